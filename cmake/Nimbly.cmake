@@ -1,0 +1,39 @@
+# Shared build settings and the helpers every folder uses.
+
+# Battles must repeat bit for bit: no contraction of a*b+c into fused operations, no fast-math.
+set(NIMBLY_COMMON_FLAGS -Wall -Wextra -ffp-contract=off -fno-fast-math)
+
+if(NIMBLY_SANITIZE)
+  set(NIMBLY_SAN_FLAGS -fsanitize=${NIMBLY_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  add_compile_options(${NIMBLY_SAN_FLAGS})
+  add_link_options(${NIMBLY_SAN_FLAGS})
+endif()
+
+add_compile_options(${NIMBLY_COMMON_FLAGS})
+
+# nimbly_library(<name> DEPS <libs...>): a static library from the *.cpp of the calling folder.
+function(nimbly_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;PUBLIC_INCLUDE" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
+
+# nimbly_test(<name> DEPS <libs...>): one GoogleTest program from the *.cpp of the calling folder,
+# its cases registered one by one with ctest so they run in parallel.
+function(nimbly_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS;EXTRA_SOURCES" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${srcs} ${ARG_EXTRA_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} nimbly_test_support GTest::gmock GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "NIMBLY_SOURCE_DIR=${PROJECT_SOURCE_DIR};NIMBLY_BINARY_DIR=${PROJECT_BINARY_DIR}")
+endfunction()

@@ -1,0 +1,45 @@
+#include "platform/engine/Clock.h"
+
+#include <thread>
+
+namespace plat {
+
+void Clock::SetMode(Mode m) {
+  mode_ = m;
+  lastFrameStart_ = std::chrono::steady_clock::now();
+}
+
+void Clock::BeginFrame() {
+  ++frameCount_;
+  double step;
+  if (mode_ == Mode::Simulated) {
+    step = simFrame_;
+  } else {
+    auto now = std::chrono::steady_clock::now();
+    step = std::chrono::duration<double>(now - lastFrameStart_).count();
+    lastFrameStart_ = now;
+  }
+  real_ += step;
+  // A long real-time hitch is clipped; a simulated frame is exactly the length it was given.
+  unscaledDelta_ = (mode_ == Mode::RealTime && step > maxDelta_) ? static_cast<double>(maxDelta_) : step;
+  delta_ = unscaledDelta_ * static_cast<double>(timeScale_);
+  time_ += delta_;
+}
+
+void Clock::ThrottleToTarget() {
+  if (mode_ != Mode::RealTime || targetFrameRate_ <= 0) return;
+  auto frame = std::chrono::duration<double>(1.0 / targetFrameRate_);
+  auto due = lastFrameStart_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(frame);
+  std::this_thread::sleep_until(due);
+}
+
+bool Clock::TakeFixedStep() {
+  double step = fixedDelta_;
+  if (fixedTime_ + step <= time_ + 1e-9) {
+    fixedTime_ += step;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace plat

@@ -1,0 +1,74 @@
+#pragma once
+// The engine's clocks. Game time follows the time scale; real time does not. Accumulated in
+// double precision and read out as float, as the game's own arithmetic is single precision.
+#include <chrono>
+#include <cstdint>
+
+namespace plat {
+
+class Clock {
+ public:
+  enum class Mode { Simulated, RealTime };
+  static constexpr double kDefaultFrameSeconds = 1.0 / 30.0;
+  static constexpr float kDefaultFixedStep = 0.02f;
+
+  Mode mode() const { return mode_; }
+  void SetMode(Mode m);
+  // Length of one simulated frame (default exactly 1/30 s).
+  void SetSimulatedFrameSeconds(double s) { simFrame_ = s; }
+  double simulatedFrameSeconds() const { return simFrame_; }
+  // Frame rate the real-time mode sleeps to; 0 or less runs unthrottled.
+  int targetFrameRate() const { return targetFrameRate_; }
+  void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+  int vSyncCount() const { return vSyncCount_; }
+  void SetVSyncCount(int n) { vSyncCount_ = n; }
+
+  // Game time since start-up (advances with the time scale).
+  float time() const { return static_cast<float>(time_); }
+  double timeD() const { return time_; }
+  // Duration of the last frame in game time, and unscaled.
+  float deltaTime() const { return static_cast<float>(delta_); }
+  float unscaledDeltaTime() const { return static_cast<float>(unscaledDelta_); }
+  // Real time since start-up, unaffected by the time scale.
+  float realtimeSinceStartup() const { return static_cast<float>(real_); }
+  double realtimeD() const { return real_; }
+  float unscaledTime() const { return static_cast<float>(real_); }
+  float timeScale() const { return timeScale_; }
+  void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+  float fixedDeltaTime() const { return fixedDelta_; }
+  void SetFixedDeltaTime(float s) { fixedDelta_ = s > 0 ? s : fixedDelta_; }
+  // The fixed step as it stood when the clock was made (what start-up records as its boot step).
+  float bootFixedDeltaTime() const { return bootFixedDelta_; }
+  double fixedTimeD() const { return fixedTime_; }
+  // Frames begun so far; the first frame is frame 1.
+  int64_t frameCount() const { return frameCount_; }
+  // Largest game-time step one frame may take (longer real gaps are clipped).
+  float maximumDeltaTime() const { return maxDelta_; }
+
+  // Begins a frame: advances every clock by one simulated frame or by the real time that passed.
+  void BeginFrame();
+  // In real-time mode, sleeps so frames keep to the target frame rate.
+  void ThrottleToTarget();
+  // Consumes one fixed step when game time has reached it.
+  bool TakeFixedStep();
+
+ private:
+  Mode mode_ = Mode::Simulated;
+  double simFrame_ = kDefaultFrameSeconds;
+  int targetFrameRate_ = -1;
+  int vSyncCount_ = 0;
+  double time_ = 0;
+  double delta_ = 0;
+  double unscaledDelta_ = 0;
+  double real_ = 0;
+  double fixedTime_ = 0;
+  float timeScale_ = 1.0f;
+  float fixedDelta_ = kDefaultFixedStep;
+  float bootFixedDelta_ = kDefaultFixedStep;
+  float maxDelta_ = 1.0f / 3.0f;
+  int64_t frameCount_ = 0;
+  std::chrono::steady_clock::time_point realStart_ = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::time_point lastFrameStart_ = realStart_;
+};
+
+}  // namespace plat

@@ -1,0 +1,111 @@
+#pragma once
+// The headless engine: one per process (tests make a fresh one per case). Owns the scene, the
+// clocks, the frame driver, the routine scheduler and the per-frame component lists.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Clock.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/FrameDriver.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneObject.h"
+
+namespace plat {
+
+struct RoutineState {
+  // what every resume touches comes first, within one cache line
+  Routine routine;
+  bool running = false;
+  bool stopped = false;
+  bool finished = false;
+  Wait::Kind waitKind = Wait::Kind::NextFrame;
+  int64_t yieldFrame = 0;
+  double due = 0;
+  Component* owner = nullptr;  // null: an engine-level routine
+  std::shared_ptr<LiveBlock> ownerBlock;
+  Wait wait;  // a copy of the last wait, except for next-frame waits
+  std::string name;
+};
+
+class RoutineScheduler {
+ public:
+  RoutineRef Start(Component* owner, std::string name, Routine r);
+  // Marks stopped; the body's frame is released now unless the routine is the one running.
+  void Stop(const std::shared_ptr<RoutineState>& s);
+  void RunDue(int64_t frame);       // routines whose wait is over (phase 7)
+  void RunEndOfFrame(int64_t frame); // end-of-frame waits (phase 9)
+  void BeginFrame();
+  size_t waitingCount() const;
+  void Clear();
+
+ private:
+  friend class Engine;
+  // Both take the queue entry and pass it on to the next queue (or drop it when the routine ended).
+  void Advance(std::shared_ptr<RoutineState>&& s);
+  void Schedule(std::shared_ptr<RoutineState>&& s);
+  void Finish(const std::shared_ptr<RoutineState>& s);
+  bool WaitOver(RoutineState& s) const;
+  Engine* engine_ = nullptr;
+  std::vector<std::shared_ptr<RoutineState>> nextFrameDue_, nextFrameIncoming_;
+  std::vector<std::shared_ptr<RoutineState>> polled_;
+  std::vector<std::shared_ptr<RoutineState>> endOfFrame_;
+};
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The live engine; it is an error to use the scene without one.
+  static Engine& Current();
+  static bool Exists();
+
+  Scene& scene() { return scene_; }
+  Clock& clock() { return clock_; }
+  FrameDriver& driver() { return driver_; }
+  RoutineScheduler& routines() { return routines_; }
+
+  // Destroys every object now, with its hooks (end of the process or of a test).
+  void DestroyAll();
+
+ private:
+  friend class SceneObject;
+  friend class Component;
+  friend class Scene;
+  friend class FrameDriver;
+  friend class RoutineScheduler;
+
+  void Register(Component* c);
+  void AddRoot(std::unique_ptr<SceneObject> o);
+  void RunFirstFrame();
+  void RunEveryFrame();
+  void RunLateFrame();
+  void RunFixed();
+  void RunDestruction();
+  void DestroyObjectNow(SceneObject* o);
+  void DestroyComponentNow(Component* c);
+  void Compact();
+  void CallHook(Component* c, void (Component::*hook)(), const char* what);
+
+  Scene scene_;
+  Clock clock_;
+  FrameDriver driver_;
+  RoutineScheduler routines_;
+  std::vector<Component*> all_;
+  std::vector<Component*> everyFrame_, lateFrame_, fixedStep_, pendingStart_;
+  std::vector<EngineObject*> destroyQueue_;
+  std::vector<std::unique_ptr<SceneObject>> objectGraveyard_;
+  std::vector<std::unique_ptr<Component>> componentGraveyard_;
+  uint64_t nextCreation_ = 1;
+  bool compactNeeded_ = false;
+  bool tearingDown_ = false;
+};
+
+// Runs fn and logs (instead of letting escape) any exception, naming `what`.
+void GuardedCall(const char* what, const std::function<void()>& fn);
+
+}  // namespace plat

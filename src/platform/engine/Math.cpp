@@ -1,0 +1,169 @@
+#include "platform/engine/Math.h"
+
+namespace plat {
+
+Vec3 Quat::operator*(Vec3 v) const {
+  // v' = q v q^-1, expanded.
+  float x2 = x * 2.0f, y2 = y * 2.0f, z2 = z * 2.0f;
+  float xx = x * x2, yy = y * y2, zz = z * z2;
+  float xy = x * y2, xz = x * z2, yz = y * z2;
+  float wx = w * x2, wy = w * y2, wz = w * z2;
+  return {(1.0f - (yy + zz)) * v.x + (xy - wz) * v.y + (xz + wy) * v.z,
+          (xy + wz) * v.x + (1.0f - (xx + zz)) * v.y + (yz - wx) * v.z,
+          (xz - wy) * v.x + (yz + wx) * v.y + (1.0f - (xx + yy)) * v.z};
+}
+
+Quat Quat::AngleAxis(float degrees, Vec3 axis) {
+  Vec3 n = axis.Normalized();
+  float half = degrees * kDeg2Rad * 0.5f;
+  float s = std::sin(half);
+  return {n.x * s, n.y * s, n.z * s, std::cos(half)};
+}
+
+Quat Quat::Euler(float xDeg, float yDeg, float zDeg) {
+  // z first, then x, then y: q = qy * qx * qz
+  Quat qx = AngleAxis(xDeg, {1, 0, 0});
+  Quat qy = AngleAxis(yDeg, {0, 1, 0});
+  Quat qz = AngleAxis(zDeg, {0, 0, 1});
+  return qy * qx * qz;
+}
+
+Quat Quat::LookRotation(Vec3 forward, Vec3 up) {
+  Vec3 f = forward.Normalized();
+  if (f.SqrLength() == 0) return {};
+  Vec3 r = Vec3::Cross(up, f).Normalized();
+  if (r.SqrLength() == 0) {
+    // forward parallel to up: pick any right axis
+    r = Vec3::Cross(Vec3{1, 0, 0}, f).SqrLength() > 0 ? Vec3::Cross(Vec3{0, 1, 0}, f) : Vec3{1, 0, 0};
+    if (r.SqrLength() == 0) r = Vec3{1, 0, 0};
+    r = r.Normalized();
+  }
+  Vec3 u = Vec3::Cross(f, r);
+  // rotation matrix with columns r, u, f
+  float m00 = r.x, m01 = u.x, m02 = f.x;
+  float m10 = r.y, m11 = u.y, m12 = f.y;
+  float m20 = r.z, m21 = u.z, m22 = f.z;
+  float trace = m00 + m11 + m22;
+  Quat q;
+  if (trace > 0) {
+    float s = std::sqrt(trace + 1.0f) * 2.0f;
+    q = {(m21 - m12) / s, (m02 - m20) / s, (m10 - m01) / s, 0.25f * s};
+  } else if (m00 > m11 && m00 > m22) {
+    float s = std::sqrt(1.0f + m00 - m11 - m22) * 2.0f;
+    q = {0.25f * s, (m01 + m10) / s, (m02 + m20) / s, (m21 - m12) / s};
+  } else if (m11 > m22) {
+    float s = std::sqrt(1.0f + m11 - m00 - m22) * 2.0f;
+    q = {(m01 + m10) / s, 0.25f * s, (m12 + m21) / s, (m02 - m20) / s};
+  } else {
+    float s = std::sqrt(1.0f + m22 - m00 - m11) * 2.0f;
+    q = {(m02 + m20) / s, (m12 + m21) / s, 0.25f * s, (m10 - m01) / s};
+  }
+  return q.Normalized();
+}
+
+static float Wrap360(float deg) {
+  float r = std::fmod(deg, 360.0f);
+  if (r < 0) r += 360.0f;
+  if (r >= 360.0f) r -= 360.0f;
+  return r;
+}
+
+Vec3 Quat::EulerAngles() const {
+  // Inverse of Euler(): q = qy * qx * qz
+  Quat q = Normalized();
+  float sinx = 2.0f * (q.w * q.x - q.y * q.z);
+  float ex, ey, ez;
+  if (sinx >= 0.99999f || sinx <= -0.99999f) {
+    ex = std::copysign(90.0f, sinx);
+    ey = 2.0f * std::atan2(q.y, q.w) * kRad2Deg;
+    ez = 0;
+  } else {
+    ex = std::asin(sinx) * kRad2Deg;
+    ey = std::atan2(2.0f * (q.w * q.y + q.x * q.z), 1.0f - 2.0f * (q.x * q.x + q.y * q.y)) * kRad2Deg;
+    ez = std::atan2(2.0f * (q.w * q.z + q.x * q.y), 1.0f - 2.0f * (q.x * q.x + q.z * q.z)) * kRad2Deg;
+  }
+  return {Wrap360(ex), Wrap360(ey), Wrap360(ez)};
+}
+
+float Quat::Angle(const Quat& a, const Quat& b) {
+  float d = std::fabs(Dot(a.Normalized(), b.Normalized()));
+  if (d > 1.0f) d = 1.0f;
+  return d > 0.999999f ? 0.0f : std::acos(d) * 2.0f * kRad2Deg;
+}
+
+Mat4 Mat4::TRS(Vec3 t, const Quat& r, Vec3 s) {
+  Mat4 out;
+  Vec3 cx = r * Vec3{1, 0, 0} * s.x;
+  Vec3 cy = r * Vec3{0, 1, 0} * s.y;
+  Vec3 cz = r * Vec3{0, 0, 1} * s.z;
+  out.m[0] = cx.x; out.m[1] = cx.y; out.m[2] = cx.z; out.m[3] = 0;
+  out.m[4] = cy.x; out.m[5] = cy.y; out.m[6] = cy.z; out.m[7] = 0;
+  out.m[8] = cz.x; out.m[9] = cz.y; out.m[10] = cz.z; out.m[11] = 0;
+  out.m[12] = t.x; out.m[13] = t.y; out.m[14] = t.z; out.m[15] = 1;
+  return out;
+}
+
+Mat4 Mat4::operator*(const Mat4& o) const {
+  Mat4 r;
+  for (int c = 0; c < 4; ++c)
+    for (int row = 0; row < 4; ++row) {
+      float v = 0;
+      for (int k = 0; k < 4; ++k) v += at(row, k) * o.at(k, c);
+      r.at(row, c) = v;
+    }
+  return r;
+}
+
+Vec4 Mat4::Multiply(Vec4 v) const {
+  return {at(0, 0) * v.x + at(0, 1) * v.y + at(0, 2) * v.z + at(0, 3) * v.w,
+          at(1, 0) * v.x + at(1, 1) * v.y + at(1, 2) * v.z + at(1, 3) * v.w,
+          at(2, 0) * v.x + at(2, 1) * v.y + at(2, 2) * v.z + at(2, 3) * v.w,
+          at(3, 0) * v.x + at(3, 1) * v.y + at(3, 2) * v.z + at(3, 3) * v.w};
+}
+
+Vec3 Mat4::MultiplyPoint(Vec3 p) const {
+  Vec4 r = Multiply({p.x, p.y, p.z, 1});
+  if (r.w != 0 && r.w != 1) return {r.x / r.w, r.y / r.w, r.z / r.w};
+  return {r.x, r.y, r.z};
+}
+
+Vec3 Mat4::MultiplyPoint3x4(Vec3 p) const {
+  Vec4 r = Multiply({p.x, p.y, p.z, 1});
+  return {r.x, r.y, r.z};
+}
+
+Vec3 Mat4::MultiplyVector(Vec3 v) const {
+  Vec4 r = Multiply({v.x, v.y, v.z, 0});
+  return {r.x, r.y, r.z};
+}
+
+Mat4 Mat4::Inverse() const {
+  // Gauss-Jordan elimination in double for stability.
+  double a[4][8];
+  for (int r = 0; r < 4; ++r) {
+    for (int c = 0; c < 4; ++c) a[r][c] = at(r, c);
+    for (int c = 0; c < 4; ++c) a[r][4 + c] = (r == c) ? 1.0 : 0.0;
+  }
+  for (int col = 0; col < 4; ++col) {
+    int pivot = col;
+    for (int r = col + 1; r < 4; ++r)
+      if (std::fabs(a[r][col]) > std::fabs(a[pivot][col])) pivot = r;
+    if (std::fabs(a[pivot][col]) < 1e-20) return Identity();
+    if (pivot != col)
+      for (int c = 0; c < 8; ++c) std::swap(a[pivot][c], a[col][c]);
+    double d = a[col][col];
+    for (int c = 0; c < 8; ++c) a[col][c] /= d;
+    for (int r = 0; r < 4; ++r) {
+      if (r == col) continue;
+      double f = a[r][col];
+      if (f == 0) continue;
+      for (int c = 0; c < 8; ++c) a[r][c] -= f * a[col][c];
+    }
+  }
+  Mat4 out;
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c) out.at(r, c) = static_cast<float>(a[r][4 + c]);
+  return out;
+}
+
+}  // namespace plat

@@ -1,0 +1,183 @@
+#pragma once
+// A node of the scene: name, tag, layer, active flags, ordered children, a transform, components.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
+
+namespace plat {
+
+class Engine;
+
+class SceneObject : public EngineObject {
+ public:
+  // Creates an active object, a root of the current scene unless a parent is given.
+  static SceneObject* Create(std::string name, SceneObject* parent = nullptr);
+  ~SceneObject() override;
+
+  const std::string& tag() const { return tag_; }
+  void SetTag(std::string t) { tag_ = std::move(t); }
+  int layer() const { return layer_; }
+  void SetLayer(int l) { layer_ = l; }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  // Changing the flag fires enable/disable hooks below; deactivation stops the routines there.
+  void SetActive(bool active);
+  bool destroyPending() const { return destroyPending_; }
+
+  // Survives scene changes (only meaningful on a root; a child follows its root).
+  void KeepAcrossScenes();
+  bool keptAcrossScenes() const { return keep_; }
+
+  // --- hierarchy ---
+  SceneObject* parent() const { return parent_; }
+  SceneObject* root();
+  size_t childCount() const { return children_.size(); }
+  SceneObject* GetChild(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
+  std::vector<SceneObject*> children() const;
+  // Re-parents (null: make a root). keepWorldPose keeps the world position, rotation and scale;
+  // otherwise the local pose is kept as it is, relative to the new parent.
+  void SetParent(SceneObject* newParent, bool keepWorldPose = true);
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling();
+  void SetAsFirstSibling();
+  bool IsChildOf(const SceneObject* ancestor) const;  // true for itself too
+  // A direct or nested child by a path of names "a/b/c", relative to this object; null when absent.
+  SceneObject* Find(std::string_view path) const;
+  // The first object of that name, depth-first pre-order, starting with this object itself.
+  SceneObject* FindDeep(std::string_view name, bool includeInactive = true);
+  // Path from the root, names joined by "/".
+  std::string Path() const;
+  void ForEachDescendant(const std::function<void(SceneObject*)>& fn, bool includeSelf = true);
+
+  // --- transform ---
+  Vec3 localPosition() const { return localPosition_; }
+  Quat localRotation() const { return localRotation_; }
+  Vec3 localScale() const { return localScale_; }
+  Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
+  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  void SetLocalRotation(Quat q) { localRotation_ = q; }
+  void SetLocalScale(Vec3 s) { localScale_ = s; }
+  void SetLocalEulerAngles(Vec3 e) { localRotation_ = Quat::Euler(e); }
+  Vec3 position() const;
+  Quat rotation() const;
+  Vec3 lossyScale() const;
+  Vec3 eulerAngles() const { return rotation().EulerAngles(); }
+  void SetPosition(Vec3 world);
+  void SetRotation(Quat world);
+  void SetEulerAngles(Vec3 e) { SetRotation(Quat::Euler(e)); }
+  Mat4 localToWorld() const;
+  Mat4 worldToLocal() const { return localToWorld().Inverse(); }
+  Vec3 TransformPoint(Vec3 local) const { return localToWorld().MultiplyPoint3x4(local); }
+  Vec3 InverseTransformPoint(Vec3 world) const { return worldToLocal().MultiplyPoint3x4(world); }
+  Vec3 TransformDirection(Vec3 d) const { return rotation() * d; }
+  Vec3 InverseTransformDirection(Vec3 d) const { return rotation().Inverse() * d; }
+  Vec3 forward() const { return rotation() * Vec3::Forward(); }
+  Vec3 up() const { return rotation() * Vec3::Up(); }
+  Vec3 right() const { return rotation() * Vec3::Right(); }
+  void LookAt(Vec3 worldTarget, Vec3 up = Vec3::Up());
+  void Translate(Vec3 worldDelta) { SetPosition(position() + worldDelta); }
+  void ResetLocalPose();
+
+  // --- components ---
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = c.get();
+    Attach(std::move(c), HookBitsOf<T>());
+    return raw;
+  }
+  // Attaches a component built elsewhere (the type registry); hooks gives its HookBits.
+  Component* AddComponent(std::unique_ptr<Component> c, uint32_t hooks);
+  // First component of type T (exact or derived), skipping components pending destruction.
+  template <class T>
+  T* GetComponent() const {
+    for (auto& c : components_)
+      if (!c->destroyPending_)
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+      if (!c->destroyPending_)
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+  }
+  template <class T, class... Args>
+  T* GetOrAddComponent(Args&&... args) {
+    if (auto* t = GetComponent<T>()) return t;
+    return AddComponent<T>(std::forward<Args>(args)...);
+  }
+  // Nearest at this object or above it.
+  template <class T>
+  T* GetComponentInParent(bool includeInactive = false) {
+    for (SceneObject* o = this; o; o = o->parent_)
+      if (includeInactive || o->activeInHierarchy_)
+        if (auto* t = o->GetComponent<T>()) return t;
+    return nullptr;
+  }
+  // This object's and every descendant's, depth-first pre-order.
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) {
+    std::vector<T*> out;
+    CollectInChildren<T>(this, includeInactive, out);
+    return out;
+  }
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) {
+    auto all = GetComponentsInChildren<T>(includeInactive);
+    return all.empty() ? nullptr : all.front();
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // Calls the handler registered under `method` on every component of this object.
+  bool SendMessage(const std::string& method, const Value& arg = Value());
+  // The same on this object and every active descendant.
+  bool BroadcastMessage(const std::string& method, const Value& arg = Value());
+
+ private:
+  friend class Engine;
+  friend class Scene;
+  friend class Component;
+  explicit SceneObject(std::string name);
+  void Attach(std::unique_ptr<Component> c, uint32_t hooks);
+  void RefreshActive(bool parentActive);
+  template <class T>
+  static void CollectInChildren(SceneObject* o, bool includeInactive, std::vector<T*>& out) {
+    if (!includeInactive && !o->activeInHierarchy_) return;
+    for (auto& c : o->components_)
+      if (!c->destroyPending_)
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (auto& ch : o->children_) CollectInChildren<T>(ch.get(), includeInactive, out);
+  }
+  std::unique_ptr<SceneObject> DetachFromParent();
+
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool destroyPending_ = false;
+  bool keep_ = false;
+  SceneObject* parent_ = nullptr;
+  std::vector<std::unique_ptr<SceneObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  Vec3 localPosition_{};
+  Quat localRotation_{};
+  Vec3 localScale_{1, 1, 1};
+};
+
+template <class T>
+T* Component::GetComponent() const {
+  return object_ ? object_->GetComponent<T>() : nullptr;
+}
+
+}  // namespace plat

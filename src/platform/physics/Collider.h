@@ -1,0 +1,26 @@
+#pragma once
+// Colliders and rigid bodies. State only for now; shapes, casts and triggers grow with the battle.
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+
+namespace plat {
+
+class Collider : public Component {
+ public:
+  bool isTrigger = false;
+};
+
+class BoxCollider : public Collider {
+ public:
+  Vec3 center{};
+  Vec3 size{1, 1, 1};
+};
+
+class Rigidbody : public Component {
+ public:
+  bool isKinematic = false;
+  bool useGravity = true;
+  Vec3 velocity{};
+};
+
+}  // namespace plat

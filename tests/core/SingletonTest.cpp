@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "core/BehaviourBase.h"
+#include "core/EngineCompatHelper.h"
+#include "core/Singleton.h"
+#include "support/EngineFixture.h"
+
+using testing_support::EngineTest;
+
+class NimblyLoading : public SingletonBehaviour<NimblyLoading> {
+ public:
+  int awakened = 0;
+
+ protected:
+  void AfterAwake() override { ++awakened; }
+};
+
+class PrefHelper : public SingletonScriptable<PrefHelper> {
+ public:
+  static inline int constructed = 0;
+  int afterCreate = 0;
+  PrefHelper() { ++constructed; }
+
+ protected:
+  void AfterCreate() override { ++afterCreate; }
+};
+
+namespace {
+
+using SingletonTest = EngineTest;
+
+TEST_F(SingletonTest, TheFirstComponentStaysTheInstanceAndADuplicateIsLogged) {
+  auto* first = plat::SceneObject::Create("a")->AddComponent<NimblyLoading>();
+  EXPECT_EQ(NimblyLoading::instance(), first);
+  EXPECT_EQ(first->awakened, 1);
+  EXPECT_TRUE(first->sceneObject()->keptAcrossScenes());
+  EXPECT_FALSE(log().Contains("Multi objects"));
+
+  auto* second = plat::SceneObject::Create("b")->AddComponent<NimblyLoading>();
+  EXPECT_EQ(NimblyLoading::instance(), first);
+  EXPECT_EQ(second->awakened, 1);
+  auto lines = log().lines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back().text, "Multi objects of singleton behaviour type NimblyLoading has been created.Count:2");
+  EXPECT_EQ(lines.back().severity, plat::LogSeverity::Error);
+}
+
+TEST_F(SingletonTest, ANewComponentTakesOverOnceTheOldObjectIsDestroyed) {
+  auto* first = plat::SceneObject::Create("a")->AddComponent<NimblyLoading>();
+  plat::Destroy(first->sceneObject());
+  EXPECT_EQ(NimblyLoading::instance(), first);  // until the end of the frame
+  Step();
+  EXPECT_EQ(NimblyLoading::instance(), nullptr);
+  auto* next = plat::SceneObject::Create("b")->AddComponent<NimblyLoading>();
+  EXPECT_EQ(NimblyLoading::instance(), next);
+  EXPECT_FALSE(log().Contains("Multi objects"));
+}
+
+TEST_F(SingletonTest, ScriptableSingletonIsCreatedOnceOnFirstUse) {
+  int before = PrefHelper::constructed;
+  EXPECT_FALSE(PrefHelper::HasInstance());
+  PrefHelper* a = PrefHelper::instance();
+  PrefHelper* b = PrefHelper::instance();
+  PrefHelper::Init();
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(PrefHelper::constructed, before + 1);
+  EXPECT_EQ(a->afterCreate, 1);
+}
+
+class Cached : public BehaviourBase {};
+
+TEST_F(SingletonTest, CachedLookupsLookAgainUntilFoundAndForgetDestroyedComponents) {
+  auto* obj = plat::SceneObject::Create("o");
+  auto* c = obj->AddComponent<Cached>();
+  EXPECT_EQ(c->camera(), nullptr);
+  EXPECT_EQ(c->camera(), nullptr);
+  auto* cam = obj->AddComponent<plat::Camera>();
+  EXPECT_EQ(c->camera(), cam);
+  plat::Destroy(cam);
+  Step();
+  EXPECT_EQ(c->camera(), nullptr);
+  auto* cam2 = obj->AddComponent<plat::Camera>();
+  EXPECT_EQ(c->camera(), cam2);
+
+  cam2->orthographic = true;
+  EXPECT_TRUE(EngineCompatHelper::OrthoGraphic(EngineCompatHelper::GetCamera(obj)));
+  EXPECT_EQ(EngineCompatHelper::GetLight(c), nullptr);
+  EXPECT_EQ(EngineCompatHelper::GetCollider(static_cast<plat::SceneObject*>(nullptr)), nullptr);
+}
+
+}  // namespace

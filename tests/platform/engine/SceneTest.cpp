@@ -1,0 +1,287 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/Value.h"
+#include "support/EngineFixture.h"
+
+using namespace plat;
+using testing_support::EngineTest;
+
+namespace {
+
+// Records every hook it receives into a shared journal.
+class Probe : public Component {
+ public:
+  explicit Probe(std::vector<std::string>* journal = nullptr, std::string tagName = "p") : j(journal), id(std::move(tagName)) {}
+  void SetUp() override { Note("setup"); }
+  void OnEnable() override { Note("enable"); }
+  void OnDisable() override { Note("disable"); }
+  void FirstFrame() override { Note("first"); }
+  void EveryFrame() override {
+    ++frames;
+    Note("frame");
+  }
+  void LateFrame() override { Note("late"); }
+  void OnDestroy() override { Note("destroy"); }
+  void Note(const char* what) {
+    if (j) j->push_back(id + ":" + what);
+  }
+  std::vector<std::string>* j;
+  std::string id;
+  int frames = 0;
+};
+
+class DerivedProbe : public Probe {};
+class Other : public Component {};
+
+class SceneTest : public EngineTest {
+ protected:
+  std::vector<std::string> j;  // outlives the engine, which is torn down in TearDown
+};
+
+TEST_F(SceneTest, DestroyedObjectReadsAbsentOnlyAfterTheEndOfItsFrame) {
+  auto* obj = SceneObject::Create("doomed");
+  auto* comp = obj->AddComponent<Probe>();
+  LiveRef<SceneObject> ref(obj);
+  LiveRef<Probe> compRef(comp);
+  Value boxed(obj);
+
+  // Destroyed from inside a frame: still readable for the rest of that frame.
+  bool seenInsideFrame = false;
+  class Killer : public Component {
+   public:
+    SceneObject* target = nullptr;
+    bool* seen = nullptr;
+    LiveRef<SceneObject>* ref = nullptr;
+    void EveryFrame() override {
+      if (!target) return;
+      Destroy(target);
+      *seen = static_cast<bool>(*ref) && (*ref)->destroyPending();
+      target = nullptr;
+    }
+  };
+  auto* killer = SceneObject::Create("killer")->AddComponent<Killer>();
+  killer->target = obj;
+  killer->seen = &seenInsideFrame;
+  killer->ref = &ref;
+  Step();
+  EXPECT_TRUE(seenInsideFrame);
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(compRef);
+  EXPECT_TRUE(boxed.IsNull());
+  EXPECT_EQ(boxed.AsEngine<SceneObject>(), nullptr);
+  EXPECT_EQ(scene().FindObject("doomed"), nullptr);
+  EXPECT_TRUE(ref == nullptr);
+}
+
+TEST_F(SceneTest, DestroyingAParentDestroysItsChildrenDisableBeforeDestroy) {
+  auto* parent = SceneObject::Create("parent");
+  auto* child = SceneObject::Create("child", parent);
+  auto* grandchild = SceneObject::Create("grandchild", child);
+  parent->AddComponent<Probe>(&j, "P");
+  grandchild->AddComponent<Probe>(&j, "G");
+  LiveRef<SceneObject> c(child), g(grandchild);
+  Step();
+  j.clear();
+  Destroy(parent);
+  EXPECT_TRUE(c && g);  // not before the end of the frame
+  Step();
+  EXPECT_FALSE(c);
+  EXPECT_FALSE(g);
+  // the frame of the request still runs their hooks; destruction comes at its end
+  std::vector<std::string> expected = {"P:frame",   "G:frame",   "P:late",    "G:late",
+                                       "P:disable", "G:disable", "P:destroy", "G:destroy"};
+  EXPECT_EQ(j, expected);
+  EXPECT_TRUE(scene().roots().empty());
+}
+
+TEST_F(SceneTest, HookOrderForANewComponent) {
+  auto* obj = SceneObject::Create("o");
+  obj->AddComponent<Probe>(&j, "A");
+  // set-up and enable run inside the attach call
+  EXPECT_EQ(j, (std::vector<std::string>{"A:setup", "A:enable"}));
+  Step();
+  EXPECT_EQ(j, (std::vector<std::string>{"A:setup", "A:enable", "A:first", "A:frame", "A:late"}));
+}
+
+TEST_F(SceneTest, ComponentsRunInCreationOrderAndDisabledOnesWaitForTheirFirstFrame) {
+  auto* o1 = SceneObject::Create("o1");
+  auto* o2 = SceneObject::Create("o2");
+  auto* b = o2->AddComponent<Probe>(&j, "B");
+  auto* a = o1->AddComponent<Probe>(&j, "A");
+  auto* c = o1->AddComponent<Probe>(&j, "C");
+  c->SetEnabled(false);
+  j.clear();
+  Step();
+  EXPECT_EQ(j, (std::vector<std::string>{"B:first", "A:first", "B:frame", "A:frame", "B:late", "A:late"}));
+  j.clear();
+  c->SetEnabled(true);
+  Step();
+  EXPECT_EQ(j, (std::vector<std::string>{"C:enable", "C:first", "B:frame", "A:frame", "C:frame", "B:late", "A:late",
+                                         "C:late"}));
+  (void)a;
+  (void)b;
+}
+
+TEST_F(SceneTest, DeactivatingAParentDisablesTheWholeSubtree) {
+  auto* root = SceneObject::Create("root");
+  auto* kid = SceneObject::Create("kid", root);
+  kid->AddComponent<Probe>(&j, "K");
+  Step();
+  j.clear();
+  root->SetActive(false);
+  EXPECT_TRUE(kid->activeSelf());
+  EXPECT_FALSE(kid->activeInHierarchy());
+  Step();
+  EXPECT_EQ(j, (std::vector<std::string>{"K:disable"}));
+  j.clear();
+  root->SetActive(true);
+  Step();
+  EXPECT_EQ(j, (std::vector<std::string>{"K:enable", "K:frame", "K:late"}));
+}
+
+TEST_F(SceneTest, FindingByNameAndPath) {
+  auto* root = SceneObject::Create("UpObj");
+  auto* down = SceneObject::Create("DownObj", root);
+  auto* num = SceneObject::Create("DownNum", down);
+  auto* num2 = SceneObject::Create("DownNum", root);  // same name later in pre-order
+  EXPECT_EQ(root->Find("DownObj/DownNum"), num);
+  EXPECT_EQ(root->Find("DownNum"), num2);
+  EXPECT_EQ(root->FindDeep("DownNum"), num);
+  EXPECT_EQ(root->FindDeep("UpObj"), root);  // starts at the object itself
+  EXPECT_EQ(scene().FindObject("UpObj/DownObj/DownNum"), num);
+  EXPECT_EQ(num->Path(), "UpObj/DownObj/DownNum");
+  // absent paths give nothing
+  EXPECT_EQ(root->Find("DownObj/Nope"), nullptr);
+  EXPECT_EQ(root->Find(""), nullptr);
+  EXPECT_EQ(scene().FindObject("Nope/DownObj"), nullptr);
+  EXPECT_EQ(scene().FindObject(""), nullptr);
+  // the scene lookup sees active objects only
+  down->SetActive(false);
+  EXPECT_EQ(scene().FindObject("DownObj"), nullptr);
+  EXPECT_EQ(root->FindDeep("DownObj"), down);
+}
+
+TEST_F(SceneTest, ComponentLookups) {
+  auto* root = SceneObject::Create("root");
+  auto* mid = SceneObject::Create("mid", root);
+  auto* leaf = SceneObject::Create("leaf", mid);
+  auto* d = root->AddComponent<DerivedProbe>();
+  auto* p = leaf->AddComponent<Probe>();
+  EXPECT_EQ(root->GetComponent<Probe>(), d);  // derived counts
+  EXPECT_EQ(root->GetComponent<Other>(), nullptr);
+  EXPECT_EQ(leaf->GetComponentInParent<DerivedProbe>(), d);
+  EXPECT_EQ(leaf->GetComponentInParent<Probe>(), p);  // nearest first
+  auto* o = mid->GetOrAddComponent<Other>();
+  EXPECT_EQ(mid->GetOrAddComponent<Other>(), o);
+  mid->SetActive(false);
+  EXPECT_EQ(root->GetComponentsInChildren<Probe>().size(), 1u);
+  EXPECT_EQ(root->GetComponentsInChildren<Probe>(true).size(), 2u);
+  EXPECT_EQ(scene().FindComponents<Probe>().size(), 1u);
+  Destroy(d);
+  EXPECT_EQ(root->GetComponent<Probe>(), nullptr);  // pending destruction is skipped
+  Step();
+  EXPECT_TRUE(root->alive());
+  EXPECT_TRUE(root->components().empty());
+}
+
+TEST_F(SceneTest, ReparentingKeepsTheWorldPoseOrTheLocalPose) {
+  auto* a = SceneObject::Create("a");
+  a->SetLocalPosition({10, 0, 0});
+  a->SetLocalEulerAngles({0, 90, 0});
+  a->SetLocalScale({2, 2, 2});
+  auto* b = SceneObject::Create("b");
+  b->SetLocalPosition({1, 2, 3});
+
+  b->SetParent(a, true);
+  Vec3 p = b->position();
+  EXPECT_NEAR(p.x, 1, 1e-4);
+  EXPECT_NEAR(p.y, 2, 1e-4);
+  EXPECT_NEAR(p.z, 3, 1e-4);
+  EXPECT_NEAR(b->lossyScale().x, 1, 1e-5);
+
+  b->SetParent(nullptr, true);
+  b->SetLocalPosition({1, 0, 0});
+  b->SetParent(a, false);
+  EXPECT_EQ(b->localPosition(), Vec3(1, 0, 0));
+  // rotated 90 degrees about y and scaled by 2: local +x lands at world -z * 2
+  p = b->position();
+  EXPECT_NEAR(p.x, 10, 1e-4);
+  EXPECT_NEAR(p.z, -2, 1e-4);
+  // an object cannot become a child of its own descendant
+  b->SetParent(nullptr);
+  a->SetParent(b);
+  EXPECT_EQ(a->parent(), b);
+  b->SetParent(a);
+  EXPECT_EQ(b->parent(), nullptr);
+}
+
+TEST_F(SceneTest, MessagesReachTheComponentsThatRegisteredThem) {
+  auto* root = SceneObject::Create("root");
+  auto* kid = SceneObject::Create("kid", root);
+  auto* a = root->AddComponent<Probe>();
+  auto* b = kid->AddComponent<Probe>();
+  std::vector<int> got;
+  a->RegisterMessage("OnFinished", [&](const Value& v) { got.push_back(v.AsInt32()); });
+  b->RegisterMessage("OnFinished", [&](const Value& v) { got.push_back(v.AsInt32() * 10); });
+  EXPECT_TRUE(root->SendMessage("OnFinished", Value(int32_t{1})));
+  EXPECT_EQ(got, (std::vector<int>{1}));
+  EXPECT_TRUE(root->BroadcastMessage("OnFinished", Value(int32_t{2})));
+  EXPECT_EQ(got, (std::vector<int>{1, 2, 20}));
+  EXPECT_FALSE(root->SendMessage("Nobody"));
+}
+
+TEST_F(SceneTest, LoadingASceneKeepsOnlyObjectsMarkedToSurvive) {
+  auto* kept = SceneObject::Create("kept");
+  kept->KeepAcrossScenes();
+  auto* keptChild = SceneObject::Create("keptChild", kept);
+  auto* gone = SceneObject::Create("gone");
+  LiveRef<SceneObject> k(kept), kc(keptChild), g(gone);
+  int built = 0;
+  scene().RegisterBuilder("Game", [&] {
+    ++built;
+    SceneObject::Create("fromBuilder");
+  });
+  scene().Load("Game");
+  EXPECT_EQ(scene().name(), "Game");
+  EXPECT_TRUE(k && kc);
+  EXPECT_FALSE(g);
+  EXPECT_EQ(built, 1);
+  EXPECT_NE(scene().FindObject("fromBuilder"), nullptr);
+}
+
+TEST_F(SceneTest, TagsAndTypeRegistry) {
+  auto* a = SceneObject::Create("a");
+  a->SetTag("Player");
+  SceneObject::Create("b")->SetTag("Player");
+  EXPECT_EQ(scene().FindWithTag("Player"), a);
+  EXPECT_EQ(scene().FindAllWithTag("Player").size(), 2u);
+  EXPECT_EQ(scene().FindWithTag("Enemy"), nullptr);
+
+  TypeRegistry::Instance().Register<Probe>("Probe");
+  Component* c = TypeRegistry::Instance().AddTo(a, "Probe");
+  ASSERT_NE(c, nullptr);
+  EXPECT_NE(dynamic_cast<Probe*>(c), nullptr);
+  EXPECT_EQ(TypeRegistry::Instance().AddTo(a, "NoSuchClass"), nullptr);
+  Step();
+  EXPECT_EQ(static_cast<Probe*>(c)->frames, 1);  // the registry keeps the class's hooks
+  TypeRegistry::Instance().Unregister("Probe");
+}
+
+TEST_F(SceneTest, AHookThatThrowsIsLoggedAndTheFrameGoesOn) {
+  class Thrower : public Component {
+   public:
+    void EveryFrame() override { throw std::runtime_error("boom"); }
+  };
+  SceneObject::Create("t")->AddComponent<Thrower>();
+  auto* p = SceneObject::Create("p")->AddComponent<Probe>();
+  Step(2);
+  EXPECT_EQ(p->frames, 2);
+  EXPECT_EQ(log().Count("boom"), 2u);
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "core/Utf16.h"
 #include "platform/engine/Log.h"
 
 namespace {
@@ -134,7 +135,10 @@ std::string Fixed(Decimal d, int frac, bool grouped) {
   RoundToFraction(d, frac);
   std::string s = IntegerPart(d);
   if (grouped) s = Group(s);
-  if (frac > 0) s += "." + FractionPart(d, frac);
+  if (frac > 0) {
+    s.push_back('.');
+    s += FractionPart(d, frac);
+  }
   if (d.negative && !d.isZero()) s = "-" + s;
   return s;
 }
@@ -165,10 +169,16 @@ std::string General(Decimal d, int precision, char e) {
     int frac = static_cast<int>(d.digits.size()) - d.exp;
     if (frac < 0) frac = 0;
     s = IntegerPart(d);
-    if (frac > 0) s += "." + FractionPart(d, frac);
+    if (frac > 0) {
+      s.push_back('.');
+      s += FractionPart(d, frac);
+    }
   } else {
     std::string mant(1, d.digits[0]);
-    if (d.digits.size() > 1) mant += "." + d.digits.substr(1);
+    if (d.digits.size() > 1) {
+      mant.push_back('.');
+      mant.append(d.digits, 1);
+    }
     std::string ex = std::to_string(std::abs(exp10));
     if (ex.size() < 2) ex = "0" + ex;
     s = mant + e + (exp10 < 0 ? "-" : "+") + ex;
@@ -446,11 +456,9 @@ std::string Apply(std::string_view format, const std::vector<plat::Value>& args)
     }
     if (index < 0 || index >= static_cast<long>(args.size())) throw FormatError("index out of range");
     std::string text = FormatOne(args[index], spec);
-    // alignment counts characters (UTF-16 units in the original; close enough for padding)
+    // alignment counts characters as the runtime does, in UTF-16 code units
     int width = std::abs(align);
-    int len = 0;
-    for (unsigned char ch : text)
-      if ((ch & 0xC0) != 0x80) ++len;
+    int len = Utf16Length(text);
     if (len < width) {
       std::string pad(width - len, ' ');
       text = align > 0 ? pad + text : text + pad;

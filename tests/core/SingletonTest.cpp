@@ -15,11 +15,12 @@ class NimblyLoading : public SingletonBehaviour<NimblyLoading> {
   void AfterAwake() override { ++awakened; }
 };
 
-class PrefHelper : public SingletonScriptable<PrefHelper> {
+// (not named after a real singleton: the real PrefHelper lives in the core library)
+class ScriptableProbe : public SingletonScriptable<ScriptableProbe> {
  public:
   static inline int constructed = 0;
   int afterCreate = 0;
-  PrefHelper() { ++constructed; }
+  ScriptableProbe() { ++constructed; }
 
  protected:
   void AfterCreate() override { ++afterCreate; }
@@ -57,13 +58,13 @@ TEST_F(SingletonTest, ANewComponentTakesOverOnceTheOldObjectIsDestroyed) {
 }
 
 TEST_F(SingletonTest, ScriptableSingletonIsCreatedOnceOnFirstUse) {
-  int before = PrefHelper::constructed;
-  EXPECT_FALSE(PrefHelper::HasInstance());
-  PrefHelper* a = PrefHelper::instance();
-  PrefHelper* b = PrefHelper::instance();
-  PrefHelper::Init();
+  int before = ScriptableProbe::constructed;
+  EXPECT_FALSE(ScriptableProbe::HasInstance());
+  ScriptableProbe* a = ScriptableProbe::instance();
+  ScriptableProbe* b = ScriptableProbe::instance();
+  ScriptableProbe::Init();
   EXPECT_EQ(a, b);
-  EXPECT_EQ(PrefHelper::constructed, before + 1);
+  EXPECT_EQ(ScriptableProbe::constructed, before + 1);
   EXPECT_EQ(a->afterCreate, 1);
 }
 

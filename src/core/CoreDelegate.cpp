@@ -1,0 +1,9 @@
+#include "core/CoreDelegate.h"
+
+DelegateRegistry& CoreDelegate::Registry() {
+  static DelegateRegistry registry("CoreDelegate");
+  return registry;
+}
+
+decltype(CoreDelegate::playSceneSoldierAni) CoreDelegate::playSceneSoldierAni{CoreDelegate::Registry(),
+                                                                              "CoreDelegate.playSceneSoldierAni"};

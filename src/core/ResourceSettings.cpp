@@ -1,0 +1,109 @@
+#include "core/ResourceSettings.h"
+
+#include "core/DataUtils.h"
+#include "core/PrefHelper.h"
+#include "platform/io/PrefStore.h"
+
+using plat::PathCombine;
+using plat::Paths;
+
+std::string ResourceSettings::ResRoot() { return Paths::PersistentDataPath(); }
+std::string ResourceSettings::ResUnzipPath() { return Paths::PersistentDataPath(); }
+std::string ResourceSettings::LocalResRoot() { return Paths::StreamingAssetsPath(); }
+std::string ResourceSettings::LocalResPath() { return Paths::StreamingAssetsPath() + "/"; }
+
+std::string ResourceSettings::SourcesGlobalConf() { return std::string(PRODUCT_PATH_SOURCES) + "/GlobalConfig"; }
+std::string ResourceSettings::AssetsGlobalConf() { return SourcesGlobalConf(); }
+std::string ResourceSettings::SourcesSingleBuildDirConf() {
+  return SourcesGlobalConf() + "/" + SINGLE_BUILD_DIR_CONF;
+}
+std::string ResourceSettings::AssetsSingleBuildDirConf() { return SourcesSingleBuildDirConf(); }
+std::string ResourceSettings::SourcesAssetMappingConf() { return SourcesGlobalConf() + "/" + ASSET_MAPPING_CONF; }
+std::string ResourceSettings::SourcesLocalResourcesConf() {
+  return SourcesGlobalConf() + "/" + LOCAL_RESOURCES_CONF;
+}
+
+std::string ResourceSettings::GetBundlePath(std::string_view bundleName) {
+  return PathCombine(Paths::PersistentDataPath(), bundleName);
+}
+std::string ResourceSettings::GetUpBundlePath(std::string_view bundleName) { return GetBundlePath(bundleName); }
+
+std::optional<std::string> ResourceSettings::ManifestFilePath() {
+  auto folder = Platform();
+  if (!folder) return std::nullopt;
+  return PathCombine(Paths::PersistentDataPath(), *folder);
+}
+
+std::optional<std::string> ResourceSettings::LocalManifestFilePath() {
+  auto folder = Platform();
+  if (!folder) return std::nullopt;
+  return PathCombine(Paths::StreamingAssetsPath(), *folder);
+}
+
+std::string ResourceSettings::DownloadPath() { return PathCombine(Paths::PersistentDataPath(), "download"); }
+std::string ResourceSettings::BackUpdatePath() { return PathCombine(Paths::PersistentDataPath(), "backdownload"); }
+
+std::string ResourceSettings::fileName(std::string_view fullPath) {
+  size_t slash = fullPath.rfind('/');
+  return std::string(slash == std::string_view::npos ? fullPath : fullPath.substr(slash + 1));
+}
+
+void ResourceSettings::SetLoadFromBundle(bool on) {
+  auto& store = plat::PrefStore::Default();
+  if (on) store.SetInt(LoadAssetFromBundleKey, 0);
+  else store.DeleteKey(LoadAssetFromBundleKey);
+}
+
+std::optional<std::string> ResourceSettings::GetPlatform(plat::RuntimePlatform kind) {
+  using K = plat::RuntimePlatform;
+  switch (kind) {
+    case K::MacPlayer: return "OSX";
+    case K::WindowsPlayer:
+    case K::WindowsEditor: return "Windows";
+    case K::IPhonePlayer: return "iOS";
+    case K::Android: return "Android";
+    case K::WebGLPlayer: return "WebGL";
+    case K::WindowsStoreX86:
+    case K::WindowsStoreX64:
+    case K::WindowsStoreArm: return "WSAPlayer";
+    default: return std::nullopt;
+  }
+}
+
+std::string ResourceSettings::LocalResKey(std::string_view v) { return "LocalBundleRes_" + std::string(v); }
+std::string ResourceSettings::updatedKey(std::string_view v) { return "updated_" + std::string(v); }
+std::string ResourceSettings::unzipUpdateKey(std::string_view v) { return "unzipupdate_" + std::string(v); }
+std::string ResourceSettings::backUpdateKey(std::string_view v) { return "backUpdated_" + std::string(v); }
+std::string ResourceSettings::unzipBackUpdateKey(std::string_view v) { return "unzipbackupdate_" + std::string(v); }
+std::string ResourceSettings::hasBackUpdated(std::string_view v) { return "hasBackUpdated_" + std::string(v); }
+
+bool FileInfos::Contains(std::string_view path) const {
+  for (const auto& name : fileNames) {
+    if (path.size() < name.size() + 1) continue;
+    if (path.substr(path.size() - name.size()) == name && path[path.size() - name.size() - 1] == '/') return true;
+  }
+  return false;
+}
+
+FileInfos FileInfos::Load(const std::string& key) {
+  std::string text = PrefHelper::instance()->checkString(key);
+  if (text.empty()) return FileInfos();
+  auto infos = LocalUtils::Utils::FromJson<FileInfos>(text);
+  return infos ? *infos : FileInfos();
+}
+
+void FileInfos::Save(const std::string& key) const {
+  std::string json = LocalUtils::Utils::ToJson(*this);
+  if (json.empty()) return;  // not writable as JSON (logged); the stored list stays as it was
+  PrefHelper::instance()->saveString(key, json);
+}
+
+void to_json(nlohmann::json& j, const FileInfos& f) { j = nlohmann::json{{"fileNames", f.fileNames}}; }
+
+void from_json(const nlohmann::json& j, FileInfos& f) {
+  f.fileNames.clear();
+  if (!j.is_object()) throw nlohmann::json::type_error::create(302, "the done list is not a JSON object", &j);
+  auto it = j.find("fileNames");
+  if (it == j.end() || it->is_null()) return;
+  it->get_to(f.fileNames);
+}

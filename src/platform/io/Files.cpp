@@ -1,0 +1,163 @@
+#include "platform/io/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace plat {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Fail(std::string* error, std::string text) {
+  if (error) *error = std::move(text);
+  return false;
+}
+
+std::string Errno(const char* what, const std::string& path) {
+  return std::string(what) + " " + path + ": " + std::strerror(errno);
+}
+
+// Writes all of data to fd, retrying short writes and interruptions.
+bool WriteFd(int fd, std::string_view data) {
+  const char* p = data.data();
+  size_t left = data.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+void SyncDirectoryOf(const std::string& path) {
+  fs::path dir = fs::path(path).parent_path();
+  if (dir.empty()) dir = ".";
+  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+bool Files::Exists(const std::string& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+bool Files::DirectoryExists(const std::string& path) {
+  std::error_code ec;
+  return fs::is_directory(path, ec);
+}
+
+bool Files::CreateDirectories(const std::string& path, std::string* error) {
+  if (path.empty()) return true;
+  std::error_code ec;
+  fs::create_directories(path, ec);
+  if (fs::is_directory(path)) return true;
+  return Fail(error, "cannot create folder " + path + ": " + ec.message());
+}
+
+std::optional<std::string> Files::ReadAll(const std::string& path, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    Fail(error, Errno("cannot open", path));
+    return std::nullopt;
+  }
+  std::ostringstream out;
+  out << in.rdbuf();
+  if (in.bad()) {
+    Fail(error, "cannot read " + path);
+    return std::nullopt;
+  }
+  return std::move(out).str();
+}
+
+bool Files::WriteAll(const std::string& path, std::string_view data, std::string* error) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return Fail(error, Errno("cannot open", path));
+  bool ok = WriteFd(fd, data);
+  std::string why = ok ? std::string() : Errno("cannot write", path);
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    why = Errno("cannot close", path);
+  }
+  return ok ? true : Fail(error, why);
+}
+
+std::string Files::TempPathFor(const std::string& path) { return path + ".tmp"; }
+
+bool Files::WriteAllAtomic(const std::string& path, std::string_view data, std::string* error,
+                           const std::function<void()>& beforeRename) {
+  const std::string temp = TempPathFor(path);
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return Fail(error, Errno("cannot open", temp));
+  if (!WriteFd(fd, data) || ::fsync(fd) != 0) {
+    std::string why = Errno("cannot write", temp);
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return Fail(error, why);
+  }
+  if (::close(fd) != 0) {
+    std::string why = Errno("cannot close", temp);
+    ::unlink(temp.c_str());
+    return Fail(error, why);
+  }
+  if (beforeRename) beforeRename();
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    std::string why = Errno("cannot replace", path);
+    ::unlink(temp.c_str());
+    return Fail(error, why);
+  }
+  SyncDirectoryOf(path);
+  return true;
+}
+
+bool Files::Rename(const std::string& from, const std::string& to, std::string* error) {
+  if (::rename(from.c_str(), to.c_str()) != 0) return Fail(error, Errno("cannot rename", from));
+  return true;
+}
+
+bool Files::Remove(const std::string& path, std::string* error) {
+  std::error_code ec;
+  fs::remove(path, ec);
+  if (ec) return Fail(error, "cannot remove " + path + ": " + ec.message());
+  return true;
+}
+
+std::vector<std::string> Files::ListFiles(const std::string& dir) {
+  std::vector<std::string> out;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code tec;
+    if (it->is_regular_file(tec)) out.push_back(it->path().string());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+bool Files::ClearDirectory(const std::string& dir, std::string* error) {
+  std::error_code ec;
+  std::vector<fs::path> entries;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) entries.push_back(it->path());
+  if (ec) return Fail(error, "cannot list " + dir + ": " + ec.message());
+  for (const auto& p : entries) {
+    fs::remove_all(p, ec);
+    if (ec) return Fail(error, "cannot remove " + p.string() + ": " + ec.message());
+  }
+  return true;
+}
+
+}  // namespace plat

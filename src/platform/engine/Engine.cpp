@@ -35,6 +35,11 @@ Engine::Engine() {
 Engine::~Engine() {
   DestroyAll();
   routines_.Clear();
+  while (!services_.empty()) {
+    auto last = std::move(services_.back());
+    services_.pop_back();
+    last.ptr.reset();
+  }
   g_current = nullptr;
 }
 

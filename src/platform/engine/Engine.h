@@ -3,6 +3,7 @@
 // clocks, the frame driver, the routine scheduler and the per-frame component lists.
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/Clock.h"
@@ -72,6 +73,24 @@ class Engine {
   // Destroys every object now, with its hooks (end of the process or of a test).
   void DestroyAll();
 
+  // Engine-wide state of a layer above the engine core (the screen, the input state, the widget
+  // toolkit's event routing): made on first use, with this engine as its constructor's argument,
+  // and dropped with the engine once its objects are gone, the latest made first.
+  template <class T>
+  T& Service() {
+    if (T* t = FindService<T>()) return *t;
+    auto made = std::make_shared<T>(*this);
+    T& ref = *made;
+    services_.push_back(ServiceSlot{&typeid(T), std::move(made)});
+    return ref;
+  }
+  template <class T>
+  T* FindService() const {
+    for (auto& s : services_)
+      if (*s.type == typeid(T)) return static_cast<T*>(s.ptr.get());
+    return nullptr;
+  }
+
  private:
   friend class SceneObject;
   friend class Component;
@@ -103,6 +122,11 @@ class Engine {
   uint64_t nextCreation_ = 1;
   bool compactNeeded_ = false;
   bool tearingDown_ = false;
+  struct ServiceSlot {
+    const std::type_info* type;
+    std::shared_ptr<void> ptr;
+  };
+  std::vector<ServiceSlot> services_;
 };
 
 // Runs fn and logs (instead of letting escape) any exception, naming `what`.

@@ -1,0 +1,123 @@
+#pragma once
+// Layout templates: a window or list row as a JSON tree of scene objects with their widget
+// components and fields. Instantiating a template builds the objects; a template that cannot be
+// built gives an error naming the bad node and leaves nothing in the scene.
+//
+// A node:
+//   {"name": "Title",                       required
+//    "active": true, "layer": "UILayer",    the layer by name or number; default: the parent's
+//    "tag": "Untagged",
+//    "position": [x, y, z], "rotation": [x, y, z] (degrees), "scale": [x, y, z],
+//    "components": [{"type": "Label", "enabled": true, ...fields}, ...],
+//    "children": [node, ...]}
+// Component types are those of the LayoutRegistry (the toolkit's own and any registered later);
+// a type known only to the engine's TypeRegistry may appear without fields.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/widgets/LayoutFields.h"
+
+namespace plat::ui {
+
+// How one component type reads and writes its fields, and how the text dump shows it.
+struct ComponentType {
+  std::string name;
+  const std::type_info* type = nullptr;
+  std::function<Component*(SceneObject*)> add;
+  std::function<void(Component&, FieldReader&)> read;
+  std::function<void(const Component&, FieldWriter&)> write;
+  std::function<std::string(const Component&)> describe;
+};
+
+class LayoutRegistry {
+ public:
+  // The registry, with the toolkit's types in it.
+  static LayoutRegistry& Instance();
+
+  template <class T>
+  void Register(std::string name, std::function<void(T&, FieldReader&)> read,
+                std::function<void(const T&, FieldWriter&)> write, std::function<std::string(const T&)> describe = {}) {
+    ComponentType t;
+    t.name = std::move(name);
+    t.type = &typeid(T);
+    t.add = [](SceneObject* o) -> Component* { return o->AddComponent<T>(); };
+    if (read) t.read = [read](Component& c, FieldReader& r) { read(static_cast<T&>(c), r); };
+    if (write) t.write = [write](const Component& c, FieldWriter& w) { write(static_cast<const T&>(c), w); };
+    if (describe) t.describe = [describe](const Component& c) { return describe(static_cast<const T&>(c)); };
+    Add(std::move(t));
+  }
+  void Add(ComponentType t);
+  const ComponentType* Find(std::string_view name) const;
+  // The entry of the component's exact type.
+  const ComponentType* FindFor(const Component& c) const;
+
+ private:
+  LayoutRegistry();
+  std::vector<ComponentType> types_;
+};
+
+// The state of one instantiation, as field readers see it.
+class LayoutBuild {
+ public:
+  SceneObject* root() const { return root_; }
+  // The node at a path from the root ("" or "." is the root); null when there is none.
+  SceneObject* Resolve(std::string_view path) const;
+  // Runs once the whole tree is built.
+  void Defer(std::function<void()> fn) { deferred_.push_back(std::move(fn)); }
+
+ private:
+  friend class LayoutTemplate;
+  SceneObject* root_ = nullptr;
+  std::vector<std::function<void()>> deferred_;
+};
+
+class LayoutExport {
+ public:
+  explicit LayoutExport(const SceneObject* root) : root_(root) {}
+  // The path of a node from the root ("." for the root); empty when it lies outside the tree.
+  std::string PathOf(const SceneObject* o) const;
+
+ private:
+  const SceneObject* root_;
+};
+
+struct LayoutResult {
+  SceneObject* root = nullptr;
+  std::string error;
+  explicit operator bool() const { return root != nullptr; }
+};
+
+class LayoutTemplate {
+ public:
+  ~LayoutTemplate();
+  // Reads a template from JSON text; null, with the reason in *error, when the text is not JSON or
+  // its top is not a node object.
+  static std::shared_ptr<const LayoutTemplate> Parse(std::string_view jsonText, std::string name, std::string* error);
+  static std::shared_ptr<const LayoutTemplate> FromJson(const nlohmann::json& node, std::string name, std::string* error);
+
+  const std::string& name() const { return name_; }
+  const nlohmann::json& json() const { return *json_; }
+
+  // Builds the tree under `parent` (a scene root when null), keeping the template's local placement.
+  LayoutResult Instantiate(SceneObject* parent = nullptr) const;
+
+  // The template of a tree of objects: what Instantiate would build it again from. Components
+  // without a registered type are left out.
+  static nlohmann::json Export(const SceneObject* root);
+  static std::string ExportText(const SceneObject* root, int indent = 2);
+
+ private:
+  LayoutTemplate() = default;
+  std::string name_;
+  std::unique_ptr<nlohmann::json> json_;
+};
+
+}  // namespace plat::ui

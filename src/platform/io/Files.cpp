@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -158,6 +159,104 @@ bool Files::ClearDirectory(const std::string& dir, std::string* error) {
     if (ec) return Fail(error, "cannot remove " + p.string() + ": " + ec.message());
   }
   return true;
+}
+
+bool Files::RemoveTree(const std::string& path, std::string* error) {
+  std::error_code ec;
+  fs::remove_all(path, ec);
+  if (ec) return Fail(error, "cannot remove " + path + ": " + ec.message());
+  return true;
+}
+
+Files::Kind Files::KindOf(const std::string& path) {
+  std::error_code ec;
+  fs::file_status st = fs::symlink_status(path, ec);
+  if (ec) return Kind::None;
+  switch (st.type()) {
+    case fs::file_type::not_found: return Kind::None;
+    case fs::file_type::regular: return Kind::File;
+    case fs::file_type::directory: return Kind::Directory;
+    case fs::file_type::symlink: return Kind::Symlink;
+    default: return Kind::Other;
+  }
+}
+
+namespace {
+std::atomic<uint64_t> g_tempSeq{0};
+}  // namespace
+
+AtomicFileWriter::~AtomicFileWriter() { Abandon(); }
+
+bool AtomicFileWriter::Open(const std::string& path, std::string* error) {
+  Abandon();
+  path_ = path;
+  temp_ = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(g_tempSeq.fetch_add(1));
+  fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd_ < 0) {
+    std::string why = Errno("cannot create", temp_);
+    temp_.clear();
+    return Fail(error, why);
+  }
+  return true;
+}
+
+bool AtomicFileWriter::Write(const void* data, size_t n, std::string* error) {
+  if (fd_ < 0) return Fail(error, "no file open");
+  if (pending_.size() + n > kBlock && !Flush(error)) return false;
+  if (n >= kBlock) {
+    if (!WriteFd(fd_, std::string_view(static_cast<const char*>(data), n))) return Fail(error, Errno("cannot write", temp_));
+    return true;
+  }
+  if (pending_.capacity() < kBlock) pending_.reserve(kBlock);
+  pending_.append(static_cast<const char*>(data), n);
+  return true;
+}
+
+bool AtomicFileWriter::Flush(std::string* error) {
+  if (pending_.empty()) return true;
+  bool ok = WriteFd(fd_, pending_);
+  pending_.clear();
+  return ok ? true : Fail(error, Errno("cannot write", temp_));
+}
+
+bool AtomicFileWriter::Commit(bool sync, std::string* error) {
+  if (fd_ < 0) return Fail(error, "no file open");
+  if (!Flush(error)) {
+    Abandon();
+    return false;
+  }
+  if (sync && ::fsync(fd_) != 0) {
+    std::string why = Errno("cannot write", temp_);
+    Abandon();
+    return Fail(error, why);
+  }
+  int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) {
+    std::string why = Errno("cannot close", temp_);
+    Abandon();
+    return Fail(error, why);
+  }
+  if (::rename(temp_.c_str(), path_.c_str()) != 0) {
+    std::string why = Errno("cannot replace", path_);
+    Abandon();
+    return Fail(error, why);
+  }
+  if (sync) SyncDirectoryOf(path_);
+  temp_.clear();
+  return true;
+}
+
+void AtomicFileWriter::Abandon() {
+  pending_.clear();
+  if (fd_ >= 0) {
+    ::close(fd_);
+    fd_ = -1;
+  }
+  if (!temp_.empty()) {
+    ::unlink(temp_.c_str());
+    temp_.clear();
+  }
 }
 
 }  // namespace plat

@@ -35,6 +35,41 @@ class Files {
   static std::vector<std::string> ListFiles(const std::string& dir);
   // Deletes every file and subfolder inside a folder, keeping the folder itself.
   static bool ClearDirectory(const std::string& dir, std::string* error = nullptr);
+  // Deletes a file, or a folder with everything in it; a symbolic link is removed, never followed.
+  // True when nothing is left at the path.
+  static bool RemoveTree(const std::string& path, std::string* error = nullptr);
+
+  // What stands at a path, without following a symbolic link there.
+  enum class Kind { None, File, Directory, Symlink, Other };
+  static Kind KindOf(const std::string& path);
+};
+
+// Writes a file under a temporary name next to it and renames it into place on Commit, so the
+// real name only ever holds a whole file. Dropped without Commit, the temporary file is removed.
+// Temporary names are unique in the process, so writers of the same target never share one.
+// Small writes are gathered into blocks of kBlock bytes.
+class AtomicFileWriter {
+ public:
+  AtomicFileWriter() = default;
+  ~AtomicFileWriter();
+  AtomicFileWriter(const AtomicFileWriter&) = delete;
+  AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+  bool Open(const std::string& path, std::string* error = nullptr);
+  bool Write(const void* data, size_t n, std::string* error = nullptr);
+  // Closes the temporary file (flushed to disk first when sync is set) and renames it over the target.
+  bool Commit(bool sync = false, std::string* error = nullptr);
+  // Closes and removes the temporary file.
+  void Abandon();
+  const std::string& tempPath() const { return temp_; }
+  static constexpr size_t kBlock = 64 * 1024;
+
+ private:
+  bool Flush(std::string* error);
+  std::string path_;
+  std::string temp_;
+  int fd_ = -1;
+  std::string pending_;
 };
 
 }  // namespace plat

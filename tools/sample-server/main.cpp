@@ -1,0 +1,49 @@
+// sample-server: the loopback sample server on its own.
+//   sample-server [--port N] [--root DIR]
+// Serves the files of DIR over GET on 127.0.0.1 (on a free port unless one is given), prints the
+// address it listens on, and runs until interrupted (SIGINT or SIGTERM).
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "SampleServer.h"
+
+int main(int argc, char** argv) {
+  sample::SampleServer::Options options;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if ((a == "--port" || a == "-p") && i + 1 < argc) {
+      char* end = nullptr;
+      long p = std::strtol(argv[++i], &end, 10);
+      if (!end || *end != '\0' || p < 0 || p > 65535) {
+        std::fprintf(stderr, "sample-server: bad port %s\n", argv[i]);
+        return 2;
+      }
+      options.port = static_cast<int>(p);
+    } else if (a == "--root" && i + 1 < argc) {
+      options.fileRoot = argv[++i];
+    } else {
+      std::fprintf(stderr, "usage: sample-server [--port N] [--root DIR]\n");
+      return 2;
+    }
+  }
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGINT);
+  sigaddset(&set, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &set, nullptr);  // before any thread starts, so only sigwait sees them
+
+  sample::SampleServer server(options);
+  std::string why;
+  if (!server.Start(&why)) {
+    std::fprintf(stderr, "sample-server: %s\n", why.c_str());
+    return 1;
+  }
+  std::printf("sample-server listening on %s\n", server.BaseUrl().c_str());
+  std::fflush(stdout);
+  int sig = 0;
+  sigwait(&set, &sig);
+  server.Stop();
+  return 0;
+}

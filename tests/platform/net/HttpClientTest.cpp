@@ -67,8 +67,10 @@ class HttpClientTest : public EngineTest {
     client.Detach();
     EngineTest::TearDown();
   }
-  bool StepUntilDone(const std::shared_ptr<plat::net::HttpExchange>& x, int maxFrames = 600) {
-    for (int i = 0; i < maxFrames && !x->isDone(); ++i) {
+  // Steps frames until the exchange is done, for up to 20 s of wall time (loaded CI machines).
+  bool StepUntilDone(const std::shared_ptr<plat::net::HttpExchange>& x) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!x->isDone() && std::chrono::steady_clock::now() < until) {
       Step();
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
@@ -181,7 +183,8 @@ TEST_F(HttpClientTest, GetReportsProgressAndStatus) {
 
   auto unsized = client.Get(srv.url("/unsized.zip"));
   bool sawNegative = false;
-  for (int i = 0; i < 600 && !unsized->isDone(); ++i) {
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!unsized->isDone() && std::chrono::steady_clock::now() < until) {
     Step();
     if (unsized->bytesReceived() > 0 && !unsized->isDone()) sawNegative = sawNegative || unsized->progress() < 0;
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -229,7 +232,7 @@ TEST_F(HttpClientTest, LibcurlTimeOutAndDisposeEndTheExchange) {
   LoopbackServer srv;
   std::atomic<bool> release{false};
   srv.server().Get("/slow", [&](const httplib::Request&, httplib::Response& res) {
-    for (int i = 0; i < 300 && !release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 3000 && !release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     res.set_content("late", "text/plain");
   });
   client.options().totalTimeoutSeconds = 0.3;

@@ -169,7 +169,7 @@ bool JsonIn::Find(const char* key, JsonIn& out) const {
   ExpectObject();
   auto it = node_->find(key);
   if (it == node_->end()) return false;
-  out = JsonIn(&*it, this, std::string(".") + key);
+  out = JsonIn(&*it, this, Concat({".", key}));
   return true;
 }
 
@@ -179,14 +179,14 @@ size_t JsonIn::Size() const {
 }
 
 JsonIn JsonIn::At(size_t index) const {
-  return JsonIn(&(*node_)[index], this, "[" + std::to_string(index) + "]");
+  return JsonIn(&(*node_)[index], this, Concat({"[", std::to_string(index), "]"}));
 }
 
 std::vector<std::pair<std::string, JsonIn>> JsonIn::Members() const {
   ExpectObject();
   std::vector<std::pair<std::string, JsonIn>> out;
   for (auto it = node_->begin(); it != node_->end(); ++it)
-    out.emplace_back(it.key(), JsonIn(&it.value(), this, "[\"" + it.key() + "\"]"));
+    out.emplace_back(it.key(), JsonIn(&it.value(), this, Concat({"[\"", it.key(), "\"]"})));
   return out;
 }
 
@@ -271,7 +271,7 @@ std::string JsonIn::Path() const {
 void JsonIn::Fail(const std::string& what) const {
   std::string p = Path();
   if (!p.empty() && p[0] == '.') p.erase(0, 1);
-  throw DecodeError(p.empty() ? what : p + ": " + what);
+  throw DecodeError(p.empty() ? what : Concat({p, ": ", what}));
 }
 
 // ---- Differences ----
@@ -280,11 +280,20 @@ void Difference::Prefix(std::string_view segment) {
   if (path.empty() || path[0] == '[') {
     path.insert(0, segment);
   } else {
-    path.insert(0, std::string(segment) + ".");
+    path.insert(0, Concat({segment, "."}));
   }
 }
 
-std::string Difference::ToString() const { return path + ": " + left + " vs " + right; }
+std::string Difference::ToString() const { return Concat({path, ": ", left, " vs ", right}); }
+
+std::string Concat(std::initializer_list<std::string_view> parts) {
+  size_t n = 0;
+  for (auto p : parts) n += p.size();
+  std::string out;
+  out.reserve(n);
+  for (auto p : parts) out += p;
+  return out;
+}
 
 std::string ValueText(int64_t v) { return std::to_string(v); }
 std::string ValueText(bool v) { return v ? "true" : "false"; }

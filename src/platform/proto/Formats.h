@@ -3,6 +3,7 @@
 // builder and reader, and the difference report of deep equality. The field walking in
 // RecordImpl.h calls these, so that record sources need not include the JSON library.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -118,6 +119,9 @@ struct Difference {
   void Prefix(std::string_view segment);
   std::string ToString() const;
 };
+
+// Joins texts (in place of chains of +, which GCC 12 misreports under -Wrestrict).
+std::string Concat(std::initializer_list<std::string_view> parts);
 
 // Texts of single values for difference reports.
 std::string ValueText(int64_t v);

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "platform/proto/Formats.h"
+
 namespace plat::proto {
 
 namespace {
@@ -57,28 +59,26 @@ std::string ProtoSchemaText(const std::vector<const RecordInfo*>& roots, std::st
   for (const RecordInfo* r : roots) Collect(*r, order, seen);
 
   std::string out = "syntax = \"proto2\";\n";
-  if (!package.empty()) out += "package " + std::string(package) + ";\n";
+  if (!package.empty()) out += Concat({"package ", package, ";\n"});
   for (const RecordInfo* info : order) {
-    out += "\nmessage " + ProtoMessageName(*info) + " {\n";
+    out += Concat({"\nmessage ", ProtoMessageName(*info), " {\n"});
     for (const auto& f : info->fields) {
       if (f.label == Label::Map && f.mapValueIsList) {
-        out += "  message " + std::string(f.name) + "List {\n    repeated " + ValueType(f.kind, f.record) +
-               " list = 1;\n  }\n";
+        out += Concat({"  message ", f.name, "List {\n    repeated ", ValueType(f.kind, f.record), " list = 1;\n  }\n"});
       }
     }
     for (const auto& f : info->fields) {
       out += "  ";
       std::string type = ValueType(f.kind, f.record);
       switch (f.label) {
-        case Label::Required: out += "required " + type; break;
-        case Label::Optional: out += "optional " + type; break;
-        case Label::Repeated: out += "repeated " + type; break;
+        case Label::Required: out += Concat({"required ", type}); break;
+        case Label::Optional: out += Concat({"optional ", type}); break;
+        case Label::Repeated: out += Concat({"repeated ", type}); break;
         case Label::Map:
-          out += std::string("map<") + ScalarType(f.keyKind) + ", " +
-                 (f.mapValueIsList ? std::string(f.name) + "List" : type) + ">";
+          out += Concat({"map<", ScalarType(f.keyKind), ", ", f.mapValueIsList ? Concat({f.name, "List"}) : type, ">"});
           break;
       }
-      out += " " + std::string(f.name) + " = " + std::to_string(f.number) + ";\n";
+      out += Concat({" ", f.name, " = ", std::to_string(f.number), ";\n"});
     }
     out += "}\n";
   }

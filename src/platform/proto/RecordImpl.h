@@ -201,14 +201,23 @@ struct Elem<R, std::enable_if_t<kIsRecord<R>>> {
   static constexpr size_t maxSize = 0;
   static const RecordInfo& Schema() { return R::Schema(); }
   static void Write(Writer& w, const R& v) {
+    static const auto encode = R::Schema().encode;
     size_t mark = w.BeginLen();
-    R::Schema().encode(v, w);
+    encode(v, w);
     w.EndLen(mark);
   }
+  // Inside a list: the length takes as many bytes as the previous element's did.
+  static void WriteHinted(Writer& w, const R& v, int& lengthBytes) {
+    static const auto encode = R::Schema().encode;
+    size_t mark = w.BeginLen(lengthBytes);
+    encode(v, w);
+    lengthBytes = w.EndLen(mark, lengthBytes);
+  }
   static void Read(Reader& r, R& v, int depth) {
+    static const auto decode = R::Schema().decode;
     Reader sub = r.Sub();
     if (depth + 1 > kMaxDepth) ThrowDepth(r);
-    R::Schema().decode(v, sub, depth + 1);
+    decode(v, sub, depth + 1);
   }
   static bool Equal(const R& a, const R& b, Difference* d) { return R::Schema().equal(a, b, d); }
   static void Copy(R& d, const R& s) { R::Schema().deepCopy(d, s); }
@@ -328,16 +337,18 @@ inline void CheckWire(const Reader& r, uint32_t wt, uint32_t expected, uint32_t 
 }
 
 // Reads one occurrence of a list field: a single element, or a packed run of scalars.
-template <class E, class Add>
-void ReadListOccurrence(Reader& r, uint32_t wt, uint32_t number, const char* name, int depth, Add&& add) {
+template <class E, class List, class Add>
+void ReadListOccurrence(Reader& r, List& list, uint32_t wt, uint32_t number, const char* name, int depth, Add&& add) {
   using EL = Elem<E>;
   if (wt == EL::wire) {
+    if (list.empty()) list.reserve(r.CountRun(number << 3 | wt));
     add(r, depth);
     return;
   }
   if constexpr (EL::packable) {
     if (wt == kLen) {
       Reader run = r.Sub();
+      if constexpr (EL::wire == kFixed32 || EL::wire == kFixed64) list.reserve(list.size() + run.Left() / EL::maxSize);
       while (!run.AtEnd()) add(run, depth);
       return;
     }
@@ -476,17 +487,26 @@ struct ListOps {
   using List = std::vector<E>;
   template <uint32_t N>
   static void Encode(Writer& w, const List& list) {
-    for (const auto& v : list) {
-      if constexpr (EL::message && !kIsRecord<E>) {
-        if (!v) continue;  // a null element writes nothing, as a null record does
-        WriteField<N>(w, *v);
-      } else {
-        WriteField<N>(w, static_cast<const E&>(v));
+    if constexpr (EL::message) {
+      int lengthBytes = 1;
+      for (const auto& v : list) {
+        if constexpr (kIsRecord<E>) {
+          w.Ensure(5);
+          w.template Tag<kTag<N, kLen>>();
+          Elem<E>::WriteHinted(w, v, lengthBytes);
+        } else {
+          if (!v) continue;  // a null element writes nothing, as a null record does
+          w.Ensure(5);
+          w.template Tag<kTag<N, kLen>>();
+          Elem<typename E::element_type>::WriteHinted(w, *v, lengthBytes);
+        }
       }
+    } else {
+      for (const auto& v : list) WriteField<N>(w, static_cast<const E&>(v));
     }
   }
   static void Decode(Reader& r, List& list, uint32_t wt, uint32_t number, const char* name, int depth) {
-    ReadListOccurrence<E>(r, wt, number, name, depth, [&list](Reader& in, int dep) {
+    ReadListOccurrence<E>(r, list, wt, number, name, depth, [&list](Reader& in, int dep) {
       if constexpr (EL::message) {
         list.emplace_back();
         EL::Read(in, list.back(), dep);
@@ -931,13 +951,31 @@ inline bool DecodeIf(T& obj, Reader& r, uint32_t num, uint32_t wt, int depth) {
   MemberOf<T, I>::Decode(r, obj.*(f.ptr), wt, num, f.name, depth);
   return true;
 }
+// Field I and its repeats, when they come next; false once the input has ended.
+template <class T, size_t I>
+inline bool DecodeInOrder(T& obj, Reader& r, uint32_t& tag, int depth) {
+  constexpr auto& f = FieldAt<T, I>();
+  constexpr uint32_t number = static_cast<uint32_t>(FieldType<T, I>::number);
+  while ((tag >> 3) == number) {
+    MemberOf<T, I>::Decode(r, obj.*(f.ptr), tag & 7, number, f.name, depth);
+    if (r.AtEnd()) return false;
+    tag = r.Tag();
+  }
+  return true;
+}
+// Senders write fields in ascending order, so one pass along the field table takes them all with
+// one comparison each; a field out of order, or unknown, sends the rest through a lookup.
 template <class T, size_t... I>
 void DecodeFields(T& obj, Reader& r, int depth, std::index_sequence<I...>) {
-  while (!r.AtEnd()) {
-    uint32_t tag = r.Tag();
+  if (r.AtEnd()) return;
+  uint32_t tag = r.Tag();
+  if (!(DecodeInOrder<T, I>(obj, r, tag, depth) && ...)) return;
+  for (;;) {
     uint32_t num = tag >> 3;
     uint32_t wt = tag & 7;
     if (!(DecodeIf<T, I>(obj, r, num, wt, depth) || ...)) r.Skip(wt, num, depth);
+    if (r.AtEnd()) return;
+    tag = r.Tag();
   }
 }
 template <class T>

@@ -65,6 +65,39 @@ void Reader::Skip(uint32_t wireType, uint32_t number, int depth) {
   }
 }
 
+size_t Reader::CountRun(uint32_t tag) const {
+  const uint8_t* p = p_;
+  auto varint = [&p, this](uint64_t& v) {
+    v = 0;
+    for (int shift = 0; shift < 64 && p < end_; shift += 7) {
+      uint8_t b = *p++;
+      v |= uint64_t(b & 0x7f) << shift;
+      if (b < 0x80) return true;
+    }
+    return false;
+  };
+  auto skipBody = [&]() {
+    uint64_t v;
+    switch (tag & 7) {
+      case kVarint: return varint(v);
+      case kFixed64: if (end_ - p < 8) return false; p += 8; return true;
+      case kFixed32: if (end_ - p < 4) return false; p += 4; return true;
+      case kLen:
+        if (!varint(v) || v > static_cast<uint64_t>(end_ - p)) return false;
+        p += v;
+        return true;
+      default: return false;
+    }
+  };
+  size_t count = 1;
+  while (skipBody() && p < end_) {
+    uint64_t next;
+    if (!varint(next) || next != tag) break;
+    ++count;
+  }
+  return count;
+}
+
 void Reader::Fail(const std::string& what) const {
   throw DecodeError(what + " at byte " + std::to_string(Offset()));
 }

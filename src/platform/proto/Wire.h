@@ -45,56 +45,73 @@ class Writer {
   // Compile-time tags of one or two bytes (field numbers up to 2047) are written directly.
   template <uint32_t kTag>
   void Tag() {
+    uint8_t* p = cur_;
     if constexpr (kTag < 0x80) {
-      *cur_++ = static_cast<uint8_t>(kTag);
+      p[0] = static_cast<uint8_t>(kTag);
+      cur_ = p + 1;
     } else if constexpr (kTag < 0x4000) {
-      *cur_++ = static_cast<uint8_t>((kTag & 0x7f) | 0x80);
-      *cur_++ = static_cast<uint8_t>(kTag >> 7);
+      p[0] = static_cast<uint8_t>((kTag & 0x7f) | 0x80);
+      p[1] = static_cast<uint8_t>(kTag >> 7);
+      cur_ = p + 2;
     } else {
       RawVarint(kTag);
     }
   }
   // The callers below have ensured room: a tag takes at most 5 bytes, a varint 10.
   void RawVarint(uint64_t v) {
-    cur_ += protozero::add_varint_to_buffer(reinterpret_cast<char*>(cur_), v);
+    uint8_t* p = cur_;
+    while (v >= 0x80) {
+      *p++ = static_cast<uint8_t>(v | 0x80);
+      v >>= 7;
+    }
+    *p++ = static_cast<uint8_t>(v);
+    cur_ = p;
   }
   void RawFixed32(uint32_t v) {
 #if PROTOZERO_BYTE_ORDER != PROTOZERO_LITTLE_ENDIAN
     v = protozero::detail::byteswap_impl(v);
 #endif
-    std::memcpy(cur_, &v, 4);
-    cur_ += 4;
+    uint8_t* p = cur_;
+    std::memcpy(p, &v, 4);
+    cur_ = p + 4;
   }
   void RawFixed64(uint64_t v) {
 #if PROTOZERO_BYTE_ORDER != PROTOZERO_LITTLE_ENDIAN
     v = protozero::detail::byteswap_impl(v);
 #endif
-    std::memcpy(cur_, &v, 8);
-    cur_ += 8;
+    uint8_t* p = cur_;
+    std::memcpy(p, &v, 8);
+    cur_ = p + 8;
   }
   void RawBytes(const void* data, size_t n) {
-    if (n) std::memcpy(cur_, data, n);
-    cur_ += n;
+    uint8_t* p = cur_;
+    if (n) std::memcpy(p, data, n);
+    cur_ = p + n;
   }
-  // A length-delimited value of unknown length: one byte is reserved for the length, and the body
-  // is moved when its length needs more.
-  size_t BeginLen() {
-    Ensure(1);
+  // A length-delimited value of unknown length: `reserve` bytes are kept for its length (1 to 5),
+  // and the body is moved when the length takes another number of bytes. Lists of records pass
+  // the size the previous element needed, so that records of similar sizes are never moved.
+  size_t BeginLen(int reserve = 1) {
+    Ensure(static_cast<size_t>(reserve));
     size_t mark = static_cast<size_t>(cur_ - base_);
-    ++cur_;
+    cur_ += reserve;
     return mark;
   }
-  void EndLen(size_t mark) {
-    size_t len = static_cast<size_t>(cur_ - base_) - mark - 1;
-    if (len < 0x80) {
+  // Returns the bytes the length took.
+  int EndLen(size_t mark, int reserved = 1) {
+    size_t len = static_cast<size_t>(cur_ - base_) - mark - static_cast<size_t>(reserved);
+    if (len < 0x80 && reserved == 1) {
       base_[mark] = static_cast<uint8_t>(len);
-      return;
+      return 1;
     }
-    int extra = protozero::length_of_varint(len) - 1;
-    Ensure(static_cast<size_t>(extra));
-    std::memmove(base_ + mark + 1 + extra, base_ + mark + 1, len);
+    int need = protozero::length_of_varint(len);
+    if (need != reserved) {
+      if (need > reserved) Ensure(static_cast<size_t>(need - reserved));
+      std::memmove(base_ + mark + need, base_ + mark + reserved, len);
+      cur_ += need - reserved;
+    }
     protozero::add_varint_to_buffer(reinterpret_cast<char*>(base_ + mark), len);
-    cur_ += extra;
+    return need;
   }
 
  private:
@@ -116,6 +133,11 @@ class Reader {
 
   uint64_t Varint() {
     if (p_ < end_ && *p_ < 0x80) return *p_++;
+    if (end_ - p_ >= 2 && p_[1] < 0x80) {  // two-byte tags of fields 16 to 2047, small numbers
+      uint64_t v = (p_[0] & 0x7fu) | uint64_t(p_[1]) << 7;
+      p_ += 2;
+      return v;
+    }
     return SlowVarint();
   }
   // A field tag; zero, or a field number beyond 2^29-1, is malformed.
@@ -161,6 +183,10 @@ class Reader {
   }
   // Skips a field of an unknown number (groups included, nested up to kMaxDepth).
   void Skip(uint32_t wireType, uint32_t number, int depth);
+  // How many occurrences of a list field arrive in a row, counting the one whose tag (with wire
+  // type wireType) was just read; never throws, and is bounded by the bytes left. Lists reserve
+  // this much before their first element.
+  size_t CountRun(uint32_t tag) const;
 
   [[noreturn]] void Fail(const std::string& what) const;
   [[noreturn]] void WrongWireType(uint32_t number, const char* name, uint32_t wireType) const;

@@ -151,6 +151,17 @@ TEST_F(LibprotobufOracle, EveryFieldKindEncodesAndDecodesAlike) {
   CrossCheck(oracle_, AllKinds());
   CrossCheck(oracle_, *FilledAllKinds(3));
 
+  // list elements whose lengths take one, two and three bytes, in changing order
+  AllKinds sizes;
+  for (size_t n : {0, 200, 3, 20000, 127, 125, 126, 16384, 5}) {
+    auto leaf = std::make_shared<Leaf>();
+    leaf->tag.assign(n, 'q');
+    sizes.leaves.push_back(leaf);
+    sizes.leafValues.push_back(*leaf);
+  }
+  sizes.listByName["a"] = sizes.leafValues;
+  CrossCheck(oracle_, sizes);
+
   CrossCheck(oracle_, FlockData());
   FlockData flock;
   flock.posX = -1.5f;

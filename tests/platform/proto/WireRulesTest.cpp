@@ -307,6 +307,20 @@ TEST(WireRules, NestingDepthIsBounded) {
   EXPECT_NE(error.find("nested too deeply"), std::string::npos) << error;
 }
 
+TEST(WireRules, EncodingAppendsAfterWhatTheBufferHolds) {
+  Leaf leaf;
+  leaf.x = 1;
+  Bytes body{0};  // the transport's leading zero byte
+  plat::proto::EncodeTo(leaf, body);
+  EXPECT_EQ(ToHex(body), "00 08 01 12 00");
+  Bytes big(1000, 7);
+  big.reserve(5000);
+  plat::proto::EncodeTo(leaf, big);
+  EXPECT_EQ(big.size(), 1004u);
+  EXPECT_EQ(big[999], 7);
+  EXPECT_EQ(big[1000], 0x08);
+}
+
 TEST(WireRules, EmptyInputIsAFreshRecord) {
   auto flock = Decode<FlockData>(Bytes{});
   ASSERT_TRUE(flock);

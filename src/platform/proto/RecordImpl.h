@@ -633,8 +633,13 @@ struct Member<std::optional<std::vector<E>>> {
     if (v) Ops::template Encode<N>(w, *v);
   }
   static void Decode(Reader& r, std::optional<List>& v, uint32_t wt, uint32_t number, const char* name, int depth) {
-    if (!v) v.emplace();
-    Ops::Decode(r, *v, wt, number, name, depth);
+    if (v) {
+      Ops::Decode(r, *v, wt, number, name, depth);
+      return;
+    }
+    List list;  // an empty packed run leaves the list null: only an element makes it non-null
+    Ops::Decode(r, list, wt, number, name, depth);
+    if (!list.empty()) v = std::move(list);
   }
   static bool Equal(const std::optional<List>& a, const std::optional<List>& b, Difference* d) {
     if (a && b) return Ops::Equal(*a, *b, d);

@@ -151,6 +151,20 @@ TEST(WireRules, PackedInputIsAccepted) {
   EXPECT_EQ(box->param, std::vector<float>{10.0f});
 }
 
+TEST(WireRules, NullableListsBecomeNonNullWithTheirFirstElement) {
+  auto none = Decode<AllKinds>(Hex("c2 01 00"));  // field 24 as an empty packed run
+  ASSERT_TRUE(none);
+  EXPECT_FALSE(none->nullableInts);
+  auto some = Decode<AllKinds>(Hex("c0 01 00"));  // one element, 0
+  ASSERT_TRUE(some);
+  ASSERT_TRUE(some->nullableInts);
+  EXPECT_EQ(*some->nullableInts, std::vector<int32_t>{0});
+  // null and empty both write nothing
+  AllKinds empty;
+  empty.nullableInts.emplace();
+  EXPECT_EQ(Encode(empty), Encode(AllKinds()));
+}
+
 TEST(WireRules, UnknownFieldsOfEveryWireTypeAreSkipped) {
   Bytes b = Cat({
       Hex("a0 06 05"),                    // 100 varint

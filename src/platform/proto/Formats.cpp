@@ -245,7 +245,14 @@ bool JsonIn::Bool() const {
 
 float JsonIn::Float() const {
   double d = FloatIn(*this, *node_);
-  if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max()) Fail("number out of range");
+  if (!std::isfinite(d)) return static_cast<float>(d);
+  // The largest float's shortest text ("3.4028235e+38") lies just above it: anything that rounds
+  // to a finite float (below FLT_MAX plus half a unit in the last place) is taken.
+  constexpr double kFloatMax = std::numeric_limits<float>::max();
+  constexpr double kRoundsToMax = kFloatMax + 0x1p103;
+  double mag = std::fabs(d);
+  if (mag >= kRoundsToMax) Fail("number out of range");
+  if (mag > kFloatMax) return static_cast<float>(std::copysign(kFloatMax, d));
   return static_cast<float>(d);
 }
 

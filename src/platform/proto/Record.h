@@ -60,7 +60,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Value.h"
@@ -84,15 +84,28 @@ constexpr FieldDef<N, C, M> F(const char* name, M C::*ptr) {
   return {name, ptr};
 }
 
-template <class... Fs>
-struct FieldList {
-  static constexpr size_t size = sizeof...(Fs);
-  std::tuple<Fs...> items;
+// The field table: one base per entry, so that building it costs no more than the entries.
+template <size_t I, class F>
+struct FieldSlot {
+  F field;
 };
+template <class Seq, class... Fs>
+struct FieldListOf;
+template <size_t... I, class... Fs>
+struct FieldListOf<std::index_sequence<I...>, Fs...> : FieldSlot<I, Fs>... {
+  static constexpr size_t size = sizeof...(Fs);
+};
+template <class... Fs>
+using FieldList = FieldListOf<std::index_sequence_for<Fs...>, Fs...>;
 
 template <class... Fs>
 constexpr FieldList<Fs...> Fields(Fs... fs) {
-  return FieldList<Fs...>{{fs...}};
+  return FieldList<Fs...>{{fs}...};
+}
+
+template <size_t I, class F>
+constexpr const F& FieldGet(const FieldSlot<I, F>& slot) {
+  return slot.field;
 }
 
 // The base of every record. Records are Boxed so that they travel inside plat::Value payloads.
@@ -110,7 +123,7 @@ class Record : public plat::Boxed {
 
   template <class... Fs>
   static constexpr FieldList<Fs...> Fields(Fs... fs) {
-    return FieldList<Fs...>{{fs...}};
+    return FieldList<Fs...>{{fs}...};
   }
 };
 
@@ -203,4 +216,5 @@ bool FromJsonText(Record& target, std::string_view text, std::string* error = nu
   static_assert(true)
 
 // One field of a field table: PBF(field number, member name).
-#define PBF(number, member) ::plat::proto::F<number>(#member, &Self::member)
+#define PBF(number, member) \
+  ::plat::proto::FieldDef<number, Self, decltype(Self::member)>{#member, &Self::member}

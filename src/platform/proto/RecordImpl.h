@@ -7,8 +7,12 @@
 //   NIMBLY_RECORD_IMPL(StoreBuyItemReq);
 //   NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<StoreBuyItemResp>);   // template instances
 //
-// Each line instantiates encode, decode, equality, dump, JSON and copies for that record alone:
-// nested records are reached through their own Schema(), so no record's code is compiled twice.
+// Each line compiles that record's field table, its encoder (straight-line code, scalars and
+// texts inline: the hot path of every request) and its create/copy/move. Everything else is
+// shared, to keep hundreds of records cheap to compile: decoding and the generic operations walk
+// the field table (Record.cpp), members holding records go through one implementation for all
+// record types (RecordMembers.cpp), and the operations of the common member types (scalars,
+// texts, their optionals and lists, a few maps) are compiled once in this library.
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -22,6 +26,7 @@
 
 #include "platform/proto/Formats.h"
 #include "platform/proto/Record.h"
+#include "platform/proto/RecordMembers.h"
 #include "platform/proto/Wire.h"
 
 namespace plat::proto::detail {
@@ -318,6 +323,15 @@ inline void WriteField(Writer& w, const E& v) {
   }
 }
 
+// One element written as field `number` (tag included).
+template <class E>
+inline void WriteFieldAt(Writer& w, uint32_t number, const E& v) {
+  using EL = Elem<E>;
+  w.Ensure(5 + EL::maxSize);
+  w.RawVarint(number << 3 | EL::wire);
+  EL::Write(w, v);
+}
+
 // One element as a text-format field.
 template <class E>
 void DumpField(TextOut& o, const char* name, const E& v) {
@@ -360,7 +374,7 @@ void ReadListOccurrence(Reader& r, List& list, uint32_t wt, uint32_t number, con
 // Members: how a field holds its elements.
 
 template <class E>
-void DescribeElem(FieldInfo& f) {
+constexpr void DescribeElem(FieldInfo& f) {
   f.kind = Elem<E>::kind;
   if constexpr (Elem<E>::message) f.record = &Elem<E>::Schema;
 }
@@ -370,10 +384,9 @@ template <class M>
 struct SingleMember {
   using EL = Elem<M>;
   static constexpr Label label = Label::Required;
-  static void Describe(FieldInfo& f) { DescribeElem<M>(f); }
-  template <uint32_t N>
-  static void Encode(Writer& w, const M& v) {
-    WriteField<N>(w, v);
+  static constexpr void Describe(FieldInfo& f) { DescribeElem<M>(f); }
+  static void Encode(Writer& w, const M& v, uint32_t number) {
+    WriteFieldAt(w, number, v);
   }
   static void Decode(Reader& r, M& v, uint32_t wt, uint32_t number, const char* name, int depth) {
     CheckWire(r, wt, EL::wire, number, name);
@@ -396,38 +409,14 @@ struct Member : SingleMember<M> {};
 template <>
 struct Member<plat::Bytes> : SingleMember<plat::Bytes> {};
 
-// A nested record by reference: absent from the wire when null.
-template <class R>
-struct Member<std::shared_ptr<R>> {
-  using EL = Elem<std::shared_ptr<R>>;
-  static constexpr Label label = Label::Optional;
-  static void Describe(FieldInfo& f) { DescribeElem<R>(f); }
-  template <uint32_t N>
-  static void Encode(Writer& w, const std::shared_ptr<R>& v) {
-    if (v) WriteField<N>(w, *v);
-  }
-  static void Decode(Reader& r, std::shared_ptr<R>& v, uint32_t wt, uint32_t number, const char* name, int depth) {
-    CheckWire(r, wt, kLen, number, name);
-    EL::Read(r, v, depth);
-  }
-  static bool Equal(const std::shared_ptr<R>& a, const std::shared_ptr<R>& b, Difference* d) { return EL::Equal(a, b, d); }
-  static void Dump(TextOut& o, const char* name, const std::shared_ptr<R>& v) {
-    if (v) DumpField(o, name, *v);
-  }
-  static void ToJson(JsonOut& o, const std::shared_ptr<R>& v) { EL::ToJson(o, v); }
-  static void FromJson(const JsonIn& in, std::shared_ptr<R>& v) { EL::FromJson(in, v); }
-  static void Copy(std::shared_ptr<R>& d, const std::shared_ptr<R>& s) { EL::Copy(d, s); }
-};
-
 // An optional-presence value (nullable text included): written only when it holds a value.
 template <class E>
 struct OptionalMember {
   using EL = Elem<E>;
   static constexpr Label label = Label::Optional;
-  static void Describe(FieldInfo& f) { DescribeElem<E>(f); }
-  template <uint32_t N>
-  static void Encode(Writer& w, const std::optional<E>& v) {
-    if (v) WriteField<N>(w, *v);
+  static constexpr void Describe(FieldInfo& f) { DescribeElem<E>(f); }
+  static void Encode(Writer& w, const std::optional<E>& v, uint32_t number) {
+    if (v) WriteFieldAt(w, number, *v);
   }
   static void Decode(Reader& r, std::optional<E>& v, uint32_t wt, uint32_t number, const char* name, int depth) {
     CheckWire(r, wt, EL::wire, number, name);
@@ -485,24 +474,23 @@ template <class E>
 struct ListOps {
   using EL = Elem<E>;
   using List = std::vector<E>;
-  template <uint32_t N>
-  static void Encode(Writer& w, const List& list) {
+  static void Encode(Writer& w, const List& list, uint32_t number) {
     if constexpr (EL::message) {
       int lengthBytes = 1;
       for (const auto& v : list) {
         if constexpr (kIsRecord<E>) {
           w.Ensure(5);
-          w.template Tag<kTag<N, kLen>>();
+          w.RawVarint(number << 3 | kLen);
           Elem<E>::WriteHinted(w, v, lengthBytes);
         } else {
           if (!v) continue;  // a null element writes nothing, as a null record does
           w.Ensure(5);
-          w.template Tag<kTag<N, kLen>>();
+          w.RawVarint(number << 3 | kLen);
           Elem<typename E::element_type>::WriteHinted(w, *v, lengthBytes);
         }
       }
     } else {
-      for (const auto& v : list) WriteField<N>(w, static_cast<const E&>(v));
+      for (const auto& v : list) WriteFieldAt(w, number, static_cast<const E&>(v));
     }
   }
   static void Decode(Reader& r, List& list, uint32_t wt, uint32_t number, const char* name, int depth) {
@@ -597,10 +585,9 @@ template <class E>
 struct Member<std::vector<E>> {
   using Ops = ListOps<E>;
   static constexpr Label label = Label::Repeated;
-  static void Describe(FieldInfo& f) { DescribeElem<E>(f); }
-  template <uint32_t N>
-  static void Encode(Writer& w, const std::vector<E>& v) {
-    Ops::template Encode<N>(w, v);
+  static constexpr void Describe(FieldInfo& f) { DescribeElem<E>(f); }
+  static void Encode(Writer& w, const std::vector<E>& v, uint32_t number) {
+    Ops::Encode(w, v, number);
   }
   static void Decode(Reader& r, std::vector<E>& v, uint32_t wt, uint32_t number, const char* name, int depth) {
     Ops::Decode(r, v, wt, number, name, depth);
@@ -624,13 +611,12 @@ struct Member<std::optional<std::vector<E>>> {
   using Ops = ListOps<E>;
   using List = std::vector<E>;
   static constexpr Label label = Label::Repeated;
-  static void Describe(FieldInfo& f) {
+  static constexpr void Describe(FieldInfo& f) {
     DescribeElem<E>(f);
     f.nullableList = true;
   }
-  template <uint32_t N>
-  static void Encode(Writer& w, const std::optional<List>& v) {
-    if (v) Ops::template Encode<N>(w, *v);
+  static void Encode(Writer& w, const std::optional<List>& v, uint32_t number) {
+    if (v) Ops::Encode(w, *v, number);
   }
   static void Decode(Reader& r, std::optional<List>& v, uint32_t wt, uint32_t number, const char* name, int depth) {
     if (v) {
@@ -726,7 +712,7 @@ template <class V>
 struct MapValue {
   using EL = Elem<V>;
   static constexpr bool list = false;
-  static void Describe(FieldInfo& f) { DescribeElem<V>(f); }
+  static constexpr void Describe(FieldInfo& f) { DescribeElem<V>(f); }
   static void Write(Writer& w, const V& v) {
     if constexpr (EL::message && !kIsRecord<V>) {
       if (!v) {  // a null record value is written as an empty one
@@ -765,7 +751,7 @@ struct MapValue<std::vector<E>> {
   using Ops = ListOps<E>;
   using List = std::vector<E>;
   static constexpr bool list = true;
-  static void Describe(FieldInfo& f) {
+  static constexpr void Describe(FieldInfo& f) {
     DescribeElem<E>(f);
     f.mapValueIsList = true;
   }
@@ -773,7 +759,7 @@ struct MapValue<std::vector<E>> {
     w.Ensure(5);
     w.template Tag<kTag<2, kLen>>();
     size_t mark = w.BeginLen();
-    Ops::template Encode<1>(w, v);
+    Ops::Encode(w, v, 1);
     w.EndLen(mark);
   }
   static void Read(Reader& r, List& v, uint32_t wt, int depth) {
@@ -813,15 +799,14 @@ struct Member<std::map<K, V>> {
   using KE = Elem<K>;
   using VT = MapValue<V>;
   static constexpr Label label = Label::Map;
-  static void Describe(FieldInfo& f) {
+  static constexpr void Describe(FieldInfo& f) {
     f.keyKind = KE::kind;
     VT::Describe(f);
   }
-  template <uint32_t N>
-  static void Encode(Writer& w, const Map& m) {
+  static void Encode(Writer& w, const Map& m, uint32_t number) {
     for (const auto& [k, v] : m) {
       w.Ensure(5);
-      w.template Tag<kTag<N, kLen>>();
+      w.RawVarint(number << 3 | kLen);
       size_t mark = w.BeginLen();
       WriteField<1>(w, k);
       VT::Write(w, v);
@@ -917,16 +902,201 @@ struct Member<std::map<K, V>> {
 };
 
 // ---------------------------------------------------------------------------------------------
-// Records: the field table walked at compile time.
+// Operations per member type, behind the field tables.
+
+// Members that are not records: the traits above, behind type-erased entry points. The common
+// types are compiled once in this library (see the extern declarations at the end).
+template <class M>
+struct ErasedOps {
+  static void Encode(const FieldOps&, Writer& w, const void* m, uint32_t number);
+  static void Decode(const FieldOps&, Reader& r, void* m, uint32_t wt, uint32_t number, const char* name, int depth);
+  static bool Equal(const FieldOps&, const void* a, const void* b, Difference* d);
+  static void Dump(const FieldOps&, TextOut& o, const char* name, const void* m);
+  static void ToJson(const FieldOps&, JsonOut& o, const void* m);
+  static void FromJson(const FieldOps&, const JsonIn& in, void* m);
+  static void Copy(const FieldOps&, void* d, const void* s);
+  static constexpr FieldOps Make() {
+    FieldInfo f{};
+    Member<M>::Describe(f);
+    return FieldOps{&Encode, &Decode, &Equal, &Dump, &ToJson, &FromJson, &Copy, nullptr, Member<M>::label,
+                    f.kind, f.keyKind, f.nullableList, f.mapValueIsList, f.record};
+  }
+  static constexpr FieldOps kOps = Make();
+};
+
+template <class M>
+void ErasedOps<M>::Encode(const FieldOps&, Writer& w, const void* m, uint32_t number) {
+  Member<M>::Encode(w, *static_cast<const M*>(m), number);
+}
+template <class M>
+void ErasedOps<M>::Decode(const FieldOps&, Reader& r, void* m, uint32_t wt, uint32_t number, const char* name,
+                          int depth) {
+  Member<M>::Decode(r, *static_cast<M*>(m), wt, number, name, depth);
+}
+template <class M>
+bool ErasedOps<M>::Equal(const FieldOps&, const void* a, const void* b, Difference* d) {
+  return Member<M>::Equal(*static_cast<const M*>(a), *static_cast<const M*>(b), d);
+}
+template <class M>
+void ErasedOps<M>::Dump(const FieldOps&, TextOut& o, const char* name, const void* m) {
+  Member<M>::Dump(o, name, *static_cast<const M*>(m));
+}
+template <class M>
+void ErasedOps<M>::ToJson(const FieldOps&, JsonOut& o, const void* m) {
+  Member<M>::ToJson(o, *static_cast<const M*>(m));
+}
+template <class M>
+void ErasedOps<M>::FromJson(const FieldOps&, const JsonIn& in, void* m) {
+  Member<M>::FromJson(in, *static_cast<M*>(m));
+}
+template <class M>
+void ErasedOps<M>::Copy(const FieldOps&, void* d, const void* s) {
+  Member<M>::Copy(*static_cast<M*>(d), *static_cast<const M*>(s));
+}
+
+// Members that hold records: a few functions per record type, the rest in RecordMembers.cpp.
+template <class H, class = void>
+struct HolderOf;
+
+template <class R>
+struct HolderOf<R, std::enable_if_t<kIsRecord<R>>> {  // a record held by value
+  static const Record* Get(const void* h) { return static_cast<const R*>(h); }
+  static Record* Make(void* h) { return static_cast<R*>(h); }
+  static void Reset(void*) {}
+  static void Clone(void* h, const Record& src) { R::Schema().deepCopy(*static_cast<R*>(h), src); }
+  static constexpr RecordHolder kHolder = {&R::Schema, false, &Get, &Make, &Reset, &Clone};
+  static constexpr Label label = Label::Required;
+};
+
+template <class R>
+struct HolderOf<std::shared_ptr<R>, std::enable_if_t<kIsRecord<R>>> {
+  using P = std::shared_ptr<R>;
+  static const Record* Get(const void* h) { return static_cast<const P*>(h)->get(); }
+  // New records come from the type's own create(), so that its allocation is compiled once.
+  static Record* Make(void* h) {
+    P& p = *static_cast<P*>(h);
+    if (!p) p = std::static_pointer_cast<R>(R::Schema().create());
+    return p.get();
+  }
+  static void Reset(void* h) { static_cast<P*>(h)->reset(); }
+  static void Clone(void* h, const Record& src) {
+    const RecordInfo& info = R::Schema();
+    std::shared_ptr<Record> copy = info.create();
+    info.deepCopy(*copy, src);
+    *static_cast<P*>(h) = std::static_pointer_cast<R>(std::move(copy));
+  }
+  static constexpr RecordHolder kHolder = {&R::Schema, true, &Get, &Make, &Reset, &Clone};
+  static constexpr Label label = Label::Optional;
+};
+
+template <class H, class = void>
+inline constexpr bool kIsHolder = false;
+template <class H>
+inline constexpr bool kIsHolder<H, std::void_t<decltype(HolderOf<H>::kHolder)>> = true;
+
+template <class L, class = void>
+struct ListOf;
+
+template <class H>
+struct ListOf<std::vector<H>, std::enable_if_t<kIsHolder<H>>> {
+  using V = std::vector<H>;
+  static bool Present(const void*) { return true; }
+  static void* Engage(void* l) { return l; }
+  static void Disengage(void* l) { static_cast<V*>(l)->clear(); }
+  static const void* Vector(const void* l) { return l; }
+  static size_t Size(const void* v) { return static_cast<const V*>(v)->size(); }
+  static const void* At(const void* v, size_t i) { return static_cast<const V*>(v)->data() + i; }
+  static void* Append(void* v) { return &static_cast<V*>(v)->emplace_back(); }
+  static void Clear(void* v) { static_cast<V*>(v)->clear(); }
+  static void Reserve(void* v, size_t n) { static_cast<V*>(v)->reserve(n); }
+  static constexpr RecordList kList = {HolderOf<H>::kHolder, &Present, &Engage, &Disengage, &Vector,
+                                       &Size, &At, &Append, &Clear, &Reserve};
+  static constexpr bool nullable = false;
+};
+
+template <class H>
+struct ListOf<std::optional<std::vector<H>>, std::enable_if_t<kIsHolder<H>>> {
+  using Inner = ListOf<std::vector<H>>;
+  using O = std::optional<std::vector<H>>;
+  static bool Present(const void* l) { return static_cast<const O*>(l)->has_value(); }
+  static void* Engage(void* l) {
+    O& o = *static_cast<O*>(l);
+    if (!o) o.emplace();
+    return &*o;
+  }
+  static void Disengage(void* l) { static_cast<O*>(l)->reset(); }
+  static const void* Vector(const void* l) { return &**static_cast<const O*>(l); }
+  static constexpr RecordList kList = {HolderOf<H>::kHolder, &Present, &Engage, &Disengage, &Vector,
+                                       &Inner::Size, &Inner::At, &Inner::Append, &Inner::Clear, &Inner::Reserve};
+  static constexpr bool nullable = true;
+};
+
+template <class L, class = void>
+inline constexpr bool kIsRecordList = false;
+template <class L>
+inline constexpr bool kIsRecordList<L, std::void_t<decltype(ListOf<L>::kList)>> = true;
+
+// The operations of a member type.
+template <class M, class = void>
+struct OpsFor {
+  static constexpr const FieldOps& kOps = ErasedOps<M>::kOps;
+};
+
+template <class M>
+struct OpsFor<M, std::enable_if_t<kIsHolder<M>>> {
+  static constexpr FieldOps kOps = {&EncodeRecordMember, &DecodeRecordMember, &EqualRecordMember,
+                                    &DumpRecordMember,   &ToJsonRecordMember, &FromJsonRecordMember,
+                                    &CopyRecordMember,   &HolderOf<M>::kHolder, HolderOf<M>::label,
+                                    Kind::Record,        Kind::Int32,         false,
+                                    false,               HolderOf<M>::kHolder.schema};
+};
+
+template <class M>
+struct OpsFor<M, std::enable_if_t<kIsRecordList<M>>> {
+  static constexpr FieldOps kOps = {&EncodeRecordList, &DecodeRecordList, &EqualRecordList,
+                                    &DumpRecordList,   &ToJsonRecordList, &FromJsonRecordList,
+                                    &CopyRecordList,   &ListOf<M>::kList, Label::Repeated,
+                                    Kind::Record,      Kind::Int32,       ListOf<M>::nullable,
+                                    false,             ListOf<M>::kList.element.schema};
+};
+
+// Single scalars and texts, which the codec's loops handle directly.
+enum Direct : uint8_t { kNotDirect, kDirectInt32, kDirectInt64, kDirectBool, kDirectFloat, kDirectDouble,
+                        kDirectText, kDirectBytes, kDirectEnum };
+template <class M>
+constexpr uint8_t DirectOf() {
+  if constexpr (std::is_same_v<M, int32_t>) return kDirectInt32;
+  else if constexpr (std::is_same_v<M, int64_t>) return kDirectInt64;
+  else if constexpr (std::is_same_v<M, bool>) return kDirectBool;
+  else if constexpr (std::is_same_v<M, float>) return kDirectFloat;
+  else if constexpr (std::is_same_v<M, double>) return kDirectDouble;
+  else if constexpr (std::is_same_v<M, std::string>) return kDirectText;
+  else if constexpr (std::is_same_v<M, plat::Bytes>) return kDirectBytes;
+  else if constexpr (std::is_enum_v<M>) return (void)Elem<M>::kind, kDirectEnum;
+  else return kNotDirect;
+}
+
+// Decoding and the generic operations of every record, walking its field table (Record.cpp).
+void DecodeByTable(Record& rec, Reader& r, int depth);
+bool EqualByTable(const Record& a, const Record& b, Difference* d);
+void DumpByTable(const Record& rec, TextOut& o);
+void ToJsonByTable(const Record& rec, JsonOut& o);
+void FromJsonByTable(Record& rec, const JsonIn& in);
+void DeepCopyByTable(Record& dst, const Record& src);
+// Fills in what the codec's loops need of each field.
+void FinishFields(std::vector<FieldInfo>& fields);
+
+// ---------------------------------------------------------------------------------------------
+// Records: the field table, described once per record type.
 
 template <class T, size_t I>
 constexpr const auto& FieldAt() {
-  return std::get<I>(T::kFields.items);
+  return FieldGet<I>(T::kFields);
 }
 template <class T, size_t I>
 using FieldType = std::remove_cvref_t<decltype(FieldAt<T, I>())>;
 template <class T, size_t I>
-using MemberOf = Member<typename FieldType<T, I>::Member>;
+using MemberType = typename FieldType<T, I>::Member;
 
 template <class T, size_t... I>
 constexpr bool Ascending(std::index_sequence<I...>) {
@@ -939,140 +1109,60 @@ constexpr bool Ascending(std::index_sequence<I...>) {
 template <class T>
 using Indices = std::make_index_sequence<std::remove_cvref_t<decltype(T::kFields)>::size>;
 
+// Encoding is compiled per record (straight-line code, scalars and texts inline): it is the hot
+// path of every request. Decoding walks the field table (Record.cpp).
+template <class T, size_t I>
+inline void EncodeOne(const T& obj, Writer& w) {
+  using M = MemberType<T, I>;
+  constexpr uint32_t number = static_cast<uint32_t>(FieldType<T, I>::number);
+  const M& m = obj.*(FieldAt<T, I>().ptr);
+  if constexpr (DirectOf<M>() != kNotDirect) {
+    WriteField<number>(w, m);
+  } else {
+    constexpr const FieldOps& ops = OpsFor<M>::kOps;
+    ops.encode(ops, w, &m, number);
+  }
+}
 template <class T, size_t... I>
 void EncodeFields(const T& obj, Writer& w, std::index_sequence<I...>) {
-  (MemberOf<T, I>::template Encode<static_cast<uint32_t>(FieldType<T, I>::number)>(w, obj.*(FieldAt<T, I>().ptr)),
-   ...);
+  (EncodeOne<T, I>(obj, w), ...);
 }
 template <class T>
 void EncodeRecord(const Record& rec, Writer& w) {
   EncodeFields(static_cast<const T&>(rec), w, Indices<T>{});
 }
 
-template <class T, size_t I>
-inline bool DecodeIf(T& obj, Reader& r, uint32_t num, uint32_t wt, int depth) {
-  constexpr auto& f = FieldAt<T, I>();
-  if (num != static_cast<uint32_t>(FieldType<T, I>::number)) return false;
-  MemberOf<T, I>::Decode(r, obj.*(f.ptr), wt, num, f.name, depth);
-  return true;
-}
-// Field I and its repeats, when they come next; false once the input has ended.
-template <class T, size_t I>
-inline bool DecodeInOrder(T& obj, Reader& r, uint32_t& tag, int depth) {
-  constexpr auto& f = FieldAt<T, I>();
-  constexpr uint32_t number = static_cast<uint32_t>(FieldType<T, I>::number);
-  while ((tag >> 3) == number) {
-    MemberOf<T, I>::Decode(r, obj.*(f.ptr), tag & 7, number, f.name, depth);
-    if (r.AtEnd()) return false;
-    tag = r.Tag();
-  }
-  return true;
-}
-// Senders write fields in ascending order, so one pass along the field table takes them all with
-// one comparison each; a field out of order, or unknown, sends the rest through a lookup.
-template <class T, size_t... I>
-void DecodeFields(T& obj, Reader& r, int depth, std::index_sequence<I...>) {
-  if (r.AtEnd()) return;
-  uint32_t tag = r.Tag();
-  if (!(DecodeInOrder<T, I>(obj, r, tag, depth) && ...)) return;
-  for (;;) {
-    uint32_t num = tag >> 3;
-    uint32_t wt = tag & 7;
-    if (!(DecodeIf<T, I>(obj, r, num, wt, depth) || ...)) r.Skip(wt, num, depth);
-    if (r.AtEnd()) return;
-    tag = r.Tag();
-  }
-}
-template <class T>
-void DecodeRecord(Record& rec, Reader& r, int depth) {
-  DecodeFields(static_cast<T&>(rec), r, depth, Indices<T>{});
-}
-
-template <class T, size_t I>
-bool EqualOne(const T& a, const T& b, Difference* d) {
-  constexpr auto& f = FieldAt<T, I>();
-  if (MemberOf<T, I>::Equal(a.*(f.ptr), b.*(f.ptr), d)) return true;
-  if (d) d->Prefix(f.name);
-  return false;
-}
-template <class T, size_t... I>
-bool EqualFields(const T& a, const T& b, Difference* d, std::index_sequence<I...>) {
-  return (EqualOne<T, I>(a, b, d) && ...);
-}
-template <class T>
-bool EqualRecord(const Record& a, const Record& b, Difference* d) {
-  return EqualFields(static_cast<const T&>(a), static_cast<const T&>(b), d, Indices<T>{});
-}
-
-template <class T, size_t... I>
-void DumpFields(const T& obj, TextOut& o, std::index_sequence<I...>) {
-  (MemberOf<T, I>::Dump(o, FieldAt<T, I>().name, obj.*(FieldAt<T, I>().ptr)), ...);
-}
-template <class T>
-void DumpRecord(const Record& rec, TextOut& o) {
-  DumpFields(static_cast<const T&>(rec), o, Indices<T>{});
-}
-
-template <class T, size_t I>
-void JsonOne(const T& obj, JsonOut& o) {
-  constexpr auto& f = FieldAt<T, I>();
-  o.Key(f.name);
-  MemberOf<T, I>::ToJson(o, obj.*(f.ptr));
-}
-template <class T, size_t... I>
-void JsonFields(const T& obj, JsonOut& o, std::index_sequence<I...>) {
-  o.BeginObject();
-  (JsonOne<T, I>(obj, o), ...);
-  o.EndObject();
-}
-template <class T>
-void ToJsonRecord(const Record& rec, JsonOut& o) {
-  JsonFields(static_cast<const T&>(rec), o, Indices<T>{});
-}
-
-template <class T, size_t I>
-void FromJsonOne(T& obj, const JsonIn& in) {
-  constexpr auto& f = FieldAt<T, I>();
-  JsonIn member = in;
-  if (in.Find(f.name, member)) MemberOf<T, I>::FromJson(member, obj.*(f.ptr));
-}
-template <class T, size_t... I>
-void FromJsonFields(T& obj, const JsonIn& in, std::index_sequence<I...>) {
-  in.ExpectObject();
-  (FromJsonOne<T, I>(obj, in), ...);
-}
-template <class T>
-void FromJsonRecord(Record& rec, const JsonIn& in) {
-  FromJsonFields(static_cast<T&>(rec), in, Indices<T>{});
-}
-
-template <class T, size_t... I>
-void CopyFields(T& d, const T& s, std::index_sequence<I...>) {
-  (MemberOf<T, I>::Copy(d.*(FieldAt<T, I>().ptr), s.*(FieldAt<T, I>().ptr)), ...);
-}
-template <class T>
-void DeepCopyRecord(Record& d, const Record& s) {
-  T& dst = static_cast<T&>(d);
-  const T& src = static_cast<const T&>(s);
-  dst = src;  // members without a field number too
-  CopyFields(dst, src, Indices<T>{});
+inline FieldInfo MakeField(int number, const char* name, const FieldOps& ops, size_t offset, uint8_t direct) {
+  FieldInfo f;
+  f.number = number;
+  f.name = name;
+  f.label = ops.label;
+  f.kind = ops.kind;
+  f.record = ops.record;
+  f.nullableList = ops.nullableList;
+  f.keyKind = ops.keyKind;
+  f.mapValueIsList = ops.mapValueIsList;
+  f.offset = offset;
+  f.ops = &ops;
+  f.direct = direct;
+  return f;
 }
 
 template <class T, size_t... I>
 std::vector<FieldInfo> DescribeFields(std::index_sequence<I...>) {
-  std::vector<FieldInfo> out;
-  out.reserve(sizeof...(I));
-  (
-      [&out] {
-        FieldInfo f;
-        f.number = FieldType<T, I>::number;
-        f.name = FieldAt<T, I>().name;
-        f.label = MemberOf<T, I>::label;
-        MemberOf<T, I>::Describe(f);
-        out.push_back(f);
-      }(),
-      ...);
-  return out;
+  if constexpr (sizeof...(I) == 0) {
+    return {};
+  } else {
+    const T probe{};
+    const char* base = reinterpret_cast<const char*>(static_cast<const Record*>(&probe));
+    const FieldInfo fields[] = {
+        MakeField(FieldType<T, I>::number, FieldAt<T, I>().name, OpsFor<MemberType<T, I>>::kOps,
+                  static_cast<size_t>(reinterpret_cast<const char*>(&(probe.*(FieldAt<T, I>().ptr))) - base),
+                  DirectOf<MemberType<T, I>>())...};
+    std::vector<FieldInfo> out(fields, fields + sizeof...(I));
+    FinishFields(out);
+    return out;
+  }
 }
 
 template <class T>
@@ -1086,16 +1176,35 @@ RecordInfo MakeInfo() {
   info.fields = DescribeFields<T>(Indices<T>{});
   info.create = [] { return std::shared_ptr<Record>(std::make_shared<T>()); };
   info.encode = &EncodeRecord<T>;
-  info.decode = &DecodeRecord<T>;
-  info.equal = &EqualRecord<T>;
-  info.dump = &DumpRecord<T>;
-  info.toJson = &ToJsonRecord<T>;
-  info.fromJson = &FromJsonRecord<T>;
-  info.deepCopy = &DeepCopyRecord<T>;
+  info.decode = &DecodeByTable;
+  info.equal = &EqualByTable;
+  info.dump = &DumpByTable;
+  info.toJson = &ToJsonByTable;
+  info.fromJson = &FromJsonByTable;
+  info.deepCopy = &DeepCopyByTable;
   info.assign = [](Record& d, const Record& s) { static_cast<T&>(d) = static_cast<const T&>(s); };
   info.move = [](Record& d, Record& s) { static_cast<T&>(d) = std::move(static_cast<T&>(s)); };
   return info;
 }
+
+// The member types whose operations this library compiles once (Record.cpp); everywhere else they
+// are declared, not compiled.
+#define NIMBLY_PROTO_COMMON_SCALARS(X) \
+  X(int32_t) X(int64_t) X(bool) X(float) X(double) X(std::string) X(plat::Bytes)
+#define NIMBLY_PROTO_FORMS(Prefix, T)                         \
+  Prefix template struct ErasedOps<T>;                        \
+  Prefix template struct ErasedOps<std::optional<T>>;         \
+  Prefix template struct ErasedOps<std::vector<T>>;           \
+  Prefix template struct ErasedOps<std::optional<std::vector<T>>>;
+#define NIMBLY_PROTO_COMMON_MAPS(Prefix)                                      \
+  Prefix template struct ErasedOps<std::map<std::string, int32_t>>;           \
+  Prefix template struct ErasedOps<std::map<std::string, int64_t>>;           \
+  Prefix template struct ErasedOps<std::map<std::string, std::string>>;       \
+  Prefix template struct ErasedOps<std::map<int32_t, int32_t>>;               \
+  Prefix template struct ErasedOps<std::map<int32_t, std::string>>;
+#define NIMBLY_PROTO_EXTERN_FORMS(T) NIMBLY_PROTO_FORMS(extern, T)
+NIMBLY_PROTO_COMMON_SCALARS(NIMBLY_PROTO_EXTERN_FORMS)
+NIMBLY_PROTO_COMMON_MAPS(extern)
 
 }  // namespace plat::proto::detail
 

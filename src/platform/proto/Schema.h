@@ -31,6 +31,26 @@ enum class Label : uint8_t {
   Map,       // repeated entries {key 1, value 2}
 };
 
+// The operations on one member, shared by every field whose member has the same C++ type, with
+// what that type is. `context` is the type's own data for operations written once for many types.
+struct FieldOps {
+  void (*encode)(const FieldOps&, Writer&, const void* member, uint32_t number);
+  void (*decode)(const FieldOps&, Reader&, void* member, uint32_t wireType, uint32_t number, const char* name,
+                 int depth);
+  bool (*equal)(const FieldOps&, const void* a, const void* b, Difference*);
+  void (*dump)(const FieldOps&, TextOut&, const char* name, const void* member);
+  void (*toJson)(const FieldOps&, JsonOut&, const void* member);
+  void (*fromJson)(const FieldOps&, const JsonIn&, void* member);
+  void (*copy)(const FieldOps&, void* dst, const void* src);  // deep: nested records cloned
+  const void* context;
+  Label label;
+  Kind kind;
+  Kind keyKind;
+  bool nullableList;
+  bool mapValueIsList;
+  const RecordInfo& (*record)();
+};
+
 struct FieldInfo {
   int number = 0;
   const char* name = "";
@@ -40,7 +60,14 @@ struct FieldInfo {
   bool nullableList = false;                   // a list that may be null (distinct from empty)
   // Maps only.
   Kind keyKind = Kind::Int32;
-  bool mapValueIsList = false;                 // value is a list, wrapped as {repeated value = 1}
+  bool mapValueIsList = false;                 // value is a list, wrapped as {repeated list = 1}
+  // Where the member lives (from the record's Record base) and what can be done with it.
+  size_t offset = 0;
+  const FieldOps* ops = nullptr;
+  // For the codec's own loops: single scalars and texts are handled there directly.
+  uint8_t direct = 0;  // a detail::Direct value
+  uint8_t tagSize = 0;
+  uint8_t tag[5] = {};
 };
 
 struct RecordInfo {
@@ -56,7 +83,7 @@ struct RecordInfo {
   void (*toJson)(const Record&, JsonOut&) = nullptr;
   void (*fromJson)(Record&, const JsonIn&) = nullptr;              // merges into the record; throws
   void (*deepCopy)(Record& dst, const Record& src) = nullptr;      // nested records cloned
-  void (*assign)(Record& dst, const Record& src) = nullptr;        // plain member-wise copy
+  void (*assign)(Record& dst, const Record& src) = nullptr;        // the type's copy assignment
   void (*move)(Record& dst, Record& src) = nullptr;
 
   const FieldInfo* FindField(int number) const;

@@ -57,6 +57,12 @@ class Writer {
       RawVarint(kTag);
     }
   }
+  // A tag encoded beforehand (up to 5 bytes, all copied; the caller has ensured 5 bytes of room).
+  void RawTag(const uint8_t* tag, uint8_t size) {
+    uint8_t* p = cur_;
+    std::memcpy(p, tag, 5);
+    cur_ = p + size;
+  }
   // The callers below have ensured room: a tag takes at most 5 bytes, a varint 10.
   void RawVarint(uint64_t v) {
     uint8_t* p = cur_;

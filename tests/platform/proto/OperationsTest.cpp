@@ -120,10 +120,13 @@ TEST(RecordJson, RoundTripsEveryFieldKind) {
   EXPECT_EQ(j["leafById"]["-3"]["tag"], "");
   EXPECT_TRUE(j["child"].is_null());
   EXPECT_TRUE(j.contains("nullableText"));
-  // a float shows in its short form
+  // a float shows in its short form, the largest ones included
   ParamBoxData box;
-  box.param = {0.1f};
-  EXPECT_EQ(ToJsonText(box), "{\"param\":[0.1],\"type\":0}");
+  box.param = {0.1f, -std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min()};
+  EXPECT_EQ(ToJsonText(box), "{\"param\":[0.1,-3.4028235e+38,1e-45],\"type\":0}");
+  ParamBoxData boxBack;
+  ASSERT_TRUE(FromJsonText(boxBack, ToJsonText(box)));
+  EXPECT_EQ(Diff(box, boxBack), "");
 }
 
 TEST(RecordJson, MissingKeysKeepInitialValuesAndNullsClear) {

@@ -16,26 +16,32 @@
 //
 //   NIMBLY_RECORD_IMPL(StoreBuyItemReq);
 //
+// Forgetting that line is a link error ("undefined reference to StoreBuyItemReq::Schema()").
 // PBF(number, member) names a member and its field number; list the fields in ascending number
 // order (checked at compile time). Members without a PBF are never serialised. The member's C++
 // type decides its wire form:
 //   int32_t int64_t bool float double     required scalar, always written (varint, fixed32, fixed64)
-//   enum E (int32 underlying type)        required, written as an int32 varint
+//   enum E (signed 32-bit underlying)     required, written as an int32 varint
 //   std::string                           required text, always written (empty included)
 //   std::optional<std::string>            nullable text: null writes nothing, "" writes an empty text
 //   plat::Bytes                           byte string
-//   std::optional<T> (T a scalar/enum)    optional-presence member: written only when it holds a value
+//   std::optional<T> (T a scalar/enum)    optional-presence member (a member marked optional): written
+//                                         only when it holds a value, even a zero one
 //   std::shared_ptr<R> (R a record)       nested record: null writes nothing; decoding creates it
 //   R (a record by value)                 nested record that is always present and written
 //   std::vector<T>                        list of any of the above, one occurrence per element, never
-//                                         packed on writing (packed input is accepted)
+//                                         packed on writing (packed input is accepted); a null
+//                                         element of a std::vector<std::shared_ptr<R>> writes nothing.
+//                                         A list marked optional needs nothing more: an empty
+//                                         list writes nothing either way
 //   std::optional<std::vector<T>>         a list that may be null (null and empty both write nothing;
-//                                         decoding any element makes it non-null)
+//                                         decoding an element makes it non-null)
 //   std::map<K, V>                        map: repeated entries {key 1, value 2}; K int32, int64, bool,
 //                                         text or enum; V any of the above but a map; V = std::vector<T>
-//                                         is written as a wrapper record {repeated T value = 1}
+//                                         (a scene name to its list) is written as a wrapper record
+//                                         holding the list at field 1
 // Initial values are the defaults: decoding goes into a freshly constructed record, so a field
-// absent from the bytes keeps the value the constructor gave it.
+// absent from the bytes keeps the value the constructor gave it (int32_t createCnt = 8;).
 //
 // Template records (the reply envelope):
 //
@@ -47,11 +53,13 @@
 //   };
 //
 // instantiated once per argument with NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<LuaResp>) in a
-// .cpp (or implicitly in any source that includes RecordImpl.h and uses the instance).
+// .cpp, or implicitly in any source that includes RecordImpl.h and uses the instance.
 //
 // Generic operations on every record are the free functions below (encode, decode, equality with
 // the path of the first difference, text dump, JSON, clone, copy) and Schema() / Info(), the
-// description that the .proto writer (ProtoSchema.h) and the script binding read.
+// description that the .proto writer (ProtoSchema.h) and the script binding read. JSON objects
+// carry the field names; byte strings are Base64, non-finite numbers "NaN", "Infinity",
+// "-Infinity", map keys texts, and null records, texts and lists null.
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>

@@ -127,7 +127,7 @@ struct PlayerBrief : plat::proto::Record {
   std::string name;
   std::optional<std::string> legion;
   std::optional<int32_t> rank;
-  std::vector<std::shared_ptr<Leaf>> unlocks;  // marked optional by its Part: same wire form as a list
+  std::vector<std::shared_ptr<Leaf>> unlocks;  // an optional list: the same wire form as any list
   static constexpr auto kFields = Fields(PBF(1, name), PBF(2, legion), PBF(3, rank), PBF(5, unlocks));
 };
 

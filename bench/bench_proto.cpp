@@ -103,7 +103,9 @@ int main(int argc, char** argv) {
 
 #include <benchmark/benchmark.h>
 
-#include <map>
+#include <time.h>
+
+#include <algorithm>
 
 #include "bench_roster.pb.h"
 #include "platform/crypto/Xxtea.h"
@@ -261,39 +263,95 @@ BENCHMARK(BM_Decode_LibprotobufReused)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_XxteaEncrypt_4MiB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_XxteaDecrypt_4MiB)->Unit(benchmark::kMillisecond);
 
-// Prints the runs as usual, then the ratios ours / libprotobuf.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const auto& r : runs)
-      if (!r.error_occurred && r.run_type == Run::RT_Iteration) times_[r.benchmark_name()] = r.GetAdjustedCPUTime();
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    auto ratio = [this](const char* ours, const char* theirs, const char* what) {
-      if (!times_.count(ours) || !times_.count(theirs)) return;
-      std::printf("%-40s %.3f  (ours %.1f us, libprotobuf %.1f us)\n", what, times_[ours] / times_[theirs],
-                  times_[ours], times_[theirs]);
-    };
-    std::printf("\nRatio ours / libprotobuf (at most 1.0 means ours is no slower), %zu bytes:\n", F().bytes.size());
-    ratio("BM_Encode_Ours", "BM_Encode_Libprotobuf", "encode 1000 records");
-    ratio("BM_Decode_Ours", "BM_Decode_Libprotobuf", "decode 1000 records into a new message");
-    ratio("BM_Decode_Ours", "BM_Decode_LibprotobufReused", "decode, libprotobuf reusing its message");
-  }
+double ThreadCpuSeconds() {
+  timespec ts;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
 
- private:
-  std::map<std::string, double> times_;
-};
+// Ours against libprotobuf in alternating short batches (the order swapped every round), so that
+// both see the same load on a shared machine; the median of the per-round ratios.
+template <class Ours, class Theirs>
+void PairedRatio(const char* what, Ours ours, Theirs theirs) {
+  constexpr int kRounds = 21;
+  constexpr int kBatch = 20;
+  auto time = [](auto& fn) {
+    double t0 = ThreadCpuSeconds();
+    for (int i = 0; i < kBatch; ++i) fn();
+    return (ThreadCpuSeconds() - t0) / kBatch;
+  };
+  time(ours);
+  time(theirs);
+  std::vector<double> ratios, a, b;
+  for (int r = 0; r < kRounds; ++r) {
+    double ta, tb;
+    if (r % 2) {
+      tb = time(theirs);
+      ta = time(ours);
+    } else {
+      ta = time(ours);
+      tb = time(theirs);
+    }
+    ratios.push_back(ta / tb);
+    a.push_back(ta);
+    b.push_back(tb);
+  }
+  auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
+  std::printf("%-44s %.3f  (ours %.1f us, libprotobuf %.1f us)\n", what, median(ratios), median(a) * 1e6,
+              median(b) * 1e6);
+}
+
+void PrintRatios() {
+  std::printf("\nRatio ours / libprotobuf, paired runs (at most 1.0: ours is no slower), %zu bytes:\n",
+              F().bytes.size());
+  plat::Bytes out;
+  std::string text;
+  PairedRatio(
+      "encode 1000 records",
+      [&] {
+        out.clear();
+        plat::proto::EncodeTo(*F().roster, out);
+        benchmark::DoNotOptimize(out.data());
+      },
+      [&] {
+        F().message.SerializeToString(&text);
+        benchmark::DoNotOptimize(text.data());
+      });
+  PairedRatio(
+      "decode 1000 records into a new message",
+      [] {
+        auto r = plat::proto::Decode<BenchRoster>(F().bytes);
+        benchmark::DoNotOptimize(r.get());
+      },
+      [] {
+        benchpb::BenchRoster m;
+        m.ParseFromString(F().text);
+        benchmark::DoNotOptimize(&m);
+      });
+  benchpb::BenchRoster reused;
+  PairedRatio(
+      "decode, libprotobuf reusing its message",
+      [] {
+        auto r = plat::proto::Decode<BenchRoster>(F().bytes);
+        benchmark::DoNotOptimize(r.get());
+      },
+      [&reused] {
+        reused.ParseFromString(F().text);
+        benchmark::DoNotOptimize(&reused);
+      });
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  PrintRatios();
   return 0;
 }
 

@@ -158,8 +158,8 @@ std::string Value::ToDisplayString() const {
       return o ? o->name() : "";
     }
     case Kind::Object: {
-      auto& p = std::get<std::shared_ptr<Boxed>>(v_);
-      return DemangledName(typeid(*p).name());
+      const Boxed& obj = *std::get<std::shared_ptr<Boxed>>(v_);
+      return DemangledName(typeid(obj).name());
     }
     case Kind::Array: return "System.Object[]";
   }

@@ -1,0 +1,119 @@
+// The chat bus client against the loopback chat bus.
+//  - Round trips per second of a small message: a request answered by a bus service, and a publish
+//    to an address the client itself registered. Frames are stepped as fast as they go, so a round
+//    trip costs the socket threads' hand-offs and the loopback, not a frame's wait.
+//  - The main thread's cost per drained message: a burst of messages already queued by the read
+//    loop, drained by one pump (decoding each bridge frame and calling its handler), in
+//    microseconds per message ("us_per_msg").
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <thread>
+
+#include "ChatBus.h"
+#include "net/VertxBehaviour.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
+
+namespace {
+
+// Large enough that no ping falls due during a run.
+constexpr int32_t kTimeoutMs = 100000000;
+// About the size of a Base64 chat record.
+const std::string kBody = "CgQxMDAxEgbnjovkupQYASIQ5L2g5aW977yM5LiW55WMKOiV9ZgcyOMTIwMDFSATI=";
+
+struct Rig {
+  sample::ChatBus bus;
+  plat::Engine engine;
+  VertxBehaviour* client = nullptr;
+
+  bool Open() {
+    plat::EngineLog::SetConsoleLevel(plat::LogSeverity::Error);
+    if (!bus.Start()) return false;
+    bus.SetResponder("echo", [](const std::string& body, const sample::ChatBus::Headers&) { return body; });
+    client = plat::SceneObject::Create("chatManager")->AddComponent<VertxBehaviour>();
+    if (client->Connect(bus.host(), bus.port(), 4096, kTimeoutMs, 100, 3, nullptr) != VertxBehaviour::ConnectResult::ok)
+      return false;
+    for (int i = 0; i < 100000 && !(client->isConnected() && client->pinged); ++i) {
+      engine.driver().Step();
+      std::this_thread::yield();
+    }
+    return client->isConnected();
+  }
+  ~Rig() {
+    engine.DestroyAll();
+    bus.Stop();
+  }
+};
+
+void BM_RequestRoundTrip(benchmark::State& state) {
+  Rig rig;
+  if (!rig.Open()) {
+    state.SkipWithError("no connection to the chat bus");
+    return;
+  }
+  bool answered = false;
+  VertxBehaviour::ReplyHandler onReply = [&](const std::optional<std::string>&, const std::optional<std::string>&) {
+    answered = true;
+  };
+  for (auto _ : state) {
+    answered = false;
+    rig.client->Request("echo", {}, kBody, onReply);
+    while (!answered) rig.engine.driver().Step();
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.SetLabel("round trips");
+}
+BENCHMARK(BM_RequestRoundTrip)->UseRealTime();
+
+void BM_PublishToSelfRoundTrip(benchmark::State& state) {
+  Rig rig;
+  if (!rig.Open()) {
+    state.SkipWithError("no connection to the chat bus");
+    return;
+  }
+  int got = 0;
+  rig.client->Register("chatAll.chat", [&](const std::string&) { ++got; });
+  while (rig.bus.registrations().empty()) std::this_thread::yield();
+  for (auto _ : state) {
+    int before = got;
+    rig.client->Publish("chatAll.chat", {}, kBody);
+    while (got == before) rig.engine.driver().Step();
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.SetLabel("round trips");
+}
+BENCHMARK(BM_PublishToSelfRoundTrip)->UseRealTime();
+
+void BM_PumpDrain(benchmark::State& state) {
+  const size_t n = static_cast<size_t>(state.range(0));
+  Rig rig;
+  if (!rig.Open()) {
+    state.SkipWithError("no connection to the chat bus");
+    return;
+  }
+  size_t got = 0;
+  rig.client->Register("chatZone.chat.1", [&](const std::string& body) { got += body.size(); });
+  while (rig.bus.registrations().empty()) std::this_thread::yield();
+  std::string burst;
+  for (size_t i = 0; i < n; ++i)
+    burst += sample::ChatBus::Frame(sample::ChatBus::MessageJson("chatZone.chat.1", kBody, {}));
+  for (auto _ : state) {
+    state.PauseTiming();
+    rig.bus.SendRawToAll(burst);
+    while (rig.client->tcp->queuedCount() < n) std::this_thread::yield();
+    state.ResumeTiming();
+    rig.client->Pump();
+  }
+  benchmark::DoNotOptimize(got);
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(n));
+  // seconds per message, shown with its SI prefix ("1.2u" is 1.2 microseconds)
+  state.counters["us_per_msg"] = benchmark::Counter(static_cast<double>(state.iterations() * static_cast<int64_t>(n)),
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PumpDrain)->Arg(1)->Arg(64)->Arg(1024);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,42 @@
+#pragma once
+// A host for tests: classes exist once a method of theirs is defined; every call is recorded.
+// Calls may come from any thread.
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/host/HostBridge.h"
+
+namespace plat {
+
+class FakeHost : public HostBridge, public std::enable_shared_from_this<FakeHost> {
+ public:
+  using Method = std::function<Value(const ValueArray& args)>;
+  struct Call {
+    std::string className;
+    std::string method;
+    ValueArray args;
+  };
+
+  // Defines (or replaces) a static method; a method without a function answers null.
+  void Define(const std::string& className, const std::string& method, Method fn = nullptr);
+  std::shared_ptr<HostClass> FindClass(const std::string& className) override;
+
+  std::vector<Call> calls() const;
+  size_t CountCalls(const std::string& className, const std::string& method) const;
+  void ClearCalls();
+
+ private:
+  class FakeClass;
+  Value Invoke(const std::string& className, const std::string& method, const ValueArray& args);
+
+  mutable std::mutex mu_;
+  std::map<std::pair<std::string, std::string>, Method> methods_;
+  std::vector<Call> calls_;
+};
+
+}  // namespace plat

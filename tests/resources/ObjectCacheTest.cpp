@@ -102,6 +102,10 @@ TEST_F(ObjectCacheTest, TwoGroupsCachingOverlappingAssetsAtOnceReadEachBundleOnc
   EXPECT_EQ(sys.fileOpens(), 3u);
   EXPECT_EQ(cache->Records("item0_0")->front().ModuleNames, (std::set<std::string>{"A", "B"}));
   EXPECT_EQ(res->LoadedBundle("sources/product/set0")->moduleNames, (std::vector<std::string>{"A", "B"}));
+  // a group that takes an asset again is held once, and one release lets go of it
+  ASSERT_EQ(CacheAndWait("A", {"item1_0", "item0_0"}), 1);
+  EXPECT_EQ(cache->Records("item1_0")->front().ModuleNames, std::set<std::string>{"A"});
+  EXPECT_EQ(res->LoadedBundle("sources/product/set1")->moduleNames, (std::vector<std::string>{"A", "B"}));
 
   cache->ClearGroup("A", true);
   EXPECT_FALSE(cache->IsCached("item1_0"));

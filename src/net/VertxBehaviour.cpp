@@ -1,5 +1,7 @@
 #include "net/VertxBehaviour.h"
 
+#include "platform/crypto/Guid.h"
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -172,24 +174,7 @@ void VertxBehaviour::Request(const std::string& address, const Headers& headers,
   SendFrame(BridgeMsg{"send", address, reply, BridgeBody{body}, headers});
 }
 
-std::string VertxBehaviour::NewReplyAddress() {
-  uint8_t b[16];
-  for (int i = 0; i < 16; i += 8) {
-    uint64_t r = guidSource_();
-    for (int k = 0; k < 8; ++k) b[i + k] = static_cast<uint8_t>(r >> (8 * k));
-  }
-  b[6] = static_cast<uint8_t>((b[6] & 0x0F) | 0x40);  // version 4
-  b[8] = static_cast<uint8_t>((b[8] & 0x3F) | 0x80);  // variant 1
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string s;
-  s.reserve(36);
-  for (int i = 0; i < 16; ++i) {
-    if (i == 4 || i == 6 || i == 8 || i == 10) s.push_back('-');
-    s.push_back(kHex[b[i] >> 4]);
-    s.push_back(kHex[b[i] & 0x0F]);
-  }
-  return s;
-}
+std::string VertxBehaviour::NewReplyAddress() { return plat::crypto::NewGuid(); }
 
 // ---------------------------------------------------------------- main-thread side
 

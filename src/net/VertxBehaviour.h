@@ -131,5 +131,4 @@ class VertxBehaviour : public BehaviourBase {
   std::vector<std::string> pingReplies_;  // reply addresses of pings not answered yet
   bool awaitingRetry_ = false;            // onRetry was called and its action has not run yet
   uint64_t retryTicket_ = 0;              // which onRetry call the pending action belongs to
-  std::mt19937_64 guidSource_{std::random_device{}()};
 };

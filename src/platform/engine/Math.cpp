@@ -91,6 +91,29 @@ float Quat::Angle(const Quat& a, const Quat& b) {
   return d > 0.999999f ? 0.0f : std::acos(d) * 2.0f * kRad2Deg;
 }
 
+Quat Quat::Slerp(const Quat& a, const Quat& b, float t) {
+  t = Clamp01(t);
+  Quat from = a.Normalized();
+  Quat to = b.Normalized();
+  float cosom = Dot(from, to);
+  if (cosom < 0) {  // the shorter way round
+    cosom = -cosom;
+    to = {-to.x, -to.y, -to.z, -to.w};
+  }
+  float k0, k1;
+  if (cosom > 0.9995f) {  // nearly equal: a normalised linear blend is exact enough
+    k0 = 1.0f - t;
+    k1 = t;
+  } else {
+    float omega = std::acos(cosom);
+    float sinom = std::sin(omega);
+    k0 = std::sin((1.0f - t) * omega) / sinom;
+    k1 = std::sin(t * omega) / sinom;
+  }
+  return Quat{k0 * from.x + k1 * to.x, k0 * from.y + k1 * to.y, k0 * from.z + k1 * to.z, k0 * from.w + k1 * to.w}
+      .Normalized();
+}
+
 Mat4 Mat4::TRS(Vec3 t, const Quat& r, Vec3 s) {
   Mat4 out;
   Vec3 cx = r * Vec3{1, 0, 0} * s.x;

@@ -96,6 +96,8 @@ struct Quat {
   Vec3 EulerAngles() const;  // degrees, each in [0, 360)
   static float Angle(const Quat& a, const Quat& b);  // degrees between two rotations
   static float Dot(const Quat& a, const Quat& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+  // Spherical interpolation along the shorter arc, t clamped to 0..1; the result is normalised.
+  static Quat Slerp(const Quat& a, const Quat& b, float t);
 };
 
 // Column-major 4x4 matrix: m[col * 4 + row].

@@ -9,6 +9,7 @@
 //
 // Each line instantiates encode, decode, equality, dump, JSON and copies for that record alone:
 // nested records are reached through their own Schema(), so no record's code is compiled twice.
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -931,13 +932,49 @@ inline bool DecodeIf(T& obj, Reader& r, uint32_t num, uint32_t wt, int depth) {
   MemberOf<T, I>::Decode(r, obj.*(f.ptr), wt, num, f.name, depth);
   return true;
 }
+// Records with many fields find a field's decoder by its number in a table, not by comparing the
+// number with every field in turn.
+template <class T, size_t I>
+void DecodeAt(T& obj, Reader& r, uint32_t wt, int depth) {
+  constexpr auto& f = FieldAt<T, I>();
+  MemberOf<T, I>::Decode(r, obj.*(f.ptr), wt, static_cast<uint32_t>(FieldType<T, I>::number), f.name, depth);
+}
+template <class T>
+using DecodeFn = void (*)(T&, Reader&, uint32_t, int);
 template <class T, size_t... I>
-void DecodeFields(T& obj, Reader& r, int depth, std::index_sequence<I...>) {
-  while (!r.AtEnd()) {
-    uint32_t tag = r.Tag();
-    uint32_t num = tag >> 3;
-    uint32_t wt = tag & 7;
-    if (!(DecodeIf<T, I>(obj, r, num, wt, depth) || ...)) r.Skip(wt, num, depth);
+constexpr int MaxFieldNumber(std::index_sequence<I...>) {
+  int m = 0;
+  ((m = FieldType<T, I>::number > m ? FieldType<T, I>::number : m), ...);
+  return m;
+}
+template <class T, size_t... I>
+constexpr auto DecodeTable(std::index_sequence<I...> idx) {
+  std::array<DecodeFn<T>, static_cast<size_t>(MaxFieldNumber<T>(idx)) + 1> table{};
+  ((table[FieldType<T, I>::number] = &DecodeAt<T, I>), ...);
+  return table;
+}
+template <class T, size_t... I>
+void DecodeFields(T& obj, Reader& r, int depth, std::index_sequence<I...> idx) {
+  constexpr size_t kCount = sizeof...(I);
+  if constexpr (kCount > 8 && static_cast<size_t>(MaxFieldNumber<T>(std::index_sequence<I...>{})) <= 2 * kCount + 16) {
+    static constexpr auto kTable = DecodeTable<T>(idx);
+    while (!r.AtEnd()) {
+      uint32_t tag = r.Tag();
+      uint32_t num = tag >> 3;
+      uint32_t wt = tag & 7;
+      if (num < kTable.size() && kTable[num]) {
+        kTable[num](obj, r, wt, depth);
+      } else {
+        r.Skip(wt, num, depth);
+      }
+    }
+  } else {
+    while (!r.AtEnd()) {
+      uint32_t tag = r.Tag();
+      uint32_t num = tag >> 3;
+      uint32_t wt = tag & 7;
+      if (!(DecodeIf<T, I>(obj, r, num, wt, depth) || ...)) r.Skip(wt, num, depth);
+    }
   }
 }
 template <class T>

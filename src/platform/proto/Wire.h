@@ -116,6 +116,12 @@ class Reader {
 
   uint64_t Varint() {
     if (p_ < end_ && *p_ < 0x80) return *p_++;
+    // Two bytes: the tags of fields 16 to 2047 and most lengths of nested records.
+    if (end_ - p_ >= 2 && p_[1] < 0x80) {
+      uint64_t v = (p_[0] & 0x7fu) | (static_cast<uint64_t>(p_[1]) << 7);
+      p_ += 2;
+      return v;
+    }
     return SlowVarint();
   }
   // A field tag; zero, or a field number beyond 2^29-1, is malformed.

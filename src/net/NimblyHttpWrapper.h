@@ -13,6 +13,9 @@
 // is instantiated once, in one .cpp of its user, with
 //   NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<TResp>);   (from platform/proto/RecordImpl.h)
 //
+// Inside the class the read-only properties NimblyPlayerInfo() and NimblySysInfo() hide the record
+// types of the same names: member code names the types ::NimblyPlayerInfo and ::NimblySysInfo.
+//
 // Seams until the window framework lands: the busy collider (SysDelegate::showLoadCollider,
 // hideLoadCollider), the alert (SysDelegate::showWarning), the loading reset
 // (SysDelegate::hideLoadAll), translation (SysDelegate::getLocalStr), the float text

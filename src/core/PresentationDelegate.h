@@ -1,0 +1,31 @@
+#pragma once
+// The presentation services' way to subsystems above them: the window stack's depth offset and
+// review mode (the loading shade), the flat main background (the main-city scene loader) and the
+// wise-skill cache (icon binding). The owners fill the slots at start-up; every slot starts empty
+// and callers test them, falling back as noted.
+#include <cstdint>
+#include <string>
+
+#include "core/DelegateSlot.h"
+
+namespace plat {
+class SceneObject;
+}
+
+class PresentationDelegate {
+ public:
+  // The depth above which overlays are drawn (UIController::CalcDepthOffset); 0 when empty.
+  static DelegateSlot<int32_t()> depthOffset;
+  // Review mode of the platform bridge (GenSDKHelper::bInAudit); false when empty.
+  static DelegateSlot<bool()> inAudit;
+  // Tells the flat main background to show or hide (NimblyMainBackground::show); false when there
+  // is no such view yet.
+  static DelegateSlot<bool(bool show)> showMainBackground;
+  // Gives a new "MainBackground" object its view and tells it to show or hide.
+  static DelegateSlot<void(plat::SceneObject* obj, bool show)> makeMainBackground;
+  // The type (0, 1, 2) of a wise skill (NimblyHttpWrapper::NimblyGetWiseSkill); -1 when empty.
+  static DelegateSlot<int32_t(const std::string& wiseSkillId)> wiseSkillType;
+
+  static DelegateRegistry& Registry();
+  static void Reset() { Registry().ResetAll(); }
+};

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/DelegateSlot.h"
@@ -46,8 +47,10 @@ class SysDelegate {
   using LoadResRoot = std::shared_ptr<ResRoot>(const std::string& tblName, bool decode);
   // Widget events: the widget's scene object and the event's name.
   using WidgetEvent = void(plat::SceneObject* obj, const std::string& eventName);
+  // Request headers in the order they go on the wire (a sorted map would lose that order).
+  using HeaderList = std::vector<std::pair<std::string, std::string>>;
   using WWWPost = std::shared_ptr<AbstractWWWAdapter>(const std::string& url, const plat::Bytes& body,
-                                                     const std::map<std::string, std::string>& headers);
+                                                     const HeaderList& headers);
   using WWWGet = std::shared_ptr<AbstractWWWAdapter>(const std::string& url);
 
   // --- dialogs, sound, effects ---

@@ -241,9 +241,29 @@ void SampleServer::OnPost(const httplib::Request& req, httplib::Response& res) {
     Request in{ex.method, ex.path, ex.query, ex.requestHeaders, ex.requestBody};
     Reply out;
     handler(in, out);
-    res.status = out.status;
-    for (const auto& h : out.headers) res.set_header(h.name, h.value);
-    res.set_content(out.body, out.contentType);
+    ex.fault = out.fault;
+    if (out.delayMs > 0 && !Sleep(out.delayMs)) {
+      res.status = 503;
+      res.set_content("stopping", "text/plain");
+    } else {
+      res.status = out.status;
+      for (const auto& h : out.headers) res.set_header(h.name, h.value);
+      if (out.cutAfter >= 0) {
+        auto data = std::make_shared<std::string>(std::move(out.body));
+        const size_t cut = std::min(static_cast<size_t>(out.cutAfter), data->size());
+        res.set_content_provider(data->size(), out.contentType,
+                                 [data, cut](size_t offset, size_t length, httplib::DataSink& sink) {
+                                   if (offset >= cut) return false;  // drop
+                                   return sink.write(data->data() + offset, std::min(length, cut - offset));
+                                 });
+        ex.status = res.status;
+        ex.responseHeaders = HeadersOf(res);
+        ex.responseBody = data->substr(0, cut);
+        log_.Add(std::move(ex));
+        return;
+      }
+      res.set_content(out.body, out.contentType);
+    }
   }
   ex.status = res.status;
   ex.responseHeaders = HeadersOf(res);

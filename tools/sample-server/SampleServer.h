@@ -5,8 +5,9 @@
 //  GET   serves the files of a folder: the path below "/" names a file under the root ("..",
 //        backslashes and rooted names are refused with 404). 200 with the whole file; a request with
 //        a Range header gets 206 with that range. Faults can be injected per path (GetFault).
-//  POST  goes to the POST handler; without one the answer is 404. The game protocol plugs its
-//        command router (the command name travels in the "URL" header) in there.
+//  POST  goes to the POST handler; without one the answer is 404. The game protocol (GameServer.h)
+//        plugs its command router (the command name travels in the "URL" header) in there; a
+//        handler's reply can ask for a delay or a dropped connection.
 //
 // Connections are not kept alive, so a client never waits out an idle connection.
 #include <condition_variable>
@@ -45,6 +46,11 @@ struct Reply {
   std::string contentType = "application/octet-stream";
   HeaderList headers;
   std::string body;
+  // Faults a handler can ask for: wait this long before answering; announce the whole body but
+  // send only its first cutAfter bytes, then drop the connection (-1: send it all).
+  int delayMs = 0;
+  int64_t cutAfter = -1;
+  std::string fault;  // recorded with the exchange
 };
 
 // A fault for GETs of one path. The kinds combine: the delay comes first, then the reply is

@@ -1,12 +1,14 @@
 // sample-server: the loopback sample server on its own.
 //   sample-server [--port N] [--root DIR]
-// Serves the files of DIR over GET on 127.0.0.1 (on a free port unless one is given), prints the
-// address it listens on, and runs until interrupted (SIGINT or SIGTERM).
+// Serves the files of DIR over GET and the game protocol over POST (handshake and account login;
+// see GameServer.h) on 127.0.0.1, on a free port unless one is given; prints the address it
+// listens on, and runs until interrupted (SIGINT or SIGTERM).
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "GameServer.h"
 #include "SampleServer.h"
 
 int main(int argc, char** argv) {
@@ -35,6 +37,7 @@ int main(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &set, nullptr);  // before any thread starts, so only sigwait sees them
 
   sample::SampleServer server(options);
+  sample::GameServer game(server);
   std::string why;
   if (!server.Start(&why)) {
     std::fprintf(stderr, "sample-server: %s\n", why.c_str());

@@ -1,0 +1,365 @@
+#pragma once
+// The campaign chapters and stages, biographies, limited-event stages and the stage modes.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/proto/Record.h"
+
+struct NimblyDaGuanInfo;
+struct NimblyXiaoGuan;
+struct NimblyRewardItem;
+struct NimblyLieZhuanXiaoGuan;
+struct ActivityXiaoGuan;
+struct ActivtySummon;
+struct ActivityItem;
+struct NimblyHengSaoDaGuanAll;
+struct NimblyHengSaoDaGuanInfo;
+struct NimblyHengSaoXiaoGuanInfo;
+struct NimblyFormation;
+struct NimblyQunXiongDaGuanAll;
+struct NimblyQunXiongDaGuanInfo;
+struct NimblyQunXiongXiaoGuanInfo;
+struct NimblyTherionBossSimple;
+struct NimblyTherionBossActiveTips;
+struct NimblyUseMaterial;
+struct NimblyDaGuanIndex;
+struct NimblyDaGuanDetail;
+struct NimblyPveChapterRewardResp;
+struct NimblyLieZhuanItem;
+struct ActivityPveInitResp;
+struct NimblyHengSaoInitPB;
+struct NimblyQunXiongInitPB;
+struct NimblyTherionBossHintInfo;
+
+// One entry of the campaign's chapter index.
+struct NimblyDaGuanIndex : plat::proto::Record {
+  NIMBLY_RECORD(NimblyDaGuanIndex);
+  int32_t id = 0;  // chapter id
+  bool locked = false;  // chapter not yet opened
+  bool pass = false;  // every stage passed
+  int32_t boxStatus = 0;  // overall star-box state as the server sends it
+  // State of each star box, in ascending threshold order (3 boxes normal, 2 hard and hell).
+  std::vector<int32_t> boxStatusList;
+  int32_t difficulty = 0;  // 0, 1 or 2
+  int32_t unLockLevel = 0;  // player level needed to enter the chapter
+  static constexpr auto kFields = Fields(
+      PBF(1, id), PBF(2, locked), PBF(3, pass), PBF(4, boxStatus), PBF(5, boxStatusList), PBF(6, difficulty),
+      PBF(7, unLockLevel));
+
+  void CopyFrom(const NimblyDaGuanIndex& sou);
+};
+
+// One campaign chapter.
+struct NimblyDaGuanInfo : plat::proto::Record {
+  NIMBLY_RECORD(NimblyDaGuanInfo);
+  int32_t id = 0;  // chapter id
+  bool locked = false;  // chapter not yet opened
+  bool pass = false;  // every stage passed
+  int32_t star = 0;  // stars earned in the chapter
+  int32_t boxStatus = 0;  // overall star-box state
+  std::vector<int32_t> boxStatusList;  // state of each star box, in ascending threshold order
+  int32_t difficulty = 0;  // 0, 1 or 2
+  int32_t unLockLevel = 0;  // player level needed
+  static constexpr auto kFields = Fields(
+      PBF(1, id), PBF(2, locked), PBF(3, pass), PBF(4, star), PBF(5, boxStatus), PBF(6, boxStatusList),
+      PBF(7, difficulty), PBF(8, unLockLevel));
+
+  void CopyFrom(const NimblyDaGuanInfo& sou);
+};
+
+// A campaign chapter with its stages.
+struct NimblyDaGuanDetail : plat::proto::Record {
+  NIMBLY_RECORD(NimblyDaGuanDetail);
+  std::shared_ptr<NimblyDaGuanInfo> info;
+  std::vector<std::shared_ptr<NimblyXiaoGuan>> xiaoGuans;  // in stage order, stage id n at position n-1
+  static constexpr auto kFields = Fields(PBF(1, info), PBF(2, xiaoGuans));
+
+  void CopyFrom(const NimblyDaGuanDetail& sou);
+};
+
+// One campaign stage.
+struct NimblyXiaoGuan : plat::proto::Record {
+  NIMBLY_RECORD(NimblyXiaoGuan);
+  int32_t daguanID = 0;  // chapter id (its hundreds give the difficulty)
+  int32_t id = 0;  // stage number within the chapter, from 1
+  bool locked = false;  // not yet reachable
+  bool pass = false;  // cleared at least once
+  int32_t leaveCount = 0;  // attempts left today
+  int32_t totalCount = 0;  // daily attempts
+  int32_t power = 0;  // power cost of one attempt
+  int32_t silver = 0;  // silver reward
+  int32_t exp = 0;  // experience reward
+  int32_t level = 0;  // player level needed to open the stage
+  int32_t gold = 0;  // gold price of one attempt purchase
+  int32_t buyCount = 0;  // purchases made today
+  std::vector<std::string> dropItems;  // item names that may drop
+  int32_t star = 0;  // best stars, 0 to 3
+  int32_t fight = 0;  // recommended fight value
+  bool canSweep = false;  // sweep flag sent by the server
+  static constexpr auto kFields = Fields(
+      PBF(1, daguanID), PBF(2, id), PBF(3, locked), PBF(4, pass), PBF(5, leaveCount), PBF(6, totalCount),
+      PBF(7, power), PBF(8, silver), PBF(9, exp), PBF(10, level), PBF(11, gold), PBF(12, buyCount),
+      PBF(13, dropItems), PBF(14, star), PBF(15, fight), PBF(16, canSweep));
+
+  void CopyFrom(const NimblyXiaoGuan& sou);
+};
+
+// A chapter-pass reward.
+struct NimblyPveChapterRewardResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyPveChapterRewardResp);
+  std::string desc1;  // texts of the entry
+  std::string desc2;  // texts of the entry
+  std::string desc3;  // texts of the entry
+  std::string bigIcon;  // sprite names
+  std::string smallIcon;  // sprite names
+  std::vector<std::shared_ptr<NimblyRewardItem>> rewardItems;  // the rewards
+  int32_t status = 0;  // 1 claimable, 2 claimed (the reward window claims only status 1)
+  int32_t daGuan = 0;  // the chapter it belongs to
+  std::string specialEffect;  // effect name
+  std::string btndesc1;  // button texts
+  std::string btndesc2;  // button texts
+  static constexpr auto kFields = Fields(
+      PBF(1, desc1), PBF(2, desc2), PBF(3, desc3), PBF(4, bigIcon), PBF(5, smallIcon), PBF(6, rewardItems),
+      PBF(7, status), PBF(8, daGuan), PBF(9, specialEffect), PBF(10, btndesc1), PBF(11, btndesc2));
+
+  void CopyFrom(const NimblyPveChapterRewardResp& sou);
+};
+
+// A general's biography with its stages.
+struct NimblyLieZhuanItem : plat::proto::Record {
+  NIMBLY_RECORD(NimblyLieZhuanItem);
+  std::string wuJiang;  // general name, the key
+  std::vector<std::shared_ptr<NimblyLieZhuanXiaoGuan>> xiaoGuans;
+  static constexpr auto kFields = Fields(PBF(1, wuJiang), PBF(2, xiaoGuans));
+
+  void CopyFrom(const NimblyLieZhuanItem& sou);
+  // The first stage with this xiaoguanId, or null.
+  std::shared_ptr<NimblyLieZhuanXiaoGuan> FindXiaoGuan(int32_t id) const;
+};
+
+// One biography stage.
+struct NimblyLieZhuanXiaoGuan : plat::proto::Record {
+  NIMBLY_RECORD(NimblyLieZhuanXiaoGuan);
+  std::string wuJiang;  // the general's name (item name)
+  int32_t xiaoguanId = 0;  // stage id within the biography, from 1
+  bool isPassed = false;  // cleared at least once
+  int32_t leaveCount = 0;  // attempts left today
+  int32_t totalCount = 0;  // daily attempts
+  int32_t unlockLevel = 0;  // player level needed
+  int32_t power = 0;  // power cost of one attempt
+  int32_t silver = 0;  // silver reward
+  int32_t exp = 0;  // experience reward
+  std::vector<std::string> dropItems;  // item names that may drop
+  int32_t buyMoney = 0;  // gold price of one attempt purchase
+  int32_t buyCount = 0;  // purchases made today
+  int32_t star = 0;  // best stars, 0 to 3
+  int32_t fight = 0;  // recommended fight value
+  static constexpr auto kFields = Fields(
+      PBF(1, wuJiang), PBF(2, xiaoguanId), PBF(3, isPassed), PBF(4, leaveCount), PBF(5, totalCount),
+      PBF(6, unlockLevel), PBF(7, power), PBF(8, silver), PBF(9, exp), PBF(10, dropItems), PBF(11, buyMoney),
+      PBF(12, buyCount), PBF(13, star), PBF(14, fight));
+
+  // Copies every field but fight.
+  void CopyFrom(const NimblyLieZhuanXiaoGuan& sou);
+};
+
+// A general's limited-event stages.
+struct ActivityItem : plat::proto::Record {
+  NIMBLY_RECORD(ActivityItem);
+  std::string wuJiang;  // the general (key of the group)
+  // The stages, in the server's order, which is the display order.
+  std::vector<std::shared_ptr<ActivityXiaoGuan>> xiaoGuans;
+  // Generals the server recommends for the group; carried and copied, not shown.
+  std::vector<std::string> recommendWujiangs;
+  static constexpr auto kFields = Fields(PBF(1, wuJiang), PBF(2, xiaoGuans), PBF(3, recommendWujiangs));
+
+  void CopyFrom(const ActivityItem& sou);
+  // The first stage with this guanqiaId, or null.
+  std::shared_ptr<ActivityXiaoGuan> FindXiaoGuan(int32_t id) const;
+  // The first stage whose nextGuanQiaId is this id, or null.
+  std::shared_ptr<ActivityXiaoGuan> FindXiaoGuanFromNextID(int32_t id) const;
+};
+
+// One limited-event stage.
+struct ActivityXiaoGuan : plat::proto::Record {
+  NIMBLY_RECORD(ActivityXiaoGuan);
+  int32_t guanqiaId = 0;  // the stage's id within its general's group
+  std::string wuJiang;  // the event general the stage belongs to
+  int32_t difficulty = 0;
+  int32_t nextGuanQiaId = 0;  // guanqiaId of the stage that follows this one in the chain
+  bool isPassed = false;  // the player has won this stage
+  int32_t unlockLevel = 0;  // the player level the stage needs
+  std::vector<std::string> dropItems;  // reward item names that the stage can drop
+  int32_t xiaoguanLeaveCount = 0;  // attempts of this stage left
+  int32_t xiaoguanCount = 0;  // attempts of this stage in all
+  std::string guanQiaDescription;  // the stage text; the window shows the first stage's text as the event description
+  static constexpr auto kFields = Fields(
+      PBF(1, guanqiaId), PBF(2, wuJiang), PBF(3, difficulty), PBF(4, nextGuanQiaId), PBF(5, isPassed),
+      PBF(6, unlockLevel), PBF(7, dropItems), PBF(8, xiaoguanLeaveCount), PBF(9, xiaoguanCount),
+      PBF(10, guanQiaDescription));
+
+  void CopyFrom(const ActivityXiaoGuan& sou);
+};
+
+// The limited-event campaign state.
+struct ActivityPveInitResp : plat::proto::Record {
+  NIMBLY_RECORD(ActivityPveInitResp);
+  std::vector<std::shared_ptr<ActivtySummon>> wuJiangs;  // the event generals, in display order
+  std::shared_ptr<ActivityItem> detail;
+  int32_t leaveCount = 0;  // event-wide attempts left (shared by all stages)
+  int32_t totalCount = 0;  // event-wide attempts in all
+  std::string useMaterial;  // item id of the entry material: when leaveCount is used up
+  int64_t leaveTime = 0;  // time left in the event, in milliseconds; 0 or less means the event is over
+  std::string topContent;  // event text shown at the top of the window
+  static constexpr auto kFields = Fields(
+      PBF(1, wuJiangs), PBF(2, detail), PBF(3, leaveCount), PBF(4, totalCount), PBF(5, useMaterial),
+      PBF(6, leaveTime), PBF(7, topContent));
+};
+
+// One event general of the limited-event campaign.
+struct ActivtySummon : plat::proto::Record {
+  NIMBLY_RECORD(ActivtySummon);
+  std::string wujiangName;  // the general, used as the request key
+  std::string guanQiaName;  // the title shown for this general's stage group
+  static constexpr auto kFields = Fields(PBF(1, wujiangName), PBF(2, guanQiaName));
+};
+
+// The HengSao mode state: its two chapters.
+struct NimblyHengSaoInitPB : plat::proto::Record {
+  NIMBLY_RECORD(NimblyHengSaoInitPB);
+  NimblyHengSaoInitPB();
+  std::shared_ptr<NimblyHengSaoDaGuanAll> changbanpo;  // chapter 1 with its stages
+  std::shared_ptr<NimblyHengSaoDaGuanAll> qixingguan;  // the other chapter with its stages
+  static constexpr auto kFields = Fields(PBF(1, changbanpo), PBF(2, qixingguan));
+
+  void CopyFrom(const NimblyHengSaoInitPB& sou);
+  // Chapter 1 is changbanpo; every other id is qixingguan.
+  std::shared_ptr<NimblyHengSaoDaGuanAll> DaGuanAll(int32_t id) const;
+};
+
+// A HengSao chapter with its stages.
+struct NimblyHengSaoDaGuanAll : plat::proto::Record {
+  NIMBLY_RECORD(NimblyHengSaoDaGuanAll);
+  std::shared_ptr<NimblyHengSaoDaGuanInfo> info;  // the chapter
+  std::vector<std::shared_ptr<NimblyHengSaoXiaoGuanInfo>> xiaoguans;  // its stages in display order
+  static constexpr auto kFields = Fields(PBF(1, info), PBF(2, xiaoguans));
+
+  void CopyFrom(const NimblyHengSaoDaGuanAll& sou);
+};
+
+// A HengSao chapter.
+struct NimblyHengSaoDaGuanInfo : plat::proto::Record {
+  NIMBLY_RECORD(NimblyHengSaoDaGuanInfo);
+  NimblyHengSaoDaGuanInfo();
+  int32_t id = 0;  // 1 is Changbanpo; every other value is Qixingguan
+  bool islocked = false;  // the chapter is closed
+  int32_t leaveCount = 0;  // attempts left, shared by all stages of the chapter
+  int32_t totalCount = 0;  // attempts allowed
+  // The player's lineup for this chapter: names of own generals in order and wise skill ids.
+  std::shared_ptr<NimblyFormation> formation;
+  static constexpr auto kFields = Fields(
+      PBF(1, id), PBF(2, islocked), PBF(3, leaveCount), PBF(4, totalCount), PBF(5, formation));
+
+  void CopyFrom(const NimblyHengSaoDaGuanInfo& sou);
+};
+
+// A HengSao stage.
+struct NimblyHengSaoXiaoGuanInfo : plat::proto::Record {
+  NIMBLY_RECORD(NimblyHengSaoXiaoGuanInfo);
+  int32_t daguanId = 0;  // id of the owning chapter
+  int32_t id = 0;  // stage id within the chapter
+  int32_t unlockLevel = 0;  // player level at which the stage opens
+  // Names of the items the stage can give (item-name convention of NimblyRewardItem).
+  std::vector<std::string> dropItems;
+  int32_t fight = 0;  // a fight value from the server; no window of the mode shows it
+  bool canSaoDang = false;  // the stage may be swept
+  static constexpr auto kFields = Fields(
+      PBF(1, daguanId), PBF(2, id), PBF(3, unlockLevel), PBF(4, dropItems), PBF(5, fight), PBF(6, canSaoDang));
+
+  void CopyFrom(const NimblyHengSaoXiaoGuanInfo& sou);
+};
+
+// The QunXiong mode state: its chapters.
+struct NimblyQunXiongInitPB : plat::proto::Record {
+  NIMBLY_RECORD(NimblyQunXiongInitPB);
+  std::vector<std::shared_ptr<NimblyQunXiongDaGuanAll>> daGuans;  // in tile order
+  static constexpr auto kFields = Fields(PBF(1, daGuans));
+
+  // An empty own list takes the source's chapters; equal counts copy chapter by chapter; otherwise
+  // nothing changes.
+  void CopyFrom(const NimblyQunXiongInitPB& sou);
+  std::shared_ptr<NimblyQunXiongDaGuanAll> FindDaGuanAll(int32_t id) const;
+  // Null when the chapter or the stage is missing.
+  std::shared_ptr<NimblyQunXiongXiaoGuanInfo> FindXiaoGuan(int32_t daGuanId, int32_t xiaoGuanId) const;
+  // The chapter's formation; null when the chapter is missing.
+  std::shared_ptr<NimblyFormation> FindFormation(int32_t daGuanId) const;
+};
+
+// A QunXiong chapter with its stages.
+struct NimblyQunXiongDaGuanAll : plat::proto::Record {
+  NIMBLY_RECORD(NimblyQunXiongDaGuanAll);
+  std::shared_ptr<NimblyQunXiongDaGuanInfo> info;
+  std::vector<std::shared_ptr<NimblyQunXiongXiaoGuanInfo>> xiaoguans;  // display order
+  static constexpr auto kFields = Fields(PBF(1, info), PBF(2, xiaoguans));
+
+  void CopyFrom(const NimblyQunXiongDaGuanAll& sou);
+  std::shared_ptr<NimblyQunXiongXiaoGuanInfo> FindXiaoGuan(int32_t id) const;
+};
+
+// A QunXiong chapter.
+struct NimblyQunXiongDaGuanInfo : plat::proto::Record {
+  NIMBLY_RECORD(NimblyQunXiongDaGuanInfo);
+  int32_t id = 0;  // chapter id
+  bool islocked = false;  // the chapter is closed
+  int32_t power = 0;  // power needed per sweep in this chapter
+  int32_t leaveCount = 0;  // attempts left, shared by all stages of the chapter
+  int32_t totalCount = 0;  // attempts allowed
+  std::shared_ptr<NimblyFormation> formation;  // the player's lineup for this chapter
+  static constexpr auto kFields = Fields(
+      PBF(1, id), PBF(2, islocked), PBF(3, power), PBF(4, leaveCount), PBF(5, totalCount), PBF(6, formation));
+
+  void CopyFrom(const NimblyQunXiongDaGuanInfo& sou);
+};
+
+// A QunXiong stage.
+struct NimblyQunXiongXiaoGuanInfo : plat::proto::Record {
+  NIMBLY_RECORD(NimblyQunXiongXiaoGuanInfo);
+  int32_t daguanId = 0;  // id of the owning chapter
+  int32_t id = 0;  // stage id within the chapter
+  int32_t unlockLevel = 0;  // player level at which the stage opens
+  std::vector<std::string> dropItems;  // names of the items the stage can give
+  int32_t star = 0;  // stars earned, 0 to 3
+  int32_t fight = 0;  // a fight value from the server; no window of the mode shows it
+  static constexpr auto kFields = Fields(
+      PBF(1, daguanId), PBF(2, id), PBF(3, unlockLevel), PBF(4, dropItems), PBF(5, star), PBF(6, fight));
+
+  void CopyFrom(const NimblyQunXiongXiaoGuanInfo& sou);
+};
+
+// The therion states the hints read.
+struct NimblyTherionBossHintInfo : plat::proto::Record {
+  NIMBLY_RECORD(NimblyTherionBossHintInfo);
+  std::vector<std::shared_ptr<NimblyTherionBossSimple>> simpleInfo;  // the player's therions
+  int32_t feedNum = 0;  // the therions' feed count
+  static constexpr auto kFields = Fields(PBF(1, simpleInfo), PBF(2, feedNum));
+};
+
+// One therion.
+struct NimblyTherionBossSimple : plat::proto::Record {
+  NIMBLY_RECORD(NimblyTherionBossSimple);
+  std::string name;  // the therion
+  int32_t status = 0;  // 0 = not activated; any other value = activated
+  std::shared_ptr<NimblyTherionBossActiveTips> activeTip;  // how it is activated; may be absent
+  static constexpr auto kFields = Fields(PBF(1, name), PBF(2, status), PBF(3, activeTip));
+};
+
+// How a therion is activated.
+struct NimblyTherionBossActiveTips : plat::proto::Record {
+  NIMBLY_RECORD(NimblyTherionBossActiveTips);
+  std::string trigger;  // a further condition of activation; empty when the material alone activates
+  std::shared_ptr<NimblyUseMaterial> activeMat;  // the material activation costs; may be absent
+  std::string activeTips;  // the activation text
+  static constexpr auto kFields = Fields(PBF(1, trigger), PBF(2, activeMat), PBF(3, activeTips));
+};

@@ -1,0 +1,18 @@
+#include "records/MainSync.h"
+
+#include <algorithm>
+
+#include "platform/proto/RecordImpl.h"
+#include "records/AllRecords.h"
+#include "records/RecordCopy.h"
+
+NIMBLY_RECORD_IMPL(NimblyMainPBReq);
+NIMBLY_RECORD_IMPL(NimblyMainPBResponse);
+NIMBLY_RECORD_IMPL(NimblyMainPBRespExt);
+NIMBLY_RECORD_IMPL(UpdataCacheResp);
+NIMBLY_RECORD_IMPL(NimblyMainChatReq);
+NIMBLY_RECORD_IMPL(NimblyMainChatInfo);
+NIMBLY_RECORD_IMPL(NimblyMainChatDetail);
+NIMBLY_RECORD_IMPL(SubmitTypeInfo);
+// The envelope of the main sync reply.
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyMainPBRespExt>);

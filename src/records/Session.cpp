@@ -1,0 +1,14 @@
+#include "records/Session.h"
+
+#include "platform/proto/RecordImpl.h"
+
+NIMBLY_RECORD_IMPL(LoginRequestEncode);
+NIMBLY_RECORD_IMPL(LoginRequest);
+NIMBLY_RECORD_IMPL(ConnectServer);
+NIMBLY_RECORD_IMPL(LoginResponse);
+NIMBLY_RECORD_IMPL(UserLoginRequest);
+NIMBLY_RECORD_IMPL(ZoneStatus);
+NIMBLY_RECORD_IMPL(UserLoginResponse);
+NIMBLY_RECORD_IMPL(NoPBRequest);
+NIMBLY_RECORD_IMPL(ByteRequest);
+NIMBLY_RECORD_IMPL(LuaResp);

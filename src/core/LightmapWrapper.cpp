@@ -116,6 +116,8 @@ void LightmapWrapper::SaveLightmapInfo(plat::SceneObject* scene) {
   plat::EngineLog::Info("save lightmap info of " + scene->name());
   plat::Bytes bytes = plat::proto::Encode(*infos);
   std::string error;
+  std::string path = LightmapInfoPath;
+  plat::Files::CreateDirectories(path.substr(0, path.rfind('/')), &error);
   if (!plat::Files::WriteAllAtomic(LightmapInfoPath, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
                                    &error))
     plat::EngineLog::Error("cannot write " + std::string(LightmapInfoPath) + ": " + error);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/LightmapInfo.h"
+#include "records/LightmapInfo.h"
 
 namespace plat {
 class SceneObject;

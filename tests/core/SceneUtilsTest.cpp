@@ -2,7 +2,7 @@
 // warm-up root, finding, cameras for layers, freeing, ground-plane helpers and scenery batching.
 #include "PresentationFixture.h"
 #include "core/InitBehaviour.h"
-#include "core/LightmapInfo.h"
+#include "records/LightmapInfo.h"
 #include "core/SceneUtils.h"
 #include "platform/media/Camera.h"
 #include "platform/media/Graphics.h"

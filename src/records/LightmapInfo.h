@@ -8,12 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/Format.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/media/Renderer.h"
 #include "platform/proto/Record.h"
-
-namespace plat {
-class Renderer;
-class SceneObject;
-}  // namespace plat
 
 // Which lightmap set a scene shows.
 enum class LightmapTime : int32_t { Day = 0, Night = 1, None = 2 };
@@ -33,11 +31,26 @@ struct LightmapInfo : plat::proto::Record {
 
   LightmapInfo() = default;
   // The record of a renderer: its path from the root named rootName, its slot and scale-offset.
-  LightmapInfo(const std::string& rootName, const plat::Renderer& renderer);
+  // (The operations are inline, so that the records library itself links nothing of the scene.)
+  LightmapInfo(const std::string& rootName, const plat::Renderer& renderer)
+      : nameFromRoot(DoGetNameFromRoot(rootName, renderer.sceneObject())),
+        index(renderer.lightmapIndex),
+        scaleOffsetX(renderer.lightmapScaleOffset.x),
+        scaleOffsetY(renderer.lightmapScaleOffset.y),
+        scaleOffsetZ(renderer.lightmapScaleOffset.z),
+        scaleOffsetW(renderer.lightmapScaleOffset.w) {}
   // The child's name when it has no parent or its parent is named rootName; otherwise the parent's
   // path, "/" and the child's name.
-  static std::string DoGetNameFromRoot(const std::string& rootName, const plat::SceneObject* child);
-  std::string ToString() const;
+  static std::string DoGetNameFromRoot(const std::string& rootName, const plat::SceneObject* child) {
+    if (!child) return std::string();
+    const plat::SceneObject* parent = child->parent();
+    if (!parent || parent->name() == rootName) return child->name();
+    return DoGetNameFromRoot(rootName, parent) + "/" + child->name();
+  }
+  std::string ToString() const {
+    return StringFormatArgs("LightmapInfo:  nameFromRoot {0} index {1} scaleOffset ({2}, {3}, {4}, {5})", nameFromRoot, index,
+                            scaleOffsetX, scaleOffsetY, scaleOffsetZ, scaleOffsetW);
+  }
 };
 
 struct LightmapInfos : plat::proto::Record {

@@ -14,6 +14,7 @@ NIMBLY_SLOT(clearGroup);
 NIMBLY_SLOT(sharedAudioClip);
 NIMBLY_SLOT(sharedTexture2D);
 NIMBLY_SLOT(createObject);
+NIMBLY_SLOT(addScene);
 NIMBLY_SLOT(loadLightmapInfos);
 #undef NIMBLY_SLOT
 

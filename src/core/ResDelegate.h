@@ -3,6 +3,7 @@
 // cache and the typed data files, which live above the core. Start-up fills the slots (the
 // resource layer offers the filling as one call); every slot starts empty. Callers that can do
 // without a slot test it first.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@ class AudioClipAsset;
 class TextureAsset;
 }  // namespace plat
 struct LightmapInfos;
+enum class LightmapTime : int32_t;
 
 class ResDelegate {
  public:
@@ -41,6 +43,10 @@ class ResDelegate {
   static DelegateSlot<std::shared_ptr<plat::AudioClipAsset>(const std::string& name)> sharedAudioClip;
   static DelegateSlot<std::shared_ptr<plat::TextureAsset>(const std::string& name)> sharedTexture2D;
   static DelegateSlot<plat::SceneObject*(const std::string& name, bool active, plat::SceneObject* parent)> createObject;
+
+  // Appends a scene's asset and, while the graphics level keeps lightmaps, its lightmap for that
+  // time to list (NimblyAssetHelper::NimblyAddScene); answers the scene's asset name.
+  static DelegateSlot<std::string(std::vector<std::string>& list, const std::string& sceneName, LightmapTime time)> addScene;
 
   // The lightmap record file "lmInfo" (ResourceManager::LoadLightmapInfos); null when it cannot be read.
   static DelegateSlot<std::shared_ptr<LightmapInfos>()> loadLightmapInfos;

@@ -11,5 +11,10 @@ NIMBLY_SLOT(depthOffset);
 NIMBLY_SLOT(inAudit);
 NIMBLY_SLOT(showMainBackground);
 NIMBLY_SLOT(makeMainBackground);
+NIMBLY_SLOT(currentWindow);
 NIMBLY_SLOT(wiseSkillType);
+NIMBLY_SLOT(wiseSkillIcon);
+NIMBLY_SLOT(bookTechDropIcon);
+NIMBLY_SLOT(swornGiftIcon);
+NIMBLY_SLOT(magicWeaponLogo);
 #undef NIMBLY_SLOT

@@ -1,10 +1,12 @@
 #pragma once
 // The presentation services' way to subsystems above them: the window stack's depth offset and
-// review mode (the loading shade), the flat main background (the main-city scene loader) and the
-// wise-skill cache (icon binding). The owners fill the slots at start-up; every slot starts empty
-// and callers test them, falling back as noted.
+// review mode (the loading shade), the current window (the highlight effect), the flat main
+// background (the main-city scene loader), and the wise-skill cache and the feature tables that
+// name icons (icon binding). The owners fill the slots at start-up; every slot starts empty and
+// callers test them, falling back as noted.
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "core/DelegateSlot.h"
 
@@ -23,8 +25,20 @@ class PresentationDelegate {
   static DelegateSlot<bool(bool show)> showMainBackground;
   // Gives a new "MainBackground" object its view and tells it to show or hide.
   static DelegateSlot<void(plat::SceneObject* obj, bool show)> makeMainBackground;
+  // The current window's object, named after the window (UIController's window); null when empty.
+  static DelegateSlot<plat::SceneObject*()> currentWindow;
   // The type (0, 1, 2) of a wise skill (NimblyHttpWrapper::NimblyGetWiseSkill); -1 when empty.
   static DelegateSlot<int32_t(const std::string& wiseSkillId)> wiseSkillType;
+  // An icon as (atlas name, sprite name); both empty when the slot is empty.
+  using Icon = std::pair<std::string, std::string>;
+  // The wise-skill table's icon (NimblyWiseSkillTbl::getAtlasName, getIcon).
+  static DelegateSlot<Icon(const std::string& wiseSkillId)> wiseSkillIcon;
+  // A book technique's drop icon by tech type (NimblyBookTechTbl::GetDropIconAtlas, GetDropIconName).
+  static DelegateSlot<Icon(const std::string& techType)> bookTechDropIcon;
+  // A bond gift's icon (GiftTable::GetSwornGiftAtlas, GetSwornIconName).
+  static DelegateSlot<Icon(const std::string& giftName)> swornGiftIcon;
+  // A magic weapon's logo (MagicWeaponTable::GetLogoAtlas, GetLogoSpriteName).
+  static DelegateSlot<Icon(const std::string& name)> magicWeaponLogo;
 
   static DelegateRegistry& Registry();
   static void Reset() { Registry().ResetAll(); }

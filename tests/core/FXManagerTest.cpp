@@ -1,12 +1,16 @@
 // Effect playback: when an effect counts as looping, when it ends and whether its finish callback
-// runs, placement under a parent, the one-per-parent variant, HaltAll and the particle queries.
+// runs, placement under a parent, the one-per-parent variant, HaltAll, the particle queries, and
+// the highlight effect that points at a control of the current window.
 #include <functional>
 #include <map>
 
 #include "PresentationFixture.h"
 #include "core/FXManager.h"
+#include "core/GoToSingleEffect.h"
+#include "core/PresentationDelegate.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/media/Particles.h"
+#include "platform/widgets/Panel.h"
 
 using plat::ParticleSystem;
 using plat::SceneObject;
@@ -203,6 +207,67 @@ TEST_F(FXTest, ParticleQueriesOverListsAndTransforms) {
 
   EXPECT_FALSE(FXManager::IsPlaying(static_cast<SceneObject*>(nullptr)));
   EXPECT_TRUE(log().Contains("Transform fx  is null."));
+}
+
+}  // namespace
+
+namespace {
+
+class GoToEffectTest : public PresentationTest {
+ protected:
+  void SetUp() override {
+    PresentationTest::SetUp();
+    SceneObject* root = SceneObject::Create("GoToSingleEffect");
+    SceneObject* panel = SceneObject::Create("fxPanel", root);
+    panel->AddComponent<plat::ui::Panel>();
+    // The effect waits switched off until it is shown.
+    SceneObject* fxObj = SceneObject::Create("fx", panel);
+    fxObj->SetActive(false);
+    fxObj->AddComponent<ParticleSystem>()->playOnAwake = false;
+    SceneObject::Create("spark", fxObj)->AddComponent<ParticleSystem>()->playOnAwake = false;
+    effect = root->AddComponent<GoToSingleEffect>();
+    window = SceneObject::Create("ui_win_main");
+    SceneObject* btn = SceneObject::Create("btn", window);
+    target = SceneObject::Create("ok", btn);
+    target->SetLayer(5);
+    target->SetPosition({120, -40, 0});
+    PresentationDelegate::currentWindow = [this] { return window; };
+    PresentationDelegate::depthOffset = [] { return 200; };
+  }
+  GoToSingleEffect* effect = nullptr;
+  SceneObject* window = nullptr;
+  SceneObject* target = nullptr;
+};
+
+TEST_F(GoToEffectTest, ShowPointsAtAControlOfTheCurrentWindowOneFrameLater) {
+  ASSERT_TRUE(effect->_panel);
+  ASSERT_TRUE(effect->_fx);
+  effect->Show("ui_win_main", "btn/ok");
+  EXPECT_FALSE(effect->isPlaying());
+  Step();
+  EXPECT_TRUE(effect->isPlaying());
+  EXPECT_EQ(effect->_fx->position(), (Vec3{120, -40, 0}));
+  EXPECT_EQ(effect->_panel->depth, 284);
+  EXPECT_EQ(effect->_panel->sceneObject()->layer(), 5);
+  EXPECT_EQ(effect->_fx->children()[0]->layer(), 5);
+  effect->Hide();
+  EXPECT_FALSE(effect->isPlaying());
+}
+
+TEST_F(GoToEffectTest, AnotherWindowAMissingControlOrAnEmptyNameShowNothing) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"ui_win_bag", "btn/ok"}, {"ui_win_main", "btn/cancel"}, {"", "btn/ok"}, {"ui_win_main", ""}};
+  for (auto [windowName, path] : cases) {
+    SCOPED_TRACE(std::string(windowName) + " " + path);
+    effect->Show(windowName, path);
+    Step(2);
+    EXPECT_FALSE(effect->isPlaying());
+    EXPECT_EQ(effect->_panel->depth, 0);
+  }
+  PresentationDelegate::currentWindow = nullptr;
+  effect->Show("ui_win_main", "btn/ok");
+  Step(2);
+  EXPECT_FALSE(effect->isPlaying());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "resources/NimblyAssetHelper.h"
 #include "resources/NimblyAtlasHelper.h"
 #include "resources/PathManager.h"
+#include "resources/ResDelegateBinding.h"
 
 using plat::SceneObject;
 using plat::ui::Sprite;
@@ -292,6 +293,34 @@ TEST_F(AtlasTest, FixedPaths) {
                                               {5, "/config/"},  {6, "/config/"},    {0, "/"},         {7, "/"}};
   for (auto [kind, dir] : dirs) EXPECT_EQ(PathManager::SubDir(kind), dir) << kind;
   SingletonScriptableRegistry::ResetAll();
+}
+
+}  // namespace
+
+namespace {
+
+// The core's resource slots, filled from the live table store and asset cache.
+TEST_F(AtlasTest, TheFilledSlotsReachTheTablesAndTheCache) {
+  ResDelegateBinding::Fill();
+  EXPECT_EQ(ResDelegate::getRowAll("item", "peach"), (std::vector<std::string>{"atlas_item", "logo_peach"}));
+  EXPECT_EQ(ResDelegate::getRowAll("item", "nothing"), std::nullopt);
+  EXPECT_EQ(ResDelegate::getCol("horse", "icon"), (std::vector<std::string>{"logo_sword", "logo_peach"}));
+  EXPECT_EQ(ResDelegate::getCol("nothing", "icon"), std::nullopt);
+  // No resource manager: no configuration and no record file, without a crash.
+  EXPECT_EQ(ResDelegate::Config(), nullptr);
+  EXPECT_EQ(ResDelegate::loadLightmapInfos(), nullptr);
+
+  bool done = false;
+  ResDelegate::cacheAssets(false, "icons", [&] { done = true; }, {"atlas_head", "click"});
+  ASSERT_TRUE(engine().driver().RunUntil([&] { return done; }, 60));
+  EXPECT_TRUE(cache->IsCached("atlas_head"));
+  EXPECT_EQ(ResDelegate::sharedAudioClip("nothing"), nullptr);
+  ResDelegate::clearGroup("icons", true);
+  EXPECT_FALSE(cache->IsCached("atlas_head"));
+
+  std::vector<std::string> list;
+  EXPECT_EQ(ResDelegate::addScene(list, "zc", LightmapTime::Night), "scene_zc");
+  EXPECT_EQ(list.front(), "scene_zc");
 }
 
 }  // namespace

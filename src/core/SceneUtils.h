@@ -152,3 +152,10 @@ class ExtendTransform {
   // Sets the local x, keeping local y and z.
   static plat::SceneObject& ChangeLocalPosX(plat::SceneObject& trans, float x);
 };
+
+// An editor annotation of a range field: its lower and upper limits. No run-time effect.
+struct MinMaxRangeAttribute {
+  MinMaxRangeAttribute(float minLimit, float maxLimit) : minLimit(minLimit), maxLimit(maxLimit) {}
+  float minLimit;
+  float maxLimit;
+};

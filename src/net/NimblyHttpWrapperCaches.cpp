@@ -53,7 +53,25 @@ void NimblyHttpWrapper::ClearNestedCaches() {
 void NimblyHttpWrapper::ClearPlayerCachesForLogout() {
   // The caches that the reset keeps (conquerCache, wangZheCache, exploreCache, rouletteCache,
   // limitWuJiangCache, bigMillionaireCache and the task cache) hold the signed-in player's state:
-  // their logout clearing goes here (the task cache's is in NimblyClearForLogout).
+  // their logout clearing goes here (the task cache's is in NimblyClearForLogout). So do the
+  // player's records that the other caches' resets keep (the formation's wise skills, the VIP-level
+  // gift rows, the HengSao and QunXiong chapters, the run and event states).
+  wuJCache.ClearAtLogout();
+  payCache.ClearAtLogout();
+  hengsaoCache.ClearAtLogout();
+  qunxiongCache.ClearAtLogout();
+  alwaysAttackCache.ClearAtLogout();
+  tongTianCache.ClearAtLogout();
+  moWangCache.ClearAtLogout();
+  xianRenCache.ClearAtLogout();
+  pvpCache.ClearAtLogout();
+  wangZheCache.ClearAtLogout();
+  rouletteCache.ClearAtLogout();
+  limitWuJiangCache.ClearAtLogout();
+  bigMillionaireCache.ClearAtLogout();
+  exploreCache.ClearAtLogout();
+  huBaoCache.ClearAtLogout();
+  conquerCache.ClearAtLogout();
 }
 
 int32_t NimblyHttpWrapper::LevelIdForGuideOf(int32_t daGuanIndex, int32_t xiaoGuanIndex,

@@ -28,6 +28,23 @@
 
 #include "core/Singleton.h"
 #include "net/HttpBehaviour.h"
+#include "net/NimblyPVECache.h"
+#include "net/NimblyWuJiangCache.h"
+#include "net/NimblyPayCache.h"
+#include "net/NimblyHengSaoCache.h"
+#include "net/NimblyQunXiongCache.h"
+#include "net/NimblyAlwaysAttackCache.h"
+#include "net/NimblyTongTianCache.h"
+#include "net/NimblyMoWangCache.h"
+#include "net/NimblyXianRenCache.h"
+#include "net/NimblyPVPCache.h"
+#include "net/NimblyWangZheCache.h"
+#include "net/NimblyRouletteCache.h"
+#include "net/NimblyLimitWuJiangCache.h"
+#include "net/NimblyBigMillionaireCache.h"
+#include "net/NimblyExploreCache.h"
+#include "net/NimblyHuBaoCache.h"
+#include "net/NimblyConquerCache.h"
 #include "net/NimblyFightSoulCache.h"
 #include "net/NimblyMailCache.h"
 #include "net/NimblySignCache.h"
@@ -100,6 +117,40 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
   // `using NimblyXCache = ::NimblyXCache;` with its member. Their clear operations in the holder's
   // reset and the accessors that read them are in NimblyHttpWrapperCaches.cpp.
   // Nested caches
+  using NimblyPVECache = ::NimblyPVECache;
+  NimblyPVECache pveCache;
+  using NimblyWuJiangCache = ::NimblyWuJiangCache;
+  NimblyWuJiangCache wuJCache;
+  using NimblyPayCache = ::NimblyPayCache;
+  NimblyPayCache payCache;
+  using NimblyHengSaoCache = ::NimblyHengSaoCache;
+  NimblyHengSaoCache hengsaoCache;
+  using NimblyQunXiongCache = ::NimblyQunXiongCache;
+  NimblyQunXiongCache qunxiongCache;
+  using NimblyAlwaysAttackCache = ::NimblyAlwaysAttackCache;
+  NimblyAlwaysAttackCache alwaysAttackCache;
+  using NimblyTongTianCache = ::NimblyTongTianCache;
+  NimblyTongTianCache tongTianCache;
+  using NimblyMoWangCache = ::NimblyMoWangCache;
+  NimblyMoWangCache moWangCache;
+  using NimblyXianRenCache = ::NimblyXianRenCache;
+  NimblyXianRenCache xianRenCache;
+  using NimblyPVPCache = ::NimblyPVPCache;
+  NimblyPVPCache pvpCache;
+  using NimblyWangZheCache = ::NimblyWangZheCache;
+  NimblyWangZheCache wangZheCache;
+  using NimblyRouletteCache = ::NimblyRouletteCache;
+  NimblyRouletteCache rouletteCache;
+  using NimblyLimitWuJiangCache = ::NimblyLimitWuJiangCache;
+  NimblyLimitWuJiangCache limitWuJiangCache;
+  using NimblyBigMillionaireCache = ::NimblyBigMillionaireCache;
+  NimblyBigMillionaireCache bigMillionaireCache;
+  using NimblyExploreCache = ::NimblyExploreCache;
+  NimblyExploreCache exploreCache;
+  using NimblyHuBaoCache = ::NimblyHuBaoCache;
+  NimblyHuBaoCache huBaoCache;
+  using NimblyConquerCache = ::NimblyConquerCache;
+  NimblyConquerCache conquerCache;
   using NimblyMailCache = ::NimblyMailCache;
   NimblyMailCache mailCache;
   using NimblySignCache = ::NimblySignCache;

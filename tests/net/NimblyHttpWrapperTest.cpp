@@ -180,7 +180,6 @@ TEST_F(LimitsTest, VipRowsAndPassRewardsAnswerTheFirstMatch) {
   EXPECT_TRUE(wrapper->PassHardRewardAllReceived());
 }
 
-#if __has_include("net/NimblyPVECache.h")
 TEST_F(HolderTest, FeatureGatesReadTheCampaignPosition) {
   wrapper->pveCache.currentDaGuanIndex = 2;
   wrapper->pveCache.currentXiaoGuanIndex = 3;
@@ -190,7 +189,6 @@ TEST_F(HolderTest, FeatureGatesReadTheCampaignPosition) {
   EXPECT_FALSE(wrapper->IsFeatureOpen(20, 13));
   EXPECT_FALSE(wrapper->IsFeatureOpen(21, -1));
 }
-#endif
 
 TEST_F(HolderTest, ClearHostingFightKeepsTheAllowedCounts) {
   wrapper->InHostingFight = true;

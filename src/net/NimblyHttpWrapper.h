@@ -28,27 +28,27 @@
 
 #include "core/Singleton.h"
 #include "net/HttpBehaviour.h"
-#include "net/NimblyPVECache.h"
-#include "net/NimblyWuJiangCache.h"
-#include "net/NimblyPayCache.h"
-#include "net/NimblyHengSaoCache.h"
-#include "net/NimblyQunXiongCache.h"
 #include "net/NimblyAlwaysAttackCache.h"
-#include "net/NimblyTongTianCache.h"
-#include "net/NimblyMoWangCache.h"
-#include "net/NimblyXianRenCache.h"
-#include "net/NimblyPVPCache.h"
-#include "net/NimblyWangZheCache.h"
-#include "net/NimblyRouletteCache.h"
-#include "net/NimblyLimitWuJiangCache.h"
 #include "net/NimblyBigMillionaireCache.h"
-#include "net/NimblyExploreCache.h"
-#include "net/NimblyHuBaoCache.h"
 #include "net/NimblyConquerCache.h"
+#include "net/NimblyExploreCache.h"
 #include "net/NimblyFightSoulCache.h"
+#include "net/NimblyHengSaoCache.h"
+#include "net/NimblyHuBaoCache.h"
+#include "net/NimblyLimitWuJiangCache.h"
 #include "net/NimblyMailCache.h"
+#include "net/NimblyMoWangCache.h"
+#include "net/NimblyPVECache.h"
+#include "net/NimblyPVPCache.h"
+#include "net/NimblyPayCache.h"
+#include "net/NimblyQunXiongCache.h"
+#include "net/NimblyRouletteCache.h"
 #include "net/NimblySignCache.h"
 #include "net/NimblyTaskCache.h"
+#include "net/NimblyTongTianCache.h"
+#include "net/NimblyWangZheCache.h"
+#include "net/NimblyWuJiangCache.h"
+#include "net/NimblyXianRenCache.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Value.h"
 #include "records/AllRecords.h"
@@ -117,12 +117,12 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
   // `using NimblyXCache = ::NimblyXCache;` with its member. Their clear operations in the holder's
   // reset and the accessors that read them are in NimblyHttpWrapperCaches.cpp.
   // Nested caches
-  using NimblyPVECache = ::NimblyPVECache;
-  NimblyPVECache pveCache;
   using NimblyWuJiangCache = ::NimblyWuJiangCache;
   NimblyWuJiangCache wuJCache;
   using NimblyPayCache = ::NimblyPayCache;
   NimblyPayCache payCache;
+  using NimblyPVECache = ::NimblyPVECache;
+  NimblyPVECache pveCache;
   using NimblyHengSaoCache = ::NimblyHengSaoCache;
   NimblyHengSaoCache hengsaoCache;
   using NimblyQunXiongCache = ::NimblyQunXiongCache;
@@ -284,6 +284,13 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
   int32_t NimblyCurrentXiaoGuanIndex() const;
   int32_t NimblyPVEDaguanCount() const;
   int32_t NimblyDaGuanCount() const;
+  // The main formation, the ladder-arena formation, and whether every new-character reward has been
+  // received (false while no such reward is cached).
+  const std::shared_ptr<NimblyFormation>& BattleFormation() const { return wuJCache.formation; }
+  const std::shared_ptr<NimblyFormation>& PVPBattleFormation() const { return pvpCache.pvpInfo->formation; }
+  bool NimblyCreateRoleGift() const {
+    return payCache.createRoleRewardResp && payCache.createRoleRewardResp->allRecieved;
+  }
 
   // ---- server limits: gates and counted purchases (the player read at the call) ----
   // A feature with a level member and a stage member: open when the player's Level is at least

@@ -3,7 +3,6 @@
 #include "net/NimblyHttpWrapper.h"
 #include "net/NimblySysInfoGates.h"
 
-
 void NimblyHttpWrapper::ClearNestedCaches() {
   // The order of the reset: pveCache, wuJCache, payCache, mailCache, signCache, pvpCache,
   // alwaysAttackCache, fightSoulCache, hengsaoCache, qunxiongCache, moWangCache, xianRenCache,
@@ -25,8 +24,11 @@ void NimblyHttpWrapper::ClearNestedCaches() {
 }
 
 void NimblyHttpWrapper::ClearPlayerCachesForLogout() {
-  // Each cache drops what belongs to the signed-in player, including what the reset above keeps
-  // (the task cache's part is in NimblyClearForLogout; the campaign cache is emptied by the reset).
+  // The caches that the reset keeps (conquerCache, wangZheCache, exploreCache, rouletteCache,
+  // limitWuJiangCache, bigMillionaireCache and the task cache) hold the signed-in player's state:
+  // their logout clearing goes here (the task cache's is in NimblyClearForLogout). So do the
+  // player's records that the other caches' resets keep (the formation's wise skills, the VIP-level
+  // gift rows, the HengSao and QunXiong chapters, the run and event states).
   wuJCache.ClearAtLogout();
   payCache.ClearAtLogout();
   hengsaoCache.ClearAtLogout();

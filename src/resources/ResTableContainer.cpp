@@ -40,6 +40,13 @@ void ResTableContainer::UnloadAll() {
   s.loaded = false;
   s.resRoot.reset();
   s.table.clear();
+  // The localisation lookup holds the old "location" (or none, when the last build had no file):
+  // let the next build hand it the new one, so replaced texts do not outlive their file.
+  if (LocalizationHelper::HasInstance()) {
+    LocalizationHelper* helper = LocalizationHelper::instance();
+    helper->tbl.reset();
+    helper->loaded = false;
+  }
 }
 
 void ResTableContainer::Unload(std::string_view tableName) {

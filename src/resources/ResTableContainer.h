@@ -48,6 +48,7 @@ class ResTableContainer {
   // When the map is not built: marks it built, empties it and builds it from the file.
   static void LoadTables();
   // Marks the map unbuilt and drops the root record and the tables; the next use rebuilds them.
+  // The localisation lookup lets go of its "location" too and takes the rebuilt one.
   static void UnloadAll();
   // Removes one table from the map.
   static void Unload(std::string_view tableName);

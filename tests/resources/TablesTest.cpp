@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TablesFixture.h"
+#include "core/SysDelegate.h"
 #include "resources/LocalizationHelper.h"
 #include "resources/ResTableFullNameWrapper.h"
 
@@ -183,6 +184,23 @@ TEST_F(TablesTest, UnloadingDropsTablesAndTheNextUseRebuildsFromTheFile) {
   // LoadTables does nothing while the map is built.
   ResTableContainer::LoadTables();
   EXPECT_EQ(rootLoads, 2);
+}
+
+// After a rebuild the cells are translated through the rebuilt "location", also when the first
+// build had no table file at all.
+TEST_F(TablesTest, ARebuildTranslatesThroughTheNewLocationTable) {
+  SysDelegate::loadResRoot = [](const std::string&, bool) { return std::shared_ptr<ResRoot>(); };
+  EXPECT_FALSE(ResTableContainer::GetTable("actor"));
+  ResTableContainer::UnloadAll();
+  UseTables(SampleTables());
+  EXPECT_EQ(ResTableContainer::GetTable("actor")->Get("liubei", "title"), "刘备");
+
+  auto updated = SampleTables();
+  updated[1].rows[0][1] = "刘玄德";
+  ResTableContainer::UnloadAll();
+  UseTables(updated);
+  EXPECT_EQ(ResTableContainer::GetTable("actor")->Get("liubei", "title"), "刘玄德");
+  EXPECT_EQ(LocalizationHelper::instance()->getTblStr("local_liubei"), "刘玄德");
 }
 
 TEST_F(TablesTest, WithoutARootLoaderEveryLookupIsEmpty) {

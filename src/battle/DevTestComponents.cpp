@@ -2,11 +2,14 @@
 
 #include "battle/XSRandom.h"
 #include "core/Format.h"
+#include "core/LightmapWrapper.h"
+#include "core/ResDelegate.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/media/Graphics.h"
 #include "platform/physics/Collider.h"
 
 namespace {
@@ -28,6 +31,7 @@ void RegisterDevTestComponents() {
   r.Register<TestCollider>("TestCollider");
   r.Register<TestCorePlay>("TestCorePlay");
   r.Register<TestQuaternion>("TestQuaternion");
+  r.Register<TestLM>("TestLM");
   r.Register<TestRand>("TestRand");
 }
 
@@ -119,6 +123,21 @@ void TestCorePlay::FirstFrame() {
 void TestQuaternion::FirstFrame() {
   const plat::Quat q = plat::Quat::AngleAxis(90, {1, 0, 0}) * plat::Quat::AngleAxis(90, {0, 1, 0});
   Log(VecText(q * plat::Vec3{1, 0, 0}));
+}
+
+// --- TestLM ---
+
+void TestLM::FirstFrame() {
+  auto& shader = plat::ShaderGlobals::Current();
+  for (const char* off : {"LM_OFF", "OVEREXPOSE_ON", "HIGHLIGHT_ON", "SHOW_MODE_ON"}) shader.DisableKeyword(off);
+  for (const char* on : {"LM_ON", "OVEREXPOSE_OFF", "HIGHLIGHT_OFF", "SHOW_MODE_OFF"}) shader.EnableKeyword(on);
+  scene = ResDelegate::createObject ? ResDelegate::createObject(kScene, true, nullptr) : nullptr;
+  LightmapWrapper::Bind(std::vector<std::string>{kLightmap1, kLightmap2});
+  if (!scene) {
+    plat::EngineLog::Error(std::string("TestLM: no scene ") + kScene);
+    return;
+  }
+  if (plat::SceneObject* combine = scene->FindDeep("combine")) plat::StaticBatching::Current().Combine(combine);
 }
 
 // --- TestRand ---

@@ -9,6 +9,7 @@
 
 #include "core/BehaviourBase.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Value.h"
 
 // Registers the components below with the engine's type registry under their class names.
@@ -72,6 +73,20 @@ class TestCorePlay : public BehaviourBase {
 class TestQuaternion : public BehaviourBase {
  public:
   void FirstFrame() override;
+};
+
+// Lightmap binding by hand: switches the shader keywords of a lit scene on ("LM_ON",
+// "OVEREXPOSE_OFF", "HIGHLIGHT_OFF", "SHOW_MODE_OFF") and their opposites off, makes the scene
+// "art/scene_zc_def" from the asset cache, binds its two lightmaps and static-batches its meshes
+// under "combine".
+class TestLM : public BehaviourBase {
+ public:
+  static constexpr const char* kScene = "art/scene_zc_def";
+  static constexpr const char* kLightmap1 = "art/lm_day_scene_zc_atk_lm2_3";
+  static constexpr const char* kLightmap2 = "art/lm_day_scene_zc_atk_lm2_4";
+  void FirstFrame() override;
+
+  plat::LiveRef<plat::SceneObject> scene;
 };
 
 // Draws a non-zero seed and 400 numbers from the seeded battle generator and 400 from the engine's

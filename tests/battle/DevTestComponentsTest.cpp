@@ -103,11 +103,11 @@ TEST_F(DevTestComponentsTest, ComponentsCanBeAddedByName) {
   RegisterDevTestComponents();
   auto* obj = plat::SceneObject::Create("dev");
   for (const char* name : {"test", "TestTasks", "testTimeScale", "TestCollider", "TestCorePlay", "TestQuaternion",
-                           "TestRand"})
+                           "TestLM", "TestRand"})
     EXPECT_NE(plat::TypeRegistry::Instance().AddTo(obj, name), nullptr) << name;
   EXPECT_NE(obj->GetComponent<test>(), nullptr);
   for (const char* name : {"test", "TestTasks", "testTimeScale", "TestCollider", "TestCorePlay", "TestQuaternion",
-                           "TestRand"})
+                           "TestLM", "TestRand"})
     plat::TypeRegistry::Instance().Unregister(name);
 }
 

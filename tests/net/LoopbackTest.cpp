@@ -117,10 +117,12 @@ TEST_F(LoopbackTest, HandshakeLoginAndAnEncipheredRequestEndToEnd) {
   EXPECT_EQ(login->zones[0]->name, "zone1");
   EXPECT_TRUE(http->lastRec->pwd.empty());
 
+  // one at a time: two exchanges in flight may answer in either order
   http->Login("guest", "wrong", Record<UserLoginResponse>());
+  ASSERT_TRUE(WaitForAnswers(4));
+  EXPECT_EQ(answers[3].err, "933");
   http->Login("nobody", "pass word", Record<UserLoginResponse>());
   ASSERT_TRUE(WaitForAnswers(5));
-  EXPECT_EQ(answers[3].err, "933");
   EXPECT_EQ(answers[4].err, "903");
   // neither the password nor the session's key and IV reach the log
   const std::string keyHex = plat::crypto::ToHex(http->symKey.data(), http->symKey.size());

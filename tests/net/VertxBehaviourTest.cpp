@@ -332,6 +332,8 @@ TEST_F(VertxBehaviourTest, ConnectResultsAndCallsWithoutAConnection) {
   EXPECT_EQ(v->Connect(bus.host(), bus.port(), 4096, 1, 100, 9, nullptr), VertxBehaviour::ConnectResult::connected);
   EXPECT_EQ(v->retryCnt, 3);
   EXPECT_EQ(v->timeoutMilliSec, kQuietTimeoutMs);
+  // the bus's accept may run a moment after the client sees its connect complete
+  ASSERT_TRUE(StepUntil([&] { return bus.acceptedCount() >= 1; }));
   EXPECT_EQ(bus.acceptedCount(), 1);
 }
 

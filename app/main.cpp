@@ -217,7 +217,6 @@ int main(int argc, char** argv) {
   double sceneInitMs = 0;
   int exitCode = 0;
   auto& steps = InitManager::steps();
-  BootConfigFile::Install();
   steps.deviceUniqueIdentifier = opt.deviceId;
   steps.addService = [](const std::string& name, plat::SceneObject*) {
     std::printf("start-game: %s (stand-in until its subsystem lands)\n", name.c_str());

@@ -21,6 +21,7 @@
 #include "platform/io/ZipArchive.h"
 #include "records/Session.h"
 #include "resources/ObjectCache.h"
+#include "resources/ResourceManager.h"
 #include "resources/ResManager.h"
 #include "resources/ResourceUpdateManager.h"
 
@@ -137,24 +138,27 @@ void InitManager::MustInit() {
   SetState("loading configuration");
   plat::SceneObject::Create("ResManager")->AddComponent<ResManager>();
   plat::SceneObject::Create("ObjectCache")->AddComponent<ObjectCache>();
-  auto* conf = plat::SceneObject::Create("ResourceManager");
-  conf->KeepAcrossScenes();
-  if (steps().addResourceManager) steps().addResourceManager(conf);
+  auto* conf = plat::SceneObject::Create("ResourceManager")->AddComponent<ResourceManager>();
   plat::LiveRef<InitManager> self(this);
-  auto done = [self] {
+  auto next = [self] {
     if (auto* me = self.get()) me->InitSDK();
   };
-  if (!steps().loadLocalConf) {
-    plat::EngineLog::Warning("start-up has no configuration loader");
-    done();
-    return;
-  }
-  StartRoutine("LoadLocalConf", steps().loadLocalConf(done));
+  // A configuration that cannot be read goes on all the same: the missing address stops the
+  // chain with a tip at the next step.
+  StartRoutine("LoadLocalConf", conf->LoadLocalConf(next, [next](const std::string&) { next(); }));
+}
+
+std::optional<std::string> InitManager::ConfigText(const std::string& key) {
+  ResourceManager* conf = ResourceManager::instance();
+  if (!conf) return std::nullopt;
+  auto v = conf->ConfigValue(key);
+  if (!v || v->IsNull()) return std::nullopt;
+  return v->ToDisplayString();
 }
 
 void InitManager::InitSDK() {
   BootSdkBridge* sdk = BootSdkBridge::instance();
-  const ConfigLookup& config = steps().config;
+  const ConfigLookup config = [](const std::string& key) { return ConfigText(key); };
   if (sdk) {
     sdk->InitInfo(config);
     sdk->setConfig(config);
@@ -167,7 +171,7 @@ void InitManager::InitSDK() {
     http->platform = LowerAscii(sdk->Platform());
   }
   http->deviceUniqueIdentifier = steps().deviceUniqueIdentifier;
-  auto login = config ? config("LoginURL") : std::nullopt;
+  auto login = config("LoginURL");
   if (!login || login->empty()) {
     // Start-up cannot reach any server: say so, and let either button end the application.
     SetState("stopped: the configuration has no LoginURL");
@@ -278,7 +282,7 @@ void InitManager::StartGame(bool CheckSuccess) {
 }
 
 void InitManager::ClearOldLocalconfig() {
-  if (steps().clearLocalconfig) steps().clearLocalconfig();
+  if (auto* conf = ResourceManager::instance()) conf->ClearLocalconfig();
   if (auto* cache = ObjectCache::instance()) {
     cache->ClearGroup("LocalConf", true);
     cache->ClearGroup("GlobalRes", true);
@@ -296,7 +300,7 @@ plat::Routine InitManager::StartGameInit() {
     obj->KeepAcrossScenes();
     if (steps().addService) steps().addService(name, obj);
   }
-  if (steps().loadLocalResource) co_yield steps().loadLocalResource();
+  if (auto* conf = ResourceManager::instance()) co_yield conf->LoadLocalResource();
   if (!self) co_return;
   SetState("scene initialisation");
   if (steps().initScene) steps().initScene(sceneObject());

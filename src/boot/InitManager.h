@@ -6,9 +6,10 @@
 // "firstConnect", the hot-update check (skipped in review mode) and the start-game sequence
 // that ends in the scene initialisation.
 //
-// What later subsystems provide (the configuration loader, the script host, the atlas manager,
-// the type lookup, the scene initialisation, localisation) is reached through `Steps`, which
-// start-up fills; every step left unset is skipped with a log line, so the chain still ends.
+// The configuration comes from ResourceManager. What later subsystems provide (the script host,
+// the protocol definitions, the atlas manager, the type lookup, the scene initialisation,
+// localisation) is reached through `Steps`, which start-up fills; a step left unset is skipped
+// (the scene initialisation with a log line), so the chain still ends.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -27,18 +28,8 @@ class InitManager : public SingletonBehaviour<InitManager> {
 
   // The parts of start-up that other subsystems own.
   struct Steps {
-    // Adds the configuration loader to "ResourceManager" (the object is made either way).
-    std::function<void(plat::SceneObject* obj)> addResourceManager;
-    // Loads the configuration file; calls done once it is loaded.
-    std::function<plat::Routine(std::function<void()> done)> loadLocalConf;
-    // A value of the configuration (nothing when absent).
-    ConfigLookup config;
-    // Drops the configuration read so far, so that it is read again from the updated files.
-    std::function<void()> clearLocalconfig;
     // Adds the component of one of "LuaHelper", "ProtoManager", "atlasManager", "codeHelper".
     std::function<void(const std::string& name, plat::SceneObject* obj)> addService;
-    // Caches the local resources.
-    std::function<plat::Routine()> loadLocalResource;
     // The scene initialisation's entry points, on the boot object.
     std::function<void(plat::SceneObject* boot)> initScene;
     std::function<void(plat::SceneObject* boot)> afterUpdate;
@@ -52,6 +43,9 @@ class InitManager : public SingletonBehaviour<InitManager> {
   // Start-up fills these before the boot object is made.
   static Steps& steps();
   static void ResetSteps();
+  // A value of the configuration as text (numbers and flags as the JSON writes them); nothing
+  // when the key is absent or null.
+  static std::optional<std::string> ConfigText(const std::string& key);
 
   // Screen settings that start-up fixes (no screen on this machine keeps them).
   enum class Orientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };

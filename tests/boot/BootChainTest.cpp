@@ -35,13 +35,13 @@ TEST_F(BootChainTest, ColdStartRunsEveryStepInOrderAndReachesTheSceneInitialisat
   ASSERT_TRUE(Started());
   EXPECT_FALSE(boot->screen.autorotateToPortrait);
   EXPECT_EQ(boot->screen.sleepTimeout, -1);
-  // extraction put the packaged files (the configuration among them) into the data folder
-  EXPECT_NE(DataFile("localconfig.json"), "(none)");
+  // extraction put the packaged bundles (the configuration among them) into the data folder
+  EXPECT_NE(DataFile("sources/product/localresource/config"), "(none)");
   EXPECT_EQ(host->CountCalls("activity", "sdkInit"), 1u);
   // the transport talks to the configured login server
   ASSERT_TRUE(HttpBehaviour::instance());
   EXPECT_EQ(HttpBehaviour::instance()->serverURL, server.Url("/vornkServer/"));
-  EXPECT_EQ(HttpBehaviour::instance()->platform, "android");
+  EXPECT_EQ(HttpBehaviour::instance()->platform, "os");
   EXPECT_EQ(HttpBehaviour::instance()->zoneTag, "zone-a");
   EXPECT_EQ(Posts("firstConnect"), 1u);
   // the check reports the client's versions and device values
@@ -52,7 +52,7 @@ TEST_F(BootChainTest, ColdStartRunsEveryStepInOrderAndReachesTheSceneInitialisat
   EXPECT_EQ(req->udid, "device-42");
   EXPECT_EQ(req->zoneTag, "zone-a");
   EXPECT_EQ(req->channel, "os");
-  EXPECT_EQ(req->platform, "Android");
+  EXPECT_EQ(req->platform, "os");
   EXPECT_EQ(req->idfa, "idfa-1");
   EXPECT_EQ(req->androidid, "aid-1");
   EXPECT_EQ(req->imei, "");
@@ -127,7 +127,7 @@ TEST_F(BootChainTest, HandshakeFailuresShowTheirNoticeAndConfirmRepeatsOnlyTheHa
 }
 
 TEST_F(BootChainTest, AHandshakeWithTheServerDownShowsTheNumericNoticeAndCancelQuits) {
-  WriteInstall("http://127.0.0.1:1/vornkServer/");
+  WriteInstall("http://127.0.0.1:1/vornkServer/");  // nothing listens there
   Boot();
   ASSERT_TRUE(TipShown());
   EXPECT_EQ(tips[0]->tipsType, 3);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "GameServer.h"
+#include "Install.h"
 #include "SampleServer.h"
 #include "UpdateService.h"
 #include "boot/BootResources.h"
@@ -79,16 +80,16 @@ class BootTest : public ::testing::Test {
     plat::Paths::Reset();
   }
 
-  // The packaged archive "1.0.0-base.zip" of the sample install, configured for loginUrl.
+  // The packaged archive "1.0.0-base.zip" of the packed sample content, configured for loginUrl.
   void WriteInstall(const std::string& loginUrl) {
-    TempDir stage;
-    fs::copy(SourceDir() + "/content/boot/install", stage.path(), fs::copy_options::recursive);
-    plat::Files::WriteAll(stage.File("localconfig.json"),
-                          R"({"channel": "os", "platform": "Android", "timeout": "30", "LoginURL": ")" + loginUrl + "\"}");
-    std::vector<std::pair<std::string, std::string>> sums;
+    sample::InstallOptions o;
+    o.packedDir = NIMBLY_CONTENT_DATA;
+    o.outDir = streaming;
+    o.version = "1.0.0";
+    o.loginUrl = loginUrl;
+    o.timeoutSeconds = 30;
     std::string why;
-    ASSERT_TRUE(sample::UpdateService::WriteArchive(stage.path(), streaming + "/1.0.0-base.zip", sums, &why)) << why;
-    plat::Files::WriteAll(streaming + "/localFiles.txt", "1.0.0-base.zip\n");
+    ASSERT_TRUE(sample::WriteInstall(o, &why)) << why;
   }
 
   void MakeEngine() {
@@ -120,7 +121,6 @@ class BootTest : public ::testing::Test {
     SingletonScriptableRegistry::ResetAll();
     SysDelegate::Reset();
     InitManager::ResetSteps();
-    BootConfigFile::Clear();
     Debuger::ResetForTests();
     plat::ZipArchive::SetDefaultCodePage(plat::ZipArchive::kCodePageIbm437);
     log.reset();
@@ -136,7 +136,6 @@ class BootTest : public ::testing::Test {
 
   // Builds the first scene with the boot object; the chain starts inside.
   void Boot() {
-    BootConfigFile::Install();
     auto& s = InitManager::steps();
     s.deviceUniqueIdentifier = "device-42";
     s.initScene = [this](plat::SceneObject*) { ++sceneInits; };

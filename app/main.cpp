@@ -229,7 +229,6 @@ int main(int argc, char** argv) {
                 InitManager::instance() ? InitManager::instance()->FirstWindow().c_str() : "?",
                 static_cast<long long>(sceneInitFrame), sceneInitMs);
   };
-  steps.initLanguage = [] { std::puts("start-game: Localization::InitLanguage (stand-in)"); };
   Observer* observer = nullptr;
   steps.quit = [&] {
     std::puts("application: quit");

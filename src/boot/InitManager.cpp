@@ -20,6 +20,8 @@
 #include "platform/engine/Screen.h"
 #include "platform/io/ZipArchive.h"
 #include "records/Session.h"
+#include "core/CodeHelper.h"
+#include "resources/Localization.h"
 #include "resources/ObjectCache.h"
 #include "resources/ResourceManager.h"
 #include "resources/ResManager.h"
@@ -163,6 +165,7 @@ void InitManager::InitSDK() {
     sdk->InitInfo(config);
     sdk->setConfig(config);
     sdk->BindSysDelegate();
+    Localization::isTest = [] { return BootSdkBridge::instance() && BootSdkBridge::instance()->IsTest(); };
   }
   auto* http = sceneObject()->GetComponent<HttpBehaviour>();
   if (!http) http = sceneObject()->AddComponent<HttpBehaviour>();
@@ -298,7 +301,8 @@ plat::Routine InitManager::StartGameInit() {
   for (const char* name : {"LuaHelper", "ProtoManager", "atlasManager", "codeHelper"}) {
     auto* obj = plat::SceneObject::Create(name);
     obj->KeepAcrossScenes();
-    if (steps().addService) steps().addService(name, obj);
+    if (std::string(name) == "codeHelper") obj->AddComponent<CodeHelper>();
+    else if (steps().addService) steps().addService(name, obj);
   }
   if (auto* conf = ResourceManager::instance()) co_yield conf->LoadLocalResource();
   if (!self) co_return;
@@ -306,6 +310,7 @@ plat::Routine InitManager::StartGameInit() {
   if (steps().initScene) steps().initScene(sceneObject());
   else plat::EngineLog::Warning("start-up has no scene initialisation");
   if (steps().initLanguage) steps().initLanguage();
+  else if (auto* lang = Localization::instance()) lang->InitLanguage();
   SetState("waiting for the login window");
 }
 

@@ -28,12 +28,14 @@ class InitManager : public SingletonBehaviour<InitManager> {
 
   // The parts of start-up that other subsystems own.
   struct Steps {
-    // Adds the component of one of "LuaHelper", "ProtoManager", "atlasManager", "codeHelper".
+    // Adds the component of one of "LuaHelper", "ProtoManager", "atlasManager" ("codeHelper"
+    // gets the type lookup).
     std::function<void(const std::string& name, plat::SceneObject* obj)> addService;
     // The scene initialisation's entry points, on the boot object.
     std::function<void(plat::SceneObject* boot)> initScene;
     std::function<void(plat::SceneObject* boot)> afterUpdate;
     std::function<void(plat::SceneObject* boot)> clearStatus;
+    // Replaces Localization::InitLanguage (tests).
     std::function<void()> initLanguage;
     // The device's identifier as the engine gives it.
     std::string deviceUniqueIdentifier;

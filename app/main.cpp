@@ -1,39 +1,86 @@
-// nimbly-client: the headless game client.
+// nimbly-client: the headless game client. It loads the first scene "Game", whose boot manager
+// runs start-up against the login server named by the packaged configuration: extraction of the
+// packaged archives, the configuration, the handshake, the hot update and the start-game sequence.
+// Each step, each update window change and the update's progress are printed. The client ends
+// when start-up has reached the scene initialisation (and a background update has finished), when
+// the player would quit, or after --frames frames.
+#include <sys/resource.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <thread>
 
-#include "core/Debuger.h"
-#include "core/Singleton.h"
-#include "core/TimeTools.h"
+#include "boot/BootResources.h"
+#include "boot/BootScene.h"
+#include "boot/InitManager.h"
+#include "boot/UpTips.h"
+#include "boot/UpdateUIManager.h"
+#include "core/MsgCenter.h"
+#include "core/MsgDef.h"
+#include "core/PrefHelper.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/host/FakeHost.h"
+#include "platform/host/HostBridge.h"
+#include "platform/io/Paths.h"
+#include "platform/io/PrefStore.h"
+#include "platform/widgets/Label.h"
+#include "resources/ResourceUpdateManager.h"
 
 namespace {
 
 struct Options {
-  int frames = 90;
-  bool realTime = false;
+  int frames = 30 * 120;
+  bool unthrottled = false;
+  bool answerYes = true;  // how the player answers questions (the download size, a retry)
+  int retries = 2;        // retries the player asks for before quitting
+  std::string data = "data";
+  std::string streaming = "streaming";
+  std::string builtin = "content/boot/builtin";
+  std::string deviceId = "headless-device-0001";
 };
 
 void Usage() {
-  std::puts("usage: nimbly-client [--frames N] [--real-time]");
+  std::puts(
+      "usage: nimbly-client [--data DIR] [--streaming DIR] [--builtin DIR] [--device-id ID]\n"
+      "                     [--frames N] [--unthrottled] [--decline] [--retries N]");
+}
+
+bool Number(const char* text, int lo, int hi, int& out) {
+  char* end = nullptr;
+  long n = std::strtol(text, &end, 10);
+  if (!end || *end != '\0' || n < lo || n > hi) return false;
+  out = static_cast<int>(n);
+  return true;
 }
 
 bool Parse(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
     std::string_view a = argv[i];
+    auto next = [&](std::string& into) {
+      if (i + 1 >= argc) return false;
+      into = argv[++i];
+      return true;
+    };
     if (a == "--frames" && i + 1 < argc) {
-      char* end = nullptr;
-      long n = std::strtol(argv[++i], &end, 10);
-      if (!end || *end != '\0' || n < 0 || n > 10'000'000) {
+      if (!Number(argv[++i], 0, 10'000'000, o.frames)) {
         std::fprintf(stderr, "nimbly-client: --frames needs a whole number from 0 to 10000000\n");
         return false;
       }
-      o.frames = static_cast<int>(n);
-    } else if (a == "--real-time") {
-      o.realTime = true;
+    } else if (a == "--retries" && i + 1 < argc) {
+      if (!Number(argv[++i], 0, 1000, o.retries)) {
+        std::fprintf(stderr, "nimbly-client: --retries needs a whole number from 0 to 1000\n");
+        return false;
+      }
+    } else if (a == "--unthrottled") {
+      o.unthrottled = true;
+    } else if (a == "--decline") {
+      o.answerYes = false;
+    } else if (a == "--data" ? next(o.data) : a == "--streaming" ? next(o.streaming)
+                             : a == "--builtin" ? next(o.builtin) : a == "--device-id" ? next(o.deviceId) : false) {
     } else if (a == "--help" || a == "-h") {
       Usage();
       std::exit(0);
@@ -46,15 +93,106 @@ bool Parse(int argc, char** argv, Options& o) {
   return true;
 }
 
-// Reports the frames it saw: the headless client's heartbeat until the boot chain takes over.
-class Heartbeat : public SingletonBehaviour<Heartbeat> {
+double PeakResidentMiB() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+// The host's answers on this machine.
+std::shared_ptr<plat::FakeHost> MakeHost(const std::string& deviceId) {
+  auto host = std::make_shared<plat::FakeHost>();
+  auto text = [](std::string v) { return [v](const plat::ValueArray&) { return plat::Value(v); }; };
+  const char* cls = "activity";
+  host->Define(cls, "Udid", text(deviceId));
+  host->Define(cls, "zoneTag", text("sample"));
+  host->Define(cls, "idfa", text(""));
+  host->Define(cls, "androidid", text(""));
+  host->Define(cls, "googleInit", text(""));
+  host->Define(cls, "calcSign", text(""));
+  // No channel or platform of its own: the configuration's values apply.
+  host->Define(cls, "channel");
+  host->Define(cls, "subChannel");
+  host->Define(cls, "platform");
+  host->Define(cls, "setMode");
+  host->Define(cls, "sdkInit");
+  host->Define(cls, "gameUpdate", [](const plat::ValueArray& args) {
+    std::printf("host: open the store at %s\n", args.empty() ? "" : args[0].AsText().c_str());
+    return plat::Value();
+  });
+  return host;
+}
+
+// Prints what the update window shows, and answers its tips as the player would.
+class Observer : public plat::Component {
  public:
-  void FirstFrame() override { std::printf("frame %lld: heartbeat started\n", static_cast<long long>(Clock().frameCount())); }
-  void EveryFrame() override { ++frames; }
-  int frames = 0;
+  Options* opt = nullptr;
+  bool quit = false;
+  int lastPercent = -1;
+  std::string lastWhat;
+  int retriesLeft = 0;
+
+  void SetUp() override {
+    auto* bus = MsgCenter::instance();
+    bus->Subscribe(MsgDef::Notify_ShowCheckUp, MsgAction::Named(this, "checkup", [](const plat::Value&) {
+      std::puts("update window: checking for updates");
+    }));
+    bus->Subscribe(MsgDef::Notify_ShowUnZip, MsgAction::Named(this, "unzip", [this](const plat::Value& v) {
+      if (!v.IsArray() || v.AsArray().empty()) return;
+      Progress("extracting", static_cast<int>(v.AsArray()[0].ToDouble() * 100));
+    }));
+    bus->Subscribe(MsgDef::Notify_ShowDown, MsgAction::Named(this, "down", [this](const plat::Value& v) {
+      if (!v.IsArray() || v.AsArray().size() < 2) return;
+      const int64_t done = v.AsArray()[0].ToInt64(), total = v.AsArray()[1].ToInt64();
+      Progress("downloading", total > 0 ? static_cast<int>(done * 100 / total) : 0, done, total);
+    }));
+    bus->Subscribe(MsgDef::Notify_UpTips, MsgAction::Named(this, "tips", [this](const plat::Value& v) { OnTip(v); }));
+  }
 
  private:
-  static plat::Clock& Clock() { return plat::Engine::Current().clock(); }
+  // Prints at the start, at every quarter and at the end of a bar.
+  void Progress(const char* what, int percent, int64_t done = -1, int64_t total = -1) {
+    percent = percent < 0 ? 0 : percent > 100 ? 100 : percent;
+    if (what != lastWhat) {
+      lastWhat = what;
+      lastPercent = -1;
+    }
+    if (percent == lastPercent || (lastPercent >= 0 && percent / 25 == lastPercent / 25 && percent != 100)) return;
+    lastPercent = percent;
+    if (done >= 0) std::printf("update window: %s %d%% (%lld of %lld bytes)\n", what, percent,
+                               static_cast<long long>(done), static_cast<long long>(total));
+    else std::printf("update window: %s %d%%\n", what, percent);
+  }
+
+  void OnTip(const plat::Value& v) {
+    auto tip = v.As<UpTips>();
+    if (!tip) return;
+    lastWhat.clear();
+    // The window has set its label while handling the same event; read what it shows.
+    std::string shown;
+    if (auto* w = UpdateUIManager::Inistance())
+      if (auto* o = w->sceneObject()->Find("Tips/TipLabel"))
+        if (auto* l = o->GetComponent<plat::ui::Label>()) shown = l->text();
+    std::printf("update window: tip %d \"%s\"\n", tip->tipsType, shown.c_str());
+    // Answer it on the next frame, as a player would.
+    plat::LiveRef<Observer> self(this);
+    bool yes = opt->answerYes;
+    if (tip->tipsType == 3 || tip->tipsType == 100) yes = retriesLeft-- > 0;
+    if (tip->tipsType == 1) {
+      std::puts("player: the client must be updated from the store; quitting");
+      quit = true;
+      return;
+    }
+    StartRoutine("answer", [](plat::LiveRef<Observer> me, bool yes) -> plat::Routine {
+      co_yield plat::NextFrame();
+      if (!me) co_return;
+      std::printf("player: %s\n", yes ? "confirm" : "cancel");
+      if (auto* w = UpdateUIManager::Inistance()) {
+        if (yes) w->BtnOkOnClick();
+        else w->BtnCancelOnClick();
+      }
+    }(self, yes));
+  }
 };
 
 }  // namespace
@@ -63,24 +201,96 @@ int main(int argc, char** argv) {
   Options opt;
   if (!Parse(argc, argv, opt)) return 2;
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  const auto wallStart = std::chrono::steady_clock::now();
 
   plat::Engine engine;
   plat::Clock& clock = engine.clock();
-  clock.SetTargetFrameRate(30);
-  clock.SetMode(opt.realTime ? plat::Clock::Mode::RealTime : plat::Clock::Mode::Simulated);
-  engine.scene().Load("Game");
+  clock.SetMode(plat::Clock::Mode::RealTime);
+  plat::EngineLog::SetConsoleLevel(plat::LogSeverity::Error);
+  plat::Paths::SetPersistentDataPath(opt.data);
+  plat::Paths::SetStreamingAssetsPath(opt.streaming);
+  BootResources::SetFolder(opt.builtin);
+  plat::Host::Of(engine).Install(MakeHost(opt.deviceId));
+
+  bool sceneInit = false;
+  int64_t sceneInitFrame = 0;
+  double sceneInitMs = 0;
+  int exitCode = 0;
+  auto& steps = InitManager::steps();
+  steps.deviceUniqueIdentifier = opt.deviceId;
+  steps.addService = [](const std::string& name, plat::SceneObject*) {
+    std::printf("start-game: %s (stand-in until its subsystem lands)\n", name.c_str());
+  };
+  steps.initScene = [&](plat::SceneObject*) {
+    sceneInit = true;
+    sceneInitFrame = plat::Engine::Current().clock().frameCount();
+    sceneInitMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+    std::printf("scene initialisation: InitScene::Init on the boot object (first window %s) at frame %lld, %.1f ms\n",
+                InitManager::instance() ? InitManager::instance()->FirstWindow().c_str() : "?",
+                static_cast<long long>(sceneInitFrame), sceneInitMs);
+  };
+  Observer* observer = nullptr;
+  steps.quit = [&] {
+    std::puts("application: quit");
+    exitCode = 1;
+    if (observer) observer->quit = true;
+  };
+
+  engine.scene().Load(BootScene::kSceneName);
+  engine.driver().Step();  // a scene load takes effect at the end of a frame
   std::printf("scene: %s\n", engine.scene().name().c_str());
+  std::string why;
+  plat::SceneObject* boot = BootScene::Build(&why);
+  if (!why.empty()) std::fprintf(stderr, "nimbly-client: %s\n", why.c_str());
+  // The boot manager has added the event bus; the chain's events come from the next frames on.
+  observer = boot->AddComponent<Observer>();
+  observer->opt = &opt;
+  observer->retriesLeft = opt.retries;
+  if (opt.unthrottled) clock.SetTargetFrameRate(0);
 
-  auto* boot = plat::SceneObject::Create("Heartbeat");
-  auto* hb = boot->AddComponent<Heartbeat>();
-  hb->StartRoutine("tick", [](Heartbeat* self) -> plat::Routine {
-    for (;;) {
-      co_yield plat::WaitSeconds(1.0);
-      std::printf("t=%.2fs game time, %d frames\n", plat::Engine::Current().clock().timeD(), self->frames);
+  std::string lastState;
+  auto report = [&] {
+    if (auto* m = InitManager::instance(); m && m->state() != lastState) {
+      lastState = m->state();
+      std::printf("frame %lld: %s\n", static_cast<long long>(clock.frameCount()), lastState.c_str());
     }
-  }(hb));
-
-  engine.driver().Run(opt.frames);
-  std::printf("ran %lld frames, %.3f s of game time\n", static_cast<long long>(clock.frameCount()), clock.timeD());
-  return 0;
+  };
+  report();
+  bool backgroundNoted = false;
+  auto done = [&] {
+    report();
+    if (observer->quit) return true;
+    if (!sceneInit) return false;
+    // The main window would now let a background update begin; the client stays until it ends.
+    if (auto* m = ResourceUpdateManager::instance()) {
+      if (!backgroundNoted) {
+        backgroundNoted = true;
+        std::puts("background update: running while the game starts");
+      }
+      m->bBeginBackDown = true;
+      return false;
+    }
+    return true;
+  };
+  // Unthrottled frames still leave the network and the workers a moment between frames.
+  bool finished = false;
+  for (int i = 0; i < opt.frames && !(finished = done()); ++i) {
+    engine.driver().Step();
+    if (opt.unthrottled) std::this_thread::sleep_for(std::chrono::microseconds(500));
+  }
+  if (!finished) finished = done();
+  const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+  if (backgroundNoted && sceneInit) std::puts("background update: finished");
+  plat::PrefStore::Default().Save();
+  if (!finished) {
+    std::printf("nimbly-client: start-up did not finish within %d frames (state: %s)\n", opt.frames, lastState.c_str());
+    exitCode = 3;
+  }
+  if (sceneInit)
+    std::printf("cold start: scene initialisation at frame %lld after %.1f ms; %lld frames, %.1f ms in all; "
+                "peak resident memory %.1f MiB\n",
+                static_cast<long long>(sceneInitFrame), sceneInitMs, static_cast<long long>(clock.frameCount()), wallMs,
+                PeakResidentMiB());
+  engine.DestroyAll();
+  return exitCode;
 }

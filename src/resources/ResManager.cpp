@@ -9,7 +9,9 @@
 #include "platform/assets/BundleSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
 #include "platform/io/Files.h"
+#include "platform/net/HttpClient.h"
 
 namespace {
 
@@ -308,12 +310,12 @@ plat::Routine ResManager::LoadBundle(std::string bundleName, std::string moduleN
   const std::string name = LowerName(bundleName);
   std::vector<std::string> work = GetDependencies(name);
   work.push_back(name);
-  size_t finished = 0;
+  auto finished = std::make_shared<size_t>(0);
 
   for (const std::string& item : work) {
     if (auto it = _haveLoadedBundleDict.find(item); it != _haveLoadedBundleDict.end()) {
       AddModuleTo(it->second, moduleName, keepPermanent);
-      ++finished;
+      ++*finished;
       continue;
     }
     if (_loadingBundles.count(item)) {
@@ -324,49 +326,59 @@ plat::Routine ResManager::LoadBundle(std::string bundleName, std::string moduleN
       }
       if (auto it = _haveLoadedBundleDict.find(item); it != _haveLoadedBundleDict.end())
         AddModuleTo(it->second, moduleName, keepPermanent);
-      ++finished;  // a load that failed there counts as finished here too
+      ++*finished;  // a load that failed there counts as finished here too
       continue;
     }
     if (!IsSafeBundleName(item)) {
       Debuger::LogFormatArgs("bundle name \"{0}\" is not a path inside the data folder; it is not loaded", item, LogLevel::Error);
-      ++finished;
+      ++*finished;
       continue;
     }
 
     std::string why;
-    {
-      LoadingClaim claim(this, item);
-      const std::string path = ResourceSettings::GetBundlePath(item);
-      if (plat::Files::Exists(path)) {
-        claim.request = plat::BundleSystem::Get().OpenAsync(path);
-        while (!claim.request->isDone()) {
-          co_yield plat::NextFrame();
-          if (!self) co_return;
-        }
-        if (auto bundle = claim.request->bundle()) {
-          RegisterBundle(item, std::move(bundle), moduleName, keepPermanent);
-          ++finished;
-          continue;  // the claim ends here: the bundle is registered
-        }
-        why = claim.request->error();
-      } else {
-        why = "bundle file " + path + " does not exist";
+    auto claim = std::make_shared<LoadingClaim>(this, item);
+    const std::string path = ResourceSettings::GetBundlePath(item);
+    if (plat::Files::Exists(path)) {
+      claim->request = plat::BundleSystem::Get().OpenAsync(path);
+      while (!claim->request->isDone()) {
+        co_yield plat::NextFrame();
+        if (!self) co_return;
       }
-    }
-    // The bundle could not be read. It has left the loading set, so a later request tries again.
-    Debuger::LogFormatArgs("bundle \"{0}\" cannot be loaded: {1}", item, why, LogLevel::Error);
-    if (!_downBundlePath.empty()) {
-      // Fetching a missing bundle from the download address needs the update transport, which this
-      // build does not carry; the item counts as finished as when no address is set.
-      Debuger::LogFormatArgs("bundle \"{0}\" is not downloaded from {1}: bundle downloads are not available", item,
-                             _downBundlePath + item, LogLevel::Error);
+      if (auto bundle = claim->request->bundle()) {
+        RegisterBundle(item, std::move(bundle), moduleName, keepPermanent);
+        ++*finished;
+        continue;  // the claim ends here: the bundle is registered
+      }
+      why = claim->request->error();
+      claim->request.reset();
     } else {
-      Debuger::Log("bundle下载地址有误,请检查", LogLevel::Error);
+      why = "bundle file " + path + " does not exist";
     }
-    ++finished;
+    Debuger::LogFormatArgs("bundle \"{0}\" cannot be loaded: {1}", item, why, LogLevel::Error);
+    if (_downBundlePath.empty()) {
+      // Nothing to fetch it from: it leaves the loading set, so a later request tries again.
+      Debuger::Log("bundle下载地址有误,请检查", LogLevel::Error);
+      ++*finished;
+      continue;
+    }
+    // Fetched from the download address; the claim holds its place in the loading set until a
+    // download succeeds (retries finish later and count then).
+    BundleCompletion registerIt = [this, self, claim, item, moduleName, keepPermanent,
+                                   finished](std::shared_ptr<plat::Bundle> bundle) mutable {
+      if (!self) return;
+      if (bundle) RegisterBundle(item, std::move(bundle), moduleName, keepPermanent);
+      else Debuger::LogFormatArgs("the download of bundle \"{0}\" is not a bundle", item, LogLevel::Error);
+      claim.reset();
+      ++*finished;
+    };
+    claim.reset();  // the completion holds it now
+    co_yield DownBundle(_downBundlePath + item, path, std::move(registerIt));
+    if (!self) co_return;
+    co_yield plat::NextFrame();
+    if (!self) co_return;
   }
 
-  while (finished < work.size()) {
+  while (*finished < work.size()) {
     co_yield plat::NextFrame();
     if (!self) co_return;
   }
@@ -436,4 +448,60 @@ plat::Routine ResManager::Init() {
   co_yield LoadBundle(BundlePathByAssetName("pb"), ScriptModule, true, [this](std::shared_ptr<plat::Bundle> b) { _pbBundle = b; });
   if (!self) co_return;
   Initialized = true;
+}
+
+// ------------------------------------------------------------------ downloads of missing bundles
+
+plat::net::HttpClient& ResManager::Client() {
+  if (client_) return *client_;
+  if (!ownClient_) {
+    ownClient_ = std::make_shared<plat::net::HttpClient>();
+    if (plat::Engine::Exists()) ownClient_->AttachTo(plat::Engine::Current().driver());
+  }
+  return *ownClient_;
+}
+
+void ResManager::OnDestroy() {
+  if (ownClient_) ownClient_->Detach();
+}
+
+plat::Routine ResManager::DownBundle(std::string url, std::string savePath, BundleCompletion completion) {
+  plat::LiveRef<ResManager> self(this);
+  ++downBundleAttempts_;
+  Debuger::Log("开始下载 " + url);
+  auto x = Client().Get(url);
+  while (!x->isDone()) {
+    co_yield plat::NextFrame();
+    if (!self) {
+      x->Dispose();
+      co_return;
+    }
+  }
+  std::optional<std::string> failure = x->error();
+  const int status = x->statusCode();
+  if (!failure && status != 200 && status != 206) failure = "unexpected status " + std::to_string(status);
+  if (failure) {
+    Debuger::LogFormatArgs("bundle download {0} failed: {1}", url, *failure, LogLevel::Error);
+    x->Dispose();
+    co_yield plat::WaitSeconds(static_cast<double>(plat::Random::Range(5, 10)));
+    if (!self) co_return;
+    StartRoutine("DownBundle", DownBundle(std::move(url), std::move(savePath), std::move(completion)));
+    co_return;
+  }
+  Debuger::Log("下载完成 " + url);
+  const plat::Bytes body = x->bytes();
+  x->Dispose();
+  std::string why;
+  auto bundle = body.empty() ? nullptr
+                             : plat::Bundle::OpenBytes(std::string(body.begin(), body.end()), savePath, &why);
+  if (completion) completion(bundle);
+  if (body.empty()) co_return;
+  std::string folder = savePath.substr(0, savePath.find_last_of('/') == std::string::npos ? 0 : savePath.find_last_of('/'));
+  if (!folder.empty() && !plat::Files::DirectoryExists(folder) && !plat::Files::CreateDirectories(folder, &why)) {
+    plat::EngineLog::Error("创建目标目录失败：" + why);
+    co_return;
+  }
+  if (!plat::Files::WriteAllAtomic(savePath, std::string_view(reinterpret_cast<const char*>(body.data()), body.size()),
+                                   &why))
+    plat::EngineLog::Error("the downloaded bundle cannot be written to " + savePath + ": " + why);
 }

@@ -21,6 +21,10 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Value.h"
 
+namespace plat::net {
+class HttpClient;
+}
+
 // The record of one loaded bundle.
 class CachedBundleInfo {
  public:
@@ -125,6 +129,16 @@ class ResManager : public SingletonBehaviour<ResManager> {
   void DownBundlePath(const std::string& url) { _downBundlePath = url + "/"; }
   const std::string& downBundlePath() const { return _downBundlePath; }
 
+  // Downloads one bundle from url: on success completion gets the bundle read from the reply (or
+  // null when the reply is not a bundle) and the body is then written to savePath, replacing any
+  // file there. A failed request is tried again by a new task after a random 5 to 9 seconds,
+  // without limit; this task then ends.
+  plat::Routine DownBundle(std::string url, std::string savePath, BundleCompletion completion);
+  // The HTTP client of bundle downloads; by default the manager's own, polled by the frame driver.
+  void SetHttpClient(plat::net::HttpClient* client) { client_ = client; }
+  // Download tasks started so far (the first attempts and their retries).
+  int downBundleAttempts() const { return downBundleAttempts_; }
+
   // The full dependency list of a bundle (asked of the manifest once per name).
   std::vector<std::string> GetDependencies(const std::string& bundleName);
 
@@ -157,6 +171,8 @@ class ResManager : public SingletonBehaviour<ResManager> {
   void AddModuleTo(CachedBundleInfo& info, const std::string& module, bool keepPermanent);
   void UnloadBundle(const std::string& name);
   void ReadGlobalConfig(const std::shared_ptr<plat::Bundle>& bundle);
+  plat::net::HttpClient& Client();
+  void OnDestroy() override;
 
   std::map<std::string, CachedBundleInfo> _haveLoadedBundleDict;
   std::map<std::string, std::string, NameLessIgnoreCase> _bundleMappingDict;
@@ -168,4 +184,7 @@ class ResManager : public SingletonBehaviour<ResManager> {
   std::shared_ptr<plat::Bundle> _luaBundle, _pbBundle;
   std::string _downBundlePath;
   std::set<std::string> _loadingBundles;
+  plat::net::HttpClient* client_ = nullptr;
+  std::shared_ptr<plat::net::HttpClient> ownClient_;
+  int downBundleAttempts_ = 0;
 };

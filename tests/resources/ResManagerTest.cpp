@@ -287,14 +287,15 @@ TEST_F(ResManagerTest, ABadBundleFileFailsItsLoadClearlyAndALaterRequestTriesAga
   ASSERT_TRUE(r->called);
   EXPECT_TRUE(r->bundle);
 
-  // with a download address the load still ends (downloads belong to the update transport)
+  // with a download address a missing bundle is fetched from there, and the load waits for it
+  // (the downloads themselves are tested against the sample server in ResManagerDownloadTest)
   res->DownBundlePath("http://127.0.0.1:1/bundles");
   EXPECT_EQ(res->downBundlePath(), "http://127.0.0.1:1/bundles/");
   auto missing = Load("Sources/Product/Missing", "x");
   Step();
-  EXPECT_TRUE(missing->called);
-  EXPECT_FALSE(missing->bundle);
-  EXPECT_TRUE(log().Contains("is not downloaded from http://127.0.0.1:1/bundles/sources/product/missing"));
+  EXPECT_FALSE(missing->called);
+  EXPECT_TRUE(res->IsLoading("sources/product/missing"));
+  EXPECT_TRUE(log().Contains("开始下载 http://127.0.0.1:1/bundles/sources/product/missing"));
 }
 
 TEST_F(ResManagerTest, AWaitingRequestSharesTheFirstLoadAndAStoppedLoadLeavesTheLoadingSet) {

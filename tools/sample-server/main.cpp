@@ -1,8 +1,10 @@
 // sample-server: the loopback sample server on its own.
-//   sample-server [--port N] [--root DIR]
+//   sample-server [--port N] [--root DIR] [--update DIR]
 // Serves the files of DIR over GET and the game protocol over POST (handshake and account login;
 // see GameServer.h) on 127.0.0.1, on a free port unless one is given; prints the address it
-// listens on, and runs until interrupted (SIGINT or SIGTERM).
+// listens on, and runs until interrupted (SIGINT or SIGTERM). With --update it answers the
+// hot-update check with the sample update of that folder (see UpdateService.h), whose archives
+// it writes below the file root (which --root must then name).
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -10,9 +12,11 @@
 
 #include "GameServer.h"
 #include "SampleServer.h"
+#include "UpdateService.h"
 
 int main(int argc, char** argv) {
   sample::SampleServer::Options options;
+  std::string updateDir;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if ((a == "--port" || a == "-p") && i + 1 < argc) {
@@ -25,8 +29,10 @@ int main(int argc, char** argv) {
       options.port = static_cast<int>(p);
     } else if (a == "--root" && i + 1 < argc) {
       options.fileRoot = argv[++i];
+    } else if (a == "--update" && i + 1 < argc) {
+      updateDir = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: sample-server [--port N] [--root DIR]\n");
+      std::fprintf(stderr, "usage: sample-server [--port N] [--root DIR] [--update DIR]\n");
       return 2;
     }
   }
@@ -38,6 +44,15 @@ int main(int argc, char** argv) {
 
   sample::SampleServer server(options);
   sample::GameServer game(server);
+  sample::UpdateService update;
+  if (!updateDir.empty()) {
+    std::string why;
+    if (options.fileRoot.empty() || !update.Load(updateDir, options.fileRoot, &why)) {
+      std::fprintf(stderr, "sample-server: %s\n", options.fileRoot.empty() ? "--update needs --root" : why.c_str());
+      return 1;
+    }
+    update.Install(game, server);
+  }
   std::string why;
   if (!server.Start(&why)) {
     std::fprintf(stderr, "sample-server: %s\n", why.c_str());

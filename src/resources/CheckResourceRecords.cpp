@@ -1,0 +1,13 @@
+#include "resources/CheckResourceRecords.h"
+
+#include "platform/proto/RecordImpl.h"
+
+NIMBLY_RECORD_IMPL(SavedFileInfo);
+NIMBLY_RECORD_IMPL(UrlInfoRecord);
+NIMBLY_RECORD_IMPL(CheckResourceReq);
+NIMBLY_RECORD_IMPL(CheckResourceResp);
+NIMBLY_RECORD_IMPL(CheckDownloadReq);
+NIMBLY_RECORD_IMPL(CheckDownloadResp);
+NIMBLY_RECORD_IMPL(CheckDownloadBackReq);
+NIMBLY_RECORD_IMPL(CheckDownloadBackResp);
+NIMBLY_RECORD_IMPL(DownloadFileItem);

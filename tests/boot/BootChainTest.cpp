@@ -1,0 +1,155 @@
+// Start-up from the boot object to the scene initialisation against the sample server: the steps
+// in order, the handshake's failure notices and their retry, review mode.
+#include "BootFixture.h"
+
+namespace {
+
+// No update offered: the sample server's update answers status 0.
+class BootChainTest : public BootTest {
+ protected:
+  void NoUpdate() {
+    update.adjust = [](const CheckResourceReq&, CheckResourceResp& r) {
+      r.status = 0;
+      r.updateFiles.clear();
+      r.backUpdateFiles.clear();
+    };
+  }
+};
+
+TEST_F(BootChainTest, ColdStartRunsEveryStepInOrderAndReachesTheSceneInitialisation) {
+  NoUpdate();
+  Boot();
+  InitManager* boot = InitManager::instance();
+  ASSERT_TRUE(boot);
+  // fixed at creation
+  EXPECT_EQ(engine->clock().targetFrameRate(), 30);
+  EXPECT_EQ(engine->clock().vSyncCount(), 0);
+  EXPECT_EQ(boot->screen.orientation, InitManager::Orientation::LandscapeLeft);
+  EXPECT_FLOAT_EQ(boot->designScale, 1.0f);
+  EXPECT_TRUE(engine->scene().FindObject("ScaleManager"));
+  EXPECT_TRUE(engine->scene().FindObject("sdk"));
+  EXPECT_TRUE(boot->sceneObject()->GetComponent<MsgCenter>());
+  EXPECT_TRUE(ui->Find("UpObj/UpdateUI")->activeSelf());  // the window listens from now on
+  EXPECT_EQ(plat::ZipArchive::DefaultCodePage(), plat::ZipArchive::kCodePageUtf8);
+
+  ASSERT_TRUE(Started());
+  EXPECT_FALSE(boot->screen.autorotateToPortrait);
+  EXPECT_EQ(boot->screen.sleepTimeout, -1);
+  // extraction put the packaged bundles (the configuration among them) into the data folder
+  EXPECT_NE(DataFile("sources/product/localresource/config"), "(none)");
+  EXPECT_EQ(host->CountCalls("activity", "sdkInit"), 1u);
+  // the transport talks to the configured login server
+  ASSERT_TRUE(HttpBehaviour::instance());
+  EXPECT_EQ(HttpBehaviour::instance()->serverURL, server.Url("/vornkServer/"));
+  EXPECT_EQ(HttpBehaviour::instance()->platform, "os");
+  EXPECT_EQ(HttpBehaviour::instance()->zoneTag, "zone-a");
+  EXPECT_EQ(Posts("firstConnect"), 1u);
+  // the check reports the client's versions and device values
+  auto req = LastCheck();
+  ASSERT_TRUE(req);
+  EXPECT_EQ(req->version, "1.0.0");
+  EXPECT_EQ(req->installVersion, "1.0.0");
+  EXPECT_EQ(req->udid, "device-42");
+  EXPECT_EQ(req->zoneTag, "zone-a");
+  EXPECT_EQ(req->channel, "os");
+  EXPECT_EQ(req->platform, "os");
+  EXPECT_EQ(req->idfa, "idfa-1");
+  EXPECT_EQ(req->androidid, "aid-1");
+  EXPECT_EQ(req->imei, "");
+  EXPECT_FALSE(req->hasBackUpdated);
+  EXPECT_TRUE(req->fileInfos.empty());
+  // status 0: the update object is gone, the start-game sequence made its objects
+  Step();
+  EXPECT_FALSE(ResourceUpdateManager::instance());
+  for (const char* name : {"ResManager", "ObjectCache", "ResourceManager", "LuaHelper", "ProtoManager", "atlasManager",
+                           "codeHelper"})
+    EXPECT_TRUE(engine->scene().FindObject(name)) << name;
+  EXPECT_EQ(boot->FirstWindow(), "ui_win_start");
+  EXPECT_EQ(boot->state(), "waiting for the login window");
+  EXPECT_EQ(LocalPrefs::GetString("LocalLanguage"), "zhhans");
+  EXPECT_TRUE(tips.empty());
+}
+
+TEST_F(BootChainTest, ReviewModeSkipsTheUpdateCheckAndOpensTheReviewWindow) {
+  ConnectServer config;
+  config.submitTag = 1;
+  config.defaultLanguage = "en";
+  config.isTest = true;
+  game.SetConnectConfig(config);
+  LocalPrefs::SetString("LocalLanguage", "vi");  // a language the player has is kept
+  Boot();
+  ASSERT_TRUE(Started());
+  EXPECT_EQ(Posts("CheckResource"), 0u);
+  EXPECT_EQ(InitManager::instance()->FirstWindow(), "ui_win_strategy");
+  EXPECT_EQ(InitManager::instance()->submitTag, 1);
+  EXPECT_TRUE(BootSdkBridge::instance()->IsTest());
+  EXPECT_EQ(host->CountCalls("activity", "setMode"), 1u);
+  EXPECT_EQ(LocalPrefs::GetString("LocalLanguage"), "vi");
+}
+
+TEST_F(BootChainTest, HandshakeFailuresShowTheirNoticeAndConfirmRepeatsOnlyTheHandshake) {
+  struct Case {
+    const char* what;
+    sample::PostFault fault;
+    int tipsType;
+    const char* hintKey;  // the window's own text, or null for the server's text
+    std::string text;
+  };
+  const std::string longText(201, 'x');
+  const std::string shortText(200, 'y');
+  const Case cases[] = {
+      {"server refuses with a long page", sample::PostFault::Code(950, longText), 100, "resUpTips100", ""},
+      {"server refuses with a short text", sample::PostFault::Code(950, shortText), 100, nullptr, shortText},
+      {"no reply at all", sample::PostFault::Drop(), 3, "resUpTips3", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NoUpdate();
+    game.ClearFaults();
+    game.ClearLog();
+    game.InjectFault("firstConnect", c.fault);
+    Boot();
+    ASSERT_TRUE(TipShown());
+    EXPECT_EQ(tips[0]->tipsType, c.tipsType);
+    EXPECT_EQ(tips[0]->tipsStr, "");
+    EXPECT_EQ(TipText(), c.hintKey ? Hint(c.hintKey) : c.text);
+    EXPECT_TRUE(TipVisible());
+    EXPECT_EQ(sceneInits, 0);
+    const std::string extracted = Pref("LocalBundleRes_1.0.0");
+    // confirm: the handshake again, and on from there
+    ASSERT_EQ(ui->Click("UpObj/UpdateUI/Tips/BtnOK"), ui->Find("UpObj/UpdateUI/Tips/BtnOK"));
+    ASSERT_TRUE(Started());
+    EXPECT_EQ(Posts("firstConnect"), 2u);
+    EXPECT_EQ(Pref("LocalBundleRes_1.0.0"), extracted);
+    EXPECT_EQ(host->CountCalls("activity", "sdkInit"), 1u);  // extraction did not run again
+    Restart();
+  }
+}
+
+TEST_F(BootChainTest, AHandshakeWithTheServerDownShowsTheNumericNoticeAndCancelQuits) {
+  WriteInstall("http://127.0.0.1:1/vornkServer/");  // nothing listens there
+  Boot();
+  ASSERT_TRUE(TipShown());
+  EXPECT_EQ(tips[0]->tipsType, 3);
+  EXPECT_EQ(tips[0]->sysTips, "");
+  EXPECT_EQ(TipText(), Hint("resUpTips3"));
+  EXPECT_EQ(ui->LabelText("UpObj/UpdateUI/Tips/BtnOK/Label"), Hint("OkBtn1"));
+  EXPECT_EQ(ui->LabelText("UpObj/UpdateUI/Tips/BtnCancel/Label"), Hint("CancleBtn1"));
+  ui->Click("UpObj/UpdateUI/Tips/BtnCancel");
+  EXPECT_EQ(quits, 1);
+  EXPECT_FALSE(TipVisible());
+  EXPECT_EQ(sceneInits, 0);
+}
+
+TEST_F(BootChainTest, AConfigurationWithoutTheLoginAddressStopsWithAVisibleTip) {
+  WriteInstall("");
+  Boot();
+  ASSERT_TRUE(TipShown());
+  EXPECT_EQ(tips[0]->tipsType, 100);
+  EXPECT_EQ(TipText(), "localconfig: LoginURL is missing");
+  EXPECT_EQ(Posts("firstConnect"), 0u);
+  ui->Click("UpObj/UpdateUI/Tips/BtnOK");
+  EXPECT_EQ(quits, 1);
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+#pragma once
+// The hot update as the sample server offers it: "CheckResource" and the archives it names.
+//
+// A sample update is a folder with "update.json":
+//   {"version": "1.0.1",            the resource version after the foreground update
+//    "noHintSize": 10485760,        foreground bytes up to which the client asks nothing
+//    "storeUrl": "...", "bundleUrl": "...",
+//    "foreground": [{"name": "1.0.1-fg.zip", "dir": "foreground"}],
+//    "background": [{"name": "1.0.0-bg.zip", "dir": "background"}]}
+// Each archive is built (ZIP) from the files below its folder, into the folder the server's GETs
+// are served from, under "update/"; every file's MD5 sum is listed with the answer.
+//
+// The answer: bit 1 with the foreground archives when the client reports a version older than
+// "version"; bit 2 with the background archives while the client has not finished them.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameServer.h"
+#include "SampleServer.h"
+#include "resources/CheckResourceRecords.h"
+
+namespace sample {
+
+class UpdateService {
+ public:
+  struct Archive {
+    std::string name;
+    int64_t size = 0;
+    std::vector<std::pair<std::string, std::string>> files;  // path below the data folder, MD5
+  };
+
+  // Reads the sample update of contentDir and writes its archives into fileRoot + "/update".
+  bool Load(const std::string& contentDir, const std::string& fileRoot, std::string* why);
+  // Registers "CheckResource" (answered by Answer, then by `adjust` when set).
+  void Install(GameServer& game, SampleServer& server);
+  std::shared_ptr<CheckResourceResp> Answer(const CheckResourceReq& req, const std::string& baseUrl) const;
+
+  // Builds a ZIP of the files below dir (relative names, "/" separated); their sums into files.
+  static bool WriteArchive(const std::string& dir, const std::string& zipPath,
+                           std::vector<std::pair<std::string, std::string>>& files, std::string* why);
+
+  std::string version;
+  int64_t noHintSize = 0;
+  std::string storeUrl;
+  std::string bundleUrl;
+  std::vector<Archive> foreground, background;
+  // Tests change answers here.
+  std::function<void(const CheckResourceReq&, CheckResourceResp&)> adjust;
+};
+
+}  // namespace sample

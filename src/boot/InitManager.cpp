@@ -23,6 +23,7 @@
 #include "core/CodeHelper.h"
 #include "resources/Localization.h"
 #include "resources/ObjectCache.h"
+#include "resources/AtlasManager.h"
 #include "resources/ResourceManager.h"
 #include "resources/ResManager.h"
 #include "resources/ResourceUpdateManager.h"
@@ -302,6 +303,7 @@ plat::Routine InitManager::StartGameInit() {
     auto* obj = plat::SceneObject::Create(name);
     obj->KeepAcrossScenes();
     if (std::string(name) == "codeHelper") obj->AddComponent<CodeHelper>();
+    else if (std::string(name) == "atlasManager") obj->AddComponent<AtlasManager>();
     else if (steps().addService) steps().addService(name, obj);
   }
   if (auto* conf = ResourceManager::instance()) co_yield conf->LoadLocalResource();

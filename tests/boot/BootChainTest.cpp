@@ -1,6 +1,7 @@
 // Start-up from the boot object to the scene initialisation against the sample server: the steps
 // in order, the handshake's failure notices and their retry, review mode.
 #include "BootFixture.h"
+#include "resources/AtlasManager.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ TEST_F(BootChainTest, ColdStartRunsEveryStepInOrderAndReachesTheSceneInitialisat
   for (const char* name : {"ResManager", "ObjectCache", "ResourceManager", "LuaHelper", "ProtoManager", "atlasManager",
                            "codeHelper"})
     EXPECT_TRUE(engine->scene().FindObject(name)) << name;
+  EXPECT_TRUE(AtlasManager::instance());
   EXPECT_EQ(boot->FirstWindow(), "ui_win_start");
   EXPECT_EQ(boot->state(), "waiting for the login window");
   EXPECT_EQ(LocalPrefs::GetString("LocalLanguage"), "zhhans");

@@ -1,14 +1,16 @@
 // sample-server: the loopback sample server on its own.
 //   sample-server [--port N] [--root DIR]
-// Serves the files of DIR over GET and the game protocol over POST (handshake and account login;
-// see GameServer.h) on 127.0.0.1, on a free port unless one is given; prints the address it
-// listens on, and runs until interrupted (SIGINT or SIGTERM).
+// Serves the files of DIR over GET and the game protocol over POST (handshake, account login and
+// the sample player's main sync; see GameServer.h and MainSyncContent.h) on 127.0.0.1, on a free
+// port unless one is given; prints the address it listens on, and runs until interrupted (SIGINT
+// or SIGTERM).
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "GameServer.h"
+#include "MainSyncContent.h"
 #include "SampleServer.h"
 
 int main(int argc, char** argv) {
@@ -38,6 +40,8 @@ int main(int argc, char** argv) {
 
   sample::SampleServer server(options);
   sample::GameServer game(server);
+  sample::MainSyncContent mainSync;
+  mainSync.Register(game);
   std::string why;
   if (!server.Start(&why)) {
     std::fprintf(stderr, "sample-server: %s\n", why.c_str());

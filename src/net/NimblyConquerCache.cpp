@@ -1,0 +1,3 @@
+#include "net/NimblyConquerCache.h"
+
+void NimblyConquerCache::ClearAtLogout() { zlzyAttribute = nullptr; }

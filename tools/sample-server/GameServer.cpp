@@ -270,7 +270,11 @@ void GameServer::OnPost(const Request& req, Reply& reply) {
       lua.base64Val = plat::crypto::Base64Encode(record);
       record = plat::proto::Encode(lua);
     }
-    if (wrapped && cmd.includeOther) record = FieldOne(record);
+    if (wrapped && cmd.includeOther) {
+      record = FieldOne(record);
+      plat::Bytes side = envelopeSide_.EncodeFor(cmd.name);
+      record.insert(record.end(), side.begin(), side.end());
+    }
     if (replyKey) record = plat::crypto::XxteaEncrypt(record, *replyKey);
     body.push_back('\0');
     body.append(record.begin(), record.end());

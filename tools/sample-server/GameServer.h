@@ -16,7 +16,8 @@
 //                  (922 for a command nobody handles). A handler sees the request record's
 //                  encoding (deciphered) and answers a reply record or a code; the reply is
 //                  wrapped in LuaResp when "luaReq" is "True", then in the envelope (as its
-//                  field 1) when "IncludeOther" is "True", then enciphered like the request.
+//                  field 1, with the side data of envelopeSide()) when "IncludeOther" is "True",
+//                  then enciphered like the request.
 //
 // Requests of a session-bound command must carry a known session in "Session" (921 otherwise)
 // and decipher under its key to a zero byte and the record (908 otherwise); a body of four zero
@@ -34,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "EnvelopeSide.h"
 #include "Exchange.h"
 #include "SampleServer.h"
 #include "net/HandshakeSettings.h"
@@ -178,6 +180,8 @@ class GameServer {
   void AddAccount(const std::string& usr, const std::string& password, const UserLoginResponse& reply = {});
   void InjectFault(const std::string& command, PostFault fault);
   void ClearFaults();
+  // The side data of the envelope of every queued command's reply.
+  EnvelopeSide& envelopeSide() { return envelopeSide_; }
 
   // The key of an open session, or nothing.
   std::optional<plat::Bytes> SessionKey(const std::string& sessionId) const;
@@ -215,6 +219,7 @@ class GameServer {
   ConnectServer config_;
   std::map<std::string, std::deque<PostFault>> faults_;
   std::vector<Seen> seen_;
+  EnvelopeSide envelopeSide_;
 };
 
 }  // namespace sample

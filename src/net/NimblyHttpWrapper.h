@@ -1,0 +1,380 @@
+#pragma once
+// The session state holder: the long-lived component on the scene object "httpWrapper" that owns
+// all player state between requests (the player record, the server-sent limits, the nested
+// per-feature caches, the records and flags of the main sync, the server countdowns) and the
+// flags that order the request flow. The typed request queue (NimblyHttpRequest) lives here too:
+// one queued request in flight at a time, its reply envelope's side data merged into the caches
+// before the caller's callback runs.
+//
+// Windows and battle code read the cached objects themselves; replies are copied into them in
+// place (CopyFrom), so a holder of a record sees every change.
+//
+// Reply types: every TResp used with the queue travels inside NimblyObjPackage<TResp>, whose schema
+// is instantiated once, in one .cpp of its user, with
+//   NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<TResp>);   (from platform/proto/RecordImpl.h)
+//
+// Seams until the window framework lands: the busy collider (SysDelegate::showLoadCollider,
+// hideLoadCollider), the alert (SysDelegate::showWarning), the loading reset
+// (SysDelegate::hideLoadAll), translation (SysDelegate::getLocalStr), the float text
+// (floatTextView below) and the battle director (levelStarter below).
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/Singleton.h"
+#include "net/HttpBehaviour.h"
+#include "net/NimblyFightSoulCache.h"
+#include "net/NimblyMailCache.h"
+#include "net/NimblySignCache.h"
+#include "net/NimblyTaskCache.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Value.h"
+#include "records/AllRecords.h"
+
+struct NimblyCheckOrderResp;  // the order-check reply (payment)
+
+class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
+ public:
+  // The name of the scene object that carries the holder.
+  static constexpr const char* kObjectName = "httpWrapper";
+
+  // ---- constants ----
+  static constexpr int64_t reconvertime = 360000;     // milliseconds per stamina point
+  static constexpr int64_t robrecovertime = 1800000;  // milliseconds per HuBao rob-stamina point
+  static constexpr float maxCheckWaitTime = 120.0f;
+  // The error text that the queue drops without alert or callback.
+  static constexpr const char* kSilentError = "942";
+
+  NimblyHttpWrapper();
+
+  // ===== 1. zone and account =====
+  std::string NimblyserverDbName;  // database name (numeric id text) of the zone entered
+  std::string NimblyserverName;    // display name of that zone
+  std::string user;                // account name of the session (property NimblyUser)
+  bool isAnonLogin = false;        // opened by an anonymous device login (property NimblyIsAnonLogin)
+  std::string RegTime;             // the player's registration time text
+  const std::string& NimblyUser() const { return user; }
+  void SetNimblyUser(std::string v) { user = std::move(v); }
+  bool NimblyIsAnonLogin() const { return isAnonLogin; }
+  void SetNimblyIsAnonLogin(bool v) { isAnonLogin = v; }
+
+  // ===== 2. records owned by the holder =====
+  // The signed-in player: never replaced, updated in place by CopyFrom.
+  std::shared_ptr<::NimblyPlayerInfo> playerInfo;
+  // The server limits and unlock levels: replaced by the record of each main sync.
+  std::shared_ptr<::NimblySysInfo> sysInfo;
+  std::shared_ptr<NimblyLookForInitResp> lookForInit;
+  std::shared_ptr<NimblyFreePowerResp> freePowerInit;
+  std::shared_ptr<NimblyLimitBossResp> limitBossResp;
+  std::shared_ptr<NimblyRewardWuJiangInitResp> rewardWuJiangInit;
+  std::shared_ptr<NimblyInitWiseSkillResp> wiseSkillResp;
+  std::shared_ptr<NimblyInitTaskVitalityBox> dailyTaskBoxCache;
+  std::shared_ptr<NimblyTherionBossHintInfo> therionBossHintInfo;
+  std::shared_ptr<InitDescendant> initDescendant;
+  std::vector<std::shared_ptr<NimblyFriendRecord>> friends;
+  std::vector<std::shared_ptr<GradeFightDicInfo>> gradeFightDicInfos;
+  std::map<int32_t, bool> allConditionTradeDic;
+  std::vector<std::shared_ptr<NimblyConditionGiftResp>> conditionGiftRespsCache;
+  std::vector<std::shared_ptr<NimblyConditionGiftResp>> trrigerConditions;
+  std::shared_ptr<NimblyGuoGuanInitInfo> info;  // GuoGuan state; null until loaded
+  int32_t guoGuanCurrent = 0;
+  std::vector<std::string> guoGuanFormation;
+  std::vector<std::string> guoGuanWiseSkillIds;
+  std::shared_ptr<NimblyCheckRewardResp> guoGuanRewardNimbly;
+  std::shared_ptr<SnowmanInitResp> SnowmanHint;
+  std::shared_ptr<CaoChuanJieJianInitResp> CaoChuanJieJianHint;
+  std::shared_ptr<DaYanSanJunInitResp> DaYanSanJunHint;
+  std::string activityPveTitle;
+  int32_t ChatType = 0;
+  const std::shared_ptr<::NimblyPlayerInfo>& NimblyPlayerInfo() const { return playerInfo; }
+  const std::shared_ptr<::NimblySysInfo>& NimblySysInfo() const { return sysInfo; }
+  const std::shared_ptr<NimblyFreePowerResp>& NimblyFreePowerInit() const { return freePowerInit; }
+
+  // ===== 3. nested caches, owned by value for the life of the process =====
+  // Each cache is a top-level class of its own file pair in this folder, named here as
+  // `using NimblyXCache = ::NimblyXCache;` with its member. Their clear operations in the holder's
+  // reset and the accessors that read them are in NimblyHttpWrapperCaches.cpp.
+  // Nested caches
+  using NimblyMailCache = ::NimblyMailCache;
+  NimblyMailCache mailCache;
+  using NimblySignCache = ::NimblySignCache;
+  NimblySignCache signCache;
+  using NimblyTaskCache = ::NimblyTaskCache;
+  NimblyTaskCache taskCache;
+  using NimblyFightSoulCache = ::NimblyFightSoulCache;
+  NimblyFightSoulCache fightSoulCache;
+  // (end of the nested caches)
+
+  // ===== 4. server clock and countdowns (all start at 0) =====
+  int64_t refreshTime = 0;            // ms until the server's daily refresh
+  int64_t nextPowerTime = 0;          // ms until the next stamina point
+  int64_t nextRobPowerTime = 0;       // ms until the next HuBao rob-stamina point
+  int64_t nextSkillNumTime = 0;       // s until the next skill point
+  int64_t secretStoreStartTime = 0;   // ms until the secret store opens
+  int64_t secretStoreEndTime = 0;     // ms until it closes
+  int64_t NimblyServerTime = 0;       // the server clock (ms) as last received and advanced since
+  float startTime = 0;                // real time (s) up to which the countdown task has counted
+  int64_t NextPowerTime() const { return nextPowerTime; }
+  int64_t NextRobPowerTime() const { return nextRobPowerTime; }
+  int64_t NextSkillNumTime() const { return nextSkillNumTime; }
+
+  // ===== 5. request-flow flags and the pending-order check =====
+  bool isInited = false;           // the caches hold a complete, still valid main sync
+  bool isRequiring = false;        // a queued request is in flight
+  bool isEnteredGame = false;      // the player has entered the game after login
+  bool isStartCheckOrder = false;  // the order re-check task "CheckOrderLoop" runs
+  float lastCheckTime = 0;
+  float checkWaitTime = 120;
+  std::function<void(std::shared_ptr<NimblyCheckOrderResp>)> doPaySuccesAction;
+  std::string orderId;
+
+  // ===== 6. server flags of the main sync =====
+  bool NimblyShowGoalTask = false;
+  bool NimblyShowGiftCode = false;
+  bool NimblyShowMainHuoDong = false;
+  bool NimblyShowMainWuJiang = false;
+  int32_t NimblyShowMainWuJiangType = 0;
+  std::string NimblyShowMainWuJiangName;
+  int32_t NimblyNextPassRewardLevelId = 0;
+  int32_t NimblyNextHardPassRewardLevelId = 0;
+  int32_t NimblyNextHellPassRewardLevelId = 0;
+  std::string NimblySecretStoreMoneyId;
+  std::string NimblySecretStoreMoneyIcon;
+  bool NimblyIsOpenDescendent = false;
+  bool NimblyShowFBCommunity = false;
+  bool showBuyGift = false;
+  bool NimblyShowBuyGift() const { return showBuyGift; }
+  int32_t showBlackDownLimitLevel = 0;
+  bool NimblyJiaNianHuaHint = false;
+  bool NimblyGoalTaskHint = false;
+  std::vector<std::string> NimblyNewYearFxsName;
+  bool NimblyBaZhenTuFirst = false;
+  bool NimblyGongGaoDailyFirst = false;
+  bool NimblyHasActivityJump = false;
+  std::vector<bool> weekActivities;
+  std::vector<bool> newActivities;
+
+  // ===== 7. flags set by features =====
+  bool NimblyHasLegion = false;
+  bool NimblyHasNewDaGuanUnlock = false;
+
+  // ===== 8. automatic PVP fighting ("hosting") =====
+  bool InHostingFight = false;
+  bool OppConditionSelected = false;
+  bool FightConditionSelected = false;
+  bool StopHostingFight = false;
+  int32_t HostingFightCount = 0;     // fights still allowed
+  int32_t HostingRefreshCount = 0;   // opponent refreshes still allowed
+  int32_t HostingHadFightCount = 0;  // fights started
+  int32_t HostingWinCount = 0;       // fights won
+
+  // ===== 9. condition-gift trigger flags =====
+  bool NimblyPlayerLevelGiftTrigger = false;
+  bool NimblyAdvanceGiftTrigger = false;
+  bool NimblyBuyTenGiftTrigger = false;
+  bool NimblyHorseLevelGiftTrigger = false;
+  bool NimblyHuntSoulLevelGiftTrigger = false;
+  bool NimblySwornGiftTrigger = false;
+  bool NimblyEquipBookGiftTrigger = false;
+
+  // ===== 10. side data of reply envelopes =====
+  float NimblyTeamFightSum = 0;
+  bool NimblyCountryDailyTaskHit = false;
+  int32_t NimblyCountryTaskStatus = 0;
+
+  // ===== seams =====
+  // The float text view: (text, move time, wait time). Empty until the window framework sets it.
+  std::function<void(const std::string& text, float moveTime, float waitTime)> floatTextView;
+  // The battle director's start: (command, start request). Empty until the battle layer sets it.
+  std::function<void(const std::string& url, std::shared_ptr<plat::proto::Record> request)> levelStarter;
+  // Steps of the reset owned by higher layers: the cached destiny table of the generals and the
+  // script data manager's listeners. Empty until those layers set them.
+  std::function<void()> destinyHelperClear;
+  std::function<void()> removeAllLuaAction;
+
+  // ===== operations of the holder =====
+  // Event 2 (session lost): clears isRequiring, so the queue accepts the next request.
+  void NimblyonReConnect(const plat::Value& payload);
+  // The end-of-exchange hook of the transport (SysDelegate::HitHttpTag points here).
+  void SetReqTag();
+  // The holder's reset at logout, after a login and at the start of every main sync.
+  void NimblyClear();
+  // The logout clearing of player-scoped state: NimblyClear, then every record of the signed-in
+  // player that NimblyClear keeps (so that the next account on this device starts clean). The
+  // zone, the server limits and the server clock stay.
+  void NimblyClearForLogout();
+  // The standard error alert: clears isInited; the title is the localised "error", the content the
+  // localised code, the button "sure", which runs onError (at once when no alert view exists).
+  void NimblyShowError(const std::string& errorCode, std::function<void()> onError, bool showHide);
+  // Ends the automatic fighting; the allowed counts stay.
+  void ClearHostingFight();
+  // Adds each offer whose giftID is not yet cached, as a copy, to the cache and the triggered list.
+  void NimblyAddConditonGift(const std::vector<std::shared_ptr<NimblyConditionGiftResp>>& resps);
+
+  // ---- campaign position ----
+  // chapter x 10 + stage - 11: 0 for chapter 1 stage 1 (integer arithmetic, no clamping).
+  static int32_t LevelIdOf(int32_t daGuanIndex, int32_t xiaoGuanIndex) {
+    return daGuanIndex * 10 + xiaoGuanIndex - 11;
+  }
+  // The guide's number: daGuanIndex x 10 when the chapter detail is a normal chapter (difficulty 0)
+  // whose stages are all passed (an empty list counts as all passed); else LevelIdOf.
+  static int32_t LevelIdForGuideOf(int32_t daGuanIndex, int32_t xiaoGuanIndex, const NimblyDaGuanDetail* detail);
+  // The current campaign stage number and the guide's, read from the campaign cache (pveCache).
+  int32_t CurrentLevelId() const;
+  int32_t CurrentLevelIdForGuide() const;
+  // Accessors of nested records (defined with their caches).
+  int32_t NimblyCurrentDaGuanIndex() const;
+  void SetNimblyCurrentDaGuanIndex(int32_t v);
+  int32_t NimblyCurrentXiaoGuanIndex() const;
+  int32_t NimblyPVEDaguanCount() const;
+  int32_t NimblyDaGuanCount() const;
+
+  // ---- server limits: gates and counted purchases (the player read at the call) ----
+  // A feature with a level member and a stage member: open when the player's Level is at least
+  // needLevel and CurrentLevelId at least needStage (a stage of -1: no requirement).
+  bool IsFeatureOpen(int32_t needLevel, int32_t needStage) const;
+  std::shared_ptr<NimblyPassReward> NextPassReward() const;
+  std::shared_ptr<NimblyPassReward> NextHardPassReward() const;
+  std::shared_ptr<NimblyPassReward> NextHellPassReward() const;
+  bool PassRewardAllReceived() const { return NextPassReward() == nullptr; }
+  bool PassHardRewardAllReceived() const { return NextHardPassReward() == nullptr; }
+  bool PassHellRewardAllReceived() const { return NextHellPassReward() == nullptr; }
+  std::shared_ptr<NimblyBuyCount> CurrentVIPBuyCount() const;
+  std::shared_ptr<NimblyVIPLevelInfo> CurrentVIPLevelInfo() const;
+  int32_t GetTodayCanBuyCount(int32_t type, int32_t buyCount) const;
+  int32_t GetTodayBuyCountMaxNeedGold(int32_t type, int32_t buyCount) const;
+  int32_t GetTodayBuyCountOnceGold(int32_t type, int32_t buyCount) const;
+  bool IsTodayBuyAllCount(int32_t type, int32_t buyCount) const;
+  // The level test of a counted purchase: false without a row of that purchase; true when the
+  // player's level reaches the row's needLevel; otherwise the float text "Descendant_levelNotEnough"
+  // with that level, and false.
+  bool CheckBuyCountLevelLimit(int32_t type, int32_t buyCount) const;
+
+  // ===== the typed request queue =====
+  template <class TResp>
+  using OnFinished = std::function<void(std::shared_ptr<TResp>)>;
+  using OnError = std::function<void()>;
+
+  // Starts the queued request task and returns at once (it sends within the call when nothing
+  // else is in flight). The reply is the envelope NimblyObjPackage<TResp>; its side data is merged
+  // before onFinished runs. onError may be empty.
+  template <class TReq, class TResp>
+  void NimblyHttpRequest(const std::string& url, std::shared_ptr<TReq> req, OnFinished<TResp> onFinished,
+                         OnError onError, bool er = true, bool dr = true, bool showLoading = true,
+                         bool retry = true) {
+    Queue(MakeQueued<TReq, TResp>(url, std::move(req), std::move(onFinished), std::move(onError), er, dr,
+                                  showLoading, retry));
+  }
+  // The silent refresh: enciphered both ways, no busy collider or loading indicator, no retry;
+  // failures go straight to errorAction.
+  template <class TReq, class TResp>
+  void RefreshSilentRequest(const std::string& url, std::shared_ptr<TReq> req, OnFinished<TResp> onFinished,
+                            OnError errorAction) {
+    NimblyHttpRequest<TReq, TResp>(url, std::move(req), std::move(onFinished), std::move(errorAction), true, true,
+                                   false, false);
+  }
+  // The battle start: clears isInited and hands the command and its start request to the battle
+  // director, which sends it itself (no queue step).
+  template <class T>
+  void NimblyStartLevel(const std::string& url, std::shared_ptr<T> request) {
+    StartLevel(url, std::move(request));
+  }
+
+  // Queued requests handed to the transport so far (tests and the benchmark read it).
+  uint64_t queuedSentCount() const { return sentCount_; }
+
+ protected:
+  void AfterAwake() override;
+
+ private:
+  // One queued request, type-erased once its typed parts are bound.
+  struct Queued {
+    std::string url;
+    bool showLoading = false;
+    OnError onError;
+    // Hands the request to the transport with the reply handler of this ticket.
+    std::function<void(NimblyHttpWrapper& self, uint64_t ticket)> send;
+  };
+
+  template <class TReq, class TResp>
+  static std::shared_ptr<Queued> MakeQueued(const std::string& url, std::shared_ptr<TReq> req,
+                                            OnFinished<TResp> onFinished, OnError onError, bool er, bool dr,
+                                            bool showLoading, bool retry) {
+    auto q = std::make_shared<Queued>();
+    q->url = url;
+    q->showLoading = showLoading;
+    q->onError = std::move(onError);
+    q->send = [url, req = std::move(req), onFinished = std::move(onFinished), er, dr, showLoading, retry,
+               onError = q->onError](NimblyHttpWrapper& self, uint64_t ticket) mutable {
+      plat::LiveRef<NimblyHttpWrapper> me(&self);
+      OnServerResponse<NimblyObjPackage<TResp>> handler =
+          [me, ticket, onFinished, onError, showLoading](const std::optional<std::string>& err,
+                                                         std::shared_ptr<NimblyObjPackage<TResp>> pkg) {
+            NimblyHttpWrapper* w = me.get();
+            if (!w) return;
+            HandlerScope scope(*w);
+            if (!w->ReplyArrived(ticket, err, pkg.get(), showLoading, onError)) return;
+            if (onFinished) onFinished(pkg ? pkg->obj : nullptr);
+          };
+      HttpBehaviour* http = HttpBehaviour::instance();
+      if (!http) {
+        handler(std::to_string(HttpBehaviour::kNetworkFailure), nullptr);
+        return;
+      }
+      http->Request<TReq, NimblyObjPackage<TResp>>(url, req, std::move(handler), er, dr, showLoading, retry, true,
+                                                   false);
+    };
+    return q;
+  }
+
+  // Marks the run of a reply handler (and the callbacks it calls).
+  struct HandlerScope {
+    explicit HandlerScope(NimblyHttpWrapper& w) : w_(w) { ++w_.handlerDepth_; }
+    ~HandlerScope() { --w_.handlerDepth_; }
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+    NimblyHttpWrapper& w_;
+  };
+
+  void Queue(std::shared_ptr<Queued> q);
+  plat::Routine DoHttpRequest(std::shared_ptr<Queued> q);
+  // The shared part of the reply handler: releases the queue, merges the side data on success,
+  // shows or reports a failure. True when onFinished is to run.
+  template <class TEnv>
+  bool ReplyArrived(uint64_t ticket, const std::optional<std::string>& err, const TEnv* pkg, bool showLoading,
+                    const OnError& onError) {
+    ReleaseFor(ticket);
+    if (!err) {
+      if (pkg) MergeSideData(pkg->finishTask, pkg->taskContents, pkg->countryTask.get(),
+                             pkg->activeConditionInfo.get(), pkg->teamFightSum);
+      return true;
+    }
+    HandleFailure(*err, showLoading, onError);
+    return false;
+  }
+  void ReleaseFor(uint64_t ticket);
+  void MergeSideData(bool finishTask, const std::vector<std::shared_ptr<NimblyTaskContent>>& taskContents,
+                     const CountryWarTask* countryTask, const ActiveConditionGiftResp* activeConditionInfo,
+                     float teamFightSum);
+  void HandleFailure(const std::string& err, bool showLoading, const OnError& onError);
+  void StartLevel(const std::string& url, std::shared_ptr<plat::proto::Record> request);
+  // Empties the nested caches of the holder's reset, in their order.
+  void ClearNestedCaches();
+  // Empties the caches that the holder's reset keeps but that hold the signed-in player's state.
+  void ClearPlayerCachesForLogout();
+  static std::string Localised(const std::string& key);
+
+  // The in-flight queued request: its ticket, and whether the transport's end-of-exchange hook of
+  // the exchange whose reply handler sent it is still to come in this frame (that hook belongs to
+  // the earlier exchange and must not release this one).
+  uint64_t inFlight_ = 0;
+  uint64_t nextTicket_ = 0;
+  int64_t sentInHandlerFrame_ = -1;
+  int handlerDepth_ = 0;
+  uint64_t sentCount_ = 0;
+};

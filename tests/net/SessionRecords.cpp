@@ -1,0 +1,7 @@
+// Envelope instances of the reply types the session tests send.
+#include "platform/proto/RecordImpl.h"
+#include "records/AllRecords.h"
+#include "records/Session.h"
+
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<ZoneStatus>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyPlayerMailDetail>);

@@ -161,7 +161,7 @@ std::shared_ptr<NimblyMainPBRespExt> BuildMainSync(const MainSyncShape& shape) {
       base->isWuJiang = false;
       base->soulRescruit = 30;
     }
-    base->soulCount = isOwned ? i % 7 : 10 + i % 30;
+    base->soulCount = isOwned ? i % 7 : 30 + i % 5;
     base->price = 500;
     r->wuJiangs.push_back(base);
   }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "MainSyncContent.h"
+#include "core/MsgCenter.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Engine.h"
 #include "platform/proto/Record.h"
@@ -27,6 +28,9 @@ const plat::Bytes& ReplyBytes() {
 
 std::shared_ptr<NimblyMainPBRespExt> FreshReply() { return plat::proto::Decode<NimblyMainPBRespExt>(ReplyBytes()); }
 
+// The event bus the holder subscribes to, on a boot object that outlives the holders.
+void MakeBus() { plat::SceneObject::Create("boot")->AddComponent<MsgCenter>(); }
+
 NimblyHttpWrapper* MakeHolder() {
   return plat::SceneObject::Create(NimblyHttpWrapper::kObjectName)->AddComponent<NimblyHttpWrapper>();
 }
@@ -39,6 +43,7 @@ void DropHolder(plat::Engine& engine, NimblyHttpWrapper* w) {
 
 void BM_ApplyMainSync_EmptyCaches(benchmark::State& state) {
   plat::Engine engine;
+  MakeBus();
   double us = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -58,6 +63,7 @@ BENCHMARK(BM_ApplyMainSync_EmptyCaches)->Unit(benchmark::kMicrosecond)->Iteratio
 
 void BM_ApplyMainSync_FullCaches(benchmark::State& state) {
   plat::Engine engine;
+  MakeBus();
   NimblyHttpWrapper* w = MakeHolder();
   w->NimblyOnMainSync(FreshReply(), nullptr);
   double us = 0;
@@ -97,6 +103,7 @@ size_t CountdownCount(const NimblyHttpWrapper& w) {
 
 void BM_CountdownPass(benchmark::State& state) {
   plat::Engine engine;
+  MakeBus();
   NimblyHttpWrapper* w = MakeHolder();
   auto reply = FreshReply();
   reply->refreshTime = 2000000000;  // no daily refresh while measuring

@@ -90,6 +90,27 @@ void FillGeneral(NimblyWuJiang& g, int i) {
   g.horse->id = i;
   g.horse->horseName = "horse_" + std::to_string(i % 6);
   g.horse->level = 10;
+  for (int k = 1; k <= 5; ++k) {
+    auto kill = Make<NimblyKillDetail>();
+    kill->level = k;
+    kill->killNum = k * 100;
+    kill->life = k * 50;
+    g.killDetails.push_back(kill);
+  }
+  for (int k = 0; k < 7; ++k) {
+    auto b = Make<NimblyBookTech>();
+    b->techType = "book_" + std::to_string(k);
+    b->level = 5;
+    b->addVal = 0.125 * k;
+    b->researchMat = "book_mat";
+    b->breakUpMats.push_back(Make<NimblyUseMaterial>());
+    g.bookTechs.push_back(b);
+  }
+  for (auto* d : {&g.nextBreakLevelWeapon, &g.nextLevelWeapon, &g.nextBreakupCloth, &g.nextLevelCloth,
+                  &g.nextBreakupAcc, &g.nextLevelAccessory}) {
+    (*d)->level = 21;
+    (*d)->modelName = "weapon_model_" + std::to_string(i % 40);
+  }
 }
 
 }  // namespace

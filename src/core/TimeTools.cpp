@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/InitBehaviour.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
@@ -108,7 +109,7 @@ namespace Utils {
 void SetTimeScale(float scale) {
   plat::Clock& c = TheClock();
   c.SetTimeScale(scale);
-  c.SetFixedDeltaTime(c.bootFixedDeltaTime() * scale);
+  c.SetFixedDeltaTime(InitBehaviour::BootFixedDeltaTime() * scale);
 }
 
 float AlphaBydeltaTime(float damp) {

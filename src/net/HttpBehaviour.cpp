@@ -180,59 +180,28 @@ HttpBehaviour::Outcome HttpBehaviour::ReadReply(const std::optional<std::string>
 void HttpBehaviour::SendTyped(const std::string& url, const plat::proto::RecordInfo* requestType, RecordPtr request,
                               const plat::proto::RecordInfo* responseType, RawResponse onResponse, bool er, bool dr,
                               bool showLoading, bool retry, bool includeOther, bool isRetrying) {
-  if (retry) {
-    auto rec = std::make_shared<LastRec>();
-    rec->requestPBType = requestType;
-    rec->responsePBType = responseType;
-    rec->url = url;
-    rec->request = request;
-    rec->onResponse = onResponse;
-    rec->showloading = showLoading;
-    rec->er = er;
-    rec->dr = dr;
-    rec->includeOther = includeOther;
-    rec->needRetry = true;
-    lastRec = std::move(rec);
-  }
   auto x = std::make_shared<Exchange>();
-  x->url = url;
   x->requestType = requestType;
-  x->responseType = responseType;
   x->request = std::move(request);
-  x->er = er;
-  x->dr = dr;
-  x->erKey = symKey;
-  x->drKey = symKey;
-  x->onResponse = std::move(onResponse);
-  x->showLoading = showLoading;
-  x->retry = retry;
-  x->includeOther = includeOther;
-  x->isRetrying = isRetrying;
-  Start("DoRequest", DoRequest(std::move(x)));
+  Send(std::move(x), "DoRequest", url, responseType, std::move(onResponse), er, dr, showLoading, retry, includeOther,
+       isRetrying);
 }
 
 void HttpBehaviour::SendLua(const std::string& url, plat::Bytes request, const plat::proto::RecordInfo* responseType,
                             RawResponse onResponse, bool er, bool dr, bool showLoading, bool retry, bool includeOther,
                             bool isRetrying) {
-  if (retry) {
-    auto rec = std::make_shared<LastRec>();
-    rec->responsePBType = responseType;
-    rec->url = url;
-    rec->luaRequest = request;
-    rec->onResponse = onResponse;
-    rec->showloading = showLoading;
-    rec->er = er;
-    rec->dr = dr;
-    rec->includeOther = includeOther;
-    rec->needRetry = true;
-    rec->bLuaRequest = true;
-    lastRec = std::move(rec);
-  }
   auto x = std::make_shared<Exchange>();
-  x->url = url;
-  x->responseType = responseType;
   x->lua = true;
   x->luaBytes = std::move(request);
+  Send(std::move(x), "DoRequestForLua", url, responseType, std::move(onResponse), er, dr, showLoading, retry,
+       includeOther, isRetrying);
+}
+
+void HttpBehaviour::Send(std::shared_ptr<Exchange> x, const char* routine, const std::string& url,
+                         const plat::proto::RecordInfo* responseType, RawResponse onResponse, bool er, bool dr,
+                         bool showLoading, bool retry, bool includeOther, bool isRetrying) {
+  x->url = url;
+  x->responseType = responseType;
   x->er = er;
   x->dr = dr;
   x->erKey = symKey;
@@ -242,7 +211,24 @@ void HttpBehaviour::SendLua(const std::string& url, plat::Bytes request, const p
   x->retry = retry;
   x->includeOther = includeOther;
   x->isRetrying = isRetrying;
-  Start("DoRequestForLua", DoRequest(std::move(x)));
+  if (retry) {
+    // What the retry dialog sends again.
+    auto rec = std::make_shared<LastRec>();
+    rec->requestPBType = x->requestType;
+    rec->responsePBType = responseType;
+    rec->url = url;
+    rec->request = x->request;
+    rec->luaRequest = x->luaBytes;
+    rec->bLuaRequest = x->lua;
+    rec->onResponse = x->onResponse;
+    rec->showloading = showLoading;
+    rec->er = er;
+    rec->dr = dr;
+    rec->includeOther = includeOther;
+    rec->needRetry = true;
+    lastRec = std::move(rec);
+  }
+  Start(routine, DoRequest(std::move(x)));
 }
 
 void HttpBehaviour::Retry() {

@@ -244,6 +244,10 @@ class HttpBehaviour : public SingletonBehaviour<HttpBehaviour> {
   void SendLua(const std::string& url, plat::Bytes request, const plat::proto::RecordInfo* responseType,
                RawResponse onResponse, bool er, bool dr, bool showLoading, bool retry, bool includeOther,
                bool isRetrying);
+  // The exchange's common part, the retry record when asked, and the task that runs it.
+  void Send(std::shared_ptr<Exchange> x, const char* routine, const std::string& url,
+            const plat::proto::RecordInfo* responseType, RawResponse onResponse, bool er, bool dr, bool showLoading,
+            bool retry, bool includeOther, bool isRetrying);
   void StartConnect(RawResponse onResponse, bool showLoading, bool isRetrying);
   void StartLogin(const std::string& usr, const std::string& pwd, RawResponse onResponse, bool isRetrying);
   void TakeResponse(int32_t requestID, const std::string& typeName, std::optional<std::string>& httpErr,

@@ -13,6 +13,9 @@
 // is instantiated once, in one .cpp of its user, with
 //   NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<TResp>);   (from platform/proto/RecordImpl.h)
 //
+// Inside the class the read-only properties NimblyPlayerInfo() and NimblySysInfo() hide the record
+// types of the same names: member code names the types ::NimblyPlayerInfo and ::NimblySysInfo.
+//
 // Seams until the window framework lands: the busy collider (SysDelegate::showLoadCollider,
 // hideLoadCollider), the alert (SysDelegate::showWarning), the loading reset
 // (SysDelegate::hideLoadAll), translation (SysDelegate::getLocalStr), the float text
@@ -32,25 +35,25 @@
 #include "net/NimblyBigMillionaireCache.h"
 #include "net/NimblyConquerCache.h"
 #include "net/NimblyExploreCache.h"
+#include "net/NimblyFightSoulCache.h"
 #include "net/NimblyHengSaoCache.h"
 #include "net/NimblyHuBaoCache.h"
 #include "net/NimblyLimitWuJiangCache.h"
+#include "net/NimblyEWeekActivities.h"
+#include "net/NimblyMailCache.h"
 #include "net/NimblyMoWangCache.h"
 #include "net/NimblyPVECache.h"
 #include "net/NimblyPVPCache.h"
 #include "net/NimblyPayCache.h"
 #include "net/NimblyQunXiongCache.h"
 #include "net/NimblyRouletteCache.h"
+#include "net/NimblySignCache.h"
+#include "net/NimblySysNotice.h"
+#include "net/NimblyTaskCache.h"
 #include "net/NimblyTongTianCache.h"
 #include "net/NimblyWangZheCache.h"
 #include "net/NimblyWuJiangCache.h"
 #include "net/NimblyXianRenCache.h"
-#include "net/NimblyEWeekActivities.h"
-#include "net/NimblyFightSoulCache.h"
-#include "net/NimblyMailCache.h"
-#include "net/NimblySysNotice.h"
-#include "net/NimblySignCache.h"
-#include "net/NimblyTaskCache.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Value.h"
 #include "records/AllRecords.h"
@@ -286,6 +289,13 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
   int32_t NimblyCurrentXiaoGuanIndex() const;
   int32_t NimblyPVEDaguanCount() const;
   int32_t NimblyDaGuanCount() const;
+  // The main formation, the ladder-arena formation, and whether every new-character reward has been
+  // received (false while no such reward is cached).
+  const std::shared_ptr<NimblyFormation>& BattleFormation() const { return wuJCache.formation; }
+  const std::shared_ptr<NimblyFormation>& PVPBattleFormation() const { return pvpCache.pvpInfo->formation; }
+  bool NimblyCreateRoleGift() const {
+    return payCache.createRoleRewardResp && payCache.createRoleRewardResp->allRecieved;
+  }
 
   // ---- server limits: gates and counted purchases (the player read at the call) ----
   // A feature with a level member and a stage member: open when the player's Level is at least

@@ -1,59 +1,50 @@
 // The holder's operations over the nested caches of other features: their places in the holder's
-// resets and the accessors that read them. Each block compiles once its cache class has landed in
-// this folder (and its member in the "Nested caches" block of the header).
+// resets and the accessors that read them.
 #include "net/NimblyHttpWrapper.h"
 #include "net/NimblySysInfoGates.h"
-
-#if __has_include("net/NimblyPVECache.h")
-#define NIMBLY_HAS_PVE_CACHE 1
-#endif
 
 void NimblyHttpWrapper::ClearNestedCaches() {
   // The order of the reset: pveCache, wuJCache, payCache, mailCache, signCache, pvpCache,
   // alwaysAttackCache, fightSoulCache, hengsaoCache, qunxiongCache, moWangCache, xianRenCache,
   // huBaoCache, tongTianCache.
-#if __has_include("net/NimblyPVECache.h")
   pveCache.NimblyClear();
-#endif
-#if __has_include("net/NimblyWuJiangCache.h")
   wuJCache.NimblyClear();
-#endif
-#if __has_include("net/NimblyPayCache.h")
   payCache.NimblyClear();
-#endif
   mailCache.Clear();
   signCache.NimblyClear();
-#if __has_include("net/NimblyPVPCache.h")
   pvpCache.Clear();
-#endif
-#if __has_include("net/NimblyAlwaysAttackCache.h")
   alwaysAttackCache.NimblyClear();
-#endif
   fightSoulCache.Nimblyclear();
-#if __has_include("net/NimblyHengSaoCache.h")
   hengsaoCache.NimblyClear();
-#endif
-#if __has_include("net/NimblyQunXiongCache.h")
   qunxiongCache.Clear();
-#endif
-#if __has_include("net/NimblyMoWangCache.h")
   moWangCache.NimblyClear();
-#endif
-#if __has_include("net/NimblyXianRenCache.h")
   xianRenCache.NimblyClear();
-#endif
-#if __has_include("net/NimblyHuBaoCache.h")
   huBaoCache.NimblyClear();
-#endif
-#if __has_include("net/NimblyTongTianCache.h")
   tongTianCache.Nimblyclear();
-#endif
 }
 
 void NimblyHttpWrapper::ClearPlayerCachesForLogout() {
   // The caches that the reset keeps (conquerCache, wangZheCache, exploreCache, rouletteCache,
   // limitWuJiangCache, bigMillionaireCache and the task cache) hold the signed-in player's state:
-  // their logout clearing goes here (the task cache's is in NimblyClearForLogout).
+  // their logout clearing goes here (the task cache's is in NimblyClearForLogout). So do the
+  // player's records that the other caches' resets keep (the formation's wise skills, the VIP-level
+  // gift rows, the HengSao and QunXiong chapters, the run and event states).
+  wuJCache.ClearAtLogout();
+  payCache.ClearAtLogout();
+  hengsaoCache.ClearAtLogout();
+  qunxiongCache.ClearAtLogout();
+  alwaysAttackCache.ClearAtLogout();
+  tongTianCache.ClearAtLogout();
+  moWangCache.ClearAtLogout();
+  xianRenCache.ClearAtLogout();
+  pvpCache.ClearAtLogout();
+  wangZheCache.ClearAtLogout();
+  rouletteCache.ClearAtLogout();
+  limitWuJiangCache.ClearAtLogout();
+  bigMillionaireCache.ClearAtLogout();
+  exploreCache.ClearAtLogout();
+  huBaoCache.ClearAtLogout();
+  conquerCache.ClearAtLogout();
 }
 
 int32_t NimblyHttpWrapper::LevelIdForGuideOf(int32_t daGuanIndex, int32_t xiaoGuanIndex,
@@ -71,7 +62,6 @@ int32_t NimblyHttpWrapper::LevelIdForGuideOf(int32_t daGuanIndex, int32_t xiaoGu
   return LevelIdOf(daGuanIndex, xiaoGuanIndex);
 }
 
-#ifdef NIMBLY_HAS_PVE_CACHE
 int32_t NimblyHttpWrapper::CurrentLevelId() const {
   return LevelIdOf(pveCache.currentDaGuanIndex, pveCache.currentXiaoGuanIndex);
 }
@@ -91,4 +81,3 @@ bool NimblyHttpWrapper::IsFeatureOpen(int32_t needLevel, int32_t needStage) cons
   return NimblyUnlockGate::Check(playerInfo ? playerInfo->Level : 0, CurrentLevelId(), needLevel, needStage) ==
          NimblyGateRefusal::None;
 }
-#endif

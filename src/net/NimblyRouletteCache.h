@@ -13,8 +13,8 @@ class NimblyRouletteCache {
   std::shared_ptr<NimblyRouletteResp> resp;
   std::vector<std::shared_ptr<NimblyRewardRecord>> rewards;  // ranking rewards
 
-  // Scalars and texts copied, the rank record adopted; the box list is adopted when the cached one
-  // is empty, copied box by box when the numbers match, and otherwise stays.
+  // Scalars and texts copied, the cells and the rank record adopted; the box list is adopted when
+  // the cached one is empty, copied box by box when the numbers match, and otherwise stays.
   void NimblyUpdateRouletteResp(const std::shared_ptr<NimblyRouletteResp>& value);
   // Copies into the cached box of the same needCount; nothing without one.
   void NimblyUpdateRewardItem(const std::shared_ptr<NimblyBoxRewardItem>& box);

@@ -6,7 +6,11 @@
 NimblySignCache::NimblySignCache() : signInitResp(std::make_shared<SignInitResp>()) {}
 
 std::shared_ptr<SignInitResp> NimblySignCache::NimblyUpdateSignInitResp(const std::shared_ptr<SignInitResp>& resp) {
-  record_copy::Into(signInitResp, resp);
+  if (!resp) return signInitResp;
+  if (signInitResp)
+    signInitResp->CopyFrom(*resp);
+  else
+    signInitResp = resp;  // adopted
   return signInitResp;
 }
 

@@ -7,7 +7,8 @@
 
 using testing_support::EngineTest;
 
-class NimblyLoading : public SingletonBehaviour<NimblyLoading> {
+// (not named after a real singleton: the real classes live in the core library)
+class SingletonProbe : public SingletonBehaviour<SingletonProbe> {
  public:
   int awakened = 0;
 
@@ -31,29 +32,29 @@ namespace {
 using SingletonTest = EngineTest;
 
 TEST_F(SingletonTest, TheFirstComponentStaysTheInstanceAndADuplicateIsLogged) {
-  auto* first = plat::SceneObject::Create("a")->AddComponent<NimblyLoading>();
-  EXPECT_EQ(NimblyLoading::instance(), first);
+  auto* first = plat::SceneObject::Create("a")->AddComponent<SingletonProbe>();
+  EXPECT_EQ(SingletonProbe::instance(), first);
   EXPECT_EQ(first->awakened, 1);
   EXPECT_TRUE(first->sceneObject()->keptAcrossScenes());
   EXPECT_FALSE(log().Contains("Multi objects"));
 
-  auto* second = plat::SceneObject::Create("b")->AddComponent<NimblyLoading>();
-  EXPECT_EQ(NimblyLoading::instance(), first);
+  auto* second = plat::SceneObject::Create("b")->AddComponent<SingletonProbe>();
+  EXPECT_EQ(SingletonProbe::instance(), first);
   EXPECT_EQ(second->awakened, 1);
   auto lines = log().lines();
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.back().text, "Multi objects of singleton behaviour type NimblyLoading has been created.Count:2");
+  EXPECT_EQ(lines.back().text, "Multi objects of singleton behaviour type SingletonProbe has been created.Count:2");
   EXPECT_EQ(lines.back().severity, plat::LogSeverity::Error);
 }
 
 TEST_F(SingletonTest, ANewComponentTakesOverOnceTheOldObjectIsDestroyed) {
-  auto* first = plat::SceneObject::Create("a")->AddComponent<NimblyLoading>();
+  auto* first = plat::SceneObject::Create("a")->AddComponent<SingletonProbe>();
   plat::Destroy(first->sceneObject());
-  EXPECT_EQ(NimblyLoading::instance(), first);  // until the end of the frame
+  EXPECT_EQ(SingletonProbe::instance(), first);  // until the end of the frame
   Step();
-  EXPECT_EQ(NimblyLoading::instance(), nullptr);
-  auto* next = plat::SceneObject::Create("b")->AddComponent<NimblyLoading>();
-  EXPECT_EQ(NimblyLoading::instance(), next);
+  EXPECT_EQ(SingletonProbe::instance(), nullptr);
+  auto* next = plat::SceneObject::Create("b")->AddComponent<SingletonProbe>();
+  EXPECT_EQ(SingletonProbe::instance(), next);
   EXPECT_FALSE(log().Contains("Multi objects"));
 }
 

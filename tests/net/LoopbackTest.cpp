@@ -14,6 +14,7 @@
 #include "SampleServer.h"
 #include "TestEnvelope.h"
 #include "TransportFixture.h"
+#include "support/RawOneShotServer.h"
 #include "net/WWWAdapter.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Md5.h"
@@ -263,61 +264,11 @@ TEST_F(LoopbackTest, EnvelopesScriptRepliesAndBodilessRequests) {
   EXPECT_EQ(game.CommandsNamed("ping").back().body, std::string(4, '\0'));
 }
 
-// Accepts one connection, keeps the raw request and answers one status-0 reply.
-class RawOneShotServer {
- public:
-  RawOneShotServer() {
-    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-    port_ = ntohs(a.sin_port);
-    ::listen(fd_, 1);
-    thread_ = std::thread([this] {
-      int c = ::accept(fd_, nullptr, nullptr);
-      if (c < 0) return;
-      char buf[4096];
-      for (;;) {
-        ssize_t n = ::recv(c, buf, sizeof buf, 0);
-        if (n <= 0) break;
-        raw_.append(buf, static_cast<size_t>(n));
-        size_t end = raw_.find("\r\n\r\n");
-        if (end == std::string::npos) continue;
-        size_t cl = raw_.find("Content-Length: ");
-        size_t want = cl == std::string::npos ? 0 : std::stoul(raw_.substr(cl + 16));
-        if (raw_.size() >= end + 4 + want) break;
-      }
-      static const char reply[] = "HTTP/1.1 200 OK\r\nContent-Length: 1\r\nConnection: close\r\n\r\n";
-      std::string r(reply);
-      r.push_back('\0');
-      ::send(c, r.data(), r.size(), 0);
-      ::close(c);
-    });
-  }
-  ~RawOneShotServer() {
-    ::shutdown(fd_, SHUT_RDWR);
-    ::close(fd_);
-    if (thread_.joinable()) thread_.join();
-  }
-  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/vornkServer/"; }
-  std::string raw() {
-    if (thread_.joinable()) thread_.join();
-    return raw_;
-  }
-
- private:
-  std::string raw_;
-  int fd_ = -1;
-  int port_ = 0;
-  std::thread thread_;
-};
+using testing_support::RawOneShotServer;
 
 TEST_F(LoopbackTest, TheRequestHeadCarriesTheHeadersInTheirOrder) {
   RawOneShotServer raw;
-  http->serverURL = raw.url();
+  http->serverURL = raw.url("/vornkServer/");
   http->zoneTag = "hunfu";
   http->platform = "android";
   SysDelegate::calcSign = [](const std::string&, const std::string&, const std::string&) { return std::string("sg"); };

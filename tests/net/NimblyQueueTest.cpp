@@ -10,10 +10,10 @@ namespace {
 
 using Pkg = NimblyObjPackage<ZoneStatus>;
 
-class QueueTest : public session_test::SessionTest {
+class QueueTest : public session_test::HolderTest {
  protected:
   void SetUp() override {
-    SessionTest::SetUp();
+    HolderTest::SetUp();
     UseFakeNet();
   }
   // Queues a command whose callbacks record its name.

@@ -11,7 +11,7 @@
 
 namespace session_test {
 
-class SessionTest : public transport_test::TransportTest {
+class HolderTest : public transport_test::TransportTest {
  protected:
   void SetUp() override {
     TransportTest::SetUp();

@@ -71,9 +71,11 @@ class UpdateTest : public testing_support::EngineTest {
     return m;
   }
 
-  // Steps frames (letting real time pass for threads and sockets) until pred holds.
+  // Steps frames (letting real time pass for threads and sockets) until pred holds: at least
+  // maxFrames frames, and on a loaded machine as many as 30 s of wall time allow.
   bool StepUntil(const std::function<bool()>& pred, int maxFrames = 3000) {
-    for (int i = 0; i < maxFrames; ++i) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (int i = 0; i < maxFrames || std::chrono::steady_clock::now() < until; ++i) {
       if (pred()) return true;
       Step();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));

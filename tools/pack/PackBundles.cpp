@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -163,6 +164,15 @@ class Packer {
       paths.push_back(p);
     }
     if (ec) return Fail("cannot read the source folder: " + ec.message());
+    std::map<std::string, const std::string*> extra;
+    for (const auto& [path, data] : opt_.extraFiles) {
+      if (path.empty() || path.front() == '/' || path.find("..") != std::string::npos || path.find('\\') != std::string::npos)
+        return Fail("generated source '" + path + "' is not a relative path");
+      if (!extra.emplace(path, &data).second) return Fail("generated source '" + path + "' is given twice");
+      if (std::find(paths.begin(), paths.end(), path) != paths.end())
+        return Fail("generated source '" + path + "' is also a file of the source folder");
+      paths.push_back(path);
+    }
     std::sort(paths.begin(), paths.end());
 
     // the single-build prefixes, as the client reads them
@@ -186,7 +196,11 @@ class Packer {
         return Fail(p + ": an asset file needs a name and an extension (the client refuses paths without one)");
       if (p.find(',') != std::string::npos || p.find('\r') != std::string::npos || p.find('\n') != std::string::npos)
         return Fail(p + ": a path with a comma or a line break cannot be written to the asset mapping");
-      auto data = plat::Files::ReadAll((fs::path(opt_.sourceDir) / p).string());
+      std::optional<std::string> data;
+      if (auto x = extra.find(p); x != extra.end())
+        data = *x->second;
+      else
+        data = plat::Files::ReadAll((fs::path(opt_.sourceDir) / p).string());
       if (!data) return Fail(p + ": cannot be read");
       SourceAsset a{p, file.substr(0, dot), KindOfExtension(file.substr(dot + 1)), BundleOfPath(p, singleBuild_), std::move(*data)};
       assets_.push_back(std::move(a));

@@ -23,6 +23,7 @@
 // pack.json (optional): {"platform": "Android", "globalConfig": "Sources/Product/GlobalConfig",
 //   "folders": {"script": "Sources/Product/Lua"}, "dependencies": {"bundle name": ["bundle name"]}}
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pack {
@@ -32,6 +33,10 @@ struct BundlesOptions {
   std::string outDir;
   // Empty: as pack.json says, else "Android".
   std::string platform;
+  // Generated sources packed as if they were files below the source folder: project path and data
+  // (the table file and data files that the content packer makes). A path that a file of the
+  // folder has too is refused.
+  std::vector<std::pair<std::string, std::string>> extraFiles;
 };
 
 struct BundlesResult {

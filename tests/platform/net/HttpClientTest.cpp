@@ -13,6 +13,7 @@
 
 #include "platform/net/HttpClient.h"
 #include "support/EngineFixture.h"
+#include "support/RawOneShotServer.h"
 
 using plat::net::Headers;
 using plat::net::HttpClient;
@@ -79,56 +80,7 @@ class HttpClientTest : public EngineTest {
   HttpClient client;
 };
 
-// Accepts one connection, keeps the raw request and answers with a fixed reply.
-class RawOneShotServer {
- public:
-  explicit RawOneShotServer(std::string reply) : reply_(std::move(reply)) {
-    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-    port_ = ntohs(a.sin_port);
-    ::listen(fd_, 1);
-    thread_ = std::thread([this] {
-      int c = ::accept(fd_, nullptr, nullptr);
-      if (c < 0) return;
-      char buf[4096];
-      for (;;) {
-        ssize_t n = ::recv(c, buf, sizeof buf, 0);
-        if (n <= 0) break;
-        raw_.append(buf, static_cast<size_t>(n));
-        size_t end = raw_.find("\r\n\r\n");
-        if (end == std::string::npos) continue;
-        size_t cl = raw_.find("Content-Length: ");
-        size_t want = cl == std::string::npos ? 0 : std::stoul(raw_.substr(cl + 16));
-        if (raw_.size() >= end + 4 + want) break;
-      }
-      ::send(c, reply_.data(), reply_.size(), 0);
-      ::close(c);
-    });
-  }
-  ~RawOneShotServer() {
-    ::shutdown(fd_, SHUT_RDWR);
-    ::close(fd_);
-    thread_.join();
-  }
-  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-  std::string raw() {
-    thread_.join();
-    thread_ = std::thread([] {});
-    return raw_;
-  }
-
- private:
-  std::string reply_;
-  std::string raw_;
-  int fd_ = -1;
-  int port_ = 0;
-  std::thread thread_;
-};
+using testing_support::RawOneShotServer;
 
 TEST_F(HttpClientTest, PostSendsTheBodyAndHeadersInOrder) {
   RawOneShotServer srv(std::string("HTTP/1.1 200 OK\r\nContent-Length: 3\r\nConnection: close\r\n\r\n\x00\x08\x01", 60));

@@ -1,0 +1,160 @@
+// The typed request queue against the sample server on loopback: N queued commands through the
+// whole path (NimblyHttpWrapper's queue, HttpBehaviour, the libcurl adapter, frames in simulated
+// time, the sample server on 127.0.0.1 answering the envelope with side data), enciphered both ways.
+//
+//  BM_QueueAllAtOnce/N  N requests queued in one frame; each waits frame by frame for its turn
+//  BM_QueueChained/N    each request queued from the previous one's callback
+//
+// Counters: requests_per_s; frames_per_request (all frames / N); in_flight_frames (frames from a
+// request going out to its reply being handled: the loopback round trip counted in frames);
+// queue_gap_frames and queue_gap_max (frames from one reply handled to the next request going out:
+// what the queue itself adds; target at most 2).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "GameServer.h"
+#include "SampleServer.h"
+#include "core/SysDelegate.h"
+#include "net/HttpBehaviour.h"
+#include "net/NimblyHttpWrapper.h"
+#include "net/WWWAdapter.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/proto/RecordImpl.h"
+#include "records/AllRecords.h"
+
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyPlayerMailDetail>);
+
+namespace {
+
+struct Rig {
+  Rig() {
+    plat::EngineLog::SetConsoleLevel(plat::LogSeverity::Error);
+    http = plat::SceneObject::Create("boot")->AddComponent<HttpBehaviour>();
+    wrapper = plat::SceneObject::Create(NimblyHttpWrapper::kObjectName)->AddComponent<NimblyHttpWrapper>();
+    SysDelegate::HitHttpTag = [this] { wrapper->SetReqTag(); };
+  }
+  ~Rig() {
+    SysDelegate::Reset();
+    NimblyHttpWrapper::ResetInstance();
+    HttpBehaviour::ResetInstance();
+  }
+  int64_t Frame() { return engine.clock().frameCount(); }
+  plat::Engine engine;
+  HttpBehaviour* http = nullptr;
+  NimblyHttpWrapper* wrapper = nullptr;
+};
+
+void RunQueue(benchmark::State& state, bool chained) {
+  const int n = static_cast<int>(state.range(0));
+  sample::SampleServer server;
+  if (!server.Start()) {
+    state.SkipWithError("cannot start the sample server");
+    return;
+  }
+  Rig rig;
+  sample::GameServer game(server);
+  game.Handle("readMail", [](const sample::GameServer::Command& cmd) {
+    auto m = cmd.Decode<NimblyPlayerMailDetail>();
+    if (!m) return sample::GameServer::Answer::Code(908);
+    m->status = NimblyPlayerMailDetail::Status_Read;
+    return sample::GameServer::Answer::Ok(*m);
+  });
+  sample::EnvelopeSide::Data side;
+  side.finishTask = true;
+  for (int i = 0; i < 8; ++i) {
+    auto t = std::make_shared<NimblyTaskContent>();
+    t->taskId = "daily_" + std::to_string(i);
+    side.taskContents.push_back(t);
+  }
+  side.teamFightSum = 1.5f;
+  game.envelopeSide().Set("readMail", side);
+  Client::Library::WWWAdapter::Install();
+  HttpBehaviour::TIME_OUT_SEC = 1e9f;
+  rig.http->serverURL = server.Url("/vornkServer/");
+  bool connected = false;
+  rig.http->ConnectServer([&](const std::optional<std::string>& err, std::shared_ptr<ConnectServer>) {
+    connected = !err;
+  }, false);
+  for (int i = 0; i < 200000 && !connected; ++i) rig.engine.driver().Step();
+  if (!connected) {
+    state.SkipWithError("handshake failed");
+    return;
+  }
+
+  // Each request's send, in the frame it goes out.
+  std::vector<int64_t> sentFrame, handledFrame;
+  auto inner = SysDelegate::wwwPost.function();
+  SysDelegate::wwwPost = [&, inner](const std::string& url, const plat::Bytes& body,
+                                    const SysDelegate::HeaderList& headers) {
+    for (const auto& [name, value] : headers)
+      if (name == "URL" && value == "readMail") sentFrame.push_back(rig.Frame());
+    return inner(url, body, headers);
+  };
+  auto req = std::make_shared<NimblyPlayerMailDetail>();
+  req->id = 42;
+  req->title = "a mail of the bench";
+  int failed = 0;
+  int64_t requests = 0, frames = 0;
+  double seconds = 0;
+  std::function<void()> queueOne;
+  queueOne = [&] {
+    rig.wrapper->NimblyHttpRequest<NimblyPlayerMailDetail, NimblyPlayerMailDetail>(
+        "readMail", req,
+        [&](std::shared_ptr<NimblyPlayerMailDetail>) {
+          handledFrame.push_back(rig.Frame());
+          if (chained && static_cast<int>(handledFrame.size()) < n) queueOne();
+        },
+        [&] { ++failed; }, true, true, false, false);
+  };
+  for (auto _ : state) {
+    sentFrame.clear();
+    handledFrame.clear();
+    sentFrame.reserve(n);
+    handledFrame.reserve(n);
+    const int64_t f0 = rig.Frame();
+    auto t0 = std::chrono::steady_clock::now();
+    if (chained) {
+      queueOne();
+    } else {
+      for (int i = 0; i < n; ++i) queueOne();
+    }
+    while (static_cast<int>(handledFrame.size()) + failed < n) rig.engine.driver().Step();
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    frames += rig.Frame() - f0;
+    requests += n;
+    if (failed) break;
+  }
+  if (failed) {
+    state.SkipWithError("a request failed");
+    return;
+  }
+  double inFlight = 0, gap = 0, gapMax = 0;
+  const size_t m = std::min(sentFrame.size(), handledFrame.size());
+  for (size_t i = 0; i < m; ++i) inFlight += static_cast<double>(handledFrame[i] - sentFrame[i]);
+  for (size_t i = 0; i + 1 < m; ++i) {
+    const double g = static_cast<double>(sentFrame[i + 1] - handledFrame[i]);
+    gap += g;
+    gapMax = std::max(gapMax, g);
+  }
+  state.counters["requests_per_s"] = benchmark::Counter(static_cast<double>(requests), benchmark::Counter::kIsRate);
+  state.counters["frames_per_request"] = static_cast<double>(frames) / static_cast<double>(requests);
+  state.counters["in_flight_frames"] = m ? inFlight / static_cast<double>(m) : 0;
+  state.counters["queue_gap_frames"] = m > 1 ? gap / static_cast<double>(m - 1) : 0;
+  state.counters["queue_gap_max"] = gapMax;
+  state.counters["seconds"] = seconds;
+  server.Stop();
+}
+
+void BM_QueueAllAtOnce(benchmark::State& state) { RunQueue(state, false); }
+void BM_QueueChained(benchmark::State& state) { RunQueue(state, true); }
+BENCHMARK(BM_QueueAllAtOnce)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_QueueChained)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,9 @@
+#pragma once
+// The battle unit. For now only what the code outside the units reads of it: its camp.
+#include <cstdint>
+
+class Soldier {
+ public:
+  // The side of a unit.
+  enum class CampType : int32_t { Red = 0, Black = 1 };
+};

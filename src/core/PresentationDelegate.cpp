@@ -1,0 +1,20 @@
+#include "core/PresentationDelegate.h"
+
+DelegateRegistry& PresentationDelegate::Registry() {
+  static DelegateRegistry registry("PresentationDelegate");
+  return registry;
+}
+
+#define NIMBLY_SLOT(name) \
+  decltype(PresentationDelegate::name) PresentationDelegate::name{PresentationDelegate::Registry(), "PresentationDelegate." #name}
+NIMBLY_SLOT(depthOffset);
+NIMBLY_SLOT(inAudit);
+NIMBLY_SLOT(showMainBackground);
+NIMBLY_SLOT(makeMainBackground);
+NIMBLY_SLOT(currentWindow);
+NIMBLY_SLOT(wiseSkillType);
+NIMBLY_SLOT(wiseSkillIcon);
+NIMBLY_SLOT(bookTechDropIcon);
+NIMBLY_SLOT(swornGiftIcon);
+NIMBLY_SLOT(magicWeaponLogo);
+#undef NIMBLY_SLOT

@@ -1,0 +1,7 @@
+// The record types of the table file and of the typed data files this library reads.
+#include "platform/proto/RecordImpl.h"
+#include "resources/ResTableRecords.h"
+
+NIMBLY_RECORD_IMPL(ResItem);
+NIMBLY_RECORD_IMPL(ResFile);
+NIMBLY_RECORD_IMPL(ResRoot);

@@ -39,6 +39,7 @@
 #include "net/NimblyHengSaoCache.h"
 #include "net/NimblyHuBaoCache.h"
 #include "net/NimblyLimitWuJiangCache.h"
+#include "net/NimblyEWeekActivities.h"
 #include "net/NimblyMailCache.h"
 #include "net/NimblyMoWangCache.h"
 #include "net/NimblyPVECache.h"
@@ -47,6 +48,7 @@
 #include "net/NimblyQunXiongCache.h"
 #include "net/NimblyRouletteCache.h"
 #include "net/NimblySignCache.h"
+#include "net/NimblySysNotice.h"
 #include "net/NimblyTaskCache.h"
 #include "net/NimblyTongTianCache.h"
 #include "net/NimblyWangZheCache.h"
@@ -348,6 +350,190 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
 
   // Queued requests handed to the transport so far (tests and the benchmark read it).
   uint64_t queuedSentCount() const { return sentCount_; }
+
+  // Main sync, clock, hints and look-ups
+  // ---- main sync and time sync ----
+  using MainSyncFinished = std::function<void(std::shared_ptr<NimblyMainPBResponse>)>;
+  // The main sync: answers from the caches while they hold a valid sync, else sends
+  // "syncMainInfo" and refills every cache from the reply.
+  void NimblyDoLoadMain(MainSyncFinished onFinished, OnError onError);
+  // The game's entry: the main sync, then the player counts as in the game and the pending-order
+  // check starts once.
+  void NimblyLoadMain(MainSyncFinished onFinished, OnError onError);
+  // The reply handler of "syncMainInfo" (also what the benchmark applies).
+  void NimblyOnMainSync(const std::shared_ptr<NimblyMainPBRespExt>& resp, const MainSyncFinished& onFinished);
+  // "loadTime": applies the server's time record, then calls onFinished.
+  void NimblyLoadTime(std::function<void()> onFinished);
+  // The notice poll "syncSysInfo" (no busy indicator, no retry): once the game is entered, a valid
+  // reply refreshes the time state and the player; the caller gets the notices.
+  void NimblysyncSysInfo(std::shared_ptr<ServerAccept> req,
+                         std::function<void(std::shared_ptr<NimblySysNotice>)> onFinished, OnError onError);
+  // Applies a time record: daily refresh, free draws and stamina windows, activity windows, secret
+  // store, server clock, player, month-card buyers, new mails.
+  void NimblyUpdateTimeInfo(const std::shared_ptr<NimblyLoadTimeResp>& timeInfo);
+
+  // ---- the countdown task "RefreshTime" ----
+  // Seconds after a failed daily re-sync before it is tried again.
+  static constexpr float kDailyResyncRetrySeconds = 30.0f;
+  plat::Routine RefreshTime();
+  // One pass of the task for this many whole elapsed seconds (the task's frame step).
+  void NimblyCountDown(int32_t elapsedSeconds);
+  // Daily re-syncs the countdown task has started.
+  int32_t dailyResyncCount() const { return dailyResyncCount_; }
+
+  // ---- seams filled by higher layers ----
+  // The script data manager's main-sync hook (LuaHelper::GetLuaMainMsgData): the Base64 text of
+  // the scripts' record; the main sync hands it over before the reset drops the scripts' listeners.
+  std::function<void(const std::string& luaPbInfo)> getLuaMainMsgData;
+  // The after-reload step of every window on the stack and then of the current window, run when
+  // the daily re-sync has refilled the caches.
+  std::function<void()> reloadAllWindows;
+  // The host's payment routing from the main sync: pay item id pairs, platform payment, pay type.
+  std::function<void(const std::vector<std::shared_ptr<SubmitTypeInfo>>& submitTypeInfos, bool isMSPay,
+                     int32_t payType)>
+      hostPayInfo;
+  // Starts the pending-order check task "CheckOrderLoop" on the holder (the payment layer's).
+  std::function<void()> startCheckOrderLoop;
+  // The displayed fight value of a general and its own hint dot (the generals layer's); without
+  // them the server's base fight counts and no general raises a hint.
+  std::function<int32_t(const WuJiangBase&)> wuJiangFight;
+  std::function<bool(const WuJiangBase&)> wuJiangHint;
+  // A cell of the table "DailyTask" by task id and column; empty when there is none.
+  std::function<std::string(const std::string& taskId, const std::string& column)> dailyTaskCell;
+
+  // ---- hint queries ----
+  bool NimblyShowWeekActivity(int32_t activityType) const;
+  bool NimblyIsNewActivity(int32_t activityType) const;
+  bool NimblyShowRouletteActivity() const { return NimblyShowWeekActivity(NimblyEWeekActivities::Roulette); }
+  bool NimblyShowLimitWuJiangActivity() const { return NimblyShowWeekActivity(NimblyEWeekActivities::LimitWuJiang); }
+  bool NimblyShowBuyPowerActivity() const { return NimblyShowWeekActivity(NimblyEWeekActivities::BuyPower); }
+  bool NimblyShowXianRenActivity() const { return NimblyShowWeekActivity(NimblyEWeekActivities::XianRen); }
+  bool NimblyShowHengSaoActivity() const { return NimblyShowWeekActivity(NimblyEWeekActivities::HengSao); }
+  bool NimblyShowLegionBossActivity() const { return NimblyShowWeekActivity(NimblyEWeekActivities::LegionBoss); }
+  bool NimblyShowPVEDoubleSoulActivity() const {
+    return NimblyShowWeekActivity(NimblyEWeekActivities::PVEDoubleSoul);
+  }
+  bool NimblyShowJuBaoPenActivity() const { return NimblyShowWeekActivity(NimblyEWeekActivities::JuBaoPen); }
+  bool NimblyShowDiceActivity() const { return NimblyShowWeekActivity(NimblyEWeekActivities::Dice); }
+  bool ShowActivityPveActivity() const { return NimblyShowWeekActivity(NimblyEWeekActivities::ACTIVITY_PVE); }
+  bool NimblyShowSnowman() const { return NimblyShowWeekActivity(NimblyEWeekActivities::Snowman); }
+  bool NimblyShowCaoChuanJieJian() const { return NimblyShowWeekActivity(NimblyEWeekActivities::CaoChuanJieJian); }
+  bool NimblyShowDaYanSanJun() const { return NimblyShowWeekActivity(NimblyEWeekActivities::DaYanSanJun); }
+  bool NimblyShowPVEActivity(int32_t difficulty) const;
+  bool NimblyHasMail() const;
+  bool NimblyHasTask() const;
+  bool NimblyisValid(const NimblyTaskContent& task) const;
+  bool NimblyHasLoginReward() const;
+  bool NimblyHasAlwaysAttack() const;
+  bool NimblyHasHengSao() const;
+  bool NimblyHasQunXiong() const;
+  bool NimblyHasMoWang() const;
+  bool NimblyHasXianRen() const;
+  bool NimblyHasHuBao() const;
+  bool NimblyHasTongTian() const;
+  bool NimblyHasWangZhe() const;
+  bool NimblyHasExplore() const;
+  bool NimblyHasPVP() const;
+  bool NimblyHasZhaoXiang() const;
+  bool NimblyHasLookFor() const;
+  bool NimblyHasHuoDong() const;
+  bool NimblyHasJiangCe() const;
+  bool NimblyHasBox() const;
+  bool NimblyHasMonthCard() const;
+  bool NimblyHasVIPGift() const;
+  bool NimblyHasPayGift() const;
+  bool NimblyHasLevelGift() const;
+  bool NimblyHasLoginGift() const;
+  bool NimblyHasGrowthFund() const;
+  bool NimblyHasPayDayGift() const;
+  bool NimblyHasLookForGift() const;
+  bool NimblyHasCaiShen() const;
+  bool NimblyHasFightReward() const;
+  bool NimblyHasHuntSoulGift() const;
+  bool NimblyHasCallOutGift() const;
+  bool HasLifeTimeCard() const;
+  bool NimblyHasJiangLi() const;
+  bool NimblyHasDailyPayGift() const;
+  bool NimblyHasSpendGoldGift() const;
+  bool NimblyHasJuBaoPen() const;
+  bool NimblyHasFirstPayGift() const;
+  bool NimblyShowFightReward() const;
+  bool NimblyShowFreePower() const;
+  bool NimblyShowPayGift() const;
+  bool NimblyShowLookForGift() const;
+  bool NimblyShowPayDayGift() const;
+  bool NimblyShowDailyPayGift() const;
+  bool NimblyShowSpendGoldGift() const;
+  bool NimblyShowHuntSoulGift() const;
+  bool NimblyShowCallOutGift() const;
+  bool NimblyShowOnlineGift() const;
+  bool NimblyShowMonthCardGift() const;
+  bool ShowLifeTimeCardGift() const;
+  bool NimblyCanReceiveMonthCardGift() const;
+  bool CanReceiveLifeCardGift() const;
+  bool NimblyShowCaiShen() const;
+  bool NimblyShowJuBaoPen() const;
+  bool NimblyShowFirstPayGift() const;
+  bool NimblyShowLeiJiLoginGift() const;
+  bool NimblyShowVIP() const;
+  bool NimblySecretStoreTimesUp() const;
+  bool NimblyTherionFeedLow() const;
+  bool NimblyShowTherionHint() const;
+
+  // ---- look-ups ----
+  std::shared_ptr<NimblyDaGuanDetail> NimblyGetDaGuanDetail(int32_t daGuanId) const;
+  std::shared_ptr<NimblyXiaoGuan> NimblyGetXiaoGuan(int32_t daGuanId, int32_t xiaoGuanId) const;
+  // None for an absent list or one of fewer than 3 ids; else the first cached reward of each id,
+  // in the ids' order (ids without one skipped).
+  std::optional<std::vector<std::shared_ptr<NimblyPveChapterRewardResp>>> NimblyGetPveChapterRewardResps(
+      const std::vector<int32_t>* daGuanIds) const;
+  std::vector<std::shared_ptr<NimblyPackageItemInfo>> GetPackageItems(
+      const std::function<bool(const NimblyPackageItemInfo&)>& filter = nullptr) const;
+  std::shared_ptr<NimblyPackageItemInfo> NimblyGetPackageItem(const std::string& itemId) const;
+  int32_t NimblyGetPackageItemNum(const std::string& itemId) const;
+  std::shared_ptr<NimblyPackageItemInfo> NimblyGetPackageItemIncludeSoul(const std::string& itemId) const;
+  static std::shared_ptr<NimblyPackageItemInfo> NimblytransSoulToPackageItem(const WuJiangBase& info);
+  static std::shared_ptr<NimblyPackageItemInfo> NimblytransJianglingToPackageItem(const WuJiangBase& info);
+  std::vector<std::string> GetAllWuJiangNames() const;
+  std::vector<std::shared_ptr<WuJiangBase>> NimblyGetAllWuJiangs() const;
+  std::vector<std::shared_ptr<WuJiangBase>> NimblyGetSummonWuJiangs() const;
+  bool NimblyCanSummonWuJiang() const;
+  std::shared_ptr<WuJiangBase> NimblyGetWuJiang(const std::string& name) const;
+  std::shared_ptr<NimblyWuJiang> NimblyGetWuJiangDetail(const std::string& name) const;
+  std::shared_ptr<NimblyLieZhuanXiaoGuan> NimblyFindLieZhuanXiaoGuan(const std::string& name,
+                                                                      int32_t xiaoguanId) const;
+  std::shared_ptr<ActivityXiaoGuan> FindLastActivityPveXiaoGuan(const std::string& name, int32_t guanqiaId) const;
+  // The fight of the main formation's cached generals, and of the five strongest owned generals.
+  int64_t FormationFight() const;
+  int64_t NimblyTopFight() const;
+  const std::vector<std::shared_ptr<LegionTechInfo>>& NimblycheckLegionTechInfoList() const;
+  std::vector<std::shared_ptr<LegionTechInfo>> NimblycheckLegionTechInfos() const;
+  void NimblyupdateWuJiang(const std::shared_ptr<NimblyWuJiang>& detail);
+  void NimblyUpdatePackageItem(const std::shared_ptr<NimblyPackageItemInfo>& item);
+
+  // ---- draws ----
+  void InitLookFor(std::function<void(std::shared_ptr<NimblyLookForInitResp>)> onFinished, OnError onError);
+  void DoLookFor(int32_t count, bool isSilverLookFor, std::function<void(std::shared_ptr<NimblyLookForResp>)> onFinished,
+                 OnError onError);
+  void DoHuntSoul(int32_t count, std::function<void(std::shared_ptr<NimblyHuntSoulResp>)> onFinished, OnError onError);
+  void DoHuntHorse(int32_t count, std::function<void(std::shared_ptr<NimblyHuntHorseResp>)> onFinished,
+                   OnError onError);
+
+ private:
+  std::shared_ptr<NimblyMainPBResponse> CachedMainAnswer() const;
+  void CountDownCaches(int32_t elapsedSeconds, int64_t ms);
+  void CountDownAfterRefresh(int64_t ms);
+  void DailyRefresh();
+  int32_t PlayerLevel() const;
+  int32_t PlayerVip() const;
+  int64_t WuJiangFightOf(const WuJiangBase& g) const;
+  enum class DailyResync { Idle, Pending, Failed };
+  DailyResync dailyResync_ = DailyResync::Idle;
+  float dailyResyncRetryAt_ = 0;
+  int32_t dailyResyncCount_ = 0;
+
+ public:
+  // (end of main sync, clock, hints and look-ups)
 
  protected:
   void AfterAwake() override;

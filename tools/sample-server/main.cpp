@@ -1,16 +1,18 @@
 // sample-server: the loopback sample server on its own.
 //   sample-server [--port N] [--root DIR] [--update DIR]
-// Serves the files of DIR over GET and the game protocol over POST (handshake and account login;
-// see GameServer.h) on 127.0.0.1, on a free port unless one is given; prints the address it
-// listens on, and runs until interrupted (SIGINT or SIGTERM). With --update it answers the
-// hot-update check with the sample update of that folder (see UpdateService.h), whose archives
-// it writes below the file root (which --root must then name).
+// Serves the files of DIR over GET and the game protocol over POST (handshake, account login and
+// the sample player's main sync; see GameServer.h and MainSyncContent.h) on 127.0.0.1, on a free
+// port unless one is given; prints the address it listens on, and runs until interrupted (SIGINT
+// or SIGTERM). With --update it answers the hot-update check with the sample update of that
+// folder (see UpdateService.h), whose archives it writes below the file root (which --root must
+// then name).
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "GameServer.h"
+#include "MainSyncContent.h"
 #include "SampleServer.h"
 #include "UpdateService.h"
 
@@ -53,6 +55,8 @@ int main(int argc, char** argv) {
     }
     update.Install(game, server);
   }
+  sample::MainSyncContent mainSync;
+  mainSync.Register(game);
   std::string why;
   if (!server.Start(&why)) {
     std::fprintf(stderr, "sample-server: %s\n", why.c_str());

@@ -1,0 +1,61 @@
+#pragma once
+// The sample player's state as the game server sends it: the main sync "syncMainInfo", the time
+// record of "loadTime" and the notice poll "syncSysInfo".
+//
+// The player has generals (owned and known by their souls), a bag, campaign chapters with their
+// stages, fight souls, mails, and every mode and gift state, each with countdowns that run, so a
+// client that applies the main sync has every cache filled. The sizes are a shape: the default is
+// a fresh mid-level player; Grown() is the player of a long-running account (about 390 KB encoded).
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "records/AllRecords.h"
+#include "net/NimblySysNotice.h"
+
+namespace sample {
+
+class GameServer;
+
+struct MainSyncShape {
+  int generals = 12;        // summaries; the first `owned` of them are owned, with full records
+  int owned = 8;
+  int bagItems = 30;
+  int chapters = 5;         // campaign chapters of `stages` stages each
+  int stages = 10;
+  int fightSouls = 8;
+  int mails = 4;
+  int32_t refreshTime = 6 * 3600 * 1000;  // milliseconds until the daily refresh
+  int64_t serverTime = 1766000000000LL;
+
+  // A long-running account: 150 generals, 300 bag items, 40 chapters, 50 fight souls, 20 mails.
+  static MainSyncShape Grown();
+};
+
+// A complete main sync reply of the sample player.
+std::shared_ptr<NimblyMainPBRespExt> BuildMainSync(const MainSyncShape& shape = MainSyncShape());
+
+// The time record of the same player, as "loadTime" and the notice poll answer it.
+std::shared_ptr<NimblyLoadTimeResp> BuildLoadTime(const MainSyncShape& shape = MainSyncShape());
+
+// Serves "syncMainInfo", "loadTime" and "syncSysInfo" from the sample player. Each main sync is
+// built afresh from the current shape, so two syncs carry equal but distinct records.
+class MainSyncContent {
+ public:
+  explicit MainSyncContent(MainSyncShape shape = MainSyncShape()) : shape_(shape) {}
+  void Register(GameServer& server);
+
+  void SetShape(const MainSyncShape& shape);
+  MainSyncShape shape() const;
+  // The notice texts the next "syncSysInfo" replies carry, and whether those replies are valid.
+  void SetNotices(std::vector<std::string> notices, bool success = true);
+
+ private:
+  mutable std::mutex mu_;
+  MainSyncShape shape_;
+  std::vector<std::string> notices_{"sample notice"};
+  bool noticeSuccess_ = true;
+};
+
+}  // namespace sample

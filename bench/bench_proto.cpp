@@ -103,6 +103,8 @@ int main(int argc, char** argv) {
 
 #include <benchmark/benchmark.h>
 
+#include "PairedRatio.h"
+
 #include <time.h>
 
 #include <algorithm>
@@ -263,45 +265,10 @@ BENCHMARK(BM_Decode_LibprotobufReused)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_XxteaEncrypt_4MiB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_XxteaDecrypt_4MiB)->Unit(benchmark::kMillisecond);
 
-double ThreadCpuSeconds() {
-  timespec ts;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
-// Ours against libprotobuf in alternating short batches (the order swapped every round), so that
-// both see the same load on a shared machine; the median of the per-round ratios.
 template <class Ours, class Theirs>
 void PairedRatio(const char* what, Ours ours, Theirs theirs) {
-  constexpr int kRounds = 21;
-  constexpr int kBatch = 20;
-  auto time = [](auto& fn) {
-    double t0 = ThreadCpuSeconds();
-    for (int i = 0; i < kBatch; ++i) fn();
-    return (ThreadCpuSeconds() - t0) / kBatch;
-  };
-  time(ours);
-  time(theirs);
-  std::vector<double> ratios, a, b;
-  for (int r = 0; r < kRounds; ++r) {
-    double ta, tb;
-    if (r % 2) {
-      tb = time(theirs);
-      ta = time(ours);
-    } else {
-      ta = time(ours);
-      tb = time(theirs);
-    }
-    ratios.push_back(ta / tb);
-    a.push_back(ta);
-    b.push_back(tb);
-  }
-  auto median = [](std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-  };
-  std::printf("%-44s %.3f  (ours %.1f us, libprotobuf %.1f us)\n", what, median(ratios), median(a) * 1e6,
-              median(b) * 1e6);
+  const benchsupport::Ratio r = benchsupport::PairedRatio(ours, theirs, 21, 20);
+  std::printf("%-44s %.3f  (ours %.1f us, libprotobuf %.1f us)\n", what, r.ratio, r.ours * 1e+06, r.theirs * 1e+06);
 }
 
 void PrintRatios() {

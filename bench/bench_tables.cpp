@@ -8,6 +8,8 @@
 //    name, row by key, cell by column; one cell in ten a "local_" key translated through "location").
 #include <benchmark/benchmark.h>
 
+#include "PairedRatio.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -175,44 +177,10 @@ BENCHMARK(BM_Decode_Libprotobuf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildTables)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Get_100000RandomLookups)->Unit(benchmark::kMillisecond);
 
-double ThreadCpuSeconds() {
-  timespec ts;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
-// Ours against libprotobuf in alternating short batches (the order swapped every round), so that
-// both see the same load on a shared machine; the median of the per-round ratios.
 template <class Ours, class Theirs>
 void PairedRatio(const char* what, Ours ours, Theirs theirs) {
-  constexpr int kRounds = 15;
-  constexpr int kBatch = 3;
-  auto time = [](auto& fn) {
-    double t0 = ThreadCpuSeconds();
-    for (int i = 0; i < kBatch; ++i) fn();
-    return (ThreadCpuSeconds() - t0) / kBatch;
-  };
-  time(ours);
-  time(theirs);
-  std::vector<double> ratios, a, b;
-  for (int r = 0; r < kRounds; ++r) {
-    double ta, tb;
-    if (r % 2) {
-      tb = time(theirs);
-      ta = time(ours);
-    } else {
-      ta = time(ours);
-      tb = time(theirs);
-    }
-    ratios.push_back(ta / tb);
-    a.push_back(ta);
-    b.push_back(tb);
-  }
-  auto median = [](std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-  };
-  std::printf("%-46s %.3f  (ours %.2f ms, libprotobuf %.2f ms)\n", what, median(ratios), median(a) * 1e3, median(b) * 1e3);
+  const benchsupport::Ratio r = benchsupport::PairedRatio(ours, theirs, 15, 3);
+  std::printf("%-46s %.3f  (ours %.2f ms, libprotobuf %.2f ms)\n", what, r.ratio, r.ours * 1000, r.theirs * 1000);
 }
 
 void PrintRatios() {

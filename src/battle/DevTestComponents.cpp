@@ -31,6 +31,8 @@ void RegisterDevTestComponents() {
   r.Register<TestCollider>("TestCollider");
   r.Register<TestCorePlay>("TestCorePlay");
   r.Register<TestQuaternion>("TestQuaternion");
+  r.Register<TestDestroy1>("TestDestroy1");
+  r.Register<TestDestroy2>("TestDestroy2");
   r.Register<TestLM>("TestLM");
   r.Register<TestRand>("TestRand");
 }
@@ -123,6 +125,30 @@ void TestCorePlay::FirstFrame() {
 void TestQuaternion::FirstFrame() {
   const plat::Quat q = plat::Quat::AngleAxis(90, {1, 0, 0}) * plat::Quat::AngleAxis(90, {0, 1, 0});
   Log(VecText(q * plat::Vec3{1, 0, 0}));
+}
+
+// --- TestDestroy1, TestDestroy2 ---
+
+namespace {
+std::string Seen(const plat::LiveRef<plat::SceneObject>& ref) { return ref ? ref->name() : std::string("null"); }
+}  // namespace
+
+void TestDestroy2::FirstFrame() {
+  plat::SceneObject* made = ResDelegate::createObject ? ResDelegate::createObject(kEffect, true, nullptr) : nullptr;
+  if (!made) {
+    plat::EngineLog::Error(std::string("TestDestroy2: no effect ") + kEffect);
+    return;
+  }
+  fx = made;
+  fx2 = made;
+  plat::Destroy(made);
+}
+
+void TestDestroy2::EveryFrame() { Log("TestDestroy2: fx = " + Seen(fx) + ", fx2 = " + Seen(fx2)); }
+
+void TestDestroy1::EveryFrame() {
+  auto* other = GetComponent<TestDestroy2>();
+  Log("TestDestroy1: fx = " + (other ? Seen(other->fx) : std::string("null")));
 }
 
 // --- TestLM ---

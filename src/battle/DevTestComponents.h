@@ -75,6 +75,25 @@ class TestQuaternion : public BehaviourBase {
   void FirstFrame() override;
 };
 
+// Whether destroyed objects read as absent. TestDestroy2 makes the effect
+// "art/fx_person_buff_baoji" through the asset cache's slot, keeps two references to it and
+// destroys it; each frame it logs what both references see. TestDestroy1 watches the effect of
+// the TestDestroy2 on its object and logs what it sees each frame.
+class TestDestroy2 : public BehaviourBase {
+ public:
+  static constexpr const char* kEffect = "art/fx_person_buff_baoji";
+  void FirstFrame() override;
+  void EveryFrame() override;
+
+  plat::LiveRef<plat::SceneObject> fx;
+  plat::LiveRef<plat::SceneObject> fx2;
+};
+
+class TestDestroy1 : public BehaviourBase {
+ public:
+  void EveryFrame() override;
+};
+
 // Lightmap binding by hand: switches the shader keywords of a lit scene on ("LM_ON",
 // "OVEREXPOSE_OFF", "HIGHLIGHT_OFF", "SHOW_MODE_OFF") and their opposites off, makes the scene
 // "art/scene_zc_def" from the asset cache, binds its two lightmaps and static-batches its meshes

@@ -2,11 +2,17 @@
 
 #include "platform/proto/Record.h"
 #include "records/AllRecords.h"
+#include "records/ParamBoxData.h"
+#include "records/Validation.h"
 
 namespace records {
 
 std::vector<const plat::proto::RecordInfo*> AllSchemas() {
   return {
+      &ParamBoxData::Schema(),
+      &NimblyValidationPB::Schema(),
+      &TestFightSoulResp::Schema(),
+      &TestWuJiangReq::Schema(),
       &ActiveConditionGiftResp::Schema(),
       &CountryWarTask::Schema(),
       &NimblyConditionGiftResp::Schema(),

@@ -6,6 +6,7 @@
 #include "battle/DevTestComponents.h"
 #include "battle/XSRandom.h"
 #include "core/Format.h"
+#include "core/ResDelegate.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/physics/Collider.h"
@@ -99,15 +100,33 @@ TEST_F(DevTestComponentsTest, RandLogsItsSeedMeansAndTheSeededList) {
   EXPECT_NEAR(sum / 400, 0.5, 0.1);
 }
 
+TEST_F(DevTestComponentsTest, DestroyedEffectReadsAsAbsentThroughEveryReference) {
+  ResDelegate::createObject = [](const std::string& name, bool active, plat::SceneObject* parent) {
+    auto* o = plat::SceneObject::Create(name, parent);
+    o->SetActive(active);
+    return o;
+  };
+  auto* obj = plat::SceneObject::Create("dev");
+  auto* second = obj->AddComponent<TestDestroy2>();
+  obj->AddComponent<TestDestroy1>();
+  // the frame it is made and destroyed in: destruction takes effect at the end of the frame
+  EXPECT_EQ(Frame(), (Texts{"TestDestroy2: fx = art/fx_person_buff_baoji, fx2 = art/fx_person_buff_baoji",
+                            "TestDestroy1: fx = art/fx_person_buff_baoji"}));
+  EXPECT_EQ(Frame(), (Texts{"TestDestroy2: fx = null, fx2 = null", "TestDestroy1: fx = null"}));
+  EXPECT_FALSE(second->fx);
+  EXPECT_FALSE(engine().scene().FindObject("art/fx_person_buff_baoji"));
+  ResDelegate::createObject = nullptr;
+}
+
 TEST_F(DevTestComponentsTest, ComponentsCanBeAddedByName) {
   RegisterDevTestComponents();
   auto* obj = plat::SceneObject::Create("dev");
   for (const char* name : {"test", "TestTasks", "testTimeScale", "TestCollider", "TestCorePlay", "TestQuaternion",
-                           "TestLM", "TestRand"})
+                           "TestDestroy1", "TestDestroy2", "TestLM", "TestRand"})
     EXPECT_NE(plat::TypeRegistry::Instance().AddTo(obj, name), nullptr) << name;
   EXPECT_NE(obj->GetComponent<test>(), nullptr);
   for (const char* name : {"test", "TestTasks", "testTimeScale", "TestCollider", "TestCorePlay", "TestQuaternion",
-                           "TestLM", "TestRand"})
+                           "TestDestroy1", "TestDestroy2", "TestLM", "TestRand"})
     plat::TypeRegistry::Instance().Unregister(name);
 }
 

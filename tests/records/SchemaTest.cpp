@@ -25,10 +25,10 @@ TEST(RecordSchema, EveryRecordCompilesWithProtoc) {
   EXPECT_EQ(oracle.protocErrors, "");
   ASSERT_NE(oracle.file(), nullptr);
   const auto all = records::AllSchemas();
-  // 240 record types (the envelope counted once, as its main sync instance), each once, each a message.
-  EXPECT_EQ(all.size(), 240u);
+  // 244 record types (the envelope counted once, as its main sync instance), each once, each a message.
+  EXPECT_EQ(all.size(), 244u);
   EXPECT_EQ(std::set<const plat::proto::RecordInfo*>(all.begin(), all.end()).size(), all.size());
-  EXPECT_EQ(oracle.file()->message_type_count(), 240);
+  EXPECT_EQ(oracle.file()->message_type_count(), 244);
   for (const auto* info : all) {
     const auto* d = oracle.Find(*info);
     ASSERT_NE(d, nullptr) << info->name;

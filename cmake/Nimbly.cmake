@@ -10,6 +10,9 @@ if(NIMBLY_SANITIZE)
 endif()
 
 add_compile_options(${NIMBLY_COMMON_FLAGS})
+# GCC 12's optimiser reports a false -Wrestrict inside std::string's operator+ (GCC bug 105329)
+# wherever the record templates build texts in optimised builds.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
 # nimbly_library(<name> DEPS <libs...>): a static library from the *.cpp of the calling folder.
 function(nimbly_library name)

@@ -436,6 +436,21 @@ void HttpBehaviour::StartLogin(const std::string& usr, const std::string& pwd, R
   Start("DoLogin", DoLogin(usr, pwd, std::move(onResponse), isRetrying, std::move(previous), std::move(rec)));
 }
 
+template <class T>
+void HttpBehaviour::TakeSessionReply(const Exchange& x, std::shared_ptr<LastRec> previous,
+                                     const std::shared_ptr<LastRec>& mine, std::optional<std::string>& err,
+                                     std::shared_ptr<T>& resp) {
+  if (x.dropped) {
+    // Dropped unsent behind another request's retry dialog: this caller hears of it now, and that
+    // dialog keeps re-sending its own request.
+    if (lastRec == mine) lastRec = std::move(previous);
+    err = std::to_string(kNetworkFailure);
+  } else {
+    GetResponse(x.id, err, resp);
+    if (!err && !resp) err = std::to_string(kNetworkFailure);
+  }
+}
+
 plat::Routine HttpBehaviour::DoConnectServer(RawResponse onResponse, bool showLoading, bool isRetrying,
                                              std::shared_ptr<LastRec> previous, std::shared_ptr<LastRec> mine) {
   isServerConnect = false;
@@ -479,15 +494,7 @@ plat::Routine HttpBehaviour::DoConnectServer(RawResponse onResponse, bool showLo
 
   std::optional<std::string> err;
   std::shared_ptr<LoginResponse> resp;
-  if (x->dropped) {
-    // Dropped unsent behind another request's retry dialog: this caller hears of it now, and that
-    // dialog keeps re-sending its own request.
-    if (lastRec == mine) lastRec = std::move(previous);
-    err = std::to_string(kNetworkFailure);
-  } else {
-    GetResponse(x->id, err, resp);
-    if (!err && !resp) err = std::to_string(kNetworkFailure);
-  }
+  TakeSessionReply(*x, std::move(previous), mine, err, resp);
   if (!err) {
     if (resp->randomBytes == req->randomBytes) {
       cookie = resp->sessionId;
@@ -534,13 +541,7 @@ plat::Routine HttpBehaviour::DoLogin(std::string usr, std::string pwd, RawRespon
 
   std::optional<std::string> err;
   std::shared_ptr<UserLoginResponse> resp;
-  if (x->dropped) {
-    if (lastRec == mine) lastRec = std::move(previous);
-    err = std::to_string(kNetworkFailure);
-  } else {
-    GetResponse(x->id, err, resp);
-    if (!err && !resp) err = std::to_string(kNetworkFailure);
-  }
+  TakeSessionReply(*x, std::move(previous), mine, err, resp);
   // The reply has arrived (or the attempt is over): the password is not kept any longer.
   Wipe(mine->pwd);
   mine->pwdDropped = true;

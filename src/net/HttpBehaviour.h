@@ -260,6 +260,11 @@ class HttpBehaviour : public SingletonBehaviour<HttpBehaviour> {
   void EndOfExchange(bool release);
   plat::Routine DoConnectServer(RawResponse onResponse, bool showLoading, bool isRetrying,
                                 std::shared_ptr<LastRec> previous, std::shared_ptr<LastRec> mine);
+  // The handshake's or the login's outcome: the reply, or "800" when the attempt was dropped behind
+  // another request's retry dialog (which then gets back its own record to re-send).
+  template <class T>
+  void TakeSessionReply(const Exchange& x, std::shared_ptr<LastRec> previous, const std::shared_ptr<LastRec>& mine,
+                        std::optional<std::string>& err, std::shared_ptr<T>& resp);
   plat::Routine DoLogin(std::string usr, std::string pwd, RawResponse onResponse, bool isRetrying,
                         std::shared_ptr<LastRec> previous, std::shared_ptr<LastRec> mine);
   bool InGameScene() const;

@@ -1,5 +1,15 @@
 # Shared build settings and the helpers every folder uses.
 
+# Compiler cache: used when ccache is installed (developer machines); CI builds without it.
+option(NIMBLY_CCACHE "Compile through ccache when it is installed" ON)
+if(NIMBLY_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  find_program(NIMBLY_CCACHE_PROGRAM ccache)
+  if(NIMBLY_CCACHE_PROGRAM)
+    set(CMAKE_C_COMPILER_LAUNCHER ${NIMBLY_CCACHE_PROGRAM})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${NIMBLY_CCACHE_PROGRAM})
+  endif()
+endif()
+
 # Battles must repeat bit for bit: no contraction of a*b+c into fused operations, no fast-math.
 set(NIMBLY_COMMON_FLAGS -Wall -Wextra -ffp-contract=off -fno-fast-math)
 

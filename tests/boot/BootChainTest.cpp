@@ -22,13 +22,12 @@ class BootChainTest : public BootTest {
 // before each frame the test waits (by wall time, within a generous bound) until every exchange on
 // the wire has its reply and the extraction's workers have reported, so each frame sees what an
 // unloaded machine sees on loopback. The chain's own waits, frame by frame:
-//   1 the extraction's routine starts its workers and waits a frame for their reports
-//   2 the extraction is taken over; the configuration bundle is opened
-//   3 the configuration is read; the handshake is sent
-//   4 the handshake's reply; the update check is sent
-//   5 the check's reply; the start-game sequence waits its frame
-//   6-8 the bundle manager opens the global, script and protocol bundles, one a frame
-//   9 the local resources are cached (their bundles open and load)
+//   1 the extraction's workers have reported; the configuration bundle is opened
+//   2 the configuration is read; the handshake is sent
+//   3 the handshake's reply; the update check is sent
+//   4 the check's reply; the start-game sequence begins and waits its frame
+//   5-9 the bundle manager opens its global, script and protocol bundles one after the other, then
+//     the local resources' group is cached (at least one frame)
 //   10 the scene initialisation
 constexpr int kExpectedFrames = 10;
 

@@ -9,6 +9,13 @@
 
 namespace {
 
+class FlyIn : public plat::Component, public ISelfTween {
+ public:
+  int switchedOff = 0, played = 0;
+  void SwitchOff() override { ++switchedOff; }
+  void PlayForward() override { ++played; }
+};
+
 class UIManagerTest : public UiTest {
  protected:
   // A window object of that name with a component T added (which sets it up at once).
@@ -63,7 +70,15 @@ TEST_F(UIManagerTest, ViewStepsReplaceTheirStepsOnly) {
   scripts->Define("a", {{"DoEnable", step("DoEnable")}, {"DoShowUI", step("DoShowUI")}, {"DoAfterChangeWindow", step("DoAfterChangeWindow")}});
   int binds = 0;
   SysDelegate::BindValue = [&] { ++binds; };
-  auto* w = Make<RecordingWindow>("ui_win_a");
+  plat::SceneObject* obj = plat::SceneObject::Create("ui_win_a");
+  auto* shown = plat::SceneObject::Create("Row", obj)->AddComponent<FlyIn>();
+  plat::SceneObject* hiddenRow = plat::SceneObject::Create("Hidden", obj);
+  hiddenRow->SetActive(false);
+  auto* hidden = hiddenRow->AddComponent<FlyIn>();
+  auto* w = obj->AddComponent<RecordingWindow>();
+  EXPECT_EQ(w->selfTweens.size(), 2u);
+  EXPECT_EQ(shown->switchedOff, 1);
+  EXPECT_EQ(hidden->switchedOff, 0);  // only those active in the hierarchy wait
   steps.clear();
   w->doEnable();
   w->dodisable();
@@ -72,6 +87,8 @@ TEST_F(UIManagerTest, ViewStepsReplaceTheirStepsOnly) {
   EXPECT_EQ(steps, (std::vector<std::string>{"view DoEnable", "a.DoDisable", "view DoShowUI", "a.DoAfterEnable",
                                              "view DoAfterChangeWindow"}));
   EXPECT_EQ(binds, 1);
+  EXPECT_EQ(shown->played, 1);  // the view's DoShowUI replaced the class's, the tweens play anyway
+  EXPECT_EQ(hidden->played, 0);
   w->hideTopWindow = true;
   w->AfterEnable();
   EXPECT_EQ(binds, 1);

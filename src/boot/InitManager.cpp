@@ -17,7 +17,6 @@
 #include "platform/engine/AsciiText.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Screen.h"
 #include "platform/io/ZipArchive.h"
 #include "records/Session.h"
 #include "core/CodeHelper.h"
@@ -30,8 +29,6 @@
 
 namespace {
 
-constexpr int kDesignWidth = 1280;
-constexpr int kDesignHeight = 720;
 constexpr size_t kLongErrorText = 200;
 
 // Whether the text reads as a 32-bit integer.
@@ -96,10 +93,9 @@ void InitManager::SetUp() {
   sceneObject()->KeepAcrossScenes();
   // 4-5
   screen.orientation = Orientation::LandscapeLeft;
+  // the screen-fitting figures live on this object (ScaleManager of the window framework)
   auto* scale = plat::SceneObject::Create("ScaleManager");
   scale->KeepAcrossScenes();
-  const plat::Screen& s = plat::Screen::Current();
-  designScale = std::min(static_cast<float>(s.width()) / kDesignWidth, static_cast<float>(s.height()) / kDesignHeight);
   // 6: the bus first, as the update window subscribes to it when it is enabled
   if (!sceneObject()->GetComponent<MsgCenter>()) sceneObject()->AddComponent<MsgCenter>();
   // 7

@@ -1,6 +1,7 @@
 #include "resources/Unzip.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -262,6 +263,20 @@ std::optional<std::string> Unzip::DoUnZip(plat::ZipArchive& zip, const std::stri
   double sum = 0;           // share of the archive's length reported so far
   {
     std::string why;
+    if (!zip.EntriesApart(&why)) return why;
+    uint64_t declared = 0;
+    for (size_t i = 0; i < zip.EntryCount(); ++i) {
+      plat::ZipEntryInfo e;
+      if (!zip.Entry(i, e, &why)) return why;
+      if (!e.isDirectory && !e.isSymlink) declared += e.size;
+    }
+    const uint64_t length = zip.StreamLength();
+    const uint64_t limit = std::min(limits.maxTotalBytes,
+                                    length > UINT64_MAX / std::max<uint64_t>(limits.maxExpansion, 1) ? UINT64_MAX
+                                                                                                     : length * limits.maxExpansion);
+    if (declared > limit)
+      return "the entries declare " + std::to_string(declared) + " bytes, more than the limit of " + std::to_string(limit) +
+             " bytes for an archive of " + std::to_string(length) + " bytes";
     if (!Files::CreateDirectories(target, &why)) return why;
   }
   for (size_t i = 0; i < zip.EntryCount(); ++i) {
@@ -309,11 +324,15 @@ std::optional<std::string> Unzip::DoUnZip(plat::ZipArchive& zip, const std::stri
     if (!in) return why;
     plat::AtomicFileWriter out;
     if (!out.Open(full, &why)) return why;
+    uint64_t written = 0;
     for (;;) {
       if (cancel_.load()) return std::string("cancelled");
       int64_t n = in->Read(buf.data(), buf.size());
       if (n < 0) return e.name + ": " + in->error();
       if (n == 0) break;
+      written += static_cast<uint64_t>(n);
+      if (written > e.size)
+        return e.name + ": damaged entry, it inflates past its declared size of " + std::to_string(e.size) + " bytes";
       double part = static_cast<double>(n) / L;
       sum += part;
       if (sum < 1) report(static_cast<float>(part), false);

@@ -14,6 +14,10 @@
 // file is written under a temporary name and renamed into place once whole. An archive that fails
 // (damaged, unreadable, a file that cannot be written) still counts as finished, so IsDone() is
 // reached, but its name does not enter the done list and it is counted in failedCnt.
+//
+// What an archive writes is bounded: an entry that inflates past its declared size is damaged and
+// fails its archive; an archive whose entries share stored bytes is refused; an archive whose
+// entries declare more than the limit in total (`limits`) is refused before anything is written.
 #include <any>
 #include <atomic>
 #include <cstdint>
@@ -38,6 +42,14 @@ class Unzip {
  public:
   static constexpr const char* haveUpListFileName = "haveUpFileInfo.txt";
   static constexpr size_t kBufferSize = 4096;
+
+  // The most one archive may extract to: the smaller of maxTotalBytes and maxExpansion times the
+  // archive's own length.
+  struct Limits {
+    uint64_t maxTotalBytes = uint64_t{1} << 30;
+    uint64_t maxExpansion = 200;
+  };
+  Limits limits;  // set before a run starts
 
   Unzip();
   // Stops a run that is still going (workers stop at their next entry or chunk) and waits for them.

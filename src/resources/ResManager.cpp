@@ -495,7 +495,11 @@ plat::Routine ResManager::DownBundle(std::string url, std::string savePath, Bund
   auto bundle = body.empty() ? nullptr
                              : plat::Bundle::OpenBytes(std::string(body.begin(), body.end()), savePath, &why);
   if (completion) completion(bundle);
-  if (body.empty()) co_return;
+  if (!bundle) {
+    // Only a body that opens as a bundle is kept: nothing vouches for its length.
+    plat::EngineLog::Error("the downloaded bundle " + url + " is not kept: " + (body.empty() ? "no bytes" : why));
+    co_return;
+  }
   std::string folder = savePath.substr(0, savePath.find_last_of('/') == std::string::npos ? 0 : savePath.find_last_of('/'));
   if (!folder.empty() && !plat::Files::DirectoryExists(folder) && !plat::Files::CreateDirectories(folder, &why)) {
     plat::EngineLog::Error("创建目标目录失败：" + why);

@@ -206,9 +206,9 @@ std::optional<std::string> ResourceUpdateManager::CheckDownload(const plat::net:
   const int status = x.statusCode();
   if (status != 200 && status != 206) return "unexpected status " + std::to_string(status);
   const auto length = static_cast<int64_t>(x.bytes().size());
-  if (status == 206 && length != info.size)
-    return "a partial reply of " + std::to_string(length) + " bytes where the archive has " +
-           std::to_string(info.size);
+  if (length != info.size)
+    return std::string(status == 206 ? "a partial reply" : "a reply") + " of " + std::to_string(length) +
+           " bytes where the archive has " + std::to_string(info.size);
   return std::nullopt;
 }
 

@@ -90,8 +90,7 @@ class ResourceUpdateManager : public SingletonBehaviour<ResourceUpdateManager> {
   void SetHttpClient(plat::net::HttpClient* client) { client_ = client; }
 
   // The failure of a finished GET of an archive, or nothing when its body is the whole archive:
-  // an error text, a status other than 200 and 206, or a 206 whose body is not the listed size
-  // (no range is ever asked for, so a 206 must carry the whole archive).
+  // an error text, a status other than 200 and 206, or a body that is not the listed size.
   static std::optional<std::string> CheckDownload(const plat::net::HttpExchange& x, const UrlInfo& info);
   // savePath + name, when name is one plain file name (not empty, no "/" or "\", not "." or "..")
   // and the result lies inside the persistent data path; otherwise nothing.

@@ -106,6 +106,27 @@ INSTANTIATE_TEST_SUITE_P(Faults, DownloadRetryTest,
                                            FaultCase{"ShortPartial", sample::GetFault::Partial(12)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(DownloadTest, AWholeReplyOfAnotherLengthThanListedIsAFailedDownload) {
+  auto* m = MakeManager();
+  const std::string content = "the archive as listed";
+  for (const std::string& wrong : {std::string("the archive"), content + " and more"}) {
+    SCOPED_TRACE(wrong);
+    UrlInfo a = Serve("5.zip", wrong);
+    a.size = static_cast<int64_t>(content.size());
+    const std::string version = "2.0." + std::to_string(wrong.size());
+    auto ref = Foreground(m, {a}, version);
+    ASSERT_TRUE(StepUntil([&] { return log().Contains("下载出错,a reply of " + std::to_string(wrong.size())); }));
+    EXPECT_FALSE(plat::Files::Exists(ResourceSettings::DownloadPath() + "/5.zip"));
+    EXPECT_TRUE(FileInfos::Load("updated_" + version).fileNames.empty());
+    Serve("5.zip", content);  // the retry five seconds later gets the right one
+    ASSERT_TRUE(StepUntil([&] { return !ref.Running(); }, 600));
+    EXPECT_EQ(*plat::Files::ReadAll(ResourceSettings::DownloadPath() + "/5.zip"), content);
+    EXPECT_EQ(FileInfos::Load("updated_" + version).fileNames, std::vector<std::string>{"5.zip"});
+    plat::Files::Remove(ResourceSettings::DownloadPath() + "/5.zip");
+    log().Clear();
+  }
+}
+
 TEST_F(DownloadTest, AWhole206IsTakenAndADoneListNamingEveryArchiveFetchesNothing) {
   auto* m = MakeManager();
   auto a = Serve("4.zip", "the whole archive");

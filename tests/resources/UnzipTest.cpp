@@ -106,6 +106,39 @@ TEST_F(UnzipTest, EntriesOutsideTheTargetWriteNothingOutsideIt) {
   for (const auto& f : unzip.RecordedFiles()) EXPECT_EQ(f.rfind(data + "/", 0), 0u) << f;
 }
 
+TEST_F(UnzipTest, EntriesNamingTheClientsOwnFilesAreSkipped) {
+  const std::string prefs = std::string(plat::PrefStore::kFileName);
+  ASSERT_TRUE(plat::Files::WriteAll(data + "/" + prefs, "{}"));
+  ASSERT_TRUE(plat::Files::WriteAll(data + "/basicInfos.txt", "a,1\r\n"));
+  fs::create_directories(data + "/download");
+  ASSERT_TRUE(plat::Files::WriteAll(data + "/download/2.zip", "kept"));
+  const std::string evil = root.path() + "/1.2.3-state.zip";
+  ASSERT_EQ(ZipBuilder()
+                .File(prefs, R"({"string": {"k": "planted"}})")
+                .File("basicInfos.txt", "planted")
+                .File("./haveUpFileInfo.txt", "planted")
+                .File("download/2.zip", "planted")
+                .File("download/x/new.zip", "planted")
+                .File("backdownload", "planted")
+                .File("downloads/ok.txt", "fine")
+                .File("ui/basicInfos.txt", "fine")
+                .WriteTo(evil),
+            "");
+  Unzip unzip;
+  auto done = Extract(unzip, {evil}, 1, true, false);
+  EXPECT_EQ(unzip.failedCnt, 0);
+  auto tree = Tree(data);
+  EXPECT_EQ(tree[prefs], "{}");
+  EXPECT_EQ(tree["basicInfos.txt"], "a,1\r\n");
+  EXPECT_EQ(tree["download/2.zip"], "kept");
+  EXPECT_EQ(tree.count("download/x/new.zip"), 0u);
+  EXPECT_EQ(tree.count("backdownload"), 0u);
+  EXPECT_EQ(tree["downloads/ok.txt"], "fine");
+  EXPECT_EQ(tree["ui/basicInfos.txt"], "fine");
+  EXPECT_EQ(unzip.RecordedFiles(), (std::vector<std::string>{data + "/downloads/ok.txt", data + "/ui/basicInfos.txt"}));
+  EXPECT_EQ(log().Count("it names one of the client's own files"), 6u);
+}
+
 TEST_F(UnzipTest, FilesAndFoldersInTheWayAreReplaced) {
   // "data" stands as a file where a folder is needed; "b" stands as a folder where a file is needed
   ASSERT_TRUE(plat::Files::WriteAll(data + "/data", "a file"));
@@ -231,6 +264,23 @@ TEST_F(UnzipTest, BombsFailTheirArchiveAndWriteNoMoreThanDeclared) {
   tight.limits.maxTotalBytes = (8 << 20) - 1;
   Extract(tight, {dense}, 1, false, true);
   EXPECT_EQ(tight.failedCnt, 1);
+}
+
+TEST_F(UnzipTest, TemporaryFilesLeftByAnEndedProcessAreRemovedAtTheNextRun) {
+  // what a process killed mid-write leaves, and files of the same look that an archive wrote
+  const std::string temp = data + "/" + Unzip::kTempFolder;
+  fs::create_directories(temp);
+  ASSERT_TRUE(plat::Files::WriteAll(temp + "/1-7", std::string(5000, 'x')));
+  ASSERT_TRUE(plat::Files::WriteAll(data + "/ui.bundle.tmp1-7", "named by an archive"));
+  const std::string a = root.path() + "/1.2.3-a.zip";
+  ASSERT_EQ(ZipBuilder().File("ui/a.txt", "a").File(std::string(Unzip::kTempFolder) + "/x", "no").WriteTo(a), "");
+  Unzip unzip;
+  Extract(unzip, {a}, 1, false, true);
+  EXPECT_EQ(unzip.failedCnt, 0);
+  auto tree = Extracted();
+  EXPECT_EQ(tree, (std::map<std::string, std::string>{{"ui/", ""},
+                                                      {"ui/a.txt", "a"},
+                                                      {"ui.bundle.tmp1-7", "named by an archive"}}));
 }
 
 TEST_F(UnzipTest, DestroyingTheExtractorStopsItsWorkers) {

@@ -469,7 +469,7 @@ plat::Routine ResManager::DownBundle(std::string url, std::string savePath, Bund
   plat::LiveRef<ResManager> self(this);
   ++downBundleAttempts_;
   Debuger::Log("开始下载 " + url);
-  auto x = Client().Get(url);
+  auto x = Client().Download(url);
   while (!x->isDone()) {
     co_yield plat::NextFrame();
     if (!self) {

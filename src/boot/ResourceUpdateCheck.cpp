@@ -124,7 +124,7 @@ ResourceUpdateCheck::SavedFiles ResourceUpdateCheck::readFileInfos() {
   return out;
 }
 
-void ResourceUpdateCheck::saveFileInfos(const SavedFiles& updatedFiles, bool overwrite) {
+bool ResourceUpdateCheck::saveFileInfos(const SavedFiles& updatedFiles, bool overwrite) {
   SavedFiles list = readFileInfos();
   std::map<std::string, size_t> index;
   for (size_t i = 0; i < list.size(); ++i) index.emplace(list[i]->filePath, i);
@@ -143,8 +143,9 @@ void ResourceUpdateCheck::saveFileInfos(const SavedFiles& updatedFiles, bool ove
   for (const auto& f : list) text += f->filePath + "," + f->md5 + "\r\n";
   const std::string path = plat::PathCombine(ResourceSettings::ResRoot(), ResourceSettings::Basic_CONF);
   std::string why;
-  if (!plat::Files::WriteAllAtomic(path, text, &why))
-    plat::EngineLog::Error(std::string("cannot write ") + ResourceSettings::Basic_CONF + ": " + why);
+  if (plat::Files::WriteAllAtomic(path, text, &why)) return true;
+  plat::EngineLog::Error(std::string("cannot write ") + ResourceSettings::Basic_CONF + ": " + why);
+  return false;
 }
 
 std::optional<std::string> ResourceUpdateCheck::DataFileOf(const std::string& filePath) {
@@ -411,8 +412,8 @@ plat::Routine ResourceUpdateCheck::BackUpdateTask(std::vector<UrlInfo> urls, Sav
       prefs->saveString(doneKey, "");
       prefs->saveString(unzipKey, "");
     } else {
-      prefs->saveBool(ResourceSettings::hasBackUpdated(install), true);
-      saveFileInfos(backUpdateFiles, false);
+      // The sums first: the flag vouches for them, so it is saved only once they are.
+      if (saveFileInfos(backUpdateFiles, false)) prefs->saveBool(ResourceSettings::hasBackUpdated(install), true);
     }
   }
   m->showBlackUI = false;

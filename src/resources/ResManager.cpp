@@ -459,7 +459,7 @@ plat::Routine ResManager::DownBundle(std::string url, std::string savePath, Bund
   plat::LiveRef<ResManager> self(this);
   ++downBundleAttempts_;
   Debuger::Log("开始下载 " + url);
-  auto x = Client().Get(url);
+  auto x = Client().Download(url);
   while (!x->isDone()) {
     co_yield plat::NextFrame();
     if (!self) {
@@ -485,7 +485,11 @@ plat::Routine ResManager::DownBundle(std::string url, std::string savePath, Bund
   auto bundle = body.empty() ? nullptr
                              : plat::Bundle::OpenBytes(std::string(body.begin(), body.end()), savePath, &why);
   if (completion) completion(bundle);
-  if (body.empty()) co_return;
+  if (!bundle) {
+    // Only a body that opens as a bundle is kept: nothing vouches for its length.
+    plat::EngineLog::Error("the downloaded bundle " + url + " is not kept: " + (body.empty() ? "no bytes" : why));
+    co_return;
+  }
   std::string folder = savePath.substr(0, savePath.find_last_of('/') == std::string::npos ? 0 : savePath.find_last_of('/'));
   if (!folder.empty() && !plat::Files::DirectoryExists(folder) && !plat::Files::CreateDirectories(folder, &why)) {
     plat::EngineLog::Error("创建目标目录失败：" + why);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/AsciiText.h"
+#include "platform/engine/JsonDepth.h"
 #include "platform/io/Files.h"
 #include "platform/widgets/Assets.h"
 #include "platform/widgets/Layout.h"
@@ -90,6 +91,7 @@ class Fields {
 };
 
 Json ParseObject(std::string_view data, const std::string& where, std::string* error) {
+  if (!JsonDepthWithinLimit(data, where, error)) return Json();
   Json j = Json::parse(data.begin(), data.end(), nullptr, false);
   if (j.is_discarded()) {
     if (error) *error = where + ": not valid JSON";
@@ -113,6 +115,7 @@ std::optional<BundleIndex> ParseIndex(std::string_view json, std::string* error)
     if (error) *error = std::string("bundle index: ") + why;
     return std::nullopt;
   };
+  if (JsonNestingDepth(json) > kMaxJsonDepth) return fail("JSON nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
   Json j = Json::parse(json.begin(), json.end(), nullptr, false);
   if (j.is_discarded()) return fail("not valid JSON");
   if (!j.is_object()) return fail("must be a JSON object");

@@ -128,8 +128,12 @@ std::shared_ptr<HttpExchange> HttpClient::Get(const std::string& url, const Head
   return Start(url, "GET", {}, headers);
 }
 
+std::shared_ptr<HttpExchange> HttpClient::Download(const std::string& url, const Headers& headers) {
+  return Start(url, "GET", {}, headers, true);
+}
+
 std::shared_ptr<HttpExchange> HttpClient::Start(const std::string& url, const char* method, Bytes body,
-                                                const Headers& headers) {
+                                                const Headers& headers, bool download) {
   auto x = std::make_shared<HttpExchange>();
   x->url_ = url;
   x->upload_ = std::move(body);
@@ -153,8 +157,14 @@ std::shared_ptr<HttpExchange> HttpClient::Start(const std::string& url, const ch
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
-  if (options_.totalTimeoutSeconds > 0)
+  if (download) {
+    if (options_.stallSeconds > 0) {
+      curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+      curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, std::max(1L, static_cast<long>(options_.stallSeconds)));
+    }
+  } else if (options_.totalTimeoutSeconds > 0) {
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(options_.totalTimeoutSeconds * 1000));
+  }
   if (options_.connectTimeoutSeconds > 0)
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options_.connectTimeoutSeconds * 1000));
   if (std::strcmp(method, "POST") == 0) {

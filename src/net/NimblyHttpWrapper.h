@@ -11,7 +11,7 @@
 //
 // Reply types: every TResp used with the queue travels inside NimblyObjPackage<TResp>, whose schema
 // is instantiated once, in one .cpp of its user, with
-//   NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<TResp>);   (from platform/proto/RecordImpl.h)
+//   NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<TResp>);   (from platform/proto/RecordDefinitions.h)
 //
 // Inside the class the read-only properties NimblyPlayerInfo() and NimblySysInfo() hide the record
 // types of the same names: member code names the types ::NimblyPlayerInfo and ::NimblySysInfo.

@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "net/NimblyHttpWrapper.h"
-#include "platform/proto/RecordImpl.h"
+#include "platform/proto/RecordDefinitions.h"
 
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyLookForRespExt>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyHuntSoulResp>);
@@ -235,3 +235,7 @@ void NimblyHttpWrapper::DoHuntHorse(int32_t count,
       },
       std::move(onError), true, true, true, true);
 }
+
+namespace net {
+NIMBLY_RECORD_UNIT(NimblyHttpWrapperLookupsRecords);
+}  // namespace net

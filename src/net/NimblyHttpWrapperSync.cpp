@@ -11,7 +11,7 @@
 #include "core/SysDelegate.h"
 #include "net/NimblyHttpWrapper.h"
 #include "net/NimblySysNotice.h"
-#include "platform/proto/RecordImpl.h"
+#include "platform/proto/RecordDefinitions.h"
 
 // The reply envelopes of the commands of this file.
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyLoadTimeResp>);
@@ -339,3 +339,7 @@ void NimblyHttpWrapper::NimblyUpdateTimeInfo(const std::shared_ptr<NimblyLoadTim
   // 7. New mails.
   if (t.hasMail && t.mails) mailCache.NimblyUpdateMails(t.mails->mails);
 }
+
+namespace net {
+NIMBLY_RECORD_UNIT(NimblyHttpWrapperSyncRecords);
+}  // namespace net

@@ -1,10 +1,10 @@
-#include "platform/proto/RecordMembers.h"
+#include "platform/proto/detail/RecordMembers.h"
 
 #include <string>
 
-#include "platform/proto/Formats.h"
+#include "platform/proto/detail/Formats.h"
 #include "platform/proto/Record.h"
-#include "platform/proto/Wire.h"
+#include "platform/proto/detail/Wire.h"
 
 namespace plat::proto::detail {
 

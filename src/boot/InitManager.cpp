@@ -70,9 +70,25 @@ InitManager::Steps& InitManager::steps() {
 
 void InitManager::ResetSteps() { steps() = Steps{}; }
 
-void InitManager::SetState(std::string s) {
-  state_ = std::move(s);
-  plat::EngineLog::Info("start-up: " + state_);
+const char* BootStateName(BootState s) {
+  switch (s) {
+    case BootState::NotStarted: return "";
+    case BootState::Extracting: return "extracting";
+    case BootState::LoadingConfiguration: return "loading configuration";
+    case BootState::StoppedNoLoginUrl: return "stopped: the configuration has no LoginURL";
+    case BootState::Handshake: return "handshake";
+    case BootState::UpdateCheck: return "update check";
+    case BootState::Quit: return "quit";
+    case BootState::StartGameSequence: return "start-game sequence";
+    case BootState::SceneInitialisation: return "scene initialisation";
+    case BootState::WaitingForLoginWindow: return "waiting for the login window";
+  }
+  return "";
+}
+
+void InitManager::SetState(BootState s) {
+  state_ = s;
+  plat::EngineLog::Info(std::string("start-up: ") + BootStateName(state_));
 }
 
 void InitManager::SetUp() {
@@ -114,7 +130,7 @@ void InitManager::OnDestroy() {
 }
 
 void InitManager::CheckLocal() {
-  SetState("extracting");
+  SetState(BootState::Extracting);
   auto* obj = plat::SceneObject::Create(ResourceUpdateManager::kObjectName);
   auto* m = obj->AddComponent<ResourceUpdateManager>();
   obj->AddComponent<ResourceUpdateCheck>();
@@ -138,7 +154,7 @@ void InitManager::CheckLocal() {
 }
 
 void InitManager::MustInit() {
-  SetState("loading configuration");
+  SetState(BootState::LoadingConfiguration);
   plat::SceneObject::Create("ResManager")->AddComponent<ResManager>();
   plat::SceneObject::Create("ObjectCache")->AddComponent<ObjectCache>();
   auto* conf = plat::SceneObject::Create("ResourceManager")->AddComponent<ResourceManager>();
@@ -178,7 +194,7 @@ void InitManager::InitSDK() {
   auto login = config("LoginURL");
   if (!login || login->empty()) {
     // Start-up cannot reach any server: say so, and let either button end the application.
-    SetState("stopped: the configuration has no LoginURL");
+    SetState(BootState::StoppedNoLoginUrl);
     auto tip = std::make_shared<UpTips>();
     tip->tipsType = 100;
     tip->sysTips = "localconfig: LoginURL is missing";
@@ -208,7 +224,7 @@ void InitManager::StartUpData() {
 }
 
 void InitManager::Handshake() {
-  SetState("handshake");
+  SetState(BootState::Handshake);
   auto* http = HttpBehaviour::instance();
   if (!http) {
     CheckUp(std::to_string(HttpBehaviour::kNetworkFailure), nullptr);
@@ -250,7 +266,7 @@ void InitManager::CheckUp(const std::optional<std::string>& httpErr, std::shared
     StartGame(true);
     return;
   }
-  SetState("update check");
+  SetState(BootState::UpdateCheck);
   plat::LiveRef<InitManager> self(this);
   check->checkUpdateResources([self](bool ok) {
     if (auto* me = self.get()) me->StartGame(ok);
@@ -272,7 +288,7 @@ void InitManager::ShowFailure(int32_t tipsType, std::string sysTips) {
 }
 
 void InitManager::Quit() {
-  SetState("quit");
+  SetState(BootState::Quit);
   if (steps().quit) steps().quit();
 }
 
@@ -281,7 +297,7 @@ void InitManager::StartGame(bool CheckSuccess) {
     ShowFailure(3, std::string());
     return;
   }
-  SetState("start-game sequence");
+  SetState(BootState::StartGameSequence);
   StartRoutine("StartGameInit", StartGameInit());
 }
 
@@ -308,12 +324,12 @@ plat::Routine InitManager::StartGameInit() {
   }
   if (auto* conf = ResourceManager::instance()) co_yield conf->LoadLocalResource();
   if (!self) co_return;
-  SetState("scene initialisation");
+  SetState(BootState::SceneInitialisation);
   if (steps().initScene) steps().initScene(sceneObject());
   else plat::EngineLog::Warning("start-up has no scene initialisation");
   if (steps().initLanguage) steps().initLanguage();
   else if (auto* lang = Localization::instance()) lang->InitLanguage();
-  SetState("waiting for the login window");
+  SetState(BootState::WaitingForLoginWindow);
 }
 
 void InitManager::afterUpdate() {

@@ -65,8 +65,8 @@ void ResourceUpdateCheck::AfterAwake() {
       onResponse(std::string("InitError"), nullptr);
       return;
     }
-    http->Request<CheckResourceReq, CheckResourceResp>(kCommand, std::move(req), std::move(onResponse), true, true,
-                                                       false, true, false, false);
+    http->Request<CheckResourceReq, CheckResourceResp>(kCommand, std::move(req), std::move(onResponse),
+                                                       {.showLoading = false, .includeOther = false});
   };
 }
 

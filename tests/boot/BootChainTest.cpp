@@ -67,7 +67,7 @@ TEST_F(BootChainTest, ColdStartRunsEveryStepInOrderAndReachesTheSceneInitialisat
     EXPECT_TRUE(engine->scene().FindObject(name)) << name;
   EXPECT_TRUE(AtlasManager::instance());
   EXPECT_EQ(boot->FirstWindow(), "ui_win_start");
-  EXPECT_EQ(boot->state(), "waiting for the login window");
+  EXPECT_EQ(boot->state(), BootState::WaitingForLoginWindow);
   EXPECT_EQ(LocalPrefs::GetString("LocalLanguage"), "zhhans");
   EXPECT_TRUE(tips.empty());
 }

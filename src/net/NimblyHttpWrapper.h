@@ -11,7 +11,7 @@
 //
 // Reply types: every TResp used with the queue travels inside NimblyObjPackage<TResp>, whose schema
 // is instantiated once, in one .cpp of its user, with
-//   NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<TResp>);   (from platform/proto/RecordImpl.h)
+//   NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<TResp>);   (from platform/proto/RecordDefinitions.h)
 // next to records/Envelope.h and records/MailTasks.h (the envelope and its side records).
 //
 // This header only declares the records and caches it names: a source that reads a record or a

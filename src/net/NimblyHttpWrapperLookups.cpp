@@ -9,7 +9,7 @@
 #include "net/NimblyPVECache.h"
 #include "net/NimblyPayCache.h"
 #include "net/NimblyWuJiangCache.h"
-#include "platform/proto/RecordImpl.h"
+#include "platform/proto/RecordDefinitions.h"
 #include "records/Bag.h"
 #include "records/Campaign.h"
 #include "records/Challenge.h"
@@ -247,3 +247,7 @@ void NimblyHttpWrapper::DoHuntHorse(int32_t count,
       },
       std::move(onError), {.er = true, .dr = true, .showLoading = true, .retry = true});
 }
+
+namespace net {
+NIMBLY_RECORD_UNIT(NimblyHttpWrapperLookupsRecords);
+}  // namespace net

@@ -27,7 +27,7 @@
 #include "net/NimblyWangZheCache.h"
 #include "net/NimblyWuJiangCache.h"
 #include "net/NimblyXianRenCache.h"
-#include "platform/proto/RecordImpl.h"
+#include "platform/proto/RecordDefinitions.h"
 #include "records/Envelope.h"
 #include "records/MainSync.h"
 
@@ -357,3 +357,7 @@ void NimblyHttpWrapper::NimblyUpdateTimeInfo(const std::shared_ptr<NimblyLoadTim
   // 7. New mails.
   if (t.hasMail && t.mails) mailCache.NimblyUpdateMails(t.mails->mails);
 }
+
+namespace net {
+NIMBLY_RECORD_UNIT(NimblyHttpWrapperSyncRecords);
+}  // namespace net

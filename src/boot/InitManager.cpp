@@ -1,7 +1,6 @@
 #include "boot/InitManager.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 
 #include "boot/BootResources.h"
@@ -15,6 +14,7 @@
 #include "core/SysDelegate.h"
 #include "net/HttpBehaviour.h"
 #include "net/WWWAdapter.h"
+#include "platform/engine/AsciiText.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/io/ZipArchive.h"
@@ -39,11 +39,6 @@ bool IsInt32(const std::string& s) {
   if (b != e && *b == '+') ++b;
   auto r = std::from_chars(b, e, v);
   return !s.empty() && r.ec == std::errc() && r.ptr == e;
-}
-
-std::string LowerAscii(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
 }
 
 // Characters of a UTF-8 text, as the original runtime counted its string length (UTF-16 units).
@@ -184,7 +179,7 @@ void InitManager::InitSDK() {
   if (!http) http = sceneObject()->AddComponent<HttpBehaviour>();
   if (sdk) {
     http->zoneTag = sdk->zoneTag();
-    http->platform = LowerAscii(sdk->Platform());
+    http->platform = plat::ToLowerAscii(sdk->Platform());
   }
   http->deviceUniqueIdentifier = steps().deviceUniqueIdentifier;
   auto login = config("LoginURL");

@@ -192,5 +192,8 @@ plat::Routine ResourceManager::LoadLocalResource() {
   }
   auto done = std::make_shared<bool>(false);
   objects->CacheAssets(false, kLocalConfGroup, nullptr, [done] { *done = true; }, bundles->GetLocalResourcesList());
-  while (!*done) co_yield plat::NextFrame();
+  // seen in the pass in which the caching calls back, whatever the order of the two routines
+  // (the wait is a named local: GCC 12 mishandles a capturing temporary inside co_yield)
+  plat::Wait cached = plat::WaitUntil([done] { return *done; });
+  co_yield std::move(cached);
 }

@@ -213,6 +213,11 @@ void Unzip::Report(float progress) {
   pending_.progress += progress / static_cast<float>(totalCnt);
 }
 
+bool Unzip::WorkersDone() {
+  plat::Monitor::Lock l(lk);
+  return finished + pending_.finished >= totalCnt;
+}
+
 void Unzip::Pump() {
   Pending p;
   {

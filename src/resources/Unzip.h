@@ -97,6 +97,8 @@ class Unzip {
   void Pump();
 
   bool IsDone() const { return finished == totalCnt; }
+  // Whether every archive of the run has been reported by the workers, taken over or not.
+  bool WorkersDone();
   // A copy of the recorded-files list.
   std::vector<std::string> RecordedFiles() const;
   // Archive names of this run that failed (after Pump).

@@ -1,6 +1,7 @@
 // Start-up from the boot object to the scene initialisation against the sample server: the steps
 // in order, the handshake's failure notices and their retry, review mode.
 #include "BootFixture.h"
+#include "net/WWWAdapter.h"
 #include "resources/AtlasManager.h"
 
 namespace {
@@ -16,6 +17,42 @@ class BootChainTest : public BootTest {
     };
   }
 };
+
+// The frame count of a cold start without an update, made independent of the machine's speed:
+// before each frame the test waits (by wall time, within a generous bound) until every exchange on
+// the wire has its reply and the extraction's workers have reported, so each frame sees what an
+// unloaded machine sees on loopback. The chain's own waits, frame by frame:
+//   1 the extraction's workers have reported; the configuration bundle is opened
+//   2 the configuration is read; the handshake is sent
+//   3 the handshake's reply; the update check is sent
+//   4 the check's reply; the start-game sequence begins and waits its frame
+//   5-9 the bundle manager opens its global, script and protocol bundles one after the other, then
+//     the local resources' group is cached (at least one frame)
+//   10 the scene initialisation
+constexpr int kExpectedFrames = 10;
+
+TEST_F(BootChainTest, WithoutAnUpdateTheSceneInitialisationComesAtTheFrameTheChainsWaitsGive) {
+  NoUpdate();
+  Boot();
+  auto settle = [this] {
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    auto busy = [] {
+      if (Client::Library::WWWAdapter::Client().transfersUnderWay() > 0) return true;
+      if (auto* m = ResourceUpdateManager::instance(); m && m->_unzipLocalRes && !m->_unzipLocalRes->WorkersDone())
+        return true;
+      return false;
+    };
+    while (busy() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  };
+  int frames = 0;
+  while (sceneInits == 0 && frames < 200) {
+    settle();
+    engine->driver().Step();
+    ++frames;
+  }
+  ASSERT_EQ(sceneInits, 1);
+  EXPECT_EQ(frames, kExpectedFrames);
+}
 
 TEST_F(BootChainTest, ColdStartRunsEveryStepInOrderAndReachesTheSceneInitialisation) {
   NoUpdate();

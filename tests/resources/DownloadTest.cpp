@@ -217,8 +217,12 @@ TEST_F(DownloadTest, BackgroundWaitsForItsStartAndForBattlesAndExtractsEachArchi
   EXPECT_EQ(server->exchanges().size(), 0u);  // not begun yet
   EXPECT_EQ(m->backDownSize, a.size + b.size);
   m->bBeginBackDown = true;
+  // A battle starts while the first archive comes in: the archive is finished and extracted, the
+  // next one waits. (The next download begins in the same pass in which the first is recorded, so
+  // the battle must begin before that.)
+  ASSERT_TRUE(StepUntil([&] { return Gets("b1.zip") == 1; }));
+  m->SetCanDown(false);
   ASSERT_TRUE(StepUntil([&] { return FileInfos::Load("backUpdated_1.2.3").fileNames.size() == 1; }));
-  m->SetCanDown(false);  // a battle starts
   EXPECT_EQ(*plat::Files::ReadAll(data + "/bg/one.txt"), "one");
   Step(60);
   EXPECT_EQ(Gets("b2.zip"), 0u);

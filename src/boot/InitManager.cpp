@@ -24,6 +24,7 @@
 #include "resources/Localization.h"
 #include "resources/ObjectCache.h"
 #include "resources/AtlasManager.h"
+#include "resources/LocalVerison.h"
 #include "resources/ResourceManager.h"
 #include "resources/ResManager.h"
 #include "resources/ResourceUpdateManager.h"
@@ -175,6 +176,13 @@ void InitManager::InitSDK() {
     http->platform = LowerAscii(sdk->Platform());
   }
   http->deviceUniqueIdentifier = steps().deviceUniqueIdentifier;
+  // Every request carries the remembered client version. The first request creates the local
+  // version record, which compares the packaged version with the remembered one and stores it.
+  http->localVersion = [] {
+    LocalVerison::Init();
+    const Version v = LocalVerison::LocalVersion();
+    return HttpBehaviour::VersionTriple{v.mainVersion, v.subVersion, v.macroVersion};
+  };
   auto login = config("LoginURL");
   if (!login || login->empty()) {
     // Start-up cannot reach any server: say so, and let either button end the application.

@@ -2,6 +2,7 @@
 // in order, the handshake's failure notices and their retry, review mode.
 #include "BootFixture.h"
 #include "resources/AtlasManager.h"
+#include "resources/LocalVerison.h"
 
 namespace {
 
@@ -70,6 +71,40 @@ TEST_F(BootChainTest, ColdStartRunsEveryStepInOrderAndReachesTheSceneInitialisat
   EXPECT_EQ(boot->state(), "waiting for the login window");
   EXPECT_EQ(LocalPrefs::GetString("LocalLanguage"), "zhhans");
   EXPECT_TRUE(tips.empty());
+}
+
+TEST_F(BootChainTest, EveryStartSendsTheRememberedVersionAndANewPackageResetsTheDownloadPreferences) {
+  // The sample update changes the configuration's version to 1.0.1; the start that follows takes
+  // it as a newly installed package.
+  struct Start {
+    const char* what;
+    const char* sent;          // by the handshake and by the update check
+    bool downloadPrefsReset;   // "hasDownloadResource" and "DownloadResource" cleared
+  };
+  const Start starts[] = {
+      {"first start, before the foreground update", "1.0.0", true},
+      {"the start after the foreground update", "1.0.1", true},
+      {"a restart of the same package", "1.0.1", false},
+  };
+  bool first = true;
+  for (const Start& st : starts) {
+    SCOPED_TRACE(st.what);
+    if (!first) Restart();
+    first = false;
+    LocalPrefs::SetBool("hasDownloadResource", true);
+    LocalPrefs::SetString("DownloadResource", "pending.zip");
+    Boot();
+    ASSERT_TRUE(Started());
+    EXPECT_EQ(VersionSent("firstConnect"), st.sent);
+    EXPECT_EQ(VersionSent("CheckResource"), st.sent);
+    EXPECT_EQ(LocalVerison::LocalVersion().ToString(), st.sent);
+    EXPECT_EQ(LocalVerison::BackVersion().ToString(), st.sent);
+    EXPECT_EQ(LocalPrefs::GetBool("hasDownloadResource", true), !st.downloadPrefsReset);
+    EXPECT_EQ(LocalPrefs::GetString("DownloadResource"), st.downloadPrefsReset ? "" : "pending.zip");
+    // the background update, so that the next start is offered nothing
+    if (ResourceUpdateManager::instance()) ResourceUpdateManager::instance()->bBeginBackDown = true;
+    ASSERT_TRUE(StepUntil([] { return !ResourceUpdateManager::instance(); }));
+  }
 }
 
 TEST_F(BootChainTest, ReviewModeSkipsTheUpdateCheckAndOpensTheReviewWindow) {

@@ -67,6 +67,9 @@ class BootTest : public ::testing::Test {
     server.SetFileRoot(files);
     ASSERT_TRUE(server.Start());
     std::string why;
+    update.packedDir = NIMBLY_CONTENT_DATA;
+    update.loginUrl = server.Url("/vornkServer/");
+    update.timeoutSeconds = 30;
     ASSERT_TRUE(update.Load(SourceDir() + "/content/update", files, &why)) << why;
     update.Install(game, server);
     WriteInstall(server.Url("/vornkServer/"));
@@ -182,6 +185,13 @@ class BootTest : public ::testing::Test {
     auto seen = game.CommandsNamed("CheckResource");
     if (seen.empty()) return nullptr;
     return plat::proto::Decode<CheckResourceReq>(seen.back().plaintext);
+  }
+  // The client version the last command of that name carried in its headers, "main.sub.macro".
+  std::string VersionSent(const std::string& command) {
+    auto seen = game.CommandsNamed(command);
+    if (seen.empty()) return "(none)";
+    auto h = [&](const char* name) { return sample::FindHeader(seen.back().headers, name); };
+    return h("mainVersion") + "." + h("subVersion") + "." + h("macroVersion");
   }
   std::string DataFile(const std::string& rel) { return plat::Files::ReadAll(data + "/" + rel).value_or("(none)"); }
 

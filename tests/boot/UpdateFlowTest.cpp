@@ -42,7 +42,7 @@ TEST_F(UpdateFlowTest, ForegroundThenBackgroundUpdateRecordsTheirSumsAndASecondS
   auto req = LastCheck();
   EXPECT_EQ(req->version, "1.0.1");
   EXPECT_TRUE(req->hasBackUpdated);
-  EXPECT_EQ(req->fileInfos.size(), 3u);
+  EXPECT_EQ(req->fileInfos.size(), 4u);  // the foreground's text, version and configuration, the background's text
   EXPECT_EQ(Gets(kFg), 1u);  // the first start's fetches only
   EXPECT_EQ(Gets(kBg), 1u);
   Step();

@@ -399,7 +399,12 @@ plat::Routine ResourceUpdateCheck::BackUpdateTask(std::vector<UrlInfo> urls, Sav
     }
   }
   if (Active()) {
-    if (!failed && m->_unzipBackUpdateRes && m->_unzipBackUpdateRes->failedCnt > 0) failed = true;
+    // Every background archive had its own extraction run: count the failures of all of them.
+    if (!failed && m->_unzipBackUpdateRes && m->_unzipBackUpdateRes->failedTotal > 0) {
+      plat::EngineLog::Error(StringFormatArgs("{0} archive(s) of the background update did not extract",
+                                              m->_unzipBackUpdateRes->failedTotal));
+      failed = true;
+    }
     if (!failed)
       if (auto bad = CheckSums(backUpdateFiles)) {
         plat::EngineLog::Error("the background update is not recorded: " + *bad);

@@ -108,6 +108,47 @@ TEST_F(UpdateFlowTest, AFileThatDoesNotMatchItsSumIsRefusedAndTheRetryFetchesThe
   EXPECT_NE(DataFile("basicInfos.txt"), "(none)");
 }
 
+TEST_F(UpdateFlowTest, ABackgroundArchiveThatDoesNotExtractLeavesTheUpdateUnfinishedAndItIsOfferedAgain) {
+  // two background archives, the first damaged on the server; no sums listed, so only the
+  // extraction's failure can tell
+  fs::create_directories(root.File("second/Sources/Product/More"));
+  plat::Files::WriteAll(root.File("second/Sources/Product/More/more.txt"), "more content");
+  sample::UpdateService::Archive second;
+  second.name = "1.0.0-bg2.zip";
+  ASSERT_TRUE(sample::UpdateService::WriteArchive(root.File("second"), files + "/update/" + second.name, second.files,
+                                                  nullptr));
+  second.size = static_cast<int64_t>(fs::file_size(files + "/update/" + second.name));
+  update.background.push_back(second);
+  const std::string served = files + "/update/" + kBg;
+  const std::string good = *plat::Files::ReadAll(served);
+  plat::Files::WriteAll(served, std::string(good.size(), 'x'));
+  update.adjust = [](const CheckResourceReq&, CheckResourceResp& r) {
+    r.status = CheckResourceStatus::backUpdate;
+    r.backUpdateSavedFiles.clear();
+  };
+  Boot();
+  ASSERT_TRUE(Started());
+  ResourceUpdateManager::instance()->bBeginBackDown = true;
+  ASSERT_TRUE(StepUntil([] { return !ResourceUpdateManager::instance(); }));
+  EXPECT_EQ(Gets(kBg), 1u);
+  EXPECT_EQ(Gets(second.name), 1u);
+  EXPECT_EQ(DataFile("Sources/Product/More/more.txt"), "more content");
+  EXPECT_NE(Pref("hasBackUpdated_1.0.0"), "True");
+  EXPECT_EQ(Pref("backUpdated_1.0.0"), "");
+  EXPECT_TRUE(log->Contains("1 archive(s) of the background update did not extract"));
+
+  plat::Files::WriteAll(served, good);
+  Restart();
+  Boot();
+  ASSERT_TRUE(Started());
+  EXPECT_FALSE(LastCheck()->hasBackUpdated);
+  ResourceUpdateManager::instance()->bBeginBackDown = true;
+  ASSERT_TRUE(StepUntil([] { return !ResourceUpdateManager::instance(); }));
+  EXPECT_EQ(Gets(kBg), 2u);
+  EXPECT_NE(DataFile("Sources/Product/Audio/README.txt"), "(none)");
+  EXPECT_EQ(Pref("hasBackUpdated_1.0.0"), "True");
+}
+
 TEST_F(UpdateFlowTest, AClientRestartedMidUpdateResumesWithoutFetchingFinishedArchives) {
   // a second foreground archive, which the server fails at first
   fs::create_directories(root.File("second/Sources/Product/More"));

@@ -180,6 +180,22 @@ TEST_F(DownloadTest, BackgroundWaitsForItsStartAndForBattlesAndExtractsEachArchi
   EXPECT_EQ(m->backDownSize, 0);
 }
 
+TEST_F(DownloadTest, ABackgroundArchiveThatDoesNotExtractIsCountedAndNotRecordedAsDone) {
+  auto* m = MakeManager();
+  m->bBeginBackDown = true;
+  auto a = Serve("b1.zip", "this is no archive");
+  auto b = ServeArchive("b2.zip", {{"bg/two.txt", "two"}});
+  std::vector<UrlInfo> urls = {a, b};
+  auto done = m->checkDownloadUrls(ResourceSettings::backUpdateKey("1.2.3"), urls);
+  auto ref = m->StartRoutine("back", m->doDownloadResources(done, urls, ResourceSettings::BackUpdatePath(), false, false));
+  ASSERT_TRUE(StepUntil([&] { return !ref.Running(); }));
+  EXPECT_EQ(*plat::Files::ReadAll(data + "/bg/two.txt"), "two");
+  ASSERT_TRUE(m->_unzipBackUpdateRes);
+  EXPECT_EQ(m->_unzipBackUpdateRes->failedTotal, 1);  // the first archive's run, though the last one went well
+  EXPECT_EQ(FileInfos::Load("backUpdated_1.2.3").fileNames, std::vector<std::string>{"b2.zip"});
+  EXPECT_EQ(FileInfos::Load("unzipbackupdate_1.2.3").fileNames, std::vector<std::string>{"b2.zip"});
+}
+
 TEST_F(DownloadTest, NamesFromTheServerAreConfinedToTheDataFolder) {
   const std::string dl = ResourceSettings::DownloadPath();
   EXPECT_EQ(ResourceUpdateManager::ConfinedDownloadPath(dl, "2.zip"), dl + "/2.zip");

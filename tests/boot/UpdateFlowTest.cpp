@@ -296,11 +296,18 @@ TEST_F(FileSumTest, TheReportedVersionIsTheNewerOfTheStoredAndThePackagedOne) {
     const char* reported;
   };
   for (const Case& k : {Case{"1.2.10", "1.2.9", "1.2.10"}, Case{"1.9.9", "1.10.0", "1.10.0"},
-                        Case{"", "1.2.9", "1.2.9"}, Case{"1.2.9", "1.2.9", "1.2.9"}}) {
+                        Case{"", "1.2.9", "1.2.9"}, Case{"1.2.9", "1.2.9", "1.2.9"},
+                        // only the first three numbers count
+                        Case{"1.2.9.5", "1.2.9", "1.2.9"}, Case{"1.2.10.0", "1.2.9", "1.2.10.0"},
+                        Case{"1.2.8.9", "1.2.9", "1.2.9"}, Case{"1.3", "1.2.9", "1.3"},
+                        // a stored text that is no version: the packaged one, logged
+                        Case{"1.x.9", "1.2.9", "1.2.9"}, Case{"2..0", "1.2.9", "1.2.9"}}) {
     ResourceUpdateManager::instance()->localVersionInfos.version = k.packaged;
     PrefHelper::instance()->saveString("resVersion", k.stored);
     EXPECT_EQ(c->checkVersion(), k.reported) << k.stored << " / " << k.packaged;
+    EXPECT_EQ(PrefHelper::instance()->checkString("resVersion"), k.stored);  // nothing else changes
   }
+  EXPECT_TRUE(log->Contains("the stored resource version \"1.x.9\" is no version"));
 }
 
 TEST_F(FileSumTest, SumsAreCheckedOnlyForFilesInsideTheDataFolder) {

@@ -232,6 +232,30 @@ TEST_F(UpdateFlowTest, ACheckThatFailsOrIsNeverAnsweredEndsInTheRetryTip) {
   ASSERT_TRUE(Started());  // the repeated check succeeds
 }
 
+TEST_F(UpdateFlowTest, ConfirmingTheRetryTipRepeatsTheHandshakeBeforeTheCheck) {
+  struct Case {
+    const char* what;
+    sample::PostFault fault;
+  };
+  const Case cases[] = {{"the check's connection drops", sample::PostFault::Drop()},
+                        {"the server refuses the check", sample::PostFault::Code(922)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    game.ClearFaults();
+    game.ClearLog();
+    game.InjectFault("CheckResource", c.fault);
+    Boot();
+    ASSERT_TRUE(TipShown());
+    EXPECT_EQ(tips[0]->tipsType, 3);
+    ui->Click("UpObj/UpdateUI/Tips/BtnOK");
+    ASSERT_TRUE(Started());
+    std::vector<std::string> order;
+    for (const auto& seen : game.Commands()) order.push_back(seen.command);
+    EXPECT_EQ(order, (std::vector<std::string>{"firstConnect", "CheckResource", "firstConnect", "CheckResource"}));
+    Restart();
+  }
+}
+
 TEST_F(UpdateFlowTest, ABackgroundUpdateWhoseSumsDifferIsNotRecordedAndIsFetchedAgainNextStart) {
   int checks = 0;
   update.adjust = [&checks](const CheckResourceReq&, CheckResourceResp& r) {

@@ -3,6 +3,7 @@
 #include "BootFixture.h"
 #include "resources/AtlasManager.h"
 #include "resources/LocalVerison.h"
+#include "resources/ResourceManager.h"
 
 namespace {
 
@@ -105,6 +106,21 @@ TEST_F(BootChainTest, EveryStartSendsTheRememberedVersionAndANewPackageResetsThe
     if (ResourceUpdateManager::instance()) ResourceUpdateManager::instance()->bBeginBackDown = true;
     ASSERT_TRUE(StepUntil([] { return !ResourceUpdateManager::instance(); }));
   }
+}
+
+TEST_F(BootChainTest, AfterTheForegroundUpdateTheConfigurationIsReadFromTheUpdatedFiles) {
+  Boot();  // the sample update changes "MacroVersion" of the configuration to 1
+  ASSERT_TRUE(StepUntil([] { return ResourceManager::instance() && ResourceManager::instance()->configDict &&
+                                    !ResourceManager::instance()->configDict->empty(); }));
+  EXPECT_EQ(InitManager::ConfigText("MacroVersion"), "0");  // the packaged configuration
+  ASSERT_TRUE(Started());
+  EXPECT_EQ(Pref("resVersion"), "1.0.1");
+  EXPECT_EQ(InitManager::ConfigText("MacroVersion"), "1");
+  auto installed = ResourceManager::instance()->installVersion();
+  ASSERT_TRUE(installed);
+  EXPECT_EQ(installed->ToString(), "1.0.1");
+  // the requests of this run keep the version remembered at its first request
+  EXPECT_EQ(VersionSent("CheckResource"), "1.0.0");
 }
 
 TEST_F(BootChainTest, ReviewModeSkipsTheUpdateCheckAndOpensTheReviewWindow) {

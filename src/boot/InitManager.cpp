@@ -8,6 +8,7 @@
 #include "boot/BootSdkBridge.h"
 #include "boot/ResourceUpdateCheck.h"
 #include "boot/UpTips.h"
+#include "core/Format.h"
 #include "core/LocalPrefs.h"
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
@@ -198,10 +199,16 @@ void InitManager::InitSDK() {
     return;
   }
   http->serverURL = *login;
-  if (auto t = config("timeout")) {
-    int32_t seconds = 0;
-    auto r = std::from_chars(t->data(), t->data() + t->size(), seconds);
-    if (r.ec == std::errc() && seconds > 0) HttpBehaviour::SetTimeOut(seconds);
+  // "timeout" is required: missing or no whole number, the configuration's reader logs the key;
+  // in every such case the time-out keeps its default, and the log says so.
+  std::optional<int32_t> seconds = ResourceManager::instance() ? ResourceManager::instance()->ConfigInt("timeout")
+                                                                : std::nullopt;
+  if (seconds && *seconds > 0) {
+    HttpBehaviour::SetTimeOut(*seconds);
+  } else {
+    plat::EngineLog::Error(StringFormatArgs("localconfig: \"timeout\" is {0}; the request time-out stays at {1} s",
+                                            seconds ? std::to_string(*seconds) : std::string("missing or no whole number"),
+                                            HttpBehaviour::TIME_OUT_SEC));
   }
   StartUpData();
 }

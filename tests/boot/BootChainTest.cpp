@@ -123,6 +123,42 @@ TEST_F(BootChainTest, AfterTheForegroundUpdateTheConfigurationIsReadFromTheUpdat
   EXPECT_EQ(VersionSent("CheckResource"), "1.0.0");
 }
 
+TEST_F(BootChainTest, TheTimeOutComesFromTheConfigurationAndABadValueKeepsTheDefaultWithALogLine) {
+  struct Case {
+    const char* what;
+    const char* changes;
+    float timeOut;
+    const char* logged;  // or null for no complaint
+  };
+  const Case cases[] = {
+      {"a whole number", R"({"timeout": 7})", 7, nullptr},
+      {"missing", R"({"timeout": null})", HttpBehaviour::kDefaultTimeOutSec, "localconfig has no key timeout"},
+      {"a text", R"({"timeout": "7"})", HttpBehaviour::kDefaultTimeOutSec, "not a 32-bit integer"},
+      {"a fraction", R"({"timeout": 7.5})", HttpBehaviour::kDefaultTimeOutSec, "not a 32-bit integer"},
+      {"not positive", R"({"timeout": 0})", HttpBehaviour::kDefaultTimeOutSec, "\"timeout\" is 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NoUpdate();
+    WriteInstall(server.Url("/vornkServer/"), c.changes);
+    HttpBehaviour::TIME_OUT_SEC = HttpBehaviour::kDefaultTimeOutSec;
+    Boot();
+    ASSERT_TRUE(Started());
+    EXPECT_FLOAT_EQ(HttpBehaviour::TIME_OUT_SEC, c.timeOut);
+    if (c.logged) {
+      EXPECT_TRUE(log->Contains(c.logged));
+      EXPECT_TRUE(log->Contains("the request time-out stays at 10 s"));
+    } else {
+      EXPECT_FALSE(log->Contains("the request time-out stays"));
+    }
+    DropEngine();  // the next case starts on a fresh device
+    fs::remove_all(data);
+    fs::create_directories(data);
+    Restart();
+  }
+  HttpBehaviour::TIME_OUT_SEC = HttpBehaviour::kDefaultTimeOutSec;
+}
+
 TEST_F(BootChainTest, ReviewModeSkipsTheUpdateCheckAndOpensTheReviewWindow) {
   ConnectServer config;
   config.submitTag = 1;

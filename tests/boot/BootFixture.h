@@ -84,8 +84,9 @@ class BootTest : public ::testing::Test {
   }
 
   // The packaged archive "1.0.0-base.zip" of the packed sample content, configured for loginUrl.
-  void WriteInstall(const std::string& loginUrl) {
+  void WriteInstall(const std::string& loginUrl, const std::string& configChanges = "") {
     sample::InstallOptions o;
+    o.configChanges = configChanges;
     o.packedDir = NIMBLY_CONTENT_DATA;
     o.outDir = streaming;
     o.version = "1.0.0";

@@ -174,7 +174,7 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
   int64_t secretStoreStartTime = 0;   // ms until the secret store opens
   int64_t secretStoreEndTime = 0;     // ms until it closes
   int64_t NimblyServerTime = 0;       // the server clock (ms) as last received and advanced since
-  float startTime = 0;                // real time (s) up to which the countdown task has counted
+  int64_t startTime = 0;              // real time (whole ms) up to which the countdown task has counted
   int64_t NextPowerTime() const { return nextPowerTime; }
   int64_t NextRobPowerTime() const { return nextRobPowerTime; }
   int64_t NextSkillNumTime() const { return nextSkillNumTime; }
@@ -376,6 +376,8 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
   // Seconds after a failed daily re-sync before it is tried again.
   static constexpr float kDailyResyncRetrySeconds = 30.0f;
   plat::Routine RefreshTime();
+  // The engine's real time since start-up in whole milliseconds (rounded).
+  static int64_t RealMilliseconds();
   // One pass of the task for this many whole elapsed seconds (the task's frame step).
   void NimblyCountDown(int32_t elapsedSeconds);
   // Daily re-syncs the countdown task has started.

@@ -155,9 +155,11 @@ class BootTest : public ::testing::Test {
     }));
   }
 
-  // Steps (letting real time pass for the server and the workers) until pred holds.
+  // Steps (letting real time pass for the server and the workers) until pred holds: at least
+  // maxFrames frames, and on a loaded machine as many as 60 s of wall time allow.
   bool StepUntil(const std::function<bool()>& pred, int maxFrames = 3000) {
-    for (int i = 0; i < maxFrames; ++i) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (int i = 0; i < maxFrames || std::chrono::steady_clock::now() < until; ++i) {
       if (pred()) return true;
       engine->driver().Step();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));

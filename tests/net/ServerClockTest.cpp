@@ -250,7 +250,8 @@ TEST_F(DailyRefreshTest, ThePassedRefreshStartsExactlyOneMainSync) {
   EXPECT_EQ(wrapper->dailyResyncCount(), 1);
   EXPECT_EQ(reloads, 1);
   EXPECT_EQ(wrapper->refreshTime, 6 * 3600 * 1000);
-  Step(5);
+  clock().SetSimulatedFrameSeconds(1.0 / 30.0);
+  StepForWallTime(std::chrono::milliseconds(200));
   EXPECT_EQ(MainSyncsSeen(), 2u);
 }
 

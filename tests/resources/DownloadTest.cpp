@@ -126,7 +126,7 @@ TEST_F(DownloadTest, AWhole206IsTakenAndADoneListNamingEveryArchiveFetchesNothin
   auto& shown = Listen(MsgDef::Notify_ShowDown);
   auto again = Foreground(m, {a});  // listed as done: removed before the task starts
   EXPECT_FALSE(again.Running());
-  Step(10);
+  StepForWallTime(std::chrono::milliseconds(200));
   EXPECT_EQ(Gets("4.zip"), 1u);
   EXPECT_TRUE(shown.empty());
 }

@@ -51,7 +51,7 @@ std::string LowerAscii(std::string s) {
   return s;
 }
 
-// Characters of a UTF-8 text, as the original runtime counted its string length (UTF-16 units).
+// The length of a UTF-8 text in UTF-16 code units, the unit in which text lengths are counted.
 size_t Utf16Length(const std::string& s) {
   size_t n = 0;
   for (size_t i = 0; i < s.size();) {

@@ -16,10 +16,10 @@
 // Inside the class the read-only properties NimblyPlayerInfo() and NimblySysInfo() hide the record
 // types of the same names: member code names the types ::NimblyPlayerInfo and ::NimblySysInfo.
 //
-// Seams until the window framework lands: the busy collider (SysDelegate::showLoadCollider,
-// hideLoadCollider), the alert (SysDelegate::showWarning), the loading reset
-// (SysDelegate::hideLoadAll), translation (SysDelegate::getLocalStr), the float text
-// (floatTextView below) and the battle director (levelStarter below).
+// What higher subsystems provide is reached through seams that start-up fills: the busy collider
+// (SysDelegate::showLoadCollider, hideLoadCollider), the alert (SysDelegate::showWarning), the
+// loading reset (SysDelegate::hideLoadAll), translation (SysDelegate::getLocalStr), the float
+// text (floatTextView below) and the battle director (levelStarter below).
 #include <cstdint>
 #include <functional>
 #include <map>

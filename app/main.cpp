@@ -248,11 +248,11 @@ int main(int argc, char** argv) {
   observer->retriesLeft = opt.retries;
   if (opt.unthrottled) clock.SetTargetFrameRate(0);
 
-  std::string lastState;
+  BootState lastState = BootState::NotStarted;
   auto report = [&] {
     if (auto* m = InitManager::instance(); m && m->state() != lastState) {
       lastState = m->state();
-      std::printf("frame %lld: %s\n", static_cast<long long>(clock.frameCount()), lastState.c_str());
+      std::printf("frame %lld: %s\n", static_cast<long long>(clock.frameCount()), BootStateName(lastState));
     }
   };
   report();
@@ -283,7 +283,7 @@ int main(int argc, char** argv) {
   if (backgroundNoted && sceneInit) std::puts("background update: finished");
   plat::PrefStore::Default().Save();
   if (!finished) {
-    std::printf("nimbly-client: start-up did not finish within %d frames (state: %s)\n", opt.frames, lastState.c_str());
+    std::printf("nimbly-client: start-up did not finish within %d frames (state: %s)\n", opt.frames, BootStateName(lastState));
     exitCode = 3;
   }
   if (sceneInit)

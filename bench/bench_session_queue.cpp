@@ -109,7 +109,7 @@ void RunQueue(benchmark::State& state, bool chained) {
           handledFrame.push_back(rig.Frame());
           if (chained && static_cast<int>(handledFrame.size()) < n) queueOne();
         },
-        [&] { ++failed; }, true, true, false, false);
+        [&] { ++failed; }, {.showLoading = false, .retry = false});
   };
   for (auto _ : state) {
     sentFrame.clear();

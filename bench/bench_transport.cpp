@@ -175,8 +175,8 @@ void BM_LoopbackRequests(benchmark::State& state) {
     auto t0 = std::chrono::steady_clock::now();
     for (int i = 0; i < perRound; ++i) {
       const int want = done + 1;
-      w.http->Request<UserLoginRequest, UserLoginResponse>("benchZones", w.request, cb, true, true, false, false,
-                                                          false);
+      w.http->Request<UserLoginRequest, UserLoginResponse>(
+          "benchZones", w.request, cb, {.showLoading = false, .retry = false, .includeOther = false});
       while (done < want) w.engine.driver().Step();
     }
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();

@@ -64,10 +64,10 @@ void Check(World& w, bool lua, bool dr) {
     if (err && err->empty()) consistent = false;
   };
   if (lua)
-    w.http->RequestForLua<T>("fuzz", plat::Bytes{1, 2, 3}, cb, true, dr, false, true, false);
+    w.http->RequestForLua<T>("fuzz", plat::Bytes{1, 2, 3}, cb, {.dr = dr, .showLoading = false, .includeOther = false});
   else
-    w.http->Request<LoginRequestEncode, T>("fuzz", std::make_shared<LoginRequestEncode>(), cb, true, dr, false, true,
-                                           false);
+    w.http->Request<LoginRequestEncode, T>("fuzz", std::make_shared<LoginRequestEncode>(), cb,
+                                           {.dr = dr, .showLoading = false, .includeOther = false});
   w.engine.driver().Step();
   w.engine.driver().Step();
   if (calls != 1 || !consistent || w.released != 1) std::abort();

@@ -166,8 +166,8 @@ bool NimblyValidation::Send() {
     return false;
   }
   // The reply is not read: any record decodes as the empty one.
-  http->Request<NimblyValidationPB, NoPBRequest>(
-      kCommand, pb, [](const std::optional<std::string>&, std::shared_ptr<NoPBRequest>) {}, true, true, false, false,
-      false);
+  http->Request<NimblyValidationPB, NoPBRequest>(kCommand, pb,
+                                                 [](const std::optional<std::string>&, std::shared_ptr<NoPBRequest>) {},
+                                                 {.showLoading = false, .retry = false, .includeOther = false});
   return true;
 }

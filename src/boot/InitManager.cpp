@@ -1,7 +1,6 @@
 #include "boot/InitManager.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 
 #include "boot/BootResources.h"
@@ -16,9 +15,9 @@
 #include "core/SysDelegate.h"
 #include "net/HttpBehaviour.h"
 #include "net/WWWAdapter.h"
+#include "platform/engine/AsciiText.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Screen.h"
 #include "platform/io/ZipArchive.h"
 #include "records/Session.h"
 #include "core/CodeHelper.h"
@@ -32,8 +31,6 @@
 
 namespace {
 
-constexpr int kDesignWidth = 1280;
-constexpr int kDesignHeight = 720;
 constexpr size_t kLongErrorText = 200;
 
 // Whether the text reads as a 32-bit integer.
@@ -44,11 +41,6 @@ bool IsInt32(const std::string& s) {
   if (b != e && *b == '+') ++b;
   auto r = std::from_chars(b, e, v);
   return !s.empty() && r.ec == std::errc() && r.ptr == e;
-}
-
-std::string LowerAscii(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
 }
 
 // The length of a UTF-8 text in UTF-16 code units, the unit in which text lengths are counted.
@@ -72,9 +64,25 @@ InitManager::Steps& InitManager::steps() {
 
 void InitManager::ResetSteps() { steps() = Steps{}; }
 
-void InitManager::SetState(std::string s) {
-  state_ = std::move(s);
-  plat::EngineLog::Info("start-up: " + state_);
+const char* BootStateName(BootState s) {
+  switch (s) {
+    case BootState::NotStarted: return "";
+    case BootState::Extracting: return "extracting";
+    case BootState::LoadingConfiguration: return "loading configuration";
+    case BootState::StoppedNoLoginUrl: return "stopped: the configuration has no LoginURL";
+    case BootState::Handshake: return "handshake";
+    case BootState::UpdateCheck: return "update check";
+    case BootState::Quit: return "quit";
+    case BootState::StartGameSequence: return "start-game sequence";
+    case BootState::SceneInitialisation: return "scene initialisation";
+    case BootState::WaitingForLoginWindow: return "waiting for the login window";
+  }
+  return "";
+}
+
+void InitManager::SetState(BootState s) {
+  state_ = s;
+  plat::EngineLog::Info(std::string("start-up: ") + BootStateName(state_));
 }
 
 void InitManager::SetUp() {
@@ -87,10 +95,9 @@ void InitManager::SetUp() {
   sceneObject()->KeepAcrossScenes();
   // 4-5
   screen.orientation = Orientation::LandscapeLeft;
+  // the screen-fitting figures live on this object (ScaleManager of the window framework)
   auto* scale = plat::SceneObject::Create("ScaleManager");
   scale->KeepAcrossScenes();
-  const plat::Screen& s = plat::Screen::Current();
-  designScale = std::min(static_cast<float>(s.width()) / kDesignWidth, static_cast<float>(s.height()) / kDesignHeight);
   // 6: the bus first, as the update window subscribes to it when it is enabled
   if (!sceneObject()->GetComponent<MsgCenter>()) sceneObject()->AddComponent<MsgCenter>();
   // 7
@@ -116,7 +123,7 @@ void InitManager::OnDestroy() {
 }
 
 void InitManager::CheckLocal() {
-  SetState("extracting");
+  SetState(BootState::Extracting);
   auto* obj = plat::SceneObject::Create(ResourceUpdateManager::kObjectName);
   auto* m = obj->AddComponent<ResourceUpdateManager>();
   obj->AddComponent<ResourceUpdateCheck>();
@@ -140,7 +147,7 @@ void InitManager::CheckLocal() {
 }
 
 void InitManager::MustInit() {
-  SetState("loading configuration");
+  SetState(BootState::LoadingConfiguration);
   plat::SceneObject::Create("ResManager")->AddComponent<ResManager>();
   plat::SceneObject::Create("ObjectCache")->AddComponent<ObjectCache>();
   auto* conf = plat::SceneObject::Create("ResourceManager")->AddComponent<ResourceManager>();
@@ -174,7 +181,7 @@ void InitManager::InitSDK() {
   if (!http) http = sceneObject()->AddComponent<HttpBehaviour>();
   if (sdk) {
     http->zoneTag = sdk->zoneTag();
-    http->platform = LowerAscii(sdk->Platform());
+    http->platform = plat::ToLowerAscii(sdk->Platform());
   }
   http->deviceUniqueIdentifier = steps().deviceUniqueIdentifier;
   // Every request carries the remembered client version. The first request creates the local
@@ -187,7 +194,7 @@ void InitManager::InitSDK() {
   auto login = config("LoginURL");
   if (!login || login->empty()) {
     // Start-up cannot reach any server: say so, and let either button end the application.
-    SetState("stopped: the configuration has no LoginURL");
+    SetState(BootState::StoppedNoLoginUrl);
     auto tip = std::make_shared<UpTips>();
     tip->tipsType = 100;
     tip->sysTips = "localconfig: LoginURL is missing";
@@ -223,7 +230,7 @@ void InitManager::StartUpData() {
 }
 
 void InitManager::Handshake() {
-  SetState("handshake");
+  SetState(BootState::Handshake);
   auto* http = HttpBehaviour::instance();
   if (!http) {
     CheckUp(std::to_string(HttpBehaviour::kNetworkFailure), nullptr);
@@ -265,7 +272,7 @@ void InitManager::CheckUp(const std::optional<std::string>& httpErr, std::shared
     StartGame(true);
     return;
   }
-  SetState("update check");
+  SetState(BootState::UpdateCheck);
   plat::LiveRef<InitManager> self(this);
   check->checkUpdateResources([self](bool ok) {
     if (auto* me = self.get()) me->StartGame(ok);
@@ -287,7 +294,7 @@ void InitManager::ShowFailure(int32_t tipsType, std::string sysTips) {
 }
 
 void InitManager::Quit() {
-  SetState("quit");
+  SetState(BootState::Quit);
   if (steps().quit) steps().quit();
 }
 
@@ -296,7 +303,7 @@ void InitManager::StartGame(bool CheckSuccess) {
     ShowFailure(3, std::string());
     return;
   }
-  SetState("start-game sequence");
+  SetState(BootState::StartGameSequence);
   StartRoutine("StartGameInit", StartGameInit());
 }
 
@@ -323,12 +330,12 @@ plat::Routine InitManager::StartGameInit() {
   }
   if (auto* conf = ResourceManager::instance()) co_yield conf->LoadLocalResource();
   if (!self) co_return;
-  SetState("scene initialisation");
+  SetState(BootState::SceneInitialisation);
   if (steps().initScene) steps().initScene(sceneObject());
   else plat::EngineLog::Warning("start-up has no scene initialisation");
   if (steps().initLanguage) steps().initLanguage();
   else if (auto* lang = Localization::instance()) lang->InitLanguage();
-  SetState("waiting for the login window");
+  SetState(BootState::WaitingForLoginWindow);
 }
 
 void InitManager::afterUpdate() {

@@ -22,6 +22,22 @@
 struct ConnectServer;
 class BootSdkBridge;
 
+// The states of start-up, in the order the chain passes them.
+enum class BootState : uint8_t {
+  NotStarted,
+  Extracting,
+  LoadingConfiguration,
+  StoppedNoLoginUrl,
+  Handshake,
+  UpdateCheck,
+  Quit,
+  StartGameSequence,
+  SceneInitialisation,
+  WaitingForLoginWindow,
+};
+// The text logs and the client print for a state ("" before start-up begins).
+const char* BootStateName(BootState s);
+
 class InitManager : public SingletonBehaviour<InitManager> {
  public:
   using ConfigLookup = std::function<std::optional<std::string>(const std::string& key)>;
@@ -65,8 +81,6 @@ class InitManager : public SingletonBehaviour<InitManager> {
   std::string mainWindow = kFirstWindow;
   int32_t submitTag = 0;
   ScreenSettings screen;
-  // The design scale: the smaller of screen width / 1280 and screen height / 720.
-  float designScale = 1;
 
   // The first window: mainWindow, or the review-mode window when the handshake asked for review.
   std::string FirstWindow() const { return submitTag != 0 ? kReviewWindow : mainWindow; }
@@ -79,7 +93,7 @@ class InitManager : public SingletonBehaviour<InitManager> {
   void ClearStatus();
 
   // Which state of start-up is running, for logs and tests.
-  const std::string& state() const { return state_; }
+  BootState state() const { return state_; }
 
  public:
   void SetUp() override;
@@ -100,9 +114,9 @@ class InitManager : public SingletonBehaviour<InitManager> {
   void ClearOldLocalconfig();
   void ShowFailure(int32_t tipsType, std::string sysTips);
   void Quit();
-  void SetState(std::string s);
+  void SetState(BootState s);
 
   bool binitover = false;
-  std::string state_;
+  BootState state_ = BootState::NotStarted;
   static inline plat::LiveRef<InitManager> _instance;
 };

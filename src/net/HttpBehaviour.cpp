@@ -12,6 +12,7 @@
 #include "net/HttpText.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Xxtea.h"
+#include "platform/engine/AsciiText.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
@@ -178,40 +179,37 @@ HttpBehaviour::Outcome HttpBehaviour::ReadReply(const std::optional<std::string>
 // ---- requests ----
 
 void HttpBehaviour::SendTyped(const std::string& url, const plat::proto::RecordInfo* requestType, RecordPtr request,
-                              const plat::proto::RecordInfo* responseType, RawResponse onResponse, bool er, bool dr,
-                              bool showLoading, bool retry, bool includeOther, bool isRetrying) {
+                              const plat::proto::RecordInfo* responseType, RawResponse onResponse,
+                              const RequestOptions& options) {
   auto x = std::make_shared<Exchange>();
   x->requestType = requestType;
   x->request = std::move(request);
-  Send(std::move(x), "DoRequest", url, responseType, std::move(onResponse), er, dr, showLoading, retry, includeOther,
-       isRetrying);
+  Send(std::move(x), "DoRequest", url, responseType, std::move(onResponse), options);
 }
 
 void HttpBehaviour::SendLua(const std::string& url, plat::Bytes request, const plat::proto::RecordInfo* responseType,
-                            RawResponse onResponse, bool er, bool dr, bool showLoading, bool retry, bool includeOther,
-                            bool isRetrying) {
+                            RawResponse onResponse, const RequestOptions& options) {
   auto x = std::make_shared<Exchange>();
   x->lua = true;
   x->luaBytes = std::move(request);
-  Send(std::move(x), "DoRequestForLua", url, responseType, std::move(onResponse), er, dr, showLoading, retry,
-       includeOther, isRetrying);
+  Send(std::move(x), "DoRequestForLua", url, responseType, std::move(onResponse), options);
 }
 
 void HttpBehaviour::Send(std::shared_ptr<Exchange> x, const char* routine, const std::string& url,
-                         const plat::proto::RecordInfo* responseType, RawResponse onResponse, bool er, bool dr,
-                         bool showLoading, bool retry, bool includeOther, bool isRetrying) {
+                         const plat::proto::RecordInfo* responseType, RawResponse onResponse,
+                         const RequestOptions& options) {
   x->url = url;
   x->responseType = responseType;
-  x->er = er;
-  x->dr = dr;
+  x->er = options.er;
+  x->dr = options.dr;
   x->erKey = symKey;
   x->drKey = symKey;
   x->onResponse = std::move(onResponse);
-  x->showLoading = showLoading;
-  x->retry = retry;
-  x->includeOther = includeOther;
-  x->isRetrying = isRetrying;
-  if (retry) {
+  x->showLoading = options.showLoading;
+  x->retry = options.retry;
+  x->includeOther = options.includeOther;
+  x->isRetrying = options.isRetrying;
+  if (options.retry) {
     // What the retry dialog sends again.
     auto rec = std::make_shared<LastRec>();
     rec->requestPBType = x->requestType;
@@ -221,15 +219,29 @@ void HttpBehaviour::Send(std::shared_ptr<Exchange> x, const char* routine, const
     rec->luaRequest = x->luaBytes;
     rec->bLuaRequest = x->lua;
     rec->onResponse = x->onResponse;
-    rec->showloading = showLoading;
-    rec->er = er;
-    rec->dr = dr;
-    rec->includeOther = includeOther;
+    rec->showloading = options.showLoading;
+    rec->er = options.er;
+    rec->dr = options.dr;
+    rec->includeOther = options.includeOther;
     rec->needRetry = true;
     lastRec = std::move(rec);
   }
   Start(routine, DoRequest(std::move(x)));
 }
+
+namespace {
+
+// The options of the retry dialog's re-send of a typed or script request.
+RequestOptions Again(const HttpBehaviour::LastRec& rec) {
+  return {.er = rec.er,
+          .dr = rec.dr,
+          .showLoading = rec.showloading,
+          .retry = rec.needRetry,
+          .includeOther = rec.includeOther,
+          .isRetrying = true};
+}
+
+}  // namespace
 
 void HttpBehaviour::Retry() {
   if (!lastRec) return;
@@ -244,11 +256,9 @@ void HttpBehaviour::Retry() {
     }
     StartLogin(rec->usr, rec->pwd, rec->onResponse, true);
   } else if (rec->requestPBType && rec->responsePBType && !rec->bLuaRequest) {
-    SendTyped(rec->url, rec->requestPBType, rec->request, rec->responsePBType, rec->onResponse, rec->er, rec->dr,
-              rec->showloading, rec->needRetry, rec->includeOther, true);
+    SendTyped(rec->url, rec->requestPBType, rec->request, rec->responsePBType, rec->onResponse, Again(*rec));
   } else if (rec->bLuaRequest && rec->responsePBType) {
-    SendLua(rec->url, rec->luaRequest, rec->responsePBType, rec->onResponse, rec->er, rec->dr, rec->showloading,
-            rec->needRetry, rec->includeOther, true);
+    SendLua(rec->url, rec->luaRequest, rec->responsePBType, rec->onResponse, Again(*rec));
   }
 }
 
@@ -472,7 +482,7 @@ plat::Routine HttpBehaviour::DoConnectServer(RawResponse onResponse, bool showLo
   req->idfa = SysDelegate::idfa ? SysDelegate::idfa() : std::string();
   req->androidid = SysDelegate::androidid ? SysDelegate::androidid() : std::string();
   if (SysDelegate::googleParam) req->googleParam = SysDelegate::googleParam();
-  req->languagekey = LowerAscii(LocalPrefs::GetString("LocalLanguage"));
+  req->languagekey = plat::ToLowerAscii(LocalPrefs::GetString("LocalLanguage"));
   {
     LoginRequestEncode secret;
     secret.certificate = certificate;

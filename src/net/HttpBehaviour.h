@@ -28,6 +28,7 @@
 #include "core/Singleton.h"
 #include "core/SysDelegate.h"
 #include "net/HandshakeSettings.h"
+#include "net/RequestOptions.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Value.h"
 #include "platform/proto/Record.h"
@@ -163,19 +164,17 @@ class HttpBehaviour : public SingletonBehaviour<HttpBehaviour> {
   // Sends one typed request; returns at once (the first frame's work runs inside the call). A
   // null callback is refused with a logged error.
   template <class TReq, class TResp>
-  void Request(const std::string& url, std::shared_ptr<TReq> request, OnServerResponse<TResp> onResponse, bool er,
-               bool dr, bool showLoading, bool retry, bool includeOther, bool isRetrying = false) {
+  void Request(const std::string& url, std::shared_ptr<TReq> request, OnServerResponse<TResp> onResponse,
+               const RequestOptions& options = {}) {
     if (!onResponse) return LogNullDelegate();
-    SendTyped(url, &TReq::Schema(), std::move(request), &TResp::Schema(), Erase<TResp>(std::move(onResponse)), er,
-              dr, showLoading, retry, includeOther, isRetrying);
+    SendTyped(url, &TReq::Schema(), std::move(request), &TResp::Schema(), Erase<TResp>(std::move(onResponse)), options);
   }
   // Sends the bytes a script encoded; the reply is a LuaResp, alone or in the envelope (TResp).
   template <class TResp>
-  void RequestForLua(const std::string& url, plat::Bytes request, OnServerResponse<TResp> onResponse, bool er, bool dr,
-                     bool showLoading, bool retry, bool includeOther, bool isRetrying = false) {
+  void RequestForLua(const std::string& url, plat::Bytes request, OnServerResponse<TResp> onResponse,
+                     const RequestOptions& options = {}) {
     if (!onResponse) return LogNullDelegate();
-    SendLua(url, std::move(request), &TResp::Schema(), Erase<TResp>(std::move(onResponse)), er, dr, showLoading, retry,
-            includeOther, isRetrying);
+    SendLua(url, std::move(request), &TResp::Schema(), Erase<TResp>(std::move(onResponse)), options);
   }
   // Sends lastRec again (the retry dialog's button).
   void Retry();
@@ -239,15 +238,12 @@ class HttpBehaviour : public SingletonBehaviour<HttpBehaviour> {
   }
   static void LogNullDelegate();
   void SendTyped(const std::string& url, const plat::proto::RecordInfo* requestType, RecordPtr request,
-                 const plat::proto::RecordInfo* responseType, RawResponse onResponse, bool er, bool dr,
-                 bool showLoading, bool retry, bool includeOther, bool isRetrying);
+                 const plat::proto::RecordInfo* responseType, RawResponse onResponse, const RequestOptions& options);
   void SendLua(const std::string& url, plat::Bytes request, const plat::proto::RecordInfo* responseType,
-               RawResponse onResponse, bool er, bool dr, bool showLoading, bool retry, bool includeOther,
-               bool isRetrying);
+               RawResponse onResponse, const RequestOptions& options);
   // The exchange's common part, the retry record when asked, and the task that runs it.
   void Send(std::shared_ptr<Exchange> x, const char* routine, const std::string& url,
-            const plat::proto::RecordInfo* responseType, RawResponse onResponse, bool er, bool dr, bool showLoading,
-            bool retry, bool includeOther, bool isRetrying);
+            const plat::proto::RecordInfo* responseType, RawResponse onResponse, const RequestOptions& options);
   void StartConnect(RawResponse onResponse, bool showLoading, bool isRetrying);
   void StartLogin(const std::string& usr, const std::string& pwd, RawResponse onResponse, bool isRetrying);
   void TakeResponse(int32_t requestID, const std::string& typeName, std::optional<std::string>& httpErr,

@@ -325,21 +325,19 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
 
   // Starts the queued request task and returns at once (it sends within the call when nothing
   // else is in flight). The reply is the envelope NimblyObjPackage<TResp>; its side data is merged
-  // before onFinished runs. onError may be empty.
+  // before onFinished runs. onError may be empty. The options go to the transport as they are.
   template <class TReq, class TResp>
   void NimblyHttpRequest(const std::string& url, std::shared_ptr<TReq> req, OnFinished<TResp> onFinished,
-                         OnError onError, bool er = true, bool dr = true, bool showLoading = true,
-                         bool retry = true) {
-    Queue(MakeQueued<TReq, TResp>(url, std::move(req), std::move(onFinished), std::move(onError), er, dr,
-                                  showLoading, retry));
+                         OnError onError, const RequestOptions& options = {}) {
+    Queue(MakeQueued<TReq, TResp>(url, std::move(req), std::move(onFinished), std::move(onError), options));
   }
   // The silent refresh: enciphered both ways, no busy collider or loading indicator, no retry;
   // failures go straight to errorAction.
   template <class TReq, class TResp>
   void RefreshSilentRequest(const std::string& url, std::shared_ptr<TReq> req, OnFinished<TResp> onFinished,
                             OnError errorAction) {
-    NimblyHttpRequest<TReq, TResp>(url, std::move(req), std::move(onFinished), std::move(errorAction), true, true,
-                                   false, false);
+    NimblyHttpRequest<TReq, TResp>(url, std::move(req), std::move(onFinished), std::move(errorAction),
+                                   {.showLoading = false, .retry = false});
   }
   // The battle start: clears isInited and hands the command and its start request to the battle
   // director, which sends it itself (no queue step).
@@ -552,14 +550,15 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
 
   template <class TReq, class TResp>
   static std::shared_ptr<Queued> MakeQueued(const std::string& url, std::shared_ptr<TReq> req,
-                                            OnFinished<TResp> onFinished, OnError onError, bool er, bool dr,
-                                            bool showLoading, bool retry) {
+                                            OnFinished<TResp> onFinished, OnError onError,
+                                            const RequestOptions& options) {
     auto q = std::make_shared<Queued>();
     q->url = url;
-    q->showLoading = showLoading;
+    q->showLoading = options.showLoading;
     q->onError = std::move(onError);
-    q->send = [url, req = std::move(req), onFinished = std::move(onFinished), er, dr, showLoading, retry,
-               onError = q->onError](NimblyHttpWrapper& self, uint64_t ticket) mutable {
+    q->send = [url, req = std::move(req), onFinished = std::move(onFinished), options, onError = q->onError](
+                  NimblyHttpWrapper& self, uint64_t ticket) mutable {
+      const bool showLoading = options.showLoading;
       plat::LiveRef<NimblyHttpWrapper> me(&self);
       OnServerResponse<NimblyObjPackage<TResp>> handler =
           [me, ticket, onFinished, onError, showLoading](const std::optional<std::string>& err,
@@ -575,8 +574,7 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
         handler(std::to_string(HttpBehaviour::kNetworkFailure), nullptr);
         return;
       }
-      http->Request<TReq, NimblyObjPackage<TResp>>(url, req, std::move(handler), er, dr, showLoading, retry, true,
-                                                   false);
+      http->Request<TReq, NimblyObjPackage<TResp>>(url, req, std::move(handler), options);
     };
     return q;
   }

@@ -192,7 +192,7 @@ void NimblyHttpWrapper::DoLookFor(int32_t count, bool isSilverLookFor,
         }
         if (onFinished) onFinished(resp ? resp->resp : nullptr);
       },
-      std::move(onError), true, true, true, true);
+      std::move(onError), {.er = true, .dr = true, .showLoading = true, .retry = true});
 }
 
 void NimblyHttpWrapper::DoHuntSoul(int32_t count, std::function<void(std::shared_ptr<NimblyHuntSoulResp>)> onFinished,
@@ -213,7 +213,7 @@ void NimblyHttpWrapper::DoHuntSoul(int32_t count, std::function<void(std::shared
         }
         if (onFinished) onFinished(resp);
       },
-      std::move(onError), true, true, true, true);
+      std::move(onError), {.er = true, .dr = true, .showLoading = true, .retry = true});
 }
 
 void NimblyHttpWrapper::DoHuntHorse(int32_t count,
@@ -233,5 +233,5 @@ void NimblyHttpWrapper::DoHuntHorse(int32_t count,
         }
         if (onFinished) onFinished(resp);
       },
-      std::move(onError), true, true, true, true);
+      std::move(onError), {.er = true, .dr = true, .showLoading = true, .retry = true});
 }

@@ -53,7 +53,7 @@ void NimblyHttpWrapper::NimblyDoLoadMain(MainSyncFinished onFinished, OnError on
       [me, onFinished = std::move(onFinished)](std::shared_ptr<NimblyMainPBRespExt> resp) {
         if (NimblyHttpWrapper* w = me.get()) w->NimblyOnMainSync(resp, onFinished);
       },
-      std::move(onError), true, true, true, true);
+      std::move(onError), {.er = true, .dr = true, .showLoading = true, .retry = true});
 }
 
 void NimblyHttpWrapper::NimblyLoadMain(MainSyncFinished onFinished, OnError onError) {
@@ -263,7 +263,7 @@ void NimblyHttpWrapper::NimblyLoadTime(std::function<void()> onFinished) {
         w->NimblyUpdateTimeInfo(timeInfo);
         if (onFinished) onFinished();
       },
-      nullptr, true, true, true, true);
+      nullptr, {.er = true, .dr = true, .showLoading = true, .retry = true});
 }
 
 void NimblyHttpWrapper::NimblysyncSysInfo(std::shared_ptr<ServerAccept> req,
@@ -282,7 +282,7 @@ void NimblyHttpWrapper::NimblysyncSysInfo(std::shared_ptr<ServerAccept> req,
         }
         if (onFinished) onFinished(reply ? reply->notice : nullptr);
       },
-      std::move(onError), true, true, false, false);
+      std::move(onError), {.showLoading = false, .retry = false});
 }
 
 void NimblyHttpWrapper::NimblyUpdateTimeInfo(const std::shared_ptr<NimblyLoadTimeResp>& timeInfo) {

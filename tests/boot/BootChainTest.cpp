@@ -28,7 +28,6 @@ TEST_F(BootChainTest, ColdStartRunsEveryStepInOrderAndReachesTheSceneInitialisat
   EXPECT_EQ(engine->clock().targetFrameRate(), 30);
   EXPECT_EQ(engine->clock().vSyncCount(), 0);
   EXPECT_EQ(boot->screen.orientation, InitManager::Orientation::LandscapeLeft);
-  EXPECT_FLOAT_EQ(boot->designScale, 1.0f);
   EXPECT_TRUE(engine->scene().FindObject("ScaleManager"));
   EXPECT_TRUE(engine->scene().FindObject("sdk"));
   EXPECT_TRUE(boot->sceneObject()->GetComponent<MsgCenter>());
@@ -69,7 +68,7 @@ TEST_F(BootChainTest, ColdStartRunsEveryStepInOrderAndReachesTheSceneInitialisat
     EXPECT_TRUE(engine->scene().FindObject(name)) << name;
   EXPECT_TRUE(AtlasManager::instance());
   EXPECT_EQ(boot->FirstWindow(), "ui_win_start");
-  EXPECT_EQ(boot->state(), "waiting for the login window");
+  EXPECT_EQ(boot->state(), BootState::WaitingForLoginWindow);
   EXPECT_EQ(LocalPrefs::GetString("LocalLanguage"), "zhhans");
   EXPECT_TRUE(tips.empty());
 }

@@ -65,7 +65,7 @@ TEST_F(HttpBehaviourTest, HeadersGoInTheirOrderWithTheirValues) {
   };
   Step(7);
   const std::string stamp = FloatText(clock().realtimeSinceStartup());
-  Send(SampleRecord(), true, true, true, true, true, "buyItem");
+  Send(SampleRecord(), {.er = true, .dr = true, .showLoading = true, .retry = true, .includeOther = true}, "buyItem");
   ASSERT_EQ(posts.size(), 1u);
   EXPECT_EQ(Last().url, "http://game.test/vornkServer/");
   const SysDelegate::HeaderList want = {
@@ -82,7 +82,7 @@ TEST_F(HttpBehaviourTest, HeadersGoInTheirOrderWithTheirValues) {
 
   SysDelegate::calcSign = nullptr;
   http->localVersion = nullptr;
-  Send(SampleRecord(), false, false, false, false, false);
+  Send(SampleRecord(), {.er = false, .dr = false, .showLoading = false, .retry = false, .includeOther = false});
   EXPECT_FALSE(Last().Has("sign"));
   EXPECT_EQ(Last().Header("IncludeOther"), "False");
   EXPECT_EQ(Last().Header("mainVersion"), "0");
@@ -92,32 +92,34 @@ TEST_F(HttpBehaviourTest, HeadersGoInTheirOrderWithTheirValues) {
 TEST_F(HttpBehaviourTest, BodyFormsOfTypedRequests) {
   const plat::Bytes plain = plat::proto::Encode(*SampleRecord());
   // plain: the record's encoding as it stands
-  Send(SampleRecord(), false);
+  Send(SampleRecord(), {.er = false, .dr = false, .includeOther = false});
   EXPECT_EQ(Last().body, plain);
   // enciphered: one zero byte then the record, enciphered as a whole
-  Send(SampleRecord(), true);
+  Send(SampleRecord(), {.dr = false, .includeOther = false});
   auto deciphered = plat::crypto::XxteaDecrypt(Last().body, http->symKey);
   ASSERT_TRUE(deciphered);
   EXPECT_EQ(*deciphered, Cat(B({0}), plain));
   // a record that encodes to nothing still sends a body when enciphered
-  Send(std::shared_ptr<LoginRequestEncode>(), true);
+  Send(std::shared_ptr<LoginRequestEncode>(), {.dr = false, .includeOther = false});
   EXPECT_FALSE(Last().body.empty());
   EXPECT_EQ(*plat::crypto::XxteaDecrypt(Last().body, http->symKey), B({0}));
   // NoPBRequest: four zero bytes, never enciphered
-  http->Request<NoPBRequest, ConnectServer>("ping", std::make_shared<NoPBRequest>(), Record<ConnectServer>(), true,
-                                            true, false, false, false);
+  http->Request<NoPBRequest, ConnectServer>("ping", std::make_shared<NoPBRequest>(), Record<ConnectServer>(),
+                                            {.showLoading = false, .retry = false, .includeOther = false});
   EXPECT_EQ(Last().body, B({0, 0, 0, 0}));
 }
 
 TEST_F(HttpBehaviourTest, ScriptRequestsMarkThemselvesAndSendTheirBytes) {
   http->platform = "android";
   const plat::Bytes bytes = B({8, 7, 18, 1, 65});
-  http->RequestForLua<LuaResp>("luaCmd", bytes, Record<LuaResp>(), true, true, false, false, false);
+  http->RequestForLua<LuaResp>("luaCmd", bytes, Record<LuaResp>(),
+                               {.showLoading = false, .retry = false, .includeOther = false});
   EXPECT_EQ(Last().Header("luaReq"), "True");
   EXPECT_FALSE(Last().Has("platform"));
   EXPECT_EQ(Last().headers.size(), 12u) << "no \"platform\", no \"sign\" without the hook";
   EXPECT_EQ(*plat::crypto::XxteaDecrypt(Last().body, http->symKey), Cat(B({0}), bytes));
-  http->RequestForLua<LuaResp>("luaCmd", plat::Bytes(), Record<LuaResp>(), false, false, false, false, false);
+  http->RequestForLua<LuaResp>("luaCmd", plat::Bytes(), Record<LuaResp>(),
+                               {.er = false, .dr = false, .showLoading = false, .retry = false, .includeOther = false});
   EXPECT_TRUE(Last().body.empty());
   // a typed request carries "False" and the platform
   SendDefault();
@@ -126,8 +128,11 @@ TEST_F(HttpBehaviourTest, ScriptRequestsMarkThemselvesAndSendTheirBytes) {
 }
 
 TEST_F(HttpBehaviourTest, NullCallbacksAreRefusedAndNothingIsSent) {
-  http->Request<LoginRequestEncode, ConnectServer>("x", SampleRecord(), nullptr, false, false, false, false, false);
-  http->RequestForLua<LuaResp>("x", plat::Bytes(), nullptr, false, false, false, false, false);
+  http->Request<LoginRequestEncode, ConnectServer>(
+      "x", SampleRecord(), nullptr,
+      {.er = false, .dr = false, .showLoading = false, .retry = false, .includeOther = false});
+  http->RequestForLua<LuaResp>("x", plat::Bytes(), nullptr,
+                               {.er = false, .dr = false, .showLoading = false, .retry = false, .includeOther = false});
   http->ConnectServer(nullptr, false);
   http->Login("u", "p", nullptr);
   EXPECT_TRUE(posts.empty());
@@ -171,7 +176,7 @@ TEST_F(HttpBehaviourTest, EveryReplyEndsAsOneOutcomeOutsideTheGameScene) {
     SCOPED_TRACE(c.name);
     answers.clear();
     httpTags = 0;
-    Send<LoginRequestEncode, ConnectServer>(SampleRecord(), false, c.dr, true, true);
+    Send<LoginRequestEncode, ConnectServer>(SampleRecord(), {.er = false, .dr = c.dr, .includeOther = false});
     auto www = Last().www;
     if (c.platformError)
       www->Fail(*c.platformError);
@@ -271,7 +276,8 @@ TEST_F(HttpBehaviourTest, InTheGameSceneEachCodeGetsItsPolicy) {
     http->isServerConnect = true;
     http->bRetrying = false;
     if (c.lua)
-      http->RequestForLua<LuaResp>("luaCmd", plat::Bytes(), Record<LuaResp>(), false, false, true, c.retry, false);
+      http->RequestForLua<LuaResp>("luaCmd", plat::Bytes(), Record<LuaResp>(),
+                                   {.er = false, .dr = false, .retry = c.retry, .includeOther = false});
     else
       SendDefault(c.retry);
     EXPECT_EQ(loadingShown, 1);
@@ -308,7 +314,7 @@ TEST_F(HttpBehaviourTest, InTheGameSceneEachCodeGetsItsPolicy) {
 
 TEST_F(HttpBehaviourTest, TheRetryDialogResendsExactlyTheRecordedRequest) {
   EnterScene("Game");
-  Send(SampleRecord(), true, true, true, true, true, "buyItem");
+  Send(SampleRecord(), {.er = true, .dr = true, .showLoading = true, .retry = true, .includeOther = true}, "buyItem");
   const transport_test::Posted first = Last();
   FinishWithError("Recv failure: Connection reset by peer");
   ASSERT_EQ(dialogs.size(), 1u);
@@ -338,8 +344,9 @@ TEST_F(HttpBehaviourTest, TheRetryDialogResendsExactlyTheRecordedRequest) {
 
 TEST_F(HttpBehaviourTest, ScriptRecordsAreResentThroughTheScriptPath) {
   EnterScene("Game");
-  http->RequestForLua<TestEnvelope<LuaResp>>("luaCmd", B({1, 2}), Record<TestEnvelope<LuaResp>>(), true, true, true,
-                                             true, true);
+  http->RequestForLua<TestEnvelope<LuaResp>>(
+      "luaCmd", B({1, 2}), Record<TestEnvelope<LuaResp>>(),
+      {.er = true, .dr = true, .showLoading = true, .retry = true, .includeOther = true});
   ASSERT_TRUE(http->lastRec);
   EXPECT_TRUE(http->lastRec->bLuaRequest);
   EXPECT_EQ(http->lastRec->requestPBType, nullptr);
@@ -379,12 +386,13 @@ TEST_F(HttpBehaviourTest, RequestsDuringARetryDialogAreDroppedAndTheQueueIsRelea
   const int32_t idBefore = http->nowID;
 
   // another caller's request: dropped unsent, its callback never runs, no id is taken
-  Send(SampleRecord(), false, false, true, false, false, "second");
+  Send(SampleRecord(), {.er = false, .dr = false, .retry = false, .includeOther = false}, "second");
   EXPECT_EQ(posts.size(), 1u);
   EXPECT_EQ(http->nowID, idBefore);
   EXPECT_EQ(httpTags, 1) << "the queue is released once the dialog's re-send is done";
   // a script request dropped the same way releases the queue at once
-  http->RequestForLua<LuaResp>("lua", plat::Bytes(), Record<LuaResp>(), false, false, false, false, false);
+  http->RequestForLua<LuaResp>("lua", plat::Bytes(), Record<LuaResp>(),
+                               {.er = false, .dr = false, .showLoading = false, .retry = false, .includeOther = false});
   EXPECT_EQ(posts.size(), 1u);
   EXPECT_EQ(httpTags, 2);
 
@@ -436,7 +444,8 @@ TEST_F(HttpBehaviourTest, TheTimeOutFiresOnlyAfterMoreThanItsSeconds) {
   Last().www->Reply(B({0}));
   Step();
   httpTags = 0;
-  http->RequestForLua<LuaResp>("lua", plat::Bytes(), Record<LuaResp>(), false, false, false, false, false);
+  http->RequestForLua<LuaResp>("lua", plat::Bytes(), Record<LuaResp>(),
+                               {.er = false, .dr = false, .showLoading = false, .retry = false, .includeOther = false});
   Step(5);
   ASSERT_EQ(answers.size(), 2u);
   EXPECT_EQ(answers[1].err, "800");

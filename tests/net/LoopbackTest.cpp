@@ -73,10 +73,12 @@ class LoopbackTest : public TransportTest {
     auto z = std::make_shared<ZoneStatus>();
     z->name = name;
     if (includeOther)
-      http->Request<ZoneStatus, TestEnvelope<ZoneStatus>>("shout", z, Record<TestEnvelope<ZoneStatus>>(), er, er,
-                                                           false, false, true);
+      http->Request<ZoneStatus, TestEnvelope<ZoneStatus>>("shout", z, Record<TestEnvelope<ZoneStatus>>(),
+                                                          {.er = er, .dr = er, .showLoading = false, .retry = false});
     else
-      http->Request<ZoneStatus, ZoneStatus>("shout", z, Record<ZoneStatus>(), er, er, false, false, false);
+      http->Request<ZoneStatus, ZoneStatus>(
+          "shout", z, Record<ZoneStatus>(),
+          {.er = er, .dr = er, .showLoading = false, .retry = false, .includeOther = false});
   }
 
   sample::SampleServer server;
@@ -216,7 +218,8 @@ TEST_F(LoopbackTest, TheRetryDialogResendsOverTheWire) {
   game.InjectFault("shout", PostFault::Drop());
   auto z = std::make_shared<ZoneStatus>();
   z->name = "again";
-  http->Request<ZoneStatus, ZoneStatus>("shout", z, Record<ZoneStatus>(), true, true, false, true, false);
+  http->Request<ZoneStatus, ZoneStatus>("shout", z, Record<ZoneStatus>(),
+                                        {.showLoading = false, .includeOther = false});
   ASSERT_TRUE(StepUntil([&] { return !dialogs.empty(); }));
   EXPECT_EQ(dialogs[0].content, "L(800)");
   dialogs[0].onSure();
@@ -242,8 +245,8 @@ TEST_F(LoopbackTest, EnvelopesScriptRepliesAndBodilessRequests) {
   // a script request: the server wraps the reply in LuaResp, then in the envelope
   ZoneStatus z;
   z.name = "lua";
-  http->RequestForLua<TestEnvelope<LuaResp>>("shout", plat::proto::Encode(z), Record<TestEnvelope<LuaResp>>(), true,
-                                             true, false, false, true);
+  http->RequestForLua<TestEnvelope<LuaResp>>("shout", plat::proto::Encode(z), Record<TestEnvelope<LuaResp>>(),
+                                             {.showLoading = false, .retry = false});
   ASSERT_TRUE(WaitForAnswers(3));
   ASSERT_EQ(answers[2].err, std::nullopt);
   auto lua = std::dynamic_pointer_cast<TestEnvelope<LuaResp>>(answers[2].reply);
@@ -261,8 +264,8 @@ TEST_F(LoopbackTest, EnvelopesScriptRepliesAndBodilessRequests) {
     sawNoRecord = cmd.noRecord;
     return GameServer::Answer::Raw({});
   });
-  http->Request<NoPBRequest, LuaResp>("ping", std::make_shared<NoPBRequest>(), Record<LuaResp>(), true, true, false,
-                                      false, false);
+  http->Request<NoPBRequest, LuaResp>("ping", std::make_shared<NoPBRequest>(), Record<LuaResp>(),
+                                      {.showLoading = false, .retry = false, .includeOther = false});
   ASSERT_TRUE(WaitForAnswers(4));
   EXPECT_EQ(answers[3].err, std::nullopt);
   EXPECT_TRUE(sawNoRecord);

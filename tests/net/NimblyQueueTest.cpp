@@ -23,8 +23,8 @@ class QueueTest : public session_test::HolderTest {
     NimblyHttpWrapper::OnError onError;
     if (withError) onError = [this, url] { errors.push_back(url); };
     wrapper->NimblyHttpRequest<ZoneStatus, ZoneStatus>(
-        url, req, [this, url](std::shared_ptr<ZoneStatus>) { finished.push_back(url); }, onError, false, false,
-        showLoading, false);
+        url, req, [this, url](std::shared_ptr<ZoneStatus>) { finished.push_back(url); }, onError,
+        {.er = false, .dr = false, .showLoading = showLoading, .retry = false});
   }
   void ReplyTo(size_t i, const Pkg& pkg = Pkg()) {
     ASSERT_LT(i, posts.size());
@@ -147,17 +147,17 @@ TEST_F(QueueTest, SideDataIsMergedBeforeTheCallback) {
   size_t seenGifts = 0;
   float seenFight = 0;
   int seenStatus = 0;
-  wrapper->NimblyHttpRequest<ZoneStatus, ZoneStatus>(
-      "cmd", std::make_shared<ZoneStatus>(),
-      [&](std::shared_ptr<ZoneStatus> r) {
-        EXPECT_NE(r, nullptr);
-        for (const auto& t : wrapper->taskCache.taskContents) seenTasks.push_back(t->taskId);
-        seenGifts = wrapper->conditionGiftRespsCache.size();
-        seenFight = wrapper->NimblyTeamFightSum;
-        seenStatus = wrapper->NimblyCountryTaskStatus;
-        EXPECT_FALSE(wrapper->isRequiring);
-      },
-      nullptr, false, false, true, false);
+  wrapper->NimblyHttpRequest<ZoneStatus, ZoneStatus>("cmd", std::make_shared<ZoneStatus>(),
+                                                     [&](std::shared_ptr<ZoneStatus> r) {
+                                                       EXPECT_NE(r, nullptr);
+                                                       for (const auto& t : wrapper->taskCache.taskContents)
+                                                         seenTasks.push_back(t->taskId);
+                                                       seenGifts = wrapper->conditionGiftRespsCache.size();
+                                                       seenFight = wrapper->NimblyTeamFightSum;
+                                                       seenStatus = wrapper->NimblyCountryTaskStatus;
+                                                       EXPECT_FALSE(wrapper->isRequiring);
+                                                     },
+                                                     nullptr, {.er = false, .dr = false, .retry = false});
   ReplyTo(0, pkg);
   Step();
   EXPECT_EQ(seenTasks, (std::vector<std::string>{"t1", "t2"}));
@@ -215,7 +215,7 @@ TEST_F(QueueTest, RequestSentFromTheCallbackIsNotReleasedByTheEarlierExchangesEn
         finished.push_back("first");
         Queue("second");  // goes out at once: the first has released the queue
       },
-      nullptr, false, false, true, false);
+      nullptr, {.er = false, .dr = false, .retry = false});
   Queue("third");
   const int tagsBefore = httpTags;
   ReplyTo(0);

@@ -126,14 +126,18 @@ class TransportTest : public testing_support::EngineTest {
   OnServerResponse<T> Record() {
     return [this](const std::optional<std::string>& e, std::shared_ptr<T> r) { answers.push_back(Answer{e, r}); };
   }
-  // Sends a typed request with the given flags and the session key as both keys.
+  // The fixture's plain request: not enciphered either way, no "IncludeOther", the loading
+  // indicator and the retry dialog on.
+  static constexpr RequestOptions kPlain{.er = false, .dr = false, .includeOther = false};
+  // Sends a typed request with the given options and the session key as both keys.
   template <class TReq = LoginRequestEncode, class TResp = ConnectServer>
-  void Send(std::shared_ptr<TReq> req, bool er = false, bool dr = false, bool showLoading = true, bool retry = true,
-            bool includeOther = false, const std::string& url = "syncMainInfo") {
-    http->Request<TReq, TResp>(url, std::move(req), Record<TResp>(), er, dr, showLoading, retry, includeOther);
+  void Send(std::shared_ptr<TReq> req, const RequestOptions& options = kPlain,
+            const std::string& url = "syncMainInfo") {
+    http->Request<TReq, TResp>(url, std::move(req), Record<TResp>(), options);
   }
   void SendDefault(bool retry = true, const std::string& url = "syncMainInfo") {
-    Send(std::make_shared<LoginRequestEncode>(), false, false, true, retry, false, url);
+    Send(std::make_shared<LoginRequestEncode>(), {.er = false, .dr = false, .retry = retry, .includeOther = false},
+         url);
   }
   // Steps frames, pausing a little between them, until pred holds or 20 s of wall time passed.
   bool StepUntil(const std::function<bool()>& pred) {

@@ -10,49 +10,11 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/FrameDriver.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 
 namespace plat {
-
-struct RoutineState {
-  // what every resume touches comes first, within one cache line
-  Routine routine;
-  bool running = false;
-  bool stopped = false;
-  bool finished = false;
-  Wait::Kind waitKind = Wait::Kind::NextFrame;
-  int64_t yieldFrame = 0;
-  double due = 0;
-  Component* owner = nullptr;  // null: an engine-level routine
-  std::shared_ptr<LiveBlock> ownerBlock;
-  Wait wait;  // a copy of the last wait, except for next-frame waits
-  std::string name;
-};
-
-class RoutineScheduler {
- public:
-  RoutineRef Start(Component* owner, std::string name, Routine r);
-  // Marks stopped; the body's frame is released now unless the routine is the one running.
-  void Stop(const std::shared_ptr<RoutineState>& s);
-  void RunDue(int64_t frame);       // routines whose wait is over (phase 7)
-  void RunEndOfFrame(int64_t frame); // end-of-frame waits (phase 9)
-  void BeginFrame();
-  size_t waitingCount() const;
-  void Clear();
-
- private:
-  friend class Engine;
-  // Both take the queue entry and pass it on to the next queue (or drop it when the routine ended).
-  void Advance(std::shared_ptr<RoutineState>&& s);
-  void Schedule(std::shared_ptr<RoutineState>&& s);
-  void Finish(const std::shared_ptr<RoutineState>& s);
-  bool WaitOver(RoutineState& s) const;
-  Engine* engine_ = nullptr;
-  std::vector<std::shared_ptr<RoutineState>> nextFrameDue_, nextFrameIncoming_;
-  std::vector<std::shared_ptr<RoutineState>> polled_;
-  std::vector<std::shared_ptr<RoutineState>> endOfFrame_;
-};
 
 class Engine {
  public:

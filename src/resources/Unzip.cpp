@@ -228,6 +228,7 @@ void Unzip::Pump() {
   Progress += p.progress;
   for (auto& n : p.done) unzippedFile_->fileNames.push_back(std::move(n));
   failedCnt += static_cast<int32_t>(p.failed.size());
+  failedTotal += static_cast<int32_t>(p.failed.size());
   for (auto& n : p.failed) failed_.push_back(std::move(n));
   if (IsDone() && pool_) {
     pool_.reset();  // every task has reported: the workers are ending

@@ -487,7 +487,8 @@ TEST(HttpBehaviourHelpers, ParseErrorTakesTheFirstRunOfDigits) {
 }
 
 TEST(HttpBehaviourHelpers, PasswordsTravelAsTheBytesOfTheirBase64Text) {
-  EXPECT_EQ(HttpBehaviour::ToBase64Bytes(B("pässword")), B(plat::crypto::Base64Encode(B("pässword"))));
+  EXPECT_EQ(HttpBehaviour::ToBase64Bytes(B("pässword")), B("cMOkc3N3b3Jk"));  // of the UTF-8 bytes
+  EXPECT_EQ(HttpBehaviour::ToBase64Bytes(B("ab")), B("YWI="));
   EXPECT_TRUE(HttpBehaviour::ToBase64Bytes(plat::Bytes()).empty());
 }
 

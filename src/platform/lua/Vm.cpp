@@ -256,7 +256,8 @@ int Handle::type() const {
 
 void Handle::Push(lua_State* L) const {
   lua_State* own = state();
-  if (!own) {
+  // A value of another VM (or of a closed one) is nil here.
+  if (!own || static_cast<detail::CoreHead*>(detail::CoreOf(L)) != ref_->head) {
     lua_pushnil(L);
     return;
   }

@@ -11,6 +11,7 @@
 #include "core/ResourceSettings.h"
 #include "core/SysDelegate.h"
 #include "platform/crypto/Md5.h"
+#include "platform/engine/AsciiText.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/io/Files.h"
@@ -19,11 +20,6 @@
 #include "resources/ResourceUpdateManager.h"
 
 namespace {
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
 
 std::string Hook(const DelegateSlot<std::string()>& slot) { return slot ? slot() : std::string(); }
 
@@ -128,7 +124,7 @@ ResourceUpdateCheck::SavedFiles ResourceUpdateCheck::readFileInfos() {
   return out;
 }
 
-void ResourceUpdateCheck::saveFileInfos(const SavedFiles& updatedFiles, bool overwrite) {
+bool ResourceUpdateCheck::saveFileInfos(const SavedFiles& updatedFiles, bool overwrite) {
   SavedFiles list = readFileInfos();
   std::map<std::string, size_t> index;
   for (size_t i = 0; i < list.size(); ++i) index.emplace(list[i]->filePath, i);
@@ -147,8 +143,9 @@ void ResourceUpdateCheck::saveFileInfos(const SavedFiles& updatedFiles, bool ove
   for (const auto& f : list) text += f->filePath + "," + f->md5 + "\r\n";
   const std::string path = plat::PathCombine(ResourceSettings::ResRoot(), ResourceSettings::Basic_CONF);
   std::string why;
-  if (!plat::Files::WriteAllAtomic(path, text, &why))
-    plat::EngineLog::Error(std::string("cannot write ") + ResourceSettings::Basic_CONF + ": " + why);
+  if (plat::Files::WriteAllAtomic(path, text, &why)) return true;
+  plat::EngineLog::Error(std::string("cannot write ") + ResourceSettings::Basic_CONF + ": " + why);
+  return false;
 }
 
 std::optional<std::string> ResourceUpdateCheck::DataFileOf(const std::string& filePath) {
@@ -175,7 +172,7 @@ std::optional<std::string> ResourceUpdateCheck::CheckSums(const SavedFiles& file
     if (!path) return "the listed file \"" + f->filePath + "\" is not a path inside the data folder";
     auto content = plat::Files::ReadAll(*path);
     if (!content) return "the updated file " + f->filePath + " is missing";
-    if (plat::crypto::Md5Hex(std::string_view(*content)) != Lower(f->md5))
+    if (plat::crypto::Md5Hex(std::string_view(*content)) != plat::ToLowerAscii(f->md5))
       return "the updated file " + f->filePath + " does not match its sum " + f->md5;
   }
   return std::nullopt;
@@ -415,8 +412,8 @@ plat::Routine ResourceUpdateCheck::BackUpdateTask(std::vector<UrlInfo> urls, Sav
       prefs->saveString(doneKey, "");
       prefs->saveString(unzipKey, "");
     } else {
-      prefs->saveBool(ResourceSettings::hasBackUpdated(install), true);
-      saveFileInfos(backUpdateFiles, false);
+      // The sums first: the flag vouches for them, so it is saved only once they are.
+      if (saveFileInfos(backUpdateFiles, false)) prefs->saveBool(ResourceSettings::hasBackUpdated(install), true);
     }
   }
   m->showBlackUI = false;

@@ -40,7 +40,8 @@ class ResourceUpdateCheck : public SingletonBehaviour<ResourceUpdateCheck> {
   bool hasBackUpdated();
   // The file-sum list "basicInfos.txt": one "path,md5" line each, CR LF ended.
   SavedFiles readFileInfos();
-  void saveFileInfos(const SavedFiles& updatedFiles, bool overwrite);
+  // False (and logged) when the list cannot be written.
+  bool saveFileInfos(const SavedFiles& updatedFiles, bool overwrite);
   SavedFiles CheckFileInfos() { return readFileInfos(); }
 
   // The foreground update: downloads into "download", extracts, checks the sums; the result tells

@@ -19,6 +19,7 @@
 
 #include "core/JsonValue.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/JsonDepth.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Value.h"
@@ -76,6 +77,10 @@ std::string ToJson(const T& obj) {
 // For a shared_ptr or optional T, "null" reads as a null pointer or an empty optional.
 template <class T>
 std::optional<T> FromJson(std::string_view json) {
+  if (plat::JsonNestingDepth(json) > plat::kMaxJsonDepth) {
+    detail::LogJsonError("cannot read JSON", "nested deeper than " + std::to_string(plat::kMaxJsonDepth) + " levels");
+    return std::nullopt;
+  }
   try {
     nlohmann::json j = nlohmann::json::parse(json.begin(), json.end());
     if constexpr (detail::IsSharedPtr<T>::value) {

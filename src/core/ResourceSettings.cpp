@@ -40,8 +40,8 @@ std::optional<std::string> ResourceSettings::LocalManifestFilePath() {
   return PathCombine(Paths::StreamingAssetsPath(), *folder);
 }
 
-std::string ResourceSettings::DownloadPath() { return PathCombine(Paths::PersistentDataPath(), "download"); }
-std::string ResourceSettings::BackUpdatePath() { return PathCombine(Paths::PersistentDataPath(), "backdownload"); }
+std::string ResourceSettings::DownloadPath() { return PathCombine(Paths::PersistentDataPath(), kDownloadFolder); }
+std::string ResourceSettings::BackUpdatePath() { return PathCombine(Paths::PersistentDataPath(), kBackUpdateFolder); }
 
 std::string ResourceSettings::fileName(std::string_view fullPath) {
   size_t slash = fullPath.rfind('/');

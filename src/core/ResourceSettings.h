@@ -22,6 +22,9 @@ class ResourceSettings {
   static constexpr const char* FileInfoConf = "fileInfos.txt";
   static constexpr const char* BackUpdate_CONF = "backUpdateFiles.txt";
   static constexpr const char* Basic_CONF = "basicInfos.txt";
+  // The download folders under the persistent data path (DownloadPath, BackUpdatePath).
+  static constexpr const char* kDownloadFolder = "download";
+  static constexpr const char* kBackUpdateFolder = "backdownload";
   static constexpr const char* HaveUpFile_CONF = "haveUpFileInfo.txt";
   static constexpr const char* LoadAssetFromBundleKey = "loadAssetFromBundle";
   static constexpr const char* PRODUCT_PATH_SOURCES = "Sources/Product";

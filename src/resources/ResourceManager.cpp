@@ -4,6 +4,7 @@
 #include "core/JsonValue.h"
 #include "core/ResourceSettings.h"
 #include "platform/assets/BundleSystem.h"
+#include "platform/engine/JsonDepth.h"
 #include "platform/engine/Log.h"
 #include "platform/io/Paths.h"
 #include "resources/MyStrHelper.h"
@@ -41,6 +42,7 @@ std::optional<bool> ValueAs(const plat::Value& v) {
 }  // namespace
 
 std::optional<ResourceManager::ConfigDict> ResourceManager::ParseConfig(std::string_view text, std::string* error) {
+  if (!plat::JsonDepthWithinLimit(text, "the text", error)) return std::nullopt;
   nlohmann::json j = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
   if (j.is_discarded() || !j.is_object()) {
     if (error) *error = j.is_discarded() ? "the text is no JSON" : "the JSON text is no object";
@@ -54,6 +56,7 @@ std::optional<ResourceManager::ConfigDict> ResourceManager::ParseConfig(std::str
 std::optional<ResourceManager::JsonMembers> ResourceManager::ParseMembers(std::string_view text, std::string* error) {
   // The parser's callback sees every member of the top-level object in file order, also a name that
   // comes twice (the parsed object keeps only one of them).
+  if (!plat::JsonDepthWithinLimit(text, "the text", error)) return std::nullopt;
   JsonMembers members;
   std::optional<std::string> pendingKey;
   auto collect = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 
 #include "core/DataUtils.h"
@@ -9,6 +10,7 @@
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
 #include "core/SysDelegate.h"
+#include "platform/engine/AsciiText.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/io/FileLoad.h"
@@ -24,17 +26,6 @@ namespace {
 std::string Slashes(std::string s) {
   std::replace(s.begin(), s.end(), '\\', '/');
   return s;
-}
-
-bool EndsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-std::string Trim(const std::string& s) {
-  size_t b = 0, e = s.size();
-  while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
-  while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
-  return s.substr(b, e - b);
 }
 
 // Whether path lies inside folder, compared on their absolute, lexically normal forms.
@@ -95,7 +86,7 @@ plat::net::HttpClient& ResourceUpdateManager::Client() {
 
 bool ResourceUpdateManager::isCurVersionRes(const std::string& resName, const std::vector<std::string>& tounzip) {
   const std::string tail = "/" + resName;
-  return std::any_of(tounzip.begin(), tounzip.end(), [&](const std::string& p) { return EndsWith(p, tail); });
+  return std::any_of(tounzip.begin(), tounzip.end(), [&](const std::string& p) { return p.ends_with(tail); });
 }
 
 bool ResourceUpdateManager::fileInInfos(const std::string& filePath, const FileInfos& localInfos) {
@@ -124,8 +115,8 @@ plat::Routine ResourceUpdateManager::checkLocalResourcesUnZip(std::function<void
   while (start <= text.size()) {
     size_t nl = text.find('\n', start);
     if (nl == std::string::npos) nl = text.size();
-    std::string piece = Slashes(base + Trim(text.substr(start, nl - start)));
-    if (EndsWith(piece, ".zip") && (piece.find("/" + installVersion + "-") != std::string::npos ||
+    std::string piece = Slashes(base + std::string(plat::TrimAscii(text.substr(start, nl - start))));
+    if (piece.ends_with(".zip") && (piece.find("/" + installVersion + "-") != std::string::npos ||
                                     piece.find("/" + installVersion + ".") != std::string::npos))
       tounzip.push_back(std::move(piece));
     start = nl + 1;
@@ -163,7 +154,7 @@ plat::Routine ResourceUpdateManager::unzipFiles(Unzip* unzip, std::string key, s
   std::vector<std::string> archives;
   for (auto& f : Files::ListFiles(path)) {
     std::string p = Slashes(f);
-    if (EndsWith(p, ".zip") && !fileInInfos(p, *done)) archives.push_back(std::move(p));
+    if (p.ends_with(".zip") && !fileInInfos(p, *done)) archives.push_back(std::move(p));
   }
   if (archives.empty()) co_return;
   const int32_t threads = static_cast<int32_t>(archives.size()) > startUnzipThreadNum ? startUnzipThreadNum : 1;
@@ -206,10 +197,54 @@ std::optional<std::string> ResourceUpdateManager::CheckDownload(const plat::net:
   const int status = x.statusCode();
   if (status != 200 && status != 206) return "unexpected status " + std::to_string(status);
   const auto length = static_cast<int64_t>(x.bytes().size());
-  if (status == 206 && length != info.size)
-    return "a partial reply of " + std::to_string(length) + " bytes where the archive has " +
-           std::to_string(info.size);
+  if (length != info.size)
+    return std::string(status == 206 ? "a partial reply" : "a reply") + " of " + std::to_string(length) +
+           " bytes where the archive has " + std::to_string(info.size);
   return std::nullopt;
+}
+
+namespace {
+
+// The first byte of a 206 reply's "Content-Range: bytes FIRST-LAST/TOTAL"; 0 without one.
+int64_t RangeStart(const plat::net::HttpExchange& x) {
+  for (const auto& h : x.responseHeaders()) {
+    std::string name = h.name;
+    for (auto& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (name != "content-range") continue;
+    size_t at = h.value.find_first_of("0123456789");
+    if (at == std::string::npos) return -1;
+    return std::strtoll(h.value.c_str() + at, nullptr, 10);
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::optional<std::string> ResourceUpdateManager::TakeDownload(const plat::net::HttpExchange& x, const UrlInfo& info,
+                                                               plat::net::Bytes& kept) {
+  const int status = x.statusCode();
+  if (status == 200 || status == 206) {
+    const int64_t start = status == 206 ? RangeStart(x) : 0;
+    if (start == 0) {
+      kept.clear();  // the body starts at the archive's first byte
+    } else if (start != static_cast<int64_t>(kept.size())) {
+      const std::string why = "a partial reply from byte " + std::to_string(start) + " where " +
+                              std::to_string(kept.size()) + " bytes are kept";
+      kept.clear();
+      return why;
+    }
+    kept.insert(kept.end(), x.bytes().begin(), x.bytes().end());
+    const auto length = static_cast<int64_t>(kept.size());
+    if (length > info.size || (!x.error() && length != info.size)) {
+      kept.clear();
+      return std::string(status == 206 ? "a partial reply" : "a reply") + " of " + std::to_string(length) +
+             " bytes where the archive has " + std::to_string(info.size);
+    }
+    if (x.error()) return *x.error();  // broke off: what arrived is kept for a range request
+    return std::nullopt;
+  }
+  if (x.error()) return *x.error();
+  return "unexpected status " + std::to_string(status);
 }
 
 std::optional<std::string> ResourceUpdateManager::ConfinedDownloadPath(const std::string& savePath,
@@ -254,13 +289,23 @@ plat::Routine ResourceUpdateManager::doDownloadResources(std::shared_ptr<FileInf
       co_return;
     }
 
-    std::shared_ptr<plat::net::HttpExchange> got;
+    // The archive's first bytes, kept from transfers that broke off; a retry asks for the rest.
+    plat::net::Bytes kept;
+    bool got = false;
     while (!got) {
       plat::EngineLog::Error("开始下载 " + info.url);
-      auto x = Client().Get(info.url);
-      float seen = 0;
+      plat::net::Headers headers;
+      if (!kept.empty()) headers.push_back({"Range", "bytes=" + std::to_string(kept.size()) + "-"});
+      auto x = Client().Download(info.url, headers);
+      // A resumed transfer's kept share of the bar was shown before it broke off.
+      float seen = kept.empty() || info.size <= 0
+                       ? 0.0f
+                       : static_cast<float>(static_cast<double>(kept.size()) / static_cast<double>(info.size));
       while (!x->isDone()) {
         float fraction = x->progress();
+        if (!kept.empty() && info.size > 0)
+          fraction = std::min(1.0f, static_cast<float>(static_cast<double>(kept.size() + x->bytesReceived()) /
+                                                       static_cast<double>(info.size)));
         // Before the reply's head arrives nothing is known yet: that counts as no progress, not as a
         // transfer without a figure.
         if (fraction < 0 && x->bytesReceived() == 0) fraction = 0;
@@ -278,23 +323,22 @@ plat::Routine ResourceUpdateManager::doDownloadResources(std::shared_ptr<FileInf
           Broadcast(MsgDef::Notify_ShowDown, plat::Value(plat::ValueArray{plat::Value(soFar), plat::Value(total)}));
         co_yield plat::NextFrame();
       }
-      if (auto failure = CheckDownload(*x, info)) {
+      auto failure = TakeDownload(*x, info, kept);
+      x->Dispose();
+      x.reset();
+      if (failure) {
         Debuger::LogFormatArgs("下载出错,{0}", *failure);
-        x->Dispose();
-        x.reset();
         co_yield plat::WaitSeconds(kRetrySeconds);
         continue;
       }
-      got = std::move(x);
+      got = true;
     }
     backDownSize -= info.size;
     finishedBytes += info.size;
     std::string why;
-    const auto& body = got->bytes();
     const bool stored = Files::WriteAllAtomic(
-        *filePath, std::string_view(reinterpret_cast<const char*>(body.data()), body.size()), &why);
-    got->Dispose();
-    got.reset();
+        *filePath, std::string_view(reinterpret_cast<const char*>(kept.data()), kept.size()), &why);
+    plat::net::Bytes().swap(kept);
     if (!stored) {
       downloadError = why;
       plat::EngineLog::Error("Download stopped: " + why);

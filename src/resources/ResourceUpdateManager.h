@@ -90,9 +90,14 @@ class ResourceUpdateManager : public SingletonBehaviour<ResourceUpdateManager> {
   void SetHttpClient(plat::net::HttpClient* client) { client_ = client; }
 
   // The failure of a finished GET of an archive, or nothing when its body is the whole archive:
-  // an error text, a status other than 200 and 206, or a 206 whose body is not the listed size
-  // (no range is ever asked for, so a 206 must carry the whole archive).
+  // an error text, a status other than 200 and 206, or a body that is not the listed size.
   static std::optional<std::string> CheckDownload(const plat::net::HttpExchange& x, const UrlInfo& info);
+  // Takes a finished GET of an archive into `kept` (the archive's first bytes so far): a 200 starts
+  // over, a 206 continues from the byte its Content-Range names, which must be the next one. Nothing
+  // when kept now holds the whole archive; else the failure, with kept holding what a retry may
+  // ask the rest of (emptied when the reply was whole but of another length than listed).
+  static std::optional<std::string> TakeDownload(const plat::net::HttpExchange& x, const UrlInfo& info,
+                                                 plat::net::Bytes& kept);
   // savePath + name, when name is one plain file name (not empty, no "/" or "\", not "." or "..")
   // and the result lies inside the persistent data path; otherwise nothing.
   static std::optional<std::string> ConfinedDownloadPath(const std::string& savePath, const std::string& name);

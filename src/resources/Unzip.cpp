@@ -1,11 +1,14 @@
 #include "resources/Unzip.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <cstdint>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/io/FileLoad.h"
 #include "platform/io/Files.h"
+#include "platform/io/PrefStore.h"
 #include "platform/io/ZipArchive.h"
 #include "resources/ThreadPool.h"
 
@@ -46,6 +49,14 @@ std::optional<std::string> ConfinedPath(const std::string& name) {
 }
 
 }  // namespace
+
+bool Unzip::IsStateFile(const std::string& rel) {
+  for (const char* name : {plat::PrefStore::kFileName, ResourceSettings::Basic_CONF, haveUpListFileName})
+    if (rel == name || rel.rfind(std::string(name) + ".tmp", 0) == 0) return true;
+  for (const char* folder : {ResourceSettings::kDownloadFolder, ResourceSettings::kBackUpdateFolder, kTempFolder})
+    if (rel == folder || rel.rfind(std::string(folder) + "/", 0) == 0) return true;
+  return false;
+}
 
 std::mutex& Unzip::haveTag() {
   static std::mutex m;
@@ -125,6 +136,11 @@ void Unzip::BeginRun(const std::string& targetPath, size_t count, std::shared_pt
     cancel_.store(false);
   }
   target_ = CreateDirIfNotExist(targetPath);
+  // Files of this process's other runs are its own; any other file there was left by a process
+  // that ended while writing it.
+  for (const auto& f : Files::ListFiles(target_ + kTempFolder))
+    if (ResourceSettings::fileName(f).rfind(plat::AtomicFileWriter::TempPrefix(), 0) != 0) Files::Remove(f);
+  RemoveTempFolderIfEmpty();
   LoadUpFileInfo(target_);
   {
     plat::Monitor::Lock l(lk);
@@ -211,7 +227,14 @@ void Unzip::Pump() {
   if (IsDone() && pool_) {
     pool_.reset();  // every task has reported: the workers are ending
     DetachPump();
+    RemoveTempFolderIfEmpty();
   }
+}
+
+void Unzip::RemoveTempFolderIfEmpty() {
+  // Only an empty folder goes: another run of this process may be writing there.
+  std::error_code ec;
+  std::filesystem::remove(target_ + kTempFolder, ec);
 }
 
 void Unzip::AttachPump() {
@@ -262,6 +285,20 @@ std::optional<std::string> Unzip::DoUnZip(plat::ZipArchive& zip, const std::stri
   double sum = 0;           // share of the archive's length reported so far
   {
     std::string why;
+    if (!zip.EntriesApart(&why)) return why;
+    uint64_t declared = 0;
+    for (size_t i = 0; i < zip.EntryCount(); ++i) {
+      plat::ZipEntryInfo e;
+      if (!zip.Entry(i, e, &why)) return why;
+      if (!e.isDirectory && !e.isSymlink) declared += e.size;
+    }
+    const uint64_t length = zip.StreamLength();
+    const uint64_t limit = std::min(limits.maxTotalBytes,
+                                    length > UINT64_MAX / std::max<uint64_t>(limits.maxExpansion, 1) ? UINT64_MAX
+                                                                                                     : length * limits.maxExpansion);
+    if (declared > limit)
+      return "the entries declare " + std::to_string(declared) + " bytes, more than the limit of " + std::to_string(limit) +
+             " bytes for an archive of " + std::to_string(length) + " bytes";
     if (!Files::CreateDirectories(target, &why)) return why;
   }
   for (size_t i = 0; i < zip.EntryCount(); ++i) {
@@ -276,6 +313,10 @@ std::optional<std::string> Unzip::DoUnZip(plat::ZipArchive& zip, const std::stri
     auto rel = ConfinedPath(e.name);
     if (!rel) {
       plat::EngineLog::Warning("Skipped the entry " + e.name + ": its path lies outside " + target);
+      continue;
+    }
+    if (IsStateFile(*rel)) {
+      plat::EngineLog::Warning("Skipped the entry " + e.name + ": it names one of the client's own files");
       continue;
     }
     const bool isFile = !e.isDirectory;
@@ -308,12 +349,16 @@ std::optional<std::string> Unzip::DoUnZip(plat::ZipArchive& zip, const std::stri
     auto in = zip.OpenEntry(i, &why);
     if (!in) return why;
     plat::AtomicFileWriter out;
-    if (!out.Open(full, &why)) return why;
+    if (!out.Open(full, &why, target + kTempFolder)) return why;
+    uint64_t written = 0;
     for (;;) {
       if (cancel_.load()) return std::string("cancelled");
       int64_t n = in->Read(buf.data(), buf.size());
       if (n < 0) return e.name + ": " + in->error();
       if (n == 0) break;
+      written += static_cast<uint64_t>(n);
+      if (written > e.size)
+        return e.name + ": damaged entry, it inflates past its declared size of " + std::to_string(e.size) + " bytes";
       double part = static_cast<double>(n) / L;
       sum += part;
       if (sum < 1) report(static_cast<float>(part), false);
@@ -324,5 +369,10 @@ std::optional<std::string> Unzip::DoUnZip(plat::ZipArchive& zip, const std::stri
   }
   report(0, true);
   if (bUp) SaveUpFileInfo(target);
+  // The done list that will name this archive vouches for its files: they reach the disk first.
+  {
+    std::string why;
+    if (!Files::SyncFileSystem(target, &why)) return why;
+  }
   return std::nullopt;
 }

@@ -10,10 +10,16 @@
 //
 // Entries are confined to the target folder: an entry whose path resolves outside it (a rooted
 // name, ".." segments that climb out) and every symbolic-link entry are skipped and logged, and
-// the clean-up that deletes plain files in the way of a folder never looks above the target. Each
-// file is written under a temporary name and renamed into place once whole. An archive that fails
+// the clean-up that deletes plain files in the way of a folder never looks above the target. So is
+// every entry that names one of the client's own files in the data folder (IsStateFile). Each
+// file is written under a temporary name in the target's temporary folder (kTempFolder) and renamed
+// into place once whole. An archive that fails
 // (damaged, unreadable, a file that cannot be written) still counts as finished, so IsDone() is
 // reached, but its name does not enter the done list and it is counted in failedCnt.
+//
+// What an archive writes is bounded: an entry that inflates past its declared size is damaged and
+// fails its archive; an archive whose entries share stored bytes is refused; an archive whose
+// entries declare more than the limit in total (`limits`) is refused before anything is written.
 #include <any>
 #include <atomic>
 #include <cstdint>
@@ -37,7 +43,18 @@ class ThreadPool;
 class Unzip {
  public:
   static constexpr const char* haveUpListFileName = "haveUpFileInfo.txt";
+  // The folder under the target that holds files while they are written; a run's start removes
+  // what a process that ended mid-write left there.
+  static constexpr const char* kTempFolder = ".unzip-tmp";
   static constexpr size_t kBufferSize = 4096;
+
+  // The most one archive may extract to: the smaller of maxTotalBytes and maxExpansion times the
+  // archive's own length.
+  struct Limits {
+    uint64_t maxTotalBytes = uint64_t{1} << 30;
+    uint64_t maxExpansion = 200;
+  };
+  Limits limits;  // set before a run starts
 
   Unzip();
   // Stops a run that is still going (workers stop at their next entry or chunk) and waits for them.
@@ -58,6 +75,10 @@ class Unzip {
                                       std::shared_ptr<FileInfos> unzippedFile, int32_t threadCnt, bool bUp,
                                       bool bunzipLocal);
 
+  // Whether a path relative to the data folder names one of the client's own files there (the
+  // preferences, the file-sum list, the recorded-files list, the download folders): an archive
+  // entry of that name is skipped.
+  static bool IsStateFile(const std::string& rel);
   // Creates the folder when missing; the path with "\" turned into "/" and ending in "/".
   static std::string CreateDirIfNotExist(const std::string& targetPath);
   // Appends every line of the recorded-files list under targetPath, when it exists, to fileNames.
@@ -98,6 +119,7 @@ class Unzip {
                 int32_t threadCnt);
   void AttachPump();
   void DetachPump();
+  void RemoveTempFolderIfEmpty();
   void Complete(const std::string& archive, const std::optional<std::string>& error);
   void Report(float progress);
   std::optional<std::string> DoUnZip(plat::ZipArchive& zip, const std::string& targetPath, bool bUp, bool bunzipLocal);

@@ -214,6 +214,18 @@ TEST_F(UpdateFlowTest, ABackgroundUpdateWhoseSumsDifferIsNotRecordedAndIsFetched
   EXPECT_EQ(Pref("hasBackUpdated_1.0.0"), "True");
 }
 
+TEST_F(UpdateFlowTest, TheBackgroundFlagIsSavedOnlyAfterTheSumsItVouchesFor) {
+  update.adjust = [](const CheckResourceReq&, CheckResourceResp& r) { r.status = CheckResourceStatus::backUpdate; };
+  Boot();
+  ASSERT_TRUE(Started());
+  // the file-sum list cannot be written: a folder stands at its name
+  fs::create_directories(data + "/basicInfos.txt/x");
+  ResourceUpdateManager::instance()->bBeginBackDown = true;
+  ASSERT_TRUE(StepUntil([] { return !ResourceUpdateManager::instance(); }));
+  EXPECT_TRUE(log->Contains("cannot write basicInfos.txt"));
+  EXPECT_EQ(Pref("hasBackUpdated_1.0.0"), "");  // so the next start is offered the update again
+}
+
 // ------------------------------------------------------------------ the file-sum list and versions
 
 class FileSumTest : public BootTest {

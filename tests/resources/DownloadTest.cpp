@@ -106,6 +106,63 @@ INSTANTIATE_TEST_SUITE_P(Faults, DownloadRetryTest,
                                            FaultCase{"ShortPartial", sample::GetFault::Partial(12)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(DownloadTest, AWholeReplyOfAnotherLengthThanListedIsAFailedDownload) {
+  auto* m = MakeManager();
+  const std::string content = "the archive as listed";
+  for (const std::string& wrong : {std::string("the archive"), content + " and more"}) {
+    SCOPED_TRACE(wrong);
+    UrlInfo a = Serve("5.zip", wrong);
+    a.size = static_cast<int64_t>(content.size());
+    const std::string version = "2.0." + std::to_string(wrong.size());
+    auto ref = Foreground(m, {a}, version);
+    ASSERT_TRUE(StepUntil([&] { return log().Contains("下载出错,a reply of " + std::to_string(wrong.size())); }));
+    EXPECT_FALSE(plat::Files::Exists(ResourceSettings::DownloadPath() + "/5.zip"));
+    EXPECT_TRUE(FileInfos::Load("updated_" + version).fileNames.empty());
+    Serve("5.zip", content);  // the retry five seconds later gets the right one
+    ASSERT_TRUE(StepUntil([&] { return !ref.Running(); }, 600));
+    EXPECT_EQ(*plat::Files::ReadAll(ResourceSettings::DownloadPath() + "/5.zip"), content);
+    EXPECT_EQ(FileInfos::Load("updated_" + version).fileNames, std::vector<std::string>{"5.zip"});
+    plat::Files::Remove(ResourceSettings::DownloadPath() + "/5.zip");
+    log().Clear();
+  }
+}
+
+TEST_F(DownloadTest, ADownloadLongerThanAnyTotalLimitFinishesOnceAndAStalledOneResumesByRange) {
+  // a client whose total limit is far shorter than the trickled transfer takes
+  plat::net::HttpClient::Options o;
+  o.totalTimeoutSeconds = 1;
+  o.stallSeconds = 1;
+  plat::net::HttpClient client(o);
+  client.AttachTo(engine().driver());
+  auto* m = MakeManager();
+  m->SetHttpClient(&client);
+  const std::string content(120, 's');
+  auto a = Serve("6.zip", content);
+  server->InjectGetFault("/6.zip", sample::GetFault::Trickle(10, 250));  // about 3 s
+  auto ref = Foreground(m, {a});
+  ASSERT_TRUE(StepUntil([&] { return !ref.Running(); }));
+  EXPECT_EQ(Gets("6.zip"), 1u);
+  EXPECT_FALSE(log().Contains("下载出错,"));
+  EXPECT_EQ(*plat::Files::ReadAll(ResourceSettings::DownloadPath() + "/6.zip"), content);
+
+  // a transfer that stalls after 4 bytes (libcurl averages the speed over a few seconds) fails on
+  // the stall, and the retry asks for the rest only
+  std::string other;
+  for (int i = 0; i < 100; ++i) other += static_cast<char>('a' + i % 26);
+  auto b = Serve("7.zip", other);
+  server->InjectGetFault("/7.zip", sample::GetFault::Trickle(4, 20000));  // 4 bytes, then silence
+  ref = Foreground(m, {b}, "2.0.1");
+  ASSERT_TRUE(StepUntil([&] { return !ref.Running(); }, 900));
+  EXPECT_EQ(Gets("7.zip"), 2u);
+  auto gets = server->exchanges().Matching("GET", "/7.zip");
+  ASSERT_EQ(gets.size(), 2u);
+  EXPECT_EQ(sample::FindHeader(gets[0].requestHeaders, "Range"), "");
+  EXPECT_EQ(sample::FindHeader(gets[1].requestHeaders, "Range"), "bytes=4-");
+  EXPECT_EQ(gets[1].status, 206);
+  EXPECT_EQ(*plat::Files::ReadAll(ResourceSettings::DownloadPath() + "/7.zip"), other);
+  m->SetHttpClient(nullptr);
+}
+
 TEST_F(DownloadTest, AWhole206IsTakenAndADoneListNamingEveryArchiveFetchesNothing) {
   auto* m = MakeManager();
   auto a = Serve("4.zip", "the whole archive");

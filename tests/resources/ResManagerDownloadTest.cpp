@@ -71,6 +71,21 @@ TEST_F(ResManagerDownloadTest, AMissingBundleIsFetchedRegisteredAndStored) {
   EXPECT_TRUE(log().Contains("下载完成 " + server.Url("/bundles/") + kUi));
 }
 
+TEST_F(ResManagerDownloadTest, ABodyThatDoesNotOpenAsABundleIsNotKept) {
+  // cut short: without a listed size only the bundle format tells a whole body
+  ASSERT_TRUE(plat::Files::WriteAll(files.File("bundles/" + std::string(kUi)), bytes.substr(0, bytes.size() / 2)));
+  bool called = false;
+  std::shared_ptr<plat::Bundle> got;
+  res->StartRoutine("load", res->LoadBundle("Sources/Product/UI", "main", false, [&](std::shared_ptr<plat::Bundle> b) {
+    called = true;
+    got = std::move(b);
+  }));
+  ASSERT_TRUE(StepUntil([&] { return called; }));
+  EXPECT_FALSE(got);
+  EXPECT_FALSE(plat::Files::Exists(BundleFile(kUi)));
+  EXPECT_TRUE(log().Contains("is not kept"));
+}
+
 TEST_F(ResManagerDownloadTest, AFailedDownloadIsRetriedFiveToNineSecondsLaterUntilItSucceeds) {
   for (int i = 0; i < 2; ++i) server.InjectGetFault("/bundles/" + std::string(kUi), sample::GetFault::Status(404));
   bool called = false;

@@ -105,6 +105,18 @@ TEST_F(ResourceManagerTest, AMissingOrBrokenConfigurationStopsTheTaskWithItsReas
   EXPECT_FALSE(rm->configDict);
 }
 
+TEST_F(ResourceManagerTest, ADeeplyNestedConfigurationIsUnreadableAndNothingRecursesIntoIt) {
+  // 20 KB of text, 10,000 levels: converting it recursed once per level.
+  std::string deep = R"({"LoginURL": "x", "a": )" + std::string(10000, '[') + std::string(10000, ']') + "}";
+  Source("Sources/Product/LocalResource/config/localconfig.txt", deep);
+  PackWith();
+  ResourceManager* rm = Make();
+  std::string why;
+  EXPECT_FALSE(LoadConf(rm, &why));
+  EXPECT_EQ(why, "localconfig cannot be read: the text: JSON nested deeper than 256 levels");
+  EXPECT_FALSE(rm->configDict);
+}
+
 TEST_F(ResourceManagerTest, LoadConfigReadsTheCachedAssetWhenEmptyAndAgainAfterClearing) {
   PackWith();
   ResourceManager* rm = Make();

@@ -106,6 +106,39 @@ TEST_F(UnzipTest, EntriesOutsideTheTargetWriteNothingOutsideIt) {
   for (const auto& f : unzip.RecordedFiles()) EXPECT_EQ(f.rfind(data + "/", 0), 0u) << f;
 }
 
+TEST_F(UnzipTest, EntriesNamingTheClientsOwnFilesAreSkipped) {
+  const std::string prefs = std::string(plat::PrefStore::kFileName);
+  ASSERT_TRUE(plat::Files::WriteAll(data + "/" + prefs, "{}"));
+  ASSERT_TRUE(plat::Files::WriteAll(data + "/basicInfos.txt", "a,1\r\n"));
+  fs::create_directories(data + "/download");
+  ASSERT_TRUE(plat::Files::WriteAll(data + "/download/2.zip", "kept"));
+  const std::string evil = root.path() + "/1.2.3-state.zip";
+  ASSERT_EQ(ZipBuilder()
+                .File(prefs, R"({"string": {"k": "planted"}})")
+                .File("basicInfos.txt", "planted")
+                .File("./haveUpFileInfo.txt", "planted")
+                .File("download/2.zip", "planted")
+                .File("download/x/new.zip", "planted")
+                .File("backdownload", "planted")
+                .File("downloads/ok.txt", "fine")
+                .File("ui/basicInfos.txt", "fine")
+                .WriteTo(evil),
+            "");
+  Unzip unzip;
+  auto done = Extract(unzip, {evil}, 1, true, false);
+  EXPECT_EQ(unzip.failedCnt, 0);
+  auto tree = Tree(data);
+  EXPECT_EQ(tree[prefs], "{}");
+  EXPECT_EQ(tree["basicInfos.txt"], "a,1\r\n");
+  EXPECT_EQ(tree["download/2.zip"], "kept");
+  EXPECT_EQ(tree.count("download/x/new.zip"), 0u);
+  EXPECT_EQ(tree.count("backdownload"), 0u);
+  EXPECT_EQ(tree["downloads/ok.txt"], "fine");
+  EXPECT_EQ(tree["ui/basicInfos.txt"], "fine");
+  EXPECT_EQ(unzip.RecordedFiles(), (std::vector<std::string>{data + "/downloads/ok.txt", data + "/ui/basicInfos.txt"}));
+  EXPECT_EQ(log().Count("it names one of the client's own files"), 6u);
+}
+
 TEST_F(UnzipTest, FilesAndFoldersInTheWayAreReplaced) {
   // "data" stands as a file where a folder is needed; "b" stands as a folder where a file is needed
   ASSERT_TRUE(plat::Files::WriteAll(data + "/data", "a file"));
@@ -159,6 +192,95 @@ TEST_F(UnzipTest, AFailedArchiveEndsTheRunAsFinishedButNotDone) {
   EXPECT_EQ(log().Count("Extraction of "), 2u);
   // the damaged entry never reached its real name, and no temporary file was left
   EXPECT_EQ(Extracted(), (std::map<std::string, std::string>{{"g.txt", "good"}}));
+}
+
+// Little-endian fields of a ZIP file, for patching crafted archives.
+void Put32(std::string& b, size_t at, uint32_t v) {
+  for (int i = 0; i < 4; ++i) b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+void Put16(std::string& b, size_t at, uint16_t v) {
+  for (int i = 0; i < 2; ++i) b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+uint32_t Get32(const std::string& b, size_t at) {
+  uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
+  return v;
+}
+const std::string kCentral("PK\x01\x02", 4);
+const std::string kEnd("PK\x05\x06", 4);
+
+TEST_F(UnzipTest, BombsFailTheirArchiveAndWriteNoMoreThanDeclared) {
+  const std::string zeros(4 << 20, '\0');
+  // An entry that declares 16 bytes and inflates to 4 MiB.
+  const std::string liar = root.path() + "/1.2.3-liar.zip";
+  ASSERT_EQ(ZipBuilder().File("liar.bin", zeros).WriteTo(liar), "");
+  std::string b = *plat::Files::ReadAll(liar);
+  Put32(b, 22, 16);                      // the local header's size
+  Put32(b, b.find(kCentral) + 24, 16);   // the central record's size
+  ASSERT_TRUE(plat::Files::WriteAll(liar, b));
+
+  // Twelve central records that all point at one entry of 4 MiB.
+  const std::string overlap = root.path() + "/1.2.3-overlap.zip";
+  ASSERT_EQ(ZipBuilder().File("a.bin", zeros).WriteTo(overlap), "");
+  b = *plat::Files::ReadAll(overlap);
+  const size_t cd = b.find(kCentral), end = b.find(kEnd);
+  const std::string record = b.substr(cd, end - cd);
+  std::string records;
+  for (char c = 'a'; c < 'a' + 12; ++c) {
+    std::string r = record;
+    r[r.find("a.bin")] = c;
+    records += r;
+  }
+  std::string tail = b.substr(end);
+  Put16(tail, 8, 12);
+  Put16(tail, 10, 12);
+  Put32(tail, 12, static_cast<uint32_t>(records.size()));
+  b = b.substr(0, cd) + records + tail;
+  ASSERT_EQ(Get32(b, b.find(kEnd) + 16), cd);
+  ASSERT_TRUE(plat::Files::WriteAll(overlap, b));
+
+  // Entries declaring far more than the archive's length allows (4 MiB from about 8 KB).
+  const std::string dense = root.path() + "/1.2.3-dense.zip";
+  ASSERT_EQ(ZipBuilder().File("d1.bin", zeros).File("d2.bin", zeros).WriteTo(dense), "");
+
+  Unzip unzip;
+  auto done = Extract(unzip, {liar, overlap, dense}, 3, false, true);
+  EXPECT_EQ(unzip.failedCnt, 3);
+  EXPECT_TRUE(done->fileNames.empty());
+  EXPECT_TRUE(log().Contains("liar.bin: damaged entry, it inflates past its declared size of 16 bytes"));
+  EXPECT_TRUE(log().Contains("share stored bytes"));
+  EXPECT_TRUE(log().Contains("more than the limit of"));
+  EXPECT_EQ(Extracted(), (std::map<std::string, std::string>{}));
+
+  // The limit is a setting: the same dense archive extracts under a looser one, and a total limit
+  // below its content refuses it however loose the ratio.
+  Unzip loose;
+  loose.limits.maxExpansion = 100000;
+  done = Extract(loose, {dense}, 1, false, true);
+  EXPECT_EQ(loose.failedCnt, 0);
+  EXPECT_EQ(Extracted().size(), 2u);
+  Unzip tight;
+  tight.limits.maxExpansion = 100000;
+  tight.limits.maxTotalBytes = (8 << 20) - 1;
+  Extract(tight, {dense}, 1, false, true);
+  EXPECT_EQ(tight.failedCnt, 1);
+}
+
+TEST_F(UnzipTest, TemporaryFilesLeftByAnEndedProcessAreRemovedAtTheNextRun) {
+  // what a process killed mid-write leaves, and files of the same look that an archive wrote
+  const std::string temp = data + "/" + Unzip::kTempFolder;
+  fs::create_directories(temp);
+  ASSERT_TRUE(plat::Files::WriteAll(temp + "/1-7", std::string(5000, 'x')));
+  ASSERT_TRUE(plat::Files::WriteAll(data + "/ui.bundle.tmp1-7", "named by an archive"));
+  const std::string a = root.path() + "/1.2.3-a.zip";
+  ASSERT_EQ(ZipBuilder().File("ui/a.txt", "a").File(std::string(Unzip::kTempFolder) + "/x", "no").WriteTo(a), "");
+  Unzip unzip;
+  Extract(unzip, {a}, 1, false, true);
+  EXPECT_EQ(unzip.failedCnt, 0);
+  auto tree = Extracted();
+  EXPECT_EQ(tree, (std::map<std::string, std::string>{{"ui/", ""},
+                                                      {"ui/a.txt", "a"},
+                                                      {"ui.bundle.tmp1-7", "named by an archive"}}));
 }
 
 TEST_F(UnzipTest, DestroyingTheExtractorStopsItsWorkers) {

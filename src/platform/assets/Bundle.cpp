@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/AsciiText.h"
+#include "platform/engine/JsonDepth.h"
 #include "platform/io/Files.h"
 #include "platform/widgets/Assets.h"
 #include "platform/widgets/Layout.h"
@@ -23,17 +25,6 @@ std::string Q(std::string_view s) {
   out.append(s);
   out.push_back('\'');
   return out;
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
 }
 
 std::string WithoutAt(std::string_view s) {
@@ -100,6 +91,7 @@ class Fields {
 };
 
 Json ParseObject(std::string_view data, const std::string& where, std::string* error) {
+  if (!JsonDepthWithinLimit(data, where, error)) return Json();
   Json j = Json::parse(data.begin(), data.end(), nullptr, false);
   if (j.is_discarded()) {
     if (error) *error = where + ": not valid JSON";
@@ -123,6 +115,7 @@ std::optional<BundleIndex> ParseIndex(std::string_view json, std::string* error)
     if (error) *error = std::string("bundle index: ") + why;
     return std::nullopt;
   };
+  if (JsonNestingDepth(json) > kMaxJsonDepth) return fail("JSON nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
   Json j = Json::parse(json.begin(), json.end(), nullptr, false);
   if (j.is_discarded()) return fail("not valid JSON");
   if (!j.is_object()) return fail("must be a JSON object");
@@ -425,7 +418,7 @@ std::optional<std::string> Bundle::ReadEntry(const std::string& entry, std::stri
 
 bool Bundle::Contains(std::string_view assetName) const {
   for (const auto& a : index_.assets)
-    if (EqualsNoCase(a.name, assetName)) return true;
+    if (plat::EqualsIgnoreCaseAscii(a.name, assetName)) return true;
   return false;
 }
 
@@ -465,9 +458,9 @@ std::shared_ptr<Asset> Bundle::LoadAsset(std::string_view assetName, const std::
   for (size_t i = 0; i < index_.assets.size() && !pick; ++i)
     if (index_.assets[i].name == assetName && fits(index_.assets[i])) pick = i;
   for (size_t i = 0; i < index_.assets.size() && !pick; ++i)
-    if (EqualsNoCase(index_.assets[i].name, assetName) && fits(index_.assets[i])) pick = i;
+    if (plat::EqualsIgnoreCaseAscii(index_.assets[i].name, assetName) && fits(index_.assets[i])) pick = i;
   for (size_t i = 0; i < index_.assets.size() && !pick; ++i)
-    if (EqualsNoCase(WithoutAt(index_.assets[i].name), WithoutAt(assetName)) && fits(index_.assets[i])) pick = i;
+    if (plat::EqualsIgnoreCaseAscii(WithoutAt(index_.assets[i].name), WithoutAt(assetName)) && fits(index_.assets[i])) pick = i;
   if (!pick) {
     if (error)
       *error = "bundle " + Q(path_) + " holds no asset " + Q(assetName) +

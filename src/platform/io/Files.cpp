@@ -138,6 +138,15 @@ bool Files::Remove(const std::string& path, std::string* error) {
   return true;
 }
 
+bool Files::SyncFileSystem(const std::string& path, std::string* error) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return Fail(error, Errno("cannot open", path));
+  const bool ok = ::syncfs(fd) == 0;
+  std::string why = ok ? std::string() : Errno("cannot flush the file system of", path);
+  ::close(fd);
+  return ok ? true : Fail(error, why);
+}
+
 std::vector<std::string> Files::ListFiles(const std::string& dir) {
   std::vector<std::string> out;
   std::error_code ec;
@@ -187,11 +196,18 @@ std::atomic<uint64_t> g_tempSeq{0};
 
 AtomicFileWriter::~AtomicFileWriter() { Abandon(); }
 
-bool AtomicFileWriter::Open(const std::string& path, std::string* error) {
+std::string AtomicFileWriter::TempPrefix() { return std::to_string(::getpid()) + "-"; }
+
+bool AtomicFileWriter::Open(const std::string& path, std::string* error, const std::string& tempDir) {
   Abandon();
   path_ = path;
-  temp_ = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(g_tempSeq.fetch_add(1));
+  const std::string seq = std::to_string(g_tempSeq.fetch_add(1));
+  temp_ = tempDir.empty() ? path + ".tmp" + std::to_string(::getpid()) + "-" + seq
+                          : tempDir + (tempDir.back() == '/' ? "" : "/") + TempPrefix() + seq;
   fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd_ < 0 && errno == ENOENT && !tempDir.empty() && Files::CreateDirectories(tempDir)) {
+    fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  }
   if (fd_ < 0) {
     std::string why = Errno("cannot create", temp_);
     temp_.clear();

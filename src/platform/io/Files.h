@@ -31,6 +31,9 @@ class Files {
   // Renames (moves) a file, replacing the target.
   static bool Rename(const std::string& from, const std::string& to, std::string* error = nullptr);
   static bool Remove(const std::string& path, std::string* error = nullptr);
+  // Flushes to disk everything written to the file system that holds path (file contents, names
+  // and folders); false (and the reason) when it cannot.
+  static bool SyncFileSystem(const std::string& path, std::string* error = nullptr);
   // Full paths of the regular files directly inside a folder, sorted by name; empty when it is absent.
   static std::vector<std::string> ListFiles(const std::string& dir);
   // Deletes every file and subfolder inside a folder, keeping the folder itself.
@@ -55,7 +58,11 @@ class AtomicFileWriter {
   AtomicFileWriter(const AtomicFileWriter&) = delete;
   AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
-  bool Open(const std::string& path, std::string* error = nullptr);
+  // The temporary file goes into tempDir when one is given (on the same file system as path), named
+  // "<pid>-<n>" (the folder is made when missing); else beside the target as "<target>.tmp<pid>-<n>".
+  bool Open(const std::string& path, std::string* error = nullptr, const std::string& tempDir = std::string());
+  // The prefix of the temporary names this process gives in a temporary folder ("<pid>-").
+  static std::string TempPrefix();
   bool Write(const void* data, size_t n, std::string* error = nullptr);
   // Closes the temporary file (flushed to disk first when sync is set) and renames it over the target.
   bool Commit(bool sync = false, std::string* error = nullptr);

@@ -5,6 +5,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/JsonDepth.h"
 #include "platform/engine/Log.h"
 #include "platform/io/Files.h"
 #include "platform/io/Paths.h"
@@ -162,6 +163,10 @@ void PrefStore::Load() {
 }
 
 bool PrefStore::Parse(const std::string& text, std::string& why) {
+  if (JsonNestingDepth(text) > kMaxJsonDepth) {
+    why = "JSON nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+    return false;
+  }
   json root = json::parse(text, nullptr, false);
   if (root.is_discarded()) {
     why = "not JSON";

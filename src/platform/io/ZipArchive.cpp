@@ -3,8 +3,12 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdio>
+#include <cstring>
 #include <mutex>
+#include <vector>
 
 namespace plat {
 
@@ -128,6 +132,7 @@ std::unique_ptr<ZipArchive> ZipArchive::OpenFile(const std::string& path, std::s
   zip_error_fini(&err);
   auto a = Open(src, static_cast<uint64_t>(st.st_size), error);
   if (!a && error) *error = path + ": " + *error;
+  if (a) a->path_ = path;
   return a;
 }
 
@@ -143,7 +148,9 @@ std::unique_ptr<ZipArchive> ZipArchive::OpenMemory(const void* data, size_t size
     return nullptr;
   }
   zip_error_fini(&err);
-  return Open(src, size, error);
+  auto a = Open(src, size, error);
+  if (a) a->data_ = static_cast<const unsigned char*>(data);
+  return a;
 }
 
 ZipArchive::~ZipArchive() {
@@ -199,6 +206,106 @@ int64_t ZipEntryReader::Read(void* buf, size_t n) {
     return -1;
   }
   return got;
+}
+
+bool ZipArchive::ReadRaw(uint64_t offset, void* buf, size_t n) const {
+  if (offset > length_ || n > length_ - offset) return false;
+  if (data_) {
+    std::memcpy(buf, data_ + offset, n);
+    return true;
+  }
+  std::FILE* f = std::fopen(path_.c_str(), "rb");
+  if (!f) return false;
+  bool ok = ::fseeko(f, static_cast<off_t>(offset), SEEK_SET) == 0 && std::fread(buf, 1, n, f) == n;
+  std::fclose(f);
+  return ok;
+}
+
+namespace {
+
+uint16_t Le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint32_t Le32(const unsigned char* p) { return Le16(p) | (static_cast<uint32_t>(Le16(p + 2)) << 16); }
+uint64_t Le64(const unsigned char* p) { return Le32(p) | (static_cast<uint64_t>(Le32(p + 4)) << 32); }
+
+}  // namespace
+
+bool ZipArchive::EntriesApart(std::string* error) const {
+  auto fail = [&](const std::string& why) { return Fail(error, "damaged archive: " + why); };
+  // The end-of-central-directory record: 22 bytes and a comment of up to 65535 bytes at the end.
+  const uint64_t tailLen = std::min<uint64_t>(length_, 22 + 65535);
+  std::vector<unsigned char> tail(tailLen);
+  if (tailLen < 22 || !ReadRaw(length_ - tailLen, tail.data(), tail.size())) return fail("no central directory");
+  size_t eocd = std::string::npos;
+  for (size_t i = tailLen - 22 + 1; i-- > 0;)
+    if (Le32(&tail[i]) == 0x06054b50) {
+      eocd = i;
+      break;
+    }
+  if (eocd == std::string::npos) return fail("no central directory");
+  uint64_t entries = Le16(&tail[eocd + 10]);
+  uint64_t cdOffset = Le32(&tail[eocd + 16]);
+  if (entries == 0xFFFF || cdOffset == 0xFFFFFFFFu) {
+    // ZIP64: the locator stands right before the record and names the ZIP64 record.
+    const uint64_t at = length_ - tailLen + eocd;
+    unsigned char loc[20], rec[56];
+    if (at < 20 || !ReadRaw(at - 20, loc, sizeof loc) || Le32(loc) != 0x07064b50 ||
+        !ReadRaw(Le64(loc + 8), rec, sizeof rec) || Le32(rec) != 0x06064b50)
+      return fail("no ZIP64 central directory");
+    entries = Le64(rec + 32);
+    cdOffset = Le64(rec + 48);
+  }
+  if (entries != count_) return fail("the central directory does not list " + std::to_string(count_) + " entries");
+  struct Span {
+    uint64_t begin, end;
+    size_t index;
+  };
+  std::vector<Span> spans;
+  spans.reserve(count_);
+  uint64_t pos = cdOffset;
+  for (size_t i = 0; i < count_; ++i) {
+    unsigned char c[46];
+    if (!ReadRaw(pos, c, sizeof c) || Le32(c) != 0x02014b50) return fail("entry record " + std::to_string(i) + " unreadable");
+    uint64_t comp = Le32(c + 20);
+    uint64_t uncomp = Le32(c + 24);
+    const uint16_t nameLen = Le16(c + 28), extraLen = Le16(c + 30), commentLen = Le16(c + 32);
+    uint64_t local = Le32(c + 42);
+    if (comp == 0xFFFFFFFFu || uncomp == 0xFFFFFFFFu || local == 0xFFFFFFFFu) {
+      std::vector<unsigned char> extra(extraLen);
+      if (!ReadRaw(pos + 46 + nameLen, extra.data(), extra.size())) return fail("entry record " + std::to_string(i) + " unreadable");
+      for (size_t k = 0; k + 4 <= extra.size();) {
+        const uint16_t id = Le16(&extra[k]), len = Le16(&extra[k + 2]);
+        if (k + 4 + len > extra.size()) break;
+        if (id == 0x0001) {
+          size_t f = k + 4;
+          auto take = [&](uint64_t& v) {
+            if (v != 0xFFFFFFFFu) return;
+            if (f + 8 <= k + 4 + len) v = Le64(&extra[f]);
+            f += 8;
+          };
+          take(uncomp);
+          take(comp);
+          take(local);
+        }
+        k += 4 + len;
+      }
+    }
+    unsigned char h[30];
+    if (!ReadRaw(local, h, sizeof h) || Le32(h) != 0x04034b50) return fail("local header of entry " + std::to_string(i) + " unreadable");
+    const uint64_t begin = local;
+    const uint64_t end = local + 30 + Le16(h + 26) + Le16(h + 28) + comp;
+    if (end < begin || end > length_) return fail("entry " + std::to_string(i) + " runs past the archive's end");
+    spans.push_back({begin, end, i});
+    pos += 46 + nameLen + extraLen + commentLen;
+  }
+  std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.begin < b.begin; });
+  for (size_t i = 1; i < spans.size(); ++i)
+    if (spans[i].begin < spans[i - 1].end) {
+      ZipEntryInfo a, b;
+      Entry(spans[i - 1].index, a);
+      Entry(spans[i].index, b);
+      return fail("the entries " + a.name + " and " + b.name + " share stored bytes");
+    }
+  return true;
 }
 
 }  // namespace plat

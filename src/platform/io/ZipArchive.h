@@ -44,11 +44,19 @@ class ZipArchive {
   std::unique_ptr<ZipEntryReader> OpenEntry(size_t index, std::string* error = nullptr);
   // Length in bytes of the whole archive (the file or the buffer).
   uint64_t StreamLength() const { return length_; }
+  // Whether every entry's local header and stored data take bytes of the archive that no other entry
+  // takes (a crafted archive points several entries at the same data to multiply what it extracts
+  // to). False, with the reason, when two entries overlap or the records cannot be read.
+  bool EntriesApart(std::string* error = nullptr) const;
 
  private:
   ZipArchive() = default;
   static std::unique_ptr<ZipArchive> Open(void* source, uint64_t length, std::string* error);
+  // Reads n bytes of the archive at offset; false past its end or on a read failure.
+  bool ReadRaw(uint64_t offset, void* buf, size_t n) const;
   void* zip_ = nullptr;
+  std::string path_;                   // the file, when opened from one
+  const unsigned char* data_ = nullptr;  // the bytes, when opened from memory
   size_t count_ = 0;
   uint64_t length_ = 0;
   int codePage_ = kCodePageIbm437;

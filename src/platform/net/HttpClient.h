@@ -72,6 +72,9 @@ class HttpClient {
     // the transport's fires first. 0 means none.
     double totalTimeoutSeconds = 120;
     double connectTimeoutSeconds = 60;
+    // Downloads (Download) have no total limit however long they take; they fail once they have
+    // received less than one byte a second for this long. 0 means no such limit.
+    double stallSeconds = 30;
     // Largest reply body accepted; a longer one fails the exchange.
     int64_t maxBodyBytes = int64_t{512} << 20;
   };
@@ -85,6 +88,9 @@ class HttpClient {
   // A POST whose raw body is `body`, with the headers sent in the given order.
   std::shared_ptr<HttpExchange> Post(const std::string& url, Bytes body, const Headers& headers);
   std::shared_ptr<HttpExchange> Get(const std::string& url, const Headers& headers = {});
+  // A GET of a file of any size and duration: without totalTimeoutSeconds, failing on a stall
+  // (stallSeconds) instead.
+  std::shared_ptr<HttpExchange> Download(const std::string& url, const Headers& headers = {});
 
   // Advances every running exchange without blocking and completes those that finished.
   void Poll();
@@ -97,7 +103,8 @@ class HttpClient {
 
  private:
   friend class HttpExchange;
-  std::shared_ptr<HttpExchange> Start(const std::string& url, const char* method, Bytes body, const Headers& headers);
+  std::shared_ptr<HttpExchange> Start(const std::string& url, const char* method, Bytes body, const Headers& headers,
+                                      bool download = false);
   void Finish(HttpExchange& x, int curlCode);
   void Cancel(HttpExchange& x);
   void Release(HttpExchange& x);

@@ -7,9 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/proto/Formats.h"
-#include "platform/proto/RecordImpl.h"
-#include "platform/proto/Wire.h"
+#include "platform/engine/JsonDepth.h"
+#include "platform/proto/detail/Formats.h"
+#include "platform/proto/detail/RecordImpl.h"
+#include "platform/proto/detail/Wire.h"
 
 namespace plat::proto {
 
@@ -299,6 +300,7 @@ bool FromJson(Record& target, const nlohmann::json& json, std::string* error) {
 }
 
 bool FromJsonText(Record& target, std::string_view text, std::string* error) {
+  if (!JsonDepthWithinLimit(text, "record " + target.Info().name, error)) return false;
   nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
   if (json.is_discarded()) {
     if (error) *error = "not JSON";

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/JsonDepth.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -186,7 +187,30 @@ class Builder {
 
 LayoutTemplate::~LayoutTemplate() = default;
 
+namespace {
+
+// Whether a parsed tree nests no deeper than kMaxJsonDepth, walked without recursion (copying and
+// building the tree recurse once per level).
+bool TreeDepthWithinLimit(const Json& root) {
+  std::vector<std::pair<const Json*, std::size_t>> pending{{&root, 1}};
+  while (!pending.empty()) {
+    auto [node, depth] = pending.back();
+    pending.pop_back();
+    if (!node->is_structured()) continue;
+    if (depth > kMaxJsonDepth) return false;
+    for (const auto& child : *node)
+      if (child.is_structured()) pending.emplace_back(&child, depth + 1);
+  }
+  return true;
+}
+
+}  // namespace
+
 std::shared_ptr<const LayoutTemplate> LayoutTemplate::FromJson(const Json& node, std::string name, std::string* error) {
+  if (!TreeDepthWithinLimit(node)) {
+    if (error) *error = "layout " + Q(name) + ": JSON nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+    return nullptr;
+  }
   if (!node.is_object() || !node.contains("name") || !node["name"].is_string()) {
     if (error) *error = "layout " + Q(name) + ": the top must be a node object with a text \"name\"";
     return nullptr;
@@ -198,6 +222,7 @@ std::shared_ptr<const LayoutTemplate> LayoutTemplate::FromJson(const Json& node,
 }
 
 std::shared_ptr<const LayoutTemplate> LayoutTemplate::Parse(std::string_view text, std::string name, std::string* error) {
+  if (!JsonDepthWithinLimit(text, "layout " + Q(name), error)) return nullptr;
   Json j = Json::parse(text.begin(), text.end(), nullptr, false);
   if (j.is_discarded()) {
     // parse again with exceptions on, for the position of the fault

@@ -14,7 +14,7 @@
 #include "PairedRatio.h"
 #include "platform/lua/Vm.h"
 #include "platform/proto/Record.h"
-#include "platform/proto/RecordImpl.h"
+#include "platform/proto/RecordDefinitions.h"
 
 namespace bench_lua {
 struct Stats : plat::proto::Record {

@@ -178,6 +178,13 @@ HttpBehaviour::Outcome HttpBehaviour::ReadReply(const std::optional<std::string>
 
 // ---- requests ----
 
+void HttpBehaviour::RequestRecord(const std::string& url, const plat::proto::RecordInfo& requestType, RecordPtr request,
+                                  const plat::proto::RecordInfo& responseType, RawResponse onResponse,
+                                  const RequestOptions& options) {
+  if (!onResponse) return LogNullDelegate();
+  SendTyped(url, &requestType, std::move(request), &responseType, std::move(onResponse), options);
+}
+
 void HttpBehaviour::SendTyped(const std::string& url, const plat::proto::RecordInfo* requestType, RecordPtr request,
                               const plat::proto::RecordInfo* responseType, RawResponse onResponse,
                               const RequestOptions& options) {

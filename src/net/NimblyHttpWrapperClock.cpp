@@ -7,8 +7,24 @@
 // stays in startTime and is counted later, so no time is lost.
 #include <cmath>
 
+#include "net/NimblyExploreCache.h"
 #include "net/NimblyHttpWrapper.h"
+#include "net/NimblyHuBaoCache.h"
+#include "net/NimblyLimitWuJiangCache.h"
+#include "net/NimblyMailCache.h"
+#include "net/NimblyMoWangCache.h"
+#include "net/NimblyPVPCache.h"
+#include "net/NimblyPayCache.h"
+#include "net/NimblyRouletteCache.h"
+#include "net/NimblyWangZheCache.h"
+#include "net/NimblyWuJiangCache.h"
+#include "net/NimblyXianRenCache.h"
 #include "platform/engine/Engine.h"
+#include "records/Bonds.h"
+#include "records/Challenge.h"
+#include "records/Envelope.h"
+#include "records/MainSync.h"
+#include "records/SessionCore.h"
 
 namespace {
 

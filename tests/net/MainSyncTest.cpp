@@ -4,6 +4,22 @@
 #include <gtest/gtest.h>
 
 #include "SyncFixture.h"
+#include "net/NimblyAlwaysAttackCache.h"
+#include "net/NimblyExploreCache.h"
+#include "net/NimblyFightSoulCache.h"
+#include "net/NimblyHengSaoCache.h"
+#include "net/NimblyHuBaoCache.h"
+#include "net/NimblyMailCache.h"
+#include "net/NimblyMoWangCache.h"
+#include "net/NimblyPVECache.h"
+#include "net/NimblyPVPCache.h"
+#include "net/NimblyPayCache.h"
+#include "net/NimblyQunXiongCache.h"
+#include "net/NimblySignCache.h"
+#include "net/NimblyTongTianCache.h"
+#include "net/NimblyWangZheCache.h"
+#include "net/NimblyWuJiangCache.h"
+#include "net/NimblyXianRenCache.h"
 #include "platform/proto/Record.h"
 
 using sample::PostFault;

@@ -4,8 +4,21 @@
 #include <gtest/gtest.h>
 
 #include "SessionFixture.h"
+#include "net/NimblyFightSoulCache.h"
+#include "net/NimblyMailCache.h"
+#include "net/NimblyPVECache.h"
+#include "net/NimblySignCache.h"
 #include "net/NimblySysInfoGates.h"
+#include "net/NimblyTaskCache.h"
 #include "platform/proto/Record.h"
+#include "records/Bonds.h"
+#include "records/Campaign.h"
+#include "records/Challenge.h"
+#include "records/Draws.h"
+#include "records/Envelope.h"
+#include "records/Generals.h"
+#include "records/MailTasks.h"
+#include "records/SessionCore.h"
 
 namespace {
 

@@ -5,6 +5,9 @@
 
 #include "SessionFixture.h"
 #include "core/MsgDef.h"
+#include "net/NimblyTaskCache.h"
+#include "records/Envelope.h"
+#include "records/MailTasks.h"
 
 namespace {
 

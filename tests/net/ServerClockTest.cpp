@@ -5,6 +5,14 @@
 
 #include "MainSyncContent.h"
 #include "SyncFixture.h"
+#include "net/NimblyHuBaoCache.h"
+#include "net/NimblyLimitWuJiangCache.h"
+#include "net/NimblyMailCache.h"
+#include "net/NimblyMoWangCache.h"
+#include "net/NimblyPVPCache.h"
+#include "net/NimblyPayCache.h"
+#include "net/NimblyRouletteCache.h"
+#include "net/NimblyWuJiangCache.h"
 #include "support/EngineFixture.h"
 
 using sample::PostFault;

@@ -11,7 +11,7 @@
 #include "platform/lua/ClassBinder.h"
 #include "platform/lua/Vm.h"
 #include "platform/proto/Record.h"
-#include "platform/proto/RecordImpl.h"
+#include "platform/proto/RecordDefinitions.h"
 #include "records/Schemas.h"
 
 namespace lua_test {

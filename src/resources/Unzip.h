@@ -69,8 +69,8 @@ class Unzip {
   void ThreadingUnzip(const std::vector<std::string>& toUnzip, const std::string& targetPath,
                       std::shared_ptr<FileInfos> unzippedFile, int32_t threadCnt, bool bUp, bool bunzipLocal);
   // The same for archives packaged with the client: a frame-stepped task that loads each archive
-  // whole through the engine's file loader and hands its bytes to the pool. The extractor must
-  // outlive the task.
+  // whole through the engine's file loader and hands its bytes to the pool, loading the next one
+  // only while fewer than threadCnt are held. The extractor must outlive the task.
   plat::Routine ThreadingUnzipAndroid(std::vector<std::string> toUnzip, std::string targetPath,
                                       std::shared_ptr<FileInfos> unzippedFile, int32_t threadCnt, bool bUp,
                                       bool bunzipLocal);
@@ -107,6 +107,8 @@ class Unzip {
   int32_t totalCnt = 0;
   int32_t failedCnt = 0;
   float Progress = 0;    // about 0 to 1 over the run
+  // The most packaged archives ThreadingUnzipAndroid held in memory at once (at most threadCnt).
+  int32_t heldPeak = 0;
 
  private:
   struct Pending {

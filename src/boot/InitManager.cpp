@@ -1,7 +1,6 @@
 #include "boot/InitManager.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 
 #include "boot/BootResources.h"
@@ -15,9 +14,9 @@
 #include "core/SysDelegate.h"
 #include "net/HttpBehaviour.h"
 #include "net/WWWAdapter.h"
+#include "platform/engine/AsciiText.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Screen.h"
 #include "platform/io/ZipArchive.h"
 #include "records/Session.h"
 #include "core/CodeHelper.h"
@@ -30,8 +29,6 @@
 
 namespace {
 
-constexpr int kDesignWidth = 1280;
-constexpr int kDesignHeight = 720;
 constexpr size_t kLongErrorText = 200;
 
 // Whether the text reads as a 32-bit integer.
@@ -42,11 +39,6 @@ bool IsInt32(const std::string& s) {
   if (b != e && *b == '+') ++b;
   auto r = std::from_chars(b, e, v);
   return !s.empty() && r.ec == std::errc() && r.ptr == e;
-}
-
-std::string LowerAscii(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
 }
 
 // Characters of a UTF-8 text, as the original runtime counted its string length (UTF-16 units).
@@ -101,10 +93,9 @@ void InitManager::SetUp() {
   sceneObject()->KeepAcrossScenes();
   // 4-5
   screen.orientation = Orientation::LandscapeLeft;
+  // the screen-fitting figures live on this object (ScaleManager of the window framework)
   auto* scale = plat::SceneObject::Create("ScaleManager");
   scale->KeepAcrossScenes();
-  const plat::Screen& s = plat::Screen::Current();
-  designScale = std::min(static_cast<float>(s.width()) / kDesignWidth, static_cast<float>(s.height()) / kDesignHeight);
   // 6: the bus first, as the update window subscribes to it when it is enabled
   if (!sceneObject()->GetComponent<MsgCenter>()) sceneObject()->AddComponent<MsgCenter>();
   // 7
@@ -188,7 +179,7 @@ void InitManager::InitSDK() {
   if (!http) http = sceneObject()->AddComponent<HttpBehaviour>();
   if (sdk) {
     http->zoneTag = sdk->zoneTag();
-    http->platform = LowerAscii(sdk->Platform());
+    http->platform = plat::ToLowerAscii(sdk->Platform());
   }
   http->deviceUniqueIdentifier = steps().deviceUniqueIdentifier;
   auto login = config("LoginURL");

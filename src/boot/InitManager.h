@@ -81,8 +81,6 @@ class InitManager : public SingletonBehaviour<InitManager> {
   std::string mainWindow = kFirstWindow;
   int32_t submitTag = 0;
   ScreenSettings screen;
-  // The design scale: the smaller of screen width / 1280 and screen height / 720.
-  float designScale = 1;
 
   // The first window: mainWindow, or the review-mode window when the handshake asked for review.
   std::string FirstWindow() const { return submitTag != 0 ? kReviewWindow : mainWindow; }

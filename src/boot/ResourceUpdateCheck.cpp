@@ -11,6 +11,7 @@
 #include "core/ResourceSettings.h"
 #include "core/SysDelegate.h"
 #include "platform/crypto/Md5.h"
+#include "platform/engine/AsciiText.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/io/Files.h"
@@ -19,11 +20,6 @@
 #include "resources/ResourceUpdateManager.h"
 
 namespace {
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
 
 std::string Hook(const DelegateSlot<std::string()>& slot) { return slot ? slot() : std::string(); }
 
@@ -176,7 +172,7 @@ std::optional<std::string> ResourceUpdateCheck::CheckSums(const SavedFiles& file
     if (!path) return "the listed file \"" + f->filePath + "\" is not a path inside the data folder";
     auto content = plat::Files::ReadAll(*path);
     if (!content) return "the updated file " + f->filePath + " is missing";
-    if (plat::crypto::Md5Hex(std::string_view(*content)) != Lower(f->md5))
+    if (plat::crypto::Md5Hex(std::string_view(*content)) != plat::ToLowerAscii(f->md5))
       return "the updated file " + f->filePath + " does not match its sum " + f->md5;
   }
   return std::nullopt;

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/crypto/Md5.h"
+#include "platform/engine/AsciiText.h"
 #include "platform/engine/Random.h"
 #include "platform/io/Files.h"
 
@@ -18,15 +19,6 @@ void LogJsonError(std::string_view what, std::string_view reason) {
 }  // namespace detail
 
 namespace {
-
-// White space as the runtime's number parser skips it.
-bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && IsWhite(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsWhite(s.back())) s.remove_suffix(1);
-  return s;
-}
 
 void AppendUtf8(std::string& out, uint32_t cp) {
   if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
@@ -85,7 +77,6 @@ std::string FromUtf32(std::string_view b, bool bigEndian) {
   return out;
 }
 
-bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
 uint32_t Bits(float f) {
   uint32_t u;
@@ -130,11 +121,11 @@ std::optional<std::string> LoadText(const std::string& fileName) {
 
 std::string DecodeText(std::string_view b) {
   // Longer marks first: the UTF-32 little-endian mark starts like the UTF-16 one.
-  if (StartsWith(b, std::string_view("\xFF\xFE\x00\x00", 4))) return FromUtf32(b.substr(4), false);
-  if (StartsWith(b, std::string_view("\x00\x00\xFE\xFF", 4))) return FromUtf32(b.substr(4), true);
-  if (StartsWith(b, "\xEF\xBB\xBF")) return std::string(b.substr(3));
-  if (StartsWith(b, "\xFF\xFE")) return FromUtf16(b.substr(2), false);
-  if (StartsWith(b, "\xFE\xFF")) return FromUtf16(b.substr(2), true);
+  if (b.starts_with(std::string_view("\xFF\xFE\x00\x00", 4))) return FromUtf32(b.substr(4), false);
+  if (b.starts_with(std::string_view("\x00\x00\xFE\xFF", 4))) return FromUtf32(b.substr(4), true);
+  if (b.starts_with("\xEF\xBB\xBF")) return std::string(b.substr(3));
+  if (b.starts_with("\xFF\xFE")) return FromUtf16(b.substr(2), false);
+  if (b.starts_with("\xFE\xFF")) return FromUtf16(b.substr(2), true);
   return std::string(b);
 }
 
@@ -144,7 +135,7 @@ void ForeachFile(const std::string& fileDir, const std::function<void(const std:
 }
 
 float TryParse(std::string_view s, float defaultVal) {
-  s = Trim(s);
+  s = plat::TrimAscii(s);
   if (s == "NaN") return std::numeric_limits<float>::quiet_NaN();
   if (s == "Infinity" || s == "+Infinity") return std::numeric_limits<float>::infinity();
   if (s == "-Infinity") return -std::numeric_limits<float>::infinity();
@@ -184,7 +175,7 @@ float TryParse(std::string_view s, float defaultVal) {
 }
 
 int32_t TryParse(std::string_view s, int32_t defaultVal) {
-  s = Trim(s);
+  s = plat::TrimAscii(s);
   bool negative = false;
   if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
     negative = s.front() == '-';

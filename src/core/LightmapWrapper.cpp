@@ -95,6 +95,30 @@ void LightmapWrapper::SetupLightmap(plat::SceneObject* scene) {
 
 void LightmapWrapper::Clear() { plat::LightmapSettings::Current().Clear(); }
 
+LightmapInfo LightmapWrapper::MakeInfo(const std::string& rootName, const plat::Renderer& renderer) {
+  LightmapInfo info;
+  info.nameFromRoot = DoGetNameFromRoot(rootName, renderer.sceneObject());
+  info.index = renderer.lightmapIndex;
+  info.scaleOffsetX = renderer.lightmapScaleOffset.x;
+  info.scaleOffsetY = renderer.lightmapScaleOffset.y;
+  info.scaleOffsetZ = renderer.lightmapScaleOffset.z;
+  info.scaleOffsetW = renderer.lightmapScaleOffset.w;
+  return info;
+}
+
+std::string LightmapWrapper::DoGetNameFromRoot(const std::string& rootName, const plat::SceneObject* child) {
+  if (!child) return std::string();
+  const plat::SceneObject* parent = child->parent();
+  if (!parent || parent->name() == rootName) return child->name();
+  return DoGetNameFromRoot(rootName, parent) + "/" + child->name();
+}
+
+std::string LightmapWrapper::ToString(const LightmapInfo& info) {
+  return StringFormatArgs("LightmapInfo:  nameFromRoot {0} index {1} scaleOffset ({2}, {3}, {4}, {5})",
+                          info.nameFromRoot, info.index, info.scaleOffsetX, info.scaleOffsetY, info.scaleOffsetZ,
+                          info.scaleOffsetW);
+}
+
 void LightmapWrapper::SaveLightmapInfo(plat::SceneObject* scene) {
   if (!scene || !scene->alive()) return;
   plat::EngineLog::Info("try save lightmap info of " + scene->name());
@@ -103,7 +127,7 @@ void LightmapWrapper::SaveLightmapInfo(plat::SceneObject* scene) {
   std::vector<std::shared_ptr<LightmapInfo>> list;
   std::string text;
   for (plat::Renderer* r : renderers) {
-    auto info = std::make_shared<LightmapInfo>(scene->name(), *r);
+    auto info = std::make_shared<LightmapInfo>(MakeInfo(scene->name(), *r));
     text += StringFormatArgs("{0},{1},({2}, {3}, {4}, {5})", info->nameFromRoot, info->index, info->scaleOffsetX,
                              info->scaleOffsetY, info->scaleOffsetZ, info->scaleOffsetW);
     text += "\n";

@@ -9,8 +9,9 @@
 #include "records/LightmapInfo.h"
 
 namespace plat {
+class Renderer;
 class SceneObject;
-}
+}  // namespace plat
 
 class LightmapWrapper {
  public:
@@ -26,6 +27,14 @@ class LightmapWrapper {
   static void Clear();
   // Development: writes the scene's renderers' records into the record file at LightmapInfoPath.
   static void SaveLightmapInfo(plat::SceneObject* scene);
+
+  // The record of a renderer: its path from the root named rootName, its slot and scale-offset.
+  static LightmapInfo MakeInfo(const std::string& rootName, const plat::Renderer& renderer);
+  // The child's name when it has no parent or its parent is named rootName; otherwise the parent's
+  // path, "/" and the child's name.
+  static std::string DoGetNameFromRoot(const std::string& rootName, const plat::SceneObject* child);
+  // "LightmapInfo:  nameFromRoot {0} index {1} scaleOffset ({2}, {3}, {4}, {5})" of the six members.
+  static std::string ToString(const LightmapInfo& info);
 
   // The slot count a scene's name asks for: the digit after the first "lm" followed by a digit, else 1.
   static int SlotCount(const std::string& sceneName);

@@ -1,7 +1,7 @@
 #include "core/PrefHelper.h"
 
-#include <cctype>
 
+#include "platform/engine/AsciiText.h"
 #include "platform/engine/Log.h"
 #include "platform/io/PrefStore.h"
 
@@ -9,13 +9,6 @@ namespace {
 
 plat::PrefStore& Store() { return plat::PrefStore::Default(); }
 
-std::string Lower(std::string_view s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-  std::string out;
-  for (char c : s) out.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-  return out;
-}
 
 }  // namespace
 
@@ -37,7 +30,7 @@ void PrefHelper::saveBool(std::string_view key, bool val) { saveString(key, val 
 
 bool PrefHelper::checkBool(std::string_view key) {
   if (!Store().HasKey(key)) return false;
-  std::string text = Lower(Store().GetString(key, ""));
+  std::string text = plat::ToLowerAscii(plat::TrimAscii(Store().GetString(key, "")));
   if (text == "true") return true;
   if (text != "false")
     plat::EngineLog::Error("Preference " + std::string(key) + " does not hold a flag; read as false");

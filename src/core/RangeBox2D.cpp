@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "core/MathUtil.h"
+#include "platform/engine/AsciiText.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
 
@@ -33,17 +34,7 @@ bool SpansOverlap(float lo1, float hi1, float lo2, float hi2) {
 }  // namespace
 
 std::string RangeBox2D::ToString() const {
-  std::string n = plat::DemangledName(typeid(*this).name());
-  std::string out;
-  for (size_t i = 0; i < n.size(); ++i) {
-    if (n[i] == ':' && i + 1 < n.size() && n[i + 1] == ':') {
-      out.push_back('.');
-      ++i;
-    } else {
-      out.push_back(n[i]);
-    }
-  }
-  return out;
+  return plat::DottedTypeName(plat::DemangledName(typeid(*this).name()));
 }
 
 // --- AABB2D ---

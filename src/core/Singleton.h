@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/BehaviourBase.h"
+#include "platform/engine/AsciiText.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 
@@ -23,18 +24,7 @@ class MultiObjectsOfSingletonBehaviourCreated {
                              " has been created.Count:" + std::to_string(count));
   }
   static std::string FullTypeName() {
-    std::string n = plat::TypeNameOf<T>();
-    // namespaces written with dots, as the runtime names types
-    std::string out;
-    for (size_t i = 0; i < n.size(); ++i) {
-      if (n[i] == ':' && i + 1 < n.size() && n[i + 1] == ':') {
-        out.push_back('.');
-        ++i;
-      } else {
-        out.push_back(n[i]);
-      }
-    }
-    return out;
+    return plat::DottedTypeName(plat::TypeNameOf<T>());
   }
   // The headless client never runs inside an editor.
   static bool InEditor() { return false; }

@@ -12,6 +12,7 @@
 #include "net/HttpText.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Xxtea.h"
+#include "platform/engine/AsciiText.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
@@ -480,7 +481,7 @@ plat::Routine HttpBehaviour::DoConnectServer(RawResponse onResponse, bool showLo
   req->idfa = SysDelegate::idfa ? SysDelegate::idfa() : std::string();
   req->androidid = SysDelegate::androidid ? SysDelegate::androidid() : std::string();
   if (SysDelegate::googleParam) req->googleParam = SysDelegate::googleParam();
-  req->languagekey = LowerAscii(LocalPrefs::GetString("LocalLanguage"));
+  req->languagekey = plat::ToLowerAscii(LocalPrefs::GetString("LocalLanguage"));
   {
     LoginRequestEncode secret;
     secret.certificate = certificate;

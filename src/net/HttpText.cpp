@@ -62,13 +62,6 @@ std::string FloatText(float value) {
   return std::string(buf, end);
 }
 
-std::string LowerAscii(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
-
 plat::Bytes DigestOf(std::string_view text) {
   auto d = plat::crypto::Md5(text);
   return plat::Bytes(d.begin(), d.end());

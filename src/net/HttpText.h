@@ -15,8 +15,6 @@ inline std::string Utf8Text(const plat::Bytes& bytes) { return Utf8Text(bytes.da
 // The shortest decimal text that reads back as the same float ("12.5", "0.033333335").
 std::string FloatText(float value);
 
-std::string LowerAscii(std::string_view text);
-
 // The 16 bytes of the MD5 digest of a text's UTF-8 bytes.
 plat::Bytes DigestOf(std::string_view text);
 // The device certificate: MD5 of the identifier, then the salt, then the IV.

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "records/AllRecords.h"
+#include "records/Challenge.h"
 
 class NimblyAlwaysAttackCache {
  public:

@@ -3,7 +3,7 @@
 // arrives and kept for the life of the process, and the conquest team bonuses.
 #include <memory>
 
-#include "records/AllRecords.h"
+#include "records/TimedModes.h"
 
 class NimblyConquerCache {
  public:

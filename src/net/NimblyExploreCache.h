@@ -3,7 +3,7 @@
 // does not touch it; a later reply replaces or copies over it.
 #include <memory>
 
-#include "records/AllRecords.h"
+#include "records/TimedModes.h"
 
 class NimblyExploreCache {
  public:

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "records/AllRecords.h"
+#include "records/Campaign.h"
 
 class NimblyHengSaoCache {
  public:

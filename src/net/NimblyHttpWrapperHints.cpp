@@ -5,20 +5,10 @@
 #include <charconv>
 
 #include "net/NimblyHttpWrapper.h"
+#include "platform/engine/AsciiText.h"
 
 namespace {
 
-bool StartsWith(const std::string& s, std::string_view prefix) {
-  return s.size() >= prefix.size() && s.compare(0, prefix.size(), prefix) == 0;
-}
-
-std::string Trim(const std::string& s) {
-  const char* ws = " \t\r\n\v\f";
-  const auto b = s.find_first_not_of(ws);
-  if (b == std::string::npos) return std::string();
-  const auto e = s.find_last_not_of(ws);
-  return s.substr(b, e - b + 1);
-}
 
 template <class List, class Pred>
 bool Some(const List& list, Pred pred) {
@@ -84,11 +74,11 @@ bool NimblyHttpWrapper::NimblyHasTask() const {
 
 bool NimblyHttpWrapper::NimblyisValid(const NimblyTaskContent& task) const {
   if (task.clickReward) return false;
-  const bool stage = StartsWith(task.taskId, "completeguanka") || StartsWith(task.taskId, "chapter");
-  const bool biography = StartsWith(task.taskId, "liezhuan");
+  const bool stage = task.taskId.starts_with("completeguanka") || task.taskId.starts_with("chapter");
+  const bool biography = task.taskId.starts_with("liezhuan");
   if (!stage && !biography) return true;
-  const std::string type = dailyTaskCell ? Trim(dailyTaskCell(task.taskId, "param1Type")) : std::string();
-  const std::string param = dailyTaskCell ? Trim(dailyTaskCell(task.taskId, "param1")) : std::string();
+  const std::string type = dailyTaskCell ? std::string(plat::TrimAscii(dailyTaskCell(task.taskId, "param1Type"))) : std::string();
+  const std::string param = dailyTaskCell ? std::string(plat::TrimAscii(dailyTaskCell(task.taskId, "param1"))) : std::string();
   if (stage) {
     if (type != "1" || param.empty()) return true;
     int32_t chapter = 0;
@@ -210,7 +200,7 @@ bool NimblyHttpWrapper::NimblyHasJiangCe() const {
 
 bool NimblyHttpWrapper::NimblyHasBox() const {
   return Some(wuJCache.packageItems,
-              [](const NimblyPackageItemInfo& i) { return StartsWith(i.itemId, "box_") && i.count > 0; });
+              [](const NimblyPackageItemInfo& i) { return i.itemId.starts_with("box_") && i.count > 0; });
 }
 
 // ---- rewards ----

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "records/AllRecords.h"
+#include "records/Campaign.h"
 
 class NimblyPVECache {
  public:

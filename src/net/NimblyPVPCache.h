@@ -4,7 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "records/AllRecords.h"
+#include "records/Generals.h"
+#include "records/TimedModes.h"
 
 class NimblyPVPCache {
  public:

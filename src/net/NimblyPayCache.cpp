@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/DataUtils.h"
+#include "records/ParamBoxData.h"
 
 namespace {
 

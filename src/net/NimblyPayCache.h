@@ -14,7 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "records/AllRecords.h"
+#include "records/Draws.h"
+#include "records/Payment.h"
 
 class NimblyPayCache {
  public:

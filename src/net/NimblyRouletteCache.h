@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "records/AllRecords.h"
+#include "records/TimedModes.h"
 
 class NimblyRouletteCache {
  public:

@@ -1,6 +1,5 @@
 #include "net/NimblySignCache.h"
 
-#include "records/AllRecords.h"
 #include "records/RecordCopy.h"
 
 NimblySignCache::NimblySignCache() : signInitResp(std::make_shared<SignInitResp>()) {}

@@ -1,7 +1,6 @@
 #include "net/NimblySysNotice.h"
 
 #include "platform/proto/RecordImpl.h"
-#include "records/AllRecords.h"
 
 NIMBLY_RECORD_IMPL(NimblySysNotice);
 NIMBLY_RECORD_IMPL(NimblySysNoticeEx);

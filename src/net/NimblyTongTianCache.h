@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "records/AllRecords.h"
+#include "records/Challenge.h"
 
 class NimblyTongTianCache {
  public:

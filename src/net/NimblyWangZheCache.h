@@ -5,7 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "records/AllRecords.h"
+#include "records/Generals.h"
+#include "records/TimedModes.h"
 
 class NimblyWangZheCache {
  public:

@@ -15,7 +15,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "records/AllRecords.h"
+#include "records/Bag.h"
+#include "records/Campaign.h"
+#include "records/Generals.h"
 
 class NimblyWuJiangCache {
  public:

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "records/AllRecords.h"
+#include "records/TimedModes.h"
 
 class NimblyXianRenCache {
  public:

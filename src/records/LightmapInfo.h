@@ -8,9 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/Format.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/media/Renderer.h"
 #include "platform/proto/Record.h"
 
 // Which lightmap set a scene shows.
@@ -28,29 +25,7 @@ struct LightmapInfo : plat::proto::Record {
   float scaleOffsetW = 0;
   static constexpr auto kFields = Fields(PBF(1, nameFromRoot), PBF(2, index), PBF(3, scaleOffsetX),
                                          PBF(4, scaleOffsetY), PBF(5, scaleOffsetZ), PBF(6, scaleOffsetW));
-
-  LightmapInfo() = default;
-  // The record of a renderer: its path from the root named rootName, its slot and scale-offset.
-  // (The operations are inline, so that the records library itself links nothing of the scene.)
-  LightmapInfo(const std::string& rootName, const plat::Renderer& renderer)
-      : nameFromRoot(DoGetNameFromRoot(rootName, renderer.sceneObject())),
-        index(renderer.lightmapIndex),
-        scaleOffsetX(renderer.lightmapScaleOffset.x),
-        scaleOffsetY(renderer.lightmapScaleOffset.y),
-        scaleOffsetZ(renderer.lightmapScaleOffset.z),
-        scaleOffsetW(renderer.lightmapScaleOffset.w) {}
-  // The child's name when it has no parent or its parent is named rootName; otherwise the parent's
-  // path, "/" and the child's name.
-  static std::string DoGetNameFromRoot(const std::string& rootName, const plat::SceneObject* child) {
-    if (!child) return std::string();
-    const plat::SceneObject* parent = child->parent();
-    if (!parent || parent->name() == rootName) return child->name();
-    return DoGetNameFromRoot(rootName, parent) + "/" + child->name();
-  }
-  std::string ToString() const {
-    return StringFormatArgs("LightmapInfo:  nameFromRoot {0} index {1} scaleOffset ({2}, {3}, {4}, {5})", nameFromRoot, index,
-                            scaleOffsetX, scaleOffsetY, scaleOffsetZ, scaleOffsetW);
-  }
+  // A renderer's record and the record's text: LightmapWrapper::MakeInfo and LightmapWrapper::ToString.
 };
 
 struct LightmapInfos : plat::proto::Record {

@@ -4,6 +4,7 @@
 #include "core/Format.h"
 #include "core/LocalPrefs.h"
 #include "platform/crypto/Base64.h"
+#include "platform/engine/AsciiText.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
@@ -20,13 +21,6 @@ DelegateSlot<bool()> Localization::isTest{Localization::HookRegistry(), "Localiz
 
 namespace {
 
-std::string_view Trim(std::string_view s) {
-  constexpr std::string_view ws = " \t\r\n\f\v";
-  size_t b = s.find_first_not_of(ws);
-  if (b == std::string_view::npos) return {};
-  size_t e = s.find_last_not_of(ws);
-  return s.substr(b, e - b + 1);
-}
 
 bool ReviewMode() { return Localization::isTest && Localization::isTest(); }
 
@@ -90,8 +84,8 @@ std::unordered_map<std::string, std::string> Localization::ParseLanguage(std::st
     if (line.empty() || line.substr(0, 2) == "//") continue;
     size_t eq = line.find('=');
     if (eq == std::string_view::npos || eq == 0 || eq + 1 == line.size()) continue;
-    std::string_view key = Trim(line.substr(0, eq));
-    std::string_view value = Trim(line.substr(eq + 1));
+    std::string_view key = plat::TrimAscii(line.substr(0, eq));
+    std::string_view value = plat::TrimAscii(line.substr(eq + 1));
     std::string v;
     v.reserve(value.size());
     for (size_t i = 0; i < value.size(); ++i) {
@@ -136,7 +130,7 @@ void Localization::InitLanguage() {
 
 std::string Localization::Get(const std::string& key) const {
   auto mobile = mDictionary.find(key + " Mobile");
-  if (mobile != mDictionary.end()) return std::string(Trim(mobile->second));
+  if (mobile != mDictionary.end()) return std::string(plat::TrimAscii(mobile->second));
   auto it = mDictionary.find(key);
   if (it != mDictionary.end()) return it->second;
   return key;

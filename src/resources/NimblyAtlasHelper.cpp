@@ -13,7 +13,6 @@ namespace {
 
 using W = ResTableFullNameWrapper;
 
-bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
 std::string Cell(std::string_view table, const std::string& key, std::string_view column) {
   return W::GetItem(table, key, column).value_or(std::string());
@@ -59,30 +58,30 @@ void NimblyAtlasHelper::NimblyBindSkillSprite(plat::ui::Sprite* sprite, const st
 void NimblyAtlasHelper::NimblyBindDropSprite(plat::ui::Sprite* sprite, const std::string& itemName, bool nativeSize) {
   if (itemName.empty()) return;
   std::string name = itemName;
-  if (StartsWith(name, "soul_")) name = name.substr(5);
+  if (name.starts_with("soul_")) name = name.substr(5);
   auto rest = [&name](std::string_view prefix) { return name.substr(prefix.size()); };
   auto bind = [&](const char* table, const std::string& key, const char* spriteColumn) {
     NimblyBindSprite(sprite, Cell(table, key, "atlasName"), Cell(table, key, spriteColumn), nativeSize);
   };
-  if (StartsWith(name, "jiangling_")) {
+  if (name.starts_with("jiangling_")) {
     bind("actor", rest("jiangling_"), "headFullName");
-  } else if (StartsWith(name, "prison_")) {
+  } else if (name.starts_with("prison_")) {
     bind("actor", rest("prison_"), "headFullName");
-  } else if (StartsWith(name, "wujiang_") || StartsWith(name, "def_obj_") || StartsWith(name, "xiaobing_")) {
+  } else if (name.starts_with("wujiang_") || name.starts_with("def_obj_") || name.starts_with("xiaobing_")) {
     bind("actor", name, "headFullName");
-  } else if (StartsWith(name, "suipian_")) {
+  } else if (name.starts_with("suipian_")) {
     bind("item", rest("suipian_"), "logo");
-  } else if (StartsWith(name, "skill_")) {
+  } else if (name.starts_with("skill_")) {
     bind("skill", Cell("skill_mat", name, "skillName"), "iconFullName");
-  } else if (StartsWith(name, "horse_")) {
+  } else if (name.starts_with("horse_")) {
     bind("horse", name, "icon");
-  } else if (StartsWith(name, "chip_")) {
+  } else if (name.starts_with("chip_")) {
     bind("horse", rest("chip_"), "icon");
-  } else if (StartsWith(name, "book_")) {
+  } else if (name.starts_with("book_")) {
     BindIcon(sprite, PresentationDelegate::bookTechDropIcon ? PresentationDelegate::bookTechDropIcon(rest("book_")) : PresentationDelegate::Icon(), nativeSize);
-  } else if (StartsWith(name, "gift_")) {
+  } else if (name.starts_with("gift_")) {
     BindIcon(sprite, PresentationDelegate::swornGiftIcon ? PresentationDelegate::swornGiftIcon(name) : PresentationDelegate::Icon(), nativeSize);
-  } else if (StartsWith(name, "fabao_")) {
+  } else if (name.starts_with("fabao_")) {
     BindIcon(sprite, PresentationDelegate::magicWeaponLogo ? PresentationDelegate::magicWeaponLogo(name) : PresentationDelegate::Icon(), nativeSize);
   } else {
     bind("item", name, "logo");

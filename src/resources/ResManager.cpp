@@ -7,6 +7,7 @@
 #include "core/Format.h"
 #include "core/ResourceSettings.h"
 #include "platform/assets/BundleSystem.h"
+#include "platform/engine/AsciiText.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
@@ -16,8 +17,6 @@
 namespace {
 
 float Now() { return plat::Engine::Current().clock().realtimeSinceStartup(); }
-
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 std::vector<std::string_view> SplitAt(std::string_view text, std::string_view sep) {
   std::vector<std::string_view> out;
@@ -31,13 +30,6 @@ std::vector<std::string_view> SplitAt(std::string_view text, std::string_view se
     out.push_back(text.substr(start, at - start));
     start = at + sep.size();
   }
-}
-
-std::string_view Trim(std::string_view s) {
-  auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; };
-  while (!s.empty() && space(s.front())) s.remove_prefix(1);
-  while (!s.empty() && space(s.back())) s.remove_suffix(1);
-  return s;
 }
 
 std::string WithoutAt(std::string_view name) {
@@ -100,7 +92,7 @@ bool CachedBundleInfo::HasModule(const std::string& module) const {
 bool NameLessIgnoreCase::operator()(std::string_view a, std::string_view b) const {
   size_t n = std::min(a.size(), b.size());
   for (size_t i = 0; i < n; ++i) {
-    char x = LowerAscii(a[i]), y = LowerAscii(b[i]);
+    char x = plat::ToLowerAscii(a[i]), y = plat::ToLowerAscii(b[i]);
     if (x != y) return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
   }
   return a.size() < b.size();
@@ -109,9 +101,7 @@ bool NameLessIgnoreCase::operator()(std::string_view a, std::string_view b) cons
 // ------------------------------------------------------------------ names and lists
 
 std::string ResManager::LowerName(std::string_view name) {
-  std::string out(name);
-  for (char& c : out) c = LowerAscii(c);
-  return out;
+  return plat::ToLowerAscii(name);
 }
 
 std::string ResManager::AssetPathByAssetName(std::string_view assetName, bool logMiss) const {
@@ -151,7 +141,7 @@ void ResManager::ReadAssetMapping(std::string_view text) {
 void ResManager::ReadSingleBuildDirs(std::string_view text) {
   _singleBuildBundleDirs.clear();
   for (std::string_view line : SplitAt(text, ResourceSettings::LINE_SPERATOR)) {
-    std::string_view t = Trim(line);
+    std::string_view t = plat::TrimAscii(line);
     if (!t.empty()) _singleBuildBundleDirs.emplace_back(t);
   }
 }

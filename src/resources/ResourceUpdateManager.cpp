@@ -10,6 +10,7 @@
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
 #include "core/SysDelegate.h"
+#include "platform/engine/AsciiText.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/io/FileLoad.h"
@@ -25,17 +26,6 @@ namespace {
 std::string Slashes(std::string s) {
   std::replace(s.begin(), s.end(), '\\', '/');
   return s;
-}
-
-bool EndsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-std::string Trim(const std::string& s) {
-  size_t b = 0, e = s.size();
-  while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
-  while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
-  return s.substr(b, e - b);
 }
 
 // Whether path lies inside folder, compared on their absolute, lexically normal forms.
@@ -96,7 +86,7 @@ plat::net::HttpClient& ResourceUpdateManager::Client() {
 
 bool ResourceUpdateManager::isCurVersionRes(const std::string& resName, const std::vector<std::string>& tounzip) {
   const std::string tail = "/" + resName;
-  return std::any_of(tounzip.begin(), tounzip.end(), [&](const std::string& p) { return EndsWith(p, tail); });
+  return std::any_of(tounzip.begin(), tounzip.end(), [&](const std::string& p) { return p.ends_with(tail); });
 }
 
 bool ResourceUpdateManager::fileInInfos(const std::string& filePath, const FileInfos& localInfos) {
@@ -125,8 +115,8 @@ plat::Routine ResourceUpdateManager::checkLocalResourcesUnZip(std::function<void
   while (start <= text.size()) {
     size_t nl = text.find('\n', start);
     if (nl == std::string::npos) nl = text.size();
-    std::string piece = Slashes(base + Trim(text.substr(start, nl - start)));
-    if (EndsWith(piece, ".zip") && (piece.find("/" + installVersion + "-") != std::string::npos ||
+    std::string piece = Slashes(base + std::string(plat::TrimAscii(text.substr(start, nl - start))));
+    if (piece.ends_with(".zip") && (piece.find("/" + installVersion + "-") != std::string::npos ||
                                     piece.find("/" + installVersion + ".") != std::string::npos))
       tounzip.push_back(std::move(piece));
     start = nl + 1;
@@ -164,7 +154,7 @@ plat::Routine ResourceUpdateManager::unzipFiles(Unzip* unzip, std::string key, s
   std::vector<std::string> archives;
   for (auto& f : Files::ListFiles(path)) {
     std::string p = Slashes(f);
-    if (EndsWith(p, ".zip") && !fileInInfos(p, *done)) archives.push_back(std::move(p));
+    if (p.ends_with(".zip") && !fileInInfos(p, *done)) archives.push_back(std::move(p));
   }
   if (archives.empty()) co_return;
   const int32_t threads = static_cast<int32_t>(archives.size()) > startUnzipThreadNum ? startUnzipThreadNum : 1;

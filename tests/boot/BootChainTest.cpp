@@ -26,7 +26,6 @@ TEST_F(BootChainTest, ColdStartRunsEveryStepInOrderAndReachesTheSceneInitialisat
   EXPECT_EQ(engine->clock().targetFrameRate(), 30);
   EXPECT_EQ(engine->clock().vSyncCount(), 0);
   EXPECT_EQ(boot->screen.orientation, InitManager::Orientation::LandscapeLeft);
-  EXPECT_FLOAT_EQ(boot->designScale, 1.0f);
   EXPECT_TRUE(engine->scene().FindObject("ScaleManager"));
   EXPECT_TRUE(engine->scene().FindObject("sdk"));
   EXPECT_TRUE(boot->sceneObject()->GetComponent<MsgCenter>());

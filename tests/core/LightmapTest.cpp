@@ -140,11 +140,11 @@ TEST_F(LightmapTest, RecordsNameTheirPathAndSurviveTheCodecAndTheRecordFile) {
   auto* r = roof->AddComponent<plat::Renderer>();
   r->lightmapIndex = 2;
   r->lightmapScaleOffset = {0.5f, 0.25f, 0.125f, 1};
-  LightmapInfo info("scene_zc", *r);
+  LightmapInfo info = LightmapWrapper::MakeInfo("scene_zc", *r);
   EXPECT_EQ(info.nameFromRoot, "house/roof");
-  EXPECT_EQ(LightmapInfo::DoGetNameFromRoot("scene_zc", scene), "scene_zc");
-  EXPECT_EQ(LightmapInfo::DoGetNameFromRoot("elsewhere", roof), "scene_zc/house/roof");
-  EXPECT_EQ(info.ToString(), "LightmapInfo:  nameFromRoot house/roof index 2 scaleOffset (0.5, 0.25, 0.125, 1)");
+  EXPECT_EQ(LightmapWrapper::DoGetNameFromRoot("scene_zc", scene), "scene_zc");
+  EXPECT_EQ(LightmapWrapper::DoGetNameFromRoot("elsewhere", roof), "scene_zc/house/roof");
+  EXPECT_EQ(LightmapWrapper::ToString(info), "LightmapInfo:  nameFromRoot house/roof index 2 scaleOffset (0.5, 0.25, 0.125, 1)");
 
   // The map of lists goes through the real codec and comes back equal.
   LightmapInfos all;

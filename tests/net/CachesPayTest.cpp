@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "net/NimblyPayCache.h"
+#include "records/SessionCore.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 
 #include "pack/BundleWriter.h"
 #include "platform/assets/Bundle.h"
+#include "platform/engine/AsciiText.h"
 #include "platform/io/Files.h"
 
 namespace pack {
@@ -25,22 +26,9 @@ constexpr const char* kSettingsFile = "pack.json";
 constexpr const char* kMappingFile = "asset_mapping.txt";
 constexpr const char* kSingleBuildFile = "single_build_directory.txt";
 
-std::string Lower(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
-
 std::string WithoutAt(std::string s) {
   s.erase(std::remove(s.begin(), s.end(), '@'), s.end());
   return s;
-}
-
-std::string Trim(const std::string& s) {
-  size_t b = s.find_first_not_of(" \t\r\n\f\v");
-  if (b == std::string::npos) return std::string();
-  size_t e = s.find_last_not_of(" \t\r\n\f\v");
-  return s.substr(b, e - b + 1);
 }
 
 plat::AssetKind KindOfExtension(const std::string& ext) {
@@ -49,7 +37,7 @@ plat::AssetKind KindOfExtension(const std::string& ext) {
       {"sprite", plat::AssetKind::Sprite},      {"atlas", plat::AssetKind::Atlas},     {"texture", plat::AssetKind::Texture},
       {"mat", plat::AssetKind::Material},       {"font", plat::AssetKind::Font},       {"particle", plat::AssetKind::Particle},
   };
-  auto it = kinds.find(Lower(ext));
+  auto it = kinds.find(plat::ToLowerAscii(ext));
   return it == kinds.end() ? plat::AssetKind::Text : it->second;
 }
 
@@ -132,7 +120,7 @@ class Packer {
           if (!it->is_array()) return Fail(std::string(kSettingsFile) + ": the dependencies of '" + it.key() + "' must be a list");
           for (const auto& d : *it) {
             if (!d.is_string()) return Fail(std::string(kSettingsFile) + ": the dependencies of '" + it.key() + "' must be texts");
-            explicitDeps_[Lower(it.key())].push_back(Lower(d.get<std::string>()));
+            explicitDeps_[plat::ToLowerAscii(it.key())].push_back(plat::ToLowerAscii(d.get<std::string>()));
           }
         }
       }
@@ -149,7 +137,7 @@ class Packer {
     for (auto it = fs::recursive_directory_iterator(opt_.sourceDir, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
       const fs::path rel = fs::relative(it->path(), opt_.sourceDir);
       bool hidden = false;
-      for (const auto& seg : rel) hidden = hidden || seg.string().rfind('.', 0) == 0;
+      for (const auto& seg : rel) hidden = hidden || seg.string().starts_with('.');
       if (hidden) {
         if (it->is_directory()) it.disable_recursion_pending();
         continue;
@@ -182,7 +170,7 @@ class Packer {
       size_t start = 0;
       while (text && start <= text->size()) {
         size_t end = text->find('\n', start);
-        std::string line = Trim(text->substr(start, end == std::string::npos ? std::string::npos : end - start));
+        std::string line(plat::TrimAscii(text->substr(start, end == std::string::npos ? std::string::npos : end - start)));
         if (!line.empty()) singleBuild_.push_back(line);
         if (end == std::string::npos) break;
         start = end + 1;
@@ -211,13 +199,13 @@ class Packer {
     std::string mapping;
     for (const auto& a : assets_) {
       std::string name = WithoutAt(a.name);
-      auto [it, added] = byName_.emplace(Lower(name), a.path);
+      auto [it, added] = byName_.emplace(plat::ToLowerAscii(name), a.path);
       if (!added) Warn("asset name '" + name + "' of " + a.path + " is taken by " + it->second + "; the mapping names the first");
       mapping += name + "," + a.path + "\r\n";
     }
     for (const auto& [alias, folder] : folders_) {
       if (folder.find('.') != std::string::npos) return Fail("folder alias '" + alias + "': the folder '" + folder + "' has a '.' in it");
-      auto [it, added] = byName_.emplace(Lower(alias), folder);
+      auto [it, added] = byName_.emplace(plat::ToLowerAscii(alias), folder);
       if (!added) Warn("folder alias '" + alias + "' is taken by " + it->second);
       mapping += alias + "," + folder + "\r\n";
     }
@@ -236,12 +224,12 @@ class Packer {
   }
 
   std::string BundleOfName(const std::string& name) const {
-    auto it = byName_.find(Lower(WithoutAt(name)));
-    return it == byName_.end() ? std::string() : Lower(BundleOfPath(it->second, singleBuild_));
+    auto it = byName_.find(plat::ToLowerAscii(WithoutAt(name)));
+    return it == byName_.end() ? std::string() : plat::ToLowerAscii(BundleOfPath(it->second, singleBuild_));
   }
 
   bool Dependencies() {
-    for (const auto& a : assets_) deps_[Lower(a.bundle)];
+    for (const auto& a : assets_) deps_[plat::ToLowerAscii(a.bundle)];
     for (const auto& a : assets_) {
       std::vector<std::string> refs;
       if (a.kind == plat::AssetKind::Template) {
@@ -251,7 +239,7 @@ class Packer {
         if (j.is_object() && j.contains("texture") && j["texture"].is_string() && !j["texture"].get_ref<const std::string&>().empty())
           refs.push_back(j["texture"].get<std::string>());
       }
-      const std::string own = Lower(a.bundle);
+      const std::string own = plat::ToLowerAscii(a.bundle);
       for (const auto& r : refs) {
         std::string b = BundleOfName(r);
         if (b.empty()) {
@@ -279,8 +267,8 @@ class Packer {
   bool CheckNames() {
     std::set<std::string> names;
     for (const auto& [b, d] : deps_) names.insert(b);
-    if (names.count(Lower(platform_))) return Fail("a bundle is named '" + platform_ + "', the name of the manifest bundle");
-    names.insert(Lower(platform_));
+    if (names.count(plat::ToLowerAscii(platform_))) return Fail("a bundle is named '" + platform_ + "', the name of the manifest bundle");
+    names.insert(plat::ToLowerAscii(platform_));
     for (const auto& b : names) {
       if (b.empty() || b.front() == '/' || b.find("..") != std::string::npos) return Fail("bundle name '" + b + "' is not a relative path");
       auto next = names.lower_bound(b + "/");
@@ -293,7 +281,7 @@ class Packer {
   bool WriteAll() {
     std::map<std::string, BundleWriter> writers;
     for (const auto& a : assets_) {
-      const std::string b = Lower(a.bundle);
+      const std::string b = plat::ToLowerAscii(a.bundle);
       auto it = writers.try_emplace(b, b).first;
       it->second.AddAsset(a.name, a.kind, a.path, a.data);
     }

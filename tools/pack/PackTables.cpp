@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/AsciiText.h"
 #include "platform/io/Files.h"
 #include "resources/MyPBFileHelper.h"
 
@@ -19,10 +20,7 @@ namespace {
 std::string Extension(const std::string& fileName) {
   size_t dot = fileName.rfind('.');
   if (dot == std::string::npos) return std::string();
-  std::string ext = fileName.substr(dot + 1);
-  for (char& c : ext)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return ext;
+  return plat::ToLowerAscii(std::string_view(fileName).substr(dot + 1));
 }
 
 bool CellOf(const Json& j, std::string& out) {
@@ -75,7 +73,7 @@ bool ReadJson(const std::string& fileName, const std::string& text, TableSource&
 
 // RFC 4180 fields; records end at a line break outside quotes.
 bool ReadCsv(const std::string& fileName, std::string text, TableSource& out, std::string* error) {
-  if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+  if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
   std::vector<std::vector<std::string>> records;
   std::vector<std::string> record;
   std::string field;
@@ -207,7 +205,7 @@ TablesResult PackTables(const std::string& sourceDir) {
   std::set<std::string> names;
   for (const std::string& path : plat::Files::ListFiles(sourceDir)) {
     std::string base = fs::path(path).filename().string();
-    if (base.rfind('.', 0) == 0) continue;
+    if (base.starts_with('.')) continue;
     std::string ext = Extension(base);
     if (ext != "json" && ext != "csv") continue;
     auto text = plat::Files::ReadAll(path);

@@ -37,7 +37,7 @@ int Usage() {
 bool Split(const std::vector<std::string>& args, std::vector<std::string>& plain, const std::vector<std::string>& flags,
            std::vector<std::string>& given) {
   for (const auto& a : args) {
-    if (a.rfind("--", 0) == 0) {
+    if (a.starts_with("--")) {
       bool known = false;
       for (const auto& f : flags) known = known || f == a;
       if (!known) return false;
@@ -55,7 +55,7 @@ int Bundles(const std::vector<std::string>& args) {
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--platform" && i + 1 < args.size())
       o.platform = args[++i];
-    else if (args[i].rfind("--", 0) == 0)
+    else if (args[i].starts_with("--"))
       return Usage();
     else
       plain.push_back(args[i]);

@@ -1,21 +1,12 @@
 #include "Exchange.h"
 
-#include <cctype>
+#include "platform/engine/AsciiText.h"
 
 namespace sample {
 
-namespace {
-bool SameName(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
-}  // namespace
-
 std::string FindHeader(const HeaderList& headers, const std::string& name) {
   for (const auto& h : headers)
-    if (SameName(h.name, name)) return h.value;
+    if (plat::EqualsIgnoreCaseAscii(h.name, name)) return h.value;
   return std::string();
 }
 

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/AsciiText.h"
 #include "platform/engine/JsonDepth.h"
 #include "platform/io/Files.h"
 #include "platform/widgets/Assets.h"
@@ -24,17 +25,6 @@ std::string Q(std::string_view s) {
   out.append(s);
   out.push_back('\'');
   return out;
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
 }
 
 std::string WithoutAt(std::string_view s) {
@@ -428,7 +418,7 @@ std::optional<std::string> Bundle::ReadEntry(const std::string& entry, std::stri
 
 bool Bundle::Contains(std::string_view assetName) const {
   for (const auto& a : index_.assets)
-    if (EqualsNoCase(a.name, assetName)) return true;
+    if (plat::EqualsIgnoreCaseAscii(a.name, assetName)) return true;
   return false;
 }
 
@@ -468,9 +458,9 @@ std::shared_ptr<Asset> Bundle::LoadAsset(std::string_view assetName, const std::
   for (size_t i = 0; i < index_.assets.size() && !pick; ++i)
     if (index_.assets[i].name == assetName && fits(index_.assets[i])) pick = i;
   for (size_t i = 0; i < index_.assets.size() && !pick; ++i)
-    if (EqualsNoCase(index_.assets[i].name, assetName) && fits(index_.assets[i])) pick = i;
+    if (plat::EqualsIgnoreCaseAscii(index_.assets[i].name, assetName) && fits(index_.assets[i])) pick = i;
   for (size_t i = 0; i < index_.assets.size() && !pick; ++i)
-    if (EqualsNoCase(WithoutAt(index_.assets[i].name), WithoutAt(assetName)) && fits(index_.assets[i])) pick = i;
+    if (plat::EqualsIgnoreCaseAscii(WithoutAt(index_.assets[i].name), WithoutAt(assetName)) && fits(index_.assets[i])) pick = i;
   if (!pick) {
     if (error)
       *error = "bundle " + Q(path_) + " holds no asset " + Q(assetName) +

@@ -8,7 +8,7 @@ std::shared_ptr<FileLoad> FileLoad::Start(const std::string& address) {
   auto load = std::make_shared<FileLoad>();
   load->address_ = address;
   std::string path = address;
-  if (path.rfind("file://", 0) == 0) path.erase(0, 7);
+  if (path.starts_with("file://")) path.erase(0, 7);
   std::string why;
   if (!Files::Exists(path)) {
     load->error_ = "no file " + path;

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <mutex>
 
+#include "platform/engine/AsciiText.h"
+
 namespace plat::net {
 
 namespace {
@@ -63,7 +65,7 @@ struct HttpExchange::Handle {
     size_t len = size * n;
     std::string line(data, len);
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
-    if (line.rfind("HTTP/", 0) == 0) {
+    if (line.starts_with("HTTP/")) {
       // a new status line (after a redirect or a 100 Continue): start over
       x->responseHeaders_.clear();
       size_t sp = line.find(' ');
@@ -77,9 +79,7 @@ struct HttpExchange::Handle {
         size_t v = colon + 1;
         while (v < line.size() && line[v] == ' ') ++v;
         x->responseHeaders_.push_back({name, line.substr(v)});
-        std::string lower = name;
-        for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (lower == "content-length") {
+        if (plat::EqualsIgnoreCaseAscii(name, "content-length")) {
           char* end = nullptr;
           long long cl = std::strtoll(line.c_str() + v, &end, 10);
           if (end != line.c_str() + v && cl >= 0) x->contentLength_ = cl;

@@ -964,7 +964,9 @@ struct HolderOf<R, std::enable_if_t<kIsRecord<R>>> {  // a record held by value
   static Record* Make(void* h) { return static_cast<R*>(h); }
   static void Reset(void*) {}
   static void Clone(void* h, const Record& src) { R::Schema().deepCopy(*static_cast<R*>(h), src); }
-  static constexpr RecordHolder kHolder = {&R::Schema, false, &Get, &Make, &Reset, &Clone};
+  static std::shared_ptr<Record> Share(const void*) { return nullptr; }
+  static void Set(void* h, const std::shared_ptr<Record>& src) { *static_cast<R*>(h) = static_cast<const R&>(*src); }
+  static constexpr RecordHolder kHolder = {&R::Schema, false, &Get, &Make, &Reset, &Clone, &Share, &Set};
   static constexpr Label label = Label::Required;
 };
 
@@ -985,7 +987,9 @@ struct HolderOf<std::shared_ptr<R>, std::enable_if_t<kIsRecord<R>>> {
     info.deepCopy(*copy, src);
     *static_cast<P*>(h) = std::static_pointer_cast<R>(std::move(copy));
   }
-  static constexpr RecordHolder kHolder = {&R::Schema, true, &Get, &Make, &Reset, &Clone};
+  static std::shared_ptr<Record> Share(const void* h) { return *static_cast<const P*>(h); }
+  static void Set(void* h, const std::shared_ptr<Record>& src) { *static_cast<P*>(h) = std::static_pointer_cast<R>(src); }
+  static constexpr RecordHolder kHolder = {&R::Schema, true, &Get, &Make, &Reset, &Clone, &Share, &Set};
   static constexpr Label label = Label::Optional;
 };
 

@@ -4,6 +4,7 @@
 // contributes only the few small functions below, which know the C++ type of the holder.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "platform/proto/Schema.h"
 
@@ -17,6 +18,12 @@ struct RecordHolder {
   Record* (*make)(void* holder);              // the record, created fresh when null
   void (*reset)(void* holder);                // to null (nullable holders only)
   void (*clone)(void* holder, const Record& src);  // the holder gets a deep copy of src
+  // The held record as a shared owner: the pointer itself for nullable holders, null for a record
+  // held by value (which lives exactly as long as the record that contains it).
+  std::shared_ptr<Record> (*share)(const void* holder);
+  // Nullable holders take src itself (null resets them); a record held by value is copy-assigned
+  // from *src (src non-null). src is of the holder's type: the caller checks.
+  void (*set)(void* holder, const std::shared_ptr<Record>& src);
 };
 
 // How a member holds a list of records: a std::vector, or a std::optional of one (a list that may

@@ -2,7 +2,7 @@
 
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/widgets/TextMetrics.h"
+#include "platform/widgets/detail/TextMetrics.h"
 #include "platform/widgets/UiSystem.h"
 
 namespace plat::ui {

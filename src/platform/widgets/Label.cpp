@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/widgets/TextMetrics.h"
+#include "platform/widgets/detail/TextMetrics.h"
 
 namespace plat::ui {
 

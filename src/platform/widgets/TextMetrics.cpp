@@ -1,4 +1,4 @@
-#include "platform/widgets/TextMetrics.h"
+#include "platform/widgets/detail/TextMetrics.h"
 
 #include <cmath>
 

@@ -9,7 +9,7 @@
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Layout.h"
-#include "platform/widgets/LayoutEnums.h"
+#include "platform/widgets/detail/LayoutEnums.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Slider.h"

@@ -2,7 +2,7 @@
 // and labels to their content.
 #include "UiTest.h"
 #include "platform/widgets/Label.h"
-#include "platform/widgets/TextMetrics.h"
+#include "platform/widgets/detail/TextMetrics.h"
 #include "platform/widgets/Texture.h"
 #include "platform/widgets/UiSystem.h"
 

@@ -1,0 +1,296 @@
+// The window stack's costs.
+//   open and return: a cached window of 300 widgets (150 cells, each a sprite with a hit area and a
+//                    label) opened over the home window and returned from, animations off, against
+//                    instantiating and destroying the same template by hand; the ratio is the
+//                    framework's cost over the template's own (target: at most 1.5)
+//   dispatch:        a handler found by name (letter case ignored, in the base class's table,
+//                    after the view's reverse name map), against a direct std::function call, and
+//                    as a share of a whole toolkit click over 2,000 hit areas in this program
+//                    (target: at most 0.5 %)
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "PairedRatio.h"
+#include "core/MsgCenter.h"
+#include "pack/PackBundles.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Layers.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/io/Files.h"
+#include "platform/io/Paths.h"
+#include "platform/media/Components.h"
+#include "platform/physics/Collider.h"
+#include "platform/widgets/EventCamera.h"
+#include "platform/widgets/Events.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Layout.h"
+#include "platform/widgets/Panel.h"
+#include "platform/widgets/Sprite.h"
+#include "resources/ObjectCache.h"
+#include "resources/ResManager.h"
+#include "resources/ResourceManager.h"
+#include "ui/RecordedScriptView.h"
+#include "ui/UIController.h"
+#include "ui/UIManager.h"
+#include "ui/UiComponents.h"
+
+namespace {
+
+using namespace plat;
+
+std::string BigTemplate() {
+  std::string cells;
+  for (int i = 0; i < 150; ++i) {
+    if (i) cells += ",\n";
+    cells += "{\"name\": \"Cell" + std::to_string(i) + "\", \"position\": [" + std::to_string(-600 + 8 * i) +
+             ", 0, 0], \"components\": [{\"type\": \"Sprite\", \"width\": 24, \"height\": 16}, "
+             "{\"type\": \"BoxCollider\", \"size\": [24, 16, 0]}], \"children\": [{\"name\": \"Label\", "
+             "\"components\": [{\"type\": \"Label\", \"text\": \"No. " +
+             std::to_string(i) + "\"}]}]}";
+  }
+  return "{\"name\": \"ui_win_big\", \"layer\": \"UILayer\", \"components\": [{\"type\": \"Panel\"}],\n \"children\": [" +
+         cells + "]}";
+}
+
+// The packed bundles of the benchmark's windows, in a temporary folder for the whole run.
+struct Content {
+  std::string root, data, big;
+  Content() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "bench_ui_XXXXXX").string();
+    root = ::mkdtemp(pattern.data());
+    const std::string src = root + "/src";
+    big = BigTemplate();
+    auto write = [&](const std::string& path, const std::string& text) {
+      std::filesystem::create_directories(std::filesystem::path(src + "/" + path).parent_path());
+      plat::Files::WriteAll(src + "/" + path, text);
+    };
+    write("pack.json", "{}");
+    write("Sources/Product/GlobalConfig/localresources.txt", "nameMap.txt\r\nauditMap.txt\r\n");
+    write("Sources/Product/Json/nameMap.txt", "{\"OnTargetNimblyClick\": \"OnTargetNimblyClick\"}");
+    write("Sources/Product/Json/auditMap.txt", "{}");
+    write("Sources/Product/UI/ui_win_big.prefab", big);
+    write("Sources/Product/UI/ui_win_home.prefab", "{\"name\": \"ui_win_home\", \"components\": [{\"type\": \"Panel\"}]}");
+    write("Sources/Product/UI/ui_win_hand.prefab", "{\"name\": \"ui_win_hand\", \"components\": [{\"type\": \"Panel\"}]}");
+    pack::BundlesOptions o;
+    o.sourceDir = src;
+    o.outDir = data = root + "/data";
+    auto r = pack::PackBundles(o);
+    if (!r.ok) {
+      std::fprintf(stderr, "bench_ui: %s\n", r.error.c_str());
+      std::abort();
+    }
+  }
+  ~Content() {
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
+  }
+};
+
+const Content& TheContent() {
+  static Content c;
+  return c;
+}
+
+// The managers on the packed content and the controller with its home window shown.
+struct Stack {
+  Engine engine;
+  ObjectCache* cache = nullptr;
+  UIController* ctrl = nullptr;
+  explicit Stack(const std::string& home) {
+    EngineLog::SetSink([](const LogLine&) {});
+    Paths::SetPersistentDataPath(TheContent().data);
+    RegisterUiComponents();
+    SceneObject::Create("MsgCenter")->AddComponent<MsgCenter>();
+    auto* res = SceneObject::Create("ResManager")->AddComponent<ResManager>();
+    cache = SceneObject::Create("ObjectCache")->AddComponent<ObjectCache>();
+    res->StartRoutine("Init", res->Init());
+    engine.driver().RunUntil([&] { return res->Initialized; }, 100);
+    SceneObject::Create("ResourceManager")->AddComponent<ResourceManager>();
+    bool local = false;
+    cache->CacheAssets(true, "LocalConf", nullptr, [&] { local = true; }, res->GetLocalResourcesList());
+    engine.driver().RunUntil([&] { return local; }, 100);
+    ctrl = SceneObject::Create(UIController::kRootName)->AddComponent<UIController>();
+    ctrl->MainWindow = home;
+    engine.driver().Step();
+    Idle();
+  }
+  ~Stack() {
+    SingletonScriptableRegistry::ResetAll();
+    EngineLog::SetSink({});
+  }
+  void Idle() {
+    for (int i = 0; i < 1000 && ctrl->isShowingWindow; ++i) engine.driver().Step();
+  }
+};
+
+void BM_OpenAndReturn300(benchmark::State& state) {
+  Stack s("ui_win_home");
+  bool opened = false;
+  auto ours = [&] {
+    s.ctrl->ShowWindow(nullptr, "ui_win_big", std::nullopt, false, [&] { opened = true; });
+    s.Idle();
+    s.ctrl->ReturnBack(s.ctrl->CurrentWindowObject(), nullptr);
+    s.Idle();
+    s.engine.driver().Step();  // the window's destruction
+  };
+  std::string why;
+  auto layout = ui::LayoutTemplate::Parse(TheContent().big, "ui_win_big", &why);
+  if (!layout) {
+    state.SkipWithError(why.c_str());
+    return;
+  }
+  auto theirs = [&] {
+    ui::LayoutResult r = layout->Instantiate(s.ctrl->UIRoot());
+    Destroy(r.root);
+    s.engine.driver().Step();
+  };
+  ours();
+  if (!opened || s.ctrl->currentWindow != "ui_win_home") state.SkipWithError("the window did not open and return");
+  benchsupport::Ratio r{};
+  for (auto _ : state) r = benchsupport::PairedRatio(ours, theirs, 9, 20);
+  state.counters["us_per_transition"] = r.ours * 1e6 / 2;
+  state.counters["us_open_and_return"] = r.ours * 1e6;
+  state.counters["us_instantiate_and_destroy"] = r.theirs * 1e6;
+  state.counters["ratio"] = r.ratio;
+}
+BENCHMARK(BM_OpenAndReturn300)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A base window class with the handler and a derived one with handlers of its own.
+class BenchBase : public UIManager {
+ public:
+  int n = 0;
+  void OnTargetNimblyClick(SceneObject*) { ++n; }
+  const UIHandlers& Handlers() const override {
+    static const UIHandlers table = [] {
+      auto b = UIHandlers::Of<BenchBase>(UIManager::Handlers());
+      for (int i = 0; i < 20; ++i) b.On("OnBaseItem" + std::to_string(i) + "NimblyClick", &BenchBase::OnTargetNimblyClick);
+      b.On("OnTargetNimblyClick", &BenchBase::OnTargetNimblyClick);
+      return UIHandlers(b);
+    }();
+    return table;
+  }
+};
+class BenchWindow : public BenchBase {
+ public:
+  void OnOther(SceneObject*) {}
+  const UIHandlers& Handlers() const override {
+    static const UIHandlers table = [] {
+      auto b = UIHandlers::Of<BenchWindow>(BenchBase::Handlers());
+      for (int i = 0; i < 30; ++i) b.On("OnOwnItem" + std::to_string(i) + "NimblyClick", &BenchWindow::OnOther);
+      return UIHandlers(b);
+    }();
+    return table;
+  }
+};
+
+class Clicks : public Component, public ui::EventHandler {
+ public:
+  int n = 0;
+  void OnUiClick() override { ++n; }
+};
+
+// The click of the widget benchmark: 20 panels of 100 cells, each a sprite with a hit area and a
+// label; the time of a whole click (press frame and release frame).
+double SecondsPerClick2000() {
+  Engine engine;
+  int layer = Layers::NameToLayer("UILayer");
+  SceneObject* camObj = SceneObject::Create("After3DUICamera");
+  camObj->SetLayer(layer);
+  auto* cam = camObj->AddComponent<Camera>();
+  cam->orthographic = true;
+  cam->orthographicSize = static_cast<float>(Screen::Current().height() / 2);
+  cam->nearClipPlane = -200;
+  cam->farClipPlane = 200;
+  cam->cullingMask = Layers::MaskOf(layer);
+  camObj->AddComponent<ui::EventCamera>();
+  SceneObject* win = SceneObject::Create("ui_win_bench");
+  win->SetLayer(layer);
+  win->AddComponent<ui::Panel>();
+  Clicks* target = nullptr;
+  for (int g = 0; g < 20; ++g) {
+    SceneObject* group = SceneObject::Create("Group" + std::to_string(g), win);
+    group->SetLayer(layer);
+    group->AddComponent<ui::Panel>()->depth = g;
+    group->SetLocalPosition({-640.0f + 128.0f * static_cast<float>(g % 10), g < 10 ? 360.0f : 0.0f, 0});
+    for (int i = 0; i < 100; ++i) {
+      SceneObject* cell = SceneObject::Create("Cell" + std::to_string(i), group);
+      cell->SetLayer(layer);
+      cell->SetLocalPosition({12.5f + 25.0f * static_cast<float>(i % 5), -9.0f - 18.0f * static_cast<float>(i / 5), 0});
+      cell->AddComponent<ui::Sprite>()->SetDimensions(24, 16);
+      cell->AddComponent<BoxCollider>()->size = {24, 16, 0};
+      auto* c = cell->AddComponent<Clicks>();
+      SceneObject* text = SceneObject::Create("Label", cell);
+      text->SetLayer(layer);
+      text->AddComponent<ui::Label>()->SetText("No. " + std::to_string(i));
+      if (g == 17 && i == 57) target = c;
+    }
+  }
+  engine.driver().Step();
+  InputState& in = InputState::Current();
+  in.SetMousePosition({640.0f + (-640.0f + 128 * 7 + 12.5f + 25 * 2), 360.0f + (0.0f - 9 - 18 * 11)});
+  constexpr int kClicks = 200;
+  const double t0 = benchsupport::ThreadCpuSeconds();
+  for (int i = 0; i < kClicks; ++i) {
+    in.PressMouseButton(0);
+    engine.driver().Step();
+    in.ReleaseMouseButton(0);
+    engine.driver().Step();
+  }
+  const double t = (benchsupport::ThreadCpuSeconds() - t0) / kClicks;
+  return target && target->n == kClicks ? t : -1;
+}
+
+void BM_HandlerDispatch(benchmark::State& state) {
+  TypeRegistry::Instance().Register<BenchWindow>("handNimblyUIManager");
+  double perDispatch = 0, perCall = 0;
+  {
+    Stack s("ui_win_home");
+    auto host = std::make_shared<RecordedScriptHost>();
+    host->Define("hand", {{"OnSomethingElse", nullptr}});  // a view without the handler: the class's runs
+    UiScriptViews::Current().host = host;
+    s.ctrl->ShowWindow(nullptr, "ui_win_hand", std::nullopt, false, nullptr);
+    s.Idle();
+    auto* w = dynamic_cast<BenchWindow*>(s.ctrl->uiManager.get());
+    if (!w || !w->hasLuaScript) {
+      state.SkipWithError("the handler window did not open with its view");
+      return;
+    }
+    SceneObject* sender = w->sceneObject();
+    const std::string event = "ontargetNIMBLYclick";
+    std::function<void(SceneObject*)> direct = [w](SceneObject* o) { w->OnTargetNimblyClick(o); };
+    constexpr int kN = 200000;
+    for (auto _ : state) {
+      double t0 = benchsupport::ThreadCpuSeconds();
+      for (int i = 0; i < kN; ++i) w->OnClick(sender, event);
+      perDispatch = (benchsupport::ThreadCpuSeconds() - t0) / kN;
+      t0 = benchsupport::ThreadCpuSeconds();
+      for (int i = 0; i < kN; ++i) {
+        benchmark::DoNotOptimize(direct);
+        direct(sender);
+      }
+      perCall = (benchsupport::ThreadCpuSeconds() - t0) / kN;
+    }
+    if (w->n != 2 * kN * static_cast<int>(state.iterations())) state.SkipWithError("dispatches went astray");
+  }
+  TypeRegistry::Instance().Unregister("handNimblyUIManager");
+  const double click = SecondsPerClick2000();
+  if (click <= 0) state.SkipWithError("clicks went astray");
+  state.counters["ns_per_dispatch"] = perDispatch * 1e9;
+  state.counters["ns_per_direct_call"] = perCall * 1e9;
+  state.counters["us_per_click2000"] = click * 1e6;
+  state.counters["dispatch_pct_of_click"] = 100 * perDispatch / click;
+}
+BENCHMARK(BM_HandlerDispatch)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,2 @@
+#include "base/one/One.h"
+#include "base/one/detail/OneInner.h"

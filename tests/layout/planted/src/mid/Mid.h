@@ -1,0 +1,2 @@
+#pragma once
+#include "base/two/Two.h"

@@ -70,8 +70,8 @@ class Unzip {
   void ThreadingUnzip(const std::vector<std::string>& toUnzip, const std::string& targetPath,
                       std::shared_ptr<FileInfos> unzippedFile, int32_t threadCnt, bool bUp, bool bunzipLocal);
   // The same for archives packaged with the client: a frame-stepped task that loads each archive
-  // whole through the engine's file loader and hands its bytes to the pool. The extractor must
-  // outlive the task.
+  // whole through the engine's file loader and hands its bytes to the pool, loading the next one
+  // only while fewer than threadCnt are held. The extractor must outlive the task.
   plat::Routine ThreadingUnzipAndroid(std::vector<std::string> toUnzip, std::string targetPath,
                                       std::shared_ptr<FileInfos> unzippedFile, int32_t threadCnt, bool bUp,
                                       bool bunzipLocal);
@@ -111,6 +111,8 @@ class Unzip {
   int32_t failedCnt = 0;    // archives of the current run that failed
   int32_t failedTotal = 0;  // archives that failed over every run of this extractor
   float Progress = 0;    // about 0 to 1 over the run
+  // The most packaged archives ThreadingUnzipAndroid held in memory at once (at most threadCnt).
+  int32_t heldPeak = 0;
 
  private:
   struct Pending {

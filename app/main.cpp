@@ -21,6 +21,7 @@
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
 #include "core/PrefHelper.h"
+#include "net/RecordTypes.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/host/FakeHost.h"
@@ -28,6 +29,8 @@
 #include "platform/io/Paths.h"
 #include "platform/io/PrefStore.h"
 #include "platform/widgets/Label.h"
+#include "records/Schemas.h"
+#include "resources/RecordTypes.h"
 #include "resources/ResourceUpdateManager.h"
 
 namespace {
@@ -200,6 +203,10 @@ class Observer : public plat::Component {
 int main(int argc, char** argv) {
   Options opt;
   if (!Parse(argc, argv, opt)) return 2;
+  // Every record type by name; two types under one name stop the client here.
+  records::RegisterRecordTypes();
+  resources::RegisterRecordTypes();
+  net::RegisterRecordTypes();
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   const auto wallStart = std::chrono::steady_clock::now();
 
@@ -219,7 +226,7 @@ int main(int argc, char** argv) {
   auto& steps = InitManager::steps();
   steps.deviceUniqueIdentifier = opt.deviceId;
   steps.addService = [](const std::string& name, plat::SceneObject*) {
-    std::printf("start-game: %s (stand-in until its subsystem lands)\n", name.c_str());
+    std::printf("start-game: created %s\n", name.c_str());
   };
   steps.initScene = [&](plat::SceneObject*) {
     sceneInit = true;

@@ -15,6 +15,8 @@
 #include "MainSyncContent.h"
 #include "core/MsgCenter.h"
 #include "net/NimblyHttpWrapper.h"
+#include "net/NimblyHuBaoCache.h"
+#include "net/NimblyWuJiangCache.h"
 #include "platform/engine/Engine.h"
 #include "platform/proto/Record.h"
 

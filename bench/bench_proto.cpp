@@ -11,7 +11,7 @@
 
 #include "platform/proto/ProtoSchema.h"
 #include "platform/proto/Record.h"
-#include "platform/proto/RecordImpl.h"
+#include "platform/proto/RecordDefinitions.h"
 
 enum class BenchGrade : int32_t { C = -1, B = 0, A = 1, S = 2 };
 

@@ -24,7 +24,7 @@
 #include "net/WWWAdapter.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/proto/RecordImpl.h"
+#include "platform/proto/RecordDefinitions.h"
 #include "records/AllRecords.h"
 
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyPlayerMailDetail>);

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/proto/Record.h"
-#include "platform/proto/RecordImpl.h"
+#include "platform/proto/RecordDefinitions.h"
 #include "platform/proto/TestRecords.h"  // the codec suites' record of every kind
 
 using codec_test::AllKinds;

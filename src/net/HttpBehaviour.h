@@ -176,6 +176,11 @@ class HttpBehaviour : public SingletonBehaviour<HttpBehaviour> {
     if (!onResponse) return LogNullDelegate();
     SendLua(url, std::move(request), &TResp::Schema(), Erase<TResp>(std::move(onResponse)), options);
   }
+  // Request with the request and reply types given by their field tables; the reply reaches
+  // onResponse as a record of responseType.
+  void RequestRecord(const std::string& url, const plat::proto::RecordInfo& requestType, RecordPtr request,
+                     const plat::proto::RecordInfo& responseType, RawResponse onResponse,
+                     const RequestOptions& options = {});
   // Sends lastRec again (the retry dialog's button).
   void Retry();
   // Takes the result of an exchange that ran without a callback out of respDict.

@@ -5,9 +5,34 @@
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
 #include "core/SysDelegate.h"
+#include "net/HttpBehaviour.h"
+#include "net/NimblyAlwaysAttackCache.h"
+#include "net/NimblyBigMillionaireCache.h"
+#include "net/NimblyConquerCache.h"
+#include "net/NimblyExploreCache.h"
+#include "net/NimblyFightSoulCache.h"
+#include "net/NimblyHengSaoCache.h"
+#include "net/NimblyHuBaoCache.h"
+#include "net/NimblyLimitWuJiangCache.h"
+#include "net/NimblyMailCache.h"
+#include "net/NimblyMoWangCache.h"
+#include "net/NimblyPVECache.h"
+#include "net/NimblyPVPCache.h"
+#include "net/NimblyPayCache.h"
+#include "net/NimblyQunXiongCache.h"
+#include "net/NimblyRouletteCache.h"
+#include "net/NimblySignCache.h"
+#include "net/NimblyTaskCache.h"
+#include "net/NimblyTongTianCache.h"
+#include "net/NimblyWangZheCache.h"
+#include "net/NimblyWuJiangCache.h"
+#include "net/NimblyXianRenCache.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "records/Bonds.h"
+#include "records/Envelope.h"
 #include "records/RecordCopy.h"
+#include "records/SessionCore.h"
 
 namespace {
 
@@ -15,8 +40,33 @@ int64_t CurrentFrame() { return plat::Engine::Current().clock().frameCount(); }
 
 }  // namespace
 
+struct NimblyHttpWrapper::NestedCaches {
+  NimblyWuJiangCache wuJCache;
+  NimblyPayCache payCache;
+  NimblyPVECache pveCache;
+  NimblyHengSaoCache hengsaoCache;
+  NimblyQunXiongCache qunxiongCache;
+  NimblyAlwaysAttackCache alwaysAttackCache;
+  NimblyTongTianCache tongTianCache;
+  NimblyMoWangCache moWangCache;
+  NimblyXianRenCache xianRenCache;
+  NimblyPVPCache pvpCache;
+  NimblyWangZheCache wangZheCache;
+  NimblyRouletteCache rouletteCache;
+  NimblyLimitWuJiangCache limitWuJiangCache;
+  NimblyBigMillionaireCache bigMillionaireCache;
+  NimblyExploreCache exploreCache;
+  NimblyHuBaoCache huBaoCache;
+  NimblyConquerCache conquerCache;
+  NimblyMailCache mailCache;
+  NimblySignCache signCache;
+  NimblyTaskCache taskCache;
+  NimblyFightSoulCache fightSoulCache;
+};
+
 NimblyHttpWrapper::NimblyHttpWrapper()
-    : playerInfo(std::make_shared<::NimblyPlayerInfo>()),
+    : nested_(std::make_unique<NestedCaches>()),
+      playerInfo(std::make_shared<::NimblyPlayerInfo>()),
       sysInfo(std::make_shared<::NimblySysInfo>()),
       lookForInit(std::make_shared<NimblyLookForInitResp>()),
       freePowerInit(std::make_shared<NimblyFreePowerResp>()),
@@ -25,7 +75,30 @@ NimblyHttpWrapper::NimblyHttpWrapper()
       wiseSkillResp(std::make_shared<NimblyInitWiseSkillResp>()),
       dailyTaskBoxCache(std::make_shared<NimblyInitTaskVitalityBox>()),
       therionBossHintInfo(std::make_shared<NimblyTherionBossHintInfo>()),
-      initDescendant(std::make_shared<InitDescendant>()) {}
+      initDescendant(std::make_shared<InitDescendant>()),
+      wuJCache(nested_->wuJCache),
+      payCache(nested_->payCache),
+      pveCache(nested_->pveCache),
+      hengsaoCache(nested_->hengsaoCache),
+      qunxiongCache(nested_->qunxiongCache),
+      alwaysAttackCache(nested_->alwaysAttackCache),
+      tongTianCache(nested_->tongTianCache),
+      moWangCache(nested_->moWangCache),
+      xianRenCache(nested_->xianRenCache),
+      pvpCache(nested_->pvpCache),
+      wangZheCache(nested_->wangZheCache),
+      rouletteCache(nested_->rouletteCache),
+      limitWuJiangCache(nested_->limitWuJiangCache),
+      bigMillionaireCache(nested_->bigMillionaireCache),
+      exploreCache(nested_->exploreCache),
+      huBaoCache(nested_->huBaoCache),
+      conquerCache(nested_->conquerCache),
+      mailCache(nested_->mailCache),
+      signCache(nested_->signCache),
+      taskCache(nested_->taskCache),
+      fightSoulCache(nested_->fightSoulCache) {}
+
+NimblyHttpWrapper::~NimblyHttpWrapper() = default;
 
 void NimblyHttpWrapper::AfterAwake() {
   if (auto* bus = MsgCenter::instance())
@@ -65,6 +138,18 @@ void NimblyHttpWrapper::ReleaseFor(uint64_t ticket) {
 }
 
 // ---- the queue ----
+
+void NimblyHttpWrapper::SendQueued(const std::string& url, const plat::proto::RecordInfo& requestType,
+                                   std::shared_ptr<plat::proto::Record> request,
+                                   const plat::proto::RecordInfo& responseType, RawReply onReply,
+                                   const RequestOptions& options) {
+  HttpBehaviour* http = HttpBehaviour::instance();
+  if (!http) {
+    onReply(std::to_string(HttpBehaviour::kNetworkFailure), nullptr);
+    return;
+  }
+  http->RequestRecord(url, requestType, std::move(request), responseType, std::move(onReply), options);
+}
 
 void NimblyHttpWrapper::Queue(std::shared_ptr<Queued> q) {
   if (!isActiveAndEnabled()) {

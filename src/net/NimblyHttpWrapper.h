@@ -11,15 +11,19 @@
 //
 // Reply types: every TResp used with the queue travels inside NimblyObjPackage<TResp>, whose schema
 // is instantiated once, in one .cpp of its user, with
-//   NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<TResp>);   (from platform/proto/RecordImpl.h)
+//   NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<TResp>);   (from platform/proto/RecordDefinitions.h)
+// next to records/Envelope.h and records/MailTasks.h (the envelope and its side records).
+//
+// This header only declares the records and caches it names: a source that reads a record or a
+// cache includes that record's header (records/...) or that cache's header (net/NimblyXCache.h).
 //
 // Inside the class the read-only properties NimblyPlayerInfo() and NimblySysInfo() hide the record
 // types of the same names: member code names the types ::NimblyPlayerInfo and ::NimblySysInfo.
 //
-// Seams until the window framework lands: the busy collider (SysDelegate::showLoadCollider,
-// hideLoadCollider), the alert (SysDelegate::showWarning), the loading reset
-// (SysDelegate::hideLoadAll), translation (SysDelegate::getLocalStr), the float text
-// (floatTextView below) and the battle director (levelStarter below).
+// What higher subsystems provide is reached through seams that start-up fills: the busy collider
+// (SysDelegate::showLoadCollider, hideLoadCollider), the alert (SysDelegate::showWarning), the
+// loading reset (SysDelegate::hideLoadAll), translation (SysDelegate::getLocalStr), the float
+// text (floatTextView below) and the battle director (levelStarter below).
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -30,37 +34,93 @@
 #include <vector>
 
 #include "core/Singleton.h"
-#include "net/HttpBehaviour.h"
-#include "net/NimblyAlwaysAttackCache.h"
-#include "net/NimblyBigMillionaireCache.h"
-#include "net/NimblyConquerCache.h"
-#include "net/NimblyExploreCache.h"
-#include "net/NimblyFightSoulCache.h"
-#include "net/NimblyHengSaoCache.h"
-#include "net/NimblyHuBaoCache.h"
-#include "net/NimblyLimitWuJiangCache.h"
 #include "net/NimblyEWeekActivities.h"
-#include "net/NimblyMailCache.h"
-#include "net/NimblyMoWangCache.h"
-#include "net/NimblyPVECache.h"
-#include "net/NimblyPVPCache.h"
-#include "net/NimblyPayCache.h"
-#include "net/NimblyQunXiongCache.h"
-#include "net/NimblyRouletteCache.h"
-#include "net/NimblySignCache.h"
-#include "net/NimblySysNotice.h"
-#include "net/NimblyTaskCache.h"
-#include "net/NimblyTongTianCache.h"
-#include "net/NimblyWangZheCache.h"
-#include "net/NimblyWuJiangCache.h"
-#include "net/NimblyXianRenCache.h"
+#include "net/RequestOptions.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Value.h"
-#include "records/AllRecords.h"
 
-struct NimblyCheckOrderResp;  // the order-check reply (payment)
+namespace plat::proto {
+class Record;
+struct RecordInfo;
+}  // namespace plat::proto
+
+// The records the holder names (each defined in its feature's header under records/ or net/).
+struct ActiveConditionGiftResp;
+struct ActivityXiaoGuan;
+struct CaoChuanJieJianInitResp;
+struct CountryWarTask;
+struct DaYanSanJunInitResp;
+struct GradeFightDicInfo;
+struct InitDescendant;
+struct LegionTechInfo;
+struct NimblyBuyCount;
+struct NimblyCheckOrderResp;
+struct NimblyCheckRewardResp;
+struct NimblyConditionGiftResp;
+struct NimblyDaGuanDetail;
+struct NimblyFormation;
+struct NimblyFreePowerResp;
+struct NimblyFriendRecord;
+struct NimblyGuoGuanInitInfo;
+struct NimblyHuntHorseResp;
+struct NimblyHuntSoulResp;
+struct NimblyInitTaskVitalityBox;
+struct NimblyInitWiseSkillResp;
+struct NimblyLieZhuanXiaoGuan;
+struct NimblyLimitBossResp;
+struct NimblyLoadTimeResp;
+struct NimblyLookForInitResp;
+struct NimblyLookForResp;
+struct NimblyMainPBRespExt;
+struct NimblyMainPBResponse;
+struct NimblyPackageItemInfo;
+struct NimblyPassReward;
+struct NimblyPlayerInfo;
+struct NimblyPveChapterRewardResp;
+struct NimblyRewardWuJiangInitResp;
+struct NimblySysInfo;
+struct NimblySysNotice;
+struct NimblyTaskContent;
+struct NimblyTherionBossHintInfo;
+struct NimblyVIPLevelInfo;
+struct NimblyWuJiang;
+struct NimblyXiaoGuan;
+struct ServerAccept;
+struct SnowmanInitResp;
+struct SubmitTypeInfo;
+struct WuJiangBase;
+template <class T>
+struct NimblyObjPackage;
+
+// The nested caches (each in its own header in this folder).
+class NimblyAlwaysAttackCache;
+class NimblyBigMillionaireCache;
+class NimblyConquerCache;
+class NimblyExploreCache;
+class NimblyFightSoulCache;
+class NimblyHengSaoCache;
+class NimblyHuBaoCache;
+class NimblyLimitWuJiangCache;
+class NimblyMailCache;
+class NimblyMoWangCache;
+class NimblyPVECache;
+class NimblyPVPCache;
+class NimblyPayCache;
+class NimblyQunXiongCache;
+class NimblyRouletteCache;
+class NimblySignCache;
+class NimblyTaskCache;
+class NimblyTongTianCache;
+class NimblyWangZheCache;
+class NimblyWuJiangCache;
+class NimblyXianRenCache;
 
 class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
+  // The nested caches of section 3, in one allocation (defined in NimblyHttpWrapper.cpp); declared
+  // first, so that it exists before the members that name its parts.
+  struct NestedCaches;
+  std::unique_ptr<NestedCaches> nested_;
+
  public:
   // The name of the scene object that carries the holder.
   static constexpr const char* kObjectName = "httpWrapper";
@@ -73,6 +133,7 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
   static constexpr const char* kSilentError = "942";
 
   NimblyHttpWrapper();
+  ~NimblyHttpWrapper() override;
 
   // ===== 1. zone and account =====
   std::string NimblyserverDbName;  // database name (numeric id text) of the zone entered
@@ -117,53 +178,56 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
   const std::shared_ptr<::NimblySysInfo>& NimblySysInfo() const { return sysInfo; }
   const std::shared_ptr<NimblyFreePowerResp>& NimblyFreePowerInit() const { return freePowerInit; }
 
-  // ===== 3. nested caches, owned by value for the life of the process =====
+  // ===== 3. nested caches, owned by the holder for its whole life =====
   // Each cache is a top-level class of its own file pair in this folder, named here as
-  // `using NimblyXCache = ::NimblyXCache;` with its member. Their clear operations in the holder's
-  // reset and the accessors that read them are in NimblyHttpWrapperCaches.cpp.
+  // `using NimblyXCache = ::NimblyXCache;` with its member. The holder owns them in one aggregate
+  // allocated in NimblyHttpWrapper.cpp; each member names its part for the holder's life, so a
+  // caller that reads a cache includes that cache's header (net/NimblyXCache.h) and writes
+  // holder->xCache.member. Their clear operations in the holder's reset and the accessors that
+  // read them are in NimblyHttpWrapperCaches.cpp.
   // Nested caches
   using NimblyWuJiangCache = ::NimblyWuJiangCache;
-  NimblyWuJiangCache wuJCache;
+  NimblyWuJiangCache& wuJCache;
   using NimblyPayCache = ::NimblyPayCache;
-  NimblyPayCache payCache;
+  NimblyPayCache& payCache;
   using NimblyPVECache = ::NimblyPVECache;
-  NimblyPVECache pveCache;
+  NimblyPVECache& pveCache;
   using NimblyHengSaoCache = ::NimblyHengSaoCache;
-  NimblyHengSaoCache hengsaoCache;
+  NimblyHengSaoCache& hengsaoCache;
   using NimblyQunXiongCache = ::NimblyQunXiongCache;
-  NimblyQunXiongCache qunxiongCache;
+  NimblyQunXiongCache& qunxiongCache;
   using NimblyAlwaysAttackCache = ::NimblyAlwaysAttackCache;
-  NimblyAlwaysAttackCache alwaysAttackCache;
+  NimblyAlwaysAttackCache& alwaysAttackCache;
   using NimblyTongTianCache = ::NimblyTongTianCache;
-  NimblyTongTianCache tongTianCache;
+  NimblyTongTianCache& tongTianCache;
   using NimblyMoWangCache = ::NimblyMoWangCache;
-  NimblyMoWangCache moWangCache;
+  NimblyMoWangCache& moWangCache;
   using NimblyXianRenCache = ::NimblyXianRenCache;
-  NimblyXianRenCache xianRenCache;
+  NimblyXianRenCache& xianRenCache;
   using NimblyPVPCache = ::NimblyPVPCache;
-  NimblyPVPCache pvpCache;
+  NimblyPVPCache& pvpCache;
   using NimblyWangZheCache = ::NimblyWangZheCache;
-  NimblyWangZheCache wangZheCache;
+  NimblyWangZheCache& wangZheCache;
   using NimblyRouletteCache = ::NimblyRouletteCache;
-  NimblyRouletteCache rouletteCache;
+  NimblyRouletteCache& rouletteCache;
   using NimblyLimitWuJiangCache = ::NimblyLimitWuJiangCache;
-  NimblyLimitWuJiangCache limitWuJiangCache;
+  NimblyLimitWuJiangCache& limitWuJiangCache;
   using NimblyBigMillionaireCache = ::NimblyBigMillionaireCache;
-  NimblyBigMillionaireCache bigMillionaireCache;
+  NimblyBigMillionaireCache& bigMillionaireCache;
   using NimblyExploreCache = ::NimblyExploreCache;
-  NimblyExploreCache exploreCache;
+  NimblyExploreCache& exploreCache;
   using NimblyHuBaoCache = ::NimblyHuBaoCache;
-  NimblyHuBaoCache huBaoCache;
+  NimblyHuBaoCache& huBaoCache;
   using NimblyConquerCache = ::NimblyConquerCache;
-  NimblyConquerCache conquerCache;
+  NimblyConquerCache& conquerCache;
   using NimblyMailCache = ::NimblyMailCache;
-  NimblyMailCache mailCache;
+  NimblyMailCache& mailCache;
   using NimblySignCache = ::NimblySignCache;
-  NimblySignCache signCache;
+  NimblySignCache& signCache;
   using NimblyTaskCache = ::NimblyTaskCache;
-  NimblyTaskCache taskCache;
+  NimblyTaskCache& taskCache;
   using NimblyFightSoulCache = ::NimblyFightSoulCache;
-  NimblyFightSoulCache fightSoulCache;
+  NimblyFightSoulCache& fightSoulCache;
   // (end of the nested caches)
 
   // ===== 4. server clock and countdowns (all start at 0) =====
@@ -174,7 +238,7 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
   int64_t secretStoreStartTime = 0;   // ms until the secret store opens
   int64_t secretStoreEndTime = 0;     // ms until it closes
   int64_t NimblyServerTime = 0;       // the server clock (ms) as last received and advanced since
-  float startTime = 0;                // real time (s) up to which the countdown task has counted
+  int64_t startTime = 0;              // real time (whole ms) up to which the countdown task has counted
   int64_t NextPowerTime() const { return nextPowerTime; }
   int64_t NextRobPowerTime() const { return nextRobPowerTime; }
   int64_t NextSkillNumTime() const { return nextSkillNumTime; }
@@ -291,11 +355,9 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
   int32_t NimblyDaGuanCount() const;
   // The main formation, the ladder-arena formation, and whether every new-character reward has been
   // received (false while no such reward is cached).
-  const std::shared_ptr<NimblyFormation>& BattleFormation() const { return wuJCache.formation; }
-  const std::shared_ptr<NimblyFormation>& PVPBattleFormation() const { return pvpCache.pvpInfo->formation; }
-  bool NimblyCreateRoleGift() const {
-    return payCache.createRoleRewardResp && payCache.createRoleRewardResp->allRecieved;
-  }
+  const std::shared_ptr<NimblyFormation>& BattleFormation() const;
+  const std::shared_ptr<NimblyFormation>& PVPBattleFormation() const;
+  bool NimblyCreateRoleGift() const;
 
   // ---- server limits: gates and counted purchases (the player read at the call) ----
   // A feature with a level member and a stage member: open when the player's Level is at least
@@ -374,6 +436,8 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
   // Seconds after a failed daily re-sync before it is tried again.
   static constexpr float kDailyResyncRetrySeconds = 30.0f;
   plat::Routine RefreshTime();
+  // The engine's real time since start-up in whole milliseconds (rounded).
+  static int64_t RealMilliseconds();
   // One pass of the task for this many whole elapsed seconds (the task's frame step).
   void NimblyCountDown(int32_t elapsedSeconds);
   // Daily re-syncs the countdown task has started.
@@ -558,21 +622,17 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
                   NimblyHttpWrapper& self, uint64_t ticket) mutable {
       const bool showLoading = options.showLoading;
       plat::LiveRef<NimblyHttpWrapper> me(&self);
-      OnServerResponse<NimblyObjPackage<TResp>> handler =
-          [me, ticket, onFinished, onError, showLoading](const std::optional<std::string>& err,
-                                                         std::shared_ptr<NimblyObjPackage<TResp>> pkg) {
-            NimblyHttpWrapper* w = me.get();
-            if (!w) return;
-            HandlerScope scope(*w);
-            if (!w->ReplyArrived(ticket, err, pkg.get(), showLoading, onError)) return;
-            if (onFinished) onFinished(pkg ? pkg->obj : nullptr);
-          };
-      HttpBehaviour* http = HttpBehaviour::instance();
-      if (!http) {
-        handler(std::to_string(HttpBehaviour::kNetworkFailure), nullptr);
-        return;
-      }
-      http->Request<TReq, NimblyObjPackage<TResp>>(url, req, std::move(handler), options);
+      RawReply handler = [me, ticket, onFinished, onError, showLoading](const std::optional<std::string>& err,
+                                                                        std::shared_ptr<plat::proto::Record> reply) {
+        auto pkg = std::static_pointer_cast<NimblyObjPackage<TResp>>(std::move(reply));
+        NimblyHttpWrapper* w = me.get();
+        if (!w) return;
+        HandlerScope scope(*w);
+        if (!w->ReplyArrived(ticket, err, pkg.get(), showLoading, onError)) return;
+        if (onFinished) onFinished(pkg ? pkg->obj : nullptr);
+      };
+      self.SendQueued(url, TReq::Schema(), std::move(req), NimblyObjPackage<TResp>::Schema(), std::move(handler),
+                      options);
     };
     return q;
   }
@@ -586,7 +646,13 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
     NimblyHttpWrapper& w_;
   };
 
+  // The transport's reply callback of a queued request (the envelope as a record).
+  using RawReply = std::function<void(const std::optional<std::string>& err, std::shared_ptr<plat::proto::Record>)>;
   void Queue(std::shared_ptr<Queued> q);
+  // Hands a queued request to the transport; without a transport the reply is "800" at once.
+  void SendQueued(const std::string& url, const plat::proto::RecordInfo& requestType,
+                  std::shared_ptr<plat::proto::Record> request, const plat::proto::RecordInfo& responseType,
+                  RawReply onReply, const RequestOptions& options);
   plat::Routine DoHttpRequest(std::shared_ptr<Queued> q);
   // The shared part of the reply handler: releases the queue, merges the side data on success,
   // shows or reports a failure. True when onFinished is to run.

@@ -1,7 +1,30 @@
 // The holder's operations over the nested caches of other features: their places in the holder's
 // resets and the accessors that read them.
+#include "net/NimblyAlwaysAttackCache.h"
+#include "net/NimblyBigMillionaireCache.h"
+#include "net/NimblyConquerCache.h"
+#include "net/NimblyExploreCache.h"
+#include "net/NimblyFightSoulCache.h"
+#include "net/NimblyHengSaoCache.h"
 #include "net/NimblyHttpWrapper.h"
+#include "net/NimblyHuBaoCache.h"
+#include "net/NimblyLimitWuJiangCache.h"
+#include "net/NimblyMailCache.h"
+#include "net/NimblyMoWangCache.h"
+#include "net/NimblyPVECache.h"
+#include "net/NimblyPVPCache.h"
+#include "net/NimblyPayCache.h"
+#include "net/NimblyQunXiongCache.h"
+#include "net/NimblyRouletteCache.h"
+#include "net/NimblySignCache.h"
 #include "net/NimblySysInfoGates.h"
+#include "net/NimblyTongTianCache.h"
+#include "net/NimblyWangZheCache.h"
+#include "net/NimblyWuJiangCache.h"
+#include "net/NimblyXianRenCache.h"
+#include "records/Campaign.h"
+#include "records/Generals.h"
+#include "records/SessionCore.h"
 
 void NimblyHttpWrapper::ClearNestedCaches() {
   // The order of the reset: pveCache, wuJCache, payCache, mailCache, signCache, pvpCache,
@@ -69,6 +92,14 @@ int32_t NimblyHttpWrapper::CurrentLevelId() const {
 int32_t NimblyHttpWrapper::CurrentLevelIdForGuide() const {
   auto detail = const_cast<NimblyPVECache&>(pveCache).NimblyFindDaGuanDetail(pveCache.currentDaGuanIndex);
   return LevelIdForGuideOf(pveCache.currentDaGuanIndex, pveCache.currentXiaoGuanIndex, detail.get());
+}
+
+const std::shared_ptr<NimblyFormation>& NimblyHttpWrapper::BattleFormation() const { return wuJCache.formation; }
+const std::shared_ptr<NimblyFormation>& NimblyHttpWrapper::PVPBattleFormation() const {
+  return pvpCache.pvpInfo->formation;
+}
+bool NimblyHttpWrapper::NimblyCreateRoleGift() const {
+  return payCache.createRoleRewardResp && payCache.createRoleRewardResp->allRecieved;
 }
 
 int32_t NimblyHttpWrapper::NimblyCurrentDaGuanIndex() const { return pveCache.currentDaGuanIndex; }

@@ -4,8 +4,30 @@
 #include <algorithm>
 #include <charconv>
 
+#include "net/NimblyAlwaysAttackCache.h"
+#include "net/NimblyExploreCache.h"
+#include "net/NimblyHengSaoCache.h"
 #include "net/NimblyHttpWrapper.h"
+#include "net/NimblyHuBaoCache.h"
+#include "net/NimblyMailCache.h"
+#include "net/NimblyMoWangCache.h"
+#include "net/NimblyPVPCache.h"
+#include "net/NimblyPayCache.h"
+#include "net/NimblyQunXiongCache.h"
+#include "net/NimblySignCache.h"
+#include "net/NimblyTaskCache.h"
+#include "net/NimblyTongTianCache.h"
+#include "net/NimblyWangZheCache.h"
+#include "net/NimblyWuJiangCache.h"
+#include "net/NimblyXianRenCache.h"
 #include "platform/engine/AsciiText.h"
+#include "records/Bag.h"
+#include "records/Campaign.h"
+#include "records/Generals.h"
+#include "records/MailTasks.h"
+#include "records/Payment.h"
+#include "records/SessionCore.h"
+#include "records/TimedModes.h"
 
 namespace {
 

@@ -4,8 +4,20 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "net/NimblyFightSoulCache.h"
 #include "net/NimblyHttpWrapper.h"
-#include "platform/proto/RecordImpl.h"
+#include "net/NimblyPVECache.h"
+#include "net/NimblyPayCache.h"
+#include "net/NimblyWuJiangCache.h"
+#include "platform/proto/RecordDefinitions.h"
+#include "records/Bag.h"
+#include "records/Campaign.h"
+#include "records/Challenge.h"
+#include "records/Draws.h"
+#include "records/Envelope.h"
+#include "records/Generals.h"
+#include "records/MailTasks.h"
+#include "records/SessionCore.h"
 
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyLookForRespExt>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyHuntSoulResp>);
@@ -235,3 +247,7 @@ void NimblyHttpWrapper::DoHuntHorse(int32_t count,
       },
       std::move(onError), {.er = true, .dr = true, .showLoading = true, .retry = true});
 }
+
+namespace net {
+NIMBLY_RECORD_UNIT(NimblyHttpWrapperLookupsRecords);
+}  // namespace net

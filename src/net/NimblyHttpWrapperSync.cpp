@@ -9,9 +9,27 @@
 
 #include "core/LocalPrefs.h"
 #include "core/SysDelegate.h"
+#include "net/NimblyAlwaysAttackCache.h"
+#include "net/NimblyExploreCache.h"
+#include "net/NimblyFightSoulCache.h"
+#include "net/NimblyHengSaoCache.h"
 #include "net/NimblyHttpWrapper.h"
+#include "net/NimblyHuBaoCache.h"
+#include "net/NimblyMailCache.h"
+#include "net/NimblyMoWangCache.h"
+#include "net/NimblyPVECache.h"
+#include "net/NimblyPVPCache.h"
+#include "net/NimblyPayCache.h"
+#include "net/NimblyQunXiongCache.h"
+#include "net/NimblySignCache.h"
 #include "net/NimblySysNotice.h"
-#include "platform/proto/RecordImpl.h"
+#include "net/NimblyTongTianCache.h"
+#include "net/NimblyWangZheCache.h"
+#include "net/NimblyWuJiangCache.h"
+#include "net/NimblyXianRenCache.h"
+#include "platform/proto/RecordDefinitions.h"
+#include "records/Envelope.h"
+#include "records/MainSync.h"
 
 // The reply envelopes of the commands of this file.
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyLoadTimeResp>);
@@ -339,3 +357,7 @@ void NimblyHttpWrapper::NimblyUpdateTimeInfo(const std::shared_ptr<NimblyLoadTim
   // 7. New mails.
   if (t.hasMail && t.mails) mailCache.NimblyUpdateMails(t.mails->mails);
 }
+
+namespace net {
+NIMBLY_RECORD_UNIT(NimblyHttpWrapperSyncRecords);
+}  // namespace net

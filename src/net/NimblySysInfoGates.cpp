@@ -3,6 +3,7 @@
 
 #include "core/Format.h"
 #include "net/NimblyHttpWrapper.h"
+#include "records/SessionCore.h"
 
 namespace {
 int32_t VipOf(const std::shared_ptr<NimblyPlayerInfo>& p) { return p ? p->VipLevel : 0; }

@@ -32,8 +32,6 @@ struct NimblyPackageItemInfo : plat::proto::Record {
   std::vector<std::shared_ptr<NimblyRewardItem>> rewardItems;
   static constexpr auto kFields = Fields(
       PBF(1, itemId), PBF(2, itemType), PBF(3, count), PBF(4, price), PBF(5, rewardItems));
-
-  void CopyFrom(const NimblyPackageItemInfo& sou);
 };
 
 // One store page.
@@ -46,8 +44,6 @@ struct StoreResp : plat::proto::Record {
   std::vector<std::shared_ptr<StoreItem>> items;  // the goods, in display order
   static constexpr auto kFields = Fields(
       PBF(1, typeId), PBF(2, refreshTypeId), PBF(3, refreshCount), PBF(4, refreshMoney), PBF(5, items));
-
-  void CopyFrom(const StoreResp& sou);
 };
 
 // One good of a store page.
@@ -64,8 +60,6 @@ struct StoreItem : plat::proto::Record {
   static constexpr auto kFields = Fields(
       PBF(1, id), PBF(2, typeId), PBF(3, itemId), PBF(4, price), PBF(5, count), PBF(6, disCount),
       PBF(7, isBought), PBF(8, levelId));
-
-  void CopyFrom(const StoreItem& sou);
 };
 
 // The next automatic refresh of one store.
@@ -110,8 +104,6 @@ struct ExclusiveWeapon : plat::proto::Record {
       PBF(1, weaponName), PBF(2, wuJiangName), PBF(3, weaponState), PBF(4, currentQuenchingExp),
       PBF(5, alreadyInputNum), PBF(6, forgeRestTime), PBF(7, exclusiveAttributes), PBF(8, forgeLevel),
       PBF(9, breakLevel));
-
-  void CopyFrom(const ExclusiveWeapon& sou);
 };
 
 // One attribute of an exclusive weapon.
@@ -160,7 +152,6 @@ struct LegionTechInfo : plat::proto::Record {
   double addVal = 0;  // current bonus value
   static constexpr auto kFields = Fields(PBF(1, type), PBF(2, level), PBF(3, addVal));
 
-  void CopyFrom(const LegionTechInfo& sou);
   void CopyFrom(const std::string& techType, int32_t techLevel, double value);
 };
 
@@ -172,7 +163,6 @@ struct PrestigeInfo : plat::proto::Record {
   int32_t defCrit = 0;
   static constexpr auto kFields = Fields(PBF(1, prestige), PBF(2, crit), PBF(3, defCrit));
 
-  void CopyFrom(const PrestigeInfo& sou);
   // Nothing happens when the source is absent.
   void CopyFrom(const std::shared_ptr<PrestigeInfo>& sou);
 };

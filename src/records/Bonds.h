@@ -42,10 +42,8 @@ struct AfterSwornInfo : plat::proto::Record {
   std::shared_ptr<PreferenceInfo> prefer;  // the general's gift preferences as far as revealed
   static constexpr auto kFields = Fields(
       PBF(1, curSwornLevel), PBF(2, maxSwornLevel), PBF(3, curSwornExp), PBF(4, nextSwornExp),
-      PBF(5, addProperties), PBF(6, maxDailyDrinkOrSleepCount), PBF(7, curDailyDrinkOrSleepCount),
-      PBF(8, biographies), PBF(9, prefer));
-
-  void CopyFrom(const AfterSwornInfo& sou);
+      PBF(5, addProperties, Refill), PBF(6, maxDailyDrinkOrSleepCount), PBF(7, curDailyDrinkOrSleepCount),
+      PBF(8, biographies, Refill), PBF(9, prefer, Into));
 };
 
 // One attribute bonus of a bond.
@@ -54,8 +52,6 @@ struct AddProperty : plat::proto::Record {
   int32_t type = 0;
   float addValue = 0;
   static constexpr auto kFields = Fields(PBF(1, type), PBF(2, addValue));
-
-  void CopyFrom(const AddProperty& sou);
 };
 
 // One biography chapter of a bond.
@@ -64,9 +60,7 @@ struct BiographyInfo : plat::proto::Record {
   std::vector<std::shared_ptr<NimblyRewardItem>> rewards;
   int32_t status = 0;  // 0 locked, 1 may be claimed, 2 claimed
   int32_t id = 0;
-  static constexpr auto kFields = Fields(PBF(1, rewards), PBF(2, status), PBF(3, id));
-
-  void CopyFrom(const BiographyInfo& sou);
+  static constexpr auto kFields = Fields(PBF(1, rewards, Refill), PBF(2, status), PBF(3, id));
 };
 
 // A general's gift preferences as far as revealed.
@@ -75,9 +69,8 @@ struct PreferenceInfo : plat::proto::Record {
   std::vector<std::shared_ptr<Preference>> likeItems;
   std::vector<std::shared_ptr<Preference>> likeTypes;
   std::vector<std::shared_ptr<Preference>> hateTypes;
-  static constexpr auto kFields = Fields(PBF(1, likeItems), PBF(2, likeTypes), PBF(3, hateTypes));
-
-  void CopyFrom(const PreferenceInfo& sou);
+  static constexpr auto kFields = Fields(
+      PBF(1, likeItems, Refill), PBF(2, likeTypes, Refill), PBF(3, hateTypes, Refill));
 };
 
 // One gift preference.
@@ -86,8 +79,6 @@ struct Preference : plat::proto::Record {
   std::string itemOrTypeID;
   bool status = false;
   static constexpr auto kFields = Fields(PBF(1, itemOrTypeID), PBF(2, status));
-
-  void CopyFrom(const Preference& sou);
 };
 
 // The player's descendants and their training.
@@ -102,8 +93,6 @@ struct InitDescendant : plat::proto::Record {
   static constexpr auto kFields = Fields(
       PBF(1, descendants), PBF(2, maxChildPosCount), PBF(3, buyChildPosCount), PBF(4, trainInfo),
       PBF(5, marriageGeneraldata));
-
-  void CopyFrom(const InitDescendant& sou);
 };
 
 // One descendant.
@@ -123,11 +112,9 @@ struct Descendant : plat::proto::Record {
   std::string ownerName;  // nickname of the owning player
   bool isLeaveMaster = false;  // it has left its master (graduated)
   static constexpr auto kFields = Fields(
-      PBF(1, id), PBF(2, sex), PBF(3, name), PBF(4, stageInfo), PBF(5, qulity), PBF(6, qulityValue),
-      PBF(7, aptitude), PBF(8, searchingInfo), PBF(9, partner), PBF(10, monther), PBF(11, master),
+      PBF(1, id), PBF(2, sex), PBF(3, name), PBF(4, stageInfo, Into), PBF(5, qulity), PBF(6, qulityValue),
+      PBF(7, aptitude), PBF(8, searchingInfo, Into), PBF(9, partner), PBF(10, monther), PBF(11, master),
       PBF(12, ownerName), PBF(13, isLeaveMaster));
-
-  void CopyFrom(const Descendant& sou);
 };
 
 // A descendant's growth stage.
@@ -141,8 +128,6 @@ struct StageInfo : plat::proto::Record {
   int64_t totalTime = 0;  // the whole growth time in milliseconds
   static constexpr auto kFields = Fields(
       PBF(1, stage), PBF(2, leaveTime), PBF(3, curValue), PBF(4, maxValue), PBF(5, texture), PBF(6, totalTime));
-
-  void CopyFrom(const StageInfo& sou);
 };
 
 // A descendant's four aptitudes.
@@ -153,8 +138,6 @@ struct Aptitude : plat::proto::Record {
   int32_t IQ = 0;
   int32_t political = 0;
   static constexpr auto kFields = Fields(PBF(1, leader), PBF(2, force), PBF(3, IQ), PBF(4, political));
-
-  void CopyFrom(const Aptitude& sou);
 };
 
 // A descendant's marriage-market posting.
@@ -168,8 +151,6 @@ struct SearchingInfo : plat::proto::Record {
   static constexpr auto kFields = Fields(
       PBF(1, isSearching), PBF(2, searchQuality), PBF(3, postTimeType), PBF(4, leaveShowTime),
       PBF(5, isShowID));
-
-  void CopyFrom(const SearchingInfo& sou);
 };
 
 // A descendant's spouse, another player's descendant.
@@ -209,7 +190,6 @@ struct TrainBookInfo : plat::proto::Record {
       PBF(1, trainCount), PBF(2, maxTrainCount), PBF(3, buyTrainCount), PBF(4, trainBook),
       PBF(5, leaveRecoverTime));
 
-  void CopyFrom(const TrainBookInfo& sou);
   int32_t CanBuyMaxCount() const;
 };
 

@@ -47,8 +47,6 @@ struct NimblyDaGuanIndex : plat::proto::Record {
   static constexpr auto kFields = Fields(
       PBF(1, id), PBF(2, locked), PBF(3, pass), PBF(4, boxStatus), PBF(5, boxStatusList), PBF(6, difficulty),
       PBF(7, unLockLevel));
-
-  void CopyFrom(const NimblyDaGuanIndex& sou);
 };
 
 // One campaign chapter.
@@ -65,8 +63,6 @@ struct NimblyDaGuanInfo : plat::proto::Record {
   static constexpr auto kFields = Fields(
       PBF(1, id), PBF(2, locked), PBF(3, pass), PBF(4, star), PBF(5, boxStatus), PBF(6, boxStatusList),
       PBF(7, difficulty), PBF(8, unLockLevel));
-
-  void CopyFrom(const NimblyDaGuanInfo& sou);
 };
 
 // A campaign chapter with its stages.
@@ -74,9 +70,7 @@ struct NimblyDaGuanDetail : plat::proto::Record {
   NIMBLY_RECORD(NimblyDaGuanDetail);
   std::shared_ptr<NimblyDaGuanInfo> info;
   std::vector<std::shared_ptr<NimblyXiaoGuan>> xiaoGuans;  // in stage order, stage id n at position n-1
-  static constexpr auto kFields = Fields(PBF(1, info), PBF(2, xiaoGuans));
-
-  void CopyFrom(const NimblyDaGuanDetail& sou);
+  static constexpr auto kFields = Fields(PBF(1, info, Into), PBF(2, xiaoGuans, EachOrRefill));
 };
 
 // One campaign stage.
@@ -102,8 +96,6 @@ struct NimblyXiaoGuan : plat::proto::Record {
       PBF(1, daguanID), PBF(2, id), PBF(3, locked), PBF(4, pass), PBF(5, leaveCount), PBF(6, totalCount),
       PBF(7, power), PBF(8, silver), PBF(9, exp), PBF(10, level), PBF(11, gold), PBF(12, buyCount),
       PBF(13, dropItems), PBF(14, star), PBF(15, fight), PBF(16, canSweep));
-
-  void CopyFrom(const NimblyXiaoGuan& sou);
 };
 
 // A chapter-pass reward.
@@ -123,8 +115,6 @@ struct NimblyPveChapterRewardResp : plat::proto::Record {
   static constexpr auto kFields = Fields(
       PBF(1, desc1), PBF(2, desc2), PBF(3, desc3), PBF(4, bigIcon), PBF(5, smallIcon), PBF(6, rewardItems),
       PBF(7, status), PBF(8, daGuan), PBF(9, specialEffect), PBF(10, btndesc1), PBF(11, btndesc2));
-
-  void CopyFrom(const NimblyPveChapterRewardResp& sou);
 };
 
 // A general's biography with its stages.
@@ -132,9 +122,8 @@ struct NimblyLieZhuanItem : plat::proto::Record {
   NIMBLY_RECORD(NimblyLieZhuanItem);
   std::string wuJiang;  // general name, the key
   std::vector<std::shared_ptr<NimblyLieZhuanXiaoGuan>> xiaoGuans;
-  static constexpr auto kFields = Fields(PBF(1, wuJiang), PBF(2, xiaoGuans));
+  static constexpr auto kFields = Fields(PBF(1, wuJiang), PBF(2, xiaoGuans, EachOrRefill));
 
-  void CopyFrom(const NimblyLieZhuanItem& sou);
   // The first stage with this xiaoguanId, or null.
   std::shared_ptr<NimblyLieZhuanXiaoGuan> FindXiaoGuan(int32_t id) const;
 };
@@ -159,10 +148,7 @@ struct NimblyLieZhuanXiaoGuan : plat::proto::Record {
   static constexpr auto kFields = Fields(
       PBF(1, wuJiang), PBF(2, xiaoguanId), PBF(3, isPassed), PBF(4, leaveCount), PBF(5, totalCount),
       PBF(6, unlockLevel), PBF(7, power), PBF(8, silver), PBF(9, exp), PBF(10, dropItems), PBF(11, buyMoney),
-      PBF(12, buyCount), PBF(13, star), PBF(14, fight));
-
-  // Copies every field but fight.
-  void CopyFrom(const NimblyLieZhuanXiaoGuan& sou);
+      PBF(12, buyCount), PBF(13, star), PBF(14, fight, Never));
 };
 
 // A general's limited-event stages.
@@ -173,9 +159,8 @@ struct ActivityItem : plat::proto::Record {
   std::vector<std::shared_ptr<ActivityXiaoGuan>> xiaoGuans;
   // Generals the server recommends for the group; carried and copied, not shown.
   std::vector<std::string> recommendWujiangs;
-  static constexpr auto kFields = Fields(PBF(1, wuJiang), PBF(2, xiaoGuans), PBF(3, recommendWujiangs));
+  static constexpr auto kFields = Fields(PBF(1, wuJiang), PBF(2, xiaoGuans, EachOrRefill), PBF(3, recommendWujiangs));
 
-  void CopyFrom(const ActivityItem& sou);
   // The first stage with this guanqiaId, or null.
   std::shared_ptr<ActivityXiaoGuan> FindXiaoGuan(int32_t id) const;
   // The first stage whose nextGuanQiaId is this id, or null.
@@ -199,8 +184,6 @@ struct ActivityXiaoGuan : plat::proto::Record {
       PBF(1, guanqiaId), PBF(2, wuJiang), PBF(3, difficulty), PBF(4, nextGuanQiaId), PBF(5, isPassed),
       PBF(6, unlockLevel), PBF(7, dropItems), PBF(8, xiaoguanLeaveCount), PBF(9, xiaoguanCount),
       PBF(10, guanQiaDescription));
-
-  void CopyFrom(const ActivityXiaoGuan& sou);
 };
 
 // The limited-event campaign state.
@@ -232,9 +215,8 @@ struct NimblyHengSaoInitPB : plat::proto::Record {
   NimblyHengSaoInitPB();
   std::shared_ptr<NimblyHengSaoDaGuanAll> changbanpo;  // chapter 1 with its stages
   std::shared_ptr<NimblyHengSaoDaGuanAll> qixingguan;  // the other chapter with its stages
-  static constexpr auto kFields = Fields(PBF(1, changbanpo), PBF(2, qixingguan));
+  static constexpr auto kFields = Fields(PBF(1, changbanpo, Into), PBF(2, qixingguan, Into));
 
-  void CopyFrom(const NimblyHengSaoInitPB& sou);
   // Chapter 1 is changbanpo; every other id is qixingguan.
   std::shared_ptr<NimblyHengSaoDaGuanAll> DaGuanAll(int32_t id) const;
 };
@@ -244,9 +226,7 @@ struct NimblyHengSaoDaGuanAll : plat::proto::Record {
   NIMBLY_RECORD(NimblyHengSaoDaGuanAll);
   std::shared_ptr<NimblyHengSaoDaGuanInfo> info;  // the chapter
   std::vector<std::shared_ptr<NimblyHengSaoXiaoGuanInfo>> xiaoguans;  // its stages in display order
-  static constexpr auto kFields = Fields(PBF(1, info), PBF(2, xiaoguans));
-
-  void CopyFrom(const NimblyHengSaoDaGuanAll& sou);
+  static constexpr auto kFields = Fields(PBF(1, info, Into), PBF(2, xiaoguans, Refill));
 };
 
 // A HengSao chapter.
@@ -260,9 +240,7 @@ struct NimblyHengSaoDaGuanInfo : plat::proto::Record {
   // The player's lineup for this chapter: names of own generals in order and wise skill ids.
   std::shared_ptr<NimblyFormation> formation;
   static constexpr auto kFields = Fields(
-      PBF(1, id), PBF(2, islocked), PBF(3, leaveCount), PBF(4, totalCount), PBF(5, formation));
-
-  void CopyFrom(const NimblyHengSaoDaGuanInfo& sou);
+      PBF(1, id), PBF(2, islocked), PBF(3, leaveCount), PBF(4, totalCount), PBF(5, formation, Into));
 };
 
 // A HengSao stage.
@@ -277,19 +255,14 @@ struct NimblyHengSaoXiaoGuanInfo : plat::proto::Record {
   bool canSaoDang = false;  // the stage may be swept
   static constexpr auto kFields = Fields(
       PBF(1, daguanId), PBF(2, id), PBF(3, unlockLevel), PBF(4, dropItems), PBF(5, fight), PBF(6, canSaoDang));
-
-  void CopyFrom(const NimblyHengSaoXiaoGuanInfo& sou);
 };
 
 // The QunXiong mode state: its chapters.
 struct NimblyQunXiongInitPB : plat::proto::Record {
   NIMBLY_RECORD(NimblyQunXiongInitPB);
   std::vector<std::shared_ptr<NimblyQunXiongDaGuanAll>> daGuans;  // in tile order
-  static constexpr auto kFields = Fields(PBF(1, daGuans));
+  static constexpr auto kFields = Fields(PBF(1, daGuans, AdoptWhenEmptyElseEach));
 
-  // An empty own list takes the source's chapters; equal counts copy chapter by chapter; otherwise
-  // nothing changes.
-  void CopyFrom(const NimblyQunXiongInitPB& sou);
   std::shared_ptr<NimblyQunXiongDaGuanAll> FindDaGuanAll(int32_t id) const;
   // Null when the chapter or the stage is missing.
   std::shared_ptr<NimblyQunXiongXiaoGuanInfo> FindXiaoGuan(int32_t daGuanId, int32_t xiaoGuanId) const;
@@ -302,9 +275,8 @@ struct NimblyQunXiongDaGuanAll : plat::proto::Record {
   NIMBLY_RECORD(NimblyQunXiongDaGuanAll);
   std::shared_ptr<NimblyQunXiongDaGuanInfo> info;
   std::vector<std::shared_ptr<NimblyQunXiongXiaoGuanInfo>> xiaoguans;  // display order
-  static constexpr auto kFields = Fields(PBF(1, info), PBF(2, xiaoguans));
+  static constexpr auto kFields = Fields(PBF(1, info, Into), PBF(2, xiaoguans, Refill));
 
-  void CopyFrom(const NimblyQunXiongDaGuanAll& sou);
   std::shared_ptr<NimblyQunXiongXiaoGuanInfo> FindXiaoGuan(int32_t id) const;
 };
 
@@ -318,9 +290,7 @@ struct NimblyQunXiongDaGuanInfo : plat::proto::Record {
   int32_t totalCount = 0;  // attempts allowed
   std::shared_ptr<NimblyFormation> formation;  // the player's lineup for this chapter
   static constexpr auto kFields = Fields(
-      PBF(1, id), PBF(2, islocked), PBF(3, power), PBF(4, leaveCount), PBF(5, totalCount), PBF(6, formation));
-
-  void CopyFrom(const NimblyQunXiongDaGuanInfo& sou);
+      PBF(1, id), PBF(2, islocked), PBF(3, power), PBF(4, leaveCount), PBF(5, totalCount), PBF(6, formation, Into));
 };
 
 // A QunXiong stage.
@@ -334,8 +304,6 @@ struct NimblyQunXiongXiaoGuanInfo : plat::proto::Record {
   int32_t fight = 0;  // a fight value from the server; no window of the mode shows it
   static constexpr auto kFields = Fields(
       PBF(1, daguanId), PBF(2, id), PBF(3, unlockLevel), PBF(4, dropItems), PBF(5, star), PBF(6, fight));
-
-  void CopyFrom(const NimblyQunXiongXiaoGuanInfo& sou);
 };
 
 // The therion states the hints read.

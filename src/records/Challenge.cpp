@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/proto/RecordImpl.h"
+#include "platform/proto/RecordDefinitions.h"
 #include "records/AllRecords.h"
 #include "records/RecordCopy.h"
 
@@ -20,19 +20,6 @@ NIMBLY_RECORD_IMPL(NimblyGuoGuanInfo);
 NIMBLY_RECORD_IMPL(NimblyGuoGuanGuanQiaInfo);
 NIMBLY_RECORD_IMPL(NimblyGuoGuanEnemy);
 NIMBLY_RECORD_IMPL(GuoGuanPlayerInfo);
-
-void NimblyAlwaysAttackInfo::CopyFrom(const NimblyAlwaysAttackInfo& sou) {
-  if (this == &sou) return;
-  currentDaGuan = sou.currentDaGuan;
-  status = sou.status;
-  passed = sou.passed;
-  todayCount = sou.todayCount;
-  totalCount = sou.totalCount;
-  minWuJiangLevel = sou.minWuJiangLevel;
-  wuJiangs = sou.wuJiangs;
-  wiseskillDatas = sou.wiseskillDatas;
-  chongFengCount = sou.chongFengCount;
-}
 
 int32_t NimblyAlwaysAttackInfo::LeaveCount(int32_t allowance) const { return allowance - todayCount; }
 
@@ -56,77 +43,11 @@ std::string NimblyAlwaysAttackDaGuanItem::ConvertDropItem(const std::string& rew
   return rewardName.find("wujiang") != std::string::npos ? "item_suijiwujiang1" : "item_tongyongcailiao1";
 }
 
-void BattleDropItem::CopyFrom(const BattleDropItem& sou) {
-  if (this == &sou) return;
-  name = sou.name;
-  count = sou.count;
-}
-
-void NimblyAlwaysAttackWuJiang::CopyFrom(const NimblyAlwaysAttackWuJiang& sou) {
-  if (this == &sou) return;
-  name = sou.name;
-  isDead = sou.isDead;
-  bloodLoss = sou.bloodLoss;
-  killNum = sou.killNum;
-  addNum = sou.addNum;
-  killLevel = sou.killLevel;
-  isAwake = sou.isAwake;
-}
-
 NimblyTongTianInfo::NimblyTongTianInfo()
     : formation(std::make_shared<NimblyFormation>()) {}
 
-void NimblyTongTianInfo::CopyFrom(const NimblyTongTianInfo& sou) {
-  if (this == &sou) return;
-  todayCount = sou.todayCount;
-  totalCount = sou.totalCount;
-  currentFloor = sou.currentFloor;
-  minWuJiangLevel = sou.minWuJiangLevel;
-  isStarted = sou.isStarted;
-  isGameOver = sou.isGameOver;
-  passed = sou.passed;
-  record_copy::Into(formation, sou.formation);
-  record_copy::Refill(wuJiangs, sou.wuJiangs);
-  canChongFeng = sou.canChongFeng;
-}
-
-void NimblyTongTianWuJiangItem::CopyFrom(const NimblyTongTianWuJiangItem& sou) {
-  if (this == &sou) return;
-  name = sou.name;
-  isDead = sou.isDead;
-}
-
-void NimblyTongTianFloorItem::CopyFrom(const NimblyTongTianFloorItem& sou) {
-  if (this == &sou) return;
-  floorId = sou.floorId;
-  guarderName = sou.guarderName;
-  guarderNickName = sou.guarderNickName;
-  headTexture = sou.headTexture;
-  fight = sou.fight;
-  record_copy::Refill(wuJiangs, sou.wuJiangs);
-  dropItems = sou.dropItems;
-  bossID = sou.bossID;
-}
-
-void NimblyNimblyTongTianGuardWuJiang::CopyFrom(const NimblyNimblyTongTianGuardWuJiang& sou) {
-  if (this == &sou) return;
-  wuJiangName = sou.wuJiangName;
-  star = sou.star;
-  level = sou.level;
-  breakLevel = sou.breakLevel;
-  isDead = sou.isDead;
-  isAwake = sou.isAwake;
-}
-
 std::shared_ptr<NimblyGuoGuanInfo> NimblyGuoGuanInitInfo::checkGuoGuanInfo(int32_t current) const {
   return current < 1000 ? normal : hard;
-}
-
-void NimblyGuoGuanInfo::CopyFrom(const NimblyGuoGuanInfo& sou) {
-  if (this == &sou) return;
-  current = sou.current;
-  deadWuJs = sou.deadWuJs;
-  record_copy::Refill(guanQias, sou.guanQias);
 }
 
 bool NimblyGuoGuanInfo::IsNormal() const { return current < 1000; }
@@ -141,26 +62,6 @@ bool NimblyGuoGuanInfo::isDead(const std::string& wuJ) const {
   return std::find(deadWuJs.begin(), deadWuJs.end(), wuJ) != deadWuJs.end();
 }
 
-void NimblyGuoGuanGuanQiaInfo::CopyFrom(const NimblyGuoGuanGuanQiaInfo& sou) {
-  if (this == &sou) return;
-  GuanQia = sou.GuanQia;
-  record_copy::Refill(enemies, sou.enemies);
-  record_copy::Refill(drops, sou.drops);
-  fastestPlayer = sou.fastestPlayer;
-  lowestPlayer = sou.lowestPlayer;
-  debuffType = sou.debuffType;
-  debuffPersent = sou.debuffPersent;
-  conditionDesc = sou.conditionDesc;
-}
-
-void NimblyGuoGuanEnemy::CopyFrom(const NimblyGuoGuanEnemy& sou) {
-  if (this == &sou) return;
-  name = sou.name;
-  totalBlood = sou.totalBlood;
-  bloodLoss = sou.bloodLoss;
-  isDead = sou.isDead;
-  anger = sou.anger;
-  maxAnger = sou.maxAnger;
-  star = sou.star;
-  breakLevel = sou.breakLevel;
-}
+namespace records {
+NIMBLY_RECORD_UNIT(ChallengeRecords);
+}  // namespace records

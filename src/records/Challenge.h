@@ -42,7 +42,6 @@ struct NimblyAlwaysAttackInfo : plat::proto::Record {
       PBF(1, currentDaGuan), PBF(2, status), PBF(3, passed), PBF(4, todayCount), PBF(5, totalCount),
       PBF(6, minWuJiangLevel), PBF(7, wuJiangs), PBF(8, wiseskillDatas), PBF(9, chongFengCount));
 
-  void CopyFrom(const NimblyAlwaysAttackInfo& sou);
   // Derived from the VIP allowance (alwaysAttackCount of the player's VIP level row).
   int32_t LeaveCount(int32_t allowance) const;
   bool CanFight(int32_t allowance) const;
@@ -69,8 +68,6 @@ struct BattleDropItem : plat::proto::Record {
   std::string name;  // item name with its kind prefix
   int32_t count = 0;  // amount
   static constexpr auto kFields = Fields(PBF(1, name), PBF(2, count));
-
-  void CopyFrom(const BattleDropItem& sou);
 };
 
 // One general's state in the endless-attack run.
@@ -86,8 +83,6 @@ struct NimblyAlwaysAttackWuJiang : plat::proto::Record {
   static constexpr auto kFields = Fields(
       PBF(1, name), PBF(2, isDead), PBF(3, bloodLoss), PBF(4, killNum), PBF(5, addNum), PBF(6, killLevel),
       PBF(7, isAwake));
-
-  void CopyFrom(const NimblyAlwaysAttackWuJiang& sou);
 };
 
 // The TongTian tower state: the run and the floors.
@@ -115,9 +110,7 @@ struct NimblyTongTianInfo : plat::proto::Record {
   bool canChongFeng = false;  // the server offers a charge now
   static constexpr auto kFields = Fields(
       PBF(1, todayCount), PBF(2, totalCount), PBF(3, currentFloor), PBF(4, minWuJiangLevel), PBF(5, isStarted),
-      PBF(6, isGameOver), PBF(7, passed), PBF(8, formation), PBF(9, wuJiangs), PBF(10, canChongFeng));
-
-  void CopyFrom(const NimblyTongTianInfo& sou);
+      PBF(6, isGameOver), PBF(7, passed), PBF(8, formation, Into), PBF(9, wuJiangs, Refill), PBF(10, canChongFeng));
 };
 
 // One own general's state in the tower run.
@@ -126,8 +119,6 @@ struct NimblyTongTianWuJiangItem : plat::proto::Record {
   std::string name;
   bool isDead = false;
   static constexpr auto kFields = Fields(PBF(1, name), PBF(2, isDead));
-
-  void CopyFrom(const NimblyTongTianWuJiangItem& sou);
 };
 
 // One tower floor.
@@ -145,10 +136,8 @@ struct NimblyTongTianFloorItem : plat::proto::Record {
   std::string bossID;  // the guard's therion boss
   static constexpr auto kFields = Fields(
       PBF(1, floorId), PBF(2, guarderName), PBF(3, guarderNickName), PBF(4, headTexture), PBF(5, fight),
-      PBF(6, wuJiangs), PBF(7, dropItems), PBF(8, wiseSkillIds), PBF(9, wiseskillDatas), PBF(10, bossID));
-
-  // Copies every field but wiseSkillIds, wiseskillDatas.
-  void CopyFrom(const NimblyTongTianFloorItem& sou);
+      PBF(6, wuJiangs, Refill), PBF(7, dropItems), PBF(8, wiseSkillIds, Never), PBF(9, wiseskillDatas, Never),
+      PBF(10, bossID));
 };
 
 // One guard general of a tower floor.
@@ -162,8 +151,6 @@ struct NimblyNimblyTongTianGuardWuJiang : plat::proto::Record {
   bool isAwake = false;  // awakened (chooses the displayed name)
   static constexpr auto kFields = Fields(
       PBF(1, wuJiangName), PBF(2, star), PBF(3, level), PBF(4, breakLevel), PBF(5, isDead), PBF(6, isAwake));
-
-  void CopyFrom(const NimblyNimblyTongTianGuardWuJiang& sou);
 };
 
 // The GuoGuan state.
@@ -191,9 +178,8 @@ struct NimblyGuoGuanInfo : plat::proto::Record {
   std::vector<std::string> deadWuJs;  // own generals out of this run
   // The gates the server sends for display (the main window has five gate slots).
   std::vector<std::shared_ptr<NimblyGuoGuanGuanQiaInfo>> guanQias;
-  static constexpr auto kFields = Fields(PBF(1, current), PBF(2, deadWuJs), PBF(3, guanQias));
+  static constexpr auto kFields = Fields(PBF(1, current), PBF(2, deadWuJs), PBF(3, guanQias, Refill));
 
-  void CopyFrom(const NimblyGuoGuanInfo& sou);
   bool IsNormal() const;
   // The gate being fought (GuanQia == current), or null.
   std::shared_ptr<NimblyGuoGuanGuanQiaInfo> CurretGuanQianInfo() const;
@@ -213,10 +199,8 @@ struct NimblyGuoGuanGuanQiaInfo : plat::proto::Record {
   double debuffPersent = 0;  // handicap strength as a fraction (shown × 100)
   std::string conditionDesc;  // hard-gate condition text, shown as it comes
   static constexpr auto kFields = Fields(
-      PBF(1, GuanQia), PBF(2, enemies), PBF(3, drops), PBF(4, fastestPlayer), PBF(5, lowestPlayer),
+      PBF(1, GuanQia), PBF(2, enemies, Refill), PBF(3, drops, Refill), PBF(4, fastestPlayer), PBF(5, lowestPlayer),
       PBF(6, debuffType), PBF(7, debuffPersent), PBF(8, conditionDesc));
-
-  void CopyFrom(const NimblyGuoGuanGuanQiaInfo& sou);
 };
 
 // One defender of a GuoGuan gate.
@@ -233,8 +217,6 @@ struct NimblyGuoGuanEnemy : plat::proto::Record {
   static constexpr auto kFields = Fields(
       PBF(1, name), PBF(2, totalBlood), PBF(3, bloodLoss), PBF(4, isDead), PBF(5, anger), PBF(6, maxAnger),
       PBF(7, star), PBF(8, breakLevel));
-
-  void CopyFrom(const NimblyGuoGuanEnemy& sou);
 };
 
 // A record holder of a GuoGuan gate.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/proto/RecordImpl.h"
+#include "platform/proto/RecordDefinitions.h"
 #include "records/AllRecords.h"
 #include "records/RecordCopy.h"
 
@@ -21,47 +21,6 @@ NIMBLY_RECORD_IMPL(NimblyHuntHorseResp);
 NIMBLY_RECORD_IMPL(NimblyHuntHorseRespItem);
 NIMBLY_RECORD_IMPL(NimblyRewardWuJiangInitResp);
 
-void NimblyLookForInitResp::CopyFrom(const NimblyLookForInitResp& sou) {
-  if (this == &sou) return;
-  isFree = sou.isFree;
-  nextFreeTime = sou.nextFreeTime;
-  money = sou.money;
-  tenMoney = sou.tenMoney;
-  isFirstMoneyOne = sou.isFirstMoneyOne;
-  isFirstTen = sou.isFirstTen;
-  isSilverFree = sou.isSilverFree;
-  nextSilverFreeTime = sou.nextSilverFreeTime;
-  silverMoney = sou.silverMoney;
-  silverTenMoney = sou.silverTenMoney;
-  isFirstSilverMoneyOne = sou.isFirstSilverMoneyOne;
-  isFirstSilverTen = sou.isFirstSilverTen;
-  silverFreeCount = sou.silverFreeCount;
-  silverFreeTotalCount = sou.silverFreeTotalCount;
-}
-
-void NimblyHuntSoulInitResp::CopyFrom(const NimblyHuntSoulInitResp& sou) {
-  if (this == &sou) return;
-  money = sou.money;
-  tenMoney = sou.tenMoney;
-  isFirstTen = sou.isFirstTen;
-  nextBest = sou.nextBest;
-  nextFreeTime = sou.nextFreeTime;
-}
-
-void NimblyHuntHorseInitResp::CopyFrom(const NimblyHuntHorseInitResp& sou) {
-  if (this == &sou) return;
-  money = sou.money;
-  tenMoney = sou.tenMoney;
-  isFirstTen = sou.isFirstTen;
-  nextBest = sou.nextBest;
-  nextFreeTime = sou.nextFreeTime;
-}
-
-void NimblyRewardWuJiangInitResp::CopyFrom(const NimblyRewardWuJiangInitResp& sou) {
-  if (this == &sou) return;
-  rewardWuJiangStatus = sou.rewardWuJiangStatus;
-  soulName = sou.soulName;
-  totalDay = sou.totalDay;
-  dailyCount = sou.dailyCount;
-  validity = sou.validity;
-}
+namespace records {
+NIMBLY_RECORD_UNIT(DrawsRecords);
+}  // namespace records

@@ -48,8 +48,6 @@ struct NimblyLookForInitResp : plat::proto::Record {
       PBF(6, isFirstTen), PBF(7, isSilverFree), PBF(8, nextSilverFreeTime), PBF(9, silverMoney),
       PBF(10, silverTenMoney), PBF(11, isFirstSilverMoneyOne), PBF(12, isFirstSilverTen),
       PBF(13, silverFreeCount), PBF(14, silverFreeTotalCount));
-
-  void CopyFrom(const NimblyLookForInitResp& sou);
 };
 
 // A recruitment draw request.
@@ -111,8 +109,6 @@ struct NimblyHuntSoulInitResp : plat::proto::Record {
   int64_t nextFreeTime = 0;  // milliseconds until the single draw is free again; 0 or less means free now
   static constexpr auto kFields = Fields(
       PBF(1, money), PBF(2, tenMoney), PBF(3, isFirstTen), PBF(4, nextBest), PBF(5, nextFreeTime));
-
-  void CopyFrom(const NimblyHuntSoulInitResp& sou);
 };
 
 // The price state of the horse hunt.
@@ -125,8 +121,6 @@ struct NimblyHuntHorseInitResp : plat::proto::Record {
   int64_t nextFreeTime = 0;  // milliseconds until the single draw is free again; 0 or less means free now
   static constexpr auto kFields = Fields(
       PBF(1, money), PBF(2, tenMoney), PBF(3, isFirstTen), PBF(4, nextBest), PBF(5, nextFreeTime));
-
-  void CopyFrom(const NimblyHuntHorseInitResp& sou);
 };
 
 // A fight-soul hunt request.
@@ -201,6 +195,4 @@ struct NimblyRewardWuJiangInitResp : plat::proto::Record {
   int32_t validity = 0;  // the offer's validity, shown in the rule text
   static constexpr auto kFields = Fields(
       PBF(1, rewardWuJiangStatus), PBF(2, soulName), PBF(3, totalDay), PBF(4, dailyCount), PBF(5, validity));
-
-  void CopyFrom(const NimblyRewardWuJiangInitResp& sou);
 };

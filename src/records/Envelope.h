@@ -64,8 +64,6 @@ struct NimblyConditionGiftResp : plat::proto::Record {
       PBF(1, giftName), PBF(2, giftID), PBF(3, conditionalType), PBF(4, giftDes), PBF(5, leaveTime),
       PBF(6, textureName), PBF(7, fxName), PBF(8, conditionGiftTabs), PBF(9, loginPopup), PBF(10, delayTime),
       PBF(11, isConditionGift));
-
-  void CopyFrom(const NimblyConditionGiftResp& sou);
 };
 
 // One tier of a condition gift offer.

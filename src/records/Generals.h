@@ -55,10 +55,8 @@ struct NimblyFormation : plat::proto::Record {
   std::vector<std::shared_ptr<NimblyWiseSkillData>> wiseSkillDatas;
   std::string bossID;  // the therion boss of the formation (a row key of the game-data table "actor")
   static constexpr auto kFields = Fields(
-      PBF(1, name), PBF(2, wuJiangs), PBF(3, wiseSkillIds), PBF(4, wiseSkillDatas), PBF(5, bossID));
+      PBF(1, name), PBF(2, wuJiangs), PBF(3, wiseSkillIds), PBF(4, wiseSkillDatas), PBF(5, bossID, Never));
 
-  // Copies every field but bossID.
-  void CopyFrom(const NimblyFormation& sou);
   // True when a non-empty slot holds exactly this general name.
   bool IsBattled(const std::string& wuJiangName) const;
 };
@@ -73,8 +71,6 @@ struct NimblyWiseSkillData : plat::proto::Record {
   int32_t exp = 0;  // experience inside the current level
   static constexpr auto kFields = Fields(
       PBF(1, skillId), PBF(2, intensifyLevel), PBF(3, advanceLevel), PBF(4, state), PBF(5, exp));
-
-  void CopyFrom(const NimblyWiseSkillData& sou);
 };
 
 // The summary of one general, owned or known by its souls.
@@ -144,7 +140,6 @@ struct WuJiangBase : plat::proto::Record {
       PBF(41, nextBreakAccLevel), PBF(42, fightSoulNeedTotalExp), PBF(43, hurtType), PBF(44, jianglingCount),
       PBF(45, isAwake), PBF(46, isLocked), PBF(47, mentor));
 
-  void CopyFrom(const WuJiangBase& sou);
   // Fills the summary from a full record; soulCount, price, life, soulRescruit, jianglingCount
   // and isLocked keep their values.
   void CopyFrom(const NimblyWuJiang& full);
@@ -211,20 +206,22 @@ struct NimblyWuJiang : plat::proto::Record {
   std::vector<std::shared_ptr<AttributeTeamAdd>> magicWeapon;  // magic-weapon attribute bonuses by name
   static constexpr auto kFields = Fields(
       PBF(1, name), PBF(2, county), PBF(3, height), PBF(4, hurtType), PBF(5, posType), PBF(6, currentExp),
-      PBF(7, nextLevelExp), PBF(8, nextStarupSoul), PBF(9, detail), PBF(10, nextStarAttr), PBF(11, weapon),
-      PBF(12, weaponMat1), PBF(13, weaponMat2), PBF(14, nextBreakLevelWeapon), PBF(15, nextLevelWeapon),
-      PBF(16, cloth), PBF(17, clothMat1), PBF(18, clothMat2), PBF(19, nextBreakupCloth),
-      PBF(20, nextLevelCloth), PBF(21, accessory), PBF(22, accMat1), PBF(23, accMat2), PBF(24, nextBreakupAcc),
-      PBF(25, nextLevelAccessory), PBF(26, activeSkill), PBF(27, activeSkillMat), PBF(28, activeSkillNextAttr),
-      PBF(29, autoSkill1), PBF(30, autoSkill1Mat), PBF(31, autoSkill1NextAttr), PBF(32, autoSkill2),
-      PBF(33, autoSkill2Mat), PBF(34, autoSkill2NextAttr), PBF(35, fightSouls), PBF(36, killDetails),
-      PBF(37, killLevel), PBF(38, killNum), PBF(39, activeSkillCost), PBF(40, autoSkill1Cost),
-      PBF(41, autoSkill2Cost), PBF(42, nextBreakWeaponLevel), PBF(43, nextBreakClothLevel),
-      PBF(44, nextBreakAccLevel), PBF(45, horse), PBF(46, bookTechs), PBF(47, todayResearchCount),
-      PBF(48, wuJiangAwakeTotalAttribute), PBF(49, wujiangAwakeInfo), PBF(50, favorInfo), PBF(51, fightGrades),
-      PBF(52, factionSkill), PBF(53, countryFightRate), PBF(54, mentor), PBF(55, magicWeapon));
+      PBF(7, nextLevelExp), PBF(8, nextStarupSoul), PBF(9, detail, Into), PBF(10, nextStarAttr, Into),
+      PBF(11, weapon, Into), PBF(12, weaponMat1, Into), PBF(13, weaponMat2, Into),
+      PBF(14, nextBreakLevelWeapon, Into), PBF(15, nextLevelWeapon, Into), PBF(16, cloth, Into),
+      PBF(17, clothMat1, Into), PBF(18, clothMat2, Into), PBF(19, nextBreakupCloth, Into),
+      PBF(20, nextLevelCloth, Into), PBF(21, accessory, Into), PBF(22, accMat1, Into), PBF(23, accMat2, Into),
+      PBF(24, nextBreakupAcc, Into), PBF(25, nextLevelAccessory, Into), PBF(26, activeSkill, Into),
+      PBF(27, activeSkillMat, Into), PBF(28, activeSkillNextAttr, Into), PBF(29, autoSkill1, Into),
+      PBF(30, autoSkill1Mat, Into), PBF(31, autoSkill1NextAttr, Into), PBF(32, autoSkill2, Into),
+      PBF(33, autoSkill2Mat, Into), PBF(34, autoSkill2NextAttr, Into), PBF(35, fightSouls, EachOrRefill),
+      PBF(36, killDetails, EachOrAdopt), PBF(37, killLevel), PBF(38, killNum), PBF(39, activeSkillCost),
+      PBF(40, autoSkill1Cost), PBF(41, autoSkill2Cost), PBF(42, nextBreakWeaponLevel), PBF(43, nextBreakClothLevel),
+      PBF(44, nextBreakAccLevel), PBF(45, horse, Into), PBF(46, bookTechs, EachOrAdopt), PBF(47, todayResearchCount),
+      PBF(48, wuJiangAwakeTotalAttribute), PBF(49, wujiangAwakeInfo), PBF(50, favorInfo, Into),
+      PBF(51, fightGrades, EachOrAdopt), PBF(52, factionSkill, Into), PBF(53, countryFightRate), PBF(54, mentor),
+      PBF(55, magicWeapon, EachOrAdopt));
 
-  void CopyFrom(const NimblyWuJiang& sou);
   // The general's break level: the lowest of the three equipment break levels.
   int32_t CurBreakLevel() const;
   // Kill levels around killLevel; null when there is none.
@@ -251,8 +248,6 @@ struct NimblyWuJiangAttrDetail : plat::proto::Record {
   static constexpr auto kFields = Fields(
       PBF(1, star), PBF(2, level), PBF(3, life), PBF(4, hurt), PBF(5, normalDefense), PBF(6, magicDefense),
       PBF(7, hitRate), PBF(8, dodge), PBF(9, crit), PBF(10, fight));
-
-  void CopyFrom(const NimblyWuJiangAttrDetail& sou);
 };
 
 // One equipment slot.
@@ -267,10 +262,9 @@ struct NimblyEquipment : plat::proto::Record {
   int32_t successRate = 0;
   int32_t extra = 0;  // on the weapon: weapon hand type
   static constexpr auto kFields = Fields(
-      PBF(1, name), PBF(2, type), PBF(3, detail), PBF(4, owner), PBF(5, nextLevelMoney), PBF(6, successRate),
+      PBF(1, name), PBF(2, type), PBF(3, detail, Into), PBF(4, owner), PBF(5, nextLevelMoney), PBF(6, successRate),
       PBF(7, extra));
 
-  void CopyFrom(const NimblyEquipment& sou);
   // Same name, slot type and owner.
   bool IsEqual(const NimblyEquipment& other) const;
 };
@@ -295,8 +289,6 @@ struct NimblyEquipAttrDetail : plat::proto::Record {
       PBF(1, star), PBF(2, leaveBreakLevel), PBF(3, level), PBF(4, modelName), PBF(5, assistModelName),
       PBF(6, life), PBF(7, hurt), PBF(8, normalDefense), PBF(9, magicDefense), PBF(10, hitRate),
       PBF(11, dodge), PBF(12, crit), PBF(13, breakLevel));
-
-  void CopyFrom(const NimblyEquipAttrDetail& sou);
 };
 
 // One skill of a general.
@@ -308,8 +300,6 @@ struct NimblySkill : plat::proto::Record {
   std::string owner;
   std::shared_ptr<NimblySkillAttr> detail;
   static constexpr auto kFields = Fields(PBF(1, name), PBF(2, type), PBF(3, owner), PBF(4, detail));
-
-  void CopyFrom(const NimblySkill& sou);
 };
 
 // A skill's level state.
@@ -319,8 +309,6 @@ struct NimblySkillAttr : plat::proto::Record {
   int32_t breakLevel = 0;
   int32_t level = 0;
   static constexpr auto kFields = Fields(PBF(1, resName), PBF(2, breakLevel), PBF(3, level));
-
-  void CopyFrom(const NimblySkillAttr& sou);
 };
 
 // One kill level and its attribute gains.
@@ -338,8 +326,6 @@ struct NimblyKillDetail : plat::proto::Record {
   static constexpr auto kFields = Fields(
       PBF(1, level), PBF(2, killNum), PBF(3, life), PBF(4, hurt), PBF(5, normalDefense), PBF(6, magicDefense),
       PBF(7, hitRate), PBF(8, dodge), PBF(9, crit));
-
-  void CopyFrom(const NimblyKillDetail& sou);
 };
 
 // The attribute gains of awakening.
@@ -356,8 +342,6 @@ struct NimblyWujiangAwakeAttribute : plat::proto::Record {
   static constexpr auto kFields = Fields(
       PBF(1, life), PBF(2, hurt), PBF(3, normalDefense), PBF(4, magicDefense), PBF(5, hitRate), PBF(6, dodge),
       PBF(7, crit), PBF(8, defCrit));
-
-  void CopyFrom(const NimblyWujiangAwakeAttribute& sou);
 };
 
 // A general's awakening state.
@@ -369,7 +353,6 @@ struct NimblyWuJiangAwakeInfo : plat::proto::Record {
   std::shared_ptr<NimblyUseMaterial> needMat;
   static constexpr auto kFields = Fields(PBF(1, level), PBF(2, Maxlevel), PBF(3, curAwakeItems), PBF(4, needMat));
 
-  void CopyFrom(const NimblyWuJiangAwakeInfo& sou);
   // Awakened exactly when an awakening item is set.
   bool NimblyWuJiangIsAwake() const;
 };
@@ -389,8 +372,6 @@ struct GradeInfo : plat::proto::Record {
   int32_t type = 0;  // grade kind
   float percent = 0;  // 0 to 100
   static constexpr auto kFields = Fields(PBF(1, type), PBF(2, percent));
-
-  void CopyFrom(const GradeInfo& sou);
 };
 
 // A general's talent (faction) skill.
@@ -409,9 +390,7 @@ struct FactionSkillInfo : plat::proto::Record {
   static constexpr auto kFields = Fields(
       PBF(1, factionSkillName), PBF(2, currentLevel), PBF(3, lvUpConsumeYinBi), PBF(4, isMaxLevel),
       PBF(5, nextLvIsOpen), PBF(6, lvuplimitDes), PBF(7, allLevelDes), PBF(8, effectDesc),
-      PBF(9, factionSkillTotalAdd));
-
-  void CopyFrom(const FactionSkillInfo& sou);
+      PBF(9, factionSkillTotalAdd, Into));
 };
 
 // The totals of a talent skill.
@@ -422,8 +401,6 @@ struct FactionSkillAttr : plat::proto::Record {
   int32_t defCrit = 0;
   float fightRate = 0;
   static constexpr auto kFields = Fields(PBF(1, hurtPro), PBF(2, lifePro), PBF(3, defCrit), PBF(4, fightRate));
-
-  void CopyFrom(const FactionSkillAttr& sou);
 };
 
 // A named attribute bonus.
@@ -432,8 +409,6 @@ struct AttributeTeamAdd : plat::proto::Record {
   std::string name;
   float addVal = 0;
   static constexpr auto kFields = Fields(PBF(1, name), PBF(2, addVal));
-
-  void CopyFrom(const AttributeTeamAdd& sou);
 };
 
 // A material cost: item id and count.
@@ -442,8 +417,6 @@ struct NimblyUseMaterial : plat::proto::Record {
   std::string name;  // item id of the material, compared with the bag item's itemId
   int32_t needCount = 0;  // number of items needed
   static constexpr auto kFields = Fields(PBF(1, name), PBF(2, needCount));
-
-  void CopyFrom(const NimblyUseMaterial& sou);
 };
 
 // One fight-soul slot of a general.
@@ -455,9 +428,7 @@ struct FightSoul : plat::proto::Record {
   std::shared_ptr<FightSoulItem> soulItem;
   int32_t needExp = 0;  // experience needed to reach the next level
   int32_t curExp = 0;  // experience gathered toward the next level
-  static constexpr auto kFields = Fields(PBF(1, pos), PBF(2, soulItem), PBF(3, needExp), PBF(4, curExp));
-
-  void CopyFrom(const FightSoul& sou);
+  static constexpr auto kFields = Fields(PBF(1, pos), PBF(2, soulItem, Into), PBF(3, needExp), PBF(4, curExp));
 };
 
 // One owned fight soul.
@@ -475,8 +446,6 @@ struct FightSoulItem : plat::proto::Record {
   static constexpr auto kFields = Fields(
       PBF(1, id), PBF(2, type), PBF(3, star), PBF(4, level), PBF(5, totalExp), PBF(6, addVal), PBF(7, count),
       PBF(8, subType), PBF(9, addVal_1));
-
-  void CopyFrom(const FightSoulItem& sou);
 };
 
 // A horse with its attributes, aptitudes and talents.
@@ -538,7 +507,6 @@ struct NimblyHorseDetailPB : plat::proto::Record {
       PBF(39, talentAddLifeAptitude), PBF(40, talentAddPhyHurtAptitude), PBF(41, talentAddMagHurtAptitude),
       PBF(42, talentAddCritAptitude));
 
-  void CopyFrom(const NimblyHorseDetailPB& sou);
   // No horse: the horse kind is empty.
   bool isEmpty() const;
 };
@@ -557,8 +525,6 @@ struct NimblyHorseTalentInfo : plat::proto::Record {
   static constexpr auto kFields = Fields(
       PBF(1, talentId), PBF(2, talentName), PBF(3, attributeNum), PBF(4, talentLevel), PBF(5, isInit),
       PBF(6, isGet), PBF(7, isRecommend), PBF(8, pos));
-
-  void CopyFrom(const NimblyHorseTalentInfo& sou);
 };
 
 // One book technique of a general.
@@ -584,8 +550,6 @@ struct NimblyBookTech : plat::proto::Record {
       PBF(1, techType), PBF(2, level), PBF(3, maxLevel), PBF(4, exp), PBF(5, needExp), PBF(6, addVal),
       PBF(7, nextAddVal), PBF(8, researchSilver), PBF(9, researchGold), PBF(10, isActive), PBF(11, isBreakUp),
       PBF(12, researchMat), PBF(13, breaklevel), PBF(14, breakUpMats), PBF(15, nextlevel));
-
-  void CopyFrom(const NimblyBookTech& sou);
 };
 
 // A general's favour and bond state.
@@ -600,10 +564,8 @@ struct NimblyFavorInfo : plat::proto::Record {
   int32_t curGiftCount = 0;  // gifts given today
   int32_t maxGiftCount = 0;  // daily gift limit
   static constexpr auto kFields = Fields(
-      PBF(1, sex), PBF(2, curDegree), PBF(3, maxDegree), PBF(4, isSworn), PBF(5, swornInfo),
+      PBF(1, sex), PBF(2, curDegree), PBF(3, maxDegree), PBF(4, isSworn), PBF(5, swornInfo, Into),
       PBF(6, curGiftCount), PBF(7, maxGiftCount));
-
-  void CopyFrom(const NimblyFavorInfo& sou);
 };
 
 // A general's mentor state with its apprentices and bonuses.
@@ -630,8 +592,6 @@ struct NimblyYaoShuiItem : plat::proto::Record {
   int32_t exp = 0;
   std::string name;  // its bag item id
   static constexpr auto kFields = Fields(PBF(1, id), PBF(2, exp), PBF(3, name));
-
-  void CopyFrom(const NimblyYaoShuiItem& sou);
 };
 
 // The reply of "InitWiseSkill": definitions, tables and the player's wise-skill states.
@@ -714,9 +674,7 @@ struct WiseSkillPassiveInfo : plat::proto::Record {
   std::vector<std::shared_ptr<WiseSkillPassiveItem>> passsiveItems;
   std::vector<std::shared_ptr<WiseSkillPassiveItem>> nextPasssiveItems;
   static constexpr auto kFields = Fields(
-      PBF(1, skillId), PBF(2, advancePassiveLevel), PBF(3, passsiveItems), PBF(4, nextPasssiveItems));
-
-  void CopyFrom(const WiseSkillPassiveInfo& sou);
+      PBF(1, skillId), PBF(2, advancePassiveLevel), PBF(3, passsiveItems, Refill), PBF(4, nextPasssiveItems, Refill));
 };
 
 // One passive attribute bonus.
@@ -725,6 +683,4 @@ struct WiseSkillPassiveItem : plat::proto::Record {
   int32_t attributeId = 0;
   int32_t addVal = 0;
   static constexpr auto kFields = Fields(PBF(1, attributeId), PBF(2, addVal));
-
-  void CopyFrom(const WiseSkillPassiveItem& sou);
 };

@@ -1,5 +1,9 @@
 #include "records/IntInfo.h"
 
-#include "platform/proto/RecordImpl.h"
+#include "platform/proto/RecordDefinitions.h"
 
 NIMBLY_RECORD_IMPL(IntInfo);
+
+namespace records {
+NIMBLY_RECORD_UNIT(IntInfoRecords);
+}  // namespace records

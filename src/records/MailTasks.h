@@ -36,9 +36,7 @@ struct NimblyTaskContent : plat::proto::Record {
   std::optional<int32_t> activityPower;  // vitality points that claiming the task adds
   static constexpr auto kFields = Fields(
       PBF(1, taskId), PBF(2, taskType), PBF(3, totalTime), PBF(4, curTime), PBF(5, clickReward),
-      PBF(6, rewards), PBF(7, activityPower));
-
-  void CopyFrom(const NimblyTaskContent& sou);
+      PBF(6, rewards, EachOrRefill), PBF(7, activityPower));
 };
 
 // One reward of a task.
@@ -47,8 +45,6 @@ struct NimblyTaskContent::NimblyReward : plat::proto::Record {
   std::string id;  // the item key
   int32_t count = 0;
   static constexpr auto kFields = Fields(PBF(1, id), PBF(2, count));
-
-  void CopyFrom(const NimblyReward& sou);
 };
 
 // The mailbox.
@@ -56,9 +52,7 @@ struct NimblyPlayerMailInfo : plat::proto::Record {
   NIMBLY_RECORD(NimblyPlayerMailInfo);
   int32_t dayTime = 0;  // ms, carried
   std::vector<std::shared_ptr<NimblyPlayerMailDetail>> mails;
-  static constexpr auto kFields = Fields(PBF(1, dayTime), PBF(2, mails));
-
-  void CopyFrom(const NimblyPlayerMailInfo& sou);
+  static constexpr auto kFields = Fields(PBF(1, dayTime), PBF(2, mails, EachOrRefill));
 };
 
 // One mail.
@@ -86,10 +80,8 @@ struct NimblyPlayerMailDetail : plat::proto::Record {
   std::string sendTime;  // send time, shown as the server formats it
   static constexpr auto kFields = Fields(
       PBF(1, id), PBF(2, mailType), PBF(3, subType), PBF(4, isPersonal), PBF(5, status), PBF(6, condType),
-      PBF(7, condValue), PBF(8, title), PBF(9, abs), PBF(10, content), PBF(11, sender), PBF(12, attachements),
-      PBF(13, sendTime));
-
-  void CopyFrom(const NimblyPlayerMailDetail& sou);
+      PBF(7, condValue), PBF(8, title), PBF(9, abs), PBF(10, content), PBF(11, sender),
+      PBF(12, attachements, EachOrRefill), PBF(13, sendTime));
 };
 
 // One attached item of a mail.
@@ -98,8 +90,6 @@ struct NimblyAttachement : plat::proto::Record {
   std::string ItemId;
   int32_t ItemNum = 0;
   static constexpr auto kFields = Fields(PBF(1, ItemId), PBF(2, ItemNum));
-
-  void CopyFrom(const NimblyAttachement& sou);
 };
 
 // The month's sign-in state.
@@ -110,9 +100,8 @@ struct SignInitResp : plat::proto::Record {
   std::vector<std::shared_ptr<SignReward>> signRewards;  // the month's entries, in display order
   std::shared_ptr<TotalSignReward> totalSignReward;  // the cumulative reward
   static constexpr auto kFields = Fields(
-      PBF(1, monthSignTotal), PBF(2, month), PBF(3, signRewards), PBF(4, totalSignReward));
+      PBF(1, monthSignTotal), PBF(2, month), PBF(3, signRewards, Refill), PBF(4, totalSignReward, Into));
 
-  void CopyFrom(const SignInitResp& sou);
   // Today's entry: the first whose day is monthSignTotal, plus one when some entry can be signed now;
   // null when there is none.
   std::shared_ptr<SignReward> TodaySignReward() const;
@@ -126,9 +115,7 @@ struct SignReward : plat::proto::Record {
   int32_t vipLevel = 0;  // from this VIP level on the reward is doubled; 0 for none
   int32_t signStatus = 0;  // ESignStatus: 0 CANNOT_SIGN, 1 CAN_SIGN, 2 SIGNED
   std::shared_ptr<NimblyRewardItem> rewardItem;  // the reward (item key and count)
-  static constexpr auto kFields = Fields(PBF(1, day), PBF(2, vipLevel), PBF(3, signStatus), PBF(4, rewardItem));
-
-  void CopyFrom(const SignReward& sou);
+  static constexpr auto kFields = Fields(PBF(1, day), PBF(2, vipLevel), PBF(3, signStatus), PBF(4, rewardItem, Into));
 };
 
 // The cumulative sign-in reward.
@@ -140,8 +127,6 @@ struct TotalSignReward : plat::proto::Record {
   std::vector<std::shared_ptr<NimblyRewardItem>> rewarItemList;  // the rewards (the field name is spelled so)
   static constexpr auto kFields = Fields(
       PBF(1, currentDay), PBF(2, needDay), PBF(3, status), PBF(4, rewarItemList));
-
-  void CopyFrom(const TotalSignReward& sou);
 };
 
 // The reply of a day's sign-in.
@@ -164,9 +149,8 @@ struct NimblyInitTaskVitalityBox : plat::proto::Record {
   NIMBLY_RECORD(NimblyInitTaskVitalityBox);
   std::vector<std::shared_ptr<NimblyDailyTaskVitalityBox>> dailyTaskVitalityBoxes;
   int32_t curVitality = 0;
-  static constexpr auto kFields = Fields(PBF(1, dailyTaskVitalityBoxes), PBF(2, curVitality));
+  static constexpr auto kFields = Fields(PBF(1, dailyTaskVitalityBoxes, Refill), PBF(2, curVitality));
 
-  void CopyFrom(const NimblyInitTaskVitalityBox& sou);
   // Adds the given task's vitality points (activityPower).
   void UpdateVitality(const NimblyTaskContent& val);
   // Copies boxId and status of each given box onto the box at the same index.
@@ -180,7 +164,5 @@ struct NimblyDailyTaskVitalityBox : plat::proto::Record {
   int32_t status = 0;  // EDailyTaskBoxType: 1 CAN_RECEIVE (threshold reached, not claimed)
   std::vector<std::shared_ptr<NimblyRewardItem>> items;  // the box's rewards
   int32_t vitality = 0;  // the vitality the box needs
-  static constexpr auto kFields = Fields(PBF(1, boxId), PBF(2, status), PBF(3, items), PBF(4, vitality));
-
-  void CopyFrom(const NimblyDailyTaskVitalityBox& sou);
+  static constexpr auto kFields = Fields(PBF(1, boxId), PBF(2, status), PBF(3, items, Refill), PBF(4, vitality));
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/proto/RecordImpl.h"
+#include "platform/proto/RecordDefinitions.h"
 #include "records/AllRecords.h"
 #include "records/RecordCopy.h"
 
@@ -16,3 +16,7 @@ NIMBLY_RECORD_IMPL(NimblyMainChatDetail);
 NIMBLY_RECORD_IMPL(SubmitTypeInfo);
 // The envelope of the main sync reply.
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyMainPBRespExt>);
+
+namespace records {
+NIMBLY_RECORD_UNIT(MainSyncRecords);
+}  // namespace records

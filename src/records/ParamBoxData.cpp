@@ -1,6 +1,6 @@
 #include "records/ParamBoxData.h"
 
-#include "platform/proto/RecordImpl.h"
+#include "platform/proto/RecordDefinitions.h"
 
 NIMBLY_RECORD_IMPL(ParamBoxData);
 
@@ -11,3 +11,7 @@ std::shared_ptr<ParamBoxData> ParamBoxData::Create(const std::shared_ptr<ParamBo
   copy->param = refI->param;
   return copy;
 }
+
+namespace records {
+NIMBLY_RECORD_UNIT(ParamBoxDataRecords);
+}  // namespace records

@@ -64,8 +64,6 @@ struct NimblyGiftItem : plat::proto::Record {
   static constexpr auto kFields = Fields(
       PBF(1, id), PBF(2, itemId), PBF(3, price), PBF(4, isRecommend), PBF(5, isFirstPay), PBF(6, giftType),
       PBF(7, isCanBuy), PBF(8, count), PBF(9, addCount), PBF(10, firstAddCount));
-
-  void CopyFrom(const NimblyGiftItem& sou);
 };
 
 // One gift of an activity.
@@ -79,10 +77,7 @@ struct NimblyHuoDongGift : plat::proto::Record {
   int32_t subTaskId = 0;  // sub-task id; not read by these panels
   static constexpr auto kFields = Fields(
       PBF(1, id), PBF(2, count), PBF(3, needCount), PBF(4, ReceivedStatus), PBF(5, rewarItemList),
-      PBF(6, subTaskId));
-
-  // Copies every field but subTaskId.
-  void CopyFrom(const NimblyHuoDongGift& sou);
+      PBF(6, subTaskId, Never));
 };
 
 // The recharge gift activity.
@@ -97,9 +92,7 @@ struct NimblyPayGiftResp : plat::proto::Record {
   std::vector<std::shared_ptr<NimblyHuoDongGift>> huoDongGifts;  // the gifts
   static constexpr auto kFields = Fields(
       PBF(1, timesup), PBF(2, activityID), PBF(3, startTime), PBF(4, endTime), PBF(5, startTimeString),
-      PBF(6, endTimeString), PBF(7, huoDongGifts));
-
-  void CopyFrom(const NimblyPayGiftResp& sou);
+      PBF(6, endTimeString), PBF(7, huoDongGifts, EachOrRefill));
 };
 
 // The recruitment gift activity.
@@ -114,9 +107,7 @@ struct NimblyLookForGiftResp : plat::proto::Record {
   std::vector<std::shared_ptr<NimblyHuoDongGift>> huoDongGifts;  // the gifts
   static constexpr auto kFields = Fields(
       PBF(1, timesup), PBF(2, activityID), PBF(3, startTime), PBF(4, endTime), PBF(5, startTimeString),
-      PBF(6, endTimeString), PBF(7, huoDongGifts));
-
-  void CopyFrom(const NimblyLookForGiftResp& sou);
+      PBF(6, endTimeString), PBF(7, huoDongGifts, EachOrRefill));
 };
 
 // The soul-hunt gift activity.
@@ -131,9 +122,7 @@ struct NimblyHuntSoulGiftResp : plat::proto::Record {
   std::vector<std::shared_ptr<NimblyHuoDongGift>> huoDongGifts;  // the gifts
   static constexpr auto kFields = Fields(
       PBF(1, timesup), PBF(2, activityID), PBF(3, startTime), PBF(4, endTime), PBF(5, startTimeString),
-      PBF(6, endTimeString), PBF(7, huoDongGifts));
-
-  void CopyFrom(const NimblyHuntSoulGiftResp& sou);
+      PBF(6, endTimeString), PBF(7, huoDongGifts, EachOrRefill));
 };
 
 // The pay-day gift activity.
@@ -149,9 +138,7 @@ struct NimblyPayDayGiftResp : plat::proto::Record {
   std::shared_ptr<NimblyHuoDongGift> totalGift;  // only in NimblyPayDayGiftResp: the gift for the whole activity
   static constexpr auto kFields = Fields(
       PBF(1, timesup), PBF(2, activityID), PBF(3, startTime), PBF(4, endTime), PBF(5, startTimeString),
-      PBF(6, endTimeString), PBF(7, huoDongGifts), PBF(8, totalGift));
-
-  void CopyFrom(const NimblyPayDayGiftResp& sou);
+      PBF(6, endTimeString), PBF(7, huoDongGifts, EachOrRefill), PBF(8, totalGift, Into));
 };
 
 // The daily payment gift activity.
@@ -166,9 +153,7 @@ struct NimblyDailyPayGiftResp : plat::proto::Record {
   std::vector<std::shared_ptr<NimblyHuoDongGift>> huoDongGifts;  // the gifts
   static constexpr auto kFields = Fields(
       PBF(1, timesup), PBF(2, activityID), PBF(3, startTime), PBF(4, endTime), PBF(5, startTimeString),
-      PBF(6, endTimeString), PBF(7, huoDongGifts));
-
-  void CopyFrom(const NimblyDailyPayGiftResp& sou);
+      PBF(6, endTimeString), PBF(7, huoDongGifts, EachOrRefill));
 };
 
 // The gold-spending gift activity.
@@ -182,11 +167,8 @@ struct NimblySpendGoldGiftResp : plat::proto::Record {
   std::string endTimeString;  // end date as display text
   std::vector<std::shared_ptr<NimblyHuoDongGift>> huoDongGifts;  // the gifts
   static constexpr auto kFields = Fields(
-      PBF(1, timesup), PBF(2, activityID), PBF(3, startTime), PBF(4, endTime), PBF(5, startTimeString),
-      PBF(6, endTimeString), PBF(7, huoDongGifts));
-
-  // Copies every field but startTime, endTime, startTimeString, endTimeString.
-  void CopyFrom(const NimblySpendGoldGiftResp& sou);
+      PBF(1, timesup), PBF(2, activityID), PBF(3, startTime, Never), PBF(4, endTime, Never),
+      PBF(5, startTimeString, Never), PBF(6, endTimeString, Never), PBF(7, huoDongGifts, EachOrRefill));
 };
 
 // The silver purchase state.
@@ -203,8 +185,6 @@ struct NimblyBuySilver : plat::proto::Record {
   static constexpr auto kFields = Fields(
       PBF(1, price), PBF(2, num), PBF(3, buyCount), PBF(4, totalCount), PBF(5, success), PBF(6, tenOldPrice),
       PBF(7, tenPrice), PBF(8, tenNum));
-
-  void CopyFrom(const NimblyBuySilver& sou);
 };
 
 // The stamina purchase state.
@@ -217,8 +197,6 @@ struct BuyResp : plat::proto::Record {
   bool success = false;  // the purchase succeeded (in a reply)
   static constexpr auto kFields = Fields(
       PBF(1, price), PBF(2, num), PBF(3, buyCount), PBF(4, totalCount), PBF(5, success));
-
-  void CopyFrom(const BuyResp& sou);
 };
 
 // The month card state.
@@ -233,10 +211,8 @@ struct NimblyMonthCardResp : plat::proto::Record {
   int32_t count = 0;  // the number of month cards bought
   std::vector<std::shared_ptr<NimblyWelfareItem>> items;  // the welfare rows
   static constexpr auto kFields = Fields(
-      PBF(1, id), PBF(2, received), PBF(3, remainDays), PBF(4, rewardItemList), PBF(5, monthCardGiftStatus),
-      PBF(6, buyItemList), PBF(7, count), PBF(8, items));
-
-  void CopyFrom(const NimblyMonthCardResp& sou);
+      PBF(1, id), PBF(2, received), PBF(3, remainDays), PBF(4, rewardItemList, Refill), PBF(5, monthCardGiftStatus),
+      PBF(6, buyItemList, Refill), PBF(7, count), PBF(8, items, Refill));
 };
 
 // One welfare row of the month card.
@@ -248,9 +224,7 @@ struct NimblyWelfareItem : plat::proto::Record {
   std::vector<std::shared_ptr<NimblyRewardItem>> items;  // the row's rewards; a row carries two
   int32_t id = 0;  // the row's id; sent with its claim
   static constexpr auto kFields = Fields(
-      PBF(1, status), PBF(2, curCount), PBF(3, needCount), PBF(4, items), PBF(5, id));
-
-  void CopyFrom(const NimblyWelfareItem& sou);
+      PBF(1, status), PBF(2, curCount), PBF(3, needCount), PBF(4, items, AppendCopies), PBF(5, id));
 };
 
 // The lifetime card state.
@@ -262,10 +236,8 @@ struct LifeTimeCardResp : plat::proto::Record {
   int32_t lifeTimeCardGiftStatus = 0;  // state of the lifetime card gift, with the values of monthCardGiftStatus
   std::vector<std::shared_ptr<NimblyRewardItem>> buyItemList;  // the rewards of the lifetime card gift
   static constexpr auto kFields = Fields(
-      PBF(1, received), PBF(2, isbuy), PBF(3, rewardItemList), PBF(4, lifeTimeCardGiftStatus),
-      PBF(5, buyItemList));
-
-  void CopyFrom(const LifeTimeCardResp& sou);
+      PBF(1, received), PBF(2, isbuy), PBF(3, rewardItemList, Refill), PBF(4, lifeTimeCardGiftStatus),
+      PBF(5, buyItemList, Refill));
 };
 
 // The first-payment gift state.
@@ -273,9 +245,7 @@ struct NimblyFirstPayGiftResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyFirstPayGiftResp);
   int32_t ReceivedStatus = 0;  // 0 not paid yet, 1 paid and claimable, 2 claimed
   std::vector<std::shared_ptr<NimblyRewardItem>> rewardItemList;  // the reward
-  static constexpr auto kFields = Fields(PBF(1, ReceivedStatus), PBF(2, rewardItemList));
-
-  void CopyFrom(const NimblyFirstPayGiftResp& sou);
+  static constexpr auto kFields = Fields(PBF(1, ReceivedStatus), PBF(2, rewardItemList, Refill));
 };
 
 // The VIP gift.
@@ -284,17 +254,13 @@ struct NimblyVIPGiftResp : plat::proto::Record {
   bool received = false;  // the VIP gift has been claimed
   std::vector<std::shared_ptr<NimblyRewardItem>> rewardItemList;  // its rewards
   static constexpr auto kFields = Fields(PBF(1, received), PBF(2, rewardItemList));
-
-  void CopyFrom(const NimblyVIPGiftResp& sou);
 };
 
 // The offers of every VIP level.
 struct NimblyVIPLevelGiftResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyVIPLevelGiftResp);
   std::vector<std::shared_ptr<NimblyVIPLevelGiftItem>> items;  // keyed by vipLevel
-  static constexpr auto kFields = Fields(PBF(1, items));
-
-  void CopyFrom(const NimblyVIPLevelGiftResp& sou);
+  static constexpr auto kFields = Fields(PBF(1, items, EachOrAdopt));
 };
 
 // The offer of one VIP level.
@@ -306,9 +272,7 @@ struct NimblyVIPLevelGiftItem : plat::proto::Record {
   int32_t oriPrice = 0;  // the price shown as the former price
   int32_t nowPrice = 0;  // the gold price paid
   static constexpr auto kFields = Fields(
-      PBF(1, vipLevel), PBF(2, status), PBF(3, rewardItems), PBF(4, oriPrice), PBF(5, nowPrice));
-
-  void CopyFrom(const NimblyVIPLevelGiftItem& sou);
+      PBF(1, vipLevel), PBF(2, status), PBF(3, rewardItems, KeepWhenSourceEmpty), PBF(4, oriPrice), PBF(5, nowPrice));
 };
 
 // One growth fund.
@@ -318,10 +282,6 @@ struct NimblyGrowthFundResp : plat::proto::Record {
   bool isBought = false;  // the player has bought the fund
   std::vector<std::shared_ptr<NimblyGrowthFundLevelItem>> levelItems;  // the fund's rows
   static constexpr auto kFields = Fields(PBF(1, id), PBF(2, isBought), PBF(3, levelItems));
-
-  // Different row lists: the source's rows themselves replace its own; the same list: each row
-  // is copied onto itself.
-  void CopyFrom(const NimblyGrowthFundResp& sou);
 };
 
 // One row of a growth fund.
@@ -331,13 +291,11 @@ struct NimblyGrowthFundLevelItem : plat::proto::Record {
   int32_t level = 0;  // the player level the row needs; also the row's key in the table "growthfund"
   int32_t gold = 0;  // the gold the row gives
   static constexpr auto kFields = Fields(PBF(1, status), PBF(2, level), PBF(3, gold));
-
-  void CopyFrom(const NimblyGrowthFundLevelItem& sou);
 };
 
 // The level gifts.
 struct NimblyLevelGiftResp : plat::proto::Record {
-  NIMBLY_RECORD(NimblyLevelGiftResp);
+  NIMBLY_RECORD_OWN_COPY(NimblyLevelGiftResp);
   std::vector<std::shared_ptr<NimblyLevelGiftItem>> items;  // rows keyed by level
   bool allReceived = false;
   static constexpr auto kFields = Fields(PBF(1, items), PBF(2, allReceived));
@@ -352,14 +310,12 @@ struct NimblyLevelGiftItem : plat::proto::Record {
   int32_t level = 0;
   bool received = false;
   std::vector<std::shared_ptr<NimblyRewardItem>> rewardItems;
-  static constexpr auto kFields = Fields(PBF(1, level), PBF(2, received), PBF(3, rewardItems));
-
-  void CopyFrom(const NimblyLevelGiftItem& sou);
+  static constexpr auto kFields = Fields(PBF(1, level), PBF(2, received), PBF(3, rewardItems, KeepWhenSourceEmpty));
 };
 
 // The login gifts.
 struct NimblyLoginGiftResp : plat::proto::Record {
-  NIMBLY_RECORD(NimblyLoginGiftResp);
+  NIMBLY_RECORD_OWN_COPY(NimblyLoginGiftResp);
   std::vector<std::shared_ptr<NimblyLoginGiftItem>> items;  // rows keyed by day
   bool allReceived = false;
   static constexpr auto kFields = Fields(PBF(1, items), PBF(2, allReceived));
@@ -374,9 +330,7 @@ struct NimblyLoginGiftItem : plat::proto::Record {
   int32_t day = 0;
   int32_t status = 0;  // 0 not yet, 1 claimable, 2 claimed
   std::vector<std::shared_ptr<NimblyRewardItem>> rewardItems;
-  static constexpr auto kFields = Fields(PBF(1, day), PBF(2, status), PBF(3, rewardItems));
-
-  void CopyFrom(const NimblyLoginGiftItem& sou);
+  static constexpr auto kFields = Fields(PBF(1, day), PBF(2, status), PBF(3, rewardItems, KeepWhenSourceEmpty));
 };
 
 // The online-time gift.
@@ -387,8 +341,6 @@ struct NimblyOnlineGiftResp : plat::proto::Record {
   // The next gift's rewards (the window shows one or two).
   std::vector<std::shared_ptr<NimblyRewardItem>> rewarItemList;
   static constexpr auto kFields = Fields(PBF(1, allRecieved), PBF(2, nextTime), PBF(3, rewarItemList));
-
-  void CopyFrom(const NimblyOnlineGiftResp& sou);
 };
 
 // The money-god gift.
@@ -407,8 +359,6 @@ struct NimblyCaiShenResp : plat::proto::Record {
   static constexpr auto kFields = Fields(
       PBF(1, timesup), PBF(2, activityID), PBF(3, startTime), PBF(4, endTime), PBF(5, startTimeString),
       PBF(6, endTimeString), PBF(7, allRecieved), PBF(8, needGold), PBF(9, rewardItemList), PBF(10, vipLevel));
-
-  void CopyFrom(const NimblyCaiShenResp& sou);
 };
 
 // The claims of the money-god gift.
@@ -443,8 +393,6 @@ struct NimblyJuBaoPenResp : plat::proto::Record {
   static constexpr auto kFields = Fields(
       PBF(1, timesup), PBF(2, activityID), PBF(3, startTime), PBF(4, endTime), PBF(5, startTimeString),
       PBF(6, endTimeString), PBF(7, allRecieved), PBF(8, needGold), PBF(9, rewardItemList), PBF(10, vipLevel));
-
-  void CopyFrom(const NimblyJuBaoPenResp& sou);
 };
 
 // The claims of the treasure-bowl gift.
@@ -465,7 +413,7 @@ struct NimblyJuBaoPenRewardItem : plat::proto::Record {
 
 // The fight-value rewards.
 struct NimblyFightRewardResp : plat::proto::Record {
-  NIMBLY_RECORD(NimblyFightRewardResp);
+  NIMBLY_RECORD_OWN_COPY(NimblyFightRewardResp);
   bool allReceived = false;
   std::vector<std::shared_ptr<NimblyFightRewardItem>> items;  // rows keyed by needFight
   static constexpr auto kFields = Fields(PBF(1, allReceived), PBF(2, items));
@@ -483,9 +431,8 @@ struct NimblyFightRewardItem : plat::proto::Record {
   bool received = false;  // the player has claimed the row
   std::vector<std::shared_ptr<NimblyRewardItem>> rewardItemList;  // the row's rewards
   static constexpr auto kFields = Fields(
-      PBF(1, leaveCount), PBF(2, totalCount), PBF(3, needFight), PBF(4, received), PBF(5, rewardItemList));
-
-  void CopyFrom(const NimblyFightRewardItem& sou);
+      PBF(1, leaveCount), PBF(2, totalCount), PBF(3, needFight), PBF(4, received),
+      PBF(5, rewardItemList, KeepWhenSourceEmpty));
 };
 
 // The call-out gift.
@@ -502,11 +449,9 @@ struct NimblyCallOutGiftResp : plat::proto::Record {
   int64_t reminTime = 0;
   bool timesup = false;  // the gift runs
   static constexpr auto kFields = Fields(
-      PBF(1, giftId), PBF(2, description), PBF(3, ruleContent), PBF(4, content), PBF(5, startTimeString),
-      PBF(6, endTimeString), PBF(7, rewardItemList), PBF(8, status), PBF(9, reminTime), PBF(10, timesup));
-
-  // Copies every field but description, ruleContent, content.
-  void CopyFrom(const NimblyCallOutGiftResp& sou);
+      PBF(1, giftId), PBF(2, description, Never), PBF(3, ruleContent, Never), PBF(4, content, Never),
+      PBF(5, startTimeString), PBF(6, endTimeString), PBF(7, rewardItemList, Refill), PBF(8, status),
+      PBF(9, reminTime), PBF(10, timesup));
 };
 
 // The role-creation reward state.
@@ -516,8 +461,6 @@ struct CreateRoleRewardResp : plat::proto::Record {
   std::vector<std::shared_ptr<NimblyRewardItem>> rewarItemList;  // the next reward
   int64_t nextTime = 0;  // milliseconds until the next reward can be claimed; below 1 means claimable now
   static constexpr auto kFields = Fields(PBF(1, allRecieved), PBF(2, rewarItemList), PBF(3, nextTime));
-
-  void CopyFrom(const CreateRoleRewardResp& sou);
 };
 
 // The small daily recharge offer.
@@ -525,9 +468,7 @@ struct NimblyDayPayLittleResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyDayPayLittleResp);
   std::vector<std::shared_ptr<NimblyDayPayLittleItem>> items;  // the tiers, at most three
   bool isShow = false;  // carried, not read by the client
-  static constexpr auto kFields = Fields(PBF(1, items), PBF(2, isShow));
-
-  void CopyFrom(const NimblyDayPayLittleResp& sou);
+  static constexpr auto kFields = Fields(PBF(1, items, Refill), PBF(2, isShow));
 };
 
 // One tier of the small daily recharge offer.
@@ -541,19 +482,15 @@ struct NimblyDayPayLittleItem : plat::proto::Record {
   std::string title2;  // second title line
   std::string desc;  // description
   static constexpr auto kFields = Fields(
-      PBF(1, status), PBF(2, id), PBF(3, accMoney), PBF(4, rewardItems), PBF(5, title1), PBF(6, title2),
+      PBF(1, status), PBF(2, id), PBF(3, accMoney), PBF(4, rewardItems, Refill), PBF(5, title1), PBF(6, title2),
       PBF(7, desc));
-
-  void CopyFrom(const NimblyDayPayLittleItem& sou);
 };
 
 // The cumulative login gifts.
 struct NimblyLeiJiLoginGiftResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyLeiJiLoginGiftResp);
   std::vector<std::shared_ptr<NimblyLeiJiLoginTab>> tabs;
-  static constexpr auto kFields = Fields(PBF(1, tabs));
-
-  void CopyFrom(const NimblyLeiJiLoginGiftResp& sou);
+  static constexpr auto kFields = Fields(PBF(1, tabs, Refill));
 };
 
 // One tab of the cumulative login gifts.
@@ -566,9 +503,7 @@ struct NimblyLeiJiLoginTab : plat::proto::Record {
   std::vector<std::shared_ptr<NimblyLeiJiLoginGiftItem>> leiJiItems;  // the rows
   int32_t vipLevel = 0;
   static constexpr auto kFields = Fields(
-      PBF(1, tabType), PBF(2, title), PBF(3, desc), PBF(4, tabTitle), PBF(5, leiJiItems), PBF(6, vipLevel));
-
-  void CopyFrom(const NimblyLeiJiLoginTab& sou);
+      PBF(1, tabType), PBF(2, title), PBF(3, desc), PBF(4, tabTitle), PBF(5, leiJiItems, Refill), PBF(6, vipLevel));
 };
 
 // One row of a cumulative login tab.
@@ -582,8 +517,6 @@ struct NimblyLeiJiLoginGiftItem : plat::proto::Record {
   std::vector<std::shared_ptr<NimblyRewardItem>> rewardItems;  // the rewards; the row shows the first three
   int32_t vipLevel = 0;  // VIP level the row asks for (used by tab type 1)
   static constexpr auto kFields = Fields(
-      PBF(1, status), PBF(2, id), PBF(3, curDays), PBF(4, totalDays), PBF(5, loginDesc), PBF(6, rewardItems),
+      PBF(1, status), PBF(2, id), PBF(3, curDays), PBF(4, totalDays), PBF(5, loginDesc), PBF(6, rewardItems, Refill),
       PBF(7, vipLevel));
-
-  void CopyFrom(const NimblyLeiJiLoginGiftItem& sou);
 };

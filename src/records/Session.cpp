@@ -1,6 +1,6 @@
 #include "records/Session.h"
 
-#include "platform/proto/RecordImpl.h"
+#include "platform/proto/RecordDefinitions.h"
 
 NIMBLY_RECORD_IMPL(LoginRequestEncode);
 NIMBLY_RECORD_IMPL(LoginRequest);
@@ -12,3 +12,7 @@ NIMBLY_RECORD_IMPL(UserLoginResponse);
 NIMBLY_RECORD_IMPL(NoPBRequest);
 NIMBLY_RECORD_IMPL(ByteRequest);
 NIMBLY_RECORD_IMPL(LuaResp);
+
+namespace records {
+NIMBLY_RECORD_UNIT(SessionRecords);
+}  // namespace records

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/proto/RecordImpl.h"
+#include "platform/proto/RecordDefinitions.h"
 #include "records/AllRecords.h"
 #include "records/RecordCopy.h"
 
@@ -30,58 +30,8 @@ NIMBLY_RECORD_IMPL(GradeFightDicInfo);
 NIMBLY_RECORD_IMPL(NimblyFriendRecord);
 NIMBLY_RECORD_IMPL(NimblySysInfo);
 
-void NimblyPlayerInfo::CopyFrom(const NimblyPlayerInfo& sou) {
-  if (this == &sou) return;
-  playerId = sou.playerId;
-  nickName = sou.nickName;
-  VipLevel = sou.VipLevel;
-  currentMoney = sou.currentMoney;
-  nextVipNeedMoney = sou.nextVipNeedMoney;
-  Exp = sou.Exp;
-  NextExp = sou.NextExp;
-  Level = sou.Level;
-  gold = sou.gold;
-  silver = sou.silver;
-  power = sou.power;
-  Status = sou.Status;
-  maxPower = sou.maxPower;
-  popularity = sou.popularity;
-  honor = sou.honor;
-  moneyWZ = sou.moneyWZ;
-  headTexture = sou.headTexture;
-  skillNum = sou.skillNum;
-  maxSkillNum = sou.maxSkillNum;
-  skillNumRecoverTime = sou.skillNumRecoverTime;
-  resetSkillNumMoney = sou.resetSkillNumMoney;
-  jt = sou.jt;
-  todaySpendGold = sou.todaySpendGold;
-  guoGuanRewarded = sou.guoGuanRewarded;
-  hb = sou.hb;
-  jg = sou.jg;
-  zl = sou.zl;
-  zj = sou.zj;
-  jf = sou.jf;
-  hc = sou.hc;
-  changenamePrice = sou.changenamePrice;
-  sjbs = sou.sjbs;
-}
-
 void NimblyPlayerInfo::CopyFrom(const std::shared_ptr<NimblyPlayerInfo>& info) {
   if (info) CopyFrom(*info);
-}
-
-void NimblyPlayerBaseInfo::CopyFrom(const NimblyPlayerBaseInfo& sou) {
-  if (this == &sou) return;
-  playerID = sou.playerID;
-  playerName = sou.playerName;
-  headTexture = sou.headTexture;
-  level = sou.level;
-  fight = sou.fight;
-  wuJiangs = sou.wuJiangs;
-  vipLevel = sou.vipLevel;
-  armyName = sou.armyName;
-  wiseskillDatas = sou.wiseskillDatas;
-  bossID = sou.bossID;
 }
 
 int64_t NimblyPlayerBaseInfo::GetFight() const {
@@ -97,12 +47,6 @@ void NimblyPlayerBaseInfo::UpdatePlayerInfo(const NimblyRankPlayerDetailResp& de
   wiseskillDatas = detail.wiseskillDatas;
 }
 
-void NimblyRewardItem::CopyFrom(const NimblyRewardItem& sou) {
-  if (this == &sou) return;
-  itemName = sou.itemName;
-  count = sou.count;
-}
-
 bool BuyCountLimit::CheckLevelEnough(int32_t count) const { return buyCount == count; }
 
 bool BuyCountLimit::IsAdatpeForBuyCount(int32_t count, int32_t playerVipLevel) const {
@@ -111,15 +55,6 @@ bool BuyCountLimit::IsAdatpeForBuyCount(int32_t count, int32_t playerVipLevel) c
 
 bool BuyCountLimit::IsAdatpeOnceBuyCount(int32_t count, int32_t playerVipLevel) const {
   return buyCount == count && playerVipLevel >= needVipLevel;
-}
-
-void NimblyDestiny::CopyFrom(const NimblyDestiny& sou) {
-  if (this == &sou) return;
-  id = sou.id;
-  currentdestinyLv = sou.currentdestinyLv;
-  nextdestinyLv = sou.nextdestinyLv;
-  wuJiangs = sou.wuJiangs;
-  wuJiang = sou.wuJiang;
 }
 
 std::shared_ptr<NimblyPassReward> NimblySysInfo::NextPassReward(int32_t nextPassRewardLevelId) const {
@@ -175,3 +110,7 @@ std::shared_ptr<BuyCountLimit> NimblySysInfo::BuyCountLevelLimitRow(int32_t type
     if (r && r->type == type && r->CheckLevelEnough(n)) return r;
   return nullptr;
 }
+
+namespace records {
+NIMBLY_RECORD_UNIT(SessionCoreRecords);
+}  // namespace records

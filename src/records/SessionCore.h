@@ -79,7 +79,6 @@ struct NimblyPlayerInfo : plat::proto::Record {
       PBF(21, resetSkillNumMoney), PBF(22, jt), PBF(23, todaySpendGold), PBF(24, guoGuanRewarded), PBF(25, hb),
       PBF(26, jg), PBF(27, zl), PBF(28, zj), PBF(29, jf), PBF(30, hc), PBF(31, changenamePrice), PBF(32, sjbs));
 
-  void CopyFrom(const NimblyPlayerInfo& sou);
   // Nothing happens when info is absent.
   void CopyFrom(const std::shared_ptr<NimblyPlayerInfo>& info);
 };
@@ -102,7 +101,6 @@ struct NimblyPlayerBaseInfo : plat::proto::Record {
       PBF(1, playerID), PBF(2, playerName), PBF(3, headTexture), PBF(4, level), PBF(5, fight),
       PBF(6, wuJiangs), PBF(7, vipLevel), PBF(8, armyName), PBF(9, wiseskillDatas), PBF(10, bossID));
 
-  void CopyFrom(const NimblyPlayerBaseInfo& sou);
   // The sum of the shown generals' fight values, in 64 bits; the member fight does not enter it.
   int64_t GetFight() const;
   // Takes the shown generals, the army name and the wise skills of a rank detail reply.
@@ -214,8 +212,6 @@ struct NimblyRewardItem : plat::proto::Record {
   std::string itemName;  // item name (kind prefix + key, or an item-table key)
   int32_t count = 0;  // how many
   static constexpr auto kFields = Fields(PBF(1, itemName), PBF(2, count));
-
-  void CopyFrom(const NimblyRewardItem& sou);
 };
 
 // The daily allowances of one VIP level.
@@ -325,8 +321,6 @@ struct NimblyDestiny : plat::proto::Record {
   std::string wuJiang;
   static constexpr auto kFields = Fields(
       PBF(1, id), PBF(2, currentdestinyLv), PBF(3, nextdestinyLv), PBF(4, wuJiangs), PBF(5, wuJiang));
-
-  void CopyFrom(const NimblyDestiny& sou);
 };
 
 // One level of a destiny with its bonuses.

@@ -84,13 +84,11 @@ struct NimblyMoWangResp : plat::proto::Record {
   double buffValueAttack = 0;  // the attack buff in force; 0 when none
   static constexpr auto kFields = Fields(
       PBF(1, timesup), PBF(2, startTime), PBF(3, endTime), PBF(4, checkOutTime), PBF(5, isunlocked),
-      PBF(6, myRank), PBF(7, leaveCount), PBF(8, totalCount), PBF(9, formation), PBF(10, buffType),
+      PBF(6, myRank), PBF(7, leaveCount), PBF(8, totalCount), PBF(9, formation, Into), PBF(10, buffType),
       PBF(11, buffValue), PBF(12, attackLowerLimit), PBF(13, attackHigherLimit), PBF(14, attackMoney),
       PBF(15, lifeLowerLimit), PBF(16, lifeHigherLimit), PBF(17, lifeMoney), PBF(18, startTimeStr),
       PBF(19, endTimeStr), PBF(20, secondStartTime), PBF(21, secondEndTime), PBF(22, secondStartTimeStr),
       PBF(23, secondEndTimeStr), PBF(24, buffValueLife), PBF(25, buffValueAttack));
-
-  void CopyFrom(const NimblyMoWangResp& sou);
 };
 
 // The XianRen event state.
@@ -122,12 +120,10 @@ struct XianRenResp : plat::proto::Record {
   std::vector<int32_t> unlockLevels;
   static constexpr auto kFields = Fields(
       PBF(1, timesup), PBF(2, startTime), PBF(3, endTime), PBF(4, checkOutTime), PBF(5, isunlocked),
-      PBF(6, myRank), PBF(7, leaveCount), PBF(8, totalCount), PBF(9, formation), PBF(10, buffType),
+      PBF(6, myRank), PBF(7, leaveCount), PBF(8, totalCount), PBF(9, formation, Into), PBF(10, buffType),
       PBF(11, buffValue), PBF(12, attackLowerLimit), PBF(13, attackHigherLimit), PBF(14, attackMoney),
       PBF(15, lifeLowerLimit), PBF(16, lifeHigherLimit), PBF(17, lifeMoney), PBF(18, startTimeStr),
       PBF(19, endTimeStr), PBF(20, unlockLevelId), PBF(21, currentLevelId), PBF(22, unlockLevels));
-
-  void CopyFrom(const XianRenResp& sou);
 };
 
 // A ranking reward band.
@@ -157,9 +153,7 @@ struct NimblyPVPInfo : plat::proto::Record {
   int32_t resetCDMoney = 0;  // gold price of clearing the cooldown
   static constexpr auto kFields = Fields(
       PBF(1, rank), PBF(2, leaveCount), PBF(3, totalCount), PBF(4, buyCount), PBF(5, buyMoney),
-      PBF(6, formation), PBF(7, nextFightTime), PBF(8, resetCDMoney));
-
-  void CopyFrom(const NimblyPVPInfo& sou);
+      PBF(6, formation, Into), PBF(7, nextFightTime), PBF(8, resetCDMoney));
 };
 
 // The WangZhe arena state.
@@ -169,9 +163,8 @@ struct NimblyWangZhePB : plat::proto::Record {
   std::vector<std::shared_ptr<NimblyFormation>> formations;  // the player's three arena formations
   std::shared_ptr<NimblyWangZheInfo> info;  // counters
   std::vector<std::shared_ptr<NimblyRewardRecord>> records;  // reward bands by rank
-  static constexpr auto kFields = Fields(PBF(1, formations), PBF(2, info), PBF(3, records));
+  static constexpr auto kFields = Fields(PBF(1, formations, EachOrRefill), PBF(2, info, Into), PBF(3, records));
 
-  void CopyFrom(const NimblyWangZhePB& sou);
   // Equal counts: each formation copied in place; else emptied and refilled with copies.
   void CopyFormation(const std::vector<std::shared_ptr<NimblyFormation>>& list);
   // A new record copied from this one.
@@ -191,8 +184,6 @@ struct NimblyWangZheInfo : plat::proto::Record {
   static constexpr auto kFields = Fields(
       PBF(1, leaveCount), PBF(2, totalCount), PBF(3, rank), PBF(4, buyCount), PBF(5, buyMoney),
       PBF(6, nextFightTime), PBF(7, resetCDMoney));
-
-  void CopyFrom(const NimblyWangZheInfo& sou);
 };
 
 // The roulette state.
@@ -219,9 +210,7 @@ struct NimblyRouletteResp : plat::proto::Record {
       PBF(1, timesup), PBF(2, leaveTime), PBF(3, startTimeString), PBF(4, endTimeString), PBF(5, isFree),
       PBF(6, nextFreeTime), PBF(7, money), PBF(8, tenMoney), PBF(9, refreshCount), PBF(10, refreshMoney),
       PBF(11, autoRefreshTime), PBF(12, refreshTimeString), PBF(13, rouletteCount), PBF(14, items),
-      PBF(15, rewards), PBF(16, singleRankResp), PBF(17, myRank));
-
-  void CopyFrom(const NimblyRouletteResp& sou);
+      PBF(15, rewards, AdoptWhenEmptyElseEach), PBF(16, singleRankResp), PBF(17, myRank));
 };
 
 // One roulette cell or spin result.
@@ -242,8 +231,6 @@ struct NimblyBoxRewardItem : plat::proto::Record {
   int32_t needCount = 0;  // the threshold (spin count, draw count)
   std::vector<std::shared_ptr<NimblyRewardItem>> rewardItems;  // the box's rewards
   static constexpr auto kFields = Fields(PBF(1, status), PBF(2, count), PBF(3, needCount), PBF(4, rewardItems));
-
-  void CopyFrom(const NimblyBoxRewardItem& sou);
 };
 
 // A points ranking.
@@ -283,9 +270,7 @@ struct NimblyLimitWuJiangResp : plat::proto::Record {
   static constexpr auto kFields = Fields(
       PBF(1, timesup), PBF(2, leaveTime), PBF(3, startTimeString), PBF(4, endTimeString), PBF(5, isFree),
       PBF(6, nextFreeTime), PBF(7, money), PBF(8, tenMoney), PBF(9, limitWuJiangCount), PBF(10, limitWuJiang),
-      PBF(11, rewards), PBF(12, singleRankResp), PBF(13, myRank));
-
-  void CopyFrom(const NimblyLimitWuJiangResp& sou);
+      PBF(11, rewards, AdoptWhenEmptyElseEach), PBF(12, singleRankResp), PBF(13, myRank));
 };
 
 // The dice-board state.
@@ -315,8 +300,6 @@ struct NimblyDiceResp : plat::proto::Record {
       PBF(6, pos), PBF(7, sixCount), PBF(8, diceCount), PBF(9, items), PBF(10, lapRewardItem),
       PBF(11, sixRewardMaxCount), PBF(12, singleRankResp), PBF(13, myRank), PBF(14, useGold),
       PBF(15, unlockLevel), PBF(16, diceNeedGold), PBF(17, progressCur), PBF(18, progressNeed));
-
-  void CopyFrom(const NimblyDiceResp& sou);
 };
 
 // One dice-board cell reward.
@@ -326,8 +309,6 @@ struct NimblyNimblyDiceItem : plat::proto::Record {
   std::string itemName;
   int32_t count = 0;
   static constexpr auto kFields = Fields(PBF(1, id), PBF(2, itemName), PBF(3, count));
-
-  void CopyFrom(const NimblyNimblyDiceItem& sou);
 };
 
 // The exploration state.
@@ -353,9 +334,7 @@ struct NimblyExploreResp : plat::proto::Record {
   std::vector<std::shared_ptr<NimblyExploreItem>> items;  // one entry per general sent
   int64_t nextFreeTime = 0;  // milliseconds until the next free visit; below 1 means the next visit is free
   static constexpr auto kFields = Fields(
-      PBF(1, status), PBF(2, grade), PBF(3, leaveTime), PBF(4, items), PBF(5, nextFreeTime));
-
-  void CopyFrom(const NimblyExploreResp& sou);
+      PBF(1, status), PBF(2, grade), PBF(3, leaveTime), PBF(4, items, AdoptOtherLength), PBF(5, nextFreeTime));
 };
 
 // One general sent on an expedition with its events.
@@ -411,10 +390,8 @@ struct NimblyHuBaoResp : plat::proto::Record {
   std::vector<std::shared_ptr<NimblyHuBaoItem>> items;  // escort slots
   std::shared_ptr<NimblyFormation> formation;
   static constexpr auto kFields = Fields(
-      PBF(1, robPower), PBF(2, maxRobPower), PBF(3, searchMoney), PBF(4, unlockLevel), PBF(5, items),
-      PBF(6, formation));
-
-  void CopyFrom(const NimblyHuBaoResp& sou);
+      PBF(1, robPower), PBF(2, maxRobPower), PBF(3, searchMoney), PBF(4, unlockLevel),
+      PBF(5, items, AdoptWhenEmptyElseEach), PBF(6, formation, Into));
 };
 
 // One escort slot.
@@ -431,9 +408,8 @@ struct NimblyHuBaoItem : plat::proto::Record {
   std::shared_ptr<NimblyFormation> formation;
   static constexpr auto kFields = Fields(
       PBF(1, pos), PBF(2, status), PBF(3, type), PBF(4, grade), PBF(5, leaveTime), PBF(6, gold), PBF(7, val),
-      PBF(8, vipLevel), PBF(9, formation));
+      PBF(8, vipLevel), PBF(9, formation, Into));
 
-  void CopyFrom(const NimblyHuBaoItem& sou);
   // Locked while the player's VIP level is below the slot's.
   bool IsLocked(int32_t playerVipLevel) const;
 };
@@ -527,10 +503,8 @@ struct NimblyLimitBossResp : plat::proto::Record {
   int32_t maxWuJiangCount = 0;  // how many generals a fight takes; chooses the formation window
   static constexpr auto kFields = Fields(
       PBF(1, startTime), PBF(2, endTime), PBF(3, bossName), PBF(4, myRank), PBF(5, leaveCount),
-      PBF(6, totalCount), PBF(7, formation), PBF(8, startTimeStr), PBF(9, endTimeStr), PBF(10, times),
+      PBF(6, totalCount), PBF(7, formation, Into), PBF(8, startTimeStr), PBF(9, endTimeStr), PBF(10, times),
       PBF(11, maxWuJiangCount));
-
-  void CopyFrom(const NimblyLimitBossResp& sou);
 };
 
 // One battle window of the limited-time boss.
@@ -552,9 +526,8 @@ struct NimblyFreePowerResp : plat::proto::Record {
   bool timesup = false;  // a claim window is open now
   std::vector<std::shared_ptr<NimblyFreePowerTime>> times;  // the day's claim windows
   int32_t freePowerType = 0;  // kind of the open window: 2 this window, 1 the tap game
-  static constexpr auto kFields = Fields(PBF(1, id), PBF(2, timesup), PBF(3, times), PBF(4, freePowerType));
-
-  void CopyFrom(const NimblyFreePowerResp& sou);
+  static constexpr auto kFields = Fields(
+      PBF(1, id), PBF(2, timesup), PBF(3, times, EachOrAdopt), PBF(4, freePowerType));
 };
 
 // One free-stamina claim window.
@@ -567,8 +540,6 @@ struct NimblyFreePowerTime : plat::proto::Record {
   int32_t freePowerType = 0;
   static constexpr auto kFields = Fields(
       PBF(1, id), PBF(2, received), PBF(3, startTime), PBF(4, endTime), PBF(5, freePowerType));
-
-  void CopyFrom(const NimblyFreePowerTime& sou);
 };
 
 // A reward ranking reply.

@@ -1,6 +1,6 @@
 #include "resources/CheckResourceRecords.h"
 
-#include "platform/proto/RecordImpl.h"
+#include "platform/proto/RecordDefinitions.h"
 
 NIMBLY_RECORD_IMPL(SavedFileInfo);
 NIMBLY_RECORD_IMPL(UrlInfoRecord);
@@ -11,3 +11,7 @@ NIMBLY_RECORD_IMPL(CheckDownloadResp);
 NIMBLY_RECORD_IMPL(CheckDownloadBackReq);
 NIMBLY_RECORD_IMPL(CheckDownloadBackResp);
 NIMBLY_RECORD_IMPL(DownloadFileItem);
+
+namespace resources {
+NIMBLY_RECORD_UNIT(CheckResourceRecords);
+}  // namespace resources

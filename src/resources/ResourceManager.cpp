@@ -9,6 +9,7 @@
 #include "platform/io/Paths.h"
 #include "resources/MyStrHelper.h"
 #include "resources/ObjectCache.h"
+#include "resources/PathManager.h"
 #include "resources/ResManager.h"
 
 namespace {
@@ -178,6 +179,8 @@ std::optional<ResourceManager::JsonMembers> ResourceManager::LoadConfigJson(cons
 }
 
 std::optional<plat::Bytes> ResourceManager::LoadLanguage(const std::string& language) { return MyStrHelper::ReadBytes(language); }
+
+plat::Bytes ResourceManager::LoadCode() { return MyStrHelper::ReadBytes(PathManager::codeFile).value_or(plat::Bytes()); }
 
 std::shared_ptr<LightmapInfos> ResourceManager::LoadLightmapInfos() {
   return MyPBFileHelper::ReadPb<LightmapInfos>(kLightmapInfoName, false);

@@ -6,7 +6,7 @@
 #include "core/DataUtils.h"
 #include "core/Format.h"
 #include "platform/engine/Log.h"
-#include "platform/proto/RecordImpl.h"
+#include "platform/proto/RecordDefinitions.h"
 
 NIMBLY_RECORD_IMPL(Updata);
 
@@ -65,3 +65,7 @@ bool VersionItem::createVersion(std::string_view version) {
 }
 
 int32_t VersionItem::compareTo(const VersionItem& other) const { return Compare(*this, other); }
+
+namespace resources {
+NIMBLY_RECORD_UNIT(VersionRecords);
+}  // namespace resources

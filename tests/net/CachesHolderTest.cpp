@@ -4,6 +4,29 @@
 #include <gtest/gtest.h>
 
 #include "SessionFixture.h"
+#include "net/NimblyAlwaysAttackCache.h"
+#include "net/NimblyBigMillionaireCache.h"
+#include "net/NimblyConquerCache.h"
+#include "net/NimblyExploreCache.h"
+#include "net/NimblyHengSaoCache.h"
+#include "net/NimblyHuBaoCache.h"
+#include "net/NimblyLimitWuJiangCache.h"
+#include "net/NimblyMoWangCache.h"
+#include "net/NimblyPVECache.h"
+#include "net/NimblyPVPCache.h"
+#include "net/NimblyPayCache.h"
+#include "net/NimblyQunXiongCache.h"
+#include "net/NimblyRouletteCache.h"
+#include "net/NimblyTongTianCache.h"
+#include "net/NimblyWangZheCache.h"
+#include "net/NimblyWuJiangCache.h"
+#include "net/NimblyXianRenCache.h"
+#include "records/Bag.h"
+#include "records/Campaign.h"
+#include "records/Challenge.h"
+#include "records/Generals.h"
+#include "records/Payment.h"
+#include "records/TimedModes.h"
 
 namespace {
 

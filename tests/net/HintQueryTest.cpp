@@ -6,6 +6,16 @@
 
 #include "MainSyncContent.h"
 #include "SyncFixture.h"
+#include "net/NimblyExploreCache.h"
+#include "net/NimblyHuBaoCache.h"
+#include "net/NimblyMailCache.h"
+#include "net/NimblyPVECache.h"
+#include "net/NimblyPVPCache.h"
+#include "net/NimblyPayCache.h"
+#include "net/NimblyTaskCache.h"
+#include "net/NimblyTongTianCache.h"
+#include "net/NimblyWangZheCache.h"
+#include "net/NimblyWuJiangCache.h"
 #include "support/EngineFixture.h"
 
 namespace {

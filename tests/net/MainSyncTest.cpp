@@ -4,6 +4,22 @@
 #include <gtest/gtest.h>
 
 #include "SyncFixture.h"
+#include "net/NimblyAlwaysAttackCache.h"
+#include "net/NimblyExploreCache.h"
+#include "net/NimblyFightSoulCache.h"
+#include "net/NimblyHengSaoCache.h"
+#include "net/NimblyHuBaoCache.h"
+#include "net/NimblyMailCache.h"
+#include "net/NimblyMoWangCache.h"
+#include "net/NimblyPVECache.h"
+#include "net/NimblyPVPCache.h"
+#include "net/NimblyPayCache.h"
+#include "net/NimblyQunXiongCache.h"
+#include "net/NimblySignCache.h"
+#include "net/NimblyTongTianCache.h"
+#include "net/NimblyWangZheCache.h"
+#include "net/NimblyWuJiangCache.h"
+#include "net/NimblyXianRenCache.h"
 #include "platform/proto/Record.h"
 
 using sample::PostFault;
@@ -203,7 +219,7 @@ TEST_F(MainSyncTest, WhileTheSyncIsValidTheCachesAnswerWithoutARequest) {
   for (int i = 0; i < 2; ++i)
     wrapper->NimblyDoLoadMain([&](std::shared_ptr<NimblyMainPBResponse> a) { answers2.push_back(a); }, nullptr);
   ASSERT_EQ(answers2.size(), 2u);  // at once
-  Step(5);
+  StepForWallTime(std::chrono::milliseconds(200));
   EXPECT_EQ(MainSyncsSeen(), 1u);
   EXPECT_NE(answers2[0], answers2[1]);
   EXPECT_EQ(answers2[0]->playerInfo, wrapper->playerInfo);

@@ -6,6 +6,8 @@
 #include "GameServer.h"
 #include "SampleServer.h"
 #include "SessionFixture.h"
+#include "net/NimblyMailCache.h"
+#include "net/NimblyTaskCache.h"
 #include "net/WWWAdapter.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Envelope instances of the reply types the session tests send.
-#include "platform/proto/RecordImpl.h"
+#include "platform/proto/RecordDefinitions.h"
 #include "records/AllRecords.h"
 #include "records/Session.h"
 

@@ -11,6 +11,8 @@
 #include "TransportFixture.h"
 #include "net/NimblyHttpWrapper.h"
 #include "net/WWWAdapter.h"
+#include "records/MainSync.h"
+#include "records/Session.h"
 
 namespace sync_test {
 

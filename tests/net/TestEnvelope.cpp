@@ -1,6 +1,6 @@
 #include "TestEnvelope.h"
 
-#include "platform/proto/RecordImpl.h"
+#include "platform/proto/RecordDefinitions.h"
 
 NIMBLY_TEMPLATE_RECORD_IMPL(TestEnvelope<LuaResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(TestEnvelope<ZoneStatus>);

@@ -43,13 +43,11 @@ struct CopyCase {
   std::set<std::string> notCopied;  // fields a fresh record does not take from a full source
 };
 
-// A formation's bossID is never copied, so every record that copies a formation into its own
-// keeps its own boss; likewise a biography stage keeps its fight and an activity gift its
-// subTaskId, in the records that copy them. The allReceived records stop early when the source has
-// it set.
-TEST(RecordCopy, EveryFieldIsCopiedButTheRulesExceptions) {
-  ASSERT_NE(Oracle::Get().file(), nullptr) << Oracle::Get().protocErrors;
-  const std::vector<CopyCase> cases = {
+// The records the caches merge with CopyFrom, and the fields a fresh record does not take from a
+// full source. Kept here, apart from the records' declarations and their copy rules, as the check
+// on them.
+const std::vector<CopyCase>& CopyCases() {
+  static const std::vector<CopyCase> cases = {
     {"NimblyConditionGiftResp", &CopyIntoFresh<NimblyConditionGiftResp>, {}},
     {"NimblyTaskContent", &CopyIntoFresh<NimblyTaskContent>, {}},
     {"NimblyTaskContent::NimblyReward", &CopyIntoFresh<NimblyTaskContent::NimblyReward>, {}},
@@ -191,7 +189,39 @@ TEST(RecordCopy, EveryFieldIsCopiedButTheRulesExceptions) {
     {"NimblyInitTaskVitalityBox", &CopyIntoFresh<NimblyInitTaskVitalityBox>, {}},
     {"NimblyDailyTaskVitalityBox", &CopyIntoFresh<NimblyDailyTaskVitalityBox>, {}},
   };
-  for (const auto& c : cases) EXPECT_EQ(c.copy(), c.notCopied) << c.record;
+  return cases;
+}
+
+// A formation's bossID is never copied, so every record that copies a formation into its own
+// keeps its own boss; likewise a biography stage keeps its fight and an activity gift its
+// subTaskId, in the records that copy them. The allReceived records stop early when the source has
+// it set.
+TEST(RecordCopy, EveryFieldIsCopiedButTheRulesExceptions) {
+  ASSERT_NE(Oracle::Get().file(), nullptr) << Oracle::Get().protocErrors;
+  for (const auto& c : CopyCases()) EXPECT_EQ(c.copy(), c.notCopied) << c.record;
+}
+
+// Every other registered record (the envelope instances included) takes every field.
+TEST(RecordCopy, EveryOtherRecordCopiesEveryField) {
+  ASSERT_NE(Oracle::Get().file(), nullptr) << Oracle::Get().protocErrors;
+  std::set<std::string> inTable;
+  for (const auto& c : CopyCases()) inTable.insert(c.record);
+  size_t checked = 0;
+  for (const auto* info : records_test::AllRegistered()) {
+    if (inTable.count(info->name)) continue;
+    SCOPED_TRACE(info->name);
+    Oracle& oracle = Oracle::Get();
+    const auto bytes = Oracle::Serialize(*oracle.Filled(*info));
+    std::string error;
+    auto src = plat::proto::DecodeAs(*info, bytes.data(), bytes.size(), &error);
+    ASSERT_TRUE(src) << error;
+    auto dst = info->create();
+    info->copyFrom(*dst, *src);
+    EXPECT_EQ(oracle.DifferingFields(*info, plat::proto::Encode(*dst), plat::proto::Encode(*src)),
+              std::set<std::string>{});
+    ++checked;
+  }
+  EXPECT_GT(checked, 100u);
 }
 
 // ---- Identity ----

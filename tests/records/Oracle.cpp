@@ -12,8 +12,11 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "net/RecordTypes.h"
 #include "platform/proto/ProtoSchema.h"
+#include "platform/proto/Registry.h"
 #include "records/Schemas.h"
+#include "resources/RecordTypes.h"
 
 namespace records_test {
 
@@ -32,13 +35,20 @@ std::string ReadAll(const std::string& path) {
 
 }  // namespace
 
+std::vector<const plat::proto::RecordInfo*> AllRegistered() {
+  records::RegisterRecordTypes();
+  resources::RegisterRecordTypes();
+  net::RegisterRecordTypes();
+  return plat::proto::RecordRegistry::Process().All();
+}
+
 Oracle& Oracle::Get() {
   static Oracle oracle;
   return oracle;
 }
 
 Oracle::Oracle() {
-  schemaText = plat::proto::ProtoSchemaText(records::AllSchemas(), kPackage);
+  schemaText = plat::proto::ProtoSchemaText(AllRegistered(), kPackage);
   char dirTemplate[] = "/tmp/nimbly-records-XXXXXX";
   const char* dir = mkdtemp(dirTemplate);
   if (!dir) throw std::runtime_error("no temporary folder");

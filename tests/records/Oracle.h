@@ -8,15 +8,19 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Value.h"
 #include "platform/proto/Schema.h"
 
 namespace records_test {
 
+// Every record type of the registry, after the registration calls of every library with records.
+std::vector<const plat::proto::RecordInfo*> AllRegistered();
+
 class Oracle {
  public:
-  // The schema of every record, compiled once per test program.
+  // The schema of every registered record, compiled once per test program.
   static Oracle& Get();
 
   // protoc's outcome for the schema text: exit status and what it wrote to stderr.

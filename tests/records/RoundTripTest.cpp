@@ -6,7 +6,6 @@
 #include "Oracle.h"
 #include "platform/proto/Record.h"
 #include "records/AllRecords.h"
-#include "records/Schemas.h"
 
 namespace {
 
@@ -65,8 +64,8 @@ TEST(RecordRoundTrip, TheLargestRecords) {
     RoundTrip(*info);
 }
 
-TEST(RecordRoundTrip, EveryOtherRecord) {
-  for (const auto* info : records::AllSchemas()) RoundTrip(*info);
+TEST(RecordRoundTrip, EveryRegisteredRecord) {
+  for (const auto* info : records_test::AllRegistered()) RoundTrip(*info);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Every record declaration is a valid protocol-buffer schema: the .proto our writer emits for all
-// of them compiles with protoc, and its messages carry the numbers the records declare.
+// Every record declaration is a valid protocol-buffer schema: the .proto our writer emits for every
+// registered record compiles with protoc, and its messages carry the numbers the records declare.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -7,7 +7,6 @@
 #include "Oracle.h"
 #include "platform/proto/ProtoSchema.h"
 #include "records/AllRecords.h"
-#include "records/Schemas.h"
 
 namespace {
 
@@ -24,11 +23,11 @@ TEST(RecordSchema, EveryRecordCompilesWithProtoc) {
   ASSERT_EQ(oracle.protocStatus, 0) << oracle.protocErrors;
   EXPECT_EQ(oracle.protocErrors, "");
   ASSERT_NE(oracle.file(), nullptr);
-  const auto all = records::AllSchemas();
-  // 244 record types (the envelope counted once, as its main sync instance), each once, each a message.
-  EXPECT_EQ(all.size(), 244u);
+  // Every registered record type (RecordRegistry checks that they are all the declared ones), each
+  // once, each a message, and no message for a type the registry lacks.
+  const auto all = records_test::AllRegistered();
   EXPECT_EQ(std::set<const plat::proto::RecordInfo*>(all.begin(), all.end()).size(), all.size());
-  EXPECT_EQ(oracle.file()->message_type_count(), 244);
+  EXPECT_EQ(oracle.file()->message_type_count(), static_cast<int>(all.size()));
   for (const auto* info : all) {
     const auto* d = oracle.Find(*info);
     ASSERT_NE(d, nullptr) << info->name;

@@ -321,6 +321,14 @@ TEST_F(UIControllerTest, TheWindowClassComesFromTheAssetOrTheNameOrIsPlain) {
   UIManager* plain = Window("ui_win_depth")->GetComponent<UIManager>();
   ASSERT_TRUE(plain);
   EXPECT_FALSE(dynamic_cast<RecordingWindow*>(plain));
+  // an asset name without "ui_win_" opens as a plain window under its own script name
+  ctrl->ShowWindow(nullptr, "shadow", std::nullopt, false, nullptr);
+  ASSERT_TRUE(StepUntilIdle());
+  EXPECT_EQ(ctrl->currentWindow, "shadow");
+  EXPECT_EQ(scripts->asked.back(), "shadow");
+  Run("back");
+  ASSERT_TRUE(StepUntilIdle());
+  EXPECT_EQ(ctrl->currentWindow, "ui_win_depth");
 }
 
 TEST_F(UIControllerTest, EveryWindowOnTheStackAndThenTheCurrentOneReloads) {

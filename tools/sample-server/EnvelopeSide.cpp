@@ -1,6 +1,6 @@
 #include "EnvelopeSide.h"
 
-#include "platform/proto/RecordImpl.h"
+#include "platform/proto/RecordDefinitions.h"
 #include "records/AllRecords.h"
 #include "records/Session.h"
 

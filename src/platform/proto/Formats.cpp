@@ -1,4 +1,4 @@
-#include "platform/proto/Formats.h"
+#include "platform/proto/detail/Formats.h"
 
 #include <charconv>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/crypto/Base64.h"
-#include "platform/proto/Wire.h"
+#include "platform/proto/detail/Wire.h"
 
 namespace plat::proto {
 

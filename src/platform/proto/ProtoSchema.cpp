@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "platform/proto/Formats.h"
+#include "platform/proto/detail/Formats.h"
 
 namespace plat::proto {
 

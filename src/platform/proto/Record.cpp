@@ -8,9 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/JsonDepth.h"
-#include "platform/proto/Formats.h"
-#include "platform/proto/RecordImpl.h"
-#include "platform/proto/Wire.h"
+#include "platform/proto/detail/Formats.h"
+#include "platform/proto/detail/RecordImpl.h"
+#include "platform/proto/detail/Wire.h"
 
 namespace plat::proto {
 

@@ -9,10 +9,12 @@
 //     std::string name;
 //     std::shared_ptr<NimblyPlayerInfo> playerInfo;        // nested record; null writes nothing
 //     std::vector<std::shared_ptr<NimblyWuJiang>> infos;   // list of records
-//     static constexpr auto kFields = Fields(PBF(1, id), PBF(2, name), PBF(3, playerInfo), PBF(4, infos));
+//     static constexpr auto kFields = Fields(PBF(1, id), PBF(2, name), PBF(3, playerInfo, Into), PBF(4, infos));
 //   };
 //
-// and one line per record in a .cpp of the same library (that .cpp includes RecordImpl.h):
+// and one line per record in a .cpp of the same library (that .cpp includes RecordDefinitions.h),
+// with one NIMBLY_RECORD_UNIT line at the end of the file that the library's registration call
+// names (see RecordDefinitions.h):
 //
 //   NIMBLY_RECORD_IMPL(StoreBuyItemReq);
 //
@@ -43,6 +45,12 @@
 // Initial values are the defaults: decoding goes into a freshly constructed record, so a field
 // absent from the bytes keeps the value the constructor gave it (int32_t createCnt = 8;).
 //
+// Every record has CopyFrom(const Self&), the merge the caches use: by default each field of the
+// table is assigned (members without a PBF are left alone), and a field that merges otherwise names
+// its rule as PBF's third argument (PBF(3, playerInfo, Into), PBF(5, bossID, Never); the rules are
+// CopyRule in Schema.h). A record whose merge is more than its fields' rules is declared with
+// NIMBLY_RECORD_OWN_COPY and declares and defines its own CopyFrom(const Self&).
+//
 // Template records (the reply envelope):
 //
 //   template <class T>
@@ -53,7 +61,7 @@
 //   };
 //
 // instantiated once per argument with NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<LuaResp>) in a
-// .cpp, or implicitly in any source that includes RecordImpl.h and uses the instance.
+// .cpp, or implicitly in any source that includes RecordDefinitions.h and uses the instance.
 //
 // Generic operations on every record are the free functions below (encode, decode, equality with
 // the path of the first difference, text dump, JSON, clone, copy) and Schema() / Info(), the
@@ -84,6 +92,7 @@ struct FieldDef {
   using Member = M;
   const char* name;
   M C::*ptr;
+  CopyRule copy = CopyRule::Plain;
 };
 
 template <int N, class C, class M>
@@ -194,6 +203,9 @@ std::shared_ptr<T> Clone(const T& record) {
 // Member-wise copy of src into dst (nested records shared, as a field-by-field copy of references
 // shares them). False, and nothing copied, when the types differ.
 bool CopyFrom(Record& dst, const Record& src);
+// The default CopyFrom of records: each field of the table by its copy rule. Nothing is copied
+// when the types differ or dst is src.
+void CopyByRules(Record& dst, const Record& src);
 
 // A readable dump in protocol-buffer text format (multi-line, or on one line for logs).
 std::string Dump(const Record& record, bool multiline = true);
@@ -210,19 +222,34 @@ bool FromJsonText(Record& target, std::string_view text, std::string* error = nu
 
 }  // namespace plat::proto
 
-// Inside a record: names the record's own type and declares its schema.
+// Inside a record: names the record's own type, declares its schema and gives it the default
+// CopyFrom (by the fields' copy rules).
 #define NIMBLY_RECORD(Type)                                                        \
-  using Self = Type;                                                               \
-  const ::plat::proto::RecordInfo& Info() const override { return Schema(); }      \
+  NIMBLY_RECORD_HEAD_(Type)                                                        \
+  void CopyFrom(const Type& sou) { ::plat::proto::CopyByRules(*this, sou); }       \
   static const ::plat::proto::RecordInfo& Schema()
+
+// Inside a record whose CopyFrom is its own: the record declares void CopyFrom(const Type& sou)
+// and defines it in its .cpp.
+#define NIMBLY_RECORD_OWN_COPY(Type)                                               \
+  NIMBLY_RECORD_HEAD_(Type)                                                        \
+  static const ::plat::proto::RecordInfo& Schema()
+
+#define NIMBLY_RECORD_HEAD_(Type)                                                  \
+  using Self = Type;                                                               \
+  const ::plat::proto::RecordInfo& Info() const override { return Schema(); }
 
 // Inside a template record (pass the template's name).
 #define NIMBLY_TEMPLATE_RECORD(Type)                                               \
   using Self = Type;                                                               \
   const ::plat::proto::RecordInfo& Info() const override { return Schema(); }      \
   static const ::plat::proto::RecordInfo& Schema() { return ::plat::proto::SchemaOf<Self>(); } \
+  void CopyFrom(const Self& sou) { ::plat::proto::CopyByRules(*this, sou); }       \
   static_assert(true)
 
-// One field of a field table: PBF(field number, member name).
-#define PBF(number, member) \
-  ::plat::proto::FieldDef<number, Self, decltype(Self::member)>{#member, &Self::member}
+// One field of a field table: PBF(field number, member name), or PBF(number, member, rule) for a
+// field that CopyFrom does not simply assign (a CopyRule: Never, Into, Refill, ...).
+#define PBF(number, member, ...)                                                   \
+  ::plat::proto::FieldDef<number, Self, decltype(Self::member)> {                  \
+    #member, &Self::member __VA_OPT__(, ::plat::proto::CopyRule::__VA_ARGS__)      \
+  }

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/proto/Formats.h"
+#include "platform/proto/detail/Formats.h"
 #include "platform/proto/Record.h"
-#include "platform/proto/Wire.h"
+#include "platform/proto/detail/Wire.h"
 
 namespace plat::proto::detail {
 

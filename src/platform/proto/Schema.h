@@ -31,6 +31,28 @@ enum class Label : uint8_t {
   Map,       // repeated entries {key 1, value 2}
 };
 
+// How a record's default CopyFrom treats a field: the third argument of PBF, Plain when absent.
+// Cached records keep their identity: a reply is copied into the records the caches (and the
+// windows) already hold, and each field says whether it is assigned, left alone, copied into the
+// nested record held, or how its list of records is merged.
+enum class CopyRule : uint8_t {
+  Plain,                   // assigned: nested records and lists share the source's records
+  Never,                   // never copied: the destination keeps its own value
+  Into,                    // a nested record: copied into the one held (its own CopyFrom), keeping its
+                           // identity; without one, a fresh copy; a null source leaves it as it is
+  // Lists of records (std::vector<std::shared_ptr<R>>). A fresh copy is a new record filled by its
+  // own CopyFrom; a null element stays null.
+  Refill,                  // emptied, then a fresh copy of each source element appended
+  AppendCopies,            // a fresh copy of each source element appended to the elements held
+  EachOrRefill,            // same length: each source element copied into the one at its position;
+                           // otherwise refilled
+  EachOrAdopt,             // same length: copied element by element; otherwise the source's elements
+  AdoptWhenEmptyElseEach,  // empty: the source's elements; same length: element by element; any other
+                           // list stays as it is
+  KeepWhenSourceEmpty,     // the source's elements, unless the source's list is empty
+  AdoptOtherLength,        // another length: the source's elements; the same length stays as it is
+};
+
 // The operations on one member, shared by every field whose member has the same C++ type, with
 // what that type is. `context` is the type's own data for operations written once for many types.
 struct FieldOps {
@@ -42,6 +64,7 @@ struct FieldOps {
   void (*toJson)(const FieldOps&, JsonOut&, const void* member);
   void (*fromJson)(const FieldOps&, const JsonIn&, void* member);
   void (*copy)(const FieldOps&, void* dst, const void* src);  // deep: nested records cloned
+  void (*assign)(const FieldOps&, void* dst, const void* src);  // dst = src: nested records shared
   const void* context;
   Label label;
   Kind kind;
@@ -61,6 +84,7 @@ struct FieldInfo {
   // Maps only.
   Kind keyKind = Kind::Int32;
   bool mapValueIsList = false;                 // value is a list, wrapped as {repeated list = 1}
+  CopyRule copy = CopyRule::Plain;             // what the record's default CopyFrom does with it
   // Where the member lives (from the record's Record base) and what can be done with it.
   size_t offset = 0;
   const FieldOps* ops = nullptr;
@@ -85,6 +109,7 @@ struct RecordInfo {
   void (*deepCopy)(Record& dst, const Record& src) = nullptr;      // nested records cloned
   void (*assign)(Record& dst, const Record& src) = nullptr;        // the type's copy assignment
   void (*move)(Record& dst, Record& src) = nullptr;
+  void (*copyFrom)(Record& dst, const Record& src) = nullptr;     // the type's CopyFrom (rules or its own)
 
   const FieldInfo* FindField(int number) const;
   const FieldInfo* FindField(const std::string& name) const;

@@ -1,4 +1,4 @@
-#include "platform/proto/Wire.h"
+#include "platform/proto/detail/Wire.h"
 
 #include <protozero/exception.hpp>
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/proto/RecordImpl.h"
+#include "platform/proto/RecordDefinitions.h"
 
 using namespace codec_test;
 

@@ -1,13 +1,7 @@
 #pragma once
-// The field walking behind every record: include this in the .cpp that lists the records of a
-// library, one line per record:
-//
-//   #include "platform/proto/RecordImpl.h"
-//   #include "records/Store.h"
-//   NIMBLY_RECORD_IMPL(StoreBuyItemReq);
-//   NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<StoreBuyItemResp>);   // template instances
-//
-// Each line compiles that record's field table, its encoder (straight-line code, scalars and
+// The field walking behind every record, for the codec's own sources and, through
+// platform/proto/RecordDefinitions.h, the .cpp files that define records. Each NIMBLY_RECORD_IMPL
+// line compiles that record's field table, its encoder (straight-line code, scalars and
 // texts inline: the hot path of every request) and its create/copy/move. Everything else is
 // shared, to keep hundreds of records cheap to compile: decoding and the generic operations walk
 // the field table (Record.cpp), members holding records go through one implementation for all
@@ -24,10 +18,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/proto/Formats.h"
+#include "platform/proto/detail/Formats.h"
 #include "platform/proto/Record.h"
 #include "platform/proto/RecordMembers.h"
-#include "platform/proto/Wire.h"
+#include "platform/proto/detail/Wire.h"
 
 namespace plat::proto::detail {
 
@@ -915,10 +909,11 @@ struct ErasedOps {
   static void ToJson(const FieldOps&, JsonOut& o, const void* m);
   static void FromJson(const FieldOps&, const JsonIn& in, void* m);
   static void Copy(const FieldOps&, void* d, const void* s);
+  static void Assign(const FieldOps&, void* d, const void* s);
   static constexpr FieldOps Make() {
     FieldInfo f{};
     Member<M>::Describe(f);
-    return FieldOps{&Encode, &Decode, &Equal, &Dump, &ToJson, &FromJson, &Copy, nullptr, Member<M>::label,
+    return FieldOps{&Encode, &Decode, &Equal, &Dump, &ToJson, &FromJson, &Copy, &Assign, nullptr, Member<M>::label,
                     f.kind, f.keyKind, f.nullableList, f.mapValueIsList, f.record};
   }
   static constexpr FieldOps kOps = Make();
@@ -952,6 +947,16 @@ void ErasedOps<M>::FromJson(const FieldOps&, const JsonIn& in, void* m) {
 template <class M>
 void ErasedOps<M>::Copy(const FieldOps&, void* d, const void* s) {
   Member<M>::Copy(*static_cast<M*>(d), *static_cast<const M*>(s));
+}
+template <class M>
+void ErasedOps<M>::Assign(const FieldOps&, void* d, const void* s) {
+  *static_cast<M*>(d) = *static_cast<const M*>(s);
+}
+
+// A member assigned as it stands (a record by value, a pointer to one, a list of either).
+template <class M>
+void AssignMember(const FieldOps&, void* d, const void* s) {
+  *static_cast<M*>(d) = *static_cast<const M*>(s);
 }
 
 // Members that hold records: a few functions per record type, the rest in RecordMembers.cpp.
@@ -1050,7 +1055,7 @@ template <class M>
 struct OpsFor<M, std::enable_if_t<kIsHolder<M>>> {
   static constexpr FieldOps kOps = {&EncodeRecordMember, &DecodeRecordMember, &EqualRecordMember,
                                     &DumpRecordMember,   &ToJsonRecordMember, &FromJsonRecordMember,
-                                    &CopyRecordMember,   &HolderOf<M>::kHolder, HolderOf<M>::label,
+                                    &CopyRecordMember,   &AssignMember<M>,    &HolderOf<M>::kHolder, HolderOf<M>::label,
                                     Kind::Record,        Kind::Int32,         false,
                                     false,               HolderOf<M>::kHolder.schema};
 };
@@ -1059,7 +1064,7 @@ template <class M>
 struct OpsFor<M, std::enable_if_t<kIsRecordList<M>>> {
   static constexpr FieldOps kOps = {&EncodeRecordList, &DecodeRecordList, &EqualRecordList,
                                     &DumpRecordList,   &ToJsonRecordList, &FromJsonRecordList,
-                                    &CopyRecordList,   &ListOf<M>::kList, Label::Repeated,
+                                    &CopyRecordList,   &AssignMember<M>,  &ListOf<M>::kList, Label::Repeated,
                                     Kind::Record,      Kind::Int32,       ListOf<M>::nullable,
                                     false,             ListOf<M>::kList.element.schema};
 };
@@ -1136,7 +1141,8 @@ void EncodeRecord(const Record& rec, Writer& w) {
   EncodeFields(static_cast<const T&>(rec), w, Indices<T>{});
 }
 
-inline FieldInfo MakeField(int number, const char* name, const FieldOps& ops, size_t offset, uint8_t direct) {
+inline FieldInfo MakeField(int number, const char* name, const FieldOps& ops, size_t offset, uint8_t direct,
+                           CopyRule copy) {
   FieldInfo f;
   f.number = number;
   f.name = name;
@@ -1149,7 +1155,32 @@ inline FieldInfo MakeField(int number, const char* name, const FieldOps& ops, si
   f.offset = offset;
   f.ops = &ops;
   f.direct = direct;
+  f.copy = copy;
   return f;
+}
+
+// Which copy rules a member type takes: Into needs a record, the list rules a list of records.
+template <class M>
+inline constexpr bool kIsSharedRecordList = false;
+template <class R>
+inline constexpr bool kIsSharedRecordList<std::vector<std::shared_ptr<R>>> = kIsRecord<R>;
+
+template <class M>
+constexpr bool CopyRuleFits(CopyRule rule) {
+  switch (rule) {
+    case CopyRule::Plain:
+    case CopyRule::Never:
+      return true;
+    case CopyRule::Into:
+      return kIsHolder<M>;
+    default:
+      return kIsSharedRecordList<M>;
+  }
+}
+
+template <class T, size_t... I>
+constexpr bool CopyRulesFit(std::index_sequence<I...>) {
+  return (CopyRuleFits<MemberType<T, I>>(FieldAt<T, I>().copy) && ...);
 }
 
 template <class T, size_t... I>
@@ -1162,7 +1193,7 @@ std::vector<FieldInfo> DescribeFields(std::index_sequence<I...>) {
     const FieldInfo fields[] = {
         MakeField(FieldType<T, I>::number, FieldAt<T, I>().name, OpsFor<MemberType<T, I>>::kOps,
                   static_cast<size_t>(reinterpret_cast<const char*>(&(probe.*(FieldAt<T, I>().ptr))) - base),
-                  DirectOf<MemberType<T, I>>())...};
+                  DirectOf<MemberType<T, I>>(), FieldAt<T, I>().copy)...};
     std::vector<FieldInfo> out(fields, fields + sizeof...(I));
     FinishFields(out);
     return out;
@@ -1174,6 +1205,9 @@ RecordInfo MakeInfo() {
   static_assert(kIsRecord<T>, "a record derives from plat::proto::Record");
   static_assert(std::is_same_v<typename T::Self, T>, "NIMBLY_RECORD names another type than its record");
   static_assert(Ascending<T>(Indices<T>{}), "list the fields in ascending, unique number order");
+  static_assert(CopyRulesFit<T>(Indices<T>{}),
+                "copy rule on a field that cannot take it: Into needs a record, the list rules a "
+                "std::vector<std::shared_ptr<record>>");
   RecordInfo info;
   info.name = CleanTypeName(RawTypeName<T>());
   info.type = &typeid(T);
@@ -1188,6 +1222,7 @@ RecordInfo MakeInfo() {
   info.deepCopy = &DeepCopyByTable;
   info.assign = [](Record& d, const Record& s) { static_cast<T&>(d) = static_cast<const T&>(s); };
   info.move = [](Record& d, Record& s) { static_cast<T&>(d) = std::move(static_cast<T&>(s)); };
+  info.copyFrom = [](Record& d, const Record& s) { static_cast<T&>(d).CopyFrom(static_cast<const T&>(s)); };
   return info;
 }
 
@@ -1221,12 +1256,3 @@ const RecordInfo& SchemaOf() {
 }
 
 }  // namespace plat::proto
-
-// One line per record in a .cpp: defines the record's schema and generic operations.
-#define NIMBLY_RECORD_IMPL(...)                                                                 \
-  const ::plat::proto::RecordInfo& __VA_ARGS__::Schema() { return ::plat::proto::SchemaOf<__VA_ARGS__>(); } \
-  static_assert(true)
-
-// One line per template record instance in a .cpp.
-#define NIMBLY_TEMPLATE_RECORD_IMPL(...) \
-  template const ::plat::proto::RecordInfo& ::plat::proto::SchemaOf<__VA_ARGS__>()

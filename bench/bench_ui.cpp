@@ -170,7 +170,7 @@ class BenchBase : public UIManager {
   int n = 0;
   void OnTargetNimblyClick(SceneObject*) { ++n; }
   const UIHandlers& Handlers() const override {
-    static const UIHandlers table = [] {
+    static const UIHandlers table = [this] {
       auto b = UIHandlers::Of<BenchBase>(UIManager::Handlers());
       for (int i = 0; i < 20; ++i) b.On("OnBaseItem" + std::to_string(i) + "NimblyClick", &BenchBase::OnTargetNimblyClick);
       b.On("OnTargetNimblyClick", &BenchBase::OnTargetNimblyClick);
@@ -183,7 +183,7 @@ class BenchWindow : public BenchBase {
  public:
   void OnOther(SceneObject*) {}
   const UIHandlers& Handlers() const override {
-    static const UIHandlers table = [] {
+    static const UIHandlers table = [this] {
       auto b = UIHandlers::Of<BenchWindow>(BenchBase::Handlers());
       for (int i = 0; i < 30; ++i) b.On("OnOwnItem" + std::to_string(i) + "NimblyClick", &BenchWindow::OnOther);
       return UIHandlers(b);

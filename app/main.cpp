@@ -226,7 +226,7 @@ int main(int argc, char** argv) {
   auto& steps = InitManager::steps();
   steps.deviceUniqueIdentifier = opt.deviceId;
   steps.addService = [](const std::string& name, plat::SceneObject*) {
-    std::printf("start-game: %s (stand-in until its subsystem lands)\n", name.c_str());
+    std::printf("start-game: created %s\n", name.c_str());
   };
   steps.initScene = [&](plat::SceneObject*) {
     sceneInit = true;

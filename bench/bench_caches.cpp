@@ -5,12 +5,19 @@
 //  BM_ReplyMerge/N       the same replies merged into the filled cache: every record is copied into
 //                        its cached object by key
 //  BM_Sort/N             the formation-first sort of N summaries with a fight formula
+//  BM_BagRefill/N        N bag items into the emptied bag (the main sync's refill)
+//  BM_BagMerge/N         a reply of N bag items merged into a bag of N, one in ten removed (count
+//                        0), then put back by a second reply
+// The last lines: the bag's cost per item at 4,800 items over that at 300 (1.0: linear growth).
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "PairedRatio.h"
 #include "net/NimblyWuJiangCache.h"
 
 namespace {
@@ -90,6 +97,81 @@ void BM_Sort(benchmark::State& state) {
 }
 BENCHMARK(BM_Sort)->Arg(100)->Arg(300);
 
+std::vector<std::shared_ptr<NimblyPackageItemInfo>> BagItems(int n, int zeroEvery) {
+  std::vector<std::shared_ptr<NimblyPackageItemInfo>> out;
+  for (int i = 0; i < n; ++i) {
+    auto p = std::make_shared<NimblyPackageItemInfo>();
+    p->itemId = "item_" + std::to_string(i * 7919 % 1000003);
+    p->count = zeroEvery > 0 && i % zeroEvery == 0 ? 0 : 1 + i % 50;
+    out.push_back(p);
+  }
+  return out;
+}
+
+// ns per item of each bag benchmark, by size.
+std::map<std::string, std::map<int64_t, double>> g_perItem;
+
+void NotePerItem(benchmark::State& state, const char* what, double seconds) {
+  const double n = static_cast<double>(state.range(0)) * static_cast<double>(state.iterations());
+  g_perItem[what][state.range(0)] = seconds * 1e9 / n;
+  state.counters["ns_per_item"] = seconds * 1e9 / n;
+}
+
+void BM_BagRefill(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const auto items = BagItems(n, 0);
+  NimblyWuJiangCache cache;
+  double seconds = 0;
+  for (auto _ : state) {
+    cache.NimblyClear();
+    const double t0 = benchsupport::ThreadCpuSeconds();
+    cache.NimblyUpdatePackageItems(items);
+    seconds += benchsupport::ThreadCpuSeconds() - t0;
+    benchmark::DoNotOptimize(cache.packageItems.data());
+  }
+  if (cache.packageItems.size() != items.size()) state.SkipWithError("the refill lost items");
+  NotePerItem(state, "refill", seconds);
+}
+BENCHMARK(BM_BagRefill)->Arg(300)->Arg(1200)->Arg(4800);
+
+void BM_BagMerge(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const auto full = BagItems(n, 0);
+  const auto reply = BagItems(n, 10);
+  NimblyWuJiangCache cache;
+  std::vector<std::shared_ptr<NimblyPackageItemInfo>> copies;
+  for (const auto& p : full) copies.push_back(std::make_shared<NimblyPackageItemInfo>(*p));
+  cache.NimblyUpdatePackageItems(copies);
+  std::vector<std::shared_ptr<NimblyPackageItemInfo>> putBack;
+  for (int i = 0; i < n; i += 10) putBack.push_back(std::make_shared<NimblyPackageItemInfo>(*full[i]));
+  double seconds = 0;
+  for (auto _ : state) {
+    const double t0 = benchsupport::ThreadCpuSeconds();
+    cache.NimblyUpdatePackageItems(reply);
+    cache.NimblyUpdatePackageItems(putBack);
+    seconds += benchsupport::ThreadCpuSeconds() - t0;
+    state.PauseTiming();
+    // what the second reply adopted must be fresh objects again next time
+    for (auto& p : putBack) p = std::make_shared<NimblyPackageItemInfo>(*p);
+    state.ResumeTiming();
+  }
+  if (cache.packageItems.size() != full.size()) state.SkipWithError("the merge lost items");
+  NotePerItem(state, "merge", seconds);
+}
+BENCHMARK(BM_BagMerge)->Arg(300)->Arg(1200)->Arg(4800);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  for (const auto& [what, bySize] : g_perItem) {
+    auto small = bySize.find(300), large = bySize.find(4800);
+    if (small == bySize.end() || large == bySize.end() || small->second <= 0) continue;
+    std::printf("bag %s, ns per item at 4,800 items / at 300 (1.0: linear growth): %.2fx (%.0f ns / %.0f ns)\n",
+                what.c_str(), large->second / small->second, large->second, small->second);
+  }
+  return 0;
+}

@@ -1,13 +1,17 @@
-// Frame dispatch and routine resumption against their bare equivalents, side by side.
+// Frame dispatch and routine resumption against their bare equivalents, alternated in one run.
 //   per-frame hooks: 10,000 components stepped for a frame, against a bare loop of virtual calls
+//                    on the same component objects
 //   routine resume:  10,000 routines waiting one frame, against one std::function call each
+// The last lines give the ratios (engine / bare), medians of alternating rounds of thread CPU time.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "PairedRatio.h"
 #include "platform/engine/Engine.h"
 
 namespace {
@@ -20,29 +24,33 @@ class Ticker : public plat::Component {
   int ticks = 0;
 };
 
-void BM_FrameDispatch(benchmark::State& state) {
-  plat::Engine engine;
-  for (int i = 0; i < kCount; ++i) plat::SceneObject::Create("t")->AddComponent<Ticker>();
-  engine.driver().Step();
-  for (auto _ : state) engine.driver().Step();
-  state.counters["ns_per_component_frame"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * kCount, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-BENCHMARK(BM_FrameDispatch)->Unit(benchmark::kMicrosecond)->Iterations(1000);
+struct Ratios {
+  double dispatch = 0;
+  double resume = 0;
+};
+Ratios g_ratios;
 
-// The same component objects, called through their virtual hook in a plain loop.
-void BM_BareVirtualLoop(benchmark::State& state) {
+// One engine and one set of components: the frame driver steps them, and the bare loop calls the
+// same objects' hook.
+void BM_FrameDispatch(benchmark::State& state) {
   plat::Engine engine;
   std::vector<plat::Component*> objs;
   for (int i = 0; i < kCount; ++i) objs.push_back(plat::SceneObject::Create("t")->AddComponent<Ticker>());
+  engine.driver().Step();
   for (auto _ : state) {
-    for (auto* o : objs) o->EveryFrame();
-    benchmark::ClobberMemory();
+    auto r = benchsupport::PairedRatio([&] { engine.driver().Step(); },
+                                       [&] {
+                                         for (auto* o : objs) o->EveryFrame();
+                                         benchmark::ClobberMemory();
+                                       },
+                                       21, 20);
+    g_ratios.dispatch = r.ratio;
+    state.counters["engine_ns_per_component"] = r.ours * 1e9 / kCount;
+    state.counters["bare_ns_per_component"] = r.theirs * 1e9 / kCount;
+    state.counters["ratio"] = r.ratio;
   }
-  state.counters["ns_per_component_frame"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * kCount, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_BareVirtualLoop)->Unit(benchmark::kMicrosecond)->Iterations(1000);
+BENCHMARK(BM_FrameDispatch)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 plat::Routine Waiter(int* n) {
   for (;;) {
@@ -57,29 +65,33 @@ void BM_RoutineResume(benchmark::State& state) {
   int n = 0;
   for (int i = 0; i < kCount; ++i) host->StartRoutine("w", Waiter(&n));
   engine.driver().Step();
-  for (auto _ : state) engine.driver().Step();
-  state.counters["ns_per_resume"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * kCount, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-BENCHMARK(BM_RoutineResume)->Unit(benchmark::kMicrosecond)->Iterations(1000);
-
-void BM_StdFunctionCalls(benchmark::State& state) {
-  int n = 0;
+  int m = 0;
   std::vector<std::function<void()>> fns;
-  for (int i = 0; i < kCount; ++i) fns.emplace_back([&n] { ++n; });
+  for (int i = 0; i < kCount; ++i) fns.emplace_back([&m] { ++m; });
   for (auto _ : state) {
-    for (auto& f : fns) f();
-    benchmark::ClobberMemory();
+    auto r = benchsupport::PairedRatio([&] { engine.driver().Step(); },
+                                       [&] {
+                                         for (auto& f : fns) f();
+                                         benchmark::ClobberMemory();
+                                       },
+                                       21, 20);
+    g_ratios.resume = r.ratio;
+    state.counters["scheduler_ns_per_resume"] = r.ours * 1e9 / kCount;
+    state.counters["function_ns_per_call"] = r.theirs * 1e9 / kCount;
+    state.counters["ratio"] = r.ratio;
   }
-  state.counters["ns_per_resume"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * kCount, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_StdFunctionCalls)->Unit(benchmark::kMicrosecond)->Iterations(1000);
+BENCHMARK(BM_RoutineResume)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (const char* n = std::getenv("BENCH_COUNT")) kCount = std::atoi(n);
   benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (g_ratios.dispatch > 0) std::printf("frame dispatch, engine / bare loop of the same objects: %.2fx\n", g_ratios.dispatch);
+  if (g_ratios.resume > 0) std::printf("routine resume, scheduler / std::function calls: %.2fx\n", g_ratios.resume);
+  return 0;
 }

@@ -1,11 +1,13 @@
 // Extraction of one 50 MiB archive of 2,000 files by the extractor on 1 and on 3 worker threads,
-// next to the `unzip` command-line tool on the same archive in the same run. Reports MB/s of
-// extracted bytes and the speed ratio to unzip (vs_unzip > 1: faster than unzip). The same files
-// split over six archives show the pool sharing archives among its workers.
+// against the `unzip` command-line tool on the same archive, the two alternated in each iteration.
+// Reports MB/s of extracted bytes and the median speed ratio to unzip (vs_unzip > 1: faster than
+// unzip), the ratios again as the last lines. The same files split over six archives show the pool
+// sharing archives among its workers.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -33,7 +35,6 @@ struct Corpus {
   std::string single;               // the one archive
   std::vector<std::string> split;   // the same files in six archives
   uint64_t bytes = 0;               // uncompressed bytes of all files
-  double unzipSeconds = 0;          // mean time of unzip on the single archive
 };
 
 std::string Content(std::mt19937_64& rng, size_t size) {
@@ -98,53 +99,70 @@ void Clean() {
   fs::create_directories(OutDir());
 }
 
-void BM_UnzipTool(benchmark::State& state) {
-  Corpus& c = TheCorpus();
-  const std::string cmd = "unzip -q -o '" + c.single + "' -d '" + OutDir().string() + "'";
-  double total = 0;
-  for (auto _ : state) {
-    Clean();
-    auto t0 = std::chrono::steady_clock::now();
-    if (std::system(cmd.c_str()) != 0) state.SkipWithError("unzip failed");
-    double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    state.SetIterationTime(s);
-    total += s;
-  }
-  c.unzipSeconds = total / static_cast<double>(state.iterations());
-  state.SetBytesProcessed(static_cast<int64_t>(c.bytes) * state.iterations());
+double RunUnzipTool(const std::string& archive) {
+  Clean();
+  const std::string cmd = "unzip -q -o '" + archive + "' -d '" + OutDir().string() + "'";
+  auto t0 = std::chrono::steady_clock::now();
+  if (std::system(cmd.c_str()) != 0) return -1;
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-void RunExtractor(benchmark::State& state, const std::vector<std::string>& archives) {
+double RunOurs(const std::vector<std::string>& archives, int threads, bool* failed) {
+  Clean();
+  auto t0 = std::chrono::steady_clock::now();
+  Unzip unzip;
+  unzip.ThreadingUnzip(archives, OutDir().string(), nullptr, threads, false, true);
+  while (!unzip.IsDone()) {
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+    unzip.Pump();
+  }
+  double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  if (unzip.failedCnt != 0) *failed = true;
+  return s;
+}
+
+// The last lines: unzip's time over ours for each case (above 1: faster than unzip).
+std::vector<std::pair<std::string, double>> g_ratios;
+
+// Each iteration extracts with our extractor and with unzip on the single archive of the same
+// files, the order swapped every iteration; the ratio is the median of the iterations' ratios.
+void RunExtractor(benchmark::State& state, const std::vector<std::string>& archives, const char* what) {
   Corpus& c = TheCorpus();
   const int threads = static_cast<int>(state.range(0));
-  double total = 0;
+  std::vector<double> ratios;
+  bool oursFirst = true;
   for (auto _ : state) {
-    Clean();
-    auto t0 = std::chrono::steady_clock::now();
-    Unzip unzip;
-    unzip.ThreadingUnzip(archives, OutDir().string(), nullptr, threads, false, true);
-    while (!unzip.IsDone()) {
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-      unzip.Pump();
+    bool failed = false;
+    double ours = 0, theirs = 0;
+    if (oursFirst) {
+      ours = RunOurs(archives, threads, &failed);
+      theirs = RunUnzipTool(c.single);
+    } else {
+      theirs = RunUnzipTool(c.single);
+      ours = RunOurs(archives, threads, &failed);
     }
-    double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    if (unzip.failedCnt != 0) state.SkipWithError("extraction failed");
-    state.SetIterationTime(s);
-    total += s;
+    oursFirst = !oursFirst;
+    if (failed) state.SkipWithError("extraction failed");
+    if (theirs < 0) state.SkipWithError("unzip failed");
+    state.SetIterationTime(ours);
+    ratios.push_back(theirs / ours);
   }
   state.SetBytesProcessed(static_cast<int64_t>(c.bytes) * state.iterations());
-  if (c.unzipSeconds > 0)
-    state.counters["vs_unzip"] = c.unzipSeconds / (total / static_cast<double>(state.iterations()));
+  if (!ratios.empty()) {
+    std::sort(ratios.begin(), ratios.end());
+    double median = ratios[ratios.size() / 2];
+    state.counters["vs_unzip"] = median;
+    g_ratios.emplace_back(std::string(what) + " on " + std::to_string(threads) + " thread(s)", median);
+  }
 }
 
-void BM_ExtractOneArchive(benchmark::State& state) { RunExtractor(state, {TheCorpus().single}); }
-void BM_ExtractSixArchives(benchmark::State& state) { RunExtractor(state, TheCorpus().split); }
+void BM_ExtractOneArchive(benchmark::State& state) { RunExtractor(state, {TheCorpus().single}, "one archive"); }
+void BM_ExtractSixArchives(benchmark::State& state) { RunExtractor(state, TheCorpus().split, "six archives"); }
 
 }  // namespace
 
-BENCHMARK(BM_UnzipTool)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_ExtractOneArchive)->Arg(1)->Arg(3)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_ExtractSixArchives)->Arg(1)->Arg(3)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ExtractOneArchive)->Arg(1)->Arg(3)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_ExtractSixArchives)->Arg(1)->Arg(3)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
 
 int main(int argc, char** argv) {
   plat::ZipArchive::SetDefaultCodePage(plat::ZipArchive::kCodePageUtf8);
@@ -156,5 +174,7 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   std::error_code ec;
   fs::remove_all(TheCorpus().dir, ec);
+  for (const auto& [what, ratio] : g_ratios)
+    std::printf("extraction, %s, unzip's time / ours: %.2fx\n", what.c_str(), ratio);
   return 0;
 }

@@ -52,6 +52,17 @@ struct Fixture {
     lua_getglobal(L, "add");
     addRef = luaL_ref(L, LUA_REGISTRYINDEX);
   }
+  // The protected call alone, without a handler or conversions (the floor of any safe call).
+  int32_t BarePcall(int32_t a, int32_t b) {
+    lua_State* L = vm.state();
+    lua_rawgeti(L, LUA_REGISTRYINDEX, addRef);
+    lua_pushinteger(L, a);
+    lua_pushinteger(L, b);
+    lua_pcall(L, 2, 1, 0);
+    auto v = static_cast<int32_t>(lua_tointeger(L, -1));
+    lua_pop(L, 1);
+    return v;
+  }
   int32_t BareAdd(int32_t a, int32_t b) {
     lua_State* L = vm.state();
     lua_rawgeti(L, LUA_REGISTRYINDEX, addRef);
@@ -80,6 +91,12 @@ void BM_BareLuaCall(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(F().BareAdd(i++, 2));
 }
 BENCHMARK(BM_BareLuaCall);
+
+void BM_BareLuaPcall(benchmark::State& state) {
+  int32_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(F().BarePcall(i++, 2));
+}
+BENCHMARK(BM_BareLuaPcall);
 
 void BM_RecordFieldRead(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(F().readRecord().value);

@@ -4,7 +4,8 @@
 //   apply to full caches:  microseconds for the reply handler on a holder that holds a sync already
 //   countdown pass:        nanoseconds per cached countdown for one counted second
 // Each apply takes a freshly decoded reply (the caches adopt the reply's objects); decoding and
-// making the holder stay outside the measured time.
+// making the holder stay outside the measured time: the Time column is the apply alone (manual
+// time), as is the apply_us counter.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -48,20 +49,20 @@ void BM_ApplyMainSync_EmptyCaches(benchmark::State& state) {
   MakeBus();
   double us = 0;
   for (auto _ : state) {
-    state.PauseTiming();
     auto reply = FreshReply();
     NimblyHttpWrapper* w = MakeHolder();
     auto t0 = Clock::now();
     w->NimblyOnMainSync(reply, nullptr);
-    us += std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+    const double s = std::chrono::duration<double>(Clock::now() - t0).count();
+    state.SetIterationTime(s);
+    us += s * 1e6;
     reply.reset();
     DropHolder(engine, w);
-    state.ResumeTiming();
   }
   state.counters["apply_us"] = us / static_cast<double>(state.iterations());
   state.counters["bytes"] = static_cast<double>(ReplyBytes().size());
 }
-BENCHMARK(BM_ApplyMainSync_EmptyCaches)->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(BM_ApplyMainSync_EmptyCaches)->Unit(benchmark::kMicrosecond)->Iterations(200)->UseManualTime();
 
 void BM_ApplyMainSync_FullCaches(benchmark::State& state) {
   plat::Engine engine;
@@ -70,19 +71,19 @@ void BM_ApplyMainSync_FullCaches(benchmark::State& state) {
   w->NimblyOnMainSync(FreshReply(), nullptr);
   double us = 0;
   for (auto _ : state) {
-    state.PauseTiming();
     auto reply = FreshReply();
     auto t0 = Clock::now();
     w->NimblyOnMainSync(reply, nullptr);
-    us += std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+    const double s = std::chrono::duration<double>(Clock::now() - t0).count();
+    state.SetIterationTime(s);
+    us += s * 1e6;
     // What the caches let go of is freed with the previous reply, outside the measured time.
     reply.reset();
-    state.ResumeTiming();
   }
   state.counters["apply_us"] = us / static_cast<double>(state.iterations());
   DropHolder(engine, w);
 }
-BENCHMARK(BM_ApplyMainSync_FullCaches)->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(BM_ApplyMainSync_FullCaches)->Unit(benchmark::kMicrosecond)->Iterations(200)->UseManualTime();
 
 // The countdowns one counted second lowers or tests on the holder.
 size_t CountdownCount(const NimblyHttpWrapper& w) {

@@ -317,9 +317,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
+    // Under repetitions the runs end with aggregates (mean, median, spread, coefficient of
+    // variation): the ratio is the median's, else the plain run's.
     for (const auto& run : runs) {
       auto ratio = run.counters.find("ratio");
-      if (!run.error_occurred && ratio != run.counters.end()) ratio_ = ratio->second.value;
+      if (run.error_occurred || ratio == run.counters.end()) continue;
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+      if (run.run_type == Run::RT_Iteration && sawMedian_) continue;
+      if (run.run_type == Run::RT_Aggregate) sawMedian_ = true;
+      ratio_ = ratio->second.value;
     }
   }
   void Finalize() override {
@@ -329,6 +335,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
  private:
   double ratio_ = 0;
+  bool sawMedian_ = false;
 };
 
 }  // namespace

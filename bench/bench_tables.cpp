@@ -2,7 +2,9 @@
 // enciphered under the table key.
 //  - reading it: decipher + decode with the client's reader, decode alone, and libprotobuf parsing
 //    the same deciphered bytes as the equivalent generated message (bench_tables.proto); the ratios
-//    ours / libprotobuf come from paired runs (target: at most 1.0);
+//    come from paired runs: decode against libprotobuf's parse, and decipher + decode against the
+//    floor the file format sets, the same XXTEA decipher + libprotobuf's parse (target: at most 1.0,
+//    the last line);
 //  - building the tables from the decoded root (the table map, each table's columns);
 //  - ns per Get(table, key, column) over 100,000 random lookups through the table store (table by
 //    name, row by key, cell by column; one cell in ten a "local_" key translated through "location").
@@ -22,6 +24,7 @@
 #include "bench_tables.pb.h"
 #include "core/SysDelegate.h"
 #include "pack/PackTables.h"
+#include "platform/crypto/ByteView.h"
 #include "platform/engine/Log.h"
 #include "platform/proto/Record.h"
 #include "resources/LocalizationHelper.h"
@@ -180,7 +183,7 @@ BENCHMARK(BM_Get_100000RandomLookups)->Unit(benchmark::kMillisecond);
 template <class Ours, class Theirs>
 void PairedRatio(const char* what, Ours ours, Theirs theirs) {
   const benchsupport::Ratio r = benchsupport::PairedRatio(ours, theirs, 15, 3);
-  std::printf("%-46s %.3f  (ours %.2f ms, libprotobuf %.2f ms)\n", what, r.ratio, r.ours * 1000, r.theirs * 1000);
+  std::printf("%-46s %.3fx  (ours %.2f ms, peer %.2f ms)\n", what, r.ratio, r.ours * 1000, r.theirs * 1000);
 }
 
 void PrintRatios() {
@@ -199,13 +202,22 @@ void PrintRatios() {
         benchmark::DoNotOptimize(root.get());
       },
       libprotobuf);
+  // The cipher is fixed by the file format: the floor is the same XXTEA decipher followed by
+  // libprotobuf parsing what it gives.
+  std::printf("Ratio ours / (XXTEA decipher + libprotobuf parse) of the file's bytes (target at most 1.0):\n");
   PairedRatio(
       "decipher + decode the file's bytes",
       [] {
         auto root = MyPBFileHelper::DecodeBytes<ResRoot>(F().cipher, true, "resRoot");
         benchmark::DoNotOptimize(root.get());
       },
-      libprotobuf);
+      [] {
+        auto plain = MyPBFileHelper::Decipher(
+            plat::crypto::ByteView(reinterpret_cast<const uint8_t*>(F().cipher.data()), F().cipher.size()));
+        benchtables::ResRoot m;
+        if (plain) m.ParseFromArray(plain->data(), static_cast<int>(plain->size()));
+        benchmark::DoNotOptimize(&m);
+      });
 }
 
 }  // namespace

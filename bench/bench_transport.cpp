@@ -10,12 +10,18 @@
 //                           request and reply; reports requests per second, the round trip, and
 //                           client_share_pct: the client's own work as a share of the round trip
 //                           (target: under 5%).
+//  BM_ClientAgainstFloor    the client's reading of the reply, and its whole work for one request,
+//                           against the floor the protocol sets: the same XXTEA decipher of the
+//                           same reply + libprotobuf decoding it (target: at most 1.0); the two
+//                           ratios are the last lines.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 
 #include "GameServer.h"
+#include "PairedRatio.h"
 #include "SampleServer.h"
 #include "core/SysDelegate.h"
 #include "net/HttpBehaviour.h"
@@ -24,6 +30,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "records/Session.h"
+#include "transport_reply.pb.h"
 
 namespace {
 
@@ -125,16 +132,52 @@ void BM_ClientDecode10KiB(benchmark::State& state) {
 }
 BENCHMARK(BM_ClientDecode10KiB);
 
-// Microseconds of the client's own work for one exchange, measured on the spot.
+// Microseconds of the client's own work for one exchange: thread CPU time, warmed, the median of
+// rounds (wall time of one cold batch reads far too high on a loaded machine).
 double ClientMicros(ClientWork& w) {
-  constexpr int kRuns = 300;
-  auto t0 = std::chrono::steady_clock::now();
   size_t sink = 0;
-  for (int i = 0; i < kRuns; ++i) sink += w.Build() + w.Read();
+  auto r = benchsupport::PairedRatio([&] { sink += w.Build() + w.Read(); }, [&] { sink += w.Read(); }, 15, 50);
   benchmark::DoNotOptimize(sink);
-  auto t1 = std::chrono::steady_clock::now();
-  return std::chrono::duration<double, std::micro>(t1 - t0).count() / kRuns;
+  return r.ours * 1e6;
 }
+
+// The floor the protocol sets: the same XXTEA decipher of the same reply, and libprotobuf decoding
+// what it gives (with freeing it), against the client's reading of the reply and its whole work
+// for one exchange (building the request included).
+struct FloorRatios {
+  double read = 0;
+  double exchange = 0;
+  double readUs = 0, exchangeUs = 0, floorUs = 0;
+};
+FloorRatios g_floor;
+
+void BM_ClientAgainstFloor(benchmark::State& state) {
+  ClientWork w;
+  {
+    transportpb::UserLoginResponse check;
+    auto plain = plat::crypto::XxteaDecrypt(plat::crypto::ByteView(w.reply.data() + 1, w.reply.size() - 1), w.http->symKey);
+    if (!plain || !check.ParseFromArray(plain->data(), static_cast<int>(plain->size())) || check.zones_size() != 150) {
+      state.SkipWithError("libprotobuf does not read the reply");
+      return;
+    }
+  }
+  size_t sink = 0;
+  auto floor = [&] {
+    auto plain = plat::crypto::XxteaDecrypt(plat::crypto::ByteView(w.reply.data() + 1, w.reply.size() - 1), w.http->symKey);
+    auto m = std::make_unique<transportpb::UserLoginResponse>();
+    if (plain) m->ParseFromArray(plain->data(), static_cast<int>(plain->size()));
+    sink += static_cast<size_t>(m->zones_size());
+  };
+  for (auto _ : state) {
+    auto read = benchsupport::PairedRatio([&] { sink += w.Read(); }, floor, 21, 50);
+    auto whole = benchsupport::PairedRatio([&] { sink += w.Build() + w.Read(); }, floor, 21, 50);
+    g_floor = FloorRatios{read.ratio, whole.ratio, read.ours * 1e6, whole.ours * 1e6, read.theirs * 1e6};
+    state.counters["read_vs_floor"] = read.ratio;
+    state.counters["exchange_vs_floor"] = whole.ratio;
+  }
+  benchmark::DoNotOptimize(sink);
+}
+BENCHMARK(BM_ClientAgainstFloor)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_LoopbackRequests(benchmark::State& state) {
   const int perRound = static_cast<int>(state.range(0));
@@ -195,4 +238,16 @@ BENCHMARK(BM_LoopbackRequests)->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond)-
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (g_floor.read > 0) {
+    std::printf("client reading a 10 KiB reply / (XXTEA decipher + libprotobuf decode): %.2fx (%.1f us / %.1f us)\n",
+                g_floor.read, g_floor.readUs, g_floor.floorUs);
+    std::printf("client work per request / (XXTEA decipher + libprotobuf decode of its reply): %.2fx (%.1f us / %.1f us)\n",
+                g_floor.exchange, g_floor.exchangeUs, g_floor.floorUs);
+  }
+  return 0;
+}

@@ -87,8 +87,8 @@ void BM_HitTest2000(benchmark::State& state) {
   auto hit = ui.Raycast(p);
   if (!hit || hit->object != target->sceneObject()) state.SkipWithError("the hit test missed its target");
   for (auto _ : state) benchmark::DoNotOptimize(ui.Raycast(p));
-  state.counters["us_per_hit_test"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["time_per_hit_test"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_HitTest2000)->Unit(benchmark::kMicrosecond);
 
@@ -108,8 +108,8 @@ void BM_Click2000(benchmark::State& state) {
     engine.driver().Step();
   }
   if (target->n != static_cast<int>(state.iterations())) state.SkipWithError("clicks went astray");
-  state.counters["us_per_click"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["time_per_click"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Click2000)->Unit(benchmark::kMicrosecond);
 
@@ -130,8 +130,8 @@ void BM_GridRelayout500(benchmark::State& state) {
     grid->Reposition();
     benchmark::ClobberMemory();
   }
-  state.counters["us_per_relayout"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["time_per_relayout"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_GridRelayout500)->Unit(benchmark::kMicrosecond);
 

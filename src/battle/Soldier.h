@@ -1,5 +1,5 @@
 #pragma once
-// The battle unit. For now only what the code outside the units reads of it: its camp.
+// The battle unit, as the code outside the units reads it: its camp.
 #include <cstdint>
 
 class Soldier {

@@ -7,6 +7,7 @@
 #include "boot/BootSdkBridge.h"
 #include "boot/ResourceUpdateCheck.h"
 #include "boot/UpTips.h"
+#include "core/Format.h"
 #include "core/LocalPrefs.h"
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
@@ -23,6 +24,7 @@
 #include "resources/Localization.h"
 #include "resources/ObjectCache.h"
 #include "resources/AtlasManager.h"
+#include "resources/LocalVerison.h"
 #include "resources/ResourceManager.h"
 #include "resources/ResManager.h"
 #include "resources/ResourceUpdateManager.h"
@@ -41,7 +43,7 @@ bool IsInt32(const std::string& s) {
   return !s.empty() && r.ec == std::errc() && r.ptr == e;
 }
 
-// Characters of a UTF-8 text, as the original runtime counted its string length (UTF-16 units).
+// The length of a UTF-8 text in UTF-16 code units, the unit in which text lengths are counted.
 size_t Utf16Length(const std::string& s) {
   size_t n = 0;
   for (size_t i = 0; i < s.size();) {
@@ -182,6 +184,13 @@ void InitManager::InitSDK() {
     http->platform = plat::ToLowerAscii(sdk->Platform());
   }
   http->deviceUniqueIdentifier = steps().deviceUniqueIdentifier;
+  // Every request carries the remembered client version. The first request creates the local
+  // version record, which compares the packaged version with the remembered one and stores it.
+  http->localVersion = [] {
+    LocalVerison::Init();
+    const Version v = LocalVerison::LocalVersion();
+    return HttpBehaviour::VersionTriple{v.mainVersion, v.subVersion, v.macroVersion};
+  };
   auto login = config("LoginURL");
   if (!login || login->empty()) {
     // Start-up cannot reach any server: say so, and let either button end the application.
@@ -197,10 +206,16 @@ void InitManager::InitSDK() {
     return;
   }
   http->serverURL = *login;
-  if (auto t = config("timeout")) {
-    int32_t seconds = 0;
-    auto r = std::from_chars(t->data(), t->data() + t->size(), seconds);
-    if (r.ec == std::errc() && seconds > 0) HttpBehaviour::SetTimeOut(seconds);
+  // "timeout" is required: missing or no whole number, the configuration's reader logs the key;
+  // in every such case the time-out keeps its default, and the log says so.
+  std::optional<int32_t> seconds = ResourceManager::instance() ? ResourceManager::instance()->ConfigInt("timeout")
+                                                                : std::nullopt;
+  if (seconds && *seconds > 0) {
+    HttpBehaviour::SetTimeOut(*seconds);
+  } else {
+    plat::EngineLog::Error(StringFormatArgs("localconfig: \"timeout\" is {0}; the request time-out stays at {1} s",
+                                            seconds ? std::to_string(*seconds) : std::string("missing or no whole number"),
+                                            HttpBehaviour::TIME_OUT_SEC));
   }
   StartUpData();
 }

@@ -18,6 +18,7 @@
 #include "platform/io/Paths.h"
 #include "resources/ResManager.h"
 #include "resources/ResourceUpdateManager.h"
+#include "resources/Version.h"
 
 namespace {
 
@@ -32,24 +33,6 @@ std::vector<UrlInfo> Plain(const std::vector<std::shared_ptr<UrlInfoRecord>>& li
 
 void BroadcastTip(std::shared_ptr<UpTips> tip) {
   if (auto* bus = MsgCenter::instance()) bus->Broadcast(MsgDef::Notify_UpTips, plat::Value(std::move(tip)));
-}
-
-// The numbers of a version text; a part that is not a number counts as 0.
-std::vector<long long> VersionNumbers(const std::string& v) {
-  std::vector<long long> out;
-  size_t start = 0;
-  while (start <= v.size()) {
-    size_t dot = v.find('.', start);
-    if (dot == std::string::npos) dot = v.size();
-    const std::string part = v.substr(start, dot - start);
-    long long n = 0;
-    bool digits = !part.empty() && part.size() < 18;
-    for (char c : part) digits = digits && std::isdigit(static_cast<unsigned char>(c));
-    if (digits) n = std::stoll(part);
-    out.push_back(n);
-    start = dot + 1;
-  }
-  return out;
 }
 
 }  // namespace
@@ -76,18 +59,18 @@ void ResourceUpdateCheck::Clear() {
   if (sceneObject()) plat::Destroy(sceneObject());
 }
 
-bool ResourceUpdateCheck::NewerVersion(const std::string& a, const std::string& b) {
-  auto x = VersionNumbers(a), y = VersionNumbers(b);
-  const size_t n = std::max(x.size(), y.size());
-  x.resize(n, 0);
-  y.resize(n, 0);
-  return x > y;
-}
-
 std::string ResourceUpdateCheck::checkVersion() {
   const std::string packaged = Manager() ? Manager()->localVersionInfos.version : std::string();
   const std::string stored = PrefHelper::instance()->checkString(ResourceSettings::versionKey());
-  return !stored.empty() && NewerVersion(stored, packaged) ? stored : packaged;
+  if (stored.empty()) return packaged;
+  // Compared by the first three numbers of each text.
+  VersionItem storedItem, packagedItem;
+  if (!storedItem.createVersion(stored)) {
+    plat::EngineLog::Error("the stored resource version \"" + stored + "\" is no version; the packaged one is reported");
+    return packaged;
+  }
+  packagedItem.createVersion(packaged);  // no version: it counts as 0.0.0 (logged)
+  return storedItem.compareTo(packagedItem) > 0 ? stored : packaged;
 }
 
 bool ResourceUpdateCheck::hasBackUpdated() {
@@ -396,7 +379,12 @@ plat::Routine ResourceUpdateCheck::BackUpdateTask(std::vector<UrlInfo> urls, Sav
     }
   }
   if (Active()) {
-    if (!failed && m->_unzipBackUpdateRes && m->_unzipBackUpdateRes->failedCnt > 0) failed = true;
+    // Every background archive had its own extraction run: count the failures of all of them.
+    if (!failed && m->_unzipBackUpdateRes && m->_unzipBackUpdateRes->failedTotal > 0) {
+      plat::EngineLog::Error(StringFormatArgs("{0} archive(s) of the background update did not extract",
+                                              m->_unzipBackUpdateRes->failedTotal));
+      failed = true;
+    }
     if (!failed)
       if (auto bad = CheckSums(backUpdateFiles)) {
         plat::EngineLog::Error("the background update is not recorded: " + *bad);

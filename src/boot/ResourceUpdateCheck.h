@@ -34,8 +34,9 @@ class ResourceUpdateCheck : public SingletonBehaviour<ResourceUpdateCheck> {
 
   // Runs the check; onFinished(true): the game may start; false: start-up should offer a retry.
   void checkUpdateResources(std::function<void(bool)> onFinished);
-  // The preference "resVersion" when it is newer (number by number) than the packaged version;
-  // otherwise the packaged version.
+  // The preference "resVersion" when it is newer than the packaged version, comparing the first
+  // three numbers of each (further pieces are ignored); otherwise the packaged version, also when
+  // the stored text is no version (logged).
   std::string checkVersion();
   bool hasBackUpdated();
   // The file-sum list "basicInfos.txt": one "path,md5" line each, CR LF ended.
@@ -62,8 +63,6 @@ class ResourceUpdateCheck : public SingletonBehaviour<ResourceUpdateCheck> {
   static std::optional<std::string> CheckSums(const SavedFiles& files);
   // A file-sum path as a file under the persistent data path; nothing for a path that leaves it.
   static std::optional<std::string> DataFileOf(const std::string& filePath);
-  // a newer than b, compared number by number ("1.2.10" > "1.2.9").
-  static bool NewerVersion(const std::string& a, const std::string& b);
 
   // How the check goes out; by default the transport's typed request.
   Sender send;

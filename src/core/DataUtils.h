@@ -2,8 +2,8 @@
 // The data half of LocalUtils::Utils: JSON text, MD5 digests, tolerant parsing and comparison,
 // byte arrays, whole-file text, and random choices; and LocalUtils::Pond, the weighted draw.
 //
-// Nothing here throws across its boundary: where the original passed an error up to the caller,
-// these give an empty result (nullopt, false, an empty text) and write the reason to the log.
+// Nothing here throws across its boundary: a failure gives an empty result (nullopt, false, an
+// empty text) and writes the reason to the log.
 // Text files are read as UTF-8 with a byte-order mark recognised (a UTF-16 or UTF-32 text with its
 // mark is converted to UTF-8) and written as UTF-8 without one.
 #include <cstdint>

@@ -1,8 +1,8 @@
 #pragma once
 // The composite formatter behind logs, localised texts and labels: "{0}", "{1,-5}", "{0:F2}",
-// "{1:N0}", "{0:#.#}". It follows the original runtime's rules (doubles taken to 15 significant
-// digits, floats to 7, then rounded half away from zero in the requested format) and never
-// throws: a malformed format string from data comes back as it is, and the problem is logged.
+// "{1:N0}", "{0:#.#}". Doubles are taken to 15 significant digits and floats to 7, then
+// rounded half away from zero in the requested format. It never throws: a malformed format
+// string from data comes back as it is, and the problem is logged.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -216,8 +216,9 @@ void HttpBehaviour::Send(std::shared_ptr<Exchange> x, const char* routine, const
   x->retry = options.retry;
   x->includeOther = options.includeOther;
   x->isRetrying = options.isRetrying;
-  if (options.retry) {
-    // What the retry dialog sends again.
+  // What the retry dialog sends again. A request that will be dropped unsent (a retry dialog is
+  // open) leaves the failed request in place, so the dialog's button sends the failed one again.
+  if (options.retry && !(bRetrying && !options.isRetrying)) {
     auto rec = std::make_shared<LastRec>();
     rec->requestPBType = x->requestType;
     rec->responsePBType = responseType;
@@ -288,12 +289,9 @@ void HttpBehaviour::TakeResponse(int32_t requestID, const std::string& typeName,
 plat::Routine HttpBehaviour::DoRequest(std::shared_ptr<Exchange> x) {
   // 1. While a retry dialog is open only its re-send goes out.
   if (bRetrying && !x->isRetrying) {
+    // The typed queue stays held while the dialog is open; the re-send's end releases it.
     x->dropped = true;
-    if (x->lua) {
-      EndOfExchange(true);
-    } else {
-      releaseAfterRetry_ = true;
-    }
+    releaseAfterRetry_ = true;
     co_return;
   }
   // 2. Headers, loading indicator, request id, body.
@@ -342,8 +340,9 @@ plat::Routine HttpBehaviour::DoRequest(std::shared_ptr<Exchange> x) {
     guard.www = nullptr;
   }
   // The script path releases the typed queue in every case; the typed path whenever an exchange
-  // object was made and did not time out.
-  EndOfExchange(x->lua || (made && !timedOut));
+  // object was made and did not time out. Neither does while the outcome opened a retry dialog:
+  // the next queued request waits until the re-send's outcome has reached its caller.
+  EndOfExchange((x->lua || (made && !timedOut)) && !bRetrying);
 }
 
 void HttpBehaviour::EndOfExchange(bool release) {

@@ -20,10 +20,10 @@
 // Inside the class the read-only properties NimblyPlayerInfo() and NimblySysInfo() hide the record
 // types of the same names: member code names the types ::NimblyPlayerInfo and ::NimblySysInfo.
 //
-// Seams until the window framework lands: the busy collider (SysDelegate::showLoadCollider,
-// hideLoadCollider), the alert (SysDelegate::showWarning), the loading reset
-// (SysDelegate::hideLoadAll), translation (SysDelegate::getLocalStr), the float text
-// (floatTextView below) and the battle director (levelStarter below).
+// What higher subsystems provide is reached through seams that start-up fills: the busy collider
+// (SysDelegate::showLoadCollider, hideLoadCollider), the alert (SysDelegate::showWarning), the
+// loading reset (SysDelegate::hideLoadAll), translation (SysDelegate::getLocalStr), the float
+// text (floatTextView below) and the battle director (levelStarter below).
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -238,7 +238,7 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
   int64_t secretStoreStartTime = 0;   // ms until the secret store opens
   int64_t secretStoreEndTime = 0;     // ms until it closes
   int64_t NimblyServerTime = 0;       // the server clock (ms) as last received and advanced since
-  float startTime = 0;                // real time (s) up to which the countdown task has counted
+  int64_t startTime = 0;              // real time (whole ms) up to which the countdown task has counted
   int64_t NextPowerTime() const { return nextPowerTime; }
   int64_t NextRobPowerTime() const { return nextRobPowerTime; }
   int64_t NextSkillNumTime() const { return nextSkillNumTime; }
@@ -436,6 +436,8 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
   // Seconds after a failed daily re-sync before it is tried again.
   static constexpr float kDailyResyncRetrySeconds = 30.0f;
   plat::Routine RefreshTime();
+  // The engine's real time since start-up in whole milliseconds (rounded).
+  static int64_t RealMilliseconds();
   // One pass of the task for this many whole elapsed seconds (the task's frame step).
   void NimblyCountDown(int32_t elapsedSeconds);
   // Daily re-syncs the countdown task has started.

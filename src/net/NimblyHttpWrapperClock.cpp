@@ -3,8 +3,9 @@
 // Every time the server sends is a countdown in milliseconds from the moment its reply was applied.
 // Between replies the task lowers every cached countdown by the whole seconds of real time that
 // have passed, at most once per frame: a frame costs one clock read until a whole second has
-// gone, and a long gap between frames is counted in one pass. The fraction of a second left over
-// stays in startTime and is counted later, so no time is lost.
+// gone, and a long gap between frames is counted in one pass. Real time is read in whole
+// milliseconds, so a whole second always counts as one; the fraction of a second left over stays
+// in startTime and is counted later, so no time is lost.
 #include <cmath>
 
 #include "net/NimblyExploreCache.h"
@@ -84,12 +85,16 @@ void Regenerate(V& value, V maxValue, int64_t& countdown, int64_t elapsed, int64
 
 }  // namespace
 
+int64_t NimblyHttpWrapper::RealMilliseconds() {
+  return std::llround(plat::Engine::Current().clock().realtimeD() * 1000.0);
+}
+
 plat::Routine NimblyHttpWrapper::RefreshTime() {
-  startTime = plat::Engine::Current().clock().realtimeSinceStartup();
+  startTime = RealMilliseconds();
   co_yield plat::NextFrame();
   for (;;) {
-    const float now = plat::Engine::Current().clock().realtimeSinceStartup();
-    const auto elapsedSeconds = static_cast<int32_t>(std::floor(now - startTime));
+    // Real time only moves forward: the quotient is the floor.
+    const auto elapsedSeconds = static_cast<int32_t>((RealMilliseconds() - startTime) / 1000);
     NimblyCountDown(elapsedSeconds);
     co_yield plat::NextFrame();
   }
@@ -105,7 +110,7 @@ void NimblyHttpWrapper::NimblyCountDown(int32_t elapsedSeconds) {
       mailCache.mailInfo->dayTime = static_cast<int32_t>(static_cast<uint32_t>(mailCache.mailInfo->dayTime) +
                                                          static_cast<uint32_t>(elapsedMs));
     }
-    startTime += static_cast<float>(elapsedSeconds);
+    startTime += static_cast<int64_t>(elapsedSeconds) * 1000;
     refreshTime -= elapsedMs;
   }
   DailyRefresh();

@@ -144,28 +144,118 @@ const std::shared_ptr<NimblyFormation>& NimblyWuJiangCache::NimblyUpdateFormatio
 
 // ---- bag ----
 
+bool NimblyWuJiangCache::PackageIndexCurrent() const {
+  if (!packageIndexValid_ || packageIndexed_.size() != packageItems.size()) return false;
+  for (size_t i = 0; i < packageItems.size(); ++i)
+    if (packageIndexed_[i] != packageItems[i].get()) return false;
+  return true;
+}
+
+void NimblyWuJiangCache::RebuildPackageIndex() {
+  packageIndex_.clear();
+  packageIndexed_.clear();
+  packageDuplicates_ = false;
+  for (size_t i = 0; i < packageItems.size(); ++i) {
+    packageIndexed_.push_back(packageItems[i].get());
+    if (!packageItems[i]) continue;
+    if (!packageIndex_.emplace(packageItems[i]->itemId, i).second) packageDuplicates_ = true;
+  }
+  packageIndexValid_ = true;
+}
+
+size_t NimblyWuJiangCache::PackagePosition(const std::string& itemId) {
+  auto linear = [&] {
+    for (size_t i = 0; i < packageItems.size(); ++i)
+      if (packageItems[i] && packageItems[i]->itemId == itemId) return i;
+    return kNoPosition;
+  };
+  if (packageDuplicates_) return linear();
+  auto it = packageIndex_.find(itemId);
+  if (it == packageIndex_.end()) return kNoPosition;
+  const size_t pos = it->second;
+  if (packageItems[pos] && packageItems[pos]->itemId == itemId) return pos;
+  // an indexed item's id was changed in place: index again
+  RebuildPackageIndex();
+  if (packageDuplicates_) return linear();
+  it = packageIndex_.find(itemId);
+  return it == packageIndex_.end() ? kNoPosition : it->second;
+}
+
 const std::vector<std::shared_ptr<NimblyPackageItemInfo>>& NimblyWuJiangCache::NimblyUpdatePackageItems(
     const std::vector<std::shared_ptr<NimblyPackageItemInfo>>& infos) {
   // The first list after a clear goes element by element too, so it keeps no item whose count is
   // below 1 and no item id twice.
-  for (const auto& item : infos) NimblyUpdatePackageItem(item);
+  if (infos.empty()) return packageItems;
+  if (!PackageIndexCurrent()) RebuildPackageIndex();
+  if (packageDuplicates_) {
+    // an outside list holds an id twice: one at a time keeps the first-match rule exact
+    for (const auto& item : infos) NimblyUpdatePackageItem(item);
+    return packageItems;
+  }
+  // Removals are marked and the list closed up once at the end, so a merge of n items costs O(n);
+  // each element finds what it would find had the removals before it been made at once.
+  std::vector<size_t> removed;
+  for (const auto& item : infos) {
+    if (!item) continue;
+    auto it = packageIndex_.find(item->itemId);
+    if (item->count < 1) {
+      if (it != packageIndex_.end()) {
+        removed.push_back(it->second);
+        packageIndex_.erase(it);
+      }
+      continue;
+    }
+    if (it != packageIndex_.end()) {
+      packageItems[it->second]->CopyFrom(*item);
+      continue;
+    }
+    packageIndex_.emplace(item->itemId, packageItems.size());
+    packageItems.push_back(item);
+    packageIndexed_.push_back(item.get());
+  }
+  if (!removed.empty()) {
+    std::sort(removed.begin(), removed.end());
+    size_t next = 0, out = 0;
+    for (size_t i = 0; i < packageItems.size(); ++i) {
+      if (next < removed.size() && removed[next] == i) {
+        ++next;
+        continue;
+      }
+      if (out != i) packageItems[out] = std::move(packageItems[i]);
+      ++out;
+    }
+    packageItems.resize(out);
+    RebuildPackageIndex();
+  }
   return packageItems;
 }
 
 std::shared_ptr<NimblyPackageItemInfo> NimblyWuJiangCache::NimblyUpdatePackageItem(
     const std::shared_ptr<NimblyPackageItemInfo>& item) {
   if (!item) return nullptr;
-  auto it = std::find_if(packageItems.begin(), packageItems.end(),
-                         [&](const auto& p) { return p && p->itemId == item->itemId; });
+  if (!PackageIndexCurrent()) RebuildPackageIndex();
+  const size_t pos = PackagePosition(item->itemId);
   if (item->count < 1) {
-    if (it != packageItems.end()) packageItems.erase(it);
+    if (pos != kNoPosition) {
+      packageItems.erase(packageItems.begin() + static_cast<std::ptrdiff_t>(pos));
+      if (packageDuplicates_) {
+        RebuildPackageIndex();
+      } else {
+        packageIndexed_.erase(packageIndexed_.begin() + static_cast<std::ptrdiff_t>(pos));
+        packageIndex_.erase(item->itemId);
+        for (auto& entry : packageIndex_)
+          if (entry.second > pos) --entry.second;
+      }
+    }
     return nullptr;
   }
-  if (it != packageItems.end()) {
-    (*it)->CopyFrom(*item);
-    return *it;
+  if (pos != kNoPosition) {
+    packageItems[pos]->CopyFrom(*item);
+    return packageItems[pos];
   }
+  if (!packageDuplicates_) packageIndex_.emplace(item->itemId, packageItems.size());
   packageItems.push_back(item);
+  packageIndexed_.push_back(item.get());
   return item;
 }
 
@@ -361,6 +451,10 @@ void NimblyWuJiangCache::NimblyClear() {
   yaoshuis.clear();
   wuJiangKillItems.clear();
   packageItems.clear();
+  packageIndex_.clear();
+  packageIndexed_.clear();
+  packageIndexValid_ = false;
+  packageDuplicates_ = false;
   storeResps.clear();
   if (exclusiveForgeInfo) {
     exclusiveForgeInfo->exclusiveWeapons.clear();

@@ -186,8 +186,12 @@ plat::Routine ObjectCache::DoCacheAssets(bool isPermanent, std::string groupName
     StartRoutine("LoadBundle", rm->LoadBundle(list.first, G, P, std::move(arrived)));
   }
 
+  // At least one frame, then until every bundle's assets are cached: a condition wait, so the end
+  // is seen in the pass in which the last bundle's routine finishes.
+  // (the wait is a named local: GCC 12 mishandles a capturing temporary inside co_yield)
+  plat::Wait allCached = plat::WaitUntil([load] { return load->done >= load->total; });
   co_yield plat::NextFrame();
-  while (load->done < load->total) co_yield plat::NextFrame();
+  co_yield std::move(allCached);
   if (onCaching) onCaching(1.0f);
   if (onFinished) onFinished();
   bLoading = false;

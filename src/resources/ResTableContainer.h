@@ -32,7 +32,7 @@ class ResTableContainer {
   };
   using TableMap = std::unordered_map<std::string, std::shared_ptr<TableRec>, TextHash, std::equal_to<>>;
 
-  // The store's class-wide state (the original's static members), cleared by UnloadAll.
+  // The store's class-wide state, cleared by UnloadAll.
   struct State {
     // The table map has been built (or is being built).
     bool loaded = false;

@@ -9,6 +9,7 @@
 #include "platform/io/Paths.h"
 #include "resources/MyStrHelper.h"
 #include "resources/ObjectCache.h"
+#include "resources/PathManager.h"
 #include "resources/ResManager.h"
 
 namespace {
@@ -179,6 +180,8 @@ std::optional<ResourceManager::JsonMembers> ResourceManager::LoadConfigJson(cons
 
 std::optional<plat::Bytes> ResourceManager::LoadLanguage(const std::string& language) { return MyStrHelper::ReadBytes(language); }
 
+plat::Bytes ResourceManager::LoadCode() { return MyStrHelper::ReadBytes(PathManager::codeFile).value_or(plat::Bytes()); }
+
 std::shared_ptr<LightmapInfos> ResourceManager::LoadLightmapInfos() {
   return MyPBFileHelper::ReadPb<LightmapInfos>(kLightmapInfoName, false);
 }
@@ -192,5 +195,8 @@ plat::Routine ResourceManager::LoadLocalResource() {
   }
   auto done = std::make_shared<bool>(false);
   objects->CacheAssets(false, kLocalConfGroup, nullptr, [done] { *done = true; }, bundles->GetLocalResourcesList());
-  while (!*done) co_yield plat::NextFrame();
+  // seen in the pass in which the caching calls back, whatever the order of the two routines
+  // (the wait is a named local: GCC 12 mishandles a capturing temporary inside co_yield)
+  plat::Wait cached = plat::WaitUntil([done] { return *done; });
+  co_yield std::move(cached);
 }

@@ -78,6 +78,9 @@ class ResourceManager : public SingletonBehaviour<ResourceManager> {
   std::optional<JsonMembers> LoadConfigJson(const std::string& fileName);
   // The bytes of the language file (the text asset named after the language).
   std::optional<plat::Bytes> LoadLanguage(const std::string& language);
+  // The bytes of the code file (the text asset named by PathManager::codeFile); empty bytes, after
+  // the text-file reader's log line, when there is none.
+  plat::Bytes LoadCode();
   // The data file "lmInfo", not enciphered.
   std::shared_ptr<LightmapInfos> LoadLightmapInfos();
   // A typed data file, deciphered when decode is set.

@@ -344,8 +344,14 @@ plat::Routine ResourceUpdateManager::doDownloadResources(std::shared_ptr<FileInf
 
     if (!bUp) {
       if (!_unzipBackUpdateRes) _unzipBackUpdateRes = std::make_unique<Unzip>();
+      const int32_t failedBefore = _unzipBackUpdateRes->failedTotal;
       co_yield unSingleFile(_unzipBackUpdateRes.get(), ResourceSettings::unzipBackUpdateKey(installVersion), *filePath,
                             false);
+      if (_unzipBackUpdateRes->failedTotal > failedBefore) {
+        // Not recorded as done: the next start fetches it again.
+        plat::EngineLog::Error("the background archive " + name + " did not extract");
+        continue;
+      }
     }
     fileInfos->fileNames.push_back(name);
     fileInfos->Save(doneKey);

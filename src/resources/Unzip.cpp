@@ -177,7 +177,17 @@ plat::Routine Unzip::ThreadingUnzipAndroid(std::vector<std::string> toUnzip, std
   BeginRun(targetPath, toUnzip.size(), std::move(unzippedFile), threadCnt);
   const std::string target = target_;
   ThreadPool* pool = pool_.get();
+  // At most one loaded archive per worker is held at once: the next one is loaded only when a
+  // worker is free, so memory does not grow with the number and size of the packaged archives.
+  const int32_t workers = std::max<int32_t>(threadCnt, 1);
+  int32_t handed = 0;
+  heldPeak = 0;
   for (const auto& archive : toUnzip) {
+    while (handed - finished >= workers) {
+      co_yield plat::NextFrame();
+      if (pool != pool_.get()) co_return;
+    }
+    ++handed;
     auto load = plat::FileLoad::Start(archive);
     while (!load->isDone()) co_yield plat::NextFrame();
     if (pool != pool_.get()) co_return;  // another run took this extractor over
@@ -188,6 +198,7 @@ plat::Routine Unzip::ThreadingUnzipAndroid(std::vector<std::string> toUnzip, std
     }
     DownInfo info{ResourceSettings::fileName(archive), load->TakeBytes()};
     load->Dispose();
+    heldPeak = std::max(heldPeak, handed - finished);
     pool->Run(
         [this, target, bUp, bunzipLocal](const std::any& param) {
           const auto& down = std::any_cast<const DownInfo&>(param);
@@ -213,6 +224,11 @@ void Unzip::Report(float progress) {
   pending_.progress += progress / static_cast<float>(totalCnt);
 }
 
+bool Unzip::WorkersDone() {
+  plat::Monitor::Lock l(lk);
+  return finished + pending_.finished >= totalCnt;
+}
+
 void Unzip::Pump() {
   Pending p;
   {
@@ -223,6 +239,7 @@ void Unzip::Pump() {
   Progress += p.progress;
   for (auto& n : p.done) unzippedFile_->fileNames.push_back(std::move(n));
   failedCnt += static_cast<int32_t>(p.failed.size());
+  failedTotal += static_cast<int32_t>(p.failed.size());
   for (auto& n : p.failed) failed_.push_back(std::move(n));
   if (IsDone() && pool_) {
     pool_.reset();  // every task has reported: the workers are ending

@@ -15,7 +15,8 @@
 // file is written under a temporary name in the target's temporary folder (kTempFolder) and renamed
 // into place once whole. An archive that fails
 // (damaged, unreadable, a file that cannot be written) still counts as finished, so IsDone() is
-// reached, but its name does not enter the done list and it is counted in failedCnt.
+// reached, but its name does not enter the done list and it is counted in failedCnt (this run) and
+// failedTotal (every run of this extractor, which serves one background archive per run).
 //
 // What an archive writes is bounded: an entry that inflates past its declared size is damaged and
 // fails its archive; an archive whose entries share stored bytes is refused; an archive whose
@@ -69,8 +70,8 @@ class Unzip {
   void ThreadingUnzip(const std::vector<std::string>& toUnzip, const std::string& targetPath,
                       std::shared_ptr<FileInfos> unzippedFile, int32_t threadCnt, bool bUp, bool bunzipLocal);
   // The same for archives packaged with the client: a frame-stepped task that loads each archive
-  // whole through the engine's file loader and hands its bytes to the pool. The extractor must
-  // outlive the task.
+  // whole through the engine's file loader and hands its bytes to the pool, loading the next one
+  // only while fewer than threadCnt are held. The extractor must outlive the task.
   plat::Routine ThreadingUnzipAndroid(std::vector<std::string> toUnzip, std::string targetPath,
                                       std::shared_ptr<FileInfos> unzippedFile, int32_t threadCnt, bool bUp,
                                       bool bunzipLocal);
@@ -97,6 +98,8 @@ class Unzip {
   void Pump();
 
   bool IsDone() const { return finished == totalCnt; }
+  // Whether every archive of the run has been reported by the workers, taken over or not.
+  bool WorkersDone();
   // A copy of the recorded-files list.
   std::vector<std::string> RecordedFiles() const;
   // Archive names of this run that failed (after Pump).
@@ -105,8 +108,11 @@ class Unzip {
   plat::Monitor lk;      // guards the results not yet taken over by Pump
   int32_t finished = 0;  // archives completed, failed ones included
   int32_t totalCnt = 0;
-  int32_t failedCnt = 0;
+  int32_t failedCnt = 0;    // archives of the current run that failed
+  int32_t failedTotal = 0;  // archives that failed over every run of this extractor
   float Progress = 0;    // about 0 to 1 over the run
+  // The most packaged archives ThreadingUnzipAndroid held in memory at once (at most threadCnt).
+  int32_t heldPeak = 0;
 
  private:
   struct Pending {

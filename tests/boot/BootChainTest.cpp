@@ -1,7 +1,10 @@
 // Start-up from the boot object to the scene initialisation against the sample server: the steps
 // in order, the handshake's failure notices and their retry, review mode.
 #include "BootFixture.h"
+#include "net/WWWAdapter.h"
 #include "resources/AtlasManager.h"
+#include "resources/LocalVerison.h"
+#include "resources/ResourceManager.h"
 
 namespace {
 
@@ -16,6 +19,42 @@ class BootChainTest : public BootTest {
     };
   }
 };
+
+// The frame count of a cold start without an update, made independent of the machine's speed:
+// before each frame the test waits (by wall time, within a generous bound) until every exchange on
+// the wire has its reply and the extraction's workers have reported, so each frame sees what an
+// unloaded machine sees on loopback. The chain's own waits, frame by frame:
+//   1 the extraction's workers have reported; the configuration bundle is opened
+//   2 the configuration is read; the handshake is sent
+//   3 the handshake's reply; the update check is sent
+//   4 the check's reply; the start-game sequence begins and waits its frame
+//   5-9 the bundle manager opens its global, script and protocol bundles one after the other, then
+//     the local resources' group is cached (at least one frame)
+//   10 the scene initialisation
+constexpr int kExpectedFrames = 10;
+
+TEST_F(BootChainTest, WithoutAnUpdateTheSceneInitialisationComesAtTheFrameTheChainsWaitsGive) {
+  NoUpdate();
+  Boot();
+  auto settle = [this] {
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    auto busy = [] {
+      if (Client::Library::WWWAdapter::Client().transfersUnderWay() > 0) return true;
+      if (auto* m = ResourceUpdateManager::instance(); m && m->_unzipLocalRes && !m->_unzipLocalRes->WorkersDone())
+        return true;
+      return false;
+    };
+    while (busy() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  };
+  int frames = 0;
+  while (sceneInits == 0 && frames < 200) {
+    settle();
+    engine->driver().Step();
+    ++frames;
+  }
+  ASSERT_EQ(sceneInits, 1);
+  EXPECT_EQ(frames, kExpectedFrames);
+}
 
 TEST_F(BootChainTest, ColdStartRunsEveryStepInOrderAndReachesTheSceneInitialisation) {
   NoUpdate();
@@ -69,6 +108,91 @@ TEST_F(BootChainTest, ColdStartRunsEveryStepInOrderAndReachesTheSceneInitialisat
   EXPECT_EQ(boot->state(), BootState::WaitingForLoginWindow);
   EXPECT_EQ(LocalPrefs::GetString("LocalLanguage"), "zhhans");
   EXPECT_TRUE(tips.empty());
+}
+
+TEST_F(BootChainTest, EveryStartSendsTheRememberedVersionAndANewPackageResetsTheDownloadPreferences) {
+  // The sample update changes the configuration's version to 1.0.1; the start that follows takes
+  // it as a newly installed package.
+  struct Start {
+    const char* what;
+    const char* sent;          // by the handshake and by the update check
+    bool downloadPrefsReset;   // "hasDownloadResource" and "DownloadResource" cleared
+  };
+  const Start starts[] = {
+      {"first start, before the foreground update", "1.0.0", true},
+      {"the start after the foreground update", "1.0.1", true},
+      {"a restart of the same package", "1.0.1", false},
+  };
+  bool first = true;
+  for (const Start& st : starts) {
+    SCOPED_TRACE(st.what);
+    if (!first) Restart();
+    first = false;
+    LocalPrefs::SetBool("hasDownloadResource", true);
+    LocalPrefs::SetString("DownloadResource", "pending.zip");
+    Boot();
+    ASSERT_TRUE(Started());
+    EXPECT_EQ(VersionSent("firstConnect"), st.sent);
+    EXPECT_EQ(VersionSent("CheckResource"), st.sent);
+    EXPECT_EQ(LocalVerison::LocalVersion().ToString(), st.sent);
+    EXPECT_EQ(LocalVerison::BackVersion().ToString(), st.sent);
+    EXPECT_EQ(LocalPrefs::GetBool("hasDownloadResource", true), !st.downloadPrefsReset);
+    EXPECT_EQ(LocalPrefs::GetString("DownloadResource"), st.downloadPrefsReset ? "" : "pending.zip");
+    // the background update, so that the next start is offered nothing
+    if (ResourceUpdateManager::instance()) ResourceUpdateManager::instance()->bBeginBackDown = true;
+    ASSERT_TRUE(StepUntil([] { return !ResourceUpdateManager::instance(); }));
+  }
+}
+
+TEST_F(BootChainTest, AfterTheForegroundUpdateTheConfigurationIsReadFromTheUpdatedFiles) {
+  Boot();  // the sample update changes "MacroVersion" of the configuration to 1
+  ASSERT_TRUE(StepUntil([] { return ResourceManager::instance() && ResourceManager::instance()->configDict &&
+                                    !ResourceManager::instance()->configDict->empty(); }));
+  EXPECT_EQ(InitManager::ConfigText("MacroVersion"), "0");  // the packaged configuration
+  ASSERT_TRUE(Started());
+  EXPECT_EQ(Pref("resVersion"), "1.0.1");
+  EXPECT_EQ(InitManager::ConfigText("MacroVersion"), "1");
+  auto installed = ResourceManager::instance()->installVersion();
+  ASSERT_TRUE(installed);
+  EXPECT_EQ(installed->ToString(), "1.0.1");
+  // the requests of this run keep the version remembered at its first request
+  EXPECT_EQ(VersionSent("CheckResource"), "1.0.0");
+}
+
+TEST_F(BootChainTest, TheTimeOutComesFromTheConfigurationAndABadValueKeepsTheDefaultWithALogLine) {
+  struct Case {
+    const char* what;
+    const char* changes;
+    float timeOut;
+    const char* logged;  // or null for no complaint
+  };
+  const Case cases[] = {
+      {"a whole number", R"({"timeout": 7})", 7, nullptr},
+      {"missing", R"({"timeout": null})", HttpBehaviour::kDefaultTimeOutSec, "localconfig has no key timeout"},
+      {"a text", R"({"timeout": "7"})", HttpBehaviour::kDefaultTimeOutSec, "not a 32-bit integer"},
+      {"a fraction", R"({"timeout": 7.5})", HttpBehaviour::kDefaultTimeOutSec, "not a 32-bit integer"},
+      {"not positive", R"({"timeout": 0})", HttpBehaviour::kDefaultTimeOutSec, "\"timeout\" is 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NoUpdate();
+    WriteInstall(server.Url("/vornkServer/"), c.changes);
+    HttpBehaviour::TIME_OUT_SEC = HttpBehaviour::kDefaultTimeOutSec;
+    Boot();
+    ASSERT_TRUE(Started());
+    EXPECT_FLOAT_EQ(HttpBehaviour::TIME_OUT_SEC, c.timeOut);
+    if (c.logged) {
+      EXPECT_TRUE(log->Contains(c.logged));
+      EXPECT_TRUE(log->Contains("the request time-out stays at 10 s"));
+    } else {
+      EXPECT_FALSE(log->Contains("the request time-out stays"));
+    }
+    DropEngine();  // the next case starts on a fresh device
+    fs::remove_all(data);
+    fs::create_directories(data);
+    Restart();
+  }
+  HttpBehaviour::TIME_OUT_SEC = HttpBehaviour::kDefaultTimeOutSec;
 }
 
 TEST_F(BootChainTest, ReviewModeSkipsTheUpdateCheckAndOpensTheReviewWindow) {

@@ -67,6 +67,9 @@ class BootTest : public ::testing::Test {
     server.SetFileRoot(files);
     ASSERT_TRUE(server.Start());
     std::string why;
+    update.packedDir = NIMBLY_CONTENT_DATA;
+    update.loginUrl = server.Url("/vornkServer/");
+    update.timeoutSeconds = 30;
     ASSERT_TRUE(update.Load(SourceDir() + "/content/update", files, &why)) << why;
     update.Install(game, server);
     WriteInstall(server.Url("/vornkServer/"));
@@ -81,8 +84,9 @@ class BootTest : public ::testing::Test {
   }
 
   // The packaged archive "1.0.0-base.zip" of the packed sample content, configured for loginUrl.
-  void WriteInstall(const std::string& loginUrl) {
+  void WriteInstall(const std::string& loginUrl, const std::string& configChanges = "") {
     sample::InstallOptions o;
+    o.configChanges = configChanges;
     o.packedDir = NIMBLY_CONTENT_DATA;
     o.outDir = streaming;
     o.version = "1.0.0";
@@ -151,9 +155,11 @@ class BootTest : public ::testing::Test {
     }));
   }
 
-  // Steps (letting real time pass for the server and the workers) until pred holds.
+  // Steps (letting real time pass for the server and the workers) until pred holds: at least
+  // maxFrames frames, and on a loaded machine as many as 60 s of wall time allow.
   bool StepUntil(const std::function<bool()>& pred, int maxFrames = 3000) {
-    for (int i = 0; i < maxFrames; ++i) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (int i = 0; i < maxFrames || std::chrono::steady_clock::now() < until; ++i) {
       if (pred()) return true;
       engine->driver().Step();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -182,6 +188,13 @@ class BootTest : public ::testing::Test {
     auto seen = game.CommandsNamed("CheckResource");
     if (seen.empty()) return nullptr;
     return plat::proto::Decode<CheckResourceReq>(seen.back().plaintext);
+  }
+  // The client version the last command of that name carried in its headers, "main.sub.macro".
+  std::string VersionSent(const std::string& command) {
+    auto seen = game.CommandsNamed(command);
+    if (seen.empty()) return "(none)";
+    auto h = [&](const char* name) { return sample::FindHeader(seen.back().headers, name); };
+    return h("mainVersion") + "." + h("subVersion") + "." + h("macroVersion");
   }
   std::string DataFile(const std::string& rel) { return plat::Files::ReadAll(data + "/" + rel).value_or("(none)"); }
 

@@ -42,7 +42,7 @@ TEST_F(UpdateFlowTest, ForegroundThenBackgroundUpdateRecordsTheirSumsAndASecondS
   auto req = LastCheck();
   EXPECT_EQ(req->version, "1.0.1");
   EXPECT_TRUE(req->hasBackUpdated);
-  EXPECT_EQ(req->fileInfos.size(), 3u);
+  EXPECT_EQ(req->fileInfos.size(), 4u);  // the foreground's text, version and configuration, the background's text
   EXPECT_EQ(Gets(kFg), 1u);  // the first start's fetches only
   EXPECT_EQ(Gets(kBg), 1u);
   Step();
@@ -106,6 +106,47 @@ TEST_F(UpdateFlowTest, AFileThatDoesNotMatchItsSumIsRefusedAndTheRetryFetchesThe
   EXPECT_EQ(Gets(kFg), 2u);
   EXPECT_EQ(Pref("resVersion"), "1.0.1");
   EXPECT_NE(DataFile("basicInfos.txt"), "(none)");
+}
+
+TEST_F(UpdateFlowTest, ABackgroundArchiveThatDoesNotExtractLeavesTheUpdateUnfinishedAndItIsOfferedAgain) {
+  // two background archives, the first damaged on the server; no sums listed, so only the
+  // extraction's failure can tell
+  fs::create_directories(root.File("second/Sources/Product/More"));
+  plat::Files::WriteAll(root.File("second/Sources/Product/More/more.txt"), "more content");
+  sample::UpdateService::Archive second;
+  second.name = "1.0.0-bg2.zip";
+  ASSERT_TRUE(sample::UpdateService::WriteArchive(root.File("second"), files + "/update/" + second.name, second.files,
+                                                  nullptr));
+  second.size = static_cast<int64_t>(fs::file_size(files + "/update/" + second.name));
+  update.background.push_back(second);
+  const std::string served = files + "/update/" + kBg;
+  const std::string good = *plat::Files::ReadAll(served);
+  plat::Files::WriteAll(served, std::string(good.size(), 'x'));
+  update.adjust = [](const CheckResourceReq&, CheckResourceResp& r) {
+    r.status = CheckResourceStatus::backUpdate;
+    r.backUpdateSavedFiles.clear();
+  };
+  Boot();
+  ASSERT_TRUE(Started());
+  ResourceUpdateManager::instance()->bBeginBackDown = true;
+  ASSERT_TRUE(StepUntil([] { return !ResourceUpdateManager::instance(); }));
+  EXPECT_EQ(Gets(kBg), 1u);
+  EXPECT_EQ(Gets(second.name), 1u);
+  EXPECT_EQ(DataFile("Sources/Product/More/more.txt"), "more content");
+  EXPECT_NE(Pref("hasBackUpdated_1.0.0"), "True");
+  EXPECT_EQ(Pref("backUpdated_1.0.0"), "");
+  EXPECT_TRUE(log->Contains("1 archive(s) of the background update did not extract"));
+
+  plat::Files::WriteAll(served, good);
+  Restart();
+  Boot();
+  ASSERT_TRUE(Started());
+  EXPECT_FALSE(LastCheck()->hasBackUpdated);
+  ResourceUpdateManager::instance()->bBeginBackDown = true;
+  ASSERT_TRUE(StepUntil([] { return !ResourceUpdateManager::instance(); }));
+  EXPECT_EQ(Gets(kBg), 2u);
+  EXPECT_NE(DataFile("Sources/Product/Audio/README.txt"), "(none)");
+  EXPECT_EQ(Pref("hasBackUpdated_1.0.0"), "True");
 }
 
 TEST_F(UpdateFlowTest, AClientRestartedMidUpdateResumesWithoutFetchingFinishedArchives) {
@@ -191,6 +232,30 @@ TEST_F(UpdateFlowTest, ACheckThatFailsOrIsNeverAnsweredEndsInTheRetryTip) {
   ASSERT_TRUE(Started());  // the repeated check succeeds
 }
 
+TEST_F(UpdateFlowTest, ConfirmingTheRetryTipRepeatsTheHandshakeBeforeTheCheck) {
+  struct Case {
+    const char* what;
+    sample::PostFault fault;
+  };
+  const Case cases[] = {{"the check's connection drops", sample::PostFault::Drop()},
+                        {"the server refuses the check", sample::PostFault::Code(922)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    game.ClearFaults();
+    game.ClearLog();
+    game.InjectFault("CheckResource", c.fault);
+    Boot();
+    ASSERT_TRUE(TipShown());
+    EXPECT_EQ(tips[0]->tipsType, 3);
+    ui->Click("UpObj/UpdateUI/Tips/BtnOK");
+    ASSERT_TRUE(Started());
+    std::vector<std::string> order;
+    for (const auto& seen : game.Commands()) order.push_back(seen.command);
+    EXPECT_EQ(order, (std::vector<std::string>{"firstConnect", "CheckResource", "firstConnect", "CheckResource"}));
+    Restart();
+  }
+}
+
 TEST_F(UpdateFlowTest, ABackgroundUpdateWhoseSumsDifferIsNotRecordedAndIsFetchedAgainNextStart) {
   int checks = 0;
   update.adjust = [&checks](const CheckResourceReq&, CheckResourceResp& r) {
@@ -267,11 +332,18 @@ TEST_F(FileSumTest, TheReportedVersionIsTheNewerOfTheStoredAndThePackagedOne) {
     const char* reported;
   };
   for (const Case& k : {Case{"1.2.10", "1.2.9", "1.2.10"}, Case{"1.9.9", "1.10.0", "1.10.0"},
-                        Case{"", "1.2.9", "1.2.9"}, Case{"1.2.9", "1.2.9", "1.2.9"}}) {
+                        Case{"", "1.2.9", "1.2.9"}, Case{"1.2.9", "1.2.9", "1.2.9"},
+                        // only the first three numbers count
+                        Case{"1.2.9.5", "1.2.9", "1.2.9"}, Case{"1.2.10.0", "1.2.9", "1.2.10.0"},
+                        Case{"1.2.8.9", "1.2.9", "1.2.9"}, Case{"1.3", "1.2.9", "1.3"},
+                        // a stored text that is no version: the packaged one, logged
+                        Case{"1.x.9", "1.2.9", "1.2.9"}, Case{"2..0", "1.2.9", "1.2.9"}}) {
     ResourceUpdateManager::instance()->localVersionInfos.version = k.packaged;
     PrefHelper::instance()->saveString("resVersion", k.stored);
     EXPECT_EQ(c->checkVersion(), k.reported) << k.stored << " / " << k.packaged;
+    EXPECT_EQ(PrefHelper::instance()->checkString("resVersion"), k.stored);  // nothing else changes
   }
+  EXPECT_TRUE(log->Contains("the stored resource version \"1.x.9\" is no version"));
 }
 
 TEST_F(FileSumTest, SumsAreCheckedOnlyForFilesInsideTheDataFolder) {

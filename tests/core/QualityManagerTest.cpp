@@ -147,6 +147,28 @@ TEST_F(QualityTest, ASlowDeviceIsProbedDownToLevelZeroAndTheResultIsStored) {
   EXPECT_EQ(QM::GLevel(), 0);
 }
 
+TEST_F(QualityTest, OnlyARateStrictlyAboveTheTargetKeepsTheLevel) {
+  // Frames of 1/32 s add up exactly in float seconds, so the measured rate is exactly 32; frames of
+  // 1/25 s would measure a hair above 25.
+  struct Case {
+    double frameSeconds;
+    int32_t target;
+    int32_t level;
+  };
+  for (const Case& c : {Case{1.0 / 32.0, 32, 0}, Case{1.0 / 32.0, 31, 2}, Case{1.0 / 32.0, 33, 0}}) {
+    SCOPED_TRACE(c.target);
+    config["targetFPS"] = plat::Value(c.target);
+    QM::Reset();
+    clock().SetSimulatedFrameSeconds(c.frameSeconds);
+    ASSERT_EQ(QM::GLevel(), 2);
+    ProbeUntilDetected();
+    ASSERT_EQ(QM::detectState(), QM::DetectState::Detected);
+    EXPECT_EQ(QM::GLevel(), c.level);
+    EXPECT_EQ(log().Contains("dec gLevel 1,32"), c.level == 0);
+    log().Clear();
+  }
+}
+
 TEST_F(QualityTest, AFastDeviceKeepsItsLevel) {
   ProbeUntilDetected();  // 30 frames a second against 25
   EXPECT_EQ(QM::GLevel(), 2);

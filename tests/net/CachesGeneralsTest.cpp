@@ -3,6 +3,8 @@
 // clear what the reset and the logout clear.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -188,6 +190,90 @@ TEST(WuJiangCacheTest, OneBagItemAnswersTheCachedItemOrNoneWhenRemoved) {
   EXPECT_EQ(cache.NimblyUpdatePackageItem(Item("silver", 0)), nullptr);
   EXPECT_EQ(cache.NimblyFindPackageItem("silver"), nullptr);
   EXPECT_EQ(cache.NimblyUpdatePackageItem(nullptr), nullptr);
+}
+
+// The bag's id index against the plain rule (first match by id, removal below one, append), over a
+// long seeded run of single merges, list merges, clears and lists set from outside (ids twice
+// among them): after every step the bag reads the same.
+TEST(WuJiangCacheTest, TheBagsIndexFollowsEveryChangeOfTheList) {
+  using Model = std::vector<std::pair<std::string, int32_t>>;
+  auto apply = [](Model& m, const std::string& id, int32_t count) {
+    auto it = std::find_if(m.begin(), m.end(), [&](const auto& e) { return e.first == id; });
+    if (count < 1) {
+      if (it != m.end()) m.erase(it);
+    } else if (it != m.end()) {
+      it->second = count;
+    } else {
+      m.emplace_back(id, count);
+    }
+  };
+  auto read = [](const Model& m) {
+    std::vector<std::string> out;
+    for (const auto& [id, count] : m) out.push_back(id + ":" + std::to_string(count));
+    return out;
+  };
+  NimblyWuJiangCache cache;
+  Model model;
+  uint32_t seed = 12345;
+  auto next = [&seed](uint32_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  auto id = [&] { return std::string(1, static_cast<char>('a' + next(8))); };
+  auto count = [&] { return static_cast<int32_t>(next(5)) - 1; };
+  for (int step = 0; step < 3000; ++step) {
+    SCOPED_TRACE(step);
+    switch (next(10)) {
+      case 0:
+      case 1:
+      case 2: {
+        std::string i = id();
+        int32_t n = count();
+        cache.NimblyUpdatePackageItem(Item(i, n));
+        apply(model, i, n);
+        break;
+      }
+      case 3:
+      case 4:
+      case 5:
+      case 6: {
+        std::vector<std::shared_ptr<NimblyPackageItemInfo>> list;
+        for (uint32_t k = 0, len = next(6); k < len; ++k) {
+          std::string i = id();
+          int32_t n = count();
+          list.push_back(Item(i, n));
+          apply(model, i, n);
+        }
+        cache.NimblyUpdatePackageItems(list);
+        break;
+      }
+      case 7:
+        if (next(4) == 0) {
+          cache.NimblyClear();
+          model.clear();
+        }
+        break;
+      case 8: {  // a list set from outside, an id possibly twice
+        Model set;
+        std::vector<std::shared_ptr<NimblyPackageItemInfo>> list;
+        for (uint32_t k = 0, len = next(5); k < len; ++k) {
+          set.emplace_back(id(), 1 + static_cast<int32_t>(next(3)));
+          list.push_back(Item(set.back().first, set.back().second));
+        }
+        cache.packageItems = list;
+        model = set;
+        break;
+      }
+      case 9:  // an item of the list replaced from outside by another object of another id
+        if (!model.empty()) {
+          size_t at = next(static_cast<uint32_t>(model.size()));
+          model[at].first = id();
+          cache.packageItems[at] = Item(model[at].first, model[at].second);
+        }
+        break;
+    }
+    ASSERT_EQ(Bag(cache), read(model));
+  }
 }
 
 TEST(WuJiangCacheTest, SortPutsFormationMembersBySlotThenOwnedThenFightThenStar) {

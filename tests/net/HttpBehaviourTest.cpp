@@ -287,7 +287,9 @@ TEST_F(HttpBehaviourTest, InTheGameSceneEachCodeGetsItsPolicy) {
       Last().www->Reply(c.reply);
     Step();
     EXPECT_EQ(loadingHidden, 1);
-    EXPECT_EQ(httpTags, 1) << "the end of an exchange releases the typed queue";
+    // The end of an exchange releases the typed queue, except while its retry dialog is open.
+    const bool retryDialog = c.dialogButton && std::string(c.dialogButton) == "L(networking_retry)";
+    EXPECT_EQ(httpTags, retryDialog ? 0 : 1);
     ASSERT_EQ(answers.size(), c.callback ? 1u : 0u);
     if (c.callback) {
       EXPECT_EQ(answers[0].err, c.err);
@@ -382,19 +384,19 @@ TEST_F(HttpBehaviourTest, RequestsDuringARetryDialogAreDroppedAndTheQueueIsRelea
   SendDefault(true, "first");
   FinishWithError("Couldn't connect to server");
   ASSERT_TRUE(http->bRetrying);
-  EXPECT_EQ(httpTags, 1);
+  EXPECT_EQ(httpTags, 0) << "the typed queue stays held while the dialog is open";
   const int32_t idBefore = http->nowID;
 
   // another caller's request: dropped unsent, its callback never runs, no id is taken
   Send(SampleRecord(), {.er = false, .dr = false, .retry = false, .includeOther = false}, "second");
   EXPECT_EQ(posts.size(), 1u);
   EXPECT_EQ(http->nowID, idBefore);
-  EXPECT_EQ(httpTags, 1) << "the queue is released once the dialog's re-send is done";
-  // a script request dropped the same way releases the queue at once
+  EXPECT_EQ(httpTags, 0) << "the queue is released once the dialog's re-send is done";
+  // a script request is dropped the same way
   http->RequestForLua<LuaResp>("lua", plat::Bytes(), Record<LuaResp>(),
                                {.er = false, .dr = false, .showLoading = false, .retry = false, .includeOther = false});
   EXPECT_EQ(posts.size(), 1u);
-  EXPECT_EQ(httpTags, 2);
+  EXPECT_EQ(httpTags, 0);
 
   ASSERT_EQ(dialogs.size(), 1u);
   dialogs[0].onSure();
@@ -402,20 +404,20 @@ TEST_F(HttpBehaviourTest, RequestsDuringARetryDialogAreDroppedAndTheQueueIsRelea
   EXPECT_EQ(Last().Header("URL"), "first");
   Finish(B({0}));
   ASSERT_EQ(answers.size(), 1u);
-  EXPECT_EQ(httpTags, 3);
+  EXPECT_EQ(httpTags, 1);
   Step(5);
   EXPECT_EQ(answers.size(), 1u);
   EXPECT_EQ(posts.size(), 2u);
 }
 
-TEST_F(HttpBehaviourTest, ARetryableRequestDroppedDuringTheDialogIsTheOneResent) {
+TEST_F(HttpBehaviourTest, ARetryableRequestDroppedDuringTheDialogLeavesTheFailedOneToBeResent) {
   EnterScene("Game");
   SendDefault(true, "first");
   FinishWithError("Couldn't connect to server");
-  SendDefault(true, "second");  // dropped, but it is now the last retryable request
+  SendDefault(true, "second");  // dropped unsent: it does not replace the failed request
   EXPECT_EQ(posts.size(), 1u);
   dialogs[0].onSure();
-  EXPECT_EQ(Last().Header("URL"), "second");
+  EXPECT_EQ(Last().Header("URL"), "first");
   EXPECT_EQ(Last().Header("Retry"), "True");
 }
 
@@ -487,7 +489,8 @@ TEST(HttpBehaviourHelpers, ParseErrorTakesTheFirstRunOfDigits) {
 }
 
 TEST(HttpBehaviourHelpers, PasswordsTravelAsTheBytesOfTheirBase64Text) {
-  EXPECT_EQ(HttpBehaviour::ToBase64Bytes(B("pässword")), B(plat::crypto::Base64Encode(B("pässword"))));
+  EXPECT_EQ(HttpBehaviour::ToBase64Bytes(B("pässword")), B("cMOkc3N3b3Jk"));  // of the UTF-8 bytes
+  EXPECT_EQ(HttpBehaviour::ToBase64Bytes(B("ab")), B("YWI="));
   EXPECT_TRUE(HttpBehaviour::ToBase64Bytes(plat::Bytes()).empty());
 }
 

@@ -33,6 +33,7 @@ class LoopbackTest : public TransportTest {
     Client::Library::WWWAdapter::Install();
     http->serverURL = server.Url("/vornkServer/");
     http->deviceUniqueIdentifier = "loopback-device";
+    http->localVersion = [] { return HttpBehaviour::VersionTriple{1, 10, 3}; };
     // Frames run far faster than wall time here; a long time-out keeps a slow machine from
     // timing out a healthy exchange. Tests of the time-out set their own.
     HttpBehaviour::TIME_OUT_SEC = 600;
@@ -106,7 +107,9 @@ TEST_F(LoopbackTest, HandshakeLoginAndAnEncipheredRequestEndToEnd) {
   EXPECT_TRUE(seen[0].deciphered);
   EXPECT_EQ(seen[0].session, http->cookie);
   EXPECT_EQ(sample::FindHeader(seen[0].headers, "Retry"), "False");
-  EXPECT_EQ(sample::FindHeader(seen[0].headers, "mainVersion"), "0");
+  EXPECT_EQ(sample::FindHeader(seen[0].headers, "mainVersion"), "1");  // the local version the hook gives
+  EXPECT_EQ(sample::FindHeader(seen[0].headers, "subVersion"), "10");
+  EXPECT_EQ(sample::FindHeader(seen[0].headers, "macroVersion"), "3");
 
   // the account login over the session
   http->Login("guest", "pass word", Record<UserLoginResponse>());

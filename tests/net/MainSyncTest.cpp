@@ -219,7 +219,7 @@ TEST_F(MainSyncTest, WhileTheSyncIsValidTheCachesAnswerWithoutARequest) {
   for (int i = 0; i < 2; ++i)
     wrapper->NimblyDoLoadMain([&](std::shared_ptr<NimblyMainPBResponse> a) { answers2.push_back(a); }, nullptr);
   ASSERT_EQ(answers2.size(), 2u);  // at once
-  Step(5);
+  StepForWallTime(std::chrono::milliseconds(200));
   EXPECT_EQ(MainSyncsSeen(), 1u);
   EXPECT_NE(answers2[0], answers2[1]);
   EXPECT_EQ(answers2[0]->playerInfo, wrapper->playerInfo);

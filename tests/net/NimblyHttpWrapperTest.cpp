@@ -3,6 +3,10 @@
 // holder's reset and the logout clearing empty and keep.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
 #include "SessionFixture.h"
 #include "net/NimblyFightSoulCache.h"
 #include "net/NimblyMailCache.h"
@@ -50,7 +54,9 @@ TEST(SysInfoRecord, StageMembersStartAtTheirInitialValues) {
                                 s.unlockXianRenLevelId, s.unlockRankLevelId, s.unLockHuBaoLevelId,
                                 s.unlockTongTianLevelId, s.unlockWangZheLevelId, s.unlockJiangliLevelId,
                                 s.unlockKillLevelId, s.unlockExploreLevelId, s.unlockJTLevelId, s.unlockSwornLevelId};
-    EXPECT_EQ(std::size(minusOne), 29u);
+    // Apart from the list: the record holds exactly 29 members at -1.
+    const nlohmann::json j = plat::proto::ToJson(s);
+    EXPECT_EQ(std::count_if(j.begin(), j.end(), [](const nlohmann::json& v) { return v == -1; }), 29);
     for (int32_t v : minusOne) EXPECT_EQ(v, -1);
     for (int32_t v : {s.unlockHorseLevelId, s.unlockWiseskillLevelId, s.unlockconquerLevelId, s.unlockBaGuaLevelId,
                       s.unlockWujiangInhertLevelId, s.unLockMagicWeaponLevelId})

@@ -3,6 +3,9 @@
 // queue by the reply, the transport's end-of-exchange hook and a lost session.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "SessionFixture.h"
 #include "core/MsgDef.h"
 #include "net/NimblyTaskCache.h"
@@ -243,6 +246,71 @@ TEST_F(QueueTest, ExchangeEndingWithoutItsHandlerStillReleasesTheQueue) {
   EXPECT_TRUE(errors.empty());
   EXPECT_TRUE(dialogs.empty());
   EXPECT_EQ(Sent(), (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(QueueTest, EveryFaultOfARetryableRequestGivesEachQueuedCallerExactlyOneOutcome) {
+  struct Fault {
+    const char* name;
+    std::function<void(transport_test::FakeWWW&)> apply;  // null: no answer at all (a time-out)
+    bool retryable;                       // a code from 1 to 899: the retry dialog in "Game"
+  };
+  const Fault faults[] = {
+      {"drop", [](transport_test::FakeWWW& w) { w.Fail("Connection reset by peer"); }, true},
+      {"HTTP status", [](transport_test::FakeWWW& w) { w.Fail("500 Internal Server Error"); }, true},
+      {"garbled body", [](transport_test::FakeWWW& w) { w.Reply(plat::Bytes{0, 0xff, 0xfe, 0x07}); }, false},
+      {"time-out", nullptr, true},
+  };
+  const float timeOut = HttpBehaviour::TIME_OUT_SEC;
+  HttpBehaviour::TIME_OUT_SEC = 0.2f;
+  auto queue = [this](const std::string& url) {
+    auto req = std::make_shared<ZoneStatus>();
+    req->name = url;
+    wrapper->NimblyHttpRequest<ZoneStatus, ZoneStatus>(
+        url, req, [this, url](std::shared_ptr<ZoneStatus>) { finished.push_back(url); },
+        [this, url] { errors.push_back(url); }, {.er = false, .dr = false, .showLoading = false, .retry = true});
+  };
+  auto outcomes = [this](const std::string& url) {
+    return std::count(finished.begin(), finished.end(), url) + std::count(errors.begin(), errors.end(), url);
+  };
+  for (const bool inGame : {true, false}) {
+    EnterScene(inGame ? HttpBehaviour::kGameScene : "Login");
+    for (const Fault& f : faults) {
+      SCOPED_TRACE(testing::Message() << f.name << (inGame ? " in Game" : " outside Game"));
+      posts.clear();
+      dialogs.clear();
+      finished.clear();
+      errors.clear();
+      queue("first");
+      queue("second");
+      ASSERT_EQ(Sent(), std::vector<std::string>{"first"});
+      if (f.apply) f.apply(*posts[0].www);
+      ASSERT_TRUE(StepUntil([&] { return !dialogs.empty() || outcomes("first") > 0; }));
+      if (inGame && f.retryable) {
+        ASSERT_EQ(dialogs.size(), 1u);
+        Step(10);
+        EXPECT_EQ(Sent(), std::vector<std::string>{"first"});  // the second waits behind the dialog
+        EXPECT_EQ(outcomes("first"), 0);
+        dialogs[0].onSure();
+        ASSERT_EQ(Sent(), (std::vector<std::string>{"first", "first"}));  // the failed one again
+        EXPECT_EQ(posts[1].Header("Retry"), "True");
+        ReplyTo(1);
+        Step();
+        EXPECT_EQ(finished, std::vector<std::string>{"first"});
+      } else {
+        EXPECT_EQ(errors, std::vector<std::string>{"first"});
+      }
+      ASSERT_TRUE(StepUntil([&] { return Sent().size() == posts.size() && Sent().back() == "second"; }));
+      ReplyTo(posts.size() - 1);
+      Step();
+      EXPECT_EQ(outcomes("first"), 1);
+      EXPECT_EQ(outcomes("second"), 1);
+      EXPECT_EQ(std::count(finished.begin(), finished.end(), "second"), 1);
+      EXPECT_FALSE(wrapper->isRequiring);  // the queue goes on
+      Step(5);
+      EXPECT_EQ(outcomes("first") + outcomes("second"), 2);
+    }
+  }
+  HttpBehaviour::TIME_OUT_SEC = timeOut;
 }
 
 TEST_F(QueueTest, LostSessionReleasesTheQueue) {

@@ -61,6 +61,23 @@ TEST_F(ClockTest, CountdownsFallByWholeSecondsAndKeepTheFraction) {
   EXPECT_EQ(w->pvpCache.pvpInfo->nextFightTime, -500);
 }
 
+TEST_F(ClockTest, EveryWholeSecondCountsWhateverTheTaskStartedAt) {
+  // The task starts after frames of 1/30 s, whose real time is no whole number of seconds; each
+  // following one-second frame must count exactly one second.
+  for (int offsetFrames : {1, 7, 13, 29, 30, 31, 100, 997, 4321}) {
+    SCOPED_TRACE(offsetFrames);
+    Seconds(1.0 / 30.0, offsetFrames);
+    w->NimblyOnMainSync(sample::BuildMainSync(), nullptr);  // the task starts anew
+    const int64_t refresh = w->refreshTime;
+    const int64_t server = w->NimblyServerTime;
+    for (int k = 1; k <= 5; ++k) {
+      Seconds(1.0);
+      ASSERT_EQ(w->refreshTime, refresh - k * 1000) << "second " << k;
+      ASSERT_EQ(w->NimblyServerTime, server + k * 1000) << "second " << k;
+    }
+  }
+}
+
 TEST_F(ClockTest, ActivityWindowsOpenAndClose) {
   auto& gift = *w->payCache.payGiftResp;
   gift.startTime = 2500;
@@ -241,7 +258,8 @@ TEST_F(DailyRefreshTest, ThePassedRefreshStartsExactlyOneMainSync) {
   EXPECT_EQ(wrapper->dailyResyncCount(), 1);
   EXPECT_EQ(reloads, 1);
   EXPECT_EQ(wrapper->refreshTime, 6 * 3600 * 1000);
-  Step(5);
+  clock().SetSimulatedFrameSeconds(1.0 / 30.0);
+  StepForWallTime(std::chrono::milliseconds(200));
   EXPECT_EQ(MainSyncsSeen(), 2u);
 }
 

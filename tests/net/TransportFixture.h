@@ -149,6 +149,15 @@ class TransportTest : public testing_support::EngineTest {
     return pred();
   }
 
+  // Steps frames while this much wall time passes, for what must not reach the server meanwhile.
+  void StepForWallTime(std::chrono::milliseconds span) {
+    const auto until = std::chrono::steady_clock::now() + span;
+    while (std::chrono::steady_clock::now() < until) {
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
+
   // A reply: status 0 and the record (enciphered under key when given).
   static plat::Bytes OkReply(const plat::proto::Record& r, const plat::Bytes* key = nullptr) {
     plat::Bytes enc = plat::proto::Encode(r);

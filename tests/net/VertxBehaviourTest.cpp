@@ -224,7 +224,9 @@ TEST_F(VertxBehaviourTest, OversizeFrameIsRefusedAndTheClientReconnects) {
 
   // one byte more is a protocol error: the connection closes and a new one registers again
   bus.SendRawToAll(std::string("\x00\x10\x00\x01", 4) + std::string(64, 'z'));
-  ASSERT_TRUE(StepUntil([&] { return bus.acceptedCount() == 2 && v->isConnected(); }));
+  // The bus must have seen the old connection close: until then its registration still counts,
+  // and a publish would go to it alone.
+  ASSERT_TRUE(StepUntil([&] { return bus.acceptedCount() == 2 && bus.openCount() == 1 && v->isConnected(); }));
   ASSERT_TRUE(BusRegistered({"a"}));
   EXPECT_TRUE(log().Contains("a frame of 1048577 bytes is over the limit of 1048576 bytes"));
   bus.PublishToAll("a", "next");

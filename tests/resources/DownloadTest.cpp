@@ -28,6 +28,14 @@ class DownloadTest : public UpdateTest {
     return UrlInfo{server->Url("/" + name), static_cast<int64_t>(fs::file_size(files + "/" + name))};
   }
   size_t Gets(const std::string& name) { return server->exchanges().Count("GET", "/" + name); }
+  // Steps frames while this much wall time passes, for what must not happen meanwhile.
+  void StepForWallTime(std::chrono::milliseconds span) {
+    const auto until = std::chrono::steady_clock::now() + span;
+    while (std::chrono::steady_clock::now() < until) {
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
   // Starts a foreground download of urls into the download folder.
   plat::RoutineRef Foreground(ResourceUpdateManager* m, std::vector<UrlInfo> urls, const std::string& version = "2.0.0") {
     m->remoteVersion = version;
@@ -175,7 +183,7 @@ TEST_F(DownloadTest, AWhole206IsTakenAndADoneListNamingEveryArchiveFetchesNothin
   auto& shown = Listen(MsgDef::Notify_ShowDown);
   auto again = Foreground(m, {a});  // listed as done: removed before the task starts
   EXPECT_FALSE(again.Running());
-  Step(10);
+  StepForWallTime(std::chrono::milliseconds(200));
   EXPECT_EQ(Gets("4.zip"), 1u);
   EXPECT_TRUE(shown.empty());
 }
@@ -213,17 +221,21 @@ TEST_F(DownloadTest, BackgroundWaitsForItsStartAndForBattlesAndExtractsEachArchi
   std::vector<UrlInfo> urls = {a, b};
   auto done = m->checkDownloadUrls(ResourceSettings::backUpdateKey("1.2.3"), urls);
   auto ref = m->StartRoutine("back", m->doDownloadResources(done, urls, ResourceSettings::BackUpdatePath(), false, false));
-  Step(60);
+  StepForWallTime(std::chrono::milliseconds(300));
   EXPECT_EQ(server->exchanges().size(), 0u);  // not begun yet
   EXPECT_EQ(m->backDownSize, a.size + b.size);
   m->bBeginBackDown = true;
-  ASSERT_TRUE(StepUntil([&] { return FileInfos::Load("backUpdated_1.2.3").fileNames.size() == 1; }));
-  m->SetCanDown(false);  // a battle starts
+  // A battle starts while the first archive is on its way: the second one waits for its end.
+  ASSERT_TRUE(StepUntil([&] { return log().Contains("开始下载 " + a.url); }));
+  m->SetCanDown(false);
+  ASSERT_TRUE(StepUntil([&] { return FileInfos::Load("unzipbackupdate_1.2.3").fileNames.size() == 1; }));
   EXPECT_EQ(*plat::Files::ReadAll(data + "/bg/one.txt"), "one");
-  Step(60);
+  StepForWallTime(std::chrono::milliseconds(500));
   EXPECT_EQ(Gets("b2.zip"), 0u);
+  EXPECT_FALSE(log().Contains("开始下载 " + b.url));
   m->SetCanDown(true);  // the battle is over
   ASSERT_TRUE(StepUntil([&] { return !ref.Running(); }));
+  EXPECT_EQ(Gets("b2.zip"), 1u);
   EXPECT_EQ(*plat::Files::ReadAll(data + "/bg/two.txt"), "two");
   EXPECT_EQ(FileInfos::Load("backUpdated_1.2.3").fileNames, (std::vector<std::string>{"b1.zip", "b2.zip"}));
   EXPECT_EQ(FileInfos::Load("unzipbackupdate_1.2.3").fileNames, (std::vector<std::string>{"b1.zip", "b2.zip"}));
@@ -235,6 +247,22 @@ TEST_F(DownloadTest, BackgroundWaitsForItsStartAndForBattlesAndExtractsEachArchi
   EXPECT_EQ(bar.front(), 0.0f);
   EXPECT_FLOAT_EQ(bar.back(), m->BlackUpdatePress());
   EXPECT_EQ(m->backDownSize, 0);
+}
+
+TEST_F(DownloadTest, ABackgroundArchiveThatDoesNotExtractIsCountedAndNotRecordedAsDone) {
+  auto* m = MakeManager();
+  m->bBeginBackDown = true;
+  auto a = Serve("b1.zip", "this is no archive");
+  auto b = ServeArchive("b2.zip", {{"bg/two.txt", "two"}});
+  std::vector<UrlInfo> urls = {a, b};
+  auto done = m->checkDownloadUrls(ResourceSettings::backUpdateKey("1.2.3"), urls);
+  auto ref = m->StartRoutine("back", m->doDownloadResources(done, urls, ResourceSettings::BackUpdatePath(), false, false));
+  ASSERT_TRUE(StepUntil([&] { return !ref.Running(); }));
+  EXPECT_EQ(*plat::Files::ReadAll(data + "/bg/two.txt"), "two");
+  ASSERT_TRUE(m->_unzipBackUpdateRes);
+  EXPECT_EQ(m->_unzipBackUpdateRes->failedTotal, 1);  // the first archive's run, though the last one went well
+  EXPECT_EQ(FileInfos::Load("backUpdated_1.2.3").fileNames, std::vector<std::string>{"b2.zip"});
+  EXPECT_EQ(FileInfos::Load("unzipbackupdate_1.2.3").fileNames, std::vector<std::string>{"b2.zip"});
 }
 
 TEST_F(DownloadTest, NamesFromTheServerAreConfinedToTheDataFolder) {

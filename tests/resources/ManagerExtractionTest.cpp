@@ -1,3 +1,5 @@
+#include <random>
+
 #include "UpdateFixture.h"
 #include "core/PrefHelper.h"
 
@@ -46,6 +48,30 @@ TEST_F(ManagerExtractionTest, FirstStartExtractsThisBuildsPackagedArchivesOnce) 
   calls.clear();
   m->StartRoutine("again", m->checkLocalResourcesUnZip([&] { calls.push_back("finished"); }));
   EXPECT_EQ(calls, (std::vector<std::string>{"finished", "sdk"}));
+}
+
+TEST_F(ManagerExtractionTest, FirstStartHoldsAtMostOnePackagedArchivePerWorker) {
+  std::string list;
+  std::map<std::string, std::string> expected;
+  for (int i = 0; i < 8; ++i) {
+    std::mt19937 random(static_cast<uint32_t>(i));  // incompressible content
+    std::string content(1 << 20, '\0');
+    for (char& c : content) c = static_cast<char>(random());
+    const std::string name = "1.2.3-" + std::to_string(i) + ".zip";
+    Archive(streaming + "/" + name, {{"p/" + std::to_string(i) + ".bin", content}});
+    expected["p/" + std::to_string(i) + ".bin"] = content;
+    list += name + "\n";
+  }
+  ASSERT_TRUE(plat::Files::WriteAll(streaming + "/localFiles.txt", list));
+  auto* m = MakeManager();
+  bool finished = false;
+  m->sdkInit = [] {};
+  m->StartRoutine("first", m->checkLocalResourcesUnZip([&] { finished = true; }));
+  ASSERT_TRUE(StepUntil([&] { return finished; }));
+  for (const auto& [name, content] : expected) EXPECT_TRUE(plat::Files::ReadAll(data + "/" + name) == content) << name;
+  ASSERT_TRUE(m->_unzipLocalRes);
+  EXPECT_GE(m->_unzipLocalRes->heldPeak, 1);
+  EXPECT_LE(m->_unzipLocalRes->heldPeak, m->startUnzipThreadNum);
 }
 
 TEST_F(ManagerExtractionTest, ADamagedPackagedArchiveStillLetsStartUpGoOnAndIsRetriedNextTime) {

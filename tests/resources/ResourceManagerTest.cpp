@@ -19,11 +19,12 @@ class ResourceManagerTest : public ResourcesTest {
   void SetUp() override {
     ResourcesTest::SetUp();
     BaseSources();
-    Source("Sources/Product/GlobalConfig/localresources.txt", "localconfig.txt\r\nnameMap.txt\r\nzh-hans.txt\r\nlmInfo.bytes\r\nnotice.txt\r\n");
+    Source("Sources/Product/GlobalConfig/localresources.txt", "localconfig.txt\r\nnameMap.txt\r\nzh-hans.txt\r\nlmInfo.bytes\r\nnotice.txt\r\ncode.txt\r\n");
     Source("Sources/Product/LocalResource/config/localconfig.txt", kConfig);
     Source("Sources/Product/LocalResource/Json/nameMap.txt", R"({"b": "1", "A": 2, "a": "3", "c": {"x": [1]}})");
     Source("Sources/Product/LocalResource/Json/notice.txt", "Notice text");
     Source("Sources/Product/LocalResource/Language/zh-hans.txt", "tip = 提示\n");
+    Source("Sources/Product/LocalResource/Code/code.txt", std::string("\x01\x00code", 6));
   }
   void PackWith(std::vector<std::pair<std::string, std::string>> extra = {}) {
     pack::BundlesOptions o;
@@ -155,6 +156,9 @@ TEST_F(ResourceManagerTest, TextJsonLanguageAndDataFilesComeFromTheAssetCache) {
   ASSERT_TRUE(bytes);
   EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "tip = 提示\n");
 
+  const plat::Bytes code = rm->LoadCode();
+  EXPECT_EQ(std::string(code.begin(), code.end()), std::string("\x01\x00code", 6));
+
   // JSON members in file order, a name given twice kept twice.
   auto members = rm->LoadConfigJson("nameMap");
   ASSERT_TRUE(members);
@@ -176,6 +180,15 @@ TEST_F(ResourceManagerTest, TextJsonLanguageAndDataFilesComeFromTheAssetCache) {
   EXPECT_EQ(infos->dict["scene_a"][0]->scaleOffsetX, 0.5f);
   // Read as enciphered, the plain file is refused.
   EXPECT_FALSE(rm->LoadResTable<LightmapInfos>("lmInfo", true));
+}
+
+TEST_F(ResourceManagerTest, WithoutACodeFileTheCodeIsEmptyAndTheMissIsLogged) {
+  Source("Sources/Product/GlobalConfig/localresources.txt", "localconfig.txt\r\nnotice.txt\r\n");
+  PackWith();
+  ResourceManager* rm = Make();
+  StartAndCacheLocal(rm);
+  EXPECT_TRUE(rm->LoadCode().empty());
+  EXPECT_TRUE(log().Contains("require lua script file failed！Script name: code"));
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ RawOneShotServer::RawOneShotServer(std::string reply) : reply_(std::move(reply))
     }
     ::send(c, reply_.data(), reply_.size(), 0);
     ::close(c);
+    answered_ = true;
   });
 }
 

@@ -2,6 +2,7 @@
 // A one-shot HTTP server on a loopback port that keeps the raw bytes of the request it receives
 // (head and body, exactly as sent) and answers a fixed reply. For tests that need the request's
 // header order, which a full HTTP server library would normalise.
+#include <atomic>
 #include <string>
 #include <thread>
 
@@ -20,6 +21,8 @@ class RawOneShotServer {
   std::string url(const std::string& path) const;
   // The request's bytes, once the exchange has ended.
   std::string raw();
+  // Whether the reply has been sent (and the connection closed).
+  bool answered() const { return answered_; }
 
  private:
   std::string reply_;
@@ -27,6 +30,7 @@ class RawOneShotServer {
   int fd_ = -1;
   int port_ = 0;
   std::thread thread_;
+  std::atomic<bool> answered_{false};
 };
 
 }  // namespace testing_support

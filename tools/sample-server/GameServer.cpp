@@ -321,6 +321,7 @@ void GameServer::OnPost(const Request& req, Reply& reply) {
   reply.contentType = "application/x-protobuf";
   reply.body = std::move(body);
   reply.fault = seen.fault;
+  if (onSeen) onSeen(seen);
   std::lock_guard<std::mutex> g(mu_);
   seen_.push_back(std::move(seen));
 }

@@ -168,6 +168,9 @@ class GameServer {
     std::string fault;      // the fault that shaped the reply, "" for none
   };
 
+  // Called for every game POST once it is answered, on the server's thread (set before the start).
+  std::function<void(const Seen&)> onSeen;
+
   explicit GameServer(SampleServer& server);
   GameServer(SampleServer& server, Options options);
   ~GameServer();

@@ -33,8 +33,10 @@ std::optional<std::string> Entry(zip_t* z, const std::string& name) {
   return data;
 }
 
-// Points the configuration inside the bundle file at the login server.
-bool Configure(const std::string& bundleFile, const InstallOptions& o, std::string* why) {
+}  // namespace
+
+bool ConfigureBundle(const std::string& bundleFile, const std::string& loginUrl, int timeoutSeconds,
+                     const nlohmann::json& changes, std::string* why) {
   int err = 0;
   zip_t* z = zip_open(bundleFile.c_str(), 0, &err);
   if (!z) return Fail(why, "cannot open the configuration bundle " + bundleFile);
@@ -51,9 +53,14 @@ bool Configure(const std::string& bundleFile, const InstallOptions& o, std::stri
     zip_discard(z);
     return Fail(why, "the configuration bundle " + bundleFile + " holds no configuration object");
   }
-  if (o.loginUrl.empty()) config.erase("LoginURL");
-  else config["LoginURL"] = o.loginUrl;
-  config["timeout"] = o.timeoutSeconds;
+  if (loginUrl.empty()) config.erase("LoginURL");
+  else config["LoginURL"] = loginUrl;
+  config["timeout"] = timeoutSeconds;
+  if (changes.is_object())
+    for (const auto& [key, value] : changes.items()) {
+      if (value.is_null()) config.erase(key);
+      else config[key] = value;
+    }
   const std::string patched = config.dump(2);  // read by zip_close
   zip_source_t* src = zip_source_buffer(z, patched.data(), patched.size(), 0);
   if (!src || zip_file_add(z, entry.c_str(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
@@ -68,7 +75,6 @@ bool Configure(const std::string& bundleFile, const InstallOptions& o, std::stri
   return true;
 }
 
-}  // namespace
 
 bool WriteInstall(const InstallOptions& o, std::string* why) {
   std::error_code ec;
@@ -78,7 +84,9 @@ bool WriteInstall(const InstallOptions& o, std::string* why) {
   fs::create_directories(staging, ec);
   fs::copy(o.packedDir, staging, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
   if (ec) return Fail(why, "cannot copy the packed content " + o.packedDir + ": " + ec.message());
-  if (!Configure((staging / kConfigBundle).string(), o, why)) return false;
+  const auto changes = o.configChanges.empty() ? nlohmann::json() : nlohmann::json::parse(o.configChanges, nullptr, false);
+  if (!o.configChanges.empty() && !changes.is_object()) return Fail(why, "the configuration changes are no JSON object");
+  if (!ConfigureBundle((staging / kConfigBundle).string(), o.loginUrl, o.timeoutSeconds, changes, why)) return false;
   const std::string zipName = o.version + "-base.zip";
   std::vector<std::pair<std::string, std::string>> files;
   if (!UpdateService::WriteArchive(staging.string(), (fs::path(o.outDir) / zipName).string(), files, why)) return false;

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Install.h"
 #include "platform/crypto/Md5.h"
 
 namespace fs = std::filesystem;
@@ -120,7 +121,29 @@ bool UpdateService::Load(const std::string& contentDir, const std::string& fileR
         return false;
       }
       const std::string zipPath = (out / archive.name).string();
-      if (!WriteArchive((fs::path(contentDir) / dir).string(), zipPath, archive.files, why)) return false;
+      fs::path source = fs::path(contentDir) / dir;
+      const fs::path staging = out / (".staging-" + archive.name);
+      if (a.contains("config")) {
+        if (packedDir.empty()) {
+          if (why) *why = archive.name + " changes the configuration: the server needs the packed content";
+          return false;
+        }
+        fs::remove_all(staging, ec);
+        fs::create_directories(staging / kConfigBundle, ec);
+        fs::remove(staging / kConfigBundle, ec);
+        fs::copy(source, staging, fs::copy_options::recursive, ec);
+        if (!ec) fs::copy_file(fs::path(packedDir) / kConfigBundle, staging / kConfigBundle, ec);
+        if (ec) {
+          if (why) *why = "cannot stage " + archive.name + ": " + ec.message();
+          return false;
+        }
+        if (!ConfigureBundle((staging / kConfigBundle).string(), loginUrl, timeoutSeconds, a["config"], why))
+          return false;
+        source = staging;
+      }
+      const bool written = WriteArchive(source.string(), zipPath, archive.files, why);
+      fs::remove_all(staging, ec);
+      if (!written) return false;
       archive.size = static_cast<int64_t>(fs::file_size(zipPath, ec));
       list.push_back(std::move(archive));
     }

@@ -5,10 +5,13 @@
 //   {"version": "1.0.1",            the resource version after the foreground update
 //    "noHintSize": 10485760,        foreground bytes up to which the client asks nothing
 //    "storeUrl": "...", "bundleUrl": "...",
-//    "foreground": [{"name": "1.0.1-fg.zip", "dir": "foreground"}],
+//    "foreground": [{"name": "1.0.1-fg.zip", "dir": "foreground",
+//                    "config": {"MacroVersion": 1}}],
 //    "background": [{"name": "1.0.0-bg.zip", "dir": "background"}]}
 // Each archive is built (ZIP) from the files below its folder, into the folder the server's GETs
-// are served from, under "update/"; every file's MD5 sum is listed with the answer.
+// are served from, under "update/"; every file's MD5 sum is listed with the answer. An archive
+// with "config" also carries the configuration bundle: the packed content's (packedDir) with
+// those values changed, pointed at loginUrl with timeoutSeconds as the install is.
 //
 // The answer: bit 1 with the foreground archives when the client reports a version older than
 // "version"; bit 2 with the background archives while the client has not finished them.
@@ -41,6 +44,11 @@ class UpdateService {
   // Builds a ZIP of the files below dir (relative names, "/" separated); their sums into files.
   static bool WriteArchive(const std::string& dir, const std::string& zipPath,
                            std::vector<std::pair<std::string, std::string>>& files, std::string* why);
+
+  // Where an archive's changed configuration starts from (set before Load).
+  std::string packedDir;
+  std::string loginUrl;
+  int timeoutSeconds = 10;
 
   std::string version;
   int64_t noHintSize = 0;

@@ -1,11 +1,13 @@
 // sample-server: the loopback sample server on its own.
-//   sample-server [--port N] [--root DIR] [--update DIR]
+//   sample-server [--port N] [--root DIR] [--update DIR [--packed DIR] [--timeout S]]
 // Serves the files of DIR over GET and the game protocol over POST (handshake, account login and
 // the sample player's main sync; see GameServer.h and MainSyncContent.h) on 127.0.0.1, on a free
 // port unless one is given; prints the address it listens on, and runs until interrupted (SIGINT
 // or SIGTERM). With --update it answers the hot-update check with the sample update of that
 // folder (see UpdateService.h), whose archives it writes below the file root (which --root must
-// then name).
+// then name). An update that changes the configuration starts from the configuration of the
+// packed content (--packed), pointed at this server with the time-out S (10 by default), as the
+// install made by sample-install is.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -14,11 +16,14 @@
 #include "GameServer.h"
 #include "MainSyncContent.h"
 #include "SampleServer.h"
+#include "Exchange.h"
 #include "UpdateService.h"
 
 int main(int argc, char** argv) {
   sample::SampleServer::Options options;
   std::string updateDir;
+  std::string packedDir;
+  int timeoutSeconds = 10;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if ((a == "--port" || a == "-p") && i + 1 < argc) {
@@ -33,8 +38,16 @@ int main(int argc, char** argv) {
       options.fileRoot = argv[++i];
     } else if (a == "--update" && i + 1 < argc) {
       updateDir = argv[++i];
+    } else if (a == "--packed" && i + 1 < argc) {
+      packedDir = argv[++i];
+    } else if (a == "--timeout" && i + 1 < argc) {
+      timeoutSeconds = std::atoi(argv[++i]);
+      if (timeoutSeconds <= 0) {
+        std::fprintf(stderr, "sample-server: bad time-out %s\n", argv[i]);
+        return 2;
+      }
     } else {
-      std::fprintf(stderr, "usage: sample-server [--port N] [--root DIR] [--update DIR]\n");
+      std::fprintf(stderr, "usage: sample-server [--port N] [--root DIR] [--update DIR [--packed DIR] [--timeout S]]\n");
       return 2;
     }
   }
@@ -47,20 +60,35 @@ int main(int argc, char** argv) {
   sample::SampleServer server(options);
   sample::GameServer game(server);
   sample::UpdateService update;
-  if (!updateDir.empty()) {
-    std::string why;
-    if (options.fileRoot.empty() || !update.Load(updateDir, options.fileRoot, &why)) {
-      std::fprintf(stderr, "sample-server: %s\n", options.fileRoot.empty() ? "--update needs --root" : why.c_str());
-      return 1;
-    }
-    update.Install(game, server);
-  }
   sample::MainSyncContent mainSync;
   mainSync.Register(game);
+  // One line per command, with the client version it carries.
+  game.onSeen = [](const sample::GameServer::Seen& seen) {
+    auto h = [&](const char* name) { return sample::FindHeader(seen.headers, name); };
+    std::printf("sample-server: %s (client version %s.%s.%s)\n", seen.command.c_str(), h("mainVersion").c_str(),
+                h("subVersion").c_str(), h("macroVersion").c_str());
+    std::fflush(stdout);
+  };
   std::string why;
+  if (!updateDir.empty() && options.fileRoot.empty()) {
+    std::fprintf(stderr, "sample-server: --update needs --root\n");
+    return 2;
+  }
   if (!server.Start(&why)) {
     std::fprintf(stderr, "sample-server: %s\n", why.c_str());
     return 1;
+  }
+  if (!updateDir.empty()) {
+    // After the start: a changed configuration names this server's address.
+    update.packedDir = packedDir;
+    update.loginUrl = server.BaseUrl() + "/vornkServer/";
+    update.timeoutSeconds = timeoutSeconds;
+    if (!update.Load(updateDir, options.fileRoot, &why)) {
+      std::fprintf(stderr, "sample-server: %s\n", why.c_str());
+      server.Stop();
+      return 1;
+    }
+    update.Install(game, server);
   }
   std::printf("sample-server listening on %s\n", server.BaseUrl().c_str());
   std::fflush(stdout);

@@ -39,7 +39,7 @@ struct Wait {
   struct Extra {
     RoutineRef other;                 // RoutineEnd: a started routine
     std::shared_ptr<Routine> nested;  // RoutineEnd: a routine to start under the same owner first
-    std::function<bool()> until;      // Until: checked once per frame
+    std::function<bool()> until;      // Until: checked in the routine pass (RoutineScheduler.h)
   };
   Kind kind = Kind::NextFrame;
   double seconds = 0;

@@ -186,20 +186,42 @@ void RoutineScheduler::RunDue(int64_t frame) {
     nextFrameIncoming_.swap(batch);
   }
 
-  if (polled_.empty()) return;
-  std::vector<std::shared_ptr<RoutineState>> polled;
-  polled.swap(polled_);
-  std::vector<std::shared_ptr<RoutineState>> still;
-  for (auto& s : polled) {
-    if (s->finished) continue;
-    if (s->yieldFrame < frame && WaitOver(*s))
-      Advance(std::move(s));
-    else
-      still.push_back(std::move(s));
+  // Polled waits, in rounds: a routine that resumes here can end the routine another one waits
+  // for or make its condition hold, so the list is checked again until a round resumes nothing.
+  bool resumed = true;
+  while (resumed && !polled_.empty()) {
+    resumed = false;
+    std::vector<std::shared_ptr<RoutineState>> polled;
+    polled.swap(polled_);
+    std::vector<std::shared_ptr<RoutineState>> still;
+    for (auto& s : polled) {
+      if (s->finished) continue;
+      if (DueInPass(*s, frame)) {
+        if (s->wait.kind == Wait::Kind::Until) s->conditionFrame = frame;
+        resumed = true;
+        Advance(std::move(s));
+      } else {
+        still.push_back(std::move(s));
+      }
+    }
+    // routines that yielded during this round were appended to polled_
+    still.insert(still.end(), std::make_move_iterator(polled_.begin()), std::make_move_iterator(polled_.end()));
+    polled_.swap(still);
   }
-  // routines that yielded during this pass were appended to polled_
-  still.insert(still.end(), std::make_move_iterator(polled_.begin()), std::make_move_iterator(polled_.end()));
-  polled_.swap(still);
+}
+
+bool RoutineScheduler::DueInPass(RoutineState& s, int64_t frame) const {
+  switch (s.wait.kind) {
+    case Wait::Kind::RoutineEnd:
+      // over once the awaited routine has ended, also in the pass in which the wait was made
+      return WaitOver(s);
+    case Wait::Kind::Until:
+      // checked in every round; a routine resumes from a condition at most once a pass, so one
+      // whose conditions keep holding cannot hold up the frame
+      return s.conditionFrame != frame && WaitOver(s);
+    default:
+      return s.yieldFrame < frame && WaitOver(s);
+  }
 }
 
 void RoutineScheduler::RunEndOfFrame(int64_t) {

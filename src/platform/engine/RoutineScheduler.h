@@ -1,6 +1,10 @@
 #pragma once
 // Resumes routines whose wait is over: next-frame waits in the order they were made, timed,
 // routine-end and condition waits by polling, end-of-frame waits after the late-frame hooks.
+// A next-frame or timed wait made in a frame is over in a later frame at the earliest. A routine
+// waiting for another routine (a nested one included) resumes in the same pass in which that one
+// ends, also when it ended at once on being started; condition waits are checked again within the
+// pass after routines have resumed, so a chain of routines that complete at once costs no frame.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,6 +31,7 @@ struct RoutineState {
   std::shared_ptr<LiveBlock> ownerBlock;
   Wait wait;  // a copy of the last wait, except for next-frame waits
   std::string name;
+  int64_t conditionFrame = -1;  // the frame in which it last resumed from a condition wait
 };
 
 class RoutineScheduler {
@@ -47,6 +52,7 @@ class RoutineScheduler {
   void Schedule(std::shared_ptr<RoutineState>&& s);
   void Finish(const std::shared_ptr<RoutineState>& s);
   bool WaitOver(RoutineState& s) const;
+  bool DueInPass(RoutineState& s, int64_t frame) const;
   Engine* engine_ = nullptr;
   std::vector<std::shared_ptr<RoutineState>> nextFrameDue_, nextFrameIncoming_;
   std::vector<std::shared_ptr<RoutineState>> polled_;

@@ -224,6 +224,16 @@ void PushFunction(lua_State* L, std::string name, F f) {
 template <class T>
 struct Convert<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
   static_assert(sizeof(T) < 8 || std::is_signed_v<T>, "64-bit unsigned integers do not fit a Lua integer");
+  // An integer in range; false sends the caller to Get for the full check and its message.
+  static bool Fast(lua_State* L, int idx, T& out) {
+    if (!lua_isinteger(L, idx)) return false;
+    lua_Integer v = lua_tointegerx(L, idx, nullptr);
+    if (v < static_cast<lua_Integer>(std::numeric_limits<T>::min()) ||
+        v > static_cast<lua_Integer>(std::numeric_limits<T>::max()))
+      return false;
+    out = static_cast<T>(v);
+    return true;
+  }
   static void Push(lua_State* L, T v) { lua_pushinteger(L, static_cast<lua_Integer>(v)); }
   static bool Is(lua_State* L, int idx) { return lua_type(L, idx) == LUA_TNUMBER; }
   static bool Get(lua_State* L, int idx, T& out, std::string& error) {
@@ -583,24 +593,37 @@ class Callable<R(A...)> {
 
   Outcome operator()(A... args) const {
     Outcome out;
-    lua_State* L = fn_.state();
+    const detail::Ref* ref = fn_.ref();
+    lua_State* L = ref ? ref->head->L : nullptr;
     if (!L) return out;
-    if (!detail::Room(L, static_cast<int>(sizeof...(A)) + 4)) return Outcome(Result::Failure("stack overflow"));
-    int top = lua_gettop(L);
-    lua_pushcfunction(L, &detail::Traceback);
-    fn_.Push(L);
-    (Convert<detail::Stored<A>>::Push(L, args), ...);
-    constexpr int nres = std::is_void_v<R> ? 0 : 1;
-    int status = detail::ProtectedCall(L, static_cast<int>(sizeof...(A)), nres, top + 1);
-    if (status != LUA_OK) {
-      out = Outcome(Result::Failure(detail::PopCallError(L, status, fn_)));
-      lua_settop(L, top);
+    // Lua leaves LUA_MINSTACK free slots to every C entry (and the dispatcher of bound functions
+    // makes sure of them again): a call with few arguments fits without asking.
+    constexpr bool fits = sizeof...(A) + 4 <= LUA_MINSTACK / 2;
+    if (!fits && !lua_checkstack(L, static_cast<int>(sizeof...(A)) + 4)) {
+      static_cast<Result&>(out) = Result::Failure("stack overflow");
       return out;
     }
-    if constexpr (!std::is_void_v<R>) {
-      std::string error;
-      if (!Convert<detail::Stored<R>>::Get(L, -1, out.value, error))
-        out = Outcome(Result::Failure("bad result (" + error + ")"));
+    int top = lua_gettop(L);
+    lua_pushcfunction(L, &detail::Traceback);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, ref->ref);
+    (Convert<detail::Stored<A>>::Push(L, args), ...);
+    constexpr int nres = std::is_void_v<R> ? 0 : 1;
+    // The memory cap applies while the script runs.
+    bool prev = ref->head->enforce;
+    ref->head->enforce = true;
+    int status = lua_pcall(L, static_cast<int>(sizeof...(A)), nres, top + 1);
+    ref->head->enforce = prev;
+    if (status != LUA_OK) {
+      static_cast<Result&>(out) = Result::Failure(detail::PopCallError(L, status, fn_));
+    } else if constexpr (!std::is_void_v<R>) {
+      bool done = false;
+      if constexpr (requires(detail::Stored<R>& v) { Convert<detail::Stored<R>>::Fast(L, -1, v); })
+        done = Convert<detail::Stored<R>>::Fast(L, -1, out.value);
+      if (!done) {
+        std::string error;
+        if (!Convert<detail::Stored<R>>::Get(L, -1, out.value, error))
+          static_cast<Result&>(out) = Result::Failure("bad result (" + error + ")");
+      }
     }
     lua_settop(L, top);
     return out;

@@ -106,6 +106,12 @@ int NewRef(lua_State* L) { return luaL_ref(L, LUA_REGISTRYINDEX); }
 int DispatchBody(lua_State* L, Overloads* o) noexcept {
   int n = lua_gettop(L);
   std::string error;
+  // Room for the body's own calls into scripts (Callable counts on LUA_MINSTACK free slots).
+  if (!lua_checkstack(L, LUA_MINSTACK)) {
+    lua_settop(L, 0);
+    lua_pushliteral(L, "stack overflow");
+    return -1;
+  }
   NativeFunction* pick = nullptr;
   int same = 0;
   for (auto& f : o->functions) {

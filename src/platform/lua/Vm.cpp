@@ -232,6 +232,7 @@ Handle Handle::FromStack(lua_State* L, int idx) {
   ++core->liveRefs;
   // Handles share the core, which outlives the Vm while they live.
   ref->core = core->self.lock();
+  ref->head = core;
   h.ref_ = std::move(ref);
   return h;
 }
@@ -251,7 +252,8 @@ int Handle::type() const {
 
 void Handle::Push(lua_State* L) const {
   lua_State* own = state();
-  if (!own) {
+  // A value of another VM (or of a closed one) is nil here.
+  if (!own || static_cast<detail::CoreHead*>(detail::CoreOf(L)) != ref_->head) {
     lua_pushnil(L);
     return;
   }
@@ -332,8 +334,9 @@ lua_State* Vm::state() const { return core_->L; }
 void Vm::Close() {
   lua_State* L = core_->L;
   if (!L) return;
-  lua_close(L);
+  // Handles dying in the finalizers of the closing state leave the registry alone.
   core_->L = nullptr;
+  lua_close(L);
   core_->liveRefs = 0;
 }
 

@@ -27,10 +27,17 @@ class Vm;
 namespace detail {
 struct Core;
 struct ClassInfo;
+// What inline code needs of the VM's state: the state (null once closed) and whether the memory
+// cap applies.
+struct CoreHead {
+  lua_State* L = nullptr;
+  bool enforce = false;
+};
 // A registry reference, released when the last Handle sharing it dies (and never after the VM
 // has been closed).
 struct Ref {
   std::shared_ptr<Core> core;
+  CoreHead* head = nullptr;
   int ref = LUA_NOREF;
   ~Ref();
 };
@@ -65,6 +72,9 @@ class Handle {
 
   // Same script value (raw equality).
   bool operator==(const Handle& o) const;
+
+  // The reference itself (null when empty), for the calling fast path.
+  const detail::Ref* ref() const { return ref_.get(); }
 
  private:
   friend class Vm;

@@ -112,12 +112,18 @@ void HttpClient::AttachTo(FrameDriver& driver) {
   Detach();
   driver_ = &driver;
   pump_ = driver.AddPump("http", [this] { Poll(); });
+  // what was sent or arrived during the frame moves on before the frame ends
+  endOfFrame_ = driver.AddHook(FrameDriver::Slot::AfterFrame, "http.advance", [this] { Advance(); });
 }
 
 void HttpClient::Detach() {
-  if (driver_) driver_->RemoveHook(pump_);
+  if (driver_) {
+    driver_->RemoveHook(pump_);
+    driver_->RemoveHook(endOfFrame_);
+  }
   driver_ = nullptr;
   pump_ = 0;
+  endOfFrame_ = 0;
 }
 
 std::shared_ptr<HttpExchange> HttpClient::Post(const std::string& url, Bytes body, const Headers& headers) {
@@ -191,13 +197,37 @@ std::shared_ptr<HttpExchange> HttpClient::Start(const std::string& url, const ch
     return x;
   }
   running_.push_back(x);
+  // connect and send now, so that the reply can be back by the next frame
+  Advance();
   return x;
+}
+
+void HttpClient::Advance() {
+  if (running_.empty()) return;
+  CURLM* m = static_cast<CURLM*>(multi_);
+  // Each step of an exchange (connect, send, read) waits for its socket: keep going while a socket
+  // is ready at once, which on loopback carries an exchange through in one call. Bounded, so a
+  // stream of arriving data cannot hold the frame.
+  for (int round = 0; round < 16; ++round) {
+    int still = 0;
+    curl_multi_perform(m, &still);
+    if (still == 0) break;
+    int ready = 0;
+    if (curl_multi_poll(m, nullptr, 0, 0, &ready) != CURLM_OK || ready == 0) break;
+  }
+}
+
+size_t HttpClient::transfersUnderWay() {
+  if (running_.empty()) return 0;
+  Advance();
+  int still = 0;
+  curl_multi_perform(static_cast<CURLM*>(multi_), &still);
+  return static_cast<size_t>(still);
 }
 
 void HttpClient::Poll() {
   if (running_.empty()) return;
-  int still = 0;
-  curl_multi_perform(static_cast<CURLM*>(multi_), &still);
+  Advance();
   int left = 0;
   while (CURLMsg* m = curl_multi_info_read(static_cast<CURLM*>(multi_), &left)) {
     if (m->msg != CURLMSG_DONE) continue;

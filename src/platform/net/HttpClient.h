@@ -1,6 +1,9 @@
 #pragma once
-// HTTP exchanges over libcurl's multi interface, polled once per frame by a frame-driver pump, so
-// a frame never waits on the network. One client serves every exchange of the process.
+// HTTP exchanges over libcurl's multi interface, so a frame never waits on the network. Each
+// exchange is advanced as far as it can go without blocking (connect, send, read) when it starts,
+// at every frame's pump and at the end of every frame; completions are handed over only at the
+// pump, on the main thread, in the order the exchanges finished. So a reply that arrived between
+// two frames is seen in the next frame's pump. One client serves every exchange of the process.
 //
 // Error texts are chosen so that the first run of digits in them (which the game's transport reads
 // as its error code) is meaningful: a failure without an HTTP reply (refused, reset, resolve
@@ -94,11 +97,17 @@ class HttpClient {
 
   // Advances every running exchange without blocking and completes those that finished.
   void Poll();
-  // Polls once per frame in the driver's pump slot until detached (or destroyed).
+  // Advances every running exchange as far as it can go without blocking, completing none.
+  void Advance();
+  // Polls in the driver's pump slot and advances at the end of every frame, until detached (or
+  // destroyed).
   void AttachTo(FrameDriver& driver);
   void Detach();
 
   size_t runningCount() const { return running_.size(); }
+  // Exchanges whose transfer is still under way, after advancing them: 0 once every one has its
+  // reply or its failure, handed over or not (tests let the network settle between frames).
+  size_t transfersUnderWay();
   Options& options() { return options_; }
 
  private:
@@ -114,6 +123,7 @@ class HttpClient {
   std::vector<std::shared_ptr<HttpExchange>> running_;
   FrameDriver* driver_ = nullptr;
   FrameDriver::HookId pump_ = 0;
+  FrameDriver::HookId endOfFrame_ = 0;
 };
 
 // The text used for a failure class that produced no HTTP reply (digit-free by construction).

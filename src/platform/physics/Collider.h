@@ -1,5 +1,6 @@
 #pragma once
-// Colliders and rigid bodies. State only for now; shapes, casts and triggers grow with the battle.
+// Colliders and rigid bodies as state: the trigger flag, the box's centre and size, and the
+// body's kinematic, gravity and velocity settings that the game code sets and reads.
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 

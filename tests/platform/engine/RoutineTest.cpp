@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -264,6 +265,149 @@ TEST_F(RoutineTest, StoppingAStaleHandleIsHarmless) {
   EXPECT_FALSE(r.Running());
   Step();
   EXPECT_EQ(n, 1);
+}
+
+// When a routine waiting for another one resumes, against the frame in which the awaited routine
+// ended (or the condition came to hold): in the same pass, whatever the place of the two in the
+// scheduler's lists; a frame later only when the end came after the routine pass; never when the
+// waiting routine was stopped.
+TEST_F(RoutineTest, AWaitForAnotherRoutineEndsInThePassInWhichThatRoutineEnds) {
+  struct Journal {
+    Engine* engine = nullptr;
+    int64_t ended = -1;    // the frame in which the awaited routine ended
+    int64_t resumed = -1;  // the frame in which the waiting routine went on
+    bool flag = false;
+    int64_t Now() const { return engine->clock().frameCount(); }
+  };
+  using Setup = std::function<void(Host*, Journal*)>;
+  // The awaited routines.
+  auto endsAtOnce = [](Journal* j) -> Routine {
+    j->ended = j->Now();
+    co_return;
+  };
+  auto endsNextFrame = [](Journal* j) -> Routine {
+    co_yield NextFrame();
+    j->ended = j->Now();
+  };
+  auto endsAfterATimedWait = [](Journal* j) -> Routine {
+    co_yield NextFrame();  // the timed wait is made after the waiter's, so it is listed after it
+    co_yield WaitSeconds(2.0 / 30);
+    j->ended = j->Now();
+  };
+  auto endsBeforeInTheList = [](Journal* j) -> Routine {
+    co_yield WaitSeconds(2.0 / 30);
+    j->ended = j->Now();
+  };
+  auto endsAtTheEndOfTheFrame = [](Journal* j) -> Routine {
+    co_yield NextFrame();
+    co_yield WaitEndOfFrame();
+    j->ended = j->Now();
+  };
+  // The waiting routines.
+  auto waitsForNested = [](Journal* j, Routine nested) -> Routine {
+    co_yield std::move(nested);
+    j->resumed = j->Now();
+  };
+  auto waitsFor = [](Journal* j, RoutineRef other) -> Routine {
+    co_yield WaitFor(other);
+    j->resumed = j->Now();
+  };
+  auto chain = [](Journal* j, int depth, auto& self) -> Routine {
+    if (depth == 0) {
+      j->ended = j->Now();
+      co_return;
+    }
+    co_yield self(j, depth - 1, self);
+  };
+  struct Case {
+    const char* name;
+    Setup setup;
+    int lag;  // frames from the end to the resume; -1: never resumes
+  };
+  const std::vector<Case> cases = {
+      {"nested, ends at once", [&](Host* h, Journal* j) { h->StartRoutine("p", waitsForNested(j, endsAtOnce(j))); }, 0},
+      {"nested three deep, all end at once",
+       [&](Host* h, Journal* j) {
+         auto body = [](Journal* j, decltype(chain)* c) -> Routine {
+           co_yield (*c)(j, 3, *c);
+           j->resumed = j->Now();
+         };
+         h->StartRoutine("p", body(j, &chain));
+       },
+       0},
+      {"nested, ends in a later frame's next-frame pass",
+       [&](Host* h, Journal* j) { h->StartRoutine("p", waitsForNested(j, endsNextFrame(j))); }, 0},
+      {"other routine, ends in the same pass before its waiter in the list",
+       [&](Host* h, Journal* j) {
+         RoutineRef c = h->StartRoutine("c", endsBeforeInTheList(j));
+         h->StartRoutine("p", waitsFor(j, c));
+       },
+       0},
+      {"other routine, ends in the same pass after its waiter in the list",
+       [&](Host* h, Journal* j) {
+         RoutineRef c = h->StartRoutine("c", endsAfterATimedWait(j));
+         h->StartRoutine("p", waitsFor(j, c));
+       },
+       0},
+      {"other routine, ends at the end of a frame",
+       [&](Host* h, Journal* j) {
+         RoutineRef c = h->StartRoutine("c", endsAtTheEndOfTheFrame(j));
+         h->StartRoutine("p", waitsFor(j, c));
+       },
+       1},
+      {"condition made true by a routine after its waiter in the list",
+       [&](Host* h, Journal* j) {
+         h->StartRoutine("p", [](Journal* j) -> Routine {
+           co_yield WaitUntil([j] { return j->flag; });
+           j->resumed = j->Now();
+         }(j));
+         h->StartRoutine("c", [](Journal* j) -> Routine {
+           co_yield NextFrame();
+           co_yield WaitSeconds(2.0 / 30);
+           j->flag = true;
+           j->ended = j->Now();
+         }(j));
+       },
+       0},
+      {"the waiter is stopped while its nested routine runs",
+       [&](Host* h, Journal* j) {
+         h->StartRoutine("p", waitsForNested(j, endsAfterATimedWait(j)));
+         h->StopRoutine("p");
+       },
+       -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* h = SceneObject::Create(c.name)->AddComponent<Host>();
+    Journal j;
+    j.engine = &engine();
+    // set up from inside a routine pass, so that "at once" means within that pass
+    h->StartRoutine("starter", [](std::function<void()> go) -> Routine {
+      co_yield NextFrame();
+      go();
+    }([&] { c.setup(h, &j); }));
+    Step(8);
+    if (c.lag < 0) {
+      EXPECT_EQ(j.resumed, -1);
+      continue;
+    }
+    ASSERT_GE(j.ended, 0);
+    EXPECT_EQ(j.resumed, j.ended + c.lag);
+  }
+}
+
+TEST_F(RoutineTest, ARoutineResumesFromAConditionAtMostOnceAPass) {
+  auto* h = SceneObject::Create("h")->AddComponent<Host>();
+  int steps = 0;
+  h->StartRoutine("spin", [](int* n) -> Routine {
+    for (;;) {
+      ++*n;
+      co_yield WaitUntil([] { return true; });
+    }
+  }(&steps));
+  EXPECT_EQ(steps, 1);
+  Step(3);
+  EXPECT_EQ(steps, 4);
 }
 
 }  // namespace

@@ -191,6 +191,17 @@ TEST_F(LuaRecords, RecordsTravelThroughBoundFunctions) {
   EXPECT_NE(bad.error().find("lua_test::Item expected"), std::string::npos) << bad.error();
 }
 
+TEST(LuaRecordsMethods, MethodsBoundForARecordTypeSitBesideItsFields) {
+  Vm vm;
+  ClassBinder<Item>(vm, "Item").Method("Twice", [](Self<Item> i) { return i->count * 2; });
+  vm.Global().Set("item", MakeItem("x", 21));
+  Result r = vm.Run("item.count = item:Twice(); return item.count, item.id", "m");
+  ASSERT_TRUE(r.ok()) << r.error();
+  int64_t count = 0;
+  ASSERT_TRUE(r.values.at(0).To(count));
+  EXPECT_EQ(count, 42);
+}
+
 // Every registered record type, with no code of its own: each field read, and written back.
 TEST(LuaRecordsAll, EverySchemaIsReachable) {
   Vm vm;

@@ -202,4 +202,25 @@ TEST_F(HttpClientTest, LibcurlTimeOutAndDisposeEndTheExchange) {
   release = true;
 }
 
+// Connecting and sending happen as the exchange starts and between frames, so a loopback reply is
+// seen at the first frame's pump after it arrived; until that pump the exchange is not done, even
+// though the client has read it.
+TEST_F(HttpClientTest, AReplyThatHasArrivedIsSeenAtTheNextFramesPump) {
+  testing_support::RawOneShotServer srv;
+  auto x = client.Post(srv.url("/vornkServer/"), {'a', 'b'}, {});
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!srv.answered() && std::chrono::steady_clock::now() < until) {
+    client.Advance();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(srv.answered());
+  client.Advance();
+  EXPECT_FALSE(x->isDone());
+  Step();
+  ASSERT_TRUE(x->isDone());
+  EXPECT_FALSE(x->error());
+  EXPECT_EQ(x->statusCode(), 200);
+  EXPECT_EQ(x->bytes(), plat::net::Bytes{0});
+}
+
 }  // namespace

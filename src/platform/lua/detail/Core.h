@@ -24,13 +24,11 @@ struct ClassInfo {
   int classTable = LUA_NOREF;
 };
 
-struct Core {
-  lua_State* L = nullptr;
+struct Core : CoreHead {
   std::weak_ptr<Core> self;
   std::string warnings;  // a warning being assembled
   size_t used = 0;
   size_t limit = 0;
-  bool enforce = false;  // the cap applies (script code is running)
   int64_t liveRefs = 0;
   std::vector<std::unique_ptr<Overloads>> functions;
   std::vector<std::unique_ptr<ClassInfo>> classes;

@@ -1,7 +1,6 @@
 #include "resources/ResourceUpdateManager.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 
@@ -208,9 +207,7 @@ namespace {
 // The first byte of a 206 reply's "Content-Range: bytes FIRST-LAST/TOTAL"; 0 without one.
 int64_t RangeStart(const plat::net::HttpExchange& x) {
   for (const auto& h : x.responseHeaders()) {
-    std::string name = h.name;
-    for (auto& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (name != "content-range") continue;
+    if (!plat::EqualsIgnoreCaseAscii(h.name, "content-range")) continue;
     size_t at = h.value.find_first_of("0123456789");
     if (at == std::string::npos) return -1;
     return std::strtoll(h.value.c_str() + at, nullptr, 10);

@@ -1,7 +1,6 @@
 #include "ui/UIController.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "boot/InitManager.h"
 #include "core/CodeHelper.h"
@@ -13,6 +12,7 @@
 #include "core/UIDelegate.h"
 #include "net/HttpBehaviour.h"
 #include "net/NimblyHttpWrapper.h"
+#include "platform/engine/AsciiText.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/Scene.h"
@@ -72,11 +72,6 @@ std::string LocalText(const std::string& key) {
   if (SysDelegate::getLocalStr) return SysDelegate::getLocalStr(key);
   if (Localization* l = Localization::instance()) return l->Get(key);
   return key;
-}
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
 }
 
 float EaseOutBack01(float u) {
@@ -748,7 +743,7 @@ void UIController::ResetMain(const std::string& mainWindow, bool b3d, Callback o
   plat::LiveRef<UIController> self(this);
   LoadHome(b3d, [self, remembered, mainWindow, onFinished] {
     if (!self) return;
-    const std::string lower = Lower(mainWindow);
+    const std::string lower = plat::ToLowerAscii(mainWindow);
     if (lower != "ui_win_start" && lower != "ui_win_start_audit") self->ClearStack();
     if (UIManager* r = remembered.get(); r && r != self->uiManager.get()) DestroyObject(r->sceneObject());
     if (onFinished) onFinished();

@@ -4,28 +4,18 @@
 
 #include "core/Debuger.h"
 #include "core/SysDelegate.h"
+#include "platform/engine/AsciiText.h"
 #include "platform/engine/Scene.h"
 #include "platform/physics/Collider.h"
 #include "resources/NameMapHelper.h"
 #include "resources/ObjectCache.h"
 #include "ui/UIController.h"
 
-namespace {
-
-std::string Trim(const std::string& s) {
-  size_t b = 0, e = s.size();
-  while (b < e && (s[b] == ' ' || s[b] == '\t' || s[b] == '\r' || s[b] == '\n')) ++b;
-  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r' || s[e - 1] == '\n')) --e;
-  return s.substr(b, e - b);
-}
-
-}  // namespace
-
 UIManager::~UIManager() = default;
 
 std::string UIManager::ScriptNameOf(const std::string& objectName) {
   std::string name = objectName;
-  if (size_t p = name.find('('); p != std::string::npos) name = Trim(name.substr(0, p));
+  if (size_t p = name.find('('); p != std::string::npos) name = std::string(plat::TrimAscii(std::string_view(name).substr(0, p)));
   static constexpr std::string_view kPrefix = "ui_win_";
   for (size_t p = name.find(kPrefix); p != std::string::npos; p = name.find(kPrefix)) name.erase(p, kPrefix.size());
   return name;

@@ -97,10 +97,6 @@ int OpenSandbox(lua_State* L) {
   return 0;
 }
 
-bool StartsWith(std::string_view s, std::string_view prefix) {
-  return s.size() >= prefix.size() && s.compare(0, prefix.size(), prefix) == 0;
-}
-
 std::string PopMessage(lua_State* L) {
   size_t n = 0;
   const char* s = lua_tolstring(L, -1, &n);
@@ -143,7 +139,7 @@ int ProtectedCall(lua_State* L, int nargs, int nresults, int handler) {
 std::string PopChunkError(lua_State* L, int status, std::string_view chunk) {
   std::string msg = PopMessage(L);
   if (status == LUA_ERRMEM && msg.empty()) msg = "not enough memory";
-  if (!StartsWith(msg, chunk)) msg = std::string(chunk) + ": " + msg;
+  if (!msg.starts_with(chunk)) msg = std::string(chunk) + ": " + msg;
   return msg;
 }
 

@@ -448,6 +448,14 @@ void UIController::OpenShown(const std::shared_ptr<Op>& op) {
   }
   if (!Live(*op)) return;
   // 12-15
+  ShowOpened(op, &UIController::OpenAnimated);
+}
+
+// The shared middle of an open: the new window joins the UI root on its layer, shows, enables, gets
+// its shadow and the top-window rule, and plays its opening animation before `next`.
+void UIController::ShowOpened(const std::shared_ptr<Op>& op, void (UIController::*next)(const std::shared_ptr<Op>&)) {
+  UIManager* win = op->win.get();
+  if (!win) return FailTransition(op, "the window was destroyed while it opened");
   Attach(win->sceneObject());
   SetLayerTree(win->sceneObject(), LayerFor(op->before3D));
   win->ShowUI();
@@ -459,7 +467,7 @@ void UIController::OpenShown(const std::shared_ptr<Op>& op) {
     Hook(SysDelegate::hideShadow);
   TopWindowRule(win, op->before3D, op->depthOffset);
   Hook(SysDelegate::showLoadCollider);
-  RunOpenAnimation(win, Continue(op, &UIController::OpenAnimated));
+  RunOpenAnimation(win, Continue(op, next));
 }
 
 void UIController::OpenAnimated(const std::shared_ptr<Op>& op) {
@@ -541,18 +549,7 @@ void UIController::HideShown(const std::shared_ptr<Op>& op) {
   if (UIManager* old = op->old.get()) old->dodisable();
   if (!Live(*op)) return;
   // 6
-  Attach(win->sceneObject());
-  SetLayerTree(win->sceneObject(), LayerFor(op->before3D));
-  win->ShowUI();
-  win->doEnable();
-  Hook(SysDelegate::hideLoading);
-  if (win->ShowShadow)
-    Hook(SysDelegate::showShadow, op->before3D, op->depthOffset);
-  else
-    Hook(SysDelegate::hideShadow);
-  TopWindowRule(win, op->before3D, op->depthOffset);
-  Hook(SysDelegate::showLoadCollider);
-  RunOpenAnimation(win, Continue(op, &UIController::HideAnimated));
+  ShowOpened(op, &UIController::HideAnimated);
 }
 
 void UIController::HideAnimated(const std::shared_ptr<Op>& op) {

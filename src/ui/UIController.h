@@ -113,6 +113,7 @@ class UIController : public SingletonBehaviour<UIController> {
   void Open(plat::SceneObject* sender, const std::string& windowName, Pars pars, bool before3D, Callback onFinished, Mode mode);
   void OpenLoaded(const std::shared_ptr<Op>& op, plat::SceneObject* obj);
   void OpenShown(const std::shared_ptr<Op>& op);
+  void ShowOpened(const std::shared_ptr<Op>& op, void (UIController::*next)(const std::shared_ptr<Op>&));
   void OpenAnimated(const std::shared_ptr<Op>& op);
   void HideLoaded(const std::shared_ptr<Op>& op, plat::SceneObject* obj);
   void HideShown(const std::shared_ptr<Op>& op);

@@ -79,7 +79,9 @@ TEST_F(UIControllerTest, StackCases) {
     EXPECT_FALSE(ctrl->IsShowingWindow());
     ASSERT_TRUE(ctrl->uiManager);
     EXPECT_EQ(ctrl->uiManager->sceneObject()->name(), ctrl->currentWindow);
-    if (c.logLine) EXPECT_TRUE(log().Contains(c.logLine)) << c.logLine;
+    if (c.logLine) {
+      EXPECT_TRUE(log().Contains(c.logLine)) << c.logLine;
+    }
     for (const std::string& n : UnderRoot()) EXPECT_TRUE(Window(n)->activeSelf()) << n;
   }
 }

@@ -1,0 +1,10 @@
+#pragma once
+// The game's start-up wiring: the one place that points the callback slots of the lower layers
+// (core, resources, net, ui) at their owners in the higher ones. The client and the tests call it
+// once before start-up; each slot finds its live owner when it is called, so the wiring may come
+// before the owners are made, and a call while the owner is absent does nothing.
+namespace game {
+
+void WireStartUp();
+
+}  // namespace game

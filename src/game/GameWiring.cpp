@@ -1,7 +1,9 @@
 #include "game/GameWiring.h"
 
 #include "core/SysDelegate.h"
+#include "game/Placeholders.h"
 #include "net/NimblyHttpWrapper.h"
+#include "platform/engine/TypeRegistry.h"
 #include "resources/ResDelegateBinding.h"
 #include "ui/MarkChangedHelper.h"
 #include "ui/UIController.h"
@@ -16,6 +18,7 @@ void WireStartUp() {
   MarkChangedHelper::BindDelegates();
   ResDelegateBinding::Fill();
   UIController::BindSeams(NimblyHttpWrapper::instance());
+  RegisterPlaceholders(plat::TypeRegistry::Instance());
 }
 
 }  // namespace game

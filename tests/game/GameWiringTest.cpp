@@ -2,13 +2,19 @@
 // owner is absent does nothing when called.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/PresentationDelegate.h"
 #include "core/ResDelegate.h"
 #include "core/SysDelegate.h"
 #include "core/UIDelegate.h"
 #include "game/GameWiring.h"
+#include "game/Placeholders.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/TypeRegistry.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -21,6 +27,7 @@ class GameWiringTest : public testing_support::EngineTest {
   }
   void TearDown() override {
     ResetSlots();
+    for (const std::string& n : game::PlaceholderNames()) plat::TypeRegistry::Instance().Unregister(n);
     EngineTest::TearDown();
   }
   static void ResetSlots() {
@@ -52,6 +59,23 @@ TEST_F(GameWiringTest, TheEndOfAnExchangeReleasesTheLiveHoldersQueue) {
   holder->isRequiring = true;
   SysDelegate::HitHttpTag();
   EXPECT_FALSE(holder->isRequiring);
+}
+
+class RealAdapter : public plat::Component {};
+
+TEST_F(GameWiringTest, EveryNameWithoutAClassGetsAStandInAndARegisteredClassStays) {
+  auto& types = plat::TypeRegistry::Instance();
+  types.Register<RealAdapter>("HttpAdapter");
+  std::vector<std::string> given = game::RegisterPlaceholders(types);
+  EXPECT_EQ(given.size(), game::PlaceholderNames().size() - 1);
+  EXPECT_EQ(std::count(given.begin(), given.end(), "HttpAdapter"), 0);
+  plat::SceneObject* obj = plat::SceneObject::Create("views");
+  auto* alert = dynamic_cast<game::PlaceholderComponent*>(types.AddTo(obj, "NimblyAlertView"));
+  ASSERT_NE(alert, nullptr);
+  EXPECT_STREQ(alert->className(), "NimblyAlertView");
+  EXPECT_NE(dynamic_cast<RealAdapter*>(types.AddTo(obj, "HttpAdapter")), nullptr);
+  // a second registration gives nothing new
+  EXPECT_TRUE(game::RegisterPlaceholders(types).empty());
 }
 
 }  // namespace

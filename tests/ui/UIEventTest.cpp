@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "UiFixture.h"
+#include "core/SysDelegate.h"
+#include "platform/engine/Engine.h"
+#include "ui/UIEvent.h"
+
+namespace {
+
+// The window stack with the home window current, the widget hooks bound to it, and the sound
+// and hint hooks writing into `calls` in the order they run.
+class UIEventTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    StartController();
+    UIController::BindWidgetEvents();
+    SysDelegate::playUISound = [this](const std::string& s) { calls.push_back("sound " + s); };
+    SysDelegate::hideFloatHint = [this] { calls.push_back("hideFloatHint"); };
+    SysDelegate::HideGoToEffect = [this] { calls.push_back("HideGoToEffect"); };
+    TakeSteps();
+  }
+  UIEvent* EventOn(const std::string& path, UIEvent::Trigger trigger, const std::string& sound = "click") {
+    plat::SceneObject* o = ui->Find(path);
+    EXPECT_NE(o, nullptr) << path;
+    auto* e = o->AddComponent<UIEvent>();
+    e->trigger = trigger;
+    e->soundName = sound;
+    return e;
+  }
+  // Steps past the click guard of the last click.
+  void PastGuard() { Step(4); }
+  std::vector<std::string> calls;
+};
+
+TEST_F(UIEventTest, AClickReachesTheCurrentWindowOnlyAfterTheSoundAndTheHints) {
+  EventOn("root/ui_win_main/CloseBtn", UIEvent::Trigger::OnClick);
+  ui->Click("root/ui_win_main/CloseBtn");
+  EXPECT_EQ(TakeSteps(), std::vector<std::string>{"main.click CloseBtn"});
+  EXPECT_EQ(calls, (std::vector<std::string>{"sound click", "hideFloatHint", "HideGoToEffect"}));
+
+  // once a is shown over main, main's widget reaches nobody, a's reaches a
+  Run("show a");
+  ASSERT_TRUE(StepUntilIdle());
+  TakeSteps();
+  // the two buttons lie on one spot and the toolkit hands the click to main's: it reaches nobody
+  plat::SceneObject* mainBtn = ui->Find("root/ui_win_main/CloseBtn");
+  EXPECT_EQ(ui->Click("root/ui_win_main/CloseBtn"), mainBtn);
+  EXPECT_TRUE(TakeSteps().empty());
+  // a sender outside every window is dropped as well
+  plat::SceneObject* loose = plat::SceneObject::Create("CloseBtn");
+  ctrl->OnClick(loose, "OnCloseBtnNimblyClick");
+  ctrl->OnClick(nullptr, "OnCloseBtnNimblyClick");
+  EXPECT_TRUE(TakeSteps().empty());
+
+  mainBtn->SetActive(false);
+  EventOn("root/ui_win_a/CloseBtn", UIEvent::Trigger::OnClick);
+  plat::SceneObject* hit = ui->Click("root/ui_win_a/CloseBtn");
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->parent()->name(), "ui_win_a");
+  EXPECT_EQ(TakeSteps(), std::vector<std::string>{"a.click CloseBtn"});
+}
+
+// Two clicks 0.05 s apart: one event and one sound with the guard, two of each without it; a
+// double click raises the click name; a disabled component raises nothing.
+TEST_F(UIEventTest, TheClickGuardAndTheTriggers) {
+  struct Case {
+    const char* name;
+    UIEvent::Trigger trigger;
+    bool enabled;
+    bool doubleClick;
+    size_t events;
+  };
+  const Case cases[] = {
+      {"OnClick", UIEvent::Trigger::OnClick, true, false, 1},
+      {"OnNoWaitClick", UIEvent::Trigger::OnNoWaitClick, true, false, 2},
+      {"OnDoubleClick", UIEvent::Trigger::OnDoubleClick, true, true, 1},
+      {"disabled", UIEvent::Trigger::OnNoWaitClick, false, false, 0},
+  };
+  plat::Engine::Current().clock().SetSimulatedFrameSeconds(0.025);
+  UIEvent* e = EventOn("root/ui_win_main/CloseBtn", UIEvent::Trigger::OnClick);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    e->trigger = c.trigger;
+    e->SetEnabled(c.enabled);
+    PastGuard();
+    calls.clear();
+    TakeSteps();
+    if (c.doubleClick) {
+      ui->DoubleClick("root/ui_win_main/CloseBtn");
+    } else {
+      ui->Click("root/ui_win_main/CloseBtn");  // press and release: 0.05 s with the release of the next
+      ui->Click("root/ui_win_main/CloseBtn");
+    }
+    std::vector<std::string> steps = TakeSteps();
+    EXPECT_EQ(steps.size(), c.events);
+    for (const std::string& s : steps) EXPECT_EQ(s, "main.click CloseBtn");
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "sound click"), static_cast<long>(c.events));
+  }
+  // after the guard time a guarded click goes through again
+  e->SetEnabled(true);
+  e->trigger = UIEvent::Trigger::OnClick;
+  PastGuard();
+  ui->Click("root/ui_win_main/CloseBtn");
+  PastGuard();
+  ui->Click("root/ui_win_main/CloseBtn");
+  EXPECT_EQ(TakeSteps().size(), 2u);
+}
+
+TEST_F(UIEventTest, EventNamesByTrigger) {
+  using T = UIEvent::Trigger;
+  const std::pair<T, const char*> cases[] = {
+      {T::OnReturnHome, "Close Btn"},          {T::OnSubmit, "OnClose BtnNimblySubmit"},
+      {T::OnSelect, "OnClose BtnNimblySelect"}, {T::OnClick, "OnClose BtnNimblyClick"},
+      {T::OnDoubleClick, "OnClose BtnNimblyClick"}, {T::OnNoWaitClick, "OnClose BtnNimblyClick"},
+      {T::OnHover, "OnClose BtnNimblyHover"},   {T::OnLeave, "OnClose BtnNimblyLeave"},
+      {T::OnPress, "OnClose BtnNimblyPress"},   {T::OnRelease, "OnClose BtnNimblyRelease"},
+      {T::OnInput, "OnClose BtnNimblyInput"},   {T::OnKey, "OnClose BtnNimblyKey"},
+  };
+  for (const auto& [t, name] : cases) EXPECT_EQ(UIEvent::EventNameOf(t, "Close Btn"), name);
+  // an unmapped name passes the name map unchanged, also with markup and non-ASCII text
+  plat::SceneObject* o = plat::SceneObject::Create("[ff0000]关闭[-]");
+  auto* e = o->AddComponent<UIEvent>();
+  EXPECT_EQ(e->EventName(), "On[ff0000]关闭[-]NimblyClick");
+  EXPECT_EQ(e->CheckWindowName(), "[ff0000]关闭[-]");
+}
+
+TEST_F(UIEventTest, TheClickWrapperRunsGuardHintsActionThenSound) {
+  plat::SceneObject* o = ui->Find("root/ui_win_main/CloseBtn");
+  auto* w = o->AddComponent<OnClickWrapper>();
+  w->soundName = "tap";
+  w->OnClick();  // nothing bound: nothing happens
+  EXPECT_TRUE(calls.empty());
+  w->onClick = [this](plat::SceneObject* s) { calls.push_back("action " + s->name()); };
+  PastGuard();
+  ui->Click("root/ui_win_main/CloseBtn");
+  ui->Click("root/ui_win_main/CloseBtn");
+  EXPECT_EQ(calls, (std::vector<std::string>{"hideFloatHint", "HideGoToEffect", "action CloseBtn", "sound tap"}));
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include "core/SysDelegate.h"
 #include "platform/engine/Engine.h"
 #include "ui/UIEvent.h"
+#include "ui/UIItem.h"
 
 namespace {
 
@@ -140,6 +141,32 @@ TEST_F(UIEventTest, TheClickWrapperRunsGuardHintsActionThenSound) {
   ui->Click("root/ui_win_main/CloseBtn");
   ui->Click("root/ui_win_main/CloseBtn");
   EXPECT_EQ(calls, (std::vector<std::string>{"hideFloatHint", "HideGoToEffect", "action CloseBtn", "sound tap"}));
+}
+
+TEST_F(UIEventTest, AnItemViewDrivesItsScriptAndTakesButtonsByName) {
+  auto none = [](RecordedScriptView&, ScriptCall&) { return plat::Value(); };
+  scripts->Define("shop_row", {{"Start", none}, {"OnEnable", none}, {"OnDisable", none}, {"OnDestroy", none},
+                               {"OnClick_Buy", none}});
+  scripts->log.clear();
+  plat::SceneObject* row = plat::SceneObject::Create("shop_row");
+  auto* item = row->AddComponent<UIItem>();
+  EXPECT_TRUE(item->hasLuaScript);
+  Step();
+  item->BtnClick("Buy");
+  item->BtnClick("Close");  // no such function: nothing
+  row->SetActive(false);
+  row->SetActive(true);
+  plat::Destroy(row);
+  Step();
+  EXPECT_EQ(scripts->log, (std::vector<std::string>{"load shop_row as shop_row", "shop_row fields shop_row",
+                                                    "shop_row.OnEnable", "shop_row.Start", "shop_row.OnClick_Buy",
+                                                    "shop_row.OnDisable", "shop_row.OnEnable", "shop_row.OnDisable",
+                                                    "shop_row.OnDestroy", "dispose shop_row"}));
+
+  // a row without a script takes button clicks without effect
+  auto* bare = plat::SceneObject::Create("bare_row")->AddComponent<UIItem>();
+  EXPECT_FALSE(bare->hasLuaScript);
+  bare->BtnClick("Buy");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "ui/UIEvent.h"
 #include "ui/UIItem.h"
+#include "ui/LuaUIUtility.h"
 
 namespace {
 
@@ -167,6 +168,30 @@ TEST_F(UIEventTest, AnItemViewDrivesItsScriptAndTakesButtonsByName) {
   auto* bare = plat::SceneObject::Create("bare_row")->AddComponent<UIItem>();
   EXPECT_FALSE(bare->hasLuaScript);
   bare->BtnClick("Buy");
+}
+
+TEST_F(UIEventTest, ScriptMadeViews) {
+  // an asset that is not cached: logged, no view
+  EXPECT_EQ(LuaUIUtility::CreateView("no_such_view", nullptr), nullptr);
+  EXPECT_TRUE(log().Contains("无法创建视图no_such_view"));
+
+  Run("show a");
+  ASSERT_TRUE(StepUntilIdle());
+  scripts->Define("Logic.ui_win_a", {});
+  scripts->log.clear();
+  plat::SceneObject* parent = ui->Find("root/ui_win_main");
+  std::shared_ptr<ScriptView> view = LuaUIUtility::CreateView("ui_win_a", parent);
+  ASSERT_NE(view, nullptr);
+  plat::SceneObject* made = parent->Find("ui_win_a");
+  ASSERT_NE(made, nullptr);
+  EXPECT_TRUE(made->activeInHierarchy());
+  plat::LiveRef<plat::SceneObject> ref(made);
+  EXPECT_FALSE(LuaUIUtility::IsNull(ref));
+  plat::Destroy(made);
+  Step();
+  EXPECT_TRUE(LuaUIUtility::IsNull(ref));
+  EXPECT_EQ(scripts->log, (std::vector<std::string>{"load Logic.ui_win_a as ui_win_a", "Logic.ui_win_a fields ui_win_a",
+                                                    "dispose Logic.ui_win_a"}));
 }
 
 }  // namespace

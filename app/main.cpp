@@ -21,6 +21,7 @@
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
 #include "core/PrefHelper.h"
+#include "game/GameWiring.h"
 #include "net/RecordTypes.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -218,6 +219,7 @@ int main(int argc, char** argv) {
   plat::Paths::SetStreamingAssetsPath(opt.streaming);
   BootResources::SetFolder(opt.builtin);
   plat::Host::Of(engine).Install(MakeHost(opt.deviceId));
+  game::WireStartUp();
 
   bool sceneInit = false;
   int64_t sceneInitFrame = 0;

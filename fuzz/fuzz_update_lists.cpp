@@ -4,6 +4,8 @@
 //   2  a language file (lines of key = value)
 //   3  the update check's reply record (CheckResourceResp)
 //   4  the recorded-files list "haveUpFileInfo.txt"
+//   5  the file-sum list "basicInfos.txt"
+//   6  the packaged archives' list "localFiles.txt"
 // Nothing may crash, hang or leak.
 #include <unistd.h>
 
@@ -14,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "boot/ResourceUpdateCheck.h"
 #include "core/DataUtils.h"
 #include "core/ResourceSettings.h"
 #include "platform/engine/Log.h"
@@ -21,6 +24,7 @@
 #include "platform/proto/Record.h"
 #include "resources/CheckResourceRecords.h"
 #include "resources/Localization.h"
+#include "resources/ResourceUpdateManager.h"
 #include "resources/Unzip.h"
 #include "resources/Version.h"
 
@@ -36,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }();
   if (size < 1) return 0;
   std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
-  switch (data[0] % 5) {
+  switch (data[0] % 7) {
     case 0:
       if (auto infos = LocalUtils::Utils::FromJson<FileInfos>(rest)) (void)infos->Contains("a/b.zip");
       break;
@@ -62,6 +66,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       (void)unzip.RecordedFiles();
       break;
     }
+    case 5:
+      for (const auto& f : ResourceUpdateCheck::ParseFileInfos(rest))
+        if (!f || f->filePath.find("\r\n") != std::string::npos) std::abort();
+      break;
+    case 6:
+      for (const std::string& name : ResourceUpdateManager::PackagedArchives(rest, "/pkg/", "1.0.0"))
+        if (!name.starts_with("/pkg/") || !name.ends_with(".zip")) std::abort();
+      break;
   }
   return 0;
 }

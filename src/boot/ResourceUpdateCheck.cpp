@@ -81,15 +81,19 @@ bool ResourceUpdateCheck::hasBackUpdated() {
 // ------------------------------------------------------------------ the file-sum list
 
 ResourceUpdateCheck::SavedFiles ResourceUpdateCheck::readFileInfos() {
-  SavedFiles out;
   const std::string path = plat::PathCombine(ResourceSettings::ResRoot(), ResourceSettings::Basic_CONF);
   auto text = plat::Files::ReadAll(path);
-  if (!text) return out;
+  if (!text) return {};
+  return ParseFileInfos(*text);
+}
+
+ResourceUpdateCheck::SavedFiles ResourceUpdateCheck::ParseFileInfos(std::string_view text) {
+  SavedFiles out;
   size_t start = 0;
-  while (start < text->size()) {
-    size_t end = text->find("\r\n", start);
-    if (end == std::string::npos) end = text->size();
-    const std::string line = text->substr(start, end - start);
+  while (start < text.size()) {
+    size_t end = text.find("\r\n", start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string line(text.substr(start, end - start));
     start = end + 2;
     if (line.empty()) continue;
     const size_t comma = line.find(',');

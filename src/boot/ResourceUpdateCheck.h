@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -41,6 +42,8 @@ class ResourceUpdateCheck : public SingletonBehaviour<ResourceUpdateCheck> {
   bool hasBackUpdated();
   // The file-sum list "basicInfos.txt": one "path,md5" line each, CR LF ended.
   SavedFiles readFileInfos();
+  // The lines of a file-sum list's text; a line without a sum is skipped with a warning.
+  static SavedFiles ParseFileInfos(std::string_view text);
   // False (and logged) when the list cannot be written.
   bool saveFileInfos(const SavedFiles& updatedFiles, bool overwrite);
   SavedFiles CheckFileInfos() { return readFileInfos(); }

@@ -57,6 +57,7 @@ struct NimblyBuyCount;
 struct NimblyCheckOrderResp;
 struct NimblyCheckRewardResp;
 struct NimblyConditionGiftResp;
+struct NimblyGiftItem;
 struct NimblyDaGuanDetail;
 struct NimblyFormation;
 struct NimblyFreePowerResp;
@@ -541,6 +542,33 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
   bool NimblySecretStoreTimesUp() const;
   bool NimblyTherionFeedLow() const;
   bool NimblyShowTherionHint() const;
+
+  // ---- condition gifts and gift hints (defined in src/api, library nimbly_api) ----
+  // Copies each offer, in order, over the cached offer of its giftID; offers not cached are ignored.
+  void NimblyUpdateConditionGifts(const std::vector<std::shared_ptr<NimblyConditionGiftResp>>& resps);
+  // Copies val over the first cached offer with an equal giftID; an offer not cached is not added.
+  void NimblyUpdateConditionGift(const std::shared_ptr<NimblyConditionGiftResp>& val);
+  // Empties the list of new offers (after the main window has shown them).
+  void NimblyRemoveHasShowConditionGift();
+  // The new offers since the list was last emptied (the cached objects themselves).
+  std::vector<std::shared_ptr<NimblyConditionGiftResp>> NimblyGetTrrigerConditionGift() const;
+  // The cached condition gifts (isConditionGift set), in cache order.
+  std::vector<std::shared_ptr<NimblyConditionGiftResp>> NimblyGetConditionGiftResps() const;
+  // The condition gift with the smallest positive leaveTime (first of equals); when none runs, the
+  // last condition gift; null when the cache holds none.
+  std::shared_ptr<NimblyConditionGiftResp> NimblyMinConditionGift() const;
+  // The first cached offer that is not a condition gift; null when there is none.
+  std::shared_ptr<NimblyConditionGiftResp> NimblyGetTomarrowGift() const;
+  bool NimblyTomarrowGiftHint() const;
+  bool NimblyConditionGiftHint() const;
+  // The pay cache's first gift of type 2; null when there is none.
+  std::shared_ptr<NimblyGiftItem> NimblyGetGrowthFundGiftItem() const;
+  bool NimblyMonthCardHint() const;
+  bool NimblyLifetimeCardHint() const;
+  bool NimblyFirstPayHint() const;
+  bool NimblyHuntSoulHint() const;
+  bool NimblyLeiJiLoginHint() const;
+  bool hasUnRewardVipLevelGiftItem() const;
 
   // ---- look-ups ----
   std::shared_ptr<NimblyDaGuanDetail> NimblyGetDaGuanDetail(int32_t daGuanId) const;

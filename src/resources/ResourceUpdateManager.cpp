@@ -95,6 +95,22 @@ bool ResourceUpdateManager::fileInInfos(const std::string& filePath, const FileI
 // ---------------------------------------------------------------------------------------------
 // Extraction tasks
 
+std::vector<std::string> ResourceUpdateManager::PackagedArchives(std::string_view text, const std::string& base,
+                                                                 const std::string& installVersion) {
+  std::vector<std::string> tounzip;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t nl = text.find('\n', start);
+    if (nl == std::string_view::npos) nl = text.size();
+    std::string piece = Slashes(base + std::string(plat::TrimAscii(text.substr(start, nl - start))));
+    if (piece.ends_with(".zip") && (piece.find("/" + installVersion + "-") != std::string::npos ||
+                                    piece.find("/" + installVersion + ".") != std::string::npos))
+      tounzip.push_back(std::move(piece));
+    start = nl + 1;
+  }
+  return tounzip;
+}
+
 plat::Routine ResourceUpdateManager::checkLocalResourcesUnZip(std::function<void()> onFinished) {
   const std::string installVersion = localVersionInfos.version;
   const std::string key = ResourceSettings::LocalResKey(installVersion);
@@ -109,17 +125,7 @@ plat::Routine ResourceUpdateManager::checkLocalResourcesUnZip(std::function<void
   else text = load->text();
   load->Dispose();
 
-  std::vector<std::string> tounzip;
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t nl = text.find('\n', start);
-    if (nl == std::string::npos) nl = text.size();
-    std::string piece = Slashes(base + std::string(plat::TrimAscii(text.substr(start, nl - start))));
-    if (piece.ends_with(".zip") && (piece.find("/" + installVersion + "-") != std::string::npos ||
-                                    piece.find("/" + installVersion + ".") != std::string::npos))
-      tounzip.push_back(std::move(piece));
-    start = nl + 1;
-  }
+  std::vector<std::string> tounzip = PackagedArchives(text, base, installVersion);
 
   std::erase_if(done->fileNames, [&](const std::string& n) { return !isCurVersionRes(n, tounzip); });
   std::erase_if(tounzip, [&](const std::string& p) { return fileInInfos(p, *done); });

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/PrefHelper.h"
@@ -70,6 +71,10 @@ class ResourceUpdateManager : public SingletonBehaviour<ResourceUpdateManager> {
 
   // ---- extraction ----
   plat::Routine checkLocalResourcesUnZip(std::function<void()> onFinished);
+  // The archives of the packaged list's text (one name a line, under `base`) that belong to the
+  // installed version.
+  static std::vector<std::string> PackagedArchives(std::string_view listText, const std::string& base,
+                                                   const std::string& installVersion);
   plat::Routine unzipFiles(Unzip* unzip, std::string key, std::string path, bool bShowUnZip, bool bUp);
   plat::Routine unSingleFile(Unzip* unzip, std::string key, std::string zippath, bool bUp);
   // Some entry of tounzip ends with "/" + resName.

@@ -7,7 +7,7 @@
 #include "GameServer.h"
 #include "SampleServer.h"
 #include "battle/NimblyValidation.h"
-#include "net/TransportFixture.h"
+#include "support/TransportFixture.h"
 #include "net/WWWAdapter.h"
 #include "platform/engine/Random.h"
 #include "records/Validation.h"

@@ -3,7 +3,7 @@
 // leaves nothing of the account that leaves, while the server's own records stay.
 #include <gtest/gtest.h>
 
-#include "SessionFixture.h"
+#include "support/SessionFixture.h"
 #include "net/NimblyAlwaysAttackCache.h"
 #include "net/NimblyBigMillionaireCache.h"
 #include "net/NimblyConquerCache.h"

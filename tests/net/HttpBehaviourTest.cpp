@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "TestEnvelope.h"
-#include "TransportFixture.h"
+#include "support/TransportFixture.h"
 #include "net/HttpText.h"
 #include "platform/crypto/Base64.h"
 

@@ -13,7 +13,7 @@
 #include "GameServer.h"
 #include "SampleServer.h"
 #include "TestEnvelope.h"
-#include "TransportFixture.h"
+#include "support/TransportFixture.h"
 #include "support/RawOneShotServer.h"
 #include "net/WWWAdapter.h"
 #include "platform/crypto/Base64.h"

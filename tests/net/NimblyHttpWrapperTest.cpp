@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "SessionFixture.h"
+#include "support/SessionFixture.h"
 #include "net/NimblyFightSoulCache.h"
 #include "net/NimblyMailCache.h"
 #include "net/NimblyPVECache.h"

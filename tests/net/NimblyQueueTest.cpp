@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "SessionFixture.h"
+#include "support/SessionFixture.h"
 #include "core/MsgDef.h"
 #include "net/NimblyTaskCache.h"
 #include "records/Envelope.h"

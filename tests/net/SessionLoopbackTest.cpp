@@ -5,7 +5,7 @@
 
 #include "GameServer.h"
 #include "SampleServer.h"
-#include "SessionFixture.h"
+#include "support/SessionFixture.h"
 #include "net/NimblyMailCache.h"
 #include "net/NimblyTaskCache.h"
 #include "net/WWWAdapter.h"

@@ -2,7 +2,7 @@
 // send, and how each outcome sets the session.
 #include <gtest/gtest.h>
 
-#include "TransportFixture.h"
+#include "support/TransportFixture.h"
 #include "core/LocalPrefs.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Md5.h"

@@ -8,7 +8,7 @@
 #include "GameServer.h"
 #include "MainSyncContent.h"
 #include "SampleServer.h"
-#include "TransportFixture.h"
+#include "support/TransportFixture.h"
 #include "net/NimblyHttpWrapper.h"
 #include "net/WWWAdapter.h"
 #include "records/MainSync.h"

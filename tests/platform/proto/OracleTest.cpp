@@ -106,7 +106,7 @@ class Oracle {
 };
 
 std::vector<const plat::proto::RecordInfo*> Roots() {
-  return {&AllKinds::Schema(), &FlockData::Schema(), &LightmapInfos::Schema(), &ParamBoxData::Schema(),
+  return {&AllKinds::Schema(), &FlockData::Schema(), &Defaulted::Schema(), &LightmapInfos::Schema(), &ParamBoxData::Schema(),
           &PlayerBrief::Schema(), &NimblyObjPackage<AllKinds>::Schema(), &NimblyObjPackage<LuaResp>::Schema()};
 }
 
@@ -314,6 +314,34 @@ TEST_F(LibprotobufOracle, FieldsOfANewerSchemaAreSkipped) {
   ASSERT_TRUE(back);
   EXPECT_EQ(back->x, 12);
   EXPECT_EQ(back->tag, "t");
+}
+
+// An absent required field reads as the record's constructor value on both sides.
+TEST_F(LibprotobufOracle, ConstructorValuesAreTheSchemaDefaults) {
+  for (const plat::proto::RecordInfo* info : {&Defaulted::Schema(), &FlockData::Schema()}) {
+    SCOPED_TRACE(info->name);
+    std::unique_ptr<gp::Message> empty = oracle_.New(*info);
+    ASSERT_TRUE(empty->ParsePartialFromString(""));
+    std::unique_ptr<gp::Message> fresh = oracle_.New(*info);
+    plat::Bytes ours = Encode(*info->create());
+    ASSERT_TRUE(fresh->ParsePartialFromArray(ours.data(), static_cast<int>(ours.size())));
+    const gp::Descriptor* d = fresh->GetDescriptor();
+    const gp::Reflection* r = fresh->GetReflection();
+    for (int i = 0; i < d->field_count(); ++i) {
+      const gp::FieldDescriptor* f = d->field(i);
+      if (f->is_repeated() || !f->is_required()) continue;
+      SCOPED_TRACE(f->name());
+      std::string a, b;
+      gp::TextFormat::PrintFieldValueToString(*empty, f, -1, &a);
+      gp::TextFormat::PrintFieldValueToString(*fresh, f, -1, &b);
+      EXPECT_EQ(a, b);
+    }
+  }
+  EXPECT_NE(schema_.find("required string text = 6 [default = \"say \\\"hi\\\"\\012\\\\\"];"), std::string::npos)
+      << schema_;
+  EXPECT_NE(schema_.find("required int32 zero = 9;"), std::string::npos);
+  EXPECT_NE(schema_.find("optional int32 optI32 = 10;"), std::string::npos);
+  EXPECT_NE(schema_.find("required int32 createCnt = 6 [default = 8];"), std::string::npos);
 }
 
 TEST(ProtoSchema, ListValuedMapsGetAWrapperMessage) {

@@ -10,6 +10,7 @@ using namespace codec_test;
 NIMBLY_RECORD_IMPL(codec_test::Leaf);
 NIMBLY_RECORD_IMPL(codec_test::AllKinds);
 NIMBLY_RECORD_IMPL(codec_test::FlockData);
+NIMBLY_RECORD_IMPL(codec_test::Defaulted);
 NIMBLY_RECORD_IMPL(codec_test::LightmapInfo);
 NIMBLY_RECORD_IMPL(codec_test::LightmapInfos);
 NIMBLY_RECORD_IMPL(codec_test::ParamBoxData);

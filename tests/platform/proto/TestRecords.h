@@ -77,6 +77,23 @@ struct FlockData : plat::proto::Record {
       Fields(PBF(1, posX), PBF(2, posY), PBF(5, typeId), PBF(6, createCnt), PBF(7, supplementCnt), PBF(8, warriorId));
 };
 
+// Non-zero constructor values of every scalar kind, which the schema carries as its defaults.
+struct Defaulted : plat::proto::Record {
+  NIMBLY_RECORD(Defaulted);
+  int32_t i32 = -5;
+  int64_t i64 = 1234567890123;
+  bool flag = true;
+  float f32 = 0.1f;
+  double f64 = -2.5e300;
+  std::string text = "say \"hi\"\n\\";
+  plat::Bytes bytes = {0, 0xff, 'a'};
+  Tone tone = Tone::High;
+  int32_t zero = 0;
+  std::optional<int32_t> optI32 = 9;  // present when constructed: written, but carries no default
+  static constexpr auto kFields = Fields(PBF(1, i32), PBF(2, i64), PBF(3, flag), PBF(4, f32), PBF(5, f64),
+                                         PBF(6, text), PBF(7, bytes), PBF(8, tone), PBF(9, zero), PBF(10, optI32));
+};
+
 // The lightmap record file: a map from a scene name to a list of records.
 struct LightmapInfo : plat::proto::Record {
   NIMBLY_RECORD(LightmapInfo);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "TransportFixture.h"
+#include "support/TransportFixture.h"
 #include "net/NimblyHttpWrapper.h"
 
 namespace session_test {

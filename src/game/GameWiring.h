@@ -1,0 +1,11 @@
+#pragma once
+// The game's start-up wiring: the one place that points the callback slots of the lower layers
+// (core, resources, net, ui) at their owners in the higher ones. The client and the tests call it
+// once before start-up; each slot finds its live owner when it is called, so the wiring may come
+// before the owners are made, and a call while the owner is absent does nothing. It also gives
+// every class name start-up adds by name a stand-in where no class is registered.
+namespace game {
+
+void WireStartUp();
+
+}  // namespace game

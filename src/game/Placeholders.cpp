@@ -1,0 +1,51 @@
+#include "game/Placeholders.h"
+
+namespace game {
+namespace {
+
+struct Stand {
+  const char* name;
+  void (*reg)(plat::TypeRegistry&);
+};
+
+template <ClassName Name>
+constexpr Stand Make() {
+  return Stand{Name.text, [](plat::TypeRegistry& t) { t.Register<Placeholder<Name>>(Name.text); }};
+}
+
+const std::vector<Stand>& Stands() {
+  static const std::vector<Stand> stands = {
+      Make<"NimblyAlertView">(),      Make<"NimblyFloatView">(),     Make<"NimblyTopWindowContent">(),
+      Make<"NimblySysNoticeView">(),  Make<"NimblyCenterView">(),    Make<"UI3DManager">(),
+      Make<"UI3dSceneCache">(),       Make<"NimblyUI3DHelper">(),    Make<"CoupleBackFxManager">(),
+      Make<"NimblyUIDialog">(),       Make<"DescProp">(),            Make<"NimblyPlayerLevelUpBehaviour">(),
+      Make<"HttpAdapter">(),          Make<"LevelBehaviour">(),      Make<"BattleCamera">(),
+      Make<"NimblyBattleLoading">(),  Make<"HUDTextManager">(),      Make<"HudTitleManager">(),
+      Make<"FightHUDInfo">(),         Make<"ChatManager">(),         Make<"NimblyChatWindow">(),
+      Make<"TalentDescProp">(),       Make<"WiseskillDesView">(),    Make<"NimblyNewGuideController">(),
+  };
+  return stands;
+}
+
+}  // namespace
+
+const std::vector<std::string>& PlaceholderNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> out;
+    for (const Stand& s : Stands()) out.emplace_back(s.name);
+    return out;
+  }();
+  return names;
+}
+
+std::vector<std::string> RegisterPlaceholders(plat::TypeRegistry& types) {
+  std::vector<std::string> given;
+  for (const Stand& s : Stands()) {
+    if (types.Has(s.name)) continue;
+    s.reg(types);
+    given.emplace_back(s.name);
+  }
+  return given;
+}
+
+}  // namespace game

@@ -18,6 +18,7 @@ void WireStartUp() {
   MarkChangedHelper::BindDelegates();
   ResDelegateBinding::Fill();
   UIController::BindSeams(NimblyHttpWrapper::instance());
+  UIController::BindWidgetEvents();
   RegisterPlaceholders(plat::TypeRegistry::Instance());
 }
 

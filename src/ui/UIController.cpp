@@ -296,6 +296,61 @@ void UIController::BindSeams(NimblyHttpWrapper* holder) {
     };
 }
 
+// ---- widget events ----
+
+UIManager* UIController::RouteTarget(plat::SceneObject* sender) const {
+  if (!sender) return nullptr;
+  UIManager* nearest = sender->GetComponentInParent<UIManager>(true);
+  UIManager* current = uiManager.get();
+  return nearest && nearest == current ? current : nullptr;
+}
+
+void UIController::OnClick(plat::SceneObject* sender, const std::string& eventName) {
+  if (UIManager* w = RouteTarget(sender)) w->OnClick(sender, eventName);
+}
+void UIController::OnDoubleClick(plat::SceneObject* sender, const std::string& eventName) {
+  if (UIManager* w = RouteTarget(sender)) w->OnDoubleClick(sender, eventName);
+}
+void UIController::OnSubmit(plat::SceneObject* sender, const std::string& eventName) {
+  if (UIManager* w = RouteTarget(sender)) w->OnSubmit(sender, eventName);
+}
+void UIController::OnSelect(plat::SceneObject* sender, const std::string& eventName, bool selected) {
+  if (UIManager* w = RouteTarget(sender)) w->OnSelect(sender, eventName, selected);
+}
+void UIController::OnHover(plat::SceneObject* sender, const std::string& eventName) {
+  if (UIManager* w = RouteTarget(sender)) w->OnHover(sender, eventName);
+}
+void UIController::OnLeave(plat::SceneObject* sender, const std::string& eventName) {
+  if (UIManager* w = RouteTarget(sender)) w->OnLeave(sender, eventName);
+}
+void UIController::OnPress(plat::SceneObject* sender, const std::string& eventName) {
+  if (UIManager* w = RouteTarget(sender)) w->OnPress(sender, eventName);
+}
+void UIController::OnRelease(plat::SceneObject* sender, const std::string& eventName) {
+  if (UIManager* w = RouteTarget(sender)) w->OnRelease(sender, eventName);
+}
+void UIController::OnInput(plat::SceneObject* sender, const std::string& eventName, const std::string& text) {
+  if (UIManager* w = RouteTarget(sender)) w->OnInput(sender, eventName, text);
+}
+void UIController::OnKey(plat::SceneObject* sender, const std::string& eventName, int32_t keyCode) {
+  if (UIManager* w = RouteTarget(sender)) w->OnKey(sender, eventName, keyCode);
+}
+
+void UIController::BindWidgetEvents() {
+  using S = plat::SceneObject;
+  using T = const std::string&;
+  SysDelegate::OnClick = [](S* s, T n) { if (UIController* c = instance()) c->OnClick(s, n); };
+  SysDelegate::OnDoubleClick = [](S* s, T n) { if (UIController* c = instance()) c->OnDoubleClick(s, n); };
+  SysDelegate::OnSubmit = [](S* s, T n) { if (UIController* c = instance()) c->OnSubmit(s, n); };
+  SysDelegate::OnSelect = [](S* s, T n, bool v) { if (UIController* c = instance()) c->OnSelect(s, n, v); };
+  SysDelegate::OnHover = [](S* s, T n) { if (UIController* c = instance()) c->OnHover(s, n); };
+  SysDelegate::OnLeave = [](S* s, T n) { if (UIController* c = instance()) c->OnLeave(s, n); };
+  SysDelegate::OnPress = [](S* s, T n) { if (UIController* c = instance()) c->OnPress(s, n); };
+  SysDelegate::OnRelease = [](S* s, T n) { if (UIController* c = instance()) c->OnRelease(s, n); };
+  SysDelegate::OnInput = [](S* s, T n, T t) { if (UIController* c = instance()) c->OnInput(s, n, t); };
+  SysDelegate::OnKey = [](S* s, T n, int32_t k) { if (UIController* c = instance()) c->OnKey(s, n, k); };
+}
+
 // ---- animations ----
 
 void UIController::RunOpenAnimation(UIManager* win, std::function<void()> then) {

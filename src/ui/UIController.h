@@ -97,6 +97,22 @@ class UIController : public SingletonBehaviour<UIController> {
   // (when given) at the live controller.
   static void BindSeams(NimblyHttpWrapper* holder);
 
+  // ---- widget events ----
+  // Each goes to the nearest window at or above the sender when that is the current window, and
+  // is dropped without a trace otherwise.
+  void OnClick(plat::SceneObject* sender, const std::string& eventName);
+  void OnDoubleClick(plat::SceneObject* sender, const std::string& eventName);
+  void OnSubmit(plat::SceneObject* sender, const std::string& eventName);
+  void OnSelect(plat::SceneObject* sender, const std::string& eventName, bool selected);
+  void OnHover(plat::SceneObject* sender, const std::string& eventName);
+  void OnLeave(plat::SceneObject* sender, const std::string& eventName);
+  void OnPress(plat::SceneObject* sender, const std::string& eventName);
+  void OnRelease(plat::SceneObject* sender, const std::string& eventName);
+  void OnInput(plat::SceneObject* sender, const std::string& eventName, const std::string& text);
+  void OnKey(plat::SceneObject* sender, const std::string& eventName, int32_t keyCode);
+  // Points the SysDelegate widget-event hooks (OnClick ... OnKey) at the live controller.
+  static void BindWidgetEvents();
+
   // The transition generation: every transition and every ResetMain takes a new one, and the
   // continuations of older ones do nothing.
   uint64_t generation() const { return generation_; }
@@ -151,6 +167,9 @@ class UIController : public SingletonBehaviour<UIController> {
   void RunCloseAnimation(UIManager* win, std::function<void()> then);
   plat::Routine OpenAnimation(plat::LiveRef<UIManager> win, std::function<void()> then);
   plat::Routine CloseAnimation(plat::LiveRef<UIManager> win, std::function<void()> then);
+
+  // The current window when it is the nearest window at or above the sender; null otherwise.
+  UIManager* RouteTarget(plat::SceneObject* sender) const;
 
   uint64_t generation_ = 0;
   bool subscribed_ = false;

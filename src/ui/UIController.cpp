@@ -148,10 +148,10 @@ InitShowDone UIController::Completion(const std::shared_ptr<Op>& op, std::functi
 }
 
 void UIController::LoadWindowObject(const std::shared_ptr<Op>& op, const std::string& name, int32_t layer,
-                                    std::function<void(plat::SceneObject*)> then) {
+                                    LoadedStep then) {
   ObjectCache* cache = ObjectCache::instance();
   if (!cache) {
-    then(nullptr);
+    (this->*then)(op, nullptr);
     return;
   }
   plat::LiveRef<UIController> self(this);
@@ -161,7 +161,7 @@ void UIController::LoadWindowObject(const std::shared_ptr<Op>& op, const std::st
                        ObjectCache* c = ObjectCache::instance();
                        plat::SceneObject* obj = c ? c->CreateObject(name, true, nullptr) : nullptr;
                        SetLayerTree(obj, layer);
-                       then(obj);
+                       (self.get()->*then)(op, obj);
                      },
                      {name});
 }
@@ -442,10 +442,7 @@ void UIController::Open(plat::SceneObject* sender, const std::string& windowName
   op->before3D = b3d;
   op->onFinished = std::move(onFinished);
   // 4
-  plat::LiveRef<UIController> self(this);
-  LoadWindowObject(op, name, LayerFor(b3d), [self, op](plat::SceneObject* obj) {
-    if (self && self->Live(*op)) self->OpenLoaded(op, obj);
-  });
+  LoadWindowObject(op, name, LayerFor(b3d), &UIController::OpenLoaded);
 }
 
 void UIController::OpenLoaded(const std::shared_ptr<Op>& op, plat::SceneObject* obj) {
@@ -560,10 +557,7 @@ void UIController::ShowWindowWithOthersHide(plat::SceneObject* sender, const std
   op->pars = std::move(pars);
   op->before3D = b3d;
   op->onFinished = std::move(onFinished);
-  plat::LiveRef<UIController> self(this);
-  LoadWindowObject(op, n, LayerFor(b3d), [self, op](plat::SceneObject* obj) {
-    if (self && self->Live(*op)) self->HideLoaded(op, obj);
-  });
+  LoadWindowObject(op, n, LayerFor(b3d), &UIController::HideLoaded);
 }
 
 void UIController::HideLoaded(const std::shared_ptr<Op>& op, plat::SceneObject* obj) {
@@ -670,10 +664,7 @@ void UIController::ReturnBack(plat::SceneObject* sender, int32_t level, Callback
     return;
   }
   op->recreated = true;
-  plat::LiveRef<UIController> self(this);
-  LoadWindowObject(op, op->target.windowName, LayerFor(op->target.before3D), [self, op](plat::SceneObject* obj) {
-    if (self && self->Live(*op)) self->ReturnLoaded(op, obj);
-  });
+  LoadWindowObject(op, op->target.windowName, LayerFor(op->target.before3D), &UIController::ReturnLoaded);
 }
 
 void UIController::ReturnLoaded(const std::shared_ptr<Op>& op, plat::SceneObject* obj) {
@@ -811,10 +802,7 @@ void UIController::LoadHome(bool b3d, Callback onShown) {
   op->before3D = b3d;
   op->onFinished = std::move(onShown);
   op->old = uiManager;
-  plat::LiveRef<UIController> self(this);
-  LoadWindowObject(op, op->name, LayerFor(b3d), [self, op](plat::SceneObject* obj) {
-    if (self && self->Live(*op)) self->HomeLoaded(op, obj);
-  });
+  LoadWindowObject(op, op->name, LayerFor(b3d), &UIController::HomeLoaded);
 }
 
 void UIController::HomeLoaded(const std::shared_ptr<Op>& op, plat::SceneObject* obj) {

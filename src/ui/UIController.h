@@ -145,8 +145,8 @@ class UIController : public SingletonBehaviour<UIController> {
 
   // Caches the window's group, creates its object active on the layer and hands it on (null
   // when it cannot be loaded or created); nothing happens once the transition is stale.
-  void LoadWindowObject(const std::shared_ptr<Op>& op, const std::string& name, int32_t layer,
-                        std::function<void(plat::SceneObject*)> then);
+  using LoadedStep = void (UIController::*)(const std::shared_ptr<Op>&, plat::SceneObject*);
+  void LoadWindowObject(const std::shared_ptr<Op>& op, const std::string& name, int32_t layer, LoadedStep then);
   InitShowDone Completion(const std::shared_ptr<Op>& op, std::function<void()> next);
   // A continuation of the transition that runs only while it is the live one.
   std::function<void()> Continue(const std::shared_ptr<Op>& op, void (UIController::*step)(const std::shared_ptr<Op>&));

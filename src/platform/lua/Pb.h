@@ -19,8 +19,8 @@
 // lacks, or a value of the wrong kind, is an error naming the field path ("leaves[2].tag").
 // Every failure is a script error; the native bodies run to their end before it is raised.
 //
-// "pb.io": pb.io.read(name) -> the bytes of a schema file from the host's schema loader, or nil and
-// a message when it has none. The module never touches the file system.
+// "pb.io": pb.io.read(name) -> the bytes of a schema file from the host's schema loader, or nil when
+// it has none. The module never touches the file system: the name goes to the loader as it is.
 #include <lua.hpp>
 
 #include <functional>

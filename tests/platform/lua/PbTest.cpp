@@ -380,3 +380,34 @@ TEST(LuaPbMemory, DecodeStopsAtTheMemoryCap) {
 }
 
 }  // namespace
+
+namespace {
+
+// "pb.io" reads schema bytes only through the host's loader, which sees every name as given.
+TEST(LuaPbIo, ReadsSchemasThroughTheHostsLoaderOnly) {
+  Vm vm;
+  plat::lua::AddPbModules(vm);
+  std::vector<std::string> asked;
+  plat::lua::AddPbIo(vm, [&asked](const std::string& name) -> std::optional<plat::Bytes> {
+    asked.push_back(name);
+    if (name != "Proto/t.pb") return std::nullopt;
+    return plat::Bytes(TestSchema().begin(), TestSchema().end());
+  });
+  Result r = vm.Run(R"(
+    local pb, io = require 'pb', require 'pb.io'
+    assert(pb.load(io.read('Proto/t.pb')))
+    assert(pb.decode('t.codec_test_Leaf', '\8\5').x == 5)
+    assert(io.read('missing.pb') == nil and io.read('/etc/hostname') == nil)
+    assert(require('pb.io') == io)
+  )",
+                    "io.lua");
+  EXPECT_TRUE(r.ok()) << r.error();
+  EXPECT_EQ(asked, (std::vector<std::string>{"Proto/t.pb", "missing.pb", "/etc/hostname"}));
+
+  // without a loader the module is not there
+  Vm bare;
+  plat::lua::AddPbModules(bare);
+  EXPECT_FALSE(bare.Run("require 'pb.io'", "bare.lua").ok());
+}
+
+}  // namespace

@@ -1,10 +1,16 @@
 #include "game/GameWiring.h"
 
+#include "boot/InitManager.h"
+#include "core/CoreDelegate.h"
 #include "core/SysDelegate.h"
 #include "game/Placeholders.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/engine/SceneObject.h"
 #include "resources/ResDelegateBinding.h"
+#include "script/AppData.h"
+#include "script/LuaHelper.h"
+#include "script/ProtoManager.h"
 #include "ui/MarkChangedHelper.h"
 #include "ui/UIController.h"
 
@@ -20,6 +26,29 @@ void WireStartUp() {
   UIController::BindSeams(NimblyHttpWrapper::instance());
   UIController::BindWidgetEvents();
   RegisterPlaceholders(plat::TypeRegistry::Instance());
+  // The script host: the start-game services, the holder's script seams (once the holder
+  // exists), and the script memory of the frame-rate counter.
+  InitManager::steps().addService = [](const std::string& name, plat::SceneObject* obj) { AddService(name, obj); };
+  Client::Library::LuaHelper::BindHolder(NimblyHttpWrapper::instance());
+  CoreDelegate::luaMemoryKiB = [] { return Client::Library::LuaHelper::MemoryKiB(); };
+}
+
+std::string AddService(const std::string& name, plat::SceneObject* obj) {
+  using namespace Client::Library;
+  if (!obj) return std::string();
+  if (name == LuaHelper::kObjectName) {
+    obj->AddComponent<LuaHelper>();
+    return std::string("Lua 5.4, \"") + LuaHelper::kMainScript + "\" " + (LuaHelper::state().mainRan ? "ran" : "did not run");
+  }
+  if (name == ProtoManager::kObjectName) {
+    auto* proto = obj->AddComponent<ProtoManager>();
+    return std::string("\"") + ProtoManager::kScript + "\" " + (proto->hasLuaScript ? "ran" : "did not run");
+  }
+  if (name == AppData::kObjectName) {
+    auto* store = obj->AddComponent<AppData>();
+    return std::string("script data store, \"") + AppData::kScript + "\" " + (store->hasLuaScript ? "ran" : "did not run");
+  }
+  return std::string();
 }
 
 }  // namespace game

@@ -4,8 +4,19 @@
 // once before start-up; each slot finds its live owner when it is called, so the wiring may come
 // before the owners are made, and a call while the owner is absent does nothing. It also gives
 // every class name start-up adds by name a stand-in where no class is registered.
+#include <string>
+
+namespace plat {
+class SceneObject;
+}
+
 namespace game {
 
 void WireStartUp();
+
+// The start-game step InitManager::Steps::addService: the Lua host on "LuaHelper", the protocol
+// definitions map on "ProtoManager" and the script data store on "AppData". Returns what was
+// added, for the client's start-up lines ("" for a name it does not serve).
+std::string AddService(const std::string& name, plat::SceneObject* obj);
 
 }  // namespace game

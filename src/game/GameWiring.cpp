@@ -7,6 +7,7 @@
 #include "resources/ResDelegateBinding.h"
 #include "ui/MarkChangedHelper.h"
 #include "ui/UIController.h"
+#include "ui/UiDevTestComponents.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ void WireStartUp() {
   ResDelegateBinding::Fill();
   UIController::BindSeams(NimblyHttpWrapper::instance());
   UIController::BindWidgetEvents();
+  RegisterUiDevTestComponents();
   RegisterPlaceholders(plat::TypeRegistry::Instance());
 }
 

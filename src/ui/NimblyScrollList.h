@@ -17,6 +17,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <typeinfo>
 #include <utility>
@@ -174,18 +175,19 @@ class NimblyScrollList : public NimblyScrollListCore {
         for (int i = 0, n = per - have % per; i < n; ++i) vals.push_back(CreateEmptyItem());
       }
     }
-    UpdateArray(vals, index < 0 ? 0 : index, slide);
+    UpdateList(std::span<const T>(vals), index < 0 ? 0 : index, slide);
   }
   void UpdateList(std::vector<T>&& vals, int index, bool slide) {
     std::vector<T> v = std::move(vals);
     UpdateList(v, index, slide);
   }
 
-  // Rebinds the whole list to vals, the row of index near the start edge of the view.
-  void UpdateArray(const std::vector<T>& vals, int index, bool slide) {
+  // The array form: rebinds the whole list to vals, the row of index near the start edge of the
+  // view. It does not look the grid up itself (the list form, Add and Remove come after it did).
+  void UpdateList(std::span<const T> vals, int index, bool slide) {
     if (!BeginUpdate(slide)) return;
     InitUpdateList();
-    dataValues = vals;
+    dataValues.emplace(vals.begin(), vals.end());
     HookScrollView();
     NimblyCalcRows();
     count = CalcCount(L());
@@ -200,7 +202,7 @@ class NimblyScrollList : public NimblyScrollListCore {
     if (!dataValues || !grid) return;
     std::vector<T> next = *dataValues;
     next.push_back(val);
-    UpdateArray(next, index, false);
+    UpdateList(std::span<const T>(next), index, false);
     if (sceneObject()->activeInHierarchy()) Reposition();
     AfterAdd(val);
   }
@@ -219,7 +221,7 @@ class NimblyScrollList : public NimblyScrollListCore {
       --i;
       --startShow;
     }
-    UpdateArray(next, i, false);
+    UpdateList(std::span<const T>(next), i, false);
     if (sceneObject()->activeInHierarchy()) Reposition();
   }
 

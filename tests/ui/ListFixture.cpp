@@ -25,9 +25,21 @@ void ListTest::Shape(int perLine, plat::ui::Grid::Arrangement a, float viewLengt
   g->maxPerLine = perLine;
   g->arrangement = a;
   plat::ui::Panel* p = panel();
-  p->baseClipRegion.w = viewLength;
-  // the first row's top at the region's top edge
-  g->sceneObject()->SetLocalPosition({0, viewLength / 2 - g->cellHeight / 2, 0});
+  const bool vertical = (perLine != 0) == (a == plat::ui::Grid::Arrangement::Horizontal);
+  view()->movement = vertical ? plat::ui::ScrollView::Movement::Vertical : plat::ui::ScrollView::Movement::Horizontal;
+  if (vertical) {
+    p->baseClipRegion = {0, 0, 300, viewLength};
+    // the first row's top at the region's top edge
+    g->sceneObject()->SetLocalPosition({0, viewLength / 2 - g->cellHeight / 2, 0});
+  } else {
+    p->baseClipRegion = {0, 0, viewLength, 200};
+    // the first column's left edge at the region's left edge, lines centred
+    g->sceneObject()->SetLocalPosition({-viewLength / 2 + g->cellWidth / 2, 0, 0});
+  }
+}
+
+bool ListTest::Vertical() const {
+  return view()->movement == plat::ui::ScrollView::Movement::Vertical;
 }
 
 std::string ListTest::LabelOf(plat::SceneObject* item) {
@@ -36,9 +48,9 @@ std::string ListTest::LabelOf(plat::SceneObject* item) {
   return label ? label->text() : std::string("<none>");
 }
 
-void ListTest::DragBy(float dy) {
-  const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(dy) / 40.0f)));
-  ASSERT_TRUE(ui->Drag(kDrag, {0, dy}, steps));
+void ListTest::DragBy(float d) {
+  const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(d) / 40.0f)));
+  ASSERT_TRUE(ui->Drag(kDrag, Vertical() ? plat::Vec2{0, d} : plat::Vec2{-d, 0}, steps));
 }
 
 void ListTest::NoteChildren() {
@@ -49,37 +61,46 @@ void ListTest::NoteChildren() {
 void ListTest::ExpectConsistent(const NimblyScrollListCore& list, const std::vector<int>& data, int startIndex) {
   plat::ui::Grid* g = grid();
   plat::ui::Panel* p = panel();
+  const bool vertical = Vertical();
   const int m = g->maxPerLine;
   const float cw = g->cellWidth, ch = g->cellHeight;
-  auto rowOf = [m](int i) { return m ? i / m : i; };
-  auto xOf = [m, cw](int i) { return m ? cw * static_cast<float>(1 - m) * 0.5f + cw * static_cast<float>(i % m) : 0.0f; };
+  // lines follow each other along the scroll direction; across it a value sits in its column
+  const float step = vertical ? ch : cw;
+  auto lineOf = [m](int i) { return m ? i / m : i; };
+  auto acrossOf = [&](int i) -> float {
+    if (!m) return 0.0f;
+    return vertical ? cw * static_cast<float>(1 - m) * 0.5f + cw * static_cast<float>(i % m)
+                    : ch * static_cast<float>(m - 1) * 0.5f - ch * static_cast<float>(i % m);
+  };
+  // along the scroll direction, later values lie lower (vertical) or further right (horizontal)
+  auto along = [vertical](plat::Vec3 v) { return vertical ? -v.y : v.x; };
   bool haveOrigin = false;
-  float originY = 0;  // world y of the centre of data row 0
+  float origin = 0;  // world position (along the scroll direction) of data line 0
   for (size_t k = 0; k < list.items.size(); ++k) {
     plat::SceneObject* o = list.items[k];
     const int i = startIndex + static_cast<int>(k);
     ASSERT_LT(i, static_cast<int>(data.size()));
     EXPECT_EQ(LabelOf(o), std::to_string(data[static_cast<size_t>(i)])) << "item " << k;
     if (!o->activeSelf()) continue;
-    EXPECT_NEAR(o->localPosition().x, xOf(i), 1e-3) << "value " << i;
-    const float y0 = o->position().y + ch * static_cast<float>(rowOf(i));
+    EXPECT_NEAR(vertical ? o->localPosition().x : o->localPosition().y, acrossOf(i), 1e-3) << "value " << i;
+    const float o0 = along(o->position()) - step * static_cast<float>(lineOf(i));
     if (!haveOrigin) {
-      originY = y0;
+      origin = o0;
       haveOrigin = true;
     }
-    EXPECT_NEAR(y0, originY, 1e-2) << "value " << i << " is off its row";
+    EXPECT_NEAR(o0, origin, 1e-2) << "value " << i << " is off its line";
   }
   if (!haveOrigin) return;
-  // the values whose rows overlap the region must be exactly the visible items
+  // the values whose lines overlap the region must be exactly the visible items
   plat::ui::Corners c = p->worldCorners();
-  const float bottom = c[0].y, top = c[1].y;
-  const float half = 23;  // the row sprite is 46 high
+  const float lo0 = vertical ? -c[1].y : c[0].x, hi0 = vertical ? -c[0].y : c[2].x;
+  const float half = vertical ? 23 : 48;  // the row sprite is 96 x 46
   std::set<int> expected, visible;
   for (int i = 0; i < static_cast<int>(data.size()); ++i) {
-    const float cy = originY - ch * static_cast<float>(rowOf(i));
-    const float lo = cy - half, hi = cy + half;
-    if (std::fabs(lo - top) < 0.05f || std::fabs(hi - bottom) < 0.05f) return;  // on an edge: not decidable
-    if (lo < top && hi > bottom) expected.insert(i);
+    const float centre = origin + step * static_cast<float>(lineOf(i));
+    const float lo = centre - half, hi = centre + half;
+    if (std::fabs(lo - hi0) < 0.05f || std::fabs(hi - lo0) < 0.05f) return;  // on an edge: not decidable
+    if (lo < hi0 && hi > lo0) expected.insert(i);
   }
   for (size_t k = 0; k < list.items.size(); ++k) {
     plat::SceneObject* o = list.items[k];

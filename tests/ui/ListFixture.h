@@ -31,16 +31,19 @@ class ListTest : public UiTest {
   plat::ui::Panel* panel() const { return win->Find("List")->GetComponent<plat::ui::Panel>(); }
   plat::ui::ScrollView* view() const { return win->Find("List")->GetComponent<plat::ui::ScrollView>(); }
   plat::SceneObject* listObject() const { return win->Find("List"); }
-  // Sets the view's height (vertical lists) or width, and the grid's lines.
+  // Sets the grid's lines, the scroll direction they give and the view's length along it (height
+  // 200 or width 300 across it).
   void Shape(int perLine, plat::ui::Grid::Arrangement a, float viewLength);
+  bool Vertical() const;
 
   static std::string LabelOf(plat::SceneObject* item);
-  // Drags the strip by dy pixels (content moves up for positive dy) in small steps.
-  void DragBy(float dy);
+  // Drags the strip so that the content moves by d pixels towards later values (up, or to the
+  // left), in steps shorter than a cell.
+  void DragBy(float d);
 
-  // Checks every active item of a vertical list: it shows the value of its data index (label text
-  // via `text`), its column is the index mod m, its row follows from the index, and the items
-  // visible in the panel are exactly the values whose cells overlap the clipped region.
+  // Checks every item: it shows the value of its data index, its place across the scroll direction
+  // is its column (index mod m), its place along it follows from its line, and the items visible
+  // in the panel are exactly the values whose lines overlap the clipped region.
   void ExpectConsistent(const NimblyScrollListCore& list, const std::vector<int>& data, int startIndex);
 
   plat::SceneObject* win = nullptr;

@@ -75,6 +75,10 @@ TEST_F(NimblyScrollListTest, ThePoolWindowFollowsTheOpenIndex) {
       // one column, 5 rows in view: 7 items
       {0, Arr::Vertical, 250, 50, 20, 7, 18, 19, 0, 2},  // two hidden items, the index at the top
       {0, Arr::Vertical, 250, 50, 48, 7, 43, 45, 0, 2},
+      // lists that scroll horizontally: 3 per column, 3 columns in view; one row, 3 cells in view
+      {3, Arr::Vertical, 300, 30, 29, 15, 15, 24, 0, 9},
+      {3, Arr::Vertical, 300, 30, 12, 15, 6, 9, 0, 3},
+      {0, Arr::Horizontal, 300, 40, 20, 5, 18, 19, 0, 2},
       {0, Arr::Vertical, 250, 0, 3, 0, 0, 0, 0, 0},  // empty: no items at all
   };
   IntList* list = Open();
@@ -152,7 +156,10 @@ TEST_F(NimblyScrollListTest, DraggingEndToEndRecyclesThePoolAndEveryRowShowsItsV
     int values;
     size_t pool;
   };
-  const Case cases[] = {{3, Arr::Horizontal, 200, 1000, 18}, {0, Arr::Vertical, 250, 120, 7}};
+  const Case cases[] = {{3, Arr::Horizontal, 200, 1000, 18},
+                        {0, Arr::Vertical, 250, 120, 7},
+                        {3, Arr::Vertical, 300, 200, 15},  // scrolls horizontally, 3 per column
+                        {0, Arr::Horizontal, 300, 60, 5}};
   for (const Case& c : cases) {
     SCOPED_TRACE("perLine " + std::to_string(c.perLine));
     IntList* list = Open();
@@ -163,8 +170,9 @@ TEST_F(NimblyScrollListTest, DraggingEndToEndRecyclesThePoolAndEveryRowShowsItsV
     list->Reposition();
     NoteChildren();
     const int rows = c.perLine ? (c.values + c.perLine - 1) / c.perLine : c.values;
-    const float length = 50.0f * static_cast<float>(rows) - c.view;
-    const float top = listObject()->localPosition().y;
+    const float length = (Vertical() ? 50.0f : 100.0f) * static_cast<float>(rows) - c.view;
+    auto scrolled = [this] { return Vertical() ? listObject()->localPosition().y : -listObject()->localPosition().x; };
+    const float top = scrolled();
     for (float moved = 0; moved < length + 100; moved += 160) {
       DragBy(160);
       NoteChildren();
@@ -172,7 +180,7 @@ TEST_F(NimblyScrollListTest, DraggingEndToEndRecyclesThePoolAndEveryRowShowsItsV
       if (HasFailure()) return;
     }
     ui->Step(60);  // springs back within the content
-    EXPECT_NEAR(listObject()->localPosition().y - top, length, 5);
+    EXPECT_NEAR(scrolled() - top, length, 5);
     ExpectConsistent(*list, data, list->startIndex);
     EXPECT_EQ(list->startIndex + list->count, c.values);
     EXPECT_EQ(LabelOf(list->items.back()), std::to_string(c.values - 1));

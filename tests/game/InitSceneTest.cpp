@@ -202,6 +202,7 @@ TEST_F(InitSceneTest, ViewsWhoseAssetsAreMissingEmptyOrNoTemplateAreLeftOutAndSt
     std::ofstream(ui / "Dialog.texture") << R"({"width": 4, "height": 4})";
     fs::remove(ui / "Loading.prefab");     // an empty template
     std::ofstream(ui / "Loading.prefab") << R"({"name": "Loading"})";
+    fs::remove(ui / "shadow.prefab");      // a stage-1 view missing
   });
   // a reset before stage 1 ever ran finds nothing and only clears state
   StartGame([](InitManager*) {
@@ -220,8 +221,48 @@ TEST_F(InitSceneTest, ViewsWhoseAssetsAreMissingEmptyOrNoTemplateAreLeftOutAndSt
   ASSERT_EQ(Roots("Loading").size(), 1u);
   SysDelegate::showLoading();
   SysDelegate::hideLoading();
-  for (const char* name : {"alertview", "shadow", "BattleLoading", "topwindow", "floatView", "sysnoticeview"})
+  for (const char* name : {"alertview", "BattleLoading", "topwindow", "floatView", "sysnoticeview"})
     EXPECT_EQ(Roots(name).size(), 1u) << name;
+  // the missing shadow leaves its slots empty: calling one is a logged no-op
+  EXPECT_TRUE(Roots("shadow").empty());
+  EXPECT_FALSE(SysDelegate::showShadow || SysDelegate::hideShadow);
+  SysDelegate::showShadow(true, 10);
+  EXPECT_TRUE(log->Contains("showShadow"));
+  // and the reset still runs to its end
+  LocalPlayerData::SetCurrentZoneName("zone-a");
+  SysDelegate::clearStatus();
+  Step();
+  EXPECT_EQ(LocalPlayerData::CurrentZoneName(), "");
+  EXPECT_TRUE(Roots("BattleLoading").empty());
+}
+
+TEST_F(InitSceneTest, TheResetRunsTheLaterOwnersHooksAtTheirStepsAndLogsEachUnfilledOneOnce) {
+  StartGame();
+  ASSERT_TRUE(Stage1Ready());
+  ASSERT_TRUE(Stage2Ready());
+  NimblyHttpWrapper* holder = NimblyHttpWrapper::instance();
+  holder->user = "alice";
+  log->Clear();
+  SysDelegate::clearStatus();
+  SysDelegate::clearStatus();
+  for (const char* step : {"NimblySysNoticeView::EndMove", "ChatManager::clear", "mainNimblyUIManager::clear",
+                           "pveNimblyUIManager chapter and stage"})
+    EXPECT_EQ(log->Count(step), 1u) << step;
+
+  // filled, each runs where its step falls: the marquee before the session is cleared, the chat
+  // and window resets after it, the per-account resets last
+  ASSERT_TRUE(Stage2Ready());
+  holder->user = "alice";
+  std::vector<std::string> ran;
+  InitSceneHooks& h = InitSceneHooks::Current();
+  h.endSysNoticeMove = [&] { ran.push_back("marquee " + holder->user); };
+  h.clearChat = [&] { ran.push_back("chat " + holder->user); };
+  h.clearMainWindow = [&] { ran.push_back("main"); };
+  h.clearCampaign = [&] { ran.push_back("campaign"); };
+  h.accountResets.push_back([&] { ran.push_back("script " + LocalPlayerData::CurrentZoneName()); });
+  LocalPlayerData::SetCurrentZoneName("zone-a");
+  SysDelegate::clearStatus();
+  EXPECT_EQ(ran, (std::vector<std::string>{"marquee alice", "chat ", "main", "campaign", "script "}));
 }
 
 TEST_F(InitSceneTest, AfterStageTwoTheRequestHookReleasesTheQueueAndTheResourceSlotsAreFilled) {

@@ -228,9 +228,7 @@ void InitScene::Init(SceneObject* boot) {
   root->AddComponent<MyUIRoot>();
   UIController* ctrl = root->AddComponent<UIController>();
   InitManager* boss = InitManager::instance();
-  const std::string first = boss && boss->submitTag != 0 ? std::string(InitManager::kReviewWindow)
-                            : boss                       ? boss->mainWindow
-                                                         : std::string(InitManager::kFirstWindow);
+  const std::string first = boss ? boss->FirstWindow() : std::string(InitManager::kFirstWindow);
   std::string mapped = AuditMapHelper::instance()->LoadValue(first);
   if (mapped.empty()) {
     plat::EngineLog::Error("scene initialisation: the review map gives no window for " + first + "; " + first +

@@ -157,6 +157,13 @@ void BindSharedViewSlots() {
   BindHitHttpTag();
 }
 
+// Whether a live view object carries a component of the class named.
+bool LiveViewOf(const char* className) {
+  for (SceneObject* r : plat::Engine::Current().scene().roots())
+    if (!r->destroyPending() && InitScene::FindByClassName(r, className)) return true;
+  return false;
+}
+
 void LogOnce(std::set<std::string>& reported, const char* what) {
   if (!reported.insert(what).second) return;
   plat::EngineLog::Warning(std::string("scene initialisation: nothing does \"") + what + "\" yet; the step is skipped");
@@ -276,6 +283,9 @@ void InitScene::Stage1Completion(SceneObject*) {
           p->PlayLocal(fxFullName, parent, std::move(onStart), std::move(userHalt), std::move(onFinish)));
     };
   }
+  SysDelegate::hasTopWindow = [] { return LiveViewOf("NimblyTopWindowContent"); };
+  SysDelegate::hasChatWindow = [] { return LiveViewOf("NimblyChatWindow"); };
+  SysDelegate::hasNewGuide = [] { return LiveViewOf("NimblyNewGuideController"); };
   SysDelegate::clearAtlas = [] {
     if (AtlasManager* a = AtlasManager::instance()) a->clear();
   };
@@ -374,6 +384,16 @@ void InitScene::Stage2Completion(SceneObject*) {
     plat::LiveRef<GoToSingleEffect> ref(goTo);
     SysDelegate::HideGoToEffect = [ref] { if (auto* p = ref.get()) p->Hide(); };
   }
+  SysDelegate::hasTopWindow = [] { return LiveViewOf("NimblyTopWindowContent"); };
+  // The tutorial stays away while the zone's database name is empty or holds "-" and the host
+  // hides payments.
+  SysDelegate::hasNewGuide = [] {
+    if (!LiveViewOf("NimblyNewGuideController")) return false;
+    NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+    const std::string db = h ? h->NimblyserverDbName : std::string();
+    const auto& hides = InitSceneHooks::Current().sdkHideSubmit;
+    return !((db.empty() || db.find('-') != std::string::npos) && hides && hides());
+  };
   SysDelegate::playerId = [] {
     NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
     return h && h->NimblyPlayerInfo() ? h->NimblyPlayerInfo()->playerId : std::string();

@@ -72,6 +72,8 @@ struct InitSceneHooks {
   // Init step 7: when the host's payments go through an outside service, points the bridge's
   // payment-return callback at the session holder.
   std::function<void()> bindPayBack;
+  // Whether the host asks to hide payments (the tutorial test of stage 2); unset: it does not.
+  std::function<bool()> sdkHideSubmit;
   // Logout reset step 2: stops the system-notice marquee (hides it, stops its polling).
   std::function<void()> endSysNoticeMove;
   // Step 4: drops the received chat records and unregisters the chat addresses.

@@ -65,6 +65,7 @@ TEST_F(InitSceneTest, StageOneStageTwoAndTheResetBuildAndTearDownTheirObjects) {
   EXPECT_EQ(Tree(), std::string(kStage1) + "boot: InitBehaviour AudioManager FXManager\n");
   EXPECT_FALSE(Boss()->BInitOver());
   EXPECT_EQ(UIController::instance()->currentWindow, "ui_win_start");
+  EXPECT_FALSE(SysDelegate::hasTopWindow() || SysDelegate::hasChatWindow() || SysDelegate::hasNewGuide());
 
   // BInitOver stays false for the whole second stage and turns true at its end
   Boss()->afterUpdate();
@@ -79,10 +80,24 @@ TEST_F(InitSceneTest, StageOneStageTwoAndTheResetBuildAndTearDownTheirObjects) {
   // the tutorial is hidden at once
   plat::SceneObject* guide = Roots("guide").at(0);
   EXPECT_FALSE(guide->GetChild(0)->activeSelf());
+  EXPECT_TRUE(SysDelegate::hasTopWindow() && SysDelegate::hasChatWindow());
+  // the tutorial counts unless the zone's database name is empty or holds "-" and the host hides
+  // payments
+  struct Guide {
+    const char* db;
+    bool hides;
+    bool shown;
+  } const guides[] = {{"", false, true}, {"", true, false}, {"3-1", true, false}, {"3", true, true}};
+  for (const Guide& g : guides) {
+    NimblyHttpWrapper::instance()->NimblyserverDbName = g.db;
+    InitSceneHooks::Current().sdkHideSubmit = [h = g.hides] { return h; };
+    EXPECT_EQ(SysDelegate::hasNewGuide(), g.shown) << g.db << (g.hides ? " hidden payments" : "");
+  }
 
   SysDelegate::clearStatus();
   Step();
   EXPECT_EQ(Tree(), std::string(kStage1) + "boot: InitBehaviour AudioManager FXManager\n");
+  EXPECT_FALSE(SysDelegate::hasTopWindow() || SysDelegate::hasChatWindow() || SysDelegate::hasNewGuide());
 }
 
 TEST_F(InitSceneTest, ReviewModeChoosesTheFirstWindowAndTheAlertAndTopBarVariants) {

@@ -3,6 +3,7 @@
 #include "boot/InitManager.h"
 #include "core/CoreDelegate.h"
 #include "core/SysDelegate.h"
+#include "game/InitScene.h"
 #include "game/Placeholders.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"
@@ -13,6 +14,7 @@
 #include "script/ProtoManager.h"
 #include "ui/MarkChangedHelper.h"
 #include "ui/UIController.h"
+#include "ui/UiDevTestComponents.h"
 
 namespace game {
 
@@ -25,10 +27,21 @@ void WireStartUp() {
   ResDelegateBinding::Fill();
   UIController::BindSeams(NimblyHttpWrapper::instance());
   UIController::BindWidgetEvents();
+  RegisterUiDevTestComponents();
   RegisterPlaceholders(plat::TypeRegistry::Instance());
-  // The script host: the start-game services, the holder's script seams (once the holder
-  // exists), and the script memory of the frame-rate counter.
-  InitManager::steps().addService = [](const std::string& name, plat::SceneObject* obj) { AddService(name, obj); };
+  // The boot chain's scene initialisation, second stage and logout reset. The session holder
+  // that the scene initialisation makes gets the script host's seams; the logout's per-account
+  // reset drops the scripts' player state.
+  InitManager::Steps& steps = InitManager::steps();
+  steps.initScene = [](plat::SceneObject* boot) {
+    InitScene().Init(boot);
+    Client::Library::LuaHelper::BindHolder(NimblyHttpWrapper::instance());
+  };
+  steps.afterUpdate = [](plat::SceneObject* boot) { InitScene().afterUpdate(boot); };
+  steps.clearStatus = [](plat::SceneObject* boot) { InitScene().ClearStatus(boot); };
+  InitSceneHooks::Current().accountResets.push_back([] { Client::Library::LuaHelper::ResetPlayerState(); });
+  // The script host: the start-game services and the script memory of the frame-rate counter.
+  steps.addService = [](const std::string& name, plat::SceneObject* obj) { AddService(name, obj); };
   Client::Library::LuaHelper::BindHolder(NimblyHttpWrapper::instance());
   CoreDelegate::luaMemoryKiB = [] { return Client::Library::LuaHelper::MemoryKiB(); };
 }

@@ -25,11 +25,6 @@ namespace {
 using plat::lua::Callable;
 using plat::lua::Handle;
 
-std::unique_ptr<LuaHelper::State>& StateSlot() {
-  static std::unique_ptr<LuaHelper::State> s;
-  return s;
-}
-
 // The searcher: the required name's script through readFile; compile errors name the chunk.
 constexpr const char* kSearcher = R"lua(
 return function(readFile, load)
@@ -101,7 +96,7 @@ bool DataManagerFunction(const char* name, Handle& table, Handle& fn) {
 }  // namespace
 
 LuaHelper::State& LuaHelper::state() {
-  auto& s = StateSlot();
+  auto& s = state_;
   if (!s) {
     s = std::make_unique<State>();
     s->luaEnv = std::make_unique<plat::lua::Vm>();
@@ -119,7 +114,7 @@ LuaHelper::State& LuaHelper::state() {
 }
 
 void LuaHelper::ResetState() {
-  auto& s = StateSlot();
+  auto& s = state_;
   if (!s) return;
   // Behaviours first, then the VM; the handles that outlive it read nil.
   auto behaviours = std::move(s->_aliveBehaviours);
@@ -298,13 +293,13 @@ std::vector<std::string> LuaHelper::GetLuaFileList(const plat::Bytes& allbytes) 
 }
 
 std::optional<int64_t> LuaHelper::MemoryKiB() {
-  if (!StateSlot()) return std::nullopt;
+  if (!state_) return std::nullopt;
   plat::lua::Vm* vm = Env();
   if (!vm) return std::nullopt;
   return vm->MemoryKiB();
 }
 
-void LuaHelper::Tick(float now) {
+void LuaHelper::TickDue(float now) {
   State& s = state();
   if (!(now - s.lastGCTime > GCInterval)) return;
   plat::lua::Vm* vm = Env();
@@ -322,7 +317,12 @@ void LuaHelper::Tick(float now) {
 
 void LuaHelper::SetUp() {
   SingletonBehaviour<LuaHelper>::SetUp();
-  if (instance() != this) return;
+  // A second host neither sets up nor ticks.
+  if (instance() != this) {
+    SetEnabled(false);
+    return;
+  }
+  clock_ = &plat::Engine::Current().clock();
   plat::lua::Vm* vm = Env();
   if (!vm) return;
   plat::lua::AddPbModules(*vm);
@@ -341,10 +341,6 @@ void LuaHelper::SetUp() {
   StartMainLua();
 }
 
-void LuaHelper::EveryFrame() {
-  if (instance() != this) return;
-  Tick(plat::Engine::Current().clock().time());
-}
 
 void LuaHelper::OnDestroy() {
   if (instance() != this) return;

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "platform/engine/Clock.h"
 #include "platform/engine/Value.h"
 #include "platform/lua/Vm.h"
 
@@ -124,14 +125,22 @@ class LuaHelper : public SingletonBehaviour<LuaHelper> {
 
   // Script memory in use while the VM exists.
   static std::optional<int64_t> MemoryKiB();
-  // The tick at scaled game time `now` (EveryFrame's body).
-  static void Tick(float now);
+  // The tick at scaled game time `now` (EveryFrame's body): one comparison unless a step is due.
+  static void Tick(float now) {
+    if (state_ && !(now - state_->lastGCTime > GCInterval)) return;
+    TickDue(now);
+  }
 
   void SetUp() override;
-  void EveryFrame() override;
+  void EveryFrame() override { Tick(clock_->time()); }
 
  protected:
   void OnDestroy() override;
+
+ private:
+  static void TickDue(float now);
+  plat::Clock* clock_ = nullptr;
+  static inline std::unique_ptr<State> state_;
 };
 
 }  // namespace Client::Library

@@ -1,0 +1,6 @@
+#pragma once
+// Makes the widget-event, tween, tab-bar, grid, root and picker components usable in layout
+// templates by name: "UIEvent", "OnClickWrapper", "UIItem", "UISelfTween", "UIPageItem",
+// "UIPageTable", "TabControl", "MyUIGrid", "MyUIRoot", "MyUIStretch" and "NimblyObjectPicker".
+// Safe to call more than once.
+void RegisterWidgetComponents();

@@ -1,6 +1,7 @@
 #include "ui/WidgetLayouts.h"
 
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/widgets/LayoutFields.h"
 #include "ui/MyUIGrid.h"
 #include "ui/MyUIRoot.h"
+#include "ui/MyUIWidgets.h"
 #include "ui/NimblyObjectPicker.h"
 #include "ui/UIEvent.h"
 #include "ui/UIItem.h"
@@ -55,6 +57,22 @@ using plat::ui::FieldWriter;
 template <class C>
 void TypeOnly(plat::ui::LayoutRegistry& layouts, const char* name) {
   layouts.Register<C>(name, nullptr, nullptr);
+}
+
+// A widget under the program's own name reads, writes and shows its toolkit base's fields.
+template <class C>
+void AsBase(plat::ui::LayoutRegistry& layouts, const char* name, const char* base) {
+  const plat::ui::ComponentType* b = layouts.Find(base);
+  plat::ui::ComponentType t;
+  t.name = name;
+  t.type = &typeid(C);
+  t.add = [](plat::SceneObject* o) -> plat::Component* { return o->AddComponent<C>(); };
+  if (b) {
+    t.read = b->read;
+    t.write = b->write;
+    t.describe = b->describe;
+  }
+  layouts.Add(std::move(t));
 }
 
 }  // namespace
@@ -180,4 +198,7 @@ void RegisterWidgetComponents() {
         w.WriteEnum("stretchType", s.stretchType, MyUIStretch::StretchType::stretch_all);
       });
   TypeOnly<NimblyObjectPicker>(layouts, "NimblyObjectPicker");
+  AsBase<MyUILabel>(layouts, "MyUILabel", "Label");
+  AsBase<MyUISprite>(layouts, "MyUISprite", "Sprite");
+  AsBase<MyUITexture>(layouts, "MyUITexture", "Texture");
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Makes the widget-event, tween, tab-bar, grid, root and picker components usable in layout
 // templates by name: "UIEvent", "OnClickWrapper", "UIItem", "UISelfTween", "UIPageItem",
-// "UIPageTable", "TabControl", "MyUIGrid", "MyUIRoot", "MyUIStretch" and "NimblyObjectPicker".
+// "UIPageTable", "TabControl", "MyUIGrid", "MyUIRoot", "MyUIStretch", "NimblyObjectPicker", and
+// "MyUILabel", "MyUISprite", "MyUITexture" with their toolkit bases' fields.
 // Safe to call more than once.
 void RegisterWidgetComponents();

@@ -7,6 +7,7 @@
 #include "platform/widgets/Layout.h"
 #include "ui/MyUIGrid.h"
 #include "ui/MyUIRoot.h"
+#include "ui/MyUIWidgets.h"
 #include "ui/NimblyObjectPicker.h"
 #include "ui/UIEvent.h"
 #include "ui/UIPageTable.h"
@@ -31,7 +32,10 @@ constexpr const char* kLayout = R"({
     {"name": "page"},
     {"name": "grid", "components": [{"type": "MyUIGrid", "space": 20, "posDelta": 0, "hideInactive": false}]},
     {"name": "wrapped", "components": [{"type": "OnClickWrapper", "soundName": "s"}, {"type": "UIItem"},
-                                        {"type": "TabControl", "panelContainer": "page"}]}
+                                        {"type": "TabControl", "panelContainer": "page"}]},
+    {"name": "title", "components": [{"type": "MyUILabel", "text": "Hi", "fontSize": 30}]},
+    {"name": "icon", "components": [{"type": "MyUISprite", "width": 40, "height": 20}]},
+    {"name": "picture", "components": [{"type": "MyUITexture"}]}
   ]})";
 
 TEST_F(WidgetLayoutsTest, WindowLayoutsNameTheWidgetComponentsWithTheirFields) {
@@ -60,6 +64,12 @@ TEST_F(WidgetLayoutsTest, WindowLayoutsNameTheWidgetComponentsWithTheirFields) {
   EXPECT_FALSE(g->hideInactive);
   EXPECT_FLOAT_EQ(g->centerScale, 2);
   EXPECT_EQ(root->Find("wrapped")->GetComponent<TabControl>()->panelContainer.get(), root->Find("page"));
+  auto* title = root->Find("title")->GetComponent<MyUILabel>();
+  ASSERT_TRUE(title);
+  EXPECT_EQ(title->text(), "Hi");
+  EXPECT_EQ(title->fontSize(), 30);
+  EXPECT_EQ(root->Find("icon")->GetComponent<MyUISprite>()->width(), 40);
+  EXPECT_TRUE(root->Find("picture")->GetComponent<MyUITexture>());
 
   // The export builds the same tree again.
   const nlohmann::json exported = plat::ui::LayoutTemplate::Export(root);

@@ -65,8 +65,9 @@ void NimblyObjectPicker::EveryFrame() {
     at = t.position;
   }
   if (down) {
-    if (OverBeforeUI(at)) return;
-    isMouseDown = Pick(at) != nullptr;
+    // A press over a widget forgets an earlier press on a model that was released over a widget,
+    // so that a tap starting over a widget never reaches a model.
+    isMouseDown = !OverBeforeUI(at) && Pick(at) != nullptr;
     return;
   }
   if (!up || !isMouseDown) return;

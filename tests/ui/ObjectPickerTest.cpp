@@ -117,6 +117,13 @@ TEST_F(ObjectPickerTest, ATapOverABeforeUIWidgetNeverReachesTheModels) {
   EXPECT_TRUE(calls.empty());
   EXPECT_TRUE(picker->isMouseDown);
 
+  // A press over the widget then forgets it, even when released over a model.
+  ui->PressAt(at);
+  EXPECT_FALSE(picker->isMouseDown);
+  ui->MoveTo(ScreenOf(a->Find("weapon")));
+  ui->Release();
+  EXPECT_TRUE(calls.empty());
+
   // A widget of another UI layer does not stand in the way.
   plat::Destroy(ui->Find("blocker"));
   plat::SceneObject* other = BeforeUIWidget(at);

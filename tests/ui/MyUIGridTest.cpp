@@ -9,6 +9,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/ScrollView.h"
+#include "platform/widgets/Sprite.h"
 #include "ui/MyUIGrid.h"
 #include "ui/MyUIRoot.h"
 #include "ui/ScaleManager.h"
@@ -20,12 +21,13 @@ class MyUIGridTest : public UiTest {
   // A grid under a scroll view whose clip region is centred on the world origin, with one child
   // per size (a box collider of that width and height; a zero size gives a child without one).
   MyUIGrid* Grid(const std::vector<plat::Vec2>& sizes,
-                 plat::ui::ScrollView::Movement movement = plat::ui::ScrollView::Movement::Vertical) {
+                 plat::ui::ScrollView::Movement movement = plat::ui::ScrollView::Movement::Vertical,
+                 bool withScrollView = true) {
     plat::SceneObject* view = plat::SceneObject::Create("view");
     auto* panel = view->AddComponent<plat::ui::Panel>();
     panel->clipping = plat::ui::Panel::Clipping::SoftClip;
     panel->baseClipRegion = {0, 0, 400, 400};
-    view->AddComponent<plat::ui::ScrollView>()->movement = movement;
+    if (withScrollView) view->AddComponent<plat::ui::ScrollView>()->movement = movement;
     plat::SceneObject* g = plat::SceneObject::Create("grid", view);
     for (size_t i = 0; i < sizes.size(); ++i) {
       plat::SceneObject* c = plat::SceneObject::Create("item" + std::to_string(i), g);
@@ -106,6 +108,27 @@ TEST_F(MyUIGridTest, ItLaysOutOnceWhenStartedAndAgainOnlyWhenAsked) {
   Step();
   EXPECT_FLOAT_EQ(kids[1]->localPosition().y, -40 - 50 - 10);
   EXPECT_FALSE(g->enabled());
+}
+
+TEST_F(MyUIGridTest, TheLayoutBringsTheContentBackIntoTheRegion) {
+  // Three 80 x 100 rows starting 300 above the region's top edge (200).
+  for (bool withScrollView : {true, false}) {
+    SCOPED_TRACE(withScrollView ? "scroll view" : "panel only");
+    kids.clear();
+    MyUIGrid* g = Grid({{80, 100}, {80, 100}, {80, 100}}, plat::ui::ScrollView::Movement::Vertical, withScrollView);
+    plat::SceneObject* view = g->sceneObject()->parent();
+    for (plat::SceneObject* k : kids) k->AddComponent<plat::ui::Sprite>()->SetDimensions(80, 100);
+    g->sceneObject()->SetLocalPosition({0, 500, 0});
+    Step();
+    EXPECT_NEAR(kids[0]->position().y + 50, 200, 1e-3);
+    if (withScrollView) {
+      EXPECT_NEAR(view->localPosition().y, -300, 1e-3);
+    } else {
+      EXPECT_NEAR(g->sceneObject()->localPosition().y, 200, 1e-3);
+    }
+    plat::Destroy(view);
+    Step();
+  }
 }
 
 TEST_F(MyUIGridTest, ACentreChildMakesAWheel) {

@@ -93,9 +93,6 @@ void RegisterWidgetComponents() {
         w.Write("WindowName", e.WindowName, std::string());
         w.Write("soundName", e.soundName, std::string());
       });
-  layouts.Register<OnClickWrapper>(
-      "OnClickWrapper", [](OnClickWrapper& c, FieldReader& r) { r.Read("soundName", c.soundName); },
-      [](const OnClickWrapper& c, FieldWriter& w) { w.Write("soundName", c.soundName, std::string()); });
   TypeOnly<UIItem>(layouts, "UIItem");
 
   layouts.Register<UISelfTween>(

@@ -28,10 +28,11 @@ class BootChainTest : public BootTest {
 //   2 the configuration is read; the handshake is sent
 //   3 the handshake's reply; the update check is sent
 //   4 the check's reply; the start-game sequence begins and waits its frame
-//   5-9 the bundle manager opens its global, script and protocol bundles one after the other, then
-//     the local resources' group is cached (at least one frame)
-//   10 the scene initialisation
-constexpr int kExpectedFrames = 10;
+//   5-10 the bundle manager opens its global configuration bundle and the schema bundle one after
+//     the other (a bundle that the mapping does not name costs no frame), then the local
+//     resources' group is cached (at least one frame)
+//   11 the scene initialisation
+constexpr int kExpectedFrames = 11;
 
 TEST_F(BootChainTest, WithoutAnUpdateTheSceneInitialisationComesAtTheFrameTheChainsWaitsGive) {
   NoUpdate();

@@ -482,6 +482,19 @@ bool FillMessage(EncodeContext& c, int idx, gp::Message* m, int depth) {
 
 // ---- the module's functions ----
 
+// Whether a file of a set defines what the loaded file of its name defines: the given file built
+// over the pool (in a scratch pool that only borrows the pool's descriptors) reads back the same.
+bool SameFile(PbState* st, const gp::FileDescriptor& loaded, const gp::FileDescriptorProto& given) {
+  gp::DescriptorPool scratch(&st->pool);
+  CollectErrors errors;
+  const gp::FileDescriptor* built = scratch.BuildFileCollectingErrors(given, &errors);
+  if (!built) return false;
+  gp::FileDescriptorProto a, b;
+  loaded.CopyTo(&a);
+  built->CopyTo(&b);
+  return a.SerializeAsString() == b.SerializeAsString();
+}
+
 int LoadBody(lua_State* L, PbState* st, const char* data, size_t size) noexcept {
   std::string error;
   try {
@@ -491,6 +504,11 @@ int LoadBody(lua_State* L, PbState* st, const char* data, size_t size) noexcept 
       error = "pb.load: the bytes are not a FileDescriptorSet";
     } else {
       for (const gp::FileDescriptorProto& file : set.file()) {
+        if (const gp::FileDescriptor* loaded = st->pool.FindFileByName(file.name())) {
+          if (SameFile(st, *loaded, file)) continue;
+          error = "pb.load: " + file.name() + ": another file of this name is loaded";
+          break;
+        }
         CollectErrors errors;
         if (!st->pool.BuildFileCollectingErrors(file, &errors)) {
           error = "pb.load: " + (errors.text.empty() ? file.name() + ": not accepted" : errors.text);

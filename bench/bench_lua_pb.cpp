@@ -61,10 +61,10 @@ std::string CompileSchema(const std::string& text) {
 }
 
 // A grown player's reply scaled down to about 100 KiB.
-MainSyncShape Shape() {
-  MainSyncShape s;
-  s.generals = 40;
-  s.owned = 40;
+sample::MainSyncShape Shape() {
+  sample::MainSyncShape s;
+  s.generals = 42;
+  s.owned = 42;
   s.bagItems = 80;
   s.chapters = 10;
   s.stages = 10;
@@ -74,7 +74,7 @@ MainSyncShape Shape() {
 }
 
 struct Fixture {
-  std::shared_ptr<NimblyMainPBRespExt> record = BuildMainSync(Shape());
+  std::shared_ptr<NimblyMainPBRespExt> record = sample::BuildMainSync(Shape());
   plat::Bytes native = plat::proto::Encode(*record);
   std::string bytes{native.begin(), native.end()};
   std::string set = CompileSchema(plat::proto::ProtoSchemaText({&NimblyMainPBRespExt::Schema()}, "bench"));

@@ -59,7 +59,7 @@ int StateGc(lua_State* L) {
   return 0;
 }
 
-// Raises the error a body left on the stack, with the script position in front.
+// Raises the error a body left on the top of the stack (PushError puts the script position in front).
 int Raise(lua_State* L) { return lua_error(L); }
 
 void PushError(lua_State* L, const std::string& text) {

@@ -58,6 +58,9 @@ TEST_F(ProtoManagerTest, TheSampleMapNamesTheSchemaBundlesFiles) {
   EXPECT_EQ(proto->checkProtoFile("IntInfo"), "script.pb");
   EXPECT_EQ(proto->checkProtoMessage("IntInfo"), "script.IntInfo");
   EXPECT_EQ(proto->checkProtoMessage("NimblyPlayerInfo"), "datastore.NimblyPlayerInfo");
+  // Every file the map names is in the schema bundle.
+  for (const char* cls : {"IntInfo", "NimblyPlayerInfo", "NimblyWuJiang"})
+    EXPECT_TRUE(LuaHelper::loadPbFile(proto->checkProtoFile(cls))) << cls;
 }
 
 }  // namespace

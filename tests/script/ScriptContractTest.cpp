@@ -8,6 +8,7 @@
 #include "net/SyncFixture.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/io/Paths.h"
+#include "platform/proto/Record.h"
 
 namespace script_test {
 namespace {
@@ -24,8 +25,6 @@ class ScriptContractTest : public sync_test::SyncTest {
     res->StartRoutine("Init", res->Init());
     ASSERT_TRUE(engine().driver().RunUntil([&] { return res->Initialized; }, 100));
     plat::Paths::SetPersistentDataPath(prefs);
-    // The schema files the sample scripts load.
-    LuaHelper::state().loadPb = [](const std::string& name) { return TestSchemaSet(name); };
     plat::SceneObject::Create(LuaHelper::kObjectName)->AddComponent<LuaHelper>();
     plat::SceneObject::Create(ProtoManager::kObjectName)->AddComponent<ProtoManager>();
     store = plat::SceneObject::Create(AppData::kObjectName)->AddComponent<AppData>();
@@ -77,6 +76,14 @@ TEST_F(ScriptContractTest, EveryMainSyncHandsOverThePayloadBeforeTheListenersAre
   // The data store decodes through the same schemas and the script reads the entry back.
   store->updateValue("IntInfo", plat::Bytes{0x08, 0x2A}, 0);
   EXPECT_EQ(LuaValue<int>("Types.Client.Library.AppData.Instance():checkData('IntInfo').Value"), 42);
+  // A player record as the codec writes it, filed as an item by the store's script.
+  NimblyPlayerInfo player;
+  player.nickName = "Zhao Yun";
+  player.VipLevel = 3;
+  store->updateValue("NimblyPlayerInfo.self", plat::proto::Encode(player), 1);
+  EXPECT_EQ(LuaValue<std::string>("Types.Client.Library.AppData.Instance():checkItem('NimblyPlayerInfo', 'self').nickName"),
+            "Zhao Yun");
+  EXPECT_EQ(LuaValue<int>("Types.Client.Library.AppData.Instance():checkAllItems('NimblyPlayerInfo')[1].VipLevel"), 3);
 
   // A second full sync (after the cache has been cleared) in the same order again.
   wrapper->isInited = false;

@@ -1,29 +1,10 @@
 #include "ScriptFixture.h"
 
-#include <google/protobuf/descriptor.pb.h>
-
 #include "core/MsgCenter.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/io/Paths.h"
 
 namespace script_test {
-
-plat::Bytes TestSchemaSet(const std::string& file) {
-  if (file != "script.pb") return {};
-  google::protobuf::FileDescriptorSet set;
-  auto* f = set.add_file();
-  f->set_name("script.proto");
-  f->set_package("script");
-  auto* m = f->add_message_type();
-  m->set_name("IntInfo");
-  auto* v = m->add_field();
-  v->set_name("Value");
-  v->set_number(1);
-  v->set_label(google::protobuf::FieldDescriptorProto::LABEL_OPTIONAL);
-  v->set_type(google::protobuf::FieldDescriptorProto::TYPE_INT32);
-  std::string out = set.SerializeAsString();
-  return plat::Bytes(out.begin(), out.end());
-}
 
 void ScriptTest::SetUp() {
   EngineTest::SetUp();
@@ -57,8 +38,6 @@ void ScriptTest::UseFakeScripts(std::map<std::string, std::string> scripts) {
     return it == fakeScripts.end() ? plat::Bytes() : plat::Bytes(it->second.begin(), it->second.end());
   };
 }
-
-void ScriptTest::UseTestSchemas() { LuaHelper::state().loadPb = [](const std::string& name) { return TestSchemaSet(name); }; }
 
 LuaHelper* ScriptTest::StartHost() {
   return plat::SceneObject::Create(LuaHelper::kObjectName)->AddComponent<LuaHelper>();

@@ -21,10 +21,6 @@ using Client::Library::AppData;
 using Client::Library::LuaHelper;
 using Client::Library::ProtoManager;
 
-// The schema files the scripts load, as FileDescriptorSet bytes: "script.pb" (package script,
-// IntInfo { int32 Value = 1 }).
-plat::Bytes TestSchemaSet(const std::string& file);
-
 class ScriptTest : public testing_support::EngineTest {
  protected:
   void SetUp() override;
@@ -34,8 +30,6 @@ class ScriptTest : public testing_support::EngineTest {
   void LoadBundles(const std::string& dataFolder = NIMBLY_CONTENT_DATA);
   // Scripts of the test's own in place of the script bundle (an absent name answers empty bytes).
   void UseFakeScripts(std::map<std::string, std::string> scripts);
-  // The test's schema files in place of the schema bundle.
-  void UseTestSchemas();
 
   LuaHelper* StartHost();
   ProtoManager* StartProto();

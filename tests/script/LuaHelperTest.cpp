@@ -241,11 +241,10 @@ TEST_F(LuaHelperTest, GlobalCallsReachTheirFunctionAndDoNothingWithoutOne) {
 
 class LuaHelperBundleSum : public ScriptTest {
  protected:
-  // The packed sample content in a data folder of its own, with a file-sum list naming the script
-  // bundle with `sum` (its real sum when empty).
-  void DataFolderListing(std::string sum) {
+  // The packed sample content in a data folder of its own, with a file-sum list naming a bundle
+  // (the script bundle by default) with `sum` (its real sum when empty).
+  void DataFolderListing(std::string sum, const std::string& bundle = "sources/product/lua") {
     std::filesystem::copy(NIMBLY_CONTENT_DATA, data.path(), std::filesystem::copy_options::recursive);
-    const std::string bundle = "sources/product/lua";
     auto bytes = plat::Files::ReadAll(data.File(bundle));
     ASSERT_TRUE(bytes);
     if (sum.empty()) sum = plat::crypto::Md5Hex(std::string_view(*bytes));
@@ -276,6 +275,16 @@ TEST_F(LuaHelperBundleSum, AListedScriptBundleAlteredAfterItsSumWasRecordedRunsN
   // The client goes on: the hooks find no "DataManager".
   LuaHelper::GetLuaMainMsgData("CAE=");
   LuaHelper::RemoveAllLuaAction();
+}
+
+TEST_F(LuaHelperBundleSum, AListedSchemaBundleThatDoesNotMatchLoadsNoSchema) {
+  DataFolderListing(plat::crypto::Md5Hex(std::string_view("other bytes")), "sources/product/pb");
+  StartHost();
+  EXPECT_TRUE(LuaHelper::state().mainRan);  // the script bundle is not listed: it loads
+  EXPECT_EQ(LuaHelper::loadPbFile("script.pb"), std::nullopt);
+  EXPECT_EQ(LuaHelper::loadPbFile("datastore.pb"), std::nullopt);
+  EXPECT_FALSE(res->loadPb("script.pb").empty());
+  EXPECT_EQ(log().Count("the schema bundle sources/product/pb came by update but its file does not match"), 1u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "resources/ResDelegateBinding.h"
 #include "ui/MarkChangedHelper.h"
+#include "ui/OverlayComponents.h"
 #include "ui/UIController.h"
 
 namespace game {
@@ -19,6 +20,8 @@ void WireStartUp() {
   ResDelegateBinding::Fill();
   UIController::BindSeams(NimblyHttpWrapper::instance());
   UIController::BindWidgetEvents();
+  BindOverlayDelegates(NimblyHttpWrapper::instance());
+  RegisterOverlayComponents();
   RegisterPlaceholders(plat::TypeRegistry::Instance());
 }
 

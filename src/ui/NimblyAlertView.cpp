@@ -273,7 +273,12 @@ void NimblyAlertView::BindDelegates() {
   };
   SysDelegate::showWarning = [](const std::string& t, const std::string& content, const std::string& suretitle,
                                 Action onSure, bool is3DFX) {
-    if (NimblyAlertView* v = instance()) v->NimblyShowWarning(t, content, suretitle, std::move(onSure), is3DFX);
+    // Without a dialog to show, the warning counts as closed at once: its callback runs now, so a
+    // caller waiting for it (the request layer's error path) goes on.
+    if (NimblyAlertView* v = instance())
+      v->NimblyShowWarning(t, content, suretitle, std::move(onSure), is3DFX);
+    else if (onSure)
+      onSure();
   };
   SysDelegate::showBuyCountAlertView = [](const std::string& t, const std::string& content, int32_t cost,
                                           const std::string& canceltitle, Action onCancel,

@@ -87,8 +87,8 @@ class NimblyAlertView : public SingletonBehaviour<NimblyAlertView> {
   void OnQuitCancelNimblyClick(plat::SceneObject* sender);
   void OnQuitCloseNimblyClick(plat::SceneObject* sender);
 
-  // Points SysDelegate::showAlertView, showWarning and showBuyCountAlertView at the live view; a
-  // call while there is none runs nothing.
+  // Points SysDelegate::showAlertView, showWarning and showBuyCountAlertView at the live view. While
+  // there is none, an alert or buy dialog runs nothing and a warning runs its callback at once.
   static void BindDelegates();
 
  protected:

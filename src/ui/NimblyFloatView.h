@@ -33,7 +33,8 @@ class NimblyFloatView : public SingletonBehaviour<NimblyFloatView> {
   void ResetLayer();
 
   // Points SysDelegate::hideFloatHint and the holder's floatTextView (when given) at the live
-  // toast; a call while there is none does nothing.
+  // toast; a call while there is none does nothing. A toast made while a holder lives points that
+  // holder's seam at the live toast itself.
   static void BindDelegates(class NimblyHttpWrapper* holder);
 
  protected:

@@ -172,17 +172,26 @@ TEST_F(NimblyTopWindowContentTest, TheBuyButtonsOpenThePurchaseWindowsButNotOver
   refresh();
   EXPECT_EQ(others, 1);
 
-  // over a purchase window every buy button does nothing
-  SysDelegate::ShowTopWindowContent(true, ctrl->currentDepthOffset);
-  for (const char* b : {kAddGold, kAddSilver, kAddPower}) {
-    SCOPED_TRACE(b);
-    ui->Step(4);
-    ui->Click(b);
+  // over each purchase window every buy button does nothing
+  OverlayDelegate::IsPlatformSubmit = [] { return true; };  // so that the VIP entry would open one
+  for (const char* over : {"ui_win_pay", "ui_win_buysilver", "ui_win_buypower"}) {
+    SCOPED_TRACE(over);
+    if (ctrl->currentWindow != over) {
+      ctrl->ShowWindow(ctrl->CurrentWindowObject(), over, std::nullopt, false, nullptr);
+      ASSERT_TRUE(StepUntilIdle());
+      ASSERT_EQ(ctrl->currentWindow, over);
+    }
+    SysDelegate::ShowTopWindowContent(true, ctrl->currentDepthOffset);
+    for (const char* b : {kAddGold, kAddSilver, kAddPower}) {
+      SCOPED_TRACE(b);
+      ui->Step(4);
+      EXPECT_NE(ui->Click(b), nullptr);
+      EXPECT_FALSE(ctrl->isShowingWindow);
+      EXPECT_EQ(ctrl->currentWindow, over);
+    }
+    bar->VIPRight(nullptr);
     EXPECT_FALSE(ctrl->isShowingWindow);
-    EXPECT_EQ(ctrl->currentWindow, "ui_win_pay");
   }
-  bar->VIPRight(nullptr);
-  EXPECT_FALSE(ctrl->isShowingWindow);
 
   // after a Hide the window's callbacks are gone
   SysDelegate::HideTopWindow();

@@ -201,9 +201,10 @@ void NimblyAlertView::NimblyShowWarning(const std::string& titleText, const std:
   SetActive(quitWindow.get(), false);
 }
 
-void NimblyAlertView::NimblyShowBuyCountAlertView(const std::string& titleText, const std::string& content, int32_t cost,
-                                                  const std::string& canceltitle, Action OnCancelClickMethod,
-                                                  const std::string& suretitle, Action OnSureClickMethod, bool is3DFX,
+void NimblyAlertView::NimblyShowBuyCountAlertView(const std::string& titleText, const std::string& content,
+                                                  int32_t cost, const std::string& canceltitle,
+                                                  Action OnCancelClickMethod, const std::string& suretitle,
+                                                  Action OnSureClickMethod, bool is3DFX,
                                                   const std::string& iconSpriteName, const std::string& atlasName) {
   isShowBuyCount = true;
   OnCloseNimblyClickMethod = nullptr;
@@ -281,9 +282,9 @@ void NimblyAlertView::BindDelegates() {
       onSure();
   };
   SysDelegate::showBuyCountAlertView = [](const std::string& t, const std::string& content, int32_t cost,
-                                          const std::string& canceltitle, Action onCancel,
-                                          const std::string& suretitle, Action onSure, bool is3DFX,
-                                          const std::string& icon, const std::string& atlas) {
+                                          const std::string& canceltitle, Action onCancel, const std::string& suretitle,
+                                          Action onSure, bool is3DFX, const std::string& icon,
+                                          const std::string& atlas) {
     if (NimblyAlertView* v = instance())
       v->NimblyShowBuyCountAlertView(t, content, cost, canceltitle, std::move(onCancel), suretitle, std::move(onSure),
                                      is3DFX, icon, atlas);

@@ -38,7 +38,8 @@ class NimblyAlertView : public SingletonBehaviour<NimblyAlertView> {
 
   // ---- widgets ----
   plat::LiveRef<plat::ui::Label> title, normalHint, buyCountHint, costLabel, quitTitle, quitNormalHint;
-  plat::LiveRef<plat::SceneObject> sureBtn, cancelBtn, backgroundBtn, closeBtn, quitCancelBtn, quitSureBtn, quitCloseBtn;
+  plat::LiveRef<plat::SceneObject> sureBtn, cancelBtn, backgroundBtn, closeBtn, quitCancelBtn, quitSureBtn,
+      quitCloseBtn;
   plat::LiveRef<plat::SceneObject> normalContent, buyCountContent;
   plat::LiveRef<plat::ui::Sprite> shadow, typeIcon;
   plat::LiveRef<plat::SceneObject> tagObj, labObj, quitNormalContent, quitLabObj, window, quitWindow;

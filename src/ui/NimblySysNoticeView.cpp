@@ -51,7 +51,8 @@ plat::Routine NimblySysNoticeView::GetSysNotice() {
 }
 
 void NimblySysNoticeView::DoGetNotice() {
-  if (OverlayDelegate::Flag(OverlayDelegate::HideActivity) || OverlayDelegate::Flag(OverlayDelegate::HideChannel)) return;
+  if (OverlayDelegate::Flag(OverlayDelegate::HideActivity) || OverlayDelegate::Flag(OverlayDelegate::HideChannel))
+    return;
   NimblyHttpWrapper* holder = NimblyHttpWrapper::instance();
   if (!holder) return;
   auto req = std::make_shared<ServerAccept>();
@@ -148,8 +149,9 @@ void NimblySysNoticeView::ReceiveVipChatMsg(const ChatRecord& chatRecord) {
   SetActive(vipwindow.get(), true);
   plat::ui::Label* label = vipLabel.get();
   if (label)
-    label->SetText(StringFormat("【S{0}.{1}】:{2}", {plat::Value(LiteralText(c.zone)), plat::Value(LiteralText(c.nickName)),
-                                                   plat::Value(LiteralText(c.content))}));
+    label->SetText(StringFormat(
+        "【S{0}.{1}】:{2}",
+        {plat::Value(LiteralText(c.zone)), plat::Value(LiteralText(c.nickName)), plat::Value(LiteralText(c.content))}));
   if (OverlayDelegate::BindMsgVIPInfo)
     OverlayDelegate::BindMsgVIPInfo(c.vipLevel, vipLevelSprite.get(), vipLevel.get());
   else

@@ -55,7 +55,8 @@ void NimblyTopWindowContent::AfterAwake() {
   payBtn = o->Find(kPayBtnPath);
   if (auto* bus = MsgCenter::instance()) {
     plat::LiveRef<NimblyTopWindowContent> self(this);
-    bus->Subscribe(MsgDef::Notify_PlayerInfoChanged, MsgAction::Named(this, "PlayerInfoChanged", [self](const plat::Value& v) {
+    bus->Subscribe(MsgDef::Notify_PlayerInfoChanged,
+                   MsgAction::Named(this, "PlayerInfoChanged", [self](const plat::Value& v) {
                      if (NimblyTopWindowContent* t = self.get()) t->PlayerInfoChanged(v);
                    }));
     subscribed_ = true;
@@ -112,7 +113,8 @@ void NimblyTopWindowContent::BindValue() {
     setPowerText();
   }
   plat::LiveRef<NimblyTopWindowContent> self(this);
-  auto bind = [&self](const plat::LiveRef<plat::SceneObject>& btn, void (NimblyTopWindowContent::*entry)(plat::SceneObject*)) {
+  auto bind = [&self](const plat::LiveRef<plat::SceneObject>& btn,
+                      void (NimblyTopWindowContent::*entry)(plat::SceneObject*)) {
     BindClick(btn.get(), [self, entry](plat::SceneObject* sender) {
       if (NimblyTopWindowContent* t = self.get()) (t->*entry)(sender);
     });
@@ -243,9 +245,15 @@ void NimblyTopWindowContent::OpenPurchase(const std::string& name, Open how) {
   })};
   plat::SceneObject* from = c->CurrentWindowObject();
   switch (how) {
-    case Open::OthersHide: c->ShowWindowWithOthersHide(from, name, std::move(pars), true, nullptr); break;
-    case Open::Over: c->ShowWindow(from, name, std::move(pars), true, nullptr); break;
-    case Open::Change: c->ChangeWindow(from, name, std::move(pars), true, nullptr); break;
+    case Open::OthersHide:
+      c->ShowWindowWithOthersHide(from, name, std::move(pars), true, nullptr);
+      break;
+    case Open::Over:
+      c->ShowWindow(from, name, std::move(pars), true, nullptr);
+      break;
+    case Open::Change:
+      c->ChangeWindow(from, name, std::move(pars), true, nullptr);
+      break;
   }
 }
 
@@ -315,9 +323,10 @@ bool NimblyTopWindowContent::CheckGold(int32_t needGold) {
   if (p && p->gold >= needGold) return true;
   if (OverlayDelegate::Flag(OverlayDelegate::HideSubmit)) {
     if (SysDelegate::showWarning)
-      SysDelegate::showWarning(Localised("BuyTitle"),
-                               StringFormat(Localised("store_buy_error_notEnough"), {plat::Value(Localised("store_type_yuanbao"))}),
-                               Localised("sure"), nullptr, false);
+      SysDelegate::showWarning(
+          Localised("BuyTitle"),
+          StringFormat(Localised("store_buy_error_notEnough"), {plat::Value(Localised("store_type_yuanbao"))}),
+          Localised("sure"), nullptr, false);
     return false;
   }
   plat::LiveRef<NimblyTopWindowContent> self(this);

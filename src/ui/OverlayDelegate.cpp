@@ -6,7 +6,7 @@ DelegateRegistry& OverlayDelegate::Registry() {
 }
 
 #define NIMBLY_SLOT(name) \
-  decltype(OverlayDelegate::name) OverlayDelegate::name{OverlayDelegate::Registry(), "OverlayDelegate." #name}
+  decltype(OverlayDelegate::name) OverlayDelegate::name { OverlayDelegate::Registry(), "OverlayDelegate." #name }
 NIMBLY_SLOT(HideSubmit);
 NIMBLY_SLOT(is3rdSubmit);
 NIMBLY_SLOT(IsPlatformSubmit);

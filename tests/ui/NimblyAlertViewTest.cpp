@@ -257,7 +257,8 @@ TEST_F(NimblyAlertViewTest, EveryShowLiesAboveTheWindowCurrentAtThatMoment) {
   deep->AddComponent<plat::ui::Panel>()->depth = 40;
   view->NimblyShowAlertView("T", "x", "", nullptr, "Go", nullptr);
   std::vector<int> depths;
-  for (plat::ui::Panel* p : view->sceneObject()->GetComponentsInChildren<plat::ui::Panel>(true)) depths.push_back(p->depth);
+  for (plat::ui::Panel* p : view->sceneObject()->GetComponentsInChildren<plat::ui::Panel>(true))
+    depths.push_back(p->depth);
   EXPECT_EQ(depths, (std::vector<int>{123, 124, 125}));  // 40 + 3 + 80 and up, in hierarchy order
   EXPECT_EQ(view->sceneObject()->layer(), LayerManager::Before3DUILayer);
   EXPECT_FLOAT_EQ(view->shadow->alpha(), 160.0f / 255.0f);

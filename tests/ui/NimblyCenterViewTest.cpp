@@ -73,7 +73,8 @@ TEST_F(NimblyCenterViewTest, ShowsTheNoticesOfAReplyOneAtATimeAndANoticeOfZeroSe
 TEST_F(NimblyCenterViewTest, PollsEvery120SecondsOfGameTimeUntilHidden) {
   server.content.SetCenterNotices({});
   view->NimblyShow();
-  ASSERT_TRUE(OverlayServer::StepUntil([&] { return server.Sent("getCenterNotice") == 1 && !server.holder->isRequiring; }));
+  ASSERT_TRUE(
+      OverlayServer::StepUntil([&] { return server.Sent("getCenterNotice") == 1 && !server.holder->isRequiring; }));
   const size_t before = Polls();
   // 120 s of game time from the first poll is frame 3600 of the routine
   while (view->lastTime < 119.0f) Step();

@@ -43,9 +43,13 @@ class NimblyTopWindowContentTest : public OverlayTest {
     };
     SysDelegate::showAlertView = [this](const std::string& t, const std::string& c, const std::string& cancel,
                                         SysDelegate::Action, const std::string& sure, SysDelegate::Action onSure, bool,
-                                        bool, bool, SysDelegate::Action) { alerts.push_back({t, c, cancel, sure, onSure}); };
+                                        bool, bool, SysDelegate::Action) {
+      alerts.push_back({t, c, cancel, sure, onSure});
+    };
     SysDelegate::showWarning = [this](const std::string& t, const std::string& c, const std::string& sure,
-                                      SysDelegate::Action onSure, bool) { alerts.push_back({t, c, "", sure, onSure, true}); };
+                                      SysDelegate::Action onSure, bool) {
+      alerts.push_back({t, c, "", sure, onSure, true});
+    };
     bar = MakeOverlay<NimblyTopWindowContent>("topwindow");
     ASSERT_NE(bar, nullptr);
     NimblyTopWindowContent::BindDelegates();
@@ -138,8 +142,8 @@ TEST_F(NimblyTopWindowContentTest, NumbersAreReadBackFromColouredLabels) {
     const char* text;
     int64_t number;
   };
-  const Case cases[] = {{"[58E3FF]105[-]", 105}, {"[fff5c8]60[-]", 60}, {"2500", 2500},
-                        {"[ff0000]", 0},         {"abc", 0},           {"", 0}};
+  const Case cases[] = {
+      {"[58E3FF]105[-]", 105}, {"[fff5c8]60[-]", 60}, {"2500", 2500}, {"[ff0000]", 0}, {"abc", 0}, {"", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     bar->power->SetText(c.text);
@@ -207,7 +211,9 @@ TEST_F(NimblyTopWindowContentTest, TheHostFlagsChooseTheWindowsOrTheHostPayment)
   };
   std::vector<Submit> submits;
   OverlayDelegate::submit = [&](const std::string& s, const std::string& n, const std::string& p, const std::string& k,
-                                int32_t l, int32_t v) { submits.push_back({s, n, p, k, l, v}); };
+                                int32_t l, int32_t v) {
+    submits.push_back({s, n, p, k, l, v});
+  };
   holder->NimblyserverDbName = "17";
   holder->NimblyserverName = "Luoyang";
   player().playerId = "p9";

@@ -8,6 +8,7 @@
 #include "ui/MarkChangedHelper.h"
 #include "ui/OverlayComponents.h"
 #include "ui/UIController.h"
+#include "ui/UiDevTestComponents.h"
 
 namespace game {
 
@@ -20,6 +21,7 @@ void WireStartUp() {
   ResDelegateBinding::Fill();
   UIController::BindSeams(NimblyHttpWrapper::instance());
   UIController::BindWidgetEvents();
+  RegisterUiDevTestComponents();
   BindOverlayDelegates(NimblyHttpWrapper::instance());
   RegisterOverlayComponents();
   RegisterPlaceholders(plat::TypeRegistry::Instance());

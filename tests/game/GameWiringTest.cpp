@@ -60,6 +60,9 @@ TEST_F(GameWiringTest, FillsTheSeamsOfTheLowerLayers) {
   // no controller yet: the presentation seams answer with nothing
   EXPECT_EQ(PresentationDelegate::depthOffset(), 0);
   EXPECT_EQ(PresentationDelegate::currentWindow(), nullptr);
+  // the window framework's developer components are addable by name
+  EXPECT_TRUE(plat::TypeRegistry::Instance().Has("testaddNimblyUIManager"));
+  EXPECT_TRUE(plat::TypeRegistry::Instance().Has("TestAddList"));
 }
 
 TEST_F(GameWiringTest, TheEndOfAnExchangeReleasesTheLiveHoldersQueue) {

@@ -13,8 +13,9 @@ using namespace overlay_detail;
 void NimblyFloatView::AfterAwake() {
   window = At<plat::ui::Panel>(sceneObject(), "panels", 0);
   content = At<plat::ui::Label>(sceneObject(), "labels", 0);
-  // start-up makes the toast after the holder: the holder's float text comes here from now on
-  if (NimblyHttpWrapper* holder = NimblyHttpWrapper::instance()) BindDelegates(holder);
+  // start-up makes the toast after the holder, and the logout reset empties the hide hook: each new
+  // toast points the hook and the live holder's float text here
+  BindDelegates(NimblyHttpWrapper::instance());
 }
 
 void NimblyFloatView::NimblyShow(const std::string& hint, float move, float wait) {

@@ -61,6 +61,8 @@ void NimblyTopWindowContent::AfterAwake() {
                    }));
     subscribed_ = true;
   }
+  // the logout reset empties the bar's hooks; each new bar points them here again
+  BindDelegates();
 }
 
 void NimblyTopWindowContent::OnDestroy() {
@@ -356,5 +358,8 @@ void NimblyTopWindowContent::BindDelegates() {
   SysDelegate::BindValue = [] {
     if (NimblyTopWindowContent* t = instance()) t->BindValue();
   };
-  SysDelegate::hasTopWindow = [] { return instance() != nullptr; };
+  SysDelegate::hasTopWindow = [] {
+    NimblyTopWindowContent* t = instance();
+    return t != nullptr && !t->sceneObject()->destroyPending();
+  };
 }

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "boot/InitManager.h"
 #include "core/PresentationDelegate.h"
 #include "core/ResDelegate.h"
 #include "core/SysDelegate.h"
 #include "core/UIDelegate.h"
 #include "game/GameWiring.h"
+#include "game/InitScene.h"
 #include "game/Placeholders.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/SceneObject.h"
@@ -35,6 +37,7 @@ class GameWiringTest : public testing_support::EngineTest {
   }
   void TearDown() override {
     ResetSlots();
+    InitManager::ResetSteps();
     for (const std::string& n : game::PlaceholderNames()) plat::TypeRegistry::Instance().Unregister(n);
     for (const char* n : kOverlays) plat::TypeRegistry::Instance().Unregister(n);
     NimblyHttpWrapper::ResetInstance();
@@ -57,6 +60,7 @@ TEST_F(GameWiringTest, FillsTheSeamsOfTheLowerLayers) {
   EXPECT_TRUE(ResDelegate::getRowAll.IsSet());
   EXPECT_TRUE(PresentationDelegate::depthOffset.IsSet());
   EXPECT_TRUE(PresentationDelegate::currentWindow.IsSet());
+  EXPECT_TRUE(InitManager::steps().initScene && InitManager::steps().afterUpdate && InitManager::steps().clearStatus);
   // no controller yet: the presentation seams answer with nothing
   EXPECT_EQ(PresentationDelegate::depthOffset(), 0);
   EXPECT_EQ(PresentationDelegate::currentWindow(), nullptr);
@@ -151,6 +155,22 @@ TEST_F(GameWiringTest, TheHoldersFloatTextReachesTheToastWhicheverIsMadeFirst) {
   ASSERT_TRUE(later->floatTextView);
   later->floatTextView("later", 4.0f, 0.5f);
   EXPECT_EQ(toast2->moveTime, 4.0f);
+}
+
+TEST_F(GameWiringTest, TheResetsMarqueeStepStopsTheLiveMarquee) {
+  InitSceneHooks::Reset();
+  game::WireStartUp();
+  ASSERT_TRUE(InitSceneHooks::Current().endSysNoticeMove);
+  InitSceneHooks::Current().endSysNoticeMove();  // no marquee: nothing happens
+  NimblySysNoticeView::ResetInstance();
+  auto* marquee = plat::SceneObject::Create("sysnoticeview")->AddComponent<NimblySysNoticeView>();
+  marquee->StartMove();
+  EXPECT_TRUE(marquee->started);
+  EXPECT_EQ(marquee->RunningRoutineCount(), 1u);
+  InitSceneHooks::Current().endSysNoticeMove();
+  EXPECT_FALSE(marquee->started);
+  EXPECT_EQ(marquee->RunningRoutineCount(), 0u);
+  InitSceneHooks::Reset();
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "core/UIDelegate.h"
 #include "platform/widgets/Panel.h"
 #include "resources/NimblyAtlasHelper.h"
-#include "ui/OverlayDelegate.h"
+#include "ui/NimblyButtonHelper.h"
 #include "ui/UIController.h"
 #include "ui/detail/OverlayWidgets.h"
 
@@ -142,7 +142,7 @@ void NimblyAlertView::NimblyBindBtn(const std::string& canceltitle, Action OnCan
     place(sure, 100);
     // The cancel button stays clickable; it looks primary only when it carries "sure" or is forced.
     const bool primary = canceltitle == Localised("sure") || forced;
-    if (OverlayDelegate::SetButtonEnabledOrange) OverlayDelegate::SetButtonEnabledOrange(cancel, primary, true);
+    NimblyButtonHelper::NimblySetButtonEnabledOrange(cancel, primary, true);
   } else if (sureCounts) {
     SetActive(cancel, false);
     place(sure, 0);

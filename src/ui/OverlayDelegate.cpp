@@ -14,6 +14,5 @@ NIMBLY_SLOT(HideActivity);
 NIMBLY_SLOT(HideChannel);
 NIMBLY_SLOT(submit);
 NIMBLY_SLOT(CheckAddSilver);
-NIMBLY_SLOT(SetButtonEnabledOrange);
 NIMBLY_SLOT(BindMsgVIPInfo);
 #undef NIMBLY_SLOT

@@ -4,8 +4,8 @@
 // unlock check of the campaign, the button look of the button helper and the chat's VIP badge.
 // Start-up points these slots at their owners. Every slot starts empty, and the overlays read an
 // empty slot as its default: a flag not set ("not hidden", no host payment), the silver purchase
-// unlocked, no host purchase made, the button look left as it is, and the VIP badge drawn by the
-// overlays' own plain rule (see NimblySysNoticeView::BindVipBadge).
+// unlocked, no host purchase made, and the VIP badge drawn by the overlays' own plain rule (see
+// NimblySysNoticeView::BindVipBadge).
 #include <cstdint>
 #include <string>
 
@@ -39,9 +39,6 @@ class OverlayDelegate {
   // ---- campaign gate (an empty slot: unlocked) ----
   // True when the silver purchase is unlocked; otherwise shows its own refusal and answers false.
   static DelegateSlot<bool()> CheckAddSilver;
-  // ---- button look (an empty slot: nothing styled) ----
-  // The orange button style: (button, enable, forceEnabled).
-  static DelegateSlot<void(plat::SceneObject* button, bool enable, bool forceEnabled)> SetButtonEnabledOrange;
   // ---- chat VIP badge (an empty slot: the marquee's plain rule) ----
   static DelegateSlot<void(int32_t vipLevel, plat::ui::Sprite* sprite, plat::ui::Label* label)> BindMsgVIPInfo;
 

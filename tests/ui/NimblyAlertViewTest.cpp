@@ -12,6 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/widgets/Panel.h"
 #include "ui/NimblyAlertView.h"
+#include "ui/NimblyButtonHelper.h"
 
 namespace {
 
@@ -89,26 +90,32 @@ TEST_F(NimblyAlertViewTest, TheButtonsThatCountAreShownAndPlacedAndRunTheirCallb
 }
 
 TEST_F(NimblyAlertViewTest, TheCancelButtonLooksPrimaryOnlyWithTheSureTextOrForcedAndAlwaysStaysClickable) {
-  struct Look {
-    plat::SceneObject* button;
-    bool enable, force;
+  struct Case {
+    const char* name;
+    std::string cancelTitle;
+    bool forced;
+    bool primary;
   };
-  std::vector<Look> looks;
-  OverlayDelegate::SetButtonEnabledOrange = [&](plat::SceneObject* b, bool enable, bool force) {
-    looks.push_back({b, enable, force});
+  const Case cases[] = {
+      {"titled with the sure text", "OK", false, true},
+      {"another title", "Later", false, false},
+      {"another title, forced", "Later", true, true},
   };
-  view->NimblyShowAlertView("T", "x", "OK", Note("cancel"), "Go", Note("sure"));
-  view->NimblyShowAlertView("T", "x", "Later", Note("cancel"), "Go", Note("sure"));
-  view->NimblyShowAlertView("T", "x", "Later", Note("cancel"), "Go", Note("sure"), false, false, true);
-  view->NimblyShowAlertView("T", "x", "", nullptr, "Go", Note("sure"));  // one button: no style
-  ASSERT_EQ(looks.size(), 3u);
-  for (const Look& l : looks) {
-    EXPECT_EQ(l.button, ui->Find(kCancel));
-    EXPECT_TRUE(l.force);
+  plat::SceneObject* cancel = ui->Find(kCancel);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ran.clear();
+    view->NimblyShowAlertView("T", "x", c.cancelTitle, Note("cancel"), "Go", Note("sure"), false, false, c.forced);
+    EXPECT_EQ(cancel->GetComponent<plat::ui::Sprite>()->spriteName(), c.primary ? "ui_com_anniu1" : "ui_com_anniu2");
+    const plat::Color label = cancel->GetComponentInChildren<plat::ui::Label>(true)->color;
+    const plat::Color want = NimblyButtonHelper::ColorOf(c.primary ? NimblyButtonHelper::kLabelEnabled
+                                                                   : NimblyButtonHelper::kLabelDisabled);
+    EXPECT_FLOAT_EQ(label.r, want.r);
+    EXPECT_FLOAT_EQ(label.b, want.b);
+    EXPECT_NE(ui->Click(kCancel), nullptr);  // clickable either way
+    EXPECT_EQ(ran, std::vector<std::string>{"cancel"});
+    ui->Step(4);
   }
-  EXPECT_TRUE(looks[0].enable);
-  EXPECT_FALSE(looks[1].enable);
-  EXPECT_TRUE(looks[2].enable);
 }
 
 TEST_F(NimblyAlertViewTest, TheContentWrapsAtFourHundredUnitsFromTheMeasuredWidth) {

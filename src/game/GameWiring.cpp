@@ -13,6 +13,8 @@
 #include "script/LuaHelper.h"
 #include "script/ProtoManager.h"
 #include "ui/MarkChangedHelper.h"
+#include "ui/NimblySysNoticeView.h"
+#include "ui/OverlayComponents.h"
 #include "ui/UIController.h"
 #include "ui/UiDevTestComponents.h"
 
@@ -28,6 +30,8 @@ void WireStartUp() {
   UIController::BindSeams(NimblyHttpWrapper::instance());
   UIController::BindWidgetEvents();
   RegisterUiDevTestComponents();
+  BindOverlayDelegates(NimblyHttpWrapper::instance());
+  RegisterOverlayComponents();
   RegisterPlaceholders(plat::TypeRegistry::Instance());
   // The boot chain's scene initialisation, second stage and logout reset. The session holder
   // that the scene initialisation makes gets the script host's seams; the logout's per-account
@@ -44,6 +48,10 @@ void WireStartUp() {
   steps.addService = [](const std::string& name, plat::SceneObject* obj) { AddService(name, obj); };
   Client::Library::LuaHelper::BindHolder(NimblyHttpWrapper::instance());
   CoreDelegate::luaMemoryKiB = [] { return Client::Library::LuaHelper::MemoryKiB(); };
+  // The reset's second step stops the marquee.
+  InitSceneHooks::Current().endSysNoticeMove = [] {
+    if (NimblySysNoticeView* v = NimblySysNoticeView::instance()) v->EndMove();
+  };
 }
 
 std::string AddService(const std::string& name, plat::SceneObject* obj) {

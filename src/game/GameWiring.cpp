@@ -2,6 +2,7 @@
 
 #include "core/SysDelegate.h"
 #include "game/Placeholders.h"
+#include "login/LoginWiring.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"
 #include "resources/ResDelegateBinding.h"
@@ -20,6 +21,7 @@ void WireStartUp() {
   UIController::BindSeams(NimblyHttpWrapper::instance());
   UIController::BindWidgetEvents();
   RegisterPlaceholders(plat::TypeRegistry::Instance());
+  login::WireStartUp(NimblyHttpWrapper::instance());
 }
 
 }  // namespace game

@@ -63,6 +63,12 @@ bool FakeHost::PostCallback(const std::string& objectName, const std::string& me
   return false;
 }
 
+bool FakeHost::OpenURL(const std::string& url) {
+  std::lock_guard<std::mutex> lock(mu_);
+  calls_.push_back(Call{kBrowser, "OpenURL", {Value(url)}});
+  return true;
+}
+
 std::vector<FakeHost::Call> FakeHost::calls() const {
   std::lock_guard<std::mutex> lock(mu_);
   return calls_;

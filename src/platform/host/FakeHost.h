@@ -32,6 +32,9 @@ class FakeHost : public HostBridge, public std::enable_shared_from_this<FakeHost
   // thread in a later frame's pump. False, and logged, when the fake is not installed on an engine.
   bool PostCallback(const std::string& objectName, const std::string& method, std::optional<std::string> arg);
   void AttachCallbacks(HostCallbackSink sink) override;
+  // The browser: recorded as a call of "OpenURL" on the class kBrowser.
+  static constexpr const char* kBrowser = "browser";
+  bool OpenURL(const std::string& url) override;
 
   std::vector<Call> calls() const;
   size_t CountCalls(const std::string& className, const std::string& method) const;

@@ -37,6 +37,13 @@ std::shared_ptr<HostClass> Host::FindClass(const std::string& className) const {
   return b ? b->FindClass(className) : nullptr;
 }
 
+bool Host::OpenURL(const std::string& url) const {
+  auto b = bridge();
+  if (b && b->OpenURL(url)) return true;
+  EngineLog::Warning("no browser to open an address");
+  return false;
+}
+
 void Host::PostCallback(HostCallback cb) {
   std::lock_guard<std::mutex> lock(queueMu_);
   queue_.push_back(std::move(cb));

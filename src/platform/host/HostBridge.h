@@ -41,6 +41,8 @@ class HostBridge {
   // The engine gives the bridge its callback queue when the bridge is installed (an empty sink
   // when it is removed); a bridge that never calls back ignores it.
   virtual void AttachCallbacks(HostCallbackSink) {}
+  // Opens an address in the system browser; false when the host has no browser.
+  virtual bool OpenURL(const std::string&) { return false; }
 };
 
 // The engine's link to the host (an engine service: Host::Of(engine)). Callbacks of the host are
@@ -59,6 +61,10 @@ class Host {
   std::shared_ptr<HostBridge> bridge() const;
   // The class of that name; null without a bridge or when the host has none.
   std::shared_ptr<HostClass> FindClass(const std::string& className) const;
+
+  // Opens an address in the system browser (the engine's open-address operation); false, and
+  // logged, without a bridge or a browser.
+  bool OpenURL(const std::string& url) const;
 
   // Queues a callback (any thread).
   void PostCallback(HostCallback cb);

@@ -92,19 +92,24 @@ struct BridgeOnHost {
   GenSDKHelper* bridge = nullptr;
   TempDir prefs;
 
-  void Make(plat::Engine& engine) {
-    plat::Paths::SetPersistentDataPath(prefs.path());
-    plat::PrefStore::ResetDefault();
+  // ownData: the persistent data path (and with it the preference store) in the temporary folder.
+  void Make(plat::Engine& engine, bool ownData = true) {
+    if (ownData) {
+      plat::Paths::SetPersistentDataPath(prefs.path());
+      plat::PrefStore::ResetDefault();
+    }
     ResetRegistries();
     plat::Host::Of(engine).Install(host.fake);
     bridge = plat::SceneObject::Create("sdk")->AddComponent<GenSDKHelper>();
     bridge->SetDeviceUniqueIdentifier("engine-device");
   }
-  void Drop() {
+  void Drop(bool ownData = true) {
     ResetRegistries();
     GenSDKHelper::ResetInstance();
-    plat::PrefStore::ResetDefault();
-    plat::Paths::Reset();
+    if (ownData) {
+      plat::PrefStore::ResetDefault();
+      plat::Paths::Reset();
+    }
   }
 };
 

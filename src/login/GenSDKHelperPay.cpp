@@ -30,6 +30,10 @@ float PriceOf(const std::string& money) {
   return r.ec == std::errc() ? v : 0.0f;
 }
 
+// The order requests: enciphered both ways, the busy indicator and the retry dialog on; the reply is
+// the plain record (no envelope of side data).
+constexpr RequestOptions kOrderRequest{.includeOther = false};
+
 }  // namespace
 
 int32_t GenSDKHelper::Route() const {
@@ -216,7 +220,7 @@ void GenSDKHelper::doABWebSubmit(Purchase p) {
           me->isInWebSubmit = false;
           me->ShowOrderFailure();
         }
-      });
+      }, kOrderRequest);
 }
 
 void GenSDKHelper::doBFBSubmit(const std::string& payType, Purchase p) {
@@ -243,7 +247,7 @@ void GenSDKHelper::doBFBSubmit(const std::string& payType, Purchase p) {
           me->isInWebSubmit = false;
           me->ShowOrderFailure();
         }
-      });
+      }, kOrderRequest);
 }
 
 void GenSDKHelper::doBFMSubmit(Purchase p) {
@@ -266,7 +270,7 @@ void GenSDKHelper::doBFMSubmit(Purchase p) {
         p.pid = resp->tn;
         p.submitback = nullptr;  // already taken
         me->doPlatformSubmit(std::move(p));
-      });
+      }, kOrderRequest);
 }
 
 void GenSDKHelper::doWCSubmit(Purchase p) {
@@ -287,7 +291,7 @@ void GenSDKHelper::doWCSubmit(Purchase p) {
         if (!me) return;
         if (err || !resp || resp->retcode != 0) return me->ShowOrderFailure();
         me->isInSubmit = true;
-      });
+      }, kOrderRequest);
 }
 
 void GenSDKHelper::doAPSubmit(Purchase p) {
@@ -300,7 +304,8 @@ void GenSDKHelper::doAPSubmit(Purchase p) {
   req->desp = p.pData;
   req->order = p.order;
   http->Request<APOrderReq, APOrderResp>(doAPOrderUrl, req,
-                                         [](const std::optional<std::string>&, std::shared_ptr<APOrderResp>) {});
+                                         [](const std::optional<std::string>&, std::shared_ptr<APOrderResp>) {},
+                                         kOrderRequest);
 }
 
 // ---- results ----

@@ -78,9 +78,12 @@ inline std::vector<std::string> Texts(const plat::ValueArray& args) {
   return out;
 }
 
-inline void ResetRegistries() {
-  SysDelegate::Reset();
-  PresentationDelegate::Reset();
+// The login subsystem's own registries; with `all`, the lower layers' too.
+inline void ResetRegistries(bool all = true) {
+  if (all) {
+    SysDelegate::Reset();
+    PresentationDelegate::Reset();
+  }
   LoginDelegate::Reset();
   GenSDKHelper::ClearMessages();
   NimblyHunterer::Reset();
@@ -92,19 +95,20 @@ struct BridgeOnHost {
   GenSDKHelper* bridge = nullptr;
   TempDir prefs;
 
-  // ownData: the persistent data path (and with it the preference store) in the temporary folder.
+  // ownData: the persistent data path (and with it the preference store) in the temporary folder,
+  // and the lower layers' registries emptied (else the fixture below owns both).
   void Make(plat::Engine& engine, bool ownData = true) {
     if (ownData) {
       plat::Paths::SetPersistentDataPath(prefs.path());
       plat::PrefStore::ResetDefault();
     }
-    ResetRegistries();
+    ResetRegistries(ownData);
     plat::Host::Of(engine).Install(host.fake);
     bridge = plat::SceneObject::Create("sdk")->AddComponent<GenSDKHelper>();
     bridge->SetDeviceUniqueIdentifier("engine-device");
   }
   void Drop(bool ownData = true) {
-    ResetRegistries();
+    ResetRegistries(ownData);
     GenSDKHelper::ResetInstance();
     if (ownData) {
       plat::PrefStore::ResetDefault();

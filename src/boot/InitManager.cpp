@@ -228,6 +228,8 @@ void InitManager::InitSDK() {
 
 void InitManager::StartUpData() {
   Client::Library::WWWAdapter::Install();
+  // Every exchange of the process goes through the engine's client: the update's downloads too.
+  if (auto* m = ResourceUpdateManager::instance()) m->SetHttpClient(&Client::Library::WWWAdapter::Client());
   SysDelegate::DownFromAppStore = [](const std::string& url) {
     if (SdkBridge* b = SdkBridge::Find()) b->gameUpdate(url);
   };

@@ -1,6 +1,8 @@
 #include "game/GameWiring.h"
 
+#include "boot/InitManager.h"
 #include "core/SysDelegate.h"
+#include "game/InitScene.h"
 #include "game/Placeholders.h"
 #include "login/LoginWiring.h"
 #include "net/NimblyHttpWrapper.h"
@@ -8,6 +10,7 @@
 #include "resources/ResDelegateBinding.h"
 #include "ui/MarkChangedHelper.h"
 #include "ui/UIController.h"
+#include "ui/UiDevTestComponents.h"
 
 namespace game {
 
@@ -20,7 +23,14 @@ void WireStartUp() {
   ResDelegateBinding::Fill();
   UIController::BindSeams(NimblyHttpWrapper::instance());
   UIController::BindWidgetEvents();
+  RegisterUiDevTestComponents();
   RegisterPlaceholders(plat::TypeRegistry::Instance());
+  // The boot chain's scene initialisation, second stage and logout reset.
+  InitManager::Steps& steps = InitManager::steps();
+  steps.initScene = [](plat::SceneObject* boot) { InitScene().Init(boot); };
+  steps.afterUpdate = [](plat::SceneObject* boot) { InitScene().afterUpdate(boot); };
+  steps.clearStatus = [](plat::SceneObject* boot) { InitScene().ClearStatus(boot); };
+  // The host bridge on "sdk", the holder's payment seams and the login subsystem's windows.
   login::WireStartUp(NimblyHttpWrapper::instance());
 }
 

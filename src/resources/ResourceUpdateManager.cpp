@@ -300,6 +300,14 @@ plat::Routine ResourceUpdateManager::doDownloadResources(std::shared_ptr<FileInf
       plat::net::Headers headers;
       if (!kept.empty()) headers.push_back({"Range", "bytes=" + std::to_string(kept.size()) + "-"});
       auto x = Client().Download(info.url, headers);
+      // The client may outlive this task (it can be shared): a task ended mid-transfer, with the
+      // update object destroyed, cancels its transfer.
+      struct CancelUnlessDone {
+        std::shared_ptr<plat::net::HttpExchange>& x;
+        ~CancelUnlessDone() {
+          if (x && !x->isDone()) x->Dispose();
+        }
+      } cancelUnlessDone{x};
       // A resumed transfer's kept share of the bar was shown before it broke off.
       float seen = kept.empty() || info.size <= 0
                        ? 0.0f

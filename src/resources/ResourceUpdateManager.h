@@ -92,6 +92,8 @@ class ResourceUpdateManager : public SingletonBehaviour<ResourceUpdateManager> {
   void Clear();
 
   // The HTTP client of the downloads; by default the manager's own, polled by the frame driver.
+  // Start-up points it at the engine's client, which then carries every exchange of the process.
+  // A download cut short by the manager's destruction is cancelled on whichever client it runs.
   void SetHttpClient(plat::net::HttpClient* client) { client_ = client; }
 
   // The failure of a finished GET of an archive, or nothing when its body is the whole archive:

@@ -7,8 +7,10 @@
 #include "ui/ScaleManager.h"
 #include "ui/UIController.h"
 #include "ui/UIManager.h"
+#include "ui/WidgetContainers.h"
 
 void RegisterUiComponents() {
+  RegisterWidgetContainers();
   auto& layouts = plat::ui::LayoutRegistry::Instance();
   if (layouts.Find("UIManager")) return;
   plat::ui::ComponentType t;

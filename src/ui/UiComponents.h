@@ -12,7 +12,8 @@
 #include "platform/widgets/Assets.h"
 #include "platform/widgets/Events.h"
 
-// Makes "UIManager" (with its flags), "Align", "NimblyShadow", "ScaleManager" and "FontHelper"
+// Makes "UIManager" (with its flags), "Align", "NimblyShadow", "ScaleManager", "FontHelper" and the
+// widget containers with "OnClickWrapper" (RegisterWidgetContainers)
 // usable in layout templates and by name. Safe to call more than once.
 void RegisterUiComponents();
 

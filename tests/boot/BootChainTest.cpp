@@ -20,10 +20,39 @@ class BootChainTest : public BootTest {
   }
 };
 
-// The frame count of a cold start without an update, made independent of the machine's speed:
-// before each frame the test waits (by wall time, within a generous bound) until every exchange on
-// the wire has its reply and the extraction's workers have reported, so each frame sees what an
-// unloaded machine sees on loopback. The chain's own waits, frame by frame:
+// The frame count of a cold start, made independent of the machine's speed: before each frame the
+// test waits (by wall time, within a generous bound) until every exchange on the wire has its reply
+// and every extraction's workers have reported, so each frame sees what an unloaded machine sees
+// on loopback. The frames are the chain's own waits.
+class BootFrameCountTest : public BootChainTest {
+ protected:
+  // Frames until the scene initialisation (or the bound).
+  int FramesToTheSceneInitialisation() {
+    int frames = 0;
+    while (sceneInits == 0 && frames < 200) {
+      Settle();
+      engine->driver().Step();
+      ++frames;
+    }
+    return frames;
+  }
+
+ private:
+  // Every exchange goes through the engine's client, the update's downloads included.
+  static bool Busy() {
+    if (Client::Library::WWWAdapter::Client().transfersUnderWay() > 0) return true;
+    if (auto* m = ResourceUpdateManager::instance())
+      for (Unzip* u : {m->_unzipLocalRes.get(), m->_unzipUpdateRes.get()})
+        if (u && !u->WorkersDone()) return true;
+    return false;
+  }
+  static void Settle() {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (Busy() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+};
+
+// Without an update:
 //   1 the extraction's workers have reported; the configuration bundle is opened
 //   2 the configuration is read; the handshake is sent
 //   3 the handshake's reply; the update check is sent
@@ -31,29 +60,37 @@ class BootChainTest : public BootTest {
 //   5-9 the bundle manager opens its global, script and protocol bundles one after the other, then
 //     the local resources' group is cached (at least one frame)
 //   10 the scene initialisation
-constexpr int kExpectedFrames = 10;
+constexpr int kFramesWithoutAnUpdate = 10;
 
-TEST_F(BootChainTest, WithoutAnUpdateTheSceneInitialisationComesAtTheFrameTheChainsWaitsGive) {
+TEST_F(BootFrameCountTest, WithoutAnUpdateTheSceneInitialisationComesAtTheFrameTheChainsWaitsGive) {
   NoUpdate();
   Boot();
-  auto settle = [this] {
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    auto busy = [] {
-      if (Client::Library::WWWAdapter::Client().transfersUnderWay() > 0) return true;
-      if (auto* m = ResourceUpdateManager::instance(); m && m->_unzipLocalRes && !m->_unzipLocalRes->WorkersDone())
-        return true;
-      return false;
-    };
-    while (busy() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  };
-  int frames = 0;
-  while (sceneInits == 0 && frames < 200) {
-    settle();
-    engine->driver().Step();
-    ++frames;
-  }
+  const int frames = FramesToTheSceneInitialisation();
   ASSERT_EQ(sceneInits, 1);
-  EXPECT_EQ(frames, kExpectedFrames);
+  EXPECT_EQ(frames, kFramesWithoutAnUpdate);
+}
+
+// With the sample's foreground update of one archive (below the size that asks the player), the
+// same waits with two more between the check's reply and the start-game sequence:
+//   1-3 as without an update
+//   4 the check's reply; the archive's download is sent
+//   5 the archive's reply: it is stored, the download task ends and in the same pass the
+//     extraction of the download folder starts on the workers
+//   6 the workers have reported: the sums are checked, the version is stored, the start-game
+//     sequence begins and waits its frame
+//   7-11 the bundles and the local resources' group, as without an update
+//   12 the scene initialisation
+constexpr int kFramesWithTheForegroundUpdate = kFramesWithoutAnUpdate + 2;
+
+TEST_F(BootFrameCountTest, WithAForegroundUpdateEachDownloadAndTheExtractionCostOneFrame) {
+  ASSERT_EQ(update.foreground.size(), 1u);
+  ASSERT_LE(update.foreground[0].size, update.noHintSize);
+  Boot();
+  const int frames = FramesToTheSceneInitialisation();
+  ASSERT_EQ(sceneInits, 1);
+  EXPECT_EQ(frames, kFramesWithTheForegroundUpdate);
+  EXPECT_EQ(Gets(update.foreground[0].name), 1u);
+  EXPECT_EQ(Pref("resVersion"), "1.0.1");
 }
 
 TEST_F(BootChainTest, ColdStartRunsEveryStepInOrderAndReachesTheSceneInitialisation) {

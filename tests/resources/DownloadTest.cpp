@@ -171,6 +171,23 @@ TEST_F(DownloadTest, ADownloadLongerThanAnyTotalLimitFinishesOnceAndAStalledOneR
   m->SetHttpClient(nullptr);
 }
 
+TEST_F(DownloadTest, ATransferOnAClientThatOutlivesTheUpdateObjectEndsWithIt) {
+  plat::net::HttpClient client;
+  client.AttachTo(engine().driver());
+  auto* m = MakeManager();
+  m->SetHttpClient(&client);
+  auto a = Serve("8.zip", std::string(100, 'c'));
+  server->InjectGetFault("/8.zip", sample::GetFault::Trickle(1, 1000));  // far longer than the test
+  auto ref = Foreground(m, {a});
+  ASSERT_TRUE(StepUntil([&] { return client.runningCount() == 1 && m->BlackUpdatePress() > 0; }));
+  m->Clear();
+  Step();
+  EXPECT_FALSE(ResourceUpdateManager::instance());
+  EXPECT_FALSE(ref.Running());
+  EXPECT_EQ(client.runningCount(), 0u);
+  client.Detach();
+}
+
 TEST_F(DownloadTest, AWhole206IsTakenAndADoneListNamingEveryArchiveFetchesNothing) {
   auto* m = MakeManager();
   auto a = Serve("4.zip", "the whole archive");

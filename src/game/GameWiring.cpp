@@ -4,6 +4,7 @@
 #include "core/SysDelegate.h"
 #include "game/InitScene.h"
 #include "game/Placeholders.h"
+#include "login/GenSDKHelper.h"
 #include "login/LoginWiring.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"
@@ -32,6 +33,13 @@ void WireStartUp() {
   steps.clearStatus = [](plat::SceneObject* boot) { InitScene().ClearStatus(boot); };
   // The host bridge on "sdk", the holder's payment seams and the login subsystem's windows.
   login::WireStartUp(NimblyHttpWrapper::instance());
+  InitSceneHooks& hooks = InitSceneHooks::Current();
+  hooks.bindInstallReport = [] { GenSDKHelper::BindInstallReport(); };
+  hooks.bindPayBack = [] { GenSDKHelper::BindPayBack(); };
+  hooks.sdkHideSubmit = [] {
+    GenSDKHelper* sdk = GenSDKHelper::instance();
+    return sdk && sdk->sdkHideSubmit();
+  };
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "platform/host/HostBridge.h"
 #include "platform/io/PrefStore.h"
 #include "records/MainSync.h"
+#include "ui/LogoutSequence.h"
 #include "ui/NimblyShadow.h"
 #include "ui/UIController.h"
 
@@ -137,12 +138,21 @@ void GenSDKHelper::BindSysDelegate() {
     if (self) self->doInstall();
   };
   PresentationDelegate::inAudit = [self]() { return self && self->bInAudit(); };
-  if (is3rdSubmit()) {
-    // The host's page reports its result to the holder, whose handler runs the order check.
-    onSubmitback = [](const std::string& result) {
-      if (LoginDelegate::payResult) LoginDelegate::payResult(result);
-    };
-  }
+}
+
+void GenSDKHelper::BindInstallReport() {
+  SysDelegate::ReportInstall = [] {
+    if (GenSDKHelper* sdk = instance()) sdk->doInstall();
+  };
+}
+
+void GenSDKHelper::BindPayBack() {
+  GenSDKHelper* sdk = instance();
+  if (!sdk || !sdk->is3rdSubmit()) return;
+  // The host's page reports its result to the holder, whose handler runs the order check.
+  sdk->onSubmitback = [](const std::string& result) {
+    if (LoginDelegate::payResult) LoginDelegate::payResult(result);
+  };
 }
 
 void GenSDKHelper::BindHolder(NimblyHttpWrapper* holder) {
@@ -235,24 +245,17 @@ void GenSDKHelper::doLogout(const std::string&) {
   UIController* ui = UIController::instance();
   plat::SceneObject* current = ui ? ui->CurrentWindowObject() : nullptr;
   const bool atLogin = current && current->name() == UIController::kLoginWindow;
-  if (LoginDelegate::logoutSequence) LoginDelegate::logoutSequence(atLogin);
-  else LogoutSequence(atLogin);
+  HostLogout(atLogin);
 }
 
-void GenSDKHelper::LogoutSequence(bool loginWindowWasCurrent) {
-  if (auto* bus = MsgCenter::instance()) bus->Broadcast(SysMsgDef::Notify_Battle_Recyle, plat::Value());
-  if (SysDelegate::clearStatus) SysDelegate::clearStatus();
-  if (HttpBehaviour* http = HttpBehaviour::instance()) {
-    GenSDKHelper* sdk = instance();
-    std::string login = sdk ? sdk->loadValue("LoginURL", std::string()) : std::string();
-    if (!login.empty()) http->serverURL = login;
-    else plat::EngineLog::Error("logout: the configuration has no LoginURL; the server address stays");
-  }
+void GenSDKHelper::HostLogout(bool loginWindowWasCurrent) {
+  // Event 3, the logout reset, the login server's address, and the stack back to the login window
+  // (which does nothing when the login window is current already).
+  LogoutSequence::Run();
   if (loginWindowWasCurrent) {
     if (NimblyShadow* shadow = NimblyShadow::instance()) shadow->Hide();
     if (auto* bus = MsgCenter::instance()) bus->Broadcast(SysMsgDef::Notify_ResetStart, plat::Value());
   } else {
-    if (UIController* ui = UIController::instance()) ui->ResetMain(UIController::kLoginWindow, true, nullptr);
     if (NimblyShadow* shadow = NimblyShadow::instance()) shadow->Hide();
   }
 }

@@ -101,9 +101,14 @@ class GenSDKHelper : public SingletonBehaviour<GenSDKHelper>, public SdkBridge {
   // ---- SdkBridge (start-up) ----
   void InitInfo(const ConfigLookup& config) override;
   void setConfig(ConfigLookup config) override { config_ = std::move(config); }
-  // Points the platform hooks of SysDelegate, PresentationDelegate::inAudit and, when the host
-  // pays through its own page (is3rdSubmit), onSubmitbackAction at the holder's result handler.
+  // Points the platform hooks of SysDelegate (the install report and the store hand-off among
+  // them) and PresentationDelegate::inAudit at the bridge.
   void BindSysDelegate() override;
+  // The scene initialisation's steps: SysDelegate::ReportInstall to doInstall; and, when the host
+  // pays through its own page (is3rdSubmit), onSubmitbackAction to the holder's result handler
+  // (LoginDelegate::payResult).
+  static void BindInstallReport();
+  static void BindPayBack();
   void SDKInit() override { CallHost("sdkInit"); }
   void setMode(bool isTest) override;
   void SetHandshakeFlags(bool hideChannel, bool hasPrologue) override;
@@ -175,8 +180,10 @@ class GenSDKHelper : public SingletonBehaviour<GenSDKHelper>, public SdkBridge {
   void DoGameQuit(const std::string& needHint);
   // Saves the preference store, then asks the host to "finish".
   void doQuit();
-  // Steps 3 to 6 of the logout (see LoginDelegate::logoutSequence).
-  static void LogoutSequence(bool loginWindowWasCurrent);
+  // Steps 3 to 6 of the host's logout: the common LogoutSequence (event 3, the logout reset, the
+  // login server's address, the stack back to "ui_win_start"), then the shadow hidden, and at the
+  // login window event 4 (SysMsgDef::Notify_ResetStart), on which it connects again.
+  static void HostLogout(bool loginWindowWasCurrent);
 
   // ---- message queue ----
   // Appends a message (any thread); the bridge delivers one a frame, oldest first.

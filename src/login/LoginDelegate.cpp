@@ -6,6 +6,4 @@ DelegateRegistry& LoginDelegate::Registry() {
 }
 
 decltype(LoginDelegate::showQuit) LoginDelegate::showQuit{LoginDelegate::Registry(), "LoginDelegate.showQuit"};
-decltype(LoginDelegate::logoutSequence) LoginDelegate::logoutSequence{LoginDelegate::Registry(),
-                                                                      "LoginDelegate.logoutSequence"};
 decltype(LoginDelegate::payResult) LoginDelegate::payResult{LoginDelegate::Registry(), "LoginDelegate.payResult"};

@@ -1,7 +1,7 @@
 #pragma once
 // The login subsystem's way to the parts that are built beside it: the quit confirmation of the
-// alert view and the logout sequence of the game layer. Start-up points them at their owners;
-// every slot starts empty, and callers test them and fall back as noted.
+// alert view and the request catalogue's payment-result handler. Start-up points them at their
+// owners; every slot starts empty, and callers test them and fall back as noted.
 #include <functional>
 #include <string>
 
@@ -12,13 +12,6 @@ class LoginDelegate {
   // Opens the alert view's quit confirmation (NimblyAlertView::ShowQuit) with `onSure` as the
   // action of its sure button. Empty: the host's quit request is logged and nothing opens.
   static DelegateSlot<void(std::function<void()> onSure)> showQuit;
-  // The host's logout after the bridge has forgotten "IsLogin" and "PlayerId": broadcast event 3,
-  // run SysDelegate::clearStatus, set the transport's address to the configuration's "LoginURL",
-  // and then either (loginWindowWasCurrent) hide the shadow and broadcast event 4, or reset the
-  // window stack to "ui_win_start" and hide the shadow. Empty: the bridge runs these steps itself
-  // (GenSDKHelper::LogoutSequence).
-  static DelegateSlot<void(bool loginWindowWasCurrent)> logoutSequence;
-
   // The request catalogue's payment-result handler (NimblyHttpWrapper::NimblyonPayBack): takes the
   // result text of the host's own payment page (GenSDKHelper::submit with six arguments). Empty:
   // the result is dropped.

@@ -1,5 +1,5 @@
 // The bridge with the window stack over the packed sample content: the host's logout at the login
-// window and elsewhere (with the bridge's own sequence and through the logout seam), and the web
+// window and elsewhere (through the common logout sequence), and the web
 // pages: the address check, the close actions and the cover window "ui_win_unhunter".
 #include <gtest/gtest.h>
 
@@ -15,6 +15,9 @@
 
 namespace {
 
+// The sample content's configuration names this login server.
+constexpr const char* kLoginUrl = "http://127.0.0.1:18080/";
+
 class GenSDKHelperWindowsTest : public UiTest {
  protected:
   void SetUp() override {
@@ -24,10 +27,6 @@ class GenSDKHelperWindowsTest : public UiTest {
     UIController::BindWidgetEvents();
     http = plat::SceneObject::Create("http")->AddComponent<HttpBehaviour>();
     http->serverURL = "http://zone-3.test/game/";
-    b.bridge->setConfig([](const std::string& key) -> std::optional<std::string> {
-      if (key == "LoginURL") return std::string("http://login.test/vornkServer/");
-      return std::nullopt;
-    });
     for (int32_t id : {SysMsgDef::Notify_Battle_Recyle, SysMsgDef::Notify_ResetStart})
       bus->Subscribe(id, MsgAction::Named(this, "ev" + std::to_string(id), [this, id](const plat::Value&) {
         order.push_back("event " + std::to_string(id));
@@ -76,7 +75,7 @@ TEST_F(GenSDKHelperWindowsTest, LogoutAwayFromTheLoginWindowResetsTheStackToTheL
   Step();
   ExpectForgotten();
   EXPECT_EQ(order, (std::vector<std::string>{"event 3", "clearStatus"}));
-  EXPECT_EQ(http->serverURL, "http://login.test/vornkServer/");
+  EXPECT_EQ(http->serverURL, kLoginUrl);
   EXPECT_GT(ctrl->generation(), gen);  // ResetMain ran
   EXPECT_EQ(ctrl->MainWindow, "ui_win_start");
   EXPECT_FALSE(b.bridge->isInSubmit || b.bridge->isInWebSubmit);
@@ -90,24 +89,9 @@ TEST_F(GenSDKHelperWindowsTest, LogoutAtTheLoginWindowRestartsItThroughEventFour
   b.bridge->doLogout(std::string());
   ExpectForgotten();
   EXPECT_EQ(order, (std::vector<std::string>{"event 3", "clearStatus", "event 4"}));
-  EXPECT_EQ(http->serverURL, "http://login.test/vornkServer/");
+  EXPECT_EQ(http->serverURL, kLoginUrl);
   EXPECT_EQ(ctrl->generation(), gen);
   EXPECT_EQ(ctrl->MainWindow, "ui_win_main");
-}
-
-TEST_F(GenSDKHelperWindowsTest, TheLogoutSeamTakesStepsThreeToSixAfterThePreferencesAreForgotten) {
-  StartController("ui_win_main");
-  std::vector<bool> calls;
-  LoginDelegate::logoutSequence = [&](bool atLogin) {
-    ExpectForgotten();
-    calls.push_back(atLogin);
-  };
-  b.bridge->doLogout("x");
-  StandOnTheLoginWindow();
-  b.bridge->doLogout("x");
-  EXPECT_EQ(calls, (std::vector<bool>{false, true}));
-  EXPECT_TRUE(order.empty());  // the seam replaces the bridge's own sequence
-  EXPECT_EQ(http->serverURL, "http://zone-3.test/game/");
 }
 
 TEST_F(GenSDKHelperWindowsTest, OnlyHttpAndHttpsAddressesWithAHostAreOpened) {

@@ -207,6 +207,20 @@ TEST_F(GenSDKHelperTest, TheHostLoginCallbackPostedFromAnotherThreadGivesTheSeve
   EXPECT_EQ(results.size(), 2u);
 }
 
+TEST_F(GenSDKHelperTest, AHostCallbackWithoutItsObjectOrHandlerIsLoggedAndAFakeNotInstalledPostsNothing) {
+  EXPECT_TRUE(host().fake->PostCallback("nosuch", "doLogout", "x"));
+  EXPECT_TRUE(host().fake->PostCallback("sdk", "noSuchCallback", "x"));
+  EXPECT_EQ(plat::Host::Of(engine()).pendingCallbacks(), 2u);
+  Step();
+  EXPECT_EQ(plat::Host::Of(engine()).pendingCallbacks(), 0u);
+  EXPECT_TRUE(log().Contains("host callback doLogout dropped: no object nosuch"));
+  EXPECT_TRUE(log().Contains("host callback noSuchCallback dropped: sdk has no such handler"));
+  plat::Host::Of(engine()).Install(nullptr);
+  EXPECT_FALSE(host().fake->PostCallback("sdk", "doLogout", "x"));
+  EXPECT_EQ(plat::Host::Of(engine()).pendingCallbacks(), 0u);
+  EXPECT_TRUE(log().Contains("posted while the host is not installed"));
+}
+
 TEST_F(GenSDKHelperTest, EscapeReleasedAsksTheHostToQuitAndOnlyTheHintOneOpensTheConfirmation) {
   plat::InputState::Current().PressKey(plat::KeyCode::Escape);
   Step();

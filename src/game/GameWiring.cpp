@@ -7,7 +7,10 @@
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"
 #include "resources/ResDelegateBinding.h"
+#include "core/PresentationDelegate.h"
 #include "ui/MarkChangedHelper.h"
+#include "ui/ModelWrapper.h"
+#include "ui/NimblyUI3DHelper.h"
 #include "ui/UIController.h"
 #include "ui/UiDevTestComponents.h"
 
@@ -23,6 +26,10 @@ void WireStartUp() {
   UIController::BindSeams(NimblyHttpWrapper::instance());
   UIController::BindWidgetEvents();
   RegisterUiDevTestComponents();
+  RegisterUi3DComponents();
+  PresentationDelegate::magicWeaponLogo = [](const std::string& name) {
+    return PresentationDelegate::Icon{MagicWeaponTable::GetLogoAtlas(name), MagicWeaponTable::GetLogoSpriteName(name)};
+  };
   RegisterPlaceholders(plat::TypeRegistry::Instance());
   // The boot chain's scene initialisation, second stage and logout reset.
   InitManager::Steps& steps = InitManager::steps();

@@ -20,6 +20,7 @@
 #include "ui/NimblyObjectPicker.h"
 #include "ui/UI3DFX.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/media/layout/MediaLayouts.h"
 
 namespace {
 
@@ -501,6 +502,7 @@ void NimblyUI3DHelper::Recycle3DModel(const std::string& charName) {
 }
 
 void RegisterUi3DComponents() {
+  plat::RegisterMediaLayouts();
   plat::TypeRegistry& types = plat::TypeRegistry::Instance();
   types.Register<UI3DManager>("UI3DManager");
   types.Register<UI3dSceneCache>("UI3dSceneCache");

@@ -2,6 +2,7 @@
 
 #include "boot/InitManager.h"
 #include "core/CoreDelegate.h"
+#include "core/PresentationDelegate.h"
 #include "core/SysDelegate.h"
 #include "game/InitScene.h"
 #include "game/Placeholders.h"
@@ -9,19 +10,14 @@
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/SceneObject.h"
 #include "resources/ResDelegateBinding.h"
-<<<<<<< HEAD
-#include "core/PresentationDelegate.h"
-#include "ui/MarkChangedHelper.h"
-#include "ui/ModelWrapper.h"
-#include "ui/NimblyUI3DHelper.h"
-=======
 #include "script/AppData.h"
 #include "script/LuaHelper.h"
 #include "script/ProtoManager.h"
 #include "ui/MarkChangedHelper.h"
+#include "ui/ModelWrapper.h"
 #include "ui/NimblySysNoticeView.h"
+#include "ui/NimblyUI3DHelper.h"
 #include "ui/OverlayComponents.h"
->>>>>>> main
 #include "ui/UIController.h"
 #include "ui/UiDevTestComponents.h"
 
@@ -37,15 +33,12 @@ void WireStartUp() {
   UIController::BindSeams(NimblyHttpWrapper::instance());
   UIController::BindWidgetEvents();
   RegisterUiDevTestComponents();
-<<<<<<< HEAD
+  BindOverlayDelegates(NimblyHttpWrapper::instance());
+  RegisterOverlayComponents();
   RegisterUi3DComponents();
   PresentationDelegate::magicWeaponLogo = [](const std::string& name) {
     return PresentationDelegate::Icon{MagicWeaponTable::GetLogoAtlas(name), MagicWeaponTable::GetLogoSpriteName(name)};
   };
-=======
-  BindOverlayDelegates(NimblyHttpWrapper::instance());
-  RegisterOverlayComponents();
->>>>>>> main
   RegisterPlaceholders(plat::TypeRegistry::Instance());
   // The boot chain's scene initialisation, second stage and logout reset. The session holder
   // that the scene initialisation makes gets the script host's seams; the logout's per-account

@@ -11,6 +11,8 @@
 #include "platform/io/Paths.h"
 #include "resources/ResDelegateBinding.h"
 #include "resources/ResTableContainer.h"
+#include "resources/ResourceManager.h"
+#include <nlohmann/json.hpp>
 #include "ui/NimblyObjectPicker.h"
 
 namespace {
@@ -111,14 +113,17 @@ void Model3DTest::SetUp() {
   Write(src, "Sources/Product/Anim/job1_stand.anim", R"({"length": 1, "wrapMode": "loop"})");
   Write(src, "Sources/Product/Scene/scene_hall.prefab",
         R"({"name": "scene_hall", "children": [{"name": "combine", "components": [{"type": "Renderer"}]}]})");
+  // The tables as readable sources, packed into the enciphered table file, shipped in a bundle.
+  for (const pack::TableSource& t : Tables())
+    Write(tableSrc, t.name + ".json", nlohmann::json{{"columns", t.columns}, {"rows", t.rows}}.dump());
+  pack::TablesResult tables = pack::PackTables(tableSrc.path());
+  ASSERT_TRUE(tables.ok) << tables.error;
   pack::BundlesOptions o;
   o.sourceDir = src.path();
   o.outDir = data.path();
+  o.extraFiles = {{"Sources/Product/LocalResource/ResTable/resRoot.bytes", tables.fileBytes}};
   pack::BundlesResult r = pack::PackBundles(o);
   ASSERT_TRUE(r.ok) << r.error;
-
-  std::shared_ptr<ResRoot> root = pack::BuildRoot(Tables());
-  SysDelegate::loadResRoot = [root](const std::string&, bool) { return root; };
   ResDelegateBinding::Fill();
   SysDelegate::showLoading = [this] { ++loadingShown; };
   SysDelegate::hideLoading = [this] { ++loadingHidden; };
@@ -127,6 +132,11 @@ void Model3DTest::SetUp() {
   cache = plat::SceneObject::Create("ObjectCache")->AddComponent<ObjectCache>();
   res->StartRoutine("Init", res->Init());
   ASSERT_TRUE(engine().driver().RunUntil([&] { return res->Initialized; }, 50));
+  plat::SceneObject::Create("ResourceManager")->AddComponent<ResourceManager>();
+  CacheNow({"resRoot"});
+  SysDelegate::loadResRoot = [](const std::string& name, bool decode) {
+    return ResourceManager::instance()->LoadResTable<ResTableContainer::ResRoot>(name, decode);
+  };
   FXManager* fx = plat::SceneObject::Create("FX")->AddComponent<FXManager>();
   plat::LiveRef<FXManager> fxRef(fx);
   SysDelegate::playLocalFx = [fxRef](const std::string& name, plat::SceneObject* parent, FXManager::OnStart onStart,

@@ -1,9 +1,10 @@
 #pragma once
 // 3D content of windows over real parts: model, weapon, material, effect and scene assets packed
-// from sources into bundles and cached by the asset cache, the model tables built by the packer
-// and read through the table store, the 3D root, scene cache and helper on their objects, the
-// effect player, the graphics switches from a "graphicMatrix" table (level 1 all on, level 0 all
-// off), the loading overlay hooks counted, and the frame driver in simulated time.
+// from sources into bundles and cached by the asset cache; the model tables written as readable
+// sources, packed into the enciphered table file, shipped in a bundle and read through the
+// resource manager into the table store; the 3D root, scene cache and helper on their objects; the
+// effect player; the graphics switches from a "graphicMatrix" table (level 1 all on, level 0 all
+// off); the loading overlay hooks counted; and the frame driver in simulated time.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -39,7 +40,7 @@ class Model3DTest : public testing_support::EngineTest {
 
   static std::vector<pack::TableSource> Tables();
 
-  TempDir src, data;
+  TempDir src, data, tableSrc;
   ResManager* res = nullptr;
   ObjectCache* cache = nullptr;
   plat::SceneObject* root3d = nullptr;

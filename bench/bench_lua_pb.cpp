@@ -7,7 +7,10 @@
 //           serialising itself alone (what the module does after it filled the message from the
 //           table). Target: at most 3x. For reference, the record codec encoding the record.
 // The schema is our writer's text for the reply, compiled by protoc when the program starts. The
-// last lines print the paired ratios.
+// last lines print the paired ratios, and for decode also the ratio to its floor: the peer's parse
+// plus building the same tree of Lua tables by hand (every table pre-sized, every string value pushed
+// from its bytes, the field names already interned as the module keeps them), which is the
+// least any decoder into Lua tables has to do.
 #include <benchmark/benchmark.h>
 #include <google/protobuf/arena.h>
 #include <google/protobuf/descriptor.h>
@@ -166,6 +169,39 @@ struct Fixture {
   }
 };
 
+// Builds a copy of the table on the top of the stack with the bare C API and leaves it there.
+void BuildLike(lua_State* L, int src) {
+  src = lua_absindex(L, src);
+  lua_Integer n = static_cast<lua_Integer>(lua_rawlen(L, src));
+  int hashed = 0;
+  lua_pushnil(L);
+  while (lua_next(L, src)) {
+    lua_pop(L, 1);
+    if (!lua_isinteger(L, -1)) ++hashed;
+  }
+  lua_createtable(L, static_cast<int>(n), hashed);
+  int dst = lua_gettop(L);
+  lua_pushnil(L);
+  while (lua_next(L, src)) {
+    lua_pushvalue(L, -2);  // key
+    switch (lua_type(L, -2)) {
+      case LUA_TTABLE:
+        BuildLike(L, -2);
+        break;
+      case LUA_TSTRING: {
+        size_t len = 0;
+        const char* text = lua_tolstring(L, -2, &len);
+        lua_pushlstring(L, text, len);
+        break;
+      }
+      default:
+        lua_pushvalue(L, -2);
+    }
+    lua_rawset(L, dst);
+    lua_pop(L, 1);
+  }
+}
+
 Fixture& F() {
   static Fixture f;
   return f;
@@ -214,6 +250,16 @@ void PrintRatios() {
   std::printf("pb.decode / DynamicMessage parse (target at most 3): %.2f  (pb.decode %.0f us, parse %.0f us)\n", r.ratio,
               r.ours * 1e6, r.theirs * 1e6);
   std::printf("pb.decode / native decode: %.2f  (native %.0f us)\n", n.ratio, n.theirs * 1e6);
+  lua_State* L = f.vm.state();
+  auto floor = [&] {
+    benchmark::DoNotOptimize(f.ParseFresh());
+    lua_getglobal(L, "table");
+    BuildLike(L, -1);
+    lua_pop(L, 2);
+  };
+  auto b = benchsupport::PairedRatio(decode, floor, 15, 20);
+  std::printf("pb.decode / (parse + building the same tables by hand): %.2f  (floor %.0f us)\n", b.ratio,
+              b.theirs * 1e6);
   r = benchsupport::PairedRatio(encode, [&] { benchmark::DoNotOptimize(f.Serialize()); }, 15, 20);
   n = benchsupport::PairedRatio(encode, [&] { benchmark::DoNotOptimize(plat::proto::Encode(*f.record)); }, 15, 20);
   std::printf("pb.encode / DynamicMessage serialize (target at most 3): %.2f  (pb.encode %.0f us, serialize %.0f us)\n",

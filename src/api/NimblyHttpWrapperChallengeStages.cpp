@@ -19,7 +19,6 @@
 
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyHengSaoSaoDangResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyHengSaoBattleEndResp>);
-NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyQunXiongBattleEndResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyBattleEndRespExt>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyMoWangResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyMoWangBattleEndResp>);

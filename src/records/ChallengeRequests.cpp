@@ -18,7 +18,6 @@ NIMBLY_RECORD_IMPL(NimblyHengSaoEndPB);
 NIMBLY_RECORD_IMPL(NimblyHengSaoBattleEnd);
 NIMBLY_RECORD_IMPL(NimblyHengSaoBattleEndResp);
 NIMBLY_RECORD_IMPL(NimblyQunXiongEndPB);
-NIMBLY_RECORD_IMPL(NimblyQunXiongBattleEndResp);
 NIMBLY_RECORD_IMPL(NimblyGlobalPVEEndReq);
 NIMBLY_RECORD_IMPL(NimblyMoWangReq);
 NIMBLY_RECORD_IMPL(NimblyMoWangBattleEndReq);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/proto/Record.h"
-#include "records/BattleEnd.h"
+#include "records/CampaignRequests.h"
 
 struct BattleDropItem;
 struct NimblyAlwaysAttackDaGuanItem;
@@ -193,14 +193,6 @@ struct NimblyQunXiongEndPB : plat::proto::Record {
   int32_t duration = 0;
   static constexpr auto kFields = Fields(PBF(1, daguanID), PBF(2, xiaoguanID), PBF(3, isWin),
                                          PBF(4, activePlayerCount), PBF(5, killItems), PBF(6, duration));
-};
-
-struct NimblyQunXiongBattleEndResp : plat::proto::Record {
-  NIMBLY_RECORD(NimblyQunXiongBattleEndResp);
-  std::shared_ptr<NimblyBattleEndRespExt> battleEndResp;
-  std::shared_ptr<NimblyQunXiongDaGuanInfo> daGuanInfo;
-  std::shared_ptr<NimblyQunXiongXiaoGuanInfo> xiaoGuanInfo;
-  static constexpr auto kFields = Fields(PBF(1, battleEndResp), PBF(2, daGuanInfo), PBF(3, xiaoGuanInfo));
 };
 
 // "endGeneralBattle".

@@ -6,9 +6,9 @@ namespace records {
 
 // The record files of this library: each ends with NIMBLY_RECORD_UNIT(<file>Records).
 const plat::proto::RecordUnitEntry* BagRecords();
-const plat::proto::RecordUnitEntry* BattleEndRecords();
 const plat::proto::RecordUnitEntry* BondsRecords();
 const plat::proto::RecordUnitEntry* CampaignRecords();
+const plat::proto::RecordUnitEntry* CampaignRequestsRecords();
 const plat::proto::RecordUnitEntry* ChallengeRecords();
 const plat::proto::RecordUnitEntry* ChallengeRequestsRecords();
 const plat::proto::RecordUnitEntry* DrawsRecords();
@@ -18,6 +18,7 @@ const plat::proto::RecordUnitEntry* IntInfoRecords();
 const plat::proto::RecordUnitEntry* LightmapInfoRecords();
 const plat::proto::RecordUnitEntry* MailTasksRecords();
 const plat::proto::RecordUnitEntry* MainSyncRecords();
+const plat::proto::RecordUnitEntry* OrdersRecords();
 const plat::proto::RecordUnitEntry* ParamBoxDataRecords();
 const plat::proto::RecordUnitEntry* PaymentRecords();
 const plat::proto::RecordUnitEntry* SessionRecords();
@@ -27,10 +28,10 @@ const plat::proto::RecordUnitEntry* ValidationRecords();
 
 void RegisterRecordTypes() {
   plat::proto::RegisterRecordTypes(
-      "records", {&BagRecords, &BondsRecords, &CampaignRecords, &ChallengeRecords, &DrawsRecords, &EnvelopeRecords,
+      "records", {&BagRecords, &BondsRecords, &CampaignRecords, &CampaignRequestsRecords, &ChallengeRecords, &DrawsRecords, &EnvelopeRecords,
                   &GeneralsRecords, &IntInfoRecords, &LightmapInfoRecords, &MailTasksRecords, &MainSyncRecords,
-                  &ParamBoxDataRecords, &PaymentRecords, &SessionRecords, &SessionCoreRecords, &TimedModesRecords,
-                  &ValidationRecords, &BattleEndRecords, &ChallengeRequestsRecords});
+                  &OrdersRecords, &ParamBoxDataRecords, &PaymentRecords, &SessionRecords, &SessionCoreRecords, &TimedModesRecords,
+                  &ValidationRecords, &ChallengeRequestsRecords});
 }
 
 std::vector<const plat::proto::RecordInfo*> AllSchemas() {

@@ -22,13 +22,16 @@ const plat::proto::RecordUnitEntry* SessionRecords();
 const plat::proto::RecordUnitEntry* SessionCoreRecords();
 const plat::proto::RecordUnitEntry* TimedModesRecords();
 const plat::proto::RecordUnitEntry* ValidationRecords();
+const plat::proto::RecordUnitEntry* ArenaRequestsRecords();
+const plat::proto::RecordUnitEntry* CardRequestsRecords();
+const plat::proto::RecordUnitEntry* GiftRequestsRecords();
 
 void RegisterRecordTypes() {
   plat::proto::RegisterRecordTypes(
       "records", {&BagRecords, &BondsRecords, &CampaignRecords, &ChallengeRecords, &DrawsRecords, &EnvelopeRecords,
                   &GeneralsRecords, &IntInfoRecords, &LightmapInfoRecords, &MailTasksRecords, &MainSyncRecords,
                   &ParamBoxDataRecords, &PaymentRecords, &SessionRecords, &SessionCoreRecords, &TimedModesRecords,
-                  &ValidationRecords});
+                  &ValidationRecords, &ArenaRequestsRecords, &CardRequestsRecords, &GiftRequestsRecords});
 }
 
 std::vector<const plat::proto::RecordInfo*> AllSchemas() {

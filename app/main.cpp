@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "boot/BootResources.h"
 #include "boot/BootScene.h"
@@ -22,6 +23,7 @@
 #include "core/MsgDef.h"
 #include "core/PrefHelper.h"
 #include "game/GameWiring.h"
+#include "game/InitScene.h"
 #include "net/RecordTypes.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -33,6 +35,7 @@
 #include "records/Schemas.h"
 #include "resources/RecordTypes.h"
 #include "resources/ResourceUpdateManager.h"
+#include "ui/UIController.h"
 
 namespace {
 
@@ -230,14 +233,33 @@ int main(int argc, char** argv) {
   steps.addService = [](const std::string& name, plat::SceneObject*) {
     std::printf("start-game: created %s\n", name.c_str());
   };
-  steps.initScene = [&](plat::SceneObject*) {
+  // The scene initialisation as the wiring set it, with its progress printed: stage 1, each window
+  // the window stack shows (after the stage-1 line), and stage 2.
+  bool stage1 = false, stage2Asked = false;
+  std::vector<std::string> windowsBeforeStage1;
+  const auto initScene = steps.initScene;
+  steps.initScene = [&, initScene](plat::SceneObject* boot) {
     sceneInit = true;
     sceneInitFrame = plat::Engine::Current().clock().frameCount();
     sceneInitMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
     std::printf("scene initialisation: InitScene::Init on the boot object (first window %s) at frame %lld, %.1f ms\n",
                 InitManager::instance() ? InitManager::instance()->FirstWindow().c_str() : "?",
                 static_cast<long long>(sceneInitFrame), sceneInitMs);
+    if (initScene) initScene(boot);
+    if (UIController* ctrl = UIController::instance())
+      ctrl->windowShown = [&](const std::string& name) {
+        if (stage1) std::printf("window: %s\n", name.c_str());
+        else windowsBeforeStage1.push_back(name);
+      };
   };
+  InitSceneHooks::Current().stage1Ready = [&] {
+    UIController* ctrl = UIController::instance();
+    std::printf("scene initialisation: stage 1 ready (first window %s)\n", ctrl ? ctrl->MainWindow.c_str() : "?");
+    stage1 = true;
+    for (const std::string& name : windowsBeforeStage1) std::printf("window: %s\n", name.c_str());
+    windowsBeforeStage1.clear();
+  };
+  InitSceneHooks::Current().stage2Ready = [] { std::puts("scene initialisation: stage 2 ready"); };
   Observer* observer = nullptr;
   steps.quit = [&] {
     std::puts("application: quit");
@@ -270,6 +292,16 @@ int main(int argc, char** argv) {
     report();
     if (observer->quit) return true;
     if (!sceneInit) return false;
+    InitManager* boss = InitManager::instance();
+    // No login window exists yet to ask for the second stage once the first window shows: the
+    // client asks for it itself.
+    UIController* ctrl = UIController::instance();
+    if (!stage2Asked && stage1 && boss && ctrl && !ctrl->currentWindow.empty()) {
+      stage2Asked = true;
+      std::puts("scene initialisation: the client asks for stage 2 (no login window yet)");
+      boss->afterUpdate();
+    }
+    if (!boss || !boss->BInitOver()) return false;
     // The main window would now let a background update begin; the client stays until it ends.
     if (auto* m = ResourceUpdateManager::instance()) {
       if (!backgroundNoted) {

@@ -1,6 +1,8 @@
 #include "game/GameWiring.h"
 
+#include "boot/InitManager.h"
 #include "core/SysDelegate.h"
+#include "game/InitScene.h"
 #include "game/Placeholders.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"
@@ -22,6 +24,11 @@ void WireStartUp() {
   UIController::BindWidgetEvents();
   RegisterUiDevTestComponents();
   RegisterPlaceholders(plat::TypeRegistry::Instance());
+  // The boot chain's scene initialisation, second stage and logout reset.
+  InitManager::Steps& steps = InitManager::steps();
+  steps.initScene = [](plat::SceneObject* boot) { InitScene().Init(boot); };
+  steps.afterUpdate = [](plat::SceneObject* boot) { InitScene().afterUpdate(boot); };
+  steps.clearStatus = [](plat::SceneObject* boot) { InitScene().ClearStatus(boot); };
 }
 
 }  // namespace game

@@ -21,6 +21,7 @@
 #include "resources/NameMapHelper.h"
 #include "resources/ObjectCache.h"
 #include "resources/ResourceManager.h"
+#include "ui/LogoutSequence.h"
 #include "ui/MarkChangedHelper.h"
 #include "ui/UiComponents.h"
 
@@ -854,18 +855,8 @@ void UIController::OnSessionExpired() {
          false);
     return;
   }
-  if (auto* bus = MsgCenter::instance()) bus->Broadcast(SysMsgDef::Notify_Battle_Recyle, plat::Value());
-  Hook(SysDelegate::clearStatus);
-  if (HttpBehaviour* http = HttpBehaviour::instance()) {
-    ResourceManager* rm = ResourceManager::instance();
-    std::optional<std::string> login = rm ? rm->ConfigString("LoginURL") : std::nullopt;
-    if (login)
-      http->serverURL = *login;
-    else
-      Debuger::Log("the configuration has no \"LoginURL\"; the server address is left as it is", LogLevel::Error);
-  }
   plat::LiveRef<UIManager> pending = changeWindow;
-  ResetMain(kLoginWindow, true, nullptr);
+  LogoutSequence::Run();
   if (UIManager* m = pending.get(); m && m->sceneObject()->name() != currentWindow) {
     const std::string group = m->GetGroupName();
     if (!group.empty())

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/InitManager.h"
 #include "core/PresentationDelegate.h"
 #include "core/ResDelegate.h"
 #include "core/SysDelegate.h"
@@ -27,6 +28,7 @@ class GameWiringTest : public testing_support::EngineTest {
   }
   void TearDown() override {
     ResetSlots();
+    InitManager::ResetSteps();
     for (const std::string& n : game::PlaceholderNames()) plat::TypeRegistry::Instance().Unregister(n);
     EngineTest::TearDown();
   }
@@ -47,6 +49,7 @@ TEST_F(GameWiringTest, FillsTheSeamsOfTheLowerLayers) {
   EXPECT_TRUE(ResDelegate::getRowAll.IsSet());
   EXPECT_TRUE(PresentationDelegate::depthOffset.IsSet());
   EXPECT_TRUE(PresentationDelegate::currentWindow.IsSet());
+  EXPECT_TRUE(InitManager::steps().initScene && InitManager::steps().afterUpdate && InitManager::steps().clearStatus);
   // no controller yet: the presentation seams answer with nothing
   EXPECT_EQ(PresentationDelegate::depthOffset(), 0);
   EXPECT_EQ(PresentationDelegate::currentWindow(), nullptr);

@@ -1,0 +1,308 @@
+// The scene initialisation's costs, on the packed sample content and the real boot chain against
+// the sample server on loopback, headless and unthrottled (frames back to back in simulated time):
+//
+//  BM_StagesWarm       stage 1 then stage 2 (InitScene::Init, its completion, afterUpdate, its
+//                      completion) with the group "first" already cached: µs per cycle
+//  BM_ResetAndStage2   the logout reset, one frame, then a new stage 2 on the warm cache
+//  BM_ColdStartPeer    the peer: a fresh client start on an installed data folder (configuration,
+//                      handshake, update check, start-game sequence) up to the scene
+//                      initialisation, as the main job's unthrottled cold-start line measures it
+//                      (half a millisecond between frames for the loopback exchanges)
+//
+// Limit: one frame at 30 frames a second (33.3 ms) for each of the first two. After the runs the
+// program prints the median of each and its ratio to the peer's median, measured in the same run.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "GameServer.h"
+#include "Install.h"
+#include "SampleServer.h"
+#include "UpdateService.h"
+#include "boot/BootResources.h"
+#include "boot/BootScene.h"
+#include "boot/InitManager.h"
+#include "core/CoreDelegate.h"
+#include "core/Debuger.h"
+#include "core/GlobalDelegate.h"
+#include "core/PresentationDelegate.h"
+#include "core/ResDelegate.h"
+#include "core/Singleton.h"
+#include "core/SysDelegate.h"
+#include "core/UIDelegate.h"
+#include "game/GameWiring.h"
+#include "game/InitScene.h"
+#include "net/RecordTypes.h"
+#include "pack/PackContent.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/host/FakeHost.h"
+#include "platform/host/HostBridge.h"
+#include "platform/io/Paths.h"
+#include "platform/io/PrefStore.h"
+#include "records/Schemas.h"
+#include "resources/RecordTypes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+double Us(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// The installed client (packed sample content, configuration pointing at the sample server) and
+// one client engine at a time.
+struct World {
+  std::string root, data, streaming, files, packed;
+  sample::SampleServer server;
+  sample::GameServer game{server};
+  sample::UpdateService update;
+  std::unique_ptr<plat::Engine> engine;
+  bool reached = false;
+  bool ok = false;
+
+  World() {
+    std::string pattern = (fs::temp_directory_path() / "bench_scene_XXXXXX").string();
+    root = ::mkdtemp(pattern.data());
+    data = root + "/data";
+    streaming = root + "/streaming";
+    files = root + "/files";
+    packed = root + "/packed";
+    for (const std::string& d : {data, streaming, files}) fs::create_directories(d);
+    // the client's own log lines would flood the table: they are dropped
+    plat::EngineLog::SetSink([](const plat::LogLine&) {});
+    pack::ContentResult r = pack::PackContent(std::string(NIMBLY_SOURCE_DIR) + "/content", packed);
+    if (!r.ok) {
+      std::fprintf(stderr, "bench_scene: packing failed: %s\n", r.error.c_str());
+      return;
+    }
+    server.SetFileRoot(files);
+    if (!server.Start()) return;
+    std::string why;
+    update.packedDir = packed;
+    update.loginUrl = server.Url("/vornkServer/");
+    update.timeoutSeconds = 30;
+    if (!update.Load(std::string(NIMBLY_SOURCE_DIR) + "/content/update", files, &why)) {
+      std::fprintf(stderr, "bench_scene: %s\n", why.c_str());
+      return;
+    }
+    update.Install(game, server);
+    sample::InstallOptions o;
+    o.packedDir = packed;
+    o.outDir = streaming;
+    o.version = "1.0.0";
+    o.loginUrl = server.Url("/vornkServer/");
+    o.timeoutSeconds = 30;
+    if (!sample::WriteInstall(o, &why)) {
+      std::fprintf(stderr, "bench_scene: %s\n", why.c_str());
+      return;
+    }
+    ok = true;
+  }
+  ~World() {
+    Drop();
+    server.Stop();
+    std::error_code ec;
+    fs::remove_all(root, ec);
+  }
+
+  // A fresh client start up to the scene initialisation; with runInit the initialisation runs.
+  bool Boot(bool runInit) {
+    Drop();
+    reached = false;
+    engine = std::make_unique<plat::Engine>();
+    plat::Paths::SetPersistentDataPath(data);
+    plat::Paths::SetStreamingAssetsPath(streaming);
+    BootResources::SetFolder(std::string(NIMBLY_SOURCE_DIR) + "/content/boot/builtin");
+    auto host = std::make_shared<plat::FakeHost>();
+    auto text = [](std::string v) { return [v](const plat::ValueArray&) { return plat::Value(v); }; };
+    host->Define("activity", "Udid", text("bench-device"));
+    host->Define("activity", "zoneTag", text("sample"));
+    host->Define("activity", "idfa", text(""));
+    host->Define("activity", "androidid", text(""));
+    for (const char* m : {"channel", "subChannel", "platform", "googleInit", "calcSign", "setMode", "sdkInit", "gameUpdate"})
+      host->Define("activity", m);
+    plat::Host::Of(*engine).Install(host);
+    game::WireStartUp();
+    auto& s = InitManager::steps();
+    s.deviceUniqueIdentifier = "bench-device";
+    auto init = s.initScene;
+    s.initScene = [this, init, runInit](plat::SceneObject* boot) {
+      reached = true;
+      if (runInit) init(boot);
+    };
+    engine->scene().Load(BootScene::kSceneName);
+    engine->driver().Step();
+    std::string why;
+    BootScene::Build(&why);
+    for (int i = 0; i < 3000 && !reached; ++i) {
+      engine->driver().Step();
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    return reached;
+  }
+  void Drop() {
+    if (!engine) return;
+    plat::PrefStore::Default().Save();
+    engine.reset();
+    plat::PrefStore::ResetDefault();
+    SingletonScriptableRegistry::ResetAll();
+    SysDelegate::Reset();
+    GlobalDelegate::Reset();
+    UIDelegate::Reset();
+    ResDelegate::Reset();
+    PresentationDelegate::Reset();
+    CoreDelegate::Reset();
+    InitManager::ResetSteps();
+    InitSceneHooks::Reset();
+  }
+  bool StepUntil(const std::function<bool()>& done, int maxFrames = 300) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (done()) return true;
+      engine->driver().Step();
+    }
+    return done();
+  }
+  plat::SceneObject* BootObject() const { return InitManager::instance()->sceneObject(); }
+  // Stage 1 and stage 2 from the boot object as start-up left it.
+  bool Stages() {
+    int stage1 = 0;
+    InitSceneHooks::Current().stage1Ready = [&stage1] { ++stage1; };
+    InitScene().Init(BootObject());
+    if (!StepUntil([&] { return stage1 > 0; })) return false;
+    InitManager::instance()->afterUpdate();
+    return StepUntil([] { return InitManager::instance()->BInitOver(); });
+  }
+  // Takes away what the scene initialisation made, so that the next Init starts as start-up left it.
+  void Undo(const std::set<plat::SceneObject*>& keep) {
+    for (plat::SceneObject* r : engine->scene().roots())
+      if (!keep.count(r)) plat::Destroy(r);
+    for (const char* c : {"InitBehaviour", "AudioManager", "FXManager", "LevelBehaviour"})
+      if (plat::Component* comp = InitScene::FindByClassName(BootObject(), c)) plat::Destroy(comp);
+    engine->driver().Step();
+  }
+};
+
+std::unique_ptr<World> world;
+World& TheWorld() {
+  if (!world) world = std::make_unique<World>();
+  return *world;
+}
+
+struct Medians {
+  std::vector<double> stages, reset, peer;
+} results;
+
+void BM_StagesWarm(benchmark::State& state) {
+  World& w = TheWorld();
+  if (!w.ok || !w.Boot(false)) {
+    state.SkipWithError("the client did not start");
+    return;
+  }
+  std::set<plat::SceneObject*> keep;
+  for (plat::SceneObject* r : w.engine->scene().roots()) keep.insert(r);
+  // the first cycle caches the group
+  if (!w.Stages()) {
+    state.SkipWithError("the stages did not finish");
+    return;
+  }
+  w.Undo(keep);
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    bool done = w.Stages();
+    const double us = Us(Clock::now() - t0);
+    if (!done) {
+      state.SkipWithError("the stages did not finish");
+      return;
+    }
+    state.SetIterationTime(us * 1e-6);
+    results.stages.push_back(us);
+    w.Undo(keep);
+  }
+}
+
+void BM_ResetAndStage2(benchmark::State& state) {
+  World& w = TheWorld();
+  if (!w.ok || !w.Boot(false) || !w.Stages()) {
+    state.SkipWithError("the client did not start");
+    return;
+  }
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    InitManager::instance()->ClearStatus();
+    w.engine->driver().Step();
+    InitManager::instance()->afterUpdate();
+    bool done = w.StepUntil([] { return InitManager::instance()->BInitOver(); });
+    const double us = Us(Clock::now() - t0);
+    if (!done) {
+      state.SkipWithError("stage 2 did not finish");
+      return;
+    }
+    state.SetIterationTime(us * 1e-6);
+    results.reset.push_back(us);
+  }
+}
+
+void BM_ColdStartPeer(benchmark::State& state) {
+  World& w = TheWorld();
+  // the first start extracts and updates; the measured ones start on the installed folder
+  if (!w.ok || !w.Boot(true)) {
+    state.SkipWithError("the client did not start");
+    return;
+  }
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    bool done = w.Boot(false);
+    const double us = Us(Clock::now() - t0);
+    if (!done) {
+      state.SkipWithError("the client did not reach the scene initialisation");
+      return;
+    }
+    state.SetIterationTime(us * 1e-6);
+    results.peer.push_back(us);
+  }
+  w.Drop();
+}
+
+BENCHMARK(BM_StagesWarm)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(50);
+BENCHMARK(BM_ResetAndStage2)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(50);
+BENCHMARK(BM_ColdStartPeer)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  records::RegisterRecordTypes();
+  resources::RegisterRecordTypes();
+  net::RegisterRecordTypes();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  const double peer = Median(results.peer);
+  auto report = [peer](const char* what, const std::vector<double>& v) {
+    if (v.empty()) return;
+    const double m = Median(v);
+    std::printf("%s: %.0f us per cycle (limit 33333 us: %s)", what, m, m <= 33333.0 ? "met" : "MISSED");
+    if (peer > 0) std::printf("; ratio to the cold start to the scene initialisation (%.0f us): %.3f", peer, m / peer);
+    std::printf("\n");
+  };
+  report("stage 1 + stage 2, warm cache", results.stages);
+  report("reset + stage 2, warm cache", results.reset);
+  benchmark::Shutdown();
+  world.reset();
+  return 0;
+}

@@ -1,0 +1,455 @@
+#include "game/InitScene.h"
+
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+
+#include "boot/InitManager.h"
+#include "core/AudioManager.h"
+#include "core/FXManager.h"
+#include "core/GlobalDelegate.h"
+#include "core/GoToSingleEffect.h"
+#include "core/InitBehaviour.h"
+#include "core/CoreDelegate.h"
+#include "core/LocalPlayerData.h"
+#include "core/NimblyLoading.h"
+#include "core/NimblyMainSceneLoader.h"
+#include "core/SysDelegate.h"
+#include "game/Placeholders.h"
+#include "net/HttpBehaviour.h"
+#include "net/NimblyHttpWrapper.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Layers.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/media/Camera.h"
+#include "platform/widgets/EventCamera.h"
+#include "platform/widgets/Panel.h"
+#include "records/SessionCore.h"
+#include "resources/AtlasManager.h"
+#include "resources/Localization.h"
+#include "resources/NameMapHelper.h"
+#include "resources/ObjectCache.h"
+#include "resources/PathManager.h"
+#include "resources/ResTableContainer.h"
+#include "resources/ResourceManager.h"
+#include "ui/MarkChangedHelper.h"
+#include "ui/MyUIRoot.h"
+#include "ui/NimblyShadow.h"
+#include "ui/ScaleManager.h"
+#include "ui/UIController.h"
+
+namespace {
+
+using plat::SceneObject;
+
+// Adds the component of the class named through the type registry; null (logged) when no class
+// has that name.
+plat::Component* AddByName(SceneObject* obj, const char* className) {
+  plat::Component* c = plat::TypeRegistry::Instance().AddTo(obj, className);
+  if (!c) plat::EngineLog::Error(std::string("scene initialisation: no class ") + className + " for " + obj->name());
+  return c;
+}
+
+SceneObject* MakeObject(const char* name, SceneObject* parent = nullptr) {
+  SceneObject* o = SceneObject::Create(name, parent);
+  if (!parent) o->KeepAcrossScenes();
+  return o;
+}
+
+struct CameraSpec {
+  const char* name;
+  float depth;
+  int cullingMask;
+  float fieldOfView;
+  float orthographicSize;
+  float nearClip;
+  float farClip;
+  plat::Vec3 position;
+  plat::Vec3 rotation;
+  bool orthographic;
+};
+
+plat::Camera* MakeCamera(const CameraSpec& s) {
+  SceneObject* o = MakeObject(s.name);
+  o->SetLocalPosition(s.position);
+  o->SetLocalEulerAngles(s.rotation);
+  auto* cam = o->AddComponent<plat::Camera>();
+  cam->clearFlags = plat::Camera::ClearFlags::Depth;
+  cam->depth = s.depth;
+  cam->cullingMask = s.cullingMask;
+  cam->fieldOfView = s.fieldOfView;
+  cam->orthographicSize = s.orthographicSize;
+  cam->nearClipPlane = s.nearClip;
+  cam->farClipPlane = s.farClip;
+  cam->orthographic = s.orthographic;
+  return cam;
+}
+
+// A UI camera: orthographic, size 320, drawing its one layer, with the widget event camera and the
+// pixel-exact fitting.
+void MakeUICamera(const char* name, float depth, const char* layerName, float nearClip = -200, float farClip = 200) {
+  const int layer = plat::Layers::NameToLayer(layerName);
+  const int mask = plat::Layers::MaskOf(layer);
+  plat::Camera* cam = MakeCamera({name, depth, mask, 0, 320, nearClip, farClip, {}, {}, true});
+  SceneObject* o = cam->sceneObject();
+  o->SetLayer(layer);
+  o->AddComponent<plat::ui::EventCamera>()->eventMask = mask;
+  o->AddComponent<InitCamera>();
+}
+
+// A view of the group: a clone of the asset, active, with a widget root before its component.
+// Null (logged) when the asset is not cached or is no template.
+SceneObject* MakeView(const std::string& asset) {
+  ObjectCache* cache = ObjectCache::instance();
+  SceneObject* o = cache ? cache->CreateObject(asset, true) : nullptr;
+  if (!o) {
+    plat::EngineLog::Error("scene initialisation: the view " + asset + " cannot be made; it is left out");
+    return nullptr;
+  }
+  o->KeepAcrossScenes();
+  o->SetActive(true);
+  o->AddComponent<MyUIRoot>();
+  return o;
+}
+
+template <class T>
+T* MakeViewWith(const std::string& asset) {
+  SceneObject* o = MakeView(asset);
+  return o ? o->AddComponent<T>() : nullptr;
+}
+
+plat::Component* MakeViewNamed(const std::string& asset, const char* className) {
+  SceneObject* o = MakeView(asset);
+  return o ? AddByName(o, className) : nullptr;
+}
+
+bool AuditOn() { return SysDelegate::showAuditWindow && SysDelegate::showAuditWindow(); }
+
+// The session holder's end-of-request hook, on the live holder.
+void BindHitHttpTag() {
+  SysDelegate::HitHttpTag = [] {
+    if (NimblyHttpWrapper* holder = NimblyHttpWrapper::instance()) holder->SetReqTag();
+  };
+}
+
+// The slots both stages point at the stage-1 views (the loading shade, the shadow), on the
+// instances alive now.
+void BindSharedViewSlots() {
+  if (NimblyLoading* l = NimblyLoading::instance()) {
+    plat::LiveRef<NimblyLoading> ref(l);
+    SysDelegate::showLoading = [ref] { if (auto* p = ref.get()) p->ShowLoading(); };
+    SysDelegate::hideLoading = [ref] { if (auto* p = ref.get()) p->HideLoading(); };
+    SysDelegate::hideLoadAll = [ref] { if (auto* p = ref.get()) p->HideAll(); };
+    SysDelegate::showLoadCollider = [ref] { if (auto* p = ref.get()) p->ShowCollider(); };
+    SysDelegate::hideLoadCollider = [ref] { if (auto* p = ref.get()) p->HideCollider(); };
+    SysDelegate::isLoadShow = [ref] {
+      auto* p = ref.get();
+      return p != nullptr && p->isLoading();
+    };
+  }
+  if (NimblyShadow* s = NimblyShadow::instance()) {
+    plat::LiveRef<NimblyShadow> ref(s);
+    SysDelegate::showShadow = [ref](bool before3D, int32_t depth) { if (auto* p = ref.get()) p->Show(before3D, depth); };
+    SysDelegate::hideShadow = [ref] { if (auto* p = ref.get()) p->Hide(); };
+  }
+  BindHitHttpTag();
+}
+
+// Whether a live view object carries a component of the class named.
+bool LiveViewOf(const char* className) {
+  for (SceneObject* r : plat::Engine::Current().scene().roots())
+    if (!r->destroyPending() && InitScene::FindByClassName(r, className)) return true;
+  return false;
+}
+
+void LogOnce(std::set<std::string>& reported, const char* what) {
+  if (!reported.insert(what).second) return;
+  plat::EngineLog::Warning(std::string("scene initialisation: nothing does \"") + what + "\" yet; the step is skipped");
+}
+
+}  // namespace
+
+// ---- hooks ----
+
+InitSceneHooks& InitSceneHooks::Current() {
+  static InitSceneHooks hooks;
+  return hooks;
+}
+
+void InitSceneHooks::Reset() { Current() = InitSceneHooks(); }
+
+void InitSceneHooks::Run(const std::function<void()>& hook, const char* what) {
+  if (hook) hook();
+  else LogOnce(reported_, what);
+}
+
+plat::Component* InitScene::FindByClassName(SceneObject* obj, const std::string& className) {
+  if (!obj) return nullptr;
+  for (auto& c : obj->components()) {
+    if (c->destroyPending()) continue;
+    if (auto* stand = dynamic_cast<game::PlaceholderComponent*>(c.get())) {
+      if (className == stand->className()) return c.get();
+      continue;
+    }
+    std::string t = c->TypeName();
+    if (auto colon = t.rfind("::"); colon != std::string::npos) t = t.substr(colon + 2);
+    if (t == className) return c.get();
+  }
+  return nullptr;
+}
+
+// ---- stage 1 ----
+
+void InitScene::Init(SceneObject* boot) {
+  // 1
+  SysDelegate::loadResRoot = [](const std::string& tblName, bool decode) -> std::shared_ptr<ResRoot> {
+    ResourceManager* rm = ResourceManager::instance();
+    return rm ? rm->LoadResTable<ResTableContainer::ResRoot>(tblName, decode) : nullptr;
+  };
+  // 2
+  MarkChangedHelper::BindDelegates();
+  // 3
+  boot->AddComponent<InitBehaviour>();
+  PathManager::Init();
+  boot->AddComponent<AudioManager>();
+  boot->AddComponent<FXManager>();
+  AddByName(MakeObject("chatManager"), "ChatManager");
+  // 4
+  MakeUICamera("Before3DUICamera", 5, "BeforeUILayer");
+  MakeUICamera("After3DUICamera", 1, "UILayer");
+  // 5
+  AddByName(MakeObject("UI3DRoot"), "UI3DManager");
+  AddByName(MakeObject("ui3DSceneCache"), "UI3dSceneCache");
+  AddByName(MakeObject("UI3DHelper"), "NimblyUI3DHelper");
+  SceneObject* wrapper = MakeObject(NimblyHttpWrapper::kObjectName);
+  NimblyHttpWrapper* holder = wrapper->AddComponent<NimblyHttpWrapper>();
+  AddByName(wrapper, "HttpAdapter");
+  // 6, 7
+  InitSceneHooks& hooks = InitSceneHooks::Current();
+  hooks.Run(hooks.bindInstallReport, "ReportInstall");
+  hooks.Run(hooks.bindPayBack, "payment return");
+  // 8
+  SceneObject* root = MakeObject(UIController::kRootName);
+  root->AddComponent<MyUIRoot>();
+  UIController* ctrl = root->AddComponent<UIController>();
+  InitManager* boss = InitManager::instance();
+  const std::string first = boss ? boss->FirstWindow() : std::string(InitManager::kFirstWindow);
+  std::string mapped = AuditMapHelper::instance()->LoadValue(first);
+  if (mapped.empty()) {
+    plat::EngineLog::Error("scene initialisation: the review map gives no window for " + first + "; " + first +
+                           " is used");
+    mapped = first;
+  }
+  ctrl->MainWindow = mapped;
+  UIController::BindSeams(holder);
+  // 9
+  ObjectCache* cache = ObjectCache::instance();
+  if (!cache) {
+    plat::EngineLog::Error("scene initialisation: no asset cache; the views of stage 1 are left out");
+    Stage1Completion(boot);
+    return;
+  }
+  plat::LiveRef<SceneObject> bootRef(boot);
+  cache->CacheAssets(false, kGroup, nullptr, [bootRef] {
+    if (SceneObject* b = bootRef.get()) InitScene().Stage1Completion(b);
+  }, std::vector<std::string>(kStage1Assets.begin(), kStage1Assets.end()));
+}
+
+void InitScene::Stage1Completion(SceneObject*) {
+  // 1
+  MakeViewNamed(AuditOn() ? "alertviewAudit" : "alertview", "NimblyAlertView");
+  MakeViewWith<NimblyLoading>("Loading");
+  MakeViewWith<NimblyShadow>("shadow");
+  MakeViewNamed("couplebackfx", "CoupleBackFxManager");
+  // 2
+  BindSharedViewSlots();
+  UIController::BindWidgetEvents();
+  SysDelegate::getLocalStr = [](const std::string& key) { return NimblyLocalizationWrapper::getLocalStr(key); };
+  if (AudioManager* a = AudioManager::instance()) {
+    plat::LiveRef<AudioManager> ref(a);
+    SysDelegate::playUISound = [ref](const std::string& name) { if (auto* p = ref.get()) p->PlayUI(name); };
+  }
+  if (FXManager* fx = FXManager::instance()) {
+    plat::LiveRef<FXManager> ref(fx);
+    SysDelegate::playLocalFx = [ref](const std::string& fxFullName, SceneObject* parent,
+                                     std::function<void(SceneObject*, const std::vector<plat::ParticleSystem*>&)> onStart,
+                                     std::function<bool()> userHalt,
+                                     std::function<void()> onFinish) -> plat::LiveRef<SceneObject> {
+      auto* p = ref.get();
+      if (!p) return {};
+      return plat::LiveRef<SceneObject>(
+          p->PlayLocal(fxFullName, parent, std::move(onStart), std::move(userHalt), std::move(onFinish)));
+    };
+  }
+  SysDelegate::hasTopWindow = [] { return LiveViewOf("NimblyTopWindowContent"); };
+  SysDelegate::hasChatWindow = [] { return LiveViewOf("NimblyChatWindow"); };
+  SysDelegate::hasNewGuide = [] { return LiveViewOf("NimblyNewGuideController"); };
+  SysDelegate::clearAtlas = [] {
+    if (AtlasManager* a = AtlasManager::instance()) a->clear();
+  };
+  SysDelegate::clearStatus = [] {
+    if (InitManager* m = InitManager::instance()) m->ClearStatus();
+  };
+  if (ScaleManager* s = ScaleManager::instance()) {
+    plat::LiveRef<ScaleManager> ref(s);
+    GlobalDelegate::getPixelScale = [ref] {
+      auto* p = ref.get();
+      return p ? p->Scale() : 1.0f;
+    };
+  }
+  GlobalDelegate::returnHome = [] {
+    if (UIController* c = UIController::instance()) c->ReturnHome();
+  };
+  if (auto ready = InitSceneHooks::Current().stage1Ready) ready();
+}
+
+// ---- stage 2 ----
+
+void InitScene::afterUpdate(SceneObject* boot) {
+  // 1
+  if (plat::Component* director = FindByClassName(boot, "LevelBehaviour")) plat::Destroy(director);
+  // 2
+  SysDelegate::getLocalStr = [](const std::string& key) { return NimblyLocalizationWrapper::getLocalStr(key); };
+  // 3
+  AddByName(boot, "LevelBehaviour");
+  // 4
+  const int kBattleMask = [] {
+    int mask = plat::Layers::MaskOf(0);
+    for (std::string_view n : {"Default", "TransparentFX", "Ignore Raycast", "Water", "Body", "Weapon", "SBody", "Body1",
+                               "Weapon1", "SWeapon", "Dialog3D", "Ground", "SDefault", "UI3DFX", "MainScene", "Occlusion"})
+      mask |= plat::Layers::MaskOf(plat::Layers::NameToLayer(n));
+    return mask;
+  }();
+  plat::Camera* battle = MakeCamera({"BattleCam", -1, kBattleMask, 60, 5, 0.3f, 1000, {0, 1, -10}, {}, false});
+  AddByName(battle->sceneObject(), "BattleCamera");
+  MakeUICamera("HudTextCamera", 4, "HudText", -100, 20);
+  MakeUICamera("SysNoticeCam", 8, "SysNotice");
+  // 5
+  MakeObject("MainSceneLoader")->AddComponent<NimblyMainSceneLoader>();
+  AddByName(MakeObject("levelup"), "NimblyPlayerLevelUpBehaviour");
+  // 6
+  const int hud = plat::Layers::NameToLayer("HudText");
+  SceneObject* hudRoot = MakeObject("HudTextRoot");
+  hudRoot->SetLayer(hud);
+  hudRoot->AddComponent<MyUIRoot>();
+  SceneObject* hudText = MakeObject("HudTextRoot", hudRoot);
+  hudText->SetLayer(hud);
+  hudText->AddComponent<plat::ui::Panel>()->depth = 1;
+  AddByName(hudText, "HUDTextManager");
+  SceneObject* hudTitle = MakeObject("HudTitleRoot", hudRoot);
+  hudTitle->SetLayer(hud);
+  hudTitle->AddComponent<plat::ui::Panel>()->depth = 0;
+  AddByName(hudTitle, "HudTitleManager");
+  // 7
+  AddByName(MakeObject("FightHUDInfo"), "FightHUDInfo");
+  // 8
+  ObjectCache* cache = ObjectCache::instance();
+  if (!cache) {
+    plat::EngineLog::Error("scene initialisation: no asset cache; the views of stage 2 are left out");
+    Stage2Completion(boot);
+    return;
+  }
+  plat::LiveRef<SceneObject> bootRef(boot);
+  cache->CacheAssets(false, kGroup, nullptr, [bootRef] {
+    if (SceneObject* b = bootRef.get()) InitScene().Stage2Completion(b);
+  }, std::vector<std::string>(kStage2Assets.begin(), kStage2Assets.end()));
+}
+
+void InitScene::Stage2Completion(SceneObject*) {
+  // 1
+  MakeViewNamed("Dialog", "NimblyUIDialog");
+  MakeViewNamed("BattleLoading", "NimblyBattleLoading");
+  MakeViewNamed(AuditOn() ? "topwindowAudit" : "topwindow", "NimblyTopWindowContent");
+  MakeViewNamed("chatwindow", "NimblyChatWindow");
+  MakeViewNamed("descWindow", "DescProp");
+  MakeViewNamed("talentDescWindow", "TalentDescProp");
+  GoToSingleEffect* goTo = MakeViewWith<GoToSingleEffect>("GoToSingleEffect");
+  MakeViewNamed("WiseskillDesWindow", "WiseskillDesView");
+  // The tutorial is hidden at once: what it shows goes inactive, its object stays active (the
+  // logout reset finds it by name among the active objects).
+  if (plat::Component* guide = MakeViewNamed("guide", "NimblyNewGuideController"))
+    for (size_t i = 0; i < guide->sceneObject()->childCount(); ++i) guide->sceneObject()->GetChild(i)->SetActive(false);
+  MakeViewNamed("floatView", "NimblyFloatView");
+  MakeViewNamed("sysnoticeview", "NimblySysNoticeView");
+  MakeViewNamed("centerview", "NimblyCenterView");
+  // 2
+  BindSharedViewSlots();
+  if (NimblyMainSceneLoader* loader = NimblyMainSceneLoader::instance()) {
+    plat::LiveRef<NimblyMainSceneLoader> ref(loader);
+    SysDelegate::showMainScene = [ref](bool show) { if (auto* p = ref.get()) p->ShowScene(show); };
+  }
+  if (goTo) {
+    plat::LiveRef<GoToSingleEffect> ref(goTo);
+    SysDelegate::HideGoToEffect = [ref] { if (auto* p = ref.get()) p->Hide(); };
+  }
+  SysDelegate::hasTopWindow = [] { return LiveViewOf("NimblyTopWindowContent"); };
+  // The tutorial stays away while the zone's database name is empty or holds "-" and the host
+  // hides payments.
+  SysDelegate::hasNewGuide = [] {
+    if (!LiveViewOf("NimblyNewGuideController")) return false;
+    NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+    const std::string db = h ? h->NimblyserverDbName : std::string();
+    const auto& hides = InitSceneHooks::Current().sdkHideSubmit;
+    return !((db.empty() || db.find('-') != std::string::npos) && hides && hides());
+  };
+  SysDelegate::playerId = [] {
+    NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+    return h && h->NimblyPlayerInfo() ? h->NimblyPlayerInfo()->playerId : std::string();
+  };
+  SysDelegate::serverDbName = [] {
+    NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+    return h ? h->NimblyserverDbName : std::string();
+  };
+  // 3
+  if (InitManager* m = InitManager::instance()) m->SetBInitOver(true);
+  if (auto ready = InitSceneHooks::Current().stage2Ready) ready();
+}
+
+// ---- the logout reset ----
+
+void InitScene::ClearStatus(SceneObject* boot) {
+  InitSceneHooks& hooks = InitSceneHooks::Current();
+  // 1
+  if (plat::Component* director = FindByClassName(boot, "LevelBehaviour")) plat::Destroy(director);
+  // 2
+  hooks.Run(hooks.endSysNoticeMove, "NimblySysNoticeView::EndMove");
+  // 3
+  if (NimblyHttpWrapper* h = NimblyHttpWrapper::instance()) h->NimblyClearForLogout();
+  // 4
+  hooks.Run(hooks.clearChat, "ChatManager::clear");
+  // 5
+  hooks.Run(hooks.clearMainWindow, "mainNimblyUIManager::clear");
+  // 6
+  hooks.Run(hooks.clearCampaign, "pveNimblyUIManager chapter and stage");
+  // 7
+  if (HttpBehaviour* http = HttpBehaviour::instance()) http->isServerConnect = false;
+  // 8, then the two views the list leaves alive
+  auto destroyNamed = [](const char* name) {
+    SceneObject* o = plat::Engine::Current().scene().FindObject(name);
+    if (o && !o->destroyPending()) plat::Destroy(o);
+  };
+  for (const char* name : kResetNames) destroyNamed(name);
+  for (const char* name : kResetAlsoNames) destroyNamed(name);
+  // The slots aimed at the destroyed objects are emptied: a call before the next second stage
+  // logs once and does nothing.
+  for (DelegateSlotBase* slot :
+       std::initializer_list<DelegateSlotBase*>{&SysDelegate::ShowTopWindowContent, &SysDelegate::HideTopWindow,
+                                                &SysDelegate::BindValue, &SysDelegate::HideChatWindow,
+                                                &SysDelegate::onBattleLoading, &SysDelegate::hideBattleLoading,
+                                                &SysDelegate::showMainScene, &SysDelegate::closeBattleCam,
+                                                &SysDelegate::HideGoToEffect, &SysDelegate::changeWindow,
+                                                &SysDelegate::clearHudText, &GlobalDelegate::debate,
+                                                &GlobalDelegate::showFightHUDText, &CoreDelegate::playSceneSoldierAni})
+    slot->Reset();
+  // 9
+  if (SysDelegate::hideShadow) SysDelegate::hideShadow();
+  SysDelegate::hideFloatHint = nullptr;
+  // 10
+  LocalPlayerData::SetCurrentZoneName(std::string());
+  // 11
+  if (NimblyHttpWrapper* h = NimblyHttpWrapper::instance()) h->NimblyTeamFightSum = 0;
+  for (const auto& reset : hooks.accountResets)
+    if (reset) reset();
+}

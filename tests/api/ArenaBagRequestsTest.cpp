@@ -412,3 +412,45 @@ TEST_F(ArenaBagRequests, MissingCallerRequestsSendNothingAndEndThroughOnError) {
 }
 
 }  // namespace
+
+namespace {
+
+// Replies that carry none of their nested records: every merge skips what is missing, the
+// caches keep their objects and the callback runs.
+TEST_F(ArenaBagRequests, RepliesWithoutNestedRecordsMergeNothingAndCallBack) {
+  const auto pvp = wrapper->pvpCache.pvpInfo;
+  pvp->rank = 5;
+  wrapper->playerInfo->Level = 8;
+  wrapper->wuJCache.packageItems = {BagItem("item_a", 2)};
+  struct Case {
+    const char* command;
+    std::function<void(std::function<void()>)> call;
+  };
+  NimblyHttpWrapper& w = *wrapper;
+  const std::vector<Case> cases = {
+      {"BuyPvpCount", [&](std::function<void()> done) { w.NimblyBuyPvpCount([done](bool) { done(); }, nullptr); }},
+      {"PVPResetCD", [&](std::function<void()> done) { w.NimblyPVPResetCD([done](bool) { done(); }, nullptr); }},
+      {"getWorshipReward", [&](std::function<void()> done) { w.NimblygetWorshipReward("1", [done](auto) { done(); }, nullptr); }},
+      {"useItem", [&](std::function<void()> done) { w.NimblyuseItem("item_a", false, [done](auto) { done(); }, nullptr, 1, ""); }},
+      {"sellItem", [&](std::function<void()> done) { w.NimblysellItem("item_a", 1, [done](bool) { done(); }, nullptr); }},
+      {"RefreshStore", [&](std::function<void()> done) { w.NimblyRefreshStore("1", [done](auto) { done(); }, nullptr); }},
+      {"buyStoreItem", [&](std::function<void()> done) { w.NimblybuyStoreItem(1, 1, [done](int32_t) { done(); }, nullptr); }},
+      {"RewardGoalTaskLimitTimeBuy",
+       [&](std::function<void()> done) { w.NimblyRewardGoalTaskLimitTimeBuy("t", [done](auto) { done(); }, nullptr); }},
+      {"CheckFriends", [&](std::function<void()> done) { w.NimblyGetFriends([done](const auto&) { done(); }); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    game.Handle(c.command, [](const sample::GameServer::Command&) { return sample::GameServer::Answer::Raw({}); });
+    bool done = false;
+    c.call([&] { done = true; });
+    ASSERT_TRUE(StepUntil([&] { return done; }));
+    EXPECT_EQ(wrapper->pvpCache.pvpInfo, pvp);
+    EXPECT_EQ(pvp->rank, 5);
+    EXPECT_EQ(wrapper->playerInfo->Level, 8);
+    ASSERT_EQ(wrapper->wuJCache.packageItems.size(), 1u);
+    EXPECT_EQ(wrapper->wuJCache.packageItems[0]->count, 2);
+  }
+}
+
+}  // namespace

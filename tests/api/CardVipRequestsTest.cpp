@@ -187,3 +187,41 @@ TEST_F(CardVipRequests, FailedClaimChangesNoCache) {
 }
 
 }  // namespace
+
+namespace {
+
+// Claim replies without their card or gift record: the cached records stay, the callback runs.
+TEST_F(CardVipRequests, ClaimRepliesWithoutTheirRecordKeepTheCache) {
+  NimblyPayCache& pay = wrapper->payCache;
+  auto activity = std::make_shared<NimblyPayGiftResp>();
+  activity->activityID = 3;
+  activity->huoDongGifts = {std::make_shared<NimblyHuoDongGift>()};
+  pay.payGiftResp = activity;
+  auto month = std::make_shared<NimblyMonthCardResp>();
+  month->remainDays = 4;
+  pay.monthCard = month;
+  wrapper->playerInfo->Level = 6;
+  NimblyHttpWrapper& w = *wrapper;
+  const std::vector<std::pair<const char*, std::function<void(std::function<void()>)>>> cases = {
+      {"GetPayGift", [&](auto done) { w.NimblyGetPayGift(1, [done](bool) { done(); }, nullptr); }},
+      {"GetMonthCard", [&](auto done) { w.NimblyGetMonthCard("m", [done](auto) { done(); }, nullptr); }},
+      {"RewardMonthCardWelfare", [&](auto done) { w.NimblyGetWelfareReward(1, [done](auto) { done(); }, nullptr); }},
+      {"GetMonthCardGift", [&](auto done) { w.NimblyGetMonthCardGift([done](auto) { done(); }, nullptr); }},
+      {"RewardVIPGift", [&](auto done) { w.NimblyRewardVIPGift([done](auto) { done(); }, nullptr); }},
+      {"GetFirstPayGift", [&](auto done) { w.NimblyGetFirstPayGift([done](auto) { done(); }, nullptr); }},
+  };
+  for (const auto& [command, call] : cases) {
+    SCOPED_TRACE(command);
+    game.Handle(command, [](const sample::GameServer::Command&) { return sample::GameServer::Answer::Raw({}); });
+    bool done = false;
+    call([&] { done = true; });
+    ASSERT_TRUE(StepUntil([&] { return done; }));
+    EXPECT_EQ(pay.payGiftResp, activity);
+    EXPECT_EQ(activity->huoDongGifts.size(), 1u);
+    EXPECT_EQ(pay.monthCard, month);
+    EXPECT_EQ(wrapper->playerInfo->Level, 6);
+  }
+  EXPECT_EQ(month->remainDays, 4);
+}
+
+}  // namespace

@@ -20,7 +20,7 @@
 #include "platform/engine/Routine.h"
 
 struct ConnectServer;
-class BootSdkBridge;
+class SdkBridge;
 
 // The states of start-up, in the order the chain passes them.
 enum class BootState : uint8_t {
@@ -44,8 +44,8 @@ class InitManager : public SingletonBehaviour<InitManager> {
 
   // The parts of start-up that other subsystems own.
   struct Steps {
-    // Adds the component of one of "LuaHelper", "ProtoManager", "atlasManager" ("codeHelper"
-    // gets the type lookup).
+    // Adds the component of "LuaHelper", "ProtoManager" or "AppData", each on its scene object
+    // made by the start-game sequence ("atlasManager" and "codeHelper" get theirs from boot).
     std::function<void(const std::string& name, plat::SceneObject* obj)> addService;
     // The scene initialisation's entry points, on the boot object.
     std::function<void(plat::SceneObject* boot)> initScene;
@@ -57,6 +57,9 @@ class InitManager : public SingletonBehaviour<InitManager> {
     std::string deviceUniqueIdentifier;
     // Ends the application (the cancel button of the failure tips).
     std::function<void()> quit;
+    // Adds the platform bridge (an SdkBridge component) to the object "sdk"; when empty, or when
+    // it adds none, start-up adds its stand-in BootSdkBridge.
+    std::function<void(plat::SceneObject* sdk)> addSdkBridge;
   };
   // Start-up fills these before the boot object is made.
   static Steps& steps();

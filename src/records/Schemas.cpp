@@ -8,6 +8,7 @@ namespace records {
 const plat::proto::RecordUnitEntry* BagRecords();
 const plat::proto::RecordUnitEntry* BondsRecords();
 const plat::proto::RecordUnitEntry* CampaignRecords();
+const plat::proto::RecordUnitEntry* CampaignRequestsRecords();
 const plat::proto::RecordUnitEntry* ChallengeRecords();
 const plat::proto::RecordUnitEntry* DrawsRecords();
 const plat::proto::RecordUnitEntry* EnvelopeRecords();
@@ -16,6 +17,7 @@ const plat::proto::RecordUnitEntry* IntInfoRecords();
 const plat::proto::RecordUnitEntry* LightmapInfoRecords();
 const plat::proto::RecordUnitEntry* MailTasksRecords();
 const plat::proto::RecordUnitEntry* MainSyncRecords();
+const plat::proto::RecordUnitEntry* OrdersRecords();
 const plat::proto::RecordUnitEntry* ParamBoxDataRecords();
 const plat::proto::RecordUnitEntry* PaymentRecords();
 const plat::proto::RecordUnitEntry* SessionRecords();
@@ -28,9 +30,9 @@ const plat::proto::RecordUnitEntry* GiftRequestsRecords();
 
 void RegisterRecordTypes() {
   plat::proto::RegisterRecordTypes(
-      "records", {&BagRecords, &BondsRecords, &CampaignRecords, &ChallengeRecords, &DrawsRecords, &EnvelopeRecords,
+      "records", {&BagRecords, &BondsRecords, &CampaignRecords, &CampaignRequestsRecords, &ChallengeRecords, &DrawsRecords, &EnvelopeRecords,
                   &GeneralsRecords, &IntInfoRecords, &LightmapInfoRecords, &MailTasksRecords, &MainSyncRecords,
-                  &ParamBoxDataRecords, &PaymentRecords, &SessionRecords, &SessionCoreRecords, &TimedModesRecords,
+                  &OrdersRecords, &ParamBoxDataRecords, &PaymentRecords, &SessionRecords, &SessionCoreRecords, &TimedModesRecords,
                   &ValidationRecords, &ArenaRequestsRecords, &CardRequestsRecords, &GiftRequestsRecords});
 }
 

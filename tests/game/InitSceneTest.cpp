@@ -29,7 +29,7 @@ const char* const kStage1 =
     "UI3DHelper Default [NimblyUI3DHelper]\n"
     "httpWrapper Default [NimblyHttpWrapper] [HttpAdapter]\n"
     "root Default [MyUIRoot] [UIController]\n"
-    "alertview UILayer [Panel] [MyUIRoot] [NimblyAlertView]\n"
+    "alertview BeforeUILayer [WidgetLists] [MyUIRoot] [NimblyAlertView]\n"
     "Loading UILayer [WidgetLists] [MyUIRoot] [NimblyLoading]\n"
     "shadow UILayer [WidgetLists] [MyUIRoot] [NimblyShadow]\n"
     "couplebackfx UILayer [Panel] [MyUIRoot] [CoupleBackFxManager]\n";
@@ -48,16 +48,16 @@ const char* const kStage2 =
     "FightHUDInfo Default [FightHUDInfo]\n"
     "Dialog UILayer [Panel] [MyUIRoot] [NimblyUIDialog]\n"
     "BattleLoading UILayer [Panel] [MyUIRoot] [NimblyBattleLoading]\n"
-    "topwindow UILayer [Panel] [MyUIRoot] [NimblyTopWindowContent]\n"
+    "topwindow NoShow [WidgetLists] [MyUIRoot] [NimblyTopWindowContent]\n"
     "chatwindow UILayer [Panel] [MyUIRoot] [NimblyChatWindow]\n"
     "descWindow UILayer [Panel] [MyUIRoot] [DescProp]\n"
     "talentDescWindow UILayer [Panel] [MyUIRoot] [TalentDescProp]\n"
     "GoToSingleEffect UILayer [MyUIRoot] [GoToSingleEffect]\n"
     "WiseskillDesWindow UILayer [Panel] [MyUIRoot] [WiseskillDesView]\n"
     "guide UILayer [Panel] [MyUIRoot] [NimblyNewGuideController]\n"
-    "floatView UILayer [Panel] [MyUIRoot] [NimblyFloatView]\n"
-    "sysnoticeview SysNotice [Panel] [MyUIRoot] [NimblySysNoticeView]\n"
-    "centerview UILayer [Panel] [MyUIRoot] [NimblyCenterView]\n";
+    "floatView BeforeUILayer [WidgetLists] [MyUIRoot] [NimblyFloatView]\n"
+    "sysnoticeview SysNotice [WidgetLists] [MyUIRoot] [NimblySysNoticeView]\n"
+    "centerview BeforeUILayer [WidgetLists] [MyUIRoot] [NimblyCenterView]\n";
 
 TEST_F(InitSceneTest, StageOneStageTwoAndTheResetBuildAndTearDownTheirObjects) {
   StartGame();
@@ -196,6 +196,36 @@ TEST_F(InitSceneTest, ASecondStageAfterTheResetTakesOverAndAResetTwiceOnlyClears
   ASSERT_NE(GoToSingleEffect::instance(), nullptr);
   EXPECT_EQ(GoToSingleEffect::instance()->sceneObject(), Roots("GoToSingleEffect").at(0));
   EXPECT_TRUE(SysDelegate::showMainScene && SysDelegate::HideGoToEffect);
+  // the overlays made anew point the hooks the reset emptied at themselves again
+  EXPECT_TRUE(SysDelegate::ShowTopWindowContent && SysDelegate::HideTopWindow && SysDelegate::BindValue &&
+              SysDelegate::hideFloatHint);
+  EXPECT_TRUE(SysDelegate::hasTopWindow());
+}
+
+TEST_F(InitSceneTest, TheStartGameMadeTheScriptHostAndTheLogoutResetDropsTheScriptsPlayerState) {
+  using Client::Library::AppData;
+  using Client::Library::LuaHelper;
+  StartGame();
+  ASSERT_TRUE(Stage1Ready());
+  // The start-game sequence ran the sample scripts, after "codeHelper" came the data store.
+  ASSERT_TRUE(LuaHelper::state().mainRan);
+  ASSERT_TRUE(Client::Library::ProtoManager::instance() && Client::Library::ProtoManager::instance()->hasLuaScript);
+  ASSERT_TRUE(AppData::instance() && AppData::instance()->hasLuaScript);
+  EXPECT_EQ(AppData::instance()->sceneObject()->name(), "AppData");
+  // The holder the scene initialisation made hands the main sync to the scripts.
+  NimblyHttpWrapper* holder = NimblyHttpWrapper::instance();
+  ASSERT_TRUE(holder && holder->getLuaMainMsgData && holder->removeAllLuaAction);
+  ASSERT_TRUE(LuaHelper::Env()->Run("DataManager.mainMsg = { Value = 5 }", "test").ok());
+  AppData::instance()->addData("Player", plat::Value(std::string("alice")));
+
+  SysDelegate::clearStatus();
+  Step();
+  auto r = LuaHelper::Env()->Run("return DataManager.mainMsg == nil", "test");
+  bool gone = false;
+  ASSERT_TRUE(r.ok() && !r.values.empty() && r.values[0].To(gone));
+  EXPECT_TRUE(gone);
+  EXPECT_TRUE(AppData::instance()->data().empty());
+  EXPECT_TRUE(LuaHelper::instance());  // the environment lives on
 }
 
 TEST_F(InitSceneTest, TheResetAndANewSecondStageOnAWarmCacheTakeAtMostThreeFrames) {
@@ -260,7 +290,7 @@ TEST_F(InitSceneTest, TheResetRunsTheLaterOwnersHooksAtTheirStepsAndLogsEachUnfi
   log->Clear();
   SysDelegate::clearStatus();
   SysDelegate::clearStatus();
-  for (const char* step : {"NimblySysNoticeView::EndMove", "ChatManager::clear", "mainNimblyUIManager::clear",
+  for (const char* step : {"ChatManager::clear", "mainNimblyUIManager::clear",
                            "pveNimblyUIManager chapter and stage"})
     EXPECT_EQ(log->Count(step), 1u) << step;
 

@@ -130,6 +130,9 @@ class GameServer {
     int status = 0;
     std::string text;
     plat::Bytes body;
+    // The body goes to a script request as it is, without the LuaResp around it (the envelope
+    // still applies): for a reply whose LuaResp the handler writes itself.
+    bool luaAsIs = false;
     static Answer Ok(const plat::proto::Record& reply) {
       Answer a;
       a.body = plat::proto::Encode(reply);

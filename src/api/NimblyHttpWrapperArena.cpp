@@ -6,6 +6,7 @@
 
 #include "api/Catalogue.h"
 #include "net/NimblyFightSoulCache.h"
+#include "net/NimblyMailCache.h"
 #include "net/NimblyPVPCache.h"
 #include "net/NimblyWuJiangCache.h"
 #include "platform/engine/Log.h"
@@ -20,6 +21,7 @@ NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyPVPOppResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyWorshipResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyBuyPvpCountResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyPVPResetCDResp>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyPVPBattleEndResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyPackageResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<StoreResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<StoreRefreshResp>);
@@ -123,6 +125,24 @@ void NimblyHttpWrapper::NimblyPVPResetCD(std::function<void(bool)> onFinished, O
                                       w.pvpCache.NimblyUpdatePvpInfo(resp->info);
                                       api::Call(onFinished, resp->success);
                                     });
+}
+
+void NimblyHttpWrapper::NimblyPVPBattleEnd(std::string oppId, std::string oppName, bool isWin,
+                                           std::shared_ptr<NimblyHurtRecord> hurtRecord,
+                                           OnFinished<NimblyPVPBattleEndResp> onFinished, OnError onError) {
+  auto req = std::make_shared<NimblyPVPBattleEndReq>();
+  req->opponentId = std::move(oppId);
+  req->opponentName = std::move(oppName);
+  req->isWin = isWin;
+  req->hurtRecord = std::move(hurtRecord);
+  api::Queued<NimblyPVPBattleEndResp>(*this, "PVPBattleEnd", std::move(req), std::move(onError), api::kDefault,
+                                      [onFinished = std::move(onFinished)](NimblyHttpWrapper& w, const auto& resp) {
+                                        if (resp->battleEnd) api::MergePlayer(w, resp->battleEnd->playerInfo);
+                                        w.pvpCache.NimblyUpdatePvpInfo(resp->pvpInfo);
+                                        if (resp->rankMail) w.mailCache.NimblyUpdateMail(resp->rankMail);
+                                        w.isInited = true;
+                                        api::Call(onFinished, resp);
+                                      });
 }
 
 // ---- bag ----

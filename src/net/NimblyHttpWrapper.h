@@ -126,6 +126,8 @@ struct NimblyHuoDongGift;
 struct NimblyLevelGiftItem;
 struct NimblyLoginGiftItem;
 struct NimblyMonthCardResp;
+struct NimblyHurtRecord;
+struct NimblyPVPBattleEndResp;
 struct NimblyPVPFightRecordResp;
 struct NimblyPVPInfo;
 struct NimblyPVPLadderResp;
@@ -653,6 +655,10 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
   std::shared_ptr<NimblyCheckRewardResp> NimblyGetPVPReward() const;
   void NimblyBuyPvpCount(std::function<void(bool)> onFinished, OnError onError);
   void NimblyPVPResetCD(std::function<void(bool)> onFinished, OnError onError);
+  // The ladder fight's end: player, PVP state, the rank mail when there is one; sets isInited.
+  void NimblyPVPBattleEnd(std::string oppId, std::string oppName, bool isWin,
+                          std::shared_ptr<NimblyHurtRecord> hurtRecord, OnFinished<NimblyPVPBattleEndResp> onFinished,
+                          OnError onError);
   // The bag list, built afresh from the caches and delivered inside the call: bag items with a
   // count above 0, then one soul entry per general holding souls, then one token entry per general
   // holding tokens, each pass in general-cache order.

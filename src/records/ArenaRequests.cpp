@@ -15,6 +15,7 @@ NIMBLY_RECORD_IMPL(NimblyPVPResetCDResp);
 NIMBLY_RECORD_IMPL(NimblyHurtRecordItem);
 NIMBLY_RECORD_IMPL(NimblyHurtRecord);
 NIMBLY_RECORD_IMPL(NimblyPVPBattleEndReq);
+NIMBLY_RECORD_IMPL(NimblyPVPBattleEndResp);
 NIMBLY_RECORD_IMPL(NimblyPackagePlayerItems);
 NIMBLY_RECORD_IMPL(NimblyPackageSellItem);
 NIMBLY_RECORD_IMPL(NimblyPackageSellItems);

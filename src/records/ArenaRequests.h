@@ -8,6 +8,7 @@
 
 #include "platform/proto/Record.h"
 #include "records/Bag.h"
+#include "records/CampaignRequests.h"
 #include "records/Generals.h"
 #include "records/MailTasks.h"
 #include "records/SessionCore.h"
@@ -119,6 +120,15 @@ struct NimblyPVPBattleEndReq : plat::proto::Record {
   bool isWin = false;
   std::shared_ptr<NimblyHurtRecord> hurtRecord;
   static constexpr auto kFields = Fields(PBF(1, opponentId), PBF(2, opponentName), PBF(3, isWin), PBF(4, hurtRecord));
+};
+
+// Reply of "PVPBattleEnd".
+struct NimblyPVPBattleEndResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyPVPBattleEndResp);
+  std::shared_ptr<NimblyBattleEndRespExt> battleEnd;  // of which playerInfo is read
+  std::shared_ptr<NimblyPVPInfo> pvpInfo;
+  std::shared_ptr<NimblyPlayerMailDetail> rankMail;  // the rank mail, when the fight moved the rank
+  static constexpr auto kFields = Fields(PBF(1, battleEnd), PBF(2, pvpInfo), PBF(3, rankMail));
 };
 
 // ---- bag ----

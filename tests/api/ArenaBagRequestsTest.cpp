@@ -10,6 +10,7 @@
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
 #include "net/NimblyFightSoulCache.h"
+#include "net/NimblyMailCache.h"
 #include "net/NimblyPVPCache.h"
 #include "net/NimblyWuJiangCache.h"
 #include "records/ArenaRequests.h"
@@ -451,6 +452,40 @@ TEST_F(ArenaBagRequests, RepliesWithoutNestedRecordsMergeNothingAndCallBack) {
     ASSERT_EQ(wrapper->wuJCache.packageItems.size(), 1u);
     EXPECT_EQ(wrapper->wuJCache.packageItems[0]->count, 2);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ArenaBagRequests, LadderBattleEndMergesPlayerPvpAndTheRankMailWhenThereIsOne) {
+  const auto pvp = wrapper->pvpCache.pvpInfo;
+  auto mailsNow = [&] { return wrapper->mailCache.NimblyFindMails().size(); };
+  const size_t mailsBefore = mailsNow();
+  for (bool win : {false, true}) {
+    SCOPED_TRACE(win);
+    wrapper->isInited = false;
+    wrapper->playerInfo->Level = 2;
+    auto hurt = std::make_shared<NimblyHurtRecord>();
+    hurt->myHurts.push_back(std::make_shared<NimblyHurtRecordItem>());
+    hurt->myHurts[0]->wuJiangName = "GuanYu";
+    hurt->myHurts[0]->hurt = 123456789012LL;
+    std::shared_ptr<NimblyPVPBattleEndResp> got;
+    wrapper->NimblyPVPBattleEnd("opp-1", "Opponent", win, hurt, [&](auto r) { got = r; }, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return got != nullptr; }));
+    EXPECT_TRUE(wrapper->isInited);
+    EXPECT_EQ(wrapper->playerInfo->Level, 30);
+    EXPECT_EQ(wrapper->pvpCache.pvpInfo, pvp);
+    EXPECT_EQ(pvp->rank, win ? 41 : 42);
+    EXPECT_EQ(mailsNow(), mailsBefore + (win ? 1 : 0));  // no rank mail: the mailbox stays
+  }
+  auto req = plat::proto::Decode<NimblyPVPBattleEndReq>(game.CommandsNamed("PVPBattleEnd").at(1).plaintext);
+  EXPECT_EQ(req->opponentId, "opp-1");
+  EXPECT_EQ(req->opponentName, "Opponent");
+  EXPECT_TRUE(req->isWin);
+  ASSERT_TRUE(req->hurtRecord);
+  ASSERT_EQ(req->hurtRecord->myHurts.size(), 1u);
+  EXPECT_EQ(req->hurtRecord->myHurts[0]->hurt, 123456789012LL);
 }
 
 }  // namespace

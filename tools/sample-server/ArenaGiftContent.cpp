@@ -100,6 +100,19 @@ void RegisterArena(GameServer& s) {
              r->playerInfo = Player();
              return r;
            }));
+  s.Handle("PVPBattleEnd", From<NimblyPVPBattleEndReq>([](const NimblyPVPBattleEndReq& req) {
+             auto r = std::make_shared<NimblyPVPBattleEndResp>();
+             r->battleEnd = std::make_shared<NimblyBattleEndRespExt>();
+             r->battleEnd->playerInfo = Player();
+             r->pvpInfo = PvpInfo(4);
+             r->pvpInfo->rank = req.isWin ? 41 : 42;
+             if (req.isWin) {
+               r->rankMail = std::make_shared<NimblyPlayerMailDetail>();
+               r->rankMail->id = 9001;
+               r->rankMail->title = "rank";
+             }
+             return r;
+           }));
   s.Handle("PVPResetCD", Always([] {
              auto r = std::make_shared<NimblyPVPResetCDResp>();
              r->success = true;

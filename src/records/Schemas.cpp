@@ -25,13 +25,17 @@ const plat::proto::RecordUnitEntry* SessionRecords();
 const plat::proto::RecordUnitEntry* SessionCoreRecords();
 const plat::proto::RecordUnitEntry* TimedModesRecords();
 const plat::proto::RecordUnitEntry* ValidationRecords();
+const plat::proto::RecordUnitEntry* ArenaRequestsRecords();
+const plat::proto::RecordUnitEntry* CardRequestsRecords();
+const plat::proto::RecordUnitEntry* GiftRequestsRecords();
 
 void RegisterRecordTypes() {
   plat::proto::RegisterRecordTypes(
       "records", {&BagRecords, &BondsRecords, &CampaignRecords, &CampaignRequestsRecords, &ChallengeRecords, &DrawsRecords, &EnvelopeRecords,
                   &GeneralsRecords, &IntInfoRecords, &LightmapInfoRecords, &MailTasksRecords, &MainSyncRecords,
                   &OrdersRecords, &ParamBoxDataRecords, &PaymentRecords, &SessionRecords, &SessionCoreRecords, &TimedModesRecords,
-                  &ValidationRecords, &ChallengeRequestsRecords});
+                  &ValidationRecords, &ChallengeRequestsRecords, &ArenaRequestsRecords, &CardRequestsRecords,
+                  &GiftRequestsRecords});
 }
 
 std::vector<const plat::proto::RecordInfo*> AllSchemas() {

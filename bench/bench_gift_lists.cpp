@@ -4,7 +4,9 @@
 //   bag list      NimblylistPackageItems' list (bag items with a count, then a soul entry per
 //                 general holding souls, then a token entry per general holding tokens) over 300
 //                 bag items and 150 generals, against copying the bag alone through
-//                 GetPackageItems. Target: at most 2x.
+//                 GetPackageItems. Target: at most 2x. Its floor in the same run: the same list
+//                 built by hand (the bag's entries with a count, then a new record with its name
+//                 text for each soul and token entry), which any fresh, never stored list costs.
 //   claim order   NimblyGetVIPLevelGiftItems' claim-state sort of 200 rows with statuses 0 to 9,
 //                 against std::sort of the same rows by key alone (both start each call from the
 //                 same shuffled order). Target: at most 3x.
@@ -65,6 +67,34 @@ int main() {
       [&] { sink += wrapper->BuildPackageItemList()->items.size(); },
       [&] { sink += wrapper->GetPackageItems().size(); }, kRounds, bagBatch);
   Print("bag list", bag, bagBatch, 2);
+  auto byHand = [&] {
+    std::vector<std::shared_ptr<NimblyPackageItemInfo>> items;
+    for (const auto& it : wrapper->wuJCache.packageItems)
+      if (it && it->count > 0) items.push_back(it);
+    for (const auto& g : wrapper->wuJCache.wuJiangs)
+      if (g && g->soulCount > 0) {
+        auto e = std::make_shared<NimblyPackageItemInfo>();
+        e->itemId = "soul_" + g->name;
+        e->itemType = 5;
+        e->count = g->soulCount;
+        e->price = g->price;
+        items.push_back(std::move(e));
+      }
+    for (const auto& g : wrapper->wuJCache.wuJiangs)
+      if (g && g->jianglingCount > 0) {
+        auto e = std::make_shared<NimblyPackageItemInfo>();
+        e->itemId = "jiangling_" + g->name;
+        e->itemType = 7;
+        e->count = g->jianglingCount;
+        e->price = g->price;
+        items.push_back(std::move(e));
+      }
+    return items.size();
+  };
+  auto floor = benchsupport::PairedRatio([&] { sink += wrapper->BuildPackageItemList()->items.size(); },
+                                         [&] { sink += byHand(); }, kRounds, bagBatch);
+  std::printf("%-12s ours %.2f us per call, the same list built by hand %.2f us, ratio %.2fx (its floor)\n",
+              "bag list", floor.ours * 1e6, floor.theirs * 1e6, floor.ratio);
 
   // ---- claim-state order: 200 VIP-level rows, statuses 0 to 9, levels shuffled ----
   std::vector<std::shared_ptr<NimblyVIPLevelGiftItem>> shuffled;

@@ -1,5 +1,6 @@
 #include "game/GameWiring.h"
 
+#include "api/DailyTaskTable.h"
 #include "boot/InitManager.h"
 #include "core/SysDelegate.h"
 #include "game/InitScene.h"
@@ -21,6 +22,7 @@ void WireStartUp() {
   MarkChangedHelper::BindDelegates();
   ResDelegateBinding::Fill();
   UIController::BindSeams(NimblyHttpWrapper::instance());
+  if (NimblyHttpWrapper* holder = NimblyHttpWrapper::instance()) api::BindDailyTaskTable(*holder);
   UIController::BindWidgetEvents();
   RegisterUiDevTestComponents();
   RegisterPlaceholders(plat::TypeRegistry::Instance());

@@ -9,6 +9,8 @@ const plat::proto::RecordUnitEntry* BagRecords();
 const plat::proto::RecordUnitEntry* BondsRecords();
 const plat::proto::RecordUnitEntry* CampaignRecords();
 const plat::proto::RecordUnitEntry* ChallengeRecords();
+const plat::proto::RecordUnitEntry* ChatMailRecords();
+const plat::proto::RecordUnitEntry* DailyRewardsRecords();
 const plat::proto::RecordUnitEntry* DrawsRecords();
 const plat::proto::RecordUnitEntry* EnvelopeRecords();
 const plat::proto::RecordUnitEntry* GeneralsRecords();
@@ -25,10 +27,10 @@ const plat::proto::RecordUnitEntry* ValidationRecords();
 
 void RegisterRecordTypes() {
   plat::proto::RegisterRecordTypes(
-      "records", {&BagRecords, &BondsRecords, &CampaignRecords, &ChallengeRecords, &DrawsRecords, &EnvelopeRecords,
-                  &GeneralsRecords, &IntInfoRecords, &LightmapInfoRecords, &MailTasksRecords, &MainSyncRecords,
-                  &ParamBoxDataRecords, &PaymentRecords, &SessionRecords, &SessionCoreRecords, &TimedModesRecords,
-                  &ValidationRecords});
+      "records", {&BagRecords, &BondsRecords, &CampaignRecords, &ChallengeRecords, &ChatMailRecords,
+                  &DailyRewardsRecords, &DrawsRecords, &EnvelopeRecords, &GeneralsRecords, &IntInfoRecords,
+                  &LightmapInfoRecords, &MailTasksRecords, &MainSyncRecords, &ParamBoxDataRecords, &PaymentRecords,
+                  &SessionRecords, &SessionCoreRecords, &TimedModesRecords, &ValidationRecords});
 }
 
 std::vector<const plat::proto::RecordInfo*> AllSchemas() {

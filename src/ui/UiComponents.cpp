@@ -8,9 +8,11 @@
 #include "ui/UIController.h"
 #include "ui/UIManager.h"
 #include "ui/WidgetContainers.h"
+#include "ui/WidgetLayouts.h"
 
 void RegisterUiComponents() {
   RegisterWidgetContainers();
+  RegisterWidgetComponents();
   auto& layouts = plat::ui::LayoutRegistry::Instance();
   if (layouts.Find("UIManager")) return;
   plat::ui::ComponentType t;

@@ -12,9 +12,9 @@
 #include "platform/widgets/Assets.h"
 #include "platform/widgets/Events.h"
 
-// Makes "UIManager" (with its flags), "Align", "NimblyShadow", "ScaleManager", "FontHelper" and the
-// widget containers with "OnClickWrapper" (RegisterWidgetContainers)
-// usable in layout templates and by name. Safe to call more than once.
+// Makes "UIManager" (with its flags), "Align", "NimblyShadow", "ScaleManager", "FontHelper", the
+// widget containers with "OnClickWrapper" (RegisterWidgetContainers) and the widget components
+// (RegisterWidgetComponents) usable in layout templates and by name. Safe to call more than once.
 void RegisterUiComponents();
 
 // On its first frame, moves the object to XAlign's local x plus xOffset (when XAlign is set) and

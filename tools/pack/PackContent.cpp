@@ -6,6 +6,7 @@
 
 #include "pack/DataFiles.h"
 #include "pack/PackBundles.h"
+#include "pack/PackSchemas.h"
 #include "pack/PackTables.h"
 #include "platform/io/Files.h"
 
@@ -98,6 +99,46 @@ ContentResult PackContent(const std::string& contentDir, const std::string& outD
       }
       r.dataFiles.push_back(output);
       bundles.extraFiles.emplace_back(output, std::move(bytes));
+    }
+  }
+
+  if (j.contains("schemas")) {
+    const Json& s = j["schemas"];
+    const std::string where = std::string(kSettings) + " schemas";
+    std::string output;
+    if (!s.is_object() || !TextMember(s, "output", output, r.error, where)) {
+      if (r.error.empty()) r.error = std::string(kSettings) + ": \"schemas\" must be an object";
+      return r;
+    }
+    if (!s.contains("files") || !s["files"].is_object()) {
+      r.error = where + ": \"files\" must be an object of schema path -> record type names";
+      return r;
+    }
+    std::vector<SchemaFile> files;
+    for (auto it = s["files"].begin(); it != s["files"].end(); ++it) {
+      SchemaFile f;
+      f.path = it.key();
+      if (!it->is_array()) {
+        r.error = where + ": the record types of '" + f.path + "' must be a list of texts";
+        return r;
+      }
+      for (const Json& name : *it) {
+        if (!name.is_string()) {
+          r.error = where + ": the record types of '" + f.path + "' must be a list of texts";
+          return r;
+        }
+        f.records.push_back(name.get<std::string>());
+      }
+      files.push_back(std::move(f));
+    }
+    SchemasResult schemas = PackSchemas(files, output);
+    if (!schemas.ok) {
+      r.error = where + ": " + schemas.error;
+      return r;
+    }
+    for (auto& [path, bytes] : schemas.files) {
+      r.schemaFiles.push_back(path);
+      bundles.extraFiles.emplace_back(path, std::move(bytes));
     }
   }
 

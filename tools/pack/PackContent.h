@@ -8,7 +8,10 @@
 //    "tables": {"source": "tables", "output": "Sources/Product/LocalResource/ResTable/resRoot.bytes"},
 //    "dataFiles": [{"source": "data/lmInfo.json", "type": "LightmapInfos",
 //                   "output": "Sources/Product/LocalResource/Data/lmInfo.bytes", "encipher": false}]}
-// "output" paths are project paths inside the bundle sources; "encipher" defaults to true.
+//    "schemas": {"output": "Sources/Product/Pb", "files": {"script": ["IntInfo"]}}}
+// "output" paths are project paths inside the bundle sources; "encipher" defaults to true. Each
+// schema path becomes "<output>/<last segment>.pb.bytes", the FileDescriptorSet of the named record
+// types (PackSchemas.h).
 #include <string>
 #include <vector>
 
@@ -20,6 +23,7 @@ struct ContentResult {
   std::vector<std::string> warnings;
   std::vector<std::string> tableNames;
   std::vector<std::string> dataFiles;
+  std::vector<std::string> schemaFiles;
   // The bundle names written, the manifest bundle last.
   std::vector<std::string> bundles;
   size_t assetCount = 0;

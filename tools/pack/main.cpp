@@ -28,7 +28,8 @@ int Usage() {
                "  datafile <record type> <JSON file> <output file> [--plain]\n"
                "      writes a typed data file (enciphered unless --plain) from its record's JSON form; types: %s\n"
                "  content <content folder> <output folder>\n"
-               "      builds the table file, the data files and the bundles of a content folder (see content.json)\n",
+               "      builds the table file, the data files, the schema files (with protoc) and the bundles of a content\n"
+               "      folder (see content.json)\n",
                types.c_str());
   return 2;
 }
@@ -108,8 +109,9 @@ int Content(const std::vector<std::string>& args) {
     std::fprintf(stderr, "nimbly-pack: %s\n", r.error.c_str());
     return 1;
   }
-  std::printf("nimbly-pack: %zu tables, %zu data files, %zu assets in %zu bundles written to %s\n", r.tableNames.size(),
-              r.dataFiles.size(), r.assetCount, r.bundles.size() - 1, plain[1].c_str());
+  std::printf("nimbly-pack: %zu tables, %zu data files, %zu schema files, %zu assets in %zu bundles written to %s\n",
+              r.tableNames.size(), r.dataFiles.size(), r.schemaFiles.size(), r.assetCount, r.bundles.size() - 1,
+              plain[1].c_str());
   return 0;
 }
 

@@ -123,6 +123,13 @@ struct Color {
   static constexpr Color Clear() { return {0, 0, 0, 0}; }
 };
 
+// A half line from `origin` along `direction` (unit length).
+struct Ray {
+  Vec3 origin;
+  Vec3 direction;
+  Vec3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
 struct Rect {
   float x = 0, y = 0, width = 0, height = 0;  // x, y: the lower left corner
   constexpr bool operator==(const Rect&) const = default;

@@ -59,7 +59,7 @@ int StateGc(lua_State* L) {
   return 0;
 }
 
-// Raises the error a body left on the stack, with the script position in front.
+// Raises the error a body left on the top of the stack (PushError puts the script position in front).
 int Raise(lua_State* L) { return lua_error(L); }
 
 void PushError(lua_State* L, const std::string& text) {
@@ -74,11 +74,44 @@ const gp::Descriptor* FindMessage(PbState* st, const std::string& name, std::str
   return d;
 }
 
+// The field names of a message type as script strings, kept per VM in a registry table by
+// descriptor: names[i] is the name of field i - 1, names[name] is i.
+const char* const kNamesKey = "nimbly.pb.names";
+
+// Pushes the registry table of names; returns its index.
+int PushNameCache(lua_State* L) {
+  if (lua_getfield(L, LUA_REGISTRYINDEX, kNamesKey) != LUA_TTABLE) {
+    lua_pop(L, 1);
+    lua_newtable(L);
+    lua_pushvalue(L, -1);
+    lua_setfield(L, LUA_REGISTRYINDEX, kNamesKey);
+  }
+  return lua_gettop(L);
+}
+
+void PushNames(lua_State* L, int cache, const gp::Descriptor* d) {
+  if (lua_rawgetp(L, cache, d) == LUA_TTABLE) return;
+  lua_pop(L, 1);
+  const int n = d->field_count();
+  lua_createtable(L, n, n);
+  for (int i = 0; i < n; ++i) {
+    const std::string& name = d->field(i)->name();
+    lua_pushlstring(L, name.data(), name.size());
+    lua_pushvalue(L, -1);
+    lua_rawseti(L, -3, i + 1);
+    lua_pushinteger(L, i + 1);
+    lua_rawset(L, -3);
+  }
+  lua_pushvalue(L, -1);
+  lua_rawsetp(L, cache, d);
+}
+
 // ---- decode: a parsed message into tables ----
 
 struct DecodeContext {
   lua_State* L;
   detail::Core* core;
+  int names;  // stack index of the name cache
   std::string scratch;
   std::string error;  // the innermost failure
   std::string where;  // its field path, built while unwinding
@@ -184,13 +217,21 @@ bool PushMessage(DecodeContext& c, const gp::Message& m, int depth) {
   if (!CheckUnknown(c, m, r)) return false;
   const gp::Descriptor* d = m.GetDescriptor();
   const int n = d->field_count();
+  const int base = lua_gettop(L);
   lua_createtable(L, 0, n);
+  const int t = base + 1;
+  PushNames(L, c.names, d);
+  const int names = base + 2;
+  auto fail = [&](const gp::FieldDescriptor* f, int index) {
+    lua_settop(L, base);
+    Prefix(c.where, f->name(), index);
+    return false;
+  };
   for (int i = 0; i < n; ++i) {
     const gp::FieldDescriptor* f = d->field(i);
-    const std::string& name = f->name();
     if (f->is_map()) {
       int count = r->FieldSize(m, f);
-      lua_pushlstring(L, name.data(), name.size());
+      lua_rawgeti(L, names, i + 1);
       lua_createtable(L, 0, count);
       const gp::FieldDescriptor* kf = f->message_type()->map_key();
       const gp::FieldDescriptor* vf = f->message_type()->map_value();
@@ -202,44 +243,35 @@ bool PushMessage(DecodeContext& c, const gp::Message& m, int depth) {
           // The key's text names the entry.
           std::string key = lua_type(L, -1) == LUA_TBOOLEAN ? std::string(lua_toboolean(L, -1) ? "true" : "false")
                                                             : std::string(lua_tostring(L, -1));
-          lua_pop(L, 4);
           c.where = "[" + key + "]" + (c.where.empty() ? "" : "." + c.where);
-          Prefix(c.where, name);
-          return false;
+          return fail(f, -1);
         }
         lua_rawset(L, -3);
       }
-      lua_rawset(L, -3);
+      lua_rawset(L, t);
     } else if (f->is_repeated()) {
       int count = r->FieldSize(m, f);
-      lua_pushlstring(L, name.data(), name.size());
+      lua_rawgeti(L, names, i + 1);
       lua_createtable(L, count, 0);
       for (int k = 0; k < count; ++k) {
-        if (!PushValue(c, m, r, f, k, depth)) {
-          lua_pop(L, 3);
-          Prefix(c.where, name, k);
-          return false;
-        }
+        if (!PushValue(c, m, r, f, k, depth)) return fail(f, k);
         lua_rawseti(L, -2, k + 1);
       }
-      lua_rawset(L, -3);
+      lua_rawset(L, t);
     } else if (f->cpp_type() == gp::FieldDescriptor::CPPTYPE_MESSAGE) {
       if (!r->HasField(m, f)) continue;
-      lua_pushlstring(L, name.data(), name.size());
-      if (!PushValue(c, m, r, f, -1, depth)) {
-        lua_pop(L, 2);
-        Prefix(c.where, name);
-        return false;
-      }
-      lua_rawset(L, -3);
+      lua_rawgeti(L, names, i + 1);
+      if (!PushValue(c, m, r, f, -1, depth)) return fail(f, -1);
+      lua_rawset(L, t);
     } else {
       // Optional fields only when present; required ones and fields without presence always.
       if (f->has_presence() && !f->is_required() && !r->HasField(m, f)) continue;
-      lua_pushlstring(L, name.data(), name.size());
+      lua_rawgeti(L, names, i + 1);
       PushScalar(c, m, r, f, -1);
-      lua_rawset(L, -3);
+      lua_rawset(L, t);
     }
   }
+  lua_settop(L, t);
   return true;
 }
 
@@ -247,6 +279,7 @@ bool PushMessage(DecodeContext& c, const gp::Message& m, int depth) {
 
 struct EncodeContext {
   lua_State* L;
+  int names;  // stack index of the name cache
   std::string error;
   std::string where;
   std::vector<const void*> open;  // the tables being filled, outermost first
@@ -405,25 +438,32 @@ bool FillMessage(EncodeContext& c, int idx, gp::Message* m, int depth) {
   c.open.push_back(self);
   const gp::Descriptor* d = m->GetDescriptor();
   const gp::Reflection* r = m->GetReflection();
+  const int base = lua_gettop(L);
+  PushNames(L, c.names, d);
+  const int names = base + 1;
   lua_pushnil(L);
   while (lua_next(L, idx) != 0) {
-    // key at -2, value at -1
-    if (lua_type(L, -2) != LUA_TSTRING) {
-      std::string kind = KindOf(L, -2);
-      lua_pop(L, 2);
+    // key at base + 2, value at base + 3
+    const int key = base + 2;
+    const int value = base + 3;
+    if (lua_type(L, key) != LUA_TSTRING) {
+      std::string kind = KindOf(L, key);
+      lua_settop(L, base);
       return Fail(c, "field names are strings, got a key of type " + kind);
     }
-    size_t n = 0;
-    const char* s = lua_tolstring(L, -2, &n);
-    std::string name(s, n);
-    const gp::FieldDescriptor* f = d->FindFieldByName(name);
-    if (!f) {
-      lua_pop(L, 2);
+    lua_pushvalue(L, key);
+    lua_Integer number = lua_rawget(L, names) == LUA_TNUMBER ? lua_tointeger(L, -1) : 0;
+    lua_pop(L, 1);
+    if (number < 1 || number > d->field_count()) {
+      size_t n = 0;
+      const char* s = lua_tolstring(L, key, &n);
+      std::string name(s, n);
+      lua_settop(L, base);
       Fail(c, d->full_name() + " has no such field");
       c.where = name;
       return false;
     }
-    const int value = lua_gettop(L);
+    const gp::FieldDescriptor* f = d->field(static_cast<int>(number - 1));
     bool ok = true;
     if (f->is_map()) {
       if (lua_type(L, value) != LUA_TTABLE) {
@@ -435,52 +475,64 @@ bool FillMessage(EncodeContext& c, int idx, gp::Message* m, int depth) {
         while (ok && lua_next(L, value) != 0) {
           gp::Message* entry = r->AddMessage(m, f);
           const gp::Reflection* er = entry->GetReflection();
-          ok = SetScalar(c, entry, er, kf, lua_gettop(L) - 1, false) &&
-               SetValue(c, entry, er, vf, lua_gettop(L), false, depth);
+          ok = SetScalar(c, entry, er, kf, value + 1, false) && SetValue(c, entry, er, vf, value + 2, false, depth);
           if (!ok) {
-            std::string key = lua_type(L, -2) == LUA_TSTRING || lua_type(L, -2) == LUA_TNUMBER
-                                  ? std::string(lua_tostring(L, -2))
-                                  : KindOf(L, -2);
-            c.where = "[" + key + "]" + (c.where.empty() || c.where[0] == '[' ? "" : ".") + c.where;
-            lua_pop(L, 2);
+            std::string k = lua_type(L, value + 1) == LUA_TSTRING || lua_type(L, value + 1) == LUA_TNUMBER
+                                ? std::string(lua_tostring(L, value + 1))
+                                : KindOf(L, value + 1);
+            c.where = "[" + k + "]" + (c.where.empty() || c.where[0] == '[' ? "" : ".") + c.where;
             break;
           }
-          lua_pop(L, 1);
+          lua_settop(L, value + 1);
         }
       }
-      if (!ok) Prefix(c.where, name);
+      if (!ok) Prefix(c.where, f->name());
     } else if (f->is_repeated()) {
       if (lua_type(L, value) != LUA_TTABLE) {
         ok = Fail(c, "list expected, got " + KindOf(L, value));
-        Prefix(c.where, name);
+        Prefix(c.where, f->name());
       } else {
         lua_Integer count = static_cast<lua_Integer>(lua_rawlen(L, value));
         if (count == 0 && !IsEmpty(L, value)) {
           ok = Fail(c, "list expected, got a table without elements 1..n");
-          Prefix(c.where, name);
+          Prefix(c.where, f->name());
         }
         for (lua_Integer k = 1; ok && k <= count; ++k) {
           lua_rawgeti(L, value, k);
-          ok = SetValue(c, m, r, f, lua_gettop(L), true, depth);
-          lua_pop(L, 1);
-          if (!ok) Prefix(c.where, name, static_cast<int>(k - 1));
+          ok = SetValue(c, m, r, f, value + 1, true, depth);
+          lua_settop(L, value);
+          if (!ok) Prefix(c.where, f->name(), static_cast<int>(k - 1));
         }
       }
     } else {
       ok = SetValue(c, m, r, f, value, false, depth);
-      if (!ok) Prefix(c.where, name);
+      if (!ok) Prefix(c.where, f->name());
     }
-    lua_pop(L, 1);  // the value; the key stays for lua_next
     if (!ok) {
-      lua_pop(L, 1);
+      lua_settop(L, base);
       return false;
     }
+    lua_settop(L, key);  // the key stays for lua_next
   }
+  lua_settop(L, base);
   c.open.pop_back();
   return FillRequired(c, m, depth);
 }
 
 // ---- the module's functions ----
+
+// Whether a file of a set defines what the loaded file of its name defines: the given file built
+// over the pool (in a scratch pool that only borrows the pool's descriptors) reads back the same.
+bool SameFile(PbState* st, const gp::FileDescriptor& loaded, const gp::FileDescriptorProto& given) {
+  gp::DescriptorPool scratch(&st->pool);
+  CollectErrors errors;
+  const gp::FileDescriptor* built = scratch.BuildFileCollectingErrors(given, &errors);
+  if (!built) return false;
+  gp::FileDescriptorProto a, b;
+  loaded.CopyTo(&a);
+  built->CopyTo(&b);
+  return a.SerializeAsString() == b.SerializeAsString();
+}
 
 int LoadBody(lua_State* L, PbState* st, const char* data, size_t size) noexcept {
   std::string error;
@@ -491,6 +543,11 @@ int LoadBody(lua_State* L, PbState* st, const char* data, size_t size) noexcept 
       error = "pb.load: the bytes are not a FileDescriptorSet";
     } else {
       for (const gp::FileDescriptorProto& file : set.file()) {
+        if (const gp::FileDescriptor* loaded = st->pool.FindFileByName(file.name())) {
+          if (SameFile(st, *loaded, file)) continue;
+          error = "pb.load: " + file.name() + ": another file of this name is loaded";
+          break;
+        }
         CollectErrors errors;
         if (!st->pool.BuildFileCollectingErrors(file, &errors)) {
           error = "pb.load: " + (errors.text.empty() ? file.name() + ": not accepted" : errors.text);
@@ -523,7 +580,7 @@ int PbLoad(lua_State* L) {
 
 int DecodeBody(lua_State* L, PbState* st, const char* nameData, size_t nameSize, const char* data,
                size_t size) noexcept {
-  DecodeContext c{L, detail::CoreOf(L), {}, {}, {}};
+  DecodeContext c{L, detail::CoreOf(L), PushNameCache(L), {}, {}, {}};
   std::string error;
   try {
     const std::string name(nameData, nameSize);
@@ -568,7 +625,7 @@ int PbDecode(lua_State* L) {
 }
 
 int EncodeBody(lua_State* L, PbState* st, const char* nameData, size_t nameSize) noexcept {
-  EncodeContext c{L, {}, {}, {}};
+  EncodeContext c{L, PushNameCache(L), {}, {}, {}};
   std::string error;
   try {
     const std::string name(nameData, nameSize);

@@ -16,12 +16,6 @@
 
 namespace plat {
 
-struct Ray {
-  Vec3 origin;
-  Vec3 direction;  // unit length
-  Vec3 GetPoint(float distance) const { return origin + direction * distance; }
-};
-
 class Camera : public Component {
  public:
   enum class ClearFlags { Skybox, SolidColor, Depth, Nothing };

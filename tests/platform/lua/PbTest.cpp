@@ -325,10 +325,18 @@ TEST_F(LuaPb, LoadTakesTheSameFileAgainAndRefusesConflicts) {
   std::string clash = pb_test::CompileSchema(
       "u.proto", "syntax = \"proto2\"; package t; message codec_test_Leaf { optional int32 a = 1; }", &errors);
   ASSERT_FALSE(clash.empty()) << errors;
+  // protoc adds JSON names to proto3 files, which the loaded descriptor does not carry
+  std::string proto3 = pb_test::CompileSchema(
+      "p3.proto", "syntax = \"proto3\"; package p3; message M { int32 some_value = 1; optional string b = 2; }", &errors);
+  ASSERT_FALSE(proto3.empty()) << errors;
   vm_.Global().Set("other", other);
   vm_.Global().Set("clash", clash);
+  vm_.Global().Set("proto3", proto3);
   Result r = Run(R"(
     assert(pb.load(schema) == true)
+    assert(pb.load(proto3) and pb.load(proto3))
+    local m = pb.decode('p3.M', '\8\5')
+    assert(m.some_value == 5 and m.b == nil)
     local cases = {
       {other, 't.proto'},               -- the same file name with other content
       {clash, 'codec_test_Leaf'},       -- a name already defined by another file

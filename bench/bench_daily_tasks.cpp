@@ -3,6 +3,7 @@
 // same tasks by one integer key, in the same run.
 //
 //  BM_DailyTaskList   NimblysyncDailyTask(-1) over the cache (one call, its answer dropped)
+//  BM_DailyTaskListCellsInMemory  the same with every cell answered from a map in memory
 //  BM_PlainSort       a copy of the task list sorted by one integer field
 // The last line: our time per call over the plain sort's (target at most 3x).
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "PairedRatio.h"
@@ -80,6 +82,25 @@ void BM_DailyTaskList(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(rig.Ours());
 }
 BENCHMARK(BM_DailyTaskList)->Unit(benchmark::kMicrosecond);
+
+// The same list with a seam that answers every cell from a map in memory: the share of the
+// table store's lookups in the call.
+void BM_DailyTaskListCellsInMemory(benchmark::State& state) {
+  Rig rig;
+  std::unordered_map<std::string, std::string> sortCells, typeCells, paramCells;
+  for (const auto& t : rig.wrapper->taskCache.taskContents) {
+    sortCells[t->taskId] = rig.wrapper->dailyTaskCell(t->taskId, "sort");
+    typeCells[t->taskId] = rig.wrapper->dailyTaskCell(t->taskId, "param1Type");
+    paramCells[t->taskId] = rig.wrapper->dailyTaskCell(t->taskId, "param1");
+  }
+  rig.wrapper->dailyTaskCell = [&](const std::string& id, const std::string& column) {
+    const auto& m = column == "sort" ? sortCells : column == "param1Type" ? typeCells : paramCells;
+    auto it = m.find(id);
+    return it == m.end() ? std::string() : it->second;
+  };
+  for (auto _ : state) benchmark::DoNotOptimize(rig.Ours());
+}
+BENCHMARK(BM_DailyTaskListCellsInMemory)->Unit(benchmark::kMicrosecond);
 
 void BM_PlainSort(benchmark::State& state) {
   Rig rig;

@@ -22,7 +22,7 @@
 #include "records/AllRecords.h"
 #include "records/DailyRewards.h"
 #include "resources/NimblyAssetHelper.h"
-#include "resources/ResTableFullNameWrapper.h"
+#include "resources/ResTableContainer.h"
 
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<DailyTaskResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyDailyTaskVitalityRewardResp>);
@@ -66,7 +66,10 @@ namespace api {
 
 void BindDailyTaskTable(NimblyHttpWrapper& w) {
   w.dailyTaskCell = [](const std::string& taskId, const std::string& column) {
-    return ResTableFullNameWrapper::GetItem("DailyTask", taskId, column).value_or(std::string());
+    if (taskId.empty()) return std::string();
+    std::shared_ptr<IResTable> table = ResTableContainer::GetTable("DailyTask");
+    if (!table) return std::string();
+    return table->Get(std::string_view(taskId), column).value_or(std::string());
   };
 }
 

@@ -9,6 +9,8 @@
 #include "platform/engine/TypeRegistry.h"
 #include "resources/ResDelegateBinding.h"
 #include "ui/MarkChangedHelper.h"
+#include "ui/NimblySysNoticeView.h"
+#include "ui/OverlayComponents.h"
 #include "ui/UIController.h"
 #include "ui/UiDevTestComponents.h"
 
@@ -25,12 +27,18 @@ void WireStartUp() {
   if (NimblyHttpWrapper* holder = NimblyHttpWrapper::instance()) api::BindDailyTaskTable(*holder);
   UIController::BindWidgetEvents();
   RegisterUiDevTestComponents();
+  BindOverlayDelegates(NimblyHttpWrapper::instance());
+  RegisterOverlayComponents();
   RegisterPlaceholders(plat::TypeRegistry::Instance());
   // The boot chain's scene initialisation, second stage and logout reset.
   InitManager::Steps& steps = InitManager::steps();
   steps.initScene = [](plat::SceneObject* boot) { InitScene().Init(boot); };
   steps.afterUpdate = [](plat::SceneObject* boot) { InitScene().afterUpdate(boot); };
   steps.clearStatus = [](plat::SceneObject* boot) { InitScene().ClearStatus(boot); };
+  // The reset's second step stops the marquee.
+  InitSceneHooks::Current().endSysNoticeMove = [] {
+    if (NimblySysNoticeView* v = NimblySysNoticeView::instance()) v->EndMove();
+  };
 }
 
 }  // namespace game

@@ -15,14 +15,25 @@ constexpr Stand Make() {
 
 const std::vector<Stand>& Stands() {
   static const std::vector<Stand> stands = {
-      Make<"NimblyAlertView">(),      Make<"NimblyFloatView">(),     Make<"NimblyTopWindowContent">(),
-      Make<"NimblySysNoticeView">(),  Make<"NimblyCenterView">(),    Make<"UI3DManager">(),
-      Make<"UI3dSceneCache">(),       Make<"NimblyUI3DHelper">(),    Make<"CoupleBackFxManager">(),
-      Make<"NimblyUIDialog">(),       Make<"DescProp">(),            Make<"NimblyPlayerLevelUpBehaviour">(),
-      Make<"HttpAdapter">(),          Make<"LevelBehaviour">(),      Make<"BattleCamera">(),
-      Make<"NimblyBattleLoading">(),  Make<"HUDTextManager">(),      Make<"HudTitleManager">(),
-      Make<"FightHUDInfo">(),         Make<"ChatManager">(),         Make<"NimblyChatWindow">(),
-      Make<"TalentDescProp">(),       Make<"WiseskillDesView">(),    Make<"NimblyNewGuideController">(),
+      Make<"UI3DManager">(),
+      Make<"UI3dSceneCache">(),
+      Make<"NimblyUI3DHelper">(),
+      Make<"CoupleBackFxManager">(),
+      Make<"NimblyUIDialog">(),
+      Make<"DescProp">(),
+      Make<"NimblyPlayerLevelUpBehaviour">(),
+      Make<"HttpAdapter">(),
+      Make<"LevelBehaviour">(),
+      Make<"BattleCamera">(),
+      Make<"NimblyBattleLoading">(),
+      Make<"HUDTextManager">(),
+      Make<"HudTitleManager">(),
+      Make<"FightHUDInfo">(),
+      Make<"ChatManager">(),
+      Make<"NimblyChatWindow">(),
+      Make<"TalentDescProp">(),
+      Make<"WiseskillDesView">(),
+      Make<"NimblyNewGuideController">(),
   };
   return stands;
 }

@@ -12,13 +12,22 @@
 #include "core/SysDelegate.h"
 #include "core/UIDelegate.h"
 #include "game/GameWiring.h"
+#include "game/InitScene.h"
 #include "game/Placeholders.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
 #include "support/EngineFixture.h"
+#include "ui/NimblyAlertView.h"
+#include "ui/NimblyCenterView.h"
+#include "ui/NimblyFloatView.h"
+#include "ui/NimblySysNoticeView.h"
+#include "ui/NimblyTopWindowContent.h"
 
 namespace {
+
+constexpr const char* kOverlays[] = {"NimblyAlertView", "NimblyFloatView", "NimblyCenterView", "NimblyTopWindowContent",
+                                     "NimblySysNoticeView"};
 
 class GameWiringTest : public testing_support::EngineTest {
  protected:
@@ -30,6 +39,8 @@ class GameWiringTest : public testing_support::EngineTest {
     ResetSlots();
     InitManager::ResetSteps();
     for (const std::string& n : game::PlaceholderNames()) plat::TypeRegistry::Instance().Unregister(n);
+    for (const char* n : kOverlays) plat::TypeRegistry::Instance().Unregister(n);
+    NimblyHttpWrapper::ResetInstance();
     EngineTest::TearDown();
   }
   static void ResetSlots() {
@@ -76,12 +87,90 @@ TEST_F(GameWiringTest, EveryNameWithoutAClassGetsAStandInAndARegisteredClassStay
   EXPECT_EQ(given.size(), game::PlaceholderNames().size() - 1);
   EXPECT_EQ(std::count(given.begin(), given.end(), "HttpAdapter"), 0);
   plat::SceneObject* obj = plat::SceneObject::Create("views");
-  auto* alert = dynamic_cast<game::PlaceholderComponent*>(types.AddTo(obj, "NimblyAlertView"));
-  ASSERT_NE(alert, nullptr);
-  EXPECT_STREQ(alert->className(), "NimblyAlertView");
+  auto* ui3d = dynamic_cast<game::PlaceholderComponent*>(types.AddTo(obj, "UI3DManager"));
+  ASSERT_NE(ui3d, nullptr);
+  EXPECT_STREQ(ui3d->className(), "UI3DManager");
   EXPECT_NE(dynamic_cast<RealAdapter*>(types.AddTo(obj, "HttpAdapter")), nullptr);
   // a second registration gives nothing new
   EXPECT_TRUE(game::RegisterPlaceholders(types).empty());
+}
+
+TEST_F(GameWiringTest, TheOverlaysAreRealClassesAndTheirHooksReachTheLiveViews) {
+  game::WireStartUp();
+  auto& types = plat::TypeRegistry::Instance();
+  for (const char* n : kOverlays) {
+    SCOPED_TRACE(n);
+    plat::Component* c = types.AddTo(plat::SceneObject::Create(n), n);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(dynamic_cast<game::PlaceholderComponent*>(c), nullptr);
+  }
+  EXPECT_EQ(std::count(game::PlaceholderNames().begin(), game::PlaceholderNames().end(), "NimblyAlertView"), 0);
+  EXPECT_NE(NimblyAlertView::instance(), nullptr);
+  EXPECT_NE(NimblyTopWindowContent::instance(), nullptr);
+  const std::vector<const DelegateSlotBase*> slots = {
+      &SysDelegate::showAlertView, &SysDelegate::showWarning,  &SysDelegate::showBuyCountAlertView,
+      &SysDelegate::hideFloatHint, &SysDelegate::ShowTopWindowContent, &SysDelegate::HideTopWindow,
+      &SysDelegate::BindValue,     &SysDelegate::hasTopWindow};
+  for (const DelegateSlotBase* slot : slots) {
+    SCOPED_TRACE(slot->name());
+    EXPECT_TRUE(slot->IsSet());
+  }
+  EXPECT_TRUE(SysDelegate::hasTopWindow());
+}
+
+TEST_F(GameWiringTest, TheErrorAlertWaitsForTheAlertViewAndRunsAtOnceWithoutOne) {
+  auto* holder = plat::SceneObject::Create(NimblyHttpWrapper::kObjectName)->AddComponent<NimblyHttpWrapper>();
+  game::WireStartUp();
+  int errors = 0;
+  holder->NimblyShowError("905", [&] { ++errors; }, false);
+  EXPECT_EQ(errors, 1);  // no alert view: at once
+
+  NimblyAlertView::ResetInstance();
+  auto* view = plat::SceneObject::Create("alertview")->AddComponent<NimblyAlertView>();
+  holder->NimblyShowError("905", [&] { ++errors; }, false);
+  EXPECT_EQ(errors, 1);
+  EXPECT_TRUE(view->isShowWindow);
+  view->OnCloseNimblyClick(nullptr);  // a warning's close runs its button's callback
+  EXPECT_EQ(errors, 2);
+}
+
+TEST_F(GameWiringTest, TheHoldersFloatTextReachesTheToastWhicheverIsMadeFirst) {
+  auto* holder = plat::SceneObject::Create(NimblyHttpWrapper::kObjectName)->AddComponent<NimblyHttpWrapper>();
+  game::WireStartUp();
+  ASSERT_TRUE(holder->floatTextView);
+  holder->floatTextView("no toast yet", 2.0f, 0.5f);  // nothing to show it: nothing happens
+
+  NimblyFloatView::ResetInstance();
+  auto* toast = plat::SceneObject::Create("floatView")->AddComponent<NimblyFloatView>();
+  holder->floatTextView("shown", 3.0f, 1.0f);
+  EXPECT_EQ(toast->moveTime, 3.0f);
+  EXPECT_EQ(toast->waitTime, 1.0f);
+
+  // a holder made after the wiring gets the seam from a toast made after it
+  NimblyHttpWrapper::ResetInstance();
+  NimblyFloatView::ResetInstance();
+  auto* later = plat::SceneObject::Create("httpWrapper2")->AddComponent<NimblyHttpWrapper>();
+  EXPECT_FALSE(later->floatTextView);
+  auto* toast2 = plat::SceneObject::Create("floatView2")->AddComponent<NimblyFloatView>();
+  ASSERT_TRUE(later->floatTextView);
+  later->floatTextView("later", 4.0f, 0.5f);
+  EXPECT_EQ(toast2->moveTime, 4.0f);
+}
+
+TEST_F(GameWiringTest, TheResetsMarqueeStepStopsTheLiveMarquee) {
+  InitSceneHooks::Reset();
+  game::WireStartUp();
+  ASSERT_TRUE(InitSceneHooks::Current().endSysNoticeMove);
+  InitSceneHooks::Current().endSysNoticeMove();  // no marquee: nothing happens
+  NimblySysNoticeView::ResetInstance();
+  auto* marquee = plat::SceneObject::Create("sysnoticeview")->AddComponent<NimblySysNoticeView>();
+  marquee->StartMove();
+  EXPECT_TRUE(marquee->started);
+  EXPECT_EQ(marquee->RunningRoutineCount(), 1u);
+  InitSceneHooks::Current().endSysNoticeMove();
+  EXPECT_FALSE(marquee->started);
+  EXPECT_EQ(marquee->RunningRoutineCount(), 0u);
+  InitSceneHooks::Reset();
 }
 
 }  // namespace

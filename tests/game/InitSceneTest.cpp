@@ -29,7 +29,7 @@ const char* const kStage1 =
     "UI3DHelper Default [NimblyUI3DHelper]\n"
     "httpWrapper Default [NimblyHttpWrapper] [HttpAdapter]\n"
     "root Default [MyUIRoot] [UIController]\n"
-    "alertview UILayer [Panel] [MyUIRoot] [NimblyAlertView]\n"
+    "alertview BeforeUILayer [WidgetLists] [MyUIRoot] [NimblyAlertView]\n"
     "Loading UILayer [WidgetLists] [MyUIRoot] [NimblyLoading]\n"
     "shadow UILayer [WidgetLists] [MyUIRoot] [NimblyShadow]\n"
     "couplebackfx UILayer [Panel] [MyUIRoot] [CoupleBackFxManager]\n";
@@ -48,16 +48,16 @@ const char* const kStage2 =
     "FightHUDInfo Default [FightHUDInfo]\n"
     "Dialog UILayer [Panel] [MyUIRoot] [NimblyUIDialog]\n"
     "BattleLoading UILayer [Panel] [MyUIRoot] [NimblyBattleLoading]\n"
-    "topwindow UILayer [Panel] [MyUIRoot] [NimblyTopWindowContent]\n"
+    "topwindow NoShow [WidgetLists] [MyUIRoot] [NimblyTopWindowContent]\n"
     "chatwindow UILayer [Panel] [MyUIRoot] [NimblyChatWindow]\n"
     "descWindow UILayer [Panel] [MyUIRoot] [DescProp]\n"
     "talentDescWindow UILayer [Panel] [MyUIRoot] [TalentDescProp]\n"
     "GoToSingleEffect UILayer [MyUIRoot] [GoToSingleEffect]\n"
     "WiseskillDesWindow UILayer [Panel] [MyUIRoot] [WiseskillDesView]\n"
     "guide UILayer [Panel] [MyUIRoot] [NimblyNewGuideController]\n"
-    "floatView UILayer [Panel] [MyUIRoot] [NimblyFloatView]\n"
-    "sysnoticeview SysNotice [Panel] [MyUIRoot] [NimblySysNoticeView]\n"
-    "centerview UILayer [Panel] [MyUIRoot] [NimblyCenterView]\n";
+    "floatView BeforeUILayer [WidgetLists] [MyUIRoot] [NimblyFloatView]\n"
+    "sysnoticeview SysNotice [WidgetLists] [MyUIRoot] [NimblySysNoticeView]\n"
+    "centerview BeforeUILayer [WidgetLists] [MyUIRoot] [NimblyCenterView]\n";
 
 TEST_F(InitSceneTest, StageOneStageTwoAndTheResetBuildAndTearDownTheirObjects) {
   StartGame();
@@ -196,6 +196,10 @@ TEST_F(InitSceneTest, ASecondStageAfterTheResetTakesOverAndAResetTwiceOnlyClears
   ASSERT_NE(GoToSingleEffect::instance(), nullptr);
   EXPECT_EQ(GoToSingleEffect::instance()->sceneObject(), Roots("GoToSingleEffect").at(0));
   EXPECT_TRUE(SysDelegate::showMainScene && SysDelegate::HideGoToEffect);
+  // the overlays made anew point the hooks the reset emptied at themselves again
+  EXPECT_TRUE(SysDelegate::ShowTopWindowContent && SysDelegate::HideTopWindow && SysDelegate::BindValue &&
+              SysDelegate::hideFloatHint);
+  EXPECT_TRUE(SysDelegate::hasTopWindow());
 }
 
 TEST_F(InitSceneTest, TheResetAndANewSecondStageOnAWarmCacheTakeAtMostThreeFrames) {
@@ -260,7 +264,7 @@ TEST_F(InitSceneTest, TheResetRunsTheLaterOwnersHooksAtTheirStepsAndLogsEachUnfi
   log->Clear();
   SysDelegate::clearStatus();
   SysDelegate::clearStatus();
-  for (const char* step : {"NimblySysNoticeView::EndMove", "ChatManager::clear", "mainNimblyUIManager::clear",
+  for (const char* step : {"ChatManager::clear", "mainNimblyUIManager::clear",
                            "pveNimblyUIManager chapter and stage"})
     EXPECT_EQ(log->Count(step), 1u) << step;
 

@@ -766,6 +766,11 @@ void MainSyncContent::SetNotices(std::vector<std::string> notices, bool success)
   noticeSuccess_ = success;
 }
 
+void MainSyncContent::SetCenterNotices(std::vector<CenterNotice> notices) {
+  std::lock_guard<std::mutex> g(mu_);
+  centerNotices_ = std::move(notices);
+}
+
 void MainSyncContent::Register(GameServer& server) {
   server.Handle("syncMainInfo", [this](const GameServer::Command& cmd) {
     if (!cmd.Decode<NimblyMainPBReq>()) return GameServer::Answer::Code(908);
@@ -785,6 +790,18 @@ void MainSyncContent::Register(GameServer& server) {
     }
     reply.time = BuildLoadTime(shape());
     reply.playerInfo = reply.time->playerInfo;
+    return GameServer::Answer::Ok(reply);
+  });
+  server.Handle("getCenterNotice", [this](const GameServer::Command& cmd) {
+    if (!cmd.Decode<ServerAccept>()) return GameServer::Answer::Code(908);
+    NimblyCenterNotice reply;
+    std::lock_guard<std::mutex> g(mu_);
+    for (const CenterNotice& n : centerNotices_) {
+      auto item = std::make_shared<NimblyCenterNoticeItem>();
+      item->content = n.content;
+      item->seconds = n.seconds;
+      reply.noticeList.push_back(std::move(item));
+    }
     return GameServer::Answer::Ok(reply);
   });
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The sample player's state as the game server sends it: the main sync "syncMainInfo", the time
-// record of "loadTime" and the notice poll "syncSysInfo".
+// record of "loadTime", the notice poll "syncSysInfo" and the centre notices "getCenterNotice".
 //
 // The player has generals (owned and known by their souls), a bag, campaign chapters with their
 // stages, fight souls, mails, and every mode and gift state, each with countdowns that run, so a
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "records/AllRecords.h"
+#include "net/NimblyCenterNotice.h"
 #include "net/NimblySysNotice.h"
 
 namespace sample {
@@ -39,7 +40,7 @@ std::shared_ptr<NimblyMainPBRespExt> BuildMainSync(const MainSyncShape& shape = 
 // The time record of the same player, as "loadTime" and the notice poll answer it.
 std::shared_ptr<NimblyLoadTimeResp> BuildLoadTime(const MainSyncShape& shape = MainSyncShape());
 
-// Serves "syncMainInfo", "loadTime" and "syncSysInfo" from the sample player. Each main sync is
+// Serves "syncMainInfo", "loadTime", "syncSysInfo" and "getCenterNotice" from the sample player. Each main sync is
 // built afresh from the current shape, so two syncs carry equal but distinct records.
 class MainSyncContent {
  public:
@@ -50,12 +51,20 @@ class MainSyncContent {
   MainSyncShape shape() const;
   // The notice texts the next "syncSysInfo" replies carry, and whether those replies are valid.
   void SetNotices(std::vector<std::string> notices, bool success = true);
+  // The centre notices the next "getCenterNotice" replies carry: (text, seconds on screen).
+  struct CenterNotice {
+    std::string content;
+    int32_t seconds = 0;
+  };
+  void SetCenterNotices(std::vector<CenterNotice> notices);
 
  private:
   mutable std::mutex mu_;
   MainSyncShape shape_;
   std::vector<std::string> notices_{"sample notice"};
   bool noticeSuccess_ = true;
+  std::vector<CenterNotice> centerNotices_{{"[ffdf7f]Double drops in the campaign tonight[-]", 5},
+                                           {"Maintenance at 02:00 server time", 8}};
 };
 
 }  // namespace sample

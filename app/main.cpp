@@ -230,8 +230,10 @@ int main(int argc, char** argv) {
   int exitCode = 0;
   auto& steps = InitManager::steps();
   steps.deviceUniqueIdentifier = opt.deviceId;
-  steps.addService = [](const std::string& name, plat::SceneObject*) {
-    std::printf("start-game: created %s\n", name.c_str());
+  steps.addService = [](const std::string& name, plat::SceneObject* obj) {
+    const std::string what = game::AddService(name, obj);
+    if (what.empty()) std::printf("start-game: created %s\n", name.c_str());
+    else std::printf("start-game: %s (%s)\n", name.c_str(), what.c_str());
   };
   // The scene initialisation as the wiring set it, with its progress printed: stage 1, each window
   // the window stack shows (after the stage-1 line), and stage 2.

@@ -213,8 +213,8 @@ void Silent(NimblyHttpWrapper& w, const std::string& url, std::shared_ptr<TReq> 
 // transport hands on (err set on failure; the transport's error policy in the main game scene
 // handles the retry dialog and the session ends itself) and decides what an error does. Without a
 // transport the handler gets "800" at once. Its end runs the transport's end-of-exchange hook like
-// every exchange (SysDelegate::HitHttpTag), which clears isRequiring even while a queued request
-// is in flight.
+// every exchange (SysDelegate::HitHttpTag), but only the end of the queue's own exchange clears
+// isRequiring: a direct exchange that ends while a queued request is in flight leaves it in flight.
 template <class TResp, class TReq, class Handler>
 void Direct(NimblyHttpWrapper& w, const std::string& url, std::shared_ptr<TReq> req, const RequestOptions& flags,
             Handler&& handler) {

@@ -323,7 +323,8 @@ plat::Routine InitManager::StartGameInit() {
   co_yield plat::NextFrame();
   if (auto* res = ResManager::instance()) co_yield res->Init();
   if (!self) co_return;
-  for (const char* name : {"LuaHelper", "ProtoManager", "atlasManager", "codeHelper"}) {
+  // "AppData" (the script data store) comes last, kept across scenes like the others.
+  for (const char* name : {"LuaHelper", "ProtoManager", "atlasManager", "codeHelper", "AppData"}) {
     auto* obj = plat::SceneObject::Create(name);
     obj->KeepAcrossScenes();
     if (std::string(name) == "codeHelper") obj->AddComponent<CodeHelper>();

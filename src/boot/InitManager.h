@@ -44,8 +44,8 @@ class InitManager : public SingletonBehaviour<InitManager> {
 
   // The parts of start-up that other subsystems own.
   struct Steps {
-    // Adds the component of one of "LuaHelper", "ProtoManager", "atlasManager" ("codeHelper"
-    // gets the type lookup).
+    // Adds the component of "LuaHelper", "ProtoManager" or "AppData", each on its scene object
+    // made by the start-game sequence ("atlasManager" and "codeHelper" get theirs from boot).
     std::function<void(const std::string& name, plat::SceneObject* obj)> addService;
     // The scene initialisation's entry points, on the boot object.
     std::function<void(plat::SceneObject* boot)> initScene;

@@ -7,3 +7,4 @@ DelegateRegistry& CoreDelegate::Registry() {
 
 decltype(CoreDelegate::playSceneSoldierAni) CoreDelegate::playSceneSoldierAni{CoreDelegate::Registry(),
                                                                               "CoreDelegate.playSceneSoldierAni"};
+decltype(CoreDelegate::luaMemoryKiB) CoreDelegate::luaMemoryKiB{CoreDelegate::Registry(), "CoreDelegate.luaMemoryKiB"};

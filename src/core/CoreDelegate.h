@@ -1,6 +1,9 @@
 #pragma once
-// The scene soldier animations' way to the battle presentation: one static slot, empty at start.
+// The core's ways up: the scene soldier animations to the battle presentation, and the script
+// memory figure of the frame-rate counter to the Lua host. Empty at start.
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/DelegateSlot.h"
@@ -14,6 +17,8 @@ class CoreDelegate {
  public:
   static DelegateSlot<void(plat::SceneObject* scene, const std::vector<std::shared_ptr<SceneSoldierAniRec>>& list)>
       playSceneSoldierAni;
+  // Script memory in use in KiB while the Lua environment exists; nothing otherwise.
+  static DelegateSlot<std::optional<int64_t>()> luaMemoryKiB;
 
   static DelegateRegistry& Registry();
   static void Reset() { Registry().ResetAll(); }

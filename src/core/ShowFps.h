@@ -1,7 +1,8 @@
 #pragma once
 // A development frame-rate counter placed in a scene by hand: counts frames and their time and,
 // every fpsMeasuringDelta seconds, takes the rate. Headless there is no overlay to draw on; Text()
-// is what it would draw ("FPS: " and the rate, in orange at font size 40, top centre).
+// is what it would draw ("FPS: " and the rate, in orange at font size 40, top centre), followed
+// by `lua`: "  Lua: " and the script memory in use while the Lua environment exists.
 #include <cstdint>
 #include <string>
 

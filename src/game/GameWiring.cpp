@@ -2,12 +2,17 @@
 
 #include "api/DailyTaskTable.h"
 #include "boot/InitManager.h"
+#include "core/CoreDelegate.h"
 #include "core/SysDelegate.h"
 #include "game/InitScene.h"
 #include "game/Placeholders.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/engine/SceneObject.h"
 #include "resources/ResDelegateBinding.h"
+#include "script/AppData.h"
+#include "script/LuaHelper.h"
+#include "script/ProtoManager.h"
 #include "ui/MarkChangedHelper.h"
 #include "ui/NimblySysNoticeView.h"
 #include "ui/OverlayComponents.h"
@@ -30,15 +35,43 @@ void WireStartUp() {
   BindOverlayDelegates(NimblyHttpWrapper::instance());
   RegisterOverlayComponents();
   RegisterPlaceholders(plat::TypeRegistry::Instance());
-  // The boot chain's scene initialisation, second stage and logout reset.
+  // The boot chain's scene initialisation, second stage and logout reset. The session holder
+  // that the scene initialisation makes gets the script host's seams; the logout's per-account
+  // reset drops the scripts' player state.
   InitManager::Steps& steps = InitManager::steps();
-  steps.initScene = [](plat::SceneObject* boot) { InitScene().Init(boot); };
+  steps.initScene = [](plat::SceneObject* boot) {
+    InitScene().Init(boot);
+    Client::Library::LuaHelper::BindHolder(NimblyHttpWrapper::instance());
+  };
   steps.afterUpdate = [](plat::SceneObject* boot) { InitScene().afterUpdate(boot); };
   steps.clearStatus = [](plat::SceneObject* boot) { InitScene().ClearStatus(boot); };
+  InitSceneHooks::Current().accountResets.push_back([] { Client::Library::LuaHelper::ResetPlayerState(); });
+  // The script host: the start-game services and the script memory of the frame-rate counter.
+  steps.addService = [](const std::string& name, plat::SceneObject* obj) { AddService(name, obj); };
+  Client::Library::LuaHelper::BindHolder(NimblyHttpWrapper::instance());
+  CoreDelegate::luaMemoryKiB = [] { return Client::Library::LuaHelper::MemoryKiB(); };
   // The reset's second step stops the marquee.
   InitSceneHooks::Current().endSysNoticeMove = [] {
     if (NimblySysNoticeView* v = NimblySysNoticeView::instance()) v->EndMove();
   };
+}
+
+std::string AddService(const std::string& name, plat::SceneObject* obj) {
+  using namespace Client::Library;
+  if (!obj) return std::string();
+  if (name == LuaHelper::kObjectName) {
+    obj->AddComponent<LuaHelper>();
+    return std::string("Lua 5.4, \"") + LuaHelper::kMainScript + "\" " + (LuaHelper::state().mainRan ? "ran" : "did not run");
+  }
+  if (name == ProtoManager::kObjectName) {
+    auto* proto = obj->AddComponent<ProtoManager>();
+    return std::string("\"") + ProtoManager::kScript + "\" " + (proto->hasLuaScript ? "ran" : "did not run");
+  }
+  if (name == AppData::kObjectName) {
+    auto* store = obj->AddComponent<AppData>();
+    return std::string("script data store, \"") + AppData::kScript + "\" " + (store->hasLuaScript ? "ran" : "did not run");
+  }
+  return std::string();
 }
 
 }  // namespace game

@@ -5,9 +5,21 @@
 // before the owners are made, and a call while the owner is absent does nothing. It also gives
 // every class name start-up adds by name a stand-in where no class is registered, and fills the
 // boot chain's steps initScene, afterUpdate and clearStatus with InitScene's three operations
-// (a caller that wants to observe them wraps what it finds there).
+// (a caller that wants to observe them wraps what it finds there), and addService with the
+// script host's components.
+#include <string>
+
+namespace plat {
+class SceneObject;
+}
+
 namespace game {
 
 void WireStartUp();
+
+// The start-game step InitManager::Steps::addService: the Lua host on "LuaHelper", the protocol
+// definitions map on "ProtoManager" and the script data store on "AppData". Returns what was
+// added, for the client's start-up lines ("" for a name it does not serve).
+std::string AddService(const std::string& name, plat::SceneObject* obj);
 
 }  // namespace game

@@ -35,6 +35,7 @@ struct HttpBehaviour::Exchange {
   bool retry = false;
   bool includeOther = false;
   bool isRetrying = false;
+  bool holdsQueue = false;  // the typed queue's exchange
   // progress
   int32_t id = -1;
   bool dropped = false;  // ended unsent: a retry dialog was open
@@ -216,6 +217,7 @@ void HttpBehaviour::Send(std::shared_ptr<Exchange> x, const char* routine, const
   x->retry = options.retry;
   x->includeOther = options.includeOther;
   x->isRetrying = options.isRetrying;
+  x->holdsQueue = options.holdsQueue;
   // What the retry dialog sends again. A request that will be dropped unsent (a retry dialog is
   // open) leaves the failed request in place, so the dialog's button sends the failed one again.
   if (options.retry && !(bRetrying && !options.isRetrying)) {
@@ -231,6 +233,7 @@ void HttpBehaviour::Send(std::shared_ptr<Exchange> x, const char* routine, const
     rec->er = options.er;
     rec->dr = options.dr;
     rec->includeOther = options.includeOther;
+    rec->holdsQueue = options.holdsQueue;
     rec->needRetry = true;
     lastRec = std::move(rec);
   }
@@ -246,7 +249,8 @@ RequestOptions Again(const HttpBehaviour::LastRec& rec) {
           .showLoading = rec.showloading,
           .retry = rec.needRetry,
           .includeOther = rec.includeOther,
-          .isRetrying = true};
+          .isRetrying = true,
+          .holdsQueue = rec.holdsQueue};
 }
 
 }  // namespace
@@ -292,6 +296,7 @@ plat::Routine HttpBehaviour::DoRequest(std::shared_ptr<Exchange> x) {
     // The typed queue stays held while the dialog is open; the re-send's end releases it.
     x->dropped = true;
     releaseAfterRetry_ = true;
+    if (x->holdsQueue) droppedHeldQueue_ = true;
     co_return;
   }
   // 2. Headers, loading indicator, request id, body.
@@ -342,15 +347,27 @@ plat::Routine HttpBehaviour::DoRequest(std::shared_ptr<Exchange> x) {
   // The script path releases the typed queue in every case; the typed path whenever an exchange
   // object was made and did not time out. Neither does while the outcome opened a retry dialog:
   // the next queued request waits until the re-send's outcome has reached its caller.
-  EndOfExchange((x->lua || (made && !timedOut)) && !bRetrying);
+  EndOfExchange((x->lua || (made && !timedOut)) && !bRetrying, x->holdsQueue);
 }
 
-void HttpBehaviour::EndOfExchange(bool release) {
+void HttpBehaviour::EndOfExchange(bool release, bool holdsQueue) {
   if (releaseAfterRetry_ && !bRetrying) {
+    // The end of the dialog's re-send also stands for the exchanges dropped behind the dialog.
     releaseAfterRetry_ = false;
     release = true;
+    holdsQueue = holdsQueue || droppedHeldQueue_;
+    droppedHeldQueue_ = false;
   }
-  if (release && SysDelegate::HitHttpTag) SysDelegate::HitHttpTag();
+  if (!release || !SysDelegate::HitHttpTag) return;
+  struct Ending {
+    HttpBehaviour& h;
+    Ending(HttpBehaviour& self, bool holds) : h(self) {
+      h.endingExchange_ = true;
+      h.endingHoldsQueue_ = holds;
+    }
+    ~Ending() { h.endingExchange_ = h.endingHoldsQueue_ = false; }
+  } ending(*this, holdsQueue);
+  SysDelegate::HitHttpTag();
 }
 
 void HttpBehaviour::Dispatch(Exchange& x, const Outcome& o) {

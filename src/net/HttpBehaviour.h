@@ -15,7 +15,10 @@
 //
 // The exchange itself goes through SysDelegate::wwwPost; at the end of every exchange that made
 // an exchange object and did not time out the transport calls SysDelegate::HitHttpTag, which
-// clears the typed queue's in-flight flag (script requests call it in every case).
+// clears the typed queue's in-flight flag (script requests call it in every case). The hook runs
+// for every exchange; while it runs, EndingExchangeHoldsQueue says whether the exchange that ended
+// is the typed queue's own (RequestOptions::holdsQueue), so that the end of a direct or script
+// exchange does not release a queued request still in flight.
 //
 // Secrets: the session key and IV, the handshake texts and passwords are never logged.
 #include <cstdint>
@@ -65,6 +68,7 @@ class HttpBehaviour : public SingletonBehaviour<HttpBehaviour> {
     bool dr = false;
     bool needRetry = false;
     bool includeOther = false;
+    bool holdsQueue = false;
     bool bLuaRequest = false;
     // account login only; the password is dropped once the login's reply has arrived
     std::string usr;
@@ -181,6 +185,10 @@ class HttpBehaviour : public SingletonBehaviour<HttpBehaviour> {
   void RequestRecord(const std::string& url, const plat::proto::RecordInfo& requestType, RecordPtr request,
                      const plat::proto::RecordInfo& responseType, RawResponse onResponse,
                      const RequestOptions& options = {});
+  // While the end-of-exchange hook runs: true; and whether the exchange that ended (or one dropped
+  // behind the retry dialog whose re-send ended) held the typed queue. False outside the hook.
+  bool InEndOfExchange() const { return endingExchange_; }
+  bool EndingExchangeHoldsQueue() const { return endingHoldsQueue_; }
   // Sends lastRec again (the retry dialog's button).
   void Retry();
   // Takes the result of an exchange that ran without a callback out of respDict.
@@ -258,7 +266,7 @@ class HttpBehaviour : public SingletonBehaviour<HttpBehaviour> {
   plat::Routine DoRequest(std::shared_ptr<Exchange> x);
   void Dispatch(Exchange& x, const Outcome& o);
   // Ends a task: releases the typed queue when this end calls for it.
-  void EndOfExchange(bool release);
+  void EndOfExchange(bool release, bool holdsQueue);
   plat::Routine DoConnectServer(RawResponse onResponse, bool showLoading, bool isRetrying,
                                 std::shared_ptr<LastRec> previous, std::shared_ptr<LastRec> mine);
   // The handshake's or the login's outcome: the reply, or "800" when the attempt was dropped behind
@@ -273,4 +281,7 @@ class HttpBehaviour : public SingletonBehaviour<HttpBehaviour> {
   // A typed request was dropped while a retry dialog was open; the queue it holds is released
   // when the dialog's re-send has been dispatched.
   bool releaseAfterRetry_ = false;
+  bool droppedHeldQueue_ = false;  // one of the exchanges dropped behind the dialog was the queue's
+  bool endingExchange_ = false;    // the end-of-exchange hook is running
+  bool endingHoldsQueue_ = false;  // ... for an exchange that held the typed queue
 };

@@ -116,6 +116,12 @@ void NimblyHttpWrapper::NimblyonReConnect(const plat::Value&) {
 }
 
 void NimblyHttpWrapper::SetReqTag() {
+  // Only the end of the queue's own exchange releases it: a direct or script exchange that ends
+  // while a queued request is in flight leaves that request in flight (its reply, or the end of
+  // its own exchange, releases it). Called outside an exchange's end, this is the explicit reset.
+  if (HttpBehaviour* http = HttpBehaviour::instance();
+      http && http->InEndOfExchange() && !http->EndingExchangeHoldsQueue())
+    return;
   // The transport runs this hook after the reply handler of the exchange that ended. A request that
   // handler (or its callbacks) sent is a different exchange: the hook of the earlier one, which
   // follows in the same frame, must not release it.
@@ -148,7 +154,9 @@ void NimblyHttpWrapper::SendQueued(const std::string& url, const plat::proto::Re
     onReply(std::to_string(HttpBehaviour::kNetworkFailure), nullptr);
     return;
   }
-  http->RequestRecord(url, requestType, std::move(request), responseType, std::move(onReply), options);
+  RequestOptions held = options;
+  held.holdsQueue = true;
+  http->RequestRecord(url, requestType, std::move(request), responseType, std::move(onReply), held);
 }
 
 void NimblyHttpWrapper::Queue(std::shared_ptr<Queued> q) {

@@ -46,6 +46,9 @@ struct RecordInfo;
 
 // The records the holder names (each defined in its feature's header under records/ or net/).
 struct ActiveConditionGiftResp;
+struct ActivityItem;
+struct ActivityPveBattleResp;
+struct ActivityPveInitResp;
 struct DailyTaskInfo;
 struct NimblyAllMailReq;
 struct NimblyChatInfo;
@@ -71,7 +74,21 @@ struct NimblyCheckOrderResp;
 struct NimblyCheckRewardResp;
 struct NimblyConditionGiftResp;
 struct NimblyGiftItem;
+struct KillWuJiangItem;
+struct NimblyBattleEndResp;
 struct NimblyDaGuanDetail;
+struct NimblyDropGuideResp;
+struct NimblyGuideListPB;
+struct NimblyHengSaoDaGuanInfo;
+struct NimblyHengSaoXiaoGuanInfo;
+struct NimblyInitPVEResp;
+struct NimblyLieZhuanInitResp;
+struct NimblyLieZhuanItem;
+struct NimblyQunXiongDaGuanInfo;
+struct NimblyQunXiongXiaoGuanInfo;
+struct FormationWuJiangEx;
+template <class T>
+struct FormationResp;
 struct NimblyFormation;
 struct NimblyFreePowerResp;
 struct NimblyFriendRecord;
@@ -326,6 +343,14 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
   std::function<void(const std::string& text, float moveTime, float waitTime)> floatTextView;
   // The battle director's start: (command, start request). Empty until the battle layer sets it.
   std::function<void(const std::string& url, std::shared_ptr<plat::proto::Record> request)> levelStarter;
+  // The battle director's start of a script-defined battle and its failure, beside levelStarter:
+  // start(request bytes, Base64 text of the battle set-up record); failed(command, error code, ""
+  // when nothing was sent). Empty until the battle layer sets them (a start is then logged).
+  struct LuaLevelStarter {
+    std::function<void(const std::vector<uint8_t>& datas, const std::string& pb)> start;
+    std::function<void(const std::string& url, const std::string& code)> failed;
+  };
+  LuaLevelStarter luaLevelStarter;
   // Steps of the reset owned by higher layers: the cached destiny table of the generals and the
   // script data manager's listeners. Empty until those layers set them.
   std::function<void()> destinyHelperClear;
@@ -614,6 +639,86 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
   void NimblyupdateWuJiang(const std::shared_ptr<NimblyWuJiang>& detail);
   void NimblyUpdatePackageItem(const std::shared_ptr<NimblyPackageItemInfo>& item);
 
+  // ---- campaign, sweeps and formation (defined in src/api, NimblyHttpWrapperCampaign.cpp) ----
+  using KillItems = std::vector<std::shared_ptr<KillWuJiangItem>>;
+  using BattleEndFinished = OnFinished<NimblyBattleEndResp>;
+  // Cache first: a chapter id of at least 1 looks that chapter up, 0 the current chapter when there
+  // is one; a negative id, or 0 without a current chapter, always sends the id unchanged.
+  void NimblyInitPVE(int32_t daGuanID, int32_t xiaoGuanID, OnFinished<NimblyInitPVEResp> onFinished, OnError onError);
+  // Cache first; 0 stands for the current chapter, in the lookup and in the request.
+  void NimblyLoadPVEDaGuanDetail(int32_t daguanID, OnFinished<NimblyDaGuanDetail> onFinished, OnError onError);
+  // Builds the formation window's input from the caches and calls back at once; sends nothing.
+  void NimblyLoadFormation(const std::shared_ptr<NimblyFormation>& formation,
+                           std::function<bool(const WuJiangBase&)> cond,
+                           std::function<void(std::shared_ptr<FormationResp<FormationWuJiangEx>>)> onFinished,
+                           OnError onError);
+  void NimblyDoPVEBattleEnd(int32_t daguanID, int32_t xiaoguanID, bool isWin, int32_t activeCount,
+                            KillItems killItems, int32_t duration, BattleEndFinished onFinished, OnError onError);
+  // The sweeps merge only on a win and always call back with the battle result.
+  void NimblyPVESaoDang(int32_t daguanID, int32_t xiaoguanID, int32_t count, BattleEndFinished onFinished,
+                        OnError onError);
+  // No error callback; the player record is not copied and isInited stays as the battle start left it.
+  void NimblyDoConquerBattleEnd(bool isWin, int32_t stateId, int32_t citySid, int32_t barrierSid,
+                                int32_t alivePlayerCnt, KillItems killItems, int32_t duaration,
+                                BattleEndFinished onFinished);
+  void NimblyLieZhuanSaoDang(const std::string& wujiangName, int32_t xiaoguanID, int32_t count,
+                             BattleEndFinished onFinished, OnError onError);
+  void ActivityPveSaoDang(const std::string& wujiangName, int32_t xiaoguanID, int32_t count,
+                          OnFinished<ActivityPveBattleResp> onFinished, OnError onError);
+  void NimblyQunXiongSaoDang(int32_t daguanID, int32_t xiaoguanID, int32_t count, BattleEndFinished onFinished,
+                             OnError onError);
+  // Cache first for stage ids 1 to 10 of a cached chapter; else the chapter is requested and the
+  // stage at position xiaoguanID - 1 delivered (null when there is none).
+  void NimblyGetPVESaoDangInfo(int32_t daguanID, int32_t xiaoguanID, OnFinished<NimblyXiaoGuan> onFinished,
+                               OnError onError);
+  void NimblyGetLieZhuanSaoDangInfo(const std::string& wujiangName, int32_t xiaoguanID,
+                                    OnFinished<NimblyLieZhuanXiaoGuan> onFinished, OnError onError);
+  std::shared_ptr<NimblyHengSaoDaGuanInfo> NimblyGetHengSaoDaGuanInfo(int32_t daguanID) const;
+  std::shared_ptr<NimblyHengSaoXiaoGuanInfo> NimblyGetHengSaoXiaoGuanInfo(int32_t daguanID, int32_t xiaoguanID) const;
+  std::shared_ptr<NimblyQunXiongDaGuanInfo> NimblyGetQunXiongDaGuanInfo(int32_t daguanID) const;
+  std::shared_ptr<NimblyQunXiongXiaoGuanInfo> NimblyGetQunXiongXiaoGuanInfo(int32_t daguanID,
+                                                                             int32_t xiaoguanID) const;
+  void NimblyBuyPVECount(int32_t daguanID, int32_t xiaoguanID, std::function<void(bool)> onFinished, OnError onError);
+  // Saves the main formation; the cached boss id stays. The second form sends the wise skills and
+  // the cached boss id.
+  void NimblyChangeFormation(std::vector<std::string> wuJiangs, std::function<void()> onFinished, OnError onError);
+  void NimblyChangeFormation(std::vector<std::string> wuJiangs, std::vector<std::string> wiseSkillIds,
+                             std::function<void()> onFinished, OnError onError);
+
+  // ---- biographies and the activity campaign (NimblyHttpWrapperBiography.cpp) ----
+  // An empty name opens the formation's first general; with no general in the formation nothing is
+  // sent and onError runs.
+  void NimblyInitLieZhuan(const std::string& wuJiangName, OnFinished<NimblyLieZhuanInitResp> onFinished,
+                          OnError onError);
+  // A cached answer needs both the general's stages and a cached activityPveInitResp; a reply
+  // without detail calls back with null and merges nothing.
+  void InitActivityPve(const std::string& wuJiangName, OnFinished<ActivityPveInitResp> onFinished, OnError onError);
+  void NimblyLieZhuanDetail(const std::string& wuJiangName, OnFinished<NimblyLieZhuanItem> onFinished,
+                            OnError onError);
+  void ActivityPveDetail(const std::string& wuJiangName, OnFinished<ActivityItem> onFinished, OnError onError);
+  void NimblyBuyLieZhuanCount(const std::string& wuJiangName, int32_t xiaoguanID, std::function<void(bool)> onFinished,
+                              OnError onError);
+  void NimblyLieZhuanBattleEnd(const std::string& wuJiangName, int32_t xiaoguanID, bool isWin, int32_t activeCount,
+                               KillItems killItems, int32_t duration, BattleEndFinished onFinished, OnError onError);
+  void ActivityPveBattleEnd(const std::string& wuJiangName, int32_t xiaoguanID, bool isWin, int32_t activeCount,
+                            KillItems killItems, int32_t duration, BattleEndFinished onFinished, OnError onError);
+
+  // ---- tutorial, drop guide and script battle start (NimblyHttpWrapperTutorial.cpp) ----
+  // Direct; "942" reaches neither callback, any other error only onError (no alert).
+  void NimblyCheckGuide(std::shared_ptr<NimblyGuideListPB> req, OnFinished<NimblyGuideListPB> onFinished,
+                        OnError onError);
+  // Starts the step-report task "GuideStepFinished": one frame, then waits while a queued request
+  // is in flight, then sends directly (without setting isRequiring); an error is dropped.
+  void NimblyGuideStepFinished(std::shared_ptr<NimblyGuideListPB> list);
+  // Clears isInited, then sends the script's bytes to the command url (checked first) and hands the
+  // bytes and the reply's set-up text to luaLevelStarter.start. A failure shows the standard error
+  // alert with the code and tells luaLevelStarter.failed; a refused command name or a set-up text
+  // that is not Base64 sends or starts nothing and tells luaLevelStarter.failed. onRefused, when
+  // given (a script caller raises its script error there), runs for a refused command name.
+  void NimblySatrtLevelForLua(const std::string& url, std::vector<uint8_t> datas, OnError onRefused = nullptr);
+  // Queued pass-through: the reply to onFinished unchanged.
+  void NimblyDropGuide(const std::string& itemName, OnFinished<NimblyDropGuideResp> onFinished, OnError onError);
+
   // ---- draws ----
   void InitLookFor(std::function<void(std::shared_ptr<NimblyLookForInitResp>)> onFinished, OnError onError);
   void DoLookFor(int32_t count, bool isSilverLookFor, std::function<void(std::shared_ptr<NimblyLookForResp>)> onFinished,
@@ -749,6 +854,8 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
                   std::shared_ptr<plat::proto::Record> request, const plat::proto::RecordInfo& responseType,
                   RawReply onReply, const RequestOptions& options);
   plat::Routine DoHttpRequest(std::shared_ptr<Queued> q);
+  // The step report's task (NimblyGuideStepFinished).
+  plat::Routine GuideStepFinishedTask(std::shared_ptr<NimblyGuideListPB> list);
   // The shared part of the reply handler: releases the queue, merges the side data on success,
   // shows or reports a failure. True when onFinished is to run.
   template <class TEnv>

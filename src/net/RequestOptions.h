@@ -10,4 +10,7 @@ struct RequestOptions {
   bool retry = true;         // a network failure opens the retry dialog, which sends it again
   bool includeOther = true;  // the header "IncludeOther" is "True"
   bool isRetrying = false;   // the retry dialog's re-send: the header "Retry" is "True"
+  // The typed queue's own exchange (set by the queue, never by a caller): only the end of such an
+  // exchange releases the queue's in-flight flag (HttpBehaviour::EndingExchangeHoldsQueue).
+  bool holdsQueue = false;
 };

@@ -3,6 +3,7 @@
 #include "records/Bag.h"
 #include "records/Bonds.h"
 #include "records/Campaign.h"
+#include "records/CampaignRequests.h"
 #include "records/Challenge.h"
 #include "records/Draws.h"
 #include "records/Envelope.h"

@@ -8,6 +8,7 @@ namespace records {
 const plat::proto::RecordUnitEntry* BagRecords();
 const plat::proto::RecordUnitEntry* BondsRecords();
 const plat::proto::RecordUnitEntry* CampaignRecords();
+const plat::proto::RecordUnitEntry* CampaignRequestsRecords();
 const plat::proto::RecordUnitEntry* ChallengeRecords();
 const plat::proto::RecordUnitEntry* ChatMailRecords();
 const plat::proto::RecordUnitEntry* DailyRewardsRecords();
@@ -27,10 +28,10 @@ const plat::proto::RecordUnitEntry* ValidationRecords();
 
 void RegisterRecordTypes() {
   plat::proto::RegisterRecordTypes(
-      "records", {&BagRecords, &BondsRecords, &CampaignRecords, &ChallengeRecords, &ChatMailRecords,
-                  &DailyRewardsRecords, &DrawsRecords, &EnvelopeRecords, &GeneralsRecords, &IntInfoRecords,
-                  &LightmapInfoRecords, &MailTasksRecords, &MainSyncRecords, &ParamBoxDataRecords, &PaymentRecords,
-                  &SessionRecords, &SessionCoreRecords, &TimedModesRecords, &ValidationRecords});
+      "records", {&BagRecords, &BondsRecords, &CampaignRecords, &CampaignRequestsRecords, &ChallengeRecords,
+                  &ChatMailRecords, &DailyRewardsRecords, &DrawsRecords, &EnvelopeRecords, &GeneralsRecords,
+                  &IntInfoRecords, &LightmapInfoRecords, &MailTasksRecords, &MainSyncRecords, &ParamBoxDataRecords,
+                  &PaymentRecords, &SessionRecords, &SessionCoreRecords, &TimedModesRecords, &ValidationRecords});
 }
 
 std::vector<const plat::proto::RecordInfo*> AllSchemas() {

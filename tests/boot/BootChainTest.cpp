@@ -57,11 +57,11 @@ class BootFrameCountTest : public BootChainTest {
 //   2 the configuration is read; the handshake is sent
 //   3 the handshake's reply; the update check is sent
 //   4 the check's reply; the start-game sequence begins and waits its frame
-//   5-10 the bundle manager opens its global configuration bundle and the schema bundle one after
-//     the other (a bundle that the mapping does not name costs no frame), then the local
-//     resources' group is cached (at least one frame)
-//   11 the scene initialisation
-constexpr int kFramesWithoutAnUpdate = 11;
+//   5-11 the bundle manager opens its global configuration bundle, the script bundle and the
+//     schema bundle one after the other (a bundle that the mapping does not name costs no frame),
+//     then the local resources' group is cached (at least one frame)
+//   12 the scene initialisation
+constexpr int kFramesWithoutAnUpdate = 12;
 
 TEST_F(BootFrameCountTest, WithoutAnUpdateTheSceneInitialisationComesAtTheFrameTheChainsWaitsGive) {
   NoUpdate();
@@ -79,8 +79,8 @@ TEST_F(BootFrameCountTest, WithoutAnUpdateTheSceneInitialisationComesAtTheFrameT
 //     extraction of the download folder starts on the workers
 //   6 the workers have reported: the sums are checked, the version is stored, the start-game
 //     sequence begins and waits its frame
-//   7-12 the bundles and the local resources' group, as without an update
-//   13 the scene initialisation
+//   7-13 the bundles and the local resources' group, as without an update
+//   14 the scene initialisation
 constexpr int kFramesWithTheForegroundUpdate = kFramesWithoutAnUpdate + 2;
 
 TEST_F(BootFrameCountTest, WithAForegroundUpdateEachDownloadAndTheExtractionCostOneFrame) {

@@ -30,7 +30,7 @@ TEST_F(DelegateTest, RegistriesHoldTheirSlotsInDeclarationOrderAndAllStartEmpty)
       {SysDelegate::Registry(), 64, "SysDelegate.hideFloatHint", "SysDelegate.HitHttpTag"},
       {GlobalDelegate::Registry(), 7, "GlobalDelegate.debate", "GlobalDelegate.getPixelScale"},
       {UIDelegate::Registry(), 11, "UIDelegate.MarkChanged", "UIDelegate.ResetPanelDepth"},
-      {CoreDelegate::Registry(), 1, "CoreDelegate.playSceneSoldierAni", "CoreDelegate.playSceneSoldierAni"},
+      {CoreDelegate::Registry(), 2, "CoreDelegate.playSceneSoldierAni", "CoreDelegate.luaMemoryKiB"},
   };
   for (const auto& c : cases) {
     const auto& slots = c.registry.slots();

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "boot/InitManager.h"
+#include "core/CoreDelegate.h"
 #include "core/PresentationDelegate.h"
 #include "core/ResDelegate.h"
 #include "core/SysDelegate.h"
+#include "core/ShowFps.h"
 #include "core/UIDelegate.h"
 #include "game/GameWiring.h"
 #include "game/InitScene.h"
@@ -17,6 +19,9 @@
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
+#include "script/AppData.h"
+#include "script/LuaHelper.h"
+#include "script/ProtoManager.h"
 #include "support/EngineFixture.h"
 #include "ui/NimblyAlertView.h"
 #include "ui/NimblyCenterView.h"
@@ -48,6 +53,12 @@ class GameWiringTest : public testing_support::EngineTest {
     UIDelegate::Reset();
     ResDelegate::Reset();
     PresentationDelegate::Reset();
+    CoreDelegate::Reset();
+    InitManager::ResetSteps();
+    Client::Library::LuaHelper::ResetState();
+    Client::Library::LuaHelper::ResetInstance();
+    Client::Library::ProtoManager::ResetInstance();
+    Client::Library::AppData::ResetInstance();
   }
 };
 
@@ -76,6 +87,28 @@ TEST_F(GameWiringTest, TheEndOfAnExchangeReleasesTheLiveHoldersQueue) {
   holder->isRequiring = true;
   SysDelegate::HitHttpTag();
   EXPECT_FALSE(holder->isRequiring);
+}
+
+TEST_F(GameWiringTest, TheStartGameStepAddsTheScriptHostAndShowFpsShowsItsMemory) {
+  game::WireStartUp();
+  ASSERT_TRUE(InitManager::steps().addService);
+  auto make = [](const char* name) { return plat::SceneObject::Create(name); };
+  // No bundles here: the scripts are missing, and the lines say so.
+  EXPECT_EQ(game::AddService("LuaHelper", make("LuaHelper")), "Lua 5.4, \"Core.Main\" did not run");
+  EXPECT_EQ(game::AddService("ProtoManager", make("ProtoManager")), "\"protoMap\" did not run");
+  EXPECT_EQ(game::AddService("AppData", make("AppData")), "script data store, \"AppData\" did not run");
+  EXPECT_EQ(game::AddService("atlasManager", make("atlasManager")), "");
+  EXPECT_TRUE(Client::Library::LuaHelper::instance());
+  EXPECT_TRUE(Client::Library::ProtoManager::instance());
+  EXPECT_TRUE(Client::Library::AppData::instance());
+
+  auto* fps = plat::SceneObject::Create("fps")->AddComponent<ShowFps>();
+  Step();
+  EXPECT_EQ(fps->lua.rfind("  Lua: ", 0), 0u) << fps->lua;
+  EXPECT_NE(fps->Text().find("  Lua: "), std::string::npos);
+  scene().Destroy(Client::Library::LuaHelper::instance()->sceneObject());
+  Step(2);
+  EXPECT_EQ(fps->lua, "");
 }
 
 class RealAdapter : public plat::Component {};

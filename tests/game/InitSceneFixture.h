@@ -25,6 +25,9 @@
 #include "platform/media/Camera.h"
 #include "platform/widgets/Dump.h"
 #include "platform/widgets/EventCamera.h"
+#include "script/AppData.h"
+#include "script/LuaHelper.h"
+#include "script/ProtoManager.h"
 #include "ui/UIController.h"
 
 class InitSceneTest : public BootTest {
@@ -38,6 +41,10 @@ class InitSceneTest : public BootTest {
     PresentationDelegate::Reset();
     CoreDelegate::Reset();
     LocalPlayerData::Reset();
+    Client::Library::LuaHelper::ResetState();
+    Client::Library::LuaHelper::ResetInstance();
+    Client::Library::ProtoManager::ResetInstance();
+    Client::Library::AppData::ResetInstance();
     for (const std::string& n : game::PlaceholderNames()) plat::TypeRegistry::Instance().Unregister(n);
   }
 

@@ -202,6 +202,32 @@ TEST_F(InitSceneTest, ASecondStageAfterTheResetTakesOverAndAResetTwiceOnlyClears
   EXPECT_TRUE(SysDelegate::hasTopWindow());
 }
 
+TEST_F(InitSceneTest, TheStartGameMadeTheScriptHostAndTheLogoutResetDropsTheScriptsPlayerState) {
+  using Client::Library::AppData;
+  using Client::Library::LuaHelper;
+  StartGame();
+  ASSERT_TRUE(Stage1Ready());
+  // The start-game sequence ran the sample scripts, after "codeHelper" came the data store.
+  ASSERT_TRUE(LuaHelper::state().mainRan);
+  ASSERT_TRUE(Client::Library::ProtoManager::instance() && Client::Library::ProtoManager::instance()->hasLuaScript);
+  ASSERT_TRUE(AppData::instance() && AppData::instance()->hasLuaScript);
+  EXPECT_EQ(AppData::instance()->sceneObject()->name(), "AppData");
+  // The holder the scene initialisation made hands the main sync to the scripts.
+  NimblyHttpWrapper* holder = NimblyHttpWrapper::instance();
+  ASSERT_TRUE(holder && holder->getLuaMainMsgData && holder->removeAllLuaAction);
+  ASSERT_TRUE(LuaHelper::Env()->Run("DataManager.mainMsg = { Value = 5 }", "test").ok());
+  AppData::instance()->addData("Player", plat::Value(std::string("alice")));
+
+  SysDelegate::clearStatus();
+  Step();
+  auto r = LuaHelper::Env()->Run("return DataManager.mainMsg == nil", "test");
+  bool gone = false;
+  ASSERT_TRUE(r.ok() && !r.values.empty() && r.values[0].To(gone));
+  EXPECT_TRUE(gone);
+  EXPECT_TRUE(AppData::instance()->data().empty());
+  EXPECT_TRUE(LuaHelper::instance());  // the environment lives on
+}
+
 TEST_F(InitSceneTest, TheResetAndANewSecondStageOnAWarmCacheTakeAtMostThreeFrames) {
   StartGame();
   ASSERT_TRUE(Stage1Ready());

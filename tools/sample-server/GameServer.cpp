@@ -265,7 +265,7 @@ void GameServer::OnPost(const Request& req, Reply& reply) {
     body += answer.text;
   } else {
     plat::Bytes record = std::move(answer.body);
-    if (wrapped && cmd.luaReq) {
+    if (wrapped && cmd.luaReq && !answer.luaAsIs) {
       LuaResp lua;
       lua.base64Val = plat::crypto::Base64Encode(record);
       record = plat::proto::Encode(lua);

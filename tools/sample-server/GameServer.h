@@ -131,6 +131,9 @@ class GameServer {
     std::string text;
     plat::Bytes body;
     bool noRecord = false;  // the envelope carries no reply record (no field 1)
+    // The body goes to a script request as it is, without the LuaResp around it (the envelope
+    // still applies): for a reply whose LuaResp the handler writes itself.
+    bool luaAsIs = false;
     static Answer Ok(const plat::proto::Record& reply) {
       Answer a;
       a.body = plat::proto::Encode(reply);

@@ -1,0 +1,338 @@
+// The Lua host's costs, each against a peer measured in the same run:
+//
+//  BM_TickPerFrame    100,000 simulated frames of the host's per-frame hook (its comparison of the
+//                     game time, the VM's step about once a second and a full collection every
+//                     120th), and the same with the comparison alone, each against 100,000
+//                     per-frame calls of one plain component in the same run: ns per frame.
+//                     Target: the hook at most 2x one component's dispatch (the VM's own step,
+//                     once a second, is printed beside it).
+//  BM_HostStartUp     the VM with its five modules and loader, "Core.Main", "protoMap" and the
+//                     data store's script, from the packed sample bundles: ms per start.
+//  BM_ColdStartPeer   the peer: a fresh client start on an installed data folder up to the scene
+//                     initialisation against the sample server on loopback (the main job's
+//                     unthrottled cold start). Target for the host's start-up: at most 10% of it.
+//
+// After the runs the program prints both figures and their ratios.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "GameServer.h"
+#include "PairedRatio.h"
+#include "Install.h"
+#include "SampleServer.h"
+#include "UpdateService.h"
+#include "boot/BootResources.h"
+#include "boot/BootScene.h"
+#include "boot/InitManager.h"
+#include "core/CoreDelegate.h"
+#include "core/GlobalDelegate.h"
+#include "core/PresentationDelegate.h"
+#include "core/ResDelegate.h"
+#include "core/Singleton.h"
+#include "core/SysDelegate.h"
+#include "core/UIDelegate.h"
+#include "game/GameWiring.h"
+#include "game/InitScene.h"
+#include "net/RecordTypes.h"
+#include "pack/PackContent.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/host/FakeHost.h"
+#include "platform/host/HostBridge.h"
+#include "platform/io/Paths.h"
+#include "platform/io/PrefStore.h"
+#include "records/Schemas.h"
+#include "resources/RecordTypes.h"
+#include "script/AppData.h"
+#include "script/LuaHelper.h"
+#include "script/ProtoManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using Client::Library::AppData;
+using Client::Library::LuaHelper;
+using Client::Library::ProtoManager;
+
+double Us(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// ---- the tick ----
+
+class Ticker : public plat::Component {
+ public:
+  void EveryFrame() override { ++ticks; }
+  int ticks = 0;
+};
+
+struct TickFigures {
+  double checkNs = 0, frameNs = 0, componentNs = 0;
+} tick;
+
+// 100,000 simulated frames of the host's tick (scaled game time advancing 1/30 s a frame, so the
+// VM steps about once a second and collects fully every 120th step), and 100,000 calls of the
+// host's per-frame hook between steps (the comparison alone), each against 100,000 per-frame
+// calls of one plain component, alternated in rounds of thread CPU time.
+void BM_TickPerFrame(benchmark::State& state) {
+  constexpr int kFrames = 100000;
+  LuaHelper::ResetState();
+  LuaHelper::state().loadLua = [](const std::string&) { return plat::Bytes(); };
+  auto engine = std::make_unique<plat::Engine>();
+  plat::Component* host = plat::SceneObject::Create(LuaHelper::kObjectName)->AddComponent<LuaHelper>();
+  plat::Component* ticker = plat::SceneObject::Create("one")->AddComponent<Ticker>();
+  engine->driver().Step();
+  auto& s = LuaHelper::state();
+  auto hostFrames = [&] {
+    s.lastGCTime = 0;
+    float now = 0;
+    for (int i = 0; i < kFrames; ++i) {
+      now += 1.0f / 30.0f;
+      LuaHelper::Tick(now);
+    }
+  };
+  // The hook as the frame calls it, between two steps (the engine's clock stands still).
+  auto checkFrames = [&] {
+    s.lastGCTime = engine->clock().time();
+    for (int i = 0; i < kFrames; ++i) host->EveryFrame();
+    benchmark::ClobberMemory();
+  };
+  auto componentFrames = [&] {
+    for (int i = 0; i < kFrames; ++i) ticker->EveryFrame();
+    benchmark::ClobberMemory();
+  };
+  for (auto _ : state) {
+    auto frame = benchsupport::PairedRatio(hostFrames, componentFrames, 11, 1);
+    auto check = benchsupport::PairedRatio(checkFrames, componentFrames, 11, 1);
+    tick.frameNs = frame.ours * 1e9 / kFrames;
+    tick.checkNs = check.ours * 1e9 / kFrames;
+    tick.componentNs = (frame.theirs + check.theirs) * 0.5e9 / kFrames;
+    state.counters["host_ns_per_frame"] = tick.frameNs;
+    state.counters["comparison_ns_per_frame"] = tick.checkNs;
+    state.counters["component_ns_per_frame"] = tick.componentNs;
+    state.counters["vm_steps"] = static_cast<double>(s.ticks);
+    state.counters["full_collections"] = static_cast<double>(s.fullCollections);
+  }
+  engine.reset();
+  LuaHelper::ResetState();
+  LuaHelper::ResetInstance();
+}
+BENCHMARK(BM_TickPerFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// ---- the start-up ----
+
+// The installed client (packed sample content, configuration pointing at the sample server) and
+// one client engine at a time.
+struct World {
+  std::string root, data, streaming, files, packed;
+  sample::SampleServer server;
+  sample::GameServer game{server};
+  sample::UpdateService update;
+  std::unique_ptr<plat::Engine> engine;
+  bool reached = false;
+  bool ok = false;
+
+  World() {
+    std::string pattern = (fs::temp_directory_path() / "bench_script_XXXXXX").string();
+    root = ::mkdtemp(pattern.data());
+    data = root + "/data";
+    streaming = root + "/streaming";
+    files = root + "/files";
+    packed = root + "/packed";
+    for (const std::string& d : {data, streaming, files}) fs::create_directories(d);
+    plat::EngineLog::SetSink([](const plat::LogLine&) {});
+    pack::ContentResult r = pack::PackContent(std::string(NIMBLY_SOURCE_DIR) + "/content", packed);
+    if (!r.ok) {
+      std::fprintf(stderr, "bench_script: packing failed: %s\n", r.error.c_str());
+      return;
+    }
+    server.SetFileRoot(files);
+    if (!server.Start()) return;
+    std::string why;
+    update.packedDir = packed;
+    update.loginUrl = server.Url("/vornkServer/");
+    update.timeoutSeconds = 30;
+    if (!update.Load(std::string(NIMBLY_SOURCE_DIR) + "/content/update", files, &why)) {
+      std::fprintf(stderr, "bench_script: %s\n", why.c_str());
+      return;
+    }
+    update.Install(game, server);
+    sample::InstallOptions o;
+    o.packedDir = packed;
+    o.outDir = streaming;
+    o.version = "1.0.0";
+    o.loginUrl = server.Url("/vornkServer/");
+    o.timeoutSeconds = 30;
+    if (!sample::WriteInstall(o, &why)) {
+      std::fprintf(stderr, "bench_script: %s\n", why.c_str());
+      return;
+    }
+    ok = true;
+  }
+  ~World() {
+    Drop();
+    server.Stop();
+    std::error_code ec;
+    fs::remove_all(root, ec);
+  }
+
+  // A fresh client start up to the scene initialisation (which runs when runInit).
+  bool Boot(bool runInit) {
+    Drop();
+    reached = false;
+    engine = std::make_unique<plat::Engine>();
+    plat::Paths::SetPersistentDataPath(data);
+    plat::Paths::SetStreamingAssetsPath(streaming);
+    BootResources::SetFolder(std::string(NIMBLY_SOURCE_DIR) + "/content/boot/builtin");
+    auto host = std::make_shared<plat::FakeHost>();
+    auto text = [](std::string v) { return [v](const plat::ValueArray&) { return plat::Value(v); }; };
+    host->Define("activity", "Udid", text("bench-device"));
+    host->Define("activity", "zoneTag", text("sample"));
+    host->Define("activity", "idfa", text(""));
+    host->Define("activity", "androidid", text(""));
+    for (const char* m : {"channel", "subChannel", "platform", "googleInit", "calcSign", "setMode", "sdkInit", "gameUpdate"})
+      host->Define("activity", m);
+    plat::Host::Of(*engine).Install(host);
+    game::WireStartUp();
+    auto& s = InitManager::steps();
+    s.deviceUniqueIdentifier = "bench-device";
+    auto init = s.initScene;
+    s.initScene = [this, init, runInit](plat::SceneObject* boot) {
+      reached = true;
+      if (runInit) init(boot);
+    };
+    engine->scene().Load(BootScene::kSceneName);
+    engine->driver().Step();
+    std::string why;
+    BootScene::Build(&why);
+    for (int i = 0; i < 3000 && !reached; ++i) {
+      engine->driver().Step();
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    return reached;
+  }
+  void Drop() {
+    if (!engine) return;
+    plat::PrefStore::Default().Save();
+    engine.reset();
+    LuaHelper::ResetState();
+    LuaHelper::ResetInstance();
+    ProtoManager::ResetInstance();
+    AppData::ResetInstance();
+    plat::PrefStore::ResetDefault();
+    SingletonScriptableRegistry::ResetAll();
+    SysDelegate::Reset();
+    GlobalDelegate::Reset();
+    UIDelegate::Reset();
+    ResDelegate::Reset();
+    PresentationDelegate::Reset();
+    CoreDelegate::Reset();
+    InitManager::ResetSteps();
+    InitSceneHooks::Reset();
+  }
+  // Takes the host away (objects, instances, VM) so that the next one starts afresh.
+  void DropHost() {
+    for (const char* name : {LuaHelper::kObjectName, ProtoManager::kObjectName, AppData::kObjectName})
+      if (plat::SceneObject* o = engine->scene().FindObject(name)) plat::Destroy(o);
+    engine->driver().Step();
+    LuaHelper::ResetState();
+    LuaHelper::ResetInstance();
+    ProtoManager::ResetInstance();
+    AppData::ResetInstance();
+  }
+};
+
+std::unique_ptr<World> world;
+World& TheWorld() {
+  if (!world) world = std::make_unique<World>();
+  return *world;
+}
+
+struct Medians {
+  std::vector<double> host, peer;
+  bool scriptsRan = true;
+} results;
+
+void BM_HostStartUp(benchmark::State& state) {
+  World& w = TheWorld();
+  if (!w.ok || !w.Boot(true) || !w.Boot(false)) {
+    state.SkipWithError("the client did not start");
+    return;
+  }
+  for (auto _ : state) {
+    w.DropHost();
+    auto t0 = Clock::now();
+    game::AddService(LuaHelper::kObjectName, plat::SceneObject::Create(LuaHelper::kObjectName));
+    game::AddService(ProtoManager::kObjectName, plat::SceneObject::Create(ProtoManager::kObjectName));
+    game::AddService(AppData::kObjectName, plat::SceneObject::Create(AppData::kObjectName));
+    const double us = Us(Clock::now() - t0);
+    results.scriptsRan = results.scriptsRan && LuaHelper::state().mainRan && ProtoManager::instance()->hasLuaScript &&
+                         AppData::instance()->hasLuaScript;
+    state.SetIterationTime(us * 1e-6);
+    results.host.push_back(us);
+  }
+  w.Drop();
+}
+
+void BM_ColdStartPeer(benchmark::State& state) {
+  World& w = TheWorld();
+  if (!w.ok || !w.Boot(true)) {
+    state.SkipWithError("the client did not start");
+    return;
+  }
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    bool done = w.Boot(false);
+    const double us = Us(Clock::now() - t0);
+    if (!done) {
+      state.SkipWithError("the client did not reach the scene initialisation");
+      return;
+    }
+    state.SetIterationTime(us * 1e-6);
+    results.peer.push_back(us);
+  }
+  w.Drop();
+}
+
+BENCHMARK(BM_HostStartUp)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(50);
+BENCHMARK(BM_ColdStartPeer)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  records::RegisterRecordTypes();
+  resources::RegisterRecordTypes();
+  net::RegisterRecordTypes();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  if (tick.componentNs > 0) {
+    std::printf("tick: the host's per-frame hook %.2f ns per frame against one component's dispatch %.2f ns: "
+                "ratio %.2f (target at most 2: %s); with the VM's step once a second of game time and its full "
+                "collection every 120th, %.2f ns per frame on average (ratio %.1f)\n",
+                tick.checkNs, tick.componentNs, tick.checkNs / tick.componentNs,
+                tick.checkNs / tick.componentNs <= 2.0 ? "met" : "MISSED", tick.frameNs, tick.frameNs / tick.componentNs);
+  }
+  const double host = Median(results.host), peer = Median(results.peer);
+  if (host > 0 && peer > 0)
+    std::printf("start-up: the host with its scripts %.2f ms%s; the cold start to the scene initialisation %.2f ms; "
+                "ratio %.3f (target at most 0.10: %s)\n",
+                host / 1000.0, results.scriptsRan ? "" : " (a script did not run)", peer / 1000.0, host / peer,
+                host / peer <= 0.10 ? "met" : "MISSED");
+  benchmark::Shutdown();
+  world.reset();
+  return 0;
+}

@@ -1,0 +1,367 @@
+#pragma once
+// The request and reply records of the campaign, sweep and formation commands, of the biography
+// and activity-campaign commands, of the tutorial's progress commands and of the drop guide; the
+// battle-end records they carry; and the formation window's input, which is built by the client
+// and never serialised.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/proto/Record.h"
+
+struct ActivityItem;
+struct ActivityPveInitResp;
+struct NimblyDaGuanDetail;
+struct NimblyDaGuanIndex;
+struct NimblyDaGuanInfo;
+struct NimblyFormation;
+struct NimblyLieZhuanItem;
+struct NimblyLieZhuanXiaoGuan;
+struct NimblyPackageItemInfo;
+struct NimblyPlayerInfo;
+struct NimblyPveChapterRewardResp;
+struct NimblyQunXiongDaGuanInfo;
+struct NimblyQunXiongXiaoGuanInfo;
+struct NimblyWuJiang;
+struct NimblyXiaoGuan;
+struct WuJiangBase;
+
+// ---- battle ends ----
+
+// The kills of one general in a battle.
+struct KillWuJiangItem : plat::proto::Record {
+  NIMBLY_RECORD(KillWuJiangItem);
+  std::string wuJiang;
+  int32_t killCount = 0;
+  static constexpr auto kFields = Fields(PBF(1, wuJiang), PBF(2, killCount));
+};
+
+// One general's result of a battle, as the end window shows it.
+struct NimblyBattleEndWuJiang : plat::proto::Record {
+  NIMBLY_RECORD(NimblyBattleEndWuJiang);
+  std::string name;
+  int32_t oldLevel = 0;
+  int32_t newLevel = 0;
+  int32_t star = 0;
+  int32_t breakLevel = 0;
+  int32_t killNum = 0;  // the general's kill count after the battle
+  int32_t addNum = 0;
+  bool isAwake = false;
+  static constexpr auto kFields = Fields(PBF(1, name), PBF(2, oldLevel), PBF(3, newLevel), PBF(4, star),
+                                         PBF(5, breakLevel), PBF(6, killNum), PBF(7, addNum), PBF(8, isAwake));
+};
+
+// What the end window shows.
+struct NimblyBattleEndResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyBattleEndResp);
+  bool isWin = false;
+  std::vector<std::shared_ptr<NimblyBattleEndWuJiang>> wuJiangs;  // per general, in the server's order
+  static constexpr auto kFields = Fields(PBF(7, isWin), PBF(8, wuJiangs));
+};
+
+// The battle result with the state it changed.
+struct NimblyBattleEndRespExt : plat::proto::Record {
+  NIMBLY_RECORD(NimblyBattleEndRespExt);
+  std::shared_ptr<NimblyBattleEndResp> resp;
+  std::shared_ptr<NimblyPlayerInfo> playerInfo;
+  std::shared_ptr<NimblyFormation> formation;
+  std::vector<std::shared_ptr<NimblyWuJiang>> wuJiangDetails;
+  std::vector<std::shared_ptr<WuJiangBase>> infos;  // general summaries
+  std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItems;
+  static constexpr auto kFields = Fields(PBF(1, resp), PBF(2, playerInfo), PBF(3, formation), PBF(4, wuJiangDetails),
+                                         PBF(5, infos), PBF(6, packageItems));
+};
+
+// ---- campaign ----
+
+// "LoadPVEDaGuanDetail".
+struct NimblyDaGuanDetailReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyDaGuanDetailReq);
+  int32_t daguanID = 0;
+  static constexpr auto kFields = Fields(PBF(1, daguanID));
+};
+
+// The campaign window's opening state, built from the campaign cache.
+struct NimblyInitPVEResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyInitPVEResp);
+  std::vector<std::shared_ptr<NimblyDaGuanIndex>> daguans;
+  std::shared_ptr<NimblyDaGuanDetail> currentDaGuan;  // the cached chapter itself
+  int32_t currentDaGuanIndex = 0;
+  int32_t currentXiaoGuanIndex = 0;
+  static constexpr auto kFields =
+      Fields(PBF(1, daguans), PBF(2, currentDaGuan), PBF(3, currentDaGuanIndex), PBF(4, currentXiaoGuanIndex));
+};
+
+// "PVEBattleEnd".
+struct NimblyPVEBattleEndReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyPVEBattleEndReq);
+  int32_t daguanID = 0;
+  int32_t xiaoguanID = 0;
+  bool isWin = false;
+  int32_t activePlayerCount = 0;
+  std::vector<std::shared_ptr<KillWuJiangItem>> killItems;
+  int32_t duration = 0;  // seconds
+  static constexpr auto kFields = Fields(PBF(1, daguanID), PBF(2, xiaoguanID), PBF(3, isWin),
+                                         PBF(4, activePlayerCount), PBF(5, killItems), PBF(6, duration));
+};
+
+// The reply of "PVEBattleEnd" and "PVESaoDang".
+struct NimblyPVEBattleResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyPVEBattleResp);
+  std::shared_ptr<NimblyBattleEndRespExt> battleEndResp;
+  std::shared_ptr<NimblyDaGuanInfo> currentDaGuan;
+  std::shared_ptr<NimblyXiaoGuan> currentXiaoGuan;
+  std::shared_ptr<NimblyXiaoGuan> nextXiaoGuan;
+  int32_t currentDaGuanIndex = 0;
+  int32_t currentXiaoGuanIndex = 0;
+  std::shared_ptr<NimblyDaGuanDetail> newDaGuan;      // chapters unlocked in the three difficulties
+  std::shared_ptr<NimblyDaGuanDetail> newHardDaGuan;
+  std::shared_ptr<NimblyDaGuanDetail> newHellDaGuan;
+  std::vector<std::shared_ptr<NimblyPveChapterRewardResp>> pvePassRewardResps;
+  static constexpr auto kFields =
+      Fields(PBF(1, battleEndResp), PBF(2, currentDaGuan), PBF(3, currentXiaoGuan), PBF(4, nextXiaoGuan),
+             PBF(5, currentDaGuanIndex), PBF(6, currentXiaoGuanIndex), PBF(7, newDaGuan), PBF(8, newHardDaGuan),
+             PBF(9, newHellDaGuan), PBF(10, pvePassRewardResps));
+};
+
+// "PVESaoDang".
+struct NimblyPVESaoDangReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyPVESaoDangReq);
+  int32_t daguanID = 0;
+  int32_t xiaoguanID = 0;
+  int32_t count = 0;
+  static constexpr auto kFields = Fields(PBF(1, daguanID), PBF(2, xiaoguanID), PBF(3, count));
+};
+
+// "reqZlzyBattleEnd".
+struct NimblyReqConquerBattleEnd : plat::proto::Record {
+  NIMBLY_RECORD(NimblyReqConquerBattleEnd);
+  int32_t stateId = 0;
+  int32_t citySid = 0;
+  int32_t barrierSid = 0;
+  bool isWin = false;
+  int32_t actionPlayerCount = 0;
+  std::vector<std::shared_ptr<KillWuJiangItem>> killWuJiangs;
+  int32_t duration = 0;
+  static constexpr auto kFields = Fields(PBF(1, stateId), PBF(2, citySid), PBF(3, barrierSid), PBF(4, isWin),
+                                         PBF(5, actionPlayerCount), PBF(6, killWuJiangs), PBF(7, duration));
+};
+
+struct NimblyRespConquerBattleEnd : plat::proto::Record {
+  NIMBLY_RECORD(NimblyRespConquerBattleEnd);
+  std::shared_ptr<NimblyBattleEndRespExt> battleEndResp;
+  static constexpr auto kFields = Fields(PBF(4, battleEndResp));
+};
+
+// "LieZhuanSaoDang" (and, as ActivityPveSaoDangReq, "ActivityPveSaoDang").
+struct NimblyLieZhuanSaoDangReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyLieZhuanSaoDangReq);
+  std::string wuJiangName;
+  int32_t xiaoguanId = 0;
+  int32_t count = 0;
+  static constexpr auto kFields = Fields(PBF(1, wuJiangName), PBF(2, xiaoguanId), PBF(3, count));
+};
+
+struct ActivityPveSaoDangReq : plat::proto::Record {
+  NIMBLY_RECORD(ActivityPveSaoDangReq);
+  std::string wuJiangName;
+  int32_t xiaoguanId = 0;
+  int32_t count = 0;
+  static constexpr auto kFields = Fields(PBF(1, wuJiangName), PBF(2, xiaoguanId), PBF(3, count));
+};
+
+// "QunXiongSaoDang".
+struct NimblyQunXiongSaoDangReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyQunXiongSaoDangReq);
+  int32_t daguanID = 0;
+  int32_t xiaoguanID = 0;
+  int32_t count = 0;
+  static constexpr auto kFields = Fields(PBF(1, daguanID), PBF(2, xiaoguanID), PBF(3, count));
+};
+
+struct NimblyQunXiongBattleEndResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyQunXiongBattleEndResp);
+  std::shared_ptr<NimblyBattleEndRespExt> battleEndResp;
+  std::shared_ptr<NimblyQunXiongDaGuanInfo> daGuanInfo;
+  std::shared_ptr<NimblyQunXiongXiaoGuanInfo> xiaoGuanInfo;
+  static constexpr auto kFields = Fields(PBF(1, battleEndResp), PBF(2, daGuanInfo), PBF(3, xiaoGuanInfo));
+};
+
+// "BuyPVECount".
+struct NimblyBuyPVECountReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyBuyPVECountReq);
+  int32_t daguanID = 0;
+  int32_t xiaoguanID = 0;
+  static constexpr auto kFields = Fields(PBF(1, daguanID), PBF(2, xiaoguanID));
+};
+
+struct NimblyBuyPVECountResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyBuyPVECountResp);
+  bool success = false;
+  std::shared_ptr<NimblyXiaoGuan> xiaoGuan;
+  std::shared_ptr<NimblyPlayerInfo> playerInfo;
+  static constexpr auto kFields = Fields(PBF(3, success), PBF(4, xiaoGuan), PBF(5, playerInfo));
+};
+
+// "ChangeFormation" (and "PVPChangeFormation").
+struct NimblyChangeFormationReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyChangeFormationReq);
+  std::string formationName;
+  std::vector<std::string> wuJiangs;
+  std::vector<std::string> wiseSkillIds;
+  std::string bossID;
+  static constexpr auto kFields = Fields(PBF(1, formationName), PBF(2, wuJiangs), PBF(3, wiseSkillIds), PBF(4, bossID));
+};
+
+// ---- biographies and the activity campaign ----
+
+// "LieZhuanDetail" and "ActivityPveDetail".
+struct NimblyLieZhuanReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyLieZhuanReq);
+  std::string wuJiangName;
+  static constexpr auto kFields = Fields(PBF(1, wuJiangName));
+};
+
+// The biography window's opening state, built by the client.
+struct NimblyLieZhuanInitResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyLieZhuanInitResp);
+  std::vector<std::shared_ptr<WuJiangBase>> wuJiangs;  // the owned generals, the cached objects
+  std::shared_ptr<NimblyLieZhuanItem> liezhuanDetail;  // the cached biography itself
+  static constexpr auto kFields = Fields(PBF(1, wuJiangs), PBF(2, liezhuanDetail));
+};
+
+// "BuyLieZhuanCount".
+struct NimblyBuyLieZhuanCountReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyBuyLieZhuanCountReq);
+  std::string wuJiangName;
+  int32_t xiaoguanId = 0;
+  static constexpr auto kFields = Fields(PBF(1, wuJiangName), PBF(2, xiaoguanId));
+};
+
+struct NimblyBuyLieZhuanCountResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyBuyLieZhuanCountResp);
+  bool success = false;
+  std::shared_ptr<NimblyLieZhuanXiaoGuan> xiaoGuan;
+  std::shared_ptr<NimblyPlayerInfo> playerInfo;
+  static constexpr auto kFields = Fields(PBF(2, success), PBF(3, xiaoGuan), PBF(4, playerInfo));
+};
+
+// "LieZhuanBattleEnd" and "ActivityPveBattleEnd".
+struct NimblyLieZhuanEndReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyLieZhuanEndReq);
+  std::string wuJiangName;
+  int32_t xiaoguanId = 0;
+  bool isWin = false;
+  int32_t activeCount = 0;
+  std::vector<std::shared_ptr<KillWuJiangItem>> killItems;
+  int32_t duration = 0;
+  static constexpr auto kFields = Fields(PBF(1, wuJiangName), PBF(2, xiaoguanId), PBF(3, isWin), PBF(4, activeCount),
+                                         PBF(5, killItems), PBF(6, duration));
+};
+
+// The reply of "LieZhuanBattleEnd" and "LieZhuanSaoDang".
+struct NimblyLieZhuanBattleResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyLieZhuanBattleResp);
+  std::shared_ptr<NimblyBattleEndRespExt> battleEndResp;
+  std::shared_ptr<NimblyLieZhuanItem> lieZhuan;
+  static constexpr auto kFields = Fields(PBF(1, battleEndResp), PBF(2, lieZhuan));
+};
+
+// The reply of "ActivityPveBattleEnd" and "ActivityPveSaoDang".
+struct ActivityPveBattleResp : plat::proto::Record {
+  NIMBLY_RECORD(ActivityPveBattleResp);
+  std::shared_ptr<NimblyBattleEndRespExt> battleEndResp;
+  std::shared_ptr<ActivityPveInitResp> ActivityPve;
+  static constexpr auto kFields = Fields(PBF(1, battleEndResp), PBF(2, ActivityPve));
+};
+
+// ---- tutorial and drop guide ----
+
+// One tutorial step.
+struct GuideItemPB : plat::proto::Record {
+  NIMBLY_RECORD(GuideItemPB);
+  int32_t step = 0;
+  bool finished = false;
+  static constexpr auto kFields = Fields(PBF(1, step), PBF(2, finished));
+};
+
+// One tutorial.
+struct GuidePB : plat::proto::Record {
+  NIMBLY_RECORD(GuidePB);
+  int32_t index = 0;
+  int32_t unlockLevel = 0;
+  int32_t unlockLevelId = 0;
+  bool finished = false;
+  std::vector<std::shared_ptr<GuideItemPB>> steps;
+  static constexpr auto kFields =
+      Fields(PBF(1, index), PBF(2, unlockLevel), PBF(3, unlockLevelId), PBF(4, finished), PBF(5, steps));
+};
+
+// The tutorial progress: request and reply of "CheckGuide", request of "GuideStepFinished".
+struct NimblyGuideListPB : plat::proto::Record {
+  NIMBLY_RECORD(NimblyGuideListPB);
+  std::vector<std::shared_ptr<GuidePB>> guides;
+  static constexpr auto kFields = Fields(PBF(1, guides));
+};
+
+// The reply of "GuideStepFinished".
+struct NimblyGuideStepFinishResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyGuideStepFinishResp);
+  std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItems;
+  std::vector<std::shared_ptr<WuJiangBase>> wuJiangs;
+  std::shared_ptr<NimblyPlayerInfo> playerInfo;
+  static constexpr auto kFields = Fields(PBF(1, packageItems), PBF(2, wuJiangs), PBF(3, playerInfo));
+};
+
+// "DropGuide".
+struct NimblyDropGuideReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyDropGuideReq);
+  std::string itemName;
+  static constexpr auto kFields = Fields(PBF(1, itemName));
+};
+
+// Where a drop source leads.
+struct NimblyDropTableItem : plat::proto::Record {
+  NIMBLY_RECORD(NimblyDropTableItem);
+  std::string itemName;
+  int32_t type = 0;
+  int32_t id1 = 0;
+  int32_t id2 = 0;
+  int32_t status = 0;
+  static constexpr auto kFields = Fields(PBF(1, itemName), PBF(2, type), PBF(3, id1), PBF(4, id2), PBF(5, status));
+};
+
+// One source of an item.
+struct NimblyDropSourceItem : plat::proto::Record {
+  NIMBLY_RECORD(NimblyDropSourceItem);
+  int32_t dropSource = 0;
+  std::shared_ptr<NimblyDropTableItem> dropItems;
+  static constexpr auto kFields = Fields(PBF(1, dropSource), PBF(2, dropItems));
+};
+
+struct NimblyDropGuideResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyDropGuideResp);
+  std::string itemName;
+  int32_t count = 0;
+  std::vector<std::shared_ptr<NimblyDropSourceItem>> dropSourceItems;
+  static constexpr auto kFields = Fields(PBF(1, itemName), PBF(2, count), PBF(3, dropSourceItems));
+};
+
+// ---- the formation window's input (not serialised) ----
+
+// One candidate row: the cached summary itself.
+struct FormationWuJiangEx {
+  std::shared_ptr<WuJiangBase> wuJiang;
+  virtual ~FormationWuJiangEx() = default;
+};
+
+template <class T>
+struct FormationResp {
+  std::vector<std::shared_ptr<T>> wuJiangs;     // the candidates
+  std::vector<std::string> formationWuJiangs;   // the names in the formation's slots
+  // The wise-skill ids: a builder points this at the formation's own list (sharing the formation's
+  // ownership), so a change there is seen here.
+  std::shared_ptr<std::vector<std::string>> wiseskillIds = std::make_shared<std::vector<std::string>>();
+  std::string bossID;
+};

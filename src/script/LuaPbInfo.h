@@ -1,0 +1,19 @@
+#pragma once
+// A raw protocol-buffer message handed between native code and scripts: the encoded bytes (absent
+// when there are none) and, for a failed script request, the error code as decimal text.
+#include <optional>
+#include <string>
+
+#include "platform/engine/Value.h"
+
+namespace Client::Library {
+
+class LuaPbInfo {
+ public:
+  std::optional<plat::Bytes> Bytes;
+  std::optional<std::string> ServerError;
+
+  const std::optional<plat::Bytes>& GetByteData() const { return Bytes; }
+};
+
+}  // namespace Client::Library

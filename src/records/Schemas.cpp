@@ -19,6 +19,7 @@ const plat::proto::RecordUnitEntry* IntInfoRecords();
 const plat::proto::RecordUnitEntry* LightmapInfoRecords();
 const plat::proto::RecordUnitEntry* MailTasksRecords();
 const plat::proto::RecordUnitEntry* MainSyncRecords();
+const plat::proto::RecordUnitEntry* OrdersRecords();
 const plat::proto::RecordUnitEntry* ParamBoxDataRecords();
 const plat::proto::RecordUnitEntry* PaymentRecords();
 const plat::proto::RecordUnitEntry* SessionRecords();
@@ -30,8 +31,9 @@ void RegisterRecordTypes() {
   plat::proto::RegisterRecordTypes(
       "records", {&BagRecords, &BondsRecords, &CampaignRecords, &CampaignRequestsRecords, &ChallengeRecords,
                   &ChatMailRecords, &DailyRewardsRecords, &DrawsRecords, &EnvelopeRecords, &GeneralsRecords,
-                  &IntInfoRecords, &LightmapInfoRecords, &MailTasksRecords, &MainSyncRecords, &ParamBoxDataRecords,
-                  &PaymentRecords, &SessionRecords, &SessionCoreRecords, &TimedModesRecords, &ValidationRecords});
+                  &IntInfoRecords, &LightmapInfoRecords, &MailTasksRecords, &MainSyncRecords, &OrdersRecords,
+                  &ParamBoxDataRecords, &PaymentRecords, &SessionRecords, &SessionCoreRecords, &TimedModesRecords,
+                  &ValidationRecords});
 }
 
 std::vector<const plat::proto::RecordInfo*> AllSchemas() {

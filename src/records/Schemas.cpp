@@ -10,6 +10,7 @@ const plat::proto::RecordUnitEntry* BondsRecords();
 const plat::proto::RecordUnitEntry* CampaignRecords();
 const plat::proto::RecordUnitEntry* CampaignRequestsRecords();
 const plat::proto::RecordUnitEntry* ChallengeRecords();
+const plat::proto::RecordUnitEntry* ChallengeRequestsRecords();
 const plat::proto::RecordUnitEntry* ChatMailRecords();
 const plat::proto::RecordUnitEntry* DailyRewardsRecords();
 const plat::proto::RecordUnitEntry* DrawsRecords();
@@ -30,10 +31,10 @@ const plat::proto::RecordUnitEntry* ValidationRecords();
 void RegisterRecordTypes() {
   plat::proto::RegisterRecordTypes(
       "records", {&BagRecords, &BondsRecords, &CampaignRecords, &CampaignRequestsRecords, &ChallengeRecords,
-                  &ChatMailRecords, &DailyRewardsRecords, &DrawsRecords, &EnvelopeRecords, &GeneralsRecords,
-                  &IntInfoRecords, &LightmapInfoRecords, &MailTasksRecords, &MainSyncRecords, &OrdersRecords,
-                  &ParamBoxDataRecords, &PaymentRecords, &SessionRecords, &SessionCoreRecords, &TimedModesRecords,
-                  &ValidationRecords});
+                  &ChallengeRequestsRecords, &ChatMailRecords, &DailyRewardsRecords, &DrawsRecords,
+                  &EnvelopeRecords, &GeneralsRecords, &IntInfoRecords, &LightmapInfoRecords, &MailTasksRecords,
+                  &MainSyncRecords, &OrdersRecords, &ParamBoxDataRecords, &PaymentRecords, &SessionRecords,
+                  &SessionCoreRecords, &TimedModesRecords, &ValidationRecords});
 }
 
 std::vector<const plat::proto::RecordInfo*> AllSchemas() {

@@ -27,7 +27,6 @@ NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<StoreResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<StoreRefreshResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<StoreBuyItemResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyRewardGoalTaskLimitTimeBuy>);
-NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyChatInfo>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyInitFriendResp>);
 
 namespace {

@@ -1,5 +1,6 @@
 #include "game/GameWiring.h"
 
+#include "api/DailyTaskTable.h"
 #include "boot/InitManager.h"
 #include "core/CoreDelegate.h"
 #include "core/PresentationDelegate.h"
@@ -33,6 +34,7 @@ void WireStartUp() {
   MarkChangedHelper::BindDelegates();
   ResDelegateBinding::Fill();
   UIController::BindSeams(NimblyHttpWrapper::instance());
+  if (NimblyHttpWrapper* holder = NimblyHttpWrapper::instance()) api::BindDailyTaskTable(*holder);
   UIController::BindWidgetEvents();
   RegisterUiDevTestComponents();
   BindOverlayDelegates(NimblyHttpWrapper::instance());

@@ -49,6 +49,19 @@ struct ActiveConditionGiftResp;
 struct ActivityItem;
 struct ActivityPveBattleResp;
 struct ActivityPveInitResp;
+struct DailyTaskInfo;
+struct NimblyAllMailReq;
+struct NimblyChatInfo;
+struct NimblyDailyTaskVitalityRewardResp;
+struct NimblyDoChatReq;
+struct NimblyGetFreePowerResp;
+struct NimblyMailResult;
+struct NimblyMainChatDetail;
+struct NimblyPlayerLevelUpInfo;
+struct NimblyPlayerMailDetail;
+struct NimblyPlayerMailInfo;
+struct NimblySysChatReq;
+struct SignInitResp;
 struct ActivityXiaoGuan;
 struct CaoChuanJieJianInitResp;
 struct CountryWarTask;
@@ -939,6 +952,60 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
   void DoHuntSoul(int32_t count, std::function<void(std::shared_ptr<NimblyHuntSoulResp>)> onFinished, OnError onError);
   void DoHuntHorse(int32_t count, std::function<void(std::shared_ptr<NimblyHuntHorseResp>)> onFinished,
                    OnError onError);
+
+  // ---- chat and mail (src/api/NimblyHttpWrapperChatMail.cpp) ----
+  // The polled chat: the caller's record goes out as it is, the reply comes back as it came.
+  void NimblysyncChatInfo(std::shared_ptr<NimblySysChatReq> request,
+                          std::function<void(std::shared_ptr<NimblyChatInfo>)> onFinished, OnError onError);
+  void NimblydoChat(std::shared_ptr<NimblyDoChatReq> req,
+                    std::function<void(std::shared_ptr<NimblyChatInfo>)> onFinished, OnError onError);
+  // The main window's chat ticker (no loading indicator, no retry); the callback is required.
+  void NimblysyncMainChatInfo(bool requireOne,
+                              std::function<void(std::vector<std::shared_ptr<NimblyMainChatDetail>>)> onFinished,
+                              OnError onError);
+  // "RefreshMail": merges the mails, answers the cached mails that pass the mail filter.
+  void NimblygetMailList(std::function<void(std::shared_ptr<NimblyPlayerMailInfo>)> onFinished, OnError onError);
+  void NimblygetAllMailItem(std::shared_ptr<NimblyAllMailReq> req,
+                            std::function<void(std::vector<std::shared_ptr<NimblyMailResult>>)> onFinished,
+                            OnError onError);
+  void NimblyclickMailAttachement(bool isPersonal, int64_t mailId, std::function<void(int32_t)> onFinished,
+                                  OnError onError);
+  // Calls back with the reply's list, or with none (nullopt) for a reply without a record.
+  void NimblydeleteAllMail(
+      std::shared_ptr<NimblyAllMailReq> req,
+      std::function<void(std::optional<std::vector<std::shared_ptr<NimblyPlayerMailDetail>>>)> onFinished,
+      OnError onError);
+  void NimblydeleteOneMail(bool isPersonal, int64_t mailId,
+                           std::function<void(std::shared_ptr<NimblyPlayerMailDetail>)> onFinished, OnError onError);
+  void NimblyreadMail(bool isPersonal, int64_t mailId, std::function<void()> onFinished, OnError onError);
+  // The mail filter of the list answer: hidden status, then the player or VIP level condition.
+  bool NimblyMailShown(const NimblyPlayerMailDetail& mail) const;
+
+  // ---- daily tasks, sign-in, level-up, summon, free power (src/api/NimblyHttpWrapperDaily.cpp) ----
+  // The task list of a type (-1 all, 2 types 0, 2 and 3, 1 type 1, others none): valid tasks,
+  // finished first, then by the "sort" cell of "DailyTask".
+  void NimblysyncDailyTask(int32_t taskType, std::function<void(std::shared_ptr<DailyTaskInfo>)> onFinished,
+                           OnError onError);
+  // The claim of a cached task's reward: (success, levelup). An uncached task sends nothing and
+  // ends through onError.
+  void NimblyclickDailyTaskReward(const std::string& taskId, std::function<void(bool, bool)> onFinished,
+                                  OnError onError);
+  void NimblygetVitalityBoxreWard(const std::string& boxId,
+                                  std::function<void(std::shared_ptr<NimblyDailyTaskVitalityRewardResp>)> onFinished,
+                                  OnError onError);
+  void NimblyGetSignInitResp(std::function<void(std::shared_ptr<SignInitResp>)> onFinished, OnError onError);
+  void NimblySignToday(int32_t day, std::function<void(bool)> onFinished, OnError onError);
+  void NimblyGetTotalSignReward(std::function<void(bool)> onFinished, OnError onError);
+  void NimblygetPlayerLevelUp(std::shared_ptr<ServerAccept> req,
+                              std::function<void(std::shared_ptr<NimblyPlayerLevelUpInfo>)> onFinished,
+                              OnError onError);
+  void NimblyInitSummon(std::function<void(std::vector<std::shared_ptr<WuJiangBase>>)> onFinished, OnError onError);
+  void NimblySummonWuJiang(const std::string& wuJiangName, std::function<void(bool)> onFinished, OnError onError);
+  // The owned generals by free power, then level, both descending (a new list each call).
+  std::vector<std::shared_ptr<WuJiangBase>> NimblyGetFreePowerWuJiangs() const;
+  void NimblyInitFreePower(std::function<void(std::shared_ptr<NimblyFreePowerResp>)> onFinished, OnError onError);
+  void NimblyGetFreePower(int32_t id, const std::string& wuJiangName, int32_t clickCount,
+                          std::function<void(std::shared_ptr<NimblyGetFreePowerResp>)> onFinished, OnError onError);
 
  private:
   std::shared_ptr<NimblyMainPBResponse> CachedMainAnswer() const;

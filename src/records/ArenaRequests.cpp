@@ -29,8 +29,6 @@ NIMBLY_RECORD_IMPL(NimblyBuyOnSaleItemReq);
 NIMBLY_RECORD_IMPL(NimblyRewardGoalTaskLimitTimeBuy);
 NIMBLY_RECORD_IMPL(NimblyChatHeadsInfo);
 NIMBLY_RECORD_IMPL(NimblyChooseHeadReq);
-NIMBLY_RECORD_IMPL(NimblyDoChatReq);
-NIMBLY_RECORD_IMPL(NimblyChatInfo);
 NIMBLY_RECORD_IMPL(NimblyInitFriendResp);
 
 namespace records {

@@ -9,6 +9,7 @@
 #include "platform/proto/Record.h"
 #include "records/Bag.h"
 #include "records/CampaignRequests.h"
+#include "records/ChatMail.h"
 #include "records/Generals.h"
 #include "records/MailTasks.h"
 #include "records/SessionCore.h"
@@ -248,27 +249,7 @@ struct NimblyChooseHeadReq : plat::proto::Record {
   static constexpr auto kFields = Fields(PBF(1, wuJiangId), PBF(2, time), PBF(3, chatType));
 };
 
-// "doChat" and "DoNewChat".
-struct NimblyDoChatReq : plat::proto::Record {
-  NIMBLY_RECORD(NimblyDoChatReq);
-  std::string time;
-  std::string content;
-  int32_t chatType = 0;
-  static constexpr auto kFields = Fields(PBF(1, time), PBF(2, content), PBF(3, chatType));
-};
-
-// Reply of the chat commands; of its fields the catalogue reads headTex and serverTime.
-struct NimblyChatInfo : plat::proto::Record {
-  NIMBLY_RECORD(NimblyChatInfo);
-  std::string headTex;  // the chosen head picture
-  int64_t serverTime = 0;  // the server clock (ms)
-  std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItems;
-  std::shared_ptr<NimblyPlayerInfo> playerInfo;
-  std::vector<std::shared_ptr<WuJiangBase>> wujiangsList;
-  int32_t status = 0;
-  static constexpr auto kFields = Fields(PBF(4, headTex), PBF(10, serverTime), PBF(11, packageItems),
-                                         PBF(12, playerInfo), PBF(13, wujiangsList), PBF(14, status));
-};
+// "doChat"/"DoNewChat" (NimblyDoChatReq) and the chat replies (NimblyChatInfo): records/ChatMail.h.
 
 // Reply of "CheckFriends".
 struct NimblyInitFriendResp : plat::proto::Record {

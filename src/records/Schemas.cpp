@@ -11,6 +11,8 @@ const plat::proto::RecordUnitEntry* CampaignRecords();
 const plat::proto::RecordUnitEntry* CampaignRequestsRecords();
 const plat::proto::RecordUnitEntry* ChallengeRecords();
 const plat::proto::RecordUnitEntry* ChallengeRequestsRecords();
+const plat::proto::RecordUnitEntry* ChatMailRecords();
+const plat::proto::RecordUnitEntry* DailyRewardsRecords();
 const plat::proto::RecordUnitEntry* DrawsRecords();
 const plat::proto::RecordUnitEntry* EnvelopeRecords();
 const plat::proto::RecordUnitEntry* GeneralsRecords();
@@ -31,11 +33,12 @@ const plat::proto::RecordUnitEntry* GiftRequestsRecords();
 
 void RegisterRecordTypes() {
   plat::proto::RegisterRecordTypes(
-      "records", {&BagRecords, &BondsRecords, &CampaignRecords, &CampaignRequestsRecords, &ChallengeRecords, &DrawsRecords, &EnvelopeRecords,
-                  &GeneralsRecords, &IntInfoRecords, &LightmapInfoRecords, &MailTasksRecords, &MainSyncRecords,
-                  &OrdersRecords, &ParamBoxDataRecords, &PaymentRecords, &SessionRecords, &SessionCoreRecords, &TimedModesRecords,
-                  &ValidationRecords, &ChallengeRequestsRecords, &ArenaRequestsRecords, &CardRequestsRecords,
-                  &GiftRequestsRecords});
+      "records", {&ArenaRequestsRecords, &BagRecords, &BondsRecords, &CampaignRecords, &CampaignRequestsRecords,
+                  &CardRequestsRecords, &ChallengeRecords, &ChallengeRequestsRecords, &ChatMailRecords,
+                  &DailyRewardsRecords, &DrawsRecords, &EnvelopeRecords, &GeneralsRecords, &GiftRequestsRecords,
+                  &IntInfoRecords, &LightmapInfoRecords, &MailTasksRecords, &MainSyncRecords, &OrdersRecords,
+                  &ParamBoxDataRecords, &PaymentRecords, &SessionRecords, &SessionCoreRecords, &TimedModesRecords,
+                  &ValidationRecords});
 }
 
 std::vector<const plat::proto::RecordInfo*> AllSchemas() {

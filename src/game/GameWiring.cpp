@@ -12,6 +12,7 @@
 #include "platform/engine/SceneObject.h"
 #include "resources/ResDelegateBinding.h"
 #include "script/AppData.h"
+#include "script/HttpAdapter.h"
 #include "script/LuaHelper.h"
 #include "script/ProtoManager.h"
 #include "ui/MarkChangedHelper.h"
@@ -34,6 +35,7 @@ void WireStartUp() {
   RegisterUiDevTestComponents();
   BindOverlayDelegates(NimblyHttpWrapper::instance());
   RegisterOverlayComponents();
+  Client::Library::HttpAdapter::RegisterComponent();
   RegisterPlaceholders(plat::TypeRegistry::Instance());
   // The boot chain's scene initialisation, second stage and logout reset. The session holder
   // that the scene initialisation makes gets the script host's seams; the logout's per-account

@@ -6,6 +6,7 @@ namespace records {
 
 // The record files of this library: each ends with NIMBLY_RECORD_UNIT(<file>Records).
 const plat::proto::RecordUnitEntry* BagRecords();
+const plat::proto::RecordUnitEntry* BattleStartsRecords();
 const plat::proto::RecordUnitEntry* BondsRecords();
 const plat::proto::RecordUnitEntry* CampaignRecords();
 const plat::proto::RecordUnitEntry* CampaignRequestsRecords();
@@ -27,7 +28,7 @@ const plat::proto::RecordUnitEntry* ValidationRecords();
 
 void RegisterRecordTypes() {
   plat::proto::RegisterRecordTypes(
-      "records", {&BagRecords, &BondsRecords, &CampaignRecords, &CampaignRequestsRecords, &ChallengeRecords, &DrawsRecords, &EnvelopeRecords,
+      "records", {&BagRecords, &BattleStartsRecords, &BondsRecords, &CampaignRecords, &CampaignRequestsRecords, &ChallengeRecords, &DrawsRecords, &EnvelopeRecords,
                   &GeneralsRecords, &IntInfoRecords, &LightmapInfoRecords, &MailTasksRecords, &MainSyncRecords,
                   &OrdersRecords, &ParamBoxDataRecords, &PaymentRecords, &SessionRecords, &SessionCoreRecords, &TimedModesRecords,
                   &ValidationRecords});

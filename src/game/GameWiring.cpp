@@ -14,6 +14,7 @@
 #include "platform/engine/SceneObject.h"
 #include "resources/ResDelegateBinding.h"
 #include "script/AppData.h"
+#include "script/HttpAdapter.h"
 #include "script/LuaHelper.h"
 #include "script/ProtoManager.h"
 #include "ui/MarkChangedHelper.h"
@@ -39,6 +40,7 @@ void WireStartUp() {
   RegisterUiDevTestComponents();
   BindOverlayDelegates(NimblyHttpWrapper::instance());
   RegisterOverlayComponents();
+  Client::Library::HttpAdapter::RegisterComponent();
   RegisterUi3DComponents();
   PresentationDelegate::magicWeaponLogo = [](const std::string& name) {
     return PresentationDelegate::Icon{MagicWeaponTable::GetLogoAtlas(name), MagicWeaponTable::GetLogoSpriteName(name)};

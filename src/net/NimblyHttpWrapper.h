@@ -509,6 +509,15 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
     StartLevel(url, std::move(request));
   }
 
+  // The side-data merge of a reply envelope (task contents, country task, condition gifts, team
+  // fight value), the one the queue runs before a caller's callback: also the entry for replies
+  // that travel outside the queue (the scripts' raw requests).
+  template <class TEnv>
+  void NimblyMergeSideData(const TEnv& pkg) {
+    MergeSideData(pkg.finishTask, pkg.taskContents, pkg.countryTask.get(), pkg.activeConditionInfo.get(),
+                  pkg.teamFightSum);
+  }
+
   // Queued requests handed to the transport so far (tests and the benchmark read it).
   uint64_t queuedSentCount() const { return sentCount_; }
 
@@ -1089,8 +1098,7 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
                     const OnError& onError) {
     ReleaseFor(ticket);
     if (!err) {
-      if (pkg) MergeSideData(pkg->finishTask, pkg->taskContents, pkg->countryTask.get(),
-                             pkg->activeConditionInfo.get(), pkg->teamFightSum);
+      if (pkg) NimblyMergeSideData(*pkg);
       return true;
     }
     HandleFailure(*err, showLoading, onError);

@@ -6,6 +6,7 @@ namespace records {
 
 // The record files of this library: each ends with NIMBLY_RECORD_UNIT(<file>Records).
 const plat::proto::RecordUnitEntry* BagRecords();
+const plat::proto::RecordUnitEntry* BattleStartsRecords();
 const plat::proto::RecordUnitEntry* BondsRecords();
 const plat::proto::RecordUnitEntry* CampaignRecords();
 const plat::proto::RecordUnitEntry* CampaignRequestsRecords();
@@ -33,12 +34,12 @@ const plat::proto::RecordUnitEntry* GiftRequestsRecords();
 
 void RegisterRecordTypes() {
   plat::proto::RegisterRecordTypes(
-      "records", {&ArenaRequestsRecords, &BagRecords, &BondsRecords, &CampaignRecords, &CampaignRequestsRecords,
-                  &CardRequestsRecords, &ChallengeRecords, &ChallengeRequestsRecords, &ChatMailRecords,
-                  &DailyRewardsRecords, &DrawsRecords, &EnvelopeRecords, &GeneralsRecords, &GiftRequestsRecords,
-                  &IntInfoRecords, &LightmapInfoRecords, &MailTasksRecords, &MainSyncRecords, &OrdersRecords,
-                  &ParamBoxDataRecords, &PaymentRecords, &SessionRecords, &SessionCoreRecords, &TimedModesRecords,
-                  &ValidationRecords});
+      "records", {&ArenaRequestsRecords, &BagRecords, &BattleStartsRecords, &BondsRecords, &CampaignRecords,
+                  &CampaignRequestsRecords, &CardRequestsRecords, &ChallengeRecords, &ChallengeRequestsRecords,
+                  &ChatMailRecords, &DailyRewardsRecords, &DrawsRecords, &EnvelopeRecords, &GeneralsRecords,
+                  &GiftRequestsRecords, &IntInfoRecords, &LightmapInfoRecords, &MailTasksRecords, &MainSyncRecords,
+                  &OrdersRecords, &ParamBoxDataRecords, &PaymentRecords, &SessionRecords, &SessionCoreRecords,
+                  &TimedModesRecords, &ValidationRecords});
 }
 
 std::vector<const plat::proto::RecordInfo*> AllSchemas() {

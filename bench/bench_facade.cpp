@@ -1,11 +1,16 @@
 // The script facade's twin rule on a list result: a twin answering 300 cached bag items, called
 // from a script, against the same operation called natively with a native callback, alternated
 // in rounds of thread CPU time; and the conversion of the list into a script array alone (the
-// twin's share that grows with the list), reported per element.
+// twin's share that grows with the list), reported per element. Its floor in the same run: the
+// same calls where a hand-written C function builds the script array of 300 live record handles
+// with the bare C API (one full userdata holding a shared pointer per record, a shared metatable
+// that releases it) and hands it to the same script callback: the least a fresh array of records
+// handed to a script costs.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -33,8 +38,27 @@ constexpr int kCalls = 200;
 void BagItems(W& w, std::function<void(Items)> onFinished, W::OnError) { api::Call(onFinished, w.GetPackageItems()); }
 
 struct Figures {
-  double twinUs = 0, nativeUs = 0, ratio = 0, convertUs = 0;
+  double twinUs = 0, nativeUs = 0, ratio = 0, convertUs = 0, floorUs = 0, floorRatio = 0;
 } figures;
+
+using Held = std::shared_ptr<NimblyPackageItemInfo>;
+constexpr const char* kHeldMeta = "bench.heldItem";
+
+int ReleaseHeld(lua_State* L) {
+  static_cast<Held*>(luaL_checkudata(L, 1, kHeldMeta))->~Held();
+  return 0;
+}
+
+// Pushes a new array of handles to the items, by hand.
+void PushHandles(lua_State* L, const Items& items) {
+  lua_createtable(L, static_cast<int>(items.size()), 0);
+  lua_Integer i = 0;
+  for (const auto& it : items) {
+    new (lua_newuserdatauv(L, sizeof(Held), 0)) Held(it);
+    luaL_setmetatable(L, kHeldMeta);
+    lua_rawseti(L, -2, ++i);
+  }
+}
 
 void BM_TwinWithList(benchmark::State& state) {
   LuaHelper::ResetState();
@@ -81,7 +105,25 @@ void BM_TwinWithList(benchmark::State& state) {
   auto convert = [&] {
     for (int i = 0; i < kCalls; ++i) (void)take(Client::Library::twin::ToObject(w->GetPackageItems()));
   };
+  // The floor: the same script callback handed an array built by hand.
+  lua_State* L = vm->state();
+  luaL_newmetatable(L, kHeldMeta);
+  lua_pushcfunction(L, ReleaseHeld);
+  lua_setfield(L, -2, "__gc");
+  lua_pop(L, 1);
+  auto floorSink = vm->Run("local seen = 0 return function(a) seen = seen + #a end", "floor");
+  plat::lua::Handle floorFn = floorSink.values.front();
+  auto byHand = [&] {
+    for (int i = 0; i < kCalls; ++i) {
+      floorFn.Push(L);
+      PushHandles(L, w->GetPackageItems());
+      lua_call(L, 1, 0);
+    }
+  };
   for (auto _ : state) {
+    auto f = benchsupport::PairedRatio(twin, byHand, 11, 3);
+    figures.floorUs = f.theirs * 1e6 / kCalls;
+    figures.floorRatio = f.ratio;
     auto r = benchsupport::PairedRatio(twin, native, 11, 3);
     auto c = benchsupport::PairedRatio(convert, native, 11, 3);
     figures.twinUs = r.ours * 1e6 / kCalls;
@@ -94,6 +136,7 @@ void BM_TwinWithList(benchmark::State& state) {
   }
   twinLoop = {};
   take = {};
+  floorFn = {};
   engine.reset();
   HttpAdapter::ResetInstance();
   W::ResetInstance();
@@ -114,6 +157,9 @@ int main(int argc, char** argv) {
                 "element, %.0f%% of the twin\n",
                 kItems, figures.twinUs, figures.nativeUs, figures.ratio, figures.convertUs,
                 figures.convertUs * 1000 / kItems, figures.twinUs > 0 ? 100 * figures.convertUs / figures.twinUs : 0);
+    std::printf("twin against its floor (the same array of %d record handles built by hand with the C API and handed "
+                "to the same callback, %.2f us per call): ratio %.2f\n",
+                kItems, figures.floorUs, figures.floorRatio);
   }
   return 0;
 }

@@ -109,6 +109,9 @@ struct SubmitTypeInfo;
 struct WuJiangBase;
 template <class T>
 struct NimblyObjPackage;
+// The fight-soul group's records.
+struct FightSoulItem;
+struct NimblyYaoShuiItem;
 
 // The nested caches (each in its own header in this folder).
 class NimblyAlwaysAttackCache;
@@ -713,6 +716,35 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
   void DoHuntSoul(int32_t count, std::function<void(std::shared_ptr<NimblyHuntSoulResp>)> onFinished, OnError onError);
   void DoHuntHorse(int32_t count, std::function<void(std::shared_ptr<NimblyHuntHorseResp>)> onFinished,
                    OnError onError);
+
+  // ---- fight souls and general reads (api/NimblyHttpWrapperFightSouls.cpp) ----
+  // The summed fight value of the formation's cached generals; names not cached add nothing.
+  int64_t NimblyGetFormationFight(const ::NimblyFormation& formation) const;
+  // Sorts the cached soul list itself, then answers its elements in that order.
+  std::vector<std::shared_ptr<FightSoulItem>> NimblycheckFightSouls();
+  // The cached souls without the experience souls (type 6).
+  int32_t NimblyNimblyFightSoulCount() const;
+  // The cached souls of that type, star and subType, experience souls included.
+  int32_t NimblyNimblyFightSoulCount(int32_t type, int32_t star, int32_t subType) const;
+  // Whether a cached soul is of an element kind (1 to 5) that the general does not yet wear.
+  bool NimblyExistCanEquipFightSoul(const std::vector<int32_t>& equipedSoulTypes) const;
+  // The cached potion list itself.
+  const std::vector<std::shared_ptr<NimblyYaoShuiItem>>& NimblyGetYaoShuis() const;
+  void NimblyEquipFightSoul(const std::string& wuJiang, int32_t pos, int32_t soulId,
+                            std::function<void(bool)> onFinished, OnError onError);
+  void NimblyUnloadFightSoul(const std::string& wuJiang, int32_t pos, std::function<void(bool)> onFinished,
+                             OnError onError);
+  void NimblyequipFightSoulOne(const std::string& wuJiang, std::function<void(bool)> onFinished, OnError onError);
+  void NimblyunloadFightSoulOne(const std::string& wuJiang, std::function<void(bool)> onFinished, OnError onError);
+  void NimblyautoEatFightSoulExp(
+      const std::string& wuJiang, int32_t pos,
+      std::function<void(bool success, bool isLevelup, const std::vector<std::shared_ptr<FightSoulItem>>&)> onFinished,
+      OnError onError);
+  void NimblyeatFightSoulExp(
+      const std::string& wuJiang, int32_t pos, int32_t star,
+      std::function<void(bool success, bool isLevelup, std::shared_ptr<FightSoulItem>)> onFinished, OnError onError);
+  void NimblyeatFightSoul(const std::string& wuJiang, int32_t pos, const std::vector<int32_t>& eatIds,
+                          std::function<void(bool success, bool isLevelup)> onFinished, OnError onError);
 
  private:
   std::shared_ptr<NimblyMainPBResponse> CachedMainAnswer() const;

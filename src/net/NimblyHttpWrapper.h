@@ -109,9 +109,23 @@ struct SubmitTypeInfo;
 struct WuJiangBase;
 template <class T>
 struct NimblyObjPackage;
-// The fight-soul group's records.
+// The fight-soul, escort and tower groups' records.
 struct FightSoulItem;
 struct NimblyYaoShuiItem;
+struct NimblyHuBaoBattleEndResp;
+struct NimblyHuBaoResp;
+struct NimblyHuBaoRewardResp;
+struct NimblyHuBaoSearchResp;
+struct NimblyHuSongItem;
+struct NimblyRobRecordResp;
+struct NimblyStartHuSongReq;
+struct NimblyTongTianBattleEndReq;
+struct NimblyTongTianChongFengResp;
+struct NimblyTongTianFloorItem;
+struct NimblyTongTianInfo;
+struct NimblyTongTianSaoDangResp;
+struct TongTianBattleEndRespEx;
+struct TongTianWuJiangEx;
 
 // The nested caches (each in its own header in this folder).
 class NimblyAlwaysAttackCache;
@@ -745,6 +759,44 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
       std::function<void(bool success, bool isLevelup, std::shared_ptr<FightSoulItem>)> onFinished, OnError onError);
   void NimblyeatFightSoul(const std::string& wuJiang, int32_t pos, const std::vector<int32_t>& eatIds,
                           std::function<void(bool success, bool isLevelup)> onFinished, OnError onError);
+
+  // ---- escort and tower (api/NimblyHttpWrapperEscortTower.cpp) ----
+  // The cached escort state, escort kinds and robbing formation themselves.
+  std::shared_ptr<NimblyHuBaoResp> NimblyGetHuBaoResp() const;
+  const std::vector<std::shared_ptr<NimblyHuSongItem>>& NimblyGetHuSongItems() const;
+  std::shared_ptr<::NimblyFormation> NimblyHuBaoFormation() const;
+  // Whether the general is out on an escort: in the formation of a slot whose status is not 0.
+  bool NimblyHuBaoWuJiangExist(const std::string& wuJiangName) const;
+  // The wise-skill ids of every cached slot's formation, slot after slot, duplicates kept.
+  std::vector<std::string> NimblyGetHubaoItemsWiseskillIds() const;
+  // Calls back with the cached escort state (not the reply).
+  void NimblyLoadHuBao(std::function<void(std::shared_ptr<NimblyHuBaoResp>)> onFinished, OnError onError);
+  // A reply with success false merges nothing and calls nothing back.
+  void NimblyStartHuSong(std::shared_ptr<NimblyStartHuSongReq> req, std::function<void(bool)> onFinished,
+                         OnError onError);
+  void NimblyGetHuBaoReward(int32_t pos, std::function<void(std::shared_ptr<NimblyHuBaoRewardResp>)> onFinished,
+                            OnError onError);
+  void NimblyHuBaoSearch(const std::string& playerId,
+                         std::function<void(std::shared_ptr<NimblyHuBaoSearchResp>)> onFinished, OnError onError);
+  void NimblyHuBaoBattleEnd(const std::string& playerId, bool isWin,
+                            std::function<void(std::shared_ptr<NimblyHuBaoBattleEndResp>)> onFinished,
+                            OnError onError);
+  void NimblyGetRobRecords(int32_t count, std::function<void(std::shared_ptr<NimblyRobRecordResp>)> onFinished,
+                           OnError onError);
+  std::shared_ptr<NimblyTongTianInfo> NimblyGetTongTianInfo() const;
+  // The first cached floor with that id, or null.
+  std::shared_ptr<NimblyTongTianFloorItem> NimblyGetTongTianFloorItem(int32_t floorID) const;
+  // Sends nothing: the tower's formation-window data from the caches, delivered inside the call.
+  void NimblyTongTianFormation(std::function<void(std::shared_ptr<FormationResp<TongTianWuJiangEx>>)> onFinished,
+                               OnError onError);
+  void NimblyResetTongTian(std::function<void()> onFinished, OnError onError);
+  void NimblyTongTianBattleEnd(std::shared_ptr<NimblyTongTianBattleEndReq> req,
+                               std::function<void(std::shared_ptr<TongTianBattleEndRespEx>)> onFinished,
+                               OnError onError);
+  void NimblyTongTianSaoDang(std::function<void(std::shared_ptr<NimblyTongTianSaoDangResp>)> onFinished,
+                             OnError onError);
+  void NimblyTongTianChongFeng(std::function<void(std::shared_ptr<NimblyTongTianChongFengResp>)> onFinished,
+                               OnError onError);
 
  private:
   std::shared_ptr<NimblyMainPBResponse> CachedMainAnswer() const;

@@ -7,6 +7,7 @@
 #include "records/Challenge.h"
 #include "records/Draws.h"
 #include "records/Envelope.h"
+#include "records/EscortTower.h"
 #include "records/FightSouls.h"
 #include "records/Generals.h"
 #include "records/MailTasks.h"

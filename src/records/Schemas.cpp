@@ -12,6 +12,7 @@ const plat::proto::RecordUnitEntry* CampaignRequestsRecords();
 const plat::proto::RecordUnitEntry* ChallengeRecords();
 const plat::proto::RecordUnitEntry* DrawsRecords();
 const plat::proto::RecordUnitEntry* EnvelopeRecords();
+const plat::proto::RecordUnitEntry* EscortTowerRecords();
 const plat::proto::RecordUnitEntry* FightSoulsRecords();
 const plat::proto::RecordUnitEntry* GeneralsRecords();
 const plat::proto::RecordUnitEntry* IntInfoRecords();
@@ -31,7 +32,7 @@ void RegisterRecordTypes() {
                   &GeneralsRecords, &IntInfoRecords, &LightmapInfoRecords, &MailTasksRecords, &MainSyncRecords,
                   &ParamBoxDataRecords, &PaymentRecords, &SessionRecords, &SessionCoreRecords, &TimedModesRecords,
                   &ValidationRecords,
-                  &FightSoulsRecords});
+                  &FightSoulsRecords, &EscortTowerRecords});
 }
 
 std::vector<const plat::proto::RecordInfo*> AllSchemas() {

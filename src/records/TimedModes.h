@@ -387,11 +387,12 @@ struct NimblyHuBaoResp : plat::proto::Record {
   int32_t maxRobPower = 0;
   int32_t searchMoney = 0;
   int32_t unlockLevel = 0;
-  std::vector<std::shared_ptr<NimblyHuBaoItem>> items;  // escort slots
+  // Escort slots: the same number is copied slot by slot; another number refills the list with copies.
+  std::vector<std::shared_ptr<NimblyHuBaoItem>> items;
   std::shared_ptr<NimblyFormation> formation;
   static constexpr auto kFields = Fields(
       PBF(1, robPower), PBF(2, maxRobPower), PBF(3, searchMoney), PBF(4, unlockLevel),
-      PBF(5, items, AdoptWhenEmptyElseEach), PBF(6, formation, Into));
+      PBF(5, items, EachOrRefill), PBF(6, formation, Into));
 };
 
 // One escort slot.

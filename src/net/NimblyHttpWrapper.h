@@ -126,6 +126,10 @@ struct NimblyTongTianInfo;
 struct NimblyTongTianSaoDangResp;
 struct TongTianBattleEndRespEx;
 struct TongTianWuJiangEx;
+struct NimblyBaZhenTuBattleEndReq;
+struct NimblyBattleEndRespExt;
+struct NimblySelectWangZheOppResp;
+struct NimblyWangZhePB;
 
 // The nested caches (each in its own header in this folder).
 class NimblyAlwaysAttackCache;
@@ -797,6 +801,28 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
                              OnError onError);
   void NimblyTongTianChongFeng(std::function<void(std::shared_ptr<NimblyTongTianChongFengResp>)> onFinished,
                                OnError onError);
+
+  // ---- eight-trigram battle end and best-of-three arena (api/NimblyHttpWrapperWangZhe.cpp) ----
+  void NimblyBaZhenTuBattleEnd(std::shared_ptr<NimblyBaZhenTuBattleEndReq> req,
+                               std::function<void(std::shared_ptr<NimblyBattleEndRespExt>)> onFinished,
+                               OnError onError);
+  // Merges the whole reply; calls back with its inner result.
+  void NimblyBaZhenTuSaoDang(int32_t curLayer, int32_t guanQiaId,
+                             std::function<void(std::shared_ptr<NimblyBattleEndResp>)> onFinished, OnError onError);
+  // A new copy of the cached arena record (the reward table shared), never the cached instance.
+  std::shared_ptr<NimblyWangZhePB> NimblyGetWangZheInfo() const;
+  float NimblyWangZheNextFightTime() const;
+  void NimblywangzheChangeFormation(const std::vector<std::shared_ptr<::NimblyFormation>>& formations,
+                                    std::function<void(bool)> onFinished, OnError onError);
+  void NimblyLoadWangZheRank(std::function<void(int32_t)> onFinished, OnError onError);
+  void NimblyBuyWangZheCount(std::function<void(bool)> onFinished, OnError onError);
+  void NimblyWangZheResetCD(std::function<void(bool)> onFinished, OnError onError);
+  // Without changed the request carries an empty formation list whatever is passed.
+  void NimblyLoadOpp(const std::vector<std::shared_ptr<::NimblyFormation>>& formations, bool changed,
+                     std::function<void(std::shared_ptr<NimblySelectWangZheOppResp>)> onFinished, OnError onError);
+  // An empty reply merges nothing and still calls back.
+  void NimblyPVPChangeFormation(const std::vector<std::string>& wuJiangs, const std::vector<std::string>& wiseSkillIds,
+                                std::function<void()> onFinished, OnError onError);
 
  private:
   std::shared_ptr<NimblyMainPBResponse> CachedMainAnswer() const;

@@ -15,3 +15,4 @@
 #include "records/Payment.h"
 #include "records/SessionCore.h"
 #include "records/TimedModes.h"
+#include "records/WangZheRequests.h"

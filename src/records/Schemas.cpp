@@ -25,6 +25,7 @@ const plat::proto::RecordUnitEntry* SessionRecords();
 const plat::proto::RecordUnitEntry* SessionCoreRecords();
 const plat::proto::RecordUnitEntry* TimedModesRecords();
 const plat::proto::RecordUnitEntry* ValidationRecords();
+const plat::proto::RecordUnitEntry* WangZheRequestsRecords();
 
 void RegisterRecordTypes() {
   plat::proto::RegisterRecordTypes(
@@ -32,7 +33,7 @@ void RegisterRecordTypes() {
                   &GeneralsRecords, &IntInfoRecords, &LightmapInfoRecords, &MailTasksRecords, &MainSyncRecords,
                   &ParamBoxDataRecords, &PaymentRecords, &SessionRecords, &SessionCoreRecords, &TimedModesRecords,
                   &ValidationRecords,
-                  &FightSoulsRecords, &EscortTowerRecords});
+                  &FightSoulsRecords, &EscortTowerRecords, &WangZheRequestsRecords});
 }
 
 std::vector<const plat::proto::RecordInfo*> AllSchemas() {

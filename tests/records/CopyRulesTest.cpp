@@ -427,7 +427,6 @@ TEST(RecordCopy, ListsOfOtherLengthsAreRefilledAdoptedOrKept) {
       List("task rewards", &NimblyTaskContent::rewards, 1, 2, O::FreshCopies),
       List("mail attachments", &NimblyPlayerMailDetail::attachements, 2, 1, O::FreshCopies),
       List("mails", &NimblyPlayerMailInfo::mails, 0, 2, O::FreshCopies),
-      List("escort slots", &NimblyHuBaoResp::items, 0, 2, O::FreshCopies),
       List("escort slots", &NimblyHuBaoResp::items, 2, 3, O::FreshCopies),
       List("escort slots", &NimblyHuBaoResp::items, 3, 1, O::FreshCopies),
       List("fight-soul slots", &NimblyWuJiang::fightSouls, 2, 3, O::FreshCopies),
@@ -481,6 +480,7 @@ TEST(RecordCopy, ListsOfOtherLengthsAreRefilledAdoptedOrKept) {
       List("expedition generals", &NimblyExploreResp::items, 0, 2, O::SourceElements),
       List("roulette boxes", &NimblyRouletteResp::rewards, 0, 2, O::SourceElements),
       List("QunXiong chapters", &NimblyQunXiongInitPB::daGuans, 0, 2, O::SourceElements),
+      List("escort slots", &NimblyHuBaoResp::items, 0, 2, O::SourceElements),
       // left alone
       List("expedition generals", &NimblyExploreResp::items, 2, 2, O::Unchanged),
       List("roulette boxes", &NimblyRouletteResp::rewards, 3, 2, O::Unchanged),

@@ -143,6 +143,13 @@ class GameServer {
       a.body = std::move(body);
       return a;
     }
+    // An envelope without its record (no `obj`), the side data still applying.
+    bool withoutRecord = false;
+    static Answer WithoutRecord() {
+      Answer a;
+      a.withoutRecord = true;
+      return a;
+    }
     // The code the client is to see (900 to 1154).
     static Answer Code(int code, std::string text = std::string()) {
       Answer a;

@@ -2,9 +2,12 @@
 
 #include "boot/InitManager.h"
 #include "core/CoreDelegate.h"
+#include "core/PresentationDelegate.h"
 #include "core/SysDelegate.h"
 #include "game/InitScene.h"
 #include "game/Placeholders.h"
+#include "login/GenSDKHelper.h"
+#include "login/LoginWiring.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/SceneObject.h"
@@ -13,7 +16,9 @@
 #include "script/LuaHelper.h"
 #include "script/ProtoManager.h"
 #include "ui/MarkChangedHelper.h"
+#include "ui/ModelWrapper.h"
 #include "ui/NimblySysNoticeView.h"
+#include "ui/NimblyUI3DHelper.h"
 #include "ui/OverlayComponents.h"
 #include "ui/UIController.h"
 #include "ui/UiDevTestComponents.h"
@@ -32,6 +37,10 @@ void WireStartUp() {
   RegisterUiDevTestComponents();
   BindOverlayDelegates(NimblyHttpWrapper::instance());
   RegisterOverlayComponents();
+  RegisterUi3DComponents();
+  PresentationDelegate::magicWeaponLogo = [](const std::string& name) {
+    return PresentationDelegate::Icon{MagicWeaponTable::GetLogoAtlas(name), MagicWeaponTable::GetLogoSpriteName(name)};
+  };
   RegisterPlaceholders(plat::TypeRegistry::Instance());
   // The boot chain's scene initialisation, second stage and logout reset. The session holder
   // that the scene initialisation makes gets the script host's seams; the logout's per-account
@@ -51,6 +60,15 @@ void WireStartUp() {
   // The reset's second step stops the marquee.
   InitSceneHooks::Current().endSysNoticeMove = [] {
     if (NimblySysNoticeView* v = NimblySysNoticeView::instance()) v->EndMove();
+  };
+  // The host bridge on "sdk", the holder's payment seams and the login subsystem's windows.
+  login::WireStartUp(NimblyHttpWrapper::instance());
+  InitSceneHooks& hooks = InitSceneHooks::Current();
+  hooks.bindInstallReport = [] { GenSDKHelper::BindInstallReport(); };
+  hooks.bindPayBack = [] { GenSDKHelper::BindPayBack(); };
+  hooks.sdkHideSubmit = [] {
+    GenSDKHelper* sdk = GenSDKHelper::instance();
+    return sdk && sdk->sdkHideSubmit();
   };
 }
 

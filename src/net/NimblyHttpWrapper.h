@@ -165,6 +165,27 @@ struct StoreRefreshItem;
 struct StoreRefreshResp;
 struct StoreResp;
 struct ThirdSingleActivity;
+// The fight-soul, escort and tower groups' records.
+struct FightSoulItem;
+struct NimblyYaoShuiItem;
+struct NimblyHuBaoBattleEndResp;
+struct NimblyHuBaoResp;
+struct NimblyHuBaoRewardResp;
+struct NimblyHuBaoSearchResp;
+struct NimblyHuSongItem;
+struct NimblyRobRecordResp;
+struct NimblyStartHuSongReq;
+struct NimblyTongTianBattleEndReq;
+struct NimblyTongTianChongFengResp;
+struct NimblyTongTianFloorItem;
+struct NimblyTongTianInfo;
+struct NimblyTongTianSaoDangResp;
+struct TongTianBattleEndRespEx;
+struct TongTianWuJiangEx;
+struct NimblyBaZhenTuBattleEndReq;
+struct NimblyBattleEndRespExt;
+struct NimblySelectWangZheOppResp;
+struct NimblyWangZhePB;
 
 // The challenge-mode records of the catalogue (records/ChallengeRequests.h, records/CampaignRequests.h).
 struct AlwaysAttackWuJiangEx;
@@ -1015,6 +1036,94 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
   void NimblyInitFreePower(std::function<void(std::shared_ptr<NimblyFreePowerResp>)> onFinished, OnError onError);
   void NimblyGetFreePower(int32_t id, const std::string& wuJiangName, int32_t clickCount,
                           std::function<void(std::shared_ptr<NimblyGetFreePowerResp>)> onFinished, OnError onError);
+  // ---- fight souls and general reads (api/NimblyHttpWrapperFightSouls.cpp) ----
+  // The summed fight value of the formation's cached generals; names not cached add nothing.
+  int64_t NimblyGetFormationFight(const ::NimblyFormation& formation) const;
+  // Sorts the cached soul list itself, then answers its elements in that order.
+  std::vector<std::shared_ptr<FightSoulItem>> NimblycheckFightSouls();
+  // The cached souls without the experience souls (type 6).
+  int32_t NimblyNimblyFightSoulCount() const;
+  // The cached souls of that type, star and subType, experience souls included.
+  int32_t NimblyNimblyFightSoulCount(int32_t type, int32_t star, int32_t subType) const;
+  // Whether a cached soul is of an element kind (1 to 5) that the general does not yet wear.
+  bool NimblyExistCanEquipFightSoul(const std::vector<int32_t>& equipedSoulTypes) const;
+  // The cached potion list itself.
+  const std::vector<std::shared_ptr<NimblyYaoShuiItem>>& NimblyGetYaoShuis() const;
+  void NimblyEquipFightSoul(const std::string& wuJiang, int32_t pos, int32_t soulId,
+                            std::function<void(bool)> onFinished, OnError onError);
+  void NimblyUnloadFightSoul(const std::string& wuJiang, int32_t pos, std::function<void(bool)> onFinished,
+                             OnError onError);
+  void NimblyequipFightSoulOne(const std::string& wuJiang, std::function<void(bool)> onFinished, OnError onError);
+  void NimblyunloadFightSoulOne(const std::string& wuJiang, std::function<void(bool)> onFinished, OnError onError);
+  void NimblyautoEatFightSoulExp(
+      const std::string& wuJiang, int32_t pos,
+      std::function<void(bool success, bool isLevelup, const std::vector<std::shared_ptr<FightSoulItem>>&)> onFinished,
+      OnError onError);
+  void NimblyeatFightSoulExp(
+      const std::string& wuJiang, int32_t pos, int32_t star,
+      std::function<void(bool success, bool isLevelup, std::shared_ptr<FightSoulItem>)> onFinished, OnError onError);
+  void NimblyeatFightSoul(const std::string& wuJiang, int32_t pos, const std::vector<int32_t>& eatIds,
+                          std::function<void(bool success, bool isLevelup)> onFinished, OnError onError);
+
+  // ---- escort and tower (api/NimblyHttpWrapperEscortTower.cpp) ----
+  // The cached escort state, escort kinds and robbing formation themselves.
+  std::shared_ptr<NimblyHuBaoResp> NimblyGetHuBaoResp() const;
+  const std::vector<std::shared_ptr<NimblyHuSongItem>>& NimblyGetHuSongItems() const;
+  std::shared_ptr<::NimblyFormation> NimblyHuBaoFormation() const;
+  // Whether the general is out on an escort: in the formation of a slot whose status is not 0.
+  bool NimblyHuBaoWuJiangExist(const std::string& wuJiangName) const;
+  // The wise-skill ids of every cached slot's formation, slot after slot, duplicates kept.
+  std::vector<std::string> NimblyGetHubaoItemsWiseskillIds() const;
+  // Calls back with the cached escort state (not the reply).
+  void NimblyLoadHuBao(std::function<void(std::shared_ptr<NimblyHuBaoResp>)> onFinished, OnError onError);
+  // A reply with success false merges nothing and calls nothing back.
+  void NimblyStartHuSong(std::shared_ptr<NimblyStartHuSongReq> req, std::function<void(bool)> onFinished,
+                         OnError onError);
+  void NimblyGetHuBaoReward(int32_t pos, std::function<void(std::shared_ptr<NimblyHuBaoRewardResp>)> onFinished,
+                            OnError onError);
+  void NimblyHuBaoSearch(const std::string& playerId,
+                         std::function<void(std::shared_ptr<NimblyHuBaoSearchResp>)> onFinished, OnError onError);
+  void NimblyHuBaoBattleEnd(const std::string& playerId, bool isWin,
+                            std::function<void(std::shared_ptr<NimblyHuBaoBattleEndResp>)> onFinished,
+                            OnError onError);
+  void NimblyGetRobRecords(int32_t count, std::function<void(std::shared_ptr<NimblyRobRecordResp>)> onFinished,
+                           OnError onError);
+  std::shared_ptr<NimblyTongTianInfo> NimblyGetTongTianInfo() const;
+  // The first cached floor with that id, or null.
+  std::shared_ptr<NimblyTongTianFloorItem> NimblyGetTongTianFloorItem(int32_t floorID) const;
+  // Sends nothing: the tower's formation-window data from the caches, delivered inside the call.
+  void NimblyTongTianFormation(std::function<void(std::shared_ptr<FormationResp<TongTianWuJiangEx>>)> onFinished,
+                               OnError onError);
+  void NimblyResetTongTian(std::function<void()> onFinished, OnError onError);
+  void NimblyTongTianBattleEnd(std::shared_ptr<NimblyTongTianBattleEndReq> req,
+                               std::function<void(std::shared_ptr<TongTianBattleEndRespEx>)> onFinished,
+                               OnError onError);
+  void NimblyTongTianSaoDang(std::function<void(std::shared_ptr<NimblyTongTianSaoDangResp>)> onFinished,
+                             OnError onError);
+  void NimblyTongTianChongFeng(std::function<void(std::shared_ptr<NimblyTongTianChongFengResp>)> onFinished,
+                               OnError onError);
+
+  // ---- eight-trigram battle end and best-of-three arena (api/NimblyHttpWrapperWangZhe.cpp) ----
+  void NimblyBaZhenTuBattleEnd(std::shared_ptr<NimblyBaZhenTuBattleEndReq> req,
+                               std::function<void(std::shared_ptr<NimblyBattleEndRespExt>)> onFinished,
+                               OnError onError);
+  // Merges the whole reply; calls back with its inner result.
+  void NimblyBaZhenTuSaoDang(int32_t curLayer, int32_t guanQiaId,
+                             std::function<void(std::shared_ptr<NimblyBattleEndResp>)> onFinished, OnError onError);
+  // A new copy of the cached arena record (the reward table shared), never the cached instance.
+  std::shared_ptr<NimblyWangZhePB> NimblyGetWangZheInfo() const;
+  float NimblyWangZheNextFightTime() const;
+  void NimblywangzheChangeFormation(const std::vector<std::shared_ptr<::NimblyFormation>>& formations,
+                                    std::function<void(bool)> onFinished, OnError onError);
+  void NimblyLoadWangZheRank(std::function<void(int32_t)> onFinished, OnError onError);
+  void NimblyBuyWangZheCount(std::function<void(bool)> onFinished, OnError onError);
+  void NimblyWangZheResetCD(std::function<void(bool)> onFinished, OnError onError);
+  // Without changed the request carries an empty formation list whatever is passed.
+  void NimblyLoadOpp(const std::vector<std::shared_ptr<::NimblyFormation>>& formations, bool changed,
+                     std::function<void(std::shared_ptr<NimblySelectWangZheOppResp>)> onFinished, OnError onError);
+  // An empty reply merges nothing and still calls back.
+  void NimblyPVPChangeFormation(const std::vector<std::string>& wuJiangs, const std::vector<std::string>& wiseSkillIds,
+                                std::function<void()> onFinished, OnError onError);
 
  private:
   std::shared_ptr<NimblyMainPBResponse> CachedMainAnswer() const;

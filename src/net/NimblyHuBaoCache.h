@@ -15,7 +15,7 @@ class NimblyHuBaoCache {
   // The state merge with its state, then its escort kinds become huSongItems.
   void NimblyUpdateInitHuBaoResp(const std::shared_ptr<NimblyInitHuBaoResp>& init);
   // Power and prices copied, formation copied; the slot list adopted when the cached one is empty,
-  // copied slot by slot when the numbers match, and otherwise left unchanged.
+  // copied slot by slot when the numbers match, and otherwise refilled with copies of the given slots.
   void NimblyUpdateHuBaoResp(const std::shared_ptr<NimblyHuBaoResp>& value);
   // Copies into the slot of the same pos, or appends.
   void NimblyUpdateHuBaoItem(const std::shared_ptr<NimblyHuBaoItem>& item);

@@ -7,6 +7,8 @@
 #include "records/Challenge.h"
 #include "records/Draws.h"
 #include "records/Envelope.h"
+#include "records/EscortTower.h"
+#include "records/FightSouls.h"
 #include "records/Generals.h"
 #include "records/MailTasks.h"
 #include "records/MainSync.h"
@@ -17,3 +19,4 @@
 #include "records/ArenaRequests.h"
 #include "records/CardRequests.h"
 #include "records/GiftRequests.h"
+#include "records/WangZheRequests.h"

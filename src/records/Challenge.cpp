@@ -46,6 +46,12 @@ std::string NimblyAlwaysAttackDaGuanItem::ConvertDropItem(const std::string& rew
 NimblyTongTianInfo::NimblyTongTianInfo()
     : formation(std::make_shared<NimblyFormation>()) {}
 
+bool NimblyTongTianInfo::isDead(const std::string& wuJiangName) const {
+  for (const auto& g : wuJiangs)
+    if (g && g->name == wuJiangName) return g->isDead;
+  return false;
+}
+
 std::shared_ptr<NimblyGuoGuanInfo> NimblyGuoGuanInitInfo::checkGuoGuanInfo(int32_t current) const {
   return current < 1000 ? normal : hard;
 }

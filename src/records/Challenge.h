@@ -111,6 +111,9 @@ struct NimblyTongTianInfo : plat::proto::Record {
   static constexpr auto kFields = Fields(
       PBF(1, todayCount), PBF(2, totalCount), PBF(3, currentFloor), PBF(4, minWuJiangLevel), PBF(5, isStarted),
       PBF(6, isGameOver), PBF(7, passed), PBF(8, formation, Into), PBF(9, wuJiangs, Refill), PBF(10, canChongFeng));
+
+  // The isDead of the run's first general of that name; a name not in the run counts as alive.
+  bool isDead(const std::string& wuJiangName) const;
 };
 
 // One own general's state in the tower run.

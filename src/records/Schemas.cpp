@@ -16,6 +16,8 @@ const plat::proto::RecordUnitEntry* ChatMailRecords();
 const plat::proto::RecordUnitEntry* DailyRewardsRecords();
 const plat::proto::RecordUnitEntry* DrawsRecords();
 const plat::proto::RecordUnitEntry* EnvelopeRecords();
+const plat::proto::RecordUnitEntry* EscortTowerRecords();
+const plat::proto::RecordUnitEntry* FightSoulsRecords();
 const plat::proto::RecordUnitEntry* GeneralsRecords();
 const plat::proto::RecordUnitEntry* IntInfoRecords();
 const plat::proto::RecordUnitEntry* LightmapInfoRecords();
@@ -31,15 +33,17 @@ const plat::proto::RecordUnitEntry* ValidationRecords();
 const plat::proto::RecordUnitEntry* ArenaRequestsRecords();
 const plat::proto::RecordUnitEntry* CardRequestsRecords();
 const plat::proto::RecordUnitEntry* GiftRequestsRecords();
+const plat::proto::RecordUnitEntry* WangZheRequestsRecords();
 
 void RegisterRecordTypes() {
   plat::proto::RegisterRecordTypes(
       "records", {&ArenaRequestsRecords, &BagRecords, &BattleStartsRecords, &BondsRecords, &CampaignRecords,
                   &CampaignRequestsRecords, &CardRequestsRecords, &ChallengeRecords, &ChallengeRequestsRecords,
-                  &ChatMailRecords, &DailyRewardsRecords, &DrawsRecords, &EnvelopeRecords, &GeneralsRecords,
-                  &GiftRequestsRecords, &IntInfoRecords, &LightmapInfoRecords, &MailTasksRecords, &MainSyncRecords,
-                  &OrdersRecords, &ParamBoxDataRecords, &PaymentRecords, &SessionRecords, &SessionCoreRecords,
-                  &TimedModesRecords, &ValidationRecords});
+                  &ChatMailRecords, &DailyRewardsRecords, &DrawsRecords, &EnvelopeRecords, &EscortTowerRecords,
+                  &FightSoulsRecords, &GeneralsRecords, &GiftRequestsRecords, &IntInfoRecords, &LightmapInfoRecords,
+                  &MailTasksRecords, &MainSyncRecords, &OrdersRecords, &ParamBoxDataRecords, &PaymentRecords,
+                  &SessionRecords, &SessionCoreRecords, &TimedModesRecords, &ValidationRecords,
+                  &WangZheRequestsRecords});
 }
 
 std::vector<const plat::proto::RecordInfo*> AllSchemas() {

@@ -79,6 +79,20 @@ NimblyDiceResp::NimblyDiceResp()
 NimblyHuBaoResp::NimblyHuBaoResp()
     : formation(std::make_shared<NimblyFormation>()) {}
 
+void NimblyHuBaoResp::CopyFrom(const NimblyHuBaoResp& sou) {
+  if (this == &sou) return;
+  robPower = sou.robPower;
+  maxRobPower = sou.maxRobPower;
+  searchMoney = sou.searchMoney;
+  unlockLevel = sou.unlockLevel;
+  if (items.empty()) {
+    items = sou.items;
+  } else {
+    record_copy::EachOrRefill(items, sou.items);
+  }
+  record_copy::Into(formation, sou.formation);
+}
+
 bool NimblyHuBaoItem::IsLocked(int32_t playerVipLevel) const { return playerVipLevel < vipLevel; }
 
 NimblyLimitBossResp::NimblyLimitBossResp()

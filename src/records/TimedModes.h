@@ -381,7 +381,7 @@ struct NimblyInitHuBaoResp : plat::proto::Record {
 
 // The player's escort state.
 struct NimblyHuBaoResp : plat::proto::Record {
-  NIMBLY_RECORD(NimblyHuBaoResp);
+  NIMBLY_RECORD_OWN_COPY(NimblyHuBaoResp);
   NimblyHuBaoResp();
   int32_t robPower = 0;
   int32_t maxRobPower = 0;
@@ -390,8 +390,13 @@ struct NimblyHuBaoResp : plat::proto::Record {
   std::vector<std::shared_ptr<NimblyHuBaoItem>> items;  // escort slots
   std::shared_ptr<NimblyFormation> formation;
   static constexpr auto kFields = Fields(
-      PBF(1, robPower), PBF(2, maxRobPower), PBF(3, searchMoney), PBF(4, unlockLevel),
-      PBF(5, items, AdoptWhenEmptyElseEach), PBF(6, formation, Into));
+      PBF(1, robPower), PBF(2, maxRobPower), PBF(3, searchMoney), PBF(4, unlockLevel), PBF(5, items),
+      PBF(6, formation, Into));
+
+  // The scalars copied and the formation copied in place; an empty slot list takes the source's
+  // slots, one of the same length is copied slot by slot, and one of another length is refilled
+  // with copies of the source's slots.
+  void CopyFrom(const NimblyHuBaoResp& sou);
 };
 
 // One escort slot.

@@ -111,12 +111,12 @@ TEST(TimedModeCachesTest, BoxRewardsCopyIntoTheBoxOfTheSameNeedCount) {
   EXPECT_EQ(dice.resp->laps, 2);
 }
 
-TEST(TimedModeCachesTest, AnEscortStateWithAnotherSlotCountLeavesTheSlots) {
+TEST(TimedModeCachesTest, AnEscortStateWithAnotherSlotCountRefillsTheSlots) {
   const struct {
     int cachedSlots, givenSlots;
     int32_t expectedStatus;  // of the first cached slot after the merge
     size_t expectedCount;
-  } cases[] = {{0, 3, 1, 3}, {3, 3, 1, 3}, {3, 4, 0, 3}, {3, 2, 0, 3}};
+  } cases[] = {{0, 3, 1, 3}, {3, 3, 1, 3}, {3, 4, 1, 4}, {3, 2, 1, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.cachedSlots) + " cached, " + std::to_string(c.givenSlots) + " given");
     NimblyHuBaoCache cache;

@@ -1,0 +1,324 @@
+// The eight-trigram array's battle end and sweep and the best-of-three arena against the sample
+// server: the arena record handed out as a copy, the formation save refilling or updating in place,
+// the opponent request's formation list, the counters merged, and the requests never retried.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "api/CatalogueHarness.h"
+#include "net/NimblyPVPCache.h"
+#include "net/NimblyWangZheCache.h"
+#include "net/NimblyWuJiangCache.h"
+#include "records/Bag.h"
+#include "records/CampaignRequests.h"
+#include "records/Generals.h"
+#include "records/SessionCore.h"
+#include "records/TimedModes.h"
+#include "records/WangZheRequests.h"
+
+namespace {
+
+using catalogue_test::CatalogueTest;
+using sample::PostFault;
+using Formations = std::vector<std::shared_ptr<NimblyFormation>>;
+
+std::shared_ptr<NimblyFormation> Formation(const std::string& name, std::vector<std::string> generals) {
+  auto f = std::make_shared<NimblyFormation>();
+  f->name = name;
+  f->wuJiangs = std::move(generals);
+  return f;
+}
+
+Formations Numbered(int n, const std::string& prefix) {
+  Formations out;
+  for (int i = 0; i < n; ++i) out.push_back(Formation(prefix + std::to_string(i), {prefix + "g" + std::to_string(i)}));
+  return out;
+}
+
+std::vector<std::string> Names(const Formations& fs) {
+  std::vector<std::string> out;
+  for (const auto& f : fs) out.push_back(f ? f->name : "null");
+  return out;
+}
+
+std::shared_ptr<NimblyWangZheInfo> Counters(int32_t leave, int64_t nextFightTime) {
+  auto i = std::make_shared<NimblyWangZheInfo>();
+  i->leaveCount = leave;
+  i->totalCount = 10;
+  i->buyMoney = 20;
+  i->nextFightTime = nextFightTime;
+  return i;
+}
+
+class WangZheRequests : public CatalogueTest {
+ protected:
+  NimblyWangZhePB& Arena() { return *wrapper->wangZheCache.wangZheInfo; }
+};
+
+TEST_F(WangZheRequests, TheArenaRecordIsHandedOutAsACopy) {
+  Arena().formations = Numbered(3, "f");
+  Arena().records = {std::make_shared<NimblyRewardRecord>()};
+  auto a = wrapper->NimblyGetWangZheInfo();
+  auto b = wrapper->NimblyGetWangZheInfo();
+  ASSERT_TRUE(a && b);
+  EXPECT_NE(a, b);
+  EXPECT_NE(a, wrapper->wangZheCache.wangZheInfo);
+  EXPECT_NE(a->formations[0], Arena().formations[0]);
+  EXPECT_NE(a->info, Arena().info);
+  a->formations[0]->wuJiangs = {"changed"};
+  a->info->rank = 77;
+  EXPECT_EQ(b->formations[0]->wuJiangs, (std::vector<std::string>{"fg0"}));
+  EXPECT_EQ(Arena().formations[0]->wuJiangs, (std::vector<std::string>{"fg0"}));
+  EXPECT_EQ(Arena().info->rank, 0);
+  EXPECT_EQ(a->records, Arena().records);  // the reward table shared
+}
+
+// Same count: the cached formations updated in place; another count: new copies, never the
+// caller's objects; a refusal saves nothing.
+TEST_F(WangZheRequests, FormationSaveRefillsOrUpdatesInPlace) {
+  const struct {
+    int cached, given;
+    bool success;
+    bool inPlace;
+    std::vector<std::string> after;
+  } cases[] = {
+      {3, 4, true, false, {"n0", "n1", "n2", "n3"}},
+      {3, 3, true, true, {"n0", "n1", "n2"}},
+      {3, 2, true, false, {"n0", "n1"}},
+      {0, 3, true, false, {"n0", "n1", "n2"}},
+      {3, 4, false, true, {"c0", "c1", "c2"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.cached) + " cached, " + std::to_string(c.given) + " given" +
+                 (c.success ? "" : ", refused"));
+    game.ClearLog();
+    Arena().formations = Numbered(c.cached, "c");
+    const Formations before = Arena().formations;
+    const Formations given = Numbered(c.given, "n");
+    NimblyWangZheChangeFormationResp reply;
+    reply.success = c.success;
+    Reply("WangZheChangeFormation", reply);
+    std::optional<bool> got;
+    wrapper->NimblywangzheChangeFormation(given, [&](bool ok) { got = ok; }, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return got.has_value(); }));
+    EXPECT_EQ(*got, c.success);
+    EXPECT_EQ(Names(Arena().formations), c.after);
+    for (size_t i = 0; i < Arena().formations.size(); ++i) {
+      if (c.inPlace) {
+        EXPECT_EQ(Arena().formations[i], before[i]);
+      } else {
+        EXPECT_NE(Arena().formations[i], given[i]);
+      }
+    }
+    auto sent = SentCommands()[0].Decode<NimblyWangZheChangeFormationReq>();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(Names(sent->formations), Names(given));
+  }
+}
+
+TEST_F(WangZheRequests, OpponentRequestCarriesFormationsOnlyWhenChanged) {
+  NimblySelectWangZheOppResp reply;
+  auto opp = std::make_shared<NimblyWangZheOpp>();
+  opp->playerId = "rival";
+  opp->formations = Numbered(3, "o");
+  reply.opps = {opp};
+  Reply("SelectWangZheOpp", reply);
+  for (bool changed : {false, true}) {
+    SCOPED_TRACE(changed ? "changed" : "unchanged");
+    game.ClearLog();
+    Arena().formations = Numbered(3, "c");
+    const auto first = Arena().formations[0];
+    std::shared_ptr<NimblySelectWangZheOppResp> got;
+    wrapper->NimblyLoadOpp(Numbered(3, "n"), changed, [&](auto r) { got = std::move(r); }, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return got != nullptr; }));
+    ASSERT_EQ(got->opps.size(), 1u);
+    EXPECT_EQ(got->opps[0]->playerId, "rival");
+    auto sent = SentCommands()[0].Decode<NimblyWangZheSelectOppReq>();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->changeFormation, changed);
+    EXPECT_EQ(sent->formations.size(), changed ? 3u : 0u);
+    EXPECT_EQ(Names(Arena().formations), changed ? (std::vector<std::string>{"n0", "n1", "n2"})
+                                                 : (std::vector<std::string>{"c0", "c1", "c2"}));
+    EXPECT_EQ(Arena().formations[0], first);  // same count: in place either way
+  }
+}
+
+// The counters and the player record merged by the purchase, the wait reset and the rank; the
+// next fight time read as a float; a reply without the counters skips that step.
+TEST_F(WangZheRequests, CountersMergeAndTheNextFightTimeFollows) {
+  Arena().info->nextFightTime = 5000;
+  const auto held = Arena().info;
+  const struct {
+    const char* name;
+    bool success;
+    std::shared_ptr<NimblyWangZheInfo> counters;
+    int32_t leave;
+    float next;
+  } cases[] = {
+      {"bought", true, Counters(3, 0), 3, 0.0f},
+      {"refused, counters still merged", false, Counters(2, 90000), 2, 90000.0f},
+      {"reply without counters", true, nullptr, 2, 90000.0f},
+  };
+  int level = 10;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    NimblyBuyWangZheResp reply;
+    reply.success = c.success;
+    reply.wangZheInfo = c.counters;
+    reply.playerInfo = std::make_shared<NimblyPlayerInfo>();
+    reply.playerInfo->Level = ++level;
+    Reply("BuyWangZheCount", reply);
+    std::optional<bool> got;
+    wrapper->NimblyBuyWangZheCount([&](bool ok) { got = ok; }, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return got.has_value(); }));
+    EXPECT_EQ(*got, c.success);
+    EXPECT_EQ(Arena().info, held);
+    EXPECT_EQ(held->leaveCount, c.leave);
+    EXPECT_EQ(wrapper->NimblyWangZheNextFightTime(), c.next);
+    EXPECT_EQ(wrapper->playerInfo->Level, level);
+  }
+
+  NimblyWangZheResetCDResp reset;
+  reset.success = true;
+  reset.wangZheInfo = Counters(2, 0);
+  reset.wangZheInfo->resetCDMoney = 15;
+  Reply("WangZheResetCD", reset);
+  NimblyWangZheRank rank;
+  rank.rank = 42;
+  Reply("LoadWangZheRank", rank);
+  std::optional<bool> resetDone;
+  std::optional<int32_t> gotRank;
+  wrapper->NimblyWangZheResetCD([&](bool ok) { resetDone = ok; }, nullptr);
+  wrapper->NimblyLoadWangZheRank([&](int32_t r) { gotRank = r; }, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return resetDone.has_value() && gotRank.has_value(); }));
+  EXPECT_TRUE(*resetDone);
+  EXPECT_EQ(*gotRank, 42);
+  EXPECT_EQ(held->rank, 42);
+  EXPECT_EQ(held->resetCDMoney, 15);
+  EXPECT_EQ(wrapper->NimblyWangZheNextFightTime(), 0.0f);
+}
+
+// The array's battle end refreshes summaries, full records and bag and sets isInited, without the
+// kill counts or the main formation; the sweep merges the same and delivers the inner result.
+TEST_F(WangZheRequests, ArrayBattleEndAndSweepMergeTheGeneralsAndTheBag) {
+  auto detail = std::make_shared<NimblyWuJiang>();
+  detail->name = "GuanYu";
+  detail->killNum = 3;
+  wrapper->wuJCache.NimblyUpdateWuJiangDetail(detail);
+  wrapper->wuJCache.formation = Formation("main", {"GuanYu"});
+  NimblyBattleEndRespExt reply;
+  reply.resp = std::make_shared<NimblyBattleEndResp>();
+  reply.playerInfo = std::make_shared<NimblyPlayerInfo>();
+  reply.playerInfo->Level = 60;
+  reply.formation = Formation("other", {"ZhangFei"});
+  auto summary = std::make_shared<WuJiangBase>();
+  summary->name = "ZhaoYun";
+  summary->level = 33;
+  reply.infos = {summary};
+  auto full = std::make_shared<NimblyWuJiang>();
+  full->name = "GuanYu";
+  full->currentExp = 500;
+  reply.wuJiangDetails = {full};
+  auto item = std::make_shared<NimblyPackageItemInfo>();
+  item->itemId = "bazhentu_box";
+  item->count = 2;
+  reply.packageItems = {item};
+  Reply("BaZhenTuFightEnd", reply);
+  Reply("BaZhenTuSaoDang", reply);
+
+  wrapper->isInited = false;
+  auto req = std::make_shared<NimblyBaZhenTuBattleEndReq>();
+  req->curLayer = 2;
+  req->guanQia = 7;
+  req->isWin = true;
+  auto kill = std::make_shared<KillWuJiangItem>();
+  kill->wuJiang = "GuanYu";
+  kill->killCount = 9;
+  req->killItems = {kill};
+  std::shared_ptr<NimblyBattleEndRespExt> ended;
+  wrapper->NimblyBaZhenTuBattleEnd(req, [&](auto r) { ended = std::move(r); }, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return ended != nullptr; }));
+  EXPECT_TRUE(wrapper->isInited);
+  EXPECT_EQ(wrapper->playerInfo->Level, 60);
+  EXPECT_EQ(wrapper->wuJCache.NimblyFindWuJiangInfo("ZhaoYun")->level, 33);
+  EXPECT_EQ(wrapper->wuJCache.NimblyFindWuJiangDetail("GuanYu")->currentExp, 500);
+  EXPECT_EQ(wrapper->wuJCache.NimblyFindWuJiangDetail("GuanYu")->killNum, 0);  // the reply's record, no kills added
+  EXPECT_EQ(wrapper->NimblyGetPackageItemNum("bazhentu_box"), 2);
+  EXPECT_EQ(wrapper->wuJCache.formation->wuJiangs, (std::vector<std::string>{"GuanYu"}));
+  auto sent = SentCommands()[0].Decode<NimblyBaZhenTuBattleEndReq>();
+  ASSERT_TRUE(sent && sent->killItems.size() == 1u);
+  EXPECT_EQ(sent->killItems[0]->killCount, 9);
+  EXPECT_EQ(sent->guanQia, 7);
+
+  wrapper->isInited = false;
+  reply.playerInfo->Level = 61;
+  Reply("BaZhenTuSaoDang", reply);
+  std::shared_ptr<NimblyBattleEndResp> inner;
+  wrapper->NimblyBaZhenTuSaoDang(3, 4, [&](auto r) { inner = std::move(r); }, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return inner != nullptr; }));
+  EXPECT_FALSE(wrapper->isInited);
+  EXPECT_EQ(wrapper->playerInfo->Level, 61);
+  auto sweep = SentCommands()[1].Decode<NimblyBaZhenTuSaoDangReq>();
+  ASSERT_TRUE(sweep);
+  EXPECT_EQ(sweep->curLayer, 3);
+  EXPECT_EQ(sweep->guanQia, 4);
+}
+
+TEST_F(WangZheRequests, LadderFormationSaveWithAndWithoutAReplyRecord) {
+  wrapper->wuJCache.formation = Formation("main", {"GuanYu"});
+  wrapper->wuJCache.formation->bossID = "boss_7";
+  const auto held = wrapper->pvpCache.pvpInfo->formation;
+  ASSERT_TRUE(held);
+  held->wuJiangs = {"old"};
+  game.Handle("PVPChangeFormation", [](const Command&) { return Answer::NoRecord(); });
+  int done = 0;
+  wrapper->NimblyPVPChangeFormation({"ZhangFei", "GuanYu"}, {"ws1"}, [&] { ++done; }, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return done == 1; }));
+  EXPECT_EQ(held->wuJiangs, (std::vector<std::string>{"old"}));
+  auto sent = SentCommands()[0].Decode<NimblyChangeFormationReq>();
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->wuJiangs, (std::vector<std::string>{"ZhangFei", "GuanYu"}));
+  EXPECT_EQ(sent->wiseSkillIds, (std::vector<std::string>{"ws1"}));
+  EXPECT_EQ(sent->bossID, "boss_7");
+  EXPECT_EQ(sent->formationName, "");
+
+  Reply("PVPChangeFormation", *Formation("ladder", {"ZhangFei", "GuanYu"}));
+  wrapper->NimblyPVPChangeFormation({"ZhangFei", "GuanYu"}, {}, nullptr, nullptr);  // no callback: merged anyway
+  ASSERT_TRUE(StepUntil([&] { return SentCount("PVPChangeFormation") == 2 && !wrapper->isRequiring; }));
+  EXPECT_EQ(wrapper->pvpCache.pvpInfo->formation, held);
+  EXPECT_EQ(held->wuJiangs, (std::vector<std::string>{"ZhangFei", "GuanYu"}));
+}
+
+// A network failure of the sweep or the wait reset ends in the error alert at once; the rank
+// request offers the retry dialog.
+TEST_F(WangZheRequests, SweepAndWaitResetAreNeverOfferedForRetry) {
+  const struct {
+    const char* command;
+    std::function<void(std::function<void()>)> call;
+    bool retry;
+  } cases[] = {
+      {"BaZhenTuSaoDang", [&](auto err) { wrapper->NimblyBaZhenTuSaoDang(1, 1, nullptr, err); }, false},
+      {"WangZheResetCD", [&](auto err) { wrapper->NimblyWangZheResetCD(nullptr, err); }, false},
+      {"LoadWangZheRank", [&](auto err) { wrapper->NimblyLoadWangZheRank([](int32_t) {}, err); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    dialogs.clear();
+    Fault(c.command, PostFault::Http(500));
+    int errors = 0;
+    c.call([&] { ++errors; });
+    ASSERT_TRUE(StepUntil([&] { return !dialogs.empty(); }));
+    EXPECT_EQ(RetryDialogs().size(), c.retry ? 1u : 0u);
+    EXPECT_EQ(Alerts().size(), c.retry ? 0u : 1u);
+    if (!c.retry) {
+      Alerts()[0].onSure();
+      EXPECT_EQ(errors, 1);
+    }
+  }
+}
+
+}  // namespace

@@ -107,6 +107,13 @@ struct ServerAccept;
 struct SnowmanInitResp;
 struct SubmitTypeInfo;
 struct WuJiangBase;
+// exploration
+struct NimblyChangeExploreLevelIdResp;
+struct NimblyDaGuanIndex;
+struct NimblyExploreResp;
+struct NimblyExploreRewardResp;
+struct NimblyExploreVisitResp;
+struct NimblyInitExploreResp;
 template <class T>
 struct NimblyObjPackage;
 
@@ -705,6 +712,26 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
   void NimblySatrtLevelForLua(const std::string& url, std::vector<uint8_t> datas, OnError onRefused = nullptr);
   // Queued pass-through: the reply to onFinished unchanged.
   void NimblyDropGuide(const std::string& itemName, OnFinished<NimblyDropGuideResp> onFinished, OnError onError);
+
+  // ---- exploration (NimblyHttpWrapperExplore.cpp) ----
+  // The cached expedition (null before the first main sync of a login).
+  std::shared_ptr<NimblyExploreResp> GetExploreResp() const;
+  // Calls back at once with the cached exploration state; sends nothing.
+  void NimblyInitExplore(OnFinished<NimblyInitExploreResp> onFinished, OnError onError);
+  // The campaign cache's own chapter list.
+  const std::vector<std::shared_ptr<NimblyDaGuanIndex>>& NimblygetPVEDaGuans() const;
+  // Sorts the general cache, then calls back at once with every owned general in that order and no
+  // slot preselected; sends nothing.
+  void NimblyLoadExploreFormation(std::function<void(std::shared_ptr<FormationResp<FormationWuJiangEx>>)> onFinished,
+                                  OnError onError);
+  // Calls back with the cached expedition after the merge.
+  void NimblyLoadExploreResp(OnFinished<NimblyExploreResp> onFinished, OnError onError);
+  void NimblyStartExplore(int32_t grade, std::vector<std::string> wuJiangs, std::function<void(bool)> onFinished,
+                          OnError onError);
+  void NimblyGetExploreReward(OnFinished<NimblyExploreRewardResp> onFinished, OnError onError);
+  void NimblyExploreVisit(OnFinished<NimblyExploreVisitResp> onFinished, OnError onError);
+  void NimblyChangeExploreLevelId(int32_t levelId, OnFinished<NimblyChangeExploreLevelIdResp> onFinished,
+                                  OnError onError);
 
   // ---- draws ----
   void InitLookFor(std::function<void(std::shared_ptr<NimblyLookForInitResp>)> onFinished, OnError onError);

@@ -7,6 +7,7 @@
 #include "records/Challenge.h"
 #include "records/Draws.h"
 #include "records/Envelope.h"
+#include "records/ExploreRequests.h"
 #include "records/Generals.h"
 #include "records/MailTasks.h"
 #include "records/MainSync.h"

@@ -12,6 +12,7 @@ const plat::proto::RecordUnitEntry* CampaignRequestsRecords();
 const plat::proto::RecordUnitEntry* ChallengeRecords();
 const plat::proto::RecordUnitEntry* DrawsRecords();
 const plat::proto::RecordUnitEntry* EnvelopeRecords();
+const plat::proto::RecordUnitEntry* ExploreRequestsRecords();
 const plat::proto::RecordUnitEntry* GeneralsRecords();
 const plat::proto::RecordUnitEntry* IntInfoRecords();
 const plat::proto::RecordUnitEntry* LightmapInfoRecords();
@@ -26,7 +27,7 @@ const plat::proto::RecordUnitEntry* ValidationRecords();
 
 void RegisterRecordTypes() {
   plat::proto::RegisterRecordTypes(
-      "records", {&BagRecords, &BondsRecords, &CampaignRecords, &CampaignRequestsRecords, &ChallengeRecords, &DrawsRecords, &EnvelopeRecords,
+      "records", {&BagRecords, &BondsRecords, &CampaignRecords, &CampaignRequestsRecords, &ChallengeRecords, &DrawsRecords, &EnvelopeRecords, &ExploreRequestsRecords,
                   &GeneralsRecords, &IntInfoRecords, &LightmapInfoRecords, &MailTasksRecords, &MainSyncRecords,
                   &ParamBoxDataRecords, &PaymentRecords, &SessionRecords, &SessionCoreRecords, &TimedModesRecords,
                   &ValidationRecords});

@@ -107,6 +107,20 @@ struct ServerAccept;
 struct SnowmanInitResp;
 struct SubmitTypeInfo;
 struct WuJiangBase;
+// welfare gifts, goal tasks, ranks and block list
+struct CreateRoleRewardResp;
+struct NimblyBlockPlayerResp;
+struct NimblyGoalTaskResp;
+struct NimblyLevelGiftResp;
+struct NimblyLoginGiftResp;
+struct NimblyOnlineGiftResp;
+struct NimblyRankPlayerDetailResp;
+struct NimblyRankResp;
+struct NimblyRewardGoalTaskResp;
+struct NimblyRewardGoalTaskTotalResp;
+struct NimblySingleRankResp;
+struct NimblyWangZheRankPlayerInfo;
+struct NimblyYaoShuiItem;
 // exploration
 struct NimblyChangeExploreLevelIdResp;
 struct NimblyDaGuanIndex;
@@ -712,6 +726,44 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
   void NimblySatrtLevelForLua(const std::string& url, std::vector<uint8_t> datas, OnError onRefused = nullptr);
   // Queued pass-through: the reply to onFinished unchanged.
   void NimblyDropGuide(const std::string& itemName, OnFinished<NimblyDropGuideResp> onFinished, OnError onError);
+
+  // ---- welfare gifts, goal tasks, ranks and block list (NimblyHttpWrapperWelfare.cpp) ----
+  // Cache answers: call back at once with the pay cache's own record (null when none is cached).
+  void NimblyLevelGift(OnFinished<NimblyLevelGiftResp> onFinished, OnError onError);
+  void NimblyLoginGift(OnFinished<NimblyLoginGiftResp> onFinished, OnError onError);
+  void NimblyInitOnlineGift(OnFinished<NimblyOnlineGiftResp> onFinished, OnError onError);
+  void GetCreateRoleInfo(OnFinished<CreateRoleRewardResp> onFinished, OnError onError);
+  std::shared_ptr<NimblyOnlineGiftResp> NimblyGetOnlineGift() const;
+  std::shared_ptr<CreateRoleRewardResp> GetCreateRoleGift() const;
+  // The general cache's own list of kill-level items.
+  const std::vector<std::shared_ptr<NimblyYaoShuiItem>>& NimblygetWuJiangKillYaoShuiItems() const;
+  // The claims merge the claimed row or state, then the player, the generals and the bag.
+  void NimblyGetLevelGift(int32_t level, std::function<void(bool)> onFinished, OnError onError);
+  void NimblyGetLoginGift(int32_t day, std::function<void(bool)> onFinished, OnError onError);
+  // Calls back with the cached online gift state after the merge.
+  void NimblyGetOnlineGift(OnFinished<NimblyOnlineGiftResp> onFinished, OnError onError);
+  // Goal tasks (no retry). The init leaves NimblyShowGoalTask set exactly while the total reward is
+  // not received; the total claim leaves it set exactly while the reply's isCloseInterFace is false
+  // and broadcasts 134 after the player record, before the generals and the bag.
+  void NimblyInitGoalTask(OnFinished<NimblyGoalTaskResp> onFinished, OnError onError);
+  void NimblyRewardGoalTask(const std::string& taskId, OnFinished<NimblyRewardGoalTaskResp> onFinished,
+                            OnError onError);
+  void NimblyRewardGoalTaskTotal(OnFinished<NimblyRewardGoalTaskTotalResp> onFinished, OnError onError);
+  // Ranks: the reply to the caller unchanged. LoadLadder and GetHengSaoRank need onFinished (without
+  // it nothing is sent); the details (no retry) call back when one is given.
+  void NimblyLoadLadder(int32_t type, int32_t count, OnFinished<NimblyRankResp> onFinished, OnError onError);
+  void NimblyRankPlayerDetail(int32_t rankType, const std::string& playerId,
+                              OnFinished<NimblyRankPlayerDetailResp> onFinished, OnError onError);
+  // Sends rankType 0.
+  void NimblyWangZheRankPlayerDetail(const std::string& playerId, OnFinished<NimblyWangZheRankPlayerInfo> onFinished,
+                                     OnError onError);
+  void NimblyGetHengSaoRank(int32_t count, int32_t daguan, int32_t xiaoguan, OnFinished<NimblySingleRankResp> onFinished,
+                            OnError onError);
+  // Block list (no retry; onFinished needed): the reply carries the whole list after the command.
+  void NimblyBlockPlayer(const std::string& playerId, const std::string& serverId,
+                         OnFinished<NimblyBlockPlayerResp> onFinished, OnError onError);
+  void NimblyUnBlockPlayer(const std::string& playerId, const std::string& serverId,
+                           OnFinished<NimblyBlockPlayerResp> onFinished, OnError onError);
 
   // ---- exploration (NimblyHttpWrapperExplore.cpp) ----
   // The cached expedition (null before the first main sync of a login).

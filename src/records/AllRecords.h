@@ -14,3 +14,4 @@
 #include "records/Payment.h"
 #include "records/SessionCore.h"
 #include "records/TimedModes.h"
+#include "records/WelfareRequests.h"

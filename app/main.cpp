@@ -24,6 +24,7 @@
 #include "core/PrefHelper.h"
 #include "game/GameWiring.h"
 #include "game/InitScene.h"
+#include "login/GenSDKHelper.h"
 #include "net/RecordTypes.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -106,10 +107,12 @@ double PeakResidentMiB() {
   return static_cast<double>(u.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
-// The host's answers on this machine.
+// The host's answers on this machine: a standard client with the game's own account login (the
+// zone choice "doChooseZone"), payments shown, no payment page of the host's own.
 std::shared_ptr<plat::FakeHost> MakeHost(const std::string& deviceId) {
   auto host = std::make_shared<plat::FakeHost>();
   auto text = [](std::string v) { return [v](const plat::ValueArray&) { return plat::Value(v); }; };
+  auto flag = [](int32_t v) { return [v](const plat::ValueArray&) { return plat::Value(v); }; };
   const char* cls = "activity";
   host->Define(cls, "Udid", text(deviceId));
   host->Define(cls, "zoneTag", text("sample"));
@@ -121,8 +124,20 @@ std::shared_ptr<plat::FakeHost> MakeHost(const std::string& deviceId) {
   host->Define(cls, "channel");
   host->Define(cls, "subChannel");
   host->Define(cls, "platform");
+  host->Define(cls, "init");
   host->Define(cls, "setMode");
   host->Define(cls, "sdkInit");
+  host->Define(cls, "doInstall");
+  host->Define(cls, "isSelfLogin", flag(1));
+  host->Define(cls, "loginUrl", text(""));
+  host->Define(cls, "chooseZoneUrl", text("doChooseZone"));
+  host->Define(cls, "hidePay", flag(0));
+  host->Define(cls, "hideActivity", flag(0));
+  host->Define(cls, "is3rdPay", flag(0));
+  host->Define(cls, "isStandardClientPay", flag(0));
+  host->Define(cls, "payShowLoading", flag(0));
+  host->Define(cls, "gameQuit");
+  host->Define(cls, "finish");
   host->Define(cls, "gameUpdate", [](const plat::ValueArray& args) {
     std::printf("host: open the store at %s\n", args.empty() ? "" : args[0].AsText().c_str());
     return plat::Value();
@@ -247,6 +262,10 @@ int main(int argc, char** argv) {
     std::printf("scene initialisation: InitScene::Init on the boot object (first window %s) at frame %lld, %.1f ms\n",
                 InitManager::instance() ? InitManager::instance()->FirstWindow().c_str() : "?",
                 static_cast<long long>(sceneInitFrame), sceneInitMs);
+    if (GenSDKHelper* sdk = GenSDKHelper::instance())
+      std::printf("host bridge: own account login %s, zone choice \"%s\", payments %s\n",
+                  sdk->isSelfLogin() ? "yes" : "no", sdk->chooseZoneUrl().c_str(),
+                  sdk->sdkHideSubmit() ? "hidden" : "shown");
     if (initScene) initScene(boot);
     if (UIController* ctrl = UIController::instance())
       ctrl->windowShown = [&](const std::string& name) {

@@ -104,8 +104,11 @@ void InitManager::SetUp() {
   if (plat::SceneObject* holder = plat::Engine::Current().scene().FindObject("UpObj"))
     if (holder->childCount() > 0) holder->GetChild(0)->SetActive(true);
   // 8
-  auto* sdk = plat::SceneObject::Create(BootSdkBridge::kObjectName);
-  sdk->AddComponent<BootSdkBridge>()->deviceUniqueIdentifier = steps().deviceUniqueIdentifier;
+  auto* sdk = plat::SceneObject::Create(SdkBridge::kObjectName);
+  if (steps().addSdkBridge) steps().addSdkBridge(sdk);
+  SdkBridge* bridge = sdk->GetComponent<SdkBridge>();
+  if (!bridge) bridge = sdk->AddComponent<BootSdkBridge>();
+  bridge->SetDeviceUniqueIdentifier(steps().deviceUniqueIdentifier);
   // 9
   CheckLocal();
 }
@@ -138,7 +141,7 @@ void InitManager::CheckLocal() {
     plat::EngineLog::Error(why);
   }
   m->sdkInit = [] {
-    if (auto* b = BootSdkBridge::instance()) b->SDKInit();
+    if (SdkBridge* b = SdkBridge::Find()) b->SDKInit();
   };
   plat::LiveRef<InitManager> self(this);
   m->StartRoutine("checkLocalResourcesUnZip", m->checkLocalResourcesUnZip([self] {
@@ -169,13 +172,16 @@ std::optional<std::string> InitManager::ConfigText(const std::string& key) {
 }
 
 void InitManager::InitSDK() {
-  BootSdkBridge* sdk = BootSdkBridge::instance();
+  SdkBridge* sdk = SdkBridge::Find();
   const ConfigLookup config = [](const std::string& key) { return ConfigText(key); };
   if (sdk) {
     sdk->InitInfo(config);
     sdk->setConfig(config);
     sdk->BindSysDelegate();
-    Localization::isTest = [] { return BootSdkBridge::instance() && BootSdkBridge::instance()->IsTest(); };
+    Localization::isTest = [] {
+      SdkBridge* b = SdkBridge::Find();
+      return b && b->IsTest();
+    };
   }
   auto* http = sceneObject()->GetComponent<HttpBehaviour>();
   if (!http) http = sceneObject()->AddComponent<HttpBehaviour>();
@@ -225,7 +231,7 @@ void InitManager::StartUpData() {
   // Every exchange of the process goes through the engine's client: the update's downloads too.
   if (auto* m = ResourceUpdateManager::instance()) m->SetHttpClient(&Client::Library::WWWAdapter::Client());
   SysDelegate::DownFromAppStore = [](const std::string& url) {
-    if (auto* b = BootSdkBridge::instance()) b->gameUpdate(url);
+    if (SdkBridge* b = SdkBridge::Find()) b->gameUpdate(url);
   };
   if (auto* bus = MsgCenter::instance()) bus->Broadcast(MsgDef::Notify_ShowCheckUp, plat::Value());
   Handshake();
@@ -255,10 +261,9 @@ void InitManager::CheckUp(const std::optional<std::string>& httpErr, std::shared
     return;
   }
   if (!response) response = std::make_shared<ConnectServer>();
-  if (auto* sdk = BootSdkBridge::instance()) {
+  if (SdkBridge* sdk = SdkBridge::Find()) {
     sdk->setMode(response->isTest);
-    sdk->HideChannel = response->hideChannel;
-    sdk->HasPrologue = response->hasPrologue;
+    sdk->SetHandshakeFlags(response->hideChannel, response->hasPrologue);
   }
   if (LocalPrefs::GetString("LocalLanguage").empty())
     LocalPrefs::SetString("LocalLanguage", response->defaultLanguage.empty() ? std::string("zhhans")

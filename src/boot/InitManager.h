@@ -20,7 +20,7 @@
 #include "platform/engine/Routine.h"
 
 struct ConnectServer;
-class BootSdkBridge;
+class SdkBridge;
 
 // The states of start-up, in the order the chain passes them.
 enum class BootState : uint8_t {
@@ -57,6 +57,9 @@ class InitManager : public SingletonBehaviour<InitManager> {
     std::string deviceUniqueIdentifier;
     // Ends the application (the cancel button of the failure tips).
     std::function<void()> quit;
+    // Adds the platform bridge (an SdkBridge component) to the object "sdk"; when empty, or when
+    // it adds none, start-up adds its stand-in BootSdkBridge.
+    std::function<void(plat::SceneObject* sdk)> addSdkBridge;
   };
   // Start-up fills these before the boot object is made.
   static Steps& steps();

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "boot/BootResources.h"
-#include "boot/BootSdkBridge.h"
+#include "boot/SdkBridge.h"
 #include "boot/UpTips.h"
 #include "core/Format.h"
 #include "core/MsgCenter.h"
@@ -39,7 +39,10 @@ std::string Megabytes(int64_t bytes) {
 
 }  // namespace
 
-bool UpdateUIManager::InAudit() { return BootSdkBridge::bInAudit(); }
+bool UpdateUIManager::InAudit() {
+  SdkBridge* sdk = SdkBridge::Find();
+  return sdk && sdk->InAudit();
+}
 
 void UpdateUIManager::SetUp() {
   _instance = this;

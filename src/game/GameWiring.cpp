@@ -5,6 +5,8 @@
 #include "core/SysDelegate.h"
 #include "game/InitScene.h"
 #include "game/Placeholders.h"
+#include "login/GenSDKHelper.h"
+#include "login/LoginWiring.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/SceneObject.h"
@@ -51,6 +53,15 @@ void WireStartUp() {
   // The reset's second step stops the marquee.
   InitSceneHooks::Current().endSysNoticeMove = [] {
     if (NimblySysNoticeView* v = NimblySysNoticeView::instance()) v->EndMove();
+  };
+  // The host bridge on "sdk", the holder's payment seams and the login subsystem's windows.
+  login::WireStartUp(NimblyHttpWrapper::instance());
+  InitSceneHooks& hooks = InitSceneHooks::Current();
+  hooks.bindInstallReport = [] { GenSDKHelper::BindInstallReport(); };
+  hooks.bindPayBack = [] { GenSDKHelper::BindPayBack(); };
+  hooks.sdkHideSubmit = [] {
+    GenSDKHelper* sdk = GenSDKHelper::instance();
+    return sdk && sdk->sdkHideSubmit();
   };
 }
 

@@ -11,6 +11,7 @@
 #include "records/Generals.h"
 #include "records/MailTasks.h"
 #include "records/MainSync.h"
+#include "records/Orders.h"
 #include "records/Payment.h"
 #include "records/SessionCore.h"
 #include "records/TimedModes.h"

@@ -18,6 +18,7 @@ const plat::proto::RecordUnitEntry* IntInfoRecords();
 const plat::proto::RecordUnitEntry* LightmapInfoRecords();
 const plat::proto::RecordUnitEntry* MailTasksRecords();
 const plat::proto::RecordUnitEntry* MainSyncRecords();
+const plat::proto::RecordUnitEntry* OrdersRecords();
 const plat::proto::RecordUnitEntry* ParamBoxDataRecords();
 const plat::proto::RecordUnitEntry* PaymentRecords();
 const plat::proto::RecordUnitEntry* SessionRecords();
@@ -30,7 +31,7 @@ void RegisterRecordTypes() {
   plat::proto::RegisterRecordTypes(
       "records", {&BagRecords, &BondsRecords, &CampaignRecords, &CampaignRequestsRecords, &ChallengeRecords, &DrawsRecords, &EnvelopeRecords, &ExploreRequestsRecords,
                   &GeneralsRecords, &IntInfoRecords, &LightmapInfoRecords, &MailTasksRecords, &MainSyncRecords,
-                  &ParamBoxDataRecords, &PaymentRecords, &SessionRecords, &SessionCoreRecords, &TimedModesRecords,
+                  &OrdersRecords, &ParamBoxDataRecords, &PaymentRecords, &SessionRecords, &SessionCoreRecords, &TimedModesRecords,
                   &ValidationRecords, &WelfareRequestsRecords});
 }
 

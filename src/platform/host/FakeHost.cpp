@@ -45,6 +45,30 @@ Value FakeHost::Invoke(const std::string& className, const std::string& method, 
   return fn(args);
 }
 
+void FakeHost::AttachCallbacks(HostCallbackSink sink) {
+  std::lock_guard<std::mutex> lock(mu_);
+  sink_ = std::move(sink);
+}
+
+bool FakeHost::PostCallback(const std::string& objectName, const std::string& method, std::optional<std::string> arg) {
+  {
+    // Under the lock, so that an engine removing the fake never sees a post after it.
+    std::lock_guard<std::mutex> lock(mu_);
+    if (sink_) {
+      sink_(HostCallback{objectName, method, arg ? Value(std::move(*arg)) : Value()});
+      return true;
+    }
+  }
+  EngineLog::Error("FakeHost: callback " + method + " posted while the host is not installed");
+  return false;
+}
+
+bool FakeHost::OpenURL(const std::string& url) {
+  std::lock_guard<std::mutex> lock(mu_);
+  calls_.push_back(Call{kBrowser, "OpenURL", {Value(url)}});
+  return true;
+}
+
 std::vector<FakeHost::Call> FakeHost::calls() const {
   std::lock_guard<std::mutex> lock(mu_);
   return calls_;

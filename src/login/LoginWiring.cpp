@@ -1,0 +1,47 @@
+#include "login/LoginWiring.h"
+
+#include "boot/InitManager.h"
+#include "login/GenSDKHelper.h"
+#include "login/LoginDelegate.h"
+#include "login/NimblyHunterer.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/TypeRegistry.h"
+#include "ui/NimblyAlertView.h"
+#include "ui/OverlayDelegate.h"
+
+namespace login {
+
+void WireStartUp(NimblyHttpWrapper* holder) {
+  InitManager::steps().addSdkBridge = [](plat::SceneObject* sdk) { sdk->AddComponent<GenSDKHelper>(); };
+  GenSDKHelper::BindHolder(holder);
+  RegisterWindowTypes(plat::TypeRegistry::Instance());
+  BindOverlaySeams();
+}
+
+void BindOverlaySeams() {
+  // The quit confirmation is the alert view's.
+  LoginDelegate::showQuit = [](std::function<void()> onSure) {
+    if (NimblyAlertView* view = NimblyAlertView::instance()) view->ShowQuit(std::move(onSure));
+  };
+  // The overlays read the bridge's payment and feature switches; without a bridge nothing is hidden.
+  auto ask = [](bool (*read)(GenSDKHelper&)) {
+    return [read] {
+      GenSDKHelper* sdk = GenSDKHelper::instance();
+      return sdk && read(*sdk);
+    };
+  };
+  OverlayDelegate::HideSubmit = ask([](GenSDKHelper& s) { return s.HideSubmit(); });
+  OverlayDelegate::is3rdSubmit = ask([](GenSDKHelper& s) { return s.is3rdSubmit(); });
+  OverlayDelegate::IsPlatformSubmit = ask([](GenSDKHelper& s) { return s.IsPlatformSubmit(); });
+  OverlayDelegate::HideActivity = ask([](GenSDKHelper& s) { return s.HideActivity(); });
+  OverlayDelegate::HideChannel = ask([](GenSDKHelper& s) { return s.flags.HideChannel; });
+  OverlayDelegate::submit = [](const std::string& serverId, const std::string& serverName, const std::string& playerId,
+                               const std::string& nickName, int32_t level, int32_t vipLevel) {
+    if (GenSDKHelper* sdk = GenSDKHelper::instance())
+      sdk->submit(serverId, serverName, playerId, nickName, level, vipLevel);
+  };
+}
+
+void RegisterWindowTypes(plat::TypeRegistry& types) { types.Register<unhunterNimblyUIManager>("unhunterNimblyUIManager"); }
+
+}  // namespace login

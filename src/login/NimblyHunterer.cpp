@@ -1,0 +1,61 @@
+#include "login/NimblyHunterer.h"
+
+#include "core/SysDelegate.h"
+#include "login/GenSDKHelper.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/host/HostBridge.h"
+#include "ui/UIController.h"
+
+NimblyHunterer::State& NimblyHunterer::state() {
+  static State s;
+  return s;
+}
+
+bool NimblyHunterer::OpenURL(const std::string& url, std::function<void()> onClose) {
+  if (!GenSDKHelper::IsWebAddress(url)) {
+    plat::EngineLog::Error("web page refused: not an http or https address with a host");
+    return false;
+  }
+  if (!plat::Host::Of(plat::Engine::Current()).OpenURL(url)) return false;
+  state().OnCloseWindow = std::move(onClose);
+  return true;
+}
+
+void NimblyHunterer::loadUrl(const std::string&) {
+  state().isLoadUrl = true;
+  UIController* ui = UIController::instance();
+  if (!ui) return;
+  UIManager::Pars pars = plat::ValueArray{plat::Value(std::make_shared<BoxedAction>([] { closeHunter(); }))};
+  ui->ShowWindow(ui->CurrentWindowObject(), kCoverWindow, std::move(pars), true, [] {
+    if (SysDelegate::showLoading) SysDelegate::showLoading();
+  });
+}
+
+void NimblyHunterer::closeHunter() {
+  state().isLoadUrl = false;
+  if (state().OnCloseWindow) {
+    auto action = state().OnCloseWindow;
+    action();
+  }
+}
+
+void unhunterNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
+  if (pars && !pars->empty())
+    if (auto boxed = (*pars)[0].As<BoxedAction>()) OnClickEvent = boxed->fn;
+  UIManager::NimblyDoInitShow(pars, std::move(onFinished));
+}
+
+void unhunterNimblyUIManager::OnCloseNimblyClick(plat::SceneObject*) {
+  plat::LiveRef<unhunterNimblyUIManager> self(this);
+  auto action = OnClickEvent;
+  NimblyReturnBack(sceneObject(), [action] {
+    if (action) action();
+  });
+}
+
+const UIHandlers& unhunterNimblyUIManager::Handlers() const {
+  static const UIHandlers table = UIHandlers::Of<unhunterNimblyUIManager>(UIManager::Handlers())
+                                      .On("OnCloseNimblyClick", &unhunterNimblyUIManager::OnCloseNimblyClick);
+  return table;
+}

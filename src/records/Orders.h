@@ -1,0 +1,136 @@
+#pragma once
+// The payment order commands of the host bridge's web and transaction-number routes, and the
+// vocabulary of a store-receipt purchase and of the new-character reward claim.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/proto/Record.h"
+
+struct CreateRoleRewardResp;
+struct NimblyPlayerInfo;
+struct WuJiangBase;
+struct NimblyPackageItemInfo;
+
+// "doAibeiOrderUrl" (the host names the command): an order on the AB provider's web page.
+struct ABOrderReq : plat::proto::Record {
+  NIMBLY_RECORD(ABOrderReq);
+  std::string pid;
+  std::string order;
+  static constexpr auto kFields = Fields(PBF(1, pid), PBF(2, order));
+};
+struct ABOrderResp : plat::proto::Record {
+  NIMBLY_RECORD(ABOrderResp);
+  std::string url;  // the payment page
+  bool success = false;
+  static constexpr auto kFields = Fields(PBF(1, url), PBF(2, success));
+};
+
+// "upOrderTopayfu": an order on the BFB provider's page for a chosen pay way.
+struct BFBOrderReq : plat::proto::Record {
+  NIMBLY_RECORD(BFBOrderReq);
+  std::string order;
+  std::string pid;
+  std::string payType;   // the pay way's number as text
+  std::string deviceID;  // always "1"
+  std::string desp;      // the product description
+  static constexpr auto kFields = Fields(PBF(1, order), PBF(2, pid), PBF(3, payType), PBF(4, deviceID), PBF(5, desp));
+};
+struct BFBOrderResp : plat::proto::Record {
+  NIMBLY_RECORD(BFBOrderResp);
+  std::string success;  // "0" when the order was accepted
+  std::string url;
+  std::string pid;
+  static constexpr auto kFields = Fields(PBF(1, success), PBF(2, url), PBF(3, pid));
+};
+
+// "doUnionOrder": the UnionPay transaction number that the host's payment takes.
+struct checkUnionPayTNReq : plat::proto::Record {
+  NIMBLY_RECORD(checkUnionPayTNReq);
+  std::string productId;
+  std::string orderId;
+  std::string orderDesc;
+  static constexpr auto kFields = Fields(PBF(1, productId), PBF(2, orderId), PBF(3, orderDesc));
+};
+struct checkUnionPayTNResp : plat::proto::Record {
+  NIMBLY_RECORD(checkUnionPayTNResp);
+  bool success = false;
+  std::string tn;
+  static constexpr auto kFields = Fields(PBF(1, success), PBF(2, tn));
+};
+
+// The disabled WC route's order.
+struct WCOrderReq : plat::proto::Record {
+  NIMBLY_RECORD(WCOrderReq);
+  std::string pid;
+  std::string sid;  // server database name
+  std::string cid;  // channel
+  std::string uid;  // player id
+  std::string pn;   // product name
+  float pr = 0;     // price
+  static constexpr auto kFields = Fields(PBF(1, pid), PBF(2, sid), PBF(3, cid), PBF(4, uid), PBF(5, pn), PBF(6, pr));
+};
+struct WCOrderResp : plat::proto::Record {
+  NIMBLY_RECORD(WCOrderResp);
+  int32_t retcode = 0;
+  std::string timestamp;
+  std::string partnerid;
+  std::string prepayid;
+  std::string noncestr;
+  std::string wpackage;
+  std::string sign;
+  static constexpr auto kFields = Fields(PBF(1, retcode), PBF(2, timestamp), PBF(3, partnerid), PBF(4, prepayid),
+                                         PBF(5, noncestr), PBF(6, wpackage), PBF(7, sign));
+};
+
+// The disabled AP route's order.
+struct APOrderReq : plat::proto::Record {
+  NIMBLY_RECORD(APOrderReq);
+  std::string pid;
+  std::string order;
+  std::string pName;
+  std::string desp;
+  static constexpr auto kFields = Fields(PBF(1, pid), PBF(2, order), PBF(3, pName), PBF(4, desp));
+};
+struct APOrderResp : plat::proto::Record {
+  NIMBLY_RECORD(APOrderResp);
+  bool isSuccess = false;
+  std::string order;
+  static constexpr auto kFields = Fields(PBF(1, isSuccess), PBF(2, order));
+};
+
+// The states of a store receipt.
+struct NimblyIosBuyReceiptStatus {
+  static constexpr int32_t status_fail = 0;
+  static constexpr int32_t status_success = 1;
+  static constexpr int32_t status_finished = 2;
+  static constexpr int32_t status_NoResponse = 3;
+  static constexpr int32_t status_Shipping = 4;
+};
+
+// A store-receipt purchase (no operation sends it).
+struct NimblyIosBuyItemReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyIosBuyItemReq);
+  std::string receipt;
+  static constexpr auto kFields = Fields(PBF(1, receipt));
+};
+// Its answer; the gift-purchase reply (field 3) belongs to the shop's records and is not carried.
+struct NimblyIosBuyItemResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyIosBuyItemResp);
+  std::string receipt;
+  int32_t status = 0;  // NimblyIosBuyReceiptStatus
+  static constexpr auto kFields = Fields(PBF(1, receipt), PBF(2, status));
+};
+
+// The reply of the new-character reward claim "GetCreateRoleGift".
+struct GetCreateRoleRewardResp : plat::proto::Record {
+  NIMBLY_RECORD(GetCreateRoleRewardResp);
+  bool success = false;
+  std::shared_ptr<CreateRoleRewardResp> resp;
+  std::shared_ptr<NimblyPlayerInfo> playerInfo;
+  std::vector<std::shared_ptr<WuJiangBase>> wujiangInfo;
+  std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItems;
+  static constexpr auto kFields =
+      Fields(PBF(1, success), PBF(2, resp), PBF(3, playerInfo), PBF(4, wujiangInfo), PBF(5, packageItems));
+};

@@ -107,6 +107,19 @@ struct ServerAccept;
 struct SnowmanInitResp;
 struct SubmitTypeInfo;
 struct WuJiangBase;
+// activity gift offers
+struct NimblyCaiShenResp;
+struct NimblyCallOutGiftResp;
+struct NimblyDailyPayGiftResp;
+struct NimblyFightRewardResp;
+struct NimblyHuntSoulGiftResp;
+struct NimblyJuBaoPenResp;
+struct NimblyLookForGiftResp;
+struct NimblyPayDayGiftResp;
+struct NimblyRewardCaiShenResp;
+struct NimblyRewardCallOutGiftResp;
+struct NimblyRewardJuBaoPenResp;
+struct NimblySpendGoldGiftResp;
 // welfare gifts, goal tasks, ranks and block list
 struct CreateRoleRewardResp;
 struct NimblyBlockPlayerResp;
@@ -764,6 +777,40 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
                          OnFinished<NimblyBlockPlayerResp> onFinished, OnError onError);
   void NimblyUnBlockPlayer(const std::string& playerId, const std::string& serverId,
                            OnFinished<NimblyBlockPlayerResp> onFinished, OnError onError);
+
+  // ---- activity gift offers (NimblyHttpWrapperActivityGift.cpp) ----
+  // Cache answers: call back at once with the pay cache's own record (null when none is cached).
+  void NimblyInitLookForGift(OnFinished<NimblyLookForGiftResp> onFinished, OnError onError);
+  void NimblyInitCallOutGift(OnFinished<NimblyCallOutGiftResp> onFinished, OnError onError);
+  void NimblyInitHuntSoulGift(OnFinished<NimblyHuntSoulGiftResp> onFinished, OnError onError);
+  void NimblyPayDayGift(OnFinished<NimblyPayDayGiftResp> onFinished, OnError onError);
+  void NimblyDailyPayGift(OnFinished<NimblyDailyPayGiftResp> onFinished, OnError onError);
+  void NimblyInitCaiShen(OnFinished<NimblyCaiShenResp> onFinished, OnError onError);
+  std::shared_ptr<NimblyJuBaoPenResp> NimblyGetJuBaoPenResp() const;
+  // Local recalculations; without a callback they do nothing at all. The spend-gold gifts take
+  // today's spent gold as progress and become claimable (1) from status 0 once it reaches their
+  // target; the fight rewards are ordered not received first, each group by needFight ascending.
+  void NimblySpendGoldGift(OnFinished<NimblySpendGoldGiftResp> onFinished, OnError onError);
+  void NimblyInitFightReward(OnFinished<NimblyFightRewardResp> onFinished, OnError onError);
+  // Refreshes: the callback receives the cached record after the merge.
+  void NimblyRefreshLookForGift(OnFinished<NimblyLookForGiftResp> onFinished, OnError onError);
+  void NimblyRefreshCallOutGift(OnFinished<NimblyCallOutGiftResp> onFinished, OnError onError);
+  void NimblyRefreshHuntSoulGift(OnFinished<NimblyHuntSoulGiftResp> onFinished, OnError onError);
+  void NimblyRefreshCaiShen(OnFinished<NimblyCaiShenResp> onFinished, OnError onError);
+  void NimblyRefreshJuBaoPen(OnFinished<NimblyJuBaoPenResp> onFinished, OnError onError);
+  // Gift claims: send the cached activity's activityID (read at the call) with the gift id; when
+  // the activity is not cached nothing is sent and onError runs at once.
+  void NimblyGetLookForGift(int32_t id, std::function<void(bool)> onFinished, OnError onError);
+  void NimblyGetHuntSoulGift(int32_t id, std::function<void(bool)> onFinished, OnError onError);
+  // isTotalGift is not sent: it picks the total gift's update for the reply.
+  void NimblyGetPayDayGift(int32_t id, bool isTotalGift, std::function<void(bool)> onFinished, OnError onError);
+  void NimblyGetDailyPayGift(int32_t id, std::function<void(bool)> onFinished, OnError onError);
+  void NimblyGetSpendGoldGift(int32_t id, std::function<void(bool)> onFinished, OnError onError);
+  void NimblyGetCallOutGift(int32_t giftId, OnFinished<NimblyRewardCallOutGiftResp> onFinished, OnError onError);
+  void NimblyRewardCaiShen(OnFinished<NimblyRewardCaiShenResp> onFinished, OnError onError);
+  void NimblyRewardJuBaoPen(OnFinished<NimblyRewardJuBaoPenResp> onFinished, OnError onError);
+  // Calls back with the reply's status.
+  void NimblyGetFightReward(int32_t fight, std::function<void(int32_t)> onFinished, OnError onError);
 
   // ---- exploration (NimblyHttpWrapperExplore.cpp) ----
   // The cached expedition (null before the first main sync of a login).

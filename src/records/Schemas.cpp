@@ -5,6 +5,7 @@
 namespace records {
 
 // The record files of this library: each ends with NIMBLY_RECORD_UNIT(<file>Records).
+const plat::proto::RecordUnitEntry* ActivityGiftRequestsRecords();
 const plat::proto::RecordUnitEntry* BagRecords();
 const plat::proto::RecordUnitEntry* BondsRecords();
 const plat::proto::RecordUnitEntry* CampaignRecords();
@@ -29,7 +30,7 @@ const plat::proto::RecordUnitEntry* WelfareRequestsRecords();
 
 void RegisterRecordTypes() {
   plat::proto::RegisterRecordTypes(
-      "records", {&BagRecords, &BondsRecords, &CampaignRecords, &CampaignRequestsRecords, &ChallengeRecords, &DrawsRecords, &EnvelopeRecords, &ExploreRequestsRecords,
+      "records", {&ActivityGiftRequestsRecords, &BagRecords, &BondsRecords, &CampaignRecords, &CampaignRequestsRecords, &ChallengeRecords, &DrawsRecords, &EnvelopeRecords, &ExploreRequestsRecords,
                   &GeneralsRecords, &IntInfoRecords, &LightmapInfoRecords, &MailTasksRecords, &MainSyncRecords,
                   &OrdersRecords, &ParamBoxDataRecords, &PaymentRecords, &SessionRecords, &SessionCoreRecords, &TimedModesRecords,
                   &ValidationRecords, &WelfareRequestsRecords});

@@ -20,7 +20,6 @@ NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyRewardGoalTaskResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyRewardGoalTaskTotalResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyRankResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyRankPlayerDetailResp>);
-NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblySingleRankResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyWangZheRankPlayerInfo>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyBlockPlayerResp>);
 

@@ -11,6 +11,7 @@ const plat::proto::RecordUnitEntry* BondsRecords();
 const plat::proto::RecordUnitEntry* CampaignRecords();
 const plat::proto::RecordUnitEntry* CampaignRequestsRecords();
 const plat::proto::RecordUnitEntry* ChallengeRecords();
+const plat::proto::RecordUnitEntry* ChallengeRequestsRecords();
 const plat::proto::RecordUnitEntry* DrawsRecords();
 const plat::proto::RecordUnitEntry* EnvelopeRecords();
 const plat::proto::RecordUnitEntry* ExploreRequestsRecords();
@@ -33,7 +34,7 @@ void RegisterRecordTypes() {
       "records", {&ActivityGiftRequestsRecords, &BagRecords, &BondsRecords, &CampaignRecords, &CampaignRequestsRecords, &ChallengeRecords, &DrawsRecords, &EnvelopeRecords, &ExploreRequestsRecords,
                   &GeneralsRecords, &IntInfoRecords, &LightmapInfoRecords, &MailTasksRecords, &MainSyncRecords,
                   &OrdersRecords, &ParamBoxDataRecords, &PaymentRecords, &SessionRecords, &SessionCoreRecords, &TimedModesRecords,
-                  &ValidationRecords, &WelfareRequestsRecords});
+                  &ValidationRecords, &ChallengeRequestsRecords, &WelfareRequestsRecords});
 }
 
 std::vector<const plat::proto::RecordInfo*> AllSchemas() {

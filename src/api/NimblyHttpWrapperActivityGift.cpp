@@ -4,6 +4,8 @@
 // gift, the two gold pools and the fight-value reward claim, each merged into the pay cache, the
 // player record, the generals and the bag.
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <utility>
 
 #include "api/Catalogue.h"

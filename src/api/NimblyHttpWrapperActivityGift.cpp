@@ -21,7 +21,6 @@ NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyCallOutGiftResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyHuntSoulGiftResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyCaiShenResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyJuBaoPenResp>);
-NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyGetHuoDongGiftResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyRewardCallOutGiftResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyRewardCaiShenResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyRewardJuBaoPenResp>);
@@ -197,6 +196,14 @@ void NimblyHttpWrapper::NimblyGetCallOutGift(int32_t giftId, OnFinished<NimblyRe
                                              MergeReward(w, *resp);
                                              api::Call(onFinished, resp);
                                            });
+}
+
+void NimblyHttpWrapper::NimblyGetCallOutGift(const NimblyChatInfo& info, std::function<void()> onFinished) {
+  NimblyRefreshCallOutGift(nullptr, nullptr);
+  api::MergePlayer(*this, info.playerInfo);
+  wuJCache.NimblyUpdateWuJiangs(info.wujiangsList);
+  wuJCache.NimblyUpdatePackageItems(info.packageItems);
+  api::Call(onFinished);
 }
 
 void NimblyHttpWrapper::NimblyRewardCaiShen(OnFinished<NimblyRewardCaiShenResp> onFinished, OnError onError) {

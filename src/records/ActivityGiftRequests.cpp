@@ -3,8 +3,6 @@
 #include "platform/proto/RecordDefinitions.h"
 #include "records/AllRecords.h"
 
-NIMBLY_RECORD_IMPL(NimblyGetHuoDongGiftReq);
-NIMBLY_RECORD_IMPL(NimblyGetHuoDongGiftResp);
 NIMBLY_RECORD_IMPL(CallOutGiftRewardsReq);
 NIMBLY_RECORD_IMPL(NimblyRewardCallOutGiftResp);
 NIMBLY_RECORD_IMPL(NimblyRewardCaiShenResp);

@@ -1,7 +1,7 @@
 #pragma once
-// The request and reply records of the activity gift offers: the gift claims of the recruiting,
-// soul-hunting, pay-day, daily-pay and spend-gold activities, the shout gift, the two gold pools
-// and the fight-value rewards.
+// The request and reply records of the activity gift offers: the shout gift, the two gold pools
+// and the fight-value rewards (the gift claims use the activity gift claim records of
+// records/CardRequests.h).
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -10,31 +10,10 @@
 
 struct NimblyCaiShenResp;
 struct NimblyFightRewardItem;
-struct NimblyHuoDongGift;
 struct NimblyJuBaoPenResp;
 struct NimblyPackageItemInfo;
 struct NimblyPlayerInfo;
 struct WuJiangBase;
-
-// The claim of one gift of an activity: the cached activity's id and the gift's id.
-struct NimblyGetHuoDongGiftReq : plat::proto::Record {
-  NIMBLY_RECORD(NimblyGetHuoDongGiftReq);
-  int32_t activityID = 0;
-  int32_t giftID = 0;
-  static constexpr auto kFields = Fields(PBF(1, activityID), PBF(2, giftID));
-};
-
-// Reply of a gift claim.
-struct NimblyGetHuoDongGiftResp : plat::proto::Record {
-  NIMBLY_RECORD(NimblyGetHuoDongGiftResp);
-  bool success = false;
-  std::shared_ptr<NimblyHuoDongGift> gift;  // the claimed gift's state
-  std::shared_ptr<NimblyPlayerInfo> playerInfo;
-  std::vector<std::shared_ptr<WuJiangBase>> infos;
-  std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItems;
-  static constexpr auto kFields =
-      Fields(PBF(1, success), PBF(2, gift), PBF(3, playerInfo), PBF(4, infos), PBF(5, packageItems));
-};
 
 // "hanHuaInit" (giftId 0) and "hanHuarewards".
 struct CallOutGiftRewardsReq : plat::proto::Record {

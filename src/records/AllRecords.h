@@ -16,4 +16,7 @@
 #include "records/Payment.h"
 #include "records/SessionCore.h"
 #include "records/TimedModes.h"
+#include "records/ArenaRequests.h"
+#include "records/CardRequests.h"
+#include "records/GiftRequests.h"
 #include "records/WelfareRequests.h"

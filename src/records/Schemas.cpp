@@ -28,13 +28,17 @@ const plat::proto::RecordUnitEntry* SessionCoreRecords();
 const plat::proto::RecordUnitEntry* TimedModesRecords();
 const plat::proto::RecordUnitEntry* ValidationRecords();
 const plat::proto::RecordUnitEntry* WelfareRequestsRecords();
+const plat::proto::RecordUnitEntry* ArenaRequestsRecords();
+const plat::proto::RecordUnitEntry* CardRequestsRecords();
+const plat::proto::RecordUnitEntry* GiftRequestsRecords();
 
 void RegisterRecordTypes() {
   plat::proto::RegisterRecordTypes(
       "records", {&ActivityGiftRequestsRecords, &BagRecords, &BondsRecords, &CampaignRecords, &CampaignRequestsRecords, &ChallengeRecords, &DrawsRecords, &EnvelopeRecords, &ExploreRequestsRecords,
                   &GeneralsRecords, &IntInfoRecords, &LightmapInfoRecords, &MailTasksRecords, &MainSyncRecords,
                   &OrdersRecords, &ParamBoxDataRecords, &PaymentRecords, &SessionRecords, &SessionCoreRecords, &TimedModesRecords,
-                  &ValidationRecords, &ChallengeRequestsRecords, &WelfareRequestsRecords});
+                  &ValidationRecords, &ChallengeRequestsRecords, &ArenaRequestsRecords, &CardRequestsRecords,
+                  &GiftRequestsRecords, &WelfareRequestsRecords});
 }
 
 std::vector<const plat::proto::RecordInfo*> AllSchemas() {

@@ -317,7 +317,9 @@ TEST_F(ActivityGiftRequests, GiftClaimsNameTheCachedActivityAndUpdateOrAppendThe
       ASSERT_NE(claimed, nullptr);
       EXPECT_EQ(claimed->ReceivedStatus, 2);
       EXPECT_EQ(list->size(), c.giftId > 2 ? 3u : 2u);
-      if (c.claim == Claim::PayDay) EXPECT_EQ(heldTotal->ReceivedStatus, 0) << "the total gift stays";
+      if (c.claim == Claim::PayDay) {
+        EXPECT_EQ(heldTotal->ReceivedStatus, 0) << "the total gift stays";
+      }
     }
   }
 }
@@ -402,6 +404,32 @@ TEST_F(ActivityGiftRequests, ShoutPoolAndFightRewardClaimsMergeAndCallBack) {
   ASSERT_EQ(rewards->items.size(), 1u);
   EXPECT_TRUE(rewards->items[0]->received);
   EXPECT_EQ(wrapper->playerInfo->Level, 21);
+}
+
+TEST_F(ActivityGiftRequests, ChatFormCallsBackBeforeTheShoutGiftRefreshIsAnswered) {
+  auto held = std::make_shared<NimblyCallOutGiftResp>();
+  held->status = 1;
+  wrapper->payCache.callOutGiftResp = held;
+  NimblyCallOutGiftResp refreshed;
+  refreshed.status = 2;
+  Reply("hanHuaInit", refreshed);
+  NimblyChatInfo info;
+  info.status = 2;
+  info.playerInfo = Player(30);
+  info.packageItems = {Bag("horn", 8)};
+  int called = 0;
+  wrapper->NimblyGetCallOutGift(info, [&] {
+    ++called;
+    EXPECT_EQ(held->status, 1) << "the refresh has not been answered yet";
+  });
+  EXPECT_EQ(called, 1) << "within the call";
+  EXPECT_EQ(wrapper->playerInfo->Level, 30);
+  EXPECT_EQ(BagCount("horn"), 8);
+  ASSERT_TRUE(StepUntil([&] { return held->status == 2; }));
+  EXPECT_EQ(SentCount("hanHuaInit"), 1u);
+  EXPECT_EQ(called, 1);
+  wrapper->NimblyGetCallOutGift(NimblyChatInfo(), nullptr);  // nothing in the reply, no callback
+  ASSERT_TRUE(StepUntil([&] { return SentCount("hanHuaInit") == 2; }));
 }
 
 TEST_F(ActivityGiftRequests, RepliesWithoutNestedRecordsAndNothingCachedNeverCrash) {

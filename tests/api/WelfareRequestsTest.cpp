@@ -180,7 +180,9 @@ TEST_F(WelfareRequests, OnlineGiftClaimAnswersTheCachedRecordWithTheRepliesValue
     wrapper->NimblyGetOnlineGift([&](auto r) { got = r; }, nullptr);
     ASSERT_TRUE(StepUntil([&] { return got != nullptr; }));
     EXPECT_EQ(got, wrapper->payCache.onlineGiftResp) << "the cache's record, not the reply";
-    if (held) EXPECT_EQ(got, held);
+    if (held) {
+      EXPECT_EQ(got, held);
+    }
     EXPECT_EQ(got->nextTime, 60000);
     EXPECT_TRUE(got->allRecieved);
     EXPECT_EQ(BagCount("silver"), 100);

@@ -17,7 +17,6 @@
 #include "records/TimedModes.h"
 #include "records/WangZheRequests.h"
 
-NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyBattleEndRespExt>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyWangZheChangeFormationResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyWangZheRank>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyBuyWangZheResp>);

@@ -120,6 +120,40 @@ struct ServerAccept;
 struct SnowmanInitResp;
 struct SubmitTypeInfo;
 struct WuJiangBase;
+// activity gift offers
+struct NimblyCaiShenResp;
+struct NimblyCallOutGiftResp;
+struct NimblyDailyPayGiftResp;
+struct NimblyFightRewardResp;
+struct NimblyHuntSoulGiftResp;
+struct NimblyJuBaoPenResp;
+struct NimblyLookForGiftResp;
+struct NimblyPayDayGiftResp;
+struct NimblyRewardCaiShenResp;
+struct NimblyRewardCallOutGiftResp;
+struct NimblyRewardJuBaoPenResp;
+struct NimblySpendGoldGiftResp;
+// welfare gifts, goal tasks, ranks and block list
+struct CreateRoleRewardResp;
+struct NimblyBlockPlayerResp;
+struct NimblyGoalTaskResp;
+struct NimblyLevelGiftResp;
+struct NimblyLoginGiftResp;
+struct NimblyOnlineGiftResp;
+struct NimblyRankPlayerDetailResp;
+struct NimblyRankResp;
+struct NimblyRewardGoalTaskResp;
+struct NimblyRewardGoalTaskTotalResp;
+struct NimblySingleRankResp;
+struct NimblyWangZheRankPlayerInfo;
+struct NimblyYaoShuiItem;
+// exploration
+struct NimblyChangeExploreLevelIdResp;
+struct NimblyDaGuanIndex;
+struct NimblyExploreResp;
+struct NimblyExploreRewardResp;
+struct NimblyExploreVisitResp;
+struct NimblyInitExploreResp;
 template <class T>
 struct NimblyObjPackage;
 // ... and those of the arena, bag, store, chat-head, friend, card and gift operations.
@@ -974,6 +1008,101 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
   void NimblySatrtLevelForLua(const std::string& url, std::vector<uint8_t> datas, OnError onRefused = nullptr);
   // Queued pass-through: the reply to onFinished unchanged.
   void NimblyDropGuide(const std::string& itemName, OnFinished<NimblyDropGuideResp> onFinished, OnError onError);
+
+  // ---- welfare gifts, goal tasks, ranks and block list (NimblyHttpWrapperWelfare.cpp) ----
+  // Cache answers: call back at once with the pay cache's own record (null when none is cached).
+  void NimblyLevelGift(OnFinished<NimblyLevelGiftResp> onFinished, OnError onError);
+  void NimblyLoginGift(OnFinished<NimblyLoginGiftResp> onFinished, OnError onError);
+  void NimblyInitOnlineGift(OnFinished<NimblyOnlineGiftResp> onFinished, OnError onError);
+  void GetCreateRoleInfo(OnFinished<CreateRoleRewardResp> onFinished, OnError onError);
+  std::shared_ptr<NimblyOnlineGiftResp> NimblyGetOnlineGift() const;
+  std::shared_ptr<CreateRoleRewardResp> GetCreateRoleGift() const;
+  // The general cache's own list of kill-level items.
+  const std::vector<std::shared_ptr<NimblyYaoShuiItem>>& NimblygetWuJiangKillYaoShuiItems() const;
+  // The claims merge the claimed row or state, then the player, the generals and the bag.
+  void NimblyGetLevelGift(int32_t level, std::function<void(bool)> onFinished, OnError onError);
+  void NimblyGetLoginGift(int32_t day, std::function<void(bool)> onFinished, OnError onError);
+  // Calls back with the cached online gift state after the merge.
+  void NimblyGetOnlineGift(OnFinished<NimblyOnlineGiftResp> onFinished, OnError onError);
+  // Goal tasks (no retry). The init leaves NimblyShowGoalTask set exactly while the total reward is
+  // not received; the total claim leaves it set exactly while the reply's isCloseInterFace is false
+  // and broadcasts 134 after the player record, before the generals and the bag.
+  void NimblyInitGoalTask(OnFinished<NimblyGoalTaskResp> onFinished, OnError onError);
+  void NimblyRewardGoalTask(const std::string& taskId, OnFinished<NimblyRewardGoalTaskResp> onFinished,
+                            OnError onError);
+  void NimblyRewardGoalTaskTotal(OnFinished<NimblyRewardGoalTaskTotalResp> onFinished, OnError onError);
+  // Ranks: the reply to the caller unchanged. LoadLadder and GetHengSaoRank need onFinished (without
+  // it nothing is sent); the details (no retry) call back when one is given.
+  void NimblyLoadLadder(int32_t type, int32_t count, OnFinished<NimblyRankResp> onFinished, OnError onError);
+  void NimblyRankPlayerDetail(int32_t rankType, const std::string& playerId,
+                              OnFinished<NimblyRankPlayerDetailResp> onFinished, OnError onError);
+  // Sends rankType 0.
+  void NimblyWangZheRankPlayerDetail(const std::string& playerId, OnFinished<NimblyWangZheRankPlayerInfo> onFinished,
+                                     OnError onError);
+  void NimblyGetHengSaoRank(int32_t count, int32_t daguan, int32_t xiaoguan, OnFinished<NimblySingleRankResp> onFinished,
+                            OnError onError);
+  // Block list (no retry; onFinished needed): the reply carries the whole list after the command.
+  void NimblyBlockPlayer(const std::string& playerId, const std::string& serverId,
+                         OnFinished<NimblyBlockPlayerResp> onFinished, OnError onError);
+  void NimblyUnBlockPlayer(const std::string& playerId, const std::string& serverId,
+                           OnFinished<NimblyBlockPlayerResp> onFinished, OnError onError);
+
+  // ---- activity gift offers (NimblyHttpWrapperActivityGift.cpp) ----
+  // Cache answers: call back at once with the pay cache's own record (null when none is cached).
+  void NimblyInitLookForGift(OnFinished<NimblyLookForGiftResp> onFinished, OnError onError);
+  void NimblyInitCallOutGift(OnFinished<NimblyCallOutGiftResp> onFinished, OnError onError);
+  void NimblyInitHuntSoulGift(OnFinished<NimblyHuntSoulGiftResp> onFinished, OnError onError);
+  void NimblyPayDayGift(OnFinished<NimblyPayDayGiftResp> onFinished, OnError onError);
+  void NimblyDailyPayGift(OnFinished<NimblyDailyPayGiftResp> onFinished, OnError onError);
+  void NimblyInitCaiShen(OnFinished<NimblyCaiShenResp> onFinished, OnError onError);
+  std::shared_ptr<NimblyJuBaoPenResp> NimblyGetJuBaoPenResp() const;
+  // Local recalculations; without a callback they do nothing at all. The spend-gold gifts take
+  // today's spent gold as progress and become claimable (1) from status 0 once it reaches their
+  // target; the fight rewards are ordered not received first, each group by needFight ascending.
+  void NimblySpendGoldGift(OnFinished<NimblySpendGoldGiftResp> onFinished, OnError onError);
+  void NimblyInitFightReward(OnFinished<NimblyFightRewardResp> onFinished, OnError onError);
+  // Refreshes: the callback receives the cached record after the merge.
+  void NimblyRefreshLookForGift(OnFinished<NimblyLookForGiftResp> onFinished, OnError onError);
+  void NimblyRefreshCallOutGift(OnFinished<NimblyCallOutGiftResp> onFinished, OnError onError);
+  void NimblyRefreshHuntSoulGift(OnFinished<NimblyHuntSoulGiftResp> onFinished, OnError onError);
+  void NimblyRefreshCaiShen(OnFinished<NimblyCaiShenResp> onFinished, OnError onError);
+  void NimblyRefreshJuBaoPen(OnFinished<NimblyJuBaoPenResp> onFinished, OnError onError);
+  // Gift claims: send the cached activity's activityID (read at the call) with the gift id; when
+  // the activity is not cached nothing is sent and onError runs at once.
+  void NimblyGetLookForGift(int32_t id, std::function<void(bool)> onFinished, OnError onError);
+  void NimblyGetHuntSoulGift(int32_t id, std::function<void(bool)> onFinished, OnError onError);
+  // isTotalGift is not sent: it picks the total gift's update for the reply.
+  void NimblyGetPayDayGift(int32_t id, bool isTotalGift, std::function<void(bool)> onFinished, OnError onError);
+  void NimblyGetDailyPayGift(int32_t id, std::function<void(bool)> onFinished, OnError onError);
+  void NimblyGetSpendGoldGift(int32_t id, std::function<void(bool)> onFinished, OnError onError);
+  void NimblyGetCallOutGift(int32_t giftId, OnFinished<NimblyRewardCallOutGiftResp> onFinished, OnError onError);
+  // The chat windows' form, for a chat reply of status 2: starts the shout gift refresh without
+  // callbacks, merges the reply's player record, generals and bag, and calls back within the call.
+  void NimblyGetCallOutGift(const NimblyChatInfo& info, std::function<void()> onFinished);
+  void NimblyRewardCaiShen(OnFinished<NimblyRewardCaiShenResp> onFinished, OnError onError);
+  void NimblyRewardJuBaoPen(OnFinished<NimblyRewardJuBaoPenResp> onFinished, OnError onError);
+  // Calls back with the reply's status.
+  void NimblyGetFightReward(int32_t fight, std::function<void(int32_t)> onFinished, OnError onError);
+
+  // ---- exploration (NimblyHttpWrapperExplore.cpp) ----
+  // The cached expedition (null before the first main sync of a login).
+  std::shared_ptr<NimblyExploreResp> GetExploreResp() const;
+  // Calls back at once with the cached exploration state; sends nothing.
+  void NimblyInitExplore(OnFinished<NimblyInitExploreResp> onFinished, OnError onError);
+  // The campaign cache's own chapter list.
+  const std::vector<std::shared_ptr<NimblyDaGuanIndex>>& NimblygetPVEDaGuans() const;
+  // Sorts the general cache, then calls back at once with every owned general in that order and no
+  // slot preselected; sends nothing.
+  void NimblyLoadExploreFormation(std::function<void(std::shared_ptr<FormationResp<FormationWuJiangEx>>)> onFinished,
+                                  OnError onError);
+  // Calls back with the cached expedition after the merge.
+  void NimblyLoadExploreResp(OnFinished<NimblyExploreResp> onFinished, OnError onError);
+  void NimblyStartExplore(int32_t grade, std::vector<std::string> wuJiangs, std::function<void(bool)> onFinished,
+                          OnError onError);
+  void NimblyGetExploreReward(OnFinished<NimblyExploreRewardResp> onFinished, OnError onError);
+  void NimblyExploreVisit(OnFinished<NimblyExploreVisitResp> onFinished, OnError onError);
+  void NimblyChangeExploreLevelId(int32_t levelId, OnFinished<NimblyChangeExploreLevelIdResp> onFinished,
+                                  OnError onError);
 
   // ---- draws ----
   void InitLookFor(std::function<void(std::shared_ptr<NimblyLookForInitResp>)> onFinished, OnError onError);

@@ -1,5 +1,6 @@
 #pragma once
 // Every record of the session caches and the main sync, for sources that use many of them.
+#include "records/ActivityGiftRequests.h"
 #include "records/Bag.h"
 #include "records/Bonds.h"
 #include "records/Campaign.h"
@@ -9,6 +10,7 @@
 #include "records/Envelope.h"
 #include "records/EscortTower.h"
 #include "records/FightSouls.h"
+#include "records/ExploreRequests.h"
 #include "records/Generals.h"
 #include "records/MailTasks.h"
 #include "records/MainSync.h"
@@ -20,3 +22,4 @@
 #include "records/CardRequests.h"
 #include "records/GiftRequests.h"
 #include "records/WangZheRequests.h"
+#include "records/WelfareRequests.h"

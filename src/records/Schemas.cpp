@@ -5,6 +5,7 @@
 namespace records {
 
 // The record files of this library: each ends with NIMBLY_RECORD_UNIT(<file>Records).
+const plat::proto::RecordUnitEntry* ActivityGiftRequestsRecords();
 const plat::proto::RecordUnitEntry* BagRecords();
 const plat::proto::RecordUnitEntry* BattleStartsRecords();
 const plat::proto::RecordUnitEntry* BondsRecords();
@@ -18,6 +19,7 @@ const plat::proto::RecordUnitEntry* DrawsRecords();
 const plat::proto::RecordUnitEntry* EnvelopeRecords();
 const plat::proto::RecordUnitEntry* EscortTowerRecords();
 const plat::proto::RecordUnitEntry* FightSoulsRecords();
+const plat::proto::RecordUnitEntry* ExploreRequestsRecords();
 const plat::proto::RecordUnitEntry* GeneralsRecords();
 const plat::proto::RecordUnitEntry* IntInfoRecords();
 const plat::proto::RecordUnitEntry* LightmapInfoRecords();
@@ -30,6 +32,7 @@ const plat::proto::RecordUnitEntry* SessionRecords();
 const plat::proto::RecordUnitEntry* SessionCoreRecords();
 const plat::proto::RecordUnitEntry* TimedModesRecords();
 const plat::proto::RecordUnitEntry* ValidationRecords();
+const plat::proto::RecordUnitEntry* WelfareRequestsRecords();
 const plat::proto::RecordUnitEntry* ArenaRequestsRecords();
 const plat::proto::RecordUnitEntry* CardRequestsRecords();
 const plat::proto::RecordUnitEntry* GiftRequestsRecords();
@@ -37,13 +40,13 @@ const plat::proto::RecordUnitEntry* WangZheRequestsRecords();
 
 void RegisterRecordTypes() {
   plat::proto::RegisterRecordTypes(
-      "records", {&ArenaRequestsRecords, &BagRecords, &BattleStartsRecords, &BondsRecords, &CampaignRecords,
-                  &CampaignRequestsRecords, &CardRequestsRecords, &ChallengeRecords, &ChallengeRequestsRecords,
-                  &ChatMailRecords, &DailyRewardsRecords, &DrawsRecords, &EnvelopeRecords, &EscortTowerRecords,
-                  &FightSoulsRecords, &GeneralsRecords, &GiftRequestsRecords, &IntInfoRecords, &LightmapInfoRecords,
-                  &MailTasksRecords, &MainSyncRecords, &OrdersRecords, &ParamBoxDataRecords, &PaymentRecords,
-                  &SessionRecords, &SessionCoreRecords, &TimedModesRecords, &ValidationRecords,
-                  &WangZheRequestsRecords});
+      "records", {&ActivityGiftRequestsRecords, &ArenaRequestsRecords, &BagRecords, &BattleStartsRecords,
+                  &BondsRecords, &CampaignRecords, &CampaignRequestsRecords, &CardRequestsRecords, &ChallengeRecords,
+                  &ChallengeRequestsRecords, &ChatMailRecords, &DailyRewardsRecords, &DrawsRecords, &EnvelopeRecords,
+                  &EscortTowerRecords, &ExploreRequestsRecords, &FightSoulsRecords, &GeneralsRecords,
+                  &GiftRequestsRecords, &IntInfoRecords, &LightmapInfoRecords, &MailTasksRecords, &MainSyncRecords,
+                  &OrdersRecords, &ParamBoxDataRecords, &PaymentRecords, &SessionRecords, &SessionCoreRecords,
+                  &TimedModesRecords, &ValidationRecords, &WangZheRequestsRecords, &WelfareRequestsRecords});
 }
 
 std::vector<const plat::proto::RecordInfo*> AllSchemas() {

@@ -331,10 +331,12 @@ struct NimblyExploreResp : plat::proto::Record {
   int32_t status = 0;  // 0 no expedition; 1 an expedition was started and its rewards are not yet collected
   int32_t grade = 0;  // grade of the running expedition (row of table "exploregrade"; gives its hours)
   int64_t leaveTime = 0;  // milliseconds until the expedition ends; below 1 means it has ended
-  std::vector<std::shared_ptr<NimblyExploreItem>> items;  // one entry per general sent
+  // One entry per general sent. CopyFrom: a list of the same length is copied item by item into the
+  // items held (every field; the item objects stay), one of another length is refilled with copies.
+  std::vector<std::shared_ptr<NimblyExploreItem>> items;
   int64_t nextFreeTime = 0;  // milliseconds until the next free visit; below 1 means the next visit is free
   static constexpr auto kFields = Fields(
-      PBF(1, status), PBF(2, grade), PBF(3, leaveTime), PBF(4, items, AdoptOtherLength), PBF(5, nextFreeTime));
+      PBF(1, status), PBF(2, grade), PBF(3, leaveTime), PBF(4, items, EachOrRefill), PBF(5, nextFreeTime));
 };
 
 // One general sent on an expedition with its events.

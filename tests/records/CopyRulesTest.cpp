@@ -412,6 +412,7 @@ TEST(RecordCopy, ListsOfEqualLengthAreCopiedIntoTheSameElements) {
       List("QunXiong chapters", &NimblyQunXiongInitPB::daGuans, 2, 2, O::InPlace),
       List("roulette boxes", &NimblyRouletteResp::rewards, 2, 2, O::InPlace),
       List("limited-general boxes", &NimblyLimitWuJiangResp::rewards, 2, 2, O::InPlace),
+      List("expedition generals", &NimblyExploreResp::items, 2, 2, O::InPlace),
   };
   for (const auto& c : cases) c.check();
 }
@@ -423,6 +424,8 @@ TEST(RecordCopy, ListsOfOtherLengthsAreRefilledAdoptedOrKept) {
       // refilled with fresh copies
       List("campaign stages", &NimblyDaGuanDetail::xiaoGuans, 3, 2, O::FreshCopies),
       List("biography stages", &NimblyLieZhuanItem::xiaoGuans, 1, 2, O::FreshCopies),
+      List("expedition generals", &NimblyExploreResp::items, 2, 3, O::FreshCopies),
+      List("expedition generals", &NimblyExploreResp::items, 0, 2, O::FreshCopies),
       List("event stages", &ActivityItem::xiaoGuans, 0, 2, O::FreshCopies),
       List("task rewards", &NimblyTaskContent::rewards, 1, 2, O::FreshCopies),
       List("mail attachments", &NimblyPlayerMailDetail::attachements, 2, 1, O::FreshCopies),
@@ -476,13 +479,10 @@ TEST(RecordCopy, ListsOfOtherLengthsAreRefilledAdoptedOrKept) {
       List("limited boss windows", &NimblyLimitBossResp::times, 2, 2, O::SourceElements),
       List("descendants", &InitDescendant::descendants, 2, 2, O::SourceElements),
       List("VIP offer rewards", &NimblyVIPLevelGiftItem::rewardItems, 1, 2, O::SourceElements),
-      List("expedition generals", &NimblyExploreResp::items, 2, 3, O::SourceElements),
-      List("expedition generals", &NimblyExploreResp::items, 0, 2, O::SourceElements),
       List("roulette boxes", &NimblyRouletteResp::rewards, 0, 2, O::SourceElements),
       List("QunXiong chapters", &NimblyQunXiongInitPB::daGuans, 0, 2, O::SourceElements),
       List("escort slots", &NimblyHuBaoResp::items, 0, 2, O::SourceElements),
       // left alone
-      List("expedition generals", &NimblyExploreResp::items, 2, 2, O::Unchanged),
       List("roulette boxes", &NimblyRouletteResp::rewards, 3, 2, O::Unchanged),
       List("limited-general boxes", &NimblyLimitWuJiangResp::rewards, 2, 3, O::Unchanged),
       List("QunXiong chapters", &NimblyQunXiongInitPB::daGuans, 2, 3, O::Unchanged),

@@ -1,5 +1,6 @@
 #include "game/GameWiring.h"
 
+#include "api/Orders.h"
 #include "boot/InitManager.h"
 #include "core/CoreDelegate.h"
 #include "core/SysDelegate.h"
@@ -42,6 +43,11 @@ void WireStartUp() {
   steps.initScene = [](plat::SceneObject* boot) {
     InitScene().Init(boot);
     Client::Library::LuaHelper::BindHolder(NimblyHttpWrapper::instance());
+    // The holder exists from here on: its order re-check task and the bridge's payment services.
+    if (NimblyHttpWrapper* holder = NimblyHttpWrapper::instance()) {
+      api::BindOrders(*holder);
+      GenSDKHelper::BindHolder(holder);
+    }
   };
   steps.afterUpdate = [](plat::SceneObject* boot) { InitScene().afterUpdate(boot); };
   steps.clearStatus = [](plat::SceneObject* boot) { InitScene().ClearStatus(boot); };

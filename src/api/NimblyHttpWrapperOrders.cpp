@@ -232,22 +232,22 @@ void NimblyHttpWrapper::NimblydoOnPayStatics(const std::shared_ptr<NimblyCheckOr
 plat::Routine NimblyHttpWrapper::CheckOrderLoop() {
   NimblyCheckOrder(nullptr);
   lastCheckTime = 0;
-  // Each frame's time counts once, also when the start's step and the frame's routine pass fall
-  // in the same frame.
-  int64_t countedFrame = -1;
+  // The time counted is the frames' time after a check: the frame a check ran in had passed
+  // before it. Each frame counts once.
+  int64_t countedFrame = plat::Engine::Current().clock().frameCount();
   for (;;) {
-    while (lastCheckTime >= checkWaitTime) {
-      checkWaitTime = checkWaitTime < maxCheckWaitTime ? checkWaitTime + 30 : maxCheckWaitTime;
-      NimblyCheckOrder(nullptr);
-      lastCheckTime = 0;
-    }
+    co_yield plat::NextFrame();
     // Unscaled: a paused game (time scale 0) still settles its payments.
     const plat::Clock& clock = plat::Engine::Current().clock();
     if (clock.frameCount() != countedFrame) {
       countedFrame = clock.frameCount();
       lastCheckTime += clock.unscaledDeltaTime();
     }
-    co_yield plat::NextFrame();
+    while (lastCheckTime >= checkWaitTime) {
+      checkWaitTime = checkWaitTime < maxCheckWaitTime ? checkWaitTime + 30 : maxCheckWaitTime;
+      NimblyCheckOrder(nullptr);
+      lastCheckTime = 0;
+    }
   }
 }
 

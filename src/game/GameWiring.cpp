@@ -3,6 +3,7 @@
 #include "api/Orders.h"
 #include "boot/InitManager.h"
 #include "core/CoreDelegate.h"
+#include "core/PresentationDelegate.h"
 #include "core/SysDelegate.h"
 #include "game/InitScene.h"
 #include "game/Placeholders.h"
@@ -16,7 +17,9 @@
 #include "script/LuaHelper.h"
 #include "script/ProtoManager.h"
 #include "ui/MarkChangedHelper.h"
+#include "ui/ModelWrapper.h"
 #include "ui/NimblySysNoticeView.h"
+#include "ui/NimblyUI3DHelper.h"
 #include "ui/OverlayComponents.h"
 #include "ui/UIController.h"
 #include "ui/UiDevTestComponents.h"
@@ -35,6 +38,10 @@ void WireStartUp() {
   RegisterUiDevTestComponents();
   BindOverlayDelegates(NimblyHttpWrapper::instance());
   RegisterOverlayComponents();
+  RegisterUi3DComponents();
+  PresentationDelegate::magicWeaponLogo = [](const std::string& name) {
+    return PresentationDelegate::Icon{MagicWeaponTable::GetLogoAtlas(name), MagicWeaponTable::GetLogoSpriteName(name)};
+  };
   RegisterPlaceholders(plat::TypeRegistry::Instance());
   // The boot chain's scene initialisation, second stage and logout reset. The session holder
   // that the scene initialisation makes gets the script host's seams; the logout's per-account

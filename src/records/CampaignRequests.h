@@ -48,8 +48,9 @@ struct NimblyBattleEndWuJiang : plat::proto::Record {
   int32_t killNum = 0;  // the general's kill count after the battle
   int32_t addNum = 0;
   bool isAwake = false;
-  static constexpr auto kFields = Fields(PBF(1, name), PBF(2, oldLevel), PBF(3, newLevel), PBF(4, star),
-                                         PBF(5, breakLevel), PBF(6, killNum), PBF(7, addNum), PBF(8, isAwake));
+  // The wire tags of the end-window record (4 to 6 and 11 carry fields the client does not read).
+  static constexpr auto kFields = Fields(PBF(1, name), PBF(2, oldLevel), PBF(3, newLevel), PBF(7, star),
+                                         PBF(8, breakLevel), PBF(9, killNum), PBF(10, addNum), PBF(12, isAwake));
 };
 
 // What the end window shows.

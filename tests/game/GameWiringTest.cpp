@@ -207,3 +207,18 @@ TEST_F(GameWiringTest, TheResetsMarqueeStepStopsTheLiveMarquee) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameWiringTest, TheThreeDComponentsReplaceTheirStandInsAndTheMagicWeaponLogoSlotIsFilled) {
+  game::WireStartUp();
+  for (const char* name : {"UI3DManager", "UI3dSceneCache", "NimblyUI3DHelper", "CoupleBackFxManager"}) {
+    SCOPED_TRACE(name);
+    plat::Component* c = plat::TypeRegistry::Instance().AddTo(plat::SceneObject::Create(name), name);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(dynamic_cast<game::PlaceholderComponent*>(c), nullptr);
+  }
+  EXPECT_TRUE(PresentationDelegate::magicWeaponLogo.IsSet());
+}
+
+}  // namespace

@@ -178,6 +178,9 @@ TEST_F(GenSDKHelperWindowsTest, TheHostsQuitRequestOpensTheAlertViewsConfirmatio
   obj->AddComponent<NimblyAlertView>();
   login::BindOverlaySeams();
 
+  // The preferences go to a folder of this test's own: the content folder is shared by the suites.
+  plat::Paths::SetPersistentDataPath(b.prefs.path());
+  plat::PrefStore::ResetDefault();
   LocalPrefs::SetString("LocalLanguage", "en");
   const std::string file = plat::Paths::PersistentDataPath() + "/" + plat::PrefStore::kFileName;
   std::optional<std::string> atFinish;

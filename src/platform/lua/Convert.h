@@ -131,7 +131,7 @@ template <class T>
 using Stored = std::remove_cv_t<std::remove_reference_t<T>>;
 
 template <class... A, size_t... I>
-bool AcceptsAll(lua_State* L, int first, std::index_sequence<I...>) {
+bool AcceptsAll([[maybe_unused]] lua_State* L, [[maybe_unused]] int first, std::index_sequence<I...>) {
   return (Convert<Stored<A>>::Is(L, first + static_cast<int>(I)) && ...);
 }
 
@@ -144,7 +144,8 @@ bool GetOne(lua_State* L, int first, Tuple& args, int& failed, std::string& erro
 }
 
 template <class Tuple, size_t... I>
-bool GetAll(lua_State* L, int first, Tuple& args, int& failed, std::string& error, std::index_sequence<I...>) {
+bool GetAll([[maybe_unused]] lua_State* L, [[maybe_unused]] int first, [[maybe_unused]] Tuple& args,
+            [[maybe_unused]] int& failed, [[maybe_unused]] std::string& error, std::index_sequence<I...>) {
   return (GetOne<Tuple, I>(L, first, args, failed, error) && ...);
 }
 

@@ -1,0 +1,287 @@
+#include "ui/UI3DFX.h"
+
+#include "core/PresentationDelegate.h"
+#include "core/SysDelegate.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/media/Camera.h"
+#include "platform/media/Particles.h"
+#include "platform/media/Renderer.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Layout.h"
+#include "platform/widgets/Panel.h"
+#include "resources/ObjectCache.h"
+#include "ui/ScaleManager.h"
+#include "ui/UIController.h"
+
+namespace {
+
+void SetQueue(plat::Renderer* r, int32_t queue) {
+  if (r->sharedMaterials().empty()) r->SetSharedMaterial(std::make_shared<plat::Material>());
+  for (const auto& m : r->materials()) m->renderQueue = queue;
+}
+
+}  // namespace
+
+UI3DFX::Counter& UI3DFX::Counter::Current() { return plat::Engine::Current().Service<Counter>(); }
+
+int32_t UI3DFX::ParticleQueue(const plat::ui::Panel* panel, int32_t d) {
+  return d + (panel ? panel->startingRenderQueue : kNoPanelQueue);
+}
+
+void UI3DFX::SetUp() {
+  Counter& c = Counter::Current();
+  ++c.index;
+  groupName = std::string(groupNamePre) + std::to_string(c.index);
+}
+
+void UI3DFX::StartInit() {
+  if (sceneObject()->activeInHierarchy()) StartRoutine("init", init(this));
+}
+
+void UI3DFX::OnEnable() {
+  StartInit();
+  isStop = false;
+}
+
+void UI3DFX::OnDisable() { isStop = true; }
+
+void UI3DFX::OnDestroy() {
+  isInitialized = false;
+  if (ObjectCache* cache = ObjectCache::instance()) cache->ClearGroup(groupName, false);
+}
+
+void UI3DFX::EveryFrame() {
+  if (!toPlay) return;
+  toPlay = false;
+  StartRoutine("DoPlay", DoPlay(this, onFinished));
+}
+
+void UI3DFX::setFxName(const std::string& name) {
+  fxName = name;
+  isInitialized = false;
+  StartInit();
+}
+
+void UI3DFX::Play(const std::string& name, Finished done) {
+  if (name.empty()) return;
+  if (name != fxName) isInitialized = false;
+  fxName = name;
+  Play(std::move(done));
+}
+
+void UI3DFX::Play(Finished done) {
+  if (fxName.empty() || isPlayed) return;
+  if (!enabled()) SetEnabled(true);
+  if (bInCache || !isInitialized) {
+    plat::Component* runner = this;
+    if (!sceneObject()->activeInHierarchy()) runner = UIController::instance();
+    if (!runner) {
+      plat::EngineLog::Error("UI3DFX " + fxName + ": no window stack controller to load on while inactive",
+                             sceneObject());
+      return;
+    }
+    runner->StartRoutine("init", init(this));
+    runner->StartRoutine("DelayPlay", DelayPlay(this, std::move(done)));
+    return;
+  }
+  isPlayed = true;
+  toPlay = true;
+  onFinished = std::move(done);
+}
+
+void UI3DFX::Stop() {
+  isPlayed = false;
+  isStop = true;
+}
+
+plat::Routine UI3DFX::init(plat::LiveRef<UI3DFX> self) {
+  UI3DFX* s = self.get();
+  if (!s || s->fxName.empty() || s->isInitialized || s->bInCache) co_return;
+  co_yield plat::NextFrame();
+  s = self.get();
+  if (!s || !s->sceneObject()->activeInHierarchy() || !s->enabled() || s->isInitialized || s->bInCache) co_return;
+  ObjectCache* cache = ObjectCache::instance();
+  if (!cache) co_return;
+  s->bInCache = true;
+  s->isInitialized = false;
+  cache->CacheAssets(false, s->groupName, nullptr, [self] {
+    if (UI3DFX* f = self.get()) {
+      f->isInitialized = true;
+      f->bInCache = false;
+    }
+  }, {s->fxName});
+}
+
+plat::Routine UI3DFX::DelayPlay(plat::LiveRef<UI3DFX> self, Finished done) {
+  while (self && (self->bInCache || !SysDelegate::playLocalFx.IsSet())) co_yield plat::NextFrame();
+  if (UI3DFX* s = self.get()) {
+    s->isPlayed = true;
+    s->toPlay = true;
+    s->onFinished = std::move(done);
+  }
+}
+
+void UI3DFX::Finish(Finished done) {
+  isPlayed = false;
+  isPlaying = false;
+  isStop = true;
+  if (done) done();
+}
+
+plat::Routine UI3DFX::DoPlay(plat::LiveRef<UI3DFX> self, Finished done) {
+  self->isStop = false;
+  self->isPlaying = true;
+  while (self && !(self->isInitialized && self->sceneObject()->activeInHierarchy())) co_yield plat::NextFrame();
+  UI3DFX* s = self.get();
+  if (!s) co_return;
+  plat::SceneObject* obj = s->sceneObject();
+  for (plat::SceneObject* c : obj->children())
+    if (c->name() == s->fxName && !c->destroyPending()) co_return;
+  if (!SysDelegate::playLocalFx.IsSet()) co_return;
+  plat::ui::Panel* panel = obj->GetComponentInParent<plat::ui::Panel>(true);
+  const int32_t queue = ParticleQueue(panel, s->depth);
+  if (s->depth < 0 || queue > kMaxRenderQueue) {
+    plat::EngineLog::Error("UI3DFX " + s->fxName + ": depth " + std::to_string(s->depth) +
+                               " gives a render queue out of range; the effect is not played",
+                           obj);
+    s->Finish(std::move(done));
+    co_return;
+  }
+  plat::LiveRef<plat::SceneObject> instance = SysDelegate::playLocalFx(
+      s->fxName, obj,
+      [self](plat::SceneObject* fx, const std::vector<plat::ParticleSystem*>& systems) {
+        if (UI3DFX* f = self.get()) f->Decorate(fx, systems);
+      },
+      [self] { return !self || self->isStop || !self->enabled(); },
+      [self, done] {
+        if (UI3DFX* f = self.get()) f->Finish(done);
+      });
+  // An instance that could not be created ends the play, so that the slot takes later plays.
+  if (!instance)
+    if (UI3DFX* f = self.get()) f->Finish(std::move(done));
+}
+
+void UI3DFX::Decorate(plat::SceneObject* fx, const std::vector<plat::ParticleSystem*>&) const {
+  if (!fx) return;
+  const int layer = sceneObject()->layer();
+  fx->ForEachDescendant([layer](plat::SceneObject* o) { o->SetLayer(layer); });
+  plat::ui::Panel* panel = sceneObject()->GetComponentInParent<plat::ui::Panel>(true);
+  std::vector<plat::ParticleSystem*> particles;
+  fx->ForEachDescendant([&](plat::SceneObject* o) {
+    if (auto* ps = o->GetComponent<plat::ParticleSystem>()) {
+      particles.push_back(ps);
+      return;
+    }
+    if (auto* r = o->GetComponent<plat::Renderer>())
+      SetQueue(r, (panel ? panel->startingRenderQueue : kNoPanelQueue) + depth);
+  });
+  const float scale = ScaleManager::instance() ? ScaleManager::instance()->Scale() : 1.0f;
+  for (plat::ParticleSystem* ps : particles) {
+    ps->startSize *= scale;
+    if (auto* r = ps->sceneObject()->GetComponent<plat::Renderer>()) SetQueue(r, ParticleQueue(panel, depth));
+  }
+}
+
+// ---- CoupleBackFxManager ----
+
+void CoupleBackFxManager::AfterAwake() {
+  plat::SceneObject* o = sceneObject();
+  std::vector<plat::ui::Panel*> panels;
+  for (plat::SceneObject* c : o->children())
+    for (auto* p : c->GetComponentsInChildren<plat::ui::Panel>(true)) panels.push_back(p);
+  std::vector<UI3DFX*> slots;
+  if (auto* box = o->GetComponent<UI3DFxContainer>()) {
+    for (auto& s : box->ui3dFx)
+      if (s) slots.push_back(s.get());
+  } else {
+    slots = o->GetComponentsInChildren<UI3DFX>(true);
+  }
+  if (panels.size() >= 2) {
+    window = panels[0];
+    window1 = panels[1];
+  }
+  if (slots.size() >= 2) {
+    coupleBackFx = slots[0];
+    coupleBackFx1 = slots[1];
+  }
+}
+
+void CoupleBackFxManager::FirstFrame() {
+  if (window) window->sceneObject()->SetActive(true);
+  if (window1) window1->sceneObject()->SetActive(true);
+}
+
+void CoupleBackFxManager::EveryFrame() {
+  const plat::InputState& input = plat::InputState::Current();
+  if (input.touchCount() == 0 || input.GetTouch(0).phase != plat::TouchPhase::Began) return;
+  const int32_t offset = PresentationDelegate::depthOffset.IsSet() ? PresentationDelegate::depthOffset() : 0;
+  if (window) window->depth = offset + 85;
+  if (window1) window1->depth = offset + 86;
+  plat::SceneObject* camObj = plat::Engine::Current().scene().FindObject("Before3DUICamera");
+  plat::Camera* cam = camObj ? camObj->GetComponent<plat::Camera>() : nullptr;
+  if (cam) {
+    const plat::Vec2 p = input.GetTouch(0).position;
+    const plat::Vec3 world = cam->ScreenToWorldPoint({p.x, p.y, 0});
+    for (UI3DFX* s : {coupleBackFx.get(), coupleBackFx1.get()})
+      if (s) s->sceneObject()->SetPosition(world);
+  }
+  if (!coupleBackFx || !coupleBackFx1) return;
+  if (coupleBackFx->IsPlaying() && coupleBackFx1->IsPlaying()) {
+    coupleBackFx->Stop();
+    coupleBackFx1->Stop();
+  }
+  coupleBackFx->Play(nullptr);
+  coupleBackFx1->Play(nullptr);
+}
+
+// ---- NimblySpinWithMouse ----
+
+void NimblySpinWithMouse::FirstFrame() { mTrans = sceneObject(); }
+
+void NimblySpinWithMouse::OnUiDrag(plat::Vec2 delta) {
+  plat::SceneObject* t = target ? target.get() : (mTrans ? mTrans.get() : sceneObject());
+  t->SetLocalRotation(plat::Quat::Euler(0, -0.5f * delta.x * speed, 0) * t->localRotation());
+}
+
+// ---- registration ----
+
+void RegisterUi3DFxComponents() {
+  auto& layouts = plat::ui::LayoutRegistry::Instance();
+  layouts.Register<UI3DFX>(
+      "UI3DFX",
+      [](UI3DFX& f, plat::ui::FieldReader& r) {
+        r.Read("fxName", f.fxName);
+        r.Read("depth", f.depth);
+      },
+      [](const UI3DFX& f, plat::ui::FieldWriter& w) {
+        w.Write("fxName", f.fxName, std::string());
+        w.Write("depth", f.depth, 0);
+      });
+  layouts.Register<UI3DFxContainer>(
+      "UI3DFxContainer",
+      [](UI3DFxContainer& c, plat::ui::FieldReader& r) {
+        r.ReadRefList("ui3dFx", [&c](std::vector<plat::SceneObject*> nodes) {
+          c.ui3dFx.clear();
+          for (plat::SceneObject* n : nodes) c.ui3dFx.emplace_back(n->GetComponent<UI3DFX>());
+        });
+      },
+      {});
+  layouts.Register<UIButtonContainer>(
+      "UIButtonContainer",
+      [](UIButtonContainer& c, plat::ui::FieldReader& r) {
+        r.ReadRefList("buttons", [&c](std::vector<plat::SceneObject*> nodes) {
+          c.buttons.clear();
+          for (plat::SceneObject* n : nodes) c.buttons.emplace_back(n->GetComponent<plat::ui::Button>());
+        });
+      },
+      {});
+  layouts.Register<NimblySpinWithMouse>(
+      "NimblySpinWithMouse", [](NimblySpinWithMouse& s, plat::ui::FieldReader& r) { r.Read("speed", s.speed); },
+      [](const NimblySpinWithMouse& s, plat::ui::FieldWriter& w) { w.Write("speed", s.speed, 1.0f); });
+  plat::TypeRegistry::Instance().Register<CoupleBackFxManager>("CoupleBackFxManager");
+}

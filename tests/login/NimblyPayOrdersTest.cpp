@@ -337,6 +337,48 @@ TEST_F(NimblyPayTest, TheLoginUnderTheHostsCommandIsDirectAndARefusedNameEndsInO
   ExpectNothingSent();
 }
 
+// ---- purchases ----
+
+using NimblyPayPurchasesTest = OrdersFixture;
+
+TEST_F(NimblyPayPurchasesTest, TheRenameTakesThePlayerOnlyOnStatus0AndThePowerPurchaseAnswersTheCachedRecord) {
+  for (int32_t status : {3, 0}) {
+    SCOPED_TRACE(status);
+    NimblyChangeNicknameResp r;
+    r.changenameStatus = status;
+    r.playerinfo = std::make_shared<NimblyPlayerInfo>();
+    r.playerinfo->nickName = "Zhao Yun";
+    Reply("changeNickName", r);
+    std::shared_ptr<NimblyChangeNicknameResp> got;
+    wrapper->NimblyChangename("Zhao Yun", [&](auto x) { got = x; }, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return got != nullptr; }));
+    EXPECT_EQ(got->changenameStatus, status);
+    EXPECT_EQ(wrapper->playerInfo->nickName == "Zhao Yun", status == 0);
+  }
+  EXPECT_EQ(SentCommands().back().Decode<NimblyChangeNickNameReq>()->modifiedname, "Zhao Yun");
+
+  auto cached = std::make_shared<BuyResp>();
+  wrapper->payCache.buyPower = cached;
+  BuyPowerResp power;
+  power.resp = std::make_shared<BuyResp>();
+  power.resp->price = 50;
+  Reply("BuyPower", power);
+  std::shared_ptr<BuyResp> got;
+  wrapper->NimblyBuyPower([&](auto x) { got = x; }, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return got != nullptr; }));
+  EXPECT_EQ(got, cached);
+  EXPECT_EQ(cached->price, 50);
+
+  NimblyBuySaodanglingResp sweep;
+  sweep.success = true;
+  Reply("BuySaodangling", sweep);
+  std::optional<bool> ok;
+  wrapper->NimblyBuySaodangling(5, [&](bool b) { ok = b; }, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return ok.has_value(); }));
+  EXPECT_TRUE(*ok);
+  EXPECT_EQ(SentCommands().back().Decode<NimblyBuySaodanglingReq>()->count, 5);
+}
+
 // ---- the re-check loop ----
 
 class CheckOrderLoopTest : public OrdersFixture {

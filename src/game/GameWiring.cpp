@@ -1,6 +1,7 @@
 #include "game/GameWiring.h"
 
 #include "api/DailyTaskTable.h"
+#include "api/Orders.h"
 #include "boot/InitManager.h"
 #include "core/CoreDelegate.h"
 #include "core/PresentationDelegate.h"
@@ -53,6 +54,13 @@ void WireStartUp() {
   steps.initScene = [](plat::SceneObject* boot) {
     InitScene().Init(boot);
     Client::Library::LuaHelper::BindHolder(NimblyHttpWrapper::instance());
+    // The holder exists from here on: its order re-check task, the bridge's payment services and
+    // the daily tasks' table cells.
+    if (NimblyHttpWrapper* holder = NimblyHttpWrapper::instance()) {
+      api::BindOrders(*holder);
+      api::BindDailyTaskTable(*holder);
+      GenSDKHelper::BindHolder(holder);
+    }
   };
   steps.afterUpdate = [](plat::SceneObject* boot) { InitScene().afterUpdate(boot); };
   steps.clearStatus = [](plat::SceneObject* boot) { InitScene().ClearStatus(boot); };

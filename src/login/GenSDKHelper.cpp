@@ -167,6 +167,48 @@ void GenSDKHelper::BindHolder(NimblyHttpWrapper* holder) {
   holder->payCache.bridgeIsOpenPayment = [](bool open) {
     if (GenSDKHelper* sdk = instance()) sdk->isOpenPayment = open;
   };
+  // The catalogue's payment operations reach the bridge through these slots.
+  NimblyPayHost& pay = holder->payHost;
+  pay.submit = [](const NimblyPayHost::Purchase& p, NimblyPayHost::ResultBack back) {
+    GenSDKHelper* sdk = instance();
+    if (!sdk) return plat::EngineLog::Error("gensdkhelper: no bridge; the purchase is dropped");
+    sdk->submit(p.serverId, p.serverName, p.playerId, p.playerName, p.level, p.vipLevel, p.order, p.pid, p.pName,
+                p.pData, p.money, p.point, std::move(back));
+  };
+  pay.onSubmit = [](const NimblyPayHost::Purchase& p) {
+    if (GenSDKHelper* sdk = instance())
+      sdk->onSubmit(p.serverId, p.serverName, p.playerId, p.playerName, p.level, p.vipLevel, p.order, p.pid, p.pName,
+                    p.pData, p.money, p.gold);
+  };
+  pay.checkOrderUrl = [] {
+    GenSDKHelper* sdk = instance();
+    return sdk ? sdk->checkOrderUrl() : std::string();
+  };
+  pay.loginUrl = [] {
+    GenSDKHelper* sdk = instance();
+    return sdk ? sdk->loginUrl() : std::string();
+  };
+  pay.isStandIOSSubmit = [] {
+    GenSDKHelper* sdk = instance();
+    return sdk && sdk->isStandIOSSubmit();
+  };
+  pay.isPlatformSubmit = [] {
+    GenSDKHelper* sdk = instance();
+    return sdk && sdk->IsPlatformSubmit();
+  };
+  pay.anyWebRoute = [] {
+    GenSDKHelper* sdk = instance();
+    return sdk && (sdk->enableSelfWebSubmit() || sdk->enableABWebSubmit() || sdk->enableWCSubmit() ||
+                   sdk->enableBFBSubmit() || sdk->enableBFMSubmit() || sdk->enableAPSubmit());
+  };
+  pay.isOpenPayment = [] {
+    GenSDKHelper* sdk = instance();
+    return sdk && sdk->isOpenPayment;
+  };
+  // The host's own payment page reports its result to the same handler as a routed purchase.
+  LoginDelegate::payResult = [](const std::string& result) {
+    if (NimblyHttpWrapper* w = NimblyHttpWrapper::instance()) w->NimblyonPayBack(result);
+  };
 }
 
 // ---- host values ----

@@ -35,6 +35,7 @@
 
 #include "core/Singleton.h"
 #include "net/NimblyEWeekActivities.h"
+#include "net/NimblyPayHost.h"
 #include "net/RequestOptions.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Value.h"
@@ -71,6 +72,15 @@ struct InitDescendant;
 struct LegionTechInfo;
 struct NimblyBuyCount;
 struct NimblyCheckOrderResp;
+struct NimblyCheckOrderIosResp;
+struct NimblyCreateOrderReq;
+struct NimblyCreateOrderResp;
+struct NimblyGenLoginReq;
+struct NimblyBuySilver;
+struct NimblyBuySilverResp;
+struct BuyResp;
+struct NimblyChangeNicknameResp;
+struct UserLoginResponse;
 struct NimblyCheckRewardResp;
 struct NimblyConditionGiftResp;
 struct NimblyGiftItem;
@@ -621,6 +631,8 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
       hostPayInfo;
   // Starts the pending-order check task "CheckOrderLoop" on the holder (the payment layer's).
   std::function<void()> startCheckOrderLoop;
+  // The host bridge's payment services (net/NimblyPayHost.h), filled by the login layer.
+  NimblyPayHost payHost;
   // The displayed fight value of a general and its own hint dot (the generals layer's); without
   // them the server's base fight counts and no general raises a hint.
   std::function<int32_t(const WuJiangBase&)> wuJiangFight;
@@ -1103,6 +1115,51 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
   void NimblyExploreVisit(OnFinished<NimblyExploreVisitResp> onFinished, OnError onError);
   void NimblyChangeExploreLevelId(int32_t levelId, OnFinished<NimblyChangeExploreLevelIdResp> onFinished,
                                   OnError onError);
+  // ---- orders, payment and the order re-check (defined in src/api, NimblyHttpWrapperOrders.cpp) ----
+  using CheckOrderFinished = std::function<void(std::shared_ptr<NimblyCheckOrderResp>)>;
+  // "createOrder" and "CreateOnlyOrder": queued pass-through of the caller's request.
+  void NimblyCreateBuyOrder(std::shared_ptr<NimblyCreateOrderReq> req, OnFinished<NimblyCreateOrderResp> onFinished,
+                            OnError onError);
+  void NimblyCreateOnlyOrder(std::shared_ptr<NimblyCreateOrderReq> req, OnFinished<NimblyCreateOrderResp> onFinished,
+                             OnError onError);
+  // Remembers the order and the pay-success callback (replacing an unconsumed one) and hands the
+  // purchase to the host with NimblyonPayBack as its result callback. Sends nothing to the server.
+  void NimblyPay(const std::shared_ptr<NimblyGiftItem>& item, const std::string& order,
+                 CheckOrderFinished onPaySuccessAction);
+  // The host's result text. An empty text, or one over kMaxPayResultBytes, changes nothing and
+  // checks nothing (logged); otherwise the wait of the re-check loop drops to 30 s, the receipt is
+  // stored where receipts are checked, and the orders are checked with the pay-success callback.
+  void NimblyonPayBack(const std::string& param);
+  static constexpr size_t kMaxPayResultBytes = 64 * 1024;
+  // The plain check, or the check of the stored receipts (nothing sent and no callback without
+  // one); loading and retry exactly when onFinished is given. No error callback.
+  void NimblyCheckOrder(CheckOrderFinished onFinished);
+  void CommonCheckOrder(CheckOrderFinished onFinished, bool showLoading);
+  // Merges a check reply (everything only when success; the payment-open flag always), then onFinished.
+  void NimblyDoCheckOrderResp(const std::shared_ptr<NimblyCheckOrderResp>& resp, std::function<void()> onFinished);
+  // Reports each confirmed gift item of a successful check reply to the host's tracking; the
+  // payment-open flag is taken from every reply.
+  void NimblydoOnPayStatics(const std::shared_ptr<NimblyCheckOrderResp>& resp);
+  // The pay cache's good id for a pay item id; the id itself when it is empty or unmapped.
+  std::string NimblyGetPayItemMapID(const std::string& payID) const;
+  // The re-check task, started and stopped by the name "CheckOrderLoop".
+  plat::Routine CheckOrderLoop();
+  static constexpr const char* kCheckOrderLoop = "CheckOrderLoop";
+  void NimblyGetGiftList(std::function<void(const std::vector<std::shared_ptr<NimblyGiftItem>>&)> onFinished,
+                         OnError onError);
+  // The plain purchases (no retry) and the paid rename; the Init forms answer the pay cache at once.
+  void NimblyInitBuySilver(OnFinished<::NimblyBuySilver> onFinished, OnError onError);
+  void NimblyBuySilver(int32_t count, OnFinished<NimblyBuySilverResp> onFinished, OnError onError);
+  void NimblyInitBuyPower(OnFinished<BuyResp> onFinished, OnError onError);
+  void NimblyBuyPower(OnFinished<BuyResp> onFinished, OnError onError);
+  // The cached player takes the reply's record only when changenameStatus is 0.
+  void NimblyChangename(const std::string& modifiedname, OnFinished<NimblyChangeNicknameResp> onFinished, OnError onError);
+  void NimblyBuySaodangling(int32_t count, std::function<void(bool)> onFinished, OnError onError);
+  void NimblyBuyConsumeGood(const std::string& item, int32_t count, std::function<void(bool)> onFinished,
+                            OnError onError);
+  // Direct, under the host's login command (checked first); a failure is shown and ends in onError.
+  void NimblyGenLogin(std::shared_ptr<NimblyGenLoginReq> req, OnFinished<UserLoginResponse> onFinished,
+                      OnError onError);
 
   // ---- draws ----
   void InitLookFor(std::function<void(std::shared_ptr<NimblyLookForInitResp>)> onFinished, OnError onError);

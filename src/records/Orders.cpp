@@ -16,6 +16,22 @@ NIMBLY_RECORD_IMPL(APOrderResp);
 NIMBLY_RECORD_IMPL(NimblyIosBuyItemReq);
 NIMBLY_RECORD_IMPL(NimblyIosBuyItemResp);
 NIMBLY_RECORD_IMPL(GetCreateRoleRewardResp);
+NIMBLY_RECORD_IMPL(NimblyCreateOrderReq);
+NIMBLY_RECORD_IMPL(NimblyCreateOrderResp);
+NIMBLY_RECORD_IMPL(NimblyCheckOrderReq);
+NIMBLY_RECORD_IMPL(NimblyCheckOrderResp);
+NIMBLY_RECORD_IMPL(NimblyCheckOrderIosReq);
+NIMBLY_RECORD_IMPL(NimblyCheckOrderIosResp);
+NIMBLY_RECORD_IMPL(NimblyGenLoginReq);
+NIMBLY_RECORD_IMPL(BuyReq);
+NIMBLY_RECORD_IMPL(NimblyBuySilverResp);
+NIMBLY_RECORD_IMPL(BuyPowerResp);
+NIMBLY_RECORD_IMPL(NimblyBuySaodanglingReq);
+NIMBLY_RECORD_IMPL(NimblyBuySaodanglingResp);
+NIMBLY_RECORD_IMPL(BuyConsumeGoodReq);
+NIMBLY_RECORD_IMPL(BuyConsumeGoodResp);
+NIMBLY_RECORD_IMPL(NimblyChangeNickNameReq);
+NIMBLY_RECORD_IMPL(NimblyChangeNicknameResp);
 
 namespace records {
 NIMBLY_RECORD_UNIT(OrdersRecords);

@@ -10,6 +10,19 @@
 
 struct CreateRoleRewardResp;
 struct NimblyPlayerInfo;
+struct NimblyGiftItem;
+struct NimblyPayGiftResp;
+struct NimblyFirstPayGiftResp;
+struct NimblyMonthCardResp;
+struct NimblyVIPGiftResp;
+struct NimblyVIPLevelGiftResp;
+struct NimblyGrowthFundResp;
+struct NimblyPayDayGiftResp;
+struct NimblyDailyPayGiftResp;
+struct LifeTimeCardResp;
+struct NimblyDayPayLittleResp;
+struct NimblyBuySilver;
+struct BuyResp;
 struct WuJiangBase;
 struct NimblyPackageItemInfo;
 
@@ -133,4 +146,138 @@ struct GetCreateRoleRewardResp : plat::proto::Record {
   std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItems;
   static constexpr auto kFields =
       Fields(PBF(1, success), PBF(2, resp), PBF(3, playerInfo), PBF(4, wujiangInfo), PBF(5, packageItems));
+};
+
+// ---- the game server's orders and their checks ----
+
+// "CreateOnlyOrder" and "createOrder": an order for one recharge item.
+struct NimblyCreateOrderReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyCreateOrderReq);
+  int32_t productId = 0;  // the NimblyGiftItem's id
+  static constexpr auto kFields = Fields(PBF(1, productId));
+};
+struct NimblyCreateOrderResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyCreateOrderResp);
+  bool created = false;
+  std::string serialNum;  // the order serial handed to the payment
+  static constexpr auto kFields = Fields(PBF(1, created), PBF(2, serialNum));
+};
+
+// The plain order check (under the host bridge's check command).
+struct NimblyCheckOrderReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyCheckOrderReq);
+  int32_t dummy = 0;  // always 0
+  static constexpr auto kFields = Fields(PBF(1, dummy));
+};
+
+// The result of an order check: a credited payment's new player record and pay states.
+struct NimblyCheckOrderResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyCheckOrderResp);
+  bool success = false;  // a payment was credited; only then is anything but the open flag merged
+  std::vector<std::shared_ptr<NimblyGiftItem>> giftItems;
+  std::shared_ptr<NimblyPlayerInfo> playerInfo;
+  std::shared_ptr<NimblyPayGiftResp> payGiftResp;
+  std::shared_ptr<NimblyFirstPayGiftResp> firstPay;
+  std::shared_ptr<NimblyMonthCardResp> monthCard;
+  std::shared_ptr<NimblyVIPGiftResp> vipGiftResp;
+  std::shared_ptr<NimblyVIPLevelGiftResp> vipLevelGiftResp;
+  int32_t oldLevel = 0;  // the VIP level before the payment
+  std::shared_ptr<NimblyGrowthFundResp> growthFundResp;
+  std::shared_ptr<NimblyPayDayGiftResp> payDayGiftResp;
+  std::shared_ptr<NimblyDailyPayGiftResp> dailyPayGiftResp;
+  std::shared_ptr<LifeTimeCardResp> lifeTimeCardResp;
+  std::shared_ptr<NimblyDayPayLittleResp> dayPayLittleResp;
+  bool isOpenPayment = false;
+  static constexpr auto kFields = Fields(
+      PBF(1, success), PBF(2, giftItems), PBF(3, playerInfo), PBF(4, payGiftResp), PBF(5, firstPay), PBF(6, monthCard),
+      PBF(7, vipGiftResp), PBF(8, vipLevelGiftResp), PBF(9, oldLevel), PBF(10, growthFundResp),
+      PBF(11, payDayGiftResp), PBF(12, dailyPayGiftResp), PBF(13, lifeTimeCardResp), PBF(14, dayPayLittleResp),
+      PBF(15, isOpenPayment));
+};
+
+// The order check with the stored receipts.
+struct NimblyCheckOrderIosReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyCheckOrderIosReq);
+  std::vector<std::string> receipts;  // every stored receipt, in stored order
+  static constexpr auto kFields = Fields(PBF(1, receipts));
+};
+struct NimblyCheckOrderIosResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyCheckOrderIosResp);
+  std::shared_ptr<NimblyCheckOrderResp> resp;
+  std::vector<std::string> receipts;  // the receipts the server settled
+  static constexpr auto kFields = Fields(PBF(1, resp), PBF(2, receipts));
+};
+
+// The login with the host SDK's token, under the command the host names; answered by UserLoginResponse.
+struct NimblyGenLoginReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyGenLoginReq);
+  std::string msg;  // the host SDK's login token text
+  std::string udid;
+  std::string channel;
+  std::string subChannel;
+  std::string platform;
+  std::string imei;
+  std::string androidid;
+  static constexpr auto kFields = Fields(PBF(1, msg), PBF(2, udid), PBF(3, channel), PBF(4, subChannel),
+                                         PBF(5, platform), PBF(6, imei), PBF(7, androidid));
+};
+
+// ---- the plain purchases and the paid rename ----
+
+// "BuySilver" and "BuyPower".
+struct BuyReq : plat::proto::Record {
+  NIMBLY_RECORD(BuyReq);
+  int32_t count = 0;
+  static constexpr auto kFields = Fields(PBF(1, count));
+};
+struct NimblyBuySilverResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyBuySilverResp);
+  std::shared_ptr<NimblyBuySilver> resp;
+  std::shared_ptr<NimblyPlayerInfo> playerInfo;
+  static constexpr auto kFields = Fields(PBF(1, resp), PBF(4, playerInfo));
+};
+struct BuyPowerResp : plat::proto::Record {
+  NIMBLY_RECORD(BuyPowerResp);
+  std::shared_ptr<BuyResp> resp;
+  std::shared_ptr<NimblyPlayerInfo> playerInfo;
+  static constexpr auto kFields = Fields(PBF(1, resp), PBF(2, playerInfo));
+};
+// "BuySaodangling".
+struct NimblyBuySaodanglingReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyBuySaodanglingReq);
+  int32_t count = 0;
+  static constexpr auto kFields = Fields(PBF(1, count));
+};
+struct NimblyBuySaodanglingResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyBuySaodanglingResp);
+  bool success = false;
+  std::shared_ptr<NimblyPlayerInfo> playerInfo;
+  std::shared_ptr<NimblyPackageItemInfo> item;
+  static constexpr auto kFields = Fields(PBF(1, success), PBF(2, playerInfo), PBF(3, item));
+};
+// "BuyConsumeGood".
+struct BuyConsumeGoodReq : plat::proto::Record {
+  NIMBLY_RECORD(BuyConsumeGoodReq);
+  int32_t count = 0;
+  std::string itemName;
+  static constexpr auto kFields = Fields(PBF(1, count), PBF(2, itemName));
+};
+struct BuyConsumeGoodResp : plat::proto::Record {
+  NIMBLY_RECORD(BuyConsumeGoodResp);
+  bool success = false;
+  std::shared_ptr<NimblyPlayerInfo> playerInfo;
+  std::shared_ptr<NimblyPackageItemInfo> item;
+  static constexpr auto kFields = Fields(PBF(1, success), PBF(2, playerInfo), PBF(3, item));
+};
+// "changeNickName".
+struct NimblyChangeNickNameReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyChangeNickNameReq);
+  std::string modifiedname;
+  static constexpr auto kFields = Fields(PBF(1, modifiedname));
+};
+struct NimblyChangeNicknameResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyChangeNicknameResp);
+  std::shared_ptr<NimblyPlayerInfo> playerinfo;
+  int32_t changenameStatus = 0;  // 0: the name was changed
+  static constexpr auto kFields = Fields(PBF(1, playerinfo), PBF(2, changenameStatus));
 };

@@ -1,8 +1,8 @@
 // sample-server: the loopback sample server on its own.
 //   sample-server [--port N] [--root DIR] [--update DIR [--packed DIR] [--timeout S]]
 // Serves the files of DIR over GET and the game protocol over POST (handshake, account login and
-// the sample player's main sync, the payment order commands; see GameServer.h, MainSyncContent.h and
-// OrderService.h) on 127.0.0.1, on a free
+// the sample player's main sync, the payment order commands and the order checks; see GameServer.h,
+// MainSyncContent.h, OrderService.h and OrderCheckService.h) on 127.0.0.1, on a free
 // port unless one is given; prints the address it listens on, and runs until interrupted (SIGINT
 // or SIGTERM). With --update it answers the hot-update check with the sample update of that
 // folder (see UpdateService.h), whose archives it writes below the file root (which --root must
@@ -16,6 +16,7 @@
 
 #include "GameServer.h"
 #include "MainSyncContent.h"
+#include "OrderCheckService.h"
 #include "OrderService.h"
 #include "SampleServer.h"
 #include "Exchange.h"
@@ -66,6 +67,9 @@ int main(int argc, char** argv) {
   mainSync.Register(game);
   sample::OrderService orders;
   orders.Register(game);
+  // The order checks of the re-check loop that the main window starts.
+  sample::OrderCheckService orderChecks;
+  orderChecks.Register(game);
   // One line per command, with the client version it carries.
   game.onSeen = [](const sample::GameServer::Seen& seen) {
     auto h = [&](const char* name) { return sample::FindHeader(seen.headers, name); };

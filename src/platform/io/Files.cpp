@@ -1,6 +1,7 @@
 #include "platform/io/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -101,10 +102,18 @@ bool Files::WriteAll(const std::string& path, std::string_view data, std::string
 std::string Files::TempPathFor(const std::string& path) { return path + ".tmp"; }
 
 bool Files::WriteAllAtomic(const std::string& path, std::string_view data, std::string* error,
-                           const std::function<void()>& beforeRename) {
+                           const std::function<void()>& beforeRename, unsigned mode) {
   const std::string temp = TempPathFor(path);
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(mode));
   if (fd < 0) return Fail(error, Errno("cannot open", temp));
+  // A temporary file left over keeps its own bits through O_CREAT: narrow them to `mode`.
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || ::fchmod(fd, st.st_mode & static_cast<mode_t>(mode) & 07777) != 0) {
+    std::string why = Errno("cannot set the permissions of", temp);
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return Fail(error, why);
+  }
   if (!WriteFd(fd, data) || ::fsync(fd) != 0) {
     std::string why = Errno("cannot write", temp);
     ::close(fd);

@@ -22,9 +22,10 @@ class Files {
   static bool WriteAll(const std::string& path, std::string_view data, std::string* error = nullptr);
   // Replaces the whole content so that a crash leaves either the old or the new file whole: the data
   // goes to a temporary file next to the target, which is flushed to disk and then renamed over it.
-  // beforeRename (tests) runs after the temporary file is complete and before the rename.
+  // beforeRename (tests) runs after the temporary file is complete and before the rename. The file
+  // gets the permission bits `mode` (before the umask).
   static bool WriteAllAtomic(const std::string& path, std::string_view data, std::string* error = nullptr,
-                             const std::function<void()>& beforeRename = nullptr);
+                             const std::function<void()>& beforeRename = nullptr, unsigned mode = 0644);
   // The temporary file WriteAllAtomic uses for a target.
   static std::string TempPathFor(const std::string& path);
 

@@ -134,7 +134,8 @@ bool PrefStore::Save() {
     EngineLog::Error("Preferences not saved: " + error);
     return false;
   }
-  if (!Files::WriteAllAtomic(path_, Serialize(), &error, beforeCommit_)) {
+  // Owner-only: the store holds the player's tokens and pending payment receipts.
+  if (!Files::WriteAllAtomic(path_, Serialize(), &error, beforeCommit_, 0600)) {
     EngineLog::Error("Preferences not saved: " + error);
     return false;
   }

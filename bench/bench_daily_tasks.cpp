@@ -5,10 +5,14 @@
 //  BM_DailyTaskList   NimblysyncDailyTask(-1) over the cache (one call, its answer dropped)
 //  BM_DailyTaskListCellsInMemory  the same with every cell answered from a map in memory
 //  BM_PlainSort       a copy of the task list sorted by one integer field
-// The last line: our time per call over the plain sort's (target at most 3x).
+// The last lines: our time per call over the plain sort's (target at most 3x), and over its floor:
+// the same cell reads through the same seam (the "sort" cell of every task, the two chapter cells
+// of every stage task), each read once, then a sort of the tasks by finished and those keys,
+// written by hand in the same run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -67,6 +71,31 @@ struct Rig {
     wrapper->NimblysyncDailyTask(-1, [&n](std::shared_ptr<DailyTaskInfo> info) { n = info->tasks.size(); }, nullptr);
     return n;
   }
+  size_t ByHand() {
+    struct Keyed {
+      bool finished;
+      int sortKey;
+      std::shared_ptr<NimblyTaskContent> task;
+    };
+    std::vector<Keyed> rows;
+    rows.reserve(wrapper->taskCache.taskContents.size());
+    for (const auto& t : wrapper->taskCache.taskContents) {
+      if (t->taskId.rfind("completeguanka_", 0) == 0) {
+        benchmark::DoNotOptimize(wrapper->dailyTaskCell(t->taskId, "param1Type"));
+        benchmark::DoNotOptimize(wrapper->dailyTaskCell(t->taskId, "param1"));
+      }
+      const std::string cell = wrapper->dailyTaskCell(t->taskId, "sort");
+      rows.push_back({t->curTime >= t->totalTime, cell.empty() ? 0 : std::atoi(cell.c_str()), t});
+    }
+    std::sort(rows.begin(), rows.end(), [](const Keyed& a, const Keyed& b) {
+      if (a.finished != b.finished) return a.finished;
+      return a.sortKey < b.sortKey;
+    });
+    std::vector<std::shared_ptr<NimblyTaskContent>> out;
+    out.reserve(rows.size());
+    for (auto& r : rows) out.push_back(std::move(r.task));
+    return out.size();
+  }
   size_t Plain() {
     auto copy = wrapper->taskCache.taskContents;
     std::sort(copy.begin(), copy.end(), [](const auto& a, const auto& b) { return a->curTime < b->curTime; });
@@ -120,5 +149,8 @@ int main(int argc, char** argv) {
   auto r = benchsupport::PairedRatio([&] { sink += rig.Ours(); }, [&] { sink += rig.Plain(); }, 21, 200);
   std::printf("daily-task list / std::sort by one key, %d tasks: %.2fx (%.1f us / %.1f us per call; target <= 3)\n",
               kTasks, r.ratio, r.ours * 1e6, r.theirs * 1e6);
+  auto f = benchsupport::PairedRatio([&] { sink += rig.Ours(); }, [&] { sink += rig.ByHand(); }, 21, 200);
+  std::printf("daily-task list / its floor (the same cell reads and sort by hand): %.2fx (%.1f us / %.1f us per call)\n",
+              f.ratio, f.ours * 1e6, f.theirs * 1e6);
   return sink == 0;
 }

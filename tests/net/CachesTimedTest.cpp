@@ -182,8 +182,12 @@ TEST(TimedModeCachesTest, ExplorationResultsStayWhenTheCountsMatch) {
   EXPECT_EQ(init->resp->items, kept);
   EXPECT_EQ(init->resp->leaveTime, 9000);
   running->items = results(3);
+  running->items[2]->wuJiang = "GuanYu";
   cache.NimblyUpdateExploreResp(running);
-  EXPECT_EQ(init->resp->items, running->items);
+  // another count: the cached list is refilled with copies of the reply's results
+  ASSERT_EQ(init->resp->items.size(), 3u);
+  EXPECT_NE(init->resp->items[2], running->items[2]);
+  EXPECT_EQ(init->resp->items[2]->wuJiang, "GuanYu");
 
   auto change = std::make_shared<NimblyChangeExploreLevelIdResp>();
   change->levelId = 4;

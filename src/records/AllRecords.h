@@ -8,6 +8,7 @@
 #include "records/Draws.h"
 #include "records/Envelope.h"
 #include "records/Generals.h"
+#include "records/Login.h"
 #include "records/MailTasks.h"
 #include "records/MainSync.h"
 #include "records/Orders.h"

@@ -16,6 +16,7 @@ const plat::proto::RecordUnitEntry* EnvelopeRecords();
 const plat::proto::RecordUnitEntry* GeneralsRecords();
 const plat::proto::RecordUnitEntry* IntInfoRecords();
 const plat::proto::RecordUnitEntry* LightmapInfoRecords();
+const plat::proto::RecordUnitEntry* LoginRecords();
 const plat::proto::RecordUnitEntry* MailTasksRecords();
 const plat::proto::RecordUnitEntry* MainSyncRecords();
 const plat::proto::RecordUnitEntry* OrdersRecords();
@@ -29,7 +30,7 @@ const plat::proto::RecordUnitEntry* ValidationRecords();
 void RegisterRecordTypes() {
   plat::proto::RegisterRecordTypes(
       "records", {&BagRecords, &BondsRecords, &CampaignRecords, &CampaignRequestsRecords, &ChallengeRecords, &DrawsRecords, &EnvelopeRecords,
-                  &GeneralsRecords, &IntInfoRecords, &LightmapInfoRecords, &MailTasksRecords, &MainSyncRecords,
+                  &GeneralsRecords, &IntInfoRecords, &LightmapInfoRecords, &LoginRecords, &MailTasksRecords, &MainSyncRecords,
                   &OrdersRecords, &ParamBoxDataRecords, &PaymentRecords, &SessionRecords, &SessionCoreRecords, &TimedModesRecords,
                   &ValidationRecords, &ChallengeRequestsRecords});
 }

@@ -1,5 +1,6 @@
 #include "game/GameWiring.h"
 
+#include "api/DailyTaskTable.h"
 #include "boot/InitManager.h"
 #include "core/CoreDelegate.h"
 #include "core/PresentationDelegate.h"
@@ -13,6 +14,7 @@
 #include "platform/engine/SceneObject.h"
 #include "resources/ResDelegateBinding.h"
 #include "script/AppData.h"
+#include "script/HttpAdapter.h"
 #include "script/LuaHelper.h"
 #include "script/ProtoManager.h"
 #include "ui/MarkChangedHelper.h"
@@ -33,10 +35,12 @@ void WireStartUp() {
   MarkChangedHelper::BindDelegates();
   ResDelegateBinding::Fill();
   UIController::BindSeams(NimblyHttpWrapper::instance());
+  if (NimblyHttpWrapper* holder = NimblyHttpWrapper::instance()) api::BindDailyTaskTable(*holder);
   UIController::BindWidgetEvents();
   RegisterUiDevTestComponents();
   BindOverlayDelegates(NimblyHttpWrapper::instance());
   RegisterOverlayComponents();
+  Client::Library::HttpAdapter::RegisterComponent();
   RegisterUi3DComponents();
   PresentationDelegate::magicWeaponLogo = [](const std::string& name) {
     return PresentationDelegate::Icon{MagicWeaponTable::GetLogoAtlas(name), MagicWeaponTable::GetLogoSpriteName(name)};

@@ -49,6 +49,19 @@ struct ActiveConditionGiftResp;
 struct ActivityItem;
 struct ActivityPveBattleResp;
 struct ActivityPveInitResp;
+struct DailyTaskInfo;
+struct NimblyAllMailReq;
+struct NimblyChatInfo;
+struct NimblyDailyTaskVitalityRewardResp;
+struct NimblyDoChatReq;
+struct NimblyGetFreePowerResp;
+struct NimblyMailResult;
+struct NimblyMainChatDetail;
+struct NimblyPlayerLevelUpInfo;
+struct NimblyPlayerMailDetail;
+struct NimblyPlayerMailInfo;
+struct NimblySysChatReq;
+struct SignInitResp;
 struct ActivityXiaoGuan;
 struct CaoChuanJieJianInitResp;
 struct CountryWarTask;
@@ -109,6 +122,49 @@ struct SubmitTypeInfo;
 struct WuJiangBase;
 template <class T>
 struct NimblyObjPackage;
+// ... and those of the arena, bag, store, chat-head, friend, card and gift operations.
+struct FirstSingleActivity;
+struct LifeTimeCardResp;
+struct NimblyChatHeadsInfo;
+struct NimblyChatInfo;
+struct NimblyChooseHeadReq;
+struct NimblyDoChatReq;
+struct NimblyFirstPayGiftResp;
+struct NimblyGetPassChapterRewardResp;
+struct NimblyGiftCodeResp;
+struct NimblyGoalTaskItem;
+struct NimblyGrowthFundLevelItem;
+struct NimblyGrowthFundResp;
+struct NimblyHuoDongGift;
+struct NimblyLevelGiftItem;
+struct NimblyLoginGiftItem;
+struct NimblyMonthCardResp;
+struct NimblyHurtRecord;
+struct NimblyPVPBattleEndResp;
+struct NimblyPVPFightRecordResp;
+struct NimblyPVPInfo;
+struct NimblyPVPLadderResp;
+struct NimblyPVPOppResp;
+struct NimblyPackagePlayerItems;
+struct NimblyPackageResp;
+struct NimblyPackageSellItems;
+struct NimblyPayGiftResp;
+struct NimblyRewardFirstPayGiftResp;
+struct NimblyRewardGoalTaskLimitTimeBuy;
+struct NimblyRewardGrowthFundResp;
+struct NimblyRewardMonthCardGiftResp;
+struct NimblyRewardMonthCardResp;
+struct NimblyRewardVIPGiftResp;
+struct NimblyRewardWelfareResp;
+struct NimblyVIPGiftResp;
+struct NimblyVIPLevelGiftItem;
+struct NimblyWorshipResp;
+struct RewardLifeTimeCardGiftResp;
+struct RewardLifeTimeCardResp;
+struct StoreRefreshItem;
+struct StoreRefreshResp;
+struct StoreResp;
+struct ThirdSingleActivity;
 
 // The challenge-mode records of the catalogue (records/ChallengeRequests.h, records/CampaignRequests.h).
 struct AlwaysAttackWuJiangEx;
@@ -453,6 +509,15 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
     StartLevel(url, std::move(request));
   }
 
+  // The side-data merge of a reply envelope (task contents, country task, condition gifts, team
+  // fight value), the one the queue runs before a caller's callback: also the entry for replies
+  // that travel outside the queue (the scripts' raw requests).
+  template <class TEnv>
+  void NimblyMergeSideData(const TEnv& pkg) {
+    MergeSideData(pkg.finishTask, pkg.taskContents, pkg.countryTask.get(), pkg.activeConditionInfo.get(),
+                  pkg.teamFightSum);
+  }
+
   // Queued requests handed to the transport so far (tests and the benchmark read it).
   uint64_t queuedSentCount() const { return sentCount_; }
 
@@ -670,6 +735,113 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
   void NimblyXianRenSaoDang(int32_t levelId, OnFinished<XianRenBattleEndResp> onFinished, OnError onError);
   std::shared_ptr<NimblyCheckRewardResp> NimblyGetXianRenReward() const;
   void NimblyGetXianRenRank(int32_t count, OnFinished<NimblySingleRankResp> onFinished, OnError onError);
+  // ---- arena, bag, store, chat heads and friends (defined in src/api, NimblyHttpWrapperArena.cpp) ----
+  using FriendList = std::vector<std::shared_ptr<NimblyFriendRecord>>;
+  // "GetPVPInfo" (no retry): copied into the PVP cache; the callback gets the cached record.
+  void NimblyGetPVPInfo(OnFinished<NimblyPVPInfo> onFinished, OnError onError);
+  // Pass-through: the reply as it came.
+  void NimblyInitPVPLadder(int32_t count, OnFinished<NimblyPVPLadderResp> onFinished, OnError onError);
+  void NimblyInitPVPFightRecord(int32_t count, OnFinished<NimblyPVPFightRecordResp> onFinished, OnError onError);
+  void NimblyInitCrossPVPFightRecord(int32_t count, OnFinished<NimblyPVPFightRecordResp> onFinished,
+                                     OnError onError);
+  void NimblyInitWangZheFightRecord(int32_t count, OnFinished<NimblyPVPFightRecordResp> onFinished,
+                                    OnError onError);
+  void NimblyCheckOpponent(int32_t count, OnFinished<NimblyPVPOppResp> onFinished, OnError onError);
+  void NimblygetWorshipReward(std::string num, OnFinished<NimblyWorshipResp> onFinished, OnError onError);
+  // A new record of the cached ladder rewards and the cached rank (0 while no PVP state is cached).
+  std::shared_ptr<NimblyCheckRewardResp> NimblyGetPVPReward() const;
+  void NimblyBuyPvpCount(std::function<void(bool)> onFinished, OnError onError);
+  void NimblyPVPResetCD(std::function<void(bool)> onFinished, OnError onError);
+  // The ladder fight's end: player, PVP state, the rank mail when there is one; sets isInited.
+  void NimblyPVPBattleEnd(std::string oppId, std::string oppName, bool isWin,
+                          std::shared_ptr<NimblyHurtRecord> hurtRecord, OnFinished<NimblyPVPBattleEndResp> onFinished,
+                          OnError onError);
+  // The bag list, built afresh from the caches and delivered inside the call: bag items with a
+  // count above 0, then one soul entry per general holding souls, then one token entry per general
+  // holding tokens, each pass in general-cache order.
+  void NimblylistPackageItems(OnFinished<NimblyPackagePlayerItems> onFinished, OnError onError);
+  std::shared_ptr<NimblyPackagePlayerItems> BuildPackageItemList() const;
+  int32_t NimblyGetJiangHunCount(const std::string& wuJiangName) const;
+  int32_t NimblyGetJiangLingCount(const std::string& wuJiangName) const;
+  void NimblyuseItem(std::string itemId, bool isBatchUse, OnFinished<NimblyPackageResp> onFinished, OnError onError,
+                     int32_t useCount, std::string rewardName);
+  void NimblysellItem(std::string itemId, int32_t count, std::function<void(bool)> onFinished, OnError onError);
+  // A null request sends nothing and ends through onError.
+  void NimblysellItems(std::shared_ptr<NimblyPackageSellItems> req, std::function<void(bool)> onFinished,
+                       OnError onError);
+  void NimblyInitStore(std::string typeId, OnFinished<StoreResp> onFinished, OnError onError);
+  void NimblyRefreshStore(std::string typeId, OnFinished<StoreRefreshResp> onFinished, OnError onError);
+  std::vector<std::shared_ptr<StoreRefreshItem>> NimblyGetStoreRefreshItemList(const std::string& typeId) const;
+  // The request names the store item only; count stays with the caller.
+  void NimblybuyStoreItem(int32_t id, int32_t count, std::function<void(int32_t)> onFinished, OnError onError);
+  void NimblyRewardGoalTaskLimitTimeBuy(std::string id, OnFinished<::NimblyRewardGoalTaskLimitTimeBuy> onFinished,
+                                        OnError onError);
+  // Sorts the general cache (battled generals not first) and delivers the owned generals' names.
+  void NimblygetChatHeads(std::shared_ptr<ServerAccept> req, OnFinished<NimblyChatHeadsInfo> onFinished,
+                          OnError onError);
+  // A null request sends nothing and ends through onError.
+  void NimblychooseChatHead(std::shared_ptr<NimblyChooseHeadReq> req, OnFinished<NimblyChatInfo> onFinished,
+                            OnError onError);
+  void NimblydoNewChat(std::shared_ptr<NimblyDoChatReq> req, OnFinished<NimblyChatInfo> onFinished, OnError onError);
+  // Cache first: a non-empty friend list answers inside the call; otherwise "CheckFriends" replaces
+  // the list. No error callback: a failure is only shown in the error alert.
+  void NimblyGetFriends(std::function<void(const FriendList&)> getResp);
+
+  // ---- cards, VIP gift, first payment and pay gifts (defined in src/api, NimblyHttpWrapperCards.cpp) ----
+  // Builders: the cached record (null before the first main sync) inside the call.
+  void NimblyPayGift(OnFinished<NimblyPayGiftResp> onFinished, OnError onError);
+  void InitLifeTimeCard(OnFinished<LifeTimeCardResp> onFinished, OnError onError);
+  void NimblyInitMonthCard(OnFinished<NimblyMonthCardResp> onFinished, OnError onError);
+  void NimblyInitVIPGift(OnFinished<NimblyVIPGiftResp> onFinished, OnError onError);
+  void NimblyFirstPayGift(OnFinished<NimblyFirstPayGiftResp> onFinished, OnError onError);
+  // Refreshes: the callback gets the cached record after the merge.
+  void RefreshLifeTimeCard(OnFinished<LifeTimeCardResp> onFinished, OnError onError);
+  void NimblyRefreshMonthCard(OnFinished<NimblyMonthCardResp> onFinished, OnError onError);
+  // Claims. The pay-gift claim names the cached activity; with none cached it sends nothing and
+  // ends through onError.
+  void NimblyGetPayGift(int32_t id, std::function<void(bool)> onFinished, OnError onError);
+  void GetLifeTimeCard(OnFinished<RewardLifeTimeCardResp> onFinished, OnError onError);
+  void GetLifeTimeCardGift(OnFinished<RewardLifeTimeCardGiftResp> onFinished, OnError onError);
+  void NimblyGetMonthCard(std::string id, OnFinished<NimblyRewardMonthCardResp> onFinished, OnError onError);
+  void NimblyGetWelfareReward(int32_t id, OnFinished<NimblyRewardWelfareResp> onFinished, OnError onError);
+  void NimblyGetMonthCardGift(OnFinished<NimblyRewardMonthCardGiftResp> onFinished, OnError onError);
+  void NimblyRewardVIPGift(OnFinished<NimblyRewardVIPGiftResp> onFinished, OnError onError);
+  void NimblyGetFirstPayGift(OnFinished<NimblyRewardFirstPayGiftResp> onFinished, OnError onError);
+
+  // ---- gift lists, rewards, gift codes and growth fund (defined in src/api, NimblyHttpWrapperGiftLists.cpp) ----
+  // Ordered lists: sorted in place by the claim-state order (api/ClaimStateOrder.h); the list
+  // itself is answered, null while its record is not cached.
+  std::vector<std::shared_ptr<NimblyVIPLevelGiftItem>>* NimblyGetVIPLevelGiftItems();
+  std::vector<std::shared_ptr<NimblyHuoDongGift>>* NimblyGetLookForGiftItems();
+  std::vector<std::shared_ptr<NimblyHuoDongGift>>* NimblyGetHuntSoulGiftItems();
+  std::vector<std::shared_ptr<NimblyLoginGiftItem>>* NimblyGetLoginGiftItems();
+  std::vector<std::shared_ptr<NimblyLevelGiftItem>>* NimblyGetLevleGiftItems();
+  // The argument becomes the stored fund only while none is stored.
+  std::vector<std::shared_ptr<NimblyGrowthFundLevelItem>>* NimblyGetGrowthFundItems(
+      std::shared_ptr<NimblyGrowthFundResp> growthFundResp);
+  std::vector<std::shared_ptr<FirstSingleActivity>>& NimblyGetJiaNianHuaGiftItems(
+      std::vector<std::shared_ptr<FirstSingleActivity>>& firstsinglelist);
+  std::vector<std::shared_ptr<ThirdSingleActivity>>& NimblyGetJiaNianHuaGiftItems(
+      std::vector<std::shared_ptr<ThirdSingleActivity>>& thirdsinglelist);
+  std::vector<std::shared_ptr<NimblyGoalTaskItem>>& NimblyGetGoaltaskItems(
+      std::vector<std::shared_ptr<NimblyGoalTaskItem>>& tasks);
+  std::shared_ptr<NimblyVIPLevelGiftItem> NimblyGetVIPLevelGiftItem(int32_t vipLevel) const;
+  std::shared_ptr<NimblyHuoDongGift> NimblyGetLookForGiftItem(int32_t id) const;
+  void NimblyInitWelfareReward(OnFinished<NimblyMonthCardResp> onFinished, OnError onError);
+  // The first cached growth fund; null when none is cached.
+  void NimblyInitGrowthFund(OnFinished<NimblyGrowthFundResp> onFinished, OnError onError);
+  std::shared_ptr<NimblyRewardWuJiangInitResp> NimblyGetRewardWuJiangInit() const { return rewardWuJiangInit; }
+  void NimblyRewardVIPLevelGift(int32_t vipLevel, std::function<void(bool)> onFinished, OnError onError);
+  void NimblyGetDaguanReward(int32_t daguanId, int32_t star, std::function<void(bool)> onFinished, OnError onError);
+  // Sets the next pass-reward ids the reply carries (normal, hard, hell; missing ones stay).
+  void NimblyGetPassReward(int32_t levelId, std::function<void(bool)> onFinished, OnError onError);
+  void NimblyGetPvePassReward(int32_t daguanId, int32_t chapterRewardMode,
+                              OnFinished<NimblyGetPassChapterRewardResp> onFinished, OnError onError);
+  void NimblyRewardWuJiang(std::function<void(bool)> onFinished, OnError onError);
+  void NimblyRewardGrowthFund(std::string id, int32_t level, OnFinished<NimblyRewardGrowthFundResp> onFinished,
+                              OnError onError);
+  // A code that is not valid UTF-8 sends nothing and ends through onError.
+  void NimblyRewardGiftCode(std::string code, OnFinished<NimblyGiftCodeResp> onFinished, OnError onError);
 
   // ---- look-ups ----
   std::shared_ptr<NimblyDaGuanDetail> NimblyGetDaGuanDetail(int32_t daGuanId) const;
@@ -790,6 +962,60 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
   void DoHuntHorse(int32_t count, std::function<void(std::shared_ptr<NimblyHuntHorseResp>)> onFinished,
                    OnError onError);
 
+  // ---- chat and mail (src/api/NimblyHttpWrapperChatMail.cpp) ----
+  // The polled chat: the caller's record goes out as it is, the reply comes back as it came.
+  void NimblysyncChatInfo(std::shared_ptr<NimblySysChatReq> request,
+                          std::function<void(std::shared_ptr<NimblyChatInfo>)> onFinished, OnError onError);
+  void NimblydoChat(std::shared_ptr<NimblyDoChatReq> req,
+                    std::function<void(std::shared_ptr<NimblyChatInfo>)> onFinished, OnError onError);
+  // The main window's chat ticker (no loading indicator, no retry); the callback is required.
+  void NimblysyncMainChatInfo(bool requireOne,
+                              std::function<void(std::vector<std::shared_ptr<NimblyMainChatDetail>>)> onFinished,
+                              OnError onError);
+  // "RefreshMail": merges the mails, answers the cached mails that pass the mail filter.
+  void NimblygetMailList(std::function<void(std::shared_ptr<NimblyPlayerMailInfo>)> onFinished, OnError onError);
+  void NimblygetAllMailItem(std::shared_ptr<NimblyAllMailReq> req,
+                            std::function<void(std::vector<std::shared_ptr<NimblyMailResult>>)> onFinished,
+                            OnError onError);
+  void NimblyclickMailAttachement(bool isPersonal, int64_t mailId, std::function<void(int32_t)> onFinished,
+                                  OnError onError);
+  // Calls back with the reply's list, or with none (nullopt) for a reply without a record.
+  void NimblydeleteAllMail(
+      std::shared_ptr<NimblyAllMailReq> req,
+      std::function<void(std::optional<std::vector<std::shared_ptr<NimblyPlayerMailDetail>>>)> onFinished,
+      OnError onError);
+  void NimblydeleteOneMail(bool isPersonal, int64_t mailId,
+                           std::function<void(std::shared_ptr<NimblyPlayerMailDetail>)> onFinished, OnError onError);
+  void NimblyreadMail(bool isPersonal, int64_t mailId, std::function<void()> onFinished, OnError onError);
+  // The mail filter of the list answer: hidden status, then the player or VIP level condition.
+  bool NimblyMailShown(const NimblyPlayerMailDetail& mail) const;
+
+  // ---- daily tasks, sign-in, level-up, summon, free power (src/api/NimblyHttpWrapperDaily.cpp) ----
+  // The task list of a type (-1 all, 2 types 0, 2 and 3, 1 type 1, others none): valid tasks,
+  // finished first, then by the "sort" cell of "DailyTask".
+  void NimblysyncDailyTask(int32_t taskType, std::function<void(std::shared_ptr<DailyTaskInfo>)> onFinished,
+                           OnError onError);
+  // The claim of a cached task's reward: (success, levelup). An uncached task sends nothing and
+  // ends through onError.
+  void NimblyclickDailyTaskReward(const std::string& taskId, std::function<void(bool, bool)> onFinished,
+                                  OnError onError);
+  void NimblygetVitalityBoxreWard(const std::string& boxId,
+                                  std::function<void(std::shared_ptr<NimblyDailyTaskVitalityRewardResp>)> onFinished,
+                                  OnError onError);
+  void NimblyGetSignInitResp(std::function<void(std::shared_ptr<SignInitResp>)> onFinished, OnError onError);
+  void NimblySignToday(int32_t day, std::function<void(bool)> onFinished, OnError onError);
+  void NimblyGetTotalSignReward(std::function<void(bool)> onFinished, OnError onError);
+  void NimblygetPlayerLevelUp(std::shared_ptr<ServerAccept> req,
+                              std::function<void(std::shared_ptr<NimblyPlayerLevelUpInfo>)> onFinished,
+                              OnError onError);
+  void NimblyInitSummon(std::function<void(std::vector<std::shared_ptr<WuJiangBase>>)> onFinished, OnError onError);
+  void NimblySummonWuJiang(const std::string& wuJiangName, std::function<void(bool)> onFinished, OnError onError);
+  // The owned generals by free power, then level, both descending (a new list each call).
+  std::vector<std::shared_ptr<WuJiangBase>> NimblyGetFreePowerWuJiangs() const;
+  void NimblyInitFreePower(std::function<void(std::shared_ptr<NimblyFreePowerResp>)> onFinished, OnError onError);
+  void NimblyGetFreePower(int32_t id, const std::string& wuJiangName, int32_t clickCount,
+                          std::function<void(std::shared_ptr<NimblyGetFreePowerResp>)> onFinished, OnError onError);
+
  private:
   std::shared_ptr<NimblyMainPBResponse> CachedMainAnswer() const;
   void CountDownCaches(int32_t elapsedSeconds, int64_t ms);
@@ -872,8 +1098,7 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
                     const OnError& onError) {
     ReleaseFor(ticket);
     if (!err) {
-      if (pkg) MergeSideData(pkg->finishTask, pkg->taskContents, pkg->countryTask.get(),
-                             pkg->activeConditionInfo.get(), pkg->teamFightSum);
+      if (pkg) NimblyMergeSideData(*pkg);
       return true;
     }
     HandleFailure(*err, showLoading, onError);

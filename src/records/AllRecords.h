@@ -15,3 +15,6 @@
 #include "records/Payment.h"
 #include "records/SessionCore.h"
 #include "records/TimedModes.h"
+#include "records/ArenaRequests.h"
+#include "records/CardRequests.h"
+#include "records/GiftRequests.h"

@@ -38,6 +38,10 @@ void NimblyInitTaskVitalityBox::UpdatedailyTaskVitalityBoxes(const std::vector<s
     dailyTaskVitalityBoxes[i]->boxId = val[i]->boxId;
     dailyTaskVitalityBoxes[i]->status = val[i]->status;
   }
+  // Boxes the cached list does not hold yet are taken over as copies.
+  for (size_t i = dailyTaskVitalityBoxes.size(); i < val.size(); ++i)
+    dailyTaskVitalityBoxes.push_back(val[i] ? record_copy::CopyOf(val[i])
+                                            : std::make_shared<NimblyDailyTaskVitalityBox>());
 }
 
 namespace records {

@@ -153,7 +153,8 @@ struct NimblyInitTaskVitalityBox : plat::proto::Record {
 
   // Adds the given task's vitality points (activityPower).
   void UpdateVitality(const NimblyTaskContent& val);
-  // Copies boxId and status of each given box onto the box at the same index.
+  // Copies boxId and status of each given box onto the box at the same index; given boxes past the
+  // end of the cached list are appended as copies.
   void UpdatedailyTaskVitalityBoxes(const std::vector<std::shared_ptr<NimblyDailyTaskVitalityBox>>& val);
 };
 

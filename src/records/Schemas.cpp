@@ -6,11 +6,14 @@ namespace records {
 
 // The record files of this library: each ends with NIMBLY_RECORD_UNIT(<file>Records).
 const plat::proto::RecordUnitEntry* BagRecords();
+const plat::proto::RecordUnitEntry* BattleStartsRecords();
 const plat::proto::RecordUnitEntry* BondsRecords();
 const plat::proto::RecordUnitEntry* CampaignRecords();
 const plat::proto::RecordUnitEntry* CampaignRequestsRecords();
 const plat::proto::RecordUnitEntry* ChallengeRecords();
 const plat::proto::RecordUnitEntry* ChallengeRequestsRecords();
+const plat::proto::RecordUnitEntry* ChatMailRecords();
+const plat::proto::RecordUnitEntry* DailyRewardsRecords();
 const plat::proto::RecordUnitEntry* DrawsRecords();
 const plat::proto::RecordUnitEntry* EnvelopeRecords();
 const plat::proto::RecordUnitEntry* GeneralsRecords();
@@ -26,13 +29,18 @@ const plat::proto::RecordUnitEntry* SessionRecords();
 const plat::proto::RecordUnitEntry* SessionCoreRecords();
 const plat::proto::RecordUnitEntry* TimedModesRecords();
 const plat::proto::RecordUnitEntry* ValidationRecords();
+const plat::proto::RecordUnitEntry* ArenaRequestsRecords();
+const plat::proto::RecordUnitEntry* CardRequestsRecords();
+const plat::proto::RecordUnitEntry* GiftRequestsRecords();
 
 void RegisterRecordTypes() {
   plat::proto::RegisterRecordTypes(
-      "records", {&BagRecords, &BondsRecords, &CampaignRecords, &CampaignRequestsRecords, &ChallengeRecords, &DrawsRecords, &EnvelopeRecords,
-                  &GeneralsRecords, &IntInfoRecords, &LightmapInfoRecords, &LoginRecords, &MailTasksRecords, &MainSyncRecords,
-                  &OrdersRecords, &ParamBoxDataRecords, &PaymentRecords, &SessionRecords, &SessionCoreRecords, &TimedModesRecords,
-                  &ValidationRecords, &ChallengeRequestsRecords});
+      "records", {&ArenaRequestsRecords, &BagRecords, &BattleStartsRecords, &BondsRecords, &CampaignRecords,
+                  &CampaignRequestsRecords, &CardRequestsRecords, &ChallengeRecords, &ChallengeRequestsRecords,
+                  &ChatMailRecords, &DailyRewardsRecords, &DrawsRecords, &EnvelopeRecords, &GeneralsRecords,
+                  &GiftRequestsRecords, &IntInfoRecords, &LightmapInfoRecords, &LoginRecords, &MailTasksRecords, &MainSyncRecords,
+                  &OrdersRecords, &ParamBoxDataRecords, &PaymentRecords, &SessionRecords, &SessionCoreRecords,
+                  &TimedModesRecords, &ValidationRecords});
 }
 
 std::vector<const plat::proto::RecordInfo*> AllSchemas() {

@@ -11,6 +11,7 @@
 #include "resources/ResTableContainer.h"
 #include "resources/ResTableFullNameWrapper.h"
 #include "script/AppData.h"
+#include "script/HttpAdapter.h"
 #include "script/LuaHelper.h"
 #include "script/LuaPbInfo.h"
 #include "script/ProtoManager.h"
@@ -104,6 +105,8 @@ void RegisterScriptBindings(plat::lua::Vm& vm) {
       .Function("timeScale", [] { return plat::Engine::Current().clock().timeScale(); })
       .Function("realtimeSinceStartup", [] { return plat::Engine::Current().clock().realtimeSinceStartup(); })
       .Function("frameCount", [] { return plat::Engine::Current().clock().frameCount(); });
+
+  HttpAdapter::RegisterBindings(vm);
 
   vm.ExposeTypes(kTypesGlobal);
 }

@@ -388,6 +388,22 @@ TEST(ModeRecords, DerivedCountsAndSignIn) {
   EXPECT_EQ(boxes.dailyTaskVitalityBoxes[0]->boxId, "b1");
   EXPECT_EQ(boxes.dailyTaskVitalityBoxes[0]->status, 3);
   EXPECT_EQ(boxes.dailyTaskVitalityBoxes[0]->vitality, 60);
+  // A reply list longer than the cached one: the boxes past the end are taken over as copies (a
+  // null entry past the end keeps its place as an empty box; one inside changes nothing).
+  ASSERT_EQ(boxes.dailyTaskVitalityBoxes.size(), 2u);
+  EXPECT_EQ(boxes.dailyTaskVitalityBoxes[1]->boxId, "b1");
+  EXPECT_EQ(boxes.dailyTaskVitalityBoxes[1]->vitality, 999);
+  EXPECT_NE(boxes.dailyTaskVitalityBoxes[1], update);
+  auto later = Make<NimblyDailyTaskVitalityBox>();
+  later->boxId = "b4";
+  later->vitality = 90;
+  boxes.UpdatedailyTaskVitalityBoxes({update, nullptr, nullptr, later});
+  ASSERT_EQ(boxes.dailyTaskVitalityBoxes.size(), 4u);
+  EXPECT_EQ(boxes.dailyTaskVitalityBoxes[1]->boxId, "b1");
+  EXPECT_EQ(boxes.dailyTaskVitalityBoxes[2]->boxId, "");
+  EXPECT_EQ(boxes.dailyTaskVitalityBoxes[3]->boxId, "b4");
+  EXPECT_EQ(boxes.dailyTaskVitalityBoxes[3]->vitality, 90);
+  EXPECT_NE(boxes.dailyTaskVitalityBoxes[3], later);
 
   NimblyHuBaoItem slot;
   slot.vipLevel = 3;

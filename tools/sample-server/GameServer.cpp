@@ -271,7 +271,7 @@ void GameServer::OnPost(const Request& req, Reply& reply) {
       record = plat::proto::Encode(lua);
     }
     if (wrapped && cmd.includeOther) {
-      record = FieldOne(record);
+      record = answer.noRecord ? plat::Bytes() : FieldOne(record);
       plat::Bytes side = envelopeSide_.EncodeFor(cmd.name);
       record.insert(record.end(), side.begin(), side.end());
     }

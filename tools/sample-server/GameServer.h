@@ -130,6 +130,7 @@ class GameServer {
     int status = 0;
     std::string text;
     plat::Bytes body;
+    bool noRecord = false;  // the envelope carries no reply record (no field 1)
     // The body goes to a script request as it is, without the LuaResp around it (the envelope
     // still applies): for a reply whose LuaResp the handler writes itself.
     bool luaAsIs = false;
@@ -141,6 +142,12 @@ class GameServer {
     static Answer Raw(plat::Bytes body) {
       Answer a;
       a.body = std::move(body);
+      return a;
+    }
+    // A reply without a record: inside the envelope, the side data alone.
+    static Answer NoRecord() {
+      Answer a;
+      a.noRecord = true;
       return a;
     }
     // The code the client is to see (900 to 1154).

@@ -1,0 +1,164 @@
+#pragma once
+// The request and reply records of the VIP-level gift, campaign box, pass and chapter reward,
+// reward-general, growth-fund and gift-code claims, and the caller-held rows that the gift lists
+// order (activity-hub rows and goal tasks).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/proto/Record.h"
+#include "records/Bag.h"
+#include "records/Campaign.h"
+#include "records/Generals.h"
+#include "records/Payment.h"
+#include "records/SessionCore.h"
+
+// ---- rows ordered by the gift lists ----
+// One target row of an activity-hub panel (the fields the gift lists read).
+struct FirstSingleActivity : plat::proto::Record {
+  NIMBLY_RECORD(FirstSingleActivity);
+  int32_t ReceivedStatus = 0;  // 1 claimable, 0 not yet reached, 2 claimed
+  int32_t giftID = 0;
+  static constexpr auto kFields = Fields(PBF(4, ReceivedStatus), PBF(5, giftID));
+};
+
+// One exchange row of an activity-hub panel (the fields the gift lists read).
+struct ThirdSingleActivity : plat::proto::Record {
+  NIMBLY_RECORD(ThirdSingleActivity);
+  bool isCan = false;  // claimable now
+  int32_t giftID = 0;
+  static constexpr auto kFields = Fields(PBF(3, isCan), PBF(4, giftID));
+};
+
+// One goal-task row (the fields the gift lists read).
+struct NimblyGoalTaskItem : plat::proto::Record {
+  NIMBLY_RECORD(NimblyGoalTaskItem);
+  std::string taskId;
+  int32_t status = 0;  // 1 claimable, 0 not yet reached, 3 claimed
+  static constexpr auto kFields = Fields(PBF(2, taskId), PBF(6, status));
+};
+
+// ---- claims ----
+// "RewardVIPLevelGift".
+struct NimblyRewardVIPLevelGiftReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyRewardVIPLevelGiftReq);
+  int32_t vipLevel = 0;
+  static constexpr auto kFields = Fields(PBF(1, vipLevel));
+};
+
+// Reply of "RewardVIPLevelGift".
+struct NimblyRewardVIPLevelGiftResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyRewardVIPLevelGiftResp);
+  bool success = false;
+  std::shared_ptr<NimblyVIPLevelGiftItem> item;
+  std::shared_ptr<NimblyPlayerInfo> playerInfo;
+  std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItems;
+  std::vector<std::shared_ptr<WuJiangBase>> infos;
+  static constexpr auto kFields =
+      Fields(PBF(1, success), PBF(2, item), PBF(3, playerInfo), PBF(4, packageItems), PBF(5, infos));
+};
+
+// "GetDaguanReward": a star box of a campaign chapter.
+struct NimblyGetDaguanRewardReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyGetDaguanRewardReq);
+  int32_t daguanID = 0;
+  int32_t star = 0;
+  static constexpr auto kFields = Fields(PBF(1, daguanID), PBF(2, star));
+};
+
+// Reply of "GetDaguanReward".
+struct NimblyGetDaguanRewardResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyGetDaguanRewardResp);
+  bool success = false;
+  std::shared_ptr<NimblyDaGuanInfo> daguan;
+  std::shared_ptr<NimblyPlayerInfo> playerInfo;
+  std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItems;
+  std::vector<std::shared_ptr<WuJiangBase>> infos;
+  static constexpr auto kFields =
+      Fields(PBF(1, success), PBF(2, daguan), PBF(3, playerInfo), PBF(4, packageItems), PBF(5, infos));
+};
+
+// "GetPassReward".
+struct NimblyGetPassRewardReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyGetPassRewardReq);
+  int32_t levelId = 0;
+  static constexpr auto kFields = Fields(PBF(1, levelId));
+};
+
+// Reply of "GetPassReward".
+struct NimblyGetPassRewardResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyGetPassRewardResp);
+  bool success = false;
+  std::vector<int32_t> nextPassRewardLevelId;  // normal, hard, hell
+  std::shared_ptr<NimblyPlayerInfo> playerInfo;
+  std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItems;
+  std::vector<std::shared_ptr<WuJiangBase>> infos;
+  static constexpr auto kFields = Fields(PBF(1, success), PBF(2, nextPassRewardLevelId), PBF(3, playerInfo),
+                                         PBF(4, packageItems), PBF(5, infos));
+};
+
+// "GetPassChapterReward".
+struct NimblyPveChapterRewardReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyPveChapterRewardReq);
+  int32_t daguanId = 0;
+  int32_t chapterRewardMode = 0;  // 1 campaign, 2 gate mode
+  static constexpr auto kFields = Fields(PBF(1, daguanId), PBF(2, chapterRewardMode));
+};
+
+// Reply of "GetPassChapterReward".
+struct NimblyGetPassChapterRewardResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyGetPassChapterRewardResp);
+  bool success = false;
+  std::shared_ptr<NimblyPlayerInfo> playerInfo;
+  std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItems;
+  std::vector<std::shared_ptr<WuJiangBase>> infos;
+  std::vector<std::shared_ptr<NimblyRewardItem>> rewardItems;
+  static constexpr auto kFields =
+      Fields(PBF(1, success), PBF(2, playerInfo), PBF(3, packageItems), PBF(4, infos), PBF(5, rewardItems));
+};
+
+// Reply of "RewardWuJiang".
+struct NimblyRewardWuJiangResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyRewardWuJiangResp);
+  bool success = false;
+  int32_t rewardWuJiangStatus = 0;  // a NimblyERewardWuJiangStatus value
+  std::shared_ptr<WuJiangBase> info;
+  static constexpr auto kFields = Fields(PBF(1, success), PBF(2, rewardWuJiangStatus), PBF(3, info));
+};
+
+// "RewardGrowthFund".
+struct NimblyRewardGrowthFundReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyRewardGrowthFundReq);
+  std::string id;
+  int32_t level = 0;
+  static constexpr auto kFields = Fields(PBF(1, id), PBF(2, level));
+};
+
+// Reply of "RewardGrowthFund".
+struct NimblyRewardGrowthFundResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyRewardGrowthFundResp);
+  bool success = false;
+  std::shared_ptr<NimblyGrowthFundResp> resp;
+  std::shared_ptr<NimblyPlayerInfo> playerInfo;
+  static constexpr auto kFields = Fields(PBF(1, success), PBF(2, resp), PBF(3, playerInfo));
+};
+
+// "RewardGiftCode".
+struct NimblyGiftCodeReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyGiftCodeReq);
+  std::string code;
+  static constexpr auto kFields = Fields(PBF(1, code));
+};
+
+// Reply of "RewardGiftCode": status 0 the code was accepted, any other value a refusal code.
+struct NimblyGiftCodeResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyGiftCodeResp);
+  int32_t status = 0;
+  std::vector<std::shared_ptr<NimblyRewardItem>> items;
+  std::shared_ptr<NimblyPlayerInfo> playerInfo;
+  std::vector<std::shared_ptr<WuJiangBase>> infos;
+  std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItems;
+  static constexpr auto kFields =
+      Fields(PBF(1, status), PBF(2, items), PBF(3, playerInfo), PBF(4, infos), PBF(5, packageItems));
+};

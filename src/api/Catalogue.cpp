@@ -16,6 +16,14 @@ std::shared_ptr<ServerAccept> Accept(std::string accStr) {
   return req;
 }
 
+void MergeRewardParts(NimblyHttpWrapper& w, const std::shared_ptr<NimblyPlayerInfo>& player,
+                      const std::vector<std::shared_ptr<WuJiangBase>>& generals,
+                      const std::vector<std::shared_ptr<NimblyPackageItemInfo>>& items) {
+  MergePlayer(w, player);
+  w.wuJCache.NimblyUpdateWuJiangs(generals);
+  w.wuJCache.NimblyUpdatePackageItems(items);
+}
+
 void MergePlayer(NimblyHttpWrapper& w, const std::shared_ptr<NimblyPlayerInfo>& source) {
   if (source && w.playerInfo && w.playerInfo != source) w.playerInfo->CopyFrom(*source);
 }

@@ -71,6 +71,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "api/CommandName.h"
 #include "net/HttpBehaviour.h"
@@ -79,8 +80,10 @@
 #include "platform/engine/Object.h"
 
 struct NimblyFormation;
+struct NimblyPackageItemInfo;
 struct NimblyPlayerInfo;
 struct ServerAccept;
+struct WuJiangBase;
 
 namespace api {
 
@@ -123,6 +126,15 @@ template <class List>
 void MergeKillNums(NimblyHttpWrapper& w, const List& wuJiangs) {
   for (const auto& g : wuJiangs)
     if (g) MergeKillNum(w, g->name, g->killNum);
+}
+// The reward merge of a claim: the player record, the generals gained, then the bag changes.
+void MergeRewardParts(NimblyHttpWrapper& w, const std::shared_ptr<NimblyPlayerInfo>& player,
+                      const std::vector<std::shared_ptr<WuJiangBase>>& generals,
+                      const std::vector<std::shared_ptr<NimblyPackageItemInfo>>& items);
+// ... of a reply with the fields playerInfo, infos and packageItems.
+template <class Resp>
+void MergeReward(NimblyHttpWrapper& w, const Resp& resp) {
+  MergeRewardParts(w, resp.playerInfo, resp.infos, resp.packageItems);
 }
 // Merge step 5: MsgDef::Notify_PlayerInfoChanged (134) on the event bus, without payload.
 void NotifyPlayerInfoChanged();

@@ -28,14 +28,6 @@ NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyGetFightRewardResp>);
 
 namespace {
 
-// The reward merge of a claim: the player record, the generals gained, the bag changes.
-template <class Resp>
-void MergeReward(NimblyHttpWrapper& w, const Resp& resp) {
-  api::MergePlayer(w, resp.playerInfo);
-  w.wuJCache.NimblyUpdateWuJiangs(resp.infos);
-  w.wuJCache.NimblyUpdatePackageItems(resp.packageItems);
-}
-
 // A refresh: the reply goes to the pay-cache operation, the callback gets the cached record after.
 template <class TResp, class TReq, class Update>
 void Refresh(NimblyHttpWrapper& w, const char* url, std::shared_ptr<TReq> req,
@@ -62,7 +54,7 @@ void ClaimGift(NimblyHttpWrapper& w, const char* url, const std::shared_ptr<Acti
       w, url, std::move(req), std::move(onError), api::kDefault,
       [onFinished = std::move(onFinished), update](NimblyHttpWrapper& self, const auto& resp) {
         update(self.payCache, resp->gift);
-        MergeReward(self, *resp);
+        api::MergeReward(self, *resp);
         api::Call(onFinished, resp->success);
       });
 }
@@ -193,7 +185,7 @@ void NimblyHttpWrapper::NimblyGetCallOutGift(int32_t giftId, OnFinished<NimblyRe
   api::Queued<NimblyRewardCallOutGiftResp>(*this, "hanHuarewards", std::move(req), std::move(onError), api::kDefault,
                                            [onFinished = std::move(onFinished)](NimblyHttpWrapper& w, const auto& resp) {
                                              if (w.payCache.callOutGiftResp) w.payCache.callOutGiftResp->status = resp->status;
-                                             MergeReward(w, *resp);
+                                             api::MergeReward(w, *resp);
                                              api::Call(onFinished, resp);
                                            });
 }
@@ -232,7 +224,7 @@ void NimblyHttpWrapper::NimblyGetFightReward(int32_t fight, std::function<void(i
                                           if (w.payCache.fightRewardResp)
                                             w.payCache.fightRewardResp->allReceived = resp->allReceived;
                                           w.payCache.NimblyUpdateFightRewardItem(resp->item);
-                                          MergeReward(w, *resp);
+                                          api::MergeReward(w, *resp);
                                           api::Call(onFinished, resp->status);
                                         });
 }

@@ -25,18 +25,6 @@ NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyRewardMonthCardGiftResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyRewardVIPGiftResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyRewardFirstPayGiftResp>);
 
-namespace {
-
-// The reward merge after the claimed record has gone to the pay cache.
-template <class Resp>
-void MergeReward(NimblyHttpWrapper& w, const Resp& resp) {
-  api::MergePlayer(w, resp.playerInfo);
-  w.wuJCache.NimblyUpdateWuJiangs(resp.infos);
-  w.wuJCache.NimblyUpdatePackageItems(resp.packageItems);
-}
-
-}  // namespace
-
 // ---- builders ----
 
 void NimblyHttpWrapper::NimblyPayGift(OnFinished<NimblyPayGiftResp> onFinished, OnError) {
@@ -90,7 +78,7 @@ void NimblyHttpWrapper::NimblyGetPayGift(int32_t id, std::function<void(bool)> o
   api::Queued<NimblyGetHuoDongGiftResp>(*this, "GetPayGift", std::move(req), std::move(onError), api::kDefault,
                                         [onFinished = std::move(onFinished)](NimblyHttpWrapper& w, const auto& resp) {
                                           w.payCache.NimblyUpdatePayGift(resp->gift);
-                                          MergeReward(w, *resp);
+                                          api::MergeReward(w, *resp);
                                           api::Call(onFinished, resp->success);
                                         });
 }
@@ -99,7 +87,7 @@ void NimblyHttpWrapper::GetLifeTimeCard(OnFinished<RewardLifeTimeCardResp> onFin
   api::Queued<RewardLifeTimeCardResp>(*this, "GetLifeTimeCard", api::Accept(), std::move(onError), api::kDefault,
                                       [onFinished = std::move(onFinished)](NimblyHttpWrapper& w, const auto& resp) {
                                         w.payCache.UpdateLifeTimeCard(resp->lifeTimeCard);
-                                        MergeReward(w, *resp);
+                                        api::MergeReward(w, *resp);
                                         api::Call(onFinished, resp);
                                       });
 }
@@ -109,7 +97,7 @@ void NimblyHttpWrapper::GetLifeTimeCardGift(OnFinished<RewardLifeTimeCardGiftRes
                                           api::kDefault,
                                           [onFinished = std::move(onFinished)](NimblyHttpWrapper& w, const auto& resp) {
                                             w.payCache.UpdateLifeTimeCard(resp->lifeTimeCardResp);
-                                            MergeReward(w, *resp);
+                                            api::MergeReward(w, *resp);
                                             api::Call(onFinished, resp);
                                           });
 }
@@ -120,7 +108,7 @@ void NimblyHttpWrapper::NimblyGetMonthCard(std::string id, OnFinished<NimblyRewa
                                          api::kDefault,
                                          [onFinished = std::move(onFinished)](NimblyHttpWrapper& w, const auto& resp) {
                                            w.payCache.NimblyUpdateMonthCard(resp->monthCard);
-                                           MergeReward(w, *resp);
+                                           api::MergeReward(w, *resp);
                                            api::Call(onFinished, resp);
                                          });
 }
@@ -133,7 +121,7 @@ void NimblyHttpWrapper::NimblyGetWelfareReward(int32_t id, OnFinished<NimblyRewa
                                        api::kDefault,
                                        [onFinished = std::move(onFinished)](NimblyHttpWrapper& w, const auto& resp) {
                                          w.payCache.NimblyUpdateMonthCard(resp->monthCard);
-                                         MergeReward(w, *resp);
+                                         api::MergeReward(w, *resp);
                                          api::Call(onFinished, resp);
                                        });
 }
@@ -144,7 +132,7 @@ void NimblyHttpWrapper::NimblyGetMonthCardGift(OnFinished<NimblyRewardMonthCardG
       *this, "GetMonthCardGift", api::Accept(), std::move(onError), api::kDefault,
       [onFinished = std::move(onFinished)](NimblyHttpWrapper& w, const auto& resp) {
         w.payCache.NimblyUpdateMonthCard(resp->monthCardResp);
-        MergeReward(w, *resp);
+        api::MergeReward(w, *resp);
         api::Call(onFinished, resp);
       });
 }
@@ -167,7 +155,7 @@ void NimblyHttpWrapper::NimblyGetFirstPayGift(OnFinished<NimblyRewardFirstPayGif
                                             [onFinished = std::move(onFinished)](NimblyHttpWrapper& w,
                                                                                  const auto& resp) {
                                               w.payCache.NimblyUpdateFirstPayGift(resp->firstPayGift);
-                                              MergeReward(w, *resp);
+                                              api::MergeReward(w, *resp);
                                               api::Call(onFinished, resp);
                                             });
 }

@@ -25,14 +25,6 @@ NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyBlockPlayerResp>);
 
 namespace {
 
-// The reward merge of a claim: the player record, the generals gained, the bag changes.
-template <class Resp>
-void MergeReward(NimblyHttpWrapper& w, const Resp& resp) {
-  api::MergePlayer(w, resp.playerInfo);
-  w.wuJCache.NimblyUpdateWuJiangs(resp.infos);
-  w.wuJCache.NimblyUpdatePackageItems(resp.packageItems);
-}
-
 std::shared_ptr<NimblyBlockPlayerReq> BlockReq(const std::string& playerId, const std::string& serverId) {
   auto req = std::make_shared<NimblyBlockPlayerReq>();
   req->playerId = playerId;
@@ -78,7 +70,7 @@ void NimblyHttpWrapper::NimblyGetLevelGift(int32_t level, std::function<void(boo
   api::Queued<NimblyRewardLevelGiftResp>(*this, "RewardLevelGift", std::move(req), std::move(onError), api::kDefault,
                                          [onFinished = std::move(onFinished)](NimblyHttpWrapper& w, const auto& resp) {
                                            w.payCache.NimblyUpdateLevelGiftItem(resp->item);
-                                           MergeReward(w, *resp);
+                                           api::MergeReward(w, *resp);
                                            api::Call(onFinished, resp->success);
                                          });
 }
@@ -89,7 +81,7 @@ void NimblyHttpWrapper::NimblyGetLoginGift(int32_t day, std::function<void(bool)
   api::Queued<NimblyRewardLoginGiftResp>(*this, "RewardLoginGift", std::move(req), std::move(onError), api::kDefault,
                                          [onFinished = std::move(onFinished)](NimblyHttpWrapper& w, const auto& resp) {
                                            w.payCache.NimblyUpdateLoginGiftItem(resp->item);
-                                           MergeReward(w, *resp);
+                                           api::MergeReward(w, *resp);
                                            api::Call(onFinished, resp->success);
                                          });
 }
@@ -98,7 +90,7 @@ void NimblyHttpWrapper::NimblyGetOnlineGift(OnFinished<NimblyOnlineGiftResp> onF
   api::Queued<NimblyGetOnlineGiftResp>(*this, "GetOnlineGift", api::Accept(), std::move(onError), api::kDefault,
                                        [onFinished = std::move(onFinished)](NimblyHttpWrapper& w, const auto& resp) {
                                          w.payCache.NimblyUpdateOnlineGiftResp(resp->resp);
-                                         MergeReward(w, *resp);
+                                         api::MergeReward(w, *resp);
                                          api::Call(onFinished, w.payCache.onlineGiftResp);
                                        });
 }
@@ -119,7 +111,7 @@ void NimblyHttpWrapper::NimblyRewardGoalTask(const std::string& taskId, OnFinish
   req->taskId = taskId;
   api::Queued<NimblyRewardGoalTaskResp>(*this, "RewardGoalTask", std::move(req), std::move(onError), api::kNoRetry,
                                         [onFinished = std::move(onFinished)](NimblyHttpWrapper& w, const auto& resp) {
-                                          MergeReward(w, *resp);
+                                          api::MergeReward(w, *resp);
                                           w.fightSoulCache.NimblyUpdateFightSouls(resp->fightSoulItems);
                                           api::Call(onFinished, resp);
                                         });

@@ -23,6 +23,7 @@ const plat::proto::RecordUnitEntry* ExploreRequestsRecords();
 const plat::proto::RecordUnitEntry* GeneralsRecords();
 const plat::proto::RecordUnitEntry* IntInfoRecords();
 const plat::proto::RecordUnitEntry* LightmapInfoRecords();
+const plat::proto::RecordUnitEntry* LoginRecords();
 const plat::proto::RecordUnitEntry* MailTasksRecords();
 const plat::proto::RecordUnitEntry* MainSyncRecords();
 const plat::proto::RecordUnitEntry* OrdersRecords();
@@ -44,7 +45,8 @@ void RegisterRecordTypes() {
                   &BondsRecords, &CampaignRecords, &CampaignRequestsRecords, &CardRequestsRecords, &ChallengeRecords,
                   &ChallengeRequestsRecords, &ChatMailRecords, &DailyRewardsRecords, &DrawsRecords, &EnvelopeRecords,
                   &EscortTowerRecords, &ExploreRequestsRecords, &FightSoulsRecords, &GeneralsRecords,
-                  &GiftRequestsRecords, &IntInfoRecords, &LightmapInfoRecords, &MailTasksRecords, &MainSyncRecords,
+                  &GiftRequestsRecords, &IntInfoRecords, &LightmapInfoRecords, &LoginRecords, &MailTasksRecords,
+                  &MainSyncRecords,
                   &OrdersRecords, &ParamBoxDataRecords, &PaymentRecords, &SessionRecords, &SessionCoreRecords,
                   &TimedModesRecords, &ValidationRecords, &WangZheRequestsRecords, &WelfareRequestsRecords});
 }

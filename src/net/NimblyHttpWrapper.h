@@ -97,6 +97,58 @@ struct NimblyLieZhuanItem;
 struct NimblyQunXiongDaGuanInfo;
 struct NimblyQunXiongXiaoGuanInfo;
 struct FormationWuJiangEx;
+// Descendant and country-war records (records/DescendantRequests.h, records/CountryWarRequests.h).
+struct ApprenticWujiangReq;
+struct ApprenticWujiangResp;
+struct BuyApprenticePosCountReq;
+struct BuyChildPosCountReq;
+struct BuyChildPosCountResp;
+struct Descendant;
+struct GraduateReq;
+struct GraduateResp;
+struct MarriageReq;
+struct MarriageResp;
+struct PostChildInfoReq;
+struct PostChildInfoResp;
+struct RevokeChildInfoReq;
+struct RevokeChildInfoResp;
+struct SearchPartnerReq;
+struct SearchPartnerResp;
+struct SetNickNameReq;
+struct SetNickNameResp;
+struct TrainBookInfo;
+struct TrainBookReq;
+struct TrainBookResp;
+struct TrainBuyBookReq;
+struct TrainBuyBookResp;
+struct CountryDailyTaskResp;
+struct CountryWarAttackReq;
+struct CountryWarAttackResp;
+struct CountryWarBattleEndReq;
+struct CountryWarBattleEndResp;
+struct CountryWarCity;
+struct CountryWarCityDetail;
+struct CountryWarCityReq;
+struct CountryWarFastReviveReq;
+struct CountryWarFastReviveResp;
+struct CountryWarFightRecordResp;
+struct CountryWarFormation;
+struct CountryWarOpenFightBoxResp;
+struct CountryWarPersonEvent;
+struct CountryWarPersonEventEndReq;
+struct CountryWarRankReq;
+struct CountryWarRankResp;
+struct CountryWarRefreshResp;
+struct CountryWarRefreshWorldEventResp;
+struct CountryWarStartBattleResp;
+struct CountryWarStartPersonEventReq;
+struct CountryWarStartPersonEventResp;
+struct NimblyCountryDailyTaskVitalityRewardResp;
+struct NimblyCountryTaskRewardResp;
+struct NimblyInitCountryDailyTask;
+struct NimblyInitCountryTaskVitalityBox;
+struct NimblySingleTaskRewardResp;
+struct NimblyRewardItem;
 template <class T>
 struct FormationResp;
 struct NimblyFormation;
@@ -550,22 +602,32 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
   template <class TResp>
   using OnFinished = std::function<void(std::shared_ptr<TResp>)>;
   using OnError = std::function<void()>;
+  // The optional "request ended" notice of a queued request: called exactly once, when the request
+  // is over, after whatever callback its outcome ran (a handled reply, an error shown or reported,
+  // the silent code "942" that runs no callback, a transport failure, a reply arriving after the
+  // holder is gone, or the transport dropping the exchange without calling back). Never called for
+  // a request that was not handed to the transport (one still waiting when the holder goes, or
+  // refused before it was queued). With a shown error the notice runs once the alert is up, before
+  // the player confirms it.
+  using OnEnded = std::function<void()>;
 
   // Starts the queued request task and returns at once (it sends within the call when nothing
   // else is in flight). The reply is the envelope NimblyObjPackage<TResp>; its side data is merged
-  // before onFinished runs. onError may be empty. The options go to the transport as they are.
+  // before onFinished runs. onError and onEnded may be empty. The options go to the transport as
+  // they are.
   template <class TReq, class TResp>
   void NimblyHttpRequest(const std::string& url, std::shared_ptr<TReq> req, OnFinished<TResp> onFinished,
-                         OnError onError, const RequestOptions& options = {}) {
-    Queue(MakeQueued<TReq, TResp>(url, std::move(req), std::move(onFinished), std::move(onError), options));
+                         OnError onError, const RequestOptions& options = {}, OnEnded onEnded = nullptr) {
+    Queue(MakeQueued<TReq, TResp>(url, std::move(req), std::move(onFinished), std::move(onError), options,
+                                  std::move(onEnded)));
   }
   // The silent refresh: enciphered both ways, no busy collider or loading indicator, no retry;
   // failures go straight to errorAction.
   template <class TReq, class TResp>
   void RefreshSilentRequest(const std::string& url, std::shared_ptr<TReq> req, OnFinished<TResp> onFinished,
-                            OnError errorAction) {
+                            OnError errorAction, OnEnded onEnded = nullptr) {
     NimblyHttpRequest<TReq, TResp>(url, std::move(req), std::move(onFinished), std::move(errorAction),
-                                   {.showLoading = false, .retry = false});
+                                   {.showLoading = false, .retry = false}, std::move(onEnded));
   }
   // The battle start: clears isInited and hands the command and its start request to the battle
   // director, which sends it itself (no queue step).
@@ -1197,6 +1259,82 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
   // The mail filter of the list answer: hidden status, then the player or VIP level condition.
   bool NimblyMailShown(const NimblyPlayerMailDetail& mail) const;
 
+  // ---- descendants (api/NimblyHttpWrapperDescendants.cpp) ----
+  // Every sending operation here passes no error callback: a failure shows the standard alert and
+  // onFinished is not called. A null request record sends nothing (a log line).
+  // "initChildInfo": with onFinished, merges the reply into initDescendant (the reply itself becomes
+  // it while no descendant is stored, else it is copied in) and calls back with the stored state;
+  // without onFinished the reply is dropped.
+  void NimblyInitDescendant(OnFinished<InitDescendant> onFinished);
+  void NimblyForChildName(std::shared_ptr<SetNickNameReq> req, OnFinished<SetNickNameResp> onFinished);
+  void NimblyApprenticeWujiang(std::shared_ptr<ApprenticWujiangReq> req, OnFinished<ApprenticWujiangResp> onFinished);
+  // Sends nothing: one descendant into initDescendant (copied into the entry of its id, else
+  // appended) and into its cached master's mentor record. Null does nothing.
+  void NimblyUpdateDescendant(const std::shared_ptr<Descendant>& descendant);
+  // Sends nothing: copies the book into initDescendant.trainInfo, or stores it there when none is
+  // held. Null does nothing.
+  void NimblyUpdateTrainBook(const std::shared_ptr<TrainBookInfo>& book);
+  void NimblyTrainBook(std::shared_ptr<TrainBookReq> req, OnFinished<TrainBookResp> onFinished);
+  void NimblyTrainBuyBook(std::shared_ptr<TrainBuyBookReq> req, OnFinished<TrainBuyBookResp> onFinished);
+  void NimblySearchPartnerInfo(std::shared_ptr<SearchPartnerReq> req, OnFinished<SearchPartnerResp> onFinished);
+  void NimblyFindPartneridInfo(std::shared_ptr<SearchPartnerReq> req, OnFinished<SearchPartnerResp> onFinished);
+  void NimblyPostChildInfo(std::shared_ptr<PostChildInfoReq> req, OnFinished<PostChildInfoResp> onFinished);
+  void NimblyDescendantMarriage(std::shared_ptr<MarriageReq> req, OnFinished<MarriageResp> onFinished);
+  void NimblyRevokePostInfoInfo(std::shared_ptr<RevokeChildInfoReq> req, OnFinished<RevokeChildInfoResp> onFinished);
+  void NimblyBuyChildPosCount(std::shared_ptr<BuyChildPosCountReq> req, OnFinished<BuyChildPosCountResp> onFinished);
+  void NimblyBuyApprenticePosCount(std::shared_ptr<BuyApprenticePosCountReq> req,
+                                   OnFinished<BuyChildPosCountResp> onFinished);
+  void NimblyGraduateApprentice(std::shared_ptr<GraduateReq> req, OnFinished<GraduateResp> onFinished);
+
+  // ---- country war and country tasks (api/NimblyHttpWrapperCountryWar.cpp) ----
+  // The silent refreshes: no indicator, no retry, a failure only calls onError, "942" calls
+  // nothing; the reply goes to onFinished unchanged. A null onFinished sends nothing.
+  // The guarded refresh of one team or city: while the record's InRefresh is set, returns at once
+  // without a request or callback; otherwise sets it and sends. The guard is released when the
+  // request ends, whatever the outcome (before the callback runs; a "942", a reply without a record
+  // and a reply after the holder is gone included), so the record can always be refreshed again.
+  void SyncRefreshCountryWarFormation(std::shared_ptr<CountryWarFormation> formation,
+                                      OnFinished<CountryWarFormation> onFinished, OnError onError);
+  void SyncRefreshCountryWarCity(std::shared_ptr<CountryWarCity> city, OnFinished<CountryWarCity> onFinished,
+                                 OnError onError);
+  void SyncRefreshCountryWarWorldEvent(OnFinished<CountryWarRefreshWorldEventResp> onFinished, OnError onError);
+  void SyncRefreshCountryWarPersonEvent(OnFinished<CountryWarPersonEvent> onFinished, OnError onError);
+  void CountryWarRefresh(OnFinished<CountryWarRefreshResp> onFinished, OnError onError);
+  // The map and lobby actions (default flags; a null request record sends nothing and calls onError).
+  void CountryWarDetailInfo(std::shared_ptr<CountryWarCityReq> req, OnFinished<CountryWarCityDetail> onFinished,
+                            OnError onError);
+  void CountryWarStartBattle(std::shared_ptr<CountryWarAttackReq> req, OnFinished<CountryWarStartBattleResp> onFinished,
+                             OnError onError);
+  void CountryWarStrike(std::shared_ptr<CountryWarAttackReq> req, OnFinished<CountryWarAttackResp> onFinished,
+                        OnError onError);
+  void CountryWarBattleEnd(std::shared_ptr<CountryWarBattleEndReq> req, OnFinished<CountryWarBattleEndResp> onFinished,
+                           OnError onError);
+  void ExecuteCountryWarPersonEvent(std::shared_ptr<CountryWarStartPersonEventReq> req,
+                                    OnFinished<CountryWarStartPersonEventResp> onFinished, OnError onError);
+  void CountryWarPersonEventBattleEnd(std::shared_ptr<CountryWarPersonEventEndReq> req,
+                                      OnFinished<CountryWarBattleEndResp> onFinished, OnError onError);
+  void CountryWarRankInfo(std::shared_ptr<CountryWarRankReq> req, OnFinished<CountryWarRankResp> onFinished,
+                          OnError onError);
+  void CountryWarFastRevive(std::shared_ptr<CountryWarFastReviveReq> req,
+                            OnFinished<CountryWarFastReviveResp> onFinished, OnError onError);
+  // Sends nothing: a new list, one entry per name held in the bag with a count above 0, in order.
+  std::vector<std::shared_ptr<NimblyRewardItem>> CountryWarFightRewards(const std::vector<std::string>& boxIds) const;
+  void CountryWarOpenFightBox(OnFinished<CountryWarOpenFightBoxResp> onFinished, OnError onError);
+  void CountryWarFightRecords(OnFinished<CountryWarFightRecordResp> onFinished, OnError onError);
+  // The country tasks: never offered for retry; the two initial reads pass no error callback.
+  void NimblyInitContryDailyTaskInfo(OnFinished<NimblyInitCountryDailyTask> onFinished);
+  void NimblyContryDailyTaskReward(const std::string& taskId, OnFinished<CountryDailyTaskResp> onFinished,
+                                   OnError onError);
+  void NimblyCountryDailyVitalityBoxreWard(const std::string& boxId,
+                                           OnFinished<NimblyCountryDailyTaskVitalityRewardResp> onFinished,
+                                           OnError onError);
+  // accStr is the id as decimal text, a minus sign kept.
+  void NimblyInitContryTaskInfo(int32_t countryID, OnFinished<NimblyInitCountryTaskVitalityBox> onFinished);
+  void NimblyCountryTaskBoxReward(const std::string& boxId, OnFinished<NimblyCountryTaskRewardResp> onFinished,
+                                  OnError onError);
+  void NimblySingleTaskBoxReward(const std::string& boxId, OnFinished<NimblySingleTaskRewardResp> onFinished,
+                                 OnError onError);
+
   // ---- daily tasks, sign-in, level-up, summon, free power (src/api/NimblyHttpWrapperDaily.cpp) ----
   // The task list of a type (-1 all, 2 types 0, 2 and 3, 1 type 1, others none): valid tasks,
   // finished first, then by the "sort" cell of "DailyTask".
@@ -1340,24 +1478,53 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
     std::function<void(NimblyHttpWrapper& self, uint64_t ticket)> send;
   };
 
+  // The "request ended" notice of one sent request: fired once, by the end of its reply handler,
+  // or, when the transport lets go of every copy of the handler without calling it, then.
+  struct EndedNotice {
+    explicit EndedNotice(OnEnded f) : fn(std::move(f)) {}
+    EndedNotice(const EndedNotice&) = delete;
+    EndedNotice& operator=(const EndedNotice&) = delete;
+    ~EndedNotice() { Fire(); }
+    void Fire() {
+      if (!fn) return;
+      OnEnded f = std::move(fn);
+      fn = nullptr;
+      f();
+    }
+    OnEnded fn;
+  };
+  // Fires the notice when the reply handler's run ends, whichever way it returns.
+  struct FireAtEnd {
+    EndedNotice* notice;
+    ~FireAtEnd() {
+      if (notice) notice->Fire();
+    }
+  };
+
   template <class TReq, class TResp>
   static std::shared_ptr<Queued> MakeQueued(const std::string& url, std::shared_ptr<TReq> req,
                                             OnFinished<TResp> onFinished, OnError onError,
-                                            const RequestOptions& options) {
+                                            const RequestOptions& options, OnEnded onEnded = nullptr) {
     auto q = std::make_shared<Queued>();
     q->url = url;
     q->showLoading = options.showLoading;
     q->onError = std::move(onError);
-    q->send = [url, req = std::move(req), onFinished = std::move(onFinished), options, onError = q->onError](
-                  NimblyHttpWrapper& self, uint64_t ticket) mutable {
+    q->send = [url, req = std::move(req), onFinished = std::move(onFinished), options, onError = q->onError,
+               onEnded = std::move(onEnded)](NimblyHttpWrapper& self, uint64_t ticket) mutable {
       const bool showLoading = options.showLoading;
       plat::LiveRef<NimblyHttpWrapper> me(&self);
-      RawReply handler = [me, ticket, onFinished, onError, showLoading](const std::optional<std::string>& err,
-                                                                        std::shared_ptr<plat::proto::Record> reply) {
+      std::shared_ptr<EndedNotice> ended = onEnded ? std::make_shared<EndedNotice>(std::move(onEnded)) : nullptr;
+      RawReply handler = [me, ticket, onFinished, onError, showLoading, ended](
+                             const std::optional<std::string>& err, std::shared_ptr<plat::proto::Record> reply) {
         auto pkg = std::static_pointer_cast<NimblyObjPackage<TResp>>(std::move(reply));
         NimblyHttpWrapper* w = me.get();
-        if (!w) return;
+        if (!w) {
+          if (ended) ended->Fire();
+          return;
+        }
         HandlerScope scope(*w);
+        // Inside the handler's scope: a request that the notice sends is this handler's.
+        FireAtEnd atEnd{ended.get()};
         if (!w->ReplyArrived(ticket, err, pkg.get(), showLoading, onError)) return;
         if (onFinished) onFinished(pkg ? pkg->obj : nullptr);
       };

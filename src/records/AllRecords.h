@@ -6,6 +6,8 @@
 #include "records/Campaign.h"
 #include "records/CampaignRequests.h"
 #include "records/Challenge.h"
+#include "records/CountryWarRequests.h"
+#include "records/DescendantRequests.h"
 #include "records/Draws.h"
 #include "records/Envelope.h"
 #include "records/EscortTower.h"

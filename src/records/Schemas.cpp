@@ -14,6 +14,8 @@ const plat::proto::RecordUnitEntry* CampaignRequestsRecords();
 const plat::proto::RecordUnitEntry* ChallengeRecords();
 const plat::proto::RecordUnitEntry* ChallengeRequestsRecords();
 const plat::proto::RecordUnitEntry* ChatMailRecords();
+const plat::proto::RecordUnitEntry* CountryWarRequestsRecords();
+const plat::proto::RecordUnitEntry* DescendantRequestsRecords();
 const plat::proto::RecordUnitEntry* DailyRewardsRecords();
 const plat::proto::RecordUnitEntry* DrawsRecords();
 const plat::proto::RecordUnitEntry* EnvelopeRecords();
@@ -48,7 +50,9 @@ void RegisterRecordTypes() {
                   &GiftRequestsRecords, &IntInfoRecords, &LightmapInfoRecords, &LoginRecords, &MailTasksRecords,
                   &MainSyncRecords,
                   &OrdersRecords, &ParamBoxDataRecords, &PaymentRecords, &SessionRecords, &SessionCoreRecords,
-                  &TimedModesRecords, &ValidationRecords, &WangZheRequestsRecords, &WelfareRequestsRecords});
+                  &TimedModesRecords, &ValidationRecords, &WangZheRequestsRecords, &WelfareRequestsRecords,
+                  &CountryWarRequestsRecords,
+                  &DescendantRequestsRecords});
 }
 
 std::vector<const plat::proto::RecordInfo*> AllSchemas() {

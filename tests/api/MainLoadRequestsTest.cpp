@@ -482,6 +482,30 @@ TEST_F(MainLoadRequests, RepliesWithoutTheirNestedRecordsMergeNothingAndStillCal
   EXPECT_EQ(cache().packageItems.size(), bag);
 }
 
+TEST_F(MainLoadRequests, ABreakupCopiesTheReturnedWeaponIntoTheGeneralsCachedWeaponOnly) {
+  auto mine = std::make_shared<ExclusiveWeapon>();
+  mine->wuJiangName = General(1);
+  mine->weaponState = 0;
+  auto forge = std::make_shared<ExclusiveForgeResp>();
+  forge->exclusiveWeapons = {mine};
+  cache().exclusiveForgeInfo = forge;
+  for (const std::string& owner : {General(1), General(2)}) {
+    SCOPED_TRACE(owner);
+    NimblyEquipBreakupResp r;
+    r.wuJiang = Full(owner, 5);
+    r.weapon = std::make_shared<ExclusiveWeapon>();
+    r.weapon->wuJiangName = owner;
+    r.weapon->weaponState = 3;
+    Reply("EquipBreakup", r);
+    std::optional<int32_t> status;
+    wrapper->NimblyEquipBreakup(owner, 1, 1, [&](int32_t s) { status = s; }, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return status.has_value(); }));
+  }
+  ASSERT_EQ(forge->exclusiveWeapons.size(), 1u) << "a general without a cached weapon gains none";
+  EXPECT_EQ(forge->exclusiveWeapons[0], mine);
+  EXPECT_EQ(mine->weaponState, 3);
+}
+
 // ---- flags: which commands retry ----
 
 TEST_F(MainLoadRequests, TheDetailSwornAndBreakupCommandsRetryTheOthersFailAtOnce) {

@@ -238,7 +238,9 @@ TEST_F(CountryWarRequests, StrikeMergesItsOneBagItemAndDropsCountsBelowOne) {
     ASSERT_TRUE(StepUntil([&] { return called; })) << "the callback runs";
     auto item = wrapper->wuJCache.NimblyFindPackageItem(sample::CountryContent::kWarItem);
     EXPECT_EQ(item != nullptr, c.held);
-    if (item && c.battleInfo) EXPECT_EQ(item->count, c.count);
+    if (item && c.battleInfo) {
+      EXPECT_EQ(item->count, c.count);
+    }
   }
   auto sent = SentCommands().back().Decode<CountryWarAttackReq>();
   EXPECT_EQ(sent->targetCityId, 12);

@@ -4,8 +4,8 @@
 //
 //  BM_QueueAllAtOnce/N  N requests queued in one frame; each waits frame by frame for its turn
 //  BM_QueueChained/N    each request queued from the previous one's callback
-//  BM_QueueEndedNotice  chained requests with and without the queue's "request ended" notice on
-//                       every request, in alternating rounds of 200 (the order swapped every
+//  BM_QueueEndedNotice  the all-at-once loop with and without the queue's "request ended" notice
+//                       on every request, in alternating rounds of 200 (the order swapped every
 //                       round): notice_cpu_ratio (median per-round ratio of this thread's CPU
 //                       time per request, with the notice over without; target at most 1.02) and
 //                       the queue gap of each (target: the same)
@@ -173,10 +173,11 @@ void RunQueue(benchmark::State& state, bool chained) {
   state.counters["seconds"] = seconds;
 }
 
-// Chained requests, with or without a notice on each, in alternating rounds on one connection.
+// Requests queued all at once, with or without a notice on each, in alternating rounds on one
+// connection.
 void BM_QueueEndedNotice(benchmark::State& state) {
   constexpr int kBatch = 200;
-  constexpr int kRounds = 16;
+  constexpr int kRounds = 30;
   Loopback loop;
   if (!loop.Start(state)) return;
   Rig& rig = *loop.rig;
@@ -200,7 +201,6 @@ void BM_QueueEndedNotice(benchmark::State& state) {
         "readMail", req,
         [&](std::shared_ptr<NimblyPlayerMailDetail>) {
           handledFrame.push_back(rig.Frame());
-          if (static_cast<int>(handledFrame.size()) < kBatch) queueOne();
         },
         [&] { ++failed; }, {.showLoading = false, .retry = false}, std::move(notice));
   };
@@ -213,7 +213,7 @@ void BM_QueueEndedNotice(benchmark::State& state) {
     withNotice = notice;
     sentFrame.clear();
     handledFrame.clear();
-    queueOne();
+    for (int i = 0; i < kBatch; ++i) queueOne();
     while (static_cast<int>(handledFrame.size()) + failed < kBatch) rig.engine.driver().Step();
     rig.engine.driver().Step();  // the last request's end
     Gap& g = gaps[notice ? 1 : 0];

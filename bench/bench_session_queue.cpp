@@ -5,7 +5,7 @@
 //  BM_QueueAllAtOnce/N  N requests queued in one frame; each waits frame by frame for its turn
 //  BM_QueueChained/N    each request queued from the previous one's callback
 //  BM_QueueEndedNotice  the all-at-once loop with and without the queue's "request ended" notice
-//                       on every request, in alternating rounds of 200 (the order swapped every
+//                       on every request, in alternating rounds of three batches of 200 (the order swapped every
 //                       round): notice_cpu_ratio (median per-round ratio of this thread's CPU
 //                       time per request, with the notice over without; target at most 1.02) and
 //                       the queue gap of each (target: the same)
@@ -177,7 +177,8 @@ void RunQueue(benchmark::State& state, bool chained) {
 // connection.
 void BM_QueueEndedNotice(benchmark::State& state) {
   constexpr int kBatch = 200;
-  constexpr int kRounds = 30;
+  constexpr int kRounds = 40;
+  constexpr int kBatchesPerRound = 3;
   Loopback loop;
   if (!loop.Start(state)) return;
   Rig& rig = *loop.rig;
@@ -226,7 +227,7 @@ void BM_QueueEndedNotice(benchmark::State& state) {
   };
   benchsupport::Ratio r;
   for (auto _ : state) {
-    r = benchsupport::PairedRatio([&] { batch(true); }, [&] { batch(false); }, kRounds, 1);
+    r = benchsupport::PairedRatio([&] { batch(true); }, [&] { batch(false); }, kRounds, kBatchesPerRound);
     if (failed) break;
   }
   if (failed) {
@@ -241,7 +242,7 @@ void BM_QueueEndedNotice(benchmark::State& state) {
   state.counters["gap_max_notice"] = gaps[1].max;
   state.counters["gap_max_plain"] = gaps[0].max;
   state.counters["notices_per_request"] =
-      static_cast<double>(ended) / static_cast<double>((kRounds + 1) * kBatch);
+      static_cast<double>(ended) / static_cast<double>((kRounds + 1) * kBatchesPerRound * kBatch);
 }
 
 void BM_QueueAllAtOnce(benchmark::State& state) { RunQueue(state, false); }

@@ -229,6 +229,8 @@ struct TongTianWuJiangEx;
 struct NimblyBaZhenTuBattleEndReq;
 struct NimblyBattleEndRespExt;
 struct NimblySelectWangZheOppResp;
+struct NimblyWangZheBattleResp;
+struct NimblyWangZheBattleEndResp;
 struct NimblyWangZhePB;
 
 // The challenge-mode records of the catalogue (records/ChallengeRequests.h, records/CampaignRequests.h).
@@ -1307,6 +1309,15 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
   // Without changed the request carries an empty formation list whatever is passed.
   void NimblyLoadOpp(const std::vector<std::shared_ptr<::NimblyFormation>>& formations, bool changed,
                      std::function<void(std::shared_ptr<NimblySelectWangZheOppResp>)> onFinished, OnError onError);
+  // Merges nothing, not even changed formations; the reply holds one battle set-up per round.
+  void NimblyStartWangZheBattle(const std::string& oppId, const std::vector<std::shared_ptr<::NimblyFormation>>& formations,
+                                bool changed, std::function<void(std::shared_ptr<NimblyWangZheBattleResp>)> onFinished,
+                                OnError onError);
+  // Merges the arena counters; does not set isInited.
+  void NimblyWangZheBattleEnd(const std::string& oppId, int32_t winCount, int32_t loseCount,
+                              const std::vector<std::shared_ptr<NimblyHurtRecord>>& hurtRecords,
+                              std::function<void(std::shared_ptr<NimblyWangZheBattleEndResp>)> onFinished,
+                              OnError onError);
   // An empty reply merges nothing and still calls back.
   void NimblyPVPChangeFormation(const std::vector<std::string>& wuJiangs, const std::vector<std::string>& wiseSkillIds,
                                 std::function<void()> onFinished, OnError onError);

@@ -23,4 +23,5 @@
 #include "records/CardRequests.h"
 #include "records/GiftRequests.h"
 #include "records/WangZheRequests.h"
+#include "records/LevelInfo.h"
 #include "records/WelfareRequests.h"

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "api/Catalogue.h"
+#include "platform/engine/Log.h"
 #include "records/Login.h"
 #include "records/Session.h"
 
@@ -15,7 +16,10 @@ namespace {
 template <class TReq>
 void ChannelLogin(NimblyHttpWrapper& w, const char* command, std::shared_ptr<TReq> req,
                   NimblyHttpWrapper::OnFinished<UserLoginResponse> onFinished, NimblyHttpWrapper::OnError onError) {
-  if (!req) req = std::make_shared<TReq>();
+  if (!req) {
+    plat::EngineLog::Error(std::string(command) + ": no login record; nothing sent");
+    return api::Call(onError);
+  }
   api::Direct<UserLoginResponse>(
       w, command, std::move(req), api::kNoRetry,
       [onFinished = std::move(onFinished), onError = std::move(onError)](

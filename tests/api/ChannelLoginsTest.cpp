@@ -136,6 +136,18 @@ TEST_F(ChannelLogins, EachCommandCarriesItsRecordAndTheReplyComesBackUnmerged) {
   EXPECT_FALSE(log().Contains("SECRET")) << "tokens and user ids never reach the log";
 }
 
+// Without a login record nothing goes out and onError runs at once.
+TEST_F(ChannelLogins, NoLoginRecordSendsNothing) {
+  int errors = 0;
+  int finished = 0;
+  wrapper->NimblyPimloLogin(nullptr, [&](auto) { ++finished; }, [&] { ++errors; });
+  wrapper->NimblyBraskLogin(nullptr, [&](auto) { ++finished; }, nullptr);
+  EXPECT_EQ(errors, 1);
+  ExpectNothingSent();
+  EXPECT_EQ(finished, 0);
+  EXPECT_TRUE(dialogs.empty());
+}
+
 // A queued request waiting for its reply does not hold a channel login back, and the login's end
 // leaves the queue busy until that reply.
 TEST_F(ChannelLogins, ALoginGoesOutAtOnceWhileAQueuedRequestWaits) {

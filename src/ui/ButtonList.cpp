@@ -387,8 +387,11 @@ plat::Routine ButtonList::DoInsert(int32_t index, plat::LiveRef<plat::SceneObjec
   }
   FadeIn(newBtn.get(), 1);
   // 5
-  const size_t at = std::min(from, buttons.size());
-  buttons.insert(buttons.begin() + static_cast<std::ptrdiff_t>(at), newBtn);
+  // A check during the insertion may have rebuilt the bar with the new button already in it.
+  if (std::find(buttons.begin(), buttons.end(), newBtn) == buttons.end()) {
+    const size_t at = std::min(from, buttons.size());
+    buttons.insert(buttons.begin() + static_cast<std::ptrdiff_t>(at), newBtn);
+  }
   for (size_t i = buttons.size(); i-- > 0;) Enable(buttons[i].get());
   *done = true;
 }

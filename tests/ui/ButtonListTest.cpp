@@ -177,6 +177,27 @@ TEST_F(ButtonListTest, LaterChecksRemoveAtOnceAndInsertOneAfterAnother) {
   EXPECT_FLOAT_EQ(bar->GetShadowRate(), 4.0f / 6.0f);
 }
 
+TEST_F(ButtonListTest, ACheckDuringAnInsertionLeavesTheBarWhole) {
+  ButtonList* bar = Make();
+  passing = {"Btn0", "Btn3"};
+  bar->ForeachEnable(Passing());
+  passing.insert("Btn1");
+  int first = 0, second = 0;
+  bar->ForeachEnable(Passing(), [&] { ++first; });
+  Step(5);  // Btn1 half way in
+  passing.insert("Btn4");
+  bar->ForeachEnable(Passing(), [&] { ++second; });
+  ASSERT_TRUE(engine().driver().RunUntil([&] { return second == 1; }, 120));
+  EXPECT_EQ(first, 0);  // the interrupted run does not report
+  EXPECT_EQ(Names(bar), (std::vector<std::string>{"Btn0", "Btn1", "Btn3", "Btn4"}));
+  for (const char* n : {"Btn0", "Btn1", "Btn3", "Btn4"}) {
+    EXPECT_FLOAT_EQ(Alpha(n), 1) << n;
+    EXPECT_TRUE(Touchable(n)) << n;
+  }
+  const float xs[] = {-43, -143, -243, -343};
+  for (size_t i = 0; i < bar->buttons.size(); ++i) EXPECT_FLOAT_EQ(bar->buttons[i]->localPosition().x, xs[i]);
+}
+
 TEST_F(ButtonListTest, FadeOnlyBarAppendsNewButtonsAtTheEnd) {
   ButtonList* bar = Make();
   bar->disableMoveAni = true;

@@ -254,8 +254,9 @@ void ButtonList::ForeachEnable(const ValidCheck& validCheck, Done onFinish, bool
   }
   DirectEnable();
   if (aniRun_.Running()) {
-    // A check during an insertion run ends that run; the bar, rebuilt above, is made whole.
-    StopRoutine(aniRun_);
+    // A check during an insertion run ends that run with the insertion it is in (both carry the
+    // run's name); the bar, rebuilt above, is made whole.
+    StopRoutine("DoAniEnable");
     for (auto& b : buttons) {
       FadeIn(b.get(), 1);
       Enable(b.get());

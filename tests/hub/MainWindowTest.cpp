@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "HubFixture.h"
+#include "core/MsgCenter.h"
+#include "core/MsgDef.h"
 #include "net/NimblyMoWangCache.h"
 #include "net/NimblyPVECache.h"
 #include "records/Activities.h"
@@ -212,6 +214,48 @@ TEST_F(mainNimblyUIManagerTest, AFailedFirstSyncEndsTheOpeningAndReturnsToTheLog
   ASSERT_TRUE(StepUntil([&] { return Current() == "ui_win_start" && !Ctrl()->isShowingWindow; }));
   EXPECT_EQ(HostCalls("enterGame"), 0u);
   EXPECT_FALSE(mainNimblyUIManager::statics().hasLogin);
+}
+
+}  // namespace
+
+namespace {
+
+using mainNimblyUIManagerTest = HubTest;
+
+TEST_F(mainNimblyUIManagerTest, ASyncWithRivalRewardsAndNoTestServerOpensAndChatType0LeavesTheChatEntryWithoutEffect) {
+  adjust = [](NimblyMainPBRespExt& r) {
+    r.isTest = false;
+    r.chatType = 0;
+    for (int i = 0; i < 3; ++i) r.xianrenRewards.push_back(std::make_shared<NimblyRewardRecord>());
+  };
+  ASSERT_TRUE(OpenMain());
+  EXPECT_TRUE(Holder()->NimblyShowFBCommunity);  // not a test server: the community entry is offered
+  EXPECT_EQ(Holder()->ChatType, 0);
+  EXPECT_EQ(Label("topwindow/topleft/level"), "Lv.42");
+  Main()->Invoke(Main()->sceneObject(), "OnLiaotianNimblyClick");
+  Step(20);
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(Current(), "ui_win_main");
+}
+
+TEST_F(mainNimblyUIManagerTest, PlayerInfoChangesRebindTheBarWhileTheWindowIsActive) {
+  ASSERT_TRUE(OpenMain());
+  Quiet();
+  const std::string goldPath = "topwindow/topleft/value/value/gold/num";
+  Holder()->NimblyPlayerInfo()->gold = 3000;
+  MsgCenter::instance()->Broadcast(MsgDef::Notify_PlayerInfoChanged, plat::Value());
+  ASSERT_TRUE(StepUntil([&] { return Label(goldPath) == "3000"; }, 100));
+  // Once another window has replaced it, the window no longer listens.
+  plat::SceneObject* mainObj = Main()->sceneObject();
+  plat::LiveRef<plat::SceneObject> ref(mainObj);
+  plat::ui::Label* gold = ui->Find("root/ui_win_main/" + goldPath)->GetComponent<plat::ui::Label>();
+  plat::LiveRef<plat::ui::Label> goldRef(gold);
+  Main()->Invoke(nullptr, "OnMailNimblyClick");
+  ASSERT_TRUE(StepUntil([&] { return Current() == "ui_win_mailmain" && Settled(); }));
+  Holder()->NimblyPlayerInfo()->gold = 4000;
+  MsgCenter::instance()->Broadcast(MsgDef::Notify_PlayerInfoChanged, plat::Value());
+  Step(40);
+  if (plat::ui::Label* l = goldRef.get()) EXPECT_EQ(l->text(), "3000");
 }
 
 }  // namespace

@@ -34,9 +34,11 @@
 #include "resources/ResManager.h"
 #include "resources/ResourceUpdateManager.h"
 #include "ui/BoxedAction.h"
+#include "ui/ButtonList.h"
 #include "ui/LogoutSequence.h"
 #include "ui/NimblyCenterView.h"
 #include "ui/NimblyFloatView.h"
+#include "ui/NimblyUIDialog.h"
 #include "ui/NimblySysNoticeView.h"
 #include "ui/UI3DFX.h"
 #include "ui/UIController.h"
@@ -375,6 +377,7 @@ void mainNimblyUIManager::NimblyDoInit(InitShowDone onFinished) {
       if (mainNimblyUIManager* w = self.get()) w->NimblydoInit();
     };
     if (const auto& debate = MainWindowSeams::Current().debate) debate(FirstMainDialogKey, general, after);
+    else if (NimblyUIDialog* dialog = NimblyUIDialog::instance()) dialog->Debate(FirstMainDialogKey, nullptr, after, general);
     else after();
   }
   // 7
@@ -475,7 +478,9 @@ plat::Routine mainNimblyUIManager::DoChangeWindow() {
 void mainNimblyUIManager::TutorialSlideIn() {
   const MainWindowSeams& seams = MainWindowSeams::Current();
   if (!seams.canGuide || !seams.canGuide() || !statics().shrinked) return;
-  if (seams.slideInBottom) seams.slideInBottom([] { statics().shrinked = false; });
+  auto in = [] { statics().shrinked = false; };
+  if (seams.slideInBottom) seams.slideInBottom(in);
+  else if (auto* bar = bottomList.get() ? bottomList.get()->GetComponent<ButtonList>() : nullptr) bar->DirectSlideIn(in);
 }
 
 void mainNimblyUIManager::NimblyDoAfterChangeWindow() {

@@ -50,8 +50,8 @@ struct BoxedValuesAction : plat::Boxed {
 };
 
 struct MainWindowSeams {
-  // The story dialogue of a key with the player's general (NimblyUIDialog::Debate); it plays once
-  // per player and otherwise finishes at once. Unset: finishes at once.
+  // The story dialogue of a key with the player's general; it plays once per player and otherwise
+  // finishes at once. Unset: NimblyUIDialog::Debate, or at once without a dialogue view.
   std::function<void(const std::string& key, const std::string& general, std::function<void()> onFinished)> debate;
   // The battle loading screen that offers the background download (NimblyBattleLoading).
   std::function<void()> battleLoadingShow;
@@ -77,7 +77,7 @@ struct MainWindowSeams {
   };
   std::function<void(std::function<void(const LegionAnswer&)>)> initLegion;
   // The tutorial has a current step (NimblyNewGuideController::canGuide); the bottom bar slides in
-  // at once (ButtonList::DirectSlideIn) and calls back when it is in.
+  // at once and calls back when it is in (unset: the bar's ButtonList::DirectSlideIn).
   std::function<bool()> canGuide;
   std::function<void(std::function<void()>)> slideInBottom;
 

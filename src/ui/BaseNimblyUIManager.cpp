@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/Format.h"
+#include "ui/ButtonList.h"
 #include "net/NimblyHttpWrapper.h"
 #include "records/SessionCore.h"
 #include "ui/NimblyFloatView.h"
@@ -124,6 +125,8 @@ void BaseNimblyUIManager::NimblyDoEnable() {
     };
     if (const auto& seam = NavigationSeams::Current().foreachEnable) {
       seam(bar, std::move(test), std::move(done));
+    } else if (auto* list = bar->GetComponent<ButtonList>()) {
+      list->ForeachEnable(test, std::move(done), true);
     } else {
       for (plat::SceneObject* button : bar->children()) button->SetActive(test(button));
       done();

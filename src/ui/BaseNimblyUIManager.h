@@ -5,7 +5,7 @@
 // hint dots current, plays the window's main effect, and answers the bar's buttons by replacing
 // the current window with the feature's window, refusing a locked feature with a floating hint.
 //
-// What lives in higher subsystems (the animated button bar's enable pass, the tutorial controller,
+// What lives in higher subsystems (the tutorial controller,
 // the stage titles, the two state fetches of the forge and wise-skill buttons) is reached through
 // NavigationSeams, a state object that start-up fills and tests and the logout can reset.
 #include <cstdint>
@@ -25,9 +25,9 @@ struct NimblySysInfo;
 
 struct NavigationSeams {
   using ButtonTest = std::function<bool(plat::SceneObject* button)>;
-  // Enables the bar's buttons without animation by the test and calls onFinished when done
-  // (ButtonList::ForeachEnable). Unset: each child of the bar object is set active by the test,
-  // and onFinished runs at once.
+  // Enables the bar's buttons by the test and calls onFinished when done. Unset: the bar's
+  // ButtonList enables its buttons without animation (ButtonList::ForeachEnable); a bar without
+  // one has each child set active by the test, and onFinished runs at once.
   std::function<void(plat::SceneObject* bar, ButtonTest test, std::function<void()> onFinished)> foreachEnable;
   // The tutorial controller: whether it exists and shows a hint, and its current step number.
   std::function<bool()> isHinting;

@@ -27,6 +27,7 @@
 #include "records/Generals.h"
 #include "records/MailTasks.h"
 #include "records/MainSync.h"
+#include "records/Payment.h"
 #include "records/SessionCore.h"
 #include "records/TimedModes.h"
 #include "resources/NimblyAtlasHelper.h"
@@ -815,6 +816,17 @@ void mainNimblyUIManager::OnRankNimblyClick(plat::SceneObject* s) {
 void mainNimblyUIManager::OngoaltaskNimblyClick(plat::SceneObject* s) {
   NimblyChangeWindow(s, "ui_win_goaltask", std::nullopt, false, nullptr);
 }
+void mainNimblyUIManager::OnCreateRoleRewardNimblyClick(plat::SceneObject* s) {
+  if (!createRoleRewardinfo || createRoleRewardinfo->allRecieved) return Toast("createRoleRewardreceived");
+  plat::LiveRef<mainNimblyUIManager> self(this);
+  NimblyShowWindow(s, "ui_win_CreateRoleReward", plat::ValueArray{BoxedAction::Make([self] {
+                     if (mainNimblyUIManager* w = self.get()) {
+                       w->BindCreateRoleGift();
+                       w->NimblyUpdatePlayer();
+                     }
+                   })},
+                   false, nullptr);
+}
 void mainNimblyUIManager::OnmonthcardgiftNimblyClick(plat::SceneObject* s) {
   NimblyShowWindow(s, "ui_win_monthcardgift", plat::ValueArray{RefreshAction(), plat::Value(true)}, false, nullptr);
 }
@@ -1007,6 +1019,7 @@ const UIHandlers& mainNimblyUIManager::Handlers() const {
                                       .On("OnLimitBossNimblyClick", &M::OnLimitBossNimblyClick)
                                       .On("OnRankNimblyClick", &M::OnRankNimblyClick)
                                       .On("OngoaltaskNimblyClick", &M::OngoaltaskNimblyClick)
+                                      .On("OnCreateRoleRewardNimblyClick", &M::OnCreateRoleRewardNimblyClick)
                                       .On("OnmonthcardgiftNimblyClick", &M::OnmonthcardgiftNimblyClick)
                                       .On("OnlifetimecardgiftNimblyClick", &M::OnlifetimecardgiftNimblyClick)
                                       .On("OnFirstPayGiftNimblyClick", &M::OnFirstPayGiftNimblyClick)

@@ -34,6 +34,7 @@ class UI3DFX;
 struct NimblyMainPBResponse;
 struct NimblyPlayerInfo;
 struct NimblyFormation;
+struct CreateRoleRewardResp;
 
 // An action with the open parameters of the window that runs it (the formation window hands the
 // chosen general names back this way).
@@ -140,6 +141,8 @@ class mainNimblyUIManager : public BaseNimblyUIManager {
 
   // ---- state ----
   std::shared_ptr<NimblyMainPBResponse> resp;
+  // The creation-reward state last bound (the event buttons bind it).
+  std::shared_ptr<CreateRoleRewardResp> createRoleRewardinfo;
   int32_t freePowerType = 0;
   bool isIniting = false;
   bool hasShowWindow = false;
@@ -164,6 +167,8 @@ class mainNimblyUIManager : public BaseNimblyUIManager {
 
   // The unlock pass of the button bars; nothing here.
   virtual void NimblyDoUnlock() {}
+  // Rebinds the creation reward's entry; nothing here.
+  virtual void BindCreateRoleGift() {}
 
   // ---- steps ----
   void NimblyDoInit(InitShowDone onFinished);
@@ -204,6 +209,7 @@ class mainNimblyUIManager : public BaseNimblyUIManager {
   void OnLimitBossNimblyClick(plat::SceneObject* sender);
   void OnRankNimblyClick(plat::SceneObject* sender);
   void OngoaltaskNimblyClick(plat::SceneObject* sender);
+  void OnCreateRoleRewardNimblyClick(plat::SceneObject* sender);
   void OnmonthcardgiftNimblyClick(plat::SceneObject* sender);
   void OnlifetimecardgiftNimblyClick(plat::SceneObject* sender);
   void OnFirstPayGiftNimblyClick(plat::SceneObject* sender);

@@ -54,6 +54,7 @@ TEST_F(mainNimblyUIManagerTest, TheClickHandlersOpenTheirWindowsOrRefuse) {
       {"entries/mowang", moWang(true, 10), "ui_win_mowang", ""},
       {"entries/FreePower", nullptr, "ui_win_main", "freepowernottimesup {0}"},
       {"entries/Zhangfei", nullptr, "ui_win_main", ""},
+      {"entries/CreateRoleReward", nullptr, "ui_win_main", "createRoleRewardreceived {0}"},
       {"handler:OnLiaotianNimblyClick", [](HubTest& t) { t.Holder()->ChatType = 0; }, "ui_win_main", ""},
       {"handler:OnLiaotianNimblyClick", [](HubTest& t) { t.Holder()->ChatType = 1; }, "ui_win_chat", ""},
       {"bottomwindow/bottom/buttons/Chuzheng", nullptr, "ui_win_pve", ""},

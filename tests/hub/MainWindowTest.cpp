@@ -259,3 +259,32 @@ TEST_F(mainNimblyUIManagerTest, PlayerInfoChangesRebindTheBarWhileTheWindowIsAct
 }
 
 }  // namespace
+
+namespace {
+
+using mainNimblyUIManagerTest = HubTest;
+
+TEST_F(mainNimblyUIManagerTest, TheLegionRestartReachesTheWindowOnlyWhileItIsEnabled) {
+  int fetched = 0;
+  MainWindowSeams::Current().initLegion = [&](std::function<void(const MainWindowSeams::LegionAnswer&)> answer) {
+    ++fetched;
+    MainWindowSeams::LegionAnswer a;
+    a.isLegion = true;
+    answer(a);
+  };
+  ASSERT_TRUE(OpenMain());
+  // Covered by a window shown over it, the main window is disabled and does not listen.
+  Main()->Invoke(nullptr, "OnnicknameNimblyClick");
+  ASSERT_TRUE(StepUntil([&] { return Current() == "ui_win_mainplayerinfo" && Settled(); }));
+  MsgCenter::instance()->Broadcast(NimblyWorkMsg::Notify_RestartLegion, plat::Value());
+  Step(5);
+  EXPECT_EQ(fetched, 0);
+  Ctrl()->ReturnBack(Ctrl()->CurrentWindowObject(), nullptr);
+  ASSERT_TRUE(StepUntil([&] { return Current() == "ui_win_main" && Settled(); }));
+  // Enabled again: the restart reopens the legion from the main window.
+  MsgCenter::instance()->Broadcast(NimblyWorkMsg::Notify_RestartLegion, plat::Value());
+  EXPECT_EQ(fetched, 1);
+  EXPECT_TRUE(StepUntil([&] { return Current() == "ui_win_legion" && Settled(); }));
+}
+
+}  // namespace

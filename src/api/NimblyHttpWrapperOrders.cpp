@@ -345,7 +345,7 @@ void NimblyHttpWrapper::NimblyPimloLogin(std::shared_ptr<NimblyPIMLOLoginReq> re
     return api::Call(onError);
   }
   api::Direct<UserLoginResponse>(
-      *this, kPimloLogin, std::move(req), api::kNoRetry,
+      *this, login_commands::kPimloLogin, std::move(req), api::kNoRetry,
       [onFinished = std::move(onFinished), onError = std::move(onError)](
           NimblyHttpWrapper& w, const std::optional<std::string>& err, const std::shared_ptr<UserLoginResponse>& resp) {
         if (err) return w.NimblyShowError(*err, onError, false);

@@ -156,7 +156,9 @@ TEST_F(InstantMessagingBridge, WildcardsAndChatTypesMapBothWays) {
       {"army_", 2}, {"0x001", 4}, {"0x002", 1}, {"0x003", 3}, {"", 5}, {"0x004", 5}, {"ARMY_", 5}};
   for (const auto& [wildcard, type] : table) {
     EXPECT_EQ(im->GetChatTypeByWildcard(wildcard), type) << wildcard;
-    if (type != 5) EXPECT_EQ(im->GetWildcardByChatType(type), wildcard);
+    if (type != 5) {
+      EXPECT_EQ(im->GetWildcardByChatType(type), wildcard);
+    }
   }
   for (int32_t type : {0, 5, 6, -1}) EXPECT_EQ(im->GetWildcardByChatType(type), "") << type;
 }

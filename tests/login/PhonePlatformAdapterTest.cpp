@@ -67,7 +67,7 @@ class PhonePlatformAdapter : public catalogue_test::CatalogueTest {
   std::vector<std::shared_ptr<NimblyPIMLOLoginReq>> SentLogins() const {
     std::vector<std::shared_ptr<NimblyPIMLOLoginReq>> out;
     for (const auto& s : SentCommands())
-      if (s.command == kPimloLogin) out.push_back(s.Decode<NimblyPIMLOLoginReq>());
+      if (s.command == login_commands::kPimloLogin) out.push_back(s.Decode<NimblyPIMLOLoginReq>());
     return out;
   }
 
@@ -81,7 +81,7 @@ class PhonePlatformAdapter : public catalogue_test::CatalogueTest {
 TEST_F(PhonePlatformAdapter, TwoLoginsBeforeAFrameSendOnlyTheSecond) {
   UserLoginResponse reply;
   reply.playerId = "u9,p9";
-  Reply(kPimloLogin, reply);
+  Reply(login_commands::kPimloLogin, reply);
   std::shared_ptr<UserLoginResponse> answered;
   int installedLogins = 0;
   wp->_DoLogin = [&] { ++installedLogins; };

@@ -104,6 +104,7 @@ TEST_F(PhonePlatformAdapter, TwoLoginsBeforeAFrameSendOnlyTheSecond) {
 }
 
 TEST_F(PhonePlatformAdapter, LoginPaymentAndUserChangeOfOneFrameAreHandledOverThreeFrames) {
+  Reply(login_commands::kPimloLogin, UserLoginResponse{});
   std::vector<Wrapper::PimloPayResult> paid;
   std::string payArgs;
   wp->_DoPay = [&](const std::string& zone, const std::string& user, const std::string& good) {
@@ -274,8 +275,9 @@ TEST_F(PhonePlatformAdapter, ResultsPostedWhileFramesRunAreNeitherLostNorRaced) 
     }
     done = true;
   });
-  ASSERT_TRUE(StepUntil([&] { return done && link->Pending() == 0 && !results->HasPay(); }));
+  const bool drained = StepUntil([&] { return done && link->Pending() == 0 && !results->HasPay(); });
   platform.join();
+  ASSERT_TRUE(drained);
   ASSERT_FALSE(paid.empty());
   EXPECT_EQ(paid.back(), "199");
   for (size_t i = 1; i < paid.size(); ++i) EXPECT_LT(std::stoi(paid[i - 1]), std::stoi(paid[i]));

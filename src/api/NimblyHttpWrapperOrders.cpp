@@ -15,7 +15,6 @@
 #include "platform/engine/Log.h"
 #include "platform/proto/RecordDefinitions.h"
 #include "records/AllRecords.h"
-#include "records/Login.h"
 #include "records/Orders.h"
 #include "records/Payment.h"
 #include "records/Session.h"
@@ -330,22 +329,6 @@ void NimblyHttpWrapper::NimblyGenLogin(std::shared_ptr<NimblyGenLoginReq> req, O
   if (api::RefuseCommand("NimblyGenLogin", url, onError)) return;
   api::Direct<UserLoginResponse>(
       *this, url, std::move(req), api::kNoRetry,
-      [onFinished = std::move(onFinished), onError = std::move(onError)](
-          NimblyHttpWrapper& w, const std::optional<std::string>& err, const std::shared_ptr<UserLoginResponse>& resp) {
-        if (err) return w.NimblyShowError(*err, onError, false);
-        if (!resp) return w.NimblyShowError(std::to_string(HttpBehaviour::kEmptyReply), onError, false);
-        api::Call(onFinished, resp);
-      });
-}
-
-void NimblyHttpWrapper::NimblyPimloLogin(std::shared_ptr<NimblyPIMLOLoginReq> req,
-                                         OnFinished<UserLoginResponse> onFinished, OnError onError) {
-  if (!req) {
-    plat::EngineLog::Error("NimblyPimloLogin: no login record; nothing sent");
-    return api::Call(onError);
-  }
-  api::Direct<UserLoginResponse>(
-      *this, login_commands::kPimloLogin, std::move(req), api::kNoRetry,
       [onFinished = std::move(onFinished), onError = std::move(onError)](
           NimblyHttpWrapper& w, const std::optional<std::string>& err, const std::shared_ptr<UserLoginResponse>& resp) {
         if (err) return w.NimblyShowError(*err, onError, false);

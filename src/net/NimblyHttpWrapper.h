@@ -81,7 +81,6 @@ struct NimblyBuySilverResp;
 struct BuyResp;
 struct NimblyChangeNicknameResp;
 struct UserLoginResponse;
-struct NimblyPIMLOLoginReq;
 struct NimblyCheckRewardResp;
 struct NimblyConditionGiftResp;
 struct NimblyGiftItem;
@@ -1185,9 +1184,6 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
   // Direct, under the host's login command (checked first); a failure is shown and ends in onError.
   void NimblyGenLogin(std::shared_ptr<NimblyGenLoginReq> req, OnFinished<UserLoginResponse> onFinished,
                       OnError onError);
-  // "pimloLogin" (the phone platform's channel login), direct; a failure is shown and ends in onError.
-  void NimblyPimloLogin(std::shared_ptr<NimblyPIMLOLoginReq> req, OnFinished<UserLoginResponse> onFinished,
-                        OnError onError);
 
   // ---- draws ----
   void InitLookFor(std::function<void(std::shared_ptr<NimblyLookForInitResp>)> onFinished, OnError onError);

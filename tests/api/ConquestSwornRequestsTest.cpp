@@ -12,8 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "ConquestTavernContent.h"
-#include "api/CatalogueHarness.h"
+#include "api/ConquestTavernFixture.h"
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
 #include "net/NimblyConquerCache.h"
@@ -23,7 +22,6 @@
 
 namespace {
 
-using catalogue_test::CatalogueTest;
 using sample::ConquestTavernContent;
 using sample::PostFault;
 
@@ -34,31 +32,13 @@ std::shared_ptr<NimblyWuJiang> Detail(const std::string& name, int32_t currentEx
   return g;
 }
 
-class ConquestSwornRequests : public CatalogueTest {
+class ConquestSwornRequests : public conquest_test::ConquestTavernTest {
  protected:
-  void SetUp() override {
-    CatalogueTest::SetUp();
-    ConquestTavernContent::Register(game);
-    wrapper->playerInfo->playerId = "p-42";
-    wrapper->playerInfo->Level = 5;
-  }
-  int32_t BagCount(const std::string& id) const {
-    auto item = wrapper->wuJCache.NimblyFindPackageItem(id);
-    return item ? item->count : -1;
-  }
   // Counts event 134 and records (player level, bag count of item) at each one.
   void Watch134(const std::string& item) {
     bus->Subscribe(MsgDef::Notify_PlayerInfoChanged, MsgAction::Named(this, "conquest", [this, item](const plat::Value&) {
       seen134.emplace_back(wrapper->playerInfo->Level, BagCount(item));
     }));
-  }
-  // The request record of the command's index-th sending (the last one by default).
-  template <class T>
-  std::shared_ptr<T> SentReq(const std::string& command, int index = -1) const {
-    auto seen = game.CommandsNamed(command);
-    if (seen.empty()) return nullptr;
-    const size_t i = index < 0 ? seen.size() - 1 : static_cast<size_t>(index);
-    return i < seen.size() ? plat::proto::Decode<T>(seen[i].plaintext) : nullptr;
   }
   std::vector<std::pair<int32_t, int32_t>> seen134;
 };

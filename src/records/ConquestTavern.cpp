@@ -3,7 +3,6 @@
 #include "platform/proto/RecordDefinitions.h"
 #include "records/AllRecords.h"
 
-NIMBLY_RECORD_IMPL(NimblyWuJiangReq);
 NIMBLY_RECORD_IMPL(NimblyWujiangTeamInfoResp);
 NIMBLY_RECORD_IMPL(NimblyInitConquerLookFor);
 NIMBLY_RECORD_IMPL(NimblyrespTianziLookFor);

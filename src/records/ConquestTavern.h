@@ -1,7 +1,8 @@
 #pragma once
 // The request and reply records of the conquest campaign commands (visits, random events), the
 // sworn-bond commands (gifts, the bond, talk, drink or sleep, prestige, biography rewards), and the
-// tavern, BaGua, BaZhenTu, reward-claim, horse-talent, optimiser and talent-skill commands.
+// tavern, BaGua, BaZhenTu, reward-claim, horse-talent, optimiser and talent-skill commands. The
+// commands about one general send NimblyWuJiangReq (records/GeneralRequests.h).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,14 +23,6 @@ struct DescendantDetail;
 struct TavernItem;
 struct NimblyInitHorseResp;
 struct NimblyOptimizeFormation;
-
-// The request of the commands about one general ("lockoptimize", "initPackageInfo", "jieYi",
-// "jieYiTalk", ...).
-struct NimblyWuJiangReq : plat::proto::Record {
-  NIMBLY_RECORD(NimblyWuJiangReq);
-  std::string wuJiangName;
-  static constexpr auto kFields = Fields(PBF(1, wuJiangName));
-};
 
 // ---- conquest campaign ----
 

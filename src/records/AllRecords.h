@@ -31,3 +31,4 @@
 #include "records/RouletteRequests.h"
 #include "records/GuoGuanRequests.h"
 #include "records/WelfareRequests.h"
+#include "records/ConquestTavern.h"

@@ -42,6 +42,7 @@ const plat::proto::RecordUnitEntry* ArenaRequestsRecords();
 const plat::proto::RecordUnitEntry* CardRequestsRecords();
 const plat::proto::RecordUnitEntry* GiftRequestsRecords();
 const plat::proto::RecordUnitEntry* WangZheRequestsRecords();
+const plat::proto::RecordUnitEntry* ConquestTavernRecords();
 const plat::proto::RecordUnitEntry* LevelInfoRecords();
 const plat::proto::RecordUnitEntry* RouletteRequestsRecords();
 const plat::proto::RecordUnitEntry* GuoGuanRequestsRecords();
@@ -61,7 +62,8 @@ void RegisterRecordTypes() {
                   &OrdersRecords, &ParamBoxDataRecords, &PaymentRecords, &SessionRecords, &SessionCoreRecords,
                   &TimedModesRecords, &ValidationRecords, &WangZheRequestsRecords, &WelfareRequestsRecords,
                   &CountryWarRequestsRecords,
-                  &DescendantRequestsRecords});
+                  &DescendantRequestsRecords,
+                  &ConquestTavernRecords});
 }
 
 std::vector<const plat::proto::RecordInfo*> AllSchemas() {

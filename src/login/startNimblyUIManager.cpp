@@ -33,6 +33,8 @@
 #include "resources/NameMapHelper.h"
 #include "resources/ResManager.h"
 #include "resources/ResTableContainer.h"
+#include "ui/ButtonList.h"
+#include "ui/DialogManager.h"
 #include "ui/NimblyFloatView.h"
 #include "ui/NimblyTopWindowContent.h"
 
@@ -104,7 +106,7 @@ void startNimblyUIManager::NimblyInitOther() {
   // The host never answers a Facebook login: its button shows only when the configuration asks.
   if (plat::SceneObject* fb = facebookBtn.get()) fb->SetActive(Sdk() && Sdk()->isShowFacebookLoginBtn());
   if (seams().zonePropInit) seams().zonePropInit(*this);
-  if (seams().clearButtonList) seams().clearButtonList();
+  ButtonList::Clear();
   sceneType = NimblySceneType::Load();
 }
 
@@ -526,7 +528,7 @@ bool startNimblyUIManager::NimblyafterLogin(const UserLoginResponse& reply) {
     if (holder->playerInfo) holder->playerInfo->playerId = user;
     holder->NimblyClear();
   }
-  if (seams().initDialog) seams().initDialog();
+  DialogManager::instance()->InitDialog();
   if (seams().initGuide) seams().initGuide();
   if (NimblyTopWindowContent* top = NimblyTopWindowContent::instance()) top->Init();
   NimblyCheckZoneInfo(reply.zones);

@@ -6,7 +6,7 @@
 // Passwords: the window sends and remembers only the digest (net::PasswordDigest); the account
 // name and the digest are remembered sealed (NimblyRemember) and only after a login succeeded.
 // The zone list panel and the zone entry belong to the zone list; the window reaches them, the
-// notice window, the story dialogues, the button bar and the tutorial through the slots of Seams.
+// notice window and the tutorial through the slots of Seams.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,8 +40,6 @@ class startNimblyUIManager : public UIManager {
     std::function<void(startNimblyUIManager&)> gotoGame;      // enters the chosen zone
     // opens the notice window "ui_win_notice" with the handshake's notice and activity texts
     std::function<void(startNimblyUIManager&, const std::string&, const std::string&)> openNotice;
-    std::function<void()> clearButtonList;                    // empties the animated button bar
-    std::function<void()> initDialog;                         // the story dialogues' set-up
     std::function<void()> initGuide;                          // the tutorial's helper and guides, when it exists
     std::function<void(const std::string&)> onPath;
     std::function<void(startNimblyUIManager&)> onLoggedIn;

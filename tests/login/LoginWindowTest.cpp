@@ -246,12 +246,16 @@ TEST_F(startNimblyUIManagerLoopback, AnAccountLoginSendsTheDigestRemembersItSeal
 }
 
 TEST_F(startNimblyUIManagerLoopback, AFailedLoginRemembersNothingAndAnEditForgetsARememberedDigest) {
+  // the transport's end-of-exchange notice: the command and its outcome, nothing else
+  std::vector<std::pair<std::string, int32_t>> exchanges;
+  http->exchangeEnded = [&](const std::string& command, int32_t code) { exchanges.emplace_back(command, code); };
   Open();
   ASSERT_TRUE(Wait([&] { return !paths.empty(); }));
   TypeAndLogIn(kAccount, "wrong");
   ASSERT_TRUE(Wait([&] { return !alerts.empty(); }));
   EXPECT_EQ(alerts.back(), "error/933");
   EXPECT_EQ(logins_, 0);
+  EXPECT_EQ(exchanges, (std::vector<std::pair<std::string, int32_t>>{{"firstConnect", 0}, {"newUserLogin", 933}}));
   EXPECT_TRUE(Active("login/loginPanel"));
   EXPECT_FALSE(LocalPrefs::GetBool("IsLogin"));
   EXPECT_EQ(LocalPlayerData::GetString("Password"), "");

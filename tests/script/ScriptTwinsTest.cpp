@@ -17,6 +17,7 @@
 #include "records/ChatMail.h"
 #include "script/HttpAdapter.h"
 #include "script/LuaHelper.h"
+#include "ui/UIController.h"
 
 namespace {
 
@@ -232,6 +233,15 @@ TEST_F(ScriptTwinsArenaTest, TriggerFlagsConditionGiftsAndTheTomorrowGift) {
   plat::lua::Result open = Run("A:ShowTomorrowGift()");
   ASSERT_FALSE(open.ok());
   EXPECT_NE(open.error().find("ShowTomorrowGift"), std::string::npos) << open.error();
+  // with a window controller the window is asked for exactly while a tab is unclaimed
+  auto* ui = plat::SceneObject::Create(UIController::kRootName)->AddComponent<UIController>();
+  const uint64_t before = ui->generation();
+  Lua("A:ShowTomorrowGift()");
+  EXPECT_EQ(ui->generation(), before + 1);
+  tomorrow->conditionGiftTabs[0]->status = 2;
+  StepUntil([&] { return !ui->IsShowingWindow(); });
+  Lua("A:ShowTomorrowGift()");
+  EXPECT_EQ(ui->generation(), before + 1);
 }
 
 TEST_F(ScriptTwinsArenaTest, BadArgumentsAreScriptErrorsAndSendNothing) {

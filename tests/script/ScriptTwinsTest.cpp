@@ -281,9 +281,11 @@ TEST_F(ScriptTwinsChallengeTest, DelegateShapesAndTheRecordBuildingTwins) {
       {"A:GetAllMailItem({}, {}, ", "getAllMailAttachement", Make<NimblyGetAllMailItemResp>(),
        [](const Sent& s) { EXPECT_TRUE(Req<NimblyAllMailReq>(s)->listReq.empty()); },
        "type(got.a) == 'table' and #got.a == 0"},
-      {"A:deleteAllMail({}, {}, ", "deleteAllMail", Make<NimblyListPlayerMail>(),
+      {"A:deleteAllMail({}, {}, ", "deleteAllMail", Make<NimblyListPlayerMail>([](auto& r) {
+         r.listMail.push_back(Make<NimblyPlayerMailDetail>([](auto& m) { m.id = 77; }));
+       }),
        [](const Sent& s) { EXPECT_TRUE(Req<NimblyAllMailReq>(s)->listReq.empty()); },
-       "type(got.a) == 'table' and #got.a == 0"},
+       "#got.a == 1 and got.a[1].id == 77"},
       {"A:syncChatInfo('t0', 2, ", "syncChatInfo", Make<NimblyChatInfo>([](auto& r) { r.time = "t1"; }),
        [](const Sent& s) {
          auto r = Req<NimblySysChatReq>(s);

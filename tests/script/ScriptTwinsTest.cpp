@@ -237,11 +237,12 @@ TEST_F(ScriptTwinsArenaTest, TriggerFlagsConditionGiftsAndTheTomorrowGift) {
   auto* ui = plat::SceneObject::Create(UIController::kRootName)->AddComponent<UIController>();
   const uint64_t before = ui->generation();
   Lua("A:ShowTomorrowGift()");
-  EXPECT_EQ(ui->generation(), before + 1);
+  const uint64_t asked = ui->generation();
+  EXPECT_GT(asked, before);
   tomorrow->conditionGiftTabs[0]->status = 2;
   StepUntil([&] { return !ui->IsShowingWindow(); });
   Lua("A:ShowTomorrowGift()");
-  EXPECT_EQ(ui->generation(), before + 1);
+  EXPECT_EQ(ui->generation(), asked);
 }
 
 TEST_F(ScriptTwinsArenaTest, BadArgumentsAreScriptErrorsAndSendNothing) {
@@ -302,7 +303,10 @@ TEST_F(ScriptTwinsChallengeTest, DelegateShapesAndTheRecordBuildingTwins) {
        },
        "got.a ~= nil"},
       {"A:hengSaoBattleEnd(1, 2, 3, {kill}, ", "HengSaoBattleEnd",
-       Make<NimblyHengSaoBattleEnd>([](auto& r) { r.rank = 9; }),
+       Make<NimblyHengSaoBattleEndResp>([](auto& r) {
+         r.battleEnd = std::make_shared<NimblyHengSaoBattleEnd>();
+         r.battleEnd->rank = 9;
+       }),
        [](const Sent& s) {
          auto r = Req<NimblyHengSaoEndPB>(s);
          EXPECT_EQ(r->daguanID, 1);

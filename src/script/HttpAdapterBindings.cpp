@@ -8,6 +8,7 @@
 #include "records/MainSync.h"
 #include "records/TimedModes.h"
 #include "script/HttpAdapter.h"
+#include "script/HttpAdapterTwins.h"
 
 namespace Client::Library {
 
@@ -127,6 +128,9 @@ void HttpAdapter::RegisterBindings(plat::lua::Vm& vm) {
   PropertyTwin(b, "CaoChuanJieJianHint", &W::CaoChuanJieJianHint);
   PropertyTwin(b, "DaYanSanJunHint", &W::DaYanSanJunHint);
   PropertyTwin(b, "ChatType", &W::ChatType);
+  RegisterArenaStoreGiftTwins(vm, b);
+  RegisterChallengeMailTwins(vm, b);
+  RegisterFightSoulEscortTwins(vm, b);
 }
 
 }  // namespace Client::Library

@@ -13,6 +13,7 @@
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/SceneObject.h"
+#include "records/Generals.h"
 #include "resources/ResDelegateBinding.h"
 #include "script/AppData.h"
 #include "script/HttpAdapter.h"
@@ -45,6 +46,11 @@ void WireStartUp() {
   RegisterUi3DComponents();
   PresentationDelegate::magicWeaponLogo = [](const std::string& name) {
     return PresentationDelegate::Icon{MagicWeaponTable::GetLogoAtlas(name), MagicWeaponTable::GetLogoSpriteName(name)};
+  };
+  // A wise skill's type from the holder's wise-skill state (-1 without a holder or a definition).
+  PresentationDelegate::wiseSkillType = [](const std::string& wiseSkillId) -> int32_t {
+    NimblyHttpWrapper* holder = NimblyHttpWrapper::instance();
+    return holder ? holder->NimblyGetWiseSkill(wiseSkillId)->type : -1;
   };
   RegisterPlaceholders(plat::TypeRegistry::Instance());
   // The boot chain's scene initialisation, second stage and logout reset. The session holder

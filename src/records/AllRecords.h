@@ -24,3 +24,4 @@
 #include "records/GiftRequests.h"
 #include "records/WangZheRequests.h"
 #include "records/WelfareRequests.h"
+#include "records/BossForgeWiseRequests.h"

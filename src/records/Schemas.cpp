@@ -38,6 +38,7 @@ const plat::proto::RecordUnitEntry* ArenaRequestsRecords();
 const plat::proto::RecordUnitEntry* CardRequestsRecords();
 const plat::proto::RecordUnitEntry* GiftRequestsRecords();
 const plat::proto::RecordUnitEntry* WangZheRequestsRecords();
+const plat::proto::RecordUnitEntry* BossForgeWiseRequestsRecords();
 
 void RegisterRecordTypes() {
   plat::proto::RegisterRecordTypes(
@@ -48,7 +49,8 @@ void RegisterRecordTypes() {
                   &GiftRequestsRecords, &IntInfoRecords, &LightmapInfoRecords, &LoginRecords, &MailTasksRecords,
                   &MainSyncRecords,
                   &OrdersRecords, &ParamBoxDataRecords, &PaymentRecords, &SessionRecords, &SessionCoreRecords,
-                  &TimedModesRecords, &ValidationRecords, &WangZheRequestsRecords, &WelfareRequestsRecords});
+                  &TimedModesRecords, &ValidationRecords, &WangZheRequestsRecords, &WelfareRequestsRecords,
+                  &BossForgeWiseRequestsRecords});
 }
 
 std::vector<const plat::proto::RecordInfo*> AllSchemas() {

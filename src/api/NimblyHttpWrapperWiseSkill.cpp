@@ -223,6 +223,9 @@ void NimblyHttpWrapper::NimblyMeleePVPFormation(
   for (const auto& owned : wuJCache.NimblyFindWuJiangs([](const WuJiangBase& g) { return g.isWuJiang; })) {
     auto copy = std::make_shared<WuJiangBase>();
     copy->CopyFrom(*owned);
+    // The rates are not record fields: the copy takes the cached ones unless a full record gives its own.
+    copy->FactionSkillFightRate = owned->FactionSkillFightRate;
+    copy->countryFightRate = owned->countryFightRate;
     auto full = FirstWhere(wuJs, [&](const NimblyWuJiang& x) { return x.name == copy->name; });
     if (full) {
       if (full->detail) copy->fight = full->detail->fight;

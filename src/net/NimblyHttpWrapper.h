@@ -130,6 +130,11 @@ struct ServerAccept;
 struct SnowmanInitResp;
 struct SubmitTypeInfo;
 struct WuJiangBase;
+// general detail and growth
+struct InitSwornResp;
+struct NimblyEquipAutoLevelupResp;
+struct NimblyUpgradeWuJiangKillResp;
+struct NimblyWuJiangInitResp;
 // activity gift offers
 struct NimblyCaiShenResp;
 struct NimblyCallOutGiftResp;
@@ -1469,6 +1474,51 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
   // An empty reply merges nothing and still calls back.
   void NimblyPVPChangeFormation(const std::vector<std::string>& wuJiangs, const std::vector<std::string>& wiseSkillIds,
                                 std::function<void()> onFinished, OnError onError);
+
+  // ---- general detail, growth, equipment and skills (api/NimblyHttpWrapperGenerals.cpp) ----
+  // Cache first: the detail window's record around the general's cached full record (the owned
+  // generals sorted with the formation's first). An empty name means the first general of the
+  // cached main formation; with none there, nothing is sent and onError runs.
+  void NimblyLoadInitWuJiangDetail(const std::string& wuJiangName, OnFinished<NimblyWuJiangInitResp> onFinished,
+                                   OnError onError);
+  // Cache first: the general's cached full record; the name is sent as it is.
+  void NimblyLoadWuJiangDetail(const std::string& wuJiangName, OnFinished<NimblyWuJiang> onFinished,
+                               OnError onError);
+  // A refused page (success false) merges nothing and calls nothing.
+  void NimblyInitSworn(const std::string& wuJiangName, OnFinished<InitSwornResp> onFinished, OnError onError);
+  // Star-up, awakening and activation call back with breakupStatus.
+  void NimblyWuJiangStarup(const std::string& wuJiangName, int32_t star, std::function<void(int32_t)> onFinished,
+                           OnError onError);
+  void NimblyWuJiangAwakeUp(const std::string& wuJiangName, std::function<void(int32_t)> onFinished, OnError onError);
+  void NimblyWuJiangActiveUp(const std::string& wuJiangName, std::function<void(int32_t)> onFinished, OnError onError);
+  // The level-ups call back with status; a potion returned with a count below 1 leaves the bag.
+  void NimblyWuJiangLevelup(const std::string& wuJiangName, int32_t level, int32_t yaoshuiID,
+                            std::function<void(int32_t)> onFinished, OnError onError);
+  void NimblyWuJiangLevelupOnce(const std::string& wuJiangName, std::function<void(int32_t)> onFinished,
+                                OnError onError);
+  void NimblyWuJiangAutoLevelup(const std::string& wuJiangName, std::function<void(int32_t)> onFinished,
+                                OnError onError);
+  void NimblyUpgradeWuJiangKillLevel(const std::string& name, OnFinished<NimblyUpgradeWuJiangKillResp> onFinished,
+                                     OnError onError);
+  void NimblyUseWuJiangKillItem(const std::string& wuJiangName, int32_t id, std::function<void(int32_t)> onFinished,
+                                OnError onError);
+  void NimblyEquipBreakup(const std::string& owner, int32_t equipType, int32_t breakLevel,
+                          std::function<void(int32_t)> onFinished, OnError onError);
+  void NimblyAllEquipBreakup(const std::string& owner, std::function<void(int32_t)> onFinished, OnError onError);
+  void NimblyLevelupEquip(const std::string& owner, int32_t level, int32_t equipType,
+                          std::function<void(int32_t)> onFinished, OnError onError);
+  // The automatic and all-slot level-ups call back with the reply's inner result.
+  void NimblyAutoLevelupEquip(const std::string& owner, int32_t level, int32_t equipType,
+                              OnFinished<NimblyEquipAutoLevelupResp> onFinished, OnError onError);
+  void NimblyAllLevelupEquip(const std::string& owner, OnFinished<NimblyEquipAutoLevelupResp> onFinished,
+                             OnError onError);
+  void NimblyAutoLevelupAllEquip(const std::string& owner, OnFinished<NimblyEquipAutoLevelupResp> onFinished,
+                                 OnError onError);
+  void NimblySkillBreakup(const std::string& owner, int32_t breakLevel, int32_t type,
+                          std::function<void(int32_t)> onFinished, OnError onError);
+  void NimblySkillLevelup(bool isAuto, const std::string& owner, int32_t level, int32_t type,
+                          std::function<void(int32_t)> onFinished, OnError onError);
+  void NimblyResetSkillNum(std::function<void(bool)> onFinished, OnError onError);
 
  private:
   std::shared_ptr<NimblyMainPBResponse> CachedMainAnswer() const;

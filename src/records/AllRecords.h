@@ -12,6 +12,7 @@
 #include "records/FightSouls.h"
 #include "records/ExploreRequests.h"
 #include "records/Generals.h"
+#include "records/GeneralRequests.h"
 #include "records/Login.h"
 #include "records/MailTasks.h"
 #include "records/MainSync.h"

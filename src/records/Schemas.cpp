@@ -21,6 +21,7 @@ const plat::proto::RecordUnitEntry* EscortTowerRecords();
 const plat::proto::RecordUnitEntry* FightSoulsRecords();
 const plat::proto::RecordUnitEntry* ExploreRequestsRecords();
 const plat::proto::RecordUnitEntry* GeneralsRecords();
+const plat::proto::RecordUnitEntry* GeneralRequestsRecords();
 const plat::proto::RecordUnitEntry* IntInfoRecords();
 const plat::proto::RecordUnitEntry* LightmapInfoRecords();
 const plat::proto::RecordUnitEntry* LoginRecords();
@@ -46,6 +47,7 @@ void RegisterRecordTypes() {
                   &BondsRecords, &CampaignRecords, &CampaignRequestsRecords, &CardRequestsRecords, &ChallengeRecords,
                   &ChallengeRequestsRecords, &ChatMailRecords, &DailyRewardsRecords, &DrawsRecords, &EnvelopeRecords,
                   &EscortTowerRecords, &ExploreRequestsRecords, &FightSoulsRecords, &GeneralsRecords,
+                  &GeneralRequestsRecords,
                   &GiftRequestsRecords, &IntInfoRecords, &LightmapInfoRecords, &LoginRecords, &MailTasksRecords,
                   &MainSyncRecords,
                   &OrdersRecords, &ParamBoxDataRecords, &PaymentRecords, &SessionRecords, &SessionCoreRecords,

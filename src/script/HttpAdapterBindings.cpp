@@ -3,6 +3,7 @@
 #include "records/BattleStarts.h"
 #include "records/Campaign.h"
 #include "records/CampaignRequests.h"
+#include "records/GeneralRequests.h"
 #include "records/Generals.h"
 #include "records/MainSync.h"
 #include "records/TimedModes.h"
@@ -102,6 +103,25 @@ void HttpAdapter::RegisterBindings(plat::lua::Vm& vm) {
       .Method("GetHengSaoXiaoGuanInfo", GetterTwin(&W::NimblyGetHengSaoXiaoGuanInfo))
       .Method("GetQunXiongDaGuanInfo", GetterTwin(&W::NimblyGetQunXiongDaGuanInfo))
       .Method("GetQunXiongXiaoGuanInfo", GetterTwin(&W::NimblyGetQunXiongXiaoGuanInfo));
+  // ---- twins of the general detail, growth, equipment and skill operations ----
+  b.Method("loadInitWuJiangDetail", TwinOf("loadInitWuJiangDetail", &W::NimblyLoadInitWuJiangDetail))
+      .Method("loadWuJiangDetail", TwinOf("loadWuJiangDetail", &W::NimblyLoadWuJiangDetail))
+      .Method("initSworn", TwinOf("initSworn", &W::NimblyInitSworn))
+      .Method("wuJiangStarup", TwinOf("wuJiangStarup", &W::NimblyWuJiangStarup))
+      .Method("wuJiangAwakeUp", TwinOf("wuJiangAwakeUp", &W::NimblyWuJiangAwakeUp))
+      .Method("wuJiangActiveUp", TwinOf("wuJiangActiveUp", &W::NimblyWuJiangActiveUp))
+      .Method("wuJiangLevelup", TwinOf("wuJiangLevelup", &W::NimblyWuJiangLevelup))
+      .Method("wuJiangLevelupOnce", TwinOf("wuJiangLevelupOnce", &W::NimblyWuJiangLevelupOnce))
+      .Method("wuJiangAutoLevelup", TwinOf("wuJiangAutoLevelup", &W::NimblyWuJiangAutoLevelup))
+      .Method("upgradeWuJiangKillLevel", TwinOf("upgradeWuJiangKillLevel", &W::NimblyUpgradeWuJiangKillLevel))
+      .Method("useWuJiangKillItem", TwinOf("useWuJiangKillItem", &W::NimblyUseWuJiangKillItem))
+      .Method("equipBreakup", TwinOf("equipBreakup", &W::NimblyEquipBreakup))
+      .Method("levelupEquip", TwinOf("levelupEquip", &W::NimblyLevelupEquip))
+      .Method("autoLevelupEquip", TwinOf("autoLevelupEquip", &W::NimblyAutoLevelupEquip))
+      .Method("autoLevelupAllEquip", TwinOf("autoLevelupAllEquip", &W::NimblyAutoLevelupAllEquip))
+      .Method("skillBreakup", TwinOf("skillBreakup", &W::NimblySkillBreakup))
+      .Method("skillLevelup", TwinOf("skillLevelup", &W::NimblySkillLevelup))
+      .Method("resetSkillNum", TwinOf("resetSkillNum", &W::NimblyResetSkillNum));
   PropertyTwin(b, "activityPveTitle", &W::activityPveTitle);
   PropertyTwin(b, "SnowmanHint", &W::SnowmanHint);
   PropertyTwin(b, "CaoChuanJieJianHint", &W::CaoChuanJieJianHint);

@@ -13,6 +13,7 @@
 #include "api/Orders.h"
 #include "core/LocalPlayerData.h"
 #include "net/NimblyPayCache.h"
+#include "net/NimblyWuJiangCache.h"
 #include "platform/io/PrefStore.h"
 #include "records/AllRecords.h"
 #include "resources/ResTableContainer.h"
@@ -379,6 +380,101 @@ TEST_F(NimblyPayPurchasesTest, TheRenameTakesThePlayerOnlyOnStatus0AndThePowerPu
   EXPECT_EQ(SentCommands().back().Decode<NimblyBuySaodanglingReq>()->count, 5);
 }
 
+// The Init getters answer the pay cache's records inside the call and send nothing; the silver
+// purchase copies its result into the cached record and hands the reply on with that record in
+// place; the goods purchase takes the player and the bag item (a count below 1 leaves the bag).
+TEST_F(NimblyPayPurchasesTest, TheInitGettersAnswerTheCacheAndThePurchasesMergeIntoIt) {
+  int calls = 0;
+  std::shared_ptr<::NimblyBuySilver> silverSeen = std::make_shared<::NimblyBuySilver>();
+  std::shared_ptr<BuyResp> powerSeen = std::make_shared<BuyResp>();
+  wrapper->payCache.buySilver = nullptr;
+  wrapper->payCache.buyPower = nullptr;
+  wrapper->NimblyInitBuySilver([&](auto r) { silverSeen = r, ++calls; }, nullptr);
+  wrapper->NimblyInitBuyPower([&](auto r) { powerSeen = r, ++calls; }, nullptr);
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(silverSeen, nullptr) << "nothing cached yet: null, still called";
+  EXPECT_EQ(powerSeen, nullptr);
+  auto silver = std::make_shared<::NimblyBuySilver>();
+  silver->price = 20;
+  auto power = std::make_shared<BuyResp>();
+  power->price = 50;
+  wrapper->payCache.buySilver = silver;
+  wrapper->payCache.buyPower = power;
+  wrapper->NimblyInitBuySilver([&](auto r) { silverSeen = r, ++calls; }, nullptr);
+  wrapper->NimblyInitBuyPower([&](auto r) { powerSeen = r, ++calls; }, nullptr);
+  wrapper->NimblyInitBuySilver(nullptr, nullptr);
+  EXPECT_EQ(calls, 4);
+  EXPECT_EQ(silverSeen, silver);
+  EXPECT_EQ(powerSeen, power);
+  EXPECT_EQ(SentCount("BuySilver") + SentCount("BuyPower"), 0u);
+
+  NimblyBuySilverResp bought;
+  bought.resp = std::make_shared<::NimblyBuySilver>();
+  bought.resp->price = 40;
+  bought.resp->buyCount = 3;
+  bought.resp->success = true;
+  bought.playerInfo = std::make_shared<NimblyPlayerInfo>();
+  bought.playerInfo->silver = 123456;
+  Reply("BuySilver", bought);
+  std::shared_ptr<NimblyBuySilverResp> got;
+  wrapper->NimblyBuySilver(10, [&](auto r) { got = r; }, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return got != nullptr; }));
+  EXPECT_EQ(got->resp, silver) << "the reply carries the cached record";
+  EXPECT_EQ(silver->price, 40);
+  EXPECT_EQ(silver->buyCount, 3);
+  EXPECT_EQ(wrapper->playerInfo->silver, 123456);
+  EXPECT_EQ(SentCommands().back().Decode<BuyReq>()->count, 10);
+
+  struct Case {
+    int32_t count;
+    bool kept;
+  };
+  for (const Case& c : {Case{4, true}, Case{0, false}}) {
+    SCOPED_TRACE(c.count);
+    auto held = std::make_shared<NimblyPackageItemInfo>();
+    held->itemId = "goods_x";
+    held->count = 1;
+    wrapper->wuJCache.NimblyUpdatePackageItem(held);
+    BuyConsumeGoodResp r;
+    r.success = true;
+    r.playerInfo = std::make_shared<NimblyPlayerInfo>();
+    r.playerInfo->silver = 99;
+    r.item = std::make_shared<NimblyPackageItemInfo>();
+    r.item->itemId = "goods_x";
+    r.item->count = c.count;
+    Reply("BuyConsumeGood", r);
+    std::optional<bool> ok;
+    wrapper->NimblyBuyConsumeGood("goods_x", 2, [&](bool b) { ok = b; }, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return ok.has_value(); }));
+    EXPECT_TRUE(*ok);
+    EXPECT_EQ(wrapper->playerInfo->silver, 99);
+    auto item = wrapper->wuJCache.NimblyFindPackageItem("goods_x");
+    EXPECT_EQ(item != nullptr, c.kept);
+    if (item) EXPECT_EQ(item->count, c.count);
+    auto req = SentCommands().back().Decode<BuyConsumeGoodReq>();
+    EXPECT_EQ(req->itemName, "goods_x");
+    EXPECT_EQ(req->count, 2);
+  }
+
+  // Both purchases send without the retry dialog: a failure is an alert whose confirmation calls onError.
+  for (const char* command : {"BuySilver", "BuyConsumeGood"}) {
+    SCOPED_TRACE(command);
+    dialogs.clear();
+    int errors = 0;
+    Fault(command, sample::PostFault::Http(500));
+    if (std::string(command) == "BuySilver") {
+      wrapper->NimblyBuySilver(1, nullptr, [&] { ++errors; });
+    } else {
+      wrapper->NimblyBuyConsumeGood("goods_x", 1, nullptr, [&] { ++errors; });
+    }
+    ASSERT_TRUE(StepUntil([&] { return !dialogs.empty(); }));
+    EXPECT_TRUE(RetryDialogs().empty());
+    ASSERT_EQ(Alerts().size(), 1u);
+    Alerts()[0].onSure();
+    EXPECT_EQ(errors, 1);
+  }
+}
+
 // ---- the re-check loop ----
 
 class CheckOrderLoopTest : public OrdersFixture {
@@ -464,6 +560,32 @@ TEST_F(CheckOrderLoopTest, LogoutStopsTheLoopAndTheNextMainSyncStartsItOnce) {
   EnterGame();
   EXPECT_TRUE(wrapper->isStartCheckOrder);
   EXPECT_EQ(CheckCount(), 2u);
+}
+
+// Main syncs answered from the caches leave the running loop alone; one that fetches
+// "syncMainInfo" stops it (the reset of the full sync) and starts it again, which checks at once.
+TEST_F(CheckOrderLoopTest, CachedMainLoadsStartTheLoopOnceAFetchingOneRestartsIt) {
+  Start();
+  RunTo(10);
+  ASSERT_TRUE(wrapper->isInited);
+  int answered = 0;
+  wrapper->NimblyLoadMain([&](auto) { ++answered; }, nullptr);
+  wrapper->NimblyLoadMain([&](auto) { ++answered; }, nullptr);
+  EXPECT_EQ(answered, 2) << "answered from the caches inside the calls";
+  RunTo(100);
+  EXPECT_EQ(times, std::vector<int>{0}) << "no second loop, no restart";
+  EXPECT_EQ(SentCount("syncMainInfo"), 1u);
+
+  wrapper->isInited = false;  // the next main sync fetches
+  RunTo(101, [&](int) { wrapper->NimblyLoadMain([&](auto) { ++answered; }, nullptr); });
+  ASSERT_TRUE(StepUntil([&] { return answered == 3; }));
+  EXPECT_EQ(SentCount("syncMainInfo"), 2u);
+  EXPECT_TRUE(wrapper->isStartCheckOrder);
+  RunTo(300);
+  // The restarted loop checks at its first step, then 120 s after it; the old one (due at 120) is gone.
+  ASSERT_EQ(times.size(), 3u) << ::testing::PrintToString(times);
+  EXPECT_TRUE(times[1] == 101 || times[1] == 102) << times[1];
+  EXPECT_EQ(times[2], times[1] + 120);
 }
 
 }  // namespace

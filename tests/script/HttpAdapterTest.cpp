@@ -9,10 +9,12 @@
 #include "api/Catalogue.h"
 #include "api/CatalogueHarness.h"
 #include "net/NimblyTaskCache.h"
+#include "net/NimblyWuJiangCache.h"
 #include "platform/crypto/Base64.h"
 #include "platform/engine/TypeRegistry.h"
 #include "records/BattleStarts.h"
 #include "records/CampaignRequests.h"
+#include "records/GeneralRequests.h"
 #include "records/Generals.h"
 #include "records/MailTasks.h"
 #include "records/Session.h"
@@ -427,6 +429,94 @@ TEST_F(ScriptTwinsTest, ChangeFormationOverloadsAndPropertyTwins) {
   EXPECT_EQ(wrapper->ChatType, 3);
   wrapper->ChatType = 5;
   EXPECT_EQ(Get<int>("A.ChatType"), 5);
+}
+
+// ---- the twins of the general, equipment and skill operations ----
+
+TEST_F(ScriptTwinsTest, ARefusedSwornPageCallsNeitherScriptCallbackAndAnOpenOneHandsOverTheCachedGeneral) {
+  Lua("A:loadMain(nil, nil)");
+  ASSERT_TRUE(StepUntil([&] { return wrapper->isInited && !wrapper->isRequiring; }));
+  auto cached = wrapper->wuJCache.NimblyFindWuJiangDetail("wujiang_sample_1");
+  ASSERT_NE(cached, nullptr);
+  for (bool success : {false, true}) {
+    SCOPED_TRACE(success);
+    InitSwornResp r;
+    r.success = success;
+    r.detail = std::make_shared<NimblyWuJiang>();
+    r.detail->name = "wujiang_sample_1";
+    r.detail->currentExp = success ? 900 : 800;
+    game.Handle("enterHongYanJieYi", [r](const Command&) { return Answer::Ok(r); });
+    game.ClearLog();
+    Lua("got = {}; A:initSworn('wujiang_sample_1', function(x) got.ok = x.success; got.exp = x.detail.currentExp end,"
+        " function() got.err = true end)");
+    ASSERT_TRUE(StepUntil([&] { return game.CommandsNamed("enterHongYanJieYi").size() == 1 && !wrapper->isRequiring; }));
+    Step(3);
+    if (success) {
+      EXPECT_TRUE(Get<bool>("got.ok == true"));
+      EXPECT_EQ(Get<int>("got.exp"), 900);
+      EXPECT_EQ(cached->currentExp, 900);
+    } else {
+      EXPECT_TRUE(Get<bool>("got.ok == nil and got.err == nil")) << "neither callback";
+      EXPECT_NE(cached->currentExp, 800) << "nothing merged";
+    }
+  }
+}
+
+TEST_F(ScriptTwinsTest, DetailTwinsAnswerTheCacheInsideTheCallAndGrowthTwinsHandOverTheirValues) {
+  Lua("A:loadMain(nil, nil)");
+  ASSERT_TRUE(StepUntil([&] { return wrapper->isInited && !wrapper->isRequiring; }));
+  game.ClearLog();
+  Lua("A:loadInitWuJiangDetail('', function(r) got.name = r.detail.name; got.n = #r.wujiangs;"
+      " got.first = r.wujiangs[1].name; got.potions = #r.yaoshuis end, nil)\n"
+      "A:loadWuJiangDetail('wujiang_sample_2', function(g) got.plain = g.name end, nil)");
+  EXPECT_EQ(Get<std::string>("got.name"), "wujiang_sample_0");
+  EXPECT_EQ(Get<int>("got.n"), 8);
+  EXPECT_EQ(Get<std::string>("got.first"), "wujiang_sample_0");
+  EXPECT_EQ(Get<int>("got.potions"), 3);
+  EXPECT_EQ(Get<std::string>("got.plain"), "wujiang_sample_2");
+  ExpectNothingSent();
+
+  NimblyWuJiangBreakupResp star;
+  star.breakupStatus = 2;
+  game.Handle("WuJiangBreakup", [star](const Command&) { return Answer::Ok(star); });
+  NimblyEquipAutoLevelupRespExt equip;
+  equip.resp = std::make_shared<NimblyEquipAutoLevelupResp>();
+  equip.resp->costMoney = 70;
+  game.Handle("AutoLevelupAllEquip", [equip](const Command&) { return Answer::Ok(equip); });
+  NimblyResetSkillNumResp reset;
+  reset.success = true;
+  game.Handle("ResetSkillNum", [reset](const Command&) { return Answer::Ok(reset); });
+  NimblyUseWuJiangKillItemResp kill;
+  kill.status = 5;
+  game.Handle("UseWuJiangKillItem", [kill](const Command&) { return Answer::Ok(kill); });
+  Lua("A:wuJiangStarup('wujiang_sample_2', 3, function(v) got.star = v; got.starKind = math.type(v) end, nil)\n"
+      "A:autoLevelupAllEquip('wujiang_sample_2', function(r) got.cost = r.costMoney end, nil)\n"
+      "A:resetSkillNum(function(b) got.reset = b; got.resetKind = type(b) end, nil)\n"
+      "A:useWuJiangKillItem('wujiang_sample_2', 4, nil, nil)");
+  ASSERT_TRUE(StepUntil([&] { return game.CommandsNamed("UseWuJiangKillItem").size() == 1 && !wrapper->isRequiring; }));
+  EXPECT_EQ(Get<int>("got.star"), 2);
+  EXPECT_EQ(Get<std::string>("got.starKind"), "integer");
+  EXPECT_EQ(Get<int>("got.cost"), 70);
+  EXPECT_TRUE(Get<bool>("got.reset"));
+  EXPECT_EQ(Get<std::string>("got.resetKind"), "boolean");
+  auto seen = SentCommands();
+  ASSERT_EQ(seen.size(), 4u);
+  auto starReq = seen[0].Decode<NimblyWuJiangBreakupReq>();
+  EXPECT_EQ(starReq->name, "wujiang_sample_2");
+  EXPECT_EQ(starReq->star, 3);
+  auto killReq = seen[3].Decode<NimblyUseWuJiangKillItemReq>();
+  EXPECT_EQ(killReq->killItemID, 4) << "a nil callback still sends";
+
+  // arguments of the wrong kind are script errors naming the twin, and send nothing
+  for (const char* call : {"A:wuJiangStarup('g', 'three', nil, nil)", "A:skillLevelup('yes', 'g', 1, 1, nil, nil)",
+                           "A:levelupEquip('g', 1.5, 1, nil, nil)"}) {
+    SCOPED_TRACE(call);
+    plat::lua::Result r = Run(call);
+    ASSERT_FALSE(r.ok());
+    const std::string twin = std::string(call).substr(2, std::string(call).find('(') - 2);
+    EXPECT_NE(r.error().find(twin), std::string::npos) << r.error();
+  }
+  ExpectNothingSent();
 }
 
 }  // namespace

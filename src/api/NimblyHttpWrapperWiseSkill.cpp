@@ -4,6 +4,8 @@
 // The refusals and a missing definition are written to the engine's own log, past Debuger's filter.
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "api/Catalogue.h"
@@ -220,14 +222,20 @@ void NimblyHttpWrapper::NimblyMeleePVPFormation(
     int64_t fight = 0;
   };
   std::vector<Row> rows;
+  // The first full record of each name.
+  std::unordered_map<std::string_view, const NimblyWuJiang*> fullByName;
+  fullByName.reserve(wuJs.size());
+  for (const auto& w : wuJs)
+    if (w) fullByName.emplace(w->name, w.get());
   for (const auto& owned : wuJCache.NimblyFindWuJiangs([](const WuJiangBase& g) { return g.isWuJiang; })) {
     auto copy = std::make_shared<WuJiangBase>();
     copy->CopyFrom(*owned);
     // The rates are not record fields: the copy takes the cached ones unless a full record gives its own.
     copy->FactionSkillFightRate = owned->FactionSkillFightRate;
     copy->countryFightRate = owned->countryFightRate;
-    auto full = FirstWhere(wuJs, [&](const NimblyWuJiang& x) { return x.name == copy->name; });
-    if (full) {
+    const auto found = fullByName.find(copy->name);
+    if (found != fullByName.end()) {
+      const NimblyWuJiang* full = found->second;
       if (full->detail) copy->fight = full->detail->fight;
       if (full->factionSkill && full->factionSkill->factionSkillTotalAdd)
         copy->FactionSkillFightRate = full->factionSkill->factionSkillTotalAdd->fightRate;
@@ -243,7 +251,7 @@ void NimblyHttpWrapper::NimblyMeleePVPFormation(
   // Unlimited before limited, then the higher fight first.
   const auto order = NimblySort<Row>::By([](const Row& x, const Row& y) { return int(x.entry->isLimit) - int(y.entry->isLimit); },
                                          [](const Row& x, const Row& y) { return x.fight > y.fight ? -1 : (x.fight < y.fight ? 1 : 0); });
-  std::sort(rows.begin(), rows.end(), order.Less());
+  std::sort(rows.begin(), rows.end(), [&order](const Row& x, const Row& y) { return order.Compare(x, y) < 0; });
   r->wuJiangs.reserve(rows.size());
   for (auto& row : rows) r->wuJiangs.push_back(std::move(row.entry));
   api::Call(onFinished, std::move(r));

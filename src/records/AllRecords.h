@@ -32,3 +32,4 @@
 #include "records/GuoGuanRequests.h"
 #include "records/WelfareRequests.h"
 #include "records/ConquestTavern.h"
+#include "records/BossForgeWiseRequests.h"

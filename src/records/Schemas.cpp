@@ -43,6 +43,7 @@ const plat::proto::RecordUnitEntry* CardRequestsRecords();
 const plat::proto::RecordUnitEntry* GiftRequestsRecords();
 const plat::proto::RecordUnitEntry* WangZheRequestsRecords();
 const plat::proto::RecordUnitEntry* ConquestTavernRecords();
+const plat::proto::RecordUnitEntry* BossForgeWiseRequestsRecords();
 const plat::proto::RecordUnitEntry* LevelInfoRecords();
 const plat::proto::RecordUnitEntry* RouletteRequestsRecords();
 const plat::proto::RecordUnitEntry* GuoGuanRequestsRecords();
@@ -63,7 +64,8 @@ void RegisterRecordTypes() {
                   &TimedModesRecords, &ValidationRecords, &WangZheRequestsRecords, &WelfareRequestsRecords,
                   &CountryWarRequestsRecords,
                   &DescendantRequestsRecords,
-                  &ConquestTavernRecords});
+                  &ConquestTavernRecords,
+                  &BossForgeWiseRequestsRecords});
 }
 
 std::vector<const plat::proto::RecordInfo*> AllSchemas() {

@@ -84,10 +84,10 @@ int32_t NimblyDropHelper::NimblyDropColor(const std::string& n) {
     case Kind::Xiaobing: return Int("item", n, "color");
     case Kind::Suipian: return Int("item", p.rest, "color");
     case Kind::Skill: {
-      // One more than the book's break level; a missing level stays the undefined value instead
-      // of wrapping round.
+      // One more than the book's break level (a missing level gives one more than the undefined
+      // value); the largest level stays as it is instead of overflowing.
       const int32_t level = Int("skill_mat", n, "breakLevel");
-      return level == W::kUndefinedInt || level == INT32_MAX ? level : level + 1;
+      return level == INT32_MAX ? level : level + 1;
     }
     case Kind::Horse: return Int("horse", n, "color");
     case Kind::Chip: return Int("horse", p.rest, "color");

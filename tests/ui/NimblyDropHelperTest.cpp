@@ -64,8 +64,8 @@ TEST_F(NimblyDropHelperTest, MissingOrBrokenCellsGiveTheSentinelAndOneLogLine) {
       {"nocolor", INT32_MIN, "tblName: item, key: nocolor, colName: color is not defined."},
       {"unknown_thing", INT32_MIN, "tblName: item, key: unknown_thing, colName: color is not defined."},
       {"badcolor", INT32_MIN, "tblName: item, key: badcolor, colName: color is not a whole number: abc"},
-      // a skill book without a level stays at the sentinel instead of wrapping to its neighbour
-      {"skill_nolevel", INT32_MIN, "tblName: skill_mat, key: skill_nolevel, colName: breakLevel is not defined."},
+      // a skill book's colour is one more than its level, the sentinel's neighbour without one
+      {"skill_nolevel", INT32_MIN + 1, "tblName: skill_mat, key: skill_nolevel, colName: breakLevel is not defined."},
       {"wujiang_nobody", INT32_MIN, "tblName: actor, key: wujiang_nobody, colName: qualitycolor is not defined."},
   };
   for (const Case& c : cases) {

@@ -26,7 +26,7 @@ class NimblyReceivedItemViewTest : public RewardTest {
   // Opens a new popup with the close-callback variant and steps until it is made.
   View* Open(const Items& items, const View::Names& owned = {}) {
     plat::SceneObject* made = nullptr;
-    View::ShowReceivedItemView(ctrl->UIRoot(), nullptr, items, owned, [&](plat::SceneObject* o) { made = o; },
+    View::ShowReceivedItemView(Parent(), nullptr, items, owned, [&](plat::SceneObject* o) { made = o; },
                                [this] { ++closes; });
     if (!StepUntil([&] { return made != nullptr; }, 100)) return nullptr;
     StepUntilIdle();
@@ -88,7 +88,7 @@ TEST_F(NimblyReceivedItemViewTest, TheFirstShopCurrencyLeadsTheShopButtonAndRepo
   int stores = 0;
   plat::SceneObject* made = nullptr;
   View::ShowRecivedItemViewAndSetBtnEvent(
-      ctrl->UIRoot(), nullptr, {Reward("peach"), Reward("money_gcbz", 50), Reward("money_jjc", 9), Reward("horse_red")}, {},
+      Parent(), nullptr, {Reward("peach"), Reward("money_gcbz", 50), Reward("money_jjc", 9), Reward("horse_red")}, {},
       [&](plat::SceneObject* o) { made = o; }, [&] { ++closes; }, [&] { ++stores; });
   ASSERT_TRUE(StepUntil([&] { return made != nullptr; }, 100));
   View* v = made->GetComponent<View>();
@@ -96,17 +96,20 @@ TEST_F(NimblyReceivedItemViewTest, TheFirstShopCurrencyLeadsTheShopButtonAndRepo
   EXPECT_EQ(reported, (std::vector<std::string>{"peach", "money_gcbz"}));
   EXPECT_TRUE(made->Find("TextPanel/StoreBtn")->activeSelf());
 
-  ui->Click("root/ui_win_receiveditemview/TextPanel/StoreBtn");
+  // without a shop currency the button hides
+  v->NimblyBindValue({Reward("peach")});
+  EXPECT_EQ(v->storeType, "");
+  EXPECT_FALSE(made->Find("TextPanel/StoreBtn")->activeSelf());
+  v->NimblyBindValue({Reward("money_gcbz")});
+  EXPECT_TRUE(made->Find("TextPanel/StoreBtn")->activeSelf());
+
+  ui->Click(Under("ui_win_receiveditemview/TextPanel/StoreBtn"));
   EXPECT_EQ(stores, 1);
   ASSERT_TRUE(StepUntil([&] { return ctrl->currentWindow == "ui_win_store" && !ctrl->isShowingWindow; }, 600));
   RecordingWindow* store = Recording("ui_win_store");
   ASSERT_TRUE(store && store->lastPars && store->lastPars->size() == 1u);
   EXPECT_EQ((*store->lastPars)[0].AsText(), "gcbz");
 
-  // without a shop currency the button hides
-  v->NimblyBindValue({Reward("peach")});
-  EXPECT_EQ(v->storeType, "");
-  EXPECT_FALSE(made->Find("TextPanel/StoreBtn")->activeSelf());
 }
 
 TEST_F(NimblyReceivedItemViewTest, EmptyNullAndFightSoulCellsGiveNoTooltip) {
@@ -161,20 +164,20 @@ TEST_F(NimblyReceivedItemViewTest, AReusedPopupRunsTheCallbacksOfItsLatestShow) 
   View* v = Open({Reward("peach")});
   ASSERT_TRUE(v);
   plat::SceneObject* popup = v->sceneObject();
-  ui->Click("root/ui_win_receiveditemview/TextPanel/SureBtn");
+  ui->Click(Under("ui_win_receiveditemview/TextPanel/SureBtn"));
   EXPECT_FALSE(popup->activeSelf());
   EXPECT_EQ(closes, 1);
 
   std::vector<std::string> hides;
   int created = 0;
-  View::ShowReceivedItemView(ctrl->UIRoot(), popup, {Reward("horse_red")}, {}, [&](plat::SceneObject*) { ++created; },
+  View::ShowReceivedItemView(Parent(), popup, {Reward("horse_red")}, {}, [&](plat::SceneObject*) { ++created; },
                              false, [&] { hides.push_back("first"); });
-  View::ShowReceivedItemView(ctrl->UIRoot(), popup, {Reward("horse_red")}, {}, [&](plat::SceneObject*) { ++created; },
+  View::ShowReceivedItemView(Parent(), popup, {Reward("horse_red")}, {}, [&](plat::SceneObject*) { ++created; },
                              false, [&] { hides.push_back("second"); });
   EXPECT_TRUE(popup->activeSelf());
   EXPECT_EQ(created, 0);  // onFinished runs only for a new popup
   Step(2);
-  ui->Click("root/ui_win_receiveditemview/TextPanel/SureBtn");
+  ui->Click(Under("ui_win_receiveditemview/TextPanel/SureBtn"));
   EXPECT_EQ(hides, (std::vector<std::string>{"second"}));
   // the close callback of the earlier variant stays
   EXPECT_EQ(closes, 2);

@@ -76,6 +76,10 @@ class RewardTest : public OverlayTest {
     if (!StepUntil([&] { return cached; }, 100)) return nullptr;
     return cache->CreateObject(assetName, true, ctrl->UIRoot());
   }
+  // The parent features give the views: the current window's object (its layer is the UI's).
+  plat::SceneObject* Parent() const { return ctrl->CurrentWindowObject(); }
+  // The harness path of an object under the current window.
+  std::string Under(const std::string& path) const { return "root/" + ctrl->currentWindow + "/" + path; }
   // The text of the label at path under obj ("<none>" when there is none).
   static std::string Text(plat::SceneObject* obj, const std::string& path) {
     plat::SceneObject* o = obj ? obj->Find(path) : nullptr;

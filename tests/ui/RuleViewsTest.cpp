@@ -18,16 +18,17 @@ class RuleViews : public RewardTest {
 TEST_F(RuleViews, TheRuleViewShowsItsRowAboveTheWindowAndIsReusedAfterClosing) {
   int mapMoves = 0;
   PresentationDelegate::enableConquerMapMove = [&] { ++mapMoves; };
+  // the depth offset the view finds: the window's panels (its own lie at 0) plus 3
+  const int32_t offset = ctrl->CalcDepthOffset();
   plat::SceneObject* view = nullptr;
   int created = 0;
-  NimblyRuleView::ShowRuleView(ctrl->UIRoot(), nullptr, 1, [&](plat::SceneObject* o) {
+  NimblyRuleView::ShowRuleView(Parent(), nullptr, 1, [&](plat::SceneObject* o) {
     view = o;
     ++created;
   });
   ASSERT_TRUE(StepUntil([&] { return view != nullptr; }, 100));
   EXPECT_EQ(Text(view, "panel/title"), "Arena rules");
   EXPECT_EQ(Text(view, "panel/scroll/content"), "[e2c9b7]Win to climb.[-]");
-  const int32_t offset = ctrl->CalcDepthOffset();
   EXPECT_EQ(view->Find("panel")->GetComponent<plat::ui::Panel>()->depth, offset - 1);
   EXPECT_EQ(view->Find("panel/scroll")->GetComponent<plat::ui::Panel>()->depth, offset);
   // the drag collider covers the whole text from its top left corner
@@ -38,18 +39,18 @@ TEST_F(RuleViews, TheRuleViewShowsItsRowAboveTheWindowAndIsReusedAfterClosing) {
   EXPECT_EQ(box->center.x, label->width() / 2.0f);
   EXPECT_EQ(box->center.y, -label->height() / 2.0f);
 
-  ui->Click("root/ui_win_rule/panel/CloseBtn");
+  ui->Click(Under("ui_win_rule/panel/CloseBtn"));
   Step();
   EXPECT_FALSE(view->activeSelf());
   EXPECT_EQ(mapMoves, 1);
 
   // a kept view is only activated: it keeps its text and no new one is made
-  NimblyRuleView::ShowRuleView(ctrl->UIRoot(), view, 2, [&](plat::SceneObject*) { ++created; });
+  NimblyRuleView::ShowRuleView(Parent(), view, 2, [&](plat::SceneObject*) { ++created; });
   Step(3);
   EXPECT_TRUE(view->activeSelf());
   EXPECT_EQ(Text(view, "panel/title"), "Arena rules");
   EXPECT_EQ(created, 1);
-  ui->Click("root/ui_win_rule/panel/stretch");
+  ui->Click(Under("ui_win_rule/panel/stretch"));
   Step();
   EXPECT_FALSE(view->activeSelf());
   EXPECT_EQ(mapMoves, 2);
@@ -57,33 +58,34 @@ TEST_F(RuleViews, TheRuleViewShowsItsRowAboveTheWindowAndIsReusedAfterClosing) {
 
 TEST_F(RuleViews, TheRuleDialogShowsOncePerPlayer) {
   LocalPlayerData::SetCurrentUser("p1");
+  const int32_t offset = ctrl->CalcDepthOffset();
   std::vector<std::string> calls;
   auto show = [&] {
     NimblyRuleDialogView::ShowRuleDialogView(
-        ctrl->UIRoot(), static_cast<int32_t>(NimblyERuleDialogType::HuBao), [&] { calls.push_back("finished"); },
+        Parent(), static_cast<int32_t>(NimblyERuleDialogType::HuBao), [&] { calls.push_back("finished"); },
         [&] { calls.push_back("init"); });
   };
   show();
   ASSERT_TRUE(StepUntil([&] { return !calls.empty(); }, 100));
   EXPECT_EQ(calls, (std::vector<std::string>{"init"}));
-  plat::SceneObject* dialog = ui->Find("root/ui_win_ruledialog");
+  plat::SceneObject* dialog = ui->Find(Under("ui_win_ruledialog"));
   ASSERT_TRUE(dialog);
   EXPECT_EQ(Text(dialog, "panel/title"), "Hu Bao");
   EXPECT_EQ(Text(dialog, "panel/content"), "[e2c9b7]Ride fast.[-]");
-  EXPECT_EQ(dialog->Find("panel")->GetComponent<plat::ui::Panel>()->depth, ctrl->CalcDepthOffset() + 3);
+  EXPECT_EQ(dialog->Find("panel")->GetComponent<plat::ui::Panel>()->depth, offset + 3);
   EXPECT_FALSE(LocalPlayerData::GetBool("RuleDialog_3", true));
 
-  ui->Click("root/ui_win_ruledialog/panel/SureBtn");
+  ui->Click(Under("ui_win_ruledialog/panel/SureBtn"));
   Step(2);
   EXPECT_EQ(calls, (std::vector<std::string>{"init", "finished"}));
-  EXPECT_FALSE(ui->Find("root/ui_win_ruledialog"));  // destroyed with its callback run
+  EXPECT_FALSE(ui->Find(Under("ui_win_ruledialog")));  // destroyed with its callback run
 
   // seen: both callbacks at once, nothing shown
   calls.clear();
   show();
   EXPECT_EQ(calls, (std::vector<std::string>{"finished", "init"}));
   Step(3);
-  EXPECT_FALSE(ui->Find("root/ui_win_ruledialog"));
+  EXPECT_FALSE(ui->Find(Under("ui_win_ruledialog")));
 
   // another player on the device sees it again
   LocalPlayerData::SetCurrentUser("p2");
@@ -91,7 +93,7 @@ TEST_F(RuleViews, TheRuleDialogShowsOncePerPlayer) {
   show();
   ASSERT_TRUE(StepUntil([&] { return !calls.empty(); }, 100));
   EXPECT_EQ(calls, (std::vector<std::string>{"init"}));
-  EXPECT_TRUE(ui->Find("root/ui_win_ruledialog"));
+  EXPECT_TRUE(ui->Find(Under("ui_win_ruledialog")));
 }
 
 TEST_F(RuleViews, ADialogClosedWithoutACallbackStaysInactive) {
@@ -100,8 +102,9 @@ TEST_F(RuleViews, ADialogClosedWithoutACallbackStaysInactive) {
   auto* view = dialog->AddComponent<NimblyRuleDialogView>();
   view->Show(99);  // no such row: empty texts
   EXPECT_EQ(Text(dialog, "panel/title"), "");
+  plat::LiveRef<plat::SceneObject> kept(dialog);
   view->Hide();
   Step(2);
-  ASSERT_TRUE(ui->Find("root/ui_win_ruledialog"));
+  ASSERT_TRUE(kept);
   EXPECT_FALSE(dialog->activeSelf());
 }

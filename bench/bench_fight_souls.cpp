@@ -4,9 +4,11 @@
 //  ours    NimblycheckFightSouls (the cache list sorted in place by its four keys and answered as a
 //          new array), then both soul counts
 //  peer    std::sort of a copy of the same list by star alone
-// Each call starts from the same shuffled order on both sides (restoring it is part of both).
-// Printed: microseconds per call for each side and the median of the per-round ratios (target at
-// most 2x).
+//  floor   the same work written independently here: the list restored, a hand-written stable
+//          merge sort on the same four keys, the sorted copy handed back, both counts
+// Each call starts from the same shuffled order on every side (restoring it is part of each).
+// Printed: microseconds per call for each side and the median of the per-round ratios, to the
+// one-key sort (target at most 2x) and to the floor.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -28,6 +30,32 @@ namespace {
 constexpr int kSouls = 500;
 
 benchsupport::Ratio g_result;
+benchsupport::Ratio g_floor;
+
+using Soul = std::shared_ptr<FightSoulItem>;
+
+// Experience souls (kind 6) first, then higher star, higher level, lower total experience; nulls last.
+bool FloorBefore(const Soul& a, const Soul& b) {
+  if (!a || !b) return a && !b;
+  const bool ea = a->type == 6, eb = b->type == 6;
+  if (ea != eb) return ea;
+  if (a->star != b->star) return a->star > b->star;
+  if (a->level != b->level) return a->level > b->level;
+  return a->totalExp < b->totalExp;
+}
+
+// Top-down merge sort: stable, a right element moves ahead only when strictly before.
+void FloorMergeSort(std::vector<Soul>& v, std::vector<Soul>& tmp, size_t lo, size_t hi) {
+  if (hi - lo < 2) return;
+  const size_t mid = lo + (hi - lo) / 2;
+  FloorMergeSort(v, tmp, lo, mid);
+  FloorMergeSort(v, tmp, mid, hi);
+  size_t i = lo, j = mid, k = lo;
+  while (i < mid && j < hi) tmp[k++] = FloorBefore(v[j], v[i]) ? std::move(v[j++]) : std::move(v[i++]);
+  while (i < mid) tmp[k++] = std::move(v[i++]);
+  while (j < hi) tmp[k++] = std::move(v[j++]);
+  for (k = lo; k < hi; ++k) v[k] = std::move(tmp[k]);
+}
 
 std::vector<std::shared_ptr<FightSoulItem>> MakeSouls() {
   std::mt19937 rng(46);
@@ -64,11 +92,33 @@ void BM_FightSoulReadsVsSort(benchmark::State& state) {
     std::sort(peerList.begin(), peerList.end(), [](const auto& a, const auto& b) { return a->star > b->star; });
     sink += peerList.front()->star;
   };
-  for (auto _ : state) g_result = benchsupport::PairedRatio(ours, peer, 41, 200);
+  std::vector<Soul> floorList, floorTmp;
+  auto floor = [&] {
+    floorList = shuffled;
+    floorTmp.resize(floorList.size());
+    FloorMergeSort(floorList, floorTmp, 0, floorList.size());
+    std::vector<Soul> handedBack = floorList;
+    int32_t count = 0, typed = 0;
+    for (const auto& s : floorList) {
+      if (s && s->type != 6) ++count;
+      if (s && s->type == 3 && s->star == 4 && s->subType == 0) ++typed;
+    }
+    sink += static_cast<int64_t>(handedBack.size()) + count + typed;
+  };
+  // The floor gives the order of the operation under test.
+  wrapper->fightSoulCache.soulItems = shuffled;
+  floor();
+  if (wrapper->NimblycheckFightSouls() != floorList) state.SkipWithError("the floor sorts differently");
+  for (auto _ : state) {
+    g_result = benchsupport::PairedRatio(ours, peer, 41, 200);
+    g_floor = benchsupport::PairedRatio(ours, floor, 41, 200);
+  }
   benchmark::DoNotOptimize(sink);
   state.counters["ratio"] = g_result.ratio;
   state.counters["ours_us"] = g_result.ours * 1e6;
   state.counters["sort_us"] = g_result.theirs * 1e6;
+  state.counters["floor_ratio"] = g_floor.ratio;
+  state.counters["floor_us"] = g_floor.theirs * 1e6;
   NimblyHttpWrapper::ResetInstance();
 }
 BENCHMARK(BM_FightSoulReadsVsSort)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -83,6 +133,8 @@ int main(int argc, char** argv) {
   if (g_result.ratio > 0) {
     std::printf("fight-soul sort and counts / std::sort by one key, 500 souls: %.2fx (%.1f us / %.1f us; target <= 2)\n",
                 g_result.ratio, g_result.ours * 1e6, g_result.theirs * 1e6);
+    std::printf("fight-soul sort and counts / hand-written stable sort of the same work (floor): %.2fx (%.1f us / %.1f us)\n",
+                g_floor.ratio, g_floor.ours * 1e6, g_floor.theirs * 1e6);
   }
   return 0;
 }

@@ -16,12 +16,16 @@
 #include "records/SessionCore.h"
 #include "records/TimedModes.h"
 #include "records/WangZheRequests.h"
+#include "records/ArenaRequests.h"
+#include "records/LevelInfo.h"
 
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyWangZheChangeFormationResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyWangZheRank>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyBuyWangZheResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyWangZheResetCDResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblySelectWangZheOppResp>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyWangZheBattleResp>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyWangZheBattleEndResp>);
 
 namespace {
 
@@ -129,6 +133,35 @@ void NimblyHttpWrapper::NimblyLoadOpp(const std::vector<std::shared_ptr<::Nimbly
         if (changed) w.wangZheCache.NimblyUpdateFormation(saved);
         api::Call(onFinished, resp);
       });
+}
+
+void NimblyHttpWrapper::NimblyStartWangZheBattle(const std::string& oppId,
+                                                 const std::vector<std::shared_ptr<::NimblyFormation>>& formations,
+                                                 bool changed,
+                                                 std::function<void(std::shared_ptr<NimblyWangZheBattleResp>)> onFinished,
+                                                 OnError onError) {
+  auto req = std::make_shared<NimblyWangZheBattleReq>();
+  req->oppId = oppId;
+  req->changeFormation = changed;
+  if (changed) req->formations = formations;
+  api::PassThrough<NimblyWangZheBattleResp>(*this, "WangZheBattle", std::move(req), std::move(onFinished),
+                                            std::move(onError));
+}
+
+void NimblyHttpWrapper::NimblyWangZheBattleEnd(const std::string& oppId, int32_t winCount, int32_t loseCount,
+                                               const std::vector<std::shared_ptr<NimblyHurtRecord>>& hurtRecords,
+                                               std::function<void(std::shared_ptr<NimblyWangZheBattleEndResp>)> onFinished,
+                                               OnError onError) {
+  auto req = std::make_shared<NimblyWangZheBattleEndReq>();
+  req->oppId = oppId;
+  req->winCount = winCount;
+  req->loseCount = loseCount;
+  req->hurtRecords = hurtRecords;
+  api::Queued<NimblyWangZheBattleEndResp>(*this, "WangZheBattleEnd", std::move(req), std::move(onError), api::kDefault,
+                                          [onFinished = std::move(onFinished)](NimblyHttpWrapper& w, const auto& resp) {
+                                            w.wangZheCache.NimblyUpdateInfo(resp->wangZheInfo);
+                                            api::Call(onFinished, resp);
+                                          });
 }
 
 // ---- ladder arena ----

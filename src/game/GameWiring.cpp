@@ -20,6 +20,7 @@
 #include "script/ProtoManager.h"
 #include "ui/MarkChangedHelper.h"
 #include "ui/ModelWrapper.h"
+#include "ui/NimblyUIDialog.h"
 #include "ui/NimblySysNoticeView.h"
 #include "ui/NimblyUI3DHelper.h"
 #include "ui/OverlayComponents.h"
@@ -48,6 +49,7 @@ void WireStartUp() {
   };
   Client::Library::HttpAdapter::RegisterComponent();
   RegisterUi3DComponents();
+  RegisterDialogComponents();
   PresentationDelegate::magicWeaponLogo = [](const std::string& name) {
     return PresentationDelegate::Icon{MagicWeaponTable::GetLogoAtlas(name), MagicWeaponTable::GetLogoSpriteName(name)};
   };

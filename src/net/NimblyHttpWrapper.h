@@ -234,6 +234,25 @@ struct TongTianWuJiangEx;
 struct NimblyBaZhenTuBattleEndReq;
 struct NimblyBattleEndRespExt;
 struct NimblySelectWangZheOppResp;
+struct NimblyWangZheBattleResp;
+struct NimblyWangZheBattleEndResp;
+// roulette, limited general, rank rewards, GuoGuan and channel logins
+struct NimblyRouletteResp;
+struct NimblyRouletteRefreshResp;
+struct NimblyStartRouletteResp;
+struct NimblyRewardRouletteResp;
+struct NimblyLimitWuJiangResp;
+struct NimblyStartLimitWuJiangResp;
+struct NimblyRewardLimitWuJiangResp;
+struct NimblyGuoGuanInfo;
+struct NimblyRewardGuoGuanResp;
+struct ResetGuoGuanGuanQiaReq;
+struct NimblyGuoGuanBattleEndReq;
+struct NimblyGuoGuanBattleEndResp;
+struct NimblyTolvarLoginRequest;
+struct NimblyPIMLOLoginReq;
+struct NimblyGameZephLoginReq;
+struct NimblyQuilloLoginRequest;
 struct NimblyWangZhePB;
 
 // The challenge-mode records of the catalogue (records/ChallengeRequests.h, records/CampaignRequests.h).
@@ -1312,9 +1331,69 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
   // Without changed the request carries an empty formation list whatever is passed.
   void NimblyLoadOpp(const std::vector<std::shared_ptr<::NimblyFormation>>& formations, bool changed,
                      std::function<void(std::shared_ptr<NimblySelectWangZheOppResp>)> onFinished, OnError onError);
+  // Merges nothing, not even changed formations; the reply holds one battle set-up per round.
+  void NimblyStartWangZheBattle(const std::string& oppId, const std::vector<std::shared_ptr<::NimblyFormation>>& formations,
+                                bool changed, std::function<void(std::shared_ptr<NimblyWangZheBattleResp>)> onFinished,
+                                OnError onError);
+  // Merges the arena counters; does not set isInited.
+  void NimblyWangZheBattleEnd(const std::string& oppId, int32_t winCount, int32_t loseCount,
+                              const std::vector<std::shared_ptr<NimblyHurtRecord>>& hurtRecords,
+                              std::function<void(std::shared_ptr<NimblyWangZheBattleEndResp>)> onFinished,
+                              OnError onError);
   // An empty reply merges nothing and still calls back.
   void NimblyPVPChangeFormation(const std::vector<std::string>& wuJiangs, const std::vector<std::string>& wiseSkillIds,
                                 std::function<void()> onFinished, OnError onError);
+
+  // ---- roulette, limited general and rank rewards (api/NimblyHttpWrapperRoulette.cpp) ----
+  // The init calls back with the cached activity record; a refresh or spin reply handed back
+  // carries the cached record as its resp. Every one of these needs onFinished.
+  void NimblyInitRoulette(OnFinished<NimblyRouletteResp> onFinished, OnError onError);
+  void NimblyRefreshRoulette(OnFinished<NimblyRouletteRefreshResp> onFinished, OnError onError);
+  void NimblyStartRoulette(bool isOne, OnFinished<NimblyStartRouletteResp> onFinished, OnError onError);
+  void NimblyRewardRoulette(int32_t rouletteCount, OnFinished<NimblyRewardRouletteResp> onFinished, OnError onError);
+  void NimblyInitLimitWuJiang(OnFinished<NimblyLimitWuJiangResp> onFinished, OnError onError);
+  // Broadcasts the player-changed event after the merges, before the callback.
+  void NimblyStartLimitWuJiang(bool isOne, OnFinished<NimblyStartLimitWuJiangResp> onFinished, OnError onError);
+  void NimblyRewardLimitWuJiang(int32_t limitWuJiangCount, OnFinished<NimblyRewardLimitWuJiangResp> onFinished,
+                                OnError onError);
+  // Types 1 (roulette), 2 (limited general) and 3 (dice board) answer from their cached bands once
+  // loaded, with the activity record's rank; other types ask on every call. No error callback.
+  void NimblyCheckRankReward(int32_t rankRewardType, OnFinished<NimblyCheckRewardResp> onFinished);
+
+  // ---- GuoGuan (api/NimblyHttpWrapperGuoGuan.cpp) ----
+  // No error callbacks: a failure shows the alert and the caller hears nothing.
+  void NimblyCheckGuoGuanInfo(OnFinished<NimblyGuoGuanInitInfo> onFinished);
+  void NimblyGuoGuanReward(OnFinished<NimblyRewardGuoGuanResp> onFinished);
+  // Calls back with the cached run record that the reply was copied into.
+  void NimblyResetGuoGuan(std::shared_ptr<ResetGuoGuanGuanQiaReq> req, OnFinished<NimblyGuoGuanInfo> onFinished);
+  // The gate reward table, its rank the normal run's current gate plus one on every call.
+  void NimblyCheckGuoGuanRewards(OnFinished<NimblyCheckRewardResp> onFinished);
+  void NimblyGuoGuanBattleEnd(std::shared_ptr<NimblyGuoGuanBattleEndReq> req,
+                              OnFinished<NimblyGuoGuanBattleEndResp> onFinished);
+  // Local: the generals (the living first) and the stored formation minus the fallen of the run.
+  void NimblyGuoGuanFormation(int32_t current,
+                              std::function<void(std::shared_ptr<FormationResp<TongTianWuJiangEx>>)> onFinished,
+                              OnError onError);
+  void NimblyresetGuoGuanWuJiang(const std::vector<std::string>& formation);
+  void NimblyresetGuoGuanWuJiang(const std::vector<std::string>& formation, const std::vector<std::string>& wiseSkillIds);
+  const std::vector<std::string>& NimblyGetGuoGuanWiseSKillIds() const;
+
+  // ---- channel logins (api/NimblyHttpWrapperChannelLogin.cpp) ----
+  // Direct to the login server, no retry, outside the queue; the reply is handed back unmerged.
+  void NimblyTolvarLogin(std::shared_ptr<NimblyTolvarLoginRequest> req, OnFinished<UserLoginResponse> onFinished,
+                         OnError onError);
+  void NimblyPimloLogin(std::shared_ptr<NimblyPIMLOLoginReq> req, OnFinished<UserLoginResponse> onFinished,
+                        OnError onError);
+  void NimblyZephLogin(std::shared_ptr<NimblyGameZephLoginReq> req, OnFinished<UserLoginResponse> onFinished,
+                       OnError onError);
+  void NimblyQuilloLogin(std::shared_ptr<NimblyQuilloLoginRequest> req, OnFinished<UserLoginResponse> onFinished,
+                         OnError onError);
+  void NimblyMervoLogin(std::shared_ptr<NimblyQuilloLoginRequest> req, OnFinished<UserLoginResponse> onFinished,
+                        OnError onError);
+  void NimblyHextorLogin(std::shared_ptr<NimblyQuilloLoginRequest> req, OnFinished<UserLoginResponse> onFinished,
+                         OnError onError);
+  void NimblyBraskLogin(std::shared_ptr<NimblyQuilloLoginRequest> req, OnFinished<UserLoginResponse> onFinished,
+                        OnError onError);
 
   // ---- general detail, growth, equipment and skills (api/NimblyHttpWrapperGenerals.cpp) ----
   // Cache first: the detail window's record around the general's cached full record (the owned

@@ -39,6 +39,9 @@ const plat::proto::RecordUnitEntry* ArenaRequestsRecords();
 const plat::proto::RecordUnitEntry* CardRequestsRecords();
 const plat::proto::RecordUnitEntry* GiftRequestsRecords();
 const plat::proto::RecordUnitEntry* WangZheRequestsRecords();
+const plat::proto::RecordUnitEntry* LevelInfoRecords();
+const plat::proto::RecordUnitEntry* RouletteRequestsRecords();
+const plat::proto::RecordUnitEntry* GuoGuanRequestsRecords();
 
 void RegisterRecordTypes() {
   plat::proto::RegisterRecordTypes(
@@ -49,6 +52,9 @@ void RegisterRecordTypes() {
                   &GeneralRequestsRecords,
                   &GiftRequestsRecords, &IntInfoRecords, &LightmapInfoRecords, &LoginRecords, &MailTasksRecords,
                   &MainSyncRecords,
+                  &LevelInfoRecords,
+                  &RouletteRequestsRecords,
+                  &GuoGuanRequestsRecords,
                   &OrdersRecords, &ParamBoxDataRecords, &PaymentRecords, &SessionRecords, &SessionCoreRecords,
                   &TimedModesRecords, &ValidationRecords, &WangZheRequestsRecords, &WelfareRequestsRecords});
 }

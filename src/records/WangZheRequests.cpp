@@ -13,6 +13,10 @@ NIMBLY_RECORD_IMPL(NimblyWangZheResetCDResp);
 NIMBLY_RECORD_IMPL(NimblyWangZheSelectOppReq);
 NIMBLY_RECORD_IMPL(NimblyWangZheOpp);
 NIMBLY_RECORD_IMPL(NimblySelectWangZheOppResp);
+NIMBLY_RECORD_IMPL(NimblyWangZheBattleReq);
+NIMBLY_RECORD_IMPL(NimblyWangZheBattleResp);
+NIMBLY_RECORD_IMPL(NimblyWangZheBattleEndReq);
+NIMBLY_RECORD_IMPL(NimblyWangZheBattleEndResp);
 
 namespace records {
 NIMBLY_RECORD_UNIT(WangZheRequestsRecords);

@@ -9,6 +9,8 @@
 #include "platform/proto/Record.h"
 
 struct KillWuJiangItem;
+struct LevelInfo;
+struct NimblyHurtRecord;
 struct NimblyFormation;
 struct NimblyPlayerInfo;
 struct NimblyWangZheInfo;
@@ -103,4 +105,37 @@ struct NimblySelectWangZheOppResp : plat::proto::Record {
   NIMBLY_RECORD(NimblySelectWangZheOppResp);
   std::vector<std::shared_ptr<NimblyWangZheOpp>> opps;
   static constexpr auto kFields = Fields(PBF(1, opps));
+};
+
+// "WangZheBattle": the formations go along only when they changed.
+struct NimblyWangZheBattleReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyWangZheBattleReq);
+  std::string oppId;
+  bool changeFormation = false;
+  std::vector<std::shared_ptr<NimblyFormation>> formations;
+  static constexpr auto kFields = Fields(PBF(1, oppId), PBF(2, changeFormation), PBF(3, formations));
+};
+
+// The reply of "WangZheBattle": one battle set-up per round.
+struct NimblyWangZheBattleResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyWangZheBattleResp);
+  std::vector<std::shared_ptr<LevelInfo>> levelInfos;
+  static constexpr auto kFields = Fields(PBF(1, levelInfos));
+};
+
+// "WangZheBattleEnd": the result of the series and the damage of each round.
+struct NimblyWangZheBattleEndReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyWangZheBattleEndReq);
+  std::string oppId;
+  int32_t winCount = 0;
+  int32_t loseCount = 0;
+  std::vector<std::shared_ptr<NimblyHurtRecord>> hurtRecords;
+  static constexpr auto kFields = Fields(PBF(1, oppId), PBF(2, winCount), PBF(3, loseCount), PBF(4, hurtRecords));
+};
+
+struct NimblyWangZheBattleEndResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyWangZheBattleEndResp);
+  bool isWin = false;
+  std::shared_ptr<NimblyWangZheInfo> wangZheInfo;
+  static constexpr auto kFields = Fields(PBF(1, isWin), PBF(2, wangZheInfo));
 };

@@ -8,6 +8,9 @@
 #include "resources/IResTable.h"
 #include "resources/ObjectCache.h"
 #include "resources/ResTableContainer.h"
+#include "platform/widgets/Layout.h"
+#include "platform/widgets/LayoutFields.h"
+#include "ui/ButtonList.h"
 
 namespace {
 
@@ -27,6 +30,34 @@ void RegisterUiDevTestComponents() {
   auto& r = plat::TypeRegistry::Instance();
   r.Register<testaddNimblyUIManager>("testaddNimblyUIManager");
   r.Register<TestAddList>("TestAddList");
+  RegisterButtonListComponents();
+  r.Register<TestSlide>("TestSlide");
+  auto& layouts = plat::ui::LayoutRegistry::Instance();
+  if (!layouts.Find("TestSlide"))
+    layouts.Register<TestSlide>(
+        "TestSlide",
+        [](TestSlide& t, plat::ui::FieldReader& r) {
+          plat::LiveRef<TestSlide> self(&t);
+          r.ReadRef<ButtonList>(
+              "buttonList",
+              [self](ButtonList* b) {
+                if (TestSlide* p = self.get()) p->buttonList = b;
+              },
+              "ButtonList");
+        },
+        [](const TestSlide& t, plat::ui::FieldWriter& w) {
+          w.WriteRef("buttonList", t.buttonList ? t.buttonList->sceneObject() : nullptr);
+        });
+}
+
+void TestSlide::OnUiClick() {
+  ButtonList* bar = buttonList.get();
+  if (!bar) return;
+  if (isOut)
+    bar->SlideIn();
+  else
+    bar->SlideOut();
+  isOut = !isOut;
 }
 
 testaddNimblyUIManager::testaddNimblyUIManager() {

@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "platform/engine/Object.h"
+#include "platform/widgets/Events.h"
 #include "platform/widgets/Label.h"
 #include "ui/NimblyListBase.h"
 #include "ui/UIManager.h"
 
-// Registers testaddNimblyUIManager and TestAddList with the engine's type registry under their
-// class names. Safe to call more than once.
+// Registers testaddNimblyUIManager, TestAddList and TestSlide with the engine's type registry under
+// their class names (TestSlide also with the layout templates). Safe to call more than once.
 void RegisterUiDevTestComponents();
 
 // One row of the table "testAdd".
@@ -29,6 +30,19 @@ struct TestAddItem {
 class TestAddList : public NimblyListBase<std::shared_ptr<TestAddItem>> {
  public:
   std::string PrefabName() const override { return "ui_item_testadd"; }
+};
+
+class ButtonList;
+
+// Each click on its object folds the button bar `buttonList` (ButtonList::SlideOut), the next
+// unfolds it (ButtonList::SlideIn), and so on; a click while no bar is set does nothing.
+class TestSlide : public plat::Component, public plat::ui::EventHandler {
+ public:
+  plat::LiveRef<ButtonList> buttonList;
+  // The bar is folded (the last click started SlideOut).
+  bool isOut = false;
+
+  void OnUiClick() override;
 };
 
 class testaddNimblyUIManager : public UIManager {

@@ -101,6 +101,36 @@ TEST_F(FightSoulRequestsReads, CheckFightSoulsSortsTheCacheListItself) {
   EXPECT_EQ(wrapper->fightSoulCache.soulItems.size(), 5u);
 }
 
+// Souls equal in all four keys keep their list order, nulls go last in theirs, and the extreme
+// values of each key sort as numbers.
+TEST_F(FightSoulRequestsReads, CheckFightSoulsKeepsTheOrderOfEqualSouls) {
+  constexpr int32_t kMax = 2147483647, kMin = -2147483647 - 1;
+  const struct {
+    const char* name;
+    std::vector<Soul> souls;
+    std::vector<int32_t> order;
+  } cases[] = {
+      {"all equal", {MakeSoul(4, 2, 3), MakeSoul(1, 2, 3), MakeSoul(3, 2, 3), MakeSoul(2, 2, 3)}, {4, 1, 3, 2}},
+      {"experience souls equal among themselves",
+       {MakeSoul(1, 1, 6), MakeSoul(2, 6, 1), MakeSoul(3, 6, 1), MakeSoul(4, 1, 6), MakeSoul(5, 6, 2)},
+       {5, 2, 3, 1, 4}},
+      {"nulls last in their order", {nullptr, MakeSoul(7, 1), nullptr, MakeSoul(8, 6)}, {8, 7, -1, -1}},
+      {"ties broken by level, then total experience",
+       {MakeSoul(1, 3, 2, 1, 5), MakeSoul(2, 3, 2, 2, 9), MakeSoul(3, 3, 2, 1, 4), MakeSoul(4, 3, 2, 1, 5)},
+       {2, 3, 1, 4}},
+      {"extreme keys",
+       {MakeSoul(1, 1, kMin), MakeSoul(2, 1, kMax), MakeSoul(3, 1, 0, kMin, kMax), MakeSoul(4, 1, 0, kMax, kMin),
+        MakeSoul(5, 1, 0, kMax, kMax)},
+       {2, 4, 5, 3, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    wrapper->fightSoulCache.soulItems = c.souls;
+    EXPECT_EQ(Ids(wrapper->NimblycheckFightSouls()), c.order);
+    EXPECT_EQ(Ids(wrapper->fightSoulCache.soulItems), c.order);
+  }
+}
+
 TEST_F(FightSoulRequestsReads, FormationFightSumsTheCachedGeneralsAndThePotionsAreTheCacheList) {
   for (auto [name, fight] : {std::pair<const char*, int32_t>{"GuanYu", 2000000000}, {"ZhangFei", 2000000000}}) {
     auto g = std::make_shared<WuJiangBase>();

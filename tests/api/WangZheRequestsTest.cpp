@@ -13,9 +13,11 @@
 #include "net/NimblyPVPCache.h"
 #include "net/NimblyWangZheCache.h"
 #include "net/NimblyWuJiangCache.h"
+#include "records/ArenaRequests.h"
 #include "records/Bag.h"
 #include "records/CampaignRequests.h"
 #include "records/Generals.h"
+#include "records/LevelInfo.h"
 #include "records/SessionCore.h"
 #include "records/TimedModes.h"
 #include "records/WangZheRequests.h"
@@ -318,6 +320,99 @@ TEST_F(WangZheRequests, SweepAndWaitResetAreNeverOfferedForRetry) {
       Alerts()[0].onSure();
       EXPECT_EQ(errors, 1);
     }
+  }
+}
+
+// The battle request sends the formations only when they changed, merges nothing (not even changed
+// formations) and hands the round set-ups to the caller as they came.
+TEST_F(WangZheRequests, BattleStartMergesNothingAndDeliversTheRoundSetUps) {
+  NimblyWangZheBattleResp reply;
+  for (int round = 0; round < 3; ++round) {
+    auto level = std::make_shared<LevelInfo>();
+    level->map->name = "map" + std::to_string(round);
+    level->randomSeed = 100 + round;
+    auto wave = std::make_shared<FlockData>();
+    wave->typeId = FlockData::TYPE_CONTI_SIMPLE;
+    wave->warriorId = {1, 2, FlockData::FLAG_BASE};
+    level->enemyFlockData = {wave};
+    reply.levelInfos.push_back(level);
+  }
+  Reply("WangZheBattle", reply);
+  for (bool changed : {false, true}) {
+    SCOPED_TRACE(changed ? "changed" : "unchanged");
+    game.ClearLog();
+    Arena().formations = Numbered(3, "c");
+    const Formations before = Arena().formations;
+    wrapper->isInited = false;
+    std::shared_ptr<NimblyWangZheBattleResp> got;
+    wrapper->NimblyStartWangZheBattle("rival", Numbered(4, "n"), changed, [&](auto r) { got = std::move(r); },
+                                      nullptr);
+    ASSERT_TRUE(StepUntil([&] { return got != nullptr; }));
+    ASSERT_EQ(got->levelInfos.size(), 3u);
+    EXPECT_EQ(got->levelInfos[2]->map->name, "map2");
+    EXPECT_EQ(got->levelInfos[2]->randomSeed, 102);
+    ASSERT_EQ(got->levelInfos[0]->enemyFlockData.size(), 1u);
+    EXPECT_EQ(got->levelInfos[0]->enemyFlockData[0]->warriorId, (std::vector<int32_t>{1, 2, FlockData::FLAG_BASE}));
+    EXPECT_TRUE(got->levelInfos[0]->playerFlockData.empty());
+    EXPECT_EQ(Arena().formations, before);
+    EXPECT_EQ(Names(Arena().formations), (std::vector<std::string>{"c0", "c1", "c2"}));
+    EXPECT_FALSE(wrapper->isInited);
+    auto sent = SentCommands()[0].Decode<NimblyWangZheBattleReq>();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->oppId, "rival");
+    EXPECT_EQ(sent->changeFormation, changed);
+    EXPECT_EQ(Names(sent->formations), changed ? (std::vector<std::string>{"n0", "n1", "n2", "n3"})
+                                                : std::vector<std::string>{});
+  }
+}
+
+// The series end sends the round damages as given and merges the counters into the cached record
+// without setting isInited; a reply without counters leaves them and still calls back.
+TEST_F(WangZheRequests, SeriesEndMergesTheCountersOnly) {
+  const auto held = Arena().info;
+  held->leaveCount = 5;
+  Arena().formations = Numbered(3, "c");
+  auto hurt = std::make_shared<NimblyHurtRecord>();
+  auto item = std::make_shared<NimblyHurtRecordItem>();
+  item->wuJiangName = "GuanYu";
+  item->hurt = int64_t{1} << 40;
+  item->skillTotalDams = {7, 8};
+  hurt->myHurts = {item};
+  const struct {
+    const char* name;
+    std::shared_ptr<NimblyWangZheInfo> counters;
+    int32_t leave;
+  } cases[] = {
+      {"with counters", Counters(4, 600), 4},
+      {"without counters", nullptr, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    game.ClearLog();
+    wrapper->isInited = false;
+    NimblyWangZheBattleEndResp reply;
+    reply.isWin = true;
+    reply.wangZheInfo = c.counters;
+    Reply("WangZheBattleEnd", reply);
+    std::shared_ptr<NimblyWangZheBattleEndResp> got;
+    wrapper->NimblyWangZheBattleEnd("rival", 2, 1, {hurt, std::make_shared<NimblyHurtRecord>()},
+                                    [&](auto r) { got = std::move(r); }, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return got != nullptr; }));
+    EXPECT_TRUE(got->isWin);
+    EXPECT_EQ(Arena().info, held);
+    EXPECT_EQ(held->leaveCount, c.leave);
+    EXPECT_EQ(wrapper->NimblyWangZheNextFightTime(), 600.0f);
+    EXPECT_EQ(Names(Arena().formations), (std::vector<std::string>{"c0", "c1", "c2"}));
+    EXPECT_FALSE(wrapper->isInited);
+    auto sent = SentCommands()[0].Decode<NimblyWangZheBattleEndReq>();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->oppId, "rival");
+    EXPECT_EQ(sent->winCount, 2);
+    EXPECT_EQ(sent->loseCount, 1);
+    ASSERT_EQ(sent->hurtRecords.size(), 2u);
+    ASSERT_EQ(sent->hurtRecords[0]->myHurts.size(), 1u);
+    EXPECT_EQ(sent->hurtRecords[0]->myHurts[0]->hurt, int64_t{1} << 40);
+    EXPECT_EQ(sent->hurtRecords[0]->myHurts[0]->skillTotalDams, (std::vector<int64_t>{7, 8}));
   }
 }
 

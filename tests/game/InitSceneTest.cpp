@@ -46,7 +46,7 @@ const char* const kStage2 =
     "HudTextRoot HudText [MyUIRoot] {HudTextRoot HudText [Panel] [HUDTextManager]; "
     "HudTitleRoot HudText [Panel] [HudTitleManager]}\n"
     "FightHUDInfo Default [FightHUDInfo]\n"
-    "Dialog UILayer [Panel] [MyUIRoot] [NimblyUIDialog]\n"
+    "Dialog UILayer [Panel] [WidgetLists] [UI3DFxContainer] [MyUIRoot] [NimblyUIDialog]\n"
     "BattleLoading UILayer [Panel] [MyUIRoot] [NimblyBattleLoading]\n"
     "topwindow NoShow [WidgetLists] [MyUIRoot] [NimblyTopWindowContent]\n"
     "chatwindow UILayer [Panel] [MyUIRoot] [NimblyChatWindow]\n"

@@ -1,5 +1,6 @@
 #include "Model3DFixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
@@ -114,7 +115,16 @@ void Model3DTest::SetUp() {
   Write(src, "Sources/Product/Scene/scene_hall.prefab",
         R"({"name": "scene_hall", "children": [{"name": "combine", "components": [{"type": "Renderer"}]}]})");
   // The tables as readable sources, packed into the enciphered table file, shipped in a bundle.
-  for (const pack::TableSource& t : Tables())
+  std::vector<pack::TableSource> all = Tables();
+  for (pack::TableSource& extra : ExtraTables()) {
+    auto same = std::find_if(all.begin(), all.end(), [&](const pack::TableSource& t) { return t.name == extra.name; });
+    if (same != all.end())
+      *same = std::move(extra);
+    else
+      all.push_back(std::move(extra));
+  }
+  ExtraSources(src);
+  for (const pack::TableSource& t : all)
     Write(tableSrc, t.name + ".json", nlohmann::json{{"columns", t.columns}, {"rows", t.rows}}.dump());
   pack::TablesResult tables = pack::PackTables(tableSrc.path());
   ASSERT_TRUE(tables.ok) << tables.error;

@@ -39,6 +39,10 @@ class Model3DTest : public testing_support::EngineTest {
   void Quality(bool on);
 
   static std::vector<pack::TableSource> Tables();
+  // Tables a derived fixture adds to Tables() (one of the same name replaces it) and sources it
+  // adds to the packed bundles.
+  virtual std::vector<pack::TableSource> ExtraTables() const { return {}; }
+  virtual void ExtraSources(TempDir&) {}
 
   TempDir src, data, tableSrc;
   ResManager* res = nullptr;

@@ -1,0 +1,77 @@
+#pragma once
+// The server's set-up of one battle, as the battle-start replies carry it: the battlefield, the
+// waves of both sides, the random seed, the battle mode and the scripted-level id.
+//
+// The unit definitions of both sides (tags 2 and 3) and the strategists' skills (tags 9 and 10)
+// are records of the battle units, which this library does not hold; the decoder skips those
+// fields, so a set-up read here and written again carries neither.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/proto/Record.h"
+
+// The battlefield.
+struct MapInfo : plat::proto::Record {
+  NIMBLY_RECORD(MapInfo);
+  static constexpr int32_t TIME_DAY = 0;
+  static constexpr int32_t TIME_NIGHT = 1;
+  std::string name;  // scene name
+  int32_t roadWidth = 0;
+  int32_t roadLength = 0;  // below 1: unlimited
+  float originYOffset = 0;  // how far the road begins behind the ground origin
+  std::string camTheme;
+  static constexpr auto kFields =
+      Fields(PBF(1, name), PBF(2, roadWidth), PBF(3, roadLength), PBF(4, originYOffset), PBF(5, camTheme));
+};
+
+// One wave of units. createCnt and supplementCnt keep 8 and 6 when the sender omits them.
+struct FlockData : plat::proto::Record {
+  NIMBLY_RECORD(FlockData);
+  static constexpr int32_t LOOP_BASE = 10000;
+  static constexpr int32_t FLAG_BASE = 100;
+  static constexpr int32_t TYPE_CONTI_ORIGIN = 2;
+  static constexpr int32_t TYPE_CONTI_SIMPLE = 3;
+  static constexpr int32_t ROW_MAX_CNT = 10;
+  static constexpr int32_t INTERVALZ_TYPE_MELEE = 0;
+  static constexpr int32_t INTERVALZ_TYPE_RANGE = 1;
+  static constexpr int32_t INTERVALZ_TYPE_SIEGE = 2;
+  static constexpr int32_t INTERVALZ_TYPE_PVP = 3;
+  float posX = 0;
+  float posY = 0;
+  float dirX = 0;
+  float dirY = 0;
+  int32_t typeId = 0;  // 2 reinforcements at the wave's origin, 3 ahead of the front; others make no wave
+  std::vector<int32_t> warriorId;  // the encoded rows of the wave
+  int32_t fightMode = 0;
+  int32_t createCnt = 8;
+  int32_t supplementCnt = 6;
+  float supplementDt = 0;
+  static constexpr auto kFields =
+      Fields(PBF(1, posX), PBF(2, posY), PBF(3, dirX), PBF(4, dirY), PBF(5, typeId), PBF(6, warriorId),
+             PBF(7, fightMode), PBF(8, createCnt), PBF(9, supplementCnt), PBF(10, supplementDt));
+};
+
+// A random attribute bonus of one side.
+struct RandomAttribute : plat::proto::Record {
+  NIMBLY_RECORD(RandomAttribute);
+  int32_t id = 0;
+  float attribute = 0;
+  static constexpr auto kFields = Fields(PBF(1, id), PBF(2, attribute));
+};
+
+struct LevelInfo : plat::proto::Record {
+  NIMBLY_RECORD(LevelInfo);
+  std::shared_ptr<MapInfo> map = std::make_shared<MapInfo>();
+  std::vector<std::shared_ptr<FlockData>> playerFlockData;  // first wave first
+  std::vector<std::shared_ptr<FlockData>> enemyFlockData;
+  int32_t randomSeed = 0;
+  int32_t mode = 0;
+  int32_t specId = 0;  // 0 an ordinary battle, 1 the prologue, above 1 a scripted level
+  std::vector<std::shared_ptr<RandomAttribute>> bgyyIds;
+  std::vector<std::shared_ptr<RandomAttribute>> oppBgyyIds;
+  static constexpr auto kFields =
+      Fields(PBF(1, map), PBF(4, playerFlockData), PBF(5, enemyFlockData), PBF(6, randomSeed), PBF(7, mode),
+             PBF(8, specId), PBF(11, bgyyIds), PBF(12, oppBgyyIds));
+};

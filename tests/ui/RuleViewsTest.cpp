@@ -57,7 +57,11 @@ TEST_F(RuleViews, TheRuleViewShowsItsRowAboveTheWindowAndIsReusedAfterClosing) {
 }
 
 TEST_F(RuleViews, TheRuleDialogShowsOncePerPlayer) {
-  LocalPlayerData::SetCurrentUser("p1");
+  // the preference store outlives the test: both players start from "not seen"
+  for (const char* player : {"p2", "p1"}) {
+    LocalPlayerData::SetCurrentUser(player);
+    LocalPlayerData::DeleteKey(NimblyRuleDialogView::FlagKey(3));
+  }
   const int32_t offset = ctrl->CalcDepthOffset();
   std::vector<std::string> calls;
   auto show = [&] {

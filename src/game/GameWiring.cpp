@@ -26,6 +26,7 @@
 #include "ui/NimblySysNoticeView.h"
 #include "ui/NimblyUI3DHelper.h"
 #include "ui/OverlayComponents.h"
+#include "ui/RewardComponents.h"
 #include "ui/UIController.h"
 #include "ui/UiDevTestComponents.h"
 
@@ -44,6 +45,10 @@ void WireStartUp() {
   RegisterUiDevTestComponents();
   BindOverlayDelegates(NimblyHttpWrapper::instance());
   RegisterOverlayComponents();
+  RegisterRewardComponents();
+  PresentationDelegate::logUnlockedAchievementItem = [](const std::string& itemName) {
+    if (GenSDKHelper* sdk = GenSDKHelper::instance()) sdk->LogUnlockedAchievementItem(itemName);
+  };
   Client::Library::HttpAdapter::RegisterComponent();
   RegisterUi3DComponents();
   RegisterDialogComponents();

@@ -476,7 +476,7 @@ int main(int argc, char** argv) {
     if (!boss || !boss->BInitOver() || !loggedIn) return false;
     if (!mainWindow.Run(UIController::instance(), wallStart)) return false;
     // The main window has let a background update begin; the client stays until it ends.
-    if (auto* m = ResourceUpdateManager::instance()) {
+    if (ResourceUpdateManager::instance()) {
       if (!backgroundNoted) {
         backgroundNoted = true;
         std::puts("background update: running while the game starts");

@@ -288,3 +288,31 @@ TEST_F(mainNimblyUIManagerTest, TheLegionRestartReachesTheWindowOnlyWhileItIsEna
 }
 
 }  // namespace
+
+namespace {
+
+using mainNimblyUIManagerTest = HubTest;
+
+// From `backDownShowLimitLevel` on, the opening waits for the player's answer to the background
+// download prompt, behind the battle loading screen. A reply without its player part carries no
+// limit (0), so every level is at it.
+TEST_F(mainNimblyUIManagerTest, AtTheBackgroundDownloadLevelTheOpeningWaitsForThePromptsAnswer) {
+  adjust = [](NimblyMainPBRespExt& r) { r.resp = nullptr; };
+  int loadingShown = 0, loadingHidden = 0;
+  MainWindowSeams::Current().battleLoadingShow = [&] { ++loadingShown; };
+  MainWindowSeams::Current().battleLoadingHide = [&] { ++loadingHidden; };
+  ASSERT_TRUE(Boot());
+  ResourceUpdateManager* m = ResourceUpdateManager::instance();
+  ASSERT_NE(m, nullptr);
+  m->bCloseBackDownTips = false;
+  Ctrl()->ResetMain(mainNimblyUIManager::kWindowName, false, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return loadingShown == 1; }));
+  EXPECT_FALSE(m->bBeginBackDown);
+  Step(30);
+  EXPECT_FALSE(Current() == mainNimblyUIManager::kWindowName && Settled());
+  m->bCloseBackDownTips = true;  // the player has answered the prompt
+  ASSERT_TRUE(StepUntil([&] { return Current() == mainNimblyUIManager::kWindowName && Settled(); }));
+  EXPECT_EQ(loadingHidden, 1);
+}
+
+}  // namespace

@@ -131,6 +131,9 @@ void HttpAdapter::RegisterBindings(plat::lua::Vm& vm) {
   RegisterArenaStoreGiftTwins(vm, b);
   RegisterChallengeMailTwins(vm, b);
   RegisterFightSoulEscortTwins(vm, b);
+  RegisterGiftExploreGuoGuanTwins(vm, b);
+  RegisterBossForgeConquestTwins(vm, b);
+  RegisterTavernRankTwins(vm, b);
 }
 
 }  // namespace Client::Library

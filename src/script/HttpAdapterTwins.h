@@ -23,6 +23,12 @@ void RegisterArenaStoreGiftTwins(plat::lua::Vm& vm, plat::lua::ClassBinder<HttpA
 void RegisterChallengeMailTwins(plat::lua::Vm& vm, plat::lua::ClassBinder<HttpAdapter>& b);
 // Fight souls, escort, tower, eight-trigram battles, best-of-three arena, gift lists and XianRen.
 void RegisterFightSoulEscortTwins(plat::lua::Vm& vm, plat::lua::ClassBinder<HttpAdapter>& b);
+// Welfare gifts, goal tasks, ranks, blocking, exploration, activity gifts, roulette and GuoGuan.
+void RegisterGiftExploreGuoGuanTwins(plat::lua::Vm& vm, plat::lua::ClassBinder<HttpAdapter>& b);
+// Limited boss, legion, book techniques, dice board, exclusive weapons, wise skills and conquest.
+void RegisterBossForgeConquestTwins(plat::lua::Vm& vm, plat::lua::ClassBinder<HttpAdapter>& b);
+// Single ranks, tavern, BaGua, BaZhenTu and the condition-gift purchase.
+void RegisterTavernRankTwins(plat::lua::Vm& vm, plat::lua::ClassBinder<HttpAdapter>& b);
 
 namespace twin {
 

@@ -1,8 +1,9 @@
-// The twins of the arena, bag, store, gift, payment, challenge, mail, fight-soul, escort, tower and
-// XianRen operations through the real VM against the sample server: one row per delegate shape
-// and per twin that builds its own request record (the script call, the command and the request
-// fields on the wire, what reaches the script), and the edge cases of the twins that depart from
-// the rule.
+// The twins of the arena, bag, store, gift, payment, challenge, mail, fight-soul, escort, tower,
+// XianRen, welfare, exploration, roulette, GuoGuan, boss, legion, forge, wise-skill, conquest,
+// tavern, BaGua, BaZhenTu and rank operations through the real VM against the sample server: one
+// row per delegate shape and per twin that builds its own request record (the script call, the
+// command and the request fields on the wire, what reaches the script), and the edge cases of the
+// twins that depart from the rule.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,9 +13,11 @@
 
 #include "api/CatalogueHarness.h"
 #include "net/NimblyFightSoulCache.h"
+#include "net/NimblyRouletteCache.h"
 #include "records/AllRecords.h"
 #include "records/ChallengeRequests.h"
 #include "records/ChatMail.h"
+#include "records/GuoGuanRequests.h"
 #include "script/HttpAdapter.h"
 #include "script/LuaHelper.h"
 #include "ui/UIController.h"
@@ -37,7 +40,11 @@ struct Row {
   std::shared_ptr<plat::proto::Record> reply;
   std::function<void(const Sent&)> request;  // the request fields on the wire
   std::string got;                           // what the script received, as a Lua condition
+  const char* callbacks = kCallbacks;        // what closes the call
 };
+
+// The closing of a twin with a success callback only.
+constexpr const char* kSuccessOnly = "function(a) got.a = a; got.done = true end)";
 
 class TwinsTest : public catalogue_test::CatalogueTest {
  protected:
@@ -81,7 +88,7 @@ class TwinsTest : public catalogue_test::CatalogueTest {
       game.ClearLog();
       if (row.reply) Reply(row.command, *row.reply);
       Lua("got = {}");
-      Lua(row.call + kCallbacks);
+      Lua(row.call + row.callbacks);
       ASSERT_TRUE(StepUntil([&] { return Get<bool>("got.done == true") && !wrapper->isRequiring; }));
       EXPECT_TRUE(Get<bool>("got.err == nil"));
       auto seen = SentCommands();
@@ -481,6 +488,283 @@ TEST_F(ScriptTwinsFightSoulTest, PairedArraysOfDifferentLengthsAndBadKindsAreScr
       "A:GetGoaltaskItems({'x'})",
       "A:GetJiaNianHuaGiftItems({1})",
       "A:GetFormationFight(nil)",
+  });
+}
+
+// ---- welfare gifts, ranks, exploration, activity gifts, roulette and GuoGuan ----
+
+using ScriptTwinsGiftTest = TwinsTest;
+
+TEST_F(ScriptTwinsGiftTest, DelegateShapesAndTheRecordBuildingTwins) {
+  SetGlobal("enemy", Make<NimblyGuoGuanEnemy>([](auto& e) {
+              e.name = "e1";
+              e.bloodLoss = 5000000000;
+              e.isDead = true;
+            }));
+  RunRows({
+      // BoolAction
+      {"A:GetLevelGift(30, ", "RewardLevelGift", Make<NimblyRewardLevelGiftResp>([](auto& r) { r.success = true; }),
+       [](const Sent& s) { EXPECT_EQ(Req<NimblyRewardLevelGiftReq>(s)->Level, 30); }, "got.a == true"},
+      // IntAction
+      {"A:GetFightReward(7, ", "GetFightReward", Make<NimblyGetFightRewardResp>([](auto& r) { r.status = 2; }),
+       [](const Sent& s) { EXPECT_EQ(Req<NimblyGetFightRewardReq>(s)->fight, 7); },
+       "got.a == 2 and math.type(got.a) == 'integer'"},
+      // a record
+      {"A:loadLadder(3, 20, ", "LoadLadder", Make<NimblyRankResp>([](auto& r) { r.myRank = 4; }),
+       [](const Sent& s) {
+         auto r = Req<NimblyRankReq>(s);
+         EXPECT_EQ(r->rankType, 3);
+         EXPECT_EQ(r->count, 20);
+       },
+       "got.a.myRank == 4"},
+      // an array copied in order; an empty array an empty list
+      {"A:startExplore(2, {'a', 'b', 'c'}, ", "StartExplore",
+       Make<NimblyStartExploreResp>([](auto& r) { r.success = true; }),
+       [](const Sent& s) {
+         auto r = Req<NimblyStartExploreReq>(s);
+         EXPECT_EQ(r->grade, 2);
+         EXPECT_EQ(r->wuJiangs, (std::vector<std::string>{"a", "b", "c"}));
+       },
+       "got.a == true"},
+      {"A:startExplore(1, {}, ", "StartExplore", Make<NimblyStartExploreResp>(),
+       [](const Sent& s) { EXPECT_TRUE(Req<NimblyStartExploreReq>(s)->wuJiangs.empty()); }, "got.a == false"},
+      // a success callback only
+      {"A:checkGuoGuanInfo(", "GuoGuanInfo", Make<NimblyGuoGuanInitInfo>([](auto& r) {
+         r.normal = Make<NimblyGuoGuanInfo>([](auto& i) { i.current = 3; });
+         r.hard = Make<NimblyGuoGuanInfo>([](auto& i) { i.current = 1002; });
+         r.hardIsOpen = true;
+       }),
+       nullptr, "got.a.hardIsOpen == true and got.a.normal.current == 3", kSuccessOnly},
+      // the record built from the arguments, the callback fourth and no error callback
+      {"A:GuoGuanBattleEnd(true, {'d1', 'd2'}, {enemy}, function(a) got.a = a; got.done = true end, {'w1'}, {'s1', 's2'}",
+       "GuoGuanBattleEnd", Make<NimblyGuoGuanBattleEndResp>([](auto& r) {
+         r.info = Make<NimblyGuoGuanInfo>([](auto& i) { i.current = 1005; });
+       }),
+       [](const Sent& s) {
+         auto r = Req<NimblyGuoGuanBattleEndReq>(s);
+         EXPECT_TRUE(r->isWin);
+         EXPECT_EQ(r->deadWuJs, (std::vector<std::string>{"d1", "d2"}));
+         ASSERT_EQ(r->enemies.size(), 1u);
+         EXPECT_EQ(r->enemies[0]->name, "e1");
+         EXPECT_EQ(r->enemies[0]->bloodLoss, 5000000000);
+         EXPECT_EQ(r->current, 0);
+         EXPECT_EQ(r->wuJiangs, (std::vector<std::string>{"w1"}));
+         EXPECT_EQ(r->wiseSkillIds, (std::vector<std::string>{"s1", "s2"}));
+       },
+       "got.a.info.current == 1005", ")"},
+  });
+  // gate index 0 picks the normal run: the hard run's record is never updated, even by a reply
+  // that carries a hard gate
+  ASSERT_NE(wrapper->info, nullptr);
+  EXPECT_EQ(wrapper->info->normal->current, 1005);
+  EXPECT_EQ(wrapper->info->hard->current, 1002);
+}
+
+TEST_F(ScriptTwinsGiftTest, WiseSkillIdsFightRateAndTheRankRewardWindow) {
+  // a new array per call: changing it leaves the holder's list as it was
+  wrapper->guoGuanWiseSkillIds = {"s1", "s2"};
+  Lua("local a = A:GetGuoGuanWiseSKillIds(); a[1] = 'x'; a[3] = 'y'; got.second = A:GetGuoGuanWiseSKillIds()");
+  EXPECT_EQ(wrapper->guoGuanWiseSkillIds, (std::vector<std::string>{"s1", "s2"}));
+  EXPECT_EQ(Get<std::string>("got.second[1] .. #got.second"), "s12");
+  Lua("A:resetGuoGuanWuJiang({'g1'}, {'s3'})");
+  EXPECT_EQ(Get<std::string>("A:GetGuoGuanWiseSKillIds()[1]"), "s3");
+
+  Lua("A.fightRate = 0.2");
+  EXPECT_FLOAT_EQ(wrapper->NimblyTeamFightSum, 0.2f);
+  wrapper->NimblyTeamFightSum = 0.5f;
+  EXPECT_DOUBLE_EQ(Get<double>("A.fightRate"), 0.5);
+
+  // a cached roulette table opens the window inside the call, without a request; nothing
+  // reaches the script
+  auto* ui = plat::SceneObject::Create(UIController::kRootName)->AddComponent<UIController>();
+  wrapper->rouletteCache.rewards = {Make<NimblyRewardRecord>()};
+  const uint64_t before = ui->generation();
+  Lua("A:checkRankReward(1, nil, 'ui_win_RankReward')");
+  EXPECT_GT(ui->generation(), before);
+  ExpectNothingSent();
+  // a failed request opens nothing
+  game.Handle("CheckRankReward", [](const sample::GameServer::Command&) {
+    return sample::GameServer::Answer::Code(5);
+  });
+  StepUntil([&] { return !ui->IsShowingWindow(); });
+  const uint64_t asked = ui->generation();
+  Lua("A:checkRankReward(3, nil, 'ui_win_RankReward')");
+  ASSERT_TRUE(StepUntil([&] { return SentCount("CheckRankReward") == 1 && !wrapper->isRequiring; }));
+  EXPECT_EQ(ui->generation(), asked);
+}
+
+TEST_F(ScriptTwinsGiftTest, BadArgumentsAreScriptErrorsAndSendNothing) {
+  ExpectScriptErrors({
+      "A:GuoGuanBattleEnd(true, {}, {'notarecord'}, nil, {}, {})",
+      "A:startExplore(1, {'a', 2}, nil, nil)",
+      "A:GetLevelGift(1.5, nil, nil)",
+      "A:resetGuoGuan(nil, nil)",
+  });
+}
+
+// ---- limited boss, legion, book techniques, forging, wise skills and conquest ----
+
+using ScriptTwinsBossTest = TwinsTest;
+
+TEST_F(ScriptTwinsBossTest, DelegateShapesAndTheRecordBuildingTwin) {
+  SetGlobal("item", Make<NimblyPackageItemInfo>([](auto& i) {
+              i.itemId = "stone";
+              i.count = 3;
+            }));
+  RunRows({
+      // the result list as an array in the reply's order
+      {"A:bookTechResearchTen('g1', 'atk', 2, 10, ", "BookTechResearchTen",
+       Make<NimblyBookTechResearchTenResp>([](auto& r) {
+         for (int32_t st : {1, 0, 2}) r.results.push_back(Make<NimblyBookTechResearchResult>([st](auto& x) { x.status = st; }));
+       }),
+       [](const Sent& s) {
+         auto r = Req<NimblyBookTechResearchTenReq>(s);
+         EXPECT_EQ(r->count, 10);
+         ASSERT_NE(r->req, nullptr);
+         EXPECT_EQ(r->req->wuJiangName, "g1");
+         EXPECT_EQ(r->req->techType, "atk");
+         EXPECT_EQ(r->req->reserarchType, 2);
+       },
+       "#got.a == 3 and got.a[1].status == 1 and got.a[2].status == 0 and got.a[3].status == 2"},
+      // the record built from the arguments; StringAction with the reply's tips
+      {"A:sendQuenchingReq('g2', item, ", "Quenching", Make<QuenchingResp>([](auto& r) { r.tips = "quench_ok"; }),
+       [](const Sent& s) {
+         auto r = Req<QuenchingReq>(s);
+         EXPECT_EQ(r->wuJiangName, "g2");
+         ASSERT_NE(r->item, nullptr);
+         EXPECT_EQ(r->item->itemId, "stone");
+         EXPECT_EQ(r->item->count, 3);
+       },
+       "got.a == 'quench_ok'", kSuccessOnly},
+      {"A:sendForgeReq('g3', ", "Forge", Make<ForgeResp>([](auto& r) { r.tips = "forge_ok"; }), nullptr,
+       "got.a == 'forge_ok'", kSuccessOnly},
+      {"A:legionResearch(1, 'def', ", "LegionResearch", Make<NimblyLegionResearchResp>(),
+       [](const Sent& s) {
+         auto r = Req<NimblyLegionResearchReq>(s);
+         EXPECT_EQ(r->researchType, 1);
+         EXPECT_EQ(r->techType, "def");
+       },
+       "got.a ~= nil"},
+      {"A:GetRandomEventReward(4, 2, ", "ZlzyRandomEventtRewards", Make<NimblyRespRandomEventReward>(),
+       [](const Sent& s) {
+         auto r = Req<NimblyReqRandomEventReward>(s);
+         EXPECT_EQ(r->posID, 4);
+         EXPECT_EQ(r->type, 2);
+       },
+       "got.a ~= nil"},
+      {"A:sendActiveWiseSkillReq('ws1', ", "ActivateWiseSkill", Make<NimblyActivateWiseSkillResp>(), nullptr,
+       "got.a.code == 0", kSuccessOnly},
+  });
+}
+
+TEST_F(ScriptTwinsBossTest, ErrorCallbacksThatNeverRunAndRefusedSkillReplies) {
+  // the operations pass no error callback to the request: a failure is the standard alert only
+  const std::vector<std::pair<std::string, std::string>> calls = {
+      {"A:legionBossBattleEnd(1, 'b1', 5000000000, ", "LegionBossBattleEnd"},
+      {"A:legionResearch(1, 'def', ", "LegionResearch"},
+      {"A:legionResearchten(1, 'def', 10, ", "LegionResearchten"},
+      {"A:bookTechResearch('g', 'atk', 1, ", "BookTechResearch"},
+      {"A:bookBreakUp('g', 'atk', 2, ", "BookTechIntensify"},
+      {"A:bookTechResearchTen('g', 'atk', 1, 10, ", "BookTechResearchTen"},
+  };
+  for (const auto& [call, command] : calls) {
+    SCOPED_TRACE(call);
+    game.Handle(command, [](const sample::GameServer::Command&) { return sample::GameServer::Answer::Code(5); });
+    const size_t alerts = Alerts().size();
+    Lua("got = {}");
+    Lua(call + kCallbacks);
+    ASSERT_TRUE(StepUntil([&] { return Alerts().size() > alerts && !wrapper->isRequiring; }));
+    EXPECT_EQ(SentCount(command), 1u);
+    EXPECT_TRUE(Get<bool>("got.err == nil and got.done == nil"));
+  }
+  // a refused skill reply (code not 0) never reaches the script
+  Reply("ActivateWiseSkill", *Make<NimblyActivateWiseSkillResp>([](auto& r) { r.code = 3; }));
+  Lua("got = {}; A:sendActiveWiseSkillReq('ws1', function() got.done = true end)");
+  ASSERT_TRUE(StepUntil([&] { return SentCount("ActivateWiseSkill") == 1 && !wrapper->isRequiring; }));
+  StepForWallTime(std::chrono::milliseconds(100));
+  EXPECT_TRUE(Get<bool>("got.done == nil"));
+}
+
+TEST_F(ScriptTwinsBossTest, CachedWiseSkillStateAndTheLocalReads) {
+  wrapper->wiseSkillResp = Make<NimblyInitWiseSkillResp>([](auto& r) {
+    r.wiseSkillDatas.push_back(Make<NimblyWiseSkillData>([](auto& d) { d.skillId = "ws1"; }));
+  });
+  Lua("got = {}; A:checkWiseSkillResp(function(r) got.called = true end); got.before = got.called");
+  EXPECT_TRUE(Get<bool>("got.before == true"));
+  EXPECT_TRUE(Get<bool>("A:checkWiseSkillResp() ~= nil"));
+  SetGlobal("datas", std::vector<std::shared_ptr<NimblyWiseSkillData>>{
+                         Make<NimblyWiseSkillData>([](auto& d) { d.skillId = "a"; }),
+                         Make<NimblyWiseSkillData>([](auto& d) { d.skillId = "b"; })});
+  EXPECT_EQ(Get<std::string>("A:GetWiseskillIds(datas)[1] .. A:GetWiseskillIds(datas)[2]"), "ab");
+  EXPECT_EQ(Get<int>("#A:GetWiseskillIds({})"), 0);
+  EXPECT_TRUE(Get<bool>("A:GetWiseskillData('ws1').skillId == 'ws1'"));
+  EXPECT_TRUE(Get<bool>("A:GetWiseskillData('none') == nil"));
+  EXPECT_EQ(Get<int>("#A:GetExclusiveWeaponList()"), static_cast<int>(wrapper->NimblyGetExclusiveWeaponList().size()));
+  ExpectNothingSent();
+}
+
+TEST_F(ScriptTwinsBossTest, BadArgumentsAreScriptErrorsAndSendNothing) {
+  ExpectScriptErrors({
+      "A:sendQuenchingReq('g', nil, nil)",
+      "A:GetWiseskillIds({'x'})",
+      "A:GetWiseSkillAdvanceConsume(nil)",
+      "A:legionResearch('a', 'b', nil, nil)",
+      "A:legionBossBattleEnd(1, 'b', 1.5, nil, nil)",
+  });
+}
+
+// ---- single ranks, tavern, BaGua, BaZhenTu and the condition-gift purchase ----
+
+using ScriptTwinsTavernTest = TwinsTest;
+
+TEST_F(ScriptTwinsTavernTest, DelegateShapesAndTheScriptsCommandName) {
+  SetGlobal("event", Make<TavernItem>([](auto& t) {
+              t.uuId = "ev9";
+              t.eventId = 2;
+            }));
+  RunRows({
+      // the script's command name goes out as it is
+      {"A:ReqSingleRank('ScriptRank_1', 10, ", "ScriptRank_1", Make<NimblySingleRankResp>([](auto& r) {
+         r.players.push_back(Make<NimblyRankPlayerInfo>());
+       }),
+       [](const Sent& s) { EXPECT_EQ(Req<NimblySingleRankReq>(s)->count, 10); }, "#got.a.players == 1"},
+      {"A:levelUpBaGua(3, 'ys', 2, ", "yybgLevelup", Make<NimblyBaGuaLevelUpResp>(),
+       [](const Sent& s) {
+         auto r = Req<NimblyBaGuaLevelUpReq>(s);
+         EXPECT_EQ(r->id, 3);
+         EXPECT_EQ(r->yaoshuiName, "ys");
+         EXPECT_EQ(r->level, 2);
+       },
+       "got.a ~= nil"},
+      {"A:tavernTalk(event, ", "jiuGuanTalk", Make<NimblyRewardTavernResp>(),
+       [](const Sent& s) { EXPECT_EQ(Req<TavernReq>(s)->id, "ev9"); }, "got.a ~= nil"},
+  });
+}
+
+TEST_F(ScriptTwinsTavernTest, ANilCallbackStillMergesAndReports) {
+  std::vector<NimblyPayHost::Purchase> reports;
+  wrapper->payHost.onSubmit = [&](const NimblyPayHost::Purchase& p) { reports.push_back(p); };
+  SetGlobal("tab", Make<NimblyConditionGiftTab>([](auto& t) { t.itemId = "gift7"; }));
+  auto gift = Make<NimblyConditionGiftResp>([](auto& g) { g.giftID = "g-new"; });
+  Reply("getConditionalReward", *Make<ConditionalRewardResp>([&](auto& r) {
+    r.success = true;
+    r.conditionGiftResps = {gift};
+  }));
+  Lua("A:buyConditionGift(tab, nil, nil)");
+  ASSERT_TRUE(StepUntil([&] { return SentCount("getConditionalReward") == 1 && !wrapper->isRequiring; }));
+  ASSERT_TRUE(StepUntil([&] { return !reports.empty(); }));
+  EXPECT_EQ(reports[0].pid, "gift7");
+  EXPECT_EQ(Req<NimblyConditionGiftReq>(SentCommands().back())->itemId, "gift7");
+}
+
+TEST_F(ScriptTwinsTavernTest, BadArgumentsAndCommandNamesAreScriptErrors) {
+  ExpectScriptErrors({
+      "A:ReqSingleRank('bad\\nname', 1, nil, nil)",
+      "A:ReqSingleRank('', 1, nil, nil)",
+      "A:ReqSingleRank('rank;drop', 1, nil, nil)",
+      "A:tavernTalk(nil, nil, nil)",
+      "A:buyConditionGift(nil, nil, nil)",
+      "A:levelUpBaGua('x', 'ys', 1, nil, nil)",
   });
 }
 

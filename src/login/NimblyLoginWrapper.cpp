@@ -1,6 +1,7 @@
 #include "login/NimblyLoginWrapper.h"
 
 #include "login/GenSDKHelper.h"
+#include "records/SessionCore.h"
 
 namespace {
 
@@ -71,4 +72,20 @@ void NimblyLoginWrapper::NimblyChooseHextorZone(const std::string& zone,
                                                 OnServerResponse<NimblyLoginZoneResponse> callback) {
   Send<NimblyLoginZoneRequest, NimblyLoginZoneResponse>(login_commands::kChooseHextorZone, ZoneRequest(zone),
                                                         std::move(callback));
+}
+
+void NimblyLoginWrapper::NimblySetNickName(const std::string& nickName,
+                                           OnServerResponse<NimblySetNicknameResponse> callback) {
+  auto req = std::make_shared<NimblySetNicknameRequest>();
+  req->nickname = nickName;
+  if (auto* sdk = GenSDKHelper::instance()) {
+    req->channel = sdk->Channel();
+    req->sub_channel = sdk->SubChannel();
+    req->plat = sdk->Platform();
+    req->udid = sdk->Udid();
+    req->imei = sdk->idfa();
+    req->androidid = sdk->androidid();
+  }
+  Send<NimblySetNicknameRequest, NimblySetNicknameResponse>(login_commands::kConfirmNickName, std::move(req),
+                                                            std::move(callback));
 }

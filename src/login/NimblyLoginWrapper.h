@@ -24,6 +24,10 @@ class NimblyLoginWrapper {
   // "ChooseHextorZone".
   static void NimblyChooseHextorZone(const std::string& zone, OnServerResponse<NimblyLoginZoneResponse> callback);
 
+  // "confirmNickName": the new player's name with the host's channel, sub channel, platform,
+  // device id, advertising id and Android id.
+  static void NimblySetNickName(const std::string& nickName, OnServerResponse<NimblySetNicknameResponse> callback);
+
   // The registration request as NimblyRegister sends it.
   static std::shared_ptr<RegisterRequest> NimblyRegisterRequest(const std::string& usr, const std::string& pwd);
 };

@@ -18,6 +18,7 @@ NIMBLY_RECORD_IMPL(WujiangInfo);
 NIMBLY_RECORD_IMPL(FirstWuJiangList);
 NIMBLY_RECORD_IMPL(NimblyBindUserReq);
 NIMBLY_RECORD_IMPL(NimblyBindUserResp);
+NIMBLY_RECORD_IMPL(NimblySetNicknameResponse);
 
 namespace records {
 NIMBLY_RECORD_UNIT(LoginRecords);

@@ -27,6 +27,7 @@ inline constexpr const char* kChooseHextorZone = "ChooseHextorZone";
 inline constexpr const char* kFirstWujiangList = "getPlayerFirstWujiangList";
 inline constexpr const char* kConfirmFirstWujiang = "confirmFirstWujiang";
 inline constexpr const char* kBindUser = "newBindUser";
+inline constexpr const char* kConfirmNickName = "confirmNickName";
 }  // namespace login_commands
 
 // The account registration "newRegister"; the reply is a UserLoginResponse.
@@ -173,4 +174,12 @@ struct NimblyBindUserResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyBindUserResp);
   int32_t status = 0;  // 0 success; other values are shown as "bindStatus_<status>"
   static constexpr auto kFields = Fields(PBF(1, status));
+};
+
+// Reply of "confirmNickName".
+struct NimblySetNicknameResponse : plat::proto::Record {
+  NIMBLY_RECORD(NimblySetNicknameResponse);
+  bool nicknameUsed = false;  // the name is taken; nothing was created
+  std::string regTime;        // the role's registration time
+  static constexpr auto kFields = Fields(PBF(1, nicknameUsed), PBF(2, regTime));
 };

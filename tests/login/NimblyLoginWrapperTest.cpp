@@ -8,6 +8,7 @@
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Xxtea.h"
 #include "platform/engine/Log.h"
+#include "records/SessionCore.h"
 
 namespace {
 
@@ -99,6 +100,29 @@ TEST_F(NimblyLoginWrapperTest, ZoneChoicesAndMissingCommand) {
   EXPECT_TRUE(called);
   EXPECT_TRUE(error && !error->empty());
   EXPECT_EQ(posts.size(), sent);
+}
+
+TEST_F(NimblyLoginWrapperTest, SetNickNameSendsTheNameAndHandsOnWhetherItWasTaken) {
+  for (const bool used : {false, true}) {
+    SCOPED_TRACE(used);
+    posts.clear();
+    answers.clear();
+    NimblyLoginWrapper::NimblySetNickName("Zhao Yun", Record<NimblySetNicknameResponse>());
+    ASSERT_TRUE(StepUntil([&] { return !posts.empty(); }));
+    EXPECT_EQ(posts[0].Header("URL"), "confirmNickName");
+    auto req = Sent<NimblySetNicknameRequest>(0);
+    ASSERT_TRUE(req);
+    EXPECT_EQ(req->nickname, "Zhao Yun");
+    NimblySetNicknameResponse reply;
+    reply.nicknameUsed = used;
+    reply.regTime = used ? "" : "2026-12-27 10:00:00";
+    posts[0].www->Reply(OkReply(reply, &http->symKey));
+    ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
+    auto got = std::dynamic_pointer_cast<NimblySetNicknameResponse>(answers[0].reply);
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->nicknameUsed, used);
+    EXPECT_EQ(got->regTime, reply.regTime);
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "login/NimblyAccountValidator.h"
 #include "login/NimblyEncode.h"
 #include "login/NimblyLoginWrapper.h"
+#include "login/ZoneRules.h"
 #include "net/HttpBehaviour.h"
 #include "net/NimblyHttpWrapper.h"
 #include "net/PasswordSettings.h"
@@ -566,9 +567,12 @@ void startNimblyUIManager::NimblyCheckZoneInfo(const std::vector<std::shared_ptr
       curZoneIndex = static_cast<int32_t>(i);
       break;
     }
-  curZoneDbName = zoneInfo[curZoneIndex]->name;
-  curZoneName = zoneInfo[curZoneIndex]->chName;
-  SetText(zoneName, curZoneName);
+  const ZoneStatus& chosen = *zoneInfo[curZoneIndex];
+  curZoneDbName = chosen.name;
+  curZoneName = chosen.chName;
+  SetText(zoneName, NimblyZoneTitle(L("start_zoneformat"), chosen));
+  if (const char* icon = NimblyZoneStatusSprite(chosen.status))
+    if (zoneStatus) zoneStatus->SetSpriteName(icon);
 }
 
 // ---- update progress ----

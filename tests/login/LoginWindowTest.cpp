@@ -219,7 +219,7 @@ TEST_F(startNimblyUIManagerLoopback, AnAccountLoginSendsTheDigestRemembersItSeal
   EXPECT_EQ(w->zoneInfo.front()->zoneId, 23);
   EXPECT_EQ(w->curZoneDbName, "1005");
   EXPECT_EQ(w->curZoneName, "Zone 5");
-  EXPECT_EQ(ui->Find(kWin + "zone/zoneName")->GetComponent<plat::ui::Label>()->text(), "Zone 5");
+  EXPECT_EQ(ui->Find(kWin + "zone/zoneName")->GetComponent<plat::ui::Label>()->text(), "start_zoneformat-Zone 5");  // the zone title, the format key unlocalised here
   EXPECT_TRUE(Active("zone"));
   EXPECT_FALSE(Active("login"));
   // the player id "host-guanyu,guanyu": user and host player id, host user id

@@ -37,7 +37,12 @@ class startNimblyUIManager : public UIManager {
   struct Seams {
     std::function<void(startNimblyUIManager&)> zonePropInit;  // the zone list panel's set-up
     std::function<void(startNimblyUIManager&)> initZoneInfo;  // opens the zone list
-    std::function<void(startNimblyUIManager&)> gotoGame;      // enters the chosen zone
+    // the tutorial's state check before the main window; calls `done` when it finishes (an
+    // empty slot goes on at once)
+    std::function<void(std::function<void()> done)> checkGuide;
+    std::function<void()> showSysNotice;  // the main window shows the system notices once
+    // a notice for observers: the zone entered, the transport now at its game server
+    std::function<void(startNimblyUIManager&, const NimblyLoginZoneResponse&)> onZoneEntered;
     // opens the notice window "ui_win_notice" with the handshake's notice and activity texts
     std::function<void(startNimblyUIManager&, const std::string&, const std::string&)> openNotice;
     std::function<void()> initGuide;                          // the tutorial's helper and guides, when it exists
@@ -106,6 +111,13 @@ class startNimblyUIManager : public UIManager {
   static void SetPositionZ(plat::SceneObject* obj, float v);
   void NimblyOnRestart();
   void NimblyOnNickBack();
+  // Enters the chosen zone: asks for its game server, switches the transport to it, remembers the
+  // zone and opens the nickname window, the prologue or the main window. An unusable address
+  // (not http or https with a host, or plain http after an https login) is refused with an
+  // error and the player stays on the zone list.
+  void NimblyEnterZone();
+  void NimblyAfterChooseZone(const std::string& dbName, const std::string& zoneTitle,
+                             const std::optional<std::string>& error, std::shared_ptr<NimblyLoginZoneResponse> reply);
 
   // ---- widget handlers ----
   void OnLoginNimblyClick(plat::SceneObject*);

@@ -667,8 +667,10 @@ void startNimblyUIManager::NimblyAfterChooseZone(const std::string& db, const st
                                                  std::shared_ptr<NimblyLoginZoneResponse> reply) {
   NimblyHttpWrapper* holder = NimblyHttpWrapper::instance();
   HttpBehaviour* http = HttpBehaviour::instance();
-  auto showError = [holder](const std::string& code) {
+  // The transport's error alert; the window's own alert of the same texts without a holder.
+  auto showError = [this, holder](const std::string& code) {
     if (holder) holder->NimblyShowError(code, nullptr, false);
+    else Refuse("error", code);
   };
   if (error && !error->empty()) {
     showError(*error);

@@ -5,8 +5,8 @@
 //
 // Passwords: the window sends and remembers only the digest (net::PasswordDigest); the account
 // name and the digest are remembered sealed (NimblyRemember) and only after a login succeeded.
-// The zone list panel and the zone entry belong to the zone list; the window reaches them, the
-// notice window and the tutorial through the slots of Seams.
+// The window enters the chosen zone itself (NimblyEnterZone); it reaches the zone list panel, the
+// notice window, the main window's notices and the tutorial through the slots of Seams.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -95,7 +95,8 @@ class startNimblyUIManager : public UIManager {
   void NimblyDoRegister(const std::string& user);
   // False (the login refused, nothing remembered) for a reply without a usable player id.
   bool NimblyafterLogin(const UserLoginResponse& reply);
-  // The zones sorted by zoneId, highest first; the zone named lastZone is chosen, else the first.
+  // The zones sorted by zoneId, highest first; the zone named lastZone is chosen, else the first;
+  // the zone group shows its title and status icon.
   void NimblyCheckZoneInfo(const std::vector<std::shared_ptr<ZoneStatus>>& zones);
   static std::string NimblyMd5Pwd(const std::string& password);
   void NimblySetPanelPwd(const std::string& digest);

@@ -168,6 +168,7 @@ std::shared_ptr<plat::FakeHost> MakeHost(const std::string& deviceId) {
   host->Define(cls, "isSelfLogin", flag(1));
   host->Define(cls, "loginUrl", text(""));
   host->Define(cls, "chooseZoneUrl", text("doChooseZone"));
+  host->Define(cls, "selectServer");
   host->Define(cls, "hidePay", flag(0));
   host->Define(cls, "hideActivity", flag(0));
   host->Define(cls, "is3rdPay", flag(0));
@@ -255,8 +256,8 @@ class Observer : public plat::Component {
 };
 
 // ---- the main window: where the road goes on once the scene initialisation (and the login
-// and zone steps before it) are done. The window stack's home becomes "ui_win_main"; once it is
-// current and settled, its main sync's outcome and the player bar, as its labels show it, are
+// and zone steps before it) are done. The zone entry makes "ui_win_main" the window stack's home;
+// once it is current and settled, its main sync's outcome and the player bar, as its labels show it, are
 // printed. Run() answers true once the main window is shown (or its opening has ended elsewhere).
 struct MainWindowStep {
   bool asked = false;
@@ -272,9 +273,8 @@ struct MainWindowStep {
   bool Run(UIController* ctrl, std::chrono::steady_clock::time_point wallStart) {
     if (shown) return true;
     if (!ctrl) return false;
-    if (!asked) {
+    if (!asked) {  // the zone entry's reset has begun; the window settles from the next frame
       asked = true;
-      ctrl->ResetMain(mainNimblyUIManager::kWindowName, false, nullptr);
       return false;
     }
     NimblyLoading* loading = NimblyLoading::instance();
@@ -312,6 +312,11 @@ class Player {
       steps.push_back([t = text] { plat::InputState::Current().TypeText(t); });
     }
     Tap(base + "Login");
+  }
+  // Presses the enter button of the login window's zone group (the chosen zone).
+  void EnterZone(int32_t zoneId) {
+    steps.push_back([zoneId] { std::printf("player: enters zone %d\n", zoneId); });
+    Tap(std::string(startNimblyUIManager::kWindow) + "/zone/gotoGame");
   }
   // Runs the next step, if any.
   void Next() {
@@ -427,7 +432,15 @@ int main(int argc, char** argv) {
     }
     const ZoneStatus& z = *w.zoneInfo[static_cast<size_t>(w.curZoneIndex)];
     std::printf("login window: logged in, zone %d \"%s\" chosen\n", z.zoneId, z.chName.c_str());
+    if (player) player->EnterZone(z.zoneId);
   };
+  // The zone entered: the transport's new address (a loopback address of the sample server).
+  bool zoneEntered = false;
+  startNimblyUIManager::seams().onZoneEntered = [&](startNimblyUIManager&, const NimblyLoginZoneResponse& r) {
+    zoneEntered = true;
+    std::printf("zone entry: game server %s\n", r.url.c_str());
+  };
+  startNimblyUIManager::seams().showSysNotice = [] { mainNimblyUIManager::SetShowSysNotice(); };
   bool exchangeNoticeSet = false;
   Observer* observer = nullptr;
   steps.quit = [&] {
@@ -473,7 +486,7 @@ int main(int argc, char** argv) {
     }
     if (!sceneInit) return false;
     InitManager* boss = InitManager::instance();
-    if (!boss || !boss->BInitOver() || !loggedIn) return false;
+    if (!boss || !boss->BInitOver() || !loggedIn || !zoneEntered) return false;
     if (!mainWindow.Run(UIController::instance(), wallStart)) return false;
     // The main window has let a background update begin; the client stays until it ends.
     if (ResourceUpdateManager::instance()) {
@@ -496,6 +509,7 @@ int main(int argc, char** argv) {
   const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
   if (backgroundNoted && sceneInit) std::puts("background update: finished");
   if (finished && loggedIn) std::puts("main road: logged in");
+  if (finished && zoneEntered) std::puts("main road: zone entered");
   plat::PrefStore::Default().Save();
   if (!finished) {
     std::printf("nimbly-client: start-up did not finish within %d frames (state: %s)\n", opt.frames, BootStateName(lastState));

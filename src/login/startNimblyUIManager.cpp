@@ -10,12 +10,14 @@
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
 #include "core/NimblyMusicSetting.h"
+#include "core/ResDelegate.h"
 #include "core/SysDelegate.h"
 #include "login/GenSDKHelper.h"
 #include "login/LoginRules.h"
 #include "login/NimblyAccountValidator.h"
 #include "login/NimblyEncode.h"
 #include "login/NimblyLoginWrapper.h"
+#include "login/ZoneRules.h"
 #include "net/HttpBehaviour.h"
 #include "net/NimblyHttpWrapper.h"
 #include "net/PasswordSettings.h"
@@ -37,6 +39,7 @@
 #include "ui/DialogManager.h"
 #include "ui/NimblyFloatView.h"
 #include "ui/NimblyTopWindowContent.h"
+#include "ui/UIController.h"
 
 namespace {
 
@@ -566,9 +569,12 @@ void startNimblyUIManager::NimblyCheckZoneInfo(const std::vector<std::shared_ptr
       curZoneIndex = static_cast<int32_t>(i);
       break;
     }
-  curZoneDbName = zoneInfo[curZoneIndex]->name;
-  curZoneName = zoneInfo[curZoneIndex]->chName;
-  SetText(zoneName, curZoneName);
+  const ZoneStatus& chosen = *zoneInfo[curZoneIndex];
+  curZoneDbName = chosen.name;
+  curZoneName = chosen.chName;
+  SetText(zoneName, NimblyZoneTitle(L("start_zoneformat"), chosen));
+  if (const char* icon = NimblyZoneStatusSprite(chosen.status))
+    if (zoneStatus) zoneStatus->SetSpriteName(icon);
 }
 
 // ---- update progress ----
@@ -644,8 +650,85 @@ void startNimblyUIManager::NimblyOnNickBack() {
 
 // ---- other handlers ----
 
-void startNimblyUIManager::OngotoGameNimblyClick(plat::SceneObject*) {
-  if (seams().gotoGame) seams().gotoGame(*this);
+void startNimblyUIManager::OngotoGameNimblyClick(plat::SceneObject*) { NimblyEnterZone(); }
+
+void startNimblyUIManager::NimblyEnterZone() {
+  if (curZoneIndex < 0 || curZoneDbName.empty()) return;
+  plat::LiveRef<startNimblyUIManager> self(this);
+  const std::string db = curZoneDbName, name = curZoneName;
+  NimblyLoginWrapper::NimblyChooseGenZone(
+      db, [self, db, name](const std::optional<std::string>& error, std::shared_ptr<NimblyLoginZoneResponse> reply) {
+        if (self) self->NimblyAfterChooseZone(db, name, error, std::move(reply));
+      });
+}
+
+void startNimblyUIManager::NimblyAfterChooseZone(const std::string& db, const std::string& name,
+                                                 const std::optional<std::string>& error,
+                                                 std::shared_ptr<NimblyLoginZoneResponse> reply) {
+  NimblyHttpWrapper* holder = NimblyHttpWrapper::instance();
+  HttpBehaviour* http = HttpBehaviour::instance();
+  // The transport's error alert; the window's own alert of the same texts without a holder.
+  auto showError = [this, holder](const std::string& code) {
+    if (holder) holder->NimblyShowError(code, nullptr, false);
+    else Refuse("error", code);
+  };
+  if (error && !error->empty()) {
+    showError(*error);
+    return;
+  }
+  if (!reply || !http) {
+    showError(std::to_string(HttpBehaviour::kBadReply));
+    return;
+  }
+  if (!NimblyZoneUrlAcceptable(reply->url, http->serverURL)) {
+    plat::EngineLog::Error("zone entry: the game server address of zone " + db + " is not usable");
+    showError(std::to_string(HttpBehaviour::kBadReply));
+    return;
+  }
+  if (GenSDKHelper* sdk = Sdk()) sdk->selectServer(db);
+  http->serverURL = reply->url;
+  if (holder) {
+    holder->NimblyserverDbName = db;
+    holder->NimblyserverName = name;
+  }
+  if (auto number = NimblyZoneDbNumber(db))
+    LocalPrefs::SetInt("LASTZONE", *number);
+  else
+    plat::EngineLog::Warning("zone entry: zone " + db + " has no numeric database name; \"LASTZONE\" kept");
+  LocalPlayerData::SetCurrentZoneName(db);
+  if (seams().onZoneEntered) seams().onZoneEntered(*this, *reply);
+  if (reply->needNickName) {
+    GenSDKHelper* sdk = Sdk();
+    const std::string channel = sdk ? sdk->Channel() : std::string();
+    if (DialogManager* dialogs = DialogManager::instance()) dialogs->clearDebateStatus();
+    SetActive(zone, false);
+    SetActive(registerGroup, false);
+    plat::ValueArray pars{plat::Value(db), plat::Value(channel)};
+    if (sdk && sdk->HasPrologue())
+      NimblyShowWindowWithOthersHide(nullptr, "ui_win_prologue", pars, true, nullptr);
+    else
+      NimblyShowWindow(nullptr, "ui_win_nickname", pars, true, nullptr);
+    return;
+  }
+  const bool review = HostIsTest() && db.find('-') != std::string::npos && HostHidesPay();
+  auto toMain = [review] {
+    UIController* c = UIController::instance();
+    if (!c) return;
+    if (review) {
+      auto config = ResDelegate::Config();
+      const std::string window =
+          NimblySceneType::loadValue<std::string>(config.get(), "mainWindow", std::string()).value_or(std::string());
+      const bool before3d = NimblySceneType::loadValue<bool>(config.get(), "mainWindowBefore3d", false).value_or(false);
+      c->ResetMain(window, before3d, nullptr);
+      return;
+    }
+    if (seams().showSysNotice) seams().showSysNotice();
+    c->ResetMain("ui_win_main", false, nullptr);
+  };
+  if (seams().checkGuide)
+    seams().checkGuide(toMain);
+  else
+    toMain();
 }
 void startNimblyUIManager::OnzoneNameNimblyClick(plat::SceneObject*) {
   if (seams().initZoneInfo) seams().initZoneInfo(*this);

@@ -5,8 +5,8 @@
 //
 // Passwords: the window sends and remembers only the digest (net::PasswordDigest); the account
 // name and the digest are remembered sealed (NimblyRemember) and only after a login succeeded.
-// The zone list panel and the zone entry belong to the zone list; the window reaches them, the
-// notice window and the tutorial through the slots of Seams.
+// The window enters the chosen zone itself (NimblyEnterZone); it reaches the zone list panel, the
+// notice window, the main window's notices and the tutorial through the slots of Seams.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -37,7 +37,12 @@ class startNimblyUIManager : public UIManager {
   struct Seams {
     std::function<void(startNimblyUIManager&)> zonePropInit;  // the zone list panel's set-up
     std::function<void(startNimblyUIManager&)> initZoneInfo;  // opens the zone list
-    std::function<void(startNimblyUIManager&)> gotoGame;      // enters the chosen zone
+    // the tutorial's state check before the main window; calls `done` when it finishes (an
+    // empty slot goes on at once)
+    std::function<void(std::function<void()> done)> checkGuide;
+    std::function<void()> showSysNotice;  // the main window shows the system notices once
+    // a notice for observers: the zone entered, the transport now at its game server
+    std::function<void(startNimblyUIManager&, const NimblyLoginZoneResponse&)> onZoneEntered;
     // opens the notice window "ui_win_notice" with the handshake's notice and activity texts
     std::function<void(startNimblyUIManager&, const std::string&, const std::string&)> openNotice;
     std::function<void()> initGuide;                          // the tutorial's helper and guides, when it exists
@@ -90,7 +95,8 @@ class startNimblyUIManager : public UIManager {
   void NimblyDoRegister(const std::string& user);
   // False (the login refused, nothing remembered) for a reply without a usable player id.
   bool NimblyafterLogin(const UserLoginResponse& reply);
-  // The zones sorted by zoneId, highest first; the zone named lastZone is chosen, else the first.
+  // The zones sorted by zoneId, highest first; the zone named lastZone is chosen, else the first;
+  // the zone group shows its title and status icon.
   void NimblyCheckZoneInfo(const std::vector<std::shared_ptr<ZoneStatus>>& zones);
   static std::string NimblyMd5Pwd(const std::string& password);
   void NimblySetPanelPwd(const std::string& digest);
@@ -106,6 +112,13 @@ class startNimblyUIManager : public UIManager {
   static void SetPositionZ(plat::SceneObject* obj, float v);
   void NimblyOnRestart();
   void NimblyOnNickBack();
+  // Enters the chosen zone: asks for its game server, switches the transport to it, remembers the
+  // zone and opens the nickname window, the prologue or the main window. An unusable address
+  // (not http or https with a host, or plain http after an https login) is refused with an
+  // error and the player stays on the zone list.
+  void NimblyEnterZone();
+  void NimblyAfterChooseZone(const std::string& dbName, const std::string& zoneTitle,
+                             const std::optional<std::string>& error, std::shared_ptr<NimblyLoginZoneResponse> reply);
 
   // ---- widget handlers ----
   void OnLoginNimblyClick(plat::SceneObject*);

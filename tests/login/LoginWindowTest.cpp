@@ -219,7 +219,7 @@ TEST_F(startNimblyUIManagerLoopback, AnAccountLoginSendsTheDigestRemembersItSeal
   EXPECT_EQ(w->zoneInfo.front()->zoneId, 23);
   EXPECT_EQ(w->curZoneDbName, "1005");
   EXPECT_EQ(w->curZoneName, "Zone 5");
-  EXPECT_EQ(ui->Find(kWin + "zone/zoneName")->GetComponent<plat::ui::Label>()->text(), "Zone 5");
+  EXPECT_EQ(ui->Find(kWin + "zone/zoneName")->GetComponent<plat::ui::Label>()->text(), "start_zoneformat-Zone 5");  // the zone title, the format key unlocalised here
   EXPECT_TRUE(Active("zone"));
   EXPECT_FALSE(Active("login"));
   // the player id "host-guanyu,guanyu": user and host player id, host user id
@@ -406,6 +406,74 @@ TEST_F(startNimblyUIManagerLoopback, RepliesWithoutUsablePlayerIdsOrZonesAreHand
 }
 
 // ---- the language window ----
+
+// Zone entry over loopback: the sample server answers "doChooseZone" with its own address.
+class ZoneEntryLoopback : public startNimblyUIManagerLoopback {
+ protected:
+  void SetUp() override {
+    startNimblyUIManagerLoopback::SetUp();
+    if (HasFatalFailure()) return;
+    logins.RegisterZones(*game, server->Url("/vornkServer/"));
+    b.host.Answer("chooseZoneUrl", plat::Value(std::string("doChooseZone")));
+    startNimblyUIManager::seams().onZoneEntered = [this](startNimblyUIManager&, const NimblyLoginZoneResponse& r) {
+      entered.push_back(r);
+    };
+  }
+  std::vector<NimblyLoginZoneResponse> entered;
+};
+
+TEST_F(ZoneEntryLoopback, AReturningPlayerEntersTheChosenZoneAndTheNextRequestGoesToItsServer) {
+  Open();
+  ASSERT_TRUE(Wait([&] { return !paths.empty(); }));
+  TypeAndLogIn(kAccount, kPassword);
+  ASSERT_TRUE(Wait([&] { return logins_ == 1; }));
+  const std::string loginUrl = http->serverURL;
+  ui->Click(kWin + "zone/gotoGame");
+  ASSERT_TRUE(Wait([&] { return !entered.empty(); }));
+  EXPECT_FALSE(entered[0].needNickName);
+  EXPECT_EQ(LastSent<NimblyLoginZoneRequest>("doChooseZone")->zone, "1005");
+  EXPECT_EQ(http->serverURL, loginUrl + "zone1005/");
+  EXPECT_EQ(LocalPlayerData::CurrentZoneName(), "1005");
+  LocalPlayerData::SetCurrentZoneName("");
+  EXPECT_EQ(LocalPrefs::GetInt("LASTZONE"), 1005);  // in the user scope
+  EXPECT_GE(b.host.Count("selectServer"), 1u);
+  EXPECT_EQ(ctrl->MainWindow, "ui_win_main");
+  EXPECT_TRUE(alerts.empty());
+}
+
+TEST_F(ZoneEntryLoopback, ANewAccountGoesToTheNicknameWindowAndBadAddressesAreRefused) {
+  Open();
+  ASSERT_TRUE(Wait([&] { return !paths.empty(); }));
+  ui->Click(kWin + "login/loginPanel/Register");
+  ASSERT_TRUE(ui->Type(kWin + "register/rAccount", "zhangfei"));
+  ASSERT_TRUE(ui->Type(kWin + "register/rPassword", "serpent-spear"));
+  ASSERT_TRUE(ui->Type(kWin + "register/repassword", "serpent-spear"));
+  ui->Click(kWin + "register/RegBtn");
+  ASSERT_TRUE(Wait([&] { return logins_ == 1; }));
+  const std::string loginUrl = http->serverURL;
+  // an unusable address: refused with an error, the transport stays, the zone group stays
+  for (const char* bad : {"ftp://127.0.0.1/x", "127.0.0.1:80", "http://"}) {
+    SCOPED_TRACE(bad);
+    game->Handle("doChooseZone", [bad](const sample::GameServer::Command&) {
+      NimblyLoginZoneResponse r;
+      r.url = bad;
+      return sample::GameServer::Answer::Ok(r);
+    });
+    alerts.clear();
+    Win()->OngotoGameNimblyClick(nullptr);
+    ASSERT_TRUE(Wait([&] { return !alerts.empty(); }));
+    EXPECT_EQ(http->serverURL, loginUrl);
+    EXPECT_TRUE(entered.empty());
+    EXPECT_TRUE(Active("zone"));
+  }
+  logins.RegisterZones(*game, server->Url("/vornkServer/"));
+  Win()->OngotoGameNimblyClick(nullptr);
+  ASSERT_TRUE(Wait([&] { return !entered.empty(); }));
+  EXPECT_TRUE(entered[0].needNickName);
+  EXPECT_EQ(http->serverURL, loginUrl + "zone1023/");  // no lastZone: the newest zone
+  EXPECT_FALSE(Active("zone"));
+  EXPECT_NE(ctrl->MainWindow, "ui_win_main");
+}
 
 class LanguageWindow : public startNimblyUIManagerLoopback {
  protected:

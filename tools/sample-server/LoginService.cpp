@@ -77,6 +77,7 @@ void LoginService::Register(GameServer& game) {
       std::lock_guard<std::mutex> g(mu_);
       if (names_.count(req->account)) return GameServer::Answer::Code(931);
       names_[req->account] = true;
+      newSessions_[cmd.session] = true;
     }
     UserLoginResponse reply = ReplyFor(req->account, std::string());
     reply.isNewPlayer = true;
@@ -101,6 +102,7 @@ void LoginService::Register(GameServer& game) {
         devices_[req->udid] = user;
         digests_[user] = digest;
         names_[user] = true;
+        newSessions_[cmd.session] = true;
         made = true;
       }
     }
@@ -113,6 +115,26 @@ void LoginService::Register(GameServer& game) {
     resp.pwd = plat::Bytes(b64.begin(), b64.end());
     resp.isAnnoLogin = true;
     return GameServer::Answer::Ok(resp);
+  });
+}
+
+void LoginService::RegisterZones(GameServer& game, const std::string& gameUrl) {
+  game.Handle(login_commands::kChooseZone, [this, gameUrl](const GameServer::Command& cmd) {
+    auto req = cmd.Decode<NimblyLoginZoneRequest>();
+    if (!req) return GameServer::Answer::Code(908);
+    bool known = false;
+    for (int id = 1; id <= kZoneCount; ++id)
+      if (req->zone == std::to_string(1000 + id)) known = true;
+    if (!known) return GameServer::Answer::Code(908);
+    NimblyLoginZoneResponse reply;
+    reply.url = gameUrl;
+    if (!reply.url.empty() && reply.url.back() != '/') reply.url += '/';
+    reply.url += "zone" + req->zone + "/";
+    {
+      std::lock_guard<std::mutex> g(mu_);
+      reply.needNickName = newSessions_.count(cmd.session) > 0;
+    }
+    return GameServer::Answer::Ok(reply);
   });
 }
 

@@ -8,7 +8,8 @@
 //  - "newRegister" (RegisterRequest: a new account, 931 when the name is taken) and
 //    "newAnonLogin" (NimblyAnonLoginReq: one device account per device id, answered with
 //    isAnnoLogin, its account name and the Base64 text of its digest), both answered over the
-//    session like the account login.
+//    session like the account login;
+//  - "doChooseZone" (RegisterZones): the zone's game-server address.
 #include <map>
 #include <mutex>
 #include <optional>
@@ -39,6 +40,13 @@ class LoginService {
   // Answers "newRegister" and "newAnonLogin" on the server.
   void Register(GameServer& game);
 
+  // Answers the zone choice "doChooseZone" (NimblyLoginZoneRequest) for the sample zones "1001"
+  // to "1023" with `gameUrl` (this process's own address, so the handshake's session stays
+  // known; the path names the zone); needNickName is true on a session that made a new account
+  // ("newRegister" or a new "newAnonLogin" device account), which has no character yet. Any
+  // other zone is refused with 908.
+  void RegisterZones(GameServer& game, const std::string& gameUrl);
+
   // The account a device id got from "newAnonLogin", or "".
   std::string DeviceAccount(const std::string& udid) const;
   // The number of "newAnonLogin" device accounts made so far.
@@ -49,6 +57,7 @@ class LoginService {
   std::map<std::string, bool> names_;          // every account name known to this service
   std::map<std::string, std::string> devices_;  // device id -> account name
   std::map<std::string, std::string> digests_;  // device account -> its password digest
+  std::map<std::string, bool> newSessions_;    // sessions that made an account without a character
   int nextDevice_ = 1;
 };
 

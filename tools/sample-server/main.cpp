@@ -103,6 +103,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "sample-server: %s\n", why.c_str());
     return 1;
   }
+  // After the start: the zones' game server is this server's own address.
+  logins.RegisterZones(game, server.Url("/vornkServer/"));
   if (!updateDir.empty()) {
     // After the start: a changed configuration names this server's address.
     update.packedDir = packedDir;

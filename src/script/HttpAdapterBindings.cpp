@@ -8,6 +8,7 @@
 #include "records/MainSync.h"
 #include "records/TimedModes.h"
 #include "script/HttpAdapter.h"
+#include "script/HttpAdapterSessionState.h"
 
 namespace Client::Library {
 
@@ -127,6 +128,7 @@ void HttpAdapter::RegisterBindings(plat::lua::Vm& vm) {
   PropertyTwin(b, "CaoChuanJieJianHint", &W::CaoChuanJieJianHint);
   PropertyTwin(b, "DaYanSanJunHint", &W::DaYanSanJunHint);
   PropertyTwin(b, "ChatType", &W::ChatType);
+  RegisterSessionStateBindings(b);
 }
 
 }  // namespace Client::Library

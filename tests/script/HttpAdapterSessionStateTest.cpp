@@ -9,6 +9,7 @@
 #include "api/CatalogueHarness.h"
 #include "net/NimblyPayCache.h"
 #include "records/Campaign.h"
+#include "records/Orders.h"
 #include "records/SessionCore.h"
 #include "script/HttpAdapter.h"
 #include "script/LuaHelper.h"
@@ -192,6 +193,27 @@ TEST_F(HttpAdapterSessionState, OnSubmitReportsOnlyTheHoldersOwnCheckedOrderOnce
     EXPECT_EQ(p.vipLevel, wrapper->playerInfo->VipLevel);
     reports.clear();
   }
+}
+
+TEST_F(HttpAdapterSessionState, OnSubmitNeedsACreditingCheckAfterThePayOfThatOrder) {
+  int reports = 0;
+  wrapper->payHost.onSubmit = [&](const NimblyPayHost::Purchase&) { ++reports; };
+  auto check = std::make_shared<NimblyCheckOrderResp>();
+  check->success = true;  // no gift items: the holder's own report sends nothing
+  wrapper->NimblydoOnPayStatics(check);
+  // A new pay drops the credit of the order before it.
+  wrapper->NimblyPay(nullptr, "ord-3", nullptr);
+  EXPECT_EQ(wrapper->orderId, "ord-3");
+  Lua("A:OnSubmit({'ord-3', 'p', 'n', 'd', '1'})");
+  EXPECT_EQ(reports, 0);
+  check->success = false;
+  wrapper->NimblydoOnPayStatics(check);
+  Lua("A:OnSubmit({'ord-3', 'p', 'n', 'd', '1'})");
+  EXPECT_EQ(reports, 0);
+  check->success = true;
+  wrapper->NimblydoOnPayStatics(check);
+  Lua("A:OnSubmit({'ord-3', 'p', 'n', 'd', '1'})");
+  EXPECT_EQ(reports, 1);
 }
 
 }  // namespace

@@ -21,9 +21,11 @@
 #include "boot/UpdateUIManager.h"
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
+#include "core/NimblyLoading.h"
 #include "core/PrefHelper.h"
 #include "game/GameWiring.h"
 #include "game/InitScene.h"
+#include "hub/mainNimblyUIManager.h"
 #include "login/GenSDKHelper.h"
 #include "net/RecordTypes.h"
 #include "platform/engine/Engine.h"
@@ -128,6 +130,7 @@ std::shared_ptr<plat::FakeHost> MakeHost(const std::string& deviceId) {
   host->Define(cls, "setMode");
   host->Define(cls, "sdkInit");
   host->Define(cls, "doInstall");
+  host->Define(cls, "enterGame");
   host->Define(cls, "isSelfLogin", flag(1));
   host->Define(cls, "loginUrl", text(""));
   host->Define(cls, "chooseZoneUrl", text("doChooseZone"));
@@ -214,6 +217,50 @@ class Observer : public plat::Component {
         else w->BtnCancelOnClick();
       }
     }(self, yes));
+  }
+};
+
+// ---- the main window: where the road goes on once the scene initialisation (and the login
+// and zone steps before it) are done. The window stack's home becomes "ui_win_main"; once it is
+// current and settled, its main sync's outcome and the player bar, as its labels show it, are
+// printed. Run() answers true once the main window is shown (or its opening has ended elsewhere).
+struct MainWindowStep {
+  bool asked = false;
+  bool shown = false;
+  int64_t frame = 0;
+  double ms = 0;
+
+  static std::string Text(const plat::ui::Label* l) { return l ? l->text() : std::string("?"); }
+  static std::string Number(const plat::ui::Label* l) {
+    return l ? std::to_string(mainNimblyUIManager::ReadNumber(l->text())) : std::string("?");
+  }
+
+  bool Run(UIController* ctrl, std::chrono::steady_clock::time_point wallStart) {
+    if (shown) return true;
+    if (!ctrl) return false;
+    if (!asked) {
+      asked = true;
+      ctrl->ResetMain(mainNimblyUIManager::kWindowName, false, nullptr);
+      return false;
+    }
+    NimblyLoading* loading = NimblyLoading::instance();
+    if (ctrl->isShowingWindow || (loading && loading->isLoading())) return false;
+    plat::SceneObject* cur = ctrl->CurrentWindowObject();
+    auto* w = cur ? cur->GetComponent<mainNimblyUIManager>() : nullptr;
+    shown = true;
+    if (!w || !w->resp) {
+      std::printf("command: syncMainInfo -> failed (current window %s)\n", ctrl->currentWindow.c_str());
+      return true;
+    }
+    frame = plat::Engine::Current().clock().frameCount();
+    ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+    std::puts("command: syncMainInfo -> ok");
+    std::printf("main window: \"%s\" %s %s, silver %s, gold %s, stamina %s/%s, fight %s\n", Text(w->nickName.get()).c_str(),
+                Text(w->level.get()).c_str(), Text(w->vipLevel.get()).c_str(), Number(w->silver.get()).c_str(),
+                Number(w->gold.get()).c_str(), Number(w->power.get()).c_str(), Number(w->maxPower.get()).c_str(),
+                Number(w->fight.get()).c_str());
+    std::printf("main road: main window shown at frame %lld after %.1f ms\n", static_cast<long long>(frame), ms);
+    return true;
   }
 };
 
@@ -309,6 +356,7 @@ int main(int argc, char** argv) {
   };
   report();
   bool backgroundNoted = false;
+  MainWindowStep mainWindow;
   auto done = [&] {
     report();
     if (observer->quit) return true;
@@ -323,13 +371,13 @@ int main(int argc, char** argv) {
       boss->afterUpdate();
     }
     if (!boss || !boss->BInitOver()) return false;
-    // The main window would now let a background update begin; the client stays until it ends.
-    if (auto* m = ResourceUpdateManager::instance()) {
+    if (!mainWindow.Run(ctrl, wallStart)) return false;
+    // The main window has let a background update begin; the client stays until it ends.
+    if (ResourceUpdateManager::instance()) {
       if (!backgroundNoted) {
         backgroundNoted = true;
         std::puts("background update: running while the game starts");
       }
-      m->bBeginBackDown = true;
       return false;
     }
     return true;
@@ -349,10 +397,10 @@ int main(int argc, char** argv) {
     exitCode = 3;
   }
   if (sceneInit)
-    std::printf("cold start: scene initialisation at frame %lld after %.1f ms; %lld frames, %.1f ms in all; "
-                "peak resident memory %.1f MiB\n",
-                static_cast<long long>(sceneInitFrame), sceneInitMs, static_cast<long long>(clock.frameCount()), wallMs,
-                PeakResidentMiB());
+    std::printf("cold start: scene initialisation at frame %lld after %.1f ms; main window at frame %lld after %.1f ms; "
+                "%lld frames, %.1f ms in all; peak resident memory %.1f MiB\n",
+                static_cast<long long>(sceneInitFrame), sceneInitMs, static_cast<long long>(mainWindow.frame), mainWindow.ms,
+                static_cast<long long>(clock.frameCount()), wallMs, PeakResidentMiB());
   engine.DestroyAll();
   return exitCode;
 }

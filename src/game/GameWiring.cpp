@@ -8,6 +8,7 @@
 #include "core/SysDelegate.h"
 #include "game/InitScene.h"
 #include "game/Placeholders.h"
+#include "hub/mainNimblyUIManager.h"
 #include "login/GenSDKHelper.h"
 #include "login/LoginWiring.h"
 #include "net/NimblyHttpWrapper.h"
@@ -48,6 +49,9 @@ void WireStartUp() {
   PresentationDelegate::magicWeaponLogo = [](const std::string& name) {
     return PresentationDelegate::Icon{MagicWeaponTable::GetLogoAtlas(name), MagicWeaponTable::GetLogoSpriteName(name)};
   };
+  // The main window's class, and its statics reset at logout.
+  mainNimblyUIManager::RegisterWindowType();
+  InitSceneHooks::Current().clearMainWindow = [] { mainNimblyUIManager::clear(true); };
   RegisterPlaceholders(plat::TypeRegistry::Instance());
   // The boot chain's scene initialisation, second stage and logout reset. The session holder
   // that the scene initialisation makes gets the script host's seams; the logout's per-account

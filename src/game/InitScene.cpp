@@ -425,10 +425,14 @@ void InitScene::ClearStatus(SceneObject* boot) {
   hooks.Run(hooks.clearCampaign, "pveNimblyUIManager chapter and stage");
   // 7
   if (HttpBehaviour* http = HttpBehaviour::instance()) http->isServerConnect = false;
-  // 8, then the two views the list leaves alive
+  // 8, then the two views the list leaves alive. The named objects are scene roots: a window's
+  // child of the same name (the main window has a "topwindow") is not one of them.
   auto destroyNamed = [](const char* name) {
-    SceneObject* o = plat::Engine::Current().scene().FindObject(name);
-    if (o && !o->destroyPending()) plat::Destroy(o);
+    for (SceneObject* o : plat::Engine::Current().scene().roots())
+      if (o->name() == name && !o->destroyPending()) {
+        plat::Destroy(o);
+        return;
+      }
   };
   for (const char* name : kResetNames) destroyNamed(name);
   for (const char* name : kResetAlsoNames) destroyNamed(name);

@@ -1,5 +1,6 @@
 #pragma once
 // Every record of the session caches and the main sync, for sources that use many of them.
+#include "records/Activities.h"
 #include "records/ActivityGiftRequests.h"
 #include "records/Bag.h"
 #include "records/Bonds.h"

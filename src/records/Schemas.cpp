@@ -6,6 +6,7 @@ namespace records {
 
 // The record files of this library: each ends with NIMBLY_RECORD_UNIT(<file>Records).
 const plat::proto::RecordUnitEntry* ActivityGiftRequestsRecords();
+const plat::proto::RecordUnitEntry* ActivitiesRecords();
 const plat::proto::RecordUnitEntry* BagRecords();
 const plat::proto::RecordUnitEntry* BattleStartsRecords();
 const plat::proto::RecordUnitEntry* BondsRecords();
@@ -45,7 +46,7 @@ const plat::proto::RecordUnitEntry* GuoGuanRequestsRecords();
 
 void RegisterRecordTypes() {
   plat::proto::RegisterRecordTypes(
-      "records", {&ActivityGiftRequestsRecords, &ArenaRequestsRecords, &BagRecords, &BattleStartsRecords,
+      "records", {&ActivitiesRecords, &ActivityGiftRequestsRecords, &ArenaRequestsRecords, &BagRecords, &BattleStartsRecords,
                   &BondsRecords, &CampaignRecords, &CampaignRequestsRecords, &CardRequestsRecords, &ChallengeRecords,
                   &ChallengeRequestsRecords, &ChatMailRecords, &DailyRewardsRecords, &DrawsRecords, &EnvelopeRecords,
                   &EscortTowerRecords, &ExploreRequestsRecords, &FightSoulsRecords, &GeneralsRecords,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BootFixture.h"
+#include "MainSyncContent.h"
 #include "core/CoreDelegate.h"
 #include "core/GlobalDelegate.h"
 #include "core/LocalPlayerData.h"
@@ -32,6 +33,11 @@
 
 class InitSceneTest : public BootTest {
  protected:
+  // The sample player's main sync is served, for the main window that the wiring's class opens.
+  void SetUp() override {
+    BootTest::SetUp();
+    mainSync.Register(game);
+  }
   void TearDown() override {
     BootTest::TearDown();
     InitSceneHooks::Reset();
@@ -86,6 +92,7 @@ class InitSceneTest : public BootTest {
     InitManager::instance()->afterUpdate();
     return StepUntil([&] { return stage2s > before; });
   }
+  sample::MainSyncContent mainSync;
   InitManager* Boss() const { return InitManager::instance(); }
   plat::SceneObject* BootObject() const { return Boss()->sceneObject(); }
 

@@ -118,7 +118,7 @@ TEST_F(MainSyncTest, OneSyncFillsEveryCache) {
   EXPECT_EQ(w.NimblyNextHardPassRewardLevelId, 105);
   EXPECT_EQ(w.NimblyServerTime, 1766000000000LL);
   EXPECT_EQ(w.refreshTime, 6 * 3600 * 1000);
-  EXPECT_EQ(w.showBlackDownLimitLevel, 20);
+  EXPECT_EQ(w.showBlackDownLimitLevel, 60);
   EXPECT_EQ(w.RegTime, "2026-01-02 03:04:05");
   EXPECT_EQ(w.ChatType, 1);
   EXPECT_TRUE(w.SnowmanHint && w.CaoChuanJieJianHint && w.DaYanSanJunHint);

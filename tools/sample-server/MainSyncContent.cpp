@@ -153,7 +153,7 @@ std::shared_ptr<NimblyMainPBRespExt> BuildMainSync(const MainSyncShape& shape) {
   std::vector<std::string> team;
   for (int i = 0; i < std::min(owned, 5); ++i) team.push_back(GeneralName(i));
   r->resp->formation = Formation(team);
-  r->resp->backDownShowLimitLevel = 20;
+  r->resp->backDownShowLimitLevel = 60;  // above the player's level: the download starts unasked
 
   // Generals: summaries of every known general, full records of the owned ones, biographies.
   for (int i = 0; i < shape.generals; ++i) {
@@ -689,7 +689,7 @@ std::shared_ptr<NimblyMainPBRespExt> BuildMainSync(const MainSyncShape& shape) {
   for (int i : {0, 1, 2, 4, 5, 10}) r->weekActivities[i] = true;
   r->newActivities = std::vector<bool>(16, false);
   r->newActivities[1] = true;
-  r->showMainHuoDong = true;
+  r->showMainHuoDong = false;  // no one-shot popup: the main window settles at once
   r->showMainWuJiangName = GeneralName(0);
   r->secretStoreMoneyId = "item_secret_coin";
   r->secretStoreMoneyIcon = "icon_secret_coin";
@@ -771,6 +771,11 @@ void MainSyncContent::SetCenterNotices(std::vector<CenterNotice> notices) {
   centerNotices_ = std::move(notices);
 }
 
+void MainSyncContent::SetRunningActivities(int count) {
+  std::lock_guard<std::mutex> g(mu_);
+  runningActivities_ = count;
+}
+
 void MainSyncContent::Register(GameServer& server) {
   server.Handle("syncMainInfo", [this](const GameServer::Command& cmd) {
     if (!cmd.Decode<NimblyMainPBReq>()) return GameServer::Answer::Code(908);
@@ -790,6 +795,15 @@ void MainSyncContent::Register(GameServer& server) {
     }
     reply.time = BuildLoadTime(shape());
     reply.playerInfo = reply.time->playerInfo;
+    return GameServer::Answer::Ok(reply);
+  });
+  server.Handle("getActivityList", [this](const GameServer::Command& cmd) {
+    if (!cmd.Decode<firstJiaNianHuaReq>()) return GameServer::Answer::Code(908);
+    TotalDataResp reply;
+    reply.leftdata = std::make_shared<ActivityLeftData>();
+    reply.rightdata = std::make_shared<ActivityRightData>();
+    std::lock_guard<std::mutex> g(mu_);
+    for (int i = 0; i < runningActivities_; ++i) reply.leftdata->leftsingledata.push_back(std::make_shared<ActivityLeftSingleData>());
     return GameServer::Answer::Ok(reply);
   });
   server.Handle("getCenterNotice", [this](const GameServer::Command& cmd) {

@@ -40,7 +40,7 @@ std::shared_ptr<NimblyMainPBRespExt> BuildMainSync(const MainSyncShape& shape = 
 // The time record of the same player, as "loadTime" and the notice poll answer it.
 std::shared_ptr<NimblyLoadTimeResp> BuildLoadTime(const MainSyncShape& shape = MainSyncShape());
 
-// Serves "syncMainInfo", "loadTime", "syncSysInfo" and "getCenterNotice" from the sample player. Each main sync is
+// Serves "syncMainInfo", "loadTime", "syncSysInfo", "getCenterNotice" and "getActivityList" from the sample player. Each main sync is
 // built afresh from the current shape, so two syncs carry equal but distinct records.
 class MainSyncContent {
  public:
@@ -57,10 +57,13 @@ class MainSyncContent {
     int32_t seconds = 0;
   };
   void SetCenterNotices(std::vector<CenterNotice> notices);
+  // How many running activities the left list of "getActivityList" carries (0 by default).
+  void SetRunningActivities(int count);
 
  private:
   mutable std::mutex mu_;
   MainSyncShape shape_;
+  int runningActivities_ = 0;
   std::vector<std::string> notices_{"sample notice"};
   bool noticeSuccess_ = true;
   std::vector<CenterNotice> centerNotices_{{"[ffdf7f]Double drops in the campaign tonight[-]", 5},

@@ -2,11 +2,16 @@
 // runs start-up against the login server named by the packaged configuration: extraction of the
 // packaged archives, the configuration, the handshake, the hot update and the start-game sequence.
 // Each step, each update window change and the update's progress are printed. The client ends
-// when start-up has reached the scene initialisation (and a background update has finished), when
-// the player would quit, or after --frames frames.
+// once the login window has logged the player in (and a background update has finished), when the
+// player would quit, or after --frames frames. At the login window's account panel the player
+// types the account and password (--account, --password; by default the sample account of
+// content/accounts/sample-account.json) through the input state and presses the login button.
 #include <sys/resource.h>
 
 #include <chrono>
+#include <deque>
+#include <functional>
+#include <fstream>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -27,6 +32,8 @@
 #include "game/InitScene.h"
 #include "hub/mainNimblyUIManager.h"
 #include "login/GenSDKHelper.h"
+#include "login/startNimblyUIManager.h"
+#include "net/HttpBehaviour.h"
 #include "net/RecordTypes.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -34,7 +41,13 @@
 #include "platform/host/HostBridge.h"
 #include "platform/io/Paths.h"
 #include "platform/io/PrefStore.h"
+#include "platform/engine/Input.h"
+#include "platform/widgets/CameraMath.h"
+#include "platform/widgets/EventCamera.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/UiSystem.h"
+#include "platform/physics/Collider.h"
+#include <nlohmann/json.hpp>
 #include "records/Schemas.h"
 #include "resources/RecordTypes.h"
 #include "resources/ResourceUpdateManager.h"
@@ -51,12 +64,16 @@ struct Options {
   std::string streaming = "streaming";
   std::string builtin = "content/boot/builtin";
   std::string deviceId = "headless-device-0001";
+  std::string account;   // empty: the sample account's
+  std::string password;  // empty: the sample account's
+  std::string accountFile = "content/accounts/sample-account.json";
 };
 
 void Usage() {
   std::puts(
       "usage: nimbly-client [--data DIR] [--streaming DIR] [--builtin DIR] [--device-id ID]\n"
-      "                     [--frames N] [--unthrottled] [--decline] [--retries N]");
+      "                     [--frames N] [--unthrottled] [--decline] [--retries N]\n"
+      "                     [--account NAME] [--password TEXT]");
 }
 
 bool Number(const char* text, int lo, int hi, int& out) {
@@ -90,7 +107,8 @@ bool Parse(int argc, char** argv, Options& o) {
     } else if (a == "--decline") {
       o.answerYes = false;
     } else if (a == "--data" ? next(o.data) : a == "--streaming" ? next(o.streaming)
-                             : a == "--builtin" ? next(o.builtin) : a == "--device-id" ? next(o.deviceId) : false) {
+                             : a == "--builtin" ? next(o.builtin) : a == "--device-id" ? next(o.deviceId)
+                             : a == "--account" ? next(o.account) : a == "--password" ? next(o.password) : false) {
     } else if (a == "--help" || a == "-h") {
       Usage();
       std::exit(0);
@@ -100,6 +118,22 @@ bool Parse(int argc, char** argv, Options& o) {
       return false;
     }
   }
+  return true;
+}
+
+// The sample account's name and password, for the options left empty.
+bool FillSampleAccount(Options& o) {
+  if (!o.account.empty() && !o.password.empty()) return true;
+  std::ifstream in(o.accountFile);
+  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  if (!j.is_object() || !j.value("account", nlohmann::json()).is_string() ||
+      !j.value("password", nlohmann::json()).is_string()) {
+    std::fprintf(stderr, "nimbly-client: no --account and --password, and no sample account in %s\n",
+                 o.accountFile.c_str());
+    return false;
+  }
+  if (o.account.empty()) o.account = j["account"].get<std::string>();
+  if (o.password.empty()) o.password = j["password"].get<std::string>();
   return true;
 }
 
@@ -254,7 +288,6 @@ struct MainWindowStep {
     }
     frame = plat::Engine::Current().clock().frameCount();
     ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
-    std::puts("command: syncMainInfo -> ok");
     std::printf("main window: \"%s\" %s %s, silver %s, gold %s, stamina %s/%s, fight %s\n", Text(w->nickName.get()).c_str(),
                 Text(w->level.get()).c_str(), Text(w->vipLevel.get()).c_str(), Number(w->silver.get()).c_str(),
                 Number(w->gold.get()).c_str(), Number(w->power.get()).c_str(), Number(w->maxPower.get()).c_str(),
@@ -264,11 +297,62 @@ struct MainWindowStep {
   }
 };
 
+// The player at the login window's account panel: types the account and the password into the
+// two fields and presses the login button, through the input state as a pointer would. One step
+// runs between two frames (input given inside a frame would be taken as the next frame begins).
+class Player {
+ public:
+  explicit Player(Options& o) : opt(o) {}
+  void LogIn() {
+    const std::string base = std::string(startNimblyUIManager::kWindow) + "/login/loginPanel/";
+    steps.push_back([this] { std::printf("player: logs in as \"%s\"\n", opt.account.c_str()); });
+    for (const auto& [field, text] : {std::pair{std::string("Account"), opt.account},
+                                      std::pair{std::string("Password"), opt.password}}) {
+      Tap(base + field);
+      steps.push_back([t = text] { plat::InputState::Current().TypeText(t); });
+    }
+    Tap(base + "Login");
+  }
+  // Runs the next step, if any.
+  void Next() {
+    if (steps.empty()) return;
+    auto step = std::move(steps.front());
+    steps.pop_front();
+    step();
+  }
+
+ private:
+  static plat::SceneObject* Find(const std::string& path) {
+    for (plat::SceneObject* r : plat::Engine::Current().scene().roots())
+      if (r->name() == "root")
+        if (plat::SceneObject* o = r->Find(path)) return o;
+    return nullptr;
+  }
+  // Presses the pointer on the object's centre, and releases it a frame later.
+  void Tap(const std::string& path) {
+    steps.push_back([path] {
+      plat::SceneObject* o = Find(path);
+      if (!o) return (void)std::fprintf(stderr, "player: no %s to tap\n", path.c_str());
+      plat::Vec3 world = o->position();
+      if (auto* box = o->GetComponent<plat::BoxCollider>()) world = o->TransformPoint(box->center);
+      plat::ui::EventCamera* ec = plat::ui::UiSystem::Get().CameraFor(o->layer());
+      if (!ec || !ec->camera()) return (void)std::fprintf(stderr, "player: no camera shows %s\n", path.c_str());
+      const plat::Vec3 s = plat::ui::WorldToScreenPoint(*ec->camera(), world);
+      plat::InputState& input = plat::InputState::Current();
+      input.SetMousePosition(plat::Vec2{s.x, s.y});
+      input.PressMouseButton(0);
+    });
+    steps.push_back([] { plat::InputState::Current().ReleaseMouseButton(0); });
+  }
+  Options& opt;
+  std::deque<std::function<void()>> steps;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Options opt;
-  if (!Parse(argc, argv, opt)) return 2;
+  if (!Parse(argc, argv, opt) || !FillSampleAccount(opt)) return 2;
   // Every record type by name; two types under one name stop the client here.
   records::RegisterRecordTypes();
   resources::RegisterRecordTypes();
@@ -299,7 +383,7 @@ int main(int argc, char** argv) {
   };
   // The scene initialisation as the wiring set it, with its progress printed: stage 1, each window
   // the window stack shows (after the stage-1 line), and stage 2.
-  bool stage1 = false, stage2Asked = false;
+  bool stage1 = false;
   std::vector<std::string> windowsBeforeStage1;
   const auto initScene = steps.initScene;
   steps.initScene = [&, initScene](plat::SceneObject* boot) {
@@ -328,6 +412,23 @@ int main(int argc, char** argv) {
     windowsBeforeStage1.clear();
   };
   InitSceneHooks::Current().stage2Ready = [] { std::puts("scene initialisation: stage 2 ready"); };
+  // The login window's path and its login, printed; at the account panel the player logs in.
+  Player* player = nullptr;
+  bool loggedIn = false;
+  startNimblyUIManager::seams().onPath = [&](const std::string& path) {
+    std::printf("login window: %s\n", path.c_str());
+    if (path == "account panel" && player) player->LogIn();
+  };
+  startNimblyUIManager::seams().onLoggedIn = [&](startNimblyUIManager& w) {
+    loggedIn = true;
+    if (w.curZoneIndex < 0 || w.curZoneIndex >= static_cast<int32_t>(w.zoneInfo.size())) {
+      std::puts("login window: logged in, no zone to choose");
+      return;
+    }
+    const ZoneStatus& z = *w.zoneInfo[static_cast<size_t>(w.curZoneIndex)];
+    std::printf("login window: logged in, zone %d \"%s\" chosen\n", z.zoneId, z.chName.c_str());
+  };
+  bool exchangeNoticeSet = false;
   Observer* observer = nullptr;
   steps.quit = [&] {
     std::puts("application: quit");
@@ -345,6 +446,8 @@ int main(int argc, char** argv) {
   observer = boot->AddComponent<Observer>();
   observer->opt = &opt;
   observer->retriesLeft = opt.retries;
+  Player thePlayer(opt);
+  player = &thePlayer;
   if (opt.unthrottled) clock.SetTargetFrameRate(0);
 
   BootState lastState = BootState::NotStarted;
@@ -360,18 +463,18 @@ int main(int argc, char** argv) {
   auto done = [&] {
     report();
     if (observer->quit) return true;
+    // Every command exchanged, with its outcome (never a body or a secret).
+    if (HttpBehaviour* http = HttpBehaviour::instance(); http && !exchangeNoticeSet) {
+      exchangeNoticeSet = true;
+      http->exchangeEnded = [](const std::string& command, int32_t code) {
+        if (code == 0) std::printf("command: %s -> ok\n", command.c_str());
+        else std::printf("command: %s -> %d\n", command.c_str(), code);
+      };
+    }
     if (!sceneInit) return false;
     InitManager* boss = InitManager::instance();
-    // No login window exists yet to ask for the second stage once the first window shows: the
-    // client asks for it itself.
-    UIController* ctrl = UIController::instance();
-    if (!stage2Asked && stage1 && boss && ctrl && !ctrl->currentWindow.empty()) {
-      stage2Asked = true;
-      std::puts("scene initialisation: the client asks for stage 2 (no login window yet)");
-      boss->afterUpdate();
-    }
-    if (!boss || !boss->BInitOver()) return false;
-    if (!mainWindow.Run(ctrl, wallStart)) return false;
+    if (!boss || !boss->BInitOver() || !loggedIn) return false;
+    if (!mainWindow.Run(UIController::instance(), wallStart)) return false;
     // The main window has let a background update begin; the client stays until it ends.
     if (ResourceUpdateManager::instance()) {
       if (!backgroundNoted) {
@@ -385,12 +488,14 @@ int main(int argc, char** argv) {
   // Unthrottled frames still leave the network and the workers a moment between frames.
   bool finished = false;
   for (int i = 0; i < opt.frames && !(finished = done()); ++i) {
+    player->Next();
     engine.driver().Step();
     if (opt.unthrottled) std::this_thread::sleep_for(std::chrono::microseconds(500));
   }
   if (!finished) finished = done();
   const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
   if (backgroundNoted && sceneInit) std::puts("background update: finished");
+  if (finished && loggedIn) std::puts("main road: logged in");
   plat::PrefStore::Default().Save();
   if (!finished) {
     std::printf("nimbly-client: start-up did not finish within %d frames (state: %s)\n", opt.frames, BootStateName(lastState));
@@ -401,6 +506,7 @@ int main(int argc, char** argv) {
                 "%lld frames, %.1f ms in all; peak resident memory %.1f MiB\n",
                 static_cast<long long>(sceneInitFrame), sceneInitMs, static_cast<long long>(mainWindow.frame), mainWindow.ms,
                 static_cast<long long>(clock.frameCount()), wallMs, PeakResidentMiB());
+  startNimblyUIManager::ResetSeams();
   engine.DestroyAll();
   return exitCode;
 }

@@ -17,4 +17,6 @@ NIMBLY_SLOT(wiseSkillIcon);
 NIMBLY_SLOT(bookTechDropIcon);
 NIMBLY_SLOT(swornGiftIcon);
 NIMBLY_SLOT(magicWeaponLogo);
+NIMBLY_SLOT(logUnlockedAchievementItem);
+NIMBLY_SLOT(enableConquerMapMove);
 #undef NIMBLY_SLOT

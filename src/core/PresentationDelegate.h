@@ -39,6 +39,12 @@ class PresentationDelegate {
   static DelegateSlot<Icon(const std::string& giftName)> swornGiftIcon;
   // A magic weapon's logo (MagicWeaponTable::GetLogoAtlas, GetLogoSpriteName).
   static DelegateSlot<Icon(const std::string& name)> magicWeaponLogo;
+  // Hands a received item's name to the host bridge's achievement report
+  // (GenSDKHelper::LogUnlockedAchievementItem); nothing when empty.
+  static DelegateSlot<void(const std::string& itemName)> logUnlockedAchievementItem;
+  // The rule view closed: the conquest map window, when it is the current window, lets its map be
+  // dragged again (ConquerNimblyUIManager::isEnabelMapMove); nothing when empty.
+  static DelegateSlot<void()> enableConquerMapMove;
 
   static DelegateRegistry& Registry();
   static void Reset() { Registry().ResetAll(); }

@@ -14,6 +14,7 @@
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/SceneObject.h"
+#include "records/Generals.h"
 #include "resources/ResDelegateBinding.h"
 #include "script/AppData.h"
 #include "script/HttpAdapter.h"
@@ -25,6 +26,7 @@
 #include "ui/NimblySysNoticeView.h"
 #include "ui/NimblyUI3DHelper.h"
 #include "ui/OverlayComponents.h"
+#include "ui/RewardComponents.h"
 #include "ui/UIController.h"
 #include "ui/UiDevTestComponents.h"
 
@@ -43,6 +45,10 @@ void WireStartUp() {
   RegisterUiDevTestComponents();
   BindOverlayDelegates(NimblyHttpWrapper::instance());
   RegisterOverlayComponents();
+  RegisterRewardComponents();
+  PresentationDelegate::logUnlockedAchievementItem = [](const std::string& itemName) {
+    if (GenSDKHelper* sdk = GenSDKHelper::instance()) sdk->LogUnlockedAchievementItem(itemName);
+  };
   Client::Library::HttpAdapter::RegisterComponent();
   RegisterUi3DComponents();
   RegisterDialogComponents();
@@ -52,6 +58,11 @@ void WireStartUp() {
   // The main window's class, and its statics reset at logout.
   mainNimblyUIManager::RegisterWindowType();
   InitSceneHooks::Current().clearMainWindow = [] { mainNimblyUIManager::clear(true); };
+  // A wise skill's type from the holder's wise-skill state (-1 without a holder or a definition).
+  PresentationDelegate::wiseSkillType = [](const std::string& wiseSkillId) -> int32_t {
+    NimblyHttpWrapper* holder = NimblyHttpWrapper::instance();
+    return holder ? holder->NimblyGetWiseSkill(wiseSkillId)->type : -1;
+  };
   RegisterPlaceholders(plat::TypeRegistry::Instance());
   // The boot chain's scene initialisation, second stage and logout reset. The session holder
   // that the scene initialisation makes gets the script host's seams; the logout's per-account

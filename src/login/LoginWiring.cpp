@@ -1,9 +1,11 @@
 #include "login/LoginWiring.h"
 
 #include "boot/InitManager.h"
+#include "login/ChangeLanguageNimblyUIManager.h"
 #include "login/GenSDKHelper.h"
 #include "login/LoginDelegate.h"
 #include "login/NimblyHunterer.h"
+#include "login/startNimblyUIManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
 #include "ui/NimblyAlertView.h"
@@ -42,6 +44,10 @@ void BindOverlaySeams() {
   };
 }
 
-void RegisterWindowTypes(plat::TypeRegistry& types) { types.Register<unhunterNimblyUIManager>("unhunterNimblyUIManager"); }
+void RegisterWindowTypes(plat::TypeRegistry& types) {
+  types.Register<unhunterNimblyUIManager>("unhunterNimblyUIManager");
+  types.Register<startNimblyUIManager>("startNimblyUIManager");
+  types.Register<ChangeLanguageNimblyUIManager>("ChangeLanguageNimblyUIManager");
+}
 
 }  // namespace login

@@ -4,7 +4,8 @@
 
 namespace {
 
-const RequestOptions kLoginFlow{.er = true, .dr = true, .showLoading = true, .retry = true};
+// Login-server commands: their replies come without the game server's envelope.
+const RequestOptions kLoginFlow{.er = true, .dr = true, .showLoading = true, .retry = true, .includeOther = false};
 
 // Without a transport, or without a command to send, the callback hears a network failure.
 template <class T>

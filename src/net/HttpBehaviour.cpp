@@ -339,6 +339,10 @@ plat::Routine HttpBehaviour::DoRequest(std::shared_ptr<Exchange> x) {
     guard.www = nullptr;
   }
   if (outcome.code != 0) plat::EngineLog::Warning(LogFailure(x->url, outcome.code));
+  if (exchangeEnded) {
+    auto notice = exchangeEnded;
+    notice(x->url, outcome.code);
+  }
   Dispatch(*x, outcome);
   if (guard.www) {
     guard.www->Dispose();

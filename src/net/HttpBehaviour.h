@@ -163,6 +163,9 @@ class HttpBehaviour : public SingletonBehaviour<HttpBehaviour> {
   // The remembered client version; (0, 0, 0) while unset.
   std::function<VersionTriple()> localVersion;
   HandshakeSettings handshake = HandshakeSettings::Defaults();
+  // Told at the end of every exchange, before its outcome reaches the caller: the command and the
+  // outcome's code (0: ok). It sees no body, key, digest or password (the main job and tests).
+  std::function<void(const std::string& command, int32_t code)> exchangeEnded;
 
   // ---- requests ----
   // Sends one typed request; returns at once (the first frame's work runs inside the call). A

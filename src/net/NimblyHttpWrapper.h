@@ -97,6 +97,58 @@ struct NimblyLieZhuanItem;
 struct NimblyQunXiongDaGuanInfo;
 struct NimblyQunXiongXiaoGuanInfo;
 struct FormationWuJiangEx;
+// Descendant and country-war records (records/DescendantRequests.h, records/CountryWarRequests.h).
+struct ApprenticWujiangReq;
+struct ApprenticWujiangResp;
+struct BuyApprenticePosCountReq;
+struct BuyChildPosCountReq;
+struct BuyChildPosCountResp;
+struct Descendant;
+struct GraduateReq;
+struct GraduateResp;
+struct MarriageReq;
+struct MarriageResp;
+struct PostChildInfoReq;
+struct PostChildInfoResp;
+struct RevokeChildInfoReq;
+struct RevokeChildInfoResp;
+struct SearchPartnerReq;
+struct SearchPartnerResp;
+struct SetNickNameReq;
+struct SetNickNameResp;
+struct TrainBookInfo;
+struct TrainBookReq;
+struct TrainBookResp;
+struct TrainBuyBookReq;
+struct TrainBuyBookResp;
+struct CountryDailyTaskResp;
+struct CountryWarAttackReq;
+struct CountryWarAttackResp;
+struct CountryWarBattleEndReq;
+struct CountryWarBattleEndResp;
+struct CountryWarCity;
+struct CountryWarCityDetail;
+struct CountryWarCityReq;
+struct CountryWarFastReviveReq;
+struct CountryWarFastReviveResp;
+struct CountryWarFightRecordResp;
+struct CountryWarFormation;
+struct CountryWarOpenFightBoxResp;
+struct CountryWarPersonEvent;
+struct CountryWarPersonEventEndReq;
+struct CountryWarRankReq;
+struct CountryWarRankResp;
+struct CountryWarRefreshResp;
+struct CountryWarRefreshWorldEventResp;
+struct CountryWarStartBattleResp;
+struct CountryWarStartPersonEventReq;
+struct CountryWarStartPersonEventResp;
+struct NimblyCountryDailyTaskVitalityRewardResp;
+struct NimblyCountryTaskRewardResp;
+struct NimblyInitCountryDailyTask;
+struct NimblyInitCountryTaskVitalityBox;
+struct NimblySingleTaskRewardResp;
+struct NimblyRewardItem;
 template <class T>
 struct FormationResp;
 struct NimblyFormation;
@@ -273,6 +325,83 @@ struct NimblyQunXiongInitPB;
 struct NimblySingleRankResp;
 struct XianRenBattleEndResp;
 struct XianRenResp;
+
+// conquest, sworn bonds, tavern, BaGua, BaZhenTu, reward claims and horse talents
+struct BiographyResp;
+struct ConditionalRewardResp;
+struct DayPayLittleRewardResp;
+struct GetCreateRoleRewardResp;
+struct InitGiftResp;
+struct LeiJiLoginGiftRewardResp;
+struct NimblyBaGuaLevelUpResp;
+struct NimblyBaGuaYinYangInitResp;
+struct NimblyBaZhenTuResp;
+struct NimblyBaZhenTuRewardResp;
+struct NimblyBuyTavernCountResp;
+struct NimblyChangeGateLimitInfoResp;
+struct NimblyConditionGiftTab;
+struct NimblyConquerConfigInfo;
+struct NimblyHorseTalentCustomGetResp;
+struct NimblyHorseTalentRefreshResp;
+struct NimblyHorseTalentRefreshSureResp;
+struct NimblyInitConquerLookFor;
+struct NimblyInitHorseResp;
+struct NimblyLockWuJiangResp;
+struct NimblyOptimizeFormation;
+struct NimblyRespLingDiLookForReward;
+struct NimblyRespRandomEventQuestion;
+struct NimblyRespRandomEventReward;
+struct NimblyRewardTavernResp;
+struct NimblyTavernInviteResp;
+struct NimblyWujiangTeamInfoResp;
+struct NimblyZlzyAttribute;
+struct NimblyrespTianziLookFor;
+struct PrestigeLevelUpResp;
+struct SwornDrinkOrSleepResp;
+struct SwornResp;
+struct SwornTalkResp;
+struct TavernItem;
+struct TavernRefreshResp;
+struct UpdataCacheResp;
+struct UseGiftReq;
+struct UseGiftResp;
+struct WuJiangDetailAddAttribute;
+struct WuJiangTalentLevelUpResp;
+// Records of the limited-boss, legion, book, dice, buy-gift, forge and wise-skill operations.
+struct ExclusiveForgeResp;
+struct ExclusiveWeapon;
+struct ExclusiveWeaponsAttributeResp;
+struct ForgeMaterialItemInfo;
+struct NimblyActivateWiseSkillResp;
+struct NimblyAdvanceConsume;
+struct NimblyAdvanceWiseSkillResp;
+struct NimblyBookTechIntensifyResp;
+struct NimblyBookTechResearchResp;
+struct NimblyBookTechResearchResult;
+struct NimblyCheckBuyGiftResp;
+struct NimblyDayPayLittleResp;
+struct NimblyDiceResp;
+struct NimblyHuntHorseInitResp;
+struct NimblyHuntSoulInitResp;
+struct NimblyIntensifyWiseSkillResp;
+struct NimblyLegionBossBattleEndResp;
+struct NimblyLegionResearchResp;
+struct NimblyLeiJiLoginGiftResp;
+struct NimblyLimitBossBattleEndResp;
+struct NimblyListLegionResearchResp;
+struct NimblyMeleePVPWuJiangEx;
+struct NimblyRewardDiceResp;
+struct NimblyStartDiceResp;
+struct NimblyWiseSkill;
+struct NimblyWiseSkillData;
+struct NimblyWuJiang;
+struct QuenchingMaterialItem;
+struct QuenchingReq;
+struct WiseSkillPassiveInfo;
+struct WuJiangInheritResp;
+namespace plat {
+class SceneObject;
+}
 
 // The nested caches (each in its own header in this folder).
 class NimblyAlwaysAttackCache;
@@ -577,22 +706,32 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
   template <class TResp>
   using OnFinished = std::function<void(std::shared_ptr<TResp>)>;
   using OnError = std::function<void()>;
+  // The optional "request ended" notice of a queued request: called exactly once, when the request
+  // is over, after whatever callback its outcome ran (a handled reply, an error shown or reported,
+  // the silent code "942" that runs no callback, a transport failure, a reply arriving after the
+  // holder is gone, or the transport dropping the exchange without calling back). Never called for
+  // a request that was not handed to the transport (one still waiting when the holder goes, or
+  // refused before it was queued). With a shown error the notice runs once the alert is up, before
+  // the player confirms it.
+  using OnEnded = std::function<void()>;
 
   // Starts the queued request task and returns at once (it sends within the call when nothing
   // else is in flight). The reply is the envelope NimblyObjPackage<TResp>; its side data is merged
-  // before onFinished runs. onError may be empty. The options go to the transport as they are.
+  // before onFinished runs. onError and onEnded may be empty. The options go to the transport as
+  // they are.
   template <class TReq, class TResp>
   void NimblyHttpRequest(const std::string& url, std::shared_ptr<TReq> req, OnFinished<TResp> onFinished,
-                         OnError onError, const RequestOptions& options = {}) {
-    Queue(MakeQueued<TReq, TResp>(url, std::move(req), std::move(onFinished), std::move(onError), options));
+                         OnError onError, const RequestOptions& options = {}, OnEnded onEnded = nullptr) {
+    Queue(MakeQueued<TReq, TResp>(url, std::move(req), std::move(onFinished), std::move(onError), options,
+                                  std::move(onEnded)));
   }
   // The silent refresh: enciphered both ways, no busy collider or loading indicator, no retry;
   // failures go straight to errorAction.
   template <class TReq, class TResp>
   void RefreshSilentRequest(const std::string& url, std::shared_ptr<TReq> req, OnFinished<TResp> onFinished,
-                            OnError errorAction) {
+                            OnError errorAction, OnEnded onEnded = nullptr) {
     NimblyHttpRequest<TReq, TResp>(url, std::move(req), std::move(onFinished), std::move(errorAction),
-                                   {.showLoading = false, .retry = false});
+                                   {.showLoading = false, .retry = false}, std::move(onEnded));
   }
   // The battle start: clears isInited and hands the command and its start request to the battle
   // director, which sends it itself (no queue step).
@@ -772,6 +911,96 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
   bool NimblyHuntSoulHint() const;
   bool NimblyLeiJiLoginHint() const;
   bool hasUnRewardVipLevelGiftItem() const;
+
+  // ---- conquest campaign, added attributes, sworn bonds and the create-role gift ----
+  // (defined in src/api/NimblyHttpWrapperConquest.cpp, library nimbly_api)
+  // Cache first: the cached map configuration inside the call; otherwise "reqZlzyConfig", whose
+  // record becomes the cached one (kept across logout). A reply without a record changes nothing
+  // and calls nothing. No error callback: a failure is only shown in the error alert.
+  void NimblyGetConquerConfigInfo(OnFinished<NimblyConquerConfigInfo> OnFinish);
+  // Pass-through without an error callback.
+  void NimblyGetZlzyAttribute(OnFinished<NimblyZlzyAttribute> onFinish);
+  void NimblyGetWujiangTeamInfo(OnFinished<NimblyWujiangTeamInfoResp> OnFinish);
+  // The visits and random events merge the player, the generals and the bag.
+  void NimblyConquerGoldLookFor(OnFinished<NimblyrespTianziLookFor> onFinished, OnError onError);
+  void NimblyGetSilverLookForReward(OnFinished<NimblyRespLingDiLookForReward> onFinished, OnError onError);
+  void NimblyGetRandomEventQuestionReward(int32_t posID, int32_t questionID, int32_t type, int32_t answerID,
+                                          OnFinished<NimblyRespRandomEventQuestion> onFinished, OnError onError);
+  void NimblyGetConquerLookForResp(OnFinished<NimblyInitConquerLookFor> success, OnError onError);
+  void NimblyGetRandomEventReward(int32_t posID, int32_t type, OnFinished<NimblyRespRandomEventReward> success,
+                                  OnError onError);
+  // The reply's prestige record becomes the cached one. No error callback.
+  void GetWujiangAttrInfo(OnFinished<WuJiangDetailAddAttribute> attribute);
+  // Sworn bonds. A refusal (success false) of the gift list or the gift use calls nothing back.
+  // The replies that carry the general's full record hand on the cached record in `detail`.
+  void InitGift(const std::string& wujName, OnFinished<InitGiftResp> onFinished, OnError onError);
+  // A null request sends nothing and ends through onError.
+  void UseSwornGift(std::shared_ptr<UseGiftReq> req, OnFinished<UseGiftResp> onFinished, OnError onError);
+  void GoToSworn(const std::string& wujName, OnFinished<SwornResp> onFinished, OnError onError);
+  void SwornDailyTalk(const std::string& wujName, OnFinished<SwornTalkResp> onFinished, OnError onError);
+  // Opens the descendant feature when a descendant is born; event 134 after every reply.
+  void SwornDrinkOrSleep(const std::string& wujName, int32_t cout, OnFinished<SwornDrinkOrSleepResp> onFinished,
+                         OnError onError);
+  void PrestigeLevelUp(OnFinished<PrestigeLevelUpResp> onFinished, OnError onError);
+  void GetBiographyReward(const std::string& wujName, int32_t id, OnFinished<BiographyResp> onFinished,
+                          OnError onError);
+  // The claim of the create-role gift: the reply's gift state is copied into the cached one (or
+  // becomes it when none is cached). The overload without arguments is the getter.
+  void GetCreateRoleGift(OnFinished<GetCreateRoleRewardResp> onFinished, OnError onError);
+
+  // ---- tavern, BaGua, BaZhenTu, reward claims, horse talents and single ranks ----
+  // (defined in src/api/NimblyHttpWrapperTavern.cpp, library nimbly_api)
+  // Pass-through: needs a callback (without one nothing is sent).
+  void NimblyInitTavernInvite(OnFinished<NimblyTavernInviteResp> onFinished, OnError onError);
+  void NimblyRefreshTavern(const std::string& typeId, OnFinished<TavernRefreshResp> onFinished, OnError onError);
+  // A general's event (eventId 5) also stores that event's full general record from the new
+  // state. A null item sends nothing and ends through onError.
+  void NimblyTavernTalk(std::shared_ptr<TavernItem> item, OnFinished<NimblyRewardTavernResp> onFinished,
+                        OnError onError);
+  void NimblyBuyTavernChatCount(OnFinished<NimblyBuyTavernCountResp> onFinished, OnError onError);
+  void NimblyInitBaGuaYinYang(OnFinished<NimblyBaGuaYinYangInitResp> onFinished, OnError onError);
+  void NimblyLevelUpBaGua(int32_t id, const std::string& yaoshuiName, int32_t level,
+                          OnFinished<NimblyBaGuaLevelUpResp> onFinished, OnError onError);
+  void NimblyLevelUpBaGuaOnce(int32_t id, OnFinished<NimblyBaGuaLevelUpResp> onFinished, OnError onError);
+  void NimblyLevelUpBaGuaAuto(int32_t id, OnFinished<NimblyBaGuaLevelUpResp> onFinished, OnError onError);
+  void NimblyInitBaZhenTu(OnFinished<NimblyBaZhenTuResp> onFinished, OnError onError);
+  void NimblyBaZhenTuPray(const std::string& id, OnFinished<NimblyChangeGateLimitInfoResp> onFinished,
+                          OnError onError);
+  // Merges the player and the bag; the reply's generals are not merged.
+  void NimblyBaZhenTuReward(const std::string& id, OnFinished<NimblyBaZhenTuRewardResp> onFinished, OnError onError);
+  void NimblyBaZhenTuNextLayer(OnFinished<NimblyBaZhenTuResp> onFinished, OnError onError);
+  // The claim of a bought condition gift: the reward, the condition-gift merge, and with success
+  // the purchase report to the host (gold 0). A null tab sends nothing and ends through onError.
+  void NimblyBuyConditionGift(std::shared_ptr<NimblyConditionGiftTab> giftItem,
+                              OnFinished<ConditionalRewardResp> onFinished, OnError onError);
+  // With success the cached tier of that id is marked claimed.
+  void NimblyGetDayPayLittleReward(int32_t typeId, OnFinished<DayPayLittleRewardResp> onFinished, OnError onError);
+  // No retry. Merges and marks the row of (type, id) claimed only with success; calls back always.
+  void NimblyGetLeiJiLoginReward(int32_t type, int32_t typeId, OnFinished<LeiJiLoginGiftRewardResp> onFinished,
+                                 OnError onError);
+  void NimblyRefreshHorseTalent(const std::string& wuJiang, const std::vector<int32_t>& lockTalentIds,
+                                int32_t refreshCount, OnFinished<NimblyHorseTalentRefreshResp> onFinished,
+                                OnError onError);
+  void NimblySureGetHorseTalent(int32_t talentResultId, const std::string& wuJiang,
+                                OnFinished<NimblyHorseTalentRefreshSureResp> onFinished, OnError onError);
+  void NimblyGetCustomHorseTalent(const std::string& horseBoxId, OnFinished<NimblyHorseTalentCustomGetResp> onFinished,
+                                  OnError onError);
+  // One general list per inner list, in order. Only a reply with success merges (the fight souls
+  // are replaced by the reply's) and calls back.
+  void NimblyOptimizeFormation(const std::vector<std::vector<std::string>>& allFormation,
+                               std::function<void()> onFinished, OnError onError);
+  void NimblyLockWuJiang(const std::string& wuJiangName, OnFinished<NimblyLockWuJiangResp> onFinished,
+                         OnError onError);
+  // Calls back with the reply's horse state, nothing merged (nothing when the reply has none).
+  void NimblyUpdateHorses(OnFinished<NimblyInitHorseResp> onFinished, OnError onError);
+  // "updataCache": the endless-attack and TongTian states copied into the cached ones.
+  void NimblyUpdateCache(OnFinished<UpdataCacheResp> onFinished, OnError onError);
+  // Merges only with status 0; calls back always.
+  void NimblyWuJiangTalentSkillLevelUp(const std::string& wuJName, OnFinished<WuJiangTalentLevelUpResp> onFinished,
+                                       OnError onError);
+  // Pass-through to the caller's command (checked first: a refused name sends nothing, onError).
+  void NimblyReqRank(const std::string& url, int32_t count, OnFinished<NimblySingleRankResp> onFinished,
+                     OnError onError);
 
   // ---- challenge modes: endless attack, HengSao, QunXiong, global stages, MoWang, XianRen ----
   // (defined in src/api/NimblyHttpWrapperChallenge*.cpp, library nimbly_api)
@@ -1142,6 +1371,129 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
   void NimblyExploreVisit(OnFinished<NimblyExploreVisitResp> onFinished, OnError onError);
   void NimblyChangeExploreLevelId(int32_t levelId, OnFinished<NimblyChangeExploreLevelIdResp> onFinished,
                                   OnError onError);
+  // ---- limited boss, legion, book techniques, dice board, buy gift, payment-cache answers
+  //      (api/NimblyHttpWrapperBossLegion.cpp) ----
+  // The cached limited-boss state: one record for the holder's life, copied into by every reply.
+  const std::shared_ptr<NimblyLimitBossResp>& NimblyGetLimitBossResp() const { return limitBossResp; }
+  // No retry dialog; calls back with the cached record (not the received one).
+  void NimblyLoadLimitBossResp(OnFinished<NimblyLimitBossResp> onFinished, OnError onError);
+  void NimblyLimitBossBattleEnd(int32_t hurt, OnFinished<NimblyLimitBossBattleEndResp> onFinished, OnError onError);
+  // Pass-through: the reply as it came, nothing merged.
+  void NimblyGetLimitBossRank(int32_t count, OnFinished<NimblySingleRankResp> onFinished, OnError onError);
+  // The legion and book operations take onError and never call it: a failure shows only the alert.
+  void NimblyLegionBossBattleEnd(int32_t legionId, std::string bossId, int64_t totalHurt,
+                                 OnFinished<NimblyLegionBossBattleEndResp> onFinished, OnError onError);
+  void NimblyLegionResearch(int32_t researchType, std::string techType,
+                            OnFinished<NimblyLegionResearchResp> onFinished, OnError onError);
+  void NimblyLegionResearchten(int32_t researchType, std::string techType, int32_t count,
+                               OnFinished<NimblyListLegionResearchResp> onFinished, OnError onError);
+  void NimblyBookTechResearch(std::string wujiangName, std::string techType, int32_t researchType,
+                              OnFinished<NimblyBookTechResearchResp> onFinished, OnError onError);
+  // "BookTechIntensify": the break-up of a book technique to the given level.
+  void NimblyBookBreakUp(std::string wujiangName, std::string techType, int32_t level,
+                         OnFinished<NimblyBookTechIntensifyResp> onFinished, OnError onError);
+  // Calls back with the reply's results (an empty list when it has none).
+  void NimblyBookTechResearchTen(
+      std::string wujiangName, std::string techType, int32_t researchType, int32_t count,
+      std::function<void(std::vector<std::shared_ptr<NimblyBookTechResearchResult>>)> onFinished, OnError onError);
+  // The dice board (bigMillionaireCache); no error argument.
+  void NimblyInitBigMillionaire(OnFinished<NimblyDiceResp> onFinished);
+  // count is the lap box the player chose; the request carries none of it (an empty ServerAccept).
+  void NimblyBoxRewardBigMillionaire(int32_t count, OnFinished<NimblyRewardDiceResp> onFinished);
+  void NimblystartThrowBigMillionaire(OnFinished<NimblyStartDiceResp> onFinished);
+  void NimblyStartThrowTenBigMillionaire(OnFinished<NimblyStartDiceResp> onFinished);
+  // The buy-gift offer; no error argument. A failure keeps showBuyGift.
+  void NimblycheckBuyGift(OnFinished<NimblyCheckBuyGiftResp> onFinished);
+  void NimblydoBuyGift(std::function<void()> onFinished);
+  // Answers from payCache inside the call (null before the first main sync and after a logout).
+  void NimblyInitDayPayLittle(OnFinished<NimblyDayPayLittleResp> onFinished);
+  void NimblyInitHuntHorseResp(OnFinished<NimblyHuntHorseInitResp> onFinished);
+  void NimblyInitHuntSoulResp(OnFinished<NimblyHuntSoulInitResp> onFinished);
+  void NimblyInitLeiJiLoginGift(OnFinished<NimblyLeiJiLoginGiftResp> onFinished);
+
+  // ---- exclusive weapon forge and inheritance (api/NimblyHttpWrapperForge.cpp) ----
+  // None of these has an error argument: a failure shows the alert and the caller hears nothing.
+  using ExclusiveWeaponList = std::vector<std::shared_ptr<::ExclusiveWeapon>>;
+  const std::shared_ptr<::ExclusiveForgeResp>& NimblyGetExclusiveForgeInfo() const;
+  int32_t NimblyGetForgeTotalTime() const;
+  int32_t NimblyGetQequireQuenchingExp() const;
+  int32_t NimblyGetLimitNum() const;
+  int32_t NimblyGetMaxForgeLevel() const;
+  // Reorders the cached weapons by NimblySortExclusiveWeapon and returns the cached list.
+  const ExclusiveWeaponList& NimblyGetExclusiveWeaponList();
+  // The forge window's order: pairwise exchanges in place, not a sort; applying it again to its own
+  // result may move weapons further.
+  static void NimblySortExclusiveWeapon(ExclusiveWeaponList& weapons);
+  std::shared_ptr<::ExclusiveWeapon> NimblyGetExclusiveWeapon(const std::string& wuJiangName) const;
+  // True while the general's weapon is forging with at least 1 ms left.
+  bool GetForgeRestTime(const std::string& wuJiangName) const;
+  const std::vector<std::shared_ptr<QuenchingMaterialItem>>& NimblyGetQuenchingMaterialItemList() const;
+  // The goldConsume of the first forge-material entry of that level, whichever general; 0 without.
+  int32_t NimblyGetFastForgeCost(int32_t forgeLevel) const;
+  // The cached items of the entry of the weapon's general and forge level; empty without one.
+  const std::vector<std::shared_ptr<ForgeMaterialItemInfo>>& NimblyGetForgeMaterialItemInfos(
+      const std::shared_ptr<::ExclusiveWeapon>& weapon) const;
+  // Cache first: a fetched state (weapons not empty) answers inside the call.
+  void NimblySendExclusiveForgeReq(OnFinished<::ExclusiveForgeResp> onFinished);
+  // Cache first over the forge state; a reply is handed on and never stored.
+  void ExclusiveWeaponsAttributeResp(OnFinished<::ExclusiveWeaponsAttributeResp> onFinished);
+  // Copies each given weapon into the cached weapon of its general; adds nothing.
+  void UpdateExclusiveWeaponsAttribute(const ExclusiveWeaponList& weapons);
+  // The forge commands call back with the reply's tips whatever its success says.
+  void NimblySendQuenchingReq(std::shared_ptr<QuenchingReq> req, std::function<void(std::string)> onFinished);
+  void NimblySendForgeReq(std::string wuJiangName, std::function<void(std::string)> onFinished);
+  void NimblySendFastForgeReq(std::string wuJiangName, std::function<void(std::string)> onFinished);
+  void NimblySendForgeCompleteReq(std::string wuJiangName, std::function<void(std::string)> onFinished);
+  // Merges only when success; calls back with the reply either way.
+  void SendInheritReq(std::string leftWuJiangName, std::string rightWuJiangName,
+                      OnFinished<WuJiangInheritResp> onFinished);
+
+  // ---- wise skills, melee and BaZhenTu formation builders (api/NimblyHttpWrapperWiseSkill.cpp) ----
+  // Cache first of "InitWiseSkill" (fetched while wiseSkillDatas is not empty); no error callback.
+  // The hint form shows the hint exactly when a skill can be activated, at once or after the reply.
+  void NimblyCheckWiseSkillResp(plat::SceneObject* hint);
+  void NimblyCheckWiseSkillResp(OnFinished<NimblyInitWiseSkillResp> onFinished);
+  const std::shared_ptr<NimblyInitWiseSkillResp>& NimblyCheckWiseSkillResp() const { return wiseSkillResp; }
+  // Sorts the cached intensify items by exp, lowest first (not stable).
+  void NimblySortWiseskillIntensifyConsumes();
+  // True at the first inactive entry whose activation items in the bag reach the definition's count.
+  bool NimblyCheckIsWiseskillCanActive(const std::vector<std::shared_ptr<NimblyWiseSkillData>>& datas) const;
+  // True when some entry, whatever its state, has enough activation items; false with no state.
+  bool NimblyCanActiveWiseSkill() const;
+  // The first definition of that id; without one, logs "error wiseskillId : <id>" and answers a new
+  // empty definition (type -1), not stored.
+  std::shared_ptr<NimblyWiseSkill> NimblyGetWiseSkill(const std::string& skillId) const;
+  std::shared_ptr<NimblyWiseSkillData> NimblyGetWiseskillData(const std::string& wiseskillId) const;
+  std::shared_ptr<WiseSkillPassiveInfo> NimblyGetWiseskillPassiveInfo(const std::string& wiseskillId) const;
+  static std::vector<std::string> NimblyGetWiseskillIds(
+      const std::vector<std::shared_ptr<NimblyWiseSkillData>>& wiseSkillDatas);
+  // The requiredExp of the level's row; 0 for a level the table does not hold.
+  int32_t NimblyGetWiseSkillIntensifyRequiredExp(int32_t level) const;
+  int32_t NimblyGetWiseSkillActiveItemNum(const std::string& skillId) const;
+  std::shared_ptr<NimblyAdvanceConsume> NimblyGetWiseSkillAdvanceConsume(const NimblyWiseSkillData& value) const;
+  const std::vector<int32_t>& NimblyGetWiseSkillOpenLevels() const;
+  // Each logs "resp.code = <code>"; only code 0 merges and calls back.
+  void NimblySendActiveWiseSkillReq(std::string skillId, OnFinished<NimblyActivateWiseSkillResp> onFinished);
+  void NimblySendIntensifyWiseSkillReq(std::string skillId, std::string itemId, int32_t type,
+                                       OnFinished<NimblyIntensifyWiseSkillResp> onFinished);
+  void NimblySendAdvanceWiseSkillReq(std::string skillId, OnFinished<NimblyAdvanceWiseSkillResp> onFinished);
+  // The melee arena's candidates: copies of the owned summaries with the fights of wuJs, unlimited
+  // before limited, then by displayed fight, highest first. The cached summaries stay unchanged.
+  void NimblyMeleePVPFormation(const std::vector<std::shared_ptr<NimblyWuJiang>>& wuJs,
+                               const std::shared_ptr<::NimblyFormation>& formation,
+                               std::function<bool(const WuJiangBase&)> isLimit,
+                               std::function<void(std::shared_ptr<FormationResp<NimblyMeleePVPWuJiangEx>>)> onFinished,
+                               OnError onError);
+  // The BaZhenTu array's candidates: the cached summaries themselves after the general sort.
+  void NimblyBaZhenTuFormation(const std::shared_ptr<::NimblyFormation>& formation,
+                               std::function<bool(const WuJiangBase&)> cond,
+                               std::function<void(std::shared_ptr<FormationResp<FormationWuJiangEx>>)> onFinished,
+                               OnError onError);
+  void NimblyUpdateWuJiangs(const std::vector<std::shared_ptr<WuJiangBase>>& infos);
+  void NimblyUpdatePackageItems(const std::vector<std::shared_ptr<NimblyPackageItemInfo>>& packageItems);
+  // The first summary of that name decides (its isWuJiang); false without one.
+  bool NimblyIsWuJiang(const std::string& wjName) const;
+
   // ---- orders, payment and the order re-check (defined in src/api, NimblyHttpWrapperOrders.cpp) ----
   using CheckOrderFinished = std::function<void(std::shared_ptr<NimblyCheckOrderResp>)>;
   // "createOrder" and "CreateOnlyOrder": queued pass-through of the caller's request.
@@ -1223,6 +1575,82 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
   void NimblyreadMail(bool isPersonal, int64_t mailId, std::function<void()> onFinished, OnError onError);
   // The mail filter of the list answer: hidden status, then the player or VIP level condition.
   bool NimblyMailShown(const NimblyPlayerMailDetail& mail) const;
+
+  // ---- descendants (api/NimblyHttpWrapperDescendants.cpp) ----
+  // Every sending operation here passes no error callback: a failure shows the standard alert and
+  // onFinished is not called. A null request record sends nothing (a log line).
+  // "initChildInfo": with onFinished, merges the reply into initDescendant (the reply itself becomes
+  // it while no descendant is stored, else it is copied in) and calls back with the stored state;
+  // without onFinished the reply is dropped.
+  void NimblyInitDescendant(OnFinished<InitDescendant> onFinished);
+  void NimblyForChildName(std::shared_ptr<SetNickNameReq> req, OnFinished<SetNickNameResp> onFinished);
+  void NimblyApprenticeWujiang(std::shared_ptr<ApprenticWujiangReq> req, OnFinished<ApprenticWujiangResp> onFinished);
+  // Sends nothing: one descendant into initDescendant (copied into the entry of its id, else
+  // appended) and into its cached master's mentor record. Null does nothing.
+  void NimblyUpdateDescendant(const std::shared_ptr<Descendant>& descendant);
+  // Sends nothing: copies the book into initDescendant.trainInfo, or stores it there when none is
+  // held. Null does nothing.
+  void NimblyUpdateTrainBook(const std::shared_ptr<TrainBookInfo>& book);
+  void NimblyTrainBook(std::shared_ptr<TrainBookReq> req, OnFinished<TrainBookResp> onFinished);
+  void NimblyTrainBuyBook(std::shared_ptr<TrainBuyBookReq> req, OnFinished<TrainBuyBookResp> onFinished);
+  void NimblySearchPartnerInfo(std::shared_ptr<SearchPartnerReq> req, OnFinished<SearchPartnerResp> onFinished);
+  void NimblyFindPartneridInfo(std::shared_ptr<SearchPartnerReq> req, OnFinished<SearchPartnerResp> onFinished);
+  void NimblyPostChildInfo(std::shared_ptr<PostChildInfoReq> req, OnFinished<PostChildInfoResp> onFinished);
+  void NimblyDescendantMarriage(std::shared_ptr<MarriageReq> req, OnFinished<MarriageResp> onFinished);
+  void NimblyRevokePostInfoInfo(std::shared_ptr<RevokeChildInfoReq> req, OnFinished<RevokeChildInfoResp> onFinished);
+  void NimblyBuyChildPosCount(std::shared_ptr<BuyChildPosCountReq> req, OnFinished<BuyChildPosCountResp> onFinished);
+  void NimblyBuyApprenticePosCount(std::shared_ptr<BuyApprenticePosCountReq> req,
+                                   OnFinished<BuyChildPosCountResp> onFinished);
+  void NimblyGraduateApprentice(std::shared_ptr<GraduateReq> req, OnFinished<GraduateResp> onFinished);
+
+  // ---- country war and country tasks (api/NimblyHttpWrapperCountryWar.cpp) ----
+  // The silent refreshes: no indicator, no retry, a failure only calls onError, "942" calls
+  // nothing; the reply goes to onFinished unchanged. A null onFinished sends nothing.
+  // The guarded refresh of one team or city: while the record's InRefresh is set, returns at once
+  // without a request or callback; otherwise sets it and sends. The guard is released when the
+  // request ends, whatever the outcome (before the callback runs; a "942", a reply without a record
+  // and a reply after the holder is gone included), so the record can always be refreshed again.
+  void SyncRefreshCountryWarFormation(std::shared_ptr<CountryWarFormation> formation,
+                                      OnFinished<CountryWarFormation> onFinished, OnError onError);
+  void SyncRefreshCountryWarCity(std::shared_ptr<CountryWarCity> city, OnFinished<CountryWarCity> onFinished,
+                                 OnError onError);
+  void SyncRefreshCountryWarWorldEvent(OnFinished<CountryWarRefreshWorldEventResp> onFinished, OnError onError);
+  void SyncRefreshCountryWarPersonEvent(OnFinished<CountryWarPersonEvent> onFinished, OnError onError);
+  void CountryWarRefresh(OnFinished<CountryWarRefreshResp> onFinished, OnError onError);
+  // The map and lobby actions (default flags; a null request record sends nothing and calls onError).
+  void CountryWarDetailInfo(std::shared_ptr<CountryWarCityReq> req, OnFinished<CountryWarCityDetail> onFinished,
+                            OnError onError);
+  void CountryWarStartBattle(std::shared_ptr<CountryWarAttackReq> req, OnFinished<CountryWarStartBattleResp> onFinished,
+                             OnError onError);
+  void CountryWarStrike(std::shared_ptr<CountryWarAttackReq> req, OnFinished<CountryWarAttackResp> onFinished,
+                        OnError onError);
+  void CountryWarBattleEnd(std::shared_ptr<CountryWarBattleEndReq> req, OnFinished<CountryWarBattleEndResp> onFinished,
+                           OnError onError);
+  void ExecuteCountryWarPersonEvent(std::shared_ptr<CountryWarStartPersonEventReq> req,
+                                    OnFinished<CountryWarStartPersonEventResp> onFinished, OnError onError);
+  void CountryWarPersonEventBattleEnd(std::shared_ptr<CountryWarPersonEventEndReq> req,
+                                      OnFinished<CountryWarBattleEndResp> onFinished, OnError onError);
+  void CountryWarRankInfo(std::shared_ptr<CountryWarRankReq> req, OnFinished<CountryWarRankResp> onFinished,
+                          OnError onError);
+  void CountryWarFastRevive(std::shared_ptr<CountryWarFastReviveReq> req,
+                            OnFinished<CountryWarFastReviveResp> onFinished, OnError onError);
+  // Sends nothing: a new list, one entry per name held in the bag with a count above 0, in order.
+  std::vector<std::shared_ptr<NimblyRewardItem>> CountryWarFightRewards(const std::vector<std::string>& boxIds) const;
+  void CountryWarOpenFightBox(OnFinished<CountryWarOpenFightBoxResp> onFinished, OnError onError);
+  void CountryWarFightRecords(OnFinished<CountryWarFightRecordResp> onFinished, OnError onError);
+  // The country tasks: never offered for retry; the two initial reads pass no error callback.
+  void NimblyInitContryDailyTaskInfo(OnFinished<NimblyInitCountryDailyTask> onFinished);
+  void NimblyContryDailyTaskReward(const std::string& taskId, OnFinished<CountryDailyTaskResp> onFinished,
+                                   OnError onError);
+  void NimblyCountryDailyVitalityBoxreWard(const std::string& boxId,
+                                           OnFinished<NimblyCountryDailyTaskVitalityRewardResp> onFinished,
+                                           OnError onError);
+  // accStr is the id as decimal text, a minus sign kept.
+  void NimblyInitContryTaskInfo(int32_t countryID, OnFinished<NimblyInitCountryTaskVitalityBox> onFinished);
+  void NimblyCountryTaskBoxReward(const std::string& boxId, OnFinished<NimblyCountryTaskRewardResp> onFinished,
+                                  OnError onError);
+  void NimblySingleTaskBoxReward(const std::string& boxId, OnFinished<NimblySingleTaskRewardResp> onFinished,
+                                 OnError onError);
 
   // ---- daily tasks, sign-in, level-up, summon, free power (src/api/NimblyHttpWrapperDaily.cpp) ----
   // The task list of a type (-1 all, 2 types 0, 2 and 3, 1 type 1, others none): valid tasks,
@@ -1472,24 +1900,53 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
     std::function<void(NimblyHttpWrapper& self, uint64_t ticket)> send;
   };
 
+  // The "request ended" notice of one sent request: fired once, by the end of its reply handler,
+  // or, when the transport lets go of every copy of the handler without calling it, then.
+  struct EndedNotice {
+    explicit EndedNotice(OnEnded f) : fn(std::move(f)) {}
+    EndedNotice(const EndedNotice&) = delete;
+    EndedNotice& operator=(const EndedNotice&) = delete;
+    ~EndedNotice() { Fire(); }
+    void Fire() {
+      if (!fn) return;
+      OnEnded f = std::move(fn);
+      fn = nullptr;
+      f();
+    }
+    OnEnded fn;
+  };
+  // Fires the notice when the reply handler's run ends, whichever way it returns.
+  struct FireAtEnd {
+    EndedNotice* notice;
+    ~FireAtEnd() {
+      if (notice) notice->Fire();
+    }
+  };
+
   template <class TReq, class TResp>
   static std::shared_ptr<Queued> MakeQueued(const std::string& url, std::shared_ptr<TReq> req,
                                             OnFinished<TResp> onFinished, OnError onError,
-                                            const RequestOptions& options) {
+                                            const RequestOptions& options, OnEnded onEnded = nullptr) {
     auto q = std::make_shared<Queued>();
     q->url = url;
     q->showLoading = options.showLoading;
     q->onError = std::move(onError);
-    q->send = [url, req = std::move(req), onFinished = std::move(onFinished), options, onError = q->onError](
-                  NimblyHttpWrapper& self, uint64_t ticket) mutable {
+    q->send = [url, req = std::move(req), onFinished = std::move(onFinished), options, onError = q->onError,
+               onEnded = std::move(onEnded)](NimblyHttpWrapper& self, uint64_t ticket) mutable {
       const bool showLoading = options.showLoading;
       plat::LiveRef<NimblyHttpWrapper> me(&self);
-      RawReply handler = [me, ticket, onFinished, onError, showLoading](const std::optional<std::string>& err,
-                                                                        std::shared_ptr<plat::proto::Record> reply) {
+      std::shared_ptr<EndedNotice> ended = onEnded ? std::make_shared<EndedNotice>(std::move(onEnded)) : nullptr;
+      RawReply handler = [me, ticket, onFinished, onError, showLoading, ended](
+                             const std::optional<std::string>& err, std::shared_ptr<plat::proto::Record> reply) {
         auto pkg = std::static_pointer_cast<NimblyObjPackage<TResp>>(std::move(reply));
         NimblyHttpWrapper* w = me.get();
-        if (!w) return;
+        if (!w) {
+          if (ended) ended->Fire();
+          return;
+        }
         HandlerScope scope(*w);
+        // Inside the handler's scope: a request that the notice sends is this handler's.
+        FireAtEnd atEnd{ended.get()};
         if (!w->ReplyArrived(ticket, err, pkg.get(), showLoading, onError)) return;
         if (onFinished) onFinished(pkg ? pkg->obj : nullptr);
       };

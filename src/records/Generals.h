@@ -583,6 +583,9 @@ struct Mentor : plat::proto::Record {
   static constexpr auto kFields = Fields(
       PBF(1, title), PBF(2, mentorValue), PBF(3, buyCount), PBF(4, maxApprentice), PBF(5, apprenticesOut),
       PBF(6, apprenticesIn), PBF(7, attributes), PBF(8, partnerAdd));
+  // Merges one apprentice into the list it belongs to (apprenticesOut when it has left its master,
+  // else apprenticesIn): copied into the entry with its id, or appended. A null one is ignored.
+  void UpdateDescendant(const std::shared_ptr<Descendant>& descendant);
 };
 
 // An experience-potion kind (also the kill-level items).

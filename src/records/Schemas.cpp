@@ -15,6 +15,8 @@ const plat::proto::RecordUnitEntry* CampaignRequestsRecords();
 const plat::proto::RecordUnitEntry* ChallengeRecords();
 const plat::proto::RecordUnitEntry* ChallengeRequestsRecords();
 const plat::proto::RecordUnitEntry* ChatMailRecords();
+const plat::proto::RecordUnitEntry* CountryWarRequestsRecords();
+const plat::proto::RecordUnitEntry* DescendantRequestsRecords();
 const plat::proto::RecordUnitEntry* DailyRewardsRecords();
 const plat::proto::RecordUnitEntry* DrawsRecords();
 const plat::proto::RecordUnitEntry* EnvelopeRecords();
@@ -40,6 +42,8 @@ const plat::proto::RecordUnitEntry* ArenaRequestsRecords();
 const plat::proto::RecordUnitEntry* CardRequestsRecords();
 const plat::proto::RecordUnitEntry* GiftRequestsRecords();
 const plat::proto::RecordUnitEntry* WangZheRequestsRecords();
+const plat::proto::RecordUnitEntry* ConquestTavernRecords();
+const plat::proto::RecordUnitEntry* BossForgeWiseRequestsRecords();
 const plat::proto::RecordUnitEntry* LevelInfoRecords();
 const plat::proto::RecordUnitEntry* RouletteRequestsRecords();
 const plat::proto::RecordUnitEntry* GuoGuanRequestsRecords();
@@ -57,7 +61,11 @@ void RegisterRecordTypes() {
                   &RouletteRequestsRecords,
                   &GuoGuanRequestsRecords,
                   &OrdersRecords, &ParamBoxDataRecords, &PaymentRecords, &SessionRecords, &SessionCoreRecords,
-                  &TimedModesRecords, &ValidationRecords, &WangZheRequestsRecords, &WelfareRequestsRecords});
+                  &TimedModesRecords, &ValidationRecords, &WangZheRequestsRecords, &WelfareRequestsRecords,
+                  &CountryWarRequestsRecords,
+                  &DescendantRequestsRecords,
+                  &ConquestTavernRecords,
+                  &BossForgeWiseRequestsRecords});
 }
 
 std::vector<const plat::proto::RecordInfo*> AllSchemas() {

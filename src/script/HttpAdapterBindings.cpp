@@ -9,6 +9,7 @@
 #include "records/TimedModes.h"
 #include "script/HttpAdapter.h"
 #include "script/HttpAdapterSessionState.h"
+#include "script/HttpAdapterTwins.h"
 
 namespace Client::Library {
 
@@ -128,6 +129,9 @@ void HttpAdapter::RegisterBindings(plat::lua::Vm& vm) {
   PropertyTwin(b, "CaoChuanJieJianHint", &W::CaoChuanJieJianHint);
   PropertyTwin(b, "DaYanSanJunHint", &W::DaYanSanJunHint);
   PropertyTwin(b, "ChatType", &W::ChatType);
+  RegisterArenaStoreGiftTwins(vm, b);
+  RegisterChallengeMailTwins(vm, b);
+  RegisterFightSoulEscortTwins(vm, b);
   RegisterSessionStateBindings(b);
 }
 

@@ -94,7 +94,9 @@ class RouletteRankRequests : public CatalogueTest {
   std::shared_ptr<NimblyCheckRewardResp> Check(int32_t type) {
     std::shared_ptr<NimblyCheckRewardResp> got;
     wrapper->NimblyCheckRankReward(type, [&](auto r) { got = std::move(r); });
-    if (!got) EXPECT_TRUE(StepUntil([&] { return got != nullptr; }));
+    if (!got) {
+      EXPECT_TRUE(StepUntil([&] { return got != nullptr; }));
+    }
     return got;
   }
 };

@@ -19,6 +19,7 @@
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
+#include "records/Generals.h"
 #include "script/AppData.h"
 #include "script/LuaHelper.h"
 #include "script/ProtoManager.h"
@@ -219,6 +220,23 @@ TEST_F(GameWiringTest, TheThreeDComponentsReplaceTheirStandInsAndTheMagicWeaponL
     EXPECT_EQ(dynamic_cast<game::PlaceholderComponent*>(c), nullptr);
   }
   EXPECT_TRUE(PresentationDelegate::magicWeaponLogo.IsSet());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameWiringTest, TheWiseSkillTypeSlotReadsTheHoldersWiseSkillState) {
+  game::WireStartUp();
+  ASSERT_TRUE(PresentationDelegate::wiseSkillType.IsSet());
+  EXPECT_EQ(PresentationDelegate::wiseSkillType("fire"), -1) << "no holder";
+  auto* holder = plat::SceneObject::Create(NimblyHttpWrapper::kObjectName)->AddComponent<NimblyHttpWrapper>();
+  auto def = std::make_shared<NimblyWiseSkill>();
+  def->skillId = "fire";
+  def->type = 2;
+  holder->wiseSkillResp->wiseSkills = {def};
+  EXPECT_EQ(PresentationDelegate::wiseSkillType("fire"), 2);
+  EXPECT_EQ(PresentationDelegate::wiseSkillType("wind"), -1) << "no definition: the empty one";
 }
 
 }  // namespace

@@ -63,6 +63,9 @@ class InitSceneTest : public BootTest {
     engine->driver().Step();
     InitSceneHooks::Reset();
     game::WireStartUp();
+    // These tests drive the two stages by hand: the first window stays a plain window here (the
+    // login window, which asks for stage 2 itself, has suites of its own).
+    plat::TypeRegistry::Instance().Unregister("startNimblyUIManager");
     auto& s = InitManager::steps();
     s.deviceUniqueIdentifier = "device-42";
     s.quit = [this] { ++quits; };

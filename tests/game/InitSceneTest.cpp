@@ -50,7 +50,7 @@ const char* const kStage2 =
     "BattleLoading UILayer [Panel] [MyUIRoot] [NimblyBattleLoading]\n"
     "topwindow NoShow [WidgetLists] [MyUIRoot] [NimblyTopWindowContent]\n"
     "chatwindow UILayer [Panel] [MyUIRoot] [NimblyChatWindow]\n"
-    "descWindow UILayer [Panel] [MyUIRoot] [DescProp]\n"
+    "descWindow UILayer [WidgetLists] [MyUIRoot] [DescProp]\n"
     "talentDescWindow UILayer [Panel] [MyUIRoot] [TalentDescProp]\n"
     "GoToSingleEffect UILayer [MyUIRoot] [GoToSingleEffect]\n"
     "WiseskillDesWindow UILayer [Panel] [MyUIRoot] [WiseskillDesView]\n"

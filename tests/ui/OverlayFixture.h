@@ -15,8 +15,10 @@ class OverlayTest : public UiTest {
   void SetUp() override {
     UiTest::SetUp();
     OverlayDelegate::Reset();
-    StartController("ui_win_main");
+    StartController(HomeWindow());
   }
+  // The window the stack starts on and returns to.
+  virtual std::string HomeWindow() const { return "ui_win_main"; }
   void TearDown() override {
     OverlayDelegate::Reset();
     UiTest::TearDown();

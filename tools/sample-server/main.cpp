@@ -1,5 +1,5 @@
 // sample-server: the loopback sample server on its own.
-//   sample-server [--port N] [--root DIR] [--update DIR [--packed DIR] [--timeout S]]
+//   sample-server [--port N] [--root DIR] [--update DIR [--packed DIR] [--timeout S]] [--account FILE]
 // Serves the files of DIR over GET and the game protocol over POST (handshake, account login and
 // the sample player's main sync, the payment order commands and the order checks; see GameServer.h,
 // MainSyncContent.h, OrderService.h and OrderCheckService.h) on 127.0.0.1, on a free
@@ -8,13 +8,15 @@
 // folder (see UpdateService.h), whose archives it writes below the file root (which --root must
 // then name). An update that changes the configuration starts from the configuration of the
 // packed content (--packed), pointed at this server with the time-out S (10 by default), as the
-// install made by sample-install is.
+// install made by sample-install is. With --account it serves the sample account of that file
+// (see LoginService.h), and always "newRegister" and "newAnonLogin".
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "GameServer.h"
+#include "LoginService.h"
 #include "MainSyncContent.h"
 #include "OrderCheckService.h"
 #include "OrderService.h"
@@ -27,6 +29,7 @@ int main(int argc, char** argv) {
   std::string updateDir;
   std::string packedDir;
   int timeoutSeconds = 10;
+  std::string accountFile;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if ((a == "--port" || a == "-p") && i + 1 < argc) {
@@ -43,6 +46,8 @@ int main(int argc, char** argv) {
       updateDir = argv[++i];
     } else if (a == "--packed" && i + 1 < argc) {
       packedDir = argv[++i];
+    } else if (a == "--account" && i + 1 < argc) {
+      accountFile = argv[++i];
     } else if (a == "--timeout" && i + 1 < argc) {
       timeoutSeconds = std::atoi(argv[++i]);
       if (timeoutSeconds <= 0) {
@@ -50,7 +55,8 @@ int main(int argc, char** argv) {
         return 2;
       }
     } else {
-      std::fprintf(stderr, "usage: sample-server [--port N] [--root DIR] [--update DIR [--packed DIR] [--timeout S]]\n");
+      std::fprintf(stderr, "usage: sample-server [--port N] [--root DIR] [--update DIR [--packed DIR] [--timeout S]] "
+                           "[--account FILE]\n");
       return 2;
     }
   }
@@ -65,6 +71,17 @@ int main(int argc, char** argv) {
   sample::UpdateService update;
   sample::MainSyncContent mainSync;
   mainSync.Register(game);
+  sample::LoginService logins;
+  logins.Register(game);
+  if (!accountFile.empty()) {
+    std::string bad;
+    auto account = sample::LoginService::Load(accountFile, &bad);
+    if (!account) {
+      std::fprintf(stderr, "sample-server: %s\n", bad.c_str());
+      return 1;
+    }
+    logins.AddAccount(game, *account);
+  }
   sample::OrderService orders;
   orders.Register(game);
   // The order checks of the re-check loop that the main window starts.

@@ -1,0 +1,519 @@
+#pragma once
+// The request and reply records of the conquest campaign commands (visits, random events), the
+// sworn-bond commands (gifts, the bond, talk, drink or sleep, prestige, biography rewards), and the
+// tavern, BaGua, BaZhenTu, reward-claim, horse-talent, optimiser and talent-skill commands. The
+// commands about one general send NimblyWuJiangReq (records/GeneralRequests.h).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/proto/Record.h"
+
+struct FightSoulItem;
+struct NimblyConditionGiftResp;
+struct NimblyPackageItemInfo;
+struct NimblyPlayerInfo;
+struct NimblyRewardItem;
+struct NimblyVIPLevelGiftResp;
+struct NimblyWuJiang;
+struct PrestigeInfo;
+struct WuJiangBase;
+struct DescendantDetail;
+struct TavernItem;
+struct NimblyInitHorseResp;
+struct NimblyOptimizeFormation;
+
+// ---- conquest campaign ----
+
+// The governors of the conquest map ("reqWujiangTeamInfo"); its entries belong to the conquest
+// windows and are skipped here.
+struct NimblyWujiangTeamInfoResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyWujiangTeamInfoResp);
+  static constexpr auto kFields = Fields();
+};
+
+// The patrol configuration ("ZlzyPatrolAreaConfig"); its gold and silver visit records belong to
+// the conquest windows and are skipped here.
+struct NimblyInitConquerLookFor : plat::proto::Record {
+  NIMBLY_RECORD(NimblyInitConquerLookFor);
+  static constexpr auto kFields = Fields();
+};
+
+// Reply of the gold visit "ZlzyTianZiLookFor".
+struct NimblyrespTianziLookFor : plat::proto::Record {
+  NIMBLY_RECORD(NimblyrespTianziLookFor);
+  int32_t status = 0;  // 0 success, 1 no visits left, 2 not enough gold, 3 VIP level too low
+  std::vector<std::shared_ptr<NimblyRewardItem>> rewards;
+  std::vector<std::shared_ptr<WuJiangBase>> infos;
+  std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItems;
+  std::shared_ptr<NimblyPlayerInfo> playerInfo;
+  static constexpr auto kFields =
+      Fields(PBF(1, status), PBF(3, rewards), PBF(4, infos), PBF(5, packageItems), PBF(6, playerInfo));
+};
+
+// Reply of the silver visit's end "ZlzyLingDiLookForEnd".
+struct NimblyRespLingDiLookForReward : plat::proto::Record {
+  NIMBLY_RECORD(NimblyRespLingDiLookForReward);
+  int32_t status = 0;  // 0 success, 1 not ended yet, 2 not started
+  std::vector<std::shared_ptr<NimblyRewardItem>> rewards;
+  std::vector<std::shared_ptr<WuJiangBase>> infos;
+  std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItems;
+  std::shared_ptr<NimblyPlayerInfo> playerInfo;
+  static constexpr auto kFields =
+      Fields(PBF(1, status), PBF(3, rewards), PBF(4, infos), PBF(5, packageItems), PBF(6, playerInfo));
+};
+
+// "ZlzyRandomEventtQuestion": the answer to a random event's question.
+struct NimblyReqRandomEventQuestion : plat::proto::Record {
+  NIMBLY_RECORD(NimblyReqRandomEventQuestion);
+  int32_t posID = 0;
+  int32_t type = 0;
+  int32_t questionID = 0;
+  int32_t answerID = 0;
+  static constexpr auto kFields = Fields(PBF(1, posID), PBF(2, type), PBF(3, questionID), PBF(4, answerID));
+};
+
+// Reply of "ZlzyRandomEventtQuestion".
+struct NimblyRespRandomEventQuestion : plat::proto::Record {
+  NIMBLY_RECORD(NimblyRespRandomEventQuestion);
+  bool isCorrect = false;
+  std::vector<std::shared_ptr<NimblyRewardItem>> rewards;
+  std::vector<std::shared_ptr<WuJiangBase>> infos;
+  std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItems;
+  std::shared_ptr<NimblyPlayerInfo> playerInfo;
+  static constexpr auto kFields =
+      Fields(PBF(1, isCorrect), PBF(3, rewards), PBF(4, infos), PBF(5, packageItems), PBF(6, playerInfo));
+};
+
+// "ZlzyRandomEventtRewards": the reward of a random event.
+struct NimblyReqRandomEventReward : plat::proto::Record {
+  NIMBLY_RECORD(NimblyReqRandomEventReward);
+  int32_t posID = 0;
+  int32_t type = 0;
+  static constexpr auto kFields = Fields(PBF(1, posID), PBF(2, type));
+};
+
+// Reply of "ZlzyRandomEventtRewards".
+struct NimblyRespRandomEventReward : plat::proto::Record {
+  NIMBLY_RECORD(NimblyRespRandomEventReward);
+  bool success = false;
+  std::vector<std::shared_ptr<NimblyRewardItem>> rewards;
+  std::vector<std::shared_ptr<WuJiangBase>> infos;
+  std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItems;
+  std::shared_ptr<NimblyPlayerInfo> playerInfo;
+  static constexpr auto kFields =
+      Fields(PBF(1, success), PBF(3, rewards), PBF(4, infos), PBF(5, packageItems), PBF(6, playerInfo));
+};
+
+// ---- added attributes and sworn bonds ----
+
+// Reply of "WuJiangDetailAddAttribute".
+struct WuJiangDetailAddAttribute : plat::proto::Record {
+  NIMBLY_RECORD(WuJiangDetailAddAttribute);
+  std::shared_ptr<PrestigeInfo> prestigeInfo;
+  static constexpr auto kFields = Fields(PBF(3, prestigeInfo));
+};
+
+// Reply of "initPackageInfo": the sworn-bond gift list.
+struct InitGiftResp : plat::proto::Record {
+  NIMBLY_RECORD(InitGiftResp);
+  bool success = false;
+  static constexpr auto kFields = Fields(PBF(1, success));
+};
+
+// "useJieYiGift", built by the caller.
+struct UseGiftReq : plat::proto::Record {
+  NIMBLY_RECORD(UseGiftReq);
+  std::string wujName;
+  std::string itemId;
+  int32_t count = 0;
+  static constexpr auto kFields = Fields(PBF(1, wujName), PBF(2, itemId), PBF(3, count));
+};
+
+// Reply of "useJieYiGift".
+struct UseGiftResp : plat::proto::Record {
+  NIMBLY_RECORD(UseGiftResp);
+  std::shared_ptr<NimblyWuJiang> detail;
+  bool success = false;
+  static constexpr auto kFields = Fields(PBF(1, detail), PBF(3, success));
+};
+
+// Reply of "jieYi".
+struct SwornResp : plat::proto::Record {
+  NIMBLY_RECORD(SwornResp);
+  std::shared_ptr<NimblyWuJiang> detail;
+  static constexpr auto kFields = Fields(PBF(1, detail));
+};
+
+// Reply of "jieYiTalk".
+struct SwornTalkResp : plat::proto::Record {
+  NIMBLY_RECORD(SwornTalkResp);
+  std::shared_ptr<NimblyWuJiang> detail;
+  static constexpr auto kFields = Fields(PBF(1, detail));
+};
+
+// "jieYiDrinkOrSleep".
+struct SwornDrinkOrSleepReq : plat::proto::Record {
+  NIMBLY_RECORD(SwornDrinkOrSleepReq);
+  std::string wujName;
+  int32_t count = 0;
+  static constexpr auto kFields = Fields(PBF(1, wujName), PBF(2, count));
+};
+
+// A descendant born of a bond, as the drink-or-sleep reply announces it.
+struct DescendantDetail : plat::proto::Record {
+  NIMBLY_RECORD(DescendantDetail);
+  std::string id;
+  int32_t sex = 0;
+  static constexpr auto kFields = Fields(PBF(1, id), PBF(2, sex));
+};
+
+// Reply of "jieYiDrinkOrSleep".
+struct SwornDrinkOrSleepResp : plat::proto::Record {
+  NIMBLY_RECORD(SwornDrinkOrSleepResp);
+  std::shared_ptr<NimblyWuJiang> detail;
+  std::shared_ptr<NimblyPlayerInfo> playerInfo;
+  std::shared_ptr<DescendantDetail> descendant;  // absent unless a descendant was born
+  static constexpr auto kFields = Fields(PBF(1, detail), PBF(2, playerInfo), PBF(6, descendant));
+};
+
+// Reply of "SureWeiWang".
+struct PrestigeLevelUpResp : plat::proto::Record {
+  NIMBLY_RECORD(PrestigeLevelUpResp);
+  std::shared_ptr<PrestigeInfo> prestigeInfo;
+  static constexpr auto kFields = Fields(PBF(2, prestigeInfo));
+};
+
+// "biographyRewards": a biography chapter of a bond.
+struct BiographyReq : plat::proto::Record {
+  NIMBLY_RECORD(BiographyReq);
+  std::string wuJiangName;
+  int32_t id = 0;
+  static constexpr auto kFields = Fields(PBF(1, wuJiangName), PBF(2, id));
+};
+
+// Reply of "biographyRewards".
+struct BiographyResp : plat::proto::Record {
+  NIMBLY_RECORD(BiographyResp);
+  std::shared_ptr<NimblyWuJiang> detail;
+  std::shared_ptr<NimblyPlayerInfo> playerInfo;
+  std::vector<std::shared_ptr<NimblyPackageItemInfo>> items;
+  std::vector<std::shared_ptr<WuJiangBase>> infos;
+  static constexpr auto kFields = Fields(PBF(2, detail), PBF(3, playerInfo), PBF(4, items), PBF(5, infos));
+};
+
+// ---- tavern ----
+
+// One tavern event.
+struct TavernItem : plat::proto::Record {
+  NIMBLY_RECORD(TavernItem);
+  int32_t eventId = 0;  // 5: a general's event, whose detail is that general's full record
+  std::shared_ptr<NimblyWuJiang> detail;
+  std::string uuId;  // the event's key, sent to talk
+  static constexpr auto kFields = Fields(PBF(2, eventId), PBF(7, detail), PBF(8, uuId));
+};
+
+// The tavern state: reply of "initJiuGuanInfo", carried inside the talk reply.
+struct NimblyTavernInviteResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyTavernInviteResp);
+  int32_t talkLeaveCount = 0;
+  int32_t talkTotalCount = 0;
+  int32_t drinkSilverPrice = 0;
+  int32_t drinkGoldPrice = 0;
+  int32_t curDrinkCount = 0;
+  int32_t maxSliverDrinkCount = 0;
+  int32_t feastGoldPrice = 0;
+  std::vector<std::shared_ptr<TavernItem>> items;  // the current events, in display order
+  int32_t buyCount = 0;
+  int32_t buyPrice = 0;
+  static constexpr auto kFields =
+      Fields(PBF(1, talkLeaveCount), PBF(2, talkTotalCount), PBF(3, drinkSilverPrice), PBF(4, drinkGoldPrice),
+             PBF(5, curDrinkCount), PBF(6, maxSliverDrinkCount), PBF(7, feastGoldPrice), PBF(8, items),
+             PBF(9, buyCount), PBF(10, buyPrice));
+};
+
+// "jiuGuanRefreshEvent".
+struct TavernRefreshReq : plat::proto::Record {
+  NIMBLY_RECORD(TavernRefreshReq);
+  std::string typeId;
+  static constexpr auto kFields = Fields(PBF(1, typeId));
+};
+
+// Reply of "jiuGuanRefreshEvent".
+struct TavernRefreshResp : plat::proto::Record {
+  NIMBLY_RECORD(TavernRefreshResp);
+  bool success = false;
+  std::shared_ptr<NimblyPlayerInfo> playerInfo;
+  std::shared_ptr<NimblyTavernInviteResp> tavernResp;  // the new state
+  bool activateYunYou = false;  // the refresh activated the wandering trader
+  int64_t btnLastTime = 0;
+  static constexpr auto kFields =
+      Fields(PBF(1, success), PBF(2, playerInfo), PBF(3, tavernResp), PBF(4, activateYunYou), PBF(5, btnLastTime));
+};
+
+// "jiuGuanTalk": the event's uuId.
+struct TavernReq : plat::proto::Record {
+  NIMBLY_RECORD(TavernReq);
+  std::string id;
+  static constexpr auto kFields = Fields(PBF(1, id));
+};
+
+// Reply of "jiuGuanTalk".
+struct NimblyRewardTavernResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyRewardTavernResp);
+  bool success = false;
+  std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItems;
+  std::shared_ptr<NimblyPlayerInfo> playerInfo;
+  std::shared_ptr<WuJiangBase> wuJangBase;  // a general gained or changed; may be absent
+  std::shared_ptr<NimblyTavernInviteResp> tarvernResp;  // the new state
+  static constexpr auto kFields =
+      Fields(PBF(1, success), PBF(2, packageItems), PBF(3, playerInfo), PBF(4, wuJangBase), PBF(5, tarvernResp));
+};
+
+// Reply of "jiuGuanTalkVipBuy".
+struct NimblyBuyTavernCountResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyBuyTavernCountResp);
+  std::shared_ptr<NimblyPlayerInfo> playerInfo;
+  static constexpr auto kFields = Fields(PBF(4, playerInfo));
+};
+
+// ---- BaGua yin-yang growth ----
+
+// Reply of "initYybgFoster"; its growth rows belong to the BaGua window and are skipped here.
+struct NimblyBaGuaYinYangInitResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyBaGuaYinYangInitResp);
+  static constexpr auto kFields = Fields();
+};
+
+// "yybgLevelup" (all three fields), "yybgAutoLevelOnce" and "yybgAutoLevelup" (id only).
+struct NimblyBaGuaLevelUpReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyBaGuaLevelUpReq);
+  int32_t id = 0;
+  std::string yaoshuiName;
+  int32_t level = 0;
+  static constexpr auto kFields = Fields(PBF(1, id), PBF(2, yaoshuiName), PBF(3, level));
+};
+
+// Reply of the three BaGua level-ups.
+struct NimblyBaGuaLevelUpResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyBaGuaLevelUpResp);
+  std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItemsInfo;
+  static constexpr auto kFields = Fields(PBF(2, packageItemsInfo));
+};
+
+// ---- BaZhenTu array ----
+
+// The array state: reply of "initBaZhenTu" and "BaZhenTuNextLayer". The layers (tag 2) and the
+// offered formation (tag 6) belong to the array window and are skipped here.
+struct NimblyBaZhenTuResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyBaZhenTuResp);
+  bool isDailyFirst = false;
+  int32_t leaveCount = 0;  // fights and sweeps left today
+  int32_t totalCount = 0;  // fights and sweeps allowed a day
+  int32_t curPassedStorey = 0;  // the layer the window opens on
+  int32_t price = 0;  // gold price of the next prayer
+  static constexpr auto kFields =
+      Fields(PBF(1, isDailyFirst), PBF(3, leaveCount), PBF(4, totalCount), PBF(5, curPassedStorey), PBF(7, price));
+};
+
+// "changeGateLimitInfo" and "BahZhenTuLayerReward".
+struct NimblyBaZhenTuReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyBaZhenTuReq);
+  std::string layerId;
+  static constexpr auto kFields = Fields(PBF(1, layerId));
+};
+
+// Reply of "changeGateLimitInfo".
+// The re-rolled layer (tag 1) belongs to the array window and is skipped here.
+struct NimblyChangeGateLimitInfoResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyChangeGateLimitInfoResp);
+  std::shared_ptr<NimblyPlayerInfo> playerInfo;  // the player after paying
+  bool success = false;
+  int32_t price = 0;  // gold price of the next prayer
+  static constexpr auto kFields = Fields(PBF(2, playerInfo), PBF(3, success), PBF(4, price));
+};
+
+// Reply of "BahZhenTuLayerReward".
+struct NimblyBaZhenTuRewardResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyBaZhenTuRewardResp);
+  std::vector<std::shared_ptr<NimblyRewardItem>> rewardItems;  // what was received
+  std::shared_ptr<NimblyPlayerInfo> playerInfo;
+  std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItemInfos;
+  std::vector<std::shared_ptr<WuJiangBase>> infos;  // carried; the client does not merge them
+  bool success = false;
+  static constexpr auto kFields =
+      Fields(PBF(1, rewardItems), PBF(2, playerInfo), PBF(3, packageItemInfos), PBF(4, infos), PBF(5, success));
+};
+
+// ---- reward claims ----
+
+// "getConditionalReward": the bought condition gift's pay item key.
+struct NimblyConditionGiftReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyConditionGiftReq);
+  std::string itemId;
+  static constexpr auto kFields = Fields(PBF(1, itemId));
+};
+
+// Reply of "getConditionalReward".
+struct ConditionalRewardResp : plat::proto::Record {
+  NIMBLY_RECORD(ConditionalRewardResp);
+  bool success = false;
+  std::vector<std::shared_ptr<NimblyConditionGiftResp>> conditionGiftResps;
+  std::shared_ptr<NimblyPlayerInfo> playerInfo;
+  std::vector<std::shared_ptr<WuJiangBase>> infos;
+  std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItems;
+  static constexpr auto kFields = Fields(PBF(1, success), PBF(2, conditionGiftResps), PBF(3, playerInfo),
+                                         PBF(4, infos), PBF(5, packageItems));
+};
+
+// "chaoZhiGiftReward": the tier's id.
+struct NimblyDayPayLittleReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyDayPayLittleReq);
+  int32_t id = 0;
+  static constexpr auto kFields = Fields(PBF(1, id));
+};
+
+// Reply of "chaoZhiGiftReward".
+struct DayPayLittleRewardResp : plat::proto::Record {
+  NIMBLY_RECORD(DayPayLittleRewardResp);
+  bool success = false;
+  std::shared_ptr<NimblyPlayerInfo> playerInfo;
+  std::vector<std::shared_ptr<WuJiangBase>> infos;
+  std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItems;
+  static constexpr auto kFields = Fields(PBF(1, success), PBF(2, playerInfo), PBF(3, infos), PBF(4, packageItems));
+};
+
+// "getAccLoginGift": the tab's type and the row's id.
+struct NimblyLeiJiLoginGiftReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyLeiJiLoginGiftReq);
+  int32_t type = 0;
+  int32_t id = 0;
+  static constexpr auto kFields = Fields(PBF(1, type), PBF(2, id));
+};
+
+// Reply of "getAccLoginGift".
+struct LeiJiLoginGiftRewardResp : plat::proto::Record {
+  NIMBLY_RECORD(LeiJiLoginGiftRewardResp);
+  bool success = false;
+  std::shared_ptr<NimblyPlayerInfo> playerInfo;
+  std::vector<std::shared_ptr<WuJiangBase>> infos;
+  std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItems;
+  std::shared_ptr<NimblyVIPLevelGiftResp> vipLevelGiftResp;
+  static constexpr auto kFields = Fields(PBF(1, success), PBF(2, playerInfo), PBF(3, infos), PBF(4, packageItems),
+                                         PBF(5, vipLevelGiftResp));
+};
+
+// ---- horses and generals ----
+
+// "refreshHorseTalent".
+struct NimblyHorseTalentRefreshReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyHorseTalentRefreshReq);
+  std::string wuJiang;
+  std::vector<int32_t> lockTalentIds;
+  int32_t refreshCount = 0;
+  static constexpr auto kFields = Fields(PBF(1, wuJiang), PBF(2, lockTalentIds), PBF(3, refreshCount));
+};
+
+// Reply of "refreshHorseTalent".
+struct NimblyHorseTalentRefreshResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyHorseTalentRefreshResp);
+  std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItems;
+  std::shared_ptr<NimblyPlayerInfo> playerInfo;
+  static constexpr auto kFields = Fields(PBF(2, packageItems), PBF(3, playerInfo));
+};
+
+// "sureTalent".
+struct NimblyHorseTalentRefreshSureReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyHorseTalentRefreshSureReq);
+  int32_t talentResultId = 0;
+  std::string wuJiang;
+  static constexpr auto kFields = Fields(PBF(1, talentResultId), PBF(2, wuJiang));
+};
+
+// Reply of "sureTalent".
+struct NimblyHorseTalentRefreshSureResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyHorseTalentRefreshSureResp);
+  std::shared_ptr<NimblyWuJiang> wuJiang;
+  static constexpr auto kFields = Fields(PBF(2, wuJiang));
+};
+
+// "sureGiftHorse".
+struct NimblyHorseTalentCustomGetReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyHorseTalentCustomGetReq);
+  std::string horseCustomBoxId;
+  static constexpr auto kFields = Fields(PBF(1, horseCustomBoxId));
+};
+
+// Reply of "sureGiftHorse".
+struct NimblyHorseTalentCustomGetResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyHorseTalentCustomGetResp);
+  std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItems;
+  std::shared_ptr<NimblyPlayerInfo> playerInfo;
+  static constexpr auto kFields = Fields(PBF(3, packageItems), PBF(4, playerInfo));
+};
+
+// One general list of the "optimize" request.
+struct NimblyOptimizeFormation : plat::proto::Record {
+  NIMBLY_RECORD(NimblyOptimizeFormation);
+  std::vector<std::string> wuJiangs;  // general names
+  static constexpr auto kFields = Fields(PBF(1, wuJiangs));
+};
+
+// "optimize".
+struct NimblyOptimizeFormationReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyOptimizeFormationReq);
+  std::vector<std::shared_ptr<NimblyOptimizeFormation>> allFormation;
+  static constexpr auto kFields = Fields(PBF(1, allFormation));
+};
+
+// Reply of "optimize".
+struct NimblyOptimizeFormationResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyOptimizeFormationResp);
+  std::vector<std::shared_ptr<NimblyWuJiang>> allwuJiangs;
+  bool success = false;
+  std::vector<std::shared_ptr<FightSoulItem>> soulItems;  // every fight soul the player holds afterwards
+  static constexpr auto kFields = Fields(PBF(1, allwuJiangs), PBF(2, success), PBF(3, soulItems));
+};
+
+// Reply of "lockoptimize".
+struct NimblyLockWuJiangResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyLockWuJiangResp);
+  std::shared_ptr<WuJiangBase> wuJiang;
+  static constexpr auto kFields = Fields(PBF(1, wuJiang));
+};
+
+// The player's horse state: reply of "initHorse", carried by "UpdateHorses". The fodder stacks
+// (tag 1) and the horses (tag 2) belong to the horse panel and are skipped here.
+struct NimblyInitHorseResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyInitHorseResp);
+  std::string horseConcise;  // item id of the aptitude re-roll item
+  int32_t conciseMoney = 0;  // gold cost of a re-roll without the item
+  int32_t maxLevel = 0;  // the highest horse level
+  std::string talentRefreshUseMat;  // item id of the talent refresh scroll
+  static constexpr auto kFields =
+      Fields(PBF(3, horseConcise), PBF(4, conciseMoney), PBF(5, maxLevel), PBF(6, talentRefreshUseMat));
+};
+
+// Reply of "UpdateHorses".
+struct UpdatelHorsesResp : plat::proto::Record {
+  NIMBLY_RECORD(UpdatelHorsesResp);
+  std::shared_ptr<NimblyInitHorseResp> horse;
+  static constexpr auto kFields = Fields(PBF(1, horse));
+};
+
+// "levelUpFactionSkill".
+struct WuJiangTalentLevelUpReq : plat::proto::Record {
+  NIMBLY_RECORD(WuJiangTalentLevelUpReq);
+  std::string wuJiangName;
+  static constexpr auto kFields = Fields(PBF(1, wuJiangName));
+};
+
+// Reply of "levelUpFactionSkill".
+struct WuJiangTalentLevelUpResp : plat::proto::Record {
+  NIMBLY_RECORD(WuJiangTalentLevelUpResp);
+  int32_t status = 0;  // 0 levelled up; any other value a refusal
+  std::shared_ptr<NimblyPlayerInfo> playerInfo;
+  std::vector<std::shared_ptr<NimblyWuJiang>> wuJiangDetails;
+  static constexpr auto kFields = Fields(PBF(1, status), PBF(2, playerInfo), PBF(3, wuJiangDetails));
+};

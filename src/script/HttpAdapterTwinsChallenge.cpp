@@ -1,0 +1,185 @@
+// Twins of the endless-attack, card, VIP, first-payment, pay-gift, chat, notice, mail, daily-task,
+// sign-in, level-up, summon, free-power, HengSao, QunXiong and MoWang operations.
+#include "records/AllRecords.h"
+#include "records/ChallengeRequests.h"
+#include "records/ChatMail.h"
+#include "records/DailyRewards.h"
+#include "net/NimblySysNotice.h"
+#include "script/HttpAdapterTwins.h"
+
+namespace Client::Library {
+
+using plat::lua::ClassBinder;
+using plat::lua::Self;
+using W = NimblyHttpWrapper;
+
+namespace {
+
+using AttackFormation = FormationResp<AlwaysAttackWuJiangEx>;
+
+void AlwaysAttackFormation(W& w, std::function<void(plat::Value)> onFinished, W::OnError onError) {
+  w.NimblyAlwaysAttackFormation(
+      [onFinished = std::move(onFinished)](std::shared_ptr<AttackFormation> r) {
+        if (!r) return onFinished(plat::Value());
+        auto box = std::make_shared<twin::ScriptFormationResp<AlwaysAttackWuJiangEx>>();
+        box->resp = std::move(r);
+        onFinished(plat::Value(std::move(box)));
+      },
+      std::move(onError));
+}
+
+void SyncChatInfo(W& w, std::string time, int32_t chatType, std::function<void(std::shared_ptr<NimblyChatInfo>)> onFinished,
+                  W::OnError onError) {
+  auto req = std::make_shared<NimblySysChatReq>();
+  req->time = std::move(time);
+  req->chatType = chatType;
+  w.NimblysyncChatInfo(req, std::move(onFinished), std::move(onError));
+}
+
+void DoChat(W& w, std::string time, std::string content, int32_t chatType,
+            std::function<void(std::shared_ptr<NimblyChatInfo>)> onFinished, W::OnError onError) {
+  auto req = std::make_shared<NimblyDoChatReq>();
+  req->time = std::move(time);
+  req->content = std::move(content);
+  req->chatType = chatType;
+  w.NimblydoChat(req, std::move(onFinished), std::move(onError));
+}
+
+// One mail request per position; the two arrays pair up one to one.
+std::shared_ptr<NimblyAllMailReq> MailReq(const std::vector<bool>& isPersonals, const std::vector<int64_t>& mailIds) {
+  twin::CheckPaired(isPersonals, mailIds, "isPersonals", "mailIds");
+  auto req = std::make_shared<NimblyAllMailReq>();
+  for (size_t i = 0; i < isPersonals.size(); ++i) {
+    auto m = std::make_shared<NimblyMailReq>();
+    m->isPersonal = isPersonals[i];
+    m->mailId = mailIds[i];
+    req->listReq.push_back(std::move(m));
+  }
+  return req;
+}
+
+void GetAllMailItem(W& w, std::vector<bool> isPersonals, std::vector<int64_t> mailIds,
+                    std::function<void(std::vector<std::shared_ptr<NimblyMailResult>>)> onFinished, W::OnError onError) {
+  w.NimblygetAllMailItem(MailReq(isPersonals, mailIds), std::move(onFinished), std::move(onError));
+}
+
+// A reply without its list reaches the script as nil.
+void DeleteAllMail(W& w, std::vector<bool> isPersonals, std::vector<int64_t> mailIds,
+                   std::function<void(plat::Value)> onFinished, W::OnError onError) {
+  w.NimblydeleteAllMail(
+      MailReq(isPersonals, mailIds),
+      [onFinished = std::move(onFinished)](std::optional<std::vector<std::shared_ptr<NimblyPlayerMailDetail>>> mails) {
+        onFinished(mails ? twin::ToObject(*mails) : plat::Value());
+      },
+      std::move(onError));
+}
+
+void SyncSysInfo(W& w, std::string msg, std::function<void(std::shared_ptr<NimblySysNotice>)> onFinished,
+                 W::OnError onError) {
+  auto req = std::make_shared<ServerAccept>();
+  req->accStr = std::move(msg);
+  w.NimblysyncSysInfo(req, std::move(onFinished), std::move(onError));
+}
+
+void GetPlayerLevelUp(W& w, std::string msg, std::function<void(std::shared_ptr<NimblyPlayerLevelUpInfo>)> onFinished,
+                      W::OnError onError) {
+  auto req = std::make_shared<ServerAccept>();
+  req->accStr = std::move(msg);
+  w.NimblygetPlayerLevelUp(req, std::move(onFinished), std::move(onError));
+}
+
+void HengSaoBattleEnd(W& w, int32_t daguanID, int32_t xiaoguanID, int32_t killCount,
+                      std::vector<std::shared_ptr<KillWuJiangItem>> killItems,
+                      W::OnFinished<NimblyHengSaoBattleEnd> onFinished, W::OnError onError) {
+  auto req = std::make_shared<NimblyHengSaoEndPB>();
+  req->daguanID = daguanID;
+  req->xiaoguanID = xiaoguanID;
+  req->killCount = killCount;
+  req->killItems = std::move(killItems);
+  w.NimblyHengSaoBattleEnd(req, std::move(onFinished), std::move(onError));
+}
+
+}  // namespace
+
+void RegisterChallengeMailTwins(plat::lua::Vm& vm, ClassBinder<HttpAdapter>& b) {
+  using twin::Call;
+  using twin::Read;
+  using Box = twin::ScriptFormationResp<AlwaysAttackWuJiangEx>;
+  ClassBinder<AlwaysAttackWuJiangEx>(vm, "AlwaysAttackWuJiangEx")
+      .ReadOnly("wuJiang", [](Self<AlwaysAttackWuJiangEx> g) { return g->wuJiang; })
+      .ReadOnly("isDead", [](Self<AlwaysAttackWuJiangEx> g) { return g->isDead; })
+      .ReadOnly("totalBlood", [](Self<AlwaysAttackWuJiangEx> g) { return g->totalBlood; })
+      .ReadOnly("currentBlood", [](Self<AlwaysAttackWuJiangEx> g) { return g->currentBlood; });
+  ClassBinder<Box>(vm, "FormationResp<AlwaysAttackWuJiangEx>")
+      .ReadOnly("wuJiangs", [](Self<Box> f) { return f->resp->wuJiangs; })
+      .ReadOnly("formationWuJiangs", [](Self<Box> f) { return f->resp->formationWuJiangs; })
+      .ReadOnly("wiseskillIds", [](Self<Box> f) {
+        return f->resp->wiseskillIds ? *f->resp->wiseskillIds : std::vector<std::string>();
+      })
+      .ReadOnly("bossID", [](Self<Box> f) { return f->resp->bossID; });
+
+  // endless attack
+  b.Method("initAlwaysAttack", TwinOf("initAlwaysAttack", &W::NimblyInitAlwaysAttack))
+      .Method("alwaysAttackFormation", TwinOf("alwaysAttackFormation", &AlwaysAttackFormation))
+      .Method("alwaysAttackSaoDang", TwinOf("alwaysAttackSaoDang", &W::NimblyAlwaysAttackSaoDang))
+      .Method("alwaysAttackChongFeng", TwinOf("alwaysAttackChongFeng", &W::NimblyAlwaysAttackChongFeng))
+      .Method("NimblyAlwaysAttackRestart", TwinOf("NimblyAlwaysAttackRestart", &W::NimblyAlwaysAttackRestart))
+      .ReadOnly("alwaysAttackInfo", Read(&W::NimblyAlwaysAttackInfo));
+  // cards, VIP gift, first payment and pay gifts
+  b.Method("payGift", TwinOf("payGift", &W::NimblyPayGift))
+      .Method("GetPayGift", TwinOf("GetPayGift", &W::NimblyGetPayGift))
+      .Method("InitLifeTimeCard", TwinOf("InitLifeTimeCard", &W::InitLifeTimeCard))
+      .Method("RefreshLifeTimeCard", TwinOf("RefreshLifeTimeCard", &W::RefreshLifeTimeCard))
+      .Method("GetLifeTimeCard", TwinOf("GetLifeTimeCard", &W::GetLifeTimeCard))
+      .Method("GetLifeTimeCardGift", TwinOf("GetLifeTimeCardGift", &W::GetLifeTimeCardGift))
+      .Method("initMonthCard", TwinOf("initMonthCard", &W::NimblyInitMonthCard))
+      .Method("refreshMonthCard", TwinOf("refreshMonthCard", &W::NimblyRefreshMonthCard))
+      .Method("GetMonthCard", TwinOf("GetMonthCard", &W::NimblyGetMonthCard))
+      .Method("GetWelfareReward", TwinOf("GetWelfareReward", &W::NimblyGetWelfareReward))
+      .Method("GetMonthCardGift", TwinOf("GetMonthCardGift", &W::NimblyGetMonthCardGift))
+      .Method("initVIPGift", TwinOf("initVIPGift", &W::NimblyInitVIPGift))
+      .Method("rewardVIPGift", TwinOf("rewardVIPGift", &W::NimblyRewardVIPGift))
+      .Method("firstPayGift", TwinOf("firstPayGift", &W::NimblyFirstPayGift))
+      .Method("GetFirstPayGift", TwinOf("GetFirstPayGift", &W::NimblyGetFirstPayGift));
+  // chat, notices and mail
+  b.Method("syncChatInfo", TwinOf("syncChatInfo", &SyncChatInfo))
+      .Method("doChat", TwinOf("doChat", &DoChat))
+      .Method("syncMainChatInfo", TwinOf("syncMainChatInfo", &W::NimblysyncMainChatInfo))
+      .Method("syncSysInfo", TwinOf("syncSysInfo", &SyncSysInfo))
+      .Method("GetMailList", TwinOf("GetMailList", &W::NimblygetMailList))
+      .Method("GetAllMailItem", TwinOf("GetAllMailItem", &GetAllMailItem))
+      .Method("clickMailAttachement", TwinOf("clickMailAttachement", &W::NimblyclickMailAttachement))
+      .Method("deleteAllMail", TwinOf("deleteAllMail", &DeleteAllMail))
+      .Method("deleteOneMail", TwinOf("deleteOneMail", &W::NimblydeleteOneMail))
+      .Method("readMail", TwinOf("readMail", &W::NimblyreadMail));
+  // daily tasks, sign-in, level-up, summon and free power
+  b.Method("syncDailyTask", TwinOf("syncDailyTask", &W::NimblysyncDailyTask))
+      .Method("clickDailyTaskReward", TwinOf("clickDailyTaskReward", &W::NimblyclickDailyTaskReward))
+      .Method("GetVitalityBoxreWard", TwinOf("GetVitalityBoxreWard", &W::NimblygetVitalityBoxreWard))
+      .Method("GetSignInitResp", TwinOf("GetSignInitResp", &W::NimblyGetSignInitResp))
+      .Method("signToday", TwinOf("signToday", &W::NimblySignToday))
+      .Method("GetTotalSignReward", TwinOf("GetTotalSignReward", &W::NimblyGetTotalSignReward))
+      .Method("GetPlayerLevelUp", TwinOf("GetPlayerLevelUp", &GetPlayerLevelUp))
+      .Method("initSummon", TwinOf("initSummon", &W::NimblyInitSummon))
+      .Method("summonWuJiang", TwinOf("summonWuJiang", &W::NimblySummonWuJiang))
+      .Method("GetFreePowerWuJiangs", Call(&W::NimblyGetFreePowerWuJiangs))
+      .Method("initFreePower", TwinOf("initFreePower", &W::NimblyInitFreePower))
+      .Method("GetFreePower", TwinOf("GetFreePower", &W::NimblyGetFreePower));
+  // HengSao, QunXiong and MoWang
+  b.Method("loadHengSaoDaGuanInfo", TwinOf("loadHengSaoDaGuanInfo", &W::NimblyLoadHengSaoDaGuanInfo))
+      .Method("hengSaoBattleEnd", TwinOf("hengSaoBattleEnd", &HengSaoBattleEnd))
+      .Method("qunXiongFormation", Call(&W::NimblyQunXiongFormation))
+      .Method("loadQunXiongInfo", TwinOf("loadQunXiongInfo", &W::NimblyLoadQunXiongInfo))
+      .Method("qunXiongBattleEnd", TwinOf("qunXiongBattleEnd", &W::NimblyQunXiongBattleEnd))
+      .Method("initMoWangResp", TwinOf("initMoWangResp", &W::NimblyInitMoWangResp))
+      .Method("GetMoWangResp", Call(&W::NimblyGetMoWangResp))
+      .ReadOnly("moWangFormation", Read(&W::NimblyMoWangFormation))
+      .Method("loadMoWangResp", TwinOf("loadMoWangResp", &W::NimblyLoadMoWangResp))
+      .Method("moWangBattleEnd", TwinOf("moWangBattleEnd", &W::NimblyMoWangBattleEnd))
+      .Method("moWangBuff", TwinOf("moWangBuff", &W::NimblyMoWangBuff))
+      .Method("GetMoWangRank", TwinOf("GetMoWangRank", &W::NimblyGetMoWangRank))
+      .Method("GetMoWangReward", Call(&W::NimblyGetMoWangReward))
+      .Method("GetWangZheReward", Call(&W::NimblyGetWangZheReward));
+}
+
+}  // namespace Client::Library

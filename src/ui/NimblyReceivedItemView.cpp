@@ -1,0 +1,344 @@
+#include "ui/NimblyReceivedItemView.h"
+
+#include <algorithm>
+
+#include "core/Format.h"
+#include "core/PresentationDelegate.h"
+#include "core/SceneUtils.h"
+#include "core/UIDelegate.h"
+#include "platform/engine/Log.h"
+#include "platform/widgets/Panel.h"
+#include "platform/widgets/ScrollView.h"
+#include "records/SessionCore.h"
+#include "resources/NimblyAtlasHelper.h"
+#include "resources/ObjectCache.h"
+#include "resources/ResTableFullNameWrapper.h"
+#include "ui/DescProp.h"
+#include "ui/NimblyDropHelper.h"
+#include "ui/NimblyRewardItemProp.h"
+#include "ui/NimblyStarHelper.h"
+#include "ui/UI3DFX.h"
+#include "ui/UIController.h"
+#include "ui/UIManager.h"
+#include "ui/detail/OverlayWidgets.h"
+
+using namespace overlay_detail;
+
+namespace {
+
+int32_t DepthOffset() {
+  UIController* c = UIController::instance();
+  return c ? c->CalcDepthOffset() : 3;
+}
+
+void SetSpriteActive(const plat::LiveRef<plat::ui::Sprite>& s, bool on) {
+  if (plat::ui::Sprite* sp = s.get()) sp->sceneObject()->SetActive(on);
+}
+
+void SetText(const plat::LiveRef<plat::ui::Label>& l, const std::string& text) {
+  if (plat::ui::Label* lb = l.get()) lb->SetText(text);
+}
+
+// The list's scroll view panel.
+plat::ui::Panel* ListPanel(NimblyReceivedItemScrollList* list) {
+  if (!list) return nullptr;
+  auto* view = list->sceneObject()->GetComponentInChildren<plat::ui::ScrollView>(true);
+  return view ? view->panel() : nullptr;
+}
+
+}  // namespace
+
+// ---- the cell ----
+
+void NimblyReceivedItemProp::SetUp() {
+  plat::SceneObject* o = sceneObject();
+  lbName = At<plat::ui::Label>(o, "labels", 0);
+  lbCount = At<plat::ui::Label>(o, "labels", 1);
+  fightsoulName = At<plat::ui::Label>(o, "labels", 2);
+  fightsoulCount = At<plat::ui::Label>(o, "labels", 3);
+  logo = At<plat::ui::Sprite>(o, "sprites", 0);
+  itemFrame = At<plat::ui::Sprite>(o, "sprites", 1);
+  soul = At<plat::ui::Sprite>(o, "sprites", 2);
+  jinengshu = At<plat::ui::Sprite>(o, "sprites", 3);
+  fightsoulFrame = At<plat::ui::Sprite>(o, "sprites", 4);
+  jiangling = At<plat::ui::Sprite>(o, "sprites", 5);
+  fightSoulIcon = At<plat::ui::Sprite>(o, "sprites", 6);
+  itemObj = ObjectAt(o, "objects", 0);
+  fightsoulObj = ObjectAt(o, "objects", 1);
+  starRoot = ObjectAt(o, "objects", 2);
+  emptyObj = ObjectAt(o, "objects", 3);
+}
+
+void NimblyReceivedItemProp::NimblyDoBindValue(const NimblyRewardItemPtr& val) {
+  if (!val || val->itemName.empty()) {
+    isNull = true;
+    itemName.clear();
+    SetActive(emptyObj.get(), true);
+    SetActive(itemObj.get(), false);
+    SetActive(fightsoulObj.get(), false);
+    SetSpriteActive(jiangling, false);
+    SetSpriteActive(jinengshu, false);
+    return;
+  }
+  const std::string& name = val->itemName;
+  SetActive(emptyObj.get(), false);
+  isNull = false;
+  itemName = name;
+  const std::string count = "x" + std::to_string(val->count);
+  if (name.starts_with("fightsoul_")) {
+    isNull = true;
+    SetActive(fightsoulObj.get(), true);
+    SetActive(itemObj.get(), false);
+    SetSpriteActive(jinengshu, false);
+    SetSpriteActive(jiangling, false);
+    const NimblyFightSoulHelper::Info info = NimblyFightSoulHelper::NimblyGetFighSoulInfo(name);
+    if (plat::ui::Sprite* f = fightsoulFrame.get()) f->SetSpriteName(NimblyFightSoulHelper::NimblyfightSoulFrameSpriteName(info.star));
+    NimblyFightSoulHelper::BindIconSprite(fightSoulIcon.get(), info.type, info.star, info.subType, false);
+    const std::string title = Localised("fightsoul_" + info.type + "_" + std::to_string(info.subType));
+    SetText(fightsoulName, "[" + NimblyFightSoulHelper::NimblyStarColor(info.star) + "]" + title + "[-]");
+    SetText(fightsoulCount, count);
+    return;
+  }
+  SetActive(itemObj.get(), true);
+  SetActive(fightsoulObj.get(), false);
+  NimblyAtlasHelper::NimblyBindDropSprite(logo.get(), name, false);
+  SetText(lbName, NimblyDropHelper::NimblyDropTitle(name));
+  SetText(lbCount, count);
+  NimblyStarHelper::NimblyClearStar(starRoot.get());
+  if (name.starts_with("soul_")) {
+    SetSpriteActive(soul, true);
+    SetSpriteActive(jiangling, false);
+    NimblyStarHelper::NimblyBindHeadFrame(itemFrame.get(), 8, false);
+  } else if (name.starts_with("jiangling_")) {
+    SetSpriteActive(soul, false);
+    SetSpriteActive(jiangling, true);
+    NimblyStarHelper::NimblyBindHeadFrame(itemFrame.get(), 14, false);
+  } else if (name.starts_with("wujiang_")) {
+    SetSpriteActive(soul, false);
+    SetSpriteActive(jiangling, false);
+    NimblyShowGeneralStars(starRoot.get(), name, lbName ? lbName->depth : 0);
+    SetText(lbCount, std::string());
+    NimblyStarHelper::NimblyBindHeadFrame(itemFrame.get(), 0, false);
+  } else {
+    NimblyStarHelper::NimblyBindItemFrame(itemFrame.get(), NimblyDropHelper::NimblyDropColor(name), false);
+    SetSpriteActive(soul, false);
+    SetSpriteActive(jiangling, false);
+  }
+  WiseSkillNimblyUIManager::LoadWiseskillChip(soul ? soul->sceneObject() : nullptr, name, itemFrame.get(), false);
+  if (name.starts_with("skill_")) {
+    SetSpriteActive(jinengshu, true);
+    if (plat::ui::Sprite* j = jinengshu.get()) j->SetSpriteName(NimblyDropHelper::NimblyjinengshuIcon(name));
+  } else {
+    SetSpriteActive(jinengshu, false);
+  }
+}
+
+void NimblyReceivedItemProp::OnPress(bool isDown) {
+  if (isNull) return;
+  if (depth == -1) depth = DepthOffset() + 1;
+  if (DescProp* tip = DescProp::instance()) tip->ShowDetail(sceneObject(), itemName, isDown, depth, false);
+}
+
+NimblyRewardItemPtr NimblyReceivedItemScrollList::CreateEmptyItem() {
+  auto empty = std::make_shared<NimblyRewardItem>();
+  empty->count = 0;
+  return empty;
+}
+
+// ---- the popup ----
+
+void NimblyReceivedItemView::SetUp() {
+  plat::SceneObject* o = sceneObject();
+  panel = At<plat::ui::Panel>(o, "panels", 0);
+  textPanel = At<plat::ui::Panel>(o, "panels", 1);
+  if (plat::SceneObject* l = ObjectAt(o, "objects", 0)) itemList = l->GetOrAddComponent<NimblyReceivedItemScrollList>();
+  if (plat::SceneObject* l = ObjectAt(o, "objects", 1)) fightSoulList = l->GetOrAddComponent<NimblyReceivedItemScrollList>();
+  if (plat::SceneObject* c = ObjectAt(o, "clicks", 0)) sureBtnNimblyClick = c->GetOrAddComponent<OnClickWrapper>();
+  if (plat::SceneObject* c = ObjectAt(o, "clicks", 1)) storeBtnNimblyClick = c->GetOrAddComponent<OnClickWrapper>();
+  if (auto* fx = o->GetComponent<UI3DFxContainer>()) {
+    if (fx->ui3dFx.size() > 0) leftFX = fx->ui3dFx[0];
+    if (fx->ui3dFx.size() > 1) rightFX = fx->ui3dFx[1];
+  }
+}
+
+void NimblyReceivedItemView::OnDestroy() {
+  if (ObjectCache* c = ObjectCache::instance()) c->ClearGroup(kGroup, false);
+}
+
+void NimblyReceivedItemView::Open(plat::SceneObject* parent, plat::SceneObject* viewObj, const Items& items,
+                                  const Names& names, Created onFinished, Keep keep) {
+  if (viewObj) {
+    viewObj->SetActive(true);
+    NimblyReceivedItemView* view = viewObj->GetComponent<NimblyReceivedItemView>();
+    if (!view) view = viewObj->AddComponent<NimblyReceivedItemView>();
+    view->NimblyShow(items, names, false, false);
+    keep(view);
+    return;
+  }
+  ObjectCache* cache = ObjectCache::instance();
+  if (!cache) {
+    plat::EngineLog::Error("ui_win_receiveditemview: no asset cache");
+    return;
+  }
+  plat::LiveRef<plat::SceneObject> parentRef(parent);
+  cache->CacheAssets(false, kGroup, nullptr,
+                     [parentRef, items, names, onFinished = std::move(onFinished), keep = std::move(keep)] {
+                       ObjectCache* c = ObjectCache::instance();
+                       plat::SceneObject* obj = c ? c->CreateObject(kAssetName, true) : nullptr;
+                       if (!obj) {
+                         plat::EngineLog::Error("ui_win_receiveditemview: no instance");
+                         return;
+                       }
+                       if (plat::SceneObject* p = parentRef.get()) LocalUtils::Utils::MakeRelation(obj, p, true);
+                       obj->SetActive(true);
+                       NimblyReceivedItemView* view = obj->AddComponent<NimblyReceivedItemView>();
+                       view->NimblyShow(items, names, false, true);
+                       keep(view);
+                       if (onFinished) onFinished(obj);
+                     },
+                     std::vector<std::string>{kAssetName, kItemAsset});
+}
+
+void NimblyReceivedItemView::ShowReceivedItemView(plat::SceneObject* parent, plat::SceneObject* viewObj, const Items& items,
+                                                  const Names& allWuJiangNames, Created onFinished,
+                                                  Action OnCloseNimblyClickMethed, bool) {
+  Open(parent, viewObj, items, allWuJiangNames, std::move(onFinished),
+       [close = std::move(OnCloseNimblyClickMethed)](NimblyReceivedItemView* v) { v->Delegate_CloseClickMethed = close; });
+}
+
+void NimblyReceivedItemView::ShowReceivedItemView(plat::SceneObject* parent, plat::SceneObject* viewObj, const Items& items,
+                                                  const Names& allWuJiangNames, Created onFinished, bool,
+                                                  Action otherShow) {
+  Open(parent, viewObj, items, allWuJiangNames, std::move(onFinished),
+       [hide = std::move(otherShow)](NimblyReceivedItemView* v) { v->otherShow = hide; });
+}
+
+void NimblyReceivedItemView::ShowRecivedItemViewAndSetBtnEvent(plat::SceneObject* parent, plat::SceneObject* viewObj,
+                                                               const Items& items, const Names& allWuJiangNames,
+                                                               Created onFinished, Action OnCloseNimblyClickMethed,
+                                                               Action OnStoreNimblyClickMethed, bool) {
+  Open(parent, viewObj, items, allWuJiangNames, std::move(onFinished),
+       [close = std::move(OnCloseNimblyClickMethed), store = std::move(OnStoreNimblyClickMethed)](NimblyReceivedItemView* v) {
+         v->Delegate_CloseClickMethed = close;
+         v->Delegate_StoreClickMethed = store;
+       });
+}
+
+std::vector<std::shared_ptr<NimblyShowWuJiangItem>> NimblyReceivedItemView::BuildShowcase(const Items& items,
+                                                                                          const Names& owned) {
+  std::vector<std::shared_ptr<NimblyShowWuJiangItem>> out;
+  for (const NimblyRewardItemPtr& r : items) {
+    if (!r || !r->itemName.starts_with("wujiang_")) continue;
+    auto e = std::make_shared<NimblyShowWuJiangItem>();
+    e->itemName = r->itemName;
+    e->star = ResTableFullNameWrapper::GetIntItem("actor", r->itemName, "initialstar");
+    bool earlier = false;
+    for (const auto& o : out) earlier = earlier || o->itemName == r->itemName;
+    e->isNew = !earlier && std::find(owned.begin(), owned.end(), r->itemName) == owned.end();
+    out.push_back(std::move(e));
+  }
+  return out;
+}
+
+void NimblyReceivedItemView::NimblyShow(const Items& items, const Names& allWuJiangNames, bool, bool isDepthChange) {
+  const int32_t offset = DepthOffset();
+  if (UIDelegate::ResetAnchor) UIDelegate::ResetAnchor(sceneObject());
+  if (isDepthChange) {
+    if (plat::ui::Panel* p = panel.get()) p->depth = offset - 1;
+    if (plat::ui::Panel* p = textPanel.get()) p->depth = offset;
+  }
+  NimblyBindValue(items);
+  int fightSouls = 0;
+  for (const NimblyRewardItemPtr& r : items) {
+    if (!r) continue;
+    if (r->count <= 0) plat::EngineLog::Warning(StringFormatArgs("received item {0} with count {1}", r->itemName, r->count));
+    if (r->itemName.starts_with("fightsoul_")) ++fightSouls;
+  }
+  const bool soulList = fightSouls > kFightSoulListAbove;
+  NimblyReceivedItemScrollList* shown = soulList ? fightSoulList.get() : itemList.get();
+  NimblyReceivedItemScrollList* other = soulList ? itemList.get() : fightSoulList.get();
+  if (other) other->sceneObject()->SetActive(false);
+  if (shown) {
+    shown->sceneObject()->SetActive(true);
+    Items copy = items;
+    shown->UpdateList(copy, 0, false);
+    shown->Reposition();
+    if (isDepthChange)
+      if (plat::ui::Panel* p = ListPanel(shown)) p->depth = offset;
+  }
+  StopRoutine("ShowFx");
+  StartRoutine("ShowFx", ShowFx(soulList));
+  lastShowcase.clear();
+  if (soulList) return;
+  lastShowcase = BuildShowcase(items, allWuJiangNames);
+  if (lastShowcase.empty()) return;
+  plat::ValueArray entries;
+  for (const auto& e : lastShowcase) entries.emplace_back(e);
+  if (UIController* c = UIController::instance())
+    c->ShowWindow(c->CurrentWindowObject(), kShowcase, plat::ValueArray{plat::Value(std::move(entries))}, true, nullptr);
+}
+
+plat::Routine NimblyReceivedItemView::ShowFx(bool isFightSoul) {
+  co_yield plat::NextFrame();
+  NimblyReceivedItemScrollList* list = isFightSoul ? fightSoulList.get() : itemList.get();
+  if (list) list->Reposition();
+}
+
+plat::Routine NimblyReceivedItemView::DelayClose() {
+  co_yield plat::WaitSeconds(2);
+  NimblyHide();
+}
+
+void NimblyReceivedItemView::NimblyBindValue(const Items& items) {
+  plat::LiveRef<NimblyReceivedItemView> self(this);
+  if (OnClickWrapper* w = sureBtnNimblyClick.get())
+    w->onClick = [self](plat::SceneObject* s) {
+      if (NimblyReceivedItemView* v = self.get()) v->OnCloseBtnNimblyClick(s);
+    };
+  if (OnClickWrapper* w = storeBtnNimblyClick.get())
+    w->onClick = [self](plat::SceneObject* s) {
+      if (NimblyReceivedItemView* v = self.get()) v->OnStoreBtnNimblyClick(s);
+    };
+  storeType.clear();
+  for (const NimblyRewardItemPtr& r : items) {
+    if (!r) continue;
+    if (PresentationDelegate::logUnlockedAchievementItem) PresentationDelegate::logUnlockedAchievementItem(r->itemName);
+    const std::string& n = r->itemName;
+    if (n.starts_with("money_jjc")) storeType = "jjc";
+    else if (n.starts_with("money_gcbz")) storeType = "gcbz";
+    else if (n.starts_with("money_wz")) storeType = "wz";
+    if (!storeType.empty()) break;
+  }
+  if (OnClickWrapper* w = storeBtnNimblyClick.get()) w->sceneObject()->SetActive(!storeType.empty());
+}
+
+void NimblyReceivedItemView::NimblyHide() {
+  if (otherShow) otherShow();
+  if (UI3DFX* f = leftFX.get()) f->Stop();
+  if (UI3DFX* f = rightFX.get()) f->Stop();
+  sceneObject()->SetActive(false);
+}
+
+void NimblyReceivedItemView::OnCloseBtnNimblyClick(plat::SceneObject*) {
+  NimblyHide();
+  if (Delegate_CloseClickMethed) Delegate_CloseClickMethed();
+}
+
+void NimblyReceivedItemView::OnStoreBtnNimblyClick(plat::SceneObject* sender) {
+  if (!storeType.empty()) {
+    UIController* c = UIController::instance();
+    plat::SceneObject* current = c ? c->CurrentWindowObject() : nullptr;
+    UIManager* win = current ? current->GetComponent<UIManager>() : nullptr;
+    if (win) {
+      const std::string shop = storeType;
+      plat::LiveRef<plat::SceneObject> senderRef(sender);
+      win->NimblyReturnHome(sender, [shop, senderRef] {
+        UIController* ctrl = UIController::instance();
+        plat::SceneObject* home = ctrl ? ctrl->CurrentWindowObject() : nullptr;
+        if (UIManager* h = home ? home->GetComponent<UIManager>() : nullptr)
+          h->NimblyTransTo(senderRef.get(), kStore, plat::ValueArray{plat::Value(shop)}, false, nullptr);
+      });
+    }
+  }
+  if (Delegate_StoreClickMethed) Delegate_StoreClickMethed();
+}

@@ -1,0 +1,122 @@
+#pragma once
+// The received-items popup "ui_win_receiveditemview": the rewards the server just granted in a
+// list of cells, two side effects, a close button and, when the rewards hold a shop currency, a
+// button that leads to that shop. New generals among them open the showcase "ui_win_showwujiang"
+// over the current window. A popup lives under the caller's parent; closing only deactivates it,
+// so a caller that keeps the object passes it back as viewObj for the next rewards.
+//
+// The popup asset's WidgetLists: panels 0 panel, 1 textPanel; objects 0 the normal list, 1 the
+// fight-soul list; clicks 0 the close button, 1 the shop button. Its UI3DFxContainer: effects 0
+// leftFX, 1 rightFX.
+//
+// The cell asset "ui_item_receiveditem": labels 0 lbName, 1 lbCount, 2 fightsoulName,
+// 3 fightsoulCount; sprites 0 logo, 1 itemFrame, 2 soul, 3 jinengshu, 4 fightsoulFrame,
+// 5 jiangling, 6 fightSoulIcon; objects 0 itemObj, 1 fightsoulObj, 2 starRoot, 3 emptyObj.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Value.h"
+#include "platform/widgets/Events.h"
+#include "platform/widgets/Panel.h"
+#include "platform/widgets/Sprite.h"
+#include "ui/NimblyListBase.h"
+
+struct NimblyRewardItem;
+class UI3DFX;
+
+// One general of the showcase.
+struct NimblyShowWuJiangItem : plat::Boxed {
+  std::string itemName;
+  int32_t star = 0;
+  bool isNew = false;
+};
+
+using NimblyRewardItemPtr = std::shared_ptr<NimblyRewardItem>;
+
+class NimblyReceivedItemProp : public NimblyListItemBase<NimblyRewardItemPtr>, public plat::ui::EventHandler {
+ public:
+  plat::LiveRef<plat::ui::Label> lbName, lbCount, fightsoulName, fightsoulCount;
+  plat::LiveRef<plat::ui::Sprite> logo, itemFrame, soul, jinengshu, fightsoulFrame, jiangling, fightSoulIcon;
+  plat::LiveRef<plat::SceneObject> itemObj, fightsoulObj, starRoot, emptyObj;
+  std::string itemName;
+  // The tooltip depth, taken on the first press.
+  int32_t depth = -1;
+  // No tooltip for this cell.
+  bool isNull = false;
+
+  void SetUp() override;
+  // A null reward draws as the empty cell.
+  void NimblyDoBindValue(const NimblyRewardItemPtr& val) override;
+  void OnPress(bool isDown);
+  void OnUiPress(bool pressed) override { OnPress(pressed); }
+};
+
+class NimblyReceivedItemScrollList : public NimblyListBase<NimblyRewardItemPtr> {
+ public:
+  std::string prefabName = "ui_item_receiveditem";
+  void SetPrefabName(std::string name) { prefabName = std::move(name); }
+  std::string PrefabName() const override { return prefabName; }
+  bool AddEmptyIfNotFull() const override { return false; }
+  NimblyRewardItemPtr CreateEmptyItem() override;
+  NimblyScrollListCore::ItemClass ItemType() const override { return NimblyScrollListCore::ItemOf<NimblyReceivedItemProp>(); }
+};
+
+class NimblyReceivedItemView : public plat::Component {
+ public:
+  static constexpr const char* kAssetName = "ui_win_receiveditemview";
+  static constexpr const char* kItemAsset = "ui_item_receiveditem";
+  static constexpr const char* kGroup = "receiveditemview";
+  static constexpr const char* kShowcase = "ui_win_showwujiang";
+  static constexpr const char* kStore = "ui_win_store";
+  // More fight souls than this use the fight-soul list.
+  static constexpr int kFightSoulListAbove = 4;
+
+  using Items = std::vector<NimblyRewardItemPtr>;
+  using Names = std::vector<std::string>;
+  using Created = std::function<void(plat::SceneObject*)>;
+  using Action = std::function<void()>;
+
+  plat::LiveRef<plat::ui::Panel> panel, textPanel;
+  plat::LiveRef<NimblyReceivedItemScrollList> itemList, fightSoulList;
+  plat::LiveRef<OnClickWrapper> sureBtnNimblyClick, storeBtnNimblyClick;
+  plat::LiveRef<UI3DFX> leftFX, rightFX;
+  std::string storeType;
+  Action Delegate_CloseClickMethed, Delegate_StoreClickMethed, otherShow;
+  // The showcase entries of the latest show (empty when none was opened).
+  std::vector<std::shared_ptr<NimblyShowWuJiangItem>> lastShowcase;
+
+  // The three entry points: each reuses viewObj when given, else creates a popup under parent and
+  // hands it to onFinished; each then keeps the callbacks it takes. isPause has no effect.
+  static void ShowReceivedItemView(plat::SceneObject* parent, plat::SceneObject* viewObj, const Items& items,
+                                   const Names& allWuJiangNames, Created onFinished, Action OnCloseNimblyClickMethed,
+                                   bool isPause = false);
+  static void ShowReceivedItemView(plat::SceneObject* parent, plat::SceneObject* viewObj, const Items& items,
+                                   const Names& allWuJiangNames, Created onFinished, bool isPause = false,
+                                   Action otherShow = nullptr);
+  static void ShowRecivedItemViewAndSetBtnEvent(plat::SceneObject* parent, plat::SceneObject* viewObj, const Items& items,
+                                                const Names& allWuJiangNames, Created onFinished,
+                                                Action OnCloseNimblyClickMethed, Action OnStoreNimblyClickMethed,
+                                                bool isPause = false);
+
+  void NimblyShow(const Items& items, const Names& allWuJiangNames, bool isPause, bool isDepthChange);
+  void NimblyBindValue(const Items& items);
+  void NimblyHide();
+  void OnCloseBtnNimblyClick(plat::SceneObject* sender);
+  void OnStoreBtnNimblyClick(plat::SceneObject* sender);
+  // The showcase entries of the rewards: the "wujiang_" names in order, each new when no earlier
+  // entry has its name and the player did not own it before.
+  static std::vector<std::shared_ptr<NimblyShowWuJiangItem>> BuildShowcase(const Items& items, const Names& allWuJiangNames);
+
+  void SetUp() override;
+  void OnDestroy() override;
+
+ private:
+  using Keep = std::function<void(NimblyReceivedItemView*)>;
+  static void Open(plat::SceneObject* parent, plat::SceneObject* viewObj, const Items& items, const Names& names,
+                   Created onFinished, Keep keep);
+  plat::Routine ShowFx(bool isFightSoul);
+  plat::Routine DelayClose();
+};

@@ -1,0 +1,482 @@
+// The login window over the packed sample content against the sample server on a loopback port
+// (the real handshake, "newUserLogin", "newAnonLogin", "newRegister"), with the host bridge on a
+// fake host and the preferences and key store in a temporary folder; the player types into the
+// real input fields. A "restart" drops the process state (preferences re-read from disk, key store
+// and player scope forgotten, transport unconnected) and opens the window again.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "GameServer.h"
+#include "LoginFixture.h"
+#include "LoginService.h"
+#include "SampleServer.h"
+#include "core/LocalPlayerData.h"
+#include "core/LocalPrefs.h"
+#include "core/MsgCenter.h"
+#include "core/MsgDef.h"
+#include "login/ChangeLanguageNimblyUIManager.h"
+#include "boot/InitManager.h"
+#include "login/LoginWiring.h"
+#include "login/NimblyEncode.h"
+#include "login/startNimblyUIManager.h"
+#include "net/HttpBehaviour.h"
+#include "resources/ResTableContainer.h"
+#include "resources/ResourceManager.h"
+#include "net/PasswordSettings.h"
+#include "net/WWWAdapter.h"
+#include "platform/crypto/Base64.h"
+#include "platform/crypto/Md5.h"
+#include "platform/crypto/Xxtea.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/io/KeyStore.h"
+#include "platform/io/Paths.h"
+#include "platform/io/PrefStore.h"
+#include "platform/widgets/InputField.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Slider.h"
+#include "platform/widgets/Toggle.h"
+#include "ui/UiFixture.h"
+
+namespace {
+
+constexpr const char* kAccount = "guanyu";
+constexpr const char* kPassword = "green-dragon";
+const std::string kWin = "root/ui_win_start/";
+
+class startNimblyUIManagerLoopback : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    // The assets first, from the content folder; then the preferences and key go to this test's own.
+    bool cached = false;
+    cache->CacheAssets(true, "loginTest", nullptr, [&] { cached = true; },
+                       {"ui_win_start", "ui_win_main", "ui_win_ChangeLanguage", "ui_item_ChangeLanguage"});
+    ASSERT_TRUE(engine().driver().RunUntil([&] { return cached; }, 100));
+    ResTableContainer::UnloadAll();
+    // the table file of the packed content, as start-up points the slot at it
+    SysDelegate::loadResRoot = [](const std::string& name, bool decode) {
+      return ResourceManager::instance()->LoadResTable<ResTableContainer::ResRoot>(name, decode);
+    };
+    ResTableContainer::LoadTables();
+    plat::Paths::SetPersistentDataPath(b.prefs.path());
+    plat::PrefStore::ResetDefault();
+    plat::KeyStore::Reset();
+    LocalPlayerData::Reset();
+    b.Make(engine(), false);
+    b.host.Answer("isSelfLogin", plat::Value(int32_t{1}));
+    b.host.Answer("Udid", plat::Value(std::string("host-device")));
+    b.host.Answer("channel", plat::Value(std::string("hostch")));
+    b.host.Answer("idfa", plat::Value(std::string("ad-1")));
+    b.host.Answer("androidid", plat::Value(std::string("and-1")));
+    login::RegisterWindowTypes(plat::TypeRegistry::Instance());
+    UIController::BindWidgetEvents();
+
+    server = std::make_unique<sample::SampleServer>();
+    game = std::make_unique<sample::GameServer>(*server);
+    logins.Register(*game);
+    logins.AddAccount(*game, sample::SampleAccount{kAccount, kPassword, "1005"});
+    ASSERT_TRUE(server->Start());
+    http = plat::SceneObject::Create("boot")->AddComponent<HttpBehaviour>();
+    http->serverURL = server->Url("/vornkServer/");
+    http->deviceUniqueIdentifier = "engine-device";
+    saveTimeOut = HttpBehaviour::TIME_OUT_SEC;
+    HttpBehaviour::TIME_OUT_SEC = 600;
+    Client::Library::WWWAdapter::Install();
+    SysDelegate::getLocalStr = [](const std::string& key) { return key; };
+    SysDelegate::showWarning = [this](const std::string& title, const std::string& content, const std::string&,
+                                      SysDelegate::Action onSure, bool) {
+      alerts.push_back(title + "/" + content);
+      lastAlertAction = std::move(onSure);
+    };
+    auto& seams = startNimblyUIManager::seams();
+    seams.onPath = [this](const std::string& p) { paths.push_back(p); };
+    seams.onLoggedIn = [this](startNimblyUIManager&) { ++logins_; };
+  }
+  void TearDown() override {
+    ResTableContainer::UnloadAll();
+    startNimblyUIManager::ResetSeams();
+    if (server) server->Stop();
+    HttpBehaviour::TIME_OUT_SEC = saveTimeOut;
+    HttpBehaviour::ResetInstance();
+    b.Drop(false);
+    plat::TypeRegistry::Instance().Unregister("startNimblyUIManager");
+    plat::TypeRegistry::Instance().Unregister("ChangeLanguageNimblyUIManager");
+    plat::TypeRegistry::Instance().Unregister("unhunterNimblyUIManager");
+    UiTest::TearDown();
+    plat::PrefStore::ResetDefault();
+    plat::KeyStore::Reset();
+    LocalPlayerData::Reset();
+  }
+
+  // Steps frames, pausing between them, until pred holds or 20 s of wall time passed.
+  bool Wait(const std::function<bool()>& pred) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!pred() && std::chrono::steady_clock::now() < until) {
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return pred();
+  }
+  void Open() {
+    plat::LogCapture cap;
+    StartController("ui_win_start");
+    if (!Win())
+      for (const auto& t : cap.texts()) ADD_FAILURE() << t;
+    ASSERT_NE(Win(), nullptr);
+  }
+  // A new process: the preferences from disk, no key, no player scope, no session.
+  void Restart() {
+    LocalPrefs::SaveToDisk();
+    plat::PrefStore::ResetDefault();
+    plat::KeyStore::Reset();
+    LocalPlayerData::Reset();
+    http->SetConnectState(false);
+    http->curConnect = nullptr;
+    paths.clear();
+    game->ClearLog();
+    // A new process makes a new window.
+    plat::Destroy(ui->Find("root/ui_win_start"));
+    Step();
+    ctrl->ResetMain("ui_win_start", true, nullptr);
+    ASSERT_TRUE(StepUntilIdle());
+    ASSERT_NE(Win(), nullptr);
+  }
+  startNimblyUIManager* Win() const {
+    plat::SceneObject* o = ui->Find("root/ui_win_start");
+    return o ? o->GetComponent<startNimblyUIManager>() : nullptr;
+  }
+  bool Active(const std::string& path) const {
+    plat::SceneObject* o = ui->Find(kWin + path);
+    return o && o->activeInHierarchy();
+  }
+  template <class T>
+  std::shared_ptr<T> LastSent(const std::string& command) {
+    auto seen = game->CommandsNamed(command);
+    if (seen.empty()) return nullptr;
+    return plat::proto::Decode<T>(seen.back().plaintext);
+  }
+  // The wire text of a digest computed here from the password and the salt.
+  static std::string WirePwd(const std::string& password) {
+    const std::string hex = plat::crypto::Md5Hex(password + net::PasswordSalt());
+    return plat::crypto::Base64Encode(plat::Bytes(hex.begin(), hex.end()));
+  }
+  void TypeAndLogIn(const std::string& acc, const std::string& pwd) {
+    ASSERT_TRUE(ui->Type(kWin + "login/loginPanel/Account", acc));
+    ASSERT_TRUE(ui->Type(kWin + "login/loginPanel/Password", pwd));
+    ui->Click(kWin + "login/loginPanel/Login");
+  }
+
+  login_test::BridgeOnHost b;
+  std::unique_ptr<sample::SampleServer> server;
+  std::unique_ptr<sample::GameServer> game;
+  sample::LoginService logins;
+  HttpBehaviour* http = nullptr;
+  float saveTimeOut = 0;
+  std::vector<std::string> paths;
+  std::vector<std::string> alerts;
+  SysDelegate::Action lastAlertAction;
+  int logins_ = 0;
+};
+
+TEST_F(startNimblyUIManagerLoopback, AFirstStartShowsThePanelOfTheLoginKindAndSendsNoLogin) {
+  int notices = 0;
+  startNimblyUIManager::seams().openNotice = [&](startNimblyUIManager&, const std::string&, const std::string&) {
+    ++notices;
+  };
+  for (const bool own : {true, false}) {
+    SCOPED_TRACE(own ? "own login" : "host login");
+    b.host.Answer("isSelfLogin", plat::Value(int32_t{own ? 1 : 0}));
+    if (!ctrl) Open();
+    else Restart();
+    ASSERT_TRUE(Wait([&] { return !paths.empty(); }));
+    EXPECT_EQ(paths, std::vector<std::string>{own ? "account panel" : "host panel"});
+    EXPECT_EQ(Active("login/loginPanel"), own);
+    EXPECT_EQ(Active("tolvarlogin"), !own);
+    EXPECT_FALSE(Active("login/loginPanel/FacebookLoginGame"));  // hidden unless configured
+    EXPECT_EQ(notices, own ? 1 : 2);  // the handshake's notice, once per start
+    Step(5);
+    EXPECT_EQ(game->CommandsNamed("firstConnect").size(), 1u);
+    EXPECT_EQ(game->Commands().size(), 1u);
+    EXPECT_TRUE(Win()->isConnect);
+  }
+}
+
+TEST_F(startNimblyUIManagerLoopback, AnAccountLoginSendsTheDigestRemembersItSealedAndTheNextStartLogsInByItself) {
+  Open();
+  ASSERT_TRUE(Wait([&] { return !paths.empty(); }));
+  TypeAndLogIn(kAccount, kPassword);
+  ASSERT_TRUE(Wait([&] { return logins_ == 1; }));
+  auto req = LastSent<UserLoginRequest>("newUserLogin");
+  ASSERT_TRUE(req);
+  EXPECT_EQ(req->usr, kAccount);
+  EXPECT_EQ(std::string(req->pwd.begin(), req->pwd.end()), WirePwd(kPassword));
+  startNimblyUIManager* w = Win();
+  // the zones highest first; the reply's lastZone chosen
+  ASSERT_EQ(w->zoneInfo.size(), 23u);
+  EXPECT_EQ(w->zoneInfo.front()->zoneId, 23);
+  EXPECT_EQ(w->curZoneDbName, "1005");
+  EXPECT_EQ(w->curZoneName, "Zone 5");
+  EXPECT_EQ(ui->Find(kWin + "zone/zoneName")->GetComponent<plat::ui::Label>()->text(), "Zone 5");
+  EXPECT_TRUE(Active("zone"));
+  EXPECT_FALSE(Active("login"));
+  // the player id "host-guanyu,guanyu": user and host player id, host user id
+  EXPECT_TRUE(LocalPrefs::GetBool("IsLogin"));
+  EXPECT_EQ(LocalPrefs::GetString("PlayerId"), kAccount);
+  EXPECT_EQ(b.bridge->userId, "host-guanyu");
+  EXPECT_EQ(b.bridge->playerId, kAccount);
+  // remembered sealed: neither the account nor the digest in the clear on disk
+  LocalPrefs::SaveToDisk();
+  const std::string digest = net::PasswordDigest(kPassword);
+  const std::string storedPwd = LocalPlayerData::GetString("Password");
+  EXPECT_TRUE(plat::KeyStore::IsSealed(storedPwd));
+  EXPECT_EQ(storedPwd.find(digest), std::string::npos);
+  EXPECT_TRUE(plat::KeyStore::IsSealed(LocalPlayerData::GetString("Account")));
+
+  Restart();
+  ASSERT_TRUE(Wait([&] { return logins_ == 2; }));
+  EXPECT_EQ(paths, std::vector<std::string>{"remembered account"});
+  EXPECT_EQ(ui->Find(kWin + "login/loginPanel/Password")->GetComponent<plat::ui::InputField>()->value(), "******");
+  req = LastSent<UserLoginRequest>("newUserLogin");
+  ASSERT_TRUE(req);
+  EXPECT_EQ(req->usr, kAccount);
+  EXPECT_EQ(std::string(req->pwd.begin(), req->pwd.end()), WirePwd(kPassword));
+}
+
+TEST_F(startNimblyUIManagerLoopback, AFailedLoginRemembersNothingAndAnEditForgetsARememberedDigest) {
+  // the transport's end-of-exchange notice: the command and its outcome, nothing else
+  std::vector<std::pair<std::string, int32_t>> exchanges;
+  http->exchangeEnded = [&](const std::string& command, int32_t code) { exchanges.emplace_back(command, code); };
+  Open();
+  ASSERT_TRUE(Wait([&] { return !paths.empty(); }));
+  TypeAndLogIn(kAccount, "wrong");
+  ASSERT_TRUE(Wait([&] { return !alerts.empty(); }));
+  EXPECT_EQ(alerts.back(), "error/933");
+  EXPECT_EQ(logins_, 0);
+  EXPECT_EQ(exchanges, (std::vector<std::pair<std::string, int32_t>>{{"firstConnect", 0}, {"newUserLogin", 933}}));
+  EXPECT_TRUE(Active("login/loginPanel"));
+  EXPECT_FALSE(LocalPrefs::GetBool("IsLogin"));
+  EXPECT_EQ(LocalPlayerData::GetString("Password"), "");
+  EXPECT_EQ(LocalPlayerData::GetString("Account"), "");
+
+  // six asterisks stand for a remembered digest; any edit forgets it and the typed text is digested
+  startNimblyUIManager* w = Win();
+  w->NimblySetPanelPwd(net::PasswordDigest(kPassword));
+  EXPECT_EQ(w->pwdStr, net::PasswordDigest(kPassword));
+  ASSERT_TRUE(ui->Type(kWin + "login/loginPanel/Password", "x"));
+  EXPECT_FALSE(w->pwdStr.has_value());
+  ui->Click(kWin + "login/loginPanel/Login");
+  ASSERT_TRUE(Wait([&] { return alerts.size() == 2; }));
+  auto req = LastSent<UserLoginRequest>("newUserLogin");
+  ASSERT_TRUE(req);
+  EXPECT_EQ(std::string(req->pwd.begin(), req->pwd.end()), WirePwd("******x"));
+}
+
+TEST_F(startNimblyUIManagerLoopback, AfterAnAnonymousLoginTheNextStartLogsInAnonymouslyWithTheStoredDeviceId) {
+  Open();
+  ASSERT_TRUE(Wait([&] { return !paths.empty(); }));
+  ui->Click(kWin + "login/loginPanel/AnonLogin");
+  ASSERT_TRUE(Wait([&] { return logins_ == 1; }));
+  auto first = LastSent<NimblyAnonLoginReq>("newAnonLogin");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->udid, "host-device");
+  EXPECT_EQ(first->channel, "hostch");
+  EXPECT_EQ(first->imei, "ad-1");
+  EXPECT_EQ(LocalPrefs::GetString("UDID"), "host-device");
+  EXPECT_TRUE(LocalPrefs::GetBool("IsAnonLogin"));
+  EXPECT_EQ(LocalPrefs::GetString("PlayerId"), "device-1");
+  EXPECT_EQ(NimblyDecode(LocalPlayerData::GetString("Account")), "device-1");
+  EXPECT_EQ(NimblyDecode(LocalPlayerData::GetString("Password")).size(), 32u);
+
+  b.host.Answer("Udid", plat::Value(std::string("another-device")));
+  Restart();
+  ASSERT_TRUE(Wait([&] { return logins_ == 2; }));
+  EXPECT_EQ(paths, std::vector<std::string>{"anonymous"});
+  auto again = LastSent<NimblyAnonLoginReq>("newAnonLogin");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->udid, "host-device");
+  EXPECT_EQ(again->channel, "os");
+  EXPECT_EQ(again->imei, "");
+  EXPECT_EQ(again->androidid, "");
+  EXPECT_EQ(logins.deviceAccounts(), 1);
+}
+
+TEST_F(startNimblyUIManagerLoopback, AFailedHandshakeLeavesTheWindowUnconnectedAndConnectThenLoginEndsSilently) {
+  game->InjectFault("firstConnect", sample::PostFault::Code(901).Times(2));
+  Open();
+  ASSERT_TRUE(Wait([&] { return !alerts.empty(); }));
+  EXPECT_EQ(alerts.back(), "networking_cannotConnect/901");
+  startNimblyUIManager* w = Win();
+  EXPECT_FALSE(w->isConnect);
+  EXPECT_TRUE(w->connectDone);
+  lastAlertAction();  // retry: not connected, so only the SDK panel again
+  EXPECT_TRUE(Active("tolvarlogin"));
+  // the anonymous button connects first; the handshake fails again, and nothing is sent after it
+  w->OnAnonLoginNimblyClick(nullptr);
+  ASSERT_TRUE(Wait([&] { return alerts.size() == 2; }));
+  Step(10);
+  EXPECT_FALSE(w->isConnect);
+  EXPECT_TRUE(game->CommandsNamed("newAnonLogin").empty());
+  EXPECT_EQ(game->CommandsNamed("firstConnect").size(), 2u);
+  EXPECT_EQ(logins_, 0);
+}
+
+TEST_F(startNimblyUIManagerLoopback, RegistrationRefusesByTheChecksAndLogsTheNewAccountIn) {
+  Open();
+  ASSERT_TRUE(Wait([&] { return !paths.empty(); }));
+  ui->Click(kWin + "login/loginPanel/Register");
+  ASSERT_TRUE(Active("register"));
+  ASSERT_TRUE(ui->Type(kWin + "register/rAccount", "zhangfei"));
+  ASSERT_TRUE(ui->Type(kWin + "register/rPassword", "x"));
+  ASSERT_TRUE(ui->Type(kWin + "register/repassword", "x"));
+  ui->Click(kWin + "register/RegBtn");
+  ASSERT_EQ(alerts.size(), 1u);
+  EXPECT_EQ(alerts.back(), "error/ShortSecret");
+  EXPECT_EQ(ui->Find(kWin + "register/rAccount")->GetComponent<plat::ui::InputField>()->value(), "");
+  EXPECT_TRUE(game->CommandsNamed("newRegister").empty());
+
+  ASSERT_TRUE(ui->Type(kWin + "register/rAccount", "zhangfei"));
+  ASSERT_TRUE(ui->Type(kWin + "register/rPassword", "serpent-spear"));
+  ASSERT_TRUE(ui->Type(kWin + "register/repassword", "serpent-spear"));
+  ui->Click(kWin + "register/RegBtn");
+  ASSERT_TRUE(Wait([&] { return logins_ == 1; }));
+  auto reg = LastSent<RegisterRequest>("newRegister");
+  ASSERT_TRUE(reg);
+  EXPECT_EQ(reg->account, "zhangfei");
+  EXPECT_EQ(std::string(reg->pwd.begin(), reg->pwd.end()), WirePwd("serpent-spear"));
+  EXPECT_EQ(LastSent<UserLoginRequest>("newUserLogin")->usr, "zhangfei");
+  EXPECT_EQ(LocalPrefs::GetString("PlayerId"), "zhangfei");
+  EXPECT_GE(b.host.Count("DoRegister"), 1u);
+}
+
+TEST_F(startNimblyUIManagerLoopback, ShowPrivacyNoticeNeverOpensTheNoticeAndTheHookAnswersTheTexts) {
+  ConnectServer config;
+  config.showPrivacyNotice = true;
+  config.privacyNotice = {"terms", "privacy"};
+  game->SetConnectConfig(config);
+  int notices = 0;
+  startNimblyUIManager::seams().openNotice = [&](startNimblyUIManager&, const std::string&, const std::string&) {
+    ++notices;
+  };
+  Open();
+  ASSERT_TRUE(Wait([&] { return !paths.empty(); }));
+  Step(10);
+  EXPECT_EQ(notices, 0);
+  EXPECT_EQ(SysDelegate::privacy(), (std::vector<std::string>{"terms", "privacy"}));
+}
+
+TEST_F(startNimblyUIManagerLoopback, EventFourConnectsAgainAndTheProgressShowsMegabytes) {
+  Open();
+  ASSERT_TRUE(Wait([&] { return !paths.empty(); }));
+  TypeAndLogIn(kAccount, kPassword);
+  ASSERT_TRUE(Wait([&] { return logins_ == 1; }));
+  ASSERT_TRUE(Active("zone"));
+  bus->Broadcast(SysMsgDef::Notify_ResetStart, plat::Value());
+  EXPECT_FALSE(Active("zone"));
+  // the session is still open: the window takes the remembered path again
+  ASSERT_TRUE(Wait([&] { return logins_ == 2; }));
+  EXPECT_EQ(paths.back(), "remembered account");
+
+  startNimblyUIManager* w = Win();
+  w->NimblyShowDownloadState(1, 5'242'880, 10'485'760);
+  EXPECT_TRUE(Active("progressPanel"));
+  EXPECT_EQ(ui->Find(kWin + "progressPanel/Total")->GetComponent<plat::ui::Label>()->text(), "5M/10M");
+  EXPECT_FLOAT_EQ(ui->Find(kWin + "progressPanel/Bar")->GetComponent<plat::ui::Slider>()->value(), 0.5f);
+}
+
+TEST_F(startNimblyUIManagerLoopback, RepliesWithoutUsablePlayerIdsOrZonesAreHandled) {
+  Open();
+  ASSERT_TRUE(Wait([&] { return !paths.empty(); }));
+  startNimblyUIManager* w = Win();
+  for (const char* bad : {"", "a,b,c", ",p", "u,"}) {
+    UserLoginResponse reply;
+    reply.playerId = bad;
+    EXPECT_FALSE(w->NimblyafterLogin(reply)) << bad;
+  }
+  EXPECT_FALSE(LocalPrefs::GetBool("IsLogin"));
+  UserLoginResponse empty;
+  empty.playerId = "solo";
+  EXPECT_TRUE(w->NimblyafterLogin(empty));
+  EXPECT_EQ(w->curZoneIndex, -1);
+  EXPECT_TRUE(w->zoneInfo.empty());
+  EXPECT_EQ(b.bridge->userId, "solo");
+  EXPECT_EQ(b.bridge->playerId, "solo");
+}
+
+// ---- the language window ----
+
+class LanguageWindow : public startNimblyUIManagerLoopback {
+ protected:
+  void TearDown() override {
+    InitManager::ResetSteps();
+    startNimblyUIManagerLoopback::TearDown();
+  }
+  void OpenLanguages(const std::string& stored) {
+    LocalPrefs::SetString("LocalLanguage", stored);
+    StartController("ui_win_main");
+    ctrl->ShowWindow(ctrl->CurrentWindowObject(), ChangeLanguageNimblyUIManager::kWindow, std::nullopt, true, nullptr);
+    ASSERT_TRUE(StepUntilIdle());
+    ASSERT_EQ(ctrl->currentWindow, ChangeLanguageNimblyUIManager::kWindow);
+  }
+  plat::SceneObject* Row(const std::string& code) {
+    return ui->Find("root/ui_win_ChangeLanguage/window/Scroll View/Grid/" + code);
+  }
+  bool On(const std::string& code) {
+    plat::SceneObject* r = Row(code);
+    return r && r->GetComponent<plat::ui::Toggle>()->value();
+  }
+};
+
+TEST_F(LanguageWindow, RowsOfTwoCellsTogglesByContainmentAndSureQuitsOneSecondLater) {
+  int quits = 0, loading = 0, collider = 0;
+  InitManager::steps().quit = [&] { ++quits; };
+  SysDelegate::showLoading = [&] { ++loading; };
+  SysDelegate::showLoadCollider = [&] { ++collider; };
+  std::vector<std::string> asked;
+  SysDelegate::Action sure;
+  SysDelegate::showAlertView = [&](const std::string& title, const std::string& content, const std::string&,
+                                   SysDelegate::Action, const std::string&, SysDelegate::Action onSure, bool, bool, bool,
+                                   SysDelegate::Action) {
+    asked.push_back(title + "/" + content);
+    sure = std::move(onSure);
+  };
+  OpenLanguages("zh-hans");
+  auto* w = ui->Find("root/ui_win_ChangeLanguage")->GetComponent<ChangeLanguageNimblyUIManager>();
+  EXPECT_EQ(w->LanguageStr.size(), 3u);  // "fr" has three cells, "de" one
+  EXPECT_FALSE(Row("fr") || Row("de"));
+  EXPECT_TRUE(On("zh-hans"));
+  EXPECT_TRUE(On("zh"));  // "zh-hans" contains "zh"
+  EXPECT_FALSE(On("en"));
+  EXPECT_EQ(Row("en")->Find("Label")->GetComponent<plat::ui::Label>()->text(), "English");
+
+  w->ItemClick(Row("zh-hans"));  // the language already chosen
+  EXPECT_TRUE(asked.empty());
+  w->ItemClick(Row("en"));
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].substr(0, asked[0].find('/')), "changelanTitle");
+  const int loadingBefore = loading, colliderBefore = collider;
+  sure();
+  EXPECT_EQ(LocalPrefs::GetString("LocalLanguage"), "en");
+  Step();
+  EXPECT_EQ(loading - loadingBefore, 1);
+  EXPECT_EQ(collider - colliderBefore, 1);
+  Step(25);  // under a second of simulated time
+  EXPECT_EQ(quits, 0);
+  Step(10);
+  EXPECT_EQ(quits, 1);
+  // stored on disk for the next start
+  plat::PrefStore::ResetDefault();
+  EXPECT_EQ(LocalPrefs::GetString("LocalLanguage"), "en");
+}
+
+TEST_F(LanguageWindow, AnEmptyStoredLanguageSwitchesNoRowOn) {
+  OpenLanguages("");
+  for (const char* code : {"zh-hans", "en", "zh"}) {
+    ASSERT_NE(Row(code), nullptr) << code;
+    EXPECT_FALSE(On(code)) << code;
+  }
+}
+
+}  // namespace

@@ -110,6 +110,7 @@ void NimblyHttpWrapper::NimblyGetGiftList(
 void NimblyHttpWrapper::NimblyPay(const std::shared_ptr<NimblyGiftItem>& item, const std::string& order,
                                   CheckOrderFinished onPaySuccessAction) {
   orderId = order;
+  orderChecked = false;
   doPaySuccesAction = std::move(onPaySuccessAction);
   if (!item) return plat::EngineLog::Error("NimblyPay: no recharge item; nothing is paid");
   const api::ProductTexts texts = api::PayProductTexts(NimblyGetPayItemMapID(item->itemId), item->count, true);
@@ -213,6 +214,7 @@ void NimblyHttpWrapper::NimblydoOnPayStatics(const std::shared_ptr<NimblyCheckOr
   if (!resp) return;
   payCache.isOpenPayment(resp->isOpenPayment);
   // Only a credited payment is a purchase to report.
+  if (resp->success) orderChecked = true;
   if (!resp->success || !payHost.onSubmit) return;
   for (const auto& item : resp->giftItems) {
     if (!item) continue;

@@ -563,6 +563,9 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
   float checkWaitTime = 120;
   std::function<void(std::shared_ptr<NimblyCheckOrderResp>)> doPaySuccesAction;
   std::string orderId;
+  // An order check answered success for orderId since that order's NimblyPay (the scripts'
+  // purchase report requires it).
+  bool orderChecked = false;
 
   // ===== 6. server flags of the main sync =====
   bool NimblyShowGoalTask = false;

@@ -8,6 +8,7 @@
 #include "records/MainSync.h"
 #include "records/TimedModes.h"
 #include "script/HttpAdapter.h"
+#include "script/HttpAdapterSessionState.h"
 #include "script/HttpAdapterTwins.h"
 
 namespace Client::Library {
@@ -134,6 +135,7 @@ void HttpAdapter::RegisterBindings(plat::lua::Vm& vm) {
   RegisterGiftExploreGuoGuanTwins(vm, b);
   RegisterBossForgeConquestTwins(vm, b);
   RegisterTavernRankTwins(vm, b);
+  RegisterSessionStateBindings(b);
 }
 
 }  // namespace Client::Library

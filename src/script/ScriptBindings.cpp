@@ -11,6 +11,7 @@
 #include "resources/ResTableContainer.h"
 #include "resources/ResTableFullNameWrapper.h"
 #include "script/AppData.h"
+#include "script/FuncAdapter.h"
 #include "script/HttpAdapter.h"
 #include "script/LuaHelper.h"
 #include "script/LuaPbInfo.h"
@@ -107,6 +108,7 @@ void RegisterScriptBindings(plat::lua::Vm& vm) {
       .Function("frameCount", [] { return plat::Engine::Current().clock().frameCount(); });
 
   HttpAdapter::RegisterBindings(vm);
+  FuncAdapter::RegisterBindings(vm);
 
   vm.ExposeTypes(kTypesGlobal);
 }

@@ -27,6 +27,19 @@ class FeatureGatesTest : public HubTest {
   }
   plat::SceneObject* Obj(const std::string& path) const { return ui->Find("root/ui_win_main/" + path); }
   ButtonList* Bottom() const { return Obj("bottomwindow/bottom/buttons")->GetComponent<ButtonList>(); }
+  // Gives the window's six bars their ButtonList with the bar's children as candidates, then runs
+  // a first pass and waits for it.
+  bool AddBars(mainNimblyUIManager* m) {
+    for (const char* path : {"bottomwindow/bottom/buttons", "bottomwindow/secondbar", "bottomwindow/rightbar",
+                             "bottomwindow/toprightbar", "bottomwindow/bottomleftbar", "bottomwindow/conditiongiftbar"}) {
+      plat::SceneObject* bar = Obj(path);
+      if (!bar) return false;
+      auto* list = bar->AddComponent<ButtonList>();
+      for (plat::SceneObject* c : bar->children()) list->candiButtons.emplace_back(c);
+    }
+    m->NimblyDoUnlock();
+    return StepUntil([&] { return PassDone(m) && !NimblyLoading::instance()->isLoading(); });
+  }
   bool PassDone(mainNimblyUIManager* m) const {
     return m->bottomEnable && m->secondBottomEnable && m->rightEnable && m->topRightEnable && m->bottomLeftEnable;
   }
@@ -111,8 +124,7 @@ TEST_F(FeatureGatesTest, TheUnlockPassBlocksInputUntilEveryBarHasReportedAndAppl
   ASSERT_TRUE(OpenMain());
   Quiet();
   mainNimblyUIManager* m = Main();
-  ASSERT_TRUE(m && Bottom());
-  EXPECT_TRUE(PassDone(m));
+  ASSERT_TRUE(m && AddBars(m) && Bottom());
   EXPECT_TRUE(Obj("bottomwindow/bottom/buttons/Package")->activeSelf());
   // A gate failed hides its button at once.
   Holder()->NimblySysInfo()->otherLevel = 50;  // above the sample player's 42
@@ -159,7 +171,7 @@ TEST_F(FeatureGatesTest, TheFoldButtonSlidesTheBarAndTurnsTheArrowAndANewGateUnf
   ASSERT_TRUE(OpenMain());
   Quiet();
   mainNimblyUIManager* m = Main();
-  ASSERT_TRUE(m && Bottom());
+  ASSERT_TRUE(m && AddBars(m) && Bottom());
   auto& s = mainNimblyUIManager::statics();
   ASSERT_FALSE(s.shrinked);
   Obj("entries/Shrink")->SetLocalEulerAngles(plat::Vec3{0, 0, 90});

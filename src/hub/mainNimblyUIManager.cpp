@@ -617,6 +617,7 @@ void mainNimblyUIManager::NimblyInitPlayerInfo(const NimblyPlayerInfo& p) {
   if (plat::ui::Sprite* s = head.get())
     NimblyAtlasHelper::NimblyBindDropSprite(s, p.headTexture.empty() ? kDefaultHead : p.headTexture, false);
   SetText(fight.get(), std::to_string(h ? h->NimblyTopFight() : 0));
+  NimblyBindUnlock(p);
 }
 
 void mainNimblyUIManager::StartAddCount(plat::ui::Label* label, int64_t finalCount, const std::string& color,
@@ -681,6 +682,7 @@ void mainNimblyUIManager::NimblyUpdatePlayerInfo(const NimblyPlayerInfo& p) {
   if (plat::ui::Sprite* s = head.get())
     NimblyAtlasHelper::NimblyBindDropSprite(s, p.headTexture.empty() ? kDefaultHead : p.headTexture, false);
   SetText(fight.get(), std::to_string(h ? h->NimblyTopFight() : 0));
+  NimblyBindUnlock(p);
 }
 
 void mainNimblyUIManager::NimblyUpdatePlayer() {
@@ -953,7 +955,6 @@ void mainNimblyUIManager::OnLegionNimblyClick(plat::SceneObject*) {
                             plat::ValueArray{a.addLegion, plat::Value(a.remainingTime), plat::Value()}, false, nullptr);
   });
 }
-void mainNimblyUIManager::OnShrinkNimblyClick(plat::SceneObject*) {}
 void mainNimblyUIManager::OndialogsureNimblyClick(plat::SceneObject*) {}
 void mainNimblyUIManager::OndialogstretchNimblyClick(plat::SceneObject*) {}
 void mainNimblyUIManager::OnZhangfeiNimblyClick(plat::SceneObject*) {}

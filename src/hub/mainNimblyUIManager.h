@@ -11,8 +11,8 @@
 //
 // What lives in subsystems not reached from here (story dialogues, the battle loading screen, the
 // chat window, a few feature states and fetches) goes through MainWindowSeams, a state object that
-// start-up fills and tests reset. The unlock pass, the event buttons and the 3D scene are virtual
-// steps that do nothing here.
+// start-up fills and tests reset. The unlock pass of the button bars and the next-unlock hint live
+// in MainFeatureGates.cpp; the event buttons and the 3D scene are virtual steps that do nothing here.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -33,6 +33,7 @@ class Sprite;
 class UI3DFX;
 struct NimblyMainPBResponse;
 struct NimblyPlayerInfo;
+struct NimblySysInfo;
 struct NimblyFormation;
 struct CreateRoleRewardResp;
 
@@ -165,8 +166,37 @@ class mainNimblyUIManager : public BaseNimblyUIManager {
   void NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) override;
   void NimblyAfterReloadValue() override;
 
-  // The unlock pass of the button bars; nothing here.
-  virtual void NimblyDoUnlock() {}
+  // ---- unlock gates ----
+  // What one unlock pass decides by: the player's level, the system limits and the campaign stage
+  // number, taken when the pass starts. Without limits every gated button is hidden.
+  struct UnlockSnapshot {
+    int32_t level = 0;
+    int32_t levelId = 0;
+    std::shared_ptr<const NimblySysInfo> sysInfo;
+  };
+  UnlockSnapshot unlockSnapshot;
+  // The done flags of the bars; the pass ends when the five are set.
+  bool bottomLeftEnable = false, topRightBelowEnable = false, bottomEnable = false, secondBottomEnable = false,
+       rightEnable = false, topRightEnable = false;
+
+  // The unlock pass over the six bars (run by NimblyDoEnable): input stays blocked by the loading
+  // collider until the five bars with done flags have called back.
+  virtual void NimblyDoUnlock();
+  void NimblyUnlockSecondStage();
+  // The button tests, by the button object's exact name; names not listed pass.
+  bool NimblybottomEnableFunc(plat::SceneObject* btn) const;
+  bool NimblySecondBottomEnableFunc(plat::SceneObject* btn) const;
+  bool NimblyrightEnableFunc(plat::SceneObject* btn) const;
+  bool NimblybottomLeftEnableFunc(plat::SceneObject* btn) const;
+  // The event bars' tests; every button passes here.
+  virtual bool NimblytopRightEnableFunc(plat::SceneObject*) const { return true; }
+  virtual bool NimblyConditionGiftEnableFunc(plat::SceneObject*) const { return true; }
+  // Starts the condition gifts' countdowns; nothing here.
+  virtual void StartConditionGiftTime() {}
+  // The next feature to unlock from the table "playerCourse" (run with each bind of the player bar).
+  void NimblyBindUnlock(const NimblyPlayerInfo& info);
+  // All five bars are done and the bottom bar is not folded.
+  bool ShowHint(plat::SceneObject* obj) const;
   // Rebinds the creation reward's entry; nothing here.
   virtual void BindCreateRoleGift() {}
 
@@ -246,6 +276,9 @@ class mainNimblyUIManager : public BaseNimblyUIManager {
   plat::Routine DoChangeWindow();
   plat::Routine PowerAdd();
   plat::Routine DoEnableListen();
+  plat::Routine DoWhenUnlock();
+  plat::Routine ShrinkRotate();
+  bool UnlockPassDone() const;
   plat::Routine AddCount(plat::LiveRef<plat::ui::Label> label, int64_t finalCount, std::string color,
                          std::function<void()> onFinished);
   void StartAddCount(plat::ui::Label* label, int64_t finalCount, const std::string& color,

@@ -52,7 +52,11 @@ TEST_F(mainNimblyUIManagerTest, TheClickHandlersOpenTheirWindowsOrRefuse) {
       {"entries/mowang", moWang(true, 50), "ui_win_main", "mowanghuodonglevel 50"},
       {"entries/mowang", moWang(false, 50), "ui_win_main", ""},
       {"entries/mowang", moWang(true, 10), "ui_win_mowang", ""},
-      {"entries/FreePower", nullptr, "ui_win_main", "freepowernottimesup {0}"},
+      // The unlock pass hides the button while the event is closed; the handler refuses when the
+      // event has closed while the button is shown.
+      {"entries/FreePower",
+       [](HubTest& t) { t.Ctrl()->CurrentWindowObject()->Find("entries/FreePower")->SetActive(true); }, "ui_win_main",
+       "freepowernottimesup {0}"},
       {"entries/Zhangfei", nullptr, "ui_win_main", ""},
       {"entries/CreateRoleReward", nullptr, "ui_win_main", "createRoleRewardreceived {0}"},
       {"handler:OnLiaotianNimblyClick", [](HubTest& t) { t.Holder()->ChatType = 0; }, "ui_win_main", ""},

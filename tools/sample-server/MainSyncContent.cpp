@@ -797,6 +797,10 @@ void MainSyncContent::Register(GameServer& server) {
     reply.playerInfo = reply.time->playerInfo;
     return GameServer::Answer::Ok(reply);
   });
+  // The sample player has no wise skills.
+  server.Handle("InitWiseSkill", [](const GameServer::Command&) {
+    return GameServer::Answer::Ok(NimblyInitWiseSkillResp{});
+  });
   server.Handle("getActivityList", [this](const GameServer::Command& cmd) {
     if (!cmd.Decode<firstJiaNianHuaReq>()) return GameServer::Answer::Code(908);
     TotalDataResp reply;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "api/CatalogueHarness.h"
+#include "ScriptSessionFixture.h"
 #include "net/NimblyPayCache.h"
 #include "records/Campaign.h"
 #include "records/Orders.h"
@@ -16,41 +16,11 @@
 
 namespace {
 
-using Client::Library::HttpAdapter;
-using Client::Library::LuaHelper;
-
-class HttpAdapterSessionState : public catalogue_test::CatalogueTest {
+class HttpAdapterSessionState : public ScriptSessionTest {
  protected:
   void SetUp() override {
-    CatalogueTest::SetUp();
-    LuaHelper::ResetState();
-    LuaHelper::state().loadLua = [](const std::string&) { return plat::Bytes(); };
-    plat::SceneObject::Create(LuaHelper::kObjectName)->AddComponent<LuaHelper>();
-    wrapper->sceneObject()->AddComponent<HttpAdapter>();
-    ASSERT_NE(LuaHelper::Env(), nullptr);
-    bool loaded = false;
-    wrapper->NimblyLoadMain([&](auto) { loaded = true; }, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return loaded; }));
-    Lua("A = Types['Client.Library.HttpAdapter'].Instance()");
-  }
-  void TearDown() override {
-    HttpAdapter::ResetInstance();
-    LuaHelper::ResetState();
-    LuaHelper::ResetInstance();
-    CatalogueTest::TearDown();
-  }
-  plat::lua::Result Run(const std::string& chunk) { return LuaHelper::Env()->Run(chunk, "test"); }
-  void Lua(const std::string& chunk) {
-    plat::lua::Result r = Run(chunk);
-    ASSERT_TRUE(r.ok()) << r.error();
-  }
-  template <class T>
-  T Get(const std::string& expr) {
-    T out{};
-    plat::lua::Result r = Run("return " + expr);
-    EXPECT_TRUE(r.ok()) << expr << ": " << r.error();
-    if (!r.values.empty()) r.values.front().To(out);
-    return out;
+    ScriptSessionTest::SetUp();
+    if (!HasFatalFailure()) Lua("A = Types['Client.Library.HttpAdapter'].Instance()");
   }
 };
 

@@ -6,6 +6,8 @@
 //  BM_MeleeFormation     NimblyMeleePVPFormation over the cache (copies, full-record fights, the order)
 //  BM_GeneralsPlainSort  std::sort of a copy of the cached summaries by fight
 //  BM_GeneralsCopySort   the same after copying each summary (the builder's copies), by fight
+//  BM_WeaponExchangeFlat the same pairwise exchange, written apart over a flat array of plain
+//                        (state, experience) values: the floor of the weapon order
 // The last lines print our time per call over the plain sorts' (target at most 3x; the weapon
 // order is a pairwise exchange of quadratic cost, not a sort, and runs once per window open).
 #include <benchmark/benchmark.h>
@@ -66,6 +68,47 @@ struct Rig {
     NimblyHttpWrapper::NimblySortExclusiveWeapon(copy);
     return copy.size();
   }
+  // The weapon order's exchange rule and passes, written apart from the client's over plain values
+  // (no records, no shared pointers): what the quadratic exchange itself costs.
+  struct Flat {
+    int32_t state;
+    int32_t exp;
+    int32_t index;
+  };
+  static bool FlatMoves(const Flat& a, const Flat& b) {
+    if (a.state == b.state) return a.state == 0 && a.exp <= 0 && b.exp >= 1;
+    switch (a.state) {
+      case -2: return b.state >= -1;
+      case -1: return b.state >= 0;
+      case 0: return (b.state == 1 && a.exp <= 0) || b.state >= 2;
+      case 1: return b.state == 0 && b.exp >= 1;
+      case 2: return b.state >= 3;
+      case 3: return b.state >= 4;
+      default: return false;
+    }
+  }
+  std::vector<Flat> FlatOrder() const {
+    std::vector<Flat> v;
+    v.reserve(weapons.size());
+    for (size_t i = 0; i < weapons.size(); ++i)
+      v.push_back(Flat{weapons[i]->weaponState, weapons[i]->currentQuenchingExp, static_cast<int32_t>(i)});
+    for (size_t i = 0; i + 1 < v.size(); ++i) {
+      if (v[i].state == 4) continue;
+      for (size_t j = i + 1; j < v.size(); ++j)
+        if (FlatMoves(v[i], v[j])) std::swap(v[i], v[j]);
+    }
+    return v;
+  }
+  size_t WeaponFlat() { return FlatOrder().size(); }
+  // The floor must give the same order as the client's.
+  bool FlatAgrees() {
+    auto copy = weapons;
+    NimblyHttpWrapper::NimblySortExclusiveWeapon(copy);
+    std::vector<Flat> flat = FlatOrder();
+    for (size_t i = 0; i < copy.size(); ++i)
+      if (copy[i] != weapons[static_cast<size_t>(flat[i].index)]) return false;
+    return true;
+  }
   size_t WeaponPlain() {
     auto copy = weapons;
     std::sort(copy.begin(), copy.end(), [](const auto& a, const auto& b) { return a->weaponState < b->weaponState; });
@@ -114,6 +157,12 @@ void BM_WeaponPlainSort(benchmark::State& state) {
 }
 BENCHMARK(BM_WeaponPlainSort)->Unit(benchmark::kMicrosecond);
 
+void BM_WeaponExchangeFlat(benchmark::State& state) {
+  Rig rig;
+  for (auto _ : state) benchmark::DoNotOptimize(rig.WeaponFlat());
+}
+BENCHMARK(BM_WeaponExchangeFlat)->Unit(benchmark::kMicrosecond);
+
 void BM_MeleeFormation(benchmark::State& state) {
   Rig rig;
   for (auto _ : state) benchmark::DoNotOptimize(rig.Melee());
@@ -145,6 +194,13 @@ int main(int argc, char** argv) {
   std::printf("weapon order / std::sort by one key, %d weapons: %.2fx (%.1f us / %.1f us per call; target <= 3,"
               " a pairwise exchange)\n",
               kCount, w.ratio, w.ours * 1e6, w.theirs * 1e6);
+  if (!rig.FlatAgrees()) {
+    std::printf("the flat exchange gives another order than the weapon order\n");
+    return 1;
+  }
+  auto f = benchsupport::PairedRatio([&] { sink += rig.WeaponOrder(); }, [&] { sink += rig.WeaponFlat(); }, 21, 200);
+  std::printf("weapon order / the same exchange over flat values (floor), %d weapons: %.2fx (%.1f us / %.1f us per call)\n",
+              kCount, f.ratio, f.ours * 1e6, f.theirs * 1e6);
   auto m = benchsupport::PairedRatio([&] { sink += rig.Melee(); }, [&] { sink += rig.GeneralsPlain(); }, 21, 200);
   std::printf("melee formation / std::sort by one key, %d generals: %.2fx (%.1f us / %.1f us per call; target <= 3)\n",
               kCount, m.ratio, m.ours * 1e6, m.theirs * 1e6);

@@ -108,7 +108,7 @@ void startNimblyUIManager::NimblyInitOther() {
   SetActive(LanguageBtn, false);
   // The host never answers a Facebook login: its button shows only when the configuration asks.
   if (plat::SceneObject* fb = facebookBtn.get()) fb->SetActive(Sdk() && Sdk()->isShowFacebookLoginBtn());
-  if (seams().zonePropInit) seams().zonePropInit(*this);
+  NimblyinitZoneProp();
   ButtonList::Clear();
   sceneType = NimblySceneType::Load();
 }
@@ -564,7 +564,8 @@ void startNimblyUIManager::NimblyCheckZoneInfo(const std::vector<std::shared_ptr
     return;
   }
   curZoneIndex = 0;
-  for (size_t i = 0; i < zoneInfo.size(); ++i)
+  // An empty last zone (none played yet) matches no zone, not even one without a database name.
+  for (size_t i = 0; i < zoneInfo.size() && !lastZone.empty(); ++i)
     if (zoneInfo[i]->name == lastZone) {
       curZoneIndex = static_cast<int32_t>(i);
       break;
@@ -730,9 +731,7 @@ void startNimblyUIManager::NimblyAfterChooseZone(const std::string& db, const st
   else
     toMain();
 }
-void startNimblyUIManager::OnzoneNameNimblyClick(plat::SceneObject*) {
-  if (seams().initZoneInfo) seams().initZoneInfo(*this);
-}
+void startNimblyUIManager::OnzoneNameNimblyClick(plat::SceneObject*) { NimblyinitZoneInfo(); }
 void startNimblyUIManager::oncloseNimblyClick(plat::SceneObject*) { SetActive(zones, false); }
 void startNimblyUIManager::OnageBtnNimblyClick(plat::SceneObject*) { SetActive(AgePanel, true); }
 void startNimblyUIManager::OnprivacyCloseBtnNimblyClick(plat::SceneObject*) { SetActive(AgePanel, false); }

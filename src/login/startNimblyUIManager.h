@@ -5,8 +5,9 @@
 //
 // Passwords: the window sends and remembers only the digest (net::PasswordDigest); the account
 // name and the digest are remembered sealed (NimblyRemember) and only after a login succeeded.
-// The window enters the chosen zone itself (NimblyEnterZone); it reaches the zone list panel, the
-// notice window, the main window's notices and the tutorial through the slots of Seams.
+// The window shows its zone list panel (NimblyZoneProp) and enters the chosen zone itself
+// (NimblyEnterZone); it reaches the notice window, the main window's notices and the tutorial
+// through the slots of Seams.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,6 +26,8 @@ class Sprite;
 class InputField;
 class Panel;
 }  // namespace plat::ui
+class NimblyZoneProp;
+struct ZoonLeftItem;
 
 class startNimblyUIManager : public UIManager {
  public:
@@ -35,8 +38,6 @@ class startNimblyUIManager : public UIManager {
   // panel", "remembered account", "anonymous", "host panel", "not connected") and a finished
   // login with its chosen zone.
   struct Seams {
-    std::function<void(startNimblyUIManager&)> zonePropInit;  // the zone list panel's set-up
-    std::function<void(startNimblyUIManager&)> initZoneInfo;  // opens the zone list
     // the tutorial's state check before the main window; calls `done` when it finishes (an
     // empty slot goes on at once)
     std::function<void(std::function<void()> done)> checkGuide;
@@ -75,6 +76,7 @@ class startNimblyUIManager : public UIManager {
   plat::LiveRef<plat::ui::InputField> password, account, rAccount, rPassword, repassword;
   plat::LiveRef<plat::SceneObject> login, registerGroup, zone, LanguageBtn, AgePanel, facebookBtn;
   plat::LiveRef<plat::SceneObject> progressPanel, loginPanel, tolvarlogin, zones;
+  plat::LiveRef<NimblyZoneProp> zoneProp;  // on the zone list panel
 
   // ---- window steps ----
   std::string NimblygroupName() const override { return kWindow; }
@@ -98,6 +100,19 @@ class startNimblyUIManager : public UIManager {
   // The zones sorted by zoneId, highest first; the zone named lastZone is chosen, else the first;
   // the zone group shows its title and status icon.
   void NimblyCheckZoneInfo(const std::vector<std::shared_ptr<ZoneStatus>>& zones);
+  // The zone list panel's component on the panel of the window's lists.
+  void NimblyinitZoneProp();
+  // Builds the left column from zoneInfo, caches the four row assets in the window's group and
+  // then shows the panel with the own-zones group checked when it holds zones, else the number
+  // group of the chosen zone.
+  void NimblyinitZoneInfo();
+  void NimblyShowZoneList(std::vector<std::shared_ptr<ZoonLeftItem>> column);
+  // The right column shows the group's zones, the chosen zone checked.
+  void NimblyClickLeft(const std::shared_ptr<ZoonLeftItem>& group);
+  // The panel's label shows the chosen zone's title.
+  void NimblyinitLastZone();
+  // Chooses the zone, hides the panel and shows the zone in the zone group.
+  void NimblyclickRight(const std::shared_ptr<ZoneStatus>& zone);
   static std::string NimblyMd5Pwd(const std::string& password);
   void NimblySetPanelPwd(const std::string& digest);
   void NimblyOnInputPwd() { pwdStr.reset(); }

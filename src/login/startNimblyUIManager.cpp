@@ -39,6 +39,7 @@
 #include "ui/DialogManager.h"
 #include "ui/NimblyFloatView.h"
 #include "ui/NimblyTopWindowContent.h"
+#include "ui/UI3DFX.h"
 #include "ui/UIController.h"
 
 namespace {
@@ -104,6 +105,12 @@ void startNimblyUIManager::NimblyInitOther() {
     zones = lists->ObjectAt("panels", 2);
     tolvarlogin = lists->ObjectAt("panels", 3);
   }
+  if (auto* effects = sceneObject()->GetComponent<UI3DFxContainer>()) {
+    const auto& list = effects->ui3dFx;
+    if (list.size() > 0) fx = list[0];
+    if (list.size() > 1) fxback = list[1];
+    if (list.size() > 2) fx1 = list[2];
+  }
   SetActive(login, true);
   SetActive(LanguageBtn, false);
   // The host never answers a Facebook login: its button shows only when the configuration asks.
@@ -135,15 +142,24 @@ void startNimblyUIManager::FirstFrame() {
 
 void startNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
   ResTableContainer::LoadTables();
-  // The audio set-up runs on; its end starts the login music.
-  if (AudioManager* audio = AudioManager::instance())
-    audio->InitAudios([] {
-      if (AudioManager* a = AudioManager::instance()) a->PlayBg("music_login", true, 2, 1);
-    });
-  UIManager::NimblyDoInitShow(pars, std::move(onFinished));
+  plat::LiveRef<startNimblyUIManager> self(this);
+  auto done = std::make_shared<InitShowDone>(std::move(onFinished));
+  UIManager::NimblyDoInitShow(pars, InitShowDone(
+                                        [self, done] {
+                                          // The audio set-up runs on; its end starts the login music.
+                                          if (AudioManager* audio = AudioManager::instance())
+                                            audio->InitAudios([] {
+                                              if (AudioManager* a = AudioManager::instance())
+                                                a->PlayBg("music_login", true, 2, 1);
+                                            });
+                                          if (self) self->NimblyPrepareBackdrop(std::move(*done));
+                                          else (*done)();
+                                        },
+                                        nullptr, kWindow));
 }
 
 void startNimblyUIManager::NimblyDoEnable() {
+  NimblyEnableBackdrop();
   SubscribeEvents(true);
   if (AudioManager* audio = AudioManager::instance()) audio->PlayBg("music_login", true, 2, 1);
 }

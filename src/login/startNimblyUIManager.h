@@ -27,6 +27,7 @@ class InputField;
 class Panel;
 }  // namespace plat::ui
 class NimblyZoneProp;
+class UI3DFX;
 struct ZoonLeftItem;
 
 class startNimblyUIManager : public UIManager {
@@ -68,6 +69,10 @@ class startNimblyUIManager : public UIManager {
   std::string notice, activity;
   std::shared_ptr<ConnectServer> reServer;
   std::shared_ptr<NimblySceneType> sceneType;
+  // The backdrop: the bird's model and the backdrop camera "startcam" (a modelled backdrop only).
+  plat::LiveRef<plat::SceneObject> obj, cfwCam;
+  // The backdrop's lightmap time: always day.
+  static constexpr int32_t LightTime = 0;
 
   // ---- widgets (by position in the window's widget lists) ----
   plat::LiveRef<plat::ui::Slider> progress;
@@ -77,6 +82,7 @@ class startNimblyUIManager : public UIManager {
   plat::LiveRef<plat::SceneObject> login, registerGroup, zone, LanguageBtn, AgePanel, facebookBtn;
   plat::LiveRef<plat::SceneObject> progressPanel, loginPanel, tolvarlogin, zones;
   plat::LiveRef<NimblyZoneProp> zoneProp;  // on the zone list panel
+  plat::LiveRef<UI3DFX> fx, fxback, fx1;   // the backdrop's effects
 
   // ---- window steps ----
   std::string NimblygroupName() const override { return kWindow; }
@@ -85,6 +91,30 @@ class startNimblyUIManager : public UIManager {
   void NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) override;
   void NimblyDoEnable() override;
   void NimblyDoDisable() override;
+  void NimblyDoShow3D() override;
+  void NimblydoHide() override;
+  void NimblydoUnhide() override;
+  void NimblyDeActive() override;
+  void NimblyClearGroup() override;
+
+  // ---- the backdrop ----
+  // Scene types 1 and 2, a general model or the bird.
+  bool NimblyIsModelled() const;
+  // Prepares the backdrop by scene type and calls onFinished: at once for no scene, a scene of
+  // type 1 (which then loads behind the window) or a 2D background; for type 2 once the scene's
+  // assets are cached and the scene is made.
+  void NimblyPrepareBackdrop(InitShowDone onFinished);
+  // The scene's asset and, unless the quality settings forbid lightmaps, its row's lightmaps.
+  void NimblyCheckAssets(std::vector<std::string>& list) const;
+  // The effect name itself while the host routes payments to its own SDK; else the login effect.
+  static std::string CheckLoginFX(const std::string& name);
+  // The backdrop camera "startcam" unless it exists.
+  void NimblyinitCamera();
+  // The backdrop part of NimblyDoEnable: the camera of a modelled backdrop and the effects.
+  void NimblyEnableBackdrop();
+  // The bird: caches its model, material and three actions, then flies in, rests, flies away and
+  // waits, over and over.
+  plat::Routine LoadBird();
 
   // ---- operations ----
   void NimblySetActive(bool boolLogin, bool booltolvarLogin, bool boolRegister, bool boolZone);

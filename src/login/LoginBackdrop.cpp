@@ -12,6 +12,7 @@
 #include "core/SysDelegate.h"
 #include "login/startNimblyUIManager.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
 #include "platform/media/Camera.h"
 #include "resources/NimblyAssetHelper.h"
 #include "resources/ObjectCache.h"
@@ -261,5 +262,54 @@ plat::Routine startNimblyUIManager::LoadBird() {
     }
     co_yield plat::WaitSeconds(10);
     if (!anim) co_return;
+  }
+}
+
+plat::Routine startNimblyUIManager::DoAni(plat::LiveRef<plat::SceneObject> model, std::vector<std::string> actions) {
+  const int n = static_cast<int>(actions.size());
+  if (!model || n < 2 || n > 3) co_return;
+  for (int i = 0; i < n; ++i) {
+    const std::string name = ResTableFullNameWrapper::AjustActionFullName(actions[static_cast<size_t>(i)]).value_or("");
+    ModelWrapper::BindAni(model.get(), i, name, 0.1f);
+  }
+  plat::LiveRef<AnimationBehaviour> anim(model->GetComponent<AnimationBehaviour>());
+  if (!anim) co_return;
+  anim->Play(0, true, false);
+  // Shared with the play-once callbacks, which may run after the routine was stopped.
+  struct State {
+    int slot = 0;
+    bool once = false;  // a play-once runs
+  };
+  auto state = std::make_shared<State>();
+  auto backToIdle = [anim, state] {
+    state->once = false;
+    state->slot = 0;
+    if (anim) anim->Play(0, false, true);
+  };
+  while (model && model->activeInHierarchy() && anim) {
+    if (state->slot == 0) co_yield plat::WaitSeconds(3);
+    while (state->once) {
+      co_yield plat::NextFrame();
+      if (!anim) co_return;
+    }
+    if (!model || !model->activeInHierarchy() || !anim) co_return;
+    if (state->slot == 0) {
+      if (plat::Random::Range(0, 2) == 1) {
+        state->slot = 1;
+        state->once = true;
+        anim->PlayAnimationOnce(
+            1, nullptr, nullptr,
+            [state, backToIdle, n] {
+              if (n == 2) return backToIdle();
+              state->once = false;
+              state->slot = 2;
+            },
+            true, 1);
+      }
+    } else if (state->slot == 2) {
+      state->once = true;
+      anim->PlayAnimationOnce(2, nullptr, nullptr, backToIdle, true, 1);
+    }
+    co_yield plat::NextFrame();
   }
 }

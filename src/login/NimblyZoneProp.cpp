@@ -14,10 +14,7 @@
 
 namespace {
 
-std::string L(const std::string& key) {
-  if (SysDelegate::getLocalStr) return SysDelegate::getLocalStr(key);
-  return key;
-}
+std::string L(const std::string& key) { return SysDelegate::Localised(key); }
 
 plat::ui::WidgetLists* Lists(plat::SceneObject* o) { return o ? o->GetComponent<plat::ui::WidgetLists>() : nullptr; }
 

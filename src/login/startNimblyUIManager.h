@@ -115,6 +115,10 @@ class startNimblyUIManager : public UIManager {
   // The bird: caches its model, material and three actions, then flies in, rests, flies away and
   // waits, over and over.
   plat::Routine LoadBird();
+  // An idle loop for a model with two or three actions (slot i plays action i): slot 0 loops; every
+  // 3 seconds a fair draw may play slot 1 once, after which slot 0 loops again (two actions) or
+  // slot 2 plays once first (three actions). It ends when the model goes or is inactive.
+  plat::Routine DoAni(plat::LiveRef<plat::SceneObject> model, std::vector<std::string> actions);
 
   // ---- operations ----
   void NimblySetActive(bool boolLogin, bool booltolvarLogin, bool boolRegister, bool boolZone);

@@ -10,6 +10,7 @@
 #include "core/SysDelegate.h"
 #include "login/LogoScript.h"
 #include "login/startNimblyUIManager.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Screen.h"
 #include "platform/io/Files.h"
@@ -218,6 +219,36 @@ TEST_F(LoginBackdrop, TheLogoFitsTheScreenAndHandsOverToTheGameSceneOnItsSecondF
   EXPECT_TRUE(gameBuilt);
   EXPECT_FALSE(logoRef);
   EXPECT_EQ(plat::Engine::Current().scene().name(), "Game");
+}
+
+TEST_F(LoginBackdrop, TheIdleLoopGoesFromSlotZeroThroughTheOtherSlotsBackToZero) {
+  plat::Random::Seed(7);
+  startNimblyUIManager* w = Window(0);
+  for (const std::vector<std::string>& actions :
+       {std::vector<std::string>{"job102_stand1", "job102_fly1"},
+        std::vector<std::string>{"job102_stand1", "job102_fly1", "job102_fly2"}}) {
+    SCOPED_TRACE(actions.size());
+    CacheNow({"mod_job102_npc300", "job102_fly1", "job102_stand1", "job102_fly2"});
+    plat::LiveRef<plat::SceneObject> model(cache->CreateObject("mod_job102_npc300", true));
+    ASSERT_TRUE(model);
+    w->StartRoutine("DoAni", w->DoAni(model, actions));
+    EXPECT_EQ(Playing(model), 0);
+    // Slot 1 comes after a whole number of 3-second waits, never before the first.
+    const double from = plat::Engine::Current().clock().time();
+    ASSERT_TRUE(StepUntil([&] { return Playing(model) == 1; }, 30 * 60));
+    EXPECT_GE(plat::Engine::Current().clock().time() - from, 3 - 0.05);
+    if (actions.size() == 3) {
+      ASSERT_TRUE(StepUntil([&] { return Playing(model) == 2; }, 60));
+    }
+    ASSERT_TRUE(StepUntil([&] { return Playing(model) == 0; }, 60));
+    w->StopRoutine("DoAni");
+    plat::Destroy(model);
+    Step();
+  }
+  // Fewer than two actions: nothing is bound or played.
+  plat::LiveRef<plat::SceneObject> model(cache->CreateObject("mod_job102_npc300", true));
+  w->StartRoutine("DoAni", w->DoAni(model, {"job102_stand1"}));
+  EXPECT_EQ(Playing(model), -1);
 }
 
 }  // namespace

@@ -147,6 +147,7 @@ void startNimblyUIManager::NimblyDoShow3D() {
 }
 
 void startNimblyUIManager::NimblydoUnhide() {
+  UIManager::NimblydoUnhide();
   if (!sceneType) return;
   if (NimblyIsModelled()) {
     if (!cfwCam) NimblyinitCamera();
@@ -177,6 +178,7 @@ void startNimblyUIManager::NimblydoUnhide() {
 }
 
 void startNimblyUIManager::NimblydoHide() {
+  UIManager::NimblydoHide();
   if (sceneType && sceneType->sceneType() == NimblySceneType::SceneType_3D2Lightmap) {
     if (cfwCam) cfwCam->SetActive(false);
     RecycleAll3D();

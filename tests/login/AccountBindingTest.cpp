@@ -21,7 +21,7 @@ using login_test::LoginLoopback;
 
 const std::string kBind = "root/ui_win_bind/window/";
 constexpr const char* kZone = "1023";
-constexpr const char* kBound = "zhaoyun";
+constexpr const char* kBound = "zilong";
 constexpr const char* kBoundPassword = "dragon-courage";
 
 class AccountBinding : public LoginLoopback {

@@ -21,10 +21,7 @@ namespace {
 // A login-flow command: straight through the transport, no envelope.
 const RequestOptions kBindFlow{.er = true, .dr = true, .showLoading = true, .retry = true, .includeOther = false};
 
-std::string L(const std::string& key) {
-  if (SysDelegate::getLocalStr) return SysDelegate::getLocalStr(key);
-  return key;
-}
+std::string L(const std::string& key) { return SysDelegate::Localised(key); }
 
 std::string Value(const plat::LiveRef<plat::ui::InputField>& f) { return f ? f->value() : std::string(); }
 

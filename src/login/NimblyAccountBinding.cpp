@@ -11,7 +11,6 @@
 #include "platform/engine/Log.h"
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/WidgetLists.h"
-#include "records/SessionCore.h"
 #include "resources/NameMapHelper.h"
 #include "ui/NimblyFloatView.h"
 #include "ui/NimblyShadow.h"

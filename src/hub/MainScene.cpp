@@ -422,7 +422,8 @@ void mainNimblyUIManager::NimblyRecycle() {
   objs.clear();
   plat::SceneObject* root = Root3D();
   if (!root) return;
-  std::vector<plat::SceneObject*> children(root->children().begin(), root->children().end());
+  std::vector<plat::SceneObject*> children;
+  for (plat::SceneObject* c : root->children()) children.push_back(c);
   InitBehaviour* boot = InitBehaviour::instance();
   const bool saveMem = boot && boot->NeedSaveMem();
   for (auto it = children.rbegin(); it != children.rend(); ++it) {

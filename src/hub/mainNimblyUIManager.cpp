@@ -972,6 +972,8 @@ void mainNimblyUIManager::OnLegionNimblyClick(plat::SceneObject*) {
   });
 }
 void mainNimblyUIManager::OndialogsureNimblyClick(plat::SceneObject*) {
+  // Taps on the generals wait 0.2 s after a dialogue button.
+  canSelectWuJiang = false;
   StopRoutine("delayCloseDialog");
   StartRoutine("delayCloseDialog", DelayCloseDialog());
 }

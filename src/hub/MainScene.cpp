@@ -446,7 +446,10 @@ void mainNimblyUIManager::NimblyClearUnbattledWuJiang() {
     }
     if (resp->formation && resp->formation->IsBattled(o->name())) continue;
     if (NimblyObjectPicker* p = objPicker.get()) p->NimblyRemove(o);
-    hudTexts.erase(o->name());
+    if (auto hud = hudTexts.find(o->name()); hud != hudTexts.end()) {
+      if (plat::SceneObject* b = hud->second.get()) plat::Destroy(b);
+      hudTexts.erase(hud);
+    }
     plat::Destroy(o);
     objs.erase(objs.begin() + static_cast<std::ptrdiff_t>(i));
   }

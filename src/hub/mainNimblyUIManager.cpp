@@ -503,10 +503,7 @@ void mainNimblyUIManager::NimblyDoShowUI() {
   BaseNimblyUIManager::NimblyDoShowUI();
   if (UI3DFX* f = chongzhiBackFx.get()) f->Play(nullptr);
   if (UI3DFX* f = chongzhiFrontFx.get()) f->Play(nullptr);
-  if (UI3DFX* f = freePowerFx.get()) {
-    const auto& open = MainWindowSeams::Current().freePowerOpen;
-    f->sceneObject()->SetActive(open && open());
-  }
+  NimblyShowFx(NimblyFreePowerHint(), freePowerFx.get());
   if (NimblyHttpWrapper* h = Holder()) {
     const auto& names = h->NimblyNewYearFxsName;
     if (!names.empty()) {

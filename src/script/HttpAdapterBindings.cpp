@@ -138,6 +138,7 @@ void HttpAdapter::RegisterBindings(plat::lua::Vm& vm) {
   RegisterTavernRankTwins(vm, b);
   RegisterSessionStateBindings(b);
   RegisterCacheAccessBindings(b);
+  RegisterSessionStateRows(b);
 }
 
 }  // namespace Client::Library

@@ -73,6 +73,12 @@ void SetLayerAll(plat::SceneObject* go, int layer) {
   for (plat::SceneObject* c : go->children()) SetLayerAll(c, layer);
 }
 
+// A script vector {x, y, z}; missing components are 0.
+plat::Vec3 Vec3Of(const std::vector<double>& v) {
+  auto at = [&](size_t i) { return i < v.size() ? static_cast<float>(v[i]) : 0.0f; };
+  return plat::Vec3(at(0), at(1), at(2));
+}
+
 plat::ui::Sprite* SpriteOf(plat::SceneObject* item, const char* child) {
   plat::SceneObject* o = item ? item->Find(child) : nullptr;
   return o ? o->GetComponent<plat::ui::Sprite>() : nullptr;
@@ -295,6 +301,12 @@ void RegisterFuncAdapterRows(plat::lua::ClassBinder<FuncAdapter>& b) {
       .Function("BindHeadFrame", [](Sprite* sprite, int32_t breakLevel, bool normalSize) {
         NimblyStarHelper::NimblyBindHeadFrame(sprite, breakLevel, normalSize);
       })
+      .Function("ShowStar",
+                [](SceneObject* parent, int32_t count, int32_t depth, std::vector<double> pos, std::vector<double> delta,
+                   int32_t size, bool center, bool smallstar) {
+                  NimblyStarHelper::NimblyShowStar(parent, count, depth, Vec3Of(pos), Vec3Of(delta), size, center,
+                                                   smallstar);
+                })
       .Function("ClearStar", [](SceneObject* parent) { NimblyStarHelper::NimblyClearStar(parent); })
       .Function("DropColor", [](std::string name) { return NimblyDropHelper::NimblyDropColor(name); })
       .Function("DropTitle", [](std::string dropName) { return NimblyDropHelper::NimblyDropTitle(dropName); })

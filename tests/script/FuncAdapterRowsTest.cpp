@@ -145,6 +145,11 @@ TEST_F(FuncAdapterRows, ForwardingRowsReachTheirServiceOnceWithTheirArguments) {
   Lua("F.SetLayer(obj, 5)");
   EXPECT_EQ(obj->layer(), 5);
   EXPECT_EQ(child->layer(), 5);
+  // A star row under the object, and its removal.
+  Lua("F.ShowStar(obj, 3, 10, {0, 0, 0}, {30, 0, 0}, 24, true, true)");
+  EXPECT_EQ(NimblyStarHelper::StarCount(obj), 3);
+  Lua("F.ClearStar(obj)");
+  EXPECT_EQ(NimblyStarHelper::StarCount(obj), 0);
   // Class look-up: only types registered with the binding.
   EXPECT_TRUE(Get<bool>("F.GetClassType('Client.Library.HttpAdapter') ~= nil"));
   EXPECT_TRUE(Get<bool>("F.GetClassType('os.execute') == nil and F.GetClassType('Nope') == nil"));

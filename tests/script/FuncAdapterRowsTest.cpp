@@ -20,6 +20,7 @@
 #include "script/ScriptServices.h"
 #include "ui/NimblyStarHelper.h"
 #include "ui/NimblyTopWindowContent.h"
+#include "ui/UIController.h"
 
 namespace {
 
@@ -275,6 +276,28 @@ TEST_F(FuncAdapterRows, SessionLookUpsAnswerFromTheCaches) {
   EXPECT_FALSE(Run("A:transSoulToPackageItem(nil)").ok());
   // Without a currency bar the checks are script errors, not answers.
   EXPECT_FALSE(Run("A:CheckPower(1)").ok());
+}
+
+TEST_F(FuncAdapterRows, WindowRowsAskTheWindowStackOnce) {
+  // Without a window stack the window rows are script errors.
+  EXPECT_FALSE(Run("F.ShowWindow(nil, 'ui_win_a', false, nil, {})").ok());
+  EXPECT_FALSE(Run("F.ChangeToLegionWin()").ok());
+  auto* ui = plat::SceneObject::Create(UIController::kRootName)->AddComponent<UIController>();
+  LuaHelper::Env()->Global().Set("info", std::make_shared<NimblyPlayerBaseInfo>());
+  for (const char* call : {"F.ShowWindow(nil, 'ui_win_a', false, function() end, {1, 'x'})",
+                           "F.TransToWindow(nil, 'ui_win_a', true, nil, nil)",
+                           "F.ChangeToBattle(nil, 'bytes', {1})", "F.ChangeToPlayerdetail(nil, info)",
+                           "A:DropSingleGuide('item_a', 3, function() end, false)"}) {
+    SCOPED_TRACE(call);
+    StepUntil([&] { return !ui->IsShowingWindow(); });
+    const uint64_t before = ui->generation();
+    Lua(call);
+    EXPECT_GT(ui->generation(), before);
+  }
+  EXPECT_FALSE(Run("F.ChangeToPlayerdetail(nil, nil)").ok());
+  // With no window to return from, the legion shortcut does nothing more.
+  StepUntil([&] { return !ui->IsShowingWindow(); });
+  Lua("F.ChangeToLegionWin(); F.HideTopWindow()");
 }
 
 }  // namespace

@@ -9,9 +9,13 @@
 #include "core/NimblyMainSceneLoader.h"
 #include "net/NimblyConquerCache.h"
 #include "net/NimblyHttpWrapper.h"
+#include "platform/proto/RecordDefinitions.h"
 #include "records/Bag.h"
 #include "records/Campaign.h"
+#include "records/CampaignRequests.h"
 #include "records/Draws.h"
+#include "records/Envelope.h"
+#include "records/MailTasks.h"
 #include "records/ConquestTavern.h"
 #include "records/Generals.h"
 #include "script/HttpAdapterSessionState.h"
@@ -23,6 +27,8 @@
 #include "ui/NimblyUIDialog.h"
 #include "ui/UIController.h"
 #include "ui/UIManager.h"
+
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyGlobalPVEInfoResp>);
 
 namespace Client::Library {
 
@@ -115,6 +121,24 @@ void RegisterSessionStateRows(ClassBinder<HttpAdapter>& b) {
   b.Method("CheckSkillDesp", [](Self<HttpAdapter>, std::string skill, int32_t level) {
     const auto& desp = ScriptServices::Get().checkSkillDesp;
     return desp ? desp(skill, level) : std::string();
+  });
+  // The global stage of an activity: "initGeneralBattle" without retry and without an error
+  // callback; a reply opens its popup over the current window with the battle formation.
+  b.Method("ReqGlobalPveInfo", [](Self<HttpAdapter> self, int32_t activityID) {
+    NimblyHttpWrapper& w = twin::HolderOf(self);
+    auto req = std::make_shared<NimblyGlobalPVEInfoReq>();
+    req->activityID = activityID;
+    plat::LiveRef<NimblyHttpWrapper> holder(&w);
+    w.NimblyHttpRequest<NimblyGlobalPVEInfoReq, NimblyGlobalPVEInfoResp>(
+        "initGeneralBattle", req,
+        [holder](std::shared_ptr<NimblyGlobalPVEInfoResp> resp) {
+          UIController* ui = UIController::instance();
+          NimblyHttpWrapper* h = holder.get();
+          if (!resp || !ui || !h) return;
+          UIController::Pars pars = plat::ValueArray{plat::Value(resp), plat::Value(h->BattleFormation())};
+          ui->ShowWindow(CurrentWindowObject(*ui), "ui_win_globalpvedetail", std::move(pars), true, nullptr);
+        },
+        nullptr, RequestOptions{.er = true, .dr = true, .showLoading = true, .retry = false});
   });
   // The drop guide over the current window, with the item, the count and the script's update.
   b.Method("DropSingleGuide",

@@ -15,6 +15,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/widgets/Sprite.h"
 #include "records/Campaign.h"
+#include "records/CampaignRequests.h"
 #include "records/Generals.h"
 #include "records/SessionCore.h"
 #include "script/ScriptServices.h"
@@ -298,6 +299,31 @@ TEST_F(FuncAdapterRows, WindowRowsAskTheWindowStackOnce) {
   // With no window to return from, the legion shortcut does nothing more.
   StepUntil([&] { return !ui->IsShowingWindow(); });
   Lua("F.ChangeToLegionWin(); F.HideTopWindow()");
+}
+
+TEST_F(FuncAdapterRows, GlobalStageOpensItsPopupOnAReplyOnly) {
+  auto* ui = plat::SceneObject::Create(UIController::kRootName)->AddComponent<UIController>();
+  NimblyGlobalPVEInfoResp resp;
+  resp.levelID = 9;
+  resp.levelName = "stage";
+  Reply("initGeneralBattle", resp);
+  StepUntil([&] { return !ui->IsShowingWindow(); });
+  uint64_t before = ui->generation();
+  Lua("A:ReqGlobalPveInfo(4)");
+  ASSERT_TRUE(StepUntil([&] { return SentCount("initGeneralBattle") == 1 && !wrapper->isRequiring; }));
+  auto sent = SentCommands();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_TRUE(sent.back().deciphered);
+  ASSERT_NE(sent.back().Decode<NimblyGlobalPVEInfoReq>(), nullptr);
+  EXPECT_EQ(sent.back().Decode<NimblyGlobalPVEInfoReq>()->activityID, 4);
+  EXPECT_GT(ui->generation(), before);
+  // A refusal opens nothing.
+  game.Handle("initGeneralBattle", [](const sample::GameServer::Command&) { return sample::GameServer::Answer::Code(5); });
+  StepUntil([&] { return !ui->IsShowingWindow(); });
+  before = ui->generation();
+  Lua("A:ReqGlobalPveInfo(4)");
+  ASSERT_TRUE(StepUntil([&] { return SentCount("initGeneralBattle") == 2 && !wrapper->isRequiring; }));
+  EXPECT_EQ(ui->generation(), before);
 }
 
 }  // namespace

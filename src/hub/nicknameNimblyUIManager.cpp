@@ -1,6 +1,8 @@
 #include "hub/nicknameNimblyUIManager.h"
 
 #include "core/MsgCenter.h"
+#include "hub/changenameNimblyUIManager.h"
+#include "hub/chooseheadNimblyUIManager.h"
 #include "core/MsgDef.h"
 #include "core/NimblySceneType.h"
 #include "core/ResDelegate.h"
@@ -79,7 +81,10 @@ nicknameNimblyUIManager::Seams& nicknameNimblyUIManager::seams() {
 }
 
 void nicknameNimblyUIManager::RegisterWindowTypes() {
-  plat::TypeRegistry::Instance().Register<nicknameNimblyUIManager>("nicknameNimblyUIManager");
+  plat::TypeRegistry& types = plat::TypeRegistry::Instance();
+  types.Register<nicknameNimblyUIManager>("nicknameNimblyUIManager");
+  types.Register<changenameNimblyUIManager>("changenameNimblyUIManager");
+  types.Register<chooseheadNimblyUIManager>("chooseheadNimblyUIManager");
 }
 
 void nicknameNimblyUIManager::NimblyInitOther() {

@@ -7,13 +7,17 @@
 
 #include <algorithm>
 
+#include "ArenaGiftContent.h"
 #include "CreationService.h"
 #include "HubFixture.h"
 #include "battle/NimblyFightWuJiang.h"
 #include "battle/Soldier.h"
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
+#include "core/Format.h"
 #include "core/SysDelegate.h"
+#include "hub/changenameNimblyUIManager.h"
+#include "hub/chooseheadNimblyUIManager.h"
 #include "hub/nicknameNimblyUIManager.h"
 #include "login/ChooseFirstWujiang.h"
 #include "login/prologueNimblyUIManager.h"
@@ -21,10 +25,14 @@
 #include "platform/engine/Engine.h"
 #include "platform/io/PrefStore.h"
 #include "platform/widgets/InputField.h"
+#include "records/ArenaRequests.h"
+#include "records/ChatMail.h"
 #include "records/Login.h"
+#include "records/Orders.h"
 #include "records/SessionCore.h"
 #include "resources/ResTableContainer.h"
 #include "ui/BoxedAction.h"
+#include "ui/UIEvent.h"
 
 namespace {
 
@@ -158,6 +166,106 @@ TEST_F(NicknameWindow, ATakenNameOrAFailedRegistrationKeepsTheWindowUsableAndAFa
   ASSERT_TRUE(StepUntil([&] { return resets == 1 && Settled(); }));
   EXPECT_EQ(Current(), home);
   EXPECT_EQ(HostCalls("createRole"), 1u);
+}
+
+// ---- renaming and heads, from the main window ----
+
+class NicknameWindowRenameAndHeads : public NicknameWindow {
+ protected:
+  bool OpenMainAs(int32_t gold, int32_t price) {
+    adjust = [gold, price](NimblyMainPBRespExt& r) {
+      r.resp->playerInfo->gold = gold;
+      r.resp->playerInfo->changenamePrice = price;
+    };
+    sample::ArenaGiftContent::Register(game);  // "chooseChatHead"
+    if (!ShowMain()) return false;
+    Quiet();
+    // the time polls carry the sample player too: the record as the test wants it
+    Holder()->playerInfo->gold = gold;
+    Holder()->playerInfo->changenamePrice = price;
+    home = Current();
+    return true;
+  }
+  const std::string kRename = "root/ui_win_changename/window/";
+};
+
+TEST_F(NicknameWindowRenameAndHeads, RenamesAtPriceZeroWithZeroGoldAndShowsARefusedStatus) {
+  ASSERT_TRUE(OpenMainAs(0, 0));
+  int updates = 0, names = 0;
+  ASSERT_TRUE(Open(changenameNimblyUIManager::kWindow,
+                   {BoxedAction::Make([&] { ++updates; }), BoxedAction::Make([&] { ++names; })}));
+  EXPECT_EQ(ui->LabelText(kRename + "consumeTip"), L("ThisTimeForFree"));
+  auto* field = ui->Find(kRename + "NickName")->GetComponent<plat::ui::InputField>();
+  EXPECT_FALSE(field->value().empty());  // a random name
+  field->SetValue("");
+  ASSERT_TRUE(ui->Type(kRename + "NickName", "a b"));
+  ui->Click(kRename + "ConfirmNickName");
+  EXPECT_EQ(warnings, std::vector<std::string>{Warning("warning_name_no_blank")});
+  field->SetValue("");
+  ASSERT_TRUE(ui->Type(kRename + "NickName", "GuanYu"));
+  ui->Click(kRename + "ConfirmNickName");
+  ASSERT_TRUE(StepUntil([&] { return updates == 1; }));
+  EXPECT_EQ(names, 1);
+  EXPECT_EQ(LastSent<NimblyChangeNickNameReq>("changeNickName")->modifiedname, "GuanYu");
+  EXPECT_EQ(Holder()->playerInfo->nickName, "GuanYu");
+  EXPECT_EQ(Toast(), L("changenameSuccess"));
+  EXPECT_EQ(Current(), changenameNimblyUIManager::kWindow);  // the window stays
+
+  ClearToast();
+  ui->Click(kRename + "ConfirmNickName");  // the same name again: taken
+  ASSERT_TRUE(StepUntil([&] { return game.CommandsNamed("changeNickName").size() == 2 && !Toast().empty(); }));
+  EXPECT_EQ(Toast(), L("changenameStatus2"));
+  EXPECT_EQ(updates, 1);
+}
+
+TEST_F(NicknameWindowRenameAndHeads, RenameWithoutEnoughGoldOffersThePurchaseAndSendsNothing) {
+  ASSERT_TRUE(OpenMainAs(10, 100));
+  std::vector<std::string> asked;
+  SysDelegate::Action sure;
+  SysDelegate::showAlertView = [&](const std::string& title, const std::string& content, const std::string&,
+                                   SysDelegate::Action, const std::string&, SysDelegate::Action onSure, bool, bool, bool,
+                                   SysDelegate::Action) {
+    asked.push_back(title + "/" + content);
+    sure = std::move(onSure);
+  };
+  ASSERT_TRUE(Open(changenameNimblyUIManager::kWindow, {}));
+  EXPECT_EQ(ui->LabelText(kRename + "consumeTip"), StringFormatArgs(L("MoneyForChangeName"), 100));
+  ui->Click(kRename + "ConfirmNickName");
+  ASSERT_EQ(asked, std::vector<std::string>{L("BuyTitle") + "/" + L("buy_gold")});
+  sure();
+  ASSERT_TRUE(StepUntil([&] { return Current() == "ui_win_pay" && Settled(); }));
+  EXPECT_TRUE(game.CommandsNamed("changeNickName").empty());
+}
+
+TEST_F(NicknameWindowRenameAndHeads, HeadsListTheGeneralsAndAChoiceCallsTheOpenerBack) {
+  ASSERT_TRUE(OpenMainAs(0, 0));
+  std::shared_ptr<NimblyChatInfo> chat;
+  ASSERT_TRUE(Open(chooseheadNimblyUIManager::kWindow,
+                   {BoxedChatAction::Make([&](std::shared_ptr<NimblyChatInfo> c) { chat = std::move(c); }),
+                    plat::Value(std::string("t9")), plat::Value(int32_t{2})}));
+  plat::SceneObject* grid = ui->Find("root/ui_win_choosehead/window/Scroll View/Grid");
+  const auto rows = grid->children();
+  ASSERT_EQ(rows.size(), Holder()->NimblyGetAllWuJiangs().size());
+  ASSERT_FALSE(rows.empty());
+  const std::string first = rows[0]->GetComponent<NimblyChatHeadProp>()->wujiangId;
+  rows[0]->GetComponent<OnClickWrapper>()->OnClick();
+  ASSERT_TRUE(StepUntil([&] { return chat && Current() == home && Settled(); }));
+  auto sent = LastSent<NimblyChooseHeadReq>("chooseChatHead");
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->wuJiangId, first);
+  EXPECT_EQ(sent->time, "t9");
+  EXPECT_EQ(sent->chatType, 2);
+  EXPECT_EQ(chat->headTex, first);
+
+  // from the player information window: the player refresh, the cached head changed
+  int refreshed = 0;
+  ASSERT_TRUE(Open(chooseheadNimblyUIManager::kWindow, {BoxedAction::Make([&] { ++refreshed; })}));
+  plat::SceneObject* last = ui->Find("root/ui_win_choosehead/window/Scroll View/Grid")->children().back();
+  const std::string lastId = last->GetComponent<NimblyChatHeadProp>()->wujiangId;
+  last->GetComponent<OnClickWrapper>()->OnClick();
+  ASSERT_TRUE(StepUntil([&] { return refreshed == 1 && Settled(); }));
+  EXPECT_EQ(LastSent<NimblyChooseHeadReq>("chooseChatHead")->time, "-1");
+  EXPECT_EQ(Holder()->playerInfo->headTexture, lastId);
 }
 
 // ---- the prologue ----

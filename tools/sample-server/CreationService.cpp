@@ -1,5 +1,8 @@
 #include "CreationService.h"
 
+#include "MainSyncContent.h"
+#include "records/MainSync.h"
+#include "records/Orders.h"
 #include "records/SessionCore.h"
 
 namespace sample {
@@ -66,6 +69,27 @@ void CreationService::Register(GameServer& game) {
     std::lock_guard<std::mutex> g(mu_);
     for (const WujiangInfo& w : generals_)
       if (w.name == req->accStr1) reply.accStr = "1";
+    return GameServer::Answer::Ok(reply);
+  });
+  game.Handle("changeNickName", [this](const GameServer::Command& cmd) {
+    auto req = cmd.Decode<NimblyChangeNickNameReq>();
+    if (!req || req->modifiedname.empty()) return GameServer::Answer::Code(908);
+    std::lock_guard<std::mutex> g(mu_);
+    if (!player_) {
+      auto sync = BuildMainSync();
+      player_ = sync && sync->resp && sync->resp->playerInfo ? sync->resp->playerInfo
+                                                           : std::make_shared<NimblyPlayerInfo>();
+    }
+    NimblyChangeNicknameResp reply;
+    if (player_->gold < player_->changenamePrice) {
+      reply.changenameStatus = 1;
+    } else if (!taken_.insert(req->modifiedname).second) {
+      reply.changenameStatus = 2;
+    } else {
+      player_->nickName = req->modifiedname;
+      player_->gold -= player_->changenamePrice;
+    }
+    reply.playerinfo = std::make_shared<NimblyPlayerInfo>(*player_);
     return GameServer::Answer::Ok(reply);
   });
 }

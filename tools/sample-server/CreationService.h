@@ -5,7 +5,9 @@
 //    taken before (by another confirmation or TakeName); an empty name is refused with 908;
 //  - "getPlayerFirstWujiangList" (ServerAccept): the three first generals and the nickname the
 //    session confirmed;
-//  - "confirmFirstWujiang" (ServerAccept2): "1" for one of the offered generals, else "0".
+//  - "confirmFirstWujiang" (ServerAccept2): "1" for one of the offered generals, else "0";
+//  - "changeNickName" (NimblyChangeNickNameReq): the sample player (MainSyncContent.h) renamed for
+//    its rename price (status 0), status 1 without the gold, status 2 for a taken name.
 // Every request is recorded (the command name and the record's encoding) in the GameServer's log.
 #include <mutex>
 #include <set>
@@ -14,6 +16,7 @@
 
 #include "GameServer.h"
 #include "records/Login.h"
+#include "records/SessionCore.h"
 
 namespace sample {
 
@@ -34,6 +37,7 @@ class CreationService {
   std::set<std::string> taken_;
   std::vector<WujiangInfo> generals_;
   std::string lastNickName_;
+  std::shared_ptr<NimblyPlayerInfo> player_;  // the renamed player, from the first rename on
 };
 
 }  // namespace sample

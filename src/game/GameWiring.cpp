@@ -8,6 +8,7 @@
 #include "core/SysDelegate.h"
 #include "game/InitScene.h"
 #include "game/Placeholders.h"
+#include "hub/NimblyMainBackground.h"
 #include "hub/mainNimblyUIManager.h"
 #include "hub/nicknameNimblyUIManager.h"
 #include "login/GenSDKHelper.h"
@@ -59,6 +60,7 @@ void WireStartUp() {
   // The main window's class, and its statics reset at logout.
   mainNimblyUIManager::RegisterWindowType();
   nicknameNimblyUIManager::RegisterWindowTypes();
+  NimblyMainBackground::BindSlots();
   InitSceneHooks::Current().clearMainWindow = [] { mainNimblyUIManager::clear(true); };
   // A wise skill's type from the holder's wise-skill state (-1 without a holder or a definition).
   PresentationDelegate::wiseSkillType = [](const std::string& wiseSkillId) -> int32_t {

@@ -5,6 +5,8 @@
 #include "login/ChooseFirstWujiang.h"
 #include "login/GenSDKHelper.h"
 #include "login/LoginDelegate.h"
+#include "login/NimblyAccountBinding.h"
+#include "login/NimblyNoticeWindow.h"
 #include "login/NimblyHunterer.h"
 #include "login/prologueNimblyUIManager.h"
 #include "login/privacyPolicyNimblyUIManager.h"
@@ -21,6 +23,16 @@ void WireStartUp(NimblyHttpWrapper* holder) {
   GenSDKHelper::BindHolder(holder);
   RegisterWindowTypes(plat::TypeRegistry::Instance());
   BindOverlaySeams();
+  BindNoticeSeam();
+}
+
+void BindNoticeSeam() {
+  // The login window shows the handshake's notice and activity texts in the notice window.
+  startNimblyUIManager::seams().openNotice = [](startNimblyUIManager& start, const std::string& notice,
+                                                const std::string& activity) {
+    start.NimblyShowWindow(start.sceneObject(), noticeNimblyUIManager::kWindow,
+                           plat::ValueArray{plat::Value(notice), plat::Value(activity)}, true, nullptr);
+  };
 }
 
 void BindOverlaySeams() {
@@ -54,6 +66,8 @@ void RegisterWindowTypes(plat::TypeRegistry& types) {
   types.Register<prologueNimblyUIManager>("prologueNimblyUIManager");
   types.Register<privacyPolicyNimblyUIManager>("privacyPolicyNimblyUIManager");
   types.Register<ChooseFirstWujiang>("ChooseFirstWujiang");
+  types.Register<noticeNimblyUIManager>("noticeNimblyUIManager");
+  types.Register<bindNimblyUIManager>("bindNimblyUIManager");
 }
 
 }  // namespace login

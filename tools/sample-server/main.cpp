@@ -9,8 +9,8 @@
 // then name). An update that changes the configuration starts from the configuration of the
 // packed content (--packed), pointed at this server with the time-out S (10 by default), as the
 // install made by sample-install is. With --account it serves the sample account of that file
-// (see LoginService.h), and always "newRegister", "newAnonLogin" and the creation commands of a
-// new character (see CreationService.h).
+// (see LoginService.h), and always "newRegister", "newAnonLogin", "newBindUser" and the creation
+// commands of a new character (see CreationService.h).
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>

@@ -10,6 +10,7 @@
 #include "game/Placeholders.h"
 #include "hub/NimblyMainBackground.h"
 #include "hub/mainNimblyUIManager.h"
+#include "hub/nicknameNimblyUIManager.h"
 #include "login/GenSDKHelper.h"
 #include "login/LoginWiring.h"
 #include "net/NimblyHttpWrapper.h"
@@ -58,6 +59,7 @@ void WireStartUp() {
   };
   // The main window's class, and its statics reset at logout.
   mainNimblyUIManager::RegisterWindowType();
+  nicknameNimblyUIManager::RegisterWindowTypes();
   NimblyMainBackground::BindSlots();
   InitSceneHooks::Current().clearMainWindow = [] { mainNimblyUIManager::clear(true); };
   // A wise skill's type from the holder's wise-skill state (-1 without a holder or a definition).

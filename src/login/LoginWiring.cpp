@@ -2,11 +2,14 @@
 
 #include "boot/InitManager.h"
 #include "login/ChangeLanguageNimblyUIManager.h"
+#include "login/ChooseFirstWujiang.h"
 #include "login/GenSDKHelper.h"
 #include "login/LoginDelegate.h"
 #include "login/NimblyAccountBinding.h"
 #include "login/NimblyNoticeWindow.h"
 #include "login/NimblyHunterer.h"
+#include "login/prologueNimblyUIManager.h"
+#include "login/privacyPolicyNimblyUIManager.h"
 #include "login/startNimblyUIManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
@@ -60,6 +63,9 @@ void RegisterWindowTypes(plat::TypeRegistry& types) {
   types.Register<unhunterNimblyUIManager>("unhunterNimblyUIManager");
   types.Register<startNimblyUIManager>("startNimblyUIManager");
   types.Register<ChangeLanguageNimblyUIManager>("ChangeLanguageNimblyUIManager");
+  types.Register<prologueNimblyUIManager>("prologueNimblyUIManager");
+  types.Register<privacyPolicyNimblyUIManager>("privacyPolicyNimblyUIManager");
+  types.Register<ChooseFirstWujiang>("ChooseFirstWujiang");
   types.Register<noticeNimblyUIManager>("noticeNimblyUIManager");
   types.Register<bindNimblyUIManager>("bindNimblyUIManager");
 }

@@ -19,6 +19,8 @@ NIMBLY_RECORD_IMPL(FirstWuJiangList);
 NIMBLY_RECORD_IMPL(NimblyBindUserReq);
 NIMBLY_RECORD_IMPL(NimblyBindUserResp);
 NIMBLY_RECORD_IMPL(NimblySetNicknameResponse);
+NIMBLY_RECORD_IMPL(NimblyEnterCreateRoleReq);
+NIMBLY_RECORD_IMPL(NimblyEnterCreateRoleResp);
 
 namespace records {
 NIMBLY_RECORD_UNIT(LoginRecords);

@@ -28,6 +28,7 @@ inline constexpr const char* kFirstWujiangList = "getPlayerFirstWujiangList";
 inline constexpr const char* kConfirmFirstWujiang = "confirmFirstWujiang";
 inline constexpr const char* kBindUser = "newBindUser";
 inline constexpr const char* kConfirmNickName = "confirmNickName";
+inline constexpr const char* kEnterCreateRole = "EnterCreateRole";
 }  // namespace login_commands
 
 // The account registration "newRegister"; the reply is a UserLoginResponse.
@@ -182,4 +183,18 @@ struct NimblySetNicknameResponse : plat::proto::Record {
   bool nicknameUsed = false;  // the name is taken; nothing was created
   std::string regTime;        // the role's registration time
   static constexpr auto kFields = Fields(PBF(1, nicknameUsed), PBF(2, regTime));
+};
+
+// The role registration "EnterCreateRole" that the nickname window sends when it opens.
+struct NimblyEnterCreateRoleReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyEnterCreateRoleReq);
+  std::string channel;  // the host's channel
+  std::string zone;     // the chosen zone's id
+  static constexpr auto kFields = Fields(PBF(1, channel), PBF(2, zone));
+};
+
+// The reply of "EnterCreateRole": a record without fields.
+struct NimblyEnterCreateRoleResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyEnterCreateRoleResp);
+  static constexpr auto kFields = Fields();
 };

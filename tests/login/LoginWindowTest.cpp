@@ -365,4 +365,25 @@ TEST_F(LanguageWindow, AnEmptyStoredLanguageSwitchesNoRowOn) {
   }
 }
 
+// ---- the privacy window over the login window ----
+
+class PrivacyWindowAtLogin : public startNimblyUIManagerLoopback {};
+
+TEST_F(PrivacyWindowAtLogin, ConsentIsAskedOnceAndNotAgainAfterARestart) {
+  ConnectServer config;
+  config.showPrivacyNotice = true;
+  config.privacyNotice = {"Notice", "Text", "Agreement", "Agreement text", "Policy", "Policy text"};
+  game->SetConnectConfig(config);
+  Open();
+  ASSERT_TRUE(Wait([&] { return ctrl->currentWindow == "ui_win_PrivacyPolicy" && !ctrl->isShowingWindow; }));
+  EXPECT_EQ(ui->LabelText("root/ui_win_PrivacyPolicy/panel/title"), "Notice");
+  ui->Click("root/ui_win_PrivacyPolicy/panel/sure");
+  ASSERT_TRUE(Wait([&] { return ctrl->currentWindow == "ui_win_start" && !ctrl->isShowingWindow; }));
+  Restart();
+  ASSERT_TRUE(Wait([&] { return !paths.empty(); }));
+  Step(10);
+  EXPECT_EQ(ctrl->currentWindow, "ui_win_start");
+  EXPECT_EQ(ui->Find("root/ui_win_PrivacyPolicy"), nullptr);
+}
+
 }  // namespace

@@ -26,17 +26,18 @@ TEST_F(ZoneEntryLoopback, ANewCharacterGoesToThePrologueWhenTheHostHasOneElseToT
     SCOPED_TRACE(c.window);
     b.bridge->SetHasPrologue(c.prologue);
     ASSERT_TRUE(StepUntilIdle());
-    plat::LogCapture cap;
     const size_t before = entered.size();
     Win()->OngotoGameNimblyClick(nullptr);
     ASSERT_TRUE(Wait([&] { return entered.size() > before; }));
     EXPECT_TRUE(entered.back().needNickName);
-    // The sample content has neither window: the stack reports the one it was asked for.
-    ASSERT_TRUE(Wait([&] { return cap.Contains(std::string("window ") + c.window); }));
-    EXPECT_FALSE(cap.Contains(std::string("window ") + (c.prologue ? "ui_win_nickname" : "ui_win_prologue")));
+    ASSERT_TRUE(Wait([&] { return ctrl->currentWindow == c.window && !ctrl->isShowingWindow; }));
+    EXPECT_EQ(ctrl->Windows.size(), 1u);  // over the login window
     EXPECT_FALSE(Active("zone"));
     EXPECT_FALSE(Active("register"));
     EXPECT_NE(ctrl->MainWindow, "ui_win_main");
+    // back to the login window for the next case
+    ctrl->ReturnBack(ctrl->CurrentWindowObject(), nullptr);
+    ASSERT_TRUE(Wait([&] { return ctrl->currentWindow == "ui_win_start" && !ctrl->isShowingWindow; }));
   }
 }
 

@@ -9,13 +9,15 @@
 // then name). An update that changes the configuration starts from the configuration of the
 // packed content (--packed), pointed at this server with the time-out S (10 by default), as the
 // install made by sample-install is. With --account it serves the sample account of that file
-// (see LoginService.h), and always "newRegister", "newAnonLogin" and "newBindUser".
+// (see LoginService.h), and always "newRegister", "newAnonLogin", "newBindUser" and the creation
+// commands of a new character (see CreationService.h).
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "GameServer.h"
+#include "CreationService.h"
 #include "LoginService.h"
 #include "MainSyncContent.h"
 #include "OrderCheckService.h"
@@ -73,6 +75,8 @@ int main(int argc, char** argv) {
   mainSync.Register(game);
   sample::LoginService logins;
   logins.Register(game);
+  sample::CreationService creation;
+  creation.Register(game);
   if (!accountFile.empty()) {
     std::string bad;
     auto account = sample::LoginService::Load(accountFile, &bad);

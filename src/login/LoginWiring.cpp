@@ -1,6 +1,7 @@
 #include "login/LoginWiring.h"
 
 #include "boot/InitManager.h"
+#include "login/BulletinBoardUIManager.h"
 #include "login/ChangeLanguageNimblyUIManager.h"
 #include "login/GenSDKHelper.h"
 #include "login/LoginDelegate.h"
@@ -62,6 +63,7 @@ void RegisterWindowTypes(plat::TypeRegistry& types) {
   types.Register<ChangeLanguageNimblyUIManager>("ChangeLanguageNimblyUIManager");
   types.Register<noticeNimblyUIManager>("noticeNimblyUIManager");
   types.Register<bindNimblyUIManager>("bindNimblyUIManager");
+  types.Register<BulletinBoardUIManager>(BulletinBoardUIManager::kTypeName);
 }
 
 }  // namespace login

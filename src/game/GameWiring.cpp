@@ -11,6 +11,7 @@
 #include "hub/NimblyMainBackground.h"
 #include "hub/mainNimblyUIManager.h"
 #include "hub/nicknameNimblyUIManager.h"
+#include "login/BulletinBoardUIManager.h"
 #include "login/GenSDKHelper.h"
 #include "login/LoginWiring.h"
 #include "net/NimblyHttpWrapper.h"
@@ -70,7 +71,7 @@ void WireStartUp() {
   RegisterPlaceholders(plat::TypeRegistry::Instance());
   // The boot chain's scene initialisation, second stage and logout reset. The session holder
   // that the scene initialisation makes gets the script host's seams; the logout's per-account
-  // reset drops the scripts' player state.
+  // reset drops the scripts' player state and the bulletin board's record.
   InitManager::Steps& steps = InitManager::steps();
   steps.initScene = [](plat::SceneObject* boot) {
     InitScene().Init(boot);
@@ -86,6 +87,7 @@ void WireStartUp() {
   steps.afterUpdate = [](plat::SceneObject* boot) { InitScene().afterUpdate(boot); };
   steps.clearStatus = [](plat::SceneObject* boot) { InitScene().ClearStatus(boot); };
   InitSceneHooks::Current().accountResets.push_back([] { Client::Library::LuaHelper::ResetPlayerState(); });
+  InitSceneHooks::Current().accountResets.push_back([] { BulletinBoardUIManager::Reset(); });
   // The script host: the start-game services and the script memory of the frame-rate counter.
   steps.addService = [](const std::string& name, plat::SceneObject* obj) { AddService(name, obj); };
   Client::Library::LuaHelper::BindHolder(NimblyHttpWrapper::instance());

@@ -1,6 +1,7 @@
 #include "login/LoginWiring.h"
 
 #include "boot/InitManager.h"
+#include "login/BulletinBoardUIManager.h"
 #include "login/ChangeLanguageNimblyUIManager.h"
 #include "login/ChooseFirstWujiang.h"
 #include "login/GenSDKHelper.h"
@@ -68,6 +69,7 @@ void RegisterWindowTypes(plat::TypeRegistry& types) {
   types.Register<ChooseFirstWujiang>("ChooseFirstWujiang");
   types.Register<noticeNimblyUIManager>("noticeNimblyUIManager");
   types.Register<bindNimblyUIManager>("bindNimblyUIManager");
+  types.Register<BulletinBoardUIManager>(BulletinBoardUIManager::kTypeName);
 }
 
 }  // namespace login

@@ -1,7 +1,7 @@
 #pragma once
 // The login subsystem's part of start-up: start-up adds the host bridge GenSDKHelper to "sdk"
-// (in place of the boot stand-in), the holder's payment seams point at the bridge, and the cover
-// window's class is known by name.
+// (in place of the boot stand-in), the holder's payment seams point at the bridge, and the
+// subsystem's window and panel classes are known by name.
 namespace plat {
 class TypeRegistry;
 }
@@ -10,7 +10,7 @@ class NimblyHttpWrapper;
 namespace login {
 
 // Fills InitManager::Steps::addSdkBridge, binds the holder's seams when a holder is given and
-// registers the window classes.
+// registers the window and panel classes.
 void WireStartUp(NimblyHttpWrapper* holder);
 void RegisterWindowTypes(plat::TypeRegistry& types);
 // Points the quit confirmation at the alert view and the overlays' payment and feature switches

@@ -44,7 +44,7 @@ inline constexpr const char* kLoopbackAccount = "guanyu";
 inline constexpr const char* kLoopbackPassword = "green-dragon";
 inline constexpr const char* kLoginWindowClasses[] = {"startNimblyUIManager", "ChangeLanguageNimblyUIManager",
                                                       "unhunterNimblyUIManager", "noticeNimblyUIManager",
-                                                      "bindNimblyUIManager"};
+                                                      "bindNimblyUIManager", "BulletinBoardUIManager"};
 
 class LoginLoopback : public UiTest {
  protected:

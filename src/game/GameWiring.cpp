@@ -9,6 +9,7 @@
 #include "game/InitScene.h"
 #include "game/Placeholders.h"
 #include "hub/mainNimblyUIManager.h"
+#include "hub/PlayerWindowTypes.h"
 #include "login/GenSDKHelper.h"
 #include "login/LoginWiring.h"
 #include "net/NimblyHttpWrapper.h"
@@ -57,6 +58,8 @@ void WireStartUp() {
   };
   // The main window's class, and its statics reset at logout.
   mainNimblyUIManager::RegisterWindowType();
+  // The player windows and the level-up behaviour on "levelup".
+  hub::RegisterPlayerWindowTypes();
   InitSceneHooks::Current().clearMainWindow = [] { mainNimblyUIManager::clear(true); };
   // A wise skill's type from the holder's wise-skill state (-1 without a holder or a definition).
   PresentationDelegate::wiseSkillType = [](const std::string& wiseSkillId) -> int32_t {

@@ -27,6 +27,7 @@
 #include "ui/NimblyReceivedItemView.h"
 #include "ui/NimblyShadow.h"
 #include "ui/NimblyTopWindowContent.h"
+#include "ui/UIController.h"
 #include "ui/UIEvent.h"
 
 namespace {
@@ -171,23 +172,36 @@ const UIHandlers& MainChangePasswordNimblyUIManager::Handlers() const {
 
 // ---- gift code ----
 
-giftcodeNimblyUIManager* giftcodeNimblyUIManager::Show(plat::SceneObject* parent, plat::SceneObject* obj, Update update,
-                                                       CacheObj cacheObj) {
+void giftcodeNimblyUIManager::Show(plat::SceneObject* parent, plat::SceneObject* obj, Update update, CacheObj cacheObj) {
+  auto shown = [update = std::move(update), cacheObj = std::move(cacheObj)](plat::SceneObject* o) {
+    auto* panel = o->GetComponent<giftcodeNimblyUIManager>();
+    if (!panel) panel = o->AddComponent<giftcodeNimblyUIManager>();
+    panel->NimblyShow(update);
+    if (cacheObj) cacheObj(o);
+  };
   if (obj) {
     obj->SetActive(true);
-  } else {
-    ObjectCache* cache = ObjectCache::instance();
-    obj = cache ? cache->CreateObject(kAssetName, true, parent) : nullptr;
-    if (!obj) {
-      plat::EngineLog::Error(std::string("the gift-code panel could not be made from \"") + kAssetName + "\"");
-      return nullptr;
-    }
+    return shown(obj);
   }
-  auto* panel = obj->GetComponent<giftcodeNimblyUIManager>();
-  if (!panel) panel = obj->AddComponent<giftcodeNimblyUIManager>();
-  panel->NimblyShow(std::move(update));
-  if (cacheObj) cacheObj(obj);
-  return panel;
+  ObjectCache* cache = ObjectCache::instance();
+  if (!cache) {
+    plat::EngineLog::Error("the gift-code panel has no asset cache to come from");
+    return;
+  }
+  UIController* c = UIController::instance();
+  UIManager* current = c ? c->uiManager.get() : nullptr;
+  const std::string group = current ? current->GetGroupName() : std::string();
+  plat::LiveRef<plat::SceneObject> parentRef(parent);
+  cache->CacheAssets(false, group, nullptr, [parentRef, shown] {
+    ObjectCache* oc = ObjectCache::instance();
+    plat::SceneObject* p = parentRef.get();
+    plat::SceneObject* o = oc && p ? oc->CreateObject(kAssetName, true, p) : nullptr;
+    if (!o) {
+      plat::EngineLog::Error(std::string("the gift-code panel could not be made from \"") + kAssetName + "\"");
+      return;
+    }
+    shown(o);
+  }, {kAssetName});
 }
 
 void giftcodeNimblyUIManager::SetUp() {

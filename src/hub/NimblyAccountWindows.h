@@ -68,8 +68,9 @@ class giftcodeNimblyUIManager : public plat::Component {
   plat::LiveRef<plat::SceneObject> viewObj;
 
   // Reuses obj when given (activated, its panel component found or added), else creates the panel
-  // from the asset under parent; then shows it with update and hands its object to cacheObj.
-  static giftcodeNimblyUIManager* Show(plat::SceneObject* parent, plat::SceneObject* obj, Update update, CacheObj cacheObj);
+  // from the asset under parent, once the asset is cached (in the group of the window current
+  // then); then shows it with update and hands its object to cacheObj.
+  static void Show(plat::SceneObject* parent, plat::SceneObject* obj, Update update, CacheObj cacheObj);
   void NimblyShow(Update update);
   // Empties the input.
   void NimblyLoadValue();

@@ -70,6 +70,14 @@ class PlayerWindowsTest : public HubTest {
       if (shown) shown(title, content, btn, std::move(back), fx);
     };
   }
+  // Presses the shown alert's sure button; true when the click reached it.
+  bool ConfirmWarning() {
+    Step(10);
+    const uint64_t before = ui->ui().clickCount();
+    ui->Click("alertview/window/SureBtn");
+    Step(2);
+    return ui->ui().clickCount() > before;
+  }
   size_t StackDepth() const { return Ctrl() ? Ctrl()->Windows.size() : 0; }
 
   sample::PlayerAccountContent accounts;

@@ -1,6 +1,7 @@
 #include "hub/PlayerWindowTypes.h"
 
 #include "hub/NimblyAccountWindows.h"
+#include "hub/NimblyPlayerDetailWindow.h"
 #include "hub/NimblyPlayerInfoWindow.h"
 #include "hub/NimblyPlayerLevelUpBehaviour.h"
 #include "platform/engine/TypeRegistry.h"
@@ -10,5 +11,6 @@ void RegisterPlayerWindowTypes() {
   plat::TypeRegistry::Instance().Register<mainplayerinfoNimblyUIManager>("mainplayerinfoNimblyUIManager");
   NimblyPlayerLevelUpBehaviour::RegisterTypes();
   RegisterAccountWindowTypes();
+  RegisterPlayerDetailTypes();
 }
 }  // namespace hub

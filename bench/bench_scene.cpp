@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "GameServer.h"
+#include "InstalledClient.h"
 #include "Install.h"
 #include "SampleServer.h"
 #include "UpdateService.h"
@@ -65,142 +66,11 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-// The installed client (packed sample content, configuration pointing at the sample server) and
-// one client engine at a time.
-struct World {
-  std::string root, data, streaming, files, packed;
-  sample::SampleServer server;
-  sample::GameServer game{server};
-  sample::UpdateService update;
-  std::unique_ptr<plat::Engine> engine;
-  bool reached = false;
-  bool ok = false;
-
-  World() {
-    std::string pattern = (fs::temp_directory_path() / "bench_scene_XXXXXX").string();
-    root = ::mkdtemp(pattern.data());
-    data = root + "/data";
-    streaming = root + "/streaming";
-    files = root + "/files";
-    packed = root + "/packed";
-    for (const std::string& d : {data, streaming, files}) fs::create_directories(d);
-    // the client's own log lines would flood the table: they are dropped
-    plat::EngineLog::SetSink([](const plat::LogLine&) {});
-    pack::ContentResult r = pack::PackContent(std::string(NIMBLY_SOURCE_DIR) + "/content", packed);
-    if (!r.ok) {
-      std::fprintf(stderr, "bench_scene: packing failed: %s\n", r.error.c_str());
-      return;
-    }
-    server.SetFileRoot(files);
-    if (!server.Start()) return;
-    std::string why;
-    update.packedDir = packed;
-    update.loginUrl = server.Url("/vornkServer/");
-    update.timeoutSeconds = 30;
-    if (!update.Load(std::string(NIMBLY_SOURCE_DIR) + "/content/update", files, &why)) {
-      std::fprintf(stderr, "bench_scene: %s\n", why.c_str());
-      return;
-    }
-    update.Install(game, server);
-    sample::InstallOptions o;
-    o.packedDir = packed;
-    o.outDir = streaming;
-    o.version = "1.0.0";
-    o.loginUrl = server.Url("/vornkServer/");
-    o.timeoutSeconds = 30;
-    if (!sample::WriteInstall(o, &why)) {
-      std::fprintf(stderr, "bench_scene: %s\n", why.c_str());
-      return;
-    }
-    ok = true;
-  }
-  ~World() {
-    Drop();
-    server.Stop();
-    std::error_code ec;
-    fs::remove_all(root, ec);
-  }
-
-  // A fresh client start up to the scene initialisation; with runInit the initialisation runs.
-  bool Boot(bool runInit) {
-    Drop();
-    reached = false;
-    engine = std::make_unique<plat::Engine>();
-    plat::Paths::SetPersistentDataPath(data);
-    plat::Paths::SetStreamingAssetsPath(streaming);
-    BootResources::SetFolder(std::string(NIMBLY_SOURCE_DIR) + "/content/boot/builtin");
-    auto host = std::make_shared<plat::FakeHost>();
-    auto text = [](std::string v) { return [v](const plat::ValueArray&) { return plat::Value(v); }; };
-    host->Define("activity", "Udid", text("bench-device"));
-    host->Define("activity", "zoneTag", text("sample"));
-    host->Define("activity", "idfa", text(""));
-    host->Define("activity", "androidid", text(""));
-    for (const char* m : {"channel", "subChannel", "platform", "googleInit", "calcSign", "setMode", "sdkInit", "gameUpdate"})
-      host->Define("activity", m);
-    plat::Host::Of(*engine).Install(host);
-    game::WireStartUp();
-    auto& s = InitManager::steps();
-    s.deviceUniqueIdentifier = "bench-device";
-    auto init = s.initScene;
-    s.initScene = [this, init, runInit](plat::SceneObject* boot) {
-      reached = true;
-      if (runInit) init(boot);
-    };
-    engine->scene().Load(BootScene::kSceneName);
-    engine->driver().Step();
-    std::string why;
-    BootScene::Build(&why);
-    for (int i = 0; i < 3000 && !reached; ++i) {
-      engine->driver().Step();
-      std::this_thread::sleep_for(std::chrono::microseconds(500));
-    }
-    return reached;
-  }
-  void Drop() {
-    if (!engine) return;
-    plat::PrefStore::Default().Save();
-    engine.reset();
-    plat::PrefStore::ResetDefault();
-    SingletonScriptableRegistry::ResetAll();
-    SysDelegate::Reset();
-    GlobalDelegate::Reset();
-    UIDelegate::Reset();
-    ResDelegate::Reset();
-    PresentationDelegate::Reset();
-    CoreDelegate::Reset();
-    InitManager::ResetSteps();
-    InitSceneHooks::Reset();
-  }
-  bool StepUntil(const std::function<bool()>& done, int maxFrames = 300) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      engine->driver().Step();
-    }
-    return done();
-  }
-  plat::SceneObject* BootObject() const { return InitManager::instance()->sceneObject(); }
-  // Stage 1 and stage 2 from the boot object as start-up left it.
-  bool Stages() {
-    int stage1 = 0;
-    InitSceneHooks::Current().stage1Ready = [&stage1] { ++stage1; };
-    InitScene().Init(BootObject());
-    if (!StepUntil([&] { return stage1 > 0; })) return false;
-    InitManager::instance()->afterUpdate();
-    return StepUntil([] { return InitManager::instance()->BInitOver(); });
-  }
-  // Takes away what the scene initialisation made, so that the next Init starts as start-up left it.
-  void Undo(const std::set<plat::SceneObject*>& keep) {
-    for (plat::SceneObject* r : engine->scene().roots())
-      if (!keep.count(r)) plat::Destroy(r);
-    for (const char* c : {"InitBehaviour", "AudioManager", "FXManager", "LevelBehaviour"})
-      if (plat::Component* comp = InitScene::FindByClassName(BootObject(), c)) plat::Destroy(comp);
-    engine->driver().Step();
-  }
-};
+using World = benchsupport::InstalledClient;
 
 std::unique_ptr<World> world;
 World& TheWorld() {
-  if (!world) world = std::make_unique<World>();
+  if (!world) world = std::make_unique<World>("bench_scene");
   return *world;
 }
 

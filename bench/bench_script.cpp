@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "GameServer.h"
+#include "InstalledClient.h"
 #include "PairedRatio.h"
 #include "Install.h"
 #include "SampleServer.h"
@@ -134,124 +135,22 @@ BENCHMARK(BM_TickPerFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // ---- the start-up ----
 
-// The installed client (packed sample content, configuration pointing at the sample server) and
-// one client engine at a time.
-struct World {
-  std::string root, data, streaming, files, packed;
-  sample::SampleServer server;
-  sample::GameServer game{server};
-  sample::UpdateService update;
-  std::unique_ptr<plat::Engine> engine;
-  bool reached = false;
-  bool ok = false;
-
-  World() {
-    std::string pattern = (fs::temp_directory_path() / "bench_script_XXXXXX").string();
-    root = ::mkdtemp(pattern.data());
-    data = root + "/data";
-    streaming = root + "/streaming";
-    files = root + "/files";
-    packed = root + "/packed";
-    for (const std::string& d : {data, streaming, files}) fs::create_directories(d);
-    plat::EngineLog::SetSink([](const plat::LogLine&) {});
-    pack::ContentResult r = pack::PackContent(std::string(NIMBLY_SOURCE_DIR) + "/content", packed);
-    if (!r.ok) {
-      std::fprintf(stderr, "bench_script: packing failed: %s\n", r.error.c_str());
-      return;
-    }
-    server.SetFileRoot(files);
-    if (!server.Start()) return;
-    std::string why;
-    update.packedDir = packed;
-    update.loginUrl = server.Url("/vornkServer/");
-    update.timeoutSeconds = 30;
-    if (!update.Load(std::string(NIMBLY_SOURCE_DIR) + "/content/update", files, &why)) {
-      std::fprintf(stderr, "bench_script: %s\n", why.c_str());
-      return;
-    }
-    update.Install(game, server);
-    sample::InstallOptions o;
-    o.packedDir = packed;
-    o.outDir = streaming;
-    o.version = "1.0.0";
-    o.loginUrl = server.Url("/vornkServer/");
-    o.timeoutSeconds = 30;
-    if (!sample::WriteInstall(o, &why)) {
-      std::fprintf(stderr, "bench_script: %s\n", why.c_str());
-      return;
-    }
-    ok = true;
-  }
-  ~World() {
-    Drop();
-    server.Stop();
-    std::error_code ec;
-    fs::remove_all(root, ec);
-  }
-
-  // A fresh client start up to the scene initialisation (which runs when runInit).
-  bool Boot(bool runInit) {
-    Drop();
-    reached = false;
-    engine = std::make_unique<plat::Engine>();
-    plat::Paths::SetPersistentDataPath(data);
-    plat::Paths::SetStreamingAssetsPath(streaming);
-    BootResources::SetFolder(std::string(NIMBLY_SOURCE_DIR) + "/content/boot/builtin");
-    auto host = std::make_shared<plat::FakeHost>();
-    auto text = [](std::string v) { return [v](const plat::ValueArray&) { return plat::Value(v); }; };
-    host->Define("activity", "Udid", text("bench-device"));
-    host->Define("activity", "zoneTag", text("sample"));
-    host->Define("activity", "idfa", text(""));
-    host->Define("activity", "androidid", text(""));
-    for (const char* m : {"channel", "subChannel", "platform", "googleInit", "calcSign", "setMode", "sdkInit", "gameUpdate"})
-      host->Define("activity", m);
-    plat::Host::Of(*engine).Install(host);
-    game::WireStartUp();
-    auto& s = InitManager::steps();
-    s.deviceUniqueIdentifier = "bench-device";
-    auto init = s.initScene;
-    s.initScene = [this, init, runInit](plat::SceneObject* boot) {
-      reached = true;
-      if (runInit) init(boot);
+// The installed client; the Lua host's instances go with each engine.
+struct World : benchsupport::InstalledClient {
+  World() : InstalledClient("bench_script") {
+    onDrop = [] {
+      LuaHelper::ResetState();
+      LuaHelper::ResetInstance();
+      ProtoManager::ResetInstance();
+      AppData::ResetInstance();
     };
-    engine->scene().Load(BootScene::kSceneName);
-    engine->driver().Step();
-    std::string why;
-    BootScene::Build(&why);
-    for (int i = 0; i < 3000 && !reached; ++i) {
-      engine->driver().Step();
-      std::this_thread::sleep_for(std::chrono::microseconds(500));
-    }
-    return reached;
-  }
-  void Drop() {
-    if (!engine) return;
-    plat::PrefStore::Default().Save();
-    engine.reset();
-    LuaHelper::ResetState();
-    LuaHelper::ResetInstance();
-    ProtoManager::ResetInstance();
-    AppData::ResetInstance();
-    plat::PrefStore::ResetDefault();
-    SingletonScriptableRegistry::ResetAll();
-    SysDelegate::Reset();
-    GlobalDelegate::Reset();
-    UIDelegate::Reset();
-    ResDelegate::Reset();
-    PresentationDelegate::Reset();
-    CoreDelegate::Reset();
-    InitManager::ResetSteps();
-    InitSceneHooks::Reset();
   }
   // Takes the host away (objects, instances, VM) so that the next one starts afresh.
   void DropHost() {
     for (const char* name : {LuaHelper::kObjectName, ProtoManager::kObjectName, AppData::kObjectName})
       if (plat::SceneObject* o = engine->scene().FindObject(name)) plat::Destroy(o);
     engine->driver().Step();
-    LuaHelper::ResetState();
-    LuaHelper::ResetInstance();
-    ProtoManager::ResetInstance();
-    AppData::ResetInstance();
+    onDrop();
   }
 };
 

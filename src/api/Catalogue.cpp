@@ -5,6 +5,7 @@
 #include "core/MsgDef.h"
 #include "net/NimblyWuJiangCache.h"
 #include "platform/engine/Log.h"
+#include "records/GeneralRequests.h"
 #include "records/Generals.h"
 #include "records/SessionCore.h"
 
@@ -13,6 +14,12 @@ namespace api {
 std::shared_ptr<ServerAccept> Accept(std::string accStr) {
   auto req = std::make_shared<ServerAccept>();
   req->accStr = std::move(accStr);
+  return req;
+}
+
+std::shared_ptr<NimblyWuJiangReq> WuJiangReq(const std::string& name) {
+  auto req = std::make_shared<NimblyWuJiangReq>();
+  req->wuJiangName = name;
   return req;
 }
 

@@ -82,6 +82,7 @@
 struct NimblyFormation;
 struct NimblyPackageItemInfo;
 struct NimblyPlayerInfo;
+struct NimblyWuJiangReq;
 struct ServerAccept;
 struct WuJiangBase;
 
@@ -113,6 +114,9 @@ void Call(const F& f, A&&... args) {
 
 // The request of a command without a record of its own: ServerAccept {accStr}, empty by default.
 std::shared_ptr<ServerAccept> Accept(std::string accStr = std::string());
+
+// The request that names one general: NimblyWuJiangReq {wuJiangName}.
+std::shared_ptr<NimblyWuJiangReq> WuJiangReq(const std::string& name);
 
 // Merge step 1: copies the reply's player record into the holder's; a null source is skipped.
 void MergePlayer(NimblyHttpWrapper& w, const std::shared_ptr<NimblyPlayerInfo>& source);

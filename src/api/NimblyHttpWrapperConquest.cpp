@@ -37,12 +37,6 @@ std::shared_ptr<ServerAccept> PlayerAccept(const NimblyHttpWrapper& w) {
   return api::Accept(w.playerInfo ? w.playerInfo->playerId : std::string());
 }
 
-std::shared_ptr<NimblyWuJiangReq> WuJiangReq(const std::string& name) {
-  auto req = std::make_shared<NimblyWuJiangReq>();
-  req->wuJiangName = name;
-  return req;
-}
-
 // Stores the reply's full general record and hands the cached record on in its place.
 void StoreDetail(NimblyHttpWrapper& w, std::shared_ptr<NimblyWuJiang>& detail) {
   if (detail) detail = w.wuJCache.NimblydoUpdateWuJiangDetail(detail);
@@ -140,7 +134,7 @@ void NimblyHttpWrapper::GetWujiangAttrInfo(OnFinished<WuJiangDetailAddAttribute>
 // ---- sworn bonds ----
 
 void NimblyHttpWrapper::InitGift(const std::string& wujName, OnFinished<InitGiftResp> onFinished, OnError onError) {
-  api::Queued<InitGiftResp>(*this, "initPackageInfo", WuJiangReq(wujName), std::move(onError), api::kDefault,
+  api::Queued<InitGiftResp>(*this, "initPackageInfo", api::WuJiangReq(wujName), std::move(onError), api::kDefault,
                             [onFinished = std::move(onFinished)](NimblyHttpWrapper&, const auto& resp) {
                               if (resp->success) api::Call(onFinished, resp);
                             });
@@ -161,7 +155,7 @@ void NimblyHttpWrapper::UseSwornGift(std::shared_ptr<UseGiftReq> req, OnFinished
 }
 
 void NimblyHttpWrapper::GoToSworn(const std::string& wujName, OnFinished<SwornResp> onFinished, OnError onError) {
-  api::Queued<SwornResp>(*this, "jieYi", WuJiangReq(wujName), std::move(onError), api::kDefault,
+  api::Queued<SwornResp>(*this, "jieYi", api::WuJiangReq(wujName), std::move(onError), api::kDefault,
                          [onFinished = std::move(onFinished)](NimblyHttpWrapper& w, const auto& resp) {
                            StoreDetail(w, resp->detail);
                            api::Call(onFinished, resp);
@@ -170,7 +164,7 @@ void NimblyHttpWrapper::GoToSworn(const std::string& wujName, OnFinished<SwornRe
 
 void NimblyHttpWrapper::SwornDailyTalk(const std::string& wujName, OnFinished<SwornTalkResp> onFinished,
                                        OnError onError) {
-  api::Queued<SwornTalkResp>(*this, "jieYiTalk", WuJiangReq(wujName), std::move(onError), api::kDefault,
+  api::Queued<SwornTalkResp>(*this, "jieYiTalk", api::WuJiangReq(wujName), std::move(onError), api::kDefault,
                              [onFinished = std::move(onFinished)](NimblyHttpWrapper& w, const auto& resp) {
                                StoreDetail(w, resp->detail);
                                api::Call(onFinished, resp);

@@ -29,12 +29,6 @@ namespace {
 
 constexpr const char* kWuJiangDetail = "WuJiangDetail";
 
-std::shared_ptr<NimblyWuJiangReq> WuJiangReq(const std::string& name) {
-  auto req = std::make_shared<NimblyWuJiangReq>();
-  req->wuJiangName = name;
-  return req;
-}
-
 std::shared_ptr<NimblyWuJiangBreakupReq> BreakupReq(const std::string& name, int32_t star) {
   auto req = std::make_shared<NimblyWuJiangBreakupReq>();
   req->name = name;
@@ -117,7 +111,7 @@ void NimblyHttpWrapper::NimblyLoadInitWuJiangDetail(const std::string& wuJiangNa
   }
   if (auto cached = wuJCache.NimblyFindWuJiangDetail(name))
     return api::Call(onFinished, InitRespAround(*this, std::move(cached)));
-  api::Queued<NimblyWuJiang>(*this, kWuJiangDetail, WuJiangReq(name), std::move(onError), api::kDefault,
+  api::Queued<NimblyWuJiang>(*this, kWuJiangDetail, api::WuJiangReq(name), std::move(onError), api::kDefault,
                              [onFinished = std::move(onFinished)](NimblyHttpWrapper& w, const auto& resp) {
                                auto cached = w.wuJCache.NimblyUpdateWuJiangDetail(resp);
                                api::Call(onFinished, InitRespAround(w, std::move(cached)));
@@ -127,14 +121,14 @@ void NimblyHttpWrapper::NimblyLoadInitWuJiangDetail(const std::string& wuJiangNa
 void NimblyHttpWrapper::NimblyLoadWuJiangDetail(const std::string& wuJiangName, OnFinished<NimblyWuJiang> onFinished,
                                                 OnError onError) {
   api::CacheFirst<NimblyWuJiang, NimblyWuJiang>(
-      *this, kWuJiangDetail, WuJiangReq(wuJiangName), std::move(onFinished), std::move(onError), api::kDefault,
+      *this, kWuJiangDetail, api::WuJiangReq(wuJiangName), std::move(onFinished), std::move(onError), api::kDefault,
       [wuJiangName](NimblyHttpWrapper& w) { return w.wuJCache.NimblyFindWuJiangDetail(wuJiangName); },
       [](NimblyHttpWrapper& w, const std::shared_ptr<NimblyWuJiang>& resp) { w.wuJCache.NimblyUpdateWuJiangDetail(resp); });
 }
 
 void NimblyHttpWrapper::NimblyInitSworn(const std::string& wuJiangName, OnFinished<InitSwornResp> onFinished,
                                         OnError onError) {
-  api::Queued<InitSwornResp>(*this, "enterHongYanJieYi", WuJiangReq(wuJiangName), std::move(onError), api::kDefault,
+  api::Queued<InitSwornResp>(*this, "enterHongYanJieYi", api::WuJiangReq(wuJiangName), std::move(onError), api::kDefault,
                              [onFinished = std::move(onFinished)](NimblyHttpWrapper& w, const auto& resp) {
                                if (!resp->success) return;
                                if (resp->detail) resp->detail = w.wuJCache.NimblyUpdateWuJiangDetail(resp->detail);

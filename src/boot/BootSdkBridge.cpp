@@ -1,5 +1,6 @@
 #include "boot/BootSdkBridge.h"
 
+#include "boot/SdkHooks.h"
 #include "core/SysDelegate.h"
 #include "platform/engine/Engine.h"
 #include "platform/host/HostBridge.h"
@@ -56,23 +57,4 @@ void BootSdkBridge::setMode(bool test) {
 void BootSdkBridge::gameUpdate(const std::string& url) { Call("gameUpdate", {plat::Value(url)}); }
 void BootSdkBridge::SDKInit() { Call("sdkInit"); }
 
-void BootSdkBridge::BindSysDelegate() {
-  plat::LiveRef<BootSdkBridge> self(this);
-  auto text = [self](std::string (BootSdkBridge::*get)()) {
-    return [self, get]() { return self ? (self.get()->*get)() : std::string(); };
-  };
-  SysDelegate::calcSign = [self](const std::string& s, const std::string& z, const std::string& k) {
-    return self ? self->calcSign(s, z, k) : std::string();
-  };
-  SysDelegate::channel = text(&BootSdkBridge::Channel);
-  SysDelegate::subChannel = text(&BootSdkBridge::SubChannel);
-  SysDelegate::platform = text(&BootSdkBridge::Platform);
-  SysDelegate::idfa = text(&BootSdkBridge::idfa);
-  SysDelegate::androidid = text(&BootSdkBridge::androidid);
-  SysDelegate::imei = text(&BootSdkBridge::imei);
-  SysDelegate::zoneTag = [self]() { return self ? self->zoneTag() : std::string(); };
-  SysDelegate::googleParam = text(&BootSdkBridge::googleParam);
-  SysDelegate::allowBackUpdate = [self]() { return self && self->allowBackUpdate(); };
-  SysDelegate::showAuditWindow = [self]() { return self && self->IsPlatformSubmit(); };
-  SysDelegate::udid = text(&BootSdkBridge::Udid);
-}
+void BootSdkBridge::BindSysDelegate() { BindBridgeHooks(this); }

@@ -89,6 +89,9 @@ class SysDelegate {
   static DelegateSlot<ShowWarning> showWarning;
   // --- translation, purchases, window changes ---
   static DelegateSlot<std::string(const std::string& key)> getLocalStr;
+  // The text of a localisation key in the current language; the key itself while no
+  // translation is wired.
+  static std::string Localised(const std::string& key) { return getLocalStr ? getLocalStr(key) : key; }
   static DelegateSlot<ShowBuyCountAlertView> showBuyCountAlertView;
   static DelegateSlot<void()> BindValue;
   static DelegateSlot<bool()> hasNewGuide;

@@ -71,7 +71,6 @@ bool HideSubmit() {
 }
 
 // The text of a localisation key in the current language; the key itself while none is wired.
-std::string Localised(const std::string& key) { return SysDelegate::getLocalStr ? SysDelegate::getLocalStr(key) : key; }
 
 void SetText(plat::ui::Label* l, const std::string& text) {
   if (l) l->SetText(text);
@@ -714,7 +713,7 @@ plat::Value mainNimblyUIManager::RefreshAction() {
 }
 
 void mainNimblyUIManager::Toast(const std::string& key) const {
-  if (NimblyFloatView* v = NimblyFloatView::instance()) v->NimblyShow(Localised(key), 2.0f, 0.5f);
+  if (NimblyFloatView* v = NimblyFloatView::instance()) v->NimblyShow(SysDelegate::Localised(key), 2.0f, 0.5f);
 }
 
 void mainNimblyUIManager::OnMailNimblyClick(plat::SceneObject* s) {
@@ -742,7 +741,7 @@ void mainNimblyUIManager::OnFormationNimblyClick(plat::SceneObject*) {
   });
   NimblyShowWindow(sceneObject(), "ui_win_pveformation",
                    plat::ValueArray{h ? plat::Value(h->BattleFormation()) : plat::Value(), action,
-                                    plat::Value(Localised("sure")), plat::Value()},
+                                    plat::Value(SysDelegate::Localised("sure")), plat::Value()},
                    false, nullptr);
 }
 void mainNimblyUIManager::OnDailyTaskNimblyClick(plat::SceneObject* s) {
@@ -806,7 +805,7 @@ void mainNimblyUIManager::OnmowangNimblyClick(plat::SceneObject*) {
   const int32_t lv = h->NimblyPlayerInfo() ? h->NimblyPlayerInfo()->Level : 0;
   if (lv >= need) NimblyChangeWindow(sceneObject(), "ui_win_mowang", std::nullopt, true, nullptr);
   else if (NimblyFloatView* v = NimblyFloatView::instance())
-    v->NimblyShow(StringFormatArgs(Localised("mowanghuodonglevel"), need), 2.0f, 0.5f);
+    v->NimblyShow(StringFormatArgs(SysDelegate::Localised("mowanghuodonglevel"), need), 2.0f, 0.5f);
 }
 void mainNimblyUIManager::OnLimitBossNimblyClick(plat::SceneObject*) {
   const auto& open = MainWindowSeams::Current().limitBossOpen;

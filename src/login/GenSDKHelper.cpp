@@ -1,4 +1,5 @@
 #include "login/GenSDKHelper.h"
+#include "boot/SdkHooks.h"
 
 #include "core/Debuger.h"
 #include "core/LocalPrefs.h"
@@ -113,24 +114,8 @@ void GenSDKHelper::SetHandshakeFlags(bool hideChannel, bool hasPrologue) {
 }
 
 void GenSDKHelper::BindSysDelegate() {
+  BindBridgeHooks(this);
   plat::LiveRef<GenSDKHelper> self(this);
-  auto text = [self](std::string (GenSDKHelper::*get)()) {
-    return [self, get]() { return self ? (self.get()->*get)() : std::string(); };
-  };
-  SysDelegate::calcSign = [self](const std::string& s, const std::string& z, const std::string& k) {
-    return self ? self->calcSign(s, z, k) : std::string();
-  };
-  SysDelegate::channel = text(&GenSDKHelper::Channel);
-  SysDelegate::subChannel = text(&GenSDKHelper::SubChannel);
-  SysDelegate::platform = text(&GenSDKHelper::Platform);
-  SysDelegate::idfa = text(&GenSDKHelper::idfa);
-  SysDelegate::androidid = text(&GenSDKHelper::androidid);
-  SysDelegate::imei = [self]() { return self ? self->imei() : std::string(); };
-  SysDelegate::zoneTag = [self]() { return self ? self->zoneTag() : std::string(); };
-  SysDelegate::googleParam = text(&GenSDKHelper::googleParam);
-  SysDelegate::allowBackUpdate = [self]() { return self && self->allowBackUpdate(); };
-  SysDelegate::udid = text(&GenSDKHelper::Udid);
-  SysDelegate::showAuditWindow = [self]() { return self && self->IsPlatformSubmit(); };
   SysDelegate::DownFromAppStore = [self](const std::string& url) {
     if (self) self->gameUpdate(url);
   };

@@ -19,10 +19,6 @@
 
 namespace {
 
-std::string Localised(const std::string& key) {
-  return SysDelegate::getLocalStr ? SysDelegate::getLocalStr(key) : key;
-}
-
 // The price text as a float; 0 when it is no number.
 float PriceOf(const std::string& money) {
   float v = 0;
@@ -66,7 +62,7 @@ bool GenSDKHelper::RefuseWhileInSubmit(const Purchase& p) {
 
 void GenSDKHelper::ShowOrderFailure() {
   if (SysDelegate::showWarning)
-    SysDelegate::showWarning(Localised("error"), Localised("doordererror"), Localised("sure"), nullptr, false);
+    SysDelegate::showWarning(SysDelegate::Localised("error"), SysDelegate::Localised("doordererror"), SysDelegate::Localised("sure"), nullptr, false);
   else plat::EngineLog::Error("gensdkhelper: the order failed, and there is no warning to show it");
 }
 

@@ -235,9 +235,7 @@ void NimblyHttpWrapper::NimblyAddConditonGift(const std::vector<std::shared_ptr<
 
 // ---- the error alert ----
 
-std::string NimblyHttpWrapper::Localised(const std::string& key) {
-  return SysDelegate::getLocalStr ? SysDelegate::getLocalStr(key) : key;
-}
+std::string NimblyHttpWrapper::Localised(const std::string& key) { return SysDelegate::Localised(key); }
 
 void NimblyHttpWrapper::NimblyShowError(const std::string& errorCode, std::function<void()> onError, bool showHide) {
   isInited = false;

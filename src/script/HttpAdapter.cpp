@@ -21,7 +21,6 @@ namespace Client::Library {
 
 namespace {
 
-std::string Localised(const std::string& key) { return SysDelegate::getLocalStr ? SysDelegate::getLocalStr(key) : key; }
 
 // The Base64 payload of a script reply as the script's bytes (nothing when absent or not Base64).
 std::optional<plat::Bytes> PayloadOf(const LuaResp* resp) {
@@ -32,7 +31,7 @@ std::optional<plat::Bytes> PayloadOf(const LuaResp* resp) {
 // Step 3 of the raw reply: the failure alert, the loading reset and the log line.
 void ShowRawFailure(const std::string& url, const std::string& error) {
   if (SysDelegate::showWarning)
-    SysDelegate::showWarning(Localised("error"), Localised(error), Localised("sure"), SysDelegate::Action([] {}), false);
+    SysDelegate::showWarning(SysDelegate::Localised("error"), SysDelegate::Localised(error), SysDelegate::Localised("sure"), SysDelegate::Action([] {}), false);
   if (SysDelegate::hideLoading) SysDelegate::hideLoading();
   if (SysDelegate::hideLoadCollider) SysDelegate::hideLoadCollider();
   plat::EngineLog::Error("Url: " + url + "  收到的服务器消息为空,错误码 " + error);

@@ -54,8 +54,6 @@ inline void SetLocalY(plat::SceneObject* obj, float y) {
 
 // The text of a localisation key in the current language; the key itself while no translation
 // is wired.
-inline std::string Localised(const std::string& key) {
-  return SysDelegate::getLocalStr ? SysDelegate::getLocalStr(key) : key;
-}
+inline std::string Localised(const std::string& key) { return SysDelegate::Localised(key); }
 
 }  // namespace overlay_detail

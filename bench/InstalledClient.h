@@ -1,0 +1,186 @@
+#pragma once
+// The installed client the start-up benchmarks run on: the packed sample content, the sample
+// server on loopback with its update service, a configuration pointing at it, and one client
+// engine at a time started through the real boot chain.
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "GameServer.h"
+#include "Install.h"
+#include "SampleServer.h"
+#include "UpdateService.h"
+#include "boot/BootResources.h"
+#include "boot/BootScene.h"
+#include "boot/InitManager.h"
+#include "core/CoreDelegate.h"
+#include "core/GlobalDelegate.h"
+#include "core/PresentationDelegate.h"
+#include "core/ResDelegate.h"
+#include "core/Singleton.h"
+#include "core/SysDelegate.h"
+#include "core/UIDelegate.h"
+#include "game/GameWiring.h"
+#include "game/InitScene.h"
+#include "pack/PackContent.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/host/FakeHost.h"
+#include "platform/host/HostBridge.h"
+#include "platform/io/Paths.h"
+#include "platform/io/PrefStore.h"
+
+namespace benchsupport {
+
+class InstalledClient {
+ public:
+  std::string root, data, streaming, files, packed;
+  sample::SampleServer server;
+  sample::GameServer game{server};
+  sample::UpdateService update;
+  std::unique_ptr<plat::Engine> engine;
+  // The host methods the fake host answers beyond the start-up's own.
+  std::vector<std::string> extraHostMethods;
+  // Resets of the benchmark's own singletons, run when an engine is dropped.
+  std::function<void()> onDrop;
+  bool reached = false;
+  bool ok = false;
+
+  // Packs the content and installs the client in a fresh temporary folder; `name` prefixes the
+  // folder and the error lines. ok tells whether it worked.
+  explicit InstalledClient(const std::string& name) {
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / (name + "_XXXXXX")).string();
+    root = ::mkdtemp(pattern.data());
+    data = root + "/data";
+    streaming = root + "/streaming";
+    files = root + "/files";
+    packed = root + "/packed";
+    for (const std::string& d : {data, streaming, files}) fs::create_directories(d);
+    // the client's own log lines would flood the table: they are dropped
+    plat::EngineLog::SetSink([](const plat::LogLine&) {});
+    pack::ContentResult r = pack::PackContent(std::string(NIMBLY_SOURCE_DIR) + "/content", packed);
+    if (!r.ok) {
+      std::fprintf(stderr, "%s: packing failed: %s\n", name.c_str(), r.error.c_str());
+      return;
+    }
+    server.SetFileRoot(files);
+    if (!server.Start()) return;
+    std::string why;
+    update.packedDir = packed;
+    update.loginUrl = server.Url("/vornkServer/");
+    update.timeoutSeconds = 30;
+    if (!update.Load(std::string(NIMBLY_SOURCE_DIR) + "/content/update", files, &why)) {
+      std::fprintf(stderr, "%s: %s\n", name.c_str(), why.c_str());
+      return;
+    }
+    update.Install(game, server);
+    sample::InstallOptions o;
+    o.packedDir = packed;
+    o.outDir = streaming;
+    o.version = "1.0.0";
+    o.loginUrl = server.Url("/vornkServer/");
+    o.timeoutSeconds = 30;
+    if (!sample::WriteInstall(o, &why)) {
+      std::fprintf(stderr, "%s: %s\n", name.c_str(), why.c_str());
+      return;
+    }
+    ok = true;
+  }
+  ~InstalledClient() {
+    Drop();
+    server.Stop();
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
+  }
+  InstalledClient(const InstalledClient&) = delete;
+  InstalledClient& operator=(const InstalledClient&) = delete;
+
+  // A fresh client start up to the scene initialisation; with runInit the initialisation runs.
+  bool Boot(bool runInit) {
+    Drop();
+    reached = false;
+    engine = std::make_unique<plat::Engine>();
+    plat::Paths::SetPersistentDataPath(data);
+    plat::Paths::SetStreamingAssetsPath(streaming);
+    BootResources::SetFolder(std::string(NIMBLY_SOURCE_DIR) + "/content/boot/builtin");
+    auto host = std::make_shared<plat::FakeHost>();
+    auto text = [](std::string v) { return [v](const plat::ValueArray&) { return plat::Value(v); }; };
+    host->Define("activity", "Udid", text("bench-device"));
+    host->Define("activity", "zoneTag", text("sample"));
+    host->Define("activity", "idfa", text(""));
+    host->Define("activity", "androidid", text(""));
+    for (const char* m : {"channel", "subChannel", "platform", "googleInit", "calcSign", "setMode", "sdkInit", "gameUpdate"})
+      host->Define("activity", m);
+    for (const std::string& m : extraHostMethods) host->Define("activity", m);
+    plat::Host::Of(*engine).Install(host);
+    game::WireStartUp();
+    auto& s = InitManager::steps();
+    s.deviceUniqueIdentifier = "bench-device";
+    auto init = s.initScene;
+    s.initScene = [this, init, runInit](plat::SceneObject* boot) {
+      reached = true;
+      if (runInit) init(boot);
+    };
+    engine->scene().Load(BootScene::kSceneName);
+    engine->driver().Step();
+    std::string why;
+    BootScene::Build(&why);
+    for (int i = 0; i < 3000 && !reached; ++i) {
+      engine->driver().Step();
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    return reached;
+  }
+  void Drop() {
+    if (!engine) return;
+    plat::PrefStore::Default().Save();
+    engine.reset();
+    if (onDrop) onDrop();
+    plat::PrefStore::ResetDefault();
+    SingletonScriptableRegistry::ResetAll();
+    SysDelegate::Reset();
+    GlobalDelegate::Reset();
+    UIDelegate::Reset();
+    ResDelegate::Reset();
+    PresentationDelegate::Reset();
+    CoreDelegate::Reset();
+    InitManager::ResetSteps();
+    InitSceneHooks::Reset();
+  }
+  bool StepUntil(const std::function<bool()>& done, int maxFrames = 300) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (done()) return true;
+      engine->driver().Step();
+    }
+    return done();
+  }
+  plat::SceneObject* BootObject() const { return InitManager::instance()->sceneObject(); }
+  // Stage 1 and stage 2 from the boot object as start-up left it.
+  bool Stages() {
+    int stage1 = 0;
+    InitSceneHooks::Current().stage1Ready = [&stage1] { ++stage1; };
+    InitScene().Init(BootObject());
+    if (!StepUntil([&] { return stage1 > 0; })) return false;
+    InitManager::instance()->afterUpdate();
+    return StepUntil([] { return InitManager::instance()->BInitOver(); });
+  }
+  // Takes away what the scene initialisation made, so that the next Init starts as start-up left it.
+  void Undo(const std::set<plat::SceneObject*>& keep) {
+    for (plat::SceneObject* r : engine->scene().roots())
+      if (!keep.count(r)) plat::Destroy(r);
+    for (const char* c : {"InitBehaviour", "AudioManager", "FXManager", "LevelBehaviour"})
+      if (plat::Component* comp = InitScene::FindByClassName(BootObject(), c)) plat::Destroy(comp);
+    engine->driver().Step();
+  }
+};
+
+}  // namespace benchsupport

@@ -318,8 +318,28 @@ class Player {
     steps.push_back([zoneId] { std::printf("player: enters zone %d\n", zoneId); });
     Tap(std::string(startNimblyUIManager::kWindow) + "/zone/gotoGame");
   }
+  // Closes the notice window before anything else: once it is shown, its close button; then
+  // waits until the login window is current again.
+  void CloseNotice() {
+    const std::string notice = "ui_win_notice";
+    auto settled = [](const std::string& window) {
+      return [window] {
+        UIController* c = UIController::instance();
+        return c && c->currentWindow == window && !c->IsShowingWindow();
+      };
+    };
+    std::deque<std::function<void()>> mine;
+    mine.push_back([this, settled, notice] { waitFor = settled(notice); });
+    mine.push_back([] { std::puts("player: closes the notice"); });
+    std::swap(steps, mine);
+    Tap(notice + "/window/CloseBtn");
+    steps.push_back([this, settled] { waitFor = settled(startNimblyUIManager::kWindow); });
+    for (auto& step : mine) steps.push_back(std::move(step));
+  }
   // Runs the next step, if any.
   void Next() {
+    if (waitFor && !waitFor()) return;
+    waitFor = nullptr;
     if (steps.empty()) return;
     auto step = std::move(steps.front());
     steps.pop_front();
@@ -351,6 +371,7 @@ class Player {
   }
   Options& opt;
   std::deque<std::function<void()>> steps;
+  std::function<bool()> waitFor;  // the steps wait while it answers false
 };
 
 }  // namespace
@@ -441,6 +462,14 @@ int main(int argc, char** argv) {
     std::printf("zone entry: game server %s\n", r.url.c_str());
   };
   startNimblyUIManager::seams().showSysNotice = [] { mainNimblyUIManager::SetShowSysNotice(); };
+  // The notice window the login window opens, printed; the player closes it first.
+  const auto openNotice = startNimblyUIManager::seams().openNotice;
+  startNimblyUIManager::seams().openNotice = [&, openNotice](startNimblyUIManager& w, const std::string& notice,
+                                                             const std::string& activity) {
+    std::printf("login window: notice (%s)\n", notice.empty() ? "packaged" : "from the server");
+    if (openNotice) openNotice(w, notice, activity);
+    if (player) player->CloseNotice();
+  };
   bool exchangeNoticeSet = false;
   Observer* observer = nullptr;
   steps.quit = [&] {

@@ -8,6 +8,7 @@
 #include "core/SysDelegate.h"
 #include "game/InitScene.h"
 #include "game/Placeholders.h"
+#include "hub/NimblyMainBackground.h"
 #include "hub/mainNimblyUIManager.h"
 #include "hub/PlayerWindowTypes.h"
 #include "login/GenSDKHelper.h"
@@ -58,6 +59,7 @@ void WireStartUp() {
   };
   // The main window's class, and its statics reset at logout.
   mainNimblyUIManager::RegisterWindowType();
+  NimblyMainBackground::BindSlots();
   // The player windows and the level-up behaviour on "levelup".
   hub::RegisterPlayerWindowTypes();
   InitSceneHooks::Current().clearMainWindow = [] { mainNimblyUIManager::clear(true); };

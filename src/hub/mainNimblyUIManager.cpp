@@ -226,6 +226,13 @@ void mainNimblyUIManager::NimblyDoActive() {
 }
 
 void mainNimblyUIManager::NimblyDeActive() {
+  NimblyClearHudTexts(true);
+  aniMap.clear();
+  if (plat::SceneObject* cam = cfwCam.get()) plat::Destroy(cam);
+  cfwCam.reset();
+  main3DCamera.reset();
+  objPicker.reset();
+  NimblyRecycle();
   StopRoutine(kPowerAdd);
   StopRoutine(kMoWangFight);
   StopRoutine(kLimitBossTime);
@@ -496,10 +503,7 @@ void mainNimblyUIManager::NimblyDoShowUI() {
   BaseNimblyUIManager::NimblyDoShowUI();
   if (UI3DFX* f = chongzhiBackFx.get()) f->Play(nullptr);
   if (UI3DFX* f = chongzhiFrontFx.get()) f->Play(nullptr);
-  if (UI3DFX* f = freePowerFx.get()) {
-    const auto& open = MainWindowSeams::Current().freePowerOpen;
-    f->sceneObject()->SetActive(open && open());
-  }
+  NimblyShowFx(NimblyFreePowerHint(), freePowerFx.get());
   if (NimblyHttpWrapper* h = Holder()) {
     const auto& names = h->NimblyNewYearFxsName;
     if (!names.empty()) {
@@ -513,8 +517,6 @@ void mainNimblyUIManager::NimblyDoShowUI() {
   }
   if (NimblyMainSceneLoader* loader = NimblyMainSceneLoader::instance()) loader->ShowScene(true);
 }
-
-void mainNimblyUIManager::NimblyDoShow3D() {}
 
 plat::Routine mainNimblyUIManager::DoEnableListen() {
   co_yield plat::NextFrame();
@@ -530,8 +532,11 @@ void mainNimblyUIManager::NimblyDoEnable() {
   // 3
   NimblyDoUnlock();
   // 4
+  StopRoutine(kRandomSay);
+  StartRoutine(kRandomSay, RandomSay());
   StopRoutine(kPowerAdd);
   StartRoutine(kPowerAdd, PowerAdd());
+  StartClockRoutines();
   // 5
   Statics& s = statics();
   if (s.MoveSysNotice) {
@@ -539,6 +544,8 @@ void mainNimblyUIManager::NimblyDoEnable() {
     if (NimblySysNoticeView* v = NimblySysNoticeView::instance()) v->StartMove();
     if (NimblyCenterView* c = NimblyCenterView::instance()) c->NimblyShow();
   }
+  // 6
+  NimblyEnsurePicker();
   // 7
   if (AudioManager* a = AudioManager::instance()) a->PlayBg("music_main", true, 2.0f, 1.0f);
   // 8
@@ -555,15 +562,21 @@ void mainNimblyUIManager::NimblyDoEnable() {
 void mainNimblyUIManager::NimblyDoDisable() {
   enableListen = false;
   BaseNimblyUIManager::NimblyDoDisable();
+  NimblyClearHudTexts(false);
   StopRoutine(kRandomSay);
   if (!HideSubmit()) fromDisable = true;
   if (auto* bus = MsgCenter::instance())
     bus->Unsubscribe(NimblyWorkMsg::Notify_RestartLegion, MsgAction::Named(this, "NimblyRestartLegion", nullptr));
 }
 
-void mainNimblyUIManager::NimblydoHide() { BaseNimblyUIManager::NimblydoHide(); }
+void mainNimblyUIManager::NimblydoHide() {
+  BaseNimblyUIManager::NimblydoHide();
+  if (plat::SceneObject* cam = cfwCam.get()) cam->SetActive(false);
+  NimblyRecycle();
+}
 
 void mainNimblyUIManager::NimblydoUnhide() {
+  if (plat::SceneObject* cam = cfwCam.get()) cam->SetActive(true);
   BaseNimblyUIManager::NimblydoUnhide();
   NimblyDoShow3D();
 }
@@ -954,8 +967,13 @@ void mainNimblyUIManager::OnLegionNimblyClick(plat::SceneObject*) {
                             plat::ValueArray{a.addLegion, plat::Value(a.remainingTime), plat::Value()}, false, nullptr);
   });
 }
-void mainNimblyUIManager::OndialogsureNimblyClick(plat::SceneObject*) {}
-void mainNimblyUIManager::OndialogstretchNimblyClick(plat::SceneObject*) {}
+void mainNimblyUIManager::OndialogsureNimblyClick(plat::SceneObject*) {
+  // Taps on the generals wait 0.2 s after a dialogue button.
+  canSelectWuJiang = false;
+  StopRoutine("delayCloseDialog");
+  StartRoutine("delayCloseDialog", DelayCloseDialog());
+}
+void mainNimblyUIManager::OndialogstretchNimblyClick(plat::SceneObject* s) { OndialogsureNimblyClick(s); }
 void mainNimblyUIManager::OnZhangfeiNimblyClick(plat::SceneObject*) {}
 
 void mainNimblyUIManager::NimblyChangeFormation(const plat::ValueArray& pars) {
@@ -981,6 +999,7 @@ void mainNimblyUIManager::NimblyChangeFormation(const plat::ValueArray& pars) {
                 if (mainNimblyUIManager* w = self.get()) {
                   w->resp = std::move(r);
                   w->NimblyDoInit(InitShowDone());
+                  w->NimblyRecycle();
                   w->NimblyDoShow3D();
                 }
               },

@@ -12,13 +12,16 @@
 // What lives in subsystems not reached from here (story dialogues, the battle loading screen, the
 // chat window, a few feature states and fetches) goes through MainWindowSeams, a state object that
 // start-up fills and tests reset. The unlock pass of the button bars and the next-unlock hint live
-// in MainFeatureGates.cpp; the event buttons and the 3D scene are virtual steps that do nothing here.
+// in MainFeatureGates.cpp, the hint dots, event buttons and their clocks in MainHints.cpp, the
+// generals scene and the chat preview in MainScene.cpp.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/SceneObject.h"
@@ -36,6 +39,12 @@ struct NimblyPlayerInfo;
 struct NimblySysInfo;
 struct NimblyFormation;
 struct CreateRoleRewardResp;
+struct NimblyConditionGiftResp;
+struct NimblyMainChatDetail;
+class NimblyObjectPicker;
+namespace plat {
+class Camera;
+}
 
 // An action with the open parameters of the window that runs it (the formation window hands the
 // chosen general names back this way).
@@ -82,6 +91,13 @@ struct MainWindowSeams {
   // at once and calls back when it is in (unset: the bar's ButtonList::DirectSlideIn).
   std::function<bool()> canGuide;
   std::function<void(std::function<void()>)> slideInBottom;
+  // Makes the model of a general of the main city (unset: ModelWrapper::CreateModel3D, camp Red,
+  // for a window); null when it cannot be made.
+  std::function<plat::SceneObject*(const std::string& name)> createModel;
+  // A tutorial hint is showing (NimblyNewGuideController::IsHinting); the chat window is in its
+  // main-window mode (NimblyChatWindow::isMain). Unset: no.
+  std::function<bool()> guideHinting;
+  std::function<bool()> chatIsMain;
 
   static MainWindowSeams& Current();
   static void Reset();
@@ -144,6 +160,20 @@ class mainNimblyUIManager : public BaseNimblyUIManager {
   std::shared_ptr<NimblyMainPBResponse> resp;
   // The creation-reward state last bound (the event buttons bind it).
   std::shared_ptr<CreateRoleRewardResp> createRoleRewardinfo;
+  // The condition gift whose countdown is shown.
+  std::shared_ptr<NimblyConditionGiftResp> conditionGiftResp;
+  // ---- the generals scene and the chat preview (MainScene.cpp) ----
+  std::map<std::string, plat::LiveRef<plat::SceneObject>> showWuJiangs;
+  std::map<uint64_t, bool> aniMap;  // by the model's instance id: true while it greets
+  plat::LiveRef<plat::SceneObject> cfwCam;
+  plat::LiveRef<plat::Camera> main3DCamera;
+  plat::LiveRef<NimblyObjectPicker> objPicker;
+  plat::LiveRef<plat::SceneObject> zhangfeiObj;
+  double lastSayTime = 0;
+  // The head-up bubble of each shown general, by the general's name.
+  std::map<std::string, plat::LiveRef<plat::SceneObject>> hudTexts;
+  std::vector<std::shared_ptr<NimblyMainChatDetail>> chatList;
+  bool initChat = true;
   int32_t freePowerType = 0;
   bool isIniting = false;
   bool hasShowWindow = false;
@@ -188,17 +218,87 @@ class mainNimblyUIManager : public BaseNimblyUIManager {
   bool NimblySecondBottomEnableFunc(plat::SceneObject* btn) const;
   bool NimblyrightEnableFunc(plat::SceneObject* btn) const;
   bool NimblybottomLeftEnableFunc(plat::SceneObject* btn) const;
-  // The event bars' tests; every button passes here.
-  virtual bool NimblytopRightEnableFunc(plat::SceneObject*) const { return true; }
-  virtual bool NimblyConditionGiftEnableFunc(plat::SceneObject*) const { return true; }
-  // Starts the condition gifts' countdowns; nothing here.
-  virtual void StartConditionGiftTime() {}
+  // The event bars' tests (each plays the button's effect first).
+  bool NimblytopRightEnableFunc(plat::SceneObject* btn) const;
+  bool NimblyConditionGiftEnableFunc(plat::SceneObject* btn) const;
+  // After the condition gift bar's pass: the countdowns of the first-ending condition gift and of
+  // the tomorrow gift.
+  void StartConditionGiftTime();
   // The next feature to unlock from the table "playerCourse" (run with each bind of the player bar).
   void NimblyBindUnlock(const NimblyPlayerInfo& info);
   // All five bars are done and the bottom bar is not folded.
   bool ShowHint(plat::SceneObject* obj) const;
-  // Rebinds the creation reward's entry; nothing here.
-  virtual void BindCreateRoleGift() {}
+  // Rebinds the creation reward's entry and its countdown.
+  void BindCreateRoleGift();
+
+  // ---- hint dots and event buttons (MainHints.cpp) ----
+  void LoadHint() override;
+  bool NimblyTaskHint() const;
+  bool NimblyLoginRewardHint() const;
+  bool NimblyJiangLiHint() const;
+  bool NimblyhasVipReward() const;
+  bool NimblyhasJiaNianhuaHint() const;
+  bool NimblyhasGoaltaskHint() const;
+  bool NimblyhasMonthCardHint() const { return true; }
+  bool NimblyhasLifetimeCardHint() const { return true; }
+  bool NimblyhasFirstPayHint() const;
+  bool NimblyMailHint() const;
+  bool NimblyHasHunSoulHint() const;
+  bool NimblyHasLeiJiLoginHint() const;
+  bool NimblyHasConditionGiftHint() const;
+  bool NimblyTherionBossHint() const;
+  bool NimblyFreePowerHint() const;
+  bool snowmanHint() const;
+  bool CaoChuanJieJianHint() const;
+  bool DaYanSanJunHint() const;
+  // Plays the slot when show is set and it is not playing; stops it otherwise. Nothing without a slot.
+  static void NimblyShowFx(bool show, UI3DFX* fx);
+  // Plays the button's effect from the table "mainWinBtnInfo" on its first active effect slot.
+  static void PlayBtnFx(plat::SceneObject* trans);
+  // "07" for 7, "12" for 12.
+  static std::string NimblyCompleteZero(int64_t num);
+  // "{0}:{1}:{2}" of a remaining time in milliseconds: whole hours (totalHours) or the hours of
+  // the day, minutes, seconds.
+  static std::string Countdown(int64_t ms, bool totalHours);
+  // The routines started by each enable: "MoWangFight", "LimitBossTime" and, outside review
+  // builds, "ShowSecretStore"; each name runs once, a new start replacing the old copy.
+  void StartClockRoutines();
+
+  // ---- the generals scene and the chat preview (MainScene.cpp) ----
+  struct LayoutSlot {
+    plat::Vec3 pos;
+    float turn = 0;
+    float scale = 1;
+    bool isLeft = false;
+  };
+  // The places of a formation of n generals; empty for any n but 1 to 5.
+  static std::vector<LayoutSlot> Layout(size_t n);
+  void NimblyCreateCamera();
+  // The camera when missing, then the object picker on it, when there is no picker.
+  void NimblyEnsurePicker();
+  void NimblyDoLoadWuJiangs();
+  void NimblyLoadWuJiang(const std::string& wuj, plat::Vec3 pos, plat::Vec3 rotate, plat::Vec3 scale, bool isLeft,
+                         bool sayHello, bool ShowHelloDialog);
+  void NimblyInitObj(plat::SceneObject* obj, plat::Vec3 pos, plat::Vec3 rotate, plat::Vec3 scale);
+  void NimblyAddCollider(plat::SceneObject* obj);
+  void NimblyShowWuJiangName(plat::SceneObject* wuJiang, const std::string& name, bool isLeft, bool sayHello,
+                             float height, bool ShowHelloDialog);
+  void NimblySay(const std::string& wuJiangName);
+  void NimblySay(const std::string& name, const std::string& showName, const std::string& content);
+  void NimblySayHello(const std::string& wuJiangName);
+  void NimblyPlayAni(plat::SceneObject* obj, int32_t aniIndex);
+  // The tap on a general: opens its detail unless one of the filters holds.
+  void NimblyListen(plat::SceneObject* obj);
+  bool NimblyTapAllowed(plat::SceneObject* obj) const;
+  plat::SceneObject* NimblyFindWuJiangObjFromCache(const std::string& name) const;
+  void NimblyClearUnbattledWuJiang();
+  void NimblyRecycle();
+  // Clears the bubbles of the shown generals (all: every bubble is destroyed).
+  void NimblyClearHudTexts(bool all);
+  bool NimblyCheckChatItems() const;
+  // The chat preview's two routines; nothing in the window starts them.
+  plat::Routine syncChatDetail();
+  plat::Routine syncChatFinished();
 
   // ---- steps ----
   void NimblyDoInit(InitShowDone onFinished);
@@ -278,6 +378,16 @@ class mainNimblyUIManager : public BaseNimblyUIManager {
   plat::Routine DoEnableListen();
   plat::Routine DoWhenUnlock();
   plat::Routine ShrinkRotate();
+  plat::Routine MoWangFight();
+  plat::Routine LimitBossTime();
+  plat::Routine ShowSecretStore();
+  plat::Routine CreateRoleGiftTime();
+  plat::Routine ShowConditionGiftsTime();
+  plat::Routine ShowTomorrowGiftsTime(std::shared_ptr<NimblyConditionGiftResp> gift);
+  plat::Routine RandomSay();
+  plat::Routine DelayCloseDialog();
+  // BindCreateRoleGift without stopping the countdown (the countdown's own last step).
+  void BindCreateRoleGiftState();
   bool UnlockPassDone() const;
   plat::Routine AddCount(plat::LiveRef<plat::ui::Label> label, int64_t finalCount, std::string color,
                          std::function<void()> onFinished);

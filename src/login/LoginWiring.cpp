@@ -4,6 +4,8 @@
 #include "login/ChangeLanguageNimblyUIManager.h"
 #include "login/GenSDKHelper.h"
 #include "login/LoginDelegate.h"
+#include "login/NimblyAccountBinding.h"
+#include "login/NimblyNoticeWindow.h"
 #include "login/NimblyHunterer.h"
 #include "login/startNimblyUIManager.h"
 #include "platform/engine/SceneObject.h"
@@ -18,6 +20,16 @@ void WireStartUp(NimblyHttpWrapper* holder) {
   GenSDKHelper::BindHolder(holder);
   RegisterWindowTypes(plat::TypeRegistry::Instance());
   BindOverlaySeams();
+  BindNoticeSeam();
+}
+
+void BindNoticeSeam() {
+  // The login window shows the handshake's notice and activity texts in the notice window.
+  startNimblyUIManager::seams().openNotice = [](startNimblyUIManager& start, const std::string& notice,
+                                                const std::string& activity) {
+    start.NimblyShowWindow(start.sceneObject(), noticeNimblyUIManager::kWindow,
+                           plat::ValueArray{plat::Value(notice), plat::Value(activity)}, true, nullptr);
+  };
 }
 
 void BindOverlaySeams() {
@@ -48,6 +60,8 @@ void RegisterWindowTypes(plat::TypeRegistry& types) {
   types.Register<unhunterNimblyUIManager>("unhunterNimblyUIManager");
   types.Register<startNimblyUIManager>("startNimblyUIManager");
   types.Register<ChangeLanguageNimblyUIManager>("ChangeLanguageNimblyUIManager");
+  types.Register<noticeNimblyUIManager>("noticeNimblyUIManager");
+  types.Register<bindNimblyUIManager>("bindNimblyUIManager");
 }
 
 }  // namespace login

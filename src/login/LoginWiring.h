@@ -16,5 +16,7 @@ void RegisterWindowTypes(plat::TypeRegistry& types);
 // Points the quit confirmation at the alert view and the overlays' payment and feature switches
 // at the bridge on "sdk".
 void BindOverlaySeams();
+// Points the login window's notice slot at the notice window.
+void BindNoticeSeam();
 
 }  // namespace login

@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/host/HostBridge.h"
+#include "ui/BoxedAction.h"
 #include "ui/UIController.h"
 
 NimblyHunterer::State& NimblyHunterer::state() {
@@ -26,7 +27,7 @@ void NimblyHunterer::loadUrl(const std::string&) {
   state().isLoadUrl = true;
   UIController* ui = UIController::instance();
   if (!ui) return;
-  UIManager::Pars pars = plat::ValueArray{plat::Value(std::make_shared<BoxedAction>([] { closeHunter(); }))};
+  UIManager::Pars pars = plat::ValueArray{BoxedAction::Make([] { closeHunter(); })};
   ui->ShowWindow(ui->CurrentWindowObject(), kCoverWindow, std::move(pars), true, [] {
     if (SysDelegate::showLoading) SysDelegate::showLoading();
   });
@@ -42,7 +43,7 @@ void NimblyHunterer::closeHunter() {
 
 void unhunterNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
   if (pars && !pars->empty())
-    if (auto boxed = (*pars)[0].As<BoxedAction>()) OnClickEvent = boxed->fn;
+    if (auto boxed = (*pars)[0].As<BoxedAction>()) OnClickEvent = boxed->action;
   UIManager::NimblyDoInitShow(pars, std::move(onFinished));
 }
 

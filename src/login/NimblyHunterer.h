@@ -42,9 +42,3 @@ class unhunterNimblyUIManager : public UIManager {
   void OnCloseNimblyClick(plat::SceneObject* sender);
   const UIHandlers& Handlers() const override;
 };
-
-// A callback carried as a window's open parameter.
-struct BoxedAction : plat::Boxed {
-  explicit BoxedAction(std::function<void()> f) : fn(std::move(f)) {}
-  std::function<void()> fn;
-};

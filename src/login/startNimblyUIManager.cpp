@@ -39,6 +39,7 @@
 #include "ui/DialogManager.h"
 #include "ui/NimblyFloatView.h"
 #include "ui/NimblyTopWindowContent.h"
+#include "ui/UI3DFX.h"
 #include "ui/UIController.h"
 
 namespace {
@@ -104,11 +105,17 @@ void startNimblyUIManager::NimblyInitOther() {
     zones = lists->ObjectAt("panels", 2);
     tolvarlogin = lists->ObjectAt("panels", 3);
   }
+  if (auto* effects = sceneObject()->GetComponent<UI3DFxContainer>()) {
+    const auto& list = effects->ui3dFx;
+    if (list.size() > 0) fx = list[0];
+    if (list.size() > 1) fxback = list[1];
+    if (list.size() > 2) fx1 = list[2];
+  }
   SetActive(login, true);
   SetActive(LanguageBtn, false);
   // The host never answers a Facebook login: its button shows only when the configuration asks.
   if (plat::SceneObject* fb = facebookBtn.get()) fb->SetActive(Sdk() && Sdk()->isShowFacebookLoginBtn());
-  if (seams().zonePropInit) seams().zonePropInit(*this);
+  NimblyinitZoneProp();
   ButtonList::Clear();
   sceneType = NimblySceneType::Load();
 }
@@ -135,15 +142,24 @@ void startNimblyUIManager::FirstFrame() {
 
 void startNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
   ResTableContainer::LoadTables();
-  // The audio set-up runs on; its end starts the login music.
-  if (AudioManager* audio = AudioManager::instance())
-    audio->InitAudios([] {
-      if (AudioManager* a = AudioManager::instance()) a->PlayBg("music_login", true, 2, 1);
-    });
-  UIManager::NimblyDoInitShow(pars, std::move(onFinished));
+  plat::LiveRef<startNimblyUIManager> self(this);
+  auto done = std::make_shared<InitShowDone>(std::move(onFinished));
+  UIManager::NimblyDoInitShow(pars, InitShowDone(
+                                        [self, done] {
+                                          // The audio set-up runs on; its end starts the login music.
+                                          if (AudioManager* audio = AudioManager::instance())
+                                            audio->InitAudios([] {
+                                              if (AudioManager* a = AudioManager::instance())
+                                                a->PlayBg("music_login", true, 2, 1);
+                                            });
+                                          if (self) self->NimblyPrepareBackdrop(std::move(*done));
+                                          else (*done)();
+                                        },
+                                        nullptr, kWindow));
 }
 
 void startNimblyUIManager::NimblyDoEnable() {
+  NimblyEnableBackdrop();
   SubscribeEvents(true);
   if (AudioManager* audio = AudioManager::instance()) audio->PlayBg("music_login", true, 2, 1);
 }
@@ -564,7 +580,8 @@ void startNimblyUIManager::NimblyCheckZoneInfo(const std::vector<std::shared_ptr
     return;
   }
   curZoneIndex = 0;
-  for (size_t i = 0; i < zoneInfo.size(); ++i)
+  // An empty last zone (none played yet) matches no zone, not even one without a database name.
+  for (size_t i = 0; i < zoneInfo.size() && !lastZone.empty(); ++i)
     if (zoneInfo[i]->name == lastZone) {
       curZoneIndex = static_cast<int32_t>(i);
       break;
@@ -730,9 +747,7 @@ void startNimblyUIManager::NimblyAfterChooseZone(const std::string& db, const st
   else
     toMain();
 }
-void startNimblyUIManager::OnzoneNameNimblyClick(plat::SceneObject*) {
-  if (seams().initZoneInfo) seams().initZoneInfo(*this);
-}
+void startNimblyUIManager::OnzoneNameNimblyClick(plat::SceneObject*) { NimblyinitZoneInfo(); }
 void startNimblyUIManager::oncloseNimblyClick(plat::SceneObject*) { SetActive(zones, false); }
 void startNimblyUIManager::OnageBtnNimblyClick(plat::SceneObject*) { SetActive(AgePanel, true); }
 void startNimblyUIManager::OnprivacyCloseBtnNimblyClick(plat::SceneObject*) { SetActive(AgePanel, false); }

@@ -5,8 +5,9 @@
 //
 // Passwords: the window sends and remembers only the digest (net::PasswordDigest); the account
 // name and the digest are remembered sealed (NimblyRemember) and only after a login succeeded.
-// The window enters the chosen zone itself (NimblyEnterZone); it reaches the zone list panel, the
-// notice window, the main window's notices and the tutorial through the slots of Seams.
+// The window shows its zone list panel (NimblyZoneProp) and enters the chosen zone itself
+// (NimblyEnterZone); it reaches the notice window, the main window's notices and the tutorial
+// through the slots of Seams.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,6 +26,9 @@ class Sprite;
 class InputField;
 class Panel;
 }  // namespace plat::ui
+class NimblyZoneProp;
+class UI3DFX;
+struct ZoonLeftItem;
 
 class startNimblyUIManager : public UIManager {
  public:
@@ -35,8 +39,6 @@ class startNimblyUIManager : public UIManager {
   // panel", "remembered account", "anonymous", "host panel", "not connected") and a finished
   // login with its chosen zone.
   struct Seams {
-    std::function<void(startNimblyUIManager&)> zonePropInit;  // the zone list panel's set-up
-    std::function<void(startNimblyUIManager&)> initZoneInfo;  // opens the zone list
     // the tutorial's state check before the main window; calls `done` when it finishes (an
     // empty slot goes on at once)
     std::function<void(std::function<void()> done)> checkGuide;
@@ -67,6 +69,10 @@ class startNimblyUIManager : public UIManager {
   std::string notice, activity;
   std::shared_ptr<ConnectServer> reServer;
   std::shared_ptr<NimblySceneType> sceneType;
+  // The backdrop: the bird's model and the backdrop camera "startcam" (a modelled backdrop only).
+  plat::LiveRef<plat::SceneObject> obj, cfwCam;
+  // The backdrop's lightmap time: always day.
+  static constexpr int32_t LightTime = 0;
 
   // ---- widgets (by position in the window's widget lists) ----
   plat::LiveRef<plat::ui::Slider> progress;
@@ -75,6 +81,8 @@ class startNimblyUIManager : public UIManager {
   plat::LiveRef<plat::ui::InputField> password, account, rAccount, rPassword, repassword;
   plat::LiveRef<plat::SceneObject> login, registerGroup, zone, LanguageBtn, AgePanel, facebookBtn;
   plat::LiveRef<plat::SceneObject> progressPanel, loginPanel, tolvarlogin, zones;
+  plat::LiveRef<NimblyZoneProp> zoneProp;  // on the zone list panel
+  plat::LiveRef<UI3DFX> fx, fxback, fx1;   // the backdrop's effects
 
   // ---- window steps ----
   std::string NimblygroupName() const override { return kWindow; }
@@ -83,6 +91,34 @@ class startNimblyUIManager : public UIManager {
   void NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) override;
   void NimblyDoEnable() override;
   void NimblyDoDisable() override;
+  void NimblyDoShow3D() override;
+  void NimblydoHide() override;
+  void NimblydoUnhide() override;
+  void NimblyDeActive() override;
+  void NimblyClearGroup() override;
+
+  // ---- the backdrop ----
+  // Scene types 1 and 2, a general model or the bird.
+  bool NimblyIsModelled() const;
+  // Prepares the backdrop by scene type and calls onFinished: at once for no scene, a scene of
+  // type 1 (which then loads behind the window) or a 2D background; for type 2 once the scene's
+  // assets are cached and the scene is made.
+  void NimblyPrepareBackdrop(InitShowDone onFinished);
+  // The scene's asset and, unless the quality settings forbid lightmaps, its row's lightmaps.
+  void NimblyCheckAssets(std::vector<std::string>& list) const;
+  // The effect name itself while the host routes payments to its own SDK; else the login effect.
+  static std::string CheckLoginFX(const std::string& name);
+  // The backdrop camera "startcam" unless it exists.
+  void NimblyinitCamera();
+  // The backdrop part of NimblyDoEnable: the camera of a modelled backdrop and the effects.
+  void NimblyEnableBackdrop();
+  // The bird: caches its model, material and three actions, then flies in, rests, flies away and
+  // waits, over and over.
+  plat::Routine LoadBird();
+  // An idle loop for a model with two or three actions (slot i plays action i): slot 0 loops; every
+  // 3 seconds a fair draw may play slot 1 once, after which slot 0 loops again (two actions) or
+  // slot 2 plays once first (three actions). It ends when the model goes or is inactive.
+  plat::Routine DoAni(plat::LiveRef<plat::SceneObject> model, std::vector<std::string> actions);
 
   // ---- operations ----
   void NimblySetActive(bool boolLogin, bool booltolvarLogin, bool boolRegister, bool boolZone);
@@ -98,6 +134,19 @@ class startNimblyUIManager : public UIManager {
   // The zones sorted by zoneId, highest first; the zone named lastZone is chosen, else the first;
   // the zone group shows its title and status icon.
   void NimblyCheckZoneInfo(const std::vector<std::shared_ptr<ZoneStatus>>& zones);
+  // The zone list panel's component on the panel of the window's lists.
+  void NimblyinitZoneProp();
+  // Builds the left column from zoneInfo, caches the four row assets in the window's group and
+  // then shows the panel with the own-zones group checked when it holds zones, else the number
+  // group of the chosen zone.
+  void NimblyinitZoneInfo();
+  void NimblyShowZoneList(std::vector<std::shared_ptr<ZoonLeftItem>> column);
+  // The right column shows the group's zones, the chosen zone checked.
+  void NimblyClickLeft(const std::shared_ptr<ZoonLeftItem>& group);
+  // The panel's label shows the chosen zone's title.
+  void NimblyinitLastZone();
+  // Chooses the zone, hides the panel and shows the zone in the zone group.
+  void NimblyclickRight(const std::shared_ptr<ZoneStatus>& zone);
   static std::string NimblyMd5Pwd(const std::string& password);
   void NimblySetPanelPwd(const std::string& digest);
   void NimblyOnInputPwd() { pwdStr.reset(); }

@@ -36,6 +36,8 @@ NIMBLY_RECORD_IMPL(NimblyDropGuideReq);
 NIMBLY_RECORD_IMPL(NimblyDropTableItem);
 NIMBLY_RECORD_IMPL(NimblyDropSourceItem);
 NIMBLY_RECORD_IMPL(NimblyDropGuideResp);
+NIMBLY_RECORD_IMPL(NimblyGlobalPVEInfoReq);
+NIMBLY_RECORD_IMPL(NimblyGlobalPVEInfoResp);
 
 namespace records {
 NIMBLY_RECORD_UNIT(CampaignRequestsRecords);

@@ -349,6 +349,23 @@ struct NimblyDropGuideResp : plat::proto::Record {
   static constexpr auto kFields = Fields(PBF(1, itemName), PBF(2, count), PBF(3, dropSourceItems));
 };
 
+// Request of "initGeneralBattle": the global stage of a server-wide activity.
+struct NimblyGlobalPVEInfoReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyGlobalPVEInfoReq);
+  int32_t activityID = 0;
+  static constexpr auto kFields = Fields(PBF(1, activityID));
+};
+
+// Reply of "initGeneralBattle": the activity's stage, its title and its reward item names.
+struct NimblyGlobalPVEInfoResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyGlobalPVEInfoResp);
+  int32_t levelID = 0;
+  int32_t activityID = 0;
+  std::string levelName;
+  std::vector<std::string> rewards;
+  static constexpr auto kFields = Fields(PBF(1, levelID), PBF(2, activityID), PBF(3, levelName), PBF(4, rewards));
+};
+
 // ---- the formation window's input (not serialised) ----
 
 // One candidate row: the cached summary itself.

@@ -17,7 +17,9 @@
 namespace Client::Library {
 
 void FuncAdapter::RegisterBindings(plat::lua::Vm& vm) {
-  plat::lua::ClassBinder<FuncAdapter>(vm, kScriptName)
+  plat::lua::ClassBinder<FuncAdapter> b(vm, kScriptName);
+  RegisterFuncAdapterRows(b);
+  b
       .Function("ObjectIsNull", [](plat::lua::Handle obj) { return obj.IsNil(); })
       .Function("IsNullOrEmpty", [](std::optional<std::string> str) { return !str || str->empty(); })
       .Function("TrimForLua", [](std::string str) { return std::string(plat::TrimAscii(str)); })

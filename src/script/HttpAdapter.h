@@ -151,6 +151,12 @@ class HttpAdapter : public SingletonBehaviour<HttpAdapter> {
   // Sends nothing: logs a warning and calls onError, so that the script does not wait for ever.
   void BuyGiftItem(const std::string& giftItemId, HttpObjResponseAction onFinished, HttpErrorAction onError);
 
+  // ---- the activity hub ----
+  // Asks "getActivityList"; opens "ui_win_jianianhua" in place of the current window with (the
+  // reply, activityType) when the list has an entry of that type, else shows "huodongNotOpen" as a
+  // floating hint. A failure shows the request path's alert only.
+  void ChangeToJiaNianHua(int32_t activityType);
+
   // The component class "HttpAdapter" for the scene set-up, and the facade's bindings.
   static void RegisterComponent();
   static void RegisterBindings(plat::lua::Vm& vm);

@@ -8,6 +8,7 @@
 #include "records/MainSync.h"
 #include "records/TimedModes.h"
 #include "script/HttpAdapter.h"
+#include "script/HttpAdapterCaches.h"
 #include "script/HttpAdapterSessionState.h"
 #include "script/HttpAdapterTwins.h"
 
@@ -136,6 +137,8 @@ void HttpAdapter::RegisterBindings(plat::lua::Vm& vm) {
   RegisterBossForgeConquestTwins(vm, b);
   RegisterTavernRankTwins(vm, b);
   RegisterSessionStateBindings(b);
+  RegisterCacheAccessBindings(b);
+  RegisterSessionStateRows(b);
 }
 
 }  // namespace Client::Library

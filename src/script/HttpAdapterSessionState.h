@@ -8,5 +8,8 @@
 namespace Client::Library {
 
 void RegisterSessionStateBindings(plat::lua::ClassBinder<HttpAdapter>& b);
+// The campaign and bag look-ups, the recruitment and hunt twins, the view singletons, the currency
+// and sweep-token checks and the small window services.
+void RegisterSessionStateRows(plat::lua::ClassBinder<HttpAdapter>& b);
 
 }  // namespace Client::Library

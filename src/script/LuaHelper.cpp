@@ -17,6 +17,7 @@
 #include "resources/ResManager.h"
 #include "script/AppData.h"
 #include "script/LuaPbInfo.h"
+#include "script/LuaViewBinder.h"
 #include "script/ScriptBindings.h"
 
 namespace Client::Library {
@@ -338,12 +339,19 @@ void LuaHelper::SetUp() {
   } else {
     LogScriptError("LuaHelper.searcher", made.error());
   }
+  // From here on the views of windows, items, script buttons, lists and panels run in Lua.
+  InstallLuaViews();
   StartMainLua();
 }
 
 
 void LuaHelper::OnDestroy() {
   if (instance() != this) return;
+  if (auto* views = plat::Engine::Current().FindService<UiScriptViews>();
+      views && std::dynamic_pointer_cast<LuaScriptViewHost>(views->host)) {
+    views->host = nullptr;
+    views->attachBehaviour = nullptr;
+  }
   State& s = state();
   auto behaviours = std::move(s._aliveBehaviours);
   s._aliveBehaviours.clear();

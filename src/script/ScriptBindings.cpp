@@ -15,6 +15,7 @@
 #include "script/HttpAdapter.h"
 #include "script/LuaHelper.h"
 #include "script/LuaPbInfo.h"
+#include "script/LuaViewTypes.h"
 #include "script/ProtoManager.h"
 
 namespace Client::Library {
@@ -109,6 +110,7 @@ void RegisterScriptBindings(plat::lua::Vm& vm) {
 
   HttpAdapter::RegisterBindings(vm);
   FuncAdapter::RegisterBindings(vm);
+  RegisterLuaViewBindings(vm);
 
   vm.ExposeTypes(kTypesGlobal);
 }

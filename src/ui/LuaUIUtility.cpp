@@ -20,6 +20,11 @@ std::shared_ptr<ScriptView> LuaUIUtility::CreateView(const std::string& viewName
     return nullptr;
   }
   obj->SetParent(parent, false);
+  if (auto& attach = UiScriptViews::Current().attachBehaviour) {
+    std::shared_ptr<ScriptView> view = attach(obj, viewName);
+    Debuger::Log(StringFormat("UIUtility.CreateView, {0}", {plat::Value(viewName)}), LogLevel::None);
+    return view;
+  }
   auto* behaviour = obj->AddComponent<LuaViewBehaviour>();
   behaviour->viewName = viewName;
   if (auto& host = UiScriptViews::Current().host)

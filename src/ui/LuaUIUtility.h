@@ -21,7 +21,8 @@ class LuaUIUtility {
  public:
   // Creates the asset `viewName` (cached beforehand) active under parent, keeping its local
   // placement, and gives the view of "Logic.<viewName>" on it; null (logged) when the object or
-  // the view cannot be made.
+  // the view cannot be made. The script VM's behaviour (UiScriptViews::attachBehaviour) binds the
+  // view when it is set; otherwise a LuaViewBehaviour holds the host's view.
   static std::shared_ptr<ScriptView> CreateView(const std::string& viewName, plat::SceneObject* parent);
   // Whether the object is missing or gone.
   static bool IsNull(const plat::LiveRef<plat::SceneObject>& target) { return !target; }

@@ -4,6 +4,7 @@
 // UiScriptViews service for a view by script name; without a host (or without a script of that
 // name) windows run their own steps only.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,4 +61,7 @@ class UiScriptViews {
   explicit UiScriptViews(plat::Engine&) {}
   static UiScriptViews& Current();
   std::shared_ptr<ScriptViewHost> host;
+  // Puts the free view `viewName` (the script "Logic.<viewName>") on a newly made view object and
+  // gives it (null when it cannot be made); unset, LuaUIUtility::CreateView asks `host` instead.
+  std::function<std::shared_ptr<ScriptView>(plat::SceneObject* obj, const std::string& viewName)> attachBehaviour;
 };

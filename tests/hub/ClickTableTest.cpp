@@ -9,6 +9,7 @@
 #include "HubFixture.h"
 #include "core/SysDelegate.h"
 #include "net/NimblyMoWangCache.h"
+#include "net/NimblyPayCache.h"
 #include "records/AllRecords.h"
 #include "records/TimedModes.h"
 
@@ -49,16 +50,24 @@ TEST_F(mainNimblyUIManagerTest, TheClickHandlersOpenTheirWindowsOrRefuse) {
        "huodongjieshu {0}"},
       {"entries/jianianhua", nullptr, "ui_win_main", "jianianhua_notopen {0}"},
       {"entries/jianianhua", [](HubTest& t) { t.content.SetRunningActivities(2); }, "ui_win_jianianhua", ""},
-      {"entries/mowang", moWang(true, 50), "ui_win_main", "mowanghuodonglevel 50"},
-      {"entries/mowang", moWang(false, 50), "ui_win_main", ""},
-      {"entries/mowang", moWang(true, 10), "ui_win_mowang", ""},
+      // The MoWang button follows its clock routine; its handler is reached by name.
+      {"handler:OnmowangNimblyClick", moWang(true, 50), "ui_win_main", "mowanghuodonglevel 50"},
+      {"handler:OnmowangNimblyClick", moWang(false, 50), "ui_win_main", ""},
+      {"handler:OnmowangNimblyClick", moWang(true, 10), "ui_win_mowang", ""},
       // The unlock pass hides the button while the event is closed; the handler refuses when the
       // event has closed while the button is shown.
       {"entries/FreePower",
        [](HubTest& t) { t.Ctrl()->CurrentWindowObject()->Find("entries/FreePower")->SetActive(true); }, "ui_win_main",
        "freepowernottimesup {0}"},
-      {"entries/Zhangfei", nullptr, "ui_win_main", ""},
-      {"entries/CreateRoleReward", nullptr, "ui_win_main", "createRoleRewardreceived {0}"},
+      // The generals scene hides the kneeling general's button.
+      {"handler:OnZhangfeiNimblyClick", nullptr, "ui_win_main", ""},
+      {"entries/CreateRoleReward", nullptr, "ui_win_CreateRoleReward", ""},
+      {"entries/CreateRoleReward",
+       [](HubTest& t) {
+         t.Holder()->payCache.createRoleRewardResp->allRecieved = true;
+         t.Main()->BindCreateRoleGift();
+       },
+       "ui_win_main", "createRoleRewardreceived {0}"},
       {"handler:OnLiaotianNimblyClick", [](HubTest& t) { t.Holder()->ChatType = 0; }, "ui_win_main", ""},
       {"handler:OnLiaotianNimblyClick", [](HubTest& t) { t.Holder()->ChatType = 1; }, "ui_win_chat", ""},
       {"bottomwindow/bottom/buttons/Chuzheng", nullptr, "ui_win_pve", ""},

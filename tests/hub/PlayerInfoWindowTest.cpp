@@ -147,14 +147,13 @@ TEST_F(PlayerInfoWindow, TheHostDoorsReachTheHostAndOnlyAnAnonymousPlayerMayBind
   EXPECT_FALSE(LocalPrefs::GetBool("IsLogin"));
   EXPECT_EQ(LocalPrefs::GetString("PlayerId"), "");
 
-  // Not anonymous: the binding handler does nothing. Anonymous: it asks for the binding window
-  // (which the sample content does not hold: the window stack refuses it, logged).
+  // Not anonymous: the binding handler does nothing. Anonymous: it opens the binding window.
   Info()->OnBindUserNimblyClick(nullptr);
   Step(10);
   EXPECT_FALSE(log->Contains("window ui_win_bind"));
   Holder()->SetNimblyIsAnonLogin(true);
   Info()->OnBindUserNimblyClick(nullptr);
-  EXPECT_TRUE(StepUntil([&] { return log->Contains("window ui_win_bind could not be shown"); }));
+  EXPECT_TRUE(StepUntil([&] { return Current() == "ui_win_bind"; }));
 }
 
 // The logout needs no server: every battle object recycled, back to the login window; the

@@ -107,6 +107,10 @@ void LoginService::Register(GameServer& game) {
       }
     }
     if (made) game.AddAccount(user, digest, ReplyFor(user, std::string()));
+    {
+      std::lock_guard<std::mutex> g(mu_);
+      deviceSessions_[cmd.session] = user;
+    }
     NimblyAnonLoginResp resp;
     resp.resp = std::make_shared<UserLoginResponse>(ReplyFor(user, std::string()));
     resp.resp->isNewPlayer = made;
@@ -116,6 +120,35 @@ void LoginService::Register(GameServer& game) {
     resp.isAnnoLogin = true;
     return GameServer::Answer::Ok(resp);
   });
+  game.Handle(login_commands::kBindUser, [this, &game](const GameServer::Command& cmd) {
+    auto req = cmd.Decode<NimblyBindUserReq>();
+    if (!req || req->user.empty()) return GameServer::Answer::Code(908);
+    auto digest = plat::crypto::Base64Decode(std::string(req->pwd.begin(), req->pwd.end()));
+    if (!digest || digest->size() != 32) return GameServer::Answer::Code(908);
+    NimblyBindUserResp resp;
+    {
+      std::lock_guard<std::mutex> g(mu_);
+      auto session = deviceSessions_.find(cmd.session);
+      if (session == deviceSessions_.end() || bound_.count(session->second)) {
+        resp.status = kBindNotAnonymous;
+        return GameServer::Answer::Ok(resp);
+      }
+      if (names_.count(req->user)) {
+        resp.status = kBindNameTaken;
+        return GameServer::Answer::Ok(resp);
+      }
+      names_[req->user] = true;
+      bound_[session->second] = req->user;
+    }
+    game.AddAccount(req->user, std::string(digest->begin(), digest->end()), ReplyFor(req->user, std::string()));
+    return GameServer::Answer::Ok(resp);
+  });
+}
+
+std::string LoginService::BoundAccount(const std::string& deviceAccount) const {
+  std::lock_guard<std::mutex> g(mu_);
+  auto it = bound_.find(deviceAccount);
+  return it == bound_.end() ? std::string() : it->second;
 }
 
 void LoginService::RegisterZones(GameServer& game, const std::string& gameUrl) {

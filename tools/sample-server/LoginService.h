@@ -9,7 +9,11 @@
 //    "newAnonLogin" (NimblyAnonLoginReq: one device account per device id, answered with
 //    isAnnoLogin, its account name and the Base64 text of its digest), both answered over the
 //    session like the account login;
-//  - "doChooseZone" (RegisterZones): the zone's game-server address.
+//  - "doChooseZone" (RegisterZones): the zone's game-server address;
+//  - "newBindUser" (NimblyBindUserReq, with "newRegister"): binds the device account of a session
+//    that logged in anonymously to a new account name and password digest, which "newUserLogin"
+//    then answers; status 1 when the session has no unbound device account, 2 when the name is
+//    taken, 908 for a request without a name or a digest.
 #include <map>
 #include <mutex>
 #include <optional>
@@ -37,7 +41,11 @@ class LoginService {
 
   // Adds the account to the server (its password as the salted digest).
   void AddAccount(GameServer& game, const SampleAccount& account);
-  // Answers "newRegister" and "newAnonLogin" on the server.
+  // The statuses of "newBindUser" other than 0.
+  static constexpr int32_t kBindNotAnonymous = 1;
+  static constexpr int32_t kBindNameTaken = 2;
+
+  // Answers "newRegister", "newAnonLogin" and "newBindUser" on the server.
   void Register(GameServer& game);
 
   // Answers the zone choice "doChooseZone" (NimblyLoginZoneRequest) for the sample zones "1001"
@@ -51,6 +59,8 @@ class LoginService {
   std::string DeviceAccount(const std::string& udid) const;
   // The number of "newAnonLogin" device accounts made so far.
   int deviceAccounts() const;
+  // The account name a device account was bound to with "newBindUser", or "".
+  std::string BoundAccount(const std::string& deviceAccount) const;
 
  private:
   mutable std::mutex mu_;
@@ -59,6 +69,8 @@ class LoginService {
   std::map<std::string, std::string> digests_;  // device account -> its password digest
   std::map<std::string, bool> newSessions_;    // sessions that made an account without a character
   int nextDevice_ = 1;
+  std::map<std::string, std::string> deviceSessions_;  // session -> the device account it logged in as
+  std::map<std::string, std::string> bound_;           // device account -> the account it was bound to
 };
 
 }  // namespace sample

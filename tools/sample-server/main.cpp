@@ -9,7 +9,7 @@
 // then name). An update that changes the configuration starts from the configuration of the
 // packed content (--packed), pointed at this server with the time-out S (10 by default), as the
 // install made by sample-install is. With --account it serves the sample account of that file
-// (see LoginService.h), and always "newRegister" and "newAnonLogin".
+// (see LoginService.h), and always "newRegister", "newAnonLogin" and "newBindUser".
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>

@@ -1,0 +1,209 @@
+#include "login/NimblyZoneProp.h"
+
+#include <algorithm>
+
+#include "core/Format.h"
+#include "core/SysDelegate.h"
+#include "login/startNimblyUIManager.h"
+#include "platform/engine/Log.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
+#include "platform/widgets/WidgetLists.h"
+#include "resources/ObjectCache.h"
+#include "ui/UIEvent.h"
+
+namespace {
+
+std::string L(const std::string& key) { return SysDelegate::Localised(key); }
+
+plat::ui::WidgetLists* Lists(plat::SceneObject* o) { return o ? o->GetComponent<plat::ui::WidgetLists>() : nullptr; }
+
+template <class T>
+T* At(plat::SceneObject* o, const char* kind, size_t i) {
+  plat::ui::WidgetLists* l = Lists(o);
+  return l ? l->At<T>(kind, i) : nullptr;
+}
+
+plat::SceneObject* ObjectAt(plat::SceneObject* o, const char* kind, size_t i) {
+  plat::ui::WidgetLists* l = Lists(o);
+  return l ? l->ObjectAt(kind, i) : nullptr;
+}
+
+OnClickWrapper* ClickAt(plat::SceneObject* o, size_t i) {
+  plat::SceneObject* c = ObjectAt(o, "clicks", i);
+  return c ? c->GetOrAddComponent<OnClickWrapper>() : nullptr;
+}
+
+void SetText(plat::ui::Label* l, const std::string& text) {
+  if (l) l->SetText(text);
+}
+
+void SetIcon(plat::ui::Sprite* s, int32_t status) {
+  if (!s) return;
+  if (const char* icon = NimblyZoneStatusSprite(status)) s->SetSpriteName(icon);
+}
+
+}  // namespace
+
+std::string NimblyLocalZoneTitle(const ZoneStatus& zone) { return NimblyZoneTitle(L("start_zoneformat"), zone); }
+
+// ---- rows ----
+
+void NimblyLeftZoneProp::SetUp() {
+  plat::SceneObject* o = sceneObject();
+  zone = At<plat::ui::Label>(o, "labels", 0);
+  if (plat::ui::Sprite* check = At<plat::ui::Sprite>(o, "sprites", 0)) checkObj = check->sceneObject();
+  onDetailNimblyClick = ClickAt(o, 0);
+}
+
+void NimblyLeftZoneProp::NimblyDoBindValue(const ZoonLeftItemPtr& group) {
+  if (!group) return;
+  if (group->id < 1)
+    SetText(zone.get(), L("MyzoneProp_title"));
+  else
+    SetText(zone.get(), StringFormatArgs(L("zoneProp1_title"), group->minZoonId, group->maxZoonId));
+}
+
+void NimblyRightZoneProp::SetUp() {
+  plat::SceneObject* o = sceneObject();
+  zoneName = At<plat::ui::Label>(o, "labels", 0);
+  obj = ObjectAt(o, "objects", 0);
+  checkObj = ObjectAt(o, "objects", 1);
+  zoneStatus = At<plat::ui::Sprite>(o, "sprites", 0);
+  onBtnNimblyClick = ClickAt(o, 0);
+}
+
+bool NimblyRightZoneProp::NimblyCanClickBtn() { return val && val->zoneId >= 0; }
+
+void NimblyRightZoneProp::NimblyDoBindValue(const ZoneStatusPtr& zone) {
+  if (!zone || zone->zoneId < 0) {
+    if (plat::SceneObject* o = obj.get()) o->SetActive(false);
+    return;
+  }
+  if (plat::SceneObject* o = obj.get()) o->SetActive(true);
+  SetText(zoneName.get(), NimblyLocalZoneTitle(*zone));
+}
+
+void NimblyRightZoneProp::NimblyafterCheck(bool) {
+  if (val) SetIcon(zoneStatus.get(), val->status);
+}
+
+// ---- lists ----
+
+ZoonLeftItemPtr NimblyLeftZoneList::CreateEmptyItem() {
+  auto empty = std::make_shared<ZoonLeftItem>();
+  empty->id = -2;
+  return empty;
+}
+
+ZoneStatusPtr NimblyRightZoneList::CreateEmptyItem() {
+  auto empty = std::make_shared<ZoneStatus>();
+  empty->zoneId = -1;
+  return empty;
+}
+
+// ---- the panel ----
+
+void NimblyZoneProp::Init() {
+  plat::SceneObject* o = sceneObject();
+  lastZoneName = At<plat::ui::Label>(o, "labels", 0);
+  if (plat::SceneObject* r = ObjectAt(o, "objects", 0)) rightZoneList = r->GetOrAddComponent<NimblyRightZoneList>();
+  if (plat::SceneObject* l = ObjectAt(o, "objects", 1)) leftZoneList = l->GetOrAddComponent<NimblyLeftZoneList>();
+}
+
+// ---- the login window's zone list operations ----
+
+void startNimblyUIManager::NimblyinitZoneProp() {
+  plat::SceneObject* panel = zones.get();
+  if (!panel) return;
+  NimblyZoneProp* prop = panel->GetOrAddComponent<NimblyZoneProp>();
+  prop->Init();
+  zoneProp = prop;
+}
+
+void startNimblyUIManager::NimblyinitZoneInfo() {
+  auto column = std::make_shared<std::vector<ZoonLeftItemPtr>>();
+  for (ZoonLeftItem& g : NimblyZoneGroups(zoneInfo)) column->push_back(std::make_shared<ZoonLeftItem>(std::move(g)));
+  ObjectCache* cache = ObjectCache::instance();
+  if (!cache) {
+    plat::EngineLog::Error("ui_win_start: no asset cache for the zone list");
+    return;
+  }
+  plat::LiveRef<startNimblyUIManager> self(this);
+  cache->CacheAssets(false, NimblygroupName(), nullptr,
+                     [self, column] {
+                       if (self) self->NimblyShowZoneList(*column);
+                     },
+                     std::vector<std::string>(std::begin(NimblyZoneProp::kRowAssets), std::end(NimblyZoneProp::kRowAssets)));
+}
+
+void startNimblyUIManager::NimblyShowZoneList(std::vector<std::shared_ptr<ZoonLeftItem>> column) {
+  NimblyZoneProp* prop = zoneProp.get();
+  NimblyLeftZoneList* left = prop ? prop->leftZoneList.get() : nullptr;
+  if (plat::SceneObject* panel = zones.get()) panel->SetActive(true);
+  if (!left) {
+    plat::EngineLog::Error("ui_win_start: the zone list panel has no left list");
+    return;
+  }
+  // The own-zones group when the player has characters, else the first number group holding the
+  // chosen zone's number (the own-zones group when there is none).
+  ZoonLeftItemPtr checked = column.empty() ? nullptr : column.front();
+  if (checked && checked->zoneStatus.empty()) {
+    const ZoneStatus* chosen = curZoneIndex >= 0 && curZoneIndex < static_cast<int32_t>(zoneInfo.size())
+                                   ? zoneInfo[static_cast<size_t>(curZoneIndex)].get()
+                                   : nullptr;
+    if (chosen)
+      for (size_t i = 1; i < column.size(); ++i) {
+        const auto& zs = column[i]->zoneStatus;
+        if (std::any_of(zs.begin(), zs.end(), [&](const ZoneStatusPtr& z) { return z->zoneId == chosen->zoneId; })) {
+          checked = column[i];
+          break;
+        }
+      }
+  }
+  left->UpdateList(column, 0, false);
+  left->Reposition();
+  plat::LiveRef<startNimblyUIManager> self(this);
+  left->OnDetailNimblyClick([self](const ZoonLeftItemPtr& group) {
+    if (self) self->NimblyClickLeft(group);
+  });
+  if (checked) left->NimblyCheckedValue(checked);
+  NimblyinitLastZone();
+}
+
+void startNimblyUIManager::NimblyClickLeft(const std::shared_ptr<ZoonLeftItem>& group) {
+  NimblyZoneProp* prop = zoneProp.get();
+  NimblyRightZoneList* right = prop ? prop->rightZoneList.get() : nullptr;
+  if (!right || !group) return;
+  std::vector<ZoneStatusPtr> rows = group->zoneStatus;
+  right->UpdateList(rows, 0, false);
+  plat::LiveRef<startNimblyUIManager> self(this);
+  right->OnBtnNimblyClick([self](const ZoneStatusPtr& zone) {
+    if (self) self->NimblyclickRight(zone);
+  });
+  right->Reposition();
+  if (curZoneIndex >= 0 && curZoneIndex < static_cast<int32_t>(zoneInfo.size()))
+    right->NimblyCheckedValue(zoneInfo[static_cast<size_t>(curZoneIndex)]);
+}
+
+void startNimblyUIManager::NimblyinitLastZone() {
+  NimblyZoneProp* prop = zoneProp.get();
+  if (!prop) return;
+  const bool chosen = curZoneIndex >= 0 && curZoneIndex < static_cast<int32_t>(zoneInfo.size());
+  SetText(prop->lastZoneName.get(), chosen ? NimblyLocalZoneTitle(*zoneInfo[static_cast<size_t>(curZoneIndex)]) : "");
+}
+
+void startNimblyUIManager::NimblyclickRight(const std::shared_ptr<ZoneStatus>& zone) {
+  if (!zone || zone->zoneId < 0) return;
+  curZoneDbName = zone->name;
+  curZoneName = zone->chName;
+  curZoneIndex = -1;
+  for (size_t i = 0; i < zoneInfo.size(); ++i)
+    if (zoneInfo[i]->name == zone->name) {
+      curZoneIndex = static_cast<int32_t>(i);
+      break;
+    }
+  if (plat::SceneObject* panel = zones.get()) panel->SetActive(false);
+  SetText(zoneName.get(), NimblyLocalZoneTitle(*zone));
+  SetIcon(zoneStatus.get(), zone->status);
+}

@@ -1,0 +1,329 @@
+// The UI services of script windows that forward to a service and those with their own steps,
+// and the facade's look-ups, checks and window services, through the real VM over the holder
+// filled by a main sync from the sample server. Services of subsystems outside this client are
+// the recorded slots of ScriptServices.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ScriptSessionFixture.h"
+#include "core/SysDelegate.h"
+#include "core/UIDelegate.h"
+#include "net/NimblyPVECache.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/widgets/Sprite.h"
+#include "records/Campaign.h"
+#include "records/CampaignRequests.h"
+#include "records/Generals.h"
+#include "records/SessionCore.h"
+#include "script/ScriptServices.h"
+#include "ui/NimblyStarHelper.h"
+#include "ui/NimblyTopWindowContent.h"
+#include "ui/UIController.h"
+
+namespace {
+
+using Client::Library::ScriptServices;
+
+std::string Join(const std::vector<std::string>& v) {
+  std::string out;
+  for (const auto& s : v) out += (out.empty() ? "" : ",") + s;
+  return out;
+}
+
+class FuncAdapterRows : public ScriptSessionTest {
+ protected:
+  void SetUp() override {
+    ScriptSessionTest::SetUp();
+    if (HasFatalFailure()) return;
+    ScriptServices::Reset();
+    auto& s = ScriptServices::Get();
+    s.battleLoadingResetShow = [this](std::function<void()> onShown) {
+      calls.push_back("loading.show");
+      onShown();
+    };
+    s.battleLoadingHide = [this] { calls.push_back("loading.hide"); };
+    s.checkFormationWuJiang = [this](const std::vector<std::string>& names) {
+      calls.push_back("checkFormation " + Join(names));
+      return true;
+    };
+    s.checkSaodanglingEnough = [this](int32_t n) {
+      calls.push_back("saodanglingEnough " + std::to_string(n));
+      return n < 5;
+    };
+    s.checkSaodangling = [this](std::function<void()> onUpdate, int32_t n) {
+      calls.push_back("saodangling " + std::to_string(n));
+      onUpdate();
+      return false;
+    };
+    s.levelTitle = [this](int32_t id) {
+      calls.push_back("levelTitle " + std::to_string(id));
+      return std::string("stage ") + std::to_string(id);
+    };
+    s.checkSkillDesp = [this](const std::string& skill, int32_t level) {
+      calls.push_back("skillDesp " + skill + " " + std::to_string(level));
+      return std::string("desp");
+    };
+    s.showDrops = [this](plat::SceneObject* o, const std::vector<std::string>& items) {
+      calls.push_back("drops " + o->name() + " " + Join(items));
+    };
+    s.bindHeadCell = [this](plat::SceneObject* head, const ScriptServices::HeadCell& c) {
+      calls.push_back("head " + head->name() + " " + c.name + " " + std::to_string(c.star) + " " +
+                      std::to_string(c.level) + " " + std::to_string(c.breakLevel) + " " + (c.isAwake ? "awake" : "-") +
+                      " " + (c.display ? "1" : "0") + " " + std::to_string(c.displayA) + " " +
+                      std::to_string(c.displayB));
+    };
+    s.wiseSkillPress = [this](plat::SceneObject* frame, const std::string& id, const std::vector<double>& offset) {
+      calls.push_back("press " + frame->name() + " " + id + " " + std::to_string(offset.size()));
+    };
+    Lua("F = Types['Client.Library.FuncAdapter']; A = Types['Client.Library.HttpAdapter'].Instance()");
+  }
+  void TearDown() override {
+    ScriptServices::Reset();
+    ScriptSessionTest::TearDown();
+  }
+  void SetGlobal(const std::string& name, plat::SceneObject* o) { LuaHelper::Env()->Global().Set(name, o); }
+  void SetGlobal(const std::string& name, const std::vector<plat::SceneObject*>& v) {
+    LuaHelper::Env()->Global().Set(name, v);
+  }
+  // A row item with the icon and frame children of the wise-skill rows.
+  plat::SceneObject* WiseSkillItem(const std::string& name) {
+    plat::SceneObject* item = plat::SceneObject::Create(name);
+    for (const char* child : {"Sprite_icon", "Sprite_frame"}) {
+      plat::SceneObject* c = plat::SceneObject::Create(child);
+      c->SetParent(item);
+      c->AddComponent<plat::ui::Sprite>();
+    }
+    return item;
+  }
+
+  std::vector<std::string> calls;
+};
+
+TEST_F(FuncAdapterRows, ForwardingRowsReachTheirServiceOnceWithTheirArguments) {
+  plat::SceneObject* obj = plat::SceneObject::Create("dropsRow");
+  plat::SceneObject* child = plat::SceneObject::Create("child");
+  child->SetParent(obj);
+  SetGlobal("obj", obj);
+  std::vector<std::string> shown;
+  SysDelegate::hasTopWindow = [] { return true; };
+  UIDelegate::CalcDepthOffset = [](plat::SceneObject*) { return 7; };
+  SysDelegate::ShowTopWindowContent = [&](bool before3D, int32_t depth) {
+    calls.push_back(std::string("topWindow ") + (before3D ? "3d " : "2d ") + std::to_string(depth));
+  };
+
+  struct Row {
+    const char* call;
+    const char* recorded;
+    const char* result;  // a Lua condition over `r`
+  };
+  const Row rows[] = {
+      {"F.BattleLoadingResetShow(function() shown = true end)", "loading.show", "shown == true"},
+      {"F.BattleLoadingHide()", "loading.hide", "true"},
+      {"r = F.CheckStatusHelper({'GuanYu', 'ZhangFei'})", "checkFormation GuanYu,ZhangFei", "r == true"},
+      {"F.InitShowDrops(obj, {'item_a', 'item_c'})", "drops dropsRow item_a,item_c", "true"},
+      {"F.ShowTopWindow(true)", "topWindow 3d 7", "true"},
+      {"r = A:CheckSaodanglingEnough(3)", "saodanglingEnough 3", "r == true"},
+      {"r = A:CheckSaodangling(function() updated = true end, 8)", "saodangling 8", "r == false and updated == true"},
+      {"r = A:LevelIdTitle(101)", "levelTitle 101", "r == 'stage 101'"},
+      {"r = A:CheckSkillDesp('skill_fire', 2)", "skillDesp skill_fire 2", "r == 'desp'"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.call);
+    calls.clear();
+    Lua(row.call);
+    EXPECT_EQ(calls, std::vector<std::string>{row.recorded});
+    EXPECT_TRUE(Get<bool>(row.result)) << row.result;
+  }
+
+  // Without a currency bar hook the bar is not shown.
+  calls.clear();
+  SysDelegate::hasTopWindow = [] { return false; };
+  Lua("F.ShowTopWindow(false)");
+  EXPECT_TRUE(calls.empty());
+  // The layer of the object and all its children.
+  Lua("F.SetLayer(obj, 5)");
+  EXPECT_EQ(obj->layer(), 5);
+  EXPECT_EQ(child->layer(), 5);
+  // A star row under the object, and its removal.
+  Lua("F.ShowStar(obj, 3, 10, {0, 0, 0}, {30, 0, 0}, 24, true, true)");
+  EXPECT_EQ(NimblyStarHelper::StarCount(obj), 3);
+  Lua("F.ClearStar(obj)");
+  EXPECT_EQ(NimblyStarHelper::StarCount(obj), 0);
+  // Class look-up: only types registered with the binding.
+  EXPECT_TRUE(Get<bool>("F.GetClassType('Client.Library.HttpAdapter') ~= nil"));
+  EXPECT_TRUE(Get<bool>("F.GetClassType('os.execute') == nil and F.GetClassType('Nope') == nil"));
+  EXPECT_FALSE(Run("F.GetClassType(nil)").ok());
+  // Empty slots do nothing and answer false or an empty text.
+  ScriptServices::Reset();
+  EXPECT_TRUE(Get<bool>("F.CheckStatusHelper({'x'}) == false and A:LevelIdTitle(1) == ''"));
+}
+
+TEST_F(FuncAdapterRows, WiseSkillItemsHideFromTheLastDownToTheIdsAndFramesFollowTheAdvanceLevel) {
+  auto resp = std::make_shared<NimblyInitWiseSkillResp>();
+  auto state = std::make_shared<NimblyWiseSkillData>();
+  state->skillId = "ws1";
+  state->advanceLevel = 2;
+  resp->wiseSkillDatas.push_back(state);
+  wrapper->wiseSkillResp = resp;
+  std::vector<plat::SceneObject*> items = {WiseSkillItem("i1"), WiseSkillItem("i2"), WiseSkillItem("i3")};
+  SetGlobal("items", items);
+  game.ClearLog();
+
+  struct Case {
+    const char* call;
+    std::vector<bool> active;
+    std::vector<std::string> recorded;
+    size_t zeroLogs;
+  };
+  const Case cases[] = {
+      {"F.BindWiseSkillItemsSprite(items, {'ws1'}, {0, 0, 0})", {true, false, false}, {}, 1},
+      {"F.BindWiseSkillItemsSprite(items, {'ws1', 'ws9'}, {0, 40, 0})", {true, true, false},
+       {"press Sprite_frame ws1 3", "press Sprite_frame ws9 3"}, 0},
+      {"F.BindWiseSkillItemsSprite(items, {}, {0, 0, 0})", {false, false, false}, {}, 0},
+      {"F.BindWiseSkillItemsSprite(items, nil, nil)", {false, false, false}, {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.call);
+    for (auto* i : items) i->SetActive(true);
+    items[0]->Find("Sprite_frame")->GetComponent<plat::ui::Sprite>()->SetSpriteName("");
+    calls.clear();
+    log().Clear();
+    Lua(c.call);
+    for (size_t i = 0; i < items.size(); ++i) EXPECT_EQ(items[i]->activeSelf(), c.active[i]) << i;
+    EXPECT_EQ(calls, c.recorded);
+    EXPECT_EQ(log().Count("tipsOffset is zero,do not show tips!"), c.zeroLogs);
+    if (c.active[0]) {
+      EXPECT_EQ(items[0]->Find("Sprite_frame")->GetComponent<plat::ui::Sprite>()->spriteName(),
+                NimblyStarHelper::ItemFrameName(2));
+    }
+  }
+  // The cached states answer: nothing is sent.
+  EXPECT_TRUE(SentCommands().empty());
+}
+
+TEST_F(FuncAdapterRows, FormationHeadsBindCachedGeneralsAndEmptyCells) {
+  auto names = wrapper->GetAllWuJiangNames();
+  ASSERT_GE(names.size(), 3u);
+  auto formation = std::make_shared<NimblyFormation>();
+  formation->wuJiangs = {names[0], "", names[1], names[2]};
+  LuaHelper::Env()->Global().Set("formation", formation);
+  std::vector<plat::SceneObject*> heads;
+  for (int i = 0; i < 5; ++i) heads.push_back(plat::SceneObject::Create("h" + std::to_string(i)));
+  SetGlobal("heads", heads);
+  Lua("F.SetHeroShow(heads, formation)");
+  ASSERT_EQ(calls.size(), 5u);
+  auto bound = [&](const std::string& head, const std::string& name) {
+    auto g = wrapper->NimblyGetWuJiang(name);
+    return "head " + head + " " + g->name + " " + std::to_string(g->star) + " " + std::to_string(g->level) + " " +
+           std::to_string(g->breakLevel) + " " + (g->isAwake ? "awake" : "-") + " 1 10 15";
+  };
+  EXPECT_EQ(calls[0], bound("h0", names[0]));
+  EXPECT_EQ(calls[1], "head h1  0 0 -1 - 1 10 15");
+  EXPECT_EQ(calls[2], bound("h2", names[1]));
+  EXPECT_EQ(calls[3], bound("h3", names[2]));
+  EXPECT_EQ(calls[4], "head h4  0 0 -1 - 1 10 15");
+  EXPECT_FALSE(Run("F.SetHeroShow(nil, formation)").ok());
+}
+
+TEST_F(FuncAdapterRows, CampaignStartChecksThePowerFirst) {
+  plat::SceneObject* barObj = plat::SceneObject::Create("topwindow");
+  barObj->AddComponent<NimblyTopWindowContent>();
+  std::vector<std::string> offers;
+  SysDelegate::showAlertView = [&](const std::string&, const std::string& content, const std::string&,
+                                   std::function<void()>, const std::string&, std::function<void()>, bool, bool, bool,
+                                   std::function<void()>) { offers.push_back(content); };
+  auto stage = std::make_shared<NimblyXiaoGuan>();
+  stage->power = 6;
+  auto formation = std::make_shared<NimblyFormation>();
+  formation->wuJiangs = {"a"};
+  LuaHelper::Env()->Global().Set("stage", stage);
+  LuaHelper::Env()->Global().Set("formation", formation);
+
+  // Too little power: the purchase offer, no loading screen.
+  wrapper->playerInfo->power = 5;
+  Lua("F.PveRequestBegin(nil, stage, formation)");
+  EXPECT_EQ(offers.size(), 1u);
+  EXPECT_TRUE(calls.empty());
+  // Enough power, the window gone: the loading screen shows and is hidden again.
+  wrapper->playerInfo->power = 6;
+  Lua("F.PveRequestBegin(nil, stage, formation)");
+  EXPECT_EQ(offers.size(), 1u);
+  EXPECT_EQ(calls, (std::vector<std::string>{"loading.show", "loading.hide"}));
+  EXPECT_FALSE(Run("F.PveRequestBegin(nil, nil, formation)").ok());
+
+  // The facade's currency checks: true when the holding covers the need, else the offer.
+  wrapper->playerInfo->silver = 100;
+  EXPECT_TRUE(Get<bool>("A:CheckSilver(100)"));
+  EXPECT_FALSE(Get<bool>("A:CheckSilver(101)"));
+  EXPECT_EQ(offers.size(), 2u);
+  EXPECT_TRUE(Get<bool>("A:GetSilverEnough(0) and A.TopWindowContent ~= nil and A.UIDialog == nil"));
+}
+
+TEST_F(FuncAdapterRows, SessionLookUpsAnswerFromTheCaches) {
+  ASSERT_FALSE(wrapper->pveCache.daGuanDetails.empty());
+  int32_t d = wrapper->pveCache.daGuanDetails.front()->info->id;
+  Lua("c = A:getDaGuanDetail(" + std::to_string(d) + "); x = A:NimblyGetXiaoGuan(" + std::to_string(d) +
+      ", 1); x11 = A:NimblyGetXiaoGuan(" + std::to_string(d) + ", 11)");
+  EXPECT_TRUE(Get<bool>("c.info.id == " + std::to_string(d) + " and x.id == 1 and x11 == nil"));
+  EXPECT_TRUE(Get<bool>("A:getDaGuanDetail(-1) == nil and A:getPveChapterRewardResps({1, 2}) == nil"));
+  EXPECT_TRUE(Get<bool>("A:getPveChapterRewardResps(nil) == nil"));
+  auto names = wrapper->GetAllWuJiangNames();
+  ASSERT_FALSE(names.empty());
+  Lua("g = A:GetWuJiang('" + names[0] + "'); s = A:transSoulToPackageItem(g); j = A:transJianglingToPackageItem(g)");
+  EXPECT_TRUE(Get<bool>("s ~= nil and j ~= nil and s.itemId ~= j.itemId"));
+  EXPECT_FALSE(Run("A:transSoulToPackageItem(nil)").ok());
+  // Without a currency bar the checks are script errors, not answers.
+  EXPECT_FALSE(Run("A:CheckPower(1)").ok());
+}
+
+TEST_F(FuncAdapterRows, WindowRowsAskTheWindowStackOnce) {
+  // Without a window stack the window rows are script errors.
+  EXPECT_FALSE(Run("F.ShowWindow(nil, 'ui_win_a', false, nil, {})").ok());
+  EXPECT_FALSE(Run("F.ChangeToLegionWin()").ok());
+  auto* ui = plat::SceneObject::Create(UIController::kRootName)->AddComponent<UIController>();
+  LuaHelper::Env()->Global().Set("info", std::make_shared<NimblyPlayerBaseInfo>());
+  for (const char* call : {"F.ShowWindow(nil, 'ui_win_a', false, function() end, {1, 'x'})",
+                           "F.TransToWindow(nil, 'ui_win_a', true, nil, nil)",
+                           "F.ChangeToBattle(nil, 'bytes', {1})", "F.ChangeToPlayerdetail(nil, info)",
+                           "A:DropSingleGuide('item_a', 3, function() end, false)"}) {
+    SCOPED_TRACE(call);
+    StepUntil([&] { return !ui->IsShowingWindow(); });
+    const uint64_t before = ui->generation();
+    Lua(call);
+    EXPECT_GT(ui->generation(), before);
+  }
+  EXPECT_FALSE(Run("F.ChangeToPlayerdetail(nil, nil)").ok());
+  // With no window to return from, the legion shortcut does nothing more.
+  StepUntil([&] { return !ui->IsShowingWindow(); });
+  Lua("F.ChangeToLegionWin(); F.HideTopWindow()");
+}
+
+TEST_F(FuncAdapterRows, GlobalStageOpensItsPopupOnAReplyOnly) {
+  auto* ui = plat::SceneObject::Create(UIController::kRootName)->AddComponent<UIController>();
+  NimblyGlobalPVEInfoResp resp;
+  resp.levelID = 9;
+  resp.levelName = "stage";
+  Reply("initGeneralBattle", resp);
+  StepUntil([&] { return !ui->IsShowingWindow(); });
+  uint64_t before = ui->generation();
+  Lua("A:ReqGlobalPveInfo(4)");
+  ASSERT_TRUE(StepUntil([&] { return SentCount("initGeneralBattle") == 1 && !wrapper->isRequiring; }));
+  auto sent = SentCommands();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_TRUE(sent.back().deciphered);
+  ASSERT_NE(sent.back().Decode<NimblyGlobalPVEInfoReq>(), nullptr);
+  EXPECT_EQ(sent.back().Decode<NimblyGlobalPVEInfoReq>()->activityID, 4);
+  EXPECT_GT(ui->generation(), before);
+  // A refusal opens nothing.
+  game.Handle("initGeneralBattle", [](const sample::GameServer::Command&) { return sample::GameServer::Answer::Code(5); });
+  StepUntil([&] { return !ui->IsShowingWindow(); });
+  before = ui->generation();
+  Lua("A:ReqGlobalPveInfo(4)");
+  ASSERT_TRUE(StepUntil([&] { return SentCount("initGeneralBattle") == 2 && !wrapper->isRequiring; }));
+  EXPECT_EQ(ui->generation(), before);
+}
+
+}  // namespace

@@ -12,6 +12,7 @@
 #include "hub/mainNimblyUIManager.h"
 #include "hub/nicknameNimblyUIManager.h"
 #include "login/BulletinBoardUIManager.h"
+#include "hub/PlayerWindowTypes.h"
 #include "login/GenSDKHelper.h"
 #include "login/LoginWiring.h"
 #include "net/NimblyHttpWrapper.h"
@@ -62,6 +63,8 @@ void WireStartUp() {
   mainNimblyUIManager::RegisterWindowType();
   nicknameNimblyUIManager::RegisterWindowTypes();
   NimblyMainBackground::BindSlots();
+  // The player windows and the level-up behaviour on "levelup".
+  hub::RegisterPlayerWindowTypes();
   InitSceneHooks::Current().clearMainWindow = [] { mainNimblyUIManager::clear(true); };
   // A wise skill's type from the holder's wise-skill state (-1 without a holder or a definition).
   PresentationDelegate::wiseSkillType = [](const std::string& wiseSkillId) -> int32_t {

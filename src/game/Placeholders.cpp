@@ -20,7 +20,6 @@ const std::vector<Stand>& Stands() {
       Make<"NimblyUI3DHelper">(),
       Make<"CoupleBackFxManager">(),
       Make<"NimblyUIDialog">(),
-      Make<"NimblyPlayerLevelUpBehaviour">(),
       Make<"HttpAdapter">(),
       Make<"LevelBehaviour">(),
       Make<"BattleCamera">(),

@@ -33,3 +33,4 @@
 #include "records/WelfareRequests.h"
 #include "records/ConquestTavern.h"
 #include "records/BossForgeWiseRequests.h"
+#include "records/AccountServices.h"

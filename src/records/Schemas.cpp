@@ -47,6 +47,7 @@ const plat::proto::RecordUnitEntry* BossForgeWiseRequestsRecords();
 const plat::proto::RecordUnitEntry* LevelInfoRecords();
 const plat::proto::RecordUnitEntry* RouletteRequestsRecords();
 const plat::proto::RecordUnitEntry* GuoGuanRequestsRecords();
+const plat::proto::RecordUnitEntry* AccountServicesRecords();
 
 void RegisterRecordTypes() {
   plat::proto::RegisterRecordTypes(
@@ -65,7 +66,8 @@ void RegisterRecordTypes() {
                   &CountryWarRequestsRecords,
                   &DescendantRequestsRecords,
                   &ConquestTavernRecords,
-                  &BossForgeWiseRequestsRecords});
+                  &BossForgeWiseRequestsRecords,
+                  &AccountServicesRecords});
 }
 
 std::vector<const plat::proto::RecordInfo*> AllSchemas() {

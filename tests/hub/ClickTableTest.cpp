@@ -74,7 +74,12 @@ TEST_F(mainNimblyUIManagerTest, TheClickHandlersOpenTheirWindowsOrRefuse) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(std::string(r.path) + " -> " + r.window);
-    if (Current() != "ui_win_main") ASSERT_TRUE(ShowMain());
+    if (Current() != "ui_win_main") {
+      ASSERT_TRUE(ShowMain());
+      // Replacing the home window keeps the dimming shadow of a shadowed window left behind (the
+      // logout hides it itself); the next row taps the main window.
+      if (SysDelegate::hideShadow) SysDelegate::hideShadow();
+    }
     ClearToast();
     if (r.state) r.state(*this);
     const std::string path = r.path;

@@ -1,9 +1,10 @@
 #pragma once
 // The login window over the packed sample content against the sample server on a loopback port,
 // with the host bridge on a fake host, the preferences and key store in a temporary folder, the
-// dimming shadow and the toast made from their assets, and the login subsystem's windows known
-// by name. A "restart" drops the process state (preferences re-read from disk, key store and
-// player scope forgotten, transport unconnected) and opens the login window again.
+// dimming shadow and the toast made from their assets (unless a deriving fixture leaves them
+// out), and the login subsystem's windows known by name. A "restart" drops the process state
+// (preferences re-read from disk, key store and player scope forgotten, transport unconnected)
+// and opens the login window again.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -52,9 +53,10 @@ class LoginLoopback : public UiTest {
     UiTest::SetUp();
     // The assets first, from the content folder; then the preferences and key go to this test's own.
     bool cached = false;
-    cache->CacheAssets(true, "loginLoopback", nullptr, [&] { cached = true; },
-                       {"ui_win_start", "ui_win_main", "ui_win_a", "ui_win_notice", "ui_win_bind", "shadow",
-                        "floatView"});
+    std::vector<std::string> assets = {"ui_win_start", "ui_win_main",  "ui_win_a", "ui_win_notice",
+                                       "ui_win_bind",  "shadow",       "floatView"};
+    assets.insert(assets.end(), extraAssets.begin(), extraAssets.end());
+    cache->CacheAssets(true, "loginLoopback", nullptr, [&] { cached = true; }, assets);
     ASSERT_TRUE(engine().driver().RunUntil([&] { return cached; }, 100));
     ResTableContainer::UnloadAll();
     SysDelegate::loadResRoot = [](const std::string& name, bool decode) {
@@ -72,19 +74,21 @@ class LoginLoopback : public UiTest {
     login::RegisterWindowTypes(plat::TypeRegistry::Instance());
     RegisterUi3DFxComponents();
     UIController::BindWidgetEvents();
-    // the overlays the windows use
-    plat::SceneObject* dim = cache->CreateObject(NimblyShadow::kAssetName, true, nullptr);
-    ASSERT_TRUE(dim);
-    shadow = dim->AddComponent<NimblyShadow>();
-    SysDelegate::showShadow = [this](bool before3D, int32_t depth) {
-      if (shadow) shadow->Show(before3D, depth);
-    };
-    SysDelegate::hideShadow = [this] {
-      if (shadow) shadow->Hide();
-    };
-    plat::SceneObject* toastObj = cache->CreateObject(NimblyFloatView::kAssetName, true, nullptr);
-    ASSERT_TRUE(toastObj);
-    toast = toastObj->AddComponent<NimblyFloatView>();
+    if (withOverlays) {
+      // the overlays the windows use
+      plat::SceneObject* dim = cache->CreateObject(NimblyShadow::kAssetName, true, nullptr);
+      ASSERT_TRUE(dim);
+      shadow = dim->AddComponent<NimblyShadow>();
+      SysDelegate::showShadow = [this](bool before3D, int32_t depth) {
+        if (shadow) shadow->Show(before3D, depth);
+      };
+      SysDelegate::hideShadow = [this] {
+        if (shadow) shadow->Hide();
+      };
+      plat::SceneObject* toastObj = cache->CreateObject(NimblyFloatView::kAssetName, true, nullptr);
+      ASSERT_TRUE(toastObj);
+      toast = toastObj->AddComponent<NimblyFloatView>();
+    }
 
     server = std::make_unique<sample::SampleServer>();
     game = std::make_unique<sample::GameServer>(*server);
@@ -167,6 +171,10 @@ class LoginLoopback : public UiTest {
   std::string ToastText() const {
     return toast && toast->content ? toast->content->text() : std::string();
   }
+
+  // Set by a deriving fixture's constructor: the dimming shadow and the toast, and further assets.
+  bool withOverlays = true;
+  std::vector<std::string> extraAssets;
 
   BridgeOnHost b;
   std::unique_ptr<sample::SampleServer> server;

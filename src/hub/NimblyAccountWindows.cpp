@@ -1,4 +1,5 @@
 #include "hub/NimblyAccountWindows.h"
+#include "hub/HubWindowHelpers.h"
 
 #include <memory>
 #include <utility>
@@ -49,18 +50,9 @@ void Empty(const plat::LiveRef<plat::ui::InputField>& in) {
   if (plat::ui::InputField* f = in.get()) f->SetValue(std::string());
 }
 
-plat::ui::WidgetLists* ListsOf(plat::SceneObject* o) { return o ? o->GetComponent<plat::ui::WidgetLists>() : nullptr; }
+using hub_detail::ListsOf;
 
-// A tap on the dimming shadow runs the action while the window lives.
-template <class W>
-void BindShadow(W* window, void (W::*handler)(plat::SceneObject*)) {
-  NimblyShadow* shadow = NimblyShadow::instance();
-  if (!shadow) return;
-  plat::LiveRef<W> self(window);
-  shadow->BindBackgroundClickAction([self, handler](plat::SceneObject* sender) {
-    if (W* w = self.get()) (w->*handler)(sender);
-  });
-}
+using hub_detail::BindShadow;
 
 }  // namespace
 

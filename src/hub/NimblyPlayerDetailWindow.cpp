@@ -1,4 +1,5 @@
 #include "hub/NimblyPlayerDetailWindow.h"
+#include "hub/HubWindowHelpers.h"
 
 #include <utility>
 
@@ -29,7 +30,7 @@ void SetText(const plat::LiveRef<plat::ui::Label>& l, const std::string& text) {
   if (plat::ui::Label* p = l.get()) p->SetText(text);
 }
 
-plat::ui::WidgetLists* ListsOf(plat::SceneObject* o) { return o ? o->GetComponent<plat::ui::WidgetLists>() : nullptr; }
+using hub_detail::ListsOf;
 
 // The scene asset of a scene name.
 std::string SceneAsset(const std::string& scene) { return "scene_" + scene; }

@@ -1,4 +1,5 @@
 #include "hub/NimblyPlayerLevelUpBehaviour.h"
+#include "hub/HubWindowHelpers.h"
 
 #include <cstdlib>
 #include <utility>
@@ -41,17 +42,9 @@ void SetActive(const plat::LiveRef<plat::SceneObject>& o, bool on) {
   if (plat::SceneObject* p = o.get()) p->SetActive(on);
 }
 
-plat::ui::WidgetLists* ListsOf(plat::SceneObject* o) { return o ? o->GetComponent<plat::ui::WidgetLists>() : nullptr; }
+using hub_detail::ListsOf;
 
-template <class W>
-void BindShadow(W* window, void (W::*handler)(plat::SceneObject*)) {
-  NimblyShadow* shadow = NimblyShadow::instance();
-  if (!shadow) return;
-  plat::LiveRef<W> self(window);
-  shadow->BindBackgroundClickAction([self, handler](plat::SceneObject* sender) {
-    if (W* w = self.get()) (w->*handler)(sender);
-  });
-}
+using hub_detail::BindShadow;
 
 // The host's level-up and VIP level-up reports carry the zone, the player and both levels.
 void ReportToHost(bool vip) {

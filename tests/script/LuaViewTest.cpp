@@ -501,10 +501,11 @@ TEST_F(JiaNianHuaLuaUITest, ChangeToJiaNianHuaOpensTheHubOnlyForAListedType) {
   Show("ui_win_luabad");
   // not listed: the hint, and the current window stays
   adapter->ChangeToJiaNianHua(5);
-  ASSERT_TRUE(StepUntil([&] { return SentCount("getActivityList") == 1 && loadingHidden >= loadingShown; }));
-  Step();
+  // the server logs the command before the client has its reply: wait for the hint itself
   LocalizationHelper* loc = LocalizationHelper::instance();
-  EXPECT_EQ(view->content->text(), loc ? loc->getStr("huodongNotOpen") : std::string("huodongNotOpen"));
+  const std::string hint = loc ? loc->getStr("huodongNotOpen") : std::string("huodongNotOpen");
+  ASSERT_TRUE(StepUntil([&] { return view->content->text() == hint && loadingHidden >= loadingShown; }));
+  EXPECT_EQ(SentCount("getActivityList"), 1);
   EXPECT_EQ(view->moveTime, 2.0f);
   EXPECT_EQ(view->waitTime, 0.5f);
   EXPECT_EQ(ctrl->currentWindow, "ui_win_luabad");

@@ -1,27 +1,91 @@
 #pragma once
-// Colliders and rigid bodies as state: the trigger flag, the box's centre and size, and the
-// body's kinematic, gravity and velocity settings that the game code sets and reads.
+// The physics components. Shapes: box (centre, size), sphere (centre, radius) and capsule
+// (centre, radius, height along the object's y axis), each solid or a trigger, taking part in
+// physics while enabled on an active object, on that object's layer, placed, turned and scaled
+// with its object. Rigid bodies: the state the game sets (kinematic, gravity, mass, drag, frozen
+// rotation) and a straight integration of the velocity of a dynamic body. Components that want
+// the trigger contacts of their object's shapes implement TriggerReceiver (or register the
+// messages "OnTriggerEnter", "OnTriggerStay" and "OnTriggerExit", which receive the other
+// collider).
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/physics/Shapes.h"
 
 namespace plat {
+
+class PhysicsWorld;
 
 class Collider : public Component {
  public:
   bool isTrigger = false;
+
+  // The shape in the world now; false when it has no extent (a zero scale, a radius of 0), in
+  // which case nothing meets it.
+  virtual bool GetWorldShape(WorldShape& out) const = 0;
+  // The world box around the shape (a point at the object's position when it has no extent).
+  Bounds bounds() const;
+
+  // Joining and leaving the physics world.
+  void OnEnable() final;
+  void OnDisable() final;
+
+ private:
+  friend class PhysicsWorld;
+  int32_t slot_ = -1;
 };
 
 class BoxCollider : public Collider {
  public:
   Vec3 center{};
   Vec3 size{1, 1, 1};
+  // A box of no depth is its face; a box on an object with a zero scale has no extent.
+  bool GetWorldShape(WorldShape& out) const override;
+};
+
+class SphereCollider : public Collider {
+ public:
+  Vec3 center{};
+  float radius = 0.5f;
+  // The radius grows with the object's largest scale.
+  bool GetWorldShape(WorldShape& out) const override;
+};
+
+class CapsuleCollider : public Collider {
+ public:
+  Vec3 center{};
+  float radius = 0.5f;
+  float height = 2;  // end to end, the caps included, along the object's y axis
+  // The height scales with the object's y scale, the radius with the larger of its x and z scales.
+  bool GetWorldShape(WorldShape& out) const override;
+};
+
+// Trigger contacts of the shapes on the component's object, after each fixed step: enter once
+// when a contact begins, stay on every later step while it lasts, exit when it ends (the shapes
+// part, or one is disabled, deactivated or destroyed; `other` is null when it was destroyed).
+class TriggerReceiver {
+ public:
+  virtual ~TriggerReceiver() = default;
+  virtual void TriggerEnter(Collider* other) { (void)other; }
+  virtual void TriggerStay(Collider* other) { (void)other; }
+  virtual void TriggerExit(Collider* other) { (void)other; }
 };
 
 class Rigidbody : public Component {
  public:
   bool isKinematic = false;
-  bool useGravity = true;
+  bool useGravity = true;  // kept as state: the world applies no gravity (there is no ground to land on)
   Vec3 velocity{};
+  float mass = 1;
+  float drag = 0;             // velocity lost per second, as a share
+  float angularDrag = 0.05f;  // kept as state: bodies do not turn
+  bool freezeRotation = false;
+
+  // Adds impulse / mass to the velocity of a dynamic body; a kinematic body ignores it.
+  void AddImpulse(Vec3 impulse);
+
+  // Joining and leaving the physics world's integration.
+  void OnEnable() final;
+  void OnDisable() final;
 };
 
 }  // namespace plat

@@ -1,6 +1,16 @@
 #pragma once
-// Ray casts against the box colliders of the scene, by layer mask. There are no dynamics: the
-// casts read the colliders' state and their objects' transforms as they are.
+// The physics queries, the layer matrix and the work counters of the current engine's physics
+// world. Casts read the shapes as they stand: every enabled shape on an active object whose layer
+// is in the cast's mask, triggers included. A cast does not meet a shape it starts inside of (or,
+// for a swept capsule, touching). Of two shapes met at the same distance the cast reports the one
+// created first (the lower creation index), whatever their place in the scene.
+//
+// Inside a frame the world takes its shapes' places from their transforms at the frame's first
+// physics work (a fixed step or a query) and from every controller move; a shape moved by writing
+// its transform later in the same frame is still found while it stays within half a unit of where
+// it was. Outside a frame every query reads the transforms anew.
+#include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 
@@ -10,9 +20,39 @@
 namespace plat {
 
 struct RaycastHit {
-  BoxCollider* collider = nullptr;
-  Vec3 point;          // in the world
-  float distance = 0;  // from the ray's origin
+  Collider* collider = nullptr;
+  Vec3 point;          // in the world, on the collider's surface
+  float distance = 0;  // from the cast's start, along its direction
+  Vec3 normal;         // of a swept capsule's contact: from the collider towards the capsule
+};
+
+// Which layers meet which, for contacts and controller moves (32 x 32, symmetric). Casts take a
+// mask; CollisionMask gives the mask of the layers one layer meets.
+class LayerMatrix {
+ public:
+  LayerMatrix();  // every pair meets
+  // False for a layer outside 0..31.
+  bool Collides(int a, int b) const;
+  void SetCollides(int a, int b, bool on);
+  int CollisionMask(int layer) const;
+  void SetAll(bool on);
+  // Each listed layer meets only itself; the other pairs stay as they are.
+  void KeepApart(std::initializer_list<int> layers);
+  // The project's matrix, what every engine's world starts with: every pair meets, except that
+  // the two camps' body layers ("Body", "Body1") each meet only themselves, so a controller is
+  // blocked only by bodies of its own camp (the game filters its trigger contacts itself).
+  static LayerMatrix Project();
+
+ private:
+  uint32_t rows_[32];
+};
+
+// Work done by the current engine's physics; the caller clears it.
+struct PhysicsStats {
+  uint64_t steps = 0;           // fixed steps simulated
+  uint64_t pairTests = 0;       // shape pairs the broad phase put forward for a contact test
+  uint64_t castShapeTests = 0;  // shapes tested by casts and controller moves
+  void Clear() { *this = PhysicsStats{}; }
 };
 
 class Physics {
@@ -20,12 +60,19 @@ class Physics {
   static constexpr float kInfinity = std::numeric_limits<float>::infinity();
   static constexpr int kAllLayers = -1;
 
-  // The nearest box collider that the ray meets within maxDistance: enabled, on an active object
-  // whose layer is in layerMask, trigger or not. A box is the collider's centre and size in its
-  // object's space (rotated and scaled with the object); a box of no depth is its face. A ray that
-  // starts inside a box does not meet it; a box whose object has a zero scale is met by nothing.
-  // Equal distances go to the collider earlier in the scene.
+  // The nearest shape the ray meets within maxDistance. A box of no depth is its face, met from
+  // either side; a box whose object has a zero scale, and a sphere or capsule of radius 0, are met
+  // by nothing.
   static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = kInfinity, int layerMask = kAllLayers);
+  // The nearest shape on the segment from start to end; none for a segment of no length.
+  static std::optional<RaycastHit> Linecast(Vec3 start, Vec3 end, int layerMask = kAllLayers);
+  // The first shape a capsule (the centres of its two end spheres and its radius) meets when
+  // moved along direction (made unit length; none for a zero direction) for up to maxDistance.
+  static std::optional<RaycastHit> CapsuleCast(Vec3 point1, Vec3 point2, float radius, Vec3 direction,
+                                               float maxDistance = kInfinity, int layerMask = kAllLayers);
+
+  static LayerMatrix& Matrix();
+  static PhysicsStats& Stats();
 };
 
 }  // namespace plat

@@ -1,0 +1,515 @@
+#include "platform/physics/detail/World.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Layers.h"
+#include "platform/engine/SceneObject.h"
+
+namespace plat {
+
+namespace {
+
+int64_t Key(int32_t x, int32_t z) {
+  return static_cast<int64_t>((static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(z));
+}
+int32_t KeyX(int64_t k) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(k) >> 32)); }
+int32_t KeyZ(int64_t k) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(k))); }
+
+size_t Hash(int64_t k) { return static_cast<size_t>((static_cast<uint64_t>(k) * 0x9e3779b97f4a7c15ULL) >> 17); }
+
+bool CellOf(float v, int32_t& out) {
+  const float f = std::floor(v / PhysicsWorld::kCellSize);
+  if (!(f >= -1e9f && f <= 1e9f)) return false;
+  out = static_cast<int32_t>(f);
+  return true;
+}
+
+bool OverlapXZ(const Bounds& a, const Bounds& b) {
+  return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.z <= b.max.z && b.min.z <= a.max.z;
+}
+
+WorldShape Translated(const WorldShape& s, Vec3 by) {
+  WorldShape m = s;
+  m.a = s.a + by;
+  m.b = s.b + by;
+  m.center = s.center + by;
+  return m;
+}
+
+Bounds Shifted(const Bounds& b, Vec3 by) { return {b.min + by, b.max + by}; }
+
+bool Gone(const Collider* c, const SceneObject* o) { return c->destroyPending() || o->destroyPending(); }
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
+  table_.assign(256, -1);
+  hook_ = engine.driver().AddHook(FrameDriver::Slot::Physics, "physics",
+                                  [this] { Step(engine_.clock().fixedDeltaTime()); });
+}
+
+PhysicsWorld::~PhysicsWorld() { engine_.driver().RemoveHook(hook_); }
+
+PhysicsWorld& PhysicsWorld::Current() { return Engine::Current().Service<PhysicsWorld>(); }
+
+PhysicsWorld* PhysicsWorld::FindCurrent() {
+  return Engine::Exists() ? Engine::Current().FindService<PhysicsWorld>() : nullptr;
+}
+
+// ---------------------------------------------------------------- membership
+
+void PhysicsWorld::Add(Collider* c) {
+  if (c->slot_ >= 0) return;
+  int32_t i;
+  if (!free_.empty()) {
+    i = free_.back();
+    free_.pop_back();
+  } else {
+    i = static_cast<int32_t>(slots_.size());
+    slots_.emplace_back();
+  }
+  Slot& s = slots_[i];
+  s = Slot{};
+  s.collider = c;
+  s.object = c->sceneObject();
+  s.id = c->creationIndex();
+  s.controller = dynamic_cast<CharacterController*>(c) != nullptr;
+  s.pending = true;
+  c->slot_ = i;
+  ++live_;
+  if (s.controller) ++controllers_;
+  // Placed on the grid at the next physics work: its fields are usually set after it joins.
+  pending_.push_back(i);
+}
+
+void PhysicsWorld::Remove(Collider* c) {
+  const int32_t i = c->slot_;
+  if (i < 0) return;
+  Slot& s = slots_[i];
+  if (s.inGrid) GridRemove(i);
+  if (s.controller) --controllers_;
+  --live_;
+  s = Slot{};
+  free_.push_back(i);
+  c->slot_ = -1;
+}
+
+void PhysicsWorld::AddBody(Rigidbody* b) {
+  auto at = std::lower_bound(bodies_.begin(), bodies_.end(), b, [](const Rigidbody* x, const Rigidbody* y) {
+    return x->creationIndex() < y->creationIndex();
+  });
+  if (at == bodies_.end() || *at != b) bodies_.insert(at, b);
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody* b) { bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), b), bodies_.end()); }
+
+// ---------------------------------------------------------------- the grid
+
+bool PhysicsWorld::CellRange(const Bounds& b, int32_t& x0, int32_t& z0, int32_t& x1, int32_t& z1) const {
+  if (!CellOf(b.min.x, x0) || !CellOf(b.min.z, z0) || !CellOf(b.max.x, x1) || !CellOf(b.max.z, z1)) return false;
+  return static_cast<int64_t>(x1 - x0 + 1) * (z1 - z0 + 1) <= kMaxCells;
+}
+
+int32_t PhysicsWorld::FindCell(int64_t key, bool create) {
+  size_t mask = table_.size() - 1, h = Hash(key) & mask;
+  while (table_[h] >= 0) {
+    if (cells_[table_[h]].key == key) return table_[h];
+    h = (h + 1) & mask;
+  }
+  if (!create) return -1;
+  if ((cells_.size() + 1) * 2 > table_.size()) {
+    table_.assign(table_.size() * 2, -1);
+    mask = table_.size() - 1;
+    for (size_t c = 0; c < cells_.size(); ++c) {
+      size_t k = Hash(cells_[c].key) & mask;
+      while (table_[k] >= 0) k = (k + 1) & mask;
+      table_[k] = static_cast<int32_t>(c);
+    }
+    h = Hash(key) & mask;
+    while (table_[h] >= 0) h = (h + 1) & mask;
+  }
+  cells_.push_back(Cell{key, {}});
+  table_[h] = static_cast<int32_t>(cells_.size() - 1);
+  return table_[h];
+}
+
+void PhysicsWorld::GridInsert(int32_t i) {
+  Slot& s = slots_[i];
+  s.inGrid = true;
+  if (s.oversize) {
+    oversize_.push_back(i);
+    return;
+  }
+  for (int32_t x = s.cx0; x <= s.cx1; ++x)
+    for (int32_t z = s.cz0; z <= s.cz1; ++z) cells_[FindCell(Key(x, z), true)].slots.push_back(i);
+}
+
+void PhysicsWorld::GridRemove(int32_t i) {
+  Slot& s = slots_[i];
+  s.inGrid = false;
+  auto drop = [i](std::vector<int32_t>& v) {
+    auto it = std::find(v.begin(), v.end(), i);
+    if (it == v.end()) return;
+    *it = v.back();
+    v.pop_back();
+  };
+  if (s.oversize) {
+    drop(oversize_);
+    return;
+  }
+  for (int32_t x = s.cx0; x <= s.cx1; ++x)
+    for (int32_t z = s.cz0; z <= s.cz1; ++z)
+      if (int32_t c = FindCell(Key(x, z), false); c >= 0) drop(cells_[c].slots);
+}
+
+void PhysicsWorld::RebuildGrid() {
+  cells_.clear();
+  table_.assign(256, -1);
+  oversize_.clear();
+  for (size_t i = 0; i < slots_.size(); ++i)
+    if (slots_[i].inGrid) GridInsert(static_cast<int32_t>(i));
+}
+
+void PhysicsWorld::Refresh(int32_t i) {
+  Slot& s = slots_[i];
+  s.pending = false;
+  WorldShape w;
+  if (!s.collider->GetWorldShape(w)) {
+    s.hasShape = false;
+    if (s.inGrid) GridRemove(i);
+    return;
+  }
+  s.shape = w;
+  s.hasShape = true;
+  s.bounds = w.bounds();
+  if (s.inGrid && s.fat.Contains(s.bounds)) return;
+  const Bounds fat = s.bounds.Expanded(kMargin);
+  int32_t x0 = 0, z0 = 0, x1 = -1, z1 = -1;
+  const bool over = !CellRange(fat, x0, z0, x1, z1);
+  if (s.inGrid && over == s.oversize && (over || (x0 == s.cx0 && z0 == s.cz0 && x1 == s.cx1 && z1 == s.cz1))) {
+    s.fat = fat;
+    return;
+  }
+  if (s.inGrid) GridRemove(i);
+  s.fat = fat;
+  s.oversize = over;
+  s.cx0 = x0, s.cz0 = z0, s.cx1 = x1, s.cz1 = z1;
+  GridInsert(i);
+}
+
+void PhysicsWorld::SyncAll() {
+  for (size_t i = 0; i < slots_.size(); ++i)
+    if (slots_[i].collider) Refresh(static_cast<int32_t>(i));
+  pending_.clear();
+  // Cells left behind by shapes that moved on are dropped once they far outnumber the shapes.
+  if (cells_.size() > 1024 && cells_.size() > 16 * static_cast<size_t>(live_ + 1)) RebuildGrid();
+}
+
+void PhysicsWorld::BeforeQuery() {
+  const bool inFrame = engine_.driver().inFrame();
+  const int64_t frame = engine_.clock().frameCount();
+  if (!inFrame || frame != syncFrame_) {
+    SyncAll();
+    syncFrame_ = inFrame ? frame : -1;
+    return;
+  }
+  for (int32_t i : pending_)
+    if (slots_[i].collider && slots_[i].pending) Refresh(i);
+  pending_.clear();
+}
+
+void PhysicsWorld::Gather(const Bounds& q, bool unbounded, std::vector<int32_t>& out) {
+  out.clear();
+  if (++mark_ == 0) {
+    for (Slot& s : slots_) s.mark = 0;
+    mark_ = 1;
+  }
+  auto visit = [&](int32_t i) {
+    Slot& s = slots_[i];
+    if (s.mark == mark_) return;
+    s.mark = mark_;
+    if (unbounded || s.fat.Intersects(q)) out.push_back(i);
+  };
+  int32_t x0 = 0, z0 = 0, x1 = -1, z1 = -1;
+  bool all = unbounded;
+  if (!all) {
+    all = !CellOf(q.min.x, x0) || !CellOf(q.min.z, z0) || !CellOf(q.max.x, x1) || !CellOf(q.max.z, z1) ||
+          static_cast<int64_t>(x1 - x0 + 1) * (z1 - z0 + 1) > std::max<int64_t>(kMaxCells, live_);
+  }
+  if (all) {
+    for (size_t i = 0; i < slots_.size(); ++i)
+      if (slots_[i].inGrid) visit(static_cast<int32_t>(i));
+    return;
+  }
+  for (int32_t x = x0; x <= x1; ++x)
+    for (int32_t z = z0; z <= z1; ++z)
+      if (int32_t c = FindCell(Key(x, z), false); c >= 0)
+        for (int32_t i : cells_[c].slots) visit(i);
+  for (int32_t i : oversize_) visit(i);
+}
+
+// ---------------------------------------------------------------- casts
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask) {
+  BeforeQuery();
+  const bool unbounded = !std::isfinite(maxDistance);
+  Bounds q{ray.origin, ray.origin};
+  if (!unbounded) q = q.Union(Bounds{ray.GetPoint(maxDistance), ray.GetPoint(maxDistance)});
+  std::vector<int32_t> cands;
+  cands.swap(scratch_);
+  Gather(q, unbounded, cands);
+  std::optional<RaycastHit> best;
+  uint64_t bestId = 0;
+  for (int32_t i : cands) {
+    Slot& s = slots_[i];
+    if (!s.collider || Gone(s.collider, s.object) || !Layers::InMask(s.object->layer(), layerMask)) continue;
+    Refresh(i);
+    if (!s.hasShape) continue;
+    ++stats.castShapeTests;
+    auto t = RayHit(ray, best ? best->distance : maxDistance, s.shape);
+    if (t && (!best || *t < best->distance || (*t == best->distance && s.id < bestId))) {
+      best = RaycastHit{s.collider, ray.GetPoint(*t), *t, {}};
+      bestId = s.id;
+    }
+  }
+  cands.swap(scratch_);
+  return best;
+}
+
+std::optional<RaycastHit> PhysicsWorld::CapsuleCast(const WorldShape& capsule, Vec3 direction, float maxDistance,
+                                                    int layerMask) {
+  BeforeQuery();
+  const bool unbounded = !std::isfinite(maxDistance);
+  Bounds q = capsule.bounds();
+  if (!unbounded) q = q.Union(Shifted(q, direction * maxDistance));
+  std::vector<int32_t> cands;
+  cands.swap(scratch_);
+  Gather(q, unbounded, cands);
+  std::optional<RaycastHit> best;
+  uint64_t bestId = 0;
+  for (int32_t i : cands) {
+    Slot& s = slots_[i];
+    if (!s.collider || Gone(s.collider, s.object) || !Layers::InMask(s.object->layer(), layerMask)) continue;
+    Refresh(i);
+    if (!s.hasShape) continue;
+    ++stats.castShapeTests;
+    auto hit = Sweep(capsule, direction, best ? best->distance : maxDistance, s.shape);
+    if (hit && (!best || hit->distance < best->distance || (hit->distance == best->distance && s.id < bestId))) {
+      best = RaycastHit{s.collider, hit->point, hit->distance, hit->normal};
+      bestId = s.id;
+    }
+  }
+  cands.swap(scratch_);
+  return best;
+}
+
+// ---------------------------------------------------------------- the controller
+
+Vec3 PhysicsWorld::Move(CharacterController& cc, Vec3 delta) {
+  SceneObject* o = cc.sceneObject();
+  if (!o || !cc.isActiveAndEnabled() || cc.destroyPending()) return {};
+  BeforeQuery();
+  const Vec3 start = o->position();
+  WorldShape me;
+  if (!cc.GetWorldShape(me)) {
+    o->SetPosition(start + delta);
+    if (cc.slot_ >= 0) Refresh(cc.slot_);
+    return delta;
+  }
+  const bool planar = delta.y == 0;
+  const int layer = o->layer();
+  constexpr float kOffset = CharacterController::kContactOffset;
+  auto along = [planar](Vec3 n) {
+    if (!planar) return n;
+    const Vec3 f{n.x, 0, n.z};
+    const float l = f.Length();
+    return l > 1e-6f ? f / l : Vec3{};
+  };
+  std::vector<int32_t> cands, blockers;
+  std::vector<Vec3> touching;
+  Vec3 moved{}, remaining = delta;
+  for (int iter = 0; iter < 4; ++iter) {
+    if (remaining.Length() <= 1e-7f) break;
+    const WorldShape cur = Translated(me, moved);
+    const Bounds here = cur.bounds();
+    cands.swap(scratch_);
+    Gather(here.Union(Shifted(here, remaining)).Expanded(2 * kOffset), false, cands);
+    blockers.clear();
+    for (int32_t i : cands) {
+      Slot& s = slots_[i];
+      Collider* c = s.collider;
+      if (!c || c == &cc || c->isTrigger || Gone(c, s.object) || !matrix.Collides(layer, s.object->layer()) ||
+          s.object->IsChildOf(o))
+        continue;
+      Refresh(i);
+      if (s.hasShape) blockers.push_back(i);
+    }
+    cands.swap(scratch_);
+    // Blockers already in contact take away the part of the move that would go into them.
+    touching.clear();
+    std::vector<bool> inContact(blockers.size(), false);
+    for (size_t k = 0; k < blockers.size(); ++k) {
+      ++stats.castShapeTests;
+      const Separation sep = Distance(cur, slots_[blockers[k]].shape);
+      if (sep.distance > kOffset) continue;
+      inContact[k] = true;
+      const Vec3 n = along(sep.normal);
+      touching.push_back(n);
+      const float d = Vec3::Dot(remaining, n);
+      if (d < 0) remaining -= n * d;
+    }
+    for (const Vec3& n : touching)
+      if (Vec3::Dot(remaining, n) < -1e-7f) remaining = {};  // wedged between two of them
+    const float len = remaining.Length();
+    if (len <= 1e-7f) break;
+    const Vec3 dir = remaining / len;
+    std::optional<SweepHit> best;
+    uint64_t bestId = 0;
+    for (size_t k = 0; k < blockers.size(); ++k) {
+      if (inContact[k]) continue;
+      const Slot& s = slots_[blockers[k]];
+      auto hit = Sweep(cur, dir, best ? best->distance : len + kOffset, s.shape);
+      if (hit && (!best || hit->distance < best->distance || (hit->distance == best->distance && s.id < bestId))) {
+        best = hit;
+        bestId = s.id;
+      }
+    }
+    if (!best) {
+      moved += remaining;
+      break;
+    }
+    const float advance = std::clamp(best->distance - kOffset, 0.0f, len);
+    moved += dir * advance;
+    Vec3 left = dir * (len - advance);
+    const Vec3 n = along(best->normal);
+    const float d = Vec3::Dot(left, n);
+    if (d < 0) left -= n * d;
+    remaining = left;
+  }
+  o->SetPosition(start + moved);
+  if (cc.slot_ >= 0) Refresh(cc.slot_);
+  return moved;
+}
+
+// ---------------------------------------------------------------- the fixed step
+
+bool PhysicsWorld::Bodied(int32_t i) {
+  Slot& s = slots_[i];
+  if (s.bodied < 0)
+    s.bodied = s.controller || s.object->GetComponent<Rigidbody>() || s.object->GetComponent<CharacterController>();
+  return s.bodied > 0;
+}
+
+void PhysicsWorld::FindContacts(std::vector<Contact>& out) {
+  for (Slot& s : slots_) s.bodied = -1;
+  auto consider = [&](int32_t i, int32_t j) {
+    Slot &a = slots_[i], &b = slots_[j];
+    ++stats.pairTests;
+    if (!a.collider->isTrigger && !b.collider->isTrigger) return;
+    if (a.object == b.object || Gone(a.collider, a.object) || Gone(b.collider, b.object)) return;
+    if (!matrix.Collides(a.object->layer(), b.object->layer())) return;
+    if (!Bodied(i) && !Bodied(j)) return;
+    if (!a.bounds.Intersects(b.bounds) || !Overlaps(a.shape, b.shape)) return;
+    const bool aFirst = a.id < b.id;
+    const Slot& lo = aFirst ? a : b;
+    const Slot& hi = aFirst ? b : a;
+    out.push_back(Contact{lo.id, hi.id, lo.collider, hi.collider, lo.object, hi.object});
+  };
+  for (const Cell& cell : cells_) {
+    const int32_t cx = KeyX(cell.key), cz = KeyZ(cell.key);
+    const auto& in = cell.slots;
+    for (size_t p = 0; p < in.size(); ++p)
+      for (size_t q = p + 1; q < in.size(); ++q) {
+        const Bounds &fa = slots_[in[p]].fat, &fb = slots_[in[q]].fat;
+        if (!OverlapXZ(fa, fb)) continue;
+        // A pair is tested in one cell of the many it may share: the one holding the low corner
+        // of where their grid boxes overlap.
+        int32_t ox = 0, oz = 0;
+        CellOf(std::max(fa.min.x, fb.min.x), ox);
+        CellOf(std::max(fa.min.z, fb.min.z), oz);
+        if (ox != cx || oz != cz) continue;
+        consider(in[p], in[q]);
+      }
+  }
+  for (size_t p = 0; p < oversize_.size(); ++p) {
+    const int32_t k = oversize_[p];
+    for (size_t j = 0; j < slots_.size(); ++j) {
+      const Slot& s = slots_[j];
+      if (!s.inGrid || s.oversize || !OverlapXZ(slots_[k].fat, s.fat)) continue;
+      consider(k, static_cast<int32_t>(j));
+    }
+    for (size_t q = p + 1; q < oversize_.size(); ++q)
+      if (OverlapXZ(slots_[k].fat, slots_[oversize_[q]].fat)) consider(k, oversize_[q]);
+  }
+  std::sort(out.begin(), out.end());
+}
+
+void PhysicsWorld::Deliver(const Contact& c, Event e) {
+  static const char* const kNames[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
+  const char* name = kNames[static_cast<int>(e)];
+  auto to = [&](SceneObject* o, Collider* other) {
+    if (!o || !o->activeInHierarchy() || o->destroyPending()) return;
+    std::vector<LiveRef<Component>> comps;
+    comps.reserve(o->components().size());
+    for (const auto& p : o->components()) comps.emplace_back(p.get());
+    for (const auto& ref : comps) {
+      Component* comp = ref.get();
+      if (!comp || !comp->isActiveAndEnabled() || comp->destroyPending()) continue;
+      if (auto* r = dynamic_cast<TriggerReceiver*>(comp)) {
+        GuardedCall(name, [&] {
+          switch (e) {
+            case Event::Enter: r->TriggerEnter(other); break;
+            case Event::Stay: r->TriggerStay(other); break;
+            case Event::Exit: r->TriggerExit(other); break;
+          }
+        });
+      }
+      comp = ref.get();
+      if (comp && comp->HasMessage(name)) GuardedCall(name, [&] { comp->ReceiveMessage(name, Value(other)); });
+    }
+  };
+  to(c.oa.get(), c.b.get());
+  to(c.ob.get(), c.a.get());
+}
+
+void PhysicsWorld::Step(float seconds) {
+  ++stats.steps;
+  for (size_t k = 0; k < bodies_.size(); ++k) {
+    Rigidbody* b = bodies_[k];
+    SceneObject* o = b->sceneObject();
+    if (b->isKinematic || b->destroyPending() || !o) continue;
+    const float keep = std::clamp(1.0f - b->drag * seconds, 0.0f, 1.0f);
+    b->velocity *= keep;
+    if (!(b->velocity == Vec3{})) o->SetPosition(o->position() + b->velocity * seconds);
+  }
+  bool anyTrigger = false;
+  for (const Slot& s : slots_)
+    if (s.collider && s.collider->isTrigger) {
+      anyTrigger = true;
+      break;
+    }
+  const bool possible = anyTrigger && (!bodies_.empty() || controllers_ > 0);
+  if (!possible && contacts_.empty()) return;
+  SyncAll();
+  syncFrame_ = engine_.driver().inFrame() ? engine_.clock().frameCount() : -1;
+  std::vector<Contact> now;
+  if (possible) FindContacts(now);
+  std::vector<std::pair<Event, Contact>> events;
+  size_t i = 0, j = 0;
+  while (i < contacts_.size() || j < now.size()) {
+    if (j == now.size() || (i < contacts_.size() && contacts_[i] < now[j]))
+      events.emplace_back(Event::Exit, contacts_[i++]);
+    else if (i == contacts_.size() || now[j] < contacts_[i])
+      events.emplace_back(Event::Enter, now[j++]);
+    else {
+      events.emplace_back(Event::Stay, now[j++]);
+      ++i;
+    }
+  }
+  contacts_.swap(now);
+  for (const auto& [e, c] : events) Deliver(c, e);
+}
+
+}  // namespace plat

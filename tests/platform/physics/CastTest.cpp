@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "platform/engine/Layers.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using plat::Vec3;
+
+int Layer(const char* name) { return plat::Layers::NameToLayer(name); }
+int Mask(const char* name) { return plat::Layers::MaskOf(Layer(name)); }
+
+std::string Name(const std::optional<plat::RaycastHit>& h) {
+  return h ? h->collider->sceneObject()->name() : std::string("-");
+}
+
+class PhysicsCastTest : public testing_support::EngineTest {
+ protected:
+  plat::SceneObject* Object(const std::string& name, Vec3 at, const char* layer = "Default") {
+    plat::SceneObject* o = plat::SceneObject::Create(name);
+    o->SetPosition(at);
+    o->SetLayer(Layer(layer));
+    return o;
+  }
+  plat::CharacterController* Unit(const std::string& name, Vec3 at, const char* layer) {
+    auto* cc = Object(name, at, layer)->AddComponent<plat::CharacterController>();
+    cc->center = {0, 1, 0};
+    return cc;
+  }
+  // IsObstacled's cast: from the caster's feet to its head, radius 0.6, along z.
+  std::optional<plat::RaycastHit> Sweep(float dist, int mask) {
+    return plat::Physics::CapsuleCast({0, 0, 0}, {0, 2, 0}, 0.6f, {0, 0, 1}, dist, mask);
+  }
+};
+
+TEST_F(PhysicsCastTest, ASweepOnTheOwnBodyLayerMeetsOnlyOwnCampBodiesAndControllers) {
+  Unit("caster", {0, 0, 0}, "Body");  // the sweep starts inside it: never met
+  Unit("enemy", {0, 0, 2}, "Body1");
+  plat::SceneObject* listener = Object("hitListener", {0, 1, 3}, "SBody");
+  auto* trig = listener->AddComponent<plat::CapsuleCollider>();
+  trig->isTrigger = true;
+  plat::SceneObject* pillar = Object("pillar", {0, 1, 5}, "Body");
+  pillar->AddComponent<plat::CapsuleCollider>();
+  plat::CharacterController* friendUnit = Unit("friend", {0, 0, 7}, "Body");
+
+  auto hit = Sweep(20, Mask("Body"));
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(Name(hit), "pillar");
+  EXPECT_NEAR(hit->distance, 5 - 0.6f - 0.5f, 2e-4);
+  EXPECT_NEAR(hit->point.z, 4.5f, 2e-4);
+  EXPECT_NEAR(hit->normal.z, -1, 1e-4);
+  EXPECT_EQ(Name(Sweep(3.8f, Mask("Body"))), "-");  // too short
+
+  pillar->GetComponent<plat::CapsuleCollider>()->SetEnabled(false);
+  EXPECT_EQ(Name(Sweep(20, Mask("Body"))), "friend");
+  friendUnit->SetEnabled(false);
+  EXPECT_EQ(Name(Sweep(20, Mask("Body"))), "-");
+  // The other layers' shapes are there for other masks.
+  EXPECT_EQ(Name(Sweep(20, Mask("Body1"))), "enemy");
+  EXPECT_EQ(Name(Sweep(20, Mask("SBody"))), "hitListener");
+  EXPECT_EQ(Name(Sweep(20, plat::Physics::kAllLayers)), "enemy");
+  friendUnit->sceneObject()->SetActive(false);
+  friendUnit->SetEnabled(true);
+  EXPECT_EQ(Name(Sweep(20, Mask("Body"))), "-");
+}
+
+TEST_F(PhysicsCastTest, ALineCastReturnsTheNearestShapeOfAnyKind) {
+  Object("box", {0, 1, 6})->AddComponent<plat::BoxCollider>()->size = {2, 2, 2};
+  Object("sphere", {0, 1, 3})->AddComponent<plat::SphereCollider>()->radius = 1;
+  Object("capsule", {0.25f, 1, 9})->AddComponent<plat::CapsuleCollider>();
+  struct Case {
+    const char* what;
+    Vec3 start, end;
+    std::string expected;
+    float distance;
+  };
+  const Case cases[] = {
+      {"nearest first", {0, 1, 0}, {0, 1, 20}, "sphere", 2},
+      {"from behind", {0, 1, 20}, {0, 1, 0}, "capsule", 20 - 9 - std::sqrt(0.25f - 0.0625f)},
+      {"starting inside the sphere", {0, 1, 3}, {0, 1, 20}, "box", 2},
+      {"ending short of everything", {0, 1, 0}, {0, 1, 1.5f}, "-", 0},
+      {"no length", {0, 1, 0}, {0, 1, 0}, "-", 0},
+      {"passing above", {0, 3, 0}, {0, 3, 20}, "-", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto hit = plat::Physics::Linecast(c.start, c.end);
+    EXPECT_EQ(Name(hit), c.expected);
+    if (hit) {
+      EXPECT_NEAR(hit->distance, c.distance, 1e-4);
+      EXPECT_NEAR(Vec3::Distance(hit->point, c.start), c.distance, 1e-4);
+    }
+  }
+}
+
+TEST_F(PhysicsCastTest, EqualDistancesGoToTheShapeMadeFirstWhateverTheSceneOrder) {
+  // Two faces side by side at the same depth, the one made second placed first in the scene.
+  plat::SceneObject* first = Object("first", {-0.5f, 0, 5});
+  first->AddComponent<plat::BoxCollider>()->size = {1, 2, 2};
+  plat::SceneObject* second = Object("second", {0.5f, 0, 5});
+  second->AddComponent<plat::BoxCollider>()->size = {1, 2, 2};
+  second->SetSiblingIndex(0);
+  // Along their shared edge the ray, the line and the sweep meet both at the same distance.
+  const plat::Ray ray{{0, 0, 0}, {0, 0, 1}};
+  EXPECT_EQ(Name(plat::Physics::Raycast(ray)), "first");
+  EXPECT_EQ(Name(plat::Physics::Linecast({0, 0, 0}, {0, 0, 10})), "first");
+  EXPECT_EQ(Name(plat::Physics::CapsuleCast({0, -0.5f, 0}, {0, 0.5f, 0}, 0.25f, {0, 0, 1}, 10)), "first");
+  first->GetComponent<plat::BoxCollider>()->SetEnabled(false);
+  EXPECT_EQ(Name(plat::Physics::Raycast(ray)), "second");
+}
+
+TEST_F(PhysicsCastTest, RaysMeetSpheresAndCapsulesByTheirSurfaceButNotFromInside) {
+  plat::SceneObject* s = Object("ball", {0, 0, 10});
+  s->SetLocalScale({1, 3, 1});  // the radius follows the largest scale
+  s->AddComponent<plat::SphereCollider>()->radius = 1;
+  plat::SceneObject* c = Object("lying", {0, 0, 4});
+  c->SetLocalEulerAngles({0, 0, 90});  // its axis along x
+  auto* cap = c->AddComponent<plat::CapsuleCollider>();
+  cap->radius = 0.5f;
+  cap->height = 4;
+  const plat::Ray along{{0, 0, 0}, {0, 0, 1}};
+  auto hit = plat::Physics::Raycast(along);
+  ASSERT_EQ(Name(hit), "lying");
+  EXPECT_NEAR(hit->distance, 3.5f, 1e-5);
+  // Near its end the side is gone: the cap's sphere is met, later.
+  hit = plat::Physics::Raycast(plat::Ray{{1.9f, 0, 0}, {0, 0, 1}});
+  ASSERT_EQ(Name(hit), "lying");
+  EXPECT_NEAR(hit->distance, 4 - std::sqrt(0.25f - 0.4f * 0.4f), 1e-4);
+  cap->SetEnabled(false);
+  hit = plat::Physics::Raycast(along);
+  ASSERT_EQ(Name(hit), "ball");
+  EXPECT_NEAR(hit->distance, 7, 1e-5);
+  EXPECT_EQ(Name(plat::Physics::Raycast(plat::Ray{{0, 0, 10}, {0, 0, 1}})), "-");  // from inside
+  s->GetComponent<plat::SphereCollider>()->radius = 0;
+  EXPECT_EQ(Name(plat::Physics::Raycast(along)), "-");  // no extent
+}
+
+}  // namespace

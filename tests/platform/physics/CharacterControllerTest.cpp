@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/engine/Layers.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using plat::Vec3;
+
+int Layer(const char* name) { return plat::Layers::NameToLayer(name); }
+
+// Units as the battle makes them: a controller of height 2 and radius 0.5 standing on the
+// ground, on its camp's body layer.
+class CharacterControllerTest : public testing_support::EngineTest {
+ protected:
+  plat::CharacterController* Unit(const std::string& name, Vec3 at, const char* layer = "Body", float radius = 0.5f,
+                                  float height = 2) {
+    plat::SceneObject* o = plat::SceneObject::Create(name);
+    o->SetPosition(at);
+    o->SetLayer(Layer(layer));
+    auto* cc = o->AddComponent<plat::CharacterController>();
+    cc->center = {0, height / 2, 0};
+    cc->height = height;
+    cc->radius = radius;
+    return cc;
+  }
+  static constexpr float kGap = plat::CharacterController::kContactOffset;
+};
+
+TEST_F(CharacterControllerTest, AMoveIntoASameCampBodyStopsAtContactAndSameCampBodiesBlockEachOther) {
+  plat::CharacterController* a = Unit("a", {0, 0, 0});
+  plat::CharacterController* b = Unit("b", {3, 0, 0});
+  // 2 units of free way: the move covers them, less the contact gap, and falls short of 5.
+  const Vec3 covered = a->Move({5, 0, 0});
+  EXPECT_NEAR(covered.x, 2 - kGap, 2e-4);
+  EXPECT_EQ(covered.y, 0);
+  EXPECT_EQ(covered.z, 0);
+  EXPECT_EQ(a->sceneObject()->position(), covered);
+  // In contact, neither can push into the other; moving apart is free.
+  EXPECT_NEAR(a->Move({1, 0, 0}).Length(), 0, 1e-6);
+  EXPECT_NEAR(b->Move({-1, 0, 0}).Length(), 0, 1e-6);
+  EXPECT_EQ(b->Move({1, 0, 0}), (Vec3{1, 0, 0}));
+  // A glancing move slides along the other body and stays on the ground plane.
+  b->sceneObject()->SetPosition({2.5f, 0, 0});
+  a->sceneObject()->SetPosition({0, 0, 0});
+  const Vec3 slid = a->Move({3, 0, 1});
+  EXPECT_EQ(slid.y, 0);
+  EXPECT_GT(slid.z, 1.0f);  // pushed sideways round b
+  EXPECT_GE(Vec3::Distance(a->sceneObject()->position(), b->sceneObject()->position()), 1 - 1e-4f);
+}
+
+TEST_F(CharacterControllerTest, WhatBlocksAMoveAndWhatDoesNot) {
+  struct Case {
+    const char* what;
+    std::function<void()> place;  // puts something across the way from x 0 to x 5, at x 3
+    float expected;               // distance covered by a move of 5 along x
+  };
+  const Case cases[] = {
+      {"an enemy body", [&] { Unit("enemy", {3, 0, 0}, "Body1"); }, 5},
+      {"a solid capsule on the own body layer",
+       [&] {
+         plat::SceneObject* o = plat::SceneObject::Create("pillar");
+         o->SetLayer(Layer("Body"));
+         o->SetPosition({3, 1, 0});
+         o->AddComponent<plat::CapsuleCollider>()->radius = 0.5f;
+       },
+       2 - kGap},
+      {"a solid box on the own body layer",
+       [&] {
+         plat::SceneObject* o = plat::SceneObject::Create("wall");
+         o->SetLayer(Layer("Body"));
+         o->SetPosition({3, 1, 0});
+         o->AddComponent<plat::BoxCollider>()->size = {1, 4, 10};
+       },
+       2 - kGap},
+      {"a trigger on the own body layer",
+       [&] {
+         plat::SceneObject* o = plat::SceneObject::Create("zone");
+         o->SetLayer(Layer("Body"));
+         o->SetPosition({3, 1, 0});
+         auto* s = o->AddComponent<plat::SphereCollider>();
+         s->radius = 1;
+         s->isTrigger = true;
+       },
+       5},
+      {"a solid box on another layer",
+       [&] {
+         plat::SceneObject* o = plat::SceneObject::Create("crate");
+         o->SetPosition({3, 1, 0});
+         o->AddComponent<plat::BoxCollider>();
+       },
+       5},
+      {"a disabled body", [&] { Unit("off", {3, 0, 0})->SetEnabled(false); }, 5},
+      {"a body of radius 0 (a therion)", [&] { Unit("therion", {3, 0, 0}, "Body", 0, 0); }, 5},
+      {"two bodies, the nearer one counts",
+       [&] {
+         Unit("far", {4, 0, 0});
+         Unit("near", {3, 0, 0});
+       },
+       2 - kGap},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    plat::CharacterController* mover = Unit("mover", {0, 0, 0});
+    // The mover's own parts never block it.
+    plat::SceneObject* part = plat::SceneObject::Create("part", mover->sceneObject());
+    part->SetLayer(Layer("Body"));
+    part->SetLocalPosition({1, 1, 0});
+    part->AddComponent<plat::BoxCollider>();
+    c.place();
+    EXPECT_NEAR(mover->Move({5, 0, 0}).x, c.expected, 2e-4);
+    scene().DestroyNow(mover->sceneObject());
+    for (const char* name : {"enemy", "pillar", "wall", "zone", "crate", "off", "therion", "far", "near"})
+      if (plat::SceneObject* o = scene().FindObject(name)) scene().DestroyNow(o);
+  }
+}
+
+TEST_F(CharacterControllerTest, AZeroRadiusControllerMovesFreelyAndADisabledOneStays) {
+  Unit("wall", {3, 0, 0});
+  plat::CharacterController* therion = Unit("therion", {0, 0, 0}, "Body", 0, 0);
+  EXPECT_EQ(therion->Move({5, 0, 0}), (Vec3{5, 0, 0}));
+  plat::CharacterController* still = Unit("still", {0, 0, 2});
+  still->SetEnabled(false);
+  EXPECT_EQ(still->Move({1, 0, 0}), Vec3{});
+  EXPECT_EQ(still->sceneObject()->position(), (Vec3{0, 0, 2}));
+  // A unit on the same spot as the therion moves past it.
+  plat::CharacterController* walker = Unit("walker", {5, 0, -3});
+  EXPECT_EQ(walker->Move({0, 0, 6}), (Vec3{0, 0, 6}));
+}
+
+TEST_F(CharacterControllerTest, AMoveStartingInsideABodyMayLeaveButNotGoDeeper) {
+  plat::CharacterController* a = Unit("a", {0, 0, 0});
+  Unit("b", {0.6f, 0, 0});  // placed overlapping a
+  EXPECT_NEAR(a->Move({1, 0, 0}).Length(), 0, 1e-6);
+  const Vec3 away = a->Move({-2, 0, 0});
+  EXPECT_EQ(away, (Vec3{-2, 0, 0}));
+}
+
+}  // namespace

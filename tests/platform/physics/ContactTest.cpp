@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Layers.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// Writes "<event> <own object> <- <other object>" for each contact its object receives.
+class Recorder : public plat::Component, public plat::TriggerReceiver {
+ public:
+  explicit Recorder(Texts* out) : out_(out) {}
+  void TriggerEnter(plat::Collider* other) override { Note("enter", other); }
+  void TriggerStay(plat::Collider* other) override { Note("stay", other); }
+  void TriggerExit(plat::Collider* other) override { Note("exit", other); }
+
+ private:
+  void Note(const char* what, plat::Collider* other) {
+    out_->push_back(std::string(what) + " " + sceneObject()->name() + " <- " +
+                    (other ? other->sceneObject()->name() : std::string("(gone)")));
+  }
+  Texts* out_;
+};
+
+int Layer(const char* name) { return plat::Layers::NameToLayer(name); }
+
+// One fixed step per frame.
+class PhysicsContactTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    clock().SetSimulatedFrameSeconds(clock().fixedDeltaTime());
+  }
+  // A sphere on its own object, with a kinematic body when asked, and a recorder.
+  plat::SphereCollider* Sphere(const std::string& name, plat::Vec3 at, float radius, bool trigger, bool body,
+                               int layer = 0) {
+    plat::SceneObject* o = plat::SceneObject::Create(name);
+    o->SetPosition(at);
+    o->SetLayer(layer);
+    auto* s = o->AddComponent<plat::SphereCollider>();
+    s->radius = radius;
+    s->isTrigger = trigger;
+    if (body) o->AddComponent<plat::Rigidbody>()->isKinematic = true;
+    o->AddComponent<Recorder>(&events);
+    return s;
+  }
+  void FixedStep() {
+    const uint64_t before = plat::Physics::Stats().steps;
+    Step();
+    ASSERT_EQ(plat::Physics::Stats().steps, before + 1);
+  }
+  Texts Take() {
+    Texts out;
+    out.swap(events);
+    return out;
+  }
+  Texts events;
+};
+
+TEST_F(PhysicsContactTest, AWeaponMovedThroughABodyEntersOnceStaysAndExitsOnce) {
+  // A unit's hit capsule (a trigger on the small-body layer with a kinematic body) and a weapon
+  // box (a trigger on the weapon layer with a kinematic body) swung through it along x.
+  plat::SceneObject* body = plat::SceneObject::Create("body");
+  body->SetLayer(Layer("SBody1"));
+  auto* cap = body->AddComponent<plat::CapsuleCollider>();
+  cap->center = {0, 1, 0};
+  cap->height = 2;
+  cap->radius = 0.5f;
+  cap->isTrigger = true;
+  body->AddComponent<plat::Rigidbody>()->isKinematic = true;
+  body->AddComponent<Recorder>(&events);
+  plat::SceneObject* sword = plat::SceneObject::Create("sword");
+  sword->SetLayer(Layer("Weapon"));
+  auto* box = sword->AddComponent<plat::BoxCollider>();
+  box->size = {0.2f, 1, 0.2f};
+  box->isTrigger = true;
+  sword->AddComponent<plat::Rigidbody>()->isKinematic = true;
+  sword->AddComponent<Recorder>(&events);
+
+  int stays = 0;
+  for (float x = -3; x <= 3; x += 0.25f) {
+    sword->SetPosition({x, 1, 0});
+    FixedStep();
+    for (const std::string& e : Take()) {
+      if (e.rfind("stay", 0) == 0) {
+        ++stays;
+        continue;
+      }
+      events.push_back(e);
+    }
+  }
+  EXPECT_EQ(events, (Texts{"enter body <- sword", "enter sword <- body", "exit body <- sword", "exit sword <- body"}));
+  EXPECT_GT(stays, 0);
+  EXPECT_EQ(stays % 2, 0);  // both sides, each step
+}
+
+TEST_F(PhysicsContactTest, EnablingInsideEntersOnTheNextStepAndDisablingOrDestroyingExits) {
+  plat::SphereCollider* zone = Sphere("zone", {0, 0, 0}, 2, true, true);
+  plat::SphereCollider* probe = Sphere("probe", {0.5f, 0, 0}, 0.25f, false, false);
+  probe->SetEnabled(false);
+  FixedStep();
+  EXPECT_EQ(Take(), Texts{});
+  probe->SetEnabled(true);
+  EXPECT_EQ(Take(), Texts{});  // nothing until a step ran
+  FixedStep();
+  EXPECT_EQ(Take(), (Texts{"enter zone <- probe", "enter probe <- zone"}));
+  FixedStep();
+  EXPECT_EQ(Take(), (Texts{"stay zone <- probe", "stay probe <- zone"}));
+
+  // Disabled: one exit, then nothing; the same for a deactivated object.
+  probe->SetEnabled(false);
+  FixedStep();
+  EXPECT_EQ(Take(), (Texts{"exit zone <- probe", "exit probe <- zone"}));
+  FixedStep();
+  EXPECT_EQ(Take(), Texts{});
+  probe->SetEnabled(true);
+  FixedStep();
+  Take();
+  probe->sceneObject()->SetActive(false);
+  FixedStep();
+  EXPECT_EQ(Take(), Texts{"exit zone <- probe"});  // the inactive object hears nothing
+
+  // Asked to be destroyed: it leaves at the next step, still readable in that frame. Destroyed
+  // before the step: the other side's exit names no collider.
+  probe->sceneObject()->SetActive(true);
+  FixedStep();
+  Take();
+  plat::Destroy(probe->sceneObject());
+  FixedStep();
+  EXPECT_EQ(Take(), Texts{"exit zone <- probe"});
+  probe = Sphere("probe2", {0.5f, 0, 0}, 0.25f, false, false);
+  FixedStep();
+  Take();
+  scene().DestroyNow(probe->sceneObject());
+  FixedStep();
+  EXPECT_EQ(Take(), Texts{"exit zone <- (gone)"});
+  FixedStep();
+  EXPECT_EQ(Take(), Texts{});
+  (void)zone;
+}
+
+TEST_F(PhysicsContactTest, AContactNeedsATriggerABodyAndLayersThatMeet) {
+  struct Case {
+    const char* what;
+    bool firstTrigger, secondTrigger;
+    bool firstBody;
+    bool controller;  // the second is a controller instead of a sphere
+    int firstLayer, secondLayer;
+    bool contact;
+  };
+  const int weapon = Layer("Weapon"), sbody = Layer("SBody1"), body = Layer("Body"), body1 = Layer("Body1");
+  const Case cases[] = {
+      {"trigger with a body", true, false, true, false, 0, 0, true},
+      {"two triggers, one body", true, true, true, false, weapon, sbody, true},
+      {"no body on either", true, true, false, false, 0, 0, false},
+      {"two solids", false, false, true, false, 0, 0, false},
+      {"a controller counts as a body", true, false, false, true, body, body, true},
+      {"the other camp's body layer is kept apart", true, false, true, true, body1, body, false},
+      {"so is every other layer", true, false, true, true, 0, body, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    plat::SphereCollider* a = Sphere("a", {0, 1, 0}, 1, c.firstTrigger, c.firstBody, c.firstLayer);
+    plat::SceneObject* bo;
+    if (c.controller) {
+      bo = plat::SceneObject::Create("b");
+      bo->SetLayer(c.secondLayer);
+      bo->AddComponent<plat::CharacterController>()->center = {0, 1, 0};
+      bo->AddComponent<Recorder>(&events);
+    } else {
+      bo = Sphere("b", {0.5f, 1, 0}, 1, c.secondTrigger, false, c.secondLayer)->sceneObject();
+    }
+    FixedStep();
+    EXPECT_EQ(Take(), (c.contact ? Texts{"enter a <- b", "enter b <- a"} : Texts{}));
+    plat::Destroy(a->sceneObject());
+    plat::Destroy(bo);
+    Step();
+    Take();
+  }
+}
+
+TEST_F(PhysicsContactTest, ManyEntersOfOneStepComeInTheOrderTheShapesWereMade) {
+  // The shapes are made in one order, spread over the grid in another and enabled in a third:
+  // the contacts come in the order they were made, and the same on a second run.
+  auto run = [&] {
+    plat::SphereCollider* zone = Sphere("zone", {0, 0, 0}, 30, true, true);
+    std::vector<plat::SphereCollider*> shapes;
+    for (int i = 0; i < 100; ++i) {
+      const float angle = static_cast<float>((i * 37) % 100) * 0.0628f;
+      const float r = static_cast<float>((i * 53) % 100) * 0.2f;
+      shapes.push_back(Sphere("s" + std::to_string(i), {r * std::cos(angle), 0, r * std::sin(angle)}, 0.3f, false, false));
+      shapes.back()->SetEnabled(false);
+    }
+    for (int i = 99; i >= 0; --i) shapes[static_cast<size_t>(i)]->SetEnabled(true);
+    FixedStep();
+    Texts zoneHeard;
+    for (const std::string& e : Take())
+      if (e.rfind("enter zone", 0) == 0) zoneHeard.push_back(e);
+    plat::Destroy(zone->sceneObject());
+    for (auto* s : shapes) plat::Destroy(s->sceneObject());
+    Step();
+    Take();
+    return zoneHeard;
+  };
+  const Texts first = run();
+  ASSERT_EQ(first.size(), 100u);
+  for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i], "enter zone <- s" + std::to_string(i));
+  EXPECT_EQ(run(), first);
+}
+
+TEST_F(PhysicsContactTest, MessageHandlersHearTheOtherCollider) {
+  Sphere("zone", {0, 0, 0}, 2, true, true);
+  plat::SceneObject* o = plat::SceneObject::Create("listener");
+  o->AddComponent<plat::SphereCollider>();
+  auto* c = o->AddComponent<plat::Component>();
+  Texts heard;
+  c->RegisterMessage("OnTriggerEnter", [&](const plat::Value& v) {
+    auto* other = v.AsEngine<plat::Collider>();
+    heard.push_back(other ? other->sceneObject()->name() : "-");
+  });
+  FixedStep();
+  FixedStep();
+  EXPECT_EQ(heard, Texts{"zone"});
+  // A disabled component hears nothing.
+  c->SetEnabled(false);
+  o->GetComponent<plat::SphereCollider>()->SetEnabled(false);
+  FixedStep();
+  o->GetComponent<plat::SphereCollider>()->SetEnabled(true);
+  FixedStep();
+  EXPECT_EQ(heard, Texts{"zone"});
+}
+
+}  // namespace

@@ -17,6 +17,7 @@
 
 #include "platform/engine/Object.h"
 #include "platform/engine/Value.h"
+#include "platform/media/Animation.h"
 
 namespace plat {
 
@@ -107,17 +108,14 @@ class AudioClipAsset final : public Asset {
   int32_t channels = 1;
 };
 
-// How an animation clip behaves past its end.
-enum class WrapMode : uint8_t { Default, Once, Loop, PingPong, ClampForever };
+// The wrap mode's name in a bundle ("default", "once", "loop", "pingpong", "clampforever").
 const char* WrapModeName(WrapMode mode);
 std::optional<WrapMode> WrapModeFromName(std::string_view name);
 
-class AnimationClipAsset final : public Asset {
+// Its length, frame rate and wrap mode are what a legacy animation plays (AnimationClipData).
+class AnimationClipAsset final : public Asset, public AnimationClipData {
  public:
   explicit AnimationClipAsset(std::string name) : Asset(AssetKind::AnimationClip, std::move(name)) {}
-  float length = 0;  // seconds
-  float frameRate = 30;
-  WrapMode wrapMode = WrapMode::Default;
 };
 
 class SpriteAsset final : public Asset {

@@ -17,7 +17,7 @@
 
 #include "platform/engine/Object.h"
 #include "platform/engine/Value.h"
-#include "platform/media/Animation.h"
+#include "platform/media/AnimationClip.h"
 
 namespace plat {
 

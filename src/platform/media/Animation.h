@@ -2,25 +2,14 @@
 // Legacy animation clips on a model: a component holding named clip states that play, stop and
 // cross-fade, each advancing with the game's frame time at its own speed. Headless there is no
 // pose: a state's times and weights are what the game reads.
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/media/AnimationClip.h"
 
 namespace plat {
-
-// How an animation clip behaves past its end: Default and Once stop at the end, Loop starts over,
-// PingPong plays back and forth, ClampForever holds the last frame and keeps playing.
-enum class WrapMode : uint8_t { Default, Once, Loop, PingPong, ClampForever };
-
-// What a clip is to its player (the clip asset carries it).
-struct AnimationClipData {
-  float length = 0;  // seconds
-  float frameRate = 30;
-  WrapMode wrapMode = WrapMode::Default;
-};
 
 // One clip added to an animation under a name.
 class AnimationState {

@@ -1,6 +1,7 @@
 # Shared build settings and the helpers every folder uses.
 
-# Compiler cache: used when ccache is installed (developer machines); CI builds without it.
+# Compiler cache: used when ccache is installed (scripts/setup-deps installs it; the scripts share
+# one cache between working trees and clones, scripts/lib/ccache.sh).
 option(NIMBLY_CCACHE "Compile through ccache when it is installed" ON)
 if(NIMBLY_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   find_program(NIMBLY_CCACHE_PROGRAM ccache)
@@ -17,6 +18,28 @@ if(NIMBLY_SANITIZE)
   set(NIMBLY_SAN_FLAGS -fsanitize=${NIMBLY_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_compile_options(${NIMBLY_SAN_FLAGS})
   add_link_options(${NIMBLY_SAN_FLAGS})
+endif()
+
+# The fuzz targets live in the same tree as the suites: every object gets the fuzzer's coverage
+# instrumentation, so each library is compiled once for both. Clang 14 cannot assemble coroutines
+# built with both coverage and the undefined-behaviour sanitizer's function check ("Cannot
+# represent a difference across sections"), so this tree goes without that one check (GCC, which
+# has no such check, built the suites before).
+if(NIMBLY_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "NIMBLY_FUZZ needs clang: configure with CC=clang CXX=clang++ (scripts/lib/trees.sh does)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
+  add_link_options(-fsanitize=fuzzer-no-link)
+endif()
+
+# Linking with lld: the test programs link the whole client, with sanitizers.
+option(NIMBLY_LLD "Link with lld when it is installed" ON)
+if(NIMBLY_LLD)
+  find_program(NIMBLY_LLD_PROGRAM ld.lld)
+  if(NIMBLY_LLD_PROGRAM)
+    add_link_options(-fuse-ld=lld)
+  endif()
 endif()
 
 add_compile_options(${NIMBLY_COMMON_FLAGS})

@@ -133,10 +133,10 @@ TEST_F(GiftListRequests, GrowthFundWelfareRowsAndCachedRecords) {
   auto fund = [](const std::string& id, std::vector<std::pair<int32_t, int32_t>> rows) {
     auto f = std::make_shared<NimblyGrowthFundResp>();
     f->id = id;
-    for (auto [status, level] : rows)
+    for (const auto& row : rows)
       f->levelItems.push_back(Row<NimblyGrowthFundLevelItem>([=](auto& r) {
-        r.status = status;
-        r.level = level;
+        r.status = row.first;
+        r.level = row.second;
       }));
     return f;
   };

@@ -4,6 +4,7 @@
 #include "api/Orders.h"
 #include "boot/InitManager.h"
 #include "core/CoreDelegate.h"
+#include "core/GlobalDelegate.h"
 #include "core/PresentationDelegate.h"
 #include "core/SysDelegate.h"
 #include "game/InitScene.h"
@@ -18,8 +19,10 @@
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/SceneObject.h"
+#include "records/BattleUnit.h"
 #include "records/Generals.h"
 #include "resources/ResDelegateBinding.h"
+#include "resources/ResourceManager.h"
 #include "script/AppData.h"
 #include "script/HttpAdapter.h"
 #include "script/LuaHelper.h"
@@ -72,6 +75,11 @@ void WireStartUp() {
     return holder ? holder->NimblyGetWiseSkill(wiseSkillId)->type : -1;
   };
   RegisterPlaceholders(plat::TypeRegistry::Instance());
+  // The battle's general definitions ("allWarrior") through the resource manager's typed files.
+  GlobalDelegate::loadWarriorDataDict = [](const std::string& name, bool decode) -> std::shared_ptr<WarriorDataDict> {
+    ResourceManager* manager = ResourceManager::instance();
+    return manager ? manager->LoadResTable<WarriorDataDict>(name, decode) : nullptr;
+  };
   // The boot chain's scene initialisation, second stage and logout reset. The session holder
   // that the scene initialisation makes gets the script host's seams; the logout's per-account
   // reset drops the scripts' player state and the bulletin board's record.

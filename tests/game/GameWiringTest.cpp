@@ -8,6 +8,7 @@
 
 #include "boot/InitManager.h"
 #include "core/CoreDelegate.h"
+#include "core/GlobalDelegate.h"
 #include "core/PresentationDelegate.h"
 #include "core/ResDelegate.h"
 #include "core/SysDelegate.h"
@@ -55,6 +56,7 @@ class GameWiringTest : public testing_support::EngineTest {
     ResDelegate::Reset();
     PresentationDelegate::Reset();
     CoreDelegate::Reset();
+    GlobalDelegate::Reset();
     InitManager::ResetSteps();
     Client::Library::LuaHelper::ResetState();
     Client::Library::LuaHelper::ResetInstance();
@@ -73,9 +75,12 @@ TEST_F(GameWiringTest, FillsTheSeamsOfTheLowerLayers) {
   EXPECT_TRUE(PresentationDelegate::depthOffset.IsSet());
   EXPECT_TRUE(PresentationDelegate::currentWindow.IsSet());
   EXPECT_TRUE(InitManager::steps().initScene && InitManager::steps().afterUpdate && InitManager::steps().clearStatus);
+  EXPECT_TRUE(GlobalDelegate::loadWarriorDataDict.IsSet());
   // no controller yet: the presentation seams answer with nothing
   EXPECT_EQ(PresentationDelegate::depthOffset(), 0);
   EXPECT_EQ(PresentationDelegate::currentWindow(), nullptr);
+  // no resource manager yet: no general definitions
+  EXPECT_EQ(GlobalDelegate::loadWarriorDataDict("allWarrior", true), nullptr);
   // the window framework's developer components are addable by name
   EXPECT_TRUE(plat::TypeRegistry::Instance().Has("testaddNimblyUIManager"));
   EXPECT_TRUE(plat::TypeRegistry::Instance().Has("TestAddList"));

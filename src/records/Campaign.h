@@ -53,7 +53,7 @@ enum class ChapterRewardMode : int32_t { PVE = 1, GUOGUAN = 2 };
 enum class NimblyGuanQiaStatus : int32_t { NoWayToGet = -1, None = 0, Locked = 1, Unlocked = 2, passed = 3, ThreeStar = 4 };
 
 // The key builders of the campaign tables and the difficulty of an id. Numbers below 10 get a
-// leading "0" (negative ones too, as the keys have always been built).
+// leading "0" (negative ones too).
 class NimblyPVEHelper {
  public:
   // "PVE_07", "PVE_12", "PVE_109": the chapter's row of "pve_daguan".

@@ -252,6 +252,59 @@ TEST_F(CampaignRequests, ConquestBattleEndLeavesInitedClearedSoTheNextMainLoadSy
   EXPECT_EQ(SentCount("syncMainInfo"), 1u);
 }
 
+// A battle end without an opened stage or chapter changes the fought stage, its chapter record and
+// the progress, in the cached objects; every other stage and chapter stays as it was.
+TEST_F(CampaignRequests, ABattleEndWithoutUnlocksLeavesTheOtherStagesAndChaptersAlone) {
+  wrapper->pveCache.NimblyClear();
+  auto index = std::make_shared<NimblyDaGuanIndex>();
+  index->id = 1;
+  wrapper->pveCache.daGuans = {index};
+  wrapper->pveCache.UpdateDaGuanDetails({Chapter(1, 3), Chapter(2, 2)});
+  auto first = wrapper->pveCache.NimblyGetDaGuanDetail(1);
+  auto second = wrapper->pveCache.NimblyGetDaGuanDetail(2);
+  const auto firstInfo = first->info;
+  const auto firstStages = first->xiaoGuans;
+  const auto secondBefore = plat::proto::Clone(*second);
+  const auto secondStages = second->xiaoGuans;
+  const std::vector<std::shared_ptr<NimblyXiaoGuan>> untouched = {plat::proto::Clone(*firstStages[0]),
+                                                                   plat::proto::Clone(*firstStages[2])};
+
+  NimblyPVEBattleResp reply;
+  reply.battleEndResp = BattleEnd(true, 12);
+  reply.currentDaGuan = std::make_shared<NimblyDaGuanInfo>();
+  reply.currentDaGuan->id = 1;
+  reply.currentDaGuan->star = 3;
+  reply.currentDaGuan->boxStatusList = {0, 0, 0};
+  reply.currentXiaoGuan = std::make_shared<NimblyXiaoGuan>();
+  reply.currentXiaoGuan->daguanID = 1;
+  reply.currentXiaoGuan->id = 2;
+  reply.currentXiaoGuan->star = 3;
+  reply.currentXiaoGuan->pass = true;
+  reply.currentDaGuanIndex = 1;
+  reply.currentXiaoGuanIndex = 3;
+  Reply("PVEBattleEnd", reply);
+  std::shared_ptr<NimblyBattleEndResp> got;
+  wrapper->NimblyDoPVEBattleEnd(1, 2, true, 3, {}, 40, [&](std::shared_ptr<NimblyBattleEndResp> r) { got = r; },
+                                nullptr);
+  ASSERT_TRUE(StepUntil([&] { return got != nullptr; }));
+
+  ASSERT_EQ(wrapper->pveCache.daGuanDetails.size(), 2u);
+  EXPECT_EQ(wrapper->pveCache.NimblyGetDaGuanDetail(1), first);
+  EXPECT_EQ(first->info, firstInfo);
+  EXPECT_EQ(firstInfo->star, 3);
+  EXPECT_EQ(index->boxStatusList.size(), 3u);
+  EXPECT_EQ(first->xiaoGuans, firstStages);
+  EXPECT_TRUE(firstStages[1]->pass);
+  EXPECT_EQ(firstStages[1]->star, 3);
+  EXPECT_EQ(plat::proto::Diff(*firstStages[0], *untouched[0]), "");
+  EXPECT_EQ(plat::proto::Diff(*firstStages[2], *untouched[1]), "");
+  EXPECT_EQ(wrapper->pveCache.NimblyGetDaGuanDetail(2), second);
+  EXPECT_EQ(second->xiaoGuans, secondStages);
+  EXPECT_EQ(plat::proto::Diff(*second, *secondBefore), "");
+  EXPECT_EQ(wrapper->pveCache.currentDaGuanIndex, 1);
+  EXPECT_EQ(wrapper->pveCache.currentXiaoGuanIndex, 3);
+}
+
 TEST_F(CampaignRequests, SweepsMergeOnlyOnAWinAndAlwaysCallBack) {
   for (bool isWin : {false, true}) {
     SCOPED_TRACE(isWin ? "won" : "lost");

@@ -4,12 +4,14 @@
 // the recorded slots of ScriptServices.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ScriptSessionFixture.h"
 #include "core/SysDelegate.h"
+#include "pack/PackTables.h"
 #include "core/UIDelegate.h"
 #include "net/NimblyPVECache.h"
 #include "platform/engine/SceneObject.h"
@@ -18,6 +20,7 @@
 #include "records/CampaignRequests.h"
 #include "records/Generals.h"
 #include "records/SessionCore.h"
+#include "resources/ResTableContainer.h"
 #include "script/ScriptServices.h"
 #include "ui/NimblyStarHelper.h"
 #include "ui/NimblyTopWindowContent.h"
@@ -277,6 +280,19 @@ TEST_F(FuncAdapterRows, SessionLookUpsAnswerFromTheCaches) {
   EXPECT_FALSE(Run("A:transSoulToPackageItem(nil)").ok());
   // Without a currency bar the checks are script errors, not answers.
   EXPECT_FALSE(Run("A:CheckPower(1)").ok());
+}
+
+// A stage's title is the "title" cell of its row in the sample content's stage table.
+TEST_F(FuncAdapterRows, StageTitlesComeFromTheStageTableByTheStageKey) {
+  const char* root = std::getenv("NIMBLY_SOURCE_DIR");
+  pack::TablesResult tables = pack::PackTables(std::string(root ? root : ".") + "/content/tables");
+  ASSERT_TRUE(tables.ok) << tables.error;
+  ResTableContainer::UnloadAll();
+  SysDelegate::loadResRoot = [r = tables.root](const std::string&, bool) { return r; };
+  EXPECT_EQ(Get<std::string>("F.GetGuanItemName(1, 10)"), "The Yellow Turbans");
+  EXPECT_EQ(Get<std::string>("F.GetGuanItemName(2, 5)"), "The River Ford");
+  EXPECT_TRUE(Get<bool>("F.GetGuanItemName(2, 6) == nil and F.GetGuanItemName(20, 5) == nil"));
+  ResTableContainer::UnloadAll();
 }
 
 TEST_F(FuncAdapterRows, WindowRowsAskTheWindowStackOnce) {

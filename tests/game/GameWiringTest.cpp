@@ -19,6 +19,7 @@
 #include "game/Placeholders.h"
 #include "generals/NimblyDestinyHelper.h"
 #include "net/NimblyHttpWrapper.h"
+#include "net/NimblyWuJiangCache.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
 #include "records/Generals.h"

@@ -9,6 +9,7 @@
 #include "core/SysDelegate.h"
 #include "game/InitScene.h"
 #include "game/Placeholders.h"
+#include "generals/GeneralsWiring.h"
 #include "hub/NimblyMainBackground.h"
 #include "hub/mainNimblyUIManager.h"
 #include "hub/nicknameNimblyUIManager.h"
@@ -47,7 +48,10 @@ void WireStartUp() {
   MarkChangedHelper::BindDelegates();
   ResDelegateBinding::Fill();
   UIController::BindSeams(NimblyHttpWrapper::instance());
-  if (NimblyHttpWrapper* holder = NimblyHttpWrapper::instance()) api::BindDailyTaskTable(*holder);
+  if (NimblyHttpWrapper* holder = NimblyHttpWrapper::instance()) {
+    api::BindDailyTaskTable(*holder);
+    generals::BindHolder(*holder);
+  }
   UIController::BindWidgetEvents();
   RegisterUiDevTestComponents();
   BindOverlayDelegates(NimblyHttpWrapper::instance());
@@ -87,11 +91,12 @@ void WireStartUp() {
   steps.initScene = [](plat::SceneObject* boot) {
     InitScene().Init(boot);
     Client::Library::LuaHelper::BindHolder(NimblyHttpWrapper::instance());
-    // The holder exists from here on: its order re-check task, the bridge's payment services and
-    // the daily tasks' table cells.
+    // The holder exists from here on: its order re-check task, the bridge's payment services, the
+    // daily tasks' table cells and the generals' fight value, hint and destiny reset.
     if (NimblyHttpWrapper* holder = NimblyHttpWrapper::instance()) {
       api::BindOrders(*holder);
       api::BindDailyTaskTable(*holder);
+      generals::BindHolder(*holder);
       GenSDKHelper::BindHolder(holder);
     }
   };

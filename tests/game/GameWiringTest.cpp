@@ -17,10 +17,13 @@
 #include "game/GameWiring.h"
 #include "game/InitScene.h"
 #include "game/Placeholders.h"
+#include "generals/NimblyDestinyHelper.h"
 #include "net/NimblyHttpWrapper.h"
+#include "net/NimblyWuJiangCache.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
 #include "records/Generals.h"
+#include "records/SessionCore.h"
 #include "script/AppData.h"
 #include "script/LuaHelper.h"
 #include "script/ProtoManager.h"
@@ -51,6 +54,7 @@ class GameWiringTest : public testing_support::EngineTest {
     EngineTest::TearDown();
   }
   static void ResetSlots() {
+    NimblyDestinyHelper::Clear();
     SysDelegate::Reset();
     UIDelegate::Reset();
     ResDelegate::Reset();
@@ -93,6 +97,30 @@ TEST_F(GameWiringTest, TheEndOfAnExchangeReleasesTheLiveHoldersQueue) {
   holder->isRequiring = true;
   SysDelegate::HitHttpTag();
   EXPECT_FALSE(holder->isRequiring);
+}
+
+TEST_F(GameWiringTest, TheHolderShowsTheGeneralsFightAndHintAndItsResetForgetsTheDestinies) {
+  auto* holder = plat::SceneObject::Create("httpWrapper")->AddComponent<NimblyHttpWrapper>();
+  game::WireStartUp();
+  ASSERT_TRUE(holder->wuJiangFight && holder->wuJiangHint && holder->destinyHelperClear);
+  holder->sysInfo = std::make_shared<NimblySysInfo>();
+  auto d = std::make_shared<NimblyDestiny>();
+  d->wuJiang = "A";
+  d->wuJiangs = {"A"};
+  d->currentdestinyLv = std::make_shared<NimblyDestinyLvItem>();
+  d->currentdestinyLv->fight = 20;
+  holder->sysInfo->destinyItems.push_back(d);
+  auto g = std::make_shared<WuJiangBase>();
+  g->name = "A";
+  g->isWuJiang = true;
+  g->fight = 1000;
+  holder->wuJCache.NimblyUpdateWuJiangInfo(g);
+  EXPECT_EQ(holder->wuJiangFight(*g), 1200);
+  EXPECT_EQ(holder->NimblyTopFight(), 1200);
+  EXPECT_FALSE(holder->wuJiangHint(*g)) << "no player record: no hint";
+  EXPECT_TRUE(NimblyDestinyHelper::state().index.has_value());
+  holder->NimblyClear();
+  EXPECT_FALSE(NimblyDestinyHelper::state().index.has_value());
 }
 
 TEST_F(GameWiringTest, TheStartGameStepAddsTheScriptHostAndShowFpsShowsItsMemory) {

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <mutex>
+#include <unordered_map>
 #include <new>
 #include <vector>
 
@@ -21,8 +22,8 @@ const std::string& RoutineRef::name() const {
 }
 
 void Routine::RethrowError() {
-  auto err = h_.promise().error;
-  h_.promise().error = nullptr;
+  auto err = routine_frames::TakeError(h_.address());
+  Header()->flags &= static_cast<uint16_t>(~RoutineFrameHeader::kFailed);
   Destroy();
   std::rethrow_exception(err);
 }
@@ -124,6 +125,11 @@ Pool& ThisThread() {
   return pool;
 }
 
+std::unordered_map<void*, std::exception_ptr>& Errors() {
+  thread_local std::unordered_map<void*, std::exception_ptr> errors;
+  return errors;
+}
+
 }  // namespace
 
 void* Allocate(std::size_t frameSize) {
@@ -141,8 +147,23 @@ void FreeBlock(RoutineFrameHeader* h) noexcept {
   else ::operator delete(static_cast<void*>(h));
 }
 
+void KeepError(void* frame, std::exception_ptr e) { Errors()[frame] = std::move(e); }
+
+std::exception_ptr TakeError(void* frame) {
+  auto& errors = Errors();
+  auto it = errors.find(frame);
+  if (it == errors.end()) return nullptr;
+  std::exception_ptr e = std::move(it->second);
+  errors.erase(it);
+  return e;
+}
+
 void Release(void* frame) noexcept {
   RoutineFrameHeader* h = HeaderOf(frame);
+  if (h->flags & RoutineFrameHeader::kFailed) {
+    Errors().erase(frame);  // an exception nobody took
+    h->flags &= static_cast<uint16_t>(~RoutineFrameHeader::kFailed);
+  }
   if (h->flags & RoutineFrameHeader::kQueued) {
     h->flags |= RoutineFrameHeader::kReleased;
     h->state = nullptr;

@@ -77,6 +77,7 @@ struct RoutineFrameHeader {
     kRunning = 4,   // the body is executing (it may be further down the call stack)
     kStopped = 8,   // stopped; the scheduler finishes it once it is not running
     kEnded = 16,    // the body has returned or thrown
+    kFailed = 32,   // the body has thrown: its exception waits in the pool's error table
   };
   // The kind of the last wait yielded; kYieldedRoutine for a fresh routine yielded to be run.
   static constexpr uint8_t kYieldedRoutine = 0xff;
@@ -94,6 +95,10 @@ void* Allocate(std::size_t frameSize);
 void Release(void* frame) noexcept;
 // Frees a released block (the queue's side).
 void FreeBlock(RoutineFrameHeader* h) noexcept;
+// A body's exception, kept beside its frame (not in it, which keeps small frames to one cache
+// line) until the routine's owner takes it.
+void KeepError(void* frame, std::exception_ptr e);
+std::exception_ptr TakeError(void* frame);
 inline RoutineFrameHeader* HeaderOf(void* frame) { return static_cast<RoutineFrameHeader*>(frame) - 1; }
 }  // namespace routine_frames
 
@@ -105,7 +110,6 @@ class Routine {
     // The yielded wait (a Wait, or the Routine for a yielded routine): the operand of the co_yield,
     // which lives in the frame until the body resumes. The kind is in the header.
     void* pending = nullptr;
-    std::exception_ptr error;
     RoutineFrameHeader& header() {
       return *routine_frames::HeaderOf(std::coroutine_handle<promise_type>::from_promise(*this).address());
     }
@@ -130,8 +134,9 @@ class Routine {
     }
     void return_void() { header().flags |= RoutineFrameHeader::kEnded; }
     void unhandled_exception() {
-      error = std::current_exception();
-      header().flags |= RoutineFrameHeader::kEnded;
+      routine_frames::KeepError(std::coroutine_handle<promise_type>::from_promise(*this).address(),
+                                std::current_exception());
+      header().flags |= RoutineFrameHeader::kEnded | RoutineFrameHeader::kFailed;
     }
   };
 
@@ -154,7 +159,7 @@ class Routine {
   bool Step() {
     if (!h_ || h_.done()) return false;
     h_.resume();
-    if (h_.promise().error) [[unlikely]]
+    if (Header()->flags & RoutineFrameHeader::kFailed) [[unlikely]]
       RethrowError();
     return !h_.done();
   }

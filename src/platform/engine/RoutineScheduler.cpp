@@ -172,10 +172,9 @@ void RoutineScheduler::BeginFrame() {
   RoutineState& st = *h->state;
   h->flags &= ~Header::kQueued;
   std::shared_ptr<RoutineState> s = std::move(st.queued);
-  auto& promise = Routine::HandleOf(h).promise();
-  if (promise.error) {
-    std::exception_ptr err = std::move(promise.error);
-    promise.error = nullptr;
+  if (h->flags & Header::kFailed) {
+    std::exception_ptr err = routine_frames::TakeError(h + 1);
+    h->flags &= static_cast<uint16_t>(~Header::kFailed);
     { Routine dead = std::move(st.routine); }
     LogRoutineFailure(st, err);
     Finish(s);
@@ -208,7 +207,7 @@ void RoutineScheduler::RunDue(int64_t frame) {
       continue;
     }
     passRunning_ = h;
-    Routine::HandleOf(h).resume();  // a body's exception is kept in its promise
+    Routine::HandleOf(h).resume();  // a body's exception is kept for it (routine_frames::KeepError)
     if (h->kind == static_cast<uint8_t>(Wait::Kind::NextFrame) &&
         !(h->flags & (Header::kStopped | Header::kEnded))) [[likely]] {
       batch[keep++] = h;

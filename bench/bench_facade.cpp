@@ -40,7 +40,8 @@ constexpr int kCalls = 200;
 void BagItems(W& w, std::function<void(Items)> onFinished, W::OnError) { api::Call(onFinished, w.GetPackageItems()); }
 
 struct Figures {
-  double twinUs = 0, nativeUs = 0, ratio = 0, growsUs = 0, growsShare = 0, floorUs = 0, floorRatio = 0;
+  double twinUs = 0, nativeUs = 0, ratio = 0, growsUs = 0, growsWholeUs = 0, growsShare = 0, floorUs = 0,
+         floorRatio = 0;
 } figures;
 
 using Held = std::shared_ptr<NimblyPackageItemInfo>;
@@ -133,7 +134,8 @@ void BM_TwinWithList(benchmark::State& state) {
     figures.nativeUs = r.theirs * 1e6 / kCalls;
     figures.ratio = r.ratio;
     figures.growsUs = (g.ours - g.theirs) * 1e6 / kCalls;
-    figures.growsShare = 1.0 - 1.0 / g.ratio;  // (twin - empty twin) / twin, of the paired rounds' median
+    figures.growsWholeUs = g.ours * 1e6 / kCalls;  // the whole, from the same rounds
+    figures.growsShare = g.ours > 0 ? (g.ours - g.theirs) / g.ours : 0;
     state.counters["twin_us_per_call"] = figures.twinUs;
     state.counters["native_us_per_call"] = figures.nativeUs;
     state.counters["grows_with_list_us_per_call"] = figures.growsUs;
@@ -159,8 +161,10 @@ int main(int argc, char** argv) {
                 "%.2f us / %.2f us per call)\n",
                 kItems, figures.ratio, figures.twinUs, figures.nativeUs);
     std::printf("twin's part that grows with the list (the twin at %d items against the same twin answering an empty "
-                "bag): %.2f us per call, %.1f ns per element, %.0f%% of the twin at %d items\n",
-                kItems, figures.growsUs, figures.growsUs * 1000 / kItems, 100 * figures.growsShare, kItems);
+                "bag, paired): %.2f us per call, %.1f ns per element, %.0f%% of the twin at %d items (%.2f us per call "
+                "in the same rounds)\n",
+                kItems, figures.growsUs, figures.growsUs * 1000 / kItems, 100 * figures.growsShare, kItems,
+                figures.growsWholeUs);
     std::printf("twin / its floor (the same array of %d record handles built by hand with the C API and handed "
                 "to the same callback, %.2f us per call): %.2fx\n",
                 kItems, figures.floorUs, figures.floorRatio);

@@ -1,4 +1,4 @@
-// The start-up wiring: every seam the landed layers leave to start-up is filled, and a slot whose
+// The start-up wiring: every seam the lower libraries leave to start-up is filled, and a slot whose
 // owner is absent does nothing when called.
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 // for a swept capsule, touching). Of two shapes met at the same distance the cast reports the one
 // created first (the lower creation index), whatever their place in the scene.
 //
-// Inside a frame the world takes its shapes' places from their transforms at the frame's first
-// physics work (a fixed step or a query) and from every controller move; a shape moved by writing
-// its transform later in the same frame is still found while it stays within half a unit of where
-// it was. Outside a frame every query reads the transforms anew.
+// Inside a frame the world takes its shapes' places and sizes from their transforms and fields at
+// each fixed step and at the frame's first query, a new shape's when it is first met, and a
+// controller's at each of its moves; a shape moved by writing its transform later in the frame is
+// met where it stood until the next of these. Outside a frame every query reads them anew.
 #include <cstdint>
 #include <initializer_list>
 #include <limits>

@@ -80,6 +80,7 @@ void PhysicsWorld::Add(Collider* c) {
   c->slot_ = i;
   ++live_;
   if (s.controller) ++controllers_;
+  UpdateBodied(s.object);
   // Placed on the grid at the next physics work: its fields are usually set after it joins.
   pending_.push_back(i);
 }
@@ -91,9 +92,32 @@ void PhysicsWorld::Remove(Collider* c) {
   if (s.inGrid) GridRemove(i);
   if (s.controller) --controllers_;
   --live_;
+  SceneObject* o = s.object;
+  const bool controller = s.controller;
   s = Slot{};
   free_.push_back(i);
   c->slot_ = -1;
+  if (controller && o) UpdateBodied(o);
+}
+
+void PhysicsWorld::UpdateBodied(SceneObject* o) {
+  bool carries = false;
+  for (const auto& comp : o->components())
+    if (comp->isActiveAndEnabled() && !comp->destroyPending() &&
+        (dynamic_cast<Rigidbody*>(comp.get()) || dynamic_cast<CharacterController*>(comp.get()))) {
+      carries = true;
+      break;
+    }
+  for (const auto& comp : o->components())
+    if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->slot_ >= 0) {
+      Slot& s = slots_[c->slot_];
+      if (s.bodied == carries) continue;
+      s.bodied = carries;
+      if (s.inGrid) {
+        GridRemove(c->slot_);
+        GridInsert(c->slot_);
+      }
+    }
 }
 
 void PhysicsWorld::AddBody(Rigidbody* b) {
@@ -101,9 +125,13 @@ void PhysicsWorld::AddBody(Rigidbody* b) {
     return x->creationIndex() < y->creationIndex();
   });
   if (at == bodies_.end() || *at != b) bodies_.insert(at, b);
+  if (b->sceneObject()) UpdateBodied(b->sceneObject());
 }
 
-void PhysicsWorld::RemoveBody(Rigidbody* b) { bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), b), bodies_.end()); }
+void PhysicsWorld::RemoveBody(Rigidbody* b) {
+  bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), b), bodies_.end());
+  if (b->sceneObject()) UpdateBodied(b->sceneObject());
+}
 
 // ---------------------------------------------------------------- the grid
 
@@ -142,26 +170,31 @@ void PhysicsWorld::GridInsert(int32_t i) {
     oversize_.push_back(i);
     return;
   }
+  const int8_t layer = s.layer >= 0 && s.layer < 32 ? static_cast<int8_t>(s.layer) : int8_t{-1};
+  const Entry e{i, s.fat.min.x, s.fat.min.z, s.fat.max.x, s.fat.max.z, s.cx0, s.cz0, s.trigger, s.bodied, layer};
   for (int32_t x = s.cx0; x <= s.cx1; ++x)
-    for (int32_t z = s.cz0; z <= s.cz1; ++z) cells_[FindCell(Key(x, z), true)].slots.push_back(i);
+    for (int32_t z = s.cz0; z <= s.cz1; ++z) cells_[FindCell(Key(x, z), true)].entries.push_back(e);
 }
 
 void PhysicsWorld::GridRemove(int32_t i) {
   Slot& s = slots_[i];
   s.inGrid = false;
-  auto drop = [i](std::vector<int32_t>& v) {
-    auto it = std::find(v.begin(), v.end(), i);
-    if (it == v.end()) return;
-    *it = v.back();
-    v.pop_back();
-  };
   if (s.oversize) {
-    drop(oversize_);
+    auto it = std::find(oversize_.begin(), oversize_.end(), i);
+    if (it != oversize_.end()) oversize_.erase(it);
     return;
   }
   for (int32_t x = s.cx0; x <= s.cx1; ++x)
     for (int32_t z = s.cz0; z <= s.cz1; ++z)
-      if (int32_t c = FindCell(Key(x, z), false); c >= 0) drop(cells_[c].slots);
+      if (int32_t c = FindCell(Key(x, z), false); c >= 0) {
+        auto& v = cells_[c].entries;
+        for (size_t k = 0; k < v.size(); ++k)
+          if (v[k].slot == i) {
+            v[k] = v.back();
+            v.pop_back();
+            break;
+          }
+      }
 }
 
 void PhysicsWorld::RebuildGrid() {
@@ -175,24 +208,28 @@ void PhysicsWorld::RebuildGrid() {
 void PhysicsWorld::Refresh(int32_t i) {
   Slot& s = slots_[i];
   s.pending = false;
+  const bool trigger = s.collider->isTrigger;
+  const int32_t layer = s.object->layer();
+  s.gone = Gone(s.collider, s.object);
   WorldShape w;
   if (!s.collider->GetWorldShape(w)) {
     s.hasShape = false;
+    s.trigger = trigger;
+    s.layer = layer;
     if (s.inGrid) GridRemove(i);
     return;
   }
   s.shape = w;
   s.hasShape = true;
   s.bounds = w.bounds();
-  if (s.inGrid && s.fat.Contains(s.bounds)) return;
+  if (s.inGrid && s.fat.Contains(s.bounds) && s.trigger == trigger && s.layer == layer) return;
+  // Placed again, a margin larger than its box, so that small moves keep it where it is.
+  if (s.inGrid) GridRemove(i);
+  s.trigger = trigger;
+  s.layer = layer;
   const Bounds fat = s.bounds.Expanded(kMargin);
   int32_t x0 = 0, z0 = 0, x1 = -1, z1 = -1;
   const bool over = !CellRange(fat, x0, z0, x1, z1);
-  if (s.inGrid && over == s.oversize && (over || (x0 == s.cx0 && z0 == s.cz0 && x1 == s.cx1 && z1 == s.cz1))) {
-    s.fat = fat;
-    return;
-  }
-  if (s.inGrid) GridRemove(i);
   s.fat = fat;
   s.oversize = over;
   s.cx0 = x0, s.cz0 = z0, s.cx1 = x1, s.cz1 = z1;
@@ -246,7 +283,8 @@ void PhysicsWorld::Gather(const Bounds& q, bool unbounded, std::vector<int32_t>&
   for (int32_t x = x0; x <= x1; ++x)
     for (int32_t z = z0; z <= z1; ++z)
       if (int32_t c = FindCell(Key(x, z), false); c >= 0)
-        for (int32_t i : cells_[c].slots) visit(i);
+        for (const Entry& e : cells_[c].entries)
+          if (e.x0 <= q.max.x && q.min.x <= e.x1 && e.z0 <= q.max.z && q.min.z <= e.z1) visit(e.slot);
   for (int32_t i : oversize_) visit(i);
 }
 
@@ -264,9 +302,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistanc
   uint64_t bestId = 0;
   for (int32_t i : cands) {
     Slot& s = slots_[i];
-    if (!s.collider || Gone(s.collider, s.object) || !Layers::InMask(s.object->layer(), layerMask)) continue;
-    Refresh(i);
-    if (!s.hasShape) continue;
+    if (!s.collider || !s.hasShape || !Layers::InMask(s.layer, layerMask) || Gone(s.collider, s.object)) continue;
     ++stats.castShapeTests;
     auto t = RayHit(ray, best ? best->distance : maxDistance, s.shape);
     if (t && (!best || *t < best->distance || (*t == best->distance && s.id < bestId))) {
@@ -291,9 +327,7 @@ std::optional<RaycastHit> PhysicsWorld::CapsuleCast(const WorldShape& capsule, V
   uint64_t bestId = 0;
   for (int32_t i : cands) {
     Slot& s = slots_[i];
-    if (!s.collider || Gone(s.collider, s.object) || !Layers::InMask(s.object->layer(), layerMask)) continue;
-    Refresh(i);
-    if (!s.hasShape) continue;
+    if (!s.collider || !s.hasShape || !Layers::InMask(s.layer, layerMask) || Gone(s.collider, s.object)) continue;
     ++stats.castShapeTests;
     auto hit = Sweep(capsule, direction, best ? best->distance : maxDistance, s.shape);
     if (hit && (!best || hit->distance < best->distance || (hit->distance == best->distance && s.id < bestId))) {
@@ -340,11 +374,10 @@ Vec3 PhysicsWorld::Move(CharacterController& cc, Vec3 delta) {
     for (int32_t i : cands) {
       Slot& s = slots_[i];
       Collider* c = s.collider;
-      if (!c || c == &cc || c->isTrigger || Gone(c, s.object) || !matrix.Collides(layer, s.object->layer()) ||
+      if (!c || c == &cc || !s.hasShape || s.trigger || !matrix.Collides(layer, s.layer) || Gone(c, s.object) ||
           s.object->IsChildOf(o))
         continue;
-      Refresh(i);
-      if (s.hasShape) blockers.push_back(i);
+      blockers.push_back(i);
     }
     cands.swap(scratch_);
     // Blockers already in contact take away the part of the move that would go into them.
@@ -395,42 +428,33 @@ Vec3 PhysicsWorld::Move(CharacterController& cc, Vec3 delta) {
 
 // ---------------------------------------------------------------- the fixed step
 
-bool PhysicsWorld::Bodied(int32_t i) {
-  Slot& s = slots_[i];
-  if (s.bodied < 0)
-    s.bodied = s.controller || s.object->GetComponent<Rigidbody>() || s.object->GetComponent<CharacterController>();
-  return s.bodied > 0;
-}
-
-void PhysicsWorld::FindContacts(std::vector<Contact>& out) {
-  for (Slot& s : slots_) s.bodied = -1;
+void PhysicsWorld::FindContacts(std::vector<Found>& out) {
   auto consider = [&](int32_t i, int32_t j) {
     Slot &a = slots_[i], &b = slots_[j];
     ++stats.pairTests;
-    if (!a.collider->isTrigger && !b.collider->isTrigger) return;
-    if (a.object == b.object || Gone(a.collider, a.object) || Gone(b.collider, b.object)) return;
-    if (!matrix.Collides(a.object->layer(), b.object->layer())) return;
-    if (!Bodied(i) && !Bodied(j)) return;
+    if ((!a.trigger && !b.trigger) || (!a.bodied && !b.bodied) || a.gone || b.gone || a.object == b.object) return;
+    if (!matrix.Collides(a.layer, b.layer)) return;
     if (!a.bounds.Intersects(b.bounds) || !Overlaps(a.shape, b.shape)) return;
-    const bool aFirst = a.id < b.id;
-    const Slot& lo = aFirst ? a : b;
-    const Slot& hi = aFirst ? b : a;
-    out.push_back(Contact{lo.id, hi.id, lo.collider, hi.collider, lo.object, hi.object});
+    if (a.id < b.id)
+      out.push_back(Found{a.id, b.id, i, j});
+    else
+      out.push_back(Found{b.id, a.id, j, i});
   };
   for (const Cell& cell : cells_) {
     const int32_t cx = KeyX(cell.key), cz = KeyZ(cell.key);
-    const auto& in = cell.slots;
+    const auto& in = cell.entries;
     for (size_t p = 0; p < in.size(); ++p)
       for (size_t q = p + 1; q < in.size(); ++q) {
-        const Bounds &fa = slots_[in[p]].fat, &fb = slots_[in[q]].fat;
-        if (!OverlapXZ(fa, fb)) continue;
+        const Entry &a = in[p], &b = in[q];
+        if (a.x0 > b.x1 || b.x0 > a.x1 || a.z0 > b.z1 || b.z0 > a.z1) continue;
         // A pair is tested in one cell of the many it may share: the one holding the low corner
         // of where their grid boxes overlap.
-        int32_t ox = 0, oz = 0;
-        CellOf(std::max(fa.min.x, fb.min.x), ox);
-        CellOf(std::max(fa.min.z, fb.min.z), oz);
-        if (ox != cx || oz != cz) continue;
-        consider(in[p], in[q]);
+        if (std::max(a.cx0, b.cx0) != cx || std::max(a.cz0, b.cz0) != cz) continue;
+        if ((!a.trigger && !b.trigger) || (!a.bodied && !b.bodied) || !matrix.Collides(a.layer, b.layer)) {
+          ++stats.pairTests;
+          continue;
+        }
+        consider(a.slot, b.slot);
       }
   }
   for (size_t p = 0; p < oversize_.size(); ++p) {
@@ -449,15 +473,16 @@ void PhysicsWorld::FindContacts(std::vector<Contact>& out) {
 void PhysicsWorld::Deliver(const Contact& c, Event e) {
   static const char* const kNames[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
   const char* name = kNames[static_cast<int>(e)];
-  auto to = [&](SceneObject* o, Collider* other) {
-    if (!o || !o->activeInHierarchy() || o->destroyPending()) return;
-    std::vector<LiveRef<Component>> comps;
-    comps.reserve(o->components().size());
-    for (const auto& p : o->components()) comps.emplace_back(p.get());
-    for (const auto& ref : comps) {
-      Component* comp = ref.get();
-      if (!comp || !comp->isActiveAndEnabled() || comp->destroyPending()) continue;
+  auto to = [&](const LiveRef<SceneObject>& ref, const LiveRef<Collider>& otherRef) {
+    // A hook may add components or destroy either side: read them again before each component.
+    for (size_t k = 0;; ++k) {
+      SceneObject* o = ref.get();
+      Collider* other = otherRef.get();
+      if (!o || !o->activeInHierarchy() || o->destroyPending() || k >= o->components().size()) return;
+      Component* comp = o->components()[k].get();
+      if (!comp->isActiveAndEnabled() || comp->destroyPending()) continue;
       if (auto* r = dynamic_cast<TriggerReceiver*>(comp)) {
+        const LiveRef<Component> keep(comp);
         GuardedCall(name, [&] {
           switch (e) {
             case Event::Enter: r->TriggerEnter(other); break;
@@ -465,13 +490,14 @@ void PhysicsWorld::Deliver(const Contact& c, Event e) {
             case Event::Exit: r->TriggerExit(other); break;
           }
         });
+        comp = keep.get();
+        if (!comp) continue;
       }
-      comp = ref.get();
-      if (comp && comp->HasMessage(name)) GuardedCall(name, [&] { comp->ReceiveMessage(name, Value(other)); });
+      if (comp->HasMessage(name)) GuardedCall(name, [&] { comp->ReceiveMessage(name, Value(other)); });
     }
   };
-  to(c.oa.get(), c.b.get());
-  to(c.ob.get(), c.a.get());
+  to(c.oa, c.b);
+  to(c.ob, c.a);
 }
 
 void PhysicsWorld::Step(float seconds) {
@@ -494,22 +520,34 @@ void PhysicsWorld::Step(float seconds) {
   if (!possible && contacts_.empty()) return;
   SyncAll();
   syncFrame_ = engine_.driver().inFrame() ? engine_.clock().frameCount() : -1;
-  std::vector<Contact> now;
-  if (possible) FindContacts(now);
-  std::vector<std::pair<Event, Contact>> events;
+  found_.clear();
+  if (possible) FindContacts(found_);
+  // Merge with the last step's contacts, both in (lo, hi) order: a pair in both stays, one only
+  // found now enters, one only in the last step exits. Lasting contacts keep their handles.
+  next_.clear();
+  exits_.clear();
+  events_.clear();
+  auto before = [](const Contact& c, const Found& f) { return c.lo != f.lo ? c.lo < f.lo : c.hi < f.hi; };
+  auto after = [](const Contact& c, const Found& f) { return c.lo != f.lo ? c.lo > f.lo : c.hi > f.hi; };
   size_t i = 0, j = 0;
-  while (i < contacts_.size() || j < now.size()) {
-    if (j == now.size() || (i < contacts_.size() && contacts_[i] < now[j]))
-      events.emplace_back(Event::Exit, contacts_[i++]);
-    else if (i == contacts_.size() || now[j] < contacts_[i])
-      events.emplace_back(Event::Enter, now[j++]);
-    else {
-      events.emplace_back(Event::Stay, now[j++]);
-      ++i;
+  while (i < contacts_.size() || j < found_.size()) {
+    if (j == found_.size() || (i < contacts_.size() && before(contacts_[i], found_[j]))) {
+      exits_.push_back(std::move(contacts_[i++]));
+      events_.emplace_back(Event::Exit, exits_.size() - 1);
+    } else if (i == contacts_.size() || after(contacts_[i], found_[j])) {
+      const Found& f = found_[j++];
+      const Slot &a = slots_[f.slotLo], &b = slots_[f.slotHi];
+      next_.push_back(Contact{f.lo, f.hi, a.collider, b.collider, a.object, b.object});
+      events_.emplace_back(Event::Enter, next_.size() - 1);
+    } else {
+      next_.push_back(std::move(contacts_[i++]));
+      ++j;
+      events_.emplace_back(Event::Stay, next_.size() - 1);
     }
   }
-  contacts_.swap(now);
-  for (const auto& [e, c] : events) Deliver(c, e);
+  contacts_.swap(next_);
+  for (const auto& [e, k] : events_) Deliver(e == Event::Exit ? exits_[k] : contacts_[k], e);
+  exits_.clear();
 }
 
 }  // namespace plat

@@ -44,30 +44,49 @@ class PhysicsWorld {
   PhysicsStats stats;
 
   static constexpr float kCellSize = 2.0f;
-  static constexpr float kMargin = 0.5f;  // how far a shape may move before the grid places it again
+  static constexpr float kMargin = 0.25f;  // how far a shape may move before the grid places it again
   static constexpr int kMaxCells = 64;    // a shape covering more cells is kept in a list of its own
 
  private:
   struct Slot {
+    // What the grid walks read first, together.
+    Bounds fat;  // the box the grid holds the shape by: its own box and a margin
+    uint32_t mark = 0;
+    int32_t cx0 = 0, cz0 = 0, cx1 = -1, cz1 = -1;
+    bool hasShape = false, inGrid = false, oversize = false, pending = false, controller = false;
+    // As of the last refresh, for the contact step (which refreshes every shape first).
+    bool trigger = false, gone = false;
+    bool bodied = false;  // the object carries an active rigid body or controller (kept up to date)
+    int32_t layer = 0;
     Collider* collider = nullptr;  // null: free
     SceneObject* object = nullptr;
     uint64_t id = 0;  // the collider's creation index
+    Bounds bounds;    // the shape's box
     WorldShape shape;
-    Bounds bounds, fat;  // the shape's box, and the larger box the grid holds it by
-    int32_t cx0 = 0, cz0 = 0, cx1 = -1, cz1 = -1;
-    bool hasShape = false, inGrid = false, oversize = false, pending = false, controller = false;
-    int8_t bodied = -1;  // the object carries a rigid body or a controller (-1: not looked at this step)
-    uint32_t mark = 0;
+  };
+  // A shape in a cell, with what the grid walks test before they look at the shape's slot.
+  struct Entry {
+    int32_t slot;
+    float x0, z0, x1, z1;  // its grid box on the ground plane
+    int32_t cx0, cz0;      // the cell of the box's low corner
+    bool trigger, bodied;
+    int8_t layer;  // -1 outside 0..31
   };
   struct Cell {
     int64_t key;
-    std::vector<int32_t> slots;
+    std::vector<Entry> entries;
   };
+  // A pair of overlapping shapes found by a step, by creation index (lo < hi) and slot.
+  struct Found {
+    uint64_t lo, hi;
+    int32_t slotLo, slotHi;
+    bool operator<(const Found& o) const { return lo != o.lo ? lo < o.lo : hi < o.hi; }
+  };
+  // A contact that lasts from step to step, with handles that see through destruction.
   struct Contact {
-    uint64_t lo, hi;  // creation indices, lo < hi
-    LiveRef<Collider> a, b;
+    uint64_t lo, hi;
+    LiveRef<Collider> a, b;  // a is lo's
     LiveRef<SceneObject> oa, ob;
-    bool operator<(const Contact& o) const { return lo != o.lo ? lo < o.lo : hi < o.hi; }
   };
   enum class Event { Enter, Stay, Exit };
 
@@ -81,8 +100,9 @@ class PhysicsWorld {
   void RebuildGrid();
   // Shapes whose grid box meets q, each once, in no particular order.
   void Gather(const Bounds& q, bool unbounded, std::vector<int32_t>& out);
-  bool Bodied(int32_t i);
-  void FindContacts(std::vector<Contact>& out);
+  // Whether the object carries an active rigid body or controller, for each of its shapes.
+  void UpdateBodied(SceneObject* o);
+  void FindContacts(std::vector<Found>& out);
   void Deliver(const Contact& c, Event e);
 
   Engine& engine_;
@@ -96,7 +116,11 @@ class PhysicsWorld {
   std::vector<int32_t> table_;  // open addressing over cells_, -1 empty
   std::vector<int32_t> oversize_;
   std::vector<Rigidbody*> bodies_;  // in creation order
-  std::vector<Contact> contacts_;   // of the last step, sorted
+  std::vector<Contact> contacts_;   // of the last step, by (lo, hi)
+  // Reused by each step.
+  std::vector<Found> found_;
+  std::vector<Contact> next_, exits_;
+  std::vector<std::pair<Event, size_t>> events_;  // into contacts_ (enter, stay) or exits_ (exit)
   std::vector<int32_t> scratch_;
   int64_t syncFrame_ = -1;
   uint32_t mark_ = 0;

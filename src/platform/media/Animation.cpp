@@ -128,8 +128,7 @@ bool LegacyAnimation::isPlaying() const {
 void LegacyAnimation::EveryFrame() { Advance(Engine::Current().clock().deltaTime()); }
 
 void LegacyAnimation::Advance(float seconds) {
-  const auto states = states_;  // a hook may add or remove clips
-  for (const auto& s : states) {
+  for (const auto& s : states_) {
     if (!s->enabled) continue;
     if (s->fading_) {
       const float step = s->fadeRate_ * seconds;

@@ -188,6 +188,49 @@ TEST_F(PhysicsContactTest, AContactNeedsATriggerABodyAndLayersThatMeet) {
   }
 }
 
+TEST_F(PhysicsContactTest, ABodyAddedOrTakenAwayLaterStartsOrEndsTheContacts) {
+  // Neither object carries a body at first (a skill collider gets its kinematic body after its
+  // shape, a unit loses its controller when it dies).
+  Sphere("zone", {0, 0, 0}, 2, true, false);
+  plat::SphereCollider* probe = Sphere("probe", {0.5f, 0, 0}, 0.25f, false, false);
+  plat::SceneObject* p = probe->sceneObject();
+  FixedStep();
+  EXPECT_EQ(Take(), Texts{});
+  auto* body = p->AddComponent<plat::Rigidbody>();
+  body->isKinematic = true;
+  FixedStep();
+  EXPECT_EQ(Take(), (Texts{"enter zone <- probe", "enter probe <- zone"}));
+  body->SetEnabled(false);
+  FixedStep();
+  EXPECT_EQ(Take(), (Texts{"exit zone <- probe", "exit probe <- zone"}));
+  body->SetEnabled(true);
+  FixedStep();
+  EXPECT_EQ(Take(), (Texts{"enter zone <- probe", "enter probe <- zone"}));
+  // Off and on again, the shape and the body come back together.
+  p->SetActive(false);
+  FixedStep();
+  p->SetActive(true);
+  Take();
+  FixedStep();
+  EXPECT_EQ(Take(), (Texts{"enter zone <- probe", "enter probe <- zone"}));
+  scene().DestroyNow(body);
+  FixedStep();
+  EXPECT_EQ(Take(), (Texts{"exit zone <- probe", "exit probe <- zone"}));
+  // A controller is a body too, also for the other shapes of its object; disabled, it is not.
+  auto* cc = p->AddComponent<plat::CharacterController>();
+  cc->radius = 0.1f;
+  cc->height = 0.2f;
+  FixedStep();
+  EXPECT_EQ(Take(), (Texts{"enter zone <- probe", "enter probe <- zone", "enter zone <- probe",
+                           "enter probe <- zone"}));
+  cc->SetEnabled(false);
+  FixedStep();
+  EXPECT_EQ(Take(), (Texts{"exit zone <- probe", "exit probe <- zone", "exit zone <- probe",
+                           "exit probe <- zone"}));
+  FixedStep();
+  EXPECT_EQ(Take(), Texts{});
+}
+
 TEST_F(PhysicsContactTest, ManyEntersOfOneStepComeInTheOrderTheShapesWereMade) {
   // The shapes are made in one order, spread over the grid in another and enabled in a third:
   // the contacts come in the order they were made, and the same on a second run.

@@ -51,6 +51,8 @@ class InstalledClient {
   std::vector<std::string> extraHostMethods;
   // Resets of the benchmark's own singletons, run when an engine is dropped.
   std::function<void()> onDrop;
+  // Runs once the start-up is wired, before the boot scene is built (to wrap its steps).
+  std::function<void()> onWired;
   bool reached = false;
   bool ok = false;
 
@@ -123,6 +125,7 @@ class InstalledClient {
     for (const std::string& m : extraHostMethods) host->Define("activity", m);
     plat::Host::Of(*engine).Install(host);
     game::WireStartUp();
+    if (onWired) onWired();
     auto& s = InitManager::steps();
     s.deviceUniqueIdentifier = "bench-device";
     auto init = s.initScene;
@@ -134,7 +137,7 @@ class InstalledClient {
     engine->driver().Step();
     std::string why;
     BootScene::Build(&why);
-    for (int i = 0; i < 3000 && !reached; ++i) {
+    for (int i = 0; i < 20000 && !reached; ++i) {  // a generous bound: a loaded machine extracts slowly
       engine->driver().Step();
       std::this_thread::sleep_for(std::chrono::microseconds(500));
     }

@@ -5,9 +5,17 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace benchsupport {
+
+// NIMBLY_BENCH_SMOKE set: one round of one call per side, so that a smoke run (CI builds and runs
+// every benchmark once to see that it still works) takes no time; the figures then mean nothing.
+inline bool SmokeRun() {
+  static const bool smoke = std::getenv("NIMBLY_BENCH_SMOKE") != nullptr;
+  return smoke;
+}
 
 inline double ThreadCpuSeconds() {
   timespec ts;
@@ -23,6 +31,7 @@ struct Ratio {
 
 template <class Ours, class Theirs>
 Ratio PairedRatio(Ours ours, Theirs theirs, int rounds, int batch) {
+  if (SmokeRun()) rounds = batch = 1;
   auto time = [batch](auto& fn) {
     double t0 = ThreadCpuSeconds();
     for (int i = 0; i < batch; ++i) fn();

@@ -1,7 +1,9 @@
 // The script facade's twin rule on a list result: a twin answering 300 cached bag items, called
 // from a script, against the same operation called natively with a native callback, alternated
-// in rounds of thread CPU time; and the conversion of the list into a script array alone (the
-// twin's share that grows with the list), reported per element. Its floor in the same run: the
+// in rounds of thread CPU time; and the part of the twin's cost that grows with the list (the
+// list's copy and its conversion into a script array): the same twin against itself answering an
+// empty bag, paired, reported per element and as a share of the twin at 300 items, the whole that
+// contains it. Its floor in the same run: the
 // same calls where a hand-written C function builds the script array of 300 live record handles
 // with the bare C API (one full userdata holding a shared pointer per record, a shared metatable
 // that releases it) and hands it to the same script callback: the least a fresh array of records
@@ -38,7 +40,8 @@ constexpr int kCalls = 200;
 void BagItems(W& w, std::function<void(Items)> onFinished, W::OnError) { api::Call(onFinished, w.GetPackageItems()); }
 
 struct Figures {
-  double twinUs = 0, nativeUs = 0, ratio = 0, convertUs = 0, floorUs = 0, floorRatio = 0;
+  double twinUs = 0, nativeUs = 0, ratio = 0, growsUs = 0, growsWholeUs = 0, growsShare = 0, floorUs = 0,
+         floorRatio = 0;
 } figures;
 
 using Held = std::shared_ptr<NimblyPackageItemInfo>;
@@ -91,8 +94,6 @@ void BM_TwinWithList(benchmark::State& state) {
     return;
   }
   plat::lua::Callable<int64_t(int32_t)> twinLoop(loop.values.front());
-  auto sink = vm->Run("local seen = 0 return function(a) seen = seen + #a end", "sink");
-  Client::Library::HttpObjResponseAction take(sink.values.front());
 
   size_t nativeSeen = 0;
   auto twin = [&] { benchmark::DoNotOptimize(twinLoop(kCalls)); };
@@ -101,9 +102,12 @@ void BM_TwinWithList(benchmark::State& state) {
       BagItems(*w, [&](Items got) { nativeSeen += got.size(); }, nullptr);
     benchmark::DoNotOptimize(nativeSeen);
   };
-  // The list into a script array and into the script callback, without the operation.
-  auto convert = [&] {
-    for (int i = 0; i < kCalls; ++i) (void)take(Client::Library::twin::ToObject(w->GetPackageItems()));
+  // The same twin answering an empty bag.
+  auto twinEmpty = [&] {
+    Items none;
+    none.swap(w->wuJCache.packageItems);
+    benchmark::DoNotOptimize(twinLoop(kCalls));
+    none.swap(w->wuJCache.packageItems);
   };
   // The floor: the same script callback handed an array built by hand.
   lua_State* L = vm->state();
@@ -125,17 +129,18 @@ void BM_TwinWithList(benchmark::State& state) {
     figures.floorUs = f.theirs * 1e6 / kCalls;
     figures.floorRatio = f.ratio;
     auto r = benchsupport::PairedRatio(twin, native, 11, 3);
-    auto c = benchsupport::PairedRatio(convert, native, 11, 3);
+    auto g = benchsupport::PairedRatio(twin, twinEmpty, 11, 3);
     figures.twinUs = r.ours * 1e6 / kCalls;
     figures.nativeUs = r.theirs * 1e6 / kCalls;
     figures.ratio = r.ratio;
-    figures.convertUs = c.ours * 1e6 / kCalls;
+    figures.growsUs = (g.ours - g.theirs) * 1e6 / kCalls;
+    figures.growsWholeUs = g.ours * 1e6 / kCalls;  // the whole, from the same rounds
+    figures.growsShare = g.ours > 0 ? (g.ours - g.theirs) / g.ours : 0;
     state.counters["twin_us_per_call"] = figures.twinUs;
     state.counters["native_us_per_call"] = figures.nativeUs;
-    state.counters["convert_us_per_call"] = figures.convertUs;
+    state.counters["grows_with_list_us_per_call"] = figures.growsUs;
   }
   twinLoop = {};
-  take = {};
   floorFn = {};
   engine.reset();
   HttpAdapter::ResetInstance();
@@ -152,13 +157,16 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   if (figures.nativeUs > 0) {
-    std::printf("twin with %d bag items: %.2f us per call from a script against %.2f us natively: ratio %.2f "
-                "(target at most 5); the list's conversion into the script array %.2f us per call, %.1f ns per "
-                "element, %.0f%% of the twin\n",
-                kItems, figures.twinUs, figures.nativeUs, figures.ratio, figures.convertUs,
-                figures.convertUs * 1000 / kItems, figures.twinUs > 0 ? 100 * figures.convertUs / figures.twinUs : 0);
-    std::printf("twin against its floor (the same array of %d record handles built by hand with the C API and handed "
-                "to the same callback, %.2f us per call): ratio %.2f\n",
+    std::printf("twin with %d bag items from a script / the same operation called natively: %.2fx (target at most 5; "
+                "%.2f us / %.2f us per call)\n",
+                kItems, figures.ratio, figures.twinUs, figures.nativeUs);
+    std::printf("twin's part that grows with the list (the twin at %d items against the same twin answering an empty "
+                "bag, paired): %.2f us per call, %.1f ns per element, %.0f%% of the twin at %d items (%.2f us per call "
+                "in the same rounds)\n",
+                kItems, figures.growsUs, figures.growsUs * 1000 / kItems, 100 * figures.growsShare, kItems,
+                figures.growsWholeUs);
+    std::printf("twin / its floor (the same array of %d record handles built by hand with the C API and handed "
+                "to the same callback, %.2f us per call): %.2fx\n",
                 kItems, figures.floorUs, figures.floorRatio);
   }
   return 0;

@@ -6,11 +6,14 @@
 //                     per-frame calls of one plain component in the same run: ns per frame.
 //                     Target: the hook at most 2x one component's dispatch (the VM's own step,
 //                     once a second, is printed beside it).
-//  BM_HostStartUp     the VM with its five modules and loader, "Core.Main", "protoMap" and the
-//                     data store's script, from the packed sample bundles: ms per start.
-//  BM_ColdStartPeer   the peer: a fresh client start on an installed data folder up to the scene
+//  BM_StartUpAndItsHost  20 fresh client starts on an installed data folder up to the scene
 //                     initialisation against the sample server on loopback (the main job's
-//                     unthrottled cold start). Target for the host's start-up: at most 10% of it.
+//                     unthrottled start), and inside each the host's own start-up: the VM with its
+//                     five modules and loader, "Core.Main", "protoMap" and the data store's script,
+//                     from the packed sample bundles, as the start-game sequence creates them.
+//                     Both on wall time, both from the same starts, which are warm ones: the
+//                     process has made a first start before (files read once, code loaded).
+//                     Target for the host's start-up: at most 10% of the start.
 //
 // After the runs the program prints both figures and their ratios.
 #include <benchmark/benchmark.h>
@@ -145,13 +148,6 @@ struct World : benchsupport::InstalledClient {
       AppData::ResetInstance();
     };
   }
-  // Takes the host away (objects, instances, VM) so that the next one starts afresh.
-  void DropHost() {
-    for (const char* name : {LuaHelper::kObjectName, ProtoManager::kObjectName, AppData::kObjectName})
-      if (plat::SceneObject* o = engine->scene().FindObject(name)) plat::Destroy(o);
-    engine->driver().Step();
-    onDrop();
-  }
 };
 
 std::unique_ptr<World> world;
@@ -161,38 +157,33 @@ World& TheWorld() {
 }
 
 struct Medians {
-  std::vector<double> host, peer;
+  std::vector<double> host, peer, ratio;
   bool scriptsRan = true;
 } results;
 
-void BM_HostStartUp(benchmark::State& state) {
-  World& w = TheWorld();
-  if (!w.ok || !w.Boot(true) || !w.Boot(false)) {
-    state.SkipWithError("the client did not start");
-    return;
-  }
-  for (auto _ : state) {
-    w.DropHost();
-    auto t0 = Clock::now();
-    game::AddService(LuaHelper::kObjectName, plat::SceneObject::Create(LuaHelper::kObjectName));
-    game::AddService(ProtoManager::kObjectName, plat::SceneObject::Create(ProtoManager::kObjectName));
-    game::AddService(AppData::kObjectName, plat::SceneObject::Create(AppData::kObjectName));
-    const double us = Us(Clock::now() - t0);
-    results.scriptsRan = results.scriptsRan && LuaHelper::state().mainRan && ProtoManager::instance()->hasLuaScript &&
-                         AppData::instance()->hasLuaScript;
-    state.SetIterationTime(us * 1e-6);
-    results.host.push_back(us);
-  }
-  w.Drop();
+// The host's three services as the start-game sequence creates them, timed within the start.
+bool IsHostService(const std::string& name) {
+  return name == LuaHelper::kObjectName || name == ProtoManager::kObjectName || name == AppData::kObjectName;
 }
 
-void BM_ColdStartPeer(benchmark::State& state) {
+void BM_StartUpAndItsHost(benchmark::State& state) {
   World& w = TheWorld();
-  if (!w.ok || !w.Boot(true)) {
+  double hostUs = 0;
+  w.onWired = [&hostUs] {
+    auto& steps = InitManager::steps();
+    auto add = steps.addService;
+    steps.addService = [add, &hostUs](const std::string& name, plat::SceneObject* obj) {
+      auto t0 = Clock::now();
+      if (add) add(name, obj);
+      if (IsHostService(name)) hostUs += Us(Clock::now() - t0);
+    };
+  };
+  if (!w.ok || !w.Boot(true)) {  // the first start, which makes the later ones warm
     state.SkipWithError("the client did not start");
     return;
   }
   for (auto _ : state) {
+    hostUs = 0;
     auto t0 = Clock::now();
     bool done = w.Boot(false);
     const double us = Us(Clock::now() - t0);
@@ -200,14 +191,19 @@ void BM_ColdStartPeer(benchmark::State& state) {
       state.SkipWithError("the client did not reach the scene initialisation");
       return;
     }
+    results.scriptsRan = results.scriptsRan && LuaHelper::state().mainRan && ProtoManager::instance() &&
+                         ProtoManager::instance()->hasLuaScript && AppData::instance() &&
+                         AppData::instance()->hasLuaScript;
     state.SetIterationTime(us * 1e-6);
     results.peer.push_back(us);
+    results.host.push_back(hostUs);
+    results.ratio.push_back(hostUs / us);
   }
+  w.onWired = nullptr;
   w.Drop();
 }
 
-BENCHMARK(BM_HostStartUp)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(50);
-BENCHMARK(BM_ColdStartPeer)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
+BENCHMARK(BM_StartUpAndItsHost)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 }  // namespace
 
@@ -225,12 +221,12 @@ int main(int argc, char** argv) {
                 tick.checkNs, tick.componentNs, tick.checkNs / tick.componentNs,
                 tick.checkNs / tick.componentNs <= 2.0 ? "met" : "MISSED", tick.frameNs, tick.frameNs / tick.componentNs);
   }
-  const double host = Median(results.host), peer = Median(results.peer);
+  const double host = Median(results.host), peer = Median(results.peer), ratio = Median(results.ratio);
   if (host > 0 && peer > 0)
-    std::printf("start-up: the host with its scripts %.2f ms%s; the cold start to the scene initialisation %.2f ms; "
-                "ratio %.3f (target at most 0.10: %s)\n",
-                host / 1000.0, results.scriptsRan ? "" : " (a script did not run)", peer / 1000.0, host / peer,
-                host / peer <= 0.10 ? "met" : "MISSED");
+    std::printf("start-up: the host with its scripts / the whole start to the scene initialisation that contains it "
+                "(the same warm starts, wall time): %.3f (target at most 0.10: %s; %.2f ms%s / %.2f ms)\n",
+                ratio, ratio <= 0.10 ? "met" : "MISSED", host / 1000.0,
+                results.scriptsRan ? "" : " (a script did not run)", peer / 1000.0);
   benchmark::Shutdown();
   world.reset();
   return 0;

@@ -8,7 +8,9 @@
 //  BM_LoopbackRequests/N    N requests in sequence through the whole path (HttpBehaviour, the
 //                           libcurl adapter, frames, the sample server on 127.0.0.1) with the same
 //                           request and reply; reports requests per second, the round trip, and
-//                           client_share_pct: the client's own work as a share of the round trip
+//                           client_share_pct: the client's own work (building the same request and
+//                           reading the same reply, as BM_ClientOneRequest) as a share of the round
+//                           trip, both timed in the same loop on the same wall clock, alternated
 //                           (target: under 5%).
 //  BM_ClientAgainstFloor    the client's reading of the reply, and its whole work for one request,
 //                           against the floor the protocol sets: the same XXTEA decipher of the
@@ -132,15 +134,6 @@ void BM_ClientDecode10KiB(benchmark::State& state) {
 }
 BENCHMARK(BM_ClientDecode10KiB);
 
-// Microseconds of the client's own work for one exchange: thread CPU time, warmed, the median of
-// rounds (wall time of one cold batch reads far too high on a loaded machine).
-double ClientMicros(ClientWork& w) {
-  size_t sink = 0;
-  auto r = benchsupport::PairedRatio([&] { sink += w.Build() + w.Read(); }, [&] { sink += w.Read(); }, 15, 50);
-  benchmark::DoNotOptimize(sink);
-  return r.ours * 1e6;
-}
-
 // The floor the protocol sets: the same XXTEA decipher of the same reply, and libprotobuf decoding
 // what it gives (with freeing it), against the client's reading of the reply and its whole work
 // for one exchange (building the request included).
@@ -150,6 +143,11 @@ struct FloorRatios {
   double readUs = 0, exchangeUs = 0, floorUs = 0;
 };
 FloorRatios g_floor;
+
+// The client's share of the loopback round trip (of the run with many requests a round).
+struct Share {
+  double clientUs = 0, roundTripUs = 0;
+} g_share;
 
 void BM_ClientAgainstFloor(benchmark::State& state) {
   ClientWork w;
@@ -187,7 +185,6 @@ void BM_LoopbackRequests(benchmark::State& state) {
     return;
   }
   ClientWork w;
-  const double clientUs = ClientMicros(w);
   sample::GameServer game(server);
   const plat::Bytes replyBytes = plat::proto::Encode(MakeReply());
   game.Handle("benchZones",
@@ -213,8 +210,10 @@ void BM_LoopbackRequests(benchmark::State& state) {
     ++done;
   };
   int64_t requests = 0;
-  double seconds = 0;
-  for (auto _ : state) {
+  double seconds = 0, clientSeconds = 0;
+  size_t sink = 0;
+  bool clientFirst = false;
+  auto roundTrips = [&] {
     auto t0 = std::chrono::steady_clock::now();
     for (int i = 0; i < perRound; ++i) {
       const int want = done + 1;
@@ -224,13 +223,29 @@ void BM_LoopbackRequests(benchmark::State& state) {
     }
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     requests += perRound;
+  };
+  // The client's own work for the same number of exchanges, on the same clock.
+  auto clientWork = [&] {
+    auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < perRound; ++i) sink += w.Build() + w.Read();
+    clientSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  };
+  for (auto _ : state) {
+    // alternated, so that both see the same load
+    if (clientFirst) clientWork();
+    roundTrips();
+    if (!clientFirst) clientWork();
+    clientFirst = !clientFirst;
   }
+  benchmark::DoNotOptimize(sink);
   if (failed) state.SkipWithError("a request failed");
   const double roundTripUs = seconds * 1e6 / static_cast<double>(requests);
-  state.counters["requests_per_s"] = benchmark::Counter(static_cast<double>(requests), benchmark::Counter::kIsRate);
+  const double clientUs = clientSeconds * 1e6 / static_cast<double>(requests);
+  state.counters["requests_per_s"] = static_cast<double>(requests) / seconds;  // the round trips' time alone
   state.counters["round_trip_us"] = roundTripUs;
   state.counters["client_us"] = clientUs;
   state.counters["client_share_pct"] = 100.0 * clientUs / roundTripUs;
+  if (perRound > 1) g_share = {clientUs, roundTripUs};
   SysDelegate::Reset();
   server.Stop();
 }
@@ -243,6 +258,10 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  if (g_share.roundTripUs > 0)
+    std::printf("client work per request / loopback round trip of the same request (same loop, same wall clock): "
+                "%.1f%% (target under 5%%; %.1f us / %.1f us)\n",
+                100.0 * g_share.clientUs / g_share.roundTripUs, g_share.clientUs, g_share.roundTripUs);
   if (g_floor.read > 0) {
     std::printf("client reading a 10 KiB reply / (XXTEA decipher + libprotobuf decode): %.2fx (%.1f us / %.1f us)\n",
                 g_floor.read, g_floor.readUs, g_floor.floorUs);

@@ -1,6 +1,7 @@
 # Shared build settings and the helpers every folder uses.
 
-# Compiler cache: used when ccache is installed (developer machines); CI builds without it.
+# Compiler cache: used when ccache is installed (scripts/setup-deps installs it; the scripts share
+# one cache between working trees and clones, scripts/lib/ccache.sh).
 option(NIMBLY_CCACHE "Compile through ccache when it is installed" ON)
 if(NIMBLY_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   find_program(NIMBLY_CCACHE_PROGRAM ccache)
@@ -19,6 +20,30 @@ if(NIMBLY_SANITIZE)
   add_link_options(${NIMBLY_SAN_FLAGS})
 endif()
 
+# The fuzz targets live in the same tree as the suites: every object gets the fuzzer's coverage
+# instrumentation, so each library is compiled once for both. Clang 14 cannot assemble coroutines
+# built with both coverage and the undefined-behaviour sanitizer's function check ("Cannot
+# represent a difference across sections"), so this tree goes without that one check (GCC, which
+# has no such check, built the suites before).
+if(NIMBLY_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "NIMBLY_FUZZ needs clang: configure with CC=clang CXX=clang++ (scripts/lib/trees.sh does)")
+  endif()
+  # The libraries of src/ carry the coverage (nimbly_library); the suites and the tools need none.
+  set(NIMBLY_FUZZ_COVERAGE -fsanitize=fuzzer-no-link)
+  add_compile_options(-fno-sanitize=function)
+  add_link_options(-fsanitize=fuzzer-no-link)
+endif()
+
+# Linking with lld: the test programs link the whole client, with sanitizers.
+option(NIMBLY_LLD "Link with lld when it is installed" ON)
+if(NIMBLY_LLD)
+  find_program(NIMBLY_LLD_PROGRAM ld.lld)
+  if(NIMBLY_LLD_PROGRAM)
+    add_link_options(-fuse-ld=lld)
+  endif()
+endif()
+
 add_compile_options(${NIMBLY_COMMON_FLAGS})
 # GCC 12's optimiser reports a false -Wrestrict inside std::string's operator+ (GCC bug 105329)
 # wherever the record templates build texts in optimised builds.
@@ -30,6 +55,7 @@ function(nimbly_library name)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(srcs)
     add_library(${name} STATIC ${srcs})
+    target_compile_options(${name} PRIVATE ${NIMBLY_FUZZ_COVERAGE})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   else()

@@ -12,18 +12,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/SceneObject.h"
-
-// A skill as the model code reads it.
-struct SkillData {
-  std::string name;
-  std::string leftWeaponName;
-  std::string rightWeaponName;
-};
-
-// A weapon as the model code reads it: the weapon's equipment full name.
-struct WeaponData {
-  std::string weaponName;
-};
+#include "records/BattleUnit.h"
 
 // Animation slots by id: each binds a clip and optionally an effect; playing a slot sets the
 // object's animation clip.

@@ -325,6 +325,7 @@ void InitManager::ClearOldLocalconfig() {
 plat::Routine InitManager::StartGameInit() {
   plat::LiveRef<InitManager> self(this);
   ClearOldLocalconfig();
+  // one frame between dropping the configuration and reading it again from the updated files
   co_yield plat::NextFrame();
   if (auto* res = ResManager::instance()) co_yield res->Init();
   if (!self) co_return;

@@ -4,10 +4,13 @@
 #include "api/Orders.h"
 #include "boot/InitManager.h"
 #include "core/CoreDelegate.h"
+#include "core/GlobalDelegate.h"
 #include "core/PresentationDelegate.h"
 #include "core/SysDelegate.h"
 #include "game/InitScene.h"
+#include "game/ModesWiring.h"
 #include "game/Placeholders.h"
+#include "generals/GeneralsWiring.h"
 #include "hub/NimblyMainBackground.h"
 #include "hub/mainNimblyUIManager.h"
 #include "hub/nicknameNimblyUIManager.h"
@@ -18,8 +21,10 @@
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/SceneObject.h"
+#include "records/BattleUnit.h"
 #include "records/Generals.h"
 #include "resources/ResDelegateBinding.h"
+#include "resources/ResourceManager.h"
 #include "script/AppData.h"
 #include "script/HttpAdapter.h"
 #include "script/LuaHelper.h"
@@ -44,7 +49,10 @@ void WireStartUp() {
   MarkChangedHelper::BindDelegates();
   ResDelegateBinding::Fill();
   UIController::BindSeams(NimblyHttpWrapper::instance());
-  if (NimblyHttpWrapper* holder = NimblyHttpWrapper::instance()) api::BindDailyTaskTable(*holder);
+  if (NimblyHttpWrapper* holder = NimblyHttpWrapper::instance()) {
+    api::BindDailyTaskTable(*holder);
+    generals::BindHolder(*holder);
+  }
   UIController::BindWidgetEvents();
   RegisterUiDevTestComponents();
   BindOverlayDelegates(NimblyHttpWrapper::instance());
@@ -72,6 +80,11 @@ void WireStartUp() {
     return holder ? holder->NimblyGetWiseSkill(wiseSkillId)->type : -1;
   };
   RegisterPlaceholders(plat::TypeRegistry::Instance());
+  // The battle's general definitions ("allWarrior") through the resource manager's typed files.
+  GlobalDelegate::loadWarriorDataDict = [](const std::string& name, bool decode) -> std::shared_ptr<WarriorDataDict> {
+    ResourceManager* manager = ResourceManager::instance();
+    return manager ? manager->LoadResTable<WarriorDataDict>(name, decode) : nullptr;
+  };
   // The boot chain's scene initialisation, second stage and logout reset. The session holder
   // that the scene initialisation makes gets the script host's seams; the logout's per-account
   // reset drops the scripts' player state and the bulletin board's record.
@@ -79,11 +92,12 @@ void WireStartUp() {
   steps.initScene = [](plat::SceneObject* boot) {
     InitScene().Init(boot);
     Client::Library::LuaHelper::BindHolder(NimblyHttpWrapper::instance());
-    // The holder exists from here on: its order re-check task, the bridge's payment services and
-    // the daily tasks' table cells.
+    // The holder exists from here on: its order re-check task, the bridge's payment services, the
+    // daily tasks' table cells and the generals' fight value, hint and destiny reset.
     if (NimblyHttpWrapper* holder = NimblyHttpWrapper::instance()) {
       api::BindOrders(*holder);
       api::BindDailyTaskTable(*holder);
+      generals::BindHolder(*holder);
       GenSDKHelper::BindHolder(holder);
     }
   };
@@ -108,6 +122,8 @@ void WireStartUp() {
     GenSDKHelper* sdk = GenSDKHelper::instance();
     return sdk && sdk->sdkHideSubmit();
   };
+  // The campaign's checks, stage titles and drop list.
+  WireModes();
 }
 
 std::string AddService(const std::string& name, plat::SceneObject* obj) {

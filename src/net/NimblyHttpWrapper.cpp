@@ -266,7 +266,21 @@ void NimblyHttpWrapper::NimblyClear() {
   inFlight_ = 0;
   sentInHandlerFrame_ = -1;
   isInited = false;
+  // The previous state's big lists go to the bin whole (the caches' own resets would free every
+  // record here, inside the reply handler of a main sync); the bin lets them go on later frames.
+  releaseBin_.Take(wuJCache.wuJiangDetails);
+  releaseBin_.Take(wuJCache.wuJiangs);
+  releaseBin_.Take(wuJCache.packageItems);
+  releaseBin_.Take(wuJCache.liezhuanItems);
+  releaseBin_.Take(wuJCache.activityItems);
+  releaseBin_.Take(pveCache.daGuanDetails);
+  releaseBin_.Take(pveCache.daGuans);
+  releaseBin_.Take(fightSoulCache.soulItems);
   ClearNestedCaches();
+  if (!releaseBin_.empty() && !releasing_.Running()) {
+    if (sceneObject() && sceneObject()->activeInHierarchy()) releasing_ = StartRoutine("ReleaseOldRecords", ReleaseOldRecords());
+    else releaseBin_.ReleaseAll();
+  }
   guoGuanFormation.clear();
   if (wiseSkillResp) wiseSkillResp->wiseSkillDatas.clear();
   friends.clear();
@@ -276,6 +290,15 @@ void NimblyHttpWrapper::NimblyClear() {
   allConditionTradeDic.clear();
   if (destinyHelperClear) destinyHelperClear();
   if (removeAllLuaAction) removeAllLuaAction();
+}
+
+plat::Routine NimblyHttpWrapper::ReleaseOldRecords() {
+  // A slice of records a frame: a general's full record with its lists is the largest.
+  constexpr size_t kPerFrame = 64;
+  for (;;) {
+    co_yield plat::NextFrame();
+    if (releaseBin_.Release(kPerFrame) == 0) co_return;
+  }
 }
 
 namespace {

@@ -36,6 +36,7 @@
 #include "core/Singleton.h"
 #include "net/NimblyEWeekActivities.h"
 #include "net/NimblyPayHost.h"
+#include "net/ReleaseBin.h"
 #include "net/RequestOptions.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Value.h"
@@ -646,6 +647,8 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
   void SetReqTag();
   // The holder's reset at logout, after a login and at the start of every main sync.
   void NimblyClear();
+  // How many records the reset has dropped that are still to be let go of (a slice a frame).
+  size_t ReleasePending() const { return releaseBin_.size(); }
   // The logout clearing of player-scoped state: NimblyClear, then every record of the signed-in
   // player that NimblyClear keeps (so that the next account on this device starts clean). The
   // zone, the server limits and the server clock stay.
@@ -1996,6 +1999,10 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
   void StartLevel(const std::string& url, std::shared_ptr<plat::proto::Record> request);
   // Empties the nested caches of the holder's reset, in their order.
   void ClearNestedCaches();
+  // The records the reset drops, released a slice a frame by "ReleaseOldRecords".
+  plat::Routine ReleaseOldRecords();
+  ReleaseBin releaseBin_;
+  plat::RoutineRef releasing_;
   // Empties the caches that the holder's reset keeps but that hold the signed-in player's state.
   void ClearPlayerCachesForLogout();
   static std::string Localised(const std::string& key);

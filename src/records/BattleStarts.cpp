@@ -12,6 +12,7 @@ NIMBLY_RECORD_IMPL(StartActivityPveReq);
 NIMBLY_RECORD_IMPL(NimblyStartMoWangReq);
 NIMBLY_RECORD_IMPL(NimblyStartPVEPB);
 NIMBLY_RECORD_IMPL(NimblyStartQunXiongReq);
+NIMBLY_RECORD_IMPL(NimblyStartGlobalPVEPB);
 NIMBLY_RECORD_IMPL(StartXianRenReq);
 NIMBLY_RECORD_IMPL(NimblyStartLegionBossReq);
 NIMBLY_RECORD_IMPL(NimblySingleReq);

@@ -111,6 +111,18 @@ struct NimblyStartQunXiongReq : plat::proto::Record {
       Fields(PBF(1, daGuanId), PBF(2, xiaoGuanId), PBF(3, wuJiangs), PBF(4, wiseSkillIds), PBF(5, bossID));
 };
 
+// "startGeneralBattle" (a global stage of a server-wide activity).
+struct NimblyStartGlobalPVEPB : plat::proto::Record {
+  NIMBLY_RECORD(NimblyStartGlobalPVEPB);
+  int32_t levelID = 0;  // the global stage
+  int32_t activityID = 0;  // the activity it belongs to
+  std::vector<std::string> wuJiangs;
+  std::vector<std::string> wiseSkillIds;
+  std::string bossID;
+  static constexpr auto kFields =
+      Fields(PBF(1, levelID), PBF(2, activityID), PBF(3, wuJiangs), PBF(4, wiseSkillIds), PBF(5, bossID));
+};
+
 // "startXianRen".
 struct StartXianRenReq : plat::proto::Record {
   NIMBLY_RECORD(StartXianRenReq);

@@ -29,6 +29,34 @@ NIMBLY_RECORD_IMPL(NimblyTherionBossHintInfo);
 NIMBLY_RECORD_IMPL(NimblyTherionBossSimple);
 NIMBLY_RECORD_IMPL(NimblyTherionBossActiveTips);
 
+namespace {
+
+// The decimal number with a "0" before it below 10.
+std::string TwoDigits(int32_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+}  // namespace
+
+std::string NimblyPVEHelper::GetDaGuanKey(int32_t daguanID) { return "PVE_" + TwoDigits(daguanID); }
+
+std::string NimblyPVEHelper::GetXiaoGuanKey(int32_t daguanID, int32_t xiaoguanID) {
+  return GetDaGuanKey(daguanID) + "_" + TwoDigits(xiaoguanID);
+}
+
+std::string NimblyPVEHelper::GetLieZhuanKey(const std::string& wuJiang, int32_t xiaoguanID) {
+  return "L_" + wuJiang + "_" + TwoDigits(xiaoguanID);
+}
+
+PVEModel NimblyPVEHelper::DaGuanModel(int32_t daguanID) {
+  const int32_t hundreds = daguanID / 100;
+  if (hundreds <= 0) return PVEModel::Normal;
+  return hundreds == 1 ? PVEModel::Hard : PVEModel::Hell;
+}
+
+PVEModel NimblyPVEHelper::PassRewardModel(int32_t levelId) {
+  if (levelId <= 1000) return PVEModel::Normal;
+  return levelId < 2000 ? PVEModel::Hard : PVEModel::Hell;
+}
+
 std::shared_ptr<NimblyLieZhuanXiaoGuan> NimblyLieZhuanItem::FindXiaoGuan(int32_t id) const {
   for (const auto& s : xiaoGuans)
     if (s && s->xiaoguanId == id) return s;

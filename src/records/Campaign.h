@@ -1,11 +1,13 @@
 #pragma once
-// The campaign chapters and stages, biographies, limited-event stages and the stage modes.
+// The campaign chapters and stages, biographies, limited-event stages and the stage modes; the
+// campaign's identifiers and the key builders of its tables.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/proto/Record.h"
+#include "platform/proto/SharedList.h"
 
 struct NimblyDaGuanInfo;
 struct NimblyXiaoGuan;
@@ -33,6 +35,40 @@ struct NimblyHengSaoInitPB;
 struct NimblyQunXiongInitPB;
 struct NimblyTherionBossHintInfo;
 
+// ---- identifiers ----
+//
+// Chapter ids share one number space whose hundreds give the difficulty: 1 to 99 normal, 101 to 199
+// hard, 201 and up hell. A normal chapter has the stages 1 to 10, a hard or hell one 1 to 4; a stage
+// is named by (chapter id, stage id). Each stage earns 0 to 3 stars. Star boxes, chapter reward
+// entries and pass rewards are 0 not reached, 1 claimable, 2 claimed. The player's progress as one
+// number is chapter x 10 + stage - 11 (NimblyHttpWrapper::LevelIdOf).
+
+// The campaign's difficulties.
+enum class PVEModel : int32_t { Normal = 0, Hard = 1, Hell = 2 };
+
+// Which chapter reward list a chapter reward claim names.
+enum class ChapterRewardMode : int32_t { PVE = 1, GUOGUAN = 2 };
+
+// A stage's state, as the scripts name it.
+enum class NimblyGuanQiaStatus : int32_t { NoWayToGet = -1, None = 0, Locked = 1, Unlocked = 2, passed = 3, ThreeStar = 4 };
+
+// The key builders of the campaign tables and the difficulty of an id. Numbers below 10 get a
+// leading "0" (negative ones too).
+class NimblyPVEHelper {
+ public:
+  // "PVE_07", "PVE_12", "PVE_109": the chapter's row of "pve_daguan".
+  static std::string GetDaGuanKey(int32_t daguanID);
+  // "PVE_03_07", "PVE_101_04": the stage's row of "pve_xiaoguan".
+  static std::string GetXiaoGuanKey(int32_t daguanID, int32_t xiaoguanID);
+  // "L_<general>_03": a biography stage's row.
+  static std::string GetLieZhuanKey(const std::string& wuJiang, int32_t xiaoguanID);
+  // A chapter id's difficulty: id / 100 (truncated), 2 and above hell.
+  static PVEModel DaGuanModel(int32_t daguanID);
+  // A pass reward level id's difficulty: 1000 and below normal, 1001 to 1999 hard, 2000 and above
+  // hell.
+  static PVEModel PassRewardModel(int32_t levelId);
+};
+
 // One entry of the campaign's chapter index.
 struct NimblyDaGuanIndex : plat::proto::Record {
   NIMBLY_RECORD(NimblyDaGuanIndex);
@@ -40,8 +76,9 @@ struct NimblyDaGuanIndex : plat::proto::Record {
   bool locked = false;  // chapter not yet opened
   bool pass = false;  // every stage passed
   int32_t boxStatus = 0;  // overall star-box state as the server sends it
-  // State of each star box, in ascending threshold order (3 boxes normal, 2 hard and hell).
-  std::vector<int32_t> boxStatusList;
+  // State of each star box, in ascending threshold order (3 boxes normal, 2 hard and hell). A copy
+  // shares the source's list.
+  plat::proto::SharedList<int32_t> boxStatusList;
   int32_t difficulty = 0;  // 0, 1 or 2
   int32_t unLockLevel = 0;  // player level needed to enter the chapter
   static constexpr auto kFields = Fields(
@@ -57,7 +94,8 @@ struct NimblyDaGuanInfo : plat::proto::Record {
   bool pass = false;  // every stage passed
   int32_t star = 0;  // stars earned in the chapter
   int32_t boxStatus = 0;  // overall star-box state
-  std::vector<int32_t> boxStatusList;  // state of each star box, in ascending threshold order
+  // State of each star box, in ascending threshold order; a copy shares the source's list.
+  plat::proto::SharedList<int32_t> boxStatusList;
   int32_t difficulty = 0;  // 0, 1 or 2
   int32_t unLockLevel = 0;  // player level needed
   static constexpr auto kFields = Fields(
@@ -65,7 +103,9 @@ struct NimblyDaGuanInfo : plat::proto::Record {
       PBF(7, difficulty), PBF(8, unLockLevel));
 };
 
-// A campaign chapter with its stages.
+// A campaign chapter with its stages. A copy copies the chapter into the held one, and the stages
+// into the held stage objects when both lists have the same length; otherwise the stage list is
+// emptied and refilled with copies.
 struct NimblyDaGuanDetail : plat::proto::Record {
   NIMBLY_RECORD(NimblyDaGuanDetail);
   std::shared_ptr<NimblyDaGuanInfo> info;
@@ -73,7 +113,7 @@ struct NimblyDaGuanDetail : plat::proto::Record {
   static constexpr auto kFields = Fields(PBF(1, info, Into), PBF(2, xiaoGuans, EachOrRefill));
 };
 
-// One campaign stage.
+// One campaign stage. A copy copies every field (the drop list's names replace the held ones).
 struct NimblyXiaoGuan : plat::proto::Record {
   NIMBLY_RECORD(NimblyXiaoGuan);
   int32_t daguanID = 0;  // chapter id (its hundreds give the difficulty)
@@ -91,14 +131,14 @@ struct NimblyXiaoGuan : plat::proto::Record {
   std::vector<std::string> dropItems;  // item names that may drop
   int32_t star = 0;  // best stars, 0 to 3
   int32_t fight = 0;  // recommended fight value
-  bool canSweep = false;  // sweep flag sent by the server
+  bool canSweep = false;  // sweep flag sent by the server; carried and copied only
   static constexpr auto kFields = Fields(
       PBF(1, daguanID), PBF(2, id), PBF(3, locked), PBF(4, pass), PBF(5, leaveCount), PBF(6, totalCount),
       PBF(7, power), PBF(8, silver), PBF(9, exp), PBF(10, level), PBF(11, gold), PBF(12, buyCount),
       PBF(13, dropItems), PBF(14, star), PBF(15, fight), PBF(16, canSweep));
 };
 
-// A chapter-pass reward.
+// A chapter reward entry. A copy takes the source's reward objects.
 struct NimblyPveChapterRewardResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyPveChapterRewardResp);
   std::string desc1;  // texts of the entry
@@ -151,32 +191,36 @@ struct NimblyLieZhuanXiaoGuan : plat::proto::Record {
       PBF(12, buyCount), PBF(13, star), PBF(14, fight, Never));
 };
 
-// A general's limited-event stages.
+// A general's limited-event stages. A copy copies the stages into the held ones when both lists
+// have the same length (else the list is refilled with copies) and shares the source's
+// recommendation list.
 struct ActivityItem : plat::proto::Record {
   NIMBLY_RECORD(ActivityItem);
   std::string wuJiang;  // the general (key of the group)
   // The stages, in the server's order, which is the display order.
   std::vector<std::shared_ptr<ActivityXiaoGuan>> xiaoGuans;
   // Generals the server recommends for the group; carried and copied, not shown.
-  std::vector<std::string> recommendWujiangs;
+  plat::proto::SharedList<std::string> recommendWujiangs;
   static constexpr auto kFields = Fields(PBF(1, wuJiang), PBF(2, xiaoGuans, EachOrRefill), PBF(3, recommendWujiangs));
 
   // The first stage with this guanqiaId, or null.
   std::shared_ptr<ActivityXiaoGuan> FindXiaoGuan(int32_t id) const;
-  // The first stage whose nextGuanQiaId is this id, or null.
+  // The first stage whose nextGuanQiaId is this id, or null: the predecessor of stage id in its
+  // chain (a stage without one starts a chain).
   std::shared_ptr<ActivityXiaoGuan> FindXiaoGuanFromNextID(int32_t id) const;
 };
 
-// One limited-event stage.
+// One limited-event stage; its group's stages form chains through nextGuanQiaId. A copy copies
+// every field and shares the source's drop list.
 struct ActivityXiaoGuan : plat::proto::Record {
   NIMBLY_RECORD(ActivityXiaoGuan);
   int32_t guanqiaId = 0;  // the stage's id within its general's group
   std::string wuJiang;  // the event general the stage belongs to
-  int32_t difficulty = 0;
+  int32_t difficulty = 0;  // picks the row sprite and the popup text of the stage
   int32_t nextGuanQiaId = 0;  // guanqiaId of the stage that follows this one in the chain
   bool isPassed = false;  // the player has won this stage
   int32_t unlockLevel = 0;  // the player level the stage needs
-  std::vector<std::string> dropItems;  // reward item names that the stage can drop
+  plat::proto::SharedList<std::string> dropItems;  // reward item names that the stage can drop
   int32_t xiaoguanLeaveCount = 0;  // attempts of this stage left
   int32_t xiaoguanCount = 0;  // attempts of this stage in all
   std::string guanQiaDescription;  // the stage text; the window shows the first stage's text as the event description
@@ -190,10 +234,10 @@ struct ActivityXiaoGuan : plat::proto::Record {
 struct ActivityPveInitResp : plat::proto::Record {
   NIMBLY_RECORD(ActivityPveInitResp);
   std::vector<std::shared_ptr<ActivtySummon>> wuJiangs;  // the event generals, in display order
-  std::shared_ptr<ActivityItem> detail;
+  std::shared_ptr<ActivityItem> detail;  // the group asked for; absent when the event is not running
   int32_t leaveCount = 0;  // event-wide attempts left (shared by all stages)
   int32_t totalCount = 0;  // event-wide attempts in all
-  std::string useMaterial;  // item id of the entry material: when leaveCount is used up
+  std::string useMaterial;  // item id of the material that pays a fight once leaveCount is used up
   int64_t leaveTime = 0;  // time left in the event, in milliseconds; 0 or less means the event is over
   std::string topContent;  // event text shown at the top of the window
   static constexpr auto kFields = Fields(

@@ -39,6 +39,14 @@ NIMBLY_RECORD_IMPL(NimblyDropGuideResp);
 NIMBLY_RECORD_IMPL(NimblyGlobalPVEInfoReq);
 NIMBLY_RECORD_IMPL(NimblyGlobalPVEInfoResp);
 
+NimblyInitPVEResp::NimblyInitPVEResp() : currentDaGuan(std::make_shared<NimblyDaGuanDetail>()) {}
+
+std::shared_ptr<NimblyDaGuanIndex> NimblyInitPVEResp::FindDaGuanIndex(int32_t daguanID) const {
+  for (const auto& d : daguans)
+    if (d && d->id == daguanID) return d;
+  return nullptr;
+}
+
 namespace records {
 NIMBLY_RECORD_UNIT(CampaignRequestsRecords);
 }  // namespace records

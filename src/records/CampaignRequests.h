@@ -86,12 +86,17 @@ struct NimblyDaGuanDetailReq : plat::proto::Record {
 // The campaign window's opening state, built from the campaign cache.
 struct NimblyInitPVEResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyInitPVEResp);
-  std::vector<std::shared_ptr<NimblyDaGuanIndex>> daguans;
-  std::shared_ptr<NimblyDaGuanDetail> currentDaGuan;  // the cached chapter itself
-  int32_t currentDaGuanIndex = 0;
-  int32_t currentXiaoGuanIndex = 0;
+  NimblyInitPVEResp();
+  std::vector<std::shared_ptr<NimblyDaGuanIndex>> daguans;  // every chapter of every difficulty
+  // The chapter to show with its stages: the cached chapter itself; a new record holds an empty one.
+  std::shared_ptr<NimblyDaGuanDetail> currentDaGuan;
+  int32_t currentDaGuanIndex = 0;  // the chapter of the player's progress
+  int32_t currentXiaoGuanIndex = 0;  // the stage of the player's progress within that chapter
   static constexpr auto kFields =
       Fields(PBF(1, daguans), PBF(2, currentDaGuan), PBF(3, currentDaGuanIndex), PBF(4, currentXiaoGuanIndex));
+
+  // The first entry of daguans with this id, or null.
+  std::shared_ptr<NimblyDaGuanIndex> FindDaGuanIndex(int32_t daguanID) const;
 };
 
 // "PVEBattleEnd".
@@ -199,10 +204,13 @@ struct NimblyBuyPVECountReq : plat::proto::Record {
 
 struct NimblyBuyPVECountResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyBuyPVECountResp);
+  int32_t daguanID = 0;
+  int32_t xiaoguanID = 0;
   bool success = false;
-  std::shared_ptr<NimblyXiaoGuan> xiaoGuan;
+  std::shared_ptr<NimblyXiaoGuan> xiaoGuan;  // the stage with its new counts
   std::shared_ptr<NimblyPlayerInfo> playerInfo;
-  static constexpr auto kFields = Fields(PBF(3, success), PBF(4, xiaoGuan), PBF(5, playerInfo));
+  static constexpr auto kFields =
+      Fields(PBF(1, daguanID), PBF(2, xiaoguanID), PBF(3, success), PBF(4, xiaoGuan), PBF(5, playerInfo));
 };
 
 // "ChangeFormation" (and "PVPChangeFormation").

@@ -479,8 +479,9 @@ struct NimblyOptimizeFormationResp : plat::proto::Record {
 // Reply of "lockoptimize".
 struct NimblyLockWuJiangResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyLockWuJiangResp);
-  std::shared_ptr<WuJiangBase> wuJiang;
-  static constexpr auto kFields = Fields(PBF(1, wuJiang));
+  std::shared_ptr<WuJiangBase> wuJiang;  // the general with its toggled isLocked
+  bool success = false;
+  static constexpr auto kFields = Fields(PBF(1, wuJiang), PBF(2, success));
 };
 
 // The player's horse state: reply of "initHorse", carried by "UpdateHorses". The fodder stacks

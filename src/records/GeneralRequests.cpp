@@ -27,6 +27,9 @@ NIMBLY_RECORD_IMPL(NimblySkillBreakupResp);
 NIMBLY_RECORD_IMPL(NimblySkillLevelupReq);
 NIMBLY_RECORD_IMPL(NimblySkillLevelupResp);
 NIMBLY_RECORD_IMPL(NimblyResetSkillNumResp);
+NIMBLY_RECORD_IMPL(WuJiangMaxResp);
+NIMBLY_RECORD_IMPL(AddWuJiangMatResp);
+NIMBLY_RECORD_IMPL(NimblyWuJiangTradeCount);
 
 namespace records {
 NIMBLY_RECORD_UNIT(GeneralRequestsRecords);

@@ -249,3 +249,26 @@ struct NimblyResetSkillNumResp : plat::proto::Record {
   std::shared_ptr<NimblyPlayerInfo> playerInfo;
   static constexpr auto kFields = Fields(PBF(1, success), PBF(2, playerInfo));
 };
+
+// Wire records of the general commands that no command of this client sends or reads.
+struct WuJiangMaxResp : plat::proto::Record {
+  NIMBLY_RECORD(WuJiangMaxResp);
+  std::shared_ptr<NimblyPlayerInfo> playerInfo;
+  std::vector<std::shared_ptr<WuJiangBase>> infos;
+  static constexpr auto kFields = Fields(PBF(1, playerInfo), PBF(2, infos));
+};
+
+struct AddWuJiangMatResp : plat::proto::Record {
+  NIMBLY_RECORD(AddWuJiangMatResp);
+  std::shared_ptr<WuJiangBase> wuJiang;
+  std::vector<std::shared_ptr<NimblyPackageItemInfo>> items;
+  static constexpr auto kFields = Fields(PBF(1, wuJiang), PBF(2, items));
+};
+
+struct NimblyWuJiangTradeCount : plat::proto::Record {
+  NIMBLY_RECORD(NimblyWuJiangTradeCount);
+  std::string wuJiangName;
+  int32_t star = 0;
+  int32_t tradeCount = 0;
+  static constexpr auto kFields = Fields(PBF(1, wuJiangName), PBF(2, star), PBF(3, tradeCount));
+};

@@ -311,6 +311,25 @@ struct NimblySkillAttr : plat::proto::Record {
   static constexpr auto kFields = Fields(PBF(1, resName), PBF(2, breakLevel), PBF(3, level));
 };
 
+// A debuff entry of a skill (declared with the general's records; the client only copies it).
+struct NimblySkillDebuff : plat::proto::Record {
+  NIMBLY_RECORD(NimblySkillDebuff);
+  int32_t buffID = 0;
+  int32_t val = 0;
+  int32_t lastTime = 0;
+  static constexpr auto kFields = Fields(PBF(1, buffID), PBF(2, val), PBF(3, lastTime));
+};
+
+// An enbuff entry of a skill (declared with the general's records; the client only copies it).
+struct NimblySkillEnBuff : plat::proto::Record {
+  NIMBLY_RECORD(NimblySkillEnBuff);
+  int32_t buffID = 0;
+  int32_t targetType = 0;
+  int32_t val = 0;
+  int32_t lastTime = 0;
+  static constexpr auto kFields = Fields(PBF(1, buffID), PBF(2, targetType), PBF(3, val), PBF(4, lastTime));
+};
+
 // One kill level and its attribute gains.
 struct NimblyKillDetail : plat::proto::Record {
   NIMBLY_RECORD(NimblyKillDetail);
@@ -409,6 +428,31 @@ struct AttributeTeamAdd : plat::proto::Record {
   std::string name;
   float addVal = 0;
   static constexpr auto kFields = Fields(PBF(1, name), PBF(2, addVal));
+};
+
+// The weapon bonuses of one country.
+struct FactionWeaponAttr : plat::proto::Record {
+  NIMBLY_RECORD(FactionWeaponAttr);
+  int32_t country = 0;  // country code
+  std::vector<std::shared_ptr<AttributeTeamAdd>> weaponFactionAdd;
+  static constexpr auto kFields = Fields(PBF(1, country), PBF(2, weaponFactionAdd));
+};
+
+// The country bonuses of the yin-yang trigram feature, in percent.
+struct YybgAddAtrributte : plat::proto::Record {
+  NIMBLY_RECORD(YybgAddAtrributte);
+  double atkShu = 0;
+  double defShu = 0;
+  double atkWei = 0;
+  double defWei = 0;
+  double atkWu = 0;
+  double defWu = 0;
+  double atkQun = 0;
+  double defQun = 0;
+  double defBao = 0;  // crit resistance
+  static constexpr auto kFields = Fields(
+      PBF(1, atkShu), PBF(2, defShu), PBF(3, atkWei), PBF(4, defWei), PBF(5, atkWu), PBF(6, defWu), PBF(7, atkQun),
+      PBF(8, defQun), PBF(9, defBao));
 };
 
 // A material cost: item id and count.

@@ -9,6 +9,7 @@ const plat::proto::RecordUnitEntry* ActivityGiftRequestsRecords();
 const plat::proto::RecordUnitEntry* ActivitiesRecords();
 const plat::proto::RecordUnitEntry* BagRecords();
 const plat::proto::RecordUnitEntry* BattleStartsRecords();
+const plat::proto::RecordUnitEntry* BattleUnitRecords();
 const plat::proto::RecordUnitEntry* BondsRecords();
 const plat::proto::RecordUnitEntry* CampaignRecords();
 const plat::proto::RecordUnitEntry* CampaignRequestsRecords();
@@ -52,6 +53,7 @@ const plat::proto::RecordUnitEntry* AccountServicesRecords();
 void RegisterRecordTypes() {
   plat::proto::RegisterRecordTypes(
       "records", {&ActivitiesRecords, &ActivityGiftRequestsRecords, &ArenaRequestsRecords, &BagRecords, &BattleStartsRecords,
+                  &BattleUnitRecords,
                   &BondsRecords, &CampaignRecords, &CampaignRequestsRecords, &CardRequestsRecords, &ChallengeRecords,
                   &ChallengeRequestsRecords, &ChatMailRecords, &DailyRewardsRecords, &DrawsRecords, &EnvelopeRecords,
                   &EscortTowerRecords, &ExploreRequestsRecords, &FightSoulsRecords, &GeneralsRecords,

@@ -428,11 +428,14 @@ plat::Routine ResManager::Init() {
     }
   }
 
-  // 2. the global configuration
+  // 2. the global configuration. The three bundles load one after the other, each step waiting for
+  // the one before: the mapping that names the script and schema bundles is read from the
+  // configuration bundle, and each open completes in a later frame (a frame each).
   co_yield LoadBundle(ResourceSettings::SourcesGlobalConf(), GlobalResModule, false,
                       [this](std::shared_ptr<plat::Bundle> b) { ReadGlobalConfig(b); });
   if (!self) co_return;
-  // 3. the script and schema bundles
+  // 3. the script and schema bundles: the schema bundle after the script bundle, as the start-up's
+  // order has it (the script host is made only once both are held)
   co_yield LoadBundle(BundlePathByAssetName("script"), ScriptModule, true, [this](std::shared_ptr<plat::Bundle> b) { _luaBundle = b; });
   if (!self) co_return;
   co_yield LoadBundle(BundlePathByAssetName("pb"), ScriptModule, true, [this](std::shared_ptr<plat::Bundle> b) { _pbBundle = b; });

@@ -20,6 +20,8 @@
 #include "records/SessionCore.h"
 #include "resources/NimblyAtlasHelper.h"
 #include "resources/ObjectCache.h"
+#include "resources/ResTableContainer.h"
+#include "resources/ResTableFullNameWrapper.h"
 #include "script/FuncAdapter.h"
 #include "script/HttpAdapter.h"
 #include "script/LuaHelper.h"
@@ -310,6 +312,11 @@ void RegisterFuncAdapterRows(plat::lua::ClassBinder<FuncAdapter>& b) {
       .Function("ClearStar", [](SceneObject* parent) { NimblyStarHelper::NimblyClearStar(parent); })
       .Function("DropColor", [](std::string name) { return NimblyDropHelper::NimblyDropColor(name); })
       .Function("DropTitle", [](std::string dropName) { return NimblyDropHelper::NimblyDropTitle(dropName); })
+      // The stage's title in "pve_xiaoguan"; nil without a row.
+      .Function("GetGuanItemName", [](int32_t daguanID, int32_t xiaoguanID) {
+        return ResTableFullNameWrapper::GetItem(ResTableContainer::pveXiaoguan,
+                                                NimblyPVEHelper::GetXiaoGuanKey(daguanID, xiaoguanID), "title");
+      })
       .Function("InitShowDrops", [](SceneObject* gameObject, std::vector<std::string> items) {
         if (const auto& show = ScriptServices::Get().showDrops) show(gameObject, items);
       })

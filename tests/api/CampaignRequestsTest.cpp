@@ -252,6 +252,59 @@ TEST_F(CampaignRequests, ConquestBattleEndLeavesInitedClearedSoTheNextMainLoadSy
   EXPECT_EQ(SentCount("syncMainInfo"), 1u);
 }
 
+// A battle end without an opened stage or chapter changes the fought stage, its chapter record and
+// the progress, in the cached objects; every other stage and chapter stays as it was.
+TEST_F(CampaignRequests, ABattleEndWithoutUnlocksLeavesTheOtherStagesAndChaptersAlone) {
+  wrapper->pveCache.NimblyClear();
+  auto index = std::make_shared<NimblyDaGuanIndex>();
+  index->id = 1;
+  wrapper->pveCache.daGuans = {index};
+  wrapper->pveCache.UpdateDaGuanDetails({Chapter(1, 3), Chapter(2, 2)});
+  auto first = wrapper->pveCache.NimblyGetDaGuanDetail(1);
+  auto second = wrapper->pveCache.NimblyGetDaGuanDetail(2);
+  const auto firstInfo = first->info;
+  const auto firstStages = first->xiaoGuans;
+  const auto secondBefore = plat::proto::Clone(*second);
+  const auto secondStages = second->xiaoGuans;
+  const std::vector<std::shared_ptr<NimblyXiaoGuan>> untouched = {plat::proto::Clone(*firstStages[0]),
+                                                                   plat::proto::Clone(*firstStages[2])};
+
+  NimblyPVEBattleResp reply;
+  reply.battleEndResp = BattleEnd(true, 12);
+  reply.currentDaGuan = std::make_shared<NimblyDaGuanInfo>();
+  reply.currentDaGuan->id = 1;
+  reply.currentDaGuan->star = 3;
+  reply.currentDaGuan->boxStatusList = {0, 0, 0};
+  reply.currentXiaoGuan = std::make_shared<NimblyXiaoGuan>();
+  reply.currentXiaoGuan->daguanID = 1;
+  reply.currentXiaoGuan->id = 2;
+  reply.currentXiaoGuan->star = 3;
+  reply.currentXiaoGuan->pass = true;
+  reply.currentDaGuanIndex = 1;
+  reply.currentXiaoGuanIndex = 3;
+  Reply("PVEBattleEnd", reply);
+  std::shared_ptr<NimblyBattleEndResp> got;
+  wrapper->NimblyDoPVEBattleEnd(1, 2, true, 3, {}, 40, [&](std::shared_ptr<NimblyBattleEndResp> r) { got = r; },
+                                nullptr);
+  ASSERT_TRUE(StepUntil([&] { return got != nullptr; }));
+
+  ASSERT_EQ(wrapper->pveCache.daGuanDetails.size(), 2u);
+  EXPECT_EQ(wrapper->pveCache.NimblyGetDaGuanDetail(1), first);
+  EXPECT_EQ(first->info, firstInfo);
+  EXPECT_EQ(firstInfo->star, 3);
+  EXPECT_EQ(index->boxStatusList.size(), 3u);
+  EXPECT_EQ(first->xiaoGuans, firstStages);
+  EXPECT_TRUE(firstStages[1]->pass);
+  EXPECT_EQ(firstStages[1]->star, 3);
+  EXPECT_EQ(plat::proto::Diff(*firstStages[0], *untouched[0]), "");
+  EXPECT_EQ(plat::proto::Diff(*firstStages[2], *untouched[1]), "");
+  EXPECT_EQ(wrapper->pveCache.NimblyGetDaGuanDetail(2), second);
+  EXPECT_EQ(second->xiaoGuans, secondStages);
+  EXPECT_EQ(plat::proto::Diff(*second, *secondBefore), "");
+  EXPECT_EQ(wrapper->pveCache.currentDaGuanIndex, 1);
+  EXPECT_EQ(wrapper->pveCache.currentXiaoGuanIndex, 3);
+}
+
 TEST_F(CampaignRequests, SweepsMergeOnlyOnAWinAndAlwaysCallBack) {
   for (bool isWin : {false, true}) {
     SCOPED_TRACE(isWin ? "won" : "lost");
@@ -384,6 +437,76 @@ TEST_F(CampaignRequests, BothFormationSavesKeepTheCachedBossAndOnlyTheSecondSend
   EXPECT_EQ(f->wuJiangs, (std::vector<std::string>{"A", "B"}));
   EXPECT_EQ(f->wiseSkillIds, std::vector<std::string>{"s1"});
   EXPECT_EQ(f->bossID, "own-boss");
+}
+
+// How a network failure inside the main game scene ends, per command, by the flags the command's
+// operation sends with: the retry dialog, the error alert, or only onError.
+TEST_F(CampaignRequests, FailuresEndByEachCommandsFlags) {
+  using End = FailureEnd;
+  ExpectFailuresEndByFlags({
+      {"LoadPVEDaGuanDetail", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyInitPVE(
+             1, 1, [](auto&&...) {}, e);
+       }},
+      {"LoadPVEDaGuanDetail", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyLoadPVEDaGuanDetail(
+             1, [](auto&&...) {}, e);
+       }},
+      {"PVEBattleEnd", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyDoPVEBattleEnd(
+             1, 1, false, 1, {}, 1, [](auto&&...) {}, e);
+       }},
+      {"PVESaoDang", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblyPVESaoDang(
+             1, 1, 1, [](auto&&...) {}, e);
+       }},
+      {"reqZlzyBattleEnd", End::RetryDialog,
+       [](auto& w, auto) { w.NimblyDoConquerBattleEnd(false, 1, 1, 1, 1, {}, 1, [](auto&&...) {}); }, false},
+      {"LieZhuanSaoDang", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblyLieZhuanSaoDang(
+             "guanyu", 1, 1, [](auto&&...) {}, e);
+       }},
+      {"ActivityPveSaoDang", End::Alert,
+       [](auto& w, auto e) {
+         w.ActivityPveSaoDang(
+             "guanyu", 1, 1, [](auto&&...) {}, e);
+       }},
+      {"QunXiongSaoDang", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblyQunXiongSaoDang(
+             1, 1, 1, [](auto&&...) {}, e);
+       }},
+      {"LoadPVEDaGuanDetail", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyGetPVESaoDangInfo(
+             1, 1, [](auto&&...) {}, e);
+       }},
+      {"LieZhuanDetail", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyGetLieZhuanSaoDangInfo(
+             "guanyu", 1, [](auto&&...) {}, e);
+       }},
+      {"BuyPVECount", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblyBuyPVECount(
+             1, 1, [](auto&&...) {}, e);
+       }},
+      {"ChangeFormation", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyChangeFormation(
+             {}, [](auto&&...) {}, e);
+       }},
+      {"ChangeFormation", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyChangeFormation(
+             {}, {}, [](auto&&...) {}, e);
+       }},
+  });
 }
 
 }  // namespace

@@ -133,10 +133,10 @@ TEST_F(GiftListRequests, GrowthFundWelfareRowsAndCachedRecords) {
   auto fund = [](const std::string& id, std::vector<std::pair<int32_t, int32_t>> rows) {
     auto f = std::make_shared<NimblyGrowthFundResp>();
     f->id = id;
-    for (auto [status, level] : rows)
+    for (const auto& row : rows)
       f->levelItems.push_back(Row<NimblyGrowthFundLevelItem>([=](auto& r) {
-        r.status = status;
-        r.level = level;
+        r.status = row.first;
+        r.level = row.second;
       }));
     return f;
   };
@@ -401,6 +401,45 @@ TEST_F(GiftListRequests, GrowthFundBoxAndRewardGeneralClaims) {
   auto req = plat::proto::Decode<NimblyGetDaguanRewardReq>(game.CommandsNamed("GetDaguanReward").at(0).plaintext);
   EXPECT_EQ(req->daguanID, 2);
   EXPECT_EQ(req->star, 3);
+}
+
+// How a network failure inside the main game scene ends, per command, by the flags the command's
+// operation sends with: the retry dialog, the error alert, or only onError.
+TEST_F(GiftListRequests, FailuresEndByEachCommandsFlags) {
+  using End = FailureEnd;
+  ExpectFailuresEndByFlags({
+      {"RewardVIPLevelGift", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyRewardVIPLevelGift(
+             1, [](auto&&...) {}, e);
+       }},
+      {"GetDaguanReward", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyGetDaguanReward(
+             1, 1, [](auto&&...) {}, e);
+       }},
+      {"GetPassReward", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyGetPassReward(
+             1, [](auto&&...) {}, e);
+       }},
+      {"GetPassChapterReward", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyGetPvePassReward(
+             1, 1, [](auto&&...) {}, e);
+       }},
+      {"RewardWuJiang", End::RetryDialog, [](auto& w, auto e) { w.NimblyRewardWuJiang([](auto&&...) {}, e); }},
+      {"RewardGrowthFund", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyRewardGrowthFund(
+             "guanyu", 1, [](auto&&...) {}, e);
+       }},
+      {"RewardGiftCode", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyRewardGiftCode(
+             "guanyu", [](auto&&...) {}, e);
+       }},
+  });
 }
 
 }  // namespace

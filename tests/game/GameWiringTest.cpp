@@ -1,4 +1,4 @@
-// The start-up wiring: every seam the landed layers leave to start-up is filled, and a slot whose
+// The start-up wiring: every seam the lower libraries leave to start-up is filled, and a slot whose
 // owner is absent does nothing when called.
 #include <gtest/gtest.h>
 
@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "boot/InitManager.h"
+#include "core/CampaignDelegate.h"
 #include "core/CoreDelegate.h"
+#include "core/GlobalDelegate.h"
 #include "core/PresentationDelegate.h"
 #include "core/ResDelegate.h"
 #include "core/SysDelegate.h"
@@ -16,10 +18,13 @@
 #include "game/GameWiring.h"
 #include "game/InitScene.h"
 #include "game/Placeholders.h"
+#include "generals/NimblyDestinyHelper.h"
 #include "net/NimblyHttpWrapper.h"
+#include "net/NimblyWuJiangCache.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
 #include "records/Generals.h"
+#include "records/SessionCore.h"
 #include "script/AppData.h"
 #include "script/LuaHelper.h"
 #include "script/ProtoManager.h"
@@ -50,11 +55,14 @@ class GameWiringTest : public testing_support::EngineTest {
     EngineTest::TearDown();
   }
   static void ResetSlots() {
+    NimblyDestinyHelper::Clear();
     SysDelegate::Reset();
     UIDelegate::Reset();
     ResDelegate::Reset();
     PresentationDelegate::Reset();
     CoreDelegate::Reset();
+    CampaignDelegate::Reset();
+    GlobalDelegate::Reset();
     InitManager::ResetSteps();
     Client::Library::LuaHelper::ResetState();
     Client::Library::LuaHelper::ResetInstance();
@@ -73,12 +81,25 @@ TEST_F(GameWiringTest, FillsTheSeamsOfTheLowerLayers) {
   EXPECT_TRUE(PresentationDelegate::depthOffset.IsSet());
   EXPECT_TRUE(PresentationDelegate::currentWindow.IsSet());
   EXPECT_TRUE(InitManager::steps().initScene && InitManager::steps().afterUpdate && InitManager::steps().clearStatus);
+  EXPECT_TRUE(GlobalDelegate::loadWarriorDataDict.IsSet());
   // no controller yet: the presentation seams answer with nothing
   EXPECT_EQ(PresentationDelegate::depthOffset(), 0);
   EXPECT_EQ(PresentationDelegate::currentWindow(), nullptr);
+  // no resource manager yet: no general definitions
+  EXPECT_EQ(GlobalDelegate::loadWarriorDataDict("allWarrior", true), nullptr);
   // the window framework's developer components are addable by name
   EXPECT_TRUE(plat::TypeRegistry::Instance().Has("testaddNimblyUIManager"));
   EXPECT_TRUE(plat::TypeRegistry::Instance().Has("TestAddList"));
+}
+
+// The generals' windows reach the campaign's checks through their two slots: the formation test
+// by names and the stage title (no tables here: its cells are empty).
+TEST_F(GameWiringTest, TheGeneralsSlotsReachTheCampaignsChecks) {
+  EXPECT_FALSE(CampaignDelegate::checkFormationWuJiang({"", "wujiang_guanyu"}));  // empty: the default
+  game::WireStartUp();
+  EXPECT_TRUE(CampaignDelegate::checkFormationWuJiang({"", "wujiang_guanyu"}));
+  EXPECT_FALSE(CampaignDelegate::checkFormationWuJiang({"", ""}));
+  EXPECT_EQ(CampaignDelegate::levelTitle(11), "-  ");
 }
 
 TEST_F(GameWiringTest, TheEndOfAnExchangeReleasesTheLiveHoldersQueue) {
@@ -88,6 +109,30 @@ TEST_F(GameWiringTest, TheEndOfAnExchangeReleasesTheLiveHoldersQueue) {
   holder->isRequiring = true;
   SysDelegate::HitHttpTag();
   EXPECT_FALSE(holder->isRequiring);
+}
+
+TEST_F(GameWiringTest, TheHolderShowsTheGeneralsFightAndHintAndItsResetForgetsTheDestinies) {
+  auto* holder = plat::SceneObject::Create("httpWrapper")->AddComponent<NimblyHttpWrapper>();
+  game::WireStartUp();
+  ASSERT_TRUE(holder->wuJiangFight && holder->wuJiangHint && holder->destinyHelperClear);
+  holder->sysInfo = std::make_shared<NimblySysInfo>();
+  auto d = std::make_shared<NimblyDestiny>();
+  d->wuJiang = "A";
+  d->wuJiangs = {"A"};
+  d->currentdestinyLv = std::make_shared<NimblyDestinyLvItem>();
+  d->currentdestinyLv->fight = 20;
+  holder->sysInfo->destinyItems.push_back(d);
+  auto g = std::make_shared<WuJiangBase>();
+  g->name = "A";
+  g->isWuJiang = true;
+  g->fight = 1000;
+  holder->wuJCache.NimblyUpdateWuJiangInfo(g);
+  EXPECT_EQ(holder->wuJiangFight(*g), 1200);
+  EXPECT_EQ(holder->NimblyTopFight(), 1200);
+  EXPECT_FALSE(holder->wuJiangHint(*g)) << "no player record: no hint";
+  EXPECT_TRUE(NimblyDestinyHelper::state().index.has_value());
+  holder->NimblyClear();
+  EXPECT_FALSE(NimblyDestinyHelper::state().index.has_value());
 }
 
 TEST_F(GameWiringTest, TheStartGameStepAddsTheScriptHostAndShowFpsShowsItsMemory) {

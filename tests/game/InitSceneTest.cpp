@@ -12,6 +12,7 @@
 #include "net/NimblyHttpWrapper.h"
 #include "net/NimblyTaskCache.h"
 #include "records/AllRecords.h"
+#include "records/BattleUnit.h"
 #include "resources/NameMapHelper.h"
 #include "ui/LogoutSequence.h"
 
@@ -322,6 +323,12 @@ TEST_F(InitSceneTest, AfterStageTwoTheRequestHookReleasesTheQueueAndTheResourceS
   ASSERT_TRUE(Stage2Ready());
   EXPECT_TRUE(ResDelegate::loadConfig && ResDelegate::getRowAll);
   EXPECT_TRUE(SysDelegate::loadResRoot && SysDelegate::getLocalStr && SysDelegate::clearStatus);
+  // The battle's general definitions, cached with the local resources and read deciphered.
+  std::shared_ptr<WarriorDataDict> warriors = GlobalDelegate::loadWarriorDataDict(WarriorDataDict::kFileName, true);
+  ASSERT_TRUE(warriors);
+  EXPECT_EQ(warriors->wdData.size(), 6u);
+  EXPECT_TRUE(warriors->ReIndex());
+  EXPECT_EQ(GlobalDelegate::loadWarriorDataDict(WarriorDataDict::kFileName, false), nullptr);
   NimblyHttpWrapper* holder = NimblyHttpWrapper::instance();
   std::vector<int64_t> answered;
   for (int64_t id : {1, 2}) {

@@ -83,11 +83,12 @@ TEST_F(HintTest, TheQueriesAnswerFromTheCachedState) {
       };
     };
   };
-  auto therion = [](int32_t status, int32_t feedNum, int32_t inBag) {
+  auto therion = [](int32_t status, int32_t feedNum, int32_t inBag, std::string trigger = "") {
     return [=](W& w) {
       auto boss = std::make_shared<NimblyTherionBossSimple>();
       boss->status = status;
       boss->activeTip = std::make_shared<NimblyTherionBossActiveTips>();
+      boss->activeTip->trigger = trigger;
       boss->activeTip->activeMat = std::make_shared<NimblyUseMaterial>();
       boss->activeTip->activeMat->name = "item_therion_egg";
       boss->activeTip->activeMat->needCount = 3;
@@ -166,6 +167,8 @@ TEST_F(HintTest, TheQueriesAnswerFromTheCachedState) {
       {"sleeping therion, material in the bag", therion(0, 80, 3),
        [](const W& w) { return w.NimblyShowTherionHint(); }, true},
       {"sleeping therion, too little material", therion(0, 80, 2),
+       [](const W& w) { return w.NimblyShowTherionHint(); }, false},
+      {"sleeping therion with a further condition, plenty in the bag", therion(0, 0, 99, "vip3"),
        [](const W& w) { return w.NimblyShowTherionHint(); }, false},
       {"no free gold draw, free silver time passed, none left", lookFor(false, 100, false, -1, 0),
        [](const W& w) { return w.NimblyHasLookFor(); }, false},

@@ -3,6 +3,10 @@
 // valid, a failed sync, and the time sync of "loadTime" and "syncSysInfo".
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "SyncFixture.h"
 #include "net/NimblyAlwaysAttackCache.h"
 #include "net/NimblyExploreCache.h"
@@ -210,6 +214,27 @@ TEST_F(MainSyncTest, TheSyncAdoptsTheReplysOwnListsAndRecords) {
   EXPECT_NE(w.playerInfo, reply->resp->playerInfo);
   EXPECT_NE(w.lookForInit, reply->lookForInit);
   EXPECT_NE(w.limitBossResp, reply->limitBossResp);
+}
+
+// The previous state's records (generals' full records, the bag, chapters, souls) are let go of
+// on the frames after the refill, not kept; a record that someone still holds lives on.
+TEST_F(MainSyncTest, ARefillLetsGoOfThePreviousRecordsOnTheFramesAfter) {
+  ASSERT_TRUE(LoadMain());
+  NimblyHttpWrapper& w = *wrapper;
+  ASSERT_FALSE(w.wuJCache.wuJiangDetails.empty());
+  ASSERT_FALSE(w.pveCache.daGuanDetails.empty());
+  std::vector<std::weak_ptr<const void>> dropped = {
+      w.wuJCache.wuJiangDetails.begin()->second, w.wuJCache.wuJiangs.back(), w.wuJCache.packageItems.back(),
+      w.pveCache.daGuanDetails.back(), w.pveCache.daGuans.back()};
+  const auto held = w.wuJCache.packageItems.front();
+  const auto heldId = held->itemId;
+  w.NimblyOnMainSync(sample::BuildMainSync(), nullptr);
+  EXPECT_EQ(w.wuJCache.wuJiangs.size(), 12u);
+  ASSERT_TRUE(StepUntil([&] {
+    return std::all_of(dropped.begin(), dropped.end(), [](const auto& p) { return p.expired(); });
+  }));
+  EXPECT_EQ(held->itemId, heldId);
+  EXPECT_EQ(w.ReleasePending(), 0u);
 }
 
 TEST_F(MainSyncTest, WhileTheSyncIsValidTheCachesAnswerWithoutARequest) {

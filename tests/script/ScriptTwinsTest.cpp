@@ -466,10 +466,10 @@ TEST_F(ScriptTwinsFightSoulTest, SortedListsAreNewArraysAndTheSoulCountsAreOneNa
   EXPECT_EQ(Get<int>("third[1].giftID"), 2);
   EXPECT_EQ(Get<int>("#A:GetJiaNianHuaGiftItems({})"), 0);
 
-  for (auto [type, star] : {std::pair{1, 2}, std::pair{6, 1}})
+  for (auto typeStar : {std::pair{1, 2}, std::pair{6, 1}})
     wrapper->fightSoulCache.soulItems.push_back(Make<FightSoulItem>([&](auto& s) {
-      s.type = type;
-      s.star = star;
+      s.type = typeStar.first;
+      s.star = typeStar.second;
     }));
   EXPECT_EQ(Get<int>("A:fightSoulCount()"), 1);
   EXPECT_EQ(Get<int>("A:fightSoulCount(6, 1, 0)"), wrapper->NimblyNimblyFightSoulCount(6, 1, 0));

@@ -4,6 +4,7 @@
 
 #include "platform/io/Files.h"
 #include "platform/proto/Record.h"
+#include "records/BattleUnit.h"
 #include "resources/LightmapInfos.h"
 #include "resources/MyPBFileHelper.h"
 #include "resources/ResTableRecords.h"
@@ -14,6 +15,7 @@ const std::vector<DataFileType>& DataFileTypes() {
   static const std::vector<DataFileType> types = {
       {"ResRoot", &ResRoot::Schema},
       {"LightmapInfos", &LightmapInfos::Schema},
+      {"WarriorDataDict", &WarriorDataDict::Schema},
   };
   return types;
 }

@@ -322,6 +322,7 @@ void RegisterHorses(GameServer& s) {
   s.Handle("lockoptimize", From<NimblyWuJiangReq>([](const NimblyWuJiangReq& req) {
              auto r = std::make_shared<NimblyLockWuJiangResp>();
              r->wuJiang = Summary(req.wuJiangName, 40);
+             r->success = true;
              return r;
            }));
   s.Handle("UpdateHorses", Always([] {

@@ -470,6 +470,26 @@ std::shared_ptr<NimblyMainPBRespExt> BuildMainSync(const MainSyncShape& shape) {
     sys->daGuanRewards.push_back(reward);
   }
   for (int i = owned; i < std::min(shape.generals, owned + 3); ++i) sys->showWuJiangs.push_back(GeneralName(i));
+  // Destinies: the first general's is complete (both members owned); the third general's waits for
+  // the first general the player knows only by its souls.
+  sys->destinyMaxLevel = 5;
+  auto destiny = [&](int32_t id, int owner, std::vector<int> members, int32_t fight) {
+    auto d = Make<NimblyDestiny>();
+    d->id = id;
+    d->wuJiang = GeneralName(owner);
+    for (int m : members) d->wuJiangs.push_back(GeneralName(m));
+    d->currentdestinyLv = Make<NimblyDestinyLvItem>();
+    d->currentdestinyLv->lv = 1;
+    d->currentdestinyLv->fight = fight;
+    d->currentdestinyLv->name = "destiny_" + std::to_string(id);
+    d->nextdestinyLv = Make<NimblyDestinyLvItem>();
+    d->nextdestinyLv->lv = 2;
+    d->nextdestinyLv->fight = fight * 2;
+    d->nextdestinyLv->name = d->currentdestinyLv->name;
+    sys->destinyItems.push_back(d);
+  };
+  destiny(1, 0, {0, 1}, 10);
+  destiny(2, 2, {2, owned}, 10);
   r->refreshTime = shape.refreshTime;
 
   // Ladder arena.

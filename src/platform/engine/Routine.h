@@ -2,6 +2,7 @@
 // Frame-stepped tasks as C++20 coroutines. A routine body `co_yield`s a wait; the frame driver
 // resumes it once the wait is over. A routine can also be stepped by hand with Step().
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -65,31 +66,78 @@ inline Wait WaitUntil(std::function<bool()> pred) {
   return Wait{Wait::Kind::Until, 0, std::move(e)};
 }
 
+// The block in front of every routine body's frame: what the scheduler's next-frame pass reads and
+// writes, so that a resume touches the frame's own memory and nothing else (a small body's header
+// and frame fill one cache line). Frames come from a pool of their own (Routine.cpp), one after
+// the other in the order they are made, so that routines started together lie together.
+struct RoutineFrameHeader {
+  enum Flag : uint16_t {
+    kQueued = 1,    // a next-frame queue holds this frame
+    kReleased = 2,  // the body was destroyed while queued: the block waits for the queue to drop it
+    kRunning = 4,   // the body is executing (it may be further down the call stack)
+    kStopped = 8,   // stopped; the scheduler finishes it once it is not running
+    kEnded = 16,    // the body has returned or thrown
+    kFailed = 32,   // the body has thrown: its exception waits in the pool's error table
+  };
+  // The kind of the last wait yielded; kYieldedRoutine for a fresh routine yielded to be run.
+  static constexpr uint8_t kYieldedRoutine = 0xff;
+  RoutineState* state = nullptr;  // the scheduler's record of the routine; null when stepped by hand
+  uint32_t size = 0;              // of the whole block, header included
+  uint16_t flags = 0;
+  uint8_t kind = static_cast<uint8_t>(Wait::Kind::NextFrame);
+};
+static_assert(sizeof(RoutineFrameHeader) == 16);
+
+namespace routine_frames {
+void* Allocate(std::size_t frameSize);
+// Called when a body is destroyed: frees the block, or, while a queue still holds it, marks it
+// released for the queue to free.
+void Release(void* frame) noexcept;
+// Frees a released block (the queue's side).
+void FreeBlock(RoutineFrameHeader* h) noexcept;
+// A body's exception, kept beside its frame (not in it, which keeps small frames to one cache
+// line) until the routine's owner takes it.
+void KeepError(void* frame, std::exception_ptr e);
+std::exception_ptr TakeError(void* frame);
+inline RoutineFrameHeader* HeaderOf(void* frame) { return static_cast<RoutineFrameHeader*>(frame) - 1; }
+}  // namespace routine_frames
+
 class Routine {
  public:
   struct promise_type {
-    Wait current;
-    std::exception_ptr error;
+    static void* operator new(std::size_t n) { return routine_frames::Allocate(n); }
+    static void operator delete(void* p) noexcept { routine_frames::Release(p); }
+    // The yielded wait (a Wait, or the Routine for a yielded routine): the operand of the co_yield,
+    // which lives in the frame until the body resumes. The kind is in the header.
+    void* pending = nullptr;
+    RoutineFrameHeader& header() {
+      return *routine_frames::HeaderOf(std::coroutine_handle<promise_type>::from_promise(*this).address());
+    }
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     std::suspend_always yield_value(Wait&& w) {
-      current.kind = w.kind;
-      current.seconds = w.seconds;
-      if (w.extra || current.extra) current.extra = std::move(w.extra);
+      header().kind = static_cast<uint8_t>(w.kind);
+      pending = &w;
       return {};
     }
     std::suspend_always yield_value(NextFrameWait) {
-      current.kind = Wait::Kind::NextFrame;
-      if (current.extra) [[unlikely]]
-        current.extra.reset();
+      header().kind = static_cast<uint8_t>(Wait::Kind::NextFrame);
       return {};
     }
     std::suspend_always yield_value(std::nullptr_t) { return yield_value(NextFrameWait{}); }
     // Yielding a fresh routine runs it to its end (under the same owner) before going on.
-    std::suspend_always yield_value(Routine&& r);
-    void return_void() {}
-    void unhandled_exception() { error = std::current_exception(); }
+    std::suspend_always yield_value(Routine&& r) {
+      header().kind = RoutineFrameHeader::kYieldedRoutine;
+      pending = &r;
+      return {};
+    }
+    void return_void() { header().flags |= RoutineFrameHeader::kEnded; }
+    void unhandled_exception() {
+      routine_frames::KeepError(std::coroutine_handle<promise_type>::from_promise(*this).address(),
+                                std::current_exception());
+      header().flags |= RoutineFrameHeader::kEnded | RoutineFrameHeader::kFailed;
+    }
   };
 
   Routine() = default;
@@ -111,16 +159,26 @@ class Routine {
   bool Step() {
     if (!h_ || h_.done()) return false;
     h_.resume();
-    if (h_.promise().error) [[unlikely]]
+    if (Header()->flags & RoutineFrameHeader::kFailed) [[unlikely]]
       RethrowError();
     return !h_.done();
   }
   bool Done() const { return !h_ || h_.done(); }
   bool Valid() const { return static_cast<bool>(h_); }
-  // The wait yielded by the last step.
-  const Wait& Current() const;
-  // Only valid while the routine has a body (Valid()).
-  Wait& MutableCurrent() { return h_.promise().current; }
+  // The wait yielded by the last step (a yielded routine reads as a routine-end wait without
+  // parts; nothing once the body has returned).
+  Wait Current() const;
+  // The wait yielded by the last step, for the scheduler: a yielded routine is moved into the
+  // wait's parts. Only valid while the routine has a body and is suspended at a wait.
+  Wait TakeCurrent();
+  Wait::Kind CurrentKind() const;
+  // The block in front of the body's frame; only valid while the routine has a body.
+  RoutineFrameHeader* Header() const { return routine_frames::HeaderOf(h_.address()); }
+  static std::coroutine_handle<promise_type> HandleOf(RoutineFrameHeader* h) {
+    return std::coroutine_handle<promise_type>::from_address(h + 1);
+  }
+  // The same for a frame the scheduler holds by its header.
+  static Wait TakeCurrent(RoutineFrameHeader* h);
 
  private:
   explicit Routine(std::coroutine_handle<promise_type> h) : h_(h) {}
@@ -131,12 +189,5 @@ class Routine {
   }
   std::coroutine_handle<promise_type> h_;
 };
-
-inline std::suspend_always Routine::promise_type::yield_value(Routine&& r) {
-  current.kind = Wait::Kind::RoutineEnd;
-  current.extra = std::make_shared<Wait::Extra>();
-  current.extra->nested = std::make_shared<Routine>(std::move(r));
-  return {};
-}
 
 }  // namespace plat

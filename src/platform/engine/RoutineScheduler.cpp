@@ -8,11 +8,29 @@
 
 namespace plat {
 
+namespace {
+
+using Header = RoutineFrameHeader;
+
+[[gnu::noinline]] void LogRoutineFailure(const RoutineState& s, std::exception_ptr err) {
+  const EngineObject* ctx = s.owner && s.ownerBlock && s.ownerBlock->alive ? s.owner : nullptr;
+  try {
+    std::rethrow_exception(err);
+  } catch (const std::exception& e) {
+    EngineLog::Error("Routine '" + s.name + "' failed: " + e.what(), ctx);
+  } catch (...) {
+    EngineLog::Error("Routine '" + s.name + "' failed with an unknown exception", ctx);
+  }
+}
+
+}  // namespace
+
 RoutineRef RoutineScheduler::Start(Component* owner, std::string name, Routine r) {
   auto s = std::make_shared<RoutineState>();
   s->routine = std::move(r);
   s->name = std::move(name);
   s->owner = owner;
+  if (s->routine.Valid()) s->routine.Header()->state = s.get();
   if (owner) {
     s->ownerBlock = owner->liveBlock();
     owner->routines_.push_back(s);
@@ -25,7 +43,12 @@ RoutineRef RoutineScheduler::Start(Component* owner, std::string name, Routine r
 void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& s) {
   if (s->stopped || s->finished) return;
   s->stopped = true;
-  if (!s->running) Finish(s);
+  if (s->routine.Valid()) s->routine.Header()->flags |= Header::kStopped;
+  if (!Running(*s)) Finish(s);
+}
+
+bool RoutineScheduler::Running(const RoutineState& s) const {
+  return s.routine.Valid() && ((s.routine.Header()->flags & Header::kRunning) || s.routine.Header() == passRunning_);
 }
 
 void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& s) {
@@ -37,48 +60,48 @@ void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& s) {
     // the owner is gone: its list went with it
   }
   s->wait = Wait{};
-  if (!s->running) {
-    Routine dead = std::move(s->routine);  // releases the body's frame (and its locals) now
+  if (!Running(*s)) {
+    // releases the body's frame (and its locals) now; a next-frame queue that still holds the
+    // frame drops it when it comes to it
+    Routine dead = std::move(s->routine);
   }
+  auto queued = std::move(s->queued);  // the caller holds the record
 }
 
-namespace {
-[[gnu::noinline]] void LogRoutineFailure(const RoutineState& s, std::exception_ptr err) {
-  const EngineObject* ctx = s.owner && s.ownerBlock && s.ownerBlock->alive ? s.owner : nullptr;
-  try {
-    std::rethrow_exception(err);
-  } catch (const std::exception& e) {
-    EngineLog::Error("Routine '" + s.name + "' failed: " + e.what(), ctx);
-  } catch (...) {
-    EngineLog::Error("Routine '" + s.name + "' failed with an unknown exception", ctx);
-  }
+void RoutineScheduler::QueueNextFrame(std::shared_ptr<RoutineState>&& s) {
+  Header* h = s->routine.Header();
+  h->flags |= Header::kQueued;
+  RoutineState* st = s.get();
+  st->queued = std::move(s);
+  incoming_.push_back(h);
 }
-}  // namespace
 
-// The resume path every frame takes for every waiting routine: kept small and inlined.
-[[gnu::always_inline]] inline void RoutineScheduler::Advance(std::shared_ptr<RoutineState>&& s) {
+// The resume path of the first step and of every wait but the next frame.
+void RoutineScheduler::Advance(std::shared_ptr<RoutineState>&& s) {
   RoutineState& st = *s;
-  st.running = true;
-  bool more;
-  try {
-    more = st.routine.Step();
-  } catch (...) {
-    LogRoutineFailure(st, std::current_exception());
-    more = false;
+  bool more = false;
+  if (st.routine.Valid()) {
+    Header* h = st.routine.Header();
+    h->flags |= Header::kRunning;
+    try {
+      more = st.routine.Step();
+      h->flags &= ~Header::kRunning;
+    } catch (...) {
+      // the body's frame is gone with the error
+      LogRoutineFailure(st, std::current_exception());
+      more = false;
+    }
   }
-  st.running = false;
   if (!more || st.stopped) [[unlikely]] {
     Finish(s);
     return;
   }
-  Wait& w = st.routine.MutableCurrent();
-  st.waitKind = w.kind;
-  if (w.kind == Wait::Kind::NextFrame) [[likely]] {
-    st.yieldFrame = engine_->clock_.frameCount();
-    nextFrameIncoming_.push_back(std::move(s));
+  st.waitKind = st.routine.CurrentKind();
+  if (st.waitKind == Wait::Kind::NextFrame) [[likely]] {
+    QueueNextFrame(std::move(s));
     return;
   }
-  st.wait = w;
+  st.wait = st.routine.TakeCurrent();
   Schedule(std::move(s));
 }
 
@@ -87,7 +110,7 @@ void RoutineScheduler::Schedule(std::shared_ptr<RoutineState>&& s) {
   s->yieldFrame = clock.frameCount();
   switch (s->wait.kind) {
     case Wait::Kind::NextFrame:
-      nextFrameIncoming_.push_back(std::move(s));
+      QueueNextFrame(std::move(s));
       break;
     case Wait::Kind::GameSeconds:
       s->due = clock.timeD() + s->wait.seconds;
@@ -134,79 +157,99 @@ bool RoutineScheduler::WaitOver(RoutineState& s) const {
 
 void RoutineScheduler::BeginFrame() {
   // Waits for "the next frame" made before this frame are due in it.
-  if (nextFrameDue_.empty()) {
-    nextFrameDue_.swap(nextFrameIncoming_);
+  if (incoming_.empty()) return;
+  if (due_.empty()) {
+    due_.swap(incoming_);
   } else {
-    nextFrameDue_.insert(nextFrameDue_.end(), std::make_move_iterator(nextFrameIncoming_.begin()),
-                         std::make_move_iterator(nextFrameIncoming_.end()));
-    nextFrameIncoming_.clear();
+    due_.insert(due_.end(), incoming_.begin(), incoming_.end());
+    incoming_.clear();
   }
 }
 
+// A routine of the next-frame pass that did not simply wait for the next frame again: its frame
+// leaves the queue, and the routine ends or goes on to the queue of its new wait.
+[[gnu::noinline]] void RoutineScheduler::LeaveNextFramePass(Header* h) {
+  RoutineState& st = *h->state;
+  h->flags &= ~Header::kQueued;
+  std::shared_ptr<RoutineState> s = std::move(st.queued);
+  if (h->flags & Header::kFailed) {
+    std::exception_ptr err = routine_frames::TakeError(h + 1);
+    h->flags &= static_cast<uint16_t>(~Header::kFailed);
+    { Routine dead = std::move(st.routine); }
+    LogRoutineFailure(st, err);
+    Finish(s);
+    return;
+  }
+  if ((h->flags & Header::kEnded) || st.stopped) {
+    Finish(s);
+    return;
+  }
+  st.wait = Routine::TakeCurrent(h);
+  st.waitKind = st.wait.kind;
+  Schedule(std::move(s));
+}
+
+// How many frames ahead the next-frame pass asks for: a resume is short next to a memory read.
+constexpr size_t kAhead = 8;
+
 void RoutineScheduler::RunDue(int64_t frame) {
   // Next-frame waits: resumed in order; those that wait for the next frame again stay in place,
-  // compacted towards the front, so the common path neither copies nor reallocates.
-  std::vector<std::shared_ptr<RoutineState>> batch;
-  batch.swap(nextFrameDue_);
+  // compacted towards the front. The pass reads and writes the frames alone (their headers and
+  // promises), which lie together in the order the routines were made.
+  std::vector<Header*> batch = std::move(due_);
+  due_.clear();
   size_t keep = 0;
   for (size_t i = 0, n = batch.size(); i < n; ++i) {
-    RoutineState* s = batch[i].get();
-    if (s->finished) continue;
-    s->running = true;
-    bool more;
-    try {
-      more = s->routine.Step();
-    } catch (...) {
-      LogRoutineFailure(*s, std::current_exception());
-      more = false;
-    }
-    s->running = false;
-    if (!more || s->stopped) [[unlikely]] {
-      Finish(batch[i]);
+    Header* h = batch[i];
+    if (i + kAhead < n) __builtin_prefetch(batch[i + kAhead], 1);
+    if (h->flags & Header::kReleased) [[unlikely]] {
+      routine_frames::FreeBlock(h);
       continue;
     }
-    Wait& w = s->routine.MutableCurrent();
-    s->waitKind = w.kind;
-    if (w.kind == Wait::Kind::NextFrame) [[likely]] {
-      s->yieldFrame = frame;
-      if (keep != i) batch[keep] = std::move(batch[i]);
-      ++keep;
+    passRunning_ = h;
+    Routine::HandleOf(h).resume();  // a body's exception is kept for it (routine_frames::KeepError)
+    if (h->kind == static_cast<uint8_t>(Wait::Kind::NextFrame) &&
+        !(h->flags & (Header::kStopped | Header::kEnded))) [[likely]] {
+      batch[keep++] = h;
       continue;
     }
-    s->wait = w;
-    Schedule(std::move(batch[i]));
+    passRunning_ = nullptr;
+    LeaveNextFramePass(h);
   }
+  passRunning_ = nullptr;
   batch.resize(keep);
   // the survivors go first, then the waits made by routines started during this pass
-  if (nextFrameIncoming_.empty()) {
-    nextFrameIncoming_.swap(batch);
-  } else {
-    batch.insert(batch.end(), std::make_move_iterator(nextFrameIncoming_.begin()),
-                 std::make_move_iterator(nextFrameIncoming_.end()));
-    nextFrameIncoming_.swap(batch);
-  }
+  batch.insert(batch.end(), incoming_.begin(), incoming_.end());
+  incoming_.clear();
+  due_ = std::move(batch);
+  RunPolled(frame);
+}
 
+void RoutineScheduler::RunPolled(int64_t frame) {
   // Polled waits, in rounds: a routine that resumes here can end the routine another one waits
   // for or make its condition hold, so the list is checked again until a round resumes nothing.
   bool resumed = true;
   while (resumed && !polled_.empty()) {
     resumed = false;
-    std::vector<std::shared_ptr<RoutineState>> polled;
-    polled.swap(polled_);
-    std::vector<std::shared_ptr<RoutineState>> still;
-    for (auto& s : polled) {
+    round_.swap(polled_);
+    size_t keep = 0;
+    for (size_t i = 0, n = round_.size(); i < n; ++i) {
+      std::shared_ptr<RoutineState>& s = round_[i];
       if (s->finished) continue;
       if (DueInPass(*s, frame)) {
         if (s->wait.kind == Wait::Kind::Until) s->conditionFrame = frame;
         resumed = true;
         Advance(std::move(s));
       } else {
-        still.push_back(std::move(s));
+        if (keep != i) round_[keep] = std::move(s);
+        ++keep;
       }
     }
-    // routines that yielded during this round were appended to polled_
-    still.insert(still.end(), std::make_move_iterator(polled_.begin()), std::make_move_iterator(polled_.end()));
-    polled_.swap(still);
+    round_.resize(keep);
+    // routines that yielded during this round were appended to polled_: they go after the rest
+    round_.insert(round_.end(), std::make_move_iterator(polled_.begin()), std::make_move_iterator(polled_.end()));
+    polled_.clear();
+    polled_.swap(round_);
   }
 }
 
@@ -226,22 +269,40 @@ bool RoutineScheduler::DueInPass(RoutineState& s, int64_t frame) const {
 
 void RoutineScheduler::RunEndOfFrame(int64_t) {
   if (endOfFrame_.empty()) return;
-  std::vector<std::shared_ptr<RoutineState>> batch;
-  batch.swap(endOfFrame_);
-  for (auto& s : batch)
+  endBatch_.swap(endOfFrame_);
+  for (auto& s : endBatch_)
     if (!s->finished) Advance(std::move(s));
+  endBatch_.clear();
 }
 
 size_t RoutineScheduler::waitingCount() const {
   size_t n = 0;
-  for (auto* l : {&nextFrameDue_, &nextFrameIncoming_, &polled_, &endOfFrame_})
+  for (auto* l : {&due_, &incoming_})
+    for (Header* h : *l)
+      if (!(h->flags & Header::kReleased) && h->state && !h->state->finished) ++n;
+  for (auto* l : {&polled_, &endOfFrame_})
     for (auto& s : *l)
       if (!s->finished) ++n;
   return n;
 }
 
 void RoutineScheduler::Clear() {
-  for (auto* l : {&nextFrameDue_, &nextFrameIncoming_, &polled_, &endOfFrame_}) {
+  for (auto* l : {&due_, &incoming_}) {
+    std::vector<Header*> frames = std::move(*l);
+    l->clear();
+    for (Header* h : frames) {
+      if (h->flags & Header::kReleased) {
+        routine_frames::FreeBlock(h);
+        continue;
+      }
+      h->flags &= ~Header::kQueued;
+      RoutineState* st = h->state;
+      st->finished = true;
+      std::shared_ptr<RoutineState> s = std::move(st->queued);
+      Routine dead = std::move(st->routine);
+    }
+  }
+  for (auto* l : {&polled_, &endOfFrame_}) {
     for (auto& s : *l) {
       s->finished = true;
       Routine dead = std::move(s->routine);

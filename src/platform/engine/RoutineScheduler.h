@@ -19,9 +19,7 @@ class Component;
 class Engine;
 
 struct RoutineState {
-  // what every resume touches comes first, within one cache line
   Routine routine;
-  bool running = false;
   bool stopped = false;
   bool finished = false;
   Wait::Kind waitKind = Wait::Kind::NextFrame;
@@ -32,6 +30,9 @@ struct RoutineState {
   Wait wait;  // a copy of the last wait, except for next-frame waits
   std::string name;
   int64_t conditionFrame = -1;  // the frame in which it last resumed from a condition wait
+  // Holds the record while a next-frame queue holds the routine's frame (the queues keep frames,
+  // not records, so that the pass reads nothing but the frames).
+  std::shared_ptr<RoutineState> queued;
 };
 
 class RoutineScheduler {
@@ -47,16 +48,25 @@ class RoutineScheduler {
 
  private:
   friend class Engine;
-  // Both take the queue entry and pass it on to the next queue (or drop it when the routine ended).
+  // Both take the record and pass it on to the next queue (or drop it when the routine ended).
   void Advance(std::shared_ptr<RoutineState>&& s);
   void Schedule(std::shared_ptr<RoutineState>&& s);
   void Finish(const std::shared_ptr<RoutineState>& s);
+  // A routine of the next-frame pass that ended, failed, was stopped or made another wait.
+  void LeaveNextFramePass(RoutineFrameHeader* h);
+  void QueueNextFrame(std::shared_ptr<RoutineState>&& s);
+  void RunPolled(int64_t frame);
+  // Whether the body is executing (it may be further down the call stack).
+  bool Running(const RoutineState& s) const;
   bool WaitOver(RoutineState& s) const;
   bool DueInPass(RoutineState& s, int64_t frame) const;
   Engine* engine_ = nullptr;
-  std::vector<std::shared_ptr<RoutineState>> nextFrameDue_, nextFrameIncoming_;
-  std::vector<std::shared_ptr<RoutineState>> polled_;
-  std::vector<std::shared_ptr<RoutineState>> endOfFrame_;
+  RoutineFrameHeader* passRunning_ = nullptr;  // the frame the next-frame pass is resuming
+  // Next-frame waits, as their frames: due_ those made before this frame began, incoming_ those
+  // made since. The buffers are kept from frame to frame.
+  std::vector<RoutineFrameHeader*> due_, incoming_;
+  std::vector<std::shared_ptr<RoutineState>> polled_, round_;
+  std::vector<std::shared_ptr<RoutineState>> endOfFrame_, endBatch_;
 };
 
 }  // namespace plat

@@ -8,6 +8,7 @@
 #include "platform/lua/detail/Core.h"
 #include "platform/proto/Record.h"
 #include "platform/proto/RecordMembers.h"
+#include "platform/proto/SharedList.h"
 
 namespace plat::lua {
 namespace detail {
@@ -151,9 +152,18 @@ struct SetOne {
 
 // ---- scalar lists ----
 
+// How a list field holds its list: by value, by value with null apart from empty, or shared.
+enum class ListForm { Plain, Nullable, Shared };
+
+ListForm FormOf(const FieldInfo& f) {
+  if (proto::IsSharedList(f)) return ListForm::Shared;
+  return f.nullableList ? ListForm::Nullable : ListForm::Plain;
+}
+
 template <class T>
-std::vector<T>* VectorOf(void* m, bool nullable, bool engage) {
-  if (!nullable) return static_cast<std::vector<T>*>(m);
+std::vector<T>* VectorOf(void* m, ListForm form, bool engage) {
+  if (form == ListForm::Plain) return static_cast<std::vector<T>*>(m);
+  if (form == ListForm::Shared) return &static_cast<proto::SharedList<T>*>(m)->list();
   auto* o = static_cast<std::optional<std::vector<T>>*>(m);
   if (!o->has_value()) {
     if (!engage) return nullptr;
@@ -176,8 +186,8 @@ struct KindIs {
 
 template <class T>
 struct ListSize {
-  static bool Run(void* m, bool nullable, size_t& n) {
-    auto* v = VectorOf<T>(m, nullable, false);
+  static bool Run(void* m, ListForm form, size_t& n) {
+    auto* v = VectorOf<T>(m, form, false);
     n = v ? v->size() : 0;
     return true;
   }
@@ -185,8 +195,8 @@ struct ListSize {
 
 template <class T>
 struct ListGet {
-  static bool Run(lua_State* L, void* m, bool nullable, size_t i) {
-    auto* v = VectorOf<T>(m, nullable, false);
+  static bool Run(lua_State* L, void* m, ListForm form, size_t i) {
+    auto* v = VectorOf<T>(m, form, false);
     if (!v || i >= v->size()) return false;
     Convert<T>::Push(L, static_cast<T>((*v)[i]));
     return true;
@@ -196,10 +206,10 @@ struct ListGet {
 // Element i (0-based; i == size appends) from the value at idx.
 template <class T>
 struct ListPut {
-  static bool Run(lua_State* L, int idx, void* m, bool nullable, size_t i, std::string& error) {
+  static bool Run(lua_State* L, int idx, void* m, ListForm form, size_t i, std::string& error) {
     T e{};
     if (!Convert<T>::Get(L, idx, e, error)) return false;
-    auto* v = VectorOf<T>(m, nullable, true);
+    auto* v = VectorOf<T>(m, form, true);
     if (i == v->size()) {
       v->push_back(std::move(e));
     } else {
@@ -209,10 +219,11 @@ struct ListPut {
   }
 };
 
-// The whole list from a table or another view (nothing changes on a bad element).
+// The whole list from a table or another view (nothing changes on a bad element). A shared list
+// takes a new list of its own, or, given another shared list, holds that list too.
 template <class T>
 struct ListAssign {
-  static bool Run(lua_State* L, int idx, void* m, bool nullable, std::string& error) {
+  static bool Run(lua_State* L, int idx, void* m, ListForm form, std::string& error) {
     std::vector<T> v;
     if (ListView* src = ToList(L, idx)) {
       bool sameKind = true;
@@ -221,11 +232,20 @@ struct ListAssign {
         error = "list of another kind";
         return false;
       }
-      if (auto* from = VectorOf<T>(MemberOf(src->record, *src->field), src->field->nullableList, false)) v = *from;
+      if (form == ListForm::Shared && FormOf(*src->field) == ListForm::Shared) {
+        *static_cast<proto::SharedList<T>*>(m) =
+            *static_cast<const proto::SharedList<T>*>(MemberOf(src->record, *src->field));
+        return true;
+      }
+      if (auto* from = VectorOf<T>(MemberOf(src->record, *src->field), FormOf(*src->field), false)) v = *from;
     } else if (!Convert<std::vector<T>>::Get(L, idx, v, error)) {
       return false;
     }
-    *VectorOf<T>(m, nullable, true) = std::move(v);
+    if (form == ListForm::Shared) {
+      *static_cast<proto::SharedList<T>*>(m) = std::move(v);
+    } else {
+      *VectorOf<T>(m, form, true) = std::move(v);
+    }
     return true;
   }
 };
@@ -240,9 +260,11 @@ struct ListPresent {
 
 template <class T>
 struct ListClear {
-  static bool Run(void* m, bool nullable) {
-    if (nullable) {
+  static bool Run(void* m, ListForm form) {
+    if (form == ListForm::Nullable) {
       static_cast<std::optional<std::vector<T>>*>(m)->reset();
+    } else if (form == ListForm::Shared) {
+      *static_cast<proto::SharedList<T>*>(m) = std::vector<T>();  // a new empty list of its own
     } else {
       static_cast<std::vector<T>*>(m)->clear();
     }
@@ -447,7 +469,7 @@ bool WriteField(lua_State* L, const Box* b, const FieldInfo& f, int idx, std::st
           ListOf(f).disengage(m);
           return true;
         }
-        return ByKind<ListClear>(f.kind, m, f.nullableList);
+        return ByKind<ListClear>(f.kind, m, FormOf(f));
       }
       if (f.kind == Kind::Record) {
         std::vector<std::shared_ptr<Record>> records;
@@ -455,7 +477,7 @@ bool WriteField(lua_State* L, const Box* b, const FieldInfo& f, int idx, std::st
         AssignRecords(ListOf(f), m, records);
         return true;
       }
-      return ByKind<ListAssign>(f.kind, L, idx, m, f.nullableList, error);
+      return ByKind<ListAssign>(f.kind, L, idx, m, FormOf(f), error);
     case Label::Map:
       error = std::string("map field '") + f.name + "' cannot be written from a script";
       return false;
@@ -545,7 +567,7 @@ size_t ViewSize(const ListView& v) {
   void* m = MemberOf(v.record, *v.field);
   if (v.field->kind == Kind::Record) return RecordListSize(ListOf(*v.field), m);
   size_t n = 0;
-  ByKind<ListSize>(v.field->kind, m, v.field->nullableList, n);
+  ByKind<ListSize>(v.field->kind, m, FormOf(*v.field), n);
   return n;
 }
 
@@ -569,7 +591,7 @@ int ListIndexBody(lua_State* L) {
     PushRecordElement(L, rl, rl.at(rl.vector(m), at));
     return 1;
   }
-  if (!ByKind<ListGet>(v->field->kind, L, m, v->field->nullableList, at)) lua_pushnil(L);
+  if (!ByKind<ListGet>(v->field->kind, L, m, FormOf(*v->field), at)) lua_pushnil(L);
   return 1;
 }
 
@@ -602,7 +624,7 @@ int ListNewIndexBody(lua_State* L) {
     PutRecord(rl.element, holder, r);
     return 0;
   }
-  if (!ByKind<ListPut>(v->field->kind, L, 3, m, v->field->nullableList, at, error))
+  if (!ByKind<ListPut>(v->field->kind, L, 3, m, FormOf(*v->field), at, error))
     return Fail(L, "bad list element (" + error + ")");
   return 0;
 }

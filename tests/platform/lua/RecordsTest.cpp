@@ -12,6 +12,7 @@
 #include "platform/lua/Vm.h"
 #include "platform/proto/Record.h"
 #include "platform/proto/RecordDefinitions.h"
+#include "platform/proto/SharedList.h"
 #include "records/Schemas.h"
 
 namespace lua_test {
@@ -51,10 +52,19 @@ struct Bag : plat::proto::Record {
              PBF(14, main), PBF(15, fixed), PBF(16, items), PBF(17, extra), PBF(18, totals));
 };
 
+// Lists held by reference.
+struct Roster : plat::proto::Record {
+  NIMBLY_RECORD(Roster);
+  plat::proto::SharedList<int32_t> states;
+  plat::proto::SharedList<std::string> names;
+  static constexpr auto kFields = Fields(PBF(1, states), PBF(2, names));
+};
+
 }  // namespace lua_test
 
 NIMBLY_RECORD_IMPL(lua_test::Item);
 NIMBLY_RECORD_IMPL(lua_test::Bag);
+NIMBLY_RECORD_IMPL(lua_test::Roster);
 
 namespace {
 
@@ -169,6 +179,36 @@ TEST_F(LuaRecords, ListFieldsAreLiveViews) {
   // Setting a list to nil empties it.
   ASSERT_TRUE(Run("bag.numbers = nil").ok());
   EXPECT_TRUE(bag->numbers.empty());
+}
+
+// A shared list seen from a script: an element written through one holder is seen by the other;
+// a table or nil assigned to the field gives that record a list of its own, another record's
+// shared list assigned to it makes both hold that list.
+TEST_F(LuaRecords, SharedListsStaySharedUntilTheFieldIsAssigned) {
+  auto a = std::make_shared<lua_test::Roster>();
+  auto b = std::make_shared<lua_test::Roster>();
+  a->states = {1, 1};
+  a->names = {"x"};
+  b->CopyFrom(*a);
+  vm.Global().Set("a", a);
+  vm.Global().Set("b", b);
+  Result r = Run("assert(#b.states == 2 and b.names[1] == 'x')\n"
+                 "b.states[2] = 2; b.names[2] = 'y'\n"
+                 "assert(a.states[2] == 2 and #a.names == 2)");
+  ASSERT_TRUE(r.ok()) << r.error();
+  EXPECT_EQ(a->states, (std::vector<int32_t>{1, 2}));
+  EXPECT_TRUE(a->names.SameList(b->names));
+
+  r = Run("b.states = {7}; b.names = nil; assert(a.states[1] == 1 and #a.names == 2 and #b.names == 0)");
+  ASSERT_TRUE(r.ok()) << r.error();
+  EXPECT_FALSE(a->states.SameList(b->states));
+  EXPECT_EQ(b->states, (std::vector<int32_t>{7}));
+  EXPECT_EQ(a->names, (std::vector<std::string>{"x", "y"}));
+  EXPECT_FALSE(Run("a.names = b.states").ok());  // a list of another kind
+  // Another record's shared list assigned to the field: both hold that list.
+  r = Run("a.states = b.states; b.states[1] = 8; assert(a.states[1] == 8)");
+  ASSERT_TRUE(r.ok()) << r.error();
+  EXPECT_TRUE(a->states.SameList(b->states));
 }
 
 TEST_F(LuaRecords, RecordsTravelThroughBoundFunctions) {

@@ -181,8 +181,9 @@ TEST_F(HttpClientTest, FailureTextsCarryOnlyMeaningfulDigits) {
 }
 
 TEST_F(HttpClientTest, LibcurlTimeOutAndDisposeEndTheExchange) {
-  LoopbackServer srv;
+  // Declared before the server: its handler threads read the flag until the server has stopped.
   std::atomic<bool> release{false};
+  LoopbackServer srv;
   srv.server().Get("/slow", [&](const httplib::Request&, httplib::Response& res) {
     for (int i = 0; i < 3000 && !release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     res.set_content("late", "text/plain");

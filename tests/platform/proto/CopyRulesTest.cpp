@@ -10,8 +10,11 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "TestRecords.h"
 #include "platform/proto/RecordDefinitions.h"
+#include "platform/proto/SharedList.h"
 
 namespace copy_test {
 
@@ -38,9 +41,18 @@ struct Merged : plat::proto::Record {
       PBF(16, adoptOtherLength, AdoptOtherLength));
 };
 
+// Lists held by reference.
+struct Boxes : plat::proto::Record {
+  NIMBLY_RECORD(Boxes);
+  plat::proto::SharedList<int32_t> states;
+  plat::proto::SharedList<std::string> names;
+  static constexpr auto kFields = Fields(PBF(1, states), PBF(2, names));
+};
+
 }  // namespace copy_test
 
 NIMBLY_RECORD_IMPL(copy_test::Merged);
+NIMBLY_RECORD_IMPL(copy_test::Boxes);
 
 namespace {
 
@@ -189,6 +201,48 @@ TEST(RecordCopyRules, NullElementsStayNull) {
   EXPECT_EQ(dst.refill[0], nullptr);
   ASSERT_TRUE(dst.refill[1]);
   EXPECT_EQ(dst.refill[1]->x, 1);
+}
+
+// A shared list is one list object for every record that copied it: a change through one is seen
+// by all, until one is given new values. Clones, decoded records and new records hold their own.
+TEST(RecordCopyRules, SharedListsAreOneListForEveryCopyUntilReassigned) {
+  using copy_test::Boxes;
+  Boxes a, b, fresh;
+  EXPECT_FALSE(a.states.SameList(fresh.states));
+  a.states = {0, 1, 2};
+  a.names = {"x"};
+  b.CopyFrom(a);
+  EXPECT_TRUE(b.states.SameList(a.states));
+  EXPECT_TRUE(b.names.SameList(a.names));
+  b.states[1] = 2;  // a box claimed through the copy
+  a.names.push_back("y");
+  EXPECT_EQ(a.states, (std::vector<int32_t>{0, 2, 2}));
+  EXPECT_EQ(b.names, (std::vector<std::string>{"x", "y"}));
+  Boxes c = a;  // a C++ copy shares as well
+  EXPECT_TRUE(c.states.SameList(a.states));
+
+  auto clone = plat::proto::Clone(a);
+  EXPECT_FALSE(clone->states.SameList(a.states));
+  EXPECT_EQ(plat::proto::Diff(*clone, a), "");
+  clone->states.clear();
+  EXPECT_EQ(a.states.size(), 3u);
+
+  b.states = {9};  // new values: b alone
+  EXPECT_FALSE(b.states.SameList(a.states));
+  EXPECT_EQ(a.states, (std::vector<int32_t>{0, 2, 2}));
+
+  // On the wire a plain list: unpacked on writing, packed input read, decoded into a list of its own.
+  EXPECT_EQ(plat::proto::Encode(a), (plat::Bytes{0x08, 0, 0x08, 2, 0x08, 2, 0x12, 1, 'x', 0x12, 1, 'y'}));
+  auto packed = plat::proto::Decode<Boxes>(plat::Bytes{0x0a, 3, 5, 6, 7});
+  ASSERT_TRUE(packed);
+  EXPECT_EQ(packed->states, (std::vector<int32_t>{5, 6, 7}));
+  auto json = plat::proto::ToJson(a);
+  Boxes back;
+  ASSERT_TRUE(plat::proto::FromJson(back, json));
+  EXPECT_EQ(plat::proto::Diff(back, a), "");
+  EXPECT_FALSE(back.states.SameList(a.states));
+  ASSERT_TRUE(plat::proto::FromJsonText(back, R"({"states": null})"));
+  EXPECT_TRUE(back.states.empty());
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/proto/detail/Formats.h"
 #include "platform/proto/Record.h"
 #include "platform/proto/RecordMembers.h"
+#include "platform/proto/SharedList.h"
 #include "platform/proto/detail/Wire.h"
 
 namespace plat::proto::detail {
@@ -599,6 +600,30 @@ struct Member<std::vector<E>> {
   static void Copy(std::vector<E>& d, const std::vector<E>& s) { Ops::Copy(d, s); }
 };
 
+// A list held by reference (SharedList.h): the list's encoding; a deep copy is a list of its own.
+template <class E>
+struct Member<SharedList<E>> {
+  static_assert(!Elem<E>::message, "a shared list holds numbers, flags, enums or texts");
+  using Ops = ListOps<E>;
+  static constexpr Label label = Label::Repeated;
+  static constexpr void Describe(FieldInfo& f) { DescribeElem<E>(f); }
+  static void Encode(Writer& w, const SharedList<E>& v, uint32_t number) { Ops::Encode(w, v.list(), number); }
+  static void Decode(Reader& r, SharedList<E>& v, uint32_t wt, uint32_t number, const char* name, int depth) {
+    Ops::Decode(r, v.list(), wt, number, name, depth);
+  }
+  static bool Equal(const SharedList<E>& a, const SharedList<E>& b, Difference* d) {
+    return Ops::Equal(a.list(), b.list(), d);
+  }
+  static void Dump(TextOut& o, const char* name, const SharedList<E>& v) { Ops::Dump(o, name, v.list()); }
+  static void ToJson(JsonOut& o, const SharedList<E>& v) { Ops::ToJson(o, v.list()); }
+  static void FromJson(const JsonIn& in, SharedList<E>& v) {
+    std::vector<E> list;
+    if (!in.IsNull()) Ops::FromJson(in, list);
+    v = std::move(list);
+  }
+  static void Copy(SharedList<E>& d, const SharedList<E>& s) { d = s.list(); }
+};
+
 // A list that may be null.
 template <class E>
 struct Member<std::optional<std::vector<E>>> {
@@ -1049,6 +1074,17 @@ inline constexpr bool kIsRecordList<L, std::void_t<decltype(ListOf<L>::kList)>> 
 template <class M, class = void>
 struct OpsFor {
   static constexpr const FieldOps& kOps = ErasedOps<M>::kOps;
+};
+
+// A shared list: the operations of its member, marked so that raw readers know the member's form.
+template <class E>
+struct OpsFor<SharedList<E>> {
+  static constexpr FieldOps Make() {
+    FieldOps ops = ErasedOps<SharedList<E>>::Make();
+    ops.context = &kSharedListMark;
+    return ops;
+  }
+  static constexpr FieldOps kOps = Make();
 };
 
 template <class M>

@@ -1,0 +1,50 @@
+# The build trees the scripts share (sourced, not run; the caller is at the project root).
+#
+# build/asan     clang, AddressSanitizer + UndefinedBehaviorSanitizer, the suites and the fuzz
+#                targets in one tree: every object carries the fuzzer's coverage instrumentation, so
+#                the libraries are compiled once for both. -O1 with line tables only (-g1): enough
+#                for symbolised sanitizer reports at a fraction of full debug information's cost.
+# build/release  GCC, Release: the main job, the benchmarks and, in CI, the suites once more
+#                without sanitizers (a fault that hides under the sanitizers' allocator shows there).
+# build/tsan     GCC, ThreadSanitizer (scripts/test --tsan only).
+
+nimbly_jobs=${NIMBLY_JOBS:-$(nproc)}
+
+# A tree whose cache names another compiler is configured afresh.
+nimbly_reset_if_compiler_changed() {
+  local dir=$1 want=$2
+  if [ -f "$dir/CMakeCache.txt" ] && ! grep -q "^CMAKE_CXX_COMPILER:[A-Z]*=.*$want" "$dir/CMakeCache.txt"; then
+    rm -f "$dir/CMakeCache.txt"
+    rm -rf "$dir/CMakeFiles"
+  fi
+}
+
+nimbly_configure_asan() {
+  local dir=${1:-build/asan}
+  nimbly_reset_if_compiler_changed "$dir" 'clang++'
+  CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+    -DNIMBLY_SANITIZE=address,undefined -DNIMBLY_TESTS=ON -DNIMBLY_FUZZ=ON "${@:2}" >/dev/null
+}
+
+# nimbly_configure_release DIR TESTS BENCH: TESTS and BENCH are ON, OFF, or "keep" (what the tree
+# has, OFF in a new tree): the suites and the benchmarks. The main job alone needs neither, and
+# building it leaves them in a tree that has them.
+nimbly_configure_release() {
+  local dir=${1:-build/release} tests=${2:-keep} bench=${3:-keep} opts=()
+  nimbly_reset_if_compiler_changed "$dir" 'g++'
+  [ "$tests" = keep ] || opts+=(-DNIMBLY_TESTS="$tests")
+  [ "$bench" = keep ] || opts+=(-DNIMBLY_BENCH="$bench")
+  if [ ! -f "$dir/CMakeCache.txt" ]; then
+    [ "$tests" = keep ] && opts+=(-DNIMBLY_TESTS=OFF)
+    [ "$bench" = keep ] && opts+=(-DNIMBLY_BENCH=OFF)
+  fi
+  CC=gcc CXX=g++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "${opts[@]}" "${@:4}" >/dev/null
+}
+
+nimbly_configure_tsan() {
+  local dir=${1:-build/tsan}
+  nimbly_reset_if_compiler_changed "$dir" 'g++'
+  CC=gcc CXX=g++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DNIMBLY_SANITIZE=thread -DNIMBLY_TESTS=ON >/dev/null
+}

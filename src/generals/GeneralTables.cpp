@@ -1,0 +1,51 @@
+#include "generals/GeneralTables.h"
+
+#include <charconv>
+#include <memory>
+#include <system_error>
+
+#include "resources/IResTable.h"
+#include "resources/ResTableContainer.h"
+
+std::string NimblyBreakUpMatTbl::GetKey(const std::string& wuJiangName, int32_t breakLevel) {
+  return wuJiangName + "_" + std::to_string(breakLevel);
+}
+
+std::string NimblySkillUpMatTbl::GetKey(const std::string& wuJiangName, int32_t skillIndex, int32_t breakLevel) {
+  return wuJiangName + "_SK" + std::to_string(skillIndex) + "_" + std::to_string(breakLevel);
+}
+
+float NimblyLegionTechTbl::getAddFight(const std::string& type, int32_t level) {
+  const std::optional<std::string> cell = generals::TableCell(name, type, fightPerLevel);
+  if (!cell || cell->empty()) return 0.0f;
+  float perLevel = 0.0f;
+  const char* first = cell->data();
+  const char* last = first + cell->size();
+  auto [end, ec] = std::from_chars(first, last, perLevel);
+  if (ec != std::errc() || end != last) return 0.0f;
+  return perLevel * static_cast<float>(level);
+}
+
+namespace generals {
+
+std::optional<std::string> TableCell(std::string_view table, const std::string& key, std::string_view column) {
+  std::shared_ptr<IResTable> t = ResTableContainer::GetTable(table);
+  if (!t) return std::nullopt;
+  return t->Get(std::string_view(key), column);
+}
+
+std::optional<int32_t> ParseInt(const std::optional<std::string>& text) {
+  if (!text || text->empty()) return std::nullopt;
+  const char* first = text->data();
+  const char* last = first + text->size();
+  if (*first == '+') {
+    ++first;
+    if (first != last && *first == '-') return std::nullopt;
+  }
+  int32_t value = 0;
+  auto [end, ec] = std::from_chars(first, last, value);
+  if (ec != std::errc() || end != last || first == last) return std::nullopt;
+  return value;
+}
+
+}  // namespace generals

@@ -11,69 +11,6 @@
 #include "resources/ObjectCache.h"
 #include "resources/ResTableContainer.h"
 
-// ---- AnimationBehaviour ----
-
-AnimationBehaviour* AnimationBehaviour::Decorate(plat::SceneObject* gb) {
-  return gb ? gb->GetOrAddComponent<AnimationBehaviour>() : nullptr;
-}
-
-void AnimationBehaviour::BindAniAndFx(int32_t id, std::string aniFullName, float fadeLength, std::string fxFullName,
-                                      std::string subFxName) {
-  actions[id] = Action{std::move(aniFullName), fadeLength, std::move(fxFullName), std::move(subFxName)};
-}
-
-bool AnimationBehaviour::Play(int32_t id, bool, bool) {
-  auto it = actions.find(id);
-  if (it == actions.end()) {
-    plat::EngineLog::Error("no action bound to animation id " + std::to_string(id), sceneObject());
-    return false;
-  }
-  sceneObject()->GetOrAddComponent<plat::LegacyAnimation>()->clip = it->second.aniFullName;
-  bPlaying = true;
-  playingId = id;
-  speedFactor = 1;
-  playingFx.clear();
-  return true;
-}
-
-bool AnimationBehaviour::PlayWithFx(int32_t id, bool randomStart, bool fade, float speed) {
-  if (!Play(id, randomStart, fade)) return false;
-  speedFactor = speed;
-  playingFx = actions[id].fxFullName;
-  return true;
-}
-
-void AnimationBehaviour::PlayAnimationOnce(int32_t aniId, std::function<void()> afterStart,
-                                           std::function<void(float)> onUpdate, std::function<void()> onFinish,
-                                           bool fade, float speed) {
-  if (!Play(aniId, false, fade)) {
-    if (onFinish) onFinish();
-    return;
-  }
-  speedFactor = speed > 0 ? speed : 1;
-  if (afterStart) afterStart();
-  float length = 0;
-  if (ObjectCache* cache = ObjectCache::instance())
-    if (cache->IsCached(actions[aniId].aniFullName))
-      if (auto clip = cache->SharedAnimationClip(actions[aniId].aniFullName)) length = clip->length;
-  StopRoutine("Once");
-  StartRoutine("Once", Once(length / speedFactor, std::move(onUpdate), std::move(onFinish)));
-}
-
-plat::Routine AnimationBehaviour::Once(float seconds, std::function<void(float)> onUpdate,
-                                       std::function<void()> onFinish) {
-  if (seconds > 0) co_yield plat::WaitSeconds(seconds);
-  if (onUpdate) onUpdate(1.0f);
-  bPlaying = false;
-  if (onFinish) onFinish();
-}
-
-void AnimationBehaviour::SetIntensity(float v) {
-  localIntensity = v;
-  for (plat::Renderer* r : sceneObject()->GetComponentsInChildren<plat::Renderer>(true))
-    for (const auto& m : r->materials()) m->SetFloat("_LocalIntensity", v);
-}
-
 // ---- MatBinder ----
 
 MatBinder* MatBinder::Decorate(plat::SceneObject* owner, const std::string& matFullName, bool isShared) {

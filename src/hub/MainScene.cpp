@@ -212,7 +212,7 @@ void mainNimblyUIManager::NimblyLoadWuJiang(const std::string& wuj, plat::Vec3 p
     if (mainNimblyUIManager* m = self.get()) m->NimblyListen(o);
   };
   auto stand = [](plat::SceneObject* model) {
-    if (auto* ani = model->GetComponent<AnimationBehaviour>(); ani && ani->actions.count(Stand))
+    if (auto* ani = model->GetComponent<AnimationBehaviour>(); ani && ani->Has(Stand))
       ani->PlayWithFx(Stand, true, false, 1.0f);
   };
   // A kept model comes back as it was.
@@ -347,7 +347,7 @@ void mainNimblyUIManager::NimblyPlayAni(plat::SceneObject* obj, int32_t aniIndex
       aniIndex, nullptr, nullptr,
       [self, aniRef, id] {
         if (mainNimblyUIManager* m = self.get()) m->aniMap[id] = false;
-        if (AnimationBehaviour* a = aniRef.get(); a && a->actions.count(Stand)) a->Play(Stand, false, true);
+        if (AnimationBehaviour* a = aniRef.get(); a && a->Has(Stand)) a->Play(Stand, false, true);
       },
       false, 1.0f);
 }

@@ -57,9 +57,10 @@ class LoginBackdrop : public Model3DTest {
     return w;
   }
   static plat::SceneObject* Cam() { return plat::Engine::Current().scene().FindObject("startcam"); }
+  // The id of the clip the model plays last, -1 for none.
   static int32_t Playing(const plat::LiveRef<plat::SceneObject>& bird) {
     auto* a = bird ? bird->GetComponent<AnimationBehaviour>() : nullptr;
-    return a && a->bPlaying ? a->playingId : -1;
+    return a && a->playing ? a->playing->id : -1;
   }
 };
 
@@ -119,7 +120,8 @@ TEST_F(LoginBackdrop, SceneType21001MakesTheSceneTheCameraAndTheBirdAndHidingTea
   w->NimblyEnableBackdrop();  // a second enable keeps the one camera
   EXPECT_EQ(w->cfwCam.get(), cam);
 
-  // Shown: the scene in the 3D root, the bird flies in (1 s), stands 5 s, flies away (1 s), waits 10 s.
+  // Shown: the scene in the 3D root, the bird flies in, stands 5 s, flies away, waits 10 s; its
+  // clips of 1 s play at half speed, so each flight takes 2 s.
   w->NimblyDoShow3D();
   ASSERT_TRUE(StepUntil([&] { return scenes->scenes["scene_dl"]->activeInHierarchy(); }));
   EXPECT_EQ(scenes->scenes["scene_dl"]->parent(), root3d);
@@ -129,13 +131,13 @@ TEST_F(LoginBackdrop, SceneType21001MakesTheSceneTheCameraAndTheBirdAndHidingTea
   EXPECT_EQ(bird->parent(), root3d);
   EXPECT_EQ(bird->Find("npc300_all")->layer(), LayerManager::Body);
   EXPECT_NE(bird->Find("npc300_all")->GetComponent<MatBinder>(), nullptr);
-  ASSERT_TRUE(StepUntil([&] { return Playing(bird) == 1; }, 60));
+  ASSERT_TRUE(StepUntil([&] { return Playing(bird) == 1; }, 120));
   const double standFrom = plat::Engine::Current().clock().time();
   ASSERT_TRUE(StepUntil([&] { return Playing(bird) == 2; }, 300));
   EXPECT_NEAR(plat::Engine::Current().clock().time() - standFrom, 5, 0.1);
   const double awayFrom = plat::Engine::Current().clock().time();
   ASSERT_TRUE(StepUntil([&] { return Playing(bird) == 0; }, 600));
-  EXPECT_NEAR(plat::Engine::Current().clock().time() - awayFrom, 11, 0.1);
+  EXPECT_NEAR(plat::Engine::Current().clock().time() - awayFrom, 12, 0.1);
 
   // Hidden: camera off, the 3D content recycled, the bird stopped, the window object inactive.
   w->NimblydoHide();
@@ -237,10 +239,12 @@ TEST_F(LoginBackdrop, TheIdleLoopGoesFromSlotZeroThroughTheOtherSlotsBackToZero)
     const double from = plat::Engine::Current().clock().time();
     ASSERT_TRUE(StepUntil([&] { return Playing(model) == 1; }, 30 * 60));
     EXPECT_GE(plat::Engine::Current().clock().time() - from, 3 - 0.05);
+    // Each once-play of a 1 s clip takes 2 s (clips play at half speed). Back on slot 0 the loop
+    // picks again at once and may go round again before it stays on slot 0.
     if (actions.size() == 3) {
-      ASSERT_TRUE(StepUntil([&] { return Playing(model) == 2; }, 60));
+      ASSERT_TRUE(StepUntil([&] { return Playing(model) == 2; }, 120));
     }
-    ASSERT_TRUE(StepUntil([&] { return Playing(model) == 0; }, 60));
+    ASSERT_TRUE(StepUntil([&] { return Playing(model) == 0; }, 30 * 60));
     w->StopRoutine("DoAni");
     plat::Destroy(model);
     Step();

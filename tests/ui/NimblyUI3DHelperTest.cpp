@@ -105,9 +105,11 @@ TEST_F(NimblyUI3DHelperTest, AStateModelLoadsAwayFromViewThenMovesToItsPlacePlay
   EXPECT_EQ(model->position(), (plat::Vec3{1, 2, 3}));
   AnimationBehaviour* ani = model->GetComponent<AnimationBehaviour>();
   ASSERT_TRUE(ani);
-  EXPECT_TRUE(ani->bPlaying);
-  EXPECT_EQ(ani->actions.at(1).aniFullName, "job1_stand");
-  EXPECT_EQ(ani->actions.at(1).fxFullName, "fx_state_stand");
+  EXPECT_TRUE(ani->IsPlaying(1));
+  EXPECT_TRUE(ani->bPlaying());
+  ASSERT_TRUE(ani->GetAniInfo(1));
+  EXPECT_EQ(ani->GetAniInfo(1)->aniName, "job1_stand");
+  EXPECT_EQ(ani->GetAniInfo(1)->fxName, "fx_state_stand");
   EXPECT_TRUE(cache->IsCached("job1_stand"));
 }
 

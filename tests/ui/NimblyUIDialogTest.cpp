@@ -18,6 +18,7 @@
 #include "platform/io/Files.h"
 #include "platform/io/PrefStore.h"
 #include "platform/media/Camera.h"
+#include "platform/media/Renderer.h"
 #include "platform/widgets/Panel.h"
 #include "records/SessionCore.h"
 #include "support/UiHarness.h"
@@ -61,6 +62,10 @@ class NimblyUIDialogTest : public Model3DTest {
     const std::string to = dir.File("Sources/Product/UI/Dialog.prefab");
     std::filesystem::create_directories(std::filesystem::path(to).parent_path());
     ASSERT_TRUE(plat::Files::WriteAll(to, text));
+    // The battle material of Guan Yu's model, which carries the dialogue's light intensity.
+    const std::string mat = dir.File("Sources/Product/Mat/mat_guanyu_battle.mat");
+    std::filesystem::create_directories(std::filesystem::path(mat).parent_path());
+    ASSERT_TRUE(plat::Files::WriteAll(mat, R"({"shader": "Toon/Body", "texture": ""})"));
   }
 
   void SetUp() override {
@@ -233,11 +238,16 @@ TEST_F(NimblyUIDialogTest, ThePlayerTalkerBecomesTheGeneralAndKeepsPaceWithTheTi
   Step();
   auto* ani = guanyu->GetComponent<AnimationBehaviour>();
   ASSERT_NE(ani, nullptr);
-  EXPECT_TRUE(ani->bPlaying);
-  EXPECT_EQ(ani->playingId, 1);
-  EXPECT_FLOAT_EQ(ani->speedFactor, 2);
-  EXPECT_FLOAT_EQ(ani->localIntensity, 3.3333333f);
-  EXPECT_EQ(ani->actions[1].aniFullName, "job1_stand");
+  EXPECT_TRUE(ani->IsPlaying(1));
+  EXPECT_TRUE(ani->bPlaying());
+  ASSERT_TRUE(ani->GetAniInfo(1));
+  EXPECT_EQ(ani->GetAniInfo(1)->aniName, "job1_stand");
+  // The speed factor 2 (against the time scale 0.5) at the clips' default speed.
+  ASSERT_TRUE(ani->GetAniState(1));
+  EXPECT_FLOAT_EQ(ani->GetAniState(1)->speed, 2 * AnimationBehaviour::DEF_ANI_SPEED);
+  plat::Renderer* body = guanyu->GetComponentInChildren<plat::Renderer>(true);
+  ASSERT_TRUE(body && body->material());
+  EXPECT_FLOAT_EQ(body->material()->GetFloat("_LocalIntensity"), 3.3333333f);
 
   // a line of the player in person without a talker shows the nickname, its text at y 95
   Tap("Dialog/screen");

@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "PairedRatio.h"
 #include "platform/engine/Log.h"
 #include "platform/io/ZipArchive.h"
 #include "resources/Unzip.h"
@@ -161,8 +162,18 @@ void BM_ExtractSixArchives(benchmark::State& state) { RunExtractor(state, TheCor
 
 }  // namespace
 
-BENCHMARK(BM_ExtractOneArchive)->Arg(1)->Arg(3)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
-BENCHMARK(BM_ExtractSixArchives)->Arg(1)->Arg(3)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_ExtractOneArchive)
+    ->Arg(1)
+    ->Arg(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(benchsupport::SmokeRun() ? 1 : 6);
+BENCHMARK(BM_ExtractSixArchives)
+    ->Arg(1)
+    ->Arg(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(benchsupport::SmokeRun() ? 1 : 6);
 
 int main(int argc, char** argv) {
   plat::ZipArchive::SetDefaultCodePage(plat::ZipArchive::kCodePageUtf8);

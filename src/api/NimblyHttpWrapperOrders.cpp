@@ -64,8 +64,9 @@ namespace {
 bool Ask(const std::function<bool()>& f) { return f && f(); }
 std::string AskText(const std::function<std::string()>& f) { return f ? f() : std::string(); }
 
-// The player's part of a purchase or report.
-NimblyPayHost::Purchase PurchaseOf(const NimblyHttpWrapper& w) {
+}  // namespace
+
+NimblyPayHost::Purchase api::PurchaseOf(const NimblyHttpWrapper& w) {
   NimblyPayHost::Purchase p;
   p.serverId = w.NimblyserverDbName;
   p.serverName = w.NimblyserverName;
@@ -77,8 +78,6 @@ NimblyPayHost::Purchase PurchaseOf(const NimblyHttpWrapper& w) {
   }
   return p;
 }
-
-}  // namespace
 
 // ---- orders ----
 
@@ -114,7 +113,7 @@ void NimblyHttpWrapper::NimblyPay(const std::shared_ptr<NimblyGiftItem>& item, c
   doPaySuccesAction = std::move(onPaySuccessAction);
   if (!item) return plat::EngineLog::Error("NimblyPay: no recharge item; nothing is paid");
   const api::ProductTexts texts = api::PayProductTexts(NimblyGetPayItemMapID(item->itemId), item->count, true);
-  NimblyPayHost::Purchase p = PurchaseOf(*this);
+  NimblyPayHost::Purchase p = api::PurchaseOf(*this);
   p.order = order;
   p.pid = item->itemId;
   p.pName = texts.name;
@@ -219,7 +218,7 @@ void NimblyHttpWrapper::NimblydoOnPayStatics(const std::shared_ptr<NimblyCheckOr
   for (const auto& item : resp->giftItems) {
     if (!item) continue;
     const api::ProductTexts texts = api::PayProductTexts(NimblyGetPayItemMapID(item->itemId), item->count, false);
-    NimblyPayHost::Purchase p = PurchaseOf(*this);
+    NimblyPayHost::Purchase p = api::PurchaseOf(*this);
     p.order = orderId;
     p.pid = item->itemId;
     p.pName = texts.name;

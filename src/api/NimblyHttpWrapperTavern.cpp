@@ -67,15 +67,7 @@ void SendBaGuaLevelUp(NimblyHttpWrapper& w, const char* url, std::shared_ptr<Nim
 // The purchase report of a claimed condition gift: the zone, the player, the order and the tab.
 void ReportConditionGift(const NimblyHttpWrapper& w, const NimblyConditionGiftTab& tab) {
   if (!w.payHost.onSubmit) return;
-  NimblyPayHost::Purchase p;
-  p.serverId = w.NimblyserverDbName;
-  p.serverName = w.NimblyserverName;
-  if (w.playerInfo) {
-    p.playerId = w.playerInfo->playerId;
-    p.playerName = w.playerInfo->nickName;
-    p.level = w.playerInfo->Level;
-    p.vipLevel = w.playerInfo->VipLevel;
-  }
+  NimblyPayHost::Purchase p = api::PurchaseOf(w);
   p.order = w.orderId;
   p.pid = tab.itemId;
   p.pName = tab.title1;

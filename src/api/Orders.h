@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "net/NimblyPayHost.h"
+
 class NimblyHttpWrapper;
 
 namespace api {
@@ -20,6 +22,10 @@ struct ProductTexts {
   std::string text;
 };
 ProductTexts PayProductTexts(const std::string& key, int32_t count, bool fallBackToItem);
+
+// The player's part of a purchase or of its report: the zone's database and display names and the
+// cached player's id, nickname, level and VIP level (empty texts and 0 without a player record).
+NimblyPayHost::Purchase PurchaseOf(const NimblyHttpWrapper& w);
 
 // Fills the holder's seam startCheckOrderLoop: (re)starts "CheckOrderLoop" on the holder.
 void BindOrders(NimblyHttpWrapper& w);

@@ -6,10 +6,10 @@
 // "firstConnect", the hot-update check (skipped in review mode) and the start-game sequence
 // that ends in the scene initialisation.
 //
-// The configuration comes from ResourceManager. What later subsystems provide (the script host,
-// the protocol definitions, the atlas manager, the type lookup, the scene initialisation,
-// localisation) is reached through `Steps`, which start-up fills; a step left unset is skipped
-// (the scene initialisation with a log line), so the chain still ends.
+// The configuration comes from ResourceManager. What the subsystems above boot provide (the
+// script host, the protocol definitions, the atlas manager, the type lookup, the scene
+// initialisation, localisation) is reached through `Steps`, which start-up fills; a step left
+// unset is skipped (the scene initialisation with a log line), so the chain still ends.
 #include <cstdint>
 #include <functional>
 #include <memory>

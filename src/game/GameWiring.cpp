@@ -8,6 +8,7 @@
 #include "core/PresentationDelegate.h"
 #include "core/SysDelegate.h"
 #include "game/InitScene.h"
+#include "game/ModesWiring.h"
 #include "game/Placeholders.h"
 #include "generals/GeneralsWiring.h"
 #include "hub/NimblyMainBackground.h"
@@ -129,6 +130,8 @@ void WireStartUp() {
     GenSDKHelper* sdk = GenSDKHelper::instance();
     return sdk && sdk->sdkHideSubmit();
   };
+  // The campaign's checks, stage titles and drop list.
+  WireModes();
 }
 
 std::string AddService(const std::string& name, plat::SceneObject* obj) {

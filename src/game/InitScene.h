@@ -16,8 +16,8 @@
 //    session, chat and main-window state and leaves the first stage in place.
 //
 // InitScene has no fields: every call works on a fresh instance and on the boot object passed in.
-// Components whose classes are built by other subsystems are added by class name through the
-// type registry (start-up registers a stand-in for every name without a class). A view whose
+// Components whose classes live in the subsystems above this one are added by class name through
+// the type registry (start-up registers a stand-in for every name without a class). A view whose
 // asset is missing or is no template is absent (logged) and the rest is built; a callback slot
 // whose receiver is absent stays empty (calling it logs once and answers nothing).
 #include <array>
@@ -62,10 +62,10 @@ class InitScene {
   static plat::Component* FindByClassName(plat::SceneObject* obj, const std::string& className);
 };
 
-// The steps of the scene initialisation that subsystems built above the landed code fill. Each is
-// called where the step falls; an unfilled step is skipped with one log line (once until the
-// hooks are reset). The start-up wiring of a subsystem sets its hook; tests and a fresh start-up
-// clear them with Reset.
+// The steps of the scene initialisation that belong to other subsystems (the host bridge, the
+// tutorial, ...): each is called where the step falls; an unfilled step is skipped with one log
+// line (once until the hooks are reset). The start-up wiring of a subsystem sets its hook; tests
+// and a fresh start-up clear them with Reset.
 struct InitSceneHooks {
   // Init step 6: points SysDelegate::ReportInstall at the host bridge's install report.
   std::function<void()> bindInstallReport;

@@ -1,7 +1,9 @@
 #pragma once
-// Stand-in components for the classes that start-up adds by name before their own code is built:
-// each only records, by being on its object, that it was made and under which class name. The
-// class's owner registers the real class under the same name, which replaces the stand-in.
+// Stand-in components for the classes that start-up adds by name and that no library of this
+// client registers: each only records, by being on its object, that it was made and under which
+// class name, so that start-up and the code that finds objects by class name work the same whether
+// the class is present or not. A library that registers the class under the same name replaces
+// the stand-in.
 #include <algorithm>
 #include <cstddef>
 #include <string>

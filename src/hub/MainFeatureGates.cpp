@@ -35,8 +35,6 @@ namespace {
 const char* const kDoWhenUnlock = "DoWhenUnlock";
 const char* const kShrinkRotate = "ShrinkRotate";
 
-std::string LocalText(const std::string& key) { return SysDelegate::getLocalStr ? SysDelegate::getLocalStr(key) : key; }
-
 ButtonList* BarOf(const plat::LiveRef<plat::SceneObject>& o) {
   plat::SceneObject* s = o.get();
   return s ? s->GetComponent<ButtonList>() : nullptr;
@@ -176,7 +174,7 @@ void mainNimblyUIManager::NimblyDoUnlock() {
       logo->MakePixelPerfect();
     }
     if (plat::ui::Label* l = freePowerLabel.get())
-      l->SetText(LocalText(freePowerType == 2 ? "freepower_shiqin" : "freepower_chigua"));
+      l->SetText(SysDelegate::Localised(freePowerType == 2 ? "freepower_shiqin" : "freepower_chigua"));
   }
   // 4: one watcher per pass; a pass started anew replaces the running one.
   StopRoutine(kDoWhenUnlock);
@@ -315,7 +313,7 @@ void mainNimblyUIManager::NimblyBindUnlock(const NimblyPlayerInfo& info) {
   if (!label) return;
   const std::optional<int32_t> c = row[0].empty() ? std::optional<int32_t>(0) : ParseInt(row[0]);
   if (!c || *c <= 0) {
-    label->SetText(StringFormatArgs(LocalText("nextUnlockTitle"), foundLevel, row[1]));
+    label->SetText(StringFormatArgs(SysDelegate::Localised("nextUnlockTitle"), foundLevel, row[1]));
     label->SetFontSize(20);
     return;
   }
@@ -325,7 +323,7 @@ void mainNimblyUIManager::NimblyBindUnlock(const NimblyPlayerInfo& info) {
   std::string title;
   if (std::shared_ptr<IResTable> pve = ResTableContainer::GetTable("pve_xiaoguan"))
     title = pve->Get(std::string(key), "title").value_or("");
-  label->SetText(StringFormatArgs(LocalText("nextUnlockTitle1"), chapter, stage, title, row[1]));
+  label->SetText(StringFormatArgs(SysDelegate::Localised("nextUnlockTitle1"), chapter, stage, title, row[1]));
   label->SetFontSize(18);
 }
 

@@ -39,8 +39,6 @@ bool HideActivity() { return Sdk() && Sdk()->HideActivity(); }
 bool HideChannel() { return Sdk() && Sdk()->flags.HideChannel; }
 bool PlatformSubmit() { return Sdk() && Sdk()->IsPlatformSubmit(); }
 
-std::string LocalText(const std::string& key) { return SysDelegate::getLocalStr ? SysDelegate::getLocalStr(key) : key; }
-
 std::string Cell(const char* table, const std::string& key, const char* column) {
   std::shared_ptr<IResTable> t = ResTableContainer::GetTable(table);
   return t && !key.empty() ? t->Get(key, column).value_or(std::string()) : std::string();
@@ -231,7 +229,7 @@ void mainNimblyUIManager::BindCreateRoleGiftState() {
   plat::SceneObject* btn = createRoleRewardeObj.get();
   if (!createRoleRewardinfo || !btn || !btn->activeInHierarchy() || createRoleRewardinfo->allRecieved) return;
   if (createRoleRewardinfo->nextTime < 1) {
-    if (plat::ui::Label* l = giftLeaveTime.get()) l->SetText(LocalText("CreateRolegift"));
+    if (plat::ui::Label* l = giftLeaveTime.get()) l->SetText(SysDelegate::Localised("CreateRolegift"));
     if (plat::SceneObject* dot = createRoleGiftHint.get()) dot->SetActive(true);
     return;
   }
@@ -291,7 +289,7 @@ plat::Routine mainNimblyUIManager::ShowTomorrowGiftsTime(std::shared_ptr<NimblyC
     co_yield plat::WaitSeconds(1.0);
   }
   if (gift->delayTime < 1)
-    if (plat::ui::Label* l = tomorrowTime.get()) l->SetText(LocalText("TomorrowGift"));
+    if (plat::ui::Label* l = tomorrowTime.get()) l->SetText(SysDelegate::Localised("TomorrowGift"));
 }
 
 // ---- the timed event buttons ----

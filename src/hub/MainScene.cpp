@@ -46,8 +46,6 @@ const char* const kBubbleRight = "ui_item_maindialogright";
 
 NimblyHttpWrapper* Holder() { return NimblyHttpWrapper::instance(); }
 
-std::string LocalText(const std::string& key) { return SysDelegate::getLocalStr ? SysDelegate::getLocalStr(key) : key; }
-
 std::string Cell(const char* table, const std::string& key, const char* column) {
   std::shared_ptr<IResTable> t = ResTableContainer::GetTable(table);
   return t && !key.empty() ? t->Get(key, column).value_or(std::string()) : std::string();
@@ -326,7 +324,7 @@ void mainNimblyUIManager::NimblySay(const std::string& wuJiangName) {
 
 void mainNimblyUIManager::NimblySayHello(const std::string& wuJiangName) {
   const std::string title = Cell("actor", wuJiangName, "title");
-  NimblySay(wuJiangName, title, LocalText("SayHello"));
+  NimblySay(wuJiangName, title, SysDelegate::Localised("SayHello"));
   const std::string voice = NimblyMainDialogManager::instance()->CheckDubbing(title);
   if (voice.empty()) return;
   ObjectCache* cache = ObjectCache::instance();

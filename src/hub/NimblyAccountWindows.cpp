@@ -35,10 +35,8 @@ namespace {
 
 NimblyHttpWrapper* Holder() { return NimblyHttpWrapper::instance(); }
 
-std::string L(const std::string& key) { return SysDelegate::getLocalStr ? SysDelegate::getLocalStr(key) : key; }
-
 void Toast(const std::string& key) {
-  if (NimblyFloatView* v = NimblyFloatView::instance()) v->NimblyShow(L(key), 2.0f, 0.5f);
+  if (NimblyFloatView* v = NimblyFloatView::instance()) v->NimblyShow(SysDelegate::Localised(key), 2.0f, 0.5f);
 }
 
 std::string ValueOf(const plat::LiveRef<plat::ui::InputField>& in) {
@@ -97,7 +95,8 @@ std::string MainChangePasswordNimblyUIManager::NimblyMd5Pwd(const std::string& o
 }
 
 void MainChangePasswordNimblyUIManager::Refuse(const std::string& key) {
-  NimblyShowWarning(L("error"), L(key), L("sure"), nullptr, false);
+  NimblyShowWarning(SysDelegate::Localised("error"), SysDelegate::Localised(key), SysDelegate::Localised("sure"),
+                    nullptr, false);
 }
 
 void MainChangePasswordNimblyUIManager::OnConfirmNimblyClick(plat::SceneObject*) {
@@ -143,11 +142,17 @@ void MainChangePasswordNimblyUIManager::NimblyDoChange(const std::string& usrNam
         MainChangePasswordNimblyUIManager* w = self.get();
         if (!w) return;
         if (resp && resp->success) {
-          w->NimblyShowWarning(L("Hint"), L("changepassword_success"), L("sure"), [self] {
-            if (MainChangePasswordNimblyUIManager* win = self.get()) win->NimblyReturnBack(win->sceneObject(), 2, nullptr);
-          }, false);
+          w->NimblyShowWarning(
+              SysDelegate::Localised("Hint"), SysDelegate::Localised("changepassword_success"),
+              SysDelegate::Localised("sure"),
+              [self] {
+                if (MainChangePasswordNimblyUIManager* win = self.get())
+                  win->NimblyReturnBack(win->sceneObject(), 2, nullptr);
+              },
+              false);
         } else {
-          w->NimblyShowWarning(L("error"), L("changepassword_fail"), L("sure"), nullptr, false);
+          w->NimblyShowWarning(SysDelegate::Localised("error"), SysDelegate::Localised("changepassword_fail"),
+                               SysDelegate::Localised("sure"), nullptr, false);
         }
       },
       nullptr);
@@ -273,11 +278,11 @@ void updatebugNimblyUIManager::NimblyInitOther() {
 
 void updatebugNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFinished) {
   if (plat::ui::InputField* f = input_title.get()) {
-    f->defaultText = L("bug_inputtitle");
+    f->defaultText = SysDelegate::Localised("bug_inputtitle");
     f->RefreshLabel();
   }
   if (plat::ui::InputField* f = input_text.get()) {
-    f->defaultText = L("bug_inputcontent");
+    f->defaultText = SysDelegate::Localised("bug_inputcontent");
     f->RefreshLabel();
   }
   onFinished();

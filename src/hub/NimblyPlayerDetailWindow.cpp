@@ -24,8 +24,6 @@
 
 namespace {
 
-std::string L(const std::string& key) { return SysDelegate::getLocalStr ? SysDelegate::getLocalStr(key) : key; }
-
 void SetText(const plat::LiveRef<plat::ui::Label>& l, const std::string& text) {
   if (plat::ui::Label* p = l.get()) p->SetText(text);
 }
@@ -53,14 +51,16 @@ std::string NimblyPVPOpponentWuJiangItem::BreakColouredName(const NimblyPlayerWu
   if (auto actor = ResTableContainer::GetTable("actor"))
     if (auto t = actor->Get(info.wuJiangName, "title"); t && !t->empty()) title = *t;
   const std::string key = (info.isAwake ? "breakcolorAwake_" : "breakcolor_") + std::to_string(info.breakLevel);
-  const std::string format = L(key);
+  const std::string format = SysDelegate::Localised(key);
   // A colour text without a place for the name shows the name alone.
   return format.find("{0}") == std::string::npos ? title : StringFormatArgs(format, title);
 }
 
 void NimblyPVPOpponentWuJiangItem::NimblyBindValue(const NimblyPlayerWuJiangInfo& info) {
   TakeWidgets();
-  SetText(nameLabel, StringFormatArgs("[3ad5fd]{0}[-]  {1}", StringFormatArgs(L("level"), info.level), BreakColouredName(info)));
+  SetText(nameLabel,
+          StringFormatArgs("[3ad5fd]{0}[-]  {1}", StringFormatArgs(SysDelegate::Localised("level"), info.level),
+                           BreakColouredName(info)));
   if (plat::SceneObject* stars = starRoot.get()) {
     NimblyStarHelper::NimblyClearStar(stars);
     NimblyStarHelper::NimblyShowStar(stars, info.star, nameLabel ? nameLabel->depth : 0, {0, 0, 0}, {20, 0, 0}, 18);
@@ -69,7 +69,7 @@ void NimblyPVPOpponentWuJiangItem::NimblyBindValue(const NimblyPlayerWuJiangInfo
     std::string text;
     if (i < info.fightGrades.size() && info.fightGrades[i]) {
       const GradeInfo& g = *info.fightGrades[i];
-      text = StringFormatArgs(L("fightGrade_" + std::to_string(g.type)), g.percent / 100.0f);
+      text = StringFormatArgs(SysDelegate::Localised("fightGrade_" + std::to_string(g.type)), g.percent / 100.0f);
     }
     SetText(gradeLabels[i], text);
   }
@@ -179,14 +179,14 @@ void playerdetailNimblyUIManager::NimblyLoadValue() {
   oppInfo->fight = static_cast<int32_t>(oppInfo->GetFight());
   SetText(fight, std::to_string(oppInfo->GetFight()));
   // 4
-  SetText(level, StringFormatArgs(L("level"), oppInfo->level));
+  SetText(level, StringFormatArgs(SysDelegate::Localised("level"), oppInfo->level));
   // 5
   if (!hasVipLabel_) return;
   SetText(playerName, oppInfo->playerName);
   SetText(vipLabel, "VIP" + std::to_string(oppInfo->vipLevel));
   const bool legion = !oppInfo->armyName.empty();
   if (plat::SceneObject* a = armyObj.get()) a->SetActive(legion);
-  SetText(armyName, legion ? oppInfo->armyName : L("playerNoArmy"));
+  SetText(armyName, legion ? oppInfo->armyName : SysDelegate::Localised("playerNoArmy"));
   if (plat::SceneObject* f = fightObj.get()) f->SetLocalPosition({legion ? kArmyFightX : kNoArmyFightX, -5, 0});
 }
 

@@ -35,8 +35,6 @@ PlayerInfoSeams& SeamsSlot() {
 
 NimblyHttpWrapper* Holder() { return NimblyHttpWrapper::instance(); }
 
-std::string L(const std::string& key) { return SysDelegate::getLocalStr ? SysDelegate::getLocalStr(key) : key; }
-
 void SetText(const plat::LiveRef<plat::ui::Label>& l, const std::string& text) {
   if (plat::ui::Label* p = l.get()) p->SetText(text);
 }
@@ -152,11 +150,12 @@ void mainplayerinfoNimblyUIManager::NimblyBindVip() {
   const int32_t maxVip = h->NimblySysInfo() ? h->NimblySysInfo()->maxVipLevel : 0;
   SetText(playerId, p.playerId);
   if (p.VipLevel == maxVip) {
-    SetText(lbLevel, StringFormatArgs(L("mainplayerinfo_vip"), p.VipLevel));
+    SetText(lbLevel, StringFormatArgs(SysDelegate::Localised("mainplayerinfo_vip"), p.VipLevel));
     SetActive(spMax, true);
   } else {
     const int32_t next = p.VipLevel < maxVip ? p.VipLevel + 1 : p.VipLevel;
-    SetText(lbLevel, StringFormatArgs(L("mainplayerinfo_vipdes"), p.VipLevel, p.nextVipNeedMoney - p.currentMoney, next));
+    SetText(lbLevel, StringFormatArgs(SysDelegate::Localised("mainplayerinfo_vipdes"), p.VipLevel,
+                                      p.nextVipNeedMoney - p.currentMoney, next));
     SetActive(spMax, false);
   }
 }

@@ -32,8 +32,6 @@ namespace {
 
 NimblyHttpWrapper* Holder() { return NimblyHttpWrapper::instance(); }
 
-std::string L(const std::string& key) { return SysDelegate::getLocalStr ? SysDelegate::getLocalStr(key) : key; }
-
 void SetText(const plat::LiveRef<plat::ui::Label>& l, const std::string& text) {
   if (plat::ui::Label* p = l.get()) p->SetText(text);
 }
@@ -182,7 +180,8 @@ void playerlevelupNimblyUIManager::NimblyBindValue(const NimblyPlayerLevelUpInfo
   SetActive(unlock, true);
   if (plat::ui::Sprite* s = unlockIcon.get())
     NimblyAtlasHelper::NimblyBindSprite(s, Cell(resTable, id, PlayerLevelUpTbl::atlas), iconName, true);
-  SetText(unlockTitle, StringFormatArgs(L("playerinfoUnclock"), Cell(resTable, id, PlayerLevelUpTbl::desc)));
+  SetText(unlockTitle,
+          StringFormatArgs(SysDelegate::Localised("playerinfoUnclock"), Cell(resTable, id, PlayerLevelUpTbl::desc)));
   StartBack();
 }
 
@@ -377,7 +376,7 @@ void viplevelupNimblyUIManager::NimblyBindValue(int32_t oldLevel) {
   } else {
     lbNeedPay = std::to_string(p ? p->nextVipNeedMoney - p->currentMoney : 0);
     SetActive(needPayObj, true);
-    SetText(spNextLevel, StringFormatArgs(L("viplevelup_des"), lbNeedPay, vip + 1));
+    SetText(spNextLevel, StringFormatArgs(SysDelegate::Localised("viplevelup_des"), lbNeedPay, vip + 1));
     SetActive(maxLevel, false);
   }
   // 5

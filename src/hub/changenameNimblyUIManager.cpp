@@ -1,5 +1,6 @@
 #include "hub/changenameNimblyUIManager.h"
 
+#include "api/Orders.h"
 #include "core/Format.h"
 #include "core/SysDelegate.h"
 #include "login/GenSDKHelper.h"
@@ -14,8 +15,6 @@
 #include "ui/NimblyShadow.h"
 
 namespace {
-
-std::string L(const std::string& key) { return SysDelegate::getLocalStr ? SysDelegate::getLocalStr(key) : key; }
 
 void Toast(const std::string& text) {
   if (NimblyFloatView* v = NimblyFloatView::instance()) v->NimblyShow(text, 2.0f, 0.5f);
@@ -75,7 +74,8 @@ void changenameNimblyUIManager::ShowPrice() {
   NimblyHttpWrapper* holder = NimblyHttpWrapper::instance();
   if (!tip) return;
   const int32_t price = holder && holder->playerInfo ? holder->playerInfo->changenamePrice : 0;
-  tip->SetText(price == 0 ? L("ThisTimeForFree") : StringFormatArgs(L("MoneyForChangeName"), price));
+  tip->SetText(price == 0 ? SysDelegate::Localised("ThisTimeForFree")
+                          : StringFormatArgs(SysDelegate::Localised("MoneyForChangeName"), price));
 }
 
 void changenameNimblyUIManager::OnRandomNickNameNimblyClick(plat::SceneObject*) { ShowName(parts.Random()); }
@@ -100,12 +100,12 @@ void changenameNimblyUIManager::OnConfirmNickNameNimblyClick(plat::SceneObject*)
         self->sending = false;
         if (!resp) return;
         if (resp->changenameStatus != 0) {
-          Toast(L("changenameStatus" + std::to_string(resp->changenameStatus)));
+          Toast(SysDelegate::Localised("changenameStatus" + std::to_string(resp->changenameStatus)));
           return;
         }
         if (self->onUpdate) self->onUpdate();
         if (self->onUpdatePlayerName) self->onUpdatePlayerName();
-        Toast(L("changenameSuccess"));
+        Toast(SysDelegate::Localised("changenameSuccess"));
         self->ShowPrice();
       },
       [self] {
@@ -115,20 +115,22 @@ void changenameNimblyUIManager::OnConfirmNickNameNimblyClick(plat::SceneObject*)
 
 void changenameNimblyUIManager::OfferGold() {
   plat::LiveRef<changenameNimblyUIManager> self(this);
-  NimblyShowAlertView(L("BuyTitle"), L("buy_gold"), L("cancel"), [] {}, L("sure"), [self] {
-    if (!self) return;
-    GenSDKHelper* sdk = GenSDKHelper::instance();
-    NimblyHttpWrapper* holder = NimblyHttpWrapper::instance();
-    if (sdk && sdk->is3rdSubmit()) {
-      const auto& p = holder ? holder->playerInfo : nullptr;
-      sdk->submit(holder ? holder->NimblyserverDbName : std::string(), holder ? holder->NimblyserverName : std::string(),
-                  p ? p->playerId : std::string(), p ? p->nickName : std::string(), p ? p->Level : 0,
-                  p ? p->VipLevel : 0);
-      return;
-    }
-    self->NimblyChangeWindow(self->sceneObject(), "ui_win_pay", plat::ValueArray{BoxedAction::Make(self->onUpdate)}, true,
-                             nullptr);
-  }, false);
+  NimblyShowAlertView(
+      SysDelegate::Localised("BuyTitle"), SysDelegate::Localised("buy_gold"), SysDelegate::Localised("cancel"), [] {},
+      SysDelegate::Localised("sure"),
+      [self] {
+        if (!self) return;
+        GenSDKHelper* sdk = GenSDKHelper::instance();
+        NimblyHttpWrapper* holder = NimblyHttpWrapper::instance();
+        if (sdk && sdk->is3rdSubmit()) {
+          const NimblyPayHost::Purchase p = holder ? api::PurchaseOf(*holder) : NimblyPayHost::Purchase();
+          sdk->submit(p.serverId, p.serverName, p.playerId, p.playerName, p.level, p.vipLevel);
+          return;
+        }
+        self->NimblyChangeWindow(self->sceneObject(), "ui_win_pay", plat::ValueArray{BoxedAction::Make(self->onUpdate)},
+                                 true, nullptr);
+      },
+      false);
 }
 
 const UIHandlers& changenameNimblyUIManager::Handlers() const {

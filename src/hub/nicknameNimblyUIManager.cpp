@@ -1,14 +1,13 @@
 #include "hub/nicknameNimblyUIManager.h"
 
 #include "core/MsgCenter.h"
+#include "core/MsgDef.h"
+#include "core/SysDelegate.h"
 #include "hub/changenameNimblyUIManager.h"
 #include "hub/chooseheadNimblyUIManager.h"
-#include "core/MsgDef.h"
-#include "core/NimblySceneType.h"
-#include "core/ResDelegate.h"
-#include "core/SysDelegate.h"
 #include "login/GenSDKHelper.h"
 #include "login/NimblyLoginWrapper.h"
+#include "login/ZoneRules.h"
 #include "net/HttpBehaviour.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/assets/Asset.h"
@@ -22,8 +21,6 @@
 #include "ui/UIController.h"
 
 namespace {
-
-std::string L(const std::string& key) { return SysDelegate::getLocalStr ? SysDelegate::getLocalStr(key) : key; }
 
 // A window parameter that is a text; none otherwise.
 std::optional<std::string> TextAt(const UIManager::Pars& pars, size_t i) {
@@ -70,7 +67,9 @@ std::string NimblyNameParts::Random() const {
 }
 
 void NimblyNameParts::Warn(const std::string& key) {
-  if (SysDelegate::showWarning) SysDelegate::showWarning(L("tip"), L(key), L("sure"), [] {}, false);
+  if (SysDelegate::showWarning)
+    SysDelegate::showWarning(
+        SysDelegate::Localised("tip"), SysDelegate::Localised(key), SysDelegate::Localised("sure"), [] {}, false);
 }
 
 // ---- the nickname window ----
@@ -207,16 +206,7 @@ void nicknameNimblyUIManager::AfterNickName(const std::string& name, const std::
 void nicknameNimblyUIManager::EnterGame(const std::string& zone) {
   UIController* c = UIController::instance();
   if (!c) return;
-  GenSDKHelper* sdk = GenSDKHelper::instance();
-  const bool review = sdk && sdk->IsTest() && zone.find('-') != std::string::npos && sdk->sdkHideSubmit();
-  if (review) {
-    auto config = ResDelegate::Config();
-    const std::string window =
-        NimblySceneType::loadValue<std::string>(config.get(), "mainWindow", std::string()).value_or(std::string());
-    const bool before3d = NimblySceneType::loadValue<bool>(config.get(), "mainWindowBefore3d", false).value_or(false);
-    c->ResetMain(window, before3d, nullptr);
-    return;
-  }
+  if (NimblyIsReviewZone(zone)) return NimblyResetToReviewMain();
   c->ResetMain("ui_win_main", false, nullptr);
 }
 

@@ -14,18 +14,7 @@ BulletinBoardUIManager::State& BulletinBoardUIManager::state() {
 void BulletinBoardUIManager::Show(plat::SceneObject* parent, plat::SceneObject* obj, std::function<void()> update,
                                   std::function<void(plat::SceneObject*)> cacheObj, std::shared_ptr<SixthActivity> data) {
   state().contentData = std::move(data);
-  JiaNianHuaUIBase::Show(
-      parent, obj, kAsset, kTypeName,
-      [update = std::move(update), cacheObj = std::move(cacheObj)](plat::SceneObject* panel) {
-        if (!panel) return;
-        for (plat::Component* c : panel->GetComponents<plat::Component>())
-          if (auto* base = dynamic_cast<JiaNianHuaUIBase*>(c)) {
-            base->Show(update);
-            break;
-          }
-        if (cacheObj) cacheObj(panel);
-      },
-      {});
+  JiaNianHuaUIBase::Show(parent, obj, kAsset, kTypeName, std::move(update), std::move(cacheObj), {});
 }
 
 void BulletinBoardUIManager::SetUp() {

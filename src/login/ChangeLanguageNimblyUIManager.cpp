@@ -10,15 +10,6 @@
 #include "resources/ResTableContainer.h"
 #include "ui/UIEvent.h"
 
-namespace {
-
-std::string L(const std::string& key) {
-  if (SysDelegate::getLocalStr) return SysDelegate::getLocalStr(key);
-  return key;
-}
-
-}  // namespace
-
 void ChangeLanguageNimblyUIManager::NimblyInitOther() {
   ShowShadow = true;
   hideTopWindow = true;
@@ -60,7 +51,7 @@ void ChangeLanguageNimblyUIManager::BuildView() {
         nameCell = c;
       }
     if (filled != 1 || LanguageStr.count(code)) continue;
-    const std::string name = L(nameCell);
+    const std::string name = SysDelegate::Localised(nameCell);
     LanguageStr[code] = name;
     plat::SceneObject* row = cache->CreateObject(kRowAsset, true, grid->sceneObject());
     if (!row) continue;
@@ -82,7 +73,7 @@ void ChangeLanguageNimblyUIManager::ItemClick(plat::SceneObject* sender) {
   if (!sender || quitting_) return;
   const std::string code = sender->name();
   if (LocalPrefs::GetString("LocalLanguage") == code) return;
-  std::string tips = L("changelanTips");
+  std::string tips = SysDelegate::Localised("changelanTips");
   const auto at = tips.find("{0}");
   const std::string name = LanguageStr.count(code) ? LanguageStr[code] : code;
   if (at != std::string::npos) tips.replace(at, 3, name);
@@ -92,7 +83,8 @@ void ChangeLanguageNimblyUIManager::ItemClick(plat::SceneObject* sender) {
   };
   // Cancel and closing the alert both return from the window.
   SysDelegate::showAlertView(
-      L("changelanTitle"), tips, L("cancel"), back, L("sure"),
+      SysDelegate::Localised("changelanTitle"), tips, SysDelegate::Localised("cancel"), back,
+      SysDelegate::Localised("sure"),
       [self, code] {
         if (!self) return;
         LocalPrefs::SetString("LocalLanguage", code);

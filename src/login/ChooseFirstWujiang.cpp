@@ -24,8 +24,6 @@
 
 namespace {
 
-std::string L(const std::string& key) { return SysDelegate::getLocalStr ? SysDelegate::getLocalStr(key) : key; }
-
 // The login flow's direct requests: enciphered both ways, loading mask and retry.
 const RequestOptions kDirect{.er = true, .dr = true, .showLoading = true, .retry = true, .includeOther = false};
 
@@ -78,7 +76,9 @@ void ChooseFirstWujiang::AfterList(const std::optional<std::string>& error, std:
     const std::string code = error && !error->empty() ? *error : std::to_string(HttpBehaviour::kBadReply);
     Debuger::Log("getPlayerFirstWujiangList failed: " + code, LogLevel::Error);
     if (NimblyHttpWrapper* holder = NimblyHttpWrapper::instance()) holder->NimblyShowError(code, nullptr, false);
-    else if (SysDelegate::showWarning) SysDelegate::showWarning(L("error"), L(code), L("sure"), [] {}, false);
+    else if (SysDelegate::showWarning)
+      SysDelegate::showWarning(
+          SysDelegate::Localised("error"), SysDelegate::Localised(code), SysDelegate::Localised("sure"), [] {}, false);
     (*done)();
     return;
   }
@@ -186,7 +186,8 @@ void ChooseFirstWujiang::OnConfirmNickNameNimblyClick(plat::SceneObject*) {
   // A slot without an offered general (a short list) counts as no choice.
   if (chooseIndex < 0 || chooseIndex > 2 || static_cast<size_t>(chooseIndex) >= wujiangs.size()) {
     if (SysDelegate::showWarning)
-      SysDelegate::showWarning("", L("warning_choose_first_wujiang"), L("sure"), [] {}, false);
+      SysDelegate::showWarning(
+          "", SysDelegate::Localised("warning_choose_first_wujiang"), SysDelegate::Localised("sure"), [] {}, false);
     return;
   }
   if (confirming) return;
@@ -204,6 +205,24 @@ void ChooseFirstWujiang::OnConfirmNickNameNimblyClick(plat::SceneObject*) {
         if (self) self->AfterConfirm(general, error, std::move(reply));
       },
       kDirect);
+  StopRoutine("WaitConfirmEnd");
+  StartRoutine("WaitConfirmEnd", WaitConfirmEnd());
+}
+
+plat::Routine ChooseFirstWujiang::WaitConfirmEnd() {
+  // The reply callback ends the confirmation (AfterConfirm). An exchange can also end without one:
+  // the transport ends an invalid session inside the main game scene silently and drops a request
+  // sent while its retry dialog is open. The transport runs each exchange as a routine of its own,
+  // so once it runs none and shows no retry dialog, no answer is to come.
+  for (;;) {
+    co_yield plat::NextFrame();
+    if (!confirming) co_return;
+    HttpBehaviour* http = HttpBehaviour::instance();
+    if (!http || (http->RunningRoutineCount() == 0 && !http->bRetrying)) {
+      confirming = false;
+      co_return;
+    }
+  }
 }
 
 void ChooseFirstWujiang::AfterConfirm(const std::string& general, const std::optional<std::string>& error,

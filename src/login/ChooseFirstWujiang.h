@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/Math.h"
+#include "platform/engine/Routine.h"
 #include "ui/UIManager.h"
 
 namespace plat::ui {
@@ -44,6 +45,8 @@ class ChooseFirstWujiang : public UIManager {
   std::string nickName;
   plat::LiveRef<plat::SceneObject> cfwCam;
   std::vector<plat::LiveRef<plat::SceneObject>> models;  // the models loaded, by slot
+  // A confirmation is on its way: a second press sends nothing until its exchange has ended,
+  // answered or not.
   bool confirming = false;
 
   // Where the i-th general stands and how it is turned (degrees about the vertical axis).
@@ -74,4 +77,6 @@ class ChooseFirstWujiang : public UIManager {
                  std::shared_ptr<InitShowDone> done);
   void AfterConfirm(const std::string& general, const std::optional<std::string>& error,
                     std::shared_ptr<ServerAccept> reply);
+  // Clears `confirming` once the confirmation's exchange has ended without an answer.
+  plat::Routine WaitConfirmEnd();
 };

@@ -73,12 +73,6 @@ plat::Value GenSDKHelper::CallHost(const std::string& method, const plat::ValueA
   return host->CallStatic(method, args);
 }
 
-std::optional<std::string> GenSDKHelper::AskText(const std::string& method) {
-  plat::Value v = CallHost(method);
-  if (!v.IsText()) return std::nullopt;
-  return v.AsText();
-}
-
 bool GenSDKHelper::AskFlag(const std::string& method) {
   plat::Value v = CallHost(method);
   return (v.IsInt32() || v.IsInt64()) && v.ToInt64() == 1;
@@ -91,27 +85,6 @@ plat::ValueArray GenSDKHelper::Prefix(const std::string& serverId, const std::st
 }
 
 // ---- start-up ----
-
-void GenSDKHelper::InitInfo(const ConfigLookup& config) {
-  auto value = [&](const char* key, const char* def) {
-    auto v = config ? config(key) : std::nullopt;
-    return v ? *v : std::string(def);
-  };
-  channel = value("channel", "os");
-  subChannel = value("subchannel", "");
-  platform = value("platform", "os");
-  zonetag = AskText("zoneTag").value_or(std::string());
-}
-
-void GenSDKHelper::setMode(bool isTest) {
-  flags.isTest = isTest;
-  CallHost("setMode", {plat::Value(isTest)});
-}
-
-void GenSDKHelper::SetHandshakeFlags(bool hideChannel, bool hasPrologue) {
-  flags.HideChannel = hideChannel;
-  flags.hasPrologue = hasPrologue;
-}
 
 void GenSDKHelper::BindSysDelegate() {
   BindBridgeHooks(this);
@@ -197,26 +170,6 @@ void GenSDKHelper::BindHolder(NimblyHttpWrapper* holder) {
 }
 
 // ---- host values ----
-
-std::string GenSDKHelper::calcSign(const std::string& session, const std::string& zoneTag, const std::string& key) {
-  plat::Value v = CallHost("calcSign", {plat::Value(session), plat::Value(zoneTag), plat::Value(key)});
-  return TextOf(v);
-}
-
-std::string GenSDKHelper::Channel() { return AskText("channel").value_or(channel); }
-std::string GenSDKHelper::SubChannel() { return AskText("subChannel").value_or(subChannel); }
-std::string GenSDKHelper::Platform() { return AskText("platform").value_or(platform); }
-
-std::string GenSDKHelper::Udid() {
-  auto v = AskText("Udid");
-  return v && !v->empty() ? *v : deviceUniqueIdentifier;
-}
-
-std::string GenSDKHelper::googleParam() {
-  if (!googleParamInfo.empty()) return googleParamInfo;
-  googleParamInfo = AskText("googleInit").value_or(std::string());
-  return googleParamInfo;
-}
 
 void GenSDKHelper::SetDeviceName(const std::string& name) {
   DeviceName = name;

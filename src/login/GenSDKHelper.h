@@ -1,6 +1,7 @@
 #pragma once
 // The client's door to the Android host activity (the publisher's login, payment and tracking
-// services), on the scene object "sdk". The client calls static methods of the host class
+// services), on the scene object "sdk": the start-up half of the bridge (SdkBridge) extended with
+// login, payment and tracking. The client calls static methods of the host class
 // "activity" by name with positional arguments (texts, 32-bit integers, booleans); the host
 // answers with the call's value or later by calling one of four methods of this object by name
 // ("doLoginSuccess", "doSubmitSuccess", "doLogout", "DoGameQuit"), which the engine delivers on
@@ -36,7 +37,6 @@ class NimblyHttpWrapper;
 
 class GenSDKHelper : public SingletonBehaviour<GenSDKHelper>, public SdkBridge {
  public:
-  static constexpr const char* kHostClass = "activity";
   // The host's callbacks, told to it by "init".
   static constexpr const char* kLoginCallback = "doLoginSuccess";
   static constexpr const char* kSubmitCallback = "doSubmitSuccess";
@@ -52,16 +52,6 @@ class GenSDKHelper : public SingletonBehaviour<GenSDKHelper>, public SdkBridge {
   struct Msg {
     std::string methodName;
     plat::Value val;
-  };
-
-  // The server's flags, in one place (the handshake and the main sync set them; tests too).
-  struct Flags {
-    bool isTest = false;            // IsTest
-    bool hasPrologue = true;        // HasPrologue reads it only while isTest is clear
-    bool HideChannel = false;
-    bool isPlatformSubmit = false;  // every purchase goes to the host's own payment
-    int32_t PayType = 0;            // the payment route
-    bool _binaudit = false;         // bInAudit
   };
 
   // The thirteen purchase arguments.
@@ -87,20 +77,13 @@ class GenSDKHelper : public SingletonBehaviour<GenSDKHelper>, public SdkBridge {
   std::string userId;
   bool isInSubmit = false;
   bool isInWebSubmit = false;
-  Flags flags;
-  std::string channel, subChannel, platform;
   std::string DeviceName;
   bool bMobile = true;
-  std::string zonetag;
-  std::string googleParamInfo;
   bool isOpenPayment = false;
   bool isMicrosoftPay = false;
   std::map<std::string, std::string> iosPayItemInfo;
-  std::string deviceUniqueIdentifier;
 
-  // ---- SdkBridge (start-up) ----
-  void InitInfo(const ConfigLookup& config) override;
-  void setConfig(ConfigLookup config) override { config_ = std::move(config); }
+  // ---- start-up ----
   // Points the platform hooks of SysDelegate (the install report and the store hand-off among
   // them) and PresentationDelegate::inAudit at the bridge.
   void BindSysDelegate() override;
@@ -109,30 +92,12 @@ class GenSDKHelper : public SingletonBehaviour<GenSDKHelper>, public SdkBridge {
   // (LoginDelegate::payResult).
   static void BindInstallReport();
   static void BindPayBack();
-  void SDKInit() override { CallHost("sdkInit"); }
-  void setMode(bool isTest) override;
-  void SetHandshakeFlags(bool hideChannel, bool hasPrologue) override;
-  bool IsTest() const override { return flags.isTest; }
-  std::string zoneTag() const override { return zonetag; }
-  std::string Platform() override;
-  void gameUpdate(const std::string& url) override { CallHost("gameUpdate", {plat::Value(url)}); }
-  bool InAudit() const override { return flags._binaudit; }
-  void SetDeviceUniqueIdentifier(std::string id) override { deviceUniqueIdentifier = std::move(id); }
 
   // Points the holder's main-sync payment seam (hostPayInfo) and its pay cache's payment-open
   // seam at the live bridge (either may come first).
   static void BindHolder(NimblyHttpWrapper* holder);
 
-  // ---- host values ----
-  std::string calcSign(const std::string& session, const std::string& zoneTag, const std::string& key);
-  std::string Channel();
-  std::string SubChannel();
-  std::string Udid();
-  std::string idfa() { return AskText("idfa").value_or(std::string()); }
-  std::string androidid() { return AskText("androidid").value_or(std::string()); }
-  std::string imei() const { return std::string(); }
-  std::string googleParam();
-  bool allowBackUpdate() const { return true; }
+  // ---- host values (login and payment) ----
   bool isSelfLogin() { return AskFlag("isSelfLogin"); }
   std::string loginUrl() { return AskText("loginUrl").value_or(std::string()); }
   std::string chooseZoneUrl() { return AskText("chooseZoneUrl").value_or(std::string()); }
@@ -152,9 +117,8 @@ class GenSDKHelper : public SingletonBehaviour<GenSDKHelper>, public SdkBridge {
   // ---- flags ----
   bool HasPrologue() const { return flags.hasPrologue && !flags.isTest; }
   void SetHasPrologue(bool v) { flags.hasPrologue = v; }
-  bool HideSubmit() const { return false; }
+  bool HideSubmit() const { return flags.hideSubmit; }
   bool bInAudit() const { return flags._binaudit; }
-  bool IsPlatformSubmit() const { return flags.isPlatformSubmit; }
   int32_t PayType() const { return flags.PayType; }
   void SetIP(std::string v) { ip = std::move(v); }
   void SetUserId(std::string v) { userId = std::move(v); }
@@ -276,8 +240,8 @@ class GenSDKHelper : public SingletonBehaviour<GenSDKHelper>, public SdkBridge {
   // The route of a purchase: 1 to 4, or 0 for the host's payment.
   int32_t Route() const;
   std::shared_ptr<plat::HostClass> Activity();
-  plat::Value CallHost(const std::string& method, const plat::ValueArray& args = {});
-  std::optional<std::string> AskText(const std::string& method);
+  // Every host call of the bridge is logged (the request signature's inputs left out).
+  plat::Value CallHost(const std::string& method, const plat::ValueArray& args = {}) override;
   bool AskFlag(const std::string& method);
   // The five texts that begin most host calls.
   plat::ValueArray Prefix(const std::string& serverId, const std::string& serverName, const std::string& playerId,
@@ -299,5 +263,4 @@ class GenSDKHelper : public SingletonBehaviour<GenSDKHelper>, public SdkBridge {
   static MsgQueue& Queue();
 
   std::shared_ptr<plat::HostClass> activity_;
-  ConfigLookup config_;
 };

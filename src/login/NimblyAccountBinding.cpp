@@ -20,8 +20,6 @@ namespace {
 // A login-flow command: straight through the transport, no envelope.
 const RequestOptions kBindFlow{.er = true, .dr = true, .showLoading = true, .retry = true, .includeOther = false};
 
-std::string L(const std::string& key) { return SysDelegate::Localised(key); }
-
 std::string Value(const plat::LiveRef<plat::ui::InputField>& f) { return f ? f->value() : std::string(); }
 
 }  // namespace
@@ -78,7 +76,8 @@ void bindNimblyUIManager::OnBindNimblyClick(plat::SceneObject*) {
     return NimblyWordFilter::IsValid(std::string(name));
   });
   if (refusal) {
-    NimblyShowWarning(L(refusal->title), L(refusal->key), L("sure"), nullptr, false);
+    NimblyShowWarning(SysDelegate::Localised(refusal->title), SysDelegate::Localised(refusal->key),
+                      SysDelegate::Localised("sure"), nullptr, false);
     return;
   }
   HttpBehaviour* http = HttpBehaviour::instance();
@@ -119,7 +118,8 @@ void bindNimblyUIManager::NimblyAfterBind(const std::string& account, const std:
 }
 
 void bindNimblyUIManager::Toast(const std::string& key) {
-  if (NimblyFloatView* toast = NimblyFloatView::instance()) toast->NimblyShow(L(key));
+  if (NimblyFloatView* toast = NimblyFloatView::instance())
+    toast->NimblyShow(SysDelegate::Localised(key));
   else plat::EngineLog::Warning("account binding: no float view for " + key);
 }
 

@@ -14,8 +14,6 @@
 
 namespace {
 
-std::string L(const std::string& key) { return SysDelegate::Localised(key); }
-
 plat::ui::WidgetLists* Lists(plat::SceneObject* o) { return o ? o->GetComponent<plat::ui::WidgetLists>() : nullptr; }
 
 template <class T>
@@ -45,7 +43,9 @@ void SetIcon(plat::ui::Sprite* s, int32_t status) {
 
 }  // namespace
 
-std::string NimblyLocalZoneTitle(const ZoneStatus& zone) { return NimblyZoneTitle(L("start_zoneformat"), zone); }
+std::string NimblyLocalZoneTitle(const ZoneStatus& zone) {
+  return NimblyZoneTitle(SysDelegate::Localised("start_zoneformat"), zone);
+}
 
 // ---- rows ----
 
@@ -59,9 +59,10 @@ void NimblyLeftZoneProp::SetUp() {
 void NimblyLeftZoneProp::NimblyDoBindValue(const ZoonLeftItemPtr& group) {
   if (!group) return;
   if (group->id < 1)
-    SetText(zone.get(), L("MyzoneProp_title"));
+    SetText(zone.get(), SysDelegate::Localised("MyzoneProp_title"));
   else
-    SetText(zone.get(), StringFormatArgs(L("zoneProp1_title"), group->minZoonId, group->maxZoonId));
+    SetText(zone.get(),
+            StringFormatArgs(SysDelegate::Localised("zoneProp1_title"), group->minZoonId, group->maxZoonId));
 }
 
 void NimblyRightZoneProp::SetUp() {

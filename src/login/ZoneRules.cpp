@@ -3,6 +3,10 @@
 #include <charconv>
 
 #include "core/Format.h"
+#include "core/NimblySceneType.h"
+#include "core/ResDelegate.h"
+#include "login/GenSDKHelper.h"
+#include "ui/UIController.h"
 
 std::vector<ZoonLeftItem> NimblyZoneGroups(const std::vector<std::shared_ptr<ZoneStatus>>& input) {
   std::vector<std::shared_ptr<ZoneStatus>> zones;
@@ -105,4 +109,19 @@ std::optional<int32_t> NimblyZoneDbNumber(std::string_view name) {
   auto [p, ec] = std::from_chars(b, e, v);
   if (ec != std::errc() || p != e) return std::nullopt;
   return v;
+}
+
+bool NimblyIsReviewZone(std::string_view zoneDbName) {
+  GenSDKHelper* sdk = GenSDKHelper::instance();
+  return sdk && sdk->IsTest() && zoneDbName.find('-') != std::string_view::npos && sdk->sdkHideSubmit();
+}
+
+void NimblyResetToReviewMain() {
+  UIController* c = UIController::instance();
+  if (!c) return;
+  auto config = ResDelegate::Config();
+  const std::string window =
+      NimblySceneType::loadValue<std::string>(config.get(), "mainWindow", std::string()).value_or(std::string());
+  const bool before3d = NimblySceneType::loadValue<bool>(config.get(), "mainWindowBefore3d", false).value_or(false);
+  c->ResetMain(window, before3d, nullptr);
 }

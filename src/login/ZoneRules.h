@@ -1,7 +1,8 @@
 #pragma once
 // The rules of the zone list and zone entry that need no window: the left column's groups, the
-// zone title, the status icon, the check of the zone's game-server address and the reading of a
-// zone's database name as a number.
+// zone title, the status icon, the check of the zone's game-server address, the reading of a
+// zone's database name as a number, and the review build's main window (the login window's and
+// the nickname window's entry into the game).
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -40,3 +41,11 @@ bool NimblyZoneUrlAcceptable(std::string_view url, std::string_view loginUrl);
 // A zone's database name as the integer stored in "LASTZONE"; empty for a name that is not a
 // whole 32-bit number (a review zone's name carries "-").
 std::optional<int32_t> NimblyZoneDbNumber(std::string_view name);
+
+// Whether entering the zone opens the review build's main window: the host's test flag and hidden
+// payment, and a review zone (its database name carries "-").
+bool NimblyIsReviewZone(std::string_view zoneDbName);
+
+// Resets the window stack to the review build's main window: the configuration's "mainWindow",
+// before the 3D layer when "mainWindowBefore3d" is true.
+void NimblyResetToReviewMain();

@@ -10,7 +10,6 @@
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
 #include "core/NimblyMusicSetting.h"
-#include "core/ResDelegate.h"
 #include "core/SysDelegate.h"
 #include "login/GenSDKHelper.h"
 #include "login/LoginRules.h"
@@ -43,11 +42,6 @@
 #include "ui/UIController.h"
 
 namespace {
-
-std::string L(const std::string& key) {
-  if (SysDelegate::getLocalStr) return SysDelegate::getLocalStr(key);
-  return key;
-}
 
 void SetActive(const plat::LiveRef<plat::SceneObject>& o, bool on) {
   if (o) o->SetActive(on);
@@ -202,7 +196,8 @@ void startNimblyUIManager::Path(const std::string& what) {
 }
 
 void startNimblyUIManager::Refuse(const std::string& title, const std::string& key, std::function<void()> then) {
-  NimblyShowWarning(L(title), L(key), L("sure"), std::move(then), false);
+  NimblyShowWarning(SysDelegate::Localised(title), SysDelegate::Localised(key), SysDelegate::Localised("sure"),
+                    std::move(then), false);
 }
 
 // ---- connecting ----
@@ -250,11 +245,13 @@ void startNimblyUIManager::NimblyAfterConnectServer(const std::optional<std::str
   connectDone = true;
   Path("not connected");
   plat::LiveRef<startNimblyUIManager> self(this);
-  NimblyShowWarning(L("networking_cannotConnect"), L(HttpBehaviour::ParseError(*error)), L("networking_retry"),
-                    [self] {
-                      if (self) self->NimblyShowLogin(self->notice, self->activity, false);
-                    },
-                    false);
+  NimblyShowWarning(
+      SysDelegate::Localised("networking_cannotConnect"), SysDelegate::Localised(HttpBehaviour::ParseError(*error)),
+      SysDelegate::Localised("networking_retry"),
+      [self] {
+        if (self) self->NimblyShowLogin(self->notice, self->activity, false);
+      },
+      false);
 }
 
 void startNimblyUIManager::DelayShowLogin() {
@@ -403,9 +400,8 @@ void startNimblyUIManager::NimblyselfLogin(bool anonymous) {
     });
     return;
   }
-  NimblyRemember("Account", "");
-  NimblyRemember("Password", "");
-  LocalPrefs::SetBool("IsAnonLogin", true);
+  // The remembered account and the anonymous mark change only once the login succeeded: a refused
+  // or failed anonymous login leaves the next start on the path it had.
   auto req = std::make_shared<NimblyAnonLoginReq>();
   const std::string udid = LocalPrefs::GetString("UDID");
   if (udid.empty()) {
@@ -430,13 +426,17 @@ void startNimblyUIManager::NimblyselfLogin(bool anonymous) {
         if ((err && !err->empty()) || !reply || !reply->resp)
           return self->LoginFailed(err && !err->empty() ? err : std::optional<std::string>("1155"));
         if (!self->NimblyafterLogin(*reply->resp)) return;
+        LocalPrefs::SetBool("IsAnonLogin", true);
         if (NimblyHttpWrapper* holder = NimblyHttpWrapper::instance()) holder->SetNimblyIsAnonLogin(reply->isAnnoLogin);
+        std::string account, digestText;
         if (reply->isAnnoLogin) {
           auto digest = plat::crypto::Base64Decode(std::string(reply->pwd.begin(), reply->pwd.end()));
-          NimblyRemember("Account", reply->userId);
-          NimblyRemember("Password", digest ? std::string(digest->begin(), digest->end()) : std::string());
-          LocalPlayerData::SaveToDisk();
+          account = reply->userId;
+          if (digest) digestText.assign(digest->begin(), digest->end());
         }
+        NimblyRemember("Account", account);
+        NimblyRemember("Password", digestText);
+        LocalPlayerData::SaveToDisk();
       },
       kAnonLogin);
 }
@@ -482,7 +482,8 @@ void startNimblyUIManager::OnFacebookLoginGameNimblyClick(plat::SceneObject*) {
   // The host never answers a Facebook login: the button is hidden unless the configuration shows
   // it, and a press reports the failure at once.
   plat::EngineLog::Info("FacebookLoginGame Failure");
-  if (NimblyFloatView* toast = NimblyFloatView::instance()) toast->NimblyShow(L("FacebookLoginGame Failure"));
+  if (NimblyFloatView* toast = NimblyFloatView::instance())
+    toast->NimblyShow(SysDelegate::Localised("FacebookLoginGame Failure"));
 }
 
 void startNimblyUIManager::OnRegBtnNimblyClick(plat::SceneObject*) {
@@ -589,7 +590,7 @@ void startNimblyUIManager::NimblyCheckZoneInfo(const std::vector<std::shared_ptr
   const ZoneStatus& chosen = *zoneInfo[curZoneIndex];
   curZoneDbName = chosen.name;
   curZoneName = chosen.chName;
-  SetText(zoneName, NimblyZoneTitle(L("start_zoneformat"), chosen));
+  SetText(zoneName, NimblyZoneTitle(SysDelegate::Localised("start_zoneformat"), chosen));
   if (const char* icon = NimblyZoneStatusSprite(chosen.status))
     if (zoneStatus) zoneStatus->SetSpriteName(icon);
 }
@@ -609,7 +610,7 @@ void startNimblyUIManager::NimblyShowDownloadState(int32_t state, int64_t downlo
 
 void startNimblyUIManager::NimblyShowStatus(int32_t state) {
   static constexpr const char* kKeys[] = {"CheckResource", "UpdateResource", "unZipResource"};
-  if (state >= 0 && state <= 2) SetText(status, L(kKeys[state]));
+  if (state >= 0 && state <= 2) SetText(status, SysDelegate::Localised(kKeys[state]));
 }
 
 void startNimblyUIManager::NimblyShowProgress(int32_t state, int64_t downloaded, int64_t totalBytes) {
@@ -628,11 +629,13 @@ void startNimblyUIManager::NimblyUpdateError(const std::string& errorKey) {
 }
 
 void startNimblyUIManager::NimblyUpdateFromStore(const std::string& address) {
-  NimblyShowWarning(L("downloadFromStoreTitle"), L("downloadFromStoreContent"), L("sure"),
-                    [address] {
-                      if (GenSDKHelper* sdk = Sdk()) sdk->gameUpdate(address);
-                    },
-                    false);
+  NimblyShowWarning(
+      SysDelegate::Localised("downloadFromStoreTitle"), SysDelegate::Localised("downloadFromStoreContent"),
+      SysDelegate::Localised("sure"),
+      [address] {
+        if (GenSDKHelper* sdk = Sdk()) sdk->gameUpdate(address);
+      },
+      false);
 }
 
 void startNimblyUIManager::SetPositionX(plat::SceneObject* obj, float v) {
@@ -727,18 +730,11 @@ void startNimblyUIManager::NimblyAfterChooseZone(const std::string& db, const st
       NimblyShowWindow(nullptr, "ui_win_nickname", pars, true, nullptr);
     return;
   }
-  const bool review = HostIsTest() && db.find('-') != std::string::npos && HostHidesPay();
+  const bool review = NimblyIsReviewZone(db);
   auto toMain = [review] {
     UIController* c = UIController::instance();
     if (!c) return;
-    if (review) {
-      auto config = ResDelegate::Config();
-      const std::string window =
-          NimblySceneType::loadValue<std::string>(config.get(), "mainWindow", std::string()).value_or(std::string());
-      const bool before3d = NimblySceneType::loadValue<bool>(config.get(), "mainWindowBefore3d", false).value_or(false);
-      c->ResetMain(window, before3d, nullptr);
-      return;
-    }
+    if (review) return NimblyResetToReviewMain();
     if (seams().showSysNotice) seams().showSysNotice();
     c->ResetMain("ui_win_main", false, nullptr);
   };

@@ -34,7 +34,8 @@ class startNimblyUIManager : public UIManager {
  public:
   static constexpr const char* kWindow = "ui_win_start";
 
-  // What the window needs of later subsystems; an empty slot does nothing. `onPath` and
+  // What the window needs of the subsystems above login (the tutorial, the main window, the notice
+  // window), which it cannot include; an empty slot does nothing. `onPath` and
   // `onLoggedIn` are notices for observers (the main job, tests): the path chosen ("account
   // panel", "remembered account", "anonymous", "host panel", "not connected") and a finished
   // login with its chosen zone.

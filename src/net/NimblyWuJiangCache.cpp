@@ -147,7 +147,7 @@ const std::shared_ptr<NimblyFormation>& NimblyWuJiangCache::NimblyUpdateFormatio
 bool NimblyWuJiangCache::PackageIndexCurrent() const {
   if (!packageIndexValid_ || packageIndexed_.size() != packageItems.size()) return false;
   for (size_t i = 0; i < packageItems.size(); ++i)
-    if (packageIndexed_[i] != packageItems[i].get()) return false;
+    if (packageIndexed_[i].lock() != packageItems[i]) return false;
   return true;
 }
 
@@ -156,7 +156,7 @@ void NimblyWuJiangCache::RebuildPackageIndex() {
   packageIndexed_.clear();
   packageDuplicates_ = false;
   for (size_t i = 0; i < packageItems.size(); ++i) {
-    packageIndexed_.push_back(packageItems[i].get());
+    packageIndexed_.push_back(packageItems[i]);
     if (!packageItems[i]) continue;
     if (!packageIndex_.emplace(packageItems[i]->itemId, i).second) packageDuplicates_ = true;
   }
@@ -211,7 +211,7 @@ const std::vector<std::shared_ptr<NimblyPackageItemInfo>>& NimblyWuJiangCache::N
     }
     packageIndex_.emplace(item->itemId, packageItems.size());
     packageItems.push_back(item);
-    packageIndexed_.push_back(item.get());
+    packageIndexed_.push_back(item);
   }
   if (!removed.empty()) {
     std::sort(removed.begin(), removed.end());
@@ -255,7 +255,7 @@ std::shared_ptr<NimblyPackageItemInfo> NimblyWuJiangCache::NimblyUpdatePackageIt
   }
   if (!packageDuplicates_) packageIndex_.emplace(item->itemId, packageItems.size());
   packageItems.push_back(item);
-  packageIndexed_.push_back(item.get());
+  packageIndexed_.push_back(item);
   return item;
 }
 

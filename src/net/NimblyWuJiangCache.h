@@ -127,13 +127,14 @@ class NimblyWuJiangCache {
   // The bag's index: the position in packageItems of the first item of each id, with the items it
   // was made over. Kept in step by the bag functions and NimblyClear; when the list was changed from
   // outside (other item objects, or an indexed position holding another id) it is made again before
-  // use. An item's id changed in place outside the cache is not seen.
+  // use. An item's id changed in place outside the cache is not seen. The items are held weakly, so
+  // an item freed since cannot pass for a new one that happens to be given its address.
   static constexpr size_t kNoPosition = static_cast<size_t>(-1);
   bool PackageIndexCurrent() const;
   void RebuildPackageIndex();
   size_t PackagePosition(const std::string& itemId);  // with a current index
   std::unordered_map<std::string, size_t> packageIndex_;
-  std::vector<const NimblyPackageItemInfo*> packageIndexed_;
+  std::vector<std::weak_ptr<const NimblyPackageItemInfo>> packageIndexed_;
   bool packageIndexValid_ = false;
   // An id held twice (only by a list set from outside): merges then search the list itself so that
   // the first match keeps its meaning after a removal.

@@ -132,8 +132,12 @@ void HttpAdapter::RegisterBindings(plat::lua::Vm& vm) {
   PropertyTwin(b, "ChatType", &W::ChatType);
   RegisterArenaStoreGiftTwins(vm, b);
   RegisterChallengeMailTwins(vm, b);
-  RegisterFightSoulEscortTwins(vm, b);
+  RegisterDailyStageModeTwins(b);
+  RegisterFightSoulArenaTwins(b);
+  RegisterEscortTowerTwins(vm, b);
+  RegisterGiftListXianRenTwins(b);
   RegisterGiftExploreGuoGuanTwins(vm, b);
+  RegisterRouletteGuoGuanTwins(b);
   RegisterBossForgeConquestTwins(vm, b);
   RegisterTavernRankTwins(vm, b);
   RegisterSessionStateBindings(b);

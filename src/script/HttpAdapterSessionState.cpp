@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "api/Orders.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Log.h"
 #include "records/Bag.h"
@@ -78,15 +79,7 @@ void OnSubmit(W& w, const std::vector<std::string>& pars) {
   if (w.orderId.empty() || pars[0] != w.orderId || !w.orderChecked)
     return plat::EngineLog::Error("OnSubmit: not the current checked order; nothing is reported");
   if (!w.payHost.onSubmit) return plat::EngineLog::Error("OnSubmit: no host bridge; nothing is reported");
-  NimblyPayHost::Purchase p;
-  p.serverId = w.NimblyserverDbName;
-  p.serverName = w.NimblyserverName;
-  if (w.playerInfo) {
-    p.playerId = w.playerInfo->playerId;
-    p.playerName = w.playerInfo->nickName;
-    p.level = w.playerInfo->Level;
-    p.vipLevel = w.playerInfo->VipLevel;
-  }
+  NimblyPayHost::Purchase p = ::api::PurchaseOf(w);
   p.order = pars[0];
   p.pid = pars[1];
   p.pName = pars[2];

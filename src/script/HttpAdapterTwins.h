@@ -3,6 +3,7 @@
 // small binders they share beside TwinOf: twins without callbacks (they call the operation and
 // return its result, a list as an array), property twins over the holder's fields and read-only
 // properties over its getters.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,13 +19,20 @@ namespace Client::Library {
 
 // Arena, bag, store, chat heads, friends, biographies, condition gifts and payment.
 void RegisterArenaStoreGiftTwins(plat::lua::Vm& vm, plat::lua::ClassBinder<HttpAdapter>& b);
-// Endless attack, cards and VIP gifts, chat, mail, daily tasks, sign-in, summon, free power,
-// HengSao, QunXiong and MoWang.
+// Endless attack, cards and VIP gifts, chat and mail.
 void RegisterChallengeMailTwins(plat::lua::Vm& vm, plat::lua::ClassBinder<HttpAdapter>& b);
-// Fight souls, escort, tower, eight-trigram battles, best-of-three arena, gift lists and XianRen.
-void RegisterFightSoulEscortTwins(plat::lua::Vm& vm, plat::lua::ClassBinder<HttpAdapter>& b);
-// Welfare gifts, goal tasks, ranks, blocking, exploration, activity gifts, roulette and GuoGuan.
+// Daily tasks, sign-in, level-up, summon, free power, HengSao, QunXiong and MoWang.
+void RegisterDailyStageModeTwins(plat::lua::ClassBinder<HttpAdapter>& b);
+// Fight souls, eight-trigram battles and best-of-three arena.
+void RegisterFightSoulArenaTwins(plat::lua::ClassBinder<HttpAdapter>& b);
+// Escort and tower.
+void RegisterEscortTowerTwins(plat::lua::Vm& vm, plat::lua::ClassBinder<HttpAdapter>& b);
+// Gift lists, rewards, gift codes, growth fund and XianRen.
+void RegisterGiftListXianRenTwins(plat::lua::ClassBinder<HttpAdapter>& b);
+// Welfare gifts, goal tasks, ranks, blocking, exploration and activity gifts.
 void RegisterGiftExploreGuoGuanTwins(plat::lua::Vm& vm, plat::lua::ClassBinder<HttpAdapter>& b);
+// Roulette, limited-time general, rank rewards and GuoGuan.
+void RegisterRouletteGuoGuanTwins(plat::lua::ClassBinder<HttpAdapter>& b);
 // Limited boss, legion, book techniques, dice board, exclusive weapons, wise skills and conquest.
 void RegisterBossForgeConquestTwins(plat::lua::Vm& vm, plat::lua::ClassBinder<HttpAdapter>& b);
 // Single ranks, tavern, BaGua, BaZhenTu and the condition-gift purchase.
@@ -106,6 +114,17 @@ template <class T>
 struct ScriptFormationResp : plat::Boxed {
   std::shared_ptr<FormationResp<T>> resp;
 };
+
+// A formation builder's callback that hands the script its reply boxed (nil for none).
+template <class T>
+std::function<void(std::shared_ptr<FormationResp<T>>)> Boxing(std::function<void(plat::Value)> onFinished) {
+  return [onFinished = std::move(onFinished)](std::shared_ptr<FormationResp<T>> r) {
+    if (!r) return onFinished(plat::Value());
+    auto box = std::make_shared<ScriptFormationResp<T>>();
+    box->resp = std::move(r);
+    onFinished(plat::Value(std::move(box)));
+  };
+}
 
 }  // namespace twin
 }  // namespace Client::Library

@@ -1,5 +1,5 @@
-// Twins of the endless-attack, card, VIP, first-payment, pay-gift, chat, notice, mail, daily-task,
-// sign-in, level-up, summon, free-power, HengSao, QunXiong and MoWang operations.
+// Twins of the endless-attack, card, VIP, first-payment, pay-gift, chat, notice and mail operations
+// (HttpAdapterTwinsDaily.cpp holds the daily tasks and the stage modes).
 #include "records/AllRecords.h"
 #include "records/ChallengeRequests.h"
 #include "records/ChatMail.h"
@@ -81,24 +81,6 @@ void SyncSysInfo(W& w, std::string msg, std::function<void(std::shared_ptr<Nimbl
   w.NimblysyncSysInfo(req, std::move(onFinished), std::move(onError));
 }
 
-void GetPlayerLevelUp(W& w, std::string msg, std::function<void(std::shared_ptr<NimblyPlayerLevelUpInfo>)> onFinished,
-                      W::OnError onError) {
-  auto req = std::make_shared<ServerAccept>();
-  req->accStr = std::move(msg);
-  w.NimblygetPlayerLevelUp(req, std::move(onFinished), std::move(onError));
-}
-
-void HengSaoBattleEnd(W& w, int32_t daguanID, int32_t xiaoguanID, int32_t killCount,
-                      std::vector<std::shared_ptr<KillWuJiangItem>> killItems,
-                      W::OnFinished<NimblyHengSaoBattleEnd> onFinished, W::OnError onError) {
-  auto req = std::make_shared<NimblyHengSaoEndPB>();
-  req->daguanID = daguanID;
-  req->xiaoguanID = xiaoguanID;
-  req->killCount = killCount;
-  req->killItems = std::move(killItems);
-  w.NimblyHengSaoBattleEnd(req, std::move(onFinished), std::move(onError));
-}
-
 }  // namespace
 
 void RegisterChallengeMailTwins(plat::lua::Vm& vm, ClassBinder<HttpAdapter>& b) {
@@ -152,34 +134,6 @@ void RegisterChallengeMailTwins(plat::lua::Vm& vm, ClassBinder<HttpAdapter>& b) 
       .Method("deleteAllMail", TwinOf("deleteAllMail", &DeleteAllMail))
       .Method("deleteOneMail", TwinOf("deleteOneMail", &W::NimblydeleteOneMail))
       .Method("readMail", TwinOf("readMail", &W::NimblyreadMail));
-  // daily tasks, sign-in, level-up, summon and free power
-  b.Method("syncDailyTask", TwinOf("syncDailyTask", &W::NimblysyncDailyTask))
-      .Method("clickDailyTaskReward", TwinOf("clickDailyTaskReward", &W::NimblyclickDailyTaskReward))
-      .Method("GetVitalityBoxreWard", TwinOf("GetVitalityBoxreWard", &W::NimblygetVitalityBoxreWard))
-      .Method("GetSignInitResp", TwinOf("GetSignInitResp", &W::NimblyGetSignInitResp))
-      .Method("signToday", TwinOf("signToday", &W::NimblySignToday))
-      .Method("GetTotalSignReward", TwinOf("GetTotalSignReward", &W::NimblyGetTotalSignReward))
-      .Method("GetPlayerLevelUp", TwinOf("GetPlayerLevelUp", &GetPlayerLevelUp))
-      .Method("initSummon", TwinOf("initSummon", &W::NimblyInitSummon))
-      .Method("summonWuJiang", TwinOf("summonWuJiang", &W::NimblySummonWuJiang))
-      .Method("GetFreePowerWuJiangs", Call(&W::NimblyGetFreePowerWuJiangs))
-      .Method("initFreePower", TwinOf("initFreePower", &W::NimblyInitFreePower))
-      .Method("GetFreePower", TwinOf("GetFreePower", &W::NimblyGetFreePower));
-  // HengSao, QunXiong and MoWang
-  b.Method("loadHengSaoDaGuanInfo", TwinOf("loadHengSaoDaGuanInfo", &W::NimblyLoadHengSaoDaGuanInfo))
-      .Method("hengSaoBattleEnd", TwinOf("hengSaoBattleEnd", &HengSaoBattleEnd))
-      .Method("qunXiongFormation", Call(&W::NimblyQunXiongFormation))
-      .Method("loadQunXiongInfo", TwinOf("loadQunXiongInfo", &W::NimblyLoadQunXiongInfo))
-      .Method("qunXiongBattleEnd", TwinOf("qunXiongBattleEnd", &W::NimblyQunXiongBattleEnd))
-      .Method("initMoWangResp", TwinOf("initMoWangResp", &W::NimblyInitMoWangResp))
-      .Method("GetMoWangResp", Call(&W::NimblyGetMoWangResp))
-      .ReadOnly("moWangFormation", Read(&W::NimblyMoWangFormation))
-      .Method("loadMoWangResp", TwinOf("loadMoWangResp", &W::NimblyLoadMoWangResp))
-      .Method("moWangBattleEnd", TwinOf("moWangBattleEnd", &W::NimblyMoWangBattleEnd))
-      .Method("moWangBuff", TwinOf("moWangBuff", &W::NimblyMoWangBuff))
-      .Method("GetMoWangRank", TwinOf("GetMoWangRank", &W::NimblyGetMoWangRank))
-      .Method("GetMoWangReward", Call(&W::NimblyGetMoWangReward))
-      .Method("GetWangZheReward", Call(&W::NimblyGetWangZheReward));
 }
 
 }  // namespace Client::Library

@@ -1,5 +1,5 @@
-// Twins of the welfare-gift, goal-task, rank, blocking, exploration, activity-gift, roulette,
-// limited-general and GuoGuan operations.
+// Twins of the welfare-gift, goal-task, rank, blocking, exploration and activity-gift operations
+// (HttpAdapterTwinsGuoGuan.cpp holds the roulette, the limited-time general and GuoGuan).
 #include "records/AllRecords.h"
 #include "records/CampaignRequests.h"
 #include "records/EscortTower.h"
@@ -15,46 +15,13 @@ using W = NimblyHttpWrapper;
 
 namespace {
 
-template <class T>
-std::function<void(std::shared_ptr<FormationResp<T>>)> Boxing(std::function<void(plat::Value)> onFinished) {
-  return [onFinished = std::move(onFinished)](std::shared_ptr<FormationResp<T>> r) {
-    if (!r) return onFinished(plat::Value());
-    auto box = std::make_shared<twin::ScriptFormationResp<T>>();
-    box->resp = std::move(r);
-    onFinished(plat::Value(std::move(box)));
-  };
-}
-
 void LoadExploreFormation(W& w, std::function<void(plat::Value)> onFinished, W::OnError onError) {
-  w.NimblyLoadExploreFormation(Boxing<FormationWuJiangEx>(std::move(onFinished)), std::move(onError));
-}
-
-void GuoGuanFormation(W& w, int32_t current, std::function<void(plat::Value)> onFinished, W::OnError onError) {
-  w.NimblyGuoGuanFormation(current, Boxing<TongTianWuJiangEx>(std::move(onFinished)), std::move(onError));
-}
-
-// The gate index stays 0: the reply's run record merges into the normal run.
-void GuoGuanBattleEnd(W& w, bool isWin, std::vector<std::string> deadWuJs,
-                      std::vector<std::shared_ptr<NimblyGuoGuanEnemy>> enemies,
-                      std::function<void(std::shared_ptr<NimblyGuoGuanBattleEndResp>)> onFinished,
-                      std::vector<std::string> wuJiangs, std::vector<std::string> wiseSkillIds) {
-  for (const auto& e : enemies)
-    if (!e) throw ScriptError("nil where a NimblyGuoGuanEnemy is expected");
-  auto req = std::make_shared<NimblyGuoGuanBattleEndReq>();
-  req->isWin = isWin;
-  req->deadWuJs.insert(req->deadWuJs.end(), deadWuJs.begin(), deadWuJs.end());
-  req->enemies.insert(req->enemies.end(), enemies.begin(), enemies.end());
-  req->wuJiangs.insert(req->wuJiangs.end(), wuJiangs.begin(), wuJiangs.end());
-  req->wiseSkillIds.insert(req->wiseSkillIds.end(), wiseSkillIds.begin(), wiseSkillIds.end());
-  w.NimblyGuoGuanBattleEnd(req, std::move(onFinished));
+  w.NimblyLoadExploreFormation(twin::Boxing<FormationWuJiangEx>(std::move(onFinished)), std::move(onError));
 }
 
 using OnlineGiftGet = std::shared_ptr<NimblyOnlineGiftResp> (W::*)() const;
 using OnlineGiftReq = void (W::*)(W::OnFinished<NimblyOnlineGiftResp>, W::OnError);
 using CreateRoleGiftGet = std::shared_ptr<CreateRoleRewardResp> (W::*)() const;
-using ResetFormation1 = void (W::*)(const std::vector<std::string>&);
-using ResetFormation2 = void (W::*)(const std::vector<std::string>&, const std::vector<std::string>&);
-
 }  // namespace
 
 void RegisterGiftExploreGuoGuanTwins(plat::lua::Vm& vm, ClassBinder<HttpAdapter>& b) {
@@ -123,36 +90,6 @@ void RegisterGiftExploreGuoGuanTwins(plat::lua::Vm& vm, ClassBinder<HttpAdapter>
       .Method("rewardJuBaoPen", TwinOf("rewardJuBaoPen", &W::NimblyRewardJuBaoPen))
       .Method("initFightReward", TwinOf("initFightReward", &W::NimblyInitFightReward))
       .Method("GetFightReward", TwinOf("GetFightReward", &W::NimblyGetFightReward));
-  // roulette, limited-time general and rank rewards
-  b.Method("initRoulette", TwinOf("initRoulette", &W::NimblyInitRoulette))
-      .Method("refreshRoulette", TwinOf("refreshRoulette", &W::NimblyRefreshRoulette))
-      .Method("startRoulette", TwinOf("startRoulette", &W::NimblyStartRoulette))
-      .Method("rewardRoulette", TwinOf("rewardRoulette", &W::NimblyRewardRoulette))
-      .Method("initLimitWuJiang", TwinOf("initLimitWuJiang", &W::NimblyInitLimitWuJiang))
-      .Method("startLimitWuJiang", TwinOf("startLimitWuJiang", &W::NimblyStartLimitWuJiang))
-      .Method("rewardLimitWuJiang", TwinOf("rewardLimitWuJiang", &W::NimblyRewardLimitWuJiang))
-      // No script callback: the table, once at hand (cached or fetched), opens the named window
-      // on top of the current one; a failed request opens nothing.
-      .Method("checkRankReward",
-              [](Self<HttpAdapter> self, int32_t rankRewardType, plat::SceneObject* obj, std::string uiName) {
-                twin::HolderOf(self).NimblyCheckRankReward(
-                    rankRewardType, [sender = plat::LiveRef<plat::SceneObject>(obj),
-                                     uiName = std::move(uiName)](std::shared_ptr<NimblyCheckRewardResp> r) {
-                      UIController* ui = UIController::instance();
-                      if (!ui) return;
-                      ui->ShowWindow(sender.get(), uiName, plat::ValueArray{plat::Value(std::move(r))}, false, nullptr);
-                    });
-              });
-  // GuoGuan
-  b.Method("checkGuoGuanInfo", TwinOf("checkGuoGuanInfo", &W::NimblyCheckGuoGuanInfo))
-      .Method("GuoGuanReward", TwinOf("GuoGuanReward", &W::NimblyGuoGuanReward))
-      .Method("resetGuoGuan", TwinOf("resetGuoGuan", &W::NimblyResetGuoGuan))
-      .Method("checkGuoGuanRewards", TwinOf("checkGuoGuanRewards", &W::NimblyCheckGuoGuanRewards))
-      .Method("GuoGuanFormation", TwinOf("GuoGuanFormation", &GuoGuanFormation))
-      .Method("resetGuoGuanWuJiang", Call(static_cast<ResetFormation1>(&W::NimblyresetGuoGuanWuJiang)))
-      .Method("resetGuoGuanWuJiang", Call(static_cast<ResetFormation2>(&W::NimblyresetGuoGuanWuJiang)))
-      .Method("GetGuoGuanWiseSKillIds", Call(&W::NimblyGetGuoGuanWiseSKillIds))
-      .Method("GuoGuanBattleEnd", TwinOf("GuoGuanBattleEnd", &GuoGuanBattleEnd));
 }
 
 }  // namespace Client::Library

@@ -40,18 +40,7 @@ int32_t JiaNianHuaLuaUI::ActivityTypeOf(const std::string& name) {
 void JiaNianHuaLuaUI::Show(plat::SceneObject* parent, plat::SceneObject* obj, std::function<void()> update,
                            std::function<void(plat::SceneObject*)> cacheObj, int32_t activityType) {
   const std::string asset = kAssetPrefix + std::to_string(activityType);
-  JiaNianHuaUIBase::Show(
-      parent, obj, asset, kTypeName,
-      [update = std::move(update), cacheObj = std::move(cacheObj)](plat::SceneObject* panel) {
-        if (!panel) return;
-        for (plat::Component* c : panel->GetComponents<plat::Component>())
-          if (auto* base = dynamic_cast<JiaNianHuaUIBase*>(c)) {
-            base->Show(update);
-            break;
-          }
-        if (cacheObj) cacheObj(panel);
-      },
-      {std::string()});
+  JiaNianHuaUIBase::Show(parent, obj, asset, kTypeName, std::move(update), std::move(cacheObj), {std::string()});
 }
 
 void JiaNianHuaLuaUI::SetUp() {

@@ -29,23 +29,8 @@
 #include "script/UILuaBehaviour.h"
 #include "ui/LuaUIUtility.h"
 #include "ui/UIController.h"
+#include "ui/UIEventTriggerNames.h"
 #include "ui/UIManager.h"
-
-namespace plat::ui {
-template <>
-struct EnumNames<Client::Library::UIEventForLua::Trigger> {
-  using T = Client::Library::UIEventForLua::Trigger;
-  static const std::vector<std::pair<T, std::string_view>>& Get() {
-    static const std::vector<std::pair<T, std::string_view>> t{
-        {T::OnReturnHome, "OnReturnHome"}, {T::OnReturnBack, "OnReturnBack"}, {T::OnTransTo, "OnTransTo"},
-        {T::OnShowWindow, "OnShowWindow"}, {T::OnSubmit, "OnSubmit"},         {T::OnSelect, "OnSelect"},
-        {T::OnClick, "OnClick"},           {T::OnDoubleClick, "OnDoubleClick"}, {T::OnHover, "OnHover"},
-        {T::OnLeave, "OnLeave"},           {T::OnPress, "OnPress"},           {T::OnRelease, "OnRelease"},
-        {T::OnInput, "OnInput"},           {T::OnKey, "OnKey"},               {T::OnNoWaitClick, "OnNoWaitClick"}};
-    return t;
-  }
-};
-}  // namespace plat::ui
 
 namespace Client::Library {
 

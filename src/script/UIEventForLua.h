@@ -15,29 +15,15 @@
 #include "platform/engine/Value.h"
 #include "platform/widgets/Events.h"
 #include "script/LuaViewBinder.h"
+#include "ui/UIEvent.h"
 
 namespace Client::Library {
 
 class UIEventForLua : public plat::Component, public plat::ui::EventHandler {
  public:
-  enum class Trigger : int32_t {
-    OnReturnHome = 0,
-    OnReturnBack = 1,
-    OnTransTo = 2,
-    OnShowWindow = 3,
-    OnSubmit = 4,
-    OnSelect = 5,
-    OnClick = 6,
-    OnDoubleClick = 7,
-    OnHover = 8,
-    OnLeave = 9,
-    OnPress = 10,
-    OnRelease = 11,
-    OnInput = 12,
-    OnKey = 13,
-    OnNoWaitClick = 14,
-  };
-  static constexpr float kClickGuard = 0.1f;
+  // The widget event's triggers and click guard (only OnClick raises here).
+  using Trigger = ::UIEvent::Trigger;
+  static constexpr float kClickGuard = ::UIEvent::kClickGuard;
 
   // ---- fields, in order ----
   LuaBoundView view;  // scriptEnv and viewTable

@@ -27,6 +27,23 @@ void JiaNianHuaUIBase::Show(std::function<void()> update) {
 }
 
 void JiaNianHuaUIBase::Show(plat::SceneObject* parent, plat::SceneObject* obj, const std::string& prefabName,
+                            const std::string& typeName, std::function<void()> update, OnFinished cacheObj,
+                            std::vector<std::string> otherPrefabNames) {
+  Show(
+      parent, obj, prefabName, typeName,
+      [update = std::move(update), cacheObj = std::move(cacheObj)](plat::SceneObject* panel) {
+        if (!panel) return;
+        for (plat::Component* c : panel->GetComponents<plat::Component>())
+          if (auto* base = dynamic_cast<JiaNianHuaUIBase*>(c)) {
+            base->Show(update);
+            break;
+          }
+        if (cacheObj) cacheObj(panel);
+      },
+      std::move(otherPrefabNames));
+}
+
+void JiaNianHuaUIBase::Show(plat::SceneObject* parent, plat::SceneObject* obj, const std::string& prefabName,
                             const std::string& typeName, OnFinished onFinished, std::vector<std::string> otherPrefabNames) {
   if (obj) {
     obj->SetActive(true);

@@ -43,6 +43,12 @@ class JiaNianHuaUIBase : public plat::Component {
   // logged).
   static void Show(plat::SceneObject* parent, plat::SceneObject* obj, const std::string& prefabName,
                    const std::string& typeName, OnFinished onFinished, std::vector<std::string> otherPrefabNames);
+  // The same as the hub's panels show themselves: once the panel object is there, its panel
+  // component shows with the hub's refresh callback `update`, then `cacheObj` gets the panel
+  // object (neither runs when the panel could not be made).
+  static void Show(plat::SceneObject* parent, plat::SceneObject* obj, const std::string& prefabName,
+                   const std::string& typeName, std::function<void()> update, OnFinished cacheObj,
+                   std::vector<std::string> otherPrefabNames);
   // Activates the panel, keeps the hub's refresh callback and loads the values.
   void Show(std::function<void()> update);
 };

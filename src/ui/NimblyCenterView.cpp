@@ -1,5 +1,6 @@
 #include "ui/NimblyCenterView.h"
 
+#include "core/PollRoutine.h"
 #include "net/NimblyCenterNotice.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Engine.h"
@@ -34,17 +35,7 @@ void NimblyCenterView::NimblyHide() {
 }
 
 plat::Routine NimblyCenterView::GetCenterNotice() {
-  lastTime = 0;
-  Poll();
-  plat::Clock& clock = plat::Engine::Current().clock();
-  for (;;) {
-    co_yield plat::NextFrame();
-    lastTime += clock.deltaTime();
-    if (lastTime >= syncNoticeDeltaTime) {
-      lastTime = 0;
-      Poll();
-    }
-  }
+  return PollEvery(syncNoticeDeltaTime, lastTime, [this] { Poll(); });
 }
 
 void NimblyCenterView::Poll() {

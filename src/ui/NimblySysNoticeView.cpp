@@ -1,6 +1,7 @@
 #include "ui/NimblySysNoticeView.h"
 
 #include "core/Format.h"
+#include "core/PollRoutine.h"
 #include "net/NimblyHttpWrapper.h"
 #include "net/NimblySysNotice.h"
 #include "platform/engine/Engine.h"
@@ -37,17 +38,7 @@ void NimblySysNoticeView::EndMove() {
 }
 
 plat::Routine NimblySysNoticeView::GetSysNotice() {
-  lastTime = 0;
-  DoGetNotice();
-  plat::Clock& clock = plat::Engine::Current().clock();
-  for (;;) {
-    co_yield plat::NextFrame();
-    lastTime += clock.deltaTime();
-    if (lastTime >= syncNoticeDeltaTime) {
-      lastTime = 0;
-      DoGetNotice();
-    }
-  }
+  return PollEvery(syncNoticeDeltaTime, lastTime, [this] { DoGetNotice(); });
 }
 
 void NimblySysNoticeView::DoGetNotice() {

@@ -1,14 +1,24 @@
 #include "ui/UIItem.h"
 
 #include "platform/engine/SceneObject.h"
+#include "ui/UI3DFX.h"
 
 void UIItem::SetUp() {
   plat::SceneObject* obj = sceneObject();
+  if (auto* effects = obj->GetComponent<UI3DFxContainer>()) fxs = effects->ui3dFx;
   auto& host = UiScriptViews::Current().host;
   if (!host) return;
   viewTable = host->LoadView(obj->name(), obj->name());
   hasLuaScript = viewTable != nullptr;
-  if (viewTable) viewTable->SetFields(obj, nullptr);
+  if (!viewTable) return;
+  viewTable->SetFields(obj, nullptr);
+  ViewStep("InitOther");
+}
+
+void UIItem::FirstFrame() {
+  for (const auto& fx : fxs)
+    if (UI3DFX* f = fx.get(); f && !f->IsPlaying()) f->Play(nullptr);
+  ViewStep("Start");
 }
 
 void UIItem::OnDestroy() {

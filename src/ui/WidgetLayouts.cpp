@@ -13,6 +13,7 @@
 #include "ui/MyUIWidgets.h"
 #include "ui/NimblyObjectPicker.h"
 #include "ui/UIEvent.h"
+#include "ui/UIEventTriggerNames.h"
 #include "ui/UIItem.h"
 #include "ui/UIPageTable.h"
 #include "ui/UISelfTween.h"
@@ -28,13 +29,6 @@ namespace plat::ui {
     }                                                                            \
   };
 
-using T = ::UIEvent::Trigger;
-NIMBLY_UI_ENUM_NAMES(T, {T::OnReturnHome, "OnReturnHome"}, {T::OnReturnBack, "OnReturnBack"},
-                     {T::OnTransTo, "OnTransTo"}, {T::OnShowWindow, "OnShowWindow"}, {T::OnSubmit, "OnSubmit"},
-                     {T::OnSelect, "OnSelect"}, {T::OnClick, "OnClick"}, {T::OnDoubleClick, "OnDoubleClick"},
-                     {T::OnHover, "OnHover"}, {T::OnLeave, "OnLeave"}, {T::OnPress, "OnPress"},
-                     {T::OnRelease, "OnRelease"}, {T::OnInput, "OnInput"}, {T::OnKey, "OnKey"},
-                     {T::OnNoWaitClick, "OnNoWaitClick"})
 using M = ::UISelfTween::Method;
 NIMBLY_UI_ENUM_NAMES(M, {M::Linear, "Linear"}, {M::EaseIn, "EaseIn"}, {M::EaseOut, "EaseOut"},
                      {M::EaseInOut, "EaseInOut"}, {M::BounceIn, "BounceIn"}, {M::BounceOut, "BounceOut"})

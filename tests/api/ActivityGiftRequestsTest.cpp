@@ -453,4 +453,29 @@ TEST_F(ActivityGiftRequests, RepliesWithoutNestedRecordsAndNothingCachedNeverCra
   EXPECT_EQ(wrapper->playerInfo->Level, 5);
 }
 
+// How a network failure inside the main game scene ends, per command, by the flags the command's
+// operation sends with: the retry dialog, the error alert, or only onError.
+TEST_F(ActivityGiftRequests, FailuresEndByEachCommandsFlags) {
+  using End = FailureEnd;
+  ExpectFailuresEndByFlags({
+      {"LoadLookForGift", End::RetryDialog, [](auto& w, auto e) { w.NimblyRefreshLookForGift([](auto&&...) {}, e); }},
+      {"hanHuaInit", End::RetryDialog, [](auto& w, auto e) { w.NimblyRefreshCallOutGift([](auto&&...) {}, e); }},
+      {"LoadHuntSoulGift", End::RetryDialog, [](auto& w, auto e) { w.NimblyRefreshHuntSoulGift([](auto&&...) {}, e); }},
+      {"RefreshCaiShen", End::RetryDialog, [](auto& w, auto e) { w.NimblyRefreshCaiShen([](auto&&...) {}, e); }},
+      {"RefreshJuBaoPen", End::RetryDialog, [](auto& w, auto e) { w.NimblyRefreshJuBaoPen([](auto&&...) {}, e); }},
+      {"hanHuarewards", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyGetCallOutGift(
+             1, [](auto&&...) {}, e);
+       }},
+      {"RewardCaiShen", End::RetryDialog, [](auto& w, auto e) { w.NimblyRewardCaiShen([](auto&&...) {}, e); }},
+      {"RewardJuBaoPen", End::RetryDialog, [](auto& w, auto e) { w.NimblyRewardJuBaoPen([](auto&&...) {}, e); }},
+      {"GetFightReward", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyGetFightReward(
+             1, [](auto&&...) {}, e);
+       }},
+  });
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "net/NimblyPVPCache.h"
 #include "net/NimblyWuJiangCache.h"
 #include "records/ArenaRequests.h"
+#include "records/ChatMail.h"
 
 namespace {
 
@@ -486,6 +487,98 @@ TEST_F(ArenaBagRequests, LadderBattleEndMergesPlayerPvpAndTheRankMailWhenThereIs
   ASSERT_TRUE(req->hurtRecord);
   ASSERT_EQ(req->hurtRecord->myHurts.size(), 1u);
   EXPECT_EQ(req->hurtRecord->myHurts[0]->hurt, 123456789012LL);
+}
+
+// How a network failure inside the main game scene ends, per command, by the flags the command's
+// operation sends with: the retry dialog, the error alert, or only onError.
+TEST_F(ArenaBagRequests, FailuresEndByEachCommandsFlags) {
+  using End = FailureEnd;
+  ExpectFailuresEndByFlags({
+      {"GetPVPInfo", End::Alert, [](auto& w, auto e) { w.NimblyGetPVPInfo([](auto&&...) {}, e); }},
+      {"InitPVPLadder", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyInitPVPLadder(
+             1, [](auto&&...) {}, e);
+       }},
+      {"InitPVPFightRecord", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyInitPVPFightRecord(
+             1, [](auto&&...) {}, e);
+       }},
+      {"InitCrossPVPFightRecord", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyInitCrossPVPFightRecord(
+             1, [](auto&&...) {}, e);
+       }},
+      {"InitWangZheFightRecord", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyInitWangZheFightRecord(
+             1, [](auto&&...) {}, e);
+       }},
+      {"getWorshipReward", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblygetWorshipReward(
+             "guanyu", [](auto&&...) {}, e);
+       }},
+      {"CheckOpponent", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyCheckOpponent(
+             1, [](auto&&...) {}, e);
+       }},
+      {"BuyPvpCount", End::Alert, [](auto& w, auto e) { w.NimblyBuyPvpCount([](auto&&...) {}, e); }},
+      {"PVPResetCD", End::Alert, [](auto& w, auto e) { w.NimblyPVPResetCD([](auto&&...) {}, e); }},
+      {"PVPBattleEnd", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyPVPBattleEnd(
+             "guanyu", "guanyu", false, std::make_shared<NimblyHurtRecord>(), [](auto&&...) {}, e);
+       }},
+      {"useItem", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblyuseItem(
+             "guanyu", false, [](auto&&...) {}, e, 1, "guanyu");
+       }},
+      {"sellItem", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblysellItem(
+             "guanyu", 1, [](auto&&...) {}, e);
+       }},
+      {"sellItems", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblysellItems(
+             std::make_shared<NimblyPackageSellItems>(), [](auto&&...) {}, e);
+       }},
+      {"InitStore", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblyInitStore(
+             "guanyu", [](auto&&...) {}, e);
+       }},
+      {"RefreshStore", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblyRefreshStore(
+             "guanyu", [](auto&&...) {}, e);
+       }},
+      {"buyStoreItem", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblybuyStoreItem(
+             1, 1, [](auto&&...) {}, e);
+       }},
+      {"RewardGoalTaskLimitTimeBuy", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblyRewardGoalTaskLimitTimeBuy(
+             "guanyu", [](auto&&...) {}, e);
+       }},
+      {"chooseChatHead", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblychooseChatHead(
+             std::make_shared<NimblyChooseHeadReq>(), [](auto&&...) {}, e);
+       }},
+      {"DoNewChat", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblydoNewChat(
+             std::make_shared<NimblyDoChatReq>(), [](auto&&...) {}, e);
+       }},
+      {"CheckFriends", End::RetryDialog, [](auto& w, auto) { w.NimblyGetFriends([](auto&&...) {}); }, false},
+  });
 }
 
 }  // namespace

@@ -164,4 +164,47 @@ TEST_F(BiographyRequests, BattleEndMergesTheModeAndKillCountsOfCachedFullRecords
   EXPECT_NE(wrapper->wuJCache.NimblyFindLieZhuanItem("GuanYu"), nullptr);
 }
 
+// How a network failure inside the main game scene ends, per command, by the flags the command's
+// operation sends with: the retry dialog, the error alert, or only onError.
+TEST_F(BiographyRequests, FailuresEndByEachCommandsFlags) {
+  using End = FailureEnd;
+  ExpectFailuresEndByFlags({
+      {"LieZhuanDetail", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyInitLieZhuan(
+             "guanyu", [](auto&&...) {}, e);
+       }},
+      {"ActivityPveDetail", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.InitActivityPve(
+             "guanyu", [](auto&&...) {}, e);
+       }},
+      {"LieZhuanDetail", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyLieZhuanDetail(
+             "guanyu", [](auto&&...) {}, e);
+       }},
+      {"ActivityPveDetail", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.ActivityPveDetail(
+             "guanyu", [](auto&&...) {}, e);
+       }},
+      {"BuyLieZhuanCount", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblyBuyLieZhuanCount(
+             "guanyu", 1, [](auto&&...) {}, e);
+       }},
+      {"LieZhuanBattleEnd", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyLieZhuanBattleEnd(
+             "guanyu", 1, false, 1, {}, 1, [](auto&&...) {}, e);
+       }},
+      {"ActivityPveBattleEnd", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.ActivityPveBattleEnd(
+             "guanyu", 1, false, 1, {}, 1, [](auto&&...) {}, e);
+       }},
+  });
+}
+
 }  // namespace

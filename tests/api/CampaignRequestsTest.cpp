@@ -439,4 +439,74 @@ TEST_F(CampaignRequests, BothFormationSavesKeepTheCachedBossAndOnlyTheSecondSend
   EXPECT_EQ(f->bossID, "own-boss");
 }
 
+// How a network failure inside the main game scene ends, per command, by the flags the command's
+// operation sends with: the retry dialog, the error alert, or only onError.
+TEST_F(CampaignRequests, FailuresEndByEachCommandsFlags) {
+  using End = FailureEnd;
+  ExpectFailuresEndByFlags({
+      {"LoadPVEDaGuanDetail", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyInitPVE(
+             1, 1, [](auto&&...) {}, e);
+       }},
+      {"LoadPVEDaGuanDetail", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyLoadPVEDaGuanDetail(
+             1, [](auto&&...) {}, e);
+       }},
+      {"PVEBattleEnd", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyDoPVEBattleEnd(
+             1, 1, false, 1, {}, 1, [](auto&&...) {}, e);
+       }},
+      {"PVESaoDang", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblyPVESaoDang(
+             1, 1, 1, [](auto&&...) {}, e);
+       }},
+      {"reqZlzyBattleEnd", End::RetryDialog,
+       [](auto& w, auto) { w.NimblyDoConquerBattleEnd(false, 1, 1, 1, 1, {}, 1, [](auto&&...) {}); }, false},
+      {"LieZhuanSaoDang", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblyLieZhuanSaoDang(
+             "guanyu", 1, 1, [](auto&&...) {}, e);
+       }},
+      {"ActivityPveSaoDang", End::Alert,
+       [](auto& w, auto e) {
+         w.ActivityPveSaoDang(
+             "guanyu", 1, 1, [](auto&&...) {}, e);
+       }},
+      {"QunXiongSaoDang", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblyQunXiongSaoDang(
+             1, 1, 1, [](auto&&...) {}, e);
+       }},
+      {"LoadPVEDaGuanDetail", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyGetPVESaoDangInfo(
+             1, 1, [](auto&&...) {}, e);
+       }},
+      {"LieZhuanDetail", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyGetLieZhuanSaoDangInfo(
+             "guanyu", 1, [](auto&&...) {}, e);
+       }},
+      {"BuyPVECount", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblyBuyPVECount(
+             1, 1, [](auto&&...) {}, e);
+       }},
+      {"ChangeFormation", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyChangeFormation(
+             {}, [](auto&&...) {}, e);
+       }},
+      {"ChangeFormation", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyChangeFormation(
+             {}, {}, [](auto&&...) {}, e);
+       }},
+  });
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "net/NimblyPayCache.h"
 #include "net/NimblyWuJiangCache.h"
 #include "records/CardRequests.h"
+#include "records/Payment.h"
 
 namespace {
 
@@ -222,6 +223,37 @@ TEST_F(CardVipRequests, ClaimRepliesWithoutTheirRecordKeepTheCache) {
     EXPECT_EQ(wrapper->playerInfo->Level, 6);
   }
   EXPECT_EQ(month->remainDays, 4);
+}
+
+// How a network failure inside the main game scene ends, per command, by the flags the command's
+// operation sends with: the retry dialog, the error alert, or only onError.
+TEST_F(CardVipRequests, FailuresEndByEachCommandsFlags) {
+  using End = FailureEnd;
+  ExpectFailuresEndByFlags({
+      {"InitLifeTimeCard", End::RetryDialog, [](auto& w, auto e) { w.RefreshLifeTimeCard([](auto&&...) {}, e); }},
+      {"InitMonthCard", End::RetryDialog, [](auto& w, auto e) { w.NimblyRefreshMonthCard([](auto&&...) {}, e); }},
+      {"GetPayGift", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.payCache.payGiftResp = std::make_shared<NimblyPayGiftResp>();  // the claim names its activity
+         w.NimblyGetPayGift(
+             1, [](auto&&...) {}, e);
+       }},
+      {"GetLifeTimeCard", End::RetryDialog, [](auto& w, auto e) { w.GetLifeTimeCard([](auto&&...) {}, e); }},
+      {"GetLifeTimeCardGift", End::RetryDialog, [](auto& w, auto e) { w.GetLifeTimeCardGift([](auto&&...) {}, e); }},
+      {"GetMonthCard", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyGetMonthCard(
+             "guanyu", [](auto&&...) {}, e);
+       }},
+      {"RewardMonthCardWelfare", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyGetWelfareReward(
+             1, [](auto&&...) {}, e);
+       }},
+      {"GetMonthCardGift", End::RetryDialog, [](auto& w, auto e) { w.NimblyGetMonthCardGift([](auto&&...) {}, e); }},
+      {"RewardVIPGift", End::RetryDialog, [](auto& w, auto e) { w.NimblyRewardVIPGift([](auto&&...) {}, e); }},
+      {"GetFirstPayGift", End::RetryDialog, [](auto& w, auto e) { w.NimblyGetFirstPayGift([](auto&&...) {}, e); }},
+  });
 }
 
 }  // namespace

@@ -14,7 +14,8 @@
 // retry dialog: button "networking_retry"), and from the fixtures below dialogs (every
 // SysDelegate::showWarning), loadingShown / loadingHidden (the loading indicator), colliderShown /
 // colliderHidden (the queue's busy collider), loadAllHidden, floats (float texts) and log().
-// Localised texts read "L(key)".
+// Localised texts read "L(key)". ExpectFailuresEndByFlags checks, per command, how a network
+// failure ends by the command's flags.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -109,6 +110,69 @@ class CatalogueTest : public session_test::HolderTest {
     const size_t before = game.Commands().size();
     StepForWallTime(span);
     EXPECT_EQ(game.Commands().size(), before) << "a command reached the server";
+  }
+
+  // How a network failure inside the main game scene ends, by the command's flags: the retry
+  // dialog (retry), the standard error alert whose confirmation calls onError (no retry, with the
+  // loading indicator), or onError alone at once (no retry, no loading indicator).
+  enum class FailureEnd { RetryDialog, Alert, OnErrorOnly };
+  struct FailureCase {
+    const char* command;
+    FailureEnd end;
+    // Calls the operation with onError.
+    std::function<void(NimblyHttpWrapper&, std::function<void()> onError)> call;
+    // False where the operation passes no error callback: nothing reaches onError.
+    bool reachesOnError = true;
+  };
+  // Fails each case's command once with an HTTP 500 and checks how it ends: the retry dialog
+  // (whose re-send the server then refuses with 930, ending as the command's loading flag says),
+  // the alert, or onError alone; every case leaves the queue free for the next. `check` runs after
+  // each case (a suite's check that no cache changed).
+  void ExpectFailuresEndByFlags(const std::vector<FailureCase>& cases, const std::function<void()>& check = nullptr) {
+    for (const FailureCase& c : cases) {
+      SCOPED_TRACE(c.command);
+      dialogs.clear();
+      loadingShown = 0;
+      int errors = 0;
+      const size_t sent = SentCount(c.command);
+      Fault(c.command, sample::PostFault::Http(500));
+      c.call(*wrapper, [&] { ++errors; });
+      ASSERT_TRUE(StepUntil([&] { return SentCount(c.command) > sent; })) << "nothing sent";
+      const int reached = c.reachesOnError ? 1 : 0;
+      switch (c.end) {
+        case FailureEnd::RetryDialog: {
+          ASSERT_TRUE(StepUntil([&] { return !RetryDialogs().empty() || !Alerts().empty() || errors > 0; }));
+          ASSERT_EQ(RetryDialogs().size(), 1u);
+          EXPECT_TRUE(Alerts().empty());
+          EXPECT_EQ(errors, 0);
+          Fault(c.command, sample::PostFault::Code(930));
+          RetryDialogs()[0].onSure();
+          ASSERT_TRUE(StepUntil([&] { return SentCount(c.command) > sent + 1; })) << "no re-send";
+          ASSERT_TRUE(StepUntil([&] { return !Alerts().empty() || errors > 0 || !wrapper->isRequiring; }));
+          Step(3);
+          if (!Alerts().empty()) Alerts()[0].onSure();
+          EXPECT_EQ(errors, reached);
+          break;
+        }
+        case FailureEnd::Alert:
+          ASSERT_TRUE(StepUntil([&] { return !dialogs.empty() || errors > 0; }));
+          EXPECT_TRUE(RetryDialogs().empty());
+          ASSERT_EQ(Alerts().size(), 1u);
+          EXPECT_EQ(errors, 0);
+          Alerts()[0].onSure();
+          EXPECT_EQ(errors, reached);
+          break;
+        case FailureEnd::OnErrorOnly:
+          ASSERT_TRUE(StepUntil([&] { return c.reachesOnError ? errors == 1 : !wrapper->isRequiring; }));
+          Step(3);
+          EXPECT_TRUE(dialogs.empty());
+          EXPECT_EQ(loadingShown, 0);
+          break;
+      }
+      ASSERT_TRUE(StepUntil([&] { return !wrapper->isRequiring; }));
+      game.ClearFaults();
+      if (check) check();
+    }
   }
 
   sample::SampleServer server;

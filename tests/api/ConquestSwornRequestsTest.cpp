@@ -19,6 +19,7 @@
 #include "net/NimblyPayCache.h"
 #include "net/NimblyWuJiangCache.h"
 #include "records/AllRecords.h"
+#include "records/ConquestTavern.h"
 
 namespace {
 
@@ -395,6 +396,67 @@ TEST_F(ConquestSwornRequests, AFailureReachesOnErrorAndLeavesTheCaches) {
   EXPECT_EQ(errors, 1);
   EXPECT_EQ(wrapper->wuJCache.NimblyFindWuJiangDetail("ZhaoYun"), held);
   EXPECT_EQ(held->currentExp, 1);
+}
+
+// How a network failure inside the main game scene ends, per command, by the flags the command's
+// operation sends with: the retry dialog, the error alert, or only onError.
+TEST_F(ConquestSwornRequests, FailuresEndByEachCommandsFlags) {
+  using End = FailureEnd;
+  ExpectFailuresEndByFlags({
+      {"reqZlzyConfig", End::RetryDialog, [](auto& w, auto) { w.NimblyGetConquerConfigInfo([](auto&&...) {}); }, false},
+      {"reqZlzyAttribute", End::RetryDialog, [](auto& w, auto) { w.NimblyGetZlzyAttribute([](auto&&...) {}); }, false},
+      {"reqWujiangTeamInfo", End::RetryDialog, [](auto& w, auto) { w.NimblyGetWujiangTeamInfo([](auto&&...) {}); },
+       false},
+      {"ZlzyTianZiLookFor", End::RetryDialog, [](auto& w, auto e) { w.NimblyConquerGoldLookFor([](auto&&...) {}, e); }},
+      {"ZlzyLingDiLookForEnd", End::RetryDialog,
+       [](auto& w, auto e) { w.NimblyGetSilverLookForReward([](auto&&...) {}, e); }},
+      {"ZlzyRandomEventtQuestion", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyGetRandomEventQuestionReward(
+             1, 1, 1, 1, [](auto&&...) {}, e);
+       }},
+      {"ZlzyPatrolAreaConfig", End::RetryDialog,
+       [](auto& w, auto e) { w.NimblyGetConquerLookForResp([](auto&&...) {}, e); }},
+      {"ZlzyRandomEventtRewards", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyGetRandomEventReward(
+             1, 1, [](auto&&...) {}, e);
+       }},
+      {"WuJiangDetailAddAttribute", End::RetryDialog, [](auto& w, auto) { w.GetWujiangAttrInfo([](auto&&...) {}); },
+       false},
+      {"initPackageInfo", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.InitGift(
+             "guanyu", [](auto&&...) {}, e);
+       }},
+      {"useJieYiGift", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.UseSwornGift(
+             std::make_shared<UseGiftReq>(), [](auto&&...) {}, e);
+       }},
+      {"jieYi", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.GoToSworn(
+             "guanyu", [](auto&&...) {}, e);
+       }},
+      {"jieYiTalk", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.SwornDailyTalk(
+             "guanyu", [](auto&&...) {}, e);
+       }},
+      {"jieYiDrinkOrSleep", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.SwornDrinkOrSleep(
+             "guanyu", 1, [](auto&&...) {}, e);
+       }},
+      {"SureWeiWang", End::RetryDialog, [](auto& w, auto e) { w.PrestigeLevelUp([](auto&&...) {}, e); }},
+      {"biographyRewards", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.GetBiographyReward(
+             "guanyu", 1, [](auto&&...) {}, e);
+       }},
+      {"GetCreateRoleGift", End::RetryDialog, [](auto& w, auto e) { w.GetCreateRoleGift([](auto&&...) {}, e); }},
+  });
 }
 
 }  // namespace

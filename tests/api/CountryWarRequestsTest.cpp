@@ -15,6 +15,7 @@
 #include "api/CatalogueHarness.h"
 #include "net/NimblyWuJiangCache.h"
 #include "records/AllRecords.h"
+#include "records/CountryWarRequests.h"
 
 namespace {
 
@@ -435,6 +436,95 @@ TEST_F(CountryWarRequests, ActionsPassTheirRepliesAndLiterals) {
   wrapper->CountryWarStrike(nullptr, count, [&] { ++errors; });
   EXPECT_EQ(errors, 1) << "a missing request record ends through onError";
   ExpectNothingSent();
+}
+
+// How a network failure inside the main game scene ends, per command, by the flags the command's
+// operation sends with: the retry dialog, the error alert, or only onError.
+TEST_F(CountryWarRequests, FailuresEndByEachCommandsFlags) {
+  using End = FailureEnd;
+  ExpectFailuresEndByFlags({
+      {"CountryWarRefreshFormation", End::OnErrorOnly,
+       [](auto& w, auto e) {
+         w.SyncRefreshCountryWarFormation(
+             std::make_shared<CountryWarFormation>(), [](auto&&...) {}, e);
+       }},
+      {"CountryWarRefreshCity", End::OnErrorOnly,
+       [](auto& w, auto e) {
+         w.SyncRefreshCountryWarCity(
+             std::make_shared<CountryWarCity>(), [](auto&&...) {}, e);
+       }},
+      {"CountryWarRefreshWorldEvent", End::OnErrorOnly,
+       [](auto& w, auto e) { w.SyncRefreshCountryWarWorldEvent([](auto&&...) {}, e); }},
+      {"CountryWarRefreshPersonEvent", End::OnErrorOnly,
+       [](auto& w, auto e) { w.SyncRefreshCountryWarPersonEvent([](auto&&...) {}, e); }},
+      {"CountryWarRefresh", End::OnErrorOnly, [](auto& w, auto e) { w.CountryWarRefresh([](auto&&...) {}, e); }},
+      {"CountryWarCityDetail", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.CountryWarDetailInfo(
+             std::make_shared<CountryWarCityReq>(), [](auto&&...) {}, e);
+       }},
+      {"CountryWarStartBattle", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.CountryWarStartBattle(
+             std::make_shared<CountryWarAttackReq>(), [](auto&&...) {}, e);
+       }},
+      {"CountryWarAttack", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.CountryWarStrike(
+             std::make_shared<CountryWarAttackReq>(), [](auto&&...) {}, e);
+       }},
+      {"CountryWarBattleEnd", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.CountryWarBattleEnd(
+             std::make_shared<CountryWarBattleEndReq>(), [](auto&&...) {}, e);
+       }},
+      {"CountryWarStartPersonEvent", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.ExecuteCountryWarPersonEvent(
+             std::make_shared<CountryWarStartPersonEventReq>(), [](auto&&...) {}, e);
+       }},
+      {"CountryWarPersonEventEnd", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.CountryWarPersonEventBattleEnd(
+             std::make_shared<CountryWarPersonEventEndReq>(), [](auto&&...) {}, e);
+       }},
+      {"CountryWarRank", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.CountryWarRankInfo(
+             std::make_shared<CountryWarRankReq>(), [](auto&&...) {}, e);
+       }},
+      {"CountryWarFastRevive", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.CountryWarFastRevive(
+             std::make_shared<CountryWarFastReviveReq>(), [](auto&&...) {}, e);
+       }},
+      {"CountryWarOpenFightBox", End::RetryDialog,
+       [](auto& w, auto e) { w.CountryWarOpenFightBox([](auto&&...) {}, e); }},
+      {"CountryWarFightRecord", End::RetryDialog,
+       [](auto& w, auto e) { w.CountryWarFightRecords([](auto&&...) {}, e); }},
+      {"initCWDailyTask", End::Alert, [](auto& w, auto) { w.NimblyInitContryDailyTaskInfo([](auto&&...) {}); }, false},
+      {"getCWDailyTaskReward", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblyContryDailyTaskReward(
+             "guanyu", [](auto&&...) {}, e);
+       }},
+      {"getCWDailyBoxReward", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblyCountryDailyVitalityBoxreWard(
+             "guanyu", [](auto&&...) {}, e);
+       }},
+      {"initCountryTask", End::Alert, [](auto& w, auto) { w.NimblyInitContryTaskInfo(1, [](auto&&...) {}); }, false},
+      {"getCountryTaskReward", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblyCountryTaskBoxReward(
+             "guanyu", [](auto&&...) {}, e);
+       }},
+      {"getCountryTaskPersonalReward", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblySingleTaskBoxReward(
+             "guanyu", [](auto&&...) {}, e);
+       }},
+  });
 }
 
 }  // namespace

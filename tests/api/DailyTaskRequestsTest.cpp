@@ -23,6 +23,7 @@
 #include "pack/PackTables.h"
 #include "records/AllRecords.h"
 #include "records/DailyRewards.h"
+#include "records/SessionCore.h"
 #include "resources/ResTableContainer.h"
 
 namespace {
@@ -376,6 +377,41 @@ TEST_F(DailyTaskRequests, FreePowerOrderByPowerThenLevel) {
   // d 30; then 10 each: c (4 + 3 x 2) at levels 7 and 3, b level 9, a level 5, by level.
   EXPECT_EQ(got, (std::vector<std::pair<std::string, int32_t>>{{"d", 1}, {"b", 9}, {"c", 7}, {"a", 5}, {"c", 3}}));
   EXPECT_EQ(wrapper->NimblyGetAllWuJiangs(), cacheOrder);  // the cache's order stays
+}
+
+// How a network failure inside the main game scene ends, per command, by the flags the command's
+// operation sends with: the retry dialog, the error alert, or only onError.
+TEST_F(DailyTaskRequests, FailuresEndByEachCommandsFlags) {
+  using End = FailureEnd;
+  ExpectFailuresEndByFlags({
+      {"getVitalityBoxreWard", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblygetVitalityBoxreWard(
+             "guanyu", [](auto&&...) {}, e);
+       }},
+      {"SignToday", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblySignToday(
+             1, [](auto&&...) {}, e);
+       }},
+      {"GetTotalSignReward", End::RetryDialog,
+       [](auto& w, auto e) { w.NimblyGetTotalSignReward([](auto&&...) {}, e); }},
+      {"getPlayerLevelUp", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblygetPlayerLevelUp(
+             std::make_shared<ServerAccept>(), [](auto&&...) {}, e);
+       }},
+      {"SummonWuJiang", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblySummonWuJiang(
+             "guanyu", [](auto&&...) {}, e);
+       }},
+      {"GetFreePower", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyGetFreePower(
+             1, "guanyu", 1, [](auto&&...) {}, e);
+       }},
+  });
 }
 
 }  // namespace

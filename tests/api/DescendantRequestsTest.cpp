@@ -13,6 +13,7 @@
 #include "api/CatalogueHarness.h"
 #include "net/NimblyWuJiangCache.h"
 #include "records/AllRecords.h"
+#include "records/DescendantRequests.h"
 
 namespace {
 
@@ -352,6 +353,45 @@ TEST_F(DescendantRequests, LogoutResetsTheStoredStateInPlace) {
   EXPECT_EQ(wrapper->initDescendant, held) << "a window holding the state sees the reset";
   EXPECT_TRUE(held->descendants.empty());
   EXPECT_EQ(held->maxChildPosCount, 0);
+}
+
+// How a network failure inside the main game scene ends, per command, by the flags the command's
+// operation sends with: the retry dialog, the error alert, or only onError.
+TEST_F(DescendantRequests, FailuresEndByEachCommandsFlags) {
+  using End = FailureEnd;
+  ExpectFailuresEndByFlags({
+      {"initChildInfo", End::RetryDialog, [](auto& w, auto) { w.NimblyInitDescendant([](auto&&...) {}); }, false},
+      {"setChildName", End::RetryDialog,
+       [](auto& w, auto) { w.NimblyForChildName(std::make_shared<SetNickNameReq>(), [](auto&&...) {}); }, false},
+      {"ApprenticWujiang", End::RetryDialog,
+       [](auto& w, auto) { w.NimblyApprenticeWujiang(std::make_shared<ApprenticWujiangReq>(), [](auto&&...) {}); },
+       false},
+      {"TrainChild", End::RetryDialog,
+       [](auto& w, auto) { w.NimblyTrainBook(std::make_shared<TrainBookReq>(), [](auto&&...) {}); }, false},
+      {"BuyTrainTimes", End::RetryDialog,
+       [](auto& w, auto) { w.NimblyTrainBuyBook(std::make_shared<TrainBuyBookReq>(), [](auto&&...) {}); }, false},
+      {"SearchMarriageObject", End::RetryDialog,
+       [](auto& w, auto) { w.NimblySearchPartnerInfo(std::make_shared<SearchPartnerReq>(), [](auto&&...) {}); }, false},
+      {"SearchSpecificObject", End::RetryDialog,
+       [](auto& w, auto) { w.NimblyFindPartneridInfo(std::make_shared<SearchPartnerReq>(), [](auto&&...) {}); }, false},
+      {"PublishMarriageInfo", End::RetryDialog,
+       [](auto& w, auto) { w.NimblyPostChildInfo(std::make_shared<PostChildInfoReq>(), [](auto&&...) {}); }, false},
+      {"GetMarriage", End::RetryDialog,
+       [](auto& w, auto) { w.NimblyDescendantMarriage(std::make_shared<MarriageReq>(), [](auto&&...) {}); }, false},
+      {"revokeChildInfo", End::RetryDialog,
+       [](auto& w, auto) { w.NimblyRevokePostInfoInfo(std::make_shared<RevokeChildInfoReq>(), [](auto&&...) {}); },
+       false},
+      {"BuyChildPosCount", End::RetryDialog,
+       [](auto& w, auto) { w.NimblyBuyChildPosCount(std::make_shared<BuyChildPosCountReq>(), [](auto&&...) {}); },
+       false},
+      {"BuyMentorPos", End::RetryDialog,
+       [](auto& w, auto) {
+         w.NimblyBuyApprenticePosCount(std::make_shared<BuyApprenticePosCountReq>(), [](auto&&...) {});
+       },
+       false},
+      {"MentoringDisciple", End::RetryDialog,
+       [](auto& w, auto) { w.NimblyGraduateApprentice(std::make_shared<GraduateReq>(), [](auto&&...) {}); }, false},
+  });
 }
 
 }  // namespace

@@ -426,4 +426,21 @@ TEST_F(EndlessAttackRequests, RepliesWithMissingPartsAndExtremeValues) {
   EXPECT_TRUE(cache().bloodWuJiangs.empty());
 }
 
+// How a network failure inside the main game scene ends, per command, by the flags the command's
+// operation sends with: the retry dialog, the error alert, or only onError.
+TEST_F(EndlessAttackRequests, FailuresEndByEachCommandsFlags) {
+  using End = FailureEnd;
+  ExpectFailuresEndByFlags({
+      {"AlwaysAttackBattleEnd", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyAlwaysAttackBattleEnd(
+             std::make_shared<NimblyAlwaysAttackBattleEndReq>(), [](auto&&...) {}, e);
+       }},
+      {"AlwaysAttackSaoDang", End::Alert, [](auto& w, auto e) { w.NimblyAlwaysAttackSaoDang([](auto&&...) {}, e); }},
+      {"AlwaysAttackChongFeng", End::Alert,
+       [](auto& w, auto e) { w.NimblyAlwaysAttackChongFeng([](auto&&...) {}, e); }},
+      {"AlwaysAttackRestart", End::Alert, [](auto& w, auto e) { w.NimblyAlwaysAttackRestart([](auto&&...) {}, e); }},
+  });
+}
+
 }  // namespace

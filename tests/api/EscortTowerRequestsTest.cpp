@@ -467,4 +467,46 @@ TEST_F(EscortTowerRequests, SweepAndChargeAreNeverOfferedForRetry) {
   }
 }
 
+// How a network failure inside the main game scene ends, per command, by the flags the command's
+// operation sends with: the retry dialog, the error alert, or only onError.
+TEST_F(EscortTowerRequests, FailuresEndByEachCommandsFlags) {
+  using End = FailureEnd;
+  ExpectFailuresEndByFlags({
+      {"LoadHuBaoResp", End::RetryDialog, [](auto& w, auto e) { w.NimblyLoadHuBao([](auto&&...) {}, e); }},
+      {"StartHuSong", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyStartHuSong(
+             std::make_shared<NimblyStartHuSongReq>(), [](auto&&...) {}, e);
+       }},
+      {"GetHuBaoReward", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyGetHuBaoReward(
+             1, [](auto&&...) {}, e);
+       }},
+      {"HuBaoSearch", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyHuBaoSearch(
+             "guanyu", [](auto&&...) {}, e);
+       }},
+      {"HuBaoBattleEnd", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyHuBaoBattleEnd(
+             "guanyu", false, [](auto&&...) {}, e);
+       }},
+      {"GetRobRecords", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyGetRobRecords(
+             1, [](auto&&...) {}, e);
+       }},
+      {"ResetTongTian", End::RetryDialog, [](auto& w, auto e) { w.NimblyResetTongTian([](auto&&...) {}, e); }},
+      {"TongTianBattleEnd", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyTongTianBattleEnd(
+             std::make_shared<NimblyTongTianBattleEndReq>(), [](auto&&...) {}, e);
+       }},
+      {"TongTianSaoDang", End::Alert, [](auto& w, auto e) { w.NimblyTongTianSaoDang([](auto&&...) {}, e); }},
+      {"TongTianChongFeng", End::Alert, [](auto& w, auto e) { w.NimblyTongTianChongFeng([](auto&&...) {}, e); }},
+  });
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "api/CatalogueHarness.h"
 #include "net/NimblyWuJiangCache.h"
 #include "records/AllRecords.h"
+#include "records/BossForgeWiseRequests.h"
 
 namespace {
 
@@ -382,6 +383,27 @@ TEST_F(ExclusiveWeaponRequests, EmptyRepliesAndFailuresLeaveTheForgeStateAlone) 
   StepForWallTime(std::chrono::milliseconds(100));
   EXPECT_EQ(tips.size(), 4u);
   EXPECT_EQ(f->exclusiveWeapons[0]->weaponState, kQuenching);
+}
+
+// How a network failure inside the main game scene ends, per command, by the flags the command's
+// operation sends with: the retry dialog, the error alert, or only onError.
+TEST_F(ExclusiveWeaponRequests, FailuresEndByEachCommandsFlags) {
+  using End = FailureEnd;
+  ExpectFailuresEndByFlags({
+      {"ExclusiveForge", End::RetryDialog, [](auto& w, auto) { w.NimblySendExclusiveForgeReq([](auto&&...) {}); },
+       false},
+      {"exclusiveWeapons", End::RetryDialog, [](auto& w, auto) { w.ExclusiveWeaponsAttributeResp([](auto&&...) {}); },
+       false},
+      {"Quenching", End::RetryDialog,
+       [](auto& w, auto) { w.NimblySendQuenchingReq(std::make_shared<QuenchingReq>(), [](auto&&...) {}); }, false},
+      {"Forge", End::RetryDialog, [](auto& w, auto) { w.NimblySendForgeReq("guanyu", [](auto&&...) {}); }, false},
+      {"FastForge", End::RetryDialog, [](auto& w, auto) { w.NimblySendFastForgeReq("guanyu", [](auto&&...) {}); },
+       false},
+      {"ForgeComplete", End::RetryDialog,
+       [](auto& w, auto) { w.NimblySendForgeCompleteReq("guanyu", [](auto&&...) {}); }, false},
+      {"WuJiangInherit", End::RetryDialog,
+       [](auto& w, auto) { w.SendInheritReq("guanyu", "guanyu", [](auto&&...) {}); }, false},
+  });
 }
 
 }  // namespace

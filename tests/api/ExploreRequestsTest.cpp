@@ -285,4 +285,25 @@ TEST_F(ExploreRequests, FormationListHoldsOwnedGeneralsInTheSortedCacheOrder) {
   ExpectNothingSent(std::chrono::milliseconds(50));
 }
 
+// How a network failure inside the main game scene ends, per command, by the flags the command's
+// operation sends with: the retry dialog, the error alert, or only onError.
+TEST_F(ExploreRequests, FailuresEndByEachCommandsFlags) {
+  using End = FailureEnd;
+  ExpectFailuresEndByFlags({
+      {"LoadExploreResp", End::RetryDialog, [](auto& w, auto e) { w.NimblyLoadExploreResp([](auto&&...) {}, e); }},
+      {"StartExplore", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyStartExplore(
+             1, {}, [](auto&&...) {}, e);
+       }},
+      {"GetExploreReward", End::RetryDialog, [](auto& w, auto e) { w.NimblyGetExploreReward([](auto&&...) {}, e); }},
+      {"ExploreVisit", End::RetryDialog, [](auto& w, auto e) { w.NimblyExploreVisit([](auto&&...) {}, e); }},
+      {"ChangeExploreLevelId", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyChangeExploreLevelId(
+             1, [](auto&&...) {}, e);
+       }},
+  });
+}
+
 }  // namespace

@@ -323,4 +323,47 @@ TEST_F(FightSoulRequests, AFailedRequestLeavesTheSouls) {
   EXPECT_EQ(GeneralMark(), 1);
 }
 
+// How a network failure inside the main game scene ends, per command, by the flags the command's
+// operation sends with: the retry dialog, the error alert, or only onError.
+TEST_F(FightSoulRequests, FailuresEndByEachCommandsFlags) {
+  using End = FailureEnd;
+  ExpectFailuresEndByFlags({
+      {"EquipFightSoul", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyEquipFightSoul(
+             "guanyu", 1, 1, [](auto&&...) {}, e);
+       }},
+      {"UnloadFightSoul", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyUnloadFightSoul(
+             "guanyu", 1, [](auto&&...) {}, e);
+       }},
+      {"EquipFightSoulOne", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyequipFightSoulOne(
+             "guanyu", [](auto&&...) {}, e);
+       }},
+      {"UnloadFightSoulOne", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyunloadFightSoulOne(
+             "guanyu", [](auto&&...) {}, e);
+       }},
+      {"autoEatFightSoulExp", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyautoEatFightSoulExp(
+             "guanyu", 1, [](auto&&...) {}, e);
+       }},
+      {"EatFightSoulExp", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyeatFightSoulExp(
+             "guanyu", 1, 1, [](auto&&...) {}, e);
+       }},
+      {"EatFightSoul", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyeatFightSoul(
+             "guanyu", 1, {}, [](auto&&...) {}, e);
+       }},
+  });
+}
+
 }  // namespace

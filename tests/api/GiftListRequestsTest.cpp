@@ -403,4 +403,43 @@ TEST_F(GiftListRequests, GrowthFundBoxAndRewardGeneralClaims) {
   EXPECT_EQ(req->star, 3);
 }
 
+// How a network failure inside the main game scene ends, per command, by the flags the command's
+// operation sends with: the retry dialog, the error alert, or only onError.
+TEST_F(GiftListRequests, FailuresEndByEachCommandsFlags) {
+  using End = FailureEnd;
+  ExpectFailuresEndByFlags({
+      {"RewardVIPLevelGift", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyRewardVIPLevelGift(
+             1, [](auto&&...) {}, e);
+       }},
+      {"GetDaguanReward", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyGetDaguanReward(
+             1, 1, [](auto&&...) {}, e);
+       }},
+      {"GetPassReward", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyGetPassReward(
+             1, [](auto&&...) {}, e);
+       }},
+      {"GetPassChapterReward", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyGetPvePassReward(
+             1, 1, [](auto&&...) {}, e);
+       }},
+      {"RewardWuJiang", End::RetryDialog, [](auto& w, auto e) { w.NimblyRewardWuJiang([](auto&&...) {}, e); }},
+      {"RewardGrowthFund", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyRewardGrowthFund(
+             "guanyu", 1, [](auto&&...) {}, e);
+       }},
+      {"RewardGiftCode", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyRewardGiftCode(
+             "guanyu", [](auto&&...) {}, e);
+       }},
+  });
+}
+
 }  // namespace

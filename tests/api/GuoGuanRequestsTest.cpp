@@ -366,4 +366,26 @@ TEST_F(GuoGuanRequests, ASecondLoginLoadsItsOwnRecord) {
   EXPECT_EQ(SentAccStr(SentCommands().size() - 1), "player-88");
 }
 
+// How a network failure inside the main game scene ends, per command, by the flags the command's
+// operation sends with: the retry dialog, the error alert, or only onError.
+TEST_F(GuoGuanRequests, FailuresEndByEachCommandsFlags) {
+  using End = FailureEnd;
+  ExpectFailuresEndByFlags({
+      {"GuoGuanInfo", End::RetryDialog, [](auto& w, auto) { w.NimblyCheckGuoGuanInfo([](auto&&...) {}); }, false},
+      {"RewardGuoGuan", End::RetryDialog,
+       [](auto& w, auto) {
+         w.info = std::make_shared<NimblyGuoGuanInitInfo>();  // the claim needs the loaded state
+         w.NimblyGuoGuanReward([](auto&&...) {});
+       },
+       false},
+      {"ResetGuoGuanInfo", End::RetryDialog,
+       [](auto& w, auto) { w.NimblyResetGuoGuan(std::make_shared<ResetGuoGuanGuanQiaReq>(), [](auto&&...) {}); },
+       false},
+      {"GuoGuanReward", End::RetryDialog, [](auto& w, auto) { w.NimblyCheckGuoGuanRewards([](auto&&...) {}); }, false},
+      {"GuoGuanBattleEnd", End::RetryDialog,
+       [](auto& w, auto) { w.NimblyGuoGuanBattleEnd(std::make_shared<NimblyGuoGuanBattleEndReq>(), [](auto&&...) {}); },
+       false},
+  });
+}
+
 }  // namespace

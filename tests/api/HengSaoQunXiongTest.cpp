@@ -421,4 +421,48 @@ TEST_F(HengSaoQunXiongRequests, RetryDialogOnlyWhereOffered) {
   }
 }
 
+// How a network failure inside the main game scene ends, per command, by the flags the command's
+// operation sends with: the retry dialog, the error alert, or only onError.
+TEST_F(HengSaoQunXiongRequests, FailuresEndByEachCommandsFlags) {
+  using End = FailureEnd;
+  ExpectFailuresEndByFlags({
+      {"HengSaoSaoDang", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyHengSaoSaoDang(
+             1, 1, 1, [](auto&&...) {}, e);
+       }},
+      {"HengSaoBattleEnd", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyHengSaoBattleEnd(
+             std::make_shared<NimblyHengSaoEndPB>(), [](auto&&...) {}, e);
+       }},
+      {"QunXiongBattleEnd", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyQunXiongBattleEnd(
+             1, 1, false, 1, {}, 1, [](auto&&...) {}, e);
+       }},
+      {"endGeneralBattle", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyGlobalPVEBattleEnd(
+             1, 1, false, 1, {}, 1, [](auto&&...) {}, e);
+       }},
+      {"LoadMoWangResp", End::Alert, [](auto& w, auto e) { w.NimblyLoadMoWangResp([](auto&&...) {}, e); }},
+      {"MoWangBattleEnd", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyMoWangBattleEnd(
+             int64_t{1}, [](auto&&...) {}, e);
+       }},
+      {"MoWangBuff", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblyMoWangBuff(
+             1, [](auto&&...) {}, e);
+       }},
+      {"GetMoWangRank", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyGetMoWangRank(
+             1, [](auto&&...) {}, e);
+       }},
+  });
+}
+
 }  // namespace

@@ -496,4 +496,67 @@ TEST_F(LimitBossLegionRequests, RepliesWithoutTheirRecordOrWithNullNestedRecords
   EXPECT_EQ(wrapper->wuJCache.NimblycheckLegionTechInfoList().size(), techs);
 }
 
+// How a network failure inside the main game scene ends, per command, by the flags the command's
+// operation sends with: the retry dialog, the error alert, or only onError.
+TEST_F(LimitBossLegionRequests, FailuresEndByEachCommandsFlags) {
+  using End = FailureEnd;
+  ExpectFailuresEndByFlags({
+      {"LoadLimitBossResp", End::Alert, [](auto& w, auto e) { w.NimblyLoadLimitBossResp([](auto&&...) {}, e); }},
+      {"LimitBossBattleEnd", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyLimitBossBattleEnd(
+             1, [](auto&&...) {}, e);
+       }},
+      {"GetLimitBossRank", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyGetLimitBossRank(
+             1, [](auto&&...) {}, e);
+       }},
+      {"LegionBossBattleEnd", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyLegionBossBattleEnd(
+             1, "guanyu", int64_t{1}, [](auto&&...) {}, e);
+       },
+       false},
+      {"LegionResearch", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyLegionResearch(
+             1, "guanyu", [](auto&&...) {}, e);
+       },
+       false},
+      {"LegionResearchten", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyLegionResearchten(
+             1, "guanyu", 1, [](auto&&...) {}, e);
+       },
+       false},
+      {"BookTechResearch", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyBookTechResearch(
+             "guanyu", "guanyu", 1, [](auto&&...) {}, e);
+       },
+       false},
+      {"BookTechIntensify", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyBookBreakUp(
+             "guanyu", "guanyu", 1, [](auto&&...) {}, e);
+       },
+       false},
+      {"BookTechResearchTen", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyBookTechResearchTen(
+             "guanyu", "guanyu", 1, 1, [](auto&&...) {}, e);
+       },
+       false},
+      {"InitDice", End::RetryDialog, [](auto& w, auto) { w.NimblyInitBigMillionaire([](auto&&...) {}); }, false},
+      {"RewardDiceLap", End::RetryDialog, [](auto& w, auto) { w.NimblyBoxRewardBigMillionaire(1, [](auto&&...) {}); },
+       false},
+      {"StartDice", End::RetryDialog, [](auto& w, auto) { w.NimblystartThrowBigMillionaire([](auto&&...) {}); }, false},
+      {"StartTenDices", End::RetryDialog, [](auto& w, auto) { w.NimblyStartThrowTenBigMillionaire([](auto&&...) {}); },
+       false},
+      {"checkBuyGift", End::RetryDialog, [](auto& w, auto) { w.NimblycheckBuyGift([](auto&&...) {}); }, false},
+      {"DoBuyGift", End::RetryDialog, [](auto& w, auto) { w.NimblydoBuyGift([](auto&&...) {}); }, false},
+  });
+}
+
 }  // namespace

@@ -550,4 +550,113 @@ TEST_F(MainLoadRequests, TheDetailSwornAndBreakupCommandsRetryTheOthersFailAtOnc
   }
 }
 
+// How a network failure inside the main game scene ends, per command, by the flags the command's
+// operation sends with: the retry dialog, the error alert, or only onError.
+TEST_F(MainLoadRequests, FailuresEndByEachCommandsFlags) {
+  using End = FailureEnd;
+  ExpectFailuresEndByFlags({
+      {"syncMainInfo", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.isInited = false;  // the loaded session answers from its caches
+         w.NimblyLoadMain([](auto&&...) {}, e);
+       }},
+      {"WuJiangDetail", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyLoadInitWuJiangDetail(
+             "guanyu", [](auto&&...) {}, e);
+       }},
+      {"WuJiangDetail", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyLoadWuJiangDetail(
+             "guanyu", [](auto&&...) {}, e);
+       }},
+      {"enterHongYanJieYi", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyInitSworn(
+             "guanyu", [](auto&&...) {}, e);
+       }},
+      {"WuJiangBreakup", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblyWuJiangStarup(
+             "guanyu", 1, [](auto&&...) {}, e);
+       }},
+      {"WuJiangAwakeup", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblyWuJiangAwakeUp(
+             "guanyu", [](auto&&...) {}, e);
+       }},
+      {"wuJiangActive", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblyWuJiangActiveUp(
+             "guanyu", [](auto&&...) {}, e);
+       }},
+      {"WuJiangLevelup", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblyWuJiangLevelup(
+             "guanyu", 1, 1, [](auto&&...) {}, e);
+       }},
+      {"WuJiangAutoLevelOnce", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblyWuJiangLevelupOnce(
+             "guanyu", [](auto&&...) {}, e);
+       }},
+      {"WuJiangAutoLevelup", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblyWuJiangAutoLevelup(
+             "guanyu", [](auto&&...) {}, e);
+       }},
+      {"UpgradeWuJiangKillLevel", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblyUpgradeWuJiangKillLevel(
+             "guanyu", [](auto&&...) {}, e);
+       }},
+      {"UseWuJiangKillItem", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblyUseWuJiangKillItem(
+             "guanyu", 1, [](auto&&...) {}, e);
+       }},
+      {"EquipBreakup", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyEquipBreakup(
+             "guanyu", 1, 1, [](auto&&...) {}, e);
+       }},
+      {"BreakUpAllEquip", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyAllEquipBreakup(
+             "guanyu", [](auto&&...) {}, e);
+       }},
+      {"LevelupEquip", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblyLevelupEquip(
+             "guanyu", 1, 1, [](auto&&...) {}, e);
+       }},
+      {"AutoLevelupEquip", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblyAutoLevelupEquip(
+             "guanyu", 1, 1, [](auto&&...) {}, e);
+       }},
+      {"LevelUpAllEquip", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblyAllLevelupEquip(
+             "guanyu", [](auto&&...) {}, e);
+       }},
+      {"AutoLevelupAllEquip", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblyAutoLevelupAllEquip(
+             "guanyu", [](auto&&...) {}, e);
+       }},
+      {"SkillBreakup", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblySkillBreakup(
+             "guanyu", 1, 1, [](auto&&...) {}, e);
+       }},
+      {"SkillLevelup", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblySkillLevelup(
+             false, "guanyu", 1, 1, [](auto&&...) {}, e);
+       }},
+      {"ResetSkillNum", End::Alert, [](auto& w, auto e) { w.NimblyResetSkillNum([](auto&&...) {}, e); }},
+  });
+}
+
 }  // namespace

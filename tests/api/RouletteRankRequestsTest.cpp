@@ -406,4 +406,36 @@ TEST_F(RouletteRankRequests, DrawRequestsAreNeverOfferedForRetry) {
   }
 }
 
+// How a network failure inside the main game scene ends, per command, by the flags the command's
+// operation sends with: the retry dialog, the error alert, or only onError.
+TEST_F(RouletteRankRequests, FailuresEndByEachCommandsFlags) {
+  using End = FailureEnd;
+  ExpectFailuresEndByFlags({
+      {"InitRoulette", End::Alert, [](auto& w, auto e) { w.NimblyInitRoulette([](auto&&...) {}, e); }},
+      {"RefreshRoulette", End::Alert, [](auto& w, auto e) { w.NimblyRefreshRoulette([](auto&&...) {}, e); }},
+      {"StartRoulette", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblyStartRoulette(
+             false, [](auto&&...) {}, e);
+       }},
+      {"RewardRoulette", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblyRewardRoulette(
+             1, [](auto&&...) {}, e);
+       }},
+      {"InitLimitWuJiang", End::Alert, [](auto& w, auto e) { w.NimblyInitLimitWuJiang([](auto&&...) {}, e); }},
+      {"StartLimitWuJiang", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblyStartLimitWuJiang(
+             false, [](auto&&...) {}, e);
+       }},
+      {"RewardLimitWuJiang", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblyRewardLimitWuJiang(
+             1, [](auto&&...) {}, e);
+       }},
+      {"CheckRankReward", End::Alert, [](auto& w, auto) { w.NimblyCheckRankReward(1, [](auto&&...) {}); }, false},
+  });
+}
+
 }  // namespace

@@ -19,6 +19,8 @@
 #include "net/NimblyWuJiangCache.h"
 #include "records/AllRecords.h"
 #include "records/ChallengeRequests.h"
+#include "records/ConquestTavern.h"
+#include "records/Envelope.h"
 
 namespace {
 
@@ -534,6 +536,101 @@ TEST_F(TavernBaGuaRequests, OnlyTheCumulativeLoginClaimSkipsTheRetryDialog) {
     ASSERT_TRUE(StepUntil([&] { return errors == 1; }));
     EXPECT_EQ(SentCount(c.command), 1u);
   }
+}
+
+// How a network failure inside the main game scene ends, per command, by the flags the command's
+// operation sends with: the retry dialog, the error alert, or only onError.
+TEST_F(TavernBaGuaRequests, FailuresEndByEachCommandsFlags) {
+  using End = FailureEnd;
+  ExpectFailuresEndByFlags({
+      {"initJiuGuanInfo", End::RetryDialog, [](auto& w, auto e) { w.NimblyInitTavernInvite([](auto&&...) {}, e); }},
+      {"jiuGuanRefreshEvent", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyRefreshTavern(
+             "guanyu", [](auto&&...) {}, e);
+       }},
+      {"jiuGuanTalk", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyTavernTalk(
+             std::make_shared<TavernItem>(), [](auto&&...) {}, e);
+       }},
+      {"jiuGuanTalkVipBuy", End::RetryDialog, [](auto& w, auto e) { w.NimblyBuyTavernChatCount([](auto&&...) {}, e); }},
+      {"initYybgFoster", End::RetryDialog, [](auto& w, auto e) { w.NimblyInitBaGuaYinYang([](auto&&...) {}, e); }},
+      {"yybgLevelup", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyLevelUpBaGua(
+             1, "guanyu", 1, [](auto&&...) {}, e);
+       }},
+      {"yybgAutoLevelOnce", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyLevelUpBaGuaOnce(
+             1, [](auto&&...) {}, e);
+       }},
+      {"yybgAutoLevelup", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyLevelUpBaGuaAuto(
+             1, [](auto&&...) {}, e);
+       }},
+      {"initBaZhenTu", End::RetryDialog, [](auto& w, auto e) { w.NimblyInitBaZhenTu([](auto&&...) {}, e); }},
+      {"changeGateLimitInfo", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyBaZhenTuPray(
+             "guanyu", [](auto&&...) {}, e);
+       }},
+      {"BahZhenTuLayerReward", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyBaZhenTuReward(
+             "guanyu", [](auto&&...) {}, e);
+       }},
+      {"BaZhenTuNextLayer", End::RetryDialog, [](auto& w, auto e) { w.NimblyBaZhenTuNextLayer([](auto&&...) {}, e); }},
+      {"getConditionalReward", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyBuyConditionGift(
+             std::make_shared<NimblyConditionGiftTab>(), [](auto&&...) {}, e);
+       }},
+      {"chaoZhiGiftReward", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyGetDayPayLittleReward(
+             1, [](auto&&...) {}, e);
+       }},
+      {"getAccLoginGift", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblyGetLeiJiLoginReward(
+             1, 1, [](auto&&...) {}, e);
+       }},
+      {"refreshHorseTalent", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyRefreshHorseTalent(
+             "guanyu", {}, 1, [](auto&&...) {}, e);
+       }},
+      {"sureTalent", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblySureGetHorseTalent(
+             1, "guanyu", [](auto&&...) {}, e);
+       }},
+      {"sureGiftHorse", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyGetCustomHorseTalent(
+             "guanyu", [](auto&&...) {}, e);
+       }},
+      {"optimize", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyOptimizeFormation(
+             {}, [](auto&&...) {}, e);
+       }},
+      {"lockoptimize", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyLockWuJiang(
+             "guanyu", [](auto&&...) {}, e);
+       }},
+      {"UpdateHorses", End::RetryDialog, [](auto& w, auto e) { w.NimblyUpdateHorses([](auto&&...) {}, e); }},
+      {"updataCache", End::RetryDialog, [](auto& w, auto e) { w.NimblyUpdateCache([](auto&&...) {}, e); }},
+      {"levelUpFactionSkill", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyWuJiangTalentSkillLevelUp(
+             "guanyu", [](auto&&...) {}, e);
+       }},
+  });
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "net/NimblyWuJiangCache.h"
 #include "platform/crypto/Base64.h"
 #include "records/AllRecords.h"
+#include "records/CampaignRequests.h"
 #include "records/Session.h"
 
 namespace {
@@ -230,6 +231,26 @@ TEST_F(ScriptBattleStart, RefusedCommandNameSendsNothingForEitherCaller) {
   }
   EXPECT_TRUE(starts.empty());
   EXPECT_TRUE(game.Commands().empty());
+}
+
+// How a network failure inside the main game scene ends, per command, by the flags the command's
+// operation sends with: the retry dialog, the error alert, or only onError.
+TEST_F(TutorialRequests, FailuresEndByEachCommandsFlags) {
+  using End = FailureEnd;
+  ExpectFailuresEndByFlags({
+      {"CheckGuide", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyCheckGuide(
+             std::make_shared<NimblyGuideListPB>(), [](auto&&...) {}, e);
+       }},
+      {"GuideStepFinished", End::OnErrorOnly,
+       [](auto& w, auto) { w.NimblyGuideStepFinished(std::make_shared<NimblyGuideListPB>()); }, false},
+      {"DropGuide", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyDropGuide(
+             "guanyu", [](auto&&...) {}, e);
+       }},
+  });
 }
 
 }  // namespace

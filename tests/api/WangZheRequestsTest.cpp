@@ -416,4 +416,50 @@ TEST_F(WangZheRequests, SeriesEndMergesTheCountersOnly) {
   }
 }
 
+// How a network failure inside the main game scene ends, per command, by the flags the command's
+// operation sends with: the retry dialog, the error alert, or only onError.
+TEST_F(WangZheRequests, FailuresEndByEachCommandsFlags) {
+  using End = FailureEnd;
+  ExpectFailuresEndByFlags({
+      {"BaZhenTuFightEnd", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyBaZhenTuBattleEnd(
+             std::make_shared<NimblyBaZhenTuBattleEndReq>(), [](auto&&...) {}, e);
+       }},
+      {"BaZhenTuSaoDang", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblyBaZhenTuSaoDang(
+             1, 1, [](auto&&...) {}, e);
+       }},
+      {"WangZheChangeFormation", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblywangzheChangeFormation(
+             {}, [](auto&&...) {}, e);
+       }},
+      {"LoadWangZheRank", End::RetryDialog, [](auto& w, auto e) { w.NimblyLoadWangZheRank([](auto&&...) {}, e); }},
+      {"BuyWangZheCount", End::RetryDialog, [](auto& w, auto e) { w.NimblyBuyWangZheCount([](auto&&...) {}, e); }},
+      {"WangZheResetCD", End::Alert, [](auto& w, auto e) { w.NimblyWangZheResetCD([](auto&&...) {}, e); }},
+      {"SelectWangZheOpp", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyLoadOpp(
+             {}, false, [](auto&&...) {}, e);
+       }},
+      {"WangZheBattle", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyStartWangZheBattle(
+             "guanyu", {}, false, [](auto&&...) {}, e);
+       }},
+      {"WangZheBattleEnd", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyWangZheBattleEnd(
+             "guanyu", 1, 1, {}, [](auto&&...) {}, e);
+       }},
+      {"PVPChangeFormation", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyPVPChangeFormation(
+             {}, {}, [](auto&&...) {}, e);
+       }},
+  });
+}
+
 }  // namespace

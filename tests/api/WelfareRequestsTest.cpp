@@ -405,4 +405,55 @@ TEST_F(WelfareRequests, TeamFightSumIsSetOnlyByAPositiveEnvelopeValueAndClearedA
   EXPECT_EQ(wrapper->NimblyTeamFightSum, 0.0f);
 }
 
+// How a network failure inside the main game scene ends, per command, by the flags the command's
+// operation sends with: the retry dialog, the error alert, or only onError.
+TEST_F(WelfareRequests, FailuresEndByEachCommandsFlags) {
+  using End = FailureEnd;
+  ExpectFailuresEndByFlags({
+      {"RewardLevelGift", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyGetLevelGift(
+             1, [](auto&&...) {}, e);
+       }},
+      {"RewardLoginGift", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyGetLoginGift(
+             1, [](auto&&...) {}, e);
+       }},
+      {"GetOnlineGift", End::RetryDialog, [](auto& w, auto e) { w.NimblyGetOnlineGift([](auto&&...) {}, e); }},
+      {"InitGoalTask", End::Alert, [](auto& w, auto e) { w.NimblyInitGoalTask([](auto&&...) {}, e); }},
+      {"RewardGoalTask", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblyRewardGoalTask(
+             "guanyu", [](auto&&...) {}, e);
+       }},
+      {"RewardGoalTaskTotal", End::Alert, [](auto& w, auto e) { w.NimblyRewardGoalTaskTotal([](auto&&...) {}, e); }},
+      {"LoadLadder", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyLoadLadder(
+             1, 1, [](auto&&...) {}, e);
+       }},
+      {"RankPlayerDetail", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblyRankPlayerDetail(
+             1, "guanyu", [](auto&&...) {}, e);
+       }},
+      {"WangZheRankPlayerDetail", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblyWangZheRankPlayerDetail(
+             "guanyu", [](auto&&...) {}, e);
+       }},
+      {"GetHengSaoRank", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyGetHengSaoRank(
+             1, 1, 1, [](auto&&...) {}, e);
+       }},
+      {"BlockPlayer", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblyBlockPlayer(
+             "guanyu", "guanyu", [](auto&&...) {}, e);
+       }},
+  });
+}
+
 }  // namespace

@@ -428,4 +428,19 @@ TEST_F(WiseSkillRequests, GeneralCacheOperations) {
   EXPECT_EQ(wrapper->NimblyGetPackageItemNum("seal"), 2);
 }
 
+// How a network failure inside the main game scene ends, per command, by the flags the command's
+// operation sends with: the retry dialog, the error alert, or only onError.
+TEST_F(WiseSkillRequests, FailuresEndByEachCommandsFlags) {
+  using End = FailureEnd;
+  ExpectFailuresEndByFlags({
+      {"InitWiseSkill", End::RetryDialog, [](auto& w, auto) { w.NimblyCheckWiseSkillResp([](auto&&...) {}); }, false},
+      {"ActivateWiseSkill", End::RetryDialog,
+       [](auto& w, auto) { w.NimblySendActiveWiseSkillReq("guanyu", [](auto&&...) {}); }, false},
+      {"IntensifyWiseSkill", End::RetryDialog,
+       [](auto& w, auto) { w.NimblySendIntensifyWiseSkillReq("guanyu", "guanyu", 1, [](auto&&...) {}); }, false},
+      {"AdvanceWiseSkill", End::RetryDialog,
+       [](auto& w, auto) { w.NimblySendAdvanceWiseSkillReq("guanyu", [](auto&&...) {}); }, false},
+  });
+}
+
 }  // namespace

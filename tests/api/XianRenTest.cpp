@@ -215,4 +215,33 @@ TEST_F(XianRenRequests, RetryDialogOnlyForTheFightReportAndTheRanking) {
   }
 }
 
+// How a network failure inside the main game scene ends, per command, by the flags the command's
+// operation sends with: the retry dialog, the error alert, or only onError.
+TEST_F(XianRenRequests, FailuresEndByEachCommandsFlags) {
+  using End = FailureEnd;
+  ExpectFailuresEndByFlags({
+      {"LoadXianRenResp", End::Alert, [](auto& w, auto e) { w.NimblyLoadXianRenResp([](auto&&...) {}, e); }},
+      {"XianRenBattleEnd", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyXianRenBattleEnd(
+             false, int64_t{1}, [](auto&&...) {}, e);
+       }},
+      {"XianRenBuff", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblyXianRenBuff(
+             1, [](auto&&...) {}, e);
+       }},
+      {"XianRenSaoDang", End::Alert,
+       [](auto& w, auto e) {
+         w.NimblyXianRenSaoDang(
+             1, [](auto&&...) {}, e);
+       }},
+      {"GetXianRenRank", End::RetryDialog,
+       [](auto& w, auto e) {
+         w.NimblyGetXianRenRank(
+             1, [](auto&&...) {}, e);
+       }},
+  });
+}
+
 }  // namespace

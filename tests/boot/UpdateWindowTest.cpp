@@ -90,7 +90,7 @@ TEST_F(UpdateWindowTest, TipsShowTheirTextAndAnswerThroughTheButtons) {
 
 TEST_F(UpdateWindowTest, ReviewModeIgnoresProgressAndWordsTipsDifferently) {
   auto* sdk = plat::SceneObject::Create("sdk")->AddComponent<BootSdkBridge>();
-  sdk->_binaudit = true;
+  sdk->flags._binaudit = true;
   Send(MsgDef::Notify_ShowUnZip, Pair(plat::Value(0.4f), plat::Value(true)));
   Send(MsgDef::Notify_ShowDown, Pair(plat::Value(int64_t{1}), plat::Value(int64_t{2})));
   Send(MsgDef::Notify_ShowCheckUp, plat::Value());

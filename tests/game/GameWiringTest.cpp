@@ -1,4 +1,4 @@
-// The start-up wiring: every seam the landed layers leave to start-up is filled, and a slot whose
+// The start-up wiring: every seam the lower libraries leave to start-up is filled, and a slot whose
 // owner is absent does nothing when called.
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "boot/InitManager.h"
+#include "core/CampaignDelegate.h"
 #include "core/CoreDelegate.h"
 #include "core/GlobalDelegate.h"
 #include "core/PresentationDelegate.h"
@@ -60,6 +61,7 @@ class GameWiringTest : public testing_support::EngineTest {
     ResDelegate::Reset();
     PresentationDelegate::Reset();
     CoreDelegate::Reset();
+    CampaignDelegate::Reset();
     GlobalDelegate::Reset();
     InitManager::ResetSteps();
     Client::Library::LuaHelper::ResetState();
@@ -88,6 +90,16 @@ TEST_F(GameWiringTest, FillsTheSeamsOfTheLowerLayers) {
   // the window framework's developer components are addable by name
   EXPECT_TRUE(plat::TypeRegistry::Instance().Has("testaddNimblyUIManager"));
   EXPECT_TRUE(plat::TypeRegistry::Instance().Has("TestAddList"));
+}
+
+// The generals' windows reach the campaign's checks through their two slots: the formation test
+// by names and the stage title (no tables here: its cells are empty).
+TEST_F(GameWiringTest, TheGeneralsSlotsReachTheCampaignsChecks) {
+  EXPECT_FALSE(CampaignDelegate::checkFormationWuJiang({"", "wujiang_guanyu"}));  // empty: the default
+  game::WireStartUp();
+  EXPECT_TRUE(CampaignDelegate::checkFormationWuJiang({"", "wujiang_guanyu"}));
+  EXPECT_FALSE(CampaignDelegate::checkFormationWuJiang({"", ""}));
+  EXPECT_EQ(CampaignDelegate::levelTitle(11), "-  ");
 }
 
 TEST_F(GameWiringTest, TheEndOfAnExchangeReleasesTheLiveHoldersQueue) {

@@ -3,15 +3,17 @@
 // the fold button of the bottom bar.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "HubFixture.h"
-#include "net/NimblyPVECache.h"
-#include "records/AllRecords.h"
 #include "core/NimblyLoading.h"
 #include "login/GenSDKHelper.h"
+#include "net/NimblyPVECache.h"
 #include "platform/widgets/Label.h"
+#include "records/AllRecords.h"
 #include "ui/ButtonList.h"
 
 namespace {
@@ -118,6 +120,52 @@ TEST_F(FeatureGatesTest, ButtonTestsGoByExactNameAgainstTheLevelAndStageFields) 
   EXPECT_FALSE(m->NimblybottomEnableFunc(&probe));
   probe.SetName("Liezhuan");
   EXPECT_TRUE(m->NimblybottomEnableFunc(&probe));
+}
+
+// Review builds hide the payment and social buttons whatever the player has reached: each button
+// by the host's review flags its test names, one flag at a time, and with every flag off it shows.
+TEST_F(FeatureGatesTest, EachReviewFlagHidesTheButtonsThatNameIt) {
+  ASSERT_TRUE(OpenMain());
+  mainNimblyUIManager* m = Main();
+  ASSERT_TRUE(m);
+  GenSDKHelper* sdk = GenSDKHelper::instance();
+  ASSERT_TRUE(sdk);
+  enum Flag { kNone, kHideSubmit, kHideActivity, kHideChannel };
+  auto setFlag = [&](Flag f) {
+    sdk->flags.hideSubmit = f == kHideSubmit;
+    sdk->flags.HideChannel = f == kHideChannel;
+    // HideActivity is the host's answer, counted only under the test flag.
+    sdk->flags.isTest = f == kHideActivity;
+    host->Define("activity", "hideActivity",
+                 [on = f == kHideActivity](const plat::ValueArray&) { return plat::Value(int32_t{on ? 1 : 0}); });
+  };
+  using Test = bool (mainNimblyUIManager::*)(plat::SceneObject*) const;
+  struct Row {
+    Test test;
+    const char* name;
+    std::vector<Flag> hiddenBy;
+  } const rows[] = {
+      {&mainNimblyUIManager::NimblybottomEnableFunc, "legion", {kHideSubmit}},
+      {&mainNimblyUIManager::NimblySecondBottomEnableFunc, "pvpLadder", {kHideChannel}},
+      {&mainNimblyUIManager::NimblyrightEnableFunc, "login", {kHideSubmit, kHideChannel}},
+      {&mainNimblyUIManager::NimblybottomLeftEnableFunc, "friend", {kHideSubmit, kHideActivity, kHideChannel}},
+      {&mainNimblyUIManager::NimblybottomLeftEnableFunc, "Rank", {kHideSubmit, kHideChannel}},
+  };
+  const std::pair<Flag, const char*> flags[] = {
+      {kNone, "no flag"}, {kHideSubmit, "HideSubmit"}, {kHideActivity, "HideActivity"}, {kHideChannel, "HideChannel"}};
+  // Every level and stage gate is reached.
+  m->unlockSnapshot = {99, 99, std::make_shared<NimblySysInfo>()};
+  plat::SceneObject& probe = *plat::SceneObject::Create("probe");
+  for (const Row& r : rows) {
+    probe.SetName(r.name);
+    for (const auto& [flag, flagName] : flags) {
+      SCOPED_TRACE(std::string(r.name) + " with " + flagName);
+      setFlag(flag);
+      const bool hidden = std::find(r.hiddenBy.begin(), r.hiddenBy.end(), flag) != r.hiddenBy.end();
+      EXPECT_EQ((m->*r.test)(&probe), !hidden);
+    }
+  }
+  setFlag(kNone);
 }
 
 TEST_F(FeatureGatesTest, TheUnlockPassBlocksInputUntilEveryBarHasReportedAndAppliesTheGates) {

@@ -96,7 +96,8 @@ TEST_F(BaseNimblyUIManagerTest, TheBarWindowHidesLockedButtonsRefusesLockedFeatu
     const char* handler;
     const char* toast;
   } const refusals[] = {
-      {"OnpvpLadderNimblyClick", "leitaiUnlockLevelId 2-3"},  // level 30 passes 25; stage 9 is below 12
+      // Level 30 passes 25; stage 9 is below 12, named by its title in the campaign tables.
+      {"OnpvpLadderNimblyClick", "leitaiUnlockLevelId 2-2  Sishui Gate"},
       {"OnDianJiangNimblyClick", "lookForClick 31"},
   };
   for (const Case& c : refusals) {

@@ -12,16 +12,17 @@
 #include "HubFixture.h"
 #include "battle/NimblyFightWuJiang.h"
 #include "battle/Soldier.h"
+#include "core/Format.h"
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
-#include "core/Format.h"
 #include "core/SysDelegate.h"
 #include "hub/changenameNimblyUIManager.h"
 #include "hub/chooseheadNimblyUIManager.h"
 #include "hub/nicknameNimblyUIManager.h"
 #include "login/ChooseFirstWujiang.h"
-#include "login/prologueNimblyUIManager.h"
 #include "login/privacyPolicyNimblyUIManager.h"
+#include "login/prologueNimblyUIManager.h"
+#include "net/HttpBehaviour.h"
 #include "platform/engine/Engine.h"
 #include "platform/io/PrefStore.h"
 #include "platform/widgets/InputField.h"
@@ -455,7 +456,7 @@ TEST_F(PrivacyWindow, AShortListShowsTheMissingTextsEmptyAndRefusalQuits) {
 
 // ---- the first general choice ----
 
-class FirstGeneralChoice : public NewCharacter {
+class ChooseFirstWujiangWindow : public NewCharacter {
  protected:
   const std::string w = "root/ui_win_ChooseFirstWujiang/";
   ChooseFirstWujiang* C() const { return Win<ChooseFirstWujiang>(ChooseFirstWujiang::kWindow); }
@@ -471,7 +472,7 @@ class FirstGeneralChoice : public NewCharacter {
   }
 };
 
-TEST_F(FirstGeneralChoice, OpensWithTheMiddleGeneralChosenAndAConfirmedChoiceGivesWayToThePrologue) {
+TEST_F(ChooseFirstWujiangWindow, OpensWithTheMiddleGeneralChosenAndAConfirmedChoiceGivesWayToThePrologue) {
   ASSERT_TRUE(Open(ChooseFirstWujiang::kWindow, {}));
   ASSERT_TRUE(LastSent<ServerAccept>("getPlayerFirstWujiangList"));
   EXPECT_EQ(LastSent<ServerAccept>("getPlayerFirstWujiangList")->accStr, "getPlayerFirstWujiangList");
@@ -505,7 +506,7 @@ TEST_F(FirstGeneralChoice, OpensWithTheMiddleGeneralChosenAndAConfirmedChoiceGiv
   EXPECT_FALSE(plat::Engine::Current().scene().FindObject(ChooseFirstWujiang::kCameraName));
 }
 
-TEST_F(FirstGeneralChoice, ShortListsAFailedListAndARefusedChoiceLeaveTheWindowUsable) {
+TEST_F(ChooseFirstWujiangWindow, ShortListsAFailedListAndARefusedChoiceLeaveTheWindowUsable) {
   creation.SetFirstGenerals({G("liubei")});
   ASSERT_TRUE(Open(ChooseFirstWujiang::kWindow, {}));
   ui->Click(w + "ConfirmNickName");  // the middle slot has no general
@@ -536,6 +537,29 @@ TEST_F(FirstGeneralChoice, ShortListsAFailedListAndARefusedChoiceLeaveTheWindowU
   EXPECT_EQ(warnings.size(), 1u);
   ui->Click(w + "ConfirmNickName");
   EXPECT_EQ(warnings.size(), 2u);
+}
+
+// An invalid session inside the main game scene ends the confirmation without any callback; the
+// button answers again all the same.
+TEST_F(ChooseFirstWujiangWindow, AConfirmationEndedWithoutAnAnswerCanBeSentAgain) {
+  ASSERT_TRUE(Open(ChooseFirstWujiang::kWindow, {}));
+  plat::Engine::Current().scene().Load(HttpBehaviour::kGameScene);  // where the transport's error policy applies
+  Step();
+  std::vector<std::pair<std::string, int32_t>> ended;
+  HttpBehaviour::instance()->exchangeEnded = [&](const std::string& command, int32_t code) {
+    if (command == "confirmFirstWujiang") ended.emplace_back(command, code);
+  };
+  game.InjectFault("confirmFirstWujiang", sample::PostFault::Code(HttpBehaviour::ExceptionConst::InvalidSession));
+  ui->Click(w + "ConfirmNickName");
+  C()->OnConfirmNickNameNimblyClick(nullptr);  // a second press while the first is on its way
+  ASSERT_TRUE(StepUntil([&] { return !ended.empty(); }));
+  EXPECT_EQ(ended[0].second, HttpBehaviour::ExceptionConst::InvalidSession);
+  Step(3);
+  EXPECT_EQ(Current(), ChooseFirstWujiang::kWindow);
+  EXPECT_EQ(game.CommandsNamed("confirmFirstWujiang").size(), 1u);
+  ui->Click(w + "ConfirmNickName");
+  ASSERT_TRUE(StepUntil([&] { return Current() == "ui_win_prologue" && Settled(); }));
+  EXPECT_EQ(game.CommandsNamed("confirmFirstWujiang").size(), 2u);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "LoginWindowFixture.h"
+#include "net/NimblyHttpWrapper.h"
 #include "platform/widgets/Toggle.h"
+#include "records/SessionCore.h"
 
 using namespace login_window_test;
 
@@ -234,6 +236,95 @@ TEST_F(startNimblyUIManagerLoopback, RepliesWithoutUsablePlayerIdsOrZonesAreHand
   EXPECT_TRUE(w->zoneInfo.empty());
   EXPECT_EQ(b.bridge->userId, "solo");
   EXPECT_EQ(b.bridge->playerId, "solo");
+}
+
+// ---- what the next start remembers ----
+
+// The login window with the session holder whose caches a login clears.
+class LoginWindow : public startNimblyUIManagerLoopback {
+ protected:
+  void SetUp() override {
+    startNimblyUIManagerLoopback::SetUp();
+    if (HasFatalFailure()) return;
+    holder = plat::SceneObject::Create("holder")->AddComponent<NimblyHttpWrapper>();
+  }
+  void TearDown() override {
+    NimblyHttpWrapper::ResetInstance();
+    startNimblyUIManagerLoopback::TearDown();
+  }
+  // Opens the login window and waits until it has chosen its path.
+  void OpenAndWait() {
+    Open();
+    ASSERT_TRUE(Wait([&] { return !paths.empty(); }));
+  }
+  NimblyHttpWrapper* holder = nullptr;
+};
+
+TEST_F(LoginWindow, ARefusedOrFailedAnonymousLoginKeepsTheRememberedAccount) {
+  OpenAndWait();
+  TypeAndLogIn(kAccount, kPassword);
+  ASSERT_TRUE(Wait([&] { return logins_ == 1; }));
+  const std::pair<const char*, sample::PostFault> failures[] = {
+      {"refused", sample::PostFault::Code(933)},
+      {"HTTP 500", sample::PostFault::Http(500)},
+  };
+  for (const auto& [name, fault] : failures) {
+    SCOPED_TRACE(name);
+    alerts.clear();
+    game->InjectFault("newAnonLogin", fault);
+    Win()->OnAnonLoginNimblyClick(nullptr);
+    ASSERT_TRUE(Wait([&] { return !alerts.empty(); }));
+    EXPECT_EQ(alerts.back().rfind("error/", 0), 0u) << alerts.back();
+    EXPECT_EQ(logins_, 1);
+    EXPECT_FALSE(LocalPrefs::GetBool("IsAnonLogin"));
+
+    Restart();
+    ASSERT_TRUE(Wait([&] { return logins_ == 2; }));
+    EXPECT_EQ(paths, std::vector<std::string>{"remembered account"});
+    EXPECT_EQ(LastSent<UserLoginRequest>("newUserLogin")->usr, kAccount);
+    EXPECT_TRUE(game->CommandsNamed("newAnonLogin").empty());
+    logins_ = 1;
+  }
+}
+
+TEST_F(LoginWindow, AnAccountLoginAfterAnAnonymousOneAndAHostLogoutIsRememberedAsAnAccount) {
+  OpenAndWait();
+  ui->Click(kWin + "login/loginPanel/AnonLogin");
+  ASSERT_TRUE(Wait([&] { return logins_ == 1; }));
+  ASSERT_TRUE(LocalPrefs::GetBool("IsAnonLogin"));
+  // The host logs out: the next start shows the account panel, and the player logs in by account.
+  const std::string sampleServer = http->serverURL;
+  b.bridge->doLogout(std::string());
+  http->serverURL = sampleServer;  // the configured login server is the sample server here
+  Restart();
+  ASSERT_TRUE(Wait([&] { return !paths.empty(); }));
+  EXPECT_EQ(paths, std::vector<std::string>{"account panel"});
+  TypeAndLogIn(kAccount, kPassword);
+  ASSERT_TRUE(Wait([&] { return logins_ == 2; }));
+
+  Restart();
+  ASSERT_TRUE(Wait([&] { return logins_ == 3; }));
+  EXPECT_EQ(paths, std::vector<std::string>{"remembered account"});
+  EXPECT_TRUE(game->CommandsNamed("newAnonLogin").empty());
+  EXPECT_EQ(LastSent<UserLoginRequest>("newUserLogin")->usr, kAccount);
+}
+
+TEST_F(LoginWindow, ALoginClearsTheSessionCachesAndKeepsTheNewPlayerId) {
+  OpenAndWait();
+  TypeAndLogIn(kAccount, kPassword);
+  ASSERT_TRUE(Wait([&] { return logins_ == 1; }));
+  // What the session of the earlier login left behind.
+  holder->isEnteredGame = true;
+  holder->friends.push_back(std::make_shared<NimblyFriendRecord>());
+  holder->guoGuanFormation.push_back("guanyu");
+  if (!holder->playerInfo) holder->playerInfo = std::make_shared<NimblyPlayerInfo>();
+  holder->playerInfo->playerId = "an-earlier-player";
+  bus->Broadcast(SysMsgDef::Notify_ResetStart, plat::Value());
+  ASSERT_TRUE(Wait([&] { return logins_ == 2; }));
+  EXPECT_FALSE(holder->isEnteredGame);
+  EXPECT_TRUE(holder->friends.empty());
+  EXPECT_TRUE(holder->guoGuanFormation.empty());
+  EXPECT_EQ(holder->playerInfo->playerId, kAccount);
 }
 
 // ---- zone entry ----

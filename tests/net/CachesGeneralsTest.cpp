@@ -32,6 +32,54 @@ std::shared_ptr<NimblyPackageItemInfo> Item(const std::string& id, int32_t count
   return p;
 }
 
+// Memory handed out again as soon as it is freed, the last freed block first, as a release build's
+// allocator often does and the sanitizers' never do: items made through it take the addresses of
+// items freed before them, in every build.
+class ReusingPool {
+ public:
+  ReusingPool() = default;
+  ReusingPool(const ReusingPool&) = delete;
+  ReusingPool& operator=(const ReusingPool&) = delete;
+  ~ReusingPool() {
+    for (void* b : blocks_) ::operator delete(b);
+  }
+  void* Take(size_t bytes) {
+    auto& free = free_[bytes];
+    if (!free.empty()) {
+      void* b = free.back();
+      free.pop_back();
+      return b;
+    }
+    blocks_.push_back(::operator new(bytes));
+    return blocks_.back();
+  }
+  void Give(void* block, size_t bytes) { free_[bytes].push_back(block); }
+
+ private:
+  std::vector<void*> blocks_;
+  std::map<size_t, std::vector<void*>> free_;
+};
+
+template <class T>
+struct ReusingAlloc {
+  using value_type = T;
+  ReusingPool* pool;
+  explicit ReusingAlloc(ReusingPool* p) : pool(p) {}
+  template <class U>
+  ReusingAlloc(const ReusingAlloc<U>& other) : pool(other.pool) {}
+  T* allocate(size_t n) { return static_cast<T*>(pool->Take(n * sizeof(T))); }
+  void deallocate(T* p, size_t n) { pool->Give(p, n * sizeof(T)); }
+  template <class U>
+  bool operator==(const ReusingAlloc<U>& other) const { return pool == other.pool; }
+};
+
+std::shared_ptr<NimblyPackageItemInfo> PoolItem(ReusingPool& pool, const std::string& id, int32_t count) {
+  auto p = std::allocate_shared<NimblyPackageItemInfo>(ReusingAlloc<NimblyPackageItemInfo>(&pool));
+  p->itemId = id;
+  p->count = count;
+  return p;
+}
+
 std::vector<std::string> Names(const std::vector<std::shared_ptr<WuJiangBase>>& list) {
   std::vector<std::string> out;
   for (const auto& w : list) out.push_back(w->name);
@@ -193,10 +241,32 @@ TEST(WuJiangCacheTest, OneBagItemAnswersTheCachedItemOrNoneWhenRemoved) {
   EXPECT_EQ(cache.NimblyUpdatePackageItem(nullptr), nullptr);
 }
 
+// A list replaced from outside by new items at the addresses of the items it held before: the index
+// made over the old items is not taken for current, and a merge of the new item's id finds it.
+TEST(WuJiangCacheTest, TheBagsIndexIsNotFooledByAReusedAddress) {
+  ReusingPool pool;  // outlives the cache and its items
+  {
+    auto freed = PoolItem(pool, "silver", 1);
+    const NimblyPackageItemInfo* at = freed.get();
+    freed.reset();
+    ASSERT_EQ(PoolItem(pool, "gold", 1).get(), at);  // the pool gives a freed item's address to the next
+  }
+  NimblyWuJiangCache cache;
+  cache.NimblyUpdatePackageItem(PoolItem(pool, "silver", 1));
+  cache.packageItems.clear();  // the indexed item is freed; unless the index still holds it, the
+  cache.packageItems.push_back(PoolItem(pool, "gold", 1));  // new item takes its address
+  cache.NimblyUpdatePackageItem(PoolItem(pool, "gold", 5));
+  EXPECT_EQ(Bag(cache), std::vector<std::string>{"gold:5"});
+  cache.NimblyUpdatePackageItems({PoolItem(pool, "silver", 2)});
+  EXPECT_EQ(Bag(cache), (std::vector<std::string>{"gold:5", "silver:2"}));
+}
+
 // The bag's id index against the plain rule (first match by id, removal below one, append), over a
 // long seeded run of single merges, list merges, clears and lists set from outside (ids twice
-// among them): after every step the bag reads the same.
+// among them): after every step the bag reads the same. Items take freed items' addresses at once.
 TEST(WuJiangCacheTest, TheBagsIndexFollowsEveryChangeOfTheList) {
+  ReusingPool pool;  // outlives the cache and its items
+  auto Item = [&pool](const std::string& id, int32_t count) { return PoolItem(pool, id, count); };
   using Model = std::vector<std::pair<std::string, int32_t>>;
   auto apply = [](Model& m, const std::string& id, int32_t count) {
     auto it = std::find_if(m.begin(), m.end(), [&](const auto& e) { return e.first == id; });
@@ -254,7 +324,8 @@ TEST(WuJiangCacheTest, TheBagsIndexFollowsEveryChangeOfTheList) {
           model.clear();
         }
         break;
-      case 8: {  // a list set from outside, an id possibly twice
+      case 8: {  // a list set from outside, an id possibly twice, made after the old items were freed or not
+        if (next(2) == 0) cache.packageItems.clear();
         Model set;
         std::vector<std::shared_ptr<NimblyPackageItemInfo>> list;
         for (uint32_t k = 0, len = next(5); k < len; ++k) {

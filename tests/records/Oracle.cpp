@@ -155,7 +155,10 @@ std::set<std::string> Oracle::DifferingFields(const plat::proto::RecordInfo& inf
     const gp::FieldDescriptor* f = d->field(i);
     gp::util::MessageDifferencer diff;
     std::vector<const gp::FieldDescriptor*> only{f};
-    if (!diff.CompareWithFields(*ma, *mb, only, only)) out.insert(f->name());
+    if (diff.CompareWithFields(*ma, *mb, only, only)) continue;
+    // the record's own name (the schema's may carry a number, see ProtoFieldNames)
+    const plat::proto::FieldInfo* own = info.FindField(f->number());
+    out.insert(own ? std::string(own->name) : f->name());
   }
   return out;
 }

@@ -32,10 +32,12 @@ TEST(RecordSchema, EveryRecordCompilesWithProtoc) {
     const auto* d = oracle.Find(*info);
     ASSERT_NE(d, nullptr) << info->name;
     EXPECT_EQ(d->field_count(), static_cast<int>(info->fields.size())) << info->name;
-    for (const auto& f : info->fields) {
+    const std::vector<std::string> names = plat::proto::ProtoFieldNames(*info);
+    for (size_t i = 0; i < info->fields.size(); ++i) {
+      const auto& f = info->fields[i];
       const auto* fd = d->FindFieldByNumber(f.number);
       ASSERT_NE(fd, nullptr) << info->name << " " << f.number;
-      EXPECT_EQ(fd->name(), f.name) << info->name;
+      EXPECT_EQ(fd->name(), names[i]) << info->name;
     }
   }
 }

@@ -13,10 +13,14 @@
 #include "core/SysDelegate.h"
 #include "pack/PackTables.h"
 #include "core/UIDelegate.h"
+#include "game/GameWiring.h"
+#include "modes/stages/NimblyDropItemList.h"
 #include "net/NimblyPVECache.h"
+#include "net/NimblyWuJiangCache.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/widgets/Sprite.h"
 #include "records/Campaign.h"
+#include "records/Bag.h"
 #include "records/CampaignRequests.h"
 #include "records/Generals.h"
 #include "records/SessionCore.h"
@@ -315,6 +319,34 @@ TEST_F(FuncAdapterRows, StageTitlesComeFromTheStageTableByTheStageKey) {
   EXPECT_EQ(Get<std::string>("F.GetGuanItemName(1, 10)"), "The Yellow Turbans");
   EXPECT_EQ(Get<std::string>("F.GetGuanItemName(2, 5)"), "The River Ford");
   EXPECT_TRUE(Get<bool>("F.GetGuanItemName(2, 6) == nil and F.GetGuanItemName(20, 5) == nil"));
+  ResTableContainer::UnloadAll();
+}
+
+// After the start-up wiring the campaign's rows reach the precondition checks, the stage title
+// and the drop list instead of the recorded services.
+TEST_F(FuncAdapterRows, AfterTheStartUpWiringTheCampaignRowsReachTheChecksTitlesAndDropList) {
+  const char* root = std::getenv("NIMBLY_SOURCE_DIR");
+  pack::TablesResult tables = pack::PackTables(std::string(root ? root : ".") + "/content/tables");
+  ASSERT_TRUE(tables.ok) << tables.error;
+  ResTableContainer::UnloadAll();
+  SysDelegate::loadResRoot = [r = tables.root](const std::string&, bool) { return r; };
+  game::WireStartUp();
+  EXPECT_EQ(Get<std::string>("A:LevelIdTitle(12)"), "2-2  Sishui Gate");
+  EXPECT_TRUE(Get<bool>("F.CheckStatusHelper({'', 'wujiang_guanyu'})"));
+  EXPECT_FALSE(Get<bool>("F.CheckStatusHelper({'', ''})"));
+  // The sample player holds no sweep token; with three, three sweeps pass and four do not.
+  EXPECT_FALSE(Get<bool>("A:CheckSaodanglingEnough(1)"));
+  auto tokens = std::make_shared<NimblyPackageItemInfo>();
+  tokens->itemId = "item_xiaohao_saodangling";
+  tokens->count = 3;
+  wrapper->wuJCache.packageItems.push_back(tokens);
+  EXPECT_TRUE(Get<bool>("A:CheckSaodanglingEnough(3) and A:CheckSaodangling(nil, 3)"));
+  EXPECT_FALSE(Get<bool>("A:CheckSaodanglingEnough(4)"));
+  plat::SceneObject* drops = plat::SceneObject::Create("drops");
+  SetGlobal("D", drops);
+  Lua("F.InitShowDrops(D, {'peach'})");
+  EXPECT_NE(drops->GetComponent<NimblyDropItemList>(), nullptr);
+  EXPECT_TRUE(calls.empty()) << Join(calls);
   ResTableContainer::UnloadAll();
 }
 

@@ -100,13 +100,11 @@ class ListUIForLuaTest : public LuaViewTest {
 };
 class JiaNianHuaLuaUITest : public LuaViewTest {
  protected:
-  // Answers "getSigleActivity" with the Base64 of "data<type>" (none for type 8) and counts the
-  // types asked for.
+  // Answers "getSigleActivity" with the Base64 of "data<type>" (none for type 8).
   void SetUp() override {
     LuaViewTest::SetUp();
     if (HasFatalFailure()) return;
-    ReplyWith<SigleActivityReq>("getSigleActivity", [this](const SigleActivityReq& req) {
-      asked.push_back(req.type);
+    ReplyWith<SigleActivityReq>("getSigleActivity", [](const SigleActivityReq& req) {
       SigleActivityResp r;
       r.type = req.type;
       if (req.type != 8) {
@@ -120,17 +118,26 @@ class JiaNianHuaLuaUITest : public LuaViewTest {
   plat::SceneObject* ShowPanel(int32_t type, plat::SceneObject* cached = nullptr) {
     plat::SceneObject* got = nullptr;
     bool reported = false;
-    const size_t before = asked.size();
+    const size_t before = Asked().size();
     JiaNianHuaLuaUI::Show(parent, cached, [] {}, [&](plat::SceneObject* p) {
       got = p;
       reported = true;
     }, type);
     // until the reply has been handled: the server saw the request and the loading indicator went
-    EXPECT_TRUE(StepUntil([&] { return reported && asked.size() > before && loadingHidden >= loadingShown; }));
+    EXPECT_TRUE(StepUntil([&] { return reported && Asked().size() > before && loadingHidden >= loadingShown; }));
     Step();
     return got;
   }
-  std::vector<int32_t> asked;
+  // The types asked for, as the server recorded the requests (under its own lock: the handler
+  // runs on the server's thread).
+  std::vector<int32_t> Asked() const {
+    std::vector<int32_t> out;
+    for (const auto& seen : game.CommandsNamed("getSigleActivity")) {
+      auto req = plat::proto::Decode<SigleActivityReq>(seen.plaintext);
+      out.push_back(req ? req->type : -1);
+    }
+    return out;
+  }
   plat::SceneObject* parent = nullptr;
 };
 
@@ -446,7 +453,7 @@ TEST_F(JiaNianHuaLuaUITest, ScriptPanelLoadsItsDataThroughTheServer) {
   EXPECT_EQ(ui7->luaName, "activity7");
   EXPECT_EQ(ui7->curActivityType, 7);
   EXPECT_TRUE(ui7->hasLuaScript);
-  EXPECT_EQ(asked, std::vector<int32_t>{7});
+  EXPECT_EQ(Asked(), std::vector<int32_t>{7});
   ASSERT_TRUE(StepUntil([&] { return LuaValue<int>("#LOG") >= 2; }));
   EXPECT_EQ(TakeLog(), (Strings{"activity7.InitOther ui_win_activity7", "activity7.LoadValue data7"}));
   // the hub's cached panel is shown again and loads again
@@ -463,19 +470,19 @@ TEST_F(JiaNianHuaLuaUITest, PanelsWithoutScriptOrDataCallNothing) {
   plat::SceneObject* panel = ShowPanel(9);
   ASSERT_NE(panel, nullptr);
   EXPECT_FALSE(panel->GetComponent<JiaNianHuaLuaUI>()->hasLuaScript);
-  EXPECT_EQ(asked, std::vector<int32_t>{9});
+  EXPECT_EQ(Asked(), std::vector<int32_t>{9});
   // an empty datas calls nothing in the script
   auto* obj = plat::SceneObject::Create("ui_win_activity8", parent);
   auto* p8 = obj->AddComponent<JiaNianHuaLuaUI>();
   EXPECT_EQ(p8->curActivityType, 8);
   p8->LoadValue();
-  ASSERT_TRUE(StepUntil([&] { return asked.size() == 2 && loadingHidden >= loadingShown; }));
+  ASSERT_TRUE(StepUntil([&] { return Asked().size() == 2 && loadingHidden >= loadingShown; }));
   Step();
   // a name without a number after "activity" asks for type 0
   auto* p0 = plat::SceneObject::Create("ui_win_activityx", parent)->AddComponent<JiaNianHuaLuaUI>();
   p0->LoadValue();
-  ASSERT_TRUE(StepUntil([&] { return asked.size() == 3 && loadingHidden >= loadingShown; }));
-  EXPECT_EQ(asked, (std::vector<int32_t>{9, 8, 0}));
+  ASSERT_TRUE(StepUntil([&] { return Asked().size() == 3 && loadingHidden >= loadingShown; }));
+  EXPECT_EQ(Asked(), (std::vector<int32_t>{9, 8, 0}));
   Step();
   EXPECT_TRUE(TakeLog().empty());
   EXPECT_TRUE(ScriptErrors().empty()) << testing::PrintToString(ScriptErrors());

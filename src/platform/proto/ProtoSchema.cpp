@@ -155,6 +155,31 @@ std::string ProtoMessageName(const RecordInfo& info) {
   return out;
 }
 
+std::vector<std::string> ProtoFieldNames(const RecordInfo& info) {
+  auto lower = [](std::string s) {
+    for (char& c : s)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+  };
+  // The fields stand in ascending number order (the field table checks it), so the lower number
+  // keeps its name.
+  std::set<std::string> taken;  // every field's own name, lower-cased
+  for (const auto& f : info.fields) taken.insert(lower(f.name));
+  std::set<std::string> used;  // the names given so far, lower-cased
+  std::vector<std::string> out;
+  out.reserve(info.fields.size());
+  for (const FieldInfo& f : info.fields) {
+    std::string name = f.name;
+    if (used.count(lower(name))) {
+      name = Concat({f.name, "_", std::to_string(f.number)});
+      while (used.count(lower(name)) || taken.count(lower(name))) name += '_';
+    }
+    used.insert(lower(name));
+    out.push_back(std::move(name));
+  }
+  return out;
+}
+
 std::string ProtoSchemaText(const std::vector<const RecordInfo*>& roots, std::string_view package) {
   std::vector<const RecordInfo*> order;
   std::set<const RecordInfo*> seen;
@@ -164,13 +189,16 @@ std::string ProtoSchemaText(const std::vector<const RecordInfo*>& roots, std::st
   if (!package.empty()) out += Concat({"package ", package, ";\n"});
   for (const RecordInfo* info : order) {
     std::map<int, std::string> defaults = Defaults(*info);
+    const std::vector<std::string> names = ProtoFieldNames(*info);
     out += Concat({"\nmessage ", ProtoMessageName(*info), " {\n"});
-    for (const auto& f : info->fields) {
+    for (size_t i = 0; i < info->fields.size(); ++i) {
+      const auto& f = info->fields[i];
       if (f.label == Label::Map && f.mapValueIsList) {
-        out += Concat({"  message ", f.name, "List {\n    repeated ", ValueType(f.kind, f.record), " list = 1;\n  }\n"});
+        out += Concat({"  message ", names[i], "List {\n    repeated ", ValueType(f.kind, f.record), " list = 1;\n  }\n"});
       }
     }
-    for (const auto& f : info->fields) {
+    for (size_t i = 0; i < info->fields.size(); ++i) {
+      const auto& f = info->fields[i];
       out += "  ";
       std::string type = ValueType(f.kind, f.record);
       switch (f.label) {
@@ -178,10 +206,10 @@ std::string ProtoSchemaText(const std::vector<const RecordInfo*>& roots, std::st
         case Label::Optional: out += Concat({"optional ", type}); break;
         case Label::Repeated: out += Concat({"repeated ", type}); break;
         case Label::Map:
-          out += Concat({"map<", ScalarType(f.keyKind), ", ", f.mapValueIsList ? Concat({f.name, "List"}) : type, ">"});
+          out += Concat({"map<", ScalarType(f.keyKind), ", ", f.mapValueIsList ? Concat({names[i], "List"}) : type, ">"});
           break;
       }
-      out += Concat({" ", f.name, " = ", std::to_string(f.number)});
+      out += Concat({" ", names[i], " = ", std::to_string(f.number)});
       if (auto d = defaults.find(f.number); d != defaults.end()) out += Concat({" [default = ", d->second, "]"});
       out += ";\n";
     }

@@ -24,6 +24,24 @@
 #include "TestRecords.h"
 #include "platform/proto/ProtoSchema.h"
 #include "platform/proto/Record.h"
+#include "platform/proto/RecordDefinitions.h"
+
+namespace codec_test {
+
+// Fields whose names differ only in case, and one that already holds the numbered name.
+struct CaseTwins : plat::proto::Record {
+  NIMBLY_RECORD(CaseTwins);
+  std::string bossId;
+  int32_t level = 0;
+  std::string bossID;
+  std::string bossid_6;
+  std::string BOSSID;
+  static constexpr auto kFields = Fields(PBF(2, bossId), PBF(3, level), PBF(6, bossID), PBF(7, bossid_6), PBF(9, BOSSID));
+};
+
+}  // namespace codec_test
+
+NIMBLY_RECORD_IMPL(codec_test::CaseTwins);
 
 namespace {
 
@@ -342,6 +360,25 @@ TEST_F(LibprotobufOracle, ConstructorValuesAreTheSchemaDefaults) {
   EXPECT_NE(schema_.find("required int32 zero = 9;"), std::string::npos);
   EXPECT_NE(schema_.find("optional int32 optI32 = 10;"), std::string::npos);
   EXPECT_NE(schema_.find("required int32 createCnt = 6 [default = 8];"), std::string::npos);
+}
+
+// protoc's C++ accessors are lower-cased: of fields that differ only in case, the lower number
+// keeps its name and each other takes "<name>_<number>", with "_" added while that is taken too.
+TEST(ProtoSchema, NamesThatDifferOnlyInCaseTakeTheirNumber) {
+  const auto& info = codec_test::CaseTwins::Schema();
+  EXPECT_EQ(plat::proto::ProtoFieldNames(info),
+            (std::vector<std::string>{"bossId", "level", "bossID_6_", "bossid_6", "BOSSID_9"}));
+  const std::string text = plat::proto::ProtoSchemaText({&info});
+  EXPECT_NE(text.find("  required string bossId = 2;\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("  required string bossID_6_ = 6;\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("  required string BOSSID_9 = 9;\n"), std::string::npos) << text;
+  // the record keeps its names, and the bytes carry numbers only
+  codec_test::CaseTwins twins;
+  twins.bossID = "tiger";
+  auto back = plat::proto::Decode<codec_test::CaseTwins>(plat::proto::Encode(twins));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->bossID, "tiger");
+  EXPECT_EQ(info.FindField(6)->name, std::string("bossID"));
 }
 
 TEST(ProtoSchema, ListValuedMapsGetAWrapperMessage) {

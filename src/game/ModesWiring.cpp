@@ -1,0 +1,38 @@
+#include "game/ModesWiring.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/CampaignDelegate.h"
+#include "hub/mainNimblyUIManager.h"
+#include "modes/stages/NimblyCheckStatusHelper.h"
+#include "modes/stages/NimblyDropItemList.h"
+#include "script/ScriptServices.h"
+#include "ui/BaseNimblyUIManager.h"
+#include "ui/OverlayDelegate.h"
+
+namespace game {
+
+void WireModes() {
+  using Checks = NimblyCheckStatusHelper;
+  auto names = [](const std::vector<std::string>& wuJiangs) { return Checks::NimblyCheckFormationWuJiang(wuJiangs); };
+  CampaignDelegate::checkFormationWuJiang = names;
+  CampaignDelegate::levelTitle = &Checks::NimblyLevelTitle;
+
+  Client::Library::ScriptServices& scripts = Client::Library::ScriptServices::Get();
+  scripts.checkFormationWuJiang = names;
+  scripts.checkSaodanglingEnough = &Checks::NimblyCheckSaodanglingEnough;
+  scripts.checkSaodangling = [](std::function<void()> onUpdate, int32_t count) {
+    return Checks::NimblyCheckSaodangling(std::move(onUpdate), count);
+  };
+  scripts.levelTitle = &Checks::NimblyLevelTitle;
+  scripts.showDrops = &NimblyDropItemList::ShowDrops;
+
+  NavigationSeams::Current().levelTitle = &Checks::NimblyLevelTitle;
+  MainWindowSeams::Current().checkAddSilver = &Checks::NimblyCheckAddSilver;
+  OverlayDelegate::CheckAddSilver = &Checks::NimblyCheckAddSilver;
+}
+
+}  // namespace game

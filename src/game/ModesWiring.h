@@ -1,0 +1,10 @@
+#pragma once
+// The part of the start-up wiring that points the lower layers' slots at the campaign and stage
+// modes: the precondition checks and the stage title for the script services, the generals'
+// windows (CampaignDelegate), the navigation bar and the two silver purchase buttons (the main
+// window's and the currency bar's), and the drop list for the scripts' InitShowDrops.
+namespace game {
+
+void WireModes();
+
+}  // namespace game

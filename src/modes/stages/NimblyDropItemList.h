@@ -1,0 +1,64 @@
+#pragma once
+// The possible drops of a stage as a list of icons, one cell per item name, with the item's
+// tooltip while a cell is held down. The stage popups and stage windows of the campaign and the
+// other stage modes fill it with the stage's drop names (UpdateList, then Reposition); a script
+// view gets one through the facade's InitShowDrops. The list pads the last page and line with
+// empty cells, which show an empty frame and no tooltip.
+//
+// The cell asset "ui_item_drop" (with a collider, so that presses reach the cell): labels 0 lbName,
+// 1 lbDesc; sprites 0 logo, 1 itemFrame, 2 jinengshu; objects 0 soul (a sprite: the soul or piece
+// mark), 1 jiangling (the general-token mark), 2 starRoot (the star row's parent); panels 0
+// detailPanel.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Object.h"
+#include "platform/widgets/Events.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Panel.h"
+#include "platform/widgets/Sprite.h"
+#include "ui/NimblyListBase.h"
+
+class NimblyDropItem : public NimblyListItemBase<std::string>, public plat::ui::EventHandler {
+ public:
+  // Names starting with this are drawn as the common material, their tooltip keeping the name.
+  static constexpr const char* kCommonMaterial = "item_tongyongcailiao1";
+
+  // ---- fields, in order ----
+  plat::LiveRef<plat::ui::Sprite> logo;
+  plat::LiveRef<plat::ui::Sprite> itemFrame;
+  plat::LiveRef<plat::SceneObject> soul;
+  plat::LiveRef<plat::SceneObject> jiangling;
+  plat::LiveRef<plat::ui::Sprite> jinengshu;
+  plat::LiveRef<plat::ui::Panel> detailPanel;
+  plat::LiveRef<plat::ui::Label> lbName;
+  plat::LiveRef<plat::ui::Label> lbDesc;
+  plat::LiveRef<plat::SceneObject> starRoot;
+  // The name bound, unchanged (a "[" name keeps its form).
+  std::string itemName;
+  // The tooltip depth, taken on the first press.
+  int32_t depth = -1;
+  // The cell shows nothing and gives no tooltip.
+  bool isNull = false;
+
+  void SetUp() override;
+  void NimblyDoBindValue(const std::string& name) override;
+  // The tooltip of the bound name while pressed; nothing for an empty cell.
+  void OnPress(bool isDown);
+  void OnUiPress(bool pressed) override { OnPress(pressed); }
+};
+
+class NimblyDropItemList : public NimblyListBase<std::string> {
+ public:
+  static constexpr const char* kRowAsset = "ui_item_drop";
+
+  std::string PrefabName() const override { return kRowAsset; }
+  bool AddEmptyIfNotFull() const override { return true; }
+  std::string CreateEmptyItem() override { return std::string(); }
+  NimblyScrollListCore::ItemClass ItemType() const override { return NimblyScrollListCore::ItemOf<NimblyDropItem>(); }
+
+  // The facade's InitShowDrops: the list on obj (added when it has none) shows the names from
+  // position 0 and lays itself out again.
+  static void ShowDrops(plat::SceneObject* obj, const std::vector<std::string>& items);
+};

@@ -141,7 +141,7 @@ void NimblyHttpWrapper::NimblyLoadFormation(
   if (formation) {
     r->formationWuJiangs = formation->wuJiangs;
     r->wiseskillIds = std::shared_ptr<std::vector<std::string>>(formation, &formation->wiseSkillIds);
-    r->bossID = formation->bossID.value_or(std::string());
+    r->bossID = formation->bossID;
   }
   api::Call(onFinished, std::move(r));
 }

@@ -408,5 +408,5 @@ struct FormationResp {
   // The wise-skill ids: a builder points this at the formation's own list (sharing the formation's
   // ownership), so a change there is seen here.
   std::shared_ptr<std::vector<std::string>> wiseskillIds = std::make_shared<std::vector<std::string>>();
-  std::string bossID;
+  std::optional<std::string> bossID;  // the formation's therion boss; null when it has none
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -369,7 +370,7 @@ TEST_F(WiseSkillRequests, MeleeFormationPutsUnlimitedFirstThenHigherFightOverCop
   EXPECT_EQ(order, (std::vector<std::string>{"B:1200", "A:900", "C:50", "Limited:5000:limit"}));
   EXPECT_EQ(got->formationWuJiangs, (std::vector<std::string>{"A", "B"}));
   EXPECT_TRUE(got->wiseskillIds->empty());
-  EXPECT_TRUE(got->bossID.empty());
+  EXPECT_EQ(got->bossID, std::nullopt);
   const auto& b = got->wuJiangs[0]->wuJiang;
   EXPECT_NE(b, cachedB) << "a copy";
   EXPECT_FLOAT_EQ(b->FactionSkillFightRate, 3);

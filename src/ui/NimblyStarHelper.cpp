@@ -9,12 +9,12 @@
 #include "core/DataUtils.h"
 #include "core/Format.h"
 #include "core/SceneUtils.h"
+#include "core/SysDelegate.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/widgets/Layout.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/Widget.h"
-#include "resources/Localization.h"
 #include "resources/NimblyAtlasHelper.h"
 #include "resources/ObjectCache.h"
 #include "resources/ResTableFullNameWrapper.h"
@@ -210,7 +210,7 @@ plat::Color NimblyStarHelper::NimblyWuJiangBreakColor(int32_t num) {
 std::string NimblyStarHelper::NimblyLabelColor(int32_t) { return "ffe5d2"; }
 
 std::string NimblyStarHelper::NimblyLevelFormat(int32_t level) {
-  return StringFormatArgs(Localization::Localize("level"), level);
+  return StringFormatArgs(SysDelegate::Localised("level"), level);
 }
 
 // ---- fight souls ----

@@ -1,12 +1,12 @@
 #include "ui/WiseSkillNimblyUIManager.h"
 
 #include "core/Format.h"
+#include "core/SysDelegate.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/AsciiText.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/widgets/Sprite.h"
 #include "records/Generals.h"
-#include "resources/Localization.h"
 #include "ui/NimblyDropHelper.h"
 #include "ui/NimblyStarHelper.h"
 #include "ui/NimblyWiseSkillTbl.h"
@@ -42,7 +42,7 @@ std::string WiseSkillNimblyUIManager::GetWiseSkillCurAttributeDes(const PassiveI
 
 std::string WiseSkillNimblyUIManager::GetWiseSkillNextAttributeDes(const PassiveItems& nextPasssiveItems) {
   std::string out;
-  const std::string format = Localization::Localize("wiseSkill_AdvanceNum");
+  const std::string format = SysDelegate::Localised("wiseSkill_AdvanceNum");
   for (const auto& item : nextPasssiveItems)
     if (item) out += StringFormatArgs(format, item->addVal);
   return std::string(plat::TrimAscii(out));

@@ -87,13 +87,15 @@ TEST_F(NimblyStarHelperTest, RowsOfAKindComeFromTheirTemplateMadeOnFirstUseAndTo
   EXPECT_FALSE(other->destroyPending());
 
   // A template the engine destroyed is made again by the next row that needs it.
+  plat::LiveRef<plat::SceneObject> destroyed(small);
   plat::Destroy(small);
   Step();
+  EXPECT_FALSE(destroyed);
   EXPECT_FALSE(H::state().smallStarPrefab);
   H::NimblyShowStar(parent, 1, 7, {0, 0, 0}, {30, 0, 0}, 12, true, true);
   ASSERT_TRUE(StepUntil([&] { return Named(H::SMALLSTARPREFAB_NAME).size() == 1u; }));
-  EXPECT_TRUE(H::state().smallStarPrefab);
-  EXPECT_NE(H::state().smallStarPrefab.get(), small);
+  ASSERT_TRUE(H::state().smallStarPrefab);
+  EXPECT_FALSE(H::state().smallStarPrefab->activeSelf());
 }
 
 TEST_F(NimblyStarHelperTest, ARowMovesTheStarsItKeepsFreesTheTailAndAddsTheMissingOnes) {

@@ -108,7 +108,7 @@ constexpr auto kMergeReward = [](NimblyHttpWrapper& w, const auto& r) { api::Mer
 void NimblyHttpWrapper::SyncRefreshCountryWarFormation(std::shared_ptr<CountryWarFormation> formation,
                                                        OnFinished<CountryWarFormation> onFinished, OnError onError) {
   auto req = std::make_shared<CountryWarRefreshFormationReq>();
-  if (formation && formation->formation) req->formationName = formation->formation->name;
+  if (formation && formation->formation) req->formationName = formation->formation->name.value_or(std::string());
   GuardedRefresh(*this, "SyncRefreshCountryWarFormation", "CountryWarRefreshFormation", formation, std::move(req),
                  std::move(onFinished), std::move(onError));
 }

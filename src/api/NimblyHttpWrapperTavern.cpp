@@ -330,9 +330,13 @@ void NimblyHttpWrapper::NimblyOptimizeFormation(const std::vector<std::vector<st
     list->wuJiangs = names;
     req->allFormation.push_back(std::move(list));
   }
-  api::Queued<NimblyOptimizeFormationResp>(*this, "optimize", std::move(req), std::move(onError), api::kDefault,
-                                           [onFinished = std::move(onFinished)](NimblyHttpWrapper& w, const auto& resp) {
-                                             if (!resp->success) return;
+  api::Queued<NimblyOptimizeFormationResp>(*this, "optimize", std::move(req), onError, api::kDefault,
+                                           [onFinished = std::move(onFinished), onError](NimblyHttpWrapper& w,
+                                                                                        const auto& resp) {
+                                             if (!resp->success) {
+                                               plat::EngineLog::Info("optimize: the server did not change the formations");
+                                               return api::Call(onError);
+                                             }
                                              w.wuJCache.NimblyUpdateWuJiangDetails(resp->allwuJiangs);
                                              // The reply lists every soul held: the others are gone.
                                              w.fightSoulCache.Nimblyclear();

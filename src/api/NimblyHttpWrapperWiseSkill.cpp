@@ -2,6 +2,8 @@
 // answered from it and the activate, intensify and advance commands), the candidate builders of the
 // melee arena's and the BaZhenTu array's formation windows, and three thin general-cache operations.
 // The refusals and a missing definition are written to the engine's own log, past Debuger's filter.
+// A refused "InitWiseSkill" asked for with a completion and a refused skill command also show their
+// code as a localised toast and call the caller's error callback, when one is given.
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -10,6 +12,7 @@
 
 #include "api/Catalogue.h"
 #include "core/NimblySort.h"
+#include "core/SysDelegate.h"
 #include "net/NimblyHttpWrapper.h"
 #include "net/NimblyWuJiangCache.h"
 #include "platform/engine/Log.h"
@@ -33,6 +36,15 @@ std::shared_ptr<T> FirstWhere(const std::vector<std::shared_ptr<T>>& list, Pred 
   for (const auto& e : list)
     if (e && pred(*e)) return e;
   return nullptr;
+}
+
+// The float view's timing of the growth panels' toasts.
+constexpr float kToastMove = 2.0f, kToastWait = 0.5f;
+
+// A refusal the player asked for: the code as a localised toast, then the error callback.
+void ReportRefusal(NimblyHttpWrapper& w, int32_t code, const NimblyHttpWrapper::OnError& onError) {
+  if (w.floatTextView) w.floatTextView(SysDelegate::Localised(std::to_string(code)), kToastMove, kToastWait);
+  api::Call(onError);
 }
 
 // An "InitWiseSkill" reply: false (logged, nothing stored) for a refusal; else it becomes the state.
@@ -80,11 +92,12 @@ void NimblyHttpWrapper::NimblyCheckWiseSkillResp(plat::SceneObject* hint) {
                                        });
 }
 
-void NimblyHttpWrapper::NimblyCheckWiseSkillResp(OnFinished<NimblyInitWiseSkillResp> onFinished) {
+void NimblyHttpWrapper::NimblyCheckWiseSkillResp(OnFinished<NimblyInitWiseSkillResp> onFinished, OnError onError) {
   if (Fetched(*this)) return api::Call(onFinished, wiseSkillResp);
-  api::Queued<NimblyInitWiseSkillResp>(*this, "InitWiseSkill", api::Accept(), nullptr, api::kDefault,
-                                       [onFinished = std::move(onFinished)](NimblyHttpWrapper& w, const auto& resp) {
-                                         if (!TakeInitReply(w, resp)) return;
+  api::Queued<NimblyInitWiseSkillResp>(*this, "InitWiseSkill", api::Accept(), onError, api::kDefault,
+                                       [onFinished = std::move(onFinished), onError](NimblyHttpWrapper& w,
+                                                                                    const auto& resp) {
+                                         if (!TakeInitReply(w, resp)) return ReportRefusal(w, resp->code, onError);
                                          api::Call(onFinished, w.wiseSkillResp);
                                        });
 }
@@ -176,37 +189,49 @@ const std::vector<int32_t>& NimblyHttpWrapper::NimblyGetWiseSkillOpenLevels() co
 
 // ---- commands that change a skill ----
 
+namespace {
+
+// One of the three commands: merged and called back on code 0, the refusal reported otherwise.
+template <class TResp, class TReq>
+void SendSkillCommand(NimblyHttpWrapper& w, const char* url, std::shared_ptr<TReq> req,
+                      NimblyHttpWrapper::OnFinished<TResp> onFinished, NimblyHttpWrapper::OnError onError) {
+  api::Queued<TResp>(w, url, std::move(req), onError, api::kDefault,
+                     [onFinished = std::move(onFinished), onError](NimblyHttpWrapper& self, const auto& resp) {
+                       if (!TakeSkillReply(self, *resp)) return ReportRefusal(self, resp->code, onError);
+                       api::Call(onFinished, resp);
+                     });
+}
+
+}  // namespace
+
 void NimblyHttpWrapper::NimblySendActiveWiseSkillReq(std::string skillId,
-                                                     OnFinished<NimblyActivateWiseSkillResp> onFinished) {
+                                                     OnFinished<NimblyActivateWiseSkillResp> onFinished,
+                                                     OnError onError) {
   auto req = std::make_shared<NimblyActivateWiseSkillReq>();
   req->skillId = std::move(skillId);
-  api::Queued<NimblyActivateWiseSkillResp>(*this, "ActivateWiseSkill", std::move(req), nullptr, api::kDefault,
-                                           [onFinished = std::move(onFinished)](NimblyHttpWrapper& w, const auto& resp) {
-                                             if (TakeSkillReply(w, *resp)) api::Call(onFinished, resp);
-                                           });
+  SendSkillCommand<NimblyActivateWiseSkillResp>(*this, "ActivateWiseSkill", std::move(req), std::move(onFinished),
+                                                std::move(onError));
 }
 
 void NimblyHttpWrapper::NimblySendIntensifyWiseSkillReq(std::string skillId, std::string itemId, int32_t type,
-                                                        OnFinished<NimblyIntensifyWiseSkillResp> onFinished) {
+                                                        OnFinished<NimblyIntensifyWiseSkillResp> onFinished,
+                                                        OnError onError) {
   auto req = std::make_shared<NimblyIntensifyWiseSkillReq>();
   req->skillId = std::move(skillId);
   req->item = std::make_shared<NimblyPackageItemInfo>();
   req->item->itemId = std::move(itemId);
   req->levelUpType = type;
-  api::Queued<NimblyIntensifyWiseSkillResp>(*this, "IntensifyWiseSkill", std::move(req), nullptr, api::kDefault,
-                                            [onFinished = std::move(onFinished)](NimblyHttpWrapper& w, const auto& resp) {
-                                              if (TakeSkillReply(w, *resp)) api::Call(onFinished, resp);
-                                            });
+  SendSkillCommand<NimblyIntensifyWiseSkillResp>(*this, "IntensifyWiseSkill", std::move(req), std::move(onFinished),
+                                                 std::move(onError));
 }
 
 void NimblyHttpWrapper::NimblySendAdvanceWiseSkillReq(std::string skillId,
-                                                      OnFinished<NimblyAdvanceWiseSkillResp> onFinished) {
+                                                      OnFinished<NimblyAdvanceWiseSkillResp> onFinished,
+                                                      OnError onError) {
   auto req = std::make_shared<NimblyAdvanceWiseSkillReq>();
   req->skillId = std::move(skillId);
-  api::Queued<NimblyAdvanceWiseSkillResp>(*this, "AdvanceWiseSkill", std::move(req), nullptr, api::kDefault,
-                                          [onFinished = std::move(onFinished)](NimblyHttpWrapper& w, const auto& resp) {
-                                            if (TakeSkillReply(w, *resp)) api::Call(onFinished, resp);
-                                          });
+  SendSkillCommand<NimblyAdvanceWiseSkillResp>(*this, "AdvanceWiseSkill", std::move(req), std::move(onFinished),
+                                               std::move(onError));
 }
 
 // ---- formation builders ----

@@ -32,8 +32,10 @@
 #include "ui/MarkChangedHelper.h"
 #include "ui/ModelWrapper.h"
 #include "ui/NimblyUIDialog.h"
+#include "ui/NimblyStarHelper.h"
 #include "ui/NimblySysNoticeView.h"
 #include "ui/NimblyUI3DHelper.h"
+#include "ui/NimblyWiseSkillTbl.h"
 #include "ui/OverlayComponents.h"
 #include "ui/RewardComponents.h"
 #include "ui/UIController.h"
@@ -79,6 +81,12 @@ void WireStartUp() {
     NimblyHttpWrapper* holder = NimblyHttpWrapper::instance();
     return holder ? holder->NimblyGetWiseSkill(wiseSkillId)->type : -1;
   };
+  // A wise skill's icon from its row of the table "WiseSkill".
+  PresentationDelegate::wiseSkillIcon = [](const std::string& wiseSkillId) {
+    return PresentationDelegate::Icon{NimblyWiseSkillTbl::getAtlasName(wiseSkillId), NimblyWiseSkillTbl::getIcon(wiseSkillId)};
+  };
+  // Every window that releases its asset group also releases the star rows' group.
+  SysDelegate::clearStarResource = [] { NimblyStarHelper::NimblyClearResource(); };
   RegisterPlaceholders(plat::TypeRegistry::Instance());
   // The battle's general definitions ("allWarrior") through the resource manager's typed files.
   GlobalDelegate::loadWarriorDataDict = [](const std::string& name, bool decode) -> std::shared_ptr<WarriorDataDict> {

@@ -989,7 +989,8 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
   void NimblyGetCustomHorseTalent(const std::string& horseBoxId, OnFinished<NimblyHorseTalentCustomGetResp> onFinished,
                                   OnError onError);
   // One general list per inner list, in order. Only a reply with success merges (the fight souls
-  // are replaced by the reply's) and calls back.
+  // are replaced by the reply's) and calls back; a reply without success changes nothing and calls
+  // onError (as a failed request does).
   void NimblyOptimizeFormation(const std::vector<std::vector<std::string>>& allFormation,
                                std::function<void()> onFinished, OnError onError);
   void NimblyLockWuJiang(const std::string& wuJiangName, OnFinished<NimblyLockWuJiangResp> onFinished,
@@ -1452,10 +1453,12 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
                       OnFinished<WuJiangInheritResp> onFinished);
 
   // ---- wise skills, melee and BaZhenTu formation builders (api/NimblyHttpWrapperWiseSkill.cpp) ----
-  // Cache first of "InitWiseSkill" (fetched while wiseSkillDatas is not empty); no error callback.
-  // The hint form shows the hint exactly when a skill can be activated, at once or after the reply.
+  // Cache first of "InitWiseSkill" (fetched while wiseSkillDatas is empty). A reply with code -1 is
+  // logged and stored nowhere. The hint form shows the hint exactly when a skill can be activated,
+  // at once or after the reply, and reports nothing else. The completion form also shows a refused
+  // reply's code as a localised toast and calls onError (as a failed request does).
   void NimblyCheckWiseSkillResp(plat::SceneObject* hint);
-  void NimblyCheckWiseSkillResp(OnFinished<NimblyInitWiseSkillResp> onFinished);
+  void NimblyCheckWiseSkillResp(OnFinished<NimblyInitWiseSkillResp> onFinished, OnError onError = nullptr);
   const std::shared_ptr<NimblyInitWiseSkillResp>& NimblyCheckWiseSkillResp() const { return wiseSkillResp; }
   // Sorts the cached intensify items by exp, lowest first (not stable).
   void NimblySortWiseskillIntensifyConsumes();
@@ -1475,11 +1478,14 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
   int32_t NimblyGetWiseSkillActiveItemNum(const std::string& skillId) const;
   std::shared_ptr<NimblyAdvanceConsume> NimblyGetWiseSkillAdvanceConsume(const NimblyWiseSkillData& value) const;
   const std::vector<int32_t>& NimblyGetWiseSkillOpenLevels() const;
-  // Each logs "resp.code = <code>"; only code 0 merges and calls back.
-  void NimblySendActiveWiseSkillReq(std::string skillId, OnFinished<NimblyActivateWiseSkillResp> onFinished);
+  // Each logs "resp.code = <code>"; only code 0 merges and calls back. Another code changes nothing,
+  // shows the code as a localised toast and calls onError (as a failed request does).
+  void NimblySendActiveWiseSkillReq(std::string skillId, OnFinished<NimblyActivateWiseSkillResp> onFinished,
+                                    OnError onError = nullptr);
   void NimblySendIntensifyWiseSkillReq(std::string skillId, std::string itemId, int32_t type,
-                                       OnFinished<NimblyIntensifyWiseSkillResp> onFinished);
-  void NimblySendAdvanceWiseSkillReq(std::string skillId, OnFinished<NimblyAdvanceWiseSkillResp> onFinished);
+                                       OnFinished<NimblyIntensifyWiseSkillResp> onFinished, OnError onError = nullptr);
+  void NimblySendAdvanceWiseSkillReq(std::string skillId, OnFinished<NimblyAdvanceWiseSkillResp> onFinished,
+                                     OnError onError = nullptr);
   // The melee arena's candidates: copies of the owned summaries with the fights of wuJs, unlimited
   // before limited, then by displayed fight, highest first. The cached summaries stay unchanged.
   void NimblyMeleePVPFormation(const std::vector<std::shared_ptr<NimblyWuJiang>>& wuJs,

@@ -467,10 +467,10 @@ void NimblyWuJiangCache::NimblyClear() {
 void NimblyWuJiangCache::ClearAtLogout() {
   NimblyClear();
   if (formation) {
-    formation->name.clear();
+    formation->name.reset();
     formation->wiseSkillIds.clear();
     formation->wiseSkillDatas.clear();
-    formation->bossID.clear();
+    formation->bossID.reset();
   }
   activityPveInitResp = nullptr;
   prestigeInfo = nullptr;

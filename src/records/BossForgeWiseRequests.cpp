@@ -42,6 +42,11 @@ NIMBLY_RECORD_IMPL(NimblyIntensifyWiseSkillResp);
 NIMBLY_RECORD_IMPL(NimblyAdvanceWiseSkillReq);
 NIMBLY_RECORD_IMPL(NimblyAdvanceWiseSkillResp);
 
+NimblyActivateWiseSkillResp::NimblyActivateWiseSkillResp() : wiseSkillData(std::make_shared<NimblyWiseSkillData>()) {}
+NimblyIntensifyWiseSkillResp::NimblyIntensifyWiseSkillResp()
+    : wiseSkillData(std::make_shared<NimblyWiseSkillData>()) {}
+NimblyAdvanceWiseSkillResp::NimblyAdvanceWiseSkillResp() : wiseSkillData(std::make_shared<NimblyWiseSkillData>()) {}
+
 namespace records {
 NIMBLY_RECORD_UNIT(BossForgeWiseRequestsRecords);
 }  // namespace records

@@ -367,9 +367,10 @@ struct NimblyActivateWiseSkillReq : plat::proto::Record {
   static constexpr auto kFields = Fields(PBF(1, skillId));
 };
 
-// Reply of "ActivateWiseSkill"; code 0 is success.
+// Reply of "ActivateWiseSkill"; code 0 is success. The three replies are made with an empty state.
 struct NimblyActivateWiseSkillResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyActivateWiseSkillResp);
+  NimblyActivateWiseSkillResp();
   int32_t code = 0;
   std::shared_ptr<NimblyWiseSkillData> wiseSkillData;
   std::vector<std::shared_ptr<NimblyPackageItemInfo>> items;  // changed bag items
@@ -390,6 +391,7 @@ struct NimblyIntensifyWiseSkillReq : plat::proto::Record {
 // Reply of "IntensifyWiseSkill"; code 0 is success.
 struct NimblyIntensifyWiseSkillResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyIntensifyWiseSkillResp);
+  NimblyIntensifyWiseSkillResp();
   int32_t code = 0;
   std::shared_ptr<NimblyWiseSkillData> wiseSkillData;
   std::vector<std::shared_ptr<NimblyPackageItemInfo>> items;
@@ -409,6 +411,7 @@ struct NimblyAdvanceWiseSkillReq : plat::proto::Record {
 // Reply of "AdvanceWiseSkill"; code 0 is success.
 struct NimblyAdvanceWiseSkillResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyAdvanceWiseSkillResp);
+  NimblyAdvanceWiseSkillResp();
   int32_t code = 0;
   std::shared_ptr<NimblyWiseSkillData> wiseSkillData;
   std::vector<std::shared_ptr<NimblyPackageItemInfo>> items;

@@ -5,6 +5,7 @@
 // and never serialised.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -213,13 +214,14 @@ struct NimblyBuyPVECountResp : plat::proto::Record {
       Fields(PBF(1, daguanID), PBF(2, xiaoguanID), PBF(3, success), PBF(4, xiaoGuan), PBF(5, playerInfo));
 };
 
-// "ChangeFormation" (and "PVPChangeFormation").
+// "ChangeFormation" (and "PVPChangeFormation", "CountryWarChangeFormation"). A new request has two
+// empty lists and neither a formation name nor a boss (both written as absent).
 struct NimblyChangeFormationReq : plat::proto::Record {
   NIMBLY_RECORD(NimblyChangeFormationReq);
-  std::string formationName;
-  std::vector<std::string> wuJiangs;
+  std::optional<std::string> formationName;  // which formation, where a mode keeps several
+  std::vector<std::string> wuJiangs;         // the new general names in slot order
   std::vector<std::string> wiseSkillIds;
-  std::string bossID;
+  std::optional<std::string> bossID;  // the therion boss to keep with the formation
   static constexpr auto kFields = Fields(PBF(1, formationName), PBF(2, wuJiangs), PBF(3, wiseSkillIds), PBF(4, bossID));
 };
 
@@ -382,6 +384,23 @@ struct FormationWuJiangEx {
   virtual ~FormationWuJiangEx() = default;
 };
 
+// One entry of a formation window's general list: a candidate (T is FormationWuJiangEx or a mode's
+// type derived from it), whether it cannot be chosen (placeholders are locked) and whether it
+// stands in one of the slots.
+template <class T>
+struct FormationWuJiangExt {
+  std::shared_ptr<T> wuJiangEx;
+  bool isLock = false;
+  bool isSelected = false;
+  // Takes the three fields of the source (the same candidate object); a null source changes nothing.
+  void CopyFrom(const std::shared_ptr<FormationWuJiangExt>& source) {
+    if (!source) return;
+    wuJiangEx = source->wuJiangEx;
+    isLock = source->isLock;
+    isSelected = source->isSelected;
+  }
+};
+
 template <class T>
 struct FormationResp {
   std::vector<std::shared_ptr<T>> wuJiangs;     // the candidates
@@ -389,5 +408,5 @@ struct FormationResp {
   // The wise-skill ids: a builder points this at the formation's own list (sharing the formation's
   // ownership), so a change there is seen here.
   std::shared_ptr<std::vector<std::string>> wiseskillIds = std::make_shared<std::vector<std::string>>();
-  std::string bossID;
+  std::optional<std::string> bossID;  // the formation's therion boss; null when it has none
 };

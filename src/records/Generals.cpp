@@ -44,12 +44,19 @@ NIMBLY_RECORD_IMPL(NimblyAdvanceConsume);
 NIMBLY_RECORD_IMPL(NimblySkillConstantData);
 NIMBLY_RECORD_IMPL(WiseSkillPassiveInfo);
 NIMBLY_RECORD_IMPL(WiseSkillPassiveItem);
+NIMBLY_RECORD_IMPL(WiseSkillPassiveAdd);
 
 bool NimblyFormation::IsBattled(const std::string& wuJiangName) const {
   if (wuJiangName.empty()) return false;
   for (const auto& w : wuJiangs)
     if (!w.empty() && w == wuJiangName) return true;
   return false;
+}
+
+void NimblyFormation::addWuJiang(const std::string& wuJiangName) {
+  if (wuJiangs.size() >= kMaxWuJiangs) return;
+  if (std::find(wuJiangs.begin(), wuJiangs.end(), wuJiangName) != wuJiangs.end()) return;
+  wuJiangs.push_back(wuJiangName);
 }
 
 WuJiangBase::WuJiangBase()

@@ -2,6 +2,7 @@
 // Generals: the summary and full records with their blocks, formations and wise skills.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,21 +46,42 @@ struct NimblyWuJiang;
 struct NimblyYaoShuiItem;
 struct NimblyInitWiseSkillResp;
 
-// A formation: general names in slot order, wise skills and an optional boss.
+// A formation: general names in slot order, wise skills and an optional boss. A new one has three
+// empty lists and neither a name nor a boss (both written as absent).
+//
+// CopyFrom (the merge of every formation reply) replaces the three lists with the source's, in
+// order, sharing its wise-skill state objects, and copies the name; the boss is never copied, so a
+// formation keeps its own (only the main sync and scripts set the cached main formation's boss).
 struct NimblyFormation : plat::proto::Record {
   NIMBLY_RECORD(NimblyFormation);
-  std::string name;
+  // Which of several formations of a player this is, where a mode keeps more than one (the
+  // country-war teams).
+  std::optional<std::string> name;
   std::vector<std::string> wuJiangs;  // general names in slot order
   std::vector<std::string> wiseSkillIds;  // ids of the wise skills chosen for the formation
   // The states of those wise skills as the server sends them.
   std::vector<std::shared_ptr<NimblyWiseSkillData>> wiseSkillDatas;
-  std::string bossID;  // the therion boss of the formation (a row key of the game-data table "actor")
+  // The therion boss of the formation (a row key of the game-data table "actor"); empty or null
+  // when there is none.
+  std::optional<std::string> bossID;
   static constexpr auto kFields = Fields(
       PBF(1, name), PBF(2, wuJiangs), PBF(3, wiseSkillIds), PBF(4, wiseSkillDatas), PBF(5, bossID, Never));
 
+  // The most generals a formation built by addWuJiang holds.
+  static constexpr size_t kMaxWuJiangs = 5;
+
   // True when a non-empty slot holds exactly this general name.
   bool IsBattled(const std::string& wuJiangName) const;
+  // Appends the name unless the list already holds five names or already holds this one.
+  void addWuJiang(const std::string& wuJiangName);
 };
+
+// The states of a wise skill (NimblyWiseSkillData::state): what the wise-skill window offers.
+enum class NimblyWiseSkillState : int32_t { inactive = 0, intensify = 1, advance = 2, maxLevel = 3 };
+
+// How "IntensifyWiseSkill" spends items: one chosen item, or the server's choice up to the next
+// level or as far as the bag goes.
+enum class EIntensifyReqType : int32_t { Single = 0, LevelUpOnce = 1, OneKeyIntensify = 2 };
 
 // The state of one wise skill.
 struct NimblyWiseSkillData : plat::proto::Record {
@@ -727,7 +749,29 @@ struct WiseSkillPassiveInfo : plat::proto::Record {
 // One passive attribute bonus.
 struct WiseSkillPassiveItem : plat::proto::Record {
   NIMBLY_RECORD(WiseSkillPassiveItem);
-  int32_t attributeId = 0;
+  int32_t attributeId = 0;  // the row of the game-data table "wiseSkillAttribute"
   int32_t addVal = 0;
   static constexpr auto kFields = Fields(PBF(1, attributeId), PBF(2, addVal));
+};
+
+// A general's attribute bonus from wise skills (carried by the general detail's attribute record).
+struct WiseSkillPassiveAdd : plat::proto::Record {
+  NIMBLY_RECORD(WiseSkillPassiveAdd);
+  int32_t life = 0;
+  int32_t phyHurt = 0;
+  int32_t magHurt = 0;
+  int32_t defBao = 0;
+  int32_t phyDef = 0;
+  int32_t magDef = 0;
+  int32_t hit = 0;
+  int32_t dodge = 0;
+  int32_t crit = 0;
+  static constexpr auto kFields = Fields(PBF(1, life), PBF(2, phyHurt), PBF(3, magHurt), PBF(4, defBao),
+                                         PBF(5, phyDef), PBF(6, magDef), PBF(7, hit), PBF(8, dodge), PBF(9, crit));
+};
+
+// What a wise skill's description panels are bound with (never serialised).
+struct NimblyWiseSkillInfo {
+  std::shared_ptr<NimblyWiseSkillData> skillData;
+  std::shared_ptr<WiseSkillPassiveInfo> skillPassiveInfo;
 };

@@ -1,10 +1,10 @@
 #pragma once
 // The server's set-up of one battle, as the battle-start replies carry it: the battlefield, the
-// waves of both sides, the random seed, the battle mode and the scripted-level id.
+// waves of both sides, the random seed, the battle mode, the scripted-level id and both sides'
+// wise skills.
 //
-// The unit definitions of both sides (tags 2 and 3) and the strategists' skills (tags 9 and 10)
-// are records of the battle units, which this library does not hold; the decoder skips those
-// fields, so a set-up read here and written again carries neither.
+// The unit definitions of both sides (tags 2 and 3) are not read here; the decoder skips those
+// fields, so a set-up read here and written again does not carry them.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -53,6 +53,28 @@ struct FlockData : plat::proto::Record {
              PBF(7, fightMode), PBF(8, createCnt), PBF(9, supplementCnt), PBF(10, supplementDt));
 };
 
+struct FightData;
+struct SkillData;
+
+// The wise skills of one side of a battle: the skills and the fight data that the side's caster
+// units share. A new one holds no skill and a new FightData.
+struct WiseSkillInfo : plat::proto::Record {
+  NIMBLY_RECORD(WiseSkillInfo);
+  WiseSkillInfo();
+  std::vector<std::shared_ptr<SkillData>> skill;
+  std::shared_ptr<FightData> data;
+  static constexpr auto kFields = Fields(PBF(1, skill), PBF(2, data));
+
+  // The life the casters are given: they can never fall.
+  static constexpr int64_t kCasterLife = 10'000'000'000;
+  // Whether the side has any skill; the battle creates no caster for a side without one.
+  bool HasSkill() const;
+  // Makes the shared fight data unkillable (life and total life kCasterLife) and lifts every
+  // skill's range limit (effectDist -1), from the last skill to the first. Called before the
+  // casters are made.
+  void Patch();
+};
+
 // A random attribute bonus of one side.
 struct RandomAttribute : plat::proto::Record {
   NIMBLY_RECORD(RandomAttribute);
@@ -69,9 +91,11 @@ struct LevelInfo : plat::proto::Record {
   int32_t randomSeed = 0;
   int32_t mode = 0;
   int32_t specId = 0;  // 0 an ordinary battle, 1 the prologue, above 1 a scripted level
+  std::shared_ptr<WiseSkillInfo> playerWiseSkill;  // null when the sender has none
+  std::shared_ptr<WiseSkillInfo> enemyWiseSkill;
   std::vector<std::shared_ptr<RandomAttribute>> bgyyIds;
   std::vector<std::shared_ptr<RandomAttribute>> oppBgyyIds;
   static constexpr auto kFields =
       Fields(PBF(1, map), PBF(4, playerFlockData), PBF(5, enemyFlockData), PBF(6, randomSeed), PBF(7, mode),
-             PBF(8, specId), PBF(11, bgyyIds), PBF(12, oppBgyyIds));
+             PBF(8, specId), PBF(9, playerWiseSkill), PBF(10, enemyWiseSkill), PBF(11, bgyyIds), PBF(12, oppBgyyIds));
 };

@@ -118,7 +118,7 @@ void BindWiseSkillItems(std::vector<plat::SceneObject*> items, std::vector<std::
       if (!resp || !frame) continue;
       for (const auto& state : resp->wiseSkillDatas) {
         if (state && state->skillId == ids[i]) {
-          NimblyStarHelper::NimblyBindItemFrame(frame, state->advanceLevel, false);
+          NimblyStarHelper::NimblyBindWiseSkillFrame(frame, state->advanceLevel, false);
           break;
         }
       }
@@ -308,6 +308,12 @@ void RegisterFuncAdapterRows(plat::lua::ClassBinder<FuncAdapter>& b) {
                    int32_t size, bool center, bool smallstar) {
                   NimblyStarHelper::NimblyShowStar(parent, count, depth, Vec3Of(pos), Vec3Of(delta), size, center,
                                                    smallstar);
+                })
+      .Function("ShowStar",
+                [](SceneObject* parent, SceneObject* starTemplate, int32_t count, int32_t depth, std::vector<double> pos,
+                   std::vector<double> delta, int32_t size, bool center) {
+                  NimblyStarHelper::NimblyShowStar(parent, starTemplate, count, depth, Vec3Of(pos), Vec3Of(delta), size,
+                                                   center);
                 })
       .Function("ClearStar", [](SceneObject* parent) { NimblyStarHelper::NimblyClearStar(parent); })
       .Function("DropColor", [](std::string name) { return NimblyDropHelper::NimblyDropColor(name); })

@@ -19,8 +19,22 @@ void SendQuenchingReq(W& w, std::string wuJiangName, std::shared_ptr<NimblyPacka
   w.NimblySendQuenchingReq(req, std::move(onFinished));
 }
 
+// The wise-skill twins take no error callback: a refused reply never reaches the script.
+void CheckWiseSkillResp(W& w, W::OnFinished<NimblyInitWiseSkillResp> onFinished) {
+  w.NimblyCheckWiseSkillResp(std::move(onFinished));
+}
+void SendActiveWiseSkillReq(W& w, std::string skillId, W::OnFinished<NimblyActivateWiseSkillResp> onFinished) {
+  w.NimblySendActiveWiseSkillReq(std::move(skillId), std::move(onFinished));
+}
+void SendIntensifyWiseSkillReq(W& w, std::string skillId, std::string itemId, int32_t type,
+                               W::OnFinished<NimblyIntensifyWiseSkillResp> onFinished) {
+  w.NimblySendIntensifyWiseSkillReq(std::move(skillId), std::move(itemId), type, std::move(onFinished));
+}
+void SendAdvanceWiseSkillReq(W& w, std::string skillId, W::OnFinished<NimblyAdvanceWiseSkillResp> onFinished) {
+  w.NimblySendAdvanceWiseSkillReq(std::move(skillId), std::move(onFinished));
+}
+
 using WiseHint = void (W::*)(plat::SceneObject*);
-using WiseFetch = void (W::*)(W::OnFinished<NimblyInitWiseSkillResp>);
 using WiseGet = const std::shared_ptr<NimblyInitWiseSkillResp>& (W::*)() const;
 using CreateRoleGiftReq = void (W::*)(W::OnFinished<GetCreateRoleRewardResp>, W::OnError);
 
@@ -67,7 +81,7 @@ void RegisterBossForgeConquestTwins(plat::lua::Vm&, ClassBinder<HttpAdapter>& b)
       .Method("sendForgeCompleteReq", TwinOf("sendForgeCompleteReq", &W::NimblySendForgeCompleteReq));
   // wise skills
   b.Method("checkWiseSkillResp", Call(static_cast<WiseHint>(&W::NimblyCheckWiseSkillResp)))
-      .Method("checkWiseSkillResp", TwinOf("checkWiseSkillResp", static_cast<WiseFetch>(&W::NimblyCheckWiseSkillResp)))
+      .Method("checkWiseSkillResp", TwinOf("checkWiseSkillResp", &CheckWiseSkillResp))
       .Method("checkWiseSkillResp", Call(static_cast<WiseGet>(&W::NimblyCheckWiseSkillResp)))
       .Method("GetWiseSkill", Call(&W::NimblyGetWiseSkill))
       .Method("GetWiseskillData", Call(&W::NimblyGetWiseskillData))
@@ -86,9 +100,9 @@ void RegisterBossForgeConquestTwins(plat::lua::Vm&, ClassBinder<HttpAdapter>& b)
                 return twin::HolderOf(self).NimblyGetWiseSkillAdvanceConsume(*value);
               })
       .Method("NimblyGetWiseSkillOpenLevels", Call(&W::NimblyGetWiseSkillOpenLevels))
-      .Method("sendActiveWiseSkillReq", TwinOf("sendActiveWiseSkillReq", &W::NimblySendActiveWiseSkillReq))
-      .Method("sendIntensifyWiseSkillReq", TwinOf("sendIntensifyWiseSkillReq", &W::NimblySendIntensifyWiseSkillReq))
-      .Method("sendAdvanceWiseSkillReq", TwinOf("sendAdvanceWiseSkillReq", &W::NimblySendAdvanceWiseSkillReq))
+      .Method("sendActiveWiseSkillReq", TwinOf("sendActiveWiseSkillReq", &SendActiveWiseSkillReq))
+      .Method("sendIntensifyWiseSkillReq", TwinOf("sendIntensifyWiseSkillReq", &SendIntensifyWiseSkillReq))
+      .Method("sendAdvanceWiseSkillReq", TwinOf("sendAdvanceWiseSkillReq", &SendAdvanceWiseSkillReq))
       .Method("isWuJiang", Call(&W::NimblyIsWuJiang));
   // conquest and the create-role claim
   b.Method("GetConquerConfigInfo", TwinOf("GetConquerConfigInfo", &W::NimblyGetConquerConfigInfo))

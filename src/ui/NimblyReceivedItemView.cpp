@@ -17,6 +17,7 @@
 #include "ui/NimblyDropHelper.h"
 #include "ui/NimblyRewardItemProp.h"
 #include "ui/NimblyStarHelper.h"
+#include "ui/WiseSkillNimblyUIManager.h"
 #include "ui/UI3DFX.h"
 #include "ui/UIController.h"
 #include "ui/UIManager.h"

@@ -5,6 +5,7 @@
 #include "resources/ResTableFullNameWrapper.h"
 #include "ui/NimblyDropHelper.h"
 #include "ui/NimblyStarHelper.h"
+#include "ui/WiseSkillNimblyUIManager.h"
 #include "ui/detail/OverlayWidgets.h"
 
 using namespace overlay_detail;

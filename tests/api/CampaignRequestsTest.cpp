@@ -429,7 +429,7 @@ TEST_F(CampaignRequests, BothFormationSavesKeepTheCachedBossAndOnlyTheSecondSend
   auto first = sent[0].Decode<NimblyChangeFormationReq>();
   auto second = sent[1].Decode<NimblyChangeFormationReq>();
   EXPECT_TRUE(first->wiseSkillIds.empty());
-  EXPECT_EQ(first->bossID, "");
+  EXPECT_EQ(first->bossID, std::nullopt) << "names only: no boss at all";
   EXPECT_EQ(second->wiseSkillIds, std::vector<std::string>{"s1"});
   EXPECT_EQ(second->bossID, "own-boss");
   const auto& f = wrapper->wuJCache.formation;

@@ -59,7 +59,7 @@ TEST_F(CountryWarRequests, TwoRefreshesOfOneTeamSendOneRequestAndTheSecondCaller
   auto team = Team("east");
   std::vector<std::string> calls;
   wrapper->SyncRefreshCountryWarFormation(
-      team, [&](std::shared_ptr<CountryWarFormation> r) { calls.push_back("first:" + r->formation->name); },
+      team, [&](std::shared_ptr<CountryWarFormation> r) { calls.push_back("first:" + r->formation->name.value_or("")); },
       [&] { calls.push_back("first error"); });
   EXPECT_TRUE(team->InRefresh);
   wrapper->SyncRefreshCountryWarFormation(

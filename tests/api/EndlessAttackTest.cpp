@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -158,7 +159,7 @@ TEST_F(EndlessAttackRequests, FormationCandidatesBloodAndNames) {
     }
     EXPECT_EQ(built->formationWuJiangs, c.formation);
     EXPECT_TRUE(built->wiseskillIds->empty());
-    EXPECT_EQ(built->bossID, "");
+    EXPECT_EQ(built->bossID, std::nullopt);
   }
   ExpectNothingSent();
 }

@@ -278,7 +278,7 @@ TEST_F(ExploreRequests, FormationListHoldsOwnedGeneralsInTheSortedCacheOrder) {
   EXPECT_EQ(names, (std::vector<std::string>{"Strong", "Middle", "Weak"}));
   EXPECT_TRUE(got->formationWuJiangs.empty());
   EXPECT_TRUE(got->wiseskillIds->empty());
-  EXPECT_EQ(got->bossID, "");
+  EXPECT_EQ(got->bossID, std::nullopt);
 
   wrapper->NimblyLoadExploreFormation(nullptr, nullptr);  // no callback: nothing to answer
   EXPECT_EQ(&wrapper->NimblygetPVEDaGuans(), &wrapper->pveCache.daGuans);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -297,7 +298,7 @@ TEST_F(GuoGuanRequests, FormationListsTheLivingFirstAndPreselectsTheLivingStored
     EXPECT_EQ(dead, c.dead);
     EXPECT_EQ(got->formationWuJiangs, c.preselected);
     EXPECT_TRUE(got->wiseskillIds->empty());
-    EXPECT_EQ(got->bossID, "");
+    EXPECT_EQ(got->bossID, std::nullopt);
     EXPECT_EQ(errors, 0);
   }
   ExpectNothingSent();

@@ -404,21 +404,25 @@ TEST_F(TavernBaGuaRequests, HorseTalentRequestsSendTheirFieldsAndMerge) {
   EXPECT_EQ(wrapper->playerInfo->Level, 30);
 }
 
-TEST_F(TavernBaGuaRequests, OptimiserMergesAndReplacesTheFightSoulsOnlyOnSuccess) {
+TEST_F(TavernBaGuaRequests, OptimiserMergesAndReplacesTheFightSoulsOnlyOnSuccessAndARefusalReachesOnError) {
   auto keep = [&] {
     auto soul = std::make_shared<FightSoulItem>();
     soul->id = 77;
     wrapper->fightSoulCache.NimblyUpdateFightSouls({soul});
     return wrapper->wuJCache.NimblyUpdateWuJiangDetail(Detail("GuanYu", 1));
   };
-  // An empty argument sends an empty list; the sample server refuses it.
+  // An empty argument sends an empty list; the sample server refuses it: nothing changes, and
+  // only the error callback hears of it (without one, nobody).
   auto held = keep();
-  int calls = 0;
+  int calls = 0, errors = 0;
+  wrapper->NimblyOptimizeFormation({}, [&] { ++calls; }, [&] { ++errors; });
+  ASSERT_TRUE(StepUntil([&] { return errors == 1; }));
   wrapper->NimblyOptimizeFormation({}, [&] { ++calls; }, nullptr);
-  ASSERT_TRUE(StepUntil([&] { return SentCount("optimize") == 1 && !wrapper->isRequiring; }));
+  ASSERT_TRUE(StepUntil([&] { return SentCount("optimize") == 2 && !wrapper->isRequiring; }));
   StepForWallTime(std::chrono::milliseconds(30));
   EXPECT_TRUE(SentReq<NimblyOptimizeFormationReq>("optimize")->allFormation.empty());
   EXPECT_EQ(calls, 0);
+  EXPECT_EQ(errors, 1);
   EXPECT_EQ(held->currentExp, 1);
   ASSERT_EQ(wrapper->fightSoulCache.soulItems.size(), 1u);
   EXPECT_EQ(wrapper->fightSoulCache.soulItems[0]->id, 77);

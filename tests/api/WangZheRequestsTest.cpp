@@ -43,7 +43,7 @@ Formations Numbered(int n, const std::string& prefix) {
 
 std::vector<std::string> Names(const Formations& fs) {
   std::vector<std::string> out;
-  for (const auto& f : fs) out.push_back(f ? f->name : "null");
+  for (const auto& f : fs) out.push_back(f ? f->name.value_or("") : "null");
   return out;
 }
 
@@ -286,7 +286,7 @@ TEST_F(WangZheRequests, LadderFormationSaveWithAndWithoutAReplyRecord) {
   EXPECT_EQ(sent->wuJiangs, (std::vector<std::string>{"ZhangFei", "GuanYu"}));
   EXPECT_EQ(sent->wiseSkillIds, (std::vector<std::string>{"ws1"}));
   EXPECT_EQ(sent->bossID, "boss_7");
-  EXPECT_EQ(sent->formationName, "");
+  EXPECT_EQ(sent->formationName, std::nullopt) << "the main formation: no name";
 
   Reply("PVPChangeFormation", *Formation("ladder", {"ZhangFei", "GuanYu"}));
   wrapper->NimblyPVPChangeFormation({"ZhangFei", "GuanYu"}, {}, nullptr, nullptr);  // no callback: merged anyway

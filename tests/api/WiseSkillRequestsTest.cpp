@@ -5,12 +5,15 @@
 // over copies, the BaZhenTu candidates as the cached summaries, and the general-cache operations.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "api/CatalogueHarness.h"
 #include "core/PresentationDelegate.h"
+#include "core/SysDelegate.h"
 #include "net/NimblyWuJiangCache.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
@@ -326,6 +329,86 @@ TEST_F(WiseSkillRequests, SkillCommandsLogTheirCodeAndMergeOnlyForCodeZero) {
   EXPECT_EQ(wrapper->NimblyGetPackageItemNum("fire_seal"), 1);
 }
 
+// A refused reply of an operation the player started (the completion form of "InitWiseSkill" and
+// the three commands) shows its code as a localised toast in the float view and calls the error
+// callback when one is given; the caches stay, the completion is never called, the log lines stay.
+// The hint form, the red-dot check, shows nothing.
+TEST_F(WiseSkillRequests, ARefusalShowsItsCodeAndReachesTheErrorCallback) {
+  plat::LogCapture log;
+  Seed(State({Data("fire", kInactive, 5)}));
+  auto cached = wrapper->wiseSkillResp;
+  std::vector<std::string> toasts;
+  wrapper->floatTextView = [&](const std::string& text, float move, float wait) {
+    toasts.push_back(text + "@" + std::to_string(move) + "/" + std::to_string(wait));
+  };
+  SysDelegate::getLocalStr = [](const std::string& key) { return "L(" + key + ")"; };
+  using Send = std::function<void(NimblyHttpWrapper&, int& finished, NimblyHttpWrapper::OnError)>;
+  const struct {
+    const char* command;
+    int32_t code;
+    const char* line;
+    Send send;
+  } cases[] = {
+      {"InitWiseSkill", -1, "InitWiseSkill failed, code = -1!!!",
+       [](auto& w, int& finished, auto onError) { w.NimblyCheckWiseSkillResp([&](auto) { ++finished; }, onError); }},
+      {"ActivateWiseSkill", 5, "resp.code = 5",
+       [](auto& w, int& finished, auto onError) {
+         w.NimblySendActiveWiseSkillReq("fire", [&](auto) { ++finished; }, onError);
+       }},
+      {"IntensifyWiseSkill", 3, "resp.code = 3",
+       [](auto& w, int& finished, auto onError) {
+         w.NimblySendIntensifyWiseSkillReq("fire", "", 1, [&](auto) { ++finished; }, onError);
+       }},
+      {"AdvanceWiseSkill", -4, "resp.code = -4",
+       [](auto& w, int& finished, auto onError) {
+         w.NimblySendAdvanceWiseSkillReq("fire", [&](auto) { ++finished; }, onError);
+       }},
+  };
+  for (const auto& c : cases) {
+    for (bool withError : {true, false}) {
+      SCOPED_TRACE(std::string(c.command) + (withError ? " with onError" : " without"));
+      if (std::string(c.command) == "InitWiseSkill") wrapper->wiseSkillResp->wiseSkillDatas.clear();  // fetch again
+      NimblyAdvanceWiseSkillResp refused;
+      refused.code = c.code;
+      refused.wiseSkillData = Data("fire", kIntensify, 99);
+      if (std::string(c.command) == "InitWiseSkill") {
+        auto init = State({Data("fire", kIntensify)});
+        init.code = c.code;
+        Reply(c.command, init);
+      } else {
+        Reply(c.command, refused);
+      }
+      log.Clear();
+      toasts.clear();
+      int finished = 0, errors = 0;
+      c.send(*wrapper, finished, withError ? NimblyHttpWrapper::OnError([&] { ++errors; }) : nullptr);
+      ASSERT_TRUE(StepUntil([&] { return toasts.size() == 1; }));
+      StepForWallTime(std::chrono::milliseconds(30));
+      EXPECT_EQ(toasts, std::vector<std::string>{"L(" + std::to_string(c.code) + ")@2.000000/0.500000"});
+      EXPECT_EQ(errors, withError ? 1 : 0);
+      EXPECT_EQ(finished, 0);
+      EXPECT_EQ(log.Count(c.line), 1u);
+      EXPECT_EQ(wrapper->wiseSkillResp, cached);
+      if (!cached->wiseSkillDatas.empty()) EXPECT_EQ(cached->wiseSkillDatas[0]->exp, 5) << "the state stays";
+      Seed(State({Data("fire", kInactive, 5)}));
+      cached = wrapper->wiseSkillResp;
+    }
+  }
+
+  // The red-dot check: the log line only.
+  auto init = State({});
+  init.code = -1;
+  Reply("InitWiseSkill", init);
+  wrapper->wiseSkillResp->wiseSkillDatas.clear();
+  toasts.clear();
+  log.Clear();
+  wrapper->NimblyCheckWiseSkillResp(plat::SceneObject::Create("hint"));
+  ASSERT_TRUE(StepUntil([&] { return log.Contains("InitWiseSkill failed, code = -1!!!"); }));
+  StepForWallTime(std::chrono::milliseconds(30));
+  EXPECT_TRUE(toasts.empty());
+  SysDelegate::getLocalStr = nullptr;
+}
+
 // ---- formation builders ----
 
 std::shared_ptr<WuJiangBase> Summary(const std::string& name, int32_t fight, bool owned = true) {
@@ -369,7 +452,7 @@ TEST_F(WiseSkillRequests, MeleeFormationPutsUnlimitedFirstThenHigherFightOverCop
   EXPECT_EQ(order, (std::vector<std::string>{"B:1200", "A:900", "C:50", "Limited:5000:limit"}));
   EXPECT_EQ(got->formationWuJiangs, (std::vector<std::string>{"A", "B"}));
   EXPECT_TRUE(got->wiseskillIds->empty());
-  EXPECT_TRUE(got->bossID.empty());
+  EXPECT_EQ(got->bossID, std::nullopt);
   const auto& b = got->wuJiangs[0]->wuJiang;
   EXPECT_NE(b, cachedB) << "a copy";
   EXPECT_FLOAT_EQ(b->FactionSkillFightRate, 3);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -19,12 +20,14 @@
 #include "game/InitScene.h"
 #include "game/Placeholders.h"
 #include "generals/NimblyDestinyHelper.h"
+#include "pack/PackTables.h"
 #include "net/NimblyHttpWrapper.h"
 #include "net/NimblyWuJiangCache.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
 #include "records/Generals.h"
 #include "records/SessionCore.h"
+#include "resources/ResTableContainer.h"
 #include "script/AppData.h"
 #include "script/LuaHelper.h"
 #include "script/ProtoManager.h"
@@ -282,6 +285,24 @@ TEST_F(GameWiringTest, TheWiseSkillTypeSlotReadsTheHoldersWiseSkillState) {
   holder->wiseSkillResp->wiseSkills = {def};
   EXPECT_EQ(PresentationDelegate::wiseSkillType("fire"), 2);
   EXPECT_EQ(PresentationDelegate::wiseSkillType("wind"), -1) << "no definition: the empty one";
+}
+
+// The wise-skill icon slot reads the sample content's table "WiseSkill"; the hook that the window
+// base calls when it clears its group is the star group's release (without an asset cache it does
+// nothing).
+TEST_F(GameWiringTest, TheWiseSkillIconSlotReadsTheWiseSkillTableAndTheStarReleaseIsSet) {
+  const char* root = std::getenv("NIMBLY_SOURCE_DIR");
+  pack::TablesResult tables = pack::PackTables(std::string(root ? root : ".") + "/content/tables");
+  ASSERT_TRUE(tables.ok) << tables.error;
+  ResTableContainer::UnloadAll();
+  game::WireStartUp();
+  SysDelegate::loadResRoot = [r = tables.root](const std::string&, bool) { return r; };
+  EXPECT_EQ(PresentationDelegate::wiseSkillIcon("wiseskill_wind"),
+            PresentationDelegate::Icon("atlas_wiseskill", "icon_wiseskill_wind"));
+  EXPECT_EQ(PresentationDelegate::wiseSkillIcon("nope"), PresentationDelegate::Icon());
+  ASSERT_TRUE(SysDelegate::clearStarResource.IsSet());
+  SysDelegate::clearStarResource();
+  ResTableContainer::UnloadAll();
 }
 
 }  // namespace

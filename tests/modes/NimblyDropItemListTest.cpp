@@ -85,6 +85,15 @@ class NimblyDropItemListTest : public StagesTest {
     EXPECT_FALSE(tip->detailPanel->sceneObject()->activeSelf()) << "the tooltip stays after the release";
     return {shown, tip->_itemName};
   }
+  // The stars of a cell's row: the children named after the small star template.
+  static size_t Stars(const plat::SceneObject* root) {
+    size_t n = 0;
+    for (size_t i = 0; root && i < root->childCount(); ++i) {
+      const plat::SceneObject* c = root->GetChild(i);
+      if (!c->destroyPending() && c->name() == NimblyStarHelper::SMALLSTARPREFAB_NAME) ++n;
+    }
+    return n;
+  }
   plat::SceneObject* holder = nullptr;
 };
 
@@ -96,6 +105,8 @@ TEST_F(NimblyDropItemListTest, ThreeNamesInAPageOfFiveShowTwoEmptyFramesWithoutT
   EXPECT_EQ(*list->NimblyData(), (std::vector<std::string>{"peach", "[gem]", "wujiang_guanyu", "", ""}));
   std::vector<NimblyDropItem*> cells = Cells(list);
   ASSERT_EQ(cells.size(), 5u);
+  // Frames bind once their atlas is loaded.
+  EXPECT_TRUE(StepUntil([&] { return cells[4]->itemFrame->spriteName() == NimblyStarHelper::ItemFrameName(-1); }));
   for (int i : {3, 4}) {
     SCOPED_TRACE(i);
     EXPECT_TRUE(cells[i]->isNull);
@@ -125,13 +136,21 @@ TEST_F(NimblyDropItemListTest, CellsByPrefix) {
     int32_t stars;
   } const expect[] = {
       {"Common Material", NimblyStarHelper::ItemFrameName(3), false, false, false, 0},
-      {"Guan Yu", NimblyStarHelper::HeadFrameName(0), false, false, false, 5},
-      {"", NimblyStarHelper::HeadFrameName(8), true, false, false, 0},
-      {"", NimblyStarHelper::HeadFrameName(14), false, true, false, 0},
+      {"Guan Yu", NimblyStarHelper::NimblyGetHeadFrameName(0), false, false, false, 5},
+      {"", NimblyStarHelper::NimblyGetHeadFrameName(8), true, false, false, 0},
+      {"", NimblyStarHelper::NimblyGetHeadFrameName(14), false, true, false, 0},
       {"", NimblyStarHelper::ItemFrameName(4), true, false, false, 0},
       {"", "", false, false, true, 0},
       {"Peach", NimblyStarHelper::ItemFrameName(2), false, false, false, 0},
   };
+  // Frames bind once their atlas is loaded, and the first star row once the star templates are made.
+  EXPECT_TRUE(StepUntil([&] {
+    for (size_t i = 0; i < names.size(); ++i)
+      if ((!expect[i].frame.empty() && cells[i]->itemFrame->spriteName() != expect[i].frame) ||
+          Stars(cells[i]->starRoot.get()) != static_cast<size_t>(expect[i].stars))
+        return false;
+    return true;
+  }));
   for (size_t i = 0; i < names.size(); ++i) {
     SCOPED_TRACE(names[i]);
     const Expect& e = expect[i];
@@ -143,7 +162,7 @@ TEST_F(NimblyDropItemListTest, CellsByPrefix) {
     EXPECT_EQ(c->soul->activeSelf(), e.soul);
     EXPECT_EQ(c->jiangling->activeSelf(), e.jiangling);
     EXPECT_EQ(c->jinengshu->sceneObject()->activeSelf(), e.badge);
-    EXPECT_EQ(NimblyStarHelper::StarCount(c->starRoot.get()), e.stars);
+    EXPECT_EQ(Stars(c->starRoot.get()), static_cast<size_t>(e.stars));
     EXPECT_FALSE(c->detailPanel->sceneObject()->activeSelf());
   }
   EXPECT_EQ(cells[5]->jinengshu->spriteName(), "ui_com_jinengshu2");
@@ -151,7 +170,7 @@ TEST_F(NimblyDropItemListTest, CellsByPrefix) {
   // Bound again with other names, a cell leaves nothing of the earlier one behind.
   list = Show({"peach", "wujiang_guanyu"});
   cells = Cells(list);
-  EXPECT_EQ(NimblyStarHelper::StarCount(cells[0]->starRoot.get()), 0);
+  EXPECT_EQ(Stars(cells[0]->starRoot.get()), 0u);
   EXPECT_FALSE(cells[0]->soul->activeSelf());
 }
 

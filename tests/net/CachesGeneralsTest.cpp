@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -532,9 +533,9 @@ TEST(WuJiangCacheTest, TheResetEmptiesTheListsAndTheLogoutAlsoDropsThePlayersRec
 
   cache.ClearAtLogout();
   EXPECT_EQ(cache.formation, formation);
-  EXPECT_EQ(formation->name, "");
+  EXPECT_EQ(formation->name, std::nullopt) << "as a new formation";
   EXPECT_TRUE(formation->wiseSkillIds.empty());
-  EXPECT_EQ(formation->bossID, "");
+  EXPECT_EQ(formation->bossID, std::nullopt);
   EXPECT_FALSE(cache.activityPveInitResp);
   EXPECT_FALSE(cache.prestigeInfo);
   EXPECT_EQ(cache.storeRefreshItems.size(), 1u);  // the server's refresh schedule

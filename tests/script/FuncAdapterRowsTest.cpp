@@ -24,6 +24,8 @@
 #include "records/CampaignRequests.h"
 #include "records/Generals.h"
 #include "records/SessionCore.h"
+#include "resources/AtlasManager.h"
+#include "resources/ObjectCache.h"
 #include "resources/ResTableContainer.h"
 #include "script/ScriptServices.h"
 #include "ui/NimblyStarHelper.h"
@@ -154,11 +156,28 @@ TEST_F(FuncAdapterRows, ForwardingRowsReachTheirServiceOnceWithTheirArguments) {
   Lua("F.SetLayer(obj, 5)");
   EXPECT_EQ(obj->layer(), 5);
   EXPECT_EQ(child->layer(), 5);
-  // A star row under the object, and its removal.
+  // Star rows under the object: of the small kind (its template made before) and of the script's
+  // own template, each counting only its own stars; then the removal of every child.
+  plat::SceneObject* small = plat::SceneObject::Create(NimblyStarHelper::SMALLSTARPREFAB_NAME);
+  small->AddComponent<plat::ui::Sprite>()->SetDimensions(40, 40);
+  small->SetActive(false);
+  NimblyStarHelper::state().smallStarPrefab = small;
+  plat::SceneObject* own = plat::SceneObject::Create("own_star");
+  own->AddComponent<plat::ui::Sprite>()->SetDimensions(10, 10);
+  SetGlobal("own", own);
   Lua("F.ShowStar(obj, 3, 10, {0, 0, 0}, {30, 0, 0}, 24, true, true)");
-  EXPECT_EQ(NimblyStarHelper::StarCount(obj), 3);
+  Lua("F.ShowStar(obj, own, 2, 12, {5, 0, 0}, {30, 0, 0}, 24, false)");
+  const auto smallStars = NimblyStarHelper::NimblyCheckStars(obj, small);
+  const auto ownStars = NimblyStarHelper::NimblyCheckStars(obj, own);
+  ASSERT_EQ(smallStars.size(), 3u);
+  ASSERT_EQ(ownStars.size(), 2u);
+  EXPECT_EQ(smallStars[0]->localPosition().x, -30);
+  EXPECT_EQ(smallStars[0]->GetComponent<plat::ui::Sprite>()->width(), 24) << "shrunk to the size";
+  EXPECT_EQ(ownStars[1]->localPosition().x, 35);
+  EXPECT_EQ(ownStars[1]->GetComponent<plat::ui::Sprite>()->width(), 10) << "never enlarged";
+  EXPECT_EQ(ownStars[1]->GetComponent<plat::ui::Sprite>()->depth, 12);
   Lua("F.ClearStar(obj)");
-  EXPECT_EQ(NimblyStarHelper::StarCount(obj), 0);
+  EXPECT_EQ(obj->childCount(), 0u);
   // Class look-up: only types registered with the binding.
   EXPECT_TRUE(Get<bool>("F.GetClassType('Client.Library.HttpAdapter') ~= nil"));
   EXPECT_TRUE(Get<bool>("F.GetClassType('os.execute') == nil and F.GetClassType('Nope') == nil"));
@@ -177,6 +196,9 @@ TEST_F(FuncAdapterRows, WiseSkillItemsHideFromTheLastDownToTheIdsAndFramesFollow
   wrapper->wiseSkillResp = resp;
   std::vector<plat::SceneObject*> items = {WiseSkillItem("i1"), WiseSkillItem("i2"), WiseSkillItem("i3")};
   SetGlobal("items", items);
+  // Frames bind through the atlas manager (no bundle holds the atlas here: the name still binds).
+  plat::SceneObject::Create("ObjectCache")->AddComponent<ObjectCache>();
+  plat::SceneObject::Create("AtlasManager")->AddComponent<AtlasManager>();
   game.ClearLog();
 
   struct Case {
@@ -203,8 +225,9 @@ TEST_F(FuncAdapterRows, WiseSkillItemsHideFromTheLastDownToTheIdsAndFramesFollow
     EXPECT_EQ(calls, c.recorded);
     EXPECT_EQ(log().Count("tipsOffset is zero,do not show tips!"), c.zeroLogs);
     if (c.active[0]) {
-      EXPECT_EQ(items[0]->Find("Sprite_frame")->GetComponent<plat::ui::Sprite>()->spriteName(),
-                NimblyStarHelper::ItemFrameName(2));
+      auto* frame = items[0]->Find("Sprite_frame")->GetComponent<plat::ui::Sprite>();
+      EXPECT_TRUE(StepUntil([&] { return !frame->spriteName().empty(); }));
+      EXPECT_EQ(frame->spriteName(), NimblyStarHelper::WiseSkillFrameName(2));
     }
   }
   // The cached states answer: nothing is sent.

@@ -89,7 +89,7 @@ TEST_F(NimblyDropHelperTest, TheRewardCellShowsStarsForGeneralsAndFramesByKind) 
   prop->BindValue(Reward("wujiang_guanyu", 1), true);
   EXPECT_EQ(Text(cell, "name"), "Guan Yu");
   EXPECT_EQ(Text(cell, "count"), "");
-  ASSERT_EQ(NimblyStarHelper::StarCount(stars), 5);
+  ASSERT_TRUE(StepUntil([&] { return Stars(stars).size() == 5u; }, 100)) << "the star template on first use";
   EXPECT_EQ(frame->spriteName(), "ui_com_touxiangnew1");
   EXPECT_EQ(logo->width(), 58);
   EXPECT_EQ(frame->width(), 65);
@@ -119,7 +119,7 @@ TEST_F(NimblyDropHelperTest, TheRewardCellShowsStarsForGeneralsAndFramesByKind) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     prop->BindValue(Reward(c.name, 7));
-    EXPECT_EQ(NimblyStarHelper::StarCount(stars), 0);
+    EXPECT_TRUE(Stars(stars).empty());
     EXPECT_EQ(Text(cell, "count"), "x7");
     EXPECT_EQ(frame->spriteName(), c.frame);
     plat::SceneObject* mark = cell->Find("soul");

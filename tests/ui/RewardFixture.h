@@ -2,7 +2,9 @@
 // The reward display over the window stack of the packed sample content, with game-data tables of
 // its own (packed by the table packer into the root record the table store reads): generals,
 // items, skill books, horses, book techniques, gifts, magic weapons, equipment and the rule
-// tables. Localised keys without a translation read as the keys themselves.
+// tables. Localised keys without a translation read as the keys themselves. The frame atlases of
+// the sample content are loaded before each test, as the client's first windows leave them, so
+// frames bind inside the call; star rows wait for their templates on first use.
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "pack/PackTables.h"
 #include "platform/widgets/Label.h"
 #include "records/SessionCore.h"
+#include "resources/AtlasManager.h"
 #include "resources/ResTableContainer.h"
 #include "ui/RewardComponents.h"
 #include "ui/UI3DFX.h"
@@ -66,11 +69,29 @@ class RewardTest : public OverlayTest {
     auto root = pack::BuildRoot(Tables());
     ResTableContainer::UnloadAll();
     SysDelegate::loadResRoot = [root](const std::string&, bool) { return root; };
+    atlases = plat::SceneObject::Create("AtlasManager")->AddComponent<AtlasManager>();
+    int loaded = 0;
+    for (const char* atlas : {"atlas_head", "atlas_general", "atlas_wiseskill"})
+      atlases->LoadAtlas(atlas, [&](AtlasManager::Atlas a) { loaded += a ? 1 : 0; });
+    ASSERT_TRUE(StepUntil([&] { return loaded == 3; }, 100)) << "the sample content's frame atlases";
   }
   void TearDown() override {
     ResTableContainer::UnloadAll();
     OverlayTest::TearDown();
   }
+
+  // The stars of a row under parent: its direct children named after the star asset.
+  static std::vector<plat::SceneObject*> Stars(const plat::SceneObject* parent, bool small = true) {
+    std::vector<plat::SceneObject*> out;
+    const std::string name = small ? "ui_item_smallstar" : "ui_item_star";
+    for (size_t i = 0; parent && i < parent->childCount(); ++i) {
+      plat::SceneObject* c = parent->GetChild(i);
+      if (!c->destroyPending() && c->name() == name) out.push_back(c);
+    }
+    return out;
+  }
+
+  AtlasManager* atlases = nullptr;
 
   // An instance of the asset under the UI root (the asset cached in a test group).
   plat::SceneObject* Make(const std::string& assetName) {

@@ -7,6 +7,7 @@
 #include "ui/NimblyRewardItemProp.h"
 #include "ui/NimblyStarHelper.h"
 #include "ui/UIController.h"
+#include "ui/WiseSkillNimblyUIManager.h"
 
 using namespace stages_detail;
 
@@ -37,7 +38,8 @@ void NimblyDropItem::NimblyDoBindValue(const std::string& name) {
     return;
   }
   isNull = false;
-  const std::string drawn = name.starts_with("[") ? std::string(kCommonMaterial) : name;
+  // A random group ("[" ...) is drawn as the common material; its tooltip keeps the name.
+  const std::string drawn = name.starts_with("[") ? std::string(NimblyStarHelper::KEY_TONGYONGCAILIAO) : name;
   NimblyAtlasHelper::NimblyBindDropSprite(logo.get(), drawn, true);
   if (plat::ui::Label* l = lbName.get()) l->SetText(NimblyDropHelper::NimblyDropTitle(drawn));
   if (plat::ui::Label* l = lbDesc.get()) l->SetText(NimblyDropHelper::NimblyDropDescription(drawn));

@@ -22,9 +22,6 @@
 
 class NimblyDropItem : public NimblyListItemBase<std::string>, public plat::ui::EventHandler {
  public:
-  // Names starting with this are drawn as the common material, their tooltip keeping the name.
-  static constexpr const char* kCommonMaterial = "item_tongyongcailiao1";
-
   // ---- fields, in order ----
   plat::LiveRef<plat::ui::Sprite> logo;
   plat::LiveRef<plat::ui::Sprite> itemFrame;

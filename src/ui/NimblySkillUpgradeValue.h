@@ -1,0 +1,34 @@
+#pragma once
+// One row of an upgrade-description table ("wiseskillupgrade", "skillupgrade"): an effect line of a
+// skill whose number grows with the skill's level. The row's effect is a format text with one
+// placeholder, filled by formDesp with the value at a level.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+struct NimblySkillUpgradeValue {
+  static constexpr int32_t initialValueType_Normal = 0;
+  static constexpr int32_t initialValueType_BaiFen = 1;  // a percent value
+
+  std::string wuJiangSkill;  // the skill the row belongs to
+  std::string effect;        // a format text with one placeholder
+  int32_t initialValueType = initialValueType_Normal;
+  float initialValue = 0;
+  float initialUpgrade = 0;
+  int32_t additionalValue = 0;
+  int32_t additionalUpgrade = 0;
+
+  // From the row's six cells. A percent row is one whose initial value holds "%": the last
+  // character of its initial value and of its initial upgrade is cut before they are read as
+  // numbers. The two additional cells are read as whole numbers when not empty and stay 0
+  // otherwise. A cell that is no number reads as 0 and is logged.
+  static NimblySkillUpgradeValue FromStr(std::string_view wuJiangSkill, std::string_view effect,
+                                         std::string_view initialValue, std::string_view initialUpgrade,
+                                         std::string_view additionalValue, std::string_view additionalUpgrade);
+
+  // The effect at the level: x = initialValue + initialUpgrade x (level - 1) in single precision,
+  // rounded to 2 decimals (a midpoint to the even neighbour); extra = additionalValue +
+  // (level - 1) x additionalUpgrade. The placeholder gets x itself (a number), or the text of x
+  // with "%" for a percent row and "+" and extra when extra is at least 1 ("6%", "6%+4", "12+3").
+  std::string formDesp(int32_t level) const;
+};

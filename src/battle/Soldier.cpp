@@ -476,10 +476,7 @@ void Soldier::Begin() {
   started = true;
 }
 
-void Soldier::DefendAt(plat::Vec2 p) {
-  defPos = p;
-  moveState = MoveState::DefenceAt;
-}
+void Soldier::DefendAt(plat::Vec2 p) { defPos = p; }
 
 void Soldier::Wait() { wait = true; }
 

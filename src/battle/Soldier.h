@@ -225,7 +225,7 @@ class Soldier : public AnimationBehaviour {
   // The unit's start on the field. Until its states are built this only marks it started (once per
   // life): the per-frame update runs from then on.
   void Begin();
-  // Moves to defend a position / waits. Until the states are built these only record the request.
+  // The position to defend; the wait flag (the move state then holds the unit).
   void DefendAt(plat::Vec2 p);
   void Wait();
 

@@ -384,7 +384,9 @@ TEST_F(SoldierUnit, GradesRiseByOneOrByTheStepUpToTheHighestAndAnnounceThemselve
     s->maxGrade = c.maxGrade;
     s->GradeUp(c.up);
     EXPECT_EQ(s->grade, c.want);
-    if (c.announced) EXPECT_EQ(s->skills->nowGrade, c.want) << "the skills take the new grade";
+    if (c.announced) {
+      EXPECT_EQ(s->skills->nowGrade, c.want) << "the skills take the new grade";
+    }
     EXPECT_EQ(ups, c.announced ? std::vector<int32_t>{c.want} : std::vector<int32_t>{});
   }
   s->GradeClear();

@@ -2,10 +2,20 @@
 
 #include "platform/engine/SceneObject.h"
 
+namespace {
+
+// The unit's current life, as the card shows it (within the range of its counter).
+int32_t LifeOf(const Soldier* unit) {
+  const int64_t hp = unit ? unit->Hp() : 0;
+  return hp < 0 ? 0 : (hp > INT32_MAX ? INT32_MAX : static_cast<int32_t>(hp));
+}
+
+}  // namespace
+
 void NimblyFightWuJiang::NimblyInit(plat::SceneObject* soldier) {
   NimblyBindSoldier = soldier;
   Soldier* unit = soldier ? soldier->GetComponent<Soldier>() : nullptr;
-  blood = unit ? unit->hp : 0;
+  blood = LifeOf(unit);
 }
 
 void NimblyFightWuJiang::NimblyReset() {
@@ -13,7 +23,7 @@ void NimblyFightWuJiang::NimblyReset() {
   skillReady = false;
   plat::SceneObject* o = NimblyBindSoldier.get();
   Soldier* unit = o ? o->GetComponent<Soldier>() : nullptr;
-  if (unit) blood = unit->hp;
+  if (unit) blood = LifeOf(unit);
 }
 
 void NimblyFightWuJiang::NimblyDecreaseBlood(int32_t decrease) {

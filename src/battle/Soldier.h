@@ -1,16 +1,379 @@
 #pragma once
-// The battle unit, as the code outside the units reads it: its camp, whether it is a boss, and
-// its health.
+// The battle unit: a general, a soldier of a wave, a therion, a summon, an object, a door or a
+// strategist. A component on the unit's character model that carries everything the simulation
+// knows of the unit: its two computed fight records, camp and fight mode, position and velocity on
+// the ground plane (x is world x, y is world z), body measures, weapons and bones, skills and buffs,
+// sounds, statistics and the flags its states read.
+//
+// Life cycle: created (the component added; the creation hook runs) -> bound to a definition
+// (BindData) -> placed (Place) -> started (Begin; the per-frame update runs from then on) -> dead
+// -> recycled (RecycleState / ClearState; the battle director pools the object) -> revived (Revive,
+// Place, Begin) for another definition of the same name and camp. Create, Attach and Revive are
+// the director's ways to get a unit (LevelBehaviour::CreateSoldier).
+//
+// The unit reaches the window layer's model wrapper through the slots of core/BattleDelegate.h.
+#include <array>
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
-#include "platform/engine/Component.h"
+#include "battle/AnimationBehaviour.h"
+#include "battle/ISkill.h"
+#include "core/RangeBox2D.h"
+#include "core/TimeTools.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
+#include "records/BattleUnit.h"
 
-class Soldier : public plat::Component {
+namespace plat {
+class AudioSource;
+struct AudioClip;
+class CharacterController;
+class SceneObject;
+}  // namespace plat
+class WeaponBinder;
+class HitListener;
+class PlaneShadow;
+class SoldierSteer;
+
+// How a unit begins: Positive moves forward, Passive and PVZ move to the defended position, Alarm
+// stands idle.
+enum class FightMode : int32_t { Positive = 0, Passive = 1, Alarm = 2, PVZ = 3 };
+
+class Soldier : public AnimationBehaviour {
  public:
   // The side of a unit.
   enum class CampType : int32_t { Red = 0, Black = 1 };
+  enum class MoveState : int32_t { NotInMove = 0, Forward = 1, Seek = 2, DefenceAt = 3 };
+  enum class HitDamType : int32_t { Miss = 0, Normal = 1, Crit = 2 };
+  enum class DamType : int32_t { Phy = 0, Mag = 1, True = 2 };
+  enum class HitReactionType : int32_t { Normal = 0, Push = 1, CirclePush = 2, Bounce = 3, BreakHit = 4, FloatUp = 5 };
+  enum class DieType : int32_t { Normal = 0, Push = 1, CirclePush = 2, BlowAway = 3, CircleBlowAway = 4, FloatUp = 5 };
+  enum class AttackState : int32_t { Stopped = 0, Attacking = 1, Preparing = 2 };
+  enum class ShaderType : int32_t { Normal = 0, Freeze = 1, Hiding = 2, Shine = 3 };
+  enum class FlyTargetType : int32_t { Person = 0, Pos = 1, Free = 2 };
+  enum class HitBySkillState : int32_t { Stopped = 0, Normal = 1, Push = 2, Bounce = 3, BreakHit = 4 };
+  enum class DoorIdleState : int32_t { Full = 0, Half = 1, ToBroken = 2 };
 
-  CampType campType = CampType::Red;
-  bool isBoss = false;
-  int32_t hp = 0;
+  // Declared with the unit; see SoldierSkill.h, SoldierBuffs.h and SoldierDub.h.
+  class Skill;
+  class SkillManager;
+  class Buff;
+  class PhyShield;
+  class Buffs;
+  class DubManager;
+
+  static constexpr int32_t seekRate = 4;
+  static constexpr int32_t maxAttackerCnt = 4;
+  // The damage variance: a factor in 1 - damPerturb .. 1 + damPerturb.
+  static constexpr float damPerturb = 0.05f;
+  // The longest flight of a ranged shot, in seconds.
+  static constexpr float FLY_LIFE_SEC = 2.5f;
+  // Attack clips play at the clamped attack speed factor times this.
+  static constexpr float ATK_SPEED_FACTOR = 1.3f;
+  static constexpr float MAIN_BOSS_SCALE = 1.2f;
+  // Added to the body radius for the hit capsule and for the reach circle of unflagged units.
+  static constexpr float IN_RANGE_OFFSET = 0.2f;
+  static constexpr float SILIENCE_VOL = 0;
+  // Seconds between two skill ticks (real time).
+  static constexpr float CHECK_SKILL_SEC = 0.05f;
+  static constexpr int32_t NORMAL_QUEUE = 2000;
+  static constexpr int32_t LAST_QUEUE = 4000;
+  // The number of default clips a job's state table must name.
+  static constexpr size_t DEFAULT_ANI_CNT = 17;
+
+  // Shader colours (r, g, b, a).
+  using Color4 = std::array<float, 4>;
+  static constexpr Color4 HIT_COLOR = {0.6f, 0.6f, 0.6f, 1.0f};
+  static constexpr Color4 FREEZE_COLOR = {0.5176f, 1.0196f, 2.0f, 1.0f};
+  static constexpr Color4 SHINE_COLOR = {255.0f / 255, 224.0f / 255, 64.0f / 255, 100.0f / 255};
+  static constexpr Color4 HIDE_MAIN_COLOR = {1.0f, 1.0f, 1.0f, 0.4f};
+  static constexpr Color4 HIDE_EMISSION_BODY_COLOR = {0.3f, 0.3f, 0.3f, 0.0f};
+  static constexpr Color4 HIDE_EMISSION_WEP_COLOR = {1.0f, 1.0f, 1.0f, 1.0f};
+
+  // The unit id counter of the process: every life of every unit takes the next id. Never reset.
+  static inline int32_t _soldierId = 0;
+
+  Soldier();
+  ~Soldier() override;
+
+  // ---- fields, in declaration order ----
+  bool isGirl = false;
+  plat::LiveRef<PlaneShadow> planeShadow;
+  bool isLongRange = false;
+  std::vector<float> rangeStart;  // ranged: seconds into attack clip i at which the shot leaves
+  float rangeSpeed1 = 0;
+  float rangeSpeedY1 = 0;
+  std::vector<LocalUtils::FrameTest> meleeTest;  // melee: the hit window of attack clip i
+  int32_t totalAtkCnt = 0;
+  plat::Vec2 pos;
+  float startOffsetZ = 0;
+  plat::Vec2 defPos;
+  plat::Vec2 vel;
+  plat::Vec3 localScale{1, 1, 1};  // the model scale restored on recycling
+  float _speed = 0;
+  float maxSpeed = 0;
+  float mass = 0;
+  float midHeight = 0;
+  float bodyRadius = 0;
+  std::unique_ptr<SoldierSteer> steer;
+  plat::LiveRef<plat::CharacterController> cc;
+  std::shared_ptr<FightData> fightData;     // current record (buffs and damage change it)
+  std::shared_ptr<FightData> oriFightData;  // the record as the unit started
+  CampType camp = CampType::Red;
+  std::string job;
+  float atkRange = 0;
+  float visionRange = 0;
+  FightMode mode = FightMode::Positive;
+  int32_t flag = 0;
+  LocalUtils::EveryDeltaTime tCheckSkill{CHECK_SKILL_SEC};
+  std::string leftWeaponName;
+  std::string rightWeaponName;
+  plat::LiveRef<WeaponBinder> leftWeapon;
+  plat::LiveRef<WeaponBinder> rightWeapon;
+  plat::LiveRef<plat::SceneObject> leftWeaponPivot;
+  plat::LiveRef<plat::SceneObject> rightWeaponPivot;
+  plat::LiveRef<plat::SceneObject> chest, top, leftHand, rightHand, leftForearm, rightForearm, leftShoulder,
+      rightShoulder, waist;
+  plat::LiveRef<plat::SceneObject> allMat, headMat, bodyMat;
+  float laneX = 0;
+  float secPerAtk = 0;
+  plat::LiveRef<Soldier> teleTargetOfSkill;
+  std::unique_ptr<SkillManager> skills;
+  bool isSkilling = false;
+  bool autoReleaseMainSkill = false;
+  bool hintUseMainSkill = false;
+  std::unique_ptr<Buffs> buff;
+  int32_t skillIdInAtk = -1;
+  float summonFactor = 0;
+  float autoReviveSec = 0;
+  plat::LiveRef<plat::AudioSource> actChannel, hitChannel, dubChannel;
+  float actVolume = 0, hitVolume = 0, dubVolume = 0;
+  int32_t otherSkillSounding = 0;
+  std::vector<std::shared_ptr<const plat::AudioClip>> actSounds;  // one slot per clip id of the job
+  std::vector<float> actSoundsDelay;
+  std::vector<std::shared_ptr<const plat::AudioClip>> hitSounds;  // one slot per normal attack
+  std::vector<float> hitSoundsDelay;
+  std::unique_ptr<DubManager> dubManager;
+  plat::LiveRef<Soldier> summonOwner;
+  std::string summonSkillName;
+  AttackState atkState = AttackState::Stopped;
+  DoorIdleState doorIdleState = DoorIdleState::Full;
+  float lastAtkTime = 0;
+  int32_t round = 0;      // attack rounds started: one attack hits one body at most once
+  int32_t soldierId = 0;  // this life's id
+  int32_t killCnt = 0;
+  int32_t lockCnt = 0;
+  plat::LiveRef<HitListener> hitListener;
+  std::unique_ptr<LocalUtils::AdditionalMath::RangeBox2D> inRangeBox;
+  bool isForcing = false;
+  bool isMoveSlow = false;
+  bool movable = true;
+  MoveState moveState = MoveState::NotInMove;
+  bool wait = false;
+  bool started = false;
+  int32_t attackId = 0;
+  int32_t renderQueue = NORMAL_QUEUE;
+  float _atkSpeedFactor = 1;
+  float peaceTime = 0;
+  ShaderType nowShader = ShaderType::Normal;
+  int32_t freezeCnt = 0;
+  bool hitByAtkAning = false;
+  HitBySkillState hitBySkillState = HitBySkillState::Stopped;
+  plat::LiveRef<Soldier> attacker;
+  plat::LiveRef<Soldier> lockTarget;
+  int32_t attackerId = 0;
+  bool canPlayNormalHitAniMode = false;
+  int64_t totalDam = 0;
+  int64_t normalDam = 0;
+  int64_t totaltreatment = 0;
+  int32_t grade = 0;
+  int32_t maxGrade = 0;
+  int32_t country = 0;  // the country bit
+  int32_t FlockId = 0;
+  int32_t RowId = 0;
+  int32_t ColId = 0;
+
+  // Normal hits and skill hits this unit received, by the attacker's unit id. The damage chain
+  // takes these entry points over; until then they only count.
+  std::map<int32_t, int32_t> hitsByAttack;
+  std::map<int32_t, int32_t> hitsBySkill;
+
+  // ---- creation and life cycle ----
+  // The character model of data.warriorName for the camp, with a plane shadow of height 0.03 when
+  // the quality setting allows actor shadows, then Attach. Null (logged) when the model cannot be
+  // made.
+  static Soldier* Create(const WarriorData& data, CampType camp);
+  // A new unit component on the object, bound to the definition.
+  static Soldier* Attach(const WarriorData& data, CampType camp, plat::SceneObject* gameObject);
+  void BindData(const WarriorData& data, CampType camp);
+  void BindAnis(const std::string& jobName);
+  void BindDefaults(const std::string& jobName);
+  // A new life for a definition of the same name and camp.
+  void Revive(const WarriorData& data);
+  void Recycle();
+  void RecycleState(bool stopAllCoroutines);
+  void ClearState();
+  void Place(float posX, float posY, plat::Vec2 motionDir);
+  void ReScale(plat::Vec3 scale, bool withAtkRange);
+  void Resize(float newHeight, float newRadius, float newAtkRange);
+  // Ends every buff.
+  void Terminate();
+
+  // The unit's start on the field. Until its states are built this only marks it started (once per
+  // life): the per-frame update runs from then on.
+  void Begin();
+  // The position to defend; the wait flag (the move state then holds the unit).
+  void DefendAt(plat::Vec2 p);
+  void Wait();
+
+  // ---- queries ----
+  static bool Alive(const Soldier* soldier);
+  bool IsAlive() const;
+  bool AliveTest(const std::shared_ptr<plat::AnimationState>& state) const;
+  bool IsBoss() const { return WarriorData::IsBoss(flag); }
+  bool IsMainBoss() const { return WarriorData::IsMainBoss(flag); }
+  bool IsTherion() const { return WarriorData::IsTherion(flag); }
+  bool IsSummon() const { return WarriorData::IsSummon(flag); }
+  bool IsWise() const { return WarriorData::IsWise(flag); }
+  bool IsDoor() const { return WarriorData::IsDoor(flag); }
+  bool IsObj() const { return WarriorData::IsObject(flag); }
+  bool IsCastleAttacker() const { return WarriorData::IsCastleAttacker(flag); }
+  bool IsFlyPenetratable() const { return WarriorData::IsFlyPenetratable(flag); }
+  bool MeshInScene() const { return WarriorData::MeshInScene(flag); }
+  // A general or a boss, never an object.
+  bool IsWujiang() const { return IsBoss() && !IsObj(); }
+  // Every unit of a PVP battle; otherwise the kind's rule.
+  bool MoveAsPlayer() const;
+  bool IsMidRange() const { return isLongRange && atkRange > 3 && atkRange < 5; }
+  bool IsTanker() const { return job == "job19" || job == "job26"; }
+  bool IsStunned() const;
+  bool CanBeInterrupted() const;
+  bool IsSilenced() const;
+  bool CanNotMove() const { return IsStunned() || hitByAtkAning; }
+  bool CanNotAttack() const { return IsStunned(); }
+  bool CanBeLocked() const;
+  bool CanPlayNormalHitAni() const;
+  // _speed clamped to 0..8; a value outside is written back clamped.
+  float speed();
+  void SetSpeed(float s) { _speed = s; }
+  // _atkSpeedFactor clamped to 0.5..2 (the stored value stays).
+  float atkSpeedFactor() const;
+  void SetAtkSpeedFactor(float f) { _atkSpeedFactor = f; }
+  float Height() const { return 2 * midHeight; }
+  int64_t TotalLife() const;
+  int64_t Hp() const { return fightData ? fightData->life : 0; }
+  int32_t Star() const { return fightData ? fightData->star : 0; }
+  int32_t breakLevel() const { return fightData ? fightData->breakLevel : 0; }
+  void SetBreakLevel(int32_t v) {
+    if (fightData) fightData->breakLevel = v;
+  }
+  int64_t StartLife() const { return oriFightData ? oriFightData->life : 0; }
+  float leftHpRate() const;
+  bool IsInDefPos() const;
+  plat::Vec2 Pos() const { return pos; }
+  plat::Vec2 Vel() const { return vel; }
+  void SetVel(plat::Vec2 v) { vel = v; }
+  float MaxSpeed() const { return maxSpeed; }
+  float Mass() const { return mass; }
+  void SetMass(float m) { mass = m; }
+  CampType Camp() const { return camp; }
+  FightMode Mode() const { return mode; }
+  void SetMode(FightMode m) { mode = m; }
+  float BodyRadius() const { return bodyRadius; }
+  int32_t Round() const { return round; }
+  int32_t SoldierID() const { return soldierId; }
+  bool AutoReleaseMainSkill() const { return autoReleaseMainSkill; }
+  void SetAutoReleaseMainSkill(bool on) { autoReleaseMainSkill = on; }
+  bool IsLongRange() const { return isLongRange; }
+  plat::SceneObject* Top() const { return top.get(); }
+  plat::SceneObject* Chest() const { return chest.get(); }
+  plat::SceneObject* LeftHand() const { return leftHand.get(); }
+  plat::SceneObject* RightHand() const { return rightHand.get(); }
+  plat::SceneObject* Foot() const { return sceneObject(); }
+  plat::SceneObject* ShootPivot() const { return rightWeaponPivot.get(); }
+  MoveState StateOfMove() const { return moveState; }
+  float RangeFlySpeed() const { return rangeSpeed1; }
+  float RangeFlySpeedY() const { return rangeSpeedY1; }
+  int32_t KillCnt() const { return killCnt; }
+  float VisionRange() const { return visionRange; }
+  void SetVisionRange(float v) { visionRange = v; }
+  bool Movable() const { return movable; }
+  float StartOffsetZ() const { return startOffsetZ; }
+  int64_t TotalDam() const { return totalDam; }
+  int64_t NormalDam() const { return normalDam; }
+  int64_t TotalTreatment() const { return totaltreatment; }
+  // The battle director's forward direction of the unit's camp.
+  plat::Vec2 ForwardDir() const;
+  // The steering's smoothed heading.
+  plat::Vec2 SmoothedHead() const;
+  // The skill manager's damage totals per skill slot.
+  const std::vector<int64_t>& GetSkillDamage() const;
+  bool IsSkillMsg(int32_t routineId) const;
+  // "zhaohuan_{0}" with the skill name.
+  static std::string GetSummonPrefix(const std::string& skillName);
+
+  // ---- main skill (answers none, false or 0 without one) ----
+  std::string MainSkillName() const;
+  bool IsMainSkillReady() const;
+  bool CanInterruptEnemyMainSkillRightNow() const;
+  bool IsMainSkillRunning() const;
+  float MainSkillReadyRate() const;
+  float RageVal() const;
+  void SetMainQ(float q);
+  bool TryReleaseMainSkill();
+  void LoseHeart();
+
+  // ---- grades ----
+  // Raises the grade by 1 (up below 2) or by up, never past maxGrade; the skills take the new grade
+  // and event 138 carries it. Nothing at maxGrade.
+  void GradeUp(int32_t up);
+  // Grade 0; event 139.
+  void GradeClear();
+
+  // ---- looks, weapons and sounds ----
+  // The weapon colliders of a melee unit on or off.
+  void EnableWeaponCollision(bool enabled);
+  // The character's star effects; nothing until the unit looks are built.
+  void PlayFxOfCharacter();
+  // Another unit's main skill starts or stops sounding ([unit, started]); nothing until the unit
+  // sounds are built.
+  void OnMainSkillSounding(const plat::Value& msg);
+  // The action sound of a clip; plays nothing and answers 0 until the unit sounds are built.
+  float PlaySound(int32_t aniId);
+  // Records the shader asked for (ignored for a scene model, the shader in place and the model
+  // "wujiang_bigboss_shuishen"); the materials follow when the unit looks are built.
+  void SwitchShader(ShaderType shaderType);
+  // "_LocalIntensity" of the whole-body material, or of both the head and the body material.
+  void SetLocalIntensity(float localIntensity);
+  // The render queue of the body and weapon materials; ignored for a scene model, the queue in
+  // use, and while the quality setting for actor render queues is off.
+  void SetRenderQueue(int32_t queId);
+  void RenderNormalQueue() { SetRenderQueue(NORMAL_QUEUE); }
+  void RenderLastQueue() { SetRenderQueue(LAST_QUEUE); }
+
+  // ---- damage entry points (the hit receiver calls them) ----
+  // A normal hit by an enemy weapon or shot. Until the damage chain is built it counts the hit.
+  void HitByAttack(Soldier* enemy);
+  // A skill hit. Until the damage chain is built it counts the hit for the skill's owner.
+  void HitBySkill(Skill* sk);
+
+  // ---- engine hooks ----
+  // The creation hook: the skill tick, the steering, the skill manager, render queue 2000.
+  void SetUp() override;
+  // The per-frame update: nothing before Begin or without life; on each skill tick (0.05 s of real
+  // time) the skill manager runs and the model is put back on the ground.
+  void EveryFrame() override;
+  void OnDestroy() override;
+
+ private:
+  void BindBones();
+  void SetUpKind(const WarriorData& data);
+  void BindWeapons(const WarriorData& data);
+  void SubscribeSounding();
+  void UnsubscribeSounding();
+  // The world-boss and scripted-level scale of a boss, and whether it scales the reach.
+  plat::Vec3 BossScale(bool& withAtkRange) const;
 };

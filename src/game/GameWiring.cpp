@@ -2,7 +2,9 @@
 
 #include "api/DailyTaskTable.h"
 #include "api/Orders.h"
+#include "battle/LevelBehaviour.h"
 #include "boot/InitManager.h"
+#include "core/BattleDelegate.h"
 #include "core/CoreDelegate.h"
 #include "core/GlobalDelegate.h"
 #include "core/PresentationDelegate.h"
@@ -87,6 +89,10 @@ void WireStartUp() {
   };
   // Every window that releases its asset group also releases the star rows' group.
   SysDelegate::clearStarResource = [] { NimblyStarHelper::NimblyClearResource(); };
+  // The battle director by class name, and the battle's way to the model wrapper and the window
+  // controller.
+  LevelBehaviour::RegisterComponent();
+  BindBattleSlots();
   RegisterPlaceholders(plat::TypeRegistry::Instance());
   // The battle's general definitions ("allWarrior") through the resource manager's typed files.
   GlobalDelegate::loadWarriorDataDict = [](const std::string& name, bool decode) -> std::shared_ptr<WarriorDataDict> {
@@ -132,6 +138,25 @@ void WireStartUp() {
   };
   // The campaign's checks, stage titles and drop list.
   WireModes();
+}
+
+void BindBattleSlots() {
+  BattleDelegate::createModel3D = [](const std::string& charName, int32_t camp, bool forWindow) {
+    return ModelWrapper::CreateModel3D(charName, static_cast<Soldier::CampType>(camp), forWindow);
+  };
+  BattleDelegate::equipWeapon = [](plat::SceneObject* model, const WeaponData& wepData, bool isRightHand, int32_t camp,
+                                   bool withCollider) {
+    return ModelWrapper::EquipWeapon(model, wepData, isRightHand, static_cast<Soldier::CampType>(camp), withCollider);
+  };
+  BattleDelegate::prepareResOfModel = [](const std::string& charName, BattleDelegate::Names& list,
+                                         bool withDefaultState, bool forWindow) {
+    ModelWrapper::PrepareResOfModel(charName, list, withDefaultState, forWindow);
+  };
+  BattleDelegate::prepareSpecialRes = [](BattleDelegate::Names& list) { ModelWrapper::PrepareSpecialRes(list); };
+  BattleDelegate::isGaming = [] {
+    UIController* c = UIController::instance();
+    return c && c->isGaming();
+  };
 }
 
 std::string AddService(const std::string& name, plat::SceneObject* obj) {

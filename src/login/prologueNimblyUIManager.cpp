@@ -175,7 +175,7 @@ void prologueNimblyUIManager::OnSoldierCreate(const plat::Value& unitValue) {
   plat::SceneObject* unit = unitValue.AsEngine<plat::SceneObject>();
   if (!unit) return;
   Soldier* s = unit->GetComponent<Soldier>();
-  if (!s || s->campType != Soldier::CampType::Red || !s->isBoss) return;
+  if (!s || s->camp != Soldier::CampType::Red || !s->IsBoss()) return;
   if (unit->name().find(kHeroName) == std::string::npos) return;
   ObjectCache* cache = ObjectCache::instance();
   if (!cache) return;

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/LevelBehaviour.h"
 #include "boot/InitManager.h"
+#include "core/BattleDelegate.h"
 #include "core/CampaignDelegate.h"
 #include "core/CoreDelegate.h"
 #include "core/GlobalDelegate.h"
@@ -64,6 +66,7 @@ class GameWiringTest : public testing_support::EngineTest {
     ResDelegate::Reset();
     PresentationDelegate::Reset();
     CoreDelegate::Reset();
+    BattleDelegate::Reset();
     CampaignDelegate::Reset();
     GlobalDelegate::Reset();
     InitManager::ResetSteps();
@@ -268,6 +271,20 @@ TEST_F(GameWiringTest, TheThreeDComponentsReplaceTheirStandInsAndTheMagicWeaponL
     EXPECT_EQ(dynamic_cast<game::PlaceholderComponent*>(c), nullptr);
   }
   EXPECT_TRUE(PresentationDelegate::magicWeaponLogo.IsSet());
+}
+
+TEST_F(GameWiringTest, TheBattleDirectorIsARealClassAndTheBattlesSlotsReachTheWindowLayer) {
+  game::WireStartUp();
+  EXPECT_EQ(std::count(game::PlaceholderNames().begin(), game::PlaceholderNames().end(), "LevelBehaviour"), 0);
+  plat::Component* c = plat::TypeRegistry::Instance().AddTo(plat::SceneObject::Create("boot"), "LevelBehaviour");
+  ASSERT_NE(dynamic_cast<LevelBehaviour*>(c), nullptr);
+  EXPECT_EQ(LevelBehaviour::instance(), c);
+  for (const DelegateSlotBase* slot : BattleDelegate::Registry().slots()) {
+    SCOPED_TRACE(slot->name());
+    EXPECT_TRUE(slot->IsSet());
+  }
+  EXPECT_FALSE(BattleDelegate::isGaming()) << "no window controller";
+  EXPECT_EQ(BattleDelegate::createModel3D("nobody", 0, false), nullptr);
 }
 
 }  // namespace

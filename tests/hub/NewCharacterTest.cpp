@@ -292,12 +292,16 @@ class PrologueWindow : public NewCharacter {
     bus()->Broadcast(MsgDef::Notify_LevelLoaded,
                      plat::Value(plat::ValueArray{plat::Value(), BoxedAction::Make([this] { ++loadedCallbacks; })}));
   }
+  // A unit made from a definition: a general when boss, else a plain soldier.
   plat::SceneObject* Unit(const std::string& name, Soldier::CampType camp, bool boss, int32_t hp = 100) {
     plat::SceneObject* o = plat::SceneObject::Create(name);
-    auto* s = o->AddComponent<Soldier>();
-    s->campType = camp;
-    s->isBoss = boss;
-    s->hp = hp;
+    WarriorData wd;
+    wd.warriorName = name;
+    wd.flag = boss ? WarriorData::FLAG_WUJIANG : 0;
+    wd.data.life = hp;
+    wd.height = 2;
+    wd.bodyRadius = 0.5f;
+    EXPECT_NE(Soldier::Attach(wd, camp, o), nullptr) << name;
     bus()->Broadcast(MsgDef::Notify_SoldierCreate, plat::Value(o));
     return o;
   }

@@ -1,0 +1,79 @@
+#pragma once
+// How a hit reaches a unit physically. Every unit has one hit receiver (HitListener): a child
+// object "hitListener" on its camp's small-body layer with a kinematic body and a trigger box or
+// capsule. A weapon box, a shot or a skill volume of the other camp entering that trigger becomes
+// a normal hit or a skill hit of the unit, at most once per attack round of the attacker: the
+// receiver keeps, by the attacker's unit id (a new one for every life of a pooled model), the last
+// round it took. A friend's body that the unit bumps into while both move makes the unit report
+// itself to the director's crowd handling.
+//
+// A shot or a flight skill's effect carries a FlyBinder: its owner, its round, and the skill it
+// delivers. A plain shot goes off at its first hit unless its owner's kind lets shots pass through
+// bodies; a flight skill passes through and hits every body once per round.
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "battle/DecorateBehaviour.h"
+#include "battle/Soldier.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
+#include "platform/physics/Collider.h"
+
+class HitListener : public DecorateBehaviour, public plat::TriggerReceiver {
+ public:
+  static constexpr const char* kObjectName = "hitListener";
+  // The capsule reaches this much above the unit's height.
+  static constexpr float kCapsuleHeightFactor = 1.2f;
+  // Added to both body radii when a friend's closeness is tested.
+  static constexpr float kCrowdOffset = 0.2f;
+
+  plat::LiveRef<Soldier> soldier;
+  std::map<int32_t, int32_t> lastHitRound;       // attacker's unit id -> round of its last normal hit
+  std::map<int32_t, int32_t> lastSkillHitRound;  // attacker's unit id -> round of its last skill hit
+
+  // A new receiver object under the unit with a trigger box of that centre and size.
+  static HitListener* DecorateWithBoxCollider(Soldier* soldier, float mass, plat::Vec3 center, plat::Vec3 size);
+  // The same with a trigger capsule: centre (0, height / 2, 0), height x 1.2, the radius.
+  static HitListener* DecorateWithCapsuleCollider(Soldier* soldier, float mass, float height, float bodyRadius);
+  void SetBoxCollider(plat::SceneObject* pivot, plat::Vec3 center, plat::Vec3 size);
+  void SetCapsuleCollider(plat::SceneObject* pivot, float height, float bodyRadius);
+
+  // The contact rules.
+  void TriggerEnter(plat::Collider* other) override;
+
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  static HitListener* MakeObject(Soldier* soldier, float mass);
+  // Whether the attacker's round is new for this receiver (and notes it).
+  static bool TakeRound(std::map<int32_t, int32_t>& rounds, int32_t attackerId, int32_t round);
+  void FriendBump(plat::SceneObject* it);
+};
+
+// The marker of a shot or a flight skill's effect.
+class FlyBinder : public DecorateBehaviour {
+ public:
+  plat::LiveRef<Soldier> owner;
+  bool enable = true;
+  // The skill the flight delivers; null for a plain shot.
+  std::shared_ptr<Soldier::Skill> skill;
+  // The owner's attack round the flight belongs to.
+  int32_t round = 0;
+
+  // The effect's binder as it is, or a new one: the effect gets a kinematic body and its collider
+  // is enabled and made a trigger.
+  static FlyBinder* Decorate(plat::SceneObject* flyFx);
+  // The owner, and the effect on the owner camp's weapon layer.
+  void SetOwner(Soldier* owner);
+  // After a hit: a flight skill stays on; a plain shot stays on only while its owner lives and
+  // lets shots pass through bodies.
+  void OnHit(Soldier* enemy);
+  Soldier* Owner() const { return owner.get(); }
+  bool IsEnabled() const { return enable; }
+  // Writing false switches the effect object off; writing true only sets the flag.
+  void IsEnabled(bool on);
+
+  void OnDisable() override;
+};

@@ -1,0 +1,250 @@
+#include "battle/LevelBehaviour.h"
+
+#include <algorithm>
+
+#include "battle/DefinitionPatch.h"
+#include "core/Format.h"
+#include "core/InitBehaviour.h"
+#include "core/MsgCenter.h"
+#include "core/MsgDef.h"
+#include "core/SceneUtils.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/TypeRegistry.h"
+#include "resources/ResTableContainer.h"
+#include "resources/ResTableFullNameWrapper.h"
+
+namespace {
+
+bool Contains(const LevelBehaviour::SoldierList& list, const Soldier* unit) {
+  return std::any_of(list.begin(), list.end(), [unit](const plat::LiveRef<Soldier>& s) { return s.get() == unit; });
+}
+
+}  // namespace
+
+void LevelBehaviour::RegisterComponent() { plat::TypeRegistry::Instance().Register<LevelBehaviour>(kClassName); }
+
+void LevelBehaviour::AfterAwake() {
+  wisePlayer.reserve(4);
+  wiseEnemy.reserve(4);
+  crowdPlayer.reserve(8);
+  crowdEnemy.reserve(8);
+  playerMainSkilling.reserve(8);
+  enemyMainSkilling.reserve(8);
+  wujiangCache = WarriorCache::Build();
+}
+
+// ---- Highlight ----
+
+void LevelBehaviour::Highlight::Enable(Soldier* soldier, Type type) {
+  if (!Soldier::Alive(soldier)) return;
+  if (type == Type::Release) {
+    DoHighlight(soldier, releaseFactor, otherFactor);
+    ++cnt;
+  } else {
+    DoHighlight(soldier, hitFactor, otherFactor);
+  }
+}
+
+void LevelBehaviour::Highlight::DoHighlight(Soldier* soldier, float factor, float other) {
+  if (cnt == 0)
+    if (InitBehaviour* scene = InitBehaviour::instance()) {
+      scene->Highlight(true);
+      scene->Intensity(other);
+    }
+  soldier->SetLocalIntensity(factor / other);
+  highlighted.emplace_back(soldier);
+}
+
+void LevelBehaviour::Highlight::DisableOne() {
+  if (cnt < 1) return;
+  --cnt;
+  if (cnt == 0) Clear();
+}
+
+void LevelBehaviour::Highlight::Clear() {
+  for (auto it = highlighted.rbegin(); it != highlighted.rend(); ++it)
+    if (Soldier* s = it->get(); Soldier::Alive(s)) s->SetLocalIntensity(1);
+  highlighted.clear();
+  if (InitBehaviour* scene = InitBehaviour::instance()) {
+    scene->Highlight(false);
+    scene->Intensity(1);
+  }
+  cnt = 0;
+}
+
+// ---- sides ----
+
+LevelBehaviour::SoldierList LevelBehaviour::GetEnemies(CampType camp) const {
+  const SoldierList& them = camp == CampType::Red ? activeEnemy : player;
+  SoldierList out;
+  out.reserve(them.size());
+  for (const auto& s : them) {
+    Soldier* u = s.get();
+    if (!u || u->IsTherion()) continue;
+    if (specId == 5 && !u->sceneObject()->activeInHierarchy()) continue;
+    out.push_back(s);
+  }
+  return out;
+}
+
+LevelBehaviour::SoldierList& LevelBehaviour::GetUs(CampType camp) { return camp == CampType::Red ? player : activeEnemy; }
+
+void LevelBehaviour::Foreach(CampType camp, bool withUs, bool withEnemies, const std::function<void(Soldier*)>& action) {
+  auto run = [&action](const SoldierList& list) {
+    // A copy: the action may change the lists.
+    const SoldierList units = list;
+    for (const auto& s : units)
+      if (Soldier* u = s.get()) action(u);
+  };
+  if (withUs) run(GetUs(camp));
+  if (withEnemies) run(GetUs(GetEnemyCamp(camp)));
+}
+
+std::vector<std::shared_ptr<WarriorData>> LevelBehaviour::GetWarriorData(CampType camp) const {
+  return camp == CampType::Red ? playerData : enemyData;
+}
+
+// ---- directions and road ----
+
+bool LevelBehaviour::FromLeftToRight(CampType camp) const {
+  return mode == Mode::PVE_DEF ? camp == CampType::Black : camp == CampType::Red;
+}
+
+void LevelBehaviour::SetRoad(float width, float length, float yOffset) {
+  roadMaxX = width * 0.5f;
+  roadLength = length;
+  originYOffset = yOffset;
+}
+
+bool LevelBehaviour::TestIfOutOfWall(plat::Vec2& pos) const {
+  const plat::Vec2 before = pos;
+  pos.x = plat::Clamp(pos.x, -roadMaxX, roadMaxX);
+  pos.y = plat::Clamp(pos.y, -originYOffset, roadLength - originYOffset);
+  return !(pos == before);
+}
+
+// ---- battle state ----
+
+bool LevelBehaviour::NoEnemy(CampType camp) const {
+  if (camp == CampType::Red) return activeEnemy.empty() && enemyFlock.empty();
+  return player.empty();
+}
+
+int32_t LevelBehaviour::EstimateCnt(CampType camp) const {
+  if (camp == CampType::Black && IsPVELikeBattleLevel())
+    if (InitBehaviour* b = InitBehaviour::instance()) return b->PreCacheEnemySoldierCnt();
+  return 5;
+}
+
+// ---- main skills ----
+
+LevelBehaviour::SoldierList* LevelBehaviour::GetMainSkilling(CampType camp) {
+  if (camp == CampType::Red) return &playerMainSkilling;
+  if (camp == CampType::Black) return &enemyMainSkilling;
+  return nullptr;
+}
+
+void LevelBehaviour::AddMainSkilling(Soldier* unit) {
+  if (!unit) return;
+  SoldierList* list = GetMainSkilling(unit->camp);
+  if (list && !Contains(*list, unit)) list->emplace_back(unit);
+}
+
+void LevelBehaviour::RemoveMainSkilling(Soldier* unit) {
+  if (!unit) return;
+  if (SoldierList* list = GetMainSkilling(unit->camp))
+    std::erase_if(*list, [unit](const plat::LiveRef<Soldier>& s) { return s.get() == unit; });
+}
+
+// ---- crowds ----
+
+void LevelBehaviour::AddCrowdMove(Soldier* unit) {
+  if (!unit) return;
+  SoldierList& list = unit->camp == CampType::Red ? crowdPlayer : crowdEnemy;
+  if (!Contains(list, unit)) list.emplace_back(unit);
+}
+
+void LevelBehaviour::DealWithCrowd(SoldierList& crowds) {
+  for (auto it = crowds.rbegin(); it != crowds.rend(); ++it)
+    if (Soldier* s = it->get(); Soldier::Alive(s)) {
+      s->Wait();
+      break;
+    }
+  crowds.clear();
+}
+
+// ---- definitions ----
+
+void LevelBehaviour::PatchData(WarriorData& wd) { DefinitionPatch::PatchData(wd); }
+
+// ---- units ----
+
+std::string LevelBehaviour::KeyOfSoldier(const std::string& name, CampType camp) {
+  return name + (camp == CampType::Red ? "Red" : "Black");
+}
+
+Soldier* LevelBehaviour::CreateSoldier(CampType camp, const WarriorData& warrior) {
+  if (Soldier* pooled = LoadCache(warrior.warriorName, camp)) {
+    pooled->Revive(warrior);
+    return pooled;
+  }
+  if (!WarriorData::MeshInScene(warrior.flag)) return Soldier::Create(warrior, camp);
+  auto actor = ResTableContainer::GetTable(ResTableContainer::actor);
+  const std::string job = actor ? actor->Get(warrior.warriorName, ResTableContainer::actor_job).value_or("") : "";
+  const std::string modName = actor ? actor->Get(warrior.warriorName, ResTableContainer::actor_modName).value_or("") : "";
+  const std::string modFullName = ResTableFullNameWrapper::GetModFullName(job, modName);
+  plat::SceneObject* root = scene.get();
+  plat::SceneObject* model = root ? root->FindDeep(modFullName) : nullptr;
+  if (!model) {
+    plat::EngineLog::Error(StringFormatArgs("find no mod {0} in scene {1}", modFullName, root ? root->name() : std::string()),
+                           this);
+    return nullptr;
+  }
+  return Soldier::Attach(warrior, camp, model);
+}
+
+void LevelBehaviour::Cache(Soldier* dead) {
+  if (!dead) return;
+  dead->RecycleState(true);
+  plat::SceneObject* o = dead->sceneObject();
+  o->SetParent(nullptr, true);
+  o->SetActive(false);
+  inactive[KeyOfSoldier(o->name(), dead->camp)].emplace_back(dead);
+}
+
+Soldier* LevelBehaviour::LoadCache(const std::string& name, CampType camp) {
+  auto it = inactive.find(KeyOfSoldier(name, camp));
+  if (it == inactive.end()) return nullptr;
+  while (!it->second.empty()) {
+    plat::LiveRef<Soldier> last = it->second.back();
+    it->second.pop_back();
+    if (last) return last.get();
+  }
+  return nullptr;
+}
+
+void LevelBehaviour::StartSoldier(Soldier* soldier) {
+  if (!soldier) return;
+  soldier->Begin();
+  if (soldier->IsWise()) return;
+  if (auto* bus = MsgCenter::instance()) bus->Broadcast(MsgDef::Notify_SoldierCreate, plat::Value(soldier->sceneObject()));
+}
+
+// ---- peers not built yet ----
+
+void LevelBehaviour::Record(std::string what, plat::SceneObject* target, float value, float value2) {
+  seamCalls.push_back(SeamCall{std::move(what), plat::LiveRef<plat::SceneObject>(target), value, value2});
+}
+
+void LevelBehaviour::CameraStartCloseup(Soldier* unit, float seconds) {
+  Record("BattleCamera.StartCloseup", unit ? unit->sceneObject() : nullptr, seconds);
+}
+void LevelBehaviour::CameraStopCloseup(Soldier* unit, float seconds) {
+  Record("BattleCamera.StopCloseup", unit ? unit->sceneObject() : nullptr, seconds);
+}
+void LevelBehaviour::CameraShake(float strength, float seconds) { Record("BattleCamera.Shake", nullptr, strength, seconds); }
+void LevelBehaviour::CameraTrackZ(plat::SceneObject* obj, float seconds) { Record("BattleCamera.TrackZ", obj, seconds); }
+void LevelBehaviour::CameraWorldBossFocusLength(float length) {
+  Record("BattleCamera.WorldBossFocusLength", nullptr, length);
+}

@@ -1,0 +1,283 @@
+#pragma once
+// The battle director: one scene singleton that serves one battle at a time. This part holds what
+// the units call: the battle modes and their predicates (one table), the side lists and their
+// queries, directions and the road, the seeded generator, the main-skill casters, the skill slow
+// motion and highlight, the crowd reports, the definition patch and cache, and unit creation with
+// the pool of dead units by name and camp.
+//
+// The battle camera is a peer the director will hold; until it exists, every call the units make
+// to it is recorded in seamCalls and does nothing else. The director holds no HUD manager yet.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/Soldier.h"
+#include "battle/WarriorCache.h"
+#include "battle/XSRandom.h"
+#include "core/Singleton.h"
+#include "core/TimeTools.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
+#include "records/BattleUnit.h"
+
+class LevelBehaviour : public SingletonBehaviour<LevelBehaviour> {
+ public:
+  using SoldierList = std::vector<plat::LiveRef<Soldier>>;
+  using CampType = Soldier::CampType;
+
+  // The battle mode of a set-up.
+  enum class Mode : int32_t {
+    None = 0,
+    PVE = 1,
+    PVP = 2,
+    PVE_ART = 3,
+    PVE_SHOWSKILL = 4,
+    PVE_ALLWAYSATTACK = 5,
+    PVE_PROLOGUE = 6,
+    PVE_LIEZHUAN = 7,
+    PVE_WORLDBOSS = 8,
+    PVP_TONGTIAN = 9,
+    PVE_DEF = 10,
+    PVE_SIEGE = 11,
+    PVE_HEROS = 12,
+    PVE_GUOGUAN = 13,
+    PVE_LIMIT_WORLDBOSS = 14,
+  };
+  enum class MapType : int32_t { Single = 0, Infinity = 1 };
+
+  // One row of the mode table.
+  struct ModeRow {
+    Mode mode;
+    const char* name;
+    bool pveLikeBattle;         // IsPVELikeBattleLevel
+    bool pvpLikeBattle;         // IsPVPLikeBattleLevel
+    bool pve;                   // IsPVELevel: the start waits for the battle window
+    bool tapPicking;            // a tapped unit is reported every frame
+    bool tagHeroToReleaseSkill; // TagHeroToReleaseSkill
+    float roadWidth;            // set at loading
+  };
+  static constexpr std::array<ModeRow, 15> kModes = {{
+      {Mode::None, "None", false, false, false, true, true, 12},
+      {Mode::PVE, "PVE", true, false, true, true, true, 12},
+      {Mode::PVP, "PVP", false, true, false, false, false, 15},
+      {Mode::PVE_ART, "PVE_ART", false, false, false, true, true, 12},
+      {Mode::PVE_SHOWSKILL, "PVE_SHOWSKILL", false, true, false, true, true, 10},
+      {Mode::PVE_ALLWAYSATTACK, "PVE_ALLWAYSATTACK", true, false, true, true, true, 12},
+      {Mode::PVE_PROLOGUE, "PVE_PROLOGUE", false, false, false, true, true, 12},
+      {Mode::PVE_LIEZHUAN, "PVE_LIEZHUAN", false, true, true, true, true, 15},
+      {Mode::PVE_WORLDBOSS, "PVE_WORLDBOSS", false, false, true, false, false, 12},
+      {Mode::PVP_TONGTIAN, "PVP_TONGTIAN", false, true, false, true, true, 15},
+      {Mode::PVE_DEF, "PVE_DEF", true, false, true, true, true, 12},
+      {Mode::PVE_SIEGE, "PVE_SIEGE", true, false, true, true, true, 12},
+      {Mode::PVE_HEROS, "PVE_HEROS", false, true, true, true, true, 15},
+      {Mode::PVE_GUOGUAN, "PVE_GUOGUAN", true, false, true, true, true, 12},
+      {Mode::PVE_LIMIT_WORLDBOSS, "PVE_LIMIT_WORLDBOSS", false, false, true, false, false, 20},
+  }};
+  // The road width of a mode that is none of the above.
+  static constexpr float kDefaultRoadWidth = 12;
+
+  // The mode's row; null for a value outside the table (every predicate then answers false).
+  static constexpr const ModeRow* RowOf(Mode m) {
+    const auto i = static_cast<int32_t>(m);
+    return i >= 0 && i < static_cast<int32_t>(kModes.size()) ? &kModes[static_cast<size_t>(i)] : nullptr;
+  }
+  static constexpr bool IsPVELikeBattleLevel(Mode m) { return RowOf(m) && RowOf(m)->pveLikeBattle; }
+  static constexpr bool IsPVPLikeBattleLevel(Mode m) { return RowOf(m) && RowOf(m)->pvpLikeBattle; }
+  static constexpr bool IsPVELevel(Mode m) { return RowOf(m) && RowOf(m)->pve; }
+  static constexpr bool CanTapPick(Mode m) { return RowOf(m) && RowOf(m)->tapPicking; }
+  static constexpr bool TagHeroToReleaseSkill(Mode m) { return RowOf(m) && RowOf(m)->tagHeroToReleaseSkill; }
+  static constexpr float RoadWidthOf(Mode m) { return RowOf(m) ? RowOf(m)->roadWidth : kDefaultRoadWidth; }
+  static constexpr bool IsPVPLevel(Mode m) { return m == Mode::PVP; }
+  static constexpr bool IsAutoPlay(Mode m) { return m == Mode::PVP; }
+  static constexpr bool IsHalfQiLevel(Mode m) { return m == Mode::PVE_HEROS; }
+  static constexpr bool IsSpecialTargetBattle(Mode m) { return m == Mode::PVE_DEF || m == Mode::PVE_SIEGE; }
+  static constexpr bool IsSpecialWinBattle(Mode m) { return m == Mode::PVE || m == Mode::PVE_DEF || m == Mode::PVE_SIEGE; }
+  static constexpr MapType GetMapType(Mode m) { return m == Mode::PVE_ALLWAYSATTACK ? MapType::Infinity : MapType::Single; }
+  static constexpr CampType GetEnemyCamp(CampType camp) { return camp == CampType::Red ? CampType::Black : CampType::Red; }
+  // Camp Red in every mode but PVP: only then may a skill interrupt an enemy main skill.
+  static constexpr bool CheatPrepare(Mode m, CampType camp) { return camp == CampType::Red && m != Mode::PVP; }
+
+  // The same predicates for the battle now set up.
+  bool IsPVELikeBattleLevel() const { return IsPVELikeBattleLevel(mode); }
+  bool IsPVPLikeBattleLevel() const { return IsPVPLikeBattleLevel(mode); }
+  bool IsPVELevel() const { return IsPVELevel(mode); }
+  bool TagHeroToReleaseSkill() const { return TagHeroToReleaseSkill(mode); }
+  bool IsPVPLevel() const { return IsPVPLevel(mode); }
+  bool IsAutoPlay() const { return IsAutoPlay(mode); }
+  bool IsHalfQiLevel() const { return IsHalfQiLevel(mode); }
+  bool IsSpecialTargetBattle() const { return IsSpecialTargetBattle(mode); }
+  bool IsSpecialWinBattle() const { return IsSpecialWinBattle(mode); }
+  bool IsSpecLevel() const { return specId > 0; }
+  bool CheatPrepare(CampType camp) const { return CheatPrepare(mode, camp); }
+
+  // The highlight of units during main skills: a released skill's unit brightened against a
+  // dimmed scene, its targets brightened less.
+  class Highlight {
+   public:
+    enum class Type : int32_t { Release = 0, Hitable = 1 };
+    static constexpr float releaseFactor = 1.5f;
+    static constexpr float hitFactor = 1.2f;
+    static constexpr float otherFactor = 0.3f;
+    // The local intensity that makes a unit look normal in the dimmed scene.
+    static constexpr float normalFactor = 3.3333333f;
+
+    std::vector<plat::LiveRef<Soldier>> highlighted;
+    // Release highlights running.
+    int32_t cnt = 0;
+
+    Highlight() { highlighted.reserve(64); }
+    // Live units only: Release counts one releaser, Hitable does not.
+    void Enable(Soldier* soldier, Type type);
+    // One releaser less; the last one clears everything.
+    void DisableOne();
+    // Every live highlighted unit and the scene back to intensity 1.
+    void Clear();
+
+   private:
+    void DoHighlight(Soldier* soldier, float factor, float other);
+  };
+
+  // One call to a peer not built yet (the battle camera): the operation, its unit or object, and
+  // its numbers.
+  struct SeamCall {
+    std::string what;
+    plat::LiveRef<plat::SceneObject> target;
+    float value = 0;
+    float value2 = 0;
+  };
+
+  // The enemy waves still producing units (the waves' own type).
+  class FlockBase;
+
+  static constexpr float SLOW_SCALE = 0.02f;
+
+  // ---- state ----
+  SoldierList wisePlayer;
+  SoldierList wiseEnemy;
+  SoldierList crowdPlayer;
+  SoldierList crowdEnemy;
+  SoldierList player;
+  plat::LiveRef<Soldier> defTarget;
+  int32_t playerBossCnt = 0;
+  int32_t activeEnemyBossCnt = 0;
+  SoldierList activeEnemy;
+  int32_t forwardBossPlayerCnt = 0;
+  SoldierList playerMainSkilling;
+  SoldierList enemyMainSkilling;
+  std::vector<std::shared_ptr<WarriorData>> playerData;
+  std::vector<std::shared_ptr<WarriorData>> enemyData;
+  std::vector<std::shared_ptr<FlockBase>> enemyFlock;
+  plat::LiveRef<plat::SceneObject> scene;
+  bool gaming = false;
+  std::map<std::string, SoldierList> inactive;
+  WarriorCache wujiangCache;
+  float roadLength = 1e8f;
+  float roadMaxX = 6;
+  float originYOffset = 0;
+  Mode mode = Mode::None;
+  int32_t specId = 0;
+  LocalUtils::SlowTime skillSlow{SLOW_SCALE};
+  Highlight highlight;
+  XSRandom randGenerator{0};
+  int32_t SpecPhase = 0;
+  plat::LiveRef<Soldier> LastSlow;
+  std::vector<SeamCall> seamCalls;
+
+  // ---- sides ----
+  // A new list of the camp's opponents on the field without therions; in scripted level 5 only
+  // those whose objects are active.
+  SoldierList GetEnemies(CampType camp) const;
+  // The camp's own live list (the player's units for Red, the active enemies for Black).
+  SoldierList& GetUs(CampType camp);
+  // The action over the camp's own list and / or its opponents' (dead handles skipped).
+  void Foreach(CampType camp, bool withUs, bool withEnemies, const std::function<void(Soldier*)>& action);
+  // A copy of the unit definitions of the camp's side.
+  std::vector<std::shared_ptr<WarriorData>> GetWarriorData(CampType camp) const;
+
+  // ---- directions and road ----
+  static plat::Vec2 GetForward(CampType camp) { return camp == CampType::Red ? plat::Vec2{0, 1} : plat::Vec2{0, -1}; }
+  static plat::Vec2 GetRight(CampType camp) { return camp == CampType::Red ? plat::Vec2{1, 0} : plat::Vec2{-1, 0}; }
+  // The side from which floating texts drift: Black in PVE_DEF, Red in every other mode.
+  bool FromLeftToRight(CampType camp) const;
+  float RoadMaxX() const { return roadMaxX; }
+  float RoadWidth() const { return 2 * roadMaxX; }
+  // Sets the road of a mode: half its width, and the length and start of the road.
+  void SetRoad(float width, float length, float yOffset);
+  // Clamps x into the road's width and y into its length; whether anything was clamped.
+  bool TestIfOutOfWall(plat::Vec2& pos) const;
+
+  // ---- chance ----
+  XSRandom& Rand() { return randGenerator; }
+  // One seeded draw below p.
+  bool WouldHappen(float p) { return randGenerator.Randf() < p; }
+
+  // ---- battle state ----
+  bool IsGaming() const { return gaming; }
+  Mode GameMode() const { return mode; }
+  int32_t SpecId() const { return specId; }
+  Soldier* GuardBoss() const { return defTarget.get(); }
+  // Marching units of the player's camp keep their lanes while all its generals march.
+  bool KeepLane(CampType camp) const { return camp == CampType::Red && forwardBossPlayerCnt == playerBossCnt; }
+  // The player camp: no active enemy and no wave to come; the enemy camp: no player unit.
+  bool NoEnemy(CampType camp) const;
+  // 5, or the configured number of enemy soldiers to pre-create for Black in a PVE-like mode.
+  int32_t EstimateCnt(CampType camp) const;
+
+  // ---- main skills ----
+  void AddMainSkilling(Soldier* unit);
+  void RemoveMainSkilling(Soldier* unit);
+  // The camp's casters (the list itself); null for a camp that is neither.
+  SoldierList* GetMainSkilling(CampType camp);
+  LocalUtils::SlowTime& SkillSlow() { return skillSlow; }
+  Highlight& SkillHighlight() { return highlight; }
+
+  // ---- crowds ----
+  // The unit joins its camp's crowd list once.
+  void AddCrowdMove(Soldier* unit);
+  // The last living unit of the list waits; the list is emptied.
+  void DealWithCrowd(SoldierList& crowds);
+
+  // ---- definitions ----
+  static void PatchData(WarriorData& wd);
+  std::shared_ptr<WarriorData> GetWarriorData(const std::string& warriorName) const {
+    return wujiangCache.GetWarriorData(warriorName);
+  }
+  int32_t GetMaxGrade(const std::string& warriorName) const { return wujiangCache.GetMaxGrade(warriorName); }
+
+  // ---- units ----
+  // The pool key: the name followed by the camp's name ("Red" or "Black").
+  static std::string KeyOfSoldier(const std::string& name, CampType camp);
+  // A unit of the camp for the definition, not placed or begun: a pooled unit of that name and
+  // camp revived, else a new one, or, for a model that belongs to the scene, the scene's model of
+  // that name with a unit attached (the error "find no mod {0} in scene {1}" and null when there
+  // is none).
+  Soldier* CreateSoldier(CampType camp, const WarriorData& warrior);
+  // Pools a dead unit: its state recycled with every routine stopped, detached and switched off.
+  void Cache(Soldier* dead);
+  // The last pooled unit of that name and camp, taken out of the pool; null when there is none.
+  Soldier* LoadCache(const std::string& name, CampType camp);
+  // The unit takes the field: Begin, and event 114 with its object unless it is a strategist.
+  void StartSoldier(Soldier* soldier);
+
+  // ---- the battle camera, not built yet: each call is recorded ----
+  void CameraStartCloseup(Soldier* unit, float seconds);
+  void CameraStopCloseup(Soldier* unit, float seconds);
+  void CameraShake(float strength, float seconds);
+  void CameraTrackZ(plat::SceneObject* obj, float seconds);
+  void CameraWorldBossFocusLength(float length);
+
+  // Registers the director under its class name "LevelBehaviour" (start-up, the tests and the
+  // headless runner make it by that name).
+  static void RegisterComponent();
+  static constexpr const char* kClassName = "LevelBehaviour";
+
+ protected:
+  void AfterAwake() override;
+
+ private:
+  void Record(std::string what, plat::SceneObject* target, float value, float value2 = 0);
+};

@@ -1,0 +1,15 @@
+#include "core/BattleDelegate.h"
+
+DelegateRegistry& BattleDelegate::Registry() {
+  static DelegateRegistry registry("BattleDelegate");
+  return registry;
+}
+
+#define NIMBLY_SLOT(name) \
+  decltype(BattleDelegate::name) BattleDelegate::name{BattleDelegate::Registry(), "BattleDelegate." #name}
+NIMBLY_SLOT(createModel3D);
+NIMBLY_SLOT(equipWeapon);
+NIMBLY_SLOT(prepareResOfModel);
+NIMBLY_SLOT(prepareSpecialRes);
+NIMBLY_SLOT(isGaming);
+#undef NIMBLY_SLOT

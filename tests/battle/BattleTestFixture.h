@@ -1,0 +1,67 @@
+#pragma once
+// The battle suites' base: a fresh engine in simulated time with the battle's world over the packed
+// sample content (testing_support::BattleContent), the sample units' assets cached, and a field
+// builder on the director.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "battle/LevelBehaviour.h"
+#include "battle/Soldier.h"
+#include "records/BattleUnit.h"
+#include "support/BattleField.h"
+#include "support/EngineFixture.h"
+
+class BattleTest : public testing_support::EngineTest {
+ protected:
+  using Camp = Soldier::CampType;
+  using Mode = LevelBehaviour::Mode;
+
+  // The units of the sample content whose assets every battle suite caches.
+  static std::vector<std::string> SampleUnits() {
+    return {"guanyu", "liubei", "caocao", "zhaohuan_wusheng", "soldier_daobing", "soldier_gongbing", "zhangfei"};
+  }
+
+  void SetUp() override {
+    EngineTest::SetUp();
+    std::string why;
+    ASSERT_TRUE(world.Start(engine(), NIMBLY_CONTENT_DATA, &why)) << why;
+    ASSERT_TRUE(world.CacheUnits(SampleUnits(), &why)) << why;
+    director = world.director;
+    log().Clear();
+  }
+  void TearDown() override {
+    if (HasFailure())
+      for (const std::string& line : log().texts()) std::cerr << "log: " << line << "\n";
+    world.Stop();
+    EngineTest::TearDown();
+  }
+
+  testing_support::BattleFieldBuilder Field() { return testing_support::BattleFieldBuilder(*director); }
+  // One unit of a sample definition made by the director (not placed, not begun).
+  Soldier* Make(const std::string& name, Camp camp) {
+    std::shared_ptr<WarriorData> wd = director->GetWarriorData(name);
+    EXPECT_TRUE(wd) << name;
+    return wd ? director->CreateSoldier(camp, *wd) : nullptr;
+  }
+  Soldier* Make(const WarriorData& wd, Camp camp) { return director->CreateSoldier(camp, wd); }
+  // A definition of no sample model: attach it to a plain object.
+  static WarriorData Definition(const std::string& name, int32_t flag, float height = 2, float radius = 0.5f) {
+    WarriorData wd;
+    wd.warriorName = name;
+    wd.flag = flag;
+    wd.height = height;
+    wd.bodyRadius = radius;
+    wd.atkRange = 2;
+    wd.speed = 4;
+    wd.mass = 70;
+    wd.data.life = 1000;
+    return wd;
+  }
+  bool StepUntil(const std::function<bool()>& done, int maxFrames = 300) { return world.StepUntil(done, maxFrames); }
+
+  testing_support::BattleContent world;
+  LevelBehaviour* director = nullptr;
+};

@@ -12,6 +12,7 @@
 #include "game/InitScene.h"
 #include "game/ModesWiring.h"
 #include "game/Placeholders.h"
+#include "generals/GeneralListTables.h"
 #include "generals/GeneralsWiring.h"
 #include "hub/NimblyMainBackground.h"
 #include "hub/mainNimblyUIManager.h"
@@ -31,6 +32,7 @@
 #include "script/HttpAdapter.h"
 #include "script/LuaHelper.h"
 #include "script/ProtoManager.h"
+#include "script/ScriptServices.h"
 #include "ui/MarkChangedHelper.h"
 #include "ui/ModelWrapper.h"
 #include "ui/NimblyUIDialog.h"
@@ -57,6 +59,8 @@ void WireStartUp() {
     api::BindDailyTaskTable(*holder);
     generals::BindHolder(*holder);
   }
+  // The script's skill upgrade text of a general's skill.
+  Client::Library::ScriptServices::Get().checkSkillDesp = &NimblySkillUpgradeDesp::checkSkillDesp;
   UIController::BindWidgetEvents();
   RegisterUiDevTestComponents();
   BindOverlayDelegates(NimblyHttpWrapper::instance());

@@ -21,6 +21,7 @@
 #include "game/GameWiring.h"
 #include "game/InitScene.h"
 #include "game/Placeholders.h"
+#include "generals/GeneralListTables.h"
 #include "generals/NimblyDestinyHelper.h"
 #include "pack/PackTables.h"
 #include "net/NimblyHttpWrapper.h"
@@ -33,6 +34,7 @@
 #include "script/AppData.h"
 #include "script/LuaHelper.h"
 #include "script/ProtoManager.h"
+#include "script/ScriptServices.h"
 #include "support/EngineFixture.h"
 #include "ui/NimblyAlertView.h"
 #include "ui/NimblyCenterView.h"
@@ -99,13 +101,19 @@ TEST_F(GameWiringTest, FillsTheSeamsOfTheLowerLayers) {
 }
 
 // The generals' windows reach the campaign's checks through their two slots: the formation test
-// by names and the stage title (no tables here: its cells are empty).
+// by names and the stage title (no tables here: its cells are empty); the script reads skill
+// upgrade texts through its slot.
 TEST_F(GameWiringTest, TheGeneralsSlotsReachTheCampaignsChecks) {
   EXPECT_FALSE(CampaignDelegate::checkFormationWuJiang({"", "wujiang_guanyu"}));  // empty: the default
   game::WireStartUp();
   EXPECT_TRUE(CampaignDelegate::checkFormationWuJiang({"", "wujiang_guanyu"}));
   EXPECT_FALSE(CampaignDelegate::checkFormationWuJiang({"", ""}));
   EXPECT_EQ(CampaignDelegate::levelTitle(11), "-  ");
+  // the script's skill upgrade text: the generals' reader (no table: no rows, no text)
+  const auto& desp = Client::Library::ScriptServices::Get().checkSkillDesp;
+  ASSERT_TRUE(desp);
+  EXPECT_EQ(desp("skill_none", 2), "");
+  NimblySkillUpgradeDesp::Reset();
 }
 
 TEST_F(GameWiringTest, TheEndOfAnExchangeReleasesTheLiveHoldersQueue) {

@@ -2,8 +2,10 @@
 #
 # build/asan     clang, AddressSanitizer + UndefinedBehaviorSanitizer, the suites and the fuzz
 #                targets in one tree: every object carries the fuzzer's coverage instrumentation, so
-#                the libraries are compiled once for both. -O1 with line tables only (-g1): enough
-#                for symbolised sanitizer reports at a fraction of full debug information's cost.
+#                the libraries are compiled once for both. No optimisation (-O0: the sanitizers
+#                check the same, and -O1 cost nearly twice the compile time) with line tables only
+#                (-g1): enough for symbolised sanitizer reports at a fraction of full debug
+#                information's cost.
 # build/release  GCC, Release: the main job, the benchmarks and, in CI, the suites once more
 #                without sanitizers (a fault that hides under the sanitizers' allocator shows there).
 # build/tsan     GCC, ThreadSanitizer (scripts/test --tsan only).
@@ -23,7 +25,7 @@ nimbly_configure_asan() {
   local dir=${1:-build/asan}
   nimbly_reset_if_compiler_changed "$dir" 'clang++'
   CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O0 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -g1 -DNDEBUG" \
     -DNIMBLY_SANITIZE=address,undefined -DNIMBLY_TESTS=ON -DNIMBLY_FUZZ=ON "${@:2}" >/dev/null
 }
 

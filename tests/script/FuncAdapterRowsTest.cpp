@@ -295,7 +295,7 @@ TEST_F(FuncAdapterRows, StageTitlesComeFromTheStageTableByTheStageKey) {
   SysDelegate::loadResRoot = [r = tables.root](const std::string&, bool) { return r; };
   EXPECT_EQ(Get<std::string>("F.GetGuanItemName(1, 10)"), "The Yellow Turbans");
   EXPECT_EQ(Get<std::string>("F.GetGuanItemName(2, 5)"), "The River Ford");
-  EXPECT_TRUE(Get<bool>("F.GetGuanItemName(2, 6) == nil and F.GetGuanItemName(20, 5) == nil"));
+  EXPECT_TRUE(Get<bool>("F.GetGuanItemName(7, 1) == nil and F.GetGuanItemName(20, 5) == nil"));
   ResTableContainer::UnloadAll();
 }
 

@@ -156,8 +156,10 @@ class CampaignTest : public StagesTest {
     plat::SceneObject* o = ui->Find(PvePath(rel));
     return o && o->activeInHierarchy();
   }
-  // Taps the object at the path and lets the window stack settle.
+  // Taps the object at the path and lets the window stack settle. Clicks on one target closer
+  // together than 0.1 s are dropped, so a tap comes 4 frames (0.13 s) after whatever came before.
   void Tap(const std::string& path) {
+    Step(4);
     ASSERT_TRUE(ui->Click(path)) << path;
     ASSERT_TRUE(Idle());
   }

@@ -133,7 +133,6 @@ TEST_F(PassRewards, TheChapterRewardWindowDrawsItsEntriesByStateAndClaimsOnlyACl
   }
   entries[0]->status = 1;
   w->NimblyBindChapterReward();
-  Step(4);  // clicks on one target closer together than 0.1 s are dropped
   Tap(RowPath(0));
   ASSERT_TRUE(StepUntil([&] { return Claims().size() == 2; }));
   ASSERT_TRUE(Idle());

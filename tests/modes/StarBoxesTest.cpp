@@ -133,7 +133,6 @@ TEST_F(StarBoxes, BoxesShowTheirStateRewardsAndThresholdsAndOnlyAClaimableOneTak
     EXPECT_EQ(static_cast<bool>(third->onBtnNimblyClick->onClick), state == 1);
   }
   third->BindValue(def->rewardItems, 30, 1, [&taps](int32_t star, int32_t status) { taps += star == 30 && status == 1; }, 2);
-  Step(4);  // clicks on one target closer together than 0.1 s are dropped
   Tap(BoxPath(false, 2));
   EXPECT_EQ(taps, 1);
 

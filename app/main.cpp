@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "CampaignVisit.h"
 #include "boot/BootResources.h"
 #include "boot/BootScene.h"
 #include "boot/InitManager.h"
@@ -502,6 +503,7 @@ int main(int argc, char** argv) {
   report();
   bool backgroundNoted = false;
   MainWindowStep mainWindow;
+  CampaignVisit campaign;  // then the campaign, up to the battle launcher
   auto done = [&] {
     report();
     if (observer->quit) return true;
@@ -517,6 +519,7 @@ int main(int argc, char** argv) {
     InitManager* boss = InitManager::instance();
     if (!boss || !boss->BInitOver() || !loggedIn || !zoneEntered) return false;
     if (!mainWindow.Run(UIController::instance(), wallStart)) return false;
+    if (!campaign.Run()) return false;
     // The main window has let a background update begin; the client stays until it ends.
     if (ResourceUpdateManager::instance()) {
       if (!backgroundNoted) {

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "core/CampaignDelegate.h"
+#include "game/InitScene.h"
 #include "hub/mainNimblyUIManager.h"
 #include "modes/stages/NimblyCheckStatusHelper.h"
 #include "modes/stages/NimblyDropItemList.h"
+#include "modes/stages/pveNimblyUIManager.h"
 #include "script/ScriptServices.h"
 #include "ui/BaseNimblyUIManager.h"
 #include "ui/OverlayDelegate.h"
@@ -33,6 +35,12 @@ void WireModes() {
   NavigationSeams::Current().levelTitle = &Checks::NimblyLevelTitle;
   MainWindowSeams::Current().checkAddSilver = &Checks::NimblyCheckAddSilver;
   OverlayDelegate::CheckAddSilver = &Checks::NimblyCheckAddSilver;
+
+  // The campaign window and its chapter reward window; the logout clears the stage cursor, and
+  // scripts read its chapter.
+  pveNimblyUIManager::RegisterWindowType();
+  InitSceneHooks::Current().clearCampaign = &pveNimblyUIManager::ClearCursor;
+  scripts.currentSelectDaGuan = [] { return pveNimblyUIManager::statics().currentDaGuan; };
 }
 
 }  // namespace game

@@ -114,6 +114,10 @@ void RegisterSessionStateRows(ClassBinder<HttpAdapter>& b) {
       if (!obj.IsNil()) HttpAdapter::LogCallbackError("BindBackgroundClickAction", obj(clicked));
     });
   });
+  b.ReadOnly("currentSelectDaGuan", [](Self<HttpAdapter>) {
+    const auto& chapter = ScriptServices::Get().currentSelectDaGuan;
+    return chapter ? chapter() : 0;
+  });
   b.Method("LevelIdTitle", [](Self<HttpAdapter>, int32_t levelId) {
     const auto& title = ScriptServices::Get().levelTitle;
     return title ? title(levelId) : std::string();

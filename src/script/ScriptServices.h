@@ -1,8 +1,8 @@
 #pragma once
 // The services that script windows use of subsystems outside this client (the battle loading
-// screen, the campaign's precondition checks, the general head cell, the drop list, the wise-skill
-// description press, the skill description): slots that the owner of each service fills. An
-// empty slot does nothing and answers false or an empty text. One state object; Reset clears it.
+// screen, the campaign's precondition checks and stage cursor, the general head cell, the drop
+// list, the wise-skill description press, the skill description): slots that the owner of each
+// service fills. An empty slot does nothing and answers false, 0 or an empty text. One state object; Reset clears it.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -23,6 +23,8 @@ struct ScriptServices {
   std::function<bool(int32_t needCount)> checkSaodanglingEnough;
   std::function<bool(std::function<void()> onUpdate, int32_t saodanglingCount)> checkSaodangling;
   std::function<std::string(int32_t levelId)> levelTitle;
+  // The campaign window's cursor chapter (pveNimblyUIManager's currentDaGuan); unset: 0.
+  std::function<int32_t()> currentSelectDaGuan;
 
   // ---- the generals' views ----
   // One general head cell as the formation heads show it.

@@ -291,10 +291,10 @@ TEST_F(InitSceneTest, TheResetRunsTheLaterOwnersHooksAtTheirStepsAndLogsEachUnfi
   log->Clear();
   SysDelegate::clearStatus();
   SysDelegate::clearStatus();
-  for (const char* step : {"ChatManager::clear", "pveNimblyUIManager chapter and stage"})
-    EXPECT_EQ(log->Count(step), 1u) << step;
-  // The wiring fills the main window's reset.
+  EXPECT_EQ(log->Count("ChatManager::clear"), 1u);
+  // The wiring fills the main window's and the campaign window's resets.
   EXPECT_EQ(log->Count("mainNimblyUIManager::clear"), 0u);
+  EXPECT_EQ(log->Count("pveNimblyUIManager chapter and stage"), 0u);
 
   // filled, each runs where its step falls: the marquee before the session is cleared, the chat
   // and window resets after it, the per-account resets last

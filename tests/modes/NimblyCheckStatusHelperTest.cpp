@@ -340,8 +340,9 @@ TEST_F(NimblyCheckStatusHelperTest, FloatChecksTheSilverTreesGateInOrderAndStage
   EXPECT_EQ(Checks::NimblyLevelTitle(1), "1-1  The Oath");
   EXPECT_EQ(Checks::NimblyLevelTitle(10), "1-10  The Yellow Turbans");
   EXPECT_EQ(Checks::NimblyLevelTitle(11), "2-1  The March North");
-  EXPECT_EQ(Checks::NimblyLevelTitle(23), "3-  ");
-  EXPECT_EQ(Checks::NimblyLevelTitle(35), "-  ");
+  EXPECT_EQ(Checks::NimblyLevelTitle(23), "3-3  The Village Road");
+  EXPECT_EQ(Checks::NimblyLevelTitle(151), "16-  ");  // chapter 16 has rows for stages 9 and 10 only
+  EXPECT_EQ(Checks::NimblyLevelTitle(65), "-  ");     // no chapter 7
   EXPECT_EQ(Checks::NimblyLevelTitle(0), "1-  ");
 }
 

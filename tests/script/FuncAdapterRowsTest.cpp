@@ -75,6 +75,7 @@ class FuncAdapterRows : public ScriptSessionTest {
       calls.push_back("skillDesp " + skill + " " + std::to_string(level));
       return std::string("desp");
     };
+    s.currentSelectDaGuan = [] { return 7; };
     s.showDrops = [this](plat::SceneObject* o, const std::vector<std::string>& items) {
       calls.push_back("drops " + o->name() + " " + Join(items));
     };
@@ -182,9 +183,12 @@ TEST_F(FuncAdapterRows, ForwardingRowsReachTheirServiceOnceWithTheirArguments) {
   EXPECT_TRUE(Get<bool>("F.GetClassType('Client.Library.HttpAdapter') ~= nil"));
   EXPECT_TRUE(Get<bool>("F.GetClassType('os.execute') == nil and F.GetClassType('Nope') == nil"));
   EXPECT_FALSE(Run("F.GetClassType(nil)").ok());
-  // Empty slots do nothing and answer false or an empty text.
+  // The campaign window's cursor chapter.
+  EXPECT_TRUE(Get<bool>("A.currentSelectDaGuan == 7"));
+  // Empty slots do nothing and answer false, 0 or an empty text.
   ScriptServices::Reset();
   EXPECT_TRUE(Get<bool>("F.CheckStatusHelper({'x'}) == false and A:LevelIdTitle(1) == ''"));
+  EXPECT_TRUE(Get<bool>("A.currentSelectDaGuan == 0"));
 }
 
 TEST_F(FuncAdapterRows, WiseSkillItemsHideFromTheLastDownToTheIdsAndFramesFollowTheAdvanceLevel) {
@@ -318,7 +322,7 @@ TEST_F(FuncAdapterRows, StageTitlesComeFromTheStageTableByTheStageKey) {
   SysDelegate::loadResRoot = [r = tables.root](const std::string&, bool) { return r; };
   EXPECT_EQ(Get<std::string>("F.GetGuanItemName(1, 10)"), "The Yellow Turbans");
   EXPECT_EQ(Get<std::string>("F.GetGuanItemName(2, 5)"), "The River Ford");
-  EXPECT_TRUE(Get<bool>("F.GetGuanItemName(2, 6) == nil and F.GetGuanItemName(20, 5) == nil"));
+  EXPECT_TRUE(Get<bool>("F.GetGuanItemName(7, 1) == nil and F.GetGuanItemName(20, 5) == nil"));
   ResTableContainer::UnloadAll();
 }
 

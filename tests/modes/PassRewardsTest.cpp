@@ -260,7 +260,15 @@ TEST_F(PassRewards, APassRewardRowIsClaimableOnlyAtTheNextMilestoneOnceTheProgre
   row->NimblyBindValue(0, r9, nullptr, 0, 0);
   EXPECT_EQ(row->desc->text(), "Clear the first chapter");
   EXPECT_EQ(row->frame->spriteName(), NimblyStarHelper::ItemFrameName(2));
-  EXPECT_EQ(NimblyStarHelper::StarCount(row->starRoot.get()), 3);
+  // Stars come once their template is made (at once when the star group is cached).
+  auto stars = [&] {
+    NimblyStarHelper::State& st = NimblyStarHelper::state();
+    size_t n = 0;
+    for (plat::SceneObject* t : {st.smallStarPrefab.get(), st.starPrefab.get()})
+      if (t) n += NimblyStarHelper::NimblyCheckStars(row->starRoot.get(), t).size();
+    return n;
+  };
+  EXPECT_TRUE(StepUntil([&] { return stars() == 3; }));
   EXPECT_TRUE(StepUntil([&] { return row->icon->spriteName() == "ui_head_npc132"; }));
   row->NimblyBindValue(0, r1003, nullptr, 1, 0);
   EXPECT_TRUE(StepUntil([&] { return row->icon->spriteName() == "ui_item_box3"; }));
@@ -295,7 +303,9 @@ TEST_F(PassRewards, ADescribedRewardCellFramesGeneralsAndSoulsAsHeadsAndMarksSou
     SCOPED_TRACE(c.item);
     cell->NimblyBindValue(c.item, std::string("about ") + c.item);
     EXPECT_EQ(cell->desc->text(), std::string("about ") + c.item);
-    EXPECT_EQ(cell->frame->spriteName() == NimblyStarHelper::HeadFrameName(4), c.headFrame);
+    // A frame is bound once its atlas is loaded, so it may come a few frames later.
+    EXPECT_TRUE(StepUntil(
+        [&] { return (cell->frame->spriteName() == NimblyStarHelper::NimblyGetHeadFrameName(4)) == c.headFrame; }));
     EXPECT_EQ(cell->soul->activeSelf(), c.soulMark);
   }
 }

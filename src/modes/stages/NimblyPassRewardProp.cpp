@@ -12,6 +12,7 @@
 #include "ui/UI3DFX.h"
 #include "ui/UIController.h"
 #include "ui/UIEvent.h"
+#include "ui/WiseSkillNimblyUIManager.h"
 
 using namespace stages_detail;
 

@@ -522,7 +522,7 @@ void pveNimblyUIManager::NimblyStartFightClick(const plat::Value& obj) {
     if (payload.size() > 1) req->wiseSkillIds = TextsOf(payload[1]);
   }
   NimblyHttpWrapper* h = Holder();
-  if (h && h->BattleFormation()) req->bossID = h->BattleFormation()->bossID;
+  if (h && h->BattleFormation()) req->bossID = h->BattleFormation()->bossID.value_or("");
   // 3
   battleNimblyUIManager::statics().star = 0;
   // 4

@@ -119,6 +119,8 @@ class ResManager : public SingletonBehaviour<ResManager> {
 
   // The bytes of the script "<name>.lua" of the script bundle; empty when the name is not mapped.
   plat::Bytes loadLua(const std::string& luaName) const;
+  // Whether the asset map names the script "<name>.lua" (a miss logs nothing).
+  bool HasLua(const std::string& luaName) const { return !AssetPathByAssetName(luaName + ".lua", false).empty(); }
   // The bytes of a schema asset of the schema bundle; empty when the name is not mapped.
   plat::Bytes loadPb(const std::string& pbName) const;
   // Every schema asset ("x.pb.bytes") of the schema bundle as "x.pb".

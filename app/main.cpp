@@ -6,11 +6,16 @@
 // player would quit, or after --frames frames. At the login window's account panel the player
 // types the account and password (--account, --password; by default the sample account of
 // content/accounts/sample-account.json) through the input state and presses the login button.
+// Every dialog the player sees is printed ("alert: <text>"); when one answers the player's login or
+// zone choice, the player confirms it and tries again, up to --retries times, then quits with
+// status 4 and a last line saying what failed.
 #include <sys/resource.h>
 
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <map>
+#include <optional>
 #include <fstream>
 #include <cstdio>
 #include <cstdlib>
@@ -51,15 +56,21 @@
 #include "records/Schemas.h"
 #include "resources/RecordTypes.h"
 #include "resources/ResourceUpdateManager.h"
+#include "ui/NimblyAlertView.h"
+#include "ui/UIEvent.h"
 #include "ui/UIController.h"
 
 namespace {
 
 struct Options {
-  int frames = 30 * 120;
+  // Frames before the client gives up: by default two minutes at the game's 30 frames a second, or
+  // 100000 unthrottled frames (each at least half a millisecond: the network's replies take the
+  // same wall time however fast the frames go).
+  int frames = -1;
   bool unthrottled = false;
   bool answerYes = true;  // how the player answers questions (the download size, a retry)
-  int retries = 2;        // retries the player asks for before quitting
+  int retries = 2;        // retries the player asks for before quitting: of a failed start-up
+                          // step (the update window's tip), of the login and of the zone choice
   std::string data = "data";
   std::string streaming = "streaming";
   std::string builtin = "content/boot/builtin";
@@ -297,15 +308,56 @@ struct MainWindowStep {
   }
 };
 
+// The dialog the player sees: the alert view's title and text while it is open, without colour
+// markup, on one line.
+std::string AlertText(const NimblyAlertView& v) {
+  auto text = [](const plat::LiveRef<plat::ui::Label>& l) {
+    std::string t = l ? l->plainText() : std::string();
+    for (char& c : t)
+      if (c == '\n' || c == '\r') c = ' ';
+    return t;
+  };
+  const bool buy = v.buyCountContent && v.buyCountContent->activeInHierarchy();
+  const std::string title = text(v.title), body = text(buy ? v.buyCountHint : v.normalHint);
+  if (title.empty()) return body;
+  return body.empty() ? title : title + ": " + body;
+}
+
+// Reports each dialog once, on the frame it opens (or changes its texts while open).
+class AlertWatch {
+ public:
+  std::optional<std::string> Opened() {
+    NimblyAlertView* v = NimblyAlertView::instance();
+    if (!v || !v->NimblyOpened()) {
+      open_ = false;
+      return std::nullopt;
+    }
+    std::string text = AlertText(*v);
+    if (open_ && text == shown_) return std::nullopt;
+    open_ = true;
+    shown_ = text;
+    return text;
+  }
+
+ private:
+  bool open_ = false;
+  std::string shown_;
+};
+
 // The player at the login window's account panel: types the account and the password into the
 // two fields and presses the login button, through the input state as a pointer would. One step
 // runs between two frames (input given inside a frame would be taken as the next frame begins).
+// A dialog that answers the login or the zone choice is confirmed, and the button pressed again,
+// up to --retries times; then the player gives up.
 class Player {
  public:
-  explicit Player(Options& o) : opt(o) {}
+  explicit Player(Options& o) : opt(o), retriesLeft(o.retries) {}
   void LogIn() {
-    const std::string base = std::string(startNimblyUIManager::kWindow) + "/login/loginPanel/";
-    steps.push_back([this] { std::printf("player: logs in as \"%s\"\n", opt.account.c_str()); });
+    const std::string base = LoginPanel();
+    steps.push_back([this] {
+      std::printf("player: logs in as \"%s\"\n", opt.account.c_str());
+      attempt = Attempt::Login;
+    });
     for (const auto& [field, text] : {std::pair{std::string("Account"), opt.account},
                                       std::pair{std::string("Password"), opt.password}}) {
       Tap(base + field);
@@ -315,9 +367,49 @@ class Player {
   }
   // Presses the enter button of the login window's zone group (the chosen zone).
   void EnterZone(int32_t zoneId) {
-    steps.push_back([zoneId] { std::printf("player: enters zone %d\n", zoneId); });
-    Tap(std::string(startNimblyUIManager::kWindow) + "/zone/gotoGame");
+    steps.push_back([this, zoneId] {
+      std::printf("player: enters zone %d\n", zoneId);
+      attempt = Attempt::Zone;
+    });
+    Tap(ZoneButton());
   }
+  // The login succeeded, or the zone was entered: what follows is no retry of it.
+  void Succeeded() { attempt = Attempt::None; }
+  // A dialog the player sees. One that answers the login or the zone choice counts as a failed
+  // try: confirmed, then the button pressed again, unless it is the transport's retry dialog, whose
+  // own button sends the exchange again.
+  void Alert(const std::string& text) {
+    std::printf("alert: %s\n", text.c_str());
+    if (attempt == Attempt::None || !gaveUp.empty()) return;
+    const char* what = attempt == Attempt::Login ? "login" : "zone choice";
+    if (retriesLeft-- <= 0) {
+      std::printf("player: gives up on the %s\n", what);
+      gaveUp = std::string("the ") + what + " failed: " + text;
+      steps.clear();
+      waitFor = nullptr;
+      return;
+    }
+    steps.clear();
+    waitFor = nullptr;
+    HttpBehaviour* http = HttpBehaviour::instance();
+    const bool retryDialog = http && http->bRetrying;
+    steps.push_back([what] { std::printf("player: confirms and tries the %s again\n", what); });
+    TapObject([] {
+      NimblyAlertView* v = NimblyAlertView::instance();
+      return v ? v->sureBtn.get() : nullptr;
+    });
+    // the dialog closed and the login window settled
+    steps.push_back([this] {
+      waitFor = [] {
+        NimblyAlertView* v = NimblyAlertView::instance();
+        UIController* c = UIController::instance();
+        return (!v || !v->NimblyOpened()) && c && !c->IsShowingWindow();
+      };
+    });
+    if (!retryDialog) Tap(attempt == Attempt::Login ? LoginPanel() + "Login" : ZoneButton());
+  }
+  // Why the player gave up, or "".
+  const std::string& failure() const { return gaveUp; }
   // Closes the notice window before anything else: once it is shown, its close button; then
   // waits until the login window is current again.
   void CloseNotice() {
@@ -347,21 +439,34 @@ class Player {
   }
 
  private:
+  enum class Attempt { None, Login, Zone };
+  static std::string LoginPanel() { return std::string(startNimblyUIManager::kWindow) + "/login/loginPanel/"; }
+  static std::string ZoneButton() { return std::string(startNimblyUIManager::kWindow) + "/zone/gotoGame"; }
   static plat::SceneObject* Find(const std::string& path) {
     for (plat::SceneObject* r : plat::Engine::Current().scene().roots())
       if (r->name() == "root")
         if (plat::SceneObject* o = r->Find(path)) return o;
     return nullptr;
   }
-  // Presses the pointer on the object's centre, and releases it a frame later.
-  void Tap(const std::string& path) {
-    steps.push_back([path] {
-      plat::SceneObject* o = Find(path);
-      if (!o) return (void)std::fprintf(stderr, "player: no %s to tap\n", path.c_str());
+  // Presses the pointer on the object's centre, and releases it a frame later. A button pressed
+  // again is pressed once its click guard has passed, as a hand would (unthrottled frames come
+  // faster than the guard's real time).
+  void Tap(const std::string& path) { TapObject([path] { return Find(path); }, path); }
+  void TapObject(std::function<plat::SceneObject*()> target, const std::string& what = "the dialog's button") {
+    steps.push_back([this, what] {
+      auto last = lastPress.find(what);
+      if (last == lastPress.end()) return;
+      const double due = last->second + UIEvent::kClickGuard * 1.5;
+      waitFor = [due] { return plat::Engine::Current().clock().realtimeD() >= due; };
+    });
+    steps.push_back([this, target, what] {
+      lastPress[what] = plat::Engine::Current().clock().realtimeD();
+      plat::SceneObject* o = target();
+      if (!o) return (void)std::fprintf(stderr, "player: no %s to tap\n", what.c_str());
       plat::Vec3 world = o->position();
       if (auto* box = o->GetComponent<plat::BoxCollider>()) world = o->TransformPoint(box->center);
       plat::ui::EventCamera* ec = plat::ui::UiSystem::Get().CameraFor(o->layer());
-      if (!ec || !ec->camera()) return (void)std::fprintf(stderr, "player: no camera shows %s\n", path.c_str());
+      if (!ec || !ec->camera()) return (void)std::fprintf(stderr, "player: no camera shows %s\n", what.c_str());
       const plat::Vec3 s = plat::ui::WorldToScreenPoint(*ec->camera(), world);
       plat::InputState& input = plat::InputState::Current();
       input.SetMousePosition(plat::Vec2{s.x, s.y});
@@ -370,6 +475,10 @@ class Player {
     steps.push_back([] { plat::InputState::Current().ReleaseMouseButton(0); });
   }
   Options& opt;
+  int retriesLeft = 0;
+  Attempt attempt = Attempt::None;
+  std::string gaveUp;
+  std::map<std::string, double> lastPress;  // real time of each button's last press
   std::deque<std::function<void()>> steps;
   std::function<bool()> waitFor;  // the steps wait while it answers false
 };
@@ -379,6 +488,7 @@ class Player {
 int main(int argc, char** argv) {
   Options opt;
   if (!Parse(argc, argv, opt) || !FillSampleAccount(opt)) return 2;
+  if (opt.frames < 0) opt.frames = opt.unthrottled ? 100'000 : 30 * 120;
   // Every record type by name; two types under one name stop the client here.
   records::RegisterRecordTypes();
   resources::RegisterRecordTypes();
@@ -389,6 +499,9 @@ int main(int argc, char** argv) {
   plat::Engine engine;
   plat::Clock& clock = engine.clock();
   clock.SetMode(plat::Clock::Mode::RealTime);
+  // Unthrottled, this loop paces the frames for the whole run: the 30 frames a second that the
+  // game's start-up asks for are kept as its setting but never slept to.
+  clock.SetPacedByLoop(opt.unthrottled);
   plat::EngineLog::SetConsoleLevel(plat::LogSeverity::Error);
   plat::Paths::SetPersistentDataPath(opt.data);
   plat::Paths::SetStreamingAssetsPath(opt.streaming);
@@ -447,6 +560,7 @@ int main(int argc, char** argv) {
   };
   startNimblyUIManager::seams().onLoggedIn = [&](startNimblyUIManager& w) {
     loggedIn = true;
+    if (player) player->Succeeded();
     if (w.curZoneIndex < 0 || w.curZoneIndex >= static_cast<int32_t>(w.zoneInfo.size())) {
       std::puts("login window: logged in, no zone to choose");
       return;
@@ -459,6 +573,7 @@ int main(int argc, char** argv) {
   bool zoneEntered = false;
   startNimblyUIManager::seams().onZoneEntered = [&](startNimblyUIManager&, const NimblyLoginZoneResponse& r) {
     zoneEntered = true;
+    if (player) player->Succeeded();
     std::printf("zone entry: game server %s\n", r.url.c_str());
   };
   startNimblyUIManager::seams().showSysNotice = [] { mainNimblyUIManager::SetShowSysNotice(); };
@@ -490,7 +605,6 @@ int main(int argc, char** argv) {
   observer->retriesLeft = opt.retries;
   Player thePlayer(opt);
   player = &thePlayer;
-  if (opt.unthrottled) clock.SetTargetFrameRate(0);
 
   BootState lastState = BootState::NotStarted;
   auto report = [&] {
@@ -502,9 +616,10 @@ int main(int argc, char** argv) {
   report();
   bool backgroundNoted = false;
   MainWindowStep mainWindow;
+  AlertWatch alerts;
   auto done = [&] {
     report();
-    if (observer->quit) return true;
+    if (observer->quit || !player->failure().empty()) return true;
     // Every command exchanged, with its outcome (never a body or a secret).
     if (HttpBehaviour* http = HttpBehaviour::instance(); http && !exchangeNoticeSet) {
       exchangeNoticeSet = true;
@@ -530,6 +645,7 @@ int main(int argc, char** argv) {
   // Unthrottled frames still leave the network and the workers a moment between frames.
   bool finished = false;
   for (int i = 0; i < opt.frames && !(finished = done()); ++i) {
+    if (auto alert = alerts.Opened()) player->Alert(*alert);
     player->Next();
     engine.driver().Step();
     if (opt.unthrottled) std::this_thread::sleep_for(std::chrono::microseconds(500));
@@ -540,15 +656,23 @@ int main(int argc, char** argv) {
   if (finished && loggedIn) std::puts("main road: logged in");
   if (finished && zoneEntered) std::puts("main road: zone entered");
   plat::PrefStore::Default().Save();
-  if (!finished) {
-    std::printf("nimbly-client: start-up did not finish within %d frames (state: %s)\n", opt.frames, BootStateName(lastState));
-    exitCode = 3;
-  }
   if (sceneInit)
     std::printf("cold start: scene initialisation at frame %lld after %.1f ms; main window at frame %lld after %.1f ms; "
                 "%lld frames, %.1f ms in all; peak resident memory %.1f MiB\n",
                 static_cast<long long>(sceneInitFrame), sceneInitMs, static_cast<long long>(mainWindow.frame), mainWindow.ms,
                 static_cast<long long>(clock.frameCount()), wallMs, PeakResidentMiB());
+  // Slept to the game's frame rate: nothing when unthrottled.
+  std::printf("frame pacing: %s; %lld frames throttled, %.1f ms slept\n",
+              opt.unthrottled ? "unthrottled" : "to the game's frame rate",
+              static_cast<long long>(clock.throttledFrames()), clock.throttleSleptSeconds() * 1000.0);
+  // What failed, on the last line.
+  if (!player->failure().empty()) {
+    std::printf("nimbly-client: %s\n", player->failure().c_str());
+    exitCode = 4;
+  } else if (!finished) {
+    std::printf("nimbly-client: start-up did not finish within %d frames (state: %s)\n", opt.frames, BootStateName(lastState));
+    exitCode = 3;
+  }
   startNimblyUIManager::ResetSeams();
   engine.DestroyAll();
   return exitCode;

@@ -20,6 +20,14 @@ class Clock {
   // Frame rate the real-time mode sleeps to; 0 or less runs unthrottled.
   int targetFrameRate() const { return targetFrameRate_; }
   void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+  // The loop that steps the frames paces them itself (a headless run that goes as fast as it can):
+  // the target frame rate the game sets is kept, for whoever reads it, but never slept to.
+  void SetPacedByLoop(bool on) { pacedByLoop_ = on; }
+  bool pacedByLoop() const { return pacedByLoop_; }
+  // What ThrottleToTarget has done so far: the frames it paced (sleeping or finding the frame
+  // already late) and the time it slept in all.
+  int64_t throttledFrames() const { return throttledFrames_; }
+  double throttleSleptSeconds() const { return throttleSlept_; }
   int vSyncCount() const { return vSyncCount_; }
   void SetVSyncCount(int n) { vSyncCount_ = n; }
 
@@ -47,7 +55,7 @@ class Clock {
 
   // Begins a frame: advances every clock by one simulated frame or by the real time that passed.
   void BeginFrame();
-  // In real-time mode, sleeps so frames keep to the target frame rate.
+  // In real-time mode, sleeps so frames keep to the target frame rate (unless the loop paces them).
   void ThrottleToTarget();
   // Consumes one fixed step when game time has reached it.
   bool TakeFixedStep();
@@ -56,6 +64,9 @@ class Clock {
   Mode mode_ = Mode::Simulated;
   double simFrame_ = kDefaultFrameSeconds;
   int targetFrameRate_ = -1;
+  bool pacedByLoop_ = false;
+  int64_t throttledFrames_ = 0;
+  double throttleSlept_ = 0;
   int vSyncCount_ = 0;
   double time_ = 0;
   double delta_ = 0;

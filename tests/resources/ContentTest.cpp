@@ -39,7 +39,13 @@ TEST_F(ContentTest, TheSampleContentLoadsAlongTheStartUpPath) {
   pack::ContentResult packed = pack::PackContent(ContentDir(), data.path());
   ASSERT_TRUE(packed.ok) << packed.error;
   EXPECT_TRUE(packed.warnings.empty()) << packed.warnings.front();
-  EXPECT_EQ(packed.tableNames, (std::vector<std::string>{"DailyTask", "PlayerLevelUpInfo", "WiseSkill", "actor", "dialog", "dirtyWords", "equip", "graphicMatrix", "guanqiadialog", "language", "legiontech", "localization", "location", "playerCourse", "pve_daguan", "pve_daguanjiangli", "pve_xiaoguan", "pvepassreward", "skill", "skillbreakuplevel", "testAdd", "wiseSkillAttribute", "wiseskillupgrade", "wujiangbreakupmat", "wujiangskillupmat"}));
+  EXPECT_EQ(packed.tableNames, (std::vector<std::string>{"DailyTask", "PlayerLevelUpInfo", "WiseSkill", "actor", "actor_mod", "dialog",
+                                                          "dirtyWords", "dub_res", "equip", "graphicMatrix", "guanqiadialog", "item",
+                                                          "language", "legiontech", "localization", "location", "mainAni",
+                                                          "playerCourse", "pve_daguan", "pve_daguanjiangli", "pve_xiaoguan",
+                                                          "pvepassreward", "skill", "skillbreakuplevel", "sound", "sound_state",
+                                                          "testAdd", "wiseSkillAttribute", "wiseskillupgrade", "wujiangbreakupmat",
+                                                          "wujiangfx", "wujiangskillupmat"}));
 
   // The configuration, before anything else is loaded.
   auto* rm = plat::SceneObject::Create("ResourceManager")->AddComponent<ResourceManager>();

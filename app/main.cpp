@@ -345,8 +345,10 @@ class AlertWatch {
 };
 
 // The player at the login window's account panel: types the account and the password into the
-// two fields and presses the login button, through the input state as a pointer would. One step
-// runs between two frames (input given inside a frame would be taken as the next frame begins).
+// two fields and presses the login button, through the input state as a pointer would. Between two
+// frames the steps run up to the first that gives input (input given inside a frame would be taken
+// as the next frame begins), so a press, a release and a text typed each take a frame, and the
+// steps that only print or wait take none.
 // A dialog that answers the login or the zone choice is confirmed, and the button pressed again,
 // up to --retries times; then the player gives up.
 class Player {
@@ -361,7 +363,7 @@ class Player {
     for (const auto& [field, text] : {std::pair{std::string("Account"), opt.account},
                                       std::pair{std::string("Password"), opt.password}}) {
       Tap(base + field);
-      steps.push_back([t = text] { plat::InputState::Current().TypeText(t); });
+      steps.push_back(Step([t = text] { plat::InputState::Current().TypeText(t); }, true));
     }
     Tap(base + "Login");
   }
@@ -420,7 +422,7 @@ class Player {
         return c && c->currentWindow == window && !c->IsShowingWindow();
       };
     };
-    std::deque<std::function<void()>> mine;
+    std::deque<Step> mine;
     mine.push_back([this, settled, notice] { waitFor = settled(notice); });
     mine.push_back([] { std::puts("player: closes the notice"); });
     std::swap(steps, mine);
@@ -428,17 +430,28 @@ class Player {
     steps.push_back([this, settled] { waitFor = settled(startNimblyUIManager::kWindow); });
     for (auto& step : mine) steps.push_back(std::move(step));
   }
-  // Runs the next step, if any.
+  // Runs the steps due before the next frame: up to the first that gives input, or while the
+  // condition a step set holds.
   void Next() {
-    if (waitFor && !waitFor()) return;
-    waitFor = nullptr;
-    if (steps.empty()) return;
-    auto step = std::move(steps.front());
-    steps.pop_front();
-    step();
+    for (;;) {
+      if (waitFor && !waitFor()) return;
+      waitFor = nullptr;
+      if (steps.empty()) return;
+      Step step = std::move(steps.front());
+      steps.pop_front();
+      step.run();
+      if (step.input) return;
+    }
   }
 
  private:
+  // One step of the player; input: it gives input, which the next frame takes.
+  struct Step {
+    template <class F>
+    Step(F f, bool gives = false) : run(std::move(f)), input(gives) {}
+    std::function<void()> run;
+    bool input = false;
+  };
   enum class Attempt { None, Login, Zone };
   static std::string LoginPanel() { return std::string(startNimblyUIManager::kWindow) + "/login/loginPanel/"; }
   static std::string ZoneButton() { return std::string(startNimblyUIManager::kWindow) + "/zone/gotoGame"; }
@@ -459,7 +472,7 @@ class Player {
       const double due = last->second + UIEvent::kClickGuard * 1.5;
       waitFor = [due] { return plat::Engine::Current().clock().realtimeD() >= due; };
     });
-    steps.push_back([this, target, what] {
+    steps.push_back(Step([this, target, what] {
       lastPress[what] = plat::Engine::Current().clock().realtimeD();
       plat::SceneObject* o = target();
       if (!o) return (void)std::fprintf(stderr, "player: no %s to tap\n", what.c_str());
@@ -471,15 +484,15 @@ class Player {
       plat::InputState& input = plat::InputState::Current();
       input.SetMousePosition(plat::Vec2{s.x, s.y});
       input.PressMouseButton(0);
-    });
-    steps.push_back([] { plat::InputState::Current().ReleaseMouseButton(0); });
+    }, true));
+    steps.push_back(Step([] { plat::InputState::Current().ReleaseMouseButton(0); }, true));
   }
   Options& opt;
   int retriesLeft = 0;
   Attempt attempt = Attempt::None;
   std::string gaveUp;
   std::map<std::string, double> lastPress;  // real time of each button's last press
-  std::deque<std::function<void()>> steps;
+  std::deque<Step> steps;
   std::function<bool()> waitFor;  // the steps wait while it answers false
 };
 

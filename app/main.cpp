@@ -40,6 +40,7 @@
 #include "login/startNimblyUIManager.h"
 #include "net/HttpBehaviour.h"
 #include "net/RecordTypes.h"
+#include "net/WWWAdapter.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/host/FakeHost.h"
@@ -56,6 +57,7 @@
 #include "records/Schemas.h"
 #include "resources/RecordTypes.h"
 #include "resources/ResourceUpdateManager.h"
+#include "resources/Unzip.h"
 #include "ui/NimblyAlertView.h"
 #include "ui/UIEvent.h"
 #include "ui/UIController.h"
@@ -63,10 +65,9 @@
 namespace {
 
 struct Options {
-  // Frames before the client gives up: by default two minutes at the game's 30 frames a second, or
-  // 100000 unthrottled frames (each at least half a millisecond: the network's replies take the
-  // same wall time however fast the frames go).
-  int frames = -1;
+  // Frames before the client gives up: two minutes at the game's 30 frames a second (of game time
+  // when unthrottled).
+  int frames = 30 * 120;
   bool unthrottled = false;
   bool answerYes = true;  // how the player answers questions (the download size, a retry)
   int retries = 2;        // retries the player asks for before quitting: of a failed start-up
@@ -308,6 +309,22 @@ struct MainWindowStep {
   }
 };
 
+// Unthrottled frames come back to back; before each one the exchanges in flight (the transport's,
+// the update's downloads) and the extraction's workers get up to the time a frame takes at the
+// game's 30 frames a second to finish, as they would between two such frames. So a frame sees what
+// it would see in real time on an unloaded machine, and the game's time-outs keep their length.
+void AwaitWorkInFlight() {
+  auto inFlight = [] {
+    if (Client::Library::WWWAdapter::Client().transfersUnderWay() > 0) return true;
+    if (ResourceUpdateManager* m = ResourceUpdateManager::instance())
+      for (Unzip* u : {m->_unzipLocalRes.get(), m->_unzipUpdateRes.get()})
+        if (u && !u->WorkersDone()) return true;
+    return false;
+  };
+  const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(1'000'000 / 30);
+  while (inFlight() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::microseconds(200));
+}
+
 // The dialog the player sees: the alert view's title and text while it is open, without colour
 // markup, on one line.
 std::string AlertText(const NimblyAlertView& v) {
@@ -462,8 +479,7 @@ class Player {
     return nullptr;
   }
   // Presses the pointer on the object's centre, and releases it a frame later. A button pressed
-  // again is pressed once its click guard has passed, as a hand would (unthrottled frames come
-  // faster than the guard's real time).
+  // again is pressed once its click guard has passed, as a hand would.
   void Tap(const std::string& path) { TapObject([path] { return Find(path); }, path); }
   void TapObject(std::function<plat::SceneObject*()> target, const std::string& what = "the dialog's button") {
     steps.push_back([this, what] {
@@ -501,7 +517,6 @@ class Player {
 int main(int argc, char** argv) {
   Options opt;
   if (!Parse(argc, argv, opt) || !FillSampleAccount(opt)) return 2;
-  if (opt.frames < 0) opt.frames = opt.unthrottled ? 100'000 : 30 * 120;
   // Every record type by name; two types under one name stop the client here.
   records::RegisterRecordTypes();
   resources::RegisterRecordTypes();
@@ -511,10 +526,11 @@ int main(int argc, char** argv) {
 
   plat::Engine engine;
   plat::Clock& clock = engine.clock();
-  clock.SetMode(plat::Clock::Mode::RealTime);
-  // Unthrottled, this loop paces the frames for the whole run: the 30 frames a second that the
-  // game's start-up asks for are kept as its setting but never slept to.
-  clock.SetPacedByLoop(opt.unthrottled);
+  // Unthrottled, this loop paces the frames for the whole run: they run back to back in simulated
+  // time (1/30 s each), so the 30 frames a second that the game's start-up asks for stay its
+  // setting but are never slept to; between two frames the work in flight gets up to a real frame's
+  // time (AwaitWorkInFlight).
+  clock.SetMode(opt.unthrottled ? plat::Clock::Mode::Simulated : plat::Clock::Mode::RealTime);
   plat::EngineLog::SetConsoleLevel(plat::LogSeverity::Error);
   plat::Paths::SetPersistentDataPath(opt.data);
   plat::Paths::SetStreamingAssetsPath(opt.streaming);
@@ -655,13 +671,12 @@ int main(int argc, char** argv) {
     }
     return true;
   };
-  // Unthrottled frames still leave the network and the workers a moment between frames.
   bool finished = false;
   for (int i = 0; i < opt.frames && !(finished = done()); ++i) {
     if (auto alert = alerts.Opened()) player->Alert(*alert);
     player->Next();
+    if (opt.unthrottled) AwaitWorkInFlight();
     engine.driver().Step();
-    if (opt.unthrottled) std::this_thread::sleep_for(std::chrono::microseconds(500));
   }
   if (!finished) finished = done();
   const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();

@@ -27,7 +27,7 @@ void Clock::BeginFrame() {
 }
 
 void Clock::ThrottleToTarget() {
-  if (mode_ != Mode::RealTime || targetFrameRate_ <= 0 || pacedByLoop_) return;
+  if (mode_ != Mode::RealTime || targetFrameRate_ <= 0) return;
   ++throttledFrames_;
   auto frame = std::chrono::duration<double>(1.0 / targetFrameRate_);
   auto due = lastFrameStart_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(frame);

@@ -20,12 +20,9 @@ class Clock {
   // Frame rate the real-time mode sleeps to; 0 or less runs unthrottled.
   int targetFrameRate() const { return targetFrameRate_; }
   void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
-  // The loop that steps the frames paces them itself (a headless run that goes as fast as it can):
-  // the target frame rate the game sets is kept, for whoever reads it, but never slept to.
-  void SetPacedByLoop(bool on) { pacedByLoop_ = on; }
-  bool pacedByLoop() const { return pacedByLoop_; }
   // What ThrottleToTarget has done so far: the frames it paced (sleeping or finding the frame
-  // already late) and the time it slept in all.
+  // already late) and the time it slept in all. Simulated frames are never paced: a loop that steps
+  // them back to back keeps the target frame rate the game sets without sleeping to it.
   int64_t throttledFrames() const { return throttledFrames_; }
   double throttleSleptSeconds() const { return throttleSlept_; }
   int vSyncCount() const { return vSyncCount_; }
@@ -55,7 +52,7 @@ class Clock {
 
   // Begins a frame: advances every clock by one simulated frame or by the real time that passed.
   void BeginFrame();
-  // In real-time mode, sleeps so frames keep to the target frame rate (unless the loop paces them).
+  // In real-time mode, sleeps so frames keep to the target frame rate.
   void ThrottleToTarget();
   // Consumes one fixed step when game time has reached it.
   bool TakeFixedStep();
@@ -64,7 +61,6 @@ class Clock {
   Mode mode_ = Mode::Simulated;
   double simFrame_ = kDefaultFrameSeconds;
   int targetFrameRate_ = -1;
-  bool pacedByLoop_ = false;
   int64_t throttledFrames_ = 0;
   double throttleSlept_ = 0;
   int vSyncCount_ = 0;

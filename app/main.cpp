@@ -6,11 +6,16 @@
 // player would quit, or after --frames frames. At the login window's account panel the player
 // types the account and password (--account, --password; by default the sample account of
 // content/accounts/sample-account.json) through the input state and presses the login button.
+// Every dialog the player sees is printed ("alert: <text>"); when one answers the player's login or
+// zone choice, the player confirms it and tries again, up to --retries times, then quits with
+// status 4 and a last line saying what failed.
 #include <sys/resource.h>
 
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <map>
+#include <optional>
 #include <fstream>
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +41,7 @@
 #include "login/startNimblyUIManager.h"
 #include "net/HttpBehaviour.h"
 #include "net/RecordTypes.h"
+#include "net/WWWAdapter.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/host/FakeHost.h"
@@ -52,15 +58,21 @@
 #include "records/Schemas.h"
 #include "resources/RecordTypes.h"
 #include "resources/ResourceUpdateManager.h"
+#include "resources/Unzip.h"
+#include "ui/NimblyAlertView.h"
+#include "ui/UIEvent.h"
 #include "ui/UIController.h"
 
 namespace {
 
 struct Options {
+  // Frames before the client gives up: two minutes at the game's 30 frames a second (of game time
+  // when unthrottled).
   int frames = 30 * 120;
   bool unthrottled = false;
   bool answerYes = true;  // how the player answers questions (the download size, a retry)
-  int retries = 2;        // retries the player asks for before quitting
+  int retries = 2;        // retries the player asks for before quitting: of a failed start-up
+                          // step (the update window's tip), of the login and of the zone choice
   std::string data = "data";
   std::string streaming = "streaming";
   std::string builtin = "content/boot/builtin";
@@ -298,27 +310,126 @@ struct MainWindowStep {
   }
 };
 
+// Unthrottled frames come back to back; before each one the exchanges in flight (the transport's,
+// the update's downloads) and the extraction's workers get up to the time a frame takes at the
+// game's 30 frames a second to finish, as they would between two such frames. So a frame sees what
+// it would see in real time on an unloaded machine, and the game's time-outs keep their length.
+void AwaitWorkInFlight() {
+  auto inFlight = [] {
+    if (Client::Library::WWWAdapter::Client().transfersUnderWay() > 0) return true;
+    if (ResourceUpdateManager* m = ResourceUpdateManager::instance())
+      for (Unzip* u : {m->_unzipLocalRes.get(), m->_unzipUpdateRes.get()})
+        if (u && !u->WorkersDone()) return true;
+    return false;
+  };
+  const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(1'000'000 / 30);
+  while (inFlight() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::microseconds(200));
+}
+
+// The dialog the player sees: the alert view's title and text while it is open, without colour
+// markup, on one line.
+std::string AlertText(const NimblyAlertView& v) {
+  auto text = [](const plat::LiveRef<plat::ui::Label>& l) {
+    std::string t = l ? l->plainText() : std::string();
+    for (char& c : t)
+      if (c == '\n' || c == '\r') c = ' ';
+    return t;
+  };
+  const bool buy = v.buyCountContent && v.buyCountContent->activeInHierarchy();
+  const std::string title = text(v.title), body = text(buy ? v.buyCountHint : v.normalHint);
+  if (title.empty()) return body;
+  return body.empty() ? title : title + ": " + body;
+}
+
+// Reports each dialog once, on the frame it opens (or changes its texts while open).
+class AlertWatch {
+ public:
+  std::optional<std::string> Opened() {
+    NimblyAlertView* v = NimblyAlertView::instance();
+    if (!v || !v->NimblyOpened()) {
+      open_ = false;
+      return std::nullopt;
+    }
+    std::string text = AlertText(*v);
+    if (open_ && text == shown_) return std::nullopt;
+    open_ = true;
+    shown_ = text;
+    return text;
+  }
+
+ private:
+  bool open_ = false;
+  std::string shown_;
+};
+
 // The player at the login window's account panel: types the account and the password into the
-// two fields and presses the login button, through the input state as a pointer would. One step
-// runs between two frames (input given inside a frame would be taken as the next frame begins).
+// two fields and presses the login button, through the input state as a pointer would. Between two
+// frames the steps run up to the first that gives input (input given inside a frame would be taken
+// as the next frame begins), so a press, a release and a text typed each take a frame, and the
+// steps that only print or wait take none.
+// A dialog that answers the login or the zone choice is confirmed, and the button pressed again,
+// up to --retries times; then the player gives up.
 class Player {
  public:
-  explicit Player(Options& o) : opt(o) {}
+  explicit Player(Options& o) : opt(o), retriesLeft(o.retries) {}
   void LogIn() {
-    const std::string base = std::string(startNimblyUIManager::kWindow) + "/login/loginPanel/";
-    steps.push_back([this] { std::printf("player: logs in as \"%s\"\n", opt.account.c_str()); });
+    const std::string base = LoginPanel();
+    steps.push_back([this] {
+      std::printf("player: logs in as \"%s\"\n", opt.account.c_str());
+      attempt = Attempt::Login;
+    });
     for (const auto& [field, text] : {std::pair{std::string("Account"), opt.account},
                                       std::pair{std::string("Password"), opt.password}}) {
       Tap(base + field);
-      steps.push_back([t = text] { plat::InputState::Current().TypeText(t); });
+      steps.push_back(Step([t = text] { plat::InputState::Current().TypeText(t); }, true));
     }
     Tap(base + "Login");
   }
   // Presses the enter button of the login window's zone group (the chosen zone).
   void EnterZone(int32_t zoneId) {
-    steps.push_back([zoneId] { std::printf("player: enters zone %d\n", zoneId); });
-    Tap(std::string(startNimblyUIManager::kWindow) + "/zone/gotoGame");
+    steps.push_back([this, zoneId] {
+      std::printf("player: enters zone %d\n", zoneId);
+      attempt = Attempt::Zone;
+    });
+    Tap(ZoneButton());
   }
+  // The login succeeded, or the zone was entered: what follows is no retry of it.
+  void Succeeded() { attempt = Attempt::None; }
+  // A dialog the player sees. One that answers the login or the zone choice counts as a failed
+  // try: confirmed, then the button pressed again, unless it is the transport's retry dialog, whose
+  // own button sends the exchange again.
+  void Alert(const std::string& text) {
+    std::printf("alert: %s\n", text.c_str());
+    if (attempt == Attempt::None || !gaveUp.empty()) return;
+    const char* what = attempt == Attempt::Login ? "login" : "zone choice";
+    if (retriesLeft-- <= 0) {
+      std::printf("player: gives up on the %s\n", what);
+      gaveUp = std::string("the ") + what + " failed: " + text;
+      steps.clear();
+      waitFor = nullptr;
+      return;
+    }
+    steps.clear();
+    waitFor = nullptr;
+    HttpBehaviour* http = HttpBehaviour::instance();
+    const bool retryDialog = http && http->bRetrying;
+    steps.push_back([what] { std::printf("player: confirms and tries the %s again\n", what); });
+    TapObject([] {
+      NimblyAlertView* v = NimblyAlertView::instance();
+      return v ? v->sureBtn.get() : nullptr;
+    });
+    // the dialog closed and the login window settled
+    steps.push_back([this] {
+      waitFor = [] {
+        NimblyAlertView* v = NimblyAlertView::instance();
+        UIController* c = UIController::instance();
+        return (!v || !v->NimblyOpened()) && c && !c->IsShowingWindow();
+      };
+    });
+    if (!retryDialog) Tap(attempt == Attempt::Login ? LoginPanel() + "Login" : ZoneButton());
+  }
+  // Why the player gave up, or "".
+  const std::string& failure() const { return gaveUp; }
   // Closes the notice window before anything else: once it is shown, its close button; then
   // waits until the login window is current again.
   void CloseNotice() {
@@ -329,7 +440,7 @@ class Player {
         return c && c->currentWindow == window && !c->IsShowingWindow();
       };
     };
-    std::deque<std::function<void()>> mine;
+    std::deque<Step> mine;
     mine.push_back([this, settled, notice] { waitFor = settled(notice); });
     mine.push_back([] { std::puts("player: closes the notice"); });
     std::swap(steps, mine);
@@ -337,41 +448,68 @@ class Player {
     steps.push_back([this, settled] { waitFor = settled(startNimblyUIManager::kWindow); });
     for (auto& step : mine) steps.push_back(std::move(step));
   }
-  // Runs the next step, if any.
+  // Runs the steps due before the next frame: up to the first that gives input, or while the
+  // condition a step set holds.
   void Next() {
-    if (waitFor && !waitFor()) return;
-    waitFor = nullptr;
-    if (steps.empty()) return;
-    auto step = std::move(steps.front());
-    steps.pop_front();
-    step();
+    for (;;) {
+      if (waitFor && !waitFor()) return;
+      waitFor = nullptr;
+      if (steps.empty()) return;
+      Step step = std::move(steps.front());
+      steps.pop_front();
+      step.run();
+      if (step.input) return;
+    }
   }
 
  private:
+  // One step of the player; input: it gives input, which the next frame takes.
+  struct Step {
+    template <class F>
+    Step(F f, bool gives = false) : run(std::move(f)), input(gives) {}
+    std::function<void()> run;
+    bool input = false;
+  };
+  enum class Attempt { None, Login, Zone };
+  static std::string LoginPanel() { return std::string(startNimblyUIManager::kWindow) + "/login/loginPanel/"; }
+  static std::string ZoneButton() { return std::string(startNimblyUIManager::kWindow) + "/zone/gotoGame"; }
   static plat::SceneObject* Find(const std::string& path) {
     for (plat::SceneObject* r : plat::Engine::Current().scene().roots())
       if (r->name() == "root")
         if (plat::SceneObject* o = r->Find(path)) return o;
     return nullptr;
   }
-  // Presses the pointer on the object's centre, and releases it a frame later.
-  void Tap(const std::string& path) {
-    steps.push_back([path] {
-      plat::SceneObject* o = Find(path);
-      if (!o) return (void)std::fprintf(stderr, "player: no %s to tap\n", path.c_str());
+  // Presses the pointer on the object's centre, and releases it a frame later. A button pressed
+  // again is pressed once its click guard has passed, as a hand would.
+  void Tap(const std::string& path) { TapObject([path] { return Find(path); }, path); }
+  void TapObject(std::function<plat::SceneObject*()> target, const std::string& what = "the dialog's button") {
+    steps.push_back([this, what] {
+      auto last = lastPress.find(what);
+      if (last == lastPress.end()) return;
+      const double due = last->second + UIEvent::kClickGuard * 1.5;
+      waitFor = [due] { return plat::Engine::Current().clock().realtimeD() >= due; };
+    });
+    steps.push_back(Step([this, target, what] {
+      lastPress[what] = plat::Engine::Current().clock().realtimeD();
+      plat::SceneObject* o = target();
+      if (!o) return (void)std::fprintf(stderr, "player: no %s to tap\n", what.c_str());
       plat::Vec3 world = o->position();
       if (auto* box = o->GetComponent<plat::BoxCollider>()) world = o->TransformPoint(box->center);
       plat::ui::EventCamera* ec = plat::ui::UiSystem::Get().CameraFor(o->layer());
-      if (!ec || !ec->camera()) return (void)std::fprintf(stderr, "player: no camera shows %s\n", path.c_str());
+      if (!ec || !ec->camera()) return (void)std::fprintf(stderr, "player: no camera shows %s\n", what.c_str());
       const plat::Vec3 s = plat::ui::WorldToScreenPoint(*ec->camera(), world);
       plat::InputState& input = plat::InputState::Current();
       input.SetMousePosition(plat::Vec2{s.x, s.y});
       input.PressMouseButton(0);
-    });
-    steps.push_back([] { plat::InputState::Current().ReleaseMouseButton(0); });
+    }, true));
+    steps.push_back(Step([] { plat::InputState::Current().ReleaseMouseButton(0); }, true));
   }
   Options& opt;
-  std::deque<std::function<void()>> steps;
+  int retriesLeft = 0;
+  Attempt attempt = Attempt::None;
+  std::string gaveUp;
+  std::map<std::string, double> lastPress;  // real time of each button's last press
+  std::deque<Step> steps;
   std::function<bool()> waitFor;  // the steps wait while it answers false
 };
 
@@ -389,7 +527,11 @@ int main(int argc, char** argv) {
 
   plat::Engine engine;
   plat::Clock& clock = engine.clock();
-  clock.SetMode(plat::Clock::Mode::RealTime);
+  // Unthrottled, this loop paces the frames for the whole run: they run back to back in simulated
+  // time (1/30 s each), so the 30 frames a second that the game's start-up asks for stay its
+  // setting but are never slept to; between two frames the work in flight gets up to a real frame's
+  // time (AwaitWorkInFlight).
+  clock.SetMode(opt.unthrottled ? plat::Clock::Mode::Simulated : plat::Clock::Mode::RealTime);
   plat::EngineLog::SetConsoleLevel(plat::LogSeverity::Error);
   plat::Paths::SetPersistentDataPath(opt.data);
   plat::Paths::SetStreamingAssetsPath(opt.streaming);
@@ -448,6 +590,7 @@ int main(int argc, char** argv) {
   };
   startNimblyUIManager::seams().onLoggedIn = [&](startNimblyUIManager& w) {
     loggedIn = true;
+    if (player) player->Succeeded();
     if (w.curZoneIndex < 0 || w.curZoneIndex >= static_cast<int32_t>(w.zoneInfo.size())) {
       std::puts("login window: logged in, no zone to choose");
       return;
@@ -460,6 +603,7 @@ int main(int argc, char** argv) {
   bool zoneEntered = false;
   startNimblyUIManager::seams().onZoneEntered = [&](startNimblyUIManager&, const NimblyLoginZoneResponse& r) {
     zoneEntered = true;
+    if (player) player->Succeeded();
     std::printf("zone entry: game server %s\n", r.url.c_str());
   };
   startNimblyUIManager::seams().showSysNotice = [] { mainNimblyUIManager::SetShowSysNotice(); };
@@ -491,7 +635,6 @@ int main(int argc, char** argv) {
   observer->retriesLeft = opt.retries;
   Player thePlayer(opt);
   player = &thePlayer;
-  if (opt.unthrottled) clock.SetTargetFrameRate(0);
 
   BootState lastState = BootState::NotStarted;
   auto report = [&] {
@@ -504,9 +647,10 @@ int main(int argc, char** argv) {
   bool backgroundNoted = false;
   MainWindowStep mainWindow;
   CampaignVisit campaign;  // then the campaign, up to the battle launcher
+  AlertWatch alerts;
   auto done = [&] {
     report();
-    if (observer->quit) return true;
+    if (observer->quit || !player->failure().empty()) return true;
     // Every command exchanged, with its outcome (never a body or a secret).
     if (HttpBehaviour* http = HttpBehaviour::instance(); http && !exchangeNoticeSet) {
       exchangeNoticeSet = true;
@@ -530,12 +674,12 @@ int main(int argc, char** argv) {
     }
     return true;
   };
-  // Unthrottled frames still leave the network and the workers a moment between frames.
   bool finished = false;
   for (int i = 0; i < opt.frames && !(finished = done()); ++i) {
+    if (auto alert = alerts.Opened()) player->Alert(*alert);
     player->Next();
+    if (opt.unthrottled) AwaitWorkInFlight();
     engine.driver().Step();
-    if (opt.unthrottled) std::this_thread::sleep_for(std::chrono::microseconds(500));
   }
   if (!finished) finished = done();
   const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
@@ -543,15 +687,23 @@ int main(int argc, char** argv) {
   if (finished && loggedIn) std::puts("main road: logged in");
   if (finished && zoneEntered) std::puts("main road: zone entered");
   plat::PrefStore::Default().Save();
-  if (!finished) {
-    std::printf("nimbly-client: start-up did not finish within %d frames (state: %s)\n", opt.frames, BootStateName(lastState));
-    exitCode = 3;
-  }
   if (sceneInit)
     std::printf("cold start: scene initialisation at frame %lld after %.1f ms; main window at frame %lld after %.1f ms; "
                 "%lld frames, %.1f ms in all; peak resident memory %.1f MiB\n",
                 static_cast<long long>(sceneInitFrame), sceneInitMs, static_cast<long long>(mainWindow.frame), mainWindow.ms,
                 static_cast<long long>(clock.frameCount()), wallMs, PeakResidentMiB());
+  // Slept to the game's frame rate: nothing when unthrottled.
+  std::printf("frame pacing: %s; %lld frames throttled, %.1f ms slept\n",
+              opt.unthrottled ? "unthrottled" : "to the game's frame rate",
+              static_cast<long long>(clock.throttledFrames()), clock.throttleSleptSeconds() * 1000.0);
+  // What failed, on the last line.
+  if (!player->failure().empty()) {
+    std::printf("nimbly-client: %s\n", player->failure().c_str());
+    exitCode = 4;
+  } else if (!finished) {
+    std::printf("nimbly-client: start-up did not finish within %d frames (state: %s)\n", opt.frames, BootStateName(lastState));
+    exitCode = 3;
+  }
   startNimblyUIManager::ResetSeams();
   engine.DestroyAll();
   return exitCode;

@@ -109,6 +109,11 @@ void InitManager::SetUp() {
   SdkBridge* bridge = sdk->GetComponent<SdkBridge>();
   if (!bridge) bridge = sdk->AddComponent<BootSdkBridge>();
   bridge->SetDeviceUniqueIdentifier(steps().deviceUniqueIdentifier);
+  // The transport's failure dialogs translate their texts through the localisation slot; bound
+  // here (unless the wiring has bound it already), before the chain's first exchange can fail, to
+  // the lookup the scene initialisation binds it to again.
+  if (!SysDelegate::getLocalStr)
+    SysDelegate::getLocalStr = [](const std::string& key) { return NimblyLocalizationWrapper::getLocalStr(key); };
   // 9
   CheckLocal();
 }

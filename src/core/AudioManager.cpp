@@ -113,7 +113,10 @@ void AudioManager::AfterAwake() {
 std::shared_ptr<const plat::AudioClip> AudioManager::FindClip(const std::string& soundFullName) {
   std::shared_ptr<plat::AudioClipAsset> asset = ResDelegate::sharedAudioClip ? ResDelegate::sharedAudioClip(soundFullName) : nullptr;
   if (!asset || !asset->alive()) {
-    plat::EngineLog::Error(StringFormatArgs("no sound with name {0}", soundFullName));
+    const std::string line = StringFormatArgs("no sound with name {0}", soundFullName);
+    AudioManager* m = instance();
+    if (m && m->soundsCaching > 0) plat::EngineLog::Warning(line + " yet: the sounds are being cached");
+    else plat::EngineLog::Error(line);
     return nullptr;
   }
   return std::make_shared<const plat::AudioClip>(plat::AudioClip{soundFullName, asset->length, asset->frequency, asset->channels});
@@ -138,7 +141,12 @@ void AudioManager::InitAudios(std::function<void()> onFinished) {
     if (onFinished) onFinished();
     return;
   }
-  ResDelegate::cacheAssets(true, MusicGroup, std::move(onFinished), names ? std::move(*names) : std::vector<std::string>());
+  ++soundsCaching;
+  plat::LiveRef<AudioManager> self(this);
+  ResDelegate::cacheAssets(true, MusicGroup, [self, onFinished = std::move(onFinished)] {
+    if (AudioManager* m = self.get()) --m->soundsCaching;
+    if (onFinished) onFinished();
+  }, names ? std::move(*names) : std::vector<std::string>());
 }
 
 bool AudioManager::SoundChannelOk(int32_t channelId) const {

@@ -74,7 +74,9 @@ class AudioManager : public SingletonBehaviour<AudioManager> {
   void PlayUI(const std::string& soundFullName);
   void HaltAll();
 
-  // The cached clip of that name, or null with "no sound with name ..." logged.
+  // The cached clip of that name, or null with "no sound with name ..." logged: as an error, or as
+  // a warning while InitAudios is still caching the sounds (a window that plays its music as it
+  // opens asks before the caching it began has ended; the caching's end plays it).
   static std::shared_ptr<const plat::AudioClip> FindClip(const std::string& soundFullName);
 
  protected:
@@ -84,4 +86,5 @@ class AudioManager : public SingletonBehaviour<AudioManager> {
   bool SoundChannelOk(int32_t channelId) const;
   bool musicEnabled = true;
   bool soundEnabled = true;
+  int32_t soundsCaching = 0;  // InitAudios calls not finished yet
 };

@@ -267,7 +267,7 @@ void mainNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFinished)
   hasShowWindow = false;
   canSelectWuJiang = false;
   isIniting = true;
-  // 3, 4
+  // 3, 4: the window's own group is cached (a frame at least) before the main sync is asked for
   std::vector<std::string> assets;
   for (const char* a : {"ui_item_maindialogleft", "ui_item_maindialogright", "ui_item_mainchat", "ui_item_ChatMessage"})
     NimblyAddAsset(assets, a);

@@ -130,7 +130,8 @@ void startNimblyUIManager::FirstFrame() {
   }
   Nimblyinit();
   if (auto* bus = MsgCenter::instance()) bus->Broadcast(MsgDef::Notify_UpOver, plat::Value());
-  // The window's work starts with the session handshake.
+  // The window's work starts with the session handshake, in its first frame (the frame after the
+  // window stack made it).
   NimblyConnectServer();
 }
 
@@ -256,12 +257,18 @@ void startNimblyUIManager::NimblyAfterConnectServer(const std::optional<std::str
 
 void startNimblyUIManager::DelayShowLogin() {
   StartRoutine("DelayShowLogin", [](plat::LiveRef<startNimblyUIManager> self) -> plat::Routine {
-    for (;;) {
-      if (!self) co_return;
+    // The login controls wait for the second start-up stage to end: BInitOver, checked each frame.
+    // A condition wait, so the controls show in the frame in which the stage ends.
+    auto stageOver = [] {
       InitManager* boss = InitManager::instance();
-      if (!boss || boss->BInitOver()) break;
-      co_yield plat::NextFrame();
+      return !boss || boss->BInitOver();
+    };
+    if (!stageOver()) {
+      // (the wait is a named local: GCC 12 mishandles a capturing temporary inside co_yield)
+      plat::Wait over = plat::WaitUntil(stageOver);
+      co_yield std::move(over);
     }
+    if (!self) co_return;
     self->isConnect = self->connectDone = true;
     self->NimblyShowLogin(self->notice, self->activity, true);
   }(plat::LiveRef<startNimblyUIManager>(this)));

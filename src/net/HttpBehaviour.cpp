@@ -319,6 +319,7 @@ plat::Routine HttpBehaviour::DoRequest(std::shared_ptr<Exchange> x) {
   } else {
     const float start = plat::Engine::Current().clock().realtimeSinceStartup();
     for (;;) {
+      // the exchange is polled once a frame: its reply is taken in the first frame after it arrived
       co_yield plat::NextFrame();
       AbstractWWWAdapter& www = *guard.www;
       if (www.isDone()) {

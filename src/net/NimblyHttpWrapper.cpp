@@ -173,6 +173,7 @@ void NimblyHttpWrapper::Queue(std::shared_ptr<Queued> q) {
 
 plat::Routine NimblyHttpWrapper::DoHttpRequest(std::shared_ptr<Queued> q) {
   if (q->showLoading && SysDelegate::showLoadCollider) SysDelegate::showLoadCollider();
+  // one request at a time: waits frame by frame while another is in flight
   while (isRequiring) co_yield plat::NextFrame();
   if (q->showLoading && SysDelegate::hideLoadCollider) SysDelegate::hideLoadCollider();
   isRequiring = true;

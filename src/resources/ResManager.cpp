@@ -309,11 +309,13 @@ plat::Routine ResManager::LoadBundle(std::string bundleName, std::string moduleN
       continue;
     }
     if (_loadingBundles.count(item)) {
-      // another task reads it: wait for that, then only add the module
-      while (_loadingBundles.count(item)) {
-        co_yield plat::NextFrame();
-        if (!self) co_return;
-      }
+      // Another task reads it: wait, frame by frame, until it leaves the loading set, then only add
+      // the module. A condition wait, so a load that the other task finishes in this frame's
+      // routine pass is seen in the same pass.
+      // (the wait is a named local: GCC 12 mishandles a capturing temporary inside co_yield)
+      plat::Wait otherLoad = plat::WaitUntil([self, item] { return !self || !self->IsLoading(item); });
+      co_yield std::move(otherLoad);
+      if (!self) co_return;
       if (auto it = _haveLoadedBundleDict.find(item); it != _haveLoadedBundleDict.end())
         AddModuleTo(it->second, moduleName, keepPermanent);
       ++*finished;  // a load that failed there counts as finished here too
@@ -328,8 +330,14 @@ plat::Routine ResManager::LoadBundle(std::string bundleName, std::string moduleN
     std::string why;
     auto claim = std::make_shared<LoadingClaim>(this, item);
     const std::string path = ResourceSettings::GetBundlePath(item);
-    if (plat::Files::Exists(path)) {
+    if (auto ahead = _openedAhead.find(item); ahead != _openedAhead.end()) {
+      claim->request = std::move(ahead->second);
+      _openedAhead.erase(ahead);
+    } else if (plat::Files::Exists(path)) {
       claim->request = plat::BundleSystem::Get().OpenAsync(path);
+    }
+    if (claim->request) {
+      // the file opens asynchronously: a frame at least, unless it was opened ahead
       while (!claim->request->isDone()) {
         co_yield plat::NextFrame();
         if (!self) co_return;
@@ -377,6 +385,26 @@ plat::Routine ResManager::LoadBundle(std::string bundleName, std::string moduleN
   if (auto it = _haveLoadedBundleDict.find(name); it != _haveLoadedBundleDict.end()) result = it->second.bundle;
   if (!result) plat::EngineLog::Error(StringFormatArgs("load bundle failed! bundle not exist! bundle name:[{0}]", name));
   if (completion) completion(std::move(result));
+}
+
+void ResManager::OpenAhead(const std::string& bundleName) {
+  if (bundleName.empty()) return;
+  const std::string name = LowerName(bundleName);
+  std::vector<std::string> work = GetDependencies(name);
+  work.push_back(name);
+  for (const std::string& item : work) {
+    if (_haveLoadedBundleDict.count(item) || _loadingBundles.count(item) || _openedAhead.count(item)) continue;
+    if (!IsSafeBundleName(item)) continue;  // its load reports it
+    const std::string path = ResourceSettings::GetBundlePath(item);
+    if (!plat::Files::Exists(path)) continue;  // its load fetches it, or reports it missing
+    _openedAhead.emplace(item, plat::BundleSystem::Get().OpenAsync(path));
+  }
+}
+
+void ResManager::DropOpenedAhead() {
+  for (auto& [name, request] : _openedAhead)
+    if (request && !request->isDone()) request->Cancel();
+  _openedAhead.clear();
 }
 
 void ResManager::ReadGlobalConfig(const std::shared_ptr<plat::Bundle>& bundle) {
@@ -434,6 +462,12 @@ plat::Routine ResManager::Init() {
   co_yield LoadBundle(ResourceSettings::SourcesGlobalConf(), GlobalResModule, false,
                       [this](std::shared_ptr<plat::Bundle> b) { ReadGlobalConfig(b); });
   if (!self) co_return;
+  // What start-up reads next, now that the mapping names it: the files of the script and schema
+  // bundles and of the local resources' bundles open side by side with the steps below, which
+  // still take them one after the other.
+  OpenAhead(BundlePathByAssetName("script", false));
+  OpenAhead(BundlePathByAssetName("pb", false));
+  for (const std::string& name : _localResourcsNames) OpenAhead(BundlePathByAssetName(name, false));
   // 3. the script and schema bundles: the schema bundle after the script bundle, as the start-up's
   // order has it (the script host is made only once both are held)
   co_yield LoadBundle(BundlePathByAssetName("script"), ScriptModule, true, [this](std::shared_ptr<plat::Bundle> b) { _luaBundle = b; });

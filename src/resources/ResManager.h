@@ -21,6 +21,9 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Value.h"
 
+namespace plat {
+class BundleOpenRequest;
+}
 namespace plat::net {
 class HttpClient;
 }
@@ -79,7 +82,9 @@ class ResManager : public SingletonBehaviour<ResManager> {
 
   // Start-up loading: the manifest, the global configuration bundle (the single-build prefixes,
   // the asset mapping and the local-resource list), then the permanent script and schema bundles,
-  // each step after the previous one. Ends at once when already initialised.
+  // each step after the previous one. Once the mapping is read, the files of what start-up loads
+  // next (the script and schema bundles and the local resources' bundles) are opened ahead, side by
+  // side, so each later step finds its file open. Ends at once when already initialised.
   plat::Routine Init();
 
   // Loads the bundle and every bundle it depends on (dependencies first) and records the module in
@@ -119,6 +124,8 @@ class ResManager : public SingletonBehaviour<ResManager> {
 
   // The bytes of the script "<name>.lua" of the script bundle; empty when the name is not mapped.
   plat::Bytes loadLua(const std::string& luaName) const;
+  // Whether the asset map names the script "<name>.lua" (a miss logs nothing).
+  bool HasLua(const std::string& luaName) const { return !AssetPathByAssetName(luaName + ".lua", false).empty(); }
   // The bytes of a schema asset of the schema bundle; empty when the name is not mapped.
   plat::Bytes loadPb(const std::string& pbName) const;
   // Every schema asset ("x.pb.bytes") of the schema bundle as "x.pb".
@@ -141,6 +148,15 @@ class ResManager : public SingletonBehaviour<ResManager> {
 
   // The full dependency list of a bundle (asked of the manifest once per name).
   std::vector<std::string> GetDependencies(const std::string& bundleName);
+
+  // Starts the asynchronous opens of the files of the bundle and of every bundle it depends on
+  // that is neither loaded, nor being loaded, nor opened ahead already (and whose file exists).
+  // LoadBundle takes such an open in place of opening the file again: the bundle is registered
+  // when its load comes to it, as without the open ahead.
+  void OpenAhead(const std::string& bundleName);
+  // Lets go of the opens ahead that no load has taken (their bundles close unregistered).
+  void DropOpenedAhead();
+  size_t openedAheadCount() const { return _openedAhead.size(); }
 
   // --- the lists of the global configuration bundle, read from their texts ---
   // Lines split at CR LF; "name,path" (further fields ignored, a line without a comma skipped and
@@ -184,6 +200,7 @@ class ResManager : public SingletonBehaviour<ResManager> {
   std::shared_ptr<plat::Bundle> _luaBundle, _pbBundle;
   std::string _downBundlePath;
   std::set<std::string> _loadingBundles;
+  std::map<std::string, std::shared_ptr<plat::BundleOpenRequest>> _openedAhead;  // by bundle name
   plat::net::HttpClient* client_ = nullptr;
   std::shared_ptr<plat::net::HttpClient> ownClient_;
   int downBundleAttempts_ = 0;

@@ -199,4 +199,6 @@ plat::Routine ResourceManager::LoadLocalResource() {
   // (the wait is a named local: GCC 12 mishandles a capturing temporary inside co_yield)
   plat::Wait cached = plat::WaitUntil([done] { return *done; });
   co_yield std::move(cached);
+  // the bundle manager opened these bundles' files ahead; what no load took is let go
+  if (ResManager* m = ResManager::instance()) m->DropOpenedAhead();
 }

@@ -296,7 +296,8 @@ plat::Routine ResourceUpdateManager::doDownloadResources(std::shared_ptr<FileInf
     plat::net::Bytes kept;
     bool got = false;
     while (!got) {
-      plat::EngineLog::Error("开始下载 " + info.url);
+      // Progress, not a failure: at information level, so a normal start logs no error line.
+      plat::EngineLog::Info("开始下载 " + info.url);
       plat::net::Headers headers;
       if (!kept.empty()) headers.push_back({"Range", "bytes=" + std::to_string(kept.size()) + "-"});
       auto x = Client().Download(info.url, headers);

@@ -110,6 +110,10 @@ LuaHelper::State& LuaHelper::state() {
       ResManager* res = ResManager::instance();
       return res ? res->loadPb(name) : plat::Bytes();
     };
+    s->hasLua = [](const std::string& name) {
+      ResManager* res = ResManager::instance();
+      return !res || res->HasLua(name);
+    };
   }
   return *s;
 }
@@ -148,6 +152,12 @@ plat::Bytes LuaHelper::readFile(const std::string& fileName) {
   plat::Bytes bytes = s.loadLua ? s.loadLua(fileName) : plat::Bytes();
   s.luaCache[fileName] = bytes;
   return bytes;
+}
+
+bool LuaHelper::HasScript(const std::string& fileName) {
+  State& s = state();
+  if (auto it = s.luaCache.find(fileName); it != s.luaCache.end()) return it->second && !it->second->empty();
+  return !s.hasLua || s.hasLua(fileName);
 }
 
 void LuaHelper::loadFile(const std::string& fileName, const LoadedCallback& onFinished) {

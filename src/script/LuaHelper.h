@@ -71,6 +71,9 @@ class LuaHelper : public SingletonBehaviour<LuaHelper> {
     // them) and how often each was asked.
     BundleReader loadLua;
     BundleReader loadPb;
+    // Whether the script bundle has a script, asked without reading it (ResManager's map by default;
+    // without a ResManager, or unset, every name may have one and the reader decides).
+    std::function<bool(const std::string& name)> hasLua;
     int64_t scriptReads = 0;
     int64_t schemaReads = 0;
     Trust scriptTrust = Trust::Unchecked;
@@ -102,6 +105,9 @@ class LuaHelper : public SingletonBehaviour<LuaHelper> {
   // The bytes of a schema file, or nothing (kept for the process).
   static std::optional<plat::Bytes> loadPbFile(const std::string& fileName);
   static std::string GetLuaScript(const std::string& luaScriptName);
+  // Whether the script may exist: read before (and found), or named by the script bundle. A view
+  // without a script is told apart from a missing asset this way, with nothing logged.
+  static bool HasScript(const std::string& fileName);
   void StartMainLua();
   static void AddBehaviour(std::shared_ptr<ILuaDisposable> luaBehaviour);
 

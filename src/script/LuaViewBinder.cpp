@@ -177,7 +177,8 @@ void LuaScriptView::SetFields(plat::SceneObject* gameObject, UIManager* uimanage
 }
 
 std::shared_ptr<ScriptView> LuaScriptViewHost::LoadView(const std::string& scriptName, const std::string& chunkName) {
-  if (scriptName.empty()) return nullptr;
+  // a view without a script: nothing to read, and nothing logged
+  if (scriptName.empty() || !LuaHelper::HasScript(scriptName)) return nullptr;
   plat::Bytes bytes;
   bool found = false;
   LuaHelper::loadFile(scriptName, [&](bool ok, const plat::Bytes& b) {

@@ -110,7 +110,9 @@ void UIController::FirstFrame() {
     Debuger::Log("the window stack has no home window to load", LogLevel::Error);
     return;
   }
-  // the first home load is a transition like any other: opens wait for it
+  // The first window opens before the controller's own first frame: in the frame after the scene
+  // initialisation made the controller. The first home load is a transition like any other: opens
+  // wait for it.
   ++generation_;
   isShowingWindow = true;
   LoadHome(true, [this] { EndIdle(); });
@@ -384,6 +386,7 @@ plat::Routine UIController::OpenAnimation(plat::LiveRef<UIManager> win, std::fun
         break;
       }
       SetUniformScale(win.get(), EaseOutBack01(u));
+      // the opening animation: the window scales in over ScaleTime seconds of real time, a step a frame
       co_yield plat::NextFrame();
     }
   } else {
@@ -401,6 +404,7 @@ plat::Routine UIController::CloseAnimation(plat::LiveRef<UIManager> win, std::fu
       const float u = static_cast<float>((clock.realtimeD() - start) / ScaleTime);
       if (u >= 1) break;
       SetUniformScale(win.get(), EaseInBack01(u));
+      // the closing animation, as the opening one
       co_yield plat::NextFrame();
     }
   }

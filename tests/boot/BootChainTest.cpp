@@ -20,35 +20,13 @@ class BootChainTest : public BootTest {
   }
 };
 
-// The frame count of a cold start, made independent of the machine's speed: before each frame the
-// test waits (by wall time, within a generous bound) until every exchange on the wire has its reply
-// and every extraction's workers have reported, so each frame sees what an unloaded machine sees
-// on loopback. The frames are the chain's own waits.
+// The frame count of a cold start, settled frame by frame (BootTest::SettledFramesUntil): the
+// frames are the chain's own waits.
 class BootFrameCountTest : public BootChainTest {
  protected:
   // Frames until the scene initialisation (or the bound).
   int FramesToTheSceneInitialisation() {
-    int frames = 0;
-    while (sceneInits == 0 && frames < 200) {
-      Settle();
-      engine->driver().Step();
-      ++frames;
-    }
-    return frames;
-  }
-
- private:
-  // Every exchange goes through the engine's client, the update's downloads included.
-  static bool Busy() {
-    if (Client::Library::WWWAdapter::Client().transfersUnderWay() > 0) return true;
-    if (auto* m = ResourceUpdateManager::instance())
-      for (Unzip* u : {m->_unzipLocalRes.get(), m->_unzipUpdateRes.get()})
-        if (u && !u->WorkersDone()) return true;
-    return false;
-  }
-  static void Settle() {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (Busy() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return SettledFramesUntil([this] { return sceneInits > 0; });
   }
 };
 
@@ -57,11 +35,15 @@ class BootFrameCountTest : public BootChainTest {
 //   2 the configuration is read; the handshake is sent
 //   3 the handshake's reply; the update check is sent
 //   4 the check's reply; the start-game sequence begins and waits its frame
-//   5-11 the bundle manager opens its global configuration bundle, the script bundle and the
-//     schema bundle one after the other (a bundle that the mapping does not name costs no frame),
-//     then the local resources' group is cached (at least one frame)
-//   12 the scene initialisation
-constexpr int kFramesWithoutAnUpdate = 12;
+//   5 the bundle manager opens the manifest bundle
+//   6 it is open: its manifest asset loads
+//   7 the manifest is in; the global configuration bundle is opened
+//   8 it is open and read: the files of the script and schema bundles and of the local resources'
+//     bundles are opened ahead, side by side
+//   9 they are open: the script bundle, then the schema bundle are taken, the script host is made,
+//     the local resources' group takes its bundles and loads its assets (at least one frame)
+//   10 the scene initialisation
+constexpr int kFramesWithoutAnUpdate = 10;
 
 TEST_F(BootFrameCountTest, WithoutAnUpdateTheSceneInitialisationComesAtTheFrameTheChainsWaitsGive) {
   NoUpdate();
@@ -79,8 +61,8 @@ TEST_F(BootFrameCountTest, WithoutAnUpdateTheSceneInitialisationComesAtTheFrameT
 //     extraction of the download folder starts on the workers
 //   6 the workers have reported: the sums are checked, the version is stored, the start-game
 //     sequence begins and waits its frame
-//   7-13 the bundles and the local resources' group, as without an update
-//   14 the scene initialisation
+//   7-11 the bundles and the local resources' group, as without an update
+//   12 the scene initialisation
 constexpr int kFramesWithTheForegroundUpdate = kFramesWithoutAnUpdate + 2;
 
 TEST_F(BootFrameCountTest, WithAForegroundUpdateEachDownloadAndTheExtractionCostOneFrame) {

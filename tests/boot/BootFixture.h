@@ -33,6 +33,7 @@
 #include "core/LocalPrefs.h"
 #include "core/PrefHelper.h"
 #include "core/SysDelegate.h"
+#include "net/WWWAdapter.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
@@ -167,6 +168,34 @@ class BootTest : public ::testing::Test {
     return pred();
   }
   bool Started() { return StepUntil([this] { return sceneInits > 0; }); }
+
+  // Frame counts made independent of the machine's speed: before each frame the wait (by wall
+  // time, within a generous bound) until every exchange on the wire has its reply and every
+  // extraction's workers have reported, so each frame sees what an unloaded machine sees on
+  // loopback. The frames counted are then the client's own waits.
+  // Steps settled frames until pred holds (or the bound); the frames stepped.
+  int SettledFramesUntil(const std::function<bool()>& pred, int bound = 200) {
+    int frames = 0;
+    while (!pred() && frames < bound) {
+      Settle();
+      engine->driver().Step();
+      ++frames;
+    }
+    return frames;
+  }
+  // Every exchange goes through the engine's client, the update's downloads included.
+  static bool ExchangesUnderWay() {
+    if (Client::Library::WWWAdapter::Client().transfersUnderWay() > 0) return true;
+    if (auto* m = ResourceUpdateManager::instance())
+      for (Unzip* u : {m->_unzipLocalRes.get(), m->_unzipUpdateRes.get()})
+        if (u && !u->WorkersDone()) return true;
+    return false;
+  }
+  static void Settle() {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (ExchangesUnderWay() && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   bool TipShown(size_t count = 1) { return StepUntil([&] { return tips.size() >= count; }); }
   void Step(int n = 1) {
     for (int i = 0; i < n; ++i) {

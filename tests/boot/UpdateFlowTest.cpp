@@ -2,6 +2,7 @@
 // sums checked before they are recorded, a mismatch refetched, a restart resuming, the questions
 // and the failures that end in the retry tip.
 #include "BootFixture.h"
+#include "resources/Localization.h"
 
 namespace {
 
@@ -353,6 +354,44 @@ TEST_F(FileSumTest, SumsAreCheckedOnlyForFilesInsideTheDataFolder) {
   EXPECT_NE(ResourceUpdateCheck::CheckSums({Sum("gone.txt", "x")}), std::nullopt);
   for (const char* bad : {"../ok.txt", "/etc/passwd", "a/../../x", ""})
     EXPECT_FALSE(ResourceUpdateCheck::DataFileOf(bad)) << bad;
+}
+
+}  // namespace
+
+namespace {
+
+// The transport's retry dialog when the update check fails (an empty reply): its texts come through
+// the localisation slot, which the boot chain binds before its first exchange; confirming it
+// repeats the check.
+using UpdateCheckDialog = BootTest;
+
+TEST_F(UpdateCheckDialog, TheFirstFailuresDialogCarriesItsLocalisedText) {
+  // the texts of the language the localisation holds
+  Localization::instance()->mDictionary = {{"networking_cannotConnect", "Cannot reach the server"},
+                                           {"networking_retry", "Retry"},
+                                           {"811", "The server sent an empty reply"}};
+  struct Dialog {
+    std::string title, content, button;
+  };
+  std::vector<Dialog> dialogs;
+  SysDelegate::Action retry;
+  SysDelegate::showWarning = [&](const std::string& title, const std::string& content, const std::string& button,
+                                 SysDelegate::Action onSure, bool) {
+    dialogs.push_back({title, content, button});
+    retry = std::move(onSure);
+  };
+  game.InjectFault("CheckResource", sample::PostFault::Empty());
+  Boot();
+  ASSERT_TRUE(StepUntil([&] { return !dialogs.empty(); }));
+  EXPECT_EQ(dialogs[0].title, "Cannot reach the server");
+  EXPECT_EQ(dialogs[0].content, "The server sent an empty reply");
+  EXPECT_EQ(dialogs[0].button, "Retry");
+  EXPECT_FALSE(log->Contains("called before it was set"));
+  ASSERT_TRUE(retry);
+  retry();
+  ASSERT_TRUE(Started());
+  EXPECT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(Posts("CheckResource"), 2u);
 }
 
 }  // namespace

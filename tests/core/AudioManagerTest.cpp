@@ -240,6 +240,30 @@ TEST_F(AudioTest, InitAudiosCachesTheSoundColumnAsAPermanentGroup) {
   EXPECT_EQ(names, (std::vector<std::string>{"music_main", "ui_click"}));
 }
 
+// A window that plays its music as it opens asks before the sound caching it began has ended:
+// that miss is a warning; once the caching has ended (and without any), a miss is an error.
+TEST_F(AudioTest, AMissWhileTheSoundsAreBeingCachedIsAWarning) {
+  std::function<void()> finish;
+  ResDelegate::cacheAssets = [&](bool, const std::string&, std::function<void()> done, std::vector<std::string>) {
+    finish = std::move(done);
+  };
+  auto severityOf = [&](const std::string& fragment) {
+    for (const auto& line : log().lines())
+      if (line.text.find(fragment) != std::string::npos) return line.severity;
+    ADD_FAILURE() << "no line with " << fragment;
+    return plat::LogSeverity::Info;
+  };
+  int finished = 0;
+  audio->InitAudios([&] { ++finished; });
+  audio->PlayBg("music_early", true, 2.0f, 1.0f);
+  EXPECT_EQ(severityOf("no sound with name music_early"), plat::LogSeverity::Warning);
+  ASSERT_TRUE(finish);
+  finish();
+  EXPECT_EQ(finished, 1);
+  audio->PlayBg("music_late", true, 2.0f, 1.0f);
+  EXPECT_EQ(severityOf("no sound with name music_late"), plat::LogSeverity::Error);
+}
+
 TEST_F(AudioTest, TheSettingsKeepMusicSoundAndQualityInThePreferences) {
   EXPECT_FALSE(NimblyMusicSetting::NimblyMusic_OFF());
   EXPECT_FALSE(NimblyMusicSetting::NimblySound_OFF());

@@ -55,8 +55,9 @@ class InitSceneTest : public BootTest {
   }
 
   // Builds the first scene with the boot object, wired as the client wires it; beforeInit runs
-  // just before InitScene::Init (to set the boot manager's flags and the review switches).
-  void StartGame(std::function<void(InitManager*)> beforeInit = nullptr) {
+  // just before InitScene::Init (to set the boot manager's flags and the review switches). The
+  // first window is a plain window unless loginWindow asks for the client's login window.
+  void StartGame(std::function<void(InitManager*)> beforeInit = nullptr, bool loginWindow = false) {
     // The scene initialisation makes the client's UI cameras itself: the harness's go.
     for (const char* cam : {"Before3DUICamera", "After3DUICamera"})
       for (plat::SceneObject* o : Roots(cam)) plat::Destroy(o);
@@ -65,7 +66,7 @@ class InitSceneTest : public BootTest {
     game::WireStartUp();
     // These tests drive the two stages by hand: the first window stays a plain window here (the
     // login window, which asks for stage 2 itself, has suites of its own).
-    plat::TypeRegistry::Instance().Unregister("startNimblyUIManager");
+    if (!loginWindow) plat::TypeRegistry::Instance().Unregister("startNimblyUIManager");
     auto& s = InitManager::steps();
     s.deviceUniqueIdentifier = "device-42";
     s.quit = [this] { ++quits; };

@@ -39,7 +39,7 @@ TEST_F(ContentTest, TheSampleContentLoadsAlongTheStartUpPath) {
   pack::ContentResult packed = pack::PackContent(ContentDir(), data.path());
   ASSERT_TRUE(packed.ok) << packed.error;
   EXPECT_TRUE(packed.warnings.empty()) << packed.warnings.front();
-  EXPECT_EQ(packed.tableNames, (std::vector<std::string>{"DailyTask", "PlayerLevelUpInfo", "WiseSkill", "actor", "actor_mod", "actor_res", "daobing_state", "deploy_world_boss", "dialog", "dirtyWords", "equip", "equip_mod", "gongbing_state", "graphicMatrix", "guanqiadialog", "jianshi_state", "job", "language", "legiontech", "localization", "location", "playerCourse", "pve_daguan", "pve_daguanjiangli", "pve_xiaoguan", "pvepassreward", "qiangbing_state", "skill", "skill_buff_res", "skillbreakuplevel", "sound_state", "spec_fx_res", "testAdd", "wiseSkillAttribute", "wiseskillupgrade", "wujiangbreakupmat", "wujiangskillupmat"}));
+  EXPECT_EQ(packed.tableNames, (std::vector<std::string>{"DailyTask", "PlayerLevelUpInfo", "WiseSkill", "actor", "actor_mod", "actor_res", "daobing_state", "deploy_world_boss", "dialog", "dirtyWords", "dub_res", "equip", "equip_mod", "gongbing_state", "graphicMatrix", "guanqiadialog", "item", "jianshi_state", "job", "language", "legiontech", "localization", "location", "mainAni", "playerCourse", "pve_daguan", "pve_daguanjiangli", "pve_xiaoguan", "pvepassreward", "qiangbing_state", "skill", "skill_buff_res", "skillbreakuplevel", "sound", "sound_state", "spec_fx_res", "testAdd", "wiseSkillAttribute", "wiseskillupgrade", "wujiangbreakupmat", "wujiangfx", "wujiangskillupmat"}));
 
   // The configuration, before anything else is loaded.
   auto* rm = plat::SceneObject::Create("ResourceManager")->AddComponent<ResourceManager>();

@@ -327,6 +327,56 @@ TEST_F(ResManagerTest, AWaitingRequestSharesTheFirstLoadAndAStoppedLoadLeavesThe
   EXPECT_TRUE(res->LoadedBundle(kAtlas));
 }
 
+// A load that finds another task reading the same file waits for it and ends in the pass in which
+// the other one registers the bundle: both completions in the frame after the file was asked for.
+TEST_F(ResManagerTest, ALoadWaitingForAnothersReadOfItsBundleEndsInTheSameFrame) {
+  WindowSources();
+  Pack();
+  StartManagers();
+  auto first = Load("Sources/Product/Atlas/Common", "first");
+  auto second = Load("sources/product/atlas/common", "second");
+  EXPECT_FALSE(first->called || second->called);
+  Step();
+  EXPECT_TRUE(first->called);
+  ASSERT_TRUE(second->called);
+  EXPECT_EQ(first->bundle, second->bundle);
+  EXPECT_EQ(Modules(kAtlas), (std::vector<std::string>{"first", "second"}));
+}
+
+// Once the mapping is read, start-up opens the files it reads next side by side: the script and
+// schema bundles and the local resources' bundles. The steps still take them in their order; each
+// file is opened once; the local resources' group then only loads its assets; an open that no load
+// takes is let go.
+TEST_F(ResManagerTest, StartUpOpensTheFilesItReadsNextAheadEachOnce) {
+  BaseSources();
+  Source("Sources/Product/LocalResource/ResTable/resRoot.bytes", "tables");
+  Source("Sources/Product/LocalResource/Config/localconfig.txt", "config");
+  Pack();
+  res = plat::SceneObject::Create("ResManager")->AddComponent<ResManager>();
+  cache = plat::SceneObject::Create("ObjectCache")->AddComponent<ObjectCache>();
+  auto& sys = plat::BundleSystem::Get();
+  sys.ResetCounters();
+  const int64_t start = frame();
+  res->StartRoutine("Init", res->Init());
+  ASSERT_TRUE(engine().driver().RunUntil([&] { return res->Initialized; }, 50));
+  // the manifest's file and asset, the global configuration, then the script and schema bundles
+  // together
+  EXPECT_EQ(frame() - start, 4);
+  ASSERT_TRUE(res->luaBundle() && res->pbBundle());
+  EXPECT_EQ(res->openedAheadCount(), 2u);
+  EXPECT_EQ(sys.fileOpens(), 6u);  // the manifest, the configuration, the script, schema and two local bundles
+
+  EXPECT_EQ(CacheAndWait("LocalConf", {"resRoot"}), 1);  // the file is open: only the asset loads
+  EXPECT_EQ(sys.fileOpens(), 6u);
+  EXPECT_EQ(res->openedAheadCount(), 1u);
+  res->DropOpenedAhead();
+  EXPECT_EQ(res->openedAheadCount(), 0u);
+  EXPECT_EQ(sys.openBundleCount(), static_cast<size_t>(res->bundleCount()));
+  // the dropped one loads as any bundle
+  EXPECT_EQ(CacheAndWait("LocalConf", {"localconfig"}), 2);
+  EXPECT_EQ(sys.fileOpens(), 7u);
+}
+
 TEST_F(ResManagerTest, BundleNamesOutsideTheDataFolderAreRefused) {
   BaseSources();
   Pack();

@@ -190,9 +190,10 @@ TEST_F(LuaWindowView, WindowBindsItsScriptAndTheViewTakesItsEvents) {
   // the close button's event reaches the view's function of that name with the sender
   ui->Click("root/ui_win_luawin/Close");
   EXPECT_EQ(TakeLog(), Strings{"luawin.close Close"});
-  // the home window has no script: no view, nothing logged for it
+  // the home window has no script: no view, nothing logged for it (the script bundle's map is
+  // asked first, so no missing asset is reported either)
   EXPECT_FALSE(Window("ui_win_main")->GetComponent<UIManager>()->hasLuaScript);
-  EXPECT_FALSE(Has(ScriptErrors(), "main.lua"));
+  EXPECT_FALSE(log().Contains("main.lua"));
 }
 
 TEST_F(LuaWindowView, ScriptWithoutItsTableLeavesTheWindowWithoutAView) {

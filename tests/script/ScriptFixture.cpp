@@ -37,6 +37,7 @@ void ScriptTest::UseFakeScripts(std::map<std::string, std::string> scripts) {
     auto it = fakeScripts.find(name);
     return it == fakeScripts.end() ? plat::Bytes() : plat::Bytes(it->second.begin(), it->second.end());
   };
+  LuaHelper::state().hasLua = [this](const std::string& name) { return fakeScripts.count(name) > 0; };
 }
 
 LuaHelper* ScriptTest::StartHost() {

@@ -16,22 +16,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "GameServer.h"
-#include "CreationService.h"
-#include "LoginService.h"
-#include "MainSyncContent.h"
-#include "OrderCheckService.h"
-#include "OrderService.h"
-#include "SampleServer.h"
 #include "Exchange.h"
-#include "UpdateService.h"
+#include "MainRoadServer.h"
 
 int main(int argc, char** argv) {
-  sample::SampleServer::Options options;
-  std::string updateDir;
-  std::string packedDir;
-  int timeoutSeconds = 10;
-  std::string accountFile;
+  sample::MainRoadServer::Options options;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if ((a == "--port" || a == "-p") && i + 1 < argc) {
@@ -45,14 +34,14 @@ int main(int argc, char** argv) {
     } else if (a == "--root" && i + 1 < argc) {
       options.fileRoot = argv[++i];
     } else if (a == "--update" && i + 1 < argc) {
-      updateDir = argv[++i];
+      options.updateDir = argv[++i];
     } else if (a == "--packed" && i + 1 < argc) {
-      packedDir = argv[++i];
+      options.packedDir = argv[++i];
     } else if (a == "--account" && i + 1 < argc) {
-      accountFile = argv[++i];
+      options.accountFile = argv[++i];
     } else if (a == "--timeout" && i + 1 < argc) {
-      timeoutSeconds = std::atoi(argv[++i]);
-      if (timeoutSeconds <= 0) {
+      options.timeoutSeconds = std::atoi(argv[++i]);
+      if (options.timeoutSeconds <= 0) {
         std::fprintf(stderr, "sample-server: bad time-out %s\n", argv[i]);
         return 2;
       }
@@ -62,69 +51,33 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  if (!options.updateDir.empty() && options.fileRoot.empty()) {
+    std::fprintf(stderr, "sample-server: --update needs --root\n");
+    return 2;
+  }
   sigset_t set;
   sigemptyset(&set);
   sigaddset(&set, SIGINT);
   sigaddset(&set, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &set, nullptr);  // before any thread starts, so only sigwait sees them
 
-  sample::SampleServer server(options);
-  sample::GameServer game(server);
-  sample::UpdateService update;
-  sample::MainSyncContent mainSync;
-  mainSync.Register(game);
-  sample::LoginService logins;
-  logins.Register(game);
-  sample::CreationService creation;
-  creation.Register(game);
-  if (!accountFile.empty()) {
-    std::string bad;
-    auto account = sample::LoginService::Load(accountFile, &bad);
-    if (!account) {
-      std::fprintf(stderr, "sample-server: %s\n", bad.c_str());
-      return 1;
-    }
-    logins.AddAccount(game, *account);
-  }
-  sample::OrderService orders;
-  orders.Register(game);
-  // The order checks of the re-check loop that the main window starts.
-  sample::OrderCheckService orderChecks;
-  orderChecks.Register(game);
+  sample::MainRoadServer road(options);
   // One line per command, with the client version it carries.
-  game.onSeen = [](const sample::GameServer::Seen& seen) {
+  road.game().onSeen = [](const sample::GameServer::Seen& seen) {
     auto h = [&](const char* name) { return sample::FindHeader(seen.headers, name); };
     std::printf("sample-server: %s (client version %s.%s.%s)\n", seen.command.c_str(), h("mainVersion").c_str(),
                 h("subVersion").c_str(), h("macroVersion").c_str());
     std::fflush(stdout);
   };
   std::string why;
-  if (!updateDir.empty() && options.fileRoot.empty()) {
-    std::fprintf(stderr, "sample-server: --update needs --root\n");
-    return 2;
-  }
-  if (!server.Start(&why)) {
+  if (!road.Start(&why)) {
     std::fprintf(stderr, "sample-server: %s\n", why.c_str());
     return 1;
   }
-  // After the start: the zones' game server is this server's own address.
-  logins.RegisterZones(game, server.Url("/vornkServer/"));
-  if (!updateDir.empty()) {
-    // After the start: a changed configuration names this server's address.
-    update.packedDir = packedDir;
-    update.loginUrl = server.BaseUrl() + "/vornkServer/";
-    update.timeoutSeconds = timeoutSeconds;
-    if (!update.Load(updateDir, options.fileRoot, &why)) {
-      std::fprintf(stderr, "sample-server: %s\n", why.c_str());
-      server.Stop();
-      return 1;
-    }
-    update.Install(game, server);
-  }
-  std::printf("sample-server listening on %s\n", server.BaseUrl().c_str());
+  std::printf("sample-server listening on %s\n", road.server().BaseUrl().c_str());
   std::fflush(stdout);
   int sig = 0;
   sigwait(&set, &sig);
-  server.Stop();
+  road.Stop();
   return 0;
 }

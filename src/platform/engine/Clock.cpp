@@ -28,9 +28,13 @@ void Clock::BeginFrame() {
 
 void Clock::ThrottleToTarget() {
   if (mode_ != Mode::RealTime || targetFrameRate_ <= 0) return;
+  ++throttledFrames_;
   auto frame = std::chrono::duration<double>(1.0 / targetFrameRate_);
   auto due = lastFrameStart_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(frame);
+  const auto before = std::chrono::steady_clock::now();
+  if (before >= due) return;
   std::this_thread::sleep_until(due);
+  throttleSlept_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
 }
 
 bool Clock::TakeFixedStep() {

@@ -20,6 +20,11 @@ class Clock {
   // Frame rate the real-time mode sleeps to; 0 or less runs unthrottled.
   int targetFrameRate() const { return targetFrameRate_; }
   void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+  // What ThrottleToTarget has done so far: the frames it paced (sleeping or finding the frame
+  // already late) and the time it slept in all. Simulated frames are never paced: a loop that steps
+  // them back to back keeps the target frame rate the game sets without sleeping to it.
+  int64_t throttledFrames() const { return throttledFrames_; }
+  double throttleSleptSeconds() const { return throttleSlept_; }
   int vSyncCount() const { return vSyncCount_; }
   void SetVSyncCount(int n) { vSyncCount_ = n; }
 
@@ -56,6 +61,8 @@ class Clock {
   Mode mode_ = Mode::Simulated;
   double simFrame_ = kDefaultFrameSeconds;
   int targetFrameRate_ = -1;
+  int64_t throttledFrames_ = 0;
+  double throttleSlept_ = 0;
   int vSyncCount_ = 0;
   double time_ = 0;
   double delta_ = 0;

@@ -24,6 +24,23 @@ TEST_F(ClockTest, SimulatedFramesAreExactlyOneThirtiethOfASecond) {
   EXPECT_FLOAT_EQ(clock().unscaledDeltaTime(), 1.0f / 30.0f);
 }
 
+// Simulated frames are never slept to the target frame rate that the game sets (a loop steps them
+// back to back); real-time frames are, and the throttle counts them. Counted, never timed.
+TEST_F(ClockTest, OnlyRealTimeFramesAreSleptToTheTargetFrameRate) {
+  clock().SetTargetFrameRate(30);  // as the game's start-up sets it
+  Step(3);
+  EXPECT_EQ(clock().targetFrameRate(), 30);
+  EXPECT_EQ(clock().throttledFrames(), 0);
+  EXPECT_EQ(clock().throttleSleptSeconds(), 0.0);
+  clock().SetMode(Clock::Mode::RealTime);
+  Step(3);
+  EXPECT_EQ(clock().throttledFrames(), 3);
+  EXPECT_GE(clock().throttleSleptSeconds(), 0.0);
+  clock().SetTargetFrameRate(0);  // unthrottled real time
+  Step(3);
+  EXPECT_EQ(clock().throttledFrames(), 3);
+}
+
 TEST_F(ClockTest, FixedStepsFollowGameTime) {
   class Counter : public Component {
    public:

@@ -1,0 +1,196 @@
+// The main job as a user runs it: nimbly-client, headless and unthrottled, against the sample
+// server (here in process, so that its replies can be damaged) on a fresh install of the packed
+// sample content. A normal run reaches the main window without an error line and without sleeping
+// to the game's frame rate; a failed login is shown, tried again up to --retries times, and ends
+// the run with a non-zero status and a last line that says what failed; so does a failed zone
+// choice.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Install.h"
+#include "MainRoadServer.h"
+#include "platform/io/TempDir.h"
+
+extern char** environ;
+
+namespace {
+
+std::string SourceDir() {
+  const char* d = std::getenv("NIMBLY_SOURCE_DIR");
+  return d ? d : ".";
+}
+
+struct ClientRun {
+  int status = -1;  // the exit status; -1 when it did not exit by itself
+  std::vector<std::string> lines;
+
+  bool Has(const std::string& line) const {
+    for (const auto& l : lines)
+      if (l == line) return true;
+    return false;
+  }
+  size_t CountStarting(const std::string& prefix) const {
+    size_t n = 0;
+    for (const auto& l : lines) n += l.rfind(prefix, 0) == 0;
+    return n;
+  }
+  std::string Text() const {
+    std::string out;
+    for (const auto& l : lines) out += l + "\n";
+    return out;
+  }
+};
+
+// A fresh install against a fresh sample server.
+struct Road {
+  TempDir root;
+  std::unique_ptr<sample::MainRoadServer> server;
+  std::string error;
+  std::vector<std::string> accountArgs;  // the sample account's, which later arguments override
+
+  Road() {
+    sample::MainRoadServer::Options o;
+    o.fileRoot = root.File("files");
+    o.updateDir = SourceDir() + "/content/update";
+    o.packedDir = NIMBLY_CONTENT_DATA;
+    o.timeoutSeconds = 30;
+    o.accountFile = SourceDir() + "/content/accounts/sample-account.json";
+    std::filesystem::create_directories(o.fileRoot);
+    server = std::make_unique<sample::MainRoadServer>(o);
+    auto account = sample::LoginService::Load(o.accountFile, &error);
+    if (!account) return;
+    accountArgs = {"--account", account->account, "--password", account->password};
+    if (!server->Start(&error)) return;
+    sample::InstallOptions install;
+    install.packedDir = NIMBLY_CONTENT_DATA;
+    install.outDir = root.File("streaming");
+    install.version = "1.0.0";
+    install.loginUrl = server->server().BaseUrl() + "/vornkServer/";
+    install.timeoutSeconds = 30;
+    sample::WriteInstall(install, &error);
+  }
+  ~Road() { server->Stop(); }
+  sample::GameServer& game() { return server->game(); }
+
+  // Runs the client to its end (at most a few minutes of wall time on a loaded machine), its
+  // output and error output together, line by line.
+  ClientRun Client(std::vector<std::string> extra) {
+    std::vector<std::string> args = {NIMBLY_CLIENT, "--data", root.File("data"), "--streaming", root.File("streaming"),
+                                     "--builtin", SourceDir() + "/content/boot/builtin",
+                                     "--unthrottled", "--frames", "1000000"};
+    args.insert(args.end(), accountArgs.begin(), accountArgs.end());
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const std::string out = root.File("client.log");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t pid = 0;
+    ClientRun run;
+    const int rc = posix_spawn(&pid, args[0].c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) {
+      ADD_FAILURE() << "cannot run " << args[0];
+      return run;
+    }
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(4);
+    int status = 0;
+    for (;;) {
+      if (waitpid(pid, &status, WNOHANG) == pid) break;
+      if (std::chrono::steady_clock::now() > until) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        ADD_FAILURE() << "the client did not end";
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+    std::ifstream in(out);
+    for (std::string line; std::getline(in, line);) run.lines.push_back(line);
+    return run;
+  }
+};
+
+TEST(MainJob, ANormalRunReachesTheMainWindowWithoutAnErrorLineOrAThrottleSleep) {
+  Road road;
+  ASSERT_EQ(road.error, "");
+  const ClientRun run = road.Client({});
+  ASSERT_EQ(run.status, 0) << run.Text();
+  for (const char* line : {"login window: account panel", "command: newUserLogin -> ok", "command: doChooseZone -> ok",
+                           "window: ui_win_main", "main road: logged in", "main road: zone entered"})
+    EXPECT_TRUE(run.Has(line)) << line << "\n" << run.Text();
+  for (const auto& line : run.lines) EXPECT_EQ(line.find("[E]"), std::string::npos) << line;
+  EXPECT_EQ(run.CountStarting("alert: "), 0u) << run.Text();
+  // the game's start-up sets 30 frames a second; the unthrottled run never slept to it
+  EXPECT_TRUE(run.Has("frame pacing: unthrottled; 0 frames throttled, 0.0 ms slept")) << run.Text();
+}
+
+// Each way a login (or the zone choice after it) can fail, with one retry: the player sees the
+// failure as a dialog each time, confirms it and presses the button again, then gives up; the run
+// ends with status 4 and a last line naming the failure. A failure that does not come again is
+// passed by the retry.
+TEST(MainJob, AFailedLoginOrZoneChoiceIsShownTriedAgainAndEndsTheRunSayingWhy) {
+  struct Case {
+    const char* what;
+    const char* command;  // the command that fails
+    std::vector<sample::PostFault> faults;
+    std::vector<std::string> args;
+    int status;
+    const char* step;  // "login" or "zone choice"
+  };
+  const Case cases[] = {
+      {"a garbled login reply", "newUserLogin", {sample::PostFault::Garble().Times(-1)}, {}, 4, "login"},
+      {"an HTTP 500", "newUserLogin", {sample::PostFault::Http(500).Times(-1)}, {}, 4, "login"},
+      {"an unknown account", "newUserLogin", {}, {"--account", "nobody", "--password", "secret-1"}, 4, "login"},
+      {"one garbled reply, then the right one", "newUserLogin", {sample::PostFault::Garble()}, {}, 0, "login"},
+      {"a refused zone choice", "doChooseZone", {sample::PostFault::Code(908).Times(-1)}, {}, 4, "zone choice"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Road road;
+    ASSERT_EQ(road.error, "");
+    for (const auto& f : c.faults) road.game().InjectFault(c.command, f);
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--retries", "1"});
+    const ClientRun run = road.Client(args);
+    ASSERT_FALSE(run.lines.empty());
+    EXPECT_EQ(run.status, c.status) << run.Text();
+    EXPECT_EQ(road.game().CommandsNamed(c.command).size(), 2u) << run.Text();
+    if (c.status == 0) {
+      EXPECT_EQ(run.CountStarting("alert: "), 1u) << run.Text();
+      EXPECT_TRUE(run.Has("main road: zone entered")) << run.Text();
+      continue;
+    }
+    EXPECT_EQ(run.CountStarting("alert: "), 2u) << run.Text();
+    EXPECT_TRUE(run.Has(std::string("player: confirms and tries the ") + c.step + " again")) << run.Text();
+    EXPECT_TRUE(run.Has(std::string("player: gives up on the ") + c.step)) << run.Text();
+    // the last line names what the player saw last
+    std::string lastAlert;
+    for (const auto& l : run.lines)
+      if (l.rfind("alert: ", 0) == 0) lastAlert = l.substr(7);
+    EXPECT_FALSE(lastAlert.empty());
+    EXPECT_EQ(run.lines.back(), std::string("nimbly-client: the ") + c.step + " failed: " + lastAlert) << run.Text();
+    EXPECT_FALSE(run.Has("main road: zone entered"));
+  }
+}
+
+}  // namespace

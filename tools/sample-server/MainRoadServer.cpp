@@ -1,0 +1,61 @@
+#include "MainRoadServer.h"
+
+#include <utility>
+
+namespace sample {
+
+namespace {
+
+SampleServer::Options ServerOptions(const MainRoadServer::Options& o) {
+  SampleServer::Options s;
+  s.port = o.port;
+  s.fileRoot = o.fileRoot;
+  return s;
+}
+
+}  // namespace
+
+MainRoadServer::MainRoadServer(Options options) : options_(std::move(options)), server_(ServerOptions(options_)) {
+  mainSync_.Register(game_);
+  logins_.Register(game_);
+  creation_.Register(game_);
+  orders_.Register(game_);
+  orderChecks_.Register(game_);
+}
+
+bool MainRoadServer::Start(std::string* why) {
+  std::string bad;
+  if (!options_.updateDir.empty() && options_.fileRoot.empty()) {
+    if (why) *why = "an update needs a file root";
+    return false;
+  }
+  if (!options_.accountFile.empty()) {
+    auto account = LoginService::Load(options_.accountFile, &bad);
+    if (!account) {
+      if (why) *why = bad;
+      return false;
+    }
+    logins_.AddAccount(game_, *account);
+  }
+  if (!server_.Start(&bad)) {
+    if (why) *why = bad;
+    return false;
+  }
+  // After the start: the zones' game server, and the configuration a changed update carries,
+  // name this server's address.
+  logins_.RegisterZones(game_, server_.Url("/vornkServer/"));
+  if (!options_.updateDir.empty()) {
+    update_.packedDir = options_.packedDir;
+    update_.loginUrl = server_.BaseUrl() + "/vornkServer/";
+    update_.timeoutSeconds = options_.timeoutSeconds;
+    if (!update_.Load(options_.updateDir, options_.fileRoot, &bad)) {
+      server_.Stop();
+      if (why) *why = bad;
+      return false;
+    }
+    update_.Install(game_, server_);
+  }
+  return true;
+}
+
+}  // namespace sample

@@ -1,0 +1,58 @@
+#pragma once
+// The sample server as the main job meets it (the executable sample-server, and the main-job tests
+// in process): the game protocol with the sample player's main sync (MainSyncContent.h), the logins
+// and zones (LoginService.h, with the sample account of a file when one is named), the creation
+// commands of a new character (CreationService.h), the payment orders and their checks
+// (OrderService.h, OrderCheckService.h) and, with an update folder, the sample hot update
+// (UpdateService.h). The zones' game server is the server's own address.
+#include <functional>
+#include <string>
+
+#include "CreationService.h"
+#include "GameServer.h"
+#include "LoginService.h"
+#include "MainSyncContent.h"
+#include "OrderCheckService.h"
+#include "OrderService.h"
+#include "SampleServer.h"
+#include "UpdateService.h"
+
+namespace sample {
+
+class MainRoadServer {
+ public:
+  struct Options {
+    int port = 0;                // 0: a free port
+    std::string fileRoot;        // the GETs' folder; the update's archives are written below it
+    std::string updateDir;       // the sample update's folder, or "" for none (needs fileRoot)
+    std::string packedDir;       // the packed content a changed configuration starts from
+    int timeoutSeconds = 10;     // the time-out a changed configuration carries
+    std::string accountFile;     // the sample account's file, or "" for none
+  };
+
+  explicit MainRoadServer(Options options);
+  MainRoadServer(const MainRoadServer&) = delete;
+  MainRoadServer& operator=(const MainRoadServer&) = delete;
+
+  // Reads the account, starts serving and installs what needs the address (the zones, the
+  // update); false, with the reason, when something cannot be read or the port cannot be bound.
+  bool Start(std::string* why);
+  void Stop() { server_.Stop(); }
+
+  SampleServer& server() { return server_; }
+  GameServer& game() { return game_; }
+  LoginService& logins() { return logins_; }
+
+ private:
+  Options options_;
+  SampleServer server_;
+  GameServer game_{server_};
+  UpdateService update_;
+  MainSyncContent mainSync_;
+  LoginService logins_;
+  CreationService creation_;
+  OrderService orders_;
+  OrderCheckService orderChecks_;
+};
+
+}  // namespace sample

@@ -12,6 +12,7 @@
 #include "game/InitScene.h"
 #include "game/ModesWiring.h"
 #include "game/Placeholders.h"
+#include "ui/BattleSlots.h"
 #include "generals/GeneralListTables.h"
 #include "generals/GeneralsWiring.h"
 #include "hub/NimblyMainBackground.h"
@@ -144,24 +145,6 @@ void WireStartUp() {
   WireModes();
 }
 
-void BindBattleSlots() {
-  BattleDelegate::createModel3D = [](const std::string& charName, int32_t camp, bool forWindow) {
-    return ModelWrapper::CreateModel3D(charName, static_cast<Soldier::CampType>(camp), forWindow);
-  };
-  BattleDelegate::equipWeapon = [](plat::SceneObject* model, const WeaponData& wepData, bool isRightHand, int32_t camp,
-                                   bool withCollider) {
-    return ModelWrapper::EquipWeapon(model, wepData, isRightHand, static_cast<Soldier::CampType>(camp), withCollider);
-  };
-  BattleDelegate::prepareResOfModel = [](const std::string& charName, BattleDelegate::Names& list,
-                                         bool withDefaultState, bool forWindow) {
-    ModelWrapper::PrepareResOfModel(charName, list, withDefaultState, forWindow);
-  };
-  BattleDelegate::prepareSpecialRes = [](BattleDelegate::Names& list) { ModelWrapper::PrepareSpecialRes(list); };
-  BattleDelegate::isGaming = [] {
-    UIController* c = UIController::instance();
-    return c && c->isGaming();
-  };
-}
 
 std::string AddService(const std::string& name, plat::SceneObject* obj) {
   using namespace Client::Library;

@@ -17,9 +17,6 @@ namespace game {
 
 void WireStartUp();
 
-// Points the battle's slots (core/BattleDelegate.h) at the model wrapper and the window controller.
-void BindBattleSlots();
-
 // The start-game step InitManager::Steps::addService: the Lua host on "LuaHelper", the protocol
 // definitions map on "ProtoManager" and the script data store on "AppData". Returns what was
 // added, for the client's start-up lines ("" for a name it does not serve).

@@ -18,6 +18,7 @@
 #include "resources/ResTableContainer.h"
 #include "resources/ResTableFullNameWrapper.h"
 #include "resources/ResourceManager.h"
+#include "ui/BattleSlots.h"
 #include "ui/ModelWrapper.h"
 #include "ui/UIController.h"
 
@@ -28,26 +29,6 @@ namespace {
 bool Fail(std::string* why, const std::string& text) {
   if (why) *why = text;
   return false;
-}
-
-// The battle's slots on the real model wrapper and window controller, as start-up fills them.
-void BindModelWrapper() {
-  BattleDelegate::createModel3D = [](const std::string& charName, int32_t camp, bool forWindow) {
-    return ModelWrapper::CreateModel3D(charName, static_cast<Soldier::CampType>(camp), forWindow);
-  };
-  BattleDelegate::equipWeapon = [](plat::SceneObject* model, const WeaponData& wepData, bool isRightHand, int32_t camp,
-                                   bool withCollider) {
-    return ModelWrapper::EquipWeapon(model, wepData, isRightHand, static_cast<Soldier::CampType>(camp), withCollider);
-  };
-  BattleDelegate::prepareResOfModel = [](const std::string& charName, BattleDelegate::Names& list,
-                                         bool withDefaultState, bool forWindow) {
-    ModelWrapper::PrepareResOfModel(charName, list, withDefaultState, forWindow);
-  };
-  BattleDelegate::prepareSpecialRes = [](BattleDelegate::Names& list) { ModelWrapper::PrepareSpecialRes(list); };
-  BattleDelegate::isGaming = [] {
-    UIController* c = UIController::instance();
-    return c && c->isGaming();
-  };
 }
 
 }  // namespace
@@ -88,7 +69,7 @@ bool BattleContent::Start(plat::Engine& e, const std::string& contentDataDir, st
   fx = plat::SceneObject::Create("FXManager")->AddComponent<FXManager>();
   bus = plat::SceneObject::Create("MsgCenter")->AddComponent<MsgCenter>();
   Quality(2);
-  BindModelWrapper();
+  BindBattleSlots();
   LevelBehaviour::RegisterComponent();
   plat::SceneObject* d = plat::SceneObject::Create(LevelBehaviour::kClassName);
   director = dynamic_cast<LevelBehaviour*>(plat::TypeRegistry::Instance().AddTo(d, LevelBehaviour::kClassName));

@@ -253,30 +253,23 @@ void CoroutineBehaviour::PostTo(int32_t routineId, int32_t msgId, MsgBody msgBod
     LogUnbound(routineId, "id ");
 }
 
-void CoroutineBehaviour::PendInParent(int32_t nowId, int32_t targetId, MsgBody param) {
+// The record that started nowId's, or null after logging why there is none.
+CoroutineBehaviour::StateRec* CoroutineBehaviour::ParentOf(int32_t nowId) {
   StateRec* rec = Find(nowId);
   if (!rec) {
     plat::EngineLog::Error(StringFormatArgs("没有id为{0}的协程", nowId), this);
-    return;
+    return nullptr;
   }
-  if (!rec->from) {
-    plat::EngineLog::Error(StringFormatArgs("协程{0}没有父节点", nowId), this);
-    return;
-  }
-  rec->from->Pend(targetId, std::move(param));
+  if (!rec->from) plat::EngineLog::Error(StringFormatArgs("协程{0}没有父节点", nowId), this);
+  return rec->from.get();
+}
+
+void CoroutineBehaviour::PendInParent(int32_t nowId, int32_t targetId, MsgBody param) {
+  if (StateRec* parent = ParentOf(nowId)) parent->Pend(targetId, std::move(param));
 }
 
 void CoroutineBehaviour::PendFirstInParent(int32_t nowId, int32_t targetId, MsgBody param) {
-  StateRec* rec = Find(nowId);
-  if (!rec) {
-    plat::EngineLog::Error(StringFormatArgs("没有id为{0}的协程", nowId), this);
-    return;
-  }
-  if (!rec->from) {
-    plat::EngineLog::Error(StringFormatArgs("协程{0}没有父节点", nowId), this);
-    return;
-  }
-  rec->from->PendFirst(targetId, std::move(param));
+  if (StateRec* parent = ParentOf(nowId)) parent->PendFirst(targetId, std::move(param));
 }
 
 bool CoroutineBehaviour::GetMessage(int32_t routineId, int32_t& msgId, MsgBody& msgBody) {

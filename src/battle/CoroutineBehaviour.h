@@ -141,6 +141,7 @@ class CoroutineBehaviour : public DecorateBehaviour {
 
  private:
   StateRec* Find(int32_t routineId) const;
+  StateRec* ParentOf(int32_t nowId);
   std::shared_ptr<StateRec> FindShared(int32_t routineId) const;
   void LogUnbound(int32_t routineId, const char* prefix, bool warning = false) const;
   plat::Routine DoSuspendAllExcept(int32_t routineId);

@@ -399,8 +399,8 @@ class Soldier : public AnimationBehaviour {
   void Taunt(float radius);
   // 1 for the jobs "job19" and "job26", else 0.
   static float GetSeekFactor(const std::string& job);
-  // Moves the character controller by delta (nothing without one).
-  void Move(plat::Vec3 delta);
+  // Moves the character controller by vel x the frame time (nothing without one).
+  void Move();
 
   // ---- damage chain ----
   // False while the invincible buff is on or the immunity buff covers the attacker's record.

@@ -107,7 +107,7 @@ void SoldierSteer::Update(const AfterComputeForce& afterComputeForce) {
     v.y *= CATCH_UP_SPEED_FACTOR;
   s->SetVel(v);
   // 6
-  s->Move(plat::Vec3{v.x, 0, v.y} * dt);
+  s->Move();
   // 7 .. 10
   state = 0;
   head = v.Normalized();

@@ -230,6 +230,7 @@ void Soldier::Taunt(float radius) {
 
 float Soldier::GetSeekFactor(const std::string& job) { return job == "job19" || job == "job26" ? 1.0f : 0.0f; }
 
-void Soldier::Move(plat::Vec3 delta) {
-  if (plat::CharacterController* c = cc.get()) c->Move(delta);
+void Soldier::Move() {
+  const float dt = InternalTime::deltaTime();
+  if (plat::CharacterController* c = cc.get()) c->Move(plat::Vec3{vel.x, 0, vel.y} * dt);
 }

@@ -261,14 +261,14 @@ TEST_F(SoldierTargeting, ReadingThePositionBackMarksABlockedMoveSlow) {
   ASSERT_GT(dt, 0);
   unit->vel = {0, 4};
   unit->steer->SmoothedHead({0, 1});
-  unit->Move({0, 0, 4 * dt});
+  unit->Move();
   const plat::Vec2 delta = unit->AjustMove();
   EXPECT_NEAR(delta.y, -4 * dt, 1e-5f);
   EXPECT_FALSE(unit->isMoveSlow) << "moved at full velocity";
   EXPECT_NEAR(unit->pos.y, 4 * dt, 1e-5f);
 
   Put("wall", Camp::Red, {0, unit->pos.y + 1.01f});  // bodies of radius 0.5, 0.01 apart
-  unit->Move({0, 0, 4 * dt});
+  unit->Move();
   unit->AjustMove();
   EXPECT_TRUE(unit->isMoveSlow) << "blocked by an own body";
 

@@ -423,7 +423,9 @@ TEST_F(SoldierDamage, KillsCountForRedKillersAndKillRageGoesToGenerals) {
     victim->DecHp(150, HitDamType::Normal, killer);
     EXPECT_EQ(victim->Hp(), -50);
     EXPECT_EQ((owner ? owner : killer)->killCnt, c.kills);
-    if (owner) EXPECT_EQ(killer->killCnt, 0);
+    if (owner) {
+      EXPECT_EQ(killer->killCnt, 0);
+    }
     EXPECT_EQ(killer->skills->qiByEnemyDead, c.rage);
     EXPECT_EQ(victim->skills->hurt, 0) << "a killed unit notes no hurt";
     ASSERT_EQ(bloods.size(), 1u);

@@ -40,6 +40,8 @@ void SetShown(plat::SceneObject* obj, bool on) {
 }
 
 void BindGeneral(const HeadWidgets& w, const WuJiangBase& g) {
+  // A recycled cell may come from a placeholder, which hid these.
+  SetWidgetShown(w.frame, true);
   SetWidgetShown(w.icon, true);
   SetWidgetShown(w.talent, true);
   SetText(w.level, std::to_string(g.level));

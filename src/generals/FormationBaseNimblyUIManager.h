@@ -58,7 +58,7 @@ struct HeadWidgets {
   plat::SceneObject* star = nullptr;
   plat::SceneObject* lockObj = nullptr;
 };
-// A general shown: icon, talent shown; level, a star row of its stars at the title's depth
+// A general shown: frame, icon, talent shown; level, a star row of its stars at the title's depth
 // (10 apart, size 13, centred, small stars), its name (awakened form), drop icon, break-level head
 // frame, talent badge; the lock marker while the general is locked.
 void BindGeneral(const HeadWidgets& w, const WuJiangBase& g);

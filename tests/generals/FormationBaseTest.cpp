@@ -308,6 +308,12 @@ TEST_F(FormationBaseTest, TabsFilterByRowAndTheShownTabAgainDoesNothing) {
   EXPECT_EQ(shown().size(), all.size() - 2);
   ui->Click(std::string("root/") + kWindow + "/Tabs/All");
   EXPECT_EQ(shown(), all);
+  // Cells that showed placeholders under Back show their generals whole again.
+  for (plat::SceneObject* o : w->list->NimblyItems()) {
+    const Entry& e = o->GetComponent<CountingItem>()->NimblyValue();
+    if (e->wuJiangEx->wuJiang->name.empty()) continue;
+    for (const char* part : {"frame", "icon", "talent"}) EXPECT_TRUE(o->Find(part)->activeSelf()) << part;
+  }
   // The placeholders pad the list to the end of its last row and cannot be chosen.
   EXPECT_EQ(w->list->NimblyData()->size() % 5, 0u);
   EXPECT_TRUE(w->list->NimblyData()->back()->isLock);

@@ -6,10 +6,12 @@
 
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "ScriptSessionFixture.h"
+#include "core/CampaignDelegate.h"
 #include "core/SysDelegate.h"
 #include "pack/PackTables.h"
 #include "core/UIDelegate.h"
@@ -19,6 +21,7 @@
 #include "net/NimblyPVECache.h"
 #include "net/NimblyWuJiangCache.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/WidgetLists.h"
@@ -94,8 +97,24 @@ class FuncAdapterRows : public ScriptSessionTest {
     Lua("F = Types['Client.Library.FuncAdapter']; A = Types['Client.Library.HttpAdapter'].Instance()");
   }
   void TearDown() override {
+    // The start-up wiring registers the client's classes by name for the whole process; a later
+    // suite of this program must find the classes it registers itself (its home window a plain
+    // window, not the main window's class that asks the server for the activity list).
+    if (wired) {
+      auto& types = plat::TypeRegistry::Instance();
+      for (const std::string& name : types.Names())
+        if (!typesBefore.count(name)) types.Unregister(name);
+      CampaignDelegate::Reset();
+    }
     ScriptServices::Reset();
     ScriptSessionTest::TearDown();
+  }
+  // game::WireStartUp, undone at the end of the test as far as later suites of this program see it.
+  void WireStartUp() {
+    if (!wired)
+      for (const std::string& name : plat::TypeRegistry::Instance().Names()) typesBefore.insert(name);
+    wired = true;
+    game::WireStartUp();
   }
   void SetGlobal(const std::string& name, plat::SceneObject* o) { LuaHelper::Env()->Global().Set(name, o); }
   void SetGlobal(const std::string& name, const std::vector<plat::SceneObject*>& v) {
@@ -113,6 +132,8 @@ class FuncAdapterRows : public ScriptSessionTest {
   }
 
   std::vector<std::string> calls;
+  bool wired = false;
+  std::set<std::string> typesBefore;
 };
 
 TEST_F(FuncAdapterRows, ForwardingRowsReachTheirServiceOnceWithTheirArguments) {
@@ -273,7 +294,7 @@ TEST_F(FuncAdapterRows, AfterTheStartUpWiringFormationHeadsGetRealHeadCells) {
   ASSERT_TRUE(tables.ok) << tables.error;
   ResTableContainer::UnloadAll();
   SysDelegate::loadResRoot = [r = tables.root](const std::string&, bool) { return r; };
-  game::WireStartUp();
+  WireStartUp();
   auto names = wrapper->GetAllWuJiangNames();
   ASSERT_GE(names.size(), 3u);
   auto formation = std::make_shared<NimblyFormation>();
@@ -387,7 +408,7 @@ TEST_F(FuncAdapterRows, AfterTheStartUpWiringTheCampaignRowsReachTheChecksTitles
   ASSERT_TRUE(tables.ok) << tables.error;
   ResTableContainer::UnloadAll();
   SysDelegate::loadResRoot = [r = tables.root](const std::string&, bool) { return r; };
-  game::WireStartUp();
+  WireStartUp();
   EXPECT_EQ(Get<std::string>("A:LevelIdTitle(12)"), "2-2  Sishui Gate");
   EXPECT_TRUE(Get<bool>("F.CheckStatusHelper({'', 'wujiang_guanyu'})"));
   EXPECT_FALSE(Get<bool>("F.CheckStatusHelper({'', ''})"));

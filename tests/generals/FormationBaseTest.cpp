@@ -299,6 +299,11 @@ TEST_F(FormationBaseTest, TabsFilterByRowAndTheShownTabAgainDoesNothing) {
   EXPECT_EQ(w->formationTab, FormationTab::Back);
   // in the builder's order (the displayed fight, highest first)
   EXPECT_THAT(shown(), testing::UnorderedElementsAre(names[1], names[3]));
+  // The tutorial's question: a back-row general is still free, until both stand in the slots.
+  EXPECT_TRUE(w->IsExistUnlockedWuJiang());
+  ClickCell(w, names[1]);
+  ClickCell(w, names[3]);
+  EXPECT_FALSE(w->IsExistUnlockedWuJiang());
   // The tab already shown: the list is not rebuilt.
   const Entry first = w->list->NimblyData()->front();
   w->OnPageChanged(2, nullptr);
@@ -317,8 +322,12 @@ TEST_F(FormationBaseTest, TabsFilterByRowAndTheShownTabAgainDoesNothing) {
   // The placeholders pad the list to the end of its last row and cannot be chosen.
   EXPECT_EQ(w->list->NimblyData()->size() % 5, 0u);
   EXPECT_TRUE(w->list->NimblyData()->back()->isLock);
+  EXPECT_TRUE(w->IsExistUnlockedWuJiang());
   w->OnWuJiangChecked(w->list->NimblyData()->back());
-  EXPECT_TRUE(w->formationInfo->formationWuJiangs.empty());
+  EXPECT_EQ(w->formationInfo->formationWuJiangs, (Names{names[1], names[3]}));
+  // The check mark goes to the one slot asked for.
+  w->CheckFormationPos(1);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(w->slots[static_cast<size_t>(i)]->NimblyisChecked(), i == 1) << i;
 }
 
 TEST_F(FormationBaseTest, FightTextTruncatesInSinglePrecisionAndAnEmptyFormationDisablesAndRefusesTheFight) {

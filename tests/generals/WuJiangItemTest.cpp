@@ -44,7 +44,10 @@ class GeneralCellsTest : public UiTest {
     world.Tables({{"actor", {"actorName", "atlasName", "headFullName", "title", "actorType"},
                    {{"wujiang_guanyu", "atlas_head", "head_guanyu", "Guan Yu", "2"}}},
                   {"skill", {"skillName", "atlasName", "iconFullName", "title", "effect"},
-                   {{"skill_wusheng", "atlas_head", "head_guanyu", "Wu Sheng", "Cleaves the front row"}}}});
+                   {{"skill_wusheng", "atlas_head", "head_guanyu", "Wu Sheng", "Cleaves the front row"}}},
+                  {"wujiangkill", {"level", "title", "color", "icon", "r", "g", "b", "needCount"},
+                   {{"2", "Sergeant", "00ff00", "kill_2", "0", "255", "0", "50"},
+                    {"4", "Captain", "ffcc00", "kill_4", "255", "204", "0", "120"}}}});
     SysDelegate::getLocalStr = [](const std::string& key) {
       if (key == "KillneedMat") return std::string("+{0} merit");
       if (key == "breakcolorAwake_0") return std::string("*{0}*");
@@ -203,6 +206,32 @@ TEST_F(WuJiangItemCellsTest, AHeldKillItemTakesOnlyItsItemClickAndAMissingOneOnl
     else
       cell->OnAddClick(nullptr);
     EXPECT_EQ(clicks, c.clicks);
+    obj->SetParent(nullptr);
+    plat::Engine::Current().scene().Destroy(obj);
+    Step();
+  }
+}
+
+TEST_F(WuJiangItemCellsTest, AKillLevelRowIsLockedAboveTheGeneralsKillLevel) {
+  auto general = std::make_shared<NimblyWuJiang>();
+  general->killLevel = 3;
+  for (int32_t level : {2, 4}) {
+    SCOPED_TRACE(level);
+    plat::SceneObject* obj = Build(R"({"name": "KillRow",
+      "components": [{"type": "WidgetLists", "clicks": ["."], "objects": ["Check", "Locked"], "labels": ["Title"],
+                      "sprites": ["Icon"]}],
+      "children": [{"name": "Check", "active": false}, {"name": "Locked", "active": false},
+                   {"name": "Title", "components": [{"type": "Label", "width": 90, "height": 20}]},
+                   {"name": "Icon", "components": [{"type": "Sprite", "width": 60, "height": 60}]}]})");
+    ASSERT_NE(obj, nullptr);
+    auto* row = obj->AddComponent<WuJiangKillItem>();
+    row->wuJiang = general;
+    auto detail = std::make_shared<NimblyKillDetail>();
+    detail->level = level;
+    row->NimblyValue(detail);
+    EXPECT_EQ(Text(obj, "Title"), level == 2 ? "[00ff00]Sergeant[-]" : "[ffcc00]Captain[-]");
+    EXPECT_EQ(SpriteName(obj, "Icon"), level == 2 ? "kill_2" : "kill_4");
+    EXPECT_EQ(obj->Find("Locked")->activeSelf(), level > 3);
     obj->SetParent(nullptr);
     plat::Engine::Current().scene().Destroy(obj);
     Step();

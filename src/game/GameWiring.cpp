@@ -13,8 +13,11 @@
 #include "game/ModesWiring.h"
 #include "game/Placeholders.h"
 #include "ui/BattleSlots.h"
+#include "generals/FormationBaseNimblyUIManager.h"
 #include "generals/GeneralListTables.h"
+#include "generals/GeneralListViews.h"
 #include "generals/GeneralsWiring.h"
+#include "generals/WuJiangItem.h"
 #include "hub/NimblyMainBackground.h"
 #include "hub/mainNimblyUIManager.h"
 #include "hub/nicknameNimblyUIManager.h"
@@ -60,8 +63,20 @@ void WireStartUp() {
     api::BindDailyTaskTable(*holder);
     generals::BindHolder(*holder);
   }
-  // The script's skill upgrade text of a general's skill.
+  // The script's skill upgrade text of a general's skill, and its formation heads: a head cell
+  // on each head object, bound with the general's values.
   Client::Library::ScriptServices::Get().checkSkillDesp = &NimblySkillUpgradeDesp::checkSkillDesp;
+  Client::Library::ScriptServices::Get().bindHeadCell = [](plat::SceneObject* head,
+                                                          const Client::Library::ScriptServices::HeadCell& c) {
+    if (!head) return;
+    WuJiangItem* cell = head->GetComponent<WuJiangItem>();
+    if (!cell) cell = head->AddComponent<WuJiangItem>();
+    cell->BindValue(c.name, c.star, c.level, c.breakLevel, c.isAwake, c.display, c.displayA, c.displayB);
+  };
+  // The generals' cells, rows and formation window parts by class name.
+  WuJiangItem::RegisterComponent();
+  RegisterGeneralListViews();
+  RegisterFormationBaseComponents();
   UIController::BindWidgetEvents();
   RegisterUiDevTestComponents();
   BindOverlayDelegates(NimblyHttpWrapper::instance());

@@ -1,7 +1,8 @@
 #pragma once
 // The table readers around a general's lists: the kill levels ("wujiangkill": title, colour, icon
 // and the merit a level needs, plus the effect a kill row plays for its level) and the skill
-// upgrade descriptions ("skillupgrade", read once and kept for the process).
+// upgrade descriptions ("skillupgrade", read once and kept for the process); and the names of the
+// general tables that the features owning them read.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -54,4 +55,55 @@ struct NimblySkillUpgradeDesp {
   // The skill's effect lines at the level, one per row in table order, joined by line breaks with
   // none at the end; "" for a skill without rows.
   static std::string checkSkillDesp(const std::string& skill, int32_t level);
+};
+
+// ---- names only: the features that own these tables read them ----
+
+// "wujiangskill": a general's skills.
+struct NimblyWuJiangSkillTbl {
+  static constexpr const char* tblName = "wujiangskill";
+  static constexpr const char* wujiang = "wujiang";
+  static constexpr const char* activeskill = "activeskill";
+  static constexpr const char* autoskill1 = "autoskill1";
+  static constexpr const char* autoskill2 = "autoskill2";
+  static constexpr const char* autoskill3 = "autoskill3";
+};
+
+// "zhanhun" and "zhanhunadd": fight-soul experience by quality.
+struct NimblyZhanHunExpTbl {
+  static constexpr const char* tblName = "zhanhun";
+  static constexpr const char* addTblName = "zhanhunadd";
+  static constexpr const char* white = "white";
+  static constexpr const char* green = "green";
+  static constexpr const char* blue = "blue";
+  static constexpr const char* purple = "purple";
+  static constexpr const char* orange = "orange";
+  static constexpr const char* red = "red";
+};
+
+// "showwujiang": the skill show's icon and the places of its skill and gain buttons.
+struct NimblyZhanShiWuJiangTable {
+  static constexpr const char* tblName = "showwujiang";
+  static constexpr const char* icon = "icon";
+  static constexpr const char* skill1x = "skill1x";
+  static constexpr const char* skill1y = "skill1y";
+  static constexpr const char* skill2x = "skill2x";
+  static constexpr const char* skill2y = "skill2y";
+  static constexpr const char* skill3x = "skill3x";
+  static constexpr const char* skill3y = "skill3y";
+  static constexpr const char* gainBtnx = "gainBtnx";
+  static constexpr const char* gainBtny = "gainBtny";
+};
+
+// "actor": a general's own texts and base attributes.
+struct ActorTable {
+  static constexpr const char* tblName = "actor";
+  static constexpr const char* actorName = "title";
+  static constexpr const char* country = "country";
+  static constexpr const char* actorZi = "Zi";
+  static constexpr const char* politics = "politics";
+  static constexpr const char* force = "force";
+  static constexpr const char* brains = "brains";
+  static constexpr const char* commander = "commander";
+  static constexpr const char* Biography = "Biography";
 };

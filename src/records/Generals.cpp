@@ -53,8 +53,8 @@ bool NimblyFormation::IsBattled(const std::string& wuJiangName) const {
   return false;
 }
 
-void NimblyFormation::addWuJiang(const std::string& wuJiangName) {
-  if (wuJiangs.size() >= kMaxWuJiangs) return;
+void NimblyFormation::addWuJiang(const std::string& wuJiangName, size_t maxCount) {
+  if (wuJiangs.size() >= maxCount) return;
   if (std::find(wuJiangs.begin(), wuJiangs.end(), wuJiangName) != wuJiangs.end()) return;
   wuJiangs.push_back(wuJiangName);
 }

@@ -67,13 +67,15 @@ struct NimblyFormation : plat::proto::Record {
   static constexpr auto kFields = Fields(
       PBF(1, name), PBF(2, wuJiangs), PBF(3, wiseSkillIds), PBF(4, wiseSkillDatas), PBF(5, bossID, Never));
 
-  // The most generals a formation built by addWuJiang holds.
+  // The most generals a formation built by addWuJiang holds, unless its caller names another
+  // maximum (a formation window that allows more slots).
   static constexpr size_t kMaxWuJiangs = 5;
 
   // True when a non-empty slot holds exactly this general name.
   bool IsBattled(const std::string& wuJiangName) const;
-  // Appends the name unless the list already holds five names or already holds this one.
-  void addWuJiang(const std::string& wuJiangName);
+  // Appends the name unless the list already holds maxCount names (five unless told) or already
+  // holds this one.
+  void addWuJiang(const std::string& wuJiangName, size_t maxCount = kMaxWuJiangs);
 };
 
 // The states of a wise skill (NimblyWiseSkillData::state): what the wise-skill window offers.

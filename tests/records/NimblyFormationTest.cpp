@@ -19,12 +19,13 @@ namespace {
 using records_test::Oracle;
 using Names = std::vector<std::string>;
 
-TEST(NimblyFormation, AddWuJiangFillsFiveSlotsAndRefusesADuplicate) {
+TEST(NimblyFormation, AddWuJiangFillsFiveSlotsOrTheGivenMaximumAndRefusesADuplicate) {
   const struct {
     const char* what;
     Names before;
     std::string name;
     Names after;
+    size_t maxCount = NimblyFormation::kMaxWuJiangs;
   } cases[] = {
       {"the first", {}, "a", {"a"}},
       {"the fifth", {"a", "b", "c", "d"}, "e", {"a", "b", "c", "d", "e"}},
@@ -33,12 +34,20 @@ TEST(NimblyFormation, AddWuJiangFillsFiveSlotsAndRefusesADuplicate) {
       {"a second empty slot", {"a", ""}, "", {"a", ""}},
       // Only the count of five counts, not which slots are empty.
       {"five slots, some empty", {"", "", "", "", ""}, "a", {"", "", "", "", ""}},
+      // A window of ten slots passes its maximum: a sixth goes in, an eleventh does not.
+      {"a sixth of ten", {"a", "b", "c", "d", "e"}, "f", {"a", "b", "c", "d", "e", "f"}, 10},
+      {"an eleventh of ten", {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}, "k",
+       {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}, 10},
+      {"a duplicate under ten", {"a", "b", "c", "d", "e", "f"}, "c", {"a", "b", "c", "d", "e", "f"}, 10},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     NimblyFormation f;
     f.wuJiangs = c.before;
-    f.addWuJiang(c.name);
+    if (c.maxCount == NimblyFormation::kMaxWuJiangs)
+      f.addWuJiang(c.name);
+    else
+      f.addWuJiang(c.name, c.maxCount);
     EXPECT_EQ(f.wuJiangs, c.after);
   }
 }

@@ -6,19 +6,25 @@
 
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "ScriptSessionFixture.h"
+#include "core/CampaignDelegate.h"
 #include "core/SysDelegate.h"
 #include "pack/PackTables.h"
 #include "core/UIDelegate.h"
 #include "game/GameWiring.h"
+#include "generals/WuJiangItem.h"
 #include "modes/stages/NimblyDropItemList.h"
 #include "net/NimblyPVECache.h"
 #include "net/NimblyWuJiangCache.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
+#include "platform/widgets/WidgetLists.h"
 #include "records/Campaign.h"
 #include "records/Bag.h"
 #include "records/CampaignRequests.h"
@@ -91,8 +97,24 @@ class FuncAdapterRows : public ScriptSessionTest {
     Lua("F = Types['Client.Library.FuncAdapter']; A = Types['Client.Library.HttpAdapter'].Instance()");
   }
   void TearDown() override {
+    // The start-up wiring registers the client's classes by name for the whole process; a later
+    // suite of this program must find the classes it registers itself (its home window a plain
+    // window, not the main window's class that asks the server for the activity list).
+    if (wired) {
+      auto& types = plat::TypeRegistry::Instance();
+      for (const std::string& name : types.Names())
+        if (!typesBefore.count(name)) types.Unregister(name);
+      CampaignDelegate::Reset();
+    }
     ScriptServices::Reset();
     ScriptSessionTest::TearDown();
+  }
+  // game::WireStartUp, undone at the end of the test as far as later suites of this program see it.
+  void WireStartUp() {
+    if (!wired)
+      for (const std::string& name : plat::TypeRegistry::Instance().Names()) typesBefore.insert(name);
+    wired = true;
+    game::WireStartUp();
   }
   void SetGlobal(const std::string& name, plat::SceneObject* o) { LuaHelper::Env()->Global().Set(name, o); }
   void SetGlobal(const std::string& name, const std::vector<plat::SceneObject*>& v) {
@@ -110,6 +132,8 @@ class FuncAdapterRows : public ScriptSessionTest {
   }
 
   std::vector<std::string> calls;
+  bool wired = false;
+  std::set<std::string> typesBefore;
 };
 
 TEST_F(FuncAdapterRows, ForwardingRowsReachTheirServiceOnceWithTheirArguments) {
@@ -262,6 +286,56 @@ TEST_F(FuncAdapterRows, FormationHeadsBindCachedGeneralsAndEmptyCells) {
   EXPECT_FALSE(Run("F.SetHeroShow(nil, formation)").ok());
 }
 
+// After the start-up wiring the heads get the general head cell: a cached general's name and level
+// where the formation names one, the add marker elsewhere.
+TEST_F(FuncAdapterRows, AfterTheStartUpWiringFormationHeadsGetRealHeadCells) {
+  const char* root = std::getenv("NIMBLY_SOURCE_DIR");
+  pack::TablesResult tables = pack::PackTables(std::string(root ? root : ".") + "/content/tables");
+  ASSERT_TRUE(tables.ok) << tables.error;
+  ResTableContainer::UnloadAll();
+  SysDelegate::loadResRoot = [r = tables.root](const std::string&, bool) { return r; };
+  WireStartUp();
+  auto names = wrapper->GetAllWuJiangNames();
+  ASSERT_GE(names.size(), 3u);
+  auto formation = std::make_shared<NimblyFormation>();
+  formation->wuJiangs = {names[0], "", names[1], names[2]};
+  LuaHelper::Env()->Global().Set("formation", formation);
+  std::vector<plat::SceneObject*> heads;
+  for (int i = 0; i < 5; ++i) {
+    plat::SceneObject* head = plat::SceneObject::Create("h" + std::to_string(i));
+    plat::ui::WidgetLists::List sprites, objects, labels;
+    for (const char* n : {"frame", "logo"}) {
+      plat::SceneObject* c = plat::SceneObject::Create(n, head);
+      c->AddComponent<plat::ui::Sprite>();
+      sprites.emplace_back(c);
+    }
+    for (const char* n : {"stars", "add"}) objects.emplace_back(plat::SceneObject::Create(n, head));
+    for (const char* n : {"name", "level"}) {
+      plat::SceneObject* c = plat::SceneObject::Create(n, head);
+      c->AddComponent<plat::ui::Label>();
+      labels.emplace_back(c);
+    }
+    auto* lists = head->AddComponent<plat::ui::WidgetLists>();
+    lists->Set("sprites", sprites);
+    lists->Set("objects", objects);
+    lists->Set("labels", labels);
+    heads.push_back(head);
+  }
+  SetGlobal("heads", heads);
+  Lua("F.SetHeroShow(heads, formation)");
+  EXPECT_TRUE(calls.empty()) << Join(calls);
+  const std::string shown[] = {names[0], "", names[1], names[2], ""};
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    auto* cell = heads[i]->GetComponent<WuJiangItem>();
+    ASSERT_NE(cell, nullptr);
+    const std::string level = shown[i].empty() ? "" : std::to_string(wrapper->NimblyGetWuJiang(shown[i])->level);
+    EXPECT_EQ(heads[i]->Find("level")->GetComponent<plat::ui::Label>()->text(), level);
+    EXPECT_EQ(heads[i]->Find("add")->activeSelf(), shown[i].empty());
+  }
+  ResTableContainer::UnloadAll();
+}
+
 TEST_F(FuncAdapterRows, CampaignStartChecksThePowerFirst) {
   plat::SceneObject* barObj = plat::SceneObject::Create("topwindow");
   barObj->AddComponent<NimblyTopWindowContent>();
@@ -334,7 +408,7 @@ TEST_F(FuncAdapterRows, AfterTheStartUpWiringTheCampaignRowsReachTheChecksTitles
   ASSERT_TRUE(tables.ok) << tables.error;
   ResTableContainer::UnloadAll();
   SysDelegate::loadResRoot = [r = tables.root](const std::string&, bool) { return r; };
-  game::WireStartUp();
+  WireStartUp();
   EXPECT_EQ(Get<std::string>("A:LevelIdTitle(12)"), "2-2  Sishui Gate");
   EXPECT_TRUE(Get<bool>("F.CheckStatusHelper({'', 'wujiang_guanyu'})"));
   EXPECT_FALSE(Get<bool>("F.CheckStatusHelper({'', ''})"));

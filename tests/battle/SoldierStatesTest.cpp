@@ -337,6 +337,30 @@ TEST_F(SoldierStates, CombosCycleTheJobsAttackClipsAndWrapOnTheLast) {
   EXPECT_EQ(Soldier::ToAtkId(6), 6);
 }
 
+TEST_F(SoldierStates, AUnitWhoseJobHasNoAttackClipsHoldsItsTargetWithoutAttacking) {
+  WarriorData wd = Definition("zhangfei", WarriorData::FLAG_WUJIANG, 2, 0.8f);
+  wd.data.attackInterval = 0.5f;
+  testing_support::BattleFieldBuilder f = Field();
+  std::vector<Soldier*> u = f.Mode(Mode::PVE)
+                                .Road(40)
+                                .Unit(Camp::Red, wd, {0, 0})
+                                .Unit(Camp::Black, "soldier_daobing", {0, 1.8f})
+                                .Begin(false)
+                                .Build();
+  ASSERT_TRUE(u[0] && u[1]);
+  Soldier *unit = u[0], *enemy = u[1];
+  ASSERT_EQ(unit->totalAtkCnt, 0);
+  Dummy(enemy);
+  Start(unit);
+  ASSERT_TRUE(StepUntil([&] { return Attacking(unit) && unit->lockTarget.get() == enemy; }, 60));
+  Step(60);
+  EXPECT_TRUE(Attacking(unit)) << "it keeps its target";
+  EXPECT_EQ(unit->atkState, AttackState::Preparing);
+  EXPECT_EQ(unit->lastAtkTime, 0.0f);
+  EXPECT_EQ(unit->round, 0);
+  EXPECT_EQ(unit->attackId, 0);
+}
+
 TEST_F(SoldierStates, AMeleeAttackPlaysTheComboAndHitsOncePerClipThroughItsWeapon) {
   std::vector<Soldier*> u = Put({{Camp::Red, "caocao", {0, 0}}, {Camp::Black, "soldier_daobing", {0, 1.8f}}});
   Soldier *unit = u[0], *enemy = u[1];

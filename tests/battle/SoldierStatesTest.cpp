@@ -156,6 +156,24 @@ TEST_F(SoldierStates, APassiveUnitAttacksOnlyWhatIsInReachRevengesItsAttackerOrG
   EXPECT_TRUE(StepUntil([&] { return Attacking(unit) && unit->lockTarget.get() == w[0]; }, 30));
 }
 
+TEST_F(SoldierStates, APVZUnitAtItsPostGoesForTheTargetOfAnAllyEvenBeyondItsSight) {
+  std::vector<Soldier*> u = Put({{Camp::Red, "soldier_daobing", {0, 0}},
+                                 {Camp::Red, "soldier_daobing", {4, 0}},
+                                 {Camp::Black, "soldier_daobing", {0, 40}}});
+  Soldier *unit = u[0], *ally = u[1], *far = u[2];
+  Dummy(far);
+  unit->DefendAt({0, 0});
+  Start(unit, FightMode::PVZ);
+  Step(30);
+  EXPECT_TRUE(Runs(unit, Ids::Idle)) << "nothing in sight and no ally's target: it keeps its post";
+  EXPECT_LT(std::abs(unit->pos.y), 0.1f);
+  ally->lockTarget = far;  // the ally is not begun: its target stays
+  ASSERT_TRUE(StepUntil([&] { return Runs(unit, Ids::Move) && unit->lockTarget.get() == far; }, 10));
+  EXPECT_EQ(unit->moveState, MoveState::Seek);
+  Step(30);
+  EXPECT_GT(unit->pos.y, 2.0f) << "it walks towards the ally's target";
+}
+
 TEST_F(SoldierStates, AFourthNonBossMeleeAttackerLooksForAnotherTargetWhileABossKeepsChasing) {
   struct Case {
     const char* what;

@@ -33,16 +33,16 @@ using State = CoroutineBehaviour::State;
 
 class SoldierStates : public BattleTest {
  protected:
-  struct Spec {
+  struct Placed {
     Camp camp;
     const char* name;
     plat::Vec2 at;
   };
   // Units made, placed and listed, none begun.
-  std::vector<Soldier*> Put(const std::vector<Spec>& specs, Mode m = Mode::PVE) {
+  std::vector<Soldier*> Put(const std::vector<Placed>& units, Mode m = Mode::PVE) {
     testing_support::BattleFieldBuilder f = Field();
     f.Mode(m).Road(40).Begin(false);
-    for (const Spec& s : specs) f.Unit(s.camp, s.name, s.at);
+    for (const Placed& s : units) f.Unit(s.camp, s.name, s.at);
     std::vector<Soldier*> u = f.Build();
     for (Soldier* s : u) EXPECT_TRUE(s);
     return u;
@@ -221,9 +221,9 @@ TEST_F(SoldierStates, NineSlowFramesInARowEndInTheCrowdStateUnlessAnEnemyIsInRea
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     x += 20;
-    std::vector<Spec> specs = {{Camp::Red, "soldier_daobing", {x, 0}}};
-    if (c.enemyInReach) specs.push_back({Camp::Black, "soldier_daobing", {x - 1.5f, 0}});
-    std::vector<Soldier*> u = Put(specs);
+    std::vector<Placed> placed = {{Camp::Red, "soldier_daobing", {x, 0}}};
+    if (c.enemyInReach) placed.push_back({Camp::Black, "soldier_daobing", {x - 1.5f, 0}});
+    std::vector<Soldier*> u = Put(placed);
     Soldier* unit = u[0];
     if (c.enemyInReach) Dummy(u[1]);
     unit->DefendAt({x, 10});

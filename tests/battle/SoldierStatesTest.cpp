@@ -96,9 +96,9 @@ TEST_F(SoldierStates, BeginBindsTheStatesOfTheKindAndRunsTheFirstStateByModeOnTh
     Step();
     EXPECT_TRUE(Runs(s, c.first));
     EXPECT_EQ(s->moveState, c.moveState);
+    const auto* bound = s->routineDict.at(c.first).get();
     s->Begin();  // once per life
-    Step();
-    EXPECT_TRUE(Runs(s, c.first) || c.first == Ids::Move) << "a second Begin changes nothing";
+    EXPECT_EQ(s->routineDict.at(c.first).get(), bound) << "a second Begin binds nothing again";
   }
   // The summoned fox alone binds the auto-revival.
   Soldier* f = Soldier::Attach(Definition("zhaohuan_huangyueying2_huli", 0), Camp::Red,

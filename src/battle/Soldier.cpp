@@ -471,11 +471,6 @@ void Soldier::Terminate() {
   if (buff) buff->EndAll();
 }
 
-void Soldier::Begin() {
-  if (started) return;
-  started = true;
-}
-
 void Soldier::DefendAt(plat::Vec2 p) { defPos = p; }
 
 void Soldier::Wait() { wait = true; }

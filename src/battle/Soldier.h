@@ -22,6 +22,8 @@
 
 #include "battle/AnimationBehaviour.h"
 #include "battle/ISkill.h"
+#include "battle/CoroutineBehaviour.h"
+#include "core/FlySolver.h"
 #include "core/RangeBox2D.h"
 #include "core/TimeTools.h"
 #include "platform/engine/Math.h"
@@ -45,7 +47,7 @@ class SoldierSteer;
 // stands idle.
 enum class FightMode : int32_t { Positive = 0, Passive = 1, Alarm = 2, PVZ = 3 };
 
-class Soldier : public AnimationBehaviour {
+class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IRangeShooter {
  public:
   // The side of a unit.
   enum class CampType : int32_t { Red = 0, Black = 1 };
@@ -178,6 +180,7 @@ class Soldier : public AnimationBehaviour {
   MoveState moveState = MoveState::NotInMove;
   bool wait = false;
   bool started = false;
+  bool enemyHiding = false;
   int32_t attackId = 0;
   int32_t renderQueue = NORMAL_QUEUE;
   float _atkSpeedFactor = 1;
@@ -235,12 +238,45 @@ class Soldier : public AnimationBehaviour {
   // Ends every buff.
   void Terminate();
 
-  // The unit's start on the field. Until its states are built this only marks it started (once per
-  // life): the per-frame update runs from then on.
+  // The unit's start on the field, once per life: binds the unit's states, runs the first one by
+  // fight mode on the next frame and tells the skills that the battle began. A door binds its own
+  // idle and the death only. The per-frame update runs from then on.
   void Begin();
   // The position to defend; the wait flag (the move state then holds the unit).
   void DefendAt(plat::Vec2 p);
   void Wait();
+  // Message 8 with [Forward] / message 4 with an empty body to the running states.
+  void Forward();
+  void Prepare();
+  // One more attack round; with accQi the skills take the round's rage.
+  void IncRound(bool accQi);
+  // Attack slot 3 plays clip 16; other values map to themselves.
+  static int32_t ToAniId(int32_t atkId) { return atkId == 3 ? 16 : atkId; }
+  static int32_t ToAtkId(int32_t aniId) { return aniId == 16 ? 3 : aniId; }
+  // The clip of the combo slot attackId, advancing the combo; true when it wrapped (the last attack
+  // of the combo). A unit without attack clips gives clip -1 and false.
+  bool GetMeleeAttackAni(int32_t& aniId);
+  // The clip of the slot attackId, advancing the cycle the same way (-1 without attack clips).
+  int32_t GetRangeAttackAniId();
+  // One normal attack: the clip with its hit window / the clip with its shot leaving at flyStart.
+  void DoMeleeAttack(Soldier* enemy, int32_t aniId);
+  void DoRangeAttack(Soldier* enemy, int32_t aniId, float flyStart);
+  // The flight of one shot (the clip's effect carrying a FlyBinder) to a world point.
+  plat::Routine DoFlyTo(int32_t aniId, plat::Vec3 targetPos);
+
+  // ---- states (bound by Begin; routine ids of RoutineId_Soldier) ----
+  plat::Routine DoIdle(int32_t routineId, CoroutineBehaviour::Params param);
+  plat::Routine DoDoorIdle(int32_t routineId, CoroutineBehaviour::Params param);
+  plat::Routine DoMove(int32_t routineId, CoroutineBehaviour::Params param);
+  plat::Routine DoAttack(int32_t routineId, CoroutineBehaviour::Params param);
+  // The death: event 112, a frame, event 113 (not for doors), then the end.
+  plat::Routine DoDead(int32_t routineId, CoroutineBehaviour::Params param);
+  // Ends at once.
+  plat::Routine DoAutoRevive(int32_t routineId, CoroutineBehaviour::Params param);
+  // Holds one frame, then marches on (move with [Forward]).
+  plat::Routine DoCrowd(int32_t routineId, CoroutineBehaviour::Params param);
+  // Ends at once.
+  plat::Routine DoFloatUp(int32_t routineId, CoroutineBehaviour::Params param);
 
   // ---- queries ----
   static bool Alive(const Soldier* soldier);
@@ -306,10 +342,11 @@ class Soldier : public AnimationBehaviour {
   plat::SceneObject* LeftHand() const { return leftHand.get(); }
   plat::SceneObject* RightHand() const { return rightHand.get(); }
   plat::SceneObject* Foot() const { return sceneObject(); }
-  plat::SceneObject* ShootPivot() const { return rightWeaponPivot.get(); }
+  plat::SceneObject* ShootPivot() const override { return rightWeaponPivot.get(); }
   MoveState StateOfMove() const { return moveState; }
-  float RangeFlySpeed() const { return rangeSpeed1; }
-  float RangeFlySpeedY() const { return rangeSpeedY1; }
+  float RangeFlySpeed() const override { return rangeSpeed1; }
+  float RangeFlySpeedY() const override { return rangeSpeedY1; }
+  const plat::EngineObject* ShooterObject() const override { return this; }
   int32_t KillCnt() const { return killCnt; }
   float VisionRange() const { return visionRange; }
   void SetVisionRange(float v) { visionRange = v; }
@@ -452,6 +489,17 @@ class Soldier : public AnimationBehaviour {
   void OnDestroy() override;
 
  private:
+  // The frame's messages of the idle, move and crowd states: message 10 and skill ids start a
+  // child (true: the caller waits for it); the state's own ids go to own, which answers whether to
+  // stop reading; other ids are dropped.
+  bool ReadStateMessages(int32_t routineId, const std::function<bool(int32_t, const plat::ValueArray&)>& own);
+  // The end of the attack state, and its moves of the melee lock from one target to another.
+  void EndAttack(plat::AnimationCulling culling);
+  void MoveLock(Soldier* to);
+  // After a skill of the attack state: the teleport target, the attack state, the combo restart.
+  void AfterAttackSkill();
+  // Turns the unit and its heading to a ground direction.
+  void FaceTo(plat::Vec2 dir);
   void BindBones();
   void SetUpKind(const WarriorData& data);
   void BindWeapons(const WarriorData& data);

@@ -17,4 +17,6 @@ class Soldier::DubManager {
 
   // The hurt line; its length in seconds.
   float DubHurt() { return 0; }
+  // The attack line of an attack clip; its length in seconds.
+  float DubAtk(int32_t /*aniId*/) { return 0; }
 };

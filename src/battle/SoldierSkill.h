@@ -86,8 +86,17 @@ class Soldier::SkillManager {
   // digit k): entry k, or a new last entry when k is past the end; nothing without a digit.
   void UpSkillDamage(const std::string& skillName, float dHp);
 
-  // Rage reports: damage taken, enemies killed and damage survived. Until rage is built the
-  // manager only sums them.
+  // The battle began: nothing until the skills' own set-up for it is built.
+  void OnBattleBegin() {}
+  // The skill routine id of a pound skill / a round skill to replace a normal attack, or -1:
+  // none until the skill triggers are built.
+  int32_t GetPoundSkillId() const { return -1; }
+  int32_t GetRoundSkillId() const { return -1; }
+
+  // Rage reports: damage taken, enemies killed, damage survived and attack rounds. Until rage is
+  // built the manager only sums them.
+  void AccQiByRound() { ++qiByRound; }
+  int32_t qiByRound = 0;
   void AccQiByDamage(float dHp) { qiByDamage += dHp; }
   void AccQiByEnemyDead() { ++qiByEnemyDead; }
   void AccHurt(int64_t dHp) { hurt += dHp; }

@@ -18,7 +18,9 @@ namespace {
 class EffectComponents : public BattleTest {};
 
 TEST_F(EffectComponents, AConnectorStretchesItsEffectFromOneLiveUnitToTheOtherEveryTenthOfASecond) {
-  std::vector<Soldier*> u = Field().Unit(Camp::Red, "guanyu", {0, 0}).Unit(Camp::Black, "soldier_daobing", {3, 4}).Build();
+  // Placed, not begun: the units stand where the test puts them.
+  std::vector<Soldier*> u =
+      Field().Unit(Camp::Red, "guanyu", {0, 0}).Unit(Camp::Black, "soldier_daobing", {3, 4}).Begin(false).Build();
   ASSERT_TRUE(u[0] && u[1]);
   ASSERT_TRUE(world.CacheAssets({"fx_link"}));
   bool halt = false;

@@ -131,6 +131,7 @@ TEST_F(HitListener, APlainShotStopsAtItsFirstBodyUnlessItsKindPassesThroughAndAF
                                   .Unit(Camp::Red, "liubei", {x, 0})
                                   .Unit(Camp::Black, "soldier_daobing", {x, 4})
                                   .Unit(Camp::Black, "soldier_daobing", {x, 7})
+                                  .Begin(false)  // the bodies stand where they were placed
                                   .Build();
     Soldier *archer = u[0], *near = u[1], *far = u[2];
     ASSERT_TRUE(archer && near && far);

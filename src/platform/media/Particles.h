@@ -19,6 +19,8 @@ class ParticleSystem : public Component {
   float emissionRate = 10.0f;
   int maxParticles = 1000;
   bool playOnAwake = true;
+  // The playback speed of the system's simulation; kept as state (headless nothing is drawn).
+  float simulationSpeed = 1.0f;
 
   // With children: the systems of every descendant too. A system that plays keeps playing.
   void Play(bool withChildren = true);

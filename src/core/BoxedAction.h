@@ -1,6 +1,7 @@
 #pragma once
-// A parameterless callback boxed for window parameters (plat::Value): the currency bar hands the
-// purchase windows its refresh this way, as their first parameter.
+// A parameterless callback boxed for window parameters and event payloads (plat::Value): the
+// currency bar hands the purchase windows its refresh this way, as their first parameter, and the
+// battle director hands the battle windows its start action in the loaded-level event.
 #include <functional>
 #include <memory>
 

@@ -184,7 +184,10 @@ class LevelBehaviour : public SingletonBehaviour<LevelBehaviour> {
   static Seams& seams();
   static void ResetSeams() { seams() = Seams{}; }
 
+  static constexpr int32_t MIN_ARM_CNT = 5;
   static constexpr float SLOW_SCALE = 0.02f;
+  static constexpr float ROAD_LENGTH = 40;
+  static constexpr float INVISIBLE_OFFSET = 3.5f;
   static constexpr const char* kFightResources = "FightResources";
   // The fake loading: this long in real time, reporting up to kFakeLoadingShare of the loading.
   static constexpr double kFakeLoadingSeconds = 0.1;

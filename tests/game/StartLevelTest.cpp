@@ -163,6 +163,13 @@ TEST_F(StartLevel, AnErrorShowsOneDialogThatLeadsHomeAndKeepsTheFailedRequest) {
     EXPECT_EQ(wentHome, 1);
     game.ClearFaults();
   }
+  // Retries are allowed: a network failure opens the transport's retry dialog instead.
+  dialogs.clear();
+  Fault("PVEBattle", sample::PostFault::Http(500));
+  director->StartLevel("PVEBattle", Request());
+  ASSERT_TRUE(StepUntil([&] { return !dialogs.empty(); }));
+  EXPECT_EQ(RetryDialogs().size(), 1u);
+  EXPECT_TRUE(StartErrors().empty());
 }
 
 TEST_F(StartLevel, AScriptedLevelIdAboveOneStartsTheLocalLevelOfThatId) {

@@ -208,7 +208,9 @@ TEST_F(StartLevel, AScriptedLevelIdAboveOneStartsTheLocalLevelOfThatId) {
     if (c.starts) {
       ASSERT_TRUE(Accepted());
       EXPECT_EQ(director->acceptedLevels[0] == local, c.local);
-      if (!c.local) EXPECT_EQ(director->acceptedLevels[0]->specId, c.specId);
+      if (!c.local) {
+        EXPECT_EQ(director->acceptedLevels[0]->specId, c.specId);
+      }
       EXPECT_EQ(loadingScreenHidden, 0);
     } else {
       ASSERT_TRUE(StepUntil([&] { return !dialogs.empty(); }));
@@ -254,7 +256,9 @@ TEST_F(StartLevel, EachStartKeepsOrDestroysTheSceneAndKeepsWhatItShould) {
     EXPECT_EQ(static_cast<bool>(scene), c.sceneKept);
     EXPECT_EQ(director->keepScene, c.keepScene);
     EXPECT_EQ(!progress.empty(), c.fakeLoading);
-    if (c.fakeLoading) EXPECT_EQ(progress.back(), 0.2f);
+    if (c.fakeLoading) {
+      EXPECT_EQ(progress.back(), 0.2f);
+    }
     EXPECT_EQ(director->url, "PVEBattle") << "only the server start writes the command";
     if (c.infoIsBytes) {
       ASSERT_TRUE(director->info.IsBytes());
@@ -314,7 +318,9 @@ TEST_F(StartLevel, ThePrologueLevelStandsInWithALoadedLevelAndItsEndAFrameApart)
   std::vector<std::pair<int32_t, int64_t>> events;  // (event, frame)
   auto action = [this, &events](int32_t id) {
     return MsgAction::Named(this, "prologue" + std::to_string(id), [this, id, &events](const plat::Value& v) {
-      if (id == MsgDef::Notify_LevelLoaded) EXPECT_EQ(v.AsArray().size(), 2u) << "[units, start action]";
+      if (id == MsgDef::Notify_LevelLoaded) {
+        EXPECT_EQ(v.AsArray().size(), 2u) << "[units, start action]";
+      }
       events.emplace_back(id, engine().clock().frameCount());
     });
   };

@@ -46,7 +46,9 @@ void ExpectGolden(const plat::proto::Record& record, const B& golden, bool reads
   std::string error;
   auto back = plat::proto::DecodeAs(record.Info(), ours.data(), ours.size(), &error);
   ASSERT_TRUE(back) << error;
-  if (readsBackEqual) EXPECT_EQ(plat::proto::Diff(*back, record), "");
+  if (readsBackEqual) {
+    EXPECT_EQ(plat::proto::Diff(*back, record), "");
+  }
 }
 
 TEST(LevelInfoRecords, GoldenBytesAgreeWithLibprotobuf) {

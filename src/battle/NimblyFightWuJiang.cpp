@@ -26,8 +26,13 @@ void NimblyFightWuJiang::NimblyReset() {
   if (unit) blood = LifeOf(unit);
 }
 
-void NimblyFightWuJiang::NimblyDecreaseBlood(int32_t decrease) {
+void NimblyFightWuJiang::NimblyDecreaseBlood(int64_t decrease) {
   if (stopped) return;
-  const int64_t left = static_cast<int64_t>(blood) - decrease;
-  blood = left < 0 ? 0 : (left > INT32_MAX ? INT32_MAX : static_cast<int32_t>(left));
+  // Compared before subtracting, so that no amount of either sign overflows.
+  if (decrease >= blood)
+    blood = 0;
+  else if (decrease <= static_cast<int64_t>(blood) - INT32_MAX)
+    blood = INT32_MAX;
+  else
+    blood = static_cast<int32_t>(blood - decrease);
 }

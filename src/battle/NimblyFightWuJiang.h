@@ -23,7 +23,8 @@ class NimblyFightWuJiang : public plat::Component {
   // Starts following the unit again with its current health.
   void NimblyReset();
   void NimblyStop() { stopped = true; }
-  // Lowers the shown health by the damage (never below 0); nothing once stopped.
-  void NimblyDecreaseBlood(int32_t decrease);
+  // Lowers the shown health by the damage (a negative amount raises it), within 0 .. the int32
+  // maximum; nothing once stopped.
+  void NimblyDecreaseBlood(int64_t decrease);
   bool NimblyisSkillReady() const { return skillReady && !stopped; }
 };

@@ -614,17 +614,6 @@ void Soldier::SetRenderQueue(int32_t queId) {
     if (plat::Material* m = w ? MaterialOf(w->sceneObject()) : nullptr) m->renderQueue = queId;
 }
 
-// ---- damage entry points ----
-
-void Soldier::HitByAttack(Soldier* enemy) {
-  if (enemy) ++hitsByAttack[enemy->soldierId];
-}
-
-void Soldier::HitBySkill(Skill* sk) {
-  Soldier* owner = sk ? sk->owner.get() : nullptr;
-  if (owner) ++hitsBySkill[owner->soldierId];
-}
-
 // ---- engine hooks ----
 
 void Soldier::EveryFrame() {

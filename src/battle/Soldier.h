@@ -14,6 +14,7 @@
 // The unit reaches the window layer's model wrapper through the slots of core/BattleDelegate.h.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,6 +29,8 @@
 #include "records/BattleUnit.h"
 
 namespace plat {
+class Engine;
+class Material;
 class AudioSource;
 struct AudioClip;
 class CharacterController;
@@ -62,6 +65,7 @@ class Soldier : public AnimationBehaviour {
   class SkillManager;
   class Buff;
   class PhyShield;
+  class Trigger;
   class Buffs;
   class DubManager;
 
@@ -196,10 +200,19 @@ class Soldier : public AnimationBehaviour {
   int32_t RowId = 0;
   int32_t ColId = 0;
 
-  // Normal hits and skill hits this unit received, by the attacker's unit id. The damage chain
-  // takes these entry points over; until then they only count.
+  // Normal hits and skill hits that reached this unit's entry points (HitByAttack, HitBySkill), by
+  // the attacker's unit id, whatever became of them: a record of the hit receivers' calls.
   std::map<int32_t, int32_t> hitsByAttack;
   std::map<int32_t, int32_t> hitsBySkill;
+
+  // The enemy entries scored by the target searches of one engine (SearchEnemy), so that the work
+  // of a battle can be counted.
+  struct SearchStats {
+    explicit SearchStats(plat::Engine&) {}
+    uint64_t scored = 0;
+    // The current engine's counter.
+    static SearchStats& Current();
+  };
 
   // ---- creation and life cycle ----
   // The character model of data.warriorName for the camp, with a plane shadow of height 0.03 when
@@ -354,11 +367,81 @@ class Soldier : public AnimationBehaviour {
   void RenderNormalQueue() { SetRenderQueue(NORMAL_QUEUE); }
   void RenderLastQueue() { SetRenderQueue(LAST_QUEUE); }
 
-  // ---- damage entry points (the hit receiver calls them) ----
-  // A normal hit by an enemy weapon or shot. Until the damage chain is built it counts the hit.
+  // ---- targeting and range tests ----
+  // The enemy the unit should go for (the lowest score of the enemy list, walked last to first),
+  // or null. Counts every enemy entry scored in SearchStats.
+  Soldier* SearchEnemy();
+  // The last enemy of the list that may be locked and is within reach, or null.
+  Soldier* InRangeEnemy();
+  bool CanLock(const Soldier* target) const;
+  // The reach circle (atkRange around pos) touches the target's reach shape, strictly.
+  bool IsInAtkRange(const Soldier* target) const;
+  // The enemy is the unit's last attacker, may be locked and is not beyond its sight ahead.
+  bool CanRevenge(const Soldier* enemy) const;
+  // A body of the unit's own camp lies within dist along forward (a capsule cast).
+  bool IsObstacled(plat::Vec2 forward, float dist) const;
+  bool HasBrotherBetween(const Soldier* target) const;
+  // A line test at the unit's middle height; the hit point and the hit object's position (x, z).
+  bool Linecast(plat::Vec2 start, plat::Vec2 end, plat::Vec2& hitP, plat::Vec2& centerP) const;
+  // The sidestep direction at right angles to targetDir (a general) or to the forward direction.
+  plat::Vec2 GetTurnDirOf(plat::Vec2 targetDir, bool& isRight);
+  static plat::Vec2 TrackTurnDirOf(plat::Vec2 targetDir, bool right);
+  // The own side's rearmost and foremost melee boss units and its foremost ranged boss unit.
+  void GetPlayerPosition(Soldier*& lastMelee, Soldier*& headMelee, Soldier*& headRange);
+  // Reads the model's position back after a forced move.
+  void AjustGo();
+  // Reads the model's position back after a steered move; marks the unit slow when it moved less
+  // than a quarter of what its velocity asked; returns the previous position minus the new one.
+  plat::Vec2 AjustMove();
+  // Message 8 (the move state) with [Seek, target] to the running routines.
+  void Seek(Soldier* target);
+  // Every enemy strictly within radius goes for this unit.
+  void Taunt(float radius);
+  // 1 for the jobs "job19" and "job26", else 0.
+  static float GetSeekFactor(const std::string& job);
+  // Moves the character controller by vel x the frame time (nothing without one).
+  void Move();
+
+  // ---- damage chain ----
+  // False while the invincible buff is on or the immunity buff covers the attacker's record.
+  bool CanBeDamagedBy(const Soldier* enemy) const;
+  // One normal hit of the enemy on this unit: the seeded roll, the damage (dHp) and statistics.
+  HitDamType NormalDamageBy(Soldier* enemy, float& dHp);
+  // One skill hit of the enemy's skill on this unit.
+  HitDamType SkillDamageBy(Soldier* enemy, Skill* skillOfEnemy, float& dHp);
+  // Shields, then defence, then the country factor; 0 when defence leaves nothing.
+  float DamageAfterDefense(const Soldier* attacker, float attackerDamExport);
+  // What the shields leave of the damage; the buff-effect text when they took anything.
+  float DamAfterShield(float oriDam, DamType dt);
+  float DamAfterCountry(const Soldier* attacker, float dam) const;
+  // Removes the life, counts kills, raises event 115, reports the hit type to the trigger buffs
+  // and shows the text. Nothing outside a running battle or without life.
+  void DecHp(float dHp, HitDamType hdt, Soldier* enemy);
+  // Adds life up to the current record's total; the life actually added. realDhp: the amount
+  // after the reduced-healing buff.
+  static int32_t DoHeal(int32_t healSkillId, int32_t tryHealDhp, Soldier* target, int32_t& realDhp);
+  // Brings a dead unit back with that share of its starting total life.
+  static void DoRevive(Soldier* target, float hpPercent, Soldier* sender);
+  // One normal hit and its rage and bite; the damage dealt.
+  float DoHitByAttack(Soldier* enemy);
+  // A normal hit by an enemy weapon or shot, with the unit's visible reactions.
   void HitByAttack(Soldier* enemy);
-  // A skill hit. Until the damage chain is built it counts the hit for the skill's owner.
+  // A skill hit: the skill applies it (unless the victim cannot take it).
   void HitBySkill(Skill* sk);
+  void HitBySkillEnded();
+  void EndHitByAtkAni();
+  // The hurt clip (a door's by its state) and, for other units, the hurt voice.
+  void PlayHurtAniAndDub(int32_t aniIdOfHurt, std::function<void()> onHitAniEnd);
+  // The hit flash: "_TintColor" HIT_COLOR, then "_TintFactor" from 1 to 0 over hitSec of game time.
+  void PlayHitHighlightFX(float hitSec);
+  // Message 10 (the float-up state) with [floatForce, floatForceSec, gravity].
+  void FloatUp(float floatForce, float floatForceSec, float gravity);
+  // The hit sound of a normal attack: a clip on a channel after a delay at a volume; its length.
+  // Plays nothing and answers 0 until the unit sounds are built.
+  float PlaySound(plat::AudioSource* channel, const std::shared_ptr<const plat::AudioClip>& clip, float delaySec,
+                  float volume, bool preempt);
+  // A float made an int64: truncated, saturating at the int64 range (0 for NaN).
+  static int64_t TruncToInt64(float v);
 
   // ---- engine hooks ----
   // The creation hook: the skill tick, the steering, the skill manager, render queue 2000.
@@ -374,6 +457,10 @@ class Soldier : public AnimationBehaviour {
   void BindWeapons(const WarriorData& data);
   void SubscribeSounding();
   void UnsubscribeSounding();
+  // The materials the hit flash tints: a door's under its child "door", the whole-body material,
+  // or the head and the body material together (none when only one of them exists).
+  std::vector<plat::Material*> HitMaterials() const;
+  plat::Routine HitHighlight(float hitSec);
   // The world-boss and scripted-level scale of a boss, and whether it scales the reach.
   plat::Vec3 BossScale(bool& withAtkRange) const;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // A unit's voice lines (Soldier::DubManager), made when the unit binds its definition with the
-// unit's name and its voice channel. For now a shell that says nothing: the lines, their volumes
-// and their clips come with the unit voices.
+// unit's name and its voice channel. For now a shell that says nothing (every line lasts 0 s): the
+// lines, their volumes and their clips come with the unit voices.
 #include <string>
 
 #include "battle/Soldier.h"
@@ -14,4 +14,7 @@ class Soldier::DubManager {
 
   std::string soldierName;
   plat::LiveRef<plat::AudioSource> channel;
+
+  // The hurt line; its length in seconds.
+  float DubHurt() { return 0; }
 };

@@ -1,5 +1,7 @@
 #include "battle/SoldierSkill.h"
 
+#include <cctype>
+
 #include "battle/RoutineIds.h"
 
 Soldier::Skill::Skill(Soldier* owner, std::shared_ptr<SkillData> data, int32_t index)
@@ -19,6 +21,12 @@ void Soldier::Skill::IncRound(bool) { ++round; }
 const std::string& Soldier::Skill::Name() const {
   static const std::string kNone;
   return data ? data->name : kNone;
+}
+
+float Soldier::Skill::Dam() const {
+  const Soldier* o = owner.get();
+  const float atk = o && o->fightData ? o->fightData->atk() : 0;
+  return atk * (data ? data->damFactor : 0);
 }
 
 Soldier::SkillManager::SkillManager(Soldier* owner) : owner(owner) {}
@@ -51,3 +59,13 @@ bool Soldier::SkillManager::IsSkillMsg(int32_t routineId) const {
 }
 
 void Soldier::SkillManager::ClearDamage() { std::fill(skillTotalDam.begin(), skillTotalDam.end(), 0); }
+
+void Soldier::SkillManager::UpSkillDamage(const std::string& skillName, float dHp) {
+  if (skillName.empty() || !std::isdigit(static_cast<unsigned char>(skillName.back()))) return;
+  const auto k = static_cast<size_t>(skillName.back() - '0');
+  const int64_t d = Soldier::TruncToInt64(dHp);
+  if (k < skillTotalDam.size())
+    skillTotalDam[k] += d;
+  else
+    skillTotalDam.push_back(d);
+}

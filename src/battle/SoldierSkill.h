@@ -2,11 +2,13 @@
 // A unit's skills as the rest of the unit sees them: one skill object per skill of the definition
 // (Soldier::Skill) and the manager that builds and ticks them (Soldier::SkillManager).
 //
-// For now both are shells with the behaviour the unit and its hit receivers rely on: a skill owns
-// its definition and counts its rounds, has no borrowed hit window (HasWeaponFrameTest false) and
-// does damage (HasDamage true); the manager keeps the definition's skills on Reload, takes grades,
-// keeps the per-skill damage totals and does nothing on its tick. Readiness, rage, grades' active
-// sets and releases come with the skill object and manager proper.
+// For now both are shells with the behaviour the unit, its hit receivers and the damage chain rely
+// on: a skill owns its definition and counts its rounds, has no borrowed hit window
+// (HasWeaponFrameTest false), does damage (HasDamage true) of its owner's attack times its damage
+// factor, amplifies it by its stage factor (1 unless set) and applies no hit of its own; the
+// manager keeps the definition's skills on Reload, takes grades, keeps the per-skill damage totals,
+// sums the rage reports it is given and does nothing on its tick. Readiness, rage, grades' active
+// sets, releases and skill hits come with the skill object and manager proper.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -42,6 +44,16 @@ class Soldier::Skill : public ISkill {
   // Whether the skill's hit does damage itself.
   bool HasDamage() const { return true; }
   const std::string& Name() const;
+  // The owner's current attack value times the definition's damage factor.
+  float Dam() const;
+  // The amplification of the skill's damage against a target.
+  float GetSkillDamFactor(const Soldier*) const { return stageDamFactor; }
+  float stageDamFactor = 1;
+  // Whether the current stage throws its targets up (a dead unit can still be hit by such a skill):
+  // never, until the skill's stages are built.
+  bool IsFloatSkill() const { return false; }
+  // Applies the skill's hit to the victim: nothing until the skill hits are built.
+  void SkillHit(Soldier*) {}
 };
 
 class Soldier::SkillManager {
@@ -70,4 +82,16 @@ class Soldier::SkillManager {
   bool IsSkillMsg(int32_t routineId) const;
   // A new life counts its damage from 0.
   void ClearDamage();
+  // Adds dHp to the damage total of the slot named by the last character of the skill's name (a
+  // digit k): entry k, or a new last entry when k is past the end; nothing without a digit.
+  void UpSkillDamage(const std::string& skillName, float dHp);
+
+  // Rage reports: damage taken, enemies killed and damage survived. Until rage is built the
+  // manager only sums them.
+  void AccQiByDamage(float dHp) { qiByDamage += dHp; }
+  void AccQiByEnemyDead() { ++qiByEnemyDead; }
+  void AccHurt(int64_t dHp) { hurt += dHp; }
+  float qiByDamage = 0;
+  int32_t qiByEnemyDead = 0;
+  int64_t hurt = 0;
 };

@@ -222,9 +222,10 @@ void prologueNimblyUIManager::OnSoldierVanish(const plat::Value& unit) {
 void prologueNimblyUIManager::OnDecreaseBlood(const plat::Value& payload) {
   if (!payload.IsArray()) return;
   const plat::ValueArray& items = payload.AsArray();
-  if (items.size() < 3 || !items[2].IsInt32()) return;
-  if (NimblyFightWuJiang* card = IconOf(items[0].AsEngine<plat::SceneObject>()))
-    card->NimblyDecreaseBlood(items[2].AsInt32());
+  // The life removed comes as an int64, the life restored (negated) as an int32.
+  if (items.size() < 3 || !(items[2].IsInt32() || items[2].IsInt64())) return;
+  const int64_t amount = items[2].IsInt64() ? items[2].AsInt64() : items[2].AsInt32();
+  if (NimblyFightWuJiang* card = IconOf(items[0].AsEngine<plat::SceneObject>())) card->NimblyDecreaseBlood(amount);
 }
 
 bool prologueNimblyUIManager::ShowZhangfei(plat::SceneObject* obj) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "ArenaGiftContent.h"
 #include "CreationService.h"
@@ -360,6 +361,33 @@ TEST_F(PrologueWindow, IconsOnlyForRedHeroBossesPlacedLeftwardsAndTheLevelsEvent
   EXPECT_TRUE(Active("root/ui_win_prologue/battleWindow/hint"));
   bus()->Broadcast(MsgDef::Notify_PrologueSkillReleased, plat::Value());
   EXPECT_FALSE(Active("root/ui_win_prologue/battleWindow/hint"));
+}
+
+TEST_F(PrologueWindow, TheCardTakesDamageAsAnInt64AndHealingAsAnInt32WithinItsRange) {
+  ASSERT_TRUE(OpenPrologue({plat::Value(std::string("1005")), plat::Value(std::string("hostch"))}));
+  LevelLoaded();
+  plat::SceneObject* hero = Unit("wujiang_zhaoyun", Soldier::CampType::Red, true);
+  ASSERT_TRUE(StepUntil([&] { return P()->fightWuJiangs.size() == 1; }));
+  NimblyFightWuJiang* card = P()->fightWuJiangs[0].get();
+  ASSERT_EQ(card->blood, 100);
+  struct Case {
+    const char* what;
+    plat::Value amount;
+    int32_t blood;
+  } cases[] = {
+      {"damage as an int64", plat::Value(int64_t{30}), 70},
+      {"healing as a negated int32", plat::Value(int32_t{-20}), 90},
+      {"a loss beyond the card's life", plat::Value(std::numeric_limits<int64_t>::max()), 0},
+      {"healing from 0", plat::Value(int32_t{-50}), 50},
+      {"a gain beyond the int32 range", plat::Value(std::numeric_limits<int64_t>::min()), std::numeric_limits<int32_t>::max()},
+      {"not a whole number: ignored", plat::Value(12.5f), std::numeric_limits<int32_t>::max()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    bus()->Broadcast(MsgDef::Notify_DecreaseBlood,
+                     plat::Value(plat::ValueArray{plat::Value(hero), plat::Value(Soldier::HitDamType::Normal), c.amount}));
+    EXPECT_EQ(card->blood, c.blood);
+  }
 }
 
 TEST_F(PrologueWindow, TheStoryRisesOverTenSecondsOfRealTimeAndTheTapOpensTheNicknameWindowWithTheSameTexts) {

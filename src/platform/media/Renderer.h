@@ -11,7 +11,7 @@
 
 namespace plat {
 
-// A material: a shader, its render queue, named float values and keywords. Renderers share
+// A material: a shader, its render queue, named float and colour values and keywords. Renderers share
 // materials; a renderer's own copy is made on first need (Renderer::materials).
 class Material {
  public:
@@ -22,10 +22,17 @@ class Material {
   std::string mainTexture;  // the main texture's asset name, empty for none
   int renderQueue = 2000;
   std::map<std::string, float> floats;
+  std::map<std::string, Vec4> colors;  // (r, g, b, a)
   std::set<std::string> keywords;
 
   void SetFloat(const std::string& n, float v) { floats[n] = v; }
   float GetFloat(const std::string& n) const;
+  void SetColor(const std::string& n, Vec4 c) { colors[n] = c; }
+  // The colour of that name; (0, 0, 0, 0) when none was set.
+  Vec4 GetColor(const std::string& n) const {
+    auto it = colors.find(n);
+    return it == colors.end() ? Vec4{} : it->second;
+  }
   void EnableKeyword(const std::string& k) { keywords.insert(k); }
   void DisableKeyword(const std::string& k) { keywords.erase(k); }
   bool IsKeywordEnabled(const std::string& k) const { return keywords.count(k) != 0; }

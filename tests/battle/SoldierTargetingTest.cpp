@@ -1,0 +1,322 @@
+// The range tests over units on the director's side lists: the enemy search's scores and tie rule,
+// reach shapes, and the own-side body tests through real casts of the physics stand-in.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "BattleTestFixture.h"
+#include "battle/InternalTime.h"
+#include "battle/RoutineIds.h"
+#include "battle/SoldierBuffs.h"
+#include "battle/SoldierSteer.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/physics/CharacterController.h"
+
+namespace {
+
+using Ids = SkillData::BuffIds;
+
+class SoldierTargeting : public BattleTest {
+ protected:
+  // A unit of a plain object, placed and appended to its camp's list.
+  Soldier* Put(const std::string& name, Camp camp, plat::Vec2 at, int32_t flag = 0) {
+    WarriorData wd = Definition(name, flag);
+    wd.visionRange = 30;
+    Soldier* s = Soldier::Attach(wd, camp, plat::SceneObject::Create(name));
+    s->Place(at.x, at.y, LevelBehaviour::GetForward(camp));
+    director->GetUs(camp).emplace_back(s);
+    return s;
+  }
+  static std::string NameOf(const Soldier* s) { return s ? s->sceneObject()->name() : std::string("(none)"); }
+};
+
+TEST_F(SoldierTargeting, TheSearchPicksTheLowestScoreAndTiesKeepTheLaterEnemy) {
+  struct Enemy {
+    const char* name;
+    plat::Vec2 at;
+    int32_t lockCnt = 0;
+    bool ranged = false;
+    bool hidden = false;
+    int32_t flag = 0;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Enemy> enemies;  // in list order
+    const char* expected;
+    float startOffsetZ = 0;
+  } cases[] = {
+      {"no enemy", {}, "(none)"},
+      {"20 behind scores 200: beats 20 ahead (400)", {{"behind", {0, -20}}, {"ahead", {0, 20}}}, "behind"},
+      {"20 behind (200) loses to 190 ahead", {{"behind", {0, -20}}, {"ahead", {0, std::sqrt(190.0f)}}}, "ahead"},
+      {"20 behind (200) beats 210 ahead", {{"behind", {0, -20}}, {"ahead", {0, std::sqrt(210.0f)}}}, "behind"},
+      {"ahead beyond sight: no candidate", {{"far", {0, 31}}}, "(none)"},
+      {"ahead exactly at the sight: no candidate", {{"edge", {0, 30}}}, "(none)"},
+      {"far behind is still a candidate", {{"back", {0, -100}}}, "back"},
+      {"two melee attackers locked on add 20", {{"free", {1, 5}}, {"locked", {-1, 5}, 2}}, "free"},
+      {"a ranged enemy adds 100", {{"archer", {0, 10}, 0, true}, {"melee", {0, std::sqrt(150.0f)}}}, "melee"},
+      {"a hidden enemy loses to a far lockable one", {{"far", {0, 25}}, {"hidden", {0, 1}, 0, false, true}}, "far"},
+      {"a hidden enemy is taken when alone", {{"hidden", {0, 1}, 0, false, true}}, "hidden"},
+      {"equal scores: the later entry", {{"first", {3, 4}}, {"second", {-3, 4}}}, "second"},
+      {"equal scores behind: the later entry", {{"first", {3, -4}}, {"second", {-4, -3}}}, "second"},
+      {"startOffsetZ 0.5 makes s = -50 score 0", {{"near", {0, 1}}, {"behind", {0, -10}}}, "behind", 0.5f},
+      // 128 behind against 30 ahead without the offset; | -128 + 50 | = 78 against 80 with it.
+      {"startOffsetZ 0.5 before the absolute value", {{"ahead", {0, std::sqrt(30.0f)}}, {"behind", {0, -16}}}, "behind",
+       0.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    director->player.clear();
+    director->activeEnemy.clear();
+    Soldier* unit = Put("unit", Camp::Red, {0, 0});
+    unit->startOffsetZ = c.startOffsetZ;
+    for (const Enemy& e : c.enemies) {
+      Soldier* s = Put(e.name, Camp::Black, e.at, e.flag);
+      s->lockCnt = e.lockCnt;
+      s->isLongRange = e.ranged;
+      if (e.hidden) s->buff->Get(Ids::hide)->EnableWith(0, nullptr);
+    }
+    const uint64_t before = Soldier::SearchStats::Current().scored;
+    EXPECT_EQ(NameOf(unit->SearchEnemy()), c.expected);
+    EXPECT_EQ(Soldier::SearchStats::Current().scored - before, c.enemies.size()) << "each enemy scored once";
+  }
+}
+
+TEST_F(SoldierTargeting, DeadEnemiesAndTherionsAreSkippedAndAMeleeGeneralPrefersEnemyGenerals) {
+  director->mode = Mode::PVE;
+  Soldier* general = Put("general", Camp::Red, {2, 0}, WarriorData::FLAG_WUJIANG);
+  Soldier* dead = Put("dead", Camp::Black, {2, 1});
+  dead->fightData->life = 0;
+  Put("therion", Camp::Black, {2, 1}, WarriorData::FLAG_THERION);
+  // The general's x lies on the side of its generals' mean x: every ordinary enemy ahead gets
+  // +300, so the enemy general 18 away (324) beats the soldier 10 away (100 + 300).
+  Put("soldier", Camp::Black, {2, 10});
+  Put("enemyGeneral", Camp::Black, {2, 18}, WarriorData::FLAG_WUJIANG);
+  const uint64_t before = Soldier::SearchStats::Current().scored;
+  EXPECT_EQ(NameOf(general->SearchEnemy()), "enemyGeneral");
+  EXPECT_EQ(Soldier::SearchStats::Current().scored - before, 2u) << "the dead and the therion are not scored";
+  // On the other side of its generals' mean x the ordinary enemy gets -300: | 100 - 300 | = 200.
+  Put("farGeneral", Camp::Red, {-8, -50}, WarriorData::FLAG_WUJIANG);  // mean x -3
+  EXPECT_EQ(NameOf(general->SearchEnemy()), "soldier");
+  // Outside a PVE-like battle there is no centre term: the soldier (116) beats the general (340).
+  director->mode = Mode::PVP;
+  general->pos = {-2, 0};
+  EXPECT_EQ(NameOf(general->SearchEnemy()), "soldier");
+}
+
+TEST_F(SoldierTargeting, TheDefenceModeResetsTheGuardedUnitAndSpecialAttackersGoForIt) {
+  Soldier* guard = Put("guard", Camp::Red, {0, 0});
+  director->defTarget = guard;
+  guard->lockCnt = 5;
+  Soldier* attacker = Put("attacker", Camp::Black, {0, 20}, WarriorData::FLAG_CASTLE_ATTACKER);
+  Soldier* other = Put("other", Camp::Red, {0, 18});
+  director->mode = Mode::PVE;
+  attacker->SearchEnemy();
+  EXPECT_EQ(guard->lockCnt, 5) << "only the defence mode resets it";
+  director->mode = Mode::PVE_DEF;
+  EXPECT_EQ(attacker->SearchEnemy(), guard);
+  EXPECT_EQ(guard->lockCnt, 0);
+  guard->lockCnt = 3;
+  other->SearchEnemy();  // any camp's search resets it
+  EXPECT_EQ(guard->lockCnt, 0);
+  guard->fightData->life = 0;
+  EXPECT_EQ(attacker->SearchEnemy(), other) << "a dead guarded unit is not returned";
+}
+
+TEST_F(SoldierTargeting, ReachTestsAreStrictAndTheLaterEnemyInReachIsReturned) {
+  Soldier* unit = Put("unit", Camp::Red, {0, 0});
+  unit->atkRange = 2;
+  Soldier* a = Put("a", Camp::Black, {0, 2.5f});
+  Soldier* b = Put("b", Camp::Black, {0, -2.5f});
+  // Plain units' reach circles: the body radius plus 0.2 (0.7); the sum 2.7.
+  EXPECT_TRUE(unit->IsInAtkRange(a));
+  EXPECT_EQ(unit->InRangeEnemy(), b);
+  b->buff->Get(Ids::hide)->EnableWith(0, nullptr);
+  EXPECT_EQ(unit->InRangeEnemy(), a) << "an enemy that cannot be locked is passed over";
+  a->pos = {0, 2.7f};
+  EXPECT_FALSE(unit->IsInAtkRange(a)) << "exactly the radius sum apart";
+  a->pos = {0, 2.69f};
+  EXPECT_TRUE(unit->IsInAtkRange(a));
+  // A door's box: a square of half-side atkRange must overlap it strictly (half depth 1.775).
+  WarriorData wd = Definition("door_city", WarriorData::FLAG_DEF_TARGET);
+  Soldier* door = Soldier::Attach(wd, Camp::Black, plat::SceneObject::Create("gate"));
+  door->pos = {0, 3.775f};
+  EXPECT_FALSE(unit->IsInAtkRange(door));
+  door->pos = {0, 3.77f};
+  EXPECT_TRUE(unit->IsInAtkRange(door));
+}
+
+TEST_F(SoldierTargeting, RevengeNeedsTheSameLifeOfTheLastAttackerWithinSight) {
+  Soldier* unit = Put("unit", Camp::Red, {0, 0});
+  Soldier* enemy = Put("enemy", Camp::Black, {0, 10});
+  unit->attackerId = enemy->soldierId;
+  EXPECT_TRUE(unit->CanRevenge(enemy));
+  enemy->pos = {0, 30};
+  EXPECT_FALSE(unit->CanRevenge(enemy)) << "at the sight ahead";
+  enemy->pos = {0, -40};
+  EXPECT_TRUE(unit->CanRevenge(enemy)) << "behind is always within sight";
+  unit->attackerId = enemy->soldierId + 1;
+  EXPECT_FALSE(unit->CanRevenge(enemy));
+  unit->attackerId = enemy->soldierId;
+  enemy->buff->Get(Ids::hide)->EnableWith(0, nullptr);
+  EXPECT_FALSE(unit->CanRevenge(enemy));
+}
+
+TEST_F(SoldierTargeting, OwnBodiesInTheWayAreFoundByCastsOnTheOwnLayerOnly) {
+  Soldier* unit = Put("unit", Camp::Red, {0, 0});
+  Soldier* target = Put("target", Camp::Black, {0, 8});
+  EXPECT_FALSE(unit->IsObstacled({0, 1}, 5));
+  EXPECT_FALSE(unit->HasBrotherBetween(target));
+  Soldier* foe = Put("foe", Camp::Black, {0, 3});
+  EXPECT_FALSE(unit->IsObstacled({0, 1}, 5)) << "an enemy body is not an obstacle";
+  Soldier* brother = Put("brother", Camp::Red, {0.3f, 3});
+  EXPECT_TRUE(unit->IsObstacled({0, 1}, 5));
+  EXPECT_FALSE(unit->IsObstacled({0, 1}, 1.5f)) << "beyond the distance";
+  EXPECT_FALSE(unit->IsObstacled({0, -1}, 5));
+  EXPECT_TRUE(unit->HasBrotherBetween(target));
+  brother->cc->SetEnabled(false);
+  EXPECT_FALSE(unit->IsObstacled({0, 1}, 5)) << "a switched-off body";
+  EXPECT_FALSE(unit->HasBrotherBetween(unit)) << "no distance, no direction";
+
+  // The line test at mid height meets the first shape of any layer (here the brother's body or
+  // its hit capsule) and reports its point and the object's centre.
+  plat::Vec2 hitP{9, 9}, centerP{9, 9};
+  ASSERT_TRUE(unit->Linecast({0.3f, 1}, {0.3f, 6}, hitP, centerP));
+  EXPECT_EQ(centerP, (plat::Vec2{0.3f, 3}));
+  EXPECT_FLOAT_EQ(hitP.x, 0.3f);
+  EXPECT_GT(hitP.y, 2.2f);
+  EXPECT_LE(hitP.y, 2.5f + 1e-3f);
+  EXPECT_FALSE(unit->Linecast({5, 1}, {5, 6}, hitP, centerP));
+  EXPECT_EQ(hitP, plat::Vec2{});
+  EXPECT_EQ(centerP, plat::Vec2{});
+  (void)foe;
+}
+
+TEST_F(SoldierTargeting, SidestepsGoToTheEmptierSideForGeneralsAndByFieldHalfForOthers) {
+  Soldier* general = Put("general", Camp::Red, {0, 0}, WarriorData::FLAG_WUJIANG);
+  const plat::Vec2 ahead{0, 1};
+  const plat::Vec2 right{1, 0};
+  bool isRight = false;
+  Put("l1", Camp::Red, {-1, 0});
+  Put("l2", Camp::Red, {-2, 1});
+  Put("r1", Camp::Red, {1, 0});
+  Put("r2", Camp::Red, {2, -1});
+  Put("inLine", Camp::Red, {0, 5});
+  EXPECT_EQ(general->GetTurnDirOf(ahead, isRight), right);
+  EXPECT_TRUE(isRight) << "two each side: right";
+  Put("r3", Camp::Red, {3, 0});
+  EXPECT_EQ(general->GetTurnDirOf(ahead, isRight), -right);
+  EXPECT_FALSE(isRight);
+  EXPECT_EQ(Soldier::TrackTurnDirOf(ahead, true), right);
+  EXPECT_EQ(Soldier::TrackTurnDirOf(ahead, false), -right);
+
+  // Others: the right-hand perpendicular of the camp's forward direction when the unit stands on
+  // the right half of the field, whatever the target direction.
+  struct Case {
+    Camp camp;
+    float x;
+    bool right;
+    plat::Vec2 dir;
+  } cases[] = {
+      {Camp::Red, 0, true, {1, 0}},
+      {Camp::Red, -1, false, {-1, 0}},
+      {Camp::Black, 2, false, {1, 0}},
+      {Camp::Black, -2, true, {-1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    Soldier* s = Put("s", c.camp, {c.x, 0});
+    EXPECT_EQ(s->GetTurnDirOf({0.6f, 0.8f}, isRight), c.dir);
+    EXPECT_EQ(isRight, c.right);
+  }
+}
+
+TEST_F(SoldierTargeting, ThePlayerPositionsAreTheSidesExtremeBossUnits) {
+  auto boss = [&](const char* name, float y, bool ranged, float atkRange) {
+    Soldier* s = Put(name, Camp::Red, {0, y}, WarriorData::FLAG_WUJIANG);
+    s->isLongRange = ranged;
+    s->atkRange = atkRange;
+    return s;
+  };
+  Put("soldier", Camp::Red, {0, 50});
+  boss("meleeBack", -3, false, 2);
+  boss("meleeFront", 5, false, 2);
+  Soldier* tie = boss("meleeFrontTie", 5, false, 2);
+  boss("midRange", 40, true, 4);
+  boss("archer", 3, true, 8);
+  Soldier* lastMelee = nullptr;
+  Soldier* headMelee = nullptr;
+  Soldier* headRange = nullptr;
+  director->player.front()->GetPlayerPosition(lastMelee, headMelee, headRange);
+  EXPECT_EQ(NameOf(lastMelee), "meleeBack");
+  EXPECT_EQ(headMelee, tie) << "ties keep the unit met first, walking from the end";
+  EXPECT_EQ(NameOf(headRange), "archer") << "mid-range units are skipped";
+}
+
+TEST_F(SoldierTargeting, ReadingThePositionBackMarksABlockedMoveSlow) {
+  Soldier* unit = Put("unit", Camp::Red, {0, 0});
+  Step(1);
+  const float dt = InternalTime::deltaTime();
+  ASSERT_GT(dt, 0);
+  unit->vel = {0, 4};
+  unit->steer->SmoothedHead({0, 1});
+  unit->Move();
+  const plat::Vec2 delta = unit->AjustMove();
+  EXPECT_NEAR(delta.y, -4 * dt, 1e-5f);
+  EXPECT_FALSE(unit->isMoveSlow) << "moved at full velocity";
+  EXPECT_NEAR(unit->pos.y, 4 * dt, 1e-5f);
+
+  Put("wall", Camp::Red, {0, unit->pos.y + 1.01f});  // bodies of radius 0.5, 0.01 apart
+  unit->Move();
+  unit->AjustMove();
+  EXPECT_TRUE(unit->isMoveSlow) << "blocked by an own body";
+
+  // A forced move turns the model to the smoothed heading once it moved noticeably.
+  unit->steer->SmoothedHead({1, 0});
+  unit->sceneObject()->SetPosition({0.05f, 0, unit->pos.y});
+  unit->AjustGo();
+  EXPECT_NEAR(unit->sceneObject()->forward().z, 1, 1e-4f) << "a small move keeps the facing";
+  unit->sceneObject()->SetPosition({2, 0, unit->pos.y});
+  unit->AjustGo();
+  EXPECT_NEAR(unit->sceneObject()->forward().x, 1, 1e-4f);
+  EXPECT_EQ(unit->pos, (plat::Vec2{2, unit->sceneObject()->position().z}));
+}
+
+TEST_F(SoldierTargeting, SeekOrdersTheMoveStateAndTauntOrdersEnemiesStrictlyWithinTheRadius) {
+  Soldier* unit = Put("unit", Camp::Red, {0, 0});
+  std::vector<Soldier*> enemies = {Put("near", Camp::Black, {0, 2}), Put("edge", Camp::Black, {3, 0}),
+                                   Put("far", Camp::Black, {0, 9})};
+  for (Soldier* e : enemies) {
+    e->Bind(
+        RoutineId_Soldier::Move,
+        [](int32_t, CoroutineBehaviour::Params) -> plat::Routine {
+          for (;;) co_yield plat::NextFrame();
+        },
+        true);
+    e->RunImmediate(RoutineId_Soldier::Move);
+  }
+  auto ordered = [](Soldier* e, Soldier* target) {
+    int32_t id = 0;
+    CoroutineBehaviour::MsgBody body;
+    if (!e->GetMessage(RoutineId_Soldier::Move, id, body)) return false;
+    EXPECT_EQ(id, RoutineId_Soldier::Move);
+    EXPECT_TRUE(body && body->size() == 2u);
+    EXPECT_EQ((*body)[0].AsEnum<Soldier::MoveState>(), Soldier::MoveState::Seek);
+    EXPECT_EQ((*body)[1].AsEngine<Soldier>(), target);
+    return true;
+  };
+  unit->Taunt(0);
+  for (Soldier* e : enemies) EXPECT_FALSE(ordered(e, unit)) << NameOf(e);
+  unit->Taunt(3);
+  EXPECT_TRUE(ordered(enemies[0], unit));
+  EXPECT_FALSE(ordered(enemies[1], unit)) << "exactly at the radius";
+  EXPECT_FALSE(ordered(enemies[2], unit));
+  enemies[2]->Seek(unit);
+  EXPECT_TRUE(ordered(enemies[2], unit));
+
+  for (const char* job : {"job19", "job26"}) EXPECT_EQ(Soldier::GetSeekFactor(job), 1.0f) << job;
+  for (const char* job : {"job1", "", "job190"}) EXPECT_EQ(Soldier::GetSeekFactor(job), 0.0f) << job;
+}
+
+}  // namespace

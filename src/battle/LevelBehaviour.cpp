@@ -3,14 +3,23 @@
 #include <algorithm>
 
 #include "battle/DefinitionPatch.h"
+#include "core/BoxedAction.h"
 #include "core/Format.h"
+#include "core/GlobalDelegate.h"
 #include "core/InitBehaviour.h"
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
 #include "core/SceneUtils.h"
+#include "core/SysDelegate.h"
+#include "net/HttpBehaviour.h"
+#include "platform/crypto/Base64.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/proto/Record.h"
+#include "records/LevelInfo.h"
 #include "resources/ResTableContainer.h"
 #include "resources/ResTableFullNameWrapper.h"
 
@@ -21,6 +30,11 @@ bool Contains(const LevelBehaviour::SoldierList& list, const Soldier* unit) {
 }
 
 }  // namespace
+
+LevelBehaviour::Seams& LevelBehaviour::seams() {
+  static Seams s;
+  return s;
+}
 
 void LevelBehaviour::RegisterComponent() { plat::TypeRegistry::Instance().Register<LevelBehaviour>(kClassName); }
 
@@ -248,3 +262,150 @@ void LevelBehaviour::CameraTrackZ(plat::SceneObject* obj, float seconds) { Recor
 void LevelBehaviour::CameraWorldBossFocusLength(float length) {
   Record("BattleCamera.WorldBossFocusLength", nullptr, length);
 }
+
+// ---- starting a battle ----
+
+namespace {
+
+// The start error dialog; confirming it returns home.
+void ShowStartError(const std::string& err) {
+  if (!SysDelegate::showWarning) {
+    plat::EngineLog::Error("LevelBehaviour: no warning dialog to show the start error " + err);
+    return;
+  }
+  SysDelegate::showWarning(LevelBehaviour::kErrorTitle, LevelBehaviour::kErrorText + err, LevelBehaviour::kErrorButton,
+                           SysDelegate::Action([] {
+                             if (GlobalDelegate::returnHome) GlobalDelegate::returnHome();
+                           }),
+                           false);
+}
+
+void ReportLoading(float progress) {
+  if (SysDelegate::onBattleLoading) SysDelegate::onBattleLoading(progress);
+}
+
+plat::Routine FakeLoadingRoutine(std::function<void()> onFinish) {
+  const double start = plat::Engine::Current().clock().realtimeD();
+  for (;;) {
+    const double t = (plat::Engine::Current().clock().realtimeD() - start) / LevelBehaviour::kFakeLoadingSeconds;
+    if (t > 1) break;
+    ReportLoading(LevelBehaviour::kFakeLoadingShare * static_cast<float>(t));
+    co_yield plat::NextFrame();
+  }
+  ReportLoading(LevelBehaviour::kFakeLoadingShare);
+  if (onFinish) onFinish();
+}
+
+plat::Routine PrologueStandIn() {
+  co_yield plat::NextFrame();
+  if (auto* bus = MsgCenter::instance())
+    bus->Broadcast(MsgDef::Notify_LevelLoaded, plat::Value(plat::ValueArray{plat::Value(), BoxedAction::Make([] {})}));
+  co_yield plat::NextFrame();
+  if (auto* bus = MsgCenter::instance()) bus->Broadcast(MsgDef::Notify_PrologueEnd, plat::Value());
+}
+
+}  // namespace
+
+void LevelBehaviour::DestroyScene() {
+  if (plat::SceneObject* s = scene.get()) plat::Destroy(s);
+  scene = plat::LiveRef<plat::SceneObject>();
+}
+
+void LevelBehaviour::StartLevel(const std::string& url, std::shared_ptr<plat::proto::Record> request) {
+  info = request ? plat::Value(request) : plat::Value();
+  keepScene = false;
+  this->url = url;
+  DestroyScene();
+  plat::LiveRef<LevelBehaviour> self(this);
+  FakeLoading([self, url, request] {
+    if (LevelBehaviour* me = self.get())
+      me->RequestLevel(url, request, [self](const std::optional<std::string>& err, std::shared_ptr<LevelInfo> level) {
+        if (LevelBehaviour* d = self.get()) d->LevelResponse(err, std::move(level));
+      });
+  });
+}
+
+void LevelBehaviour::RequestLevel(const std::string& url, std::shared_ptr<plat::proto::Record> request,
+                                  OnLevel onResponse) {
+  HttpBehaviour* http = HttpBehaviour::instance();
+  if (!http) {
+    plat::EngineLog::Error("LevelBehaviour.RequestLevel " + url + ": no transport");
+    if (onResponse) onResponse(std::to_string(HttpBehaviour::kNetworkFailure), nullptr);
+    return;
+  }
+  const plat::proto::RecordInfo& type = request ? request->Info() : LevelInfo::Schema();
+  http->RequestRecord(
+      url, type, std::move(request), LevelInfo::Schema(),
+      [onResponse = std::move(onResponse)](const std::optional<std::string>& err, std::shared_ptr<plat::proto::Record> r) {
+        if (onResponse) onResponse(err, std::dynamic_pointer_cast<LevelInfo>(std::move(r)));
+      },
+      RequestOptions{.er = true, .dr = true, .showLoading = false, .retry = true, .includeOther = false,
+                     .isRetrying = false});
+}
+
+void LevelBehaviour::BadSetUp(const std::string& why) {
+  plat::EngineLog::Error("LevelBehaviour: " + why + "; no battle");
+  if (SysDelegate::hideBattleLoading) SysDelegate::hideBattleLoading();
+  ShowStartError(std::to_string(HttpBehaviour::kBadReply));
+}
+
+void LevelBehaviour::LevelResponse(const std::optional<std::string>& err, std::shared_ptr<LevelInfo> level) {
+  if (err && !err->empty()) return ShowStartError(*err);
+  if (!level) return BadSetUp("the reply holds no battle set-up");
+  if (level->specId > 1) {
+    const std::string file = "spec" + std::to_string(level->specId);
+    std::shared_ptr<LevelInfo> local = seams().loadLevelFromPB ? seams().loadLevelFromPB(file) : nullptr;
+    if (!local) return BadSetUp("the scripted level \"" + file + "\" cannot be read");
+    level = std::move(local);
+  }
+  DoLevelResponse(std::move(level));
+}
+
+void LevelBehaviour::FakeLoading(std::function<void()> onFinish) {
+  StartRoutine("FakeLoading", FakeLoadingRoutine(std::move(onFinish)));
+}
+
+void LevelBehaviour::StartLocalLevel(std::shared_ptr<LevelInfo> level) {
+  keepScene = false;
+  DestroyScene();
+  plat::LiveRef<LevelBehaviour> self(this);
+  FakeLoading([self, level = std::move(level)] {
+    if (LevelBehaviour* me = self.get()) me->LevelResponse(std::nullopt, level);
+  });
+}
+
+void LevelBehaviour::LuaStartLevel(const std::vector<uint8_t>& datas, const std::string& pb) {
+  info = plat::Value(plat::Bytes(datas));
+  keepScene = false;
+  DestroyScene();
+  plat::LiveRef<LevelBehaviour> self(this);
+  FakeLoading([self, pb] {
+    if (LevelBehaviour* me = self.get()) me->RequestLevel(pb);
+  });
+}
+
+void LevelBehaviour::GetLevelInfo(const std::string& pb) {
+  std::optional<plat::Bytes> bytes = plat::crypto::Base64Decode(pb);
+  if (!bytes) return BadSetUp("the script's battle set-up is not Base64");
+  std::string error;
+  std::shared_ptr<LevelInfo> level = plat::proto::Decode<LevelInfo>(*bytes, &error);
+  if (!level) return BadSetUp("the script's battle set-up is not a LevelInfo (" + error + ")");
+  LevelResponse(std::nullopt, std::move(level));
+}
+
+void LevelBehaviour::StartSeqLevel(std::shared_ptr<LevelInfo> level, bool keep) {
+  keepScene = keep;
+  LevelResponse(std::nullopt, std::move(level));
+}
+
+void LevelBehaviour::StartPrologueLevel() {
+  if (seams().startPrologueLevel) return seams().startPrologueLevel(*this);
+  StartRoutine("PrologueStandIn", PrologueStandIn());
+}
+
+void LevelBehaviour::StartFailed(const std::string& url, const std::string& code) {
+  plat::EngineLog::Warning("LevelBehaviour: the start of " + url + " failed (" + code + "); no battle");
+  if (SysDelegate::hideBattleLoading) SysDelegate::hideBattleLoading();
+}
+
+void LevelBehaviour::DoLevelResponse(std::shared_ptr<LevelInfo> level) { acceptedLevels.push_back(std::move(level)); }

@@ -1,6 +1,8 @@
 #pragma once
-// The battle director: one scene singleton that serves one battle at a time. This part holds what
-// the units call: the battle modes and their predicates (one table), the side lists and their
+// The battle director: one scene singleton that serves one battle at a time. It starts battles
+// (from the game server's reply to a start command, from a script's Base64 set-up, from a set-up
+// held by the client, or as the next fight of a sequence), each after a short fake loading, and
+// hands the accepted set-up to the field set-up. It also holds what the units call: the battle modes and their predicates (one table), the side lists and their
 // queries, directions and the road, the seeded generator, the main-skill casters, the skill slow
 // motion and highlight, the crowd reports, the definition patch and cache, and unit creation with
 // the pool of dead units by name and camp.
@@ -12,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +25,14 @@
 #include "core/TimeTools.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Value.h"
 #include "records/BattleUnit.h"
+
+struct LevelInfo;
+namespace plat::proto {
+class Record;
+}
 
 class LevelBehaviour : public SingletonBehaviour<LevelBehaviour> {
  public:
@@ -152,8 +162,40 @@ class LevelBehaviour : public SingletonBehaviour<LevelBehaviour> {
 
   // The enemy waves still producing units (the waves' own type).
   class FlockBase;
+  // The victory effect (its own type).
+  class GameOverFX;
 
+  // What the scene preparation finds for a map (never serialised): the scene's asset full name,
+  // those of zero to two lightmaps, and that of the scene's effect object or empty.
+  struct SceneInfo {
+    std::string sceneFullName;
+    std::vector<std::string> lmFullName;
+    std::string fxFullName;
+  };
+
+  // Later parts of the director that are filled from outside: empty until then (see each use).
+  struct Seams {
+    // The scripted level of the local level file of that name ("spec" and the id); null when it
+    // cannot be read.
+    std::function<std::shared_ptr<LevelInfo>(const std::string& fileName)> loadLevelFromPB;
+    // The prologue level of the local files.
+    std::function<void(LevelBehaviour& director)> startPrologueLevel;
+  };
+  static Seams& seams();
+  static void ResetSeams() { seams() = Seams{}; }
+
+  static constexpr int32_t MIN_ARM_CNT = 5;
   static constexpr float SLOW_SCALE = 0.02f;
+  static constexpr float ROAD_LENGTH = 40;
+  static constexpr float INVISIBLE_OFFSET = 3.5f;
+  static constexpr const char* kFightResources = "FightResources";
+  // The fake loading: this long in real time, reporting up to kFakeLoadingShare of the loading.
+  static constexpr double kFakeLoadingSeconds = 0.1;
+  static constexpr float kFakeLoadingShare = 0.2f;
+  // The start error dialog: title, text before the error, button.
+  static constexpr const char* kErrorTitle = "错误";
+  static constexpr const char* kErrorText = "服务器错误 ";
+  static constexpr const char* kErrorButton = "确定";
 
   // ---- state ----
   SoldierList wisePlayer;
@@ -164,28 +206,95 @@ class LevelBehaviour : public SingletonBehaviour<LevelBehaviour> {
   plat::LiveRef<Soldier> defTarget;
   int32_t playerBossCnt = 0;
   int32_t activeEnemyBossCnt = 0;
+  bool deadPlayerBossFirst = false;
+  bool deadEnemyBossFirst = false;
   SoldierList activeEnemy;
   int32_t forwardBossPlayerCnt = 0;
+  SoldierList deading;
   SoldierList playerMainSkilling;
   SoldierList enemyMainSkilling;
   std::vector<std::shared_ptr<WarriorData>> playerData;
   std::vector<std::shared_ptr<WarriorData>> enemyData;
   std::vector<std::shared_ptr<FlockBase>> enemyFlock;
+  int32_t totalEnemyFlockCnt = 0;
+  std::vector<std::shared_ptr<FlockBase>> playerFlock;
+  int32_t enemyCastleAttackerCnt = 0;
+  int32_t soulPlayingCnt = 0;
   plat::LiveRef<plat::SceneObject> scene;
   bool gaming = false;
+  bool leveling = false;   // a battle level is set up and not yet cleaned up
+  bool keepScene = false;  // the scene survives the end-of-battle clean-up (the next fight reuses it)
+  int32_t showingSkillId = -1;
+  int32_t showingSkillGrade = 0;
+  LocalUtils::EveryDeltaTime pveATSceneTest{0.1f};
   std::map<std::string, SoldierList> inactive;
+  // The general definitions by name, read once when the director is made.
   WarriorCache wujiangCache;
+  // The start request of the current battle: the record given to StartLevel, the raw request
+  // bytes of a script start, or null (NullInfo).
+  plat::Value info;
+  std::string url;  // the command of the last server start
   float roadLength = 1e8f;
   float roadMaxX = 6;
   float originYOffset = 0;
+  std::string levelGroupName = kFightResources;
   Mode mode = Mode::None;
   int32_t specId = 0;
+  float zOffset = 0;
   LocalUtils::SlowTime skillSlow{SLOW_SCALE};
   Highlight highlight;
   XSRandom randGenerator{0};
+  std::shared_ptr<GameOverFX> gameOverFx;
+  plat::RoutineRef specDeamon;
+  bool bStartLoad = false;
   int32_t SpecPhase = 0;
   plat::LiveRef<Soldier> LastSlow;
   std::vector<SeamCall> seamCalls;
+  // The set-ups handed to the field set-up, in order (the field is built elsewhere).
+  std::vector<std::shared_ptr<LevelInfo>> acceptedLevels;
+
+  // ---- starting a battle ----
+  using OnLevel = std::function<void(const std::optional<std::string>& err, std::shared_ptr<LevelInfo> level)>;
+  // A server battle: keeps the request and the command, destroys the scene, and after the fake
+  // loading sends the request; the reply goes to LevelResponse.
+  template <class T>
+  void StartLevel(const std::string& url, std::shared_ptr<T> request) {
+    StartLevel(url, std::shared_ptr<plat::proto::Record>(std::move(request)));
+  }
+  void StartLevel(const std::string& url, std::shared_ptr<plat::proto::Record> request);
+  // Sends the start request (enciphered both ways, retries allowed, no busy indicator, no side
+  // data) and reads the reply as a LevelInfo.
+  template <class T>
+  void RequestLevel(const std::string& url, std::shared_ptr<T> request, OnLevel onResponse) {
+    RequestLevel(url, std::shared_ptr<plat::proto::Record>(std::move(request)), std::move(onResponse));
+  }
+  void RequestLevel(const std::string& url, std::shared_ptr<plat::proto::Record> request, OnLevel onResponse);
+  // An error shows the start error dialog, whose confirmation returns home; a set-up whose specId
+  // is above 1 is replaced by the local scripted level "spec<id>"; the set-up then goes to the
+  // field set-up.
+  void LevelResponse(const std::optional<std::string>& err, std::shared_ptr<LevelInfo> level);
+  // Reports 0 to 0.2 of the loading over 0.1 s of real time, ends with exactly 0.2, then onFinish.
+  void FakeLoading(std::function<void()> onFinish);
+  // A set-up the client holds: the scene is destroyed; info and url keep their values.
+  void StartLocalLevel(std::shared_ptr<LevelInfo> level);
+  // A script battle: info is the request bytes, the set-up the Base64 text; url keeps its value.
+  void LuaStartLevel(const std::vector<uint8_t>& datas, const std::string& pb);
+  // Decodes the Base64 text as a LevelInfo and hands it to LevelResponse.
+  void RequestLevel(const std::string& pb) { GetLevelInfo(pb); }
+  void GetLevelInfo(const std::string& pb);
+  // The next fight of a sequence: no fake loading, the scene is not destroyed.
+  void StartSeqLevel(std::shared_ptr<LevelInfo> level, bool keepScene);
+  // The prologue level (seams().startPrologueLevel); without it, a stand-in that announces a
+  // loaded level and, a frame later, the prologue's end.
+  void StartPrologueLevel();
+  // A script start that failed before the director (the request wrapper showed its alert): the
+  // loading screen is hidden; no battle.
+  void StartFailed(const std::string& url, const std::string& code);
+  void NullInfo() { info = plat::Value(); }
+  void ToClearScene() { keepScene = false; }
+  static void NullLoading(float) {}
+  // The field set-up task of an accepted set-up.
+  void DoLevelResponse(std::shared_ptr<LevelInfo> level);
 
   // ---- sides ----
   // A new list of the camp's opponents on the field without therions; in scripted level 5 only
@@ -280,4 +389,8 @@ class LevelBehaviour : public SingletonBehaviour<LevelBehaviour> {
 
  private:
   void Record(std::string what, plat::SceneObject* target, float value, float value2 = 0);
+  void DestroyScene();
+  // A set-up that cannot be used: logged, the loading screen hidden and the start error dialog
+  // shown with the bad-reply code.
+  void BadSetUp(const std::string& why);
 };

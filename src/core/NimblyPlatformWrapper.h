@@ -1,6 +1,7 @@
 #pragma once
 // Which kind of player runs the client, and the battle scene's "LevelBehaviour" object.
 namespace plat {
+class Component;
 class SceneObject;
 }
 
@@ -12,5 +13,7 @@ class NimblyPlatformWrapper {
   static bool IsEditor();
   // The active scene object named "LevelBehaviour", or null.
   static plat::SceneObject* FindLevelBehaviourObj();
+  // The battle director component ("LevelBehaviour", by class name) on that object, or null.
+  static plat::Component* FindLevelBehaviour();
 };
 

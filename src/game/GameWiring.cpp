@@ -3,6 +3,7 @@
 #include "api/DailyTaskTable.h"
 #include "api/Orders.h"
 #include "battle/LevelBehaviour.h"
+#include "battle/SceneComponents.h"
 #include "boot/InitManager.h"
 #include "core/BattleDelegate.h"
 #include "core/CoreDelegate.h"
@@ -25,11 +26,14 @@
 #include "hub/PlayerWindowTypes.h"
 #include "login/GenSDKHelper.h"
 #include "login/LoginWiring.h"
+#include "login/prologueNimblyUIManager.h"
 #include "net/NimblyHttpWrapper.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/SceneObject.h"
 #include "records/BattleUnit.h"
 #include "records/Generals.h"
+#include "records/LevelInfo.h"
 #include "resources/ResDelegateBinding.h"
 #include "resources/ResourceManager.h"
 #include "script/AppData.h"
@@ -51,6 +55,21 @@
 
 namespace game {
 
+void BindBattleStarts(NimblyHttpWrapper& holder) {
+  holder.levelStarter = [](const std::string& url, std::shared_ptr<plat::proto::Record> request) {
+    if (LevelBehaviour* director = LevelBehaviour::instance()) return director->StartLevel(url, std::move(request));
+    plat::EngineLog::Error("NimblyStartLevel " + url + ": no battle director");
+  };
+  holder.luaLevelStarter.start = [](const std::vector<uint8_t>& datas, const std::string& pb) {
+    if (LevelBehaviour* director = LevelBehaviour::instance()) return director->LuaStartLevel(datas, pb);
+    plat::EngineLog::Error("NimblySatrtLevelForLua: no battle director");
+  };
+  holder.luaLevelStarter.failed = [](const std::string& url, const std::string& code) {
+    if (LevelBehaviour* director = LevelBehaviour::instance()) return director->StartFailed(url, code);
+    plat::EngineLog::Error("NimblySatrtLevelForLua " + url + ": no battle director to tell of the failed start");
+  };
+}
+
 void WireStartUp() {
   // The transport's end-of-exchange hook releases the request holder's queue.
   SysDelegate::HitHttpTag = [] {
@@ -62,6 +81,7 @@ void WireStartUp() {
   if (NimblyHttpWrapper* holder = NimblyHttpWrapper::instance()) {
     api::BindDailyTaskTable(*holder);
     generals::BindHolder(*holder);
+    BindBattleStarts(*holder);
   }
   // The script's skill upgrade text of a general's skill, and its formation heads: a head cell
   // on each head object, bound with the general's values.
@@ -112,7 +132,18 @@ void WireStartUp() {
   // The battle director by class name, and the battle's way to the model wrapper and the window
   // controller.
   LevelBehaviour::RegisterComponent();
+  RegisterSceneComponents();
   BindBattleSlots();
+  // The prologue window's level is the director's prologue level.
+  prologueNimblyUIManager::seams().startLevel = [] {
+    if (LevelBehaviour* director = LevelBehaviour::instance()) return director->StartPrologueLevel();
+    plat::EngineLog::Error("prologue: no battle director");
+  };
+  // The skill show level's set-up file through the resource manager's typed files.
+  GlobalDelegate::loadShowSkillLevel = [](const std::string& name, bool decode) -> std::shared_ptr<LevelInfo> {
+    ResourceManager* manager = ResourceManager::instance();
+    return manager ? manager->LoadResTable<LevelInfo>(name, decode) : nullptr;
+  };
   RegisterPlaceholders(plat::TypeRegistry::Instance());
   // The battle's general definitions ("allWarrior") through the resource manager's typed files.
   GlobalDelegate::loadWarriorDataDict = [](const std::string& name, bool decode) -> std::shared_ptr<WarriorDataDict> {
@@ -133,6 +164,7 @@ void WireStartUp() {
       api::BindDailyTaskTable(*holder);
       generals::BindHolder(*holder);
       GenSDKHelper::BindHolder(holder);
+      BindBattleStarts(*holder);
     }
   };
   steps.afterUpdate = [](plat::SceneObject* boot) { InitScene().afterUpdate(boot); };

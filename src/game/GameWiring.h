@@ -9,6 +9,7 @@
 // script host's components.
 #include <string>
 
+class NimblyHttpWrapper;
 namespace plat {
 class SceneObject;
 }
@@ -16,6 +17,11 @@ class SceneObject;
 namespace game {
 
 void WireStartUp();
+
+// The session holder's battle starts (levelStarter, luaLevelStarter) pointed at the battle
+// director, which each finds when called (LevelBehaviour::instance(): null once the logout reset
+// has destroyed it, and the start is then logged). WireStartUp calls it for every holder made.
+void BindBattleStarts(NimblyHttpWrapper& holder);
 
 // The start-game step InitManager::Steps::addService: the Lua host on "LuaHelper", the protocol
 // definitions map on "ProtoManager" and the script data store on "AppData". Returns what was

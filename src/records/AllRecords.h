@@ -3,6 +3,7 @@
 #include "records/Activities.h"
 #include "records/ActivityGiftRequests.h"
 #include "records/Bag.h"
+#include "records/BattleEnd.h"
 #include "records/Bonds.h"
 #include "records/Campaign.h"
 #include "records/CampaignRequests.h"

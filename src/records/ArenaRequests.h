@@ -101,8 +101,10 @@ struct NimblyHurtRecordItem : plat::proto::Record {
   int32_t level = 0;  // 0 when not filled
   std::vector<int64_t> skillTotalDams;  // damage per skill
   int64_t normalDam = 0;  // damage by normal attacks
+  int64_t totalTreatmen = 0;  // healing done
   static constexpr auto kFields = Fields(PBF(1, wuJiangName), PBF(2, hurt), PBF(3, breakLevel), PBF(4, star),
-                                         PBF(5, level), PBF(6, skillTotalDams), PBF(7, normalDam));
+                                         PBF(5, level), PBF(6, skillTotalDams), PBF(7, normalDam),
+                                         PBF(8, totalTreatmen));
 };
 
 // The damage of both sides of one fight.

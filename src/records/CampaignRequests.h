@@ -12,6 +12,7 @@
 #include "platform/proto/Record.h"
 
 struct ActivityItem;
+struct BattleDropItem;
 struct ActivityPveInitResp;
 struct NimblyDaGuanDetail;
 struct NimblyDaGuanIndex;
@@ -44,22 +45,40 @@ struct NimblyBattleEndWuJiang : plat::proto::Record {
   std::string name;
   int32_t oldLevel = 0;
   int32_t newLevel = 0;
+  int32_t expAdd = 0;       // experience gained
+  float oldExpRate = 0;     // the experience bar before, 0 to 1
+  float newExpRate = 0;     // and after
   int32_t star = 0;
   int32_t breakLevel = 0;
   int32_t killNum = 0;  // the general's kill count after the battle
-  int32_t addNum = 0;
+  int32_t addNum = 0;   // kills this battle added; negative: no gain is shown
+  int32_t killLevel = 0;
   bool isAwake = false;
-  // The wire tags of the end-window record (4 to 6 and 11 carry fields the client does not read).
-  static constexpr auto kFields = Fields(PBF(1, name), PBF(2, oldLevel), PBF(3, newLevel), PBF(7, star),
-                                         PBF(8, breakLevel), PBF(9, killNum), PBF(10, addNum), PBF(12, isAwake));
+  static constexpr auto kFields =
+      Fields(PBF(1, name), PBF(2, oldLevel), PBF(3, newLevel), PBF(4, expAdd), PBF(5, oldExpRate), PBF(6, newExpRate),
+             PBF(7, star), PBF(8, breakLevel), PBF(9, killNum), PBF(10, addNum), PBF(11, killLevel), PBF(12, isAwake));
 };
 
-// What the end window shows.
+// What the end window shows. A new record holds both lists empty.
 struct NimblyBattleEndResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyBattleEndResp);
+  int32_t playerExpAdd = 0;
+  int32_t moneyAdd = 0;  // silver gained
+  int32_t playerOldLevel = 0;
+  int32_t playerNewLevel = 0;  // above playerOldLevel: a level-up
+  float oldPlayerExpRate = 0;
+  float newPlayerExpRate = 0;
   bool isWin = false;
   std::vector<std::shared_ptr<NimblyBattleEndWuJiang>> wuJiangs;  // per general, in the server's order
-  static constexpr auto kFields = Fields(PBF(7, isWin), PBF(8, wuJiangs));
+  std::vector<std::shared_ptr<BattleDropItem>> items;  // drops
+  int32_t count = 0;       // sweeps performed, in sweep replies
+  int32_t needPower = 0;   // power one more attempt costs
+  int32_t leaveCount = 0;  // attempts left today
+  int32_t star = 0;        // stars earned, 0 to 3
+  static constexpr auto kFields =
+      Fields(PBF(1, playerExpAdd), PBF(2, moneyAdd), PBF(3, playerOldLevel), PBF(4, playerNewLevel),
+             PBF(5, oldPlayerExpRate), PBF(6, newPlayerExpRate), PBF(7, isWin), PBF(8, wuJiangs), PBF(9, items),
+             PBF(10, count), PBF(11, needPower), PBF(12, leaveCount), PBF(13, star));
 };
 
 // The battle result with the state it changed.

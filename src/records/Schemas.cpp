@@ -8,6 +8,7 @@ namespace records {
 const plat::proto::RecordUnitEntry* ActivityGiftRequestsRecords();
 const plat::proto::RecordUnitEntry* ActivitiesRecords();
 const plat::proto::RecordUnitEntry* BagRecords();
+const plat::proto::RecordUnitEntry* BattleEndRecords();
 const plat::proto::RecordUnitEntry* BattleStartsRecords();
 const plat::proto::RecordUnitEntry* BattleUnitRecords();
 const plat::proto::RecordUnitEntry* BondsRecords();
@@ -52,7 +53,7 @@ const plat::proto::RecordUnitEntry* AccountServicesRecords();
 
 void RegisterRecordTypes() {
   plat::proto::RegisterRecordTypes(
-      "records", {&ActivitiesRecords, &ActivityGiftRequestsRecords, &ArenaRequestsRecords, &BagRecords, &BattleStartsRecords,
+      "records", {&ActivitiesRecords, &ActivityGiftRequestsRecords, &ArenaRequestsRecords, &BagRecords, &BattleEndRecords, &BattleStartsRecords,
                   &BattleUnitRecords,
                   &BondsRecords, &CampaignRecords, &CampaignRequestsRecords, &CardRequestsRecords, &ChallengeRecords,
                   &ChallengeRequestsRecords, &ChatMailRecords, &DailyRewardsRecords, &DrawsRecords, &EnvelopeRecords,

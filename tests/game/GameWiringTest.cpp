@@ -23,11 +23,13 @@
 #include "game/Placeholders.h"
 #include "generals/GeneralListTables.h"
 #include "generals/NimblyDestinyHelper.h"
+#include "login/prologueNimblyUIManager.h"
 #include "pack/PackTables.h"
 #include "net/NimblyHttpWrapper.h"
 #include "net/NimblyWuJiangCache.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
+#include "records/BattleStarts.h"
 #include "records/Generals.h"
 #include "records/SessionCore.h"
 #include "resources/ResTableContainer.h"
@@ -76,6 +78,8 @@ class GameWiringTest : public testing_support::EngineTest {
     Client::Library::LuaHelper::ResetInstance();
     Client::Library::ProtoManager::ResetInstance();
     Client::Library::AppData::ResetInstance();
+    prologueNimblyUIManager::ResetSeams();
+    LevelBehaviour::ResetSeams();
   }
 };
 
@@ -114,6 +118,32 @@ TEST_F(GameWiringTest, TheGeneralsSlotsReachTheCampaignsChecks) {
   ASSERT_TRUE(desp);
   EXPECT_EQ(desp("skill_none", 2), "");
   NimblySkillUpgradeDesp::Reset();
+}
+
+// The holder's battle starts, the prologue window's level and the skill show level's file reach
+// the battle director and the resource manager found when called; without them a call is logged.
+TEST_F(GameWiringTest, TheBattleStartsReachTheDirectorFoundWhenCalled) {
+  auto* holder = plat::SceneObject::Create("httpWrapper")->AddComponent<NimblyHttpWrapper>();
+  game::WireStartUp();
+  ASSERT_TRUE(holder->levelStarter && holder->luaLevelStarter.start && holder->luaLevelStarter.failed);
+  ASSERT_TRUE(prologueNimblyUIManager::seams().startLevel);
+  ASSERT_TRUE(GlobalDelegate::loadShowSkillLevel.IsSet());
+  EXPECT_EQ(GlobalDelegate::loadShowSkillLevel("showSkill", true), nullptr) << "no resource manager";
+  EXPECT_TRUE(plat::TypeRegistry::Instance().Has("IWater") && plat::TypeRegistry::Instance().Has("OcclusionList"));
+  // No director: each start is logged and does nothing.
+  holder->NimblyStartLevel("PVEBattle", std::make_shared<NimblyStartPVEPB>());
+  holder->luaLevelStarter.start({1}, "CAE=");
+  prologueNimblyUIManager::seams().startLevel();
+  EXPECT_GE(log().Count("no battle director"), 3u);
+  // A director made later (as the second stage makes it) is the one reached.
+  int played = 0;
+  LevelBehaviour::seams().startPrologueLevel = [&played](LevelBehaviour&) { ++played; };
+  auto* director = plat::SceneObject::Create("boot")->AddComponent<LevelBehaviour>();
+  prologueNimblyUIManager::seams().startLevel();
+  EXPECT_EQ(played, 1);
+  holder->luaLevelStarter.start({8, 1}, "@@");
+  EXPECT_TRUE(director->info.IsBytes()) << "the script start reached the director";
+  LevelBehaviour::ResetInstance();
 }
 
 TEST_F(GameWiringTest, TheEndOfAnExchangeReleasesTheLiveHoldersQueue) {

@@ -2,7 +2,8 @@
 // the nickname window, the prologue, the privacy window and the first general choice, opened on
 // the real window stack, clicked and typed into through the widget harness; the creation commands
 // go straight through the real transport to the sample server's CreationService. The battle
-// director does not exist here: its seams are recorded and the test plays the level's events.
+// director's prologue and the battle parts the prologue window uses are recorded, and the test
+// plays the level's events.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,6 +34,7 @@
 #include "records/Orders.h"
 #include "records/SessionCore.h"
 #include "resources/ResTableContainer.h"
+#include "battle/LevelBehaviour.h"
 #include "ui/BoxedAction.h"
 #include "ui/UIEvent.h"
 
@@ -277,12 +279,19 @@ class PrologueWindow : public NewCharacter {
   void SetUp() override {
     NewCharacter::SetUp();
     if (HasFatalFailure()) return;
+    // The window's level is the battle director's prologue; the holder's battle start, a server
+    // command, must never be reached.
     Holder()->levelStarter = [this](const std::string& url, std::shared_ptr<plat::proto::Record>) {
-      started.push_back(url);
+      commands.push_back(url);
     };
+    LevelBehaviour::seams().startPrologueLevel = [this](LevelBehaviour&) { started.push_back("prologue"); };
     auto& s = prologueNimblyUIManager::seams();
     s.stopLevelRoutines = [this] { ++stops; };
     s.openBattleCamera = [this] { ++cameras; };
+  }
+  void TearDown() override {
+    LevelBehaviour::ResetSeams();
+    NewCharacter::TearDown();
   }
   prologueNimblyUIManager* P() const { return Win<prologueNimblyUIManager>("ui_win_prologue"); }
   bool OpenPrologue(plat::ValueArray pars) {
@@ -307,12 +316,14 @@ class PrologueWindow : public NewCharacter {
     return o;
   }
   std::vector<std::string> started;
+  std::vector<std::string> commands;
   int stops = 0, cameras = 0, loadedCallbacks = 0;
 };
 
 TEST_F(PrologueWindow, IconsOnlyForRedHeroBossesPlacedLeftwardsAndTheLevelsEventsReachThem) {
   ASSERT_TRUE(OpenPrologue({plat::Value(std::string("1005")), plat::Value(std::string("hostch"))}));
-  EXPECT_EQ(started, std::vector<std::string>{prologueNimblyUIManager::kPrologueLevel});
+  EXPECT_EQ(started, std::vector<std::string>{"prologue"});
+  EXPECT_TRUE(commands.empty()) << "the prologue is no server command";
   EXPECT_FALSE(Active("root/ui_win_prologue/battleWindow"));
   LevelLoaded();
   EXPECT_TRUE(Active("root/ui_win_prologue/battleWindow"));
@@ -429,8 +440,8 @@ TEST_F(PrologueWindow, SkippingStopsTheLevelRemovesTheHeroAndHandsOnTheTextsNotT
   EXPECT_EQ(LastSent<NimblyEnterCreateRoleReq>("EnterCreateRole")->zone, "");
 }
 
-TEST_F(PrologueWindow, WithoutABattleDirectorThePlaceholderLevelLoadsAndEnds) {
-  Holder()->levelStarter = nullptr;
+TEST_F(PrologueWindow, WithoutTheScriptedPrologueTheDirectorsStandInLevelLoadsAndEnds) {
+  LevelBehaviour::seams().startPrologueLevel = nullptr;
   ASSERT_TRUE(Open("ui_win_prologue", {plat::Value(std::string("1005")), plat::Value(std::string("c"))}));
   ASSERT_TRUE(StepUntil([&] { return Active("root/ui_win_prologue/endWindow/continue"); }));
   EXPECT_EQ(cameras, 1);

@@ -1,0 +1,19 @@
+#include "battle/SceneComponents.h"
+
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/TypeRegistry.h"
+
+std::vector<plat::SceneObject*> OcclusionList::GetOcclusions() {
+  std::vector<plat::SceneObject*> out;
+  out.reserve(occlusions.size());
+  for (const auto& o : occlusions)
+    if (plat::SceneObject* obj = o.get()) out.push_back(obj);
+  return out;
+}
+
+void RegisterSceneComponents() {
+  plat::TypeRegistry& types = plat::TypeRegistry::Instance();
+  if (!types.Has("IWater")) types.Register<IWater>("IWater");
+  if (!types.Has("IOcclusion")) types.Register<IOcclusion>("IOcclusion");
+  if (!types.Has("OcclusionList")) types.Register<OcclusionList>("OcclusionList");
+}

@@ -1,0 +1,20 @@
+#pragma once
+// A parameterless callback boxed for window parameters and event payloads (plat::Value): the
+// currency bar hands the purchase windows its refresh this way, as their first parameter, and the
+// battle director hands the battle windows its start action in the loaded-level event.
+#include <functional>
+#include <memory>
+
+#include "platform/engine/Value.h"
+
+struct BoxedAction : plat::Boxed {
+  explicit BoxedAction(std::function<void()> a) : action(std::move(a)) {}
+  std::function<void()> action;
+
+  static plat::Value Make(std::function<void()> a) { return plat::Value(std::make_shared<BoxedAction>(std::move(a))); }
+  // The callback a parameter carries; empty when it carries none.
+  static std::function<void()> From(const plat::Value& v) {
+    auto b = std::dynamic_pointer_cast<BoxedAction>(v.AsObject());
+    return b ? b->action : std::function<void()>();
+  }
+};

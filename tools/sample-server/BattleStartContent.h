@@ -1,0 +1,30 @@
+#pragma once
+// The battle starts of the sample server: "PVEBattle" (the campaign's start command) answers the
+// battle set-up of the sample content, a LevelInfo read from its JSON file (the record codec's JSON
+// by field names: a small campaign battle of the sample content's units).
+#include <memory>
+#include <string>
+
+struct LevelInfo;
+
+namespace sample {
+
+class GameServer;
+
+class BattleStartContent {
+ public:
+  // The sample campaign battle, relative to the project folder.
+  static constexpr const char* kPveLevelFile = "content/battles/pve-1-1.level.json";
+
+  // Reads the set-up; false, with the reason, when the file cannot be read or is no LevelInfo.
+  bool Load(const std::string& file, std::string* why);
+  // Serves "PVEBattle" with the set-up read (a request that is no NimblyStartPVEPB gets 908).
+  void Register(GameServer& server) const;
+  // The set-up read (null before Load).
+  std::shared_ptr<const LevelInfo> pveLevel() const { return pveLevel_; }
+
+ private:
+  std::shared_ptr<const LevelInfo> pveLevel_;
+};
+
+}  // namespace sample

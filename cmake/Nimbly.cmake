@@ -44,6 +44,13 @@ if(NIMBLY_LLD)
   endif()
 endif()
 
+# Links run at most NIMBLY_LINK_JOBS at once (Ninja's link pool): a test program's link with the
+# sanitizers holds up to 3.5 GB, so eight parallel jobs that all link would not fit in 24 GB, while
+# two links beside six compiles (each below 2 GB) do.
+set(NIMBLY_LINK_JOBS 2 CACHE STRING "Links run at once (Ninja)")
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS nimbly_link=${NIMBLY_LINK_JOBS})
+set(CMAKE_JOB_POOL_LINK nimbly_link)
+
 add_compile_options(${NIMBLY_COMMON_FLAGS})
 # GCC 12's optimiser reports a false -Wrestrict inside std::string's operator+ (GCC bug 105329)
 # wherever the record templates build texts in optimised builds.
@@ -65,6 +72,23 @@ function(nimbly_library name)
   endif()
 endfunction()
 
+# The headers every test source parses, precompiled once for all test programs: GoogleTest and
+# GoogleMock, about 1.5 CPU-seconds of every test source otherwise. GCC only (the release tree): the
+# compiler cache takes GCC's precompiled header as an input and hits it from a clone in another
+# folder (scripts/lib/ccache.sh sets the sloppiness it needs), while CMake hands clang's to the
+# compiler by absolute paths that the cache cannot make relative, so a clone would miss every
+# test source. nimbly_test_pch_target() is called where the test programs' flags are set.
+option(NIMBLY_TEST_PCH "Precompile the test programs' common headers (GCC)" ON)
+function(nimbly_test_pch_target)
+  if(NIMBLY_TEST_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set(src ${CMAKE_CURRENT_BINARY_DIR}/nimbly_test_pch.cpp)
+    file(CONFIGURE OUTPUT ${src} CONTENT "// The test programs' precompiled headers.\n")
+    add_library(nimbly_test_pch OBJECT ${src})
+    target_link_libraries(nimbly_test_pch PRIVATE GTest::gmock GTest::gtest)
+    target_precompile_headers(nimbly_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+  endif()
+endfunction()
+
 # nimbly_test(<name> DEPS <libs...>): one GoogleTest program from the *.cpp of the calling folder,
 # its cases registered one by one with ctest so they run in parallel.
 function(nimbly_test name)
@@ -73,6 +97,9 @@ function(nimbly_test name)
   add_executable(${name} ${srcs} ${ARG_EXTRA_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} nimbly_test_support GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  if(TARGET nimbly_test_pch)
+    target_precompile_headers(${name} REUSE_FROM nimbly_test_pch)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "NIMBLY_SOURCE_DIR=${PROJECT_SOURCE_DIR};NIMBLY_BINARY_DIR=${PROJECT_BINARY_DIR}")
 endfunction()

@@ -13,6 +13,7 @@
 #include "records/BattleUnit.h"
 #include "support/BattleField.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 
 class BattleTest : public testing_support::EngineTest {
  protected:
@@ -27,7 +28,7 @@ class BattleTest : public testing_support::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     std::string why;
-    ASSERT_TRUE(world.Start(engine(), NIMBLY_CONTENT_DATA, &why)) << why;
+    ASSERT_TRUE(world.Start(engine(), testing_support::ContentDataDir(), &why)) << why;
     ASSERT_TRUE(world.CacheUnits(SampleUnits(), &why)) << why;
     director = world.director;
     log().Clear();

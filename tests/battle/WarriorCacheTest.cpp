@@ -17,6 +17,7 @@
 #include "resources/ObjectCache.h"
 #include "resources/ResManager.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ class WarriorCacheTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    plat::Paths::SetPersistentDataPath(NIMBLY_CONTENT_DATA);
+    plat::Paths::SetPersistentDataPath(testing_support::ContentDataDir());
     ResManager::ResetFlags();
   }
   void TearDown() override {

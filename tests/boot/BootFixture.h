@@ -48,6 +48,7 @@
 #include "records/Session.h"
 #include "resources/ResourceUpdateManager.h"
 #include "support/UiHarness.h"
+#include "support/TestPaths.h"
 
 namespace fs = std::filesystem;
 
@@ -68,7 +69,7 @@ class BootTest : public ::testing::Test {
     server.SetFileRoot(files);
     ASSERT_TRUE(server.Start());
     std::string why;
-    update.packedDir = NIMBLY_CONTENT_DATA;
+    update.packedDir = testing_support::ContentDataDir();
     update.loginUrl = server.Url("/vornkServer/");
     update.timeoutSeconds = 30;
     ASSERT_TRUE(update.Load(SourceDir() + "/content/update", files, &why)) << why;
@@ -88,7 +89,7 @@ class BootTest : public ::testing::Test {
   void WriteInstall(const std::string& loginUrl, const std::string& configChanges = "") {
     sample::InstallOptions o;
     o.configChanges = configChanges;
-    o.packedDir = NIMBLY_CONTENT_DATA;
+    o.packedDir = testing_support::ContentDataDir();
     o.outDir = streaming;
     o.version = "1.0.0";
     o.loginUrl = loginUrl;

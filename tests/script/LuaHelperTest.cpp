@@ -14,6 +14,7 @@
 #include "platform/io/Files.h"
 #include "platform/io/Paths.h"
 #include "platform/io/TempDir.h"
+#include "support/TestPaths.h"
 
 namespace script_test {
 namespace {
@@ -244,7 +245,7 @@ class LuaHelperBundleSum : public ScriptTest {
   // The packed sample content in a data folder of its own, with a file-sum list naming a bundle
   // (the script bundle by default) with `sum` (its real sum when empty).
   void DataFolderListing(std::string sum, const std::string& bundle = "sources/product/lua") {
-    std::filesystem::copy(NIMBLY_CONTENT_DATA, data.path(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(testing_support::ContentDataDir(), data.path(), std::filesystem::copy_options::recursive);
     auto bytes = plat::Files::ReadAll(data.File(bundle));
     ASSERT_TRUE(bytes);
     if (sum.empty()) sum = plat::crypto::Md5Hex(std::string_view(*bytes));

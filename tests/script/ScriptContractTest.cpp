@@ -9,6 +9,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/io/Paths.h"
 #include "platform/proto/Record.h"
+#include "support/TestPaths.h"
 
 namespace script_test {
 namespace {
@@ -20,7 +21,7 @@ class ScriptContractTest : public sync_test::SyncTest {
     LuaHelper::ResetState();
     // The sample content's bundles, read at start-up from their data folder.
     const std::string prefs = plat::Paths::PersistentDataPath();
-    plat::Paths::SetPersistentDataPath(NIMBLY_CONTENT_DATA);
+    plat::Paths::SetPersistentDataPath(testing_support::ContentDataDir());
     auto* res = plat::SceneObject::Create("ResManager")->AddComponent<ResManager>();
     res->StartRoutine("Init", res->Init());
     ASSERT_TRUE(engine().driver().RunUntil([&] { return res->Initialized; }, 100));

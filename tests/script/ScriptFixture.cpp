@@ -3,13 +3,14 @@
 #include "core/MsgCenter.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/io/Paths.h"
+#include "support/TestPaths.h"
 
 namespace script_test {
 
 void ScriptTest::SetUp() {
   EngineTest::SetUp();
   LuaHelper::ResetState();
-  plat::Paths::SetPersistentDataPath(NIMBLY_CONTENT_DATA);
+  plat::Paths::SetPersistentDataPath(testing_support::ContentDataDir());
   bus = plat::SceneObject::Create("MsgCenter")->AddComponent<MsgCenter>();
 }
 

@@ -14,6 +14,7 @@
 #include "script/LuaHelper.h"
 #include "script/ProtoManager.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 
 namespace script_test {
 
@@ -27,7 +28,7 @@ class ScriptTest : public testing_support::EngineTest {
   void TearDown() override;
 
   // The bundle manager over a data folder (the packed sample content by default).
-  void LoadBundles(const std::string& dataFolder = NIMBLY_CONTENT_DATA);
+  void LoadBundles(const std::string& dataFolder = testing_support::ContentDataDir());
   // Scripts of the test's own in place of the script bundle (an absent name answers empty bytes).
   void UseFakeScripts(std::map<std::string, std::string> scripts);
 

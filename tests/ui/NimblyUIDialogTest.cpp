@@ -25,6 +25,7 @@
 #include "ui/DialogManager.h"
 #include "ui/NimblyUIDialog.h"
 #include "ui/UiComponents.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ class NimblyUIDialogTest : public Model3DTest {
     };
   }
   void ExtraSources(TempDir& dir) override {
-    const std::string text = ReadSource(std::string(NIMBLY_CONTENT_SOURCE) + "/bundles/Sources/Product/UI/Dialog.prefab");
+    const std::string text = ReadSource(std::string(testing_support::ContentSourceDir()) + "/bundles/Sources/Product/UI/Dialog.prefab");
     ASSERT_FALSE(text.empty());
     const std::string to = dir.File("Sources/Product/UI/Dialog.prefab");
     std::filesystem::create_directories(std::filesystem::path(to).parent_path());

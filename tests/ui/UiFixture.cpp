@@ -11,6 +11,7 @@
 #include "platform/io/Paths.h"
 #include "resources/NameMapHelper.h"
 #include "ui/UiComponents.h"
+#include "support/TestPaths.h"
 
 UiTest* UiTest::current = nullptr;
 
@@ -72,7 +73,7 @@ void UiTest::SetUp() {
   current = this;
   steps.clear();
   shown.clear();
-  plat::Paths::SetPersistentDataPath(NIMBLY_CONTENT_DATA);
+  plat::Paths::SetPersistentDataPath(testing_support::ContentDataDir());
   ResManager::ResetFlags();
   SysDelegate::Reset();
   UIDelegate::Reset();

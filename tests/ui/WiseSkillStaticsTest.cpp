@@ -20,6 +20,7 @@
 #include "ui/NimblySkillUpgradeValue.h"
 #include "ui/NimblyWiseSkillTbl.h"
 #include "ui/WiseSkillNimblyUIManager.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ class WiseSkillRecordsTables : public RewardTest {
     std::vector<pack::TableSource> tables = Tables();
     for (const char* name : {"WiseSkill", "wiseskillupgrade", "wiseSkillAttribute"}) {
       const std::string file = std::string(name) + ".json";
-      std::ifstream in(std::string(NIMBLY_CONTENT_SOURCE) + "/tables/" + file);
+      std::ifstream in(std::string(testing_support::ContentSourceDir()) + "/tables/" + file);
       const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
       pack::TableSource t;
       std::string error;

@@ -359,7 +359,9 @@ TEST_F(FormationWithWiseSkillTest, OtherFormationsSkillsAreHiddenTabsFilterByTyp
   // The chosen skill keeps its check mark across the tabs.
   for (plat::SceneObject* o : w->_wiseSkillFormationItemList->NimblyItems()) {
     auto* cell = o->GetComponent<NimblyWiseSkillFormationItem>();
-    if (cell->NimblyValue() && cell->NimblyValue()->skillId == "wiseskill_fire") EXPECT_TRUE(cell->NimblyChecked());
+    if (cell->NimblyValue() && cell->NimblyValue()->skillId == "wiseskill_fire") {
+      EXPECT_TRUE(cell->NimblyChecked());
+    }
   }
   // Closing the window empties the exclusion list.
   w->OnCloseBtnNimblyClick(nullptr);

@@ -15,6 +15,7 @@
 #include "game/Placeholders.h"
 #include "ui/BattleSlots.h"
 #include "generals/FormationBaseNimblyUIManager.h"
+#include "generals/FormationWithWiseSkillNimblyUIManager.h"
 #include "generals/GeneralListTables.h"
 #include "generals/GeneralListViews.h"
 #include "generals/GeneralsWiring.h"
@@ -52,6 +53,8 @@
 #include "ui/RewardComponents.h"
 #include "ui/UIController.h"
 #include "ui/UiDevTestComponents.h"
+#include "ui/WiseSkillNimblyUIManager.h"
+#include "ui/WiseskillDesView.h"
 
 namespace game {
 
@@ -93,10 +96,19 @@ void WireStartUp() {
     if (!cell) cell = head->AddComponent<WuJiangItem>();
     cell->BindValue(c.name, c.star, c.level, c.breakLevel, c.isAwake, c.display, c.displayA, c.displayB);
   };
+  // The script's wise-skill cells get the press tooltip on their frame.
+  Client::Library::ScriptServices::Get().wiseSkillPress = [](plat::SceneObject* frame, const std::string& id,
+                                                            const std::vector<double>& offset) {
+    auto at = [&offset](size_t i) { return i < offset.size() ? static_cast<float>(offset[i]) : 0.0f; };
+    WiseSkillNimblyUIManager::AddPressHelper(id, frame, at(0), at(1), at(2));
+  };
   // The generals' cells, rows and formation window parts by class name.
   WuJiangItem::RegisterComponent();
   RegisterGeneralListViews();
   RegisterFormationBaseComponents();
+  RegisterFormationWithWiseSkillComponents();
+  // The wise-skill tooltip on "WiseskillDesWindow" and the cells' press components.
+  RegisterWiseSkillDisplayComponents();
   UIController::BindWidgetEvents();
   RegisterUiDevTestComponents();
   BindOverlayDelegates(NimblyHttpWrapper::instance());

@@ -29,7 +29,6 @@ const std::vector<Stand>& Stands() {
       Make<"ChatManager">(),
       Make<"NimblyChatWindow">(),
       Make<"TalentDescProp">(),
-      Make<"WiseskillDesView">(),
       Make<"NimblyNewGuideController">(),
   };
   return stands;

@@ -10,6 +10,7 @@
 #include "ui/NimblyDropHelper.h"
 #include "ui/NimblyStarHelper.h"
 #include "ui/NimblyWiseSkillTbl.h"
+#include "ui/WiseskillDesView.h"
 
 namespace {
 
@@ -81,4 +82,24 @@ void WiseSkillNimblyUIManager::LoadWiseskillChip(plat::SceneObject* obj, const s
     if (mark) mark->SetSpriteName("ui_com_jianghun1");
     if (itemId.starts_with("soul_")) NimblyStarHelper::NimblyBindHeadFrame(frame, 8, false);
   }
+}
+
+namespace {
+
+WiseskillItemPressHelper* PressHelperOf(plat::SceneObject* obj) {
+  if (!obj) return nullptr;
+  if (auto* h = obj->GetComponent<WiseskillItemPressHelper>()) return h;
+  return obj->AddComponent<WiseskillItemPressHelper>();
+}
+
+}  // namespace
+
+void WiseSkillNimblyUIManager::AddPressHelper(const std::string& wiseSkillId, plat::SceneObject* obj, float x, float y,
+                                              float z) {
+  if (WiseskillItemPressHelper* h = PressHelperOf(obj)) h->BindValue(wiseSkillId, plat::Vec3(x, y, z));
+}
+
+void WiseSkillNimblyUIManager::AddPressHelper(const std::shared_ptr<NimblyWiseSkillData>& wiseSkillData,
+                                              plat::SceneObject* obj, float x, float y, float z) {
+  if (WiseskillItemPressHelper* h = PressHelperOf(obj)) h->BindValue(wiseSkillData, plat::Vec3(x, y, z));
 }

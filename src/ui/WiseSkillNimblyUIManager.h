@@ -2,7 +2,8 @@
 // The static operations of the wise-skill window class that formation windows, battle windows and
 // reward displays call without the window: a state's effect text, the passive attributes' texts,
 // the fight multiplier of a formation's wise skills and the piece marks of reward icons. The
-// multiplier and the states are read from the session holder's cached wise-skill reply.
+// multiplier and the states are read from the session holder's cached wise-skill reply; the press
+// tooltip is the one of WiseskillDesView.h.
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,4 +51,9 @@ class WiseSkillNimblyUIManager {
   // the head frame of break level 8; other ids change nothing. obj's sprite is the Sprite on obj.
   static void LoadWiseskillChip(plat::SceneObject* obj, const std::string& itemId, plat::ui::Sprite* frame,
                                 bool isFrameNormalize);
+  // Gives obj a press-and-hold tooltip of the wise skill: its WiseskillItemPressHelper (added when
+  // it has none) takes the id (or the state) and the offset (x, y, z).
+  static void AddPressHelper(const std::string& wiseSkillId, plat::SceneObject* obj, float x, float y, float z);
+  static void AddPressHelper(const std::shared_ptr<NimblyWiseSkillData>& wiseSkillData, plat::SceneObject* obj,
+                             float x, float y, float z);
 };

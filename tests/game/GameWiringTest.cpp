@@ -43,6 +43,7 @@
 #include "ui/NimblyFloatView.h"
 #include "ui/NimblySysNoticeView.h"
 #include "ui/NimblyTopWindowContent.h"
+#include "ui/WiseskillDesView.h"
 
 namespace {
 
@@ -358,6 +359,24 @@ TEST_F(GameWiringTest, TheWiseSkillIconSlotReadsTheWiseSkillTableAndTheStarRelea
   ASSERT_TRUE(SysDelegate::clearStarResource.IsSet());
   SysDelegate::clearStarResource();
   ResTableContainer::UnloadAll();
+}
+
+TEST_F(GameWiringTest, TheTooltipViewIsARealClassAndTheScriptsWiseSkillPressAddsOnePressComponent) {
+  game::WireStartUp();
+  EXPECT_EQ(std::count(game::PlaceholderNames().begin(), game::PlaceholderNames().end(), "WiseskillDesView"), 0);
+  plat::Component* c =
+      plat::TypeRegistry::Instance().AddTo(plat::SceneObject::Create("WiseskillDesWindow"), "WiseskillDesView");
+  EXPECT_NE(dynamic_cast<WiseskillDesView*>(c), nullptr);
+  const auto& press = Client::Library::ScriptServices::Get().wiseSkillPress;
+  ASSERT_TRUE(press);
+  plat::SceneObject* frame = plat::SceneObject::Create("Sprite_frame");
+  press(frame, "wiseskill_fire", {0, -100, 0});
+  press(frame, "wiseskill_wind", {-120, 50});  // a short offset: z is 0
+  ASSERT_EQ(frame->GetComponents<WiseskillItemPressHelper>().size(), 1u);
+  auto* h = frame->GetComponent<WiseskillItemPressHelper>();
+  EXPECT_EQ(h->_itemId, "wiseskill_wind");
+  EXPECT_EQ(h->_offset, plat::Vec3(-120, 50, 0));
+  Client::Library::ScriptServices::Reset();
 }
 
 }  // namespace

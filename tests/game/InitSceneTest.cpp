@@ -54,7 +54,7 @@ const char* const kStage2 =
     "descWindow UILayer [WidgetLists] [MyUIRoot] [DescProp]\n"
     "talentDescWindow UILayer [Panel] [MyUIRoot] [TalentDescProp]\n"
     "GoToSingleEffect UILayer [MyUIRoot] [GoToSingleEffect]\n"
-    "WiseskillDesWindow UILayer [Panel] [MyUIRoot] [WiseskillDesView]\n"
+    "WiseskillDesWindow (inactive) UILayer [Panel] [MyUIRoot] [WiseskillDesView]\n"
     "guide UILayer [Panel] [MyUIRoot] [NimblyNewGuideController]\n"
     "floatView BeforeUILayer [WidgetLists] [MyUIRoot] [NimblyFloatView]\n"
     "sysnoticeview SysNotice [WidgetLists] [MyUIRoot] [NimblySysNoticeView]\n"

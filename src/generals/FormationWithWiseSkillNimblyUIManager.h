@@ -1,0 +1,426 @@
+#pragma once
+// The formation window with wise skills, generic over the mode's candidate type T like its base:
+// besides the generals, up to three wise skills that open by player level and the formation's
+// therion boss. A second state of the window replaces the candidate list with the player's wise
+// skills (tabs All / Start / Middle / Damage); the fight label is the generals' sum times the
+// wise-skill multiplier (1). Nothing is sent here: the mode window sends
+// NimblyGetFormationWiseSkillIds() with its change or start request.
+//
+// Widgets: object 0 of the window's WidgetLists list "objects2" is the wise-skill panel; in the
+// panel's own lists, tab bar "pageTables" 0 is the wise-skill tab bar, objects 0 the wise-skill list
+// (cells "ui_item_WiseSkillFormation"), 2 the tab group, 3 the button group, 4 to 6 the three
+// wise-skill slots and 7 (when present) the boss slot. The confirm button's handler is reached by
+// the widget name "Sure".
+//
+// The slot (NimblyFormationAddWiseSkillItem): objects 0 _open, 1 _notOpen; sprites 0 _icon,
+// 1 _frame. The boss slot (NimblyFormationAddBossItem): objects 0 _notOpen; sprites 0 _icon,
+// 1 _frame. The list cell (NimblyWiseSkillFormationItem): objects 0 check marker, 1 obj (the
+// content), 2 _shade, 3 _levelObj, 4 locked; sprites 0 _icon, 1 _frame, 2 _type; labels 0 _name,
+// 1 _des, 2 _level.
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "generals/FormationBaseNimblyUIManager.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
+#include "records/Generals.h"
+#include "ui/NimblyListBase.h"
+#include "ui/UIEvent.h"
+#include "ui/UIPageTable.h"
+
+using WiseSkillDataPtr = std::shared_ptr<NimblyWiseSkillData>;
+
+enum class NimblyWiseSkillFormationTab : int32_t { All = 0, Start = 1, Middle = 2, Damage = 3 };
+enum class NimblyFormationState : int32_t { Formation = 0, WiseSkill = 1 };
+
+// The steps that do not depend on the candidate type, compiled once.
+namespace formation_wise {
+
+constexpr const char* kCellAsset = "ui_item_WiseSkillFormation";
+constexpr const char* kSlotAsset = "ui_item_AddWiseSkill";
+
+// The open levels of the cached wise-skill reply (empty without the session).
+const std::vector<int32_t>& OpenLevels();
+// 1 + the largest index whose open level the player has reached; 1 when none (logged
+// "openNum = ").
+int32_t OpenAddBtnNum();
+// Whether the player has reached the open level of slot index (false past the levels).
+bool IsOpen(int32_t index);
+// The open level of slot index (0 past the levels).
+int32_t OpenLevel(int32_t index);
+// The skill's type from its definition (-1 when the session has none).
+int32_t SkillType(const std::string& skillId);
+// Whether a tab lists a skill of that type: All every one, Start 0, Middle 1, Damage 2.
+bool TabAccepts(NimblyWiseSkillFormationTab tab, int32_t type);
+// Higher intensifyLevel first; equal levels by skillId ascending.
+void SortByLevelThenId(std::vector<WiseSkillDataPtr>& datas);
+// The player's states without those whose id is in `excluded`.
+std::vector<WiseSkillDataPtr> Offered(const std::vector<WiseSkillDataPtr>& all, const std::vector<std::string>& excluded);
+// The entries of `offered`, in their order, whose id is among `ids`.
+std::vector<WiseSkillDataPtr> Chosen(const std::vector<WiseSkillDataPtr>& offered, const std::vector<std::string>& ids);
+// The cached main formation's boss (none without the session).
+std::optional<std::string> MainBossID();
+float FightCoefficient(const std::vector<std::string>& ids);
+void Log(const std::string& text);
+// Caches the two assets in the group, then runs done.
+void CacheAssets(const std::string& group, std::function<void()> done);
+// Asks the session for the player's wise skills (cached first).
+void CheckWiseSkills(std::function<void(std::shared_ptr<NimblyInitWiseSkillResp>)> onReply);
+
+}  // namespace formation_wise
+
+// ---- the slots and the list ----
+
+class NimblyFormationAddWiseSkillItem : public plat::Component {
+ public:
+  // ---- fields, in order ----
+  int32_t Index = 0;
+  std::function<void(NimblyFormationAddWiseSkillItem*)> OnAddBtnNimblyClickAction;
+  WiseSkillDataPtr Data;
+  bool _hasInitUi = false;
+  plat::LiveRef<plat::SceneObject> _open;
+  plat::LiveRef<plat::SceneObject> _notOpen;
+  plat::LiveRef<plat::ui::Sprite> _icon;
+  plat::LiveRef<plat::ui::Sprite> _frame;
+
+  // Locked: the locked marker; open and empty: the open marker and the empty frame; open with a
+  // skill: its icon and the frame of its frameColor.
+  void NimblyDoBindValue(const WiseSkillDataPtr& data);
+  bool NimblyCheckIsOpen() const { return formation_wise::IsOpen(Index); }
+  // An open slot calls its action; a locked one toasts "wiseSkill_openLevel" with its level.
+  void OnClick();
+};
+
+class NimblyFormationAddBossItem : public plat::Component {
+ public:
+  static constexpr const char* kFlagName = "hgd";
+
+  // ---- fields, in order ----
+  bool _hasInitUi = false;
+  plat::LiveRef<plat::SceneObject> _notOpen;
+  plat::LiveRef<plat::ui::Sprite> _icon;
+  plat::LiveRef<plat::ui::Sprite> _frame;
+  std::string boss;
+  plat::LiveRef<plat::ui::Sprite> flag;
+
+  // Open from the level unlockTherionBossLevel. No boss: the add sign; a boss whose feed is low:
+  // its grey head with the low-feed marker; else its head. The marker shows only while the feed
+  // of a bound boss is low.
+  void NimblyDoBindValue(const std::optional<std::string>& bossID);
+  bool NimblyCheckIsOpen() const;
+  // Locked: "TherionBoss_openLevel" with the level; no boss: "TherionBoss_Goto"; low feed:
+  // "TherionBoss_FeedLow"; else nothing.
+  void OnClick();
+};
+
+class NimblyWiseSkillFormationItem : public NimblyCheckedItemBase<WiseSkillDataPtr> {
+ public:
+  // ---- fields, in order ----
+  plat::LiveRef<plat::ui::Sprite> _frame;
+  plat::LiveRef<plat::ui::Sprite> _icon;
+  plat::LiveRef<plat::ui::Sprite> _type;
+  plat::LiveRef<plat::ui::Label> _name;
+  plat::LiveRef<plat::ui::Label> _des;
+  plat::LiveRef<plat::ui::Label> _level;
+  plat::LiveRef<plat::SceneObject> obj;
+  plat::LiveRef<plat::SceneObject> _shade;
+  plat::LiveRef<plat::SceneObject> _levelObj;
+  plat::LiveRef<plat::SceneObject> locked;
+
+  void SetUp() override;
+  bool NimblyCanClickDetail() override;
+  void NimblyDoBindValue(const WiseSkillDataPtr& value) override;
+};
+
+class NimblyWiseSkillFormationItemList : public NimblyListBase<WiseSkillDataPtr> {
+ public:
+  std::string PrefabName() const override { return formation_wise::kCellAsset; }
+  NimblyScrollListCore::ItemClass ItemType() const override {
+    return NimblyScrollListCore::ItemOf<NimblyWiseSkillFormationItem>();
+  }
+  bool AddEmptyIfNotFull() const override { return true; }
+  WiseSkillDataPtr CreateEmptyItem() override { return std::make_shared<NimblyWiseSkillData>(); }
+};
+
+// The small views of a formation's wise skill and therion boss elsewhere: sprites 0 the frame and
+// 1 the icon.
+class FormationWiseSkillItem : public plat::Component {
+ public:
+  plat::LiveRef<plat::ui::Sprite> m_WiseSkillFrame;
+  plat::LiveRef<plat::ui::Sprite> m_WiseSkillIcon;
+
+  void SetUp() override;
+  // None hides the view; else the icon, the frame of its frameColor and the press tooltip on the
+  // frame (offset LegionWarAssignTeamItem).
+  void BindValue(const std::optional<std::string>& skillId);
+  void BindValue(const WiseSkillDataPtr& wiseskillData);
+};
+
+class FormationTherionItem : public plat::Component {
+ public:
+  plat::LiveRef<plat::ui::Sprite> m_TherionFrame;
+  plat::LiveRef<plat::ui::Sprite> m_TherionIcon;
+
+  void SetUp() override;
+  // An empty id hides the view; else the head frame of its quality and its head, grey
+  // ("atlas_headGray") while the feed is low.
+  void BindValue(const std::optional<std::string>& therionId);
+};
+
+// ---- the window ----
+
+template <class T>
+class FormationWithWiseSkillNimblyUIManager : public FormationBaseNimblyUIManager<T> {
+ public:
+  using Base = FormationBaseNimblyUIManager<T>;
+  using Candidate = typename Base::Candidate;
+  using Datas = std::vector<WiseSkillDataPtr>;
+
+  FormationWithWiseSkillNimblyUIManager() = default;
+  explicit FormationWithWiseSkillNimblyUIManager(UIManager::FromTemplate t) : Base(t) {}
+
+  // ---- fields, in order ----
+  // Wise skills of the player's other formations of the mode, not offered here; filled by the mode
+  // window before it opens this window, emptied when this window is deactivated.
+  static inline std::vector<std::string> OtherFormationWiseSkillId;
+  plat::LiveRef<UIPageTable> _wiseSkillPageTable;
+  NimblyWiseSkillFormationTab _wiseSkillFormationTab = NimblyWiseSkillFormationTab::All;
+  plat::LiveRef<NimblyWiseSkillFormationItemList> _wiseSkillFormationItemList;
+  NimblyFormationState _formationState = NimblyFormationState::Formation;
+  Datas _wiseSkillDatas;
+  Datas _resultDatas;
+  Datas _formationSkillDatas;
+  std::vector<plat::LiveRef<NimblyFormationAddWiseSkillItem>> _addWiseSkillItems;
+  plat::LiveRef<plat::SceneObject> _addWiseSkillItemParent;
+  plat::LiveRef<plat::SceneObject> _wiseSkillTabsObj;
+  plat::LiveRef<plat::SceneObject> _wiseSkillBtnsObj;
+  plat::LiveRef<NimblyFormationAddBossItem> bossItem;
+
+  // ---- overrides ----
+  void NimblyInitOther() override {
+    Base::NimblyInitOther();
+    plat::SceneObject* panel = formation_base::ObjectAt(this->sceneObject(), "objects2", 0);
+    if (!panel) return;
+    plat::LiveRef<FormationWithWiseSkillNimblyUIManager> self(this);
+    _wiseSkillPageTable = formation_base::At<UIPageTable>(panel, "pageTables", 0);
+    formation_base::OnPageShown(_wiseSkillPageTable.get(), [self](int32_t index, plat::SceneObject* target) {
+      if (auto* w = self.get()) w->NimblyOnWiseSkillPageChanged(index, target);
+    });
+    if (plat::SceneObject* l = formation_base::ObjectAt(panel, "objects", 0)) {
+      auto* list = l->GetOrAddComponent<NimblyWiseSkillFormationItemList>();
+      list->OnDetailNimblyClick([self](const WiseSkillDataPtr& data) {
+        if (auto* w = self.get()) w->NimblyOnWiseSkillFormationItemNimblyClick(data);
+      });
+      _wiseSkillFormationItemList = list;
+    }
+    _wiseSkillTabsObj = formation_base::ObjectAt(panel, "objects", 2);
+    _wiseSkillBtnsObj = formation_base::ObjectAt(panel, "objects", 3);
+    _addWiseSkillItems.clear();
+    for (int32_t i = 0; i < 3; ++i) {
+      plat::SceneObject* o = formation_base::ObjectAt(panel, "objects", static_cast<size_t>(4 + i));
+      if (!o) continue;
+      auto* slot = o->GetOrAddComponent<NimblyFormationAddWiseSkillItem>();
+      slot->Index = i;
+      slot->OnAddBtnNimblyClickAction = [self](NimblyFormationAddWiseSkillItem* s) {
+        if (auto* w = self.get()) w->OnAddItemNimblyClick(s);
+      };
+      _addWiseSkillItems.emplace_back(slot);
+    }
+    if (plat::SceneObject* b = formation_base::ObjectAt(panel, "objects", 7))
+      bossItem = b->GetOrAddComponent<NimblyFormationAddBossItem>();
+  }
+
+  void NimblyDeActive() override {
+    Base::NimblyDeActive();
+    OtherFormationWiseSkillId.clear();
+  }
+
+  // In the wise-skill state a slot click only returns to the formation state.
+  void OnFormationWuJiangChecked(const Candidate& candidate, int32_t pos) override {
+    if (_formationState == NimblyFormationState::WiseSkill) {
+      NimblyShowWiseSkillWindowAndLoadData(false);
+      return;
+    }
+    Base::OnFormationWuJiangChecked(candidate, pos);
+  }
+
+  void NimblyLoadFightWithWiseskill(int64_t fightForce) override {
+    this->LoadFightText(formation_wise::FightCoefficient(NimblyGetFormationWiseSkillIds()), fightForce);
+  }
+
+  // ---- operations ----
+  // Loads the wise-skill part for a formation with these chosen ids (after LoadValue).
+  void NimblyInitWiseSkill(const std::vector<std::string>& ids) {
+    plat::LiveRef<FormationWithWiseSkillNimblyUIManager> self(this);
+    formation_wise::CacheAssets(this->GetGroupName(), [self, ids] {
+      auto* w = self.get();
+      if (!w) return;
+      w->_formationState = NimblyFormationState::Formation;
+      formation_wise::CheckWiseSkills([self, ids](std::shared_ptr<NimblyInitWiseSkillResp> resp) {
+        auto* again = self.get();
+        if (!again || !resp) return;
+        again->_wiseSkillDatas = formation_wise::Offered(resp->wiseSkillDatas, OtherFormationWiseSkillId);
+        again->_formationSkillDatas = formation_wise::Chosen(again->_wiseSkillDatas, ids);
+        again->NimblyLoadAddBtnData();
+        again->NimblyLoadFightWithWiseskill(-1);
+      });
+    });
+  }
+
+  void NimblyShowWiseSkillWindowAndLoadData(bool isTrue) {
+    if (auto* list = this->wuJiangList.get()) formation_base::SetShown(list->sceneObject(), !isTrue);
+    if (auto* list = _wiseSkillFormationItemList.get()) formation_base::SetShown(list->sceneObject(), isTrue);
+    formation_base::SetShown(_wiseSkillTabsObj.get(), isTrue);
+    if (isTrue) {
+      _formationState = NimblyFormationState::WiseSkill;
+      _wiseSkillFormationTab = NimblyWiseSkillFormationTab::All;
+      NimblyLoadWiseSkillListDatasByTab(NimblyWiseSkillFormationTab::All);
+    } else {
+      _formationState = NimblyFormationState::Formation;
+    }
+    NimblyLoadFightWithWiseskill(-1);
+  }
+
+  // A slot click: the formation state opens the wise skills; the wise-skill state drops the
+  // slot's skill.
+  void OnAddItemNimblyClick(NimblyFormationAddWiseSkillItem* slot) {
+    if (_formationState == NimblyFormationState::Formation) {
+      NimblyShowWiseSkillWindowAndLoadData(true);
+      return;
+    }
+    if (!slot || !slot->Data) {
+      formation_wise::Log("item.Data is null!!!");
+      return;
+    }
+    Remove(slot->Data);
+    NimblyLoadData();
+    NimblyLoadAddBtnData();
+  }
+
+  void NimblyOnWiseSkillFormationItemNimblyClick(const WiseSkillDataPtr& data) {
+    if (!data) return;
+    if (data->state == static_cast<int32_t>(NimblyWiseSkillState::inactive)) {
+      formation_base::Toast(formation_base::Localised("wiseSkill_lock"));
+      return;
+    }
+    if (Holds(data)) {
+      Remove(data);
+    } else {
+      const int32_t count = static_cast<int32_t>(_formationSkillDatas.size());
+      const int32_t open = NimblyGetOpenAddBtnNum();
+      if (count < open) {
+        _formationSkillDatas.push_back(data);
+      } else if (count == open) {
+        formation_base::Toast(formation_base::Localised("wiseSkill_maxNum") + "!");
+        return;
+      } else {
+        formation_wise::Log("_formationSkillDatas.Count error : " + std::to_string(count));
+        return;
+      }
+    }
+    NimblyLoadData();
+    NimblyLoadAddBtnData();
+  }
+
+  void NimblyOnWiseSkillPageChanged(int32_t index, plat::SceneObject* /*target*/) {
+    if (index == static_cast<int32_t>(_wiseSkillFormationTab)) return;
+    if (index >= 0 && index <= 3) {
+      _wiseSkillFormationTab = static_cast<NimblyWiseSkillFormationTab>(index);
+    } else {
+      formation_wise::Log("error index !!!");
+    }
+    NimblyLoadWiseSkillListDatasByTab(_wiseSkillFormationTab);
+  }
+
+  void NimblyLoadWiseSkillListDatasByTab(NimblyWiseSkillFormationTab tab) {
+    _resultDatas.clear();
+    for (const WiseSkillDataPtr& d : _wiseSkillDatas)
+      if (d && formation_wise::TabAccepts(tab, formation_wise::SkillType(d->skillId))) _resultDatas.push_back(d);
+    NimblySortWiseskillDataList(_resultDatas);
+    if (auto* list = _wiseSkillFormationItemList.get()) {
+      list->UpdateList(_resultDatas, 0, false);
+      list->Reposition();
+    }
+    NimblyLoadData();
+  }
+
+  void NimblySortWiseskillDataList(Datas& datas) { formation_wise::SortByLevelThenId(datas); }
+
+  // The check marks: a cell of a listed skill is checked exactly while the skill is chosen.
+  void NimblyLoadData() {
+    auto* list = _wiseSkillFormationItemList.get();
+    if (!list) return;
+    for (plat::SceneObject* o : list->NimblyItems()) {
+      auto* cell = o ? o->GetComponent<NimblyWiseSkillFormationItem>() : nullptr;
+      if (!cell) continue;
+      const WiseSkillDataPtr& v = cell->NimblyValue();
+      const bool listed = v && std::find(_resultDatas.begin(), _resultDatas.end(), v) != _resultDatas.end();
+      cell->NimblyChecked(listed && Holds(v));
+    }
+  }
+
+  void NimblyLoadAddBtnData() {
+    for (const auto& s : _addWiseSkillItems)
+      if (auto* slot = s.get()) slot->NimblyDoBindValue(nullptr);
+    for (size_t i = 0; i < _formationSkillDatas.size() && i < _addWiseSkillItems.size(); ++i)
+      if (auto* slot = _addWiseSkillItems[i].get()) slot->NimblyDoBindValue(_formationSkillDatas[i]);
+    if (auto* b = bossItem.get()) b->NimblyDoBindValue(formation_wise::MainBossID());
+  }
+
+  int32_t NimblyGetOpenAddBtnNum() { return formation_wise::OpenAddBtnNum(); }
+  bool NimblyCheckIsOpen(int32_t index) { return formation_wise::IsOpen(index); }
+
+  std::vector<std::string> NimblyGetFormationWiseSkillIds() const {
+    std::vector<std::string> ids;
+    for (const WiseSkillDataPtr& d : _formationSkillDatas)
+      if (d) ids.push_back(d->skillId);
+    return ids;
+  }
+  Datas& NimblyGetFormationWiseSkillDatas() { return _formationSkillDatas; }
+
+  // The tutorial's locator: among the first ten cells of the general list, the first of the named
+  // general that is not selected; else the first cell (null for an empty list).
+  plat::SceneObject* CheckWuJiangObj(const std::string& name) {
+    auto* list = this->wuJiangList.get();
+    if (!list) return nullptr;
+    const std::vector<plat::SceneObject*> items = list->NimblyItems();
+    for (size_t i = 0; i < items.size() && i < 10; ++i) {
+      auto* row = items[i] ? items[i]->template GetComponent<NimblyListItemBase<FormationEntry<T>>>() : nullptr;
+      const FormationEntry<T> e = row ? row->NimblyValue() : nullptr;
+      const WuJiangBase* g = e && e->wuJiangEx ? e->wuJiangEx->wuJiang.get() : nullptr;
+      if (g && g->name == name && !e->isSelected) return items[i];
+    }
+    return items.empty() ? nullptr : items.front();
+  }
+
+  // ---- widget handlers ----
+  void OnSureNimblyClick(plat::SceneObject* /*sender*/) { NimblyShowWiseSkillWindowAndLoadData(false); }
+
+  const UIHandlers& Handlers() const override {
+    using W = FormationWithWiseSkillNimblyUIManager;
+    static const UIHandlers table = UIHandlers::Of<W>(Base::Handlers()).On("OnSureNimblyClick", &W::OnSureNimblyClick);
+    return table;
+  }
+
+ private:
+  bool Holds(const WiseSkillDataPtr& d) const {
+    return std::find(_formationSkillDatas.begin(), _formationSkillDatas.end(), d) != _formationSkillDatas.end();
+  }
+  void Remove(const WiseSkillDataPtr& d) {
+    auto it = std::find(_formationSkillDatas.begin(), _formationSkillDatas.end(), d);
+    if (it != _formationSkillDatas.end()) _formationSkillDatas.erase(it);
+  }
+};
+
+extern template class FormationWithWiseSkillNimblyUIManager<FormationWuJiangEx>;
+
+// Makes the slots, the list, its cell and the two small views usable in layout templates.
+void RegisterFormationWithWiseSkillComponents();

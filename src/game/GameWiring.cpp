@@ -18,6 +18,7 @@
 #include "generals/GeneralListViews.h"
 #include "generals/GeneralsWiring.h"
 #include "generals/WuJiangItem.h"
+#include "generals/wujiangdetailNimblyUIManager.h"
 #include "hub/NimblyMainBackground.h"
 #include "hub/mainNimblyUIManager.h"
 #include "hub/nicknameNimblyUIManager.h"
@@ -77,6 +78,7 @@ void WireStartUp() {
   WuJiangItem::RegisterComponent();
   RegisterGeneralListViews();
   RegisterFormationBaseComponents();
+  generals::RegisterWuJiangDetailWindow();
   UIController::BindWidgetEvents();
   RegisterUiDevTestComponents();
   BindOverlayDelegates(NimblyHttpWrapper::instance());

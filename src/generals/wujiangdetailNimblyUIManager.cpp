@@ -198,8 +198,7 @@ void wujiangdetailNimblyUIManager::NimblydoHide() {
   UIManager::NimblydoHide();
   SetShown(cfwCam.get(), false);
   SetShown(fightAddPanel.get(), false);
-  for (auto* fx : {leftFX.get(), rightFX.get()})
-    if (UI3DFX* f = fx ? fx->GetComponent<UI3DFX>() : nullptr) f->Stop();
+  PlayArrows(false);
   if (NimblyUI3DHelper* h = NimblyUI3DHelper::instance()) h->RecycleAll();
 }
 
@@ -211,9 +210,17 @@ void wujiangdetailNimblyUIManager::NimblydoUnhide() {
     NimblyLoad3D(current);
     NimblyLoadDetailValue(current);
   }
-  if (initResp && initResp->wujiangs.size() > kArrowThreshold)
-    for (auto* fx : {leftFX.get(), rightFX.get()})
-      if (UI3DFX* f = fx ? fx->GetComponent<UI3DFX>() : nullptr) f->Play(nullptr);
+  if (initResp && initResp->wujiangs.size() > kArrowThreshold) PlayArrows(true);
+}
+
+void wujiangdetailNimblyUIManager::PlayArrows(bool on) {
+  for (auto* fx : {leftFX.get(), rightFX.get()}) {
+    SetShown(fx, on);
+    if (UI3DFX* f = fx ? fx->GetComponent<UI3DFX>() : nullptr) {
+      if (on) f->Play(nullptr);
+      else f->Stop();
+    }
+  }
 }
 
 void wujiangdetailNimblyUIManager::NimblyDoShowUI() {
@@ -223,14 +230,7 @@ void wujiangdetailNimblyUIManager::NimblyDoShowUI() {
   checkIndex = NimblyFindIndex(name);
   if (initResp && checkIndex < static_cast<int32_t>(initResp->wujiangs.size()))
     if (WuJiangDetailWuJiangList* l = wuJiangList.get()) l->NimblyCheckedValue(initResp->wujiangs[checkIndex]);
-  const bool arrows = initResp && initResp->wujiangs.size() > kArrowThreshold;
-  for (auto* fx : {leftFX.get(), rightFX.get()}) {
-    SetShown(fx, arrows);
-    if (UI3DFX* f = fx ? fx->GetComponent<UI3DFX>() : nullptr) {
-      if (arrows) f->Play(nullptr);
-      else f->Stop();
-    }
-  }
+  PlayArrows(initResp && initResp->wujiangs.size() > kArrowThreshold);
   if (plat::ui::Texture* t = background.get())
     t->SetTextureName(hideSubmit ? "ui_background_main1_audit" : "ui_background_jc");
 }
@@ -424,11 +424,11 @@ std::vector<std::string> wujiangdetailNimblyUIManager::ActionsOf(const std::stri
   std::vector<std::string> actions;
   auto table = ResTableContainer::GetTable("mainAni");
   if (!table) return actions;
-  IResTable::Texts row;
-  IResTable::Texts columns;
-  if (!table->GetRowAll(name, row, columns)) return actions;
+  // The row's cells after its key, in column order.
+  const std::optional<IResTable::Texts> row = table->GetRowAll(name);
+  if (!row) return actions;
   for (size_t i : {size_t{0}, size_t{10}, size_t{11}})
-    if (i < row.size() && !row[i].empty()) actions.push_back(row[i]);
+    if (i < row->size() && !(*row)[i].empty()) actions.push_back((*row)[i]);
   return actions;
 }
 

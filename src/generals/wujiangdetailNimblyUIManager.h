@@ -180,6 +180,8 @@ class wujiangdetailNimblyUIManager : public UIManager {
  private:
   void BindWidgets();
   void ReturnAfterFailure();
+  // Shows and plays the two list arrows, or stops and hides them.
+  void PlayArrows(bool on);
 };
 
 namespace generals {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ConquestTavernContent.h"
+#include "GeneralsFixture.h"
 #include "OverlayServer.h"
 #include "UiFixture.h"
 #include "core/CampaignDelegate.h"
@@ -34,6 +35,7 @@
 #include "ui/FingerMove.h"
 #include "ui/NimblyFloatView.h"
 #include "ui/NimblyStarHelper.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -325,6 +327,31 @@ TEST_F(WuJiangDetailWindowTest, AFailedOpeningReturnsToTheWindowBefore) {
   // No cached record of that name, and the sample server has no such general to send.
   ctrl->ShowWindow(nullptr, kWin, plat::ValueArray{plat::Value(std::string("wujiang_nobody"))}, false, nullptr);
   ASSERT_TRUE(StepUntil([&] { return ctrl->currentWindow == "ui_win_a" && !ctrl->isShowingWindow; }));
+}
+
+// The model's clips: cells 0, 10 and 11 after the key of the general's "mainAni" row, the empty ones
+// left out; a row with its first cell only gives one clip, which the idle routine never leaves.
+class WuJiangDetailModelTest : public testing_support::EngineTest {};
+
+TEST_F(WuJiangDetailModelTest, TheClipsAreCellsZeroTenAndElevenOfTheRow) {
+  generals_test::GeneralsWorld world;
+  world.Start();
+  std::vector<std::string> columns = {"actorName"};
+  for (int i = 0; i < 12; ++i) columns.push_back("c" + std::to_string(i));
+  auto row = [](const std::string& key, std::vector<std::string> cells) {
+    cells.insert(cells.begin(), key);
+    cells.resize(13);
+    return cells;
+  };
+  world.Tables({{"mainAni", columns,
+                 {row("full", {"stand", "x", "x", "x", "x", "x", "x", "x", "x", "x", "show1", "show2"}),
+                  row("single", {"stand"}), row("gap", {"stand", "", "", "", "", "", "", "", "", "", "", "show2"})}}});
+  using V = std::vector<std::string>;
+  EXPECT_EQ(Detail::ActionsOf("full"), (V{"stand", "show1", "show2"}));
+  EXPECT_EQ(Detail::ActionsOf("single"), (V{"stand"}));
+  EXPECT_EQ(Detail::ActionsOf("gap"), (V{"stand", "show2"}));
+  EXPECT_EQ(Detail::ActionsOf("nobody"), V{});
+  world.Stop();
 }
 
 }  // namespace

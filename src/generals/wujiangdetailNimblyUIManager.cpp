@@ -12,6 +12,7 @@
 #include "core/MyTween.h"
 #include "core/NimblyMainSceneLoader.h"
 #include "core/SysDelegate.h"
+#include "api/GeneralDetailRequests.h"
 #include "generals/AttributeBreakdown.h"
 #include "generals/GeneralListTables.h"
 #include "generals/GeneralListViews.h"
@@ -263,14 +264,14 @@ void wujiangdetailNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDo
         w->initResp = std::move(resp);
         std::vector<std::string> assets;
         NimblyCheckAssets(assets);
-        auto cached = [self, done] {
+        auto cached = [self, done, failed] {
           auto* w = self.get();
           NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
           if (!w || !h) return;
           for (auto* o : {w->fightAddPanel.get(), w->killPanel.get(), w->Favorability_panel.get(), w->success.get()})
             SetShown(o, false);
           w->NimblyLoadBtns();
-          h->GetWujiangAttrInfo([self, done](std::shared_ptr<WuJiangDetailAddAttribute> added) {
+          api::GetWujiangAttrInfo(*h, [self, done, failed](std::shared_ptr<WuJiangDetailAddAttribute> added) {
             auto* w = self.get();
             NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
             if (!w || !h) return;
@@ -278,7 +279,7 @@ void wujiangdetailNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDo
             w->NimblyLoadWuJiangs(w->initResp ? w->initResp->wujiangs : std::vector<WuJiangBasePtr>{},
                                   w->Current() ? w->Current()->name : std::string());
             if (UIPageTable* t = w->pageTable.get()) t->Check(1, false);
-            h->ExclusiveWeaponsAttributeResp([self, done](std::shared_ptr<::ExclusiveWeaponsAttributeResp> weapons) {
+            api::ExclusiveWeapons(*h, [self, done](std::shared_ptr<::ExclusiveWeaponsAttributeResp> weapons) {
               auto* w = self.get();
               NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
               if (!w || !h) return;
@@ -298,8 +299,8 @@ void wujiangdetailNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDo
                 t->ShowTips(3, sys && open(sys->unlockKillLevel, sys->unlockKillLevelId), refuse);
               }
               if (plat::ui::Texture* b = w->BrgTexture.get()) b->sceneObject()->SetLayer(LayerManager::After3DUILayer);
-            });
-          });
+            }, failed);
+          }, failed);
         };
         if (ObjectCache* cache = ObjectCache::instance()) cache->CacheAssets(false, kGroup, nullptr, cached, std::move(assets));
         else cached();

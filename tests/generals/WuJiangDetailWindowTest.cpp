@@ -324,9 +324,26 @@ TEST_F(WuJiangDetailWindowTest, TheFightRollsUpOverOneSecondAndADropHoldsUntilIt
 
 TEST_F(WuJiangDetailWindowTest, AFailedOpeningReturnsToTheWindowBefore) {
   Enter();
-  // No cached record of that name, and the sample server has no such general to send.
-  ctrl->ShowWindow(nullptr, kWin, plat::ValueArray{plat::Value(std::string("wujiang_nobody"))}, false, nullptr);
-  ASSERT_TRUE(StepUntil([&] { return ctrl->currentWindow == "ui_win_a" && !ctrl->isShowingWindow; }));
+  struct Case {
+    const char* name;
+    std::string general;
+    const char* refused;  // the command the server refuses, if any
+  };
+  const Case cases[] = {
+      {"a general without a record, which the server does not know", "wujiang_nobody", nullptr},
+      {"the added attributes refused", "", "WuJiangDetailAddAttribute"},
+      {"the exclusive weapons refused", "", "exclusiveWeapons"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.refused)
+      server.game().Handle(c.refused, [](const sample::GameServer::Command&) { return sample::GameServer::Answer::Code(5); });
+    ctrl->ShowWindow(nullptr, kWin, plat::ValueArray{plat::Value(c.general)}, false, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return ctrl->currentWindow == kWin || ctrl->isShowingWindow; }));
+    ASSERT_TRUE(StepUntil([&] { return ctrl->currentWindow == "ui_win_a" && !ctrl->isShowingWindow; }));
+    if (c.refused) EXPECT_EQ(server.Sent(c.refused), 1u);
+    sample::ConquestTavernContent::Register(server.game());
+  }
 }
 
 // The model's clips: cells 0, 10 and 11 after the key of the general's "mainAni" row, the empty ones

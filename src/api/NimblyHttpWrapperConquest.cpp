@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "api/Catalogue.h"
+#include "api/GeneralDetailRequests.h"
 #include "net/NimblyConquerCache.h"
 #include "net/NimblyHttpWrapper.h"
 #include "net/NimblyPayCache.h"
@@ -121,7 +122,13 @@ void NimblyHttpWrapper::NimblyGetRandomEventReward(int32_t posID, int32_t type,
 // ---- added attributes of generals ----
 
 void NimblyHttpWrapper::GetWujiangAttrInfo(OnFinished<WuJiangDetailAddAttribute> attribute) {
-  api::Queued<WuJiangDetailAddAttribute>(*this, "WuJiangDetailAddAttribute", PlayerAccept(*this), nullptr,
+  api::GetWujiangAttrInfo(*this, std::move(attribute), nullptr);
+}
+
+void api::GetWujiangAttrInfo(NimblyHttpWrapper& holder,
+                             std::function<void(std::shared_ptr<WuJiangDetailAddAttribute>)> attribute,
+                             std::function<void()> onError) {
+  api::Queued<WuJiangDetailAddAttribute>(holder, "WuJiangDetailAddAttribute", PlayerAccept(holder), std::move(onError),
                                          api::kDefault,
                                          [attribute = std::move(attribute)](NimblyHttpWrapper& w, const auto& resp) {
                                            // Taken over as the cached record; a reply without one

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "api/Catalogue.h"
+#include "api/GeneralDetailRequests.h"
 #include "net/NimblyHttpWrapper.h"
 #include "net/NimblyWuJiangCache.h"
 #include "platform/engine/Log.h"
@@ -160,13 +161,19 @@ void NimblyHttpWrapper::NimblySendExclusiveForgeReq(OnFinished<::ExclusiveForgeR
 }
 
 void NimblyHttpWrapper::ExclusiveWeaponsAttributeResp(OnFinished<::ExclusiveWeaponsAttributeResp> onFinished) {
-  if (ForgeFetched(*this)) {
+  api::ExclusiveWeapons(*this, std::move(onFinished), nullptr);
+}
+
+void api::ExclusiveWeapons(NimblyHttpWrapper& w,
+                           std::function<void(std::shared_ptr<::ExclusiveWeaponsAttributeResp>)> onFinished,
+                           std::function<void()> onError) {
+  if (ForgeFetched(w)) {
     auto answer = std::make_shared<::ExclusiveWeaponsAttributeResp>();
-    answer->exclusiveWeapons = wuJCache.exclusiveForgeInfo->exclusiveWeapons;  // the cached weapons, unordered
+    answer->exclusiveWeapons = w.wuJCache.exclusiveForgeInfo->exclusiveWeapons;  // the cached weapons, unordered
     return api::Call(onFinished, std::move(answer));
   }
   api::Queued<::ExclusiveWeaponsAttributeResp>(
-      *this, "exclusiveWeapons", api::Accept(), nullptr, api::kDefault,
+      w, "exclusiveWeapons", api::Accept(), std::move(onError), api::kDefault,
       [onFinished = std::move(onFinished)](NimblyHttpWrapper&, const auto& resp) { api::Call(onFinished, resp); });
 }
 

@@ -20,6 +20,7 @@
 #include "generals/GeneralListViews.h"
 #include "generals/GeneralsWiring.h"
 #include "generals/WuJiangItem.h"
+#include "generals/wujiangdetailNimblyUIManager.h"
 #include "hub/NimblyMainBackground.h"
 #include "hub/mainNimblyUIManager.h"
 #include "hub/nicknameNimblyUIManager.h"
@@ -109,6 +110,7 @@ void WireStartUp() {
   RegisterFormationWithWiseSkillComponents();
   // The wise-skill tooltip on "WiseskillDesWindow" and the cells' press components.
   RegisterWiseSkillDisplayComponents();
+  generals::RegisterWuJiangDetailWindow();
   UIController::BindWidgetEvents();
   RegisterUiDevTestComponents();
   BindOverlayDelegates(NimblyHttpWrapper::instance());

@@ -7,6 +7,8 @@
 #include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/WidgetLists.h"
 #include "records/Bag.h"
+#include "records/Generals.h"
+#include "resources/NimblyAssetHelper.h"
 #include "resources/NimblyAtlasHelper.h"
 #include "resources/ResTableFullNameWrapper.h"
 #include "ui/NimblyDropHelper.h"
@@ -244,6 +246,44 @@ void NimblySkillItemProp::NimblyBindValue(const std::shared_ptr<NimblySkill>& va
   }
 }
 
+// ---- the detail window's general rows ----
+
+void WuJiangDetailWuJiangItem::SetUp() {
+  plat::SceneObject* o = sceneObject();
+  onDetailNimblyClick = ClickAt(o, 0);
+  icon = At<plat::ui::Sprite>(o, "sprites", 0);
+  frame = At<plat::ui::Sprite>(o, "sprites", 1);
+  talent = At<plat::ui::Sprite>(o, "sprites", 2);
+  nameLabel = At<plat::ui::Label>(o, "labels", 0);
+  levelLabel = At<plat::ui::Label>(o, "labels", 1);
+  checkObj = ObjectAt(o, "objects", 0);
+  starParent = ObjectAt(o, "objects", 1);
+  hint = ObjectAt(o, "objects", 2);
+  yishangzhen = ObjectAt(o, "objects", 3);
+  lockObj = ObjectAt(o, "objects", 4);
+}
+
+void WuJiangDetailWuJiangItem::NimblyDoBindValue(const WuJiangBasePtr& v) {
+  if (!v) return;
+  NimblyAtlasHelper::NimblyBindDropSprite(icon.get(), v->name, true);
+  SetText(nameLabel, NimblyDropHelper::NimblyGetWuJiangName(v->name, v->isAwake));
+  SetText(levelLabel, v->isWuJiang ? std::to_string(v->level) : std::string());
+  if (plat::SceneObject* stars = starParent.get()) {
+    NimblyStarHelper::NimblyClearStar(stars);
+    NimblyStarHelper::NimblyShowStar(stars, v->star, nameLabel ? nameLabel->depth : 0, {0, 0, 0}, {10, 0, 0}, 13,
+                                     true, true);
+  }
+  if (plat::ui::Sprite* t = talent.get()) t->SetSpriteName(NimblyAssetHelper::NimblyTalentIcon(v->name));
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+  SetShown(hint.get(), h && h->wuJiangHint && h->wuJiangHint(*v));
+  NimblyStarHelper::NimblyBindHeadFrame(frame.get(), v->breakLevel, true);
+  bool inFormation = false;
+  if (h && h->BattleFormation())
+    for (const auto& n : h->BattleFormation()->wuJiangs) inFormation = inFormation || n == v->name;
+  SetShown(yishangzhen.get(), inFormation);
+  SetShown(lockObj.get(), v->isLocked);
+}
+
 void RegisterGeneralListViews() {
   auto& types = plat::TypeRegistry::Instance();
   types.Register<WuJiangKillItem>("WuJiangKillItem");
@@ -254,4 +294,6 @@ void RegisterGeneralListViews() {
   types.Register<NimblyWuJiangNameItem>("NimblyWuJiangNameItem");
   types.Register<WuJiangNameList>("WuJiangNameList");
   types.Register<NimblySkillItemProp>("NimblySkillItemProp");
+  types.Register<WuJiangDetailWuJiangItem>("WuJiangDetailWuJiangItem");
+  types.Register<WuJiangDetailWuJiangList>("WuJiangDetailWuJiangList");
 }

@@ -174,5 +174,39 @@ class NimblySkillItemProp : public plat::Component {
   void NimblyBindValue(const std::shared_ptr<NimblySkill>& value, bool isLocked, int32_t currentSkillType, Click onClick);
 };
 
+using WuJiangBasePtr = std::shared_ptr<WuJiangBase>;
+
+// One general of the detail window's list. Clicks 0 the row; sprites 0 icon, 1 head frame,
+// 2 talent badge; labels 0 name, 1 level; objects 0 check mark, 1 star row, 2 hint dot,
+// 3 in-formation mark (yishangzhen), 4 lock mark.
+class WuJiangDetailWuJiangItem : public NimblyCheckedItemBase<WuJiangBasePtr> {
+ public:
+  // ---- fields, in order ----
+  plat::LiveRef<plat::ui::Sprite> icon;
+  plat::LiveRef<plat::ui::Sprite> frame;
+  plat::LiveRef<plat::ui::Sprite> talent;
+  plat::LiveRef<plat::ui::Label> nameLabel;
+  plat::LiveRef<plat::ui::Label> levelLabel;
+  plat::LiveRef<plat::SceneObject> starParent;
+  plat::LiveRef<plat::SceneObject> hint;
+  plat::LiveRef<plat::SceneObject> yishangzhen;
+  plat::LiveRef<plat::SceneObject> lockObj;
+
+  void SetUp() override;
+  // The head and frame of its break level, the name (awakened form), the level of an owned
+  // general, the stars, the talent badge, the growth hint, the formation mark when the battle
+  // formation names it, and the lock mark.
+  void NimblyDoBindValue(const WuJiangBasePtr& v) override;
+};
+
+class WuJiangDetailWuJiangList : public NimblyCheckedListBase<WuJiangBasePtr> {
+ public:
+  static constexpr const char* kRowAsset = "ui_item_wujiangdetailwujiang";
+  std::string PrefabName() const override { return kRowAsset; }
+  NimblyScrollListCore::ItemClass ItemType() const override {
+    return NimblyScrollListCore::ItemOf<WuJiangDetailWuJiangItem>();
+  }
+};
+
 // Makes the rows and cells above usable in layout templates.
 void RegisterGeneralListViews();

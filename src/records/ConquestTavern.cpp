@@ -11,6 +11,7 @@ NIMBLY_RECORD_IMPL(NimblyReqRandomEventQuestion);
 NIMBLY_RECORD_IMPL(NimblyRespRandomEventQuestion);
 NIMBLY_RECORD_IMPL(NimblyReqRandomEventReward);
 NIMBLY_RECORD_IMPL(NimblyRespRandomEventReward);
+NIMBLY_RECORD_IMPL(SwornTeamAddValue);
 NIMBLY_RECORD_IMPL(WuJiangDetailAddAttribute);
 NIMBLY_RECORD_IMPL(InitGiftResp);
 NIMBLY_RECORD_IMPL(UseGiftReq);

@@ -18,6 +18,11 @@ struct NimblyRewardItem;
 struct NimblyVIPLevelGiftResp;
 struct NimblyWuJiang;
 struct PrestigeInfo;
+struct NimblyZlzyAttribute;
+struct YybgAddAtrributte;
+struct WiseSkillPassiveAdd;
+struct AttributeTeamAdd;
+struct FactionWeaponAttr;
 struct WuJiangBase;
 struct DescendantDetail;
 struct TavernItem;
@@ -108,11 +113,33 @@ struct NimblyRespRandomEventReward : plat::proto::Record {
 
 // ---- added attributes and sworn bonds ----
 
-// Reply of "WuJiangDetailAddAttribute".
+// The team bonuses of the player's sworn bonds, as fractions. The reply of "jieYi" refreshes the
+// detail window's copy in place (CopyFrom).
+struct SwornTeamAddValue : plat::proto::Record {
+  NIMBLY_RECORD(SwornTeamAddValue);
+  float hurtAddValue = 0;
+  float finalLifeAddValue = 0;
+  static constexpr auto kFields = Fields(PBF(1, hurtAddValue), PBF(2, finalLifeAddValue));
+};
+
+// Reply of "WuJiangDetailAddAttribute": the attribute sources beyond a general's own record that
+// the general detail window adds up. The four lists start empty; a reply may leave the sworn value
+// and the lists out.
 struct WuJiangDetailAddAttribute : plat::proto::Record {
   NIMBLY_RECORD(WuJiangDetailAddAttribute);
+  std::shared_ptr<NimblyZlzyAttribute> zlzyAttribute;  // conquest team bonuses
+  std::shared_ptr<YybgAddAtrributte> yybgAddAtrributte;  // yin-yang trigram country bonuses
   std::shared_ptr<PrestigeInfo> prestigeInfo;
-  static constexpr auto kFields = Fields(PBF(3, prestigeInfo));
+  std::shared_ptr<WiseSkillPassiveAdd> wiseSkillPassiveAdd;
+  std::shared_ptr<SwornTeamAddValue> swornTeamAddValue;
+  std::vector<std::shared_ptr<AttributeTeamAdd>> therionBossTeamAdd;
+  std::vector<std::shared_ptr<FactionWeaponAttr>> factionWeaponAttr;  // one entry per country
+  std::vector<std::shared_ptr<AttributeTeamAdd>> weaponTrainTeamAdd;
+  std::vector<std::shared_ptr<AttributeTeamAdd>> extraAdd;
+  static constexpr auto kFields = Fields(
+      PBF(1, zlzyAttribute), PBF(2, yybgAddAtrributte), PBF(3, prestigeInfo), PBF(4, wiseSkillPassiveAdd),
+      PBF(5, swornTeamAddValue), PBF(6, therionBossTeamAdd), PBF(7, factionWeaponAttr), PBF(8, weaponTrainTeamAdd),
+      PBF(9, extraAdd));
 };
 
 // Reply of "initPackageInfo": the sworn-bond gift list.

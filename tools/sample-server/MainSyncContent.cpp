@@ -821,6 +821,19 @@ void MainSyncContent::Register(GameServer& server) {
   server.Handle("InitWiseSkill", [](const GameServer::Command&) {
     return GameServer::Answer::Ok(NimblyInitWiseSkillResp{});
   });
+  // The general detail window's reads: no added attributes beyond empty blocks, no exclusive weapon.
+  server.Handle("WuJiangDetailAddAttribute", [](const GameServer::Command& cmd) {
+    if (!cmd.Decode<ServerAccept>()) return GameServer::Answer::Code(908);
+    WuJiangDetailAddAttribute reply;
+    reply.zlzyAttribute = std::make_shared<NimblyZlzyAttribute>();
+    reply.yybgAddAtrributte = std::make_shared<YybgAddAtrributte>();
+    reply.prestigeInfo = std::make_shared<PrestigeInfo>();
+    reply.wiseSkillPassiveAdd = std::make_shared<WiseSkillPassiveAdd>();
+    return GameServer::Answer::Ok(reply);
+  });
+  server.Handle("exclusiveWeapons", [](const GameServer::Command&) {
+    return GameServer::Answer::Ok(ExclusiveWeaponsAttributeResp{});
+  });
   server.Handle("getActivityList", [this](const GameServer::Command& cmd) {
     if (!cmd.Decode<firstJiaNianHuaReq>()) return GameServer::Answer::Code(908);
     TotalDataResp reply;

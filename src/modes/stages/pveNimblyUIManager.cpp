@@ -14,7 +14,7 @@
 #include "core/MsgDef.h"
 #include "core/NimblyMainSceneLoader.h"
 #include "login/GenSDKHelper.h"
-#include "modes/stages/FingerMove.h"
+#include "ui/FingerMove.h"
 #include "modes/stages/NimblyPVEDaGuanList.h"
 #include "modes/stages/NimblyPVEStarRewardProp.h"
 #include "modes/stages/NimblyPvePopupPro.h"

@@ -1,4 +1,4 @@
-#include "modes/stages/FingerMove.h"
+#include "ui/FingerMove.h"
 
 void FingerMove::OnUiPress(bool pressed) {
   if (pressed) {

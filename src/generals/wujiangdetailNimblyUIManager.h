@@ -1,0 +1,190 @@
+#pragma once
+// The general detail window "ui_win_wujiangdetail": one owned general at a time with its 3D model,
+// values, attribute breakdown and hint dots, the list of owned generals with swipes between them,
+// its pages (1 potions, 2 star-up, 3 kill levels, 4 destinies) with their locks, and the shared
+// refresh that every action ends with. The growth actions, the kill panel and the windows it opens
+// belong to their own features.
+//
+// Widgets by position in the window's WidgetLists:
+//   labels   0 wuJiangNameLabel, 1 detail_level, 2 detail_exp, 3 detail_fight, 4 detail_life,
+//            5 detail_hurt, 6 detail_normalDefense, 7 detail_magicDefense, 8 detail_hitRate,
+//            9 detail_dodge, 10 detail_crit, 11 detail_defCrit, 12 pos, 13 qualityLv, 14 hurtDespL,
+//            15 starUpL, 16 fightAdd, 17 percent, 18 to 26 the nine grade labels
+//   sprites  0 detail_country, 1 detail_talent, 2 detail_pos, 3 qualityIcon, 4 lockSprite, 5 Sworn
+//   objects  0 jingyanWindow, 1 btnWindow, 2 starUpWindows, 3 windows, 4 detailObj, 5 killTblObj,
+//            6 KillPanel, 7 wujiangAttributeDetail, 8 fightAddPanel, 9 wujiangTitle, 10 killTitleObj,
+//            11 the general list, 12 the potion list, 13 the destiny list, 14 the swipe area,
+//            15 leftFX, 16 rightFX, 17 killPanel, 18 success, 19 Favorability_panel,
+//            20 Favorability_Btn, 21 Sworn_Btn, 22 starUpLockObj, 23 killLockObj, 24 descendantBtn,
+//            25 the page table
+//   hints    the twelve dots in WuJiangHintDots order: wuJiangLevelupHint, levelupHit,
+//            weaponBreakupHint, skillLevelupHint, fightSoulHint, horseHit, bookHit,
+//            ExclusiveForgeHit, startupHit, killHit, destinyHit, magicWeaponHit
+//   buttons  0 to 8 the growth buttons (levelupBtn ... magicWeaponBtn), 9 startUpbtn, 10 killBtn
+//   stars, backStars  seven each
+//   sliders  0 detail_expSlider, 1 Favorability_Slider
+//   textures 0 background, 1 BrgTexture
+// The breakdown panel (object 7) has its own WidgetLists whose labels follow kBreakdownLabels.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Slider.h"
+#include "platform/widgets/Sprite.h"
+#include "platform/widgets/Texture.h"
+#include "ui/UIManager.h"
+
+struct NimblyWuJiang;
+struct NimblyWuJiangInitResp;
+struct WuJiangBase;
+struct NimblyDestiny;
+struct WuJiangDetailAddAttribute;
+struct ExclusiveWeaponsAttributeResp;
+class WuJiangDetailWuJiangList;
+class YaoShuiPropList;
+class UIPageTable;
+class FingerMove;
+class UI3DFX;
+
+class wujiangdetailNimblyUIManager : public UIManager {
+ public:
+  static constexpr const char* kWindow = "ui_win_wujiangdetail";
+  static constexpr const char* kGroup = "WuJiangDetail";
+  static constexpr const char* kCameraName = "cfwWuJiangDetailCam";
+  static constexpr const char* kIdleRoutine = "DoAni";
+  static constexpr int kGradeLabels = 9;
+  static constexpr int kStars = 7;
+  // More generals than this play the list arrows.
+  static constexpr size_t kArrowThreshold = 7;
+
+  // ---- state ----
+  std::shared_ptr<NimblyWuJiangInitResp> initResp;
+  std::shared_ptr<ExclusiveWeaponsAttributeResp> exclusiveWeaponsResp;
+  // The window's copy of the added-attribute reply (its nine parts).
+  std::shared_ptr<WuJiangDetailAddAttribute> addAttribute;
+  int32_t depth = 0;
+  bool hideSubmit = false;
+  int32_t checkIndex = 0;
+  int32_t pageIndex = 0;
+  int64_t oldFightVal = 0;
+  bool showKillUpFinished = false;
+  bool canShowCloth = false;
+  std::function<void()> UpdateValue;
+  plat::LiveRef<plat::SceneObject> obj;
+  plat::LiveRef<plat::SceneObject> cfwCam;
+  // The stage reached when the window was opened; the page locks read it.
+  int32_t openedStage = 0;
+
+  // ---- widgets ----
+  plat::LiveRef<plat::ui::Label> wuJiangNameLabel, detail_level, detail_exp, detail_fight, detail_life, detail_hurt,
+      detail_normalDefense, detail_magicDefense, detail_hitRate, detail_dodge, detail_crit, detail_defCrit, pos,
+      qualityLv, hurtDespL, starUpL, fightAdd, percent;
+  std::vector<plat::LiveRef<plat::ui::Label>> grateInfoLabels;
+  plat::LiveRef<plat::ui::Sprite> detail_country, detail_talent, detail_pos, qualityIcon, lockSprite, Sworn;
+  plat::LiveRef<plat::SceneObject> jingyanWindow, btnWindow, starUpWindows, windows, detailObj, killTblObj, KillPanel,
+      wujiangAttributeDetail, fightAddPanel, wujiangTitle, killTitleObj, leftFX, rightFX, killPanel, success,
+      Favorability_panel, Favorability_Btn, Sworn_Btn, starUpLockObj, killLockObj, descendantBtn;
+  std::vector<plat::LiveRef<plat::SceneObject>> hints;
+  std::vector<plat::LiveRef<plat::SceneObject>> growthButtons;
+  plat::LiveRef<plat::SceneObject> startUpbtn, killBtn;
+  std::vector<plat::LiveRef<plat::SceneObject>> stars, backStars;
+  plat::LiveRef<plat::ui::Slider> detail_expSlider, Favorability_Slider;
+  plat::LiveRef<plat::ui::Texture> background, BrgTexture;
+  std::vector<plat::LiveRef<plat::ui::Label>> breakdownLabels;
+  plat::LiveRef<WuJiangDetailWuJiangList> wuJiangList;
+  plat::LiveRef<YaoShuiPropList> yaoshuiList;
+  plat::LiveRef<UIPageTable> pageTable;
+  plat::LiveRef<FingerMove> fingerMove;
+
+  // ---- window steps ----
+  void NimblyInitOther() override;
+  void NimblyDoActive() override {}
+  std::string NimblygroupName() const override { return kGroup; }
+  void NimblyDeActive() override;
+  void NimblyDoEnable() override;
+  void NimblydoHide() override;
+  void NimblydoUnhide() override;
+  void NimblyDoShowUI() override;
+  void NimblyDoShow3D() override;
+  void NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) override;
+
+  static void NimblyCheckAssets(std::vector<std::string>& list);
+
+  // ---- pages ----
+  void OnPageChanged(int32_t index, plat::SceneObject* page);
+  void OnStarupNimblyClickBack(int32_t page);
+  void NimblyLoadYaoShui(const std::shared_ptr<NimblyWuJiangInitResp>& resp);
+  // Destinies that can level up first, then by id.
+  static std::vector<std::shared_ptr<NimblyDestiny>>& SortDestinyList(std::vector<std::shared_ptr<NimblyDestiny>>& d);
+
+  // ---- navigation ----
+  void NimblyLoadWuJiangs(const std::vector<std::shared_ptr<WuJiangBase>>& generals, const std::string& name);
+  int32_t NimblyFindIndex(const std::string& name) const;
+  void MoveBefore();
+  void MoveNext();
+  void NimblyOnDetail(const std::shared_ptr<WuJiangBase>& summary);
+  void NimblyUpdateWuJiangInfo(const std::string& name);
+
+  // ---- the 3D model ----
+  // Cells 0, 10 and 11 of the general's "mainAni" row, each when not empty.
+  static std::vector<std::string> ActionsOf(const std::string& name);
+  void NimblyLoad3D(const std::shared_ptr<NimblyWuJiang>& general);
+  plat::Routine DoAni(plat::LiveRef<plat::SceneObject> model, std::vector<std::string> actions);
+  static void NimblyDoAni(plat::SceneObject* model, const std::vector<std::string>& actions);
+
+  // ---- values ----
+  void NimblyLoadDetailValue(const std::shared_ptr<NimblyWuJiang>& general);
+  void NimblyLoadDetail(const std::shared_ptr<NimblyWuJiang>& general);
+  // The sub-panels are not built here: nothing to switch.
+  void NimblyLoadOtherDetail(const std::shared_ptr<NimblyWuJiang>&) {}
+  void NimblyloadFavorability(const std::shared_ptr<NimblyWuJiang>& general);
+  void NimblyLoadDetailAddVal(const NimblyWuJiang& general);
+  void NimblyLoadHint(const NimblyWuJiang& general);
+  void NimblyLoadBtns();
+  void NimblyLoadIsHideBtn();
+  static void NimblyLoadBtn(plat::SceneObject* button, bool enabled);
+  static void NimblyEnableBtn(plat::SceneObject* button);
+  static void NimblyDisableBtn(plat::SceneObject* button);
+
+  // ---- inner windows and refresh ----
+  void NimblyChangeWindow(bool active);
+  void NimblySetActiveWindow(plat::SceneObject* window, bool active);
+  void NimblyHideObj() {}
+  void NimblyPropUpdate();
+  void NimblyShowFightAdd();
+  plat::Routine FightAdd(int64_t newFight);
+  void NimblyClickBackground() {}
+
+  // ---- tutorial conditions ----
+  bool ShowHint(plat::SceneObject*) const { return canShowCloth; }
+  bool ShowHintKill(plat::SceneObject*) const { return showKillUpFinished; }
+  bool NimblyShowSkillHint(plat::SceneObject*) const;
+
+  // ---- click handlers ----
+  void OnCloseBtnNimblyClick(plat::SceneObject*);
+  void OnwujiangdetailBtnNimblyClick(plat::SceneObject*);
+  void OnCloseExpAddNimblyClick(plat::SceneObject*);
+  void OnCloseAttributeDetailNimblyClick(plat::SceneObject*);
+  void OnBackgroundNimblyClick(plat::SceneObject*) {}
+  const UIHandlers& Handlers() const override;
+
+  // The current general's record (initResp's detail), null before the first load.
+  std::shared_ptr<NimblyWuJiang> Current() const;
+
+ private:
+  void BindWidgets();
+  void ReturnAfterFailure();
+  // Shows and plays the two list arrows, or stops and hides them.
+  void PlayArrows(bool on);
+};
+
+namespace generals {
+// Makes "wujiangdetailNimblyUIManager" known by name.
+void RegisterWuJiangDetailWindow();
+}  // namespace generals

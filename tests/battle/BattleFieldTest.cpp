@@ -10,6 +10,7 @@
 #include "battle/LevelFlocks.h"
 #include "core/BattleDelegate.h"
 #include "core/BoxedAction.h"
+#include "core/InitBehaviour.h"
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
 #include "platform/proto/Record.h"
@@ -193,4 +194,23 @@ TEST_F(BattleField, AKeptSceneIsNeitherPreparedNorLoadedAgainButTheRoadIsReadAne
   EXPECT_FLOAT_EQ(director->RoadMaxX(), 7.5f);
   EXPECT_FLOAT_EQ(director->roadLength, 50);
   EXPECT_FLOAT_EQ(director->originYOffset, 4);
+}
+
+TEST_F(BattleField, EnemiesThatTheWavesNameArePooledBeforeTheBattleUpToTheConfiguredCaps) {
+  InitBehaviour* init = plat::SceneObject::Create("init")->AddComponent<InitBehaviour>();
+  Step();
+  ASSERT_EQ(init->PreCacheEnemyBossCnt(), 1);
+  ASSERT_EQ(init->PreCacheEnemySoldierCnt(), 10);
+  auto level = Level(1);
+  level->enemyWarrior.push_back(Def("caocao"));
+  // 12 soldiers of definition 0, 3 generals of definition 2, none of definition 1; one unit placed.
+  level->enemyFlockData = {Wave({104, 0, 0, 0, 0, 104, 0, 0, 0, 0, 104, 0, 0, 0, 0, 103, 2, 2, 2}, 20, -1, 1)};
+  ASSERT_TRUE(SetUpField(level));
+  ASSERT_EQ(director->activeEnemy.size(), 1u);
+  EXPECT_EQ(director->inactive[LevelBehaviour::KeyOfSoldier("soldier_daobing", Camp::Black)].size(), 9u)
+      << "10 pre-created, one revived for the first batch";
+  EXPECT_EQ(director->inactive[LevelBehaviour::KeyOfSoldier("caocao", Camp::Black)].size(), 1u) << "the boss cap";
+  EXPECT_TRUE(director->inactive[LevelBehaviour::KeyOfSoldier("soldier_gongbing", Camp::Black)].empty());
+  EXPECT_EQ(director->EstimateCnt(Camp::Black), 10);
+  EXPECT_EQ(director->EstimateCnt(Camp::Red), 5);
 }

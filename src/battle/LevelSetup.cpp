@@ -278,7 +278,10 @@ bool LevelBehaviour::SettingUp() const { return setUpTask.Running(); }
 void LevelBehaviour::DoLevelResponse(std::shared_ptr<LevelInfo> level) {
   if (!level) return;
   acceptedLevels.push_back(level);
-  setUpTask = StartRoutine("DoLevelResponse", DoLevelResponseTask(std::move(level)));
+  // A set-up that ends in its first step (one arriving while a level is set up) leaves the
+  // running task's handle alone.
+  plat::RoutineRef task = StartRoutine("DoLevelResponse", DoLevelResponseTask(std::move(level)));
+  if (task.Running()) setUpTask = task;
 }
 
 plat::Routine LevelBehaviour::DoLevelResponseTask(std::shared_ptr<LevelInfo> level) {

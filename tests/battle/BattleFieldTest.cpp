@@ -114,7 +114,13 @@ TEST_F(BattleField, ASetUpBuildsBothSidesAndAnnouncesUnitsStartActionAndSetUp) {
 }
 
 TEST_F(BattleField, ASecondSetUpWhileLevelingOnlyPausesDownloadsAndMarksTheFight) {
-  ASSERT_TRUE(SetUpField(Level(1)));
+  // One arriving while the first still waits for its assets leaves that set-up running.
+  director->DoLevelResponse(Level(1));
+  ASSERT_TRUE(director->SettingUp());
+  director->DoLevelResponse(Level(2));
+  EXPECT_TRUE(director->SettingUp());
+  ASSERT_TRUE(StepUntil([&] { return !loaded.empty(); }));
+  EXPECT_EQ(director->GameMode(), Mode::PVE);
   const size_t enemies = director->activeEnemy.size();
   ResManager::bInFight = false;
   auto second = Level(2);

@@ -415,7 +415,14 @@ plat::Routine LevelBehaviour::DoLevelResponseTask(std::shared_ptr<LevelInfo> lev
   totalEnemyFlockCnt = static_cast<int32_t>(enemyFlock.size());
   ProduceFirstUnits(enemyFlock);
   // 21-22. The enemies' first pose is computed before culling applies.
+  auto cullEnemies = [this](plat::AnimationCulling culling) {
+    for (const auto& ref : activeEnemy)
+      if (Soldier* s = ref.get())
+        if (auto* ani = s->sceneObject()->GetComponent<plat::LegacyAnimation>()) ani->cullingType = culling;
+  };
+  cullEnemies(plat::AnimationCulling::AlwaysAnimate);
   co_yield plat::WaitEndOfFrame();
+  cullEnemies(plat::AnimationCulling::BasedOnRenderers);
   // 23.
   Record("BattleCamera.Setup:" + level->map->camTheme, nullptr, static_cast<float>(static_cast<int32_t>(mode)));
   // 25.

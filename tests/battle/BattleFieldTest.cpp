@@ -13,6 +13,7 @@
 #include "core/InitBehaviour.h"
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
+#include "platform/media/Animation.h"
 #include "platform/proto/Record.h"
 #include "records/LevelInfo.h"
 #include "resources/ObjectCache.h"
@@ -98,7 +99,12 @@ TEST_F(BattleField, ASetUpBuildsBothSidesAndAnnouncesUnitsStartActionAndSetUp) {
   EXPECT_EQ(director->activeEnemy[3]->FlockId, 1);
   EXPECT_NEAR(director->activeEnemy[3]->Pos().y, 30, 1e-5);
   EXPECT_EQ(director->playerBossCnt, 2);
-  for (const auto& s : director->activeEnemy) EXPECT_TRUE(s->AutoReleaseMainSkill());
+  for (const auto& s : director->activeEnemy) {
+    EXPECT_TRUE(s->AutoReleaseMainSkill());
+    auto* ani = s->sceneObject()->GetComponent<plat::LegacyAnimation>();
+    ASSERT_TRUE(ani);
+    EXPECT_EQ(ani->cullingType, plat::AnimationCulling::BasedOnRenderers) << "back to visible-only";
+  }
   for (const auto& s : director->player) EXPECT_FALSE(s->AutoReleaseMainSkill());
   // The units' models are cached.
   for (const char* unit : {"guanyu", "soldier_gongbing"}) {

@@ -408,4 +408,3 @@ void LevelBehaviour::StartFailed(const std::string& url, const std::string& code
   if (SysDelegate::hideBattleLoading) SysDelegate::hideBattleLoading();
 }
 
-void LevelBehaviour::DoLevelResponse(std::shared_ptr<LevelInfo> level) { acceptedLevels.push_back(std::move(level)); }

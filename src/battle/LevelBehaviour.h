@@ -30,6 +30,7 @@
 #include "records/BattleUnit.h"
 
 struct LevelInfo;
+struct WiseSkillInfo;
 namespace plat::proto {
 class Record;
 }
@@ -160,8 +161,10 @@ class LevelBehaviour : public SingletonBehaviour<LevelBehaviour> {
     float value2 = 0;
   };
 
-  // The enemy waves still producing units (the waves' own type).
+  // The waves of both sides (battle/LevelFlocks.h): the base, the continuous wave, its factory.
   class FlockBase;
+  class ContiFlock;
+  struct FlockFactory;
   // The victory effect (its own type).
   class GameOverFX;
 
@@ -180,6 +183,10 @@ class LevelBehaviour : public SingletonBehaviour<LevelBehaviour> {
     std::function<std::shared_ptr<LevelInfo>(const std::string& fileName)> loadLevelFromPB;
     // The prologue level of the local files.
     std::function<void(LevelBehaviour& director)> startPrologueLevel;
+    // The battle camera's focus depth and half length along the road; 0 and the largest float
+    // until the camera fills them.
+    std::function<float()> camFocusZ;
+    std::function<float()> camHalfLenZ;
   };
   static Seams& seams();
   static void ResetSeams() { seams() = Seams{}; }
@@ -293,8 +300,41 @@ class LevelBehaviour : public SingletonBehaviour<LevelBehaviour> {
   void NullInfo() { info = plat::Value(); }
   void ToClearScene() { keepScene = false; }
   static void NullLoading(float) {}
-  // The field set-up task of an accepted set-up.
+  // The field set-up task of an accepted set-up (the engine routine "DoLevelResponse"): adjusts
+  // the set-up by mode, patches the definitions, caches every asset of the battle in the group
+  // "FightResources", loads the scene, pre-creates the enemies, builds both sides' waves with their
+  // first units placed but not started, creates the strategists and announces event 116 with
+  // [the player's units, the start action, the set-up]. While a level is set up, a second set-up
+  // only pauses the downloads and marks the fight. In PVE_WORLDBOSS the task works on a copy of
+  // the set-up (the caller's record gathers no skills); every other change is made in place.
   void DoLevelResponse(std::shared_ptr<LevelInfo> level);
+  // Appends the scene asset of the map and, when lightmaps are allowed, its lightmaps; its effect.
+  SceneInfo PrepareResOfScene(const LevelInfo& level, std::vector<std::string>& assetFullNames) const;
+  // A new scene parent named after the scene with the scene (twice along the road in
+  // PVE_ALLWAYSATTACK) and its effect under it, lightmaps bound and water set by quality.
+  plat::SceneObject* LoadScene(const SceneInfo& sceneInfo);
+  // Combines the meshes under the scene's child "combine" (recorded as a static batch).
+  static void DoCombine(plat::SceneObject* scene);
+  // The model assets of a definition (through the model wrapper's slot).
+  static void PrepareResourceName(const WarriorData& warrior, std::vector<std::string>& assetFullName);
+  // The effect of every buff of the skills ("skill_buff_res" column "fxFullName"), each once.
+  static void prepareSkillBufRes(const std::vector<std::shared_ptr<SkillData>>& skills, std::vector<std::string>& assets);
+  static void prepaerSkillBufResForUI(const std::vector<std::shared_ptr<SkillData>>& skills,
+                                      std::vector<std::string>& assets) {
+    prepareSkillBufRes(skills, assets);
+  }
+  // Pre-creates the enemies the waves will need, each definition capped by the configured counts.
+  void PreCache(const LevelInfo& level);
+  // cnt pooled units of the definition, switched off.
+  void DoPreCache(const WarriorData& wd, CampType camp, int32_t cnt);
+  // The side's strategists, one per wise skill; none for a side without any.
+  void CreateWise(WiseSkillInfo& wiseSkill, CampType camp);
+  Soldier* DoCreateWise(std::shared_ptr<SkillData> aSkill, std::shared_ptr<FightData> data, CampType camp);
+  void DestroyWise();
+  // The set-up a built field holds: the accepted record, or its copy in PVE_WORLDBOSS.
+  std::shared_ptr<LevelInfo> levelInfo;
+  // Whether the set-up task is running.
+  bool SettingUp() const;
 
   // ---- sides ----
   // A new list of the camp's opponents on the field without therions; in scripted level 5 only
@@ -390,6 +430,14 @@ class LevelBehaviour : public SingletonBehaviour<LevelBehaviour> {
  private:
   void Record(std::string what, plat::SceneObject* target, float value, float value2 = 0);
   void DestroyScene();
+  plat::Routine DoLevelResponseTask(std::shared_ptr<LevelInfo> level);
+  // What the previous battle left that a new set-up replaces (the lists, waves, counts, pools'
+  // users and strategists); the scene stays when it is kept.
+  void ClearForSetUp();
+  // The current wave of the list places its first units unstarted; a wave left without codes
+  // hands over to the next at once.
+  void ProduceFirstUnits(std::vector<std::shared_ptr<FlockBase>>& flocks);
+  plat::RoutineRef setUpTask;
   // A set-up that cannot be used: logged, the loading screen hidden and the start error dialog
   // shown with the bad-reply code.
   void BadSetUp(const std::string& why);

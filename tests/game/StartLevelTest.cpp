@@ -15,6 +15,7 @@
 #include "BattleStartContent.h"
 #include "api/CatalogueHarness.h"
 #include "battle/LevelBehaviour.h"
+#include "battle/LevelFlocks.h"
 #include "core/GlobalDelegate.h"
 #include "core/MsgDef.h"
 #include "core/NimblyPlatformWrapper.h"
@@ -129,8 +130,15 @@ TEST_F(StartLevel, TheHoldersStartReachesTheDirectorWhichSendsAfterTheFakeLoadin
   ASSERT_TRUE(got);
   EXPECT_EQ(plat::proto::Diff(*got, *request), "");
   EXPECT_EQ(loadingShown, 0) << "no busy indicator";
-  // The reply, deciphered and read as the sample set-up.
-  EXPECT_EQ(plat::proto::Diff(*director->acceptedLevels[0], *battles.pveLevel()), "");
+  // The reply, deciphered and read as the sample set-up, which the field set-up then adjusts in
+  // place: wave codes normalised, the mode's road width, every definition patched.
+  auto expected = plat::proto::Clone(*battles.pveLevel());
+  for (auto* flocks : {&expected->playerFlockData, &expected->enemyFlockData})
+    for (const auto& fd : *flocks) FlockDataOps::PreExcute(*fd);
+  expected->map->roadWidth = static_cast<int32_t>(LevelBehaviour::RoadWidthOf(LevelBehaviour::Mode::PVE));
+  for (auto* defs : {&expected->playerWarrior, &expected->enemyWarrior})
+    for (const auto& wd : *defs) LevelBehaviour::PatchData(*wd);
+  EXPECT_EQ(plat::proto::Diff(*director->acceptedLevels[0], *expected), "");
   EXPECT_EQ(director->acceptedLevels[0]->playerWarrior.size(), 3u);
 }
 

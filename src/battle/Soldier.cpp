@@ -322,6 +322,7 @@ void Soldier::BindDefaults(const std::string& jobName) {
   actSoundsDelay.assign(soundCnt, 0.0f);
   hitSounds.assign(4, nullptr);
   hitSoundsDelay.assign(4, 0.0f);
+  LoadSounds();
   // 3
   if (actions->size() != DEFAULT_ANI_CNT) {
     plat::EngineLog::Error("Default Animation unmatched. " + std::to_string(actions->size()) + " soldier: " +
@@ -578,15 +579,6 @@ void Soldier::EnableWeaponCollision(bool enabled) {
 
 void Soldier::PlayFxOfCharacter() {}
 
-void Soldier::OnMainSkillSounding(const plat::Value&) {}
-
-float Soldier::PlaySound(int32_t) { return 0; }
-
-void Soldier::SwitchShader(ShaderType shaderType) {
-  if (MeshInScene() || shaderType == nowShader) return;
-  if (sceneObject()->name().find("wujiang_bigboss_shuishen") != std::string::npos) return;
-  nowShader = shaderType;
-}
 
 void Soldier::SetLocalIntensity(float localIntensity) {
   if (plat::Material* m = MaterialOf(allMat.get())) {

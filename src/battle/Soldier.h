@@ -24,6 +24,7 @@
 #include "battle/ISkill.h"
 #include "battle/CoroutineBehaviour.h"
 #include "core/FlySolver.h"
+#include "core/MyTween.h"
 #include "core/RangeBox2D.h"
 #include "core/TimeTools.h"
 #include "platform/engine/Math.h"
@@ -202,6 +203,9 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
   int32_t FlockId = 0;
   int32_t RowId = 0;
   int32_t ColId = 0;
+  bool reviving = false;  // the linked summon's life refills
+  // The channel volumes saved while other units' main skills sound.
+  float savedActVolume = 0, savedHitVolume = 0, savedDubVolume = 0;
 
   // Normal hits and skill hits that reached this unit's entry points (HitByAttack, HitBySkill), by
   // the attacker's unit id, whatever became of them: a record of the hit receivers' calls.
@@ -269,14 +273,45 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
   plat::Routine DoDoorIdle(int32_t routineId, CoroutineBehaviour::Params param);
   plat::Routine DoMove(int32_t routineId, CoroutineBehaviour::Params param);
   plat::Routine DoAttack(int32_t routineId, CoroutineBehaviour::Params param);
-  // The death: event 112, a frame, event 113 (not for doors), then the end.
+  // The death. Body: empty (a Normal death) or [DieType, ...]: Push / CirclePush [type, direction
+  // as [x, y], push distance (3), push seconds (0.3)], BlowAway / CircleBlowAway [type, direction],
+  // FloatUp [type, float force, force seconds, gravity]. Castle attackers always die Normal. Event
+  // 112 before the death clip; after the clip and 8 frames of sinking, event 113 (never for doors,
+  // which stay showing clip 2). The linked summon of its living general revives instead.
   plat::Routine DoDead(int32_t routineId, CoroutineBehaviour::Params param);
-  // Ends at once.
+  // The linked summon's revival; body [owner general]: 0.6 s run to the spot behind the owner,
+  // then up to 5 s following it while its life refills, invincible and without body collider.
   plat::Routine DoAutoRevive(int32_t routineId, CoroutineBehaviour::Params param);
-  // Holds one frame, then marches on (move with [Forward]).
+  // Stuck among its own side: sidestep (player-like units) or wait, until a way opens or an enemy
+  // comes in reach. Body [target or null].
   plat::Routine DoCrowd(int32_t routineId, CoroutineBehaviour::Params param);
-  // Ends at once.
+  // Thrown into the air (always a child state); body [force, force seconds, gravity]. A second
+  // message 10 relaunches the unit from its height and speed; ends when it lands below -0.1.
   plat::Routine DoFloatUp(int32_t routineId, CoroutineBehaviour::Params param);
+
+  // ---- engine routines beside the current state ----
+  using TweenType = LocalUtils::Animations::MyTween::TweenType;
+  // Slides the unit dist along dir over duringTime seconds (ease-out cubic), kept on the road;
+  // through the character controller with useCC. A time of 0 ends at once.
+  plat::Routine DoPushback(plat::Vec2 dir, float dist, float duringTime, bool useCC);
+  // Throws the model along a tweened arc.
+  plat::Routine DoBlowAway(plat::Vec2 forceDir, float height, float upDist, float downDist, float upTime,
+                           float fallTime, TweenType upTween, TweenType downTween, TweenType upTweenXZ,
+                           TweenType downTweenXZ);
+  // Refills the reviving unit's life in 5 steps a second apart, up to exactly its starting life;
+  // the unit dies for good when the owner dies first (onFinish is not called then).
+  plat::Routine OnReviveHp(Soldier* owner, std::function<void()> onFinish);
+
+  // ---- the end of a battle ----
+  // Starts DoWin: a living unit waits for its skill (with waitSkillToFinish), recycles its state
+  // keeping engine routines, says the victory line (with dub), plays clip 11 when bound, then
+  // PlayWin2.
+  void Win(bool dub, bool waitSkillToFinish);
+  plat::Routine DoWin(bool dub, bool waitSkillToFinish);
+  // Clip 12; red units and bosses also play its effect.
+  void PlayWin2();
+  // A living unit recycles its state and every engine routine, then loops clip 6.
+  void Lose();
 
   // ---- queries ----
   static bool Alive(const Soldier* soldier);
@@ -388,14 +423,25 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
   void EnableWeaponCollision(bool enabled);
   // The character's star effects; nothing until the unit looks are built.
   void PlayFxOfCharacter();
-  // Another unit's main skill starts or stops sounding ([unit, started]); nothing until the unit
-  // sounds are built.
+  // Another unit's main skill starts or stops sounding ([unit, started]): while one sounds, the
+  // voice, hit and action channels are silent; the saved volumes come back when the last ends.
   void OnMainSkillSounding(const plat::Value& msg);
-  // The action sound of a clip; plays nothing and answers 0 until the unit sounds are built.
+  // The action sound of a clip on the action channel, at volume 0.3 after its delay; its length.
   float PlaySound(int32_t aniId);
-  // Records the shader asked for (ignored for a scene model, the shader in place and the model
-  // "wujiang_bigboss_shuishen"); the materials follow when the unit looks are built.
+  // A cached clip by name; 0 for an empty name, sound off or a missing clip.
+  float PlaySound(plat::AudioSource* channel, const std::string& soundFullName, float delaySec, float volume,
+                  bool preempt);
+  // The cached clip once on the channel, overlapping what plays; its length.
+  float PlaySoundOneShoot(plat::AudioSource* channel, const std::string& soundFullName, float volume, bool preempt);
+  // Sets the shader and colours of the body materials and the weapons (ignored for a scene model,
+  // the shader in place and the model "wujiang_bigboss_shuishen").
   void SwitchShader(ShaderType shaderType);
+  void SetPersonShader(const std::string& shaderName);
+  void SetWeaponShader(const std::string& shaderName);
+  // Counted freeze sources: the first switches to Freeze, the last one ended back to Normal with the
+  // unfreeze effect.
+  void FreezeOne();
+  void UnFreezeOne();
   // "_LocalIntensity" of the whole-body material, or of both the head and the body material.
   void SetLocalIntensity(float localIntensity);
   // The render queue of the body and weapon materials; ignored for a scene model, the queue in
@@ -473,8 +519,8 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
   void PlayHitHighlightFX(float hitSec);
   // Message 10 (the float-up state) with [floatForce, floatForceSec, gravity].
   void FloatUp(float floatForce, float floatForceSec, float gravity);
-  // The hit sound of a normal attack: a clip on a channel after a delay at a volume; its length.
-  // Plays nothing and answers 0 until the unit sounds are built.
+  // A clip on a channel after a delay at a volume; its length (0 without a clip or with sound off).
+  // Unless preempt, the volume is 0 while another unit's main skill sounds.
   float PlaySound(plat::AudioSource* channel, const std::shared_ptr<const plat::AudioClip>& clip, float delaySec,
                   float volume, bool preempt);
   // A float made an int64: truncated, saturating at the int64 range (0 for NaN).
@@ -503,6 +549,8 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
   void BindBones();
   void SetUpKind(const WarriorData& data);
   void BindWeapons(const WarriorData& data);
+  // The action and hit sounds of the unit's row of table "sound_state".
+  void LoadSounds();
   void SubscribeSounding();
   void UnsubscribeSounding();
   // The materials the hit flash tints: a door's under its child "door", the whole-body material,

@@ -450,6 +450,3 @@ void Soldier::FloatUp(float floatForce, float floatForceSec, float gravity) {
        plat::ValueArray{plat::Value(floatForce), plat::Value(floatForceSec), plat::Value(gravity)});
 }
 
-float Soldier::PlaySound(plat::AudioSource*, const std::shared_ptr<const plat::AudioClip>&, float, float, bool) {
-  return 0;
-}

@@ -1,7 +1,10 @@
 #pragma once
 // A unit's voice lines (Soldier::DubManager), made when the unit binds its definition with the
-// unit's name and its voice channel. For now a shell that says nothing (every line lasts 0 s): the
-// lines, their volumes and their clips come with the unit voices.
+// unit's model name and its voice channel. The clips come from the row of table "dub_res" keyed by
+// the model name: eight pairs of cells (clip asset name, delay in seconds) in the order of the
+// fields below, main skill first. A unit without a row, or a line without a clip, says nothing.
+// Every line replaces what the channel was saying and plays only while sound is enabled.
+#include <memory>
 #include <string>
 
 #include "battle/Soldier.h"
@@ -10,13 +13,39 @@
 
 class Soldier::DubManager {
  public:
-  DubManager(std::string soldierName, plat::AudioSource* channel) : soldierName(std::move(soldierName)), channel(channel) {}
+  static constexpr float ATK_VOLUME = 0.3f;
+  static constexpr float LINE_VOLUME = 0.8f;
+
+  DubManager(std::string soldierName, plat::AudioSource* channel);
 
   std::string soldierName;
-  plat::LiveRef<plat::AudioSource> channel;
+  std::shared_ptr<const plat::AudioClip> dubMainSkill;
+  float dubMainSkillDelay = 0;
+  std::shared_ptr<const plat::AudioClip> dubWin;
+  float dubWinDelay = 0;
+  std::shared_ptr<const plat::AudioClip> dubAtk1;
+  float dubAtk1Delay = 0;
+  std::shared_ptr<const plat::AudioClip> dubAtk2;
+  float dubAtk2Delay = 0;
+  std::shared_ptr<const plat::AudioClip> dubAtk3;
+  float dubAtk3Delay = 0;
+  std::shared_ptr<const plat::AudioClip> dubAtk4;
+  float dubAtk4Delay = 0;
+  std::shared_ptr<const plat::AudioClip> dubHurt;
+  float dubHurtDelay = 0;
+  std::shared_ptr<const plat::AudioClip> dubDie;
+  float dubDieDelay = 0;
+  plat::LiveRef<plat::AudioSource> dubChannel;
 
-  // The hurt line; its length in seconds.
-  float DubHurt() { return 0; }
-  // The attack line of an attack clip; its length in seconds.
-  float DubAtk(int32_t /*aniId*/) { return 0; }
+  // The attack line of an attack clip (0, 1, 2 and 16; other ids say nothing); its length.
+  float DubAtk(int32_t atkAniId);
+  float DubHurt();
+  float DubDie();
+  float DubWin();
+  // The main skill's line; its length in seconds, 0 when it does not play.
+  float DubMainSkill();
+  void StopDub();
+
+ private:
+  float Say(const std::shared_ptr<const plat::AudioClip>& clip, float delay, float volume);
 };

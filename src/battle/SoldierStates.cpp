@@ -3,8 +3,8 @@
 // melee and ranged attacks, possibly replaced by a skill), the door's idle, and the shots of ranged
 // attacks. Each state is a routine bound to a routine id of RoutineId_Soldier; a state hands over
 // by running the next one (it starts on the next frame) and ending, and reads the messages other
-// code posts to it. The forced-movement and death states are shells here: death raises its two
-// events, the crowd state marches on after a frame, float-up and auto-revive end at once.
+// code posts to it. The crowd and float-up states are in SoldierForced.cpp, death and revival in
+// SoldierDeath.cpp.
 //
 // Random draws: only the engine's unseeded source (the idle clip's start time, the ranged attack
 // jitter), never the battle's seeded generator.
@@ -68,10 +68,6 @@ Params Body(MoveState s, Soldier* target) { return Params{plat::Value(s), plat::
 // The gap from unit u to unit v along the forward direction, corrected by their start offsets.
 float Gap(const Soldier* u, const Soldier* v, plat::Vec2 forward) {
   return plat::Vec2::Dot(v->pos - u->pos, forward) - v->startOffsetZ + u->startOffsetZ;
-}
-
-void BroadcastUnit(int32_t id, Soldier* s) {
-  if (auto* bus = MsgCenter::instance()) bus->Broadcast(id, plat::Value(s->sceneObject()));
 }
 
 }  // namespace
@@ -861,24 +857,3 @@ plat::Routine Soldier::DoFlyTo(int32_t aniId, plat::Vec3 targetPos) {
     co_yield plat::NextFrame();
   }
 }
-
-// ---- the forced-movement, death and revival shells ----
-
-plat::Routine Soldier::DoDead(int32_t, Params) {
-  BroadcastUnit(MsgDef::Notify_SoldierDead, this);
-  co_yield plat::NextFrame();
-  if (!IsDoor()) BroadcastUnit(MsgDef::Notify_SoldierVanish, this);
-}
-
-plat::Routine Soldier::DoAutoRevive(int32_t, Params) { co_return; }
-
-plat::Routine Soldier::DoCrowd(int32_t, Params) {
-  co_yield plat::NextFrame();
-  if (!IsAlive()) {
-    Run(Ids::Dead, Params{});
-    co_return;
-  }
-  Run(Ids::Move, Body(MoveState::Forward));
-}
-
-plat::Routine Soldier::DoFloatUp(int32_t, Params) { co_return; }

@@ -599,9 +599,9 @@ TEST_F(SoldierStates, ADeadUnitRunsTheDeathWhichAnnouncesItsEndAndThenItsVanishi
   Step();
   std::vector<std::pair<int32_t, plat::SceneObject*>> dead;
   for (Soldier* s : u) dead.emplace_back(112, s->sceneObject());
-  ASSERT_TRUE(StepUntil([&] { return events.size() >= 6; }, 10));
+  ASSERT_TRUE(StepUntil([&] { return events.size() >= 6; }, 600));
   ASSERT_EQ(events.size(), 6u);
-  // Each death is announced before any vanishing, a frame apart.
+  // Each death is announced before any vanishing.
   for (size_t k = 0; k < 3; ++k) EXPECT_EQ(events[k].first, 112);
   for (size_t k = 3; k < 6; ++k) EXPECT_EQ(events[k].first, 113);
   for (Soldier* s : u) {

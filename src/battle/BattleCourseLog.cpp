@@ -1,0 +1,96 @@
+#include "battle/BattleCourseLog.h"
+
+#include <charconv>
+
+#include "battle/RoutineIds.h"
+#include "battle/Soldier.h"
+#include "core/MsgCenter.h"
+#include "core/MsgDef.h"
+#include "platform/engine/SceneObject.h"
+
+BattleCourseLog::BattleCourseLog(MsgCenter& bus) : bus_(bus), base_(Soldier::_soldierId) {
+  bus_.Subscribe(MsgDef::Notify_SoldierDead, MsgAction::Named(this, "OnDead", [this](const plat::Value& v) { OnDead(v); }));
+  bus_.Subscribe(MsgDef::Notify_SoldierVanish,
+                 MsgAction::Named(this, "OnVanish", [this](const plat::Value& v) { OnVanish(v); }));
+  bus_.Subscribe(MsgDef::Notify_DecreaseBlood,
+                 MsgAction::Named(this, "OnBlood", [this](const plat::Value& v) { OnBlood(v); }));
+}
+
+BattleCourseLog::~BattleCourseLog() {
+  bus_.Unsubscribe(MsgDef::Notify_SoldierDead, MsgAction::Named(this, "OnDead", nullptr));
+  bus_.Unsubscribe(MsgDef::Notify_SoldierVanish, MsgAction::Named(this, "OnVanish", nullptr));
+  bus_.Unsubscribe(MsgDef::Notify_DecreaseBlood, MsgAction::Named(this, "OnBlood", nullptr));
+}
+
+int32_t BattleCourseLog::Id(const Soldier* s) const { return s && s->soldierId > base_ ? s->soldierId - base_ : 0; }
+
+void BattleCourseLog::Track(Soldier* unit) {
+  if (unit) units_.emplace_back(unit);
+}
+
+std::string BattleCourseLog::FloatText(float v) {
+  char buf[32];
+  const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, r.ptr);
+}
+
+Soldier* BattleCourseLog::UnitOf(const plat::Value& v) {
+  auto* o = v.AsEngine<plat::SceneObject>();
+  return o ? o->GetComponent<Soldier>() : nullptr;
+}
+
+void BattleCourseLog::Line(const std::string& s) {
+  text_ += std::to_string(frame_);
+  text_ += ' ';
+  text_ += s;
+  text_ += '\n';
+  ++lines_;
+}
+
+void BattleCourseLog::OnDead(const plat::Value& v) {
+  if (const int32_t id = Id(UnitOf(v))) Line("dead " + std::to_string(id));
+}
+
+void BattleCourseLog::OnVanish(const plat::Value& v) {
+  if (const int32_t id = Id(UnitOf(v))) Line("vanish " + std::to_string(id));
+}
+
+void BattleCourseLog::OnBlood(const plat::Value& v) {
+  if (!v.IsArray()) return;
+  const plat::ValueArray& a = v.AsArray();
+  Soldier* s = a.empty() ? nullptr : UnitOf(a[0]);
+  const int32_t id = Id(s);
+  if (!id) return;
+  std::string line = "blood " + std::to_string(id);
+  line += ' ';
+  if (a.size() < 2)
+    line += '-';
+  else if (a[1].IsEnumOf<Soldier::HitDamType>())
+    line += std::to_string(static_cast<int32_t>(a[1].AsEnum<Soldier::HitDamType>()));
+  else
+    line += std::to_string(a[1].ToInt64());
+  line += ' ';
+  if (a.size() < 3)
+    line += '-';
+  else if (a[2].IsFloat())
+    line += FloatText(a[2].AsFloat());
+  else if (a[2].IsDouble())
+    line += FloatText(static_cast<float>(a[2].AsDouble()));
+  else
+    line += std::to_string(a[2].ToInt64());
+  Line(line);
+}
+
+void BattleCourseLog::EndFrame() {
+  ++frame_;
+  if (frame_ % STATE_EVERY != 0) return;
+  for (const plat::LiveRef<Soldier>& ref : units_) {
+    Soldier* s = ref.get();
+    if (!Soldier::Alive(s) || !Id(s)) continue;
+    int32_t state = -1;
+    for (int32_t id = RoutineId_Soldier::StartNormal; id <= RoutineId_Soldier::EndNormal && state < 0; ++id)
+      if (s->GetState(id) == CoroutineBehaviour::State::Running) state = id;
+    Line("unit " + std::to_string(Id(s)) + ' ' + FloatText(s->pos.x) + ' ' + FloatText(s->pos.y) + ' ' +
+         std::to_string(s->Hp()) + ' ' + FloatText(s->RageVal()) + ' ' + std::to_string(state));
+  }
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The course of a battle as canonical text, one writer for the tests and the headless runner.
+//
+// The log subscribes to the battle's events on the event bus and writes one line per event:
+//   "<frame> dead <soldierId>"                       event 112
+//   "<frame> vanish <soldierId>"                     event 113
+//   "<frame> blood <soldierId> <hitType> <amount>"   event 115 (a negative amount heals)
+// and, every 30 frames, one state line per living tracked unit in the order the units were tracked:
+//   "<frame> unit <soldierId> <x> <y> <life> <rage> <state>"
+// where state is the lowest running state id of the unit's ordinary states (-1 when none runs).
+// A unit is named by its soldierId counted from the battle's start: the ids the process gave out
+// before the log was made are subtracted, and events of those older units are left out, so that two
+// battles of one process give the same text. Floats are written as their shortest round-trip text, 64-bit amounts as integers. Nothing in a
+// line depends on addresses, wall time or the order of an unordered container, so the same battle
+// gives the same bytes.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/Value.h"
+
+class MsgCenter;
+class Soldier;
+
+class BattleCourseLog {
+ public:
+  static constexpr int64_t STATE_EVERY = 30;
+
+  explicit BattleCourseLog(MsgCenter& bus);
+  ~BattleCourseLog();
+  BattleCourseLog(const BattleCourseLog&) = delete;
+  BattleCourseLog& operator=(const BattleCourseLog&) = delete;
+
+  // A unit whose state lines the log writes (creation order is the caller's order).
+  void Track(Soldier* unit);
+  // Ends the current frame: the frame number goes up by one and, every STATE_EVERY frames, the
+  // state lines are written.
+  void EndFrame();
+  int64_t frame() const { return frame_; }
+  const std::string& text() const { return text_; }
+  size_t lines() const { return lines_; }
+
+  // The shortest text that reads back as the same float.
+  static std::string FloatText(float v);
+
+ private:
+  void OnDead(const plat::Value& v);
+  void OnVanish(const plat::Value& v);
+  void OnBlood(const plat::Value& v);
+  void Line(const std::string& s);
+  static Soldier* UnitOf(const plat::Value& v);
+
+  // The battle's number of a unit; 0 for a unit older than the log.
+  int32_t Id(const Soldier* s) const;
+
+  MsgCenter& bus_;
+  int32_t base_ = 0;
+  std::vector<plat::LiveRef<Soldier>> units_;
+  int64_t frame_ = 0;
+  std::string text_;
+  size_t lines_ = 0;
+};

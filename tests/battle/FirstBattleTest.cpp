@@ -1,0 +1,161 @@
+// Whole battles of plain units on the shared battle fixture: the course log's lines, a battle
+// fought to its end with every death announced and vanished, the same seeds giving the same course
+// and another seed of either generator another one, and the work of a battle growing linearly with
+// its units (counted, never timed).
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "BattleTestFixture.h"
+#include "battle/BattleCourseLog.h"
+#include "core/MsgCenter.h"
+#include "core/MsgDef.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/physics/Physics.h"
+#include "support/BattleFixture.h"
+
+namespace {
+
+using testing_support::BattleFixture;
+
+class BattleCourseLogTest : public BattleTest {};
+class FirstBattle : public BattleTest {
+ protected:
+  // The course log of a battle of that shape fought to its end (or for at most maxFrames).
+  // Each battle in a fresh world and engine: the game clock and the asset pools start as they did for
+  // the first one.
+  std::string Fight(int64_t battleSeed, uint64_t engineSeed, int32_t maxFrames = 9000) {
+    if (fought_++ > 0) {
+      TearDown();
+      SetUp();
+    }
+    BattleFixture b(world);
+    std::string why;
+    EXPECT_TRUE(b.Build(BattleFixture::Shape{}, battleSeed, engineSeed, &why)) << why;
+    b.Run(maxFrames);
+    EXPECT_TRUE(b.Over());
+    return b.log().text();
+  }
+  int fought_ = 0;
+};
+class BattleWorkLinearity : public BattleTest {};
+
+TEST_F(BattleCourseLogTest, WritesOneCanonicalLinePerEventAndTheLivingUnitsEveryThirtyFrames) {
+  Soldier* older = Make("soldier_daobing", Camp::Red);  // made before the log: not of its battle
+  ASSERT_TRUE(older);
+  BattleCourseLog log(*world.bus);
+  std::vector<Soldier*> u = Field().Mode(Mode::PVE).Road(40).Begin(false)
+                                .Unit(Camp::Red, "soldier_daobing", {0.5f, 0})
+                                .Unit(Camp::Black, "soldier_daobing", {3, 20})
+                                .Build();
+  ASSERT_TRUE(u[0] && u[1]);
+  log.Track(u[0]);
+  log.Track(u[1]);
+  u[0]->fightData->life = 1234567890123LL;
+  const std::string a = "1";  // numbered from the battle's start
+  const std::string b = "2";
+  world.bus->Broadcast(MsgDef::Notify_SoldierDead, plat::Value(older->sceneObject()));
+  log.EndFrame();
+  world.bus->Broadcast(MsgDef::Notify_DecreaseBlood,
+                       plat::Value(plat::ValueArray{plat::Value(u[0]->sceneObject()), plat::Value(Soldier::HitDamType::Crit),
+                                                    plat::Value(int64_t{9876543210LL})}));
+  world.bus->Broadcast(MsgDef::Notify_DecreaseBlood,
+                       plat::Value(plat::ValueArray{plat::Value(u[0]->sceneObject()), plat::Value(Soldier::HitDamType::Normal),
+                                                    plat::Value(0.1f)}));
+  u[1]->fightData->life = 0;
+  world.bus->Broadcast(MsgDef::Notify_SoldierDead, plat::Value(u[1]->sceneObject()));
+  world.bus->Broadcast(MsgDef::Notify_SoldierVanish, plat::Value(u[1]->sceneObject()));
+  for (int k = 1; k < 30; ++k) log.EndFrame();
+  EXPECT_EQ(log.text(), std::string("1 blood ") + a + " 2 9876543210\n" +  //
+                            "1 blood " + a + " 1 0.1\n" +     //
+                            "1 dead " + b + "\n" +            //
+                            "1 vanish " + b + "\n" +          //
+                            "30 unit " + a + " 0.5 0 1234567890123 0 -1\n");
+  EXPECT_EQ(BattleCourseLog::FloatText(1.0f / 3), "0.33333334");
+}
+
+TEST_F(FirstBattle, FightsToTheEndWithEveryDeathAnnouncedThenVanishedAndTheSurvivorsWinning) {
+  std::map<plat::SceneObject*, std::string> seen;
+  world.bus->Subscribe(MsgDef::Notify_SoldierDead, MsgAction::Named(this, "dead", [&](const plat::Value& v) {
+                         seen[v.AsEngine<plat::SceneObject>()] += "d";
+                       }));
+  world.bus->Subscribe(MsgDef::Notify_SoldierVanish, MsgAction::Named(this, "vanish", [&](const plat::Value& v) {
+                         seen[v.AsEngine<plat::SceneObject>()] += "v";
+                       }));
+  BattleFixture b(world);
+  std::string why;
+  ASSERT_TRUE(b.Build(BattleFixture::Shape{}, 7, 11, &why)) << why;
+  ASSERT_EQ(b.red.size(), 10u);
+  ASSERT_EQ(b.black.size(), 10u);
+  b.Run(9000);
+  ASSERT_TRUE(b.Over());
+  // Let the last bodies sink.
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        for (Soldier* s : b.units())
+          if (!Soldier::Alive(s) && seen[s->sceneObject()] != "dv") return false;
+        return true;
+      },
+      600));
+  int dead = 0;
+  for (Soldier* s : b.units()) {
+    if (Soldier::Alive(s)) {
+      EXPECT_EQ(seen.count(s->sceneObject()), 0u);
+      continue;
+    }
+    ++dead;
+    EXPECT_EQ(seen[s->sceneObject()], "dv");
+  }
+  EXPECT_GE(dead, 10);
+  // The survivors took the victory pose: their states were recycled.
+  Step(60);
+  for (Soldier* s : b.units())
+    if (Soldier::Alive(s)) {
+      EXPECT_FALSE(s->started);
+      EXPECT_TRUE(s->IsPlaying(12) || s->IsPlaying(11));
+    }
+}
+
+TEST_F(FirstBattle, TheSameSeedsGiveTheSameCourseAndAnotherSeedOfEitherGeneratorAnother) {
+  const std::string base = Fight(7, 11);
+  EXPECT_GT(base.size(), 0u);
+  EXPECT_EQ(Fight(7, 11), base);
+  EXPECT_NE(Fight(8, 11), base);
+  EXPECT_NE(Fight(7, 12), base);
+}
+
+// Disabled: the target searches score every enemy for every searching unit and the crowd and
+// steering casts grow with the crowd's depth, so a four times larger battle does more than 4.4
+// times the work (48 -> 192 units over 300 frames: pair tests x2.1, cast shape tests x19.7, scored
+// entries x13.4). It stays here as the measure to meet once the searches are bounded.
+TEST_F(BattleWorkLinearity, DISABLED_PhysicsAndTargetingWorkGrowLinearlyWithTheUnits) {
+  struct Work {
+    uint64_t pairs = 0, casts = 0, scored = 0;
+  };
+  auto measure = [&](int32_t perKind) {
+    BattleFixture b(world);
+    BattleFixture::Shape shape;
+    shape.meleePerSide = shape.rangedPerSide = perKind;
+    std::string why;
+    EXPECT_TRUE(b.Build(shape, 7, 11, &why)) << why;
+    plat::Physics::Stats().Clear();
+    Soldier::SearchStats::Current().scored = 0;
+    b.Run(300);
+    Work w{plat::Physics::Stats().pairTests, plat::Physics::Stats().castShapeTests,
+           Soldier::SearchStats::Current().scored};
+    for (Soldier* s : b.units()) s->Recycle();
+    return w;
+  };
+  const Work small = measure(12);  // 48 units
+  const Work large = measure(48);  // 192 units
+  EXPECT_GT(small.pairs, 0u);
+  EXPECT_GT(small.casts, 0u);
+  EXPECT_GT(small.scored, 0u);
+  EXPECT_LE(large.pairs, small.pairs * 44 / 10);
+  EXPECT_LE(large.casts, small.casts * 44 / 10);
+  EXPECT_LE(large.scored, small.scored * 44 / 10);
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#pragma once
+// A whole battle without the director's battle loop: two sides built from definitions through
+// LevelBehaviour::CreateSoldier (BattleFieldBuilder), placed on the road facing each other, begun,
+// and stepped by the real frame driver in simulated time (1/30 s a frame) with the battle's seeded
+// generator (XSRandom) and the engine's random source seeded, recording the course log. When one
+// side has no living unit left the survivors win. Nothing here depends on a test framework, so the
+// benchmarks use it too.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/BattleCourseLog.h"
+#include "battle/Soldier.h"
+#include "support/BattleField.h"
+
+namespace testing_support {
+
+class BattleFixture {
+ public:
+  using CampType = Soldier::CampType;
+
+  // The units of one side: melee units in front, ranged units behind, in rows across the road.
+  struct Shape {
+    int32_t meleePerSide = 5;
+    int32_t rangedPerSide = 5;
+    std::string melee = "soldier_daobing";
+    std::string ranged = "soldier_gongbing";
+    int32_t perRow = 10;
+    float gap = 1.5f;      // between neighbours and rows
+    float frontY = 6;      // distance of each side's first row from the middle of the road
+    float roadWidth = 40;
+  };
+
+  explicit BattleFixture(BattleContent& world) : world_(world) {}
+  ~BattleFixture();
+  BattleFixture(const BattleFixture&) = delete;
+  BattleFixture& operator=(const BattleFixture&) = delete;
+
+  // Seeds both generators, builds, places and begins both sides (red first, each melee before
+  // ranged) and starts the course log. False with the reason when a unit cannot be made.
+  bool Build(const Shape& shape, int64_t battleSeed, uint64_t engineSeed, std::string* why = nullptr);
+  // Steps frames with the course log; stops early when the battle is over.
+  // Answers the frames stepped.
+  int32_t Run(int32_t maxFrames);
+  // One side has no living unit left (the survivors were told to win).
+  bool Over() const { return over_; }
+  int32_t Living(CampType camp) const;
+
+  BattleCourseLog& log() { return *log_; }
+  const std::vector<Soldier*>& units() const { return units_; }
+  std::vector<Soldier*> red, black;
+
+ private:
+  void EndBattle();
+  BattleContent& world_;
+  std::unique_ptr<BattleCourseLog> log_;
+  std::vector<Soldier*> units_;
+  bool over_ = false;
+};
+
+}  // namespace testing_support

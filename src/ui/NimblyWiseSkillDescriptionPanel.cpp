@@ -48,9 +48,9 @@ void NimblyWiseSkillDescriptionPanel::NimblyBindValue(const NimblyWiseSkillInfo&
     l->SetText(passive ? WiseSkillNimblyUIManager::GetWiseSkillCurAttributeDes(passive->passsiveItems) : std::string());
   const bool hasNext = passive && !passive->nextPasssiveItems.empty();
   if (plat::SceneObject* to = _toObj.get()) to->SetActive(hasNext);
-  if (hasNext)
-    if (plat::ui::Label* l = _nextAttributeContent.get())
-      l->SetText(WiseSkillNimblyUIManager::GetWiseSkillNextAttributeDes(passive->nextPasssiveItems));
+  if (plat::ui::Label* l = _nextAttributeContent.get(); l && hasNext) {
+    l->SetText(WiseSkillNimblyUIManager::GetWiseSkillNextAttributeDes(passive->nextPasssiveItems));
+  }
   if (plat::ui::Widget* w = _bgWidget.get())
     w->SetHeight(_startHeight + (_curAttributeContent ? _curAttributeContent->height() : 0));
 }

@@ -1,27 +1,98 @@
 #pragma once
-// The static operations of the wise-skill window class that formation windows, battle windows and
-// reward displays call without the window: a state's effect text, the passive attributes' texts,
-// the fight multiplier of a formation's wise skills and the piece marks of reward icons. The
-// multiplier and the states are read from the session holder's cached wise-skill reply; the press
-// tooltip is the one of WiseskillDesView.h.
+// The wise-skill window "ui_win_WiseSkill" (a window with the bottom feature bar): it shows the
+// player's cached wise-skill states and activates the chosen skill, with the activation success
+// view and the fight-gain view.
+//
+// Its static operations are what formation windows, battle windows and reward displays call
+// without the window: a state's effect text, the passive attributes' texts, the fight multiplier
+// of a formation's wise skills and the piece marks of reward icons. The multiplier and the states
+// are read from the session holder's cached wise-skill reply; the press tooltip is the one of
+// WiseskillDesView.h.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/engine/Routine.h"
+#include "records/Generals.h"
+#include "ui/BaseNimblyUIManager.h"
 
 namespace plat {
 class SceneObject;
 namespace ui {
 class Sprite;
-}
+class Label;
+class SkeletonAnimation;
+}  // namespace ui
 }  // namespace plat
 
 struct NimblyWiseSkillData;
 struct WiseSkillPassiveItem;
+struct WiseSkillPassiveInfo;
+class NimblyWiseSkillDescriptionPanel;
 
-class WiseSkillNimblyUIManager {
+// The activation success view: sprites 0 and 1 the frame and icon, label 0 the name, object 2 the
+// description (its panel added when missing).
+class NimblyWiseskillActiveSuccessPanel : public plat::Component {
  public:
+  plat::LiveRef<plat::ui::Sprite> _frame;
+  plat::LiveRef<plat::ui::Sprite> _icon;
+  plat::LiveRef<plat::ui::Label> _name;
+  plat::LiveRef<NimblyWiseSkillDescriptionPanel> _desPanel;
+  // Shows the skill's icon, frame, name and description of its cached state and passive info.
+  void NimblyBindValue(const std::string& skillId);
+  void SetUp() override;
+};
+
+class WiseSkillNimblyUIManager : public BaseNimblyUIManager {
+ public:
+  using BaseNimblyUIManager::BaseNimblyUIManager;
   using Datas = std::vector<std::shared_ptr<NimblyWiseSkillData>>;
   using PassiveItems = std::vector<std::shared_ptr<WiseSkillPassiveItem>>;
+
+  static constexpr const char* kFightAddRoutine = "FightAdd";
+  // The animation the success views play once.
+  static constexpr const char* kSuccessAnimation = "animation";
+  static constexpr float kFightAddHeight = 80.0f;
+  static constexpr float kFightAddSeconds = 1.0f;
+
+  // ---- fields, in order ----
+  Datas* _wiseSkillDatas = nullptr;  // the cached list itself
+  std::shared_ptr<NimblyWiseSkillData> _currentSkill;
+  NimblyWiseSkillInfo _curWiseSkillInfo;
+  std::vector<std::shared_ptr<WiseSkillPassiveInfo>>* _wiseSkillPassiveInfo = nullptr;
+  plat::LiveRef<plat::ui::Label> fightAdd;
+  plat::LiveRef<plat::SceneObject> _intensifyWindow;
+  plat::LiveRef<plat::SceneObject> _intemsifyItemsParent;
+  plat::LiveRef<plat::SceneObject> _activeSuccessPanel;
+  plat::LiveRef<plat::SceneObject> _advanceSuccessPanel;
+  plat::LiveRef<plat::SceneObject> fightAddPanel;
+  plat::LiveRef<plat::ui::SkeletonAnimation> activeSkeleton;
+  plat::LiveRef<plat::ui::SkeletonAnimation> upgradeSkeleton;
+  plat::LiveRef<plat::ui::SkeletonAnimation> intensifySkeleton;
+  int32_t oldLevel = 0;
+  int64_t oldFight = 0;
+  int64_t newFight = 0;
+
+  void NimblyInitOther() override;
+  std::string NimblygroupName() const override { return "WiseSkillItem"; }
+  void NimblyDoEnable() override;
+  void NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) override;
+  const UIHandlers& Handlers() const override;
+
+  const std::shared_ptr<NimblyWiseSkillData>& CurrentWiseSkill() const { return _currentSkill; }
+  // Sets the current skill with the first cached passive information of its id (or none).
+  void CurrentWiseSkill(const std::shared_ptr<NimblyWiseSkillData>& data);
+  void OnWiseSkillItemNimblyClick(const std::shared_ptr<NimblyWiseSkillData>& data);
+  // After a change reply: the list sorted again, oldLevel and the current skill from the state.
+  void NimblyUpdateWiseSkillInfo(const std::shared_ptr<NimblyWiseSkillData>& state);
+  // State inactive and the bag holds at least activateItemNum of the activation item.
+  static bool CheckWiseSkillIsCanActive(const NimblyWiseSkillData& data);
+
+  virtual void OnActiveBtnNimblyClick(plat::SceneObject* sender);
+  virtual void OnConfirmBtnNimblyClick(plat::SceneObject* sender);
+
+  // ---- static operations ----
 
   // The fight a wise skill's intensify level adds to a formation, per level (none: the multiplier
   // is always 1).
@@ -56,4 +127,11 @@ class WiseSkillNimblyUIManager {
   static void AddPressHelper(const std::string& wiseSkillId, plat::SceneObject* obj, float x, float y, float z);
   static void AddPressHelper(const std::shared_ptr<NimblyWiseSkillData>& wiseSkillData, plat::SceneObject* obj,
                              float x, float y, float z);
+
+ private:
+  void SortList();
+  // After an activation or level-up: the gain animation when the top fight rose.
+  void ShowFightAdd();
+  plat::Routine FightAdd(int64_t gain);
+  static void Toast(const std::string& key);
 };

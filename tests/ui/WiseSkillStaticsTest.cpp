@@ -211,7 +211,7 @@ TEST_F(WiseSkillRecordsTables, PieceMarksShowOnlyForPiecesAndSouls) {
 
 namespace {
 
-using WiseSkillWindow = WiseSkillRecordsTables;
+using WiseSkillDescription = WiseSkillRecordsTables;
 
 // A description panel as the window's templates lay it out: texts, the current and next attribute
 // labels and the scrolled widget, 200 high before any binding.
@@ -246,7 +246,7 @@ struct DescriptionTree {
   NimblyWiseSkillDescriptionPanel* panel;
 };
 
-TEST_F(WiseSkillWindow, DescriptionPanelShowsThePassiveLinesItHasAndNeverReadsAMissingEntry) {
+TEST_F(WiseSkillDescription, DescriptionPanelShowsThePassiveLinesItHasAndNeverReadsAMissingEntry) {
   auto passive = [&](std::vector<std::shared_ptr<WiseSkillPassiveItem>> cur,
                      std::vector<std::shared_ptr<WiseSkillPassiveItem>> next) {
     auto p = std::make_shared<WiseSkillPassiveInfo>();

@@ -1,0 +1,218 @@
+// The wise-skill window's own behaviour: opening over the cached states, the current skill,
+// activation, the activation success view and the fight gain.
+#include <algorithm>
+
+#include "core/MyTween.h"
+#include "core/SysDelegate.h"
+#include "net/NimblyHttpWrapper.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/SkeletonAnimation.h"
+#include "platform/widgets/Sprite.h"
+#include "platform/widgets/WidgetLists.h"
+#include "records/BossForgeWiseRequests.h"
+#include "records/Generals.h"
+#include "resources/NimblyAtlasHelper.h"
+#include "ui/NimblyFloatView.h"
+#include "ui/NimblyStarHelper.h"
+#include "ui/NimblyWiseSkillDescriptionPanel.h"
+#include "ui/NimblyWiseSkillTbl.h"
+#include "ui/WiseSkillNimblyUIManager.h"
+
+namespace {
+
+constexpr const char* kActiveLog = "Window/ActiveSuccessPanel/Window/content/Activelog/Activelog";
+constexpr const char* kUpgradeLog = "Window/AdvanceSuccessPanel/Window/Upgradelog/Upgradelog";
+constexpr const char* kIntensifyLog = "Window/IntensifySuccessPanel/success/content/LevelUp/Uplog";
+
+float RealNow() { return plat::Engine::Exists() ? plat::Engine::Current().clock().realtimeSinceStartup() : 0.0f; }
+
+plat::ui::SkeletonAnimation* SkeletonAt(plat::SceneObject* root, const char* path) {
+  plat::SceneObject* o = root ? root->Find(path) : nullptr;
+  return o ? o->GetComponent<plat::ui::SkeletonAnimation>() : nullptr;
+}
+
+void PlayOnce(plat::ui::SkeletonAnimation* a) {
+  if (a) a->SetAnimation(0, WiseSkillNimblyUIManager::kSuccessAnimation, false);
+}
+
+std::shared_ptr<WiseSkillPassiveInfo> PassiveOf(const std::vector<std::shared_ptr<WiseSkillPassiveInfo>>* list,
+                                                const std::string& skillId) {
+  if (!list) return nullptr;
+  for (const auto& p : *list)
+    if (p && p->skillId == skillId) return p;
+  return nullptr;
+}
+
+}  // namespace
+
+// ---- the activation success view ----
+
+void NimblyWiseskillActiveSuccessPanel::SetUp() {
+  auto* lists = sceneObject()->GetComponent<plat::ui::WidgetLists>();
+  if (!lists) return;
+  _frame = lists->At<plat::ui::Sprite>("sprites", 0);
+  _icon = lists->At<plat::ui::Sprite>("sprites", 1);
+  _name = lists->At<plat::ui::Label>("labels", 0);
+  if (plat::SceneObject* des = lists->ObjectAt("objects", 2)) {
+    auto* panel = des->GetComponent<NimblyWiseSkillDescriptionPanel>();
+    _desPanel = panel ? panel : des->AddComponent<NimblyWiseSkillDescriptionPanel>();
+  }
+}
+
+void NimblyWiseskillActiveSuccessPanel::NimblyBindValue(const std::string& skillId) {
+  NimblyAtlasHelper::NimblyBindWiseSkillIconSprite(skillId, _icon.get(), false);
+  NimblyStarHelper::NimblyBindItemFrame(_frame.get(), NimblyWiseSkillTbl::getFrameColor(skillId), false);
+  if (plat::ui::Label* l = _name.get()) l->SetText(NimblyWiseSkillTbl::getName(skillId));
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+  if (NimblyWiseSkillDescriptionPanel* d = _desPanel.get(); d && h)
+    d->NimblyBindValue(NimblyWiseSkillInfo{h->NimblyGetWiseskillData(skillId), h->NimblyGetWiseskillPassiveInfo(skillId)});
+}
+
+// ---- the window ----
+
+void WiseSkillNimblyUIManager::Toast(const std::string& key) {
+  ShowRefusal(SysDelegate::getLocalStr ? SysDelegate::getLocalStr(key) : key);
+}
+
+void WiseSkillNimblyUIManager::NimblyInitOther() {
+  resetTopWindow = true;
+  plat::SceneObject* o = sceneObject();
+  if (auto* lists = o->GetComponent<plat::ui::WidgetLists>()) {
+    _intensifyWindow = lists->ObjectAt("objects", 2);
+    _intemsifyItemsParent = lists->ObjectAt("objects", 3);
+    _activeSuccessPanel = lists->ObjectAt("objects", 4);
+    _advanceSuccessPanel = lists->ObjectAt("objects", 5);
+    fightAddPanel = lists->ObjectAt("objects", 7);
+    fightAdd = lists->At<plat::ui::Label>("labels", 0);
+    if (plat::SceneObject* a = _activeSuccessPanel.get())
+      if (!a->GetComponent<NimblyWiseskillActiveSuccessPanel>()) a->AddComponent<NimblyWiseskillActiveSuccessPanel>();
+  }
+  activeSkeleton = SkeletonAt(o, kActiveLog);
+  upgradeSkeleton = SkeletonAt(o, kUpgradeLog);
+  intensifySkeleton = SkeletonAt(o, kIntensifyLog);
+  if (plat::SceneObject* w = _intensifyWindow.get()) w->SetActive(false);
+}
+
+void WiseSkillNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFinished) {
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+  const auto& resp = h ? h->NimblyCheckWiseSkillResp() : nullptr;
+  if (resp) {
+    _wiseSkillPassiveInfo = &resp->wiseSkillPassDatas;
+    _wiseSkillDatas = &resp->wiseSkillDatas;
+    SortList();
+    if (!_wiseSkillDatas->empty()) CurrentWiseSkill(_wiseSkillDatas->front());
+    plat::EngineLog::Info("_wiseSkillDatas.Count = " + std::to_string(_wiseSkillDatas->size()));
+  }
+  onFinished();
+}
+
+void WiseSkillNimblyUIManager::NimblyDoEnable() {
+  BaseNimblyUIManager::NimblyDoEnable();
+  if (!_currentSkill && _wiseSkillDatas && !_wiseSkillDatas->empty()) _currentSkill = _wiseSkillDatas->front();
+  if (_currentSkill) OnWiseSkillItemNimblyClick(_currentSkill);
+}
+
+void WiseSkillNimblyUIManager::SortList() {
+  if (!_wiseSkillDatas) return;
+  std::stable_sort(_wiseSkillDatas->begin(), _wiseSkillDatas->end(), [](const auto& a, const auto& b) {
+    return (a ? NimblyWiseSkillTbl::RankID(*a) : 0) < (b ? NimblyWiseSkillTbl::RankID(*b) : 0);
+  });
+}
+
+void WiseSkillNimblyUIManager::CurrentWiseSkill(const std::shared_ptr<NimblyWiseSkillData>& data) {
+  _currentSkill = data;
+  _curWiseSkillInfo.skillData = data;
+  _curWiseSkillInfo.skillPassiveInfo = data ? PassiveOf(_wiseSkillPassiveInfo, data->skillId) : nullptr;
+}
+
+void WiseSkillNimblyUIManager::OnWiseSkillItemNimblyClick(const std::shared_ptr<NimblyWiseSkillData>& data) {
+  if (!data) return;
+  oldLevel = data->intensifyLevel;
+  CurrentWiseSkill(data);
+}
+
+void WiseSkillNimblyUIManager::NimblyUpdateWiseSkillInfo(const std::shared_ptr<NimblyWiseSkillData>& state) {
+  SortList();
+  if (!state) return;
+  oldLevel = state->intensifyLevel;
+  CurrentWiseSkill(state);
+}
+
+bool WiseSkillNimblyUIManager::CheckWiseSkillIsCanActive(const NimblyWiseSkillData& data) {
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+  if (!h || data.state != 0) return false;
+  auto def = h->NimblyGetWiseSkill(data.skillId);
+  return def && h->NimblyGetPackageItemNum(def->activateItemId) >= def->activateItemNum;
+}
+
+void WiseSkillNimblyUIManager::OnActiveBtnNimblyClick(plat::SceneObject*) {
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+  if (!h || !_currentSkill) return;
+  auto def = h->NimblyGetWiseSkill(_currentSkill->skillId);
+  if (!def || h->NimblyGetPackageItemNum(def->activateItemId) < def->activateItemNum) {
+    Toast("e_tips_materialLack");
+    return;
+  }
+  oldFight = h->NimblyTopFight();
+  plat::LiveRef<WiseSkillNimblyUIManager> self(this);
+  h->NimblySendActiveWiseSkillReq(_currentSkill->skillId, [self](std::shared_ptr<NimblyActivateWiseSkillResp> resp) {
+    WiseSkillNimblyUIManager* w = self.get();
+    if (!w || !resp) return;
+    // The reply's passive information replaces the cached one of the skill, in place.
+    if (resp->wiseSkillPassiveInfo && w->_currentSkill) {
+      if (auto cached = PassiveOf(w->_wiseSkillPassiveInfo, w->_currentSkill->skillId))
+        plat::proto::CopyFrom(*cached, *resp->wiseSkillPassiveInfo);
+      else if (w->_wiseSkillPassiveInfo)
+        w->_wiseSkillPassiveInfo->push_back(resp->wiseSkillPassiveInfo);
+    }
+    NimblyHttpWrapper* holder = NimblyHttpWrapper::instance();
+    std::shared_ptr<NimblyWiseSkillData> state =
+        holder && resp->wiseSkillData ? holder->NimblyGetWiseskillData(resp->wiseSkillData->skillId) : nullptr;
+    w->NimblyUpdateWiseSkillInfo(state ? state : resp->wiseSkillData);
+    if (plat::SceneObject* p = w->_activeSuccessPanel.get()) p->SetActive(true);
+    PlayOnce(w->activeSkeleton.get());
+    if (w->_currentSkill) w->oldLevel = w->_currentSkill->intensifyLevel;
+    w->ShowFightAdd();
+    if (plat::SceneObject* p = w->_activeSuccessPanel.get())
+      if (auto* view = p->GetComponent<NimblyWiseskillActiveSuccessPanel>(); view && w->_currentSkill)
+        view->NimblyBindValue(w->_currentSkill->skillId);
+  });
+}
+
+void WiseSkillNimblyUIManager::OnConfirmBtnNimblyClick(plat::SceneObject*) {
+  if (plat::SceneObject* p = _activeSuccessPanel.get()) p->SetActive(false);
+  if (plat::SceneObject* p = _advanceSuccessPanel.get()) p->SetActive(false);
+}
+
+void WiseSkillNimblyUIManager::ShowFightAdd() {
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+  newFight = h ? h->NimblyTopFight() : oldFight;
+  if (newFight <= oldFight) return;
+  StopRoutine(kFightAddRoutine);
+  StartRoutine(kFightAddRoutine, FightAdd(newFight - oldFight));
+}
+
+plat::Routine WiseSkillNimblyUIManager::FightAdd(int64_t gain) {
+  plat::SceneObject* panel = fightAddPanel.get();
+  if (!panel) co_return;
+  panel->SetActive(true);
+  if (plat::ui::Label* l = fightAdd.get()) l->SetText("+" + std::to_string(gain));
+  // On real time: the gain rises while the game is paused too.
+  const float start = RealNow();
+  for (float t = 0; t < kFightAddSeconds; t = RealNow() - start) {
+    if (plat::SceneObject* p = fightAddPanel.get()) p->SetLocalPosition({0, LocalUtils::Animations::MyTween::EaseOutBack(0, kFightAddHeight, t), 0});
+    co_yield plat::NextFrame();
+  }
+  if (plat::SceneObject* p = fightAddPanel.get()) p->SetActive(false);
+}
+
+const UIHandlers& WiseSkillNimblyUIManager::Handlers() const {
+  using W = WiseSkillNimblyUIManager;
+  static const UIHandlers table = UIHandlers::Of<W>(BaseNimblyUIManager::Handlers())
+                                      .On("OnActiveBtnNimblyClick", &W::OnActiveBtnNimblyClick)
+                                      .On("OnConfirmBtnNimblyClick", &W::OnConfirmBtnNimblyClick);
+  return table;
+}

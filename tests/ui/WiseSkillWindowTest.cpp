@@ -1,0 +1,241 @@
+// The wise-skill window "ui_win_WiseSkill" of the packed sample content over the sample server's
+// wise skills: opening over the cached states in rank order, activation at the activation count
+// and one below, the success view with its animation played once, and no fight gain when the top
+// fight does not rise.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "OverlayServer.h"
+#include "UiFixture.h"
+#include "core/PresentationDelegate.h"
+#include "core/SysDelegate.h"
+#include "net/NimblyWuJiangCache.h"
+#include "pack/PackTables.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/SkeletonAnimation.h"
+#include "records/AllRecords.h"
+#include "resources/AtlasManager.h"
+#include "resources/ResTableContainer.h"
+#include "ui/NimblyFloatView.h"
+#include "ui/NimblyStarHelper.h"
+#include "ui/NimblyWiseSkillTbl.h"
+#include "ui/WiseSkillNimblyUIManager.h"
+#include "ui/WiseskillDesView.h"
+
+namespace {
+
+constexpr const char* kWindow = "ui_win_WiseSkill";
+constexpr int32_t kSeals = 3;  // what "wiseskill_wind" takes to activate
+
+std::shared_ptr<NimblyWiseSkillData> State(const std::string& id, int32_t state, int32_t level) {
+  auto d = std::make_shared<NimblyWiseSkillData>();
+  d->skillId = id;
+  d->state = state;
+  d->intensifyLevel = level;
+  return d;
+}
+
+std::shared_ptr<NimblyPackageItemInfo> Item(const std::string& id, int32_t count) {
+  auto p = std::make_shared<NimblyPackageItemInfo>();
+  p->itemId = id;
+  p->count = count;
+  return p;
+}
+
+class WiseSkillWindowTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    NimblyStarHelper::state() = NimblyStarHelper::State();
+    NimblyWiseskillUpgradeDesp::Reset();
+    RegisterWiseSkillDisplayComponents();
+    UIController::BindWidgetEvents();
+    const char* root = std::getenv("NIMBLY_SOURCE_DIR");
+    pack::TablesResult tables = pack::PackTables(std::string(root ? root : ".") + "/content/tables");
+    ASSERT_TRUE(tables.ok) << tables.error;
+    ResTableContainer::UnloadAll();
+    SysDelegate::loadResRoot = [r = tables.root](const std::string&, bool) { return r; };
+    SysDelegate::getLocalStr = [](const std::string& key) { return "<" + key + ">"; };
+    plat::SceneObject::Create("AtlasManager")->AddComponent<AtlasManager>();
+    server.Start();
+    ASSERT_FALSE(HasFatalFailure());
+    server.game().Handle("InitWiseSkill", [](const sample::GameServer::Command&) {
+      NimblyInitWiseSkillResp reply;
+      // Out of rank order: the window sorts the cached list itself.
+      reply.wiseSkillDatas = {State("wiseskill_stone", 2, 5), State("wiseskill_wind", 0, 0), State("wiseskill_fire", 1, 3)};
+      const char* ids[] = {"wiseskill_fire", "wiseskill_wind", "wiseskill_stone"};
+      for (const char* id : ids) {
+        auto def = std::make_shared<NimblyWiseSkill>();
+        def->skillId = id;
+        def->activateItemId = std::string(id) + "_seal";
+        def->activateItemNum = kSeals;
+        reply.wiseSkills.push_back(def);
+      }
+      return sample::GameServer::Answer::Ok(reply);
+    });
+    server.game().Handle("ActivateWiseSkill", [this](const sample::GameServer::Command& c) {
+      fightBoost += raiseBy;  // what the activation adds to each general's fight
+      auto req = c.Decode<NimblyActivateWiseSkillReq>();
+      NimblyActivateWiseSkillResp reply;
+      reply.wiseSkillData = State(req ? req->skillId : "", 1, 1);
+      reply.items = {Item(reply.wiseSkillData->skillId + "_seal", 0)};
+      reply.wiseSkillPassiveInfo = std::make_shared<WiseSkillPassiveInfo>();
+      reply.wiseSkillPassiveInfo->skillId = reply.wiseSkillData->skillId;
+      return sample::GameServer::Answer::Ok(reply);
+    });
+    server.EnterGame();
+    ASSERT_FALSE(HasFatalFailure());
+    StartController();
+    ASSERT_FALSE(HasFatalFailure());
+    bool cached = false;
+    cache->CacheAssets(true, "first", nullptr, [&] { cached = true; }, {NimblyFloatView::kAssetName});
+    ASSERT_TRUE(engine().driver().RunUntil([&] { return cached; }, 100));
+    NimblyFloatView::ResetInstance();
+    toast = cache->CreateObject(NimblyFloatView::kAssetName, true, ctrl->UIRoot())->AddComponent<NimblyFloatView>();
+    // The window opens over the cached states, as the feature bar's button makes sure of.
+    bool fetched = false;
+    server.holder->NimblyCheckWiseSkillResp([&](std::shared_ptr<NimblyInitWiseSkillResp>) { fetched = true; });
+    ASSERT_TRUE(StepUntil([&] { return fetched; }));
+    server.holder->wuJiangFight = [this](const WuJiangBase& g) { return g.fight + fightBoost.load(); };
+  }
+  void TearDown() override {
+    PresentationDelegate::Reset();
+    server.Stop();
+    ResTableContainer::UnloadAll();
+    NimblyWiseskillUpgradeDesp::Reset();
+    NimblyStarHelper::state() = NimblyStarHelper::State();
+    UiTest::TearDown();
+  }
+  bool StepUntil(const std::function<bool()>& pred, int maxFrames = 3000) {
+    for (int i = 0; i < maxFrames && !pred(); ++i) Step();
+    return pred();
+  }
+  WiseSkillNimblyUIManager* Open() {
+    ctrl->ShowWindow(nullptr, kWindow, std::nullopt, false, nullptr);
+    if (!StepUntil([&] { return ctrl->currentWindow == kWindow && !ctrl->isShowingWindow; })) {
+      ADD_FAILURE() << "the window is not current: " << ctrl->currentWindow;
+      return nullptr;
+    }
+    return Window(kWindow)->GetComponent<WiseSkillNimblyUIManager>();
+  }
+  plat::SceneObject* Find(const std::string& path) { return ui->Find(std::string("root/") + kWindow + "/" + path); }
+  void Click(const std::string& path) {
+    Step(4);  // past the click guard of the last click
+    plat::SceneObject* want = Find(path);
+    plat::SceneObject* got = ui->Click(std::string("root/") + kWindow + "/" + path);
+    EXPECT_EQ(got, want) << path << " went to " << (got ? got->Path() : "nothing");
+  }
+  std::string Toast() {
+    std::string t = toast->content ? toast->content->text() : std::string();
+    if (toast->content) toast->content->SetText(std::string());
+    return t;
+  }
+
+  OverlayServer server;
+  NimblyFloatView* toast = nullptr;
+  // Added to every general's own fight; the server's activation raises it by raiseBy.
+  std::atomic<int32_t> fightBoost{0};
+  int32_t raiseBy = 0;
+};
+
+using WiseSkillWindow = WiseSkillWindowTest;
+
+TEST_F(WiseSkillWindow, OpensOverTheCachedStatesInRankOrderWithTheFirstCurrent) {
+  WiseSkillNimblyUIManager* w = Open();
+  ASSERT_NE(w, nullptr);
+  const auto& datas = server.holder->NimblyCheckWiseSkillResp()->wiseSkillDatas;
+  ASSERT_EQ(w->_wiseSkillDatas, &datas) << "the window shows the cached list itself";
+  std::vector<std::string> order;
+  for (const auto& d : datas) order.push_back(d->skillId);
+  EXPECT_EQ(order, (std::vector<std::string>{"wiseskill_fire", "wiseskill_wind", "wiseskill_stone"}));
+  ASSERT_NE(w->CurrentWiseSkill(), nullptr);
+  EXPECT_EQ(w->CurrentWiseSkill()->skillId, "wiseskill_fire");
+  EXPECT_EQ(w->oldLevel, 3);
+  // No passive information in the cache: the skill is current without it.
+  EXPECT_EQ(w->_curWiseSkillInfo.skillPassiveInfo, nullptr);
+  EXPECT_FALSE(Find("Window/IntensifyWindow")->activeSelf());
+  EXPECT_FALSE(Find("Window/ActiveSuccessPanel")->activeSelf());
+}
+
+TEST_F(WiseSkillWindow, ActivationSendsAtExactlyTheCountAndRefusesOneFewer) {
+  const struct {
+    int32_t seals;
+    bool sends;
+  } cases[] = {{kSeals - 1, false}, {kSeals, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seals);
+    server.holder->wuJCache.NimblyUpdatePackageItems({Item("wiseskill_wind_seal", c.seals)});
+    WiseSkillNimblyUIManager* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->OnWiseSkillItemNimblyClick(server.holder->NimblyGetWiseskillData("wiseskill_wind"));
+    EXPECT_EQ(WiseSkillNimblyUIManager::CheckWiseSkillIsCanActive(*w->CurrentWiseSkill()), c.sends);
+    auto* skeleton = Find("Window/ActiveSuccessPanel/Window/content/Activelog/Activelog")
+                         ->GetComponent<plat::ui::SkeletonAnimation>();
+    ASSERT_NE(skeleton, nullptr);
+    const size_t before = server.Sent("ActivateWiseSkill");
+    Toast();
+    Click("Window/Selected/ActiveBtn");
+    if (!c.sends) {
+      EXPECT_EQ(Toast(), "<e_tips_materialLack>");
+      Step(30);
+      EXPECT_EQ(server.Sent("ActivateWiseSkill"), before);
+      EXPECT_FALSE(Find("Window/ActiveSuccessPanel")->activeSelf());
+      continue;
+    }
+    ASSERT_TRUE(StepUntil([&] { return Find("Window/ActiveSuccessPanel")->activeSelf(); }));
+    EXPECT_EQ(server.Sent("ActivateWiseSkill"), before + 1);
+    EXPECT_EQ(Toast(), "");
+    // The cached state changed in place and stays current; the view shows the skill.
+    auto state = server.holder->NimblyGetWiseskillData("wiseskill_wind");
+    EXPECT_EQ(state->state, 1);
+    EXPECT_EQ(w->CurrentWiseSkill(), state);
+    EXPECT_EQ(w->oldLevel, 1);
+    EXPECT_EQ(ui->LabelText(std::string("root/") + kWindow + "/Window/ActiveSuccessPanel/Name"),
+              NimblyWiseSkillTbl::getName("wiseskill_wind"));
+    // The reply's passive information is cached for the skill and is the current one.
+    ASSERT_NE(w->_curWiseSkillInfo.skillPassiveInfo, nullptr);
+    EXPECT_EQ(w->_curWiseSkillInfo.skillPassiveInfo->skillId, "wiseskill_wind");
+    EXPECT_EQ(skeleton->playLog(),
+              (std::vector<plat::ui::SkeletonAnimation::Play>{{0, WiseSkillNimblyUIManager::kSuccessAnimation, false}}));
+    // The top fight did not rise: no gain is shown.
+    EXPECT_FALSE(Find("Window/FightAddPanel")->activeSelf());
+    Click("Window/ActiveSuccessPanel/ConfirmBtn");
+    EXPECT_FALSE(Find("Window/ActiveSuccessPanel")->activeSelf());
+  }
+}
+
+TEST_F(WiseSkillWindow, ARisenTopFightShowsItsGainRisingOnRealTimeAndThenHides) {
+  raiseBy = 7;
+  server.holder->wuJCache.NimblyUpdatePackageItems({Item("wiseskill_wind_seal", kSeals)});
+  WiseSkillNimblyUIManager* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->OnWiseSkillItemNimblyClick(server.holder->NimblyGetWiseskillData("wiseskill_wind"));
+  const int64_t before = server.holder->NimblyTopFight();
+  ASSERT_GT(before, 0) << "the sample player has generals";
+  engine().clock().SetTimeScale(0);  // the gain rises on real time, also while the game is paused
+  Click("Window/Selected/ActiveBtn");
+  plat::SceneObject* panel = Find("Window/FightAddPanel");
+  ASSERT_TRUE(StepUntil([&] { return panel->activeSelf(); }));
+  const int64_t gain = server.holder->NimblyTopFight() - before;
+  ASSERT_GT(gain, 0);
+  EXPECT_EQ(ui->LabelText(std::string("root/") + kWindow + "/Window/FightAddPanel/fightAdd"), "+" + std::to_string(gain));
+  EXPECT_EQ(w->newFight - w->oldFight, gain);
+  float highest = 0;
+  EXPECT_TRUE(StepUntil([&] {
+    highest = std::max(highest, panel->localPosition().y);
+    return !panel->activeSelf();
+  })) << "the view stays after its second";
+  EXPECT_GT(highest, 80.0f) << "the rise overshoots its height before settling";
+  EXPECT_EQ(panel->localPosition().x, 0.0f);
+  engine().clock().SetTimeScale(1);
+}
+
+}  // namespace

@@ -44,6 +44,18 @@ class NimblyWiseskillActiveSuccessPanel : public plat::Component {
   void SetUp() override;
 };
 
+// The level-up view: as the activation view, plus label 1 the cached state's intensify level.
+class WiseSkillIntensifySuccessPanel : public NimblyWiseskillActiveSuccessPanel {
+ public:
+  plat::LiveRef<plat::ui::Label> _level;
+  void NimblyBindValue(const std::string& skillId);
+  void SetUp() override;
+};
+
+class NimblyWiseSkillIntesifyItem;
+struct NimblyIntensifyItem;
+
+
 class WiseSkillNimblyUIManager : public BaseNimblyUIManager {
  public:
   using BaseNimblyUIManager::BaseNimblyUIManager;
@@ -58,6 +70,7 @@ class WiseSkillNimblyUIManager : public BaseNimblyUIManager {
 
   // ---- fields, in order ----
   Datas* _wiseSkillDatas = nullptr;  // the cached list itself
+  std::vector<plat::LiveRef<NimblyWiseSkillIntesifyItem>> _wiseSkillIntesifyItems;
   std::shared_ptr<NimblyWiseSkillData> _currentSkill;
   NimblyWiseSkillInfo _curWiseSkillInfo;
   std::vector<std::shared_ptr<WiseSkillPassiveInfo>>* _wiseSkillPassiveInfo = nullptr;
@@ -67,6 +80,7 @@ class WiseSkillNimblyUIManager : public BaseNimblyUIManager {
   plat::LiveRef<plat::SceneObject> _activeSuccessPanel;
   plat::LiveRef<plat::SceneObject> _advanceSuccessPanel;
   plat::LiveRef<plat::SceneObject> fightAddPanel;
+  plat::LiveRef<WiseSkillIntensifySuccessPanel> _intensifySuccessPanel;
   plat::LiveRef<plat::ui::SkeletonAnimation> activeSkeleton;
   plat::LiveRef<plat::ui::SkeletonAnimation> upgradeSkeleton;
   plat::LiveRef<plat::ui::SkeletonAnimation> intensifySkeleton;
@@ -91,6 +105,21 @@ class WiseSkillNimblyUIManager : public BaseNimblyUIManager {
 
   virtual void OnActiveBtnNimblyClick(plat::SceneObject* sender);
   virtual void OnConfirmBtnNimblyClick(plat::SceneObject* sender);
+  // Shows the intensify window with its cells bound.
+  virtual void OnIntensifyBtnNimblyClick(plat::SceneObject* sender);
+  virtual void OnCloseIntesifyWindowBtnNimblyClick(plat::SceneObject* sender);
+  virtual void OnIntesifyWindowShadeBtnNimblyClick(plat::SceneObject* sender);
+  virtual void OnIntesifySuccessShadeBtnNimblyClick(plat::SceneObject* sender);
+  virtual void OnLevelupCloseNimblyClick(plat::SceneObject* sender);
+  void OnIntensifyItemNimblyClick(const std::shared_ptr<NimblyIntensifyItem>& item, NimblyWiseSkillIntesifyItem* cell);
+  // Sends "IntensifyWiseSkill" for the current skill (no item: ""), then the toast, the level-up
+  // view when the level rose, the refresh, the cells bound again and, once the skill is no longer
+  // in state intensify, the intensify window closed.
+  void NimblyIntensifyWiseSkill(EIntensifyReqType levelUpType, const std::shared_ptr<NimblyIntensifyItem>& item,
+                                NimblyWiseSkillIntesifyItem* cell);
+  // The intensify entries: the skill's piece, then the cached intensify items, smallest exp first.
+  std::vector<std::shared_ptr<NimblyIntensifyItem>> IntensifyEntries() const;
+  static constexpr int kIntensifyCells = 8;
 
   // ---- static operations ----
 
@@ -130,6 +159,10 @@ class WiseSkillNimblyUIManager : public BaseNimblyUIManager {
 
  private:
   void SortList();
+  void MakeIntensifyCells();
+  void ShowCached();
+  void BindIntensifyCells();
+  void CloseIntensifyWindow();
   // After an activation or level-up: the gain animation when the top fight rose.
   void ShowFightAdd();
   plat::Routine FightAdd(int64_t gain);

@@ -18,6 +18,9 @@
 #include "ui/NimblyFloatView.h"
 #include "ui/NimblyStarHelper.h"
 #include "ui/NimblyWiseSkillDescriptionPanel.h"
+#include "ui/NimblyWiseSkillIntesifyItem.h"
+#include "core/Format.h"
+#include "resources/ObjectCache.h"
 #include "ui/NimblyWiseSkillTbl.h"
 #include "ui/WiseSkillNimblyUIManager.h"
 
@@ -71,6 +74,18 @@ void NimblyWiseskillActiveSuccessPanel::NimblyBindValue(const std::string& skill
     d->NimblyBindValue(NimblyWiseSkillInfo{h->NimblyGetWiseskillData(skillId), h->NimblyGetWiseskillPassiveInfo(skillId)});
 }
 
+void WiseSkillIntensifySuccessPanel::SetUp() {
+  NimblyWiseskillActiveSuccessPanel::SetUp();
+  if (auto* lists = sceneObject()->GetComponent<plat::ui::WidgetLists>()) _level = lists->At<plat::ui::Label>("labels", 1);
+}
+
+void WiseSkillIntensifySuccessPanel::NimblyBindValue(const std::string& skillId) {
+  NimblyWiseskillActiveSuccessPanel::NimblyBindValue(skillId);
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+  auto state = h ? h->NimblyGetWiseskillData(skillId) : nullptr;
+  if (plat::ui::Label* l = _level.get(); l && state) l->SetText(std::to_string(state->intensifyLevel));
+}
+
 // ---- the window ----
 
 void WiseSkillNimblyUIManager::Toast(const std::string& key) {
@@ -89,6 +104,10 @@ void WiseSkillNimblyUIManager::NimblyInitOther() {
     fightAdd = lists->At<plat::ui::Label>("labels", 0);
     if (plat::SceneObject* a = _activeSuccessPanel.get())
       if (!a->GetComponent<NimblyWiseskillActiveSuccessPanel>()) a->AddComponent<NimblyWiseskillActiveSuccessPanel>();
+    if (plat::SceneObject* i = lists->ObjectAt("objects", 6)) {
+      auto* panel = i->GetComponent<WiseSkillIntensifySuccessPanel>();
+      _intensifySuccessPanel = panel ? panel : i->AddComponent<WiseSkillIntensifySuccessPanel>();
+    }
   }
   activeSkeleton = SkeletonAt(o, kActiveLog);
   upgradeSkeleton = SkeletonAt(o, kUpgradeLog);
@@ -97,6 +116,22 @@ void WiseSkillNimblyUIManager::NimblyInitOther() {
 }
 
 void WiseSkillNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFinished) {
+  auto done = std::make_shared<InitShowDone>(std::move(onFinished));
+  plat::LiveRef<WiseSkillNimblyUIManager> self(this);
+  ObjectCache* cache = ObjectCache::instance();
+  if (!cache) return (*done)();
+  cache->CacheAssets(false, NimblygroupName(), nullptr,
+                     [self, done] {
+                       WiseSkillNimblyUIManager* w = self.get();
+                       if (!w) return (*done)();
+                       w->ShowCached();
+                       w->MakeIntensifyCells();
+                       (*done)();
+                     },
+                     {NimblyWiseSkillIntesifyItem::kAsset});
+}
+
+void WiseSkillNimblyUIManager::ShowCached() {
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   const auto& resp = h ? h->NimblyCheckWiseSkillResp() : nullptr;
   if (resp) {
@@ -106,7 +141,6 @@ void WiseSkillNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFini
     if (!_wiseSkillDatas->empty()) CurrentWiseSkill(_wiseSkillDatas->front());
     plat::EngineLog::Info("_wiseSkillDatas.Count = " + std::to_string(_wiseSkillDatas->size()));
   }
-  onFinished();
 }
 
 void WiseSkillNimblyUIManager::NimblyDoEnable() {
@@ -209,10 +243,134 @@ plat::Routine WiseSkillNimblyUIManager::FightAdd(int64_t gain) {
   if (plat::SceneObject* p = fightAddPanel.get()) p->SetActive(false);
 }
 
+// ---- intensifying ----
+
+std::vector<std::shared_ptr<NimblyIntensifyItem>> WiseSkillNimblyUIManager::IntensifyEntries() const {
+  std::vector<std::shared_ptr<NimblyIntensifyItem>> out;
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+  if (!h || !_currentSkill) return out;
+  if (auto def = h->NimblyGetWiseSkill(_currentSkill->skillId)) {
+    auto piece = std::make_shared<NimblyIntensifyItem>();
+    piece->itemId = def->fragmentItemId;
+    piece->exp = def->fragmentExp;
+    out.push_back(piece);
+  }
+  if (const auto& resp = h->NimblyCheckWiseSkillResp()) {
+    std::vector<std::shared_ptr<NimblyIntensifyItem>> items;
+    for (const auto& i : resp->intensifyItems)
+      if (i) items.push_back(i);
+    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a->exp < b->exp; });
+    out.insert(out.end(), items.begin(), items.end());
+  }
+  return out;
+}
+
+void WiseSkillNimblyUIManager::MakeIntensifyCells() {
+  static constexpr plat::Vec3 kPositions[kIntensifyCells] = {{-160, 170, 0}, {0, 170, 0},  {160, 170, 0},
+                                                             {-160, 30, 0},  {0, 30, 0},   {160, 30, 0},
+                                                             {-160, -110, 0}, {0, -110, 0}};
+  ObjectCache* cache = ObjectCache::instance();
+  if (!cache || !_wiseSkillIntesifyItems.empty()) return;
+  plat::LiveRef<WiseSkillNimblyUIManager> self(this);
+  for (const plat::Vec3& at : kPositions) {
+    plat::SceneObject* o = cache->CreateObject(NimblyWiseSkillIntesifyItem::kAsset, true, _intemsifyItemsParent.get());
+    if (!o) break;
+    o->SetLocalPosition(at);
+    o->SetLocalScale(plat::Vec3::One());
+    auto* cell = o->AddComponent<NimblyWiseSkillIntesifyItem>();
+    cell->DoOnIntensifyItemNimblyClick = [self](const std::shared_ptr<NimblyIntensifyItem>& item,
+                                                NimblyWiseSkillIntesifyItem* c) {
+      if (auto* w = self.get()) w->OnIntensifyItemNimblyClick(item, c);
+    };
+    _wiseSkillIntesifyItems.emplace_back(cell);
+  }
+}
+
+void WiseSkillNimblyUIManager::BindIntensifyCells() {
+  // Cells beyond the entries the server offers stay hidden.
+  const auto entries = IntensifyEntries();
+  for (size_t i = 0; i < _wiseSkillIntesifyItems.size(); ++i) {
+    NimblyWiseSkillIntesifyItem* cell = _wiseSkillIntesifyItems[i].get();
+    if (!cell) continue;
+    cell->sceneObject()->SetActive(i < entries.size());
+    if (i < entries.size()) cell->NimblyBindValue(entries[i]);
+  }
+}
+
+void WiseSkillNimblyUIManager::OnIntensifyBtnNimblyClick(plat::SceneObject*) {
+  if (plat::SceneObject* w = _intensifyWindow.get()) w->SetActive(true);
+  BindIntensifyCells();
+}
+
+void WiseSkillNimblyUIManager::CloseIntensifyWindow() {
+  if (plat::SceneObject* w = _intensifyWindow.get()) w->SetActive(false);
+}
+void WiseSkillNimblyUIManager::OnCloseIntesifyWindowBtnNimblyClick(plat::SceneObject*) { CloseIntensifyWindow(); }
+void WiseSkillNimblyUIManager::OnIntesifyWindowShadeBtnNimblyClick(plat::SceneObject*) { CloseIntensifyWindow(); }
+void WiseSkillNimblyUIManager::OnIntesifySuccessShadeBtnNimblyClick(plat::SceneObject*) {
+  if (auto* p = _intensifySuccessPanel.get()) p->sceneObject()->SetActive(false);
+}
+void WiseSkillNimblyUIManager::OnLevelupCloseNimblyClick(plat::SceneObject* sender) {
+  OnIntesifySuccessShadeBtnNimblyClick(sender);
+}
+
+void WiseSkillNimblyUIManager::OnIntensifyItemNimblyClick(const std::shared_ptr<NimblyIntensifyItem>& item,
+                                                          NimblyWiseSkillIntesifyItem* cell) {
+  NimblyIntensifyWiseSkill(EIntensifyReqType::Single, item, cell);
+}
+
+void WiseSkillNimblyUIManager::NimblyIntensifyWiseSkill(EIntensifyReqType levelUpType,
+                                                        const std::shared_ptr<NimblyIntensifyItem>& item,
+                                                        NimblyWiseSkillIntesifyItem* cell) {
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+  if (!h || !_currentSkill) return;
+  oldFight = h->NimblyTopFight();
+  plat::LiveRef<WiseSkillNimblyUIManager> self(this);
+  plat::LiveRef<NimblyWiseSkillIntesifyItem> clicked(cell);
+  h->NimblySendIntensifyWiseSkillReq(
+      _currentSkill->skillId, item ? item->itemId : std::string(), static_cast<int32_t>(levelUpType),
+      [self, clicked, item, levelUpType](std::shared_ptr<NimblyIntensifyWiseSkillResp> resp) {
+        WiseSkillNimblyUIManager* w = self.get();
+        if (!w || !resp || !resp->wiseSkillData) return;
+        const std::string format = SysDelegate::getLocalStr ? SysDelegate::getLocalStr("wiseSkillIntensify_totalAddExp")
+                                                            : std::string("wiseSkillIntensify_totalAddExp");
+        ShowRefusal(StringFormatArgs(format, resp->totalAddExp));
+        NimblyHttpWrapper* holder = NimblyHttpWrapper::instance();
+        const std::string id = resp->wiseSkillData->skillId;
+        if (w->oldLevel < resp->wiseSkillData->intensifyLevel) {
+          if (resp->wiseSkillPassiveInfo) {
+            if (auto cached = PassiveOf(w->_wiseSkillPassiveInfo, id))
+              plat::proto::CopyFrom(*cached, *resp->wiseSkillPassiveInfo);
+            else if (w->_wiseSkillPassiveInfo)
+              w->_wiseSkillPassiveInfo->push_back(resp->wiseSkillPassiveInfo);
+          }
+          if (auto* p = w->_intensifySuccessPanel.get()) {
+            p->sceneObject()->SetActive(true);
+            p->NimblyBindValue(id);
+          }
+          PlayOnce(w->intensifySkeleton.get());
+          w->ShowFightAdd();
+        }
+        auto state = holder ? holder->NimblyGetWiseskillData(id) : nullptr;
+        w->NimblyUpdateWiseSkillInfo(state ? state : resp->wiseSkillData);
+        if (levelUpType == EIntensifyReqType::Single) {
+          if (auto* c = clicked.get()) c->NimblyBindValue(item);
+        } else {
+          w->BindIntensifyCells();
+        }
+        if (w->_currentSkill && w->_currentSkill->state != 1) w->CloseIntensifyWindow();
+      });
+}
+
 const UIHandlers& WiseSkillNimblyUIManager::Handlers() const {
   using W = WiseSkillNimblyUIManager;
   static const UIHandlers table = UIHandlers::Of<W>(BaseNimblyUIManager::Handlers())
                                       .On("OnActiveBtnNimblyClick", &W::OnActiveBtnNimblyClick)
-                                      .On("OnConfirmBtnNimblyClick", &W::OnConfirmBtnNimblyClick);
+                                      .On("OnConfirmBtnNimblyClick", &W::OnConfirmBtnNimblyClick)
+                                      .On("OnIntensifyBtnNimblyClick", &W::OnIntensifyBtnNimblyClick)
+                                      .On("OnCloseIntesifyWindowBtnNimblyClick", &W::OnCloseIntesifyWindowBtnNimblyClick)
+                                      .On("OnIntesifyWindowShadeBtnNimblyClick", &W::OnIntesifyWindowShadeBtnNimblyClick)
+                                      .On("OnIntesifySuccessShadeBtnNimblyClick", &W::OnIntesifySuccessShadeBtnNimblyClick)
+                                      .On("OnLevelupCloseNimblyClick", &W::OnLevelupCloseNimblyClick);
   return table;
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <mutex>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@
 #include "resources/ResTableContainer.h"
 #include "ui/NimblyFloatView.h"
 #include "ui/NimblyStarHelper.h"
+#include "ui/NimblyWiseSkillIntesifyItem.h"
 #include "ui/NimblyWiseSkillTbl.h"
 #include "ui/WiseSkillNimblyUIManager.h"
 #include "ui/WiseskillDesView.h"
@@ -63,7 +65,9 @@ class WiseSkillWindowTest : public UiTest {
     ASSERT_TRUE(tables.ok) << tables.error;
     ResTableContainer::UnloadAll();
     SysDelegate::loadResRoot = [r = tables.root](const std::string&, bool) { return r; };
-    SysDelegate::getLocalStr = [](const std::string& key) { return "<" + key + ">"; };
+    SysDelegate::getLocalStr = [](const std::string& key) {
+      return key == "wiseSkillIntensify_totalAddExp" ? std::string("exp +{0}") : "<" + key + ">";
+    };
     plat::SceneObject::Create("AtlasManager")->AddComponent<AtlasManager>();
     server.Start();
     ASSERT_FALSE(HasFatalFailure());
@@ -77,8 +81,17 @@ class WiseSkillWindowTest : public UiTest {
         def->skillId = id;
         def->activateItemId = std::string(id) + "_seal";
         def->activateItemNum = kSeals;
+        def->fragmentItemId = std::string("wiseskillChip_") + id;
+        def->fragmentExp = 5;
         reply.wiseSkills.push_back(def);
       }
+      auto pill = [](const char* id, int32_t exp) {
+        auto i = std::make_shared<NimblyIntensifyItem>();
+        i->itemId = id;
+        i->exp = exp;
+        return i;
+      };
+      reply.intensifyItems = {pill("pill_big", 30), pill("pill_small", 10)};
       return sample::GameServer::Answer::Ok(reply);
     });
     server.game().Handle("ActivateWiseSkill", [this](const sample::GameServer::Command& c) {
@@ -89,6 +102,17 @@ class WiseSkillWindowTest : public UiTest {
       reply.items = {Item(reply.wiseSkillData->skillId + "_seal", 0)};
       reply.wiseSkillPassiveInfo = std::make_shared<WiseSkillPassiveInfo>();
       reply.wiseSkillPassiveInfo->skillId = reply.wiseSkillData->skillId;
+      return sample::GameServer::Answer::Ok(reply);
+    });
+    server.game().Handle("IntensifyWiseSkill", [this](const sample::GameServer::Command& c) {
+      auto req = c.Decode<NimblyIntensifyWiseSkillReq>();
+      {
+        std::lock_guard<std::mutex> lock(seenMutex);
+        seenIntensify = req ? *req : NimblyIntensifyWiseSkillReq();
+      }
+      NimblyIntensifyWiseSkillResp reply;
+      reply.wiseSkillData = State(req ? req->skillId : "", nextState.load(), nextLevel.load());
+      reply.totalAddExp = 10;
       return sample::GameServer::Answer::Ok(reply);
     });
     server.EnterGame();
@@ -144,6 +168,15 @@ class WiseSkillWindowTest : public UiTest {
   // Added to every general's own fight; the server's activation raises it by raiseBy.
   std::atomic<int32_t> fightBoost{0};
   int32_t raiseBy = 0;
+  // The state and level the server's next intensify answers.
+  std::atomic<int32_t> nextState{1};
+  std::atomic<int32_t> nextLevel{3};
+  std::mutex seenMutex;
+  NimblyIntensifyWiseSkillReq seenIntensify;  // the last intensify request
+  NimblyIntensifyWiseSkillReq LastIntensify() {
+    std::lock_guard<std::mutex> lock(seenMutex);
+    return seenIntensify;
+  }
 };
 
 using WiseSkillWindow = WiseSkillWindowTest;
@@ -236,6 +269,92 @@ TEST_F(WiseSkillWindow, ARisenTopFightShowsItsGainRisingOnRealTimeAndThenHides) 
   EXPECT_GT(highest, 80.0f) << "the rise overshoots its height before settling";
   EXPECT_EQ(panel->localPosition().x, 0.0f);
   engine().clock().SetTimeScale(1);
+}
+
+TEST_F(WiseSkillWindow, TheIntensifyCellsShowThePieceThenTheItemsAndHideTheCellsBeyond) {
+  server.holder->wuJCache.NimblyUpdatePackageItems({Item("pill_small", 2)});
+  WiseSkillNimblyUIManager* w = Open();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->_wiseSkillIntesifyItems.size(), 8u);
+  Click("Window/Selected/IntensifyBtn");
+  EXPECT_TRUE(Find("Window/IntensifyWindow")->activeSelf());
+  const struct {
+    const char* item;
+    const char* exp;
+    const char* own;  // empty: hidden
+    bool shade, piece;
+    plat::Vec3 at;
+  } cells[] = {{"wiseskillChip_wiseskill_fire", "【Exp+5】", "", true, true, {-160, 170, 0}},
+               {"pill_small", "【Exp+10】", "x2", false, false, {0, 170, 0}},
+               {"pill_big", "【Exp+30】", "", true, false, {160, 170, 0}}};
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(cells[i].item);
+    NimblyWiseSkillIntesifyItem* c = w->_wiseSkillIntesifyItems[i].get();
+    EXPECT_TRUE(c->sceneObject()->activeSelf());
+    EXPECT_EQ(c->_itemId, cells[i].item);
+    EXPECT_EQ(c->_exp->text(), cells[i].exp);
+    EXPECT_EQ(c->_own->sceneObject()->activeSelf(), *cells[i].own != 0);
+    if (*cells[i].own) EXPECT_EQ(c->_own->text(), cells[i].own);
+    EXPECT_EQ(c->_shade->activeSelf(), cells[i].shade);
+    EXPECT_EQ(c->_addBtn->activeSelf(), cells[i].shade);
+    EXPECT_EQ(c->_hint->activeSelf(), cells[i].piece);
+    EXPECT_EQ(c->sceneObject()->localPosition(), cells[i].at);
+  }
+  for (size_t i = 3; i < 8; ++i) EXPECT_FALSE(w->_wiseSkillIntesifyItems[i]->sceneObject()->activeSelf()) << i;
+  EXPECT_EQ(w->_wiseSkillIntesifyItems[7]->sceneObject()->localPosition(), (plat::Vec3{0, -110, 0}));
+
+  // An item the bag lacks is refused without a request.
+  Toast();
+  w->_wiseSkillIntesifyItems[2]->OnIntensifyItemNimblyClick(nullptr);
+  EXPECT_EQ(Toast(), "<wiseSkill_materialLack>");
+  Step(30);
+  EXPECT_EQ(server.Sent("IntensifyWiseSkill"), 0u);
+  Click("Window/IntensifyWindow/CloseIntesifyWindowBtn");
+  EXPECT_FALSE(Find("Window/IntensifyWindow")->activeSelf());
+}
+
+TEST_F(WiseSkillWindow, AnIntensifyToastsItsExpShowsALevelUpOnlyWhenTheLevelRoseAndClosesOnceNotIntensify) {
+  const struct {
+    const char* what;
+    int32_t state, level;
+    bool levelUp, windowStays;
+  } cases[] = {{"below a new level", 1, 3, false, true},
+               {"a new level, still intensifying", 1, 4, true, true},
+               {"reaching advance", 2, 5, true, false}};
+  server.holder->wuJCache.NimblyUpdatePackageItems({Item("pill_small", 9)});
+  WiseSkillNimblyUIManager* w = Open();
+  ASSERT_NE(w, nullptr);
+  auto* skeleton = Find("Window/IntensifySuccessPanel/success/content/LevelUp/Uplog")
+                       ->GetComponent<plat::ui::SkeletonAnimation>();
+  ASSERT_NE(skeleton, nullptr);
+  plat::SceneObject* levelUp = Find("Window/IntensifySuccessPanel");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    nextState = c.state;
+    nextLevel = c.level;
+    skeleton->ClearLog();
+    Click("Window/Selected/IntensifyBtn");
+    ASSERT_TRUE(Find("Window/IntensifyWindow")->activeSelf());
+    const size_t sent = server.Sent("IntensifyWiseSkill");
+    Toast();
+    w->_wiseSkillIntesifyItems[1]->OnIntensifyItemNimblyClick(nullptr);
+    ASSERT_TRUE(StepUntil([&] { return server.Sent("IntensifyWiseSkill") == sent + 1 && !toast->content->text().empty(); }));
+    EXPECT_EQ(Toast(), "exp +10");
+    const NimblyIntensifyWiseSkillReq req = LastIntensify();
+    EXPECT_EQ(req.skillId, "wiseskill_fire");
+    ASSERT_NE(req.item, nullptr);
+    EXPECT_EQ(req.item->itemId, "pill_small");
+    EXPECT_EQ(req.levelUpType, 0);
+    EXPECT_EQ(levelUp->activeSelf(), c.levelUp);
+    EXPECT_EQ(skeleton->PlayCount(WiseSkillNimblyUIManager::kSuccessAnimation), c.levelUp ? 1 : 0);
+    if (c.levelUp)
+      EXPECT_EQ(ui->LabelText(std::string("root/") + kWindow + "/Window/IntensifySuccessPanel/Level"),
+                std::to_string(c.level));
+    EXPECT_EQ(w->oldLevel, c.level);
+    EXPECT_EQ(Find("Window/IntensifyWindow")->activeSelf(), c.windowStays);
+    if (c.levelUp) Click("Window/IntensifySuccessPanel/LevelupClose");
+    EXPECT_FALSE(levelUp->activeSelf());
+  }
 }
 
 }  // namespace

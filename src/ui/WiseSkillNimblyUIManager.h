@@ -1,7 +1,8 @@
 #pragma once
 // The wise-skill window "ui_win_WiseSkill" (a window with the bottom feature bar): it shows the
 // player's cached wise-skill states and activates the chosen skill, with the activation success
-// view and the fight-gain view.
+// view and the fight-gain view, intensifies it with one item, up to the next level or with
+// everything, with the intensify window's cells and the level-up view.
 //
 // Its static operations are what formation windows, battle windows and reward displays call
 // without the window: a state's effect text, the passive attributes' texts, the fight multiplier
@@ -111,6 +112,11 @@ class WiseSkillNimblyUIManager : public BaseNimblyUIManager {
   virtual void OnIntesifyWindowShadeBtnNimblyClick(plat::SceneObject* sender);
   virtual void OnIntesifySuccessShadeBtnNimblyClick(plat::SceneObject* sender);
   virtual void OnLevelupCloseNimblyClick(plat::SceneObject* sender);
+  // Up to the next level / with everything: none of the candidates in the bag toasts
+  // "wiseSkill_materialLack"; a piece in the bag intensifies at once; otherwise the player confirms
+  // first (cancel closes the intensify window).
+  virtual void OnLevelUpOnceBtnNimblyClick(plat::SceneObject* sender);
+  virtual void OnOneKeyIntensifyBtnNimblyClick(plat::SceneObject* sender);
   void OnIntensifyItemNimblyClick(const std::shared_ptr<NimblyIntensifyItem>& item, NimblyWiseSkillIntesifyItem* cell);
   // Sends "IntensifyWiseSkill" for the current skill (no item: ""), then the toast, the level-up
   // view when the level rose, the refresh, the cells bound again and, once the skill is no longer
@@ -163,6 +169,7 @@ class WiseSkillNimblyUIManager : public BaseNimblyUIManager {
   void ShowCached();
   void BindIntensifyCells();
   void CloseIntensifyWindow();
+  void IntensifyAll(EIntensifyReqType type, const char* tipsKey);
   // After an activation or level-up: the gain animation when the top fight rose.
   void ShowFightAdd();
   plat::Routine FightAdd(int64_t gain);

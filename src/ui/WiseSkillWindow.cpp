@@ -362,6 +362,43 @@ void WiseSkillNimblyUIManager::NimblyIntensifyWiseSkill(EIntensifyReqType levelU
       });
 }
 
+void WiseSkillNimblyUIManager::IntensifyAll(EIntensifyReqType type, const char* tipsKey) {
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+  if (!h || !_currentSkill) return;
+  const auto entries = IntensifyEntries();
+  bool any = false;
+  for (const auto& e : entries) any = any || h->NimblyGetPackageItemNum(e->itemId) > 0;
+  if (!any) {
+    Toast("wiseSkill_materialLack");
+    return;
+  }
+  auto def = h->NimblyGetWiseSkill(_currentSkill->skillId);
+  if (def && h->NimblyGetPackageItemNum(def->fragmentItemId) > 0) {
+    NimblyIntensifyWiseSkill(type, nullptr, nullptr);
+    return;
+  }
+  const auto text = [](const std::string& key) { return SysDelegate::getLocalStr ? SysDelegate::getLocalStr(key) : key; };
+  plat::LiveRef<WiseSkillNimblyUIManager> self(this);
+  NimblyShowAlertView(
+      text("wiseSkill_tips"), text(tipsKey), text("cancel"),
+      [self] {
+        if (auto* w = self.get()) w->CloseIntensifyWindow();
+      },
+      text("sure"),
+      [self, type] {
+        if (auto* w = self.get()) w->NimblyIntensifyWiseSkill(type, nullptr, nullptr);
+      },
+      false);
+}
+
+void WiseSkillNimblyUIManager::OnLevelUpOnceBtnNimblyClick(plat::SceneObject*) {
+  IntensifyAll(EIntensifyReqType::LevelUpOnce, "wiseSkill_levelUpOnceTips");
+}
+
+void WiseSkillNimblyUIManager::OnOneKeyIntensifyBtnNimblyClick(plat::SceneObject*) {
+  IntensifyAll(EIntensifyReqType::OneKeyIntensify, "wiseSkill_oneKeyIntensifyTips");
+}
+
 const UIHandlers& WiseSkillNimblyUIManager::Handlers() const {
   using W = WiseSkillNimblyUIManager;
   static const UIHandlers table = UIHandlers::Of<W>(BaseNimblyUIManager::Handlers())
@@ -371,6 +408,8 @@ const UIHandlers& WiseSkillNimblyUIManager::Handlers() const {
                                       .On("OnCloseIntesifyWindowBtnNimblyClick", &W::OnCloseIntesifyWindowBtnNimblyClick)
                                       .On("OnIntesifyWindowShadeBtnNimblyClick", &W::OnIntesifyWindowShadeBtnNimblyClick)
                                       .On("OnIntesifySuccessShadeBtnNimblyClick", &W::OnIntesifySuccessShadeBtnNimblyClick)
-                                      .On("OnLevelupCloseNimblyClick", &W::OnLevelupCloseNimblyClick);
+                                      .On("OnLevelupCloseNimblyClick", &W::OnLevelupCloseNimblyClick)
+                                      .On("OnLevelUpOnceBtnNimblyClick", &W::OnLevelUpOnceBtnNimblyClick)
+                                      .On("OnOneKeyIntensifyBtnNimblyClick", &W::OnOneKeyIntensifyBtnNimblyClick);
   return table;
 }

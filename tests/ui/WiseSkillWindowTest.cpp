@@ -357,4 +357,67 @@ TEST_F(WiseSkillWindow, AnIntensifyToastsItsExpShowsALevelUpOnlyWhenTheLevelRose
   }
 }
 
+TEST_F(WiseSkillWindow, LevelUpOnceAndOneKeySendNoItemAndAskFirstWithoutPieces) {
+  struct Alert {
+    std::string title, content;
+    UIManager::Action cancel, sure;
+  };
+  std::optional<Alert> alert;
+  SysDelegate::showAlertView = [&](const std::string& title, const std::string& content, const std::string&,
+                                   UIManager::Action cancel, const std::string&, UIManager::Action sure, bool, bool,
+                                   bool, UIManager::Action) { alert = Alert{title, content, cancel, sure}; };
+  const struct {
+    const char* what;
+    const char* button;
+    int32_t type;
+    int32_t pieces, pills;
+    const char* tips;  // empty: sent at once (or refused without pieces and pills)
+  } cases[] = {
+      {"nothing in the bag", "OneKeyIntensifyBtn", 2, 0, 0, ""},
+      {"pieces: one-key at once", "OneKeyIntensifyBtn", 2, 1, 0, ""},
+      {"pieces: up to the next level at once", "LevelUpOnceBtn", 1, 2, 3, ""},
+      {"only other items: one-key asks", "OneKeyIntensifyBtn", 2, 0, 3, "<wiseSkill_oneKeyIntensifyTips>"},
+      {"only other items: level up once asks", "LevelUpOnceBtn", 1, 0, 3, "<wiseSkill_levelUpOnceTips>"},
+  };
+  WiseSkillNimblyUIManager* w = Open();
+  ASSERT_NE(w, nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    server.holder->wuJCache.NimblyUpdatePackageItems(
+        {Item("wiseskillChip_wiseskill_fire", c.pieces), Item("pill_small", c.pills), Item("pill_big", 0)});
+    alert.reset();
+    Toast();
+    Click("Window/Selected/IntensifyBtn");
+    const size_t sent = server.Sent("IntensifyWiseSkill");
+    Click(std::string("Window/IntensifyWindow/") + c.button);
+    if (c.pieces == 0 && c.pills == 0) {
+      EXPECT_EQ(Toast(), "<wiseSkill_materialLack>");
+      EXPECT_FALSE(alert.has_value());
+      Step(30);
+      EXPECT_EQ(server.Sent("IntensifyWiseSkill"), sent);
+      continue;
+    }
+    if (*c.tips) {
+      ASSERT_TRUE(alert.has_value());
+      EXPECT_EQ(alert->title, "<wiseSkill_tips>");
+      EXPECT_EQ(alert->content, c.tips);
+      // Cancelling closes the intensify window and sends nothing.
+      alert->cancel();
+      EXPECT_FALSE(Find("Window/IntensifyWindow")->activeSelf());
+      Step(30);
+      EXPECT_EQ(server.Sent("IntensifyWiseSkill"), sent);
+      alert->sure();
+    } else {
+      EXPECT_FALSE(alert.has_value());
+    }
+    ASSERT_TRUE(StepUntil([&] { return server.Sent("IntensifyWiseSkill") == sent + 1; }));
+    const NimblyIntensifyWiseSkillReq req = LastIntensify();
+    EXPECT_EQ(req.levelUpType, c.type);
+    EXPECT_TRUE(!req.item || req.item->itemId.empty()) << "the server chooses the items";
+    ASSERT_TRUE(StepUntil([&] { return !toast->content->text().empty(); }));
+    if (Find("Window/IntensifyWindow")->activeSelf()) Click("Window/IntensifyWindow/CloseIntesifyWindowBtn");
+  }
+  SysDelegate::showAlertView = nullptr;
+}
+
 }  // namespace

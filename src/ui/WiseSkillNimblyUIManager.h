@@ -2,7 +2,8 @@
 // The wise-skill window "ui_win_WiseSkill" (a window with the bottom feature bar): it shows the
 // player's cached wise-skill states and activates the chosen skill, with the activation success
 // view and the fight-gain view, intensifies it with one item, up to the next level or with
-// everything, with the intensify window's cells and the level-up view.
+// everything, with the intensify window's cells and the level-up view, and advances it with the
+// advance success view.
 //
 // Its static operations are what formation windows, battle windows and reward displays call
 // without the window: a state's effect text, the passive attributes' texts, the fight multiplier
@@ -51,6 +52,20 @@ class WiseSkillIntensifySuccessPanel : public NimblyWiseskillActiveSuccessPanel 
   plat::LiveRef<plat::ui::Label> _level;
   void NimblyBindValue(const std::string& skillId);
   void SetUp() override;
+};
+
+// The advance success view: labels 0 and 1 the levels before and after (10 x advanceLevel + 10),
+// objects 0 and 1 the skill before and after ("Sprite_icon", "Sprite_frame",
+// "Label_wiseskillName", "levelObj/Label_level").
+class NimblyWiseskillAdvanceSuccessPanel : public plat::Component {
+ public:
+  plat::LiveRef<plat::ui::Label> _levelPre;
+  plat::LiveRef<plat::ui::Label> _levelLater;
+  plat::LiveRef<plat::SceneObject> _wiseskillItemPre;
+  plat::LiveRef<plat::SceneObject> _wiseskillItemLater;
+  void NimblyBindValue(const NimblyWiseSkillData& before, const NimblyWiseSkillData& after);
+  void SetUp() override;
+  static int32_t AdvanceLabel(int32_t advanceLevel) { return 10 * advanceLevel + 10; }
 };
 
 class NimblyWiseSkillIntesifyItem;
@@ -117,6 +132,9 @@ class WiseSkillNimblyUIManager : public BaseNimblyUIManager {
   // first (cancel closes the intensify window).
   virtual void OnLevelUpOnceBtnNimblyClick(plat::SceneObject* sender);
   virtual void OnOneKeyIntensifyBtnNimblyClick(plat::SceneObject* sender);
+  // Advances with the current state's cost: none logs "Max advance level"; too few of either
+  // material toasts "e_tips_materialLack"; on success the advance view shows before and after.
+  virtual void OnAdvanceBtnNimblyClick(plat::SceneObject* sender);
   void OnIntensifyItemNimblyClick(const std::shared_ptr<NimblyIntensifyItem>& item, NimblyWiseSkillIntesifyItem* cell);
   // Sends "IntensifyWiseSkill" for the current skill (no item: ""), then the toast, the level-up
   // view when the level rose, the refresh, the cells bound again and, once the skill is no longer

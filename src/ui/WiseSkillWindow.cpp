@@ -86,6 +86,35 @@ void WiseSkillIntensifySuccessPanel::NimblyBindValue(const std::string& skillId)
   if (plat::ui::Label* l = _level.get(); l && state) l->SetText(std::to_string(state->intensifyLevel));
 }
 
+void NimblyWiseskillAdvanceSuccessPanel::SetUp() {
+  auto* lists = sceneObject()->GetComponent<plat::ui::WidgetLists>();
+  if (!lists) return;
+  _levelPre = lists->At<plat::ui::Label>("labels", 0);
+  _levelLater = lists->At<plat::ui::Label>("labels", 1);
+  _wiseskillItemPre = lists->ObjectAt("objects", 0);
+  _wiseskillItemLater = lists->ObjectAt("objects", 1);
+}
+
+void NimblyWiseskillAdvanceSuccessPanel::NimblyBindValue(const NimblyWiseSkillData& before,
+                                                         const NimblyWiseSkillData& after) {
+  const auto bindItem = [](plat::SceneObject* o, const NimblyWiseSkillData& d) {
+    if (!o) return;
+    if (plat::SceneObject* i = o->Find("Sprite_icon"))
+      NimblyAtlasHelper::NimblyBindWiseSkillIconSprite(d.skillId, i->GetComponent<plat::ui::Sprite>(), false);
+    if (plat::SceneObject* f = o->Find("Sprite_frame"))
+      NimblyStarHelper::NimblyBindItemFrame(f->GetComponent<plat::ui::Sprite>(), NimblyWiseSkillTbl::getFrameColor(d.skillId),
+                                            false);
+    if (plat::SceneObject* n = o->Find("Label_wiseskillName"))
+      if (auto* l = n->GetComponent<plat::ui::Label>()) l->SetText(NimblyWiseSkillTbl::getName(d.skillId));
+    if (plat::SceneObject* n = o->Find("levelObj/Label_level"))
+      if (auto* l = n->GetComponent<plat::ui::Label>()) l->SetText(std::to_string(d.intensifyLevel));
+  };
+  bindItem(_wiseskillItemPre.get(), before);
+  bindItem(_wiseskillItemLater.get(), after);
+  if (plat::ui::Label* l = _levelPre.get()) l->SetText(std::to_string(AdvanceLabel(before.advanceLevel)));
+  if (plat::ui::Label* l = _levelLater.get()) l->SetText(std::to_string(AdvanceLabel(after.advanceLevel)));
+}
+
 // ---- the window ----
 
 void WiseSkillNimblyUIManager::Toast(const std::string& key) {
@@ -104,6 +133,8 @@ void WiseSkillNimblyUIManager::NimblyInitOther() {
     fightAdd = lists->At<plat::ui::Label>("labels", 0);
     if (plat::SceneObject* a = _activeSuccessPanel.get())
       if (!a->GetComponent<NimblyWiseskillActiveSuccessPanel>()) a->AddComponent<NimblyWiseskillActiveSuccessPanel>();
+    if (plat::SceneObject* a = _advanceSuccessPanel.get())
+      if (!a->GetComponent<NimblyWiseskillAdvanceSuccessPanel>()) a->AddComponent<NimblyWiseskillAdvanceSuccessPanel>();
     if (plat::SceneObject* i = lists->ObjectAt("objects", 6)) {
       auto* panel = i->GetComponent<WiseSkillIntensifySuccessPanel>();
       _intensifySuccessPanel = panel ? panel : i->AddComponent<WiseSkillIntensifySuccessPanel>();
@@ -399,6 +430,38 @@ void WiseSkillNimblyUIManager::OnOneKeyIntensifyBtnNimblyClick(plat::SceneObject
   IntensifyAll(EIntensifyReqType::OneKeyIntensify, "wiseSkill_oneKeyIntensifyTips");
 }
 
+// ---- advancing ----
+
+void WiseSkillNimblyUIManager::OnAdvanceBtnNimblyClick(plat::SceneObject*) {
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+  if (!h || !_currentSkill) return;
+  auto cost = h->NimblyGetWiseSkillAdvanceConsume(*_currentSkill);
+  if (!cost) {
+    plat::EngineLog::Info("Max advance level");
+    return;
+  }
+  if (h->NimblyGetPackageItemNum(cost->consume1Id) < cost->consume1Num ||
+      h->NimblyGetPackageItemNum(cost->consume2Id) < cost->consume2Num) {
+    Toast("e_tips_materialLack");
+    return;
+  }
+  auto before = std::make_shared<NimblyWiseSkillData>(*_currentSkill);
+  plat::LiveRef<WiseSkillNimblyUIManager> self(this);
+  h->NimblySendAdvanceWiseSkillReq(_currentSkill->skillId, [self, before](std::shared_ptr<NimblyAdvanceWiseSkillResp> resp) {
+    WiseSkillNimblyUIManager* w = self.get();
+    if (!w || !resp || !resp->wiseSkillData) return;
+    NimblyHttpWrapper* holder = NimblyHttpWrapper::instance();
+    auto state = holder ? holder->NimblyGetWiseskillData(resp->wiseSkillData->skillId) : nullptr;
+    w->NimblyUpdateWiseSkillInfo(state ? state : resp->wiseSkillData);
+    if (plat::SceneObject* p = w->_advanceSuccessPanel.get()) {
+      p->SetActive(true);
+      PlayOnce(w->upgradeSkeleton.get());
+      if (auto* view = p->GetComponent<NimblyWiseskillAdvanceSuccessPanel>(); view && w->_currentSkill)
+        view->NimblyBindValue(*before, *w->_currentSkill);
+    }
+  });
+}
+
 const UIHandlers& WiseSkillNimblyUIManager::Handlers() const {
   using W = WiseSkillNimblyUIManager;
   static const UIHandlers table = UIHandlers::Of<W>(BaseNimblyUIManager::Handlers())
@@ -410,6 +473,7 @@ const UIHandlers& WiseSkillNimblyUIManager::Handlers() const {
                                       .On("OnIntesifySuccessShadeBtnNimblyClick", &W::OnIntesifySuccessShadeBtnNimblyClick)
                                       .On("OnLevelupCloseNimblyClick", &W::OnLevelupCloseNimblyClick)
                                       .On("OnLevelUpOnceBtnNimblyClick", &W::OnLevelUpOnceBtnNimblyClick)
-                                      .On("OnOneKeyIntensifyBtnNimblyClick", &W::OnOneKeyIntensifyBtnNimblyClick);
+                                      .On("OnOneKeyIntensifyBtnNimblyClick", &W::OnOneKeyIntensifyBtnNimblyClick)
+                                      .On("OnAdvanceBtnNimblyClick", &W::OnAdvanceBtnNimblyClick);
   return table;
 }

@@ -92,6 +92,14 @@ class WiseSkillWindowTest : public UiTest {
         return i;
       };
       reply.intensifyItems = {pill("pill_big", 30), pill("pill_small", 10)};
+      auto cost = std::make_shared<NimblyAdvanceConsume>();
+      cost->skillId = "wiseskill_fire";
+      cost->level = 0;  // only advance level 0 has a next step
+      cost->consume1Id = "book";
+      cost->consume1Num = 2;
+      cost->consume2Id = "scroll";
+      cost->consume2Num = 1;
+      reply.advanceConsumes = {cost};
       return sample::GameServer::Answer::Ok(reply);
     });
     server.game().Handle("ActivateWiseSkill", [this](const sample::GameServer::Command& c) {
@@ -113,6 +121,13 @@ class WiseSkillWindowTest : public UiTest {
       NimblyIntensifyWiseSkillResp reply;
       reply.wiseSkillData = State(req ? req->skillId : "", nextState.load(), nextLevel.load());
       reply.totalAddExp = 10;
+      return sample::GameServer::Answer::Ok(reply);
+    });
+    server.game().Handle("AdvanceWiseSkill", [](const sample::GameServer::Command& c) {
+      auto req = c.Decode<NimblyAdvanceWiseSkillReq>();
+      NimblyAdvanceWiseSkillResp reply;
+      reply.wiseSkillData = State(req ? req->skillId : "", 1, 3);
+      reply.wiseSkillData->advanceLevel = 1;
       return sample::GameServer::Answer::Ok(reply);
     });
     server.EnterGame();
@@ -418,6 +433,45 @@ TEST_F(WiseSkillWindow, LevelUpOnceAndOneKeySendNoItemAndAskFirstWithoutPieces) 
     if (Find("Window/IntensifyWindow")->activeSelf()) Click("Window/IntensifyWindow/CloseIntesifyWindowBtn");
   }
   SysDelegate::showAlertView = nullptr;
+}
+
+TEST_F(WiseSkillWindow, AdvanceNeedsBothMaterialsShowsTenTimesTheLevelPlusTenAndStopsAtTheLast) {
+  WiseSkillNimblyUIManager* w = Open();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->CurrentWiseSkill()->skillId, "wiseskill_fire");
+  auto* skeleton = Find("Window/AdvanceSuccessPanel/Window/Upgradelog/Upgradelog")->GetComponent<plat::ui::SkeletonAnimation>();
+  ASSERT_NE(skeleton, nullptr);
+  // One material short: refused.
+  server.holder->wuJCache.NimblyUpdatePackageItems({Item("book", 2), Item("scroll", 0)});
+  Toast();
+  Click("Window/Selected/AdvanceBtn");
+  EXPECT_EQ(Toast(), "<e_tips_materialLack>");
+  Step(30);
+  EXPECT_EQ(server.Sent("AdvanceWiseSkill"), 0u);
+
+  server.holder->wuJCache.NimblyUpdatePackageItems({Item("scroll", 1)});
+  Click("Window/Selected/AdvanceBtn");
+  plat::SceneObject* view = Find("Window/AdvanceSuccessPanel");
+  ASSERT_TRUE(StepUntil([&] { return view->activeSelf(); }));
+  EXPECT_EQ(server.Sent("AdvanceWiseSkill"), 1u);
+  const std::string at = std::string("root/") + kWindow + "/Window/AdvanceSuccessPanel/";
+  EXPECT_EQ(ui->LabelText(at + "LevelPre"), "10");
+  EXPECT_EQ(ui->LabelText(at + "LevelLater"), "20");
+  EXPECT_EQ(ui->LabelText(at + "Later/levelObj/Label_level"), "3");
+  EXPECT_EQ(ui->LabelText(at + "Pre/Label_wiseskillName"), NimblyWiseSkillTbl::getName("wiseskill_fire"));
+  EXPECT_EQ(skeleton->PlayCount(WiseSkillNimblyUIManager::kSuccessAnimation), 1);
+  EXPECT_FALSE(Find("Window/FightAddPanel")->activeSelf());
+  EXPECT_EQ(w->CurrentWiseSkill()->advanceLevel, 1);
+  w->OnConfirmBtnNimblyClick(nullptr);
+  EXPECT_FALSE(view->activeSelf());
+
+  // Advance level 1 has no cost: only the log line.
+  log().Clear();
+  Click("Window/Selected/AdvanceBtn");
+  EXPECT_EQ(log().Count("Max advance level"), 1u);
+  Step(30);
+  EXPECT_EQ(server.Sent("AdvanceWiseSkill"), 1u);
+  EXPECT_FALSE(view->activeSelf());
 }
 
 }  // namespace

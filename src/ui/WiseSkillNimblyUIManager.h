@@ -1,27 +1,151 @@
 #pragma once
-// The static operations of the wise-skill window class that formation windows, battle windows and
-// reward displays call without the window: a state's effect text, the passive attributes' texts,
-// the fight multiplier of a formation's wise skills and the piece marks of reward icons. The
-// multiplier and the states are read from the session holder's cached wise-skill reply; the press
-// tooltip is the one of WiseskillDesView.h.
+// The wise-skill window "ui_win_WiseSkill" (a window with the bottom feature bar): it shows the
+// player's cached wise-skill states and activates the chosen skill, with the activation success
+// view and the fight-gain view, intensifies it with one item, up to the next level or with
+// everything, with the intensify window's cells and the level-up view, and advances it with the
+// advance success view.
+//
+// Its static operations are what formation windows, battle windows and reward displays call
+// without the window: a state's effect text, the passive attributes' texts, the fight multiplier
+// of a formation's wise skills and the piece marks of reward icons. The multiplier and the states
+// are read from the session holder's cached wise-skill reply; the press tooltip is the one of
+// WiseskillDesView.h.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/engine/Routine.h"
+#include "records/Generals.h"
+#include "ui/BaseNimblyUIManager.h"
 
 namespace plat {
 class SceneObject;
 namespace ui {
 class Sprite;
-}
+class Label;
+class SkeletonAnimation;
+}  // namespace ui
 }  // namespace plat
 
 struct NimblyWiseSkillData;
 struct WiseSkillPassiveItem;
+struct WiseSkillPassiveInfo;
+class NimblyWiseSkillDescriptionPanel;
 
-class WiseSkillNimblyUIManager {
+// The activation success view: sprites 0 and 1 the frame and icon, label 0 the name, object 2 the
+// description (its panel added when missing).
+class NimblyWiseskillActiveSuccessPanel : public plat::Component {
  public:
+  plat::LiveRef<plat::ui::Sprite> _frame;
+  plat::LiveRef<plat::ui::Sprite> _icon;
+  plat::LiveRef<plat::ui::Label> _name;
+  plat::LiveRef<NimblyWiseSkillDescriptionPanel> _desPanel;
+  // Shows the skill's icon, frame, name and description of its cached state and passive info.
+  void NimblyBindValue(const std::string& skillId);
+  void SetUp() override;
+};
+
+// The level-up view: as the activation view, plus label 1 the cached state's intensify level.
+class WiseSkillIntensifySuccessPanel : public NimblyWiseskillActiveSuccessPanel {
+ public:
+  plat::LiveRef<plat::ui::Label> _level;
+  void NimblyBindValue(const std::string& skillId);
+  void SetUp() override;
+};
+
+// The advance success view: labels 0 and 1 the levels before and after (10 x advanceLevel + 10),
+// objects 0 and 1 the skill before and after ("Sprite_icon", "Sprite_frame",
+// "Label_wiseskillName", "levelObj/Label_level").
+class NimblyWiseskillAdvanceSuccessPanel : public plat::Component {
+ public:
+  plat::LiveRef<plat::ui::Label> _levelPre;
+  plat::LiveRef<plat::ui::Label> _levelLater;
+  plat::LiveRef<plat::SceneObject> _wiseskillItemPre;
+  plat::LiveRef<plat::SceneObject> _wiseskillItemLater;
+  void NimblyBindValue(const NimblyWiseSkillData& before, const NimblyWiseSkillData& after);
+  void SetUp() override;
+  static int32_t AdvanceLabel(int32_t advanceLevel) { return 10 * advanceLevel + 10; }
+};
+
+class NimblyWiseSkillIntesifyItem;
+struct NimblyIntensifyItem;
+
+
+class WiseSkillNimblyUIManager : public BaseNimblyUIManager {
+ public:
+  using BaseNimblyUIManager::BaseNimblyUIManager;
   using Datas = std::vector<std::shared_ptr<NimblyWiseSkillData>>;
   using PassiveItems = std::vector<std::shared_ptr<WiseSkillPassiveItem>>;
+
+  static constexpr const char* kFightAddRoutine = "FightAdd";
+  // The animation the success views play once.
+  static constexpr const char* kSuccessAnimation = "animation";
+  static constexpr float kFightAddHeight = 80.0f;
+  static constexpr float kFightAddSeconds = 1.0f;
+
+  // ---- fields, in order ----
+  Datas* _wiseSkillDatas = nullptr;  // the cached list itself
+  std::vector<plat::LiveRef<NimblyWiseSkillIntesifyItem>> _wiseSkillIntesifyItems;
+  std::shared_ptr<NimblyWiseSkillData> _currentSkill;
+  NimblyWiseSkillInfo _curWiseSkillInfo;
+  std::vector<std::shared_ptr<WiseSkillPassiveInfo>>* _wiseSkillPassiveInfo = nullptr;
+  plat::LiveRef<plat::ui::Label> fightAdd;
+  plat::LiveRef<plat::SceneObject> _intensifyWindow;
+  plat::LiveRef<plat::SceneObject> _intemsifyItemsParent;
+  plat::LiveRef<plat::SceneObject> _activeSuccessPanel;
+  plat::LiveRef<plat::SceneObject> _advanceSuccessPanel;
+  plat::LiveRef<plat::SceneObject> fightAddPanel;
+  plat::LiveRef<WiseSkillIntensifySuccessPanel> _intensifySuccessPanel;
+  plat::LiveRef<plat::ui::SkeletonAnimation> activeSkeleton;
+  plat::LiveRef<plat::ui::SkeletonAnimation> upgradeSkeleton;
+  plat::LiveRef<plat::ui::SkeletonAnimation> intensifySkeleton;
+  int32_t oldLevel = 0;
+  int64_t oldFight = 0;
+  int64_t newFight = 0;
+
+  void NimblyInitOther() override;
+  std::string NimblygroupName() const override { return "WiseSkillItem"; }
+  void NimblyDoEnable() override;
+  void NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) override;
+  const UIHandlers& Handlers() const override;
+
+  const std::shared_ptr<NimblyWiseSkillData>& CurrentWiseSkill() const { return _currentSkill; }
+  // Sets the current skill with the first cached passive information of its id (or none).
+  void CurrentWiseSkill(const std::shared_ptr<NimblyWiseSkillData>& data);
+  void OnWiseSkillItemNimblyClick(const std::shared_ptr<NimblyWiseSkillData>& data);
+  // After a change reply: the list sorted again, oldLevel and the current skill from the state.
+  void NimblyUpdateWiseSkillInfo(const std::shared_ptr<NimblyWiseSkillData>& state);
+  // State inactive and the bag holds at least activateItemNum of the activation item.
+  static bool CheckWiseSkillIsCanActive(const NimblyWiseSkillData& data);
+
+  virtual void OnActiveBtnNimblyClick(plat::SceneObject* sender);
+  virtual void OnConfirmBtnNimblyClick(plat::SceneObject* sender);
+  // Shows the intensify window with its cells bound.
+  virtual void OnIntensifyBtnNimblyClick(plat::SceneObject* sender);
+  virtual void OnCloseIntesifyWindowBtnNimblyClick(plat::SceneObject* sender);
+  virtual void OnIntesifyWindowShadeBtnNimblyClick(plat::SceneObject* sender);
+  virtual void OnIntesifySuccessShadeBtnNimblyClick(plat::SceneObject* sender);
+  virtual void OnLevelupCloseNimblyClick(plat::SceneObject* sender);
+  // Up to the next level / with everything: none of the candidates in the bag toasts
+  // "wiseSkill_materialLack"; a piece in the bag intensifies at once; otherwise the player confirms
+  // first (cancel closes the intensify window).
+  virtual void OnLevelUpOnceBtnNimblyClick(plat::SceneObject* sender);
+  virtual void OnOneKeyIntensifyBtnNimblyClick(plat::SceneObject* sender);
+  // Advances with the current state's cost: none logs "Max advance level"; too few of either
+  // material toasts "e_tips_materialLack"; on success the advance view shows before and after.
+  virtual void OnAdvanceBtnNimblyClick(plat::SceneObject* sender);
+  void OnIntensifyItemNimblyClick(const std::shared_ptr<NimblyIntensifyItem>& item, NimblyWiseSkillIntesifyItem* cell);
+  // Sends "IntensifyWiseSkill" for the current skill (no item: ""), then the toast, the level-up
+  // view when the level rose, the refresh, the cells bound again and, once the skill is no longer
+  // in state intensify, the intensify window closed.
+  void NimblyIntensifyWiseSkill(EIntensifyReqType levelUpType, const std::shared_ptr<NimblyIntensifyItem>& item,
+                                NimblyWiseSkillIntesifyItem* cell);
+  // The intensify entries: the skill's piece, then the cached intensify items, smallest exp first.
+  std::vector<std::shared_ptr<NimblyIntensifyItem>> IntensifyEntries() const;
+  static constexpr int kIntensifyCells = 8;
+
+  // ---- static operations ----
 
   // The fight a wise skill's intensify level adds to a formation, per level (none: the multiplier
   // is always 1).
@@ -56,4 +180,16 @@ class WiseSkillNimblyUIManager {
   static void AddPressHelper(const std::string& wiseSkillId, plat::SceneObject* obj, float x, float y, float z);
   static void AddPressHelper(const std::shared_ptr<NimblyWiseSkillData>& wiseSkillData, plat::SceneObject* obj,
                              float x, float y, float z);
+
+ private:
+  void SortList();
+  void MakeIntensifyCells();
+  void ShowCached();
+  void BindIntensifyCells();
+  void CloseIntensifyWindow();
+  void IntensifyAll(EIntensifyReqType type, const char* tipsKey);
+  // After an activation or level-up: the gain animation when the top fight rose.
+  void ShowFightAdd();
+  plat::Routine FightAdd(int64_t gain);
+  static void Toast(const std::string& key);
 };

@@ -90,4 +90,5 @@ void RegisterWiseSkillDisplayComponents() {
   types.Register<WiseskillDesView>("WiseskillDesView");
   types.Register<WiseskillItemPressHelper>("WiseskillItemPressHelper");
   types.Register<NimblySelectedWiseSkillItemPressHelper>("NimblySelectedWiseSkillItemPressHelper");
+  types.Register<WiseSkillNimblyUIManager>("WiseSkillNimblyUIManager");
 }

@@ -17,7 +17,11 @@
 #include "pack/PackTables.h"
 #include "platform/widgets/Sprite.h"
 #include "records/Generals.h"
+#include "platform/engine/Scene.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Widget.h"
 #include "ui/NimblySkillUpgradeValue.h"
+#include "ui/NimblyWiseSkillDescriptionPanel.h"
 #include "ui/NimblyWiseSkillTbl.h"
 #include "ui/WiseSkillNimblyUIManager.h"
 #include "support/TestPaths.h"
@@ -201,6 +205,88 @@ TEST_F(WiseSkillRecordsTables, PieceMarksShowOnlyForPiecesAndSouls) {
     EXPECT_EQ(frame->spriteName(), c.frame);
   }
   M::LoadWiseskillChip(nullptr, "soul_liubei", nullptr, false);  // nothing to mark
+}
+
+}  // namespace
+
+namespace {
+
+using WiseSkillDescription = WiseSkillRecordsTables;
+
+// A description panel as the window's templates lay it out: texts, the current and next attribute
+// labels and the scrolled widget, 200 high before any binding.
+struct DescriptionTree {
+  plat::SceneObject* root = plat::SceneObject::Create("Des");
+  plat::ui::Label* Add(const char* parent, const char* name) {
+    plat::SceneObject* p = parent ? root->Find(parent) : root;
+    if (!p) {
+      p = plat::SceneObject::Create(parent);
+      p->SetParent(root, false);
+    }
+    plat::SceneObject* o = plat::SceneObject::Create(name);
+    o->SetParent(p, false);
+    auto* l = o->AddComponent<plat::ui::Label>();
+    l->SetOverflow(plat::ui::Label::Overflow::ResizeHeight);
+    l->SetDimensions(300, 20);
+    return l;
+  }
+  DescriptionTree() {
+    trigger = Add(nullptr, "Label_triggerContent");
+    effect = Add(nullptr, "Label_effectContent");
+    cur = Add("fromObj", "Label_attributeContent");
+    next = Add("toObj", "Label_attributeContent");
+    plat::SceneObject* drag = plat::SceneObject::Create("dragWidget");
+    drag->SetParent(root, false);
+    bg = drag->AddComponent<plat::ui::Widget>();
+    bg->SetDimensions(300, 200);
+    panel = root->AddComponent<NimblyWiseSkillDescriptionPanel>();
+  }
+  plat::ui::Label *trigger, *effect, *cur, *next;
+  plat::ui::Widget* bg;
+  NimblyWiseSkillDescriptionPanel* panel;
+};
+
+TEST_F(WiseSkillDescription, DescriptionPanelShowsThePassiveLinesItHasAndNeverReadsAMissingEntry) {
+  auto passive = [&](std::vector<std::shared_ptr<WiseSkillPassiveItem>> cur,
+                     std::vector<std::shared_ptr<WiseSkillPassiveItem>> next) {
+    auto p = std::make_shared<WiseSkillPassiveInfo>();
+    p->skillId = "wiseskill_fire";
+    p->passsiveItems = std::move(cur);
+    p->nextPasssiveItems = std::move(next);
+    return p;
+  };
+  SysDelegate::getLocalStr = [](const std::string& key) {
+    return key == "wiseSkill_AdvanceNum" ? std::string("next +{0}") : key;
+  };
+  const struct {
+    const char* what;
+    std::shared_ptr<WiseSkillPassiveInfo> passive;
+    const char* cur;
+    bool toShown;
+    const char* next;
+  } cases[] = {
+      {"current and next bonuses", passive({Bonus(1, 500), Bonus(3, 20)}, {Bonus(1, 5)}), "Life +500\nMagic attack +20",
+       true, "next +5"},
+      {"no next bonuses: the preview hides", passive({Bonus(1, 500)}, {}), "Life +500", false, "next +5"},
+      {"no passive information: no lines, the old ones cleared", nullptr, "", false, "next +5"},
+  };
+  DescriptionTree tree;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    NimblyWiseSkillInfo info{State("wiseskill_fire", 1, 3), c.passive};
+    tree.panel->NimblyBindValue(info);
+    EXPECT_EQ(tree.trigger->text(), Tbl::getTrigger("wiseskill_fire"));
+    EXPECT_EQ(tree.effect->text(), "Burns the enemy front for 6% of its life\nBurning lasts 3.2 seconds");
+    EXPECT_EQ(tree.cur->text(), c.cur);
+    EXPECT_EQ(tree.root->Find("toObj")->activeSelf(), c.toShown);
+    EXPECT_EQ(tree.next->text(), c.next);  // a hidden preview keeps its last text
+    // The scrolled widget grows from its first height by the current lines, never cumulatively.
+    EXPECT_EQ(tree.bg->height(), 200 + tree.cur->height());
+  }
+  // A missing state binds nothing.
+  tree.panel->NimblyBindValue(NimblyWiseSkillInfo{});
+  EXPECT_EQ(tree.cur->text(), "");
+  scene().DestroyNow(tree.root);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/widgets/detail/LayoutEnums.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/ScrollView.h"
+#include "platform/widgets/SkeletonAnimation.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/Texture.h"
@@ -408,6 +409,12 @@ void RegisterToolkitLayouts(LayoutRegistry& reg) {
       [](const TweenAlpha& t, FieldWriter& w) { WriteTween(t, w, 1.0f, 1.0f); });
 
   reg.Register<UiRoot>("UiRoot", {}, {});
+
+  // A template only places the player; windows set its animations.
+  reg.Register<SkeletonAnimation>("SkeletonAnimation", {}, {}, [](const SkeletonAnimation& a) {
+    std::string name = a.AnimationName(0);
+    return name.empty() ? std::string("SkeletonAnimation") : "SkeletonAnimation " + name + (a.Loops(0) ? " loop" : "");
+  });
 
   reg.Register<BoxCollider>(
       "BoxCollider",

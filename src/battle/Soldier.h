@@ -539,6 +539,8 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
   // child (true: the caller waits for it); the state's own ids go to own, which answers whether to
   // stop reading; other ids are dropped.
   bool ReadStateMessages(int32_t routineId, const std::function<bool(int32_t, const plat::ValueArray&)>& own);
+  // The same for a state that leaves on a move order (idle, crowd): the order is kept in moveBody.
+  bool ReadMoveOrder(int32_t routineId, bool& toMove, Params& moveBody);
   // The end of the attack state, and its moves of the melee lock from one target to another.
   void EndAttack(plat::AnimationCulling culling);
   void MoveLock(Soldier* to);

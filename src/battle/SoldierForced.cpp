@@ -86,12 +86,7 @@ plat::Routine Soldier::DoCrowd(int32_t routineId, Params param) {
     }
     bool toMove = false;
     Params moveBody;
-    const bool child = ReadStateMessages(routineId, [&](int32_t id, const plat::ValueArray& b) {
-      if (id != Ids::Move) return false;
-      toMove = true;
-      moveBody = b;
-      return true;
-    });
+    const bool child = ReadMoveOrder(routineId, toMove, moveBody);
     if (toMove) {
       leave(Ids::Move, std::move(moveBody));
       co_return;

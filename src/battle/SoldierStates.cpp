@@ -174,6 +174,18 @@ bool Soldier::ReadStateMessages(int32_t routineId, const std::function<bool(int3
   return false;
 }
 
+// The frame's messages of a state that leaves on a move order: the first move message stops the
+// reading and is kept in moveBody (toMove true). Answers whether a child started.
+bool Soldier::ReadMoveOrder(int32_t routineId, bool& toMove, Params& moveBody) {
+  toMove = false;
+  return ReadStateMessages(routineId, [&](int32_t id, const plat::ValueArray& b) {
+    if (id != Ids::Move) return false;
+    toMove = true;
+    moveBody = b;
+    return true;
+  });
+}
+
 // ---- idle ----
 
 plat::Routine Soldier::DoIdle(int32_t routineId, Params) {
@@ -191,12 +203,7 @@ plat::Routine Soldier::DoIdle(int32_t routineId, Params) {
     }
     bool toMove = false;
     Params moveBody;
-    const bool child = ReadStateMessages(routineId, [&](int32_t id, const plat::ValueArray& b) {
-      if (id != Ids::Move) return false;
-      toMove = true;
-      moveBody = b;
-      return true;
-    });
+    const bool child = ReadMoveOrder(routineId, toMove, moveBody);
     if (toMove) {
       Run(Ids::Move, std::move(moveBody));
       co_return;

@@ -18,7 +18,6 @@
 #include "generals/FormationBaseNimblyUIManager.h"
 #include "generals/GeneralsWiring.h"
 #include "generals/WuJiangFight.h"
-#include "pack/PackTables.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
@@ -116,11 +115,8 @@ class FormationBaseTest : public UiTest {
     FormationTestWindow::fights = 0;
     plat::TypeRegistry::Instance().Register<FormationTestWindow>(kWindowClass);
     UIController::BindWidgetEvents();
-    const char* root = std::getenv("NIMBLY_SOURCE_DIR");
-    pack::TablesResult tables = pack::PackTables(std::string(root ? root : ".") + "/content/tables");
-    ASSERT_TRUE(tables.ok) << tables.error;
-    ResTableContainer::UnloadAll();
-    SysDelegate::loadResRoot = [r = tables.root](const std::string&, bool) { return r; };
+    ServeSampleTables();
+    ASSERT_FALSE(HasFatalFailure());
     SysDelegate::getLocalStr = [](const std::string& key) {
       if (key == "LockOptimize") return std::string("Optimize opens at level {0}");
       return "L(" + key + ")";

@@ -17,7 +17,6 @@
 #include "core/SysDelegate.h"
 #include "generals/FormationWithWiseSkillNimblyUIManager.h"
 #include "generals/GeneralsWiring.h"
-#include "pack/PackTables.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
@@ -110,11 +109,8 @@ class FormationWithWiseSkillTest : public UiTest {
     WiseWindow::OtherFormationWiseSkillId.clear();
     plat::TypeRegistry::Instance().Register<WiseTestWindow>(kWindowClass);
     UIController::BindWidgetEvents();
-    const char* root = std::getenv("NIMBLY_SOURCE_DIR");
-    pack::TablesResult tables = pack::PackTables(std::string(root ? root : ".") + "/content/tables");
-    ASSERT_TRUE(tables.ok) << tables.error;
-    ResTableContainer::UnloadAll();
-    SysDelegate::loadResRoot = [r = tables.root](const std::string&, bool) { return r; };
+    ServeSampleTables();
+    ASSERT_FALSE(HasFatalFailure());
     SysDelegate::getLocalStr = [](const std::string& key) {
       if (key == "wiseSkill_openLevel") return std::string("opens at level {0}");
       if (key == "TherionBoss_openLevel") return std::string("the boss opens at level {0}");

@@ -21,7 +21,6 @@
 #include "generals/GeneralsWiring.h"
 #include "generals/WuJiangFight.h"
 #include "generals/wujiangdetailNimblyUIManager.h"
-#include "pack/PackTables.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/media/Camera.h"
@@ -50,11 +49,8 @@ class WuJiangDetailWindowTest : public UiTest {
     generals::RegisterWuJiangDetailWindow();
     RegisterGeneralListViews();
     UIController::BindWidgetEvents();
-    const char* root = std::getenv("NIMBLY_SOURCE_DIR");
-    pack::TablesResult tables = pack::PackTables(std::string(root ? root : ".") + "/content/tables");
-    ASSERT_TRUE(tables.ok) << tables.error;
-    ResTableContainer::UnloadAll();
-    SysDelegate::loadResRoot = [r = tables.root](const std::string&, bool) { return r; };
+    ServeSampleTables();
+    ASSERT_FALSE(HasFatalFailure());
     SysDelegate::getLocalStr = [](const std::string& key) {
       if (key == "starupUnlockLevelId") return std::string("star-up after {0}");
       return "L(" + key + ")";

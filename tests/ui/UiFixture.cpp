@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 
+#include <cstdlib>
 #include <sstream>
 
 #include "core/GlobalDelegate.h"
@@ -7,9 +8,11 @@
 #include "core/Singleton.h"
 #include "core/SysDelegate.h"
 #include "core/UIDelegate.h"
+#include "pack/PackTables.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/io/Paths.h"
 #include "resources/NameMapHelper.h"
+#include "resources/ResTableContainer.h"
 #include "ui/UiComponents.h"
 #include "support/TestPaths.h"
 
@@ -191,4 +194,12 @@ std::vector<std::string> UiTest::TakeSteps() {
   auto out = std::move(steps);
   steps.clear();
   return out;
+}
+
+void UiTest::ServeSampleTables() {
+  const char* root = std::getenv("NIMBLY_SOURCE_DIR");
+  pack::TablesResult tables = pack::PackTables(std::string(root ? root : ".") + "/content/tables");
+  ASSERT_TRUE(tables.ok) << tables.error;
+  ResTableContainer::UnloadAll();
+  SysDelegate::loadResRoot = [r = tables.root](const std::string&, bool) { return r; };
 }

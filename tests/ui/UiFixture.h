@@ -104,6 +104,10 @@ class UiTest : public testing_support::EngineTest {
   RecordingWindow* Recording(const std::string& name) const;
   // The steps recorded since the last call.
   std::vector<std::string> TakeSteps();
+  // Packs the sample content's tables (content/tables of the checkout) and serves them as the table
+  // root, the loaded tables dropped first. A table that does not pack fails the test (the caller
+  // checks HasFatalFailure()).
+  void ServeSampleTables();
 
  public:
   std::vector<std::string> steps;

@@ -14,7 +14,6 @@
 #include "UiFixture.h"
 #include "core/PresentationDelegate.h"
 #include "core/SysDelegate.h"
-#include "pack/PackTables.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/physics/Collider.h"
 #include "platform/widgets/Label.h"
@@ -67,11 +66,8 @@ class WiseSkillDisplayTest : public UiTest {
     types.Register<OneDisplay>("wiseskilldisplaytestNimblyUIManager");
     types.Register<ThreeDisplay>("wiseskillsdisplaytestNimblyUIManager");
     UIController::BindWidgetEvents();
-    const char* root = std::getenv("NIMBLY_SOURCE_DIR");
-    pack::TablesResult tables = pack::PackTables(std::string(root ? root : ".") + "/content/tables");
-    ASSERT_TRUE(tables.ok) << tables.error;
-    ResTableContainer::UnloadAll();
-    SysDelegate::loadResRoot = [r = tables.root](const std::string&, bool) { return r; };
+    ServeSampleTables();
+    ASSERT_FALSE(HasFatalFailure());
     plat::SceneObject::Create("AtlasManager")->AddComponent<AtlasManager>();
     // The icon and the type of a wise skill, as the start-up wiring gives them.
     PresentationDelegate::wiseSkillIcon = [](const std::string& id) {

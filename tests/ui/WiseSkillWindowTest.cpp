@@ -18,7 +18,6 @@
 #include "core/PresentationDelegate.h"
 #include "core/SysDelegate.h"
 #include "net/NimblyWuJiangCache.h"
-#include "pack/PackTables.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/SkeletonAnimation.h"
@@ -60,11 +59,8 @@ class WiseSkillWindowTest : public UiTest {
     NimblyWiseskillUpgradeDesp::Reset();
     RegisterWiseSkillDisplayComponents();
     UIController::BindWidgetEvents();
-    const char* root = std::getenv("NIMBLY_SOURCE_DIR");
-    pack::TablesResult tables = pack::PackTables(std::string(root ? root : ".") + "/content/tables");
-    ASSERT_TRUE(tables.ok) << tables.error;
-    ResTableContainer::UnloadAll();
-    SysDelegate::loadResRoot = [r = tables.root](const std::string&, bool) { return r; };
+    ServeSampleTables();
+    ASSERT_FALSE(HasFatalFailure());
     SysDelegate::getLocalStr = [](const std::string& key) {
       return key == "wiseSkillIntensify_totalAddExp" ? std::string("exp +{0}") : "<" + key + ">";
     };

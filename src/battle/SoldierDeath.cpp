@@ -52,7 +52,6 @@ constexpr float kRightOfOwner = 1;
 
 LevelBehaviour* Director() { return LevelBehaviour::instance(); }
 
-float GameTime() { return plat::Engine::Current().clock().time(); }
 
 void BroadcastUnit(int32_t id, Soldier* s) {
   if (auto* bus = MsgCenter::instance()) bus->Broadcast(id, plat::Value(s->sceneObject()));

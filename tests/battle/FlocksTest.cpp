@@ -130,7 +130,7 @@ TEST_F(Flocks, TheFactoryMakesContinuousWavesOfTypesTwoAndThreeOnly) {
   for (int32_t type : {0, 1, 2, 3, 4}) {
     auto flock = LevelBehaviour::FlockFactory::CreateFlock(Wave({-11, 0}, type), 12, Camp::Red);
     EXPECT_EQ(flock != nullptr, type == 2 || type == 3) << type;
-    if (flock) EXPECT_FLOAT_EQ(flock->roadWidth, 12 * 0.9f);
+    if (flock) { EXPECT_FLOAT_EQ(flock->roadWidth, 12 * 0.9f); }
   }
 }
 

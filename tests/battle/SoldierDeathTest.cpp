@@ -159,7 +159,7 @@ TEST_F(SoldierDeath, WinWaitsForARunningSkillThenPlaysTheVictoryClips) {
   EXPECT_FALSE(s->IsPlaying(11));
   EXPECT_FALSE(s->IsPlaying(12));
   s->isSkilling = false;
-  if (s->HasAni(11)) ASSERT_TRUE(StepUntil([&] { return s->IsPlaying(11); }, 30));
+  if (s->HasAni(11)) { ASSERT_TRUE(StepUntil([&] { return s->IsPlaying(11); }, 30)); }
   ASSERT_TRUE(StepUntil([&] { return s->IsPlaying(12); }, 600));
   EXPECT_EQ(s->GetState(Ids::Move), State::Ended);
 }

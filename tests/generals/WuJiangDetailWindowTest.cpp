@@ -337,7 +337,7 @@ TEST_F(WuJiangDetailWindowTest, AFailedOpeningReturnsToTheWindowBefore) {
     ctrl->ShowWindow(nullptr, kWin, plat::ValueArray{plat::Value(c.general)}, false, nullptr);
     ASSERT_TRUE(StepUntil([&] { return ctrl->currentWindow == kWin || ctrl->isShowingWindow; }));
     ASSERT_TRUE(StepUntil([&] { return ctrl->currentWindow == "ui_win_a" && !ctrl->isShowingWindow; }));
-    if (c.refused) EXPECT_EQ(server.Sent(c.refused), 1u);
+    if (c.refused) { EXPECT_EQ(server.Sent(c.refused), 1u); }
     sample::ConquestTavernContent::Register(server.game());
   }
 }

@@ -260,7 +260,7 @@ TEST_F(WuJiangItemCellsTest, APotionRowOffersItsDetailWhileHeldAndItsButtonOther
     EXPECT_EQ(row->NimblyCanClickBtn(), held == 0);
     EXPECT_EQ(obj->Find("Btn")->activeSelf(), held == 0);
     EXPECT_EQ(obj->Find("Num")->activeSelf(), held > 0);
-    if (held > 0) EXPECT_EQ(Text(obj, "Num"), "x3");
+    if (held > 0) { EXPECT_EQ(Text(obj, "Num"), "x3"); }
     EXPECT_EQ(Text(obj, "Exp"), "+300");
   }
 }

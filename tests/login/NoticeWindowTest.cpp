@@ -142,7 +142,7 @@ TEST_F(NoticeWindow, BrokenMarkupAndBadBytesAreShownAsText) {
     Step();
     ASSERT_TRUE(Notice()->laidOut());
     EXPECT_EQ(Content()->text(), c.text);
-    if (c.plain) EXPECT_EQ(Content()->plainText(), c.plain);
+    if (c.plain) { EXPECT_EQ(Content()->plainText(), c.plain); }
     ExpectAreaFitsLabel();
   }
 }

@@ -124,7 +124,7 @@ TEST_F(ButtonListTest, ANewlyPassingButtonSlidesItsNeighboursThenFadesIn) {
     // the neighbours before the slot never move; the new button is untouchable while it comes in
     EXPECT_FLOAT_EQ(X("Btn0"), -43);
     EXPECT_FLOAT_EQ(X("Btn1"), -143);
-    if (!done) EXPECT_FALSE(Touchable("Btn2"));
+    if (!done) { EXPECT_FALSE(Touchable("Btn2")); }
     if (X("Btn3") < -243 && X("Btn3") > -343) {
       sawMidSlide = true;
       EXPECT_FLOAT_EQ(Alpha("Btn2"), 0);
@@ -269,7 +269,7 @@ TEST_F(ButtonListTest, FoldAndUnfoldKeepTheFirstButtonInPlace) {
     Step();
     EXPECT_FLOAT_EQ(X("Btn0"), -43);
     EXPECT_FLOAT_EQ(Alpha("Btn0"), 1);
-    if (!outDone) EXPECT_FALSE(Touchable("Btn1"));
+    if (!outDone) { EXPECT_FALSE(Touchable("Btn1")); }
     if (X("Btn2") > -243 && X("Btn2") < -43) sawGathering = true;
   }
   ASSERT_EQ(outDone, 1);

@@ -86,7 +86,7 @@ TEST_F(DescPropTest, DrawsEachKindWithItsFrameMarksAndOwnedCount) {
     EXPECT_EQ(Active("soul"), c.soul);
     EXPECT_EQ(Active("jiangling"), c.jiangling);
     EXPECT_EQ(Active("haveCount"), c.countShown);
-    if (c.countShown) EXPECT_EQ(T("haveCount"), c.count);
+    if (c.countShown) { EXPECT_EQ(T("haveCount"), c.count); }
     EXPECT_EQ(obj->Find("detail")->GetComponent<plat::ui::Panel>()->depth, 40);
     Press(c.name, false);
     EXPECT_FALSE(obj->Find("detail")->activeSelf());

@@ -124,7 +124,7 @@ TEST_F(NimblyDropHelperTest, TheRewardCellShowsStarsForGeneralsAndFramesByKind) 
     EXPECT_EQ(frame->spriteName(), c.frame);
     plat::SceneObject* mark = cell->Find("soul");
     EXPECT_EQ(mark->activeSelf(), c.mark);
-    if (c.mark) EXPECT_EQ(mark->GetComponent<plat::ui::Sprite>()->spriteName(), c.markSprite);
+    if (c.mark) { EXPECT_EQ(mark->GetComponent<plat::ui::Sprite>()->spriteName(), c.markSprite); }
   }
   prop->BindValue(std::shared_ptr<NimblyRewardItem>());  // a null reward draws nothing
   EXPECT_EQ(frame->spriteName(), "ui_com_wupinhong1");

@@ -199,7 +199,7 @@ TEST_F(NimblyStarHelperTest, FramesFollowTheTablesAndBindThroughTheirAtlas) {
     ASSERT_TRUE(StepUntil([&] { return sprite->atlasName() == c.atlas; })) << "the atlas arrives";
     EXPECT_EQ(sprite->spriteName(), c.sprite);
     EXPECT_EQ(sprite->width(), 50) << "without normalSize the widget keeps its size";
-    if (c.kind == Head) EXPECT_EQ(H::NimblyGetHeadFrameName(c.num), c.sprite);
+    if (c.kind == Head) { EXPECT_EQ(H::NimblyGetHeadFrameName(c.num), c.sprite); }
   }
   // With normalSize the frame takes the sprite's own size in its atlas, here at once.
   auto* sprite = plat::SceneObject::Create("frame")->AddComponent<plat::ui::Sprite>();

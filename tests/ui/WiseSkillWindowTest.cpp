@@ -305,7 +305,7 @@ TEST_F(WiseSkillWindow, TheIntensifyCellsShowThePieceThenTheItemsAndHideTheCells
     EXPECT_EQ(c->_itemId, cells[i].item);
     EXPECT_EQ(c->_exp->text(), cells[i].exp);
     EXPECT_EQ(c->_own->sceneObject()->activeSelf(), *cells[i].own != 0);
-    if (*cells[i].own) EXPECT_EQ(c->_own->text(), cells[i].own);
+    if (*cells[i].own) { EXPECT_EQ(c->_own->text(), cells[i].own); }
     EXPECT_EQ(c->_shade->activeSelf(), cells[i].shade);
     EXPECT_EQ(c->_addBtn->activeSelf(), cells[i].shade);
     EXPECT_EQ(c->_hint->activeSelf(), cells[i].piece);
@@ -358,9 +358,10 @@ TEST_F(WiseSkillWindow, AnIntensifyToastsItsExpShowsALevelUpOnlyWhenTheLevelRose
     EXPECT_EQ(req.levelUpType, 0);
     EXPECT_EQ(levelUp->activeSelf(), c.levelUp);
     EXPECT_EQ(skeleton->PlayCount(WiseSkillNimblyUIManager::kSuccessAnimation), c.levelUp ? 1 : 0);
-    if (c.levelUp)
+    if (c.levelUp) {
       EXPECT_EQ(ui->LabelText(std::string("root/") + kWindow + "/Window/IntensifySuccessPanel/Level"),
                 std::to_string(c.level));
+    }
     EXPECT_EQ(w->oldLevel, c.level);
     EXPECT_EQ(Find("Window/IntensifyWindow")->activeSelf(), c.windowStays);
     if (c.levelUp) Click("Window/IntensifySuccessPanel/LevelupClose");

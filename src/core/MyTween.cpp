@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/engine/DetMath.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 
@@ -14,11 +15,11 @@ constexpr float kBackS = 1.70158f;
 constexpr float kElasticP = 0.3f;
 constexpr float kElasticS = kElasticP / 4.0f;
 
-// Single-precision results of the double-precision functions, as the engine's float maths gives them.
-float Sin(float x) { return static_cast<float>(std::sin(static_cast<double>(x))); }
-float Cos(float x) { return static_cast<float>(std::cos(static_cast<double>(x))); }
+// The curves run on the battle's path, so their functions give the same bits everywhere.
+float Sin(float x) { return plat::detmath::Sin(x); }
+float Cos(float x) { return plat::detmath::Cos(x); }
 float Sqrt(float x) { return static_cast<float>(std::sqrt(static_cast<double>(x))); }
-float Pow(float x, float y) { return static_cast<float>(std::pow(static_cast<double>(x), static_cast<double>(y))); }
+float Pow(float x, float y) { return plat::detmath::Pow(x, y); }
 
 float ElasticSin(float u) { return Sin((u - kElasticS) * (2.0f * kPi) / kElasticP); }
 

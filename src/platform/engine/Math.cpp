@@ -1,5 +1,7 @@
 #include "platform/engine/Math.h"
 
+#include "platform/engine/DetMath.h"
+
 namespace plat {
 
 Vec3 Quat::operator*(Vec3 v) const {
@@ -16,8 +18,8 @@ Vec3 Quat::operator*(Vec3 v) const {
 Quat Quat::AngleAxis(float degrees, Vec3 axis) {
   Vec3 n = axis.Normalized();
   float half = degrees * kDeg2Rad * 0.5f;
-  float s = std::sin(half);
-  return {n.x * s, n.y * s, n.z * s, std::cos(half)};
+  float s = detmath::Sin(half);
+  return {n.x * s, n.y * s, n.z * s, detmath::Cos(half)};
 }
 
 Quat Quat::Euler(float xDeg, float yDeg, float zDeg) {
@@ -75,12 +77,12 @@ Vec3 Quat::EulerAngles() const {
   float ex, ey, ez;
   if (sinx >= 0.99999f || sinx <= -0.99999f) {
     ex = std::copysign(90.0f, sinx);
-    ey = 2.0f * std::atan2(q.y, q.w) * kRad2Deg;
+    ey = 2.0f * detmath::Atan2(q.y, q.w) * kRad2Deg;
     ez = 0;
   } else {
-    ex = std::asin(sinx) * kRad2Deg;
-    ey = std::atan2(2.0f * (q.w * q.y + q.x * q.z), 1.0f - 2.0f * (q.x * q.x + q.y * q.y)) * kRad2Deg;
-    ez = std::atan2(2.0f * (q.w * q.z + q.x * q.y), 1.0f - 2.0f * (q.x * q.x + q.z * q.z)) * kRad2Deg;
+    ex = detmath::Asin(sinx) * kRad2Deg;
+    ey = detmath::Atan2(2.0f * (q.w * q.y + q.x * q.z), 1.0f - 2.0f * (q.x * q.x + q.y * q.y)) * kRad2Deg;
+    ez = detmath::Atan2(2.0f * (q.w * q.z + q.x * q.y), 1.0f - 2.0f * (q.x * q.x + q.z * q.z)) * kRad2Deg;
   }
   return {Wrap360(ex), Wrap360(ey), Wrap360(ez)};
 }
@@ -88,7 +90,7 @@ Vec3 Quat::EulerAngles() const {
 float Quat::Angle(const Quat& a, const Quat& b) {
   float d = std::fabs(Dot(a.Normalized(), b.Normalized()));
   if (d > 1.0f) d = 1.0f;
-  return d > 0.999999f ? 0.0f : std::acos(d) * 2.0f * kRad2Deg;
+  return d > 0.999999f ? 0.0f : detmath::Acos(d) * 2.0f * kRad2Deg;
 }
 
 Quat Quat::Slerp(const Quat& a, const Quat& b, float t) {
@@ -105,10 +107,10 @@ Quat Quat::Slerp(const Quat& a, const Quat& b, float t) {
     k0 = 1.0f - t;
     k1 = t;
   } else {
-    float omega = std::acos(cosom);
-    float sinom = std::sin(omega);
-    k0 = std::sin((1.0f - t) * omega) / sinom;
-    k1 = std::sin(t * omega) / sinom;
+    float omega = detmath::Acos(cosom);
+    float sinom = detmath::Sin(omega);
+    k0 = detmath::Sin((1.0f - t) * omega) / sinom;
+    k1 = detmath::Sin(t * omega) / sinom;
   }
   return Quat{k0 * from.x + k1 * to.x, k0 * from.y + k1 * to.y, k0 * from.z + k1 * to.z, k0 * from.w + k1 * to.w}
       .Normalized();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/DetMath.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
@@ -28,7 +29,7 @@ Vec2 ScreenSize() {
   return {static_cast<float>(s.width()), static_cast<float>(s.height())};
 }
 
-float TanHalfFov(const Camera& c) { return std::tan(c.fieldOfView * 0.5f * kDeg2Rad); }
+float TanHalfFov(const Camera& c) { return detmath::Tan(c.fieldOfView * 0.5f * kDeg2Rad); }
 
 // Half the view's width and height at distance 1 (perspective) or in world units (orthographic).
 Vec2 HalfExtent(const Camera& c) {

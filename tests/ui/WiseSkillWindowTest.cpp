@@ -76,6 +76,9 @@ TEST_F(WiseSkillWindow, ActivationSendsAtExactlyTheCountAndRefusesOneFewer) {
     ASSERT_NE(cell, nullptr);
     EXPECT_FALSE(cell->GetComponent<NimblyWiseSkillItem>()->_shade->activeSelf());
     EXPECT_EQ(cell->GetComponent<NimblyWiseSkillItem>()->_level->text(), "1");
+    // The selected panel shows the activated skill: intensify instead of activate.
+    EXPECT_FALSE(Find("Window/Selected/ActiveBtn")->activeSelf());
+    EXPECT_TRUE(Find("Window/Selected/IntensifyBtn")->activeSelf());
     EXPECT_EQ(ui->LabelText(std::string("root/") + kWindow + "/Window/ActiveSuccessPanel/Name"),
               NimblyWiseSkillTbl::getName("wiseskill_wind"));
     // The reply's passive information is cached for the skill and is the current one.
@@ -198,6 +201,7 @@ TEST_F(WiseSkillWindow, AnIntensifyToastsItsExpShowsALevelUpOnlyWhenTheLevelRose
     }
     EXPECT_EQ(w->oldLevel, c.level);
     EXPECT_EQ(Find("Window/IntensifyWindow")->activeSelf(), c.windowStays);
+    EXPECT_EQ(Find("Window/Selected/AdvancePanel")->activeSelf(), !c.windowStays) << "the panel shows the new state";
     if (c.levelUp) Click("Window/IntensifySuccessPanel/LevelupClose");
     EXPECT_FALSE(levelUp->activeSelf());
   }

@@ -14,6 +14,7 @@
 #include "ui/NimblyStarHelper.h"
 #include "ui/UIEvent.h"
 #include "ui/WiseSkillNimblyUIManager.h"
+#include "ui/detail/WiseSkillDropGuide.h"
 
 void NimblyWiseSkillIntesifyItem::SetUp() {
   _hasInitUi = true;
@@ -73,5 +74,6 @@ void NimblyWiseSkillIntesifyItem::OnIntensifyItemNimblyClick(plat::SceneObject*)
 }
 
 void NimblyWiseSkillIntesifyItem::OnAddBtnNimblyClick(plat::SceneObject*) {
+  wiseskill_detail::OpenDropGuide(plat::ValueArray{plat::Value(_itemId), plat::Value(count), plat::Value()});
   if (DoOnAddBtnNimblyClick) DoOnAddBtnNimblyClick();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // One cell of the wise-skill window's intensify window: an item that gives experience, with its
 // icon, frame, experience, bag count and piece mark. A click with the item in the bag hands the
-// item and the cell to the window; without it, the toast of "wiseSkill_materialLack".
+// item and the cell to the window; without it, the toast of "wiseSkill_materialLack". The add button
+// opens the item's sources ("ui_win_dropguide") with [item id, count, nothing].
 #include <functional>
 #include <memory>
 #include <string>

@@ -1,6 +1,7 @@
 #pragma once
-// The wise-skill window "ui_win_WiseSkill" (a window with the bottom feature bar): it shows the
-// player's cached wise-skill states and activates the chosen skill, with the activation success
+// The wise-skill window "ui_win_WiseSkill" (a window with the bottom feature bar): it lists the
+// player's cached wise-skill states (WiseSkillList.h), shows the chosen one in the selected-skill
+// panel (NimblySelectedWiseSkillPanel.h) and activates it, with the activation success
 // view and the fight-gain view, intensifies it with one item, up to the next level or with
 // everything, with the intensify window's cells and the level-up view, and advances it with the
 // advance success view.
@@ -32,6 +33,8 @@ struct NimblyWiseSkillData;
 struct WiseSkillPassiveItem;
 struct WiseSkillPassiveInfo;
 class NimblyWiseSkillDescriptionPanel;
+class NimblySelectedWiseSkillPanel;
+class WiseSkillList;
 
 // The activation success view: sprites 0 and 1 the frame and icon, label 0 the name, object 2 the
 // description (its panel added when missing).
@@ -83,6 +86,8 @@ class WiseSkillNimblyUIManager : public BaseNimblyUIManager {
   static constexpr const char* kSuccessAnimation = "animation";
   static constexpr float kFightAddHeight = 80.0f;
   static constexpr float kFightAddSeconds = 1.0f;
+  // The rule view's type of the wise skills.
+  static constexpr int32_t kRuleType = 20;
 
   // ---- fields, in order ----
   Datas* _wiseSkillDatas = nullptr;  // the cached list itself
@@ -90,7 +95,10 @@ class WiseSkillNimblyUIManager : public BaseNimblyUIManager {
   std::shared_ptr<NimblyWiseSkillData> _currentSkill;
   NimblyWiseSkillInfo _curWiseSkillInfo;
   std::vector<std::shared_ptr<WiseSkillPassiveInfo>>* _wiseSkillPassiveInfo = nullptr;
+  plat::LiveRef<WiseSkillList> _wiseSkillList;
+  plat::LiveRef<NimblySelectedWiseSkillPanel> _selectedWiseSkillPanel;
   plat::LiveRef<plat::ui::Label> fightAdd;
+  plat::LiveRef<plat::SceneObject> _ruleObj;  // the rule view, once shown
   plat::LiveRef<plat::SceneObject> _intensifyWindow;
   plat::LiveRef<plat::SceneObject> _intemsifyItemsParent;
   plat::LiveRef<plat::SceneObject> _activeSuccessPanel;
@@ -111,13 +119,17 @@ class WiseSkillNimblyUIManager : public BaseNimblyUIManager {
   const UIHandlers& Handlers() const override;
 
   const std::shared_ptr<NimblyWiseSkillData>& CurrentWiseSkill() const { return _currentSkill; }
-  // Sets the current skill with the first cached passive information of its id (or none).
+  // Sets the current skill with the first cached passive information of its id (or none) and
+  // shows it in the selected-skill panel.
   void CurrentWiseSkill(const std::shared_ptr<NimblyWiseSkillData>& data);
   void OnWiseSkillItemNimblyClick(const std::shared_ptr<NimblyWiseSkillData>& data);
   // After a change reply: the list sorted again, oldLevel and the current skill from the state.
   void NimblyUpdateWiseSkillInfo(const std::shared_ptr<NimblyWiseSkillData>& state);
   // State inactive and the bag holds at least activateItemNum of the activation item.
   static bool CheckWiseSkillIsCanActive(const NimblyWiseSkillData& data);
+  // The tutorial's locator: the first list cell whose skill can be activated now, else the first
+  // cell (null for an empty list).
+  plat::SceneObject* CheckWiseSkillObj();
 
   virtual void OnActiveBtnNimblyClick(plat::SceneObject* sender);
   virtual void OnConfirmBtnNimblyClick(plat::SceneObject* sender);
@@ -135,6 +147,11 @@ class WiseSkillNimblyUIManager : public BaseNimblyUIManager {
   // Advances with the current state's cost: none logs "Max advance level"; too few of either
   // material toasts "e_tips_materialLack"; on success the advance view shows before and after.
   virtual void OnAdvanceBtnNimblyClick(plat::SceneObject* sender);
+  // Where to get the current skill's activation item: "ui_win_dropguide" on top of this window with
+  // [activateItemId, 0].
+  virtual void OnAddBtnNimblyClick(plat::SceneObject* sender);
+  // The wise skills' rule text under this window; the view is kept for the next time.
+  virtual void OnRuleBtnNimblyClick(plat::SceneObject* sender);
   void OnIntensifyItemNimblyClick(const std::shared_ptr<NimblyIntensifyItem>& item, NimblyWiseSkillIntesifyItem* cell);
   // Sends "IntensifyWiseSkill" for the current skill (no item: ""), then the toast, the level-up
   // view when the level rose, the refresh, the cells bound again and, once the skill is no longer
@@ -183,6 +200,8 @@ class WiseSkillNimblyUIManager : public BaseNimblyUIManager {
 
  private:
   void SortList();
+  // Sorts the cached states and shows them from the first, without slide-in.
+  void ShowList();
   void MakeIntensifyCells();
   void ShowCached();
   void BindIntensifyCells();

@@ -1,5 +1,6 @@
-// The wise-skill window's own behaviour: opening over the cached states, the current skill,
-// activation, the activation success view and the fight gain.
+// The wise-skill window's own behaviour: opening over the cached states, the list and the current
+// skill, activation, the activation success view and the fight gain, intensifying, advancing, the
+// item source, the rules and the tutorial's locator.
 #include <algorithm>
 
 #include "core/MyTween.h"
@@ -16,13 +17,17 @@
 #include "records/Generals.h"
 #include "resources/NimblyAtlasHelper.h"
 #include "ui/NimblyFloatView.h"
+#include "ui/NimblyRuleView.h"
+#include "ui/NimblySelectedWiseSkillPanel.h"
 #include "ui/NimblyStarHelper.h"
 #include "ui/NimblyWiseSkillDescriptionPanel.h"
 #include "ui/NimblyWiseSkillIntesifyItem.h"
 #include "core/Format.h"
 #include "resources/ObjectCache.h"
 #include "ui/NimblyWiseSkillTbl.h"
+#include "ui/WiseSkillList.h"
 #include "ui/WiseSkillNimblyUIManager.h"
+#include "ui/detail/WiseSkillDropGuide.h"
 
 namespace {
 
@@ -125,6 +130,16 @@ void WiseSkillNimblyUIManager::NimblyInitOther() {
   resetTopWindow = true;
   plat::SceneObject* o = sceneObject();
   if (auto* lists = o->GetComponent<plat::ui::WidgetLists>()) {
+    plat::LiveRef<WiseSkillNimblyUIManager> self(this);
+    if (plat::SceneObject* l = lists->ObjectAt("objects", 0)) {
+      auto* list = l->GetOrAddComponent<WiseSkillList>();
+      list->OnDetailNimblyClick([self](const std::shared_ptr<NimblyWiseSkillData>& data) {
+        if (WiseSkillNimblyUIManager* w = self.get()) w->OnWiseSkillItemNimblyClick(data);
+      });
+      _wiseSkillList = list;
+    }
+    if (plat::SceneObject* p = lists->ObjectAt("objects", 1))
+      _selectedWiseSkillPanel = p->GetOrAddComponent<NimblySelectedWiseSkillPanel>();
     _intensifyWindow = lists->ObjectAt("objects", 2);
     _intemsifyItemsParent = lists->ObjectAt("objects", 3);
     _activeSuccessPanel = lists->ObjectAt("objects", 4);
@@ -159,7 +174,7 @@ void WiseSkillNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFini
                        w->MakeIntensifyCells();
                        (*done)();
                      },
-                     {NimblyWiseSkillIntesifyItem::kAsset});
+                     {WiseSkillList::kAsset, NimblyWiseSkillIntesifyItem::kAsset});
 }
 
 void WiseSkillNimblyUIManager::ShowCached() {
@@ -168,8 +183,11 @@ void WiseSkillNimblyUIManager::ShowCached() {
   if (resp) {
     _wiseSkillPassiveInfo = &resp->wiseSkillPassDatas;
     _wiseSkillDatas = &resp->wiseSkillDatas;
-    SortList();
-    if (!_wiseSkillDatas->empty()) CurrentWiseSkill(_wiseSkillDatas->front());
+    ShowList();
+    if (!_wiseSkillDatas->empty()) {
+      CurrentWiseSkill(_wiseSkillDatas->front());
+      if (WiseSkillList* list = _wiseSkillList.get()) list->NimblyCheckedValue(_wiseSkillDatas->front());
+    }
     plat::EngineLog::Info("_wiseSkillDatas.Count = " + std::to_string(_wiseSkillDatas->size()));
   }
 }
@@ -187,10 +205,19 @@ void WiseSkillNimblyUIManager::SortList() {
   });
 }
 
+void WiseSkillNimblyUIManager::ShowList() {
+  SortList();
+  WiseSkillList* list = _wiseSkillList.get();
+  if (!list || !_wiseSkillDatas) return;
+  list->UpdateList(std::vector<std::shared_ptr<NimblyWiseSkillData>>(*_wiseSkillDatas), 0, false);
+  list->Reposition();
+}
+
 void WiseSkillNimblyUIManager::CurrentWiseSkill(const std::shared_ptr<NimblyWiseSkillData>& data) {
   _currentSkill = data;
   _curWiseSkillInfo.skillData = data;
   _curWiseSkillInfo.skillPassiveInfo = data ? PassiveOf(_wiseSkillPassiveInfo, data->skillId) : nullptr;
+  if (NimblySelectedWiseSkillPanel* p = _selectedWiseSkillPanel.get()) p->NimblyDoBindValue(_curWiseSkillInfo);
 }
 
 void WiseSkillNimblyUIManager::OnWiseSkillItemNimblyClick(const std::shared_ptr<NimblyWiseSkillData>& data) {
@@ -200,7 +227,7 @@ void WiseSkillNimblyUIManager::OnWiseSkillItemNimblyClick(const std::shared_ptr<
 }
 
 void WiseSkillNimblyUIManager::NimblyUpdateWiseSkillInfo(const std::shared_ptr<NimblyWiseSkillData>& state) {
-  SortList();
+  ShowList();
   if (!state) return;
   oldLevel = state->intensifyLevel;
   CurrentWiseSkill(state);
@@ -211,6 +238,33 @@ bool WiseSkillNimblyUIManager::CheckWiseSkillIsCanActive(const NimblyWiseSkillDa
   if (!h || data.state != 0) return false;
   auto def = h->NimblyGetWiseSkill(data.skillId);
   return def && h->NimblyGetPackageItemNum(def->activateItemId) >= def->activateItemNum;
+}
+
+plat::SceneObject* WiseSkillNimblyUIManager::CheckWiseSkillObj() {
+  WiseSkillList* list = _wiseSkillList.get();
+  if (!list) return nullptr;
+  const std::vector<plat::SceneObject*> items = list->NimblyItems();
+  for (plat::SceneObject* o : items) {
+    auto* row = o ? o->GetComponent<NimblyWiseSkillItem>() : nullptr;
+    if (row && row->NimblyValue() && CheckWiseSkillIsCanActive(*row->NimblyValue())) return o;
+  }
+  return items.empty() ? nullptr : items.front();
+}
+
+void WiseSkillNimblyUIManager::OnAddBtnNimblyClick(plat::SceneObject*) {
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+  if (!h || !_currentSkill) return;
+  auto def = h->NimblyGetWiseSkill(_currentSkill->skillId);
+  NimblyShowWindow(sceneObject(), wiseskill_detail::kDropGuideWindow,
+                   plat::ValueArray{plat::Value(def ? def->activateItemId : std::string()), plat::Value(int32_t{0})}, true,
+                   nullptr);
+}
+
+void WiseSkillNimblyUIManager::OnRuleBtnNimblyClick(plat::SceneObject*) {
+  plat::LiveRef<WiseSkillNimblyUIManager> self(this);
+  NimblyRuleView::ShowRuleView(sceneObject(), _ruleObj.get(), kRuleType, [self](plat::SceneObject* view) {
+    if (WiseSkillNimblyUIManager* w = self.get(); w && view) w->_ruleObj = view;
+  });
 }
 
 void WiseSkillNimblyUIManager::OnActiveBtnNimblyClick(plat::SceneObject*) {
@@ -474,6 +528,8 @@ const UIHandlers& WiseSkillNimblyUIManager::Handlers() const {
                                       .On("OnLevelupCloseNimblyClick", &W::OnLevelupCloseNimblyClick)
                                       .On("OnLevelUpOnceBtnNimblyClick", &W::OnLevelUpOnceBtnNimblyClick)
                                       .On("OnOneKeyIntensifyBtnNimblyClick", &W::OnOneKeyIntensifyBtnNimblyClick)
-                                      .On("OnAdvanceBtnNimblyClick", &W::OnAdvanceBtnNimblyClick);
+                                      .On("OnAdvanceBtnNimblyClick", &W::OnAdvanceBtnNimblyClick)
+                                      .On("OnAddBtnNimblyClick", &W::OnAddBtnNimblyClick)
+                                      .On("OnRuleBtnNimblyClick", &W::OnRuleBtnNimblyClick);
   return table;
 }

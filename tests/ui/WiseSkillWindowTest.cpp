@@ -1,194 +1,23 @@
-// The wise-skill window "ui_win_WiseSkill" of the packed sample content over the sample server's
-// wise skills: opening over the cached states in rank order, activation at the activation count
-// and one below, the success view with its animation played once, and no fight gain when the top
-// fight does not rise.
+// The wise-skill window "ui_win_WiseSkill" over the sample server's wise skills (the fixture of
+// WiseSkillWindowFixture.h): opening over the cached states in rank order, the list and its cells,
+// activation at the activation count and one below, the success views with their animations
+// played once, the fight gain, intensifying, advancing, the item-source and rule buttons and the
+// tutorial's locator.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <atomic>
-#include <functional>
-#include <mutex>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
-#include "OverlayServer.h"
-#include "UiFixture.h"
-#include "core/PresentationDelegate.h"
-#include "core/SysDelegate.h"
-#include "net/NimblyWuJiangCache.h"
-#include "platform/engine/TypeRegistry.h"
-#include "platform/widgets/Label.h"
+#include "WiseSkillWindowFixture.h"
 #include "platform/widgets/SkeletonAnimation.h"
-#include "records/AllRecords.h"
-#include "resources/AtlasManager.h"
-#include "resources/ResTableContainer.h"
-#include "ui/NimblyFloatView.h"
-#include "ui/NimblyStarHelper.h"
+#include "ui/BoxedAction.h"
+#include "ui/NimblyRuleView.h"
+#include "ui/NimblySelectedWiseSkillPanel.h"
 #include "ui/NimblyWiseSkillIntesifyItem.h"
 #include "ui/NimblyWiseSkillTbl.h"
+#include "ui/WiseSkillList.h"
 #include "ui/WiseSkillNimblyUIManager.h"
-#include "ui/WiseskillDesView.h"
 
 namespace {
 
-constexpr const char* kWindow = "ui_win_WiseSkill";
-constexpr int32_t kSeals = 3;  // what "wiseskill_wind" takes to activate
-
-std::shared_ptr<NimblyWiseSkillData> State(const std::string& id, int32_t state, int32_t level) {
-  auto d = std::make_shared<NimblyWiseSkillData>();
-  d->skillId = id;
-  d->state = state;
-  d->intensifyLevel = level;
-  return d;
-}
-
-std::shared_ptr<NimblyPackageItemInfo> Item(const std::string& id, int32_t count) {
-  auto p = std::make_shared<NimblyPackageItemInfo>();
-  p->itemId = id;
-  p->count = count;
-  return p;
-}
-
-class WiseSkillWindowTest : public UiTest {
- protected:
-  void SetUp() override {
-    UiTest::SetUp();
-    NimblyStarHelper::state() = NimblyStarHelper::State();
-    NimblyWiseskillUpgradeDesp::Reset();
-    RegisterWiseSkillDisplayComponents();
-    UIController::BindWidgetEvents();
-    ServeSampleTables();
-    ASSERT_FALSE(HasFatalFailure());
-    SysDelegate::getLocalStr = [](const std::string& key) {
-      return key == "wiseSkillIntensify_totalAddExp" ? std::string("exp +{0}") : "<" + key + ">";
-    };
-    plat::SceneObject::Create("AtlasManager")->AddComponent<AtlasManager>();
-    server.Start();
-    ASSERT_FALSE(HasFatalFailure());
-    server.game().Handle("InitWiseSkill", [](const sample::GameServer::Command&) {
-      NimblyInitWiseSkillResp reply;
-      // Out of rank order: the window sorts the cached list itself.
-      reply.wiseSkillDatas = {State("wiseskill_stone", 2, 5), State("wiseskill_wind", 0, 0), State("wiseskill_fire", 1, 3)};
-      const char* ids[] = {"wiseskill_fire", "wiseskill_wind", "wiseskill_stone"};
-      for (const char* id : ids) {
-        auto def = std::make_shared<NimblyWiseSkill>();
-        def->skillId = id;
-        def->activateItemId = std::string(id) + "_seal";
-        def->activateItemNum = kSeals;
-        def->fragmentItemId = std::string("wiseskillChip_") + id;
-        def->fragmentExp = 5;
-        reply.wiseSkills.push_back(def);
-      }
-      auto pill = [](const char* id, int32_t exp) {
-        auto i = std::make_shared<NimblyIntensifyItem>();
-        i->itemId = id;
-        i->exp = exp;
-        return i;
-      };
-      reply.intensifyItems = {pill("pill_big", 30), pill("pill_small", 10)};
-      auto cost = std::make_shared<NimblyAdvanceConsume>();
-      cost->skillId = "wiseskill_fire";
-      cost->level = 0;  // only advance level 0 has a next step
-      cost->consume1Id = "book";
-      cost->consume1Num = 2;
-      cost->consume2Id = "scroll";
-      cost->consume2Num = 1;
-      reply.advanceConsumes = {cost};
-      return sample::GameServer::Answer::Ok(reply);
-    });
-    server.game().Handle("ActivateWiseSkill", [this](const sample::GameServer::Command& c) {
-      fightBoost += raiseBy;  // what the activation adds to each general's fight
-      auto req = c.Decode<NimblyActivateWiseSkillReq>();
-      NimblyActivateWiseSkillResp reply;
-      reply.wiseSkillData = State(req ? req->skillId : "", 1, 1);
-      reply.items = {Item(reply.wiseSkillData->skillId + "_seal", 0)};
-      reply.wiseSkillPassiveInfo = std::make_shared<WiseSkillPassiveInfo>();
-      reply.wiseSkillPassiveInfo->skillId = reply.wiseSkillData->skillId;
-      return sample::GameServer::Answer::Ok(reply);
-    });
-    server.game().Handle("IntensifyWiseSkill", [this](const sample::GameServer::Command& c) {
-      auto req = c.Decode<NimblyIntensifyWiseSkillReq>();
-      {
-        std::lock_guard<std::mutex> lock(seenMutex);
-        seenIntensify = req ? *req : NimblyIntensifyWiseSkillReq();
-      }
-      NimblyIntensifyWiseSkillResp reply;
-      reply.wiseSkillData = State(req ? req->skillId : "", nextState.load(), nextLevel.load());
-      reply.totalAddExp = 10;
-      return sample::GameServer::Answer::Ok(reply);
-    });
-    server.game().Handle("AdvanceWiseSkill", [](const sample::GameServer::Command& c) {
-      auto req = c.Decode<NimblyAdvanceWiseSkillReq>();
-      NimblyAdvanceWiseSkillResp reply;
-      reply.wiseSkillData = State(req ? req->skillId : "", 1, 3);
-      reply.wiseSkillData->advanceLevel = 1;
-      return sample::GameServer::Answer::Ok(reply);
-    });
-    server.EnterGame();
-    ASSERT_FALSE(HasFatalFailure());
-    StartController();
-    ASSERT_FALSE(HasFatalFailure());
-    bool cached = false;
-    cache->CacheAssets(true, "first", nullptr, [&] { cached = true; }, {NimblyFloatView::kAssetName});
-    ASSERT_TRUE(engine().driver().RunUntil([&] { return cached; }, 100));
-    NimblyFloatView::ResetInstance();
-    toast = cache->CreateObject(NimblyFloatView::kAssetName, true, ctrl->UIRoot())->AddComponent<NimblyFloatView>();
-    // The window opens over the cached states, as the feature bar's button makes sure of.
-    bool fetched = false;
-    server.holder->NimblyCheckWiseSkillResp([&](std::shared_ptr<NimblyInitWiseSkillResp>) { fetched = true; });
-    ASSERT_TRUE(StepUntil([&] { return fetched; }));
-    server.holder->wuJiangFight = [this](const WuJiangBase& g) { return g.fight + fightBoost.load(); };
-  }
-  void TearDown() override {
-    PresentationDelegate::Reset();
-    server.Stop();
-    ResTableContainer::UnloadAll();
-    NimblyWiseskillUpgradeDesp::Reset();
-    NimblyStarHelper::state() = NimblyStarHelper::State();
-    UiTest::TearDown();
-  }
-  bool StepUntil(const std::function<bool()>& pred, int maxFrames = 3000) {
-    for (int i = 0; i < maxFrames && !pred(); ++i) Step();
-    return pred();
-  }
-  WiseSkillNimblyUIManager* Open() {
-    ctrl->ShowWindow(nullptr, kWindow, std::nullopt, false, nullptr);
-    if (!StepUntil([&] { return ctrl->currentWindow == kWindow && !ctrl->isShowingWindow; })) {
-      ADD_FAILURE() << "the window is not current: " << ctrl->currentWindow;
-      return nullptr;
-    }
-    return Window(kWindow)->GetComponent<WiseSkillNimblyUIManager>();
-  }
-  plat::SceneObject* Find(const std::string& path) { return ui->Find(std::string("root/") + kWindow + "/" + path); }
-  void Click(const std::string& path) {
-    Step(4);  // past the click guard of the last click
-    plat::SceneObject* want = Find(path);
-    plat::SceneObject* got = ui->Click(std::string("root/") + kWindow + "/" + path);
-    EXPECT_EQ(got, want) << path << " went to " << (got ? got->Path() : "nothing");
-  }
-  std::string Toast() {
-    std::string t = toast->content ? toast->content->text() : std::string();
-    if (toast->content) toast->content->SetText(std::string());
-    return t;
-  }
-
-  OverlayServer server;
-  NimblyFloatView* toast = nullptr;
-  // Added to every general's own fight; the server's activation raises it by raiseBy.
-  std::atomic<int32_t> fightBoost{0};
-  int32_t raiseBy = 0;
-  // The state and level the server's next intensify answers.
-  std::atomic<int32_t> nextState{1};
-  std::atomic<int32_t> nextLevel{3};
-  std::mutex seenMutex;
-  NimblyIntensifyWiseSkillReq seenIntensify;  // the last intensify request
-  NimblyIntensifyWiseSkillReq LastIntensify() {
-    std::lock_guard<std::mutex> lock(seenMutex);
-    return seenIntensify;
-  }
-};
+using namespace wiseskill_test;
 
 using WiseSkillWindow = WiseSkillWindowTest;
 
@@ -242,6 +71,14 @@ TEST_F(WiseSkillWindow, ActivationSendsAtExactlyTheCountAndRefusesOneFewer) {
     EXPECT_EQ(state->state, 1);
     EXPECT_EQ(w->CurrentWiseSkill(), state);
     EXPECT_EQ(w->oldLevel, 1);
+    // The list shows it again: no shade, its level.
+    plat::SceneObject* cell = CellOf(w, "wiseskill_wind");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_FALSE(cell->GetComponent<NimblyWiseSkillItem>()->_shade->activeSelf());
+    EXPECT_EQ(cell->GetComponent<NimblyWiseSkillItem>()->_level->text(), "1");
+    // The selected panel shows the activated skill: intensify instead of activate.
+    EXPECT_FALSE(Find("Window/Selected/ActiveBtn")->activeSelf());
+    EXPECT_TRUE(Find("Window/Selected/IntensifyBtn")->activeSelf());
     EXPECT_EQ(ui->LabelText(std::string("root/") + kWindow + "/Window/ActiveSuccessPanel/Name"),
               NimblyWiseSkillTbl::getName("wiseskill_wind"));
     // The reply's passive information is cached for the skill and is the current one.
@@ -364,6 +201,7 @@ TEST_F(WiseSkillWindow, AnIntensifyToastsItsExpShowsALevelUpOnlyWhenTheLevelRose
     }
     EXPECT_EQ(w->oldLevel, c.level);
     EXPECT_EQ(Find("Window/IntensifyWindow")->activeSelf(), c.windowStays);
+    EXPECT_EQ(Find("Window/Selected/AdvancePanel")->activeSelf(), !c.windowStays) << "the panel shows the new state";
     if (c.levelUp) Click("Window/IntensifySuccessPanel/LevelupClose");
     EXPECT_FALSE(levelUp->activeSelf());
   }
@@ -435,27 +273,28 @@ TEST_F(WiseSkillWindow, LevelUpOnceAndOneKeySendNoItemAndAskFirstWithoutPieces) 
 TEST_F(WiseSkillWindow, AdvanceNeedsBothMaterialsShowsTenTimesTheLevelPlusTenAndStopsAtTheLast) {
   WiseSkillNimblyUIManager* w = Open();
   ASSERT_NE(w, nullptr);
-  ASSERT_EQ(w->CurrentWiseSkill()->skillId, "wiseskill_fire");
+  ClickCell(w, "wiseskill_stone");
+  ASSERT_EQ(w->CurrentWiseSkill()->skillId, "wiseskill_stone");
   auto* skeleton = Find("Window/AdvanceSuccessPanel/Window/Upgradelog/Upgradelog")->GetComponent<plat::ui::SkeletonAnimation>();
   ASSERT_NE(skeleton, nullptr);
   // One material short: refused.
   server.holder->wuJCache.NimblyUpdatePackageItems({Item("book", 2), Item("scroll", 0)});
   Toast();
-  Click("Window/Selected/AdvanceBtn");
+  Click("Window/Selected/AdvancePanel/AdvanceBtn");
   EXPECT_EQ(Toast(), "<e_tips_materialLack>");
   Step(30);
   EXPECT_EQ(server.Sent("AdvanceWiseSkill"), 0u);
 
   server.holder->wuJCache.NimblyUpdatePackageItems({Item("scroll", 1)});
-  Click("Window/Selected/AdvanceBtn");
+  Click("Window/Selected/AdvancePanel/AdvanceBtn");
   plat::SceneObject* view = Find("Window/AdvanceSuccessPanel");
   ASSERT_TRUE(StepUntil([&] { return view->activeSelf(); }));
   EXPECT_EQ(server.Sent("AdvanceWiseSkill"), 1u);
   const std::string at = std::string("root/") + kWindow + "/Window/AdvanceSuccessPanel/";
   EXPECT_EQ(ui->LabelText(at + "LevelPre"), "10");
   EXPECT_EQ(ui->LabelText(at + "LevelLater"), "20");
-  EXPECT_EQ(ui->LabelText(at + "Later/levelObj/Label_level"), "3");
-  EXPECT_EQ(ui->LabelText(at + "Pre/Label_wiseskillName"), NimblyWiseSkillTbl::getName("wiseskill_fire"));
+  EXPECT_EQ(ui->LabelText(at + "Later/levelObj/Label_level"), "5");
+  EXPECT_EQ(ui->LabelText(at + "Pre/Label_wiseskillName"), NimblyWiseSkillTbl::getName("wiseskill_stone"));
   EXPECT_EQ(skeleton->PlayCount(WiseSkillNimblyUIManager::kSuccessAnimation), 1);
   EXPECT_FALSE(Find("Window/FightAddPanel")->activeSelf());
   EXPECT_EQ(w->CurrentWiseSkill()->advanceLevel, 1);
@@ -464,11 +303,132 @@ TEST_F(WiseSkillWindow, AdvanceNeedsBothMaterialsShowsTenTimesTheLevelPlusTenAnd
 
   // Advance level 1 has no cost: only the log line.
   log().Clear();
-  Click("Window/Selected/AdvanceBtn");
+  Click("Window/Selected/AdvancePanel/AdvanceBtn");
   EXPECT_EQ(log().Count("Max advance level"), 1u);
   Step(30);
   EXPECT_EQ(server.Sent("AdvanceWiseSkill"), 1u);
   EXPECT_FALSE(view->activeSelf());
+}
+
+TEST_F(WiseSkillWindow, TheListCellsShowEachStateAndAClickChoosesTheSkill) {
+  server.holder->wuJCache.NimblyUpdatePackageItems({Item("wiseskill_wind_seal", kSeals)});
+  WiseSkillNimblyUIManager* w = Open();
+  ASSERT_NE(w, nullptr);
+  WiseSkillList* list = w->_wiseSkillList.get();
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(list->NimblyData().has_value());
+  EXPECT_EQ(*list->NimblyData(), server.holder->NimblyCheckWiseSkillResp()->wiseSkillDatas) << "the sorted cached states";
+  const struct {
+    const char* id;
+    bool shade, levelShown;
+    const char* level;
+    bool hint, checked;
+  } cells[] = {{"wiseskill_fire", false, true, "3", false, true},
+               {"wiseskill_wind", true, false, "", true, false},
+               {"wiseskill_stone", false, true, "5", false, false}};
+  for (const auto& c : cells) {
+    SCOPED_TRACE(c.id);
+    plat::SceneObject* o = CellOf(w, c.id);
+    ASSERT_NE(o, nullptr);
+    auto* cell = o->GetComponent<NimblyWiseSkillItem>();
+    EXPECT_EQ(cell->_name->text(), NimblyWiseSkillTbl::getName(c.id));
+    EXPECT_EQ(cell->_shade->activeSelf(), c.shade);
+    EXPECT_EQ(cell->_levelObj->activeSelf(), c.levelShown);
+    if (c.levelShown) { EXPECT_EQ(cell->_level->text(), c.level); }
+    EXPECT_EQ(cell->_hint->activeSelf(), c.hint);
+    EXPECT_EQ(cell->_checkedObj->activeSelf(), c.checked);
+  }
+  auto* panel = w->_selectedWiseSkillPanel.get();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->_wiseSkillInfo.skillData, w->CurrentWiseSkill()) << "the panel shows the first skill";
+
+  // A click on a cell makes its skill current: the check mark moves and the panel shows it.
+  ClickCell(w, "wiseskill_wind");
+  auto wind = server.holder->NimblyGetWiseskillData("wiseskill_wind");
+  EXPECT_EQ(w->CurrentWiseSkill(), wind);
+  EXPECT_EQ(w->oldLevel, 0);
+  EXPECT_EQ(list->NimblyCheckedValue(), wind);
+  EXPECT_TRUE(CellOf(w, "wiseskill_wind")->GetComponent<NimblyWiseSkillItem>()->_checkedObj->activeSelf());
+  EXPECT_FALSE(CellOf(w, "wiseskill_fire")->GetComponent<NimblyWiseSkillItem>()->_checkedObj->activeSelf());
+  EXPECT_EQ(panel->_wiseSkillInfo.skillData, wind);
+  EXPECT_TRUE(Find("Window/Selected/ActiveBtn")->activeSelf());
+  EXPECT_FALSE(Find("Window/Selected/IntensifyBtn")->activeSelf());
+}
+
+TEST_F(WiseSkillWindow, TheTutorialLocatorFindsTheCellThatCanBeActivatedElseTheFirst) {
+  const struct {
+    int32_t seals;
+    const char* want;
+  } cases[] = {{kSeals, "wiseskill_wind"}, {kSeals - 1, "wiseskill_fire"}};
+  WiseSkillNimblyUIManager* w = Open();
+  ASSERT_NE(w, nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seals);
+    server.holder->wuJCache.NimblyUpdatePackageItems({Item("wiseskill_wind_seal", c.seals)});
+    plat::SceneObject* want = CellOf(w, c.want);
+    ASSERT_NE(want, nullptr);
+    EXPECT_EQ(w->CheckWiseSkillObj(), want);
+  }
+}
+
+TEST_F(WiseSkillWindow, TheAddButtonsOpenTheItemSourcesOverTheWindowWithTheItemAndCount) {
+  WiseSkillNimblyUIManager* w = Open();
+  ASSERT_NE(w, nullptr);
+  // Clicks the button at its place (cells share their names) and reads what the item sources got.
+  const auto opened = [&](plat::SceneObject* button) -> std::optional<plat::ValueArray> {
+    Step(4);
+    const std::optional<plat::Vec2> at = button ? ui->ScreenCentreOf(button) : std::nullopt;
+    if (!at || ui->ClickAt(*at) != button) ADD_FAILURE() << "the button did not take the click";
+    if (!StepUntil([&] { return ctrl->currentWindow == kDropGuide && !ctrl->isShowingWindow; })) {
+      ADD_FAILURE() << "the item sources did not open";
+      return std::nullopt;
+    }
+    EXPECT_EQ(Stack().empty() ? std::string() : Stack().back(), kWindow) << "opened on top";
+    RecordingWindow* guide = Recording(kDropGuide);
+    std::optional<plat::ValueArray> pars = guide ? guide->lastPars : std::nullopt;
+    ctrl->ReturnBack(ctrl->CurrentWindowObject(), nullptr);
+    EXPECT_TRUE(StepUntil([&] { return ctrl->currentWindow == kWindow && !ctrl->isShowingWindow; }));
+    return pars;
+  };
+  // Before activation: the activation item, nothing needed.
+  ClickCell(w, "wiseskill_wind");
+  auto pars = opened(Find("Window/Selected/Manager/Chip/AddBtn"));
+  ASSERT_TRUE(pars.has_value());
+  ASSERT_EQ(pars->size(), 2u);
+  EXPECT_EQ((*pars)[0].AsText(), "wiseskill_wind_seal");
+  EXPECT_EQ((*pars)[1], plat::Value(int32_t{0}));
+
+  // An intensify item the bag lacks: the item, the cell's experience and no refresh.
+  ClickCell(w, "wiseskill_fire");
+  Click("Window/Selected/IntensifyBtn");
+  NimblyWiseSkillIntesifyItem* big = w->_wiseSkillIntesifyItems[2].get();
+  ASSERT_EQ(big->_itemId, "pill_big");
+  ASSERT_TRUE(big->_addBtn->activeSelf());
+  pars = opened(big->_addBtn.get());
+  ASSERT_TRUE(pars.has_value());
+  ASSERT_EQ(pars->size(), 3u);
+  EXPECT_EQ((*pars)[0].AsText(), "pill_big");
+  EXPECT_EQ((*pars)[1], plat::Value(int32_t{30}));
+  EXPECT_TRUE((*pars)[2].IsNull());
+}
+
+TEST_F(WiseSkillWindow, TheRuleButtonShowsTheWiseSkillRulesAndReusesTheView) {
+  WiseSkillNimblyUIManager* w = Open();
+  ASSERT_NE(w, nullptr);
+  Click("Window/RuleBtn");
+  ASSERT_TRUE(StepUntil([&] { return w->_ruleObj.get() != nullptr; }));
+  plat::SceneObject* view = w->_ruleObj.get();
+  EXPECT_EQ(view->parent(), w->sceneObject());
+  EXPECT_TRUE(view->activeSelf());
+  ASSERT_NE(view->GetComponent<NimblyRuleView>(), nullptr);
+  view->GetComponent<NimblyRuleView>()->Hide();
+  Click("Window/RuleBtn");
+  Step(30);
+  EXPECT_EQ(w->_ruleObj.get(), view) << "the kept view is shown again";
+  EXPECT_TRUE(view->activeSelf());
+  int views = 0;
+  for (plat::SceneObject* c : w->sceneObject()->children()) views += c->GetComponent<NimblyRuleView>() != nullptr;
+  EXPECT_EQ(views, 1);
 }
 
 }  // namespace

@@ -160,6 +160,7 @@ void NimblyReceivedItemView::SetUp() {
     if (fx->ui3dFx.size() > 0) leftFX = fx->ui3dFx[0];
     if (fx->ui3dFx.size() > 1) rightFX = fx->ui3dFx[1];
   }
+  if (plat::SceneObject* f = o->Find("Panel/flarex/flarex")) skeleton = f->GetComponent<plat::ui::SkeletonAnimation>();
 }
 
 void NimblyReceivedItemView::OnDestroy() {
@@ -270,13 +271,19 @@ void NimblyReceivedItemView::NimblyShow(const Items& items, const Names& allWuJi
   StopRoutine("ShowFx");
   StartRoutine("ShowFx", ShowFx(soulList));
   lastShowcase.clear();
-  if (soulList) return;
-  lastShowcase = BuildShowcase(items, allWuJiangNames);
-  if (lastShowcase.empty()) return;
-  plat::ValueArray entries;
-  for (const auto& e : lastShowcase) entries.emplace_back(e);
-  if (UIController* c = UIController::instance())
-    c->ShowWindow(c->CurrentWindowObject(), kShowcase, plat::ValueArray{plat::Value(std::move(entries))}, true, nullptr);
+  if (!soulList) lastShowcase = BuildShowcase(items, allWuJiangNames);
+  if (!lastShowcase.empty()) {
+    plat::ValueArray entries;
+    for (const auto& e : lastShowcase) entries.emplace_back(e);
+    if (UIController* c = UIController::instance())
+      c->ShowWindow(c->CurrentWindowObject(), kShowcase, plat::ValueArray{plat::Value(std::move(entries))}, true, nullptr);
+  }
+  // The celebration starts over, once, on every show; a skeleton that holds no animation yet plays
+  // the asset's default one.
+  if (plat::ui::SkeletonAnimation* a = skeleton.get()) {
+    std::string name = a->AnimationName(0);
+    a->SetAnimation(0, name.empty() ? std::string(kCelebration) : name, false);
+  }
 }
 
 plat::Routine NimblyReceivedItemView::ShowFx(bool isFightSoul) {

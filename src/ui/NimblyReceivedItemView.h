@@ -21,6 +21,7 @@
 #include "platform/engine/Value.h"
 #include "platform/widgets/Events.h"
 #include "platform/widgets/Panel.h"
+#include "platform/widgets/SkeletonAnimation.h"
 #include "platform/widgets/Sprite.h"
 #include "ui/NimblyListBase.h"
 
@@ -73,6 +74,7 @@ class NimblyReceivedItemView : public plat::Component {
   static constexpr const char* kStore = "ui_win_store";
   // More fight souls than this use the fight-soul list.
   static constexpr int kFightSoulListAbove = 4;
+  static constexpr const char* kCelebration = "animation";
 
   using Items = std::vector<NimblyRewardItemPtr>;
   using Names = std::vector<std::string>;
@@ -83,6 +85,8 @@ class NimblyReceivedItemView : public plat::Component {
   plat::LiveRef<NimblyReceivedItemScrollList> itemList, fightSoulList;
   plat::LiveRef<OnClickWrapper> sureBtnNimblyClick, storeBtnNimblyClick;
   plat::LiveRef<UI3DFX> leftFX, rightFX;
+  // The celebration on "Panel/flarex/flarex", played once on every show.
+  plat::LiveRef<plat::ui::SkeletonAnimation> skeleton;
   std::string storeType;
   Action Delegate_CloseClickMethed, Delegate_StoreClickMethed, otherShow;
   // The showcase entries of the latest show (empty when none was opened).

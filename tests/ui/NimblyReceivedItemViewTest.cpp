@@ -60,6 +60,9 @@ TEST_F(NimblyReceivedItemViewTest, ManyFightSoulsUseTheSecondListWithoutShowcase
     EXPECT_EQ(showcase, !second);
     // frame below, content at the depth offset taken when the popup was made
     EXPECT_EQ(v->panel->depth + 1, v->textPanel->depth);
+    // the celebration plays once, not looping, with either list
+    ASSERT_TRUE(v->skeleton);
+    EXPECT_EQ(v->skeleton->playLog(), (std::vector<plat::ui::SkeletonAnimation::Play>{{0, View::kCelebration, false}}));
     if (showcase) Run("back 1");
     StepUntilIdle();
   }
@@ -176,6 +179,7 @@ TEST_F(NimblyReceivedItemViewTest, AReusedPopupRunsTheCallbacksOfItsLatestShow) 
                              false, [&] { hides.push_back("second"); });
   EXPECT_TRUE(popup->activeSelf());
   EXPECT_EQ(created, 0);  // onFinished runs only for a new popup
+  EXPECT_EQ(v->skeleton->PlayCount(View::kCelebration), 3);  // started over on every show
   Step(2);
   ui->Click(Under("ui_win_receiveditemview/TextPanel/SureBtn"));
   EXPECT_EQ(hides, (std::vector<std::string>{"second"}));

@@ -806,5 +806,7 @@ const UIHandlers& wujiangdetailNimblyUIManager::Handlers() const {
 namespace generals {
 void RegisterWuJiangDetailWindow() {
   plat::TypeRegistry::Instance().Register<wujiangdetailNimblyUIManager>("wujiangdetailNimblyUIManager");
+  // The window's and its skill panel's assets hold effect slots.
+  RegisterUi3DFxComponents();
 }
 }  // namespace generals

@@ -255,6 +255,6 @@ class wujiangdetailNimblyUIManager : public UIManager {
 };
 
 namespace generals {
-// Makes "wujiangdetailNimblyUIManager" known by name.
+// Makes "wujiangdetailNimblyUIManager" known by name, with the effect slots its assets hold.
 void RegisterWuJiangDetailWindow();
 }  // namespace generals

@@ -71,8 +71,7 @@ class SkillPanelTest : public generals_test::DetailGrowthTest {
     g->activeSkillMat->name = "item_jinengshu_1";
     g->activeSkillMat->needCount = 3;
     Click("btnWindow/Skillup");
-    ASSERT_TRUE(StepUntil([&] { return w->skillUpObj && w->skillUpObj->activeInHierarchy(); }))
-        << Toast() << testing::PrintToString(log().texts());
+    ASSERT_TRUE(StepUntil([&] { return w->skillUpObj && w->skillUpObj->activeInHierarchy(); }));
     panel = w->skillUpObj->GetComponent<Panel>();
     ASSERT_NE(panel, nullptr);
     ClearToast();
@@ -299,7 +298,8 @@ TEST_F(SkillUpgradePanelTest, WithoutPointsTheBuyDialogRefillsThemAfterTheSpendI
     if (c.method == "consume") args = c.args;
   std::vector<std::string> texts;
   for (const auto& a : args) texts.push_back(a.ToDisplayString());
-  EXPECT_EQ(texts, (std::vector<std::string>{"1001", "Zone One", "p-7", "Liu", "50", "ResetSkillNum", "1000", "1"}));
+  // The bridge puts the account's id (none here) after the zone.
+  EXPECT_EQ(texts, (std::vector<std::string>{"1001", "Zone One", "", "p-7", "Liu", "50", "ResetSkillNum", "1000", "1"}));
   EXPECT_EQ(Player().skillNum, 10);
   ASSERT_TRUE(StepUntil([&] { return PanelText("Main/skillNum") == "10/10"; }));
   EXPECT_EQ(server.Sent("SkillLevelup"), 0u) << "the player presses level up again";
@@ -340,6 +340,7 @@ TEST_F(SkillUpgradePanelTest, TheMaterialLineAndTheBreakButtonFollowTheBag) {
   g->activeSkill->detail->level = 60;
   Sys().maxSkillLevel = 70;
   panel->NimblyLoadValue();
+  Step(5);  // past the button's click guard
   PanelClick("Main/breakUpView/Breakup");
   EXPECT_EQ(Toast(), "skillupmaxbreaklevel");
   // No material named: the empty look.

@@ -304,8 +304,9 @@ TEST_F(WuJiangGrowthTest, TheWeaponSwapWaitsForEveryHandItsTypeNames) {
     EXPECT_EQ(w->weaponUp.finishedHands, c.hands);
     const bool leftSwapped = c.handType == 1 || c.handType == 2;
     const bool rightSwapped = c.handType == 0 || c.handType == 2;
-    EXPECT_EQ(!oldLeft, c.leftWeapon && leftSwapped) << "the old left weapon goes only when its hand is swapped";
-    EXPECT_EQ(!oldRight, c.rightWeapon && rightSwapped);
+    // An old weapon goes exactly when its hand is swapped.
+    if (c.leftWeapon) { EXPECT_EQ(!oldLeft, leftSwapped); }
+    if (c.rightWeapon) { EXPECT_EQ(!oldRight, rightSwapped); }
     plat::Destroy(model);
     Step();
   }

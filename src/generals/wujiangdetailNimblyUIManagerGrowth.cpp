@@ -139,7 +139,7 @@ void wujiangdetailNimblyUIManager::NimblyLevelUp(int32_t yaoShuiId) {
   plat::LiveRef<wujiangdetailNimblyUIManager> self(this);
   x.h->NimblyWuJiangLevelup(
       g->name, level, yaoShuiId,
-      [self, yaoShuiId](int32_t s) {
+      [self](int32_t s) {
         auto* w = self.get();
         if (!w) return;
         if (s == 1) {
@@ -148,9 +148,8 @@ void wujiangdetailNimblyUIManager::NimblyLevelUp(int32_t yaoShuiId) {
           Toast(L("wuJiangLevelupStatus_" + std::to_string(s)));
           if (s != 0) return;
         }
-        // The host's item-use report takes nothing on this host (see GenSDKHelper::useItem); the
-        // item would be "JingYanYaoShui_<id>".
-        (void)yaoShuiId;
+        // The host's item-use report ("JingYanYaoShui_<id>", amount 1) is empty on this host, and the
+        // bridge's useItem takes nothing.
         if (GenSDKHelper* sdk = GenSDKHelper::instance()) sdk->useItem();
         w->NimblyPropUpdate();
         if (UI3DFX* fx = w->uiFx.get()) fx->Play(nullptr);

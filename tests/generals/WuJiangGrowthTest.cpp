@@ -157,6 +157,31 @@ TEST_F(WuJiangGrowthTest, PotionRepliesByStatus) {
       EXPECT_FLOAT_EQ(w->success->localScale().x, 1.2f);
     }
   }
+  // One click: the server picks the potions; 1 plays the pop-up, 0 toasts and refreshes, others only toast.
+  auto once = std::make_shared<NimblyWuJiangAutoLevelupResp>();
+  server.game().Handle("WuJiangAutoLevelOnce", [once](const sample::GameServer::Command&) {
+    return sample::GameServer::Answer::Ok(*once);
+  });
+  const Case onceCases[] = {{1, "", true, true}, {0, "wuJiangLevelupStatus_0", true, false}, {4, "wuJiangLevelupStatus_4", false, false}};
+  for (const auto& c : onceCases) {
+    SCOPED_TRACE("one click " + std::to_string(c.status));
+    ASSERT_TRUE(StepUntil([&] { return !Shown("success"); }));
+    g->detail->level = 20;
+    w->NimblyLoadDetail(g);
+    Bag(kind->name, 3);
+    once->status = c.status;
+    once->wuJiang = plat::proto::Clone(*g);
+    once->wuJiang->detail->level = 22;
+    ClearToast();
+    server.game().ClearLog();
+    Click("jingyanWindow/LevelUpOneBtn");
+    ASSERT_TRUE(StepUntil([&] { return server.Sent("WuJiangAutoLevelOnce") == 1 && !server.holder->isRequiring; }));
+    Step(2);
+    EXPECT_EQ(Toast(), c.toast);
+    EXPECT_EQ(Text("detailObj/detail_level"), c.refreshed ? "equipupgrade_level 22" : "equipupgrade_level 20");
+    EXPECT_EQ(Shown("success"), c.popUp);
+  }
+  ASSERT_TRUE(StepUntil([&] { return !Shown("success"); }));
   // A potion no longer in the bag does nothing.
   Bag(kind->name, 0);
   server.game().ClearLog();

@@ -29,6 +29,8 @@
 #include "platform/media/Camera.h"
 #include "platform/physics/Collider.h"
 #include "platform/widgets/EventCamera.h"
+#include "platform/widgets/Panel.h"
+#include "platform/widgets/SkeletonAnimation.h"
 #include "platform/widgets/WidgetLists.h"
 #include "records/BossForgeWiseRequests.h"
 #include "records/ConquestTavern.h"
@@ -135,6 +137,14 @@ void wujiangdetailNimblyUIManager::BindWidgets() {
   if (plat::SceneObject* o = lists->ObjectAt("objects", 12)) yaoshuiList = o->GetOrAddComponent<YaoShuiPropList>();
   if (plat::SceneObject* o = lists->ObjectAt("objects", 14)) fingerMove = o->GetOrAddComponent<FingerMove>();
   if (plat::SceneObject* o = lists->ObjectAt("objects", 25)) pageTable = o->GetComponent<UIPageTable>();
+  killSuccess = object(26);
+  uiFx = lists->At<UI3DFX>("objects", 27);
+  const size_t killLabels = std::size(labels) + kGradeLabels;
+  plat::LiveRef<plat::ui::Label>* kill[] = {&killDesp, &killAddVal1, &killAddVal2, &killBeforFight, &killAfterFight};
+  for (size_t i = 0; i < std::size(kill); ++i) *kill[i] = label(killLabels + i);
+  killPanelDepth = lists->At<plat::ui::Panel>("panels", 0);
+  killSkeletonPanel = lists->At<plat::ui::Panel>("panels", 1);
+  killSuccessFx = lists->At<plat::ui::SkeletonAnimation>("skeletons", 0);
 }
 
 void wujiangdetailNimblyUIManager::NimblyInitOther() {
@@ -150,6 +160,14 @@ void wujiangdetailNimblyUIManager::NimblyInitOther() {
     l->OnDetailNimblyClick([self](const WuJiangBasePtr& summary) {
       if (auto* w = self.get()) w->NimblyOnDetail(summary);
     });
+  if (YaoShuiPropList* l = yaoshuiList.get()) {
+    l->OnDetailNimblyClick([self](const NimblyYaoShuiItemPtr& kind) {
+      if (auto* w = self.get()) w->OnYaoShuiNimblyClick(kind);
+    });
+    l->OnBtnNimblyClick([self](const NimblyYaoShuiItemPtr& kind) {
+      if (auto* w = self.get()) w->NimblyNimblyOnYaoShuiAdd(kind);
+    });
+  }
   if (FingerMove* f = fingerMove.get()) {
     f->onSlideLeft = [self] {
       if (auto* w = self.get()) w->MoveNext();
@@ -763,12 +781,32 @@ const UIHandlers& wujiangdetailNimblyUIManager::Handlers() const {
                                       .On("OnwujiangdetailBtnNimblyClick", &M::OnwujiangdetailBtnNimblyClick)
                                       .On("OnCloseExpAddNimblyClick", &M::OnCloseExpAddNimblyClick)
                                       .On("OnCloseAttributeDetailNimblyClick", &M::OnCloseAttributeDetailNimblyClick)
-                                      .On("OnBackgroundNimblyClick", &M::OnBackgroundNimblyClick);
+                                      .On("OnBackgroundNimblyClick", &M::OnBackgroundNimblyClick)
+                                      .On("OnLevelupNimblyClick", &M::OnLevelupNimblyClick)
+                                      .On("OnLevelUpOneBtnNimblyClick", &M::OnLevelUpOneBtnNimblyClick)
+                                      .On("OnautoLevelUpBtnNimblyClick", &M::OnautoLevelUpBtnNimblyClick)
+                                      .On("OnStarupNimblyClick", &M::OnStarupNimblyClick)
+                                      .On("OnBreakupNimblyClick", &M::OnBreakupNimblyClick)
+                                      .On("OnEquipupNimblyClick", &M::OnEquipupNimblyClick)
+                                      .On("OnSkillupNimblyClick", &M::OnSkillupNimblyClick)
+                                      .On("OnFightSoulNimblyClick", &M::OnFightSoulNimblyClick)
+                                      .On("OnSoulBtnNimblyClick", &M::OnSoulBtnNimblyClick)
+                                      .On("OnKillUpBtnNimblyClick", &M::OnKillUpBtnNimblyClick)
+                                      .On("OnKillUpDetailBtnNimblyClick", &M::OnKillUpDetailBtnNimblyClick)
+                                      .On("OnCloseWujiangkillDetailNimblyClick", &M::OnCloseWujiangkillDetailNimblyClick)
+                                      .On("OnKillCloseNimblyClick", &M::OnKillCloseNimblyClick)
+                                      .On("OnKillStretchNimblyClick", &M::OnKillStretchNimblyClick)
+                                      .On("OnExclusiveForgeBtnNimblyClick", &M::OnExclusiveForgeBtnNimblyClick)
+                                      .On("OnBookBtnNimblyClick", &M::OnBookBtnNimblyClick)
+                                      .On("OnHorseBtnNimblyClick", &M::OnHorseBtnNimblyClick)
+                                      .On("OnMagicWeaponBtnNimblyClick", &M::OnMagicWeaponBtnNimblyClick);
   return table;
 }
 
 namespace generals {
 void RegisterWuJiangDetailWindow() {
   plat::TypeRegistry::Instance().Register<wujiangdetailNimblyUIManager>("wujiangdetailNimblyUIManager");
+  // The window's and its skill panel's assets hold effect slots.
+  RegisterUi3DFxComponents();
 }
 }  // namespace generals

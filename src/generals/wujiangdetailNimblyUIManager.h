@@ -1,9 +1,9 @@
 #pragma once
 // The general detail window "ui_win_wujiangdetail": one owned general at a time with its 3D model,
 // values, attribute breakdown and hint dots, the list of owned generals with swipes between them,
-// its pages (1 potions, 2 star-up, 3 kill levels, 4 destinies) with their locks, and the shared
-// refresh that every action ends with. The growth actions, the kill panel and the windows it opens
-// belong to their own features.
+// its pages (1 potions, 2 star-up, 3 kill levels, 4 destinies) with their locks, the shared
+// refresh that every action ends with, and the growth actions (potions, kill levels, the skill
+// panel, the weapon swap, the neighbouring growth windows; wujiangdetailNimblyUIManagerGrowth.cpp).
 //
 // Widgets by position in the window's WidgetLists:
 //   labels   0 wuJiangNameLabel, 1 detail_level, 2 detail_exp, 3 detail_fight, 4 detail_life,
@@ -16,7 +16,10 @@
 //            11 the general list, 12 the potion list, 13 the destiny list, 14 the swipe area,
 //            15 leftFX, 16 rightFX, 17 killPanel, 18 success, 19 Favorability_panel,
 //            20 Favorability_Btn, 21 Sworn_Btn, 22 starUpLockObj, 23 killLockObj, 24 descendantBtn,
-//            25 the page table
+//            25 the page table, 26 killSuccess, 27 uiFx (UI3DFX)
+//   labels   27 killDesp, 28 killAddVal1, 29 killAddVal2, 30 killBeforFight, 31 killAfterFight
+//   panels   0 killPanel, 1 killSkeletonPanel
+//   skeletons 0 killSuccessFx
 //   hints    the twelve dots in WuJiangHintDots order: wuJiangLevelupHint, levelupHit,
 //            weaponBreakupHint, skillLevelupHint, fightSoulHint, horseHit, bookHit,
 //            ExclusiveForgeHit, startupHit, killHit, destinyHit, magicWeaponHit
@@ -51,6 +54,12 @@ class YaoShuiPropList;
 class UIPageTable;
 class FingerMove;
 class UI3DFX;
+struct NimblyYaoShuiItem;
+struct NimblyUpgradeWuJiangKillResp;
+namespace plat::ui {
+class Panel;
+class SkeletonAnimation;
+}  // namespace plat::ui
 
 class wujiangdetailNimblyUIManager : public UIManager {
  public:
@@ -101,6 +110,19 @@ class wujiangdetailNimblyUIManager : public UIManager {
   plat::LiveRef<YaoShuiPropList> yaoshuiList;
   plat::LiveRef<UIPageTable> pageTable;
   plat::LiveRef<FingerMove> fingerMove;
+  plat::LiveRef<plat::ui::Label> killDesp, killAddVal1, killAddVal2, killBeforFight, killAfterFight;
+  plat::LiveRef<plat::ui::Panel> killPanelDepth, killSkeletonPanel;
+  plat::LiveRef<plat::SceneObject> killSuccess;
+  plat::LiveRef<plat::ui::SkeletonAnimation> killSuccessFx;
+  plat::LiveRef<UI3DFX> uiFx;
+  // The skill sub-panel once created, reused afterwards.
+  plat::LiveRef<plat::SceneObject> skillUpObj;
+  // The weapon swap's shared state: hands done, hands waited for, the new weapon loaded.
+  struct WeaponUpState {
+    int32_t finishedHands = 0;
+    int32_t waitHands = 0;
+    bool loaded = false;
+  } weaponUp;
 
   // ---- window steps ----
   void NimblyInitOther() override;
@@ -141,8 +163,8 @@ class wujiangdetailNimblyUIManager : public UIManager {
   // ---- values ----
   void NimblyLoadDetailValue(const std::shared_ptr<NimblyWuJiang>& general);
   void NimblyLoadDetail(const std::shared_ptr<NimblyWuJiang>& general);
-  // The sub-panels are not built here: nothing to switch.
-  void NimblyLoadOtherDetail(const std::shared_ptr<NimblyWuJiang>&) {}
+  // Hands the general to the open sub-panels.
+  void NimblyLoadOtherDetail(const std::shared_ptr<NimblyWuJiang>& general);
   void NimblyloadFavorability(const std::shared_ptr<NimblyWuJiang>& general);
   void NimblyLoadDetailAddVal(const NimblyWuJiang& general);
   void NimblyLoadHint(const NimblyWuJiang& general);
@@ -161,6 +183,36 @@ class wujiangdetailNimblyUIManager : public UIManager {
   plat::Routine FightAdd(int64_t newFight);
   void NimblyClickBackground() {}
 
+  // ---- growth actions ----
+  // Potions: the potion window by its gate; one potion of a kind; one click or automatic.
+  void ClickLevelup();
+  void NimblyLevelUp(int32_t yaoShuiId);
+  void NimblyWujiangLevelUP(bool automatic);
+  void OnYaoShuiNimblyClick(const std::shared_ptr<NimblyYaoShuiItem>& kind);
+  void NimblyNimblyOnYaoShuiAdd(const std::shared_ptr<NimblyYaoShuiItem>& kind);
+  plat::Routine ShowLevelUpSuccess();
+  // The growth panels and windows, each behind its gate.
+  void NimblyStarup();
+  void NimblyWeaponup();
+  void NimblyEquipup() {}
+  void NimblySkillup();
+  void NimblyClickFightSoul();
+  void HorseClick();
+  // Kill levels.
+  bool NimblyHasKillItem() const;
+  void NimblyKillUp();
+  void NimblyAfterKillUp(const NimblyUpgradeWuJiangKillResp& r, int32_t levelBefore, int32_t fightBefore);
+  static void NimblySetVal(int32_t value, const std::string& key, int32_t& counter, std::string& column1,
+                           std::string& column2);
+  plat::Routine ShowKillLevelUp();
+  void NimblyShowWuJiangKill();
+  void OnAddNimblyClick(const std::shared_ptr<NimblyYaoShuiItem>& kind);
+  // The weapon swap after the equipment panel changed the weapon.
+  void NimblyAfterWeaponUp();
+  plat::Routine PlayWeaponUp();
+  plat::Routine PlayWeaponUpFx(plat::LiveRef<plat::SceneObject> pivot, std::function<void()> onFinish);
+  void OnDestinyDetailClick(const std::shared_ptr<NimblyDestiny>& destiny);
+
   // ---- tutorial conditions ----
   bool ShowHint(plat::SceneObject*) const { return canShowCloth; }
   bool ShowHintKill(plat::SceneObject*) const { return showKillUpFinished; }
@@ -172,6 +224,24 @@ class wujiangdetailNimblyUIManager : public UIManager {
   void OnCloseExpAddNimblyClick(plat::SceneObject*);
   void OnCloseAttributeDetailNimblyClick(plat::SceneObject*);
   void OnBackgroundNimblyClick(plat::SceneObject*) {}
+  void OnLevelupNimblyClick(plat::SceneObject*);
+  void OnLevelUpOneBtnNimblyClick(plat::SceneObject*) { NimblyWujiangLevelUP(false); }
+  void OnautoLevelUpBtnNimblyClick(plat::SceneObject*) { NimblyWujiangLevelUP(true); }
+  void OnStarupNimblyClick(plat::SceneObject*) { NimblyStarup(); }
+  void OnBreakupNimblyClick(plat::SceneObject*);
+  void OnEquipupNimblyClick(plat::SceneObject*) { NimblyEquipup(); }
+  void OnSkillupNimblyClick(plat::SceneObject*) { NimblySkillup(); }
+  void OnFightSoulNimblyClick(plat::SceneObject*) { NimblyClickFightSoul(); }
+  void OnSoulBtnNimblyClick(plat::SceneObject*);
+  void OnKillUpBtnNimblyClick(plat::SceneObject*) { NimblyKillUp(); }
+  void OnKillUpDetailBtnNimblyClick(plat::SceneObject*);
+  void OnCloseWujiangkillDetailNimblyClick(plat::SceneObject*);
+  void OnKillCloseNimblyClick(plat::SceneObject*);
+  void OnKillStretchNimblyClick(plat::SceneObject* sender) { OnKillCloseNimblyClick(sender); }
+  void OnExclusiveForgeBtnNimblyClick(plat::SceneObject*);
+  void OnBookBtnNimblyClick(plat::SceneObject*);
+  void OnHorseBtnNimblyClick(plat::SceneObject*) { HorseClick(); }
+  void OnMagicWeaponBtnNimblyClick(plat::SceneObject*);
   const UIHandlers& Handlers() const override;
 
   // The current general's record (initResp's detail), null before the first load.
@@ -185,6 +255,6 @@ class wujiangdetailNimblyUIManager : public UIManager {
 };
 
 namespace generals {
-// Makes "wujiangdetailNimblyUIManager" known by name.
+// Makes "wujiangdetailNimblyUIManager" known by name, with the effect slots its assets hold.
 void RegisterWuJiangDetailWindow();
 }  // namespace generals

@@ -1,0 +1,487 @@
+// The general detail window's growth actions: experience potions, the growth panels and windows
+// behind their gates, kill levels with their pop-up, and the weapon swap after an equipment change.
+#include <utility>
+
+#include "core/BoxedAction.h"
+#include "core/CampaignDelegate.h"
+#include "core/FXManager.h"
+#include "core/Format.h"
+#include "core/MyTween.h"
+#include "core/SceneUtils.h"
+#include "core/SysDelegate.h"
+#include "generals/GeneralListTables.h"
+#include "generals/GeneralListViews.h"
+#include "generals/SkillUpgradeNimblyUIManager.h"
+#include "generals/WuJiangFight.h"
+#include "generals/WuJiangHintDots.h"
+#include "generals/wujiangdetailNimblyUIManager.h"
+#include "login/GenSDKHelper.h"
+#include "net/NimblyHttpWrapper.h"
+#include "platform/engine/Engine.h"
+#include "platform/widgets/Panel.h"
+#include "platform/widgets/SkeletonAnimation.h"
+#include "records/Bag.h"
+#include "records/BossForgeWiseRequests.h"
+#include "records/GeneralRequests.h"
+#include "records/Generals.h"
+#include "records/SessionCore.h"
+#include "resources/ObjectCache.h"
+#include "ui/NimblyDropHelper.h"
+#include "ui/NimblyFloatView.h"
+#include "ui/NimblyUI3DHelper.h"
+#include "ui/UI3DFX.h"
+
+namespace {
+
+void Toast(const std::string& text) {
+  if (NimblyFloatView* v = NimblyFloatView::instance()) v->NimblyShow(text, 2.0f, 0.5f);
+}
+std::string L(const std::string& key) { return SysDelegate::Localised(key); }
+std::string StageTitle(int32_t levelId) {
+  return CampaignDelegate::levelTitle ? CampaignDelegate::levelTitle(levelId) : std::to_string(levelId);
+}
+float RealNow() { return plat::Engine::Exists() ? plat::Engine::Current().clock().realtimeSinceStartup() : 0.0f; }
+void SetShown(plat::SceneObject* o, bool on) {
+  if (o) o->SetActive(on);
+}
+void SetText(const plat::LiveRef<plat::ui::Label>& l, const std::string& text) {
+  if (plat::ui::Label* p = l.get()) p->SetText(text);
+}
+void SetScale(plat::SceneObject* o, float s) {
+  if (o) o->SetLocalScale({s, s, s});
+}
+
+// The player's level and the stage reached, read at the click.
+struct Gate {
+  NimblyHttpWrapper* h = nullptr;
+  const NimblySysInfo* sys = nullptr;
+  int32_t level = 0;
+  int32_t stage = 0;
+  explicit operator bool() const { return h && sys; }
+  // The refusal of a feature gate, empty when it is open: the level key formatted with the needed
+  // level, then the stage key formatted with the needed stage's title.
+  std::string Refusal(const std::string& feature, int32_t needLevel, int32_t needStage) const {
+    if (level < needLevel) return StringFormatArgs(L(feature + "Unlock"), needLevel);
+    if (stage < needStage) return StringFormatArgs(L(feature + "UnlockLevelId"), StageTitle(needStage));
+    return std::string();
+  }
+};
+Gate Now() {
+  Gate g;
+  g.h = NimblyHttpWrapper::instance();
+  if (!g.h) return g;
+  g.sys = g.h->sysInfo.get();
+  g.level = g.h->playerInfo ? g.h->playerInfo->Level : 0;
+  g.stage = g.h->CurrentLevelId();
+  return g;
+}
+// Toasts the refusal; true when the feature is open.
+bool Open(const std::string& refusal) {
+  if (refusal.empty()) return true;
+  Toast(refusal);
+  return false;
+}
+
+int32_t LevelOf(const NimblyWuJiang& g) { return g.detail ? g.detail->level : 0; }
+
+plat::SceneObject* FindDeep(plat::SceneObject* root, const std::string& name) {
+  if (!root) return nullptr;
+  for (plat::SceneObject* c : root->children()) {
+    if (c->name() == name) return c;
+    if (plat::SceneObject* f = FindDeep(c, name)) return f;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// ---- potions ----
+
+void wujiangdetailNimblyUIManager::OnLevelupNimblyClick(plat::SceneObject*) {
+  SetShown(wujiangAttributeDetail.get(), false);
+  ClickLevelup();
+}
+
+void wujiangdetailNimblyUIManager::ClickLevelup() {
+  const Gate g = Now();
+  if (!g || !Open(g.Refusal("levelup", g.sys->levelupLevel, g.sys->levelupLevelId))) return;
+  if (plat::SceneObject* w = jingyanWindow.get()) w->SetActive(!w->activeSelf());
+  NimblyLoadYaoShui(initResp);
+}
+
+void wujiangdetailNimblyUIManager::OnYaoShuiNimblyClick(const std::shared_ptr<NimblyYaoShuiItem>& kind) {
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+  if (kind && h && h->NimblyGetPackageItemNum(kind->name) > 0) NimblyLevelUp(kind->id);
+}
+
+void wujiangdetailNimblyUIManager::NimblyNimblyOnYaoShuiAdd(const std::shared_ptr<NimblyYaoShuiItem>& kind) {
+  auto g = Current();
+  if (!kind || !g) return;
+  plat::LiveRef<wujiangdetailNimblyUIManager> self(this);
+  NimblyShowWindow(sceneObject(), "ui_win_dropguide",
+                   plat::ValueArray{plat::Value(kind->name), plat::Value(int32_t{0}), BoxedAction::Make([self] {
+                                      if (auto* w = self.get()) w->NimblyPropUpdate();
+                                    }),
+                                    plat::Value(g->name)},
+                   true, nullptr);
+}
+
+void wujiangdetailNimblyUIManager::NimblyLevelUp(int32_t yaoShuiId) {
+  const Gate x = Now();
+  auto g = Current();
+  if (!x || !g || !initResp) return;
+  const int32_t level = LevelOf(*g);
+  const int32_t player = x.level;
+  if (!generals::NimblyHasYaoShui(initResp->yaoshuis)) return Toast(L("wuJiangLevelupStatus_4"));
+  // Below player level 10 a general may be fed up to level 10 whatever the player's level.
+  if (!(level <= player || (player <= 9 && level < 10))) return Toast(L("wuJiangLevelupStatus_3"));
+  if (level >= x.sys->maxWuJiangLevel) return Toast(L("wuJiangLevelupStatus_2"));
+  plat::LiveRef<wujiangdetailNimblyUIManager> self(this);
+  x.h->NimblyWuJiangLevelup(
+      g->name, level, yaoShuiId,
+      [self](int32_t s) {
+        auto* w = self.get();
+        if (!w) return;
+        if (s == 1) {
+          w->StartRoutine("ShowLevelUpSuccess", w->ShowLevelUpSuccess());
+        } else {
+          Toast(L("wuJiangLevelupStatus_" + std::to_string(s)));
+          if (s != 0) return;
+        }
+        // The host's item-use report ("JingYanYaoShui_<id>", amount 1) is empty on this host, and the
+        // bridge's useItem takes nothing.
+        if (GenSDKHelper* sdk = GenSDKHelper::instance()) sdk->useItem();
+        w->NimblyPropUpdate();
+        if (UI3DFX* fx = w->uiFx.get()) fx->Play(nullptr);
+        if (YaoShuiPropList* l = w->yaoshuiList.get()) l->Reposition();
+      },
+      nullptr);
+}
+
+void wujiangdetailNimblyUIManager::NimblyWujiangLevelUP(bool automatic) {
+  const Gate x = Now();
+  auto g = Current();
+  if (!x || !g || !initResp) return;
+  const int32_t level = LevelOf(*g);
+  if (!generals::NimblyHasYaoShui(initResp->yaoshuis)) return Toast(L("wuJiangLevelupStatus_4"));
+  if (level > x.level) return Toast(L("wuJiangLevelupStatus_3"));
+  if (level >= x.sys->maxWuJiangLevel) return Toast(L("wuJiangLevelupStatus_2"));
+  plat::LiveRef<wujiangdetailNimblyUIManager> self(this);
+  auto onReply = [self](int32_t s) {
+    auto* w = self.get();
+    if (!w) return;
+    if (s != 0 && s != 1) return Toast(L("wuJiangLevelupStatus_" + std::to_string(s)));
+    w->NimblyPropUpdate();
+    if (UI3DFX* fx = w->uiFx.get()) fx->Play(nullptr);
+    if (s == 1) w->StartRoutine("ShowLevelUpSuccess", w->ShowLevelUpSuccess());
+    else Toast(L("wuJiangLevelupStatus_0"));
+    if (YaoShuiPropList* l = w->yaoshuiList.get()) l->Reposition();
+  };
+  if (automatic) x.h->NimblyWuJiangAutoLevelup(g->name, onReply, nullptr);
+  else x.h->NimblyWuJiangLevelupOnce(g->name, onReply, nullptr);
+}
+
+plat::Routine wujiangdetailNimblyUIManager::ShowLevelUpSuccess() {
+  plat::LiveRef<plat::SceneObject> pop = success;
+  if (SysDelegate::playUISound) SysDelegate::playUISound("music_succeed");
+  SetShown(pop.get(), true);
+  const float t0 = RealNow();
+  while (RealNow() - t0 < 0.5f) {
+    SetScale(pop.get(), LocalUtils::Animations::MyTween::EaseOutBack(0.1f, 1.2f, 2.0f * (RealNow() - t0)));
+    co_yield plat::NextFrame();
+  }
+  SetScale(pop.get(), 1.2f);
+  plat::LiveRef<wujiangdetailNimblyUIManager> self(this);
+  if (ObjectCache* cache = ObjectCache::instance())
+    cache->CacheAssets(false, kGroup, nullptr,
+                       [self] {
+                         auto* w = self.get();
+                         FXManager* fx = FXManager::instance();
+                         if (w && fx && w->obj) fx->PlayLocal("fx_person_tongyong_jinjie", w->obj.get(), nullptr, nullptr);
+                       },
+                       {"fx_person_tongyong_jinjie"});
+  co_yield plat::WaitRealSeconds(0.5);
+  SetShown(pop.get(), false);
+}
+
+// ---- growth panels and windows ----
+
+void wujiangdetailNimblyUIManager::NimblyStarup() {
+  const Gate g = Now();
+  if (!g || !Open(g.Refusal("starup", g.sys->starupLevel, g.sys->starupLevelId))) return;
+  SetShown(starUpWindows.get(), true);
+}
+
+void wujiangdetailNimblyUIManager::OnBreakupNimblyClick(plat::SceneObject*) {
+  canShowCloth = false;
+  NimblyWeaponup();
+}
+
+void wujiangdetailNimblyUIManager::NimblyWeaponup() {
+  const Gate g = Now();
+  if (!g) return;
+  Open(g.Refusal("wujiangEquip", g.sys->equipupLevel, g.sys->equipupLevelId));
+}
+
+void wujiangdetailNimblyUIManager::NimblySkillup() {
+  const Gate g = Now();
+  if (!g || !Open(g.Refusal("skillup", g.sys->skillupLevel, g.sys->skillupLevelId))) return;
+  plat::LiveRef<wujiangdetailNimblyUIManager> self(this);
+  SkillUpgradeNimblyUIManager::Show(
+      windows.get(), skillUpObj.get(), Current(), 1,
+      [self] {
+        if (auto* w = self.get()) w->NimblyPropUpdate();
+      },
+      [self](plat::SceneObject* o) {
+        if (auto* w = self.get()) w->skillUpObj = o;
+      });
+}
+
+void wujiangdetailNimblyUIManager::NimblyClickFightSoul() {
+  const Gate g = Now();
+  if (!g || !Open(g.Refusal("fightsoul", g.sys->unlockFightSoulLevel, g.sys->unlockFightSoulLevelId))) return;
+  NimblyLoadDetail(Current());
+}
+
+void wujiangdetailNimblyUIManager::HorseClick() {
+  const Gate g = Now();
+  if (!g) return;
+  Open(g.Refusal("horse", g.sys->unlockHorseLevel, g.sys->unlockHorseLevelId));
+}
+
+void wujiangdetailNimblyUIManager::OnBookBtnNimblyClick(plat::SceneObject*) {
+  const Gate g = Now();
+  if (g && g.level < g.sys->unlockBookTechLevel) Toast(StringFormatArgs(L("BookUnlock"), g.sys->unlockBookTechLevel));
+}
+
+void wujiangdetailNimblyUIManager::OnSoulBtnNimblyClick(plat::SceneObject*) {
+  NimblyShowWindowWithOthersHide(sceneObject(), "ui_win_huntsoul", std::nullopt, false, nullptr);
+}
+
+void wujiangdetailNimblyUIManager::OnExclusiveForgeBtnNimblyClick(plat::SceneObject*) {
+  const Gate g = Now();
+  auto current = Current();
+  if (!g || !current) return;
+  if (g.level < g.sys->unlockExclusiveForgeLevel)
+    return Toast(StringFormatArgs(L("exclusiveUnlock"), g.sys->unlockExclusiveForgeLevel));
+  plat::LiveRef<wujiangdetailNimblyUIManager> self(this);
+  const std::string name = current->name;
+  g.h->NimblySendExclusiveForgeReq([self, name](std::shared_ptr<::ExclusiveForgeResp>) {
+    if (auto* w = self.get())
+      w->NimblyTransTo(w->sceneObject(), "ui_win_ExclusiveForge", plat::ValueArray{plat::Value(name)}, true, nullptr);
+  });
+}
+
+void wujiangdetailNimblyUIManager::OnMagicWeaponBtnNimblyClick(plat::SceneObject*) {
+  const Gate g = Now();
+  auto current = Current();
+  if (!g || !current) return;
+  const NimblySysInfo& sys = *g.sys;
+  if (g.level < sys.unLockMagicWeaponLevel)
+    return Toast(StringFormatArgs(L("magicWeaponUnlock"), sys.unLockMagicWeaponLevel));
+  // This refusal names the stage by its number, not by its title.
+  if (g.stage < sys.unLockMagicWeaponLevelId)
+    return Toast(StringFormatArgs(L("magicWeaponUnlockLevelId"), sys.unLockMagicWeaponLevelId));
+  plat::ValueArray generals;
+  if (initResp)
+    for (const auto& s : initResp->wujiangs) generals.emplace_back(s);
+  plat::LiveRef<wujiangdetailNimblyUIManager> self(this);
+  NimblyShowWindowWithOthersHide(sceneObject(), "ui_win_MagicWeapon",
+                                 plat::ValueArray{plat::Value(current->name), plat::Value(std::move(generals)),
+                                                  BoxedAction::Make([self] {
+                                                    if (auto* w = self.get()) w->NimblyPropUpdate();
+                                                  })},
+                                 true, nullptr);
+}
+
+void wujiangdetailNimblyUIManager::OnDestinyDetailClick(const std::shared_ptr<NimblyDestiny>& destiny) {
+  const Gate g = Now();
+  if (!g || !destiny || !destiny->currentdestinyLv) return;
+  if (destiny->currentdestinyLv->lv >= g.sys->destinyMaxLevel)
+    Toast(StringFormatArgs(L("dentinyUpGrade_Max"), destiny->currentdestinyLv->name));
+}
+
+void wujiangdetailNimblyUIManager::NimblyLoadOtherDetail(const std::shared_ptr<NimblyWuJiang>& general) {
+  plat::SceneObject* o = skillUpObj.get();
+  if (o && o->activeSelf()) SkillUpgradeNimblyUIManager::ChangeWuJiang(o, general);
+}
+
+// ---- kill levels ----
+
+bool wujiangdetailNimblyUIManager::NimblyHasKillItem() const {
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+  if (!h) return false;
+  for (const auto& k : h->NimblygetWuJiangKillYaoShuiItems())
+    if (k && h->NimblyGetPackageItemNum(k->name) > 0) return true;
+  return false;
+}
+
+void wujiangdetailNimblyUIManager::NimblyKillUp() {
+  const Gate x = Now();
+  auto g = Current();
+  if (!x || !g) return;
+  const int32_t levelBefore = g->killLevel;
+  if (g->killLevel >= x.sys->maxKillLevel) return Toast(L("wujiangKillLevelMax"));
+  auto next = g->NextKillDetail(x.sys->maxKillLevel);
+  if (!NimblyHasKillItem() && g->killNum < (next ? next->killNum : 0)) return Toast(L("wujiangKillNotEnough"));
+  const int32_t fightBefore = generals::Fight(*g);
+  oldFightVal = fightBefore;
+  plat::LiveRef<wujiangdetailNimblyUIManager> self(this);
+  x.h->NimblyUpgradeWuJiangKillLevel(
+      g->name,
+      [self, levelBefore, fightBefore](std::shared_ptr<NimblyUpgradeWuJiangKillResp> r) {
+        if (auto* w = self.get(); w && r) w->NimblyAfterKillUp(*r, levelBefore, fightBefore);
+      },
+      nullptr);
+}
+
+void wujiangdetailNimblyUIManager::NimblyAfterKillUp(const NimblyUpgradeWuJiangKillResp& r, int32_t levelBefore,
+                                                    int32_t fightBefore) {
+  NimblyPropUpdate();
+  auto g = Current();
+  if (!g) return;
+  SetText(killDesp, StringFormatArgs(L("wujiangdetailkilldesp"), NimblyDropHelper::NimblyDropTitle(g->name),
+                                     WuJiangKillTbl::getTitle(g->killLevel, true)));
+  std::string column1, column2;
+  int32_t counter = 0;
+  const std::pair<int32_t, const char*> gains[] = {{r.life, "life"},       {r.hurt, "hurt"},
+                                                   {r.normalDefense, "normalDefense"},
+                                                   {r.magicDefense, "magicDefense"},
+                                                   {r.hitRate, "hitRate"}, {r.dodge, "dodge"},
+                                                   {r.crit, "crit"}};
+  for (const auto& [value, key] : gains) NimblySetVal(value, key, counter, column1, column2);
+  SetText(killAddVal1, column1);
+  SetText(killAddVal2, column2);
+  SetText(killBeforFight, std::to_string(fightBefore));
+  SetText(killAfterFight, std::to_string(generals::Fight(*g)));
+  if (levelBefore < g->killLevel && r.success) StartRoutine("ShowKillLevelUp", ShowKillLevelUp());
+}
+
+void wujiangdetailNimblyUIManager::NimblySetVal(int32_t value, const std::string& key, int32_t& counter,
+                                                std::string& column1, std::string& column2) {
+  if (value < 1) return;
+  ++counter;
+  (counter % 2 == 1 ? column1 : column2) += StringFormatArgs("{0} +{1}", L(key), value) + "\n";
+}
+
+plat::Routine wujiangdetailNimblyUIManager::ShowKillLevelUp() {
+  if (plat::ui::Panel* p = killPanelDepth.get()) p->depth = depth + 20;
+  if (plat::ui::Panel* p = killSkeletonPanel.get()) p->depth = depth + 21;
+  SetShown(killPanel.get(), true);
+  plat::LiveRef<plat::ui::SkeletonAnimation> fx = killSuccessFx;
+  SetShown(fx ? fx->sceneObject() : nullptr, false);
+  const float t0 = RealNow();
+  while (RealNow() - t0 < 0.5f) {
+    SetScale(killSuccess.get(), LocalUtils::Animations::MyTween::EaseOutBack(0.1f, 1.0f, 2.0f * (RealNow() - t0)));
+    co_yield plat::NextFrame();
+  }
+  SetScale(killSuccess.get(), 1.0f);
+  if (plat::ui::SkeletonAnimation* a = fx.get()) {
+    a->sceneObject()->SetActive(true);
+    a->SetAnimation(0, SkillUpgradeNimblyUIManager::kSuccessAnimation, false);
+  }
+}
+
+void wujiangdetailNimblyUIManager::NimblyShowWuJiangKill() {
+  const Gate g = Now();
+  if (!g || !g.h->IsFeatureOpen(g.sys->unlockKillLevel, g.sys->unlockKillLevelId)) return;
+  plat::LiveRef<wujiangdetailNimblyUIManager> self(this);
+  NimblyShowWindow(sceneObject(), "ui_win_wujiangkill",
+                   plat::ValueArray{plat::Value(Current()), BoxedAction::Make([self] {
+                                      if (auto* w = self.get()) w->NimblyPropUpdate();
+                                    })},
+                   true, nullptr);
+}
+
+void wujiangdetailNimblyUIManager::OnAddNimblyClick(const std::shared_ptr<NimblyYaoShuiItem>& kind) {
+  auto g = Current();
+  if (!kind || kind->name.empty() || !g) return;
+  plat::LiveRef<wujiangdetailNimblyUIManager> self(this);
+  NimblyShowWindow(sceneObject(), "ui_win_dropguide",
+                   plat::ValueArray{plat::Value(kind->name), plat::Value(int32_t{0}), BoxedAction::Make([self] {
+                                      auto* w = self.get();
+                                      if (w && w->UpdateValue) w->UpdateValue();
+                                    }),
+                                    plat::Value(g->name)},
+                   true, nullptr);
+}
+
+void wujiangdetailNimblyUIManager::OnKillUpDetailBtnNimblyClick(plat::SceneObject*) {
+  if (plat::SceneObject* t = killTblObj.get()) t->SetActive(!t->activeSelf());
+}
+
+void wujiangdetailNimblyUIManager::OnCloseWujiangkillDetailNimblyClick(plat::SceneObject*) {
+  SetShown(killTblObj.get(), false);
+}
+
+void wujiangdetailNimblyUIManager::OnKillCloseNimblyClick(plat::SceneObject*) {
+  SetShown(killPanel.get(), false);
+  showKillUpFinished = true;
+}
+
+// ---- the weapon swap ----
+
+void wujiangdetailNimblyUIManager::NimblyAfterWeaponUp() { StartRoutine("PlayWeaponUp", PlayWeaponUp()); }
+
+plat::Routine wujiangdetailNimblyUIManager::PlayWeaponUp() {
+  auto g = Current();
+  plat::LiveRef<plat::SceneObject> model = obj;
+  if (!g || !g->weapon || !model) co_return;
+  const int32_t t = g->weapon->extra;
+  plat::LiveRef<plat::SceneObject> left(FindDeep(model.get(), "PropL"));
+  plat::LiveRef<plat::SceneObject> right(FindDeep(model.get(), "PropR"));
+  weaponUp = WeaponUpState();
+  plat::LiveRef<wujiangdetailNimblyUIManager> self(this);
+  auto handDone = [self] {
+    if (auto* w = self.get()) ++w->weaponUp.finishedHands;
+  };
+  if ((t == 1 || t == 2) && left && !left->children().empty()) {
+    ++weaponUp.waitHands;
+    StartRoutine(PlayWeaponUpFx(left, handDone));
+  }
+  if ((t == 0 || t == 2) && right && !right->children().empty()) {
+    ++weaponUp.waitHands;
+    StartRoutine(PlayWeaponUpFx(right, handDone));
+  }
+  while (weaponUp.finishedHands < weaponUp.waitHands) co_yield plat::NextFrame();
+  NimblyUI3DHelper* helper = NimblyUI3DHelper::instance();
+  if (!helper || !model || !g->weapon->detail) co_return;
+  helper->EquipWeapon(model.get(), helper->UI3DGroup(), t, g->weapon->detail->modelName,
+                      g->weapon->detail->assistModelName, false, false, [self](plat::SceneObject*) {
+                        if (auto* w = self.get()) w->weaponUp.loaded = true;
+                      });
+  while (!weaponUp.loaded) co_yield plat::NextFrame();
+}
+
+plat::Routine wujiangdetailNimblyUIManager::PlayWeaponUpFx(plat::LiveRef<plat::SceneObject> pivot,
+                                                          std::function<void()> onFinish) {
+  static constexpr const char* kFx = "fx_weapon_tongyong_jinjie";
+  auto cached = std::make_shared<bool>(false);
+  if (ObjectCache* cache = ObjectCache::instance()) cache->CacheAssets(false, kGroup, nullptr, [cached] { *cached = true; }, {kFx});
+  else *cached = true;
+  while (!*cached) co_yield plat::NextFrame();
+  if (!pivot) {
+    onFinish();
+    co_return;
+  }
+  // An effect that is not there still lets the swap go on.
+  plat::LiveRef<plat::SceneObject> effect;
+  if (ObjectCache* cache = ObjectCache::instance()) effect = cache->CreateObject(kFx, false);
+  plat::LiveRef<plat::SceneObject> oldWeapon;
+  for (plat::SceneObject* c : pivot->children())
+    if (c->name().find("mod_") != std::string::npos) {
+      oldWeapon = c;
+      break;
+    }
+  if (plat::SceneObject* e = effect.get()) {
+    e->SetPosition({0, 0, 0});
+    LocalUtils::Utils::MakeRelation(*e, *pivot, true);
+    e->SetActive(true);
+  }
+  co_yield plat::WaitSeconds(0.2);
+  if (plat::SceneObject* o = oldWeapon.get()) plat::Destroy(o);
+  co_yield plat::WaitSeconds(0.2);
+  onFinish();
+  co_yield plat::WaitSeconds(0.5);
+  if (plat::SceneObject* e = effect.get()) plat::Destroy(e);
+}

@@ -377,12 +377,11 @@ void Soldier::Skill::BattleBegin() {
   lastReleaseTime = GameTime();
   if (ISkillCollider* c = skillCollider.get()) c->sceneObject()->SetActive(false);
   if (sData->incQiValEverySec > 0)
-    if (Soldier* o = owner.get()) incQiRoutine_ = o->StartCoroutine(IncQiRoutine());
+    if (Soldier* o = owner.get()) o->StartCoroutine(IncQiRoutine());
 }
 
 plat::Routine Soldier::Skill::IncQiRoutine() {
-  // The routine runs on the unit and stops with it; the skill object outlives the unit's routines
-  // (the manager's Clear recycles skills only after the unit's routines are halted).
+  // Runs on the unit and stops with its routines; it keeps the skill object alive meanwhile.
   const std::shared_ptr<Skill> self = shared_from_this();
   if (sData->incQiStartSec > 0) co_yield plat::WaitSeconds(sData->incQiStartSec);
   for (int32_t i = 0; i < sData->incQiTotalCnt; ++i) {
@@ -433,12 +432,17 @@ plat::Routine Soldier::Skill::DoSkill(int32_t, Params) {
   if (!o) co_return;
   routining = true;
   beInterrupted = false;
+  if (plat::LegacyAnimation* anim = o->animation()) originCullingType = anim->cullingType;
+  // A unit that cannot use the skill now breaks the release off.
+  if (canNotSkill()) {
+    beInterrupted = true;
+    ClearSkillState();
+    co_return;
+  }
   runningCnt = 1;
   ++releaseCnt;
   o->isSkilling = true;
-  if (plat::LegacyAnimation* anim = o->animation()) originCullingType = anim->cullingType;
   co_yield plat::NextFrame();
-  if (canNotSkill()) beInterrupted = true;
   ClearSkillState();
 }
 

@@ -10,8 +10,9 @@
 // (IsDistReady); rage is capped at the trigger value and spent when a release ends
 // (ClearSkillState).
 //
-// The release itself (DoSkill) is the stand-in of the release routine: it marks the skill running
-// for one frame, counts the release and ends as every release ends. The aiming, the preparation,
+// The release itself (DoSkill) is the stand-in of the release routine: it breaks off when the unit
+// cannot use the skill now, else marks the skill running for one frame, counts the release and
+// ends as every release ends. The aiming, the preparation,
 // the delivery of hits (SkillHit, the amplification of GetSkillDamFactor) and the preparation hint
 // (ScopeHint, always null here) come with the release routine and the scope hints. Until then the
 // manager hands no round or pound skill to the attack state (SkillManager::replacesAttacks off),
@@ -356,8 +357,6 @@ class Soldier::Skill : public ISkill, public std::enable_shared_from_this<Soldie
   void DrawCooldown();
   void ReadEnbuffParams();
   void ReadDebuffParams();
-  int32_t skillITriggerByBuff_ = -1;
-  plat::RoutineRef incQiRoutine_;
 };
 
 class Soldier::SkillManager {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,71 @@ TEST_F(SoldierSkill, ReadsItsParameterEntriesIntoTheStageRecords) {
   m->multiSkillRound = 2;
   EXPECT_TRUE(m->IsFloatSkill());
   EXPECT_EQ(m->specParams->PrintStageParam().rfind("total stage = 10,{", 0), 0u);
+}
+
+TEST_F(SoldierSkill, TriggerMasksNameTheirSituationsAndTheSkillToRelease) {
+  using T = Skill::BuffTriggerParam;
+  struct Case {
+    int32_t mask1, mask2;
+    std::set<int32_t> situation;
+    int32_t skill;
+  } cases[] = {
+      {T::MASK1_DAMED, 0, {T::SITUATION_DAMED}, 0},
+      {T::MASK1_RELEASE_SK2, 0, {T::SITUATION_RELEASE_SK2}, 0},
+      {T::MASK1_BUFF_INC_ATK | T::MASK1_BUFF_HEAL, 0, {Ids::incAtk, Ids::heal}, 0},
+      {T::MASK1_BUFF_BITE, 0, {Ids::atkBite}, 0},
+      {T::MASK1_BUFF_INV, 0, {Ids::invincible}, 0},  // 13 has no bit
+      {T::MASK1_BUFF_DEC_MAG_DEF, 0, {Ids::decMagDef}, 0},
+      {0, T::MASK2_BUFF_DEC_HIT | T::MASK2_BUFF_DEC_ATK, {Ids::decHit, Ids::decAtkSpeed}, 0},
+      {0, T::MASK2_BUFF_SILENCE, {Ids::silence}, 0},
+      {0, T::MASK2_BUFF_CALM, {Ids::calm}, 0},  // 36 has no bit
+      {0, T::MASK2_BUFF_PHY_SHEILD, {Ids::phyShield}, 0},
+      {0, T::MASK2_BUFF_PUSH | T::MASK2_BUFF_BOUNCE, {Ids::push, Ids::bounce}, 0},
+      {0, static_cast<int32_t>(0xF8000000u), {}, 15},  // bits 27-30 only; bit 31 is no situation
+      {static_cast<int32_t>(0x80000000u), 5 << 27, {}, 5},
+  };
+  for (const Case& c : cases) {
+    T t(c.mask1, c.mask2);
+    EXPECT_EQ(t.situation, c.situation) << c.mask1 << " " << c.mask2;
+    EXPECT_EQ(t.TriggerSkillId(), c.skill);
+    for (int32_t id : c.situation) EXPECT_TRUE(t.WillTrigger(id));
+  }
+  EXPECT_EQ(T::GetTriggerSituation(T::SITUATION_ATK), "普攻（挥刀）");
+  EXPECT_EQ(T::GetTriggerSituation(24), "受到buff效果，id号24");
+}
+
+TEST_F(SoldierSkill, PeriodicRageComesAfterItsStartEverySecondForItsCountWhileTheUnitLives) {
+  Soldier* u = Unit("soldier_daobing", Camp::Red);
+  auto d = Sk("periodic", SkillData::TRIGGER_QI, 100);
+  d->incQiStartSec = 2;
+  d->incQiValEverySec = 10;
+  d->incQiTotalCnt = 3;
+  auto s = Make(u, d);
+  const float start = Now();
+  s->BattleBegin();
+  std::vector<float> gains;
+  float last = 0;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        if (s->RageVal() != last) {
+          last = s->RageVal();
+          gains.push_back(Now() - start);
+        }
+        return Now() - start > 8;
+      },
+      400));
+  ASSERT_EQ(gains.size(), 3u);
+  EXPECT_NEAR(gains[0], 2, 0.05f);
+  EXPECT_NEAR(gains[1], 3, 0.05f);
+  EXPECT_NEAR(gains[2], 4, 0.05f);
+  EXPECT_EQ(s->RageVal(), 30);
+  // A dead unit gains no more.
+  auto t = Make(u, d);
+  t->BattleBegin();
+  ASSERT_TRUE(StepUntil([&] { return t->RageVal() == 10; }, 120));
+  u->fightData->life = 0;
+  Step(90);
+  EXPECT_EQ(t->RageVal(), 10);
 }
 
 TEST_F(SoldierSkill, RageIsCappedAtTheTriggerValueAFullSkillKeepsItAndThereIsNoLowerBound) {

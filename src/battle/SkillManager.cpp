@@ -175,10 +175,9 @@ void Soldier::SkillManager::Update() {
   ++stats.ticks;
   const auto t0 = stats.timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
   const bool autoMain = owner && owner->autoReleaseMainSkill;
-  // A release may change the active list (a grade effect): walk it by index over a copy.
-  const std::vector<std::shared_ptr<Skill>> active = activeSkill;
-  for (size_t i = 0; i < active.size(); ++i) {
-    Skill& s = *active[i];
+  // A release only posts its message here, so the active list stays as it is during the walk.
+  for (size_t i = 0; i < activeSkill.size(); ++i) {
+    Skill& s = *activeSkill[i];
     if (static_cast<int32_t>(i) == mainId && !autoMain) continue;
     const int32_t t = s.TriggerType();
     if (t == SkillData::TRIGGER_ROUND || t == SkillData::TRIGGER_POUND) continue;

@@ -161,7 +161,9 @@ TEST_F(SoldierSkill, ReadsItsParameterEntriesIntoTheStageRecords) {
   EXPECT_FLOAT_EQ(m->specParams->stageParam[1].floatP, 0.8f);
   EXPECT_FLOAT_EQ(m->specParams->stageParam[1].floatForceSec, 0.3f);
   for (size_t k = 0; k < 10; ++k)
-    if (k != 1) EXPECT_EQ(m->specParams->stageParam[k].hitType, HitReactionType::Normal) << k;
+    if (k != 1) {
+      EXPECT_EQ(m->specParams->stageParam[k].hitType, HitReactionType::Normal) << k;
+    }
   EXPECT_FALSE(m->IsFloatSkill()) << "before a stage starts the first stage counts";
   m->multiSkillRound = 2;
   EXPECT_TRUE(m->IsFloatSkill());
@@ -308,8 +310,12 @@ TEST_F(SoldierSkill, ReadyRateByTriggerWithTheZeroDenominatorsGuarded) {
     EXPECT_FLOAT_EQ(s->ReadyRate(), c.expected);
     if (c.trigger == SkillData::TRIGGER_HURT && c.expected == 1) {
       EXPECT_EQ(s->hurt, 0);
-      if (c.value == 0.2f) EXPECT_EQ(s->gradeUp, 2);
-      if (c.value < 1e-20f) EXPECT_EQ(s->gradeUp, std::numeric_limits<int32_t>::max()) << "clamped, not undefined";
+      if (c.value == 0.2f) {
+        EXPECT_EQ(s->gradeUp, 2);
+      }
+      if (c.value < 1e-20f) {
+        EXPECT_EQ(s->gradeUp, std::numeric_limits<int32_t>::max()) << "clamped, not undefined";
+      }
     }
     s->runningCnt = 1;
     EXPECT_EQ(s->ReadyRate(), 0) << "a running skill is never ready";

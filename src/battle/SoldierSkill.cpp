@@ -587,9 +587,13 @@ bool Soldier::Skill::IsDistReady() {
   LevelBehaviour* d = Director();
   if (!o || !d) return false;
   effectRange->SetPivot(o->pos, o->ForwardDir());
-  for (const plat::LiveRef<Soldier>& ref : d->GetEnemies(o->camp)) {
+  // The enemies of GetEnemies (the other camp's list without therions; in scripted level 5 only
+  // active objects), walked in place rather than copied at every test.
+  const bool activeOnly = d->SpecId() == 5;
+  for (const plat::LiveRef<Soldier>& ref : d->GetUs(o->camp == CampType::Red ? CampType::Black : CampType::Red)) {
     const Soldier* e = ref.get();
-    if (e && effectRange->IsCircleInterBox(e->pos, e->bodyRadius)) return true;
+    if (!e || e->IsTherion() || (activeOnly && !e->sceneObject()->activeInHierarchy())) continue;
+    if (effectRange->IsCircleInterBox(e->pos, e->bodyRadius)) return true;
   }
   return false;
 }

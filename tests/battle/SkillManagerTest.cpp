@@ -269,6 +269,24 @@ TEST_F(SkillManager, TheTickReleasesReadySkillsButRoundSkillsAndAManualMainSkill
   }
 }
 
+TEST_F(SkillManager, OnDeadAndOnSkillEndSkillsStartOnlyWhenAskedAsChildren) {
+  WarriorData red = Definition("soldier_daobing", 0), black = Definition("soldier_daobing", 0);
+  red.skill = {Sk("dead", SkillData::TRIGGER_ON_DEAD, 0), Sk("end", SkillData::TRIGGER_ON_SKILL_END, 0),
+               Sk("time", SkillData::TRIGGER_TIME, 1)};
+  std::vector<Soldier*> p = Field().Mode(Mode::PVE).Road(10).Unit(Camp::Red, red, {0, 0}).Unit(Camp::Black, black, {0, 60}).Build();
+  ASSERT_TRUE(p[0] && p[1]);
+  Soldier::SkillManager& m = *p[0]->skills;
+  Step(60);
+  EXPECT_EQ(m.activeSkill[0]->releaseCnt, 0) << "the tick never releases them";
+  EXPECT_EQ(m.activeSkill[1]->releaseCnt, 0);
+  EXPECT_TRUE(m.ReleaseSkillOnSkillEnd(RoutineId_Soldier::Move));
+  EXPECT_EQ(m.activeSkill[1]->releaseCnt, 1) << "started at once";
+  EXPECT_EQ(p[0]->GetState(RoutineId_Soldier::Move), CoroutineBehaviour::State::Suspended) << "its parent waits";
+  Soldier* plain = Unit({Sk("q", SkillData::TRIGGER_QI, 10)});
+  EXPECT_FALSE(plain->skills->ReleaseSkillOnDead());
+  EXPECT_FALSE(plain->skills->ReleaseSkillOnSkillEnd(RoutineId_Soldier::Move));
+}
+
 TEST_F(SkillManager, InterruptionIsRefusedWhileAnySkillSaysSo) {
   Soldier* u = Unit({Sk("a", SkillData::TRIGGER_QI, 10), Sk("b", SkillData::TRIGGER_TIME, 5)});
   EXPECT_TRUE(u->CanBeInterrupted());

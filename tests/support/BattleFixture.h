@@ -30,7 +30,13 @@ class BattleFixture {
     float gap = 1.5f;      // between neighbours and rows
     float frontY = 6;      // distance of each side's first row from the middle of the road
     float roadWidth = 40;
+    // When not empty, every unit fights with copies of these skills in place of its definition's.
+    std::vector<std::shared_ptr<SkillData>> skills;
   };
+
+  // Three skills for every unit, each with damage and a reach of 8: a round skill of 3, a time
+  // skill of 5 s (no resource row: no jitter) and a rage skill of 100.
+  static std::vector<std::shared_ptr<SkillData>> ThreeSkills();
 
   explicit BattleFixture(BattleContent& world) : world_(world) {}
   ~BattleFixture();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -382,6 +383,7 @@ void Soldier::Revive(const WarriorData& data) {
   started = false;
   SubscribeSounding();
   killCnt = 0;
+  lastAtkTime = -std::numeric_limits<float>::infinity();
   totalDam = 0;
   normalDam = 0;
   totaltreatment = 0;

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -168,7 +169,9 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
   std::string summonSkillName;
   AttackState atkState = AttackState::Stopped;
   DoorIdleState doorIdleState = DoorIdleState::Full;
-  float lastAtkTime = 0;
+  // Game time of the last attack; none yet in this life: the first timing test attacks whatever the
+  // clock reads.
+  float lastAtkTime = -std::numeric_limits<float>::infinity();
   int32_t round = 0;      // attack rounds started: one attack hits one body at most once
   int32_t soldierId = 0;  // this life's id
   int32_t killCnt = 0;

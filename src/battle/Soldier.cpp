@@ -573,15 +573,6 @@ void Soldier::GradeClear() {
 
 // ---- looks, weapons and sounds ----
 
-void Soldier::EnableWeaponCollision(bool enabled) {
-  if (isLongRange) return;
-  if (WeaponBinder* w = leftWeapon.get()) w->OnOff(enabled);
-  if (WeaponBinder* w = rightWeapon.get()) w->OnOff(enabled);
-}
-
-void Soldier::PlayFxOfCharacter() {}
-
-
 void Soldier::SetLocalIntensity(float localIntensity) {
   if (plat::Material* m = MaterialOf(allMat.get())) {
     m->SetFloat("_LocalIntensity", localIntensity);

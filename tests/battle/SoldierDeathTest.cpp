@@ -9,7 +9,12 @@
 #include <vector>
 
 #include "BattleTestFixture.h"
+#include "battle/ModelComponents.h"
 #include "battle/RoutineIds.h"
+#include "battle/SoldierBuffs.h"
+#include "battle/SoldierSkill.h"
+#include "core/BattleDelegate.h"
+#include "core/LayerManager.h"
 #include "battle/SoldierDub.h"
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
@@ -17,6 +22,7 @@
 #include "platform/media/Audio.h"
 #include "platform/media/Renderer.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/physics/Collider.h"
 
 namespace {
 
@@ -322,6 +328,211 @@ TEST_F(SoldierLooks, WhileTwoOtherMainSkillsSoundAThirdUnitStaysSilentUntilBothE
   sounding(u[0], false);
   EXPECT_EQ(third->otherSkillSounding, 0);
   EXPECT_FLOAT_EQ(third->dubChannel->volume, 0.8f);
+}
+
+// The effect objects of that name directly under a scene object.
+int FxUnder(plat::SceneObject* o, const std::string& fx) {
+  int n = 0;
+  if (o)
+    for (plat::SceneObject* c : o->children()) n += c->name().find(fx) != std::string::npos && !c->destroyPending();
+  return n;
+}
+
+TEST_F(SoldierLooks, LocalIntensityNeedsTheWholeBodyMeshOrBothTheHeadAndTheBodyMesh) {
+  struct Case {
+    const char* what;
+    bool all, head, body;
+    float expected;  // on every mesh there
+  } cases[] = {
+      {"the whole body", true, false, false, 0.3f},
+      {"head and body", false, true, true, 0.3f},
+      {"only a head keeps its intensity", false, true, false, 0.7f},
+      {"only a body keeps its intensity", false, false, true, 0.7f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Soldier* s = Soldier::Attach(Definition("plain", 0), Camp::Red, plat::SceneObject::Create("plain"));
+    std::vector<std::shared_ptr<plat::Material>> mats;
+    auto mesh = [&](plat::LiveRef<plat::SceneObject>& slot, bool on) {
+      if (!on) return;
+      plat::SceneObject* o = plat::SceneObject::Create("mesh");
+      plat::Renderer* r = o->AddComponent<plat::Renderer>();
+      r->SetSharedMaterial(std::make_shared<plat::Material>("m", "My/Mobile/Person"));
+      r->material()->SetFloat("_LocalIntensity", 0.7f);
+      mats.push_back(r->material());
+      slot = o;
+    };
+    mesh(s->allMat, c.all);
+    mesh(s->headMat, c.head);
+    mesh(s->bodyMat, c.body);
+    s->SetLocalIntensity(0.3f);
+    for (const auto& m : mats) EXPECT_FLOAT_EQ(m->GetFloat("_LocalIntensity"), c.expected);
+  }
+}
+
+TEST_F(SoldierLooks, WeaponsAreSwappedWithTheirTableScaleAndEffectAndTheBoundNameRebuildsNothing) {
+  std::string why;
+  ASSERT_TRUE(world.CacheAssets({"fx_wep_glow"}, &why)) << why;
+  Soldier* s = Make("guanyu", Camp::Red);
+  ASSERT_TRUE(s);
+  plat::LiveRef<WeaponBinder> first = s->rightWeapon;
+  ASSERT_TRUE(first);
+  ASSERT_EQ(s->rightWeaponName, "weapon_qinglong");
+
+  // The bound name: nothing rebuilt, nothing freed.
+  s->ChangeWeapon("", "weapon_qinglong");
+  Step(1);
+  EXPECT_EQ(s->rightWeapon.get(), first.get());
+  EXPECT_TRUE(first);
+
+  // Another name: the old weapon leaves the hand, the new one takes its table scale (an unparsable
+  // or empty cell is 1), the weapon layer, a switched-off collider and its effect once.
+  s->ChangeWeapon("", "weapon_fangtian");
+  WeaponBinder* second = s->rightWeapon.get();
+  ASSERT_TRUE(second);
+  EXPECT_NE(second, first.get());
+  EXPECT_EQ(s->rightWeaponName, "weapon_fangtian");
+  plat::SceneObject* w = second->sceneObject();
+  EXPECT_EQ(w->parent(), s->rightWeaponPivot.get());
+  EXPECT_EQ(w->localScale(), (plat::Vec3{1.5f, 1, 1}));
+  EXPECT_EQ(w->layer(), LayerManager::GetWeaponLayerBy(s->sceneObject()->layer()));
+  ASSERT_TRUE(second->collider());
+  EXPECT_FALSE(second->collider()->enabled());
+  EXPECT_EQ(FxUnder(w, "fx_wep_glow"), 1);
+  s->EnableWeaponCollision(true);
+  EXPECT_TRUE(second->collider()->enabled());
+  Step(1);
+  EXPECT_FALSE(first);
+  EXPECT_EQ(s->rightWeaponPivot->GetComponentsInChildren<WeaponBinder>(true).size(), 1u);
+
+  // BindWeapon always equips anew; an empty name leaves its hand alone.
+  s->BindWeapon("", "weapon_fangtian");
+  EXPECT_NE(s->rightWeapon.get(), second);
+  EXPECT_FALSE(s->leftWeapon);
+  EXPECT_EQ(s->leftWeaponName, "");
+
+  // Weapon effects switched off: the running effect stops, a new weapon plays none.
+  testing_support::BattleContent::Quality(0);
+  s->BindWeapon("", "weapon_fangtian");
+  Step(2);
+  ASSERT_TRUE(s->rightWeapon);
+  EXPECT_EQ(FxUnder(s->rightWeapon->sceneObject(), "fx_wep_glow"), 0);
+  EXPECT_EQ(s->rightWeapon->sceneObject()->localScale(), (plat::Vec3{1.5f, 1, 1}));
+}
+
+TEST_F(SoldierLooks, StarEffectsPlayUnderTheirBonesOnceAndStopWhenSwitchedOff) {
+  std::string why;
+  ASSERT_TRUE(world.CacheAssets({"fx_star_glow"}, &why)) << why;
+  std::shared_ptr<WarriorData> base = director->GetWarriorData("guanyu");
+  ASSERT_TRUE(base);
+  WarriorData six = *base;
+  six.data.star = 6;  // the sample table has a row for a six-star guanyu only
+  Soldier* s = Make(six, Camp::Red);
+  Soldier* four = Make("guanyu", Camp::Red);
+  ASSERT_TRUE(s && four);
+  EXPECT_EQ(FxUnder(s->top.get(), "fx_star_glow"), 1);
+  EXPECT_EQ(FxUnder(s->waist.get(), "fx_star_glow"), 1);
+  EXPECT_EQ(FxUnder(s->chest.get(), "fx_star_glow"), 0);
+  EXPECT_EQ(FxUnder(four->top.get(), "fx_star_glow"), 0) << "no row for its star";
+  // Once per bone however often it is asked; the star is the starting record's.
+  s->fightData->star = 4;
+  s->PlayFxOfCharacter();
+  EXPECT_EQ(FxUnder(s->top.get(), "fx_star_glow"), 1);
+  EXPECT_FALSE(Soldier::HaltFxOfCharacter());
+  testing_support::BattleContent::Quality(1);  // star effects off
+  EXPECT_TRUE(Soldier::HaltFxOfCharacter());
+  Step(2);
+  EXPECT_EQ(FxUnder(s->top.get(), "fx_star_glow"), 0);
+  s->PlayFxOfCharacter();
+  EXPECT_EQ(FxUnder(s->top.get(), "fx_star_glow"), 0);
+}
+
+TEST_F(SoldierLooks, TheFullRageHintShowsOneEffectUntilItEnds) {
+  Soldier* s = Make("soldier_daobing", Camp::Red);
+  ASSERT_TRUE(s);
+  const std::string fx = SpecialFX::sf_name()[SpecialFX::sf_fullQi];
+  ASSERT_FALSE(fx.empty());
+  s->HintUseMainSkill(true);
+  s->HintUseMainSkill(true);
+  Step(1);
+  EXPECT_TRUE(s->hintUseMainSkill);
+  EXPECT_EQ(FxUnder(s->sceneObject(), fx), 1);
+  s->HintUseMainSkill(false);
+  EXPECT_FALSE(s->hintUseMainSkill);
+  Step(2);
+  EXPECT_EQ(FxUnder(s->sceneObject(), fx), 0);
+  testing_support::BattleContent::Quality(1);  // the full-rage effect not allowed
+  s->HintUseMainSkill(true);
+  Step(1);
+  EXPECT_FALSE(s->hintUseMainSkill);
+  EXPECT_EQ(FxUnder(s->sceneObject(), fx), 0);
+}
+
+TEST_F(SoldierLooks, TheSkillPreviewEndsEveryBuffReloadsTheSkillsAndTakesTheWeaponOfTheGrade) {
+  std::shared_ptr<WarriorData> base = director->GetWarriorData("guanyu");
+  ASSERT_TRUE(base);
+  struct Case {
+    const char* what;
+    const char* name;
+    int32_t grade;
+    const char* right;
+  } cases[] = {
+      {"a previewed general at grade 1 takes its preview weapon", "wujiang_xiaoqiao", 1, "equip1_12_10b"},
+      {"the same general at grade 2 takes its own", "wujiang_xiaoqiao", 2, "weapon_fangtian"},
+      {"any other unit takes its own", "guanyu", 1, "weapon_fangtian"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WarriorData wd = *base;
+    wd.warriorName = c.name;
+    wd.rightHandWeapon.weaponName = "weapon_fangtian";
+    for (auto& sk : wd.skill) sk->grade = 0;
+    wd.skill.front()->grade = c.grade;
+    plat::SceneObject* model = BattleDelegate::createModel3D("guanyu", 0, false);
+    ASSERT_TRUE(model);
+    Soldier* s = Soldier::Attach(wd, Camp::Red, model);
+    Soldier* enemy = Make("soldier_daobing", Camp::Black);
+    ASSERT_TRUE(s && enemy);
+    director->GetUs(Camp::Black).emplace_back(enemy);
+    s->buff->Get(SkillData::BuffIds::stun)->EnableWith(1, enemy);
+    enemy->buff->Get(SkillData::BuffIds::stun)->EnableWith(1, s);
+    s->ReloadSkillForShow(wd);
+    EXPECT_FALSE(s->buff->IsEnabled(SkillData::BuffIds::stun));
+    EXPECT_FALSE(enemy->buff->IsEnabled(SkillData::BuffIds::stun));
+    EXPECT_EQ(s->grade, c.grade);
+    EXPECT_EQ(s->rightWeaponName, c.right);
+    ASSERT_TRUE(s->rightWeapon);
+    EXPECT_EQ(s->rightWeapon->wepFullName, c.right);
+    EXPECT_EQ(s->skills->allSkill.size(), wd.skill.size());
+    director->GetUs(Camp::Black).clear();
+  }
+}
+
+TEST_F(SoldierCrowd, ForceShovesTheBodyAndEndsWhereTheShoveTookIt) {
+  std::vector<Soldier*> u = Put({{Camp::Red, {0, 0}}, {Camp::Red, {6, 0}}});
+  for (Soldier* s : u) {
+    plat::Rigidbody* body = s->sceneObject()->AddComponent<plat::Rigidbody>();
+    body->isKinematic = true;
+    body->useGravity = false;
+  }
+  // For 0.3 s at 3 a second: about 0.9 along the push, once.
+  Soldier* s = u[0];
+  s->StartCoroutine(s->DoForce({1, 0}, 3, 0.3f, nullptr));
+  EXPECT_TRUE(s->isForcing);
+  ASSERT_TRUE(StepUntil([&] { return !s->isForcing; }, 60));
+  EXPECT_GT(s->pos.x, 0.6f);
+  EXPECT_LT(s->pos.x, 1.4f);
+  EXPECT_NEAR(s->pos.y, 0, 1e-4f);
+  EXPECT_TRUE(s->rigidbody()->isKinematic);
+  EXPECT_NEAR(s->rigidbody()->velocity.x, 0, 1e-4f);
+  Step(5);
+  EXPECT_NEAR(s->sceneObject()->position().x, s->pos.x, 1e-4f) << "at rest";
+  // A run test that fails at once ends it before the body moves.
+  Soldier* e = u[1];
+  e->StartCoroutine(e->DoForce({1, 0}, 3, 5, [] { return false; }));
+  EXPECT_FALSE(e->isForcing);
+  Step(3);
+  EXPECT_NEAR(e->pos.x, 6, 1e-4f);
 }
 
 }  // namespace

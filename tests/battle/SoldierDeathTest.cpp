@@ -1,7 +1,9 @@
 // How units leave the battle, are pushed around, look and sound, on the real frame driver: the
 // death's events and body, doors, castle attackers and push deaths, the voices, the victory pose,
-// float-up and pushback, the crowd state of a unit that does not move like a player, the counted
-// freezes and shaders, and the muting while other units' main skills sound.
+// float-up, pushback and force, the crowd state (waiting, sidestepping and its turns and waits, a
+// post far behind, the targets it may seek), the counted freezes and shaders, the light intensity,
+// weapons, star effects and the full-rage hint, the skill preview's reloads, and the muting while
+// other units' main skills sound.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,6 +17,7 @@
 #include "battle/SoldierSkill.h"
 #include "core/BattleDelegate.h"
 #include "core/LayerManager.h"
+#include "core/SceneUtils.h"
 #include "battle/SoldierDub.h"
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
@@ -533,6 +536,146 @@ TEST_F(SoldierCrowd, ForceShovesTheBodyAndEndsWhereTheShoveTookIt) {
   EXPECT_FALSE(e->isForcing);
   Step(3);
   EXPECT_NEAR(e->pos.x, 6, 1e-4f);
+}
+
+TEST_F(SoldierCrowd, APlayerLikeUnitStuckSidesteppingTurnsBackFiveTimesThenWaitsNineSeventeenAndTwentyFiveFrames) {
+  struct Case {
+    const char* what;
+    float road;
+    bool sideBrothers;
+    // Between the first two waits: the sidestep's turns (reversals of its velocity across the road)
+    // and the frames it sidesteps; -1 leaves one open.
+    int turns, activeFrames;
+  } cases[] = {
+      // Each turn after more than 5 slow frames.
+      {"slowed by brothers at its sides", 40, true, 5, -1},
+      // Off the road it turns back on every frame: five frames, then it waits again.
+      {"off a narrow road", 3, false, -1, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // A row of standing brothers ahead across the road.
+    testing_support::BattleFieldBuilder f = Field();
+    f.Mode(Mode::PVE).Road(c.road).Begin(false).Unit(Camp::Red, "soldier_daobing", {0, 0});
+    if (c.sideBrothers) f.Unit(Camp::Red, "soldier_daobing", {-1.25f, 0}).Unit(Camp::Red, "soldier_daobing", {1.25f, 0});
+    for (int k = -3; k <= 3; ++k) f.Unit(Camp::Red, "soldier_daobing", {1.2f * static_cast<float>(k), 1.3f});
+    std::vector<Soldier*> u = f.Build();
+    Soldier* s = u[0];
+    s->flag |= WarriorData::FLAG_MOVE_AS_PLAYER;
+    ASSERT_TRUE(s->MoveAsPlayer());
+    for (size_t k = 1; k < u.size(); ++k) {
+      u[k]->mode = FightMode::Alarm;
+      director->StartSoldier(u[k]);
+    }
+    director->StartSoldier(s);  // marches forward into the row, then into the crowd
+    ASSERT_TRUE(StepUntil([&] { return s->GetState(Ids::Crowd) == State::Running; }, 60));
+    // Per frame: waiting (the idle clip) or sidestepping (the run clip), and the side it steps to.
+    struct Frame {
+      bool waiting;
+      bool right;
+    };
+    std::vector<Frame> frames;
+    for (int k = 0; k < 300 && s->GetState(Ids::Crowd) == State::Running; ++k) {
+      ASSERT_TRUE(s->IsPlaying(6) || s->IsPlaying(13));
+      frames.push_back({s->IsPlaying(6), s->vel.x > 0});
+      Step(1);
+    }
+    // The runs of waiting frames and, between the first two, the sidestep frames and their turns.
+    std::vector<int> waits;
+    int activeBetween = 0, turnsBetween = 0;
+    for (size_t k = 0; k < frames.size(); ++k) {
+      if (frames[k].waiting) {
+        if (k == 0 || !frames[k - 1].waiting) waits.push_back(0);
+        ++waits.back();
+      } else if (waits.size() == 1) {
+        ++activeBetween;
+        turnsBetween += !frames[k - 1].waiting && frames[k].right != frames[k - 1].right;
+      }
+    }
+    ASSERT_GE(waits.size(), 3u);
+    EXPECT_EQ(waits[0], 9);
+    EXPECT_EQ(waits[1], 17);
+    EXPECT_EQ(waits[2], 25);
+    if (c.turns >= 0) EXPECT_EQ(turnsBetween, c.turns);
+    if (c.activeFrames >= 0) EXPECT_EQ(activeBetween, c.activeFrames);
+  }
+}
+
+TEST_F(SoldierCrowd, APostFarBehindTurnsTheForwardRound) {
+  // A brother blocks the way ahead and another the way to the new post behind, but not the way
+  // straight back.
+  std::vector<Soldier*> u = Put({{Camp::Red, {0, 0}}, {Camp::Red, {0, 1.5f}}, {Camp::Red, {1.2f, -4}}});
+  Soldier* s = u[0];
+  s->flag |= WarriorData::FLAG_MOVE_AS_PLAYER;
+  for (size_t k = 1; k < u.size(); ++k) {
+    u[k]->mode = FightMode::Alarm;
+    director->StartSoldier(u[k]);
+  }
+  Step(2);
+  s->Bind(Ids::Crowd, [s](int32_t id, CoroutineBehaviour::Params p) { return s->DoCrowd(id, std::move(p)); }, true);
+  s->moveState = Soldier::MoveState::DefenceAt;
+  s->DefendAt({0, 10});
+  s->RunImmediate(Ids::Crowd, plat::ValueArray{plat::Value(static_cast<Soldier*>(nullptr))});
+  Step(1);
+  ASSERT_EQ(s->GetState(Ids::Crowd), State::Running);
+  // The post moves far behind (more than 5 back along the signed forward): the unit turns from its
+  // sidestep to head straight back.
+  s->DefendAt({3, -10});
+  Step(5);
+  const plat::Vec2 before = s->pos;
+  Step(1);
+  const plat::Vec2 step = s->pos - before;
+  EXPECT_EQ(s->GetState(Ids::Crowd), State::Running);
+  EXPECT_LT(step.y, -0.05f);
+  EXPECT_LT(std::abs(step.x), -step.y);
+}
+
+TEST_F(SoldierCrowd, APVPLikeBattleNeverSeeksARangedEnemyOutOfReachFromTheCrowd) {
+  struct Case {
+    const char* what;
+    Mode mode;
+    const char* enemy;
+    bool sought;
+  } cases[] = {
+      {"a ranged enemy in a PVE battle", Mode::PVE, "soldier_gongbing", true},
+      {"a ranged enemy in a PVP battle", Mode::PVP, "soldier_gongbing", false},
+      {"a ranged enemy in the skill preview", Mode::PVE_SHOWSKILL, "soldier_gongbing", false},
+      {"a melee enemy in a PVP battle", Mode::PVP, "soldier_daobing", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Brothers ahead and at its left; the enemy to its right, in sight, out of reach, nobody between.
+    testing_support::BattleFieldBuilder f = Field();
+    f.Mode(c.mode).Road(40).Begin(false).Unit(Camp::Red, "soldier_daobing", {0, 0});
+    for (plat::Vec2 p : {plat::Vec2{-1.25f, 0}, plat::Vec2{-1.2f, 1.3f}, plat::Vec2{0, 1.3f}, plat::Vec2{1.2f, 1.3f}})
+      f.Unit(Camp::Red, "soldier_daobing", p);
+    f.Unit(Camp::Black, c.enemy, {5, -1});
+    std::vector<Soldier*> u = f.Build();
+    Soldier* s = u[0];
+    Soldier* enemy = u.back();
+    for (size_t k = 1; k + 1 < u.size(); ++k) {
+      u[k]->mode = FightMode::Alarm;
+      director->StartSoldier(u[k]);
+    }
+    Step(2);
+    ASSERT_FALSE(s->IsInAtkRange(enemy));
+    ASSERT_FALSE(s->HasBrotherBetween(enemy));
+    s->Bind(Ids::Crowd, [s](int32_t id, CoroutineBehaviour::Params p) { return s->DoCrowd(id, std::move(p)); }, true);
+    s->Bind(Ids::Move, [s](int32_t id, CoroutineBehaviour::Params p) { return s->DoMove(id, std::move(p)); }, true);
+    s->moveState = Soldier::MoveState::Forward;
+    s->RunImmediate(Ids::Crowd, plat::ValueArray{plat::Value(static_cast<Soldier*>(nullptr))});
+    Step(3);
+    const bool seeking = s->GetState(Ids::Move) == State::Running && s->lockTarget.get() == enemy;
+    EXPECT_EQ(seeking, c.sought);
+    if (!c.sought) EXPECT_EQ(s->GetState(Ids::Crowd), State::Running);
+    for (Soldier* o : u) {
+      o->RecycleState(true);
+      LocalUtils::Utils::Free(o->sceneObject());
+    }
+    director->GetUs(Camp::Red).clear();
+    director->GetUs(Camp::Black).clear();
+    Step(1);
+  }
 }
 
 }  // namespace

@@ -54,12 +54,6 @@ void Unequip(plat::LiveRef<WeaponBinder>& weapon) {
   LocalUtils::Utils::Free(o);
 }
 
-}  // namespace
-
-// ---- weapons ----
-
-namespace {
-
 // Equips the named weapon on one hand in place of the one there: a collider only for melee units,
 // on the weapon layer that matches the unit's body layer, with its table scale and effect.
 void EquipHand(Soldier& s, bool isRightHand, const std::string& weaponName) {
@@ -78,6 +72,8 @@ void EquipHand(Soldier& s, bool isRightHand, const std::string& weaponName) {
 }
 
 }  // namespace
+
+// ---- weapons ----
 
 void Soldier::BindWeapon(const std::string& leftName, const std::string& rightName) {
   if (!leftName.empty()) EquipHand(*this, false, leftName);

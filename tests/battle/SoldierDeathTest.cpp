@@ -373,6 +373,33 @@ TEST_F(SoldierLooks, LocalIntensityNeedsTheWholeBodyMeshOrBothTheHeadAndTheBodyM
   }
 }
 
+TEST_F(SoldierLooks, RenderQueuesReachTheBodyAndWeaponMaterialsOnlyWhenTheQueueChangesAndTheSettingAllows) {
+  Soldier* s = Make("guanyu", Camp::Red);
+  ASSERT_TRUE(s && s->allMat && s->rightWeapon);
+  plat::Material* body = s->allMat->GetComponent<plat::Renderer>()->material().get();
+  plat::Material* weapon = s->rightWeapon->sceneObject()->GetComponent<plat::Renderer>()->material().get();
+  ASSERT_TRUE(body && weapon);
+  s->RenderLastQueue();
+  EXPECT_EQ(s->renderQueue, Soldier::LAST_QUEUE);
+  EXPECT_EQ(body->renderQueue, Soldier::LAST_QUEUE);
+  EXPECT_EQ(weapon->renderQueue, Soldier::LAST_QUEUE);
+  body->renderQueue = 1;
+  s->RenderLastQueue();  // the queue in use: no material touched
+  EXPECT_EQ(body->renderQueue, 1);
+  testing_support::BattleContent::Quality(1);  // actor render queues off
+  s->RenderNormalQueue();
+  EXPECT_EQ(s->renderQueue, Soldier::LAST_QUEUE);
+  EXPECT_EQ(weapon->renderQueue, Soldier::LAST_QUEUE);
+  testing_support::BattleContent::Quality(2);
+  s->flag |= WarriorData::FLAG_DEF_TARGET;  // a model of the scene keeps its queues
+  s->RenderNormalQueue();
+  EXPECT_EQ(weapon->renderQueue, Soldier::LAST_QUEUE);
+  s->flag &= ~WarriorData::FLAG_DEF_TARGET;
+  s->RenderNormalQueue();
+  EXPECT_EQ(body->renderQueue, Soldier::NORMAL_QUEUE);
+  EXPECT_EQ(weapon->renderQueue, Soldier::NORMAL_QUEUE);
+}
+
 TEST_F(SoldierLooks, WeaponsAreSwappedWithTheirTableScaleAndEffectAndTheBoundNameRebuildsNothing) {
   std::string why;
   ASSERT_TRUE(world.CacheAssets({"fx_wep_glow"}, &why)) << why;
@@ -596,8 +623,8 @@ TEST_F(SoldierCrowd, APlayerLikeUnitStuckSidesteppingTurnsBackFiveTimesThenWaits
     EXPECT_EQ(waits[0], 9);
     EXPECT_EQ(waits[1], 17);
     EXPECT_EQ(waits[2], 25);
-    if (c.turns >= 0) EXPECT_EQ(turnsBetween, c.turns);
-    if (c.activeFrames >= 0) EXPECT_EQ(activeBetween, c.activeFrames);
+    if (c.turns >= 0) { EXPECT_EQ(turnsBetween, c.turns); }
+    if (c.activeFrames >= 0) { EXPECT_EQ(activeBetween, c.activeFrames); }
   }
 }
 
@@ -667,7 +694,7 @@ TEST_F(SoldierCrowd, APVPLikeBattleNeverSeeksARangedEnemyOutOfReachFromTheCrowd)
     Step(3);
     const bool seeking = s->GetState(Ids::Move) == State::Running && s->lockTarget.get() == enemy;
     EXPECT_EQ(seeking, c.sought);
-    if (!c.sought) EXPECT_EQ(s->GetState(Ids::Crowd), State::Running);
+    if (!c.sought) { EXPECT_EQ(s->GetState(Ids::Crowd), State::Running); }
     for (Soldier* o : u) {
       o->RecycleState(true);
       LocalUtils::Utils::Free(o->sceneObject());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -382,6 +383,7 @@ void Soldier::Revive(const WarriorData& data) {
   started = false;
   SubscribeSounding();
   killCnt = 0;
+  lastAtkTime = -std::numeric_limits<float>::infinity();
   totalDam = 0;
   normalDam = 0;
   totaltreatment = 0;
@@ -597,15 +599,6 @@ void Soldier::GradeClear() {
 }
 
 // ---- looks, weapons and sounds ----
-
-void Soldier::EnableWeaponCollision(bool enabled) {
-  if (isLongRange) return;
-  if (WeaponBinder* w = leftWeapon.get()) w->OnOff(enabled);
-  if (WeaponBinder* w = rightWeapon.get()) w->OnOff(enabled);
-}
-
-void Soldier::PlayFxOfCharacter() {}
-
 
 void Soldier::SetLocalIntensity(float localIntensity) {
   if (plat::Material* m = MaterialOf(allMat.get())) {

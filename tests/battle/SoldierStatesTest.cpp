@@ -374,7 +374,7 @@ TEST_F(SoldierStates, AUnitWhoseJobHasNoAttackClipsHoldsItsTargetWithoutAttackin
   Step(60);
   EXPECT_TRUE(Attacking(unit)) << "it keeps its target";
   EXPECT_EQ(unit->atkState, AttackState::Preparing);
-  EXPECT_EQ(unit->lastAtkTime, 0.0f);
+  EXPECT_TRUE(std::isinf(unit->lastAtkTime)) << "no attack in this life";
   EXPECT_EQ(unit->round, 0);
   EXPECT_EQ(unit->attackId, 0);
 }

@@ -79,7 +79,12 @@ plat::Routine Time01Task(plat::LiveRef<NimblyPauseGame> self, float duringTime, 
       co_return;
     }
     if (handler) handler(std::clamp((now - start) / duringTime, 0.0f, 1.0f));
-    co_yield plat::WaitFor(self->Wait());
+    // Wait(): at least one frame, and as long as the flag is set.
+    plat::RoutineRef wait = self->Wait();
+    if (wait.Running())
+      co_yield plat::WaitFor(wait);
+    else
+      co_yield plat::NextFrame();
   }
 }
 

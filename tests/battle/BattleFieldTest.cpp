@@ -227,7 +227,7 @@ TEST_F(BattleField, EnemiesThatTheWavesNameArePooledBeforeTheBattleUpToTheConfig
   EXPECT_EQ(director->EstimateCnt(Camp::Red), 5);
 }
 
-TEST_F(BattleField, AfterASetUpAndARecycleNoAssetIsHeldForTheBattleAndTheCacheHoldsEveryUnit) {
+TEST_F(BattleField, AfterASetUpAndARecycleNoAssetIsHeldForTheBattleAndEveryUnitIsReleased) {
   plat::SceneObject::Create("init")->AddComponent<InitBehaviour>();
   Step();
   auto level = Level(1);
@@ -245,19 +245,23 @@ TEST_F(BattleField, AfterASetUpAndARecycleNoAssetIsHeldForTheBattleAndTheCacheHo
     return n;
   };
   ASSERT_GT(heldForTheBattle(), 0u);
+  // Every unit of the battle is on the field or in the director's pool.
   std::vector<plat::LiveRef<plat::SceneObject>> units;
   for (const auto* list : {&director->player, &director->activeEnemy})
     for (const auto& s : *list) units.emplace_back(s->sceneObject());
   for (const auto& [key, list] : director->inactive)
     for (const auto& s : list) units.emplace_back(s->sceneObject());
   ASSERT_EQ(units.size(), 7u) << "two generals, four enemies placed and one pre-created enemy left";
+  EXPECT_EQ(engine().scene().CountLive<Soldier>(), units.size());
 
   world.bus->Broadcast(SysMsgDef::Notify_Battle_Recyle, plat::Value());
   EXPECT_EQ(heldForTheBattle(), 0u);
-  size_t pooled = 0;
+  Step();
+  // Each unit went back to the asset cache, which keeps instances of its templates only (a unit's
+  // object bears its definition's name): none is left on the field or in a pool.
   for (const auto& o : units)
-    if (o && !o->activeSelf() && o->parent() == world.cache->WarmUpRoot()) ++pooled;
-  EXPECT_EQ(pooled, units.size()) << "every unit's model waits among the cache's free instances";
+    if (o) EXPECT_TRUE(!o->activeSelf() && o->parent() == world.cache->WarmUpRoot()) << o->name();
+  EXPECT_EQ(engine().scene().CountLive<Soldier>(), 0u);
   EXPECT_TRUE(director->inactive.empty());
   EXPECT_FALSE(director->leveling);
 }

@@ -332,13 +332,15 @@ TEST_F(VictoryRules, RecycleLeavesAnIdleDirectorThatRunsTheSameBattleAgain) {
   EXPECT_EQ(director->playerBossCnt, 0);
   EXPECT_EQ(director->RunningRoutineCount(), 0u);
   EXPECT_EQ(listeners(), subscribed);
-  // Every unit of the battle waits in the asset cache's free instances, its routines stopped.
+  // Every unit of the battle went back to the asset cache, its routines stopped; none is left.
   for (const auto& ref : units) {
     ASSERT_TRUE(ref);
     EXPECT_FALSE(ref->activeSelf());
     EXPECT_EQ(ref->parent(), world.cache->WarmUpRoot());
     for (Soldier* s : ref->GetComponents<Soldier>()) EXPECT_EQ(s->RunningRoutineCount(), 0u);
   }
+  Step();
+  EXPECT_EQ(engine().scene().CountLive<Soldier>(), 0u);
   EXPECT_EQ(fight(), first);
 }
 

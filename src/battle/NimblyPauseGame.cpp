@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/TypeRegistry.h"
 
 namespace {
 
@@ -11,8 +10,6 @@ float NowGame() { return plat::Engine::Current().clock().time(); }
 float NowReal() { return plat::Engine::Current().clock().realtimeSinceStartup(); }
 
 }  // namespace
-
-void NimblyPauseGame::RegisterComponent() { plat::TypeRegistry::Instance().Register<NimblyPauseGame>("NimblyPauseGame"); }
 
 void NimblyPauseGame::SetPaused(bool value) {
   if (value == paused) return;

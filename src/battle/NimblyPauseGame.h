@@ -38,9 +38,6 @@ class NimblyPauseGame : public SingletonBehaviour<NimblyPauseGame> {
   // clock, clamped to 0..1, once a frame and not during pauses, and 1 at the end.
   plat::Routine Time01(float duringTime, bool useRealTime, std::function<void(float)> handler);
 
-  // Registers the class under its name "NimblyPauseGame".
-  static void RegisterComponent();
-
  private:
   plat::Routine _WaitForPause();
   plat::Routine _WaitFor(Signal signal);

@@ -357,6 +357,9 @@ TEST_F(VictoryRules, ARecycleWithAPayloadKeepsTheGroupQueuedAndAKeptSceneStays) 
   EXPECT_NE(std::find(world.cache->waitClearGroup.begin(), world.cache->waitClearGroup.end(),
                       LevelBehaviour::kFightResources),
             world.cache->waitClearGroup.end());
+  // A vanished body that is no unit is ignored.
+  world.bus->Broadcast(MsgDef::Notify_SoldierVanish, plat::Value(5));
+  EXPECT_TRUE(director->inactive.empty());
   // Without a set-up a recycle clears empty lists: harmless.
   world.bus->Broadcast(SysMsgDef::Notify_Battle_Recyle, plat::Value());
   EXPECT_TRUE(director->player.empty());

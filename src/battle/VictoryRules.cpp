@@ -2,6 +2,7 @@
 // battle-end record and the poses, and the clean-up of the field when the battle is left.
 #include <algorithm>
 #include <limits>
+#include <tuple>
 
 #include "battle/LevelBehaviour.h"
 #include "battle/LevelFlocks.h"

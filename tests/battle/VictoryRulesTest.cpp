@@ -142,9 +142,17 @@ TEST_F(VictoryRules, TheEndRecordCountsBothSidesSpreadsSoldierKillsAndKeepsLarge
   guanyu->fightData->life = 1;
   enemySoldier->fightData->life -= 100;
 
+  // A main skill's slow motion and highlight at the end are cleared with the effects.
+  director->SkillSlow().SlowOne();
+  director->SkillHighlight().Enable(guanyu, LevelBehaviour::Highlight::Type::Release);
+  ASSERT_LT(plat::Engine::Current().clock().timeScale(), 1);
+
   director->SkipGame();
   director->SkipGame();
   EXPECT_FALSE(director->IsGaming());
+  EXPECT_FLOAT_EQ(plat::Engine::Current().clock().timeScale(), 1);
+  EXPECT_FALSE(director->SkillSlow().IsRunning());
+  EXPECT_EQ(director->SkillHighlight().cnt, 0);
   ASSERT_TRUE(WaitEnd());
   ASSERT_EQ(events[MsgDef::Notify_BattleEnd].size(), 1u);
   std::shared_ptr<BattleEndInfo> end = LastEnd();

@@ -2,13 +2,17 @@
 // The battle director: one scene singleton that serves one battle at a time. It starts battles
 // (from the game server's reply to a start command, from a script's Base64 set-up, from a set-up
 // held by the client, or as the next fight of a sequence), each after a short fake loading, and
-// hands the accepted set-up to the field set-up. It also holds what the units call: the battle modes and their predicates (one table), the side lists and their
-// queries, directions and the road, the seeded generator, the main-skill casters, the skill slow
-// motion and highlight, the crowd reports, the definition patch and cache, and unit creation with
-// the pool of dead units by name and camp.
+// hands the accepted set-up to the field set-up (battle/LevelSetup.cpp). It runs the battle
+// (battle/BattleLoop.cpp), decides its end by the mode's rule, hands on the end record and clears
+// the field when the battle is left (battle/VictoryRules.cpp). It also holds what the units call:
+// the battle modes and their predicates (one table), the side lists and their queries
+// (battle/UnitQueries.cpp), directions and the road, the seeded generator, the main-skill casters,
+// the skill slow motion and highlight, the crowd reports, the definition patch and cache, and unit
+// creation with the pool of dead units by name and camp.
 //
-// The battle camera is a peer the director will hold; until it exists, every call the units make
-// to it is recorded in seamCalls and does nothing else. The director holds no HUD manager yet.
+// The battle camera is a peer the director will hold; until it exists, every call to it is
+// recorded in seamCalls and does nothing else. The battle effects and the scripted levels reach
+// the director through Seams. The director holds no HUD manager yet.
 #include <array>
 #include <cstdint>
 #include <functional>

@@ -46,6 +46,7 @@ void LevelBehaviour::AfterAwake() {
   playerMainSkilling.reserve(8);
   enemyMainSkilling.reserve(8);
   wujiangCache = WarriorCache::Build();
+  RegisterMsgCenter();
 }
 
 // ---- Highlight ----
@@ -220,6 +221,7 @@ Soldier* LevelBehaviour::CreateSoldier(CampType camp, const WarriorData& warrior
 
 void LevelBehaviour::Cache(Soldier* dead) {
   if (!dead) return;
+  std::erase_if(deading, [dead](const plat::LiveRef<Soldier>& s) { return s.get() == dead; });
   dead->RecycleState(true);
   plat::SceneObject* o = dead->sceneObject();
   o->SetParent(nullptr, true);

@@ -12,4 +12,5 @@ NIMBLY_SLOT(equipWeapon);
 NIMBLY_SLOT(prepareResOfModel);
 NIMBLY_SLOT(prepareSpecialRes);
 NIMBLY_SLOT(isGaming);
+NIMBLY_SLOT(setGaming);
 #undef NIMBLY_SLOT

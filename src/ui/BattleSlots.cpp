@@ -21,4 +21,7 @@ void BindBattleSlots() {
     UIController* c = UIController::instance();
     return c && c->isGaming();
   };
+  BattleDelegate::setGaming = [](bool gaming) {
+    if (UIController* c = UIController::instance()) c->SetIsGaming(gaming);
+  };
 }

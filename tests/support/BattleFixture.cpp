@@ -23,7 +23,11 @@ BattleFixture::~BattleFixture() {
     s->RecycleState(true);
     LocalUtils::Utils::Free(s->sceneObject());
   }
-  if (d) d->gaming = false;
+  if (d) {
+    d->gaming = false;
+    d->SetEnabled(true);
+    d->RegisterMsgCenter();
+  }
 }
 
 bool BattleFixture::Build(const Shape& shape, int64_t battleSeed, uint64_t engineSeed, std::string* why) {
@@ -36,6 +40,10 @@ bool BattleFixture::Build(const Shape& shape, int64_t battleSeed, uint64_t engin
   plat::Random::Seed(engineSeed);
   d->Rand() = XSRandom(battleSeed);
   d->gaming = true;
+  // The director serves only as the units' field and generator: its battle loop and end rules stay
+  // out of this battle (no per-frame work, no death handling).
+  d->UnRegisterMsgCenter();
+  d->SetEnabled(false);
   log_ = std::make_unique<BattleCourseLog>(*world_.bus);
   BattleFieldBuilder f(*d);
   f.Mode(LevelBehaviour::Mode::PVE).Road(shape.roadWidth);

@@ -2,8 +2,9 @@
 // A whole battle without the director's battle loop: two sides built from definitions through
 // LevelBehaviour::CreateSoldier (BattleFieldBuilder), placed on the road facing each other, begun,
 // and stepped by the real frame driver in simulated time (1/30 s a frame) with the battle's seeded
-// generator (XSRandom) and the engine's random source seeded, recording the course log. When one
-// side has no living unit left the survivors win. Nothing here depends on a test framework, so the
+// generator (XSRandom) and the engine's random source seeded, recording the course log. The
+// director's own battle loop and end rules are kept out (switched off and unsubscribed for the
+// battle). When one side has no living unit left the survivors win. Nothing here depends on a test framework, so the
 // benchmarks use it too.
 #include <cstdint>
 #include <memory>

@@ -413,10 +413,6 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
   void SetMainQ(float q);
   bool TryReleaseMainSkill();
   void LoseHeart();
-  // The battle window's hint that the main skill may be used: with canUse (and the full-rage
-  // effect allowed) the full-rage effect plays under the unit until the hint is withdrawn.
-  void HintUseMainSkill(bool canUse);
-
   // ---- grades ----
   // Raises the grade by 1 (up below 2) or by up, never past maxGrade; the skills take the new grade
   // and event 138 carries it. Nothing at maxGrade.

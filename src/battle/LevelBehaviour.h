@@ -346,7 +346,8 @@ class LevelBehaviour : public SingletonBehaviour<LevelBehaviour> {
   plat::SceneObject* LoadScene(const SceneInfo& sceneInfo);
   // Combines the meshes under the scene's child "combine" (recorded as a static batch).
   static void DoCombine(plat::SceneObject* scene);
-  // The model assets of a definition (through the model wrapper's slot).
+  // The assets of a definition, through the model wrapper's slots: its model, the model effects of
+  // its star, its skills' assets and its weapons' assets.
   static void PrepareResourceName(const WarriorData& warrior, std::vector<std::string>& assetFullName);
   // The effect of every buff of the skills ("skill_buff_res" column "fxFullName"), each once.
   static void prepareSkillBufRes(const std::vector<std::shared_ptr<SkillData>>& skills, std::vector<std::string>& assets);

@@ -109,7 +109,13 @@ LevelBehaviour::SceneInfo LevelBehaviour::PrepareResOfScene(const LevelInfo& lev
 void LevelBehaviour::PrepareResourceName(const WarriorData& warrior, std::vector<std::string>& assetFullName) {
   if (BattleDelegate::prepareResOfModel)
     BattleDelegate::prepareResOfModel(warrior.warriorName, assetFullName, true, false);
+  if (BattleDelegate::prepareResOfFxOfModel)
+    BattleDelegate::prepareResOfFxOfModel(warrior.warriorName, warrior.data.star, assetFullName);
   PrepareSkills(warrior.skill, assetFullName);
+  if (BattleDelegate::prepareResOfEquip) {
+    if (warrior.hasLeftHandWeapon) BattleDelegate::prepareResOfEquip(warrior.leftHandWeapon.weaponName, assetFullName);
+    if (warrior.hasRightHandWeapon) BattleDelegate::prepareResOfEquip(warrior.rightHandWeapon.weaponName, assetFullName);
+  }
 }
 
 void LevelBehaviour::prepareSkillBufRes(const std::vector<std::shared_ptr<SkillData>>& skills,

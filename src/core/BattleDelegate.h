@@ -33,6 +33,11 @@ class BattleDelegate {
   // Appends the assets of a character model (ModelWrapper::PrepareResOfModel), each name once.
   static DelegateSlot<void(const std::string& charName, Names& list, bool withDefaultState, bool forWindow)>
       prepareResOfModel;
+  // Appends a character's model effects for a star, when star effects are on
+  // (ModelWrapper::PrepareResOfFxOfModel).
+  static DelegateSlot<void(const std::string& charName, int32_t star, Names& list)> prepareResOfFxOfModel;
+  // Appends the assets of a weapon's "equip_mod" row (ModelWrapper::PrepareResOfEquip).
+  static DelegateSlot<void(const std::string& equipFullName, Names& list)> prepareResOfEquip;
   // Appends the special shared assets of a battle (ModelWrapper::PrepareSpecialRes).
   static DelegateSlot<void(Names& list)> prepareSpecialRes;
   // The window controller's battle flag (UIController::isGaming).

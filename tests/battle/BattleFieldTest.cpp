@@ -227,6 +227,21 @@ TEST_F(BattleField, EnemiesThatTheWavesNameArePooledBeforeTheBattleUpToTheConfig
   EXPECT_EQ(director->EstimateCnt(Camp::Red), 5);
 }
 
+TEST_F(BattleField, ASetUpHoldsEveryDefinitionsStarEffectsAndWeaponsForTheBattle) {
+  auto level = Level(1);
+  level->playerWarrior[0]->data.star = 6;  // guanyu: the six-star row of "wujiangfx_zd"
+  ASSERT_TRUE(level->playerWarrior[0]->hasRightHandWeapon);
+  ASSERT_TRUE(SetUpField(level));
+  auto held = [&](const std::string& name) {
+    if (const auto* records = world.cache->Records(name))
+      for (const ObjectCacheRec& r : *records)
+        if (r.ModuleNames.count(LevelBehaviour::kFightResources)) return true;
+    return false;
+  };
+  // the star effect, then the right-hand weapon's model and material of its "equip_mod" row
+  for (const char* name : {"fx_star_glow", "mod_wep_blade", "mat_wep_blade"}) EXPECT_TRUE(held(name)) << name;
+}
+
 TEST_F(BattleField, AfterASetUpAndARecycleNoAssetIsHeldForTheBattleAndEveryUnitIsReleased) {
   plat::SceneObject::Create("init")->AddComponent<InitBehaviour>();
   Step();

@@ -10,6 +10,7 @@
 
 #include "battle/LevelBehaviour.h"
 #include "battle/Soldier.h"
+#include "battle/SoldierBuffs.h"
 #include "records/BattleUnit.h"
 #include "support/BattleField.h"
 #include "support/EngineFixture.h"
@@ -62,6 +63,15 @@ class BattleTest : public testing_support::EngineTest {
     return wd;
   }
   bool StepUntil(const std::function<bool()>& done, int maxFrames = 300) { return world.StepUntil(done, maxFrames); }
+  // A record of that decoded value from the sender, without time limit, given to the unit's buff
+  // of that id as the pool would give it (no decoding, no immunity test, also on a dead unit).
+  static void PutRecord(Soldier* unit, int32_t buffId, float val, Soldier* sender) {
+    auto rec = std::make_shared<Soldier::BuffRec>();
+    rec->sender = sender;
+    rec->val = val;
+    rec->sec = rec->leftSec = -1;
+    unit->buff->GetBuff(buffId)->TryEnable(rec);
+  }
 
   testing_support::BattleContent world;
   LevelBehaviour* director = nullptr;

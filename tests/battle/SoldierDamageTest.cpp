@@ -54,17 +54,6 @@ float NextVariance() {
   return copy.Range(1 - Soldier::damPerturb, 1 + Soldier::damPerturb);
 }
 
-// The unit's trigger buff, noting every situation reported to it.
-class RecordingTrigger : public Soldier::Trigger {
- public:
-  using Soldier::Trigger::Trigger;
-  void TryTrigger(int32_t situationId) override {
-    reported.push_back(situationId);
-    Soldier::Trigger::TryTrigger(situationId);
-  }
-  std::vector<int32_t> reported;
-};
-
 struct Text {
   Soldier* who;
   bool fromLeftToRight;
@@ -149,9 +138,7 @@ class SoldierDamage : public BattleTest {
       fd.qiKillFactor = 1;
       fd.qiDamFactor = 0;
     });
-    auto trigger = std::make_unique<RecordingTrigger>(s);
-    trigger->Id = Ids::trigger;
-    s->buff->buffPool[static_cast<size_t>(Ids::trigger)] = std::move(trigger);
+    RecordTriggers(s);
     return s;
   }
   static float KillRage(const Soldier* s) { return s->skills->qiSkill->RageVal(); }

@@ -413,4 +413,25 @@ TEST_F(SpecialBuffs, EnchantNeverTakesAGirlAndTauntEndsBackToTheUnitsMove) {
   EXPECT_FALSE(u->IsStunned());
 }
 
+TEST_F(SpecialBuffs, AFleeingUnitRunsBackOnTheRoadWhileStunned) {
+  Soldier* enemy = Unit("enemy", Camp::Black);
+  enemy->sceneObject()->SetPosition({30, 0, 30});
+  for (Camp camp : {Camp::Red, Camp::Black}) {
+    SCOPED_TRACE(camp == Camp::Red ? "red" : "black");
+    // A placed model with its character controller, not begun.
+    std::vector<Soldier*> placed =
+        Field().Mode(Mode::PVE).Road(40, 200, 100).Begin(false).Unit(camp, "soldier_daobing", {camp == Camp::Red ? -10.0f : 10.0f, 0}).Build();
+    ASSERT_EQ(placed.size(), 1u);
+    Soldier* u = placed[0];
+    ASSERT_TRUE(u && u->cc);
+    u->buff->Enable(Ids::flee, enemy, nullptr, 0, 1);
+    EXPECT_TRUE(u->IsStunned());
+    StepSeconds(1.5);
+    EXPECT_FALSE(u->IsStunned());
+    // Backwards: against the camp's forward direction, a second at up to its speed.
+    EXPECT_LT(u->pos.y * LevelBehaviour::GetForward(camp).y, -0.5f);
+    EXPECT_GE(u->pos.y * LevelBehaviour::GetForward(camp).y, -u->maxSpeed * 1.1f);
+  }
+}
+
 }  // namespace

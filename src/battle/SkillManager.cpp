@@ -260,7 +260,7 @@ int32_t Soldier::SkillManager::GetPoundSkillId() {
 // ---- rage ----
 
 namespace {
-bool ImmuneRage(const Soldier* owner) { return owner && owner->buff && owner->buff->ImmuneRage(); }
+bool ImmuneRage(const Soldier* owner) { return owner && owner->buff && owner->buff->immune().ImmuneRage(); }
 }  // namespace
 
 void Soldier::SkillManager::AddQi(float qi) {

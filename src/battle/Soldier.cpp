@@ -471,7 +471,7 @@ void Soldier::Resize(float newHeight, float newRadius, float newAtkRange) {
 }
 
 void Soldier::Terminate() {
-  if (buff) buff->EndAll();
+  if (buff) buff->Terminate();
 }
 
 void Soldier::DefendAt(plat::Vec2 p) { defPos = p; }
@@ -493,7 +493,7 @@ bool Soldier::IsStunned() const {
   if (hitBySkillState == HitBySkillState::Push || hitBySkillState == HitBySkillState::Bounce) return true;
   if (!buff) return false;
   return buff->IsEnabled(Ids::stun) || buff->IsEnabled(Ids::pull) || buff->IsEnabled(Ids::flee) ||
-         buff->IsEnabled(Ids::freeze) || buff->IsEnabled(Ids::enchant);
+         buff->IsEnabled(Ids::freeze) || static_cast<const Enchant&>(*buff->GetBuff(Ids::enchant)).BeEnchanted();
 }
 
 bool Soldier::CanBeInterrupted() const {

@@ -67,9 +67,38 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
   // Declared with the unit; see SoldierSkill.h, SoldierBuffs.h and SoldierDub.h.
   class Skill;
   class SkillManager;
+  class BuffRec;
   class Buff;
+  class AdditiveBuff;
+  class ReplaceBuff;
+  class ValueBuff;
+  class HpShield;
+  class MagShield;
   class PhyShield;
+  class CtrlShield;
+  class AtkBite;
+  class ReflectBuff;
+  class DecTreatment;
+  class AutoRevive;
+  class ControlBuff;
+  class Freeze;
+  class Enchant;
+  class FleeBuff;
+  class PullBuff;
+  class Taunted;
+  class Invincible;
   class Trigger;
+  class Die;
+  class DamLamda;
+  class HideBuff;
+  class Teleport;
+  class FrostBuff;
+  class PurifyBuff;
+  class DispelBuff;
+  class ScaleBuff;
+  class MagBite;
+  class Tough;
+  class ImmuneBuff;
   class Buffs;
   class DubManager;
 

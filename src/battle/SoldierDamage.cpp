@@ -118,7 +118,7 @@ int64_t Soldier::TruncToInt64(float v) {
 
 bool Soldier::CanBeDamagedBy(const Soldier* enemy) const {
   if (buff && buff->IsEnabled(Ids::invincible)) return false;
-  if (buff && enemy && enemy->fightData && buff->IsEnabled(Ids::immune) && buff->Immune(*enemy->fightData)) return false;
+  if (buff && enemy && enemy->fightData && buff->immune().Immune(*enemy->fightData)) return false;
   return true;
 }
 
@@ -137,7 +137,7 @@ Soldier::HitDamType Soldier::NormalDamageBy(Soldier* enemy, float& dHp) {
     result = HitDamType::Crit;
   }
   const float v = a * Variance();
-  if (buff) buff->TryReflect(enemy, v);
+  if (buff) buff->reflect().TryReflect(enemy, v);
   dHp = CountDamage(enemy, this, DamageAfterDefense(enemy, v), true, {});
   return result;
 }
@@ -175,13 +175,13 @@ float Soldier::DamAfterShield(float oriDam, DamType dt) {
   if (!buff) return oriDam;
   float left = oriDam;
   if (dt == DamType::Phy) {
-    left = buff->phyShield().TryShield(left);
-    if (left > 0) left = buff->TryHpShield(left);
+    left = buff->phyShield().TryShield(left, dt);
+    if (left > 0) left = buff->hpShield().TryShield(left);
   } else if (dt == DamType::Mag) {
-    left = buff->TryMagShield(left);
-    if (left > 0) left = buff->TryHpShield(left);
-  } else {
-    left = buff->TryHpShield(left);
+    left = buff->magShield().TryShield(left, dt);
+    if (left > 0) left = buff->hpShield().TryShield(left);
+  } else if (left > 0) {
+    left = buff->hpShield().TryShield(left);
   }
   if (oriDam - left > 0) ShowText(this, FightHUDInfoType::Enbuff, 8);
   return left;
@@ -228,16 +228,16 @@ void Soldier::DecHp(float dHp, HitDamType hdt, Soldier* enemy) {
   int64_t lost = 0;
   if (dHp > 0) {
     const DamType dt = enemy && enemy->fightData && !enemy->fightData->IsPhyAtk() ? DamType::Mag : DamType::Phy;
-    const float lamda = buff ? buff->DamLamda(dt) : 1.0f;
+    const float lamda = buff ? buff->damLamda().GetDamLamda(dt) : 1.0f;
     lost = RoundToInt64(dHp * lamda);
     if (lost < 0) lost = 0;
     fightData->life -= lost;
     bool revived = false;
     if (fightData->life < 1) {
       if (buff && buff->autoRevive().IsEnabled()) {
-        Buff& ar = buff->autoRevive();
-        DoRevive(this, ar.Val(), ar.lastSender.get());
-        ar.End();
+        AutoRevive& ar = buff->autoRevive();
+        DoRevive(this, ar.Val(), ar.lastSender());
+        ar.Terminate();
         revived = true;
       } else if (Alive(enemy)) {
         if (enemy->camp == CampType::Red) {
@@ -281,7 +281,7 @@ void Soldier::DecHp(float dHp, HitDamType hdt, Soldier* enemy) {
 int32_t Soldier::DoHeal(int32_t healSkillId, int32_t tryHealDhp, Soldier* target, int32_t& realDhp) {
   realDhp = 0;
   if (!target || !target->fightData) return 0;
-  if (target->buff && target->buff->IsEnabled(Ids::immune) && target->buff->Immune(healSkillId)) return 0;
+  if (target->buff && target->buff->immune().Immune(healSkillId)) return 0;
   realDhp = tryHealDhp;
   if (target->buff && target->buff->decTreatment().IsEnabled())
     realDhp = SaturateInt32(RoundToInt64(target->buff->decTreatment().Val() * static_cast<float>(tryHealDhp)));
@@ -319,7 +319,7 @@ float Soldier::DoHitByAttack(Soldier* enemy) {
   DecHp(dHp, hdt, enemy);
   if (hdt != HitDamType::Miss) {
     if (skills) skills->AccQiByDamage(dHp);
-    if (enemy && enemy->buff) enemy->buff->TryBite(dHp);
+    if (enemy && enemy->buff) enemy->buff->atkBite().TryBite(dHp);
   }
   return dHp;
 }

@@ -238,7 +238,7 @@ plat::Routine Soldier::DoAutoRevive(int32_t, Params param) {
   // 2
   if (fightData) fightData->life = 1;
   if (buff)
-    if (Buff* inv = buff->Get(SkillData::BuffIds::invincible)) inv->EnableWith(0, this);
+    buff->Enable(SkillData::BuffIds::invincible, this, nullptr, 0, -1);
   if (cc) cc->SetEnabled(false);
   Play(5, false, true);
   const plat::Vec2 start = pos;
@@ -286,7 +286,7 @@ plat::Routine Soldier::DoAutoRevive(int32_t, Params param) {
   }
   // 6
   if (buff)
-    if (Buff* inv = buff->Get(SkillData::BuffIds::invincible)) inv->End();
+    buff->Terminate(SkillData::BuffIds::invincible);
   if (cc) cc->SetEnabled(true);
   LevelBehaviour* d = Director();
   if (d && d->NoEnemy(camp))

@@ -664,9 +664,9 @@ bool Soldier::Skill::MayInterruptEnemyMainSkill() {
     if (!IsInRange(e) || !main || !main->IsRunning()) continue;
     // 3
     const Soldier::Buffs* b = e->buff.get();
-    if (h >= 1 && h <= 5 && b && b->Immune(ImmuneIdOf(static_cast<HitReactionType>(h)))) continue;
+    if (h >= 1 && h <= 5 && b && b->immune().Immune(ImmuneIdOf(static_cast<HitReactionType>(h)))) continue;
     bool immune = false;
-    for (size_t i = 0; i < sData->debuffs.size() && !immune; i += step) immune = b && b->Immune(sData->debuffs[i]);
+    for (size_t i = 0; i < sData->debuffs.size() && !immune; i += step) immune = b && b->immune().Immune(sData->debuffs[i]);
     if (!immune) return true;
   }
   // 4
@@ -684,7 +684,7 @@ void Soldier::Skill::OnSoldierCreate(const plat::Value& info) {
   for (const SkillEntry& e : SkillEntries::Debuffs(*sData)) {
     if (!Ids::IsAbilityDebuff(e.id) || e.duration >= 0) continue;
     // The pool takes the entry's value and its negative (lasting) duration as they are.
-    if (Soldier::Buff* b = created->buff->Get(e.id)) b->EnableWith(static_cast<float>(e.value), o);
+    created->buff->Enable(e.id, o, this, static_cast<float>(e.value), static_cast<float>(e.duration));
   }
 }
 

@@ -5,15 +5,28 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/LevelBehaviour.h"
 #include "battle/Soldier.h"
+#include "battle/SoldierBuffs.h"
 #include "records/BattleUnit.h"
 #include "support/BattleField.h"
 #include "support/EngineFixture.h"
 #include "support/TestPaths.h"
+
+// A unit's trigger buff that notes every situation reported to it, then acts as the real one.
+class RecordingTrigger : public Soldier::Trigger {
+ public:
+  using Soldier::Trigger::Trigger;
+  void TryTrigger(int32_t situationId) override {
+    reported.push_back(situationId);
+    Soldier::Trigger::TryTrigger(situationId);
+  }
+  std::vector<int32_t> reported;
+};
 
 class BattleTest : public testing_support::EngineTest {
  protected:
@@ -62,6 +75,23 @@ class BattleTest : public testing_support::EngineTest {
     return wd;
   }
   bool StepUntil(const std::function<bool()>& done, int maxFrames = 300) { return world.StepUntil(done, maxFrames); }
+  // A record of that decoded value from the sender, without time limit, given to the unit's buff
+  // of that id as the pool would give it (no decoding, no immunity test, also on a dead unit).
+  // Puts a RecordingTrigger in the unit's pool in place of its trigger buff.
+  static RecordingTrigger& RecordTriggers(Soldier* unit) {
+    auto t = std::make_unique<RecordingTrigger>(unit);
+    t->Id = SkillData::BuffIds::trigger;
+    RecordingTrigger& ref = *t;
+    unit->buff->buffPool[static_cast<size_t>(SkillData::BuffIds::trigger)] = std::move(t);
+    return ref;
+  }
+  static void PutRecord(Soldier* unit, int32_t buffId, float val, Soldier* sender) {
+    auto rec = std::make_shared<Soldier::BuffRec>();
+    rec->sender = sender;
+    rec->val = val;
+    rec->sec = rec->leftSec = -1;
+    unit->buff->GetBuff(buffId)->TryEnable(rec);
+  }
 
   testing_support::BattleContent world;
   LevelBehaviour* director = nullptr;

@@ -221,7 +221,7 @@ TEST_F(SkillManager, RageAndHurtReachTheirSkillsUnlessTheUnitIsImmuneToRage) {
     u->fightData->qiDamFactor = 1;
     u->fightData->qiKillFactor = 5;
     u->secPerAtk = 1;
-    if (immune) u->buff->Get(Ids::immune)->EnableWith(static_cast<float>(1 << 20), nullptr);
+    if (immune) PutRecord(u, Ids::immune, static_cast<float>(1 << 20), u);
     Soldier::SkillManager& m = *u->skills;
     m.AddQi(10);
     m.AccQiByRound();
@@ -234,7 +234,7 @@ TEST_F(SkillManager, RageAndHurtReachTheirSkillsUnlessTheUnitIsImmuneToRage) {
   }
   // Another immunity bit does not block rage.
   Soldier* u = Unit({Sk("q", SkillData::TRIGGER_QI, 1000)});
-  u->buff->Get(Ids::immune)->EnableWith(static_cast<float>(1 << 19), nullptr);
+  PutRecord(u, Ids::immune, static_cast<float>(1 << 19), u);
   u->skills->AddQi(10);
   EXPECT_EQ(u->skills->qiSkill->RageVal(), 10);
   // The unit's rounds reach it.

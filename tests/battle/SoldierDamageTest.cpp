@@ -138,11 +138,12 @@ class SoldierDamage : public BattleTest {
       fd.qiKillFactor = 1;
       fd.qiDamFactor = 0;
     });
+    RecordTriggers(s);
     return s;
   }
   static float KillRage(const Soldier* s) { return s->skills->qiSkill->RageVal(); }
   static float Hurt(const Soldier* s) { return s->skills->hurtSkill->hurt; }
-  std::vector<int32_t> Reported(const Soldier* s) const { return s->buff->trigger().reported; }
+  std::vector<int32_t> Reported(const Soldier* s) const { return static_cast<RecordingTrigger&>(s->buff->trigger()).reported; }
 
   std::vector<Text> texts;
   std::vector<Blood> bloods;
@@ -214,7 +215,7 @@ TEST_F(SoldierDamage, ASkillWhoseDamageFactorExceedsOneAlwaysCritsAndMultipliesT
   EXPECT_EQ(victim->SkillDamageBy(enemy, &skill, dHp), HitDamType::Crit);
   EXPECT_FLOAT_EQ(dHp, 2 * 100 * variance);
   // An invincible victim takes nothing and draws nothing.
-  victim->buff->Get(Ids::invincible)->EnableWith(0, enemy);
+  PutRecord(victim, Ids::invincible, 0, enemy);
   XSRandom before = director->Rand();
   EXPECT_EQ(victim->SkillDamageBy(enemy, &skill, dHp), HitDamType::Normal);
   EXPECT_EQ(dHp, 0);
@@ -260,9 +261,9 @@ TEST_F(SoldierDamage, ShieldsActBeforeDefenceAndTheCountryFactorIsClamped) {
     victim->fightData->_antiShu = c.anti;
     victim->fightData->_phyDefPercent = c.def;
     victim->fightData->_magDefPercent = c.def;
-    victim->buff->phyShield().SetShield(c.shield);
+    if (c.shield > 0) PutRecord(victim, Ids::phyShield, c.shield, attacker);
     EXPECT_FLOAT_EQ(victim->DamageAfterDefense(attacker, c.dam), c.expected);
-    EXPECT_FLOAT_EQ(victim->buff->phyShield().Charge(), c.shieldLeft);
+    EXPECT_FLOAT_EQ(victim->buff->phyShield().Val(), c.shieldLeft);
     if (c.shieldText) {
       ASSERT_EQ(texts.size(), 1u);
       EXPECT_EQ(texts[0].who, victim);
@@ -367,7 +368,7 @@ TEST_F(SoldierDamage, DecHpRoundsHalvesToEvenRaisesTheEventWithTheInt64LossAndSh
     bloods.clear();
     Soldier* enemy = Unit("enemy", 0, Camp::Black);
     Soldier* victim = Unit("victim", 0, Camp::Red, 1000);
-    if (c.damLamda != 0) victim->buff->Get(Ids::damLamda)->EnableWith(static_cast<float>(c.damLamda), enemy);
+    if (c.damLamda != 0) PutRecord(victim, Ids::damLamda, static_cast<float>(c.damLamda), enemy);
     victim->DecHp(c.dHp, c.hdt, enemy);
     EXPECT_EQ(victim->Hp(), 1000 - c.lost);
     if (c.event) {
@@ -457,7 +458,7 @@ TEST_F(SoldierDamage, ALethalHitOnAnAutoRevivingUnitRevivesItWithoutADamageEvent
   Soldier* killer = Unit("killer", WarriorData::FLAG_WUJIANG, Camp::Red);
   Soldier* healer = Unit("healer", 0, Camp::Black);
   Soldier* victim = Unit("victim", 0, Camp::Black, 1000);
-  victim->buff->autoRevive().EnableWith(0.5f, healer);
+  PutRecord(victim, Ids::autoRevive, 0.5f, healer);
   victim->DecHp(5000, HitDamType::Normal, killer);
   EXPECT_EQ(victim->Hp(), 500);
   EXPECT_FALSE(victim->buff->autoRevive().IsEnabled()) << "the buff ends";
@@ -502,7 +503,7 @@ TEST_F(SoldierDamage, HealingStopsAtTheTotalLifeAndRevivalOnlyBringsBackTheDead)
     SCOPED_TRACE(c.what);
     Soldier* target = Unit("target", 0, Camp::Red, 1000);
     target->fightData->life = c.life;
-    if (c.decTreatment > 0) target->buff->decTreatment().EnableWith(c.decTreatment, nullptr);
+    if (c.decTreatment > 0) PutRecord(target, Ids::decTreatment, c.decTreatment, target);
     int32_t real = -1;
     EXPECT_EQ(Soldier::DoHeal(Ids::heal, c.ask, target, real), c.gained);
     EXPECT_EQ(real, c.real);
@@ -522,7 +523,7 @@ TEST_F(SoldierDamage, HealingStopsAtTheTotalLifeAndRevivalOnlyBringsBackTheDead)
   summon->summonOwner = owner;
   Soldier* dead = Unit("dead", 0, Camp::Red, 1000);
   dead->fightData->life = -5;
-  dead->buff->decTreatment().EnableWith(0.5f, nullptr);
+  PutRecord(dead, Ids::decTreatment, 0.5f, dead);
   Soldier::DoRevive(dead, 0.3f, summon);
   EXPECT_EQ(dead->Hp(), 150);
   EXPECT_EQ(owner->totaltreatment, 150);

@@ -419,7 +419,7 @@ TEST_F(SoldierSkill, StunnedUnitsUseNoSkillSilencedOnesOnlyTheNormalAttack) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Soldier* u = Unit("soldier_daobing", Camp::Red);
-    if (c.buff >= 0) u->buff->Get(c.buff)->EnableWith(1, nullptr);
+    if (c.buff >= 0) PutRecord(u, c.buff, 1, u);
     EXPECT_EQ(Make(u, Sk("n", SkillData::TRIGGER_ROUND, c.value))->canNotSkill(), c.blocked);
   }
 }
@@ -499,7 +499,7 @@ TEST_F(SoldierSkill, AHaloPutsItsLastingAttributeDebuffsOnEveryEnemyThatComes) {
   world.bus->Broadcast(MsgDef::Notify_SoldierCreate, plat::Value(foe->sceneObject()));
   world.bus->Broadcast(MsgDef::Notify_SoldierCreate, plat::Value(friendUnit->sceneObject()));
   EXPECT_TRUE(foe->buff->IsEnabled(Ids::decAtk)) << "lasting attribute-down debuff";
-  EXPECT_EQ(foe->buff->Get(Ids::decAtk)->lastSender.get(), p[0]);
+  EXPECT_EQ(foe->buff->Get(Ids::decAtk)->lastSender(), p[0]);
   EXPECT_FALSE(foe->buff->IsEnabled(Ids::decPhyDef)) << "a timed one is not a halo";
   EXPECT_FALSE(foe->buff->IsEnabled(Ids::stun)) << "not an attribute debuff";
   EXPECT_FALSE(friendUnit->buff->IsEnabled(Ids::decAtk)) << "own camp";

@@ -75,7 +75,7 @@ TEST_F(SoldierTargeting, TheSearchPicksTheLowestScoreAndTiesKeepTheLaterEnemy) {
       Soldier* s = Put(e.name, Camp::Black, e.at, e.flag);
       s->lockCnt = e.lockCnt;
       s->isLongRange = e.ranged;
-      if (e.hidden) s->buff->Get(Ids::hide)->EnableWith(0, nullptr);
+      if (e.hidden) PutRecord(s, Ids::hide, 0, s);
     }
     const uint64_t before = Soldier::SearchStats::Current().scored;
     EXPECT_EQ(NameOf(unit->SearchEnemy()), c.expected);
@@ -132,7 +132,7 @@ TEST_F(SoldierTargeting, ReachTestsAreStrictAndTheLaterEnemyInReachIsReturned) {
   // Plain units' reach circles: the body radius plus 0.2 (0.7); the sum 2.7.
   EXPECT_TRUE(unit->IsInAtkRange(a));
   EXPECT_EQ(unit->InRangeEnemy(), b);
-  b->buff->Get(Ids::hide)->EnableWith(0, nullptr);
+  PutRecord(b, Ids::hide, 0, b);
   EXPECT_EQ(unit->InRangeEnemy(), a) << "an enemy that cannot be locked is passed over";
   a->pos = {0, 2.7f};
   EXPECT_FALSE(unit->IsInAtkRange(a)) << "exactly the radius sum apart";
@@ -159,7 +159,7 @@ TEST_F(SoldierTargeting, RevengeNeedsTheSameLifeOfTheLastAttackerWithinSight) {
   unit->attackerId = enemy->soldierId + 1;
   EXPECT_FALSE(unit->CanRevenge(enemy));
   unit->attackerId = enemy->soldierId;
-  enemy->buff->Get(Ids::hide)->EnableWith(0, nullptr);
+  PutRecord(enemy, Ids::hide, 0, enemy);
   EXPECT_FALSE(unit->CanRevenge(enemy));
 }
 

@@ -524,8 +524,9 @@ TEST_F(SoldierLooks, TheSkillPreviewEndsEveryBuffReloadsTheSkillsAndTakesTheWeap
     Soldier* enemy = Make("soldier_daobing", Camp::Black);
     ASSERT_TRUE(s && enemy);
     director->GetUs(Camp::Black).emplace_back(enemy);
-    s->buff->Get(SkillData::BuffIds::stun)->EnableWith(1, enemy);
-    enemy->buff->Get(SkillData::BuffIds::stun)->EnableWith(1, s);
+    PutRecord(s, SkillData::BuffIds::stun, 1, enemy);
+    PutRecord(enemy, SkillData::BuffIds::stun, 1, s);
+    ASSERT_TRUE(s->buff->IsEnabled(SkillData::BuffIds::stun));
     s->ReloadSkillForShow(wd);
     EXPECT_FALSE(s->buff->IsEnabled(SkillData::BuffIds::stun));
     EXPECT_FALSE(enemy->buff->IsEnabled(SkillData::BuffIds::stun));

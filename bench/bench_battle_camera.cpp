@@ -52,17 +52,20 @@ void BM_CameraFrame(benchmark::State& state) {
     return;
   }
   LevelBehaviour& director = *world->director;
-  testing_support::BattleFieldBuilder field(director);
-  field.Mode(pve ? LevelBehaviour::Mode::PVE : LevelBehaviour::Mode::PVP).Begin(false);
+  testing_support::BattleFieldBuilder(director).Mode(pve ? LevelBehaviour::Mode::PVE : LevelBehaviour::Mode::PVP).Build();
+  // Plain units (no models) placed and listed on their sides, one general in twenty.
   const WarriorData general = Definition("general", WarriorData::FLAG_WUJIANG);
   const WarriorData trooper = Definition("trooper", 0);
   for (int32_t i = 0; i < kUnits; ++i) {
     const bool red = i % 2 == 0;
+    const auto camp = red ? Soldier::CampType::Red : Soldier::CampType::Black;
+    const WarriorData& wd = i % 40 < 2 ? general : trooper;
+    Soldier* s = Soldier::Attach(wd, camp, plat::SceneObject::Create(wd.warriorName));
     const auto x = static_cast<float>((i * 7) % 23) - 11;
     const auto z = static_cast<float>(i / 2) * 0.25f + (red ? 0.0f : 30.0f);
-    field.Unit(red ? Soldier::CampType::Red : Soldier::CampType::Black, i % 40 < 2 ? general : trooper, {x, z});
+    s->Place(x, z, red ? plat::Vec2{0, 1} : plat::Vec2{0, -1});
+    (red ? director.player : director.activeEnemy).emplace_back(s);
   }
-  field.Build();
 
   plat::SceneObject* o = plat::SceneObject::Create("BattleCam");
   o->AddComponent<plat::Camera>();
@@ -92,6 +95,10 @@ void BM_CameraFrame(benchmark::State& state) {
         if (Soldier* s = ref.get(); Soldier::Alive(s)) sum += s->Pos();
     sink += sum.y;
   };
+  if (director.player.size() + director.activeEnemy.size() != static_cast<size_t>(kUnits)) {
+    state.SkipWithError("the units were not made");
+    return;
+  }
   for (auto _ : state) {
     auto r = benchsupport::PairedRatio(cameraFrame, barePass, 21, 2000);
     g_results[pve ? 1 : 0] = Result{r.ratio, r.ours * 1e9, r.theirs * 1e9};

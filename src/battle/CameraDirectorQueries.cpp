@@ -3,14 +3,20 @@
 #include <algorithm>
 #include <limits>
 
+#include "records/BattleUnit.h"
+
 namespace camera_queries {
 namespace {
 
 constexpr float kMax = std::numeric_limits<float>::max();
 
+// The camera follows the mean every frame: the living test of Soldier::Alive is written out here
+// (a handle answers only for a live object, so what is left is the life of its current record).
+inline bool Living(const Soldier* s) { return s && s->fightData && s->fightData->life > 0; }
+
 void CountAvg(const LevelBehaviour::SoldierList& list, plat::Vec2& sum, int32_t& cnt) {
   for (const auto& ref : list)
-    if (Soldier* s = ref.get(); Soldier::Alive(s)) {
+    if (Soldier* s = ref.get(); Living(s)) {
       sum += s->Pos();
       ++cnt;
     }
@@ -24,7 +30,7 @@ bool FrontZPosOfLiveBossEnemy(const LevelBehaviour& d, float& frontZ) {
   frontZ = kMax;
   bool any = false;
   for (const auto& ref : d.activeEnemy)
-    if (Soldier* s = ref.get(); Soldier::Alive(s) && s->IsBoss()) {
+    if (Soldier* s = ref.get(); Living(s) && s->IsBoss()) {
       frontZ = std::min(frontZ, s->Pos().y);
       any = true;
     }
@@ -36,7 +42,7 @@ bool MaxMinOfLiveWujiangPlayers(const LevelBehaviour& d, plat::Vec2& min, plat::
   max = plat::Vec2{-kMax, -kMax};
   bool any = false;
   for (const auto& ref : d.player)
-    if (Soldier* s = ref.get(); Soldier::Alive(s) && s->IsWujiang()) {
+    if (Soldier* s = ref.get(); Living(s) && s->IsWujiang()) {
       const plat::Vec2 p = s->Pos();
       min = plat::Vec2{std::min(min.x, p.x), std::min(min.y, p.y)};
       max = plat::Vec2{std::max(max.x, p.x), std::max(max.y, p.y)};

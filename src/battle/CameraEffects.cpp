@@ -223,8 +223,9 @@ plat::Routine BattleCamera::DoLookAt(Vec3 target, float sec, TweenType tweenType
   if (onFinish) onFinish();
 }
 
+// The look at the kept focus itself (not a nested task, so that stopping the slot's task stops it).
 plat::Routine BattleCamera::DoLookDefault(float sec, TweenType tweenType, std::function<void()> onFinish) {
-  co_yield DoLookAt(lastFocusPos, sec, tweenType, std::move(onFinish));
+  return DoLookAt(lastFocusPos, sec, tweenType, std::move(onFinish));
 }
 
 void BattleCamera::TrackZ(plat::SceneObject* obj, float sec) {

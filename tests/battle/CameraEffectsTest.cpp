@@ -229,6 +229,19 @@ TEST_F(CameraEffects, EachEffectOnItsOwnClockAndSlot) {
          cam->LookDefault(1, TweenType::Linear, true, [&done] { ++done; });
          EXPECT_FALSE(cam->lookAt.Running());
          EXPECT_EQ(done, 3);
+         // A pre-empted look-back stops where it is and never calls back.
+         cam->lastFocusPos = Vec3{};
+         int back = 0, other = 0;
+         cam->LookDefault(1, TweenType::Linear, false, [&back] { ++back; });
+         Step(5);
+         cam->LookAt(Vec3{0, 0, 5}, 0.5f, TweenType::Linear, true, [&other] { ++other; });
+         FramesUntil([this] { return !cam->lookAt.Running(); }, 60);
+         const Vec3 reached = cam->focusPos;
+         Step(40);
+         EXPECT_EQ(back, 0);
+         EXPECT_EQ(other, 1);
+         EXPECT_EQ(cam->focusPos, reached);  // nothing else moves the focus
+         EXPECT_LT((reached - Vec3{0, 0, 5}).Length(), 1.0f);
        }},
       {"depth tracking follows the object's z on game time and keeps the slot "
        "after it goes",

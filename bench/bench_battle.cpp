@@ -1,7 +1,8 @@
 // The battle: plain units fighting on the shared battle fixture (the frame driver in simulated
 // time, real physics, clips and tables of the packed sample content). BM_BattleUnits/N runs N
-// units (half a side, melee in front of ranged) for 2,700 frames (90 s of battle) and reports
-// frames per second, nanoseconds per unit-frame and the ratio of battle time to wall time; the
+// units (half a side, melee in front of ranged; each with a round, a time and a rage skill) for
+// 2,700 frames (90 s of battle) and reports frames per second, nanoseconds per unit-frame, the
+// ratio of battle time to wall time and the skill tick's share of the wall time; the
 // 400/100 cost ratio is the ratio of the ns_per_unit_frame figures times 4. Targets: 100 units in
 // under 90 ms on one core (at least 1,000x real time), cost linear in units (ratio at most 4.4).
 #include <benchmark/benchmark.h>
@@ -14,6 +15,7 @@
 #include "platform/engine/Engine.h"
 #include "support/BattleField.h"
 #include "support/BattleFixture.h"
+#include "battle/SoldierSkill.h"
 
 namespace {
 
@@ -23,6 +25,7 @@ void BM_BattleUnits(benchmark::State& state) {
   const auto units = static_cast<int32_t>(state.range(0));
   const int32_t frames = benchsupport::SmokeRun() ? 30 : kFrames;
   double wall = 0;
+  double tickSeconds = 0;
   int64_t runs = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -37,6 +40,8 @@ void BM_BattleUnits(benchmark::State& state) {
     auto battle = std::make_unique<testing_support::BattleFixture>(*world);
     testing_support::BattleFixture::Shape shape;
     shape.meleePerSide = shape.rangedPerSide = units / 4;
+    shape.skills = testing_support::BattleFixture::ThreeSkills();
+    Soldier::SkillManager::TickStats::Current().timed = true;
     if (!battle->Build(shape, 7, 11, &why)) {
       state.SkipWithError(why.c_str());
       return;
@@ -50,6 +55,7 @@ void BM_BattleUnits(benchmark::State& state) {
       ++done;
     }
     wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    tickSeconds += Soldier::SkillManager::TickStats::Current().seconds;
     ++runs;
     state.PauseTiming();
     battle.reset();
@@ -62,6 +68,7 @@ void BM_BattleUnits(benchmark::State& state) {
   state.counters["fps"] = perRun > 0 ? frames / perRun : 0;
   state.counters["ns_per_unit_frame"] = perRun > 0 ? perRun * 1e9 / (static_cast<double>(frames) * units) : 0;
   state.counters["x_real_time"] = perRun > 0 ? (frames / 30.0) / perRun : 0;
+  state.counters["skill_tick_share"] = wall > 0 ? tickSeconds / wall : 0;
 }
 BENCHMARK(BM_BattleUnits)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "battle/CamStates.h"
-#include "battle/CameraDirectorQueries.h"
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
 #include "core/SysDelegate.h"
@@ -44,6 +43,14 @@ void BattleCamera::BindDirectorSeams() {
   LevelBehaviour::seams().camHalfLenZ = [] {
     BattleCamera* bc = instance();
     return bc ? bc->CamHalfLenZ() : kMaxFloat;
+  };
+  LevelBehaviour::seams().camInvisibleBeginZ = [] {
+    BattleCamera* bc = instance();
+    return bc ? bc->GetInvisibleBeginZ() : 0.0f;
+  };
+  LevelBehaviour::seams().battleCamera = []() -> plat::Camera* {
+    BattleCamera* bc = instance();
+    return bc ? bc->Camera() : nullptr;
   };
 }
 
@@ -206,8 +213,8 @@ void BattleCamera::FollowUnits() {
   LevelBehaviour* d = LevelBehaviour::instance();
   if (!d) return;
   Vec2 avg;
-  const bool any = battleMode == Mode::PVE_SHOWSKILL ? camera_queries::AvgPosOf(*d, Soldier::CampType::Red, true, false, avg)
-                                                     : camera_queries::AvgPosOfLiveAll(*d, avg);
+  const bool any = battleMode == Mode::PVE_SHOWSKILL ? d->GetAvgPosOf(Soldier::CampType::Red, true, false, avg)
+                                                     : d->GetAvgPosOfLiveAll(avg);
   if (!any) return;
   focusPos = vec3Filter.Filter(Vec3{avg.x, 0, avg.y});
   pos = focusPos + focusToPos;
@@ -237,7 +244,7 @@ plat::Routine BattleCamera::DoPVECam(bool openWait) {
   };
   auto bossCnt = [] {
     LevelBehaviour* l = LevelBehaviour::instance();
-    return l ? camera_queries::ActiveEnemyBossCntOfPlayer(*l) : 0;
+    return l ? l->GetActiveEnemyBossCnt(Soldier::CampType::Red) : 0;
   };
   while (true) {
     if (camState_ == PVECamState::Normal) {
@@ -253,7 +260,7 @@ plat::Routine BattleCamera::DoPVECam(bool openWait) {
     if (camState_ == PVECamState::Alarm) {
       float frontZ = 0;
       LevelBehaviour* l = LevelBehaviour::instance();
-      if (!l || !camera_queries::FrontZPosOfLiveBossEnemy(*l, frontZ)) {
+      if (!l || !l->GetFrontZPosOfLiveBossEnemy(frontZ)) {
         if (noEnemy()) break;
         ApplyNowCam();
         co_yield plat::NextFrame();

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "battle/CameraDirectorQueries.h"
 #include "core/DataUtils.h"
 #include "core/MathUtil.h"
 #include "core/RangeBox2D.h"
@@ -96,12 +95,12 @@ void BattleCamera::CamPlayerMaxMin::Place() {
 bool BattleCamera::Cam::GetActivePlayerMaxMin(Vec2& min, Vec2& max) {
   LevelBehaviour* d = LevelBehaviour::instance();
   if (!d) return false;
-  return camera_queries::MaxMinOfLiveWujiangPlayers(*d, min, max);
+  return d->GetMaxMinOfLiveWujiangPlayers(min, max);
 }
 
 void BattleCamera::CamPlayerZ::Update() {
   LevelBehaviour* d = LevelBehaviour::instance();
-  hasPlayer = d && camera_queries::MaxMinOfLiveWujiangPlayers(*d, min, max);
+  hasPlayer = d && d->GetMaxMinOfLiveWujiangPlayers(min, max);
   if (!hasPlayer) return;
   focusPos.z = zFilter.Filter(0.5f * max.y + 0.5f * min.y + offset.z);
   pos = focusPos + focusToPos;
@@ -115,7 +114,7 @@ bool BattleCamera::CamPlayerZ::GetActivePlayerMaxMin(Vec2& outMin, Vec2& outMax)
 
 void BattleCamera::CamPlayerMaxMin::Update() {
   LevelBehaviour* d = LevelBehaviour::instance();
-  hasPlayer = d && camera_queries::MaxMinOfLiveWujiangPlayers(*d, min, max);
+  hasPlayer = d && d->GetMaxMinOfLiveWujiangPlayers(min, max);
   if (!hasPlayer) return;
   const Vec2 centre = (min + max) * 0.5f;
   focusPos = vec3Filter.Filter(Vec3{centre.x, 0, centre.y} + offset);

@@ -47,6 +47,7 @@ void LevelBehaviour::AfterAwake() {
   playerMainSkilling.reserve(8);
   enemyMainSkilling.reserve(8);
   wujiangCache = WarriorCache::Build();
+  RegisterMsgCenter();
 }
 
 // ---- Highlight ----
@@ -221,6 +222,7 @@ Soldier* LevelBehaviour::CreateSoldier(CampType camp, const WarriorData& warrior
 
 void LevelBehaviour::Cache(Soldier* dead) {
   if (!dead) return;
+  std::erase_if(deading, [dead](const plat::LiveRef<Soldier>& s) { return s.get() == dead; });
   dead->RecycleState(true);
   plat::SceneObject* o = dead->sceneObject();
   o->SetParent(nullptr, true);
@@ -271,6 +273,14 @@ void LevelBehaviour::CameraTrackZ(plat::SceneObject* obj, float seconds) {
 void LevelBehaviour::CameraWorldBossFocusLength(float length) {
   Record("BattleCamera.WorldBossFocusLength", nullptr, length);
   if (BattleCamera* bc = BattleCamera::instance()) bc->SetWorldBossFocusLength(length);
+}
+void LevelBehaviour::CameraOpen(bool openWait) {
+  Record("BattleCamera.Open", nullptr, openWait ? 1.0f : 0.0f);
+  if (BattleCamera* bc = BattleCamera::instance()) bc->Open(openWait);
+}
+void LevelBehaviour::CameraClearSeqWait() {
+  Record("BattleCamera.ClearSeqWait", nullptr, 0);
+  if (BattleCamera* bc = BattleCamera::instance()) bc->SetCamSeqWait(false);
 }
 
 // ---- starting a battle ----

@@ -2,13 +2,17 @@
 // The battle director: one scene singleton that serves one battle at a time. It starts battles
 // (from the game server's reply to a start command, from a script's Base64 set-up, from a set-up
 // held by the client, or as the next fight of a sequence), each after a short fake loading, and
-// hands the accepted set-up to the field set-up. It also holds what the units call: the battle modes and their predicates (one table), the side lists and their
-// queries, directions and the road, the seeded generator, the main-skill casters, the skill slow
-// motion and highlight, the crowd reports, the definition patch and cache, and unit creation with
-// the pool of dead units by name and camp.
+// hands the accepted set-up to the field set-up (battle/LevelSetup.cpp). It runs the battle
+// (battle/BattleLoop.cpp), decides its end by the mode's rule, hands on the end record and clears
+// the field when the battle is left (battle/VictoryRules.cpp). It also holds what the units call:
+// the battle modes and their predicates (one table), the side lists and their queries
+// (battle/UnitQueries.cpp), directions and the road, the seeded generator, the main-skill casters,
+// the skill slow motion and highlight, the crowd reports, the definition patch and cache, and unit
+// creation with the pool of dead units by name and camp.
 //
 // The units' calls to the battle camera go to the live camera (BattleCamera::instance()) and are
-// also noted in seamCalls, a trace the suites read. The director holds no HUD manager yet.
+// also noted in seamCalls, a trace the suites read. The battle effects and the scripted levels
+// reach the director through Seams. The director holds no HUD manager yet.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -34,6 +38,11 @@ struct WiseSkillInfo;
 namespace plat::proto {
 class Record;
 }
+namespace plat {
+class Camera;
+}
+struct BattleEndInfo;
+struct EnemyInfoOnBattleEnd;
 
 class LevelBehaviour : public SingletonBehaviour<LevelBehaviour> {
  public:
@@ -59,6 +68,8 @@ class LevelBehaviour : public SingletonBehaviour<LevelBehaviour> {
     PVE_LIMIT_WORLDBOSS = 14,
   };
   enum class MapType : int32_t { Single = 0, Infinity = 1 };
+  // How a battle ended.
+  enum class GameOverType : int32_t { Win = 0, Lose = 1, TimeOut = 2, SkillShowed = 3, Skip = 4 };
 
   // One row of the mode table.
   struct ModeRow {
@@ -165,8 +176,14 @@ class LevelBehaviour : public SingletonBehaviour<LevelBehaviour> {
   class FlockBase;
   class ContiFlock;
   struct FlockFactory;
-  // The victory effect (its own type).
-  class GameOverFX;
+  // The victory effect: a routine that the end of a won battle waits for (Seams::doGameOverShowWin;
+  // it ends at once while that is empty).
+  class GameOverFX {
+   public:
+    explicit GameOverFX(LevelBehaviour& d) : director(&d) {}
+    plat::Routine DoGameOverShowWin();
+    LevelBehaviour* director;
+  };
 
   // What the scene preparation finds for a map (never serialised): the scene's asset full name,
   // those of zero to two lightmaps, and that of the scene's effect object or empty.
@@ -187,6 +204,20 @@ class LevelBehaviour : public SingletonBehaviour<LevelBehaviour> {
     // until the camera fills them.
     std::function<float()> camFocusZ;
     std::function<float()> camHalfLenZ;
+    // The battle camera that taps are cast from (no tap picking without one) and the depth at
+    // which its invisible part of the road begins (0 until the camera fills it).
+    std::function<plat::Camera*()> battleCamera;
+    std::function<float()> camInvisibleBeginZ;
+    // The soul effect of a dead enemy at its position; nothing plays until it is filled (and
+    // soulPlayingCnt stays as it is).
+    std::function<void(LevelBehaviour& director, Soldier* dead)> playSoul;
+    // The end routines of the battle effects and scripted levels; each one, while empty, ends at
+    // once: the special win of PVE, PVE_DEF and PVE_SIEGE, the victory effect of the other modes,
+    // the prologue's final boss coming in, and the prologue's ending.
+    std::function<plat::Routine(LevelBehaviour& director)> playSpecialWin;
+    std::function<plat::Routine(LevelBehaviour& director)> doGameOverShowWin;
+    std::function<plat::Routine(LevelBehaviour& director)> doWaitBossZhangJiao;
+    std::function<plat::Routine(LevelBehaviour& director)> onPrologueEnd;
   };
   static Seams& seams();
   static void ResetSeams() { seams() = Seams{}; }
@@ -315,7 +346,8 @@ class LevelBehaviour : public SingletonBehaviour<LevelBehaviour> {
   plat::SceneObject* LoadScene(const SceneInfo& sceneInfo);
   // Combines the meshes under the scene's child "combine" (recorded as a static batch).
   static void DoCombine(plat::SceneObject* scene);
-  // The model assets of a definition (through the model wrapper's slot).
+  // The assets of a definition, through the model wrapper's slots: its model, the model effects of
+  // its star, its skills' assets and its weapons' assets.
   static void PrepareResourceName(const WarriorData& warrior, std::vector<std::string>& assetFullName);
   // The effect of every buff of the skills ("skill_buff_res" column "fxFullName"), each once.
   static void prepareSkillBufRes(const std::vector<std::shared_ptr<SkillData>>& skills, std::vector<std::string>& assets);
@@ -346,6 +378,35 @@ class LevelBehaviour : public SingletonBehaviour<LevelBehaviour> {
   void Foreach(CampType camp, bool withUs, bool withEnemies, const std::function<void(Soldier*)>& action);
   // A copy of the unit definitions of the camp's side.
   std::vector<std::shared_ptr<WarriorData>> GetWarriorData(CampType camp) const;
+  using Match = std::function<bool(Soldier*)>;
+  using Comp = std::function<bool(Soldier* selected, Soldier* candidate)>;
+  // The first unit of the own list that matches (withUs), else of the opponents' (withEnemies);
+  // dead units still listed are candidates. Null when none matches.
+  Soldier* FindFirst(CampType camp, bool withUs, bool withEnemies, const Match& match) const;
+  // DoSelect over the own list from no selection (withUs), then over the opponents' list from
+  // that result (withEnemies).
+  Soldier* Select(CampType camp, bool withUs, bool withEnemies, const Comp& compFunc) const;
+  // Every living candidate in order becomes the selection when compFunc(selection, candidate)
+  // answers true; the final selection.
+  static Soldier* DoSelect(const SoldierList& candi, const Comp& compFunc, Soldier* selected);
+
+  // ---- positions ----
+  // Adds the positions of the list's living units to avgPos and counts them in cnt.
+  static void CountAvg(const SoldierList& list, plat::Vec2& avgPos, int32_t& cnt);
+  // The mean position of the living units of the own and / or the opponents' list; false and
+  // zero when there is none.
+  bool GetAvgPosOf(CampType camp, bool withUs, bool withEnemies, plat::Vec2& avgPos) const;
+  bool GetAvgPosOfLiveAll(plat::Vec2& pos) const;
+  // The largest y of the living player bosses (the lowest float when none, answering false).
+  bool GetFrontZPosOfLiveBossPlayer(float& frontZ) const;
+  // The smallest y of the living enemy bosses (the highest float when none, answering false).
+  bool GetFrontZPosOfLiveBossEnemy(float& frontZ) const;
+  // The component-wise bounds of the living generals of the side; false when there is none (min
+  // then (max float, max float) and max its negation).
+  bool GetMaxMinOfLiveWujiangPlayers(plat::Vec2& min, plat::Vec2& max) const;
+  bool GetMaxMinOfLiveWujiangEnemies(plat::Vec2& min, plat::Vec2& max) const;
+  // Any player unit fights at long range.
+  bool IsBossPlayerHasLongRange() const;
 
   // ---- directions and road ----
   static plat::Vec2 GetForward(CampType camp) { return camp == CampType::Red ? plat::Vec2{0, 1} : plat::Vec2{0, -1}; }
@@ -358,6 +419,8 @@ class LevelBehaviour : public SingletonBehaviour<LevelBehaviour> {
   void SetRoad(float width, float length, float yOffset);
   // Clamps x into the road's width and y into its length; whether anything was clamped.
   bool TestIfOutOfWall(plat::Vec2& pos) const;
+  // Whether a move from pos along dir over dist leaves the road; dist is shortened to the wall.
+  bool TestIfKnockwall(plat::Vec2 pos, plat::Vec2 dir, float& dist) const;
 
   // ---- chance ----
   XSRandom& Rand() { return randGenerator; }
@@ -373,6 +436,10 @@ class LevelBehaviour : public SingletonBehaviour<LevelBehaviour> {
   bool KeepLane(CampType camp) const { return camp == CampType::Red && forwardBossPlayerCnt == playerBossCnt; }
   // The player camp: no active enemy and no wave to come; the enemy camp: no player unit.
   bool NoEnemy(CampType camp) const;
+  // The player camp: no active enemy; the enemy camp: no player unit.
+  bool NoActiveEnemy(CampType camp) const;
+  // The living bosses opposing the camp.
+  int32_t GetActiveEnemyBossCnt(CampType camp) const;
   // 5, or the configured number of enemy soldiers to pre-create for Black in a PVE-like mode.
   int32_t EstimateCnt(CampType camp) const;
 
@@ -390,6 +457,50 @@ class LevelBehaviour : public SingletonBehaviour<LevelBehaviour> {
   // The last living unit of the list waits; the list is emptied.
   void DealWithCrowd(SoldierList& crowds);
 
+  // ---- the battle loop ----
+  // The start action of a loaded battle: music, then by scripted level and mode either the start
+  // at once, the start after the opening dialogue, or event 129 for the battle window to start it.
+  void StartBattle();
+  // The battle runs: the window controller is told, and the player's units, the active enemies
+  // and the strategists of both sides start.
+  void DoStartBattle();
+  // The last wave of the list places what is due; an exhausted wave hands over to the next at
+  // once.
+  void ProduceSoldier(std::vector<std::shared_ptr<FlockBase>>& flocks, bool createStart);
+  // Event 130 ([unit, canUse]): a living unit is told whether its main skill may be used.
+  void OnIfCanUseMainSkill(const plat::Value& msg);
+  // The four subscriptions of the director (deaths, vanished bodies, recycling, skill hints), made
+  // when it is created; UnRegisterMsgCenter removes them.
+  void RegisterMsgCenter();
+  void UnRegisterMsgCenter();
+
+  // ---- the end of a battle ----
+  // Event 112: the unit leaves its side's list for deading, the counts follow, and the mode's end
+  // rule is tested.
+  void OnSoldierDead(const plat::Value& msg);
+  // Event 113: the unit goes to the pool.
+  void OnSoldierVanish(const plat::Value& msg);
+  // The end of the running battle (ignored once it has ended): the end routine starts.
+  void OnGameOver(GameOverType goType);
+  void SkipGame() { OnGameOver(GameOverType::Skip); }
+  void TimeOut() { OnGameOver(GameOverType::TimeOut); }
+  // The end routine: the end record, the poses, 2 s of game time, event 111.
+  plat::Routine DoGameOver(GameOverType goType);
+  // The end record of the field as it stands (the current wave's unplaced enemies included).
+  std::shared_ptr<BattleEndInfo> MakeBattleEndInfo(GameOverType goType);
+  // The skill slow motion, the effects, the combat texts and the highlight cleared.
+  void ClearFX();
+  // The field cleared: counts, lists, every unit recycled, pools and waves emptied, strategists
+  // destroyed.
+  void ClearState();
+  // Event 3: the field cleared, the level released (a payload: a fight of a sequence follows,
+  // the assets are released without force).
+  void Recycle(const plat::Value& msg);
+  // The routine waits of the effects and scripted levels (Seams above).
+  plat::Routine PlaySpecialWin();
+  plat::Routine DoWaitBossZhangJiao();
+  plat::Routine OnPrologueEnd();
+
   // ---- definitions ----
   static void PatchData(WarriorData& wd);
   std::shared_ptr<WarriorData> GetWarriorData(const std::string& warriorName) const {
@@ -405,7 +516,8 @@ class LevelBehaviour : public SingletonBehaviour<LevelBehaviour> {
   // that name with a unit attached (the error "find no mod {0} in scene {1}" and null when there
   // is none).
   Soldier* CreateSoldier(CampType camp, const WarriorData& warrior);
-  // Pools a dead unit: its state recycled with every routine stopped, detached and switched off.
+  // Pools a dead unit: it leaves deading, its state recycled with every routine stopped, detached
+  // and switched off.
   void Cache(Soldier* dead);
   // The last pooled unit of that name and camp, taken out of the pool; null when there is none.
   Soldier* LoadCache(const std::string& name, CampType camp);
@@ -418,6 +530,20 @@ class LevelBehaviour : public SingletonBehaviour<LevelBehaviour> {
   void CameraShake(float strength, float seconds);
   void CameraTrackZ(plat::SceneObject* obj, float seconds);
   void CameraWorldBossFocusLength(float length);
+  // The scripted levels' start opens the camera (holding its first sequence when asked) and
+  // clears that hold once the opening dialogue has closed.
+  void CameraOpen(bool openWait);
+  void CameraClearSeqWait();
+
+  // ---- engine hooks ----
+  // Before the first frame: the victory effect.
+  void FirstFrame() override;
+  // The battle's work of the frame while it runs.
+  void EveryFrame() override;
+  // After the units have moved: the marching generals are counted.
+  void LateFrame() override;
+  // The subscriptions go.
+  void OnDestroy() override;
 
   // Registers the director under its class name "LevelBehaviour" (start-up, the tests and the
   // headless runner make it by that name).
@@ -431,12 +557,12 @@ class LevelBehaviour : public SingletonBehaviour<LevelBehaviour> {
   void Record(std::string what, plat::SceneObject* target, float value, float value2 = 0);
   void DestroyScene();
   plat::Routine DoLevelResponseTask(std::shared_ptr<LevelInfo> level);
-  // What the previous battle left that a new set-up replaces (the lists, waves, counts, pools'
-  // users and strategists); the scene stays when it is kept.
-  void ClearForSetUp();
-  // The current wave of the list places its first units unstarted; a wave left without codes
-  // hands over to the next at once.
-  void ProduceFirstUnits(std::vector<std::shared_ptr<FlockBase>>& flocks);
+  // Tap picking and the endless road of one frame.
+  void PickTapped();
+  void LeapfrogRoad();
+  // The end rule of the mode after a death.
+  void TestEndRule();
+  bool registered_ = false;
   plat::RoutineRef setUpTask;
   // A set-up that cannot be used: logged, the loading screen hidden and the start error dialog
   // shown with the bad-reply code.

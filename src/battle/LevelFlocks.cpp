@@ -137,7 +137,7 @@ Soldier* LevelBehaviour::FlockBase::CreateSoldier(CampType camp, const WarriorDa
   Soldier* s = d->CreateSoldier(camp, wd);
   if (!s) return nullptr;
   s->SetMode(fightMode);
-  if (WarriorData::IsBoss(wd.flag) && (camp == CampType::Black || WarriorData::IsWujiang(wd.flag))) {
+  if (CountsAsBoss(camp, wd.flag)) {
     if (camp == CampType::Black)
       ++d->activeEnemyBossCnt;
     else

@@ -50,6 +50,13 @@ class LevelBehaviour::FlockBase {
   virtual ~FlockBase() = default;
   // Places what is due; whether codes remain.
   virtual bool PlaceSoldier(bool createStart) = 0;
+  // The units never placed, in wave, row and column order (enemy waves; the codes are consumed).
+  virtual void ExtractInactiveTo(std::vector<std::shared_ptr<EnemyInfoOnBattleEnd>>& list) { (void)list; }
+  // Whether a unit of that kind counts among its side's living bosses: an enemy boss, or a
+  // player boss that is a general.
+  static bool CountsAsBoss(CampType camp, int32_t flag) {
+    return WarriorData::IsBoss(flag) && (camp == CampType::Black || WarriorData::IsWujiang(flag));
+  }
 
   // Remaining codes of 0 or more.
   int32_t Uncreated() const;
@@ -112,7 +119,7 @@ class LevelBehaviour::ContiFlock : public LevelBehaviour::FlockBase {
   // logged "Not implemented yet".
   void ForwardAfterStart(Soldier* unit);
   // The units never placed, in wave, row and column order; the codes are consumed.
-  void ExtractInactiveTo(std::vector<std::shared_ptr<EnemyInfoOnBattleEnd>>& list);
+  void ExtractInactiveTo(std::vector<std::shared_ptr<EnemyInfoOnBattleEnd>>& list) override;
 
   bool created = false;
   int32_t createCnt = 0;

@@ -110,7 +110,13 @@ LevelBehaviour::SceneInfo LevelBehaviour::PrepareResOfScene(const LevelInfo& lev
 void LevelBehaviour::PrepareResourceName(const WarriorData& warrior, std::vector<std::string>& assetFullName) {
   if (BattleDelegate::prepareResOfModel)
     BattleDelegate::prepareResOfModel(warrior.warriorName, assetFullName, true, false);
+  if (BattleDelegate::prepareResOfFxOfModel)
+    BattleDelegate::prepareResOfFxOfModel(warrior.warriorName, warrior.data.star, assetFullName);
   PrepareSkills(warrior.skill, assetFullName);
+  if (BattleDelegate::prepareResOfEquip) {
+    if (warrior.hasLeftHandWeapon) BattleDelegate::prepareResOfEquip(warrior.leftHandWeapon.weaponName, assetFullName);
+    if (warrior.hasRightHandWeapon) BattleDelegate::prepareResOfEquip(warrior.rightHandWeapon.weaponName, assetFullName);
+  }
 }
 
 void LevelBehaviour::prepareSkillBufRes(const std::vector<std::shared_ptr<SkillData>>& skills,
@@ -253,27 +259,6 @@ void LevelBehaviour::DestroyWise() {
 
 // ---- the set-up task ----
 
-void LevelBehaviour::ClearForSetUp() {
-  DestroyWise();
-  for (SoldierList* list : {&player, &activeEnemy, &deading, &crowdPlayer, &crowdEnemy, &playerMainSkilling,
-                            &enemyMainSkilling})
-    list->clear();
-  playerFlock.clear();
-  enemyFlock.clear();
-  playerData.clear();
-  enemyData.clear();
-  totalEnemyFlockCnt = 0;
-  enemyCastleAttackerCnt = 0;
-  playerBossCnt = 0;
-  activeEnemyBossCnt = 0;
-  forwardBossPlayerCnt = 0;
-  deadPlayerBossFirst = deadEnemyBossFirst = false;
-  defTarget = plat::LiveRef<Soldier>();
-  gaming = false;
-  zOffset = 0;
-  if (!keepScene) DestroyScene();
-}
-
 bool LevelBehaviour::SettingUp() const { return setUpTask.Running(); }
 
 void LevelBehaviour::DoLevelResponse(std::shared_ptr<LevelInfo> level) {
@@ -302,7 +287,7 @@ plat::Routine LevelBehaviour::DoLevelResponseTask(std::shared_ptr<LevelInfo> lev
   if (leveling) co_return;
   leveling = true;
   if (InitBehaviour* init = InitBehaviour::instance()) init->ShowMode(false);
-  ClearForSetUp();
+  ClearState();
   // 4.
   mode = static_cast<Mode>(level->mode);
   specId = level->specId;
@@ -403,7 +388,7 @@ plat::Routine LevelBehaviour::DoLevelResponseTask(std::shared_ptr<LevelInfo> lev
     std::reverse(flocks.begin(), flocks.end());
   };
   buildSide(level->playerFlockData, CampType::Red, playerFlock);
-  ProduceFirstUnits(playerFlock);
+  ProduceSoldier(playerFlock, false);
   if (mode == Mode::PVE_DEF)
     for (const auto& fd : level->enemyFlockData)
       if (fd)
@@ -414,7 +399,7 @@ plat::Routine LevelBehaviour::DoLevelResponseTask(std::shared_ptr<LevelInfo> lev
         });
   buildSide(level->enemyFlockData, CampType::Black, enemyFlock);
   totalEnemyFlockCnt = static_cast<int32_t>(enemyFlock.size());
-  ProduceFirstUnits(enemyFlock);
+  ProduceSoldier(enemyFlock, false);
   // 21-22. The enemies' first pose is computed before culling applies.
   auto cullEnemies = [this](plat::AnimationCulling culling) {
     for (const auto& ref : activeEnemy)
@@ -440,18 +425,9 @@ plat::Routine LevelBehaviour::DoLevelResponseTask(std::shared_ptr<LevelInfo> lev
   for (const auto& s : player) units.emplace_back(s);
   plat::LiveRef<LevelBehaviour> self(this);
   plat::Value start = BoxedAction::Make([self] {
-    if (LevelBehaviour* d = self.get()) d->Record("LevelBehaviour.StartBattle", nullptr, 0);
+    if (LevelBehaviour* d = self.get()) d->StartBattle();
   });
   if (auto* bus = MsgCenter::instance())
     bus->Broadcast(MsgDef::Notify_LevelLoaded, plat::Value(plat::ValueArray{plat::Value(std::move(units)), start,
                                                                             plat::Value(levelInfo)}));
-}
-
-void LevelBehaviour::ProduceFirstUnits(std::vector<std::shared_ptr<FlockBase>>& flocks) {
-  // The current wave places its first batch; a wave whose batch took every code hands over at
-  // once, so several small waves may stand on the field before the battle.
-  while (!flocks.empty()) {
-    if (flocks.back()->PlaceSoldier(false)) break;
-    flocks.pop_back();
-  }
 }

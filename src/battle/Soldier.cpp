@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -382,6 +383,7 @@ void Soldier::Revive(const WarriorData& data) {
   started = false;
   SubscribeSounding();
   killCnt = 0;
+  lastAtkTime = -std::numeric_limits<float>::infinity();
   totalDam = 0;
   normalDam = 0;
   totaltreatment = 0;
@@ -494,7 +496,10 @@ bool Soldier::IsStunned() const {
          buff->IsEnabled(Ids::freeze) || buff->IsEnabled(Ids::enchant);
 }
 
-bool Soldier::CanBeInterrupted() const { return !(buff && buff->IsEnabled(SkillData::BuffIds::invincible)); }
+bool Soldier::CanBeInterrupted() const {
+  if (skills && !skills->MayBeInterrupted()) return false;
+  return !(buff && buff->IsEnabled(SkillData::BuffIds::invincible));
+}
 
 bool Soldier::IsSilenced() const { return buff && buff->IsEnabled(SkillData::BuffIds::silence); }
 
@@ -545,14 +550,38 @@ std::string Soldier::MainSkillName() const {
   Skill* s = skills ? skills->MainSkill() : nullptr;
   return s ? s->Name() : std::string();
 }
-bool Soldier::IsMainSkillReady() const { return false; }
-bool Soldier::CanInterruptEnemyMainSkillRightNow() const { return false; }
-bool Soldier::IsMainSkillRunning() const { return false; }
-float Soldier::MainSkillReadyRate() const { return 0; }
-float Soldier::RageVal() const { return 0; }
-void Soldier::SetMainQ(float) {}
-bool Soldier::TryReleaseMainSkill() { return false; }
-void Soldier::LoseHeart() {}
+bool Soldier::IsMainSkillReady() const {
+  Skill* s = skills ? skills->MainSkill() : nullptr;
+  return s && s->IsReady();
+}
+bool Soldier::CanInterruptEnemyMainSkillRightNow() const {
+  Skill* s = skills ? skills->MainSkill() : nullptr;
+  return s && s->IsReady() && s->MayInterruptEnemyMainSkill();
+}
+bool Soldier::IsMainSkillRunning() const {
+  Skill* s = skills ? skills->MainSkill() : nullptr;
+  return s && s->IsRunning();
+}
+float Soldier::MainSkillReadyRate() const {
+  Skill* s = skills ? skills->MainSkill() : nullptr;
+  return s ? s->ReadyRate() : 0.0f;
+}
+float Soldier::RageVal() const {
+  Skill* s = skills ? skills->MainSkill() : nullptr;
+  return s ? s->RageVal() : 0.0f;
+}
+void Soldier::SetMainQ(float q) {
+  if (Skill* s = skills ? skills->MainSkill() : nullptr) s->AddQi(q);
+}
+bool Soldier::TryReleaseMainSkill() {
+  Skill* s = skills ? skills->MainSkill() : nullptr;
+  if (!s || !s->IsReady()) return false;
+  s->ToRelease();
+  return true;
+}
+void Soldier::LoseHeart() {
+  if (Skill* s = skills ? skills->MainSkill() : nullptr) s->LoseHeart();
+}
 
 // ---- grades ----
 
@@ -570,15 +599,6 @@ void Soldier::GradeClear() {
 }
 
 // ---- looks, weapons and sounds ----
-
-void Soldier::EnableWeaponCollision(bool enabled) {
-  if (isLongRange) return;
-  if (WeaponBinder* w = leftWeapon.get()) w->OnOff(enabled);
-  if (WeaponBinder* w = rightWeapon.get()) w->OnOff(enabled);
-}
-
-void Soldier::PlayFxOfCharacter() {}
-
 
 void Soldier::SetLocalIntensity(float localIntensity) {
   if (plat::Material* m = MaterialOf(allMat.get())) {

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -168,7 +169,9 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
   std::string summonSkillName;
   AttackState atkState = AttackState::Stopped;
   DoorIdleState doorIdleState = DoorIdleState::Full;
-  float lastAtkTime = 0;
+  // Game time of the last attack; none yet in this life: the first timing test attacks whatever the
+  // clock reads.
+  float lastAtkTime = -std::numeric_limits<float>::infinity();
   int32_t round = 0;      // attack rounds started: one attack hits one body at most once
   int32_t soldierId = 0;  // this life's id
   int32_t killCnt = 0;
@@ -410,7 +413,6 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
   void SetMainQ(float q);
   bool TryReleaseMainSkill();
   void LoseHeart();
-
   // ---- grades ----
   // Raises the grade by 1 (up below 2) or by up, never past maxGrade; the skills take the new grade
   // and event 138 carries it. Nothing at maxGrade.
@@ -421,8 +423,35 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
   // ---- looks, weapons and sounds ----
   // The weapon colliders of a melee unit on or off.
   void EnableWeaponCollision(bool enabled);
-  // The character's star effects; nothing until the unit looks are built.
+  // The character's star effects: the cells of its row "<name>_<starting star>" of table
+  // "wujiangfx_zd" under the bones top, chest, shoulders, waist and forearms, one copy per bone,
+  // until star effects are switched off. Nothing while they are off or without a row.
   void PlayFxOfCharacter();
+  // Each hand with a name: its weapon freed, the named one equipped (a collider for melee units),
+  // put on the weapon layer and given its table scale and effect.
+  void BindWeapon(const std::string& leftWeaponName, const std::string& rightWeaponName);
+  // The same for each hand whose name is given and differs from the one bound.
+  void ChangeWeapon(const std::string& leftWeaponName, const std::string& rightWeaponName);
+  // Scale "scaleX/Y/Z" of the weapon's row of "equip_mod" (1 when missing), and its "fxName" effect
+  // while weapon effects are on.
+  void RebindWeaponFx(WeaponBinder* wb, const std::string& weaponName);
+  // True while star effects are switched off: running star effects stop.
+  static bool HaltFxOfCharacter();
+  // With canUse (and the full-rage effect allowed), the full-rage effect shows until the hint ends;
+  // a hint that shows takes canUse.
+  void HintUseMainSkill(bool canUse);
+  // BindWeapon with the definition's weapons, then the star effects.
+  void ReloadSoldierFx(const WarriorData& wd);
+  // The skill preview: ChangeWeapon with the definition's weapons (the previewed generals whose
+  // weapon follows the grade take theirs), then the star effects.
+  void ReloadSoldierFxForShow(const WarriorData& wd);
+  // The skill preview: every buff of the unit and of its enemies ended; with skills, the grade of
+  // the first, the skills reloaded and ReloadSoldierFxForShow.
+  void ReloadSkillForShow(const WarriorData& wd);
+  // Shoves the unit with a physics impulse of its rigid body (nothing without one) for duringTime
+  // seconds or while canRun (when given) holds, then stops it and moves it there through the
+  // character controller.
+  plat::Routine DoForce(plat::Vec2 forceDir, float force, float duringTime, std::function<bool()> canRun);
   // Another unit's main skill starts or stops sounding ([unit, started]): while one sounds, the
   // voice, hit and action channels are silent; the saved volumes come back when the last ends.
   void OnMainSkillSounding(const plat::Value& msg);

@@ -6,7 +6,7 @@
 // For now the pool is a shell with the behaviour the unit and the damage chain rely on. A buff is
 // switched on with one value and one sender (EnableWith), the stand-in for its records; the
 // damage multiplier decodes its packed value; the physical shield absorbs up to its charge; the
-// general and the magic shield absorb nothing; the immunity buff declares no immunity; the
+// general and the magic shield absorb nothing; the immunity buff declares no immunity but to rage (bit 20 of its value); the
 // reflection and the attack bite do nothing; the trigger buff keeps the situations reported to
 // it. Records, stacking kinds and the effects come with the buff pool proper.
 #include <array>
@@ -115,6 +115,12 @@ class Soldier::Buffs {
   // never, until the immunity records come with the special buffs.
   bool Immune(const FightData&) const { return false; }
   bool Immune(int32_t) const { return false; }
+  // Whether the immunity buff makes the unit immune to rage changes: while it is on with bit 20
+  // of its mask (its value) set.
+  bool ImmuneRage() const {
+    const Buff* b = Get(SkillData::BuffIds::immune);
+    return b && b->IsEnabled() && ((Soldier::TruncToInt64(b->Val()) >> 20) & 1) != 0;
+  }
   // The reflection of a normal hit back to the attacker and the life-steal of the unit's own
   // normal hit: nothing, until the special buffs.
   void TryReflect(Soldier*, float) const {}

@@ -1,7 +1,7 @@
 // The routines that move a unit outside its normal steering: the crowd state (stuck among its own
 // side), the float-up child state (thrown into the air), and the engine routines pushback and
-// blow-away, which run beside the unit's current state and touch only its position, height and
-// isForcing.
+// blow-away and force, which run beside the unit's current state and touch only its position,
+// height and isForcing.
 //
 // Random draws: the crowd state's target switch uses the engine's unseeded source, never the
 // battle's seeded generator.
@@ -17,6 +17,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/physics/Collider.h"
 
 namespace {
 
@@ -322,4 +323,38 @@ plat::Routine Soldier::DoBlowAway(plat::Vec2 forceDir, float height, float upDis
     sceneObject()->SetPosition({ground.x, h, ground.y});
     co_yield plat::NextFrame();
   }
+}
+
+// ---- force ----
+
+plat::Routine Soldier::DoForce(plat::Vec2 forceDir, float force, float duringTime, std::function<bool()> canRun) {
+  plat::Rigidbody* body = rigidbody();
+  if (!body) co_return;
+  const plat::Vec2 push = forceDir * force;
+  const plat::Vec3 impulse{push.x, 0, push.y};
+  const plat::Vec3 start = sceneObject()->position();
+  body->isKinematic = false;
+  body->AddImpulse(impulse);
+  body->freezeRotation = true;
+  isForcing = true;
+  float elapsed = 0;
+  for (bool first = true;; first = false) {
+    if (canRun && !canRun()) break;
+    if (!first) {
+      elapsed += InternalTime::deltaTime();
+      if (elapsed > duringTime) break;
+    }
+    co_yield plat::NextFrame();
+  }
+  const plat::Vec3 moved = sceneObject()->position() - start;
+  body->AddImpulse(impulse * -1.0f);
+  body->isKinematic = true;
+  // The shove is replayed through the controller from where it began, so that walls and bodies
+  // stop it; moving the controller on from where the body went would cover the way twice.
+  if (cc && cc->enabled()) {
+    sceneObject()->SetPosition(start);
+    cc->Move(moved);
+  }
+  AjustGo();
+  isForcing = false;
 }

@@ -10,6 +10,9 @@ DelegateRegistry& BattleDelegate::Registry() {
 NIMBLY_SLOT(createModel3D);
 NIMBLY_SLOT(equipWeapon);
 NIMBLY_SLOT(prepareResOfModel);
+NIMBLY_SLOT(prepareResOfFxOfModel);
+NIMBLY_SLOT(prepareResOfEquip);
 NIMBLY_SLOT(prepareSpecialRes);
 NIMBLY_SLOT(isGaming);
+NIMBLY_SLOT(setGaming);
 #undef NIMBLY_SLOT

@@ -2,7 +2,7 @@
 // The battle's way up to the window layer's model wrapper and window controller, which sit above
 // it in the build order: building a unit's character model, equipping a weapon on it, the assets a
 // model and the battle's special effects need, and whether the window controller counts a battle as
-// running. Start-up, the headless runner and the battle tests fill the slots with the model wrapper
+// running (read and set). Start-up, the headless runner and the battle tests fill the slots with the model wrapper
 // and the window controller; every slot starts empty, and an empty slot answers null, nothing or
 // false (logged once).
 #include <cstdint>
@@ -33,10 +33,17 @@ class BattleDelegate {
   // Appends the assets of a character model (ModelWrapper::PrepareResOfModel), each name once.
   static DelegateSlot<void(const std::string& charName, Names& list, bool withDefaultState, bool forWindow)>
       prepareResOfModel;
+  // Appends a character's model effects for a star, when star effects are on
+  // (ModelWrapper::PrepareResOfFxOfModel).
+  static DelegateSlot<void(const std::string& charName, int32_t star, Names& list)> prepareResOfFxOfModel;
+  // Appends the assets of a weapon's "equip_mod" row (ModelWrapper::PrepareResOfEquip).
+  static DelegateSlot<void(const std::string& equipFullName, Names& list)> prepareResOfEquip;
   // Appends the special shared assets of a battle (ModelWrapper::PrepareSpecialRes).
   static DelegateSlot<void(Names& list)> prepareSpecialRes;
   // The window controller's battle flag (UIController::isGaming).
   static DelegateSlot<bool()> isGaming;
+  // Tells the window controller whether a battle runs (UIController::isGaming).
+  static DelegateSlot<void(bool gaming)> setGaming;
 
   static DelegateRegistry& Registry();
   static void Reset() { Registry().ResetAll(); }

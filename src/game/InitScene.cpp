@@ -38,6 +38,7 @@
 #include "ui/MarkChangedHelper.h"
 #include "ui/MyUIRoot.h"
 #include "ui/NimblyShadow.h"
+#include "ui/NimblyUIDialog.h"
 #include "ui/ScaleManager.h"
 #include "ui/UIController.h"
 
@@ -368,7 +369,7 @@ void InitScene::afterUpdate(SceneObject* boot) {
 
 void InitScene::Stage2Completion(SceneObject*) {
   // 1
-  MakeViewNamed("Dialog", "NimblyUIDialog");
+  plat::Component* dialog = MakeViewNamed("Dialog", "NimblyUIDialog");
   MakeViewNamed("BattleLoading", "NimblyBattleLoading");
   MakeViewNamed(AuditOn() ? "topwindowAudit" : "topwindow", "NimblyTopWindowContent");
   MakeViewNamed("chatwindow", "NimblyChatWindow");
@@ -385,6 +386,14 @@ void InitScene::Stage2Completion(SceneObject*) {
   MakeViewNamed("centerview", "NimblyCenterView");
   // 2
   BindSharedViewSlots();
+  // The story dialogues of the battles play on this stage's dialogue.
+  if (auto* d = dynamic_cast<NimblyUIDialog*>(dialog)) {
+    plat::LiveRef<NimblyUIDialog> ref(d);
+    GlobalDelegate::debate = [ref](const std::string& key, GlobalDelegate::Action initDebate,
+                                   GlobalDelegate::Action onFinished, const std::string& playerWuJiang, bool redialog) {
+      if (auto* p = ref.get()) p->Debate(key, std::move(initDebate), std::move(onFinished), playerWuJiang, redialog);
+    };
+  }
   if (NimblyMainSceneLoader* loader = NimblyMainSceneLoader::instance()) {
     plat::LiveRef<NimblyMainSceneLoader> ref(loader);
     SysDelegate::showMainScene = [ref](bool show) { if (auto* p = ref.get()) p->ShowScene(show); };

@@ -12,6 +12,7 @@
 #include "generals/GeneralTables.h"
 #include "generals/WuJiangHint.h"
 #include "generals/WuJiangHintDots.h"
+#include "generals/detail/DetailSteps.h"
 #include "generals/wujiangdetailNimblyUIManager.h"
 #include "hub/mainNimblyUIManager.h"
 #include "login/GenSDKHelper.h"
@@ -38,14 +39,10 @@ namespace {
 constexpr size_t kLabelCount = 14;
 constexpr size_t kSpriteCount = 11;
 
-void Toast(const std::string& text) {
-  if (NimblyFloatView* v = NimblyFloatView::instance()) v->NimblyShow(text, 2.0f, 0.5f);
-}
-std::string L(const std::string& key) { return SysDelegate::Localised(key); }
-std::string StageTitle(int32_t levelId) {
-  return CampaignDelegate::levelTitle ? CampaignDelegate::levelTitle(levelId) : std::to_string(levelId);
-}
-float RealNow() { return plat::Engine::Exists() ? plat::Engine::Current().clock().realtimeSinceStartup() : 0.0f; }
+using generals_detail::L;
+using generals_detail::RealNow;
+using generals_detail::StageTitle;
+using generals_detail::Toast;
 void SetShown(const plat::LiveRef<plat::SceneObject>& o, bool on) {
   if (plat::SceneObject* p = o.get()) p->SetActive(on);
 }

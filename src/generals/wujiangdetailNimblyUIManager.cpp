@@ -20,6 +20,7 @@
 #include "generals/NimblyWuJiangGradeHelper.h"
 #include "generals/WuJiangFight.h"
 #include "generals/WuJiangHintDots.h"
+#include "generals/detail/DetailSteps.h"
 #include "hub/mainNimblyUIManager.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Clock.h"
@@ -64,9 +65,7 @@ void SetSprite(const plat::LiveRef<plat::ui::Sprite>& s, const std::string& name
 }
 bool ActiveInScene(plat::SceneObject* o) { return o && o->activeInHierarchy(); }
 
-void Toast(const std::string& text) {
-  if (NimblyFloatView* v = NimblyFloatView::instance()) v->NimblyShow(text, 2.0f, 0.5f);
-}
+using generals_detail::Toast;
 
 std::string ActorCell(const std::string& name, const char* column) {
   if (auto t = ResTableContainer::GetTable("actor"))

@@ -14,6 +14,7 @@
 #include "generals/SkillUpgradeNimblyUIManager.h"
 #include "generals/WuJiangFight.h"
 #include "generals/WuJiangHintDots.h"
+#include "generals/detail/DetailSteps.h"
 #include "generals/wujiangdetailNimblyUIManager.h"
 #include "login/GenSDKHelper.h"
 #include "net/NimblyHttpWrapper.h"
@@ -33,14 +34,10 @@
 
 namespace {
 
-void Toast(const std::string& text) {
-  if (NimblyFloatView* v = NimblyFloatView::instance()) v->NimblyShow(text, 2.0f, 0.5f);
-}
-std::string L(const std::string& key) { return SysDelegate::Localised(key); }
-std::string StageTitle(int32_t levelId) {
-  return CampaignDelegate::levelTitle ? CampaignDelegate::levelTitle(levelId) : std::to_string(levelId);
-}
-float RealNow() { return plat::Engine::Exists() ? plat::Engine::Current().clock().realtimeSinceStartup() : 0.0f; }
+using generals_detail::L;
+using generals_detail::RealNow;
+using generals_detail::StageTitle;
+using generals_detail::Toast;
 void SetShown(plat::SceneObject* o, bool on) {
   if (o) o->SetActive(on);
 }

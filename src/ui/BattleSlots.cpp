@@ -16,9 +16,18 @@ void BindBattleSlots() {
                                          bool withDefaultState, bool forWindow) {
     ModelWrapper::PrepareResOfModel(charName, list, withDefaultState, forWindow);
   };
+  BattleDelegate::prepareResOfFxOfModel = [](const std::string& charName, int32_t star, BattleDelegate::Names& list) {
+    ModelWrapper::PrepareResOfFxOfModel(charName, star, list);
+  };
+  BattleDelegate::prepareResOfEquip = [](const std::string& equipFullName, BattleDelegate::Names& list) {
+    ModelWrapper::PrepareResOfEquip(equipFullName, list);
+  };
   BattleDelegate::prepareSpecialRes = [](BattleDelegate::Names& list) { ModelWrapper::PrepareSpecialRes(list); };
   BattleDelegate::isGaming = [] {
     UIController* c = UIController::instance();
     return c && c->isGaming();
+  };
+  BattleDelegate::setGaming = [](bool gaming) {
+    if (UIController* c = UIController::instance()) c->SetIsGaming(gaming);
   };
 }

@@ -11,15 +11,12 @@
 #include "ui/NimblyStarHelper.h"
 #include "ui/UIEvent.h"
 #include "ui/WiseSkillNimblyUIManager.h"
+#include "ui/detail/OverlayWidgets.h"
 #include "ui/detail/WiseSkillDropGuide.h"
 
 namespace {
 
-template <class W>
-W* Child(plat::SceneObject* root, const char* path) {
-  plat::SceneObject* o = root ? root->Find(path) : nullptr;
-  return o ? o->GetComponent<W>() : nullptr;
-}
+using overlay_detail::ChildAt;
 
 }  // namespace
 
@@ -28,10 +25,10 @@ void NimblyWiseSkillAdvanceItem::InitUi() {
   plat::SceneObject* o = sceneObject();
   _shade = o->Find("Sprite_shade");
   _hint = o->Find("Sprite_hint");
-  _frame = Child<plat::ui::Sprite>(o, "Sprite_frame");
-  _icon = Child<plat::ui::Sprite>(o, "Sprite_icon");
-  _name = Child<plat::ui::Label>(o, "Label_name");
-  _own = Child<plat::ui::Label>(o, "Label_own");
+  _frame = ChildAt<plat::ui::Sprite>(o, "Sprite_frame");
+  _icon = ChildAt<plat::ui::Sprite>(o, "Sprite_icon");
+  _name = ChildAt<plat::ui::Label>(o, "Label_name");
+  _own = ChildAt<plat::ui::Label>(o, "Label_own");
   _addBtn = o->Find("AddBtn");
   if (plat::SceneObject* btn = _addBtn.get()) {
     plat::LiveRef<NimblyWiseSkillAdvanceItem> self(this);

@@ -9,26 +9,23 @@
 #include "resources/NimblyAtlasHelper.h"
 #include "ui/NimblyWiseSkillTbl.h"
 #include "ui/WiseSkillNimblyUIManager.h"
+#include "ui/detail/OverlayWidgets.h"
 
 namespace {
 
-template <class W>
-W* Child(plat::SceneObject* root, const char* path) {
-  plat::SceneObject* o = root ? root->Find(path) : nullptr;
-  return o ? o->GetComponent<W>() : nullptr;
-}
+using overlay_detail::ChildAt;
 
 }  // namespace
 
 void NimblyWiseSkillDescriptionPanel::InitUi() {
   _hasInitUi = true;
   plat::SceneObject* o = sceneObject();
-  _type = Child<plat::ui::Sprite>(o, "Sprite_type");
-  _triggerContent = Child<plat::ui::Label>(o, "Label_triggerContent");
-  _effectContent = Child<plat::ui::Label>(o, "Label_effectContent");
-  _curAttributeContent = Child<plat::ui::Label>(o, "fromObj/Label_attributeContent");
-  _nextAttributeContent = Child<plat::ui::Label>(o, "toObj/Label_attributeContent");
-  _bgWidget = Child<plat::ui::Widget>(o, "dragWidget");
+  _type = ChildAt<plat::ui::Sprite>(o, "Sprite_type");
+  _triggerContent = ChildAt<plat::ui::Label>(o, "Label_triggerContent");
+  _effectContent = ChildAt<plat::ui::Label>(o, "Label_effectContent");
+  _curAttributeContent = ChildAt<plat::ui::Label>(o, "fromObj/Label_attributeContent");
+  _nextAttributeContent = ChildAt<plat::ui::Label>(o, "toObj/Label_attributeContent");
+  _bgWidget = ChildAt<plat::ui::Widget>(o, "dragWidget");
   _scrollView = o->GetComponent<plat::ui::ScrollView>();
   _toObj = o->Find("toObj");
   if (plat::ui::Widget* w = _bgWidget.get()) _startHeight = w->height();

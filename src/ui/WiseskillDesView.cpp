@@ -8,22 +8,19 @@
 #include "ui/NimblyWiseSkillTbl.h"
 #include "ui/UIController.h"
 #include "ui/WiseSkillNimblyUIManager.h"
+#include "ui/detail/OverlayWidgets.h"
 
 namespace {
 
-template <class W>
-W* ChildWidget(plat::SceneObject* root, const char* name) {
-  plat::SceneObject* o = root ? root->Find(name) : nullptr;
-  return o ? o->GetComponent<W>() : nullptr;
-}
+using overlay_detail::ChildAt;
 
 }  // namespace
 
 void WiseskillDesView::AfterAwake() {
   plat::SceneObject* o = sceneObject();
-  typeSprite = ChildWidget<plat::ui::Sprite>(o, "Sprite_type");
-  triggerContent = ChildWidget<plat::ui::Label>(o, "Label_triggerContent");
-  effectContent = ChildWidget<plat::ui::Label>(o, "Label_effectContent");
+  typeSprite = ChildAt<plat::ui::Sprite>(o, "Sprite_type");
+  triggerContent = ChildAt<plat::ui::Label>(o, "Label_triggerContent");
+  effectContent = ChildAt<plat::ui::Label>(o, "Label_effectContent");
   panel = o->GetComponent<plat::ui::Panel>();
   o->SetActive(false);
 }

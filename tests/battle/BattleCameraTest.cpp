@@ -252,5 +252,7 @@ TEST_F(BattleCameraSuite, TheDirectorsCallsReachTheCamera) {
   cam->focusPos = Vec3{0, 0, 12};
   EXPECT_EQ(LevelBehaviour::seams().camFocusZ(), 12);
   EXPECT_EQ(LevelBehaviour::seams().camHalfLenZ(), std::numeric_limits<float>::max());
+  EXPECT_EQ(LevelBehaviour::seams().battleCamera(), cam->Camera());
+  EXPECT_EQ(LevelBehaviour::seams().camInvisibleBeginZ(), cam->GetInvisibleBeginZ());
   LevelBehaviour::ResetSeams();
 }

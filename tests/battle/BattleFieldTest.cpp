@@ -226,3 +226,57 @@ TEST_F(BattleField, EnemiesThatTheWavesNameArePooledBeforeTheBattleUpToTheConfig
   EXPECT_EQ(director->EstimateCnt(Camp::Black), 10);
   EXPECT_EQ(director->EstimateCnt(Camp::Red), 5);
 }
+
+TEST_F(BattleField, ASetUpHoldsEveryDefinitionsStarEffectsAndWeaponsForTheBattle) {
+  auto level = Level(1);
+  level->playerWarrior[0]->data.star = 6;  // guanyu: the six-star row of "wujiangfx_zd"
+  ASSERT_TRUE(level->playerWarrior[0]->hasRightHandWeapon);
+  ASSERT_TRUE(SetUpField(level));
+  auto held = [&](const std::string& name) {
+    if (const auto* records = world.cache->Records(name))
+      for (const ObjectCacheRec& r : *records)
+        if (r.ModuleNames.count(LevelBehaviour::kFightResources)) return true;
+    return false;
+  };
+  // the star effect, then the right-hand weapon's model and material of its "equip_mod" row
+  for (const char* name : {"fx_star_glow", "mod_wep_blade", "mat_wep_blade"}) EXPECT_TRUE(held(name)) << name;
+}
+
+TEST_F(BattleField, AfterASetUpAndARecycleNoAssetIsHeldForTheBattleAndEveryUnitIsReleased) {
+  plat::SceneObject::Create("init")->AddComponent<InitBehaviour>();
+  Step();
+  auto level = Level(1);
+  ASSERT_TRUE(SetUpField(level));
+  // The battle's assets: the scene and every unit model with its special effects.
+  std::vector<std::string> names = {ResTableFullNameWrapper::GetSceneFullName("pve_1")};
+  for (const auto* defs : {&level->playerWarrior, &level->enemyWarrior})
+    for (const auto& wd : *defs) BattleDelegate::prepareResOfModel(wd->warriorName, names, true, false);
+  BattleDelegate::prepareSpecialRes(names);
+  auto heldForTheBattle = [&] {
+    size_t n = 0;
+    for (const std::string& name : names)
+      if (const auto* records = world.cache->Records(name))
+        for (const ObjectCacheRec& r : *records) n += r.ModuleNames.count(LevelBehaviour::kFightResources);
+    return n;
+  };
+  ASSERT_GT(heldForTheBattle(), 0u);
+  // Every unit of the battle is on the field or in the director's pool.
+  std::vector<plat::LiveRef<plat::SceneObject>> units;
+  for (const auto* list : {&director->player, &director->activeEnemy})
+    for (const auto& s : *list) units.emplace_back(s->sceneObject());
+  for (const auto& [key, list] : director->inactive)
+    for (const auto& s : list) units.emplace_back(s->sceneObject());
+  ASSERT_EQ(units.size(), 7u) << "two generals, four enemies placed and one pre-created enemy left";
+  EXPECT_EQ(engine().scene().CountLive<Soldier>(), units.size());
+
+  world.bus->Broadcast(SysMsgDef::Notify_Battle_Recyle, plat::Value());
+  EXPECT_EQ(heldForTheBattle(), 0u);
+  Step();
+  // Each unit went back to the asset cache, which keeps instances of its templates only (a unit's
+  // object bears its definition's name): none is left on the field or in a pool.
+  for (const auto& o : units)
+    if (o) EXPECT_TRUE(!o->activeSelf() && o->parent() == world.cache->WarmUpRoot()) << o->name();
+  EXPECT_EQ(engine().scene().CountLive<Soldier>(), 0u);
+  EXPECT_TRUE(director->inactive.empty());
+  EXPECT_FALSE(director->leveling);
+}

@@ -23,14 +23,9 @@ using testing_support::BattleFixture;
 class BattleCourseLogTest : public BattleTest {};
 class FirstBattle : public BattleTest {
  protected:
-  // The course log of a battle of that shape fought to its end (or for at most maxFrames).
-  // Each battle in a fresh world and engine: the game clock and the asset pools start as they did for
-  // the first one.
+  // The course log of a battle of that shape fought to its end (or for at most maxFrames). The
+  // battles of one test follow each other in one world, on a game clock that has run on.
   std::string Fight(int64_t battleSeed, uint64_t engineSeed, int32_t maxFrames = 9000) {
-    if (fought_++ > 0) {
-      TearDown();
-      SetUp();
-    }
     BattleFixture b(world);
     std::string why;
     EXPECT_TRUE(b.Build(BattleFixture::Shape{}, battleSeed, engineSeed, &why)) << why;
@@ -38,7 +33,6 @@ class FirstBattle : public BattleTest {
     EXPECT_TRUE(b.Over());
     return b.log().text();
   }
-  int fought_ = 0;
 };
 class BattleWorkLinearity : public BattleTest {};
 

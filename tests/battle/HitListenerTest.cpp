@@ -66,6 +66,7 @@ TEST_F(HitListener, AMeleeWeaponHitsABodyOncePerRoundAndAttackersAreKeptApartByT
                                 .Unit(Camp::Red, "guanyu", {0, 0})
                                 .Unit(Camp::Red, "soldier_daobing", {0, 0})
                                 .Unit(Camp::Black, "soldier_daobing", {0, -0.6f})
+                                .Begin(false)  // weapons switched by hand only: nobody attacks
                                 .Build();
   Soldier *guanyu = u[0], *second = u[1], *victim = u[2];
   ASSERT_TRUE(guanyu && second && victim);

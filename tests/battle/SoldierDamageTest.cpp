@@ -119,15 +119,29 @@ class SoldierDamage : public BattleTest {
     f(*s->oriFightData);
   }
   // A unit of a plain object with neutral figures and that life (also its total).
+  // Each unit has a rage skill that is never full (a kill gives it 1) and a hurt skill that never
+  // fires, so that the rage and hurt reports can be read off them.
   Soldier* Unit(const std::string& name, int32_t flag, Camp camp, int64_t life = 1000) {
-    Soldier* s = Soldier::Attach(Definition(name, flag), camp, plat::SceneObject::Create(name));
+    WarriorData wd = Definition(name, flag);
+    for (int32_t trigger : {SkillData::TRIGGER_QI, SkillData::TRIGGER_HURT}) {
+      auto sk = std::make_shared<SkillData>();
+      sk->name = "report";
+      sk->triggerType = trigger;
+      sk->triggerVal = 1e9f;
+      wd.skill.push_back(sk);
+    }
+    Soldier* s = Soldier::Attach(wd, camp, plat::SceneObject::Create(name));
     Both(s, [life](FightData& fd) {
       Neutral(fd);
       fd.life = life;
       fd.totalLife = life;
+      fd.qiKillFactor = 1;
+      fd.qiDamFactor = 0;
     });
     return s;
   }
+  static float KillRage(const Soldier* s) { return s->skills->qiSkill->RageVal(); }
+  static float Hurt(const Soldier* s) { return s->skills->hurtSkill->hurt; }
   std::vector<int32_t> Reported(const Soldier* s) const { return s->buff->trigger().reported; }
 
   std::vector<Text> texts;
@@ -426,8 +440,8 @@ TEST_F(SoldierDamage, KillsCountForRedKillersAndKillRageGoesToGenerals) {
     if (owner) {
       EXPECT_EQ(killer->killCnt, 0);
     }
-    EXPECT_EQ(killer->skills->qiByEnemyDead, c.rage);
-    EXPECT_EQ(victim->skills->hurt, 0) << "a killed unit notes no hurt";
+    EXPECT_EQ(KillRage(killer), c.rage);
+    EXPECT_EQ(Hurt(victim), 0) << "a killed unit notes no hurt";
     ASSERT_EQ(bloods.size(), 1u);
     EXPECT_EQ(bloods[0].amount, 150);
   }
@@ -435,7 +449,7 @@ TEST_F(SoldierDamage, KillsCountForRedKillersAndKillRageGoesToGenerals) {
   Soldier* enemy = Unit("enemy", 0, Camp::Black);
   Soldier* victim = Unit("victim", 0, Camp::Red, 1000);
   victim->DecHp(150, HitDamType::Normal, enemy);
-  EXPECT_EQ(victim->skills->hurt, 150);
+  EXPECT_EQ(Hurt(victim), 150);
   EXPECT_EQ(enemy->killCnt, 0);
 }
 
@@ -449,7 +463,7 @@ TEST_F(SoldierDamage, ALethalHitOnAnAutoRevivingUnitRevivesItWithoutADamageEvent
   EXPECT_FALSE(victim->buff->autoRevive().IsEnabled()) << "the buff ends";
   EXPECT_EQ(healer->totaltreatment, 500);
   EXPECT_EQ(killer->killCnt, 0);
-  EXPECT_EQ(killer->skills->qiByEnemyDead, 0);
+  EXPECT_EQ(KillRage(killer), 0);
   ASSERT_EQ(bloods.size(), 1u) << "the revival's event only";
   EXPECT_EQ(bloods[0].hdt, HitDamType::Normal);
   EXPECT_FALSE(bloods[0].wide) << "healing comes as an int32";

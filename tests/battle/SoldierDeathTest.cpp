@@ -1,7 +1,9 @@
 // How units leave the battle, are pushed around, look and sound, on the real frame driver: the
 // death's events and body, doors, castle attackers and push deaths, the voices, the victory pose,
-// float-up and pushback, the crowd state of a unit that does not move like a player, the counted
-// freezes and shaders, and the muting while other units' main skills sound.
+// float-up, pushback and force, the crowd state (waiting, sidestepping and its turns and waits, a
+// post far behind, the targets it may seek), the counted freezes and shaders, the light intensity,
+// weapons, star effects and the full-rage hint, the skill preview's reloads, and the muting while
+// other units' main skills sound.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +11,13 @@
 #include <vector>
 
 #include "BattleTestFixture.h"
+#include "battle/ModelComponents.h"
 #include "battle/RoutineIds.h"
+#include "battle/SoldierBuffs.h"
+#include "battle/SoldierSkill.h"
+#include "core/BattleDelegate.h"
+#include "core/LayerManager.h"
+#include "core/SceneUtils.h"
 #include "battle/SoldierDub.h"
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
@@ -17,6 +25,7 @@
 #include "platform/media/Audio.h"
 #include "platform/media/Renderer.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/physics/Collider.h"
 
 namespace {
 
@@ -322,6 +331,378 @@ TEST_F(SoldierLooks, WhileTwoOtherMainSkillsSoundAThirdUnitStaysSilentUntilBothE
   sounding(u[0], false);
   EXPECT_EQ(third->otherSkillSounding, 0);
   EXPECT_FLOAT_EQ(third->dubChannel->volume, 0.8f);
+}
+
+// The effect objects of that name directly under a scene object.
+int FxUnder(plat::SceneObject* o, const std::string& fx) {
+  int n = 0;
+  if (o)
+    for (plat::SceneObject* c : o->children()) n += c->name().find(fx) != std::string::npos && !c->destroyPending();
+  return n;
+}
+
+TEST_F(SoldierLooks, LocalIntensityNeedsTheWholeBodyMeshOrBothTheHeadAndTheBodyMesh) {
+  struct Case {
+    const char* what;
+    bool all, head, body;
+    float expected;  // on every mesh there
+  } cases[] = {
+      {"the whole body", true, false, false, 0.3f},
+      {"head and body", false, true, true, 0.3f},
+      {"only a head keeps its intensity", false, true, false, 0.7f},
+      {"only a body keeps its intensity", false, false, true, 0.7f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Soldier* s = Soldier::Attach(Definition("plain", 0), Camp::Red, plat::SceneObject::Create("plain"));
+    std::vector<std::shared_ptr<plat::Material>> mats;
+    auto mesh = [&](plat::LiveRef<plat::SceneObject>& slot, bool on) {
+      if (!on) return;
+      plat::SceneObject* o = plat::SceneObject::Create("mesh");
+      plat::Renderer* r = o->AddComponent<plat::Renderer>();
+      r->SetSharedMaterial(std::make_shared<plat::Material>("m", "My/Mobile/Person"));
+      r->material()->SetFloat("_LocalIntensity", 0.7f);
+      mats.push_back(r->material());
+      slot = o;
+    };
+    mesh(s->allMat, c.all);
+    mesh(s->headMat, c.head);
+    mesh(s->bodyMat, c.body);
+    s->SetLocalIntensity(0.3f);
+    for (const auto& m : mats) EXPECT_FLOAT_EQ(m->GetFloat("_LocalIntensity"), c.expected);
+  }
+}
+
+TEST_F(SoldierLooks, RenderQueuesReachTheBodyAndWeaponMaterialsOnlyWhenTheQueueChangesAndTheSettingAllows) {
+  Soldier* s = Make("guanyu", Camp::Red);
+  ASSERT_TRUE(s && s->allMat && s->rightWeapon);
+  plat::Material* body = s->allMat->GetComponent<plat::Renderer>()->material().get();
+  plat::Material* weapon = s->rightWeapon->sceneObject()->GetComponent<plat::Renderer>()->material().get();
+  ASSERT_TRUE(body && weapon);
+  s->RenderLastQueue();
+  EXPECT_EQ(s->renderQueue, Soldier::LAST_QUEUE);
+  EXPECT_EQ(body->renderQueue, Soldier::LAST_QUEUE);
+  EXPECT_EQ(weapon->renderQueue, Soldier::LAST_QUEUE);
+  body->renderQueue = 1;
+  s->RenderLastQueue();  // the queue in use: no material touched
+  EXPECT_EQ(body->renderQueue, 1);
+  testing_support::BattleContent::Quality(1);  // actor render queues off
+  s->RenderNormalQueue();
+  EXPECT_EQ(s->renderQueue, Soldier::LAST_QUEUE);
+  EXPECT_EQ(weapon->renderQueue, Soldier::LAST_QUEUE);
+  testing_support::BattleContent::Quality(2);
+  s->flag |= WarriorData::FLAG_DEF_TARGET;  // a model of the scene keeps its queues
+  s->RenderNormalQueue();
+  EXPECT_EQ(weapon->renderQueue, Soldier::LAST_QUEUE);
+  s->flag &= ~WarriorData::FLAG_DEF_TARGET;
+  s->RenderNormalQueue();
+  EXPECT_EQ(body->renderQueue, Soldier::NORMAL_QUEUE);
+  EXPECT_EQ(weapon->renderQueue, Soldier::NORMAL_QUEUE);
+}
+
+TEST_F(SoldierLooks, WeaponsAreSwappedWithTheirTableScaleAndEffectAndTheBoundNameRebuildsNothing) {
+  std::string why;
+  ASSERT_TRUE(world.CacheAssets({"fx_wep_glow"}, &why)) << why;
+  Soldier* s = Make("guanyu", Camp::Red);
+  ASSERT_TRUE(s);
+  plat::LiveRef<WeaponBinder> first = s->rightWeapon;
+  ASSERT_TRUE(first);
+  ASSERT_EQ(s->rightWeaponName, "weapon_qinglong");
+
+  // The bound name: nothing rebuilt, nothing freed.
+  s->ChangeWeapon("", "weapon_qinglong");
+  Step(1);
+  EXPECT_EQ(s->rightWeapon.get(), first.get());
+  EXPECT_TRUE(first);
+
+  // Another name: the old weapon leaves the hand, the new one takes its table scale (an unparsable
+  // or empty cell is 1), the weapon layer, a switched-off collider and its effect once.
+  s->ChangeWeapon("", "weapon_fangtian");
+  WeaponBinder* second = s->rightWeapon.get();
+  ASSERT_TRUE(second);
+  EXPECT_NE(second, first.get());
+  EXPECT_EQ(s->rightWeaponName, "weapon_fangtian");
+  plat::SceneObject* w = second->sceneObject();
+  EXPECT_EQ(w->parent(), s->rightWeaponPivot.get());
+  EXPECT_EQ(w->localScale(), (plat::Vec3{1.5f, 1, 1}));
+  EXPECT_EQ(w->layer(), LayerManager::GetWeaponLayerBy(s->sceneObject()->layer()));
+  ASSERT_TRUE(second->collider());
+  EXPECT_FALSE(second->collider()->enabled());
+  EXPECT_EQ(FxUnder(w, "fx_wep_glow"), 1);
+  s->EnableWeaponCollision(true);
+  EXPECT_TRUE(second->collider()->enabled());
+  Step(1);
+  EXPECT_FALSE(first);
+  EXPECT_EQ(s->rightWeaponPivot->GetComponentsInChildren<WeaponBinder>(true).size(), 1u);
+
+  // BindWeapon always equips anew; an empty name leaves its hand alone.
+  s->BindWeapon("", "weapon_fangtian");
+  EXPECT_NE(s->rightWeapon.get(), second);
+  EXPECT_FALSE(s->leftWeapon);
+  EXPECT_EQ(s->leftWeaponName, "");
+
+  // Weapon effects switched off: the running effect stops, a new weapon plays none.
+  testing_support::BattleContent::Quality(0);
+  s->BindWeapon("", "weapon_fangtian");
+  Step(2);
+  ASSERT_TRUE(s->rightWeapon);
+  EXPECT_EQ(FxUnder(s->rightWeapon->sceneObject(), "fx_wep_glow"), 0);
+  EXPECT_EQ(s->rightWeapon->sceneObject()->localScale(), (plat::Vec3{1.5f, 1, 1}));
+}
+
+TEST_F(SoldierLooks, StarEffectsPlayUnderTheirBonesOnceAndStopWhenSwitchedOff) {
+  std::string why;
+  ASSERT_TRUE(world.CacheAssets({"fx_star_glow"}, &why)) << why;
+  std::shared_ptr<WarriorData> base = director->GetWarriorData("guanyu");
+  ASSERT_TRUE(base);
+  WarriorData six = *base;
+  six.data.star = 6;  // the sample table has a row for a six-star guanyu only
+  Soldier* s = Make(six, Camp::Red);
+  Soldier* four = Make("guanyu", Camp::Red);
+  ASSERT_TRUE(s && four);
+  EXPECT_EQ(FxUnder(s->top.get(), "fx_star_glow"), 1);
+  EXPECT_EQ(FxUnder(s->waist.get(), "fx_star_glow"), 1);
+  EXPECT_EQ(FxUnder(s->chest.get(), "fx_star_glow"), 0);
+  EXPECT_EQ(FxUnder(four->top.get(), "fx_star_glow"), 0) << "no row for its star";
+  // Once per bone however often it is asked; the star is the starting record's.
+  s->fightData->star = 4;
+  s->PlayFxOfCharacter();
+  EXPECT_EQ(FxUnder(s->top.get(), "fx_star_glow"), 1);
+  EXPECT_FALSE(Soldier::HaltFxOfCharacter());
+  testing_support::BattleContent::Quality(1);  // star effects off
+  EXPECT_TRUE(Soldier::HaltFxOfCharacter());
+  Step(2);
+  EXPECT_EQ(FxUnder(s->top.get(), "fx_star_glow"), 0);
+  s->PlayFxOfCharacter();
+  EXPECT_EQ(FxUnder(s->top.get(), "fx_star_glow"), 0);
+}
+
+TEST_F(SoldierLooks, TheFullRageHintShowsOneEffectUntilItEnds) {
+  Soldier* s = Make("soldier_daobing", Camp::Red);
+  ASSERT_TRUE(s);
+  const std::string fx = SpecialFX::sf_name()[SpecialFX::sf_fullQi];
+  ASSERT_FALSE(fx.empty());
+  s->HintUseMainSkill(true);
+  s->HintUseMainSkill(true);
+  Step(1);
+  EXPECT_TRUE(s->hintUseMainSkill);
+  EXPECT_EQ(FxUnder(s->sceneObject(), fx), 1);
+  s->HintUseMainSkill(false);
+  EXPECT_FALSE(s->hintUseMainSkill);
+  Step(2);
+  EXPECT_EQ(FxUnder(s->sceneObject(), fx), 0);
+  testing_support::BattleContent::Quality(1);  // the full-rage effect not allowed
+  s->HintUseMainSkill(true);
+  Step(1);
+  EXPECT_FALSE(s->hintUseMainSkill);
+  EXPECT_EQ(FxUnder(s->sceneObject(), fx), 0);
+}
+
+TEST_F(SoldierLooks, TheSkillPreviewEndsEveryBuffReloadsTheSkillsAndTakesTheWeaponOfTheGrade) {
+  std::shared_ptr<WarriorData> base = director->GetWarriorData("guanyu");
+  ASSERT_TRUE(base);
+  struct Case {
+    const char* what;
+    const char* name;
+    int32_t grade;
+    const char* right;
+  } cases[] = {
+      {"a previewed general at grade 1 takes its preview weapon", "wujiang_xiaoqiao", 1, "equip1_12_10b"},
+      {"the same general at grade 2 takes its own", "wujiang_xiaoqiao", 2, "weapon_fangtian"},
+      {"any other unit takes its own", "guanyu", 1, "weapon_fangtian"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WarriorData wd = *base;
+    wd.warriorName = c.name;
+    wd.rightHandWeapon.weaponName = "weapon_fangtian";
+    for (auto& sk : wd.skill) sk->grade = 0;
+    wd.skill.front()->grade = c.grade;
+    plat::SceneObject* model = BattleDelegate::createModel3D("guanyu", 0, false);
+    ASSERT_TRUE(model);
+    Soldier* s = Soldier::Attach(wd, Camp::Red, model);
+    Soldier* enemy = Make("soldier_daobing", Camp::Black);
+    ASSERT_TRUE(s && enemy);
+    director->GetUs(Camp::Black).emplace_back(enemy);
+    s->buff->Get(SkillData::BuffIds::stun)->EnableWith(1, enemy);
+    enemy->buff->Get(SkillData::BuffIds::stun)->EnableWith(1, s);
+    s->ReloadSkillForShow(wd);
+    EXPECT_FALSE(s->buff->IsEnabled(SkillData::BuffIds::stun));
+    EXPECT_FALSE(enemy->buff->IsEnabled(SkillData::BuffIds::stun));
+    EXPECT_EQ(s->grade, c.grade);
+    EXPECT_EQ(s->rightWeaponName, c.right);
+    ASSERT_TRUE(s->rightWeapon);
+    EXPECT_EQ(s->rightWeapon->wepFullName, c.right);
+    EXPECT_EQ(s->skills->allSkill.size(), wd.skill.size());
+    director->GetUs(Camp::Black).clear();
+  }
+}
+
+TEST_F(SoldierCrowd, ForceShovesTheBodyAndEndsWhereTheShoveTookIt) {
+  std::vector<Soldier*> u = Put({{Camp::Red, {0, 0}}, {Camp::Red, {6, 0}}});
+  for (Soldier* s : u) {
+    plat::Rigidbody* body = s->sceneObject()->AddComponent<plat::Rigidbody>();
+    body->isKinematic = true;
+    body->useGravity = false;
+  }
+  // For 0.3 s at 3 a second: about 0.9 along the push, once.
+  Soldier* s = u[0];
+  s->StartCoroutine(s->DoForce({1, 0}, 3, 0.3f, nullptr));
+  EXPECT_TRUE(s->isForcing);
+  ASSERT_TRUE(StepUntil([&] { return !s->isForcing; }, 60));
+  EXPECT_GT(s->pos.x, 0.6f);
+  EXPECT_LT(s->pos.x, 1.4f);
+  EXPECT_NEAR(s->pos.y, 0, 1e-4f);
+  EXPECT_TRUE(s->rigidbody()->isKinematic);
+  EXPECT_NEAR(s->rigidbody()->velocity.x, 0, 1e-4f);
+  Step(5);
+  EXPECT_NEAR(s->sceneObject()->position().x, s->pos.x, 1e-4f) << "at rest";
+  // A run test that fails at once ends it before the body moves.
+  Soldier* e = u[1];
+  e->StartCoroutine(e->DoForce({1, 0}, 3, 5, [] { return false; }));
+  EXPECT_FALSE(e->isForcing);
+  Step(3);
+  EXPECT_NEAR(e->pos.x, 6, 1e-4f);
+}
+
+TEST_F(SoldierCrowd, APlayerLikeUnitStuckSidesteppingTurnsBackFiveTimesThenWaitsNineSeventeenAndTwentyFiveFrames) {
+  struct Case {
+    const char* what;
+    float road;
+    bool sideBrothers;
+    // Between the first two waits: the sidestep's turns (reversals of its velocity across the road)
+    // and the frames it sidesteps; -1 leaves one open.
+    int turns, activeFrames;
+  } cases[] = {
+      // Each turn after more than 5 slow frames.
+      {"slowed by brothers at its sides", 40, true, 5, -1},
+      // Off the road it turns back on every frame: five frames, then it waits again.
+      {"off a narrow road", 3, false, -1, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // A row of standing brothers ahead across the road.
+    testing_support::BattleFieldBuilder f = Field();
+    f.Mode(Mode::PVE).Road(c.road).Begin(false).Unit(Camp::Red, "soldier_daobing", {0, 0});
+    if (c.sideBrothers) f.Unit(Camp::Red, "soldier_daobing", {-1.25f, 0}).Unit(Camp::Red, "soldier_daobing", {1.25f, 0});
+    for (int k = -3; k <= 3; ++k) f.Unit(Camp::Red, "soldier_daobing", {1.2f * static_cast<float>(k), 1.3f});
+    std::vector<Soldier*> u = f.Build();
+    Soldier* s = u[0];
+    s->flag |= WarriorData::FLAG_MOVE_AS_PLAYER;
+    ASSERT_TRUE(s->MoveAsPlayer());
+    for (size_t k = 1; k < u.size(); ++k) {
+      u[k]->mode = FightMode::Alarm;
+      director->StartSoldier(u[k]);
+    }
+    director->StartSoldier(s);  // marches forward into the row, then into the crowd
+    ASSERT_TRUE(StepUntil([&] { return s->GetState(Ids::Crowd) == State::Running; }, 60));
+    // Per frame: waiting (the idle clip) or sidestepping (the run clip), and the side it steps to.
+    struct Frame {
+      bool waiting;
+      bool right;
+    };
+    std::vector<Frame> frames;
+    for (int k = 0; k < 300 && s->GetState(Ids::Crowd) == State::Running; ++k) {
+      ASSERT_TRUE(s->IsPlaying(6) || s->IsPlaying(13));
+      frames.push_back({s->IsPlaying(6), s->vel.x > 0});
+      Step(1);
+    }
+    // The runs of waiting frames and, between the first two, the sidestep frames and their turns.
+    std::vector<int> waits;
+    int activeBetween = 0, turnsBetween = 0;
+    for (size_t k = 0; k < frames.size(); ++k) {
+      if (frames[k].waiting) {
+        if (k == 0 || !frames[k - 1].waiting) waits.push_back(0);
+        ++waits.back();
+      } else if (waits.size() == 1) {
+        ++activeBetween;
+        turnsBetween += !frames[k - 1].waiting && frames[k].right != frames[k - 1].right;
+      }
+    }
+    ASSERT_GE(waits.size(), 3u);
+    EXPECT_EQ(waits[0], 9);
+    EXPECT_EQ(waits[1], 17);
+    EXPECT_EQ(waits[2], 25);
+    if (c.turns >= 0) { EXPECT_EQ(turnsBetween, c.turns); }
+    if (c.activeFrames >= 0) { EXPECT_EQ(activeBetween, c.activeFrames); }
+  }
+}
+
+TEST_F(SoldierCrowd, APostFarBehindTurnsTheForwardRound) {
+  // A brother blocks the way ahead and another the way to the new post behind, but not the way
+  // straight back.
+  std::vector<Soldier*> u = Put({{Camp::Red, {0, 0}}, {Camp::Red, {0, 1.5f}}, {Camp::Red, {1.2f, -4}}});
+  Soldier* s = u[0];
+  s->flag |= WarriorData::FLAG_MOVE_AS_PLAYER;
+  for (size_t k = 1; k < u.size(); ++k) {
+    u[k]->mode = FightMode::Alarm;
+    director->StartSoldier(u[k]);
+  }
+  Step(2);
+  s->Bind(Ids::Crowd, [s](int32_t id, CoroutineBehaviour::Params p) { return s->DoCrowd(id, std::move(p)); }, true);
+  s->moveState = Soldier::MoveState::DefenceAt;
+  s->DefendAt({0, 10});
+  s->RunImmediate(Ids::Crowd, plat::ValueArray{plat::Value(static_cast<Soldier*>(nullptr))});
+  Step(1);
+  ASSERT_EQ(s->GetState(Ids::Crowd), State::Running);
+  // The post moves far behind (more than 5 back along the signed forward): the unit turns from its
+  // sidestep to head straight back.
+  s->DefendAt({3, -10});
+  Step(5);
+  const plat::Vec2 before = s->pos;
+  Step(1);
+  const plat::Vec2 step = s->pos - before;
+  EXPECT_EQ(s->GetState(Ids::Crowd), State::Running);
+  EXPECT_LT(step.y, -0.05f);
+  EXPECT_LT(std::abs(step.x), -step.y);
+}
+
+TEST_F(SoldierCrowd, APVPLikeBattleNeverSeeksARangedEnemyOutOfReachFromTheCrowd) {
+  struct Case {
+    const char* what;
+    Mode mode;
+    const char* enemy;
+    bool sought;
+  } cases[] = {
+      {"a ranged enemy in a PVE battle", Mode::PVE, "soldier_gongbing", true},
+      {"a ranged enemy in a PVP battle", Mode::PVP, "soldier_gongbing", false},
+      {"a ranged enemy in the skill preview", Mode::PVE_SHOWSKILL, "soldier_gongbing", false},
+      {"a melee enemy in a PVP battle", Mode::PVP, "soldier_daobing", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Brothers ahead and at its left; the enemy to its right, in sight, out of reach, nobody between.
+    testing_support::BattleFieldBuilder f = Field();
+    f.Mode(c.mode).Road(40).Begin(false).Unit(Camp::Red, "soldier_daobing", {0, 0});
+    for (plat::Vec2 p : {plat::Vec2{-1.25f, 0}, plat::Vec2{-1.2f, 1.3f}, plat::Vec2{0, 1.3f}, plat::Vec2{1.2f, 1.3f}})
+      f.Unit(Camp::Red, "soldier_daobing", p);
+    f.Unit(Camp::Black, c.enemy, {5, -1});
+    std::vector<Soldier*> u = f.Build();
+    Soldier* s = u[0];
+    Soldier* enemy = u.back();
+    for (size_t k = 1; k + 1 < u.size(); ++k) {
+      u[k]->mode = FightMode::Alarm;
+      director->StartSoldier(u[k]);
+    }
+    Step(2);
+    ASSERT_FALSE(s->IsInAtkRange(enemy));
+    ASSERT_FALSE(s->HasBrotherBetween(enemy));
+    s->Bind(Ids::Crowd, [s](int32_t id, CoroutineBehaviour::Params p) { return s->DoCrowd(id, std::move(p)); }, true);
+    s->Bind(Ids::Move, [s](int32_t id, CoroutineBehaviour::Params p) { return s->DoMove(id, std::move(p)); }, true);
+    s->moveState = Soldier::MoveState::Forward;
+    s->RunImmediate(Ids::Crowd, plat::ValueArray{plat::Value(static_cast<Soldier*>(nullptr))});
+    Step(3);
+    const bool seeking = s->GetState(Ids::Move) == State::Running && s->lockTarget.get() == enemy;
+    EXPECT_EQ(seeking, c.sought);
+    if (!c.sought) { EXPECT_EQ(s->GetState(Ids::Crowd), State::Running); }
+    for (Soldier* o : u) {
+      o->RecycleState(true);
+      LocalUtils::Utils::Free(o->sceneObject());
+    }
+    director->GetUs(Camp::Red).clear();
+    director->GetUs(Camp::Black).clear();
+    Step(1);
+  }
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST_F(SoldierStates, BeginBindsTheStatesOfTheKindAndRunsTheFirstStateByModeOnTh
     Start(s, c.mode);
     std::vector<int32_t> ids;
     for (const auto& [id, rec] : s->routineDict) ids.push_back(id);
-    EXPECT_EQ(ids, (std::vector<int32_t>{4, 5, 6, 7, 8, 10}));
+    EXPECT_EQ(ids, (std::vector<int32_t>{4, 5, 6, 7, 8, 10, 11})) << "the states and the unit's one skill";
     EXPECT_EQ(s->moveState, MoveState::NotInMove) << "nothing ran inside Begin";
     Step();
     EXPECT_TRUE(Runs(s, c.first));
@@ -374,7 +374,7 @@ TEST_F(SoldierStates, AUnitWhoseJobHasNoAttackClipsHoldsItsTargetWithoutAttackin
   Step(60);
   EXPECT_TRUE(Attacking(unit)) << "it keeps its target";
   EXPECT_EQ(unit->atkState, AttackState::Preparing);
-  EXPECT_EQ(unit->lastAtkTime, 0.0f);
+  EXPECT_TRUE(std::isinf(unit->lastAtkTime)) << "no attack in this life";
   EXPECT_EQ(unit->round, 0);
   EXPECT_EQ(unit->attackId, 0);
 }
@@ -383,6 +383,13 @@ TEST_F(SoldierStates, AMeleeAttackPlaysTheComboAndHitsOncePerClipThroughItsWeapo
   std::vector<Soldier*> u = Put({{Camp::Red, "caocao", {0, 0}}, {Camp::Black, "soldier_daobing", {0, 1.8f}}});
   Soldier *unit = u[0], *enemy = u[1];
   Dummy(enemy);
+  // Only a rage skill that is never full: no skill replaces an attack, and the rounds' rage shows.
+  auto rage = std::make_shared<SkillData>();
+  rage->name = "rage";
+  rage->triggerType = SkillData::TRIGGER_QI;
+  rage->triggerVal = 1e9f;
+  unit->skills->Reload({rage}, -1, 0);
+  unit->fightData->qiRoundFactor = 2;
   Start(unit);
   std::vector<int32_t> played;
   int32_t lastPlay = -1;
@@ -405,7 +412,9 @@ TEST_F(SoldierStates, AMeleeAttackPlaysTheComboAndHitsOncePerClipThroughItsWeapo
   EXPECT_EQ(enemy->lockCnt, 1) << "the melee attacker holds its lock";
   EXPECT_EQ(switchedOn, unit->round) << "each hit window switches the weapons on once, in its own round";
   EXPECT_GE(unit->round, 4);
-  EXPECT_EQ(unit->skills->qiByRound, unit->round) << "each round gives its rage";
+  float rageWanted = 0;
+  for (int32_t r = 0; r < unit->round; ++r) rageWanted += 2 * unit->secPerAtk;
+  EXPECT_FLOAT_EQ(unit->skills->qiSkill->RageVal(), rageWanted) << "each round gives its rage";
   // Leaving the attack gives the lock back.
   unit->Prepare();
   ASSERT_TRUE(StepUntil([&] { return Runs(unit, Ids::Idle) || Runs(unit, Ids::Move); }, 10));

@@ -137,7 +137,10 @@ TEST_F(SoldierUnit, ClipsBonesAndSecondsPerAttack) {
   ASSERT_TRUE(gy);
   // 17 default clips in the column order of the job's state table, each with its effect; the
   // unit's "actor_res" row replaces the effects of clips 0 and 16 and gives clip 0 its hand effect.
-  EXPECT_EQ(gy->aniDict.size(), 17u);
+  // Its first skill's "skill_res" row adds its action (20) and preparation (30) clips.
+  EXPECT_EQ(gy->aniDict.size(), 19u);
+  EXPECT_EQ(gy->GetAniInfo(20)->aniName, "daobing_atkAll");
+  EXPECT_EQ(gy->GetAniInfo(30)->aniName, "daobing_prepare");
   EXPECT_EQ(gy->GetAniInfo(6)->aniName, "daobing_stand");
   EXPECT_EQ(gy->GetAniInfo(16)->aniName, "daobing_atk4");
   EXPECT_TRUE(gy->GetAniInfo(13)->state) << "cached clips are bound with their states";

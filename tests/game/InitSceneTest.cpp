@@ -442,3 +442,33 @@ TEST_F(InitSceneTest, TheLogoutSequenceResetsAndTheNextAccountSeesNoneOfTheFirst
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InitSceneTest, TheStoryDialogueSlotPlaysOnEachSecondStagesDialogueAndTheResetEmptiesIt) {
+  auto play = [&](const std::string& key) {
+    int finished = 0;
+    log->Clear();
+    GlobalDelegate::debate(key, nullptr, [&finished] { ++finished; }, std::string(), true);
+    return finished == 1 && log->Count("no lines for the dialogue " + key) == 1;
+  };
+  StartGame();
+  ASSERT_TRUE(Stage1Ready());
+  EXPECT_FALSE(GlobalDelegate::debate.IsSet()) << "bound by the second stage";
+  ASSERT_TRUE(Stage2Ready());
+  ASSERT_TRUE(GlobalDelegate::debate.IsSet());
+  EXPECT_TRUE(play("first_stage_lines")) << "the dialogue of this stage answers";
+
+  SysDelegate::clearStatus();
+  Step();
+  EXPECT_TRUE(Roots("Dialog").empty());
+  EXPECT_FALSE(GlobalDelegate::debate.IsSet());
+
+  Boss()->afterUpdate();
+  ASSERT_TRUE(StepUntil([&] { return Boss()->BInitOver(); }));
+  ASSERT_EQ(Roots("Dialog").size(), 1u);
+  ASSERT_TRUE(GlobalDelegate::debate.IsSet());
+  EXPECT_TRUE(play("second_stage_lines"));
+}
+
+}  // namespace

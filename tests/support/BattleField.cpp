@@ -93,6 +93,11 @@ bool BattleContent::CacheUnits(const std::vector<std::string>& warriorNames, std
       if (std::shared_ptr<WarriorData> wd = director->GetWarriorData(name)) {
         if (wd->hasLeftHandWeapon) ModelWrapper::PrepareResOfEquip(wd->leftHandWeapon.weaponName, list);
         if (wd->hasRightHandWeapon) ModelWrapper::PrepareResOfEquip(wd->rightHandWeapon.weaponName, list);
+        // The skills' actions and effects (their "skill_res" rows).
+        std::vector<SkillData> skills;
+        for (const std::shared_ptr<SkillData>& sk : wd->skill)
+          if (sk) skills.push_back(*sk);
+        ModelWrapper::PrepareResOfSkill(name, skills, list);
       }
   }
   ModelWrapper::PrepareResOfBuff(list);

@@ -42,7 +42,7 @@ class BattleContent {
   // Starts everything on the engine with the packed content in contentDataDir; false with the
   // reason when a step fails within its bound of frames.
   bool Start(plat::Engine& engine, const std::string& contentDataDir, std::string* why);
-  // Caches the assets that units of these names, their weapons, the buffs and the special effects
+  // Caches the assets that units of these names, their weapons, their skills, the buffs and the special effects
   // need (the model wrapper's lists); false when the cache does not finish within the bound.
   bool CacheUnits(const std::vector<std::string>& warriorNames, std::string* why = nullptr);
   // Caches these assets.

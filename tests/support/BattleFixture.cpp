@@ -23,7 +23,11 @@ BattleFixture::~BattleFixture() {
     s->RecycleState(true);
     LocalUtils::Utils::Free(s->sceneObject());
   }
-  if (d) d->gaming = false;
+  if (d) {
+    d->gaming = false;
+    d->SetEnabled(true);
+    d->RegisterMsgCenter();
+  }
 }
 
 bool BattleFixture::Build(const Shape& shape, int64_t battleSeed, uint64_t engineSeed, std::string* why) {
@@ -36,6 +40,10 @@ bool BattleFixture::Build(const Shape& shape, int64_t battleSeed, uint64_t engin
   plat::Random::Seed(engineSeed);
   d->Rand() = XSRandom(battleSeed);
   d->gaming = true;
+  // The director serves only as the units' field and generator: its battle loop and end rules stay
+  // out of this battle (no per-frame work, no death handling).
+  d->UnRegisterMsgCenter();
+  d->SetEnabled(false);
   log_ = std::make_unique<BattleCourseLog>(*world_.bus);
   BattleFieldBuilder f(*d);
   f.Mode(LevelBehaviour::Mode::PVE).Road(shape.roadWidth);
@@ -46,7 +54,17 @@ bool BattleFixture::Build(const Shape& shape, int64_t battleSeed, uint64_t engin
         const int32_t row = i / shape.perRow;
         const int32_t col = i % shape.perRow;
         const float x = (static_cast<float>(col) - static_cast<float>(shape.perRow - 1) / 2) * shape.gap;
-        f.Unit(camp, name, {x, side * (startY + static_cast<float>(row) * shape.gap)});
+        const plat::Vec2 at{x, side * (startY + static_cast<float>(row) * shape.gap)};
+        std::shared_ptr<WarriorData> wd = shape.skills.empty() ? nullptr : d->GetWarriorData(name);
+        if (!wd) {
+          f.Unit(camp, name, at);
+          continue;
+        }
+        WarriorData own = *wd;
+        own.skill.clear();
+        for (const std::shared_ptr<SkillData>& sk : shape.skills) own.skill.push_back(SkillData::Create(*sk));
+        own.mainSkillId = -1;
+        f.Unit(camp, own, at);
       }
     };
     put(shape.melee, shape.meleePerSide, shape.frontY);
@@ -65,6 +83,20 @@ bool BattleFixture::Build(const Shape& shape, int64_t battleSeed, uint64_t engin
     log_->Track(s);
   }
   return true;
+}
+
+std::vector<std::shared_ptr<SkillData>> BattleFixture::ThreeSkills() {
+  auto make = [](const char* name, int32_t trigger, float value) {
+    auto s = std::make_shared<SkillData>();
+    s->name = name;
+    s->triggerType = trigger;
+    s->triggerVal = value;
+    s->damFactor = 1;
+    s->effectDist = 8;
+    return s;
+  };
+  return {make("bench_round", SkillData::TRIGGER_ROUND, 3), make("bench_time", SkillData::TRIGGER_TIME, 5),
+          make("bench_rage", SkillData::TRIGGER_QI, 100)};
 }
 
 int32_t BattleFixture::Living(CampType camp) const {

@@ -2,8 +2,9 @@
 // A whole battle without the director's battle loop: two sides built from definitions through
 // LevelBehaviour::CreateSoldier (BattleFieldBuilder), placed on the road facing each other, begun,
 // and stepped by the real frame driver in simulated time (1/30 s a frame) with the battle's seeded
-// generator (XSRandom) and the engine's random source seeded, recording the course log. When one
-// side has no living unit left the survivors win. Nothing here depends on a test framework, so the
+// generator (XSRandom) and the engine's random source seeded, recording the course log. The
+// director's own battle loop and end rules are kept out (switched off and unsubscribed for the
+// battle). When one side has no living unit left the survivors win. Nothing here depends on a test framework, so the
 // benchmarks use it too.
 #include <cstdint>
 #include <memory>
@@ -30,7 +31,13 @@ class BattleFixture {
     float gap = 1.5f;      // between neighbours and rows
     float frontY = 6;      // distance of each side's first row from the middle of the road
     float roadWidth = 40;
+    // When not empty, every unit fights with copies of these skills in place of its definition's.
+    std::vector<std::shared_ptr<SkillData>> skills;
   };
+
+  // Three skills for every unit, each with damage and a reach of 8: a round skill of 3, a time
+  // skill of 5 s (no resource row: no jitter) and a rage skill of 100.
+  static std::vector<std::shared_ptr<SkillData>> ThreeSkills();
 
   explicit BattleFixture(BattleContent& world) : world_(world) {}
   ~BattleFixture();

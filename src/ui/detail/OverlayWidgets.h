@@ -23,6 +23,13 @@ T* At(plat::SceneObject* root, const char* kind, size_t i) {
   return o ? o->GetComponent<T>() : nullptr;
 }
 
+// The component of the descendant at `path` ("a/b/c"), or null.
+template <class T>
+T* ChildAt(plat::SceneObject* root, const char* path) {
+  plat::SceneObject* o = root ? root->Find(path) : nullptr;
+  return o ? o->GetComponent<T>() : nullptr;
+}
+
 // Gives the click receiver an OnClickWrapper (when it has none) that runs `action` with the
 // clicked object.
 inline void BindClick(plat::SceneObject* receiver, std::function<void(plat::SceneObject*)> action) {

@@ -52,7 +52,9 @@ void BM_CameraFrame(benchmark::State& state) {
     return;
   }
   LevelBehaviour& director = *world->director;
-  testing_support::BattleFieldBuilder(director).Mode(pve ? LevelBehaviour::Mode::PVE : LevelBehaviour::Mode::PVP).Build();
+  testing_support::BattleFieldBuilder(director)
+      .Mode(pve ? LevelBehaviour::Mode::PVE : LevelBehaviour::Mode::PVP)
+      .Build();
   // Plain units (no models) placed and listed on their sides, one general in twenty.
   const WarriorData general = Definition("general", WarriorData::FLAG_WUJIANG);
   const WarriorData trooper = Definition("trooper", 0);

@@ -186,10 +186,12 @@ class BattleCamera : public SingletonBehaviour<BattleCamera> {
   }
 
   // ---- effects (CameraEffects.cpp) ----
-  void Zoom(float targetDis, float zoomSpeed, TweenType tweenType, bool preempt, std::function<void()> onFinish = nullptr);
+  void Zoom(float targetDis, float zoomSpeed, TweenType tweenType, bool preempt,
+            std::function<void()> onFinish = nullptr);
   void ZoomDefault(float zoomSpeed, TweenType tweenType, bool preempt, std::function<void()> onFinish = nullptr);
   bool IsZooming() const { return zoom.Running(); }
-  void LookAt(plat::Vec3 newLookPos, float sec, TweenType tweenType, bool preempt, std::function<void()> onFinish = nullptr);
+  void LookAt(plat::Vec3 newLookPos, float sec, TweenType tweenType, bool preempt,
+              std::function<void()> onFinish = nullptr);
   // Nothing at all while lastFocusPos is unset.
   void LookDefault(float sec, TweenType tweenType, bool preempt, std::function<void()> onFinish = nullptr);
   // Always replaces the running look task.
@@ -237,7 +239,7 @@ class BattleCamera : public SingletonBehaviour<BattleCamera> {
   // The theme of a PVE battle without a map theme; empty for the modes that need one.
   static std::string PveThemeOf(Mode mode);
 
- // The per-frame placement, after every routine of the frame.
+  // The per-frame placement, after every routine of the frame.
   void LateFrame() override;
 
  protected:

@@ -13,8 +13,8 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
-#include "platform/engine/Screen.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Screen.h"
 #include "platform/media/Camera.h"
 #include "resources/ResTableContainer.h"
 
@@ -91,13 +91,14 @@ std::shared_ptr<const BattleCamera::CamRotation> BattleCamera::CamRotationInfo::
   GestureTables& g = Gestures();
   if (!g.rotationLoaded) {
     g.rotationLoaded = true;
-    LoadByMode<CamRotation>(cam_rotation_tbl, g.rotation, [](const std::vector<std::string>& r) -> std::optional<CamRotation> {
-      if (r.size() < 5) return std::nullopt;
-      auto minX = StrictFloat(r[0]), maxX = StrictFloat(r[1]), minY = StrictFloat(r[2]), maxY = StrictFloat(r[3]);
-      auto tw = StrictTween(r[4]);
-      if (!minX || !maxX || !minY || !maxY || !tw) return std::nullopt;
-      return CamRotation{*minX, *minY, *maxX, *maxY, *tw};
-    });
+    LoadByMode<CamRotation>(
+        cam_rotation_tbl, g.rotation, [](const std::vector<std::string>& r) -> std::optional<CamRotation> {
+          if (r.size() < 5) return std::nullopt;
+          auto minX = StrictFloat(r[0]), maxX = StrictFloat(r[1]), minY = StrictFloat(r[2]), maxY = StrictFloat(r[3]);
+          auto tw = StrictTween(r[4]);
+          if (!minX || !maxX || !minY || !maxY || !tw) return std::nullopt;
+          return CamRotation{*minX, *minY, *maxX, *maxY, *tw};
+        });
   }
   auto it = g.rotation.find(static_cast<int32_t>(mode));
   return it == g.rotation.end() ? nullptr : it->second;
@@ -126,7 +127,8 @@ void BattleCamera::ResetTables() {
 
 // ---- zoom ----
 
-void BattleCamera::Zoom(float targetDis, float zoomSpeed, TweenType tweenType, bool preempt, std::function<void()> onFinish) {
+void BattleCamera::Zoom(float targetDis, float zoomSpeed, TweenType tweenType, bool preempt,
+                        std::function<void()> onFinish) {
   if (zoom.Running()) {
     if (!preempt) return;
     StopRoutine(zoom);
@@ -142,7 +144,8 @@ void BattleCamera::ZoomDefault(float zoomSpeed, TweenType tweenType, bool preemp
   zoom = StartRoutine(DoZoomDefault(zoomSpeed, tweenType, std::move(onFinish)));
 }
 
-plat::Routine BattleCamera::DoZoomIn(float targetDis, float zoomSpeed, TweenType tweenType, std::function<void()> onFinish) {
+plat::Routine BattleCamera::DoZoomIn(float targetDis, float zoomSpeed, TweenType tweenType,
+                                     std::function<void()> onFinish) {
   if (targetDis == 0) {
     zoom = plat::RoutineRef();
     if (onFinish) onFinish();
@@ -187,7 +190,8 @@ plat::Routine BattleCamera::DoZoomDefault(float zoomSpeed, TweenType tweenType, 
 
 // ---- look at, look back, track ----
 
-void BattleCamera::LookAt(Vec3 newLookPos, float sec, TweenType tweenType, bool preempt, std::function<void()> onFinish) {
+void BattleCamera::LookAt(Vec3 newLookPos, float sec, TweenType tweenType, bool preempt,
+                          std::function<void()> onFinish) {
   if (lookAt.Running()) {
     if (!preempt) return;
     StopRoutine(lookAt);

@@ -243,6 +243,23 @@ TEST_F(CameraEffects, EachEffectOnItsOwnClockAndSlot) {
          EXPECT_EQ(cam->focusPos, reached);  // nothing else moves the focus
          EXPECT_LT((reached - Vec3{0, 0, 5}).Length(), 1.0f);
        }},
+      {"a transit turns the offset along the great circle to the new framing on real time",
+       [this] {
+         Ready(Mode::PVE);
+         clock().SetTimeScale(0);
+         int done = 0;
+         const Vec3 to{10, 10, 0};  // a quarter turn of the offset, its length kept
+         cam->StartRoutine(cam->DoTransitTo(0.5f, Vec3{4, 0, 4}, to, 50, [&done] { ++done; }));
+         const int frames = FramesUntil([&done] { return done == 1; }, 40);
+         EXPECT_GE(frames, 14);
+         EXPECT_LE(frames, 16);
+         EXPECT_NEAR(cam->Camera()->fieldOfView, 50, 1e-3);
+         // The last two samples of the offset are averaged: close to the target, its length nearly kept.
+         EXPECT_LT((cam->focusToPos - to).Length(), 0.5f);
+         EXPECT_NEAR(cam->focusToPos.Length(), to.Length(), 0.05f);
+         EXPECT_LT((cam->focusPos - Vec3{4, 0, 4}).Length(), 0.5f);
+         clock().SetTimeScale(1);
+       }},
       {"depth tracking follows the object's z on game time and keeps the slot "
        "after it goes",
        [this] {

@@ -1,6 +1,6 @@
-// The battle camera's modes, set-up and life: the camera mode of each battle
-// mode, the PVP poses, the PVP hold before following, the PVE state machine
-// with its boss shot, the visible stretch of the road, and what Close restores.
+// The battle camera's modes, set-up and life: the camera mode of each battle mode, the PVP poses,
+// the PVP hold before following, the PVE state machine with its boss shot, the visible stretch of
+// the road, and what Close restores.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -79,8 +79,7 @@ TEST_F(BattleCameraSuite, InitSetsTheProjectionAndThePvpPoses) {
     EXPECT_NEAR(Vec3::Dot(toFocus, cam->sceneObject()->forward()), 1, 1e-5);
     EXPECT_NEAR((cam->focusPos + cam->focusToPos - cam->pos).Length(), 0, 1e-4);
   }
-  // Only the PVP mode is placed by Init; the gesture records follow the mode's
-  // rows.
+  // Only the PVP mode is placed by Init; the gesture records follow the mode's rows.
   cam->sceneObject()->SetPosition(Vec3{1, 2, 3});
   cam->Init(Mode::PVE, "");
   EXPECT_EQ(CamPosition(), (Vec3{1, 2, 3}));
@@ -168,8 +167,7 @@ TEST_F(BattleCameraSuite, PveStateMachineTurnsToTheBossOnceItComesNear) {
   Step();
   EXPECT_EQ(cam->pveState(), PVECamState::Normal);
   EXPECT_EQ(seqs->played, (std::vector<std::string>{"begin", "boss", "normal"}));
-  // The last enemy dies: the routine ends, the camera stays and answers from
-  // its last state.
+  // The last enemy dies: the routine ends, the camera stays and answers from its last state.
   director->activeEnemy.clear();
   director->enemyFlock.clear();
   Step();
@@ -186,8 +184,7 @@ TEST_F(BattleCameraSuite, PveStateMachineTurnsToTheBossOnceItComesNear) {
 }
 
 TEST_F(BattleCameraSuite, PveBeginEndingOnTheBossShotAndMissingSequences) {
-  // "begin" ends on the boss state with no active boss and enemies left:
-  // "normal" plays at once.
+  // "begin" ends on the boss state with no active boss and enemies left: "normal" plays at once.
   auto seqs = UseSequences({{"begin", "cam_pve_boss"}, {"normal", "cam_pve_normal"}});
   Units(Mode::PVE, {{Camp::Red, General("g1"), {0, 0}}, {Camp::Black, Trooper("t1"), {0, 30}}});
   Open(Mode::PVE, "map_theme", true);
@@ -199,8 +196,8 @@ TEST_F(BattleCameraSuite, PveBeginEndingOnTheBossShotAndMissingSequences) {
   EXPECT_EQ(seqs->played, (std::vector<std::string>{"begin", "normal"}));
   EXPECT_EQ(cam->pveState(), PVECamState::Normal);
 
-  // A theme without sequences: the routine ends at once and the camera keeps
-  // its pose; without a state there is no culling.
+  // A theme without sequences: the routine ends at once and the camera keeps its pose; without a
+  // state there is no culling.
   BattleCamera::ResetSeams();
   cam->Close();
   cam->sceneObject()->SetPosition(Vec3{3, 4, 5});

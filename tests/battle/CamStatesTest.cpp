@@ -1,6 +1,5 @@
-// Camera states: how each kind follows the player's generals, how a state is
-// applied and blended, the templates of "cam_def", and the visible road length
-// against hand-computed frustums.
+// Camera states: how each kind follows the player's generals, how a state is applied and blended,
+// the templates of "cam_def", and the visible road length against hand-computed frustums.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -40,13 +39,11 @@ TEST_F(CamStates, TemplatesOfTheTableAndTheirKinds) {
   EXPECT_EQ(z->maxFov, 40);
   EXPECT_EQ(fixed->minFov, 35);
   EXPECT_EQ(fixed->offset, Vec3{});
-  // The ground focus of a player_z state: from (0, 12, -8) looking 45 degrees
-  // down.
+  // The ground focus of a player_z state: from (0, 12, -8) looking 45 degrees down.
   EXPECT_NEAR(z->focusPos.z, 4, 1e-4);
   EXPECT_NEAR(z->focusPos.y, 0, 1e-4);
   EXPECT_NEAR((z->focusPos + z->focusToPos - z->pos).Length(), 0, 1e-4);
-  // A static state keeps a zero focus; a player_maxmin focus lies on x = 0, put
-  // on the ground.
+  // A static state keeps a zero focus; a player_maxmin focus lies on x = 0, put on the ground.
   EXPECT_EQ(fixed->focusPos, Vec3{});
   EXPECT_EQ(fixed->focusToPos, Vec3{});
   EXPECT_NEAR(wide->focusPos.x, 0, 1e-4);
@@ -69,8 +66,8 @@ TEST_F(CamStates, PlayerZFollowsTheGeneralsAlongZOnly) {
   ASSERT_TRUE(z);
   const Vec3 offsetToCam = z->focusToPos;
   z->Update();
-  // Centre 15 plus the offset 2 from the first frame on; x and y never change;
-  // troopers don't count.
+  // Centre 15 plus the offset 2 from the first frame on; x and y never change; troopers don't
+  // count.
   EXPECT_FLOAT_EQ(z->focusPos.z, 17);
   EXPECT_EQ(z->focusPos.x, 0);
   EXPECT_EQ(z->pos, z->focusPos + offsetToCam);
@@ -151,8 +148,7 @@ TEST_F(CamStates, ApplyingAndBlendingStates) {
   EXPECT_EQ(cam->Camera()->fieldOfView, 40);
   EXPECT_LT(plat::Quat::Angle(cam->sceneObject()->rotation(), z->rot), 0.01f);
 
-  // While a tracking task holds the look slot, applying a state changes
-  // nothing.
+  // While a tracking task holds the look slot, applying a state changes nothing.
   plat::SceneObject* flying = plat::SceneObject::Create("flying");
   cam->TrackZ(flying, 1);
   ASSERT_TRUE(cam->lookAt.Running());
@@ -180,8 +176,7 @@ TEST_F(CamStates, VisibleRoadLengthAgainstHandComputedFrustums) {
   const Case cases[] = {
       // Straight down on a wide road: both diagonals lie in the road band.
       {"down, wide road", 30, {0, 10, 0}, {90, 0, 0}, down},
-      // On a narrow road the clipped edge lines run from the bottom to the top
-      // of the screen.
+      // On a narrow road the clipped edge lines run from the bottom to the top of the screen.
       {"down, narrow road", 4, {0, 10, 0}, {90, 0, 0}, down},
       {"tilted, wide road", 30, {0, 10, -3}, {75, 0, 0}, tilted},
       {"tilted, narrow road", 4, {0, 10, -3}, {75, 0, 0}, tilted},

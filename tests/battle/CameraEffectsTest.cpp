@@ -1,7 +1,6 @@
-// The battle camera's effects and touch control: each effect's slot or flag,
-// its clock (real time for zoom, look and slow motion; game time for swipe
-// turns, depth tracking and shake), the close-up and its return, and the swipe
-// and pinch rules with their per-mode limits.
+// The battle camera's effects and touch control: each effect's slot or flag, its clock (real time
+// for zoom, look and slow motion; game time for swipe turns, depth tracking and shake), the
+// close-up and its return, and the swipe and pinch rules with their per-mode limits.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,8 +32,7 @@ float FlatAngle(Vec3 a, Vec3 b) {
 
 class CameraEffects : public CameraTest {
  protected:
-  // A closed camera set up for the mode and opened, its focus at the origin
-  // seen from (0, 10, -10).
+  // A closed camera set up for the mode and opened, its focus at the origin seen from (0, 10, -10).
   void Ready(Mode mode) {
     cam->Close();
     cam->Init(mode, "");
@@ -43,8 +41,7 @@ class CameraEffects : public CameraTest {
     cam->focusToPos = Vec3{0, 10, -10};
     cam->pos = cam->focusToPos;
   }
-  // One finger that moved by delta pixels during the last frame, as the input
-  // state reports it.
+  // One finger that moved by delta pixels during the last frame, as the input state reports it.
   void Swipe(Vec2 delta) {
     plat::InputState& in = plat::InputState::Current();
     in.BeginTouch(0, Vec2{600, 300});
@@ -69,8 +66,7 @@ TEST_F(CameraEffects, EachEffectOnItsOwnClockAndSlot) {
     std::function<void()> run;
   };
   const std::vector<Case> cases = {
-      {"a sideways swipe of 2 inches per second turns 50 degrees in 0.5 s of "
-       "game time",
+      {"a sideways swipe of 2 inches per second turns 50 degrees in 0.5 s of game time",
        [this] {
          Ready(Mode::PVE_SHOWSKILL);  // limits 200..250: the turn is free
          const Vec3 start = cam->focusToPos;
@@ -112,8 +108,7 @@ TEST_F(CameraEffects, EachEffectOnItsOwnClockAndSlot) {
          EXPECT_GE(yaw, 90 - 100 * kFrame - 0.05f);
          EXPECT_LE(yaw, 90.05f);
        }},
-      {"a close-up of 0.5 s reaches 4 units at speed 8; the 0.8 s return runs "
-       "at speed 5",
+      {"a close-up of 0.5 s reaches 4 units at speed 8; the 0.8 s return runs at speed 5",
        [this] {
          Ready(Mode::PVE);
          auto units = Units(Mode::PVE, {{Camp::Red, General("g1"), {3, 6}}});
@@ -134,8 +129,7 @@ TEST_F(CameraEffects, EachEffectOnItsOwnClockAndSlot) {
          EXPECT_EQ(cam->closeupTarget.get(), nullptr);
          EXPECT_TRUE(BattleCamera::LastFocusUnset(cam->lastFocusPos));
        }},
-      {"nested close-ups return to the focus before the first; the first "
-       "unit's stop does nothing",
+      {"nested close-ups return to the focus before the first; the first unit's stop does nothing",
        [this] {
          Ready(Mode::PVE);
          auto units = Units(Mode::PVE, {{Camp::Red, General("g1"), {3, 6}}, {Camp::Red, General("g2"), {-4, 9}}});
@@ -161,8 +155,7 @@ TEST_F(CameraEffects, EachEffectOnItsOwnClockAndSlot) {
          cam->StopCloseup(units[0], 0.8f);
          EXPECT_EQ(cam->closeupTarget.get(), units[0]);
        }},
-      {"a second slow motion is refused; the first reports 0 first and 1 once, "
-       "on real time",
+      {"a second slow motion is refused; the first reports 0 first and 1 once, on real time",
        [this] {
          Ready(Mode::PVE);
          const float bootStep = clock().fixedDeltaTime();
@@ -183,8 +176,7 @@ TEST_F(CameraEffects, EachEffectOnItsOwnClockAndSlot) {
          EXPECT_EQ(clock().timeScale(), 1);
          EXPECT_EQ(clock().fixedDeltaTime(), bootStep);
        }},
-      {"at time scale 0 a zoom still moves (real time) while a shake does not "
-       "(game time)",
+      {"at time scale 0 a zoom still moves (real time) while a shake does not (game time)",
        [this] {
          Ready(Mode::PVE);
          clock().SetTimeScale(0);
@@ -206,8 +198,7 @@ TEST_F(CameraEffects, EachEffectOnItsOwnClockAndSlot) {
          EXPECT_LE(left, 31);
          EXPECT_EQ(cam->shakeOffSet, Vec3{});
        }},
-      {"a zoom to 0 finishes at once; a look within 0.1 finishes at once; a "
-       "busy slot refuses",
+      {"a zoom to 0 finishes at once; a look within 0.1 finishes at once; a busy slot refuses",
        [this] {
          Ready(Mode::PVE);
          cam->zoomDist = 2;
@@ -254,14 +245,14 @@ TEST_F(CameraEffects, EachEffectOnItsOwnClockAndSlot) {
          EXPECT_GE(frames, 14);
          EXPECT_LE(frames, 16);
          EXPECT_NEAR(cam->Camera()->fieldOfView, 50, 1e-3);
-         // The last two samples of the offset are averaged: close to the target, its length nearly kept.
+         // The last two samples of the offset are averaged: close to the target, its length nearly
+         // kept.
          EXPECT_LT((cam->focusToPos - to).Length(), 0.5f);
          EXPECT_NEAR(cam->focusToPos.Length(), to.Length(), 0.05f);
          EXPECT_LT((cam->focusPos - Vec3{4, 0, 4}).Length(), 0.5f);
          clock().SetTimeScale(1);
        }},
-      {"depth tracking follows the object's z on game time and keeps the slot "
-       "after it goes",
+      {"depth tracking follows the object's z on game time and keeps the slot after it goes",
        [this] {
          Ready(Mode::PVE);
          plat::SceneObject* flying = plat::SceneObject::Create("flying");

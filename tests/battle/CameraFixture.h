@@ -1,8 +1,7 @@
 #pragma once
-// The camera suites' base: the battle world (BattleTest) with a battle camera
-// on its own object "BattleCam", closed as start-up leaves it, and a stand-in
-// sequence set that plays each situation as a cut to one named state of
-// "cam_def".
+// The camera suites' base: the battle world (BattleTest) with a battle camera on its own object
+// "BattleCam", closed as start-up leaves it, and a stand-in sequence set that plays each situation
+// as a cut to one named state of "cam_def".
 #include <map>
 #include <memory>
 #include <string>
@@ -54,8 +53,7 @@ class CameraTest : public BattleTest {
     BattleCamera::ResetTables();
     BattleTest::TearDown();
   }
-  // Sequences for every theme asked for, cutting as given; the themes asked for
-  // are listed.
+  // Sequences for every theme asked for, cutting as given; the themes asked for are listed.
   std::shared_ptr<CutSequences> UseSequences(std::map<std::string, std::string> cuts) {
     auto seqs = std::make_shared<CutSequences>(std::move(cuts));
     BattleCamera::seams().loadSeqs = [this, seqs](const std::string& theme) {
@@ -64,15 +62,14 @@ class CameraTest : public BattleTest {
     };
     return seqs;
   }
-  // Sets the camera up for the director's mode (as the field set-up does) and
-  // opens it.
+  // Sets the camera up for the director's mode (as the field set-up does) and opens it.
   void Open(Mode mode, const std::string& theme = std::string(), bool openWait = false) {
     cam->ClearStates();
     cam->Init(mode, theme);
     cam->Open(openWait);
   }
-  // The director set to the mode with these units on plain objects, placed and
-  // listed on their sides (not begun).
+  // The director set to the mode with these units on plain objects, placed and listed on their
+  // sides (not begun).
   struct At {
     Camp camp;
     WarriorData wd;

@@ -96,7 +96,7 @@ void LevelBehaviour::StartBattle() {
     audio->PlayBg(kBattleMusic, true, kMusicFadeSeconds, init ? init->BatMusicVolume() : 1.0f);
   }
   if (specId == 5) {
-    Record("BattleCamera.Open", nullptr, 0);
+    CameraOpen(false);
     DoStartBattle();
     return;
   }
@@ -113,16 +113,16 @@ void LevelBehaviour::StartBattle() {
         }
     }
     // The scripted camera starts the battle.
-    Record("BattleCamera.Open", nullptr, 0);
+    CameraOpen(false);
     return;
   }
   if (specId == 1) {
-    Record("BattleCamera.Open", nullptr, 1);
+    CameraOpen(true);
     plat::LiveRef<LevelBehaviour> self(this);
     auto start = [self] {
       if (LevelBehaviour* d = self.get()) {
         d->DoStartBattle();
-        d->Record("BattleCamera.ClearSeqWait", nullptr, 0);
+        d->CameraClearSeqWait();
       }
     };
     if (!GlobalDelegate::debate) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/BattleCamera.h"
 #include "battle/DefinitionPatch.h"
 #include "core/BoxedAction.h"
 #include "core/Format.h"
@@ -255,14 +256,31 @@ void LevelBehaviour::Record(std::string what, plat::SceneObject* target, float v
 
 void LevelBehaviour::CameraStartCloseup(Soldier* unit, float seconds) {
   Record("BattleCamera.StartCloseup", unit ? unit->sceneObject() : nullptr, seconds);
+  if (BattleCamera* bc = BattleCamera::instance()) bc->StartCloseup(unit, seconds);
 }
 void LevelBehaviour::CameraStopCloseup(Soldier* unit, float seconds) {
   Record("BattleCamera.StopCloseup", unit ? unit->sceneObject() : nullptr, seconds);
+  if (BattleCamera* bc = BattleCamera::instance()) bc->StopCloseup(unit, seconds);
 }
-void LevelBehaviour::CameraShake(float strength, float seconds) { Record("BattleCamera.Shake", nullptr, strength, seconds); }
-void LevelBehaviour::CameraTrackZ(plat::SceneObject* obj, float seconds) { Record("BattleCamera.TrackZ", obj, seconds); }
+void LevelBehaviour::CameraShake(float strength, float seconds) {
+  Record("BattleCamera.Shake", nullptr, strength, seconds);
+  if (BattleCamera* bc = BattleCamera::instance()) bc->Shake(strength, seconds);
+}
+void LevelBehaviour::CameraTrackZ(plat::SceneObject* obj, float seconds) {
+  Record("BattleCamera.TrackZ", obj, seconds);
+  if (BattleCamera* bc = BattleCamera::instance()) bc->TrackZ(obj, seconds);
+}
 void LevelBehaviour::CameraWorldBossFocusLength(float length) {
   Record("BattleCamera.WorldBossFocusLength", nullptr, length);
+  if (BattleCamera* bc = BattleCamera::instance()) bc->SetWorldBossFocusLength(length);
+}
+void LevelBehaviour::CameraOpen(bool openWait) {
+  Record("BattleCamera.Open", nullptr, openWait ? 1.0f : 0.0f);
+  if (BattleCamera* bc = BattleCamera::instance()) bc->Open(openWait);
+}
+void LevelBehaviour::CameraClearSeqWait() {
+  Record("BattleCamera.ClearSeqWait", nullptr, 0);
+  if (BattleCamera* bc = BattleCamera::instance()) bc->SetCamSeqWait(false);
 }
 
 // ---- starting a battle ----

@@ -10,9 +10,9 @@
 // the skill slow motion and highlight, the crowd reports, the definition patch and cache, and unit
 // creation with the pool of dead units by name and camp.
 //
-// The battle camera is a peer the director will hold; until it exists, every call to it is
-// recorded in seamCalls and does nothing else. The battle effects and the scripted levels reach
-// the director through Seams. The director holds no HUD manager yet.
+// The units' calls to the battle camera go to the live camera (BattleCamera::instance()) and are
+// also noted in seamCalls, a trace the suites read. The battle effects and the scripted levels
+// reach the director through Seams. The director holds no HUD manager yet.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -163,8 +163,8 @@ class LevelBehaviour : public SingletonBehaviour<LevelBehaviour> {
     void DoHighlight(Soldier* soldier, float factor, float other);
   };
 
-  // One call to a peer not built yet (the battle camera): the operation, its unit or object, and
-  // its numbers.
+  // One call to a peer (the battle camera), as noted in seamCalls: the operation, its unit or
+  // object, and its numbers.
   struct SeamCall {
     std::string what;
     plat::LiveRef<plat::SceneObject> target;
@@ -524,12 +524,16 @@ class LevelBehaviour : public SingletonBehaviour<LevelBehaviour> {
   // The unit takes the field: Begin, and event 114 with its object unless it is a strategist.
   void StartSoldier(Soldier* soldier);
 
-  // ---- the battle camera, not built yet: each call is recorded ----
+  // ---- the battle camera: each call goes to the live camera and is noted in seamCalls ----
   void CameraStartCloseup(Soldier* unit, float seconds);
   void CameraStopCloseup(Soldier* unit, float seconds);
   void CameraShake(float strength, float seconds);
   void CameraTrackZ(plat::SceneObject* obj, float seconds);
   void CameraWorldBossFocusLength(float length);
+  // The scripted levels' start opens the camera (holding its first sequence when asked) and
+  // clears that hold once the opening dialogue has closed.
+  void CameraOpen(bool openWait);
+  void CameraClearSeqWait();
 
   // ---- engine hooks ----
   // Before the first frame: the victory effect.

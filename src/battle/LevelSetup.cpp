@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 
+#include "battle/BattleCamera.h"
 #include "battle/LevelBehaviour.h"
 #include "battle/LevelFlocks.h"
 #include "battle/SceneComponents.h"
@@ -410,6 +411,10 @@ plat::Routine LevelBehaviour::DoLevelResponseTask(std::shared_ptr<LevelInfo> lev
   cullEnemies(plat::AnimationCulling::BasedOnRenderers);
   // 23.
   Record("BattleCamera.Setup:" + level->map->camTheme, nullptr, static_cast<float>(static_cast<int32_t>(mode)));
+  if (BattleCamera* bc = BattleCamera::instance()) {
+    bc->ClearStates();
+    bc->Init(mode, level->map->camTheme);
+  }
   // 25.
   if (level->playerWiseSkill) CreateWise(*level->playerWiseSkill, CampType::Red);
   if (level->enemyWiseSkill) CreateWise(*level->enemyWiseSkill, CampType::Black);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "battle/LevelBehaviour.h"
+#include "records/BattleUnit.h"
 
 namespace {
 
@@ -45,8 +46,10 @@ Soldier* LevelBehaviour::Select(CampType camp, bool withUs, bool withEnemies, co
 // ---- positions ----
 
 void LevelBehaviour::CountAvg(const SoldierList& list, plat::Vec2& avgPos, int32_t& cnt) {
+  // The battle camera averages every frame: the living test of Soldier::Alive written out (a handle
+  // answers only for a live object, so what is left is the life of the unit's current record).
   for (const auto& ref : list)
-    if (Soldier* s = ref.get(); Soldier::Alive(s)) {
+    if (Soldier* s = ref.get(); s && s->fightData && s->fightData->life > 0) {
       avgPos += s->Pos();
       ++cnt;
     }

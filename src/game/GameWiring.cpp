@@ -2,6 +2,7 @@
 
 #include "api/DailyTaskTable.h"
 #include "api/Orders.h"
+#include "battle/BattleCamera.h"
 #include "battle/LevelBehaviour.h"
 #include "battle/SceneComponents.h"
 #include "boot/InitManager.h"
@@ -146,9 +147,19 @@ void WireStartUp() {
   // The battle director by class name, and the battle's way to the model wrapper and the window
   // controller.
   LevelBehaviour::RegisterComponent();
+  // The battle camera by class name; the director's focus depth and road length come from it.
+  BattleCamera::RegisterComponent();
+  BattleCamera::BindDirectorSeams();
   RegisterSceneComponents();
   BindBattleSlots();
   // The prologue window's level is the director's prologue level.
+  // The prologue window opens and closes the battle camera, found when it is called.
+  prologueNimblyUIManager::seams().openBattleCamera = [] {
+    if (BattleCamera* bc = BattleCamera::instance()) bc->Open(false);
+  };
+  prologueNimblyUIManager::seams().closeBattleCamera = [] {
+    if (BattleCamera* bc = BattleCamera::instance()) bc->Close();
+  };
   prologueNimblyUIManager::seams().startLevel = [] {
     if (LevelBehaviour* director = LevelBehaviour::instance()) return director->StartPrologueLevel();
     plat::EngineLog::Error("prologue: no battle director");

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "battle/BattleCamera.h"
 #include "boot/InitManager.h"
 #include "core/AudioManager.h"
 #include "core/FXManager.h"
@@ -324,7 +325,15 @@ void InitScene::afterUpdate(SceneObject* boot) {
     return mask;
   }();
   plat::Camera* battle = MakeCamera({"BattleCam", -1, kBattleMask, 60, 5, 0.3f, 1000, {0, 1, -10}, {}, false});
-  AddByName(battle->sceneObject(), "BattleCamera");
+  // The battle camera starts closed; the registry's hook closes it while it lives (the logout reset
+  // destroys it with its object).
+  if (auto* bc = dynamic_cast<BattleCamera*>(AddByName(battle->sceneObject(), "BattleCamera"))) {
+    plat::LiveRef<BattleCamera> ref(bc);
+    SysDelegate::closeBattleCam = [ref] {
+      if (BattleCamera* c = ref.get()) c->Close();
+    };
+    bc->Close();
+  }
   MakeUICamera("HudTextCamera", 4, "HudText", -100, 20);
   MakeUICamera("SysNoticeCam", 8, "SysNotice");
   // 5

@@ -217,6 +217,7 @@ void mainNimblyUIManager::OnPlayerInfoChanged() {
 }
 
 void mainNimblyUIManager::NimblyDoActive() {
+  if (SysDelegate::closeBattleCam) SysDelegate::closeBattleCam();
   if (auto* bus = MsgCenter::instance()) {
     plat::LiveRef<mainNimblyUIManager> self(this);
     bus->Subscribe(MsgDef::Notify_PlayerInfoChanged, MsgAction::Named(this, "NimblyPlayerInfoChanged", [self](const plat::Value&) {

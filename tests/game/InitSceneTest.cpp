@@ -6,8 +6,10 @@
 
 #include "InitSceneFixture.h"
 #include "EnvelopeSide.h"
+#include "battle/BattleCamera.h"
 #include "core/GoToSingleEffect.h"
 #include "core/NimblyMainSceneLoader.h"
+#include "login/prologueNimblyUIManager.h"
 #include "net/HttpBehaviour.h"
 #include "net/NimblyHttpWrapper.h"
 #include "net/NimblyTaskCache.h"
@@ -142,6 +144,33 @@ TEST_F(InitSceneTest, ReviewModeChoosesTheFirstWindowAndTheAlertAndTopBarVariant
     EXPECT_TRUE(Roots(c.topBar).empty());
     EXPECT_EQ(Roots(c.alertView).size(), 1u);
   }
+}
+
+TEST_F(InitSceneTest, TheBattleCameraStartsClosedAndItsHooksOpenAndCloseIt) {
+  StartGame();
+  ASSERT_TRUE(Stage1Ready());
+  ASSERT_TRUE(Stage2Ready());
+  plat::SceneObject* battleCam = Roots("BattleCam").at(0);
+  auto* bc = battleCam->GetComponent<BattleCamera>();
+  ASSERT_TRUE(bc);
+  EXPECT_EQ(BattleCamera::instance(), bc);
+  EXPECT_FALSE(bc->IsOpen());
+  EXPECT_FALSE(bc->enabled());
+  // The prologue window opens the camera and closes it again; the registry hook closes it too.
+  ASSERT_TRUE(prologueNimblyUIManager::seams().openBattleCamera && prologueNimblyUIManager::seams().closeBattleCamera);
+  prologueNimblyUIManager::seams().openBattleCamera();
+  EXPECT_TRUE(bc->IsOpen());
+  prologueNimblyUIManager::seams().closeBattleCamera();
+  EXPECT_FALSE(bc->IsOpen());
+  prologueNimblyUIManager::seams().openBattleCamera();
+  ASSERT_TRUE(SysDelegate::closeBattleCam);
+  SysDelegate::closeBattleCam();
+  EXPECT_FALSE(bc->IsOpen());
+  // The logout reset destroys the camera and empties the hook.
+  SysDelegate::clearStatus();
+  Step();
+  EXPECT_FALSE(SysDelegate::closeBattleCam);
+  prologueNimblyUIManager::seams().openBattleCamera();  // finds no camera: nothing happens
 }
 
 TEST_F(InitSceneTest, ASecondStageAfterTheResetTakesOverAndAResetTwiceOnlyClearsStateAgain) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "HubFixture.h"
+#include "battle/BattleCamera.h"
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
 #include "net/NimblyMoWangCache.h"
@@ -236,6 +237,22 @@ TEST_F(mainNimblyUIManagerTest, ASyncWithRivalRewardsAndNoTestServerOpensAndChat
   Step(20);
   ASSERT_TRUE(Idle());
   EXPECT_EQ(Current(), "ui_win_main");
+}
+
+TEST_F(mainNimblyUIManagerTest, ActivatingTheWindowClosesAnOpenBattleCamera) {
+  ASSERT_TRUE(OpenMain());
+  // The camera of the second start-up stage, opened as a battle would, with an effect running.
+  BattleCamera* bc = BattleCamera::instance();
+  ASSERT_TRUE(bc);
+  bc->Open(false);
+  bc->Shake(30, 60);
+  ASSERT_TRUE(bc->IsOpen());
+  Ctrl()->ResetMain("ui_win_start", true, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return Current() == "ui_win_start" && !Ctrl()->isShowingWindow; }));
+  ASSERT_TRUE(bc->IsOpen());
+  ASSERT_TRUE(ShowMain());
+  EXPECT_FALSE(bc->IsOpen());
+  EXPECT_FALSE(bc->shake.Running());
 }
 
 TEST_F(mainNimblyUIManagerTest, PlayerInfoChangesRebindTheBarWhileTheWindowIsActive) {

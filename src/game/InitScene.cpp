@@ -15,6 +15,7 @@
 #include "core/NimblyLoading.h"
 #include "core/NimblyMainSceneLoader.h"
 #include "core/SysDelegate.h"
+#include "game/BattleWindowsWiring.h"
 #include "game/Placeholders.h"
 #include "net/HttpBehaviour.h"
 #include "net/NimblyHttpWrapper.h"
@@ -376,6 +377,7 @@ void InitScene::Stage2Completion(SceneObject*) {
   MakeViewNamed("centerview", "NimblyCenterView");
   // 2
   BindSharedViewSlots();
+  game::BindBattleLoadingSlots();
   if (NimblyMainSceneLoader* loader = NimblyMainSceneLoader::instance()) {
     plat::LiveRef<NimblyMainSceneLoader> ref(loader);
     SysDelegate::showMainScene = [ref](bool show) { if (auto* p = ref.get()) p->ShowScene(show); };

@@ -22,7 +22,6 @@ const std::vector<Stand>& Stands() {
       Make<"NimblyUIDialog">(),
       Make<"HttpAdapter">(),
       Make<"BattleCamera">(),
-      Make<"NimblyBattleLoading">(),
       Make<"HUDTextManager">(),
       Make<"HudTitleManager">(),
       Make<"FightHUDInfo">(),

@@ -260,6 +260,23 @@ void BattleTempNimblyUIManager::Open(const std::string& window, plat::ValueArray
     if (auto action = BoxedAction::From(startAction)) action();
     HideLoadingScreen();
   });
+  StartRoutine("WatchOpen", WatchOpen(plat::LiveRef<BattleTempNimblyUIManager>(this), window));
+}
+
+plat::Routine BattleTempNimblyUIManager::WatchOpen(plat::LiveRef<BattleTempNimblyUIManager> self, std::string window) {
+  // A battle window that cannot be loaded or made leaves the launcher current once the stack is
+  // idle again; the window it replaces destroys the launcher (and this task) otherwise.
+  co_yield plat::NextFrame();
+  for (;;) {
+    BattleTempNimblyUIManager* me = self.get();
+    UIController* ctrl = UIController::instance();
+    if (!me || !ctrl) co_return;
+    if (!ctrl->IsShowingWindow()) {
+      if (ctrl->uiManager.get() == me) me->Leave("the battle window " + window + " could not be opened");
+      co_return;
+    }
+    co_yield plat::NextFrame();
+  }
 }
 
 void BattleTempNimblyUIManager::Leave(const std::string& why) {

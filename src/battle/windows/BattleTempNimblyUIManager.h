@@ -9,7 +9,8 @@
 //
 // Requests are told apart by is-a tests in a fixed order, first match wins (a derived record
 // matches its base). A form that starts nothing, or a loaded level for which no battle window
-// suits, is logged; the loading screen is hidden and the launcher goes back one window. A launcher
+// suits, or a battle window that cannot be opened, is logged; the loading screen is hidden and the
+// launcher goes back one window. A launcher
 // left before its battle window opened (a refused start whose dialog returns home) hides the
 // loading screen too.
 #include <cstdint>
@@ -67,6 +68,7 @@ class BattleTempNimblyUIManager : public UIManager {
   // Logs why, hides the loading screen and goes back one window once the window stack is idle.
   void Leave(const std::string& why);
   static plat::Routine LeaveWhenIdle(plat::LiveRef<BattleTempNimblyUIManager> self);
+  static plat::Routine WatchOpen(plat::LiveRef<BattleTempNimblyUIManager> self, std::string window);
   void Open(const std::string& window, plat::ValueArray args, plat::Value startAction);
 
   bool launched_ = false;

@@ -259,7 +259,10 @@ TEST_F(BattleLauncherTest, ALaunchThatStartsNothingOrOpensNoWindowHidesTheScreen
       {"a scripted level without its start", {V(int32_t{3}), V(false)}, ""},
       {"a held set-up with two arguments", {V(Level()), V(true)}, ""},
       {"a script battle without its command", {V(plat::Bytes{1}), V(plat::ValueArray{})}, ""},
+      {"a battle window the content lacks", {V(std::make_shared<NimblyStartPVPReq>()), V("p"), V("n"), V("h")},
+       "PVPBattle"},
   };
+  AnswerLevel("PVPBattle");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FreshDirector();

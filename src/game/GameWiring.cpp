@@ -11,6 +11,7 @@
 #include "core/GlobalDelegate.h"
 #include "core/PresentationDelegate.h"
 #include "core/SysDelegate.h"
+#include "game/BattleWindowsWiring.h"
 #include "game/InitScene.h"
 #include "game/ModesWiring.h"
 #include "game/Placeholders.h"
@@ -215,6 +216,8 @@ void WireStartUp() {
   };
   // The campaign's checks, stage titles and drop list.
   WireModes();
+  // The battle launcher, the loading screen and the seams that show and hide it.
+  WireBattleWindows();
 }
 
 

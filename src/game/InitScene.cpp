@@ -16,6 +16,7 @@
 #include "core/NimblyLoading.h"
 #include "core/NimblyMainSceneLoader.h"
 #include "core/SysDelegate.h"
+#include "game/BattleWindowsWiring.h"
 #include "game/Placeholders.h"
 #include "net/HttpBehaviour.h"
 #include "net/NimblyHttpWrapper.h"
@@ -394,6 +395,7 @@ void InitScene::Stage2Completion(SceneObject*) {
       if (auto* p = ref.get()) p->Debate(key, std::move(initDebate), std::move(onFinished), playerWuJiang, redialog);
     };
   }
+  game::BindBattleLoadingSlots();
   if (NimblyMainSceneLoader* loader = NimblyMainSceneLoader::instance()) {
     plat::LiveRef<NimblyMainSceneLoader> ref(loader);
     SysDelegate::showMainScene = [ref](bool show) { if (auto* p = ref.get()) p->ShowScene(show); };

@@ -21,7 +21,6 @@ const std::vector<Stand>& Stands() {
       Make<"CoupleBackFxManager">(),
       Make<"NimblyUIDialog">(),
       Make<"HttpAdapter">(),
-      Make<"NimblyBattleLoading">(),
       Make<"HUDTextManager">(),
       Make<"HudTitleManager">(),
       Make<"FightHUDInfo">(),

@@ -22,6 +22,8 @@ NIMBLY_RECORD_IMPL(NimblyreqConquerBattleBegin);
 NIMBLY_RECORD_IMPL(NimblyTongTianBattleReq);
 NIMBLY_RECORD_IMPL(NimblyStartLimitBossReq);
 NIMBLY_RECORD_IMPL(NimlbyBaZhenTuFightReq);
+NIMBLY_RECORD_IMPL(PVPReq);
+NIMBLY_RECORD_IMPL(FightRateResp);
 
 namespace records {
 NIMBLY_RECORD_UNIT(BattleStartsRecords);

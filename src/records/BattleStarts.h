@@ -209,3 +209,17 @@ struct NimlbyBaZhenTuFightReq : plat::proto::Record {
   static constexpr auto kFields =
       Fields(PBF(1, curLayer), PBF(2, guanQiaId), PBF(3, wuJiangs), PBF(4, wiseSkillIds), PBF(5, bossID));
 };
+
+// "TestPVPVBattle": the developer test battle between two formations. Only its type is read here
+// (the battle launcher routes it by type); its fields belong to the battle test window.
+struct PVPReq : plat::proto::Record {
+  NIMBLY_RECORD(PVPReq);
+  static constexpr auto kFields = Fields();
+};
+
+// A fight value returned to scripts; no native operation reads it.
+struct FightRateResp : plat::proto::Record {
+  NIMBLY_RECORD(FightRateResp);
+  float fightRate = 0;
+  static constexpr auto kFields = Fields(PBF(1, fightRate));
+};

@@ -50,7 +50,7 @@ const char* const kStage2 =
     "HudTitleRoot HudText [Panel] [HudTitleManager]}\n"
     "FightHUDInfo Default [FightHUDInfo]\n"
     "Dialog UILayer [Panel] [WidgetLists] [UI3DFxContainer] [MyUIRoot] [NimblyUIDialog]\n"
-    "BattleLoading UILayer [Panel] [MyUIRoot] [NimblyBattleLoading]\n"
+    "BattleLoading UILayer [Panel] [WidgetLists] [MyUIRoot] [NimblyBattleLoading]\n"
     "topwindow NoShow [WidgetLists] [MyUIRoot] [NimblyTopWindowContent]\n"
     "chatwindow UILayer [Panel] [MyUIRoot] [NimblyChatWindow]\n"
     "descWindow UILayer [WidgetLists] [MyUIRoot] [DescProp]\n"

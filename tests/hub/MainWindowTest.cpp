@@ -316,9 +316,10 @@ using mainNimblyUIManagerTest = HubTest;
 TEST_F(mainNimblyUIManagerTest, AtTheBackgroundDownloadLevelTheOpeningWaitsForThePromptsAnswer) {
   adjust = [](NimblyMainPBRespExt& r) { r.resp = nullptr; };
   int loadingShown = 0, loadingHidden = 0;
+  ASSERT_TRUE(Boot());
+  // Over the loading screen's seams that start-up filled.
   MainWindowSeams::Current().battleLoadingShow = [&] { ++loadingShown; };
   MainWindowSeams::Current().battleLoadingHide = [&] { ++loadingHidden; };
-  ASSERT_TRUE(Boot());
   ResourceUpdateManager* m = ResourceUpdateManager::instance();
   ASSERT_NE(m, nullptr);
   m->bCloseBackDownTips = false;

@@ -59,6 +59,13 @@ class CampaignTest : public StagesTest {
     ResetAll();
     StagesTest::TearDown();
   }
+  // Boots as StagesTest does; the kept classes are registered again after start-up, whose wiring
+  // registers the real launcher under its name.
+  bool Open() {
+    const bool ok = StagesTest::Open();
+    for (const char* c : kKeptClasses) plat::TypeRegistry::Instance().Register<KeptWindow>(c);
+    return ok;
+  }
   static void ResetAll() {
     KeptWindow::opened.clear();
     KeptWindow::opens.clear();

@@ -259,10 +259,18 @@ void PhysicsWorld::BeforeQuery() {
 
 void PhysicsWorld::Gather(const Bounds& q, bool unbounded, std::vector<int32_t>& out) {
   out.clear();
+  NextMark();
+  Collect(q, unbounded, out);
+}
+
+void PhysicsWorld::NextMark() {
   if (++mark_ == 0) {
     for (Slot& s : slots_) s.mark = 0;
     mark_ = 1;
   }
+}
+
+void PhysicsWorld::Collect(const Bounds& q, bool unbounded, std::vector<int32_t>& out) {
   auto visit = [&](int32_t i) {
     Slot& s = slots_[i];
     if (s.mark == mark_) return;
@@ -290,52 +298,69 @@ void PhysicsWorld::Gather(const Bounds& q, bool unbounded, std::vector<int32_t>&
 
 // ---------------------------------------------------------------- casts
 
-std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask) {
-  BeforeQuery();
-  const bool unbounded = !std::isfinite(maxDistance);
-  Bounds q{ray.origin, ray.origin};
-  if (!unbounded) q = q.Union(Bounds{ray.GetPoint(maxDistance), ray.GetPoint(maxDistance)});
+template <class Visit, class Done>
+void PhysicsWorld::Walk(const Bounds& start, Vec3 direction, float maxDistance, Visit&& visit, Done&& done) {
   std::vector<int32_t> cands;
   cands.swap(scratch_);
-  Gather(q, unbounded, cands);
+  cands.clear();
+  NextMark();
+  if (!std::isfinite(maxDistance)) {
+    Collect(start, true, cands);
+    for (int32_t i : cands) visit(i);
+  } else {
+    const float band = std::max(kCellSize, maxDistance / kMaxBands);
+    for (float t0 = 0;;) {
+      const float t1 = std::min(t0 + band, maxDistance);
+      const Bounds q = Shifted(start, direction * t0).Union(Shifted(start, direction * t1)).Expanded(kCastMargin);
+      cands.clear();
+      Collect(q, false, cands);
+      for (int32_t i : cands) visit(i);
+      if (!(t1 < maxDistance) || done(t1)) break;
+      t0 = t1;
+    }
+  }
+  cands.swap(scratch_);
+}
+
+// Both casts keep the nearest contact, the lower creation index on a tie. Each shape's contact is
+// found as if it were the only shape (the best so far only cuts the search short), so the answer
+// does not depend on the order in which the walk hands the shapes over.
+std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask) {
+  BeforeQuery();
   std::optional<RaycastHit> best;
   uint64_t bestId = 0;
-  for (int32_t i : cands) {
+  auto visit = [&](int32_t i) {
     Slot& s = slots_[i];
-    if (!s.collider || !s.hasShape || !Layers::InMask(s.layer, layerMask) || Gone(s.collider, s.object)) continue;
+    if (!s.collider || !s.hasShape || !Layers::InMask(s.layer, layerMask) || Gone(s.collider, s.object)) return;
     ++stats.castShapeTests;
     auto t = RayHit(ray, best ? best->distance : maxDistance, s.shape);
     if (t && (!best || *t < best->distance || (*t == best->distance && s.id < bestId))) {
       best = RaycastHit{s.collider, ray.GetPoint(*t), *t, {}};
       bestId = s.id;
     }
-  }
-  cands.swap(scratch_);
+  };
+  Walk(Bounds{ray.origin, ray.origin}, ray.direction, maxDistance, visit,
+       [&](float reached) { return best && best->distance <= reached; });
   return best;
 }
 
 std::optional<RaycastHit> PhysicsWorld::CapsuleCast(const WorldShape& capsule, Vec3 direction, float maxDistance,
                                                     int layerMask) {
   BeforeQuery();
-  const bool unbounded = !std::isfinite(maxDistance);
-  Bounds q = capsule.bounds();
-  if (!unbounded) q = q.Union(Shifted(q, direction * maxDistance));
-  std::vector<int32_t> cands;
-  cands.swap(scratch_);
-  Gather(q, unbounded, cands);
   std::optional<RaycastHit> best;
   uint64_t bestId = 0;
-  for (int32_t i : cands) {
+  auto visit = [&](int32_t i) {
     Slot& s = slots_[i];
-    if (!s.collider || !s.hasShape || !Layers::InMask(s.layer, layerMask) || Gone(s.collider, s.object)) continue;
+    if (!s.collider || !s.hasShape || !Layers::InMask(s.layer, layerMask) || Gone(s.collider, s.object)) return;
     ++stats.castShapeTests;
-    auto hit = Sweep(capsule, direction, best ? best->distance : maxDistance, s.shape);
+    auto hit = Sweep(capsule, direction, maxDistance, s.shape, best ? best->distance : maxDistance);
     if (hit && (!best || hit->distance < best->distance || (hit->distance == best->distance && s.id < bestId))) {
       best = RaycastHit{s.collider, hit->point, hit->distance, hit->normal};
       bestId = s.id;
     }
-  }
-  cands.swap(scratch_);
+  };
+  Walk(capsule.bounds(), direction, maxDistance, visit,
+       [&](float reached) { return best && best->distance <= reached; });
   return best;
 }
 

@@ -4,6 +4,7 @@
 // the layer matrix and the work counters. Its fixed step runs in the frame driver's physics slot.
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/FrameDriver.h"
@@ -113,6 +114,9 @@ class PhysicsWorld {
   // cast that has a contact at or before a band's end may stop there.
   template <class Visit, class Done>
   void Walk(const Bounds& start, Vec3 direction, float maxDistance, Visit&& visit, Done&& done);
+  // A cast of a box from start: test(slot, within) is the contact with one shape, if any within.
+  template <class Test>
+  std::optional<RaycastHit> Cast(const Bounds& start, Vec3 direction, float maxDistance, int layerMask, Test&& test);
   // Whether the object carries an active rigid body or controller, for each of its shapes.
   void UpdateBodied(SceneObject* o);
   void FindContacts(std::vector<Found>& out);
@@ -135,6 +139,7 @@ class PhysicsWorld {
   std::vector<Contact> next_, exits_;
   std::vector<std::pair<Event, size_t>> events_;  // into contacts_ (enter, stay) or exits_ (exit)
   std::vector<int32_t> scratch_;
+  std::vector<std::pair<float, int32_t>> castBand_;  // a cast's shapes of one band, by entry distance
   int64_t syncFrame_ = -1;
   uint32_t mark_ = 0;
 };

@@ -22,6 +22,7 @@
 
 #include "battle/AnimationBehaviour.h"
 #include "battle/ISkill.h"
+#include "battle/SoldierGrid.h"
 #include "battle/CoroutineBehaviour.h"
 #include "core/FlySolver.h"
 #include "core/MyTween.h"
@@ -115,7 +116,7 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
   float rangeSpeedY1 = 0;
   std::vector<LocalUtils::FrameTest> meleeTest;  // melee: the hit window of attack clip i
   int32_t totalAtkCnt = 0;
-  plat::Vec2 pos;
+  SoldierPosition pos{this};  // write it whole: it keeps the target search's grid up to date
   float startOffsetZ = 0;
   plat::Vec2 defPos;
   plat::Vec2 vel;
@@ -216,7 +217,8 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
   // of a battle can be counted.
   struct SearchStats {
     explicit SearchStats(plat::Engine&) {}
-    uint64_t scored = 0;
+    uint64_t searches = 0;  // SearchEnemy calls that reached the scoring
+    uint64_t scored = 0;    // enemy entries they scored
     // The current engine's counter.
     static SearchStats& Current();
   };

@@ -218,6 +218,7 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
   struct SearchStats {
     explicit SearchStats(plat::Engine&) {}
     uint64_t searches = 0;  // SearchEnemy calls that reached the scoring
+    uint64_t cells = 0;     // cells of the units' grid they read
     uint64_t scored = 0;    // enemy entries they scored
     // The current engine's counter.
     static SearchStats& Current();

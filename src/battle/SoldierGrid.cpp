@@ -50,6 +50,7 @@ void SoldierGrid::Build(int part) {
   g.rows = static_cast<int32_t>(span(ly, hy));
   g.cells.resize(static_cast<size_t>(g.cols) * static_cast<size_t>(g.rows));
   g.boxes.assign(g.cells.size(), Box{});
+  g.rowBoxes.assign(static_cast<size_t>(g.rows), Box{});
   for (size_t i = 0; i < scratch_.size(); ++i) {
     Soldier* u = scratch_[i];
     if (!u) continue;
@@ -67,6 +68,7 @@ void SoldierGrid::Build(int part) {
     p.slot_ = static_cast<int32_t>(g.cells[c].size());
     g.cells[c].push_back(Entry{u, static_cast<int32_t>(i)});
     g.boxes[c].Add(p);
+    g.rowBoxes[static_cast<size_t>(c / g.cols)].Add(p);
   }
 }
 
@@ -76,6 +78,7 @@ void SoldierGrid::Moved(SoldierPosition& p) {
   const int32_t c = g.CellOf(p);
   if (c == p.cell_) {
     g.boxes[c].Add(p);
+    g.rowBoxes[static_cast<size_t>(c / g.cols)].Add(p);
     return;
   }
   Entry& old = g.cells[p.cell_][p.slot_];
@@ -90,4 +93,5 @@ void SoldierGrid::Moved(SoldierPosition& p) {
   p.slot_ = static_cast<int32_t>(g.cells[c].size());
   g.cells[c].push_back(moved);
   g.boxes[c].Add(p);
+  g.rowBoxes[static_cast<size_t>(c / g.cols)].Add(p);
 }

@@ -81,6 +81,7 @@ class SoldierGrid {
     int32_t cols = 0, rows = 0;
     std::vector<std::vector<Entry>> cells;
     std::vector<Box> boxes;
+    std::vector<Box> rowBoxes;  // of each row of cells
     int32_t CellOf(plat::Vec2 p) const;  // -1 outside
   };
 

@@ -118,8 +118,8 @@ Soldier* Soldier::SearchEnemy() {
   if (!(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(forward.x) && std::isfinite(forward.y) &&
         std::isfinite(startOffsetZ) && std::isfinite(visionRange)))
     return scoreAll();
-  // The grid's cells from the nearest outwards, each read by the box around the places its units
-  // have held. No enemy in a cell can score below the least score of the box's squared distance: ahead of the unit the squared distance plus the least attacker
+  // The grid's cells from the nearest outwards, each (and each row of them) read by the box around
+  // the places its units have held. No enemy in a cell can score below the least score of the box's squared distance: ahead of the unit the squared distance plus the least attacker
   // term, behind it half the squared distance, either moved by at most the start offset's size
   // (with room for rounding). A cell whose least score is above the best so far is skipped, and
   // the walk ends at the first ring whose least score is.
@@ -144,12 +144,9 @@ Soldier* Soldier::SearchEnemy() {
     bool listChanged = false;
     const int64_t cx = static_cast<int64_t>(std::floor((at.x - g.x0) / g.cell));
     const int64_t cy = static_cast<int64_t>(std::floor((at.y - g.y0) / g.cell));
-    const int64_t reach = std::max({cx, g.cols - 1 - cx, cy, g.rows - 1 - cy});
-    auto cellAt = [&](int64_t ix, int64_t iy) {
-      if (listChanged || ix < 0 || iy < 0 || ix >= g.cols || iy >= g.rows) return;
-      const size_t ci = static_cast<size_t>(iy * g.cols + ix);
-      const SoldierGrid::Box& box = g.boxes[ci];
-      if (!(box.lx <= box.hx)) return;  // no unit has been in it
+    // The least score of any enemy in a box of places, +infinity when none can be a candidate.
+    auto boxLeast = [&](const SoldierGrid::Box& box) {
+      if (!(box.lx <= box.hx)) return std::numeric_limits<float>::infinity();  // no unit has been in it
       const float lx = box.lx, ly = box.ly, hx = box.hx, hy = box.hy;
       const float dx = std::max({lx - at.x, 0.0f, at.x - hx}), dy = std::max({ly - at.y, 0.0f, at.y - hy});
       float lo = std::numeric_limits<float>::infinity(), hi = -lo;
@@ -160,10 +157,14 @@ Soldier* Soldier::SearchEnemy() {
       // Room for rounding in the unit's own along-the-road test; none along an axis, where the
       // box's edge gives exactly the value of the unit on it.
       const float slack = axis ? 0.0f : 0.001f * (std::abs(lo) + std::abs(hi)) + 0.01f;
-      if (lo - slack >= visionRange) return;
-      if (least(dx * dx + dy * dy, hi + slack >= 0, lo - slack < 0) > best) return;
-      const std::vector<SoldierGrid::Entry>& in = g.cells[ci];
-      for (const SoldierGrid::Entry& en : in) {
+      if (lo - slack >= visionRange) return std::numeric_limits<float>::infinity();
+      return least(dx * dx + dy * dy, hi + slack >= 0, lo - slack < 0);
+    };
+    auto cellAt = [&](int64_t ix, int64_t iy) {
+      const size_t ci = static_cast<size_t>(iy * g.cols + ix);
+      ++stats.cells;
+      if (boxLeast(g.boxes[ci]) > best) return;
+      for (const SoldierGrid::Entry& en : g.cells[ci]) {
         if (!en.unit) continue;
         const auto i = static_cast<size_t>(en.index);
         if (i >= enemies.size() || enemies[i].get() != en.unit) {
@@ -173,24 +174,40 @@ Soldier* Soldier::SearchEnemy() {
         score(i);
       }
     };
-    for (int64_t r = 0; r <= reach && !listChanged; ++r) {
-      if (r > 1) {
-        const float ring = static_cast<float>(r - 1) * g.cell;
-        if (least(ring * ring, true, true) > best) break;
+    // Indices 0..n-1 from the nearest to c outwards (c may lie off them): next() gives the next
+    // one and its distance in cells, or -1.
+    struct Outward {
+      int64_t c, lo, hi, n;
+      Outward(int64_t c_, int64_t n_) : c(c_), lo(std::min(c_, n_ - 1)), hi(std::max(c_ + 1, int64_t{0})), n(n_) {}
+      int64_t next(int64_t& dist) {
+        const bool left = lo >= 0, right = hi < n;
+        if (!left && !right) return -1;
+        const bool takeLeft = left && (!right || c - lo <= hi - c);
+        const int64_t i = takeLeft ? lo-- : hi++;
+        dist = i < c ? c - i : i - c;
+        return i;
       }
-      if (r == 0) {
-        cellAt(cx, cy);
-        continue;
+    };
+    // Rows from the searcher's outwards, each skipped whole by the box of its places, and within a
+    // row its cells from the searcher's column outwards, until the distance alone rules out the rest.
+    auto beyond = [&](int64_t cellsAway, float plus2) {
+      const float d = static_cast<float>(std::max<int64_t>(cellsAway - 1, 0)) * g.cell;
+      return least(d * d + plus2, true, true) > best;
+    };
+    Outward rows(cy, g.rows);
+    int64_t rowDist = 0;
+    for (int64_t iy; !listChanged && (iy = rows.next(rowDist)) >= 0;) {
+      if (beyond(rowDist, 0)) break;
+      ++stats.cells;
+      const SoldierGrid::Box& rb = g.rowBoxes[static_cast<size_t>(iy)];
+      if (boxLeast(rb) > best) continue;
+      const float rdy = std::max({rb.ly - at.y, 0.0f, at.y - rb.hy});
+      Outward cols(cx, g.cols);
+      int64_t colDist = 0;
+      for (int64_t ix; !listChanged && (ix = cols.next(colDist)) >= 0;) {
+        if (beyond(colDist, rdy * rdy)) break;
+        cellAt(ix, iy);
       }
-      // The ring's cells on the grid: its bottom and top rows, then its two columns between them.
-      const int64_t x0 = std::max<int64_t>(cx - r, 0), x1 = std::min<int64_t>(cx + r, g.cols - 1);
-      const int64_t y0 = std::max<int64_t>(cy - r + 1, 0), y1 = std::min<int64_t>(cy + r - 1, g.rows - 1);
-      for (const int64_t iy : {cy - r, cy + r})
-        if (iy >= 0 && iy < g.rows)
-          for (int64_t ix = x0; ix <= x1; ++ix) cellAt(ix, iy);
-      for (const int64_t ix : {cx - r, cx + r})
-        if (ix >= 0 && ix < g.cols)
-          for (int64_t iy = y0; iy <= y1; ++iy) cellAt(ix, iy);
     }
     if (!listChanged) return pick;
     grid.Invalidate(part);

@@ -129,7 +129,9 @@ TEST_F(FirstBattle, TheSameSeedsGiveTheSameCourseAndAnotherSeedOfEitherGenerator
   EXPECT_NE(Fight(7, 12), base);
 }
 
-// The same battle at 100 and at 400 units over its first 900 frames: rows of the same depth, four
+// The same battle at 100 and at 400 units over its first 150 frames (5 s: the first searches, the
+// march and the first crowding; the counts' ratios hold from there to 900 frames and beyond, but
+// 900 frames of 400 units take minutes under the sanitizers): rows of the same depth, four
 // times as wide on a road four times as wide, so that every unit stands as it did in the smaller
 // battle (a deeper battle would put a larger share of its units in the crowd behind the front and
 // count that, not the cost of the work). Each count of the larger battle stays within 4.4 times
@@ -155,7 +157,7 @@ TEST_F(BattleWorkLinearity, PhysicsAndTargetingWorkGrowLinearlyWithTheUnits) {
     plat::Physics::Stats().Clear();
     Soldier::SearchStats& search = Soldier::SearchStats::Current();
     search.cells = search.scored = 0;
-    EXPECT_EQ(b.Run(900), 900);
+    EXPECT_EQ(b.Run(150), 150);
     return Work{plat::Physics::Stats().pairTests, plat::Physics::Stats().castShapeTests, search.cells + search.scored};
   };
   const Work small = measure(25, 10, 40);    // 100 units

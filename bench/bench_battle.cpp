@@ -3,7 +3,9 @@
 // units (half a side, melee in front of ranged) for 2,700 frames (90 s of battle) and reports
 // frames per second, nanoseconds per unit-frame, the ratio of battle time to wall time and, for N
 // above 100 when 100 ran first, the cost ratio to the 100-unit battle (cost_vs_100: 4 for 400
-// units when the cost is linear). Targets: 100 units in under 90 ms on one core (at least 1,000x
+// units when the cost is linear). wide:0 puts the units in rows of 10, so that a larger battle is
+// deeper; wide:1 keeps the rows of the 100-unit battle and makes them longer, on a wider road, so
+// that every unit stands as it did in the small battle. Targets: 100 units in under 90 ms on one core (at least 1,000x
 // real time), cost linear in units (400/100 at most 4.4).
 //
 // floor_ms is the floor under the battle's cost: the exact shape tests the battle counted (its
@@ -74,6 +76,11 @@ void BM_BattleUnits(benchmark::State& state) {
     auto battle = std::make_unique<testing_support::BattleFixture>(*world);
     testing_support::BattleFixture::Shape shape;
     shape.meleePerSide = shape.rangedPerSide = units / 4;
+    if (state.range(1) != 0) {
+      // As wide: the rows of the 100-unit battle, units / 100 times as long, on a road as much wider.
+      shape.perRow = shape.perRow * units / 100;
+      shape.roadWidth = shape.roadWidth * static_cast<float>(units) / 100;
+    }
     if (!battle->Build(shape, 7, 11, &why)) {
       state.SkipWithError(why.c_str());
       return;
@@ -107,7 +114,15 @@ void BM_BattleUnits(benchmark::State& state) {
   if (units == 100) costOf100 = perRun;
   if (units > 100 && costOf100 > 0) state.counters["cost_vs_100"] = perRun / costOf100;
 }
-BENCHMARK(BM_BattleUnits)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BattleUnits)
+    ->ArgNames({"units", "wide"})
+    ->Args({100, 0})
+    ->Args({200, 0})
+    ->Args({400, 0})
+    ->Args({200, 1})
+    ->Args({400, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 

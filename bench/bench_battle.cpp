@@ -62,6 +62,7 @@ void BM_BattleUnits(benchmark::State& state) {
   const auto units = static_cast<int32_t>(state.range(0));
   const int32_t frames = benchsupport::SmokeRun() ? 30 : kFrames;
   double wall = 0, floor = 0;
+  uint64_t sweeps = 0, pairs = 0;
   int64_t runs = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -97,7 +98,9 @@ void BM_BattleUnits(benchmark::State& state) {
     wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     ++runs;
     state.PauseTiming();
-    floor += FloorSeconds(units, plat::Physics::Stats().castShapeTests, plat::Physics::Stats().pairTests);
+    sweeps = plat::Physics::Stats().castShapeTests;
+    pairs = plat::Physics::Stats().pairTests;
+    floor += FloorSeconds(units, sweeps, pairs);
     battle.reset();
     world->Stop();
     world.reset();
@@ -110,6 +113,8 @@ void BM_BattleUnits(benchmark::State& state) {
   state.counters["x_real_time"] = perRun > 0 ? (frames / 30.0) / perRun : 0;
   const double floorPerRun = runs ? floor / static_cast<double>(runs) : 0;
   state.counters["floor_ms"] = floorPerRun * 1e3;
+  state.counters["shape_tests"] = static_cast<double>(sweeps);
+  state.counters["pair_tests"] = static_cast<double>(pairs);
   state.counters["x_floor"] = floorPerRun > 0 ? perRun / floorPerRun : 0;
   if (units == 100) costOf100 = perRun;
   if (units > 100 && costOf100 > 0) state.counters["cost_vs_100"] = perRun / costOf100;

@@ -2,17 +2,29 @@
 // time, real physics, clips and tables of the packed sample content). BM_BattleUnits/N runs N
 // units (half a side, melee in front of ranged; each with a round, a time and a rage skill) for
 // 2,700 frames (90 s of battle) and reports frames per second, nanoseconds per unit-frame, the
-// ratio of battle time to wall time and the skill tick's share of the wall time; the
-// 400/100 cost ratio is the ratio of the ns_per_unit_frame figures times 4. Targets: 100 units in
-// under 90 ms on one core (at least 1,000x real time), cost linear in units (ratio at most 4.4).
+// ratio of battle time to wall time, the skill tick's share of the wall time and, for N above 100
+// when 100 ran first, the cost ratio to the 100-unit battle (cost_vs_100: 4 for 400 units when the
+// cost is linear). wide:0 puts the units in rows of 10, so that a larger battle is deeper; wide:1
+// keeps the rows of the 100-unit battle and makes them longer, on a wider road, so that every unit
+// stands as it did in the small battle. Targets: 100 units in under 90 ms on one core (at least
+// 1,000x real time), cost linear in units (400/100 at most 4.4).
+//
+// floor_ms is the floor under the battle's cost: the exact shape tests the battle counted (its
+// casts' sweeps and its contact step's pair tests), made on its own field of unit capsules by a
+// plain loop with nothing else (no engine, states, grids or frames); x_floor is the battle's time
+// over it.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "PairedRatio.h"
 #include "platform/engine/Engine.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Shapes.h"
 #include "support/BattleField.h"
 #include "support/BattleFixture.h"
 #include "battle/SoldierSkill.h"
@@ -21,11 +33,39 @@ namespace {
 
 constexpr int32_t kFrames = 2700;
 
+// The seconds of `sweeps` capsule sweeps and `pairs` overlap tests between neighbouring unit
+// capsules of the fixture's formation for `units` units.
+double FloorSeconds(int32_t units, uint64_t sweeps, uint64_t pairs) {
+  std::vector<plat::WorldShape> caps;
+  const int32_t perRow = 10;
+  for (int32_t i = 0; i < units; ++i) {
+    const float x = (static_cast<float>(i % perRow) - 4.5f) * 1.5f, z = static_cast<float>(i / perRow) * 1.5f;
+    caps.push_back(plat::WorldShape::Capsule({x, 0.5f, z}, {x, 1.5f, z}, 0.5f));
+  }
+  const auto n = static_cast<uint64_t>(units);
+  uint64_t met = 0;
+  const auto t0 = std::chrono::steady_clock::now();
+  for (uint64_t k = 0; k < sweeps; ++k) {
+    const plat::WorldShape& me = caps[k % n];
+    const plat::WorldShape& other = caps[(k + static_cast<uint64_t>(perRow)) % n];
+    const plat::WorldShape cast = plat::WorldShape::Capsule(me.a - plat::Vec3{0, 0.5f, 0}, me.b + plat::Vec3{0, 0.5f, 0}, 0.6f);
+    const plat::Vec3 d = other.center - me.center;
+    const float len = d.Length();
+    if (len > 0) met += plat::Sweep(cast, d / len, len, other).has_value();
+  }
+  for (uint64_t k = 0; k < pairs; ++k) met += plat::Overlaps(caps[k % n], caps[(k + 1) % n]);
+  benchmark::DoNotOptimize(met);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+double costOf100 = 0;  // seconds per run of the 100-unit case, when it ran
+
 void BM_BattleUnits(benchmark::State& state) {
   const auto units = static_cast<int32_t>(state.range(0));
   const int32_t frames = benchsupport::SmokeRun() ? 30 : kFrames;
-  double wall = 0;
+  double wall = 0, floor = 0;
   double tickSeconds = 0;
+  uint64_t sweeps = 0, pairs = 0;
   int64_t runs = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -42,10 +82,16 @@ void BM_BattleUnits(benchmark::State& state) {
     shape.meleePerSide = shape.rangedPerSide = units / 4;
     shape.skills = testing_support::BattleFixture::ThreeSkills();
     Soldier::SkillManager::TickStats::Current().timed = true;
+    if (state.range(1) != 0) {
+      // As wide: the rows of the 100-unit battle, units / 100 times as long, on a road as much wider.
+      shape.perRow = shape.perRow * units / 100;
+      shape.roadWidth = shape.roadWidth * static_cast<float>(units) / 100;
+    }
     if (!battle->Build(shape, 7, 11, &why)) {
       state.SkipWithError(why.c_str());
       return;
     }
+    plat::Physics::Stats().Clear();
     state.ResumeTiming();
     const auto t0 = std::chrono::steady_clock::now();
     // The whole length: a battle that ends early goes on with its survivors' poses.
@@ -58,6 +104,9 @@ void BM_BattleUnits(benchmark::State& state) {
     tickSeconds += Soldier::SkillManager::TickStats::Current().seconds;
     ++runs;
     state.PauseTiming();
+    sweeps = plat::Physics::Stats().castShapeTests;
+    pairs = plat::Physics::Stats().pairTests;
+    floor += FloorSeconds(units, sweeps, pairs);
     battle.reset();
     world->Stop();
     world.reset();
@@ -69,8 +118,23 @@ void BM_BattleUnits(benchmark::State& state) {
   state.counters["ns_per_unit_frame"] = perRun > 0 ? perRun * 1e9 / (static_cast<double>(frames) * units) : 0;
   state.counters["x_real_time"] = perRun > 0 ? (frames / 30.0) / perRun : 0;
   state.counters["skill_tick_share"] = wall > 0 ? tickSeconds / wall : 0;
+  const double floorPerRun = runs ? floor / static_cast<double>(runs) : 0;
+  state.counters["floor_ms"] = floorPerRun * 1e3;
+  state.counters["shape_tests"] = static_cast<double>(sweeps);
+  state.counters["pair_tests"] = static_cast<double>(pairs);
+  state.counters["x_floor"] = floorPerRun > 0 ? perRun / floorPerRun : 0;
+  if (units == 100) costOf100 = perRun;
+  if (units > 100 && costOf100 > 0) state.counters["cost_vs_100"] = perRun / costOf100;
 }
-BENCHMARK(BM_BattleUnits)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BattleUnits)
+    ->ArgNames({"units", "wide"})
+    ->Args({100, 0})
+    ->Args({200, 0})
+    ->Args({400, 0})
+    ->Args({200, 1})
+    ->Args({400, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 

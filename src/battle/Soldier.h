@@ -23,6 +23,7 @@
 
 #include "battle/AnimationBehaviour.h"
 #include "battle/ISkill.h"
+#include "battle/SoldierGrid.h"
 #include "battle/CoroutineBehaviour.h"
 #include "core/FlySolver.h"
 #include "core/MyTween.h"
@@ -145,7 +146,7 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
   float rangeSpeedY1 = 0;
   std::vector<LocalUtils::FrameTest> meleeTest;  // melee: the hit window of attack clip i
   int32_t totalAtkCnt = 0;
-  plat::Vec2 pos;
+  SoldierPosition pos{this};  // write it whole: it keeps the target search's grid up to date
   float startOffsetZ = 0;
   plat::Vec2 defPos;
   plat::Vec2 vel;
@@ -248,7 +249,9 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
   // of a battle can be counted.
   struct SearchStats {
     explicit SearchStats(plat::Engine&) {}
-    uint64_t scored = 0;
+    uint64_t searches = 0;  // SearchEnemy calls that reached the scoring
+    uint64_t cells = 0;     // cells of the units' grid they read
+    uint64_t scored = 0;    // enemy entries they scored
     // The current engine's counter.
     static SearchStats& Current();
   };

@@ -2,6 +2,7 @@
 // target may be locked or the last attacker answered, whether a body of the own side stands in the
 // way, which way to sidestep, where the side's leading generals stand, and reading the unit's
 // position back after the engine moved it. Nothing here draws a random number.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -9,6 +10,7 @@
 #include "battle/LevelBehaviour.h"
 #include "battle/RoutineIds.h"
 #include "battle/Soldier.h"
+#include "battle/SoldierGrid.h"
 #include "core/LayerManager.h"
 #include "core/RangeBox2D.h"
 #include "platform/engine/Engine.h"
@@ -56,9 +58,11 @@ Soldier* Soldier::SearchEnemy() {
       guard->lockCnt = 0;
       if (camp == CampType::Black && WarriorData::IsSpecialAttacker(flag) && Alive(guard)) return guard;
     }
-  // 2: the mean x of the own side's living generals (player units of a PVE-like battle only).
+  const bool meleeBoss = IsBoss() && !isLongRange;
+  // 2: the mean x of the own side's living generals (player units of a PVE-like battle only). Only
+  // a melee boss-kind unit's scores read it.
   float avg = 0;
-  if (camp == CampType::Red && d->IsPVELikeBattleLevel()) {
+  if (meleeBoss && camp == CampType::Red && d->IsPVELikeBattleLevel()) {
     float sum = 0;
     int32_t cnt = 0;
     for (const auto& ref : d->GetUs(camp))
@@ -68,20 +72,23 @@ Soldier* Soldier::SearchEnemy() {
       }
     if (cnt > 0) avg = sum / static_cast<float>(cnt);
   }
-  // 3: the lowest score, walking the list from its end; ties keep the later entry.
+  // 3: the lowest score; of equal scores the one later in the enemy list (the list is walked from
+  // its end, and only a strictly lower score takes over).
   const plat::Vec2 forward = ForwardDir();
-  const bool meleeBoss = IsBoss() && !isLongRange;
+  const CampType enemyCamp = LevelBehaviour::GetEnemyCamp(camp);
   const SoldierList& enemies = OpponentsOf(*d, camp);
   SearchStats& stats = SearchStats::Current();
+  ++stats.searches;
   float best = std::numeric_limits<float>::max();
   Soldier* pick = nullptr;
-  for (size_t i = enemies.size(); i-- > 0;) {
+  int64_t pickIndex = -1;
+  auto score = [&](size_t i) {
     Soldier* e = EnemyAt(*d, enemies, i);
-    if (!Alive(e)) continue;
+    if (!Alive(e)) return;
     ++stats.scored;
     const plat::Vec2 diff = e->pos - pos;
     const float along = plat::Vec2::Dot(diff, forward);
-    if (!(along < visionRange)) continue;
+    if (!(along < visionRange)) return;
     float s = diff.SqrLength() * (along >= 0 ? 1.0f : -1.0f);
     if (s <= 0) {
       s = s * 0.5f;
@@ -93,13 +100,119 @@ Soldier* Soldier::SearchEnemy() {
       s = s + (e->isLongRange ? 100.0f : static_cast<float>(e->lockCnt) * 10);
     }
     if (!e->CanBeLocked()) s = s + 10000000000.0f;
-    const float score = std::abs(s + startOffsetZ * 100);
-    if (score < best) {
-      best = score;
+    const float sc = std::abs(s + startOffsetZ * 100);
+    if (sc < best || (pick && sc == best && static_cast<int64_t>(i) > pickIndex)) {
+      best = sc;
       pick = e;
+      pickIndex = static_cast<int64_t>(i);
     }
+  };
+  auto scoreAll = [&] {
+    best = std::numeric_limits<float>::max();
+    pick = nullptr;
+    pickIndex = -1;
+    for (size_t i = enemies.size(); i-- > 0;) score(i);
+    return pick;
+  };
+  const plat::Vec2 at = pos;
+  if (!(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(forward.x) && std::isfinite(forward.y) &&
+        std::isfinite(startOffsetZ) && std::isfinite(visionRange)))
+    return scoreAll();
+  // The grid's cells from the nearest outwards, each (and each row of them) read by the box around
+  // the places its units have held. No enemy in a cell can score below the least score of the box's squared distance: ahead of the unit the squared distance plus the least attacker
+  // term, behind it half the squared distance, either moved by at most the start offset's size
+  // (with room for rounding). A cell whose least score is above the best so far is skipped, and
+  // the walk ends at the first ring whose least score is.
+  const bool axis = forward.x == 0 || forward.y == 0;
+  SoldierGrid& grid = SoldierGrid::Current();
+  const int part = static_cast<int>(enemyCamp);
+  const float leastTerm = meleeBoss ? -300.0f : 0.0f;
+  const float offset = std::abs(startOffsetZ * 100) * 1.0001f + 0.01f;
+  auto least = [&](float d2, bool ahead, bool behind) {
+    const float q = d2 * 0.9999f;
+    float m = std::numeric_limits<float>::infinity();
+    if (ahead) m = q + leastTerm;
+    if (behind) m = std::min(m, q * 0.5f);
+    return m - offset;
+  };
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const SoldierGrid::Part& g = grid.For(part, enemies);
+    if (g.stale) break;
+    best = std::numeric_limits<float>::max();
+    pick = nullptr;
+    pickIndex = -1;
+    bool listChanged = false;
+    const int64_t cx = static_cast<int64_t>(std::floor((at.x - g.x0) / g.cell));
+    const int64_t cy = static_cast<int64_t>(std::floor((at.y - g.y0) / g.cell));
+    // The least score of any enemy in a box of places, +infinity when none can be a candidate.
+    auto boxLeast = [&](const SoldierGrid::Box& box) {
+      if (!(box.lx <= box.hx)) return std::numeric_limits<float>::infinity();  // no unit has been in it
+      const float lx = box.lx, ly = box.ly, hx = box.hx, hy = box.hy;
+      const float dx = std::max({lx - at.x, 0.0f, at.x - hx}), dy = std::max({ly - at.y, 0.0f, at.y - hy});
+      float lo = std::numeric_limits<float>::infinity(), hi = -lo;
+      for (const plat::Vec2 c : {plat::Vec2{lx, ly}, plat::Vec2{hx, ly}, plat::Vec2{lx, hy}, plat::Vec2{hx, hy}}) {
+        const float a = plat::Vec2::Dot(c - at, forward);
+        lo = std::min(lo, a), hi = std::max(hi, a);
+      }
+      // Room for rounding in the unit's own along-the-road test; none along an axis, where the
+      // box's edge gives exactly the value of the unit on it.
+      const float slack = axis ? 0.0f : 0.001f * (std::abs(lo) + std::abs(hi)) + 0.01f;
+      if (lo - slack >= visionRange) return std::numeric_limits<float>::infinity();
+      return least(dx * dx + dy * dy, hi + slack >= 0, lo - slack < 0);
+    };
+    auto cellAt = [&](int64_t ix, int64_t iy) {
+      const size_t ci = static_cast<size_t>(iy * g.cols + ix);
+      ++stats.cells;
+      if (boxLeast(g.boxes[ci]) > best) return;
+      for (const SoldierGrid::Entry& en : g.cells[ci]) {
+        if (!en.unit) continue;
+        const auto i = static_cast<size_t>(en.index);
+        if (i >= enemies.size() || enemies[i].get() != en.unit) {
+          listChanged = true;
+          return;
+        }
+        score(i);
+      }
+    };
+    // Indices 0..n-1 from the nearest to c outwards (c may lie off them): next() gives the next
+    // one and its distance in cells, or -1.
+    struct Outward {
+      int64_t c, lo, hi, n;
+      Outward(int64_t c_, int64_t n_) : c(c_), lo(std::min(c_, n_ - 1)), hi(std::max(c_ + 1, int64_t{0})), n(n_) {}
+      int64_t next(int64_t& dist) {
+        const bool left = lo >= 0, right = hi < n;
+        if (!left && !right) return -1;
+        const bool takeLeft = left && (!right || c - lo <= hi - c);
+        const int64_t i = takeLeft ? lo-- : hi++;
+        dist = i < c ? c - i : i - c;
+        return i;
+      }
+    };
+    // Rows from the searcher's outwards, each skipped whole by the box of its places, and within a
+    // row its cells from the searcher's column outwards, until the distance alone rules out the rest.
+    auto beyond = [&](int64_t cellsAway, float plus2) {
+      const float d = static_cast<float>(std::max<int64_t>(cellsAway - 1, 0)) * g.cell;
+      return least(d * d + plus2, true, true) > best;
+    };
+    Outward rows(cy, g.rows);
+    int64_t rowDist = 0;
+    for (int64_t iy; !listChanged && (iy = rows.next(rowDist)) >= 0;) {
+      if (beyond(rowDist, 0)) break;
+      ++stats.cells;
+      const SoldierGrid::Box& rb = g.rowBoxes[static_cast<size_t>(iy)];
+      if (boxLeast(rb) > best) continue;
+      const float rdy = std::max({rb.ly - at.y, 0.0f, at.y - rb.hy});
+      Outward cols(cx, g.cols);
+      int64_t colDist = 0;
+      for (int64_t ix; !listChanged && (ix = cols.next(colDist)) >= 0;) {
+        if (beyond(colDist, rdy * rdy)) break;
+        cellAt(ix, iy);
+      }
+    }
+    if (!listChanged) return pick;
+    grid.Invalidate(part);
   }
-  return pick;
+  return scoreAll();
 }
 
 Soldier* Soldier::InRangeEnemy() {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "battle/RoutineIds.h"
 #include "battle/SoldierBuffs.h"
 #include "battle/SoldierSteer.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/physics/CharacterController.h"
 
@@ -79,7 +82,7 @@ TEST_F(SoldierTargeting, TheSearchPicksTheLowestScoreAndTiesKeepTheLaterEnemy) {
     }
     const uint64_t before = Soldier::SearchStats::Current().scored;
     EXPECT_EQ(NameOf(unit->SearchEnemy()), c.expected);
-    EXPECT_EQ(Soldier::SearchStats::Current().scored - before, c.enemies.size()) << "each enemy scored once";
+    EXPECT_LE(Soldier::SearchStats::Current().scored - before, c.enemies.size()) << "each enemy scored at most once";
   }
 }
 
@@ -317,6 +320,133 @@ TEST_F(SoldierTargeting, SeekOrdersTheMoveStateAndTauntOrdersEnemiesStrictlyWith
 
   for (const char* job : {"job19", "job26"}) EXPECT_EQ(Soldier::GetSeekFactor(job), 1.0f) << job;
   for (const char* job : {"job1", "", "job190"}) EXPECT_EQ(Soldier::GetSeekFactor(job), 0.0f) << job;
+}
+
+// The rule itself, every enemy scored, for the search to be held against.
+Soldier* FullScoring(LevelBehaviour& d, Soldier& u) {
+  float avg = 0;
+  if (u.camp == Soldier::CampType::Red && d.IsPVELikeBattleLevel()) {
+    float sum = 0;
+    int32_t cnt = 0;
+    for (const auto& ref : d.GetUs(u.camp))
+      if (Soldier* g = ref.get(); Soldier::Alive(g) && g->IsWujiang()) {
+        sum += g->pos.x;
+        ++cnt;
+      }
+    if (cnt > 0) avg = sum / static_cast<float>(cnt);
+  }
+  const plat::Vec2 forward = LevelBehaviour::GetForward(u.camp);
+  const LevelBehaviour::SoldierList& list = d.GetUs(LevelBehaviour::GetEnemyCamp(u.camp));
+  float best = std::numeric_limits<float>::max();
+  Soldier* pick = nullptr;
+  for (size_t i = list.size(); i-- > 0;) {
+    Soldier* e = list[i].get();
+    if (!e || e->IsTherion() || !Soldier::Alive(e)) continue;
+    const plat::Vec2 diff = e->pos - u.pos;
+    const float along = plat::Vec2::Dot(diff, forward);
+    if (!(along < u.visionRange)) continue;
+    float s = diff.SqrLength() * (along >= 0 ? 1.0f : -1.0f);
+    if (s <= 0) {
+      s = s * 0.5f;
+    } else if (u.IsBoss() && !u.isLongRange && !e->IsBoss()) {
+      float k = avg * u.pos.x;
+      k = k < 0 ? -20.0f : (k > 0 ? 20.0f : 0.0f);
+      s = s + (k + static_cast<float>(e->lockCnt)) * 15;
+    } else {
+      s = s + (e->isLongRange ? 100.0f : static_cast<float>(e->lockCnt) * 10);
+    }
+    if (!e->CanBeLocked()) s = s + 10000000000.0f;
+    const float score = std::abs(s + u.startOffsetZ * 100);
+    if (score < best) {
+      best = score;
+      pick = e;
+    }
+  }
+  return pick;
+}
+
+// The search reads the grid nearest first and stops early. On a crowded field (attackers locked
+// on, ranged, hidden, dead, therion and general enemies, enemies behind, searchers with start
+// offsets, a melee general with the generals' centre term), inside frames while enemies move,
+// jump off the grid, die and are replaced in the list between searches, it must pick what scoring
+// every enemy picks, and score far fewer.
+TEST_F(SoldierTargeting, TheSearchOnACrowdedFieldPicksWhatScoringEveryEnemyPicks) {
+  director->mode = Mode::PVE;
+  uint32_t seed = 99;
+  auto rnd = [&](float lo, float hi) {
+    seed = seed * 1664525u + 1013904223u;
+    return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+  };
+  std::vector<Soldier*> searchers = {
+      Put("meleeGeneral", Camp::Red, {1, 0}, WarriorData::FLAG_WUJIANG), Put("rangedGeneral", Camp::Red, {-3, -2}, WarriorData::FLAG_WUJIANG),
+      Put("plain", Camp::Red, {0, 1}), Put("offset", Camp::Red, {4, -1}), Put("backOffset", Camp::Red, {-6, 2}),
+      Put("archer", Camp::Red, {2, -4})};
+  searchers[1]->isLongRange = true;
+  searchers[3]->startOffsetZ = 0.3f;
+  searchers[4]->startOffsetZ = -0.7f;
+  searchers[5]->isLongRange = true;
+  Put("farGeneral", Camp::Red, {-9, -8}, WarriorData::FLAG_WUJIANG);
+  auto enemy = [&](int k) {
+    const int32_t flag = k % 29 == 0 ? WarriorData::FLAG_THERION : (k % 19 == 0 ? WarriorData::FLAG_WUJIANG : 0);
+    Soldier* e = Put("e" + std::to_string(k), Camp::Black, {rnd(-10, 10), rnd(-8, 16)}, flag);
+    e->lockCnt = static_cast<int32_t>(rnd(0, 5));
+    e->isLongRange = k % 5 == 0;
+    if (k % 11 == 0) e->buff->Get(Ids::hide)->EnableWith(0, nullptr);
+    if (k % 23 == 0) e->fightData->life = 0;
+    return e;
+  };
+  for (int k = 0; k < 160; ++k) enemy(k);
+  // Pairs at equal distances: the tie rule.
+  Put("tieA", Camp::Black, {3, 5});
+  Put("tieB", Camp::Black, {-3, 5});
+  int next = 160, searches = 0, wrong = 0;
+  uint64_t scored = 0;
+  auto check = [&] {
+    for (Soldier* u : searchers) {
+      const uint64_t before = Soldier::SearchStats::Current().scored;
+      Soldier* got = u->SearchEnemy();
+      scored += Soldier::SearchStats::Current().scored - before;
+      ++searches;
+      Soldier* want = FullScoring(*director, *u);
+      if (got != want) {
+        ++wrong;
+        ADD_FAILURE() << NameOf(u) << " picked " << NameOf(got) << ", the rule picks " << NameOf(want);
+      }
+    }
+  };
+  const auto hook = engine().driver().AddHook(plat::FrameDriver::Slot::AfterFrame, "searches", [&] {
+    ASSERT_TRUE(engine().driver().inFrame()) << "the grid is kept for the frame only inside one";
+    LevelBehaviour::SoldierList& list = director->GetUs(Camp::Black);
+    for (int round = 0; round < 4 && wrong == 0; ++round) {
+      check();
+      // Moves within the frame: small steps, jumps across the field, one off the grid and back.
+      for (int m = 0; m < 12; ++m) {
+        Soldier* e = list[static_cast<size_t>(rnd(0, static_cast<float>(list.size()) - 0.01f))].get();
+        if (!e) continue;
+        if (m == 0) {
+          e->pos = {300, -300};
+        } else if (m < 4) {
+          e->pos = {rnd(-10, 10), rnd(-8, 16)};
+        } else {
+          e->pos = e->pos + plat::Vec2{rnd(-0.5f, 0.5f), rnd(-0.5f, 0.5f)};
+        }
+      }
+      check();
+      if (round == 1) {
+        // One leaves the list and another joins it: the same size.
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(rnd(0, 100)));
+        enemy(next++);
+      } else if (round == 2) {
+        list.pop_back();
+      }
+      for (Soldier* u : searchers) u->pos = u->pos + plat::Vec2{rnd(-0.3f, 0.3f), rnd(-0.3f, 0.3f)};
+    }
+  });
+  Step(20);
+  engine().driver().RemoveHook(hook);
+  EXPECT_EQ(wrong, 0);
+  EXPECT_GT(searches, 900);
+  EXPECT_LT(scored, static_cast<uint64_t>(searches) * 160 / 4) << "a search scores a small part of the field";
 }
 
 }  // namespace

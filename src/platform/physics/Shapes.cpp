@@ -314,7 +314,8 @@ bool Overlaps(const WorldShape& s, const WorldShape& t) {
   return Distance(cap, other).distance < 0;
 }
 
-std::optional<SweepHit> Sweep(const WorldShape& capsule, Vec3 direction, float maxDistance, const WorldShape& target) {
+std::optional<SweepHit> Sweep(const WorldShape& capsule, Vec3 direction, float maxDistance, const WorldShape& target,
+                              float giveUpPast) {
   auto gap = [&](float t) { return Distance(Moved(capsule, direction * t), target).distance; };
   auto hitAt = [&](float t) {
     const Separation s = Distance(Moved(capsule, direction * t), target);
@@ -332,7 +333,7 @@ std::optional<SweepHit> Sweep(const WorldShape& capsule, Vec3 direction, float m
   for (int i = 0; i < 32; ++i) {
     if (g <= kSweepTolerance) return hitAt(t);
     t += g;
-    if (t > maxDistance) return std::nullopt;
+    if (t > maxDistance || t > giveUpPast) return std::nullopt;
     g = gap(t);
   }
   if (g <= kSweepTolerance) return hitAt(t);

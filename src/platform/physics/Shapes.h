@@ -3,6 +3,7 @@
 // two kinds: an oriented box (centre, three unit axes, half extents; a half extent of 0 makes it
 // a face) and a capsule (a core segment and a radius; a sphere is a capsule whose segment is a
 // point, a ray's moving point a capsule of radius 0). Everything is single precision.
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -73,7 +74,10 @@ inline constexpr float kSweepTolerance = 1e-4f;
 // The first contact of a capsule moved along a unit direction with a target shape, within
 // maxDistance. A capsule that already touches or overlaps the target at the start does not meet
 // it. The distance found is the contact's within a ten-thousandth of a unit, never past it.
-std::optional<SweepHit> Sweep(const WorldShape& capsule, Vec3 direction, float maxDistance, const WorldShape& target);
+// giveUpPast only saves work: a contact past it may go unreported, and a contact within it is
+// the one found without it.
+std::optional<SweepHit> Sweep(const WorldShape& capsule, Vec3 direction, float maxDistance, const WorldShape& target,
+                              float giveUpPast = INFINITY);
 
 // The first point where a ray meets a shape within maxDistance. A ray that starts inside a
 // solid shape does not meet it; a face (a box with a zero half extent) is met from either side.

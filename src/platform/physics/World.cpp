@@ -259,10 +259,18 @@ void PhysicsWorld::BeforeQuery() {
 
 void PhysicsWorld::Gather(const Bounds& q, bool unbounded, std::vector<int32_t>& out) {
   out.clear();
+  NextMark();
+  Collect(q, unbounded, out);
+}
+
+void PhysicsWorld::NextMark() {
   if (++mark_ == 0) {
     for (Slot& s : slots_) s.mark = 0;
     mark_ = 1;
   }
+}
+
+void PhysicsWorld::Collect(const Bounds& q, bool unbounded, std::vector<int32_t>& out) {
   auto visit = [&](int32_t i) {
     Slot& s = slots_[i];
     if (s.mark == mark_) return;
@@ -290,53 +298,112 @@ void PhysicsWorld::Gather(const Bounds& q, bool unbounded, std::vector<int32_t>&
 
 // ---------------------------------------------------------------- casts
 
-std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask) {
-  BeforeQuery();
-  const bool unbounded = !std::isfinite(maxDistance);
-  Bounds q{ray.origin, ray.origin};
-  if (!unbounded) q = q.Union(Bounds{ray.GetPoint(maxDistance), ray.GetPoint(maxDistance)});
+template <class Visit, class Done>
+void PhysicsWorld::Walk(const Bounds& start, Vec3 direction, float maxDistance, Visit&& visit, Done&& done) {
   std::vector<int32_t> cands;
   cands.swap(scratch_);
-  Gather(q, unbounded, cands);
-  std::optional<RaycastHit> best;
-  uint64_t bestId = 0;
-  for (int32_t i : cands) {
-    Slot& s = slots_[i];
-    if (!s.collider || !s.hasShape || !Layers::InMask(s.layer, layerMask) || Gone(s.collider, s.object)) continue;
-    ++stats.castShapeTests;
-    auto t = RayHit(ray, best ? best->distance : maxDistance, s.shape);
-    if (t && (!best || *t < best->distance || (*t == best->distance && s.id < bestId))) {
-      best = RaycastHit{s.collider, ray.GetPoint(*t), *t, {}};
-      bestId = s.id;
+  cands.clear();
+  NextMark();
+  if (!std::isfinite(maxDistance)) {
+    Collect(start, true, cands);
+    for (int32_t i : cands) visit(i);
+    done(maxDistance);
+  } else {
+    const float band = std::max(kCellSize, maxDistance / kMaxBands);
+    for (float t0 = 0;;) {
+      const float t1 = std::min(t0 + band, maxDistance);
+      const Bounds q = Shifted(start, direction * t0).Union(Shifted(start, direction * t1)).Expanded(kCastMargin);
+      cands.clear();
+      Collect(q, false, cands);
+      for (int32_t i : cands) visit(i);
+      if (done(t1) || !(t1 < maxDistance)) break;
+      t0 = t1;
     }
   }
   cands.swap(scratch_);
+}
+
+namespace {
+
+// When a box moved from `moving` along a unit direction first meets the box `still`: +infinity
+// when it never does, 0 when they meet at the start.
+float EntryDistance(const Bounds& moving, Vec3 direction, const Bounds& still) {
+  float enter = 0, leave = INFINITY;
+  const float lo[3] = {moving.min.x, moving.min.y, moving.min.z}, hi[3] = {moving.max.x, moving.max.y, moving.max.z};
+  const float slo[3] = {still.min.x, still.min.y, still.min.z}, shi[3] = {still.max.x, still.max.y, still.max.z};
+  const float d[3] = {direction.x, direction.y, direction.z};
+  for (int k = 0; k < 3; ++k) {
+    if (d[k] == 0) {
+      if (hi[k] < slo[k] || lo[k] > shi[k]) return INFINITY;
+      continue;
+    }
+    float a = (slo[k] - hi[k]) / d[k], b = (shi[k] - lo[k]) / d[k];
+    if (a > b) std::swap(a, b);
+    enter = std::max(enter, a);
+    leave = std::min(leave, b);
+  }
+  return enter <= leave ? enter : INFINITY;
+}
+
+}  // namespace
+
+// Both casts keep the nearest contact, the lower creation index on a tie. Each shape's contact is
+// found as if it were the only shape (the best so far only cuts the search short), so the answer
+// does not depend on the order in which the shapes are met. Within a band the shapes are tested
+// in the order in which the cast's box reaches theirs, and a shape whose box the cast's box
+// reaches only past the best contact so far is not tested at all.
+template <class Test>
+std::optional<RaycastHit> PhysicsWorld::Cast(const Bounds& start, Vec3 direction, float maxDistance, int layerMask,
+                                             Test&& test) {
+  BeforeQuery();
+  std::optional<RaycastHit> best;
+  uint64_t bestId = 0;
+  const Bounds moving = start.Expanded(kCastMargin);
+  std::vector<std::pair<float, int32_t>>& band = castBand_;
+  band.clear();
+  auto visit = [&](int32_t i) {
+    const Slot& s = slots_[i];
+    if (!s.collider || !s.hasShape || !Layers::InMask(s.layer, layerMask) || Gone(s.collider, s.object)) return;
+    const float enter = EntryDistance(moving, direction, s.bounds);
+    if (enter <= maxDistance) band.emplace_back(enter, i);
+  };
+  auto done = [&](float reached) {
+    std::sort(band.begin(), band.end());
+    for (const auto& [enter, i] : band) {
+      if (best && enter > best->distance) break;
+      const Slot& s = slots_[i];
+      ++stats.castShapeTests;
+      std::optional<RaycastHit> hit = test(s, best ? best->distance : maxDistance);
+      if (hit && (!best || hit->distance < best->distance || (hit->distance == best->distance && s.id < bestId))) {
+        best = hit;
+        best->collider = s.collider;
+        bestId = s.id;
+      }
+    }
+    band.clear();
+    return best && best->distance <= reached;
+  };
+  Walk(start, direction, maxDistance, visit, done);
   return best;
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask) {
+  return Cast(Bounds{ray.origin, ray.origin}, ray.direction, maxDistance, layerMask,
+              [&](const Slot& s, float within) -> std::optional<RaycastHit> {
+                auto t = RayHit(ray, within, s.shape);
+                if (!t) return std::nullopt;
+                return RaycastHit{nullptr, ray.GetPoint(*t), *t, {}};
+              });
 }
 
 std::optional<RaycastHit> PhysicsWorld::CapsuleCast(const WorldShape& capsule, Vec3 direction, float maxDistance,
                                                     int layerMask) {
-  BeforeQuery();
-  const bool unbounded = !std::isfinite(maxDistance);
-  Bounds q = capsule.bounds();
-  if (!unbounded) q = q.Union(Shifted(q, direction * maxDistance));
-  std::vector<int32_t> cands;
-  cands.swap(scratch_);
-  Gather(q, unbounded, cands);
-  std::optional<RaycastHit> best;
-  uint64_t bestId = 0;
-  for (int32_t i : cands) {
-    Slot& s = slots_[i];
-    if (!s.collider || !s.hasShape || !Layers::InMask(s.layer, layerMask) || Gone(s.collider, s.object)) continue;
-    ++stats.castShapeTests;
-    auto hit = Sweep(capsule, direction, best ? best->distance : maxDistance, s.shape);
-    if (hit && (!best || hit->distance < best->distance || (hit->distance == best->distance && s.id < bestId))) {
-      best = RaycastHit{s.collider, hit->point, hit->distance, hit->normal};
-      bestId = s.id;
-    }
-  }
-  cands.swap(scratch_);
-  return best;
+  return Cast(capsule.bounds(), direction, maxDistance, layerMask,
+              [&](const Slot& s, float within) -> std::optional<RaycastHit> {
+                auto hit = Sweep(capsule, direction, maxDistance, s.shape, within);
+                if (!hit) return std::nullopt;
+                return RaycastHit{nullptr, hit->point, hit->distance, hit->normal};
+              });
 }
 
 // ---------------------------------------------------------------- the controller

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Layers.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/Shapes.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -141,6 +144,98 @@ TEST_F(PhysicsCastTest, RaysMeetSpheresAndCapsulesByTheirSurfaceButNotFromInside
   EXPECT_EQ(Name(plat::Physics::Raycast(plat::Ray{{0, 0, 10}, {0, 0, 1}})), "-");  // from inside
   s->GetComponent<plat::SphereCollider>()->radius = 0;
   EXPECT_EQ(Name(plat::Physics::Raycast(along)), "-");  // no extent
+}
+
+// The casts stop walking once their nearest contact lies within what they walked, and skip shapes
+// whose box they reach only past it: on a crowded field of every kind of shape, every cast (short
+// and long, along the ground, slanted, vertical, with each mask) must answer what testing every
+// shape on its own answers, the same shape at the same distance.
+TEST_F(PhysicsCastTest, CastsOnACrowdedFieldAnswerWhatTestingEveryShapeAnswers) {
+  uint32_t seed = 12345;
+  auto rnd = [&](float lo, float hi) {
+    seed = seed * 1664525u + 1013904223u;
+    return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+  };
+  const char* layers[] = {"Body", "Body1", "SBody"};
+  std::vector<plat::Collider*> shapes;  // in creation order
+  for (int i = 0; i < 400; ++i) {
+    plat::SceneObject* o = Object("s" + std::to_string(i), {rnd(-15, 15), rnd(0, 1), rnd(-15, 15)}, layers[i % 3]);
+    const int kind = static_cast<int>(rnd(0, 3));
+    if (kind == 0) {
+      auto* c = o->AddComponent<plat::CapsuleCollider>();
+      c->radius = rnd(0.2f, 0.7f);
+      c->height = rnd(0.5f, 3);
+      c->center = {0, 1, 0};
+      shapes.push_back(c);
+    } else if (kind == 1) {
+      o->SetLocalEulerAngles({0, rnd(0, 90), rnd(-20, 20)});
+      auto* b = o->AddComponent<plat::BoxCollider>();
+      b->size = {rnd(0.2f, 2), rnd(0.2f, 2), rnd(0, 2)};
+      shapes.push_back(b);
+    } else {
+      auto* sp = o->AddComponent<plat::SphereCollider>();
+      sp->radius = rnd(0.1f, 0.8f);
+      shapes.push_back(sp);
+    }
+  }
+  // Units standing in rows, the crowd's shape: sweeps along a row graze its neighbours.
+  for (int row = 0; row < 4; ++row)
+    for (int k = 0; k < 12; ++k) {
+      plat::SceneObject* o = Object("u", {-8.25f + 1.5f * static_cast<float>(k), 0, 20 + 1.5f * static_cast<float>(row)}, "Body");
+      auto* c = o->AddComponent<plat::CapsuleCollider>();
+      c->center = {0, 1, 0};
+      shapes.push_back(c);
+    }
+  auto alone = [&](auto&& test) {
+    std::optional<plat::RaycastHit> best;
+    for (plat::Collider* c : shapes) {
+      plat::WorldShape w;
+      if (!c->GetWorldShape(w)) continue;
+      if (auto hit = test(c, w); hit && (!best || hit->distance < best->distance)) best = hit;
+    }
+    return best;
+  };
+  int met = 0;
+  for (int n = 0; n < 600; ++n) {
+    SCOPED_TRACE(n);
+    const int mask = n % 4 == 3 ? plat::Physics::kAllLayers : Mask(layers[n % 3]);
+    const Vec3 from = n % 5 == 0 ? Vec3{rnd(-8, 8), 0, rnd(17, 27)} : Vec3{rnd(-18, 18), rnd(-0.5f, 1.5f), rnd(-18, 18)};
+    Vec3 dir = n % 5 == 0 ? Vec3{rnd(-1, 1), 0, rnd(-0.2f, 0.2f)} : Vec3{rnd(-1, 1), rnd(-0.3f, 0.3f), rnd(-1, 1)};
+    if (n % 17 == 0) dir = {0, 1, 0};
+    dir = dir.Normalized();
+    const float dist = n % 3 == 0 ? rnd(0.5f, 4) : rnd(4, 60);
+    const float radius = rnd(0.3f, 0.8f);
+    const Vec3 top = from + Vec3{0, rnd(0.5f, 3), 0};
+    auto inMask = [&](plat::Collider* c) { return plat::Layers::InMask(c->sceneObject()->layer(), mask); };
+    const auto sweep = alone([&](plat::Collider* c, const plat::WorldShape& w) -> std::optional<plat::RaycastHit> {
+      if (!inMask(c)) return std::nullopt;
+      auto h = plat::Sweep(plat::WorldShape::Capsule(from, top, radius), dir / dir.Length(), dist, w);  // as the cast does
+      if (!h) return std::nullopt;
+      return plat::RaycastHit{c, h->point, h->distance, h->normal};
+    });
+    const auto got = plat::Physics::CapsuleCast(from, top, radius, dir, dist, mask);
+    ASSERT_EQ(Name(got), Name(sweep));
+    if (got) {
+      EXPECT_EQ(got->collider, sweep->collider);
+      EXPECT_EQ(got->distance, sweep->distance);
+      ++met;
+    }
+    const plat::Ray ray{from, dir};
+    const float rayDist = n % 7 == 0 ? plat::Physics::kInfinity : dist;
+    const auto line = alone([&](plat::Collider* c, const plat::WorldShape& w) -> std::optional<plat::RaycastHit> {
+      if (!inMask(c)) return std::nullopt;
+      auto t = plat::RayHit(ray, rayDist, w);
+      if (!t) return std::nullopt;
+      return plat::RaycastHit{c, ray.GetPoint(*t), *t, {}};
+    });
+    const auto gotRay = plat::Physics::Raycast(ray, rayDist, mask);
+    ASSERT_EQ(Name(gotRay), Name(line));
+    if (gotRay) {
+      EXPECT_EQ(gotRay->collider, line->collider);
+      EXPECT_EQ(gotRay->distance, line->distance);
+    }
+  }
+  EXPECT_GT(met, 100);
 }
 
 }  // namespace

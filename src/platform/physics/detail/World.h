@@ -4,6 +4,7 @@
 // the layer matrix and the work counters. Its fixed step runs in the frame driver's physics slot.
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/FrameDriver.h"
@@ -46,6 +47,8 @@ class PhysicsWorld {
   static constexpr float kCellSize = 2.0f;
   static constexpr float kMargin = 0.25f;  // how far a shape may move before the grid places it again
   static constexpr int kMaxCells = 64;    // a shape covering more cells is kept in a list of its own
+  static constexpr float kCastMargin = 0.01f;  // of a cast's bands: more than the sweeps' tolerance and rounding
+  static constexpr int kMaxBands = 256;        // a long cast takes longer bands
 
  private:
   struct Slot {
@@ -100,6 +103,20 @@ class PhysicsWorld {
   void RebuildGrid();
   // Shapes whose grid box meets q, each once, in no particular order.
   void Gather(const Bounds& q, bool unbounded, std::vector<int32_t>& out);
+  // Gather's parts: a new mark, then the unmarked shapes whose grid box meets q, appended to out
+  // and marked (so that several boxes under one mark hand each shape over once).
+  void NextMark();
+  void Collect(const Bounds& q, bool unbounded, std::vector<int32_t>& out);
+  // The shapes that a box moved from start along a unit direction for up to maxDistance may
+  // meet, handed to visit(slot) each once, in bands of distance from the start, nearest first;
+  // after each band, done(end of the band) ends the walk early. Every shape that the moved box
+  // comes within kCastMargin of by the end of a band is handed over in that band or before, so a
+  // cast that has a contact at or before a band's end may stop there.
+  template <class Visit, class Done>
+  void Walk(const Bounds& start, Vec3 direction, float maxDistance, Visit&& visit, Done&& done);
+  // A cast of a box from start: test(slot, within) is the contact with one shape, if any within.
+  template <class Test>
+  std::optional<RaycastHit> Cast(const Bounds& start, Vec3 direction, float maxDistance, int layerMask, Test&& test);
   // Whether the object carries an active rigid body or controller, for each of its shapes.
   void UpdateBodied(SceneObject* o);
   void FindContacts(std::vector<Found>& out);
@@ -122,6 +139,7 @@ class PhysicsWorld {
   std::vector<Contact> next_, exits_;
   std::vector<std::pair<Event, size_t>> events_;  // into contacts_ (enter, stay) or exits_ (exit)
   std::vector<int32_t> scratch_;
+  std::vector<std::pair<float, int32_t>> castBand_;  // a cast's shapes of one band, by entry distance
   int64_t syncFrame_ = -1;
   uint32_t mark_ = 0;
 };

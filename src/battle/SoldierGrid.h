@@ -1,0 +1,120 @@
+#pragma once
+// Where the units of each camp stand, for the target search: a uniform grid on the ground plane
+// over a camp's list of the director (LevelBehaviour::GetUs), built from the list when first
+// asked for in a frame (or whenever asked outside a frame, or after the list changed), and kept up
+// to date within the frame by the units' positions themselves (SoldierPosition tells the grid of
+// each write). A search reads the cells nearest the searcher first and stops where no farther
+// unit can score better, so its work does not grow with the size of the battle.
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
+
+class Soldier;
+
+namespace plat {
+class Engine;
+}
+
+// A unit's ground position (Soldier::pos): read it as the plain vector it is; write it whole
+// (pos = p), which tells the unit's search grid. A copy is a plain value that tells nobody.
+class SoldierPosition : public plat::Vec2 {
+ public:
+  explicit SoldierPosition(Soldier* owner) : owner_(owner) {}
+  SoldierPosition(const SoldierPosition& o) : plat::Vec2(o), owner_(nullptr) {}
+  ~SoldierPosition() = default;
+  SoldierPosition& operator=(const SoldierPosition& o) { return *this = static_cast<const plat::Vec2&>(o); }
+  SoldierPosition& operator=(const plat::Vec2& v) {
+    x = v.x;
+    y = v.y;
+    if (owner_ && stamp_ != 0) Moved();
+    return *this;
+  }
+  SoldierPosition& operator+=(plat::Vec2 o) { return *this = plat::Vec2{x + o.x, y + o.y}; }
+  SoldierPosition& operator-=(plat::Vec2 o) { return *this = plat::Vec2{x - o.x, y - o.y}; }
+
+ private:
+  friend class SoldierGrid;
+  void Moved();
+  Soldier* owner_;
+  // Where the grid holds the unit (valid while stamp_ is the stamp of its camp's current build).
+  uint64_t stamp_ = 0;
+  int32_t cell_ = -1;
+  int32_t slot_ = -1;
+  int8_t part_ = 0;
+};
+
+class SoldierGrid {
+ public:
+  static constexpr float kCellSize = 3.0f;
+  static constexpr int32_t kMaxCells = 1 << 14;  // a wider spread takes larger cells
+
+  explicit SoldierGrid(plat::Engine& engine);
+  // The current engine's grid, made on first use.
+  static SoldierGrid& Current();
+
+  // A unit of the list, with its place in it.
+  struct Entry {
+    Soldier* unit = nullptr;  // null: moved on to another cell
+    int32_t index = 0;
+  };
+  // Around every place the units of a cell have held since the grid was built (empty: lx > hx).
+  struct Box {
+    float lx = INFINITY, ly = INFINITY, hx = -INFINITY, hy = -INFINITY;
+    void Add(plat::Vec2 p) {
+      lx = p.x < lx ? p.x : lx, hx = p.x > hx ? p.x : hx;
+      ly = p.y < ly ? p.y : ly, hy = p.y > hy ? p.y : hy;
+    }
+  };
+  // The grid over one list, made anew when needed (see above). Cells are read by column and row.
+  struct Part {
+    uint64_t stamp = 0;
+    int64_t frame = -1;
+    const void* data = nullptr;  // the list as indexed: its storage, size and last unit
+    size_t size = 0;
+    const Soldier* last = nullptr;
+    bool stale = true;  // a unit left the grid's extent: build again before the next use
+    float cell = kCellSize;
+    float x0 = 0, y0 = 0;  // the low corner of cell (0, 0)
+    int32_t cols = 0, rows = 0;
+    std::vector<std::vector<Entry>> cells;
+    std::vector<Box> boxes;
+    std::vector<Box> rowBoxes;  // of each row of cells
+    int32_t CellOf(plat::Vec2 p) const;  // -1 outside
+  };
+
+  // The grid over `list` (the units of camp `part`, 0 or 1), built again when it may be out of
+  // date. `list` is a LevelBehaviour::SoldierList.
+  template <class List>
+  const Part& For(int part, const List& list);
+  // Drops the grid of a part, so that the next For builds it again (its list changed under it).
+  void Invalidate(int part) { parts_[part].stale = true; }
+
+ private:
+  friend class SoldierPosition;
+  void Moved(SoldierPosition& p);
+  bool NeedsBuild(const Part& g, const void* data, size_t size, const Soldier* last) const;
+  void Build(int part);  // over scratch_
+
+  plat::Engine& engine_;
+  Part parts_[2];
+  uint64_t nextStamp_ = 0;
+  std::vector<Soldier*> scratch_;
+};
+
+template <class List>
+const SoldierGrid::Part& SoldierGrid::For(int part, const List& list) {
+  Part& g = parts_[part];
+  const Soldier* last = list.empty() ? nullptr : list.back().get();
+  if (NeedsBuild(g, list.data(), list.size(), last)) {
+    scratch_.clear();
+    for (const auto& ref : list) scratch_.push_back(ref.get());
+    g.data = list.data();
+    g.size = list.size();
+    g.last = last;
+    Build(part);
+  }
+  return g;
+}

@@ -391,7 +391,7 @@ TEST_F(SoldierTargeting, TheSearchOnACrowdedFieldPicksWhatScoringEveryEnemyPicks
     Soldier* e = Put("e" + std::to_string(k), Camp::Black, {rnd(-10, 10), rnd(-8, 16)}, flag);
     e->lockCnt = static_cast<int32_t>(rnd(0, 5));
     e->isLongRange = k % 5 == 0;
-    if (k % 11 == 0) e->buff->Get(Ids::hide)->EnableWith(0, nullptr);
+    if (k % 11 == 0) PutRecord(e, Ids::hide, 0, e);
     if (k % 23 == 0) e->fightData->life = 0;
     return e;
   };

@@ -191,6 +191,11 @@ void wujiangdetailNimblyUIManager::NimblyDeActive() {
   if (NimblyUI3DHelper* h = NimblyUI3DHelper::instance()) h->RecycleAll();
 }
 
+// The battle camera is switched off while the window is active.
+void wujiangdetailNimblyUIManager::NimblyDoActive() {
+  if (SysDelegate::closeBattleCam) SysDelegate::closeBattleCam();
+}
+
 void wujiangdetailNimblyUIManager::NimblyDoEnable() {
   if (!cfwCam.get()) {
     plat::SceneObject* o = plat::SceneObject::Create(kCameraName);

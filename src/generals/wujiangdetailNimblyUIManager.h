@@ -126,7 +126,7 @@ class wujiangdetailNimblyUIManager : public UIManager {
 
   // ---- window steps ----
   void NimblyInitOther() override;
-  void NimblyDoActive() override {}
+  void NimblyDoActive() override;
   std::string NimblygroupName() const override { return kGroup; }
   void NimblyDeActive() override;
   void NimblyDoEnable() override;

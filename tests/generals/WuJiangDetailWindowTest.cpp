@@ -136,8 +136,11 @@ class WuJiangDetailWindowTest : public UiTest {
 
 TEST_F(WuJiangDetailWindowTest, OpensOnTheFormationsFirstGeneralOrTheNamedOneWithTheListOnIt) {
   Enter();
+  int camerasClosed = 0;
+  SysDelegate::closeBattleCam = [&] { ++camerasClosed; };
   Detail* w = Open(std::nullopt);
   ASSERT_NE(w, nullptr);
+  EXPECT_GE(camerasClosed, 1) << "activating the window switches the battle camera off";
   const std::string first = server.holder->BattleFormation()->wuJiangs.at(0);
   EXPECT_EQ(ShownName(w), first);
   EXPECT_EQ(w->initResp->wujiangs.size(), 8u);

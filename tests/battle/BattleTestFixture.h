@@ -4,6 +4,9 @@
 // builder on the director.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+
 #include <iostream>
 #include <memory>
 #include <string>
@@ -12,6 +15,7 @@
 #include "battle/LevelBehaviour.h"
 #include "battle/Soldier.h"
 #include "battle/SoldierBuffs.h"
+#include "battle/XSRandom.h"
 #include "records/BattleUnit.h"
 #include "support/BattleField.h"
 #include "support/EngineFixture.h"
@@ -30,6 +34,21 @@ class RecordingTrigger : public Soldier::Trigger {
 
 class BattleTest : public testing_support::EngineTest {
  protected:
+  // Sets a generator so that its next Randf() is r (a multiple of 2^-24 in [0, 1)). With s[1] = 0
+  // the next output is a ^ (a >> 17), a = s[0] ^ (s[0] << 23); both steps are inverted.
+  static void RollNext(XSRandom& g, float r) {
+    const double k = static_cast<double>(r) * 16777216.0;
+    ASSERT_EQ(k, std::floor(k)) << r << " is not a 24-bit draw";
+    const uint64_t out = static_cast<uint64_t>(k) << 40;
+    uint64_t a = out;
+    for (int i = 0; i < 4; ++i) a = out ^ (a >> 17);
+    uint64_t s0 = a;
+    for (int i = 0; i < 3; ++i) s0 = a ^ (s0 << 23);
+    g.s[0] = s0;
+    g.s[1] = 0;
+    XSRandom check = g;
+    ASSERT_EQ(check.Randf(), r);
+  }
   using Camp = Soldier::CampType;
   using Mode = LevelBehaviour::Mode;
 

@@ -32,22 +32,6 @@ using Situation = Soldier::Trigger;
 constexpr int64_t kInt64Max = std::numeric_limits<int64_t>::max();
 constexpr int32_t kInt32Max = std::numeric_limits<int32_t>::max();
 
-// Sets the generator so that its next Randf() is r (a multiple of 2^-24 in [0, 1)). With s[1] = 0
-// the next output is a ^ (a >> 17), a = s[0] ^ (s[0] << 23); both steps are inverted.
-void RollNext(XSRandom& g, float r) {
-  const double k = static_cast<double>(r) * 16777216.0;
-  ASSERT_EQ(k, std::floor(k)) << r << " is not a 24-bit draw";
-  const uint64_t out = static_cast<uint64_t>(k) << 40;
-  uint64_t a = out;
-  for (int i = 0; i < 4; ++i) a = out ^ (a >> 17);
-  uint64_t s0 = a;
-  for (int i = 0; i < 3; ++i) s0 = a ^ (s0 << 23);
-  g.s[0] = s0;
-  g.s[1] = 0;
-  XSRandom check = g;
-  ASSERT_EQ(check.Randf(), r);
-}
-
 // The engine's next variance draw, without taking it.
 float NextVariance() {
   plat::RandomSource copy = plat::Random::Source();

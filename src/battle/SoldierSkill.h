@@ -348,6 +348,25 @@ class Soldier::Skill : public ISkill, public std::enable_shared_from_this<Soldie
   // Applies the skill's hit to the victim: nothing until the skill hits are built.
   void SkillHit(Soldier*) {}
 
+  // ---- aiming (once, at the start of a release) ----
+  using SoldierList = std::vector<plat::LiveRef<Soldier>>;
+  // The position a position-locked skill aims at, by lock type; {kNoPos, kNoPos} for none.
+  plat::Vec2 AimPos(int32_t lockType);
+  // The unit a unit-locked skill aims at by its own lock type (nowTarget: the attack state's
+  // target, or null); null for none.
+  Soldier* AimPerson(Soldier* nowTarget);
+  // The unit of the list nearest to the skill's unit (ties: the later in the list), life not
+  // tested; null for an empty list.
+  Soldier* LockNearest(const SoldierList& activeEnemy) const;
+  // The centre of the densest group of live enemies in range (two-means, at most maxIter passes).
+  plat::Vec2 MaxOf2Mean(const SoldierList& enemy, int32_t maxIter);
+  // The mean position of the larger of the ahead and behind groups of the enemies in range; (0, 0)
+  // when both are empty.
+  plat::Vec2 AvgMean(const SoldierList& enemy);
+  // The unit of the list with the lowest life (or share of its starting life), ties to the earlier
+  // one; only long-range units when longRangeOnly. Null for none.
+  static Soldier* FindWeakest(const SoldierList& soldiers, bool longRangeOnly, bool useHpRate);
+
   // The release under the routine id doSkillId (stand-in: see the header comment).
   plat::Routine DoSkill(int32_t routineId, Params param);
 

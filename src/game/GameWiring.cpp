@@ -4,6 +4,7 @@
 #include "api/Orders.h"
 #include "battle/LevelBehaviour.h"
 #include "battle/SceneComponents.h"
+#include "battle/SkillColliderNew.h"
 #include "boot/InitManager.h"
 #include "core/BattleDelegate.h"
 #include "core/CoreDelegate.h"
@@ -146,6 +147,7 @@ void WireStartUp() {
   // The battle director by class name, and the battle's way to the model wrapper and the window
   // controller.
   LevelBehaviour::RegisterComponent();
+  SkillColliderNew::RegisterComponent();
   RegisterSceneComponents();
   BindBattleSlots();
   // The prologue window's level is the director's prologue level.

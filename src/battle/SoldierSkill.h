@@ -23,6 +23,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -259,7 +260,8 @@ class Soldier::Skill : public ISkill, public std::enable_shared_from_this<Soldie
   bool IsOwnerAlive() const override;
   // Forwards to the unit's IncRound.
   void IncRound(bool accQi) override;
-  void IncMultiSkillRound() override { ++multiSkillRound; }
+  // The next stage: its summon and its enbuffs.
+  void IncMultiSkillRound() override;
   void PlaySkillBoxEnableSound() override;
 
   // ---- construction and resources ----
@@ -341,12 +343,40 @@ class Soldier::Skill : public ISkill, public std::enable_shared_from_this<Soldie
   // err + " skillName: " + the name + " solider: " + the unit's object name, as an error.
   void LogError(const std::string& err) const;
 
-  // ---- delivery (stand-ins until the skill hits are built) ----
-  // The amplification of the skill's damage against a target.
-  float GetSkillDamFactor(const Soldier*) const { return stageDamFactor; }
-  float stageDamFactor = 1;
-  // Applies the skill's hit to the victim: nothing until the skill hits are built.
-  void SkillHit(Soldier*) {}
+  // ---- delivery (battle/SkillDelivery.cpp) ----
+  // The amplification of the skill's damage against a target by the current stage's mask.
+  float GetSkillDamFactor(const Soldier* target) const;
+  // One hit on one target: debuffs, damage, rage, shake, hit effects and the hit reaction or the
+  // skill death.
+  void SkillHit(Soldier* target);
+  // Calls the action after delayTime seconds of game time, holding the release open
+  // (runningCnt) unless independent; dropped when the release ends first, unless
+  // runAfterSkillOver. A delay of 0 calls it at once.
+  void DelayAction(float delayTime, std::function<void()> action, bool runAfterSkillOver, bool independent);
+  // The direct hit of a scope after delayTime: one target (1, 8), all enemies (2), the parameter
+  // box (5, 6).
+  void DirectHit(int32_t scopeType, Soldier* target, float delayTime, bool runAfterSkillOver);
+  void DoHitAll();
+  void DoHitByParamBox();
+  void TestEnemiesInParamBox(plat::Vec2 pivot, plat::Vec2 forward);
+  // Enbuff receivers by target type; action(sender, skill, entry offset, receiver).
+  using EnbuffAction = std::function<void(Soldier* sender, Skill* skill, size_t ith, Soldier* target)>;
+  void ForeachEnbuffTarget(const EnbuffAction& action, bool considerRound);
+  static void EnbuffOn(Soldier* sender, Skill* skill, size_t ith, Soldier* target);
+  static void EnbuffOnWithHitFx(Soldier* sender, Skill* skill, size_t ith, Soldier* target);
+  void DoEnbuff();
+  // Applies the hide and teleport entries that must end before the skill acts; whether any did.
+  bool HasPreEnbuff(Soldier* target);
+  bool WaitPreEnbuff() const;
+  // Summons of the current stage.
+  void DoSummon(plat::Vec2 startPos);
+  void DoSummonAt(plat::Vec2 startPos, std::shared_ptr<WarriorData> wd, const SummonParam& param);
+  void PlayHitFxOn(Soldier* target);
+  void PlayBuffHitFxOn(Soldier* target);
+  void PlayHitFxOnTargetPos(plat::Vec3 rootPos, float chestHeight, float headHeight, bool isBoss);
+  void PlayTargetFx(plat::Vec2 pos);
+  // Summons that spawned (for statistics and tests).
+  int32_t summonCnt = 0;
 
   // ---- aiming (once, at the start of a release) ----
   using SoldierList = std::vector<plat::LiveRef<Soldier>>;

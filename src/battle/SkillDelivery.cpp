@@ -38,12 +38,14 @@ bool IsNone(plat::Vec2 p) { return p.x == Soldier::Skill::kNoPos; }
 // A routine that waits the delay and calls the action (see DelayAction).
 plat::Routine TimeDelayAction(std::shared_ptr<Soldier::Skill> skill, float delayTime, std::function<void()> action,
                               bool runAfterSkillOver, bool independent) {
+  // A part that finishes after its release has ended (or a later one begun) leaves the count alone.
+  const int32_t gen = skill->releaseCnt;
   if (!independent) ++skill->runningCnt;
   float elapsed = 0;
   while (true) {
     if (elapsed >= delayTime) {
       action();
-      if (!independent) --skill->runningCnt;
+      if (!independent && skill->releaseCnt == gen && skill->runningCnt > 0) --skill->runningCnt;
       co_return;
     }
     if (!runAfterSkillOver && !skill->IsRunning()) co_return;

@@ -397,8 +397,17 @@ class Soldier::Skill : public ISkill, public std::enable_shared_from_this<Soldie
   // one; only long-range units when longRangeOnly. Null for none.
   static Soldier* FindWeakest(const SoldierList& soldiers, bool longRangeOnly, bool useHpRate);
 
-  // The release under the routine id doSkillId (stand-in: see the header comment).
+  // ---- the release (battle/SkillRelease.cpp) ----
+  // The release under the routine id doSkillId; param: [target, attack clip id, hit window index],
+  // each optional.
   plat::Routine DoSkill(int32_t routineId, Params param);
+  // Holds the release open (runningCnt) for sec seconds of game time.
+  plat::Routine CountBootTime(float sec);
+  // The preparation sound with event 135 [unit, true], then [unit, false] once it has played out
+  // or the routine is stopped; volume 0 in the review build.
+  plat::Routine PlayPrepareSound();
+  void PlayPrepareFx(float slowScale, bool isSlow);
+  void PlayShootFx();
 
  private:
   plat::Routine IncQiRoutine();

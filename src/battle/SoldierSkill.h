@@ -10,13 +10,10 @@
 // (IsDistReady); rage is capped at the trigger value and spent when a release ends
 // (ClearSkillState).
 //
-// The release itself (DoSkill) is the stand-in of the release routine: it breaks off when the unit
-// cannot use the skill now, else marks the skill running for one frame, counts the release and
-// ends as every release ends. The aiming, the preparation,
-// the delivery of hits (SkillHit, the amplification of GetSkillDamFactor) and the preparation hint
-// (ScopeHint, always null here) come with the release routine and the scope hints. Until then the
-// manager hands no round or pound skill to the attack state (SkillManager::replacesAttacks off),
-// so that attacks still hit.
+// The release (DoSkill, battle/SkillRelease.cpp) aims (battle/SkillAiming.cpp), prepares a main
+// skill, acts and delivers (battle/SkillDelivery.cpp). Projectiles are not flown yet, so the
+// manager still hands no round or pound skill to the attack state (SkillManager::replacesAttacks
+// off): a ranged unit's shots stay normal attacks until then.
 //
 // Random draws: the cooldown jitter of a time-trigger skill comes from the engine's unseeded
 // source, never from the battle's seeded generator.
@@ -441,8 +438,8 @@ class Soldier::SkillManager {
   int32_t poundAcc = 0;
   int32_t poundId = -1;
   int32_t mainId = -1;
-  // Whether round and pound skills are handed out in place of attacks. Off while the release is
-  // the stand-in, which delivers no hit: the attacks of a battle stay normal attacks until then.
+  // Whether round and pound skills are handed out in place of attacks. Off while projectiles are
+  // not flown: a ranged unit's round skill would deliver nothing and its battle would not end.
   bool replacesAttacks = false;
 
   // Clear, then every skill of the list, the trigger copies, the grade and the main skill's rage.

@@ -4,14 +4,18 @@
 //
 // Chance rolls of hit reactions and float-ups read the battle's seeded generator; the random
 // enbuff receiver reads the engine's unseeded one.
+#include <cmath>
 #include <limits>
 
+#include "battle/HitListener.h"
 #include "battle/LevelBehaviour.h"
 #include "battle/RoutineIds.h"
 #include "battle/SkillEntries.h"
 #include "battle/SoldierBuffs.h"
 #include "battle/SoldierSkill.h"
 #include "core/FXManager.h"
+#include "core/FlySolver.h"
+#include "core/DataUtils.h"
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
 #include "core/QualityManager.h"
@@ -499,4 +503,169 @@ void Soldier::Skill::PlayHitFxOnTargetPos(plat::Vec3 rootPos, float chestHeight,
 void Soldier::Skill::PlayTargetFx(plat::Vec2 pos) {
   FXManager* m = FXManager::instance();
   if (m && !targetFxFullName.empty()) m->PlayWorld(targetFxFullName, {pos.x, 0, pos.y}, nullptr, nullptr);
+}
+
+// ---- projectiles ----
+
+plat::Routine Soldier::Skill::DoSkillFly(plat::LiveRef<Soldier> target, plat::Vec2 aimPos, float flyStart, float flySpeed,
+                                         int32_t round) {
+  const std::shared_ptr<Skill> self = shared_from_this();
+  // 1, 2
+  if (flyStart > 0) co_yield plat::WaitSeconds(flyStart);
+  if (!IsRunning()) co_return;
+  Soldier* o = owner.get();
+  FXManager* m = FXManager::instance();
+  if (!o || !m) co_return;
+  const plat::LiveRef<Soldier> unit(o);
+  // 3
+  auto flying = std::make_shared<bool>(true);
+  const float launch = plat::Engine::Current().clock().time();
+  plat::SceneObject* hand = o->rightHand.get() ? o->rightHand.get() : o->sceneObject();
+  const plat::Vec3 start = hand->position();
+  const int32_t scope = sData->scopeType;
+  plat::Vec3 dir;
+  if (sData->lockType == SkillData::LOCK_NONE) {
+    LocalUtils::Utils::Assert(scope == SkillData::SCOPE_FLY_COLLIDER_BOX, "only fly box can be lock-free.");
+    const plat::Vec2 h = o->SmoothedHead();
+    dir = plat::Vec3{h.x, 0, h.y};
+  } else {
+    dir = plat::Vec3{aimPos.x - start.x, 0, aimPos.y - start.z};
+  }
+  {
+    const float l = std::sqrt(dir.x * dir.x + dir.z * dir.z);
+    dir = l > 1e-6f ? plat::Vec3{dir.x / l, 0, dir.z / l} : plat::Vec3{0, 0, 1};
+  }
+  // 4
+  float g = 0;
+  float vy = flySpeedY;
+  const bool arc = flySpeedY > 0 && sData->lockType != SkillData::LOCK_NONE;
+  if (arc) LocalUtils::AdditionalMath::FlySolver::GrvFlyInit(start, {aimPos.x, 0, aimPos.y}, sData->flySpeed, flySpeedY, g);
+  // 5
+  std::weak_ptr<Skill> weak = self;
+  plat::LiveRef<plat::SceneObject> fx;
+  auto halt = [flying, weak, scope] {
+    if (!*flying) return true;
+    if (scope != SkillData::SCOPE_FLY_COLLIDER_BOX) return false;
+    auto sk = weak.lock();
+    FlyBinder* b = sk ? sk->flySkillCollider.get() : nullptr;
+    return !b || !b->IsEnabled();
+  };
+  plat::SceneObject* obj = flyFxFullName.empty() ? nullptr
+                                                 : m->PlayWorld(flyFxFullName, start,
+                                                                [weak, unit, scope, round, dir](plat::SceneObject* e, const std::vector<plat::ParticleSystem*>&) {
+                                                                  auto sk = weak.lock();
+                                                                  if (!e || !sk) return;
+                                                                  if (scope == SkillData::SCOPE_FLY_COLLIDER_BOX) {
+                                                                    FlyBinder* b = FlyBinder::Decorate(e);
+                                                                    b->SetOwner(unit.get());
+                                                                    b->IsEnabled(true);
+                                                                    b->skill = sk;
+                                                                    b->round = round;
+                                                                    sk->flySkillCollider = b;
+                                                                  }
+                                                                  e->SetRotation(plat::Quat::LookRotation(dir));
+                                                                },
+                                                                halt, nullptr);
+  if (!obj) {
+    *flying = false;
+    co_return;
+  }
+  fx = obj;
+  // 6
+  if (LevelBehaviour* d = Director(); d && d->SpecId() == 4 && o->sceneObject()->name().find("sunjian") != std::string::npos)
+    d->CameraTrackZ(obj, 1.6f);
+  // 7
+  float chestH = 1.4f, headH = 1.8f;
+  plat::Vec2 lastGround{};
+  plat::Vec3 last3D{};
+  bool isBoss = false;
+  if (Soldier* t = target.get()) {
+    const plat::Vec3 root = t->sceneObject()->position();
+    if (t->chest) chestH = t->chest->position().y - root.y;
+    if (t->top) headH = t->top->position().y - root.y;
+    lastGround = t->pos;
+    last3D = root;
+    isBoss = t->IsBoss();
+  }
+  // 8
+  auto stepMove = [&](plat::SceneObject* e, float dt) {
+    if (arc) {
+      LocalUtils::AdditionalMath::FlySolver::GrvFlyUpdate(g, sData->flySpeed, dir, vy, e);
+    } else {
+      e->SetPosition(e->position() + dir * (flySpeed * dt));
+    }
+  };
+  while (true) {
+    co_yield plat::NextFrame();
+    plat::SceneObject* e = fx.get();
+    const float now = plat::Engine::Current().clock().time();
+    if (!*flying || !e || now - launch > flyLifeSec) break;
+    const float dt = plat::Engine::Current().clock().deltaTime();
+    const float stepLen = flySpeed * dt;
+    const plat::Vec3 p = e->position();
+    bool arrived = false;
+    switch (scope) {
+      case SkillData::SCOPE_SINGLE: {
+        Soldier* t = target.get();
+        const bool alive = t && t->IsAlive();
+        if (alive) lastGround = t->pos;
+        const float remain = (lastGround.x - p.x) * dir.x + (lastGround.y - p.z) * dir.z;
+        if (stepLen > remain) {
+          if (alive)
+            DirectHit(scope, t, 0, true);
+          else
+            PlayHitFxOnTargetPos({lastGround.x, 0, lastGround.y}, chestH, headH, isBoss);
+          arrived = true;
+        } else {
+          stepMove(e, dt);
+        }
+        break;
+      }
+      case SkillData::SCOPE_ALL:
+      case SkillData::SCOPE_PARAM_BOX_WORLD: {
+        const float gx = aimPos.x - p.x, gz = aimPos.y - p.z;
+        if (stepLen * stepLen > gx * gx + gz * gz) {
+          if (scope == SkillData::SCOPE_PARAM_BOX_WORLD) PlayTargetFx(aimPos);
+          const plat::Vec2 keep = targetPos;
+          targetPos = aimPos;
+          DirectHit(scope, nullptr, 0, true);
+          targetPos = keep;
+          arrived = true;
+        } else {
+          stepMove(e, dt);
+        }
+        break;
+      }
+      case SkillData::SCOPE_FLY_COLLIDER_BOX:
+        stepMove(e, dt);
+        break;
+      case SkillData::SCOPE_FLY_SINGLE_TRACE: {
+        Soldier* t = target.get();
+        const bool alive = t && t->IsAlive();
+        if (alive) {
+          const plat::Vec3 root = t->sceneObject()->position();
+          last3D = t->chest ? t->chest->position() : root + plat::Vec3{0, chestH, 0};
+        }
+        plat::Vec3 to = last3D - p;
+        const float dist = std::sqrt(to.x * to.x + to.y * to.y + to.z * to.z);
+        if (stepLen > dist) {
+          if (alive)
+            DirectHit(scope, t, 0, true);
+          else
+            PlayHitFxOnTargetPos({last3D.x, 0, last3D.z}, chestH, headH, isBoss);
+          arrived = true;
+        } else {
+          if (dist > 1e-10f) dir = to / dist;
+          e->SetPosition(p + dir * stepLen);
+          e->SetRotation(plat::Quat::LookRotation(dir));
+        }
+        break;
+      }
+      default:
+        arrived = true;
+        break;
+    }
+    if (arrived) break;
+  }
+  *flying = false;
 }

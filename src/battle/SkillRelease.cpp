@@ -424,8 +424,19 @@ plat::Routine Soldier::Skill::DoSkill(int32_t routineId, Params param) {
     PlayShootFx();
     // 10.4: delivery
     if (sData->IsFlySkill()) {
-      // Projectiles are not flown by this client yet: the release counts its round and ends.
-      o->IncRound(false);
+      const plat::LiveRef<Soldier> aimed(target);
+      const std::vector<float>& fly = sData->flyInfo;
+      if (fly.size() >= 2) {
+        multiSkillRound = 0;
+        for (size_t k = 0; k + 1 < fly.size(); k += 2) {
+          o->IncRound(false);
+          IncMultiSkillRound();
+          o->StartCoroutine(DoSkillFly(aimed, targetPos, fly[k], fly[k + 1], o->Round()));
+        }
+      } else {
+        o->IncRound(false);
+        o->StartCoroutine(DoSkillFly(aimed, targetPos, sData->flyStart, sData->flySpeed, o->Round()));
+      }
     } else if (sData->scopeType == SkillData::SCOPE_STATIC_COLLIDER_BOX) {
       if (ISkillCollider* c = skillCollider.get()) {
         if (isSCGlobal && targetPos.x != kNoPos) {

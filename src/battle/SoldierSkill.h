@@ -372,6 +372,9 @@ class Soldier::Skill : public ISkill, public std::enable_shared_from_this<Soldie
   void PlayBuffHitFxOn(Soldier* target);
   void PlayHitFxOnTargetPos(plat::Vec3 rootPos, float chestHeight, float headHeight, bool isBoss);
   void PlayTargetFx(plat::Vec2 pos);
+  // One projectile from the right hand after flyStart seconds (none when the release has ended by
+  // then), flying at flySpeed towards the aim; round is the owner's round at launch.
+  plat::Routine DoSkillFly(plat::LiveRef<Soldier> target, plat::Vec2 aimPos, float flyStart, float flySpeed, int32_t round);
   // Summons that spawned (for statistics and tests).
   int32_t summonCnt = 0;
 

@@ -258,3 +258,72 @@ TEST_F(SkillDelivery, ASecondSummonOfTheSameKindKillsTheFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+class SkillProjectile : public SkillDelivery {
+ protected:
+  // A skill of the scope whose projectile is a cached effect that lives 3 s.
+  std::shared_ptr<Skill> Flying(Soldier* owner, int32_t scope) {
+    auto d = Data(scope);
+    d->lockType = SkillData::LOCK_NEAREST;
+    d->flySpeed = 10;
+    auto sk = SkillOf(owner, d);
+    sk->flyFxFullName = "fx_skill_wusheng_hit";
+    sk->flyLifeSec = 3;
+    return sk;
+  }
+};
+
+TEST_F(SkillProjectile, AShotHitsItsTargetOutlivesItsReleaseButNeverLaunchesAfterIt) {
+  std::vector<Soldier*> u = Units({{Camp::Black, {0, 8}}});
+  Soldier *me = u[0], *enemy = u[1];
+  auto sk = Flying(me, SkillData::SCOPE_SINGLE);
+  auto hits = [&] { return enemy->hitsBySkill[me->SoldierID()]; };
+  struct Case {
+    const char* what;
+    float flyStart;
+    int endAfterFrames;  // the release ends after this many frames (-1: it goes on)
+    int want;
+  } cases[] = {{"a plain shot", 0, -1, 1},
+               {"a shot in flight when the release ends", 0, 3, 1},
+               {"a launch delay that outlasts the release", 0.5f, 3, 0}};
+  for (const Case& c : cases) {
+    const int before = hits();
+    sk->runningCnt = 1;
+    me->StartCoroutine(sk->DoSkillFly(plat::LiveRef<Soldier>(enemy), enemy->pos, c.flyStart, 10, me->Round()));
+    for (int f = 0; f < 90; ++f) {
+      if (f == c.endAfterFrames) sk->runningCnt = 0;
+      Step();
+    }
+    EXPECT_EQ(hits() - before, c.want) << c.what;
+    sk->runningCnt = 0;
+  }
+  // Without a projectile effect nothing flies.
+  sk->flyFxFullName = "no_such_fx";
+  sk->runningCnt = 1;
+  const int before = hits();
+  me->StartCoroutine(sk->DoSkillFly(plat::LiveRef<Soldier>(enemy), enemy->pos, 0, 10, me->Round()));
+  Step(60);
+  EXPECT_EQ(hits(), before);
+}
+
+TEST_F(SkillProjectile, AHomingShotTurnsTowardsAMovingTarget) {
+  std::vector<Soldier*> u = Units({{Camp::Black, {0, 8}}});
+  Soldier *me = u[0], *enemy = u[1];
+  auto sk = Flying(me, SkillData::SCOPE_FLY_SINGLE_TRACE);
+  sk->runningCnt = 1;
+  me->StartCoroutine(sk->DoSkillFly(plat::LiveRef<Soldier>(enemy), enemy->pos, 0, 10, me->Round()));
+  // The target runs sideways at 3 per second; a straight shot at its first place would miss it.
+  const bool hit = StepUntil(
+      [&] {
+        enemy->pos.x += 0.1f;
+        enemy->sceneObject()->SetPosition({enemy->pos.x, 0, enemy->pos.y});
+        return enemy->hitsBySkill[me->SoldierID()] == 1;
+      },
+      80);
+  EXPECT_TRUE(hit);
+  EXPECT_GT(enemy->pos.x, 0.5f);
+}
+
+}  // namespace

@@ -11,9 +11,10 @@
 // (ClearSkillState).
 //
 // The release (DoSkill, battle/SkillRelease.cpp) aims (battle/SkillAiming.cpp), prepares a main
-// skill, acts and delivers (battle/SkillDelivery.cpp). Projectiles are not flown yet, so the
-// manager still hands no round or pound skill to the attack state (SkillManager::replacesAttacks
-// off): a ranged unit's shots stay normal attacks until then.
+// skill, acts and delivers (battle/SkillDelivery.cpp). The manager still hands no round or pound
+// skill to the attack state (SkillManager::replacesAttacks off): with it on, the sample units'
+// round-1 skills take the place of their normal shots and the sample battles do not end, so the
+// attacks stay normal attacks until those skills carry their shots.
 //
 // Random draws: the cooldown jitter of a time-trigger skill comes from the engine's unseeded
 // source, never from the battle's seeded generator.
@@ -441,8 +442,8 @@ class Soldier::SkillManager {
   int32_t poundAcc = 0;
   int32_t poundId = -1;
   int32_t mainId = -1;
-  // Whether round and pound skills are handed out in place of attacks. Off while projectiles are
-  // not flown: a ranged unit's round skill would deliver nothing and its battle would not end.
+  // Whether round and pound skills are handed out in place of attacks. Off: with it on, the sample
+  // units' round-1 skills replace their normal shots and the sample battles do not end.
   bool replacesAttacks = false;
 
   // Clear, then every skill of the list, the trigger copies, the grade and the main skill's rage.

@@ -426,26 +426,6 @@ void Soldier::Skill::ClearSkillState() {
   }
 }
 
-plat::Routine Soldier::Skill::DoSkill(int32_t, Params) {
-  const std::shared_ptr<Skill> self = shared_from_this();
-  Soldier* o = owner.get();
-  if (!o) co_return;
-  routining = true;
-  beInterrupted = false;
-  if (plat::LegacyAnimation* anim = o->animation()) originCullingType = anim->cullingType;
-  // A unit that cannot use the skill now breaks the release off.
-  if (canNotSkill()) {
-    beInterrupted = true;
-    ClearSkillState();
-    co_return;
-  }
-  runningCnt = 1;
-  ++releaseCnt;
-  o->isSkilling = true;
-  co_yield plat::NextFrame();
-  ClearSkillState();
-}
-
 // ---- rage ----
 
 void Soldier::Skill::InitQi(float initQi) { rageVal = std::min(initQi, sData->triggerVal); }

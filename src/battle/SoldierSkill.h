@@ -10,19 +10,18 @@
 // (IsDistReady); rage is capped at the trigger value and spent when a release ends
 // (ClearSkillState).
 //
-// The release itself (DoSkill) is the stand-in of the release routine: it breaks off when the unit
-// cannot use the skill now, else marks the skill running for one frame, counts the release and
-// ends as every release ends. The aiming, the preparation,
-// the delivery of hits (SkillHit, the amplification of GetSkillDamFactor) and the preparation hint
-// (ScopeHint, always null here) come with the release routine and the scope hints. Until then the
-// manager hands no round or pound skill to the attack state (SkillManager::replacesAttacks off),
-// so that attacks still hit.
+// The release (DoSkill, battle/SkillRelease.cpp) aims (battle/SkillAiming.cpp), prepares a main
+// skill, acts and delivers (battle/SkillDelivery.cpp). The manager still hands no round or pound
+// skill to the attack state (SkillManager::replacesAttacks off): with it on, the sample units'
+// round-1 skills take the place of their normal shots and the sample battles do not end, so the
+// attacks stay normal attacks until those skills carry their shots.
 //
 // Random draws: the cooldown jitter of a time-trigger skill comes from the engine's unseeded
 // source, never from the battle's seeded generator.
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -259,7 +258,8 @@ class Soldier::Skill : public ISkill, public std::enable_shared_from_this<Soldie
   bool IsOwnerAlive() const override;
   // Forwards to the unit's IncRound.
   void IncRound(bool accQi) override;
-  void IncMultiSkillRound() override { ++multiSkillRound; }
+  // The next stage: its summon and its enbuffs.
+  void IncMultiSkillRound() override;
   void PlaySkillBoxEnableSound() override;
 
   // ---- construction and resources ----
@@ -341,15 +341,74 @@ class Soldier::Skill : public ISkill, public std::enable_shared_from_this<Soldie
   // err + " skillName: " + the name + " solider: " + the unit's object name, as an error.
   void LogError(const std::string& err) const;
 
-  // ---- delivery (stand-ins until the skill hits are built) ----
-  // The amplification of the skill's damage against a target.
-  float GetSkillDamFactor(const Soldier*) const { return stageDamFactor; }
-  float stageDamFactor = 1;
-  // Applies the skill's hit to the victim: nothing until the skill hits are built.
-  void SkillHit(Soldier*) {}
+  // ---- delivery (battle/SkillDelivery.cpp) ----
+  // The amplification of the skill's damage against a target by the current stage's mask.
+  float GetSkillDamFactor(const Soldier* target) const;
+  // One hit on one target: debuffs, damage, rage, shake, hit effects and the hit reaction or the
+  // skill death.
+  void SkillHit(Soldier* target);
+  // Calls the action after delayTime seconds of game time, holding the release open
+  // (runningCnt) unless independent; dropped when the release ends first, unless
+  // runAfterSkillOver. A delay of 0 calls it at once.
+  void DelayAction(float delayTime, std::function<void()> action, bool runAfterSkillOver, bool independent);
+  // The direct hit of a scope after delayTime: one target (1, 8), all enemies (2), the parameter
+  // box (5, 6).
+  void DirectHit(int32_t scopeType, Soldier* target, float delayTime, bool runAfterSkillOver);
+  void DoHitAll();
+  void DoHitByParamBox();
+  void TestEnemiesInParamBox(plat::Vec2 pivot, plat::Vec2 forward);
+  // Enbuff receivers by target type; action(sender, skill, entry offset, receiver).
+  using EnbuffAction = std::function<void(Soldier* sender, Skill* skill, size_t ith, Soldier* target)>;
+  void ForeachEnbuffTarget(const EnbuffAction& action, bool considerRound);
+  static void EnbuffOn(Soldier* sender, Skill* skill, size_t ith, Soldier* target);
+  static void EnbuffOnWithHitFx(Soldier* sender, Skill* skill, size_t ith, Soldier* target);
+  void DoEnbuff();
+  // Applies the hide and teleport entries that must end before the skill acts; whether any did.
+  bool HasPreEnbuff(Soldier* target);
+  bool WaitPreEnbuff() const;
+  // Summons of the current stage.
+  void DoSummon(plat::Vec2 startPos);
+  void DoSummonAt(plat::Vec2 startPos, std::shared_ptr<WarriorData> wd, const SummonParam& param);
+  void PlayHitFxOn(Soldier* target);
+  void PlayBuffHitFxOn(Soldier* target);
+  void PlayHitFxOnTargetPos(plat::Vec3 rootPos, float chestHeight, float headHeight, bool isBoss);
+  void PlayTargetFx(plat::Vec2 pos);
+  // One projectile from the right hand after flyStart seconds (none when the release has ended by
+  // then), flying at flySpeed towards the aim; round is the owner's round at launch.
+  plat::Routine DoSkillFly(plat::LiveRef<Soldier> target, plat::Vec2 aimPos, float flyStart, float flySpeed, int32_t round);
+  // Summons that spawned (for statistics and tests).
+  int32_t summonCnt = 0;
 
-  // The release under the routine id doSkillId (stand-in: see the header comment).
+  // ---- aiming (once, at the start of a release) ----
+  using SoldierList = std::vector<plat::LiveRef<Soldier>>;
+  // The position a position-locked skill aims at, by lock type; {kNoPos, kNoPos} for none.
+  plat::Vec2 AimPos(int32_t lockType);
+  // The unit a unit-locked skill aims at by its own lock type (nowTarget: the attack state's
+  // target, or null); null for none.
+  Soldier* AimPerson(Soldier* nowTarget);
+  // The unit of the list nearest to the skill's unit (ties: the later in the list), life not
+  // tested; null for an empty list.
+  Soldier* LockNearest(const SoldierList& activeEnemy) const;
+  // The centre of the densest group of live enemies in range (two-means, at most maxIter passes).
+  plat::Vec2 MaxOf2Mean(const SoldierList& enemy, int32_t maxIter);
+  // The mean position of the larger of the ahead and behind groups of the enemies in range; (0, 0)
+  // when both are empty.
+  plat::Vec2 AvgMean(const SoldierList& enemy);
+  // The unit of the list with the lowest life (or share of its starting life), ties to the earlier
+  // one; only long-range units when longRangeOnly. Null for none.
+  static Soldier* FindWeakest(const SoldierList& soldiers, bool longRangeOnly, bool useHpRate);
+
+  // ---- the release (battle/SkillRelease.cpp) ----
+  // The release under the routine id doSkillId; param: [target, attack clip id, hit window index],
+  // each optional.
   plat::Routine DoSkill(int32_t routineId, Params param);
+  // Holds the release open (runningCnt) for sec seconds of game time.
+  plat::Routine CountBootTime(float sec);
+  // The preparation sound with event 135 [unit, true], then [unit, false] once it has played out
+  // or the routine is stopped; volume 0 in the review build.
+  plat::Routine PlayPrepareSound();
+  void PlayPrepareFx(float slowScale, bool isSlow);
+  void PlayShootFx();
 
  private:
   plat::Routine IncQiRoutine();
@@ -383,8 +442,8 @@ class Soldier::SkillManager {
   int32_t poundAcc = 0;
   int32_t poundId = -1;
   int32_t mainId = -1;
-  // Whether round and pound skills are handed out in place of attacks. Off while the release is
-  // the stand-in, which delivers no hit: the attacks of a battle stay normal attacks until then.
+  // Whether round and pound skills are handed out in place of attacks. Off: with it on, the sample
+  // units' round-1 skills replace their normal shots and the sample battles do not end.
   bool replacesAttacks = false;
 
   // Clear, then every skill of the list, the trigger copies, the grade and the main skill's rage.

@@ -5,6 +5,7 @@
 #include "battle/BattleCamera.h"
 #include "battle/LevelBehaviour.h"
 #include "battle/SceneComponents.h"
+#include "battle/SkillColliderNew.h"
 #include "boot/InitManager.h"
 #include "core/BattleDelegate.h"
 #include "core/CoreDelegate.h"
@@ -151,6 +152,7 @@ void WireStartUp() {
   // The battle camera by class name; the director's focus depth and road length come from it.
   BattleCamera::RegisterComponent();
   BattleCamera::BindDirectorSeams();
+  SkillColliderNew::RegisterComponent();
   RegisterSceneComponents();
   BindBattleSlots();
   // The prologue window's level is the director's prologue level.

@@ -160,7 +160,7 @@ TEST_F(SkillManager, RoundSkillsTakeTurnsEachCountingItsOwnThreshold) {
   Skill* shoot = p[0]->skills->activeSkill.at(0).get();
   ASSERT_TRUE(shoot->isNormalAttack);
   ASSERT_TRUE(StepUntil([&] { return shoot->releaseCnt >= 3; }, 600));
-  EXPECT_EQ(p[0]->round, 0) << "no normal shot left";
+  EXPECT_EQ(p[0]->round, shoot->releaseCnt) << "every round is a release's: no normal shot left";
   EXPECT_EQ(p[1]->Hp(), 1000000000);
 }
 
@@ -273,6 +273,8 @@ TEST_F(SkillManager, OnDeadAndOnSkillEndSkillsStartOnlyWhenAskedAsChildren) {
   WarriorData red = Definition("soldier_daobing", 0), black = Definition("soldier_daobing", 0);
   red.skill = {Sk("dead", SkillData::TRIGGER_ON_DEAD, 0), Sk("end", SkillData::TRIGGER_ON_SKILL_END, 0),
                Sk("time", SkillData::TRIGGER_TIME, 1)};
+  // The on-skill-end release waits before it acts, so that its parent is seen waiting for it.
+  red.skill[1]->delayReleaseSec = 0.5f;
   std::vector<Soldier*> p = Field().Mode(Mode::PVE).Road(10).Unit(Camp::Red, red, {0, 0}).Unit(Camp::Black, black, {0, 60}).Build();
   ASSERT_TRUE(p[0] && p[1]);
   Soldier::SkillManager& m = *p[0]->skills;

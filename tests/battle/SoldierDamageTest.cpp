@@ -192,7 +192,12 @@ TEST_F(SoldierDamage, ASkillWhoseDamageFactorExceedsOneAlwaysCritsAndMultipliesT
   sd.name = "skill_0";
   sd.damFactor = 1;
   Soldier::Skill skill(enemy, SkillData::Create(sd), 0);
-  skill.stageDamFactor = 2;
+  // An amplification of 2 below twice the starting life: always.
+  Soldier::Skill::SpecParam* amp = skill.specParams->GetParam(-1);
+  ASSERT_TRUE(amp);
+  amp->damAmpMask = 16;
+  amp->damAmpParam1 = 2;
+  amp->damAmpFactor = 2;
   RollNext(director->Rand(), 0.5f);
   const float variance = NextVariance();
   float dHp = 0;

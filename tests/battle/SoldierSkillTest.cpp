@@ -526,7 +526,7 @@ TEST_F(SoldierSkill, AReleaseRunsUnderTheSkillsRoutineAndSpendsTheRageWhenItEnds
   Step(30);
   EXPECT_EQ(s->releaseCnt, 0) << "a main skill waits for its request";
   ASSERT_TRUE(u->TryReleaseMainSkill());
-  ASSERT_TRUE(StepUntil([&] { return s->releaseCnt == 1 && !s->routining; }, 60));
+  ASSERT_TRUE(StepUntil([&] { return s->releaseCnt == 1 && !s->routining; }, 600));
   EXPECT_EQ(u->RageVal(), 0) << "spent at the end";
   EXPECT_FALSE(u->isSkilling);
   EXPECT_FALSE(u->TryReleaseMainSkill());

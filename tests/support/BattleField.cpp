@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle/SkillColliderNew.h"
 #include "core/BattleDelegate.h"
 #include "core/FXManager.h"
 #include "core/MsgCenter.h"
@@ -71,6 +72,7 @@ bool BattleContent::Start(plat::Engine& e, const std::string& contentDataDir, st
   Quality(2);
   BindBattleSlots();
   LevelBehaviour::RegisterComponent();
+  SkillColliderNew::RegisterComponent();
   plat::SceneObject* d = plat::SceneObject::Create(LevelBehaviour::kClassName);
   director = dynamic_cast<LevelBehaviour*>(plat::TypeRegistry::Instance().AddTo(d, LevelBehaviour::kClassName));
   if (!director) return Fail(why, "no director made by its class name");

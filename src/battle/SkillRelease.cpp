@@ -10,6 +10,7 @@
 // [unit, false] event is likewise sent when its routine is stopped before the sound has played out,
 // so that other units do not stay muted.
 #include <algorithm>
+#include <array>
 
 #include "battle/LevelBehaviour.h"
 #include "battle/ModelComponents.h"
@@ -19,12 +20,15 @@
 #include "battle/SoldierSkill.h"
 #include "core/AudioManager.h"
 #include "core/FXManager.h"
+#include "core/InitBehaviour.h"
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
 #include "core/SysDelegate.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/media/Animation.h"
+#include "platform/media/Particles.h"
+#include "platform/media/Renderer.h"
 
 namespace {
 
@@ -118,31 +122,79 @@ plat::Routine Soldier::Skill::PlayPrepareSound() {
   guard.Done();
 }
 
+namespace {
+
+// The four anchors of the preparation effects, in play order.
+std::array<std::pair<const std::string*, plat::SceneObject*>, 4> PrepareAnchors(const Soldier::Skill& sk, Soldier* o) {
+  return {{{&sk.prepareFxFullName, o->sceneObject()},
+           {&sk.prepareLeftHandFxFullName, o->leftHand.get()},
+           {&sk.prepareRightHandFxFullName, o->rightHand.get()},
+           {&sk.prepareChestFxFullName, o->chest.get()}}};
+}
+
+}  // namespace
+
 void Soldier::Skill::PlayPrepareFx(float slowScale, bool isSlow) {
   Soldier* o = owner.get();
-  FXManager* m = FXManager::instance();
   if (!o) return;
-  if (m) {
-    std::weak_ptr<Skill> weak = weak_from_this();
-    auto halt = [weak, slowScale] {
-      auto sk = weak.lock();
-      if (!sk) return true;
-      return slowScale != 1 ? sk->IsNotPreparing() : sk->SkillHalted();
-    };
-    const std::pair<const std::string*, plat::SceneObject*> anchors[] = {
-        {&prepareFxFullName, o->sceneObject()},
-        {&prepareLeftHandFxFullName, o->leftHand.get()},
-        {&prepareRightHandFxFullName, o->rightHand.get()},
-        {&prepareChestFxFullName, o->chest.get()}};
-    // Effects of a slowed preparation run at normal speed: their particle speed counters the scale
-    // (set when they start; the slow motion here starts with the preparation).
-    (void)isSlow;
-    for (const auto& [name, root] : anchors) {
-      if (name->empty() || !root) continue;
-      m->PlayLocal(*name, root, halt, nullptr);
+  if (slowScale != 1) {
+    if (isSlow) {
+      PlaySlowPrepareFX(slowScale);
+    } else {
+      o->StartCoroutine(PlaySlowPrepareWhenTimeScaleIsReady(slowScale));
     }
+  } else if (FXManager* m = FXManager::instance()) {
+    std::weak_ptr<Skill> weak = weak_from_this();
+    auto halt = [weak] {
+      auto sk = weak.lock();
+      return !sk || sk->SkillHalted();
+    };
+    for (const auto& [name, root] : PrepareAnchors(*this, o))
+      if (!name->empty() && root) m->PlayLocal(*name, root, halt, nullptr);
   }
   o->StartCoroutine(PlayPrepareSound());
+}
+
+void Soldier::Skill::PlaySlowPrepareFX(float slowScale) {
+  Soldier* o = owner.get();
+  if (!o) return;
+  for (const auto& [name, root] : PrepareAnchors(*this, o))
+    if (!name->empty() && root) PlayFxWhileSlowTime(*name, root, slowScale, true);
+}
+
+plat::Routine Soldier::Skill::PlaySlowPrepareWhenTimeScaleIsReady(float slowScale) {
+  while (Clock().timeScale() == 1) co_yield plat::NextFrame();
+  PlaySlowPrepareFX(slowScale);
+}
+
+void Soldier::Skill::PlayFxWhileSlowTime(const std::string& fxName, plat::SceneObject* root, float timeScale,
+                                         bool controled) {
+  FXManager* m = FXManager::instance();
+  if (!m || fxName.empty()) return;
+  auto systems = std::make_shared<std::vector<plat::LiveRef<plat::ParticleSystem>>>();
+  auto onStart = [systems, timeScale](plat::SceneObject* fx, const std::vector<plat::ParticleSystem*>& list) {
+    for (plat::ParticleSystem* ps : list) {
+      if (!ps) continue;
+      ps->simulationSpeed = 1 / timeScale;
+      systems->emplace_back(ps);
+    }
+    const InitBehaviour* scene = InitBehaviour::instance();
+    const float intensity = scene ? scene->Intensity() : 1.0f;
+    if (fx)
+      for (plat::Renderer* r : fx->GetComponentsInChildren<plat::Renderer>(true))
+        if (std::shared_ptr<plat::Material> mat = r->material()) mat->SetFloat("_LocalIntensity", 1 / intensity);
+  };
+  std::weak_ptr<Skill> weak = weak_from_this();
+  auto halt = [weak, controled] {
+    auto sk = weak.lock();
+    if (!sk) return true;
+    return controled && sk->IsNotPreparing();
+  };
+  auto onFinish = [systems] {
+    for (const auto& ps : *systems)
+      if (plat::ParticleSystem* p = ps.get()) p->simulationSpeed = 1;
+  };
+  m->PlayLocal(fxName, root, onStart, halt, onFinish);
 }
 
 void Soldier::Skill::PlayShootFx() {

@@ -407,7 +407,16 @@ class Soldier::Skill : public ISkill, public std::enable_shared_from_this<Soldie
   // The preparation sound with event 135 [unit, true], then [unit, false] once it has played out
   // or the routine is stopped; volume 0 in the review build.
   plat::Routine PlayPrepareSound();
+  // The preparation effects under the body, the hand pivots and the chest. With a slow scale other
+  // than 1 they run at normal speed and brightness (PlaySlowPrepareFX): at once when the game was
+  // already slowed, else once the time scale has left 1; then the preparation sound.
   void PlayPrepareFx(float slowScale, bool isSlow);
+  void PlaySlowPrepareFX(float slowScale);
+  plat::Routine PlaySlowPrepareWhenTimeScaleIsReady(float slowScale);
+  // A local effect whose particle systems run at 1 / timeScale and whose material reads
+  // "_LocalIntensity" = 1 / the scene's intensity from its start; with controled it stops once the
+  // skill no longer prepares; its systems are back at speed 1 when it finishes.
+  void PlayFxWhileSlowTime(const std::string& fxName, plat::SceneObject* root, float timeScale, bool controled);
   void PlayShootFx();
 
  private:

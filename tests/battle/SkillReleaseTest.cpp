@@ -15,11 +15,12 @@
 #include "battle/SoldierBuffs.h"
 #include "battle/SoldierSkill.h"
 #include "core/GlobalDelegate.h"
-#include "core/ResDelegate.h"
-#include "platform/assets/Asset.h"
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
+#include "core/ResDelegate.h"
+#include "platform/assets/Asset.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/media/Particles.h"
 
 namespace {
 
@@ -97,6 +98,38 @@ TEST_F(SkillRelease, PreparationsRunInRealTimeUnderTheirOwnSlowMotionAndScaledUn
   EXPECT_GT(blackEnd - blackStart, 1.7f);
   EXPECT_FLOAT_EQ(Scale(), 1.0f);
   EXPECT_FALSE(director->LastSlow.get());
+}
+
+TEST_F(SkillRelease, ASlowedPreparationsEffectsRunAtNormalSpeedUntilThePreparationEnds) {
+  auto casting = Sk("casting", SkillData::TRIGGER_QI, 100);
+  casting->prepareSec = 1;
+  std::vector<Soldier*> u = Field()
+                                .Mode(Mode::PVE)
+                                .Road(10)
+                                .Unit(Camp::Red, General(Breaker()), {0, 0})
+                                .Unit(Camp::Black, General(casting), {0, 60})
+                                .Build();
+  ASSERT_TRUE(u[0] && u[1]);
+  Soldier *red = u[0], *black = u[1];
+  Skill *rs = red->skills->MainSkill(), *bs = black->skills->MainSkill();
+  ASSERT_TRUE(rs && bs);
+  rs->prepareFxFullName = "fx_star_glow";
+  ASSERT_TRUE(world.CacheAssets({"fx_star_glow"}));
+  // An enemy's main skill in preparation: the breaker's preparation slows the battle.
+  ASSERT_TRUE(black->TryReleaseMainSkill());
+  ASSERT_TRUE(StepUntil([&] { return bs->isPreparing; }, 30));
+  ASSERT_TRUE(red->TryReleaseMainSkill());
+  plat::SceneObject* fx = nullptr;
+  ASSERT_TRUE(StepUntil([&] { return (fx = red->sceneObject()->Find("fx_star_glow")) && fx->activeInHierarchy(); }, 30));
+  auto* ps = fx->GetComponent<plat::ParticleSystem>();
+  ASSERT_TRUE(ps && rs->isPreparing);
+  EXPECT_FLOAT_EQ(ps->simulationSpeed, 1 / 0.02f) << "the slow motion's scale countered";
+  plat::LiveRef<plat::ParticleSystem> held(ps);
+  plat::LiveRef<plat::SceneObject> effect(fx);
+  ASSERT_TRUE(StepUntil([&] { return !rs->isPreparing; }, 300));
+  // stopped with the preparation (handed back to the cache or freed), its systems at speed 1 again
+  ASSERT_TRUE(StepUntil([&] { return !effect || !effect->activeInHierarchy(); }, 30));
+  if (held) EXPECT_FLOAT_EQ(held->simulationSpeed, 1.0f);
 }
 
 TEST_F(SkillRelease, TheTimeScaleIsBackAtOneOnEveryWayOutOfAPreparation) {

@@ -1,5 +1,5 @@
 // The buff pool, the record life cycle of every buff kind, and the attribute and per-second buffs.
-// The kinds with behaviour of their own are in SpecialBuffs.cpp.
+// The kinds with behaviour of their own are in BuffBehaviours.cpp.
 #include "battle/SoldierBuffs.h"
 
 #include <algorithm>

@@ -34,6 +34,34 @@ class RecordingTrigger : public Soldier::Trigger {
 
 class BattleTest : public testing_support::EngineTest {
  protected:
+  struct Spot {
+    Camp camp;
+    plat::Vec2 pos;
+    int64_t life = 1000;
+    bool longRange = false;
+  };
+  // Sample foot soldiers of life 1000 in PVE on a road of 40: a caster of the Red camp at the
+  // origin (first), then the units given, placed and not begun, each with its spot's life and range.
+  std::vector<Soldier*> Units(const std::vector<Spot>& spots) {
+    auto b = Field().Mode(Mode::PVE).Road(40).Begin(false);
+    std::shared_ptr<WarriorData> base = director->GetWarriorData("soldier_daobing");
+    EXPECT_TRUE(base);
+    if (!base) return {};
+    WarriorData wd = *base;
+    wd.data.life = 1000;
+    wd.data.totalLife = 1000;
+    b.Unit(Camp::Red, wd, {0, 0});
+    for (const Spot& s : spots) b.Unit(s.camp, wd, s.pos);
+    std::vector<Soldier*> u = b.Build();
+    for (size_t i = 0; i < spots.size(); ++i) {
+      Soldier* s = u[i + 1];
+      EXPECT_TRUE(s);
+      if (!s) continue;
+      s->fightData->life = spots[i].life;
+      s->isLongRange = spots[i].longRange;
+    }
+    return u;
+  }
   // Sets a generator so that its next Randf() is r (a multiple of 2^-24 in [0, 1)). With s[1] = 0
   // the next output is a ^ (a >> 17), a = s[0] ^ (s[0] << 23); both steps are inverted.
   static void RollNext(XSRandom& g, float r) {

@@ -18,38 +18,6 @@ using Skill = Soldier::Skill;
 
 class SkillAim : public BattleTest {
  protected:
-  struct Spot {
-    Camp camp;
-    plat::Vec2 pos;
-    int64_t life = 1000;
-    bool longRange = false;
-  };
-  // Sample foot soldiers of life 1000: a caster of the Red camp at the origin (first), then the units given, placed and not begun.
-  std::vector<Soldier*> Units(const std::vector<Spot>& spots) {
-    auto b = Field().Mode(Mode::PVE).Road(40).Begin(false);
-    std::shared_ptr<WarriorData> base = director->GetWarriorData("soldier_daobing");
-    EXPECT_TRUE(base);
-    if (!base) return {};
-    WarriorData caster = *base;
-    caster.data.life = 1000;
-    caster.data.totalLife = 1000;
-    b.Unit(Camp::Red, caster, {0, 0});
-    for (size_t i = 0; i < spots.size(); ++i) {
-      WarriorData wd = *base;
-      wd.data.life = 1000;
-      wd.data.totalLife = 1000;
-      b.Unit(spots[i].camp, wd, spots[i].pos);
-    }
-    std::vector<Soldier*> u = b.Build();
-    for (size_t i = 0; i < spots.size(); ++i) {
-      Soldier* s = u[i + 1];
-      EXPECT_TRUE(s);
-      if (!s) continue;
-      s->fightData->life = spots[i].life;
-      s->isLongRange = spots[i].longRange;
-    }
-    return u;
-  }
   std::shared_ptr<Skill> SkillOf(Soldier* owner, int32_t lock, float effectDist = 0) {
     auto d = std::make_shared<SkillData>();
     d->name = "aim";

@@ -22,31 +22,6 @@ using Ids = SkillData::BuffIds;
 
 class SkillDelivery : public BattleTest {
  protected:
-  struct Spot {
-    Camp camp;
-    plat::Vec2 pos;
-    int64_t life = 1000;
-    bool longRange = false;
-  };
-  // Sample foot soldiers of life 1000 (the caster first, Red, at the origin), placed, not begun.
-  std::vector<Soldier*> Units(const std::vector<Spot>& spots) {
-    auto b = Field().Mode(Mode::PVE).Road(40).Begin(false);
-    std::shared_ptr<WarriorData> base = director->GetWarriorData("soldier_daobing");
-    EXPECT_TRUE(base);
-    if (!base) return {};
-    WarriorData wd = *base;
-    wd.data.life = 1000;
-    wd.data.totalLife = 1000;
-    b.Unit(Camp::Red, wd, {0, 0});
-    for (const Spot& s : spots) b.Unit(s.camp, wd, s.pos);
-    std::vector<Soldier*> u = b.Build();
-    for (size_t i = 0; i < spots.size(); ++i) {
-      if (!u[i + 1]) continue;
-      u[i + 1]->fightData->life = spots[i].life;
-      u[i + 1]->isLongRange = spots[i].longRange;
-    }
-    return u;
-  }
   std::shared_ptr<Skill> SkillOf(Soldier* owner, std::shared_ptr<SkillData> d) {
     auto s = std::make_shared<Skill>(owner, SkillData::Create(*d), 0);
     return s;

@@ -53,6 +53,20 @@ class SkillRelease : public BattleTest {
   }
   float Real() { return engine().clock().realtimeSinceStartup(); }
   float Scale() { return engine().clock().timeScale(); }
+  // A red general with a breaker and a black one with a main skill preparing for 1 s, 60 apart.
+  void BreakerAndCaster(Soldier*& red, Soldier*& black) {
+    auto casting = Sk("casting", SkillData::TRIGGER_QI, 100);
+    casting->prepareSec = 1;
+    std::vector<Soldier*> u = Field()
+                                  .Mode(Mode::PVE)
+                                  .Road(10)
+                                  .Unit(Camp::Red, General(Breaker()), {0, 0})
+                                  .Unit(Camp::Black, General(casting), {0, 60})
+                                  .Build();
+    ASSERT_TRUE(u[0] && u[1]);
+    red = u[0];
+    black = u[1];
+  }
   // A main skill that can break an enemy's main skill (a stun), aimed at nobody.
   static std::shared_ptr<SkillData> Breaker(float prepareSec = 1) {
     auto s = Sk("breaker", SkillData::TRIGGER_QI, 100);
@@ -63,16 +77,8 @@ class SkillRelease : public BattleTest {
 };
 
 TEST_F(SkillRelease, PreparationsRunInRealTimeUnderTheirOwnSlowMotionAndScaledUnderAnothers) {
-  auto casting = Sk("casting", SkillData::TRIGGER_QI, 100);
-  casting->prepareSec = 1;
-  std::vector<Soldier*> u = Field()
-                                .Mode(Mode::PVE)
-                                .Road(10)
-                                .Unit(Camp::Red, General(Breaker()), {0, 0})
-                                .Unit(Camp::Black, General(casting), {0, 60})
-                                .Build();
-  ASSERT_TRUE(u[0] && u[1]);
-  Soldier *red = u[0], *black = u[1];
+  Soldier *red = nullptr, *black = nullptr;
+  ASSERT_NO_FATAL_FAILURE(BreakerAndCaster(red, black));
   Skill *rs = red->skills->MainSkill(), *bs = black->skills->MainSkill();
   ASSERT_TRUE(rs && bs);
   // The enemy starts preparing first; then the breaker, which slows the battle.
@@ -101,16 +107,8 @@ TEST_F(SkillRelease, PreparationsRunInRealTimeUnderTheirOwnSlowMotionAndScaledUn
 }
 
 TEST_F(SkillRelease, ASlowedPreparationsEffectsRunAtNormalSpeedUntilThePreparationEnds) {
-  auto casting = Sk("casting", SkillData::TRIGGER_QI, 100);
-  casting->prepareSec = 1;
-  std::vector<Soldier*> u = Field()
-                                .Mode(Mode::PVE)
-                                .Road(10)
-                                .Unit(Camp::Red, General(Breaker()), {0, 0})
-                                .Unit(Camp::Black, General(casting), {0, 60})
-                                .Build();
-  ASSERT_TRUE(u[0] && u[1]);
-  Soldier *red = u[0], *black = u[1];
+  Soldier *red = nullptr, *black = nullptr;
+  ASSERT_NO_FATAL_FAILURE(BreakerAndCaster(red, black));
   Skill *rs = red->skills->MainSkill(), *bs = black->skills->MainSkill();
   ASSERT_TRUE(rs && bs);
   rs->prepareFxFullName = "fx_star_glow";

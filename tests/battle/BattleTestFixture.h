@@ -34,6 +34,9 @@ class RecordingTrigger : public Soldier::Trigger {
 
 class BattleTest : public testing_support::EngineTest {
  protected:
+  using Camp = Soldier::CampType;
+  using Mode = LevelBehaviour::Mode;
+
   struct Spot {
     Camp camp;
     plat::Vec2 pos;
@@ -77,8 +80,6 @@ class BattleTest : public testing_support::EngineTest {
     XSRandom check = g;
     ASSERT_EQ(check.Randf(), r);
   }
-  using Camp = Soldier::CampType;
-  using Mode = LevelBehaviour::Mode;
 
   // The units of the sample content whose assets every battle suite caches.
   static std::vector<std::string> SampleUnits() {

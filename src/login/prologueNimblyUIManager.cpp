@@ -1,6 +1,6 @@
 #include "login/prologueNimblyUIManager.h"
 
-#include "battle/NimblyFightWuJiang.h"
+#include "battle/hud/NimblyFightWuJiang.h"
 #include "battle/Soldier.h"
 #include "core/AudioManager.h"
 #include "core/MsgCenter.h"

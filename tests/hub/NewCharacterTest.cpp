@@ -12,7 +12,7 @@
 #include "ArenaGiftContent.h"
 #include "CreationService.h"
 #include "HubFixture.h"
-#include "battle/NimblyFightWuJiang.h"
+#include "battle/hud/NimblyFightWuJiang.h"
 #include "battle/Soldier.h"
 #include "core/Format.h"
 #include "core/MsgCenter.h"

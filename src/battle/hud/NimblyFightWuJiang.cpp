@@ -1,4 +1,4 @@
-#include "battle/NimblyFightWuJiang.h"
+#include "battle/hud/NimblyFightWuJiang.h"
 
 #include "platform/engine/SceneObject.h"
 

@@ -11,8 +11,9 @@
 //
 // Camera modes: PVP follows the mean position of the live units from a fixed angle; Boss holds
 // the opening shot of its theme; PVE is driven by camera states (CamStates.h) strung together by
-// the theme's sequences, with a small state machine that switches to the boss shot when an enemy
-// boss comes near the foremost general (event 124). PVP and Boss take pinches and swipes.
+// the theme's sequences (CamSequences.cpp), with a small state machine that switches to the boss
+// shot when an enemy boss comes near the foremost general (event 124); scripted levels 1, 4 and 5
+// have routines of their own (ScriptedCameras.cpp). PVP and Boss take pinches and swipes.
 //
 // Effects (CameraEffects.cpp) share three slots (zoom, lookAt, shake) and two flags (rotating,
 // slowing) that decide whether a new request replaces, joins or is refused by a running one.

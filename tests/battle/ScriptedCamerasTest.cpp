@@ -170,3 +170,47 @@ TEST_F(ScriptedCameras, WorldBossHoldsTheOpeningShotAtItsFocusLength) {
   EXPECT_EQ(CamPosition(), at);
   EXPECT_TRUE(cam->nowMainRoutine.Running());
 }
+
+TEST_F(ScriptedCameras, TheDialogueStepStopsTimeOnlyWhileItShows) {
+  struct Case {
+    const char* name;
+    bool slot;
+    bool stopTime;
+    bool closesAtOnce;  // a key without lines
+    float scaleWhileOpen;
+  };
+  const Case cases[] = {
+      {"time stopped until it closes", true, true, false, 0.0001f},
+      {"time running", true, false, false, 0.5f},
+      {"a key without lines ends at once", true, true, true, 0.0001f},
+      {"no dialogue slot: nothing", false, true, true, 0.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dialogues.clear();
+    GlobalDelegate::debate = nullptr;
+    if (c.slot) RecordDialogues();
+    if (c.closesAtOnce && c.slot)
+      GlobalDelegate::debate = [this](const std::string& key, GlobalDelegate::Action, GlobalDelegate::Action done,
+                                      const std::string&, bool) {
+        dialogues.push_back(Dialogue{key, "", true, clock().timeScale(), nullptr, true});
+        done();
+      };
+    // A slow motion's scale is the one that comes back.
+    clock().SetTimeScale(0.5f);
+    const plat::RoutineRef step = director->StartRoutine(director->DebuteInBattle("KEY", "liubei", c.stopTime));
+    EXPECT_EQ(dialogues.size(), c.slot ? 1u : 0u);
+    if (c.slot) EXPECT_FLOAT_EQ(dialogues[0].timeScale, c.scaleWhileOpen);
+    if (!c.closesAtOnce) {
+      EXPECT_EQ(dialogues[0].player, "liubei");
+      Step(10);
+      EXPECT_TRUE(step.Running());
+      EXPECT_FLOAT_EQ(clock().timeScale(), c.scaleWhileOpen);
+      CloseDialogue();
+      Step();
+    }
+    EXPECT_FALSE(step.Running());
+    EXPECT_FLOAT_EQ(clock().timeScale(), 0.5f);
+  }
+  clock().SetTimeScale(1);
+}

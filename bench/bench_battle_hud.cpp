@@ -131,11 +131,14 @@ void BM_HudItems(benchmark::State& state) {
       sink += w.x;
     }
   };
-  // Warm up to the steady state, then count items in flight.
-  for (int i = 0; i < 60; ++i) hudFrame();
-  size_t inFlight = 0;
-  for (NimblyHUDText* e : emitters) inFlight += e->mList.size() + e->waitQueue.size();
-  state.counters["texts_in_flight"] = static_cast<double>(inFlight);
+  // Warm up to the steady state, counting the texts in flight on each frame (the emitters run in
+  // step, so the count dips together for a frame whenever the oldest texts expire).
+  double inFlight = 0;
+  for (int i = 0; i < 60; ++i) {
+    hudFrame();
+    for (NimblyHUDText* e : emitters) inFlight += static_cast<double>(e->mList.size() + e->waitQueue.size());
+  }
+  state.counters["texts_in_flight"] = inFlight / 60;
   const double items = kTargets * kTextsPerTarget + kTargets;
   for (auto _ : state) {
     auto r = benchsupport::PairedRatio(hudFrame, barePass, 9, kFrames / 9);

@@ -1,9 +1,8 @@
 #pragma once
 // A colour boxed into a plat::Value, for value arrays that carry label colours (the engine's Value
-// has no colour kind of its own). Unbox answers nothing for any other value: a colour is never
-// made up from a number or a text.
+// has no colour kind of its own). A receiver tests for it with Value::As<BoxedColor>, so a colour is
+// never made up from a number or a text.
 #include <memory>
-#include <optional>
 
 #include "platform/engine/Math.h"
 #include "platform/engine/Value.h"
@@ -16,11 +15,6 @@ class BoxedColor : public Boxed {
   Color color;
 
   static Value Box(Color c) { return Value(std::make_shared<BoxedColor>(c)); }
-  static std::optional<Color> Unbox(const Value& v) {
-    auto p = v.As<BoxedColor>();
-    if (!p) return std::nullopt;
-    return p->color;
-  }
 };
 
 }  // namespace plat::ui

@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "battle/windows/BattleBaseState.h"
+#include "battle/windows/BattleEndManager.h"
 #include "battle/windows/BattleTempNimblyUIManager.h"
 #include "battle/windows/NimblyBattleLoading.h"
+#include "battle/windows/battleendNimblyUIManager.h"
 #include "core/SysDelegate.h"
 #include "game/InitScene.h"
 #include "hub/mainNimblyUIManager.h"
@@ -34,6 +36,8 @@ void Hide() {
 void WireBattleWindows() {
   NimblyBattleLoading::RegisterComponent();
   BattleTempNimblyUIManager::RegisterWindowType();
+  BattleEndManager::RegisterTypes();
+  battleendNimblyUIManager::seams().backXiaoGuan = &pveNimblyUIManager::BackXiaoGuan;
   prologueNimblyUIManager::seams().showBattleLoading = &ResetShow;
   prologueNimblyUIManager::seams().hideBattleLoading = &Hide;
   Client::Library::ScriptServices& scripts = Client::Library::ScriptServices::Get();

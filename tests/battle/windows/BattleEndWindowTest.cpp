@@ -5,6 +5,8 @@
 // content to its end.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -606,6 +608,16 @@ TEST_F(BattleEndLosePanelTest, GaugesLayoutAndGates) {
 // ---- the end lists ----
 
 TEST_F(BattleEndListsTest, CardsBarsKillsAndDrops) {
+  // The general of the sample content given initial stars.
+  InstallChangedContent([](const fs::path& ui) {
+    const fs::path file = ui.parent_path().parent_path().parent_path().parent_path() / "tables" / "actor.json";
+    std::ifstream in(file);
+    nlohmann::json t = nlohmann::json::parse(in);
+    in.close();
+    t["columns"].push_back("initialstar");
+    for (auto& row : t["rows"]) row.push_back(row[0] == "wujiang_sample_0" ? "3" : "");
+    std::ofstream(file) << t.dump();
+  });
   ASSERT_TRUE(Ready());
   auto sys = Holder()->NimblySysInfo();
   sys->maxWuJiangLevel = 60;
@@ -730,6 +742,8 @@ TEST_F(BattleEndListsTest, CardsBarsKillsAndDrops) {
   ASSERT_EQ(items->items.size(), 5u);
   auto cell = [&](size_t i) { return items->items[i]->GetComponent<NimblyBattleEndItemProp>(); };
   EXPECT_EQ(cell(0)->count->text(), "") << "a general shows no count";
+  ASSERT_TRUE(StepUntil([&] { return cell(0)->starRoot->childCount() == 3; }, 60)) << "its initial stars";
+  EXPECT_EQ(cell(1)->starRoot->childCount(), 0u);
   EXPECT_FALSE(cell(0)->chipSprite->sceneObject()->activeSelf());
   EXPECT_EQ(cell(1)->count->text(), "x3");
   EXPECT_TRUE(cell(1)->chipSprite->sceneObject()->activeSelf());

@@ -48,13 +48,15 @@ void BattleStartContent::Register(GameServer& server) const {
     auto req = cmd.Decode<NimblyPVEBattleEndReq>();
     if (!req || !level) return GameServer::Answer::Code(908);
     const auto& start = *started;
-    if (!start || req->daguanID != start->daguanID || req->xiaoguanID != start->xiaoguanID) return GameServer::Answer::Code(909);
+    if (!start || req->daguanID != start->daguanID || req->xiaoguanID != start->xiaoguanID)
+      return GameServer::Answer::Code(909);
     const auto fought = [&level](const std::string& name) {
       return std::any_of(level->playerWarrior.begin(), level->playerWarrior.end(),
                          [&](const auto& w) { return w && w->warriorName == name; });
     };
     const int32_t kills = static_cast<int32_t>(req->killItems.size());
-    if (req->duration < 0 || req->activePlayerCount < 0 || req->activePlayerCount > kills) return GameServer::Answer::Code(910);
+    if (req->duration < 0 || req->activePlayerCount < 0 || req->activePlayerCount > kills)
+      return GameServer::Answer::Code(910);
     for (const auto& k : req->killItems)
       if (!k || !fought(k->wuJiang) || k->killCount < 0) return GameServer::Answer::Code(910);
     started->reset();

@@ -187,12 +187,21 @@ void BattleEndManager::ChangeToWuJiangDetail(int32_t index) {
     auto* detail = o ? o->GetComponent<wujiangdetailNimblyUIManager>() : nullptr;
     if (!detail) return;
     switch (index) {
-      case 1: detail->ClickLevelup(); break;
+      case 1:
+        detail->ClickLevelup();
+        break;
       case 3:
-      case 4: detail->NimblyWeaponup(); break;
-      case 5: detail->NimblySkillup(); break;
-      case 6: detail->NimblyClickFightSoul(); break;
-      default: break;  // the stars: the default panel
+      case 4:
+        detail->NimblyWeaponup();
+        break;
+      case 5:
+        detail->NimblySkillup();
+        break;
+      case 6:
+        detail->NimblyClickFightSoul();
+        break;
+      default:
+        break;  // the stars: the default panel
     }
   });
 }
@@ -247,7 +256,8 @@ plat::Routine BattleEndManager::OpenWhenIdle(plat::LiveRef<BattleEndManager> sel
     UIController* ctrl = UIController::instance();
     if (!me || !ctrl) co_return;
     if (!ctrl->isShowingWindow) {
-      if (ctrl->uiManager.get() == me) me->NimblyShowWindow(me->sceneObject(), windowName, std::move(pars), false, nullptr);
+      if (ctrl->uiManager.get() == me)
+        me->NimblyShowWindow(me->sceneObject(), windowName, std::move(pars), false, nullptr);
       co_return;
     }
     co_yield plat::NextFrame();

@@ -71,12 +71,14 @@ class BattleEndManager : public UIManager {
 
   // A local result for modes whose reply carries none: the win flag, and one general per name that
   // the generals' cache holds (empty names and unknown ones skipped), at its cached level.
-  static std::shared_ptr<NimblyBattleEndResp> GetBattleEndResp(bool isWin, const std::vector<std::string>& wuJiangNames);
+  static std::shared_ptr<NimblyBattleEndResp> GetBattleEndResp(bool isWin,
+                                                               const std::vector<std::string>& wuJiangNames);
   // The fireworks hook after a win; nothing in the base.
   virtual void PlayYanHuaFx() {}
   // Counts the label up from the number it shows to finalCount over 2 s of real time.
   plat::Routine AddCount(plat::LiveRef<plat::ui::Label> label, int64_t finalCount);
-  static plat::Vec3 Lerp(plat::Vec3 from, plat::Vec3 to, float time, LocalUtils::Animations::MyTween::TweenType tweenType);
+  static plat::Vec3 Lerp(plat::Vec3 from, plat::Vec3 to, float time,
+                         LocalUtils::Animations::MyTween::TweenType tweenType);
   // Hints may show over the window: no showcase and no level-up notice pending.
   bool ShowHint(plat::SceneObject* obj) const;
 
@@ -106,5 +108,6 @@ class BattleEndManager : public UIManager {
   static plat::Routine NotifyPlayerLevelUp(plat::LiveRef<BattleEndManager> self);
   static plat::Routine ShowNewGuide(plat::LiveRef<BattleEndManager> self);
   static plat::Routine DoHostingFight(plat::LiveRef<BattleEndManager> self);
-  static plat::Routine OpenWhenIdle(plat::LiveRef<BattleEndManager> self, std::string windowName, plat::ValueArray pars);
+  static plat::Routine OpenWhenIdle(plat::LiveRef<BattleEndManager> self, std::string windowName,
+                                    plat::ValueArray pars);
 };

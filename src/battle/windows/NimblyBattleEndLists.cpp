@@ -23,7 +23,9 @@ using namespace end_detail;
 
 namespace end_detail {
 
-std::string LocalisedNumber(const std::string& key, int64_t n) { return StringFormatArgs(SysDelegate::Localised(key), n); }
+std::string LocalisedNumber(const std::string& key, int64_t n) {
+  return StringFormatArgs(SysDelegate::Localised(key), n);
+}
 
 int64_t ShownNumber(const plat::ui::Label* l) {
   if (!l) return 0;
@@ -162,8 +164,8 @@ plat::Routine NimblyBattleEndPVEWujiangProp::expMoving(plat::LiveRef<NimblyBattl
 void NimblyBattleEndPVEWujiangProp::NimblyPlayFx() {
   const auto& w = NimblyValue();
   if (!w || w->addNum < 0) return;
-  StartRoutine("killAdd", killAdd(plat::LiveRef<NimblyBattleEndPVEWujiangProp>(this), w->addNum, w->killNum,
-                                  w->killLevel));
+  StartRoutine("killAdd",
+               killAdd(plat::LiveRef<NimblyBattleEndPVEWujiangProp>(this), w->addNum, w->killNum, w->killLevel));
 }
 
 void NimblyBattleEndPVEWujiangProp::NimblyStopFx() {
@@ -229,8 +231,8 @@ void NimblyBattleEndAlwaysAttackWuJiangProp::NimblyDoBindValue(const std::shared
   SetShown(blood.get(), !w->isDead);
   if (!w->isDead)
     if (plat::ui::Sprite* b = blood.get())
-      b->SetFillAmount(cached->life > 0 ? static_cast<float>(cached->life - w->bloodLoss) / static_cast<float>(cached->life)
-                                        : 0.0f);
+      b->SetFillAmount(
+          cached->life > 0 ? static_cast<float>(cached->life - w->bloodLoss) / static_cast<float>(cached->life) : 0.0f);
 }
 
 void NimblyBattleEndAlwaysAttackWuJiangProp::NimblyPlayFx() {
@@ -240,8 +242,8 @@ void NimblyBattleEndAlwaysAttackWuJiangProp::NimblyPlayFx() {
                                   w->killLevel));
 }
 
-plat::Routine NimblyBattleEndAlwaysAttackWuJiangProp::killAdd(plat::LiveRef<NimblyBattleEndAlwaysAttackWuJiangProp> self,
-                                                              int32_t addVal, int32_t finalVal, int32_t killLevel) {
+plat::Routine NimblyBattleEndAlwaysAttackWuJiangProp::killAdd(
+    plat::LiveRef<NimblyBattleEndAlwaysAttackWuJiangProp> self, int32_t addVal, int32_t finalVal, int32_t killLevel) {
   if (NimblyBattleEndAlwaysAttackWuJiangProp* me = self.get()) PlayOnce(me->killFx.get());
   const int64_t from = int64_t{finalVal} - addVal;
   co_yield plat::WaitSeconds(NimblyBattleEndPVEWujiangProp::kKillPauseSeconds);

@@ -29,7 +29,9 @@ const NimblySysInfo* Sys() {
 }
 
 // sum / divisor in floating point; 0 without a divisor.
-float Ratio(int64_t sum, double divisor) { return divisor > 0 ? static_cast<float>(static_cast<double>(sum) / divisor) : 0.0f; }
+float Ratio(int64_t sum, double divisor) {
+  return divisor > 0 ? static_cast<float>(static_cast<double>(sum) / divisor) : 0.0f;
+}
 
 }  // namespace
 
@@ -163,11 +165,16 @@ float NimblyBattleendLoseWindow::NimblyFightSoulValue() const {
   const int32_t L = NimblyPlayerLevel();
   int slots = 0;
   if (sys) {
-    if (L >= sys->fightSoul4Level) slots = 5;
-    else if (L >= sys->fightSoul3Level) slots = 4;
-    else if (L >= sys->fightSoul2Level) slots = 3;
-    else if (L >= sys->fightSoul1Level) slots = 2;
-    else if (L >= sys->fightSoul0Level) slots = 1;
+    if (L >= sys->fightSoul4Level)
+      slots = 5;
+    else if (L >= sys->fightSoul3Level)
+      slots = 4;
+    else if (L >= sys->fightSoul2Level)
+      slots = 3;
+    else if (L >= sys->fightSoul1Level)
+      slots = 2;
+    else if (L >= sys->fightSoul0Level)
+      slots = 1;
   }
   int64_t sum = 0;
   for (const auto& w : wuJiangs) sum += w->fightSoulNeedTotalExp;

@@ -52,7 +52,8 @@ bool battleendNimblyUIManager::CanRestart(const plat::Value& request) {
 void battleendNimblyUIManager::NimblyInitOther() {
   BattleEndManager::NimblyInitOther();
   plat::SceneObject* o = sceneObject();
-  if (plat::SceneObject* w = ObjectAt(o, "objects", 1)) wujiangList = w->GetOrAddComponent<NimblyBattleEndPVEWuJiangList>();
+  if (plat::SceneObject* w = ObjectAt(o, "objects", 1))
+    wujiangList = w->GetOrAddComponent<NimblyBattleEndPVEWuJiangList>();
   if (plat::SceneObject* i = ObjectAt(o, "objects", 2)) itemList = i->GetOrAddComponent<NimblyBattleEndItemList>();
   goldIcon = ObjectAt(o, "objects", 3);
   expIcon = ObjectAt(o, "objects", 4);
@@ -127,8 +128,8 @@ void battleendNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone o
 void battleendNimblyUIManager::SendEnd(std::function<void()> onFinished) {
   NimblyHttpWrapper* holder = NimblyHttpWrapper::instance();
   const plat::Value& req = info->info;
-  const bool known = req.Is<NimblyStartPVEPB>() || req.Is<NimblyStartLieZhuanReq>() || req.Is<NimblyStartQunXiongReq>() ||
-                     req.Is<NimblyStartGlobalPVEPB>();
+  const bool known = req.Is<NimblyStartPVEPB>() || req.Is<NimblyStartLieZhuanReq>() ||
+                     req.Is<NimblyStartQunXiongReq>() || req.Is<NimblyStartGlobalPVEPB>();
   if (auto pve = req.As<NimblyStartPVEPB>(); pve && holder) {
     if (GenSDKHelper* sdk = GenSDKHelper::instance()) {
       const auto& player = holder->NimblyPlayerInfo();
@@ -276,7 +277,8 @@ plat::Routine battleendNimblyUIManager::ShowStar(int32_t count, bool showKillFx)
         if (!me || !star) co_return;
         if (!me->isActiveAndEnabled()) break;
         const float t = static_cast<float>(std::min((clock.realtimeD() - start) / ph.seconds, 1.0));
-        star->SetLocalScale(Lerp({ph.from, ph.from, ph.from}, {ph.to, ph.to, ph.to}, t, MyTween::TweenType::EaseOutQuint));
+        star->SetLocalScale(
+            Lerp({ph.from, ph.from, ph.from}, {ph.to, ph.to, ph.to}, t, MyTween::TweenType::EaseOutQuint));
         if (t >= 1) break;
         co_yield plat::NextFrame();
       }

@@ -5,11 +5,10 @@
 // content to its end.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -38,6 +37,7 @@
 #include "records/BattleStarts.h"
 #include "records/CampaignRequests.h"
 #include "records/Challenge.h"
+#include "records/ChallengeRequests.h"
 #include "records/Generals.h"
 #include "records/LevelInfo.h"
 #include "records/SessionCore.h"
@@ -268,8 +268,12 @@ TEST_F(BattleEndManagerTest, LevelUpNoticeComesTwoSecondsAfterTheShowcaseCloses)
     reply.battleEndResp->resp = r;
     return sample::GameServer::Answer::Ok(reply);
   });
+  std::vector<std::string> guided;
+  SysDelegate::hasNewGuide = [] { return true; };
+  SysDelegate::changeWindow = [&guided](UIManager* w) { guided.push_back(w->sceneObject()->name()); };
   ASSERT_TRUE(Open(End(V(request), true)));
   ASSERT_TRUE(StepUntil([this] { return Current() == battleendNimblyUIManager::kShowWuJiangWindow && Settled(); }));
+  for (const std::string& g : guided) EXPECT_NE(g, battleendNimblyUIManager::kWindowName) << "not under a showcase";
   battleendNimblyUIManager* w = Window();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->showWuJiang);
@@ -339,7 +343,7 @@ TEST_F(BattleEndWindowTest, SendsTheEndCommandOfTheModeOrNothing) {
     V request;
     bool isWin;
     bool skip;
-    size_t pveEnds;  // "PVEBattleEnd" sent
+    size_t pveEnds;   // "PVEBattleEnd" sent
     size_t missions;  // campaign reports to the host
     bool winPanel;
   };
@@ -377,13 +381,40 @@ TEST_F(BattleEndWindowTest, SendsTheEndCommandOfTheModeOrNothing) {
     }
     ASSERT_TRUE(ShowMain());
   }
+  // A global stage reports through its own command with its activity and stage.
+  game.Handle("endGeneralBattle", [](const sample::GameServer::Command&) {
+    NimblyBattleEndRespExt reply;
+    reply.resp = std::make_shared<NimblyBattleEndResp>();
+    reply.resp->isWin = true;
+    return sample::GameServer::Answer::Ok(reply);
+  });
+  auto global = std::make_shared<NimblyStartGlobalPVEPB>();
+  global->activityID = 5;
+  global->levelID = 8;
+  ASSERT_TRUE(Open(End(V(global), true)));
+  ASSERT_EQ(Sent("endGeneralBattle"), 1u);
+  auto req = plat::proto::Decode<NimblyGlobalPVEEndReq>(game.CommandsNamed("endGeneralBattle")[0].plaintext);
+  ASSERT_TRUE(req);
+  EXPECT_EQ(req->activityID, 5);
+  EXPECT_EQ(req->levelID, 8);
+  EXPECT_TRUE(req->isWin);
+  EXPECT_EQ(req->activeCount, 1);
+  EXPECT_EQ(req->killItems.size(), 2u);
+  EXPECT_EQ(req->duration, 42);
+  ASSERT_TRUE(StepUntil([this] { return Active("win/btns/Sure"); }, 300));
+  EXPECT_FALSE(Active("win/btns/reFight")) << "a global stage cannot be fought again from here";
 }
 
 TEST_F(BattleEndWindowTest, ShowsStarsGainsAndCardsThenItsButtons) {
   ASSERT_TRUE(Ready());
   auto request = Campaign();
   StartedOnServer(request);
+  // A running tutorial is told of the window once nothing is pending over it.
+  std::vector<std::string> guided;
+  SysDelegate::hasNewGuide = [] { return true; };
+  SysDelegate::changeWindow = [&guided](UIManager* w) { guided.push_back(w->sceneObject()->name()); };
   ASSERT_TRUE(Open(End(V(request), true)));
+  ASSERT_TRUE(StepUntil([&] { return !guided.empty() && guided.back() == battleendNimblyUIManager::kWindowName; }, 30));
   // The sample server's win: 2 stars (one survivor), 120 silver, 30 experience, two cards, two drops.
   ASSERT_TRUE(StepUntil([this] { return Active("win"); }));
   EXPECT_FALSE(Active("win/btns/Sure")) << "the buttons wait for the stars and the kills";
@@ -456,7 +487,8 @@ TEST_F(BattleEndWindowTest, LossMovesTheCursorBackAndOffersRechargeBelowTheThres
     if (c.recharge) {
       ASSERT_TRUE(StepUntil([this] {
         return (Current() == battleendNimblyUIManager::kFirstPayWindow ||
-                Current() == battleendNimblyUIManager::kAccumulateWindow) && Settled();
+                Current() == battleendNimblyUIManager::kAccumulateWindow) &&
+               Settled();
       }));
     } else {
       Step(30);
@@ -641,8 +673,8 @@ TEST_F(BattleEndListsTest, CardsBarsKillsAndDrops) {
     return w;
   };
   const std::vector<std::shared_ptr<NimblyBattleEndWuJiang>> values = {
-      card("guanyu", 60, 60, 0, 1, 1, 50, 5, 5),         // 0 at the cap, no gain; kill level at the maximum
-      card("liubei", 20, 20, 0, 0.3f, 0.3f, 9, -1, 0),   // 1 below the cap, no gain; no kill gain shown
+      card("guanyu", 60, 60, 0, 1, 1, 50, 5, 5),            // 0 at the cap, no gain; kill level at the maximum
+      card("liubei", 20, 20, 0, 0.3f, 0.3f, 9, -1, 0),      // 1 below the cap, no gain; no kill gain shown
       card("zhangfei", 20, 22, 400, 0.5f, 0.25f, 9, 4, 0),  // 2 two levels and more
   };
   list->UpdateList(std::vector<std::shared_ptr<NimblyBattleEndWuJiang>>(values), 0, false);
@@ -711,10 +743,10 @@ TEST_F(BattleEndListsTest, CardsBarsKillsAndDrops) {
     a->addNum = 2;
     return a;
   };
-  attack->UpdateList(std::vector<std::shared_ptr<NimblyAlwaysAttackWuJiang>>{fighter(owned, false, 250),
-                                                                               fighter(owned, true, 0),
-                                                                               fighter("stranger", false, 0)},
-                     0, false);
+  attack->UpdateList(
+      std::vector<std::shared_ptr<NimblyAlwaysAttackWuJiang>>{fighter(owned, false, 250), fighter(owned, true, 0),
+                                                              fighter("stranger", false, 0)},
+      0, false);
   ASSERT_EQ(attack->items.size(), 3u);
   auto fought = [&](size_t i) { return attack->items[i]->GetComponent<NimblyBattleEndAlwaysAttackWuJiangProp>(); };
   EXPECT_TRUE(fought(0)->logo->sceneObject()->activeSelf());
@@ -736,8 +768,8 @@ TEST_F(BattleEndListsTest, CardsBarsKillsAndDrops) {
     return d;
   };
   items->UpdateList(std::vector<std::shared_ptr<BattleDropItem>>{drop("wujiang_sample_0", 1), drop("soul_guanyu", 3),
-                                                                  drop("jiangling_guanyu", 2), drop("chip_x", 4),
-                                                                  drop("item_tongyongcailiao1", 5)},
+                                                                 drop("jiangling_guanyu", 2), drop("chip_x", 4),
+                                                                 drop("item_tongyongcailiao1", 5)},
                     0, false);
   ASSERT_EQ(items->items.size(), 5u);
   auto cell = [&](size_t i) { return items->items[i]->GetComponent<NimblyBattleEndItemProp>(); };
@@ -775,8 +807,8 @@ TEST_F(BattleEndWindowTest, MainRoadFromARealCampaignBattleToItsEnd) {
                                    }));
   NimblyBattleLoading::instance()->NimblyResetShow([request] {
     UIController* c = UIController::instance();
-    c->TransTo(c->CurrentWindowObject(), BattleTempNimblyUIManager::kWindowName,
-               plat::ValueArray{V(request), V(true)}, true, nullptr);
+    c->TransTo(c->CurrentWindowObject(), BattleTempNimblyUIManager::kWindowName, plat::ValueArray{V(request), V(true)},
+               true, nullptr);
   });
   ASSERT_TRUE(StepUntil([this] { return Current() == BattleTempNimblyUIManager::kBattleWindow && Settled(); }, 900));
   LevelBehaviour* director = LevelBehaviour::instance();
@@ -784,11 +816,13 @@ TEST_F(BattleEndWindowTest, MainRoadFromARealCampaignBattleToItsEnd) {
   if (!director->IsGaming()) director->DoStartBattle();
   ASSERT_TRUE(director->IsGaming());
   // The player wins: every enemy falls.
-  ASSERT_TRUE(StepUntil([&] {
-    for (auto& e : director->activeEnemy)
-      if (Soldier* s = e.get(); s && Soldier::Alive(s)) s->DecHp(1e15f, Soldier::HitDamType::Normal, nullptr);
-    return ended != nullptr;
-  }, 3000));
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        for (auto& e : director->activeEnemy)
+          if (Soldier* s = e.get(); s && Soldier::Alive(s)) s->DecHp(1e15f, Soldier::HitDamType::Normal, nullptr);
+        return ended != nullptr;
+      },
+      3000));
   ASSERT_TRUE(ended->isWin);
   const int32_t duration = static_cast<int32_t>(GameTime() - started);
   // The routing opens the end window over the battle window.

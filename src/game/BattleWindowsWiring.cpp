@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "battle/windows/BattleBaseState.h"
-#include "battle/windows/BattleEndManager.h"
 #include "battle/windows/BattleTempNimblyUIManager.h"
 #include "battle/windows/NimblyBattleLoading.h"
 #include "battle/windows/battleendNimblyUIManager.h"
@@ -36,7 +35,7 @@ void Hide() {
 void WireBattleWindows() {
   NimblyBattleLoading::RegisterComponent();
   BattleTempNimblyUIManager::RegisterWindowType();
-  BattleEndManager::RegisterTypes();
+  battleendNimblyUIManager::RegisterWindowType();
   battleendNimblyUIManager::seams().backXiaoGuan = &pveNimblyUIManager::BackXiaoGuan;
   prologueNimblyUIManager::seams().showBattleLoading = &ResetShow;
   prologueNimblyUIManager::seams().hideBattleLoading = &Hide;

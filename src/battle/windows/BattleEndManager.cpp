@@ -6,7 +6,6 @@
 #include "battle/BattleCamera.h"
 #include "battle/windows/NimblyBattleEndLists.h"
 #include "battle/windows/NimblyBattleendLoseWindow.h"
-#include "battle/windows/battleendNimblyUIManager.h"
 #include "battle/windows/detail/EndWidgets.h"
 #include "core/AudioManager.h"
 #include "core/MsgCenter.h"
@@ -15,7 +14,6 @@
 #include "generals/wujiangdetailNimblyUIManager.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/WidgetLists.h"
 #include "records/ArenaRequests.h"
 #include "records/BattleEnd.h"
@@ -26,11 +24,6 @@
 #include "ui/UIController.h"
 
 using namespace end_detail;
-
-void BattleEndManager::RegisterTypes() {
-  plat::TypeRegistry& types = plat::TypeRegistry::Instance();
-  types.Register<battleendNimblyUIManager>("battleendNimblyUIManager");
-}
 
 std::vector<std::shared_ptr<NimblyHurtRecord>> BattleEndManager::HurtRecordsOf(const plat::Value& v) {
   std::vector<std::shared_ptr<NimblyHurtRecord>> out;

@@ -93,8 +93,6 @@ class BattleEndManager : public UIManager {
   void ChangeToWuJiangDetail(int32_t index);
   const UIHandlers& Handlers() const override;
 
-  static void RegisterTypes();
-
   // Opens a window on top once the window stack is idle (the display step runs while the end
   // window's own show is still under way, when the stack takes no other window).
   void ShowWindowWhenIdle(const std::string& windowName, plat::ValueArray pars);

@@ -14,6 +14,7 @@
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/Grid.h"
 #include "records/ArenaRequests.h"
 #include "records/BattleEnd.h"
@@ -43,6 +44,10 @@ void PlayFxIn(plat::SceneObject* obj) {
 battleendNimblyUIManager::Seams& battleendNimblyUIManager::seams() {
   static Seams s;
   return s;
+}
+
+void battleendNimblyUIManager::RegisterWindowType() {
+  plat::TypeRegistry::Instance().Register<battleendNimblyUIManager>("battleendNimblyUIManager");
 }
 
 bool battleendNimblyUIManager::CanRestart(const plat::Value& request) {

@@ -45,6 +45,8 @@ class battleendNimblyUIManager : public BattleEndManager {
   };
   static Seams& seams();
   static void ResetSeams() { seams() = Seams{}; }
+  // The window's class by name, for the window stack.
+  static void RegisterWindowType();
 
   // ---- fields, in order ----
   plat::LiveRef<NimblyBattleEndPVEWuJiangList> wujiangList;

@@ -43,6 +43,7 @@
 #include "records/SessionCore.h"
 #include "ui/NimblyAlertView.h"
 #include "ui/NimblyReceivedItemView.h"
+#include "ui/OverlayDelegate.h"
 #include "ui/UIController.h"
 
 namespace {
@@ -317,15 +318,11 @@ TEST_F(BattleEndManagerTest, ShowcaseListMarksOnlyTheFirstUnownedDropNew) {
   std::vector<std::pair<std::string, bool>> got;
   for (const V& e : Showcase::pars[0].AsArray())
     got.emplace_back(e.As<NimblyShowWuJiangItem>()->itemName, e.As<NimblyShowWuJiangItem>()->isNew);
-  const std::vector<std::pair<std::string, bool>> want = {{"wujiang_new", true}, {"wujiang_new", false}};
-  // The owned general's name has no "wujiang_" prefix unless the sample names it so.
-  if (owned.starts_with("wujiang_")) {
-    auto w2 = want;
-    w2.emplace_back(owned, false);
-    EXPECT_EQ(got, w2);
-  } else {
-    EXPECT_EQ(got, want);
-  }
+  // The sample player's generals are named "wujiang_sample_<n>": an owned one is never new.
+  ASSERT_TRUE(owned.starts_with("wujiang_"));
+  const std::vector<std::pair<std::string, bool>> want = {
+      {"wujiang_new", true}, {"wujiang_new", false}, {owned, false}};
+  EXPECT_EQ(got, want);
   // Its action is the window's reset.
   EXPECT_TRUE(Window()->showWuJiang);
   BoxedAction::From(Showcase::pars[1])();
@@ -628,6 +625,12 @@ TEST_F(BattleEndLosePanelTest, GaugesLayoutAndGates) {
   EXPECT_EQ(lose->NimblySkillUpValue(), 0.0f);
   lose->wuJiangs.clear();
   EXPECT_EQ(lose->NimblyStarUpValue(), 0.0f);
+  // The strengthening guide is withheld while payments go through the platform.
+  EXPECT_TRUE(Active("lose/btns/ToStrong"));
+  OverlayDelegate::IsPlatformSubmit = [] { return true; };
+  lose->NimblyBindValue({}, true);
+  OverlayDelegate::IsPlatformSubmit = nullptr;
+  EXPECT_FALSE(Active("lose/btns/ToStrong"));
   // An advice button replaces the window stack with the general detail window.
   player->Level = 40;
   sys->equipupLevel = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "StageFixture.h"
+#include "battle/windows/NimblyBattleEndLists.h"
 #include "core/BoxedAction.h"
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
@@ -20,6 +21,7 @@
 #include "records/BattleEnd.h"
 #include "records/Campaign.h"
 #include "records/CampaignRequests.h"
+#include "records/Challenge.h"
 #include "records/ChallengeRequests.h"
 #include "records/SessionCore.h"
 
@@ -46,11 +48,6 @@ class SweepWindow : public StageTest {
       material->count = 12;
       r.packageItems.push_back(material);
     };
-    SweepWindowSeams::Reset();
-  }
-  void TearDown() override {
-    SweepWindowSeams::Reset();
-    StageTest::TearDown();
   }
   void SetTokens(int32_t n) { Holder()->NimblyGetPackageItem(NimblyCheckStatusHelper::kSaodanglingItem)->count = n; }
   Sweep* OpenSweep(plat::ValueArray pars) {
@@ -282,6 +279,12 @@ TEST_F(SweepWindow, AWonSweepRefillsTheWindowThenTellsALevelGainOnce) {
     be.moneyAdd = 1200;
     be.playerOldLevel = level;
     be.playerNewLevel = level + 1;
+    for (const char* name : {"item_a", "item_b"}) {
+      auto drop = std::make_shared<BattleDropItem>();
+      drop->name = name;
+      drop->count = 1;
+      be.items.push_back(drop);
+    }
     r.currentXiaoGuan = std::make_shared<NimblyXiaoGuan>(*cached);
     r.currentXiaoGuan->leaveCount = 0;
     return sample::GameServer::Answer::Ok(r);
@@ -317,6 +320,13 @@ TEST_F(SweepWindow, AWonSweepRefillsTheWindowThenTellsALevelGainOnce) {
   EXPECT_TRUE(Shown(SweepPath("gains")));
   EXPECT_EQ(Text("gains/exp"), "+300");
   EXPECT_EQ(Text("gains/money"), "+1200");
+  // The drops go into the end window's drop list, the generals' rows into its general list.
+  auto* drops = w->itemList->GetComponent<NimblyBattleEndItemList>();
+  ASSERT_NE(drops, nullptr);
+  EXPECT_EQ(drops->items.size(), 2u);
+  auto* generals = w->wujiangList->GetComponent<NimblyBattleEndPVEWuJiangList>();
+  ASSERT_NE(generals, nullptr);
+  EXPECT_EQ(generals->items.size(), w->wujiangRows.size());
   // The cached stage took the reply's attempts, and the window shows them.
   EXPECT_EQ(cached->leaveCount, 0);
   EXPECT_FALSE(Shown(SweepPath("SaoDang")));

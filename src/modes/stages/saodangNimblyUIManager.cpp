@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/windows/NimblyBattleEndLists.h"
 #include "core/BoxedAction.h"
 #include "core/Format.h"
 #include "core/MsgCenter.h"
@@ -32,9 +33,25 @@ namespace {
 
 NimblyHttpWrapper* Holder() { return NimblyHttpWrapper::instance(); }
 
-SweepWindowSeams& SeamsSlot() {
-  static SweepWindowSeams seams;
-  return seams;
+using Rows = std::vector<std::shared_ptr<NimblyBattleEndWuJiang>>;
+
+// The generals' rows into the end window's general list on the object, redrawn; with levelUp the
+// list's effects stop before and play after (the level-up animation).
+void ShowWuJiangs(plat::SceneObject* obj, const Rows& rows, bool levelUp) {
+  if (!obj) return;
+  auto* list = obj->GetOrAddComponent<NimblyBattleEndPVEWuJiangList>();
+  if (levelUp) list->NimblystopFx();
+  list->UpdateList(Rows(rows), 0, false);
+  list->Reposition();
+  if (levelUp) list->NimblyplayFx();
+}
+
+// The drops into the end window's drop list on the object, laid out again.
+void ShowItems(plat::SceneObject* obj, const std::vector<std::shared_ptr<BattleDropItem>>& items) {
+  if (!obj) return;
+  auto* list = obj->GetOrAddComponent<NimblyBattleEndItemList>();
+  list->UpdateList(std::vector<std::shared_ptr<BattleDropItem>>(items), 0, false);
+  list->Reposition();
 }
 
 int32_t PlayerPower() {
@@ -66,9 +83,6 @@ bool CheckPower(int32_t need) {
 }
 
 }  // namespace
-
-SweepWindowSeams& SweepWindowSeams::Current() { return SeamsSlot(); }
-void SweepWindowSeams::Reset() { SeamsSlot() = SweepWindowSeams(); }
 
 void saodangNimblyUIManager::RegisterWindowType() {
   plat::TypeRegistry::Instance().Register<saodangNimblyUIManager>("saodangNimblyUIManager");
@@ -172,7 +186,7 @@ void saodangNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onF
 
 void saodangNimblyUIManager::NimblyDoShowUI() {
   UIManager::NimblyDoShowUI();
-  if (const auto& show = SweepWindowSeams::Current().showWuJiangs) show(wujiangList.get(), wujiangRows, false);
+  ShowWuJiangs(wujiangList.get(), wujiangRows, false);
 }
 
 void saodangNimblyUIManager::NimblyDoEnable() {
@@ -304,7 +318,7 @@ void saodangNimblyUIManager::InitWujiangList(const std::vector<std::string>& nam
     row->isAwake = g->isAwake;
     wujiangRows.push_back(std::move(row));
   }
-  if (const auto& show = SweepWindowSeams::Current().showWuJiangs) show(wujiangList.get(), wujiangRows, false);
+  ShowWuJiangs(wujiangList.get(), wujiangRows, false);
 }
 
 void saodangNimblyUIManager::LoadWujiangList(const std::shared_ptr<NimblyBattleEndResp>& resp) {
@@ -317,12 +331,12 @@ void saodangNimblyUIManager::LoadWujiangList(const std::shared_ptr<NimblyBattleE
         break;
       }
   }
-  if (const auto& show = SweepWindowSeams::Current().showWuJiangs) show(wujiangList.get(), wujiangRows, true);
+  ShowWuJiangs(wujiangList.get(), wujiangRows, true);
 }
 
 void saodangNimblyUIManager::LoadItemList(const std::shared_ptr<NimblyBattleEndResp>& resp) {
   if (!resp) return;
-  if (const auto& show = SweepWindowSeams::Current().showItems) show(itemList.get(), resp->items);
+  ShowItems(itemList.get(), resp->items);
   if (GenSDKHelper* sdk = GenSDKHelper::instance())
     for (const auto& item : resp->items)
       if (item) sdk->LogUnlockedAchievementItem(item->name);

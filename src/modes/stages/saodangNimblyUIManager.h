@@ -15,8 +15,8 @@
 // 5 reset, 6 activityObj (its first UI3DFX below it plays while shown). Handlers by widget name:
 // SaoDang, SaoDang10, Reset, Close.
 //
-// The two result lists are the battle end window's; this window keeps the generals' rows itself
-// and hands rows and drops to them through SweepWindowSeams.
+// The two result lists are the battle end window's (NimblyBattleEndPVEWuJiangList and
+// NimblyBattleEndItemList on objects 1 and 0); this window keeps the generals' rows itself.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -41,21 +41,6 @@ struct ActivityPveInitResp;
 struct NimblyBattleEndResp;
 struct NimblyBattleEndWuJiang;
 struct BattleDropItem;
-
-// What the sweep window reaches of the battle end window's lists; start-up fills it, tests reset
-// it. Unset, the window keeps its rows and shows no list.
-struct SweepWindowSeams {
-  using Rows = std::vector<std::shared_ptr<NimblyBattleEndWuJiang>>;
-  using Items = std::vector<std::shared_ptr<BattleDropItem>>;
-  // The generals' rows into the list on the object, redrawn; with levelUp the list's effects stop
-  // before and play after (the level-up animation).
-  std::function<void(plat::SceneObject* list, const Rows& rows, bool levelUp)> showWuJiangs;
-  // The drops into the list on the object, laid out again.
-  std::function<void(plat::SceneObject* list, const Items& items)> showItems;
-
-  static SweepWindowSeams& Current();
-  static void Reset();
-};
 
 class saodangNimblyUIManager : public UIManager {
  public:

@@ -88,6 +88,15 @@ TEST_F(FirstBattle, FightsToTheEndWithEveryDeathAnnouncedThenVanishedAndTheSurvi
   ASSERT_EQ(b.black.size(), 10u);
   b.Run(9000);
   ASSERT_TRUE(b.Over());
+  // Every sample unit has a round skill of 1: its releases took the attacks' turns, and their shots
+  // did the fighting.
+  int32_t releases = 0, skillHits = 0;
+  for (Soldier* s : b.units()) {
+    for (const auto& sk : s->skills->allSkill) releases += sk->releaseCnt;
+    for (const auto& [attacker, n] : s->hitsBySkill) skillHits += n;
+  }
+  EXPECT_GT(releases, 20);
+  EXPECT_GT(skillHits, 10);
   // Let the last bodies sink.
   ASSERT_TRUE(StepUntil(
       [&] {

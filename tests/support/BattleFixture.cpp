@@ -49,21 +49,25 @@ bool BattleFixture::Build(const Shape& shape, int64_t battleSeed, uint64_t engin
   f.Mode(LevelBehaviour::Mode::PVE).Road(shape.roadWidth);
   for (CampType camp : {CampType::Red, CampType::Black}) {
     const float side = camp == CampType::Red ? -1.0f : 1.0f;
+    int32_t k = 0;
     auto put = [&](const std::string& name, int32_t count, float startY) {
-      for (int32_t i = 0; i < count; ++i) {
+      for (int32_t i = 0; i < count; ++i, ++k) {
         const int32_t row = i / shape.perRow;
         const int32_t col = i % shape.perRow;
         const float x = (static_cast<float>(col) - static_cast<float>(shape.perRow - 1) / 2) * shape.gap;
         const plat::Vec2 at{x, side * (startY + static_cast<float>(row) * shape.gap)};
-        std::shared_ptr<WarriorData> wd = shape.skills.empty() ? nullptr : d->GetWarriorData(name);
+        std::shared_ptr<WarriorData> wd = shape.skills.empty() && !shape.edit ? nullptr : d->GetWarriorData(name);
         if (!wd) {
           f.Unit(camp, name, at);
           continue;
         }
         WarriorData own = *wd;
-        own.skill.clear();
-        for (const std::shared_ptr<SkillData>& sk : shape.skills) own.skill.push_back(SkillData::Create(*sk));
-        own.mainSkillId = -1;
+        if (!shape.skills.empty()) {
+          own.skill.clear();
+          for (const std::shared_ptr<SkillData>& sk : shape.skills) own.skill.push_back(SkillData::Create(*sk));
+          own.mainSkillId = -1;
+        }
+        if (shape.edit) shape.edit(camp, k, own);
         f.Unit(camp, own, at);
       }
     };
@@ -97,6 +101,24 @@ std::vector<std::shared_ptr<SkillData>> BattleFixture::ThreeSkills() {
   };
   return {make("bench_round", SkillData::TRIGGER_ROUND, 3), make("bench_time", SkillData::TRIGGER_TIME, 5),
           make("bench_rage", SkillData::TRIGGER_QI, 100)};
+}
+
+Soldier* BattleFixture::Reinforce(CampType camp, const std::string& warriorName, plat::Vec2 at) {
+  LevelBehaviour* d = world_.director;
+  std::shared_ptr<WarriorData> wd = d ? d->GetWarriorData(warriorName) : nullptr;
+  if (!wd || !log_) return nullptr;
+  std::shared_ptr<WarriorData> own = WarriorData::Create(*wd);
+  LevelBehaviour::PatchData(*own);
+  Soldier* s = d->CreateSoldier(camp, *own);
+  if (!s) return nullptr;
+  s->sceneObject()->SetActive(true);
+  s->Place(at.x, at.y, LevelBehaviour::GetForward(camp));
+  d->GetUs(camp).emplace_back(s);
+  d->StartSoldier(s);
+  units_.push_back(s);
+  (camp == CampType::Red ? red : black).push_back(s);
+  log_->Track(s);
+  return s;
 }
 
 int32_t BattleFixture::Living(CampType camp) const {

@@ -7,6 +7,7 @@
 // battle). When one side has no living unit left the survivors win. Nothing here depends on a test framework, so the
 // benchmarks use it too.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,10 @@ class BattleFixture {
     float roadWidth = 40;
     // When not empty, every unit fights with copies of these skills in place of its definition's.
     std::vector<std::shared_ptr<SkillData>> skills;
+    // When set, called with every unit's definition (after the skills above) before the unit is
+    // made: its camp and its number in its side's placing order (melee first). It may change the
+    // definition or replace it.
+    std::function<void(CampType camp, int32_t k, WarriorData& wd)> edit;
   };
 
   // Three skills for every unit, each with damage and a reach of 8: a round skill of 3, a time
@@ -50,6 +55,9 @@ class BattleFixture {
   // Steps frames with the course log; stops early when the battle is over.
   // Answers the frames stepped.
   int32_t Run(int32_t maxFrames);
+  // A unit of the named definition (patched) takes the field during the battle at a ground position,
+  // facing its camp's forward direction, and joins its side and the log. Null when it cannot be made.
+  Soldier* Reinforce(CampType camp, const std::string& warriorName, plat::Vec2 at);
   // One side has no living unit left (the survivors were told to win).
   bool Over() const { return over_; }
   int32_t Living(CampType camp) const;

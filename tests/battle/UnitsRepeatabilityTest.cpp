@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "BattleTestFixture.h"
-#include "battle/ModelComponents.h"
 #include "battle/SkillColliderNew.h"
 #include "battle/SoldierSkill.h"
 #include "core/SceneUtils.h"
@@ -71,14 +70,7 @@ struct Scenario {
   std::function<void(LevelBehaviour&)> before;
 };
 
-// The sample blades sit at their unit's root and reach no enemy's body: a melee battle gets blades
-// as large as their reach needs (3 from the weapon every way).
-void LongBlades(BattleFixture& b) {
-  for (Soldier* s : b.units())
-    for (WeaponBinder* w : {s->leftWeapon.get(), s->rightWeapon.get()})
-      if (w)
-        if (auto* box = w->sceneObject()->GetComponent<plat::BoxCollider>()) box->size = {6, 6, 6};
-}
+void LongBlades(BattleFixture& b) { BattleFixture::LongBlades(b); }
 
 void AutoMain(BattleFixture& b) {
   for (Soldier* s : b.units()) s->autoReleaseMainSkill = true;
@@ -235,42 +227,7 @@ const Scenario kScenarios[] = {
              }
          }
      }},
-    {"mixed_100", 600,
-     [](BattleFixture::Shape& s, LevelBehaviour& d) {
-       s.meleePerSide = s.rangedPerSide = 25;
-       std::shared_ptr<WarriorData> guanyu = d.GetWarriorData("guanyu");
-       std::shared_ptr<WarriorData> liubei = d.GetWarriorData("liubei");
-       std::shared_ptr<WarriorData> base = d.GetWarriorData("soldier_daobing");
-       s.edit = [=](Camp, int32_t k, WarriorData& wd) {
-         if (k == 0 && guanyu) {
-           wd = *guanyu;
-         } else if (k == 30 && liubei) {
-           wd = *liubei;
-         } else if (k == 1 && base) {
-           auto main = Sk("breaker", SkillData::TRIGGER_QI, 100, SkillData::SCOPE_ALL, SkillData::LOCK_NONE);
-           main->prepareSec = 1;
-           main->debuffs = {Ids::stun, 0, 1000};
-           wd = General(*base, main);
-         } else if (k % 5 == 2) {
-           auto halo = Sk("halo", SkillData::TRIGGER_BEGIN, 0, SkillData::SCOPE_ALL, SkillData::LOCK_NONE);
-           halo->damFactor = 0;
-           halo->debuffs = {Ids::decPhyDef, 200, -1};
-           wd.skill.push_back(halo);
-         } else if (k % 5 == 3) {
-           auto stun = Sk("stun", SkillData::TRIGGER_ROUND, 3, SkillData::SCOPE_SINGLE, SkillData::LOCK_NOW_TARGET);
-           stun->debuffs = {Ids::stun, 0, 600};
-           auto shield = Sk("shield", SkillData::TRIGGER_TIME, 4, SkillData::SCOPE_NONE, SkillData::LOCK_NONE);
-           shield->damFactor = 0;
-           shield->enbuffs = {SkillData::ENBUFF_TARGET_LOWEST_HP, Ids::phyShield, 300, 3000};
-           wd.skill = {stun, shield};
-           wd.mainSkillId = -1;
-         }
-       };
-     },
-     [](BattleFixture& b) {
-       LongBlades(b);
-       AutoMain(b);
-     },
+    {"mixed_100", 600, [](BattleFixture::Shape& s, LevelBehaviour& d) { s = BattleFixture::Mixed(d, 50); }, nullptr,
      nullptr, nullptr},
 };
 

@@ -38,11 +38,20 @@ class BattleFixture {
     // made: its camp and its number in its side's placing order (melee first). It may change the
     // definition or replace it.
     std::function<void(CampType camp, int32_t k, WarriorData& wd)> edit;
+    // When set, called once the units are made and begun.
+    std::function<void(BattleFixture& b)> begun;
   };
 
-  // Three skills for every unit, each with damage and a reach of 8: a round skill of 3, a time
-  // skill of 5 s (no resource row: no jitter) and a rage skill of 100.
-  static std::vector<std::shared_ptr<SkillData>> ThreeSkills();
+  // The mixed battle of the sample content, perSide units a side (half melee in front, half ranged):
+  // in every 50 of a side a general whose main skill summons, a general whose main skill stuns
+  // all enemies after a preparation of 1 s and a healing general with flights; every fifth unit a
+  // begin-trigger halo that lowers the enemies' defence, every fifth a stunning round skill and a
+  // shield of the weakest friend; the others the sample round skill of 1. Every unit dodges and
+  // crits; main skills release by themselves, blades are made long enough to reach (LongBlades).
+  static Shape Mixed(LevelBehaviour& director, int32_t perSide);
+  // The sample blades sit at their unit's root, where they reach no enemy's body: each melee
+  // unit's blade box becomes 6 on every side, reaching 3 from the weapon.
+  static void LongBlades(BattleFixture& b);
 
   explicit BattleFixture(BattleContent& world) : world_(world) {}
   ~BattleFixture();

@@ -129,11 +129,6 @@ void SetCheckFx(UI3DFX* fx, bool on) {
   if (on && !playing) fx->Play(nullptr);
 }
 
-plat::SceneObject* ObjectAt(plat::SceneObject* root, const char* kind, size_t i) {
-  auto* lists = root ? root->GetComponent<plat::ui::WidgetLists>() : nullptr;
-  return lists ? lists->ObjectAt(kind, i) : nullptr;
-}
-
 UIPageTable* PageTableOf(plat::SceneObject* window) {
   if (UIPageTable* t = At<UIPageTable>(window, "pageTables", 0)) return t;
   return window ? window->GetComponentInChildren<UIPageTable>(true) : nullptr;

@@ -34,6 +34,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
+#include "platform/widgets/WidgetLists.h"
 #include "records/CampaignRequests.h"
 #include "records/Generals.h"
 #include "ui/NimblyListBase.h"
@@ -88,13 +89,9 @@ void SetFightButton(plat::ui::Button* button, bool enabled);
 void BindShadeClick(std::function<void()> action);
 // The star row, and the check effect on or off.
 void SetCheckFx(UI3DFX* fx, bool on);
-// The object's widget lists entry, or null.
-plat::SceneObject* ObjectAt(plat::SceneObject* root, const char* kind, size_t i);
-template <class W>
-W* At(plat::SceneObject* root, const char* kind, size_t i) {
-  plat::SceneObject* o = ObjectAt(root, kind, i);
-  return o ? o->GetComponent<W>() : nullptr;
-}
+// The object's widget lists entries.
+using plat::ui::At;
+using plat::ui::ObjectAt;
 UIPageTable* PageTableOf(plat::SceneObject* window);
 void OnPageShown(UIPageTable* table, std::function<void(int32_t index, plat::SceneObject* page)> onShow);
 

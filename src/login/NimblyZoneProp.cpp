@@ -14,18 +14,8 @@
 
 namespace {
 
-plat::ui::WidgetLists* Lists(plat::SceneObject* o) { return o ? o->GetComponent<plat::ui::WidgetLists>() : nullptr; }
-
-template <class T>
-T* At(plat::SceneObject* o, const char* kind, size_t i) {
-  plat::ui::WidgetLists* l = Lists(o);
-  return l ? l->At<T>(kind, i) : nullptr;
-}
-
-plat::SceneObject* ObjectAt(plat::SceneObject* o, const char* kind, size_t i) {
-  plat::ui::WidgetLists* l = Lists(o);
-  return l ? l->ObjectAt(kind, i) : nullptr;
-}
+using plat::ui::At;
+using plat::ui::ObjectAt;
 
 OnClickWrapper* ClickAt(plat::SceneObject* o, size_t i) {
   plat::SceneObject* c = ObjectAt(o, "clicks", i);

@@ -32,4 +32,18 @@ class WidgetLists : public Component {
   std::vector<std::pair<std::string, List>> lists_;
 };
 
+// The i-th object of the list of that kind on root's WidgetLists, or null (also for a null root or
+// a root without lists).
+inline SceneObject* ObjectAt(const SceneObject* root, const std::string& kind, size_t i) {
+  const auto* lists = root ? root->GetComponent<WidgetLists>() : nullptr;
+  return lists ? lists->ObjectAt(kind, i) : nullptr;
+}
+
+// The component T of that object, or null.
+template <class T>
+T* At(const SceneObject* root, const std::string& kind, size_t i) {
+  SceneObject* o = ObjectAt(root, kind, i);
+  return o ? o->GetComponent<T>() : nullptr;
+}
+
 }  // namespace plat::ui

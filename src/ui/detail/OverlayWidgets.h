@@ -12,16 +12,8 @@
 
 namespace overlay_detail {
 
-inline plat::SceneObject* ObjectAt(plat::SceneObject* root, const char* kind, size_t i) {
-  auto* lists = root ? root->GetComponent<plat::ui::WidgetLists>() : nullptr;
-  return lists ? lists->ObjectAt(kind, i) : nullptr;
-}
-
-template <class T>
-T* At(plat::SceneObject* root, const char* kind, size_t i) {
-  plat::SceneObject* o = ObjectAt(root, kind, i);
-  return o ? o->GetComponent<T>() : nullptr;
-}
+using plat::ui::At;
+using plat::ui::ObjectAt;
 
 // The component of the descendant at `path` ("a/b/c"), or null.
 template <class T>

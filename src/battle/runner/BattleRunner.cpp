@@ -59,6 +59,8 @@ class BattleRunnerHost : public plat::Component {};
 constexpr int32_t kQualityLevel = 2;
 // Frames the content's start-up and asset caching may take before the content counts as missing.
 constexpr int kStartFrames = 300;
+// Frames a level may take to load before the run ends as capped.
+constexpr int64_t kLoadFrames = 600;
 
 Soldier* UnitOf(const plat::Value& v) {
   if (Soldier* s = v.AsEngine<Soldier>()) return s;
@@ -186,6 +188,9 @@ class RunState {
   RunState& operator=(const RunState&) = delete;
 
   bool ended() const { return ended_; }
+  // The battle's frames are counted from the frame its level loaded (event 116): how long the
+  // loading takes (assets an engine already holds load sooner) does not reach the course.
+  bool loaded() const { return loaded_; }
   bool timedOut() const { return timedOut_; }
   std::shared_ptr<BattleEndInfo> end() const { return end_; }
   double battleSeconds() const {
@@ -232,6 +237,7 @@ class RunState {
   void OnLevelLoaded(const plat::Value& v) {
     if (!v.IsArray() || v.AsArray().size() < 2) return;
     const plat::ValueArray& a = v.AsArray();
+    loaded_ = true;
     iconList_.clear();
     if (a[0].IsArray())
       for (const plat::Value& u : a[0].AsArray()) {
@@ -347,6 +353,7 @@ class RunState {
   BattleClock clock_;
   plat::RoutineRef clockRoutine_;
   plat::RoutineRef icons_;
+  bool loaded_ = false;
   bool ended_ = false;
   bool timedOut_ = false;
   std::shared_ptr<BattleEndInfo> end_;
@@ -442,9 +449,13 @@ BattleRunner::Result BattleRunner::Run(const BattleSetup& setup) {
   // The director changes the set-up it is given: each run plays a copy.
   w.director->info = setup.request ? plat::Value(plat::proto::Clone(*setup.request)) : plat::Value();
   w.director->StartLocalLevel(plat::proto::Clone(*setup.level));
-  int64_t frames = 0;
-  while (!state->ended() && frames < setup.frameCap) {
+  int64_t frames = 0, loading = 0;
+  while (!state->ended() && frames < setup.frameCap && loading < kLoadFrames) {
     w.engine->driver().Run(1);
+    if (!state->loaded()) {
+      ++loading;
+      continue;
+    }
     state->log.EndFrame();
     ++frames;
   }

@@ -42,7 +42,7 @@ class BattleRunner {
 
   struct Result {
     std::string outcome;  // "win", "loss", "timeout", "skip", "cap"
-    int64_t frames = 0;   // frames stepped from the start to event 111 (or the cap)
+    int64_t frames = 0;   // frames from the level's loading (event 116) to event 111 (or the cap)
     double battleSeconds = 0;  // game time from the battle clock's start to the end, in whole ms
     std::shared_ptr<BattleEndInfo> end;  // null for "cap"
     std::string log;      // the course log

@@ -7,6 +7,7 @@
 
 #include "platform/proto/Registry.h"
 #include "records/LevelInfo.h"
+#include "records/Schemas.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ bool ReadRequest(const json& j, std::shared_ptr<plat::proto::Record>& out, std::
 }  // namespace
 
 bool BattleSetup::Parse(const std::string& text, BattleSetup& out, std::string* error, bool levelGiven) {
+  records::RegisterRecordTypes();  // the request's record type is looked up by name
   json j = json::parse(text, nullptr, false);
   if (j.is_discarded()) return Fail(error, "not JSON");
   if (!j.is_object()) return Fail(error, "not a JSON object");

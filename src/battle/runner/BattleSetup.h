@@ -19,8 +19,8 @@ struct BattleSetup {
   static constexpr int32_t kFormat = 1;
   static constexpr int64_t kDefaultFrameCap = 5400;
 
-  // One of the player's inputs: at a frame of the run (the frames stepped before it), a tap on a
-  // general's icon (its unit's name) or the skip of the battle.
+  // One of the player's inputs: at a frame of the battle (the frames stepped since its level
+  // loaded), a tap on a general's icon (its unit's name) or the skip of the battle.
   struct Input {
     int64_t frame = 0;
     std::string release;

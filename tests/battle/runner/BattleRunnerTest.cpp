@@ -142,6 +142,7 @@ TEST_F(BattleRunnerTest, EveryEndOfABattleComesOutAsItsOutcome) {
       {"the player's generals fall", loss, "loss", 0, false, false},
       {"neither side can fall within 90 s", SetUpJson("timeout"), "timeout", 0, false, false},
       {"a skip input", skip, "skip", 0, false, true},
+      {"a siege won by the door's death", SetUpJson("siege"), "win", 0, true, false},
       {"the frame cap", cap, "cap", 30, false, false},
   };
   for (const Case& c : cases) {

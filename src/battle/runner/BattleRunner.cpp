@@ -59,6 +59,8 @@ class BattleRunnerHost : public plat::Component {};
 constexpr int32_t kQualityLevel = 2;
 // Frames the content's start-up and asset caching may take before the content counts as missing.
 constexpr int kStartFrames = 300;
+// Frames the battle camera's leftover effects may take to run out after a battle.
+constexpr int kSettleFrames = 600;
 // Frames a level may take to load before the run ends as capped.
 constexpr int64_t kLoadFrames = 600;
 
@@ -429,7 +431,9 @@ bool BattleRunner::Open(const std::string& contentDataDir, std::string* why) {
   w.director = dynamic_cast<LevelBehaviour*>(plat::TypeRegistry::Instance().AddTo(d, LevelBehaviour::kClassName));
   if (!w.director) return Fail(why, "no battle director");
   w.host = plat::SceneObject::Create("BattleRunner")->AddComponent<BattleRunnerHost>();
-  w.engine->driver().Run(1);
+  // Two frames: the new objects' first-frame hooks, then a frame in which nothing is new, so that a
+  // battle on a fresh engine starts from the state a battle after another one starts from.
+  w.engine->driver().Run(2);
   return true;
 }
 
@@ -480,6 +484,13 @@ BattleRunner::Result BattleRunner::Run(const BattleSetup& setup) {
   state.reset();
   // The battle is left: the director clears the field, and the next set-up starts afresh.
   w.bus->Broadcast(SysMsgDef::Notify_Battle_Recyle, plat::Value());
+  // What the battle left running on the battle camera (a shake drawing from the engine's random
+  // source, a slow motion holding the time scale) runs out before the next set-up seeds that source;
+  // then the camera closes, as the client's way home closes it.
+  if (BattleCamera* bc = BattleCamera::instance()) {
+    w.StepUntil([bc] { return bc->RunningRoutineCount() == 0; }, kSettleFrames);
+    bc->Close();
+  }
   w.engine->driver().Run(1);
   return r;
 }

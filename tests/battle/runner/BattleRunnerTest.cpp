@@ -90,20 +90,25 @@ Process RunTool(const std::string& args) {
 }
 
 TEST_F(BattleRunnerTest, TheSameSetUpGivesTheSameBytesOnFreshEnginesAndOnOneEngineAfterARecycle) {
-  const BattleSetup s = Parsed(SetUpJson("quick-20"));
-  const BattleRunner::Result first = RunFresh(s);
-  ASSERT_NE(first.outcome, "cap") << "the battle must end for the recycle to matter";
-  EXPECT_GT(first.log.size(), 0u);
-  EXPECT_EQ(RunFresh(s).OutputJson(), first.OutputJson());
-
-  BattleRunner one;
-  std::string why;
-  ASSERT_TRUE(one.Open(testing_support::ContentDataDir(), &why)) << why;
-  for (int i = 0; i < 2; ++i) {
-    SCOPED_TRACE(i);
-    const BattleRunner::Result again = one.Run(s);
-    EXPECT_EQ(again.OutputJson(), first.OutputJson());
-    EXPECT_EQ(again.log, first.log);
+  // A short battle fought to its end, and the campaign's first 300 frames (its skills, slow motions
+  // and camera shakes are under way by then).
+  json campaign = SetUpJson("campaign-100");
+  campaign["frameCap"] = 300;
+  for (const auto& [name, j] : {std::pair<std::string, json>{"quick-20", SetUpJson("quick-20")}, {"campaign-100", campaign}}) {
+    SCOPED_TRACE(name);
+    const BattleSetup s = Parsed(j);
+    const BattleRunner::Result first = RunFresh(s);
+    EXPECT_GT(first.log.size(), 0u);
+    EXPECT_EQ(RunFresh(s).OutputJson(), first.OutputJson());
+    BattleRunner one;
+    std::string why;
+    ASSERT_TRUE(one.Open(testing_support::ContentDataDir(), &why)) << why;
+    for (int i = 0; i < 2; ++i) {
+      SCOPED_TRACE(i);
+      const BattleRunner::Result again = one.Run(s);
+      EXPECT_EQ(again.OutputJson(), first.OutputJson());
+      EXPECT_EQ(again.log, first.log);
+    }
   }
 }
 
@@ -167,15 +172,19 @@ TEST_F(BattleRunnerTest, EveryEndOfABattleComesOutAsItsOutcome) {
 }
 
 TEST_F(BattleRunnerTest, TapsReleaseAReadyMainSkillOnlyWithoutAutoRelease) {
-  // A general whose rage is full from the start: its main skill is ready in the first frames.
-  json tap = SetUpJson("quick-20");
-  tap["autoRelease"] = false;
-  tap["level"]["playerWarrior"][0]["data"]["qi"] = 1000;
-  tap["inputs"] = json::array({{{"frame", 3}, {"release", "nobody"}}, {{"frame", 200}, {"release", "guanyu"}}});
-  tap["frameCap"] = 240;
-  const BattleRunner::Result r = RunFresh(Parsed(tap));
-  EXPECT_NE(r.log.find("3 input release nobody 0\n"), std::string::npos);
-  EXPECT_NE(r.log.find("200 input release guanyu"), std::string::npos);
+  // guanyu's rage is full well before frame 300 and he is still standing then; at frame 3 it is not.
+  json manual = SetUpJson("quick-20");
+  manual["autoRelease"] = false;
+  manual["inputs"] = json::array({{{"frame", 3}, {"release", "guanyu"}}, {{"frame", 300}, {"release", "guanyu"}},
+                                  {{"frame", 301}, {"release", "nobody"}}});
+  json automatic = manual;
+  automatic["autoRelease"] = true;
+  const BattleRunner::Result m = RunFresh(Parsed(manual)), a = RunFresh(Parsed(automatic));
+  EXPECT_NE(m.log.find("3 input release guanyu 0\n"), std::string::npos) << "not ready yet";
+  EXPECT_NE(m.log.find("300 input release guanyu 1\n"), std::string::npos) << "ready and tapped";
+  EXPECT_NE(m.log.find("301 input release nobody 0\n"), std::string::npos) << "no such general";
+  EXPECT_NE(a.log.find("300 input release guanyu 0\n"), std::string::npos) << "auto-release ignores taps";
+  EXPECT_NE(m.digest, a.digest) << "the skill waits for the tap";
 }
 
 TEST(BattleReplay, EveryCommittedSetUpGivesItsExpectedOutputByteForByte) {

@@ -18,11 +18,18 @@
 
 #include <chrono>
 #include <cstdint>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "PairedRatio.h"
+#include "battle/runner/BattleRunner.h"
+#include "battle/runner/BattleSetup.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Shapes.h"
@@ -134,6 +141,112 @@ BENCHMARK(BM_BattleUnits)
     ->Args({400, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// ---- BM_BattleRun: whole battles through the headless runner ----
+//
+// BM_BattleRun plays the committed campaign-100 set-up from its set-up to event 111 through
+// BattleRunner, the content loaded once outside the timing: ms per battle, the ratio of battle time
+// to wall time (goal: at least 1,000), ns per unit-frame and the frames run. BM_BattleRun/N plays
+// the same shape (five generals a side, rows of five soldiers behind) at N units for at most
+// 2,700 frames: ns per unit-frame, and for N = 400 the cost per frame against the 100-unit shape
+// (cost_vs_100, target at most 4.4). The peer is the engine core's bare per-frame dispatch of as
+// many components for as many frames; x_bare is the battle's time over it (the director's and the
+// units' overhead).
+
+class BareComponent : public plat::Component {
+ public:
+  void EveryFrame() override { ++ticks; }
+  uint64_t ticks = 0;
+};
+
+// Seconds of `frames` frames of an engine with `units` objects of one per-frame component each.
+double BareSeconds(int32_t units, int64_t frames) {
+  plat::Engine engine;
+  for (int32_t i = 0; i < units; ++i) plat::SceneObject::Create("bare")->AddComponent<BareComponent>();
+  const auto t0 = std::chrono::steady_clock::now();
+  engine.driver().Run(static_cast<int>(frames));
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+std::string ReadBattle(const std::string& name) {
+  std::ifstream in(std::string(NIMBLY_BATTLES_DIR) + "/" + name + ".json", std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The campaign-100 set-up at `units` units (0: as committed).
+bool CampaignSetup(int32_t units, BattleSetup& out, std::string* why) {
+  nlohmann::json j = nlohmann::json::parse(ReadBattle("campaign-100"), nullptr, false);
+  if (j.is_discarded()) {
+    *why = "no campaign-100 set-up";
+    return false;
+  }
+  if (units > 0) {
+    const int32_t rows = (units / 2 - 5) / 5;
+    for (const char* side : {"playerFlockData", "enemyFlockData"}) {
+      nlohmann::json& f = j["level"][side][0];
+      for (nlohmann::json& code : f["warriorId"])
+        if (code.get<int32_t>() > 10000) code = 10000 + rows;
+      f["createCnt"] = units / 2;
+    }
+    j["frameCap"] = kFrames;
+  }
+  if (benchsupport::SmokeRun()) j["frameCap"] = 30;
+  return BattleSetup::Parse(j.dump(), out, why);
+}
+
+double runCostPerFrameOf100 = 0;
+
+void BM_BattleRun(benchmark::State& state, int32_t units) {
+  BattleSetup setup;
+  std::string why;
+  if (!CampaignSetup(units, setup, &why)) {
+    state.SkipWithError(why.c_str());
+    return;
+  }
+  double wall = 0;
+  int64_t frames = 0;
+  int32_t onField = 0;
+  int64_t runs = 0;
+  // The content is loaded once; each battle follows the previous one's recycle on that engine.
+  BattleRunner runner;
+  if (!runner.Open(NIMBLY_CONTENT_DATA, &why)) {
+    state.SkipWithError(why.c_str());
+    return;
+  }
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    const BattleRunner::Result r = runner.Run(setup);
+    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    frames += r.frames;
+    onField = r.units;
+    ++runs;
+  }
+  runner.Close();
+  if (runs == 0 || frames == 0) return;
+  const double perRun = wall / static_cast<double>(runs);
+  const double framesPerRun = static_cast<double>(frames) / static_cast<double>(runs);
+  state.counters["ms_per_battle"] = perRun * 1e3;
+  state.counters["frames"] = framesPerRun;
+  state.counters["units"] = onField;
+  state.counters["x_real_time"] = (framesPerRun / 30.0) / perRun;
+  state.counters["ns_per_unit_frame"] = onField > 0 ? perRun * 1e9 / (framesPerRun * onField) : 0;
+  const double bare = BareSeconds(onField, static_cast<int64_t>(framesPerRun));
+  state.counters["x_bare"] = bare > 0 ? perRun / bare : 0;
+  const double perFrame = perRun / framesPerRun;
+  if (units == 100) runCostPerFrameOf100 = perFrame;
+  if (units == 400 && runCostPerFrameOf100 > 0) state.counters["cost_vs_100"] = perFrame / runCostPerFrameOf100;
+}
+
+const bool kBattleRunRegistered = [] {
+  benchmark::RegisterBenchmark("BM_BattleRun", BM_BattleRun, 0)->Unit(benchmark::kMillisecond)->Iterations(3);
+  for (int32_t n : {50, 100, 200, 400})
+    benchmark::RegisterBenchmark(("BM_BattleRun/" + std::to_string(n)).c_str(), BM_BattleRun, n)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+  return true;
+}();
 
 }  // namespace
 

@@ -9,6 +9,8 @@
 # build/release  GCC, Release: the main job, the benchmarks and, in CI, the suites once more
 #                without sanitizers (a fault that hides under the sanitizers' allocator shows there).
 # build/tsan     GCC, ThreadSanitizer (scripts/test --tsan only).
+# build/valgrind GCC, RelWithDebInfo without sanitizers or suites: nimbly-battle under valgrind's
+#                memcheck (scripts/test), which reports reads of uninitialised memory.
 
 nimbly_jobs=${NIMBLY_JOBS:-$(nproc)}
 
@@ -49,4 +51,11 @@ nimbly_configure_tsan() {
   nimbly_reset_if_compiler_changed "$dir" 'g++'
   CC=gcc CXX=g++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DNIMBLY_SANITIZE=thread -DNIMBLY_TESTS=ON >/dev/null
+}
+
+nimbly_configure_valgrind() {
+  local dir=${1:-build/valgrind}
+  nimbly_reset_if_compiler_changed "$dir" 'g++'
+  CC=gcc CXX=g++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNIMBLY_SANITIZE= \
+    -DNIMBLY_TESTS=OFF -DNIMBLY_BENCH=OFF -DNIMBLY_FUZZ=OFF >/dev/null
 }

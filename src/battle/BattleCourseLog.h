@@ -43,6 +43,11 @@ class BattleCourseLog {
   // state lines are written.
   void EndFrame();
   int64_t frame() const { return frame_; }
+  // A line of the caller's own ("<frame> " and the text): the headless runner's director events
+  // and inputs.
+  void Note(const std::string& text) { Line(text); }
+  // The battle's number of a unit (0 for none or a unit older than the log).
+  int32_t UnitId(const Soldier* s) const { return Id(s); }
   const std::string& text() const { return text_; }
   size_t lines() const { return lines_; }
 

@@ -101,6 +101,7 @@ LevelBehaviour::SoldierList LevelBehaviour::GetEnemies(CampType camp) const {
     if (specId == 5 && !u->sceneObject()->activeInHierarchy()) continue;
     out.push_back(s);
   }
+  enemyListCopies += out.size();
   return out;
 }
 

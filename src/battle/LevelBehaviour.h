@@ -370,8 +370,10 @@ class LevelBehaviour : public SingletonBehaviour<LevelBehaviour> {
 
   // ---- sides ----
   // A new list of the camp's opponents on the field without therions; in scripted level 5 only
-  // those whose objects are active.
+  // those whose objects are active. The elements copied are counted in enemyListCopies.
   SoldierList GetEnemies(CampType camp) const;
+  // The elements GetEnemies copied into its lists, so that the work of a battle can be counted.
+  mutable uint64_t enemyListCopies = 0;
   // The camp's own live list (the player's units for Red, the active enemies for Black).
   SoldierList& GetUs(CampType camp);
   // The action over the camp's own list and / or its opponents' (dead handles skipped).

@@ -59,13 +59,13 @@ class HitListener : public BattleTest {
 };
 
 TEST_F(HitListener, AMeleeWeaponHitsABodyOncePerRoundAndAttackersAreKeptApartByTheirIds) {
-  // The weapon of a unit facing +z lies along -z from its hand at the ground: a victim 0.6 behind
-  // the attacker's origin stands in it.
+  // The blade of a unit facing +z points ahead from its hand, at chest height: a victim 1.5 in
+  // front of the attacker stands in it.
   std::vector<Soldier*> u = Field()
                                 .Mode(Mode::PVE)
                                 .Unit(Camp::Red, "guanyu", {0, 0})
                                 .Unit(Camp::Red, "soldier_daobing", {0, 0})
-                                .Unit(Camp::Black, "soldier_daobing", {0, -0.6f})
+                                .Unit(Camp::Black, "soldier_daobing", {0, 1.5f})
                                 .Begin(false)  // weapons switched by hand only: nobody attacks
                                 .Build();
   Soldier *guanyu = u[0], *second = u[1], *victim = u[2];

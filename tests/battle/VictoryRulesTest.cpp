@@ -110,6 +110,37 @@ TEST_F(VictoryRules, EachModesRuleIsTestedOnADeathFirstRuleFirst) {
   }
 }
 
+// Nobody is killed by hand: the melee units walk up to their reach and their blades land, so the
+// battle ends by the fighting itself. Each case is one side's generals and soldiers against a wave.
+TEST_F(VictoryRules, AWaveBattleOfMeleeUnitsEndsByTheirBlows) {
+  struct Case {
+    const char* name;
+    std::vector<int32_t> playerCodes;
+    std::vector<int32_t> enemyCodes;
+  };
+  const Case cases[] = {
+      {"soldiers against a soldier", {103, 2, 2, 2}, {101, 1}},
+      {"a general with soldiers against a general with soldiers", {103, 0, 2, 2}, {103, 0, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    events.clear();
+    int64_t blows = 0;
+    world.bus->Subscribe(MsgDef::Notify_DecreaseBlood, MsgAction::Named(this, "blows", [&](const plat::Value& v) {
+                           const plat::ValueArray& a = v.AsArray();
+                           if (a.size() > 1 && a[1].AsEnum<Soldier::HitDamType>() != Soldier::HitDamType::Miss) ++blows;
+                         }));
+    ASSERT_TRUE(Run(Level(Mode::PVE, c.playerCodes, {Wave(c.enemyCodes, 20, -1, 1, FightMode::Positive)})));
+    ASSERT_TRUE(WaitEnd(2700)) << "no end within 90 s";
+    EXPECT_GT(blows, 0);
+    EXPECT_FALSE(events[MsgDef::Notify_SoldierDead].empty());
+    EXPECT_FALSE(LastEnd()->bSkip);
+    world.bus->Unsubscribe(MsgDef::Notify_DecreaseBlood, MsgAction::Named(this, "blows", nullptr));
+    world.bus->Broadcast(SysMsgDef::Notify_Battle_Recyle, plat::Value());
+    Step(2);
+  }
+}
+
 TEST_F(VictoryRules, TheEndRecordCountsBothSidesSpreadsSoldierKillsAndKeepsLargeLives) {
   auto level = Level(Mode::PVE, {104, 0, 1, 0, 2}, {Wave({102, 0, 1, 102, 2, 2}, 80, -1, 2)});
   level->playerWarrior[0]->data.life = level->playerWarrior[0]->data.totalLife = 3000000000LL;

@@ -1,0 +1,122 @@
+#include "battle/runner/BattleSetup.h"
+
+#include <limits>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/proto/Registry.h"
+#include "records/LevelInfo.h"
+#include "records/Schemas.h"
+
+namespace {
+
+using nlohmann::json;
+
+bool Fail(std::string* error, const std::string& text) {
+  if (error) *error = text;
+  return false;
+}
+
+// Whole numbers only (a float or a text where a number belongs is the wrong type).
+bool WholeNumber(const json& j) { return j.is_number_integer() || j.is_number_unsigned(); }
+
+bool ReadInput(const json& j, size_t i, BattleSetup::Input& in, std::string* error) {
+  const std::string where = "inputs[" + std::to_string(i) + "]";
+  if (!j.is_object()) return Fail(error, where + ": not an object");
+  for (auto it = j.begin(); it != j.end(); ++it)
+    if (it.key() != "frame" && it.key() != "release" && it.key() != "skip")
+      return Fail(error, where + "." + it.key() + ": unknown key");
+  if (!j.contains("frame")) return Fail(error, where + ".frame: missing");
+  const json& f = j["frame"];
+  if (!WholeNumber(f) || f.get<int64_t>() < 0) return Fail(error, where + ".frame: not a whole number of 0 or more");
+  in.frame = f.get<int64_t>();
+  const bool hasRelease = j.contains("release"), hasSkip = j.contains("skip");
+  if (hasRelease == hasSkip) return Fail(error, where + ": exactly one of release and skip");
+  if (hasRelease) {
+    if (!j["release"].is_string() || j["release"].get<std::string>().empty())
+      return Fail(error, where + ".release: not a general's name");
+    in.release = j["release"].get<std::string>();
+  } else {
+    if (!j["skip"].is_boolean() || !j["skip"].get<bool>()) return Fail(error, where + ".skip: not true");
+    in.skip = true;
+  }
+  return true;
+}
+
+bool ReadRequest(const json& j, std::shared_ptr<plat::proto::Record>& out, std::string* error) {
+  if (!j.is_object()) return Fail(error, "request: not an object");
+  for (auto it = j.begin(); it != j.end(); ++it)
+    if (it.key() != "type" && it.key() != "record") return Fail(error, "request." + it.key() + ": unknown key");
+  if (!j.contains("type")) return Fail(error, "request.type: missing");
+  if (!j["type"].is_string()) return Fail(error, "request.type: not a text");
+  const std::string type = j["type"].get<std::string>();
+  const plat::proto::RecordInfo* info = plat::proto::RecordRegistry::Process().Find(type);
+  if (!info || !info->create) return Fail(error, "request.type: no record type " + type);
+  std::shared_ptr<plat::proto::Record> record = info->create();
+  if (j.contains("record")) {
+    std::string why;
+    if (!j["record"].is_object()) return Fail(error, "request.record: not an object");
+    if (!plat::proto::FromJson(*record, j["record"], &why)) return Fail(error, "request.record: " + why);
+  }
+  out = std::move(record);
+  return true;
+}
+
+}  // namespace
+
+bool BattleSetup::Parse(const std::string& text, BattleSetup& out, std::string* error, bool levelGiven) {
+  records::RegisterRecordTypes();  // the request's record type is looked up by name
+  json j = json::parse(text, nullptr, false);
+  if (j.is_discarded()) return Fail(error, "not JSON");
+  if (!j.is_object()) return Fail(error, "not a JSON object");
+  static const std::set<std::string> known = {"format", "level", "engineSeed", "request",
+                                              "autoRelease", "inputs", "frameCap"};
+  for (auto it = j.begin(); it != j.end(); ++it)
+    if (!known.count(it.key())) return Fail(error, it.key() + ": unknown key");
+  BattleSetup s;
+  if (!j.contains("format")) return Fail(error, "format: missing");
+  if (!WholeNumber(j["format"]) || j["format"].get<int64_t>() != kFormat)
+    return Fail(error, "format: not " + std::to_string(kFormat));
+  if (j.contains("level")) {
+    if (!j["level"].is_object()) return Fail(error, "level: not an object");
+    auto level = std::make_shared<LevelInfo>();
+    std::string why;
+    if (!plat::proto::FromJson(*level, j["level"], &why)) return Fail(error, "level: " + why);
+    s.level = std::move(level);
+  } else if (!levelGiven) {
+    return Fail(error, "level: missing");
+  }
+  if (!j.contains("engineSeed")) return Fail(error, "engineSeed: missing");
+  if (!WholeNumber(j["engineSeed"]) || (j["engineSeed"].is_number_integer() && j["engineSeed"].get<int64_t>() < 0))
+    return Fail(error, "engineSeed: not a whole number of 0 or more");
+  s.engineSeed = j["engineSeed"].get<uint64_t>();
+  if (j.contains("request") && !j["request"].is_null() && !ReadRequest(j["request"], s.request, error)) return false;
+  if (j.contains("autoRelease")) {
+    if (!j["autoRelease"].is_boolean()) return Fail(error, "autoRelease: not true or false");
+    s.autoRelease = j["autoRelease"].get<bool>();
+  }
+  if (j.contains("inputs")) {
+    if (!j["inputs"].is_array()) return Fail(error, "inputs: not a list");
+    for (size_t i = 0; i < j["inputs"].size(); ++i) {
+      Input in;
+      if (!ReadInput(j["inputs"][i], i, in, error)) return false;
+      s.inputs.push_back(std::move(in));
+    }
+  }
+  if (j.contains("frameCap")) {
+    if (!WholeNumber(j["frameCap"]) || j["frameCap"].get<int64_t>() < 1 ||
+        j["frameCap"].get<int64_t>() > std::numeric_limits<int32_t>::max())
+      return Fail(error, "frameCap: not a whole number of 1 or more");
+    s.frameCap = j["frameCap"].get<int64_t>();
+  }
+  out = std::move(s);
+  return true;
+}
+
+std::shared_ptr<LevelInfo> BattleSetup::LevelFromBytes(const std::string& bytes, std::string* error) {
+  std::string why;
+  std::shared_ptr<LevelInfo> level = plat::proto::Decode<LevelInfo>(std::string_view(bytes), &why);
+  if (!level && error) *error = "level bytes: " + why;
+  return level;
+}

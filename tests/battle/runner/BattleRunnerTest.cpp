@@ -1,0 +1,274 @@
+// The headless battle runner: the same set-up gives the same bytes on fresh engines and on one
+// engine after a recycle, either seed changes the course, every way a battle ends comes out as its
+// outcome, the tool replays every committed set-up byte for byte and refuses bad set-ups, and the
+// work of a battle grows linearly with its units (counted, never timed).
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "battle/runner/BattleRunner.h"
+#include "battle/runner/BattleSetup.h"
+#include "records/BattleEnd.h"
+#include "records/LevelInfo.h"
+#include "support/TestPaths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+std::string ReadText(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+fs::path BattlesDir() { return fs::path(testing_support::ContentSourceDir()) / "battles"; }
+
+json SetUpJson(const std::string& name) { return json::parse(ReadText(BattlesDir() / (name + ".json"))); }
+
+BattleSetup Parsed(const json& j) {
+  BattleSetup s;
+  std::string error;
+  EXPECT_TRUE(BattleSetup::Parse(j.dump(), s, &error)) << error;
+  return s;
+}
+
+// The campaign shape at this many units: five generals a side and rows of five soldiers behind.
+json CampaignShape(int32_t units, int64_t frameCap) {
+  json j = SetUpJson("campaign-100");
+  const int32_t rows = (units / 2 - 5) / 5;
+  for (const char* side : {"playerFlockData", "enemyFlockData"}) {
+    json& f = j["level"][side][0];
+    for (json& code : f["warriorId"])
+      if (code.get<int32_t>() > 10000) code = 10000 + rows;
+    f["createCnt"] = units / 2;
+  }
+  j["frameCap"] = frameCap;
+  return j;
+}
+
+class BattleRunnerTest : public ::testing::Test {
+ protected:
+  BattleRunner::Result RunFresh(const BattleSetup& s) {
+    BattleRunner r;
+    std::string why;
+    EXPECT_TRUE(r.Open(testing_support::ContentDataDir(), &why)) << why;
+    return r.Run(s);
+  }
+};
+
+// The tool of this tree run as a process: its exit code, its stdout and its stderr.
+struct Process {
+  int code = -1;
+  std::string out, err;
+};
+Process RunTool(const std::string& args) {
+  const fs::path tool = NIMBLY_BATTLE_TOOL;
+  const fs::path dir = fs::temp_directory_path() / ("nimbly-battle-test-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string cmd = tool.string() + " --content " + testing_support::ContentDataDir() + " " + args + " >" +
+                          (dir / "out").string() + " 2>" + (dir / "err").string();
+  Process p;
+  const int status = std::system(cmd.c_str());
+  p.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  p.out = ReadText(dir / "out");
+  p.err = ReadText(dir / "err");
+  fs::remove_all(dir);
+  return p;
+}
+
+TEST_F(BattleRunnerTest, TheSameSetUpGivesTheSameBytesOnFreshEnginesAndOnOneEngineAfterARecycle) {
+  // A short battle fought to its end, and the campaign's first 300 frames (its skills, slow motions
+  // and camera shakes are under way by then).
+  json campaign = SetUpJson("campaign-100");
+  campaign["frameCap"] = 300;
+  for (const auto& [name, j] : {std::pair<std::string, json>{"quick-20", SetUpJson("quick-20")}, {"campaign-100", campaign}}) {
+    SCOPED_TRACE(name);
+    const BattleSetup s = Parsed(j);
+    const BattleRunner::Result first = RunFresh(s);
+    EXPECT_GT(first.log.size(), 0u);
+    EXPECT_EQ(RunFresh(s).OutputJson(), first.OutputJson());
+    BattleRunner one;
+    std::string why;
+    ASSERT_TRUE(one.Open(testing_support::ContentDataDir(), &why)) << why;
+    for (int i = 0; i < 2; ++i) {
+      SCOPED_TRACE(i);
+      const BattleRunner::Result again = one.Run(s);
+      EXPECT_EQ(again.OutputJson(), first.OutputJson());
+      EXPECT_EQ(again.log, first.log);
+    }
+  }
+}
+
+TEST_F(BattleRunnerTest, EitherSeedOfTheCampaignChangesItsCourse) {
+  json base = SetUpJson("campaign-100");
+  base["frameCap"] = 150;
+  json level = base, engine = base;
+  level["level"]["randomSeed"] = base["level"]["randomSeed"].get<int64_t>() + 1;
+  engine["engineSeed"] = base["engineSeed"].get<uint64_t>() + 1;
+  const std::string d0 = RunFresh(Parsed(base)).digest;
+  const std::string d1 = RunFresh(Parsed(level)).digest;
+  const std::string d2 = RunFresh(Parsed(engine)).digest;
+  EXPECT_NE(d0, d1) << "randomSeed";
+  EXPECT_NE(d0, d2) << "engineSeed";
+  EXPECT_NE(d1, d2);
+}
+
+TEST_F(BattleRunnerTest, EveryEndOfABattleComesOutAsItsOutcome) {
+  json win = SetUpJson("quick-20");
+  for (json& w : win["level"]["enemyWarrior"]) w["data"]["life"] = 1, w["data"]["totalLife"] = 1;
+  json loss = SetUpJson("quick-20");
+  for (json& w : loss["level"]["playerWarrior"]) w["data"]["life"] = 1, w["data"]["totalLife"] = 1;
+  json skip = SetUpJson("quick-20");
+  skip["inputs"] = json::array({{{"frame", 60}, {"skip", true}}});
+  json cap = SetUpJson("quick-20");
+  cap["frameCap"] = 30;
+  struct Case {
+    const char* name;
+    json setup;
+    std::string outcome;
+    int64_t frames;  // exact when above 0
+    bool win, skipped;
+  };
+  const Case cases[] = {
+      {"the enemies fall", win, "win", 0, true, false},
+      {"the player's generals fall", loss, "loss", 0, false, false},
+      {"neither side can fall within 90 s", SetUpJson("timeout"), "timeout", 0, false, false},
+      {"a skip input", skip, "skip", 0, false, true},
+      {"a siege won by the door's death", SetUpJson("siege"), "win", 0, true, false},
+      {"the frame cap", cap, "cap", 30, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const BattleRunner::Result r = RunFresh(Parsed(c.setup));
+    EXPECT_EQ(r.outcome, c.outcome);
+    if (c.frames > 0) EXPECT_EQ(r.frames, c.frames);
+    if (c.outcome == "cap") {
+      EXPECT_FALSE(r.end);
+      continue;
+    }
+    ASSERT_TRUE(r.end);
+    EXPECT_EQ(r.end->isWin, c.win);
+    EXPECT_EQ(r.end->bSkip, c.skipped);
+    if (c.outcome == "timeout") {
+      // The clock runs out after 90 s of game time; the end routine takes 2 s more.
+      EXPECT_GE(r.battleSeconds, 90);
+      EXPECT_LE(r.battleSeconds, 93);
+    }
+    if (c.outcome == "skip") EXPECT_NE(r.log.find("60 input skip\n"), std::string::npos);
+  }
+}
+
+TEST_F(BattleRunnerTest, TapsReleaseAReadyMainSkillOnlyWithoutAutoRelease) {
+  // guanyu's rage is full well before frame 300 and he is still standing then; at frame 3 it is not.
+  json manual = SetUpJson("quick-20");
+  manual["autoRelease"] = false;
+  manual["inputs"] = json::array({{{"frame", 3}, {"release", "guanyu"}}, {{"frame", 300}, {"release", "guanyu"}},
+                                  {{"frame", 301}, {"release", "nobody"}}});
+  json automatic = manual;
+  automatic["autoRelease"] = true;
+  const BattleRunner::Result m = RunFresh(Parsed(manual)), a = RunFresh(Parsed(automatic));
+  EXPECT_NE(m.log.find("3 input release guanyu 0\n"), std::string::npos) << "not ready yet";
+  EXPECT_NE(m.log.find("300 input release guanyu 1\n"), std::string::npos) << "ready and tapped";
+  EXPECT_NE(m.log.find("301 input release nobody 0\n"), std::string::npos) << "no such general";
+  EXPECT_NE(a.log.find("300 input release guanyu 0\n"), std::string::npos) << "auto-release ignores taps";
+  EXPECT_NE(m.digest, a.digest) << "the skill waits for the tap";
+}
+
+TEST(BattleReplay, EveryCommittedSetUpGivesItsExpectedOutputByteForByte) {
+  int checked = 0;
+  std::vector<fs::path> setups;
+  for (const auto& e : fs::directory_iterator(BattlesDir())) {
+    const std::string n = e.path().filename().string();
+    if (e.path().extension() == ".json" && n.find(".expected.") == std::string::npos &&
+        n.find(".level.") == std::string::npos)
+      setups.push_back(e.path());
+  }
+  std::sort(setups.begin(), setups.end());
+  for (const fs::path& p : setups) {
+    SCOPED_TRACE(p.filename().string());
+    const fs::path expected = fs::path(p).replace_extension(".expected.json");
+    ASSERT_TRUE(fs::exists(expected)) << "no expected output: run scripts/battle-digests --update";
+    const Process run = RunTool(p.string());
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, ReadText(expected));
+    ++checked;
+  }
+  EXPECT_GE(checked, 5);
+}
+
+TEST(BattleReplay, ABadSetUpIsRefusedNamingTheKeyAndMissingContentHasItsOwnCode) {
+  const fs::path dir = fs::temp_directory_path() / ("nimbly-battle-bad-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  json good = SetUpJson("quick-20");
+  json unknown = good, missing = good, wrong = good, badInput = good;
+  unknown["speed"] = 2;
+  missing.erase("engineSeed");
+  wrong["engineSeed"] = "42";
+  badInput["inputs"] = json::array({{{"frame", 1}, {"release", "guanyu"}, {"skip", true}}});
+  struct Case {
+    const char* name;
+    json setup;
+    std::string key;
+  };
+  const Case cases[] = {{"an unknown key", unknown, "speed"},
+                        {"no engineSeed", missing, "engineSeed"},
+                        {"a text where a number belongs", wrong, "engineSeed"},
+                        {"an input both released and skipped", badInput, "inputs[0]"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path f = dir / "setup.json";
+    std::ofstream(f) << c.setup.dump();
+    const Process run = RunTool(f.string());
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.err.find(c.key), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty());
+  }
+  const fs::path f = dir / "setup.json";
+  std::ofstream(f) << good.dump();
+  const Process noContent = RunTool("--content " + (dir / "none").string() + " " + f.string());
+  EXPECT_EQ(noContent.code, 3);
+  fs::remove_all(dir);
+}
+
+TEST(BattleRunnerWork, TheCampaignsWorkGrowsLinearlyFrom100To400Units) {
+  auto work = [](int32_t units) {
+    BattleRunner r;
+    std::string why;
+    EXPECT_TRUE(r.Open(testing_support::ContentDataDir(), &why)) << why;
+    BattleSetup s;
+    std::string error;
+    EXPECT_TRUE(BattleSetup::Parse(CampaignShape(units, 240).dump(), s, &error)) << error;
+    const BattleRunner::Result res = r.Run(s);
+    EXPECT_EQ(res.units, units);
+    return res.work;
+  };
+  const BattleRunner::Work small = work(100), large = work(400);
+  struct Count {
+    const char* name;
+    uint64_t at100, at400;
+  };
+  const Count counts[] = {{"physics pair tests", small.pairTests, large.pairTests},
+                          {"cast shape tests", small.castShapeTests, large.castShapeTests},
+                          {"enemy entries scored", small.scored, large.scored},
+                          {"enemy list copies", small.enemyCopies, large.enemyCopies}};
+  for (const Count& c : counts) {
+    SCOPED_TRACE(c.name);
+    EXPECT_GT(c.at100, 0u);
+    EXPECT_LE(static_cast<double>(c.at400), 4.4 * static_cast<double>(c.at100));
+  }
+}
+
+}  // namespace

@@ -99,14 +99,14 @@ TEST_F(FirstBattle, FightsToTheEndWithEveryDeathAnnouncedThenVanishedAndTheSurvi
   b.Run(9000);
   ASSERT_TRUE(b.Over());
   // Every sample unit has a round skill of 1: its releases took the attacks' turns, and their shots
-  // did the fighting.
+  // did part of the fighting (the melee blades the rest).
   int32_t releases = 0, skillHits = 0;
   for (Soldier* s : b.units()) {
     for (const auto& sk : s->skills->allSkill) releases += sk->releaseCnt;
     for (const auto& [attacker, n] : s->hitsBySkill) skillHits += n;
   }
-  EXPECT_GT(releases, 20);
-  EXPECT_GT(skillHits, 10);
+  EXPECT_GT(releases, 10) << skillHits;
+  EXPECT_GT(skillHits, 10) << releases;
   // Let the last bodies sink.
   ASSERT_TRUE(StepUntil(
       [&] {

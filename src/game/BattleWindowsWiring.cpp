@@ -6,6 +6,7 @@
 #include "battle/windows/BattleBaseState.h"
 #include "battle/windows/BattleTempNimblyUIManager.h"
 #include "battle/windows/NimblyBattleLoading.h"
+#include "battle/windows/battleNimblyUIManager.h"
 #include "core/SysDelegate.h"
 #include "game/InitScene.h"
 #include "hub/mainNimblyUIManager.h"
@@ -34,6 +35,7 @@ void Hide() {
 void WireBattleWindows() {
   NimblyBattleLoading::RegisterComponent();
   BattleTempNimblyUIManager::RegisterWindowType();
+  battleNimblyUIManager::RegisterWindowType();
   prologueNimblyUIManager::seams().showBattleLoading = &ResetShow;
   prologueNimblyUIManager::seams().hideBattleLoading = &Hide;
   Client::Library::ScriptServices& scripts = Client::Library::ScriptServices::Get();

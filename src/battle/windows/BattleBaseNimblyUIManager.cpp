@@ -40,10 +40,6 @@ namespace {
 
 constexpr plat::Color kRed{1, 0, 0, 1};
 
-void Show(plat::SceneObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-
 template <class T>
 void ShowWidget(const plat::LiveRef<T>& ref, bool on) {
   if (T* w = ref.get()) w->sceneObject()->SetActive(on);
@@ -240,8 +236,15 @@ void BattleBaseNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone 
   // 5
   ShowWidget(mask, true);
   const bool bagua = levelInfo && !levelInfo->bgyyIds.empty();
+  if (bagua)
+    PlayStartEffects("fx_ui_zdcf2", "");
+  else
+    PlayStartEffects("fx_ui_zdks1_2", "fx_ui_zdks1_1");
+}
+
+void BattleBaseNimblyUIManager::PlayStartEffects(const std::string& fx1, const std::string& fx2) {
   StopRoutine("ShowStart");
-  StartRoutine("ShowStart", bagua ? ShowStart(this, "fx_ui_zdcf2", "") : ShowStart(this, "fx_ui_zdks1_2", "fx_ui_zdks1_1"));
+  StartRoutine("ShowStart", ShowStart(this, fx1, fx2));
 }
 
 NimblyFightWuJiang* BattleBaseNimblyUIManager::NimblyInitWuJiangs(plat::SceneObject* parent, const std::string& name) {

@@ -155,6 +155,9 @@ class BattleBaseNimblyUIManager : public BattleWiseskillNimblyUIManager {
   void OnDestroy() override;
 
  protected:
+  // Restarts the opening-effect routine "ShowStart" with these effects (none: the mask hides after
+  // the first).
+  void PlayStartEffects(const std::string& fx1, const std::string& fx2);
   // The first card bound to the unit, or null.
   NimblyFightWuJiang* CardOf(const plat::SceneObject* unit) const;
 

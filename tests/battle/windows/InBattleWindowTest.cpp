@@ -26,7 +26,9 @@
 #include "records/BattleStarts.h"
 #include "records/BattleUnit.h"
 #include "records/LevelInfo.h"
+#include "ui/NimblyRuleView.h"
 #include "ui/UI3DFX.h"
+#include "ui/UIEvent.h"
 
 namespace {
 
@@ -239,6 +241,7 @@ TEST_F(InBattleWindow, TheEndRoutesByTheStartRequest) {
     std::vector<std::string> debates;  // before the end window
     const char* window;                // "" none
     int recycles;
+    bool script = false;  // a battle a script defined
   } cases[] = {
       {"endless attack, skipped: its end window all the same", V(std::make_shared<NimblyAlwaysAttackBattleReq>()), false,
        true, {}, "ui_win_alwaysattackbattleend", 0},
@@ -248,6 +251,8 @@ TEST_F(InBattleWindow, TheEndRoutesByTheStartRequest) {
       {"campaign lost: the end window at once", V(stage), false, false, {}, "ui_win_battleend", 0},
       {"campaign won: the closing dialogue first", V(stage), true, false, {"PVE_02_03_END"}, "ui_win_battleend", 0},
       {"a fight of no mode", V(), true, false, {}, "ui_win_battleend", 0},
+      {"a script battle, skipped: back, without its callback", V(plat::Bytes{1, 2}), false, true, {}, "", 1, true},
+      {"a script request without the script flag: nothing", V(plat::Bytes{1, 2}), true, false, {}, "", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -256,6 +261,7 @@ TEST_F(InBattleWindow, TheEndRoutesByTheStartRequest) {
     debates.clear();
     pendingDebate = nullptr;
     recycles = 0;
+    BattleBaseState::Current().IsLuaBattle = c.script;
     End(c.request, c.win, c.skip);
     Step(5);
     EXPECT_EQ(debates, c.debates);
@@ -276,7 +282,7 @@ TEST_F(InBattleWindow, TheEndRoutesByTheStartRequest) {
   bus()->Unsubscribe(SysMsgDef::Notify_Battle_Recyle, MsgAction::Named(this, "recycle", nullptr));
 }
 
-TEST_F(InBattleWindow, ACampaignStageStartsAfterItsDialogueAndAtOnceInReviewMode) {
+TEST_F(InBattleWindow, ACampaignStageStartsAfterItsRuleAndDialogueAndAtOnceInReviewMode) {
   ASSERT_TRUE(Ready());
   LevelBehaviour* director = LevelBehaviour::instance();
   auto stage = std::make_shared<NimblyStartPVEPB>();
@@ -302,8 +308,33 @@ TEST_F(InBattleWindow, ACampaignStageStartsAfterItsDialogueAndAtOnceInReviewMode
     director->gaming = false;
     ASSERT_TRUE(ShowMain());
   }
-  // Any other request starts at once.
+  // Chapter 1 stage 4: the siege rule first (once per player), then the dialogue; chapter 2 stage 4
+  // (above) has no rule.
   PresentationDelegate::inAudit = nullptr;
+  auto siege = std::make_shared<NimblyStartPVEPB>();
+  siege->daguanID = 1;
+  siege->xiaoguanID = 4;
+  for (bool firstTime : {true, false}) {
+    SCOPED_TRACE(firstTime ? "rule not seen yet" : "rule seen");
+    ASSERT_TRUE(OpenBattle({}, false));
+    debates.clear();
+    bus()->Broadcast(MsgDef::Notify_PVEStart, plat::Value(siege));
+    if (firstTime) {
+      NimblyRuleDialogView* rule = nullptr;
+      ASSERT_TRUE(StepUntil([&] {
+        plat::SceneObject* o = ui->Find("root/ui_win_battle/ui_win_ruledialog");
+        rule = o ? o->GetComponent<NimblyRuleDialogView>() : nullptr;
+        return rule != nullptr;
+      }));
+      EXPECT_TRUE(debates.empty()) << "the rule comes before the dialogue";
+      ASSERT_TRUE(rule->onSureBtnNimblyClick);
+      rule->onSureBtnNimblyClick->OnClick();
+      Step(2);
+    }
+    EXPECT_EQ(debates, std::vector<std::string>{"PVE_01_04_START"});
+    ASSERT_TRUE(ShowMain());
+  }
+  // Any other request starts at once.
   ASSERT_TRUE(OpenBattle({}, false));
   debates.clear();
   bus()->Broadcast(MsgDef::Notify_PVEStart, plat::Value(std::make_shared<NimblyStartLieZhuanReq>()));

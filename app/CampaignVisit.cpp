@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "core/MsgCenter.h"
-#include "core/MsgDef.h"
 #include "core/NimblyLoading.h"
 #include "modes/stages/pveNimblyUIManager.h"
 #include "net/NimblyHttpWrapper.h"
@@ -106,22 +104,15 @@ bool CampaignVisit::Run() {
       if (Current(kPopup)) Next(Step::Fight);
       return false;
     case Step::Fight: {
-      // The stage popup's fight: back to the campaign window, then the main formation's line-up.
-      UIController* c = UIController::instance();
-      UIManager* popup = c ? c->uiManager.get() : nullptr;
-      NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
-      if (!popup || !h || !h->BattleFormation()) return false;
-      const NimblyFormation& f = *h->BattleFormation();
-      plat::ValueArray names, skills;
-      for (const auto& n : f.wuJiangs) names.emplace_back(n);
-      for (const auto& s : f.wiseSkillIds) skills.emplace_back(s);
-      std::printf("player: fights from the stage popup with the main formation: %zu generals, %zu wise-skill ids\n",
-                  f.wuJiangs.size(), f.wiseSkillIds.size());
-      plat::Value payload(plat::ValueArray{plat::Value(std::move(names)), plat::Value(std::move(skills))});
-      popup->NimblyReturnBack(popup->sceneObject(), [payload] {
-        if (auto* bus = MsgCenter::instance()) bus->Broadcast(MsgDef::Notify_StartFightClick, payload);
-      });
-      Next(Step::WaitLauncher);
+      // The stage popup's fight button: the popup goes back to the campaign window and then
+      // broadcasts the main formation's line-up.
+      if (frames_ == 1) {
+        NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+        const NimblyFormation* f = h ? h->BattleFormation().get() : nullptr;
+        std::printf("player: taps fight in the stage popup with the main formation: %zu generals, %zu wise-skill ids\n",
+                    f ? f->wuJiangs.size() : 0, f ? f->wiseSkillIds.size() : 0);
+      }
+      if (Tap(std::string(kPopup) + "/TiaoZhan")) Next(Step::WaitLauncher);
       return false;
     }
     case Step::WaitLauncher:

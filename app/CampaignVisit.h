@@ -1,9 +1,9 @@
 #pragma once
 // The campaign visit of the main road, once the main window is shown: the player taps the
 // navigation bar's campaign button, waits for the campaign window, taps the current stage, and
-// from the stage popup starts the fight with the main formation (the popup's part is played here:
-// back to the campaign window, then the line-up broadcast). The campaign window then hands the
-// start record to the battle launcher. Each step is printed; a step that does not end within its
+// taps the stage popup's fight button (the popup goes back to the campaign window, then
+// broadcasts the main formation's line-up). The campaign window then hands the start record to
+// the battle launcher. Each step is printed; a step that does not end within its
 // bound is printed and ends the visit.
 #include <cstdint>
 #include <string>

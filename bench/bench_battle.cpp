@@ -1,6 +1,7 @@
-// The battle: plain units fighting on the shared battle fixture (the frame driver in simulated
-// time, real physics, clips and tables of the packed sample content). BM_BattleUnits/N runs N
-// units (half a side, melee in front of ranged; each with a round, a time and a rage skill) for
+// The battle: units fighting on the shared battle fixture (the frame driver in simulated time, real
+// physics, clips and tables of the packed sample content). BM_BattleUnits/N runs the mixed battle
+// of N units (BattleFixture::Mixed: half a side, melee in front of ranged; generals with main
+// skills, summons, flights, halos, stuns and shields among the sample round skills) for
 // 2,700 frames (90 s of battle) and reports frames per second, nanoseconds per unit-frame, the
 // ratio of battle time to wall time, the skill tick's share of the wall time and, for N above 100
 // when 100 ran first, the cost ratio to the 100-unit battle (cost_vs_100: 4 for 400 units when the
@@ -73,14 +74,12 @@ void BM_BattleUnits(benchmark::State& state) {
     auto world = std::make_unique<testing_support::BattleContent>();
     std::string why;
     if (!world->Start(*engine, NIMBLY_CONTENT_DATA, &why) ||
-        !world->CacheUnits({"soldier_daobing", "soldier_gongbing"}, &why)) {
+        !world->CacheUnits({"guanyu", "liubei", "zhaohuan_wusheng", "soldier_daobing", "soldier_gongbing"}, &why)) {
       state.SkipWithError(why.c_str());
       return;
     }
     auto battle = std::make_unique<testing_support::BattleFixture>(*world);
-    testing_support::BattleFixture::Shape shape;
-    shape.meleePerSide = shape.rangedPerSide = units / 4;
-    shape.skills = testing_support::BattleFixture::ThreeSkills();
+    testing_support::BattleFixture::Shape shape = testing_support::BattleFixture::Mixed(*world->director, units / 2);
     Soldier::SkillManager::TickStats::Current().timed = true;
     if (state.range(1) != 0) {
       // As wide: the rows of the 100-unit battle, units / 100 times as long, on a road as much wider.

@@ -31,8 +31,6 @@ BattleCamera::Seams& BattleCamera::seams() {
   return s;
 }
 
-plat::Routine BattleCamera::CamSeqDict::PlaySeqs(BattleCamera&, std::string) { co_return; }
-
 void BattleCamera::RegisterComponent() { plat::TypeRegistry::Instance().Register<BattleCamera>(kClassName); }
 
 void BattleCamera::BindDirectorSeams() {
@@ -142,12 +140,14 @@ void BattleCamera::Open(bool openWait) {
       break;
     case CamMode::PVE: {
       const int32_t spec = LevelBehaviour::instance() ? LevelBehaviour::instance()->SpecId() : 0;
-      if (spec == 1 || spec == 4 || spec == 5) {
-        if (!seams().doPVESpecCam) return;
-        main = seams().doPVESpecCam(*this, spec, spec == 4 ? false : openWait);
-      } else {
+      if (spec == 5)
+        main = DoPVESpecCam5(openWait);
+      else if (spec == 4)
+        main = DoPVESpecCam4();
+      else if (spec == 1)
+        main = DoPVESpecCam1(openWait);
+      else
         main = DoPVECam(openWait);
-      }
       break;
     }
   }
@@ -198,7 +198,7 @@ std::string BattleCamera::PveThemeOf(Mode mode) {
   }
 }
 
-plat::Routine BattleCamera::PlaySituation(const std::string& situation) {
+plat::Routine BattleCamera::PlaySituation(std::string situation) {
   std::shared_ptr<CamSeqDict> dict = nowCamSeqDict;
   if (!dict) co_return;
   co_yield dict->PlaySeqs(*this, situation);
@@ -233,7 +233,7 @@ plat::Routine BattleCamera::DoPVPCam() {
 plat::Routine BattleCamera::DoPVECam(bool openWait) {
   LevelBehaviour* d = LevelBehaviour::instance();
   if (camTheme.empty()) camTheme = PveThemeOf(d ? d->GameMode() : battleMode);
-  nowCamSeqDict = seams().loadSeqs ? seams().loadSeqs(camTheme) : nullptr;
+  nowCamSeqDict = LoadSeqs(camTheme);
   if (!nowCamSeqDict) co_return;
   nowCamSeqDict->WaitFlag = openWait;
   co_yield PlaySituation("begin");
@@ -290,7 +290,8 @@ plat::Routine BattleCamera::DoPVECam(bool openWait) {
 
 plat::Routine BattleCamera::DoStartWorldBoss() {
   if (camTheme.empty()) camTheme = "camseq_world_boss";
-  nowCamSeqDict = seams().loadSeqs ? seams().loadSeqs(camTheme) : nullptr;
+  nowCamSeqDict = LoadSeqs(camTheme);
+  if (nowCamSeqDict) nowCamSeqDict->WaitFlag = false;
   co_yield PlaySituation("begin");
   plat::SceneObject* o = sceneObject();
   focusToPos = o->forward() * -worldBossFocusLength_;

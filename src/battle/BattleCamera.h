@@ -11,8 +11,9 @@
 //
 // Camera modes: PVP follows the mean position of the live units from a fixed angle; Boss holds
 // the opening shot of its theme; PVE is driven by camera states (CamStates.h) strung together by
-// the theme's sequences, with a small state machine that switches to the boss shot when an enemy
-// boss comes near the foremost general (event 124). PVP and Boss take pinches and swipes.
+// the theme's sequences (CamSequences.cpp), with a small state machine that switches to the boss
+// shot when an enemy boss comes near the foremost general (event 124); scripted levels 1, 4 and 5
+// have routines of their own (ScriptedCameras.cpp). PVP and Boss take pinches and swipes.
 //
 // Effects (CameraEffects.cpp) share three slots (zoom, lookAt, shake) and two flags (rotating,
 // slowing) that decide whether a new request replaces, joins or is refused by a running one.
@@ -21,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,15 +63,84 @@ class BattleCamera : public SingletonBehaviour<BattleCamera> {
   class CamPlayerMaxMin;
   class CamDict;
 
-  // The sequences of one camera theme. This base plays nothing; the sequence player fills
-  // seams().loadSeqs with its own kind.
-  class CamSeqDict {
+  // One step of a sequence: the state it shows, the hold before it (game seconds), and its blend
+  // (frames at 30 per second, 0 = a cut) with its easing.
+  struct CamSeq {
+    std::shared_ptr<Cam> cam;
+    int32_t transFrame = 0;
+    TweenType tweenType = TweenType::EaseInQuad;
+    float waitSec = 0;
+  };
+  // The sequences of one camera theme, read from the table named by the theme (CamSequences.cpp):
+  // index column "id" (whole numbers 0 or above that order the steps; other rows are left out),
+  // then situation, camName (a row of "cam_def"), transFrame, tweenType, waitSec.
+  class CamSeqDict : public std::enable_shared_from_this<CamSeqDict> {
    public:
+    // An empty set (tests build their own kinds on it).
+    CamSeqDict() = default;
+    // Reads the theme's table; Loaded() is false when there is no such table or a step names a
+    // camera state that cannot be made (the set is then unusable).
+    explicit CamSeqDict(const std::string& camTblName);
     virtual ~CamSeqDict() = default;
-    // Plays one situation on the camera and ends when it is done.
+    // Plays one situation on the camera and ends when it is done; a situation the theme lacks ends
+    // at once. Played while the camera has a state, the sequence leaves from it; without one, its
+    // first step is applied at once (its own hold and blend unused). Each playing clones its
+    // states, so tracking filters start empty.
     virtual plat::Routine PlaySeqs(BattleCamera& bc, std::string situation);
+    bool Loaded() const { return loaded_; }
+    // Situation name → its steps in ascending id order.
+    std::map<std::string, std::vector<CamSeq>> camTopics;
     // Hold at the start of a sequence while set.
     bool WaitFlag = false;
+
+   private:
+    static plat::Routine Play(std::shared_ptr<CamSeqDict> self, BattleCamera& bc, std::string situation);
+    bool loaded_ = false;
+  };
+  // The sequences of a theme for a routine: seams().loadSeqs when set, else the theme's table;
+  // null when the theme names no table (logged once per theme, and the table store is not asked
+  // again) or its set cannot be built.
+  static std::shared_ptr<CamSeqDict> LoadSeqs(const std::string& theme);
+
+  // A special-win shot (table "cam_spec_win", index column "theme").
+  struct CamSpecWin {
+    plat::Vec3 playerPos;
+    plat::Quat playerRot;
+    plat::Vec3 camPos;
+    plat::Quat camRot;
+    float camFov = 30;
+    float rotAngle = 0;
+    float rotSec = 0;
+  };
+  // The shots by theme, read once on first use (kept until ResetTables).
+  class CamSpecWinDict {
+   public:
+    static constexpr const char* kTable = "cam_spec_win";
+    // Null for a theme without a row.
+    static std::shared_ptr<const CamSpecWin> Get(const std::string& theme);
+    static void Reset();
+  };
+
+  // The scripts of scripted levels 1 and 4, and of scripted level 5.
+  enum class SpecCamState : int32_t { Begin = 0, MeetBoss = 1 };
+  enum class SpecXzState : int32_t {
+    Begin = 0,
+    ZhaoYunZhiBai = 1,
+    ZhaoYunRun = 2,
+    SeeWeiYan = 3,
+    WeiYanHuanRao = 4,
+    MeetWeiYan = 5,
+    ZhaoYunChuXian = 6,
+    ZhaoYunKillXiaoBing = 7,
+    Normalbattle = 8,
+    KillXiaoBing = 9,
+    SiMayiChuChang = 10,
+    WeiYanDaoQian = 11,
+    SiMaYiDialog = 12,
+    ZhuGeLiangChuChang = 13,
+    SiMaYiShengQi = 14,
+    ChongFeng = 15,
+    End = 16,
   };
 
   // Swipe limits of one battle mode (table "cam_rotation").
@@ -106,18 +177,15 @@ class BattleCamera : public SingletonBehaviour<BattleCamera> {
     static std::shared_ptr<const CamZoom> GetInfo(Mode mode);
     static bool IsZoomable(Mode mode) { return GetInfo(mode) != nullptr; }
   };
-  // Forgets the records of "cam_rotation", "cam_zoom" and the state templates of "cam_def" (the
-  // next use reads the tables again).
+  // Forgets the records of "cam_rotation", "cam_zoom", "cam_spec_win", the state templates of
+  // "cam_def" and the themes found without a table (the next use reads the tables again).
   static void ResetTables();
 
-  // Later parts of the camera filled from outside: empty until then.
+  // What tests and tools may put in place of the camera's own parts.
   struct Seams {
-    // The sequences of a theme; null when the theme has none (then the routine that asked ends).
-    // While empty, no theme has sequences.
+    // The sequences of a theme (null: the theme has none, and the routine that asked ends). While
+    // empty, the theme's table is read (LoadSeqs).
     std::function<std::shared_ptr<CamSeqDict>(const std::string& theme)> loadSeqs;
-    // The main routine of a scripted level (1, 4 or 5); while empty such a level's camera plays
-    // nothing.
-    std::function<plat::Routine(BattleCamera& bc, int32_t specId, bool openWait)> doPVESpecCam;
   };
   static Seams& seams();
   static void ResetSeams() { seams() = Seams{}; }
@@ -231,6 +299,17 @@ class BattleCamera : public SingletonBehaviour<BattleCamera> {
   plat::Routine DoPVECam(bool openWait);
   plat::Routine DoStartWorldBoss();
   PVECamState pveState() const { return camState_; }
+  // The scripted levels' routines (ScriptedCameras.cpp); they never end by themselves.
+  plat::Routine DoPVESpecCam1(bool openWait);
+  plat::Routine DoPVESpecCam4();
+  plat::Routine DoPVESpecCam5(bool openWait);
+  SpecCamState specCamState() const { return specCamState_; }
+  SpecXzState xzState() const { return xzState_; }
+
+  // The special-win shot of the theme on the winner's object: every camera task stops and the
+  // state and theme are forgotten first; nothing at all when the theme has no shot.
+  void PlaySpecialWin(plat::SceneObject* player);
+  plat::Routine DoSpecialWin(plat::LiveRef<plat::SceneObject> player, std::shared_ptr<const CamSpecWin> csw);
 
   // Registers the camera under its class name "BattleCamera".
   static void RegisterComponent();
@@ -249,9 +328,15 @@ class BattleCamera : public SingletonBehaviour<BattleCamera> {
   // Places the camera at pos and sets the focus where its view ray meets the ground.
   void PlaceAndFocusGround(plat::Vec3 at, plat::Vec3 euler);
   // Plays a situation of the current sequences (none: nothing) inside a routine.
-  plat::Routine PlaySituation(const std::string& situation);
+  plat::Routine PlaySituation(std::string situation);
+  // The scripts' shared parts: the boss watch of levels 1 and 4 (phase 1 plays "boss") and a
+  // story dialogue of the director (none: nothing).
+  plat::Routine SpecBossWatch();
+  plat::Routine Dialogue(std::string key, bool stopTime);
   void ApplyNowCam();
   float worldBossFocusLength_ = 0;
   bool userControled_ = false;
   PVECamState camState_ = PVECamState::Normal;
+  SpecCamState specCamState_ = SpecCamState::Begin;
+  SpecXzState xzState_ = SpecXzState::Begin;
 };

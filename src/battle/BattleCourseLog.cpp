@@ -14,12 +14,26 @@ BattleCourseLog::BattleCourseLog(MsgCenter& bus) : bus_(bus), base_(Soldier::_so
                  MsgAction::Named(this, "OnVanish", [this](const plat::Value& v) { OnVanish(v); }));
   bus_.Subscribe(MsgDef::Notify_DecreaseBlood,
                  MsgAction::Named(this, "OnBlood", [this](const plat::Value& v) { OnBlood(v); }));
+  bus_.Subscribe(MsgDef::Notify_SoldierCreate,
+                 MsgAction::Named(this, "OnCreate", [this](const plat::Value& v) { OnCreate(v); }));
+  bus_.Subscribe(MsgDef::Notify_MainSkillSounding,
+                 MsgAction::Named(this, "OnSounding", [this](const plat::Value& v) { OnSounding(v); }));
+  bus_.Subscribe(MsgDef::Notify_WiseSkill, MsgAction::Named(this, "OnWise", [this](const plat::Value& v) { OnWise(v); }));
+  bus_.Subscribe(MsgDef::Notify_GradeUp,
+                 MsgAction::Named(this, "OnGradeUp", [this](const plat::Value& v) { OnGradeUp(v); }));
+  bus_.Subscribe(MsgDef::Notify_GradeClear,
+                 MsgAction::Named(this, "OnGradeClear", [this](const plat::Value& v) { OnGradeClear(v); }));
 }
 
 BattleCourseLog::~BattleCourseLog() {
   bus_.Unsubscribe(MsgDef::Notify_SoldierDead, MsgAction::Named(this, "OnDead", nullptr));
   bus_.Unsubscribe(MsgDef::Notify_SoldierVanish, MsgAction::Named(this, "OnVanish", nullptr));
   bus_.Unsubscribe(MsgDef::Notify_DecreaseBlood, MsgAction::Named(this, "OnBlood", nullptr));
+  bus_.Unsubscribe(MsgDef::Notify_SoldierCreate, MsgAction::Named(this, "OnCreate", nullptr));
+  bus_.Unsubscribe(MsgDef::Notify_MainSkillSounding, MsgAction::Named(this, "OnSounding", nullptr));
+  bus_.Unsubscribe(MsgDef::Notify_WiseSkill, MsgAction::Named(this, "OnWise", nullptr));
+  bus_.Unsubscribe(MsgDef::Notify_GradeUp, MsgAction::Named(this, "OnGradeUp", nullptr));
+  bus_.Unsubscribe(MsgDef::Notify_GradeClear, MsgAction::Named(this, "OnGradeClear", nullptr));
 }
 
 int32_t BattleCourseLog::Id(const Soldier* s) const { return s && s->soldierId > base_ ? s->soldierId - base_ : 0; }
@@ -35,8 +49,8 @@ std::string BattleCourseLog::FloatText(float v) {
 }
 
 Soldier* BattleCourseLog::UnitOf(const plat::Value& v) {
-  auto* o = v.AsEngine<plat::SceneObject>();
-  return o ? o->GetComponent<Soldier>() : nullptr;
+  if (auto* o = v.AsEngine<plat::SceneObject>()) return o->GetComponent<Soldier>();
+  return v.AsEngine<Soldier>();
 }
 
 void BattleCourseLog::Line(const std::string& s) {
@@ -80,6 +94,26 @@ void BattleCourseLog::OnBlood(const plat::Value& v) {
     line += std::to_string(a[2].ToInt64());
   Line(line);
 }
+
+void BattleCourseLog::OnCreate(const plat::Value& v) {
+  if (const int32_t id = Id(UnitOf(v))) Line("create " + std::to_string(id));
+}
+
+void BattleCourseLog::OnSounding(const plat::Value& v) {
+  if (!v.IsArray() || v.AsArray().size() < 2) return;
+  const plat::ValueArray& a = v.AsArray();
+  if (const int32_t id = Id(UnitOf(a[0]))) Line("sounding " + std::to_string(id) + (a[1].AsBool() ? " 1" : " 0"));
+}
+
+void BattleCourseLog::OnWise(const plat::Value& v) {
+  if (!v.IsArray() || v.AsArray().size() < 2) return;
+  const plat::ValueArray& a = v.AsArray();
+  Line("wise " + (a[0].IsText() ? a[0].AsText() : std::string("-")) + (a[1].AsBool() ? " 1" : " 0"));
+}
+
+void BattleCourseLog::OnGradeUp(const plat::Value& v) { Line("gradeup " + std::to_string(v.ToInt64())); }
+
+void BattleCourseLog::OnGradeClear(const plat::Value&) { Line("gradeclear"); }
 
 void BattleCourseLog::EndFrame() {
   ++frame_;

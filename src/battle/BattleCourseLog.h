@@ -5,6 +5,11 @@
 //   "<frame> dead <soldierId>"                       event 112
 //   "<frame> vanish <soldierId>"                     event 113
 //   "<frame> blood <soldierId> <hitType> <amount>"   event 115 (a negative amount heals)
+//   "<frame> create <soldierId>"                     event 114 (a unit took the field or a summon spawned)
+//   "<frame> sounding <soldierId> <0|1>"             event 135 (a preparation sound started / played out)
+//   "<frame> wise <skillName> <0|1>"                 event 141 (a strategist's skill; 1 for the Red camp)
+//   "<frame> gradeup <grade>"                        event 138
+//   "<frame> gradeclear"                             event 139
 // and, every 30 frames, one state line per living tracked unit in the order the units were tracked:
 //   "<frame> unit <soldierId> <x> <y> <life> <rage> <state>"
 // where state is the lowest running state id of the unit's ordinary states (-1 when none runs).
@@ -48,6 +53,11 @@ class BattleCourseLog {
   void OnDead(const plat::Value& v);
   void OnVanish(const plat::Value& v);
   void OnBlood(const plat::Value& v);
+  void OnCreate(const plat::Value& v);
+  void OnSounding(const plat::Value& v);
+  void OnWise(const plat::Value& v);
+  void OnGradeUp(const plat::Value& v);
+  void OnGradeClear(const plat::Value& v);
   void Line(const std::string& s);
   static Soldier* UnitOf(const plat::Value& v);
 

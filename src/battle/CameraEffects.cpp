@@ -123,6 +123,7 @@ std::shared_ptr<const BattleCamera::CamZoom> BattleCamera::CamZoomInfo::GetInfo(
 void BattleCamera::ResetTables() {
   Gestures() = GestureTables{};
   CamDict::Reset();
+  CamSpecWinDict::Reset();
 }
 
 // ---- zoom ----

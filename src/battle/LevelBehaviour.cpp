@@ -283,6 +283,21 @@ void LevelBehaviour::CameraClearSeqWait() {
   if (BattleCamera* bc = BattleCamera::instance()) bc->SetCamSeqWait(false);
 }
 
+plat::Routine LevelBehaviour::DebuteInBattle(std::string debuteKey, std::string playerName, bool stopTime) {
+  if (!GlobalDelegate::debate) {
+    plat::EngineLog::Warning("LevelBehaviour: no story dialogue for " + debuteKey, this);
+    co_return;
+  }
+  plat::Clock& clock = plat::Engine::Current().clock();
+  const float savedScale = clock.timeScale();
+  if (stopTime) clock.SetTimeScale(0.0001f);
+  // The flag outlives this step, which may be stopped before the dialogue closes.
+  auto closed = std::make_shared<bool>(false);
+  GlobalDelegate::debate(debuteKey, nullptr, [closed] { *closed = true; }, playerName, true);
+  while (!*closed) co_yield plat::NextFrame();
+  if (stopTime) clock.SetTimeScale(savedScale);
+}
+
 // ---- starting a battle ----
 
 namespace {

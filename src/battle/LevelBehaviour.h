@@ -534,6 +534,13 @@ class LevelBehaviour : public SingletonBehaviour<LevelBehaviour> {
   // clears that hold once the opening dialogue has closed.
   void CameraOpen(bool openWait);
   void CameraClearSeqWait();
+  // The scripted level's phase setter (the scripted camera of level 5 advances the phase with it).
+  void updateSpecPhase(int32_t phase) { SpecPhase = phase; }
+  // The in-battle dialogue step: the story dialogue of the key through GlobalDelegate::debate
+  // (re-showing forced, playerName standing in for the talker "player"), ending when it closes;
+  // with stopTime the time scale is 0.0001 meanwhile and the previous scale comes back after.
+  // Without a dialogue slot it ends at once.
+  plat::Routine DebuteInBattle(std::string debuteKey, std::string playerName, bool stopTime);
 
   // ---- engine hooks ----
   // Before the first frame: the victory effect.

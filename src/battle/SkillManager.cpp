@@ -230,7 +230,7 @@ bool Soldier::SkillManager::IsPoundReady(int32_t ith) {
 
 int32_t Soldier::SkillManager::NextTurnSkillId(int32_t& id, int32_t cnt, int32_t triggerType) {
   // 1
-  if (!replacesAttacks || cnt < 1 || id < 0) return -1;
+  if (cnt < 1 || id < 0) return -1;
   // 2
   const bool ready = triggerType == SkillData::TRIGGER_ROUND ? IsRoundReady(id) : IsPoundReady(id);
   // 3

@@ -15,6 +15,7 @@
 #include "battle/LevelBehaviour.h"
 #include "battle/ModelComponents.h"
 #include "battle/RoutineIds.h"
+#include "battle/SkillScopeHint.h"
 #include "battle/SoldierBuffs.h"
 #include "battle/SoldierDub.h"
 #include "battle/SoldierSkill.h"
@@ -66,6 +67,16 @@ struct SlowGuard {
     }
   }
   ~SlowGuard() { Release(); }
+};
+
+// Hides the preparation hint on every way out of a preparation, also when the release is stopped.
+struct HintGuard {
+  std::shared_ptr<Soldier::Skill::ScopeHint> hint;
+  void Release() {
+    if (hint) hint->StopHint();
+    hint.reset();
+  }
+  ~HintGuard() { Release(); }
 };
 
 // Sends [unit, false] of event 135 once when [unit, true] went out.
@@ -317,6 +328,11 @@ plat::Routine Soldier::Skill::DoSkill(int32_t routineId, Params param) {
     if (d) d->AddMainSkilling(o);
     const bool toSlow = MayInterruptEnemyMainSkill();
     isPreparing = true;
+    HintGuard hint;
+    if (prepareHint) {
+      hint.hint = prepareHint;
+      prepareHint->HintScope(target, targetPos);
+    }
     if (d) d->SkillHighlight().Enable(o, LevelBehaviour::Highlight::Type::Release);
     const float prepareSec = sData->prepareSec;
     if (toSlow && d) {
@@ -397,6 +413,7 @@ plat::Routine Soldier::Skill::DoSkill(int32_t routineId, Params param) {
     o->RenderNormalQueue();
     o->sceneObject()->SetLocalScale(o->localScale);
     isPreparing = false;
+    hint.Release();
     slow.Release();
     if (d) d->SkillHighlight().DisableOne();
     if (broken) toEnd = true;

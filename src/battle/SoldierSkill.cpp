@@ -10,6 +10,7 @@
 #include "battle/LevelBehaviour.h"
 #include "battle/RoutineIds.h"
 #include "battle/SkillEntries.h"
+#include "battle/SkillScopeHint.h"
 #include "battle/SoldierBuffs.h"
 #include "battle/SoldierDub.h"
 #include "core/DataUtils.h"
@@ -99,8 +100,8 @@ Soldier::Skill::Skill(Soldier* o, std::shared_ptr<SkillData> data, int32_t ithSk
   prepareAniId = prepareActionFullName.empty() ? -1 : ithSkill + 30;
   // 7
   if (sData->IsParamBox() && sData->paramBoxData) directBox = sData->paramBoxData->CreateRangeBox();
-  // 8: the preparation hint comes with the scope hints; until then a skill asked for one has none.
-  (void)showHint;
+  // 8
+  if (showHint) prepareHint = ScopeHint::Create(this);
   // 9
   weaponChanged = sData->leftWeaponName.empty() && sData->rightWeaponName.empty();
 }
@@ -368,6 +369,7 @@ void Soldier::Skill::Inactive() {
 
 void Soldier::Skill::Recycle() {
   Inactive();
+  if (prepareHint) prepareHint->Recycle();
   prepareHint.reset();
   if (ISkillCollider* c = skillCollider.get()) LocalUtils::Utils::Free(c->sceneObject());
   skillCollider.reset();

@@ -11,10 +11,9 @@
 // (ClearSkillState).
 //
 // The release (DoSkill, battle/SkillRelease.cpp) aims (battle/SkillAiming.cpp), prepares a main
-// skill, acts and delivers (battle/SkillDelivery.cpp). The manager still hands no round or pound
-// skill to the attack state (SkillManager::replacesAttacks off): with it on, the sample units'
-// round-1 skills take the place of their normal shots and the sample battles do not end, so the
-// attacks stay normal attacks until those skills carry their shots.
+// skill, acts and delivers (battle/SkillDelivery.cpp). The attack state hands round and pound
+// skills their turns (SkillManager::GetRoundSkillId/GetPoundSkillId): a unit whose round skill has
+// a threshold of 1 releases it in place of every attack.
 //
 // Random draws: the cooldown jitter of a time-trigger skill comes from the engine's unseeded
 // source, never from the battle's seeded generator.
@@ -56,8 +55,15 @@ class Soldier::Skill : public ISkill, public std::enable_shared_from_this<Soldie
     bool operator==(const NextSkill& o) const { return skillId == o.skillId; }
   };
 
-  // The preparation hint of a main skill: made by the scope hints, null until they exist.
+  // The preparation hint of a main skill and its kinds (battle/SkillScopeHint.h).
   class ScopeHint;
+  class HintOne;
+  class HintAllEnemy;
+  class HintEnbuff;
+  class HintParamBox;
+  class HintStaticColliderBox;
+  class HintFlyColliderBox;
+  class HintWeaponBox;
 
   // The summon of a stage: seconds to its arrival and its lifetime (0 or less: unlimited).
   struct SummonParam {
@@ -451,9 +457,6 @@ class Soldier::SkillManager {
   int32_t poundAcc = 0;
   int32_t poundId = -1;
   int32_t mainId = -1;
-  // Whether round and pound skills are handed out in place of attacks. Off: with it on, the sample
-  // units' round-1 skills replace their normal shots and the sample battles do not end.
-  bool replacesAttacks = false;
 
   // Clear, then every skill of the list, the trigger copies, the grade and the main skill's rage.
   void Reload(const std::vector<std::shared_ptr<SkillData>>& skillDataList, int32_t mainSkillId, float initMainQi);
@@ -470,7 +473,7 @@ class Soldier::SkillManager {
   bool IsSkillMsg(int32_t routineId) const;
 
   // Routine ids of the skill that replaces this attack (round) / the end of this combo (pound),
-  // or -1 (always -1 while replacesAttacks is off).
+  // or -1.
   int32_t GetRoundSkillId();
   int32_t GetPoundSkillId();
   bool IsRoundReady(int32_t ith);

@@ -1,7 +1,8 @@
 #pragma once
-// A parameterless callback boxed for window parameters and event payloads (plat::Value): the
+// Callbacks boxed for window parameters and event payloads (plat::Value). A parameterless one: the
 // currency bar hands the purchase windows its refresh this way, as their first parameter, and the
-// battle director hands the battle windows its start action in the loaded-level event.
+// battle director hands the battle windows its start action in the loaded-level event. One taking
+// an object array: the formation window hands the chosen line-up back this way.
 #include <functional>
 #include <memory>
 
@@ -16,5 +17,17 @@ struct BoxedAction : plat::Boxed {
   static std::function<void()> From(const plat::Value& v) {
     auto b = std::dynamic_pointer_cast<BoxedAction>(v.AsObject());
     return b ? b->action : std::function<void()>();
+  }
+};
+
+struct BoxedValuesAction : plat::Boxed {
+  explicit BoxedValuesAction(std::function<void(const plat::ValueArray&)> a) : action(std::move(a)) {}
+  std::function<void(const plat::ValueArray&)> action;
+  static plat::Value Make(std::function<void(const plat::ValueArray&)> a) {
+    return plat::Value(std::make_shared<BoxedValuesAction>(std::move(a)));
+  }
+  static std::function<void(const plat::ValueArray&)> From(const plat::Value& v) {
+    auto b = std::dynamic_pointer_cast<BoxedValuesAction>(v.AsObject());
+    return b ? b->action : std::function<void(const plat::ValueArray&)>();
   }
 };

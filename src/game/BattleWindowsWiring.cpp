@@ -7,6 +7,7 @@
 #include "battle/windows/BattleTempNimblyUIManager.h"
 #include "battle/windows/NimblyBattleLoading.h"
 #include "battle/windows/battleNimblyUIManager.h"
+#include "battle/windows/battleendNimblyUIManager.h"
 #include "core/SysDelegate.h"
 #include "game/InitScene.h"
 #include "hub/mainNimblyUIManager.h"
@@ -36,6 +37,8 @@ void WireBattleWindows() {
   NimblyBattleLoading::RegisterComponent();
   BattleTempNimblyUIManager::RegisterWindowType();
   battleNimblyUIManager::RegisterWindowType();
+  battleendNimblyUIManager::RegisterWindowType();
+  battleendNimblyUIManager::seams().backXiaoGuan = &pveNimblyUIManager::BackXiaoGuan;
   prologueNimblyUIManager::seams().showBattleLoading = &ResetShow;
   prologueNimblyUIManager::seams().hideBattleLoading = &Hide;
   Client::Library::ScriptServices& scripts = Client::Library::ScriptServices::Get();

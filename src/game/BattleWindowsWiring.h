@@ -1,7 +1,8 @@
 #pragma once
-// The battle windows' part of the start-up wiring: the launcher's and the loading screen's classes
-// by name, the seams of the lower folders that show and hide the loading screen, and the slots of
-// the loading screen that the second start-up stage points at the view it made.
+// The battle windows' part of the start-up wiring: the launcher's, the loading screen's and the
+// stage modes' end window's classes by name, the end window's campaign cursor, the seams of the
+// lower folders that show and hide the loading screen, and the slots of the loading screen that the
+// second start-up stage points at the view it made.
 
 namespace game {
 

@@ -6,6 +6,9 @@
 #include "battle/LevelBehaviour.h"
 #include "battle/SceneComponents.h"
 #include "battle/SkillColliderNew.h"
+#include "battle/hud/FightHUDInfo.h"
+#include "battle/hud/HUDTextManager.h"
+#include "battle/hud/HudTitleManager.h"
 #include "boot/InitManager.h"
 #include "core/BattleDelegate.h"
 #include "core/CoreDelegate.h"
@@ -162,6 +165,13 @@ void WireStartUp() {
   };
   prologueNimblyUIManager::seams().closeBattleCamera = [] {
     if (BattleCamera* bc = BattleCamera::instance()) bc->Close();
+  };
+  // The combat texts, head titles and the style table by class name; the prologue window clears
+  // the texts and titles through the live managers.
+  FightHUDInfo::RegisterComponents();
+  prologueNimblyUIManager::seams().clearHud = [] {
+    if (HUDTextManager* m = HUDTextManager::instance()) m->NimblyClear();
+    if (HudTitleManager* m = HudTitleManager::instance()) m->Clear();
   };
   prologueNimblyUIManager::seams().startLevel = [] {
     if (LevelBehaviour* director = LevelBehaviour::instance()) return director->StartPrologueLevel();

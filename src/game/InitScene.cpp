@@ -5,6 +5,9 @@
 #include <utility>
 
 #include "battle/BattleCamera.h"
+#include "battle/hud/FightHUDInfo.h"
+#include "battle/hud/HUDTextManager.h"
+#include "battle/hud/HudTitleManager.h"
 #include "boot/InitManager.h"
 #include "core/AudioManager.h"
 #include "core/FXManager.h"
@@ -348,13 +351,28 @@ void InitScene::afterUpdate(SceneObject* boot) {
   SceneObject* hudText = MakeObject("HudTextRoot", hudRoot);
   hudText->SetLayer(hud);
   hudText->AddComponent<plat::ui::Panel>()->depth = 1;
-  AddByName(hudText, "HUDTextManager");
+  // The managers and the style table are reached through weak handles: the logout reset destroys
+  // their objects and empties the slots, and the next second stage binds them again.
+  if (auto* texts = dynamic_cast<HUDTextManager*>(AddByName(hudText, "HUDTextManager"))) {
+    texts->templateName = "ui_item_hudtext";
+    plat::LiveRef<HUDTextManager> ref(texts);
+    SysDelegate::clearHudText = [ref] {
+      if (HUDTextManager* m = ref.get()) m->NimblyClearText();
+    };
+  }
   SceneObject* hudTitle = MakeObject("HudTitleRoot", hudRoot);
   hudTitle->SetLayer(hud);
   hudTitle->AddComponent<plat::ui::Panel>()->depth = 0;
-  AddByName(hudTitle, "HudTitleManager");
+  if (auto* titles = dynamic_cast<HudTitleManager*>(AddByName(hudTitle, "HudTitleManager")))
+    titles->templateName = "ui_item_hudtitle";
   // 7
-  AddByName(MakeObject("FightHUDInfo"), "FightHUDInfo");
+  if (auto* info = dynamic_cast<FightHUDInfo*>(AddByName(MakeObject("FightHUDInfo"), "FightHUDInfo"))) {
+    info->NimblyInitHudInfo();
+    plat::LiveRef<FightHUDInfo> ref(info);
+    GlobalDelegate::showFightHUDText = [ref](Soldier* target, bool fromLeftToRight, FightHUDInfoType type, int32_t val) {
+      if (FightHUDInfo* i = ref.get()) i->NimblyShowText(target, fromLeftToRight, type, val);
+    };
+  }
   // 8
   ObjectCache* cache = ObjectCache::instance();
   if (!cache) {

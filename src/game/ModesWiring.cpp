@@ -10,6 +10,10 @@
 #include "hub/mainNimblyUIManager.h"
 #include "modes/stages/NimblyCheckStatusHelper.h"
 #include "modes/stages/NimblyDropItemList.h"
+#include "modes/stages/NimblyRecommendWuJiang.h"
+#include "modes/stages/pveformationNimblyUIManager.h"
+#include "modes/stages/pvexiaoguandetailNimblyUIManager.h"
+#include "modes/stages/saodangNimblyUIManager.h"
 #include "modes/stages/pveNimblyUIManager.h"
 #include "script/ScriptServices.h"
 #include "ui/BaseNimblyUIManager.h"
@@ -39,6 +43,11 @@ void WireModes() {
   // The campaign window and its chapter reward window; the logout clears the stage cursor, and
   // scripts read its chapter.
   pveNimblyUIManager::RegisterWindowType();
+  // The stage popup, the formation window, the sweep window and the recommended generals' view.
+  pvexiaoguandetailNimblyUIManager::RegisterWindowType();
+  pveformationNimblyUIManager::RegisterWindowType();
+  saodangNimblyUIManager::RegisterWindowType();
+  NimblyRecommendWuJiangView::RegisterComponents();
   InitSceneHooks::Current().clearCampaign = &pveNimblyUIManager::ClearCursor;
   scripts.currentSelectDaGuan = [] { return pveNimblyUIManager::statics().currentDaGuan; };
 }

@@ -26,6 +26,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Value.h"
+#include "core/BoxedAction.h"
 #include "ui/BaseNimblyUIManager.h"
 
 namespace plat::ui {
@@ -45,20 +46,6 @@ class NimblyObjectPicker;
 namespace plat {
 class Camera;
 }
-
-// An action with the open parameters of the window that runs it (the formation window hands the
-// chosen general names back this way).
-struct BoxedValuesAction : plat::Boxed {
-  explicit BoxedValuesAction(std::function<void(const plat::ValueArray&)> a) : action(std::move(a)) {}
-  std::function<void(const plat::ValueArray&)> action;
-  static plat::Value Make(std::function<void(const plat::ValueArray&)> a) {
-    return plat::Value(std::make_shared<BoxedValuesAction>(std::move(a)));
-  }
-  static std::function<void(const plat::ValueArray&)> From(const plat::Value& v) {
-    auto b = std::dynamic_pointer_cast<BoxedValuesAction>(v.AsObject());
-    return b ? b->action : std::function<void(const plat::ValueArray&)>();
-  }
-};
 
 struct MainWindowSeams {
   // The story dialogue of a key with the player's general; it plays once per player and otherwise

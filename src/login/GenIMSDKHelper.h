@@ -1,7 +1,7 @@
 #pragma once
 // The bridge over an instant-messaging service: the channel and private chat histories as
 // IMMessage records, outgoing messages with the sender's details attached as a JSON text
-// (AttachInfo), and the native-server channel history loaded from the game server
+// (AttachInfo, declared with the other chat records in ui/NimblyChatTypes.h), and the native-server channel history loaded from the game server
 // ("syncChatInfo"). The service itself (registration, delivery, voice) is not part of this client:
 // its entry points do nothing, so a sent message only joins the local history and goes to the
 // send callback. No game path creates the component; the client's chat works without it.
@@ -20,56 +20,14 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "ui/NimblyChatTypes.h"
 
 namespace plat {
 class HostClass;
 }
 struct NimblyFriendRecord;
 
-// The sender's details of one message.
-struct AttachInfo {
-  std::string playerId;
-  std::string nickname;
-  std::string headTexture;
-  int32_t vipLevel = 0;
-  std::string sendTime;  // the server time in milliseconds since 1 January 1970, decimal digits
-  std::string serverId;
-
-  // The largest attachment text read, and the largest text field in it.
-  static constexpr size_t kMaxJsonBytes = 16 * 1024;
-  static constexpr size_t kMaxFieldBytes = 1024;
-
-  // The JSON object with the six field names as keys, vipLevel as a number.
-  std::string ToJson() const;
-  // Reads an attachment; nullopt (with the reason in *why when given) for a refused text.
-  // Absent keys and null values leave their field empty.
-  static std::optional<AttachInfo> FromJson(std::string_view text, std::string* why = nullptr);
-
-  bool operator==(const AttachInfo&) const = default;
-};
-
-enum class NimblyNewChatType : int32_t { NativeServer = 1, Legion = 2, Vip = 3, World = 4, PrivateChat = 5, System = 6 };
-
 enum class IMWindowType : int32_t { Chat = 0, Friend = 1 };
-
-struct IMMessageType {
-  static constexpr int32_t type_image = 0;
-  static constexpr int32_t type_voiceDuration = 1;
-  static constexpr int32_t type_text = 2;
-  static constexpr int32_t type_push = 3;
-};
-
-struct IMMessage {
-  AttachInfo info;
-  std::string msg;
-  std::string url;  // a voice message's address
-  uint32_t totalTime = 0;  // a voice message's length
-  int32_t type = IMMessageType::type_text;
-  int32_t index = 0;
-  NimblyNewChatType chatType = NimblyNewChatType::NativeServer;
-  std::string targetNickname;
-  bool isPlayed = false;
-};
 
 class GenIMSDKHelper : public SingletonBehaviour<GenIMSDKHelper> {
  public:

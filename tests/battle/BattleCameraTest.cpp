@@ -196,18 +196,27 @@ TEST_F(BattleCameraSuite, PveBeginEndingOnTheBossShotAndMissingSequences) {
   EXPECT_EQ(seqs->played, (std::vector<std::string>{"begin", "normal"}));
   EXPECT_EQ(cam->pveState(), PVECamState::Normal);
 
-  // A theme without sequences: the routine ends at once and the camera keeps its pose; without a
-  // state there is no culling.
+  // A theme that names no table: the routine ends at once and the camera keeps its pose; without
+  // a state there is no culling. The theme is reported once, however often it is asked for.
   BattleCamera::ResetSeams();
-  cam->Close();
-  cam->sceneObject()->SetPosition(Vec3{3, 4, 5});
-  Open(Mode::PVE);
-  EXPECT_TRUE(cam->IsOpen());
-  EXPECT_FALSE(cam->nowMainRoutine.Running());
-  EXPECT_EQ(cam->nowCam, nullptr);
-  Step(3);
-  EXPECT_EQ(CamPosition(), (Vec3{3, 4, 5}));
-  EXPECT_EQ(cam->CamHalfLenZ(), std::numeric_limits<float>::max());
+  auto reports = [this] {
+    int n = 0;
+    for (const std::string& line : log().texts()) n += line.find("camseq_none") != std::string::npos;
+    return n;
+  };
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    cam->Close();
+    cam->sceneObject()->SetPosition(Vec3{3, 4, 5});
+    Open(Mode::PVE, "camseq_none");
+    EXPECT_TRUE(cam->IsOpen());
+    EXPECT_FALSE(cam->nowMainRoutine.Running());
+    EXPECT_EQ(cam->nowCam, nullptr);
+    Step(3);
+    EXPECT_EQ(CamPosition(), (Vec3{3, 4, 5}));
+    EXPECT_EQ(cam->CamHalfLenZ(), std::numeric_limits<float>::max());
+    EXPECT_EQ(reports(), 1);
+  }
   // Writing the hold without a sequence set does nothing.
   cam->SetCamSeqWait(true);
   EXPECT_FALSE(cam->CamSeqWait());

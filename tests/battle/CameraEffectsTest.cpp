@@ -33,7 +33,9 @@ float FlatAngle(Vec3 a, Vec3 b) {
 class CameraEffects : public CameraTest {
  protected:
   // A closed camera set up for the mode and opened, its focus at the origin seen from (0, 10, -10).
+  // No theme has sequences, so that only the effects move the camera.
   void Ready(Mode mode) {
+    BattleCamera::seams().loadSeqs = [](const std::string&) { return nullptr; };
     cam->Close();
     cam->Init(mode, "");
     cam->Open(false);

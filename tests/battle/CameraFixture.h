@@ -1,7 +1,8 @@
 #pragma once
 // The camera suites' base: the battle world (BattleTest) with a battle camera on its own object
-// "BattleCam", closed as start-up leaves it, and a stand-in sequence set that plays each situation
-// as a cut to one named state of "cam_def".
+// "BattleCam", closed as start-up leaves it; a stand-in sequence set that plays each situation as a
+// cut to one named state of "cam_def"; small tables put in the table store; and a recorded story
+// dialogue slot.
 #include <map>
 #include <memory>
 #include <string>
@@ -10,6 +11,9 @@
 #include "BattleTestFixture.h"
 #include "battle/BattleCamera.h"
 #include "battle/CamStates.h"
+#include "core/GlobalDelegate.h"
+#include "resources/ResTableRecords.h"
+#include "resources/ResTableContainer.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
@@ -48,6 +52,8 @@ class CameraTest : public BattleTest {
     cam->Close();
   }
   void TearDown() override {
+    for (const std::string& name : putTables) ResTableContainer::Unload(name);
+    GlobalDelegate::debate = nullptr;
     plat::InputState::Current().Clear();
     BattleCamera::ResetSeams();
     BattleCamera::ResetTables();
@@ -91,6 +97,60 @@ class CameraTest : public BattleTest {
   static WarriorData Trooper(const std::string& name) { return Definition(name, 0); }
   plat::Vec3 CamPosition() const { return cam->sceneObject()->position(); }
 
+  // A table of the given columns (the first is the key column) and rows in the table store,
+  // until the test ends.
+  void PutTable(const std::string& name, const std::vector<std::string>& columns,
+                const std::vector<std::vector<std::string>>& rows) {
+    ResTableContainer::GetTable("cam_def");  // the store's map is built
+    auto root = std::make_shared<ResRoot>();
+    auto file = std::make_shared<ResFile>();
+    for (size_t c = 0; c < columns.size(); ++c) {
+      auto item = std::make_shared<ResItem>();
+      item->key = columns[c];
+      for (const auto& row : rows) item->value.push_back(c < row.size() ? row[c] : std::string());
+      file->items.push_back(item);
+    }
+    root->fileNames.push_back(name);
+    root->files.push_back(file);
+    std::string why;
+    auto table = ResTableContainer::TableRec::Build(name, file.get(), root, &why);
+    ASSERT_TRUE(table) << why;
+    ResTableContainer::storeState().table[name] = table;
+    putTables.push_back(name);
+  }
+  // A sequence table: rows of id, situation, camName, transFrame, tweenType, waitSec.
+  void PutSequences(const std::string& theme, const std::vector<std::vector<std::string>>& rows) {
+    PutTable(theme, {"id", "situation", "camName", "transFrame", "tweenType", "waitSec"}, rows);
+  }
+
+  // The story dialogue slot, recorded: each dialogue asked for, with the time scale when it was
+  // asked; it stays open until Close.
+  struct Dialogue {
+    std::string key;
+    std::string player;
+    bool redialog = false;
+    float timeScale = 0;
+    GlobalDelegate::Action close;
+    bool closed = false;
+  };
+  void RecordDialogues() {
+    GlobalDelegate::debate = [this](const std::string& key, GlobalDelegate::Action, GlobalDelegate::Action onFinished,
+                                    const std::string& player, bool redialog) {
+      dialogues.push_back(Dialogue{key, player, redialog, clock().timeScale(), std::move(onFinished), false});
+    };
+  }
+  // Closes the last dialogue asked for (it must be open).
+  void CloseDialogue() {
+    ASSERT_FALSE(dialogues.empty());
+    Dialogue& d = dialogues.back();
+    ASSERT_FALSE(d.closed);
+    d.closed = true;
+    if (d.close) d.close();
+  }
+  bool DialogueOpen() const { return !dialogues.empty() && !dialogues.back().closed; }
+
   BattleCamera* cam = nullptr;
   std::vector<std::string> themes;
+  std::vector<std::string> putTables;
+  std::vector<Dialogue> dialogues;
 };

@@ -61,12 +61,22 @@ TEST_F(BattleCourseLogTest, WritesOneCanonicalLinePerEventAndTheLivingUnitsEvery
   world.bus->Broadcast(MsgDef::Notify_DecreaseBlood,
                        plat::Value(plat::ValueArray{plat::Value(u[0]->sceneObject()), plat::Value(Soldier::HitDamType::Normal),
                                                     plat::Value(0.1f)}));
+  world.bus->Broadcast(MsgDef::Notify_SoldierCreate, plat::Value(u[1]->sceneObject()));
+  world.bus->Broadcast(MsgDef::Notify_MainSkillSounding, plat::Value(plat::ValueArray{plat::Value(u[0]), plat::Value(true)}));
+  world.bus->Broadcast(MsgDef::Notify_WiseSkill, plat::Value(plat::ValueArray{plat::Value(std::string("fire")), plat::Value(false)}));
+  world.bus->Broadcast(MsgDef::Notify_GradeUp, plat::Value(int32_t{2}));
+  world.bus->Broadcast(MsgDef::Notify_GradeClear, plat::Value());
   u[1]->fightData->life = 0;
   world.bus->Broadcast(MsgDef::Notify_SoldierDead, plat::Value(u[1]->sceneObject()));
   world.bus->Broadcast(MsgDef::Notify_SoldierVanish, plat::Value(u[1]->sceneObject()));
   for (int k = 1; k < 30; ++k) log.EndFrame();
   EXPECT_EQ(log.text(), std::string("1 blood ") + a + " 2 9876543210\n" +  //
                             "1 blood " + a + " 1 0.1\n" +     //
+                            "1 create " + b + "\n" +         //
+                            "1 sounding " + a + " 1\n" +     //
+                            "1 wise fire 0\n" +              //
+                            "1 gradeup 2\n" +                //
+                            "1 gradeclear\n" +               //
                             "1 dead " + b + "\n" +            //
                             "1 vanish " + b + "\n" +          //
                             "30 unit " + a + " 0.5 0 1234567890123 0 -1\n");
@@ -88,6 +98,15 @@ TEST_F(FirstBattle, FightsToTheEndWithEveryDeathAnnouncedThenVanishedAndTheSurvi
   ASSERT_EQ(b.black.size(), 10u);
   b.Run(9000);
   ASSERT_TRUE(b.Over());
+  // Every sample unit has a round skill of 1: its releases took the attacks' turns, and their shots
+  // did the fighting.
+  int32_t releases = 0, skillHits = 0;
+  for (Soldier* s : b.units()) {
+    for (const auto& sk : s->skills->allSkill) releases += sk->releaseCnt;
+    for (const auto& [attacker, n] : s->hitsBySkill) skillHits += n;
+  }
+  EXPECT_GT(releases, 20);
+  EXPECT_GT(skillHits, 10);
   // Let the last bodies sink.
   ASSERT_TRUE(StepUntil(
       [&] {

@@ -124,9 +124,6 @@ TEST_F(SkillManager, GradesSwapTheActiveSkillsKeepTheRageAndNumberEachGradeFromE
 TEST_F(SkillManager, RoundSkillsTakeTurnsEachCountingItsOwnThreshold) {
   Soldier* two = Unit({Sk("r3", SkillData::TRIGGER_ROUND, 3), Sk("q", SkillData::TRIGGER_QI, 100),
                        Sk("r2", SkillData::TRIGGER_ROUND, 2)});
-  EXPECT_EQ(two->skills->GetRoundSkillId(), -1) << "not handed out while attacks are not replaced";
-  EXPECT_EQ(two->skills->roundAcc, 0) << "nor counted";
-  two->skills->replacesAttacks = true;
   std::vector<int32_t> fired;
   for (int32_t attack = 1; attack <= 10; ++attack) {
     const int32_t id = two->skills->GetRoundSkillId();
@@ -136,16 +133,13 @@ TEST_F(SkillManager, RoundSkillsTakeTurnsEachCountingItsOwnThreshold) {
   EXPECT_EQ(two->skills->GetPoundSkillId(), -1);
 
   Soldier* one = Unit({Sk("skill_def_slash", SkillData::TRIGGER_ROUND, 1)});
-  one->skills->replacesAttacks = true;
   for (int32_t attack = 0; attack < 4; ++attack) EXPECT_EQ(one->skills->GetRoundSkillId(), 11);
 
   Soldier* single = Unit({Sk("p2", SkillData::TRIGGER_POUND, 2)});
-  single->skills->replacesAttacks = true;
   std::vector<int32_t> pounds;
   for (int32_t combo = 0; combo < 4; ++combo) pounds.push_back(single->skills->GetPoundSkillId());
   EXPECT_EQ(pounds, (std::vector<int32_t>{-1, 11, -1, 11}));
   Soldier* none = Unit(std::vector<std::shared_ptr<SkillData>>{});
-  none->skills->replacesAttacks = true;
   EXPECT_EQ(none->skills->GetRoundSkillId(), -1);
 
   // In a battle: a ranged unit's every shot becomes a release of its round-1 skill.
@@ -155,13 +149,15 @@ TEST_F(SkillManager, RoundSkillsTakeTurnsEachCountingItsOwnThreshold) {
                                 .Build();
   ASSERT_TRUE(p[0] && p[1]);
   p[1]->fightData->life = p[1]->oriFightData->life = 1000000000;
-  p[0]->skills->replacesAttacks = true;
+  director->gaming = true;
   director->StartSoldier(p[0]);
   Skill* shoot = p[0]->skills->activeSkill.at(0).get();
   ASSERT_TRUE(shoot->isNormalAttack);
   ASSERT_TRUE(StepUntil([&] { return shoot->releaseCnt >= 3; }, 600));
   EXPECT_EQ(p[0]->round, shoot->releaseCnt) << "every round is a release's: no normal shot left";
-  EXPECT_EQ(p[1]->Hp(), 1000000000);
+  // Each release's shot flies to the target and lands as a skill hit.
+  ASSERT_TRUE(StepUntil([&] { return p[1]->hitsBySkill[p[0]->soldierId] >= 3; }, 300));
+  EXPECT_LT(p[1]->Hp(), 1000000000);
 }
 
 TEST_F(SkillManager, TriggerCopiesArePassiveCopiesMadeOnceAndReused) {

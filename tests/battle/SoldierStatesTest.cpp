@@ -52,6 +52,8 @@ class SoldierStates : public BattleTest {
     s->fightData->life = 1000000000;
     s->oriFightData->life = 1000000000;
   }
+  // Without the sample round skill of 1, which would take every attack's turn: normal attacks only.
+  static void PlainAttacks(Soldier* s) { s->skills->Clear(); }
   void Start(Soldier* s, FightMode m = FightMode::Positive) {
     s->mode = m;
     director->StartSoldier(s);
@@ -456,6 +458,8 @@ TEST_F(SoldierStates, TwoRangedUnitsOfOneIntervalDoNotAttackInLockStep) {
                                  {Camp::Red, "soldier_gongbing", {2, 0}},
                                  {Camp::Black, "soldier_daobing", {1, 5}}});
   Dummy(u[2]);
+  PlainAttacks(u[0]);
+  PlainAttacks(u[1]);
   Start(u[0]);
   Start(u[1]);
   std::vector<float> times[2];
@@ -483,6 +487,7 @@ TEST_F(SoldierStates, AShotFliesFromTheWeaponToTheAimAndHitsItsTargetOnceForItsR
   std::vector<Soldier*> u = Put({{Camp::Red, "soldier_gongbing", {0, 0}}, {Camp::Black, "soldier_daobing", {0, 6}}});
   Soldier *archer = u[0], *enemy = u[1];
   Dummy(enemy);
+  PlainAttacks(archer);
   Start(archer);
   FXManager* fx = FXManager::instance();
   auto shotObject = [&]() -> plat::SceneObject* {

@@ -7,6 +7,9 @@
 #include "InitSceneFixture.h"
 #include "EnvelopeSide.h"
 #include "battle/BattleCamera.h"
+#include "battle/hud/FightHUDInfo.h"
+#include "battle/hud/HUDTextManager.h"
+#include "battle/hud/HudTitleManager.h"
 #include "core/GoToSingleEffect.h"
 #include "core/NimblyMainSceneLoader.h"
 #include "login/prologueNimblyUIManager.h"
@@ -16,6 +19,7 @@
 #include "records/AllRecords.h"
 #include "records/BattleUnit.h"
 #include "resources/NameMapHelper.h"
+#include "resources/ObjectCache.h"
 #include "ui/LogoutSequence.h"
 
 namespace {
@@ -469,6 +473,58 @@ TEST_F(InitSceneTest, TheStoryDialogueSlotPlaysOnEachSecondStagesDialogueAndTheR
   ASSERT_EQ(Roots("Dialog").size(), 1u);
   ASSERT_TRUE(GlobalDelegate::debate.IsSet());
   EXPECT_TRUE(play("second_stage_lines"));
+}
+
+TEST_F(InitSceneTest, EachSecondStageBindsTheCombatTextHooksToItsOwnHudManagersAndTheResetEmptiesThem) {
+  StartGame();
+  ASSERT_TRUE(Stage1Ready());
+  EXPECT_FALSE(GlobalDelegate::showFightHUDText.IsSet() || SysDelegate::clearHudText.IsSet()) << "bound by stage 2";
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    if (round == 0) {
+      ASSERT_TRUE(Stage2Ready());
+    } else {
+      Boss()->afterUpdate();
+      ASSERT_TRUE(StepUntil([&] { return Boss()->BInitOver(); }));
+    }
+    HUDTextManager* texts = HUDTextManager::instance();
+    HudTitleManager* titles = HudTitleManager::instance();
+    FightHUDInfo* info = FightHUDInfo::instance();
+    ASSERT_TRUE(texts && titles && info);
+    EXPECT_EQ(texts->sceneObject()->parent(), Roots("HudTextRoot").at(0));
+    EXPECT_EQ(texts->templateName, "ui_item_hudtext");
+    EXPECT_EQ(titles->templateName, "ui_item_hudtitle");
+    EXPECT_EQ(info->redInfo.size(), 8u) << "the style table is loaded";
+    EXPECT_EQ(info->blackInfo.size(), 8u);
+    // the managers' templates are kept for good, with their warm instances
+    ObjectCache* cache = ObjectCache::instance();
+    ASSERT_TRUE(StepUntil([&] { return cache->FreeInstanceCount("ui_item_hudtext") >= 20; }));
+    EXPECT_GE(cache->FreeInstanceCount("ui_item_hudtitle"), 10u);
+    ASSERT_TRUE(GlobalDelegate::showFightHUDText.IsSet());
+    ASSERT_TRUE(SysDelegate::clearHudText.IsSet());
+
+    // the director's clearing hook reaches this stage's manager: the texts go, the emitter stays
+    plat::SceneObject* unit = plat::SceneObject::Create("unit");
+    NimblyHUDText* e = texts->NimblyCreateHudText(nullptr, unit, "", 2, 16);
+    ASSERT_TRUE(e);
+    plat::LiveRef<plat::SceneObject> text(plat::SceneObject::Create("text", e->sceneObject()));
+    SysDelegate::clearHudText();
+    Step();
+    EXPECT_FALSE(text && text->parent() == e->sceneObject());
+    EXPECT_EQ(texts->Find(unit), e);
+    // the prologue window's seam ends every emitter and title
+    ASSERT_TRUE(titles->CreateHudTitle(nullptr, unit, "", {}, 2, NimblyHudTitleKind::Of<NimblyHudBloodTitle>()));
+    ASSERT_TRUE(prologueNimblyUIManager::seams().clearHud);
+    prologueNimblyUIManager::seams().clearHud();
+    EXPECT_TRUE(texts->HudTextDict.empty());
+    EXPECT_TRUE(titles->HudTextDict.empty());
+
+    SysDelegate::clearStatus();
+    Step();
+    EXPECT_EQ(HUDTextManager::instance(), nullptr);
+    EXPECT_FALSE(GlobalDelegate::showFightHUDText.IsSet());
+    EXPECT_FALSE(SysDelegate::clearHudText.IsSet());
+  }
 }
 
 }  // namespace

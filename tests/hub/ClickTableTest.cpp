@@ -249,6 +249,9 @@ TEST_F(ClickTable, EveryHandlerOpensItsWindowAsTheTableSaysOrRefuses) {
       // The navigation bar's button (the base's handler) replaces the main window.
       {"bottomwindow/bottom/buttons/Chuzheng", nullptr, "ui_win_pve", R, A, nullptr, ""},
   };
+  // The formation window's own class (the stage modes') gives way to the recorder, so that its
+  // parameters are seen as the main window passes them.
+  plat::TypeRegistry::Instance().Unregister("pveformationNimblyUIManager");
   for (const Row& r : rows)
     if (std::string(r.window) != nothing && r.pars) ASSERT_TRUE(Record(r.window)) << r.window << " has a class";
   for (const Row& r : rows) {

@@ -390,7 +390,18 @@ TEST_F(CampaignWindow, TheDifficultySelectorRefusesClosedDifficultiesAndSwitches
   ServeDetails(&kept);
   ASSERT_TRUE(OpenCampaign());
   pveNimblyUIManager* w = Pve();
-  auto on = [&](const char* entry) { return Active(std::string("difficulty/dropDown/") + entry + "/on"); };
+  // An entry's active look: its marker, its sprite and its label colour agree.
+  auto on = [&](const char* entry) {
+    const std::string rel = std::string("difficulty/dropDown/") + entry;
+    const bool shown = Active(rel + "/on");
+    plat::SceneObject* o = ui->Find(PvePath(rel));
+    auto* sprite = o ? o->GetComponent<plat::ui::Sprite>() : nullptr;
+    auto* label = o ? ui->Find(PvePath(rel + "/label"))->GetComponent<plat::ui::Label>() : nullptr;
+    EXPECT_TRUE(sprite && label) << entry;
+    if (sprite) EXPECT_EQ(sprite->spriteName(), shown ? "ui_com_btn9" : "ui_com_btn10") << entry;
+    if (label) EXPECT_TRUE(label->color == (shown ? NimblyPvePopupPro::selectColor : NimblyPvePopupPro::selectNotColor)) << entry;
+    return shown;
+  };
   EXPECT_TRUE(on("normal"));
   EXPECT_FALSE(on("hard"));
   EXPECT_EQ(ui->LabelText(PvePath("difficulty/dropDown/hard/label")), "L(pveModel_1)");

@@ -156,10 +156,15 @@ TEST_F(VertxBehaviourTest, PingIntervalFollowsTheTimeOut) {
     VertxBehaviour* v = NewClient("ping" + std::to_string(c.timeoutMs));
     ASSERT_EQ(v->Connect(bus.host(), bus.port(), 4096, c.timeoutMs, 100, 3, nullptr), VertxBehaviour::ConnectResult::ok);
     ASSERT_TRUE(StepUntil([&] { return bus.pingCount() == before + 1; }));
+    // Each ping clears `pinged` in the frame it is sent and its answer sets it again, so the frames
+    // where it falls are the send times on the client's clock, however late the bus sees them.
+    ASSERT_TRUE(StepUntil([&] { return v->pinged; }, 30s));
+    ASSERT_TRUE(StepUntil([&] { return !v->pinged; }, 30s));
     double t1 = clock().realtimeD();
-    ASSERT_TRUE(StepUntil([&] { return bus.pingCount() == before + 2; }, 30s));
+    ASSERT_TRUE(StepUntil([&] { return v->pinged; }, 30s));
+    ASSERT_TRUE(StepUntil([&] { return !v->pinged; }, 30s));
     double t2 = clock().realtimeD();
-    EXPECT_NEAR(t2 - t1, c.interval, c.interval * 0.05);
+    EXPECT_NEAR(t2 - t1, c.interval, c.interval * 0.01);
     EXPECT_EQ(bus.acceptedCount(), c.timeoutMs == 10000 ? 1 : 2) << "no reconnect";
     plat::Destroy(v->sceneObject());
     Step();

@@ -1,9 +1,12 @@
 #include "support/BattleFixture.h"
 
 #include "battle/LevelBehaviour.h"
+#include "battle/ModelComponents.h"
 #include "core/MsgCenter.h"
 #include "core/SceneUtils.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/physics/Collider.h"
 
 #include <vector>
 
@@ -49,21 +52,25 @@ bool BattleFixture::Build(const Shape& shape, int64_t battleSeed, uint64_t engin
   f.Mode(LevelBehaviour::Mode::PVE).Road(shape.roadWidth);
   for (CampType camp : {CampType::Red, CampType::Black}) {
     const float side = camp == CampType::Red ? -1.0f : 1.0f;
+    int32_t k = 0;
     auto put = [&](const std::string& name, int32_t count, float startY) {
-      for (int32_t i = 0; i < count; ++i) {
+      for (int32_t i = 0; i < count; ++i, ++k) {
         const int32_t row = i / shape.perRow;
         const int32_t col = i % shape.perRow;
         const float x = (static_cast<float>(col) - static_cast<float>(shape.perRow - 1) / 2) * shape.gap;
         const plat::Vec2 at{x, side * (startY + static_cast<float>(row) * shape.gap)};
-        std::shared_ptr<WarriorData> wd = shape.skills.empty() ? nullptr : d->GetWarriorData(name);
+        std::shared_ptr<WarriorData> wd = shape.skills.empty() && !shape.edit ? nullptr : d->GetWarriorData(name);
         if (!wd) {
           f.Unit(camp, name, at);
           continue;
         }
         WarriorData own = *wd;
-        own.skill.clear();
-        for (const std::shared_ptr<SkillData>& sk : shape.skills) own.skill.push_back(SkillData::Create(*sk));
-        own.mainSkillId = -1;
+        if (!shape.skills.empty()) {
+          own.skill.clear();
+          for (const std::shared_ptr<SkillData>& sk : shape.skills) own.skill.push_back(SkillData::Create(*sk));
+          own.mainSkillId = -1;
+        }
+        if (shape.edit) shape.edit(camp, k, own);
         f.Unit(camp, own, at);
       }
     };
@@ -82,21 +89,96 @@ bool BattleFixture::Build(const Shape& shape, int64_t battleSeed, uint64_t engin
     (k < perSide ? red : black).push_back(s);
     log_->Track(s);
   }
+  if (shape.begun) shape.begun(*this);
   return true;
 }
 
-std::vector<std::shared_ptr<SkillData>> BattleFixture::ThreeSkills() {
-  auto make = [](const char* name, int32_t trigger, float value) {
-    auto s = std::make_shared<SkillData>();
-    s->name = name;
-    s->triggerType = trigger;
-    s->triggerVal = value;
-    s->damFactor = 1;
-    s->effectDist = 8;
-    return s;
+Soldier* BattleFixture::Reinforce(CampType camp, const std::string& warriorName, plat::Vec2 at) {
+  LevelBehaviour* d = world_.director;
+  std::shared_ptr<WarriorData> wd = d ? d->GetWarriorData(warriorName) : nullptr;
+  if (!wd || !log_) return nullptr;
+  std::shared_ptr<WarriorData> own = WarriorData::Create(*wd);
+  LevelBehaviour::PatchData(*own);
+  Soldier* s = d->CreateSoldier(camp, *own);
+  if (!s) return nullptr;
+  s->sceneObject()->SetActive(true);
+  s->Place(at.x, at.y, LevelBehaviour::GetForward(camp));
+  d->GetUs(camp).emplace_back(s);
+  d->StartSoldier(s);
+  units_.push_back(s);
+  (camp == CampType::Red ? red : black).push_back(s);
+  log_->Track(s);
+  return s;
+}
+
+namespace {
+
+std::shared_ptr<SkillData> MixedSkill(const char* name, int32_t trigger, float value, int32_t scope, int32_t lock) {
+  auto s = std::make_shared<SkillData>();
+  s->name = name;
+  s->triggerType = trigger;
+  s->triggerVal = value;
+  s->scopeType = scope;
+  s->lockType = lock;
+  s->damFactor = 1;
+  s->effectDist = 8;
+  return s;
+}
+
+}  // namespace
+
+BattleFixture::Shape BattleFixture::Mixed(LevelBehaviour& director, int32_t perSide) {
+  using Ids = SkillData::BuffIds;
+  Shape shape;
+  shape.meleePerSide = perSide / 2;
+  shape.rangedPerSide = perSide - perSide / 2;
+  std::shared_ptr<WarriorData> guanyu = director.GetWarriorData("guanyu");
+  std::shared_ptr<WarriorData> liubei = director.GetWarriorData("liubei");
+  std::shared_ptr<WarriorData> base = director.GetWarriorData("soldier_daobing");
+  shape.edit = [=](CampType, int32_t k, WarriorData& wd) {
+    if (k % 50 == 0 && guanyu) {
+      wd = *guanyu;
+    } else if (k % 50 == 30 && liubei) {
+      wd = *liubei;
+    } else if (k % 50 == 1 && base) {
+      auto main = MixedSkill("breaker", SkillData::TRIGGER_QI, 100, SkillData::SCOPE_ALL, SkillData::LOCK_NONE);
+      main->prepareSec = 1;
+      main->debuffs = {Ids::stun, 0, 1000};
+      wd = *base;
+      wd.flag = WarriorData::FLAG_WUJIANG;
+      wd.skill = {main};
+      wd.mainSkillId = 0;
+      wd.lq = main->triggerVal;
+      wd.data.life = wd.data.totalLife = 6000;
+    } else if (k % 5 == 2) {
+      auto halo = MixedSkill("halo", SkillData::TRIGGER_BEGIN, 0, SkillData::SCOPE_ALL, SkillData::LOCK_NONE);
+      halo->damFactor = 0;
+      halo->debuffs = {Ids::decPhyDef, 200, -1};
+      wd.skill.push_back(halo);
+    } else if (k % 5 == 3) {
+      auto stun = MixedSkill("stun", SkillData::TRIGGER_ROUND, 3, SkillData::SCOPE_SINGLE, SkillData::LOCK_NOW_TARGET);
+      stun->debuffs = {Ids::stun, 0, 600};
+      auto shield = MixedSkill("shield", SkillData::TRIGGER_TIME, 4, SkillData::SCOPE_NONE, SkillData::LOCK_NONE);
+      shield->damFactor = 0;
+      shield->enbuffs = {SkillData::ENBUFF_TARGET_LOWEST_HP, Ids::phyShield, 300, 3000};
+      wd.skill = {stun, shield};
+      wd.mainSkillId = -1;
+    }
+    wd.data.dodgeRate = 80;
+    wd.data.critRate = 300;
   };
-  return {make("bench_round", SkillData::TRIGGER_ROUND, 3), make("bench_time", SkillData::TRIGGER_TIME, 5),
-          make("bench_rage", SkillData::TRIGGER_QI, 100)};
+  shape.begun = [](BattleFixture& b) {
+    LongBlades(b);
+    for (Soldier* s : b.units()) s->autoReleaseMainSkill = true;
+  };
+  return shape;
+}
+
+void BattleFixture::LongBlades(BattleFixture& b) {
+  for (Soldier* s : b.units())
+    for (WeaponBinder* w : {s->leftWeapon.get(), s->rightWeapon.get()})
+      if (w)
+        if (auto* box = w->sceneObject()->GetComponent<plat::BoxCollider>()) box->size = {6, 6, 6};
 }
 
 int32_t BattleFixture::Living(CampType camp) const {

@@ -7,6 +7,7 @@
 // battle). When one side has no living unit left the survivors win. Nothing here depends on a test framework, so the
 // benchmarks use it too.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,11 +34,24 @@ class BattleFixture {
     float roadWidth = 40;
     // When not empty, every unit fights with copies of these skills in place of its definition's.
     std::vector<std::shared_ptr<SkillData>> skills;
+    // When set, called with every unit's definition (after the skills above) before the unit is
+    // made: its camp and its number in its side's placing order (melee first). It may change the
+    // definition or replace it.
+    std::function<void(CampType camp, int32_t k, WarriorData& wd)> edit;
+    // When set, called once the units are made and begun.
+    std::function<void(BattleFixture& b)> begun;
   };
 
-  // Three skills for every unit, each with damage and a reach of 8: a round skill of 3, a time
-  // skill of 5 s (no resource row: no jitter) and a rage skill of 100.
-  static std::vector<std::shared_ptr<SkillData>> ThreeSkills();
+  // The mixed battle of the sample content, perSide units a side (half melee in front, half ranged):
+  // in every 50 of a side a general whose main skill summons, a general whose main skill stuns
+  // all enemies after a preparation of 1 s and a healing general with flights; every fifth unit a
+  // begin-trigger halo that lowers the enemies' defence, every fifth a stunning round skill and a
+  // shield of the weakest friend; the others the sample round skill of 1. Every unit dodges and
+  // crits; main skills release by themselves, blades are made long enough to reach (LongBlades).
+  static Shape Mixed(LevelBehaviour& director, int32_t perSide);
+  // The sample blades sit at their unit's root, where they reach no enemy's body: each melee
+  // unit's blade box becomes 6 on every side, reaching 3 from the weapon.
+  static void LongBlades(BattleFixture& b);
 
   explicit BattleFixture(BattleContent& world) : world_(world) {}
   ~BattleFixture();
@@ -50,6 +64,9 @@ class BattleFixture {
   // Steps frames with the course log; stops early when the battle is over.
   // Answers the frames stepped.
   int32_t Run(int32_t maxFrames);
+  // A unit of the named definition (patched) takes the field during the battle at a ground position,
+  // facing its camp's forward direction, and joins its side and the log. Null when it cannot be made.
+  Soldier* Reinforce(CampType camp, const std::string& warriorName, plat::Vec2 at);
   // One side has no living unit left (the survivors were told to win).
   bool Over() const { return over_; }
   int32_t Living(CampType camp) const;

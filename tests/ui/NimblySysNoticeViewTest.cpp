@@ -104,8 +104,14 @@ TEST_F(NimblySysNoticeViewTest, ASystemMessageWaitsForAPollsReply) {
   view->StartMove();
   ASSERT_TRUE(OverlayServer::StepUntil([&] { return Polls() == 1 && !server.holder->isRequiring; }));
   Step(3);
-  view->ReceiveSystemMsg(IMMessage{NimblyNewChatType::World, "world chat"});  // not a system message
-  view->ReceiveSystemMsg(IMMessage{NimblyNewChatType::System, "system says"});
+  IMMessage world;
+  world.chatType = NimblyNewChatType::World;
+  world.msg = "world chat";
+  view->ReceiveSystemMsg(world);  // not a system message
+  IMMessage system;
+  system.chatType = NimblyNewChatType::System;
+  system.msg = "system says";
+  view->ReceiveSystemMsg(system);
   EXPECT_EQ(view->sysNoticeList, std::vector<std::string>{"system says"});
   Step(600);
   EXPECT_FALSE(view->isLabelMoving);

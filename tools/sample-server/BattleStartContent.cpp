@@ -1,11 +1,16 @@
 #include "BattleStartContent.h"
 
+#include <algorithm>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "GameServer.h"
 #include "platform/proto/Record.h"
 #include "records/BattleStarts.h"
+#include "records/BattleUnit.h"
+#include "records/CampaignRequests.h"
+#include "records/Challenge.h"
 #include "records/LevelInfo.h"
 
 namespace sample {
@@ -30,10 +35,63 @@ bool BattleStartContent::Load(const std::string& file, std::string* why) {
 
 void BattleStartContent::Register(GameServer& server) const {
   std::shared_ptr<const LevelInfo> level = pveLevel_;
-  server.Handle("PVEBattle", [level](const GameServer::Command& cmd) {
-    if (!cmd.Decode<NimblyStartPVEPB>()) return GameServer::Answer::Code(908);
+  // The stage of the last campaign battle started, which its end must name.
+  auto started = std::make_shared<std::shared_ptr<NimblyStartPVEPB>>();
+  server.Handle("PVEBattle", [level, started](const GameServer::Command& cmd) {
+    auto req = cmd.Decode<NimblyStartPVEPB>();
+    if (!req) return GameServer::Answer::Code(908);
     if (!level) return GameServer::Answer::Code(915);
+    *started = req;
     return GameServer::Answer::Ok(*level);
+  });
+  server.Handle("PVEBattleEnd", [level, started](const GameServer::Command& cmd) {
+    auto req = cmd.Decode<NimblyPVEBattleEndReq>();
+    if (!req || !level) return GameServer::Answer::Code(908);
+    const auto& start = *started;
+    if (!start || req->daguanID != start->daguanID || req->xiaoguanID != start->xiaoguanID)
+      return GameServer::Answer::Code(909);
+    const auto fought = [&level](const std::string& name) {
+      return std::any_of(level->playerWarrior.begin(), level->playerWarrior.end(),
+                         [&](const auto& w) { return w && w->warriorName == name; });
+    };
+    const int32_t kills = static_cast<int32_t>(req->killItems.size());
+    if (req->duration < 0 || req->activePlayerCount < 0 || req->activePlayerCount > kills)
+      return GameServer::Answer::Code(910);
+    for (const auto& k : req->killItems)
+      if (!k || !fought(k->wuJiang) || k->killCount < 0) return GameServer::Answer::Code(910);
+    started->reset();
+    NimblyPVEBattleResp reply;
+    reply.battleEndResp = std::make_shared<NimblyBattleEndRespExt>();
+    auto result = std::make_shared<NimblyBattleEndResp>();
+    result->isWin = req->isWin;
+    result->leaveCount = 5;
+    result->needPower = 6;
+    if (req->isWin) {
+      result->star = std::clamp(req->activePlayerCount + 1, 1, 3);
+      result->moneyAdd = 120;
+      result->playerExpAdd = 30;
+      for (const auto& k : req->killItems) {
+        auto w = std::make_shared<NimblyBattleEndWuJiang>();
+        w->name = k->wuJiang;
+        w->oldLevel = w->newLevel = 10;
+        w->expAdd = 50;
+        w->oldExpRate = 0.2f;
+        w->newExpRate = 0.4f;
+        w->killNum = 100 + k->killCount;
+        w->addNum = k->killCount;
+        result->wuJiangs.push_back(std::move(w));
+      }
+      for (const char* name : {"item_tongyongcailiao1", "soul_guanyu"}) {
+        auto drop = std::make_shared<BattleDropItem>();
+        drop->name = name;
+        drop->count = 2;
+        result->items.push_back(std::move(drop));
+      }
+    }
+    reply.battleEndResp->resp = std::move(result);
+    reply.currentDaGuanIndex = req->daguanID;
+    reply.currentXiaoGuanIndex = req->xiaoguanID;
+    return GameServer::Answer::Ok(reply);
   });
 }
 

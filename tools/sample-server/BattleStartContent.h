@@ -1,7 +1,11 @@
 #pragma once
 // The battle starts of the sample server: "PVEBattle" (the campaign's start command) answers the
 // battle set-up of the sample content, a LevelInfo read from its JSON file (the record codec's JSON
-// by field names: a small campaign battle of the sample content's units).
+// by field names: a small campaign battle of the sample content's units). "PVEBattleEnd" checks the
+// end of that battle: the stage it was started for (909 otherwise), kills only of the set-up's
+// player units, survivors no more than the generals reported and no negative duration (910
+// otherwise); a win is answered with stars (survivors + 1, at most 3), silver, experience, one card
+// per general with its kills and two drops, a loss with the result alone.
 #include <memory>
 #include <string>
 
@@ -18,7 +22,8 @@ class BattleStartContent {
 
   // Reads the set-up; false, with the reason, when the file cannot be read or is no LevelInfo.
   bool Load(const std::string& file, std::string* why);
-  // Serves "PVEBattle" with the set-up read (a request that is no NimblyStartPVEPB gets 908).
+  // Serves "PVEBattle" with the set-up read (a request that is no NimblyStartPVEPB gets 908) and
+  // "PVEBattleEnd" as above.
   void Register(GameServer& server) const;
   // The set-up read (null before Load).
   std::shared_ptr<const LevelInfo> pveLevel() const { return pveLevel_; }

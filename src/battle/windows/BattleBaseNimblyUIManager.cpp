@@ -6,6 +6,8 @@
 #include "battle/BattleCamera.h"
 #include "battle/LevelBehaviour.h"
 #include "battle/Soldier.h"
+#include "battle/hud/HUDTextManager.h"
+#include "battle/hud/HudTitleManager.h"
 #include "battle/hud/NimblyFightWuJiang.h"
 #include "battle/windows/BattleBaseState.h"
 #include "core/BoxedAction.h"
@@ -377,8 +379,15 @@ void BattleBaseNimblyUIManager::NimblyBattleEnd(const plat::Value& value) {
   StopRoutine("ShowTime");
   for (const auto& ref : fightWuJiangs)
     if (NimblyFightWuJiang* card = ref.get()) card->NimblyStop();
-  if (SysDelegate::clearHudText) SysDelegate::clearHudText();
-  if (hudSeams().clearHudTitles) hudSeams().clearHudTitles();
+  HudSeams& hud = hudSeams();
+  if (hud.clearHudTexts)
+    hud.clearHudTexts();
+  else if (HUDTextManager* texts = HUDTextManager::instance())
+    texts->NimblyClear();
+  if (hud.clearHudTitles)
+    hud.clearHudTitles();
+  else if (HudTitleManager* titles = HudTitleManager::instance())
+    titles->Clear();
   auto end = value.As<BattleEndInfo>();
   if (!end) {
     plat::EngineLog::Error("battle window: the battle end carries no end record", this);
@@ -403,29 +412,40 @@ void BattleBaseNimblyUIManager::NimblyAddPerson(const plat::Value& value) {
   plat::SceneObject* o = unit->sceneObject();
   const float height = unit->Height() + 0.3f;
   HudSeams& hud = hudSeams();
-  if (hud.createHudText) hud.createHudText(battleCamera.get(), o, kHudText, height, 16);
+  if (hud.createHudText)
+    hud.createHudText(battleCamera.get(), o, kHudText, height, 16);
+  else if (HUDTextManager* texts = HUDTextManager::instance())
+    texts->NimblyCreateHudText(battleCamera.get(), o, kHudText, height, 16);
   if (unit->camp != Soldier::CampType::Black || unit->IsDoor()) return;
   LevelBehaviour* director = LevelBehaviour::instance();
   const LevelBehaviour::Mode mode = director ? director->mode : LevelBehaviour::Mode::None;
   const bool everyEnemy = mode == LevelBehaviour::Mode::PVE_LIEZHUAN || mode == LevelBehaviour::Mode::PVP ||
                           mode == LevelBehaviour::Mode::PVP_TONGTIAN;
   if (!unit->IsBoss() && !everyEnemy) return;
+  const plat::ValueArray values{plat::Value(unit->TotalLife()), plat::Value(unit->camp), plat::Value(unit->Hp())};
   if (hud.createHudTitle)
-    hud.createHudTitle(battleCamera.get(), o, kHudBlood,
-                       plat::ValueArray{plat::Value(unit->TotalLife()), plat::Value(unit->camp), plat::Value(unit->Hp())},
-                       height, kBloodTitle);
+    hud.createHudTitle(battleCamera.get(), o, kHudBlood, values, height, kBloodTitle);
+  else if (HudTitleManager* titles = HudTitleManager::instance())
+    titles->CreateHudTitle(battleCamera.get(), o, kHudBlood, values, height, NimblyHudTitleKind::Of<NimblyHudBloodTitle>());
 }
 
 void BattleBaseNimblyUIManager::NimblyPersonDead(const plat::Value& value) {
   plat::SceneObject* o = value.AsEngine<plat::SceneObject>();
-  if (o && hudSeams().destroyHudTitle) hudSeams().destroyHudTitle(o);
+  if (!o) return;
+  if (hudSeams().destroyHudTitle)
+    hudSeams().destroyHudTitle(o);
+  else if (HudTitleManager* titles = HudTitleManager::instance())
+    titles->DestroyHudTitle(o);
 }
 
 void BattleBaseNimblyUIManager::PersonVanish(const plat::Value& value) {
   plat::SceneObject* o = value.AsEngine<plat::SceneObject>();
   if (!o) return;
   if (NimblyFightWuJiang* card = CardOf(o)) card->NimblyStop();
-  if (hudSeams().destroyHudText) hudSeams().destroyHudText(o);
+  if (hudSeams().destroyHudText)
+    hudSeams().destroyHudText(o);
+  else if (HUDTextManager* texts = HUDTextManager::instance())
+    texts->NimblyDestroyHudText(o);
 }
 
 void BattleBaseNimblyUIManager::NimblyDecreaseBlood(const plat::Value& payload) {
@@ -437,7 +457,11 @@ void BattleBaseNimblyUIManager::NimblyDecreaseBlood(const plat::Value& payload) 
   plat::SceneObject* o = items[0].AsEngine<plat::SceneObject>();
   if (!o) return;
   if (NimblyFightWuJiang* card = CardOf(o)) card->NimblyDecreaseBlood(amount);
-  if (hudSeams().updateHudTitle) hudSeams().updateHudTitle(o, plat::ValueArray{plat::Value(amount)});
+  const plat::ValueArray values{plat::Value(amount)};
+  if (hudSeams().updateHudTitle)
+    hudSeams().updateHudTitle(o, values);
+  else if (HudTitleManager* titles = HudTitleManager::instance())
+    titles->UpdateValue(o, values);
 }
 
 NimblyFightWuJiang* BattleBaseNimblyUIManager::CardOf(const plat::SceneObject* unit) const {

@@ -10,8 +10,8 @@
 // (subclasses bind it), 5 and 6 the player's eight-trigram slots, 7 and 8 the enemy's when present;
 // labels 0 the clock; sprites 0 the mask; effects 0 and 1 the opening effects.
 //
-// The floating texts and head bars belong to the battle's head-up display; the window reaches them
-// through hudSeams(), which start-up points at their managers.
+// The floating texts and head bars are the head-up display's managers (HUDTextManager,
+// HudTitleManager); a slot of hudSeams() set by a test takes the place of its manager's call.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -77,7 +77,8 @@ class BattleBaseNimblyUIManager : public BattleWiseskillNimblyUIManager {
   static constexpr int32_t kPlainFontSize = 30;
   static constexpr int32_t kHurryFontSize = 32;
 
-  // What the window reaches of the battle's head-up display. Unset slots do nothing.
+  // Stand-ins for the head-up display's managers, for tests that record the window's requests;
+  // an unset slot calls the manager.
   struct HudSeams {
     // A floating-text emitter for the unit (HUDTextManager::NimblyCreateHudText).
     std::function<void(plat::Camera* camera, plat::SceneObject* unit, const std::string& templ, float height,
@@ -90,8 +91,8 @@ class BattleBaseNimblyUIManager : public BattleWiseskillNimblyUIManager {
     std::function<void(plat::SceneObject* unit, const plat::ValueArray& values)> updateHudTitle;
     std::function<void(plat::SceneObject* unit)> destroyHudTitle;
     std::function<void(plat::SceneObject* unit)> destroyHudText;
-    // Every head title (HudTitleManager::Clear); the floating texts go through
-    // SysDelegate::clearHudText.
+    // Every floating text (HUDTextManager::NimblyClear) / head title (HudTitleManager::Clear).
+    std::function<void()> clearHudTexts;
     std::function<void()> clearHudTitles;
   };
   static HudSeams& hudSeams();

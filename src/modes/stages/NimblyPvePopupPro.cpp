@@ -24,6 +24,7 @@ void NimblyPvePopupPro::SetUp() {
   plat::SceneObject* o = sceneObject();
   label = At<plat::ui::Label>(o, "labels", 0);
   onObj = ObjectAt(o, "objects", 0);
+  PopupBtn = o->GetComponent<plat::ui::Sprite>();
   if (plat::SceneObject* target = ObjectAt(o, "clicks", 0)) {
     plat::LiveRef<NimblyPvePopupPro> self(this);
     target->GetOrAddComponent<OnClickWrapper>()->onClick = [self](plat::SceneObject* sender) {
@@ -53,13 +54,16 @@ void NimblyPvePopupPro::BindValue(const std::shared_ptr<NimblyInitPVEResp>& info
   pveInfo = info;
   selectValue = mode;
   if (plat::ui::Label* l = label.get()) l->SetText(Localised("pveModel_" + std::to_string(mode)));
-  SetActive(onObj.get(), Enabled() && isSelect);
+  const bool on = Enabled() && isSelect;
+  SetActive(onObj.get(), on);
+  if (plat::ui::Sprite* b = PopupBtn.get()) b->SetSpriteName(on ? selectSprite : selectNotSprite);
+  if (plat::ui::Label* l = label.get()) l->color = on ? selectColor : selectNotColor;
 }
 
 void NimblyPvePopupPro::OnClick(plat::SceneObject*) {
   std::shared_ptr<NimblyDaGuanIndex> daguan = LastOpen();
-  if (!daguan && selectValue != 0) {
-    Toast(Localised(selectValue == 1 ? "pvelocked_hard" : "pvelocked_hell"));
+  if (!daguan) {
+    if (selectValue != 0) Toast(Localised(selectValue == 1 ? "pvelocked_hard" : "pvelocked_hell"));
     return;
   }
   if (onClickBack) onClickBack(this, daguan);

@@ -451,7 +451,7 @@ TEST_F(BattleWindowBase, LifeChangesOfEitherWidthReachTheCardAndTheHeadTitleAndB
 
 TEST_F(BattleWindowBase, TheBattleEndStopsTheCardsAndTheClockAndKeepsOneHurtRecordPerFight) {
   int cleared = 0, titlesCleared = 0;
-  SysDelegate::clearHudText = [&] { ++cleared; };
+  BattleBaseNimblyUIManager::hudSeams().clearHudTexts = [&] { ++cleared; };
   BattleBaseNimblyUIManager::hudSeams().clearHudTitles = [&] { ++titlesCleared; };
   ASSERT_TRUE(Ready());
   plat::SceneObject* hero = Unit("hero", Soldier::CampType::Red, true, 100);

@@ -20,6 +20,7 @@
 #include "core/MsgDef.h"
 #include "core/PresentationDelegate.h"
 #include "core/SysDelegate.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "records/BattleEnd.h"
@@ -33,6 +34,9 @@
 namespace {
 
 using W = battleNimblyUIManager;
+
+// The campaign end window as a plain window: the routing is what counts here, not its end command.
+class PlainEndWindow : public UIManager {};
 
 class InBattleWindow : public HubTest {
  protected:
@@ -49,6 +53,7 @@ class InBattleWindow : public HubTest {
     BattleBaseState::Reset();
   }
   void TearDown() override {
+    plat::TypeRegistry::Instance().Unregister("battleendNimblyUIManager");
     W::ResetStatics();
     BattleBaseState::Reset();
     HubTest::TearDown();
@@ -58,6 +63,7 @@ class InBattleWindow : public HubTest {
     Quiet();
     SysDelegate::getLocalStr = [](const std::string& key) { return "L(" + key + ")"; };
     Ctrl()->windowShown = [this](const std::string& w) { shown.push_back(w); };
+    plat::TypeRegistry::Instance().Register<PlainEndWindow>("battleendNimblyUIManager");
     GlobalDelegate::debate = [this](const std::string& key, auto, auto onFinished, const std::string&, bool) {
       debates.push_back(key);
       pendingDebate = onFinished;

@@ -1,0 +1,357 @@
+#include "modes/stages/pvexiaoguandetailNimblyUIManager.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <utility>
+
+#include "battle/windows/NimblyBattleLoading.h"
+#include "core/BoxedAction.h"
+#include "core/Format.h"
+#include "core/MsgCenter.h"
+#include "core/MsgDef.h"
+#include "generals/WuJiangItem.h"
+#include "login/GenSDKHelper.h"
+#include "modes/stages/NimblyCheckStatusHelper.h"
+#include "modes/stages/NimblyDropItemList.h"
+#include "modes/stages/NimblyESaodangType.h"
+#include "modes/stages/detail/StageWidgets.h"
+#include "net/NimblyHttpWrapper.h"
+#include "platform/engine/TypeRegistry.h"
+#include "records/Campaign.h"
+#include "records/CampaignRequests.h"
+#include "records/Generals.h"
+#include "records/SessionCore.h"
+#include "resources/ObjectCache.h"
+#include "resources/ResTableFullNameWrapper.h"
+#include "ui/NimblyButtonHelper.h"
+#include "ui/NimblyShadow.h"
+#include "ui/NimblyTopWindowContent.h"
+#include "ui/UI3DFX.h"
+#include "ui/UIController.h"
+#include "ui/WiseSkillNimblyUIManager.h"
+#include "ui/WiseskillDesView.h"
+
+using namespace stages_detail;
+
+namespace {
+
+NimblyHttpWrapper* Holder() { return NimblyHttpWrapper::instance(); }
+
+plat::Value Texts(const std::vector<std::string>& texts) {
+  plat::ValueArray out;
+  for (const std::string& t : texts) out.emplace_back(t);
+  return plat::Value(std::move(out));
+}
+
+// The purchase allowance of the player's VIP level (0 without a row).
+int32_t PurchaseAllowance() {
+  NimblyHttpWrapper* h = Holder();
+  std::shared_ptr<NimblyBuyCount> row = h ? h->CurrentVIPBuyCount() : nullptr;
+  return row ? row->pveGuanQiaCount : 0;
+}
+
+void SetOrangeLook(plat::ui::Button* button, bool enabled) {
+  // Both looks stay clickable: a click in the disabled look reaches the refusal of its check.
+  if (button) NimblyButtonHelper::NimblySetButtonEnabledOrange(button, enabled, true);
+}
+
+template <class W>
+void Show(const plat::LiveRef<W>& w, bool on) {
+  if (W* p = w.get()) p->sceneObject()->SetActive(on);
+}
+
+}  // namespace
+
+void pvexiaoguandetailNimblyUIManager::RegisterWindowType() {
+  plat::TypeRegistry::Instance().Register<pvexiaoguandetailNimblyUIManager>("pvexiaoguandetailNimblyUIManager");
+}
+
+const UIHandlers& pvexiaoguandetailNimblyUIManager::Handlers() const {
+  using W = pvexiaoguandetailNimblyUIManager;
+  static const UIHandlers table = UIHandlers::Of<W>(WiseSkillDisplayNimblyUIManager::Handlers())
+                                      .On("OnCloseBtnNimblyClick", &W::OnCloseBtnNimblyClick)
+                                      .On("OnTiaoZhanNimblyClick", &W::OnTiaoZhanNimblyClick)
+                                      .On("OnZhenRongNimblyClick", &W::OnZhenRongNimblyClick)
+                                      .On("OnSaoDangNimblyClick", &W::OnSaoDangNimblyClick)
+                                      .On("OnResetNimblyClick", &W::OnResetNimblyClick);
+  return table;
+}
+
+// ---- life cycle ----
+
+void pvexiaoguandetailNimblyUIManager::NimblyInitOther() {
+  WiseSkillDisplayNimblyUIManager::NimblyInitOther();
+  plat::SceneObject* o = sceneObject();
+  daguanName = At<plat::ui::Label>(o, "labels", 0);
+  myFightCapacity = At<plat::ui::Label>(o, "labels", 1);
+  leaveCount = At<plat::ui::Label>(o, "labels", 3);
+  power = At<plat::ui::Label>(o, "labels", 5);
+  if (plat::SceneObject* l = ObjectAt(o, "objects", 0)) itemList = l->GetOrAddComponent<NimblyDropItemList>();
+  wuJiangs.clear();
+  for (size_t i = 1; i <= 5; ++i)
+    if (plat::SceneObject* slot = ObjectAt(o, "objects", i)) wuJiangs.emplace_back(slot->GetOrAddComponent<WuJiangItem>());
+  star1 = ObjectAt(o, "objects", 6);
+  star2 = ObjectAt(o, "objects", 7);
+  star3 = ObjectAt(o, "objects", 8);
+  activityObj = ObjectAt(o, "objects", 9);
+  if (plat::SceneObject* a = activityObj.get()) activityFx = a->GetComponentInChildren<UI3DFX>(true);
+  saodang = At<plat::ui::Button>(o, "buttons", 0);
+  tiaozhan = At<plat::ui::Button>(o, "buttons", 1);
+  zhenrong = At<plat::ui::Button>(o, "buttons", 2);
+  reset = At<plat::ui::Button>(o, "buttons", 3);
+  ShowWindowAni = true;
+  BackWindowAni = true;
+  ShowShadow = true;
+}
+
+void pvexiaoguandetailNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
+  const plat::ValueArray none;
+  const plat::ValueArray& p = pars ? *pars : none;
+  xiaoguanData = p.size() > 0 ? p[0].As<NimblyXiaoGuan>() : nullptr;
+  formation = p.size() > 1 ? p[1].As<NimblyFormation>() : nullptr;
+  ObjectCache* cache = ObjectCache::instance();
+  plat::LiveRef<pvexiaoguandetailNimblyUIManager> self(this);
+  auto done = std::make_shared<InitShowDone>(std::move(onFinished));
+  auto cached = [self, done] {
+    if (pvexiaoguandetailNimblyUIManager* w = self.get()) w->NimblyLoadValue(w->xiaoguanData, w->formation);
+    (*done)();
+  };
+  if (cache)
+    cache->CacheAssets(false, kGroup, nullptr, cached, {NimblyDropItemList::kRowAsset});
+  else
+    cached();
+}
+
+void pvexiaoguandetailNimblyUIManager::NimblyDoShowUI() {
+  WiseSkillDisplayNimblyUIManager::NimblyDoShowUI();
+  if (NimblyDropItemList* l = itemList.get()) l->Reposition();
+}
+
+void pvexiaoguandetailNimblyUIManager::NimblyDoEnable() {
+  WiseSkillDisplayNimblyUIManager::NimblyDoEnable();
+  plat::LiveRef<pvexiaoguandetailNimblyUIManager> self(this);
+  if (NimblyTopWindowContent* top = NimblyTopWindowContent::instance())
+    top->BindUpdateOther([self] {
+      if (pvexiaoguandetailNimblyUIManager* w = self.get()) w->NimblyChangeValue();
+    });
+}
+
+void pvexiaoguandetailNimblyUIManager::NimblyDeActive() {
+  WiseSkillDisplayNimblyUIManager::NimblyDeActive();
+  if (NimblyTopWindowContent* top = NimblyTopWindowContent::instance()) top->BindUpdateOther(nullptr);
+}
+
+void pvexiaoguandetailNimblyUIManager::NimblyDoAfterEnable() {
+  plat::LiveRef<pvexiaoguandetailNimblyUIManager> self(this);
+  if (NimblyShadow* s = NimblyShadow::instance())
+    s->BindBackgroundClickAction([self](plat::SceneObject* sender) {
+      if (pvexiaoguandetailNimblyUIManager* w = self.get()) w->OnCloseBtnNimblyClick(sender);
+    });
+}
+
+// A reload of the open windows closes this popup instead of refilling it.
+void pvexiaoguandetailNimblyUIManager::NimblyAfterReloadValue() { NimblyReturnBack(sceneObject(), nullptr); }
+
+// ---- filling ----
+
+int64_t pvexiaoguandetailNimblyUIManager::ShownFight() const {
+  NimblyHttpWrapper* h = Holder();
+  const int64_t fight = h ? h->FormationFight() : 0;
+  const std::vector<std::string> none;
+  const float coefficient = WiseSkillNimblyUIManager::GetWiseskillFightAddCoefficient(formation ? formation->wiseSkillIds : none);
+  const float scaled = static_cast<float>(fight) * coefficient;
+  if (std::isnan(scaled)) return 0;
+  if (scaled >= static_cast<float>(std::numeric_limits<int64_t>::max())) return std::numeric_limits<int64_t>::max();
+  if (scaled <= static_cast<float>(std::numeric_limits<int64_t>::min())) return std::numeric_limits<int64_t>::min();
+  return static_cast<int64_t>(scaled);
+}
+
+void pvexiaoguandetailNimblyUIManager::NimblyLoadValue(const std::shared_ptr<NimblyXiaoGuan>& stage,
+                                                       const std::shared_ptr<NimblyFormation>& f) {
+  NimblyHttpWrapper* h = Holder();
+  // 1: the wise skills and the boss of the battle formation
+  NimblyInitWiseSkillData(f ? &f->wiseSkillDatas : nullptr, nullptr, NimblyWiseskillDesPanelOffset::PveXiaoguan);
+  const std::shared_ptr<NimblyFormation>& battle = h ? h->BattleFormation() : nullptr;
+  BindBossItemSprite(battle ? battle->bossID : std::nullopt);
+  if (!stage) return;
+  // 2: the weekly activity of the chapter's difficulty
+  const bool activity = h && h->NimblyShowPVEActivity(stage->daguanID / 100);
+  SetActive(activityObj.get(), activity);
+  if (activity) PlayFx(activityFx.get());
+  // 3 to 6
+  if (plat::ui::Label* l = daguanName.get())
+    l->SetText(ResTableFullNameWrapper::GetItem("pve_xiaoguan", NimblyPVEHelper::GetXiaoGuanKey(stage->daguanID, stage->id),
+                                                "title")
+                   .value_or(std::string()));
+  if (plat::ui::Label* l = leaveCount.get()) l->SetText(StringFormatArgs(kAttemptsFormat, stage->leaveCount, stage->totalCount));
+  if (plat::ui::Label* l = power.get()) l->SetText(std::to_string(stage->power));
+  NimblyUpdateFight();
+  // 7: the stars earned
+  SetActive(star1.get(), stage->pass && stage->star >= 1);
+  SetActive(star2.get(), stage->pass && stage->star >= 2);
+  SetActive(star3.get(), stage->pass && stage->star >= 3);
+  // 8: the buttons
+  if (stage->leaveCount < 1) {
+    Show(reset, true);
+    SetOrangeLook(reset.get(), stage->buyCount < PurchaseAllowance());
+    Show(saodang, false);
+    Show(tiaozhan, false);
+    Show(zhenrong, false);
+  } else {
+    Show(reset, false);
+    GenSDKHelper* sdk = GenSDKHelper::instance();
+    Show(saodang, !(sdk && sdk->HideSubmit()));
+    Show(tiaozhan, true);
+    Show(zhenrong, true);
+    SetOrangeLook(saodang.get(), stage->star > 2);
+  }
+  // 9: the drops
+  if (NimblyDropItemList* l = itemList.get()) {
+    std::vector<std::string> drops = stage->dropItems;
+    l->UpdateList(drops, 0, false);
+    l->Reposition();
+  }
+  // 10: the generals of the formation, then empty slots
+  for (size_t i = 0; i < wuJiangs.size(); ++i) {
+    WuJiangItem* slot = wuJiangs[i].get();
+    if (!slot) continue;
+    std::shared_ptr<WuJiangBase> g;
+    if (f && i < f->wuJiangs.size() && h) g = h->NimblyGetWuJiang(f->wuJiangs[i]);
+    if (g)
+      slot->BindValue(g->name, g->star, g->level, g->breakLevel, g->isAwake, true, 10, 15);
+    else
+      slot->BindValue(std::string(), 0, 0, -1, false, true, 10, 15);
+  }
+}
+
+void pvexiaoguandetailNimblyUIManager::NimblyChangeValue() { NimblyLoadValue(xiaoguanData, formation); }
+
+void pvexiaoguandetailNimblyUIManager::NimblyUpdateFight() {
+  if (plat::ui::Label* l = myFightCapacity.get()) l->SetText(std::to_string(ShownFight()));
+}
+
+// ---- clicks ----
+
+void pvexiaoguandetailNimblyUIManager::OnCloseBtnNimblyClick(plat::SceneObject*) { NimblyReturnBack(sceneObject(), nullptr); }
+
+void pvexiaoguandetailNimblyUIManager::StartFight(int32_t levels, plat::Value payload) {
+  NimblyBattleLoading* loading = NimblyBattleLoading::instance();
+  plat::LiveRef<pvexiaoguandetailNimblyUIManager> self(this);
+  auto go = [self, levels, payload = std::move(payload)] {
+    if (!self.get()) {
+      if (NimblyBattleLoading* l = NimblyBattleLoading::instance()) l->NimblyHide();
+      return;
+    }
+    UIController* ui = UIController::instance();
+    if (!ui) return;
+    // The popup closes first: the campaign window listens to the event only while it is current.
+    ui->ReturnBack(ui->CurrentWindowObject(), levels, [payload] {
+      if (auto* bus = MsgCenter::instance()) bus->Broadcast(MsgDef::Notify_StartFightClick, payload);
+    });
+  };
+  if (loading)
+    loading->NimblyResetShow(std::move(go));
+  else
+    go();
+}
+
+// The host's report of the power a fight spends (before the request, as every spending report).
+static void ReportPowerUse() {
+  if (GenSDKHelper* sdk = GenSDKHelper::instance()) sdk->useItem();
+}
+
+void pvexiaoguandetailNimblyUIManager::OnTiaoZhanNimblyClick(plat::SceneObject*) {
+  if (!xiaoguanData) return;
+  NimblyTopWindowContent* top = NimblyTopWindowContent::instance();
+  if (top && !top->CheckPower(xiaoguanData->power)) return;
+  ReportPowerUse();
+  plat::ValueArray payload;
+  payload.push_back(Texts(formation ? formation->wuJiangs : std::vector<std::string>()));
+  payload.push_back(Texts(formation ? formation->wiseSkillIds : std::vector<std::string>()));
+  payload.emplace_back();
+  payload.push_back(formation && formation->bossID ? plat::Value(*formation->bossID) : plat::Value());
+  StartFight(1, plat::Value(std::move(payload)));
+}
+
+void pvexiaoguandetailNimblyUIManager::OnZhenRongNimblyClick(plat::SceneObject*) {
+  if (!xiaoguanData) return;
+  NimblyTopWindowContent* top = NimblyTopWindowContent::instance();
+  if (top && !top->CheckPower(xiaoguanData->power)) return;
+  plat::LiveRef<pvexiaoguandetailNimblyUIManager> self(this);
+  plat::ValueArray pars;
+  pars.push_back(formation ? plat::Value(formation) : plat::Value());
+  pars.push_back(BoxedValuesAction::Make([self](const plat::ValueArray& payload) {
+    if (pvexiaoguandetailNimblyUIManager* w = self.get()) w->NimblyOnFormationFight(payload);
+  }));
+  pars.emplace_back(Localised("fight"));
+  pars.emplace_back();
+  pars.emplace_back();
+  pars.push_back(BoxedAction::Make([self] {
+    if (pvexiaoguandetailNimblyUIManager* w = self.get()) w->NimblyUpdateFight();
+  }));
+  NimblyShowWindow(sceneObject(), kFormationWindow, std::move(pars), true, nullptr);
+}
+
+void pvexiaoguandetailNimblyUIManager::NimblyOnFormationFight(const plat::ValueArray& payload) {
+  ReportPowerUse();
+  // The formation window's line-up goes on as it came: generals, wise-skill ids, their states.
+  StartFight(2, plat::Value(payload));
+}
+
+void pvexiaoguandetailNimblyUIManager::OnSaoDangNimblyClick(plat::SceneObject*) {
+  if (!xiaoguanData) return;
+  NimblyTopWindowContent* top = NimblyTopWindowContent::instance();
+  if (top && !top->CheckPower(xiaoguanData->power)) return;
+  if (!NimblyCheckStatusHelper::NimblyCheckThreeStar(xiaoguanData->star)) return;
+  plat::LiveRef<pvexiaoguandetailNimblyUIManager> self(this);
+  auto refresh = [self] {
+    if (pvexiaoguandetailNimblyUIManager* w = self.get()) w->NimblyChangeValue();
+  };
+  if (!NimblyCheckStatusHelper::NimblyCheckSaodangling(refresh, 1)) return;
+  NimblyShowWindow(sceneObject(), kSweepWindow,
+                   plat::ValueArray{plat::Value(NimblyESaodangType::pve), plat::Value(xiaoguanData), BoxedAction::Make(refresh)},
+                   false, nullptr);
+}
+
+void pvexiaoguandetailNimblyUIManager::OnResetNimblyClick(plat::SceneObject*) {
+  if (!xiaoguanData) return;
+  plat::LiveRef<pvexiaoguandetailNimblyUIManager> self(this);
+  auto refresh = [self] {
+    if (pvexiaoguandetailNimblyUIManager* w = self.get()) w->NimblyChangeValue();
+  };
+  if (!NimblyCheckStatusHelper::NimblyCheckPVEBuyCount(xiaoguanData->buyCount, refresh)) return;
+  NimblyTopWindowContent* top = NimblyTopWindowContent::instance();
+  if (top && !top->CheckGold(xiaoguanData->gold)) return;
+  const int32_t allowance = PurchaseAllowance();
+  NimblyShowBuyCountAlertView(Localised("BuyTitle"),
+                              StringFormatArgs(Localised("PVEBuyHint"), allowance - xiaoguanData->buyCount, allowance),
+                              xiaoguanData->gold, Localised("cancel"), nullptr, Localised("sure"),
+                              [self] {
+                                if (pvexiaoguandetailNimblyUIManager* w = self.get()) w->BuyCount();
+                              },
+                              false, kGoldIcon);
+}
+
+// The confirmed purchase: the host's spending report, then "BuyPVECount", whose reply the catalogue
+// copies into the cached stage this popup holds.
+void pvexiaoguandetailNimblyUIManager::BuyCount() {
+  NimblyHttpWrapper* h = Holder();
+  if (!h || !xiaoguanData) return;
+  const int32_t daguan = xiaoguanData->daguanID;
+  const int32_t stage = xiaoguanData->id;
+  if (GenSDKHelper* sdk = GenSDKHelper::instance())
+    if (const NimblyPlayerInfo* player = h->NimblyPlayerInfo().get())
+      sdk->consume(h->NimblyserverDbName, h->NimblyserverName, player->playerId, player->nickName, xiaoguanData->gold,
+                   StringFormatArgs("BuyPVECount_{0}_{1}", daguan, stage), player->gold, 1);
+  plat::LiveRef<pvexiaoguandetailNimblyUIManager> self(this);
+  h->NimblyBuyPVECount(
+      daguan, stage,
+      [self](bool success) {
+        pvexiaoguandetailNimblyUIManager* w = self.get();
+        if (!w || !success) return;
+        w->NimblyChangeValue();
+        if (NimblyTopWindowContent* top = NimblyTopWindowContent::instance()) top->UpdateValue();
+      },
+      nullptr);
+}

@@ -6,6 +6,7 @@
 #include "battle/windows/BattleBaseState.h"
 #include "battle/windows/BattleTempNimblyUIManager.h"
 #include "battle/windows/NimblyBattleLoading.h"
+#include "battle/windows/battleNimblyUIManager.h"
 #include "battle/windows/battleendNimblyUIManager.h"
 #include "core/SysDelegate.h"
 #include "game/InitScene.h"
@@ -35,6 +36,7 @@ void Hide() {
 void WireBattleWindows() {
   NimblyBattleLoading::RegisterComponent();
   BattleTempNimblyUIManager::RegisterWindowType();
+  battleNimblyUIManager::RegisterWindowType();
   battleendNimblyUIManager::RegisterWindowType();
   battleendNimblyUIManager::seams().backXiaoGuan = &pveNimblyUIManager::BackXiaoGuan;
   prologueNimblyUIManager::seams().showBattleLoading = &ResetShow;

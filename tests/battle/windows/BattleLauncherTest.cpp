@@ -80,10 +80,12 @@ class BattleLauncherTest : public HubTest {
     });
     for (const char* w : kWindows)
       plat::TypeRegistry::Instance().Register<RecordingBattleWindow>(std::string(w) + "NimblyUIManager");
-    if (battleWindowToo) plat::TypeRegistry::Instance().Register<RecordingBattleWindow>("battleNimblyUIManager");
+    recordBattleWindow = battleWindowToo;
   }
   bool Ready() {
     if (!OpenMain()) return false;
+    // Start-up registers the in-battle window's own class; the recording one takes its place.
+    if (recordBattleWindow) plat::TypeRegistry::Instance().Register<RecordingBattleWindow>("battleNimblyUIManager");
     Quiet();
     SysDelegate::getLocalStr = [](const std::string& key) { return "L(" + key + ")"; };
     return true;
@@ -117,6 +119,7 @@ class BattleLauncherTest : public HubTest {
   }
 
   sample::BattleStartContent battles;
+  bool recordBattleWindow = false;
 };
 
 TEST_F(BattleLauncherTest, EveryFormOfStartRequestGoesItsWayAndOpensItsBattleWindow) {

@@ -14,7 +14,11 @@
 #include "net/NimblyWuJiangCache.h"
 #include "platform/engine/Log.h"
 #include "platform/proto/RecordDefinitions.h"
-#include "records/AllRecords.h"
+#include "records/ActivityGiftRequests.h"
+#include "records/CardRequests.h"
+#include "records/ChatMail.h"
+#include "records/Envelope.h"
+#include "records/Payment.h"
 
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyLookForGiftResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyCallOutGiftResp>);

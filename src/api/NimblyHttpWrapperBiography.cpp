@@ -8,7 +8,9 @@
 #include "net/NimblyWuJiangCache.h"
 #include "platform/engine/Log.h"
 #include "platform/proto/RecordDefinitions.h"
-#include "records/AllRecords.h"
+#include "records/Campaign.h"
+#include "records/CampaignRequests.h"
+#include "records/Envelope.h"
 
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<ActivityPveInitResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyBuyLieZhuanCountResp>);

@@ -8,9 +8,14 @@
 #include "net/NimblyPayCache.h"
 #include "net/NimblyWuJiangCache.h"
 #include "platform/proto/RecordDefinitions.h"
-#include "records/AllRecords.h"
+#include "records/BossForgeWiseRequests.h"
 #include "records/ChallengeRequests.h"
+#include "records/Draws.h"
+#include "records/Envelope.h"
+#include "records/Payment.h"
 #include "records/RecordCopy.h"
+#include "records/SessionCore.h"
+#include "records/TimedModes.h"
 
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyLimitBossResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyLimitBossBattleEndResp>);

@@ -12,7 +12,10 @@
 #include "net/NimblyQunXiongCache.h"
 #include "net/NimblyWuJiangCache.h"
 #include "platform/proto/RecordDefinitions.h"
-#include "records/AllRecords.h"
+#include "records/Campaign.h"
+#include "records/CampaignRequests.h"
+#include "records/Envelope.h"
+#include "records/Generals.h"
 
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyDaGuanDetail>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyPVEBattleResp>);

@@ -11,7 +11,14 @@
 #include "net/NimblyWuJiangCache.h"
 #include "platform/engine/Log.h"
 #include "platform/proto/RecordDefinitions.h"
-#include "records/AllRecords.h"
+#include "records/Bag.h"
+#include "records/ConquestTavern.h"
+#include "records/Envelope.h"
+#include "records/GeneralRequests.h"
+#include "records/Generals.h"
+#include "records/Orders.h"
+#include "records/SessionCore.h"
+#include "records/TimedModes.h"
 
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyConquerConfigInfo>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyZlzyAttribute>);

@@ -10,7 +10,9 @@
 #include "net/NimblyWuJiangCache.h"
 #include "platform/engine/Log.h"
 #include "platform/proto/RecordDefinitions.h"
-#include "records/AllRecords.h"
+#include "records/CountryWarRequests.h"
+#include "records/Envelope.h"
+#include "records/SessionCore.h"
 
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<CountryWarFormation>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<CountryWarCity>);

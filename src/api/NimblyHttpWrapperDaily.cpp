@@ -19,8 +19,12 @@
 #include "platform/engine/AsciiText.h"
 #include "platform/engine/Log.h"
 #include "platform/proto/RecordDefinitions.h"
-#include "records/AllRecords.h"
 #include "records/DailyRewards.h"
+#include "records/Envelope.h"
+#include "records/Generals.h"
+#include "records/MailTasks.h"
+#include "records/SessionCore.h"
+#include "records/TimedModes.h"
 #include "resources/NimblyAssetHelper.h"
 #include "resources/ResTableContainer.h"
 

@@ -9,7 +9,9 @@
 #include "net/NimblyWuJiangCache.h"
 #include "platform/engine/Log.h"
 #include "platform/proto/RecordDefinitions.h"
-#include "records/AllRecords.h"
+#include "records/Bonds.h"
+#include "records/DescendantRequests.h"
+#include "records/Envelope.h"
 
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<InitDescendant>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<SetNickNameResp>);

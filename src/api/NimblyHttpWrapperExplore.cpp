@@ -9,7 +9,11 @@
 #include "net/NimblyPVECache.h"
 #include "net/NimblyWuJiangCache.h"
 #include "platform/proto/RecordDefinitions.h"
-#include "records/AllRecords.h"
+#include "records/Campaign.h"
+#include "records/CampaignRequests.h"
+#include "records/Envelope.h"
+#include "records/ExploreRequests.h"
+#include "records/TimedModes.h"
 
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyExploreResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyStartExploreResp>);

@@ -10,7 +10,10 @@
 #include "net/NimblyWuJiangCache.h"
 #include "platform/engine/Log.h"
 #include "platform/proto/RecordDefinitions.h"
-#include "records/AllRecords.h"
+#include "records/Bag.h"
+#include "records/BossForgeWiseRequests.h"
+#include "records/Envelope.h"
+#include "records/Generals.h"
 
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<ExclusiveForgeResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<ExclusiveWeaponsAttributeResp>);

@@ -9,7 +9,9 @@
 #include "net/NimblyWuJiangCache.h"
 #include "platform/engine/Log.h"
 #include "platform/proto/RecordDefinitions.h"
-#include "records/AllRecords.h"
+#include "records/Envelope.h"
+#include "records/GeneralRequests.h"
+#include "records/Generals.h"
 
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyWuJiang>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<InitSwornResp>);

@@ -14,7 +14,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/proto/RecordDefinitions.h"
-#include "records/AllRecords.h"
+#include "records/Envelope.h"
 #include "records/Orders.h"
 #include "records/Payment.h"
 #include "records/Session.h"

@@ -12,8 +12,12 @@
 #include "net/NimblyWuJiangCache.h"
 #include "platform/engine/Log.h"
 #include "platform/proto/RecordDefinitions.h"
-#include "records/AllRecords.h"
 #include "records/ChallengeRequests.h"
+#include "records/ConquestTavern.h"
+#include "records/Envelope.h"
+#include "records/GeneralRequests.h"
+#include "records/MainSync.h"
+#include "records/TimedModes.h"
 
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyTavernInviteResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<TavernRefreshResp>);

@@ -9,7 +9,8 @@
 #include "platform/crypto/Base64.h"
 #include "platform/engine/Log.h"
 #include "platform/proto/RecordDefinitions.h"
-#include "records/AllRecords.h"
+#include "records/CampaignRequests.h"
+#include "records/Envelope.h"
 #include "records/Session.h"
 
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyDropGuideResp>);

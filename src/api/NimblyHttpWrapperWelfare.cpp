@@ -10,7 +10,12 @@
 #include "net/NimblyPayCache.h"
 #include "net/NimblyWuJiangCache.h"
 #include "platform/proto/RecordDefinitions.h"
-#include "records/AllRecords.h"
+#include "records/Envelope.h"
+#include "records/Generals.h"
+#include "records/Payment.h"
+#include "records/SessionCore.h"
+#include "records/TimedModes.h"
+#include "records/WelfareRequests.h"
 
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyRewardLevelGiftResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyRewardLoginGiftResp>);

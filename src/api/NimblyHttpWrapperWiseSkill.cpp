@@ -18,7 +18,11 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/proto/RecordDefinitions.h"
-#include "records/AllRecords.h"
+#include "records/Bag.h"
+#include "records/BossForgeWiseRequests.h"
+#include "records/CampaignRequests.h"
+#include "records/Envelope.h"
+#include "records/Generals.h"
 
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyInitWiseSkillResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyActivateWiseSkillResp>);

@@ -1,16 +1,21 @@
 #include "hub/PlayerWindowTypes.h"
 
-#include "hub/NimblyAccountWindows.h"
-#include "hub/NimblyPlayerDetailWindow.h"
-#include "hub/NimblyPlayerInfoWindow.h"
+#include "hub/MainChangePasswordNimblyUIManager.h"
 #include "hub/NimblyPlayerLevelUpBehaviour.h"
+#include "hub/giftcodeNimblyUIManager.h"
+#include "hub/mainplayerinfoNimblyUIManager.h"
+#include "hub/playerdetailNimblyUIManager.h"
+#include "hub/updatebugNimblyUIManager.h"
 #include "platform/engine/TypeRegistry.h"
 
 namespace hub {
 void RegisterPlayerWindowTypes() {
-  plat::TypeRegistry::Instance().Register<mainplayerinfoNimblyUIManager>("mainplayerinfoNimblyUIManager");
+  auto& types = plat::TypeRegistry::Instance();
+  types.Register<mainplayerinfoNimblyUIManager>("mainplayerinfoNimblyUIManager");
   NimblyPlayerLevelUpBehaviour::RegisterTypes();
-  RegisterAccountWindowTypes();
+  types.Register<MainChangePasswordNimblyUIManager>("mainChangePasswordNimblyUIManager");
+  types.Register<updatebugNimblyUIManager>("updatebugNimblyUIManager");
+  types.Register<giftcodeNimblyUIManager>("giftcodeNimblyUIManager");
   RegisterPlayerDetailTypes();
 }
 }  // namespace hub

@@ -1,5 +1,6 @@
 #include "hub/chooseheadNimblyUIManager.h"
 
+#include "hub/NimblyChatHeadProp.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/Sprite.h"
@@ -7,22 +8,10 @@
 #include "records/ArenaRequests.h"
 #include "records/ChatMail.h"
 #include "records/SessionCore.h"
-#include "resources/NimblyAtlasHelper.h"
 #include "resources/ObjectCache.h"
-#include "resources/ResTableContainer.h"
 #include "ui/BoxedAction.h"
 #include "ui/NimblyShadow.h"
 #include "ui/UIEvent.h"
-
-void NimblyChatHeadProp::Show(const std::string& general) {
-  wujiangId = general;
-  plat::ui::Sprite* s = head.get();
-  auto table = ResTableContainer::GetTable("actor");
-  if (!s || !table) return;
-  const std::string atlas = table->Get(general, "atlasName").value_or(std::string());
-  const std::string sprite = table->Get(general, "headFullName").value_or(std::string());
-  NimblyAtlasHelper::NimblyBindSprite(s, atlas, sprite, true);
-}
 
 void chooseheadNimblyUIManager::NimblyInitOther() {
   ShowWindowAni = true;

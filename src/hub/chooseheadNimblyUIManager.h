@@ -13,7 +13,6 @@
 
 namespace plat::ui {
 class Grid;
-class Sprite;
 }  // namespace plat::ui
 struct NimblyChatInfo;
 
@@ -28,15 +27,6 @@ struct BoxedChatAction : plat::Boxed {
     auto b = std::dynamic_pointer_cast<BoxedChatAction>(v.AsObject());
     return b ? b->action : nullptr;
   }
-};
-
-// One head row: the general's head picture.
-class NimblyChatHeadProp : public plat::Component {
- public:
-  plat::LiveRef<plat::ui::Sprite> head;
-  std::string wujiangId;
-  // Shows the general's head picture (table "actor": "atlasName", "headFullName") at its own size.
-  void Show(const std::string& general);
 };
 
 class chooseheadNimblyUIManager : public UIManager {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "login/NimblyChooseFirstWujiangContent.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Routine.h"
 #include "ui/UIManager.h"
@@ -19,15 +20,6 @@ class Label;
 struct WujiangInfo;
 struct FirstWuJiangList;
 struct ServerAccept;
-
-// One choice slot.
-class NimblyChooseFirstWujiangContent : public plat::Component {
- public:
-  plat::LiveRef<plat::ui::Label> name;       // the general's title
-  plat::LiveRef<plat::SceneObject> choose;   // the selection mark
-  std::string id;
-  const std::string& Nimblywujiangid() const { return id; }
-};
 
 class ChooseFirstWujiang : public UIManager {
  public:

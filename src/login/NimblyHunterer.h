@@ -6,8 +6,6 @@
 #include <functional>
 #include <string>
 
-#include "ui/UIManager.h"
-
 class NimblyHunterer {
  public:
   static constexpr const char* kCoverWindow = "ui_win_unhunter";
@@ -29,16 +27,4 @@ class NimblyHunterer {
   // Opens the cover window over the current window; its close button runs closeHunter.
   static void loadUrl(const std::string& url);
   static void closeHunter();
-};
-
-// The cover window "ui_win_unhunter": its close button returns from it and then runs the action
-// it was opened with (open parameter 0).
-class unhunterNimblyUIManager : public UIManager {
- public:
-  using UIManager::UIManager;
-  std::function<void()> OnClickEvent;
-
-  void NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) override;
-  void OnCloseNimblyClick(plat::SceneObject* sender);
-  const UIHandlers& Handlers() const override;
 };

@@ -17,11 +17,6 @@ namespace {
 using plat::ui::At;
 using plat::ui::ObjectAt;
 
-OnClickWrapper* ClickAt(plat::SceneObject* o, size_t i) {
-  plat::SceneObject* c = ObjectAt(o, "clicks", i);
-  return c ? c->GetOrAddComponent<OnClickWrapper>() : nullptr;
-}
-
 void SetText(plat::ui::Label* l, const std::string& text) {
   if (l) l->SetText(text);
 }
@@ -32,66 +27,6 @@ void SetIcon(plat::ui::Sprite* s, int32_t status) {
 }
 
 }  // namespace
-
-std::string NimblyLocalZoneTitle(const ZoneStatus& zone) {
-  return NimblyZoneTitle(SysDelegate::Localised("start_zoneformat"), zone);
-}
-
-// ---- rows ----
-
-void NimblyLeftZoneProp::SetUp() {
-  plat::SceneObject* o = sceneObject();
-  zone = At<plat::ui::Label>(o, "labels", 0);
-  if (plat::ui::Sprite* check = At<plat::ui::Sprite>(o, "sprites", 0)) checkObj = check->sceneObject();
-  onDetailNimblyClick = ClickAt(o, 0);
-}
-
-void NimblyLeftZoneProp::NimblyDoBindValue(const ZoonLeftItemPtr& group) {
-  if (!group) return;
-  if (group->id < 1)
-    SetText(zone.get(), SysDelegate::Localised("MyzoneProp_title"));
-  else
-    SetText(zone.get(),
-            StringFormatArgs(SysDelegate::Localised("zoneProp1_title"), group->minZoonId, group->maxZoonId));
-}
-
-void NimblyRightZoneProp::SetUp() {
-  plat::SceneObject* o = sceneObject();
-  zoneName = At<plat::ui::Label>(o, "labels", 0);
-  obj = ObjectAt(o, "objects", 0);
-  checkObj = ObjectAt(o, "objects", 1);
-  zoneStatus = At<plat::ui::Sprite>(o, "sprites", 0);
-  onBtnNimblyClick = ClickAt(o, 0);
-}
-
-bool NimblyRightZoneProp::NimblyCanClickBtn() { return val && val->zoneId >= 0; }
-
-void NimblyRightZoneProp::NimblyDoBindValue(const ZoneStatusPtr& zone) {
-  if (!zone || zone->zoneId < 0) {
-    if (plat::SceneObject* o = obj.get()) o->SetActive(false);
-    return;
-  }
-  if (plat::SceneObject* o = obj.get()) o->SetActive(true);
-  SetText(zoneName.get(), NimblyLocalZoneTitle(*zone));
-}
-
-void NimblyRightZoneProp::NimblyafterCheck(bool) {
-  if (val) SetIcon(zoneStatus.get(), val->status);
-}
-
-// ---- lists ----
-
-ZoonLeftItemPtr NimblyLeftZoneList::CreateEmptyItem() {
-  auto empty = std::make_shared<ZoonLeftItem>();
-  empty->id = -2;
-  return empty;
-}
-
-ZoneStatusPtr NimblyRightZoneList::CreateEmptyItem() {
-  auto empty = std::make_shared<ZoneStatus>();
-  empty->zoneId = -1;
-  return empty;
-}
 
 // ---- the panel ----
 

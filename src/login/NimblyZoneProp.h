@@ -12,63 +12,14 @@
 //   "ui_win_start_zoneProp2" (right row): labels 0 zoneName; objects 0 the content, 1 the check
 //     mark; sprites 0 the status icon; clicks 0 the zone's button.
 // Review mode shows the "_audit" variants of both (the substitute-window map).
-#include <memory>
-#include <string>
-
-#include "login/ZoneRules.h"
+#include "login/NimblyLeftZoneList.h"
+#include "login/NimblyRightZoneList.h"
 #include "platform/engine/Component.h"
-#include "ui/NimblyListBase.h"
+#include "platform/engine/Object.h"
 
 namespace plat::ui {
 class Label;
-class Sprite;
 }  // namespace plat::ui
-
-using ZoneStatusPtr = std::shared_ptr<ZoneStatus>;
-using ZoonLeftItemPtr = std::shared_ptr<ZoonLeftItem>;
-
-// A group of the left column: the localised "MyzoneProp_title" for the own-zones group (id below
-// 1), else "zoneProp1_title" with {0} = minZoonId and {1} = maxZoonId.
-class NimblyLeftZoneProp : public NimblyCheckedItemBase<ZoonLeftItemPtr> {
- public:
-  plat::LiveRef<plat::ui::Label> zone;
-
-  void SetUp() override;
-  void NimblyDoBindValue(const ZoonLeftItemPtr& group) override;
-};
-
-// A zone of the right column: a filler (zoneId below 0) hides its content and cannot be clicked;
-// a zone shows its title; every check-state change sets the status icon (a status without an
-// icon leaves the one the row showed before).
-class NimblyRightZoneProp : public NimblyCheckedItemBase<ZoneStatusPtr> {
- public:
-  plat::LiveRef<plat::ui::Label> zoneName;
-  plat::LiveRef<plat::SceneObject> obj;
-  plat::LiveRef<plat::ui::Sprite> zoneStatus;
-
-  void SetUp() override;
-  bool NimblyCanClickBtn() override;
-  void NimblyDoBindValue(const ZoneStatusPtr& zone) override;
-  void NimblyafterCheck(bool checked) override;
-};
-
-class NimblyLeftZoneList : public NimblyCheckedListBase<ZoonLeftItemPtr> {
- public:
-  static constexpr const char* kRowAsset = "ui_win_start_zoneProp1";
-  std::string PrefabName() const override { return kRowAsset; }
-  bool AddEmptyIfNotFull() const override { return false; }
-  ZoonLeftItemPtr CreateEmptyItem() override;
-  NimblyScrollListCore::ItemClass ItemType() const override { return NimblyScrollListCore::ItemOf<NimblyLeftZoneProp>(); }
-};
-
-class NimblyRightZoneList : public NimblyCheckedListBase<ZoneStatusPtr> {
- public:
-  static constexpr const char* kRowAsset = "ui_win_start_zoneProp2";
-  std::string PrefabName() const override { return kRowAsset; }
-  bool AddEmptyIfNotFull() const override { return true; }
-  ZoneStatusPtr CreateEmptyItem() override;
-  NimblyScrollListCore::ItemClass ItemType() const override { return NimblyScrollListCore::ItemOf<NimblyRightZoneProp>(); }
-};
 
 // The component on the zone list panel.
 class NimblyZoneProp : public plat::Component {
@@ -85,6 +36,3 @@ class NimblyZoneProp : public plat::Component {
   // scene object 1 of the panel's lists.
   void Init();
 };
-
-// The localised zone title of a zone ("start_zoneformat" + "-" + chName, {0} = zoneId).
-std::string NimblyLocalZoneTitle(const ZoneStatus& zone);

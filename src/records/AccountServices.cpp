@@ -1,7 +1,7 @@
 #include "records/AccountServices.h"
 
 #include "platform/proto/RecordDefinitions.h"
-#include "records/AllRecords.h"
+#include "records/Envelope.h"
 
 NIMBLY_RECORD_IMPL(NimblyChangePasswordReq);
 NIMBLY_RECORD_IMPL(NimblyChangePasswordResp);

@@ -1,7 +1,6 @@
 #include "records/ActivityGiftRequests.h"
 
 #include "platform/proto/RecordDefinitions.h"
-#include "records/AllRecords.h"
 
 NIMBLY_RECORD_IMPL(CallOutGiftRewardsReq);
 NIMBLY_RECORD_IMPL(NimblyRewardCallOutGiftResp);

@@ -4,7 +4,6 @@
 
 #include "platform/crypto/Base64.h"
 #include "platform/proto/RecordDefinitions.h"
-#include "records/AllRecords.h"
 
 NIMBLY_RECORD_IMPL(NimblyBattleEndRespForLua);
 NIMBLY_RECORD_IMPL(NimblyBattleEndPBForLua);

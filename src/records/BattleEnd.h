@@ -17,6 +17,10 @@
 
 #include "platform/engine/Value.h"
 #include "platform/proto/Record.h"
+#include "records/Bag.h"
+#include "records/CampaignRequests.h"
+#include "records/Generals.h"
+#include "records/SessionCore.h"
 
 struct KillWuJiangItem;
 struct NimblyBattleEndWuJiang;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/proto/Record.h"
+#include "records/Generals.h"
+#include "records/SessionCore.h"
 
 struct AddProperty;
 struct BiographyInfo;

@@ -1,7 +1,7 @@
 #include "records/BossForgeWiseRequests.h"
 
 #include "platform/proto/RecordDefinitions.h"
-#include "records/AllRecords.h"
+#include "records/Generals.h"
 
 NIMBLY_RECORD_IMPL(NimblyLimitBossBattleEndReq);
 NIMBLY_RECORD_IMPL(NimblyLimitBossBattleEndResp);

@@ -8,6 +8,8 @@
 
 #include "platform/proto/Record.h"
 #include "platform/proto/SharedList.h"
+#include "records/Generals.h"
+#include "records/SessionCore.h"
 
 struct NimblyDaGuanInfo;
 struct NimblyXiaoGuan;

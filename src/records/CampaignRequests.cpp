@@ -1,7 +1,7 @@
 #include "records/CampaignRequests.h"
 
 #include "platform/proto/RecordDefinitions.h"
-#include "records/AllRecords.h"
+#include "records/Campaign.h"
 
 NIMBLY_RECORD_IMPL(KillWuJiangItem);
 NIMBLY_RECORD_IMPL(NimblyBattleEndWuJiang);

@@ -10,6 +10,11 @@
 #include <vector>
 
 #include "platform/proto/Record.h"
+#include "records/Bag.h"
+#include "records/Campaign.h"
+#include "records/Challenge.h"
+#include "records/Generals.h"
+#include "records/SessionCore.h"
 
 struct ActivityItem;
 struct BattleDropItem;

@@ -1,7 +1,6 @@
 #include "records/ChallengeRequests.h"
 
 #include "platform/proto/RecordDefinitions.h"
-#include "records/AllRecords.h"
 
 NIMBLY_RECORD_IMPL(NimblyAlwaysAttackInitResp);
 NIMBLY_RECORD_IMPL(NimblyAlwaysAttackResultWuJiang);

@@ -8,6 +8,12 @@
 
 #include "platform/proto/Record.h"
 #include "records/CampaignRequests.h"
+#include "records/Bag.h"
+#include "records/Campaign.h"
+#include "records/Challenge.h"
+#include "records/Generals.h"
+#include "records/SessionCore.h"
+#include "records/TimedModes.h"
 
 struct BattleDropItem;
 struct NimblyAlwaysAttackDaGuanItem;

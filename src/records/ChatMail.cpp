@@ -1,7 +1,6 @@
 #include "records/ChatMail.h"
 
 #include "platform/proto/RecordDefinitions.h"
-#include "records/AllRecords.h"
 
 NIMBLY_RECORD_IMPL(NimblySysChatReq);
 NIMBLY_RECORD_IMPL(NimblyDoChatReq);

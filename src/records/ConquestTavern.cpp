@@ -1,7 +1,6 @@
 #include "records/ConquestTavern.h"
 
 #include "platform/proto/RecordDefinitions.h"
-#include "records/AllRecords.h"
 
 NIMBLY_RECORD_IMPL(NimblyWujiangTeamInfoResp);
 NIMBLY_RECORD_IMPL(NimblyInitConquerLookFor);

@@ -9,6 +9,12 @@
 #include <vector>
 
 #include "platform/proto/Record.h"
+#include "records/Bag.h"
+#include "records/Envelope.h"
+#include "records/Generals.h"
+#include "records/Payment.h"
+#include "records/SessionCore.h"
+#include "records/TimedModes.h"
 
 struct FightSoulItem;
 struct NimblyConditionGiftResp;

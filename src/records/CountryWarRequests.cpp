@@ -1,7 +1,6 @@
 #include "records/CountryWarRequests.h"
 
 #include "platform/proto/RecordDefinitions.h"
-#include "records/AllRecords.h"
 
 NIMBLY_RECORD_IMPL(CountryWarCityBuff);
 NIMBLY_RECORD_IMPL(CountryWarFormation);

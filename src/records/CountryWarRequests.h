@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "platform/proto/Record.h"
+#include "records/Bag.h"
+#include "records/Generals.h"
+#include "records/SessionCore.h"
 
 struct NimblyFormation;
 struct NimblyPackageItemInfo;

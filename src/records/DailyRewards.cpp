@@ -1,7 +1,6 @@
 #include "records/DailyRewards.h"
 
 #include "platform/proto/RecordDefinitions.h"
-#include "records/AllRecords.h"
 
 NIMBLY_RECORD_IMPL(DailyTaskInfo);
 NIMBLY_RECORD_IMPL(DailyTaskResp);

@@ -8,6 +8,12 @@
 #include <vector>
 
 #include "platform/proto/Record.h"
+#include "records/Bag.h"
+#include "records/Campaign.h"
+#include "records/Generals.h"
+#include "records/MailTasks.h"
+#include "records/SessionCore.h"
+#include "records/TimedModes.h"
 
 struct LevelUpGuanQiaInfo;
 struct NimblyDaGuanDetail;

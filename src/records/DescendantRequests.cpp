@@ -1,7 +1,8 @@
 #include "records/DescendantRequests.h"
 
 #include "platform/proto/RecordDefinitions.h"
-#include "records/AllRecords.h"
+#include "records/Bonds.h"
+#include "records/Generals.h"
 
 NIMBLY_RECORD_IMPL(SetNickNameReq);
 NIMBLY_RECORD_IMPL(SetNickNameResp);

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "platform/proto/Record.h"
+#include "records/Bag.h"
+#include "records/Generals.h"
+#include "records/SessionCore.h"
 
 struct NimblyLookForResp;
 struct NimblyLookForInitResp;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/proto/Record.h"
+#include "records/MailTasks.h"
+#include "records/SessionCore.h"
 
 struct NimblyTaskContent;
 struct ActiveConditionGiftResp;

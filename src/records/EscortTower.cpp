@@ -1,7 +1,6 @@
 #include "records/EscortTower.h"
 
 #include "platform/proto/RecordDefinitions.h"
-#include "records/AllRecords.h"
 
 NIMBLY_RECORD_IMPL(NimblyHuBaoReq);
 NIMBLY_RECORD_IMPL(NimblyStartHuSongReq);

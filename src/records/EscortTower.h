@@ -9,6 +9,11 @@
 
 #include "platform/proto/Record.h"
 #include "records/CampaignRequests.h"
+#include "records/Bag.h"
+#include "records/Challenge.h"
+#include "records/Generals.h"
+#include "records/SessionCore.h"
+#include "records/TimedModes.h"
 
 struct FightSoulItem;
 struct NimblyHuBaoItem;

@@ -1,7 +1,6 @@
 #include "records/ExploreRequests.h"
 
 #include "platform/proto/RecordDefinitions.h"
-#include "records/AllRecords.h"
 
 NIMBLY_RECORD_IMPL(NimblyStartExploreReq);
 NIMBLY_RECORD_IMPL(NimblyStartExploreResp);

@@ -1,7 +1,6 @@
 #include "records/FightSouls.h"
 
 #include "platform/proto/RecordDefinitions.h"
-#include "records/AllRecords.h"
 
 NIMBLY_RECORD_IMPL(NimblyEquipFightSoulReq);
 NIMBLY_RECORD_IMPL(NimblyEquipFightSoulResp);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/proto/Record.h"
+#include "records/Generals.h"
 
 struct FightSoulItem;
 struct NimblyWuJiang;

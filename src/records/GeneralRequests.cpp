@@ -1,7 +1,6 @@
 #include "records/GeneralRequests.h"
 
 #include "platform/proto/RecordDefinitions.h"
-#include "records/AllRecords.h"
 
 NIMBLY_RECORD_IMPL(NimblyWuJiangReq);
 NIMBLY_RECORD_IMPL(NimblyWuJiangInitResp);

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "platform/proto/Record.h"
+#include "records/Bag.h"
+#include "records/Generals.h"
+#include "records/SessionCore.h"
 
 struct ExclusiveWeapon;
 struct NimblyPackageItemInfo;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/proto/RecordDefinitions.h"
-#include "records/AllRecords.h"
+#include "records/Bonds.h"
 #include "records/RecordCopy.h"
 
 NIMBLY_RECORD_IMPL(NimblyFormation);

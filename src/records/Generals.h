@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/proto/Record.h"
+#include "records/Bonds.h"
 
 struct NimblyWiseSkillData;
 struct Mentor;

@@ -1,7 +1,6 @@
 #include "records/GuoGuanRequests.h"
 
 #include "platform/proto/RecordDefinitions.h"
-#include "records/AllRecords.h"
 
 NIMBLY_RECORD_IMPL(NimblyRewardGuoGuanResp);
 NIMBLY_RECORD_IMPL(ResetGuoGuanGuanQiaReq);

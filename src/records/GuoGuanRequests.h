@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "platform/proto/Record.h"
+#include "records/Bag.h"
+#include "records/Campaign.h"
+#include "records/Challenge.h"
+#include "records/SessionCore.h"
 
 struct NimblyGuoGuanEnemy;
 struct NimblyGuoGuanInfo;

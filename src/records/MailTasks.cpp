@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/proto/RecordDefinitions.h"
-#include "records/AllRecords.h"
 #include "records/RecordCopy.h"
+#include "records/SessionCore.h"
 
 NIMBLY_RECORD_IMPL(NimblyTaskContent);
 NIMBLY_RECORD_IMPL(NimblyTaskContent::NimblyReward);

@@ -6,6 +6,16 @@
 #include <vector>
 
 #include "platform/proto/Record.h"
+#include "records/Bag.h"
+#include "records/Campaign.h"
+#include "records/Challenge.h"
+#include "records/Draws.h"
+#include "records/Envelope.h"
+#include "records/Generals.h"
+#include "records/MailTasks.h"
+#include "records/Payment.h"
+#include "records/SessionCore.h"
+#include "records/TimedModes.h"
 
 struct NimblyPlayerInfo;
 struct NimblyFormation;

@@ -1,7 +1,6 @@
 #include "records/Orders.h"
 
 #include "platform/proto/RecordDefinitions.h"
-#include "records/AllRecords.h"
 
 NIMBLY_RECORD_IMPL(ABOrderReq);
 NIMBLY_RECORD_IMPL(ABOrderResp);

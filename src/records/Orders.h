@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "platform/proto/Record.h"
+#include "records/Bag.h"
+#include "records/Generals.h"
+#include "records/Payment.h"
+#include "records/SessionCore.h"
 
 struct CreateRoleRewardResp;
 struct NimblyPlayerInfo;

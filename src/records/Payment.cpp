@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/proto/RecordDefinitions.h"
-#include "records/AllRecords.h"
 #include "records/RecordCopy.h"
 
 NIMBLY_RECORD_IMPL(NimblyGiftItem);

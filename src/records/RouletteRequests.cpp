@@ -1,7 +1,6 @@
 #include "records/RouletteRequests.h"
 
 #include "platform/proto/RecordDefinitions.h"
-#include "records/AllRecords.h"
 
 NIMBLY_RECORD_IMPL(NimblyRouletteRefreshResp);
 NIMBLY_RECORD_IMPL(NimblyStartRouletteReq);

@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "platform/proto/Record.h"
+#include "records/Bag.h"
+#include "records/Generals.h"
+#include "records/SessionCore.h"
+#include "records/TimedModes.h"
 
 struct NimblyBoxRewardItem;
 struct NimblyLimitWuJiangResp;

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "platform/proto/Record.h"
+#include "records/Generals.h"
+#include "records/MailTasks.h"
+#include "records/TimedModes.h"
 
 struct NimblyPlayerWuJiangInfo;
 struct NimblyWiseSkillData;

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "platform/proto/RecordDefinitions.h"
-#include "records/AllRecords.h"
+#include "records/Generals.h"
 #include "records/RecordCopy.h"
+#include "records/SessionCore.h"
 
 NIMBLY_RECORD_IMPL(NimblyMoWangResp);
 NIMBLY_RECORD_IMPL(XianRenResp);

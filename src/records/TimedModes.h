@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/proto/Record.h"
+#include "records/Generals.h"
+#include "records/SessionCore.h"
 
 struct NimblyFormation;
 struct NimblyRewardItem;

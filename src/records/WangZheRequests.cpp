@@ -1,7 +1,6 @@
 #include "records/WangZheRequests.h"
 
 #include "platform/proto/RecordDefinitions.h"
-#include "records/AllRecords.h"
 
 NIMBLY_RECORD_IMPL(NimblyBaZhenTuBattleEndReq);
 NIMBLY_RECORD_IMPL(NimblyBaZhenTuSaoDangReq);

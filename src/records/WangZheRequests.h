@@ -7,6 +7,12 @@
 #include <vector>
 
 #include "platform/proto/Record.h"
+#include "records/ArenaRequests.h"
+#include "records/CampaignRequests.h"
+#include "records/Generals.h"
+#include "records/LevelInfo.h"
+#include "records/SessionCore.h"
+#include "records/TimedModes.h"
 
 struct KillWuJiangItem;
 struct LevelInfo;

@@ -1,7 +1,6 @@
 #include "records/WelfareRequests.h"
 
 #include "platform/proto/RecordDefinitions.h"
-#include "records/AllRecords.h"
 
 NIMBLY_RECORD_IMPL(NimblyRewardLevelGiftReq);
 NIMBLY_RECORD_IMPL(NimblyRewardLevelGiftResp);

@@ -7,6 +7,11 @@
 #include <vector>
 
 #include "platform/proto/Record.h"
+#include "records/Bag.h"
+#include "records/Generals.h"
+#include "records/Payment.h"
+#include "records/SessionCore.h"
+#include "records/TimedModes.h"
 
 struct FightSoulItem;
 struct NimblyFormation;

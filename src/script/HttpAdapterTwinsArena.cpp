@@ -1,5 +1,10 @@
 // Twins of the arena, bag, store, chat-head, friend, biography, condition-gift and payment operations.
-#include "records/AllRecords.h"
+#include "records/ArenaRequests.h"
+#include "records/ChatMail.h"
+#include "records/Envelope.h"
+#include "records/Orders.h"
+#include "records/Payment.h"
+#include "records/SessionCore.h"
 #include "script/HttpAdapterTwins.h"
 #include "ui/UIController.h"
 

@@ -1,6 +1,11 @@
 // Twins of the limited boss, legion, book technique, dice board, gift check, exclusive weapon,
 // wise skill and conquest operations.
-#include "records/AllRecords.h"
+#include "records/Bag.h"
+#include "records/BossForgeWiseRequests.h"
+#include "records/ConquestTavern.h"
+#include "records/Draws.h"
+#include "records/Generals.h"
+#include "records/Orders.h"
 #include "script/HttpAdapterTwins.h"
 
 namespace Client::Library {

@@ -1,10 +1,16 @@
 // Twins of the endless-attack, card, VIP, first-payment, pay-gift, chat, notice and mail operations
 // (HttpAdapterTwinsDaily.cpp holds the daily tasks and the stage modes).
-#include "records/AllRecords.h"
+#include "net/NimblySysNotice.h"
+#include "records/CampaignRequests.h"
+#include "records/CardRequests.h"
+#include "records/Challenge.h"
 #include "records/ChallengeRequests.h"
 #include "records/ChatMail.h"
 #include "records/DailyRewards.h"
-#include "net/NimblySysNotice.h"
+#include "records/MailTasks.h"
+#include "records/MainSync.h"
+#include "records/Payment.h"
+#include "records/SessionCore.h"
 #include "script/HttpAdapterTwins.h"
 
 namespace Client::Library {

@@ -1,10 +1,11 @@
 // Twins of the daily task, sign-in, level-up, summon, free power, HengSao, QunXiong and MoWang
 // operations.
-#include "records/AllRecords.h"
+#include "net/NimblySysNotice.h"
+#include "records/CampaignRequests.h"
 #include "records/ChallengeRequests.h"
 #include "records/ChatMail.h"
 #include "records/DailyRewards.h"
-#include "net/NimblySysNotice.h"
+#include "records/SessionCore.h"
 #include "script/HttpAdapterTwins.h"
 
 namespace Client::Library {

@@ -1,7 +1,7 @@
 // Twins of the escort and tower operations.
-#include "records/AllRecords.h"
-#include "records/EscortTower.h"
+#include "records/CampaignRequests.h"
 #include "records/ChallengeRequests.h"
+#include "records/EscortTower.h"
 #include "records/FightSouls.h"
 #include "script/HttpAdapterTwins.h"
 

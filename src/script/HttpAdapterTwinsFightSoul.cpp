@@ -1,10 +1,12 @@
 // Twins of the fight-soul, eight-trigram and best-of-three arena operations
 // (HttpAdapterTwinsEscortTower.cpp holds escort and tower, HttpAdapterTwinsGiftLists.cpp the gift
 // lists and XianRen).
-#include "records/AllRecords.h"
-#include "records/EscortTower.h"
+#include "records/CampaignRequests.h"
 #include "records/ChallengeRequests.h"
+#include "records/EscortTower.h"
 #include "records/FightSouls.h"
+#include "records/Generals.h"
+#include "records/WangZheRequests.h"
 #include "script/HttpAdapterTwins.h"
 
 namespace Client::Library {

@@ -1,9 +1,12 @@
 // Twins of the welfare-gift, goal-task, rank, blocking, exploration and activity-gift operations
 // (HttpAdapterTwinsGuoGuan.cpp holds the roulette, the limited-time general and GuoGuan).
-#include "records/AllRecords.h"
+#include "records/ActivityGiftRequests.h"
 #include "records/CampaignRequests.h"
 #include "records/EscortTower.h"
+#include "records/ExploreRequests.h"
 #include "records/GuoGuanRequests.h"
+#include "records/Payment.h"
+#include "records/WelfareRequests.h"
 #include "script/HttpAdapterTwins.h"
 #include "ui/UIController.h"
 

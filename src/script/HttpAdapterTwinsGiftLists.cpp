@@ -1,8 +1,9 @@
 // Twins of the gift-list, reward, gift-code, growth-fund and XianRen operations.
-#include "records/AllRecords.h"
-#include "records/EscortTower.h"
 #include "records/ChallengeRequests.h"
+#include "records/Draws.h"
+#include "records/EscortTower.h"
 #include "records/FightSouls.h"
+#include "records/GiftRequests.h"
 #include "script/HttpAdapterTwins.h"
 
 namespace Client::Library {

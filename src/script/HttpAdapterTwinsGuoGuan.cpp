@@ -1,8 +1,10 @@
 // Twins of the roulette, limited-time general, rank reward and GuoGuan operations.
-#include "records/AllRecords.h"
 #include "records/CampaignRequests.h"
+#include "records/Challenge.h"
 #include "records/EscortTower.h"
 #include "records/GuoGuanRequests.h"
+#include "records/RouletteRequests.h"
+#include "records/TimedModes.h"
 #include "script/HttpAdapterTwins.h"
 #include "ui/UIController.h"
 

@@ -1,6 +1,8 @@
 // Twins of the single-rank, tavern, BaGua, BaZhenTu and condition-gift purchase operations.
 #include "api/CommandName.h"
-#include "records/AllRecords.h"
+#include "records/ConquestTavern.h"
+#include "records/Envelope.h"
+#include "records/TimedModes.h"
 #include "script/HttpAdapterTwins.h"
 
 namespace Client::Library {

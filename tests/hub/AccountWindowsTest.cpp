@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "PlayerWindowsFixture.h"
-#include "hub/NimblyAccountWindows.h"
+#include "hub/MainChangePasswordNimblyUIManager.h"
+#include "hub/giftcodeNimblyUIManager.h"
+#include "hub/updatebugNimblyUIManager.h"
 #include "net/HttpBehaviour.h"
 #include "net/PasswordSettings.h"
 #include "records/AccountServices.h"

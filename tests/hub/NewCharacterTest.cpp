@@ -18,6 +18,7 @@
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
 #include "core/SysDelegate.h"
+#include "hub/NimblyChatHeadProp.h"
 #include "hub/changenameNimblyUIManager.h"
 #include "hub/chooseheadNimblyUIManager.h"
 #include "hub/nicknameNimblyUIManager.h"

@@ -5,7 +5,7 @@
 
 #include "PlayerWindowsFixture.h"
 #include "core/Format.h"
-#include "hub/NimblyPlayerDetailWindow.h"
+#include "hub/playerdetailNimblyUIManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/media/Camera.h"
 #include "records/SessionCore.h"

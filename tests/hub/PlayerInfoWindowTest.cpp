@@ -6,7 +6,7 @@
 #include "PlayerWindowsFixture.h"
 #include "core/LocalPrefs.h"
 #include "core/NimblyMusicSetting.h"
-#include "hub/NimblyPlayerInfoWindow.h"
+#include "hub/mainplayerinfoNimblyUIManager.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Sprite.h"
 #include "records/SessionCore.h"

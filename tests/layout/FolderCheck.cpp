@@ -235,7 +235,9 @@ std::vector<std::string> LinkedLibraries(const Layout& layout, const std::string
   return out;
 }
 
-std::vector<Finding> CheckIncludes(const fs::path& root, const Layout& layout) {
+std::vector<Finding> CheckIncludes(const fs::path& root, const Layout& layout, const std::vector<WideHeader>& wide) {
+  std::map<std::string, const WideHeader*> wideByHeader;
+  for (const WideHeader& w : wide) wideByHeader[w.header] = &w;
   std::vector<std::string> libFolders;
   std::map<std::string, std::string> libOfFolder;
   for (const auto& [name, lib] : layout.libraries) {
@@ -299,6 +301,10 @@ std::vector<Finding> CheckIncludes(const fs::path& root, const Layout& layout) {
       }
       if (fromUnit != toUnit && HasDetailFolder(header.substr(toUnit.size() + 1)))
         add("detail", "a detail/ header of " + toUnit + " is private to it");
+      auto w = wideByHeader.find(header);
+      if (w != wideByHeader.end() && file.rfind(w->second->scope, 0) == 0 &&
+          std::find(w->second->allowed.begin(), w->second->allowed.end(), file) == w->second->allowed.end())
+        add("wide", "only the files on its list may include it; include the headers this file uses");
     }
   }
   return findings;

@@ -12,6 +12,12 @@
 
 namespace {
 
+// The header that shows every record, and the sources that truly touch them all: the main sync's
+// records. A window, a cache, a request group or a script twin includes its feature's records.
+const std::vector<folders::WideHeader> kWideHeaders = {
+    {"src/records/AllRecords.h", {"src/records/MainSync.cpp"}},
+};
+
 std::filesystem::path SourceDir() {
   const char* root = std::getenv("NIMBLY_SOURCE_DIR");
   return root ? std::filesystem::path(root) : std::filesystem::path(".");
@@ -38,8 +44,10 @@ TEST(FolderOrder, ReadsTheOrderAndTheLinksOfThePlantedTree) {
 
 TEST(FolderOrder, FindsEveryPlantedFaultAndNothingElse) {
   const auto root = SourceDir() / "tests/layout/planted";
-  const auto findings = folders::CheckIncludes(root, folders::ReadLayout(root));
+  const std::vector<folders::WideHeader> wide = {{"src/base/one/Everything.h", {"src/base/one/One.cpp"}}};
+  const auto findings = folders::CheckIncludes(root, folders::ReadLayout(root), wide);
   const std::set<Key> expected = {
+      {"wide", "src/side/Side.cpp", "src/base/one/Everything.h"},
       {"upward", "src/base/two/Two.cpp", "src/high/High.h"},
       {"unlinked", "src/base/two/Two.cpp", "src/high/High.h"},
       {"unlinked", "src/mid/Mid.cpp", "src/side/Side.h"},
@@ -51,6 +59,7 @@ TEST(FolderOrder, FindsEveryPlantedFaultAndNothingElse) {
       EXPECT_EQ(f.line, 5);
       EXPECT_EQ(f.message, "src/mid/Mid.cpp:5: includes src/side/Side.h: fx_mid does not link fx_side");
     }
+    if (f.rule == "wide") EXPECT_EQ(f.line, 3);
   }
 }
 
@@ -64,7 +73,12 @@ TEST(FolderOrder, TheTreeKeepsTheOrder) {
   const auto records = folders::LinkedLibraries(layout, "nimbly_records");
   EXPECT_NE(std::find(records.begin(), records.end(), "plat_proto"), records.end());
   EXPECT_GT(layout.libraries.size(), 10u);
-  for (const auto& f : folders::CheckIncludes(root, layout)) ADD_FAILURE() << f.message;
+  for (const auto& f : folders::CheckIncludes(root, layout, kWideHeaders)) ADD_FAILURE() << f.message;
+  // A list that names a moved or removed file would allow nothing while looking as if it did.
+  for (const auto& w : kWideHeaders) {
+    EXPECT_TRUE(std::filesystem::is_regular_file(root / w.header)) << w.header;
+    for (const auto& a : w.allowed) EXPECT_TRUE(std::filesystem::is_regular_file(root / a)) << a;
+  }
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "LoginLoopback.h"
-#include "login/NimblyAccountBinding.h"
+#include "login/bindNimblyUIManager.h"
 #include "login/NimblyEncode.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Log.h"

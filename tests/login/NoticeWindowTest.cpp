@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "LoginLoopback.h"
-#include "login/NimblyNoticeWindow.h"
+#include "login/noticeNimblyUIManager.h"
 #include "platform/engine/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/widgets/Label.h"

@@ -1,4 +1,4 @@
-#include "login/NimblyAccountBinding.h"
+#include "login/bindNimblyUIManager.h"
 
 #include "core/LocalPlayerData.h"
 #include "core/LocalPrefs.h"

@@ -1,4 +1,4 @@
-#include "hub/NimblyPlayerInfoWindow.h"
+#include "hub/mainplayerinfoNimblyUIManager.h"
 
 #include <chrono>
 #include <cstdio>

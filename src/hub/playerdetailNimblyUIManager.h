@@ -4,16 +4,13 @@
 // arena scene "pvpnew", each with an information cell under it. Windows that list players open it
 // with the player's NimblyPlayerBaseInfo as the one parameter. A record with more than five
 // generals shows the first five.
-//
-// The general cell NimblyPVPOpponentWuJiangItem shows one general: its level and break-coloured
-// name, its star row and one grade label per fight grade.
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/engine/Component.h"
+#include "hub/NimblyPVPOpponentWuJiangItem.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
@@ -27,22 +24,6 @@ class Label;
 }
 struct NimblyPlayerBaseInfo;
 struct NimblyPlayerWuJiangInfo;
-
-class NimblyPVPOpponentWuJiangItem : public plat::Component {
- public:
-  static constexpr size_t kGrades = 3;
-  // Labels 0 name (level and name), 1 to 3 the grades; object 0 the star row.
-  plat::LiveRef<plat::ui::Label> nameLabel;
-  std::vector<plat::LiveRef<plat::ui::Label>> gradeLabels;
-  plat::LiveRef<plat::SceneObject> starRoot;
-
-  void NimblyBindValue(const NimblyPlayerWuJiangInfo& info);
-  // "breakcolor_<n>" (or "breakcolorAwake_<n>" when awakened) formatted with the general's title.
-  static std::string BreakColouredName(const NimblyPlayerWuJiangInfo& info);
-
- private:
-  void TakeWidgets();
-};
 
 class playerdetailNimblyUIManager : public UIManager {
  public:

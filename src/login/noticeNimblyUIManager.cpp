@@ -1,4 +1,4 @@
-#include "login/NimblyNoticeWindow.h"
+#include "login/noticeNimblyUIManager.h"
 
 #include "platform/engine/Log.h"
 #include "platform/physics/Collider.h"

@@ -1,0 +1,139 @@
+#include "hub/giftcodeNimblyUIManager.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/Format.h"
+#include "core/SysDelegate.h"
+#include "hub/HubWindowHelpers.h"
+#include "login/GenSDKHelper.h"
+#include "net/PasswordSettings.h"
+#include "net/NimblyHttpWrapper.h"
+#include "platform/engine/AsciiText.h"
+#include "platform/engine/Log.h"
+#include "platform/widgets/InputField.h"
+#include "platform/widgets/WidgetLists.h"
+#include "records/GiftRequests.h"
+#include "records/SessionCore.h"
+#include "resources/ObjectCache.h"
+#include "ui/NimblyFloatView.h"
+#include "ui/NimblyReceivedItemView.h"
+#include "ui/NimblyTopWindowContent.h"
+#include "ui/UIController.h"
+#include "ui/UIEvent.h"
+
+namespace {
+
+NimblyHttpWrapper* Holder() { return NimblyHttpWrapper::instance(); }
+
+void Toast(const std::string& key) {
+  if (NimblyFloatView* v = NimblyFloatView::instance()) v->NimblyShow(SysDelegate::Localised(key), 2.0f, 0.5f);
+}
+
+std::string ValueOf(const plat::LiveRef<plat::ui::InputField>& in) {
+  plat::ui::InputField* f = in.get();
+  return f ? f->value() : std::string();
+}
+
+void Empty(const plat::LiveRef<plat::ui::InputField>& in) {
+  if (plat::ui::InputField* f = in.get()) f->SetValue(std::string());
+}
+
+using hub_detail::ListsOf;
+
+}  // namespace
+
+void giftcodeNimblyUIManager::Show(plat::SceneObject* parent, plat::SceneObject* obj, Update update, CacheObj cacheObj) {
+  auto shown = [update = std::move(update), cacheObj = std::move(cacheObj)](plat::SceneObject* o) {
+    auto* panel = o->GetComponent<giftcodeNimblyUIManager>();
+    if (!panel) panel = o->AddComponent<giftcodeNimblyUIManager>();
+    panel->NimblyShow(update);
+    if (cacheObj) cacheObj(o);
+  };
+  if (obj) {
+    obj->SetActive(true);
+    return shown(obj);
+  }
+  ObjectCache* cache = ObjectCache::instance();
+  if (!cache) {
+    plat::EngineLog::Error("the gift-code panel has no asset cache to come from");
+    return;
+  }
+  UIController* c = UIController::instance();
+  UIManager* current = c ? c->uiManager.get() : nullptr;
+  const std::string group = current ? current->GetGroupName() : std::string();
+  plat::LiveRef<plat::SceneObject> parentRef(parent);
+  cache->CacheAssets(false, group, nullptr, [parentRef, shown] {
+    ObjectCache* oc = ObjectCache::instance();
+    plat::SceneObject* p = parentRef.get();
+    plat::SceneObject* o = oc && p ? oc->CreateObject(kAssetName, true, p) : nullptr;
+    if (!o) {
+      plat::EngineLog::Error(std::string("the gift-code panel could not be made from \"") + kAssetName + "\"");
+      return;
+    }
+    shown(o);
+  }, {kAssetName});
+}
+
+void giftcodeNimblyUIManager::SetUp() {
+  plat::ui::WidgetLists* lists = ListsOf(sceneObject());
+  if (!lists) return;
+  input = lists->At<plat::ui::InputField>("inputs", 0);
+  giftCodeBtn = lists->ObjectAt("clicks", 0);
+  if (plat::SceneObject* b = giftCodeBtn.get()) {
+    OnClickWrapper* click = b->GetComponent<OnClickWrapper>();
+    if (!click) click = b->AddComponent<OnClickWrapper>();
+    plat::LiveRef<giftcodeNimblyUIManager> self(this);
+    click->onClick = [self](plat::SceneObject* sender) {
+      if (giftcodeNimblyUIManager* p = self.get()) p->OnGiftCodeBtnNimblyClick(sender);
+    };
+  }
+}
+
+void giftcodeNimblyUIManager::NimblyShow(Update update) {
+  onUpdate = std::move(update);
+  NimblyLoadValue();
+}
+
+void giftcodeNimblyUIManager::NimblyLoadValue() { Empty(input); }
+
+void giftcodeNimblyUIManager::OnGiftCodeBtnNimblyClick(plat::SceneObject*) {
+  // 1
+  const std::string code = net::ToValidUtf8(plat::TrimAscii(ValueOf(input)));
+  if (code.empty()) return Toast("giftcodenull");
+  // 2
+  NimblyHttpWrapper* h = Holder();
+  if (!h) return;
+  const int32_t goldBefore = h->NimblyPlayerInfo() ? h->NimblyPlayerInfo()->gold : 0;
+  std::vector<std::string> namesBefore = h->GetAllWuJiangNames();
+  plat::LiveRef<giftcodeNimblyUIManager> self(this);
+  h->NimblyRewardGiftCode(
+      code,
+      [self, code, goldBefore, namesBefore = std::move(namesBefore)](std::shared_ptr<NimblyGiftCodeResp> resp) {
+        giftcodeNimblyUIManager* p = self.get();
+        if (!p || !resp) return;
+        // 3
+        if (resp->status != 0) return Toast("giftcode_" + std::to_string(resp->status));
+        // 4
+        NimblyHttpWrapper* w = Holder();
+        const NimblyPlayerInfo* player = w && w->NimblyPlayerInfo() ? w->NimblyPlayerInfo().get() : nullptr;
+        if (player && player->gold > goldBefore)
+          if (GenSDKHelper* sdk = GenSDKHelper::instance())
+            sdk->give(w->NimblyserverDbName, w->NimblyserverName, player->playerId, player->nickName,
+                      player->gold - goldBefore, StringFormatArgs("GiftCode_{0}", code), player->gold);
+        if (NimblyTopWindowContent* top = NimblyTopWindowContent::instance()) top->UpdateValueWithOutOther();
+        if (p->onUpdate) p->onUpdate();
+        plat::SceneObject* kept = p->viewObj.get();
+        NimblyReceivedItemView::ShowReceivedItemView(p->sceneObject(), kept, resp->items, namesBefore,
+                                                     [self, kept](plat::SceneObject* view) {
+                                                       giftcodeNimblyUIManager* panel = self.get();
+                                                       if (!panel || !view || view == kept) return;
+                                                       panel->viewObj = view;
+                                                       view->SetLocalPosition({-113, 33, 0});
+                                                     },
+                                                     false);
+      },
+      nullptr);
+}

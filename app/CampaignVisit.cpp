@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "battle/LevelBehaviour.h"
+#include "battle/windows/BattleTempNimblyUIManager.h"
+#include "battle/windows/battleendNimblyUIManager.h"
 #include "core/NimblyLoading.h"
 #include "modes/stages/pveNimblyUIManager.h"
 #include "net/NimblyHttpWrapper.h"
@@ -12,21 +15,39 @@
 #include "platform/widgets/EventCamera.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/UiSystem.h"
+#include "records/BattleEnd.h"
 #include "records/CampaignRequests.h"
 #include "records/Generals.h"
+#include "ui/NimblyRuleView.h"
+#include "ui/NimblyUIDialog.h"
 #include "ui/UIController.h"
 
 namespace {
 
 constexpr const char* kCampaignButton = "ui_win_main/bottomwindow/bottom/buttons/Chuzheng";
 constexpr const char* kPopup = "ui_win_pvexiaoguandetail";
-constexpr const char* kLauncher = "ui_win_BattleTemp";
+constexpr const char* kLauncher = BattleTempNimblyUIManager::kWindowName;
+constexpr const char* kBattle = BattleTempNimblyUIManager::kBattleWindow;
+constexpr const char* kEnd = battleendNimblyUIManager::kWindowName;
 
 plat::SceneObject* Find(const std::string& path) {
   for (plat::SceneObject* r : plat::Engine::Current().scene().roots())
     if (r->name() == "root")
       if (plat::SceneObject* o = r->Find(path)) return o;
   return nullptr;
+}
+
+bool Shown(plat::SceneObject* o) { return o && o->activeInHierarchy(); }
+
+std::string TextOf(plat::SceneObject* o) {
+  auto* l = Shown(o) ? o->GetComponent<plat::ui::Label>() : nullptr;
+  return l ? l->text() : std::string();
+}
+
+battleendNimblyUIManager* EndWindow() {
+  UIController* c = UIController::instance();
+  plat::SceneObject* o = c ? c->CurrentWindowObject() : nullptr;
+  return o ? o->GetComponent<battleendNimblyUIManager>() : nullptr;
 }
 
 pveNimblyUIManager* Campaign() {
@@ -50,14 +71,15 @@ void CampaignVisit::Next(Step s) {
 
 // Presses the pointer on the object's centre in one frame and releases it in the next; true once
 // released.
-bool CampaignVisit::Tap(const std::string& path) {
+bool CampaignVisit::Tap(const std::string& path) { return Tap(pressed_ ? nullptr : Find(path)); }
+
+bool CampaignVisit::Tap(plat::SceneObject* o) {
   plat::InputState& input = plat::InputState::Current();
   if (pressed_) {
     input.ReleaseMouseButton(0);
     pressed_ = false;
     return true;
   }
-  plat::SceneObject* o = Find(path);
   if (!o) return false;
   plat::Vec3 world = o->position();
   if (auto* box = o->GetComponent<plat::BoxCollider>()) world = o->TransformPoint(box->center);
@@ -70,9 +92,37 @@ bool CampaignVisit::Tap(const std::string& path) {
   return false;
 }
 
+bool CampaignVisit::TapThroughDialogs() {
+  if (pressed_) {
+    Tap(nullptr);
+    return true;
+  }
+  // A story dialogue: each tap on the screen shows the next line.
+  NimblyUIDialog* dialog = NimblyUIDialog::instance();
+  if (dialog && dialog->isDialoging() && Shown(dialog->screenClick.get())) {
+    Tap(dialog->screenClick.get());
+    if (pressed_ && !inDialogue_) std::puts("player: taps through the story dialogue");
+    inDialogue_ = inDialogue_ || pressed_;
+    return true;
+  }
+  inDialogue_ = false;
+  // A rule dialog: its confirm button.
+  for (plat::SceneObject* r : plat::Engine::Current().scene().roots())
+    for (NimblyRuleDialogView* rule : r->GetComponentsInChildren<NimblyRuleDialogView>()) {
+      OnClickWrapper* sure = rule->onSureBtnNimblyClick.get();
+      if (!sure || !Shown(sure->sceneObject())) continue;
+      Tap(sure->sceneObject());
+      if (pressed_)
+        std::printf("player: confirms the rule dialog \"%s\"\n", rule->title ? rule->title->text().c_str() : "");
+      return true;
+    }
+  return false;
+}
+
 bool CampaignVisit::Run() {
   if (step_ == Step::Done) return true;
-  if (++frames_ > kBoundFrames) {
+  const bool battle = step_ == Step::Battle || step_ == Step::WaitEnd;
+  if (++frames_ > (battle ? kBattleBoundFrames : kBoundFrames)) {
     std::printf("campaign visit: gave up waiting (current window %s)\n",
                 UIController::instance() ? UIController::instance()->currentWindow.c_str() : "?");
     Next(Step::Done);
@@ -121,6 +171,61 @@ bool CampaignVisit::Run() {
                   pveNimblyUIManager::statics().currentDaGuan, pveNimblyUIManager::statics().currentXiaoGuan);
       std::puts("main road: campaign battle launched");
       launched_ = true;
+      Next(Step::WaitBattle);
+      return false;
+    case Step::WaitBattle:
+      if (Current(kBattle)) Next(Step::Battle);
+      return false;
+    case Step::Battle: {
+      // The stage's rule dialog and opening dialogue come before the fight.
+      if (TapThroughDialogs()) return false;
+      LevelBehaviour* director = LevelBehaviour::instance();
+      if (!director || !director->IsGaming()) return false;
+      std::printf("battle window: the fight on stage %d-%d begins with %zu of ours on the field\n", chapter_, stage_,
+                  director->player.size());
+      std::puts("main road: battle started");
+      Next(Step::WaitEnd);
+      return false;
+    }
+    case Step::WaitEnd: {
+      // The battle plays itself; a closing dialogue may come before the end window.
+      if (TapThroughDialogs() || !Current(kEnd)) return false;
+      battleendNimblyUIManager* w = EndWindow();
+      if (!w || !w->battleEndRespInfo) return false;
+      const std::string win = std::string(kEnd) + "/win/btns/Sure", loss = std::string(kEnd) + "/lose/btns/Sure";
+      if (Shown(w->sureBtn.get()) && w->battleEndRespInfo->isWin) {
+        won_ = true;
+        sure_ = win;
+        stars_ = 0;
+        for (const auto& s : w->stars) stars_ += Shown(s.get());
+        std::printf("end window: a win in %d s with %d stars, silver %s, experience %s, %zu generals, %zu drops\n",
+                    w->duration, stars_,
+                    TextOf(w->goldAdd ? w->goldAdd->sceneObject() : nullptr).c_str(),
+                    TextOf(w->expAdd ? w->expAdd->sceneObject() : nullptr).c_str(),
+                    w->battleEndRespInfo->wuJiangs.size(), w->battleEndRespInfo->items.size());
+      } else if (Shown(Find(loss))) {
+        won_ = false;
+        sure_ = loss;
+        std::printf("end window: a loss in %d s\n", w->duration);
+      } else {
+        return false;
+      }
+      std::puts("player: taps sure on the end window");
+      Next(Step::Sure);
+      return false;
+    }
+    case Step::Sure:
+      if (Tap(sure_)) Next(Step::WaitBack);
+      return false;
+    case Step::WaitBack:
+      if (!Current(pveNimblyUIManager::kWindowName)) return false;
+      std::printf("campaign window: back after the battle, the stage cursor at %d-%d\n",
+                  pveNimblyUIManager::statics().currentDaGuan, pveNimblyUIManager::statics().currentXiaoGuan);
+      if (won_)
+        std::printf("main road: battle ended, won with %d stars\n", stars_);
+      else
+        std::puts("main road: battle ended, lost");
+      ended_ = true;
       Next(Step::Done);
       return true;
     case Step::Done:

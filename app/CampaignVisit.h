@@ -3,8 +3,11 @@
 // navigation bar's campaign button, waits for the campaign window, taps the current stage, and
 // taps the stage popup's fight button (the popup goes back to the campaign window, then
 // broadcasts the main formation's line-up). The campaign window then hands the start record to
-// the battle launcher. Each step is printed; a step that does not end within its
-// bound is printed and ends the visit.
+// the battle launcher, which opens the in-battle window. The player taps through a rule dialog or
+// story dialogue that waits for a tap and lets the battle play itself to its end; on the end
+// window the player reads the result, taps its "sure" (the win panel's or the loss panel's) and is
+// back on the campaign window. Each step is printed; a step that does not end within its bound is
+// printed and ends the visit.
 #include <cstdint>
 #include <string>
 
@@ -17,19 +20,33 @@ class CampaignVisit {
   // Runs one step per frame; true once the visit has ended (done or given up).
   bool Run();
   bool launched() const { return launched_; }
+  // Whether the battle ended and the player was back on the campaign window.
+  bool ended() const { return ended_; }
 
  private:
-  enum class Step { Open, WaitCampaign, TapStage, WaitPopup, Fight, WaitLauncher, Done };
+  enum class Step { Open, WaitCampaign, TapStage, WaitPopup, Fight, WaitLauncher, WaitBattle, Battle, WaitEnd, Sure,
+                    WaitBack, Done };
   static constexpr int kBoundFrames = 30 * 60;
+  // The battle itself: ten minutes of game time.
+  static constexpr int kBattleBoundFrames = 30 * 60 * 10;
 
   void Next(Step s);
   bool Tap(const std::string& path);
+  bool Tap(plat::SceneObject* o);
+  // Taps through a story dialogue or a rule dialog that waits for the player; true while one is
+  // shown.
+  bool TapThroughDialogs();
   static bool Current(const std::string& window);
 
   Step step_ = Step::Open;
   int frames_ = 0;
   bool pressed_ = false;
   bool launched_ = false;
+  bool ended_ = false;
+  bool inDialogue_ = false;
+  bool won_ = false;
+  int32_t stars_ = 0;
+  std::string sure_;  // the end window's "sure" the player taps
   int32_t chapter_ = 0;
   int32_t stage_ = 0;
 };

@@ -187,6 +187,8 @@ std::shared_ptr<plat::FakeHost> MakeHost(const std::string& deviceId) {
   host->Define(cls, "is3rdPay", flag(0));
   host->Define(cls, "isStandardClientPay", flag(0));
   host->Define(cls, "payShowLoading", flag(0));
+  // The campaign progress the host reports to its platform: nothing to report here.
+  host->Define(cls, "submitPVEMission");
   host->Define(cls, "gameQuit");
   host->Define(cls, "finish");
   host->Define(cls, "gameUpdate", [](const plat::ValueArray& args) {
@@ -646,7 +648,7 @@ int main(int argc, char** argv) {
   report();
   bool backgroundNoted = false;
   MainWindowStep mainWindow;
-  CampaignVisit campaign;  // then the campaign, up to the battle launcher
+  CampaignVisit campaign;  // then the campaign, through a battle to its end
   AlertWatch alerts;
   auto done = [&] {
     report();

@@ -1,7 +1,8 @@
 // The main job as a user runs it: nimbly-client, headless and unthrottled, against the sample
 // server (here in process, so that its replies can be damaged) on a fresh install of the packed
-// sample content. A normal run reaches the main window without an error line and without sleeping
-// to the game's frame rate; a failed login is shown, tried again up to --retries times, and ends
+// sample content. A normal run reaches the main window and goes through a campaign battle to its
+// end and back to the campaign window, without an error line (but those of the sample content's
+// missing battle assets) and without sleeping to the game's frame rate; a failed login is shown, tried again up to --retries times, and ends
 // the run with a non-zero status and a last line that says what failed; so does a failed zone
 // choice.
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "BattleStartContent.h"
 #include "Install.h"
 #include "MainRoadServer.h"
 #include "platform/io/TempDir.h"
@@ -70,6 +72,7 @@ struct Road {
     o.packedDir = NIMBLY_CONTENT_DATA;
     o.timeoutSeconds = 30;
     o.accountFile = SourceDir() + "/content/accounts/sample-account.json";
+    o.battleFile = SourceDir() + "/" + sample::BattleStartContent::kPveLevelFile;
     std::filesystem::create_directories(o.fileRoot);
     server = std::make_unique<sample::MainRoadServer>(o);
     auto account = sample::LoginService::Load(o.accountFile, &error);
@@ -130,15 +133,41 @@ struct Road {
   }
 };
 
-TEST(MainJob, ANormalRunReachesTheMainWindowWithoutAnErrorLineOrAThrottleSleep) {
+// The error lines of the battle assets and tables the sample content does not have yet (its
+// battle scene, effects, music, and the tables "pve", "scene" and "breakupunlocklevel").
+bool MissingSampleBattleContent(const std::string& line) {
+  for (const char* form : {"[E] Error:没有找到对应的Asset ", "[E] Error:没有找到资源", "[E] No asset named by fx_",
+                           "[E] no fx with name ", "[E] no sound with name ", "[E] no table named by ",
+                           "[E] Unsupported degree "})
+    if (line.rfind(form, 0) == 0) return true;
+  return false;
+}
+
+TEST(MainJob, ANormalRunGoesThroughABattleToItsEndWithoutAnErrorLineOrAThrottleSleep) {
   Road road;
   ASSERT_EQ(road.error, "");
   const ClientRun run = road.Client({});
   ASSERT_EQ(run.status, 0) << run.Text();
   for (const char* line : {"login window: account panel", "command: newUserLogin -> ok", "command: doChooseZone -> ok",
-                           "window: ui_win_main", "main road: logged in", "main road: zone entered"})
+                           "window: ui_win_main", "main road: logged in", "main road: zone entered",
+                           "main road: campaign battle launched", "command: PVEBattle -> ok", "window: ui_win_battle",
+                           "main road: battle started", "command: PVEBattleEnd -> ok", "window: ui_win_battleend",
+                           "player: taps sure on the end window"})
     EXPECT_TRUE(run.Has(line)) << line << "\n" << run.Text();
-  for (const auto& line : run.lines) EXPECT_EQ(line.find("[E]"), std::string::npos) << line;
+  // The battle ends with a result the end window showed, back on the campaign window.
+  EXPECT_EQ(run.CountStarting("main road: battle ended, "), 1u) << run.Text();
+  EXPECT_EQ(run.CountStarting("end window: a "), 1u) << run.Text();
+  EXPECT_EQ(run.CountStarting("campaign window: back after the battle"), 1u) << run.Text();
+  EXPECT_EQ(road.game().CommandsNamed("PVEBattleEnd").size(), 1u);
+  EXPECT_EQ(run.CountStarting("campaign visit: gave up"), 0u) << run.Text();
+  // No error line, but, while the battle runs, those of the sample content's missing battle assets.
+  bool inBattle = false;
+  for (const auto& line : run.lines) {
+    if (line == "main road: campaign battle launched") inBattle = true;
+    if (line.rfind("main road: battle ended, ", 0) == 0) inBattle = false;
+    if (inBattle && MissingSampleBattleContent(line)) continue;
+    EXPECT_EQ(line.find("[E]"), std::string::npos) << line;
+  }
   EXPECT_EQ(run.CountStarting("alert: "), 0u) << run.Text();
   // the game's start-up sets 30 frames a second; the unthrottled run never slept to it
   EXPECT_TRUE(run.Has("frame pacing: unthrottled; 0 frames throttled, 0.0 ms slept")) << run.Text();

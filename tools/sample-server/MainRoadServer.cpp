@@ -37,6 +37,13 @@ bool MainRoadServer::Start(std::string* why) {
     }
     logins_.AddAccount(game_, *account);
   }
+  if (!options_.battleFile.empty()) {
+    if (!battles_.Load(options_.battleFile, &bad)) {
+      if (why) *why = bad;
+      return false;
+    }
+    battles_.Register(game_);
+  }
   if (!server_.Start(&bad)) {
     if (why) *why = bad;
     return false;

@@ -3,11 +3,13 @@
 // in process): the game protocol with the sample player's main sync (MainSyncContent.h), the logins
 // and zones (LoginService.h, with the sample account of a file when one is named), the creation
 // commands of a new character (CreationService.h), the payment orders and their checks
-// (OrderService.h, OrderCheckService.h) and, with an update folder, the sample hot update
+// (OrderService.h, OrderCheckService.h), with a battle set-up file the campaign battle's start
+// and end (BattleStartContent.h) and, with an update folder, the sample hot update
 // (UpdateService.h). The zones' game server is the server's own address.
 #include <functional>
 #include <string>
 
+#include "BattleStartContent.h"
 #include "CreationService.h"
 #include "GameServer.h"
 #include "LoginService.h"
@@ -28,13 +30,14 @@ class MainRoadServer {
     std::string packedDir;       // the packed content a changed configuration starts from
     int timeoutSeconds = 10;     // the time-out a changed configuration carries
     std::string accountFile;     // the sample account's file, or "" for none
+    std::string battleFile;      // the campaign battle's set-up (a LevelInfo's JSON), or "" for none
   };
 
   explicit MainRoadServer(Options options);
   MainRoadServer(const MainRoadServer&) = delete;
   MainRoadServer& operator=(const MainRoadServer&) = delete;
 
-  // Reads the account, starts serving and installs what needs the address (the zones, the
+  // Reads the account and the battle set-up, starts serving and installs what needs the address (the zones, the
   // update); false, with the reason, when something cannot be read or the port cannot be bound.
   bool Start(std::string* why);
   void Stop() { server_.Stop(); }
@@ -53,6 +56,7 @@ class MainRoadServer {
   CreationService creation_;
   OrderService orders_;
   OrderCheckService orderChecks_;
+  BattleStartContent battles_;
 };
 
 }  // namespace sample

@@ -13,7 +13,9 @@
 // floor_ms is the floor under the battle's cost: the exact shape tests the battle counted (its
 // casts' sweeps and its contact step's pair tests), made on its own field of unit capsules by a
 // plain loop with nothing else (no engine, states, grids or frames); x_floor is the battle's time
-// over it.
+// over it. floor_vs_100 is the floor's own ratio to the 100-unit battle's: the battle counts more
+// shape tests per unit when it is larger (a deeper crowd waits longer behind the front), and no
+// implementation of the same course gets its cost_vs_100 below that.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -66,7 +68,8 @@ double FloorSeconds(int32_t units, uint64_t sweeps, uint64_t pairs) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-double costOf100 = 0;  // seconds per run of the 100-unit case, when it ran
+double costOf100 = 0;   // seconds per run of the 100-unit case, when it ran
+double floorOf100 = 0;  // and its floor
 
 void BM_BattleUnits(benchmark::State& state) {
   const auto units = static_cast<int32_t>(state.range(0));
@@ -129,8 +132,9 @@ void BM_BattleUnits(benchmark::State& state) {
   state.counters["shape_tests"] = static_cast<double>(sweeps);
   state.counters["pair_tests"] = static_cast<double>(pairs);
   state.counters["x_floor"] = floorPerRun > 0 ? perRun / floorPerRun : 0;
-  if (units == 100) costOf100 = perRun;
+  if (units == 100) costOf100 = perRun, floorOf100 = floorPerRun;
   if (units > 100 && costOf100 > 0) state.counters["cost_vs_100"] = perRun / costOf100;
+  if (units > 100 && floorOf100 > 0) state.counters["floor_vs_100"] = floorPerRun / floorOf100;
 }
 BENCHMARK(BM_BattleUnits)
     ->ArgNames({"units", "wide"})

@@ -217,6 +217,7 @@ void Soldier::SetUpKind(const WarriorData& data) {
     HitListener* l = HitListener::DecorateWithBoxCollider(this, mass, center, size);
     hitListener = l;
     inRangeBox = std::make_unique<AABB2D>(size.z, size.x);
+    inRangeReach = plat::Vec2{size.x, size.z}.Length() * 0.5f;
     const plat::Vec3 at = l ? l->sceneObject()->position() : sceneObject()->position();
     pos = plat::Vec2{center.x + at.x, center.z + at.z};
   } else if (WarriorData::IsBoss(flag)) {
@@ -226,6 +227,7 @@ void Soldier::SetUpKind(const WarriorData& data) {
     ReScale(scale, withAtkRange);
     canPlayNormalHitAniMode = false;
     inRangeBox = std::make_unique<Circle2D>(bodyRadius);
+    inRangeReach = bodyRadius;
   } else if (WarriorData::IsWise(flag)) {
     if (cc) cc->SetEnabled(false);
   } else if (WarriorData::IsTherion(flag)) {
@@ -237,6 +239,7 @@ void Soldier::SetUpKind(const WarriorData& data) {
   } else {
     hitListener = HitListener::DecorateWithCapsuleCollider(this, mass, data.height, bodyRadius + IN_RANGE_OFFSET);
     inRangeBox = std::make_unique<Circle2D>(flag != 0 ? bodyRadius : bodyRadius + IN_RANGE_OFFSET);
+    inRangeReach = flag != 0 ? bodyRadius : bodyRadius + IN_RANGE_OFFSET;
   }
 }
 

@@ -208,6 +208,9 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
   int32_t lockCnt = 0;
   plat::LiveRef<HitListener> hitListener;
   std::unique_ptr<LocalUtils::AdditionalMath::RangeBox2D> inRangeBox;
+  // How far from the unit's place inRangeBox reaches at most (0 without one): an attacker farther
+  // than this plus its attack range (with room for rounding) never has the unit in range.
+  float inRangeReach = 0;
   bool isForcing = false;
   bool isMoveSlow = false;
   bool movable = true;

@@ -147,17 +147,28 @@ plat::Routine Soldier::DoCrowd(int32_t routineId, Params param) {
     }
     // 5
     if (d) {
-      const LevelBehaviour::SoldierList enemies = d->GetEnemies(camp);
+      // The enemies of GetEnemies, read in place (nothing below changes the list). Every test
+      // before the draw is free of effects, so the cheap ones on the places come first: an enemy
+      // out of reach and out of sight (or a ranged one of a PVP-like battle) is passed over
+      // before its state is read.
+      const LevelBehaviour::SoldierList& enemies = d->GetUs(LevelBehaviour::GetEnemyCamp(camp));
       const bool pvpLike = d->IsPVPLikeBattleLevel();
+      const bool scripted = d->specId == 5;
       for (size_t i = enemies.size(); i-- > 0;) {
         Soldier* e = enemies[i].get();
-        if (!e || e == target.get() || !CanLock(e)) continue;
-        if (IsInAtkRange(e)) {
+        if (!e || e == target.get() || e->IsTherion()) continue;
+        if (scripted && !e->sceneObject()->activeInHierarchy()) continue;
+        const plat::Vec2 diff = e->pos - pos;
+        const bool inSight = !(pvpLike && e->isLongRange) && plat::Vec2::Dot(diff, forward) < visionRange;
+        const float reach = (e->inRangeReach + std::abs(atkRange)) * 1.5f + 0.01f;
+        if (!inSight && !(diff.SqrLength() < reach * reach)) continue;
+        const bool inRange = IsInAtkRange(e);
+        if (!inRange && !inSight) continue;
+        if (!CanLock(e)) continue;
+        if (inRange) {
           leave(Ids::Attack, Params{plat::Value(e)});
           co_return;
         }
-        if (pvpLike && e->isLongRange) continue;
-        if (!(plat::Vec2::Dot(e->pos - pos, forward) < visionRange)) continue;
         if (HasBrotherBetween(e)) {
           if (plat::Random::Value() < kSwitchChance) {
             target = e;

@@ -265,6 +265,21 @@ void ClosestOnSegments(Vec3 p1, Vec3 q1, Vec3 p2, Vec3 q2, float& s, float& t) {
   }
 }
 
+namespace {
+
+// Distance's surface distance of the capsule (a, b, r) and the capsule `other`, alone: the same
+// sums in the same order, without the normal and the nearest points.
+float CapsuleGap(Vec3 a, Vec3 b, float r, const WorldShape& other) {
+  float s, t;
+  ClosestOnSegments(a, b, other.a, other.b, s, t);
+  const Vec3 c1 = a + (b - a) * s, c2 = other.a + (other.b - other.a) * t;
+  const Vec3 d = c1 - c2;
+  const float len = d.Length();
+  return len - r - other.radius;
+}
+
+}  // namespace
+
 Separation Distance(const WorldShape& capsule, const WorldShape& other) {
   Separation out;
   const float r = capsule.radius;
@@ -311,12 +326,43 @@ bool Overlaps(const WorldShape& s, const WorldShape& t) {
   if (s.kind == Kind::Box && t.kind == Kind::Box) return BoxesOverlap(s, t);
   const WorldShape& cap = s.kind == Kind::Capsule ? s : t;
   const WorldShape& other = s.kind == Kind::Capsule ? t : s;
+  if (other.kind == Kind::Capsule) return CapsuleGap(cap.a, cap.b, cap.radius, other) < 0;
   return Distance(cap, other).distance < 0;
 }
 
+namespace {
+
+// Whether an upright capsule moved level along `direction` by up to `maxDistance` stays clear of an
+// upright capsule `target` by more than the sweep's tolerance all the way, judged on the ground
+// plane alone (the distance of the upright cores is at least that of their feet on the ground),
+// with ample room for rounding: then the sweep below could only come to no contact. Anything else
+// (a tilted core, a box, a move with a vertical part) answers false and is swept.
+bool PassesBeside(const WorldShape& capsule, Vec3 direction, float maxDistance, const WorldShape& target) {
+  if (target.kind != Kind::Capsule || direction.y != 0) return false;
+  if (capsule.a.x != capsule.b.x || capsule.a.z != capsule.b.z || target.a.x != target.b.x || target.a.z != target.b.z)
+    return false;
+  const float rx = target.a.x - capsule.a.x, rz = target.a.z - capsule.a.z;
+  const float dd = direction.x * direction.x + direction.z * direction.z;
+  float t = dd > 0 ? (rx * direction.x + rz * direction.z) / dd : 0.0f;
+  t = std::clamp(t, 0.0f, std::max(maxDistance, 0.0f));
+  const float px = rx - direction.x * t, pz = rz - direction.z * t;
+  const float room = capsule.radius + target.radius + kSweepTolerance;
+  const float slop = 1e-3f + 1e-4f * (std::fabs(rx) + std::fabs(rz) + std::fabs(t) + room);
+  const float need = room + slop;
+  return std::isfinite(px) && std::isfinite(pz) && px * px + pz * pz > need * need;
+}
+
+}  // namespace
+
 std::optional<SweepHit> Sweep(const WorldShape& capsule, Vec3 direction, float maxDistance, const WorldShape& target,
                               float giveUpPast) {
-  auto gap = [&](float t) { return Distance(Moved(capsule, direction * t), target).distance; };
+  auto gap = [&](float t) {
+    if (target.kind == Kind::Capsule) {
+      const Vec3 by = direction * t;
+      return CapsuleGap(capsule.a + by, capsule.b + by, capsule.radius, target);
+    }
+    return Distance(Moved(capsule, direction * t), target).distance;
+  };
   auto hitAt = [&](float t) {
     const Separation s = Distance(Moved(capsule, direction * t), target);
     return SweepHit{t, s.onSecond, s.normal};
@@ -327,6 +373,7 @@ std::optional<SweepHit> Sweep(const WorldShape& capsule, Vec3 direction, float m
   const Bounds mb = capsule.bounds(), tb = target.bounds();
   const float reach = (tb.center() - mb.center()).Length() + (tb.size().Length() + mb.size().Length()) * 0.5f;
   if (maxDistance > reach) maxDistance = reach;
+  if (PassesBeside(capsule, direction, maxDistance, target)) return std::nullopt;
   // The gap shrinks at most as fast as the shape moves, so stepping by it never passes the
   // contact; it takes few steps unless the shape grazes the target.
   float t = 0;

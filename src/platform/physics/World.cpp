@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Layers.h"
@@ -539,7 +540,15 @@ void PhysicsWorld::FindContacts(std::vector<Found>& out) {
 
 void PhysicsWorld::Deliver(const Contact& c, Event e) {
   static const char* const kNames[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
+  static const std::string kNameTexts[] = {kNames[0], kNames[1], kNames[2]};
   const char* name = kNames[static_cast<int>(e)];
+  const std::string& nameText = kNameTexts[static_cast<int>(e)];
+  auto receiver = [this](Component* comp) -> TriggerReceiver* {
+    const std::type_info* type = &typeid(*comp);
+    auto it = receiverTypes_.find(type);
+    if (it == receiverTypes_.end()) it = receiverTypes_.emplace(type, dynamic_cast<TriggerReceiver*>(comp) != nullptr).first;
+    return it->second ? dynamic_cast<TriggerReceiver*>(comp) : nullptr;
+  };
   auto to = [&](const LiveRef<SceneObject>& ref, const LiveRef<Collider>& otherRef) {
     // A hook may add components or destroy either side: read them again before each component.
     for (size_t k = 0;; ++k) {
@@ -548,7 +557,7 @@ void PhysicsWorld::Deliver(const Contact& c, Event e) {
       if (!o || !o->activeInHierarchy() || o->destroyPending() || k >= o->components().size()) return;
       Component* comp = o->components()[k].get();
       if (!comp->isActiveAndEnabled() || comp->destroyPending()) continue;
-      if (auto* r = dynamic_cast<TriggerReceiver*>(comp)) {
+      if (auto* r = receiver(comp)) {
         const LiveRef<Component> keep(comp);
         GuardedCall(name, [&] {
           switch (e) {
@@ -560,7 +569,7 @@ void PhysicsWorld::Deliver(const Contact& c, Event e) {
         comp = keep.get();
         if (!comp) continue;
       }
-      if (comp->HasMessage(name)) GuardedCall(name, [&] { comp->ReceiveMessage(name, Value(other)); });
+      if (comp->HasMessage(nameText)) GuardedCall(name, [&] { comp->ReceiveMessage(nameText, Value(other)); });
     }
   };
   to(c.oa, c.b);

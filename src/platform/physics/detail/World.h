@@ -4,6 +4,8 @@
 // the layer matrix and the work counters. Its fixed step runs in the frame driver's physics slot.
 #include <cstdint>
 #include <optional>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -140,6 +142,9 @@ class PhysicsWorld {
   std::vector<std::pair<Event, size_t>> events_;  // into contacts_ (enter, stay) or exits_ (exit)
   std::vector<int32_t> scratch_;
   std::vector<std::pair<float, int32_t>> castBand_;  // a cast's shapes of one band, by entry distance
+  // Whether components of a class (by their most derived class) receive trigger contacts; asked
+  // of the type once, not of every component at every contact. Only looked up, never walked.
+  std::unordered_map<const std::type_info*, bool> receiverTypes_;
   int64_t syncFrame_ = -1;
   uint32_t mark_ = 0;
 };

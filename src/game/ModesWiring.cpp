@@ -11,6 +11,10 @@
 #include "modes/stages/NimblyCheckStatusHelper.h"
 #include "modes/stages/NimblyDropItemList.h"
 #include "modes/stages/NimblyRecommendWuJiang.h"
+#include "modes/stages/hengsaoNimblyUIManager.h"
+#include "modes/stages/hengsaobattleendNimblyUIManager.h"
+#include "modes/stages/hengsaoxiaoguanNimblyUIManager.h"
+#include "modes/stages/hengsaoxiaoguandetailNimblyUIManager.h"
 #include "modes/stages/pveformationNimblyUIManager.h"
 #include "modes/stages/pvexiaoguandetailNimblyUIManager.h"
 #include "modes/stages/saodangNimblyUIManager.h"
@@ -50,6 +54,11 @@ void WireModes() {
   NimblyRecommendWuJiangView::RegisterComponents();
   InitSceneHooks::Current().clearCampaign = &pveNimblyUIManager::ClearCursor;
   scripts.currentSelectDaGuan = [] { return pveNimblyUIManager::statics().currentDaGuan; };
+  // The HengSao mode: its main window, stage list, stage popup and end window.
+  hengsaoNimblyUIManager::RegisterWindowType();
+  hengsaoxiaoguanNimblyUIManager::RegisterWindowType();
+  hengsaoxiaoguandetailNimblyUIManager::RegisterWindowType();
+  hengsaobattleendNimblyUIManager::RegisterWindowType();
 }
 
 }  // namespace game

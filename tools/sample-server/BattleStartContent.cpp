@@ -11,6 +11,7 @@
 #include "records/BattleUnit.h"
 #include "records/CampaignRequests.h"
 #include "records/Challenge.h"
+#include "records/ChallengeRequests.h"
 #include "records/LevelInfo.h"
 
 namespace sample {
@@ -91,6 +92,45 @@ void BattleStartContent::Register(GameServer& server) const {
     reply.battleEndResp->resp = std::move(result);
     reply.currentDaGuanIndex = req->daguanID;
     reply.currentXiaoGuanIndex = req->xiaoguanID;
+    return GameServer::Answer::Ok(reply);
+  });
+  // HengSao: the same set-up; the end names the stage started and reports kills only of the
+  // set-up's player units (909, 910 otherwise), and is answered with the kills summed, rank 7,
+  // one card per general and one drop.
+  auto hengSao = std::make_shared<std::shared_ptr<NimblyStartHengSaoReq>>();
+  server.Handle("startHengSao", [level, hengSao](const GameServer::Command& cmd) {
+    auto req = cmd.Decode<NimblyStartHengSaoReq>();
+    if (!req) return GameServer::Answer::Code(908);
+    if (!level) return GameServer::Answer::Code(915);
+    *hengSao = req;
+    return GameServer::Answer::Ok(*level);
+  });
+  server.Handle("HengSaoBattleEnd", [level, hengSao](const GameServer::Command& cmd) {
+    auto req = cmd.Decode<NimblyHengSaoEndPB>();
+    if (!req || !level) return GameServer::Answer::Code(908);
+    const auto& start = *hengSao;
+    if (!start || req->daguanID != start->daGuanId || req->xiaoguanID != start->xiaoGuanId)
+      return GameServer::Answer::Code(909);
+    NimblyHengSaoBattleEndResp reply;
+    reply.battleEnd = std::make_shared<NimblyHengSaoBattleEnd>();
+    for (const auto& k : req->killItems) {
+      const bool fought = k && std::any_of(level->playerWarrior.begin(), level->playerWarrior.end(),
+                                           [&](const auto& w) { return w && w->warriorName == k->wuJiang; });
+      if (!fought || k->killCount < 0) return GameServer::Answer::Code(910);
+      reply.battleEnd->killCount += k->killCount;
+      auto w = std::make_shared<NimblyBattleEndWuJiang>();
+      w->name = k->wuJiang;
+      w->oldLevel = w->newLevel = 10;
+      w->killNum = 100 + k->killCount;
+      w->addNum = k->killCount;
+      reply.battleEnd->wuJiangs.push_back(std::move(w));
+    }
+    auto drop = std::make_shared<BattleDropItem>();
+    drop->name = "item_tongyongcailiao1";
+    drop->count = 1;
+    reply.battleEnd->items.push_back(std::move(drop));
+    reply.battleEnd->rank = 7;
+    hengSao->reset();
     return GameServer::Answer::Ok(reply);
   });
 }

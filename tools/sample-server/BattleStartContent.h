@@ -5,7 +5,8 @@
 // end of that battle: the stage it was started for (909 otherwise), kills only of the set-up's
 // player units, survivors no more than the generals reported and no negative duration (910
 // otherwise); a win is answered with stars (survivors + 1, at most 3), silver, experience, one card
-// per general with its kills and two drops, a loss with the result alone.
+// per general with its kills and two drops, a loss with the result alone. "startHengSao" answers
+// the same set-up and "HengSaoBattleEnd" checks the stage and kills the same way.
 #include <memory>
 #include <string>
 

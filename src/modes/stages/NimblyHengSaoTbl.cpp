@@ -1,0 +1,13 @@
+#include "modes/stages/NimblyHengSaoTbl.h"
+
+#include "resources/ResTableFullNameWrapper.h"
+
+std::string NimblyHengSaoTbl::GetDaGuanKey(int32_t daguanId) { return std::string(tblName) + "_" + std::to_string(daguanId); }
+
+std::string NimblyHengSaoTbl::GetXiaoGuanKey(int32_t daguanId, int32_t xiaoguanId) {
+  return GetDaGuanKey(daguanId) + "_" + std::to_string(xiaoguanId);
+}
+
+std::string NimblyHengSaoTbl::Cell(const std::string& key, const char* column) {
+  return ResTableFullNameWrapper::GetItem(tblName, key, column).value_or(std::string());
+}

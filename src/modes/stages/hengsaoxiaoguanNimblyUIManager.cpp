@@ -1,0 +1,208 @@
+#include "modes/stages/hengsaoxiaoguanNimblyUIManager.h"
+
+#include <utility>
+#include <vector>
+
+#include "battle/windows/battleNimblyUIManager.h"
+#include "core/AudioManager.h"
+#include "core/BoxedAction.h"
+#include "core/Format.h"
+#include "core/MsgCenter.h"
+#include "core/MsgDef.h"
+#include "modes/stages/NimblyHengSaoTbl.h"
+#include "modes/stages/detail/StageWidgets.h"
+#include "net/NimblyHttpWrapper.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/physics/Collider.h"
+#include "records/BattleStarts.h"
+#include "records/Generals.h"
+#include "records/SessionCore.h"
+#include "resources/AtlasManager.h"
+#include "resources/ObjectCache.h"
+#include "ui/NimblyShadow.h"
+#include "ui/UIController.h"
+#include "ui/UIEvent.h"
+
+using namespace stages_detail;
+
+namespace {
+
+int32_t PlayerLevel() {
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+  const NimblyPlayerInfo* p = h ? h->NimblyPlayerInfo().get() : nullptr;
+  return p ? p->Level : 0;
+}
+
+std::vector<std::string> TextsOf(const plat::Value& v) {
+  std::vector<std::string> out;
+  if (!v.IsArray()) return out;
+  for (const plat::Value& e : v.AsArray())
+    if (e.IsText()) out.push_back(e.AsText());
+  return out;
+}
+
+}  // namespace
+
+// ---- the stage row ----
+
+void NimblyHengSaoXiaoGuanProp::SetUp() {
+  plat::SceneObject* o = sceneObject();
+  icon = At<plat::ui::Sprite>(o, "sprites", 0);
+  title = At<plat::ui::Label>(o, "labels", 0);
+  lockLabel = At<plat::ui::Label>(o, "labels", 1);
+  lockObj = ObjectAt(o, "objects", 0);
+  clickObj = ObjectAt(o, "clicks", 0);
+  if (plat::SceneObject* c = clickObj.get()) onDetailNimblyClick = c->GetOrAddComponent<OnClickWrapper>();
+}
+
+void NimblyHengSaoXiaoGuanProp::NimblyDoBindValue(const NimblyHengSaoXiaoGuanPtr& stage) {
+  if (!stage) return;
+  const std::string key = NimblyHengSaoTbl::GetXiaoGuanKey(stage->daguanId, stage->id);
+  const bool open = PlayerLevel() >= stage->unlockLevel;
+  plat::SceneObject* c = clickObj.get();
+  auto* collider = c ? c->GetComponent<plat::BoxCollider>() : nullptr;
+  SetActive(lockObj.get(), !open);
+  if (plat::ui::Label* l = title.get()) l->SetText(NimblyHengSaoTbl::Cell(key, NimblyHengSaoTbl::title));
+  if (plat::ui::Label* l = lockLabel.get())
+    l->SetText(open ? std::string() : StringFormatArgs(NimblyHengSaoTbl::Cell(key, NimblyHengSaoTbl::titlelock), stage->unlockLevel));
+  if (collider) collider->SetEnabled(open);
+  if (!open) return;
+  const std::string sprite = NimblyHengSaoTbl::Cell(key, NimblyHengSaoTbl::icon);
+  plat::LiveRef<plat::ui::Sprite> target = icon;
+  if (AtlasManager* atlases = AtlasManager::instance())
+    atlases->LoadAtlas(kAtlas, [target, sprite](AtlasManager::Atlas atlas) {
+      plat::ui::Sprite* s = target.get();
+      if (!s) return;
+      s->SetAtlas(std::move(atlas));
+      s->SetSpriteName(sprite);
+      s->MakePixelPerfect();
+    });
+}
+
+// ---- the window ----
+
+void hengsaoxiaoguanNimblyUIManager::RegisterWindowType() {
+  plat::TypeRegistry::Instance().Register<hengsaoxiaoguanNimblyUIManager>("hengsaoxiaoguanNimblyUIManager");
+}
+
+const UIHandlers& hengsaoxiaoguanNimblyUIManager::Handlers() const {
+  using W = hengsaoxiaoguanNimblyUIManager;
+  static const UIHandlers table =
+      UIHandlers::Of<W>(UIManager::Handlers()).On("OnCloseBtnNimblyClick", &W::OnCloseBtnNimblyClick);
+  return table;
+}
+
+void hengsaoxiaoguanNimblyUIManager::NimblyInitOther() {
+  plat::SceneObject* o = sceneObject();
+  title = At<plat::ui::Label>(o, "labels", 0);
+  leaveCount = At<plat::ui::Label>(o, "labels", 1);
+  if (plat::SceneObject* l = ObjectAt(o, "objects", 0)) {
+    xiaoguanList = l->GetOrAddComponent<NimblyHengSaoXiaoGuanList>();
+    plat::LiveRef<hengsaoxiaoguanNimblyUIManager> self(this);
+    xiaoguanList->OnDetailNimblyClick([self](const NimblyHengSaoXiaoGuanPtr& stage) {
+      if (hengsaoxiaoguanNimblyUIManager* w = self.get()) w->OnXiaoGuanNimblyClick(stage);
+    });
+  }
+  ShowWindowAni = true;
+  BackWindowAni = true;
+  ShowShadow = true;
+}
+
+void hengsaoxiaoguanNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
+  currentXiaoGuan = nullptr;
+  daguan = pars && !pars->empty() ? (*pars)[0].As<NimblyHengSaoDaGuanAll>() : nullptr;
+  plat::LiveRef<hengsaoxiaoguanNimblyUIManager> self(this);
+  auto done = std::make_shared<InitShowDone>(std::move(onFinished));
+  auto cached = [self, done] {
+    if (hengsaoxiaoguanNimblyUIManager* w = self.get()) w->NimblyLoadValue();
+    (*done)();
+  };
+  if (ObjectCache* cache = ObjectCache::instance())
+    cache->CacheAssets(false, kGroup, nullptr, cached, {NimblyHengSaoXiaoGuanList::kRowAsset});
+  else
+    cached();
+}
+
+void hengsaoxiaoguanNimblyUIManager::NimblyLoadValue() {
+  if (!daguan || !daguan->info) return;
+  if (plat::ui::Label* l = title.get())
+    l->SetText(NimblyHengSaoTbl::Cell(NimblyHengSaoTbl::GetDaGuanKey(daguan->info->id), NimblyHengSaoTbl::title));
+  if (plat::ui::Label* l = leaveCount.get())
+    l->SetText(StringFormatArgs(kAttemptsFormat, daguan->info->leaveCount, daguan->info->totalCount));
+  if (NimblyHengSaoXiaoGuanList* l = xiaoguanList.get()) l->UpdateList(std::vector<NimblyHengSaoXiaoGuanPtr>(daguan->xiaoguans), 0, false);
+}
+
+void hengsaoxiaoguanNimblyUIManager::NimblyDoShowUI() {
+  UIManager::NimblyDoShowUI();
+  if (NimblyHengSaoXiaoGuanList* l = xiaoguanList.get()) l->Reposition();
+}
+
+void hengsaoxiaoguanNimblyUIManager::NimblyDoAfterEnable() {
+  plat::LiveRef<hengsaoxiaoguanNimblyUIManager> self(this);
+  if (NimblyShadow* s = NimblyShadow::instance())
+    s->BindBackgroundClickAction([self](plat::SceneObject* sender) {
+      if (hengsaoxiaoguanNimblyUIManager* w = self.get()) w->OnCloseBtnNimblyClick(sender);
+    });
+}
+
+void hengsaoxiaoguanNimblyUIManager::NimblyDoEnable() {
+  UIManager::NimblyDoEnable();
+  if (auto* bus = MsgCenter::instance()) {
+    plat::LiveRef<hengsaoxiaoguanNimblyUIManager> self(this);
+    bus->Subscribe(MsgDef::Notify_StartFightClick, MsgAction::Named(this, "NimblyStartFightClick", [self](const plat::Value& v) {
+                     if (hengsaoxiaoguanNimblyUIManager* w = self.get()) w->NimblyStartFightClick(v);
+                   }));
+  }
+  if (AudioManager* audio = AudioManager::instance()) audio->PlayBg("music_main", true, 2.0f, 1.0f);
+}
+
+void hengsaoxiaoguanNimblyUIManager::NimblyDoDisable() {
+  UIManager::NimblyDoDisable();
+  if (auto* bus = MsgCenter::instance())
+    bus->Unsubscribe(MsgDef::Notify_StartFightClick, MsgAction::Named(this, "NimblyStartFightClick", nullptr));
+}
+
+void hengsaoxiaoguanNimblyUIManager::OnXiaoGuanNimblyClick(const NimblyHengSaoXiaoGuanPtr& stage) {
+  currentXiaoGuan = stage;
+  if (!stage || !daguan || PlayerLevel() < stage->unlockLevel) return;
+  plat::LiveRef<hengsaoxiaoguanNimblyUIManager> self(this);
+  NimblyShowWindow(sceneObject(), kDetailWindow,
+                   plat::ValueArray{plat::Value(daguan->info), plat::Value(stage), BoxedAction::Make([self] {
+                                      if (hengsaoxiaoguanNimblyUIManager* w = self.get()) w->UpdateValue();
+                                    })},
+                   true, nullptr);
+}
+
+void hengsaoxiaoguanNimblyUIManager::UpdateValue() {
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+  if (h && daguan && daguan->info) {
+    std::shared_ptr<NimblyHengSaoDaGuanInfo> cached = h->NimblyGetHengSaoDaGuanInfo(daguan->info->id);
+    if (cached && cached != daguan->info) daguan->info->CopyFrom(*cached);
+  }
+  NimblyLoadValue();
+}
+
+void hengsaoxiaoguanNimblyUIManager::NimblyStartFightClick(const plat::Value& payload) { NimblyDoStartFightClick(payload); }
+
+void hengsaoxiaoguanNimblyUIManager::NimblyDoStartFightClick(const plat::Value& payload) {
+  if (!currentXiaoGuan) return;
+  auto req = std::make_shared<NimblyStartHengSaoReq>();
+  req->daGuanId = currentXiaoGuan->daguanId;
+  req->xiaoGuanId = currentXiaoGuan->id;
+  if (payload.IsArray()) {
+    const plat::ValueArray& items = payload.AsArray();
+    if (!items.empty()) req->wuJiangs = TextsOf(items[0]);
+    if (items.size() > 1) req->wiseSkillIds = TextsOf(items[1]);
+  }
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+  if (h && h->BattleFormation()) req->bossID = h->BattleFormation()->bossID.value_or("");
+  NimblyReturnBack(sceneObject(), [req] {
+    // The battle must not inherit the automatic skill release of an earlier starred win.
+    battleNimblyUIManager::statics().star = 0;
+    UIController* ui = UIController::instance();
+    if (!ui) return;
+    ui->TransTo(ui->CurrentWindowObject(), kLauncher, plat::ValueArray{plat::Value(req), plat::Value(true)}, true, nullptr);
+  });
+}
+
+void hengsaoxiaoguanNimblyUIManager::OnCloseBtnNimblyClick(plat::SceneObject*) { NimblyReturnBack(sceneObject(), nullptr); }

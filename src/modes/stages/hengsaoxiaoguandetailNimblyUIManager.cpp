@@ -1,0 +1,276 @@
+#include "modes/stages/hengsaoxiaoguandetailNimblyUIManager.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <utility>
+
+#include "battle/windows/NimblyBattleLoading.h"
+#include "core/BoxedAction.h"
+#include "core/Format.h"
+#include "core/MsgCenter.h"
+#include "core/MsgDef.h"
+#include "generals/WuJiangItem.h"
+#include "modes/stages/NimblyCheckStatusHelper.h"
+#include "modes/stages/NimblyDropItemList.h"
+#include "modes/stages/NimblyESaodangType.h"
+#include "modes/stages/NimblyHengSaoTbl.h"
+#include "modes/stages/detail/StageWidgets.h"
+#include "net/NimblyHttpWrapper.h"
+#include "platform/engine/TypeRegistry.h"
+#include "records/Campaign.h"
+#include "records/ChallengeRequests.h"
+#include "records/Generals.h"
+#include "records/TimedModes.h"
+#include "resources/ObjectCache.h"
+#include "ui/NimblyButtonHelper.h"
+#include "ui/NimblyShadow.h"
+#include "ui/UI3DFX.h"
+#include "ui/UIController.h"
+#include "ui/WiseSkillNimblyUIManager.h"
+#include "ui/WiseskillDesView.h"
+
+using namespace stages_detail;
+
+namespace {
+
+NimblyHttpWrapper* Holder() { return NimblyHttpWrapper::instance(); }
+
+plat::Value Texts(const std::vector<std::string>& texts) {
+  plat::ValueArray out;
+  for (const std::string& t : texts) out.emplace_back(t);
+  return plat::Value(std::move(out));
+}
+
+bool HasGeneral(const std::shared_ptr<NimblyFormation>& f) { return f && !f->wuJiangs.empty(); }
+
+}  // namespace
+
+void hengsaoxiaoguandetailNimblyUIManager::RegisterWindowType() {
+  plat::TypeRegistry::Instance().Register<hengsaoxiaoguandetailNimblyUIManager>("hengsaoxiaoguandetailNimblyUIManager");
+}
+
+const UIHandlers& hengsaoxiaoguandetailNimblyUIManager::Handlers() const {
+  using W = hengsaoxiaoguandetailNimblyUIManager;
+  static const UIHandlers table = UIHandlers::Of<W>(WiseSkillDisplayNimblyUIManager::Handlers())
+                                      .On("OnCloseBtnNimblyClick", &W::OnCloseBtnNimblyClick)
+                                      .On("OnTiaoZhanNimblyClick", &W::OnTiaoZhanNimblyClick)
+                                      .On("OnZhenRongNimblyClick", &W::OnZhenRongNimblyClick)
+                                      .On("OnSaoDangNimblyClick", &W::OnSaoDangNimblyClick)
+                                      .On("OnRankNimblyClick", &W::OnRankNimblyClick);
+  return table;
+}
+
+// ---- life cycle ----
+
+void hengsaoxiaoguandetailNimblyUIManager::NimblyInitOther() {
+  WiseSkillDisplayNimblyUIManager::NimblyInitOther();
+  plat::SceneObject* o = sceneObject();
+  title = At<plat::ui::Label>(o, "labels", 0);
+  myFightCapacity = At<plat::ui::Label>(o, "labels", 1);
+  leaveCount = At<plat::ui::Label>(o, "labels", 2);
+  if (plat::SceneObject* l = ObjectAt(o, "objects", 0)) itemList = l->GetOrAddComponent<NimblyDropItemList>();
+  wuJiangs.clear();
+  for (size_t i = 1; i <= 5; ++i)
+    if (plat::SceneObject* slot = ObjectAt(o, "objects", i)) wuJiangs.emplace_back(slot->GetOrAddComponent<WuJiangItem>());
+  activityObj = ObjectAt(o, "objects", 6);
+  if (plat::SceneObject* a = activityObj.get()) activityFx = a->GetComponentInChildren<UI3DFX>(true);
+  saodang = At<plat::ui::Button>(o, "buttons", 0);
+  tiaozhan = At<plat::ui::Button>(o, "buttons", 1);
+  zhenrong = At<plat::ui::Button>(o, "buttons", 2);
+  rank = At<plat::ui::Button>(o, "buttons", 3);
+  ShowWindowAni = true;
+  BackWindowAni = true;
+  ShowShadow = true;
+}
+
+void hengsaoxiaoguandetailNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
+  const plat::ValueArray none;
+  const plat::ValueArray& p = pars ? *pars : none;
+  daguanInfo = p.size() > 0 ? p[0].As<NimblyHengSaoDaGuanInfo>() : nullptr;
+  xiaoguanInfo = p.size() > 1 ? p[1].As<NimblyHengSaoXiaoGuanInfo>() : nullptr;
+  updateCallback = p.size() > 2 ? BoxedAction::From(p[2]) : nullptr;
+  plat::LiveRef<hengsaoxiaoguandetailNimblyUIManager> self(this);
+  auto done = std::make_shared<InitShowDone>(std::move(onFinished));
+  auto cached = [self, done] {
+    if (hengsaoxiaoguandetailNimblyUIManager* w = self.get()) w->NimblyLoadValue();
+    (*done)();
+  };
+  if (ObjectCache* cache = ObjectCache::instance())
+    cache->CacheAssets(false, kGroup, nullptr, cached, {NimblyDropItemList::kRowAsset});
+  else
+    cached();
+}
+
+void hengsaoxiaoguandetailNimblyUIManager::NimblyDoShowUI() {
+  WiseSkillDisplayNimblyUIManager::NimblyDoShowUI();
+  if (NimblyDropItemList* l = itemList.get()) l->Reposition();
+}
+
+void hengsaoxiaoguandetailNimblyUIManager::NimblyDoAfterEnable() {
+  plat::LiveRef<hengsaoxiaoguandetailNimblyUIManager> self(this);
+  if (NimblyShadow* s = NimblyShadow::instance())
+    s->BindBackgroundClickAction([self](plat::SceneObject* sender) {
+      if (hengsaoxiaoguandetailNimblyUIManager* w = self.get()) w->OnCloseBtnNimblyClick(sender);
+    });
+}
+
+// ---- filling ----
+
+int64_t hengsaoxiaoguandetailNimblyUIManager::ShownFight() const {
+  NimblyHttpWrapper* h = Holder();
+  const std::shared_ptr<NimblyFormation> f = daguanInfo ? daguanInfo->formation : nullptr;
+  const int64_t fight = h && f ? h->NimblyGetFormationFight(*f) : 0;
+  const std::vector<std::string> none;
+  const float coefficient = WiseSkillNimblyUIManager::GetWiseskillFightAddCoefficient(f ? f->wiseSkillIds : none);
+  const float scaled = static_cast<float>(fight) * coefficient;
+  if (std::isnan(scaled)) return 0;
+  if (scaled >= static_cast<float>(std::numeric_limits<int64_t>::max())) return std::numeric_limits<int64_t>::max();
+  if (scaled <= static_cast<float>(std::numeric_limits<int64_t>::min())) return std::numeric_limits<int64_t>::min();
+  return static_cast<int64_t>(scaled);
+}
+
+void hengsaoxiaoguandetailNimblyUIManager::NimblyLoadValue() {
+  NimblyHttpWrapper* h = Holder();
+  const std::shared_ptr<NimblyFormation> f = daguanInfo ? daguanInfo->formation : nullptr;
+  // The formation's own wise skills, no enemy's; the boss of the main formation.
+  NimblyInitWiseSkillInfo(f ? &f->wiseSkillIds : nullptr, nullptr, NimblyWiseskillDesPanelOffset::Hengsao);
+  const std::shared_ptr<NimblyFormation>& battle = h ? h->BattleFormation() : nullptr;
+  BindBossItemSprite(battle ? battle->bossID : std::nullopt);
+  const bool activity = h && h->NimblyShowHengSaoActivity();
+  SetActive(activityObj.get(), activity);
+  if (activity) PlayFx(activityFx.get());
+  if (!daguanInfo || !xiaoguanInfo) return;
+  if (plat::ui::Label* l = title.get())
+    l->SetText(NimblyHengSaoTbl::Cell(NimblyHengSaoTbl::GetXiaoGuanKey(xiaoguanInfo->daguanId, xiaoguanInfo->id),
+                                      NimblyHengSaoTbl::title));
+  if (plat::ui::Label* l = leaveCount.get())
+    l->SetText(StringFormatArgs(kAttemptsFormat, daguanInfo->leaveCount, daguanInfo->totalCount));
+  NimblyUpdateFight();
+  if (NimblyDropItemList* l = itemList.get()) {
+    l->UpdateList(std::vector<std::string>(xiaoguanInfo->dropItems), 0, false);
+    l->Reposition();
+  }
+  for (size_t i = 0; i < wuJiangs.size(); ++i) {
+    WuJiangItem* slot = wuJiangs[i].get();
+    if (!slot) continue;
+    std::shared_ptr<WuJiangBase> g;
+    if (f && i < f->wuJiangs.size() && h) g = h->NimblyGetWuJiang(f->wuJiangs[i]);
+    if (g)
+      slot->BindValue(g->name, g->star, g->level, g->breakLevel, g->isAwake, true, 10, 15);
+    else
+      slot->BindValue(std::string(), 0, 0, -1, false, true, 10, 15);
+  }
+  // Every button stays clickable: a click in the disabled look reaches its check's refusal.
+  const bool attempts = daguanInfo->leaveCount >= 1;
+  const bool generals = HasGeneral(f);
+  if (plat::ui::Button* b = tiaozhan.get()) NimblyButtonHelper::NimblySetButtonEnabledOrange(b, attempts && generals, true);
+  if (plat::ui::Button* b = zhenrong.get()) NimblyButtonHelper::NimblySetButtonEnabledYellow(b, daguanInfo->leaveCount > 0, true);
+  if (plat::ui::Button* b = saodang.get())
+    NimblyButtonHelper::NimblySetButtonEnabledYellow(b, attempts && generals && xiaoguanInfo->canSaoDang, true);
+}
+
+void hengsaoxiaoguandetailNimblyUIManager::NimblyChangeValue() {
+  NimblyHttpWrapper* h = Holder();
+  if (h && daguanInfo) {
+    std::shared_ptr<NimblyHengSaoDaGuanInfo> cached = h->NimblyGetHengSaoDaGuanInfo(daguanInfo->id);
+    if (cached && cached != daguanInfo) daguanInfo->CopyFrom(*cached);
+  }
+  NimblyLoadValue();
+  if (updateCallback) updateCallback();
+}
+
+void hengsaoxiaoguandetailNimblyUIManager::NimblyUpdateFight() {
+  if (plat::ui::Label* l = myFightCapacity.get()) l->SetText(std::to_string(ShownFight()));
+}
+
+// ---- clicks ----
+
+void hengsaoxiaoguandetailNimblyUIManager::OnCloseBtnNimblyClick(plat::SceneObject*) { NimblyReturnBack(sceneObject(), nullptr); }
+
+void hengsaoxiaoguandetailNimblyUIManager::StartFight(int32_t levels, plat::Value payload) {
+  NimblyBattleLoading* loading = NimblyBattleLoading::instance();
+  plat::LiveRef<hengsaoxiaoguandetailNimblyUIManager> self(this);
+  auto go = [self, levels, payload = std::move(payload)] {
+    if (!self.get()) {
+      if (NimblyBattleLoading* l = NimblyBattleLoading::instance()) l->NimblyHide();
+      return;
+    }
+    UIController* ui = UIController::instance();
+    if (!ui) return;
+    // The popup closes first: the stage list listens to the event only while it is current.
+    ui->ReturnBack(ui->CurrentWindowObject(), levels, [payload] {
+      if (auto* bus = MsgCenter::instance()) bus->Broadcast(MsgDef::Notify_StartFightClick, payload);
+    });
+  };
+  if (loading)
+    loading->NimblyResetShow(std::move(go));
+  else
+    go();
+}
+
+void hengsaoxiaoguandetailNimblyUIManager::OnTiaoZhanNimblyClick(plat::SceneObject*) {
+  if (!daguanInfo) return;
+  if (!NimblyCheckStatusHelper::NimblyCheckLeaveCount(daguanInfo->leaveCount)) return;
+  if (!NimblyCheckStatusHelper::NimblyCheckFormationWuJiang(daguanInfo->formation)) return;
+  const std::shared_ptr<NimblyFormation>& f = daguanInfo->formation;
+  StartFight(1, plat::Value(plat::ValueArray{Texts(f->wuJiangs), Texts(f->wiseSkillIds)}));
+}
+
+void hengsaoxiaoguandetailNimblyUIManager::OnZhenRongNimblyClick(plat::SceneObject*) {
+  if (!daguanInfo) return;
+  if (!NimblyCheckStatusHelper::NimblyCheckLeaveCount(daguanInfo->leaveCount)) return;
+  plat::LiveRef<hengsaoxiaoguandetailNimblyUIManager> self(this);
+  plat::ValueArray pars;
+  pars.push_back(daguanInfo->formation ? plat::Value(daguanInfo->formation) : plat::Value());
+  pars.push_back(BoxedValuesAction::Make([self](const plat::ValueArray& payload) {
+    if (hengsaoxiaoguandetailNimblyUIManager* w = self.get()) w->NimblyOnFormationFight(payload);
+  }));
+  pars.emplace_back(Localised("fight"));
+  pars.emplace_back();
+  pars.emplace_back();
+  pars.push_back(BoxedAction::Make([self] {
+    if (hengsaoxiaoguandetailNimblyUIManager* w = self.get()) w->NimblyUpdateFight();
+  }));
+  NimblyShowWindow(sceneObject(), kFormationWindow, std::move(pars), true, nullptr);
+}
+
+void hengsaoxiaoguandetailNimblyUIManager::NimblyOnFormationFight(const plat::ValueArray& payload) {
+  // The formation window's line-up goes on as it came: generals, wise-skill ids, their states.
+  StartFight(2, plat::Value(payload));
+}
+
+void hengsaoxiaoguandetailNimblyUIManager::OnSaoDangNimblyClick(plat::SceneObject*) {
+  if (!daguanInfo || !xiaoguanInfo) return;
+  if (!xiaoguanInfo->canSaoDang) return Toast(Localised("hengsaosaodang_passTips"));
+  if (!NimblyCheckStatusHelper::NimblyCheckLeaveCount(daguanInfo->leaveCount)) return;
+  if (!NimblyCheckStatusHelper::NimblyCheckFormationWuJiang(daguanInfo->formation)) return;
+  plat::LiveRef<hengsaoxiaoguandetailNimblyUIManager> self(this);
+  plat::Value refresh = BoxedAction::Make([self] {
+    if (hengsaoxiaoguandetailNimblyUIManager* w = self.get()) w->NimblyChangeValue();
+  });
+  NimblyShowWindow(sceneObject(), kSweepWindow,
+                   plat::ValueArray{plat::Value(NimblyESaodangType::hengsao), plat::Value(daguanInfo), refresh,
+                                    plat::Value(xiaoguanInfo)},
+                   true, nullptr);
+}
+
+void hengsaoxiaoguandetailNimblyUIManager::OnRankNimblyClick(plat::SceneObject*) {
+  NimblyHttpWrapper* h = Holder();
+  if (!h || !xiaoguanInfo) return;
+  const int32_t kind = xiaoguanInfo->daguanId == 1 ? kRankChangBanPo : kRankQiXingGuan;
+  plat::LiveRef<hengsaoxiaoguandetailNimblyUIManager> self(this);
+  h->NimblyGetHengSaoRank(
+      kRankCount, xiaoguanInfo->daguanId, xiaoguanInfo->id,
+      [self, kind](std::shared_ptr<NimblySingleRankResp> resp) {
+        hengsaoxiaoguandetailNimblyUIManager* w = self.get();
+        if (!w || !resp) return;
+        plat::ValueArray players;
+        for (const auto& p : resp->players) players.emplace_back(p);
+        w->NimblyShowWindow(w->sceneObject(), kRankWindow,
+                            plat::ValueArray{plat::Value(kind), plat::Value(std::move(players)),
+                                             plat::Value(Localised("hengsaorankformat"))},
+                            true, nullptr);
+      },
+      nullptr);
+}

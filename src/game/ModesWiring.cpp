@@ -8,9 +8,12 @@
 #include "core/CampaignDelegate.h"
 #include "game/InitScene.h"
 #include "hub/mainNimblyUIManager.h"
+#include "modes/stages/ActivityPveNimblyUIManager.h"
+#include "modes/stages/ActivityPvebattleendNimblyUIManager.h"
 #include "modes/stages/NimblyCheckStatusHelper.h"
 #include "modes/stages/NimblyDropItemList.h"
 #include "modes/stages/NimblyRecommendWuJiang.h"
+#include "modes/stages/activityxiaoguandetailNimblyUIManager.h"
 #include "modes/stages/hengsaoNimblyUIManager.h"
 #include "modes/stages/hengsaobattleendNimblyUIManager.h"
 #include "modes/stages/hengsaoxiaoguanNimblyUIManager.h"
@@ -52,6 +55,10 @@ void WireModes() {
   pveformationNimblyUIManager::RegisterWindowType();
   saodangNimblyUIManager::RegisterWindowType();
   NimblyRecommendWuJiangView::RegisterComponents();
+  // The event stages: their window, stage popup and battle end window.
+  ActivityPveNimblyUIManager::RegisterWindowType();
+  activityxiaoguandetailNimblyUIManager::RegisterWindowType();
+  ActivityPvebattleendNimblyUIManager::RegisterWindowType();
   InitSceneHooks::Current().clearCampaign = &pveNimblyUIManager::ClearCursor;
   scripts.currentSelectDaGuan = [] { return pveNimblyUIManager::statics().currentDaGuan; };
   // The HengSao mode: its main window, stage list, stage popup and end window.

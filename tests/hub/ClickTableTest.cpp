@@ -252,6 +252,8 @@ TEST_F(ClickTable, EveryHandlerOpensItsWindowAsTheTableSaysOrRefuses) {
   // The formation window's own class (the stage modes') gives way to the recorder, so that its
   // parameters are seen as the main window passes them.
   plat::TypeRegistry::Instance().Unregister("pveformationNimblyUIManager");
+  // So does the event stage window's, which would make its own request when it opens.
+  plat::TypeRegistry::Instance().Unregister("ActivityPveNimblyUIManager");
   for (const Row& r : rows)
     if (std::string(r.window) != nothing && r.pars) ASSERT_TRUE(Record(r.window)) << r.window << " has a class";
   for (const Row& r : rows) {

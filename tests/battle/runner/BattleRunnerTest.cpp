@@ -259,14 +259,17 @@ TEST(BattleRunnerWork, TheCampaignsWorkGrowsLinearlyFrom100To400Units) {
   struct Count {
     const char* name;
     uint64_t at100, at400;
+    bool some;  // the battle always does some of it
   };
-  const Count counts[] = {{"physics pair tests", small.pairTests, large.pairTests},
-                          {"cast shape tests", small.castShapeTests, large.castShapeTests},
-                          {"enemy entries scored", small.scored, large.scored},
-                          {"enemy list copies", small.enemyCopies, large.enemyCopies}};
+  // The units read the enemy lists in place, so the director's copies may be none at all; then
+  // the larger battle must make none either.
+  const Count counts[] = {{"physics pair tests", small.pairTests, large.pairTests, true},
+                          {"cast shape tests", small.castShapeTests, large.castShapeTests, true},
+                          {"enemy entries scored", small.scored, large.scored, true},
+                          {"enemy list copies", small.enemyCopies, large.enemyCopies, false}};
   for (const Count& c : counts) {
     SCOPED_TRACE(c.name);
-    EXPECT_GT(c.at100, 0u);
+    if (c.some) EXPECT_GT(c.at100, 0u);
     EXPECT_LE(static_cast<double>(c.at400), 4.4 * static_cast<double>(c.at100));
   }
 }

@@ -262,11 +262,12 @@ TEST_F(EventStageWindowTest, TheModelKeepsItsOnlyActionOrGoesThroughItsThreeAndB
   Step(30 * 20);
   EXPECT_EQ(playing(), 0) << "a single action never changes";
 
-  plat::SceneObject* first = w->obj.get();
+  // By instance id: the new model may take the destroyed one's address.
+  const auto first = w->obj->instanceId();
   plat::SceneObject* three = w->wujiangList->NimblyFindObjOfVal((*w->wujiangList->dataValues)[1]);
   ASSERT_NE(three, nullptr);
   TapObj(three);
-  ASSERT_TRUE(StepUntil([&] { return w->obj.get() && w->obj.get() != first; }, 600));
+  ASSERT_TRUE(StepUntil([&] { return w->obj.get() && w->obj->instanceId() != first; }, 600));
   EXPECT_EQ(playing(), 0);
   // Each turn waits 3 s and a coin toss; the bound is generous.
   ASSERT_TRUE(StepUntil([&] { return playing() == 1; }, 30 * 120));

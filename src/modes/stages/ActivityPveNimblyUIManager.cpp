@@ -64,8 +64,8 @@ void ActivityPveNimblyUIManager::RegisterWindowType() {
 const UIHandlers& ActivityPveNimblyUIManager::Handlers() const {
   using W = ActivityPveNimblyUIManager;
   static const UIHandlers table = UIHandlers::Of<W>(UIManager::Handlers())
-                                      .On("OnCloseBtnNimblyClick", &W::OnCloseBtnNimblyClick)
-                                      .On("OnRuleBtnNimblyClick", &W::OnRuleBtnNimblyClick);
+                                      .NIMBLY_ON(W, OnCloseBtnNimblyClick)
+                                      .NIMBLY_ON(W, OnRuleBtnNimblyClick);
   return table;
 }
 

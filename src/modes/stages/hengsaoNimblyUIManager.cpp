@@ -35,13 +35,13 @@ void hengsaoNimblyUIManager::RegisterWindowType() {
 const UIHandlers& hengsaoNimblyUIManager::Handlers() const {
   using W = hengsaoNimblyUIManager;
   static const UIHandlers table = UIHandlers::Of<W>(UIManager::Handlers())
-                                      .On("OnChangBanNimblyClick", &W::OnChangBanNimblyClick)
-                                      .On("OnQiXingNimblyClick", &W::OnQiXingNimblyClick)
-                                      .On("OnRulerStretchNimblyClick", &W::OnRulerStretchNimblyClick)
-                                      .On("OnRulerCloseBtnNimblyClick", &W::OnRulerCloseBtnNimblyClick)
-                                      .On("OnRuleNimblyClick", &W::OnRuleNimblyClick)
-                                      .On("OnRuleCloseNimblyClick", &W::OnRuleCloseNimblyClick)
-                                      .On("OnCloseBtnNimblyClick", &W::OnCloseBtnNimblyClick);
+                                      .NIMBLY_ON(W, OnChangBanNimblyClick)
+                                      .NIMBLY_ON(W, OnQiXingNimblyClick)
+                                      .NIMBLY_ON(W, OnRulerStretchNimblyClick)
+                                      .NIMBLY_ON(W, OnRulerCloseBtnNimblyClick)
+                                      .NIMBLY_ON(W, OnRuleNimblyClick)
+                                      .NIMBLY_ON(W, OnRuleCloseNimblyClick)
+                                      .NIMBLY_ON(W, OnCloseBtnNimblyClick);
   return table;
 }
 

@@ -88,7 +88,7 @@ void hengsaoxiaoguanNimblyUIManager::RegisterWindowType() {
 const UIHandlers& hengsaoxiaoguanNimblyUIManager::Handlers() const {
   using W = hengsaoxiaoguanNimblyUIManager;
   static const UIHandlers table =
-      UIHandlers::Of<W>(UIManager::Handlers()).On("OnCloseBtnNimblyClick", &W::OnCloseBtnNimblyClick);
+      UIHandlers::Of<W>(UIManager::Handlers()).NIMBLY_ON(W, OnCloseBtnNimblyClick);
   return table;
 }
 

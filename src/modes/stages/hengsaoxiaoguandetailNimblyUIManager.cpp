@@ -53,11 +53,11 @@ void hengsaoxiaoguandetailNimblyUIManager::RegisterWindowType() {
 const UIHandlers& hengsaoxiaoguandetailNimblyUIManager::Handlers() const {
   using W = hengsaoxiaoguandetailNimblyUIManager;
   static const UIHandlers table = UIHandlers::Of<W>(WiseSkillDisplayNimblyUIManager::Handlers())
-                                      .On("OnCloseBtnNimblyClick", &W::OnCloseBtnNimblyClick)
-                                      .On("OnTiaoZhanNimblyClick", &W::OnTiaoZhanNimblyClick)
-                                      .On("OnZhenRongNimblyClick", &W::OnZhenRongNimblyClick)
-                                      .On("OnSaoDangNimblyClick", &W::OnSaoDangNimblyClick)
-                                      .On("OnRankNimblyClick", &W::OnRankNimblyClick);
+                                      .NIMBLY_ON(W, OnCloseBtnNimblyClick)
+                                      .NIMBLY_ON(W, OnTiaoZhanNimblyClick)
+                                      .NIMBLY_ON(W, OnZhenRongNimblyClick)
+                                      .NIMBLY_ON(W, OnSaoDangNimblyClick)
+                                      .NIMBLY_ON(W, OnRankNimblyClick);
   return table;
 }
 

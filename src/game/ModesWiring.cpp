@@ -20,6 +20,9 @@
 #include "modes/stages/hengsaoxiaoguandetailNimblyUIManager.h"
 #include "modes/stages/pveformationNimblyUIManager.h"
 #include "modes/stages/pvexiaoguandetailNimblyUIManager.h"
+#include "modes/stages/qunxiongNimblyUIManager.h"
+#include "modes/stages/qunxiongxiaoguanNimblyUIManager.h"
+#include "modes/stages/qunxiongxiaoguandetailNimblyUIManager.h"
 #include "modes/stages/saodangNimblyUIManager.h"
 #include "modes/stages/pveNimblyUIManager.h"
 #include "script/ScriptServices.h"
@@ -66,6 +69,11 @@ void WireModes() {
   hengsaoxiaoguanNimblyUIManager::RegisterWindowType();
   hengsaoxiaoguandetailNimblyUIManager::RegisterWindowType();
   hengsaobattleendNimblyUIManager::RegisterWindowType();
+  // The QunXiong mode: its main window, stage list and stage popup (its end window is the stage
+  // modes' shared win window).
+  qunxiongNimblyUIManager::RegisterWindowType();
+  qunxiongxiaoguanNimblyUIManager::RegisterWindowType();
+  qunxiongxiaoguandetailNimblyUIManager::RegisterWindowType();
 }
 
 }  // namespace game

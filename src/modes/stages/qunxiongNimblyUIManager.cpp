@@ -63,15 +63,15 @@ void qunxiongNimblyUIManager::RegisterWindowType() {
 const UIHandlers& qunxiongNimblyUIManager::Handlers() const {
   using W = qunxiongNimblyUIManager;
   static const UIHandlers table = UIHandlers::Of<W>(UIManager::Handlers())
-                                      .On("OnDaGuan0NimblyClick", &W::OnDaGuan0NimblyClick)
-                                      .On("OnDaGuan1NimblyClick", &W::OnDaGuan1NimblyClick)
-                                      .On("OnDaGuan2NimblyClick", &W::OnDaGuan2NimblyClick)
-                                      .On("OnDaGuan3NimblyClick", &W::OnDaGuan3NimblyClick)
-                                      .On("OnRulerStretchNimblyClick", &W::OnRulerStretchNimblyClick)
-                                      .On("OnRulerCloseBtnNimblyClick", &W::OnRulerCloseBtnNimblyClick)
-                                      .On("OnRuleNimblyClick", &W::OnRuleNimblyClick)
-                                      .On("OnRuleCloseNimblyClick", &W::OnRuleCloseNimblyClick)
-                                      .On("OnCloseBtnNimblyClick", &W::OnCloseBtnNimblyClick);
+                                      .NIMBLY_ON(W, OnDaGuan0NimblyClick)
+                                      .NIMBLY_ON(W, OnDaGuan1NimblyClick)
+                                      .NIMBLY_ON(W, OnDaGuan2NimblyClick)
+                                      .NIMBLY_ON(W, OnDaGuan3NimblyClick)
+                                      .NIMBLY_ON(W, OnRulerStretchNimblyClick)
+                                      .NIMBLY_ON(W, OnRulerCloseBtnNimblyClick)
+                                      .NIMBLY_ON(W, OnRuleNimblyClick)
+                                      .NIMBLY_ON(W, OnRuleCloseNimblyClick)
+                                      .NIMBLY_ON(W, OnCloseBtnNimblyClick);
   return table;
 }
 

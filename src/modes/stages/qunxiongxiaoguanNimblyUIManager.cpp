@@ -68,7 +68,7 @@ void qunxiongxiaoguanNimblyUIManager::RegisterWindowType() {
 const UIHandlers& qunxiongxiaoguanNimblyUIManager::Handlers() const {
   using W = qunxiongxiaoguanNimblyUIManager;
   static const UIHandlers table =
-      UIHandlers::Of<W>(UIManager::Handlers()).On("OnCloseBtnNimblyClick", &W::OnCloseBtnNimblyClick);
+      UIHandlers::Of<W>(UIManager::Handlers()).NIMBLY_ON(W, OnCloseBtnNimblyClick);
   return table;
 }
 

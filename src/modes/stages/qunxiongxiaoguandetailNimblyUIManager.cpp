@@ -34,10 +34,10 @@ void qunxiongxiaoguandetailNimblyUIManager::RegisterWindowType() {
 const UIHandlers& qunxiongxiaoguandetailNimblyUIManager::Handlers() const {
   using W = qunxiongxiaoguandetailNimblyUIManager;
   static const UIHandlers table = UIHandlers::Of<W>(WiseSkillDisplayNimblyUIManager::Handlers())
-                                      .On("OnCloseBtnNimblyClick", &W::OnCloseBtnNimblyClick)
-                                      .On("OnTiaoZhanNimblyClick", &W::OnTiaoZhanNimblyClick)
-                                      .On("OnZhenRongNimblyClick", &W::OnZhenRongNimblyClick)
-                                      .On("OnSaoDangNimblyClick", &W::OnSaoDangNimblyClick);
+                                      .NIMBLY_ON(W, OnCloseBtnNimblyClick)
+                                      .NIMBLY_ON(W, OnTiaoZhanNimblyClick)
+                                      .NIMBLY_ON(W, OnZhenRongNimblyClick)
+                                      .NIMBLY_ON(W, OnSaoDangNimblyClick);
   return table;
 }
 

@@ -11,8 +11,9 @@
 // creation with the pool of dead units by name and camp.
 //
 // The units' calls to the battle camera go to the live camera (BattleCamera::instance()) and are
-// also noted in seamCalls, a trace the suites read. The battle effects and the scripted levels
-// reach the director through Seams. The director holds no HUD manager yet.
+// also noted in seamCalls, a trace the suites read. The battle effects reach the director through
+// Seams; the scripted levels (battle/ScriptedLevels.cpp) and the skill show level
+// (battle/ShowSkillLevel.cpp) are its own. The director holds no HUD manager yet.
 #include <array>
 #include <cstdint>
 #include <functional>

@@ -370,6 +370,7 @@ TEST_F(PvpBattleWindow, TheEndRoutesByModeResultsSoFarAndSkip) {
     std::vector<std::string> refreshed = {};
     int recycles = 0;
     std::function<void(const plat::ValueArray& pars)> checkPars = nullptr;
+    int32_t legionStatus = 0;  // the legion war's reply
   };
   std::vector<Case> cases;
   cases.push_back({"ladder", {}, {}, V(std::make_shared<NimblyStartPVPReq>()), 0, 0, 0, true, false, 2, "", false,
@@ -409,9 +410,10 @@ TEST_F(PvpBattleWindow, TheEndRoutesByModeResultsSoFarAndSkip) {
   cases.push_back({"legion war, accepted", {V(war)}, warUnder, V(), 0, 0, 0, true, false, 2, "LegionWarBattleEnd",
                    false, W::kLegionWarEndWindow});
   cases.push_back({"legion war, the fight step is over: three back", {V(war)}, warUnder, V(), 0, 0, 0, true, false, 2,
-                   "LegionWarBattleEnd", false, "", W::kLegionWarWindow, {"war ui_win_legionWar"}});
+                   "LegionWarBattleEnd", false, "", W::kLegionWarWindow, {"war ui_win_legionWar"}, 0, nullptr, 4});
   cases.push_back({"legion war, refused otherwise: two back", {V(war)}, warUnder, V(), 0, 0, 0, false, false, 2,
-                   "LegionWarBattleEnd", false, "", W::kLegionWarSelectWindow, {"select ui_win_legionwarselect"}});
+                   "LegionWarBattleEnd", false, "", W::kLegionWarSelectWindow, {"select ui_win_legionwarselect"}, 0,
+                   nullptr, 1});
   cases.push_back({"legion war, skipped: three back, nothing sent", {V(war)}, warUnder, V(), 0, 0, 0, false, true, 2,
                    "", false, "", W::kLegionWarWindow, {"war ui_win_legionWar"}, 1});
   cases.push_back({"melee, skipped: its end window", {V(std::make_shared<NimblyMeleeStartBattleReq>())}, {}, V(), 0, 0,
@@ -444,9 +446,7 @@ TEST_F(PvpBattleWindow, TheEndRoutesByModeResultsSoFarAndSkip) {
     w->count = c.count;
     w->winCount = c.wins;
     w->loseCount = c.losses;
-    legionStatus = std::string(c.what).find("accepted") != std::string::npos ? 0
-                   : std::string(c.what).find("over") != std::string::npos ? 4
-                                                                             : 1;
+    legionStatus = c.legionStatus;
     game.ClearLog();
     shown.clear();
     refreshed.clear();

@@ -72,18 +72,15 @@ void WireModes() {
   hengsaoxiaoguanNimblyUIManager::RegisterWindowType();
   hengsaoxiaoguandetailNimblyUIManager::RegisterWindowType();
   hengsaobattleendNimblyUIManager::RegisterWindowType();
-<<<<<<< HEAD
   // The QunXiong mode: its main window, stage list and stage popup (its end window is the stage
   // modes' shared win window).
   qunxiongNimblyUIManager::RegisterWindowType();
   qunxiongxiaoguanNimblyUIManager::RegisterWindowType();
   qunxiongxiaoguandetailNimblyUIManager::RegisterWindowType();
-=======
   // The biographies: their window and stage popup; the global stage popup that scripts open.
   liezhuanNimblyUIManager::RegisterWindowType();
   liezhuanxiaoguandetailNimblyUIManager::RegisterWindowType();
   GlobalPVEDetailNimblyUIManager::RegisterWindowType();
->>>>>>> i112
 }
 
 }  // namespace game

@@ -242,9 +242,9 @@ void hurtinfoNimblyUIManager::RegisterWindowType() {
 const UIHandlers& hurtinfoNimblyUIManager::Handlers() const {
   using W = hurtinfoNimblyUIManager;
   static const UIHandlers table = UIHandlers::Of<W>(UIManager::Handlers())
-                                      .On("OnmyDetailNimblyClick", &W::OnmyDetailNimblyClick)
-                                      .On("OnenemyDetailNimblyClick", &W::OnenemyDetailNimblyClick)
-                                      .On("OnCloseBtnNimblyClick", &W::OnCloseBtnNimblyClick);
+                                      .NIMBLY_ON(W, OnmyDetailNimblyClick)
+                                      .NIMBLY_ON(W, OnenemyDetailNimblyClick)
+                                      .NIMBLY_ON(W, OnCloseBtnNimblyClick);
   return table;
 }
 
@@ -400,7 +400,7 @@ void hurtinfoDetailNimblyUIManager::RegisterWindowType() {
 
 const UIHandlers& hurtinfoDetailNimblyUIManager::Handlers() const {
   static const UIHandlers table = UIHandlers::Of<hurtinfoDetailNimblyUIManager>(UIManager::Handlers())
-                                      .On("OnCloseBtnNimblyClick", &hurtinfoDetailNimblyUIManager::OnCloseBtnNimblyClick);
+                                      .NIMBLY_ON(hurtinfoDetailNimblyUIManager, OnCloseBtnNimblyClick);
   return table;
 }
 

@@ -104,7 +104,7 @@ void pvpbattleNimblyUIManager::RegisterWindowType() {
 const UIHandlers& pvpbattleNimblyUIManager::Handlers() const {
   static const UIHandlers table =
       UIHandlers::Of<pvpbattleNimblyUIManager>(BattleBaseNimblyUIManager::Handlers())
-          .On("OnautoReleaseNimblyClick", &pvpbattleNimblyUIManager::OnautoReleaseNimblyClick);
+          .NIMBLY_ON(pvpbattleNimblyUIManager, OnautoReleaseNimblyClick);
   return table;
 }
 

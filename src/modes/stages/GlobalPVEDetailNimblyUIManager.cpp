@@ -31,9 +31,9 @@ void GlobalPVEDetailNimblyUIManager::RegisterWindowType() {
 
 const UIHandlers& GlobalPVEDetailNimblyUIManager::Handlers() const {
   static const UIHandlers table = UIHandlers::Of<W>(WiseSkillDisplayNimblyUIManager::Handlers())
-                                      .On("OnCloseBtnNimblyClick", &W::OnCloseBtnNimblyClick)
-                                      .On("OnTiaoZhanNimblyClick", &W::OnTiaoZhanNimblyClick)
-                                      .On("OnZhenRongNimblyClick", &W::OnZhenRongNimblyClick);
+                                      .NIMBLY_ON(W, OnCloseBtnNimblyClick)
+                                      .NIMBLY_ON(W, OnTiaoZhanNimblyClick)
+                                      .NIMBLY_ON(W, OnZhenRongNimblyClick);
   return table;
 }
 

@@ -70,7 +70,7 @@ const char* CountrySprite(int32_t county) {
 void liezhuanNimblyUIManager::RegisterWindowType() { plat::TypeRegistry::Instance().Register<W>("liezhuanNimblyUIManager"); }
 
 const UIHandlers& liezhuanNimblyUIManager::Handlers() const {
-  static const UIHandlers table = UIHandlers::Of<W>(UIManager::Handlers()).On("OnCloseBtnNimblyClick", &W::OnCloseBtnNimblyClick);
+  static const UIHandlers table = UIHandlers::Of<W>(UIManager::Handlers()).NIMBLY_ON(W, OnCloseBtnNimblyClick);
   return table;
 }
 

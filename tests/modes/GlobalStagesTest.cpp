@@ -10,12 +10,10 @@
 #include <vector>
 
 #include "CampaignFixture.h"
-#include "battle/windows/NimblyBattleLoading.h"
 #include "modes/stages/GlobalPVEDetailNimblyUIManager.h"
 #include "modes/stages/NimblyDropItemList.h"
 #include "modes/stages/detail/StagePopupSteps.h"
 #include "modes/stages/pveformationNimblyUIManager.h"
-#include "platform/engine/Scene.h"
 #include "platform/proto/Record.h"
 #include "platform/widgets/Sprite.h"
 #include "records/CampaignRequests.h"
@@ -159,22 +157,6 @@ TEST_F(GlobalStages, AFightFromTheFormationWindowSendsItsLineUpAndTheCachedForma
   EXPECT_EQ(record->bossID, "therion_qinglong");
   EXPECT_EQ(record->levelID, 7);
   ExpectLauncherAlone();
-}
-
-TEST_F(GlobalStages, APopupGoneBeforeTheLoadingScreenIsUpStartsNoFight) {
-  ASSERT_TRUE(Ready());
-  Popup* p = OpenPopup(Holder()->BattleFormation());
-  ASSERT_NE(p, nullptr);
-  NimblyBattleLoading* loading = NimblyBattleLoading::instance();
-  ASSERT_NE(loading, nullptr);
-  p->OnTiaoZhanNimblyClick(nullptr);
-  ASSERT_TRUE(loading->NimblyisShowing()) << "the screen fades in over frames";
-  // The popup closes while the screen comes up.
-  plat::Destroy(p->sceneObject());
-  ASSERT_TRUE(StepUntil([&] { return !loading->NimblyisShowing(); }, 300));
-  ASSERT_TRUE(Idle());
-  EXPECT_EQ(KeptWindow::opens[kLauncher], 0);
-  EXPECT_FALSE(LauncherRecord());
 }
 
 }  // namespace

@@ -269,6 +269,9 @@ TEST_F(BattleLauncherTest, ALaunchThatStartsNothingOrOpensNoWindowHidesTheScreen
        "StartLegionBoss"},
   };
   AnswerLevel("StartLegionBoss");
+  // Start-up points the launcher's bare id at the director's scripted levels; the scripted case
+  // here is a launcher without that start.
+  BattleTempNimblyUIManager::seams().startSpecLevel = nullptr;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FreshDirector();

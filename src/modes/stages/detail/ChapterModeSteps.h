@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "modes/stages/detail/StagePopupSteps.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Value.h"
@@ -25,8 +26,7 @@ int32_t PlayerLevel();
 
 // The texts of an array value, other elements skipped; nothing for a value that is no array.
 std::vector<std::string> TextsOf(const plat::Value& v);
-// The texts as an array value.
-plat::Value Texts(const std::vector<std::string>& texts);
+// (Texts, the other way, is the stage popups': StagePopupSteps.h.)
 
 // The line-up of event 125's payload: item 0 the general names, item 1 the wise-skill ids; later
 // items are not read.

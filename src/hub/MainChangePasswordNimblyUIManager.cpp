@@ -33,7 +33,6 @@ void Empty(const plat::LiveRef<plat::ui::InputField>& in) {
 
 using hub_detail::ListsOf;
 
-using hub_detail::BindShadow;
 
 }  // namespace
 

@@ -32,7 +32,6 @@ void SetActive(const plat::LiveRef<plat::SceneObject>& o, bool on) {
 
 using hub_detail::ListsOf;
 
-using hub_detail::BindShadow;
 
 // The host's level-up and VIP level-up reports carry the zone, the player and both levels.
 void ReportToHost(bool vip) {

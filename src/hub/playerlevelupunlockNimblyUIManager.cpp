@@ -31,7 +31,6 @@ void SetText(const plat::LiveRef<plat::ui::Label>& l, const std::string& text) {
 
 using hub_detail::ListsOf;
 
-using hub_detail::BindShadow;
 
 // The host's level-up and VIP level-up reports carry the zone, the player and both levels.
 void ReportToHost(bool vip) {

@@ -34,3 +34,14 @@ class NimblyShadow : public SingletonBehaviour<NimblyShadow> {
  protected:
   void AfterAwake() override;
 };
+
+// A tap on the shadow runs the window's handler while the window lives (nothing without a shadow).
+template <class W>
+void BindShadow(W* window, void (W::*handler)(plat::SceneObject*)) {
+  NimblyShadow* shadow = NimblyShadow::instance();
+  if (!shadow) return;
+  plat::LiveRef<W> self(window);
+  shadow->BindBackgroundClickAction([self, handler](plat::SceneObject* sender) {
+    if (W* w = self.get()) (w->*handler)(sender);
+  });
+}

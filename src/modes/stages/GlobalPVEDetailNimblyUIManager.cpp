@@ -84,11 +84,7 @@ void GlobalPVEDetailNimblyUIManager::NimblyDoShowUI() {
 }
 
 void GlobalPVEDetailNimblyUIManager::NimblyDoAfterEnable() {
-  plat::LiveRef<W> self(this);
-  if (NimblyShadow* s = NimblyShadow::instance())
-    s->BindBackgroundClickAction([self](plat::SceneObject* sender) {
-      if (W* w = self.get()) w->OnCloseBtnNimblyClick(sender);
-    });
+  BindShadow(this, &W::OnCloseBtnNimblyClick);
 }
 
 // A reload of the open windows closes this popup instead of refilling it.

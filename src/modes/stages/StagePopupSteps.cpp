@@ -10,6 +10,7 @@
 #include "generals/WuJiangItem.h"
 #include "net/NimblyHttpWrapper.h"
 #include "records/Generals.h"
+#include "ui/NimblyTopWindowContent.h"
 #include "ui/UIController.h"
 #include "ui/UIManager.h"
 
@@ -85,6 +86,10 @@ void OpenFormationForFight(UIManager* popup, const std::shared_ptr<NimblyFormati
   pars.emplace_back();
   pars.push_back(BoxedAction::Make(std::move(onUpdateFight)));
   popup->NimblyShowWindow(popup->sceneObject(), "ui_win_pveformation", std::move(pars), true, nullptr);
+}
+
+void BindCurrencyRefresh(std::function<void()> refresh) {
+  if (NimblyTopWindowContent* top = NimblyTopWindowContent::instance()) top->BindUpdateOther(std::move(refresh));
 }
 
 }  // namespace stages_detail

@@ -9,6 +9,7 @@
 #include "core/MsgDef.h"
 #include "generals/WuJiangItem.h"
 #include "modes/stages/NimblyDropItemList.h"
+#include "modes/stages/detail/StagePopupSteps.h"
 #include "modes/stages/detail/StageWidgets.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Log.h"
@@ -25,12 +26,6 @@
 using namespace stages_detail;
 
 namespace {
-
-plat::Value Texts(const std::vector<std::string>& texts) {
-  plat::ValueArray out;
-  for (const std::string& t : texts) out.emplace_back(t);
-  return plat::Value(std::move(out));
-}
 
 }  // namespace
 
@@ -97,19 +92,11 @@ void activityxiaoguandetailNimblyUIManager::NimblyDoInitShow(const Pars& pars, I
 
 void activityxiaoguandetailNimblyUIManager::NimblyDoEnable() {
   WiseSkillDisplayNimblyUIManager::NimblyDoEnable();
-  plat::LiveRef<activityxiaoguandetailNimblyUIManager> self(this);
-  if (NimblyTopWindowContent* top = NimblyTopWindowContent::instance())
-    top->BindUpdateOther([self] {
-      if (activityxiaoguandetailNimblyUIManager* w = self.get()) w->NimblyChangeValue();
-    });
+  stages_detail::RefreshOnCurrencyChange(this);
 }
 
 void activityxiaoguandetailNimblyUIManager::NimblyDoAfterEnable() {
-  plat::LiveRef<activityxiaoguandetailNimblyUIManager> self(this);
-  if (NimblyShadow* s = NimblyShadow::instance())
-    s->BindBackgroundClickAction([self](plat::SceneObject* sender) {
-      if (activityxiaoguandetailNimblyUIManager* w = self.get()) w->OnCloseBtnNimblyClick(sender);
-    });
+  BindShadow(this, &activityxiaoguandetailNimblyUIManager::OnCloseBtnNimblyClick);
 }
 
 void activityxiaoguandetailNimblyUIManager::NimblyDoShowUI() {

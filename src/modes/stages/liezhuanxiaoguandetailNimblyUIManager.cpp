@@ -129,11 +129,7 @@ void liezhuanxiaoguandetailNimblyUIManager::NimblyDoShowUI() {
 
 void liezhuanxiaoguandetailNimblyUIManager::NimblyDoEnable() {
   WiseSkillDisplayNimblyUIManager::NimblyDoEnable();
-  plat::LiveRef<W> self(this);
-  if (NimblyTopWindowContent* top = NimblyTopWindowContent::instance())
-    top->BindUpdateOther([self] {
-      if (W* w = self.get()) w->NimblyChangeValue();
-    });
+  stages_detail::RefreshOnCurrencyChange(this);
 }
 
 // The currency bar's hook is let go when the popup closes (the biography window, enabled again
@@ -144,11 +140,7 @@ void liezhuanxiaoguandetailNimblyUIManager::NimblyDeActive() {
 }
 
 void liezhuanxiaoguandetailNimblyUIManager::NimblyDoAfterEnable() {
-  plat::LiveRef<W> self(this);
-  if (NimblyShadow* s = NimblyShadow::instance())
-    s->BindBackgroundClickAction([self](plat::SceneObject* sender) {
-      if (W* w = self.get()) w->OnCloseBtnNimblyClick(sender);
-    });
+  BindShadow(this, &W::OnCloseBtnNimblyClick);
 }
 
 // A reload of the open windows closes this popup instead of refilling it.

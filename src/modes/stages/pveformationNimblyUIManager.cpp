@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/BoxedAction.h"
+#include "modes/stages/detail/StagePopupSteps.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/lua/ClassBinder.h"
@@ -23,12 +24,6 @@ plat::lua::Handle ScriptValueOf(const plat::Value& v) {
 
 // A script table: one the conversion kept as a table, or a sequence it turned into an array.
 bool IsScriptTable(const plat::Value& v) { return v.IsArray() || ScriptValueOf(v).IsTable(); }
-
-plat::Value Texts(const std::vector<std::string>& texts) {
-  plat::ValueArray out;
-  for (const std::string& t : texts) out.emplace_back(t);
-  return plat::Value(std::move(out));
-}
 
 }  // namespace
 
@@ -145,7 +140,7 @@ void pveformationNimblyUIManager::LoadFightBtn(int64_t value) {
 plat::ValueArray pveformationNimblyUIManager::LineUp() {
   plat::ValueArray states;
   for (const auto& d : NimblyGetFormationWiseSkillDatas()) states.emplace_back(d);
-  return plat::ValueArray{Texts(formationInfo->formationWuJiangs), Texts(NimblyGetFormationWiseSkillIds()),
+  return plat::ValueArray{stages_detail::Texts(formationInfo->formationWuJiangs), stages_detail::Texts(NimblyGetFormationWiseSkillIds()),
                           plat::Value(std::move(states))};
 }
 

@@ -15,6 +15,7 @@
 #include "modes/stages/NimblyCheckStatusHelper.h"
 #include "modes/stages/NimblyDropItemList.h"
 #include "modes/stages/NimblyESaodangType.h"
+#include "modes/stages/detail/StagePopupSteps.h"
 #include "modes/stages/detail/StageWidgets.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"
@@ -37,12 +38,6 @@ using namespace stages_detail;
 namespace {
 
 NimblyHttpWrapper* Holder() { return NimblyHttpWrapper::instance(); }
-
-plat::Value Texts(const std::vector<std::string>& texts) {
-  plat::ValueArray out;
-  for (const std::string& t : texts) out.emplace_back(t);
-  return plat::Value(std::move(out));
-}
 
 // The purchase allowance of the player's VIP level (0 without a row).
 int32_t PurchaseAllowance() {
@@ -130,11 +125,7 @@ void pvexiaoguandetailNimblyUIManager::NimblyDoShowUI() {
 
 void pvexiaoguandetailNimblyUIManager::NimblyDoEnable() {
   WiseSkillDisplayNimblyUIManager::NimblyDoEnable();
-  plat::LiveRef<pvexiaoguandetailNimblyUIManager> self(this);
-  if (NimblyTopWindowContent* top = NimblyTopWindowContent::instance())
-    top->BindUpdateOther([self] {
-      if (pvexiaoguandetailNimblyUIManager* w = self.get()) w->NimblyChangeValue();
-    });
+  stages_detail::RefreshOnCurrencyChange(this);
 }
 
 void pvexiaoguandetailNimblyUIManager::NimblyDeActive() {
@@ -143,11 +134,7 @@ void pvexiaoguandetailNimblyUIManager::NimblyDeActive() {
 }
 
 void pvexiaoguandetailNimblyUIManager::NimblyDoAfterEnable() {
-  plat::LiveRef<pvexiaoguandetailNimblyUIManager> self(this);
-  if (NimblyShadow* s = NimblyShadow::instance())
-    s->BindBackgroundClickAction([self](plat::SceneObject* sender) {
-      if (pvexiaoguandetailNimblyUIManager* w = self.get()) w->OnCloseBtnNimblyClick(sender);
-    });
+  BindShadow(this, &pvexiaoguandetailNimblyUIManager::OnCloseBtnNimblyClick);
 }
 
 // A reload of the open windows closes this popup instead of refilling it.

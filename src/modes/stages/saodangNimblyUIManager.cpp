@@ -200,11 +200,7 @@ void saodangNimblyUIManager::NimblyDeActive() {
 }
 
 void saodangNimblyUIManager::NimblyDoAfterEnable() {
-  plat::LiveRef<saodangNimblyUIManager> self(this);
-  if (NimblyShadow* s = NimblyShadow::instance())
-    s->BindBackgroundClickAction([self](plat::SceneObject* sender) {
-      if (saodangNimblyUIManager* w = self.get()) w->OnCloseNimblyClick(sender);
-    });
+  BindShadow(this, &saodangNimblyUIManager::OnCloseNimblyClick);
 }
 
 void saodangNimblyUIManager::NimblyAfterReloadValue() { NimblyReturnBack(sceneObject(), nullptr); }

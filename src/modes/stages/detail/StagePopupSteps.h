@@ -1,8 +1,8 @@
 #pragma once
 // Steps the stage popups of the biographies and the global stages share: the line-up payload of a
 // formation, the five general slots, the formation window opened for a fight, the fight value
-// scaled by the wise-skill coefficient, and the road from the battle loading screen back down the
-// window stack before the fight goes on.
+// scaled by the wise-skill coefficient, the road from the battle loading screen back down the
+// window stack before the fight goes on, and the currency bar's refresh of a stage window.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -44,5 +44,16 @@ void AfterLoadingGoBack(plat::LiveRef<plat::EngineObject> alive, int32_t levels,
 // callback, the localised "fight", none, none, the fight-value refresh).
 void OpenFormationForFight(UIManager* popup, const std::shared_ptr<NimblyFormation>& formation,
                            std::function<void(const plat::ValueArray&)> onFight, std::function<void()> onUpdateFight);
+
+// The currency bar's refresh runs `refresh` (none: the bar refreshes nothing more).
+void BindCurrencyRefresh(std::function<void()> refresh);
+// The currency bar refreshes the window's values (its NimblyChangeValue) while the window exists.
+template <class W>
+void RefreshOnCurrencyChange(W* window) {
+  plat::LiveRef<W> self(window);
+  BindCurrencyRefresh([self] {
+    if (W* w = self.get()) w->NimblyChangeValue();
+  });
+}
 
 }  // namespace stages_detail

@@ -106,7 +106,7 @@ class EventsWindow : public UIManager {
     static const UIHandlers table = [this] {
       auto b = UIHandlers::Of<EventsWindow>(UIManager::Handlers());
       for (int i = 0; i < 30; ++i) b.On("OnCell" + std::to_string(i) + "NimblyClick", &EventsWindow::OnTargetNimblyClick);
-      b.On("OnTargetNimblyClick", &EventsWindow::OnTargetNimblyClick);
+      b.NIMBLY_ON(EventsWindow, OnTargetNimblyClick);
       return UIHandlers(b);
     }();
     return table;

@@ -173,7 +173,7 @@ class BenchBase : public UIManager {
     static const UIHandlers table = [this] {
       auto b = UIHandlers::Of<BenchBase>(UIManager::Handlers());
       for (int i = 0; i < 20; ++i) b.On("OnBaseItem" + std::to_string(i) + "NimblyClick", &BenchBase::OnTargetNimblyClick);
-      b.On("OnTargetNimblyClick", &BenchBase::OnTargetNimblyClick);
+      b.NIMBLY_ON(BenchBase, OnTargetNimblyClick);
       return UIHandlers(b);
     }();
     return table;

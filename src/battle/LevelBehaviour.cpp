@@ -21,6 +21,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "platform/proto/Record.h"
 #include "records/LevelInfo.h"
+#include "resources/MyPBFileHelper.h"
 #include "resources/ResTableContainer.h"
 #include "resources/ResTableFullNameWrapper.h"
 
@@ -332,14 +333,6 @@ plat::Routine FakeLoadingRoutine(std::function<void()> onFinish) {
   if (onFinish) onFinish();
 }
 
-plat::Routine PrologueStandIn() {
-  co_yield plat::NextFrame();
-  if (auto* bus = MsgCenter::instance())
-    bus->Broadcast(MsgDef::Notify_LevelLoaded, plat::Value(plat::ValueArray{plat::Value(), BoxedAction::Make([] {})}));
-  co_yield plat::NextFrame();
-  if (auto* bus = MsgCenter::instance()) bus->Broadcast(MsgDef::Notify_PrologueEnd, plat::Value());
-}
-
 }  // namespace
 
 void LevelBehaviour::DestroyScene() {
@@ -390,7 +383,7 @@ void LevelBehaviour::LevelResponse(const std::optional<std::string>& err, std::s
   if (!level) return BadSetUp("the reply holds no battle set-up");
   if (level->specId > 1) {
     const std::string file = "spec" + std::to_string(level->specId);
-    std::shared_ptr<LevelInfo> local = seams().loadLevelFromPB ? seams().loadLevelFromPB(file) : nullptr;
+    std::shared_ptr<LevelInfo> local = LoadLevelFromPB(file);
     if (!local) return BadSetUp("the scripted level \"" + file + "\" cannot be read");
     level = std::move(local);
   }
@@ -436,7 +429,21 @@ void LevelBehaviour::StartSeqLevel(std::shared_ptr<LevelInfo> level, bool keep) 
 
 void LevelBehaviour::StartPrologueLevel() {
   if (seams().startPrologueLevel) return seams().startPrologueLevel(*this);
-  StartRoutine("PrologueStandIn", PrologueStandIn());
+  std::shared_ptr<LevelInfo> level = LoadLevelFromPB(kPrologueLevelFile);
+  if (!level) return BadSetUp(std::string("the prologue level \"") + kPrologueLevelFile + "\" cannot be read");
+  StartLocalLevel(std::move(level));
+}
+
+void LevelBehaviour::StartSpecLevel(int32_t id) {
+  auto level = std::make_shared<LevelInfo>();
+  level->specId = id;
+  StartLocalLevel(std::move(level));
+}
+
+std::shared_ptr<LevelInfo> LevelBehaviour::LoadLevelFromPB(const std::string& pbName) {
+  if (seams().loadLevelFromPB) return seams().loadLevelFromPB(pbName);
+  std::shared_ptr<PBLevelInfo> file = MyPBFileHelper::ReadPb<PBLevelInfo>(pbName, true);
+  return file ? file->firstLevelInfo : nullptr;
 }
 
 void LevelBehaviour::StartFailed(const std::string& url, const std::string& code) {

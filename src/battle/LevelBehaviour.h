@@ -11,8 +11,9 @@
 // creation with the pool of dead units by name and camp.
 //
 // The units' calls to the battle camera go to the live camera (BattleCamera::instance()) and are
-// also noted in seamCalls, a trace the suites read. The battle effects and the scripted levels
-// reach the director through Seams. The director holds no HUD manager yet.
+// also noted in seamCalls, a trace the suites read. The battle effects reach the director through
+// Seams; the scripted levels (battle/ScriptedLevels.cpp) and the skill show level
+// (battle/ShowSkillLevel.cpp) are its own. The director holds no HUD manager yet.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -195,10 +196,11 @@ class LevelBehaviour : public SingletonBehaviour<LevelBehaviour> {
 
   // Later parts of the director that are filled from outside: empty until then (see each use).
   struct Seams {
-    // The scripted level of the local level file of that name ("spec" and the id); null when it
-    // cannot be read.
+    // A reader of level files in place of the typed files (LoadLevelFromPB reads the typed file
+    // of that name while it is empty); null when the file cannot be read.
     std::function<std::shared_ptr<LevelInfo>(const std::string& fileName)> loadLevelFromPB;
-    // The prologue level of the local files.
+    // A prologue start in place of the level file's (StartPrologueLevel starts the level of
+    // "spec5" while it is empty).
     std::function<void(LevelBehaviour& director)> startPrologueLevel;
     // The battle camera's focus depth and half length along the road; 0 and the largest float
     // until the camera fills them.
@@ -211,13 +213,12 @@ class LevelBehaviour : public SingletonBehaviour<LevelBehaviour> {
     // The soul effect of a dead enemy at its position; nothing plays until it is filled (and
     // soulPlayingCnt stays as it is).
     std::function<void(LevelBehaviour& director, Soldier* dead)> playSoul;
-    // The end routines of the battle effects and scripted levels; each one, while empty, ends at
-    // once: the special win of PVE, PVE_DEF and PVE_SIEGE, the victory effect of the other modes,
-    // the prologue's final boss coming in, and the prologue's ending.
+    // The end routines of the battle effects; each one, while empty, ends at once: the special
+    // win of PVE, PVE_DEF and PVE_SIEGE, the victory effect of the other modes and the prologue's
+    // final boss coming in.
     std::function<plat::Routine(LevelBehaviour& director)> playSpecialWin;
     std::function<plat::Routine(LevelBehaviour& director)> doGameOverShowWin;
     std::function<plat::Routine(LevelBehaviour& director)> doWaitBossZhangJiao;
-    std::function<plat::Routine(LevelBehaviour& director)> onPrologueEnd;
   };
   static Seams& seams();
   static void ResetSeams() { seams() = Seams{}; }
@@ -322,9 +323,19 @@ class LevelBehaviour : public SingletonBehaviour<LevelBehaviour> {
   void GetLevelInfo(const std::string& pb);
   // The next fight of a sequence: no fake loading, the scene is not destroyed.
   void StartSeqLevel(std::shared_ptr<LevelInfo> level, bool keepScene);
-  // The prologue level (seams().startPrologueLevel); without it, a stand-in that announces a
-  // loaded level and, a frame later, the prologue's end.
+  // The prologue: the local level of the level file "spec5" (seams().startPrologueLevel in its
+  // place when filled). A file that cannot be read is a failed start: logged, the loading screen
+  // hidden and the start error dialog shown; no battle.
   void StartPrologueLevel();
+  // The scripted level of that id as a local level: a set-up whose only value is the id, which
+  // LevelResponse replaces by the level file of the id.
+  void StartSpecLevel(int32_t specId);
+  // The set-up of a level file: the typed file of that name read as a PBLevelInfo (deciphered)
+  // through MyPBFileHelper (seams().loadLevelFromPB in its place when filled), its firstLevelInfo.
+  // Null when the file is missing or does not decipher or decode (the reader logs why).
+  std::shared_ptr<LevelInfo> LoadLevelFromPB(const std::string& pbName);
+  static constexpr const char* kPrologueLevelFile = "spec5";
+  static constexpr const char* kShowSkillLevelFile = "showSkill";
   // A script start that failed before the director (the request wrapper showed its alert): the
   // loading screen is hidden; no battle.
   void StartFailed(const std::string& url, const std::string& code);
@@ -501,7 +512,53 @@ class LevelBehaviour : public SingletonBehaviour<LevelBehaviour> {
   // The routine waits of the effects and scripted levels (Seams above).
   plat::Routine PlaySpecialWin();
   plat::Routine DoWaitBossZhangJiao();
+  // The end of scripted level 1: the enemy bosses play their win (no voice, after their running
+  // skill), 1.5 s of game time, the dialogue "PVE_PROLOGUE_END" with time running, then event 126.
+  // Every start runs the whole sequence: a further start while one runs plays it again.
   plat::Routine OnPrologueEnd();
+
+  // ---- scripted levels (battle/ScriptedLevels.cpp) ----
+  // The script task of a scripted level, started by the field set-up of a level with specId above
+  // 0 and kept in specDeamon: once per frame, while a field is loaded, the step of the script of
+  // specId and its phase (scripts 2 and 3 by phase, script 1's first wave, the waves of script 4
+  // and of every id without a script). It ends when a step finds no field loaded.
+  plat::Routine DoSpecDeamon();
+  // The player's tap on the prologue's general icon: phase 7 of scripted level 5 becomes 8;
+  // nothing otherwise.
+  void releaseMainSkill();
+
+  // ---- the skill show level (battle/ShowSkillLevel.cpp) ----
+  // Shows skill skillId (0 the active skill, 1 and 2 the automatic ones) of the cached general at
+  // grade: false for a general without a cached definition, while a battle that is no show runs,
+  // or for the skill and grade already shown; in the running show of the same general the first
+  // player unit's skills are swapped in (true while any skill is left); otherwise the show level of
+  // the level file "showSkill" is built for the general at grade 0 and started (true; false when
+  // the file cannot be read, reported as a failed start).
+  bool ShowSkill(const std::string& warriorName, int32_t skillId, int32_t grade);
+  // The show ends: effects cleared, no battle running, no skill shown, mode None, the field
+  // recycled.
+  void StopShowSkill();
+  // A copy of the definition that keeps, of its skills of that grade, skill skillId and the
+  // companion skill its trigger-parameter entry names; the others go to removed (last first).
+  // With skillId the main skill, it stays main (index 0) and a rage trigger fires at 50 with a
+  // summon, 20 without; otherwise the copy has no main skill.
+  static std::shared_ptr<WarriorData> PatchShowSkill(const WarriorData& wd, int32_t skillId, int32_t grade,
+                                                     bool& hasSummon, std::vector<std::shared_ptr<SkillData>>& removed);
+  // The show level's first player warrior becomes the patched general at grade 0, the general's
+  // skills are kept for the asset caching, the summons of its skills are added, and missing
+  // critical factors take 1.5 and 1.8. A skill index outside the general's skills is logged
+  // ("Wrong skillId {0} of {1}") and changes nothing.
+  void PatchShowSkillLevel(LevelInfo& level, const WarriorData& wd, int32_t skillId) const;
+  // Whether a debuff or enbuff entry of the skill summons (buff id 66).
+  static bool HasSummon(const SkillData& skill);
+  // The first cached definition named with the skill's summon prefix joins the player's warriors
+  // unless one of them already bears the prefix; "shuijing0" also brings its four banner units.
+  void AddSummon(LevelInfo& level, const SkillData& sd) const;
+  // The companion number of a trigger parameter: bits 27 to 30 of its negation, computed on the
+  // unsigned 32-bit value (no overflow for the lowest int).
+  static int32_t CompanionNumber(int32_t param) {
+    return static_cast<int32_t>(((0u - static_cast<uint32_t>(param)) >> 27) & 15u);
+  }
 
   // ---- definitions ----
   static void PatchData(WarriorData& wd);

@@ -415,6 +415,11 @@ plat::Routine LevelBehaviour::DoLevelResponseTask(std::shared_ptr<LevelInfo> lev
     bc->ClearStates();
     bc->Init(mode, level->map->camTheme);
   }
+  // 24. The script task of a scripted level, a new one for each field.
+  if (specId > 0) {
+    if (specDeamon.Running()) StopRoutine(specDeamon);
+    specDeamon = StartRoutine("DoSpecDeamon", DoSpecDeamon());
+  }
   // 25.
   if (level->playerWiseSkill) CreateWise(*level->playerWiseSkill, CampType::Red);
   if (level->enemyWiseSkill) CreateWise(*level->enemyWiseSkill, CampType::Black);

@@ -296,10 +296,6 @@ plat::Routine LevelBehaviour::DoWaitBossZhangJiao() {
   return EndAtOnce();
 }
 
-plat::Routine LevelBehaviour::OnPrologueEnd() {
-  if (seams().onPrologueEnd) return seams().onPrologueEnd(*this);
-  return EndAtOnce();
-}
 
 // ---- clean-up ----
 

@@ -4,10 +4,13 @@
 #include <utility>
 
 #include "battle/windows/BattleBaseState.h"
+#include "battle/windows/BattleEndLuaUI.h"
 #include "battle/windows/BattleTempNimblyUIManager.h"
 #include "battle/windows/NimblyBattleLoading.h"
 #include "battle/windows/battleNimblyUIManager.h"
 #include "battle/windows/battleendNimblyUIManager.h"
+#include "battle/windows/hurtinfoNimblyUIManager.h"
+#include "battle/windows/pvpbattleNimblyUIManager.h"
 #include "core/SysDelegate.h"
 #include "game/InitScene.h"
 #include "hub/mainNimblyUIManager.h"
@@ -38,6 +41,10 @@ void WireBattleWindows() {
   BattleTempNimblyUIManager::RegisterWindowType();
   battleNimblyUIManager::RegisterWindowType();
   battleendNimblyUIManager::RegisterWindowType();
+  pvpbattleNimblyUIManager::RegisterWindowType();
+  hurtinfoNimblyUIManager::RegisterWindowType();
+  hurtinfoDetailNimblyUIManager::RegisterWindowType();
+  BattleEndLuaUI::RegisterWindowType();
   battleendNimblyUIManager::seams().backXiaoGuan = &pveNimblyUIManager::BackXiaoGuan;
   prologueNimblyUIManager::seams().showBattleLoading = &ResetShow;
   prologueNimblyUIManager::seams().hideBattleLoading = &Hide;

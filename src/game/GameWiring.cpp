@@ -9,6 +9,8 @@
 #include "battle/hud/FightHUDInfo.h"
 #include "battle/hud/HUDTextManager.h"
 #include "battle/hud/HudTitleManager.h"
+#include "battle/hud/NimblyFightWuJiang.h"
+#include "battle/windows/BattleTempNimblyUIManager.h"
 #include "boot/InitManager.h"
 #include "core/BattleDelegate.h"
 #include "core/CoreDelegate.h"
@@ -176,6 +178,24 @@ void WireStartUp() {
   prologueNimblyUIManager::seams().startLevel = [] {
     if (LevelBehaviour* director = LevelBehaviour::instance()) return director->StartPrologueLevel();
     plat::EngineLog::Error("prologue: no battle director");
+  };
+  // Its skip stops every routine of the director (the script task and the level's set-up with
+  // them); its general icon's tap is the director's main-skill release of the prologue.
+  prologueNimblyUIManager::seams().stopLevelRoutines = [] {
+    if (LevelBehaviour* director = LevelBehaviour::instance()) director->StopAllRoutines();
+  };
+  NimblyFightWuJiang::seams().releaseMainSkill = [] {
+    if (LevelBehaviour* director = LevelBehaviour::instance()) director->releaseMainSkill();
+  };
+  // The launcher's start request of a bare id is the director's scripted level of that id.
+  BattleTempNimblyUIManager::seams().startSpecLevel = [](int32_t id) {
+    if (LevelBehaviour* director = LevelBehaviour::instance()) return director->StartSpecLevel(id);
+    plat::EngineLog::Error("BattleTemp: no battle director for the scripted level " + std::to_string(id));
+  };
+  // The typed files of the levels the client defines itself.
+  GlobalDelegate::loadFirstBattle = [](const std::string& name, bool decode) -> std::shared_ptr<PBLevelInfo> {
+    ResourceManager* manager = ResourceManager::instance();
+    return manager ? manager->LoadResTable<PBLevelInfo>(name, decode) : nullptr;
   };
   // The skill show level's set-up file through the resource manager's typed files.
   GlobalDelegate::loadShowSkillLevel = [](const std::string& name, bool decode) -> std::shared_ptr<LevelInfo> {

@@ -10,6 +10,7 @@
 #include "hub/mainNimblyUIManager.h"
 #include "modes/stages/ActivityPveNimblyUIManager.h"
 #include "modes/stages/ActivityPvebattleendNimblyUIManager.h"
+#include "modes/stages/GlobalPVEDetailNimblyUIManager.h"
 #include "modes/stages/NimblyCheckStatusHelper.h"
 #include "modes/stages/NimblyDropItemList.h"
 #include "modes/stages/NimblyRecommendWuJiang.h"
@@ -18,8 +19,13 @@
 #include "modes/stages/hengsaobattleendNimblyUIManager.h"
 #include "modes/stages/hengsaoxiaoguanNimblyUIManager.h"
 #include "modes/stages/hengsaoxiaoguandetailNimblyUIManager.h"
+#include "modes/stages/liezhuanNimblyUIManager.h"
+#include "modes/stages/liezhuanxiaoguandetailNimblyUIManager.h"
 #include "modes/stages/pveformationNimblyUIManager.h"
 #include "modes/stages/pvexiaoguandetailNimblyUIManager.h"
+#include "modes/stages/qunxiongNimblyUIManager.h"
+#include "modes/stages/qunxiongxiaoguanNimblyUIManager.h"
+#include "modes/stages/qunxiongxiaoguandetailNimblyUIManager.h"
 #include "modes/stages/saodangNimblyUIManager.h"
 #include "modes/stages/pveNimblyUIManager.h"
 #include "script/ScriptServices.h"
@@ -66,6 +72,15 @@ void WireModes() {
   hengsaoxiaoguanNimblyUIManager::RegisterWindowType();
   hengsaoxiaoguandetailNimblyUIManager::RegisterWindowType();
   hengsaobattleendNimblyUIManager::RegisterWindowType();
+  // The QunXiong mode: its main window, stage list and stage popup (its end window is the stage
+  // modes' shared win window).
+  qunxiongNimblyUIManager::RegisterWindowType();
+  qunxiongxiaoguanNimblyUIManager::RegisterWindowType();
+  qunxiongxiaoguandetailNimblyUIManager::RegisterWindowType();
+  // The biographies: their window and stage popup; the global stage popup that scripts open.
+  liezhuanNimblyUIManager::RegisterWindowType();
+  liezhuanxiaoguandetailNimblyUIManager::RegisterWindowType();
+  GlobalPVEDetailNimblyUIManager::RegisterWindowType();
 }
 
 }  // namespace game

@@ -510,9 +510,9 @@ class FormationBaseNimblyUIManager : public UIManager {
   const UIHandlers& Handlers() const override {
     using W = FormationBaseNimblyUIManager;
     static const UIHandlers table = UIHandlers::Of<W>(UIManager::Handlers())
-                                        .On("OnFightBtnNimblyClick", &W::OnFightBtnNimblyClick)
-                                        .On("OnCloseBtnNimblyClick", &W::OnCloseBtnNimblyClick)
-                                        .On("OnOptimizeBtnNimblyClick", &W::OnOptimizeBtnNimblyClick);
+                                        .NIMBLY_ON(W, OnFightBtnNimblyClick)
+                                        .NIMBLY_ON(W, OnCloseBtnNimblyClick)
+                                        .NIMBLY_ON(W, OnOptimizeBtnNimblyClick);
     return table;
   }
 

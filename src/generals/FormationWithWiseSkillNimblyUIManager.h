@@ -406,7 +406,7 @@ class FormationWithWiseSkillNimblyUIManager : public FormationBaseNimblyUIManage
 
   const UIHandlers& Handlers() const override {
     using W = FormationWithWiseSkillNimblyUIManager;
-    static const UIHandlers table = UIHandlers::Of<W>(Base::Handlers()).On("OnSureNimblyClick", &W::OnSureNimblyClick);
+    static const UIHandlers table = UIHandlers::Of<W>(Base::Handlers()).NIMBLY_ON(W, OnSureNimblyClick);
     return table;
   }
 

@@ -302,17 +302,17 @@ void showskillNimblyUIManager::OnCloseBtnNimblyClick(plat::SceneObject*) {
 const UIHandlers& showskillNimblyUIManager::Handlers() const {
   using M = showskillNimblyUIManager;
   static const UIHandlers table = UIHandlers::Of<M>(UIManager::Handlers())
-                                      .On("OnActiveSkillNimblyClick", &M::OnActiveSkillNimblyClick)
-                                      .On("OnAutoSkill1NimblyClick", &M::OnAutoSkill1NimblyClick)
-                                      .On("OnAutoSkill2NimblyClick", &M::OnAutoSkill2NimblyClick)
-                                      .On("OnGradeBtnNimblyClick", &M::OnGradeBtnNimblyClick)
-                                      .On("OnCloseBtnNimblyClick", &M::OnCloseBtnNimblyClick)
-                                      .On("OnSkillDetailNimblyPress", &M::OnSkillDetailNimblyPress)
-                                      .On("OnSkillDetailNimblyRelease", &M::OnSkillDetailNimblyRelease)
-                                      .On("OnSkillDetail1NimblyPress", &M::OnSkillDetail1NimblyPress)
-                                      .On("OnSkillDetail1NimblyRelease", &M::OnSkillDetail1NimblyRelease)
-                                      .On("OnSkillDetail2NimblyPress", &M::OnSkillDetail2NimblyPress)
-                                      .On("OnSkillDetail2NimblyRelease", &M::OnSkillDetail2NimblyRelease);
+                                      .NIMBLY_ON(M, OnActiveSkillNimblyClick)
+                                      .NIMBLY_ON(M, OnAutoSkill1NimblyClick)
+                                      .NIMBLY_ON(M, OnAutoSkill2NimblyClick)
+                                      .NIMBLY_ON(M, OnGradeBtnNimblyClick)
+                                      .NIMBLY_ON(M, OnCloseBtnNimblyClick)
+                                      .NIMBLY_ON(M, OnSkillDetailNimblyPress)
+                                      .NIMBLY_ON(M, OnSkillDetailNimblyRelease)
+                                      .NIMBLY_ON(M, OnSkillDetail1NimblyPress)
+                                      .NIMBLY_ON(M, OnSkillDetail1NimblyRelease)
+                                      .NIMBLY_ON(M, OnSkillDetail2NimblyPress)
+                                      .NIMBLY_ON(M, OnSkillDetail2NimblyRelease);
   return table;
 }
 

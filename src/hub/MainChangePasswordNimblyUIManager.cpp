@@ -142,8 +142,8 @@ void MainChangePasswordNimblyUIManager::NimblyDoChange(const std::string& usrNam
 const UIHandlers& MainChangePasswordNimblyUIManager::Handlers() const {
   using M = MainChangePasswordNimblyUIManager;
   static const UIHandlers table = UIHandlers::Of<M>(UIManager::Handlers())
-                                      .On("OnCancelNimblyClick", &M::OnCancelNimblyClick)
-                                      .On("OncloseBtnNimblyClick", &M::OncloseBtnNimblyClick)
-                                      .On("OnConfirmNimblyClick", &M::OnConfirmNimblyClick);
+                                      .NIMBLY_ON(M, OnCancelNimblyClick)
+                                      .NIMBLY_ON(M, OncloseBtnNimblyClick)
+                                      .NIMBLY_ON(M, OnConfirmNimblyClick);
   return table;
 }

@@ -136,8 +136,8 @@ void changenameNimblyUIManager::OfferGold() {
 const UIHandlers& changenameNimblyUIManager::Handlers() const {
   using W = changenameNimblyUIManager;
   static const UIHandlers table = UIHandlers::Of<W>(UIManager::Handlers())
-                                      .On("OncloseBtnNimblyClick", &W::OncloseBtnNimblyClick)
-                                      .On("OnRandomNickNameNimblyClick", &W::OnRandomNickNameNimblyClick)
-                                      .On("OnConfirmNickNameNimblyClick", &W::OnConfirmNickNameNimblyClick);
+                                      .NIMBLY_ON(W, OncloseBtnNimblyClick)
+                                      .NIMBLY_ON(W, OnRandomNickNameNimblyClick)
+                                      .NIMBLY_ON(W, OnConfirmNickNameNimblyClick);
   return table;
 }

@@ -124,6 +124,6 @@ void chooseheadNimblyUIManager::NimblychooseHead(const std::string& wujiangId) {
 const UIHandlers& chooseheadNimblyUIManager::Handlers() const {
   using W = chooseheadNimblyUIManager;
   static const UIHandlers table =
-      UIHandlers::Of<W>(UIManager::Handlers()).On("OnCloseNimblyClick", &W::OnCloseNimblyClick);
+      UIHandlers::Of<W>(UIManager::Handlers()).NIMBLY_ON(W, OnCloseNimblyClick);
   return table;
 }

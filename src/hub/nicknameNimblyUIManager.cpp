@@ -213,7 +213,7 @@ void nicknameNimblyUIManager::EnterGame(const std::string& zone) {
 const UIHandlers& nicknameNimblyUIManager::Handlers() const {
   using W = nicknameNimblyUIManager;
   static const UIHandlers table = UIHandlers::Of<W>(UIManager::Handlers())
-                                      .On("OnRandomNickNameNimblyClick", &W::OnRandomNickNameNimblyClick)
-                                      .On("OnConfirmNickNameNimblyClick", &W::OnConfirmNickNameNimblyClick);
+                                      .NIMBLY_ON(W, OnRandomNickNameNimblyClick)
+                                      .NIMBLY_ON(W, OnConfirmNickNameNimblyClick);
   return table;
 }

@@ -228,7 +228,7 @@ void playerdetailNimblyUIManager::NimblyDoAni(plat::SceneObject* obj, const std:
 
 const UIHandlers& playerdetailNimblyUIManager::Handlers() const {
   using M = playerdetailNimblyUIManager;
-  static const UIHandlers table = UIHandlers::Of<M>(UIManager::Handlers()).On("OnCloseBtnNimblyClick", &M::OnCloseBtnNimblyClick);
+  static const UIHandlers table = UIHandlers::Of<M>(UIManager::Handlers()).NIMBLY_ON(M, OnCloseBtnNimblyClick);
   return table;
 }
 

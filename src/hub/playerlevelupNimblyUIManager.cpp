@@ -174,6 +174,6 @@ plat::Routine playerlevelupNimblyUIManager::Back() {
 
 const UIHandlers& playerlevelupNimblyUIManager::Handlers() const {
   using M = playerlevelupNimblyUIManager;
-  static const UIHandlers table = UIHandlers::Of<M>(UIManager::Handlers()).On("OncloseNimblyClick", &M::OncloseNimblyClick);
+  static const UIHandlers table = UIHandlers::Of<M>(UIManager::Handlers()).NIMBLY_ON(M, OncloseNimblyClick);
   return table;
 }

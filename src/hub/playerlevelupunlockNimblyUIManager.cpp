@@ -121,7 +121,7 @@ plat::Routine playerlevelupunlockNimblyUIManager::Back() {
 const UIHandlers& playerlevelupunlockNimblyUIManager::Handlers() const {
   using M = playerlevelupunlockNimblyUIManager;
   static const UIHandlers table = UIHandlers::Of<M>(UIManager::Handlers())
-                                      .On("OnStretchNimblyClick", &M::OnStretchNimblyClick)
-                                      .On("OnGotoNimblyClick", &M::OnGotoNimblyClick);
+                                      .NIMBLY_ON(M, OnStretchNimblyClick)
+                                      .NIMBLY_ON(M, OnGotoNimblyClick);
   return table;
 }

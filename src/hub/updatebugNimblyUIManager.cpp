@@ -107,8 +107,8 @@ void updatebugNimblyUIManager::OnSendNimblyClick(plat::SceneObject* sender) {
 const UIHandlers& updatebugNimblyUIManager::Handlers() const {
   using M = updatebugNimblyUIManager;
   static const UIHandlers table = UIHandlers::Of<M>(UIManager::Handlers())
-                                      .On("OnCloseNimblyClick", &M::OnCloseNimblyClick)
-                                      .On("OnFailNimblyClick", &M::OnFailNimblyClick)
-                                      .On("OnSendNimblyClick", &M::OnSendNimblyClick);
+                                      .NIMBLY_ON(M, OnCloseNimblyClick)
+                                      .NIMBLY_ON(M, OnFailNimblyClick)
+                                      .NIMBLY_ON(M, OnSendNimblyClick);
   return table;
 }

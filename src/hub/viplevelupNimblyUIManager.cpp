@@ -126,9 +126,9 @@ void viplevelupNimblyUIManager::NimblyBindValue(int32_t oldLevel) {
   SetText(spCurrentLevel, "VIP" + std::to_string(vip));
 }
 
-void viplevelupNimblyUIManager::NimblyDoAfterEnable() { BindShadow(this, &viplevelupNimblyUIManager::OnCloseBtnClick); }
+void viplevelupNimblyUIManager::NimblyDoAfterEnable() { BindShadow(this, &viplevelupNimblyUIManager::OnCloseBtnNimblyClick); }
 
-void viplevelupNimblyUIManager::OnCloseBtnClick(plat::SceneObject*) { NimblyReturnBack(sceneObject(), nullptr); }
+void viplevelupNimblyUIManager::OnCloseBtnNimblyClick(plat::SceneObject*) { NimblyReturnBack(sceneObject(), nullptr); }
 
 void viplevelupNimblyUIManager::ongotoBtnNimblyClick(plat::SceneObject*) {
   static constexpr const char* kPay = "ui_win_pay";
@@ -158,8 +158,7 @@ void viplevelupNimblyUIManager::ongotoBtnNimblyClick(plat::SceneObject*) {
 const UIHandlers& viplevelupNimblyUIManager::Handlers() const {
   using M = viplevelupNimblyUIManager;
   static const UIHandlers table = UIHandlers::Of<M>(UIManager::Handlers())
-                                      .On("OnCloseBtnClick", &M::OnCloseBtnClick)
-                                      .On("OnCloseBtnNimblyClick", &M::OnCloseBtnClick)
-                                      .On("ongotoBtnNimblyClick", &M::ongotoBtnNimblyClick);
+                                      .NIMBLY_ON(M, OnCloseBtnNimblyClick)
+                                      .NIMBLY_ON(M, ongotoBtnNimblyClick);
   return table;
 }

@@ -33,7 +33,7 @@ class viplevelupNimblyUIManager : public UIManager {
   std::string NimblygroupName() const override { return kGroup; }
   void NimblyDoInitShow(const Pars& objs, InitShowDone onFinished) override;
   void NimblyDoAfterEnable() override;
-  void OnCloseBtnClick(plat::SceneObject* sender);
+  void OnCloseBtnNimblyClick(plat::SceneObject* sender);
   void ongotoBtnNimblyClick(plat::SceneObject* sender);
   const UIHandlers& Handlers() const override;
   void NimblyBindValue(int32_t oldLevel);

@@ -111,6 +111,6 @@ void ChangeLanguageNimblyUIManager::OnBtnCloseNimblyClick(plat::SceneObject*) {
 
 const UIHandlers& ChangeLanguageNimblyUIManager::Handlers() const {
   static const UIHandlers table = UIHandlers::Of<ChangeLanguageNimblyUIManager>(UIManager::Handlers())
-                                      .On("OnBtnCloseNimblyClick", &ChangeLanguageNimblyUIManager::OnBtnCloseNimblyClick);
+                                      .NIMBLY_ON(ChangeLanguageNimblyUIManager, OnBtnCloseNimblyClick);
   return table;
 }

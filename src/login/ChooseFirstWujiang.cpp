@@ -243,9 +243,9 @@ void ChooseFirstWujiang::AfterConfirm(const std::string& general, const std::opt
 const UIHandlers& ChooseFirstWujiang::Handlers() const {
   using W = ChooseFirstWujiang;
   static const UIHandlers table = UIHandlers::Of<W>(UIManager::Handlers())
-                                      .On("Onwujiang1NimblyClick", &W::Onwujiang1NimblyClick)
-                                      .On("Onwujiang2NimblyClick", &W::Onwujiang2NimblyClick)
-                                      .On("Onwujiang3NimblyClick", &W::Onwujiang3NimblyClick)
-                                      .On("OnConfirmNickNameNimblyClick", &W::OnConfirmNickNameNimblyClick);
+                                      .NIMBLY_ON(W, Onwujiang1NimblyClick)
+                                      .NIMBLY_ON(W, Onwujiang2NimblyClick)
+                                      .NIMBLY_ON(W, Onwujiang3NimblyClick)
+                                      .NIMBLY_ON(W, OnConfirmNickNameNimblyClick);
   return table;
 }

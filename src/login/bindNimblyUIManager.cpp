@@ -126,8 +126,8 @@ void bindNimblyUIManager::Toast(const std::string& key) {
 const UIHandlers& bindNimblyUIManager::Handlers() const {
   using W = bindNimblyUIManager;
   static const UIHandlers table = UIHandlers::Of<W>(UIManager::Handlers())
-                                      .On("OnCloseBtnNimblyClick", &W::OnCloseBtnNimblyClick)
-                                      .On("OnCancelNimblyClick", &W::OnCancelNimblyClick)
-                                      .On("OnBindNimblyClick", &W::OnBindNimblyClick);
+                                      .NIMBLY_ON(W, OnCloseBtnNimblyClick)
+                                      .NIMBLY_ON(W, OnCancelNimblyClick)
+                                      .NIMBLY_ON(W, OnBindNimblyClick);
   return table;
 }

@@ -87,6 +87,6 @@ void noticeNimblyUIManager::OnCloseBtnNimblyClick(plat::SceneObject*) {
 
 const UIHandlers& noticeNimblyUIManager::Handlers() const {
   static const UIHandlers table = UIHandlers::Of<noticeNimblyUIManager>(UIManager::Handlers())
-                                      .On("OnCloseBtnNimblyClick", &noticeNimblyUIManager::OnCloseBtnNimblyClick);
+                                      .NIMBLY_ON(noticeNimblyUIManager, OnCloseBtnNimblyClick);
   return table;
 }

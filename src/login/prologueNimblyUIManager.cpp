@@ -311,7 +311,7 @@ void prologueNimblyUIManager::OnSkipBtnNimblyClick(plat::SceneObject* sender) {
 const UIHandlers& prologueNimblyUIManager::Handlers() const {
   using W = prologueNimblyUIManager;
   static const UIHandlers table = UIHandlers::Of<W>(UIManager::Handlers())
-                                      .On("OnSkipBtnNimblyClick", &W::OnSkipBtnNimblyClick)
-                                      .On("Onbackground1NimblyClick", &W::Onbackground1NimblyClick);
+                                      .NIMBLY_ON(W, OnSkipBtnNimblyClick)
+                                      .NIMBLY_ON(W, Onbackground1NimblyClick);
   return table;
 }

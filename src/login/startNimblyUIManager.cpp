@@ -761,18 +761,18 @@ void startNimblyUIManager::OnLanguageBtnNimblyClick(plat::SceneObject*) {
 const UIHandlers& startNimblyUIManager::Handlers() const {
   using W = startNimblyUIManager;
   static const UIHandlers table = UIHandlers::Of<W>(UIManager::Handlers())
-                                      .On("OnLoginNimblyClick", &W::OnLoginNimblyClick)
-                                      .On("OnAnonLoginNimblyClick", &W::OnAnonLoginNimblyClick)
-                                      .On("OnLoginGameNimblyClick", &W::OnLoginGameNimblyClick)
-                                      .On("OnFacebookLoginGameNimblyClick", &W::OnFacebookLoginGameNimblyClick)
-                                      .On("OnRegisterNimblyClick", &W::OnRegisterNimblyClick)
-                                      .On("OnCancelNimblyClick", &W::OnCancelNimblyClick)
-                                      .On("OnRegBtnNimblyClick", &W::OnRegBtnNimblyClick)
-                                      .On("OngotoGameNimblyClick", &W::OngotoGameNimblyClick)
-                                      .On("OnzoneNameNimblyClick", &W::OnzoneNameNimblyClick)
-                                      .On("oncloseNimblyClick", &W::oncloseNimblyClick)
-                                      .On("OnageBtnNimblyClick", &W::OnageBtnNimblyClick)
-                                      .On("OnprivacyCloseBtnNimblyClick", &W::OnprivacyCloseBtnNimblyClick)
-                                      .On("OnLanguageBtnNimblyClick", &W::OnLanguageBtnNimblyClick);
+                                      .NIMBLY_ON(W, OnLoginNimblyClick)
+                                      .NIMBLY_ON(W, OnAnonLoginNimblyClick)
+                                      .NIMBLY_ON(W, OnLoginGameNimblyClick)
+                                      .NIMBLY_ON(W, OnFacebookLoginGameNimblyClick)
+                                      .NIMBLY_ON(W, OnRegisterNimblyClick)
+                                      .NIMBLY_ON(W, OnCancelNimblyClick)
+                                      .NIMBLY_ON(W, OnRegBtnNimblyClick)
+                                      .NIMBLY_ON(W, OngotoGameNimblyClick)
+                                      .NIMBLY_ON(W, OnzoneNameNimblyClick)
+                                      .NIMBLY_ON(W, oncloseNimblyClick)
+                                      .NIMBLY_ON(W, OnageBtnNimblyClick)
+                                      .NIMBLY_ON(W, OnprivacyCloseBtnNimblyClick)
+                                      .NIMBLY_ON(W, OnLanguageBtnNimblyClick);
   return table;
 }

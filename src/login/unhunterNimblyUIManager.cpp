@@ -20,6 +20,6 @@ void unhunterNimblyUIManager::OnCloseNimblyClick(plat::SceneObject*) {
 
 const UIHandlers& unhunterNimblyUIManager::Handlers() const {
   static const UIHandlers table = UIHandlers::Of<unhunterNimblyUIManager>(UIManager::Handlers())
-                                      .On("OnCloseNimblyClick", &unhunterNimblyUIManager::OnCloseNimblyClick);
+                                      .NIMBLY_ON(unhunterNimblyUIManager, OnCloseNimblyClick);
   return table;
 }

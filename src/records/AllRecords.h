@@ -28,6 +28,7 @@
 #include "records/CardRequests.h"
 #include "records/GiftRequests.h"
 #include "records/WangZheRequests.h"
+#include "records/LegionWar.h"
 #include "records/LevelInfo.h"
 #include "records/RouletteRequests.h"
 #include "records/GuoGuanRequests.h"

@@ -1,6 +1,7 @@
 #include "records/ArenaRequests.h"
 
 #include "platform/proto/RecordDefinitions.h"
+#include "records/LevelInfo.h"
 
 NIMBLY_RECORD_IMPL(NimblyPVPReq);
 NIMBLY_RECORD_IMPL(NimblyPVPLadderReq);
@@ -16,6 +17,11 @@ NIMBLY_RECORD_IMPL(NimblyHurtRecordItem);
 NIMBLY_RECORD_IMPL(NimblyHurtRecord);
 NIMBLY_RECORD_IMPL(NimblyPVPBattleEndReq);
 NIMBLY_RECORD_IMPL(NimblyPVPBattleEndResp);
+NIMBLY_RECORD_IMPL(NimblyCrossPvpBattleWuJiang);
+NIMBLY_RECORD_IMPL(NimblyCrossPvpBattleEndReq);
+NIMBLY_RECORD_IMPL(NimblyCrossPvpAllBattleEndReq);
+NIMBLY_RECORD_IMPL(NimblyCrossPvpBattleEndResp);
+NIMBLY_RECORD_IMPL(NimblyBattleResp);
 NIMBLY_RECORD_IMPL(NimblyPackagePlayerItems);
 NIMBLY_RECORD_IMPL(NimblyPackageSellItem);
 NIMBLY_RECORD_IMPL(NimblyPackageSellItems);

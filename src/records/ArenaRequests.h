@@ -15,6 +15,8 @@
 #include "records/SessionCore.h"
 #include "records/TimedModes.h"
 
+struct LevelInfo;
+
 // ---- arenas ----
 // "GetPVPInfo".
 struct NimblyPVPReq : plat::proto::Record {
@@ -132,6 +134,56 @@ struct NimblyPVPBattleEndResp : plat::proto::Record {
   std::shared_ptr<NimblyPVPInfo> pvpInfo;
   std::shared_ptr<NimblyPlayerMailDetail> rankMail;  // the rank mail, when the fight moved the rank
   static constexpr auto kFields = Fields(PBF(1, battleEnd), PBF(2, pvpInfo), PBF(3, rankMail));
+};
+
+// ---- the cross-server relay arena's fights ----
+// A surviving general carried into the next relay round (only survivors are sent: isDead false).
+struct NimblyCrossPvpBattleWuJiang : plat::proto::Record {
+  NIMBLY_RECORD(NimblyCrossPvpBattleWuJiang);
+  std::string wuJ;  // the general's name
+  int32_t anger = 0;  // its rage at the end, truncated toward zero
+  int32_t bloodloss = 0;  // life lost so far
+  bool isDead = false;
+  static constexpr auto kFields = Fields(PBF(1, wuJ), PBF(2, anger), PBF(3, bloodloss), PBF(4, isDead));
+};
+
+// "CrossPvpBattleEnd": the end of a round that does not decide the match; the winner's survivors
+// (the player's on a win, the opponent's on a loss).
+struct NimblyCrossPvpBattleEndReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyCrossPvpBattleEndReq);
+  bool isWin = false;
+  std::vector<std::shared_ptr<NimblyCrossPvpBattleWuJiang>> myWuJs;
+  std::vector<std::shared_ptr<NimblyCrossPvpBattleWuJiang>> oppWuJs;
+  static constexpr auto kFields = Fields(PBF(1, isWin), PBF(2, myWuJs), PBF(3, oppWuJs));
+};
+
+// "CrossPvpAllBattleEnd": the end of the match, with the result of its last round.
+struct NimblyCrossPvpAllBattleEndReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyCrossPvpAllBattleEndReq);
+  bool isWin = false;
+  static constexpr auto kFields = Fields(PBF(1, isWin));
+};
+
+// Reply of "CrossPvpAllBattleEnd": the signed score change the end window shows. The server's
+// further details (field 3) are not read here and are skipped on decoding.
+struct NimblyCrossPvpBattleEndResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyCrossPvpBattleEndResp);
+  bool isWin = false;
+  int32_t scoreChange = 0;
+  static constexpr auto kFields = Fields(PBF(1, isWin), PBF(2, scoreChange));
+};
+
+// Reply of "startCrossPvpBattle" and "CrossPvpBattleEnd": the places (0 to 2) of the formations
+// that fight the next round, and its set-up.
+struct NimblyBattleResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyBattleResp);
+  int32_t myFormationId = 0;
+  int32_t oppFormationId = 0;
+  int32_t status = 0;  // 0 accepted
+  std::shared_ptr<LevelInfo> levelInfo;
+  std::string msg;
+  static constexpr auto kFields =
+      Fields(PBF(1, myFormationId), PBF(2, oppFormationId), PBF(3, status), PBF(4, levelInfo), PBF(5, msg));
 };
 
 // ---- bag ----

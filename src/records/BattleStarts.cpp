@@ -18,6 +18,8 @@ NIMBLY_RECORD_IMPL(NimblyStartLegionBossReq);
 NIMBLY_RECORD_IMPL(NimblySingleReq);
 NIMBLY_RECORD_IMPL(NimblyHuBaoBattleReq);
 NIMBLY_RECORD_IMPL(NimblyStartPVPReq);
+NIMBLY_RECORD_IMPL(NimblyMeleeStartBattleReq);
+NIMBLY_RECORD_IMPL(NimblyStartLegionWarReq);
 NIMBLY_RECORD_IMPL(NimblyreqConquerBattleBegin);
 NIMBLY_RECORD_IMPL(NimblyTongTianBattleReq);
 NIMBLY_RECORD_IMPL(NimblyStartLimitBossReq);

@@ -174,6 +174,29 @@ struct NimblyStartPVPReq : plat::proto::Record {
       Fields(PBF(1, oppId), PBF(2, oppName), PBF(3, wuJiangs), PBF(4, wiseskillIds), PBF(5, bossID));
 };
 
+// "MeleeStartBattle" (the season melee arena): the formation's general names in slot order, its
+// wise skills and the boss of the player's main formation. The server sends the set-up first; the
+// shared PVP battle window knows the melee fight by this request's type.
+struct NimblyMeleeStartBattleReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyMeleeStartBattleReq);
+  std::vector<std::string> wuJiangs;
+  std::vector<std::string> wiseSkillIds;
+  std::string bossID;
+  static constexpr auto kFields = Fields(PBF(1, wuJiangs), PBF(2, wiseSkillIds), PBF(3, bossID));
+};
+
+// "StartLegionWar": the player's legion, the chosen own team and the chosen enemy team. The same
+// record is the start request of the legion-war battle and travels back in its end command.
+struct NimblyStartLegionWarReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyStartLegionWarReq);
+  int32_t legionId = 0;
+  std::string myFormationName;
+  std::string enemyPlayerId;
+  std::string enemyFormationName;
+  static constexpr auto kFields =
+      Fields(PBF(1, legionId), PBF(2, myFormationName), PBF(3, enemyPlayerId), PBF(4, enemyFormationName));
+};
+
 // "reqZlzyBattleBegin" (a conquest barrier). Its fields are read by no native code: the scripts
 // that start it encode them, and the battle windows go by the type alone.
 struct NimblyreqConquerBattleBegin : plat::proto::Record {

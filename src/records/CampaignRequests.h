@@ -276,10 +276,11 @@ struct NimblyBuyLieZhuanCountReq : plat::proto::Record {
 
 struct NimblyBuyLieZhuanCountResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyBuyLieZhuanCountResp);
+  int32_t xiaoguanId = 0;  // the stage
   bool success = false;
-  std::shared_ptr<NimblyLieZhuanXiaoGuan> xiaoGuan;
-  std::shared_ptr<NimblyPlayerInfo> playerInfo;
-  static constexpr auto kFields = Fields(PBF(2, success), PBF(3, xiaoGuan), PBF(4, playerInfo));
+  std::shared_ptr<NimblyLieZhuanXiaoGuan> xiaoGuan;  // the stage after the purchase
+  std::shared_ptr<NimblyPlayerInfo> playerInfo;      // the player after paying
+  static constexpr auto kFields = Fields(PBF(1, xiaoguanId), PBF(2, success), PBF(3, xiaoGuan), PBF(4, playerInfo));
 };
 
 // "LieZhuanBattleEnd" and "ActivityPveBattleEnd".

@@ -143,6 +143,8 @@ struct CountryWarAttackReq : plat::proto::Record {
   std::string myFormationName;
   bool isAttack = false;
   std::string enemyNickname;
+  // The general names of the attacking team, set by the map when it starts a fight; never sent.
+  std::vector<std::string> wuJiangs;
   static constexpr auto kFields = Fields(PBF(1, targetCityId), PBF(2, enemyZone), PBF(3, enemyPlayerId),
                                          PBF(4, enemyFormationName), PBF(5, myFormationName), PBF(6, isAttack),
                                          PBF(7, enemyNickname));
@@ -178,6 +180,8 @@ struct CountryWarStartPersonEventReq : plat::proto::Record {
   NIMBLY_RECORD(CountryWarStartPersonEventReq);
   std::string formationName;
   bool isCancel = false;
+  // The general names of the encounter team, set when fighting; never sent.
+  std::vector<std::string> wuJiangs;
   static constexpr auto kFields = Fields(PBF(1, formationName), PBF(2, isCancel));
 };
 

@@ -111,6 +111,16 @@ struct LevelInfo : plat::proto::Record {
              PBF(10, enemyWiseSkill), PBF(11, bgyyIds), PBF(12, oppBgyyIds));
 };
 
+// The typed data file of a battle the client defines itself (the scripted levels "spec" and their
+// id, the skill show level "showSkill"): the complete set-up, and candidate player warriors that
+// the file carries and nothing reads. A new one holds an empty LevelInfo and no candidate.
+struct PBLevelInfo : plat::proto::Record {
+  NIMBLY_RECORD(PBLevelInfo);
+  std::shared_ptr<LevelInfo> firstLevelInfo = std::make_shared<LevelInfo>();
+  std::vector<std::shared_ptr<WarriorData>> playerCandi;
+  static constexpr auto kFields = Fields(PBF(1, firstLevelInfo), PBF(2, playerCandi));
+};
+
 // The tuning values of the developer test battle.
 struct WuJiangcoefficient : plat::proto::Record {
   NIMBLY_RECORD(WuJiangcoefficient);

@@ -46,6 +46,7 @@ const plat::proto::RecordUnitEntry* GiftRequestsRecords();
 const plat::proto::RecordUnitEntry* WangZheRequestsRecords();
 const plat::proto::RecordUnitEntry* ConquestTavernRecords();
 const plat::proto::RecordUnitEntry* BossForgeWiseRequestsRecords();
+const plat::proto::RecordUnitEntry* LegionWarRecords();
 const plat::proto::RecordUnitEntry* LevelInfoRecords();
 const plat::proto::RecordUnitEntry* RouletteRequestsRecords();
 const plat::proto::RecordUnitEntry* GuoGuanRequestsRecords();
@@ -61,6 +62,7 @@ void RegisterRecordTypes() {
                   &GeneralRequestsRecords,
                   &GiftRequestsRecords, &IntInfoRecords, &LightmapInfoRecords, &LoginRecords, &MailTasksRecords,
                   &MainSyncRecords,
+                  &LegionWarRecords,
                   &LevelInfoRecords,
                   &RouletteRequestsRecords,
                   &GuoGuanRequestsRecords,

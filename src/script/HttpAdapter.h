@@ -338,10 +338,16 @@ struct OpSignature<void (*)(NimblyHttpWrapper&, P...)> {
 // The script member of a catalogue operation (a member of NimblyHttpWrapper, or a function taking
 // the holder first), ready for ClassBinder<HttpAdapter>::Method:
 //   .Method("loadMain", TwinOf("loadMain", &NimblyHttpWrapper::NimblyLoadMain))
+// which the registries write once-named as
+//   .NIMBLY_TWIN("loadMain", &NimblyHttpWrapper::NimblyLoadMain)
 // An overloaded operation names its overload with a cast; twins of one name form an overload set.
 template <class Policy = twin::Plain, class Op>
 auto TwinOf(std::string member, Op op) {
   return twin::OpSignature<Op>::template Bind<Policy>(std::string(HttpAdapter::kScriptName) + "." + member, op);
 }
+
+// A twin entry of a ClassBinder<HttpAdapter> chain, its script member named once.
+#define NIMBLY_TWIN(member, op) Method(member, ::Client::Library::TwinOf(member, op))
+#define NIMBLY_TWIN_AS(Policy, member, op) Method(member, ::Client::Library::TwinOf<Policy>(member, op))
 
 }  // namespace Client::Library

@@ -76,10 +76,10 @@ void RegisterSessionStateRows(ClassBinder<HttpAdapter>& b) {
   b.Method("getZlzyAttribute", [](Self<HttpAdapter> self) { return twin::HolderOf(self).conquerCache.zlzyAttribute; });
 
   // ---- recruitment and hunts of the session core, by the twin rule ----
-  b.Method("InitLookFor", TwinOf("InitLookFor", &W::InitLookFor))
-      .Method("DoLookFor", TwinOf("DoLookFor", &W::DoLookFor))
-      .Method("DoHuntSoul", TwinOf("DoHuntSoul", &W::DoHuntSoul))
-      .Method("DoHuntHorse", TwinOf("DoHuntHorse", &W::DoHuntHorse));
+  b.NIMBLY_TWIN("InitLookFor", &W::InitLookFor)
+      .NIMBLY_TWIN("DoLookFor", &W::DoLookFor)
+      .NIMBLY_TWIN("DoHuntSoul", &W::DoHuntSoul)
+      .NIMBLY_TWIN("DoHuntHorse", &W::DoHuntHorse);
 
   // ---- shared view singletons (nil while the view does not exist) ----
   b.ReadOnly("TopWindowContent", [](Self<HttpAdapter>) { return NimblyTopWindowContent::instance(); });

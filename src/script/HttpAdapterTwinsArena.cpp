@@ -64,42 +64,42 @@ void RegisterArenaStoreGiftTwins(plat::lua::Vm&, ClassBinder<HttpAdapter>& b) {
   using twin::Call;
   using twin::Read;
   // arena
-  b.Method("GetPVPInfo", TwinOf("GetPVPInfo", &W::NimblyGetPVPInfo))
-      .Method("initPVPLadder", TwinOf("initPVPLadder", &W::NimblyInitPVPLadder))
-      .Method("initPVPFightRecord", TwinOf("initPVPFightRecord", &W::NimblyInitPVPFightRecord))
-      .Method("initCrossPVPFightRecord", TwinOf("initCrossPVPFightRecord", &W::NimblyInitCrossPVPFightRecord))
-      .Method("GetWorshipReward", TwinOf("GetWorshipReward", &W::NimblygetWorshipReward))
-      .Method("initWangZheFightRecord", TwinOf("initWangZheFightRecord", &W::NimblyInitWangZheFightRecord))
-      .Method("checkOpponent", TwinOf("checkOpponent", &W::NimblyCheckOpponent))
+  b.NIMBLY_TWIN("GetPVPInfo", &W::NimblyGetPVPInfo)
+      .NIMBLY_TWIN("initPVPLadder", &W::NimblyInitPVPLadder)
+      .NIMBLY_TWIN("initPVPFightRecord", &W::NimblyInitPVPFightRecord)
+      .NIMBLY_TWIN("initCrossPVPFightRecord", &W::NimblyInitCrossPVPFightRecord)
+      .NIMBLY_TWIN("GetWorshipReward", &W::NimblygetWorshipReward)
+      .NIMBLY_TWIN("initWangZheFightRecord", &W::NimblyInitWangZheFightRecord)
+      .NIMBLY_TWIN("checkOpponent", &W::NimblyCheckOpponent)
       .Method("GetPVPReward", Call(&W::NimblyGetPVPReward))
-      .Method("BuyPvpCount", TwinOf("BuyPvpCount", &W::NimblyBuyPvpCount))
-      .Method("PVPResetCD", TwinOf("PVPResetCD", &W::NimblyPVPResetCD))
-      .Method("PVPBattleEnd", TwinOf("PVPBattleEnd", &W::NimblyPVPBattleEnd));
+      .NIMBLY_TWIN("BuyPvpCount", &W::NimblyBuyPvpCount)
+      .NIMBLY_TWIN("PVPResetCD", &W::NimblyPVPResetCD)
+      .NIMBLY_TWIN("PVPBattleEnd", &W::NimblyPVPBattleEnd);
   // bag and store
-  b.Method("listPackageItems", TwinOf("listPackageItems", &W::NimblylistPackageItems))
+  b.NIMBLY_TWIN("listPackageItems", &W::NimblylistPackageItems)
       .Method("GetJiangHunCount", Call(&W::NimblyGetJiangHunCount))
       .Method("GetJiangLingCount", Call(&W::NimblyGetJiangLingCount))
-      .Method("useItem", TwinOf("useItem", &W::NimblyuseItem))
-      .Method("sellItem", TwinOf("sellItem", &W::NimblysellItem))
-      .Method("sellItems", TwinOf("sellItems", &SellItems))
-      .Method("initStore", TwinOf("initStore", &W::NimblyInitStore))
-      .Method("refreshStore", TwinOf("refreshStore", &W::NimblyRefreshStore))
+      .NIMBLY_TWIN("useItem", &W::NimblyuseItem)
+      .NIMBLY_TWIN("sellItem", &W::NimblysellItem)
+      .NIMBLY_TWIN("sellItems", &SellItems)
+      .NIMBLY_TWIN("initStore", &W::NimblyInitStore)
+      .NIMBLY_TWIN("refreshStore", &W::NimblyRefreshStore)
       .Method("GetStoreRefreshItemList", Call(&W::NimblyGetStoreRefreshItemList))
-      .Method("buyStoreItem", TwinOf("buyStoreItem", &W::NimblybuyStoreItem))
-      .Method("rewardGoalTaskLimitTimeBuy", TwinOf("rewardGoalTaskLimitTimeBuy", &W::NimblyRewardGoalTaskLimitTimeBuy));
+      .NIMBLY_TWIN("buyStoreItem", &W::NimblybuyStoreItem)
+      .NIMBLY_TWIN("rewardGoalTaskLimitTimeBuy", &W::NimblyRewardGoalTaskLimitTimeBuy);
   // chat heads and friends
-  b.Method("GetChatHeads", TwinOf("GetChatHeads", &GetChatHeads))
-      .Method("chooseChatHead", TwinOf("chooseChatHead", &ChooseChatHead))
-      .Method("doNewChat", TwinOf("doNewChat", &DoNewChat))
-      .Method("GetFriends", TwinOf("GetFriends", &W::NimblyGetFriends));
+  b.NIMBLY_TWIN("GetChatHeads", &GetChatHeads)
+      .NIMBLY_TWIN("chooseChatHead", &ChooseChatHead)
+      .NIMBLY_TWIN("doNewChat", &DoNewChat)
+      .NIMBLY_TWIN("GetFriends", &W::NimblyGetFriends);
   // biographies and the activity campaign; InitActivityPve opens the activity campaign
-  b.Method("initLieZhuan", TwinOf("initLieZhuan", &W::NimblyInitLieZhuan))
-      .Method("InitActivityPve", TwinOf("InitActivityPve", &W::InitActivityPve))
-      .Method("lieZhuanDetail", TwinOf("lieZhuanDetail", &W::NimblyLieZhuanDetail))
-      .Method("ActivityPveDetail", TwinOf("ActivityPveDetail", &W::ActivityPveDetail))
-      .Method("buyLieZhuanCount", TwinOf("buyLieZhuanCount", &W::NimblyBuyLieZhuanCount))
-      .Method("lieZhuanBattleEnd", TwinOf("lieZhuanBattleEnd", &W::NimblyLieZhuanBattleEnd))
-      .Method("ActivityPveBattleEnd", TwinOf("ActivityPveBattleEnd", &W::ActivityPveBattleEnd));
+  b.NIMBLY_TWIN("initLieZhuan", &W::NimblyInitLieZhuan)
+      .NIMBLY_TWIN("InitActivityPve", &W::InitActivityPve)
+      .NIMBLY_TWIN("lieZhuanDetail", &W::NimblyLieZhuanDetail)
+      .NIMBLY_TWIN("ActivityPveDetail", &W::ActivityPveDetail)
+      .NIMBLY_TWIN("buyLieZhuanCount", &W::NimblyBuyLieZhuanCount)
+      .NIMBLY_TWIN("lieZhuanBattleEnd", &W::NimblyLieZhuanBattleEnd)
+      .NIMBLY_TWIN("ActivityPveBattleEnd", &W::ActivityPveBattleEnd);
   // condition gifts and gift hints
   b.Method("UpdateConditionGifts",
            [](Self<HttpAdapter> self, std::vector<std::optional<plat::Bytes>> datas) {
@@ -149,16 +149,16 @@ void RegisterArenaStoreGiftTwins(plat::lua::Vm&, ClassBinder<HttpAdapter>& b) {
   twin::Field(b, "swornGiftTrigger", &W::NimblySwornGiftTrigger);
   twin::Field(b, "equipBookGiftTrigger", &W::NimblyEquipBookGiftTrigger);
   // orders, payment and purchases
-  b.Method("GetGiftList", TwinOf("GetGiftList", &W::NimblyGetGiftList))
-      .Method("createBuyOrder", TwinOf("createBuyOrder", &CreateBuyOrder))
-      .Method("createOnlyOrder", TwinOf("createOnlyOrder", &CreateOnlyOrder))
-      .Method("OnPay", TwinOf("OnPay", &W::NimblyPay))
+  b.NIMBLY_TWIN("GetGiftList", &W::NimblyGetGiftList)
+      .NIMBLY_TWIN("createBuyOrder", &CreateBuyOrder)
+      .NIMBLY_TWIN("createOnlyOrder", &CreateOnlyOrder)
+      .NIMBLY_TWIN("OnPay", &W::NimblyPay)
       .Method("GetPayItemMapID", Call(&W::NimblyGetPayItemMapID))
-      .Method("initBuySilver", TwinOf("initBuySilver", &W::NimblyInitBuySilver))
-      .Method("buySilver", TwinOf("buySilver", &W::NimblyBuySilver))
-      .Method("initBuyPower", TwinOf("initBuyPower", &W::NimblyInitBuyPower))
-      .Method("buyPower", TwinOf("buyPower", &W::NimblyBuyPower))
-      .Method("buySaodangling", TwinOf<twin::Boxed>("buySaodangling", &W::NimblyBuySaodangling));
+      .NIMBLY_TWIN("initBuySilver", &W::NimblyInitBuySilver)
+      .NIMBLY_TWIN("buySilver", &W::NimblyBuySilver)
+      .NIMBLY_TWIN("initBuyPower", &W::NimblyInitBuyPower)
+      .NIMBLY_TWIN("buyPower", &W::NimblyBuyPower)
+      .NIMBLY_TWIN_AS(twin::Boxed, "buySaodangling", &W::NimblyBuySaodangling);
 }
 
 }  // namespace Client::Library

@@ -82,18 +82,18 @@ void RegisterEscortTowerTwins(plat::lua::Vm& vm, ClassBinder<HttpAdapter>& b) {
       .ReadOnly("huBaoFormation", Read(&W::NimblyHuBaoFormation))
       .Method("huBaoWuJiangExist", Call(&W::NimblyHuBaoWuJiangExist))
       .Method("GetHubaoItemsWiseskillIds", Call(&W::NimblyGetHubaoItemsWiseskillIds))
-      .Method("loadHuBao", TwinOf("loadHuBao", &W::NimblyLoadHuBao))
-      .Method("startHuSong", TwinOf("startHuSong", &StartHuSong))
-      .Method("GetHuBaoReward", TwinOf("GetHuBaoReward", &W::NimblyGetHuBaoReward))
-      .Method("huBaoSearch", TwinOf("huBaoSearch", &W::NimblyHuBaoSearch))
-      .Method("huBaoBattleEnd", TwinOf("huBaoBattleEnd", &W::NimblyHuBaoBattleEnd))
-      .Method("GetRobRecords", TwinOf("GetRobRecords", &W::NimblyGetRobRecords))
+      .NIMBLY_TWIN("loadHuBao", &W::NimblyLoadHuBao)
+      .NIMBLY_TWIN("startHuSong", &StartHuSong)
+      .NIMBLY_TWIN("GetHuBaoReward", &W::NimblyGetHuBaoReward)
+      .NIMBLY_TWIN("huBaoSearch", &W::NimblyHuBaoSearch)
+      .NIMBLY_TWIN("huBaoBattleEnd", &W::NimblyHuBaoBattleEnd)
+      .NIMBLY_TWIN("GetRobRecords", &W::NimblyGetRobRecords)
       .Method("GetTongTianInfo", Call(&W::NimblyGetTongTianInfo))
       .Method("GetTongTianFloorItem", Call(&W::NimblyGetTongTianFloorItem))
-      .Method("tongTianFormation", TwinOf("tongTianFormation", &TongTianFormation))
-      .Method("resetTongTian", TwinOf("resetTongTian", &W::NimblyResetTongTian))
-      .Method("tongTianBattleEnd", TwinOf("tongTianBattleEnd", &TongTianBattleEnd))
-      .Method("tongTianSaoDang", TwinOf("tongTianSaoDang", &W::NimblyTongTianSaoDang));
+      .NIMBLY_TWIN("tongTianFormation", &TongTianFormation)
+      .NIMBLY_TWIN("resetTongTian", &W::NimblyResetTongTian)
+      .NIMBLY_TWIN("tongTianBattleEnd", &TongTianBattleEnd)
+      .NIMBLY_TWIN("tongTianSaoDang", &W::NimblyTongTianSaoDang);
 }
 
 }  // namespace Client::Library

@@ -48,26 +48,26 @@ void RegisterFightSoulArenaTwins(ClassBinder<HttpAdapter>& b) {
       .Method("NimblyNimblyFightSoulCount", Call(static_cast<SoulCount3>(&W::NimblyNimblyFightSoulCount)))
       .Method("existCanEquipFightSoul", Call(&W::NimblyExistCanEquipFightSoul))
       .Method("NimblyGetYaoShuis", Call(&W::NimblyGetYaoShuis))
-      .Method("equipFightSoul", TwinOf("equipFightSoul", &W::NimblyEquipFightSoul))
-      .Method("unloadFightSoul", TwinOf("unloadFightSoul", &W::NimblyUnloadFightSoul))
-      .Method("equipFightSoulOne", TwinOf("equipFightSoulOne", &W::NimblyequipFightSoulOne))
-      .Method("unloadFightSoulOne", TwinOf("unloadFightSoulOne", &W::NimblyunloadFightSoulOne))
-      .Method("autoEatFightSoulExp", TwinOf("autoEatFightSoulExp", &W::NimblyautoEatFightSoulExp))
-      .Method("eatFightSoulExp", TwinOf("eatFightSoulExp", &W::NimblyeatFightSoulExp))
-      .Method("eatFightSoul", TwinOf("eatFightSoul", &W::NimblyeatFightSoul));
+      .NIMBLY_TWIN("equipFightSoul", &W::NimblyEquipFightSoul)
+      .NIMBLY_TWIN("unloadFightSoul", &W::NimblyUnloadFightSoul)
+      .NIMBLY_TWIN("equipFightSoulOne", &W::NimblyequipFightSoulOne)
+      .NIMBLY_TWIN("unloadFightSoulOne", &W::NimblyunloadFightSoulOne)
+      .NIMBLY_TWIN("autoEatFightSoulExp", &W::NimblyautoEatFightSoulExp)
+      .NIMBLY_TWIN("eatFightSoulExp", &W::NimblyeatFightSoulExp)
+      .NIMBLY_TWIN("eatFightSoul", &W::NimblyeatFightSoul);
   // eight-trigram battles and arenas
-  b.Method("baZhenTuBattleEnd", TwinOf("baZhenTuBattleEnd", &BaZhenTuBattleEnd))
-      .Method("baZhenTuSaoDang", TwinOf("baZhenTuSaoDang", &W::NimblyBaZhenTuSaoDang))
+  b.NIMBLY_TWIN("baZhenTuBattleEnd", &BaZhenTuBattleEnd)
+      .NIMBLY_TWIN("baZhenTuSaoDang", &W::NimblyBaZhenTuSaoDang)
       .Method("GetWangZheInfo", Call(&W::NimblyGetWangZheInfo))
       .ReadOnly("wangZheNextFightTime", Read(&W::NimblyWangZheNextFightTime))
-      .Method("wangZheChangeFormation", TwinOf("wangZheChangeFormation", &W::NimblywangzheChangeFormation))
-      .Method("loadWangZheRank", TwinOf("loadWangZheRank", &W::NimblyLoadWangZheRank))
-      .Method("buyWangZheCount", TwinOf("buyWangZheCount", &W::NimblyBuyWangZheCount))
-      .Method("wangZheResetCD", TwinOf("wangZheResetCD", &W::NimblyWangZheResetCD))
-      .Method("loadOpp", TwinOf("loadOpp", &W::NimblyLoadOpp))
-      .Method("startWangZheBattle", TwinOf("startWangZheBattle", &W::NimblyStartWangZheBattle))
-      .Method("wangZheBattleEnd", TwinOf("wangZheBattleEnd", &W::NimblyWangZheBattleEnd))
-      .Method("PVPChangeFormation", TwinOf("PVPChangeFormation", &W::NimblyPVPChangeFormation));
+      .NIMBLY_TWIN("wangZheChangeFormation", &W::NimblywangzheChangeFormation)
+      .NIMBLY_TWIN("loadWangZheRank", &W::NimblyLoadWangZheRank)
+      .NIMBLY_TWIN("buyWangZheCount", &W::NimblyBuyWangZheCount)
+      .NIMBLY_TWIN("wangZheResetCD", &W::NimblyWangZheResetCD)
+      .NIMBLY_TWIN("loadOpp", &W::NimblyLoadOpp)
+      .NIMBLY_TWIN("startWangZheBattle", &W::NimblyStartWangZheBattle)
+      .NIMBLY_TWIN("wangZheBattleEnd", &W::NimblyWangZheBattleEnd)
+      .NIMBLY_TWIN("PVPChangeFormation", &W::NimblyPVPChangeFormation);
 }
 
 }  // namespace Client::Library

@@ -55,26 +55,26 @@ void RegisterGiftListXianRenTwins(ClassBinder<HttpAdapter>& b) {
               [](Self<HttpAdapter> self, std::vector<std::shared_ptr<NimblyGoalTaskItem>> tasks) {
                 return SortedCopy(twin::HolderOf(self), std::move(tasks));
               })
-      .Method("rewardVIPLevelGift", TwinOf("rewardVIPLevelGift", &W::NimblyRewardVIPLevelGift))
-      .Method("initWelfareReward", TwinOf("initWelfareReward", &W::NimblyInitWelfareReward))
-      .Method("GetDaguanReward", TwinOf("GetDaguanReward", &W::NimblyGetDaguanReward))
-      .Method("GetPassReward", TwinOf("GetPassReward", &W::NimblyGetPassReward))
+      .NIMBLY_TWIN("rewardVIPLevelGift", &W::NimblyRewardVIPLevelGift)
+      .NIMBLY_TWIN("initWelfareReward", &W::NimblyInitWelfareReward)
+      .NIMBLY_TWIN("GetDaguanReward", &W::NimblyGetDaguanReward)
+      .NIMBLY_TWIN("GetPassReward", &W::NimblyGetPassReward)
       // The chapter id goes out as the stage id of the pass-reward claim; the flag arrives boxed.
-      .Method("GetPvePassReward", TwinOf<twin::Boxed>("GetPvePassReward", &W::NimblyGetPassReward))
-      .Method("rewardWuJiang", TwinOf("rewardWuJiang", &W::NimblyRewardWuJiang))
-      .Method("rewardGiftCode", TwinOf("rewardGiftCode", &W::NimblyRewardGiftCode))
-      .Method("initGrowthFund", TwinOf("initGrowthFund", &W::NimblyInitGrowthFund))
-      .Method("rewardGrowthFund", TwinOf("rewardGrowthFund", &W::NimblyRewardGrowthFund));
+      .NIMBLY_TWIN_AS(twin::Boxed, "GetPvePassReward", &W::NimblyGetPassReward)
+      .NIMBLY_TWIN("rewardWuJiang", &W::NimblyRewardWuJiang)
+      .NIMBLY_TWIN("rewardGiftCode", &W::NimblyRewardGiftCode)
+      .NIMBLY_TWIN("initGrowthFund", &W::NimblyInitGrowthFund)
+      .NIMBLY_TWIN("rewardGrowthFund", &W::NimblyRewardGrowthFund);
   // XianRen; the damage is taken as the 64-bit value the command carries
-  b.Method("initXianRenResp", TwinOf("initXianRenResp", &W::NimblyInitXianRenResp))
+  b.NIMBLY_TWIN("initXianRenResp", &W::NimblyInitXianRenResp)
       .Method("GetXianRenResp", Call(&W::NimblyGetXianRenResp))
       .ReadOnly("xianRenFormation", Read(&W::NimblyXianRenFormation))
-      .Method("loadXianRenResp", TwinOf("loadXianRenResp", &W::NimblyLoadXianRenResp))
-      .Method("xianRenBattleEnd", TwinOf("xianRenBattleEnd", &W::NimblyXianRenBattleEnd))
-      .Method("xianRenBuff", TwinOf("xianRenBuff", &W::NimblyXianRenBuff))
-      .Method("xianRenSaoDang", TwinOf("xianRenSaoDang", &W::NimblyXianRenSaoDang))
+      .NIMBLY_TWIN("loadXianRenResp", &W::NimblyLoadXianRenResp)
+      .NIMBLY_TWIN("xianRenBattleEnd", &W::NimblyXianRenBattleEnd)
+      .NIMBLY_TWIN("xianRenBuff", &W::NimblyXianRenBuff)
+      .NIMBLY_TWIN("xianRenSaoDang", &W::NimblyXianRenSaoDang)
       .Method("GetXianRenReward", Call(&W::NimblyGetXianRenReward))
-      .Method("GetXianRenRank", TwinOf("GetXianRenRank", &W::NimblyGetXianRenRank));
+      .NIMBLY_TWIN("GetXianRenRank", &W::NimblyGetXianRenRank);
 }
 
 }  // namespace Client::Library

@@ -44,13 +44,13 @@ using ResetFormation2 = void (W::*)(const std::vector<std::string>&, const std::
 void RegisterRouletteGuoGuanTwins(ClassBinder<HttpAdapter>& b) {
   using twin::Call;
   // roulette, limited-time general and rank rewards
-  b.Method("initRoulette", TwinOf("initRoulette", &W::NimblyInitRoulette))
-      .Method("refreshRoulette", TwinOf("refreshRoulette", &W::NimblyRefreshRoulette))
-      .Method("startRoulette", TwinOf("startRoulette", &W::NimblyStartRoulette))
-      .Method("rewardRoulette", TwinOf("rewardRoulette", &W::NimblyRewardRoulette))
-      .Method("initLimitWuJiang", TwinOf("initLimitWuJiang", &W::NimblyInitLimitWuJiang))
-      .Method("startLimitWuJiang", TwinOf("startLimitWuJiang", &W::NimblyStartLimitWuJiang))
-      .Method("rewardLimitWuJiang", TwinOf("rewardLimitWuJiang", &W::NimblyRewardLimitWuJiang))
+  b.NIMBLY_TWIN("initRoulette", &W::NimblyInitRoulette)
+      .NIMBLY_TWIN("refreshRoulette", &W::NimblyRefreshRoulette)
+      .NIMBLY_TWIN("startRoulette", &W::NimblyStartRoulette)
+      .NIMBLY_TWIN("rewardRoulette", &W::NimblyRewardRoulette)
+      .NIMBLY_TWIN("initLimitWuJiang", &W::NimblyInitLimitWuJiang)
+      .NIMBLY_TWIN("startLimitWuJiang", &W::NimblyStartLimitWuJiang)
+      .NIMBLY_TWIN("rewardLimitWuJiang", &W::NimblyRewardLimitWuJiang)
       // No script callback: the table, once at hand (cached or fetched), opens the named window
       // on top of the current one; a failed request opens nothing.
       .Method("checkRankReward",
@@ -64,15 +64,15 @@ void RegisterRouletteGuoGuanTwins(ClassBinder<HttpAdapter>& b) {
                     });
               });
   // GuoGuan
-  b.Method("checkGuoGuanInfo", TwinOf("checkGuoGuanInfo", &W::NimblyCheckGuoGuanInfo))
-      .Method("GuoGuanReward", TwinOf("GuoGuanReward", &W::NimblyGuoGuanReward))
-      .Method("resetGuoGuan", TwinOf("resetGuoGuan", &W::NimblyResetGuoGuan))
-      .Method("checkGuoGuanRewards", TwinOf("checkGuoGuanRewards", &W::NimblyCheckGuoGuanRewards))
-      .Method("GuoGuanFormation", TwinOf("GuoGuanFormation", &GuoGuanFormation))
+  b.NIMBLY_TWIN("checkGuoGuanInfo", &W::NimblyCheckGuoGuanInfo)
+      .NIMBLY_TWIN("GuoGuanReward", &W::NimblyGuoGuanReward)
+      .NIMBLY_TWIN("resetGuoGuan", &W::NimblyResetGuoGuan)
+      .NIMBLY_TWIN("checkGuoGuanRewards", &W::NimblyCheckGuoGuanRewards)
+      .NIMBLY_TWIN("GuoGuanFormation", &GuoGuanFormation)
       .Method("resetGuoGuanWuJiang", Call(static_cast<ResetFormation1>(&W::NimblyresetGuoGuanWuJiang)))
       .Method("resetGuoGuanWuJiang", Call(static_cast<ResetFormation2>(&W::NimblyresetGuoGuanWuJiang)))
       .Method("GetGuoGuanWiseSKillIds", Call(&W::NimblyGetGuoGuanWiseSKillIds))
-      .Method("GuoGuanBattleEnd", TwinOf("GuoGuanBattleEnd", &GuoGuanBattleEnd));
+      .NIMBLY_TWIN("GuoGuanBattleEnd", &GuoGuanBattleEnd);
 }
 
 }  // namespace Client::Library

@@ -23,20 +23,20 @@ void ReqSingleRank(W& w, std::string url, int32_t count, W::OnFinished<NimblySin
 }  // namespace
 
 void RegisterTavernRankTwins(plat::lua::Vm&, ClassBinder<HttpAdapter>& b) {
-  b.Method("ReqSingleRank", TwinOf("ReqSingleRank", &ReqSingleRank))
-      .Method("refreshTavern", TwinOf("refreshTavern", &W::NimblyRefreshTavern))
-      .Method("initTavernInvite", TwinOf("initTavernInvite", &W::NimblyInitTavernInvite))
-      .Method("tavernTalk", TwinOf("tavernTalk", &W::NimblyTavernTalk))
-      .Method("buyTavernChatCount", TwinOf("buyTavernChatCount", &W::NimblyBuyTavernChatCount))
-      .Method("initBaGuaYinYang", TwinOf("initBaGuaYinYang", &W::NimblyInitBaGuaYinYang))
-      .Method("levelUpBaGua", TwinOf("levelUpBaGua", &W::NimblyLevelUpBaGua))
-      .Method("levelUpBaGuaOnce", TwinOf("levelUpBaGuaOnce", &W::NimblyLevelUpBaGuaOnce))
-      .Method("levelUpBaGuaAuto", TwinOf("levelUpBaGuaAuto", &W::NimblyLevelUpBaGuaAuto))
-      .Method("initBaZhenTu", TwinOf("initBaZhenTu", &W::NimblyInitBaZhenTu))
-      .Method("baZhenTuPray", TwinOf("baZhenTuPray", &W::NimblyBaZhenTuPray))
-      .Method("baZhenTuReward", TwinOf("baZhenTuReward", &W::NimblyBaZhenTuReward))
-      .Method("baZhenTuNextLayer", TwinOf("baZhenTuNextLayer", &W::NimblyBaZhenTuNextLayer))
-      .Method("buyConditionGift", TwinOf("buyConditionGift", &W::NimblyBuyConditionGift));
+  b.NIMBLY_TWIN("ReqSingleRank", &ReqSingleRank)
+      .NIMBLY_TWIN("refreshTavern", &W::NimblyRefreshTavern)
+      .NIMBLY_TWIN("initTavernInvite", &W::NimblyInitTavernInvite)
+      .NIMBLY_TWIN("tavernTalk", &W::NimblyTavernTalk)
+      .NIMBLY_TWIN("buyTavernChatCount", &W::NimblyBuyTavernChatCount)
+      .NIMBLY_TWIN("initBaGuaYinYang", &W::NimblyInitBaGuaYinYang)
+      .NIMBLY_TWIN("levelUpBaGua", &W::NimblyLevelUpBaGua)
+      .NIMBLY_TWIN("levelUpBaGuaOnce", &W::NimblyLevelUpBaGuaOnce)
+      .NIMBLY_TWIN("levelUpBaGuaAuto", &W::NimblyLevelUpBaGuaAuto)
+      .NIMBLY_TWIN("initBaZhenTu", &W::NimblyInitBaZhenTu)
+      .NIMBLY_TWIN("baZhenTuPray", &W::NimblyBaZhenTuPray)
+      .NIMBLY_TWIN("baZhenTuReward", &W::NimblyBaZhenTuReward)
+      .NIMBLY_TWIN("baZhenTuNextLayer", &W::NimblyBaZhenTuNextLayer)
+      .NIMBLY_TWIN("buyConditionGift", &W::NimblyBuyConditionGift);
 }
 
 }  // namespace Client::Library

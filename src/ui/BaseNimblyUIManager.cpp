@@ -266,18 +266,18 @@ void BaseNimblyUIManager::OnWiseSkillBtnNimblyClick(plat::SceneObject*) {
 const UIHandlers& BaseNimblyUIManager::Handlers() const {
   using B = BaseNimblyUIManager;
   static const UIHandlers table = UIHandlers::Of<B>(UIManager::Handlers())
-                                      .On("onCloseBtnNimblyClick", &B::onCloseBtnNimblyClick)
-                                      .On("OnHomeNimblyClick", &B::OnHomeNimblyClick)
-                                      .On("OnChuZhengNimblyClick", &B::OnChuZhengNimblyClick)
-                                      .On("OnLieZhuanNimblyClick", &B::OnLieZhuanNimblyClick)
-                                      .On("OnpvpLadderNimblyClick", &B::OnpvpLadderNimblyClick)
-                                      .On("OnDianJiangNimblyClick", &B::OnDianJiangNimblyClick)
-                                      .On("OnWuJiangNimblyClick", &B::OnWuJiangNimblyClick)
-                                      .On("OnhuodongNimblyClick", &B::OnhuodongNimblyClick)
-                                      .On("OnZhaoXiangNimblyClick", &B::OnZhaoXiangNimblyClick)
-                                      .On("OnHuntSoulNimblyClick", &B::OnHuntSoulNimblyClick)
-                                      .On("OnPackageNimblyClick", &B::OnPackageNimblyClick)
-                                      .On("OnExclusiveForgeNimblyClick", &B::OnExclusiveForgeNimblyClick)
-                                      .On("OnWiseSkillBtnNimblyClick", &B::OnWiseSkillBtnNimblyClick);
+                                      .NIMBLY_ON(B, onCloseBtnNimblyClick)
+                                      .NIMBLY_ON(B, OnHomeNimblyClick)
+                                      .NIMBLY_ON(B, OnChuZhengNimblyClick)
+                                      .NIMBLY_ON(B, OnLieZhuanNimblyClick)
+                                      .NIMBLY_ON(B, OnpvpLadderNimblyClick)
+                                      .NIMBLY_ON(B, OnDianJiangNimblyClick)
+                                      .NIMBLY_ON(B, OnWuJiangNimblyClick)
+                                      .NIMBLY_ON(B, OnhuodongNimblyClick)
+                                      .NIMBLY_ON(B, OnZhaoXiangNimblyClick)
+                                      .NIMBLY_ON(B, OnHuntSoulNimblyClick)
+                                      .NIMBLY_ON(B, OnPackageNimblyClick)
+                                      .NIMBLY_ON(B, OnExclusiveForgeNimblyClick)
+                                      .NIMBLY_ON(B, OnWiseSkillBtnNimblyClick);
   return table;
 }

@@ -6,9 +6,10 @@
 // Each window class keeps one table, built once with its base class's table as the base:
 //   const UIHandlers& Handlers() const override {
 //     static const UIHandlers table = UIHandlers::Of<MyWindow>(UIManager::Handlers())
-//         .On("OnCloseBtnNimblyClick", &MyWindow::OnCloseBtnNimblyClick);
+//         .NIMBLY_ON(MyWindow, OnCloseBtnNimblyClick);
 //     return table;
 //   }
+// An entry is named after its member (NIMBLY_ON), so a name and its member cannot drift apart.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -84,6 +85,9 @@ class UIHandlers::Builder {
  private:
   UIHandlers table_;
 };
+
+// One table entry: the handler `member` of `W`, under the member's own name.
+#define NIMBLY_ON(W, member) On(#member, &W::member)
 
 template <class W>
 UIHandlers::Builder<W> UIHandlers::Of(const UIHandlers& base) {

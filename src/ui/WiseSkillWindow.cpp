@@ -519,17 +519,17 @@ void WiseSkillNimblyUIManager::OnAdvanceBtnNimblyClick(plat::SceneObject*) {
 const UIHandlers& WiseSkillNimblyUIManager::Handlers() const {
   using W = WiseSkillNimblyUIManager;
   static const UIHandlers table = UIHandlers::Of<W>(BaseNimblyUIManager::Handlers())
-                                      .On("OnActiveBtnNimblyClick", &W::OnActiveBtnNimblyClick)
-                                      .On("OnConfirmBtnNimblyClick", &W::OnConfirmBtnNimblyClick)
-                                      .On("OnIntensifyBtnNimblyClick", &W::OnIntensifyBtnNimblyClick)
-                                      .On("OnCloseIntesifyWindowBtnNimblyClick", &W::OnCloseIntesifyWindowBtnNimblyClick)
-                                      .On("OnIntesifyWindowShadeBtnNimblyClick", &W::OnIntesifyWindowShadeBtnNimblyClick)
-                                      .On("OnIntesifySuccessShadeBtnNimblyClick", &W::OnIntesifySuccessShadeBtnNimblyClick)
-                                      .On("OnLevelupCloseNimblyClick", &W::OnLevelupCloseNimblyClick)
-                                      .On("OnLevelUpOnceBtnNimblyClick", &W::OnLevelUpOnceBtnNimblyClick)
-                                      .On("OnOneKeyIntensifyBtnNimblyClick", &W::OnOneKeyIntensifyBtnNimblyClick)
-                                      .On("OnAdvanceBtnNimblyClick", &W::OnAdvanceBtnNimblyClick)
-                                      .On("OnAddBtnNimblyClick", &W::OnAddBtnNimblyClick)
-                                      .On("OnRuleBtnNimblyClick", &W::OnRuleBtnNimblyClick);
+                                      .NIMBLY_ON(W, OnActiveBtnNimblyClick)
+                                      .NIMBLY_ON(W, OnConfirmBtnNimblyClick)
+                                      .NIMBLY_ON(W, OnIntensifyBtnNimblyClick)
+                                      .NIMBLY_ON(W, OnCloseIntesifyWindowBtnNimblyClick)
+                                      .NIMBLY_ON(W, OnIntesifyWindowShadeBtnNimblyClick)
+                                      .NIMBLY_ON(W, OnIntesifySuccessShadeBtnNimblyClick)
+                                      .NIMBLY_ON(W, OnLevelupCloseNimblyClick)
+                                      .NIMBLY_ON(W, OnLevelUpOnceBtnNimblyClick)
+                                      .NIMBLY_ON(W, OnOneKeyIntensifyBtnNimblyClick)
+                                      .NIMBLY_ON(W, OnAdvanceBtnNimblyClick)
+                                      .NIMBLY_ON(W, OnAddBtnNimblyClick)
+                                      .NIMBLY_ON(W, OnRuleBtnNimblyClick);
   return table;
 }

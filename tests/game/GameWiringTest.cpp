@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "battle/LevelBehaviour.h"
+#include "battle/hud/NimblyFightWuJiang.h"
+#include "battle/windows/BattleTempNimblyUIManager.h"
 #include "boot/InitManager.h"
 #include "core/BattleDelegate.h"
 #include "core/CampaignDelegate.h"
@@ -81,6 +83,8 @@ class GameWiringTest : public testing_support::EngineTest {
     Client::Library::AppData::ResetInstance();
     prologueNimblyUIManager::ResetSeams();
     LevelBehaviour::ResetSeams();
+    BattleTempNimblyUIManager::ResetSeams();
+    NimblyFightWuJiang::ResetSeams();
   }
 };
 
@@ -144,6 +148,44 @@ TEST_F(GameWiringTest, TheBattleStartsReachTheDirectorFoundWhenCalled) {
   EXPECT_EQ(played, 1);
   holder->luaLevelStarter.start({8, 1}, "@@");
   EXPECT_TRUE(director->info.IsBytes()) << "the script start reached the director";
+  LevelBehaviour::ResetInstance();
+}
+
+// The scripted levels' seams of the launcher, the prologue window and its general icon reach the
+// director found when called.
+TEST_F(GameWiringTest, TheScriptedLevelsSeamsReachTheDirector) {
+  game::WireStartUp();
+  ASSERT_TRUE(GlobalDelegate::loadFirstBattle.IsSet());
+  EXPECT_EQ(GlobalDelegate::loadFirstBattle("spec2", true), nullptr) << "no resource manager";
+  ASSERT_TRUE(BattleTempNimblyUIManager::seams().startSpecLevel && prologueNimblyUIManager::seams().stopLevelRoutines &&
+              NimblyFightWuJiang::seams().releaseMainSkill);
+  BattleTempNimblyUIManager::seams().startSpecLevel(3);
+  prologueNimblyUIManager::seams().stopLevelRoutines();
+  NimblyFightWuJiang::seams().releaseMainSkill();
+  EXPECT_GE(log().Count("no battle director"), 1u);
+
+  auto* director = plat::SceneObject::Create("boot")->AddComponent<LevelBehaviour>();
+  std::vector<std::string> asked;
+  LevelBehaviour::seams().loadLevelFromPB = [&asked](const std::string& file) -> std::shared_ptr<LevelInfo> {
+    asked.push_back(file);
+    return nullptr;
+  };
+  // A bare id of the launcher is that scripted level, read from its file after the fake loading.
+  BattleTempNimblyUIManager::seams().startSpecLevel(3);
+  for (int i = 0; i < 60 && asked.empty(); ++i) Step();
+  EXPECT_EQ(asked, std::vector<std::string>{"spec3"});
+  // The prologue's skip stops every routine of the director.
+  director->StartRoutine("waiting", [](LevelBehaviour* d) -> plat::Routine {
+    while (d) co_yield plat::NextFrame();
+  }(director));
+  ASSERT_GT(director->RunningRoutineCount(), 0u);
+  prologueNimblyUIManager::seams().stopLevelRoutines();
+  EXPECT_EQ(director->RunningRoutineCount(), 0u);
+  // The prologue icon's tap.
+  director->specId = 5;
+  director->SpecPhase = 7;
+  NimblyFightWuJiang::seams().releaseMainSkill();
+  EXPECT_EQ(director->SpecPhase, 8);
   LevelBehaviour::ResetInstance();
 }
 

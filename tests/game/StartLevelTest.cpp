@@ -322,33 +322,42 @@ TEST_F(StartLevel, ASetUpThatCannotBeUsedHidesTheLoadingScreenAndShowsTheErrorDi
   EXPECT_TRUE(director->acceptedLevels.empty());
 }
 
-TEST_F(StartLevel, ThePrologueLevelStandsInWithALoadedLevelAndItsEndAFrameApart) {
-  std::vector<std::pair<int32_t, int64_t>> events;  // (event, frame)
-  auto action = [this, &events](int32_t id) {
-    return MsgAction::Named(this, "prologue" + std::to_string(id), [this, id, &events](const plat::Value& v) {
-      if (id == MsgDef::Notify_LevelLoaded) {
-        EXPECT_EQ(v.AsArray().size(), 2u) << "[units, start action]";
-      }
-      events.emplace_back(id, engine().clock().frameCount());
-    });
+// The prologue is the local level of its level file, after the fake loading; without the file the
+// start fails as an unusable set-up does.
+TEST_F(StartLevel, ThePrologueIsTheLevelOfItsFileAndWithoutItTheStartFails) {
+  auto local = std::make_shared<LevelInfo>();
+  local->specId = 5;
+  local->randomSeed = 55;
+  std::vector<std::string> asked;
+  bool present = true;
+  LevelBehaviour::seams().loadLevelFromPB = [&](const std::string& file) -> std::shared_ptr<LevelInfo> {
+    asked.push_back(file);
+    return present ? local : nullptr;
   };
-  for (int32_t id : {MsgDef::Notify_LevelLoaded, MsgDef::Notify_PrologueEnd}) bus->Subscribe(id, action(id));
   director->StartPrologueLevel();
-  ASSERT_TRUE(StepUntil([&] { return events.size() == 2; }));
-  EXPECT_EQ(events[0].first, MsgDef::Notify_LevelLoaded);
-  EXPECT_EQ(events[1].first, MsgDef::Notify_PrologueEnd);
-  EXPECT_EQ(events[1].second, events[0].second + 1);
+  ASSERT_TRUE(Accepted());
+  EXPECT_EQ(director->acceptedLevels[0], local);
+  EXPECT_EQ(asked, (std::vector<std::string>{"spec5", "spec5"})) << "the start, then the scripted id's hand-over";
   EXPECT_TRUE(SentCommands().empty()) << "the prologue is no server command";
+  EXPECT_EQ(loadingScreenHidden, 0);
+
+  director->acceptedLevels.clear();
+  present = false;
+  director->StartPrologueLevel();
+  ASSERT_TRUE(StepUntil([&] { return !dialogs.empty(); }));
+  EXPECT_EQ(StartErrors(), std::vector<std::string>{"服务器错误 1155"});
+  EXPECT_EQ(loadingScreenHidden, 1);
+  Step(10);
+  EXPECT_TRUE(director->acceptedLevels.empty());
 
   // The filled seam plays the prologue instead.
   int played = 0;
   LevelBehaviour::seams().startPrologueLevel = [&played](LevelBehaviour&) { ++played; };
-  events.clear();
+  asked.clear();
   director->StartPrologueLevel();
   Step(3);
   EXPECT_EQ(played, 1);
-  EXPECT_TRUE(events.empty());
-  for (int32_t id : {MsgDef::Notify_LevelLoaded, MsgDef::Notify_PrologueEnd}) bus->Unsubscribe(id, action(id));
+  EXPECT_TRUE(asked.empty());
 }
 
 // The director component found by its object's name; start-up puts it on the boot object, which

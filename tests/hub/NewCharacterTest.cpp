@@ -441,11 +441,21 @@ TEST_F(PrologueWindow, SkippingStopsTheLevelRemovesTheHeroAndHandsOnTheTextsNotT
   EXPECT_EQ(LastSent<NimblyEnterCreateRoleReq>("EnterCreateRole")->zone, "");
 }
 
-TEST_F(PrologueWindow, WithoutTheScriptedPrologueTheDirectorsStandInLevelLoadsAndEnds) {
+// The director's own prologue is the level of its level file; where there is none (as here) the
+// start fails with the start error dialog and the window shows no battle.
+TEST_F(PrologueWindow, WithoutThePrologueLevelFileTheDirectorsStartFailsWithItsErrorDialog) {
   LevelBehaviour::seams().startPrologueLevel = nullptr;
+  std::vector<std::string> warnings;
+  SysDelegate::showWarning = [&warnings](const std::string&, const std::string& text, const std::string&,
+                                         SysDelegate::Action, bool) { warnings.push_back(text); };
   ASSERT_TRUE(Open("ui_win_prologue", {plat::Value(std::string("1005")), plat::Value(std::string("c"))}));
-  ASSERT_TRUE(StepUntil([&] { return Active("root/ui_win_prologue/endWindow/continue"); }));
-  EXPECT_EQ(cameras, 1);
+  ASSERT_TRUE(StepUntil([&] { return !warnings.empty(); }));
+  EXPECT_EQ(warnings, std::vector<std::string>{std::string(LevelBehaviour::kErrorText) + "1155"});
+  Step(5);
+  EXPECT_EQ(P()->phase, prologueNimblyUIManager::Phase::LevelLoading);
+  EXPECT_FALSE(Active("root/ui_win_prologue/battleWindow"));
+  EXPECT_EQ(cameras, 0);
+  SysDelegate::showWarning = nullptr;
 }
 
 // ---- the privacy window ----

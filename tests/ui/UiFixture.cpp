@@ -59,15 +59,15 @@ std::string RecordingWindow::NimblygroupName() const {
 
 const UIHandlers& RecordingWindow::Handlers() const {
   static const UIHandlers table = UIHandlers::Of<RecordingWindow>(UIManager::Handlers())
-                                      .On("OnCloseBtnNimblyClick", &RecordingWindow::OnCloseBtnNimblyClick)
-                                      .On("OnNameNimblyInput", &RecordingWindow::OnNameNimblyInput)
-                                      .On("OnNameNimblyKey", &RecordingWindow::OnNameNimblyKey);
+                                      .NIMBLY_ON(RecordingWindow, OnCloseBtnNimblyClick)
+                                      .NIMBLY_ON(RecordingWindow, OnNameNimblyInput)
+                                      .NIMBLY_ON(RecordingWindow, OnNameNimblyKey);
   return table;
 }
 
 const UIHandlers& DerivedWindow::Handlers() const {
   static const UIHandlers table =
-      UIHandlers::Of<DerivedWindow>(RecordingWindow::Handlers()).On("OnOwnNimblyClick", &DerivedWindow::OnOwnNimblyClick);
+      UIHandlers::Of<DerivedWindow>(RecordingWindow::Handlers()).NIMBLY_ON(DerivedWindow, OnOwnNimblyClick);
   return table;
 }
 

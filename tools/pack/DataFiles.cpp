@@ -5,6 +5,7 @@
 #include "platform/io/Files.h"
 #include "platform/proto/Record.h"
 #include "records/BattleUnit.h"
+#include "records/LevelInfo.h"
 #include "resources/LightmapInfos.h"
 #include "resources/MyPBFileHelper.h"
 #include "resources/ResTableRecords.h"
@@ -16,6 +17,7 @@ const std::vector<DataFileType>& DataFileTypes() {
       {"ResRoot", &ResRoot::Schema},
       {"LightmapInfos", &LightmapInfos::Schema},
       {"WarriorDataDict", &WarriorDataDict::Schema},
+      {"PBLevelInfo", &PBLevelInfo::Schema},
   };
   return types;
 }

@@ -4,17 +4,69 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 #include "GameServer.h"
 #include "platform/proto/Record.h"
 #include "records/BattleStarts.h"
 #include "records/BattleUnit.h"
+#include "records/Campaign.h"
 #include "records/CampaignRequests.h"
 #include "records/Challenge.h"
 #include "records/ChallengeRequests.h"
 #include "records/LevelInfo.h"
 
 namespace sample {
+
+namespace {
+
+// Whether an end report fits the set-up: kills only of its player units, none negative, survivors
+// no more than the generals reported and no negative duration.
+bool EndFits(const LevelInfo& level, const std::vector<std::shared_ptr<KillWuJiangItem>>& kills, int32_t survivors,
+             int32_t duration) {
+  const auto fought = [&level](const std::string& name) {
+    return std::any_of(level.playerWarrior.begin(), level.playerWarrior.end(),
+                       [&](const auto& w) { return w && w->warriorName == name; });
+  };
+  if (duration < 0 || survivors < 0 || survivors > static_cast<int32_t>(kills.size())) return false;
+  for (const auto& k : kills)
+    if (!k || !fought(k->wuJiang) || k->killCount < 0) return false;
+  return true;
+}
+
+// The shared result of a stage win: stars (survivors + 1, at most 3), silver, experience, one card
+// per general with its kills and two drops; a loss gets the result alone.
+std::shared_ptr<NimblyBattleEndResp> StageResult(bool isWin, int32_t survivors,
+                                                 const std::vector<std::shared_ptr<KillWuJiangItem>>& kills) {
+  auto result = std::make_shared<NimblyBattleEndResp>();
+  result->isWin = isWin;
+  result->leaveCount = 5;
+  result->needPower = 6;
+  if (!isWin) return result;
+  result->star = std::clamp(survivors + 1, 1, 3);
+  result->moneyAdd = 120;
+  result->playerExpAdd = 30;
+  for (const auto& k : kills) {
+    auto w = std::make_shared<NimblyBattleEndWuJiang>();
+    w->name = k->wuJiang;
+    w->oldLevel = w->newLevel = 10;
+    w->expAdd = 50;
+    w->oldExpRate = 0.2f;
+    w->newExpRate = 0.4f;
+    w->killNum = 100 + k->killCount;
+    w->addNum = k->killCount;
+    result->wuJiangs.push_back(std::move(w));
+  }
+  for (const char* name : {"item_tongyongcailiao1", "soul_guanyu"}) {
+    auto drop = std::make_shared<BattleDropItem>();
+    drop->name = name;
+    drop->count = 2;
+    result->items.push_back(std::move(drop));
+  }
+  return result;
+}
+
+}  // namespace
 
 bool BattleStartContent::Load(const std::string& file, std::string* why) {
   std::ifstream in(file, std::ios::binary);
@@ -51,45 +103,11 @@ void BattleStartContent::Register(GameServer& server) const {
     const auto& start = *started;
     if (!start || req->daguanID != start->daguanID || req->xiaoguanID != start->xiaoguanID)
       return GameServer::Answer::Code(909);
-    const auto fought = [&level](const std::string& name) {
-      return std::any_of(level->playerWarrior.begin(), level->playerWarrior.end(),
-                         [&](const auto& w) { return w && w->warriorName == name; });
-    };
-    const int32_t kills = static_cast<int32_t>(req->killItems.size());
-    if (req->duration < 0 || req->activePlayerCount < 0 || req->activePlayerCount > kills)
-      return GameServer::Answer::Code(910);
-    for (const auto& k : req->killItems)
-      if (!k || !fought(k->wuJiang) || k->killCount < 0) return GameServer::Answer::Code(910);
+    if (!EndFits(*level, req->killItems, req->activePlayerCount, req->duration)) return GameServer::Answer::Code(910);
     started->reset();
     NimblyPVEBattleResp reply;
     reply.battleEndResp = std::make_shared<NimblyBattleEndRespExt>();
-    auto result = std::make_shared<NimblyBattleEndResp>();
-    result->isWin = req->isWin;
-    result->leaveCount = 5;
-    result->needPower = 6;
-    if (req->isWin) {
-      result->star = std::clamp(req->activePlayerCount + 1, 1, 3);
-      result->moneyAdd = 120;
-      result->playerExpAdd = 30;
-      for (const auto& k : req->killItems) {
-        auto w = std::make_shared<NimblyBattleEndWuJiang>();
-        w->name = k->wuJiang;
-        w->oldLevel = w->newLevel = 10;
-        w->expAdd = 50;
-        w->oldExpRate = 0.2f;
-        w->newExpRate = 0.4f;
-        w->killNum = 100 + k->killCount;
-        w->addNum = k->killCount;
-        result->wuJiangs.push_back(std::move(w));
-      }
-      for (const char* name : {"item_tongyongcailiao1", "soul_guanyu"}) {
-        auto drop = std::make_shared<BattleDropItem>();
-        drop->name = name;
-        drop->count = 2;
-        result->items.push_back(std::move(drop));
-      }
-    }
-    reply.battleEndResp->resp = std::move(result);
+    reply.battleEndResp->resp = StageResult(req->isWin, req->activePlayerCount, req->killItems);
     reply.currentDaGuanIndex = req->daguanID;
     reply.currentXiaoGuanIndex = req->xiaoguanID;
     return GameServer::Answer::Ok(reply);
@@ -131,6 +149,37 @@ void BattleStartContent::Register(GameServer& server) const {
     reply.battleEnd->items.push_back(std::move(drop));
     reply.battleEnd->rank = 7;
     hengSao->reset();
+    return GameServer::Answer::Ok(reply);
+  });
+  // QunXiong: the same set-up; the end is checked as the campaign's and answered with its result,
+  // the chapter with one attempt fewer and the stage with the stars won.
+  auto qunXiong = std::make_shared<std::shared_ptr<NimblyStartQunXiongReq>>();
+  server.Handle("startQunXiong", [level, qunXiong](const GameServer::Command& cmd) {
+    auto req = cmd.Decode<NimblyStartQunXiongReq>();
+    if (!req) return GameServer::Answer::Code(908);
+    if (!level) return GameServer::Answer::Code(915);
+    *qunXiong = req;
+    return GameServer::Answer::Ok(*level);
+  });
+  server.Handle("QunXiongBattleEnd", [level, qunXiong](const GameServer::Command& cmd) {
+    auto req = cmd.Decode<NimblyQunXiongEndPB>();
+    if (!req || !level) return GameServer::Answer::Code(908);
+    const auto& start = *qunXiong;
+    if (!start || req->daguanID != start->daGuanId || req->xiaoguanID != start->xiaoGuanId)
+      return GameServer::Answer::Code(909);
+    if (!EndFits(*level, req->killItems, req->activePlayerCount, req->duration)) return GameServer::Answer::Code(910);
+    qunXiong->reset();
+    NimblyQunXiongBattleEndResp reply;
+    reply.battleEndResp = std::make_shared<NimblyBattleEndRespExt>();
+    reply.battleEndResp->resp = StageResult(req->isWin, req->activePlayerCount, req->killItems);
+    reply.daGuanInfo = std::make_shared<NimblyQunXiongDaGuanInfo>();
+    reply.daGuanInfo->id = req->daguanID;
+    reply.daGuanInfo->leaveCount = 1;
+    reply.daGuanInfo->totalCount = 2;
+    reply.xiaoGuanInfo = std::make_shared<NimblyQunXiongXiaoGuanInfo>();
+    reply.xiaoGuanInfo->daguanId = req->daguanID;
+    reply.xiaoGuanInfo->id = req->xiaoguanID;
+    reply.xiaoGuanInfo->star = reply.battleEndResp->resp->star;
     return GameServer::Answer::Ok(reply);
   });
 }

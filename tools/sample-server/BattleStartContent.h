@@ -6,7 +6,9 @@
 // player units, survivors no more than the generals reported and no negative duration (910
 // otherwise); a win is answered with stars (survivors + 1, at most 3), silver, experience, one card
 // per general with its kills and two drops, a loss with the result alone. "startHengSao" answers
-// the same set-up and "HengSaoBattleEnd" checks the stage and kills the same way.
+// the same set-up and "HengSaoBattleEnd" checks the stage and kills the same way. "startQunXiong"
+// answers the same set-up and "QunXiongBattleEnd" checks its end as the campaign's, answered with
+// the same result, the chapter with one attempt left of two and the stage with the stars won.
 #include <memory>
 #include <string>
 

@@ -115,7 +115,7 @@ BattleBaseNimblyUIManager::HudSeams& BattleBaseNimblyUIManager::hudSeams() {
 
 const UIHandlers& BattleBaseNimblyUIManager::Handlers() const {
   static const UIHandlers table = UIHandlers::Of<BattleBaseNimblyUIManager>(UIManager::Handlers())
-                                      .On("OnSkipNimblyClick", &BattleBaseNimblyUIManager::OnSkipNimblyClick);
+                                      .NIMBLY_ON(BattleBaseNimblyUIManager, OnSkipNimblyClick);
   return table;
 }
 

@@ -260,14 +260,14 @@ plat::Routine BattleEndManager::OpenWhenIdle(plat::LiveRef<BattleEndManager> sel
 const UIHandlers& BattleEndManager::Handlers() const {
   using W = BattleEndManager;
   static const UIHandlers table = UIHandlers::Of<W>(UIManager::Handlers())
-                                      .On("OnSureNimblyClick", &W::OnSureNimblyClick)
-                                      .On("OnToStrongNimblyClick", &W::OnToStrongNimblyClick)
-                                      .On("OnHurtInfoBtnNimblyClick", &W::OnHurtInfoBtnNimblyClick)
-                                      .On("OnLevelupNimblyClick", &W::OnLevelupNimblyClick)
-                                      .On("OnStarupNimblyClick", &W::OnStarupNimblyClick)
-                                      .On("OnWeaponupNimblyClick", &W::OnWeaponupNimblyClick)
-                                      .On("OnEquipupNimblyClick", &W::OnEquipupNimblyClick)
-                                      .On("OnSkillupNimblyClick", &W::OnSkillupNimblyClick)
-                                      .On("OnfightsoulNimblyClick", &W::OnfightsoulNimblyClick);
+                                      .NIMBLY_ON(W, OnSureNimblyClick)
+                                      .NIMBLY_ON(W, OnToStrongNimblyClick)
+                                      .NIMBLY_ON(W, OnHurtInfoBtnNimblyClick)
+                                      .NIMBLY_ON(W, OnLevelupNimblyClick)
+                                      .NIMBLY_ON(W, OnStarupNimblyClick)
+                                      .NIMBLY_ON(W, OnWeaponupNimblyClick)
+                                      .NIMBLY_ON(W, OnEquipupNimblyClick)
+                                      .NIMBLY_ON(W, OnSkillupNimblyClick)
+                                      .NIMBLY_ON(W, OnfightsoulNimblyClick);
   return table;
 }

@@ -100,9 +100,11 @@ class BattleEndManager : public UIManager {
  protected:
   // The hurt records of an open parameter: an array of records (or one record).
   static std::vector<std::shared_ptr<NimblyHurtRecord>> HurtRecordsOf(const plat::Value& v);
+  // Once no showcase is pending, the level-up notice two seconds later when the result raised the
+  // player's level.
+  static plat::Routine ShowLevelUp(plat::LiveRef<BattleEndManager> self);
 
  private:
-  static plat::Routine ShowLevelUp(plat::LiveRef<BattleEndManager> self);
   static plat::Routine NotifyPlayerLevelUp(plat::LiveRef<BattleEndManager> self);
   static plat::Routine ShowNewGuide(plat::LiveRef<BattleEndManager> self);
   static plat::Routine DoHostingFight(plat::LiveRef<BattleEndManager> self);

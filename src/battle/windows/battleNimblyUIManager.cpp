@@ -78,7 +78,7 @@ void battleNimblyUIManager::RegisterWindowType() {
 
 const UIHandlers& battleNimblyUIManager::Handlers() const {
   static const UIHandlers table = UIHandlers::Of<battleNimblyUIManager>(BattleBaseNimblyUIManager::Handlers())
-                                      .On("OnautoReleaseNimblyClick", &battleNimblyUIManager::OnautoReleaseNimblyClick);
+                                      .NIMBLY_ON(battleNimblyUIManager, OnautoReleaseNimblyClick);
   return table;
 }
 

@@ -344,6 +344,6 @@ void battleendNimblyUIManager::startLevel() {
 const UIHandlers& battleendNimblyUIManager::Handlers() const {
   using W = battleendNimblyUIManager;
   static const UIHandlers table =
-      UIHandlers::Of<W>(BattleEndManager::Handlers()).On("OnreFightNimblyClick", &W::OnreFightNimblyClick);
+      UIHandlers::Of<W>(BattleEndManager::Handlers()).NIMBLY_ON(W, OnreFightNimblyClick);
   return table;
 }

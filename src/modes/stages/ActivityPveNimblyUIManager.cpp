@@ -64,8 +64,8 @@ void ActivityPveNimblyUIManager::RegisterWindowType() {
 const UIHandlers& ActivityPveNimblyUIManager::Handlers() const {
   using W = ActivityPveNimblyUIManager;
   static const UIHandlers table = UIHandlers::Of<W>(UIManager::Handlers())
-                                      .On("OnCloseBtnNimblyClick", &W::OnCloseBtnNimblyClick)
-                                      .On("OnRuleBtnNimblyClick", &W::OnRuleBtnNimblyClick);
+                                      .NIMBLY_ON(W, OnCloseBtnNimblyClick)
+                                      .NIMBLY_ON(W, OnRuleBtnNimblyClick);
   return table;
 }
 
@@ -155,21 +155,7 @@ void ActivityPveNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFi
 }
 
 void ActivityPveNimblyUIManager::NimblyDoEnable() {
-  if (!cfwCam.get()) {
-    plat::SceneObject* o = plat::SceneObject::Create(kCameraName);
-    auto* cam = o->AddComponent<plat::Camera>();
-    cam->clearFlags = plat::Camera::ClearFlags::Depth;
-    cam->depth = 2;
-    cam->cullingMask = plat::Layers::MaskOf(LayerManager::Default) | plat::Layers::MaskOf(LayerManager::Body) |
-                       plat::Layers::MaskOf(LayerManager::Weapon);
-    cam->orthographic = false;
-    cam->fieldOfView = 25;
-    cam->nearClipPlane = 0.01f;
-    cam->farClipPlane = 300;
-    o->SetLocalPosition({-0.5f, 1.312f, 8.992f});
-    o->SetLocalEulerAngles({2.142f, 180, 0});
-    cfwCam = o;
-  }
+  if (!cfwCam.get()) cfwCam = CreateModelCamera();
   plat::LiveRef<ActivityPveNimblyUIManager> self(this);
   if (auto* bus = MsgCenter::instance())
     bus->Subscribe(MsgDef::Notify_StartFightClick, MsgAction::Named(this, "NimblyStartFightClick", [self](const plat::Value& v) {
@@ -180,6 +166,22 @@ void ActivityPveNimblyUIManager::NimblyDoEnable() {
       if (ActivityPveNimblyUIManager* w = self.get()) w->NimblyChangeValue();
     });
   if (AudioManager* a = AudioManager::instance()) a->PlayBg("music_main", true, 2.0f, 1.0f);
+}
+
+plat::SceneObject* ActivityPveNimblyUIManager::CreateModelCamera() {
+  plat::SceneObject* o = plat::SceneObject::Create(kCameraName);
+  auto* cam = o->AddComponent<plat::Camera>();
+  cam->clearFlags = plat::Camera::ClearFlags::Depth;
+  cam->depth = 2;
+  cam->cullingMask = plat::Layers::MaskOf(LayerManager::Default) | plat::Layers::MaskOf(LayerManager::Body) |
+                     plat::Layers::MaskOf(LayerManager::Weapon);
+  cam->orthographic = false;
+  cam->fieldOfView = 25;
+  cam->nearClipPlane = 0.01f;
+  cam->farClipPlane = 300;
+  o->SetLocalPosition({-0.5f, 1.312f, 8.992f});
+  o->SetLocalEulerAngles({2.142f, 180, 0});
+  return o;
 }
 
 void ActivityPveNimblyUIManager::NimblyDoShowUI() {

@@ -99,9 +99,14 @@ class ActivityPveNimblyUIManager : public UIManager {
   void LoadValue();
   void NimblyLoadWuJiangDetail(const std::shared_ptr<ActivityItem>& item);
   void NimblyLoad3DModel(const std::shared_ptr<ActivityItem>& item);
-  void NimblyRecycle3DModel();
+  // Frees the 3D root's children but the kept ones and clears the 3D group (the biography window
+  // shares it).
+  static void NimblyRecycle3DModel();
   plat::Routine showLeaveTime();
-  plat::Routine DoAni(plat::LiveRef<plat::SceneObject> model, std::vector<std::string> names);
+  // The model's idle loop over its action names (the biography window runs it too).
+  static plat::Routine DoAni(plat::LiveRef<plat::SceneObject> model, std::vector<std::string> names);
+  // The window's model camera "cfwWuJiangDetailCam" (the biography window makes the same one).
+  static plat::SceneObject* CreateModelCamera();
   // A number below 10 as "0" and the digit, any other in plain digits.
   static std::string NimblyCompleteZero(int64_t n);
   // The label text of a time left in milliseconds (the day text given).

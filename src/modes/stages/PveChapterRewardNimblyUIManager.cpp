@@ -118,8 +118,8 @@ void PveChapterRewardNimblyUIManager::RegisterWindowType() {
 const UIHandlers& PveChapterRewardNimblyUIManager::Handlers() const {
   using W = PveChapterRewardNimblyUIManager;
   static const UIHandlers table = UIHandlers::Of<W>(UIManager::Handlers())
-                                      .On("OnCloseBtnNimblyClick", &W::OnCloseBtnNimblyClick)
-                                      .On("OnSureBtnNimblyClick", &W::OnSureBtnNimblyClick);
+                                      .NIMBLY_ON(W, OnCloseBtnNimblyClick)
+                                      .NIMBLY_ON(W, OnSureBtnNimblyClick);
   return table;
 }
 

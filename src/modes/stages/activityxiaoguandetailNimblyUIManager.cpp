@@ -41,9 +41,9 @@ void activityxiaoguandetailNimblyUIManager::RegisterWindowType() {
 const UIHandlers& activityxiaoguandetailNimblyUIManager::Handlers() const {
   using W = activityxiaoguandetailNimblyUIManager;
   static const UIHandlers table = UIHandlers::Of<W>(WiseSkillDisplayNimblyUIManager::Handlers())
-                                      .On("OnCloseBtnNimblyClick", &W::OnCloseBtnNimblyClick)
-                                      .On("OnTiaoZhanNimblyClick", &W::OnTiaoZhanNimblyClick)
-                                      .On("OnZhenRongNimblyClick", &W::OnZhenRongNimblyClick);
+                                      .NIMBLY_ON(W, OnCloseBtnNimblyClick)
+                                      .NIMBLY_ON(W, OnTiaoZhanNimblyClick)
+                                      .NIMBLY_ON(W, OnZhenRongNimblyClick);
   return table;
 }
 

@@ -1,6 +1,5 @@
 #include "modes/stages/hengsaoNimblyUIManager.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "battle/BattleCamera.h"
@@ -9,6 +8,7 @@
 #include "modes/stages/NimblyDropItemList.h"
 #include "modes/stages/NimblyHengSaoTbl.h"
 #include "modes/stages/NimblyRecommendWuJiang.h"
+#include "modes/stages/detail/ChapterModeSteps.h"
 #include "modes/stages/detail/StageWidgets.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"
@@ -35,13 +35,13 @@ void hengsaoNimblyUIManager::RegisterWindowType() {
 const UIHandlers& hengsaoNimblyUIManager::Handlers() const {
   using W = hengsaoNimblyUIManager;
   static const UIHandlers table = UIHandlers::Of<W>(UIManager::Handlers())
-                                      .On("OnChangBanNimblyClick", &W::OnChangBanNimblyClick)
-                                      .On("OnQiXingNimblyClick", &W::OnQiXingNimblyClick)
-                                      .On("OnRulerStretchNimblyClick", &W::OnRulerStretchNimblyClick)
-                                      .On("OnRulerCloseBtnNimblyClick", &W::OnRulerCloseBtnNimblyClick)
-                                      .On("OnRuleNimblyClick", &W::OnRuleNimblyClick)
-                                      .On("OnRuleCloseNimblyClick", &W::OnRuleCloseNimblyClick)
-                                      .On("OnCloseBtnNimblyClick", &W::OnCloseBtnNimblyClick);
+                                      .NIMBLY_ON(W, OnChangBanNimblyClick)
+                                      .NIMBLY_ON(W, OnQiXingNimblyClick)
+                                      .NIMBLY_ON(W, OnRulerStretchNimblyClick)
+                                      .NIMBLY_ON(W, OnRulerCloseBtnNimblyClick)
+                                      .NIMBLY_ON(W, OnRuleNimblyClick)
+                                      .NIMBLY_ON(W, OnRuleCloseNimblyClick)
+                                      .NIMBLY_ON(W, OnCloseBtnNimblyClick);
   return table;
 }
 
@@ -141,11 +141,8 @@ void hengsaoNimblyUIManager::NimblyLoadDaGuan(const std::shared_ptr<NimblyHengSa
 
 std::vector<std::string> hengsaoNimblyUIManager::NimblyDaGuanDrops(const NimblyHengSaoDaGuanAll& daguan) {
   std::vector<std::string> drops;
-  for (const auto& stage : daguan.xiaoguans) {
-    if (!stage) continue;
-    for (const std::string& name : stage->dropItems)
-      if (std::find(drops.begin(), drops.end(), name) == drops.end()) drops.push_back(name);
-  }
+  for (const auto& stage : daguan.xiaoguans)
+    if (stage) AddDropsOnce(drops, stage->dropItems, false);
   return drops;
 }
 
@@ -170,11 +167,7 @@ plat::SceneObject* hengsaoNimblyUIManager::CheckGuanQiaObj() const {
   return Locked(changbanpo) ? qixing.get() : changban.get();
 }
 
-bool hengsaoNimblyUIManager::ShowHint(plat::SceneObject*) const {
-  for (plat::SceneObject* c : sceneObject()->children())
-    if (c->name() == NimblyRuleDialogView::kAssetName && c->activeInHierarchy()) return false;
-  return true;
-}
+bool hengsaoNimblyUIManager::ShowHint(plat::SceneObject*) const { return !RuleDialogOpen(sceneObject()); }
 
 // ---- clicks ----
 

@@ -37,7 +37,7 @@ void hengsaobattleendNimblyUIManager::RegisterWindowType() {
 
 const UIHandlers& hengsaobattleendNimblyUIManager::Handlers() const {
   using W = hengsaobattleendNimblyUIManager;
-  static const UIHandlers table = UIHandlers::Of<W>(UIManager::Handlers()).On("OnSureNimblyClick", &W::OnSureNimblyClick);
+  static const UIHandlers table = UIHandlers::Of<W>(UIManager::Handlers()).NIMBLY_ON(W, OnSureNimblyClick);
   return table;
 }
 

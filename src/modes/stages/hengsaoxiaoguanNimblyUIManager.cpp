@@ -1,7 +1,6 @@
 #include "modes/stages/hengsaoxiaoguanNimblyUIManager.h"
 
 #include <utility>
-#include <vector>
 
 #include "battle/windows/battleNimblyUIManager.h"
 #include "core/AudioManager.h"
@@ -10,38 +9,16 @@
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
 #include "modes/stages/NimblyHengSaoTbl.h"
+#include "modes/stages/detail/ChapterModeSteps.h"
 #include "modes/stages/detail/StageWidgets.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/physics/Collider.h"
 #include "records/BattleStarts.h"
-#include "records/Generals.h"
-#include "records/SessionCore.h"
-#include "resources/AtlasManager.h"
 #include "resources/ObjectCache.h"
-#include "ui/NimblyShadow.h"
-#include "ui/UIController.h"
 #include "ui/UIEvent.h"
 
 using namespace stages_detail;
-
-namespace {
-
-int32_t PlayerLevel() {
-  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
-  const NimblyPlayerInfo* p = h ? h->NimblyPlayerInfo().get() : nullptr;
-  return p ? p->Level : 0;
-}
-
-std::vector<std::string> TextsOf(const plat::Value& v) {
-  std::vector<std::string> out;
-  if (!v.IsArray()) return out;
-  for (const plat::Value& e : v.AsArray())
-    if (e.IsText()) out.push_back(e.AsText());
-  return out;
-}
-
-}  // namespace
 
 // ---- the stage row ----
 
@@ -67,16 +44,7 @@ void NimblyHengSaoXiaoGuanProp::NimblyDoBindValue(const NimblyHengSaoXiaoGuanPtr
     l->SetText(open ? std::string() : StringFormatArgs(NimblyHengSaoTbl::Cell(key, NimblyHengSaoTbl::titlelock), stage->unlockLevel));
   if (collider) collider->SetEnabled(open);
   if (!open) return;
-  const std::string sprite = NimblyHengSaoTbl::Cell(key, NimblyHengSaoTbl::icon);
-  plat::LiveRef<plat::ui::Sprite> target = icon;
-  if (AtlasManager* atlases = AtlasManager::instance())
-    atlases->LoadAtlas(kAtlas, [target, sprite](AtlasManager::Atlas atlas) {
-      plat::ui::Sprite* s = target.get();
-      if (!s) return;
-      s->SetAtlas(std::move(atlas));
-      s->SetSpriteName(sprite);
-      s->MakePixelPerfect();
-    });
+  BindAtlasSprite(icon, kAtlas, NimblyHengSaoTbl::Cell(key, NimblyHengSaoTbl::icon));
 }
 
 // ---- the window ----
@@ -88,7 +56,7 @@ void hengsaoxiaoguanNimblyUIManager::RegisterWindowType() {
 const UIHandlers& hengsaoxiaoguanNimblyUIManager::Handlers() const {
   using W = hengsaoxiaoguanNimblyUIManager;
   static const UIHandlers table =
-      UIHandlers::Of<W>(UIManager::Handlers()).On("OnCloseBtnNimblyClick", &W::OnCloseBtnNimblyClick);
+      UIHandlers::Of<W>(UIManager::Handlers()).NIMBLY_ON(W, OnCloseBtnNimblyClick);
   return table;
 }
 
@@ -137,13 +105,7 @@ void hengsaoxiaoguanNimblyUIManager::NimblyDoShowUI() {
   if (NimblyHengSaoXiaoGuanList* l = xiaoguanList.get()) l->Reposition();
 }
 
-void hengsaoxiaoguanNimblyUIManager::NimblyDoAfterEnable() {
-  plat::LiveRef<hengsaoxiaoguanNimblyUIManager> self(this);
-  if (NimblyShadow* s = NimblyShadow::instance())
-    s->BindBackgroundClickAction([self](plat::SceneObject* sender) {
-      if (hengsaoxiaoguanNimblyUIManager* w = self.get()) w->OnCloseBtnNimblyClick(sender);
-    });
-}
+void hengsaoxiaoguanNimblyUIManager::NimblyDoAfterEnable() { BindShadowToClose(this); }
 
 void hengsaoxiaoguanNimblyUIManager::NimblyDoEnable() {
   UIManager::NimblyDoEnable();
@@ -189,19 +151,14 @@ void hengsaoxiaoguanNimblyUIManager::NimblyDoStartFightClick(const plat::Value& 
   auto req = std::make_shared<NimblyStartHengSaoReq>();
   req->daGuanId = currentXiaoGuan->daguanId;
   req->xiaoGuanId = currentXiaoGuan->id;
-  if (payload.IsArray()) {
-    const plat::ValueArray& items = payload.AsArray();
-    if (!items.empty()) req->wuJiangs = TextsOf(items[0]);
-    if (items.size() > 1) req->wiseSkillIds = TextsOf(items[1]);
-  }
+  Lineup lineup = LineupOf(payload);
+  req->wuJiangs = std::move(lineup.wuJiangs);
+  req->wiseSkillIds = std::move(lineup.wiseSkillIds);
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (h && h->BattleFormation()) req->bossID = h->BattleFormation()->bossID.value_or("");
-  NimblyReturnBack(sceneObject(), [req] {
+  ReturnThenOpenLauncher(this, plat::Value(req), [] {
     // The battle must not inherit the automatic skill release of an earlier starred win.
     battleNimblyUIManager::statics().star = 0;
-    UIController* ui = UIController::instance();
-    if (!ui) return;
-    ui->TransTo(ui->CurrentWindowObject(), kLauncher, plat::ValueArray{plat::Value(req), plat::Value(true)}, true, nullptr);
   });
 }
 

@@ -1,20 +1,16 @@
 #include "modes/stages/hengsaoxiaoguandetailNimblyUIManager.h"
 
-#include <cmath>
-#include <limits>
 #include <string>
 #include <utility>
 
-#include "battle/windows/NimblyBattleLoading.h"
 #include "core/BoxedAction.h"
 #include "core/Format.h"
-#include "core/MsgCenter.h"
-#include "core/MsgDef.h"
 #include "generals/WuJiangItem.h"
 #include "modes/stages/NimblyCheckStatusHelper.h"
 #include "modes/stages/NimblyDropItemList.h"
 #include "modes/stages/NimblyESaodangType.h"
 #include "modes/stages/NimblyHengSaoTbl.h"
+#include "modes/stages/detail/ChapterModeSteps.h"
 #include "modes/stages/detail/StageWidgets.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"
@@ -24,10 +20,7 @@
 #include "records/TimedModes.h"
 #include "resources/ObjectCache.h"
 #include "ui/NimblyButtonHelper.h"
-#include "ui/NimblyShadow.h"
 #include "ui/UI3DFX.h"
-#include "ui/UIController.h"
-#include "ui/WiseSkillNimblyUIManager.h"
 #include "ui/WiseskillDesView.h"
 
 using namespace stages_detail;
@@ -35,12 +28,6 @@ using namespace stages_detail;
 namespace {
 
 NimblyHttpWrapper* Holder() { return NimblyHttpWrapper::instance(); }
-
-plat::Value Texts(const std::vector<std::string>& texts) {
-  plat::ValueArray out;
-  for (const std::string& t : texts) out.emplace_back(t);
-  return plat::Value(std::move(out));
-}
 
 bool HasGeneral(const std::shared_ptr<NimblyFormation>& f) { return f && !f->wuJiangs.empty(); }
 
@@ -53,11 +40,11 @@ void hengsaoxiaoguandetailNimblyUIManager::RegisterWindowType() {
 const UIHandlers& hengsaoxiaoguandetailNimblyUIManager::Handlers() const {
   using W = hengsaoxiaoguandetailNimblyUIManager;
   static const UIHandlers table = UIHandlers::Of<W>(WiseSkillDisplayNimblyUIManager::Handlers())
-                                      .On("OnCloseBtnNimblyClick", &W::OnCloseBtnNimblyClick)
-                                      .On("OnTiaoZhanNimblyClick", &W::OnTiaoZhanNimblyClick)
-                                      .On("OnZhenRongNimblyClick", &W::OnZhenRongNimblyClick)
-                                      .On("OnSaoDangNimblyClick", &W::OnSaoDangNimblyClick)
-                                      .On("OnRankNimblyClick", &W::OnRankNimblyClick);
+                                      .NIMBLY_ON(W, OnCloseBtnNimblyClick)
+                                      .NIMBLY_ON(W, OnTiaoZhanNimblyClick)
+                                      .NIMBLY_ON(W, OnZhenRongNimblyClick)
+                                      .NIMBLY_ON(W, OnSaoDangNimblyClick)
+                                      .NIMBLY_ON(W, OnRankNimblyClick);
   return table;
 }
 
@@ -107,27 +94,12 @@ void hengsaoxiaoguandetailNimblyUIManager::NimblyDoShowUI() {
   if (NimblyDropItemList* l = itemList.get()) l->Reposition();
 }
 
-void hengsaoxiaoguandetailNimblyUIManager::NimblyDoAfterEnable() {
-  plat::LiveRef<hengsaoxiaoguandetailNimblyUIManager> self(this);
-  if (NimblyShadow* s = NimblyShadow::instance())
-    s->BindBackgroundClickAction([self](plat::SceneObject* sender) {
-      if (hengsaoxiaoguandetailNimblyUIManager* w = self.get()) w->OnCloseBtnNimblyClick(sender);
-    });
-}
+void hengsaoxiaoguandetailNimblyUIManager::NimblyDoAfterEnable() { BindShadowToClose(this); }
 
 // ---- filling ----
 
 int64_t hengsaoxiaoguandetailNimblyUIManager::ShownFight() const {
-  NimblyHttpWrapper* h = Holder();
-  const std::shared_ptr<NimblyFormation> f = daguanInfo ? daguanInfo->formation : nullptr;
-  const int64_t fight = h && f ? h->NimblyGetFormationFight(*f) : 0;
-  const std::vector<std::string> none;
-  const float coefficient = WiseSkillNimblyUIManager::GetWiseskillFightAddCoefficient(f ? f->wiseSkillIds : none);
-  const float scaled = static_cast<float>(fight) * coefficient;
-  if (std::isnan(scaled)) return 0;
-  if (scaled >= static_cast<float>(std::numeric_limits<int64_t>::max())) return std::numeric_limits<int64_t>::max();
-  if (scaled <= static_cast<float>(std::numeric_limits<int64_t>::min())) return std::numeric_limits<int64_t>::min();
-  return static_cast<int64_t>(scaled);
+  return ChapterFormationFight(daguanInfo ? daguanInfo->formation : nullptr);
 }
 
 void hengsaoxiaoguandetailNimblyUIManager::NimblyLoadValue() {
@@ -151,16 +123,7 @@ void hengsaoxiaoguandetailNimblyUIManager::NimblyLoadValue() {
     l->UpdateList(std::vector<std::string>(xiaoguanInfo->dropItems), 0, false);
     l->Reposition();
   }
-  for (size_t i = 0; i < wuJiangs.size(); ++i) {
-    WuJiangItem* slot = wuJiangs[i].get();
-    if (!slot) continue;
-    std::shared_ptr<WuJiangBase> g;
-    if (f && i < f->wuJiangs.size() && h) g = h->NimblyGetWuJiang(f->wuJiangs[i]);
-    if (g)
-      slot->BindValue(g->name, g->star, g->level, g->breakLevel, g->isAwake, true, 10, 15);
-    else
-      slot->BindValue(std::string(), 0, 0, -1, false, true, 10, 15);
-  }
+  BindFormationCells(wuJiangs, f);
   // Every button stays clickable: a click in the disabled look reaches its check's refusal.
   const bool attempts = daguanInfo->leaveCount >= 1;
   const bool generals = HasGeneral(f);
@@ -189,24 +152,7 @@ void hengsaoxiaoguandetailNimblyUIManager::NimblyUpdateFight() {
 void hengsaoxiaoguandetailNimblyUIManager::OnCloseBtnNimblyClick(plat::SceneObject*) { NimblyReturnBack(sceneObject(), nullptr); }
 
 void hengsaoxiaoguandetailNimblyUIManager::StartFight(int32_t levels, plat::Value payload) {
-  NimblyBattleLoading* loading = NimblyBattleLoading::instance();
-  plat::LiveRef<hengsaoxiaoguandetailNimblyUIManager> self(this);
-  auto go = [self, levels, payload = std::move(payload)] {
-    if (!self.get()) {
-      if (NimblyBattleLoading* l = NimblyBattleLoading::instance()) l->NimblyHide();
-      return;
-    }
-    UIController* ui = UIController::instance();
-    if (!ui) return;
-    // The popup closes first: the stage list listens to the event only while it is current.
-    ui->ReturnBack(ui->CurrentWindowObject(), levels, [payload] {
-      if (auto* bus = MsgCenter::instance()) bus->Broadcast(MsgDef::Notify_StartFightClick, payload);
-    });
-  };
-  if (loading)
-    loading->NimblyResetShow(std::move(go));
-  else
-    go();
+  LaunchAfterLoading(plat::LiveRef<UIManager>(this), levels, std::move(payload));
 }
 
 void hengsaoxiaoguandetailNimblyUIManager::OnTiaoZhanNimblyClick(plat::SceneObject*) {

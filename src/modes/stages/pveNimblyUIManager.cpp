@@ -148,10 +148,10 @@ bool pveNimblyUIManager::NimblyCheckShowDialog() {
 const UIHandlers& pveNimblyUIManager::Handlers() const {
   using W = pveNimblyUIManager;
   static const UIHandlers table = UIHandlers::Of<W>(BaseNimblyUIManager::Handlers())
-                                      .On("OnLeftBtnNimblyClick", &W::OnLeftBtnNimblyClick)
-                                      .On("OnRightBtnNimblyClick", &W::OnRightBtnNimblyClick)
-                                      .On("OnPassRewardBtnNimblyClick", &W::OnPassRewardBtnNimblyClick)
-                                      .On("OnRuleBtnNimblyClick", &W::OnRuleBtnNimblyClick);
+                                      .NIMBLY_ON(W, OnLeftBtnNimblyClick)
+                                      .NIMBLY_ON(W, OnRightBtnNimblyClick)
+                                      .NIMBLY_ON(W, OnPassRewardBtnNimblyClick)
+                                      .NIMBLY_ON(W, OnRuleBtnNimblyClick);
   return table;
 }
 

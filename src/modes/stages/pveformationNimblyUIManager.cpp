@@ -39,7 +39,7 @@ void pveformationNimblyUIManager::RegisterWindowType() {
 const UIHandlers& pveformationNimblyUIManager::Handlers() const {
   using W = pveformationNimblyUIManager;
   static const UIHandlers table =
-      UIHandlers::Of<W>(Base::Handlers()).On("OnwiseSkillcloseBtnNimblyClick", &W::OnwiseSkillcloseBtnNimblyClick);
+      UIHandlers::Of<W>(Base::Handlers()).NIMBLY_ON(W, OnwiseSkillcloseBtnNimblyClick);
   return table;
 }
 

@@ -70,11 +70,11 @@ void pvexiaoguandetailNimblyUIManager::RegisterWindowType() {
 const UIHandlers& pvexiaoguandetailNimblyUIManager::Handlers() const {
   using W = pvexiaoguandetailNimblyUIManager;
   static const UIHandlers table = UIHandlers::Of<W>(WiseSkillDisplayNimblyUIManager::Handlers())
-                                      .On("OnCloseBtnNimblyClick", &W::OnCloseBtnNimblyClick)
-                                      .On("OnTiaoZhanNimblyClick", &W::OnTiaoZhanNimblyClick)
-                                      .On("OnZhenRongNimblyClick", &W::OnZhenRongNimblyClick)
-                                      .On("OnSaoDangNimblyClick", &W::OnSaoDangNimblyClick)
-                                      .On("OnResetNimblyClick", &W::OnResetNimblyClick);
+                                      .NIMBLY_ON(W, OnCloseBtnNimblyClick)
+                                      .NIMBLY_ON(W, OnTiaoZhanNimblyClick)
+                                      .NIMBLY_ON(W, OnZhenRongNimblyClick)
+                                      .NIMBLY_ON(W, OnSaoDangNimblyClick)
+                                      .NIMBLY_ON(W, OnResetNimblyClick);
   return table;
 }
 

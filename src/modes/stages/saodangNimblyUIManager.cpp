@@ -91,10 +91,10 @@ void saodangNimblyUIManager::RegisterWindowType() {
 const UIHandlers& saodangNimblyUIManager::Handlers() const {
   using W = saodangNimblyUIManager;
   static const UIHandlers table = UIHandlers::Of<W>(UIManager::Handlers())
-                                      .On("OnCloseNimblyClick", &W::OnCloseNimblyClick)
-                                      .On("OnSaoDangNimblyClick", &W::OnSaoDangNimblyClick)
-                                      .On("OnSaoDang10NimblyClick", &W::OnSaoDang10NimblyClick)
-                                      .On("OnResetNimblyClick", &W::OnResetNimblyClick);
+                                      .NIMBLY_ON(W, OnCloseNimblyClick)
+                                      .NIMBLY_ON(W, OnSaoDangNimblyClick)
+                                      .NIMBLY_ON(W, OnSaoDang10NimblyClick)
+                                      .NIMBLY_ON(W, OnResetNimblyClick);
   return table;
 }
 

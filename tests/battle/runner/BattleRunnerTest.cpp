@@ -112,6 +112,28 @@ TEST_F(BattleRunnerTest, TheSameSetUpGivesTheSameBytesOnFreshEnginesAndOnOneEngi
   }
 }
 
+// A server set-up of a scripted id plays the level file of that id (made by the pack tool): what
+// else the server sent changes nothing, and the battle ends by its mode's rules.
+TEST_F(BattleRunnerTest, AScriptedSetUpPlaysItsLevelFileWhateverElseTheServerSent) {
+  auto setUp = [](int32_t seed, const std::string& map) {
+    BattleSetup s;
+    s.level = std::make_shared<LevelInfo>();
+    s.level->specId = 3;
+    s.level->randomSeed = seed;
+    s.level->map->name = map;
+    s.engineSeed = 5;
+    return s;
+  };
+  const BattleRunner::Result a = RunFresh(setUp(1, "scene_pve_1"));
+  const BattleRunner::Result b = RunFresh(setUp(2, "no_such_scene"));
+  EXPECT_NE(a.outcome, "cap") << "the file's battle ends";
+  EXPECT_GT(a.units, 3);
+  EXPECT_EQ(a.OutputJson(), b.OutputJson());
+  BattleSetup none = setUp(1, "scene_pve_1");
+  none.level->specId = 9;  // no such file: no battle
+  EXPECT_EQ(RunFresh(none).outcome, "cap");
+}
+
 TEST_F(BattleRunnerTest, EitherSeedOfTheCampaignChangesItsCourse) {
   json base = SetUpJson("campaign-100");
   base["frameCap"] = 150;

@@ -78,13 +78,15 @@ class BattleLauncherTest : public HubTest {
         std::ofstream(ui / ("ui_win_" + std::string(w) + ".prefab"))
             << R"({"name": "ui_win_)" << w << R"(", "layer": "UILayer", "components": [{"type": "Panel"}]})";
     });
-    for (const char* w : kWindows)
-      plat::TypeRegistry::Instance().Register<RecordingBattleWindow>(std::string(w) + "NimblyUIManager");
+    recordModeWindows = true;
     recordBattleWindow = battleWindowToo;
   }
   bool Ready() {
     if (!OpenMain()) return false;
-    // Start-up registers the in-battle window's own class; the recording one takes its place.
+    // Start-up registers the battle windows' own classes; the recording one takes their place.
+    if (recordModeWindows)
+      for (const char* w : kWindows)
+        plat::TypeRegistry::Instance().Register<RecordingBattleWindow>(std::string(w) + "NimblyUIManager");
     if (recordBattleWindow) plat::TypeRegistry::Instance().Register<RecordingBattleWindow>("battleNimblyUIManager");
     Quiet();
     SysDelegate::getLocalStr = [](const std::string& key) { return "L(" + key + ")"; };
@@ -120,6 +122,7 @@ class BattleLauncherTest : public HubTest {
 
   sample::BattleStartContent battles;
   bool recordBattleWindow = false;
+  bool recordModeWindows = false;
 };
 
 TEST_F(BattleLauncherTest, EveryFormOfStartRequestGoesItsWayAndOpensItsBattleWindow) {
@@ -262,10 +265,10 @@ TEST_F(BattleLauncherTest, ALaunchThatStartsNothingOrOpensNoWindowHidesTheScreen
       {"a scripted level without its start", {V(int32_t{3}), V(false)}, ""},
       {"a held set-up with two arguments", {V(Level()), V(true)}, ""},
       {"a script battle without its command", {V(plat::Bytes{1}), V(plat::ValueArray{})}, ""},
-      {"a battle window the content lacks", {V(std::make_shared<NimblyStartPVPReq>()), V("p"), V("n"), V("h")},
-       "PVPBattle"},
+      {"a battle window the content lacks", {V(std::make_shared<NimblyStartLegionBossReq>()), V("p")},
+       "StartLegionBoss"},
   };
-  AnswerLevel("PVPBattle");
+  AnswerLevel("StartLegionBoss");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FreshDirector();

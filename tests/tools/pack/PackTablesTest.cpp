@@ -97,7 +97,7 @@ TEST(PackTablesTest, DataFilesAreWrittenFromTheirRecordsJson) {
   EXPECT_NE(plain, ciphered);
 
   EXPECT_FALSE(pack::MakeDataFile("Nothing", json, true, plain, &why));
-  EXPECT_EQ(why, "no data file type 'Nothing'; known: ResRoot LightmapInfos WarriorDataDict");
+  EXPECT_EQ(why, "no data file type 'Nothing'; known: ResRoot LightmapInfos WarriorDataDict PBLevelInfo");
   EXPECT_FALSE(pack::MakeDataFile("LightmapInfos", R"({"dict": 5})", true, plain, &why));
   EXPECT_EQ(why.rfind("not the JSON form of a LightmapInfos", 0), 0u) << why;
 }

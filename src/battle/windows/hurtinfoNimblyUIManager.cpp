@@ -1,0 +1,462 @@
+#include "battle/windows/hurtinfoNimblyUIManager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "battle/windows/detail/EndWidgets.h"
+#include "core/Format.h"
+#include "core/SysDelegate.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/widgets/WidgetLists.h"
+#include "resources/NimblyAssetHelper.h"
+#include "resources/NimblyAtlasHelper.h"
+#include "resources/ObjectCache.h"
+#include "resources/ResTableFullNameWrapper.h"
+#include "ui/NimblyShadow.h"
+#include "ui/NimblyStarHelper.h"
+#include "ui/UIEvent.h"
+#include "ui/UIPageTable.h"
+
+using namespace end_detail;
+
+namespace {
+
+constexpr const char* kBossPrefix = "wujiang_boss";
+
+void SetBar(plat::ui::Slider* s, float v) {
+  if (s) s->SetValue(v);
+}
+
+// The hurt records of an open parameter: an array of records (or one record).
+std::vector<std::shared_ptr<NimblyHurtRecord>> RecordsOf(const plat::Value& v) {
+  std::vector<std::shared_ptr<NimblyHurtRecord>> out;
+  if (auto one = v.As<NimblyHurtRecord>()) {
+    out.push_back(std::move(one));
+  } else if (v.IsArray()) {
+    for (const plat::Value& e : v.AsArray())
+      if (auto r = e.As<NimblyHurtRecord>()) out.push_back(std::move(r));
+  }
+  return out;
+}
+
+// Caches the row asset in the window's group, then continues (at once without a cache).
+void CacheRow(UIManager* window, const std::string& row, std::function<void()> then) {
+  ObjectCache* cache = ObjectCache::instance();
+  if (!cache) return then();
+  plat::LiveRef<UIManager> self(window);
+  cache->CacheAssets(false, window->GetGroupName(), nullptr, [self, then = std::move(then)] {
+    if (self) then();
+  }, {row});
+}
+
+void CloseOnShade(UIManager* window, std::function<void(plat::SceneObject*)> close) {
+  if (NimblyShadow* shadow = NimblyShadow::instance()) shadow->BindBackgroundClickAction(std::move(close));
+  (void)window;
+}
+
+}  // namespace
+
+float NimblyHurtShare(int64_t value, int64_t maxHurt) {
+  if (maxHurt <= 0) return 0;
+  return static_cast<float>(static_cast<double>(value) / static_cast<double>(maxHurt));
+}
+
+void NimblyHurtHead::Bind(const NimblyHurtRecordItem& item) const {
+  // 1
+  NimblyAtlasHelper::NimblyBindDropSprite(icon, item.wuJiangName, false);
+  if (icon) icon->SetDimensions(60, 60);
+  // 2
+  const bool boss = item.wuJiangName.rfind(kBossPrefix, 0) == 0;
+  const int32_t depth = talent ? talent->depth + 1 : 0;
+  if (boss) {
+    NimblyStarHelper::NimblyBindHeadFrame(headFrame, ResTableFullNameWrapper::GetIntItem("actor", item.wuJiangName, "qualitycolor"),
+                                          false);
+    NimblyStarHelper::NimblyShowStar(starRoot, 0, depth, {0, 0, 0}, {9, 0, 0}, 11, true, true);
+  } else {
+    NimblyStarHelper::NimblyBindHeadFrame(headFrame, item.breakLevel, false);
+    NimblyStarHelper::NimblyShowStar(starRoot, item.star, depth, {0, 0, 0}, {9, 0, 0}, 11, true, true);
+  }
+  if (headFrame) headFrame->SetDimensions(65, 65);
+  // 3
+  if (talent) talent->SetSpriteName(NimblyAssetHelper::NimblyTalentIcon(item.wuJiangName));
+  SetText(level, item.level < 1 ? std::string() : std::to_string(item.level));
+}
+
+// ---- the statistics row ----
+
+void NimblyHurtInfoItem::SetUp() {
+  plat::SceneObject* o = sceneObject();
+  icon = At<plat::ui::Sprite>(o, "sprites", 0);
+  headFrame = At<plat::ui::Sprite>(o, "sprites", 1);
+  talent = At<plat::ui::Sprite>(o, "sprites", 2);
+  sliderIcon = At<plat::ui::Sprite>(o, "sprites", 3);
+  hurt = At<plat::ui::Label>(o, "labels", 0);
+  level = At<plat::ui::Label>(o, "labels", 1);
+  starRoot = ObjectAt(o, "objects", 0);
+  headObj = ObjectAt(o, "objects", 1);
+  slider = At<plat::ui::Slider>(o, "sliders", 0);
+  if (OnClickWrapper* click = o->GetComponentInChildren<OnClickWrapper>(true)) onDetailNimblyClick = click;
+}
+
+int64_t NimblyHurtInfoItem::ShownValue() const {
+  if (!val) return 0;
+  return isHurt ? val->hurt : val->totalTreatmen;
+}
+
+void NimblyHurtInfoItem::NimblyDoBindValue(const NimblyHurtRecordItemPtr& item) {
+  if (!item) {
+    ShowRowContent(sceneObject(), false);
+    return;
+  }
+  ShowRowContent(sceneObject(), true);
+  NimblyHurtHead{icon.get(), headFrame.get(), talent.get(), level.get(), starRoot.get()}.Bind(*item);
+  // 4
+  const int64_t n = ShownValue();
+  SetText(hurt.get(), std::to_string(n));
+  SetBar(slider.get(), NimblyHurtShare(n, MaxHurt));
+  // 5
+  if (plat::ui::Slider* s = slider.get()) {
+    s->fillDirection = IsEnemy ? plat::ui::Slider::FillDirection::RightToLeft : plat::ui::Slider::FillDirection::LeftToRight;
+    s->sceneObject()->SetLocalPosition(IsEnemy ? plat::Vec3{-154, -17, 0} : plat::Vec3{-82, -17, 0});
+    s->ForceUpdate();
+  }
+  if (plat::ui::Sprite* bar = sliderIcon.get()) bar->SetSpriteName(IsEnemy ? "ui_com_jindutiao02" : "ui_com_jindutiao03");
+  if (plat::ui::Label* l = hurt.get()) {
+    l->SetPivot(IsEnemy ? plat::ui::Pivot::Right : plat::ui::Pivot::Left);
+    l->sceneObject()->SetLocalPosition(IsEnemy ? plat::Vec3{293, 27, 0} : plat::Vec3{17, 28, 0});
+  }
+  if (plat::SceneObject* head = headObj.get()) head->SetLocalPosition(IsEnemy ? plat::Vec3{180, 2, 0} : plat::Vec3{-104, 2, 0});
+}
+
+void NimblyHurtInfoItem::StartMove() {
+  SetBar(slider.get(), 0);
+  StopRoutine("Move");
+  StartRoutine("Move", Move(plat::LiveRef<NimblyHurtInfoItem>(this), ShownValue()));
+}
+
+plat::Routine NimblyHurtInfoItem::Move(plat::LiveRef<NimblyHurtInfoItem> self, int64_t finalNum) {
+  SetText(self->hurt.get(), std::string());
+  SetBar(self->slider.get(), 0);
+  co_yield plat::WaitSeconds(kPauseSeconds);
+  if (!self) co_return;
+  const int64_t from = ShownNumber(self->hurt.get());
+  plat::Clock& clock = plat::Engine::Current().clock();
+  const double start = clock.realtimeD();
+  for (;;) {
+    NimblyHurtInfoItem* me = self.get();
+    if (!me) co_return;
+    const double t = (clock.realtimeD() - start) / kMoveSeconds;
+    if (t >= 1) break;
+    const int64_t v = std::max(from, static_cast<int64_t>(static_cast<double>(from) +
+                                                          static_cast<double>(finalNum - from) * t));
+    SetText(me->hurt.get(), std::to_string(v));
+    SetBar(me->slider.get(), NimblyHurtShare(v, me->MaxHurt));
+    co_yield plat::NextFrame();
+  }
+  SetText(self->hurt.get(), std::to_string(finalNum));
+  SetBar(self->slider.get(), NimblyHurtShare(finalNum, self->MaxHurt));
+}
+
+// ---- the detail row ----
+
+void NimblyHurtInfoDetailItem::SetUp() {
+  plat::SceneObject* o = sceneObject();
+  icon = At<plat::ui::Sprite>(o, "sprites", 0);
+  headFrame = At<plat::ui::Sprite>(o, "sprites", 1);
+  talent = At<plat::ui::Sprite>(o, "sprites", 2);
+  hurt = At<plat::ui::Label>(o, "labels", 0);
+  level = At<plat::ui::Label>(o, "labels", 1);
+  skill0 = At<plat::ui::Label>(o, "labels", 2);
+  skill1 = At<plat::ui::Label>(o, "labels", 3);
+  skill2 = At<plat::ui::Label>(o, "labels", 4);
+  total = At<plat::ui::Label>(o, "labels", 5);
+  starRoot = ObjectAt(o, "objects", 0);
+  totalSlider = At<plat::ui::Slider>(o, "sliders", 0);
+  skill2Slider = At<plat::ui::Slider>(o, "sliders", 1);
+  skill1Slider = At<plat::ui::Slider>(o, "sliders", 2);
+  skill0Slider = At<plat::ui::Slider>(o, "sliders", 3);
+  hurtSlider = At<plat::ui::Slider>(o, "sliders", 4);
+}
+
+std::string NimblyHurtInfoDetailItem::CalNumFormat(int64_t num) {
+  constexpr int64_t kTenThousands = 100000;
+  constexpr int64_t kHundredMillions = 1000000000;
+  if (num < kTenThousands) return std::to_string(num);
+  if (num < kHundredMillions)
+    return StringFormatArgs(SysDelegate::Localised("hurtinfo_hurtNumberFormat1"),
+                            FormatValue(plat::Value(static_cast<float>(static_cast<double>(num) / 10000.0)), "#.#"));
+  return StringFormatArgs(SysDelegate::Localised("hurtinfo_hurtNumberFormat2"),
+                          FormatValue(plat::Value(static_cast<float>(static_cast<double>(num) / 100000000.0)), "#.#"));
+}
+
+void NimblyHurtInfoDetailItem::NimblyDoBindValue(const NimblyHurtRecordItemPtr& item) {
+  if (!item) {
+    ShowRowContent(sceneObject(), false);
+    return;
+  }
+  ShowRowContent(sceneObject(), true);
+  NimblyHurtHead{icon.get(), headFrame.get(), talent.get(), level.get(), starRoot.get()}.Bind(*item);
+  SetText(hurt.get(), CalNumFormat(item->normalDam));
+  SetBar(hurtSlider.get(), NimblyHurtShare(item->normalDam, MaxHurt));
+  plat::ui::Label* labels[] = {skill0.get(), skill1.get(), skill2.get()};
+  plat::ui::Slider* bars[] = {skill0Slider.get(), skill1Slider.get(), skill2Slider.get()};
+  for (size_t i = 0; i < 3; ++i) {
+    const bool has = i < item->skillTotalDams.size();
+    SetText(labels[i], has ? CalNumFormat(item->skillTotalDams[i]) : std::string());
+    SetBar(bars[i], has ? NimblyHurtShare(item->skillTotalDams[i], MaxHurt) : 0.0f);
+  }
+  SetText(total.get(), CalNumFormat(item->hurt));
+  SetBar(totalSlider.get(), NimblyHurtShare(item->hurt, MaxHurt));
+}
+
+// ---- the lists ----
+
+void NimblyHurtInfoList::NimblyBindValue(const NimblyHurtRecordItemPtr& v, plat::SceneObject* obj) {
+  if (NimblyHurtInfoItem* row = obj ? obj->GetComponent<NimblyHurtInfoItem>() : nullptr) {
+    row->IsEnemy = IsEnemy;
+    row->MaxHurt = MaxHurt;
+    row->isHurt = isHurt;
+  }
+  NimblyListBase::NimblyBindValue(v, obj);
+}
+
+void NimblyHurtInfoList::StartMove() {
+  for (plat::SceneObject* o : items)
+    if (NimblyHurtInfoItem* row = o ? o->GetComponent<NimblyHurtInfoItem>() : nullptr; row && row->NimblyValue())
+      row->StartMove();
+}
+
+void NimblyHurtDetaiInfoList::NimblyBindValue(const NimblyHurtRecordItemPtr& v, plat::SceneObject* obj) {
+  if (NimblyHurtInfoDetailItem* row = obj ? obj->GetComponent<NimblyHurtInfoDetailItem>() : nullptr)
+    row->MaxHurt = MaxHurt;
+  NimblyListBase::NimblyBindValue(v, obj);
+}
+
+// ---- the statistics window ----
+
+void hurtinfoNimblyUIManager::RegisterWindowType() {
+  plat::TypeRegistry::Instance().Register<hurtinfoNimblyUIManager>("hurtinfoNimblyUIManager");
+}
+
+const UIHandlers& hurtinfoNimblyUIManager::Handlers() const {
+  using W = hurtinfoNimblyUIManager;
+  static const UIHandlers table = UIHandlers::Of<W>(UIManager::Handlers())
+                                      .NIMBLY_ON(W, OnmyDetailNimblyClick)
+                                      .NIMBLY_ON(W, OnenemyDetailNimblyClick)
+                                      .NIMBLY_ON(W, OnCloseBtnNimblyClick);
+  return table;
+}
+
+void hurtinfoNimblyUIManager::NimblyInitOther() {
+  ShowWindowAni = BackWindowAni = ShowShadow = true;
+  auto* lists = sceneObject()->GetComponent<plat::ui::WidgetLists>();
+  if (!lists) return;
+  if (plat::SceneObject* o = lists->ObjectAt("objects", 0)) {
+    myList = o->GetOrAddComponent<NimblyHurtInfoList>();
+    myList->IsEnemy = false;
+  }
+  if (plat::SceneObject* o = lists->ObjectAt("objects", 1)) {
+    enemyList = o->GetOrAddComponent<NimblyHurtInfoList>();
+    enemyList->IsEnemy = true;
+  }
+  pageTable = lists->At<UIPageTable>("pageTables", 0);
+  pageType = lists->At<UIPageTable>("pageTables", 1);
+  myDesp = lists->At<plat::ui::Label>("labels", 0);
+  enemyDesp = lists->At<plat::ui::Label>("labels", 1);
+  plat::LiveRef<hurtinfoNimblyUIManager> self(this);
+  if (UIPageTable* t = pageTable.get()) {
+    t->Init();
+    for (const auto& p : t->pages) pageItems.push_back(p);
+    t->doOnShow = [self](int32_t index, plat::SceneObject* page) {
+      if (self) self->NimblyOnPageChanged(index, page);
+    };
+  }
+  if (UIPageTable* t = pageType.get()) {
+    t->Init();
+    t->doOnShow = [self](int32_t index, plat::SceneObject* page) {
+      if (self) self->NimblyShowPageInfo(index, page);
+    };
+  }
+}
+
+void hurtinfoNimblyUIManager::NimblyDoAfterEnable() {
+  plat::LiveRef<hurtinfoNimblyUIManager> self(this);
+  CloseOnShade(this, [self](plat::SceneObject* sender) {
+    if (self) self->OnCloseBtnNimblyClick(sender);
+  });
+}
+
+void hurtinfoNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
+  hurtRecords = pars && !pars->empty() ? RecordsOf((*pars)[0]) : std::vector<std::shared_ptr<NimblyHurtRecord>>();
+  auto done = std::make_shared<InitShowDone>(std::move(onFinished));
+  plat::LiveRef<hurtinfoNimblyUIManager> self(this);
+  CacheRow(this, NimblyHurtInfoList::kRowAsset, [self, done] {
+    if (self) self->Show(std::move(*done));
+  });
+}
+
+void hurtinfoNimblyUIManager::Show(InitShowDone onFinished) {
+  // 1
+  indexStatistics = kDamage;
+  // 2
+  if (hurtRecords.size() <= 1) {
+    if (UIPageTable* t = pageTable.get()) t->sceneObject()->SetActive(false);
+    // A match without records shows two empty sides.
+    curRecord = hurtRecords.empty() ? std::make_shared<NimblyHurtRecord>() : hurtRecords[0];
+    NimblyBindValue();
+  } else {
+    if (UIPageTable* t = pageTable.get()) t->sceneObject()->SetActive(true);
+    for (size_t i = 0; i < pageItems.size(); ++i)
+      if (UIPageItem* item = pageItems[i].get()) item->sceneObject()->SetActive(i < hurtRecords.size());
+    if (UIPageTable* t = pageTable.get()) t->Check(0, true);
+  }
+  // 3
+  if (UIPageTable* t = pageType.get())
+    t->Check(indexStatistics, true);
+  else
+    NimblyShowPageInfo(indexStatistics, nullptr);
+  onFinished();
+}
+
+void hurtinfoNimblyUIManager::NimblyShowPageInfo(int32_t index, plat::SceneObject*) {
+  indexStatistics = index;
+  if (index == kDamage || index == kHealing) {
+    const std::string caption = SysDelegate::Localised(index == kDamage ? "hurtinfo_hurt" : "hurtinfo_treate");
+    SetText(myDesp.get(), caption);
+    SetText(enemyDesp.get(), caption);
+  }
+  NimblyBindValue();
+  Animate();
+}
+
+void hurtinfoNimblyUIManager::NimblyOnPageChanged(int32_t index, plat::SceneObject*) {
+  if (index < 0 || static_cast<size_t>(index) >= hurtRecords.size()) return;
+  curRecord = hurtRecords[static_cast<size_t>(index)];
+  NimblyBindValue();
+  Animate();
+}
+
+void hurtinfoNimblyUIManager::Animate() {
+  for (NimblyHurtInfoList* l : {myList.get(), enemyList.get()})
+    if (l) {
+      l->Reposition();
+      l->StartMove();
+    }
+}
+
+int64_t hurtinfoNimblyUIManager::NimblyMaxVal(const std::vector<NimblyHurtRecordItemPtr>& my,
+                                             const std::vector<NimblyHurtRecordItemPtr>& enemy) {
+  int64_t m = 0;
+  for (const auto* side : {&my, &enemy})
+    for (const auto& e : *side)
+      if (e) m = std::max(m, e->hurt);
+  return m;
+}
+
+int64_t hurtinfoNimblyUIManager::NimblyMaxTreatVal(const std::vector<NimblyHurtRecordItemPtr>& my,
+                                                  const std::vector<NimblyHurtRecordItemPtr>& enemy) {
+  int64_t m = 0;
+  for (const auto* side : {&my, &enemy})
+    for (const auto& e : *side)
+      if (e) m = std::max(m, e->totalTreatmen);
+  return m;
+}
+
+void hurtinfoNimblyUIManager::NimblyBindValue() {
+  if (indexStatistics != kDamage && indexStatistics != kHealing) return;
+  if (!curRecord) return;
+  const bool damage = indexStatistics == kDamage;
+  const int64_t scale = damage ? NimblyMaxVal(curRecord->myHurts, curRecord->enemyHurts)
+                               : NimblyMaxTreatVal(curRecord->myHurts, curRecord->enemyHurts);
+  auto bind = [&](NimblyHurtInfoList* l, const std::vector<NimblyHurtRecordItemPtr>& side) {
+    if (!l) return;
+    l->MaxHurt = scale;
+    l->isHurt = damage;
+    std::vector<NimblyHurtRecordItemPtr> rows = side;
+    l->UpdateList(rows, 0, false);
+  };
+  bind(myList.get(), curRecord->myHurts);
+  bind(enemyList.get(), curRecord->enemyHurts);
+}
+
+void hurtinfoNimblyUIManager::OnmyDetailNimblyClick(plat::SceneObject* sender) {
+  NimblyShowWindow(sender, kDetailWindow, plat::ValueArray{plat::Value(int32_t{0}), plat::Value(curRecord)}, false,
+                   nullptr);
+}
+
+void hurtinfoNimblyUIManager::OnenemyDetailNimblyClick(plat::SceneObject* sender) {
+  NimblyShowWindow(sender, kDetailWindow, plat::ValueArray{plat::Value(int32_t{1}), plat::Value(curRecord)}, false,
+                   nullptr);
+}
+
+void hurtinfoNimblyUIManager::OnCloseBtnNimblyClick(plat::SceneObject* sender) { NimblyReturnBack(sender, nullptr); }
+
+// ---- the detail window ----
+
+void hurtinfoDetailNimblyUIManager::RegisterWindowType() {
+  plat::TypeRegistry::Instance().Register<hurtinfoDetailNimblyUIManager>("hurtinfoDetailNimblyUIManager");
+}
+
+const UIHandlers& hurtinfoDetailNimblyUIManager::Handlers() const {
+  static const UIHandlers table = UIHandlers::Of<hurtinfoDetailNimblyUIManager>(UIManager::Handlers())
+                                      .NIMBLY_ON(hurtinfoDetailNimblyUIManager, OnCloseBtnNimblyClick);
+  return table;
+}
+
+void hurtinfoDetailNimblyUIManager::NimblyInitOther() {
+  ShowWindowAni = BackWindowAni = ShowShadow = true;
+  auto* lists = sceneObject()->GetComponent<plat::ui::WidgetLists>();
+  if (!lists) return;
+  if (plat::SceneObject* o = lists->ObjectAt("objects", 0)) list = o->GetOrAddComponent<NimblyHurtDetaiInfoList>();
+  pageTable = lists->At<UIPageTable>("pageTables", 0);
+  plat::LiveRef<hurtinfoDetailNimblyUIManager> self(this);
+  if (UIPageTable* t = pageTable.get()) {
+    t->Init();
+    t->doOnShow = [self](int32_t i, plat::SceneObject* page) {
+      if (self) self->NimblyOnPageChanged(i, page);
+    };
+  }
+}
+
+void hurtinfoDetailNimblyUIManager::NimblyDoAfterEnable() {
+  plat::LiveRef<hurtinfoDetailNimblyUIManager> self(this);
+  CloseOnShade(this, [self](plat::SceneObject* sender) {
+    if (self) self->OnCloseBtnNimblyClick(sender);
+  });
+}
+
+void hurtinfoDetailNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
+  const plat::ValueArray none;
+  const plat::ValueArray& args = pars ? *pars : none;
+  const int32_t side = !args.empty() && args[0].IsInt32() ? args[0].AsInt32() : 0;
+  curRecord = args.size() > 1 ? args[1].As<NimblyHurtRecord>() : nullptr;
+  if (!curRecord) curRecord = std::make_shared<NimblyHurtRecord>();
+  auto done = std::make_shared<InitShowDone>(std::move(onFinished));
+  plat::LiveRef<hurtinfoDetailNimblyUIManager> self(this);
+  CacheRow(this, NimblyHurtDetaiInfoList::kRowAsset, [self, side, done] {
+    hurtinfoDetailNimblyUIManager* me = self.get();
+    if (!me) return;
+    if (UIPageTable* t = me->pageTable.get())
+      t->Check(side, true);
+    else
+      me->NimblyOnPageChanged(side, nullptr);
+    (*done)();
+  });
+}
+
+void hurtinfoDetailNimblyUIManager::NimblyOnPageChanged(int32_t i, plat::SceneObject*) {
+  index = i;
+  NimblyBindValue();
+}
+
+void hurtinfoDetailNimblyUIManager::NimblyBindValue() {
+  NimblyHurtDetaiInfoList* l = list.get();
+  if (!l || !curRecord) return;
+  l->MaxHurt = hurtinfoNimblyUIManager::NimblyMaxVal(curRecord->myHurts, curRecord->enemyHurts);
+  std::vector<NimblyHurtRecordItemPtr> rows = index != 0 ? curRecord->enemyHurts : curRecord->myHurts;
+  l->UpdateList(rows, 0, false);
+  l->Reposition();
+}
+
+void hurtinfoDetailNimblyUIManager::OnCloseBtnNimblyClick(plat::SceneObject* sender) { NimblyReturnBack(sender, nullptr); }

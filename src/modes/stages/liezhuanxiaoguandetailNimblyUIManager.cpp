@@ -1,0 +1,306 @@
+#include "modes/stages/liezhuanxiaoguandetailNimblyUIManager.h"
+
+#include <optional>
+#include <utility>
+
+#include "core/BoxedAction.h"
+#include "core/Format.h"
+#include "core/MsgCenter.h"
+#include "core/MsgDef.h"
+#include "generals/WuJiangItem.h"
+#include "login/GenSDKHelper.h"
+#include "modes/stages/NimblyCheckStatusHelper.h"
+#include "modes/stages/NimblyDropItemList.h"
+#include "modes/stages/NimblyESaodangType.h"
+#include "modes/stages/NimblyLieZhuanLists.h"
+#include "modes/stages/detail/StagePopupSteps.h"
+#include "modes/stages/detail/StageWidgets.h"
+#include "net/NimblyHttpWrapper.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/TypeRegistry.h"
+#include "records/Campaign.h"
+#include "records/Generals.h"
+#include "records/SessionCore.h"
+#include "resources/ObjectCache.h"
+#include "resources/ResTableFullNameWrapper.h"
+#include "ui/NimblyButtonHelper.h"
+#include "ui/NimblyShadow.h"
+#include "ui/NimblyTopWindowContent.h"
+#include "ui/WiseskillDesView.h"
+
+using namespace stages_detail;
+
+namespace {
+
+using W = liezhuanxiaoguandetailNimblyUIManager;
+
+void SetOrangeLook(plat::ui::Button* button, bool enabled) {
+  // Both looks stay clickable: a click in the disabled look reaches the refusal of its check.
+  if (button) NimblyButtonHelper::NimblySetButtonEnabledOrange(button, enabled, true);
+}
+
+template <class T>
+void Show(const plat::LiveRef<T>& w, bool on) {
+  if (T* p = w.get()) p->sceneObject()->SetActive(on);
+}
+
+// The host's report of the power a fight spends (before the request, as every spending report).
+void ReportPowerUse() {
+  if (GenSDKHelper* sdk = GenSDKHelper::instance()) sdk->useItem();
+}
+
+void Broadcast125(const plat::Value& payload) {
+  if (auto* bus = MsgCenter::instance()) bus->Broadcast(MsgDef::Notify_StartFightClick, payload);
+}
+
+}  // namespace
+
+void liezhuanxiaoguandetailNimblyUIManager::RegisterWindowType() {
+  plat::TypeRegistry::Instance().Register<W>("liezhuanxiaoguandetailNimblyUIManager");
+}
+
+const UIHandlers& liezhuanxiaoguandetailNimblyUIManager::Handlers() const {
+  static const UIHandlers table = UIHandlers::Of<W>(WiseSkillDisplayNimblyUIManager::Handlers())
+                                      .NIMBLY_ON(W, OnCloseBtnNimblyClick)
+                                      .NIMBLY_ON(W, OnTiaoZhanNimblyClick)
+                                      .NIMBLY_ON(W, OnZhenRongNimblyClick)
+                                      .NIMBLY_ON(W, OnSaoDangNimblyClick)
+                                      .NIMBLY_ON(W, OnResetNimblyClick);
+  return table;
+}
+
+// ---- life cycle ----
+
+void liezhuanxiaoguandetailNimblyUIManager::NimblyInitOther() {
+  WiseSkillDisplayNimblyUIManager::NimblyInitOther();
+  plat::SceneObject* o = sceneObject();
+  daguanName = At<plat::ui::Label>(o, "labels", 0);
+  myFightCapacity = At<plat::ui::Label>(o, "labels", 1);
+  leaveCount = At<plat::ui::Label>(o, "labels", 3);
+  power = At<plat::ui::Label>(o, "labels", 5);
+  if (plat::SceneObject* l = ObjectAt(o, "objects", 0)) itemList = l->GetOrAddComponent<NimblyDropItemList>();
+  wuJiangs.clear();
+  for (size_t i = 1; i <= 5; ++i)
+    if (plat::SceneObject* slot = ObjectAt(o, "objects", i)) wuJiangs.emplace_back(slot->GetOrAddComponent<WuJiangItem>());
+  star1 = ObjectAt(o, "objects", 6);
+  star2 = ObjectAt(o, "objects", 7);
+  star3 = ObjectAt(o, "objects", 8);
+  saodang = At<plat::ui::Button>(o, "buttons", 0);
+  tiaozhan = At<plat::ui::Button>(o, "buttons", 1);
+  zhenrong = At<plat::ui::Button>(o, "buttons", 2);
+  reset = At<plat::ui::Button>(o, "buttons", 3);
+  ShowWindowAni = true;
+  BackWindowAni = true;
+  ShowShadow = true;
+}
+
+void liezhuanxiaoguandetailNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
+  const plat::ValueArray none;
+  const plat::ValueArray& p = pars ? *pars : none;
+  wuJiangName = p.size() > 0 && p[0].IsText() ? p[0].AsText() : std::string();
+  xiaoguanData = p.size() > 1 ? p[1].As<NimblyLieZhuanXiaoGuan>() : nullptr;
+  formation = p.size() > 2 ? p[2].As<NimblyFormation>() : nullptr;
+  if (!formation) {
+    // The biography window always passes the battle formation.
+    plat::EngineLog::Error("liezhuanxiaoguandetail: opened without a formation; an empty one is shown", this);
+    formation = std::make_shared<NimblyFormation>();
+  }
+  onUpdate = p.size() > 3 ? BoxedAction::From(p[3]) : std::function<void()>();
+  NimblyInitWiseSkillData(&formation->wiseSkillDatas, nullptr, NimblyWiseskillDesPanelOffset::Liezhuan);
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+  const std::shared_ptr<NimblyFormation>& battle = h ? h->BattleFormation() : nullptr;
+  BindBossItemSprite(battle ? battle->bossID : std::nullopt);
+  plat::LiveRef<W> self(this);
+  auto done = std::make_shared<InitShowDone>(std::move(onFinished));
+  auto cached = [self, done] {
+    if (W* w = self.get()) w->LoadValue(w->wuJiangName, w->xiaoguanData, w->formation);
+    (*done)();
+  };
+  if (ObjectCache* cache = ObjectCache::instance())
+    cache->CacheAssets(false, kGroup, nullptr, cached, {NimblyDropItemList::kRowAsset});
+  else
+    cached();
+}
+
+void liezhuanxiaoguandetailNimblyUIManager::NimblyDoShowUI() {
+  WiseSkillDisplayNimblyUIManager::NimblyDoShowUI();
+  if (NimblyDropItemList* l = itemList.get()) l->Reposition();
+}
+
+void liezhuanxiaoguandetailNimblyUIManager::NimblyDoEnable() {
+  WiseSkillDisplayNimblyUIManager::NimblyDoEnable();
+  plat::LiveRef<W> self(this);
+  if (NimblyTopWindowContent* top = NimblyTopWindowContent::instance())
+    top->BindUpdateOther([self] {
+      if (W* w = self.get()) w->NimblyChangeValue();
+    });
+}
+
+// The currency bar's hook is let go when the popup closes (the biography window, enabled again
+// right after, binds its own), so no refresh is left pointing at a closed popup.
+void liezhuanxiaoguandetailNimblyUIManager::NimblyDeActive() {
+  WiseSkillDisplayNimblyUIManager::NimblyDeActive();
+  if (NimblyTopWindowContent* top = NimblyTopWindowContent::instance()) top->BindUpdateOther(nullptr);
+}
+
+void liezhuanxiaoguandetailNimblyUIManager::NimblyDoAfterEnable() {
+  plat::LiveRef<W> self(this);
+  if (NimblyShadow* s = NimblyShadow::instance())
+    s->BindBackgroundClickAction([self](plat::SceneObject* sender) {
+      if (W* w = self.get()) w->OnCloseBtnNimblyClick(sender);
+    });
+}
+
+// A reload of the open windows closes this popup instead of refilling it.
+void liezhuanxiaoguandetailNimblyUIManager::NimblyAfterReloadValue() { NimblyReturnBack(sceneObject(), nullptr); }
+
+// ---- filling ----
+
+void liezhuanxiaoguandetailNimblyUIManager::LoadValue(const std::string& general,
+                                                      const std::shared_ptr<NimblyLieZhuanXiaoGuan>& stage,
+                                                      const std::shared_ptr<NimblyFormation>& f) {
+  if (!stage) return;
+  // 1
+  if (plat::ui::Label* l = daguanName.get()) {
+    const std::string title = ResTableFullNameWrapper::GetItem("actor", general, "title").value_or(std::string());
+    l->SetText(StringFormatArgs(kTitleFormat, StringFormatArgs(Localised("LieZhuanXX"), title),
+                                liezhuan::StageCell(*stage, "name")));
+  }
+  // 2
+  if (plat::ui::Label* l = leaveCount.get()) l->SetText(StringFormatArgs(kAttemptsFormat, stage->leaveCount, stage->totalCount));
+  if (plat::ui::Label* l = power.get()) l->SetText(std::to_string(stage->power));
+  // 3
+  NimblyUpdateFight();
+  // 4: the stars earned
+  SetActive(star1.get(), stage->isPassed && stage->star >= 1);
+  SetActive(star2.get(), stage->isPassed && stage->star >= 2);
+  SetActive(star3.get(), stage->isPassed && stage->star >= 3);
+  // the buttons
+  if (stage->leaveCount < 1) {
+    Show(reset, true);
+    SetOrangeLook(reset.get(), stage->buyCount < liezhuan::Allowance().value_or(0));
+    Show(saodang, false);
+    Show(tiaozhan, false);
+    Show(zhenrong, false);
+  } else {
+    Show(reset, false);
+    GenSDKHelper* sdk = GenSDKHelper::instance();
+    Show(saodang, !(sdk && sdk->HideSubmit()));
+    Show(tiaozhan, true);
+    Show(zhenrong, true);
+    SetOrangeLook(saodang.get(), stage->star > 2);
+  }
+  // the drops
+  if (NimblyDropItemList* l = itemList.get()) {
+    l->UpdateList(std::vector<std::string>(stage->dropItems), 0, false);
+    l->Reposition();
+  }
+  // the generals of the formation, then empty slots
+  BindFormationSlots(wuJiangs, f.get());
+}
+
+void liezhuanxiaoguandetailNimblyUIManager::NimblyChangeValue() {
+  LoadValue(wuJiangName, xiaoguanData, formation);
+  if (onUpdate) onUpdate();
+}
+
+// The battle formation's fight value as it stands, without the wise-skill coefficient.
+void liezhuanxiaoguandetailNimblyUIManager::NimblyUpdateFight() {
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+  if (plat::ui::Label* l = myFightCapacity.get()) l->SetText(std::to_string(h ? h->FormationFight() : 0));
+}
+
+// ---- clicks ----
+
+void liezhuanxiaoguandetailNimblyUIManager::OnCloseBtnNimblyClick(plat::SceneObject*) { NimblyReturnBack(sceneObject(), nullptr); }
+
+void liezhuanxiaoguandetailNimblyUIManager::OnTiaoZhanNimblyClick(plat::SceneObject*) {
+  if (!xiaoguanData) return;
+  NimblyTopWindowContent* top = NimblyTopWindowContent::instance();
+  if (top && !top->CheckPower(xiaoguanData->power)) return;
+  ReportPowerUse();
+  // The biography window reads the generals and the wise-skill ids; the boss is its own.
+  plat::Value payload = LineUp(formation.get());
+  AfterLoadingGoBack(plat::LiveRef<W>(this), 1, [payload] { Broadcast125(payload); });
+}
+
+void liezhuanxiaoguandetailNimblyUIManager::OnZhenRongNimblyClick(plat::SceneObject*) {
+  if (!xiaoguanData) return;
+  NimblyTopWindowContent* top = NimblyTopWindowContent::instance();
+  if (top && !top->CheckPower(xiaoguanData->power)) return;
+  plat::LiveRef<W> self(this);
+  OpenFormationForFight(
+      this, formation,
+      [self](const plat::ValueArray& payload) {
+        if (W* w = self.get()) w->NimblyOnFormationFight(payload);
+      },
+      [self] {
+        if (W* w = self.get()) w->NimblyUpdateFight();
+      });
+}
+
+void liezhuanxiaoguandetailNimblyUIManager::NimblyOnFormationFight(const plat::ValueArray& payload) {
+  ReportPowerUse();
+  // The formation window's line-up goes on as it came.
+  plat::Value team(payload);
+  AfterLoadingGoBack(plat::LiveRef<W>(this), 2, [team] { Broadcast125(team); });
+}
+
+void liezhuanxiaoguandetailNimblyUIManager::OnSaoDangNimblyClick(plat::SceneObject*) {
+  if (!xiaoguanData) return;
+  NimblyTopWindowContent* top = NimblyTopWindowContent::instance();
+  if (top && !top->CheckPower(xiaoguanData->power)) return;
+  if (!NimblyCheckStatusHelper::NimblyCheckThreeStar(xiaoguanData->star)) return;
+  plat::LiveRef<W> self(this);
+  auto refresh = [self] {
+    if (W* w = self.get()) w->NimblyChangeValue();
+  };
+  if (!NimblyCheckStatusHelper::NimblyCheckSaodangling(refresh, 1)) return;
+  NimblyShowWindow(sceneObject(), kSweepWindow,
+                   plat::ValueArray{plat::Value(NimblyESaodangType::liezhuan), plat::Value(xiaoguanData),
+                                    BoxedAction::Make(refresh), plat::Value(wuJiangName)},
+                   true, nullptr);
+}
+
+void liezhuanxiaoguandetailNimblyUIManager::OnResetNimblyClick(plat::SceneObject*) {
+  if (!xiaoguanData) return;
+  plat::LiveRef<W> self(this);
+  auto refresh = [self] {
+    if (W* w = self.get()) w->NimblyChangeValue();
+  };
+  if (!NimblyCheckStatusHelper::NimblyCheckLieZhuanBuyCount(xiaoguanData->buyCount, refresh)) return;
+  NimblyTopWindowContent* top = NimblyTopWindowContent::instance();
+  if (top && !top->CheckGold(xiaoguanData->buyMoney)) return;
+  const std::optional<int32_t> allowance = liezhuan::Allowance();
+  // The hint reads the VIP row: without one the purchase is refused as a used-up allowance.
+  if (!allowance) return NimblyCheckStatusHelper::NimblyShowVip(Localised("buycountnotenough"), refresh);
+  NimblyShowBuyCountAlertView(Localised("BuyTitle"),
+                              StringFormatArgs(Localised("LieZhuanBuyHint"), *allowance - xiaoguanData->buyCount, *allowance),
+                              xiaoguanData->buyMoney, Localised("cancel"), nullptr, Localised("sure"),
+                              [self] {
+                                if (W* w = self.get()) w->BuyCount();
+                              },
+                              false, kGoldIcon);
+}
+
+// The confirmed purchase: the host's spending report, then "BuyLieZhuanCount", whose reply the
+// catalogue copies into the cached stage this popup holds.
+void liezhuanxiaoguandetailNimblyUIManager::BuyCount() {
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+  if (!h || !xiaoguanData) return;
+  const int32_t id = xiaoguanData->xiaoguanId;
+  if (GenSDKHelper* sdk = GenSDKHelper::instance())
+    if (const NimblyPlayerInfo* player = h->NimblyPlayerInfo().get())
+      sdk->consume(h->NimblyserverDbName, h->NimblyserverName, player->playerId, player->nickName, xiaoguanData->buyMoney,
+                   StringFormatArgs("BuyLieZhuanCount_{0}_{1}", xiaoguanData->wuJiang, id), player->gold, 1);
+  plat::LiveRef<W> self(this);
+  h->NimblyBuyLieZhuanCount(
+      wuJiangName, id,
+      [self](bool success) {
+        W* w = self.get();
+        if (!w || !success) return;
+        w->NimblyChangeValue();
+        if (NimblyTopWindowContent* top = NimblyTopWindowContent::instance()) top->UpdateValue();
+      },
+      nullptr);
+}

@@ -1,0 +1,209 @@
+#include "modes/stages/qunxiongNimblyUIManager.h"
+
+#include <utility>
+
+#include "battle/BattleCamera.h"
+#include "core/AudioManager.h"
+#include "core/NimblyMainSceneLoader.h"
+#include "modes/stages/NimblyDropItemList.h"
+#include "modes/stages/NimblyQunXiongTbl.h"
+#include "modes/stages/NimblyRecommendWuJiang.h"
+#include "modes/stages/detail/ChapterModeSteps.h"
+#include "modes/stages/detail/StageWidgets.h"
+#include "net/NimblyHttpWrapper.h"
+#include "platform/engine/TypeRegistry.h"
+#include "records/Campaign.h"
+#include "resources/ObjectCache.h"
+#include "ui/NimblyRuleView.h"
+#include "ui/NimblyUI3DHelper.h"
+#include "ui/UI3DFX.h"
+
+using namespace stages_detail;
+
+namespace {
+
+bool Locked(const NimblyQunXiongDaGuanAll& daguan) { return !daguan.info || daguan.info->islocked; }
+
+// The backing of a locked chapter: red, green and blue 200/255.
+constexpr plat::Color kLockedGrey{200.0f / 255.0f, 200.0f / 255.0f, 200.0f / 255.0f, 1.0f};
+
+}  // namespace
+
+// ---- the chapter tile ----
+
+void NimblyQunXiongDaGuanProp::SetUp() {
+  plat::SceneObject* o = sceneObject();
+  icon = At<plat::ui::Sprite>(o, "sprites", 0);
+  bg = At<plat::ui::Sprite>(o, "sprites", 1);
+  desp1 = At<plat::ui::Label>(o, "labels", 0);
+  desp2 = At<plat::ui::Label>(o, "labels", 1);
+  fx = o->GetComponentInChildren<UI3DFX>(true);
+}
+
+void NimblyQunXiongDaGuanProp::NimblyBindValue(const NimblyQunXiongDaGuanInfo& info) {
+  const std::string key = NimblyQunXiongTbl::GetDaGuanKey(info.id);
+  if (plat::ui::Label* l = desp1.get()) l->SetText(NimblyQunXiongTbl::Cell(key, NimblyQunXiongTbl::daguandesp1));
+  if (plat::ui::Label* l = desp2.get()) l->SetText(NimblyQunXiongTbl::Cell(key, NimblyQunXiongTbl::daguandesp2));
+  if (plat::ui::Sprite* b = bg.get()) b->color = info.islocked ? kLockedGrey : plat::Color::White();
+  const std::string sprite = NimblyQunXiongTbl::Cell(key, info.islocked ? NimblyQunXiongTbl::disableicon : NimblyQunXiongTbl::icon);
+  if (plat::ui::Sprite* s = icon.get()) s->SetSpriteName(sprite);
+  BindAtlasSprite(icon, kAtlas, sprite);
+  if (info.islocked)
+    StopFx(fx.get());
+  else
+    PlayFx(fx.get());
+}
+
+// ---- the window ----
+
+void qunxiongNimblyUIManager::RegisterWindowType() {
+  plat::TypeRegistry::Instance().Register<qunxiongNimblyUIManager>("qunxiongNimblyUIManager");
+}
+
+const UIHandlers& qunxiongNimblyUIManager::Handlers() const {
+  using W = qunxiongNimblyUIManager;
+  static const UIHandlers table = UIHandlers::Of<W>(UIManager::Handlers())
+                                      .NIMBLY_ON(W, OnDaGuan0NimblyClick)
+                                      .NIMBLY_ON(W, OnDaGuan1NimblyClick)
+                                      .NIMBLY_ON(W, OnDaGuan2NimblyClick)
+                                      .NIMBLY_ON(W, OnDaGuan3NimblyClick)
+                                      .NIMBLY_ON(W, OnRulerStretchNimblyClick)
+                                      .NIMBLY_ON(W, OnRulerCloseBtnNimblyClick)
+                                      .NIMBLY_ON(W, OnRuleNimblyClick)
+                                      .NIMBLY_ON(W, OnRuleCloseNimblyClick)
+                                      .NIMBLY_ON(W, OnCloseBtnNimblyClick);
+  return table;
+}
+
+void qunxiongNimblyUIManager::NimblyInitOther() {
+  plat::SceneObject* o = sceneObject();
+  for (size_t i = 0; i < kTiles; ++i)
+    if (plat::SceneObject* t = ObjectAt(o, "objects", i)) daguans[i] = t->GetOrAddComponent<NimblyQunXiongDaGuanProp>();
+  rulePanel = ObjectAt(o, "objects", 4);
+  if (plat::SceneObject* l = ObjectAt(o, "objects", 5)) dropList = l->GetOrAddComponent<NimblyDropItemList>();
+  if (plat::SceneObject* r = ObjectAt(o, "objects", 6)) recommendView = r->GetOrAddComponent<NimblyRecommendWuJiangView>();
+  desp = At<plat::ui::Label>(o, "labels", 0);
+  resetTopWindow = true;
+}
+
+void qunxiongNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFinished) {
+  // 1: the cached state record itself
+  plat::LiveRef<qunxiongNimblyUIManager> self(this);
+  if (NimblyHttpWrapper* h = NimblyHttpWrapper::instance())
+    h->NimblyLoadQunXiongInfo(
+        [self](std::shared_ptr<NimblyQunXiongInitPB> pb) {
+          if (qunxiongNimblyUIManager* w = self.get()) w->initPb = std::move(pb);
+        },
+        nullptr);
+  auto done = std::make_shared<InitShowDone>(std::move(onFinished));
+  auto cached = [self, done] {
+    qunxiongNimblyUIManager* w = self.get();
+    if (!w) return (*done)();
+    // 3 to 6
+    SetActive(w->rulePanel.get(), false);
+    w->NimblyLoadDaguans();
+    if (NimblyRecommendWuJiangView* v = w->recommendView.get()) v->NimblyBindValue(NimblyRecommendWuJiangTbl::Type_QunXiong);
+    NimblyRuleDialogView::ShowRuleDialogView(w->sceneObject(), kRuleDialogType, nullptr, nullptr);
+    // 7: the challenge-mode tab bar is not part of this client yet; the window counts as open
+    // once its own content is bound.
+    (*done)();
+  };
+  // 2
+  if (ObjectCache* cache = ObjectCache::instance())
+    cache->CacheAssets(false, kGroup, nullptr, cached, {NimblyDropItemList::kRowAsset});
+  else
+    cached();
+}
+
+void qunxiongNimblyUIManager::NimblyDoEnable() {
+  UIManager::NimblyDoEnable();
+  if (AudioManager* audio = AudioManager::instance()) audio->PlayBg("music_main", true, 2.0f, 1.0f);
+}
+
+void qunxiongNimblyUIManager::NimblyDoShow3D() {
+  if (NimblyMainSceneLoader* scene = NimblyMainSceneLoader::instance()) scene->ShowScene(true);
+}
+
+void qunxiongNimblyUIManager::NimblydoUnhide() {
+  UIManager::NimblydoUnhide();
+  NimblyLoadDaguans();
+}
+
+void qunxiongNimblyUIManager::NimblyDoActive() {
+  if (BattleCamera* cam = BattleCamera::instance()) cam->Close();
+}
+
+void qunxiongNimblyUIManager::NimblyDeActive() {
+  if (NimblyUI3DHelper* h = NimblyUI3DHelper::instance()) h->RecycleAll();
+}
+
+// ---- chapters ----
+
+std::shared_ptr<NimblyQunXiongDaGuanAll> qunxiongNimblyUIManager::DaGuanAt(size_t i) const {
+  return initPb && i < initPb->daGuans.size() ? initPb->daGuans[i] : nullptr;
+}
+
+void qunxiongNimblyUIManager::NimblyLoadDaguans() {
+  if (!initPb) return;
+  for (size_t i = 0; i < initPb->daGuans.size() && i < kTiles; ++i) {
+    const auto& d = initPb->daGuans[i];
+    if (NimblyQunXiongDaGuanProp* tile = daguans[i].get(); tile && d && d->info) tile->NimblyBindValue(*d->info);
+  }
+}
+
+std::vector<std::string> qunxiongNimblyUIManager::NimblyDaGuanDrops(const NimblyQunXiongDaGuanAll& daguan) {
+  std::vector<std::string> drops;
+  for (const auto& stage : daguan.xiaoguans)
+    if (stage) AddDropsOnce(drops, stage->dropItems, true);
+  return drops;
+}
+
+void qunxiongNimblyUIManager::ShowDaGuanInfo(const NimblyQunXiongDaGuanAll& daguan) {
+  SetActive(rulePanel.get(), true);
+  if (plat::ui::Label* l = desp.get())
+    l->SetText(NimblyQunXiongTbl::Cell(NimblyQunXiongTbl::GetDaGuanKey(daguan.info ? daguan.info->id : 0),
+                                       NimblyQunXiongTbl::desp));
+  if (NimblyDropItemList* l = dropList.get()) {
+    l->UpdateList(NimblyDaGuanDrops(daguan), 0, false);
+    l->Reposition();
+  }
+}
+
+void qunxiongNimblyUIManager::OnDaGuanNimblyClick(const std::shared_ptr<NimblyQunXiongDaGuanAll>& daguan) {
+  if (!daguan) return;
+  if (Locked(*daguan)) return ShowDaGuanInfo(*daguan);
+  NimblyShowWindow(sceneObject(), kXiaoGuanWindow, plat::ValueArray{plat::Value(daguan)}, true, nullptr);
+}
+
+plat::SceneObject* qunxiongNimblyUIManager::NimblyCheckGuanQiaObj() const {
+  if (!initPb) return nullptr;
+  for (size_t i = 0; i < initPb->daGuans.size(); ++i) {
+    const auto& d = initPb->daGuans[i];
+    if (!d || Locked(*d)) continue;
+    NimblyQunXiongDaGuanProp* tile = i < kTiles ? daguans[i].get() : nullptr;
+    return tile ? tile->sceneObject() : nullptr;
+  }
+  return nullptr;
+}
+
+bool qunxiongNimblyUIManager::ShowHint(plat::SceneObject*) const { return !RuleDialogOpen(sceneObject()); }
+
+// ---- clicks ----
+
+void qunxiongNimblyUIManager::OnDaGuan0NimblyClick(plat::SceneObject*) { OnDaGuanNimblyClick(DaGuanAt(0)); }
+void qunxiongNimblyUIManager::OnDaGuan1NimblyClick(plat::SceneObject*) { OnDaGuanNimblyClick(DaGuanAt(1)); }
+void qunxiongNimblyUIManager::OnDaGuan2NimblyClick(plat::SceneObject*) { OnDaGuanNimblyClick(DaGuanAt(2)); }
+void qunxiongNimblyUIManager::OnDaGuan3NimblyClick(plat::SceneObject*) { OnDaGuanNimblyClick(DaGuanAt(3)); }
+void qunxiongNimblyUIManager::OnRulerStretchNimblyClick(plat::SceneObject*) { SetActive(rulePanel.get(), false); }
+void qunxiongNimblyUIManager::OnRulerCloseBtnNimblyClick(plat::SceneObject*) { SetActive(rulePanel.get(), false); }
+
+void qunxiongNimblyUIManager::OnRuleNimblyClick(plat::SceneObject*) {
+  plat::LiveRef<qunxiongNimblyUIManager> self(this);
+  NimblyRuleView::ShowRuleView(sceneObject(), ruleObj.get(), kRuleType, [self](plat::SceneObject* obj) {
+    if (qunxiongNimblyUIManager* w = self.get()) w->ruleObj = obj;
+  });
+}
+
+void qunxiongNimblyUIManager::OnRuleCloseNimblyClick(plat::SceneObject*) { SetActive(ruleObj.get(), false); }
+
+void qunxiongNimblyUIManager::OnCloseBtnNimblyClick(plat::SceneObject*) { NimblyReturnBack(sceneObject(), nullptr); }

@@ -1,0 +1,119 @@
+#pragma once
+// The QunXiong main window "ui_win_qunxiong": four chapter tiles side by side over the cached
+// state record itself, so replies that merge into the cache reach them; the tiles are bound again
+// whenever the window shows after being hidden. An unlocked chapter opens its stage list
+// "ui_win_qunxiongxiaoguan"; a locked one opens the chapter info panel with the chapter's text and
+// the drops of all its stages (random groups as the common material), each name once in first-seen
+// order.
+//
+// The window's WidgetLists: objects 0 to 3 the chapter tiles (each given a NimblyQunXiongDaGuanProp),
+// 4 rulePanel, 5 rulePanel/drops (the drop list), 6 the recommended generals' view; labels 0
+// rulePanel/desp. Handlers by widget name: DaGuan0 to DaGuan3, RulerStretch, RulerCloseBtn, Rule,
+// RuleClose, CloseBtn.
+//
+// A tile's WidgetLists: sprites 0 the picture, 1 the backing; labels 0 and 1 the two description
+// lines; its effect is the first UI3DFX below it.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
+#include "ui/UIManager.h"
+
+class NimblyDropItemList;
+class NimblyRecommendWuJiangView;
+class UI3DFX;
+struct NimblyQunXiongDaGuanAll;
+struct NimblyQunXiongDaGuanInfo;
+struct NimblyQunXiongInitPB;
+
+// One chapter tile of the main window.
+class NimblyQunXiongDaGuanProp : public plat::Component {
+ public:
+  static constexpr const char* kAtlas = "atlas_hdlt";
+
+  // ---- fields, in order ----
+  plat::LiveRef<plat::ui::Sprite> icon;
+  plat::LiveRef<plat::ui::Sprite> bg;
+  plat::LiveRef<plat::ui::Label> desp1;
+  plat::LiveRef<plat::ui::Label> desp2;
+  plat::LiveRef<UI3DFX> fx;
+
+  void SetUp() override;
+  // The row's two description lines; locked: a grey backing, "disableicon" and the effect stopped;
+  // unlocked: a white backing, "icon" and the effect playing. The picture, from atlas "atlas_hdlt",
+  // takes its sprite's size once the atlas is loaded.
+  void NimblyBindValue(const NimblyQunXiongDaGuanInfo& info);
+};
+
+class qunxiongNimblyUIManager : public UIManager {
+ public:
+  static constexpr const char* kWindowName = "ui_win_qunxiong";
+  static constexpr const char* kGroup = "QunXiong";
+  static constexpr const char* kXiaoGuanWindow = "ui_win_qunxiongxiaoguan";
+  static constexpr int32_t kRuleType = 5;        // the rule window's QunXiong text
+  static constexpr int32_t kRuleDialogType = 5;  // the first-visit rule dialog
+  static constexpr size_t kTiles = 4;
+
+  qunxiongNimblyUIManager() = default;
+  explicit qunxiongNimblyUIManager(FromTemplate t) : UIManager(t) {}
+
+  // ---- fields, in order ----
+  std::shared_ptr<NimblyQunXiongInitPB> initPb;
+  std::array<plat::LiveRef<NimblyQunXiongDaGuanProp>, kTiles> daguans;
+  plat::LiveRef<plat::SceneObject> rulePanel;
+  plat::LiveRef<plat::ui::Label> desp;
+  plat::LiveRef<NimblyDropItemList> dropList;
+  plat::LiveRef<NimblyRecommendWuJiangView> recommendView;
+  // Made by the first rule click and shown again by later ones.
+  plat::LiveRef<plat::SceneObject> ruleObj;
+
+  // ---- life cycle ----
+  void NimblyInitOther() override;
+  void NimblyDoActive() override;
+  std::string NimblygroupName() const override { return kGroup; }
+  void NimblyDeActive() override;
+  void NimblyDoEnable() override;
+  void NimblydoUnhide() override;
+  void NimblyDoShow3D() override;
+  void NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) override;
+  const UIHandlers& Handlers() const override;
+
+  // ---- operations ----
+  // Tile i shows chapter i of the kept record; tiles beyond the record stay as they are.
+  void NimblyLoadDaguans();
+  void OnDaGuanNimblyClick(const std::shared_ptr<NimblyQunXiongDaGuanAll>& daguan);
+  // The drops of every stage of the chapter, stage by stage and name by name, a random group as
+  // the common material, each name kept at its first place.
+  static std::vector<std::string> NimblyDaGuanDrops(const NimblyQunXiongDaGuanAll& daguan);
+
+  // ---- queries of the tutorial ----
+  // The tile of the first unlocked chapter in record order, or null when all are locked.
+  plat::SceneObject* NimblyCheckGuanQiaObj() const;
+  // False while the first-visit rule dialog is open over the window.
+  bool ShowHint(plat::SceneObject* obj) const;
+
+  // ---- click handlers ----
+  void OnDaGuan0NimblyClick(plat::SceneObject* sender);
+  void OnDaGuan1NimblyClick(plat::SceneObject* sender);
+  void OnDaGuan2NimblyClick(plat::SceneObject* sender);
+  void OnDaGuan3NimblyClick(plat::SceneObject* sender);
+  void OnRulerStretchNimblyClick(plat::SceneObject* sender);
+  void OnRulerCloseBtnNimblyClick(plat::SceneObject* sender);
+  void OnRuleNimblyClick(plat::SceneObject* sender);
+  void OnRuleCloseNimblyClick(plat::SceneObject* sender);
+  void OnCloseBtnNimblyClick(plat::SceneObject* sender);
+
+  static void RegisterWindowType();
+
+ private:
+  // Chapter i of the kept record, or null.
+  std::shared_ptr<NimblyQunXiongDaGuanAll> DaGuanAt(size_t i) const;
+  void ShowDaGuanInfo(const NimblyQunXiongDaGuanAll& daguan);
+};

@@ -1,0 +1,33 @@
+// The registry check finds the planted long-way entries and nothing else, and the tree has none.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "layout/RegistryCheck.h"
+
+namespace {
+
+std::filesystem::path SourceDir() {
+  const char* root = std::getenv("NIMBLY_SOURCE_DIR");
+  return root ? std::filesystem::path(root) : std::filesystem::path(".");
+}
+
+TEST(RegistryNames, FindsThePlantedLongWayEntriesAndNothingElse) {
+  const auto findings = registries::CheckEntries(SourceDir() / "tests/layout/planted", "src/base/Twin.h");
+  std::set<std::pair<std::string, int>> got;
+  for (const auto& f : findings) got.emplace(f.rule, f.line);
+  // Both long handler entries, the one whose name matches its member too: the form itself is the
+  // fault, since nothing keeps its halves together.
+  const std::set<std::pair<std::string, int>> expected = {{"handler", 5}, {"handler", 6}, {"twin", 13}};
+  EXPECT_EQ(got, expected);
+  for (const auto& f : findings) EXPECT_EQ(f.file, "src/high/Registries.cpp");
+}
+
+TEST(RegistryNames, TheTreeNamesEachEntryOnce) {
+  for (const auto& f : registries::CheckEntries(SourceDir(), "src/script/HttpAdapter.h")) ADD_FAILURE() << f.message;
+}
+
+}  // namespace

@@ -50,23 +50,9 @@ int32_t IndexOf(NimblySkillType t) { return static_cast<int32_t>(t) - 1; }
 
 }  // namespace
 
-showskillNimblyUIManager::Seams& showskillNimblyUIManager::seams() {
-  static Seams s;
-  return s;
-}
-
 bool showskillNimblyUIManager::CallShowSkill(const std::string& name, int32_t index, int32_t grade) {
-  if (seams().showSkill) return seams().showSkill(name, index, grade);
-  static bool told = false;
-  if (!told) {
-    told = true;
-    plat::EngineLog::Error("skill preview: the director offers no preview level yet");
-  }
-  return false;
-}
-
-void showskillNimblyUIManager::CallStopShowSkill() {
-  if (seams().stopShowSkill) seams().stopShowSkill();
+  LevelBehaviour* director = LevelBehaviour::instance();
+  return director && director->ShowSkill(name, index, grade);
 }
 
 // ---- set-up ----
@@ -128,7 +114,7 @@ void showskillNimblyUIManager::NimblyDeActive() {
   if (HUDTextManager* t = HUDTextManager::instance()) t->NimblyClear();
   if (HudTitleManager* t = HudTitleManager::instance()) t->Clear();
   if (BattleCamera* cam = BattleCamera::instance()) cam->Close();
-  CallStopShowSkill();
+  if (LevelBehaviour* director = LevelBehaviour::instance()) director->StopShowSkill();
 }
 
 void showskillNimblyUIManager::NimblyDoDisable() {
@@ -177,7 +163,7 @@ void showskillNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone o
   maxGrade = director ? director->GetMaxGrade(wuJiangName) : -1;
   nowGrade = 0;
   nowSkillId = 0;
-  if (maxGrade == 0) SetShown(gradeBtn.get(), false);
+  SetShown(gradeBtn.get(), maxGrade != 0);
   auto done = std::make_shared<InitShowDone>(std::move(onFinished));
   if (!CallShowSkill(wuJiangName, 0, 0)) {
     // Nothing to preview (no unit definition, or another battle runs): the window opens empty
@@ -295,7 +281,8 @@ void showskillNimblyUIManager::OnCloseBtnNimblyClick(plat::SceneObject*) {
   NimblyReturnBack(sceneObject(), [fromMain] {
     if (!fromMain) return;
     UIController* c = UIController::instance();
-    if (auto* m = c ? dynamic_cast<mainNimblyUIManager*>(c->uiManager.get()) : nullptr) m->OnLoginNimblyClick(nullptr);
+    if (auto* m = c ? dynamic_cast<mainNimblyUIManager*>(c->uiManager.get()) : nullptr)
+      m->OnLoginNimblyClick(m->sceneObject());
   });
 }
 

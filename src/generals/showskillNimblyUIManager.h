@@ -8,7 +8,7 @@
 // description, 12 + i detail effect; objects i the selected mark, 3 + i the detail box. The grade
 // button is the descendant "GradeBtn".
 //
-// The director's preview calls go through seams(): empty seams reach LevelBehaviour.
+// The preview battle is the director's skill show (LevelBehaviour::ShowSkill / StopShowSkill).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -37,14 +37,6 @@ class showskillNimblyUIManager : public UIManager {
   static constexpr int kHudBloodClones = 30;
   static constexpr int kHudTextClones = 50;
   static constexpr int kSkills = 3;
-
-  // The director's preview: start or switch (general, skill index, grade) -> whether a preview
-  // runs, and stop.
-  struct Seams {
-    std::function<bool(const std::string&, int32_t, int32_t)> showSkill;
-    std::function<void()> stopShowSkill;
-  };
-  static Seams& seams();
 
   // ---- state ----
   std::string wuJiangName;
@@ -80,7 +72,8 @@ class showskillNimblyUIManager : public UIManager {
   void OnGradeUp(const plat::Value& payload);
   void OnGradeClear();
 
-  // Shows the grade label (grade + 1 with grades) and asks the director for the skill.
+  // Shows the grade label (grade + 1 with grades) and asks the director for the skill; whether
+  // the director started or switched a show.
   bool NimblyShowSkill(int32_t index, int32_t grade);
   void NimblyChangeTab(NimblySkillType type);
 
@@ -103,11 +96,9 @@ class showskillNimblyUIManager : public UIManager {
   void Subscribe(bool on, bool active);
   void ShowDetail(int i, bool on);
   void LoadSkills();
-  // Waits for the preview to load, then finishes the show and makes the texts and head bars.
-  plat::Routine Loading(std::shared_ptr<InitShowDone> done);
+  // Once the preview has loaded: the texts over every unit reported so far, head bars over bosses.
   void CreateHuds();
   static bool CallShowSkill(const std::string& name, int32_t index, int32_t grade);
-  static void CallStopShowSkill();
 };
 
 namespace generals {

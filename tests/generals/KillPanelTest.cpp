@@ -31,8 +31,8 @@ std::string Line(const std::string& key, int32_t value) {
 
 class KillPanel : public generals_test::DetailGrowthTest {
  protected:
-  // The general at kill level 2 with 30 kills, four levels, two kill items in the cache; the kill
-  // page shown.
+  // The general at kill level 2 with 30 kills, four levels, just two kill items in the cache; the
+  // kill page shown and its kill details opened.
   void OpenPage() {
     Enter();
     ASSERT_FALSE(HasFatalFailure());
@@ -47,6 +47,7 @@ class KillPanel : public generals_test::DetailGrowthTest {
                       Level(4, 0, 40, 9, 5, 3)};
     g->killLevel = 2;
     g->killNum = 30;
+    server.holder->wuJCache.wuJiangKillItems.clear();
     for (int32_t id : {1, 2}) {
       auto item = std::make_shared<NimblyYaoShuiItem>();
       item->id = id;
@@ -60,7 +61,9 @@ class KillPanel : public generals_test::DetailGrowthTest {
     k = w->wujiangkillUIManager.get();
     ASSERT_NE(k, nullptr);
     ASSERT_NE(k->killList.get(), nullptr);
-    ASSERT_TRUE(StepUntil([&] { return k->killList->NimblyItems().size() == 4; }));
+    EXPECT_FALSE(Shown("killTblObj")) << "the page binds the panel and keeps the kill details closed";
+    Click("KillPanel/KillUpDetailBtn");
+    ASSERT_TRUE(StepUntil([&] { return Shown("killTblObj") && k->killList->NimblyItems().size() == 4; }));
     ClearToast();
   }
   std::string P(const std::string& p) const { return "killTblObj/" + p; }

@@ -222,7 +222,8 @@ TEST_F(WuJiangDetailBonds, LockingAndUnlockingAGeneralGoThroughTheAlertAndMarkIt
   Reply<NimblyLockWuJiangResp>("lockoptimize", [summary, success](const sample::GameServer::Command&) {
     NimblyLockWuJiangResp r;
     r.wuJiang = std::make_shared<WuJiangBase>(*summary);
-    r.wuJiang->isLocked = !summary->isLocked;
+    // A refusal answers the summary as it stands.
+    r.wuJiang->isLocked = *success ? !summary->isLocked : summary->isLocked;
     r.success = *success;
     return r;
   });
@@ -356,10 +357,12 @@ TEST_F(WuJiangDetailBonds, AConfirmedFormationReturnsToTheWindowWhichListsTheNew
   EXPECT_EQ(req->wuJiangs, names);
   ASSERT_TRUE(Current(kWin));
   ASSERT_TRUE(StepUntil([&] {
-    auto items = w->wuJiangList->NimblyItems();
-    auto* first = items.empty() ? nullptr : items[0]->GetComponent<WuJiangDetailWuJiangItem>();
-    return first && first->NimblyValue() && first->NimblyValue()->name == names[0];
-  })) << "the list starts with the new formation's first general";
+    const auto& data = w->wuJiangList->dataValues;
+    return data && !data->empty() && data->front() && data->front()->name == names[0];
+  })) << "the list holds the new formation's generals first";
+  for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ((*w->wuJiangList->dataValues)[i]->name, names[i]) << i;
+  ASSERT_TRUE(w->wuJiangList->NimblyCheckedValue());
+  EXPECT_EQ(w->wuJiangList->NimblyCheckedValue()->name, shown) << "shown from the general it showed";
   EXPECT_EQ(w->Current()->name, shown) << "the window still shows the general it showed";
 }
 

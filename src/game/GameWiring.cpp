@@ -28,6 +28,7 @@
 #include "generals/GeneralListViews.h"
 #include "generals/GeneralsWiring.h"
 #include "generals/WuJiangItem.h"
+#include "generals/showskillNimblyUIManager.h"
 #include "generals/wujiangdetailNimblyUIManager.h"
 #include "hub/NimblyMainBackground.h"
 #include "hub/mainNimblyUIManager.h"
@@ -119,6 +120,8 @@ void WireStartUp() {
   // The wise-skill tooltip on "WiseskillDesWindow" and the cells' press components.
   RegisterWiseSkillDisplayComponents();
   generals::RegisterWuJiangDetailWindow();
+  // The skill preview, opened by the detail window and by reward and gift windows.
+  generals::RegisterShowSkillWindow();
   UIController::BindWidgetEvents();
   RegisterUiDevTestComponents();
   BindOverlayDelegates(NimblyHttpWrapper::instance());

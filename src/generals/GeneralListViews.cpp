@@ -251,6 +251,38 @@ void WuJiangDetailWuJiangItem::SetUp() {
   hint = ObjectAt(o, "objects", 2);
   yishangzhen = ObjectAt(o, "objects", 3);
   lockObj = ObjectAt(o, "objects", 4);
+  fx = At<UI3DFX>(o, "effects", 0);
+}
+
+std::string WuJiangDetailWuJiangItem::BreakFxName(int32_t breakLevel) {
+  if (breakLevel >= 13) return "fx_ui_touxiang_jj_4";
+  if (breakLevel >= 8) return "fx_ui_touxiang_jj_3";
+  if (breakLevel >= 4) return "fx_ui_touxiang_jj_2";
+  if (breakLevel >= 1) return "fx_ui_touxiang_jj_1";
+  return std::string();
+}
+
+void WuJiangDetailWuJiangItem::PlayFx() {
+  const WuJiangBasePtr& v = NimblyValue();
+  UI3DFX* f = fx.get();
+  if (!v || !f) return;
+  const std::string name = BreakFxName(v->breakLevel);
+  if (name.empty()) return;
+  plat::LiveRef<WuJiangDetailWuJiangItem> self(this);
+  f->Play(name, [self] {
+    auto* row = self.get();
+    if (row && row->NimblyValue()) NimblyStarHelper::NimblyBindHeadFrame(row->frame.get(), row->NimblyValue()->breakLevel, true);
+  });
+}
+
+void WuJiangDetailWuJiangList::playFx() {
+  for (plat::SceneObject* o : items) {
+    auto* row = o ? o->GetComponent<WuJiangDetailWuJiangItem>() : nullptr;
+    if (row && row->NimblyChecked()) {
+      row->PlayFx();
+      return;
+    }
+  }
 }
 
 void WuJiangDetailWuJiangItem::NimblyDoBindValue(const WuJiangBasePtr& v) {

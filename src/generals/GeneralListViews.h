@@ -178,7 +178,7 @@ using WuJiangBasePtr = std::shared_ptr<WuJiangBase>;
 
 // One general of the detail window's list. Clicks 0 the row; sprites 0 icon, 1 head frame,
 // 2 talent badge; labels 0 name, 1 level; objects 0 check mark, 1 star row, 2 hint dot,
-// 3 in-formation mark (yishangzhen), 4 lock mark.
+// 3 in-formation mark (yishangzhen), 4 lock mark; effects 0 the break effect.
 class WuJiangDetailWuJiangItem : public NimblyCheckedItemBase<WuJiangBasePtr> {
  public:
   // ---- fields, in order ----
@@ -191,8 +191,15 @@ class WuJiangDetailWuJiangItem : public NimblyCheckedItemBase<WuJiangBasePtr> {
   plat::LiveRef<plat::SceneObject> hint;
   plat::LiveRef<plat::SceneObject> yishangzhen;
   plat::LiveRef<plat::SceneObject> lockObj;
+  plat::LiveRef<UI3DFX> fx;
+
+  // The break effect of a break level: 13 and above "fx_ui_touxiang_jj_4", 8 to 12 "_3", 4 to 7
+  // "_2", 1 to 3 "_1", none below 1.
+  static std::string BreakFxName(int32_t breakLevel);
 
   void SetUp() override;
+  // Plays the break effect of the general's break level, then binds the head frame again.
+  void PlayFx();
   // The head and frame of its break level, the name (awakened form), the level of an owned
   // general, the stars, the talent badge, the growth hint, the formation mark when the battle
   // formation names it, and the lock mark.
@@ -206,6 +213,8 @@ class WuJiangDetailWuJiangList : public NimblyCheckedListBase<WuJiangBasePtr> {
   NimblyScrollListCore::ItemClass ItemType() const override {
     return NimblyScrollListCore::ItemOf<WuJiangDetailWuJiangItem>();
   }
+  // Plays the break effect on the first checked row among the rows in use.
+  void playFx();
 };
 
 // Makes the rows and cells above usable in layout templates.

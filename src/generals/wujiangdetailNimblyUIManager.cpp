@@ -21,6 +21,8 @@
 #include "generals/WuJiangFight.h"
 #include "generals/WuJiangHintDots.h"
 #include "generals/detail/DetailSteps.h"
+#include "generals/fightsoulNimblyUIManager.h"
+#include "generals/wujiangkillNimblyUIManager.h"
 #include "hub/mainNimblyUIManager.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Clock.h"
@@ -138,6 +140,10 @@ void wujiangdetailNimblyUIManager::BindWidgets() {
   if (plat::SceneObject* o = lists->ObjectAt("objects", 25)) pageTable = o->GetComponent<UIPageTable>();
   killSuccess = object(26);
   uiFx = lists->At<UI3DFX>("objects", 27);
+  Sworn_Panel = object(28);
+  swornResult = object(29);
+  anifx = lists->At<UI3DFX>("objects", 30);
+  if (plat::SceneObject* page = KillPanel.get()) wujiangkillUIManager = page->GetOrAddComponent<wujiangkillNimblyUIManager>();
   const size_t killLabels = std::size(labels) + kGradeLabels;
   plat::LiveRef<plat::ui::Label>* kill[] = {&killDesp, &killAddVal1, &killAddVal2, &killBeforFight, &killAfterFight};
   for (size_t i = 0; i < std::size(kill); ++i) *kill[i] = label(killLabels + i);
@@ -292,6 +298,8 @@ void wujiangdetailNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDo
           if (!w || !h) return;
           for (auto* o : {w->fightAddPanel.get(), w->killPanel.get(), w->Favorability_panel.get(), w->success.get()})
             SetShown(o, false);
+          SetShown(w->Sworn_Panel.get(), false);
+          SetShown(w->swornResult.get(), false);
           w->NimblyLoadBtns();
           api::GetWujiangAttrInfo(*h, [self, done, failed](std::shared_ptr<WuJiangDetailAddAttribute> added) {
             auto* w = self.get();
@@ -342,7 +350,18 @@ void wujiangdetailNimblyUIManager::OnPageChanged(int32_t index, plat::SceneObjec
   pageIndex = index;
   if (index == 1) NimblyLoadYaoShui(initResp);
   if (index != 2) SetShown(starUpWindows.get(), false);
-  if (index == 3) SetShown(killTblObj.get(), true);
+  if (index == 3) {
+    SetShown(killTblObj.get(), true);
+    if (wujiangkillNimblyUIManager* k = wujiangkillUIManager.get()) {
+      plat::LiveRef<wujiangdetailNimblyUIManager> self(this);
+      k->NimblyBindValue([self] {
+        auto* w = self.get();
+        if (!w) return;
+        w->NimblyLoadKillPanel();
+        SetShown(w->killTblObj.get(), false);
+      });
+    }
+  }
   if (index == 4) SetShown(btnWindow.get(), true);
 }
 
@@ -426,6 +445,7 @@ void wujiangdetailNimblyUIManager::NimblyOnDetail(const std::shared_ptr<WuJiangB
         w->NimblyLoad3D(record);
         w->NimblyLoadDetailValue(record);
         w->checkIndex = w->NimblyFindIndex(record->name);
+        if (w->pageIndex == 3) w->NimblyLoadKillPanel();
       },
       nullptr);
 }
@@ -803,13 +823,26 @@ const UIHandlers& wujiangdetailNimblyUIManager::Handlers() const {
                                       .NIMBLY_ON(M, OnExclusiveForgeBtnNimblyClick)
                                       .NIMBLY_ON(M, OnBookBtnNimblyClick)
                                       .NIMBLY_ON(M, OnHorseBtnNimblyClick)
-                                      .NIMBLY_ON(M, OnMagicWeaponBtnNimblyClick);
+                                      .NIMBLY_ON(M, OnMagicWeaponBtnNimblyClick)
+                                      .NIMBLY_ON(M, OnShowSkillBtnNimblyClick)
+                                      .NIMBLY_ON(M, OnFormationBtnNimblyClick)
+                                      .NIMBLY_ON(M, OnLockWuJiangNimblyClick)
+                                      .NIMBLY_ON(M, OnFavorability_BtnNimblyClick)
+                                      .NIMBLY_ON(M, OnCloseFavorability_BtnNimblyClick)
+                                      .NIMBLY_ON(M, OnGift_BtnNimblyClick)
+                                      .NIMBLY_ON(M, OnSworn_BtnNimblyClick)
+                                      .NIMBLY_ON(M, OnSureSworn_BtnNimblyClick)
+                                      .NIMBLY_ON(M, OnCancelSworn_BtnNimblyClick)
+                                      .NIMBLY_ON(M, OnWujiangInhertBtnNimblyClick)
+                                      .NIMBLY_ON(M, OnDescendantBtnNimblyClick);
   return table;
 }
 
 namespace generals {
 void RegisterWuJiangDetailWindow() {
   plat::TypeRegistry::Instance().Register<wujiangdetailNimblyUIManager>("wujiangdetailNimblyUIManager");
+  RegisterFightSoulPanel();
+  RegisterKillPanel();
   // The window's and its skill panel's assets hold effect slots.
   RegisterUi3DFxComponents();
 }

@@ -16,7 +16,10 @@
 //            11 the general list, 12 the potion list, 13 the destiny list, 14 the swipe area,
 //            15 leftFX, 16 rightFX, 17 killPanel, 18 success, 19 Favorability_panel,
 //            20 Favorability_Btn, 21 Sworn_Btn, 22 starUpLockObj, 23 killLockObj, 24 descendantBtn,
-//            25 the page table, 26 killSuccess, 27 uiFx (UI3DFX)
+//            25 the page table, 26 killSuccess, 27 uiFx (UI3DFX), 28 Sworn_Panel (the bond offer),
+//            29 swornResult (the bond result), 30 anifx (UI3DFX of the bond result)
+// The favour panel and the bond offer have WidgetLists of their own: labels 0 and 1 (and the
+// favour panel's sliders 0). The kill page (object 6) carries the kill panel.
 //   labels   27 killDesp, 28 killAddVal1, 29 killAddVal2, 30 killBeforFight, 31 killAfterFight
 //   panels   0 killPanel, 1 killSkeletonPanel
 //   skeletons 0 killSuccessFx
@@ -54,7 +57,10 @@ class YaoShuiPropList;
 class UIPageTable;
 class FingerMove;
 class UI3DFX;
+class wujiangkillNimblyUIManager;
 struct NimblyYaoShuiItem;
+struct NimblyLockWuJiangResp;
+struct UseGiftResp;
 struct NimblyUpgradeWuJiangKillResp;
 namespace plat::ui {
 class Panel;
@@ -115,8 +121,14 @@ class wujiangdetailNimblyUIManager : public UIManager {
   plat::LiveRef<plat::SceneObject> killSuccess;
   plat::LiveRef<plat::ui::SkeletonAnimation> killSuccessFx;
   plat::LiveRef<UI3DFX> uiFx;
-  // The skill sub-panel once created, reused afterwards.
+  // The skill and fight-soul sub-panels once created, reused afterwards.
   plat::LiveRef<plat::SceneObject> skillUpObj;
+  plat::LiveRef<plat::SceneObject> fightSoulObj;
+  // The kill panel on the kill page.
+  plat::LiveRef<wujiangkillNimblyUIManager> wujiangkillUIManager;
+  // The bond offer, the bond result and its effect.
+  plat::LiveRef<plat::SceneObject> Sworn_Panel, swornResult;
+  plat::LiveRef<UI3DFX> anifx;
   // The weapon swap's shared state: hands done, hands waited for, the new weapon loaded.
   struct WeaponUpState {
     int32_t finishedHands = 0;
@@ -213,6 +225,27 @@ class wujiangdetailNimblyUIManager : public UIManager {
   plat::Routine PlayWeaponUpFx(plat::LiveRef<plat::SceneObject> pivot, std::function<void()> onFinish);
   void OnDestinyDetailClick(const std::shared_ptr<NimblyDestiny>& destiny);
 
+  // Loads the kill panel with the current record.
+  void NimblyLoadKillPanel();
+
+  // ---- formation, lock, bonds and other windows (wujiangdetailNimblyUIManagerBonds.cpp) ----
+  // The confirm action of the formation window: [general names, wise-skill ids].
+  void NimblyChangeFormation(const plat::ValueArray& names);
+  // The formation window's update callback after its own changes.
+  void OptimizeFormationFinished();
+  void NimblyLockWuJiang();
+  void NimblyAfterLock(const NimblyLockWuJiangResp& r);
+  void NimblyUpdateSwornInfo(const std::shared_ptr<UseGiftResp>& reply);
+  void NimblyUpdatePrestigeInfo();
+  void NimblyShowSworn();
+  // Shows the bond result: texture, effect and the text written out, then the sworn window 3 s
+  // after the last character.
+  plat::Routine ShowAni();
+  // Empties the label, then appends the text one character every 0.1 s of game time.
+  plat::Routine ShowTitle(plat::LiveRef<plat::ui::Label> label, std::string text);
+  // The summary of the shown general in the window's list, or null.
+  std::shared_ptr<WuJiangBase> SelectedSummary() const;
+
   // ---- tutorial conditions ----
   bool ShowHint(plat::SceneObject*) const { return canShowCloth; }
   bool ShowHintKill(plat::SceneObject*) const { return showKillUpFinished; }
@@ -242,6 +275,17 @@ class wujiangdetailNimblyUIManager : public UIManager {
   void OnBookBtnNimblyClick(plat::SceneObject*);
   void OnHorseBtnNimblyClick(plat::SceneObject*) { HorseClick(); }
   void OnMagicWeaponBtnNimblyClick(plat::SceneObject*);
+  void OnShowSkillBtnNimblyClick(plat::SceneObject*);
+  void OnFormationBtnNimblyClick(plat::SceneObject*);
+  void OnLockWuJiangNimblyClick(plat::SceneObject*) { NimblyLockWuJiang(); }
+  void OnFavorability_BtnNimblyClick(plat::SceneObject*);
+  void OnCloseFavorability_BtnNimblyClick(plat::SceneObject*);
+  void OnGift_BtnNimblyClick(plat::SceneObject*);
+  void OnSworn_BtnNimblyClick(plat::SceneObject*) { NimblyShowSworn(); }
+  void OnSureSworn_BtnNimblyClick(plat::SceneObject*);
+  void OnCancelSworn_BtnNimblyClick(plat::SceneObject*);
+  void OnWujiangInhertBtnNimblyClick(plat::SceneObject*);
+  void OnDescendantBtnNimblyClick(plat::SceneObject*);
   const UIHandlers& Handlers() const override;
 
   // The current general's record (initResp's detail), null before the first load.

@@ -12,6 +12,8 @@
 #include "generals/GeneralListTables.h"
 #include "generals/GeneralListViews.h"
 #include "generals/SkillUpgradeNimblyUIManager.h"
+#include "generals/fightsoulNimblyUIManager.h"
+#include "generals/wujiangkillNimblyUIManager.h"
 #include "generals/WuJiangFight.h"
 #include "generals/WuJiangHintDots.h"
 #include "generals/detail/DetailSteps.h"
@@ -237,6 +239,15 @@ void wujiangdetailNimblyUIManager::NimblySkillup() {
 void wujiangdetailNimblyUIManager::NimblyClickFightSoul() {
   const Gate g = Now();
   if (!g || !Open(g.Refusal("fightsoul", g.sys->unlockFightSoulLevel, g.sys->unlockFightSoulLevelId))) return;
+  plat::LiveRef<wujiangdetailNimblyUIManager> self(this);
+  fightsoulNimblyUIManager::Show(
+      windows.get(), fightSoulObj.get(), Current(),
+      [self] {
+        if (auto* w = self.get()) w->NimblyPropUpdate();
+      },
+      [self](plat::SceneObject* o) {
+        if (auto* w = self.get()) w->fightSoulObj = o;
+      });
   NimblyLoadDetail(Current());
 }
 
@@ -301,6 +312,23 @@ void wujiangdetailNimblyUIManager::OnDestinyDetailClick(const std::shared_ptr<Ni
 void wujiangdetailNimblyUIManager::NimblyLoadOtherDetail(const std::shared_ptr<NimblyWuJiang>& general) {
   plat::SceneObject* o = skillUpObj.get();
   if (o && o->activeSelf()) SkillUpgradeNimblyUIManager::ChangeWuJiang(o, general);
+  plat::SceneObject* f = fightSoulObj.get();
+  if (f && f->activeSelf()) fightsoulNimblyUIManager::ChangeWuJiang(f, general);
+}
+
+void wujiangdetailNimblyUIManager::NimblyLoadKillPanel() {
+  wujiangkillNimblyUIManager* k = wujiangkillUIManager.get();
+  if (!k) return;
+  plat::LiveRef<wujiangdetailNimblyUIManager> self(this);
+  k->NimblyLoadValue(
+      Current(),
+      [self] {
+        if (auto* w = self.get()) w->NimblyPropUpdate();
+      },
+      [self](const std::shared_ptr<NimblyYaoShuiItem>& kind) {
+        if (auto* w = self.get()) w->OnAddNimblyClick(kind);
+      },
+      UpdateValue);
 }
 
 // ---- kill levels ----
@@ -352,6 +380,7 @@ void wujiangdetailNimblyUIManager::NimblyAfterKillUp(const NimblyUpgradeWuJiangK
   SetText(killBeforFight, std::to_string(fightBefore));
   SetText(killAfterFight, std::to_string(generals::Fight(*g)));
   if (levelBefore < g->killLevel && r.success) StartRoutine("ShowKillLevelUp", ShowKillLevelUp());
+  NimblyLoadKillPanel();
 }
 
 void wujiangdetailNimblyUIManager::NimblySetVal(int32_t value, const std::string& key, int32_t& counter,
@@ -404,7 +433,10 @@ void wujiangdetailNimblyUIManager::OnAddNimblyClick(const std::shared_ptr<Nimbly
 }
 
 void wujiangdetailNimblyUIManager::OnKillUpDetailBtnNimblyClick(plat::SceneObject*) {
-  if (plat::SceneObject* t = killTblObj.get()) t->SetActive(!t->activeSelf());
+  plat::SceneObject* t = killTblObj.get();
+  if (!t) return;
+  t->SetActive(!t->activeSelf());
+  if (t->activeSelf()) NimblyLoadKillPanel();
 }
 
 void wujiangdetailNimblyUIManager::OnCloseWujiangkillDetailNimblyClick(plat::SceneObject*) {

@@ -17,6 +17,7 @@
 #include "platform/widgets/Sprite.h"
 #include "resources/AtlasManager.h"
 #include "ui/NimblyStarHelper.h"
+#include "ui/UI3DFX.h"
 
 namespace {
 
@@ -300,6 +301,38 @@ TEST_F(WuJiangItemCellsTest, ASkillCellShowsItsTableTextsLockAndSelection) {
   EXPECT_FALSE(obj->Find("Selected")->activeSelf());
   EXPECT_TRUE(obj->Find("Hint")->activeSelf());
   EXPECT_TRUE(StepUntil([&] { return SpriteName(obj, "Icon") == "head_guanyu"; }));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WuJiangItemCellsTest, ADetailListRowPlaysTheBreakEffectOfItsBreakLevel) {
+  RegisterUi3DFxComponents();
+  struct Case {
+    int32_t breakLevel;
+    const char* fx;
+  };
+  for (const Case c : {Case{0, ""}, Case{1, "fx_ui_touxiang_jj_1"}, Case{3, "fx_ui_touxiang_jj_1"},
+                       Case{4, "fx_ui_touxiang_jj_2"}, Case{8, "fx_ui_touxiang_jj_3"}, Case{12, "fx_ui_touxiang_jj_3"},
+                       Case{13, "fx_ui_touxiang_jj_4"}, Case{20, "fx_ui_touxiang_jj_4"}}) {
+    SCOPED_TRACE(c.breakLevel);
+    plat::SceneObject* obj = Build(R"({"name": "Row",
+      "components": [{"type": "WidgetLists", "clicks": ["."], "sprites": ["Icon", "Frame"], "effects": ["Fx"]}],
+      "children": [{"name": "Icon", "components": [{"type": "Sprite", "width": 60, "height": 60}]},
+                   {"name": "Frame", "components": [{"type": "Sprite", "width": 60, "height": 60}]},
+                   {"name": "Fx", "components": [{"type": "UI3DFX"}]}]})");
+    ASSERT_NE(obj, nullptr);
+    auto* row = obj->AddComponent<WuJiangDetailWuJiangItem>();
+    auto general = std::make_shared<WuJiangBase>();
+    general->name = "wujiang_guanyu";
+    general->breakLevel = c.breakLevel;
+    row->NimblyValue(general);
+    row->PlayFx();
+    EXPECT_EQ(row->fx->fxName, c.fx);
+    plat::Destroy(obj);
+    Step();
+  }
 }
 
 }  // namespace

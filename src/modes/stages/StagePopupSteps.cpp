@@ -16,7 +16,11 @@
 
 namespace stages_detail {
 
-// Texts is defined with the chapter modes' steps (ChapterModeSteps.cpp).
+plat::Value Texts(const std::vector<std::string>& texts) {
+  plat::ValueArray out;
+  for (const std::string& t : texts) out.emplace_back(t);
+  return plat::Value(std::move(out));
+}
 
 std::vector<std::string> TextsAt(const plat::Value& payload, size_t index) {
   std::vector<std::string> out;

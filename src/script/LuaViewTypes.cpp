@@ -12,7 +12,6 @@
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Layout.h"
-#include "platform/widgets/LayoutFields.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Slider.h"
@@ -59,19 +58,13 @@ void RegisterLuaViewComponents() {
   auto& layouts = plat::ui::LayoutRegistry::Instance();
   if (!layouts.Find("UIEventForLua")) {
     layouts.Register<UIEventForLua>(
-        "UIEventForLua",
-        [](UIEventForLua& e, plat::ui::FieldReader& r) {
-          r.ReadEnum("trigger", e.trigger);
-          r.Read("soundName", e.soundName);
-        },
-        [](const UIEventForLua& e, plat::ui::FieldWriter& w) {
-          w.WriteEnum("trigger", e.trigger, UIEventForLua::Trigger::OnClick);
-          w.Write("soundName", e.soundName, std::string());
-        });
-    layouts.Register<ListUIForLua>("ListUIForLua", nullptr, nullptr);
-    layouts.Register<ListItemForLua>("ListItemForLua", nullptr, nullptr);
-    layouts.Register<UILuaBehaviour>("UILuaBehaviour", nullptr, nullptr);
-    layouts.Register<JiaNianHuaLuaUI>(JiaNianHuaLuaUI::kTypeName, nullptr, nullptr);
+        "UIEventForLua", plat::ui::FieldList<UIEventForLua>()
+                             .Field(NIMBLY_FIELD(UIEventForLua, trigger), UIEventForLua::Trigger::OnClick)
+                             .Field(NIMBLY_FIELD(UIEventForLua, soundName), std::string()));
+    layouts.Register<ListUIForLua>("ListUIForLua");
+    layouts.Register<ListItemForLua>("ListItemForLua");
+    layouts.Register<UILuaBehaviour>("UILuaBehaviour");
+    layouts.Register<JiaNianHuaLuaUI>(JiaNianHuaLuaUI::kTypeName);
   }
   RegisterJiaNianHuaLuaUI();
 }

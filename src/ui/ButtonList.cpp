@@ -10,6 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/physics/Collider.h"
+#include "platform/widgets/FieldList.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Layout.h"
 #include "platform/widgets/LayoutFields.h"
@@ -527,57 +528,23 @@ void RegisterButtonListComponents() {
   types.Register<ButtonListContainer>("ButtonListContainer");
   auto& layouts = plat::ui::LayoutRegistry::Instance();
   if (layouts.Find("ButtonList")) return;
-  using plat::ui::FieldReader;
-  using plat::ui::FieldWriter;
-  layouts.Register<ButtonList>(
-      "ButtonList",
-      [](ButtonList& b, FieldReader& r) {
-        r.Read("slideTime", b.slideTime);
-        r.Read("stayFirst", b.stayFirst);
-        r.ReadEnum("style", b.style);
-        r.Read("fadeInSec", b.fadeInSec);
-        r.Read("btnHeight", b.btnHeight);
-        r.Read("btnWidth", b.btnWidth);
-        r.Read("btnInterval", b.btnInterval);
-        r.ReadEnum("tweenType", b.tweenType);
-        plat::LiveRef<ButtonList> self(&b);
-        r.ReadRefList("candiButtons", [self](std::vector<plat::SceneObject*> nodes) {
-          if (ButtonList* p = self.get()) p->candiButtons.assign(nodes.begin(), nodes.end());
-        });
-        r.ReadRef("shadow", [self](plat::SceneObject* o) {
-          if (ButtonList* p = self.get()) p->shadow = o;
-        });
-        r.Read("disableMoveAni", b.disableMoveAni);
-      },
-      [](const ButtonList& b, FieldWriter& w) {
-        const ButtonList d;
-        w.Write("slideTime", b.slideTime, d.slideTime);
-        w.Write("stayFirst", b.stayFirst, d.stayFirst);
-        w.WriteEnum("style", b.style, d.style);
-        w.Write("fadeInSec", b.fadeInSec, d.fadeInSec);
-        w.Write("btnHeight", b.btnHeight, d.btnHeight);
-        w.Write("btnWidth", b.btnWidth, d.btnWidth);
-        w.Write("btnInterval", b.btnInterval, d.btnInterval);
-        w.WriteEnum("tweenType", b.tweenType, d.tweenType);
-        std::vector<plat::SceneObject*> cands;
-        for (const auto& c : b.candiButtons) cands.push_back(c.get());
-        w.WriteRefList("candiButtons", cands);
-        w.WriteRef("shadow", b.shadow.get());
-        w.Write("disableMoveAni", b.disableMoveAni, d.disableMoveAni);
-      });
+  using plat::ui::FieldList;
+  layouts.Register<ButtonList>("ButtonList", FieldList<ButtonList>()
+                                                 .Field(NIMBLY_FIELD(ButtonList, slideTime))
+                                                 .Field(NIMBLY_FIELD(ButtonList, stayFirst))
+                                                 .Field(NIMBLY_FIELD(ButtonList, style))
+                                                 .Field(NIMBLY_FIELD(ButtonList, fadeInSec))
+                                                 .Field(NIMBLY_FIELD(ButtonList, btnHeight))
+                                                 .Field(NIMBLY_FIELD(ButtonList, btnWidth))
+                                                 .Field(NIMBLY_FIELD(ButtonList, btnInterval))
+                                                 .Field(NIMBLY_FIELD(ButtonList, tweenType))
+                                                 .RefList(NIMBLY_FIELD(ButtonList, candiButtons))
+                                                 .Ref(NIMBLY_FIELD(ButtonList, shadow))
+                                                 .Field(NIMBLY_FIELD(ButtonList, disableMoveAni)));
+  // Read only: an export gives the container without its list.
   layouts.Register<ButtonListContainer>(
       "ButtonListContainer",
-      [](ButtonListContainer& c, FieldReader& r) {
-        plat::LiveRef<ButtonListContainer> self(&c);
-        r.ReadRefList(
-            "buttonLists",
-            [self](std::vector<plat::SceneObject*> nodes) {
-              ButtonListContainer* p = self.get();
-              if (!p) return;
-              p->buttonLists.clear();
-              for (plat::SceneObject* n : nodes) p->buttonLists.emplace_back(n->GetComponent<ButtonList>());
-            },
-            [](plat::SceneObject* o) -> const char* { return o->GetComponent<ButtonList>() ? nullptr : "ButtonList"; });
-      },
-      {});
+      FieldList<ButtonListContainer>()
+          .RefList(NIMBLY_FIELD(ButtonListContainer, buttonLists), "ButtonList")
+          .ReadOnly());
 }

@@ -252,36 +252,16 @@ void NimblySpinWithMouse::OnUiDrag(plat::Vec2 delta) {
 
 void RegisterUi3DFxComponents() {
   auto& layouts = plat::ui::LayoutRegistry::Instance();
-  layouts.Register<UI3DFX>(
-      "UI3DFX",
-      [](UI3DFX& f, plat::ui::FieldReader& r) {
-        r.Read("fxName", f.fxName);
-        r.Read("depth", f.depth);
-      },
-      [](const UI3DFX& f, plat::ui::FieldWriter& w) {
-        w.Write("fxName", f.fxName, std::string());
-        w.Write("depth", f.depth, 0);
-      });
+  using plat::ui::FieldList;
+  layouts.Register<UI3DFX>("UI3DFX", FieldList<UI3DFX>()
+                                         .Field(NIMBLY_FIELD(UI3DFX, fxName), std::string())
+                                         .Field(NIMBLY_FIELD(UI3DFX, depth), 0));
+  // The containers' lists are read, not exported.
   layouts.Register<UI3DFxContainer>(
-      "UI3DFxContainer",
-      [](UI3DFxContainer& c, plat::ui::FieldReader& r) {
-        r.ReadRefList("ui3dFx", [&c](std::vector<plat::SceneObject*> nodes) {
-          c.ui3dFx.clear();
-          for (plat::SceneObject* n : nodes) c.ui3dFx.emplace_back(n->GetComponent<UI3DFX>());
-        });
-      },
-      {});
+      "UI3DFxContainer", FieldList<UI3DFxContainer>().RefList(NIMBLY_FIELD(UI3DFxContainer, ui3dFx)).ReadOnly());
   layouts.Register<UIButtonContainer>(
-      "UIButtonContainer",
-      [](UIButtonContainer& c, plat::ui::FieldReader& r) {
-        r.ReadRefList("buttons", [&c](std::vector<plat::SceneObject*> nodes) {
-          c.buttons.clear();
-          for (plat::SceneObject* n : nodes) c.buttons.emplace_back(n->GetComponent<plat::ui::Button>());
-        });
-      },
-      {});
+      "UIButtonContainer", FieldList<UIButtonContainer>().RefList(NIMBLY_FIELD(UIButtonContainer, buttons)).ReadOnly());
   layouts.Register<NimblySpinWithMouse>(
-      "NimblySpinWithMouse", [](NimblySpinWithMouse& s, plat::ui::FieldReader& r) { r.Read("speed", s.speed); },
-      [](const NimblySpinWithMouse& s, plat::ui::FieldWriter& w) { w.Write("speed", s.speed, 1.0f); });
+      "NimblySpinWithMouse", FieldList<NimblySpinWithMouse>().Field(NIMBLY_FIELD(NimblySpinWithMouse, speed), 1.0f));
   plat::TypeRegistry::Instance().Register<CoupleBackFxManager>("CoupleBackFxManager");
 }

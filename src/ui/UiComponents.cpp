@@ -15,43 +15,27 @@ void RegisterUiComponents() {
   RegisterWidgetComponents();
   auto& layouts = plat::ui::LayoutRegistry::Instance();
   if (layouts.Find("UIManager")) return;
-  plat::ui::ComponentType t;
-  t.name = "UIManager";
-  t.type = &typeid(UIManager);
+  using plat::ui::FieldList;
+  // A window placed by a template defers its set-up (UIManager::FromTemplate).
+  plat::ui::ComponentType t = plat::ui::LayoutRegistry::TypeOf<UIManager>(
+      "UIManager", FieldList<UIManager>()
+                       .Field(NIMBLY_FIELD(UIManager, ShowWindowAni), false)
+                       .Field(NIMBLY_FIELD(UIManager, BackWindowAni), false)
+                       .Field(NIMBLY_FIELD(UIManager, ShowShadow), false)
+                       .Field(NIMBLY_FIELD(UIManager, resetTopWindow), false)
+                       .Field(NIMBLY_FIELD(UIManager, hideTopWindow), false)
+                       .Field(NIMBLY_FIELD(UIManager, ShowChatWindow), false)
+                       .Field(NIMBLY_FIELD(UIManager, EnableChatBattle), false));
   t.add = [](plat::SceneObject* o) -> plat::Component* { return o->AddComponent<UIManager>(UIManager::FromTemplate{}); };
-  t.read = [](plat::Component& c, plat::ui::FieldReader& r) {
-    auto& m = static_cast<UIManager&>(c);
-    r.Read("ShowWindowAni", m.ShowWindowAni);
-    r.Read("BackWindowAni", m.BackWindowAni);
-    r.Read("ShowShadow", m.ShowShadow);
-    r.Read("resetTopWindow", m.resetTopWindow);
-    r.Read("hideTopWindow", m.hideTopWindow);
-    r.Read("ShowChatWindow", m.ShowChatWindow);
-    r.Read("EnableChatBattle", m.EnableChatBattle);
-  };
-  t.write = [](const plat::Component& c, plat::ui::FieldWriter& w) {
-    auto& m = static_cast<const UIManager&>(c);
-    w.Write("ShowWindowAni", m.ShowWindowAni, false);
-    w.Write("BackWindowAni", m.BackWindowAni, false);
-    w.Write("ShowShadow", m.ShowShadow, false);
-    w.Write("resetTopWindow", m.resetTopWindow, false);
-    w.Write("hideTopWindow", m.hideTopWindow, false);
-    w.Write("ShowChatWindow", m.ShowChatWindow, false);
-    w.Write("EnableChatBattle", m.EnableChatBattle, false);
-  };
   layouts.Add(std::move(t));
-  layouts.Register<Align>(
-      "Align",
-      [](Align& a, plat::ui::FieldReader& r) {
-        r.ReadRef("XAlign", [&a](plat::SceneObject* o) { a.XAlign = o; });
-        r.ReadRef("YAlign", [&a](plat::SceneObject* o) { a.YAlign = o; });
-        r.Read("xOffset", a.xOffset);
-        r.Read("yOffset", a.yOffset);
-      },
-      [](const Align& a, plat::ui::FieldWriter& w) {
-        w.Write("xOffset", a.xOffset, 0.0f);
-        w.Write("yOffset", a.yOffset, 0.0f);
-      });
+  // The alignment targets are read, not exported.
+  layouts.Register<Align>("Align", FieldList<Align>()
+                                       .Ref(NIMBLY_FIELD(Align, XAlign))
+                                       .ReadOnly()
+                                       .Ref(NIMBLY_FIELD(Align, YAlign))
+                                       .ReadOnly()
+                                       .Field(NIMBLY_FIELD(Align, xOffset), 0.0f)
+                                       .Field(NIMBLY_FIELD(Align, yOffset), 0.0f));
   auto& types = plat::TypeRegistry::Instance();
   types.Register<NimblyShadow>("NimblyShadow");
   types.Register<ScaleManager>("ScaleManager");

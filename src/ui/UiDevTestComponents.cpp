@@ -9,7 +9,6 @@
 #include "resources/ObjectCache.h"
 #include "resources/ResTableContainer.h"
 #include "platform/widgets/Layout.h"
-#include "platform/widgets/LayoutFields.h"
 #include "ui/ButtonList.h"
 
 namespace {
@@ -35,19 +34,7 @@ void RegisterUiDevTestComponents() {
   auto& layouts = plat::ui::LayoutRegistry::Instance();
   if (!layouts.Find("TestSlide"))
     layouts.Register<TestSlide>(
-        "TestSlide",
-        [](TestSlide& t, plat::ui::FieldReader& r) {
-          plat::LiveRef<TestSlide> self(&t);
-          r.ReadRef<ButtonList>(
-              "buttonList",
-              [self](ButtonList* b) {
-                if (TestSlide* p = self.get()) p->buttonList = b;
-              },
-              "ButtonList");
-        },
-        [](const TestSlide& t, plat::ui::FieldWriter& w) {
-          w.WriteRef("buttonList", t.buttonList ? t.buttonList->sceneObject() : nullptr);
-        });
+        "TestSlide", plat::ui::FieldList<TestSlide>().Ref(NIMBLY_FIELD(TestSlide, buttonList), "ButtonList"));
 }
 
 void TestSlide::OnUiClick() {

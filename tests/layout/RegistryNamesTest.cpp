@@ -1,4 +1,5 @@
-// The registry check finds the planted long-way entries and nothing else, and the tree has none.
+// The registry check finds the planted long-way entries and disagreeing field halves and nothing
+// else, and the tree has none.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -21,7 +22,10 @@ TEST(RegistryNames, FindsThePlantedLongWayEntriesAndNothingElse) {
   for (const auto& f : findings) got.emplace(f.rule, f.line);
   // Both long handler entries, the one whose name matches its member too: the form itself is the
   // fault, since nothing keeps its halves together.
-  const std::set<std::pair<std::string, int>> expected = {{"handler", 5}, {"handler", 6}, {"twin", 13}};
+  // Of the custom layout entries: the key read only, the misspelt one written only, and the entry
+  // whose own key neither side names.
+  const std::set<std::pair<std::string, int>> expected = {{"handler", 5}, {"handler", 6}, {"twin", 13},
+                                                          {"field", 25},  {"field", 29},  {"field", 32}};
   EXPECT_EQ(got, expected);
   for (const auto& f : findings) EXPECT_EQ(f.file, "src/high/Registries.cpp");
 }

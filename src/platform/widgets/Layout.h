@@ -23,11 +23,13 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/widgets/FieldList.h"
 #include "platform/widgets/LayoutFields.h"
 
 namespace plat::ui {
 
-// How one component type reads and writes its fields, and how the text dump shows it.
+// How one component type reads and writes its fields (from its FieldList), and how the text dump
+// shows it.
 struct ComponentType {
   std::string name;
   const std::type_info* type = nullptr;
@@ -42,17 +44,27 @@ class LayoutRegistry {
   // The registry, with the toolkit's types in it.
   static LayoutRegistry& Instance();
 
+  // A component type under `name`, its template fields in one list (none: the type is placed
+  // without fields) and its dump line.
   template <class T>
-  void Register(std::string name, std::function<void(T&, FieldReader&)> read,
-                std::function<void(const T&, FieldWriter&)> write, std::function<std::string(const T&)> describe = {}) {
+  void Register(std::string name, FieldList<T> fields = {}, std::function<std::string(const T&)> describe = {}) {
+    Add(TypeOf<T>(std::move(name), std::move(fields), std::move(describe)));
+  }
+  // The entry Register adds, for a type that is added to its object in its own way.
+  template <class T>
+  static ComponentType TypeOf(std::string name, FieldList<T> fields = {},
+                              std::function<std::string(const T&)> describe = {}) {
     ComponentType t;
     t.name = std::move(name);
     t.type = &typeid(T);
     t.add = [](SceneObject* o) -> Component* { return o->AddComponent<T>(); };
-    if (read) t.read = [read](Component& c, FieldReader& r) { read(static_cast<T&>(c), r); };
-    if (write) t.write = [write](const Component& c, FieldWriter& w) { write(static_cast<const T&>(c), w); };
+    if (!fields.empty()) {
+      auto list = std::make_shared<const FieldList<T>>(std::move(fields));
+      t.read = [list](Component& c, FieldReader& r) { list->Read(static_cast<T&>(c), r); };
+      t.write = [list](const Component& c, FieldWriter& w) { list->Write(static_cast<const T&>(c), w); };
+    }
     if (describe) t.describe = [describe](const Component& c) { return describe(static_cast<const T&>(c)); };
-    Add(std::move(t));
+    return t;
   }
   void Add(ComponentType t);
   const ComponentType* Find(std::string_view name) const;

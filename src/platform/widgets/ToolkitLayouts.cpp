@@ -1,6 +1,7 @@
 // The toolkit's component types in layout templates: their fields, defaults and dump lines.
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 #include "platform/physics/Collider.h"
 #include "platform/widgets/Button.h"
@@ -28,23 +29,34 @@ namespace {
 
 // --- the widget base, shared by every widget type
 
-void ReadWidget(Widget& w, FieldReader& r) {
-  Pivot p;
-  if (r.ReadEnum("pivot", p)) w.SetPivot(p);
-  int width = w.width(), height = w.height();
-  bool a = r.Read("width", width);
-  bool b = r.Read("height", height);
-  if (a || b) w.SetDimensions(width, height);
-  r.Read("depth", w.depth);
-  r.Read("color", w.color);
-}
+// Which of width and height an export gives (a label that sizes itself gives neither or only its
+// width).
+struct Sizes {
+  bool width = true;
+  bool height = true;
+};
 
-void WriteWidget(const Widget& w, FieldWriter& out, bool width = true, bool height = true) {
-  out.WriteEnum("pivot", w.pivot(), Pivot::Center);
-  if (width) out.Write("width", w.width(), 100);
-  if (height) out.Write("height", w.height(), 100);
-  out.Write("depth", w.depth, 0);
-  out.Write("color", w.color, Color::White());
+template <class T>
+FieldList<T> WidgetFields(std::function<Sizes(const T&)> written = {}) {
+  return FieldList<T>()
+      .Accessor("pivot", &Widget::pivot, &Widget::SetPivot, Pivot::Center)
+      .Custom(
+          "width",
+          [](T& t, FieldReader& r) {
+            Widget& w = t;
+            int width = w.width(), height = w.height();
+            bool a = r.Read("width", width);
+            bool b = r.Read("height", height);
+            if (a || b) w.SetDimensions(width, height);
+          },
+          [written](const T& t, FieldWriter& out) {
+            const Sizes s = written ? written(t) : Sizes{};
+            const Widget& w = t;
+            if (s.width) out.Write("width", w.width(), 100);
+            if (s.height) out.Write("height", w.height(), 100);
+          })
+      .Field(NIMBLY_FIELD(Widget, depth), 0)
+      .Field(NIMBLY_FIELD(Widget, color), Color::White());
 }
 
 std::string Size(const Widget& w) { return std::to_string(w.width()) + "x" + std::to_string(w.height()); }
@@ -64,62 +76,34 @@ std::string Escaped(const std::string& s) {
 
 // --- tweens
 
-template <class T>
-void ReadTween(T& t, FieldReader& r) {
-  r.ReadEnum("method", t.method);
-  r.ReadEnum("style", t.style);
-  r.Read("curve", t.animationCurve);
-  r.Read("delay", t.delay);
-  r.Read("duration", t.duration);
-  r.Read("steeperCurves", t.steeperCurves);
-  r.Read("ignoreTimeScale", t.ignoreTimeScale);
-  r.Read("group", t.tweenGroup);
-  r.Read("from", t.from);
-  r.Read("to", t.to);
-  r.ReadNotifications("onFinished", t.onFinished);
-}
-
 template <class T, class V>
-void WriteTween(const T& t, FieldWriter& w, V defFrom, V defTo) {
-  T def;
-  w.WriteEnum("method", t.method, def.method);
-  w.WriteEnum("style", t.style, def.style);
-  w.Write("curve", t.animationCurve, def.animationCurve);
-  w.Write("delay", t.delay, def.delay);
-  w.Write("duration", t.duration, def.duration);
-  w.Write("steeperCurves", t.steeperCurves, def.steeperCurves);
-  w.Write("ignoreTimeScale", t.ignoreTimeScale, def.ignoreTimeScale);
-  w.Write("group", t.tweenGroup, def.tweenGroup);
-  w.Write("from", t.from, defFrom);
-  w.Write("to", t.to, defTo);
-  w.WriteNotifications("onFinished", t.onFinished);
+FieldList<T> TweenFields(V defFrom, V defTo) {
+  return FieldList<T>()
+      .Field(NIMBLY_FIELD(T, method))
+      .Field(NIMBLY_FIELD(T, style))
+      .Field("curve", &T::animationCurve)
+      .Field(NIMBLY_FIELD(T, delay))
+      .Field(NIMBLY_FIELD(T, duration))
+      .Field(NIMBLY_FIELD(T, steeperCurves))
+      .Field(NIMBLY_FIELD(T, ignoreTimeScale))
+      .Field("group", &T::tweenGroup)
+      .Field(NIMBLY_FIELD(T, from), defFrom)
+      .Field(NIMBLY_FIELD(T, to), defTo)
+      .Field(NIMBLY_FIELD(T, onFinished));
 }
 
 // --- sliders
 
-void ReadSlider(Slider& s, FieldReader& r) {
-  float v = s.value();
-  if (r.Read("value", v)) s.SetValueSilently(v);
-  r.Read("numberOfSteps", s.numberOfSteps);
-  r.ReadEnum("fillDirection", s.fillDirection);
-  r.ReadRef<Widget>("foreground", [&s](Widget* w) {
-    s.foregroundWidget = w;
-    s.ForceUpdate();
-  }, "widget");
-  r.ReadRef("thumb", [&s](SceneObject* o) {
-    s.thumb = o;
-    s.ForceUpdate();
-  });
-  r.ReadNotifications("onChange", s.onChange);
-}
-
-void WriteSlider(const Slider& s, FieldWriter& w) {
-  w.Write("value", s.value(), 1.0f);
-  w.Write("numberOfSteps", s.numberOfSteps, 0);
-  w.WriteEnum("fillDirection", s.fillDirection, Slider::FillDirection::LeftToRight);
-  w.WriteRef("foreground", s.foregroundWidget ? s.foregroundWidget->sceneObject() : nullptr);
-  w.WriteRef("thumb", s.thumb.get());
-  w.WriteNotifications("onChange", s.onChange);
+template <class T>
+FieldList<T> SliderFields() {
+  auto update = [](Slider& s) { s.ForceUpdate(); };
+  return FieldList<T>()
+      .Accessor("value", &Slider::value, &Slider::SetValueSilently, 1.0f)
+      .Field(NIMBLY_FIELD(Slider, numberOfSteps), 0)
+      .Field(NIMBLY_FIELD(Slider, fillDirection), Slider::FillDirection::LeftToRight)
+      .Ref("foreground", &Slider::foregroundWidget, "widget", update)
+      .Ref(NIMBLY_FIELD(Slider, thumb), update)
+      .Field(NIMBLY_FIELD(Slider, onChange));
 }
 
 // What each known list kind must hold.
@@ -149,79 +133,54 @@ const char* ListCheck(const std::string& kind, SceneObject* o) {
 }  // namespace
 
 void RegisterToolkitLayouts(LayoutRegistry& reg) {
-  reg.Register<Widget>(
-      "Widget", [](Widget& w, FieldReader& r) { ReadWidget(w, r); },
-      [](const Widget& w, FieldWriter& o) { WriteWidget(w, o); }, [](const Widget& w) { return "Widget " + Size(w); });
+  reg.Register<Widget>("Widget", WidgetFields<Widget>(), [](const Widget& w) { return "Widget " + Size(w); });
 
   reg.Register<Label>(
       "Label",
-      [](Label& l, FieldReader& r) {
-        ReadWidget(l, r);
-        Label::Overflow of;
-        if (r.ReadEnum("overflow", of)) l.SetOverflow(of);
-        int fs;
-        if (r.Read("fontSize", fs)) l.SetFontSize(fs);
-        int sx = l.spacingX(), sy = l.spacingY();
-        bool a = r.Read("spacingX", sx);
-        bool b = r.Read("spacingY", sy);
-        if (a || b) l.SetSpacing(sx, sy);
-        bool enc;
-        if (r.Read("supportEncoding", enc)) l.SetSupportEncoding(enc);
-        std::string font;
-        if (r.Read("font", font)) l.font = font.empty() ? nullptr : UiSystem::Get().GetFont(font);
-        r.ReadEnum("alignment", l.alignment);
-        r.ReadEnum("effect", l.effectStyle);
-        r.Read("effectColor", l.effectColor);
-        r.Read("effectDistance", l.effectDistance);
-        r.Read("gradient", l.applyGradient);
-        r.Read("gradientTop", l.gradientTop);
-        r.Read("gradientBottom", l.gradientBottom);
-        std::string text;
-        if (r.Read("text", text)) l.SetText(text);
-      },
-      [](const Label& l, FieldWriter& w) {
-        Label def;
-        bool sizesItself = l.overflow() == Label::Overflow::ResizeFreely;
-        WriteWidget(l, w, !sizesItself, !sizesItself && l.overflow() != Label::Overflow::ResizeHeight);
-        w.WriteEnum("overflow", l.overflow(), def.overflow());
-        w.Write("fontSize", l.fontSize(), def.fontSize());
-        w.Write("spacingX", l.spacingX(), 0);
-        w.Write("spacingY", l.spacingY(), 0);
-        w.Write("supportEncoding", l.supportEncoding(), true);
-        w.Write("font", l.font ? l.font->name() : std::string(), std::string());
-        w.WriteEnum("alignment", l.alignment, def.alignment);
-        w.WriteEnum("effect", l.effectStyle, def.effectStyle);
-        w.Write("effectColor", l.effectColor, def.effectColor);
-        w.Write("effectDistance", l.effectDistance, def.effectDistance);
-        w.Write("gradient", l.applyGradient, def.applyGradient);
-        w.Write("gradientTop", l.gradientTop, def.gradientTop);
-        w.Write("gradientBottom", l.gradientBottom, def.gradientBottom);
-        w.Write("text", l.text(), std::string());
-      },
+      WidgetFields<Label>([](const Label& l) {
+        const bool sizesItself = l.overflow() == Label::Overflow::ResizeFreely;
+        return Sizes{!sizesItself, !sizesItself && l.overflow() != Label::Overflow::ResizeHeight};
+      })
+          .Accessor("overflow", &Label::overflow, &Label::SetOverflow)
+          .Accessor("fontSize", &Label::fontSize, &Label::SetFontSize)
+          .Custom(
+              "spacingX",
+              [](Label& l, FieldReader& r) {
+                int sx = l.spacingX(), sy = l.spacingY();
+                bool a = r.Read("spacingX", sx);
+                bool b = r.Read("spacingY", sy);
+                if (a || b) l.SetSpacing(sx, sy);
+              },
+              [](const Label& l, FieldWriter& w) {
+                w.Write("spacingX", l.spacingX(), 0);
+                w.Write("spacingY", l.spacingY(), 0);
+              })
+          .Accessor("supportEncoding", &Label::supportEncoding, &Label::SetSupportEncoding, true)
+          .Accessor(
+              "font", [](const Label& l) { return l.font ? l.font->name() : std::string(); },
+              [](Label& l, const std::string& font) {
+                l.font = font.empty() ? nullptr : UiSystem::Get().GetFont(font);
+              },
+              std::string())
+          .Field(NIMBLY_FIELD(Label, alignment))
+          .Field("effect", &Label::effectStyle)
+          .Field(NIMBLY_FIELD(Label, effectColor))
+          .Field(NIMBLY_FIELD(Label, effectDistance))
+          .Field("gradient", &Label::applyGradient)
+          .Field(NIMBLY_FIELD(Label, gradientTop))
+          .Field(NIMBLY_FIELD(Label, gradientBottom))
+          .Accessor("text", &Label::text, &Label::SetText, std::string()),
       [](const Label& l) { return "Label \"" + Escaped(l.text()) + "\" " + Size(l); });
 
   reg.Register<Sprite>(
       "Sprite",
-      [](Sprite& s, FieldReader& r) {
-        ReadWidget(s, r);
-        std::string atlas, sprite;
-        if (r.Read("atlas", atlas)) s.SetAtlasName(atlas);
-        if (r.Read("sprite", sprite)) s.SetSpriteName(sprite);
-        r.ReadEnum("spriteType", s.type);
-        r.ReadEnum("fillDirection", s.fillDirection);
-        float f;
-        if (r.Read("fillAmount", f)) s.SetFillAmount(f);
-        r.Read("invert", s.invert);
-      },
-      [](const Sprite& s, FieldWriter& w) {
-        WriteWidget(s, w);
-        w.Write("atlas", s.atlasName(), std::string());
-        w.Write("sprite", s.spriteName(), std::string());
-        w.WriteEnum("spriteType", s.type, Sprite::Type::Simple);
-        w.WriteEnum("fillDirection", s.fillDirection, Sprite::FillDirection::Radial360);
-        w.Write("fillAmount", s.fillAmount(), 1.0f);
-        w.Write("invert", s.invert, false);
-      },
+      WidgetFields<Sprite>()
+          .Accessor("atlas", &Sprite::atlasName, &Sprite::SetAtlasName, std::string())
+          .Accessor("sprite", &Sprite::spriteName, &Sprite::SetSpriteName, std::string())
+          .Field("spriteType", &Sprite::type, Sprite::Type::Simple)
+          .Field(NIMBLY_FIELD(Sprite, fillDirection), Sprite::FillDirection::Radial360)
+          .Accessor("fillAmount", &Sprite::fillAmount, &Sprite::SetFillAmount, 1.0f)
+          .Field(NIMBLY_FIELD(Sprite, invert), false),
       [](const Sprite& s) {
         std::string name = (s.atlasName().empty() ? std::string() : s.atlasName() + "/") + s.spriteName();
         std::string d = "Sprite " + (name.empty() ? std::string() : name + " ") + Size(s);
@@ -231,38 +190,19 @@ void RegisterToolkitLayouts(LayoutRegistry& reg) {
 
   reg.Register<Texture>(
       "Texture",
-      [](Texture& t, FieldReader& r) {
-        ReadWidget(t, r);
-        std::string name;
-        if (r.Read("texture", name)) t.SetTextureName(name);
-      },
-      [](const Texture& t, FieldWriter& w) {
-        WriteWidget(t, w);
-        w.Write("texture", t.textureName(), std::string());
-      },
+      WidgetFields<Texture>().Accessor("texture", &Texture::textureName, &Texture::SetTextureName, std::string()),
       [](const Texture& t) { return "Texture " + t.textureName() + " " + Size(t); });
 
   reg.Register<Panel>(
       "Panel",
-      [](Panel& p, FieldReader& r) {
-        r.Read("depth", p.depth);
-        r.Read("alpha", p.alpha);
-        r.ReadEnum("clipping", p.clipping);
-        r.Read("clipRegion", p.baseClipRegion);
-        r.Read("clipOffset", p.clipOffset);
-        r.Read("clipSoftness", p.clipSoftness);
-        r.Read("renderQueue", p.startingRenderQueue);
-      },
-      [](const Panel& p, FieldWriter& w) {
-        Panel def;
-        w.Write("depth", p.depth, def.depth);
-        w.Write("alpha", p.alpha, def.alpha);
-        w.WriteEnum("clipping", p.clipping, def.clipping);
-        w.Write("clipRegion", p.baseClipRegion, def.baseClipRegion);
-        w.Write("clipOffset", p.clipOffset, def.clipOffset);
-        w.Write("clipSoftness", p.clipSoftness, def.clipSoftness);
-        w.Write("renderQueue", p.startingRenderQueue, def.startingRenderQueue);
-      },
+      FieldList<Panel>()
+          .Field(NIMBLY_FIELD(Panel, depth))
+          .Field(NIMBLY_FIELD(Panel, alpha))
+          .Field(NIMBLY_FIELD(Panel, clipping))
+          .Field("clipRegion", &Panel::baseClipRegion)
+          .Field(NIMBLY_FIELD(Panel, clipOffset))
+          .Field(NIMBLY_FIELD(Panel, clipSoftness))
+          .Field("renderQueue", &Panel::startingRenderQueue),
       [](const Panel& p) {
         std::string d = "Panel depth=" + std::to_string(p.depth);
         if (p.clipping != Panel::Clipping::None)
@@ -273,21 +213,12 @@ void RegisterToolkitLayouts(LayoutRegistry& reg) {
 
   reg.Register<Grid>(
       "Grid",
-      [](Grid& g, FieldReader& r) {
-        r.ReadEnum("arrangement", g.arrangement);
-        r.Read("maxPerLine", g.maxPerLine);
-        r.Read("cellWidth", g.cellWidth);
-        r.Read("cellHeight", g.cellHeight);
-        r.Read("hideInactive", g.hideInactive);
-      },
-      [](const Grid& g, FieldWriter& w) {
-        Grid def;
-        w.WriteEnum("arrangement", g.arrangement, def.arrangement);
-        w.Write("maxPerLine", g.maxPerLine, def.maxPerLine);
-        w.Write("cellWidth", g.cellWidth, def.cellWidth);
-        w.Write("cellHeight", g.cellHeight, def.cellHeight);
-        w.Write("hideInactive", g.hideInactive, def.hideInactive);
-      },
+      FieldList<Grid>()
+          .Field(NIMBLY_FIELD(Grid, arrangement))
+          .Field(NIMBLY_FIELD(Grid, maxPerLine))
+          .Field(NIMBLY_FIELD(Grid, cellWidth))
+          .Field(NIMBLY_FIELD(Grid, cellHeight))
+          .Field(NIMBLY_FIELD(Grid, hideInactive)),
       [](const Grid& g) {
         const char* a = g.arrangement == Grid::Arrangement::Horizontal ? "Horizontal"
                         : g.arrangement == Grid::Arrangement::Vertical ? "Vertical"
@@ -296,162 +227,127 @@ void RegisterToolkitLayouts(LayoutRegistry& reg) {
                "x" + DumpNumber(g.cellHeight);
       });
 
+  // The view's scroll bars are set through the view, which follows them.
   reg.Register<ScrollView>(
       "ScrollView",
-      [](ScrollView& s, FieldReader& r) {
-        r.ReadEnum("movement", s.movement);
-        r.ReadEnum("dragEffect", s.dragEffect);
-        r.Read("restrictWithinPanel", s.restrictWithinPanel);
-        r.Read("disableDragIfFits", s.disableDragIfFits);
-        r.Read("momentumAmount", s.momentumAmount);
-        r.ReadRef<ScrollBar>("horizontalScrollBar", [&s](ScrollBar* b) { s.SetHorizontalScrollBar(b); }, "ScrollBar");
-        r.ReadRef<ScrollBar>("verticalScrollBar", [&s](ScrollBar* b) { s.SetVerticalScrollBar(b); }, "ScrollBar");
-      },
-      [](const ScrollView& s, FieldWriter& w) {
-        ScrollView def;
-        w.WriteEnum("movement", s.movement, def.movement);
-        w.WriteEnum("dragEffect", s.dragEffect, def.dragEffect);
-        w.Write("restrictWithinPanel", s.restrictWithinPanel, def.restrictWithinPanel);
-        w.Write("disableDragIfFits", s.disableDragIfFits, def.disableDragIfFits);
-        w.Write("momentumAmount", s.momentumAmount, def.momentumAmount);
-        w.WriteRef("horizontalScrollBar", s.horizontalScrollBar() ? s.horizontalScrollBar()->sceneObject() : nullptr);
-        w.WriteRef("verticalScrollBar", s.verticalScrollBar() ? s.verticalScrollBar()->sceneObject() : nullptr);
-      },
+      FieldList<ScrollView>()
+          .Field(NIMBLY_FIELD(ScrollView, movement))
+          .Field(NIMBLY_FIELD(ScrollView, dragEffect))
+          .Field(NIMBLY_FIELD(ScrollView, restrictWithinPanel))
+          .Field(NIMBLY_FIELD(ScrollView, disableDragIfFits))
+          .Field(NIMBLY_FIELD(ScrollView, momentumAmount))
+          .Custom(
+              "horizontalScrollBar",
+              [](ScrollView& s, FieldReader& r) {
+                r.ReadRef<ScrollBar>(
+                    "horizontalScrollBar",
+                    [self = LiveRef<ScrollView>(&s)](ScrollBar* b) {
+                      if (self) self->SetHorizontalScrollBar(b);
+                    },
+                    "ScrollBar");
+              },
+              [](const ScrollView& s, FieldWriter& w) {
+                w.WriteRef("horizontalScrollBar",
+                           s.horizontalScrollBar() ? s.horizontalScrollBar()->sceneObject() : nullptr);
+              })
+          .Custom(
+              "verticalScrollBar",
+              [](ScrollView& s, FieldReader& r) {
+                r.ReadRef<ScrollBar>(
+                    "verticalScrollBar",
+                    [self = LiveRef<ScrollView>(&s)](ScrollBar* b) {
+                      if (self) self->SetVerticalScrollBar(b);
+                    },
+                    "ScrollBar");
+              },
+              [](const ScrollView& s, FieldWriter& w) {
+                w.WriteRef("verticalScrollBar", s.verticalScrollBar() ? s.verticalScrollBar()->sceneObject() : nullptr);
+              }),
       [](const ScrollView& s) {
         return std::string("ScrollView ") + (s.movement == ScrollView::Movement::Horizontal ? "Horizontal"
                                              : s.movement == ScrollView::Movement::Vertical ? "Vertical"
                                                                                             : "Unrestricted");
       });
 
-  reg.Register<DragScroll>(
-      "DragScroll",
-      [](DragScroll& d, FieldReader& r) {
-        r.ReadRef<ScrollView>("scrollView", [&d](ScrollView* s) { d.scrollView = s; }, "ScrollView");
-      },
-      [](const DragScroll& d, FieldWriter& w) {
-        w.WriteRef("scrollView", d.scrollView ? d.scrollView->sceneObject() : nullptr);
-      });
+  reg.Register<DragScroll>("DragScroll",
+                           FieldList<DragScroll>().Ref(NIMBLY_FIELD(DragScroll, scrollView), "ScrollView"));
 
-  reg.Register<Button>(
-      "Button", [](Button& b, FieldReader& r) { r.ReadNotifications("onClick", b.onClick); },
-      [](const Button& b, FieldWriter& w) { w.WriteNotifications("onClick", b.onClick); });
+  reg.Register<Button>("Button", FieldList<Button>().Field(NIMBLY_FIELD(Button, onClick)));
 
   reg.Register<Toggle>(
       "Toggle",
-      [](Toggle& t, FieldReader& r) {
-        r.Read("group", t.group);
-        bool v;
-        if (r.Read("value", v)) t.Set(v, false);
-        r.ReadRef<Widget>("activeSprite", [&t](Widget* w) {
-          t.activeSprite = w;
-          t.Set(t.value(), false);
-        }, "widget");
-        r.ReadNotifications("onChange", t.onChange);
-      },
-      [](const Toggle& t, FieldWriter& w) {
-        w.Write("group", t.group, 0);
-        w.Write("value", t.value(), false);
-        w.WriteRef("activeSprite", t.activeSprite ? t.activeSprite->sceneObject() : nullptr);
-        w.WriteNotifications("onChange", t.onChange);
-      },
+      FieldList<Toggle>()
+          .Field(NIMBLY_FIELD(Toggle, group), 0)
+          .Accessor("value", &Toggle::value, [](Toggle& t, bool v) { t.Set(v, false); }, false)
+          .Ref(NIMBLY_FIELD(Toggle, activeSprite), "widget", [](Toggle& t) { t.Set(t.value(), false); })
+          .Field(NIMBLY_FIELD(Toggle, onChange)),
       [](const Toggle& t) { return std::string("Toggle ") + (t.value() ? "on" : "off"); });
 
-  reg.Register<Slider>("Slider", ReadSlider, WriteSlider,
+  reg.Register<Slider>("Slider", SliderFields<Slider>(),
                        [](const Slider& s) { return "Slider " + DumpNumber(s.value()); });
 
   reg.Register<ScrollBar>(
-      "ScrollBar",
-      [](ScrollBar& s, FieldReader& r) {
-        ReadSlider(s, r);
-        float b;
-        if (r.Read("barSize", b)) s.SetBarSize(b);
-      },
-      [](const ScrollBar& s, FieldWriter& w) {
-        WriteSlider(s, w);
-        w.Write("barSize", s.barSize(), 1.0f);
-      },
+      "ScrollBar", SliderFields<ScrollBar>().Accessor("barSize", &ScrollBar::barSize, &ScrollBar::SetBarSize, 1.0f),
       [](const ScrollBar& s) { return "ScrollBar " + DumpNumber(s.value()) + " size=" + DumpNumber(s.barSize()); });
 
   reg.Register<InputField>(
       "InputField",
-      [](InputField& f, FieldReader& r) {
-        r.Read("defaultText", f.defaultText);
-        r.Read("characterLimit", f.characterLimit);
-        r.ReadEnum("inputType", f.inputType);
-        std::string v;
-        if (r.Read("value", v)) f.SetValue(v);
-        r.ReadRef<Label>("label", [&f](Label* l) {
-          f.label = l;
-          f.RefreshLabel();
-        }, "Label");
-        r.ReadNotifications("onSubmit", f.onSubmit);
-        r.ReadNotifications("onChange", f.onChange);
-      },
-      [](const InputField& f, FieldWriter& w) {
-        w.Write("defaultText", f.defaultText, std::string());
-        w.Write("characterLimit", f.characterLimit, 0);
-        w.WriteEnum("inputType", f.inputType, InputField::InputType::Standard);
-        w.Write("value", f.value(), std::string());
-        w.WriteRef("label", f.label ? f.label->sceneObject() : nullptr);
-        w.WriteNotifications("onSubmit", f.onSubmit);
-        w.WriteNotifications("onChange", f.onChange);
-      },
+      FieldList<InputField>()
+          .Field(NIMBLY_FIELD(InputField, defaultText), std::string())
+          .Field(NIMBLY_FIELD(InputField, characterLimit), 0)
+          .Field(NIMBLY_FIELD(InputField, inputType), InputField::InputType::Standard)
+          .Accessor("value", &InputField::value, &InputField::SetValue, std::string())
+          .Ref(NIMBLY_FIELD(InputField, label), "Label", [](InputField& f) { f.RefreshLabel(); })
+          .Field(NIMBLY_FIELD(InputField, onSubmit))
+          .Field(NIMBLY_FIELD(InputField, onChange)),
       [](const InputField& f) { return "InputField \"" + Escaped(f.value()) + "\""; });
 
-  reg.Register<TweenPosition>(
-      "TweenPosition", [](TweenPosition& t, FieldReader& r) { ReadTween(t, r); },
-      [](const TweenPosition& t, FieldWriter& w) { WriteTween(t, w, Vec3{}, Vec3{}); });
-  reg.Register<TweenScale>(
-      "TweenScale", [](TweenScale& t, FieldReader& r) { ReadTween(t, r); },
-      [](const TweenScale& t, FieldWriter& w) { WriteTween(t, w, Vec3::One(), Vec3::One()); });
-  reg.Register<TweenAlpha>(
-      "TweenAlpha", [](TweenAlpha& t, FieldReader& r) { ReadTween(t, r); },
-      [](const TweenAlpha& t, FieldWriter& w) { WriteTween(t, w, 1.0f, 1.0f); });
+  reg.Register<TweenPosition>("TweenPosition", TweenFields<TweenPosition>(Vec3{}, Vec3{}));
+  reg.Register<TweenScale>("TweenScale", TweenFields<TweenScale>(Vec3::One(), Vec3::One()));
+  reg.Register<TweenAlpha>("TweenAlpha", TweenFields<TweenAlpha>(1.0f, 1.0f));
 
-  reg.Register<UiRoot>("UiRoot", {}, {});
+  reg.Register<UiRoot>("UiRoot");
 
   // A template only places the player; windows set its animations.
-  reg.Register<SkeletonAnimation>("SkeletonAnimation", {}, {}, [](const SkeletonAnimation& a) {
+  reg.Register<SkeletonAnimation>("SkeletonAnimation", {}, [](const SkeletonAnimation& a) {
     std::string name = a.AnimationName(0);
     return name.empty() ? std::string("SkeletonAnimation") : "SkeletonAnimation " + name + (a.Loops(0) ? " loop" : "");
   });
 
   reg.Register<BoxCollider>(
       "BoxCollider",
-      [](BoxCollider& b, FieldReader& r) {
-        r.Read("center", b.center);
-        r.Read("size", b.size);
-        r.Read("isTrigger", b.isTrigger);
-      },
-      [](const BoxCollider& b, FieldWriter& w) {
-        w.Write("center", b.center, Vec3{});
-        w.Write("size", b.size, Vec3::One());
-        w.Write("isTrigger", b.isTrigger, false);
-      },
+      FieldList<BoxCollider>()
+          .Field(NIMBLY_FIELD(BoxCollider, center), Vec3{})
+          .Field(NIMBLY_FIELD(BoxCollider, size), Vec3::One())
+          .Field(NIMBLY_FIELD(BoxCollider, isTrigger), false),
       [](const BoxCollider& b) { return "BoxCollider " + DumpNumber(b.size.x) + "x" + DumpNumber(b.size.y); });
 
+  // Every key of the entry is a list kind (the field's keys are the template's own, hence no key).
   reg.Register<WidgetLists>(
       "WidgetLists",
-      [](WidgetLists& l, FieldReader& r) {
-        for (const std::string& kind : r.Keys()) {
-          l.Set(kind, {});
-          r.ReadRefList(
-              kind.c_str(),
-              [&l, kind](std::vector<SceneObject*> nodes) {
-                WidgetLists::List items;
-                for (auto* n : nodes) items.emplace_back(n);
-                l.Set(kind, std::move(items));
-              },
-              [kind](SceneObject* o) { return ListCheck(kind, o); });
-        }
-      },
-      [](const WidgetLists& l, FieldWriter& w) {
-        for (auto& [kind, items] : l.lists()) {
-          std::vector<SceneObject*> nodes;
-          for (auto& i : items) nodes.push_back(i.get());
-          w.WriteRefList(kind.c_str(), nodes);
-        }
-      },
+      FieldList<WidgetLists>().Custom(
+          "",
+          [](WidgetLists& l, FieldReader& r) {
+            for (const std::string& kind : r.Keys()) {
+              l.Set(kind, {});
+              r.ReadRefList(
+                  kind.c_str(),
+                  [self = LiveRef<WidgetLists>(&l), kind](std::vector<SceneObject*> nodes) {
+                    if (!self) return;
+                    WidgetLists::List items;
+                    for (auto* n : nodes) items.emplace_back(n);
+                    self->Set(kind, std::move(items));
+                  },
+                  [kind](SceneObject* o) { return ListCheck(kind, o); });
+            }
+          },
+          [](const WidgetLists& l, FieldWriter& w) {
+            for (auto& [kind, items] : l.lists()) {
+              std::vector<SceneObject*> nodes;
+              for (auto& i : items) nodes.push_back(i.get());
+              w.WriteRefList(kind.c_str(), nodes);
+            }
+          }),
       [](const WidgetLists& l) {
         std::string d = "WidgetLists";
         for (auto& [kind, items] : l.lists()) d += " " + kind + "=" + std::to_string(items.size());

@@ -8,6 +8,7 @@
 
 #include "platform/media/Components.h"
 #include "platform/widgets/Dump.h"
+#include "platform/widgets/FieldList.h"
 #include "platform/widgets/Layout.h"
 #include "platform/widgets/LayoutFields.h"
 
@@ -40,125 +41,96 @@ namespace plat {
 
 namespace {
 
+using ui::FieldList;
 using ui::FieldReader;
 using ui::FieldWriter;
 
 Vec4 RectToVec(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
 
-void ReadCamera(Camera& c, FieldReader& r) {
-  r.Read("orthographic", c.orthographic);
-  r.Read("orthographicSize", c.orthographicSize);
-  r.Read("fieldOfView", c.fieldOfView);
-  r.Read("nearClipPlane", c.nearClipPlane);
-  r.Read("farClipPlane", c.farClipPlane);
-  r.Read("depth", c.depth);
-  r.Read("cullingMask", c.cullingMask);
-  Vec4 v;
-  if (r.Read("rect", v)) c.rect = {v.x, v.y, v.z, v.w};
-  r.ReadEnum("clearFlags", c.clearFlags);
-  r.Read("backgroundColor", c.backgroundColor);
+FieldList<Camera> CameraFields() {
+  return FieldList<Camera>()
+      .Field(NIMBLY_FIELD(Camera, orthographic))
+      .Field(NIMBLY_FIELD(Camera, orthographicSize))
+      .Field(NIMBLY_FIELD(Camera, fieldOfView))
+      .Field(NIMBLY_FIELD(Camera, nearClipPlane))
+      .Field(NIMBLY_FIELD(Camera, farClipPlane))
+      .Field(NIMBLY_FIELD(Camera, depth))
+      .Field(NIMBLY_FIELD(Camera, cullingMask))
+      .Accessor(
+          "rect", [](const Camera& c) { return RectToVec(c.rect); },
+          [](Camera& c, Vec4 v) { c.rect = {v.x, v.y, v.z, v.w}; })
+      .Field(NIMBLY_FIELD(Camera, clearFlags))
+      .Field(NIMBLY_FIELD(Camera, backgroundColor));
 }
 
-void WriteCamera(const Camera& c, FieldWriter& w) {
-  Camera d;
-  w.Write("orthographic", c.orthographic, d.orthographic);
-  w.Write("orthographicSize", c.orthographicSize, d.orthographicSize);
-  w.Write("fieldOfView", c.fieldOfView, d.fieldOfView);
-  w.Write("nearClipPlane", c.nearClipPlane, d.nearClipPlane);
-  w.Write("farClipPlane", c.farClipPlane, d.farClipPlane);
-  w.Write("depth", c.depth, d.depth);
-  w.Write("cullingMask", c.cullingMask, d.cullingMask);
-  w.Write("rect", RectToVec(c.rect), RectToVec(d.rect));
-  w.WriteEnum("clearFlags", c.clearFlags, d.clearFlags);
-  w.Write("backgroundColor", c.backgroundColor, d.backgroundColor);
+// The material is made from its name and shader, read together; a renderer without one exports neither.
+FieldList<Renderer> RendererFields() {
+  return FieldList<Renderer>()
+      .Field(NIMBLY_FIELD(Renderer, rendererEnabled), true)
+      .Field(NIMBLY_FIELD(Renderer, lightmapIndex), -1)
+      .Field(NIMBLY_FIELD(Renderer, lightmapScaleOffset), Vec4{1, 1, 0, 0})
+      .Field(NIMBLY_FIELD(Renderer, sortingOrder), 0)
+      .Custom(
+          "material",
+          [](Renderer& x, FieldReader& r) {
+            std::string mat, shader;
+            bool a = r.Read("material", mat);
+            bool b = r.Read("shader", shader);
+            if (a || b) x.SetSharedMaterial(std::make_shared<Material>(mat, shader));
+          },
+          [](const Renderer& x, FieldWriter& w) {
+            if (auto m = x.sharedMaterial()) {
+              w.Write("material", m->name, std::string());
+              w.Write("shader", m->shader, std::string());
+            }
+          });
 }
 
-void ReadRenderer(Renderer& x, FieldReader& r) {
-  r.Read("rendererEnabled", x.rendererEnabled);
-  r.Read("lightmapIndex", x.lightmapIndex);
-  r.Read("lightmapScaleOffset", x.lightmapScaleOffset);
-  r.Read("sortingOrder", x.sortingOrder);
-  std::string mat, shader;
-  bool a = r.Read("material", mat);
-  bool b = r.Read("shader", shader);
-  if (a || b) x.SetSharedMaterial(std::make_shared<Material>(mat, shader));
+FieldList<Light> LightFields() {
+  return FieldList<Light>()
+      .Field("lightType", &Light::type, Light::Type::Directional)
+      .Field(NIMBLY_FIELD(Light, intensity), 1.0f)
+      .Field(NIMBLY_FIELD(Light, color), Color{})
+      .Field(NIMBLY_FIELD(Light, range), 10.0f)
+      .Field(NIMBLY_FIELD(Light, cullingMask), -1);
 }
 
-void WriteRenderer(const Renderer& x, FieldWriter& w) {
-  w.Write("rendererEnabled", x.rendererEnabled, true);
-  w.Write("lightmapIndex", x.lightmapIndex, -1);
-  w.Write("lightmapScaleOffset", x.lightmapScaleOffset, Vec4{1, 1, 0, 0});
-  w.Write("sortingOrder", x.sortingOrder, 0);
-  if (auto m = x.sharedMaterial()) {
-    w.Write("material", m->name, std::string());
-    w.Write("shader", m->shader, std::string());
-  }
+// The clip is made from its name and length, read together; a source without one exports neither.
+FieldList<AudioSource> AudioFields() {
+  return FieldList<AudioSource>()
+      .Custom(
+          "clip",
+          [](AudioSource& s, FieldReader& r) {
+            std::string clip;
+            float length = 0;
+            bool a = r.Read("clip", clip);
+            r.Read("clipLength", length);
+            if (a) s.clip = std::make_shared<AudioClip>(AudioClip{clip, length});
+          },
+          [](const AudioSource& s, FieldWriter& w) {
+            if (s.clip) {
+              w.Write("clip", s.clip->name, std::string());
+              w.Write("clipLength", s.clip->length, 0.0f);
+            }
+          })
+      .Field(NIMBLY_FIELD(AudioSource, loop), false)
+      .Field(NIMBLY_FIELD(AudioSource, volume), 1.0f)
+      .Field(NIMBLY_FIELD(AudioSource, priority), 128)
+      .Field(NIMBLY_FIELD(AudioSource, mute), false)
+      .Field(NIMBLY_FIELD(AudioSource, pitch), 1.0f)
+      .Field(NIMBLY_FIELD(AudioSource, playOnAwake), false);
 }
 
-void ReadLight(Light& l, FieldReader& r) {
-  r.ReadEnum("lightType", l.type);
-  r.Read("intensity", l.intensity);
-  r.Read("color", l.color);
-  r.Read("range", l.range);
-  r.Read("cullingMask", l.cullingMask);
-}
-
-void WriteLight(const Light& l, FieldWriter& w) {
-  w.WriteEnum("lightType", l.type, Light::Type::Directional);
-  w.Write("intensity", l.intensity, 1.0f);
-  w.Write("color", l.color, Color{});
-  w.Write("range", l.range, 10.0f);
-  w.Write("cullingMask", l.cullingMask, -1);
-}
-
-void ReadAudio(AudioSource& s, FieldReader& r) {
-  std::string clip;
-  float length = 0;
-  bool a = r.Read("clip", clip);
-  r.Read("clipLength", length);
-  if (a) s.clip = std::make_shared<AudioClip>(AudioClip{clip, length});
-  r.Read("loop", s.loop);
-  r.Read("volume", s.volume);
-  r.Read("priority", s.priority);
-  r.Read("mute", s.mute);
-  r.Read("pitch", s.pitch);
-  r.Read("playOnAwake", s.playOnAwake);
-}
-
-void WriteAudio(const AudioSource& s, FieldWriter& w) {
-  if (s.clip) {
-    w.Write("clip", s.clip->name, std::string());
-    w.Write("clipLength", s.clip->length, 0.0f);
-  }
-  w.Write("loop", s.loop, false);
-  w.Write("volume", s.volume, 1.0f);
-  w.Write("priority", s.priority, 128);
-  w.Write("mute", s.mute, false);
-  w.Write("pitch", s.pitch, 1.0f);
-  w.Write("playOnAwake", s.playOnAwake, false);
-}
-
-void ReadParticles(ParticleSystem& p, FieldReader& r) {
-  r.Read("loop", p.loop);
-  r.Read("duration", p.duration);
-  r.Read("startLifetime", p.startLifetime);
-  r.Read("startSize", p.startSize);
-  r.Read("startDelay", p.startDelay);
-  r.Read("emissionRate", p.emissionRate);
-  r.Read("maxParticles", p.maxParticles);
-  r.Read("playOnAwake", p.playOnAwake);
-}
-
-void WriteParticles(const ParticleSystem& p, FieldWriter& w) {
-  ParticleSystem d;
-  w.Write("loop", p.loop, d.loop);
-  w.Write("duration", p.duration, d.duration);
-  w.Write("startLifetime", p.startLifetime, d.startLifetime);
-  w.Write("startSize", p.startSize, d.startSize);
-  w.Write("startDelay", p.startDelay, d.startDelay);
-  w.Write("emissionRate", p.emissionRate, d.emissionRate);
-  w.Write("maxParticles", p.maxParticles, d.maxParticles);
-  w.Write("playOnAwake", p.playOnAwake, d.playOnAwake);
+FieldList<ParticleSystem> ParticleFields() {
+  return FieldList<ParticleSystem>()
+      .Field(NIMBLY_FIELD(ParticleSystem, loop))
+      .Field(NIMBLY_FIELD(ParticleSystem, duration))
+      .Field(NIMBLY_FIELD(ParticleSystem, startLifetime))
+      .Field(NIMBLY_FIELD(ParticleSystem, startSize))
+      .Field(NIMBLY_FIELD(ParticleSystem, startDelay))
+      .Field(NIMBLY_FIELD(ParticleSystem, emissionRate))
+      .Field(NIMBLY_FIELD(ParticleSystem, maxParticles))
+      .Field(NIMBLY_FIELD(ParticleSystem, playOnAwake));
 }
 
 }  // namespace
@@ -166,15 +138,15 @@ void WriteParticles(const ParticleSystem& p, FieldWriter& w) {
 void RegisterMediaLayouts() {
   auto& reg = ui::LayoutRegistry::Instance();
   if (reg.Find("ParticleSystem")) return;
-  reg.Register<Camera>("Camera", ReadCamera, WriteCamera, [](const Camera& c) {
+  reg.Register<Camera>("Camera", CameraFields(), [](const Camera& c) {
     return std::string("Camera ") + (c.orthographic ? "ortho " + ui::DumpNumber(c.orthographicSize) : "fov " + ui::DumpNumber(c.fieldOfView)) +
            " depth " + ui::DumpNumber(c.depth);
   });
-  reg.Register<Renderer>("Renderer", ReadRenderer, WriteRenderer);
-  reg.Register<Light>("Light", ReadLight, WriteLight);
-  reg.Register<AudioSource>("AudioSource", ReadAudio, WriteAudio);
-  reg.Register<AudioListener>("AudioListener", {}, {});
-  reg.Register<ParticleSystem>("ParticleSystem", ReadParticles, WriteParticles, [](const ParticleSystem& p) {
+  reg.Register<Renderer>("Renderer", RendererFields());
+  reg.Register<Light>("Light", LightFields());
+  reg.Register<AudioSource>("AudioSource", AudioFields());
+  reg.Register<AudioListener>("AudioListener");
+  reg.Register<ParticleSystem>("ParticleSystem", ParticleFields(), [](const ParticleSystem& p) {
     return std::string("ParticleSystem ") + (p.loop ? "loop" : "once") + " " + ui::DumpNumber(p.duration) + "s";
   });
 }

@@ -15,11 +15,7 @@
 
 namespace stages_detail {
 
-plat::Value Texts(const std::vector<std::string>& texts) {
-  plat::ValueArray out;
-  for (const std::string& t : texts) out.emplace_back(t);
-  return plat::Value(std::move(out));
-}
+// Texts: defined once for the stage steps, in ChapterModeSteps.cpp.
 
 std::vector<std::string> TextsAt(const plat::Value& payload, size_t index) {
   std::vector<std::string> out;

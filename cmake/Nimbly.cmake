@@ -56,10 +56,14 @@ add_compile_options(${NIMBLY_COMMON_FLAGS})
 # wherever the record templates build texts in optimised builds.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
-# nimbly_library(<name> DEPS <libs...>): a static library from the *.cpp of the calling folder.
+# nimbly_library(<name> DEPS <libs...> [EXCLUDE <regex>]): a static library from the *.cpp of the
+# calling folder, without the files whose names match EXCLUDE.
 function(nimbly_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;PUBLIC_INCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "EXCLUDE" "DEPS;PUBLIC_INCLUDE" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(ARG_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_compile_options(${name} PRIVATE ${NIMBLY_FUZZ_COVERAGE})

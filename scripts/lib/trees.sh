@@ -5,7 +5,8 @@
 #                the libraries are compiled once for both. No optimisation (-O0: the sanitizers
 #                check the same, and -O1 cost nearly twice the compile time) with line tables only
 #                (-g1): enough for symbolised sanitizer reports at a fraction of full debug
-#                information's cost.
+#                information's cost. The developer tools (NIMBLY_DEV_TOOLS) are built here, so that
+#                their suites run; every other tree leaves them out.
 # build/release  GCC, Release: the main job, the benchmarks and, in CI, the suites once more
 #                without sanitizers (a fault that hides under the sanitizers' allocator shows there).
 # build/tsan     GCC, ThreadSanitizer (scripts/test --tsan only).
@@ -28,7 +29,7 @@ nimbly_configure_asan() {
   nimbly_reset_if_compiler_changed "$dir" 'clang++'
   CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O0 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -g1 -DNDEBUG" \
-    -DNIMBLY_SANITIZE=address,undefined -DNIMBLY_TESTS=ON -DNIMBLY_FUZZ=ON "${@:2}" >/dev/null
+    -DNIMBLY_SANITIZE=address,undefined -DNIMBLY_TESTS=ON -DNIMBLY_FUZZ=ON -DNIMBLY_DEV_TOOLS=ON "${@:2}" >/dev/null
 }
 
 # nimbly_configure_release DIR TESTS BENCH: TESTS and BENCH are ON, OFF, or "keep" (what the tree
@@ -43,7 +44,7 @@ nimbly_configure_release() {
     [ "$tests" = keep ] && opts+=(-DNIMBLY_TESTS=OFF)
     [ "$bench" = keep ] && opts+=(-DNIMBLY_BENCH=OFF)
   fi
-  CC=gcc CXX=g++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "${opts[@]}" "${@:4}" >/dev/null
+  CC=gcc CXX=g++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DNIMBLY_DEV_TOOLS=OFF "${opts[@]}" "${@:4}" >/dev/null
 }
 
 nimbly_configure_tsan() {

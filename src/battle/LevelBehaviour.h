@@ -527,6 +527,33 @@ class LevelBehaviour : public SingletonBehaviour<LevelBehaviour> {
   // nothing otherwise.
   void releaseMainSkill();
 
+  // ---- the cinematic prologue (battle/PrologueScript.cpp) ----
+  // The state of one run of the prologue's script: its one-shot steps (all false at the start),
+  // the units it names (the player's generals, the three scripted enemy soldiers, the five enemy
+  // generals and the other initial enemies), the rage it has added to Zhao Yun and the charges of
+  // the last phase that have ended.
+  struct XzRun {
+    bool prepare = false, run = false, seeWeiYan = false, specZhanDou = false, waitZhaoYun = false,
+         xiaoBingFly = false, normalBattle = false, doSkill = false, showsimayi = false, simayihuishou = false,
+         beforeShowZhuGeLiang = false, doShowZhuGeLiang = false, simayiShengQi = false, chongfeng = false,
+         prologueEnd = false, simayi1p1 = false, weiyanjiangchi = false, moveZhaoYun = false;
+    plat::LiveRef<Soldier> zhaoyun, weiyan, bingA, bingB, bingC, guojia, simayi, dianwei, caiwenji, xiahoudun,
+        zhugeliang, huangyueyin, jiangwei;
+    SoldierList xiaoBings;
+    float nuqi = 0;
+    int32_t cnt = 0;
+    // The phases whose steps have run, in the order they ran.
+    std::vector<int32_t> steps;
+  };
+  // The script task of scripted level 5 (started by the field set-up in place of DoSpecDeamon):
+  // once per frame, while a field is loaded, the step of the phase, each at most once per run,
+  // every wait and movement inline. The phases are handed back and forth with the scripted camera
+  // (updateSpecPhase) and moved from 7 to 8 by the player's tap (releaseMainSkill); phase 16
+  // broadcasts event 126 once. The level has no end of its own.
+  plat::Routine DoXzDeamon();
+  // The run of the prologue's script now playing or last played; null before the first.
+  std::shared_ptr<XzRun> xzRun;
+
   // ---- the skill show level (battle/ShowSkillLevel.cpp) ----
   // Shows skill skillId (0 the active skill, 1 and 2 the automatic ones) of the cached general at
   // grade: false for a general without a cached definition, while a battle that is no show runs,

@@ -418,7 +418,7 @@ plat::Routine LevelBehaviour::DoLevelResponseTask(std::shared_ptr<LevelInfo> lev
   // 24. The script task of a scripted level, a new one for each field.
   if (specId > 0) {
     if (specDeamon.Running()) StopRoutine(specDeamon);
-    specDeamon = StartRoutine("DoSpecDeamon", DoSpecDeamon());
+    specDeamon = StartRoutine("DoSpecDeamon", specId == 5 ? DoXzDeamon() : DoSpecDeamon());
   }
   // 25.
   if (level->playerWiseSkill) CreateWise(*level->playerWiseSkill, CampType::Red);

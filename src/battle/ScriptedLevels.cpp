@@ -267,7 +267,7 @@ plat::Routine LevelBehaviour::DoSpecDeamon() {
         break;
       }
       case 5:
-        // The cinematic prologue's script is driven with its scripted camera; nothing here.
+        // The cinematic prologue has a task of its own (battle/PrologueScript.cpp); nothing here.
         break;
       default:
         // Script 4 and every id without a script: the enemy waves as the battle loop makes them.

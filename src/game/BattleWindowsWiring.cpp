@@ -11,6 +11,10 @@
 #include "battle/windows/battleendNimblyUIManager.h"
 #include "battle/windows/hurtinfoNimblyUIManager.h"
 #include "battle/windows/pvpbattleNimblyUIManager.h"
+#if NIMBLY_DEV_TOOLS
+#include "battle/windows/PVETestNimblyUIManager.h"
+#include "battle/windows/TestBattleNimblyUIManager.h"
+#endif
 #include "core/SysDelegate.h"
 #include "game/InitScene.h"
 #include "hub/mainNimblyUIManager.h"
@@ -45,6 +49,12 @@ void WireBattleWindows() {
   hurtinfoNimblyUIManager::RegisterWindowType();
   hurtinfoDetailNimblyUIManager::RegisterWindowType();
   BattleEndLuaUI::RegisterWindowType();
+#if NIMBLY_DEV_TOOLS
+  // The developer tools: the battle test window opens by its name ("ui_win_PVETest"), the HUD
+  // harness is added to a test scene by its class name.
+  PVETestNimblyUIManager::RegisterWindowType();
+  TestBattleNimblyUIManager::RegisterComponent();
+#endif
   battleendNimblyUIManager::seams().backXiaoGuan = &pveNimblyUIManager::BackXiaoGuan;
   prologueNimblyUIManager::seams().showBattleLoading = &ResetShow;
   prologueNimblyUIManager::seams().hideBattleLoading = &Hide;

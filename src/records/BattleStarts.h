@@ -233,11 +233,16 @@ struct NimlbyBaZhenTuFightReq : plat::proto::Record {
       Fields(PBF(1, curLayer), PBF(2, guanQiaId), PBF(3, wuJiangs), PBF(4, wiseSkillIds), PBF(5, bossID));
 };
 
-// "TestPVPVBattle": the developer test battle between two formations. Only its type is read here
-// (the battle launcher routes it by type); its fields belong to the battle test window.
+// "TestPVPVBattle": the developer test battle between two formations of the battle test window,
+// each side with its generals and its wise skills.
 struct PVPReq : plat::proto::Record {
   NIMBLY_RECORD(PVPReq);
-  static constexpr auto kFields = Fields();
+  std::vector<std::string> wujiangs;         // the first formation's general names
+  std::vector<std::string> oppwujiangs;      // the second formation's general names
+  std::vector<std::string> wiseskillids;     // the first formation's wise-skill ids
+  std::vector<std::string> oppwiseskillids;  // the second formation's wise-skill ids
+  static constexpr auto kFields =
+      Fields(PBF(1, wujiangs), PBF(2, oppwujiangs), PBF(3, wiseskillids), PBF(4, oppwiseskillids));
 };
 
 // A fight value returned to scripts; no native operation reads it.

@@ -1,5 +1,5 @@
 // Scripted levels on the real director over the packed sample content and its level files
-// ("spec2" to "spec4", made by the pack tool): the level file in place of a server set-up and a
+// ("spec2" to "spec5", made by the pack tool): the level file in place of a server set-up and a
 // failed start without one, the script task's phases of scripts 1 to 3 with their dialogues (the
 // dialogue slot recorded: its owner is absent here), the waves the task produces, the end of
 // scripted level 1, the prologue's tap and the task ending with its field.
@@ -100,7 +100,13 @@ TEST_F(ScriptedLevels, AScriptedIdIsBuiltFromItsLevelFileAndAMissingFileIsAFaile
       {"a server set-up of id 1 is kept", server(1), true, 99},
       {"the launcher's bare id", [this] { director->StartSpecLevel(4); }, true, 2024},
       {"an id without a file", server(7), false, 0},
-      {"the prologue without its file", [this] { director->StartPrologueLevel(); }, false, 0},
+      {"the prologue from its file", [this] { director->StartPrologueLevel(); }, true, 2025},
+      {"the prologue whose file cannot be read",
+       [this] {
+         LevelBehaviour::seams().loadLevelFromPB = [](const std::string&) { return std::shared_ptr<LevelInfo>(); };
+         director->StartPrologueLevel();
+       },
+       false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -116,11 +122,13 @@ TEST_F(ScriptedLevels, AScriptedIdIsBuiltFromItsLevelFileAndAMissingFileIsAFaile
       continue;
     }
     EXPECT_TRUE(warnings.empty());
+    ASSERT_FALSE(director->acceptedLevels.empty());
     EXPECT_EQ(director->acceptedLevels[0]->randomSeed, c.seed);
     ASSERT_TRUE(StepUntil([&] { return !events[MsgDef::Notify_LevelLoaded].empty(); }));
     director->Recycle(plat::Value());
     events.clear();
   }
+  LevelBehaviour::seams().loadLevelFromPB = nullptr;
   // The file's set-up as the pack tool wrote it.
   std::shared_ptr<LevelInfo> spec3 = director->LoadLevelFromPB("spec3");
   ASSERT_TRUE(spec3);

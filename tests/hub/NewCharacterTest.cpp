@@ -31,6 +31,7 @@
 #include "platform/widgets/InputField.h"
 #include "records/ArenaRequests.h"
 #include "records/ChatMail.h"
+#include "records/LevelInfo.h"
 #include "records/Login.h"
 #include "records/Orders.h"
 #include "records/SessionCore.h"
@@ -441,10 +442,11 @@ TEST_F(PrologueWindow, SkippingStopsTheLevelRemovesTheHeroAndHandsOnTheTextsNotT
   EXPECT_EQ(LastSent<NimblyEnterCreateRoleReq>("EnterCreateRole")->zone, "");
 }
 
-// The director's own prologue is the level of its level file; where there is none (as here) the
-// start fails with the start error dialog and the window shows no battle.
+// The director's own prologue is the level of its level file; where it cannot be read (its reader
+// answers none here) the start fails with the start error dialog and the window shows no battle.
 TEST_F(PrologueWindow, WithoutThePrologueLevelFileTheDirectorsStartFailsWithItsErrorDialog) {
   LevelBehaviour::seams().startPrologueLevel = nullptr;
+  LevelBehaviour::seams().loadLevelFromPB = [](const std::string&) { return std::shared_ptr<LevelInfo>(); };
   std::vector<std::string> warnings;
   SysDelegate::showWarning = [&warnings](const std::string&, const std::string& text, const std::string&,
                                          SysDelegate::Action, bool) { warnings.push_back(text); };

@@ -145,7 +145,7 @@ void ReadFolder(const fs::path& root, const std::string& dir, bool topLevel, Lay
       bool inDeps = false;
       for (size_t k = 1; k < cmd.args.size(); ++k) {
         const std::string& a = cmd.args[k];
-        if (a == "DEPS" || a == "PUBLIC_INCLUDE") {
+        if (a == "DEPS" || a == "PUBLIC_INCLUDE" || a == "EXCLUDE") {
           inDeps = a == "DEPS";
         } else if (inDeps) {
           lib.deps.push_back(a);

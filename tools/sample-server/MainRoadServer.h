@@ -4,8 +4,9 @@
 // and zones (LoginService.h, with the sample account of a file when one is named), the creation
 // commands of a new character (CreationService.h), the payment orders and their checks
 // (OrderService.h, OrderCheckService.h), with a battle set-up file the campaign battle's start
-// and end (BattleStartContent.h) and, with an update folder, the sample hot update
-// (UpdateService.h). The zones' game server is the server's own address.
+// and end (BattleStartContent.h), the battle test window's developer commands, refused unless it
+// is started for developers (TestBattleContent.h), and, with an update folder, the sample hot
+// update (UpdateService.h). The zones' game server is the server's own address.
 #include <functional>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "OrderCheckService.h"
 #include "OrderService.h"
 #include "SampleServer.h"
+#include "TestBattleContent.h"
 #include "UpdateService.h"
 
 namespace sample {
@@ -31,6 +33,7 @@ class MainRoadServer {
     int timeoutSeconds = 10;     // the time-out a changed configuration carries
     std::string accountFile;     // the sample account's file, or "" for none
     std::string battleFile;      // the campaign battle's set-up (a LevelInfo's JSON), or "" for none
+    bool developer = false;      // serves the battle test window's developer commands
   };
 
   explicit MainRoadServer(Options options);

@@ -1,6 +1,6 @@
 // sample-server: the loopback sample server on its own.
 //   sample-server [--port N] [--root DIR] [--update DIR [--packed DIR] [--timeout S]] [--account FILE]
-//                 [--battle FILE]
+//                 [--battle FILE] [--developer]
 // Serves the files of DIR over GET and the game protocol over POST (handshake, account login and
 // the sample player's main sync, the payment order commands and the order checks; see GameServer.h,
 // MainSyncContent.h, OrderService.h and OrderCheckService.h) on 127.0.0.1, on a free
@@ -12,7 +12,9 @@
 // install made by sample-install is. With --account it serves the sample account of that file
 // (see LoginService.h), and always "newRegister", "newAnonLogin", "newBindUser" and the creation
 // commands of a new character (see CreationService.h). With --battle it answers the campaign
-// battle's start with the set-up of that file and checks its end (see BattleStartContent.h).
+// battle's start with the set-up of that file and checks its end (see BattleStartContent.h). With
+// --developer it serves the battle test window's developer commands with that set-up; without, it
+// refuses them (see TestBattleContent.h).
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +45,8 @@ int main(int argc, char** argv) {
       options.accountFile = argv[++i];
     } else if (a == "--battle" && i + 1 < argc) {
       options.battleFile = argv[++i];
+    } else if (a == "--developer") {
+      options.developer = true;
     } else if (a == "--timeout" && i + 1 < argc) {
       options.timeoutSeconds = std::atoi(argv[++i]);
       if (options.timeoutSeconds <= 0) {
@@ -51,7 +55,7 @@ int main(int argc, char** argv) {
       }
     } else {
       std::fprintf(stderr, "usage: sample-server [--port N] [--root DIR] [--update DIR [--packed DIR] [--timeout S]] "
-                           "[--account FILE] [--battle FILE]\n");
+                           "[--account FILE] [--battle FILE] [--developer]\n");
       return 2;
     }
   }

@@ -26,27 +26,9 @@
 #include <string>
 #include <vector>
 
+#include "generals/FormationWindowParams.h"
 #include "generals/FormationWithWiseSkillNimblyUIManager.h"
 #include "platform/engine/Value.h"
-
-// A candidate filter handed to the window as a parameter.
-struct BoxedWuJiangFilter : plat::Boxed {
-  explicit BoxedWuJiangFilter(std::function<bool(const WuJiangBase&)> f) : filter(std::move(f)) {}
-  std::function<bool(const WuJiangBase&)> filter;
-  static plat::Value Make(std::function<bool(const WuJiangBase&)> f) {
-    return plat::Value(std::make_shared<BoxedWuJiangFilter>(std::move(f)));
-  }
-};
-
-// A line-up rule handed to the window as a parameter: true when the names may be confirmed (the
-// rule shows its own refusal).
-struct BoxedNamesCheck : plat::Boxed {
-  explicit BoxedNamesCheck(std::function<bool(const std::vector<std::string>&)> f) : check(std::move(f)) {}
-  std::function<bool(const std::vector<std::string>&)> check;
-  static plat::Value Make(std::function<bool(const std::vector<std::string>&)> f) {
-    return plat::Value(std::make_shared<BoxedNamesCheck>(std::move(f)));
-  }
-};
 
 class pveformationNimblyUIManager : public FormationWithWiseSkillNimblyUIManager<FormationWuJiangEx> {
  public:

@@ -40,12 +40,6 @@ std::vector<std::string> TextsOf(const plat::Value& v) {
   return out;
 }
 
-plat::Value Texts(const std::vector<std::string>& texts) {
-  plat::ValueArray out;
-  for (const std::string& t : texts) out.emplace_back(t);
-  return plat::Value(std::move(out));
-}
-
 Lineup LineupOf(const plat::Value& payload) {
   Lineup l;
   if (!payload.IsArray()) return l;

@@ -25,7 +25,7 @@ int32_t PlayerLevel();
 
 // The texts of an array value, other elements skipped; nothing for a value that is no array.
 std::vector<std::string> TextsOf(const plat::Value& v);
-// The texts as an array value.
+// The texts as an array value (defined with the stage popups' steps, StagePopupSteps.cpp).
 plat::Value Texts(const std::vector<std::string>& texts);
 
 // The line-up of event 125's payload: item 0 the general names, item 1 the wise-skill ids; later

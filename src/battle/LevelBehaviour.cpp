@@ -285,6 +285,16 @@ void LevelBehaviour::CameraClearSeqWait() {
   if (BattleCamera* bc = BattleCamera::instance()) bc->SetCamSeqWait(false);
 }
 
+void LevelBehaviour::CameraPlaySpecialWin(Soldier* winner) {
+  plat::SceneObject* o = winner ? winner->sceneObject() : nullptr;
+  Record("BattleCamera.PlaySpecialWin", o, 0);
+  if (BattleCamera* bc = BattleCamera::instance()) bc->PlaySpecialWin(o);
+}
+void LevelBehaviour::CameraStopSpecialEffect() {
+  Record("BattleCamera.StopSpecialEffect", nullptr, 0);
+  if (BattleCamera* bc = BattleCamera::instance()) bc->StopSpecialEffect();
+}
+
 plat::Routine LevelBehaviour::DebuteInBattle(std::string debuteKey, std::string playerName, bool stopTime) {
   if (!GlobalDelegate::debate) {
     plat::EngineLog::Warning("LevelBehaviour: no story dialogue for " + debuteKey, this);

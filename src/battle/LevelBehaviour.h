@@ -11,8 +11,9 @@
 // creation with the pool of dead units by name and camp.
 //
 // The units' calls to the battle camera go to the live camera (BattleCamera::instance()) and are
-// also noted in seamCalls, a trace the suites read. The battle effects reach the director through
-// Seams; the scripted levels (battle/ScriptedLevels.cpp) and the skill show level
+// also noted in seamCalls, a trace the suites read. The battle effects (battle/BattleEffects.cpp:
+// the win flash, the special wins, the flying souls and the boss entrance of scripted level 1),
+// the scripted levels (battle/ScriptedLevels.cpp) and the skill show level
 // (battle/ShowSkillLevel.cpp) are its own. The director holds no HUD manager yet.
 #include <array>
 #include <cstdint>
@@ -26,6 +27,7 @@
 #include "battle/Soldier.h"
 #include "battle/WarriorCache.h"
 #include "battle/XSRandom.h"
+#include "core/MyTween.h"
 #include "core/Singleton.h"
 #include "core/TimeTools.h"
 #include "platform/engine/Math.h"
@@ -177,13 +179,46 @@ class LevelBehaviour : public SingletonBehaviour<LevelBehaviour> {
   class FlockBase;
   class ContiFlock;
   struct FlockFactory;
-  // The victory effect: a routine that the end of a won battle waits for (Seams::doGameOverShowWin;
-  // it ends at once while that is empty).
+  // The win flash: the scene over-exposed and the time slowed by the battle camera, the exposure
+  // rising to its peak and falling back while the camera zooms in (battle/BattleEffects.cpp). Its
+  // values are read once, when it is made, from the row "win" of the table "gameover"; a cell that
+  // is missing or does not parse keeps its default.
   class GameOverFX {
    public:
-    explicit GameOverFX(LevelBehaviour& d) : director(&d) {}
+    using TweenType = LocalUtils::Animations::MyTween::TweenType;
+    static constexpr const char* kTable = "gameover";
+    static constexpr const char* kRow = "win";
+    static constexpr float def_beginSlowF = 0.6f;
+    static constexpr float def_exposeFactor = 2.5f;
+    static constexpr float def_slowFactor = 0.3f;
+    static constexpr float def_slowTime = 0.8f;
+    static constexpr float def_zoomInDist = 2.5f;
+    static constexpr TweenType def_zoomInTween = TweenType::EaseInOutBounce;
+
+    explicit GameOverFX(LevelBehaviour& d);
+    // Over-exposure on, the camera's slow motion of slowFactor for slowTime real seconds with the
+    // exposure following its progress, and its zoom to zoomInDist (not pre-empting a running
+    // zoom); the routine ends when the slow motion reports its end, over-exposure off. Without a
+    // battle camera, or when the camera refuses the slow motion because one runs already, the
+    // flash ends at once (and the exposure is not touched); a slow motion stopped before its end
+    // (the camera cleared or gone) ends it too.
     plat::Routine DoGameOverShowWin();
+    // The scene's exposure at progress t (0 to 1) of the show: from 1 up to exposeFactor until
+    // beginSlowF, then back down to 1.
+    float ExposeAt(float t) const;
+    // From the start of a flash until the camera reports its end.
+    bool Showing() const { return *showing_; }
+
     LevelBehaviour* director;
+    float beginSlowF = def_beginSlowF;      // column "beginSlowF"
+    float exposeFactor = def_exposeFactor;  // column "exposeFactor"
+    float slowFactor = def_slowFactor;      // column "slowFactor"
+    float slowTime = def_slowTime;          // column "slowSec"
+    float zoomInDist = def_zoomInDist;      // column "zoomInDist"
+    TweenType zoomInTween = def_zoomInTween;  // column "zoomTweenType" (the easing's number)
+
+   private:
+    std::shared_ptr<bool> showing_ = std::make_shared<bool>(false);
   };
 
   // What the scene preparation finds for a map (never serialised): the scene's asset full name,
@@ -210,15 +245,6 @@ class LevelBehaviour : public SingletonBehaviour<LevelBehaviour> {
     // which its invisible part of the road begins (0 until the camera fills it).
     std::function<plat::Camera*()> battleCamera;
     std::function<float()> camInvisibleBeginZ;
-    // The soul effect of a dead enemy at its position; nothing plays until it is filled (and
-    // soulPlayingCnt stays as it is).
-    std::function<void(LevelBehaviour& director, Soldier* dead)> playSoul;
-    // The end routines of the battle effects; each one, while empty, ends at once: the special
-    // win of PVE, PVE_DEF and PVE_SIEGE, the victory effect of the other modes and the prologue's
-    // final boss coming in.
-    std::function<plat::Routine(LevelBehaviour& director)> playSpecialWin;
-    std::function<plat::Routine(LevelBehaviour& director)> doGameOverShowWin;
-    std::function<plat::Routine(LevelBehaviour& director)> doWaitBossZhangJiao;
   };
   static Seams& seams();
   static void ResetSeams() { seams() = Seams{}; }
@@ -509,9 +535,39 @@ class LevelBehaviour : public SingletonBehaviour<LevelBehaviour> {
   // Event 3: the field cleared, the level released (a payload: a fight of a sequence follows,
   // the assets are released without force).
   void Recycle(const plat::Value& msg);
-  // The routine waits of the effects and scripted levels (Seams above).
+
+  // ---- battle effects (battle/BattleEffects.cpp) ----
+  // The win show of PVE, PVE_DEF and PVE_SIEGE, which the end routine waits for: nothing at all
+  // when the player has no unit; otherwise the win flash, then by scripted level the poses and the
+  // winner (2: every unit's win, 0.5 s, the first "sunshangxiang" or the first unit; 3: the dialogue
+  // "PVE_01_S_4" with time stopped, every unit's clip 6, 1 s, the first unit; 4: the last
+  // "sunjian" or "zhaoyun" and the last "wangyi" run their scene, ending with the dialogue
+  // "PVE_01_01_OVER"; any other id: every unit's win, 0.5 s, a random general that is no door, by
+  // the engine's unseeded random). Then every other unit of both sides is recycled, the camera
+  // takes its special-win shot of the winner, the effects are cleared, the winner's weapons and
+  // star effects are reloaded from its definition and it plays its win with its voice. Without a
+  // winner (no general that is no door; level 4 without either of its two) the units keep their
+  // poses and the effects are cleared. Every wait is game time; a battle left meanwhile ends it.
   plat::Routine PlaySpecialWin();
+  // The boss entrance of scripted level 1 (started by the death that leaves the first wave done):
+  // the win flash; the player's main skills finished; the camera's zoom and shake, the highlight,
+  // the effects and the combat texts gone; the first five player units lined up at y 41 and 38
+  // facing +y, idle with vision 1; phase 1, the effect "fx_scene_dlzd_JY2_nlq" at the origin,
+  // 1.5 s; the sound "sound_baozha" on channel 3, the boss's wave placed unstarted, the boss (the
+  // first active enemy) animated always, hidden far away with its clip 5, a frame later at
+  // (0, 53) facing -y; 3.5 s; the boss started, the dialogue "PVE_PROLOGUE_WAR" (time running)
+  // waited for; then the player's units see 12 ahead and march. A battle left meanwhile ends it.
   plat::Routine DoWaitBossZhangJiao();
+  // Whether enemies' deaths send souls flying: not in PVP, the world-boss modes (8, 14) or
+  // scripted level 1.
+  bool IsShowSoulLevel() const;
+  // The soul of an enemy dead at that ground position flies to the screen's upper left corner:
+  // event 136 with true when it arrives, or with false at once when no soul flies (no soul level,
+  // souls switched off by the quality settings, no battle running, more than 14 in flight, no
+  // battle camera to project from).
+  void PlaySoulFx(plat::Vec2 deadPos);
+  // Souls may fly at once at most.
+  static constexpr int32_t kMaxSoulsInFlight = 15;
   // The end of scripted level 1: the enemy bosses play their win (no voice, after their running
   // skill), 1.5 s of game time, the dialogue "PVE_PROLOGUE_END" with time running, then event 126.
   // Every start runs the whole sequence: a further start while one runs plays it again.
@@ -620,6 +676,10 @@ class LevelBehaviour : public SingletonBehaviour<LevelBehaviour> {
   // clears that hold once the opening dialogue has closed.
   void CameraOpen(bool openWait);
   void CameraClearSeqWait();
+  // The camera's special-win shot of the unit's object ("BattleCamera.PlaySpecialWin"), and its
+  // zoom and shake stopped ("BattleCamera.StopSpecialEffect").
+  void CameraPlaySpecialWin(Soldier* winner);
+  void CameraStopSpecialEffect();
   // The scripted level's phase setter (the scripted camera of level 5 advances the phase with it).
   void updateSpecPhase(int32_t phase) { SpecPhase = phase; }
   // The in-battle dialogue step: the story dialogue of the key through GlobalDelegate::debate
@@ -655,6 +715,10 @@ class LevelBehaviour : public SingletonBehaviour<LevelBehaviour> {
   void LeapfrogRoad();
   // The end rule of the mode after a death.
   void TestEndRule();
+  // One soul's flight (the engine routine kSoulFlight, stopped when the field is cleared) from its
+  // screen point through its arc point to the corner over its game seconds.
+  plat::Routine SoulFlight(plat::Vec3 start, plat::Vec3 arc, plat::Vec3 target, float duringSec);
+  static constexpr const char* kSoulFlight = "PlaySoulFx";
   bool registered_ = false;
   plat::RoutineRef setUpTask;
   // A set-up that cannot be used: logged, the loading screen hidden and the start error dialog

@@ -1,5 +1,6 @@
 #include "battle/SceneComponents.h"
 
+#include "battle/SceneSoldierAni.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -16,4 +17,7 @@ void RegisterSceneComponents() {
   if (!types.Has("IWater")) types.Register<IWater>("IWater");
   if (!types.Has("IOcclusion")) types.Register<IOcclusion>("IOcclusion");
   if (!types.Has("OcclusionList")) types.Register<OcclusionList>("OcclusionList");
+  if (!types.Has(SceneSoldierAni::kClassName)) types.Register<SceneSoldierAni>(SceneSoldierAni::kClassName);
+  if (!types.Has(NimblyPlaySceneSoldierAni::kClassName))
+    types.Register<NimblyPlaySceneSoldierAni>(NimblyPlaySceneSoldierAni::kClassName);
 }

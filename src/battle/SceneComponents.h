@@ -33,6 +33,7 @@ class OcclusionList : public IOcclusion {
   std::vector<plat::SceneObject*> GetOcclusions() override;
 };
 
-// Registers the three classes under their names ("IWater", "IOcclusion", "OcclusionList") so
-// that scene assets make them.
+// Registers the three classes under their names ("IWater", "IOcclusion", "OcclusionList"), and the
+// scene figures' SceneSoldierAni and NimblyPlaySceneSoldierAni (battle/SceneSoldierAni.h), so that
+// scene assets make them.
 void RegisterSceneComponents();

@@ -96,7 +96,7 @@ void LevelBehaviour::OnSoldierDead(const plat::Value& msg) {
   if (!unit) return;
   auto* bus = MsgCenter::instance();
   if (unit->camp == CampType::Black) {
-    if (seams().playSoul) seams().playSoul(*this, unit);
+    PlaySoulFx(unit->Pos());
     if (unit->IsCastleAttacker()) --enemyCastleAttackerCnt;
     if (FlockBase::CountsAsBoss(unit->camp, unit->flag)) {
       --activeEnemyBossCnt;
@@ -279,24 +279,6 @@ plat::Routine LevelBehaviour::DoGameOver(GameOverType goType) {
   if ((bus = MsgCenter::instance())) bus->Broadcast(MsgDef::Notify_BattleEnd, plat::Value(end));
 }
 
-// ---- the routines other parts fill ----
-
-plat::Routine LevelBehaviour::GameOverFX::DoGameOverShowWin() {
-  if (seams().doGameOverShowWin) return seams().doGameOverShowWin(*director);
-  return EndAtOnce();
-}
-
-plat::Routine LevelBehaviour::PlaySpecialWin() {
-  if (seams().playSpecialWin) return seams().playSpecialWin(*this);
-  return EndAtOnce();
-}
-
-plat::Routine LevelBehaviour::DoWaitBossZhangJiao() {
-  if (seams().doWaitBossZhangJiao) return seams().doWaitBossZhangJiao(*this);
-  return EndAtOnce();
-}
-
-
 // ---- clean-up ----
 
 void LevelBehaviour::ClearFX() {
@@ -310,7 +292,9 @@ void LevelBehaviour::ClearState() {
   // 1
   if (specDeamon.Running()) StopRoutine(specDeamon);
   specDeamon = plat::RoutineRef();
-  // 2
+  // 2. The souls in flight and the boss entrance of scripted level 1 belong to the field.
+  StopRoutine(kSoulFlight);
+  StopRoutine("DoWaitBossZhangJiao");
   playerBossCnt = activeEnemyBossCnt = enemyCastleAttackerCnt = soulPlayingCnt = 0;
   // 3
   crowdPlayer.clear();

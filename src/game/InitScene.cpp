@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "battle/BattleCamera.h"
+#include "battle/SceneSoldierAni.h"
 #include "battle/hud/FightHUDInfo.h"
 #include "battle/hud/HUDTextManager.h"
 #include "battle/hud/HudTitleManager.h"
@@ -413,6 +414,8 @@ void InitScene::Stage2Completion(SceneObject*) {
       if (auto* p = ref.get()) p->Debate(key, std::move(initDebate), std::move(onFinished), playerWuJiang, redialog);
     };
   }
+  // The decorative figures of the 3D scenes play through the battle presentation's player.
+  CoreDelegate::playSceneSoldierAni = &NimblyPlaySceneSoldierAni::NimblyPlay;
   game::BindBattleLoadingSlots();
   if (NimblyMainSceneLoader* loader = NimblyMainSceneLoader::instance()) {
     plat::LiveRef<NimblyMainSceneLoader> ref(loader);

@@ -1,19 +1,18 @@
 #pragma once
 // The camera suites' base: the battle world (BattleTest) with a battle camera on its own object
 // "BattleCam", closed as start-up leaves it; a stand-in sequence set that plays each situation as a
-// cut to one named state of "cam_def"; small tables put in the table store; and a recorded story
-// dialogue slot.
+// cut to one named state of "cam_def"; small tables put in the table store (StoreTables); and a
+// recorded story dialogue slot.
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "BattleTestFixture.h"
+#include "StoreTables.h"
 #include "battle/BattleCamera.h"
 #include "battle/CamStates.h"
 #include "core/GlobalDelegate.h"
-#include "resources/ResTableRecords.h"
-#include "resources/ResTableContainer.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
@@ -52,7 +51,7 @@ class CameraTest : public BattleTest {
     cam->Close();
   }
   void TearDown() override {
-    for (const std::string& name : putTables) ResTableContainer::Unload(name);
+    tables.Clear();
     GlobalDelegate::debate = nullptr;
     plat::InputState::Current().Clear();
     BattleCamera::ResetSeams();
@@ -101,22 +100,7 @@ class CameraTest : public BattleTest {
   // until the test ends.
   void PutTable(const std::string& name, const std::vector<std::string>& columns,
                 const std::vector<std::vector<std::string>>& rows) {
-    ResTableContainer::GetTable("cam_def");  // the store's map is built
-    auto root = std::make_shared<ResRoot>();
-    auto file = std::make_shared<ResFile>();
-    for (size_t c = 0; c < columns.size(); ++c) {
-      auto item = std::make_shared<ResItem>();
-      item->key = columns[c];
-      for (const auto& row : rows) item->value.push_back(c < row.size() ? row[c] : std::string());
-      file->items.push_back(item);
-    }
-    root->fileNames.push_back(name);
-    root->files.push_back(file);
-    std::string why;
-    auto table = ResTableContainer::TableRec::Build(name, file.get(), root, &why);
-    ASSERT_TRUE(table) << why;
-    ResTableContainer::storeState().table[name] = table;
-    putTables.push_back(name);
+    tables.Put(name, columns, rows);
   }
   // A sequence table: rows of id, situation, camName, transFrame, tweenType, waitSec.
   void PutSequences(const std::string& theme, const std::vector<std::vector<std::string>>& rows) {
@@ -151,6 +135,6 @@ class CameraTest : public BattleTest {
 
   BattleCamera* cam = nullptr;
   std::vector<std::string> themes;
-  std::vector<std::string> putTables;
+  StoreTables tables;
   std::vector<Dialogue> dialogues;
 };

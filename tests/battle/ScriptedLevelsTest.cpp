@@ -273,11 +273,6 @@ TEST_F(ScriptedLevels, ScriptTwoBringsSunShangxiangInSlowMotionAndItsThirdDialog
 }
 
 TEST_F(ScriptedLevels, ScriptOneEndsOnlyByItsOwnRulesAndRestartsItsEndOnEveryLaterDeath) {
-  int bossWaits = 0;
-  LevelBehaviour::seams().doWaitBossZhangJiao = [&bossWaits](LevelBehaviour&) -> plat::Routine {
-    ++bossWaits;
-    co_return;
-  };
   // The first wave (in set-up order) of three soldiers: two at once, the third once they have
   // fallen; the boss's wave waits.
   auto first = Wave({103, 1, 1, 1}, 30, -1, 2);
@@ -293,22 +288,27 @@ TEST_F(ScriptedLevels, ScriptOneEndsOnlyByItsOwnRulesAndRestartsItsEndOnEveryLat
   ASSERT_EQ(director->enemyFlock.size(), 2u);
   ASSERT_TRUE(Kill(Enemy(0)));
   ASSERT_TRUE(Kill(Enemy(0)));
-  EXPECT_EQ(bossWaits, 0) << "no enemy left, but the first wave is not done";
+  Step(5);
+  EXPECT_EQ(director->SpecPhase, 0) << "no enemy left, but the first wave is not done: no boss entrance";
   ASSERT_TRUE(StepUntil([&] { return director->enemyFlock.size() == 1; }, 60)) << "its third soldier placed";
   ASSERT_EQ(director->activeEnemy.size(), 1u);
   EXPECT_FALSE(Enemy(0)->IsWujiang()) << "the boss is held back";
   ASSERT_TRUE(Kill(Enemy(0)));
-  EXPECT_EQ(bossWaits, 1) << "the last of the first wave";
+  // The last of the first wave: the boss entrance sets phase 1 and ends with its dialogue.
+  ASSERT_TRUE(StepUntil([&] { return director->SpecPhase == 1; }, 10));
+  ASSERT_TRUE(StepUntil([&] { return talks.size() == 2; }, 300));
+  EXPECT_EQ(talks[1].key, "PVE_PROLOGUE_WAR");
+  ASSERT_EQ(director->activeEnemy.size(), 1u);
+  EXPECT_TRUE(Enemy(0)->IsWujiang()) << "the boss came in";
 
-  // The boss wait sets phase 1. A general's death while another is left changes nothing.
-  director->updateSpecPhase(1);
+  // A general's death while another is left changes nothing.
   Soldier* soldier = nullptr;
   for (const auto& ref : director->player)
     if (!ref->IsWujiang()) soldier = ref.get();
   ASSERT_TRUE(soldier);
   ASSERT_TRUE(Kill(Player(0)));
   Step(90);
-  EXPECT_EQ(talks.size(), 1u);
+  EXPECT_EQ(talks.size(), 2u);
   EXPECT_EQ(prologueEnds, 0);
 
   // The last general: the bosses' win, 1.5 s, the closing dialogue with time running, event 126.
@@ -319,14 +319,15 @@ TEST_F(ScriptedLevels, ScriptOneEndsOnlyByItsOwnRulesAndRestartsItsEndOnEveryLat
   ASSERT_TRUE(Kill(last));
   ASSERT_TRUE(StepUntil([&] { return prologueEnds == 1; }, 90));
   EXPECT_NEAR(clock().timeD() - from, 1.5, 0.2);
-  ASSERT_EQ(talks.size(), 2u);
-  EXPECT_EQ(talks[1].key, "PVE_PROLOGUE_END");
-  EXPECT_FLOAT_EQ(talks[1].timeScale, 1.0f);
+  ASSERT_EQ(talks.size(), 3u);
+  EXPECT_EQ(talks[2].key, "PVE_PROLOGUE_END");
+  EXPECT_FLOAT_EQ(talks[2].timeScale, 1.0f);
 
   // As the rules stand, a further death with no general left starts the whole end again.
   ASSERT_TRUE(Kill(soldier));
   ASSERT_TRUE(StepUntil([&] { return prologueEnds == 2; }, 90));
-  EXPECT_EQ(Keys(), (std::vector<std::string>{"PVE_PROLOGUE_BEGIN", "PVE_PROLOGUE_END", "PVE_PROLOGUE_END"}));
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"PVE_PROLOGUE_BEGIN", "PVE_PROLOGUE_WAR", "PVE_PROLOGUE_END",
+                                              "PVE_PROLOGUE_END"}));
   EXPECT_TRUE(events[MsgDef::Notify_BattleEnd].empty()) << "no death ends the battle by the mode's rules";
   Step(90);
   EXPECT_TRUE(events[MsgDef::Notify_BattleEnd].empty());

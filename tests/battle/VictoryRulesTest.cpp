@@ -3,6 +3,7 @@
 // the clean-up on the recycle event.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -15,12 +16,6 @@
 #include "resources/ResManager.h"
 
 namespace {
-
-// A routine of one second of game time that notes its end.
-plat::Routine OneSecond(std::vector<std::string>* log, const char* what) {
-  co_yield plat::WaitSeconds(1);
-  log->push_back(what);
-}
 
 class VictoryRules : public DirectorTest {
  public:
@@ -272,17 +267,20 @@ TEST_F(VictoryRules, TwoGameOversInOneFrameGiveOneEndTwoSecondsOfGameTimeLaterTh
   ASSERT_TRUE(StepUntil([&] { return !events[MsgDef::Notify_BattleEnd].empty() || GameTime() - start > 1.9; }));
   EXPECT_TRUE(events[MsgDef::Notify_BattleEnd].empty()) << "not before 2 s";
   ASSERT_TRUE(WaitEnd());
-  EXPECT_GE(GameTime() - start, 1.99);
-  EXPECT_LT(GameTime() - start, 2.2);
+  // The special win's half second of poses (no camera: no flash), then the two seconds.
+  EXPECT_GE(GameTime() - start, 2.49);
+  EXPECT_LT(GameTime() - start, 2.7);
   Step(90);
   ASSERT_EQ(events[MsgDef::Notify_BattleEnd].size(), 1u);
   EXPECT_TRUE(LastEnd()->isWin) << "the first call decides";
 }
 
-TEST_F(VictoryRules, AWinWaitsForTheModesWinRoutineAndThenPoses) {
+// Without a battle camera the win flash ends at once; the special win's poses then take 0.5 s of
+// game time before the end routine's two.
+TEST_F(VictoryRules, AWinWaitsForTheModesWinShowAndThenPoses) {
   struct Case {
     Mode mode;
-    bool special;  // PlaySpecialWin rather than the victory effect
+    bool special;  // PlaySpecialWin rather than the win flash and everybody's victory
   } cases[] = {{Mode::PVE, true}, {Mode::PVE_SIEGE, true}, {Mode::None, false}, {Mode::PVE_GUOGUAN, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.mode));
@@ -290,20 +288,26 @@ TEST_F(VictoryRules, AWinWaitsForTheModesWinRoutineAndThenPoses) {
       TearDown();
       SetUp();
     }
-    std::vector<std::string> ran;
-    LevelBehaviour::seams().playSpecialWin = [&ran](LevelBehaviour&) { return OneSecond(&ran, "special"); };
-    LevelBehaviour::seams().doGameOverShowWin = [&ran](LevelBehaviour&) { return OneSecond(&ran, "effect"); };
     ASSERT_TRUE(Run(Level(c.mode, {102, 0, 1}, {Wave({102, 1, 1}, 80, -1)})));
-    Soldier* guanyu = Player(0);
-    Soldier* foe = Enemy(0);
+    const std::vector<plat::LiveRef<Soldier>> units(director->player.begin(), director->player.end());
+    ASSERT_EQ(units.size(), 2u);
+    const plat::LiveRef<Soldier> foe(Enemy(0));
     const double start = GameTime();
     director->OnGameOver(LevelBehaviour::GameOverType::Win);
     ASSERT_TRUE(WaitEnd(400));
-    EXPECT_EQ(ran, std::vector<std::string>{c.special ? "special" : "effect"});
-    EXPECT_GE(GameTime() - start, 2.99) << "the routine's second, then two";
-    EXPECT_TRUE(foe->IsPlaying(6)) << "the enemies lose";
-    // The victory of the player's units follows the effect in the other modes only.
-    EXPECT_EQ(guanyu->started, c.special);
+    EXPECT_NEAR(GameTime() - start, c.special ? 2.5 : 2.0, 0.05) << "the poses' half second, then two";
+    const auto shots = std::count_if(director->seamCalls.begin(), director->seamCalls.end(),
+                                     [](const auto& call) { return call.what == "BattleCamera.PlaySpecialWin"; });
+    EXPECT_EQ(shots, c.special ? 1 : 0);
+    // The special win leaves its winner alone on the field; otherwise everybody poses and the
+    // enemies lose where they stand.
+    EXPECT_EQ(director->player.size(), c.special ? 1u : 2u);
+    for (const auto& u : units)
+      if (std::find(director->player.begin(), director->player.end(), u) != director->player.end())
+        EXPECT_FALSE(u->started) << "it poses";
+    const bool onField = foe && foe->sceneObject()->activeInHierarchy();
+    EXPECT_EQ(onField && foe->IsPlaying(6), !c.special) << "the enemies lose, or leave with the special win";
+    EXPECT_EQ(onField, !c.special);
   }
 }
 

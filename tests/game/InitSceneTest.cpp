@@ -7,6 +7,7 @@
 #include "InitSceneFixture.h"
 #include "EnvelopeSide.h"
 #include "battle/BattleCamera.h"
+#include "battle/SceneSoldierAni.h"
 #include "battle/hud/FightHUDInfo.h"
 #include "battle/hud/HUDTextManager.h"
 #include "battle/hud/HudTitleManager.h"
@@ -473,6 +474,31 @@ TEST_F(InitSceneTest, TheStoryDialogueSlotPlaysOnEachSecondStagesDialogueAndTheR
   ASSERT_EQ(Roots("Dialog").size(), 1u);
   ASSERT_TRUE(GlobalDelegate::debate.IsSet());
   EXPECT_TRUE(play("second_stage_lines"));
+}
+
+TEST_F(InitSceneTest, EachSecondStagePointsTheSceneFiguresSlotAtTheirPlayerAndTheResetEmptiesIt) {
+  // A scene with figures, enabled: it reaches the player exactly while the slot is bound.
+  auto enableScene = [] {
+    plat::SceneObject* o = plat::SceneObject::Create("scene_figures");
+    o->SetActive(false);
+    o->AddComponent<SceneSoldierAni>();
+    o->SetActive(true);
+    const bool played = o->GetComponent<NimblyPlaySceneSoldierAni>() != nullptr;
+    plat::Destroy(o);
+    return played;
+  };
+  StartGame();
+  ASSERT_TRUE(Stage1Ready());
+  EXPECT_FALSE(CoreDelegate::playSceneSoldierAni.IsSet()) << "bound by stage 2";
+  EXPECT_FALSE(enableScene());
+  ASSERT_TRUE(Stage2Ready());
+  EXPECT_TRUE(enableScene());
+  SysDelegate::clearStatus();
+  Step();
+  EXPECT_FALSE(CoreDelegate::playSceneSoldierAni.IsSet());
+  Boss()->afterUpdate();
+  ASSERT_TRUE(StepUntil([&] { return Boss()->BInitOver(); }));
+  EXPECT_TRUE(enableScene());
 }
 
 TEST_F(InitSceneTest, EachSecondStageBindsTheCombatTextHooksToItsOwnHudManagersAndTheResetEmptiesThem) {

@@ -109,9 +109,9 @@ void InitManager::SetUp() {
   SdkBridge* bridge = sdk->GetComponent<SdkBridge>();
   if (!bridge) bridge = sdk->AddComponent<BootSdkBridge>();
   bridge->SetDeviceUniqueIdentifier(steps().deviceUniqueIdentifier);
-  // The transport's failure dialogs translate their texts through the localisation slot; bound
-  // here (unless the wiring has bound it already), before the chain's first exchange can fail, to
-  // the lookup the scene initialisation binds it to again.
+  // The transport's failure dialogs translate their texts through the localisation slot. The
+  // client's start-up wiring has bound it before the chain starts; a boot chain run without that
+  // wiring binds the same lookup here, before its first exchange can fail.
   if (!SysDelegate::getLocalStr)
     SysDelegate::getLocalStr = [](const std::string& key) { return NimblyLocalizationWrapper::getLocalStr(key); };
   // 9
@@ -235,9 +235,6 @@ void InitManager::StartUpData() {
   Client::Library::WWWAdapter::Install();
   // Every exchange of the process goes through the engine's client: the update's downloads too.
   if (auto* m = ResourceUpdateManager::instance()) m->SetHttpClient(&Client::Library::WWWAdapter::Client());
-  SysDelegate::DownFromAppStore = [](const std::string& url) {
-    if (SdkBridge* b = SdkBridge::Find()) b->gameUpdate(url);
-  };
   if (auto* bus = MsgCenter::instance()) bus->Broadcast(MsgDef::Notify_ShowCheckUp, plat::Value());
   Handshake();
 }

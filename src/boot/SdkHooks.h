@@ -1,6 +1,7 @@
 #pragma once
 // The platform hooks of SysDelegate that every platform bridge answers the same way: each hook
-// asks the bridge while it lives and answers empty (or false) once it is destroyed.
+// asks the bridge while it lives and answers empty (or false, or does nothing) once it is
+// destroyed. The boot chain binds them once, when it sets the bridge up (InitManager::InitSDK).
 #include <string>
 
 #include "core/SysDelegate.h"
@@ -26,4 +27,8 @@ void BindBridgeHooks(Bridge* bridge) {
   SysDelegate::allowBackUpdate = [self]() { return self && self->allowBackUpdate(); };
   SysDelegate::showAuditWindow = [self]() { return self && self->IsPlatformSubmit(); };
   SysDelegate::udid = text(&Bridge::Udid);
+  // The update check's hand-off to the store.
+  SysDelegate::DownFromAppStore = [self](const std::string& url) {
+    if (self) self->gameUpdate(url);
+  };
 }

@@ -5,6 +5,10 @@
 // Callers test presence with `if (slot)` exactly as with a std::function. Invoking an empty slot
 // is a start-up order fault: instead of throwing it logs once (until the slot is set again) and
 // gives the result type's default value (nothing, false, 0, an empty text, a null handle).
+//
+// Each slot counts the callbacks set in it since it was last emptied (Reset, or assigning nullptr
+// or an empty function) or since ForgetFills, so a check of the start-up wiring can see a slot
+// filled twice or never.
 #include <functional>
 #include <string>
 #include <utility>
@@ -17,11 +21,15 @@ class DelegateSlotBase {
   virtual void Reset() = 0;
   virtual bool IsSet() const = 0;
   const char* name() const { return name_; }
+  // The callbacks set since the slot was last emptied or since ForgetFills.
+  int fills() const { return fills_; }
+  void ForgetFills() { fills_ = 0; }
 
  protected:
   explicit DelegateSlotBase(const char* name) : name_(name) {}
   void ReportEmptyCall() const;
   mutable bool reported_ = false;
+  int fills_ = 0;
 
  private:
   const char* name_;
@@ -60,10 +68,12 @@ class DelegateSlot<R(A...)> final : public DelegateSlotBase {
   DelegateSlot& operator=(Function fn) {
     fn_ = std::move(fn);
     reported_ = false;
+    fills_ = fn_ ? fills_ + 1 : 0;
     return *this;
   }
   DelegateSlot& operator=(std::nullptr_t) {
     fn_ = nullptr;
+    fills_ = 0;
     return *this;
   }
   explicit operator bool() const { return static_cast<bool>(fn_); }
@@ -71,6 +81,7 @@ class DelegateSlot<R(A...)> final : public DelegateSlotBase {
   void Reset() override {
     fn_ = nullptr;
     reported_ = false;
+    fills_ = 0;
   }
   const Function& function() const { return fn_; }
 

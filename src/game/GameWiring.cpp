@@ -45,6 +45,9 @@
 #include "records/BattleUnit.h"
 #include "records/Generals.h"
 #include "records/LevelInfo.h"
+#include "records/SessionCore.h"
+#include "resources/AtlasManager.h"
+#include "resources/Localization.h"
 #include "resources/ResDelegateBinding.h"
 #include "resources/ResourceManager.h"
 #include "script/AppData.h"
@@ -87,6 +90,39 @@ void WireStartUp() {
   // The transport's end-of-exchange hook releases the request holder's queue.
   SysDelegate::HitHttpTag = [] {
     if (NimblyHttpWrapper* holder = NimblyHttpWrapper::instance()) holder->SetReqTag();
+  };
+  // The player and the zone's database name from the live holder (empty without one).
+  SysDelegate::playerId = [] {
+    NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+    return h && h->NimblyPlayerInfo() ? h->NimblyPlayerInfo()->playerId : std::string();
+  };
+  SysDelegate::serverDbName = [] {
+    NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+    return h ? h->NimblyserverDbName : std::string();
+  };
+  // The atlas release, the logout reset (the boot manager's) and the battle's way home (the window
+  // controller's), on the live owners.
+  SysDelegate::clearAtlas = [] {
+    if (AtlasManager* a = AtlasManager::instance()) a->clear();
+  };
+  SysDelegate::clearStatus = [] {
+    if (InitManager* m = InitManager::instance()) m->ClearStatus();
+  };
+  GlobalDelegate::returnHome = [] {
+    if (UIController* c = UIController::instance()) c->ReturnHome();
+  };
+  // Translation for every text from the boot chain's first failure dialog on.
+  SysDelegate::getLocalStr = [](const std::string& key) { return NimblyLocalizationWrapper::getLocalStr(key); };
+  // Whether the chat bar and the tutorial live (the second stage makes them; false until then and
+  // after the logout reset). The tutorial stays away while the zone's database name is empty or
+  // holds "-" and the host hides payments.
+  SysDelegate::hasChatWindow = [] { return InitScene::HasLiveView("NimblyChatWindow"); };
+  SysDelegate::hasNewGuide = [] {
+    if (!InitScene::HasLiveView("NimblyNewGuideController")) return false;
+    NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+    const std::string db = h ? h->NimblyserverDbName : std::string();
+    const auto& hides = InitSceneHooks::Current().sdkHideSubmit;
+    return !((db.empty() || db.find('-') != std::string::npos) && hides && hides());
   };
   MarkChangedHelper::BindDelegates();
   ResDelegateBinding::Fill();
@@ -243,7 +279,6 @@ void WireStartUp() {
   // The host bridge on "sdk", the holder's payment seams and the login subsystem's windows.
   login::WireStartUp(NimblyHttpWrapper::instance());
   InitSceneHooks& hooks = InitSceneHooks::Current();
-  hooks.bindInstallReport = [] { GenSDKHelper::BindInstallReport(); };
   hooks.bindPayBack = [] { GenSDKHelper::BindPayBack(); };
   hooks.sdkHideSubmit = [] {
     GenSDKHelper* sdk = GenSDKHelper::instance();

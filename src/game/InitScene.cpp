@@ -33,18 +33,13 @@
 #include "platform/widgets/EventCamera.h"
 #include "platform/widgets/Panel.h"
 #include "records/SessionCore.h"
-#include "resources/AtlasManager.h"
-#include "resources/Localization.h"
 #include "resources/NameMapHelper.h"
 #include "resources/ObjectCache.h"
 #include "resources/PathManager.h"
-#include "resources/ResTableContainer.h"
-#include "resources/ResourceManager.h"
-#include "ui/MarkChangedHelper.h"
+#include "resources/ResDelegateBinding.h"
 #include "ui/MyUIRoot.h"
 #include "ui/NimblyShadow.h"
 #include "ui/NimblyUIDialog.h"
-#include "ui/ScaleManager.h"
 #include "ui/UIController.h"
 
 namespace {
@@ -134,16 +129,9 @@ plat::Component* MakeViewNamed(const std::string& asset, const char* className) 
 
 bool AuditOn() { return SysDelegate::showAuditWindow && SysDelegate::showAuditWindow(); }
 
-// The session holder's end-of-request hook, on the live holder.
-void BindHitHttpTag() {
-  SysDelegate::HitHttpTag = [] {
-    if (NimblyHttpWrapper* holder = NimblyHttpWrapper::instance()) holder->SetReqTag();
-  };
-}
-
-// The slots both stages point at the stage-1 views (the loading shade, the shadow), on the
-// instances alive now.
-void BindSharedViewSlots() {
+// The slots aimed at the stage-1 views (the loading shade, the shadow), on the instances alive now.
+// The views live as long as the process (the logout reset leaves them), so stage 2 keeps these.
+void BindStageOneViewSlots() {
   if (NimblyLoading* l = NimblyLoading::instance()) {
     plat::LiveRef<NimblyLoading> ref(l);
     SysDelegate::showLoading = [ref] { if (auto* p = ref.get()) p->ShowLoading(); };
@@ -161,14 +149,6 @@ void BindSharedViewSlots() {
     SysDelegate::showShadow = [ref](bool before3D, int32_t depth) { if (auto* p = ref.get()) p->Show(before3D, depth); };
     SysDelegate::hideShadow = [ref] { if (auto* p = ref.get()) p->Hide(); };
   }
-  BindHitHttpTag();
-}
-
-// Whether a live view object carries a component of the class named.
-bool LiveViewOf(const char* className) {
-  for (SceneObject* r : plat::Engine::Current().scene().roots())
-    if (!r->destroyPending() && InitScene::FindByClassName(r, className)) return true;
-  return false;
 }
 
 void LogOnce(std::set<std::string>& reported, const char* what) {
@@ -192,6 +172,12 @@ void InitSceneHooks::Run(const std::function<void()>& hook, const char* what) {
   else LogOnce(reported_, what);
 }
 
+bool InitScene::HasLiveView(const std::string& className) {
+  for (SceneObject* r : plat::Engine::Current().scene().roots())
+    if (!r->destroyPending() && FindByClassName(r, className)) return true;
+  return false;
+}
+
 plat::Component* InitScene::FindByClassName(SceneObject* obj, const std::string& className) {
   if (!obj) return nullptr;
   for (auto& c : obj->components()) {
@@ -211,12 +197,8 @@ plat::Component* InitScene::FindByClassName(SceneObject* obj, const std::string&
 
 void InitScene::Init(SceneObject* boot) {
   // 1
-  SysDelegate::loadResRoot = [](const std::string& tblName, bool decode) -> std::shared_ptr<ResRoot> {
-    ResourceManager* rm = ResourceManager::instance();
-    return rm ? rm->LoadResTable<ResTableContainer::ResRoot>(tblName, decode) : nullptr;
-  };
-  // 2
-  MarkChangedHelper::BindDelegates();
+  ResDelegateBinding::BindTableLoader();
+  // 2: the widget toolkit's hooks (UIDelegate) are filled by the start-up wiring, before the chain.
   // 3
   boot->AddComponent<InitBehaviour>();
   PathManager::Init();
@@ -233,9 +215,9 @@ void InitScene::Init(SceneObject* boot) {
   SceneObject* wrapper = MakeObject(NimblyHttpWrapper::kObjectName);
   NimblyHttpWrapper* holder = wrapper->AddComponent<NimblyHttpWrapper>();
   AddByName(wrapper, "HttpAdapter");
-  // 6, 7
+  // 6: SysDelegate::ReportInstall is the host bridge's, bound when the boot chain set the bridge up.
+  // 7
   InitSceneHooks& hooks = InitSceneHooks::Current();
-  hooks.Run(hooks.bindInstallReport, "ReportInstall");
   hooks.Run(hooks.bindPayBack, "payment return");
   // 8
   SceneObject* root = MakeObject(UIController::kRootName);
@@ -250,7 +232,9 @@ void InitScene::Init(SceneObject* boot) {
     mapped = first;
   }
   ctrl->MainWindow = mapped;
-  UIController::BindSeams(holder);
+  // The controller's presentation slots are the start-up wiring's; the holder made here gets its
+  // window reload.
+  UIController::BindHolder(holder);
   // 9
   ObjectCache* cache = ObjectCache::instance();
   if (!cache) {
@@ -270,10 +254,10 @@ void InitScene::Stage1Completion(SceneObject*) {
   MakeViewWith<NimblyLoading>("Loading");
   MakeViewWith<NimblyShadow>("shadow");
   MakeViewNamed("couplebackfx", "CoupleBackFxManager");
-  // 2
-  BindSharedViewSlots();
-  UIController::BindWidgetEvents();
-  SysDelegate::getLocalStr = [](const std::string& key) { return NimblyLocalizationWrapper::getLocalStr(key); };
+  // 2 (the slots that find their owner when called, such as the widget events, the translation,
+  // the views' presence, the atlas release, the logout reset and the way home, are the start-up
+  // wiring's)
+  BindStageOneViewSlots();
   if (AudioManager* a = AudioManager::instance()) {
     plat::LiveRef<AudioManager> ref(a);
     SysDelegate::playUISound = [ref](const std::string& name) { if (auto* p = ref.get()) p->PlayUI(name); };
@@ -290,25 +274,6 @@ void InitScene::Stage1Completion(SceneObject*) {
           p->PlayLocal(fxFullName, parent, std::move(onStart), std::move(userHalt), std::move(onFinish)));
     };
   }
-  SysDelegate::hasTopWindow = [] { return LiveViewOf("NimblyTopWindowContent"); };
-  SysDelegate::hasChatWindow = [] { return LiveViewOf("NimblyChatWindow"); };
-  SysDelegate::hasNewGuide = [] { return LiveViewOf("NimblyNewGuideController"); };
-  SysDelegate::clearAtlas = [] {
-    if (AtlasManager* a = AtlasManager::instance()) a->clear();
-  };
-  SysDelegate::clearStatus = [] {
-    if (InitManager* m = InitManager::instance()) m->ClearStatus();
-  };
-  if (ScaleManager* s = ScaleManager::instance()) {
-    plat::LiveRef<ScaleManager> ref(s);
-    GlobalDelegate::getPixelScale = [ref] {
-      auto* p = ref.get();
-      return p ? p->Scale() : 1.0f;
-    };
-  }
-  GlobalDelegate::returnHome = [] {
-    if (UIController* c = UIController::instance()) c->ReturnHome();
-  };
   if (auto ready = InitSceneHooks::Current().stage1Ready) ready();
 }
 
@@ -317,8 +282,7 @@ void InitScene::Stage1Completion(SceneObject*) {
 void InitScene::afterUpdate(SceneObject* boot) {
   // 1
   if (plat::Component* director = FindByClassName(boot, "LevelBehaviour")) plat::Destroy(director);
-  // 2
-  SysDelegate::getLocalStr = [](const std::string& key) { return NimblyLocalizationWrapper::getLocalStr(key); };
+  // 2: the translation slot keeps the lookup the start-up wiring gave it.
   // 3
   AddByName(boot, "LevelBehaviour");
   // 4
@@ -404,8 +368,8 @@ void InitScene::Stage2Completion(SceneObject*) {
   MakeViewNamed("floatView", "NimblyFloatView");
   MakeViewNamed("sysnoticeview", "NimblySysNoticeView");
   MakeViewNamed("centerview", "NimblyCenterView");
-  // 2
-  BindSharedViewSlots();
+  // 2: the slots aimed at this stage's views (the logout reset empties them). The float view and
+  // the top bar point their hooks at themselves when made; the stage-1 views keep theirs.
   // The story dialogues of the battles play on this stage's dialogue.
   if (auto* d = dynamic_cast<NimblyUIDialog*>(dialog)) {
     plat::LiveRef<NimblyUIDialog> ref(d);
@@ -425,24 +389,6 @@ void InitScene::Stage2Completion(SceneObject*) {
     plat::LiveRef<GoToSingleEffect> ref(goTo);
     SysDelegate::HideGoToEffect = [ref] { if (auto* p = ref.get()) p->Hide(); };
   }
-  SysDelegate::hasTopWindow = [] { return LiveViewOf("NimblyTopWindowContent"); };
-  // The tutorial stays away while the zone's database name is empty or holds "-" and the host
-  // hides payments.
-  SysDelegate::hasNewGuide = [] {
-    if (!LiveViewOf("NimblyNewGuideController")) return false;
-    NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
-    const std::string db = h ? h->NimblyserverDbName : std::string();
-    const auto& hides = InitSceneHooks::Current().sdkHideSubmit;
-    return !((db.empty() || db.find('-') != std::string::npos) && hides && hides());
-  };
-  SysDelegate::playerId = [] {
-    NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
-    return h && h->NimblyPlayerInfo() ? h->NimblyPlayerInfo()->playerId : std::string();
-  };
-  SysDelegate::serverDbName = [] {
-    NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
-    return h ? h->NimblyserverDbName : std::string();
-  };
   // 3
   if (InitManager* m = InitManager::instance()) m->SetBInitOver(true);
   if (auto ready = InitSceneHooks::Current().stage2Ready) ready();

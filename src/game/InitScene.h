@@ -2,16 +2,19 @@
 // The scene initialisation: the client's long-lived objects, built in two stages on top of what
 // the boot chain made, and the logout reset that tears the second stage down again.
 //
-//  - Init (stage 1, the end of the start-game sequence): the table loader and the widget-toolkit
-//    hooks, the boot object's lighting, audio and effect managers, the chat manager, the UI cameras
+//  - Init (stage 1, the end of the start-game sequence): the table loader, the boot object's
+//    lighting, audio and effect managers, the chat manager, the UI cameras
 //    "Before3DUICamera" and "After3DUICamera", the 3D-in-window objects, "httpWrapper" with the
 //    session holder and the script request facade, and "root" with the window stack controller
 //    and its first window; once the asset group "first" is cached, the alert, loading, shadow and
-//    backdrop views and the callback slots that point at them.
+//    backdrop views and the callback slots that point at them. The slots that need no object of
+//    the stages (translation, widget events, the views' presence, ...) are the start-up wiring's
+//    (game::WireStartUp), filled once before the boot chain runs.
 //  - afterUpdate (stage 2, asked for by the login window): the battle director, the battle,
 //    combat-text and system-notice cameras, the main-scene loader, the level-up popup, the
 //    combat-text roots and, once the group is cached, the shared views of the game and their
-//    slots; at its end the boot manager's BInitOver turns true.
+//    slots: each slot the logout reset empties is filled again here, once; at its end the boot
+//    manager's BInitOver turns true.
 //  - ClearStatus (the logout reset): destroys the second stage's objects by name, clears the
 //    session, chat and main-window state and leaves the first stage in place.
 //
@@ -60,6 +63,8 @@ class InitScene {
   // The component of the class named (a stand-in of that name, or a class of that type name) on
   // obj; null when there is none.
   static plat::Component* FindByClassName(plat::SceneObject* obj, const std::string& className);
+  // Whether a live scene root carries a component of the class named (the views' presence hooks).
+  static bool HasLiveView(const std::string& className);
 };
 
 // The steps of the scene initialisation that belong to other subsystems (the host bridge, the
@@ -67,8 +72,6 @@ class InitScene {
 // line (once until the hooks are reset). The start-up wiring of a subsystem sets its hook; tests
 // and a fresh start-up clear them with Reset.
 struct InitSceneHooks {
-  // Init step 6: points SysDelegate::ReportInstall at the host bridge's install report.
-  std::function<void()> bindInstallReport;
   // Init step 7: when the host's payments go through an outside service, points the bridge's
   // payment-return callback at the session holder.
   std::function<void()> bindPayBack;

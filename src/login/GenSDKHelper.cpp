@@ -89,19 +89,10 @@ plat::ValueArray GenSDKHelper::Prefix(const std::string& serverId, const std::st
 void GenSDKHelper::BindSysDelegate() {
   BindBridgeHooks(this);
   plat::LiveRef<GenSDKHelper> self(this);
-  SysDelegate::DownFromAppStore = [self](const std::string& url) {
-    if (self) self->gameUpdate(url);
-  };
   SysDelegate::ReportInstall = [self]() {
     if (self) self->doInstall();
   };
   PresentationDelegate::inAudit = [self]() { return self && self->bInAudit(); };
-}
-
-void GenSDKHelper::BindInstallReport() {
-  SysDelegate::ReportInstall = [] {
-    if (GenSDKHelper* sdk = instance()) sdk->doInstall();
-  };
 }
 
 void GenSDKHelper::BindPayBack() {

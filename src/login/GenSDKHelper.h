@@ -85,12 +85,11 @@ class GenSDKHelper : public SingletonBehaviour<GenSDKHelper>, public SdkBridge {
 
   // ---- start-up ----
   // Points the platform hooks of SysDelegate (the install report and the store hand-off among
-  // them) and PresentationDelegate::inAudit at the bridge.
+  // them) and PresentationDelegate::inAudit at the bridge; the boot chain calls it once, when it
+  // sets the bridge up, and the scene initialisation leaves the install report as it is.
   void BindSysDelegate() override;
-  // The scene initialisation's steps: SysDelegate::ReportInstall to doInstall; and, when the host
-  // pays through its own page (is3rdSubmit), onSubmitbackAction to the holder's result handler
-  // (LoginDelegate::payResult).
-  static void BindInstallReport();
+  // The scene initialisation's step: when the host pays through its own page (is3rdSubmit),
+  // onSubmitbackAction to the holder's result handler (LoginDelegate::payResult).
   static void BindPayBack();
 
   // Points the holder's main-sync payment seam (hostPayInfo) and its pay cache's payment-open

@@ -1,6 +1,7 @@
 #include "resources/ResDelegateBinding.h"
 
 #include "core/ResDelegate.h"
+#include "core/SysDelegate.h"
 #include "platform/assets/Asset.h"
 #include "resources/NimblyAssetHelper.h"
 #include "resources/ObjectCache.h"
@@ -48,5 +49,12 @@ void ResDelegateBinding::Fill() {
   ResDelegate::loadLightmapInfos = []() -> std::shared_ptr<LightmapInfos> {
     ResourceManager* rm = ResourceManager::instance();
     return rm ? rm->LoadLightmapInfos() : nullptr;
+  };
+}
+
+void ResDelegateBinding::BindTableLoader() {
+  SysDelegate::loadResRoot = [](const std::string& tblName, bool decode) -> std::shared_ptr<ResRoot> {
+    ResourceManager* rm = ResourceManager::instance();
+    return rm ? rm->LoadResTable<ResTableContainer::ResRoot>(tblName, decode) : nullptr;
   };
 }

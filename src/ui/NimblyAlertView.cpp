@@ -66,8 +66,6 @@ void NimblyAlertView::AfterAwake() {
   Bind(quitSureBtn, &NimblyAlertView::OnQuitSureNimblyClick);
   Bind(quitCloseBtn, &NimblyAlertView::OnQuitCloseNimblyClick);
   Bind(quitCancelBtn, &NimblyAlertView::OnQuitCancelNimblyClick);
-  // the logout reset may have emptied the hooks; each new dialog points them here again
-  BindDelegates();
 }
 
 void NimblyAlertView::Bind(const plat::LiveRef<plat::SceneObject>& target,

@@ -88,8 +88,9 @@ class NimblyAlertView : public SingletonBehaviour<NimblyAlertView> {
   void OnQuitCancelNimblyClick(plat::SceneObject* sender);
   void OnQuitCloseNimblyClick(plat::SceneObject* sender);
 
-  // Points SysDelegate::showAlertView, showWarning and showBuyCountAlertView at the live view. While
-  // there is none, an alert or buy dialog runs nothing and a warning runs its callback at once.
+  // Points SysDelegate::showAlertView, showWarning and showBuyCountAlertView at the live view (the
+  // start-up wiring does so once; the logout reset leaves them). While there is none, an alert or
+  // buy dialog runs nothing and a warning runs its callback at once.
   static void BindDelegates();
 
  protected:

@@ -14,7 +14,7 @@ void NimblyFloatView::AfterAwake() {
   window = At<plat::ui::Panel>(sceneObject(), "panels", 0);
   content = At<plat::ui::Label>(sceneObject(), "labels", 0);
   // start-up makes the toast after the holder, and the logout reset empties the hide hook: each new
-  // toast points the hook and the live holder's float text here
+  // toast points the hook and the live holder's float text here (the toast is their one filler)
   BindDelegates(NimblyHttpWrapper::instance());
 }
 
@@ -62,6 +62,10 @@ void NimblyFloatView::BindDelegates(NimblyHttpWrapper* holder) {
   SysDelegate::hideFloatHint = [] {
     if (NimblyFloatView* v = instance()) v->NimblyHide();
   };
+  BindHolder(holder);
+}
+
+void NimblyFloatView::BindHolder(NimblyHttpWrapper* holder) {
   if (holder)
     holder->floatTextView = [](const std::string& text, float move, float wait) {
       if (NimblyFloatView* v = instance()) v->NimblyShow(text, move, wait);

@@ -33,9 +33,11 @@ class NimblyFloatView : public SingletonBehaviour<NimblyFloatView> {
   void ResetLayer();
 
   // Points SysDelegate::hideFloatHint and the holder's floatTextView (when given) at the live
-  // toast; a call while there is none does nothing. A toast made while a holder lives points that
-  // holder's seam at the live toast itself.
+  // toast; a call while there is none does nothing. Each toast does so when it is made (the logout
+  // reset empties the hook, and the next second stage makes a new toast), for the holder alive then.
   static void BindDelegates(class NimblyHttpWrapper* holder);
+  // The holder's floatTextView alone (start-up, for a holder made before the toast).
+  static void BindHolder(class NimblyHttpWrapper* holder);
 
  protected:
   void AfterAwake() override;

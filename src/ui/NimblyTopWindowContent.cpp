@@ -61,7 +61,8 @@ void NimblyTopWindowContent::AfterAwake() {
                    }));
     subscribed_ = true;
   }
-  // the logout reset empties the bar's hooks; each new bar points them here again
+  // the logout reset empties the bar's hooks; each new bar points them here again (the bar is their
+  // one filler)
   BindDelegates();
 }
 
@@ -358,6 +359,9 @@ void NimblyTopWindowContent::BindDelegates() {
   SysDelegate::BindValue = [] {
     if (NimblyTopWindowContent* t = instance()) t->BindValue();
   };
+}
+
+void NimblyTopWindowContent::BindPresence() {
   SysDelegate::hasTopWindow = [] {
     NimblyTopWindowContent* t = instance();
     return t != nullptr && !t->sceneObject()->destroyPending();

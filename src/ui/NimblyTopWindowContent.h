@@ -73,9 +73,12 @@ class NimblyTopWindowContent : public SingletonBehaviour<NimblyTopWindowContent>
 
   void PlayerInfoChanged(const plat::Value&) { UpdateValue(); }
 
-  // Points SysDelegate::ShowTopWindowContent, HideTopWindow, BindValue and hasTopWindow at the live
-  // bar; a call while there is none does nothing (hasTopWindow answers false).
+  // Points SysDelegate::ShowTopWindowContent, HideTopWindow and BindValue at the live bar; a call
+  // while there is none does nothing. Each bar does so when it is made (the logout reset empties
+  // them, and the next second stage makes a new bar).
   static void BindDelegates();
+  // Points SysDelegate::hasTopWindow at whether a bar lives (start-up, once; false while none).
+  static void BindPresence();
 
   void OnDestroy() override;
 

@@ -18,6 +18,6 @@ void RegisterOverlayComponents() {
 
 void BindOverlayDelegates(NimblyHttpWrapper* holder) {
   NimblyAlertView::BindDelegates();
-  NimblyFloatView::BindDelegates(holder);
-  NimblyTopWindowContent::BindDelegates();
+  NimblyFloatView::BindHolder(holder);
+  NimblyTopWindowContent::BindPresence();
 }

@@ -8,7 +8,9 @@ class NimblyHttpWrapper;
 // more than once.
 void RegisterOverlayComponents();
 
-// Points showAlertView, showWarning, showBuyCountAlertView, hideFloatHint, ShowTopWindowContent,
-// HideTopWindow, BindValue and hasTopWindow at the live views, and the holder's floatTextView (when
-// a holder is given; a float view made later points the live holder's seam at itself).
+// The overlay hooks that live as long as the process: showAlertView, showWarning,
+// showBuyCountAlertView and hasTopWindow, pointed at the live views, and the holder's floatTextView
+// (when a holder is given; a float view made later points the live holder's seam at itself). The
+// hooks the logout reset empties (hideFloatHint, ShowTopWindowContent, HideTopWindow, BindValue) are
+// filled by each float view and top bar when it is made.
 void BindOverlayDelegates(NimblyHttpWrapper* holder);

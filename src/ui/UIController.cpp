@@ -293,6 +293,10 @@ void UIController::BindSeams(NimblyHttpWrapper* holder) {
     UIController* c = UIController::instance();
     return c ? c->CurrentWindowObject() : nullptr;
   };
+  BindHolder(holder);
+}
+
+void UIController::BindHolder(NimblyHttpWrapper* holder) {
   if (holder)
     holder->reloadAllWindows = [] {
       if (UIController* c = UIController::instance()) c->ReloadAllWindows();

@@ -96,6 +96,8 @@ class UIController : public SingletonBehaviour<UIController> {
   // Points PresentationDelegate::depthOffset and currentWindow and the holder's reloadAllWindows
   // (when given) at the live controller.
   static void BindSeams(NimblyHttpWrapper* holder);
+  // The holder's reloadAllWindows alone (the scene initialisation, for the holder it makes).
+  static void BindHolder(NimblyHttpWrapper* holder);
 
   // ---- widget events ----
   // Each goes to the nearest window at or above the sender when that is the current window, and

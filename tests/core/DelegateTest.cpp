@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -66,6 +67,41 @@ TEST_F(DelegateTest, PresenceSettingReplacingAndEmptying) {
 
   SysDelegate::Reset();
   for (auto* s : SysDelegate::Registry().slots()) EXPECT_FALSE(s->IsSet()) << s->name();
+}
+
+// The fill count shows a slot filled twice (two owners) or never: it counts the callbacks set
+// since the slot was last emptied, whichever way it was emptied.
+TEST_F(DelegateTest, TheFillCountCountsTheCallbacksSetSinceTheSlotWasLastEmptied) {
+  DelegateSlot<void()>& slot = SysDelegate::hideFloatHint;
+  EXPECT_EQ(slot.fills(), 0);
+  slot = [] {};
+  slot = [] {};
+  EXPECT_EQ(slot.fills(), 2);
+  const struct {
+    const char* how;
+    std::function<void()> empty;
+  } empties[] = {
+      {"Reset", [&slot] { slot.Reset(); }},
+      {"nullptr", [&slot] { slot = nullptr; }},
+      {"an empty function", [&slot] { slot = std::function<void()>(); }},
+      {"the registry's reset", [] { SysDelegate::Reset(); }},
+  };
+  for (const auto& e : empties) {
+    SCOPED_TRACE(e.how);
+    slot = [] {};
+    e.empty();
+    EXPECT_FALSE(slot);
+    EXPECT_EQ(slot.fills(), 0);
+    slot = [] {};
+    EXPECT_EQ(slot.fills(), 1);
+  }
+  // forgetting the count keeps the callback
+  int called = 0;
+  slot = [&called] { ++called; };
+  slot.ForgetFills();
+  EXPECT_EQ(slot.fills(), 0);
+  slot();
+  EXPECT_EQ(called, 1);
 }
 
 // Calling a slot that start-up has not filled is a start-up order fault: it must not crash, and the

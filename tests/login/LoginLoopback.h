@@ -32,6 +32,7 @@
 #include "platform/io/Paths.h"
 #include "platform/io/PrefStore.h"
 #include "platform/proto/Record.h"
+#include "resources/ResDelegateBinding.h"
 #include "resources/ResTableContainer.h"
 #include "resources/ResourceManager.h"
 #include "ui/NimblyFloatView.h"
@@ -59,9 +60,7 @@ class LoginLoopback : public UiTest {
     cache->CacheAssets(true, "loginLoopback", nullptr, [&] { cached = true; }, assets);
     ASSERT_TRUE(engine().driver().RunUntil([&] { return cached; }, 100));
     ResTableContainer::UnloadAll();
-    SysDelegate::loadResRoot = [](const std::string& name, bool decode) {
-      return ResourceManager::instance()->LoadResTable<ResTableContainer::ResRoot>(name, decode);
-    };
+    ResDelegateBinding::BindTableLoader();
     ResTableContainer::LoadTables();
     plat::Paths::SetPersistentDataPath(b.prefs.path());
     plat::PrefStore::ResetDefault();

@@ -14,11 +14,11 @@
 #include "platform/io/Paths.h"
 #include "platform/media/layout/MediaLayouts.h"
 #include "resources/ObjectCache.h"
-#include "resources/ResDelegateBinding.h"
 #include "resources/ResManager.h"
 #include "resources/ResTableContainer.h"
 #include "resources/ResTableFullNameWrapper.h"
 #include "resources/ResourceManager.h"
+#include "support/StartUpSlots.h"
 #include "ui/BattleSlots.h"
 #include "ui/ModelWrapper.h"
 #include "ui/UIController.h"
@@ -53,7 +53,7 @@ bool BattleContent::Start(plat::Engine& e, const std::string& contentDataDir, st
   ResTableContainer::UnloadAll();
   QualityManager::Reset();
   plat::RegisterMediaLayouts();
-  ResDelegateBinding::Fill();
+  testing_support::WireResourceSlots();
 
   res = plat::SceneObject::Create("ResManager")->AddComponent<ResManager>();
   cache = plat::SceneObject::Create("ObjectCache")->AddComponent<ObjectCache>();
@@ -61,10 +61,6 @@ bool BattleContent::Start(plat::Engine& e, const std::string& contentDataDir, st
   if (!StepUntil([this] { return res->Initialized; }, 100)) return Fail(why, "the bundle manager did not start");
   if (!CacheAssets(res->GetLocalResourcesList(), why)) return false;
   plat::SceneObject::Create("ResourceManager")->AddComponent<ResourceManager>();
-  SysDelegate::loadResRoot = [](const std::string& name, bool decode) {
-    ResourceManager* m = ResourceManager::instance();
-    return m ? m->LoadResTable<ResTableContainer::ResRoot>(name, decode) : nullptr;
-  };
   if (!ResTableContainer::GetTable(ResTableContainer::actor)) return Fail(why, "the table store has no \"actor\"");
 
   fx = plat::SceneObject::Create("FXManager")->AddComponent<FXManager>();

@@ -10,10 +10,10 @@
 #include "pack/PackBundles.h"
 #include "platform/io/Files.h"
 #include "platform/io/Paths.h"
-#include "resources/ResDelegateBinding.h"
 #include "resources/ResTableContainer.h"
 #include "resources/ResourceManager.h"
 #include <nlohmann/json.hpp>
+#include "support/StartUpSlots.h"
 #include "ui/NimblyObjectPicker.h"
 
 namespace {
@@ -134,7 +134,7 @@ void Model3DTest::SetUp() {
   o.extraFiles = {{"Sources/Product/LocalResource/ResTable/resRoot.bytes", tables.fileBytes}};
   pack::BundlesResult r = pack::PackBundles(o);
   ASSERT_TRUE(r.ok) << r.error;
-  ResDelegateBinding::Fill();
+  testing_support::WireResourceSlots();
   SysDelegate::showLoading = [this] { ++loadingShown; };
   SysDelegate::hideLoading = [this] { ++loadingHidden; };
 
@@ -144,9 +144,6 @@ void Model3DTest::SetUp() {
   ASSERT_TRUE(engine().driver().RunUntil([&] { return res->Initialized; }, 50));
   plat::SceneObject::Create("ResourceManager")->AddComponent<ResourceManager>();
   CacheNow({"resRoot"});
-  SysDelegate::loadResRoot = [](const std::string& name, bool decode) {
-    return ResourceManager::instance()->LoadResTable<ResTableContainer::ResRoot>(name, decode);
-  };
   FXManager* fx = plat::SceneObject::Create("FX")->AddComponent<FXManager>();
   plat::LiveRef<FXManager> fxRef(fx);
   SysDelegate::playLocalFx = [fxRef](const std::string& name, plat::SceneObject* parent, FXManager::OnStart onStart,

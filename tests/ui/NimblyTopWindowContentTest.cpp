@@ -53,6 +53,7 @@ class NimblyTopWindowContentTest : public OverlayTest {
     bar = MakeOverlay<NimblyTopWindowContent>("topwindow");
     ASSERT_NE(bar, nullptr);
     NimblyTopWindowContent::BindDelegates();
+    NimblyTopWindowContent::BindPresence();
     bar->Init();
     bar->BindValue();
     SysDelegate::ShowTopWindowContent(false, ctrl->currentDepthOffset);

@@ -399,10 +399,7 @@ bool BattleRunner::Open(const std::string& contentDataDir, std::string* why) {
   w.cache->CacheAssets(false, "BattleRunner", nullptr, [cached] { *cached = true; }, w.res->GetLocalResourcesList());
   if (!w.StepUntil([cached] { return *cached; }, kStartFrames)) return Fail(why, "the local resources were not cached");
   plat::SceneObject::Create("ResourceManager")->AddComponent<ResourceManager>();
-  SysDelegate::loadResRoot = [](const std::string& name, bool decode) {
-    ResourceManager* m = ResourceManager::instance();
-    return m ? m->LoadResTable<ResTableContainer::ResRoot>(name, decode) : nullptr;
-  };
+  ResDelegateBinding::BindTableLoader();
   if (!ResTableContainer::GetTable(ResTableContainer::actor)) return Fail(why, "the content has no table \"actor\"");
 
   plat::SceneObject::Create("FXManager")->AddComponent<FXManager>();

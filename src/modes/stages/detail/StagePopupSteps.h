@@ -19,7 +19,7 @@ struct NimblyFormation;
 
 namespace stages_detail {
 
-// The names as one payload element.
+// The names as one payload element (one definition, with the chapter-mode steps).
 plat::Value Texts(const std::vector<std::string>& texts);
 // The names of a payload element (an entry that is no text reads as the empty name); none when
 // the element is missing or no array.

@@ -16,6 +16,12 @@
 
 namespace stages_detail {
 
+plat::Value Texts(const std::vector<std::string>& texts) {
+  plat::ValueArray out;
+  for (const std::string& t : texts) out.emplace_back(t);
+  return plat::Value(std::move(out));
+}
+
 std::vector<std::string> TextsAt(const plat::Value& payload, size_t index) {
   std::vector<std::string> out;
   if (!payload.IsArray() || payload.AsArray().size() <= index) return out;

@@ -111,8 +111,7 @@ class DetailGrowthTest : public UiTest {
     server.holder->NimblyserverName = "Zone One";
   }
   bool StepUntil(const std::function<bool()>& pred, int maxFrames = 3000) {
-    for (int i = 0; i < maxFrames && !pred(); ++i) Step();
-    return pred();
+    return OverlayServer::SettledStepUntil(pred, maxFrames, [this] { Step(); });
   }
   // Opens the window on the formation's first general and waits until its list is drawn.
   wujiangdetailNimblyUIManager* Open() {

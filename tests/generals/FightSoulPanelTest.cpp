@@ -8,6 +8,7 @@
 #include "core/BoxedAction.h"
 #include "generals/fightsoulNimblyUIManager.h"
 #include "records/FightSouls.h"
+#include "ui/UIEvent.h"
 
 namespace {
 
@@ -54,6 +55,18 @@ class FightSoulPanel : public generals_test::DetailGrowthTest {
   }
   std::string P(const std::string& p) const { return "windows/ui_win_fightsoul/Main/" + p; }
   std::string Caption() { return Text(P("EquipBtn/caption")); }
+  // Clicks the panel's widget p. Taps on one target closer together than the click guard are
+  // dropped, so this first steps until the guard has passed since p's last accepted tap.
+  void Tap(const std::string& p) {
+    plat::SceneObject* o = ui->Find(Path(P(p)));
+    ASSERT_NE(o, nullptr) << p;
+    if (auto* wrapper = o->GetComponent<OnClickWrapper>()) {
+      ASSERT_TRUE(StepUntil([&] {
+        return plat::Engine::Current().clock().realtimeSinceStartup() - wrapper->clickStartTime >= UIEvent::kClickGuard;
+      }));
+    }
+    Click(P(p));
+  }
 
   Detail* w = nullptr;
   std::shared_ptr<NimblyWuJiang> g;
@@ -89,7 +102,7 @@ TEST_F(FightSoulPanel, TheCaptionFollowsTheSoulsAgainstTheOpenSlotsAndTheButtonS
     EXPECT_EQ(Caption(), c.caption);
     server.game().ClearLog();
     w->canShowCloth = false;
-    Click(P("EquipBtn"));
+    Tap("EquipBtn");
     ASSERT_TRUE(StepUntil([&] { return server.Sent(c.command) == 1 && !server.holder->isRequiring; }));
     EXPECT_EQ(server.Sent(c.command == std::string("EquipFightSoulOne") ? "UnloadFightSoulOne" : "EquipFightSoulOne"),
               0u);
@@ -108,14 +121,14 @@ TEST_F(FightSoulPanel, AFailedRemovalToastsAndAFailedEquipSaysNothing) {
   Reply<NimblyEquipFightSoulOneResp>("EquipFightSoulOne",
                                      [](const sample::GameServer::Command&) { return NimblyEquipFightSoulOneResp(); });
   w->canShowCloth = false;
-  Click(P("EquipBtn"));
+  Tap("EquipBtn");
   ASSERT_TRUE(StepUntil([&] { return server.Sent("UnloadFightSoulOne") == 1 && !server.holder->isRequiring; }));
   Step(2);
   EXPECT_EQ(Toast(), "unLoadFightSoulError");
   Wear(1);
   fightsoulNimblyUIManager::ChangeWuJiang(w->fightSoulObj.get(), g);
   ClearToast();
-  Click(P("EquipBtn"));
+  Tap("EquipBtn");
   ASSERT_TRUE(StepUntil([&] { return server.Sent("EquipFightSoulOne") == 1 && !server.holder->isRequiring; }));
   Step(2);
   EXPECT_EQ(Toast(), "");

@@ -156,8 +156,7 @@ class FormationBaseTest : public UiTest {
     plat::TypeRegistry::Instance().Unregister(kWindowClass);
   }
   bool StepUntil(const std::function<bool()>& pred, int maxFrames = 3000) {
-    for (int i = 0; i < maxFrames && !pred(); ++i) Step();
-    return pred();
+    return OverlayServer::SettledStepUntil(pred, maxFrames, [this] { Step(); });
   }
 
   // Opens the window with the slot names; null when it did not become current.

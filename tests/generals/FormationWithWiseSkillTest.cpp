@@ -159,8 +159,7 @@ class FormationWithWiseSkillTest : public UiTest {
     plat::TypeRegistry::Instance().Unregister(kWindowClass);
   }
   bool StepUntil(const std::function<bool()>& pred, int maxFrames = 3000) {
-    for (int i = 0; i < maxFrames && !pred(); ++i) Step();
-    return pred();
+    return OverlayServer::SettledStepUntil(pred, maxFrames, [this] { Step(); });
   }
   // Opens the window at the player's level with the formation's generals and wise skills; null
   // when its wise skills did not load.

@@ -93,8 +93,7 @@ class WuJiangDetailWindowTest : public UiTest {
     plat::TypeRegistry::Instance().Unregister("wujiangdetailNimblyUIManager");
   }
   bool StepUntil(const std::function<bool()>& pred, int maxFrames = 3000) {
-    for (int i = 0; i < maxFrames && !pred(); ++i) Step();
-    return pred();
+    return OverlayServer::SettledStepUntil(pred, maxFrames, [this] { Step(); });
   }
   // Opens the window (with a name or without) and waits until it is current and its list is drawn.
   Detail* Open(std::optional<std::string> name) {

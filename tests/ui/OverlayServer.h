@@ -19,6 +19,7 @@
 #include "net/WWWAdapter.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/net/HttpClient.h"
 #include "records/MainSync.h"
 #include "records/Session.h"
 
@@ -70,6 +71,21 @@ class OverlayServer {
   size_t Sent(const std::string& command) const { return game_->CommandsNamed(command).size(); }
   sample::GameServer& game() { return *game_; }
 
+  // Waits (by wall time, within 20 s) until every exchange on the wire has its reply.
+  static void Settle() {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (Client::Library::WWWAdapter::Client().transfersUnderWay() > 0 && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  // Steps frames with `step` until pred holds, at most maxFrames of them, each once the wire has
+  // settled: the frames counted are the client's own waits, whatever the machine's speed.
+  static bool SettledStepUntil(const std::function<bool()>& pred, int maxFrames, const std::function<void()>& step) {
+    for (int i = 0; i < maxFrames && !pred(); ++i) {
+      Settle();
+      step();
+    }
+    return pred();
+  }
   // Steps frames, pausing a little between them, until pred holds or 20 s of wall time passed.
   static bool StepUntil(const std::function<bool()>& pred) {
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);

@@ -114,8 +114,7 @@ class WiseSkillDisplayTest : public UiTest {
     plat::TypeRegistry::Instance().Unregister("wiseskillsdisplaytestNimblyUIManager");
   }
   bool StepUntil(const std::function<bool()>& pred, int maxFrames = 3000) {
-    for (int i = 0; i < maxFrames && !pred(); ++i) Step();
-    return pred();
+    return OverlayServer::SettledStepUntil(pred, maxFrames, [this] { Step(); });
   }
   template <class W>
   W* Open(const char* name) {

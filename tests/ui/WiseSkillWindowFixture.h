@@ -164,8 +164,7 @@ class WiseSkillWindowTest : public UiTest {
     plat::TypeRegistry::Instance().Unregister("dropguideNimblyUIManager");
   }
   bool StepUntil(const std::function<bool()>& pred, int maxFrames = 3000) {
-    for (int i = 0; i < maxFrames && !pred(); ++i) Step();
-    return pred();
+    return OverlayServer::SettledStepUntil(pred, maxFrames, [this] { Step(); });
   }
   WiseSkillNimblyUIManager* Open() {
     // Before the 3D layer, as the home window: the home window stays active below and would take

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <tuple>
+#include <utility>
 
 #include "battle/LevelBehaviour.h"
 #include "battle/LevelFlocks.h"
@@ -246,7 +247,10 @@ plat::Routine LevelBehaviour::DoGameOver(GameOverType goType) {
     if (IsSpecialWinBattle()) {
       co_yield PlaySpecialWin();
     } else {
-      co_yield (gameOverFx ? gameOverFx->DoGameOverShowWin() : EndAtOnce());
+      // Named first: GCC 12 destroys a routine made in a conditional expression of a co_yield
+      // twice (a freed routine frame handed out again, found in the release build).
+      plat::Routine flash = gameOverFx ? gameOverFx->DoGameOverShowWin() : EndAtOnce();
+      co_yield std::move(flash);
       ClearFX();
       const SoldierList units = player;
       const auto cnt = static_cast<int32_t>(units.size());

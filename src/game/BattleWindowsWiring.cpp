@@ -9,6 +9,7 @@
 #include "battle/windows/NimblyBattleLoading.h"
 #include "battle/windows/battleNimblyUIManager.h"
 #include "battle/windows/battleendNimblyUIManager.h"
+#include "battle/windows/hurtinfoDetailNimblyUIManager.h"
 #include "battle/windows/hurtinfoNimblyUIManager.h"
 #include "battle/windows/pvpbattleNimblyUIManager.h"
 #if NIMBLY_DEV_TOOLS

@@ -19,6 +19,7 @@
 #include "ui/UIPageTable.h"
 
 using namespace end_detail;
+using hurtinfo_detail::CacheRow;
 
 namespace {
 
@@ -41,7 +42,9 @@ std::vector<std::shared_ptr<NimblyHurtRecord>> RecordsOf(const plat::Value& v) {
 }
 
 // Caches the row asset in the window's group, then continues (at once without a cache).
-void CacheRow(UIManager* window, const std::string& row, std::function<void()> then) {
+}  // namespace
+
+void hurtinfo_detail::CacheRow(UIManager* window, const std::string& row, std::function<void()> then) {
   ObjectCache* cache = ObjectCache::instance();
   if (!cache) return then();
   plat::LiveRef<UIManager> self(window);
@@ -49,13 +52,6 @@ void CacheRow(UIManager* window, const std::string& row, std::function<void()> t
     if (self) then();
   }, {row});
 }
-
-void CloseOnShade(UIManager* window, std::function<void(plat::SceneObject*)> close) {
-  if (NimblyShadow* shadow = NimblyShadow::instance()) shadow->BindBackgroundClickAction(std::move(close));
-  (void)window;
-}
-
-}  // namespace
 
 float NimblyHurtShare(int64_t value, int64_t maxHurt) {
   if (maxHurt <= 0) return 0;
@@ -281,10 +277,7 @@ void hurtinfoNimblyUIManager::NimblyInitOther() {
 }
 
 void hurtinfoNimblyUIManager::NimblyDoAfterEnable() {
-  plat::LiveRef<hurtinfoNimblyUIManager> self(this);
-  CloseOnShade(this, [self](plat::SceneObject* sender) {
-    if (self) self->OnCloseBtnNimblyClick(sender);
-  });
+  BindShadow(this, &hurtinfoNimblyUIManager::OnCloseBtnNimblyClick);
 }
 
 void hurtinfoNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
@@ -391,72 +384,3 @@ void hurtinfoNimblyUIManager::OnenemyDetailNimblyClick(plat::SceneObject* sender
 }
 
 void hurtinfoNimblyUIManager::OnCloseBtnNimblyClick(plat::SceneObject* sender) { NimblyReturnBack(sender, nullptr); }
-
-// ---- the detail window ----
-
-void hurtinfoDetailNimblyUIManager::RegisterWindowType() {
-  plat::TypeRegistry::Instance().Register<hurtinfoDetailNimblyUIManager>("hurtinfoDetailNimblyUIManager");
-}
-
-const UIHandlers& hurtinfoDetailNimblyUIManager::Handlers() const {
-  static const UIHandlers table = UIHandlers::Of<hurtinfoDetailNimblyUIManager>(UIManager::Handlers())
-                                      .NIMBLY_ON(hurtinfoDetailNimblyUIManager, OnCloseBtnNimblyClick);
-  return table;
-}
-
-void hurtinfoDetailNimblyUIManager::NimblyInitOther() {
-  ShowWindowAni = BackWindowAni = ShowShadow = true;
-  auto* lists = sceneObject()->GetComponent<plat::ui::WidgetLists>();
-  if (!lists) return;
-  if (plat::SceneObject* o = lists->ObjectAt("objects", 0)) list = o->GetOrAddComponent<NimblyHurtDetaiInfoList>();
-  pageTable = lists->At<UIPageTable>("pageTables", 0);
-  plat::LiveRef<hurtinfoDetailNimblyUIManager> self(this);
-  if (UIPageTable* t = pageTable.get()) {
-    t->Init();
-    t->doOnShow = [self](int32_t i, plat::SceneObject* page) {
-      if (self) self->NimblyOnPageChanged(i, page);
-    };
-  }
-}
-
-void hurtinfoDetailNimblyUIManager::NimblyDoAfterEnable() {
-  plat::LiveRef<hurtinfoDetailNimblyUIManager> self(this);
-  CloseOnShade(this, [self](plat::SceneObject* sender) {
-    if (self) self->OnCloseBtnNimblyClick(sender);
-  });
-}
-
-void hurtinfoDetailNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
-  const plat::ValueArray none;
-  const plat::ValueArray& args = pars ? *pars : none;
-  const int32_t side = !args.empty() && args[0].IsInt32() ? args[0].AsInt32() : 0;
-  curRecord = args.size() > 1 ? args[1].As<NimblyHurtRecord>() : nullptr;
-  if (!curRecord) curRecord = std::make_shared<NimblyHurtRecord>();
-  auto done = std::make_shared<InitShowDone>(std::move(onFinished));
-  plat::LiveRef<hurtinfoDetailNimblyUIManager> self(this);
-  CacheRow(this, NimblyHurtDetaiInfoList::kRowAsset, [self, side, done] {
-    hurtinfoDetailNimblyUIManager* me = self.get();
-    if (!me) return;
-    if (UIPageTable* t = me->pageTable.get())
-      t->Check(side, true);
-    else
-      me->NimblyOnPageChanged(side, nullptr);
-    (*done)();
-  });
-}
-
-void hurtinfoDetailNimblyUIManager::NimblyOnPageChanged(int32_t i, plat::SceneObject*) {
-  index = i;
-  NimblyBindValue();
-}
-
-void hurtinfoDetailNimblyUIManager::NimblyBindValue() {
-  NimblyHurtDetaiInfoList* l = list.get();
-  if (!l || !curRecord) return;
-  l->MaxHurt = hurtinfoNimblyUIManager::NimblyMaxVal(curRecord->myHurts, curRecord->enemyHurts);
-  std::vector<NimblyHurtRecordItemPtr> rows = index != 0 ? curRecord->enemyHurts : curRecord->myHurts;
-  l->UpdateList(rows, 0, false);
-  l->Reposition();
-}
-
-void hurtinfoDetailNimblyUIManager::OnCloseBtnNimblyClick(plat::SceneObject* sender) { NimblyReturnBack(sender, nullptr); }

@@ -18,6 +18,7 @@
 //                                  starRoot; sliders 0 total, 1 skill2, 2 skill1, 3 skill0, 4 hurt
 // A scale of 0 (nobody dealt damage or nobody healed) shows every bar empty.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,12 @@ struct NimblyHurtHead {
   plat::SceneObject* starRoot = nullptr;
   void Bind(const NimblyHurtRecordItem& item) const;
 };
+
+namespace hurtinfo_detail {
+// Caches the window's row asset in its group, then runs `then` while the window lives (at once
+// without an asset cache).
+void CacheRow(UIManager* window, const std::string& row, std::function<void()> then);
+}  // namespace hurtinfo_detail
 
 // The bar's share of the scale: 0 without a scale.
 float NimblyHurtShare(int64_t value, int64_t maxHurt);
@@ -158,28 +165,4 @@ class hurtinfoNimblyUIManager : public UIManager {
  private:
   void Show(InitShowDone onFinished);
   void Animate();
-};
-
-class hurtinfoDetailNimblyUIManager : public UIManager {
- public:
-  static constexpr const char* kWindowName = "ui_win_hurtinfoDetail";
-  static constexpr const char* kGroup = "hurtinfoDetail";
-
-  // ---- fields, in order ----
-  plat::LiveRef<NimblyHurtDetaiInfoList> list;
-  plat::LiveRef<UIPageTable> pageTable;
-  std::shared_ptr<NimblyHurtRecord> curRecord;
-  int32_t index = 0;
-
-  void NimblyInitOther() override;
-  std::string NimblygroupName() const override { return kGroup; }
-  void NimblyDoAfterEnable() override;
-  // pars = [side (0 the player's, 1 the enemy's), the record].
-  void NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) override;
-  void NimblyOnPageChanged(int32_t index, plat::SceneObject* target);
-  void NimblyBindValue();
-  void OnCloseBtnNimblyClick(plat::SceneObject* sender);
-
-  static void RegisterWindowType();
-  const UIHandlers& Handlers() const override;
 };

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "HubFixture.h"
+#include "battle/windows/hurtinfoDetailNimblyUIManager.h"
 #include "battle/windows/hurtinfoNimblyUIManager.h"
 #include "core/SysDelegate.h"
 #include "platform/widgets/Label.h"

@@ -19,6 +19,7 @@
 #include "modes/stages/NimblyPVEStarRewardProp.h"
 #include "modes/stages/NimblyPvePopupPro.h"
 #include "modes/stages/PveChapterRewardNimblyUIManager.h"
+#include "modes/stages/detail/ChapterModeSteps.h"
 #include "modes/stages/detail/StageWidgets.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"
@@ -51,21 +52,6 @@ CampaignWindowSeams& SeamsSlot() {
 }
 
 NimblyHttpWrapper* Holder() { return NimblyHttpWrapper::instance(); }
-
-int32_t PlayerLevel() {
-  NimblyHttpWrapper* h = Holder();
-  const NimblyPlayerInfo* p = h ? h->NimblyPlayerInfo().get() : nullptr;
-  return p ? p->Level : 0;
-}
-
-// The texts of an array value; other elements are skipped.
-std::vector<std::string> TextsOf(const plat::Value& v) {
-  std::vector<std::string> out;
-  if (!v.IsArray()) return out;
-  for (const plat::Value& e : v.AsArray())
-    if (e.IsText()) out.push_back(e.AsText());
-  return out;
-}
 
 // The comma-separated whole numbers of a cell; pieces that are no number are skipped.
 std::vector<int32_t> Ids(const std::string& text) {

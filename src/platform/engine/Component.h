@@ -72,7 +72,7 @@ class Component : public EngineObject {
   // --- messages by method name ---
   using MessageHandler = std::function<void(const Value&)>;
   void RegisterMessage(std::string method, MessageHandler handler);
-  bool HasMessage(const std::string& method) const { return messages_.count(method) != 0; }
+  bool HasMessage(const std::string& method) const { return !messages_.empty() && messages_.count(method) != 0; }
   // Calls the handler of that name when this component registered one; true when it did.
   bool ReceiveMessage(const std::string& method, const Value& arg);
 

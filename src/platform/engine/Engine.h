@@ -48,6 +48,10 @@ class Engine {
   }
   template <class T>
   T* FindService() const {
+    // One program's type records are one object each, so the address finds the slot; the names are
+    // compared only when it does not (a type record of another shared library).
+    for (auto& s : services_)
+      if (s.type == &typeid(T)) return static_cast<T*>(s.ptr.get());
     for (auto& s : services_)
       if (*s.type == typeid(T)) return static_cast<T*>(s.ptr.get());
     return nullptr;

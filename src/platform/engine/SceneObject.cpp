@@ -66,6 +66,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {
       std::unique_ptr<SceneObject> self = std::move(*it);
       list.erase(it);
       parent_ = nullptr;
+      Moved();
       return self;
     }
   }
@@ -89,11 +90,13 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPose) {
   } else {
     Engine::Current().scene_.roots_.push_back(std::move(self));
   }
+  Moved();
   if (keepWorldPose) {
     SetPosition(wp);
     SetRotation(wr);
     Vec3 ps = parent_ ? parent_->lossyScale() : Vec3::One();
     localScale_ = {ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0, ps.z != 0 ? ws.z / ps.z : 0};
+    Moved();
   }
   RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
 }
@@ -165,9 +168,26 @@ void SceneObject::ForEachDescendant(const std::function<void(SceneObject*)>& fn,
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->ForEachDescendant(fn, true);
 }
 
-Mat4 SceneObject::localToWorld() const {
-  Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
-  return parent_ ? parent_->localToWorld() * local : local;
+const Mat4& SceneObject::localToWorld() const {
+  if (!worldKept_) {
+    const Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
+    world_ = parent_ ? parent_->localToWorld() * local : local;
+    worldKept_ = true;
+  }
+  return world_;
+}
+
+const Mat4& SceneObject::worldToLocal() const {
+  if (!inverseKept_ || !worldKept_) {
+    worldInverse_ = localToWorld().Inverse();
+    inverseKept_ = true;
+  }
+  return worldInverse_;
+}
+
+void SceneObject::Forget() {
+  worldKept_ = inverseKept_ = false;
+  for (auto& c : children_) c->Moved();
 }
 
 Vec3 SceneObject::position() const {
@@ -188,10 +208,12 @@ Vec3 SceneObject::lossyScale() const {
 
 void SceneObject::SetPosition(Vec3 world) {
   localPosition_ = parent_ ? parent_->worldToLocal().MultiplyPoint3x4(world) : world;
+  Moved();
 }
 
 void SceneObject::SetRotation(Quat world) {
   localRotation_ = parent_ ? (parent_->rotation().Inverse() * world).Normalized() : world;
+  Moved();
 }
 
 void SceneObject::LookAt(Vec3 worldTarget, Vec3 upHint) {
@@ -204,6 +226,7 @@ void SceneObject::ResetLocalPose() {
   localPosition_ = {};
   localRotation_ = {};
   localScale_ = Vec3::One();
+  Moved();
 }
 
 Component* SceneObject::AddComponent(std::unique_ptr<Component> c, uint32_t hooks) {

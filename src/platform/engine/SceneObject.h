@@ -62,10 +62,22 @@ class SceneObject : public EngineObject {
   Quat localRotation() const { return localRotation_; }
   Vec3 localScale() const { return localScale_; }
   Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
-  void SetLocalRotation(Quat q) { localRotation_ = q; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
-  void SetLocalEulerAngles(Vec3 e) { localRotation_ = Quat::Euler(e); }
+  void SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    Moved();
+  }
+  void SetLocalRotation(Quat q) {
+    localRotation_ = q;
+    Moved();
+  }
+  void SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    Moved();
+  }
+  void SetLocalEulerAngles(Vec3 e) {
+    localRotation_ = Quat::Euler(e);
+    Moved();
+  }
   Vec3 position() const;
   Quat rotation() const;
   Vec3 lossyScale() const;
@@ -73,8 +85,8 @@ class SceneObject : public EngineObject {
   void SetPosition(Vec3 world);
   void SetRotation(Quat world);
   void SetEulerAngles(Vec3 e) { SetRotation(Quat::Euler(e)); }
-  Mat4 localToWorld() const;
-  Mat4 worldToLocal() const { return localToWorld().Inverse(); }
+  const Mat4& localToWorld() const;
+  const Mat4& worldToLocal() const;
   Vec3 TransformPoint(Vec3 local) const { return localToWorld().MultiplyPoint3x4(local); }
   Vec3 InverseTransformPoint(Vec3 world) const { return worldToLocal().MultiplyPoint3x4(world); }
   Vec3 TransformDirection(Vec3 d) const { return rotation() * d; }
@@ -160,6 +172,13 @@ class SceneObject : public EngineObject {
     for (auto& ch : o->children_) CollectInChildren<T>(ch.get(), includeInactive, out);
   }
   std::unique_ptr<SceneObject> DetachFromParent();
+  // The pose of this object or of an ancestor changed: the kept matrices of this object and its
+  // descendants are computed again when next asked for. A descendant keeps a matrix only while its
+  // parent keeps one, so the walk stops at an object that keeps none.
+  void Moved() {
+    if (worldKept_) Forget();
+  }
+  void Forget();
 
   std::string tag_ = "Untagged";
   int layer_ = 0;
@@ -173,6 +192,11 @@ class SceneObject : public EngineObject {
   Vec3 localPosition_{};
   Quat localRotation_{};
   Vec3 localScale_{1, 1, 1};
+  // localToWorld() and its inverse, kept until the pose of this object or an ancestor changes.
+  mutable Mat4 world_{};
+  mutable Mat4 worldInverse_{};
+  mutable bool worldKept_ = false;
+  mutable bool inverseKept_ = false;
 };
 
 template <class T>

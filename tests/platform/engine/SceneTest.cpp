@@ -220,6 +220,63 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPoseOrTheLocalPose) {
   EXPECT_EQ(b->parent(), nullptr);
 }
 
+// The world pose is kept between changes: after any change of an ancestor's pose or of the
+// parent, a grandchild read before the change reads what a hierarchy built afresh in the new pose
+// reads, bit for bit.
+TEST_F(SceneTest, AKeptWorldPoseFollowsEveryChangeAbove) {
+  struct Change {
+    const char* what;
+    void (*apply)(SceneObject* root, SceneObject* mid, SceneObject* other);
+  };
+  const Change changes[] = {
+      {"root local position", [](SceneObject* r, SceneObject*, SceneObject*) { r->SetLocalPosition({4, 5, 6}); }},
+      {"root local rotation", [](SceneObject* r, SceneObject*, SceneObject*) { r->SetLocalRotation(Quat::Euler(10, 20, 30)); }},
+      {"root local euler", [](SceneObject* r, SceneObject*, SceneObject*) { r->SetLocalEulerAngles({0, 45, 0}); }},
+      {"root local scale", [](SceneObject* r, SceneObject*, SceneObject*) { r->SetLocalScale({3, 1, 2}); }},
+      {"mid world position", [](SceneObject*, SceneObject* m, SceneObject*) { m->SetPosition({-1, 2, 7}); }},
+      {"mid world rotation", [](SceneObject*, SceneObject* m, SceneObject*) { m->SetRotation(Quat::Euler(0, -60, 5)); }},
+      {"mid reset", [](SceneObject*, SceneObject* m, SceneObject*) { m->ResetLocalPose(); }},
+      {"mid to another parent", [](SceneObject*, SceneObject* m, SceneObject* o) { m->SetParent(o, false); }},
+      {"mid to another parent, world pose kept", [](SceneObject*, SceneObject* m, SceneObject* o) { m->SetParent(o, true); }},
+      {"mid to the top", [](SceneObject*, SceneObject* m, SceneObject*) { m->SetParent(nullptr, false); }},
+  };
+  auto build = [](const char* tag, SceneObject*& root, SceneObject*& mid, SceneObject*& leaf, SceneObject*& other) {
+    root = SceneObject::Create(std::string("root ") + tag);
+    root->SetLocalPosition({10, 0, 1});
+    root->SetLocalEulerAngles({0, 90, 0});
+    root->SetLocalScale({2, 2, 2});
+    other = SceneObject::Create(std::string("other ") + tag);
+    other->SetLocalPosition({0, 3, 0});
+    other->SetLocalEulerAngles({30, 0, 0});
+    mid = SceneObject::Create("mid", root);
+    mid->SetLocalPosition({1, 2, 3});
+    mid->SetLocalEulerAngles({0, 0, 15});
+    leaf = SceneObject::Create("leaf", mid);
+    leaf->SetLocalPosition({0.5f, 0, -1});
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    SceneObject *root, *mid, *leaf, *other;
+    build("kept", root, mid, leaf, other);
+    (void)leaf->position();  // fills the kept matrices of the whole chain
+    (void)leaf->worldToLocal();
+    c.apply(root, mid, other);
+    SceneObject *root2, *mid2, *leaf2, *other2;
+    build("fresh", root2, mid2, leaf2, other2);
+    c.apply(root2, mid2, other2);
+    // Rebuilt from its local poses alone, nothing read before: what the kept chain must read.
+    SceneObject* fresh = SceneObject::Create("copy", mid2->parent());
+    fresh->SetLocalPosition(mid2->localPosition());
+    fresh->SetLocalRotation(mid2->localRotation());
+    fresh->SetLocalScale(mid2->localScale());
+    SceneObject* freshLeaf = SceneObject::Create("copy leaf", fresh);
+    freshLeaf->SetLocalPosition(leaf2->localPosition());
+    EXPECT_EQ(mid->localPosition(), mid2->localPosition());
+    EXPECT_EQ(leaf->position(), freshLeaf->position());
+    EXPECT_EQ(leaf->InverseTransformPoint({1, 1, 1}), freshLeaf->InverseTransformPoint({1, 1, 1}));
+  }
+}
+
 TEST_F(SceneTest, MessagesReachTheComponentsThatRegisteredThem) {
   auto* root = SceneObject::Create("root");
   auto* kid = SceneObject::Create("kid", root);

@@ -13,7 +13,7 @@
 #include "modes/stages/GlobalPVEDetailNimblyUIManager.h"
 #include "modes/stages/NimblyCheckStatusHelper.h"
 #include "modes/stages/NimblyDropItemList.h"
-#include "modes/stages/NimblyRecommendWuJiang.h"
+#include "modes/stages/NimblyRecommendWuJiangView.h"
 #include "modes/stages/activityxiaoguandetailNimblyUIManager.h"
 #include "modes/stages/hengsaoNimblyUIManager.h"
 #include "modes/stages/hengsaobattleendNimblyUIManager.h"

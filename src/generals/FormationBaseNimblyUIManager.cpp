@@ -5,6 +5,9 @@
 
 #include "core/CampaignDelegate.h"
 #include "core/SysDelegate.h"
+#include "generals/NimblyFormationWuJiang.h"
+#include "generals/NimblyFormationWuJiangItem.h"
+#include "generals/NimblyFormationWuJiangList.h"
 #include "generals/WuJiangFight.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"
@@ -141,16 +144,6 @@ void OnPageShown(UIPageTable* table, std::function<void(int32_t, plat::SceneObje
 int64_t DisplayedFight(const WuJiangBase& g) { return generals::GetFight(g); }
 
 }  // namespace formation_base
-
-FormationEntry<FormationWuJiangEx> NimblyFormationWuJiangList::CreateEmptyItem() {
-  auto candidate = std::make_shared<FormationWuJiangEx>();
-  candidate->wuJiang = std::make_shared<WuJiangBase>();
-  candidate->wuJiang->name = "";
-  auto e = std::make_shared<FormationWuJiangExt<FormationWuJiangEx>>();
-  e->wuJiangEx = candidate;
-  e->isLock = true;
-  return e;
-}
 
 template class NimblyFormationBaseWuJiang<FormationWuJiangEx>;
 template class NimblyFormationBaseListItem<FormationWuJiangEx>;

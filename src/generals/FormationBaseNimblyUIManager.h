@@ -19,6 +19,9 @@
 // clicks 0 the slot. The list cell (NimblyFormationBaseListItem<T>): clicks 0 the cell; sprites
 // 0 icon, 1 spItemFrame, 2 talent; labels 0 level, 1 title; objects 0 star, 1 cover, 2 selected,
 // 3 lockObj.
+//
+// The instances for FormationWuJiangEx (NimblyFormationWuJiang, NimblyFormationWuJiangItem and
+// NimblyFormationWuJiangList) have headers of their own.
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -526,22 +529,6 @@ class FormationBaseNimblyUIManager : public UIManager {
   }
   static int64_t FightOf(const WuJiangBase& g);
   static int64_t SaturatingAdd(int64_t a, int64_t b);
-};
-
-// ---- the instances for FormationWuJiangEx ----
-
-class NimblyFormationWuJiang : public NimblyFormationBaseWuJiang<FormationWuJiangEx> {};
-class NimblyFormationWuJiangItem : public NimblyFormationBaseListItem<FormationWuJiangEx> {};
-class NimblyFormationWuJiangList : public NimblyFormationBaseList<FormationWuJiangEx> {
- public:
-  static constexpr const char* kRowAsset = "ui_item_formationwujiang";
-  std::string PrefabName() const override { return kRowAsset; }
-  NimblyScrollListCore::ItemClass ItemType() const override {
-    return NimblyScrollListCore::ItemOf<NimblyFormationWuJiangItem>();
-  }
-  bool AddEmptyIfNotFull() const override { return true; }
-  // A locked entry of a new candidate whose general has the name "".
-  FormationEntry<FormationWuJiangEx> CreateEmptyItem() override;
 };
 
 namespace formation_base {

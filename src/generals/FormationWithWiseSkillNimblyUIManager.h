@@ -12,168 +12,30 @@
 // wise-skill slots and 7 (when present) the boss slot. The confirm button's handler is reached by
 // the widget name "Sure".
 //
-// The slot (NimblyFormationAddWiseSkillItem): objects 0 _open, 1 _notOpen; sprites 0 _icon,
-// 1 _frame. The boss slot (NimblyFormationAddBossItem): objects 0 _notOpen; sprites 0 _icon,
-// 1 _frame. The list cell (NimblyWiseSkillFormationItem): objects 0 check marker, 1 obj (the
-// content), 2 _shade, 3 _levelObj, 4 locked; sprites 0 _icon, 1 _frame, 2 _type; labels 0 _name,
-// 1 _des, 2 _level.
+// The slots (NimblyFormationAddWiseSkillItem, NimblyFormationAddBossItem), the wise-skill list
+// (NimblyWiseSkillFormationItemList) and its cell have headers of their own, as have the small
+// views of a formation's wise skill and therion boss (FormationWiseSkillItem, FormationTherionItem).
 #include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "generals/FormationBaseNimblyUIManager.h"
-#include "platform/engine/Component.h"
+#include "generals/NimblyFormationAddBossItem.h"
+#include "generals/NimblyFormationAddWiseSkillItem.h"
+#include "generals/NimblyWiseSkillFormationItem.h"
+#include "generals/NimblyWiseSkillFormationItemList.h"
+#include "generals/detail/FormationWiseSteps.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/widgets/Label.h"
-#include "platform/widgets/Sprite.h"
 #include "records/Generals.h"
 #include "ui/NimblyListBase.h"
 #include "ui/UIEvent.h"
 #include "ui/UIPageTable.h"
 
-using WiseSkillDataPtr = std::shared_ptr<NimblyWiseSkillData>;
-
-enum class NimblyWiseSkillFormationTab : int32_t { All = 0, Start = 1, Middle = 2, Damage = 3 };
 enum class NimblyFormationState : int32_t { Formation = 0, WiseSkill = 1 };
-
-// The steps that do not depend on the candidate type, compiled once.
-namespace formation_wise {
-
-constexpr const char* kCellAsset = "ui_item_WiseSkillFormation";
-constexpr const char* kSlotAsset = "ui_item_AddWiseSkill";
-
-// The open levels of the cached wise-skill reply (empty without the session).
-const std::vector<int32_t>& OpenLevels();
-// 1 + the largest index whose open level the player has reached; 1 when none (logged
-// "openNum = ").
-int32_t OpenAddBtnNum();
-// Whether the player has reached the open level of slot index (false past the levels).
-bool IsOpen(int32_t index);
-// The open level of slot index (0 past the levels).
-int32_t OpenLevel(int32_t index);
-// The skill's type from its definition (-1 when the session has none).
-int32_t SkillType(const std::string& skillId);
-// Whether a tab lists a skill of that type: All every one, Start 0, Middle 1, Damage 2.
-bool TabAccepts(NimblyWiseSkillFormationTab tab, int32_t type);
-// Higher intensifyLevel first; equal levels by skillId ascending.
-void SortByLevelThenId(std::vector<WiseSkillDataPtr>& datas);
-// The player's states without those whose id is in `excluded`.
-std::vector<WiseSkillDataPtr> Offered(const std::vector<WiseSkillDataPtr>& all, const std::vector<std::string>& excluded);
-// The entries of `offered`, in their order, whose id is among `ids`.
-std::vector<WiseSkillDataPtr> Chosen(const std::vector<WiseSkillDataPtr>& offered, const std::vector<std::string>& ids);
-// The cached main formation's boss (none without the session).
-std::optional<std::string> MainBossID();
-float FightCoefficient(const std::vector<std::string>& ids);
-void Log(const std::string& text);
-// Caches the two assets in the group, then runs done.
-void CacheAssets(const std::string& group, std::function<void()> done);
-// Asks the session for the player's wise skills (cached first).
-void CheckWiseSkills(std::function<void(std::shared_ptr<NimblyInitWiseSkillResp>)> onReply);
-
-}  // namespace formation_wise
-
-// ---- the slots and the list ----
-
-class NimblyFormationAddWiseSkillItem : public plat::Component {
- public:
-  // ---- fields, in order ----
-  int32_t Index = 0;
-  std::function<void(NimblyFormationAddWiseSkillItem*)> OnAddBtnNimblyClickAction;
-  WiseSkillDataPtr Data;
-  bool _hasInitUi = false;
-  plat::LiveRef<plat::SceneObject> _open;
-  plat::LiveRef<plat::SceneObject> _notOpen;
-  plat::LiveRef<plat::ui::Sprite> _icon;
-  plat::LiveRef<plat::ui::Sprite> _frame;
-
-  // Locked: the locked marker; open and empty: the open marker and the empty frame; open with a
-  // skill: its icon and the frame of its frameColor.
-  void NimblyDoBindValue(const WiseSkillDataPtr& data);
-  bool NimblyCheckIsOpen() const { return formation_wise::IsOpen(Index); }
-  // An open slot calls its action; a locked one toasts "wiseSkill_openLevel" with its level.
-  void OnClick();
-};
-
-class NimblyFormationAddBossItem : public plat::Component {
- public:
-  static constexpr const char* kFlagName = "hgd";
-
-  // ---- fields, in order ----
-  bool _hasInitUi = false;
-  plat::LiveRef<plat::SceneObject> _notOpen;
-  plat::LiveRef<plat::ui::Sprite> _icon;
-  plat::LiveRef<plat::ui::Sprite> _frame;
-  std::string boss;
-  plat::LiveRef<plat::ui::Sprite> flag;
-
-  // Open from the level unlockTherionBossLevel. No boss: the add sign; a boss whose feed is low:
-  // its grey head with the low-feed marker; else its head. The marker shows only while the feed
-  // of a bound boss is low.
-  void NimblyDoBindValue(const std::optional<std::string>& bossID);
-  bool NimblyCheckIsOpen() const;
-  // Locked: "TherionBoss_openLevel" with the level; no boss: "TherionBoss_Goto"; low feed:
-  // "TherionBoss_FeedLow"; else nothing.
-  void OnClick();
-};
-
-class NimblyWiseSkillFormationItem : public NimblyCheckedItemBase<WiseSkillDataPtr> {
- public:
-  // ---- fields, in order ----
-  plat::LiveRef<plat::ui::Sprite> _frame;
-  plat::LiveRef<plat::ui::Sprite> _icon;
-  plat::LiveRef<plat::ui::Sprite> _type;
-  plat::LiveRef<plat::ui::Label> _name;
-  plat::LiveRef<plat::ui::Label> _des;
-  plat::LiveRef<plat::ui::Label> _level;
-  plat::LiveRef<plat::SceneObject> obj;
-  plat::LiveRef<plat::SceneObject> _shade;
-  plat::LiveRef<plat::SceneObject> _levelObj;
-  plat::LiveRef<plat::SceneObject> locked;
-
-  void SetUp() override;
-  bool NimblyCanClickDetail() override;
-  void NimblyDoBindValue(const WiseSkillDataPtr& value) override;
-};
-
-class NimblyWiseSkillFormationItemList : public NimblyListBase<WiseSkillDataPtr> {
- public:
-  std::string PrefabName() const override { return formation_wise::kCellAsset; }
-  NimblyScrollListCore::ItemClass ItemType() const override {
-    return NimblyScrollListCore::ItemOf<NimblyWiseSkillFormationItem>();
-  }
-  bool AddEmptyIfNotFull() const override { return true; }
-  WiseSkillDataPtr CreateEmptyItem() override { return std::make_shared<NimblyWiseSkillData>(); }
-};
-
-// The small views of a formation's wise skill and therion boss elsewhere: sprites 0 the frame and
-// 1 the icon.
-class FormationWiseSkillItem : public plat::Component {
- public:
-  plat::LiveRef<plat::ui::Sprite> m_WiseSkillFrame;
-  plat::LiveRef<plat::ui::Sprite> m_WiseSkillIcon;
-
-  void SetUp() override;
-  // None hides the view; else the icon, the frame of its frameColor and the press tooltip on the
-  // frame (offset LegionWarAssignTeamItem).
-  void BindValue(const std::optional<std::string>& skillId);
-  void BindValue(const WiseSkillDataPtr& wiseskillData);
-};
-
-class FormationTherionItem : public plat::Component {
- public:
-  plat::LiveRef<plat::ui::Sprite> m_TherionFrame;
-  plat::LiveRef<plat::ui::Sprite> m_TherionIcon;
-
-  void SetUp() override;
-  // An empty id hides the view; else the head frame of its quality and its head, grey
-  // ("atlas_headGray") while the feed is low.
-  void BindValue(const std::optional<std::string>& therionId);
-};
 
 // ---- the window ----
 

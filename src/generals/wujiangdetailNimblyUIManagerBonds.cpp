@@ -5,7 +5,7 @@
 
 #include "core/BoxedAction.h"
 #include "core/Format.h"
-#include "generals/GeneralListViews.h"
+#include "generals/WuJiangDetailWuJiangList.h"
 #include "generals/detail/DetailSteps.h"
 #include "generals/wujiangdetailNimblyUIManager.h"
 #include "net/NimblyHttpWrapper.h"

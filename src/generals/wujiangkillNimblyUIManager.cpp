@@ -4,7 +4,8 @@
 #include <utility>
 
 #include "core/Format.h"
-#include "generals/GeneralListViews.h"
+#include "generals/NimblyWuJiangKillItemProp.h"
+#include "generals/WuJiangKillList.h"
 #include "generals/detail/DetailSteps.h"
 #include "login/GenSDKHelper.h"
 #include "net/NimblyHttpWrapper.h"

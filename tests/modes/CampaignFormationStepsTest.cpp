@@ -10,7 +10,9 @@
 
 #include "StageFixture.h"
 #include "core/BoxedAction.h"
-#include "modes/stages/NimblyRecommendWuJiang.h"
+#include "modes/stages/NimblyRecommendWuJiangItem.h"
+#include "modes/stages/NimblyRecommendWuJiangTbl.h"
+#include "modes/stages/NimblyRecommendWuJiangView.h"
 #include "platform/engine/Engine.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/WidgetLists.h"

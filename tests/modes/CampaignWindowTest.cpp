@@ -11,6 +11,7 @@
 
 #include "CampaignFixture.h"
 #include "modes/stages/NimblyPVEDaGuanList.h"
+#include "modes/stages/NimblyPVEXiaoGuanItem.h"
 #include "modes/stages/NimblyPvePopupPro.h"
 #include "net/NimblyPVECache.h"
 #include "platform/widgets/Label.h"

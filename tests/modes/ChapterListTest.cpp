@@ -9,6 +9,7 @@
 
 #include "StagesFixture.h"
 #include "modes/stages/NimblyPVEDaGuanList.h"
+#include "modes/stages/NimblyPVEXiaoGuanItem.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "resources/ObjectCache.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CampaignFixture.h"
+#include "modes/stages/NimblyPVERewardItemProp.h"
 #include "modes/stages/NimblyPassRewardProp.h"
 #include "net/NimblyPVECache.h"
 #include "platform/widgets/Label.h"

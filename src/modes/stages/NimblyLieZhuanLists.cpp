@@ -2,19 +2,9 @@
 
 #include <optional>
 
-#include "core/Format.h"
-#include "modes/stages/detail/StageWidgets.h"
 #include "net/NimblyHttpWrapper.h"
 #include "records/SessionCore.h"
-#include "resources/NimblyAssetHelper.h"
-#include "resources/NimblyAtlasHelper.h"
 #include "resources/ResTableFullNameWrapper.h"
-#include "ui/NimblyButtonHelper.h"
-#include "ui/NimblyDropHelper.h"
-#include "ui/NimblyStarHelper.h"
-#include "ui/UIEvent.h"
-
-using namespace stages_detail;
 
 namespace liezhuan {
 
@@ -44,92 +34,3 @@ std::string StageCell(const NimblyLieZhuanXiaoGuan& stage, const char* column) {
 }
 
 }  // namespace liezhuan
-
-// ---- the general row ----
-
-void NimblyLieZhuanWuJiangItem::SetUp() {
-  plat::SceneObject* o = sceneObject();
-  if (plat::SceneObject* row = ObjectAt(o, "clicks", 0)) onDetailNimblyClick = row->GetOrAddComponent<OnClickWrapper>();
-  checkObj = ObjectAt(o, "objects", 0);
-  icon = At<plat::ui::Sprite>(o, "sprites", 0);
-  headFrame = At<plat::ui::Sprite>(o, "sprites", 1);
-  talent = At<plat::ui::Sprite>(o, "sprites", 2);
-  wuJiangName = At<plat::ui::Label>(o, "labels", 0);
-  level = At<plat::ui::Label>(o, "labels", 1);
-  starRoot = ObjectAt(o, "objects", 1);
-}
-
-void NimblyLieZhuanWuJiangItem::NimblyDoBindValue(const WuJiangBasePtr& v) {
-  if (!v) return;
-  const WuJiangBase& g = *v;
-  // 1 and 2
-  NimblyAtlasHelper::NimblyBindDropSprite(icon.get(), g.name, false);
-  if (plat::ui::Label* l = wuJiangName.get()) l->SetText(NimblyDropHelper::NimblyGetWuJiangName(g.name, g.isAwake));
-  // 3: the level of an owned general only
-  SetShown(level.get(), g.isWuJiang);
-  if (plat::ui::Label* l = level.get(); l && g.isWuJiang) l->SetText(std::to_string(g.level));
-  // 4
-  if (plat::SceneObject* root = starRoot.get()) {
-    const int depth = wuJiangName ? wuJiangName->depth : 0;
-    NimblyStarHelper::NimblyShowStar(root, g.star, depth, {0, 0, 0}, {10, 0, 0}, 13, true, true);
-  }
-  // 5
-  NimblyStarHelper::NimblyBindHeadFrame(headFrame.get(), g.breakLevel, true);
-  if (plat::ui::Sprite* s = talent.get()) s->SetSpriteName(NimblyAssetHelper::NimblyTalentIcon(g.name));
-}
-
-// ---- the stage row ----
-
-void NimblyLieZhuanGuanQiaItem::SetUp() {
-  plat::SceneObject* o = sceneObject();
-  if (plat::SceneObject* c = ObjectAt(o, "clicks", 0)) onBtnNimblyClick = c->GetOrAddComponent<OnClickWrapper>();
-  if (plat::SceneObject* c = ObjectAt(o, "clicks", 1)) onDetailNimblyClick = c->GetOrAddComponent<OnClickWrapper>();
-  title = At<plat::ui::Label>(o, "labels", 0);
-  leaveCount = At<plat::ui::Label>(o, "labels", 1);
-  totalCount = At<plat::ui::Label>(o, "labels", 2);
-  btnLabel = At<plat::ui::Label>(o, "labels", 3);
-  unlockLevel = At<plat::ui::Label>(o, "labels", 4);
-  icon = At<plat::ui::Sprite>(o, "sprites", 0);
-  countRoot = ObjectAt(o, "objects", 0);
-  tiaozhanBtn = ObjectAt(o, "objects", 1);
-  saodangBtn = ObjectAt(o, "objects", 2);
-  star1 = ObjectAt(o, "objects", 3);
-  star2 = ObjectAt(o, "objects", 4);
-  star3 = ObjectAt(o, "objects", 5);
-}
-
-void NimblyLieZhuanGuanQiaItem::NimblyDoBindValue(const NimblyLieZhuanXiaoGuanPtr& v) {
-  if (!v) return;
-  const NimblyLieZhuanXiaoGuan& stage = *v;
-  // 1
-  if (plat::ui::Sprite* s = icon.get()) s->SetSpriteName(liezhuan::StageCell(stage, "logo"));
-  if (plat::ui::Label* l = title.get()) l->SetText(liezhuan::StageCell(stage, "name"));
-  // 2 to 4; disabled buttons take no clicks
-  const int32_t level = liezhuan::PlayerLevel();
-  if (level < stage.unlockLevel || liezhuan::PreviousBlocks(stage)) {
-    SetActive(countRoot.get(), false);
-    SetShown(unlockLevel.get(), true);
-    if (plat::ui::Label* l = unlockLevel.get()) l->SetText(StringFormatArgs(Localised("unlockLevel"), stage.unlockLevel));
-    if (plat::ui::Label* l = btnLabel.get()) l->SetText(Localised("tiaozhan"));
-    NimblyButtonHelper::NimblySetButtonEnabledOrange(tiaozhanBtn.get(), false);
-  } else {
-    SetActive(countRoot.get(), true);
-    if (plat::ui::Label* l = leaveCount.get()) l->SetText(std::to_string(stage.leaveCount));
-    if (plat::ui::Label* l = totalCount.get()) l->SetText(std::to_string(stage.totalCount));
-    SetShown(unlockLevel.get(), false);
-    if (stage.leaveCount < 1) {
-      if (plat::ui::Label* l = btnLabel.get()) l->SetText(Localised("reset"));
-      NimblyButtonHelper::NimblySetButtonEnabledOrange(tiaozhanBtn.get(), stage.buyCount < liezhuan::Allowance().value_or(0));
-    } else {
-      if (plat::ui::Label* l = btnLabel.get()) l->SetText(Localised("tiaozhan"));
-      NimblyButtonHelper::NimblySetButtonEnabledOrange(tiaozhanBtn.get(), true);
-    }
-  }
-  // 5
-  NimblyButtonHelper::NimblySetButtonEnabledOrange(saodangBtn.get(),
-                                                   level >= stage.unlockLevel && stage.leaveCount >= 1 && stage.star > 2);
-  // 6
-  SetActive(star1.get(), stage.isPassed && stage.star >= 1);
-  SetActive(star2.get(), stage.isPassed && stage.star >= 2);
-  SetActive(star3.get(), stage.isPassed && stage.star >= 3);
-}

@@ -1,7 +1,5 @@
 #pragma once
-// The pass reward row and the reward cell with a description.
-//
-// NimblyPassRewardProp: one milestone of the campaign's pass rewards (level ids below 1000 normal,
+// The pass reward row: one milestone of the campaign's pass rewards (level ids below 1000 normal,
 // 1001 to 1999 hard, above 2000 hell) with its frame, icon, text, star row and up to four rewards.
 // A row below the difficulty's next milestone shows the received mark; the row of the next
 // milestone is claimable once the progress number given reaches it (and not all of the
@@ -10,10 +8,6 @@
 // The row object (with a hit area): WidgetLists labels 0 desc; sprites 0 frame, 1 icon; objects
 // 0 starRoot, 1 detailPanel (a panel), 2 receivedObj; clicks 0 the tap target; rewards 0 to 3 the
 // reward cells (NimblyRewardItemProp); the effect is the first UI3DFX below the row.
-//
-// NimblyPVERewardItemProp: a reward's icon and a description; generals and their souls take the
-// head frame of break level 4, other items the frame of their quality. WidgetLists labels 0 desc;
-// sprites 0 icon, 1 frame; objects 0 soul (the soul mark, a sprite).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -58,16 +52,4 @@ class NimblyPassRewardProp : public plat::Component, public plat::ui::EventHandl
   void DoClick(plat::SceneObject* sender);
   void OnPress(bool isDown);
   void OnUiPress(bool pressed) override { OnPress(pressed); }
-};
-
-class NimblyPVERewardItemProp : public plat::Component {
- public:
-  // ---- fields, in order ----
-  plat::LiveRef<plat::ui::Sprite> icon;
-  plat::LiveRef<plat::ui::Label> desc;
-  plat::LiveRef<plat::ui::Sprite> frame;
-  plat::LiveRef<plat::SceneObject> soul;
-
-  void SetUp() override;
-  void NimblyBindValue(const std::string& itemName, const std::string& descVal);
 };

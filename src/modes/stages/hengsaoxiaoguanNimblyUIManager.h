@@ -5,47 +5,19 @@
 // closes it first and then broadcasts the line-up (event 125), which this window, current and
 // enabled again, turns into the start record before it opens the battle launcher.
 //
-// The window's WidgetLists: labels 0 title, 1 leaveCount; objects 0 the stage list. The row asset
-// "ui_item_hengsao": sprites 0 icon; labels 0 title, 1 lock; objects 0 the lock overlay; clicks 0
-// the row (with its collider).
+// The window's WidgetLists: labels 0 title, 1 leaveCount; objects 0 the stage list
+// (NimblyHengSaoXiaoGuanList).
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "modes/stages/NimblyHengSaoXiaoGuanList.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Value.h"
 #include "platform/widgets/Label.h"
-#include "platform/widgets/Sprite.h"
 #include "records/Campaign.h"
-#include "ui/NimblyListBase.h"
 #include "ui/UIManager.h"
-
-using NimblyHengSaoXiaoGuanPtr = std::shared_ptr<NimblyHengSaoXiaoGuanInfo>;
-
-class NimblyHengSaoXiaoGuanProp : public NimblyListItemBase<NimblyHengSaoXiaoGuanPtr> {
- public:
-  static constexpr const char* kAtlas = "atlas_hdlt";
-
-  // ---- fields, in order ----
-  plat::LiveRef<plat::ui::Sprite> icon;
-  plat::LiveRef<plat::ui::Label> title;
-  plat::LiveRef<plat::ui::Label> lockLabel;
-  plat::LiveRef<plat::SceneObject> lockObj;
-  plat::LiveRef<plat::SceneObject> clickObj;
-
-  void SetUp() override;
-  void NimblyDoBindValue(const NimblyHengSaoXiaoGuanPtr& stage) override;
-};
-
-class NimblyHengSaoXiaoGuanList : public NimblyListBase<NimblyHengSaoXiaoGuanPtr> {
- public:
-  static constexpr const char* kRowAsset = "ui_item_hengsao";
-  std::string PrefabName() const override { return kRowAsset; }
-  NimblyScrollListCore::ItemClass ItemType() const override {
-    return NimblyScrollListCore::ItemOf<NimblyHengSaoXiaoGuanProp>();
-  }
-};
 
 class hengsaoxiaoguanNimblyUIManager : public UIManager {
  public:

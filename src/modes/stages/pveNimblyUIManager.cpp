@@ -17,6 +17,7 @@
 #include "ui/FingerMove.h"
 #include "modes/stages/NimblyPVEDaGuanList.h"
 #include "modes/stages/NimblyPVEStarRewardProp.h"
+#include "modes/stages/NimblyPVEXiaoGuanItem.h"
 #include "modes/stages/NimblyPvePopupPro.h"
 #include "modes/stages/PveChapterRewardNimblyUIManager.h"
 #include "modes/stages/detail/ChapterModeSteps.h"

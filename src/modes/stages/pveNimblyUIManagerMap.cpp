@@ -6,6 +6,7 @@
 
 #include "modes/stages/NimblyPVEDaGuanList.h"
 #include "modes/stages/NimblyPVEStarRewardProp.h"
+#include "modes/stages/NimblyPVEXiaoGuanItem.h"
 #include "modes/stages/NimblyPvePopupPro.h"
 #include "modes/stages/detail/StageWidgets.h"
 #include "modes/stages/pveNimblyUIManager.h"

@@ -28,6 +28,8 @@
 
 #include "generals/FormationWindowParams.h"
 #include "generals/FormationWithWiseSkillNimblyUIManager.h"
+#include "generals/NimblyFormationWuJiang.h"
+#include "generals/NimblyFormationWuJiangList.h"
 #include "platform/engine/Value.h"
 
 class pveformationNimblyUIManager : public FormationWithWiseSkillNimblyUIManager<FormationWuJiangEx> {

@@ -7,7 +7,8 @@
 #include "core/NimblyMainSceneLoader.h"
 #include "modes/stages/NimblyDropItemList.h"
 #include "modes/stages/NimblyQunXiongTbl.h"
-#include "modes/stages/NimblyRecommendWuJiang.h"
+#include "modes/stages/NimblyRecommendWuJiangTbl.h"
+#include "modes/stages/NimblyRecommendWuJiangView.h"
 #include "modes/stages/detail/ChapterModeSteps.h"
 #include "modes/stages/detail/StageWidgets.h"
 #include "net/NimblyHttpWrapper.h"
@@ -24,35 +25,7 @@ namespace {
 
 bool Locked(const NimblyQunXiongDaGuanAll& daguan) { return !daguan.info || daguan.info->islocked; }
 
-// The backing of a locked chapter: red, green and blue 200/255.
-constexpr plat::Color kLockedGrey{200.0f / 255.0f, 200.0f / 255.0f, 200.0f / 255.0f, 1.0f};
-
 }  // namespace
-
-// ---- the chapter tile ----
-
-void NimblyQunXiongDaGuanProp::SetUp() {
-  plat::SceneObject* o = sceneObject();
-  icon = At<plat::ui::Sprite>(o, "sprites", 0);
-  bg = At<plat::ui::Sprite>(o, "sprites", 1);
-  desp1 = At<plat::ui::Label>(o, "labels", 0);
-  desp2 = At<plat::ui::Label>(o, "labels", 1);
-  fx = o->GetComponentInChildren<UI3DFX>(true);
-}
-
-void NimblyQunXiongDaGuanProp::NimblyBindValue(const NimblyQunXiongDaGuanInfo& info) {
-  const std::string key = NimblyQunXiongTbl::GetDaGuanKey(info.id);
-  if (plat::ui::Label* l = desp1.get()) l->SetText(NimblyQunXiongTbl::Cell(key, NimblyQunXiongTbl::daguandesp1));
-  if (plat::ui::Label* l = desp2.get()) l->SetText(NimblyQunXiongTbl::Cell(key, NimblyQunXiongTbl::daguandesp2));
-  if (plat::ui::Sprite* b = bg.get()) b->color = info.islocked ? kLockedGrey : plat::Color::White();
-  const std::string sprite = NimblyQunXiongTbl::Cell(key, info.islocked ? NimblyQunXiongTbl::disableicon : NimblyQunXiongTbl::icon);
-  if (plat::ui::Sprite* s = icon.get()) s->SetSpriteName(sprite);
-  BindAtlasSprite(icon, kAtlas, sprite);
-  if (info.islocked)
-    StopFx(fx.get());
-  else
-    PlayFx(fx.get());
-}
 
 // ---- the window ----
 

@@ -10,47 +10,22 @@
 // 4 rulePanel, 5 rulePanel/drops (the drop list), 6 the recommended generals' view; labels 0
 // rulePanel/desp. Handlers by widget name: DaGuan0 to DaGuan3, RulerStretch, RulerCloseBtn, Rule,
 // RuleClose, CloseBtn.
-//
-// A tile's WidgetLists: sprites 0 the picture, 1 the backing; labels 0 and 1 the two description
-// lines; its effect is the first UI3DFX below it.
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/engine/Component.h"
+#include "modes/stages/NimblyQunXiongDaGuanProp.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/widgets/Label.h"
-#include "platform/widgets/Sprite.h"
 #include "ui/UIManager.h"
 
 class NimblyDropItemList;
 class NimblyRecommendWuJiangView;
-class UI3DFX;
 struct NimblyQunXiongDaGuanAll;
-struct NimblyQunXiongDaGuanInfo;
 struct NimblyQunXiongInitPB;
-
-// One chapter tile of the main window.
-class NimblyQunXiongDaGuanProp : public plat::Component {
- public:
-  static constexpr const char* kAtlas = "atlas_hdlt";
-
-  // ---- fields, in order ----
-  plat::LiveRef<plat::ui::Sprite> icon;
-  plat::LiveRef<plat::ui::Sprite> bg;
-  plat::LiveRef<plat::ui::Label> desp1;
-  plat::LiveRef<plat::ui::Label> desp2;
-  plat::LiveRef<UI3DFX> fx;
-
-  void SetUp() override;
-  // The row's two description lines; locked: a grey backing, "disableicon" and the effect stopped;
-  // unlocked: a white backing, "icon" and the effect playing. The picture, from atlas "atlas_hdlt",
-  // takes its sprite's size once the atlas is loaded.
-  void NimblyBindValue(const NimblyQunXiongDaGuanInfo& info);
-};
 
 class qunxiongNimblyUIManager : public UIManager {
  public:

@@ -5,53 +5,22 @@
 // fight closes it first and then broadcasts the line-up (event 125), which this window, current
 // and enabled again, turns into the start record before it opens the battle launcher.
 //
-// The window's WidgetLists: labels 0 title, 1 leaveCount; objects 0 the stage list, 1 the left
-// effect, 2 the right effect (each the first UI3DFX at or below it). The row asset
-// "ui_item_qunxiong": sprites 0 icon; labels 0 title, 1 lock; objects 0 the star root, 1 the lock
-// overlay; clicks 0 the row (with its collider).
+// The window's WidgetLists: labels 0 title, 1 leaveCount; objects 0 the stage list
+// (NimblyQunXiongXiaoGuanList), 1 the left effect, 2 the right effect (each the first UI3DFX at or
+// below it).
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "modes/stages/NimblyQunXiongXiaoGuanList.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Value.h"
 #include "platform/widgets/Label.h"
-#include "platform/widgets/Sprite.h"
 #include "records/Campaign.h"
-#include "ui/NimblyListBase.h"
 #include "ui/UIManager.h"
 
 class UI3DFX;
-
-using NimblyQunXiongXiaoGuanPtr = std::shared_ptr<NimblyQunXiongXiaoGuanInfo>;
-
-class NimblyQunXiongXiaoGuanProp : public NimblyListItemBase<NimblyQunXiongXiaoGuanPtr> {
- public:
-  static constexpr const char* kAtlas = "atlas_hdlt";
-  static constexpr float kStarDelta = 30;  // units between two stars
-  static constexpr int32_t kStarSize = 30;
-
-  // ---- fields, in order ----
-  plat::LiveRef<plat::ui::Sprite> icon;
-  plat::LiveRef<plat::ui::Label> title;
-  plat::LiveRef<plat::ui::Label> lockLabel;
-  plat::LiveRef<plat::SceneObject> starRoot;
-  plat::LiveRef<plat::SceneObject> lockObj;
-  plat::LiveRef<plat::SceneObject> clickObj;
-
-  void SetUp() override;
-  void NimblyDoBindValue(const NimblyQunXiongXiaoGuanPtr& stage) override;
-};
-
-class NimblyQunXiongXiaoGuanList : public NimblyListBase<NimblyQunXiongXiaoGuanPtr> {
- public:
-  static constexpr const char* kRowAsset = "ui_item_qunxiong";
-  std::string PrefabName() const override { return kRowAsset; }
-  NimblyScrollListCore::ItemClass ItemType() const override {
-    return NimblyScrollListCore::ItemOf<NimblyQunXiongXiaoGuanProp>();
-  }
-};
 
 class qunxiongxiaoguanNimblyUIManager : public UIManager {
  public:

@@ -27,6 +27,7 @@
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
 #include "core/SysDelegate.h"
+#include "generals/NimblyFormationWuJiangItem.h"
 #include "generals/WuJiangFight.h"
 #include "modes/stages/pveformationNimblyUIManager.h"
 #include "platform/engine/TypeRegistry.h"

@@ -1,6 +1,4 @@
-#include "modes/stages/NimblyPVEDaGuanList.h"
-
-#include <algorithm>
+#include "modes/stages/NimblyPVEXiaoGuanItem.h"
 
 #include "core/Format.h"
 #include "modes/stages/detail/StageWidgets.h"
@@ -14,7 +12,6 @@ using namespace stages_detail;
 
 namespace {
 
-constexpr const char* kDaGuanTable = "pve_daguan";
 constexpr const char* kXiaoGuanTable = "pve_xiaoguan";
 
 std::string Cell(const char* table, const std::string& key, const char* column) {
@@ -33,51 +30,6 @@ int32_t NimblyPlayerLevel() {
 }
 
 }  // namespace
-
-// ---- the chapter row ----
-
-void NimblyPVEDaGuanItem::SetUp() {
-  plat::SceneObject* o = sceneObject();
-  btnLabel = At<plat::ui::Label>(o, "labels", 0);
-  unLockLevelLb = At<plat::ui::Label>(o, "labels", 1);
-  icon = At<plat::ui::Sprite>(o, "sprites", 0);
-  lockSprite = ObjectAt(o, "objects", 0);
-  hint = ObjectAt(o, "objects", 1);
-  checkObj = ObjectAt(o, "objects", 2);
-  if (plat::SceneObject* row = ObjectAt(o, "clicks", 0)) onDetailNimblyClick = row->GetOrAddComponent<OnClickWrapper>();
-}
-
-bool NimblyPVEDaGuanItem::Open() const { return val && !val->locked && NimblyPlayerLevel() >= val->unLockLevel; }
-
-void NimblyPVEDaGuanItem::SetIcon(const char* column) {
-  if (plat::ui::Sprite* s = icon.get(); s && val) s->SetSpriteName(Cell(kDaGuanTable, NimblyPVEHelper::GetDaGuanKey(val->id), column));
-}
-
-void NimblyPVEDaGuanItem::NimblyDoBindValue(const NimblyDaGuanIndexPtr& v) {
-  if (!v) return;
-  const std::string key = NimblyPVEHelper::GetDaGuanKey(v->id);
-  if (plat::ui::Label* l = btnLabel.get()) l->SetText(Cell(kDaGuanTable, key, "name"));
-  const bool belowLevel = NimblyPlayerLevel() < v->unLockLevel;
-  if (v->locked || belowLevel) {
-    SetActive(lockSprite.get(), true);
-    SetShown(unLockLevelLb.get(), belowLevel);
-    if (plat::ui::Label* l = unLockLevelLb.get(); l && belowLevel)
-      l->SetText(StringFormatArgs(Localised("UnLockLevel"), v->unLockLevel));
-  } else {
-    SetActive(lockSprite.get(), false);
-    SetShown(unLockLevelLb.get(), false);
-  }
-  SetIcon(pveDaguan_disableicon);
-  const auto& boxes = v->boxStatusList;
-  SetActive(hint.get(), std::any_of(boxes.begin(), boxes.end(), [](int32_t s) { return s == 1; }));
-}
-
-void NimblyPVEDaGuanItem::NimblyafterCheck(bool isChecked) { SetIcon(isChecked ? pveDaguan_icon : pveDaguan_disableicon); }
-
-bool NimblyPVEDaGuanItem::NimblyCanClickDetail() { return Open(); }
-bool NimblyPVEDaGuanItem::NimblyCanClickBtn() { return Open(); }
-
-// ---- the stage button ----
 
 void NimblyPVEXiaoGuanItem::SetUp() {
   plat::SceneObject* o = sceneObject();

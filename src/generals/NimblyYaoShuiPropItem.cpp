@@ -1,0 +1,72 @@
+#include "generals/NimblyYaoShuiPropItem.h"
+
+#include <string>
+
+#include "generals/GeneralListViews.h"
+#include "platform/widgets/WidgetLists.h"
+#include "resources/NimblyAtlasHelper.h"
+#include "ui/NimblyDropHelper.h"
+#include "ui/NimblyStarHelper.h"
+#include "ui/UIEvent.h"
+
+namespace {
+
+using plat::ui::At;
+using plat::ui::ObjectAt;
+
+OnClickWrapper* ClickAt(plat::SceneObject* o, size_t i) {
+  plat::SceneObject* c = ObjectAt(o, "clicks", i);
+  return c ? c->GetOrAddComponent<OnClickWrapper>() : nullptr;
+}
+
+void SetText(const plat::LiveRef<plat::ui::Label>& l, const std::string& text) {
+  if (plat::ui::Label* p = l.get()) p->SetText(text);
+}
+
+void SetShown(plat::SceneObject* o, bool on) {
+  if (o) o->SetActive(on);
+}
+
+void SetColor(const plat::LiveRef<plat::ui::Sprite>& s, plat::Color c) {
+  if (plat::ui::Sprite* p = s.get()) p->color = c;
+}
+
+}  // namespace
+
+void NimblyYaoShuiPropItem::SetUp() {
+  plat::SceneObject* o = sceneObject();
+  onDetailNimblyClick = ClickAt(o, 0);
+  onBtnNimblyClick = ClickAt(o, 1);
+  btn = ObjectAt(o, "clicks", 1);
+  num = At<plat::ui::Label>(o, "labels", 0);
+  exp = At<plat::ui::Label>(o, "labels", 1);
+  icon = At<plat::ui::Sprite>(o, "sprites", 0);
+  frame = At<plat::ui::Sprite>(o, "sprites", 1);
+}
+
+bool NimblyYaoShuiPropItem::Held() const { return val && generals_views::HeldCount(val->name) > 0; }
+
+void NimblyYaoShuiPropItem::NimblyDoBindValue(const NimblyYaoShuiItemPtr& v) {
+  if (!v) return;
+  const std::string iconName = kIconPrefix + std::to_string(v->id);
+  NimblyAtlasHelper::NimblyBindDropSprite(icon.get(), iconName, false);
+  NimblyStarHelper::NimblyBindItemFrame(frame.get(), NimblyDropHelper::NimblyDropColor(iconName), false);
+  const int32_t count = generals_views::HeldCount(v->name);
+  if (count > 0) {
+    SetColor(icon, generals_views::kHeldIcon);
+    SetShown(btn.get(), false);
+    if (plat::ui::Label* l = num.get()) {
+      l->sceneObject()->SetActive(true);
+      l->SetText("x" + std::to_string(count));
+    }
+  } else {
+    SetColor(icon, generals_views::kMissingIcon);
+    SetShown(btn.get(), true);
+    if (plat::ui::Label* l = num.get()) l->sceneObject()->SetActive(false);
+  }
+  SetText(exp, "+" + std::to_string(v->exp));
+}
+
+bool NimblyYaoShuiPropItem::NimblyCanClickDetail() { return Held(); }
+bool NimblyYaoShuiPropItem::NimblyCanClickBtn() { return !Held(); }
+void NimblyYaoShuiPropItem::HideBtn() { SetShown(btn.get(), false); }

@@ -1,0 +1,54 @@
+#include "generals/WuJiangKillItem.h"
+
+#include <string>
+
+#include "generals/GeneralListTables.h"
+#include "platform/widgets/WidgetLists.h"
+#include "ui/UI3DFX.h"
+#include "ui/UIEvent.h"
+
+namespace {
+
+using plat::ui::At;
+using plat::ui::ObjectAt;
+
+OnClickWrapper* ClickAt(plat::SceneObject* o, size_t i) {
+  plat::SceneObject* c = ObjectAt(o, "clicks", i);
+  return c ? c->GetOrAddComponent<OnClickWrapper>() : nullptr;
+}
+
+void SetText(const plat::LiveRef<plat::ui::Label>& l, const std::string& text) {
+  if (plat::ui::Label* p = l.get()) p->SetText(text);
+}
+
+void SetShown(plat::SceneObject* o, bool on) {
+  if (o) o->SetActive(on);
+}
+
+}  // namespace
+
+void WuJiangKillItem::SetUp() {
+  plat::SceneObject* o = sceneObject();
+  onDetailNimblyClick = ClickAt(o, 0);
+  checkObj = ObjectAt(o, "objects", 0);
+  lockedObj = ObjectAt(o, "objects", 1);
+  title = At<plat::ui::Label>(o, "labels", 0);
+  icon = At<plat::ui::Sprite>(o, "sprites", 0);
+  fx = At<UI3DFX>(o, "effects", 0);
+}
+
+void WuJiangKillItem::NimblyDoBindValue(const NimblyKillDetailPtr& v) {
+  if (!v) return;
+  SetText(title, WuJiangKillTbl::getTitle(v->level, true));
+  if (plat::ui::Sprite* s = icon.get()) s->SetSpriteName(WuJiangKillTbl::getIcon(v->level));
+  SetShown(lockedObj.get(), wuJiang && wuJiang->killLevel < v->level);
+}
+
+void WuJiangKillItem::PlayFx() {
+  UI3DFX* effect = fx.get();
+  if (!effect || !val) return;
+  plat::LiveRef<WuJiangKillItem> self(this);
+  effect->Play(WuJiangKillTbl::FxName(val->level), [self] {
+    if (WuJiangKillItem* row = self.get()) SetShown(row->lockedObj.get(), false);
+  });
+}

@@ -27,6 +27,7 @@
 #include "resources/ResourceUpdateManager.h"
 #include "resources/Unzip.h"
 #include "resources/Version.h"
+#include "resources/VersionItem.h"
 
 namespace fs = std::filesystem;
 

@@ -30,7 +30,7 @@
 #include "battle/LevelBehaviour.h"
 #include "core/MyTween.h"
 #include "core/Singleton.h"
-#include "core/SmoothingFilters.h"
+#include "core/Vec3MeanFilter.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"

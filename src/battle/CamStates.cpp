@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "core/AABB2D.h"
 #include "core/DataUtils.h"
 #include "core/MathUtil.h"
-#include "core/RangeBox2D.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
 #include "platform/media/Camera.h"

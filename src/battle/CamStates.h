@@ -11,7 +11,8 @@
 #include <string>
 
 #include "battle/BattleCamera.h"
-#include "core/SmoothingFilters.h"
+#include "core/FloatMeanFilter.h"
+#include "core/Vec3MeanFilter.h"
 #include "platform/engine/Math.h"
 
 class BattleCamera::Cam {

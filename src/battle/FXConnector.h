@@ -6,7 +6,7 @@
 #include <string>
 
 #include "battle/Soldier.h"
-#include "core/TimeTools.h"
+#include "core/EveryDeltaTime.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 

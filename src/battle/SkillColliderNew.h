@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "battle/ISkill.h"
-#include "core/TimeTools.h"
+#include "core/FrameTest.h"
 #include "platform/engine/Routine.h"
 
 class SkillColliderNew : public ISkillCollider {

@@ -4,8 +4,11 @@
 #include <cmath>
 
 #include "battle/LevelBehaviour.h"
+#include "core/Circle2D.h"
 #include "core/Format.h"
+#include "core/Rectangle2D.h"
 #include "core/SceneUtils.h"
+#include "core/Sector2D.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "resources/ObjectCache.h"

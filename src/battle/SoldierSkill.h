@@ -30,8 +30,9 @@
 
 #include "battle/ISkill.h"
 #include "battle/Soldier.h"
+#include "core/AABB2D.h"
 #include "core/RangeBox2D.h"
-#include "core/TimeTools.h"
+#include "core/FrameTest.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Value.h"
 #include "platform/media/Animation.h"

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/SmoothingFilters.h"
+#include "core/Vec2MeanFilter.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 

@@ -22,6 +22,7 @@
 #include "records/Session.h"
 #include "core/CodeHelper.h"
 #include "resources/Localization.h"
+#include "resources/NimblyLocalizationWrapper.h"
 #include "resources/ObjectCache.h"
 #include "resources/AtlasManager.h"
 #include "resources/LocalVerison.h"

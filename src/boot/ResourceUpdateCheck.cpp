@@ -18,7 +18,7 @@
 #include "platform/io/Paths.h"
 #include "resources/ResManager.h"
 #include "resources/ResourceUpdateManager.h"
-#include "resources/Version.h"
+#include "resources/VersionItem.h"
 
 namespace {
 

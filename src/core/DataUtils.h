@@ -1,6 +1,6 @@
 #pragma once
 // The data half of LocalUtils::Utils: JSON text, MD5 digests, tolerant parsing and comparison,
-// byte arrays, whole-file text, and random choices; and LocalUtils::Pond, the weighted draw.
+// byte arrays, whole-file text, and random choices.
 //
 // Nothing here throws across its boundary: a failure gives an empty result (nullopt, false, an
 // empty text) and writes the reason to the log.
@@ -208,19 +208,6 @@ std::optional<std::string> RunProcessSync(const std::string& cmd, const std::str
 std::optional<std::string> RunProcessSyncWithResult(const std::string& cmd, const std::string& arguments);
 
 }  // namespace Utils
-
-// A weighted draw of an index.
-class Pond {
- public:
-  // Cumulative weights: items[0] = 0, items[k+1] = items[k] + weights[k]. A negative weight is
-  // logged ("weight k < 0") and still added.
-  explicit Pond(const std::vector<float>& weights);
-  // The first k with items[k] <= r < items[k+1] for r drawn from [0, total]; -1 when none.
-  int32_t Draw() const;
-  // The same for a given draw.
-  int32_t IndexOf(float r) const;
-  std::vector<float> items;
-};
 
 template <class T>
 std::optional<T> Utils::LoadJson(const std::string& fileName) {

@@ -112,20 +112,4 @@ Vec3 ShooterFlySolver::StartPosition(Vec3 targetPos) const {
   return pivot->position();
 }
 
-DirectFlySolver::DirectFlySolver(const IRangeShooter* shooter, Vec3 targetPos) : ShooterFlySolver(shooter) {
-  dir = (targetPos - StartPosition(targetPos)).Normalized();
-}
-
-void DirectFlySolver::Update(plat::SceneObject* trans) { DirectFlyUpdate(dir, CurrentSpeed(), trans); }
-
-GravityFlySolver::GravityFlySolver(const IRangeShooter* shooter, Vec3 targetPos) : ShooterFlySolver(shooter) {
-  const IRangeShooter* s = this->shooter();
-  float v = s ? s->RangeFlySpeed() : 0.0f;
-  float w = s ? s->RangeFlySpeedY() : 0.0f;
-  bool arc = GrvFlyInit(StartPosition(targetPos), targetPos, v, w, g, dir_xz);
-  vy = arc ? w : 0.0f;
-}
-
-void GravityFlySolver::Update(plat::SceneObject* trans) { GrvFlyUpdate(g, CurrentSpeed(), dir_xz, vy, trans); }
-
 }  // namespace LocalUtils::AdditionalMath

@@ -71,20 +71,4 @@ class ShooterFlySolver : public FlySolver {
   float lastSpeed_ = 0;
 };
 
-class DirectFlySolver : public ShooterFlySolver {
- public:
-  DirectFlySolver(const IRangeShooter* shooter, plat::Vec3 targetPos);
-  void Update(plat::SceneObject* trans) override;
-  plat::Vec3 dir;
-};
-
-class GravityFlySolver : public ShooterFlySolver {
- public:
-  GravityFlySolver(const IRangeShooter* shooter, plat::Vec3 targetPos);
-  void Update(plat::SceneObject* trans) override;
-  float vy = 0;
-  plat::Vec3 dir_xz;
-  float g = 0;
-};
-
 }  // namespace LocalUtils::AdditionalMath

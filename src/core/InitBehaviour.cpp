@@ -3,8 +3,6 @@
 #include "core/ConfigValue.h"
 #include "core/QualityManager.h"
 #include "core/ResDelegate.h"
-#include "platform/engine/Screen.h"
-#include "platform/media/Camera.h"
 #include "platform/media/DeviceInfo.h"
 #include "platform/media/Graphics.h"
 
@@ -103,11 +101,4 @@ float InitBehaviour::BootFixedDeltaTime() {
 bool InitBehaviour::DeviceNeedsSaveMem() {
   InitBehaviour* b = instance();
   return b && b->NeedSaveMem();
-}
-
-void InitCamera::FirstFrame() {
-  plat::Camera* cam = camera();
-  if (!cam) return;
-  cam->orthographicSize = static_cast<float>(plat::Screen::Current().height() / 2);
-  cam->transparencySortMode = plat::Camera::TransparencySortMode::Orthographic;
 }

@@ -55,10 +55,3 @@ class InitBehaviour : public SingletonBehaviour<InitBehaviour> {
   bool needSaveMem = false;
   float batMusicVolume = 0;
 };
-
-// Makes the orthographic camera on its object pixel-exact before its first frame: one world unit
-// is one screen pixel.
-class InitCamera : public BehaviourBase {
- public:
-  void FirstFrame() override;
-};

@@ -7,6 +7,7 @@
 #include "core/Format.h"
 #include "core/LocalPrefs.h"
 #include "core/NimblyMusicSetting.h"
+#include "core/PausableFPSDetector.h"
 #include "core/ResDelegate.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"

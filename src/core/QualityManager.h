@@ -13,7 +13,6 @@
 #include <memory>
 #include <optional>
 
-#include "core/TimeTools.h"
 
 class QualityManager {
  public:

@@ -1,7 +1,5 @@
 #include "core/ResourceSettings.h"
 
-#include "core/DataUtils.h"
-#include "core/PrefHelper.h"
 #include "platform/io/PrefStore.h"
 
 using plat::PathCombine;
@@ -76,34 +74,3 @@ std::string ResourceSettings::unzipUpdateKey(std::string_view v) { return "unzip
 std::string ResourceSettings::backUpdateKey(std::string_view v) { return "backUpdated_" + std::string(v); }
 std::string ResourceSettings::unzipBackUpdateKey(std::string_view v) { return "unzipbackupdate_" + std::string(v); }
 std::string ResourceSettings::hasBackUpdated(std::string_view v) { return "hasBackUpdated_" + std::string(v); }
-
-bool FileInfos::Contains(std::string_view path) const {
-  for (const auto& name : fileNames) {
-    if (path.size() < name.size() + 1) continue;
-    if (path.substr(path.size() - name.size()) == name && path[path.size() - name.size() - 1] == '/') return true;
-  }
-  return false;
-}
-
-FileInfos FileInfos::Load(const std::string& key) {
-  std::string text = PrefHelper::instance()->checkString(key);
-  if (text.empty()) return FileInfos();
-  auto infos = LocalUtils::Utils::FromJson<FileInfos>(text);
-  return infos ? *infos : FileInfos();
-}
-
-void FileInfos::Save(const std::string& key) const {
-  std::string json = LocalUtils::Utils::ToJson(*this);
-  if (json.empty()) return;  // not writable as JSON (logged); the stored list stays as it was
-  PrefHelper::instance()->saveString(key, json);
-}
-
-void to_json(nlohmann::json& j, const FileInfos& f) { j = nlohmann::json{{"fileNames", f.fileNames}}; }
-
-void from_json(const nlohmann::json& j, FileInfos& f) {
-  f.fileNames.clear();
-  if (!j.is_object()) throw nlohmann::json::type_error::create(302, "the done list is not a JSON object", &j);
-  auto it = j.find("fileNames");
-  if (it == j.end() || it->is_null()) return;
-  it->get_to(f.fileNames);
-}

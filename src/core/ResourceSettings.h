@@ -1,12 +1,9 @@
 #pragma once
 // Where resources live and how the hot update remembers its progress: folder, file and preference
-// key names of resource loading and the hot update, and the done list of one update step.
+// key names of resource loading and the hot update (the done list of one update step is FileInfos).
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/io/Paths.h"
 
@@ -74,19 +71,3 @@ class ResourceSettings {
   static std::string hasBackUpdated(std::string_view installVersion);   // "hasBackUpdated_" + v
   static constexpr const char* BaseResVersionKey = "BaseResVersion";
 };
-
-// The done list of one update step: archive file names (last path segments). Stored as the JSON
-// object {"fileNames":[...]}; a key that is absent or holds the empty text is an empty list.
-struct FileInfos {
-  std::vector<std::string> fileNames;
-
-  // Whether a path ends with "/" followed by a listed name.
-  bool Contains(std::string_view path) const;
-  // The list stored under a preference key (read through PrefHelper); an empty list when the key
-  // is absent or empty, and (logged) when its text is not such an object.
-  static FileInfos Load(const std::string& key);
-  // Stores the list under the key and writes the preferences at once.
-  void Save(const std::string& key) const;
-};
-void to_json(nlohmann::json& j, const FileInfos& f);
-void from_json(const nlohmann::json& j, FileInfos& f);

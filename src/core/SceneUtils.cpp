@@ -205,10 +205,3 @@ void PrintTransform(plat::SceneObject* root) {
 }
 
 }  // namespace LocalUtils::Utils
-
-plat::SceneObject& ExtendTransform::ChangeLocalPosX(plat::SceneObject& trans, float x) {
-  plat::Vec3 p = trans.localPosition();
-  p.x = x;
-  trans.SetLocalPosition(p);
-  return trans;
-}

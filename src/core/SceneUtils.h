@@ -147,12 +147,6 @@ void PrintTransform(plat::SceneObject* root);
 
 }  // namespace LocalUtils::Utils
 
-class ExtendTransform {
- public:
-  // Sets the local x, keeping local y and z.
-  static plat::SceneObject& ChangeLocalPosX(plat::SceneObject& trans, float x);
-};
-
 // An editor annotation of a range field: its lower and upper limits. No run-time effect.
 struct MinMaxRangeAttribute {
   MinMaxRangeAttribute(float minLimit, float maxLimit) : minLimit(minLimit), maxLimit(maxLimit) {}

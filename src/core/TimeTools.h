@@ -1,75 +1,15 @@
 #pragma once
-// Timing tools: interval and every-N gates, animation frame windows, a pausable frame-rate meter,
-// a counted slow-motion switch, and the frame-stepped 0-to-1 and wait tasks.
-#include <cstdint>
+// Timing tools: the time scale, and the frame-stepped 0-to-1 and wait tasks. The interval and
+// every-N gates, the animation frame windows, the pausable frame-rate meter and the counted
+// slow-motion switch have headers of their own (EveryDeltaTime.h, EveryNTime.h, FrameTest.h,
+// PausableFPSDetector.h, SlowTime.h).
 #include <functional>
-#include <vector>
+#include <utility>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 
 namespace LocalUtils {
-
-// Opens at most once per interval of real time.
-class EveryDeltaTime {
- public:
-  explicit EveryDeltaTime(float intervalSec) : intervalSec(intervalSec) {}
-  bool IsReady();
-  float intervalSec;
-  float lastRunTime = -1e10f;
-};
-
-// Opens on exactly one call of every maxN, at a fixed offset.
-class EveryNTime {
- public:
-  explicit EveryNTime(int period);
-  EveryNTime(int period, int triger);
-  bool IsReady();
-  int maxN = 1;
-  int trigerN = 0;
-  int cnt = 0;
-};
-
-// Places an animation time in frame windows.
-class FrameTest {
- public:
-  enum Type { FirstEnable = 0, FirstDisable = 1, Enable = 2, Disable = 3, Ended = 4 };
-  FrameTest(int startFrame, int endFrame, float frameRate);
-  FrameTest(const std::vector<int>& startFrame, const std::vector<int>& endFrame, float frameRate);
-  Type Test(float nowT, bool useAniStateTime);
-  void Clear() { lastId = 0; }
-  std::vector<float> points;
-  int pointCnt = 0;
-  int lastId = 0;
-};
-
-// Average frame rate over the frames that ran at (nearly) full speed.
-class PausableFPSDetector {
- public:
-  void Update();
-  float FPS() const { return accSec == 0 ? -1.0f : static_cast<float>(frame) / accSec; }
-  float AccSec() const { return accSec; }
-  void Clear() {
-    frame = 0;
-    accSec = 0;
-  }
-  int frame = 0;
-  float accSec = 0;
-};
-
-// Slow motion that stays on while any requester holds it.
-class SlowTime {
- public:
-  explicit SlowTime(float scale) : scale(scale) {}
-  void SlowOne();
-  void StopOne();
-  void Clear();
-  float Scale() const { return scale; }
-  bool IsRunning() const { return scaleCnt > 0; }
-  int ScaleCnt() const { return scaleCnt; }
-  int scaleCnt = 0;
-  float scale;
-};
 
 struct TimeLerp01Info {
   TimeLerp01Info(float duringTime, bool useRealTime, std::function<void(float)> handler)

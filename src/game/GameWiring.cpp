@@ -47,7 +47,7 @@
 #include "records/LevelInfo.h"
 #include "records/SessionCore.h"
 #include "resources/AtlasManager.h"
-#include "resources/Localization.h"
+#include "resources/NimblyLocalizationWrapper.h"
 #include "resources/ResDelegateBinding.h"
 #include "resources/ResourceManager.h"
 #include "script/AppData.h"

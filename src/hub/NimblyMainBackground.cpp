@@ -1,6 +1,6 @@
 #include "hub/NimblyMainBackground.h"
 
-#include "core/InitBehaviour.h"
+#include "core/InitCamera.h"
 #include "core/LayerManager.h"
 #include "core/PresentationDelegate.h"
 #include "core/ResDelegate.h"

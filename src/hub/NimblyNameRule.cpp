@@ -2,7 +2,7 @@
 
 #include "core/Utf8.h"
 #include "platform/engine/Random.h"
-#include "resources/NameMapHelper.h"
+#include "resources/NimblyWordFilter.h"
 
 namespace NimblyNameRule {
 

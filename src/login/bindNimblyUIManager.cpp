@@ -11,7 +11,7 @@
 #include "platform/engine/Log.h"
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/WidgetLists.h"
-#include "resources/NameMapHelper.h"
+#include "resources/NimblyWordFilter.h"
 #include "ui/NimblyFloatView.h"
 #include "ui/NimblyShadow.h"
 

@@ -31,7 +31,7 @@
 #include "records/Orders.h"
 #include "records/SessionCore.h"
 #include "resources/LocalizationHelper.h"
-#include "resources/NameMapHelper.h"
+#include "resources/NimblyWordFilter.h"
 #include "resources/ResManager.h"
 #include "resources/ResTableContainer.h"
 #include "ui/ButtonList.h"

@@ -31,6 +31,3 @@ class AtlasManager : public SingletonBehaviour<AtlasManager> {
   // every name in atlasGroupName (the list itself stays).
   void clear();
 };
-
-// Marks window templates whose atlases move with them; no data or operations of its own.
-class NimblyMoveAtlas : public plat::Component {};

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "core/ResourceSettings.h"
 #include "platform/engine/Log.h"
 #include "platform/io/Files.h"
 #include "platform/net/HttpClient.h"

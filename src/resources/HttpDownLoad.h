@@ -13,8 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ResourceSettings.h"
-#include "core/Singleton.h"
+#include "core/FileInfos.h"
 #include "platform/io/BackgroundThread.h"
 #include "platform/io/Monitor.h"
 #include "resources/UpdateRecords.h"
@@ -51,6 +50,3 @@ class HttpDownLoad {
   std::unique_ptr<plat::BackgroundThread> _downloadThread;
   plat::Monitor stopMonitor_;
 };
-
-// A singleton component with no fields and no operations of its own; nothing creates it.
-class DownloadManager : public SingletonBehaviour<DownloadManager> {};

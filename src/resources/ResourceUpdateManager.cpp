@@ -8,6 +8,7 @@
 #include "core/Debuger.h"
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
+#include "core/ResourceSettings.h"
 #include "core/SysDelegate.h"
 #include "platform/engine/AsciiText.h"
 #include "platform/engine/Engine.h"

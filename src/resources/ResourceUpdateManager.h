@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/FileInfos.h"
 #include "core/PrefHelper.h"
-#include "core/ResourceSettings.h"
 #include "core/Singleton.h"
 #include "platform/engine/Routine.h"
 #include "platform/net/HttpClient.h"

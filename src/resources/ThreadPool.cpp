@@ -8,16 +8,6 @@ namespace {
 const char* Flag(bool b) { return b ? "True" : "False"; }
 }  // namespace
 
-void ThreadDetail::Abort() {
-  toAbort.store(true);
-  thread.Interrupt();
-}
-
-void ThreadDetail::End() {
-  if (!jobed.load()) Abort();
-  else toEnd.store(true);
-}
-
 ThreadPool::ThreadPool(int32_t cnt) : threadCnt(cnt < 1 ? 1 : cnt) {
   for (int32_t i = 0; i < threadCnt; ++i) {
     ques.push_back(std::make_unique<Queue>());

@@ -4,7 +4,6 @@
 // it is disposed as soon as every task has been handed over, and its workers end once their
 // queues are empty.
 #include <any>
-#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -12,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/io/BackgroundThread.h"
 #include "platform/io/Monitor.h"
+#include "resources/ThreadDetail.h"
 
 // One task: an action and the object it is called with.
 struct ThreadInfo {
@@ -25,24 +24,6 @@ struct ThreadInfo {
 struct DownInfo {
   std::string fileName;
   std::vector<uint8_t> bytes;
-};
-
-// One worker thread and its flags.
-class ThreadDetail {
- public:
-  plat::BackgroundThread thread;
-  std::atomic<bool> toEnd{false};    // end once the queue is empty
-  std::atomic<bool> toAbort{false};  // stop at the next test
-  std::atomic<bool> jobed{false};    // at least one task was handed to this worker
-
-  bool Running() const { return !toAbort.load(); }
-  bool Finished() const { return toEnd.load(); }
-  void Start(std::function<void()> body) { thread.Start(std::move(body)); }
-  // Sets toAbort and breaks off the worker's wait.
-  void Abort();
-  void Jobed() { jobed.store(true); }
-  // A worker that never got a task is aborted; any other ends once its queue is empty.
-  void End();
 };
 
 class ThreadPool {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <cstdint>
 
+#include "core/ResourceSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/io/FileLoad.h"

@@ -31,7 +31,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/ResourceSettings.h"
+#include "core/FileInfos.h"
 #include "platform/engine/FrameDriver.h"
 #include "platform/engine/Routine.h"
 #include "platform/io/Monitor.h"

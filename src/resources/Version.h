@@ -1,9 +1,8 @@
 #pragma once
-// Three-part versions: Version for the client's version numbers (packaged and remembered),
-// VersionItem for version texts such as the resource versions of the hot update.
+// Three-part versions: Version for the client's version numbers (packaged and remembered); the
+// version texts such as the resource versions of the hot update are read as VersionItem.
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "platform/proto/Record.h"
 
@@ -22,20 +21,6 @@ class Version {
   // "main.sub.macro"
   std::string ToString() const;
   bool operator==(const Version& o) const = default;
-};
-
-class VersionItem {
- public:
-  int32_t mainVersion = 0;
-  int32_t subVersion = 0;
-  int32_t macroVersion = 0;
-
-  // Splits the text at "." and reads the first three pieces as decimal numbers into main, sub and
-  // macro; missing pieces leave 0, further pieces are ignored. A piece that is no number (the empty
-  // text included) fails: false, logged, and the numbers stay as they were.
-  bool createVersion(std::string_view version);
-  // 1 when this is newer, -1 when older, 0 when equal.
-  int32_t compareTo(const VersionItem& other) const;
 };
 
 // Declared records without users.

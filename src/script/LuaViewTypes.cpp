@@ -22,6 +22,7 @@
 #include "records/Activities.h"
 #include "script/HttpAdapter.h"
 #include "script/JiaNianHuaLuaUI.h"
+#include "script/ListItemForLua.h"
 #include "script/ListUIForLua.h"
 #include "script/LuaViewBinder.h"
 #include "script/UIEventForLua.h"

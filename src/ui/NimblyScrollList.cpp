@@ -9,7 +9,7 @@
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Widget.h"
-#include "resources/NameMapHelper.h"
+#include "resources/AuditMapHelper.h"
 #include "resources/ObjectCache.h"
 #include "ui/MarkChangedHelper.h"
 #include "ui/UISelfTween.h"

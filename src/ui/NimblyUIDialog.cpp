@@ -5,7 +5,7 @@
 
 #include "battle/ModelComponents.h"
 #include "core/Debuger.h"
-#include "core/InitBehaviour.h"
+#include "core/InitCamera.h"
 #include "core/LocalPlayerData.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/AsciiText.h"

@@ -17,6 +17,7 @@
 #include "platform/engine/Layers.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/TypeRegistry.h"
+#include "resources/AuditMapHelper.h"
 #include "resources/Localization.h"
 #include "resources/NameMapHelper.h"
 #include "resources/ObjectCache.h"

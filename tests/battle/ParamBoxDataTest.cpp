@@ -1,6 +1,8 @@
 // A skill's area record: its wire form (repeated float, unpacked), its copy, and the shape built from it.
 #include <gtest/gtest.h>
 
+#include "core/AABB2D.h"
+#include "core/Circle2D.h"
 #include "core/RangeBox2D.h"
 #include "records/ParamBoxData.h"
 #include "support/EngineFixture.h"

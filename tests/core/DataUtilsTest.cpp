@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 
+#include "core/Pond.h"
 #include "core/Utf16.h"
 #include "core/Utility.h"
 #include "platform/engine/Log.h"

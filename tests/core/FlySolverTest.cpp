@@ -5,6 +5,8 @@
 #include <cmath>
 #include <memory>
 
+#include "core/DirectFlySolver.h"
+#include "core/GravityFlySolver.h"
 #include "platform/engine/Engine.h"
 #include "support/EngineFixture.h"
 

@@ -4,6 +4,7 @@
 
 #include "PresentationFixture.h"
 #include "core/InitBehaviour.h"
+#include "core/InitCamera.h"
 #include "core/LayerManager.h"
 #include "core/TimeTools.h"
 #include "platform/media/Camera.h"

@@ -6,7 +6,11 @@
 #include <numbers>
 #include <vector>
 
+#include "core/AABB2D.h"
+#include "core/Circle2D.h"
 #include "core/MathUtil.h"
+#include "core/Rectangle2D.h"
+#include "core/Sector2D.h"
 #include "platform/engine/Random.h"
 #include "support/EngineFixture.h"
 

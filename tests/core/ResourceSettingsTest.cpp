@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/FileInfos.h"
 #include "core/PrefHelper.h"
 #include "core/PrefsFixture.h"
 #include "platform/io/PrefStore.h"

@@ -1,6 +1,7 @@
 // The scene-object utilities: re-parenting and layers, the recursive switch-on, roots below the
 // warm-up root, finding, cameras for layers, freeing, ground-plane helpers and scenery batching.
 #include "PresentationFixture.h"
+#include "core/ExtendTransform.h"
 #include "core/InitBehaviour.h"
 #include "records/LightmapInfo.h"
 #include "core/SceneUtils.h"

@@ -2,6 +2,11 @@
 
 #include <vector>
 
+#include "core/EveryDeltaTime.h"
+#include "core/EveryNTime.h"
+#include "core/FrameTest.h"
+#include "core/PausableFPSDetector.h"
+#include "core/SlowTime.h"
 #include "core/TimeTools.h"
 #include "support/EngineFixture.h"
 

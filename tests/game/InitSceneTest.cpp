@@ -19,7 +19,7 @@
 #include "net/NimblyTaskCache.h"
 #include "records/AllRecords.h"
 #include "records/BattleUnit.h"
-#include "resources/NameMapHelper.h"
+#include "resources/AuditMapHelper.h"
 #include "resources/ObjectCache.h"
 #include "ui/LogoutSequence.h"
 

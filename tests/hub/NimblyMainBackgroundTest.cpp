@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "HubFixture.h"
-#include "core/InitBehaviour.h"
+#include "core/InitCamera.h"
 #include "core/LayerManager.h"
 #include "core/NimblyMainSceneLoader.h"
 #include "core/ResDelegate.h"

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/DataUtils.h"
-#include "core/ResourceSettings.h"
+#include "core/FileInfos.h"
 #include "net/VertxBehaviour.h"
 #include "platform/assets/Bundle.h"
 #include "platform/engine/JsonDepth.h"

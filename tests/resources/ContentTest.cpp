@@ -9,10 +9,13 @@
 #include "pack/PackContent.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/io/PrefStore.h"
+#include "resources/AuditMapHelper.h"
 #include "resources/LocalVerison.h"
 #include "resources/Localization.h"
 #include "resources/LocalizationHelper.h"
 #include "resources/NameMapHelper.h"
+#include "resources/NimblyLocalizationWrapper.h"
+#include "resources/NimblyWordFilter.h"
 #include "resources/ResTableFullNameWrapper.h"
 #include "resources/ResourceManager.h"
 

@@ -1,5 +1,6 @@
 #include "SampleServer.h"
 #include "UpdateFixture.h"
+#include "core/ResourceSettings.h"
 #include "platform/net/HttpClient.h"
 
 namespace {

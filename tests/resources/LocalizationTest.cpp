@@ -9,6 +9,7 @@
 #include "platform/widgets/UiRoot.h"
 #include "resources/Localization.h"
 #include "resources/LocalizationHelper.h"
+#include "resources/NimblyLocalizationWrapper.h"
 #include "resources/ResourceManager.h"
 
 namespace {

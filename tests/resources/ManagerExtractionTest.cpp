@@ -2,6 +2,7 @@
 
 #include "UpdateFixture.h"
 #include "core/PrefHelper.h"
+#include "core/ResourceSettings.h"
 
 namespace {
 

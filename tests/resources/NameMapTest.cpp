@@ -3,7 +3,9 @@
 #include "TablesFixture.h"
 #include "core/SysDelegate.h"
 #include "platform/engine/SceneObject.h"
+#include "resources/AuditMapHelper.h"
 #include "resources/NameMapHelper.h"
+#include "resources/NimblyWordFilter.h"
 #include "resources/ResourceManager.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "pack/PackBundles.h"
 #include "platform/engine/SceneObject.h"
 #include "resources/LocalizationHelper.h"
-#include "resources/NameMapHelper.h"
+#include "resources/NimblyWordFilter.h"
 #include "resources/ResourceManager.h"
 
 void TablesTest::SetUp() {

@@ -9,6 +9,7 @@
 #include "resources/LocalVerison.h"
 #include "resources/ResourceManager.h"
 #include "resources/Version.h"
+#include "resources/VersionItem.h"
 
 namespace {
 

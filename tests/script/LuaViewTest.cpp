@@ -16,6 +16,7 @@
 #include "records/Activities.h"
 #include "resources/LocalizationHelper.h"
 #include "script/JiaNianHuaLuaUI.h"
+#include "script/ListItemForLua.h"
 #include "script/ListUIForLua.h"
 #include "script/LuaViewBinder.h"
 #include "script/UIEventForLua.h"

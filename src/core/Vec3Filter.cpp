@@ -1,4 +1,4 @@
-#include "core/SmoothingFilters.h"
+#include "core/Vec3Filter.h"
 
 #include "platform/engine/Engine.h"
 
@@ -16,19 +16,6 @@ plat::Vec3 Vec3Filter::TimeLowPass(plat::Vec3 target, float speed) {
   }
   float alpha = plat::Clamp01(FrameTime() * speed);
   cache = alpha >= 1.0f ? target : plat::Vec3::Lerp(cache, target, alpha);
-  return cache;
-}
-
-plat::Quat QuaternionFilter::TimeLowPass(plat::Quat target, float maxDeltaAngle, float speed) {
-  if (!inited) {
-    inited = true;
-    cache = target;
-    return target;
-  }
-  if (maxDeltaAngle > 0.0f && plat::Quat::Angle(cache, target) > maxDeltaAngle)
-    cache = target;
-  else
-    cache = plat::Quat::Slerp(cache, target, plat::Clamp01(FrameTime() * speed));
   return cache;
 }
 

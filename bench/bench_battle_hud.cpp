@@ -16,6 +16,7 @@
 #include "battle/hud/FightHUDInfo.h"
 #include "battle/hud/HUDTextManager.h"
 #include "battle/hud/HudTitleManager.h"
+#include "battle/hud/NimblyHudBloodTitle.h"
 #include "battle/hud/NimblyHudDecreaseBloodText.h"
 #include "core/MyTween.h"
 #include "platform/engine/Engine.h"

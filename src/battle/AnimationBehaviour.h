@@ -16,7 +16,6 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/media/Animation.h"
-#include "platform/widgets/AnimationCurve.h"
 
 namespace plat {
 class ParticleSystem;
@@ -125,10 +124,4 @@ class AnimationBehaviour : public CoroutineBehaviour {
                                FinishCallback onAniFinish, bool fade, float speedFactor);
   // Waits frame by frame while the play started at counter nowId goes on.
   bool GoesOn(int32_t nowId, float length, const UpdateCallback& onUpdate) const;
-};
-
-// A distance curve authored with some models; the teleport buff reads it at elapsed seconds x 100.
-class AnimationEdit : public plat::Component {
- public:
-  plat::ui::AnimationCurve aniCurve;
 };

@@ -6,7 +6,7 @@
 #include <limits>
 #include <utility>
 
-#include "battle/AnimationBehaviour.h"
+#include "battle/AnimationEdit.h"
 #include "battle/FXConnector.h"
 #include "battle/ModelComponents.h"
 #include "battle/SoldierBuffs.h"

@@ -5,11 +5,8 @@
 // a normal hit or a skill hit of the unit, at most once per attack round of the attacker: the
 // receiver keeps, by the attacker's unit id (a new one for every life of a pooled model), the last
 // round it took. A friend's body that the unit bumps into while both move makes the unit report
-// itself to the director's crowd handling.
-//
-// A shot or a flight skill's effect carries a FlyBinder: its owner, its round, and the skill it
-// delivers. A plain shot goes off at its first hit unless its owner's kind lets shots pass through
-// bodies; a flight skill passes through and hits every body once per round.
+// itself to the director's crowd handling. A shot or a flight skill's effect carries a FlyBinder
+// (battle/FlyBinder.h).
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -50,30 +47,4 @@ class HitListener : public DecorateBehaviour, public plat::TriggerReceiver {
   // Whether the attacker's round is new for this receiver (and notes it).
   static bool TakeRound(std::map<int32_t, int32_t>& rounds, int32_t attackerId, int32_t round);
   void FriendBump(plat::SceneObject* it);
-};
-
-// The marker of a shot or a flight skill's effect.
-class FlyBinder : public DecorateBehaviour {
- public:
-  plat::LiveRef<Soldier> owner;
-  bool enable = true;
-  // The skill the flight delivers; null for a plain shot.
-  std::shared_ptr<Soldier::Skill> skill;
-  // The owner's attack round the flight belongs to.
-  int32_t round = 0;
-
-  // The effect's binder as it is, or a new one: the effect gets a kinematic body and its collider
-  // is enabled and made a trigger.
-  static FlyBinder* Decorate(plat::SceneObject* flyFx);
-  // The owner, and the effect on the owner camp's weapon layer.
-  void SetOwner(Soldier* owner);
-  // After a hit: a flight skill stays on; a plain shot stays on only while its owner lives and
-  // lets shots pass through bodies.
-  void OnHit(Soldier* enemy);
-  Soldier* Owner() const { return owner.get(); }
-  bool IsEnabled() const { return enable; }
-  // Writing false switches the effect object off; writing true only sets the flag.
-  void IsEnabled(bool on);
-
-  void OnDisable() override;
 };

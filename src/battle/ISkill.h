@@ -1,9 +1,6 @@
 #pragma once
-// The two faces of a live skill that code outside the skill reaches it by: the skill itself
-// (ISkill: its owner, rounds and box sound) and a skill's hit volume (ISkillCollider, an engine
-// component whose contacts the hit receivers of the units turn into skill hits).
-#include <memory>
-
+// The face of a live skill that code outside the skill reaches it by: the skill itself (ISkill:
+// its owner, rounds and box sound). Its hit volume is the other face (battle/ISkillCollider.h).
 #include "platform/engine/Component.h"
 
 class ISkill {
@@ -20,14 +17,4 @@ class ISkill {
   virtual void IncMultiSkillRound() = 0;
   // The sound of the skill's hit box switching on.
   virtual void PlaySkillBoxEnableSound() = 0;
-};
-
-class ISkillCollider : public plat::Component {
- public:
-  virtual void StartTest() = 0;
-  virtual void Halt() = 0;
-  // The skill whose hits the volume delivers.
-  virtual std::shared_ptr<ISkill> skill() const = 0;
-  virtual void SetSkill(std::shared_ptr<ISkill> s) = 0;
-  virtual bool IsIndependent() const = 0;
 };

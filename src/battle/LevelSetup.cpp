@@ -5,9 +5,9 @@
 #include <map>
 
 #include "battle/BattleCamera.h"
+#include "battle/IWater.h"
 #include "battle/LevelBehaviour.h"
 #include "battle/LevelFlocks.h"
-#include "battle/SceneComponents.h"
 #include "core/BattleDelegate.h"
 #include "core/BoxedAction.h"
 #include "core/DataUtils.h"

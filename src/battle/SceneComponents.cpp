@@ -1,16 +1,8 @@
 #include "battle/SceneComponents.h"
 
+#include "battle/NimblyPlaySceneSoldierAni.h"
 #include "battle/SceneSoldierAni.h"
-#include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
-
-std::vector<plat::SceneObject*> OcclusionList::GetOcclusions() {
-  std::vector<plat::SceneObject*> out;
-  out.reserve(occlusions.size());
-  for (const auto& o : occlusions)
-    if (plat::SceneObject* obj = o.get()) out.push_back(obj);
-  return out;
-}
 
 void RegisterSceneComponents() {
   plat::TypeRegistry& types = plat::TypeRegistry::Instance();

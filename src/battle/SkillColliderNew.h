@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "battle/ISkill.h"
+#include "battle/ISkillCollider.h"
 #include "core/FrameTest.h"
 #include "platform/engine/Routine.h"
 

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-#include "battle/HitListener.h"
+#include "battle/FlyBinder.h"
 #include "battle/LevelBehaviour.h"
 #include "battle/RoutineIds.h"
 #include "battle/SkillEntries.h"

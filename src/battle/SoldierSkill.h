@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "battle/ISkill.h"
+#include "battle/ISkillCollider.h"
 #include "battle/Soldier.h"
 #include "core/AABB2D.h"
 #include "core/RangeBox2D.h"

@@ -12,7 +12,7 @@
 #include <cmath>
 #include <memory>
 
-#include "battle/HitListener.h"
+#include "battle/FlyBinder.h"
 #include "battle/InternalTime.h"
 #include "battle/LevelBehaviour.h"
 #include "battle/RoutineIds.h"

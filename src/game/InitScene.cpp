@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "battle/BattleCamera.h"
-#include "battle/SceneSoldierAni.h"
+#include "battle/NimblyPlaySceneSoldierAni.h"
 #include "battle/hud/FightHUDInfo.h"
 #include "battle/hud/HUDTextManager.h"
 #include "battle/hud/HudTitleManager.h"

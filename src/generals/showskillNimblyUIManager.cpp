@@ -8,6 +8,7 @@
 #include "battle/Soldier.h"
 #include "battle/hud/HUDTextManager.h"
 #include "battle/hud/HudTitleManager.h"
+#include "battle/hud/NimblyHudBloodTitle.h"
 #include "core/BoxedAction.h"
 #include "core/Format.h"
 #include "core/MsgCenter.h"

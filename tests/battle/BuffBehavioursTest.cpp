@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "BuffTestFixture.h"
-#include "battle/AnimationBehaviour.h"
+#include "battle/AnimationEdit.h"
 #include "battle/RoutineIds.h"
 #include "battle/SoldierBuffs.h"
 #include "battle/SoldierSkill.h"

@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "BattleTestFixture.h"
-#include "battle/EffectComponents.h"
+#include "battle/DelayEffectInChildren.h"
+#include "battle/DestroyOnDisable.h"
 #include "battle/FXConnector.h"
 #include "battle/InternalTime.h"
+#include "battle/LookAtMainCamera.h"
+#include "battle/NimblyDecoratedCache.h"
 #include "platform/engine/SceneObject.h"
 
 namespace {

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "BattleTestFixture.h"
+#include "battle/FlyBinder.h"
 #include "battle/HitListener.h"
 #include "battle/ISkill.h"
+#include "battle/ISkillCollider.h"
 #include "battle/ModelComponents.h"
 #include "battle/SoldierSkill.h"
 #include "core/LayerManager.h"

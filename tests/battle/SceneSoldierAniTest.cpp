@@ -11,6 +11,7 @@
 
 #include "BattleTestFixture.h"
 #include "battle/AnimationBehaviour.h"
+#include "battle/NimblyPlaySceneSoldierAni.h"
 #include "battle/SceneSoldierAni.h"
 #include "core/CoreDelegate.h"
 #include "platform/engine/Random.h"

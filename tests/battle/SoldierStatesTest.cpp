@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "BattleTestFixture.h"
+#include "battle/FlyBinder.h"
 #include "battle/HitListener.h"
 #include "battle/ModelComponents.h"
 #include "battle/RoutineIds.h"

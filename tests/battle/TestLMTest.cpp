@@ -2,7 +2,7 @@
 // lightmaps bound by name and its meshes under "combine" static-batched.
 #include <gtest/gtest.h>
 
-#include "battle/DevTestComponents.h"
+#include "battle/TestLM.h"
 #include "core/PresentationFixture.h"
 #include "platform/assets/Asset.h"
 #include "platform/media/Graphics.h"

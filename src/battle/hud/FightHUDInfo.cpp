@@ -5,6 +5,8 @@
 #include "battle/Soldier.h"
 #include "battle/hud/HUDTextManager.h"
 #include "battle/hud/HudTitleManager.h"
+#include "battle/hud/HudWuJiangTitle.h"
+#include "battle/hud/NimblyHudBloodTitle.h"
 #include "battle/hud/NimblyHudDecreaseBloodText.h"
 #include "core/DataUtils.h"
 #include "core/Debuger.h"

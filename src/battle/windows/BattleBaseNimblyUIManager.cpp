@@ -9,6 +9,7 @@
 #include "battle/hud/HUDTextManager.h"
 #include "battle/hud/HudTitleManager.h"
 #include "battle/hud/NimblyFightWuJiang.h"
+#include "battle/hud/NimblyHudBloodTitle.h"
 #include "battle/windows/BattleBaseState.h"
 #include "core/BoxedAction.h"
 #include "core/Format.h"
@@ -66,45 +67,6 @@ std::shared_ptr<NimblyHurtRecordItem> HurtItem(const Entry& e) {
 }
 
 }  // namespace
-
-// ---- the eight-trigram slot ----
-
-void battleBaGuaBuffProp::SetUp() {
-  if (auto* lists = sceneObject()->GetComponent<plat::ui::WidgetLists>()) {
-    name = lists->At<plat::ui::Label>("labels", 0);
-    attributeName = lists->At<plat::ui::Label>("labels", 1);
-    attributeDes = lists->At<plat::ui::Label>("labels", 2);
-    sprite = lists->At<plat::ui::Sprite>("sprites", 0);
-    detailPanel = lists->At<plat::ui::Panel>("panels", 0);
-  }
-  ShowWidget(detailPanel, false);
-}
-
-void battleBaGuaBuffProp::NimblyBindValue(const RandomAttribute& buff) {
-  auto table = ResTableContainer::GetTable("yybagua");
-  const std::optional<IResTable::Texts> row = table ? table->GetRowAll(std::to_string(buff.id)) : std::nullopt;
-  // A buff the table does not know shows nothing.
-  if (!row || row->size() < 4) {
-    plat::EngineLog::Warning("yybagua has no row " + std::to_string(buff.id), this);
-    return;
-  }
-  if (plat::ui::Label* l = name.get()) l->SetText((*row)[0]);
-  if (plat::ui::Label* l = attributeDes.get()) l->SetText(StringFormatArgs((*row)[1], buff.attribute));
-  if (plat::ui::Label* l = attributeName.get()) l->SetText((*row)[2]);
-  if (plat::ui::Sprite* s = sprite.get()) s->SetSpriteName((*row)[3]);
-}
-
-void battleBaGuaBuffProp::OnPress(bool down) {
-  if (isNull) return;
-  plat::ui::Panel* panel = detailPanel.get();
-  if (!panel) return;
-  if (depth < 0) {
-    UIController* ctrl = UIController::instance();
-    depth = (ctrl ? ctrl->CalcDepthOffset() : 0) + 1;
-    panel->depth = depth;
-  }
-  panel->sceneObject()->SetActive(down);
-}
 
 // ---- the window ----
 

@@ -6,6 +6,7 @@
 #include "battle/hud/HUDTextManager.h"
 #include "battle/hud/HudTitleManager.h"
 #include "battle/hud/NimblyFightWuJiang.h"
+#include "battle/hud/NimblyHudBloodTitle.h"
 #include "core/AudioManager.h"
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/windows/hurtinfoNimblyUIManager.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/WidgetLists.h"
 #include "ui/NimblyShadow.h"

@@ -1,14 +1,15 @@
 #pragma once
 // "ui_win_hurtinfoDetail": one side's damage of one fight broken into normal attacks, the three
 // skills and the total, on the scale of the largest damage of both sides (the rows and the list are
-// the damage statistics window's, hurtinfoNimblyUIManager.h). It dims the background and closes on
+// NimblyHurtInfoDetailItem and NimblyHurtDetaiInfoList). It dims the background and closes on
 // a tap on it.
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "battle/windows/hurtinfoNimblyUIManager.h"
+#include "battle/windows/NimblyHurtDetaiInfoList.h"
 #include "platform/engine/Object.h"
+#include "records/ArenaRequests.h"
 #include "ui/UIManager.h"
 
 class UIPageTable;

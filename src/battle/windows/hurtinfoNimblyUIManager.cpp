@@ -25,10 +25,6 @@ namespace {
 
 constexpr const char* kBossPrefix = "wujiang_boss";
 
-void SetBar(plat::ui::Slider* s, float v) {
-  if (s) s->SetValue(v);
-}
-
 // The hurt records of an open parameter: an array of records (or one record).
 std::vector<std::shared_ptr<NimblyHurtRecord>> RecordsOf(const plat::Value& v) {
   std::vector<std::shared_ptr<NimblyHurtRecord>> out;
@@ -43,6 +39,8 @@ std::vector<std::shared_ptr<NimblyHurtRecord>> RecordsOf(const plat::Value& v) {
 
 // Caches the row asset in the window's group, then continues (at once without a cache).
 }  // namespace
+
+// ---- shared with the rows and the detail window (detail/HurtInfoSupport.h) ----
 
 void hurtinfo_detail::CacheRow(UIManager* window, const std::string& row, std::function<void()> then) {
   ObjectCache* cache = ObjectCache::instance();
@@ -77,156 +75,6 @@ void NimblyHurtHead::Bind(const NimblyHurtRecordItem& item) const {
   // 3
   if (talent) talent->SetSpriteName(NimblyAssetHelper::NimblyTalentIcon(item.wuJiangName));
   SetText(level, item.level < 1 ? std::string() : std::to_string(item.level));
-}
-
-// ---- the statistics row ----
-
-void NimblyHurtInfoItem::SetUp() {
-  plat::SceneObject* o = sceneObject();
-  icon = At<plat::ui::Sprite>(o, "sprites", 0);
-  headFrame = At<plat::ui::Sprite>(o, "sprites", 1);
-  talent = At<plat::ui::Sprite>(o, "sprites", 2);
-  sliderIcon = At<plat::ui::Sprite>(o, "sprites", 3);
-  hurt = At<plat::ui::Label>(o, "labels", 0);
-  level = At<plat::ui::Label>(o, "labels", 1);
-  starRoot = ObjectAt(o, "objects", 0);
-  headObj = ObjectAt(o, "objects", 1);
-  slider = At<plat::ui::Slider>(o, "sliders", 0);
-  if (OnClickWrapper* click = o->GetComponentInChildren<OnClickWrapper>(true)) onDetailNimblyClick = click;
-}
-
-int64_t NimblyHurtInfoItem::ShownValue() const {
-  if (!val) return 0;
-  return isHurt ? val->hurt : val->totalTreatmen;
-}
-
-void NimblyHurtInfoItem::NimblyDoBindValue(const NimblyHurtRecordItemPtr& item) {
-  if (!item) {
-    ShowRowContent(sceneObject(), false);
-    return;
-  }
-  ShowRowContent(sceneObject(), true);
-  NimblyHurtHead{icon.get(), headFrame.get(), talent.get(), level.get(), starRoot.get()}.Bind(*item);
-  // 4
-  const int64_t n = ShownValue();
-  SetText(hurt.get(), std::to_string(n));
-  SetBar(slider.get(), NimblyHurtShare(n, MaxHurt));
-  // 5
-  if (plat::ui::Slider* s = slider.get()) {
-    s->fillDirection = IsEnemy ? plat::ui::Slider::FillDirection::RightToLeft : plat::ui::Slider::FillDirection::LeftToRight;
-    s->sceneObject()->SetLocalPosition(IsEnemy ? plat::Vec3{-154, -17, 0} : plat::Vec3{-82, -17, 0});
-    s->ForceUpdate();
-  }
-  if (plat::ui::Sprite* bar = sliderIcon.get()) bar->SetSpriteName(IsEnemy ? "ui_com_jindutiao02" : "ui_com_jindutiao03");
-  if (plat::ui::Label* l = hurt.get()) {
-    l->SetPivot(IsEnemy ? plat::ui::Pivot::Right : plat::ui::Pivot::Left);
-    l->sceneObject()->SetLocalPosition(IsEnemy ? plat::Vec3{293, 27, 0} : plat::Vec3{17, 28, 0});
-  }
-  if (plat::SceneObject* head = headObj.get()) head->SetLocalPosition(IsEnemy ? plat::Vec3{180, 2, 0} : plat::Vec3{-104, 2, 0});
-}
-
-void NimblyHurtInfoItem::StartMove() {
-  SetBar(slider.get(), 0);
-  StopRoutine("Move");
-  StartRoutine("Move", Move(plat::LiveRef<NimblyHurtInfoItem>(this), ShownValue()));
-}
-
-plat::Routine NimblyHurtInfoItem::Move(plat::LiveRef<NimblyHurtInfoItem> self, int64_t finalNum) {
-  SetText(self->hurt.get(), std::string());
-  SetBar(self->slider.get(), 0);
-  co_yield plat::WaitSeconds(kPauseSeconds);
-  if (!self) co_return;
-  const int64_t from = ShownNumber(self->hurt.get());
-  plat::Clock& clock = plat::Engine::Current().clock();
-  const double start = clock.realtimeD();
-  for (;;) {
-    NimblyHurtInfoItem* me = self.get();
-    if (!me) co_return;
-    const double t = (clock.realtimeD() - start) / kMoveSeconds;
-    if (t >= 1) break;
-    const int64_t v = std::max(from, static_cast<int64_t>(static_cast<double>(from) +
-                                                          static_cast<double>(finalNum - from) * t));
-    SetText(me->hurt.get(), std::to_string(v));
-    SetBar(me->slider.get(), NimblyHurtShare(v, me->MaxHurt));
-    co_yield plat::NextFrame();
-  }
-  SetText(self->hurt.get(), std::to_string(finalNum));
-  SetBar(self->slider.get(), NimblyHurtShare(finalNum, self->MaxHurt));
-}
-
-// ---- the detail row ----
-
-void NimblyHurtInfoDetailItem::SetUp() {
-  plat::SceneObject* o = sceneObject();
-  icon = At<plat::ui::Sprite>(o, "sprites", 0);
-  headFrame = At<plat::ui::Sprite>(o, "sprites", 1);
-  talent = At<plat::ui::Sprite>(o, "sprites", 2);
-  hurt = At<plat::ui::Label>(o, "labels", 0);
-  level = At<plat::ui::Label>(o, "labels", 1);
-  skill0 = At<plat::ui::Label>(o, "labels", 2);
-  skill1 = At<plat::ui::Label>(o, "labels", 3);
-  skill2 = At<plat::ui::Label>(o, "labels", 4);
-  total = At<plat::ui::Label>(o, "labels", 5);
-  starRoot = ObjectAt(o, "objects", 0);
-  totalSlider = At<plat::ui::Slider>(o, "sliders", 0);
-  skill2Slider = At<plat::ui::Slider>(o, "sliders", 1);
-  skill1Slider = At<plat::ui::Slider>(o, "sliders", 2);
-  skill0Slider = At<plat::ui::Slider>(o, "sliders", 3);
-  hurtSlider = At<plat::ui::Slider>(o, "sliders", 4);
-}
-
-std::string NimblyHurtInfoDetailItem::CalNumFormat(int64_t num) {
-  constexpr int64_t kTenThousands = 100000;
-  constexpr int64_t kHundredMillions = 1000000000;
-  if (num < kTenThousands) return std::to_string(num);
-  if (num < kHundredMillions)
-    return StringFormatArgs(SysDelegate::Localised("hurtinfo_hurtNumberFormat1"),
-                            FormatValue(plat::Value(static_cast<float>(static_cast<double>(num) / 10000.0)), "#.#"));
-  return StringFormatArgs(SysDelegate::Localised("hurtinfo_hurtNumberFormat2"),
-                          FormatValue(plat::Value(static_cast<float>(static_cast<double>(num) / 100000000.0)), "#.#"));
-}
-
-void NimblyHurtInfoDetailItem::NimblyDoBindValue(const NimblyHurtRecordItemPtr& item) {
-  if (!item) {
-    ShowRowContent(sceneObject(), false);
-    return;
-  }
-  ShowRowContent(sceneObject(), true);
-  NimblyHurtHead{icon.get(), headFrame.get(), talent.get(), level.get(), starRoot.get()}.Bind(*item);
-  SetText(hurt.get(), CalNumFormat(item->normalDam));
-  SetBar(hurtSlider.get(), NimblyHurtShare(item->normalDam, MaxHurt));
-  plat::ui::Label* labels[] = {skill0.get(), skill1.get(), skill2.get()};
-  plat::ui::Slider* bars[] = {skill0Slider.get(), skill1Slider.get(), skill2Slider.get()};
-  for (size_t i = 0; i < 3; ++i) {
-    const bool has = i < item->skillTotalDams.size();
-    SetText(labels[i], has ? CalNumFormat(item->skillTotalDams[i]) : std::string());
-    SetBar(bars[i], has ? NimblyHurtShare(item->skillTotalDams[i], MaxHurt) : 0.0f);
-  }
-  SetText(total.get(), CalNumFormat(item->hurt));
-  SetBar(totalSlider.get(), NimblyHurtShare(item->hurt, MaxHurt));
-}
-
-// ---- the lists ----
-
-void NimblyHurtInfoList::NimblyBindValue(const NimblyHurtRecordItemPtr& v, plat::SceneObject* obj) {
-  if (NimblyHurtInfoItem* row = obj ? obj->GetComponent<NimblyHurtInfoItem>() : nullptr) {
-    row->IsEnemy = IsEnemy;
-    row->MaxHurt = MaxHurt;
-    row->isHurt = isHurt;
-  }
-  NimblyListBase::NimblyBindValue(v, obj);
-}
-
-void NimblyHurtInfoList::StartMove() {
-  for (plat::SceneObject* o : items)
-    if (NimblyHurtInfoItem* row = o ? o->GetComponent<NimblyHurtInfoItem>() : nullptr; row && row->NimblyValue())
-      row->StartMove();
-}
-
-void NimblyHurtDetaiInfoList::NimblyBindValue(const NimblyHurtRecordItemPtr& v, plat::SceneObject* obj) {
-  if (NimblyHurtInfoDetailItem* row = obj ? obj->GetComponent<NimblyHurtInfoDetailItem>() : nullptr)
-    row->MaxHurt = MaxHurt;
-  NimblyListBase::NimblyBindValue(v, obj);
 }
 
 // ---- the statistics window ----

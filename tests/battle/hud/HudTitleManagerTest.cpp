@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "HudFixture.h"
+#include "battle/hud/HudWuJiangTitle.h"
+#include "battle/hud/NimblyHudBloodTitle.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Sprite.h"
 #include "ui/NimblyStarHelper.h"

@@ -18,6 +18,7 @@
 #include "battle/SoldierSkill.h"
 #include "battle/hud/HUDTextManager.h"
 #include "battle/hud/HudTitleManager.h"
+#include "battle/hud/NimblyHudBloodTitle.h"
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
 #include "core/SysDelegate.h"

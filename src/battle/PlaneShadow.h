@@ -1,0 +1,32 @@
+#pragma once
+// A flat shadow under a model: a plane that follows the model's "...Spine1" bone on the ground at
+// its height, hidden while the quality setting turns actor shadows off (and until Show after that).
+#include "battle/DecorateBehaviour.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/SceneObject.h"
+
+class PlaneShadow : public DecorateBehaviour {
+ public:
+  static constexpr float DEF_HEIGHT = 0.03f;
+  // The name of the engine's built-in shadow plane.
+  static constexpr const char* kShadowResource = "PlaneShadow/ShadowPlane";
+
+  plat::LiveRef<plat::SceneObject> shadow;
+  plat::LiveRef<plat::SceneObject> pivot;
+  plat::LiveRef<plat::SceneObject> owner;
+  float height = 0;
+  bool hide = false;
+
+  // The object's shadow as it is, or a new one bound to the object at that height. The object's
+  // active state is left as it is (a window may keep a model hidden while it gets its shadow).
+  static PlaneShadow* Decorate(plat::SceneObject* gb, float height);
+  // Makes the shadow plane (a child of gb keeping its world placement) and finds the pivot bone.
+  void Bind(plat::SceneObject* gb);
+  void Show();
+  void Hide();
+  float ShadowHeight() const { return height; }
+  void ShadowHeight(float h) { height = h; }
+
+  void EveryFrame() override;
+  void OnDestroy() override;
+};

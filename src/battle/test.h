@@ -1,0 +1,5 @@
+#pragma once
+// An empty component.
+#include "core/BehaviourBase.h"
+
+class test : public BehaviourBase {};

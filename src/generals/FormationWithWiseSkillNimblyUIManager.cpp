@@ -11,6 +11,7 @@
 #include "resources/ObjectCache.h"
 #include "ui/NimblyStarHelper.h"
 #include "ui/NimblyWiseSkillTbl.h"
+#include "ui/OnClickWrapper.h"
 #include "ui/WiseSkillDisplayNimblyUIManager.h"
 #include "ui/WiseSkillNimblyUIManager.h"
 #include "ui/WiseskillDesView.h"

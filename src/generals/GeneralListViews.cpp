@@ -13,8 +13,8 @@
 #include "resources/ResTableFullNameWrapper.h"
 #include "ui/NimblyDropHelper.h"
 #include "ui/NimblyStarHelper.h"
+#include "ui/OnClickWrapper.h"
 #include "ui/UI3DFX.h"
-#include "ui/UIEvent.h"
 
 namespace {
 

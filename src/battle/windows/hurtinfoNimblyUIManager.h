@@ -31,6 +31,7 @@
 #include "records/ArenaRequests.h"
 #include "ui/NimblyListBase.h"
 #include "ui/UIManager.h"
+#include "ui/UIPageItem.h"
 
 class UIPageTable;
 class UIPageItem;

@@ -9,9 +9,9 @@
 #include "ui/NimblyDropHelper.h"
 #include "ui/NimblyRewardItemProp.h"
 #include "ui/NimblyStarHelper.h"
+#include "ui/OnClickWrapper.h"
 #include "ui/UI3DFX.h"
 #include "ui/UIController.h"
-#include "ui/UIEvent.h"
 #include "ui/WiseSkillNimblyUIManager.h"
 
 using namespace stages_detail;

@@ -16,9 +16,9 @@
 #include "ui/NimblyRewardItemProp.h"
 #include "ui/NimblyStarHelper.h"
 #include "ui/NimblyTopWindowContent.h"
+#include "ui/OnClickWrapper.h"
 #include "ui/UI3DFX.h"
 #include "ui/UIController.h"
-#include "ui/UIEvent.h"
 
 using namespace stages_detail;
 

@@ -16,7 +16,7 @@
 #include "platform/physics/Collider.h"
 #include "records/BattleStarts.h"
 #include "resources/ObjectCache.h"
-#include "ui/UIEvent.h"
+#include "ui/OnClickWrapper.h"
 
 using namespace stages_detail;
 

@@ -18,8 +18,8 @@
 #include "records/BattleStarts.h"
 #include "resources/ObjectCache.h"
 #include "ui/NimblyStarHelper.h"
+#include "ui/OnClickWrapper.h"
 #include "ui/UI3DFX.h"
-#include "ui/UIEvent.h"
 
 using namespace stages_detail;
 

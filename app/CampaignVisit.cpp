@@ -18,8 +18,9 @@
 #include "records/BattleEnd.h"
 #include "records/CampaignRequests.h"
 #include "records/Generals.h"
-#include "ui/NimblyRuleView.h"
+#include "ui/NimblyRuleDialogView.h"
 #include "ui/NimblyUIDialog.h"
+#include "ui/OnClickWrapper.h"
 #include "ui/UIController.h"
 
 namespace {

@@ -31,6 +31,8 @@
 #include "resources/ResTableContainer.h"
 #include "ui/ModelWrapper.h"
 #include "ui/NimblyUI3DHelper.h"
+#include "ui/UI3DManager.h"
+#include "ui/UI3dSceneCache.h"
 
 namespace {
 

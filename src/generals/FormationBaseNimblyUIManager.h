@@ -41,8 +41,8 @@
 #include "records/CampaignRequests.h"
 #include "records/Generals.h"
 #include "ui/NimblyListBase.h"
+#include "ui/OnClickWrapper.h"
 #include "ui/UI3DFX.h"
-#include "ui/UIEvent.h"
 #include "ui/UIManager.h"
 #include "ui/UIPageTable.h"
 

@@ -10,6 +10,7 @@
 #include "records/Generals.h"
 #include "records/SessionCore.h"
 #include "ui/UIEvent.h"
+#include "ui/OnClickWrapper.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "ui/NimblyStarHelper.h"
 #include "ui/UIEvent.h"
 #include "ui/WiseSkillDisplayNimblyUIManager.h"
+#include "ui/OnClickWrapper.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "ui/NimblyStarHelper.h"
 #include "ui/NimblyWiseSkillTbl.h"
 #include "ui/UIEvent.h"
+#include "ui/OnClickWrapper.h"
 
 namespace {
 

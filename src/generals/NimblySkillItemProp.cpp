@@ -10,6 +10,7 @@
 #include "ui/NimblyStarHelper.h"
 #include "ui/UI3DFX.h"
 #include "ui/UIEvent.h"
+#include "ui/OnClickWrapper.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "ui/NimblyWiseSkillTbl.h"
 #include "ui/UIEvent.h"
 #include "ui/WiseSkillNimblyUIManager.h"
+#include "ui/OnClickWrapper.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "resources/NimblyAtlasHelper.h"
 #include "ui/NimblyDropHelper.h"
 #include "ui/UIEvent.h"
+#include "ui/OnClickWrapper.h"
 
 namespace {
 

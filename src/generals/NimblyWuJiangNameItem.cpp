@@ -4,6 +4,7 @@
 
 #include "platform/widgets/WidgetLists.h"
 #include "ui/UIEvent.h"
+#include "ui/OnClickWrapper.h"
 
 namespace {
 

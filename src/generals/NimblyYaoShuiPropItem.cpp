@@ -8,6 +8,7 @@
 #include "ui/NimblyDropHelper.h"
 #include "ui/NimblyStarHelper.h"
 #include "ui/UIEvent.h"
+#include "ui/OnClickWrapper.h"
 
 namespace {
 

@@ -30,9 +30,9 @@
 #include "ui/NimblyFloatView.h"
 #include "ui/NimblyStarHelper.h"
 #include "ui/NimblyTopWindowContent.h"
+#include "ui/OnClickWrapper.h"
 #include "ui/UI3DFX.h"
 #include "ui/UIController.h"
-#include "ui/UIEvent.h"
 
 namespace {
 

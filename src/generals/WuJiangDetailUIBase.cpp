@@ -5,8 +5,8 @@
 #include "platform/widgets/WidgetLists.h"
 #include "resources/ObjectCache.h"
 #include "ui/MarkChangedHelper.h"
+#include "ui/OnClickWrapper.h"
 #include "ui/UIController.h"
-#include "ui/UIEvent.h"
 
 void WuJiangDetailUIBaseCore::SetUp() {
   auto* lists = sceneObject()->GetComponent<plat::ui::WidgetLists>();

@@ -6,6 +6,7 @@
 #include "platform/widgets/WidgetLists.h"
 #include "ui/UI3DFX.h"
 #include "ui/UIEvent.h"
+#include "ui/OnClickWrapper.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "platform/widgets/WidgetLists.h"
 #include "records/Generals.h"
 #include "records/SessionCore.h"
+#include "ui/OnClickWrapper.h"
 #include "ui/UIController.h"
-#include "ui/UIEvent.h"
 
 namespace {
 

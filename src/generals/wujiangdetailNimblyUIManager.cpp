@@ -49,6 +49,7 @@
 #include "ui/FingerMove.h"
 #include "ui/ModelWrapper.h"
 #include "ui/NimblyFloatView.h"
+#include "ui/NimblySpinWithMouse.h"
 #include "ui/NimblyUI3DHelper.h"
 #include "ui/OverlayDelegate.h"
 #include "ui/UI3DFX.h"

@@ -11,7 +11,7 @@
 #include "resources/ObjectCache.h"
 #include "ui/BoxedAction.h"
 #include "ui/NimblyShadow.h"
-#include "ui/UIEvent.h"
+#include "ui/OnClickWrapper.h"
 
 void chooseheadNimblyUIManager::NimblyInitOther() {
   ShowWindowAni = true;

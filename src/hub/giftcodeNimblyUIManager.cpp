@@ -21,8 +21,8 @@
 #include "ui/NimblyFloatView.h"
 #include "ui/NimblyReceivedItemView.h"
 #include "ui/NimblyTopWindowContent.h"
+#include "ui/OnClickWrapper.h"
 #include "ui/UIController.h"
-#include "ui/UIEvent.h"
 
 namespace {
 

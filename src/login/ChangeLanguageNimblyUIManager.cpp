@@ -8,7 +8,7 @@
 #include "platform/widgets/Toggle.h"
 #include "resources/ObjectCache.h"
 #include "resources/ResTableContainer.h"
-#include "ui/UIEvent.h"
+#include "ui/OnClickWrapper.h"
 
 void ChangeLanguageNimblyUIManager::NimblyInitOther() {
   ShowShadow = true;

@@ -21,6 +21,7 @@
 #include "ui/ModelWrapper.h"
 #include "ui/NimblyUI3DHelper.h"
 #include "ui/UI3DFX.h"
+#include "ui/UI3DManager.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "ui/BoxedAction.h"
 #include "ui/NimblyShadow.h"
 #include "ui/UI3DFX.h"
+#include "ui/UI3DFxContainer.h"
 
 void noticeNimblyUIManager::NimblyInitOther() {
   hideTopWindow = true;

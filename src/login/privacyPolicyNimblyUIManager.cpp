@@ -5,7 +5,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/WidgetLists.h"
-#include "ui/UIEvent.h"
+#include "ui/OnClickWrapper.h"
 
 namespace {
 

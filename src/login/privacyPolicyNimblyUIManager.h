@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/OnClickWrapper.h"
 #include "ui/UIManager.h"
 
 namespace plat::ui {

@@ -38,7 +38,7 @@
 #include "ui/DialogManager.h"
 #include "ui/NimblyFloatView.h"
 #include "ui/NimblyTopWindowContent.h"
-#include "ui/UI3DFX.h"
+#include "ui/UI3DFxContainer.h"
 #include "ui/UIController.h"
 
 namespace {

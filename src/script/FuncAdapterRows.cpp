@@ -33,9 +33,9 @@
 #include "ui/NimblyReceivedItemView.h"
 #include "ui/NimblyRuleView.h"
 #include "ui/NimblyShadow.h"
+#include "ui/NimblySpinWithMouse.h"
 #include "ui/NimblyStarHelper.h"
 #include "ui/NimblyTopWindowContent.h"
-#include "ui/UI3DFX.h"
 #include "ui/UIController.h"
 #include "ui/UIManager.h"
 

@@ -3,6 +3,7 @@
 #include "platform/engine/SceneObject.h"
 #include "script/LuaHelper.h"
 #include "ui/WidgetContainers.h"
+#include "ui/OnClickContainer.h"
 
 namespace Client::Library {
 

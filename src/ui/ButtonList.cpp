@@ -16,6 +16,7 @@
 #include "platform/widgets/LayoutFields.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/Texture.h"
+#include "ui/ButtonListContainer.h"
 
 using LocalUtils::Animations::MyTween;
 

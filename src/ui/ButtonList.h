@@ -119,12 +119,6 @@ class ButtonList : public plat::Component {
   plat::RoutineRef aniRun_;
 };
 
-// The bars of an asset, for code that looks them up.
-class ButtonListContainer : public plat::Component {
- public:
-  std::vector<plat::LiveRef<ButtonList>> buttonLists;
-};
-
 // Makes "ButtonList" and "ButtonListContainer" usable in layout templates and by name. Safe to
 // call more than once.
 void RegisterButtonListComponents();

@@ -1,8 +1,7 @@
 #pragma once
 // The UI root's scaling: MyUIRoot scales the root of all windows so that the design size fits the
-// screen and broadcasts messages to every enabled root; MyUIStretch undoes that scale along chosen
-// axes so that its object covers the screen.
-#include <cstdint>
+// screen and broadcasts messages to every enabled root (MyUIStretch undoes that scale for one
+// object).
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,13 +32,5 @@ class MyUIRoot : public plat::Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  void FirstFrame() override;
-};
-
-class MyUIStretch : public plat::Component {
- public:
-  enum class StretchType : int32_t { stretch_all = 0, stretch_horz = 1, stretch_vert = 2, Stretch_sameScale = 3 };
-  StretchType stretchType = StretchType::stretch_all;
-
   void FirstFrame() override;
 };

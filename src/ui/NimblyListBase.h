@@ -23,7 +23,7 @@
 #include "platform/widgets/Label.h"
 #include "resources/Localization.h"
 #include "ui/NimblyScrollList.h"
-#include "ui/UIEvent.h"
+#include "ui/OnClickWrapper.h"
 
 // Whether a value is the empty value that means "none": a null record, pointer or optional. Plain
 // values (numbers, texts) are never none, so an integer list whose checked value was never set

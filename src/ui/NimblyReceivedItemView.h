@@ -8,10 +8,7 @@
 // The popup asset's WidgetLists: panels 0 panel, 1 textPanel; objects 0 the normal list, 1 the
 // fight-soul list; clicks 0 the close button, 1 the shop button. Its UI3DFxContainer: effects 0
 // leftFX, 1 rightFX.
-//
-// The cell asset "ui_item_receiveditem": labels 0 lbName, 1 lbCount, 2 fightsoulName,
-// 3 fightsoulCount; sprites 0 logo, 1 itemFrame, 2 soul, 3 jinengshu, 4 fightsoulFrame,
-// 5 jiangling, 6 fightSoulIcon; objects 0 itemObj, 1 fightsoulObj, 2 starRoot, 3 emptyObj.
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,13 +16,11 @@
 #include <vector>
 
 #include "platform/engine/Value.h"
-#include "platform/widgets/Events.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/SkeletonAnimation.h"
-#include "platform/widgets/Sprite.h"
-#include "ui/NimblyListBase.h"
+#include "ui/NimblyReceivedItemScrollList.h"
+#include "ui/OnClickWrapper.h"
 
-struct NimblyRewardItem;
 class UI3DFX;
 
 // One general of the showcase.
@@ -33,36 +28,6 @@ struct NimblyShowWuJiangItem : plat::Boxed {
   std::string itemName;
   int32_t star = 0;
   bool isNew = false;
-};
-
-using NimblyRewardItemPtr = std::shared_ptr<NimblyRewardItem>;
-
-class NimblyReceivedItemProp : public NimblyListItemBase<NimblyRewardItemPtr>, public plat::ui::EventHandler {
- public:
-  plat::LiveRef<plat::ui::Label> lbName, lbCount, fightsoulName, fightsoulCount;
-  plat::LiveRef<plat::ui::Sprite> logo, itemFrame, soul, jinengshu, fightsoulFrame, jiangling, fightSoulIcon;
-  plat::LiveRef<plat::SceneObject> itemObj, fightsoulObj, starRoot, emptyObj;
-  std::string itemName;
-  // The tooltip depth, taken on the first press.
-  int32_t depth = -1;
-  // No tooltip for this cell.
-  bool isNull = false;
-
-  void SetUp() override;
-  // A null reward draws as the empty cell.
-  void NimblyDoBindValue(const NimblyRewardItemPtr& val) override;
-  void OnPress(bool isDown);
-  void OnUiPress(bool pressed) override { OnPress(pressed); }
-};
-
-class NimblyReceivedItemScrollList : public NimblyListBase<NimblyRewardItemPtr> {
- public:
-  std::string prefabName = "ui_item_receiveditem";
-  void SetPrefabName(std::string name) { prefabName = std::move(name); }
-  std::string PrefabName() const override { return prefabName; }
-  bool AddEmptyIfNotFull() const override { return false; }
-  NimblyRewardItemPtr CreateEmptyItem() override;
-  NimblyScrollListCore::ItemClass ItemType() const override { return NimblyScrollListCore::ItemOf<NimblyReceivedItemProp>(); }
 };
 
 class NimblyReceivedItemView : public plat::Component {

@@ -18,9 +18,10 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/media/Camera.h"
 #include "platform/widgets/Button.h"
+#include "ui/GameObjectContainer.h"
 #include "ui/NimblyScrollList.h"
-#include "ui/UIEvent.h"
-#include "ui/WidgetContainers.h"
+#include "ui/OnClickContainer.h"
+#include "ui/OnClickWrapper.h"
 
 template <class T>
 class NimblySelectItemBase : public plat::Component {

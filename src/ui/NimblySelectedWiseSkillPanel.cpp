@@ -8,11 +8,11 @@
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/WidgetLists.h"
 #include "resources/NimblyAtlasHelper.h"
+#include "ui/NimblySelectedWiseSkillItemPressHelper.h"
 #include "ui/NimblyStarHelper.h"
 #include "ui/NimblyWiseSkillAdvanceItem.h"
 #include "ui/NimblyWiseSkillDescriptionPanel.h"
 #include "ui/NimblyWiseSkillTbl.h"
-#include "ui/WiseskillDesView.h"
 
 namespace {
 

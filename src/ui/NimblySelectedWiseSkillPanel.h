@@ -14,6 +14,7 @@
 
 #include "platform/engine/Component.h"
 #include "records/Generals.h"
+#include "ui/NimblySelectedWiseSkillItemPressHelper.h"
 
 namespace plat::ui {
 class Sprite;

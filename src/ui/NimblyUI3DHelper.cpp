@@ -17,10 +17,13 @@
 #include "resources/ResTableContainer.h"
 #include "resources/ResTableFullNameWrapper.h"
 #include "ui/ModelWrapper.h"
-#include "ui/NimblyObjectPicker.h"
+#include "ui/NimblyExclusiveWeaponRotate.h"
+#include "ui/NimblyUI3DCamera.h"
 #include "ui/UI3DFX.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/media/layout/MediaLayouts.h"
+#include "ui/UI3DManager.h"
+#include "ui/UI3dSceneCache.h"
 
 namespace {
 
@@ -47,17 +50,6 @@ void WalkHierarchy(SceneObject* o, const std::function<void(SceneObject*)>& fn) 
 }
 
 }  // namespace
-
-// ---- UI3DManager, NimblyExclusiveWeaponRotate ----
-
-void UI3DManager::AfterAwake() { NimblyObjectPicker::Root3D::Current().transform = sceneObject(); }
-
-void NimblyExclusiveWeaponRotate::EveryFrame() {
-  if (!Rotate) return;
-  const float dt = static_cast<float>(plat::Engine::Current().clock().deltaTime());
-  SceneObject* o = sceneObject();
-  o->SetLocalRotation(plat::Quat::Euler(0, RotateSpeed * dt, 0) * o->localRotation());
-}
 
 // ---- the helper ----
 

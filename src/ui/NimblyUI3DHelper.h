@@ -6,7 +6,6 @@
 // that started them.
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -15,36 +14,11 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/SceneObject.h"
 #include "records/LightmapInfo.h"
-#include "ui/NimblySelectListBase.h"
 
 class WeaponBinder;
 
 // The hand that carries the main weapon.
 enum class NimblyWeaponHandType : int32_t { Right = 0, Left = 1, All = 2 };
-
-// The 3D root: its object is the parent of the helper's content; it hands that object to the
-// object picker.
-class UI3DManager : public SingletonBehaviour<UI3DManager> {
- protected:
-  void AfterAwake() override;
-};
-
-// Instantiated scenes by full name ("scene_<name>").
-class UI3dSceneCache : public SingletonBehaviour<UI3dSceneCache> {
- public:
-  std::map<std::string, plat::LiveRef<plat::SceneObject>> scenes;
-};
-
-// The camera of 3D content in windows.
-class NimblyUI3DCamera : public NimblyCameraBase<NimblyUI3DCamera> {};
-
-// Turns its object about the vertical axis while Rotate is set.
-class NimblyExclusiveWeaponRotate : public plat::Component {
- public:
-  bool Rotate = true;
-  float RotateSpeed = 30;  // degrees per second
-  void EveryFrame() override;
-};
 
 class NimblyUI3DHelper : public SingletonBehaviour<NimblyUI3DHelper> {
  public:

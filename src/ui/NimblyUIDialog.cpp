@@ -19,8 +19,10 @@
 #include "resources/IResTable.h"
 #include "resources/ObjectCache.h"
 #include "resources/ResTableContainer.h"
+#include "ui/Dialog3DCamera.h"
 #include "ui/ModelWrapper.h"
 #include "ui/UI3DFX.h"
+#include "ui/UI3DFxContainer.h"
 #include "ui/UIController.h"
 #include "ui/detail/OverlayWidgets.h"
 

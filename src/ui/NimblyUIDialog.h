@@ -22,12 +22,8 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/widgets/Label.h"
 #include "ui/DialogManager.h"
-#include "ui/NimblySelectListBase.h"
 
 class UI3DFX;
-
-// The camera singleton of dialogue models (Open enables it and its camera, Close disables both).
-class Dialog3DCamera : public NimblyCameraBase<Dialog3DCamera> {};
 
 class NimblyUIDialog : public SingletonBehaviour<NimblyUIDialog> {
  public:

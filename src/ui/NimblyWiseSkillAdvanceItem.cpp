@@ -9,7 +9,7 @@
 #include "resources/NimblyAtlasHelper.h"
 #include "ui/NimblyDropHelper.h"
 #include "ui/NimblyStarHelper.h"
-#include "ui/UIEvent.h"
+#include "ui/OnClickWrapper.h"
 #include "ui/WiseSkillNimblyUIManager.h"
 #include "ui/detail/OverlayWidgets.h"
 #include "ui/detail/WiseSkillDropGuide.h"

@@ -12,7 +12,7 @@
 #include "ui/NimblyDropHelper.h"
 #include "ui/NimblyFloatView.h"
 #include "ui/NimblyStarHelper.h"
-#include "ui/UIEvent.h"
+#include "ui/OnClickWrapper.h"
 #include "ui/WiseSkillNimblyUIManager.h"
 #include "ui/detail/WiseSkillDropGuide.h"
 

@@ -3,6 +3,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "ui/DescProp.h"
 #include "ui/NimblyReceivedItemView.h"
+#include "ui/NimblyRuleDialogView.h"
 #include "ui/NimblyRuleView.h"
 
 void RegisterRewardComponents() {

@@ -1,25 +1,23 @@
 #pragma once
 // Window effects: one particle effect slot on a widget (UI3DFX), loaded on demand into a group of
 // its own and drawn between the window's widgets at its panel's starting render queue plus its
-// depth; the slot and button lists of an asset; the tap ripple that follows every new touch; and
-// turning a model by dragging it.
+// depth. The slot and button lists of an asset (UI3DFxContainer, UIButtonContainer), the tap ripple
+// that follows every new touch (CoupleBackFxManager) and turning a model by dragging it
+// (NimblySpinWithMouse) are registered with it.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "core/Singleton.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
-#include "platform/widgets/Events.h"
 
 namespace plat {
 class Engine;
 class ParticleSystem;
 class SceneObject;
 namespace ui {
-class Button;
 class Panel;
 }  // namespace ui
 }  // namespace plat
@@ -74,47 +72,6 @@ class UI3DFX : public plat::Component {
   // Sets up a new instance under the slot: layers, render queues, particle sizes.
   void Decorate(plat::SceneObject* fx, const std::vector<plat::ParticleSystem*>& systems) const;
   void Finish(Finished onFinished);
-};
-
-// The effect slots of an asset, in the order set on it.
-class UI3DFxContainer : public plat::Component {
- public:
-  std::vector<plat::LiveRef<UI3DFX>> ui3dFx;
-};
-
-// The buttons of an asset, in the order set on it.
-class UIButtonContainer : public plat::Component {
- public:
-  std::vector<plat::LiveRef<plat::ui::Button>> buttons;
-};
-
-// The tap ripple: two panels with an effect slot each, moved to every new touch above the
-// current window.
-class CoupleBackFxManager : public SingletonBehaviour<CoupleBackFxManager> {
- public:
-  plat::LiveRef<plat::ui::Panel> window;
-  plat::LiveRef<plat::ui::Panel> window1;
-  plat::LiveRef<UI3DFX> coupleBackFx;
-  plat::LiveRef<UI3DFX> coupleBackFx1;
-
-  void FirstFrame() override;
-  void EveryFrame() override;
-
- protected:
-  // The first two panels and effect slots under its object (its containers' lists first).
-  void AfterAwake() override;
-};
-
-// Turns a model about its vertical axis by dragging it: -0.5 degrees per pixel of horizontal drag
-// at speed 1.
-class NimblySpinWithMouse : public plat::Component, public plat::ui::EventHandler {
- public:
-  plat::LiveRef<plat::SceneObject> target;
-  float speed = 1;
-  plat::LiveRef<plat::SceneObject> mTrans;
-
-  void FirstFrame() override;
-  void OnUiDrag(plat::Vec2 delta) override;
 };
 
 // Makes "UI3DFX", "UI3DFxContainer", "UIButtonContainer", "CoupleBackFxManager" and

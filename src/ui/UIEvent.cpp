@@ -9,8 +9,8 @@ namespace {
 
 float RealNow() { return plat::Engine::Current().clock().realtimeSinceStartup(); }
 
-// The guard shared by UIEvent and OnClickWrapper: true (and the time taken) when at least the
-// guard time has passed since the last accepted click.
+// The click guard (also OnClickWrapper's): true (and the time taken) when at least the guard time
+// has passed since the last accepted click.
 bool TakeClick(float& clickStartTime) {
   const float now = RealNow();
   if (now - clickStartTime < UIEvent::kClickGuard) return false;
@@ -126,13 +126,4 @@ void UIEvent::OnUiKey(int keyCode) {
   if (!enabled() || trigger != Trigger::OnKey) return;
   PlaySound(false);
   SysDelegate::OnKey(sceneObject(), EventName(), static_cast<int32_t>(keyCode));
-}
-
-void OnClickWrapper::OnClick() {
-  if (!onClick) return;
-  if (!TakeClick(clickStartTime)) return;
-  CallIfSet(SysDelegate::hideFloatHint);
-  CallIfSet(SysDelegate::HideGoToEffect);
-  onClick(sceneObject());
-  if (!soundName.empty()) SysDelegate::playUISound(soundName);
 }

@@ -3,9 +3,8 @@
 // on the widget becomes the event "On" + the object's name + a suffix by kind ("NimblyClick",
 // "NimblySubmit", ...), passed through the name map and handed to the SysDelegate hook of its kind,
 // which the window stack controller points at its routing (UIController::BindWidgetEvents). A
-// widget whose code binds an action directly carries an OnClickWrapper instead.
+// widget whose code binds an action directly carries an OnClickWrapper (OnClickWrapper.h) instead.
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -59,16 +58,4 @@ class UIEvent : public plat::Component, public plat::ui::EventHandler {
   // Steps 2 to 4 of raising a click (the guard, the sound, the hooks); false when it is dropped.
   bool PassClick(bool guarded);
   void PlaySound(bool onlyWhenSet) const;
-};
-
-// A click action bound by code, with the same 0.1 s guard as UIEvent's OnClick.
-class OnClickWrapper : public plat::Component, public plat::ui::EventHandler {
- public:
-  // ---- fields, in order ----
-  std::function<void(plat::SceneObject*)> onClick;
-  std::string soundName;
-  float clickStartTime = 0;
-
-  void OnClick();
-  void OnUiClick() override { OnClick(); }
 };

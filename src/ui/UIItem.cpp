@@ -2,6 +2,7 @@
 
 #include "platform/engine/SceneObject.h"
 #include "ui/UI3DFX.h"
+#include "ui/UI3DFxContainer.h"
 
 void UIItem::SetUp() {
   plat::SceneObject* obj = sceneObject();

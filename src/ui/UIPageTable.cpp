@@ -3,52 +3,7 @@
 #include <string>
 
 #include "core/Debuger.h"
-#include "core/SysDelegate.h"
-
-// ---- UIPageItem ----
-
-void UIPageItem::FindTable() {
-  if (initDone) return;
-  UIPageTable* t = sceneObject()->GetComponentInParent<UIPageTable>(true);
-  pageTable = plat::LiveRef<UIPageTable>(t);
-  if (!t) Debuger::Log("null page table", LogLevel::Error);
-  initDone = true;
-}
-
-void UIPageItem::InitShow(bool show) {
-  FindTable();
-  isShow = show;
-}
-
-void UIPageItem::OnChecked(bool isChecked, bool force) {
-  FindTable();
-  if (!isChecked) {
-    if (activeFront) activeFront->SetActive(false);
-    if (targetPage) targetPage->SetActive(false);
-    if (pageTitle) pageTitle->color = deactiveColor;
-  } else if (!isShow) {
-    if (activeFront) activeFront->SetActive(true);
-    if (targetPage) targetPage->SetActive(true);
-    isShow = true;
-    if (UIPageTable* t = pageTable.get()) t->OnShow(this);
-    if (pageTitle) pageTitle->color = activeColor;
-  } else if (force) {
-    if (UIPageTable* t = pageTable.get()) t->OnShow(this);
-  }
-  isShow = isChecked;
-}
-
-void UIPageItem::OnUiClick() {
-  if (SysDelegate::playUISound) SysDelegate::playUISound(kTapSound);
-  if (canCheck) {
-    OnChecked(true, false);
-  } else if (tips) {
-    tips(pageIndex);
-  }
-  if (SysDelegate::HideGoToEffect) SysDelegate::HideGoToEffect();
-}
-
-// ---- UIPageTable ----
+#include "ui/UIPageItem.h"
 
 void UIPageTable::Collect() {
   if (initDone) return;
@@ -94,35 +49,4 @@ void UIPageTable::HideOthers(UIPageItem* pageItem) {
   const auto copy = pages;
   for (auto& p : copy)
     if (UIPageItem* item = p.get(); item && item != pageItem) item->OnChecked(false, false);
-}
-
-// ---- TabControl ----
-
-void TabControl::SelectTab(const TabControlEntry& entry) {
-  for (const TabControlEntry& e : entries) {
-    const bool chosen = e.panel == entry.panel && e.tab == entry.tab;
-    if (plat::SceneObject* p = e.panel.get()) p->SetActive(chosen);
-    if (plat::ui::Button* b = e.tab.get()) b->SetButtonEnabled(!chosen);
-  }
-}
-
-void TabControl::SelectTab(int32_t tabIndex) {
-  if (tabIndex < 0 || static_cast<size_t>(tabIndex) >= entries.size()) return;
-  const TabControlEntry entry = entries[static_cast<size_t>(tabIndex)];
-  SelectTab(entry);
-}
-
-void TabControl::FirstFrame() {
-  plat::LiveRef<TabControl> self(this);
-  for (const TabControlEntry& e : entries) {
-    plat::ui::Button* b = e.tab.get();
-    if (!b) continue;
-    TabControlEntry entry = e;
-    b->onClick.Add([self, entry] {
-      if (!self) return;
-      self->SelectTab(entry);
-      if (self->TabEntryClickCallback) self->TabEntryClickCallback(entry);
-    });
-  }
-  if (!entries.empty()) SelectTab(entries.front());
 }

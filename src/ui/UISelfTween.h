@@ -5,15 +5,10 @@
 // their self tweens off when set up and play them forward each time they are shown.
 #include <cstdint>
 
-#include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/widgets/AnimationCurve.h"
 #include "ui/UIManager.h"
-
-class UISelfTweenBase : public plat::Component {
- public:
-  virtual void Play(bool forward) = 0;
-};
+#include "ui/UISelfTweenBase.h"
 
 class UISelfTween : public UISelfTweenBase, public ISelfTween {
  public:

@@ -1,11 +1,11 @@
 #include "ui/UiComponents.h"
 
-#include "core/LocalPrefs.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/Layout.h"
+#include "ui/Align.h"
+#include "ui/FontHelper.h"
 #include "ui/NimblyShadow.h"
 #include "ui/ScaleManager.h"
-#include "ui/UIController.h"
 #include "ui/UIManager.h"
 #include "ui/WidgetContainers.h"
 #include "ui/WidgetLayouts.h"
@@ -40,32 +40,4 @@ void RegisterUiComponents() {
   types.Register<NimblyShadow>("NimblyShadow");
   types.Register<ScaleManager>("ScaleManager");
   types.Register<FontHelper>("FontHelper");
-}
-
-void Align::FirstFrame() {
-  plat::Vec3 p = sceneObject()->localPosition();
-  if (plat::SceneObject* x = XAlign.get()) p.x = x->localPosition().x + xOffset;
-  if (plat::SceneObject* y = YAlign.get()) p.y = y->localPosition().y + yOffset;
-  sceneObject()->SetLocalPosition(p);
-}
-
-void FontHelper::SetUp() { ReloadFonts(); }
-
-void FontHelper::ReloadFonts() {
-  const std::string code = LocalPrefs::GetString("LocalLanguage");
-  for (auto& f : fonts) {
-    if (!f) continue;
-    f->Reload((f->name().find("meishuzi") != std::string::npos ? "meishuzi-" : "ttf-") + code);
-  }
-}
-
-void NimblyItemBase::BindDesc(bool) {}
-
-void NimblyItemBase::OnUiPress(bool pressed) {
-  if (isNull) return;
-  if (depth < 0) {
-    UIController* c = UIController::instance();
-    depth = (c ? c->CalcDepthOffset() : 3) + 1;
-  }
-  BindDesc(pressed);
 }

@@ -1,6 +1,9 @@
 #include "ui/WidgetContainers.h"
 
 #include "platform/widgets/Layout.h"
+#include "ui/GameObjectContainer.h"
+#include "ui/OnClickContainer.h"
+#include "ui/OnClickWrapper.h"
 
 void RegisterWidgetContainers() {
   using plat::ui::FieldList;

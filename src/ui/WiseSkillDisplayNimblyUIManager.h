@@ -1,7 +1,8 @@
 #pragma once
 // The window bases of windows that show the wise skills and the therion boss of formations:
 // WiseSkillDisplayNimblyUIManager for one formation per side (up to three wise skills each),
-// WiseSkillsDisplayNimblyUIManager for three formations per side. A wise-skill cell and a boss
+// WiseSkillsDisplayNimblyUIManager (WiseSkillsDisplayNimblyUIManager.h) for three formations per
+// side. A wise-skill cell and a boss
 // cell are objects with the children "Sprite_icon" and "Sprite_frame"; a cell's tooltip sits on its
 // frame (WiseskillItemPressHelper).
 //
@@ -21,7 +22,6 @@
 #include "platform/engine/SceneObject.h"
 #include "ui/UIManager.h"
 
-struct NimblyFormation;
 struct NimblyWiseSkillData;
 
 namespace plat::ui {
@@ -56,6 +56,12 @@ int32_t BossQuality(const std::string& bossID);
 std::string BossHead(const std::string& bossID);
 // Whether the player's therion feed is low (false without the session).
 bool TherionFeedLow();
+// The entries from..to (exclusive) of the root's WidgetLists list of the kind, and its length
+// (none without the lists).
+Cells ListRange(plat::SceneObject* root, const char* kind, size_t from, size_t to);
+size_t ListSize(plat::SceneObject* root, const char* kind);
+// The tooltip takes a new depth on its next show.
+void RecalTooltipDepth();
 
 }  // namespace wise_skill_display
 
@@ -90,38 +96,4 @@ class WiseSkillDisplayNimblyUIManager : public UIManager {
   void InitBossItemInfo(const std::optional<std::string>& bossID, const std::optional<std::string>& enemyBossID);
   void BindBossItemSprite(const std::optional<std::string>& bossID);
   void BindeEnemyBossItemSprite(const std::optional<std::string>& bossID);
-};
-
-class WiseSkillsDisplayNimblyUIManager : public UIManager {
- public:
-  using Formations = std::vector<std::shared_ptr<NimblyFormation>>;
-
-  WiseSkillsDisplayNimblyUIManager() = default;
-  explicit WiseSkillsDisplayNimblyUIManager(FromTemplate t) : UIManager(t) {}
-
-  // ---- fields, in order ----
-  wise_skill_display::Cells _myWiseSkillParents;
-  wise_skill_display::Cells _enemySkillParents;
-  wise_skill_display::Cells bossItems;
-  wise_skill_display::Cells enemyBossItems;
-
-  void NimblyInitOther() override;
-  void NimblyDeActive() override;
-
-  // How many of an opponent's three formations stay hidden at a rank: 3 at rank 1, 2 at ranks 2 to
-  // 50, 1 at ranks 51 to 300, else 0 (the player's own side passes -1).
-  static int32_t HiddenFormationCount(int32_t rank);
-
-  // The player's parents from the player's formations (rank -1) and, when the window has opponent
-  // parents, the opponent's at the opponent's rank. A parent without a formation shows no cells.
-  void NimblyInitWiseSkillInfo(const Formations* myFormations, const Formations* enemyFormations, plat::Vec3 tipsOffset,
-                               int32_t rank);
-  // Every boss cell of a side shows that side's boss.
-  void InitBindBossItemsInfo(const std::optional<std::string>& myBossID, const std::optional<std::string>& enemyBossID);
-  void BindBossItemsSprite(const std::optional<std::string>& bossID);
-  void BindEnemyBossItemsSprite(const std::optional<std::string>& bossID);
-
- private:
-  void BindParents(const wise_skill_display::Cells& parents, const Formations* formations, plat::Vec3 tipsOffset,
-                   int32_t rank);
 };

@@ -1,41 +1,15 @@
 #pragma once
 // The list of the wise-skill window: every wise skill of the player in rank order, one chosen at a
-// time, each cell with the skill's icon, frame, type badge and name, a shade while it is not
-// activated, its level once it is, and a red dot while it can be activated with the items in the
-// bag.
-//
-// The cell asset "ui_item_WiseSkill": objects 0 the check mark, 1 the shade, 2 the level holder,
-// 3 the red dot; sprites 0 the frame, 1 the icon, 2 the type badge; labels 0 the name, 1 the level;
-// clicks 0 the cell.
+// time, each cell (NimblyWiseSkillItem) with the skill's icon, frame, type badge and name, a shade
+// while it is not activated, its level once it is, and a red dot while it can be activated with
+// the items in the bag.
 #include <memory>
 #include <string>
 
-#include "platform/engine/Object.h"
 #include "ui/NimblyListBase.h"
-
-namespace plat::ui {
-class Sprite;
-class Label;
-}  // namespace plat::ui
+#include "ui/NimblyWiseSkillItem.h"
 
 struct NimblyWiseSkillData;
-
-class NimblyWiseSkillItem : public NimblyCheckedItemBase<std::shared_ptr<NimblyWiseSkillData>> {
- public:
-  // ---- fields, in order ----
-  plat::LiveRef<plat::SceneObject> _checkedObj;  // also the base's check mark
-  plat::LiveRef<plat::SceneObject> _shade;
-  plat::LiveRef<plat::SceneObject> _levelObj;
-  plat::LiveRef<plat::SceneObject> _hint;
-  plat::LiveRef<plat::ui::Sprite> _frame;
-  plat::LiveRef<plat::ui::Sprite> _icon;
-  plat::LiveRef<plat::ui::Sprite> _wiseSkillType;
-  plat::LiveRef<plat::ui::Label> _name;
-  plat::LiveRef<plat::ui::Label> _level;
-
-  void SetUp() override;
-  void NimblyDoBindValue(const std::shared_ptr<NimblyWiseSkillData>& data) override;
-};
 
 class WiseSkillList : public NimblyCheckedListBase<std::shared_ptr<NimblyWiseSkillData>> {
  public:

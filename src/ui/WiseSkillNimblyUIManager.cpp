@@ -10,7 +10,8 @@
 #include "ui/NimblyDropHelper.h"
 #include "ui/NimblyStarHelper.h"
 #include "ui/NimblyWiseSkillTbl.h"
-#include "ui/WiseskillDesView.h"
+#include "ui/NimblyWiseskillUpgradeDesp.h"
+#include "ui/WiseskillItemPressHelper.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "platform/engine/Routine.h"
 #include "records/Generals.h"
 #include "ui/BaseNimblyUIManager.h"
+#include "ui/WiseSkillIntensifySuccessPanel.h"
 
 namespace plat {
 class SceneObject;
@@ -32,48 +33,11 @@ class SkeletonAnimation;
 struct NimblyWiseSkillData;
 struct WiseSkillPassiveItem;
 struct WiseSkillPassiveInfo;
-class NimblyWiseSkillDescriptionPanel;
 class NimblySelectedWiseSkillPanel;
 class WiseSkillList;
 
-// The activation success view: sprites 0 and 1 the frame and icon, label 0 the name, object 2 the
-// description (its panel added when missing).
-class NimblyWiseskillActiveSuccessPanel : public plat::Component {
- public:
-  plat::LiveRef<plat::ui::Sprite> _frame;
-  plat::LiveRef<plat::ui::Sprite> _icon;
-  plat::LiveRef<plat::ui::Label> _name;
-  plat::LiveRef<NimblyWiseSkillDescriptionPanel> _desPanel;
-  // Shows the skill's icon, frame, name and description of its cached state and passive info.
-  void NimblyBindValue(const std::string& skillId);
-  void SetUp() override;
-};
-
-// The level-up view: as the activation view, plus label 1 the cached state's intensify level.
-class WiseSkillIntensifySuccessPanel : public NimblyWiseskillActiveSuccessPanel {
- public:
-  plat::LiveRef<plat::ui::Label> _level;
-  void NimblyBindValue(const std::string& skillId);
-  void SetUp() override;
-};
-
-// The advance success view: labels 0 and 1 the levels before and after (10 x advanceLevel + 10),
-// objects 0 and 1 the skill before and after ("Sprite_icon", "Sprite_frame",
-// "Label_wiseskillName", "levelObj/Label_level").
-class NimblyWiseskillAdvanceSuccessPanel : public plat::Component {
- public:
-  plat::LiveRef<plat::ui::Label> _levelPre;
-  plat::LiveRef<plat::ui::Label> _levelLater;
-  plat::LiveRef<plat::SceneObject> _wiseskillItemPre;
-  plat::LiveRef<plat::SceneObject> _wiseskillItemLater;
-  void NimblyBindValue(const NimblyWiseSkillData& before, const NimblyWiseSkillData& after);
-  void SetUp() override;
-  static int32_t AdvanceLabel(int32_t advanceLevel) { return 10 * advanceLevel + 10; }
-};
-
 class NimblyWiseSkillIntesifyItem;
 struct NimblyIntensifyItem;
-
 
 class WiseSkillNimblyUIManager : public BaseNimblyUIManager {
  public:

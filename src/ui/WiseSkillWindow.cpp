@@ -24,7 +24,11 @@
 #include "ui/NimblyWiseSkillIntesifyItem.h"
 #include "core/Format.h"
 #include "resources/ObjectCache.h"
+#include "ui/NimblyWiseSkillItem.h"
 #include "ui/NimblyWiseSkillTbl.h"
+#include "ui/NimblyWiseskillActiveSuccessPanel.h"
+#include "ui/NimblyWiseskillAdvanceSuccessPanel.h"
+#include "ui/WiseSkillIntensifySuccessPanel.h"
 #include "ui/WiseSkillList.h"
 #include "ui/WiseSkillNimblyUIManager.h"
 #include "ui/detail/WiseSkillDropGuide.h"
@@ -55,70 +59,6 @@ std::shared_ptr<WiseSkillPassiveInfo> PassiveOf(const std::vector<std::shared_pt
 }
 
 }  // namespace
-
-// ---- the activation success view ----
-
-void NimblyWiseskillActiveSuccessPanel::SetUp() {
-  auto* lists = sceneObject()->GetComponent<plat::ui::WidgetLists>();
-  if (!lists) return;
-  _frame = lists->At<plat::ui::Sprite>("sprites", 0);
-  _icon = lists->At<plat::ui::Sprite>("sprites", 1);
-  _name = lists->At<plat::ui::Label>("labels", 0);
-  if (plat::SceneObject* des = lists->ObjectAt("objects", 2)) {
-    auto* panel = des->GetComponent<NimblyWiseSkillDescriptionPanel>();
-    _desPanel = panel ? panel : des->AddComponent<NimblyWiseSkillDescriptionPanel>();
-  }
-}
-
-void NimblyWiseskillActiveSuccessPanel::NimblyBindValue(const std::string& skillId) {
-  NimblyAtlasHelper::NimblyBindWiseSkillIconSprite(skillId, _icon.get(), false);
-  NimblyStarHelper::NimblyBindItemFrame(_frame.get(), NimblyWiseSkillTbl::getFrameColor(skillId), false);
-  if (plat::ui::Label* l = _name.get()) l->SetText(NimblyWiseSkillTbl::getName(skillId));
-  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
-  if (NimblyWiseSkillDescriptionPanel* d = _desPanel.get(); d && h)
-    d->NimblyBindValue(NimblyWiseSkillInfo{h->NimblyGetWiseskillData(skillId), h->NimblyGetWiseskillPassiveInfo(skillId)});
-}
-
-void WiseSkillIntensifySuccessPanel::SetUp() {
-  NimblyWiseskillActiveSuccessPanel::SetUp();
-  if (auto* lists = sceneObject()->GetComponent<plat::ui::WidgetLists>()) _level = lists->At<plat::ui::Label>("labels", 1);
-}
-
-void WiseSkillIntensifySuccessPanel::NimblyBindValue(const std::string& skillId) {
-  NimblyWiseskillActiveSuccessPanel::NimblyBindValue(skillId);
-  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
-  auto state = h ? h->NimblyGetWiseskillData(skillId) : nullptr;
-  if (plat::ui::Label* l = _level.get(); l && state) l->SetText(std::to_string(state->intensifyLevel));
-}
-
-void NimblyWiseskillAdvanceSuccessPanel::SetUp() {
-  auto* lists = sceneObject()->GetComponent<plat::ui::WidgetLists>();
-  if (!lists) return;
-  _levelPre = lists->At<plat::ui::Label>("labels", 0);
-  _levelLater = lists->At<plat::ui::Label>("labels", 1);
-  _wiseskillItemPre = lists->ObjectAt("objects", 0);
-  _wiseskillItemLater = lists->ObjectAt("objects", 1);
-}
-
-void NimblyWiseskillAdvanceSuccessPanel::NimblyBindValue(const NimblyWiseSkillData& before,
-                                                         const NimblyWiseSkillData& after) {
-  const auto bindItem = [](plat::SceneObject* o, const NimblyWiseSkillData& d) {
-    if (!o) return;
-    if (plat::SceneObject* i = o->Find("Sprite_icon"))
-      NimblyAtlasHelper::NimblyBindWiseSkillIconSprite(d.skillId, i->GetComponent<plat::ui::Sprite>(), false);
-    if (plat::SceneObject* f = o->Find("Sprite_frame"))
-      NimblyStarHelper::NimblyBindItemFrame(f->GetComponent<plat::ui::Sprite>(), NimblyWiseSkillTbl::getFrameColor(d.skillId),
-                                            false);
-    if (plat::SceneObject* n = o->Find("Label_wiseskillName"))
-      if (auto* l = n->GetComponent<plat::ui::Label>()) l->SetText(NimblyWiseSkillTbl::getName(d.skillId));
-    if (plat::SceneObject* n = o->Find("levelObj/Label_level"))
-      if (auto* l = n->GetComponent<plat::ui::Label>()) l->SetText(std::to_string(d.intensifyLevel));
-  };
-  bindItem(_wiseskillItemPre.get(), before);
-  bindItem(_wiseskillItemLater.get(), after);
-  if (plat::ui::Label* l = _levelPre.get()) l->SetText(std::to_string(AdvanceLabel(before.advanceLevel)));
-  if (plat::ui::Label* l = _levelLater.get()) l->SetText(std::to_string(AdvanceLabel(after.advanceLevel)));
-}
 
 // ---- the window ----
 

@@ -1,13 +1,12 @@
 #pragma once
 // The press-and-hold tooltip of a wise skill: the view itself (one for the client, on the scene
-// object "WiseskillDesWindow"), the press components that cells carry on their frame, and the
-// tooltip offsets of the windows that show wise skills.
+// object "WiseskillDesWindow") and the tooltip offsets of the windows that show wise skills. Cells
+// carry the press components (WiseskillItemPressHelper, NimblySelectedWiseSkillItemPressHelper)
+// on their frame.
 //
 // The view's children: "Sprite_type" (the skill's type badge), "Label_triggerContent" (when it
 // acts) and "Label_effectContent" (what it does); its own Panel takes the depth. The view starts
 // hidden; it is placed at the pressed cell's world position plus the caller's offset.
-#include <functional>
-#include <memory>
 #include <string>
 
 #include "core/Singleton.h"
@@ -15,7 +14,6 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/widgets/Events.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Sprite.h"
@@ -70,34 +68,6 @@ class WiseskillDesView : public SingletonBehaviour<WiseskillDesView> {
 
  protected:
   void AfterAwake() override;
-};
-
-// The press component on a wise-skill cell's frame: held down, the tooltip shows the cell's skill;
-// released, it hides. A trigger box of the frame sprite's size is added to the object.
-class WiseskillItemPressHelper : public plat::Component, public plat::ui::EventHandler {
- public:
-  // ---- fields, in order ----
-  std::shared_ptr<NimblyWiseSkillData> _wiseskillData;
-  std::string _itemId;
-  plat::Vec3 _offset{};
-
-  // Each sets its own field (the id or the state) and the offset; the other field stays.
-  void BindValue(const std::string& itemId, plat::Vec3 tipsOffset);
-  void BindValue(const std::shared_ptr<NimblyWiseSkillData>& wiseskillData, plat::Vec3 tipsOffset);
-  // Pressed: the tooltip of the state when there is one, else of the id; released: hidden.
-  void OnPress(bool pressed);
-
-  void SetUp() override;
-  void OnUiPress(bool pressed) override { OnPress(pressed); }
-};
-
-// A press component that hands the press and the release to its callback.
-class NimblySelectedWiseSkillItemPressHelper : public plat::Component, public plat::ui::EventHandler {
- public:
-  std::function<void(bool pressed)> onPress;
-  void OnUiPress(bool pressed) override {
-    if (onPress) onPress(pressed);
-  }
 };
 
 // Makes "WiseskillDesView", "WiseskillItemPressHelper" and "NimblySelectedWiseSkillItemPressHelper"

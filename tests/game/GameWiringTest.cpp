@@ -46,6 +46,7 @@
 #include "ui/NimblySysNoticeView.h"
 #include "ui/NimblyTopWindowContent.h"
 #include "ui/WiseskillDesView.h"
+#include "ui/WiseskillItemPressHelper.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "core/BoxedAction.h"
 #include "generals/fightsoulNimblyUIManager.h"
 #include "records/FightSouls.h"
+#include "ui/OnClickWrapper.h"
 #include "ui/UIEvent.h"
 
 namespace {

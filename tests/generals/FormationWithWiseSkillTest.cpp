@@ -34,6 +34,7 @@
 #include "ui/NimblyStarHelper.h"
 #include "ui/NimblyWiseSkillTbl.h"
 #include "ui/WiseskillDesView.h"
+#include "ui/WiseskillItemPressHelper.h"
 
 namespace {
 

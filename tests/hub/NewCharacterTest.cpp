@@ -38,7 +38,7 @@
 #include "resources/ResTableContainer.h"
 #include "battle/LevelBehaviour.h"
 #include "ui/BoxedAction.h"
-#include "ui/UIEvent.h"
+#include "ui/OnClickWrapper.h"
 
 namespace {
 

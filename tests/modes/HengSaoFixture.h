@@ -22,7 +22,7 @@
 #include "records/Campaign.h"
 #include "records/Generals.h"
 #include "records/MainSync.h"
-#include "ui/NimblyRuleView.h"
+#include "ui/NimblyRuleDialogView.h"
 
 class HengSaoTest : public StagesTest {
  protected:

@@ -23,7 +23,7 @@
 #include "records/Campaign.h"
 #include "records/Generals.h"
 #include "records/MainSync.h"
-#include "ui/NimblyRuleView.h"
+#include "ui/NimblyRuleDialogView.h"
 
 class QunXiongTest : public StagesTest {
  protected:

@@ -14,6 +14,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/widgets/Sprite.h"
 #include "ui/ButtonList.h"
+#include "ui/TestSlide.h"
 #include "ui/UiDevTestComponents.h"
 
 namespace {

@@ -11,7 +11,10 @@
 #include "resources/ResTableContainer.h"
 #include "resources/ResourceManager.h"
 #include "resources/ObjectCache.h"
+#include "ui/TestAddItem.h"
+#include "ui/TestAddList.h"
 #include "ui/UiDevTestComponents.h"
+#include "ui/testaddNimblyUIManager.h"
 
 namespace {
 

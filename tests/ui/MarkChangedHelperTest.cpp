@@ -4,9 +4,10 @@
 #include "core/UIDelegate.h"
 #include "platform/engine/Layers.h"
 #include "platform/widgets/Panel.h"
+#include "ui/Align.h"
 #include "ui/MarkChangedHelper.h"
+#include "ui/NimblyItemBase.h"
 #include "ui/NimblyShadow.h"
-#include "ui/UiComponents.h"
 
 namespace {
 

@@ -15,6 +15,8 @@
 #include <nlohmann/json.hpp>
 #include "support/StartUpSlots.h"
 #include "ui/NimblyObjectPicker.h"
+#include "ui/UI3DManager.h"
+#include "ui/UI3dSceneCache.h"
 
 namespace {
 

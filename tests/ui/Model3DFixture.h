@@ -19,6 +19,7 @@
 #include "resources/ResManager.h"
 #include "support/EngineFixture.h"
 #include "ui/NimblyUI3DHelper.h"
+#include "ui/UI3dSceneCache.h"
 
 class Model3DTest : public testing_support::EngineTest {
  protected:

@@ -12,6 +12,7 @@
 #include "platform/widgets/Sprite.h"
 #include "ui/MyUIGrid.h"
 #include "ui/MyUIRoot.h"
+#include "ui/MyUIStretch.h"
 #include "ui/ScaleManager.h"
 
 namespace {

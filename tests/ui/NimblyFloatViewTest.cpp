@@ -10,7 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/widgets/Panel.h"
 #include "ui/NimblyFloatView.h"
-#include "ui/UIEvent.h"
+#include "ui/OnClickWrapper.h"
 
 namespace {
 

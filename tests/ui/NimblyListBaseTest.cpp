@@ -15,6 +15,7 @@
 #include "resources/ObjectCache.h"
 #include "ui/NimblyListBase.h"
 #include "ui/NimblySelectListBase.h"
+#include "ui/OnClickWrapper.h"
 
 namespace {
 

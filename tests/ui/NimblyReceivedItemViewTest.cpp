@@ -6,6 +6,8 @@
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Sprite.h"
 #include "ui/DescProp.h"
+#include "ui/NimblyReceivedItemProp.h"
+#include "ui/NimblyReceivedItemScrollList.h"
 #include "ui/NimblyReceivedItemView.h"
 
 class NimblyReceivedItemViewTest : public RewardTest {

@@ -9,7 +9,9 @@
 #include "platform/engine/TypeRegistry.h"
 #include "platform/media/Renderer.h"
 #include "ui/ModelWrapper.h"
+#include "ui/NimblyExclusiveWeaponRotate.h"
 #include "ui/NimblyObjectPicker.h"
+#include "ui/UI3dSceneCache.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/ScrollView.h"
+#include "ui/NimblyRuleDialogView.h"
 #include "ui/NimblyRuleView.h"
 
 class RuleViews : public RewardTest {

@@ -11,6 +11,7 @@
 #include "ui/NimblyDropHelper.h"
 #include "ui/NimblyWiseSkillAdvanceItem.h"
 #include "ui/NimblyWiseSkillDescriptionPanel.h"
+#include "ui/NimblyWiseSkillTbl.h"
 
 namespace {
 

@@ -6,6 +6,9 @@
 #include "UiFixture.h"
 #include "core/SysDelegate.h"
 #include "platform/physics/Collider.h"
+#include "ui/TabControl.h"
+#include "ui/TabControlEntry.h"
+#include "ui/UIPageItem.h"
 #include "ui/UIPageTable.h"
 
 namespace {

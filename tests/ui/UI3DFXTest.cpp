@@ -10,7 +10,9 @@
 #include "platform/physics/Physics.h"
 #include "platform/widgets/Panel.h"
 #include "support/UiHarness.h"
+#include "ui/CoupleBackFxManager.h"
 #include "ui/NimblyObjectPicker.h"
+#include "ui/NimblySpinWithMouse.h"
 #include "ui/UI3DFX.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "platform/engine/SceneObject.h"
 #include "ui/RecordedScriptView.h"
 #include "ui/UI3DFX.h"
+#include "ui/UI3DFxContainer.h"
 #include "ui/UIItem.h"
 
 namespace {

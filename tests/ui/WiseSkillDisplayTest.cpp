@@ -25,10 +25,13 @@
 #include "resources/ResTableContainer.h"
 #include "ui/NimblyStarHelper.h"
 #include "ui/NimblyWiseSkillTbl.h"
+#include "ui/NimblyWiseskillUpgradeDesp.h"
 #include "ui/UIController.h"
 #include "ui/WiseSkillDisplayNimblyUIManager.h"
 #include "ui/WiseSkillNimblyUIManager.h"
+#include "ui/WiseSkillsDisplayNimblyUIManager.h"
 #include "ui/WiseskillDesView.h"
+#include "ui/WiseskillItemPressHelper.h"
 
 namespace {
 

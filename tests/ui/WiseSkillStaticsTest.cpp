@@ -23,6 +23,7 @@
 #include "ui/NimblySkillUpgradeValue.h"
 #include "ui/NimblyWiseSkillDescriptionPanel.h"
 #include "ui/NimblyWiseSkillTbl.h"
+#include "ui/NimblyWiseskillUpgradeDesp.h"
 #include "ui/WiseSkillNimblyUIManager.h"
 #include "support/TestPaths.h"
 

@@ -28,7 +28,7 @@
 #include "ui/NimblyFloatView.h"
 #include "ui/NimblyStarHelper.h"
 #include "ui/NimblyWiseSkillIntesifyItem.h"
-#include "ui/NimblyWiseSkillTbl.h"
+#include "ui/NimblyWiseskillUpgradeDesp.h"
 #include "ui/WiseSkillList.h"
 #include "ui/WiseSkillNimblyUIManager.h"
 #include "ui/WiseskillDesView.h"

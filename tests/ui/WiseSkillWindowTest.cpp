@@ -11,6 +11,7 @@
 #include "ui/NimblyRuleView.h"
 #include "ui/NimblySelectedWiseSkillPanel.h"
 #include "ui/NimblyWiseSkillIntesifyItem.h"
+#include "ui/NimblyWiseSkillItem.h"
 #include "ui/NimblyWiseSkillTbl.h"
 #include "ui/WiseSkillList.h"
 #include "ui/WiseSkillNimblyUIManager.h"

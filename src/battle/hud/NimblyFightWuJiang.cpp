@@ -13,9 +13,9 @@
 #include "resources/NimblyAtlasHelper.h"
 #include "resources/ResTableFullNameWrapper.h"
 #include "ui/NimblyStarHelper.h"
+#include "ui/OnClickWrapper.h"
 #include "ui/OverlayDelegate.h"
 #include "ui/UI3DFX.h"
-#include "ui/UIEvent.h"
 
 namespace {
 

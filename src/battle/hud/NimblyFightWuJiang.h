@@ -20,6 +20,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Value.h"
+#include "ui/OnClickWrapper.h"
 
 namespace plat::ui {
 class Slider;

@@ -5,6 +5,7 @@
 #include "battle/windows/detail/EndWidgets.h"
 #include "platform/engine/Engine.h"
 #include "ui/UIEvent.h"
+#include "ui/OnClickWrapper.h"
 
 using namespace end_detail;
 

@@ -31,8 +31,8 @@
 #include "resources/NimblyAtlasHelper.h"
 #include "ui/NimblyFloatView.h"
 #include "ui/NimblyStarHelper.h"
+#include "ui/OnClickWrapper.h"
 #include "ui/UIController.h"
-#include "ui/UIEvent.h"
 #include "ui/WiseSkillNimblyUIManager.h"
 
 const std::array<const char*, PVETestNimblyUIManager::kInputs> PVETestNimblyUIManager::kInputNames = {

@@ -31,6 +31,7 @@
 #include "resources/ResTableFullNameWrapper.h"
 #include "script/HttpAdapter.h"
 #include "ui/NimblyFloatView.h"
+#include "ui/NimblyRuleDialogView.h"
 #include "ui/NimblyRuleView.h"
 #include "ui/UI3DFX.h"
 

@@ -15,7 +15,8 @@
 #include "resources/ResTableFullNameWrapper.h"
 #include "ui/NimblyShadow.h"
 #include "ui/NimblyStarHelper.h"
-#include "ui/UIEvent.h"
+#include "ui/OnClickWrapper.h"
+#include "ui/UIPageItem.h"
 #include "ui/UIPageTable.h"
 
 using namespace end_detail;

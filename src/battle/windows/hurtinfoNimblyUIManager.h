@@ -25,6 +25,7 @@
 #include "platform/widgets/Label.h"
 #include "records/ArenaRequests.h"
 #include "ui/UIManager.h"
+#include "ui/UIPageItem.h"
 
 class UIPageTable;
 class UIPageItem;

@@ -7,6 +7,7 @@
 #include "modes/stages/detail/StageWidgets.h"
 #include "ui/NimblyButtonHelper.h"
 #include "ui/UIEvent.h"
+#include "ui/OnClickWrapper.h"
 
 using namespace stages_detail;
 

@@ -34,6 +34,7 @@
 #include "ui/NimblyTopWindowContent.h"
 #include "ui/NimblyUI3DHelper.h"
 #include "ui/UI3DFX.h"
+#include "ui/UI3dSceneCache.h"
 #include "ui/UIController.h"
 
 using namespace stages_detail;

@@ -4,6 +4,7 @@
 #include "resources/NimblyAtlasHelper.h"
 #include "ui/NimblyStarHelper.h"
 #include "ui/UIEvent.h"
+#include "ui/OnClickWrapper.h"
 
 using namespace stages_detail;
 

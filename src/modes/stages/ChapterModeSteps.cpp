@@ -13,7 +13,7 @@
 #include "records/Generals.h"
 #include "records/SessionCore.h"
 #include "resources/AtlasManager.h"
-#include "ui/NimblyRuleView.h"
+#include "ui/NimblyRuleDialogView.h"
 #include "ui/NimblyShadow.h"
 #include "ui/NimblyStarHelper.h"
 #include "ui/UIController.h"

@@ -8,6 +8,7 @@
 #include "modes/stages/detail/StageWidgets.h"
 #include "platform/physics/Collider.h"
 #include "ui/UIEvent.h"
+#include "ui/OnClickWrapper.h"
 
 using namespace stages_detail;
 

@@ -6,6 +6,7 @@
 #include "ui/NimblyDropHelper.h"
 #include "ui/NimblyStarHelper.h"
 #include "ui/UIEvent.h"
+#include "ui/OnClickWrapper.h"
 
 using namespace stages_detail;
 

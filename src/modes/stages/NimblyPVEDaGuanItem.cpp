@@ -8,6 +8,7 @@
 #include "records/SessionCore.h"
 #include "resources/ResTableFullNameWrapper.h"
 #include "ui/UIEvent.h"
+#include "ui/OnClickWrapper.h"
 
 using namespace stages_detail;
 

@@ -6,9 +6,9 @@
 #include "platform/widgets/Panel.h"
 #include "records/SessionCore.h"
 #include "ui/NimblyRewardItemProp.h"
+#include "ui/OnClickWrapper.h"
 #include "ui/UI3DFX.h"
 #include "ui/UIController.h"
-#include "ui/UIEvent.h"
 
 using namespace stages_detail;
 

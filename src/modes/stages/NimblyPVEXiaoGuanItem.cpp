@@ -5,8 +5,8 @@
 #include "net/NimblyHttpWrapper.h"
 #include "records/SessionCore.h"
 #include "resources/ResTableFullNameWrapper.h"
+#include "ui/OnClickWrapper.h"
 #include "ui/UI3DFX.h"
-#include "ui/UIEvent.h"
 
 using namespace stages_detail;
 

@@ -11,6 +11,7 @@
 #include "ui/UI3DFX.h"
 #include "ui/UIController.h"
 #include "ui/UIEvent.h"
+#include "ui/OnClickWrapper.h"
 
 using namespace stages_detail;
 

@@ -5,7 +5,7 @@
 #include "modes/stages/detail/StageWidgets.h"
 #include "records/Campaign.h"
 #include "records/CampaignRequests.h"
-#include "ui/UIEvent.h"
+#include "ui/OnClickWrapper.h"
 
 using namespace stages_detail;
 

@@ -9,6 +9,7 @@
 #include "platform/physics/Collider.h"
 #include "ui/NimblyStarHelper.h"
 #include "ui/UIEvent.h"
+#include "ui/OnClickWrapper.h"
 
 using namespace stages_detail;
 

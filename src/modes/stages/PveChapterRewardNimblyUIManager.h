@@ -26,6 +26,7 @@
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/Texture.h"
 #include "records/Campaign.h"
+#include "ui/OnClickWrapper.h"
 #include "ui/UIManager.h"
 
 class NimblyRewardItemProp;

@@ -13,6 +13,7 @@
 #include "ui/UI3DFX.h"
 #include "ui/UIController.h"
 #include "ui/UIEvent.h"
+#include "ui/OnClickWrapper.h"
 
 using namespace stages_detail;
 

@@ -18,6 +18,7 @@
 #include "platform/widgets/Events.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
+#include "ui/OnClickWrapper.h"
 
 class UI3DFX;
 class OnClickWrapper;

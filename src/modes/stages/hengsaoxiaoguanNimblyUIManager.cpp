@@ -15,7 +15,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "records/BattleStarts.h"
 #include "resources/ObjectCache.h"
-#include "ui/UIEvent.h"
+#include "ui/OnClickWrapper.h"
 
 using namespace stages_detail;
 

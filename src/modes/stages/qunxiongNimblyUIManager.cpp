@@ -15,6 +15,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "records/Campaign.h"
 #include "resources/ObjectCache.h"
+#include "ui/NimblyRuleDialogView.h"
 #include "ui/NimblyRuleView.h"
 #include "ui/NimblyUI3DHelper.h"
 #include "ui/UI3DFX.h"

@@ -8,7 +8,7 @@
 #include "core/SysDelegate.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/widgets/WidgetLists.h"
-#include "ui/UIEvent.h"
+#include "ui/OnClickWrapper.h"
 
 namespace overlay_detail {
 

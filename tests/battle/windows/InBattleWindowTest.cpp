@@ -27,7 +27,7 @@
 #include "records/BattleStarts.h"
 #include "records/BattleUnit.h"
 #include "records/LevelInfo.h"
-#include "ui/NimblyRuleView.h"
+#include "ui/NimblyRuleDialogView.h"
 #include "ui/UI3DFX.h"
 #include "ui/UIEvent.h"
 

@@ -1,4 +1,4 @@
-#include "ui/WiseSkillList.h"
+#include "ui/NimblyWiseSkillItem.h"
 
 #include "net/NimblyHttpWrapper.h"
 #include "platform/widgets/Label.h"
@@ -8,6 +8,7 @@
 #include "resources/NimblyAtlasHelper.h"
 #include "ui/NimblyStarHelper.h"
 #include "ui/NimblyWiseSkillTbl.h"
+#include "ui/OnClickWrapper.h"
 #include "ui/WiseSkillNimblyUIManager.h"
 
 void NimblyWiseSkillItem::SetUp() {

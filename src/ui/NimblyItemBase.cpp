@@ -1,0 +1,14 @@
+#include "ui/NimblyItemBase.h"
+
+#include "ui/UIController.h"
+
+void NimblyItemBase::BindDesc(bool) {}
+
+void NimblyItemBase::OnUiPress(bool pressed) {
+  if (isNull) return;
+  if (depth < 0) {
+    UIController* c = UIController::instance();
+    depth = (c ? c->CalcDepthOffset() : 3) + 1;
+  }
+  BindDesc(pressed);
+}

@@ -22,14 +22,13 @@
 #include "ui/NimblyStarHelper.h"
 #include "ui/UI3DFX.h"
 #include "ui/UIPageTable.h"
+#include "ui/WidgetSteps.h"
 
 namespace formation_base {
 
 namespace {
 
-void SetText(plat::ui::Label* l, const std::string& text) {
-  if (l) l->SetText(text);
-}
+using widget_steps::SetText;
 
 template <class W>
 void SetWidgetShown(W* w, bool on) {
@@ -38,8 +37,8 @@ void SetWidgetShown(W* w, bool on) {
 
 }  // namespace
 
-void SetShown(plat::SceneObject* obj, bool on) {
-  if (obj) obj->SetActive(on);
+void SetShown(plat::SceneObject* o, bool on) {
+  if (o) o->SetActive(on);
 }
 
 void BindGeneral(const HeadWidgets& w, const WuJiangBase& g) {

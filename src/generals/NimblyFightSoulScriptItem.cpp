@@ -9,8 +9,9 @@
 #include "platform/widgets/WidgetLists.h"
 #include "records/Generals.h"
 #include "records/SessionCore.h"
-#include "ui/UIEvent.h"
 #include "ui/OnClickWrapper.h"
+#include "ui/UIEvent.h"
+#include "ui/WidgetSteps.h"
 
 namespace {
 
@@ -18,12 +19,8 @@ using generals_detail::L;
 using plat::ui::At;
 using plat::ui::ObjectAt;
 
-void SetText(const plat::LiveRef<plat::ui::Label>& l, const std::string& text) {
-  if (plat::ui::Label* p = l.get()) p->SetText(text);
-}
-void SetShown(plat::SceneObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
+using widget_steps::SetText;
+using widget_steps::SetShown;
 int32_t PlayerLevel() {
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   return h && h->playerInfo ? h->playerInfo->Level : 0;

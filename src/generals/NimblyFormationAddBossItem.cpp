@@ -6,9 +6,9 @@
 #include "records/SessionCore.h"
 #include "resources/NimblyAtlasHelper.h"
 #include "ui/NimblyStarHelper.h"
+#include "ui/OnClickWrapper.h"
 #include "ui/UIEvent.h"
 #include "ui/WiseSkillDisplayNimblyUIManager.h"
-#include "ui/OnClickWrapper.h"
 
 namespace {
 

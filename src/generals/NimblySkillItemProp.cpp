@@ -8,22 +8,18 @@
 #include "resources/NimblyAtlasHelper.h"
 #include "resources/ResTableFullNameWrapper.h"
 #include "ui/NimblyStarHelper.h"
+#include "ui/OnClickWrapper.h"
 #include "ui/UI3DFX.h"
 #include "ui/UIEvent.h"
-#include "ui/OnClickWrapper.h"
+#include "ui/WidgetSteps.h"
 
 namespace {
 
 using plat::ui::At;
 using plat::ui::ObjectAt;
 
-void SetText(const plat::LiveRef<plat::ui::Label>& l, const std::string& text) {
-  if (plat::ui::Label* p = l.get()) p->SetText(text);
-}
-
-void SetShown(plat::SceneObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
+using widget_steps::SetText;
+using widget_steps::SetShown;
 
 bool FxOn(const UI3DFX* fx) { return fx && (fx->IsPlaying() || fx->isPlayed); }
 

@@ -6,9 +6,10 @@
 #include "resources/NimblyAtlasHelper.h"
 #include "ui/NimblyStarHelper.h"
 #include "ui/NimblyWiseSkillTbl.h"
-#include "ui/UIEvent.h"
-#include "ui/WiseSkillNimblyUIManager.h"
 #include "ui/OnClickWrapper.h"
+#include "ui/UIEvent.h"
+#include "ui/WidgetSteps.h"
+#include "ui/WiseSkillNimblyUIManager.h"
 
 namespace {
 
@@ -16,9 +17,7 @@ using formation_base::At;
 using formation_base::ObjectAt;
 using formation_base::SetShown;
 
-void SetText(plat::ui::Label* l, const std::string& text) {
-  if (l) l->SetText(text);
-}
+using widget_steps::SetText;
 
 }  // namespace
 

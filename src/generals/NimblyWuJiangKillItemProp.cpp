@@ -9,21 +9,17 @@
 #include "platform/widgets/WidgetLists.h"
 #include "resources/NimblyAtlasHelper.h"
 #include "ui/NimblyDropHelper.h"
-#include "ui/UIEvent.h"
 #include "ui/OnClickWrapper.h"
+#include "ui/UIEvent.h"
+#include "ui/WidgetSteps.h"
 
 namespace {
 
 using plat::ui::At;
 using plat::ui::ObjectAt;
 
-void SetText(const plat::LiveRef<plat::ui::Label>& l, const std::string& text) {
-  if (plat::ui::Label* p = l.get()) p->SetText(text);
-}
-
-void SetShown(plat::SceneObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
+using widget_steps::SetText;
+using widget_steps::SetShown;
 
 void SetColor(const plat::LiveRef<plat::ui::Sprite>& s, plat::Color c) {
   if (plat::ui::Sprite* p = s.get()) p->color = c;

@@ -3,22 +3,17 @@
 #include <string>
 
 #include "platform/widgets/WidgetLists.h"
-#include "ui/UIEvent.h"
 #include "ui/OnClickWrapper.h"
+#include "ui/UIEvent.h"
+#include "ui/WidgetSteps.h"
 
 namespace {
 
 using plat::ui::At;
 using plat::ui::ObjectAt;
 
-OnClickWrapper* ClickAt(plat::SceneObject* o, size_t i) {
-  plat::SceneObject* c = ObjectAt(o, "clicks", i);
-  return c ? c->GetOrAddComponent<OnClickWrapper>() : nullptr;
-}
-
-void SetText(const plat::LiveRef<plat::ui::Label>& l, const std::string& text) {
-  if (plat::ui::Label* p = l.get()) p->SetText(text);
-}
+using widget_steps::ClickAt;
+using widget_steps::SetText;
 
 }  // namespace
 

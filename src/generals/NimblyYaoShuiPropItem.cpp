@@ -7,26 +7,18 @@
 #include "resources/NimblyAtlasHelper.h"
 #include "ui/NimblyDropHelper.h"
 #include "ui/NimblyStarHelper.h"
-#include "ui/UIEvent.h"
 #include "ui/OnClickWrapper.h"
+#include "ui/UIEvent.h"
+#include "ui/WidgetSteps.h"
 
 namespace {
 
 using plat::ui::At;
 using plat::ui::ObjectAt;
 
-OnClickWrapper* ClickAt(plat::SceneObject* o, size_t i) {
-  plat::SceneObject* c = ObjectAt(o, "clicks", i);
-  return c ? c->GetOrAddComponent<OnClickWrapper>() : nullptr;
-}
-
-void SetText(const plat::LiveRef<plat::ui::Label>& l, const std::string& text) {
-  if (plat::ui::Label* p = l.get()) p->SetText(text);
-}
-
-void SetShown(plat::SceneObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
+using widget_steps::ClickAt;
+using widget_steps::SetText;
+using widget_steps::SetShown;
 
 void SetColor(const plat::LiveRef<plat::ui::Sprite>& s, plat::Color c) {
   if (plat::ui::Sprite* p = s.get()) p->color = c;

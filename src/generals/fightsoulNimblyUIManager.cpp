@@ -15,6 +15,7 @@
 #include "records/SessionCore.h"
 #include "ui/OnClickWrapper.h"
 #include "ui/UIController.h"
+#include "ui/WidgetSteps.h"
 
 namespace {
 
@@ -23,9 +24,7 @@ using generals_detail::Toast;
 using plat::ui::At;
 using plat::ui::ObjectAt;
 
-void SetText(const plat::LiveRef<plat::ui::Label>& l, const std::string& text) {
-  if (plat::ui::Label* p = l.get()) p->SetText(text);
-}
+using widget_steps::SetText;
 int32_t PlayerLevel() {
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   return h && h->playerInfo ? h->playerInfo->Level : 0;

@@ -26,18 +26,15 @@
 #include "resources/ResTableContainer.h"
 #include "ui/NimblyStarHelper.h"
 #include "ui/UIController.h"
+#include "ui/WidgetSteps.h"
 
 namespace {
 
 using generals_detail::L;
 using generals_detail::Toast;
 
-void SetText(const plat::LiveRef<plat::ui::Label>& l, const std::string& text) {
-  if (plat::ui::Label* p = l.get()) p->SetText(text);
-}
-void SetShown(plat::SceneObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
+using widget_steps::SetText;
+using widget_steps::SetShown;
 std::string Cell(const char* table, const std::string& row, const char* column) {
   if (auto t = ResTableContainer::GetTable(table))
     if (auto c = t->Get(row, column)) return *c;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "api/GeneralDetailRequests.h"
 #include "battle/AnimationBehaviour.h"
 #include "core/AudioManager.h"
 #include "core/CampaignDelegate.h"
@@ -12,7 +13,6 @@
 #include "core/MyTween.h"
 #include "core/NimblyMainSceneLoader.h"
 #include "core/SysDelegate.h"
-#include "api/GeneralDetailRequests.h"
 #include "generals/AttributeBreakdown.h"
 #include "generals/GeneralListTables.h"
 #include "generals/NimblyDestinyHelper.h"
@@ -55,15 +55,12 @@
 #include "ui/UI3DFX.h"
 #include "ui/UIController.h"
 #include "ui/UIPageTable.h"
+#include "ui/WidgetSteps.h"
 
 namespace {
 
-void SetText(const plat::LiveRef<plat::ui::Label>& l, const std::string& text) {
-  if (plat::ui::Label* p = l.get()) p->SetText(text);
-}
-void SetShown(plat::SceneObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
+using widget_steps::SetText;
+using widget_steps::SetShown;
 void SetSprite(const plat::LiveRef<plat::ui::Sprite>& s, const std::string& name) {
   if (plat::ui::Sprite* p = s.get()) p->SetSpriteName(name);
 }

@@ -20,6 +20,7 @@
 #include "resources/ResTableContainer.h"
 #include "ui/UI3DFX.h"
 #include "ui/UIController.h"
+#include "ui/WidgetSteps.h"
 
 namespace {
 
@@ -27,12 +28,8 @@ using generals_detail::L;
 using generals_detail::StageTitle;
 using generals_detail::Toast;
 
-void SetShown(plat::SceneObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-void SetText(plat::ui::Label* l, const std::string& text) {
-  if (l) l->SetText(text);
-}
+using widget_steps::SetShown;
+using widget_steps::SetText;
 plat::ui::Label* LabelOf(plat::SceneObject* panel, size_t i) { return plat::ui::At<plat::ui::Label>(panel, "labels", i); }
 
 std::string Title(const std::string& name) {

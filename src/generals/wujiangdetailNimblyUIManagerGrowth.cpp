@@ -11,13 +11,13 @@
 #include "core/SysDelegate.h"
 #include "generals/GeneralListTables.h"
 #include "generals/SkillUpgradeNimblyUIManager.h"
-#include "generals/YaoShuiPropList.h"
-#include "generals/fightsoulNimblyUIManager.h"
-#include "generals/wujiangkillNimblyUIManager.h"
 #include "generals/WuJiangFight.h"
 #include "generals/WuJiangHintDots.h"
+#include "generals/YaoShuiPropList.h"
 #include "generals/detail/DetailSteps.h"
+#include "generals/fightsoulNimblyUIManager.h"
 #include "generals/wujiangdetailNimblyUIManager.h"
+#include "generals/wujiangkillNimblyUIManager.h"
 #include "login/GenSDKHelper.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Engine.h"
@@ -33,6 +33,7 @@
 #include "ui/NimblyFloatView.h"
 #include "ui/NimblyUI3DHelper.h"
 #include "ui/UI3DFX.h"
+#include "ui/WidgetSteps.h"
 
 namespace {
 
@@ -40,12 +41,8 @@ using generals_detail::L;
 using generals_detail::RealNow;
 using generals_detail::StageTitle;
 using generals_detail::Toast;
-void SetShown(plat::SceneObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-void SetText(const plat::LiveRef<plat::ui::Label>& l, const std::string& text) {
-  if (plat::ui::Label* p = l.get()) p->SetText(text);
-}
+using widget_steps::SetShown;
+using widget_steps::SetText;
 void SetScale(plat::SceneObject* o, float s) {
   if (o) o->SetLocalScale({s, s, s});
 }

@@ -13,15 +13,14 @@
 #include "platform/widgets/WidgetLists.h"
 #include "records/Generals.h"
 #include "records/SessionCore.h"
+#include "ui/WidgetSteps.h"
 
 namespace {
 
 using generals_detail::L;
 using generals_detail::Toast;
 
-void SetText(const plat::LiveRef<plat::ui::Label>& l, const std::string& text) {
-  if (plat::ui::Label* p = l.get()) p->SetText(text);
-}
+using widget_steps::SetText;
 int32_t MaxKillLevel() {
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   return h && h->sysInfo ? h->sysInfo->maxKillLevel : 0;

@@ -12,12 +12,11 @@
 #include "resources/IResTable.h"
 #include "resources/ResTableContainer.h"
 #include "ui/NimblyStarHelper.h"
+#include "ui/WidgetSteps.h"
 
 namespace {
 
-void SetText(const plat::LiveRef<plat::ui::Label>& l, const std::string& text) {
-  if (plat::ui::Label* p = l.get()) p->SetText(text);
-}
+using widget_steps::SetText;
 
 using hub_detail::ListsOf;
 

@@ -39,10 +39,11 @@
 #include "ui/LogoutSequence.h"
 #include "ui/NimblyCenterView.h"
 #include "ui/NimblyFloatView.h"
-#include "ui/NimblyUIDialog.h"
 #include "ui/NimblySysNoticeView.h"
+#include "ui/NimblyUIDialog.h"
 #include "ui/UI3DFX.h"
 #include "ui/UIController.h"
+#include "ui/WidgetSteps.h"
 
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<TotalDataResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<SnowmanInitResp>);
@@ -72,9 +73,7 @@ bool HideSubmit() {
 
 // The text of a localisation key in the current language; the key itself while none is wired.
 
-void SetText(plat::ui::Label* l, const std::string& text) {
-  if (l) l->SetText(text);
-}
+using widget_steps::SetText;
 
 const std::string kShowSecretStore = "ShowSecretStore";
 const std::string kPowerAdd = "powerAdd";

@@ -25,6 +25,7 @@
 #include "ui/LogoutSequence.h"
 #include "ui/NimblyShadow.h"
 #include "ui/UIController.h"
+#include "ui/WidgetSteps.h"
 
 namespace {
 
@@ -35,9 +36,7 @@ PlayerInfoSeams& SeamsSlot() {
 
 NimblyHttpWrapper* Holder() { return NimblyHttpWrapper::instance(); }
 
-void SetText(const plat::LiveRef<plat::ui::Label>& l, const std::string& text) {
-  if (plat::ui::Label* p = l.get()) p->SetText(text);
-}
+using widget_steps::SetText;
 
 void SetActive(const plat::LiveRef<plat::SceneObject>& o, bool on) {
   if (plat::SceneObject* p = o.get()) p->SetActive(on);

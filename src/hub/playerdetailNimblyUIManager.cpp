@@ -20,12 +20,11 @@
 #include "ui/ModelWrapper.h"
 #include "ui/NimblyDropHelper.h"
 #include "ui/NimblyUI3DHelper.h"
+#include "ui/WidgetSteps.h"
 
 namespace {
 
-void SetText(const plat::LiveRef<plat::ui::Label>& l, const std::string& text) {
-  if (plat::ui::Label* p = l.get()) p->SetText(text);
-}
+using widget_steps::SetText;
 
 using hub_detail::ListsOf;
 

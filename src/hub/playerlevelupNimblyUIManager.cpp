@@ -17,21 +17,19 @@
 #include "resources/NimblyAtlasHelper.h"
 #include "resources/ResTableContainer.h"
 #include "ui/NimblyShadow.h"
+#include "ui/WidgetSteps.h"
 
 namespace {
 
 NimblyHttpWrapper* Holder() { return NimblyHttpWrapper::instance(); }
 
-void SetText(const plat::LiveRef<plat::ui::Label>& l, const std::string& text) {
-  if (plat::ui::Label* p = l.get()) p->SetText(text);
-}
+using widget_steps::SetText;
 
 void SetActive(const plat::LiveRef<plat::SceneObject>& o, bool on) {
   if (plat::SceneObject* p = o.get()) p->SetActive(on);
 }
 
 using hub_detail::ListsOf;
-
 
 // The host's level-up and VIP level-up reports carry the zone, the player and both levels.
 void ReportToHost(bool vip) {

@@ -1,7 +1,6 @@
 #include "hub/playerlevelupunlockNimblyUIManager.h"
 #include "hub/HubWindowHelpers.h"
 
-
 #include "core/Format.h"
 #include "hub/playerlevelupNimblyUIManager.h"
 #include "login/GenSDKHelper.h"
@@ -20,17 +19,15 @@
 #include "ui/NimblyShadow.h"
 #include "ui/UI3DFX.h"
 #include "ui/UIController.h"
+#include "ui/WidgetSteps.h"
 
 namespace {
 
 NimblyHttpWrapper* Holder() { return NimblyHttpWrapper::instance(); }
 
-void SetText(const plat::LiveRef<plat::ui::Label>& l, const std::string& text) {
-  if (plat::ui::Label* p = l.get()) p->SetText(text);
-}
+using widget_steps::SetText;
 
 using hub_detail::ListsOf;
-
 
 // The host's level-up and VIP level-up reports carry the zone, the player and both levels.
 void ReportToHost(bool vip) {

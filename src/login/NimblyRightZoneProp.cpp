@@ -5,6 +5,7 @@
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/WidgetLists.h"
 #include "ui/OnClickWrapper.h"
+#include "ui/WidgetSteps.h"
 
 namespace {
 
@@ -21,14 +22,8 @@ plat::SceneObject* ObjectAt(plat::SceneObject* o, const char* kind, size_t i) {
   return l ? l->ObjectAt(kind, i) : nullptr;
 }
 
-OnClickWrapper* ClickAt(plat::SceneObject* o, size_t i) {
-  plat::SceneObject* c = ObjectAt(o, "clicks", i);
-  return c ? c->GetOrAddComponent<OnClickWrapper>() : nullptr;
-}
-
-void SetText(plat::ui::Label* l, const std::string& text) {
-  if (l) l->SetText(text);
-}
+using widget_steps::ClickAt;
+using widget_steps::SetText;
 
 void SetIcon(plat::ui::Sprite* s, int32_t status) {
   if (!s) return;

@@ -11,15 +11,14 @@
 #include "platform/widgets/WidgetLists.h"
 #include "resources/ObjectCache.h"
 #include "ui/UIEvent.h"
+#include "ui/WidgetSteps.h"
 
 namespace {
 
 using plat::ui::At;
 using plat::ui::ObjectAt;
 
-void SetText(plat::ui::Label* l, const std::string& text) {
-  if (l) l->SetText(text);
-}
+using widget_steps::SetText;
 
 void SetIcon(plat::ui::Sprite* s, int32_t status) {
   if (!s) return;

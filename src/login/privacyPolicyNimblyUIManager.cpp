@@ -6,12 +6,11 @@
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/WidgetLists.h"
 #include "ui/OnClickWrapper.h"
+#include "ui/WidgetSteps.h"
 
 namespace {
 
-void SetText(const plat::LiveRef<plat::ui::Label>& l, const std::string& text) {
-  if (plat::ui::Label* label = l.get()) label->SetText(text);
-}
+using widget_steps::SetText;
 
 void SetActive(const plat::LiveRef<plat::SceneObject>& o, bool on) {
   if (plat::SceneObject* obj = o.get()) obj->SetActive(on);

@@ -2,8 +2,8 @@
 
 #include "platform/engine/SceneObject.h"
 #include "script/LuaHelper.h"
-#include "ui/WidgetContainers.h"
 #include "ui/OnClickContainer.h"
+#include "ui/WidgetContainers.h"
 
 namespace Client::Library {
 

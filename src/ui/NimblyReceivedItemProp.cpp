@@ -8,6 +8,7 @@
 #include "ui/NimblyRewardItemProp.h"
 #include "ui/NimblyStarHelper.h"
 #include "ui/UIController.h"
+#include "ui/WidgetSteps.h"
 #include "ui/WiseSkillNimblyUIManager.h"
 #include "ui/detail/OverlayWidgets.h"
 
@@ -24,9 +25,7 @@ void SetSpriteActive(const plat::LiveRef<plat::ui::Sprite>& s, bool on) {
   if (plat::ui::Sprite* sp = s.get()) sp->sceneObject()->SetActive(on);
 }
 
-void SetText(const plat::LiveRef<plat::ui::Label>& l, const std::string& text) {
-  if (plat::ui::Label* lb = l.get()) lb->SetText(text);
-}
+using widget_steps::SetText;
 
 }  // namespace
 

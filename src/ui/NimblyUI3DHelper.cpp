@@ -13,6 +13,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/media/layout/MediaLayouts.h"
 #include "resources/ObjectCache.h"
 #include "resources/ResTableContainer.h"
 #include "resources/ResTableFullNameWrapper.h"
@@ -20,8 +22,6 @@
 #include "ui/NimblyExclusiveWeaponRotate.h"
 #include "ui/NimblyUI3DCamera.h"
 #include "ui/UI3DFX.h"
-#include "platform/engine/TypeRegistry.h"
-#include "platform/media/layout/MediaLayouts.h"
 #include "ui/UI3DManager.h"
 #include "ui/UI3dSceneCache.h"
 

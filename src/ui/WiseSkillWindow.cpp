@@ -3,6 +3,7 @@
 // item source, the rules and the tutorial's locator.
 #include <algorithm>
 
+#include "core/Format.h"
 #include "core/MyTween.h"
 #include "core/SysDelegate.h"
 #include "net/NimblyHttpWrapper.h"
@@ -16,14 +17,13 @@
 #include "records/BossForgeWiseRequests.h"
 #include "records/Generals.h"
 #include "resources/NimblyAtlasHelper.h"
+#include "resources/ObjectCache.h"
 #include "ui/NimblyFloatView.h"
 #include "ui/NimblyRuleView.h"
 #include "ui/NimblySelectedWiseSkillPanel.h"
 #include "ui/NimblyStarHelper.h"
 #include "ui/NimblyWiseSkillDescriptionPanel.h"
 #include "ui/NimblyWiseSkillIntesifyItem.h"
-#include "core/Format.h"
-#include "resources/ObjectCache.h"
 #include "ui/NimblyWiseSkillItem.h"
 #include "ui/NimblyWiseSkillTbl.h"
 #include "ui/NimblyWiseskillActiveSuccessPanel.h"

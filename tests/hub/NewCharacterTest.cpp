@@ -12,8 +12,9 @@
 #include "ArenaGiftContent.h"
 #include "CreationService.h"
 #include "HubFixture.h"
-#include "battle/hud/NimblyFightWuJiang.h"
+#include "battle/LevelBehaviour.h"
 #include "battle/Soldier.h"
+#include "battle/hud/NimblyFightWuJiang.h"
 #include "core/Format.h"
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
@@ -36,7 +37,6 @@
 #include "records/Orders.h"
 #include "records/SessionCore.h"
 #include "resources/ResTableContainer.h"
-#include "battle/LevelBehaviour.h"
 #include "ui/BoxedAction.h"
 #include "ui/OnClickWrapper.h"
 

@@ -7,10 +7,10 @@
 #include "UiFixture.h"
 #include "core/SysDelegate.h"
 #include "platform/engine/Engine.h"
+#include "ui/LuaUIUtility.h"
 #include "ui/OnClickWrapper.h"
 #include "ui/UIEvent.h"
 #include "ui/UIItem.h"
-#include "ui/LuaUIUtility.h"
 
 namespace {
 

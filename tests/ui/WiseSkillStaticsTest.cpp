@@ -15,17 +15,17 @@
 #include "RewardFixture.h"
 #include "net/NimblyHttpWrapper.h"
 #include "pack/PackTables.h"
-#include "platform/widgets/Sprite.h"
-#include "records/Generals.h"
 #include "platform/engine/Scene.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
 #include "platform/widgets/Widget.h"
+#include "records/Generals.h"
+#include "support/TestPaths.h"
 #include "ui/NimblySkillUpgradeValue.h"
 #include "ui/NimblyWiseSkillDescriptionPanel.h"
 #include "ui/NimblyWiseSkillTbl.h"
 #include "ui/NimblyWiseskillUpgradeDesp.h"
 #include "ui/WiseSkillNimblyUIManager.h"
-#include "support/TestPaths.h"
 
 namespace {
 

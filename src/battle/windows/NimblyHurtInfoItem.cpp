@@ -4,8 +4,8 @@
 
 #include "battle/windows/detail/EndWidgets.h"
 #include "platform/engine/Engine.h"
-#include "ui/UIEvent.h"
 #include "ui/OnClickWrapper.h"
+#include "ui/UIEvent.h"
 
 using namespace end_detail;
 

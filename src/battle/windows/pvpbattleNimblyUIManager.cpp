@@ -34,6 +34,7 @@
 #include "script/HttpAdapter.h"
 #include "ui/UI3DFX.h"
 #include "ui/UIController.h"
+#include "ui/WidgetSteps.h"
 
 namespace {
 
@@ -45,9 +46,7 @@ void Fill(const plat::LiveRef<plat::ui::Sprite>& s, float v) {
   if (plat::ui::Sprite* sprite = s.get()) sprite->SetFillAmount(v);
 }
 
-void SetText(const plat::LiveRef<plat::ui::Label>& l, const std::string& text) {
-  if (plat::ui::Label* label = l.get()) label->SetText(text);
-}
+using widget_steps::SetText;
 
 std::string TextAt(const plat::ValueArray& args, size_t i) {
   return i < args.size() && args[i].IsText() ? args[i].AsText() : std::string();

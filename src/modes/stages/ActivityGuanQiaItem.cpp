@@ -6,8 +6,8 @@
 #include "modes/stages/ActivityPveLists.h"
 #include "modes/stages/detail/StageWidgets.h"
 #include "ui/NimblyButtonHelper.h"
-#include "ui/UIEvent.h"
 #include "ui/OnClickWrapper.h"
+#include "ui/UIEvent.h"
 
 using namespace stages_detail;
 

@@ -3,8 +3,8 @@
 #include "modes/stages/detail/StageWidgets.h"
 #include "resources/NimblyAtlasHelper.h"
 #include "ui/NimblyStarHelper.h"
-#include "ui/UIEvent.h"
 #include "ui/OnClickWrapper.h"
+#include "ui/UIEvent.h"
 
 using namespace stages_detail;
 

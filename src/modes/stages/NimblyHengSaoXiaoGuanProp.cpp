@@ -7,8 +7,8 @@
 #include "modes/stages/detail/ChapterModeSteps.h"
 #include "modes/stages/detail/StageWidgets.h"
 #include "platform/physics/Collider.h"
-#include "ui/UIEvent.h"
 #include "ui/OnClickWrapper.h"
+#include "ui/UIEvent.h"
 
 using namespace stages_detail;
 

@@ -5,8 +5,8 @@
 #include "resources/NimblyAtlasHelper.h"
 #include "ui/NimblyDropHelper.h"
 #include "ui/NimblyStarHelper.h"
-#include "ui/UIEvent.h"
 #include "ui/OnClickWrapper.h"
+#include "ui/UIEvent.h"
 
 using namespace stages_detail;
 

@@ -7,8 +7,8 @@
 #include "net/NimblyHttpWrapper.h"
 #include "records/SessionCore.h"
 #include "resources/ResTableFullNameWrapper.h"
-#include "ui/UIEvent.h"
 #include "ui/OnClickWrapper.h"
+#include "ui/UIEvent.h"
 
 using namespace stages_detail;
 

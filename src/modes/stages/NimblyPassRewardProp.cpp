@@ -8,10 +8,10 @@
 #include "resources/NimblyAtlasHelper.h"
 #include "ui/NimblyRewardItemProp.h"
 #include "ui/NimblyStarHelper.h"
+#include "ui/OnClickWrapper.h"
 #include "ui/UI3DFX.h"
 #include "ui/UIController.h"
 #include "ui/UIEvent.h"
-#include "ui/OnClickWrapper.h"
 
 using namespace stages_detail;
 

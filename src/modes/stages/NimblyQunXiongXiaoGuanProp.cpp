@@ -8,8 +8,8 @@
 #include "modes/stages/detail/StageWidgets.h"
 #include "platform/physics/Collider.h"
 #include "ui/NimblyStarHelper.h"
-#include "ui/UIEvent.h"
 #include "ui/OnClickWrapper.h"
+#include "ui/UIEvent.h"
 
 using namespace stages_detail;
 

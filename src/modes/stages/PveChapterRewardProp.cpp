@@ -10,10 +10,10 @@
 #include "ui/DescProp.h"
 #include "ui/NimblyDropHelper.h"
 #include "ui/NimblyStarHelper.h"
+#include "ui/OnClickWrapper.h"
 #include "ui/UI3DFX.h"
 #include "ui/UIController.h"
 #include "ui/UIEvent.h"
-#include "ui/OnClickWrapper.h"
 
 using namespace stages_detail;
 

@@ -26,6 +26,7 @@
 #include "platform/media/Camera.h"
 #include "platform/widgets/Dump.h"
 #include "platform/widgets/EventCamera.h"
+#include "resources/ResTableContainer.h"
 #include "script/AppData.h"
 #include "script/LuaHelper.h"
 #include "script/ProtoManager.h"
@@ -51,6 +52,8 @@ class InitSceneTest : public BootTest {
     Client::Library::LuaHelper::ResetInstance();
     Client::Library::ProtoManager::ResetInstance();
     Client::Library::AppData::ResetInstance();
+    // The table store outlives the engine: the next test reads its own content's tables.
+    ResTableContainer::UnloadAll();
     for (const std::string& n : game::PlaceholderNames()) plat::TypeRegistry::Instance().Unregister(n);
   }
 

@@ -9,21 +9,19 @@ namespace {
 
 float RealNow() { return plat::Engine::Current().clock().realtimeSinceStartup(); }
 
-// The click guard (also OnClickWrapper's): true (and the time taken) when at least the guard time
-// has passed since the last accepted click.
-bool TakeClick(float& clickStartTime) {
-  const float now = RealNow();
-  if (now - clickStartTime < UIEvent::kClickGuard) return false;
-  clickStartTime = now;
-  return true;
-}
-
 template <class Slot, class... A>
 void CallIfSet(const Slot& slot, A&&... args) {
   if (slot) slot(std::forward<A>(args)...);
 }
 
 }  // namespace
+
+bool UIEvent::TakeClick(float& clickStartTime) {
+  const float now = RealNow();
+  if (now - clickStartTime < kClickGuard) return false;
+  clickStartTime = now;
+  return true;
+}
 
 std::string UIEvent::CheckWindowName() const { return WindowName.empty() ? sceneObject()->name() : WindowName; }
 

@@ -31,6 +31,9 @@ class UIEvent : public plat::Component, public plat::ui::EventHandler {
   };
   // Clicks on an OnClick widget closer together than this (real time, seconds) are dropped.
   static constexpr float kClickGuard = 0.1f;
+  // The click guard of UIEvent and OnClickWrapper: true (and the time taken into clickStartTime)
+  // when at least kClickGuard of real time has passed since the last accepted click.
+  static bool TakeClick(float& clickStartTime);
 
   // ---- fields, in order ----
   Trigger trigger = Trigger::OnClick;

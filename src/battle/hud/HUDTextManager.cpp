@@ -1,5 +1,6 @@
 #include "battle/hud/HUDTextManager.h"
 
+#include "battle/hud/detail/HudRecycle.h"
 #include "core/Debuger.h"
 #include "core/SceneUtils.h"
 #include "platform/engine/Scene.h"
@@ -8,13 +9,7 @@
 
 namespace {
 
-void Recycle(plat::SceneObject* o) {
-  if (!o) return;
-  if (ObjectCache* cache = ObjectCache::instance())
-    cache->Recycle(o);
-  else
-    plat::Destroy(o);
-}
+using hud_detail::Recycle;
 
 }  // namespace
 

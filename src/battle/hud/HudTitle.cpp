@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/hud/detail/HudRecycle.h"
 #include "core/SceneUtils.h"
 #include "platform/engine/Engine.h"
 #include "platform/media/Camera.h"
@@ -10,13 +11,7 @@
 
 namespace {
 
-void Recycle(plat::SceneObject* o) {
-  if (!o) return;
-  if (ObjectCache* cache = ObjectCache::instance())
-    cache->Recycle(o);
-  else
-    plat::Destroy(o);
-}
+using hud_detail::Recycle;
 
 float RealNow() { return plat::Engine::Current().clock().realtimeSinceStartup(); }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/hud/detail/HudRecycle.h"
 #include "core/Debuger.h"
 #include "core/SceneUtils.h"
 #include "platform/engine/Engine.h"
@@ -11,13 +12,7 @@
 
 namespace {
 
-void Recycle(plat::SceneObject* o) {
-  if (!o) return;
-  if (ObjectCache* cache = ObjectCache::instance())
-    cache->Recycle(o);
-  else
-    plat::Destroy(o);
-}
+using hud_detail::Recycle;
 
 float HudScale() {
   ScaleManager* s = ScaleManager::instance();

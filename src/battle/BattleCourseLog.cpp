@@ -4,6 +4,7 @@
 
 #include "battle/RoutineIds.h"
 #include "battle/Soldier.h"
+#include "battle/UnitOfValue.h"
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
 #include "platform/engine/SceneObject.h"
@@ -48,10 +49,7 @@ std::string BattleCourseLog::FloatText(float v) {
   return std::string(buf, r.ptr);
 }
 
-Soldier* BattleCourseLog::UnitOf(const plat::Value& v) {
-  if (auto* o = v.AsEngine<plat::SceneObject>()) return o->GetComponent<Soldier>();
-  return v.AsEngine<Soldier>();
-}
+Soldier* BattleCourseLog::UnitOf(const plat::Value& v) { return battle_values::UnitOf(v); }
 
 void BattleCourseLog::Line(const std::string& s) {
   text_ += std::to_string(frame_);

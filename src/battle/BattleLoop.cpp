@@ -5,6 +5,7 @@
 
 #include "battle/LevelBehaviour.h"
 #include "battle/LevelFlocks.h"
+#include "battle/UnitOfValue.h"
 #include "core/AudioManager.h"
 #include "core/BattleDelegate.h"
 #include "core/GlobalDelegate.h"
@@ -32,11 +33,7 @@ constexpr float kBowFade = 0.15f;
 constexpr float kRoadCopyLength = 40;
 
 // The unit of an event payload: the unit, or its object.
-Soldier* UnitOf(const plat::Value& v) {
-  if (Soldier* s = v.AsEngine<Soldier>()) return s;
-  plat::SceneObject* o = v.AsEngine<plat::SceneObject>();
-  return o ? o->GetComponent<Soldier>() : nullptr;
-}
+using battle_values::UnitOf;
 
 // The unit whose body the collider belongs to (on the object or one of its parents).
 Soldier* UnitOfBody(plat::SceneObject* o) {

@@ -7,6 +7,7 @@
 
 #include "battle/LevelBehaviour.h"
 #include "battle/LevelFlocks.h"
+#include "battle/UnitOfValue.h"
 #include "core/AudioManager.h"
 #include "core/BattleDelegate.h"
 #include "core/FXManager.h"
@@ -28,11 +29,7 @@ namespace {
 // The end routine waits this long in game time before it hands the record on.
 constexpr double kEndDelaySeconds = 2;
 
-Soldier* UnitOf(const plat::Value& v) {
-  if (Soldier* s = v.AsEngine<Soldier>()) return s;
-  plat::SceneObject* o = v.AsEngine<plat::SceneObject>();
-  return o ? o->GetComponent<Soldier>() : nullptr;
-}
+using battle_values::UnitOf;
 
 void Remove(LevelBehaviour::SoldierList& list, const Soldier* unit) {
   std::erase_if(list, [unit](const plat::LiveRef<Soldier>& s) { return s.get() == unit; });

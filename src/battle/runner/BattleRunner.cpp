@@ -17,14 +17,15 @@
 #include "battle/SceneComponents.h"
 #include "battle/SkillColliderNew.h"
 #include "battle/Soldier.h"
+#include "battle/UnitOfValue.h"
 #include "core/BattleDelegate.h"
 #include "core/BoxedAction.h"
-#include "core/Singleton.h"
 #include "core/FXManager.h"
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
 #include "core/QualityManager.h"
 #include "core/ResDelegate.h"
+#include "core/Singleton.h"
 #include "core/SysDelegate.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
@@ -64,11 +65,7 @@ constexpr int kSettleFrames = 600;
 // Frames a level may take to load before the run ends as capped.
 constexpr int64_t kLoadFrames = 600;
 
-Soldier* UnitOf(const plat::Value& v) {
-  if (Soldier* s = v.AsEngine<Soldier>()) return s;
-  auto* o = v.AsEngine<plat::SceneObject>();
-  return o ? o->GetComponent<Soldier>() : nullptr;
-}
+using battle_values::UnitOf;
 
 // A payload as canonical text: units by their battle number, records by their type name, and
 // nothing that depends on an address.

@@ -10,6 +10,7 @@
 #include "battle/hud/HudTitleManager.h"
 #include "battle/hud/NimblyHudBloodTitle.h"
 #include "core/BoxedAction.h"
+#include "core/DecreaseBloodPayload.h"
 #include "core/Format.h"
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
@@ -228,15 +229,12 @@ void showskillNimblyUIManager::OnSoldierCreate(const plat::Value& payload) {
 }
 
 void showskillNimblyUIManager::OnDecreaseBlood(const plat::Value& payload) {
-  if (!payload.IsArray()) return;
-  const plat::ValueArray& items = payload.AsArray();
-  if (items.size() < 3 || !(items[2].IsInt64() || items[2].IsInt32())) return;
-  Soldier* unit = UnitOf(items[0]);
+  DecreaseBloodPayload blood;
+  if (!blood.Read(payload)) return;
+  Soldier* unit = UnitOf(*blood.unit);
   if (!unit || !unit->IsBoss()) return;
-  // Damage comes as a 64-bit amount, healing as a 32-bit one; both are taken as 64-bit.
-  const int64_t amount = items[2].IsInt64() ? items[2].AsInt64() : items[2].AsInt32();
   if (HudTitleManager* titles = HudTitleManager::instance())
-    titles->UpdateValue(unit->sceneObject(), {plat::Value(amount)});
+    titles->UpdateValue(unit->sceneObject(), {plat::Value(blood.amount)});
 }
 
 void showskillNimblyUIManager::OnGradeUp(const plat::Value& payload) {

@@ -1,8 +1,9 @@
 #include "login/prologueNimblyUIManager.h"
 
-#include "battle/hud/NimblyFightWuJiang.h"
 #include "battle/Soldier.h"
+#include "battle/hud/NimblyFightWuJiang.h"
 #include "core/AudioManager.h"
+#include "core/DecreaseBloodPayload.h"
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
 #include "core/MyTween.h"
@@ -220,12 +221,10 @@ void prologueNimblyUIManager::OnSoldierVanish(const plat::Value& unit) {
 }
 
 void prologueNimblyUIManager::OnDecreaseBlood(const plat::Value& payload) {
-  if (!payload.IsArray()) return;
-  const plat::ValueArray& items = payload.AsArray();
-  // The life removed comes as an int64, the life restored (negated) as an int32.
-  if (items.size() < 3 || !(items[2].IsInt32() || items[2].IsInt64())) return;
-  const int64_t amount = items[2].IsInt64() ? items[2].AsInt64() : items[2].AsInt32();
-  if (NimblyFightWuJiang* card = IconOf(items[0].AsEngine<plat::SceneObject>())) card->NimblyDecreaseBlood(amount);
+  DecreaseBloodPayload blood;
+  if (!blood.Read(payload)) return;
+  if (NimblyFightWuJiang* card = IconOf(blood.unit->AsEngine<plat::SceneObject>()))
+    card->NimblyDecreaseBlood(blood.amount);
 }
 
 bool prologueNimblyUIManager::ShowZhangfei(plat::SceneObject* obj) {

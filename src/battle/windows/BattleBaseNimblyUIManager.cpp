@@ -12,6 +12,7 @@
 #include "battle/hud/NimblyHudBloodTitle.h"
 #include "battle/windows/BattleBaseState.h"
 #include "core/BoxedAction.h"
+#include "core/DecreaseBloodPayload.h"
 #include "core/Format.h"
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
@@ -411,12 +412,10 @@ void BattleBaseNimblyUIManager::PersonVanish(const plat::Value& value) {
 }
 
 void BattleBaseNimblyUIManager::NimblyDecreaseBlood(const plat::Value& payload) {
-  if (!payload.IsArray()) return;
-  const plat::ValueArray& items = payload.AsArray();
-  // Damage comes as an int64, healing (negative) as an int32; anything else is no amount.
-  if (items.size() < 3 || !(items[2].IsInt64() || items[2].IsInt32())) return;
-  const int64_t amount = items[2].IsInt64() ? items[2].AsInt64() : items[2].AsInt32();
-  plat::SceneObject* o = items[0].AsEngine<plat::SceneObject>();
+  DecreaseBloodPayload blood;
+  if (!blood.Read(payload)) return;
+  const int64_t amount = blood.amount;
+  plat::SceneObject* o = blood.unit->AsEngine<plat::SceneObject>();
   if (!o) return;
   if (NimblyFightWuJiang* card = CardOf(o)) card->NimblyDecreaseBlood(amount);
   const plat::ValueArray values{plat::Value(amount)};

@@ -8,6 +8,7 @@
 #include "battle/hud/NimblyFightWuJiang.h"
 #include "battle/hud/NimblyHudBloodTitle.h"
 #include "core/AudioManager.h"
+#include "core/DecreaseBloodPayload.h"
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
 #include "platform/engine/Log.h"
@@ -155,12 +156,10 @@ void TestBattleNimblyUIManager::PersonVanish(const plat::Value& value) {
 }
 
 void TestBattleNimblyUIManager::DecreaseBlood(const plat::Value& payload) {
-  if (!payload.IsArray()) return;
-  const plat::ValueArray& items = payload.AsArray();
-  // Damage comes as an int64, healing (negative) as an int32; anything else is no amount.
-  if (items.size() < 3 || !(items[2].IsInt64() || items[2].IsInt32())) return;
-  const int64_t amount = items[2].IsInt64() ? items[2].AsInt64() : items[2].AsInt32();
-  plat::SceneObject* o = items[0].AsEngine<plat::SceneObject>();
+  DecreaseBloodPayload blood;
+  if (!blood.Read(payload)) return;
+  const int64_t amount = blood.amount;
+  plat::SceneObject* o = blood.unit->AsEngine<plat::SceneObject>();
   if (!o) return;
   if (NimblyFightWuJiang* card = IconOf(o)) card->NimblyDecreaseBlood(amount);
   if (HudTitleManager* titles = HudTitleManager::instance()) titles->UpdateValue(o, {plat::Value(amount)});

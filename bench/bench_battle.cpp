@@ -11,8 +11,9 @@
 // 1,000x real time), cost linear in units (400/100 at most 4.4).
 //
 // floor_ms is the floor under the battle's cost: the exact shape tests the battle counted (its
-// casts' sweeps and its contact step's pair tests), made on its own field of unit capsules by a
-// plain loop with nothing else (no engine, states, grids or frames); x_floor is the battle's time
+// casts' sweeps, its casts' tests of whether they meet a shape at all, and its contact step's pair
+// tests), made on its own field of unit capsules by a plain loop with nothing else (no engine,
+// states, grids or frames); x_floor is the battle's time
 // over it. floor_vs_100 is the floor's own ratio to the 100-unit battle's: the battle counts more
 // shape tests per unit when it is larger (a deeper crowd waits longer behind the front), and no
 // implementation of the same course gets its cost_vs_100 below that.
@@ -43,9 +44,10 @@ namespace {
 
 constexpr int32_t kFrames = 2700;
 
-// The seconds of `sweeps` capsule sweeps and `pairs` overlap tests between neighbouring unit
-// capsules of the fixture's formation for `units` units.
-double FloorSeconds(int32_t units, uint64_t sweeps, uint64_t pairs) {
+// The seconds of `sweeps` capsule sweeps, `meets` tests of whether a sweep meets its target and
+// `pairs` overlap tests between neighbouring unit capsules of the fixture's formation for `units`
+// units.
+double FloorSeconds(int32_t units, uint64_t sweeps, uint64_t meets, uint64_t pairs) {
   std::vector<plat::WorldShape> caps;
   const int32_t perRow = 10;
   for (int32_t i = 0; i < units; ++i) {
@@ -55,13 +57,14 @@ double FloorSeconds(int32_t units, uint64_t sweeps, uint64_t pairs) {
   const auto n = static_cast<uint64_t>(units);
   uint64_t met = 0;
   const auto t0 = std::chrono::steady_clock::now();
-  for (uint64_t k = 0; k < sweeps; ++k) {
+  for (uint64_t k = 0; k < sweeps + meets; ++k) {
     const plat::WorldShape& me = caps[k % n];
     const plat::WorldShape& other = caps[(k + static_cast<uint64_t>(perRow)) % n];
     const plat::WorldShape cast = plat::WorldShape::Capsule(me.a - plat::Vec3{0, 0.5f, 0}, me.b + plat::Vec3{0, 0.5f, 0}, 0.6f);
     const plat::Vec3 d = other.center - me.center;
     const float len = d.Length();
-    if (len > 0) met += plat::Sweep(cast, d / len, len, other).has_value();
+    if (!(len > 0)) continue;
+    met += k < sweeps ? plat::Sweep(cast, d / len, len, other).has_value() : plat::SweepMeets(cast, d / len, len, other);
   }
   for (uint64_t k = 0; k < pairs; ++k) met += plat::Overlaps(caps[k % n], caps[(k + 1) % n]);
   benchmark::DoNotOptimize(met);
@@ -76,7 +79,7 @@ void BM_BattleUnits(benchmark::State& state) {
   const int32_t frames = benchsupport::SmokeRun() ? 30 : kFrames;
   double wall = 0, floor = 0;
   double tickSeconds = 0;
-  uint64_t sweeps = 0, pairs = 0;
+  uint64_t sweeps = 0, meets = 0, pairs = 0;
   int64_t runs = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -113,9 +116,10 @@ void BM_BattleUnits(benchmark::State& state) {
     tickSeconds += Soldier::SkillManager::TickStats::Current().seconds;
     ++runs;
     state.PauseTiming();
-    sweeps = plat::Physics::Stats().castShapeTests;
+    meets = plat::Physics::Stats().meetTests;
+    sweeps = plat::Physics::Stats().castShapeTests - meets;
     pairs = plat::Physics::Stats().pairTests;
-    floor += FloorSeconds(units, sweeps, pairs);
+    floor += FloorSeconds(units, sweeps, meets, pairs);
     battle.reset();
     world->Stop();
     world.reset();
@@ -129,7 +133,8 @@ void BM_BattleUnits(benchmark::State& state) {
   state.counters["skill_tick_share"] = wall > 0 ? tickSeconds / wall : 0;
   const double floorPerRun = runs ? floor / static_cast<double>(runs) : 0;
   state.counters["floor_ms"] = floorPerRun * 1e3;
-  state.counters["shape_tests"] = static_cast<double>(sweeps);
+  state.counters["shape_tests"] = static_cast<double>(sweeps + meets);
+  state.counters["meet_tests"] = static_cast<double>(meets);
   state.counters["pair_tests"] = static_cast<double>(pairs);
   state.counters["x_floor"] = floorPerRun > 0 ? perRun / floorPerRun : 0;
   if (units == 100) costOf100 = perRun, floorOf100 = floorPerRun;

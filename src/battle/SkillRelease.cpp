@@ -93,8 +93,6 @@ struct SoundingGuard {
   ~SoundingGuard() { Done(); }
 };
 
-bool Alive(const Soldier* s) { return Soldier::Alive(s); }
-
 void ShowShadow(Soldier* o, bool show) {
   if (PlaneShadow* ps = o->planeShadow.get())
     if (plat::SceneObject* sh = ps->shadow.get()) sh->SetActive(show);

@@ -243,9 +243,9 @@ bool Soldier::IsObstacled(plat::Vec2 forward, float dist) const {
   const plat::Vec3 p = sceneObject()->position();
   const plat::Vec3 top{p.x, p.y + 2 * midHeight, p.z};
   const int mask = 1 << LayerManager::GetBodyLayer(static_cast<int32_t>(camp));
-  const std::optional<plat::RaycastHit> hit =
-      plat::Physics::CapsuleCast(p, top, bodyRadius + 0.1f, {forward.x, 0, forward.y}, dist, mask);
-  return hit && hit->collider && hit->collider->enabled();
+  // The nearest body met is an enabled one whenever any is met (the physics holds enabled
+  // colliders only), so the cast need not find the nearest.
+  return plat::Physics::CapsuleCastMeets(p, top, bodyRadius + 0.1f, {forward.x, 0, forward.y}, dist, mask);
 }
 
 bool Soldier::HasBrotherBetween(const Soldier* target) const {

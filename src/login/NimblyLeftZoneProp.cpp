@@ -18,11 +18,6 @@ T* At(plat::SceneObject* o, const char* kind, size_t i) {
   return l ? l->At<T>(kind, i) : nullptr;
 }
 
-plat::SceneObject* ObjectAt(plat::SceneObject* o, const char* kind, size_t i) {
-  plat::ui::WidgetLists* l = Lists(o);
-  return l ? l->ObjectAt(kind, i) : nullptr;
-}
-
 using widget_steps::ClickAt;
 using widget_steps::SetText;
 

@@ -205,13 +205,4 @@ TEST_F(ChannelLogins, AFailureIsShownWithItsCodeAndOnErrorWaitsForTheConfirm) {
   }
 }
 
-// How a network failure inside the main game scene ends, per command, by the flags the command's
-// operation sends with: the retry dialog, the error alert, or only onError.
-TEST_F(ChannelLogins, FailuresEndByEachCommandsFlags) {
-  using End = FailureEnd;
-  ExpectFailuresEndByFlags({
-
-  });
-}
-
 }  // namespace

@@ -495,7 +495,7 @@ TEST_F(TavernBaGuaRequests, RankRequestSendsTheCallersCommandOnlyWhenItPassesThe
   EXPECT_EQ(got->players.size(), 1u);
   EXPECT_EQ(SentReq<NimblySingleRankReq>("GetMoWangRank")->count, 20);
 
-  for (const std::string bad : {std::string(), std::string("rank\r\nX-Evil: 1"), std::string("../admin"),
+  for (const std::string& bad : {std::string(), std::string("rank\r\nX-Evil: 1"), std::string("../admin"),
                                 std::string(65, 'r')}) {
     SCOPED_TRACE(bad);
     int errors = 0;

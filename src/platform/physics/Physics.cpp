@@ -71,6 +71,14 @@ std::optional<RaycastHit> Physics::CapsuleCast(Vec3 point1, Vec3 point2, float r
                                              maxDistance, layerMask);
 }
 
+bool Physics::CapsuleCastMeets(Vec3 point1, Vec3 point2, float radius, Vec3 direction, float maxDistance,
+                               int layerMask) {
+  const float len = direction.Length();
+  if (!(len > 0) || !(maxDistance >= 0) || !Engine::Exists()) return false;
+  return PhysicsWorld::Current().CapsuleCastMeets(WorldShape::Capsule(point1, point2, std::fabs(radius)),
+                                                  direction / len, maxDistance, layerMask);
+}
+
 LayerMatrix& Physics::Matrix() {
   static LayerMatrix none;  // no engine: a matrix that nothing reads
   return Engine::Exists() ? PhysicsWorld::Current().matrix : none;

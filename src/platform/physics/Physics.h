@@ -52,6 +52,7 @@ struct PhysicsStats {
   uint64_t steps = 0;           // fixed steps simulated
   uint64_t pairTests = 0;       // shape pairs the broad phase put forward for a contact test
   uint64_t castShapeTests = 0;  // shapes tested by casts and controller moves
+  uint64_t meetTests = 0;       // of those, shapes tested by casts that ask only whether they meet one
   void Clear() { *this = PhysicsStats{}; }
 };
 
@@ -70,6 +71,9 @@ class Physics {
   // moved along direction (made unit length; none for a zero direction) for up to maxDistance.
   static std::optional<RaycastHit> CapsuleCast(Vec3 point1, Vec3 point2, float radius, Vec3 direction,
                                                float maxDistance = kInfinity, int layerMask = kAllLayers);
+  // Whether CapsuleCast would meet a shape; cheaper, as it need not find the nearest.
+  static bool CapsuleCastMeets(Vec3 point1, Vec3 point2, float radius, Vec3 direction,
+                               float maxDistance = kInfinity, int layerMask = kAllLayers);
 
   static LayerMatrix& Matrix();
   static PhysicsStats& Stats();

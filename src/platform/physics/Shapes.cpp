@@ -278,6 +278,41 @@ float CapsuleGap(Vec3 a, Vec3 b, float r, const WorldShape& other) {
   return len - r - other.radius;
 }
 
+// Two upright capsules (each core vertical: its centres share x and z) whose cores share a
+// height have their nearest core points level with each other, so CapsuleGap is the distance of
+// the cores on the ground less both radii, up to rounding far below the margins used here. That
+// settles the sign of the gap without it, except near the edge. The bounds on the heights and the
+// places keep the rounding small against the radii.
+struct LevelPair {
+  bool level = false;  // both upright, sharing a height, of a size and place where the margins hold
+  float dx = 0, dz = 0;  // from the first core to the second, on the ground
+  float reachSq = 0;     // the square of the radii's sum
+};
+
+LevelPair Level(const WorldShape& c, const WorldShape& o) {
+  LevelPair p;
+  if (c.kind != Kind::Capsule || o.kind != Kind::Capsule) return p;
+  if (c.a.x != c.b.x || c.a.z != c.b.z || o.a.x != o.b.x || o.a.z != o.b.z) return p;
+  constexpr float kHigh = 100, kFar = 1000, kLeast = 0.05f;
+  const float lo1 = std::min(c.a.y, c.b.y), hi1 = std::max(c.a.y, c.b.y);
+  const float lo2 = std::min(o.a.y, o.b.y), hi2 = std::max(o.a.y, o.b.y);
+  if (!(lo1 >= -kHigh && hi1 <= kHigh && lo2 >= -kHigh && hi2 <= kHigh)) return p;
+  if (!(std::fabs(c.a.x) <= kFar && std::fabs(c.a.z) <= kFar && std::fabs(o.a.x) <= kFar && std::fabs(o.a.z) <= kFar))
+    return p;
+  if (!(c.radius >= 0 && o.radius >= 0 && c.radius + o.radius >= kLeast)) return p;
+  if (lo1 > hi2 || lo2 > hi1) return p;
+  const float reach = c.radius + o.radius;
+  p.level = true;
+  p.dx = o.a.x - c.a.x;
+  p.dz = o.a.z - c.a.z;
+  p.reachSq = reach * reach;
+  return p;
+}
+
+// Plainly in contact (CapsuleGap below zero) and plainly apart (above zero), at the start.
+bool PlainlyInContact(const LevelPair& p) { return p.level && p.dx * p.dx + p.dz * p.dz < 0.998f * p.reachSq; }
+bool PlainlyApart(const LevelPair& p) { return p.level && p.dx * p.dx + p.dz * p.dz > 1.002f * p.reachSq; }
+
 }  // namespace
 
 Separation Distance(const WorldShape& capsule, const WorldShape& other) {
@@ -326,7 +361,12 @@ bool Overlaps(const WorldShape& s, const WorldShape& t) {
   if (s.kind == Kind::Box && t.kind == Kind::Box) return BoxesOverlap(s, t);
   const WorldShape& cap = s.kind == Kind::Capsule ? s : t;
   const WorldShape& other = s.kind == Kind::Capsule ? t : s;
-  if (other.kind == Kind::Capsule) return CapsuleGap(cap.a, cap.b, cap.radius, other) < 0;
+  if (other.kind == Kind::Capsule) {
+    const LevelPair p = Level(cap, other);
+    if (PlainlyInContact(p)) return true;
+    if (PlainlyApart(p)) return false;
+    return CapsuleGap(cap.a, cap.b, cap.radius, other) < 0;
+  }
   return Distance(cap, other).distance < 0;
 }
 
@@ -406,6 +446,23 @@ std::optional<SweepHit> Sweep(const WorldShape& capsule, Vec3 direction, float m
       lo = mid;
   }
   return hitAt(hi);
+}
+
+bool SweepMeets(const WorldShape& capsule, Vec3 direction, float maxDistance, const WorldShape& target) {
+  const LevelPair p = Level(capsule, target);
+  // In contact at the start: Sweep meets nothing.
+  if (PlainlyInContact(p)) return false;
+  if (PassesBeside(capsule, direction, maxDistance, target)) return false;
+  // Apart at the start, moved level, and its core plainly inside the target's reach at the
+  // nearest point of the way, well before the end: Sweep's steps never pass the region of
+  // contact (the gap shrinks at most as fast as the shape moves), so it reports a contact.
+  const float dd = direction.x * direction.x + direction.z * direction.z;
+  if (PlainlyApart(p) && direction.y == 0 && dd > 0.999f && dd < 1.001f && std::isfinite(maxDistance)) {
+    const float t = (p.dx * direction.x + p.dz * direction.z) / dd;
+    const float px = p.dx - direction.x * t, pz = p.dz - direction.z * t;
+    if (t > 0 && t < maxDistance * 0.999f - 1e-3f && px * px + pz * pz < 0.99f * p.reachSq) return true;
+  }
+  return Sweep(capsule, direction, maxDistance, target).has_value();
 }
 
 std::optional<float> RayHit(const Ray& ray, float maxDistance, const WorldShape& target) {

@@ -79,6 +79,11 @@ inline constexpr float kSweepTolerance = 1e-4f;
 std::optional<SweepHit> Sweep(const WorldShape& capsule, Vec3 direction, float maxDistance, const WorldShape& target,
                               float giveUpPast = INFINITY);
 
+// Whether Sweep (with no giveUpPast) reports a contact: the same answer, reached without the
+// sweep where two upright capsules are plainly in contact at the start, plainly pass each other
+// or plainly run into each other.
+bool SweepMeets(const WorldShape& capsule, Vec3 direction, float maxDistance, const WorldShape& target);
+
 // The first point where a ray meets a shape within maxDistance. A ray that starts inside a
 // solid shape does not meet it; a face (a box with a zero half extent) is met from either side.
 std::optional<float> RayHit(const Ray& ray, float maxDistance, const WorldShape& target);

@@ -352,10 +352,11 @@ float EntryDistance(const Bounds& moving, Vec3 direction, const Bounds& still) {
 // found as if it were the only shape (the best so far only cuts the search short), so the answer
 // does not depend on the order in which the shapes are met. Within a band the shapes are tested
 // in the order in which the cast's box reaches theirs, and a shape whose box the cast's box
-// reaches only past the best contact so far is not tested at all.
+// reaches only past the best contact so far is not tested at all. A cast for any contact stops at
+// the first: whether there is one does not depend on the order either.
 template <class Test>
 std::optional<RaycastHit> PhysicsWorld::Cast(const Bounds& start, Vec3 direction, float maxDistance, int layerMask,
-                                             Test&& test) {
+                                             Test&& test, bool anyContact) {
   BeforeQuery();
   std::optional<RaycastHit> best;
   uint64_t bestId = 0;
@@ -374,15 +375,17 @@ std::optional<RaycastHit> PhysicsWorld::Cast(const Bounds& start, Vec3 direction
       if (best && enter > best->distance) break;
       const Slot& s = slots_[i];
       ++stats.castShapeTests;
+      if (anyContact) ++stats.meetTests;
       std::optional<RaycastHit> hit = test(s, best ? best->distance : maxDistance);
       if (hit && (!best || hit->distance < best->distance || (hit->distance == best->distance && s.id < bestId))) {
         best = hit;
         best->collider = s.collider;
         bestId = s.id;
+        if (anyContact) break;
       }
     }
     band.clear();
-    return best && best->distance <= reached;
+    return best && (anyContact || best->distance <= reached);
   };
   Walk(start, direction, maxDistance, visit, done);
   return best;
@@ -405,6 +408,17 @@ std::optional<RaycastHit> PhysicsWorld::CapsuleCast(const WorldShape& capsule, V
                 if (!hit) return std::nullopt;
                 return RaycastHit{nullptr, hit->point, hit->distance, hit->normal};
               });
+}
+
+bool PhysicsWorld::CapsuleCastMeets(const WorldShape& capsule, Vec3 direction, float maxDistance, int layerMask) {
+  return Cast(
+             capsule.bounds(), direction, maxDistance, layerMask,
+             [&](const Slot& s, float) -> std::optional<RaycastHit> {
+               if (!SweepMeets(capsule, direction, maxDistance, s.shape)) return std::nullopt;
+               return RaycastHit{};
+             },
+             true)
+      .has_value();
 }
 
 // ---------------------------------------------------------------- the controller

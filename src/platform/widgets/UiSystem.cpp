@@ -75,6 +75,7 @@ struct Caster {
   const std::type_info* notBox_[8] = {};
   int notBoxCount_ = 0;
 
+  bool IsBox(const Component& c) { return IsBox(typeid(c)); }
   bool IsBox(const std::type_info& t) {
     if (&t == &typeid(BoxCollider)) return true;
     for (int i = 0; i < notBoxCount_; ++i)
@@ -92,7 +93,7 @@ struct Caster {
     bool more = false;
     if (Layers::InMask(o->layer(), mask)) {
       for (auto& c : o->components()) {
-        if (!IsBox(typeid(*c))) continue;
+        if (!IsBox(*c)) continue;
         auto* box = static_cast<BoxCollider*>(c.get());
         if (!box->isActiveAndEnabled() || box->destroyPending()) continue;
         if (first) more = true; else first = box;
@@ -105,7 +106,7 @@ struct Caster {
       Test(o, first, world);
       if (more)
         for (auto& c : o->components())
-          if (c.get() != first && IsBox(typeid(*c))) {
+          if (c.get() != first && IsBox(*c)) {
             auto* box = static_cast<BoxCollider*>(c.get());
             if (box->isActiveAndEnabled() && !box->destroyPending()) Test(o, box, world);
           }

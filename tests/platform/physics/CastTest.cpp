@@ -215,6 +215,7 @@ TEST_F(PhysicsCastTest, CastsOnACrowdedFieldAnswerWhatTestingEveryShapeAnswers) 
     });
     const auto got = plat::Physics::CapsuleCast(from, top, radius, dir, dist, mask);
     ASSERT_EQ(Name(got), Name(sweep));
+    EXPECT_EQ(plat::Physics::CapsuleCastMeets(from, top, radius, dir, dist, mask), got.has_value());
     if (got) {
       EXPECT_EQ(got->collider, sweep->collider);
       EXPECT_EQ(got->distance, sweep->distance);

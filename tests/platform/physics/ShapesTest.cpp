@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "platform/physics/Shapes.h"
@@ -89,6 +90,51 @@ TEST(PhysicsShapesTest, SweepsStopAtTheFirstContactAndNeverPastIt) {
     EXPECT_NEAR(hit->normal.Length(), 1, 1e-5);
     EXPECT_LT(Vec3::Dot(hit->normal, c.dir), 0);  // against the motion
   }
+}
+
+// SweepMeets and Overlaps settle plain cases between upright capsules without the full test; near
+// the edges of those cases (in contact by a hair, apart by a hair, grazing, a contact just before
+// or after the end of the way) and off them (a tilted core, a different height, a box, a move with
+// a vertical part) they must answer what the full tests answer.
+TEST(PhysicsShapesTest, ShortcutsBetweenUprightCapsulesAnswerWhatTheFullTestsAnswer) {
+  uint32_t seed = 777;
+  auto rnd = [&](float lo, float hi) {
+    seed = seed * 1664525u + 1013904223u;
+    return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+  };
+  int meets = 0, misses = 0, overlaps = 0;
+  for (int n = 0; n < 20000; ++n) {
+    SCOPED_TRACE(n);
+    const float r1 = rnd(0.2f, 0.8f), r2 = rnd(0.2f, 0.8f), reach = r1 + r2;
+    const Vec3 from{rnd(-20, 20), n % 11 == 0 ? rnd(-3, 3) : 0, rnd(-20, 20)};
+    const float height = rnd(0, 3);
+    WorldShape mover = WorldShape::Capsule(from, from + Vec3{0, height, 0}, r1);
+    if (n % 13 == 0) mover = WorldShape::Capsule(from, from + Vec3{rnd(-0.1f, 0.1f), height, 0}, r1);  // tilted
+    // The target at about the radii's sum from the start (n % 4 == 0: on the edge by a hair).
+    const float ang = rnd(0, 6.2831853f);
+    const float gapAt = n % 4 == 0 ? reach * (1 + rnd(-0.003f, 0.003f)) : rnd(0.2f, 6);
+    const Vec3 at{from.x + gapAt * std::cos(ang), rnd(-1, 2), from.z + gapAt * std::sin(ang)};
+    const WorldShape target = n % 17 == 0 ? AxisBox(at, {r2, 1, r2}) : WorldShape::Capsule(at, at + Vec3{0, rnd(0, 3), 0}, r2);
+    // Aimed at the target, past it by about the radii's sum (on the edge by a hair when n % 3 == 0).
+    const float side = n % 3 == 0 ? reach * (1 + rnd(-0.003f, 0.003f)) : rnd(0, 1.5f * reach);
+    Vec3 toward{at.x - from.x, 0, at.z - from.z};
+    const float far = toward.Length();
+    toward = toward / far;
+    Vec3 dir = (toward + Vec3{-toward.z, 0, toward.x} * (side / far)).Normalized();
+    if (n % 19 == 0) dir = (dir + Vec3{0, rnd(-0.2f, 0.2f), 0}).Normalized();
+    const float maxDistance = n % 5 == 0 ? far * (1 + rnd(-0.01f, 0.01f)) : rnd(0, 2 * far);
+    const bool full = plat::Sweep(mover, dir, maxDistance, target).has_value();
+    ASSERT_EQ(plat::SweepMeets(mover, dir, maxDistance, target), full);
+    ++(full ? meets : misses);
+    const bool overlapping = plat::Distance(mover, target).distance < 0;
+    ASSERT_EQ(plat::Overlaps(mover, target), overlapping);
+    ASSERT_EQ(plat::Overlaps(target, mover), overlapping);
+    overlaps += overlapping;
+  }
+  // Every kind of answer came up many times.
+  EXPECT_GT(meets, 2000);
+  EXPECT_GT(misses, 2000);
+  EXPECT_GT(overlaps, 2000);
 }
 
 }  // namespace

@@ -41,6 +41,8 @@ class PhysicsWorld {
 
   std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, int layerMask);
   std::optional<RaycastHit> CapsuleCast(const WorldShape& capsule, Vec3 direction, float maxDistance, int layerMask);
+  // Whether CapsuleCast meets a shape, without finding the nearest.
+  bool CapsuleCastMeets(const WorldShape& capsule, Vec3 direction, float maxDistance, int layerMask);
   Vec3 Move(CharacterController& cc, Vec3 delta);
 
   LayerMatrix matrix = LayerMatrix::Project();
@@ -117,8 +119,10 @@ class PhysicsWorld {
   template <class Visit, class Done>
   void Walk(const Bounds& start, Vec3 direction, float maxDistance, Visit&& visit, Done&& done);
   // A cast of a box from start: test(slot, within) is the contact with one shape, if any within.
+  // With anyContact the first contact found ends the cast, whichever shape it is.
   template <class Test>
-  std::optional<RaycastHit> Cast(const Bounds& start, Vec3 direction, float maxDistance, int layerMask, Test&& test);
+  std::optional<RaycastHit> Cast(const Bounds& start, Vec3 direction, float maxDistance, int layerMask, Test&& test,
+                                 bool anyContact = false);
   // Whether the object carries an active rigid body or controller, for each of its shapes.
   void UpdateBodied(SceneObject* o);
   void FindContacts(std::vector<Found>& out);

@@ -36,6 +36,7 @@ class HitListener : public DecorateBehaviour, public plat::TriggerReceiver {
   void SetBoxCollider(plat::SceneObject* pivot, plat::Vec3 center, plat::Vec3 size);
   void SetCapsuleCollider(plat::SceneObject* pivot, float height, float bodyRadius);
 
+  plat::TriggerReceiver* triggerReceiver() override { return this; }
   // The contact rules.
   void TriggerEnter(plat::Collider* other) override;
 

@@ -16,6 +16,7 @@ namespace plat {
 
 class SceneObject;
 class Engine;
+class TriggerReceiver;
 
 // Which per-frame hooks a component class overrides; the driver only visits components that do.
 enum HookBits : uint32_t {
@@ -57,6 +58,9 @@ class Component : public EngineObject {
   virtual void FixedStep() {}
   // When the component or its object is destroyed (after OnDisable).
   virtual void OnDestroy() {}
+  // A component that is also a TriggerReceiver may answer itself here, which spares the physics
+  // a cast for each contact it delivers; one that does not is found by the cast.
+  virtual TriggerReceiver* triggerReceiver() { return nullptr; }
 
   // --- routines ---
   // Starts a routine; its first step runs inside this call. Empty handle when the object is inactive

@@ -271,10 +271,10 @@ void PhysicsWorld::NextMark() {
   }
 }
 
-void PhysicsWorld::Collect(const Bounds& q, bool unbounded, std::vector<int32_t>& out) {
+void PhysicsWorld::Collect(const Bounds& q, bool unbounded, std::vector<int32_t>& out, bool byLayer, int layerMask) {
   auto visit = [&](int32_t i) {
     Slot& s = slots_[i];
-    if (s.mark == mark_) return;
+    if (s.mark == mark_ || (byLayer && !Layers::InMask(s.layer, layerMask))) return;
     s.mark = mark_;
     if (unbounded || s.fat.Intersects(q)) out.push_back(i);
   };
@@ -293,20 +293,25 @@ void PhysicsWorld::Collect(const Bounds& q, bool unbounded, std::vector<int32_t>
     for (int32_t z = z0; z <= z1; ++z)
       if (int32_t c = FindCell(Key(x, z), false); c >= 0)
         for (const Entry& e : cells_[c].entries)
-          if (e.x0 <= q.max.x && q.min.x <= e.x1 && e.z0 <= q.max.z && q.min.z <= e.z1) visit(e.slot);
+          // An entry's layer is its shape's (out of range: -1, on no mask), so the shapes of other
+          // layers are passed over without reading them.
+          if ((!byLayer || Layers::InMask(e.layer, layerMask)) && e.x0 <= q.max.x && q.min.x <= e.x1 &&
+              e.z0 <= q.max.z && q.min.z <= e.z1)
+            visit(e.slot);
   for (int32_t i : oversize_) visit(i);
 }
 
 // ---------------------------------------------------------------- casts
 
 template <class Visit, class Done>
-void PhysicsWorld::Walk(const Bounds& start, Vec3 direction, float maxDistance, Visit&& visit, Done&& done) {
+void PhysicsWorld::Walk(const Bounds& start, Vec3 direction, float maxDistance, int layerMask, Visit&& visit,
+                        Done&& done) {
   std::vector<int32_t> cands;
   cands.swap(scratch_);
   cands.clear();
   NextMark();
   if (!std::isfinite(maxDistance)) {
-    Collect(start, true, cands);
+    Collect(start, true, cands, true, layerMask);
     for (int32_t i : cands) visit(i);
     done(maxDistance);
   } else {
@@ -315,7 +320,7 @@ void PhysicsWorld::Walk(const Bounds& start, Vec3 direction, float maxDistance, 
       const float t1 = std::min(t0 + band, maxDistance);
       const Bounds q = Shifted(start, direction * t0).Union(Shifted(start, direction * t1)).Expanded(kCastMargin);
       cands.clear();
-      Collect(q, false, cands);
+      Collect(q, false, cands, true, layerMask);
       for (int32_t i : cands) visit(i);
       if (done(t1) || !(t1 < maxDistance)) break;
       t0 = t1;
@@ -387,7 +392,7 @@ std::optional<RaycastHit> PhysicsWorld::Cast(const Bounds& start, Vec3 direction
     band.clear();
     return best && (anyContact || best->distance <= reached);
   };
-  Walk(start, direction, maxDistance, visit, done);
+  Walk(start, direction, maxDistance, layerMask, visit, done);
   return best;
 }
 
@@ -558,6 +563,7 @@ void PhysicsWorld::Deliver(const Contact& c, Event e) {
   const char* name = kNames[static_cast<int>(e)];
   const std::string& nameText = kNameTexts[static_cast<int>(e)];
   auto receiver = [this](Component* comp) -> TriggerReceiver* {
+    if (TriggerReceiver* r = comp->triggerReceiver()) return r;
     const std::type_info* type = &typeid(*comp);
     auto it = receiverTypes_.find(type);
     if (it == receiverTypes_.end()) it = receiverTypes_.emplace(type, dynamic_cast<TriggerReceiver*>(comp) != nullptr).first;

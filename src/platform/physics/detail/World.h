@@ -110,14 +110,16 @@ class PhysicsWorld {
   // Gather's parts: a new mark, then the unmarked shapes whose grid box meets q, appended to out
   // and marked (so that several boxes under one mark hand each shape over once).
   void NextMark();
-  void Collect(const Bounds& q, bool unbounded, std::vector<int32_t>& out);
+  // With byLayer, only shapes on a layer of layerMask.
+  void Collect(const Bounds& q, bool unbounded, std::vector<int32_t>& out, bool byLayer = false, int layerMask = 0);
   // The shapes that a box moved from start along a unit direction for up to maxDistance may
   // meet, handed to visit(slot) each once, in bands of distance from the start, nearest first;
   // after each band, done(end of the band) ends the walk early. Every shape that the moved box
   // comes within kCastMargin of by the end of a band is handed over in that band or before, so a
-  // cast that has a contact at or before a band's end may stop there.
+  // cast that has a contact at or before a band's end may stop there. Only shapes on a layer of
+  // layerMask are handed over.
   template <class Visit, class Done>
-  void Walk(const Bounds& start, Vec3 direction, float maxDistance, Visit&& visit, Done&& done);
+  void Walk(const Bounds& start, Vec3 direction, float maxDistance, int layerMask, Visit&& visit, Done&& done);
   // A cast of a box from start: test(slot, within) is the contact with one shape, if any within.
   // With anyContact the first contact found ends the cast, whichever shape it is.
   template <class Test>

@@ -29,7 +29,7 @@ bool AABB2D::IsPointInBox(Vec2 pos) const {
 
 // The circle's bounding square against the box: a circle just off a corner can pass.
 bool AABB2D::IsCircleInterBox(Vec2 c, float r) const {
-  return SpansOverlap(c.x - r, c.x + r, leftBottom.x, rightTop.x) &
+  return SpansOverlap(c.x - r, c.x + r, leftBottom.x, rightTop.x) &&
          SpansOverlap(c.y - r, c.y + r, leftBottom.y, rightTop.y);
 }
 

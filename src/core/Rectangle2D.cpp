@@ -25,7 +25,7 @@ bool Rectangle2D::IsCircleInterBox(Vec2 c, float r) const {
   float a = Vec2::Dot(v, right);
   float b = Vec2::Dot(v, forward);
   float hw = width / 2.0f;
-  return SpansOverlap(a - r, a + r, -hw, hw) & SpansOverlap(b - r, b + r, 0.0f, length);
+  return SpansOverlap(a - r, a + r, -hw, hw) && SpansOverlap(b - r, b + r, 0.0f, length);
 }
 
 }  // namespace LocalUtils::AdditionalMath

@@ -28,7 +28,7 @@ void Sector2D::SetPivot(Vec2 pivot, Vec2 forward) {
 bool Sector2D::IsPointInBox(Vec2 pos) const {
   Vec2 v = pos - center;
   float d = v.SqrLength();
-  return (MathUtil::Cross(from, v) > 0.0f) & (MathUtil::Cross(v, to) > 0.0f) & (sqrR1 < d) & (d < sqrR2);
+  return MathUtil::Cross(from, v) > 0.0f && MathUtil::Cross(v, to) > 0.0f && sqrR1 < d && d < sqrR2;
 }
 
 bool Sector2D::ChordInRing(Vec2 i1, Vec2 i2) const {

@@ -12,14 +12,8 @@ namespace {
 Engine* g_current = nullptr;
 }
 
-void GuardedCall(const char* what, const std::function<void()>& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    EngineLog::Error(std::string("Exception in ") + what + ": " + e.what());
-  } catch (...) {
-    EngineLog::Error(std::string("Exception in ") + what + ": unknown");
-  }
+void LogGuardedThrow(const char* what, const std::exception* e) {
+  EngineLog::Error(std::string("Exception in ") + what + ": " + (e ? e->what() : "unknown"));
 }
 
 // ---------------------------------------------------------------- Engine

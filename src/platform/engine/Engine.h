@@ -1,6 +1,7 @@
 #pragma once
 // The headless engine: one per process (tests make a fresh one per case). Owns the scene, the
 // clocks, the frame driver, the routine scheduler and the per-frame component lists.
+#include <exception>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -95,7 +96,20 @@ class Engine {
   std::vector<ServiceSlot> services_;
 };
 
-// Runs fn and logs (instead of letting escape) any exception, naming `what`.
-void GuardedCall(const char* what, const std::function<void()>& fn);
+// Logs an exception that GuardedCall caught (e is null for one of no standard type).
+void LogGuardedThrow(const char* what, const std::exception* e);
+
+// Runs fn and logs (instead of letting escape) any exception, naming `what`. A template, so that
+// calling a lambda costs no wrapper.
+template <class Fn>
+void GuardedCall(const char* what, Fn&& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    LogGuardedThrow(what, &e);
+  } catch (...) {
+    LogGuardedThrow(what, nullptr);
+  }
+}
 
 }  // namespace plat

@@ -4,7 +4,10 @@
 
 #include "core/DataUtils.h"
 #include "core/Format.h"
+#include "platform/engine/AsciiText.h"
 #include "platform/engine/Log.h"
+#include "resources/IResTable.h"
+#include "resources/ResTableContainer.h"
 
 namespace {
 
@@ -60,4 +63,26 @@ std::string NimblySkillUpgradeValue::formDesp(int32_t level) const {
   std::string arg = DoubleToString(rounded) + (percent ? "%" : "");
   if (extra >= 1) arg += "+" + std::to_string(extra);
   return StringFormatArgs(effect, arg);
+}
+
+void NimblySkillUpgradeValue::ReadTable(const char* tableName, BySkill& out) {
+  auto table = ResTableContainer::GetTable(tableName);
+  if (!table) return;
+  static const std::vector<std::string> kColumns = {"wujiangskill",   "effect",          "initialValue",
+                                                    "initialUpgrade", "additionalValue", "additionalUpgrade"};
+  for (const std::string& rowId : table->GetCol("id").value_or(IResTable::Texts())) {
+    auto row = table->GetRow(rowId, kColumns);
+    if (!row || row->size() != kColumns.size()) continue;
+    const auto& c = *row;
+    NimblySkillUpgradeValue v = FromStr(c[0], c[1], c[2], c[3], c[4], c[5]);
+    out[v.wuJiangSkill].push_back(std::move(v));
+  }
+}
+
+std::string NimblySkillUpgradeValue::Describe(const BySkill& rows, const std::string& skill, int32_t level) {
+  auto it = rows.find(skill);
+  if (it == rows.end()) return std::string();
+  std::string out;
+  for (const NimblySkillUpgradeValue& v : it->second) out += v.formDesp(level) + "\n";
+  return std::string(plat::TrimAscii(out));
 }

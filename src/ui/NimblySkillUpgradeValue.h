@@ -3,8 +3,10 @@
 // skill whose number grows with the skill's level. The row's effect is a format text with one
 // placeholder, filled by formDesp with the value at a level.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct NimblySkillUpgradeValue {
   static constexpr int32_t initialValueType_Normal = 0;
@@ -31,4 +33,14 @@ struct NimblySkillUpgradeValue {
   // (level - 1) x additionalUpgrade. The placeholder gets x itself (a number), or the text of x
   // with "%" for a percent row and "+" and extra when extra is at least 1 ("6%", "6%+4", "12+3").
   std::string formDesp(int32_t level) const;
+
+  // The rows of an upgrade-description table by skill, each skill's in table order.
+  using BySkill = std::map<std::string, std::vector<NimblySkillUpgradeValue>>;
+  // Adds the rows of the named table (both tables share their columns: "id", "wujiangskill",
+  // "effect", "initialValue", "initialUpgrade", "additionalValue", "additionalUpgrade") to `out`;
+  // a missing table adds nothing and a row without all six cells is passed over.
+  static void ReadTable(const char* tableName, BySkill& out);
+  // The skill's effect lines at the level (formDesp), one per row in table order, joined by line
+  // breaks with none at the end; "" for a skill without rows.
+  static std::string Describe(const BySkill& rows, const std::string& skill, int32_t level);
 };

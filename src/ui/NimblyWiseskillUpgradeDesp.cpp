@@ -1,6 +1,5 @@
 #include "ui/NimblyWiseskillUpgradeDesp.h"
 
-#include "platform/engine/AsciiText.h"
 #include "platform/engine/Log.h"
 #include "resources/IResTable.h"
 #include "resources/ResTableContainer.h"
@@ -14,17 +13,7 @@ void NimblyWiseskillUpgradeDesp::loadTbl() {
   State& st = state();
   if (st.hasLoad) return;
   st.hasLoad = true;
-  if (auto table = ResTableContainer::GetTable(tblName)) {
-    static const std::vector<std::string> kColumns = {wuJiangSkill, effect, initialValue, initialUpgrade,
-                                                      additionalValue, additionalUpgrade};
-    for (const std::string& rowId : table->GetCol(id).value_or(IResTable::Texts())) {
-      auto row = table->GetRow(rowId, kColumns);
-      if (!row || row->size() != kColumns.size()) continue;
-      const auto& c = *row;
-      NimblySkillUpgradeValue v = NimblySkillUpgradeValue::FromStr(c[0], c[1], c[2], c[3], c[4], c[5]);
-      st.skillUpgrades[v.wuJiangSkill].push_back(std::move(v));
-    }
-  }
+  NimblySkillUpgradeValue::ReadTable(tblName, st.skillUpgrades);
   if (auto table = ResTableContainer::GetTable(attributeTblName)) {
     for (const std::string& attr : table->GetCol(attributeId).value_or(IResTable::Texts())) {
       if (st.wisiSkillAttributesDes.count(attr)) continue;
@@ -35,12 +24,7 @@ void NimblyWiseskillUpgradeDesp::loadTbl() {
 
 std::string NimblyWiseskillUpgradeDesp::checkSkillDesp(const std::string& skill, int32_t level) {
   loadTbl();
-  const auto& upgrades = state().skillUpgrades;
-  auto it = upgrades.find(skill);
-  if (it == upgrades.end()) return std::string();
-  std::string out;
-  for (const NimblySkillUpgradeValue& v : it->second) out += v.formDesp(level) + "\n";
-  return std::string(plat::TrimAscii(out));
+  return NimblySkillUpgradeValue::Describe(state().skillUpgrades, skill, level);
 }
 
 std::string NimblyWiseskillUpgradeDesp::NimblyGetWiseSkillAttributeDes(const std::string& attributeIdText) {

@@ -39,6 +39,9 @@ class HitListener : public DecorateBehaviour, public plat::TriggerReceiver {
   plat::TriggerReceiver* triggerReceiver() override { return this; }
   // The contact rules.
   void TriggerEnter(plat::Collider* other) override;
+  // A lasting contact changes nothing.
+  void TriggerStay(plat::Collider*) final {}
+  bool receivesStay() const final { return false; }
 
   void OnDisable() override;
   void OnDestroy() override;

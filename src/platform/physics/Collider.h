@@ -68,6 +68,9 @@ class TriggerReceiver {
   virtual void TriggerEnter(Collider* other) { (void)other; }
   virtual void TriggerStay(Collider* other) { (void)other; }
   virtual void TriggerExit(Collider* other) { (void)other; }
+  // False only where TriggerStay does nothing (and no subclass can change that: it is final), so
+  // that the world skips the call on every step of every lasting contact.
+  virtual bool receivesStay() const { return true; }
 };
 
 class Rigidbody : public Component {

@@ -368,9 +368,11 @@ std::optional<RaycastHit> PhysicsWorld::Cast(const Bounds& start, Vec3 direction
   const Bounds moving = start.Expanded(kCastMargin);
   std::vector<std::pair<float, int32_t>>& band = castBand_;
   band.clear();
+  // Whether a shape is being destroyed is read only of the shapes that are tested: it takes the
+  // collider and its object, away from the slots.
   auto visit = [&](int32_t i) {
     const Slot& s = slots_[i];
-    if (!s.collider || !s.hasShape || !Layers::InMask(s.layer, layerMask) || Gone(s.collider, s.object)) return;
+    if (!s.collider || !s.hasShape || !Layers::InMask(s.layer, layerMask)) return;
     const float enter = EntryDistance(moving, direction, s.bounds);
     if (enter <= maxDistance) band.emplace_back(enter, i);
   };
@@ -379,6 +381,7 @@ std::optional<RaycastHit> PhysicsWorld::Cast(const Bounds& start, Vec3 direction
     for (const auto& [enter, i] : band) {
       if (best && enter > best->distance) break;
       const Slot& s = slots_[i];
+      if (Gone(s.collider, s.object)) continue;
       ++stats.castShapeTests;
       if (anyContact) ++stats.meetTests;
       std::optional<RaycastHit> hit = test(s, best ? best->distance : maxDistance);
@@ -565,8 +568,9 @@ void PhysicsWorld::Deliver(const Contact& c, Event e) {
   auto receiver = [this](Component* comp) -> TriggerReceiver* {
     if (TriggerReceiver* r = comp->triggerReceiver()) return r;
     const std::type_info* type = &typeid(*comp);
-    auto it = receiverTypes_.find(type);
-    if (it == receiverTypes_.end()) it = receiverTypes_.emplace(type, dynamic_cast<TriggerReceiver*>(comp) != nullptr).first;
+    auto it = std::find_if(receiverTypes_.begin(), receiverTypes_.end(), [type](const auto& t) { return t.first == type; });
+    if (it == receiverTypes_.end())
+      it = receiverTypes_.emplace(receiverTypes_.end(), type, dynamic_cast<TriggerReceiver*>(comp) != nullptr);
     return it->second ? dynamic_cast<TriggerReceiver*>(comp) : nullptr;
   };
   auto to = [&](const LiveRef<SceneObject>& ref, const LiveRef<Collider>& otherRef) {
@@ -577,7 +581,8 @@ void PhysicsWorld::Deliver(const Contact& c, Event e) {
       if (!o || !o->activeInHierarchy() || o->destroyPending() || k >= o->components().size()) return;
       Component* comp = o->components()[k].get();
       if (!comp->isActiveAndEnabled() || comp->destroyPending()) continue;
-      if (auto* r = receiver(comp)) {
+      // A receiver that does nothing on a lasting contact is not called for one.
+      if (auto* r = receiver(comp); r && (e != Event::Stay || r->receivesStay())) {
         const LiveRef<Component> keep(comp);
         GuardedCall(name, [&] {
           switch (e) {

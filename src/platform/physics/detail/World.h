@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <optional>
 #include <typeinfo>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -149,8 +148,8 @@ class PhysicsWorld {
   std::vector<int32_t> scratch_;
   std::vector<std::pair<float, int32_t>> castBand_;  // a cast's shapes of one band, by entry distance
   // Whether components of a class (by their most derived class) receive trigger contacts; asked
-  // of the type once, not of every component at every contact. Only looked up, never walked.
-  std::unordered_map<const std::type_info*, bool> receiverTypes_;
+  // of the type once, not of every component at every contact. A few classes, searched in turn.
+  std::vector<std::pair<const std::type_info*, bool>> receiverTypes_;
   int64_t syncFrame_ = -1;
   uint32_t mark_ = 0;
 };

@@ -195,7 +195,7 @@ TEST_F(ChannelLogins, AFailureIsShownWithItsCodeAndOnErrorWaitsForTheConfirm) {
     ASSERT_TRUE(StepUntil([&] { return !dialogs.empty(); }));
     EXPECT_TRUE(RetryDialogs().empty());
     ASSERT_EQ(Alerts().size(), 1u);
-    if (!c.content.empty()) EXPECT_EQ(Alerts()[0].content, c.content);
+    if (!c.content.empty()) { EXPECT_EQ(Alerts()[0].content, c.content); }
     EXPECT_FALSE(wrapper->isInited);
     EXPECT_EQ(errors, 0) << "not before the confirm";
     Alerts()[0].onSure();

@@ -73,13 +73,13 @@ TEST(ClaimStateOrder, IsAStrictWeakOrderingForAnyStatus) {
   for (const Row& a : all) {
     EXPECT_FALSE(less(a, a));
     for (const Row& b : all) {
-      if (less(a, b)) EXPECT_FALSE(less(b, a));
+      if (less(a, b)) { EXPECT_FALSE(less(b, a)); }
       for (const Row& c : all) {
-        if (less(a, b) && less(b, c)) EXPECT_TRUE(less(a, c));
+        if (less(a, b) && less(b, c)) { EXPECT_TRUE(less(a, c)); }
         const bool ab = !less(a, b) && !less(b, a);
         const bool bc = !less(b, c) && !less(c, b);
         const bool ac = !less(a, c) && !less(c, a);
-        if (ab && bc) EXPECT_TRUE(ac);
+        if (ab && bc) { EXPECT_TRUE(ac); }
       }
     }
   }
@@ -100,7 +100,7 @@ TEST(ClaimStateOrder, TwoHundredRowsOfRandomStatusesSortIntoGroups) {
       const int ra = api::ClaimRank(rows[i - 1]->status, api::kClaimedStatus);
       const int rb = api::ClaimRank(rows[i]->status, api::kClaimedStatus);
       ASSERT_LE(ra, rb) << "at " << i;
-      if (ra == rb) ASSERT_LE(rows[i - 1]->key, rows[i]->key) << "at " << i;
+      if (ra == rb) { ASSERT_LE(rows[i - 1]->key, rows[i]->key) << "at " << i; }
     }
   }
 }

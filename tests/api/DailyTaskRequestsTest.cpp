@@ -242,7 +242,7 @@ TEST_F(DailyTaskRequests, SignInFromTheCacheAndItsClaims) {
   EXPECT_EQ(cached->monthSignTotal, 21);
   EXPECT_EQ(cached->totalSignReward->status, 2);
   for (const auto& row : cached->signRewards) {
-    if (row->day == 21) EXPECT_EQ(row->signStatus, 2);
+    if (row->day == 21) { EXPECT_EQ(row->signStatus, 2); }
   }
   auto signed_ = game.CommandsNamed("SignToday");
   ASSERT_EQ(signed_.size(), 1u);

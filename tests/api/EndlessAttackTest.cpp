@@ -255,7 +255,7 @@ TEST_F(EndlessAttackRequests, BattleEndMergesAndAnEndedRunClearsTheCarriedState)
     ASSERT_NE(got, nullptr);
     EXPECT_EQ(got->wuJiangs.size(), 2u);
     EXPECT_EQ(wrapper->wuJCache.formation, mainFormation);  // the main formation is not touched
-    if (mainFormation) EXPECT_EQ(mainFormation->wuJiangs, formationNames);
+    if (mainFormation) { EXPECT_EQ(mainFormation->wuJiangs, formationNames); }
     if (gameOver) {
       EXPECT_TRUE(cache().bloodWuJiangs.empty());
       EXPECT_TRUE(cache().alwaysAttackInfo->wuJiangs.empty());

@@ -317,7 +317,7 @@ TEST_F(EscortTowerRequests, LoadDeliversTheCachedStateAndRefillsSlotsOfAnotherCo
     for (size_t i = 0; i < c.replied; ++i) {
       EXPECT_EQ(held->items[i]->pos, static_cast<int32_t>(i + 10));
       EXPECT_EQ(held->items[i]->status, 1);
-      if (c.cached == c.replied) EXPECT_EQ(held->items[i], before[i]);  // in place
+      if (c.cached == c.replied) { EXPECT_EQ(held->items[i], before[i]); }  // in place
     }
     ASSERT_EQ(SentCount("LoadHuBaoResp"), 1u);
     EXPECT_EQ(SentCommands()[0].Decode<NimblyHuBaoReq>()->playerId, "me-1");
@@ -360,12 +360,12 @@ TEST_F(EscortTowerRequests, TowerBattleEndWithAndWithoutTheRunsEnd) {
     EXPECT_NE(wrapper->fightSoulCache.NimblyfindFightSoul(77), nullptr);
     if (gameOver) {
       EXPECT_TRUE(tower.info->wuJiangs.empty());
-      for (const auto& f : tower.floorItems) EXPECT_FALSE(f->wuJiangs[0]->isDead);
+      for (const auto& f : tower.floorItems) { EXPECT_FALSE(f->wuJiangs[0]->isDead); }
       EXPECT_FALSE(tower.info->isDead("GuanYu"));
     } else {
       EXPECT_EQ(tower.info->wuJiangs.size(), 2u);
       EXPECT_TRUE(tower.info->isDead("GuanYu"));
-      for (const auto& f : tower.floorItems) EXPECT_TRUE(f->wuJiangs[0]->isDead);
+      for (const auto& f : tower.floorItems) { EXPECT_TRUE(f->wuJiangs[0]->isDead); }
     }
     auto sent = SentCommands()[0].Decode<NimblyTongTianBattleEndReq>();
     ASSERT_TRUE(sent && sent->wuJiangs.size() == 1u);

@@ -268,7 +268,7 @@ TEST_F(LimitBossLegionRequests, BookTechniquesMergeTheGeneralAndTheTenResearches
     wrapper->NimblyBookTechResearchTen("ZhaoYun", "bow", 2, 10, [&](auto r) { results = r, called = true; }, nullptr);
     ASSERT_TRUE(StepUntil([&] { return called; }));
     ASSERT_EQ(results.size(), n);
-    if (n) EXPECT_EQ(results[2]->addExp, 30);
+    if (n) { EXPECT_EQ(results[2]->addExp, 30); }
     ASSERT_NE(wrapper->wuJCache.NimblyFindWuJiangDetail("ZhaoYun"), nullptr);
     EXPECT_EQ(wrapper->wuJCache.NimblyFindWuJiangDetail("ZhaoYun")->currentExp, 44);
     EXPECT_EQ(wrapper->NimblyGetPackageItemNum("book_exp"), 4);

@@ -226,7 +226,7 @@ TEST_F(MainLoadRequests, APotionReturnedWithACountBelow1LeavesTheBag) {
     ASSERT_TRUE(StepUntil([&] { return status.has_value(); }));
     auto item = cache().NimblyFindPackageItem("item_exp_potion");
     EXPECT_EQ(item != nullptr, c.kept);
-    if (item) EXPECT_EQ(item->count, c.count);
+    if (item) { EXPECT_EQ(item->count, c.count); }
     EXPECT_EQ(cache().packageItems.size(), c.kept ? bagSize : bagSize - 1);
     EXPECT_EQ(cache().NimblyFindWuJiangDetail(General(2))->currentExp, 77);
   }

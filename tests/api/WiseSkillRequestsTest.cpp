@@ -389,7 +389,7 @@ TEST_F(WiseSkillRequests, ARefusalShowsItsCodeAndReachesTheErrorCallback) {
       EXPECT_EQ(finished, 0);
       EXPECT_EQ(log.Count(c.line), 1u);
       EXPECT_EQ(wrapper->wiseSkillResp, cached);
-      if (!cached->wiseSkillDatas.empty()) EXPECT_EQ(cached->wiseSkillDatas[0]->exp, 5) << "the state stays";
+      if (!cached->wiseSkillDatas.empty()) { EXPECT_EQ(cached->wiseSkillDatas[0]->exp, 5) << "the state stays"; }
       Seed(State({Data("fire", kInactive, 5)}));
       cached = wrapper->wiseSkillResp;
     }

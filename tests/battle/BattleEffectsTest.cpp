@@ -88,7 +88,7 @@ TEST_F(BattleEffects, TheWinFlashBrightensToItsPeakAndBackOverTheCamerasSlowMoti
   LevelBehaviour::GameOverFX& fx = *director->gameOverFx;
   // Up from 1 to 2.5 over the first 0.6 of the show, back to 1 over the rest.
   const std::pair<float, float> curve[] = {{0, 1}, {0.3f, 1.75f}, {0.6f, 2.5f}, {0.8f, 1.75f}, {1, 1}};
-  for (const auto& [t, expose] : curve) EXPECT_NEAR(fx.ExposeAt(t), expose, 1e-5) << t;
+  for (const auto& [t, expose] : curve) { EXPECT_NEAR(fx.ExposeAt(t), expose, 1e-5) << t; }
   const double start = RealTime();
   const plat::RoutineRef flash = director->StartRoutine(fx.DoGameOverShowWin());
   ASSERT_TRUE(flash.Running());
@@ -282,7 +282,7 @@ TEST_F(BattleEffects, ASoulFliesFromTheDeadUnitToTheUpperLeftCornerInGameTime) {
         held = soulRef->position();
       }
       Step();
-      if (soulRef && !director->gaming && c.battleStops) EXPECT_EQ(soulRef->position(), held) << "it stays";
+      if (soulRef && !director->gaming && c.battleStops) { EXPECT_EQ(soulRef->position(), held) << "it stays"; }
     }
     ASSERT_EQ(combos, std::vector<bool>{true});
     EXPECT_NEAR(GameTime() - from, during, 1.5 / 30) << "the flight's game seconds";
@@ -387,7 +387,7 @@ TEST_F(BattleEffects, TheFirstScriptedLevelsBossEntranceLinesUpThePlayerAndBring
   EXPECT_FLOAT_EQ(Player(0)->VisionRange(), 1);
   CloseDialogue();
   EXPECT_EQ(movesWithin(5), std::vector<bool>(3, true));
-  for (size_t i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(Player(i)->VisionRange(), 12) << i;
+  for (size_t i = 0; i < 3; ++i) { EXPECT_FLOAT_EQ(Player(i)->VisionRange(), 12) << i; }
   EXPECT_TRUE(events[MsgDef::Notify_BattleEnd].empty());
 }
 

@@ -105,7 +105,7 @@ TEST_F(BattleField, ASetUpBuildsBothSidesAndAnnouncesUnitsStartActionAndSetUp) {
     ASSERT_TRUE(ani);
     EXPECT_EQ(ani->cullingType, plat::AnimationCulling::BasedOnRenderers) << "back to visible-only";
   }
-  for (const auto& s : director->player) EXPECT_FALSE(s->AutoReleaseMainSkill());
+  for (const auto& s : director->player) { EXPECT_FALSE(s->AutoReleaseMainSkill()); }
   // The units' models are cached.
   for (const char* unit : {"guanyu", "soldier_gongbing"}) {
     std::vector<std::string> names;
@@ -275,7 +275,7 @@ TEST_F(BattleField, AfterASetUpAndARecycleNoAssetIsHeldForTheBattleAndEveryUnitI
   // Each unit went back to the asset cache, which keeps instances of its templates only (a unit's
   // object bears its definition's name): none is left on the field or in a pool.
   for (const auto& o : units)
-    if (o) EXPECT_TRUE(!o->activeSelf() && o->parent() == world.cache->WarmUpRoot()) << o->name();
+    if (o) { EXPECT_TRUE(!o->activeSelf() && o->parent() == world.cache->WarmUpRoot()) << o->name(); }
   EXPECT_EQ(engine().scene().CountLive<Soldier>(), 0u);
   EXPECT_TRUE(director->inactive.empty());
   EXPECT_FALSE(director->leveling);

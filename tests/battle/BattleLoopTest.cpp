@@ -60,9 +60,9 @@ TEST_F(BattleLoop, TheStartActionStartsAtOnceAfterTheBattleWindowOrLaterByModeAn
     EXPECT_FALSE(director->IsGaming());
     start();
     ASSERT_EQ(events[MsgDef::Notify_PVEStart].size(), c.pveStart ? 1u : 0u);
-    if (c.pveStart) EXPECT_EQ(events[MsgDef::Notify_PVEStart][0].As<LevelInfo>(), request);
+    if (c.pveStart) { EXPECT_EQ(events[MsgDef::Notify_PVEStart][0].As<LevelInfo>(), request); }
     EXPECT_EQ(director->IsGaming(), c.atOnce);
-    if (c.specId == 4 || c.specId == 5) EXPECT_TRUE(Recorded("BattleCamera.Open", 0));
+    if (c.specId == 4 || c.specId == 5) { EXPECT_TRUE(Recorded("BattleCamera.Open", 0)); }
     if (!director->IsGaming()) director->DoStartBattle();
     EXPECT_EQ(told, std::vector<bool>{true});
     // Player units, then active enemies, each announced; the strategist starts unannounced.
@@ -72,7 +72,7 @@ TEST_F(BattleLoop, TheStartActionStartsAtOnceAfterTheBattleWindowOrLaterByModeAn
     for (const auto* list : {&director->player, &director->activeEnemy})
       for (const auto& s : *list) expected.push_back(s->sceneObject());
     EXPECT_EQ(Created(), expected);
-    for (const auto& s : director->activeEnemy) EXPECT_EQ(s->sceneObject()->activeSelf(), c.specId != 5);
+    for (const auto& s : director->activeEnemy) { EXPECT_EQ(s->sceneObject()->activeSelf(), c.specId != 5); }
   }
 }
 

@@ -65,7 +65,7 @@ TEST_F(BuffFxPlayer, ThreeBuffsAtTheChestTakeTurnsOfOneAndAHalfSecondsAndTheLast
   }
   // The table is read from id 51 down, so the chest's list is 2, 1, 0: after 2 comes 1, then 0, then 2.
   EXPECT_EQ(order, (std::vector<std::string>{"fx_buff_def", "fx_buff_atk", "fx_buff_mdef", "fx_buff_def"}));
-  for (size_t i = 1; i < at.size(); ++i) EXPECT_NEAR(at[i] - at[i - 1], 1.5, 1.5 / 30) << i;
+  for (size_t i = 1; i < at.size(); ++i) { EXPECT_NEAR(at[i] - at[i - 1], 1.5, 1.5 / 30) << i; }
 
   // Two of them stop: the one left plays without end, also when the one stopped was playing.
   fx->Stop(Ids::incAtk);
@@ -110,8 +110,8 @@ TEST_F(BuffFxPlayer, EachPositionHasItsPivotsPlaceAndTurnAndBuffsWithoutOneShowN
   for (int32_t id : {Ids::hpShield, Ids::magShield, Ids::ctrlShield, 60, -1}) fx->Play(id);
   Step(2);
   for (plat::SceneObject* o : {unit->Top(), unit->Chest(), unit->sceneObject(), unit->LeftHand()})
-    for (const std::string& n : Effects(o)) EXPECT_TRUE(n == "fx_buff_stun" || n == "fx_buff_speed") << n;
-  for (const auto& list : fx->playList) EXPECT_LE(list->activeCnt, 1);
+    for (const std::string& n : Effects(o)) { EXPECT_TRUE(n == "fx_buff_stun" || n == "fx_buff_speed") << n; }
+  for (const auto& list : fx->playList) { EXPECT_LE(list->activeCnt, 1); }
 }
 
 }  // namespace

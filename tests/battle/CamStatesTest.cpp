@@ -79,7 +79,7 @@ TEST_F(CamStates, PlayerZFollowsTheGeneralsAlongZOnly) {
   units[1]->Place(3, 25, {0, 1});
   for (int i = 1; i <= 5; ++i) {
     z->Update();
-    if (i < 5) EXPECT_LT(z->focusPos.z, 22) << i;
+    if (i < 5) { EXPECT_LT(z->focusPos.z, 22) << i; }
   }
   EXPECT_FLOAT_EQ(z->focusPos.z, 22);
 }

@@ -267,7 +267,7 @@ TEST(FightDataPatch, AnAllZeroRecordGetsEveryDefaultAndAFilledOneStaysAsItIs) {
     wd.rangeSpeed1 = rangeSpeed;
     wd.data.life = 900;
     DefinitionPatch::PatchData(wd);
-    for (const Default& d : defaults) EXPECT_EQ(wd.data.*d.member, rangeSpeed > 0 ? d.ranged : d.melee) << d.field;
+    for (const Default& d : defaults) { EXPECT_EQ(wd.data.*d.member, rangeSpeed > 0 ? d.ranged : d.melee) << d.field; }
     EXPECT_EQ(wd.data.totalLife, 900);
     EXPECT_EQ(wd.mass, 70.0f);
     EXPECT_EQ(wd.data.critMulti, 0.0f);  // not a factor

@@ -53,7 +53,7 @@ TEST_F(LevelBehaviourServices, SideListsEnemiesWithoutTherionsAndTheSidesOwnList
                                 .Unit(Camp::Black, therion, {1, 10})
                                 .Unit(Camp::Black, "soldier_gongbing", {2, 10})
                                 .Build();
-  for (Soldier* s : u) ASSERT_TRUE(s);
+  for (Soldier* s : u) { ASSERT_TRUE(s); }
   EXPECT_EQ(Units(director->GetEnemies(Camp::Red)), (std::vector<Soldier*>{u[2], u[4]}));
   EXPECT_EQ(Units(director->GetEnemies(Camp::Black)), (std::vector<Soldier*>{u[0]}));
   List enemies = director->GetEnemies(Camp::Red);
@@ -116,7 +116,7 @@ TEST_F(LevelBehaviourServices, DirectionsRoadAndSeededChance) {
 
   director->randGenerator = XSRandom(77);
   XSRandom same(77);
-  for (int i = 0; i < 50; ++i) EXPECT_EQ(director->WouldHappen(0.3f), same.Randf() < 0.3f) << i;
+  for (int i = 0; i < 50; ++i) { EXPECT_EQ(director->WouldHappen(0.3f), same.Randf() < 0.3f) << i; }
   EXPECT_FALSE(director->WouldHappen(0));
   EXPECT_TRUE(director->WouldHappen(1));
   EXPECT_EQ(&director->Rand(), &director->randGenerator);

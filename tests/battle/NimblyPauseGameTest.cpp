@@ -112,7 +112,7 @@ TEST_F(NimblyPauseGameTest, Time01ReportsProgressOnThePauseAwareClockAndOneAtThe
   ASSERT_GE(seen.size(), 30u);
   EXPECT_EQ(seen.front(), 0);
   EXPECT_EQ(seen.back(), 1);
-  for (size_t i = 1; i < seen.size(); ++i) EXPECT_GE(seen[i], seen[i - 1]);
+  for (size_t i = 1; i < seen.size(); ++i) { EXPECT_GE(seen[i], seen[i - 1]); }
   EXPECT_LE(seen[seen.size() - 2], 1);
   EXPECT_LT(seen[before], 0.4f) << "the pause did not count";
 }

@@ -197,9 +197,9 @@ TEST_F(SceneSoldierAniTest, AFigureIdlesItsDrawnGameTimeBetweenCheers) {
       idled.push_back(cheerFrom[i] - idleFrom[i]);
       EXPECT_GE(idled[i], c.minSec - 1e-6);
       EXPECT_LE(idled[i], c.maxSec + 2.5 / 30);
-      if (i > 0) EXPECT_NEAR(idleFrom[i] - cheerFrom[i - 1], 2, 2.5 / 30) << "the cheer: a 1 s clip at half speed";
+      if (i > 0) { EXPECT_NEAR(idleFrom[i] - cheerFrom[i - 1], 2, 2.5 / 30) << "the cheer: a 1 s clip at half speed"; }
     }
-    if (c.minSec == c.maxSec) EXPECT_NEAR(idled[1], idled[2], 1e-6) << "every cycle alike";
+    if (c.minSec == c.maxSec) { EXPECT_NEAR(idled[1], idled[2], 1e-6) << "every cycle alike"; }
     plat::Destroy(s->sceneObject());
     Step();
   }

@@ -108,7 +108,7 @@ TEST_F(ScopeHint, EachScopeAndShapeGetsItsKindAndDecal) {
       EXPECT_FALSE(g);
       EXPECT_FALSE(hint->tester) << "no shape: nobody is highlighted";
     }
-    if (*c.logged) EXPECT_TRUE(log().Contains(c.logged)) << c.logged;
+    if (*c.logged) { EXPECT_TRUE(log().Contains(c.logged)) << c.logged; }
     sk->Recycle();
   }
 

@@ -200,7 +200,7 @@ TEST_F(ScriptedCameras, TheDialogueStepStopsTimeOnlyWhileItShows) {
     clock().SetTimeScale(0.5f);
     const plat::RoutineRef step = director->StartRoutine(director->DebuteInBattle("KEY", "liubei", c.stopTime));
     EXPECT_EQ(dialogues.size(), c.slot ? 1u : 0u);
-    if (c.slot) EXPECT_FLOAT_EQ(dialogues[0].timeScale, c.scaleWhileOpen);
+    if (c.slot) { EXPECT_FLOAT_EQ(dialogues[0].timeScale, c.scaleWhileOpen); }
     if (!c.closesAtOnce) {
       EXPECT_EQ(dialogues[0].player, "liubei");
       Step(10);

@@ -238,7 +238,7 @@ TEST_F(ScriptedLevels, ScriptTwoBringsSunShangxiangInSlowMotionAndItsThirdDialog
     };
     if (c.soldiersFallFirst) {
       for (Soldier* s : std::vector<Soldier*>{Enemy(0), Enemy(1)})
-        if (s && !s->IsWujiang()) ASSERT_TRUE(Kill(s));
+        if (s && !s->IsWujiang()) { ASSERT_TRUE(Kill(s)); }
       ASSERT_TRUE(StepUntil([&] { return talks.size() == 2; }));
       EXPECT_EQ(director->SpecPhase, 1);
       Step(5);

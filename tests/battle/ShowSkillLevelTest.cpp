@@ -89,7 +89,7 @@ TEST_F(ShowSkillLevel, ThePatchKeepsTheChosenSkillOfTheGradeAndItsCompanion) {
     EXPECT_EQ(Names(removed), c.removed);
     EXPECT_EQ(out->mainSkillId, c.mainSkillId);
     EXPECT_EQ(hasSummon, c.hasSummon);
-    if (!out->skill.empty()) EXPECT_EQ(out->skill[0]->triggerVal, c.trigger);
+    if (!out->skill.empty()) { EXPECT_EQ(out->skill[0]->triggerVal, c.trigger); }
   }
   EXPECT_EQ(wd.skill.size(), 5u) << "the definition itself is left alone";
   EXPECT_EQ(wd.skill[0]->triggerVal, 100);
@@ -112,7 +112,7 @@ TEST_F(ShowSkillLevel, ThePatchKeepsTheChosenSkillOfTheGradeAndItsCompanion) {
   struct Number {
     int32_t param, n;
   } numbers[] = {{0, 0}, {-(2 << 27), 2}, {-(15 << 27), 15}, {1, 15}, {INT_MIN, 0}, {INT_MAX, 0}, {-(1 << 30) - 5, 8}};
-  for (const Number& n : numbers) EXPECT_EQ(LevelBehaviour::CompanionNumber(n.param), n.n) << n.param;
+  for (const Number& n : numbers) { EXPECT_EQ(LevelBehaviour::CompanionNumber(n.param), n.n) << n.param; }
 }
 
 TEST_F(ShowSkillLevel, ASummonIsAnEntryWhoseIdIsSixtySixAtItsPlaceInTheRecord) {

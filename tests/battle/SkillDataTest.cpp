@@ -125,7 +125,7 @@ TEST_F(SkillDataTips, EachPoolBuffTakesItsRowsTipFromTheTableStore) {
   EXPECT_EQ(tips[0], "Attack up");
   EXPECT_EQ(tips[13], "");
   EXPECT_EQ(tips[51], "Undying");
-  for (size_t i = 1; i < 51; ++i) EXPECT_EQ(tips[i], "") << i;
+  for (size_t i = 1; i < 51; ++i) { EXPECT_EQ(tips[i], "") << i; }
 
   // Read once: a changed table shows only after the tips are cleared.
   Tables({{"skill_buff_res", {"buffId", "tip"}, {{"0", "Changed"}}}});
@@ -136,7 +136,7 @@ TEST_F(SkillDataTips, EachPoolBuffTakesItsRowsTipFromTheTableStore) {
   // Without the table every tip is empty.
   Tables({{"actor", {"actorName"}, {{"a"}}}});
   SkillData::BuffIds::ClearTip();
-  for (const std::string& t : SkillData::BuffIds::tip()) EXPECT_EQ(t, "");
+  for (const std::string& t : SkillData::BuffIds::tip()) { EXPECT_EQ(t, ""); }
 }
 
 TEST(SkillDataEntries, ReadInEntriesOfTheSkillsStageForm) {
@@ -181,7 +181,7 @@ TEST(SkillDataEntries, ReadInEntriesOfTheSkillsStageForm) {
     SCOPED_TRACE(c.what);
     const std::vector<SkillEntry> got = SkillEntries::Read(c.skill, c.list);
     ASSERT_EQ(got.size(), c.expected.size());
-    for (size_t i = 0; i < got.size(); ++i) EXPECT_TRUE(same(got[i], c.expected[i])) << "entry " << i;
+    for (size_t i = 0; i < got.size(); ++i) { EXPECT_TRUE(same(got[i], c.expected[i])) << "entry " << i; }
   }
 }
 

@@ -71,7 +71,7 @@ TEST_F(SkillDelivery, EnbuffReceiversByTargetType) {
       for (Soldier* r : {r1, r2, r3})
         if (r->fightData->IsPhyAtk()) want.push_back(r);
     EXPECT_EQ(got, want) << c.target;
-    if (c.target == 42) EXPECT_TRUE(log().Contains("unsupport buff target type 42"));
+    if (c.target == 42) { EXPECT_TRUE(log().Contains("unsupport buff target type 42")); }
   }
 
   // One melee ally with three long-range ones: the melee first, then the first long-range one.

@@ -108,7 +108,7 @@ TEST_F(SkillManager, GradesSwapTheActiveSkillsKeepTheRageAndNumberEachGradeFromE
   EXPECT_EQ(m.poundCnt, 1);
   EXPECT_EQ(m.poundId, 1);
   EXPECT_EQ(m.MainSkill()->Name(), "g1a") << "the main skill's slot in the new grade";
-  for (const auto& s : m.activeSkill) EXPECT_TRUE(s->isActive && u->routineDict.count(s->SkillId()));
+  for (const auto& s : m.activeSkill) { EXPECT_TRUE(s->isActive && u->routineDict.count(s->SkillId())); }
 
   m.qiSkill->rageVal = 30;
   m.SetGrade(1);
@@ -133,7 +133,7 @@ TEST_F(SkillManager, RoundSkillsTakeTurnsEachCountingItsOwnThreshold) {
   EXPECT_EQ(two->skills->GetPoundSkillId(), -1);
 
   Soldier* one = Unit({Sk("skill_def_slash", SkillData::TRIGGER_ROUND, 1)});
-  for (int32_t attack = 0; attack < 4; ++attack) EXPECT_EQ(one->skills->GetRoundSkillId(), 11);
+  for (int32_t attack = 0; attack < 4; ++attack) { EXPECT_EQ(one->skills->GetRoundSkillId(), 11); }
 
   Soldier* single = Unit({Sk("p2", SkillData::TRIGGER_POUND, 2)});
   std::vector<int32_t> pounds;

@@ -127,7 +127,7 @@ TEST_F(SkillRelease, ASlowedPreparationsEffectsRunAtNormalSpeedUntilThePreparati
   ASSERT_TRUE(StepUntil([&] { return !rs->isPreparing; }, 300));
   // stopped with the preparation (handed back to the cache or freed), its systems at speed 1 again
   ASSERT_TRUE(StepUntil([&] { return !effect || !effect->activeInHierarchy(); }, 30));
-  if (held) EXPECT_FLOAT_EQ(held->simulationSpeed, 1.0f);
+  if (held) { EXPECT_FLOAT_EQ(held->simulationSpeed, 1.0f); }
 }
 
 TEST_F(SkillRelease, TheTimeScaleIsBackAtOneOnEveryWayOutOfAPreparation) {

@@ -172,7 +172,7 @@ TEST_F(SoldierBuffs, AHealTicksAtOnceAndEverySecondAndASecondHealerTicksOnTheFir
   EXPECT_EQ(u->Hp(), 130);
   EXPECT_FALSE(u->buff->IsEnabled(Ids::heal));
   EXPECT_EQ(healer->totaltreatment, 30);
-  for (const Blood& b : bloods) EXPECT_EQ(b.amount, -10);
+  for (const Blood& b : bloods) { EXPECT_EQ(b.amount, -10); }
   size_t healTexts = 0;
   for (const Text& t : texts) healTexts += t.type == FightHUDInfoType::HealHp && t.value == 10 ? 1 : 0;
   EXPECT_EQ(healTexts, 3u);
@@ -228,7 +228,7 @@ TEST_F(SoldierBuffs, EnableIgnoresIdsOutsideThePoolAndDeadOwnersWithoutTellingTh
   EXPECT_EQ(u->buff->GetBuff(-1), nullptr);
   u->fightData->life = 0;
   u->buff->Enable(Ids::incAtk, sender, nullptr, 500, 5);
-  for (int32_t id = 0; id < Ids::totalCnt; ++id) EXPECT_FALSE(u->buff->IsEnabled(id)) << id;
+  for (int32_t id = 0; id < Ids::totalCnt; ++id) { EXPECT_FALSE(u->buff->IsEnabled(id)) << id; }
   EXPECT_FLOAT_EQ(u->fightData->atk(), 100);
   EXPECT_TRUE(trigger.reported.empty());
   // A taken effect, and one resisted by its roll, both reach the trigger buff.

@@ -601,7 +601,7 @@ TEST_F(SoldierDamage, TheHitFlashTintsTheMaterialsAndFadesToExactlyZeroOverGameT
     factors.push_back(all->material()->GetFloat("_TintFactor"));
     return factors.back() == 0.0f;
   }));
-  for (size_t i = 1; i < factors.size(); ++i) EXPECT_LT(factors[i], factors[i - 1]);
+  for (size_t i = 1; i < factors.size(); ++i) { EXPECT_LT(factors[i], factors[i - 1]); }
   EXPECT_GE(factors.size(), 5u) << "0.2 s of frames of 1/30 s";
 
   // A head material without a body material: no flash.

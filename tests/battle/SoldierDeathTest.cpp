@@ -66,7 +66,7 @@ class SoldierDeath : public BattleTest {
     f.Mode(Mode::PVE).Road(40).Begin(false);
     for (auto& [camp, p] : at) f.Unit(camp, name, p);
     std::vector<Soldier*> u = f.Build();
-    for (Soldier* s : u) EXPECT_TRUE(s);
+    for (Soldier* s : u) { EXPECT_TRUE(s); }
     return u;
   }
   std::vector<Event> events;
@@ -369,7 +369,7 @@ TEST_F(SoldierLooks, LocalIntensityNeedsTheWholeBodyMeshOrBothTheHeadAndTheBodyM
     mesh(s->headMat, c.head);
     mesh(s->bodyMat, c.body);
     s->SetLocalIntensity(0.3f);
-    for (const auto& m : mats) EXPECT_FLOAT_EQ(m->GetFloat("_LocalIntensity"), c.expected);
+    for (const auto& m : mats) { EXPECT_FLOAT_EQ(m->GetFloat("_LocalIntensity"), c.expected); }
   }
 }
 

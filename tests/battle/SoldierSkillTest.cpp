@@ -99,7 +99,7 @@ TEST_F(SoldierSkill, TakesItsResourceRowWithDefaultsAndWarmsItsEffects) {
                {SkillData::TRIGGER_ROUND, 1.5f, false},
                {SkillData::TRIGGER_ROUND, 2, false},
                {SkillData::TRIGGER_POUND, 1, false}};
-  for (const Case& c : cases) EXPECT_EQ(Make(gy, Sk("x", c.trigger, c.value))->isNormalAttack, c.normal) << c.value;
+  for (const Case& c : cases) { EXPECT_EQ(Make(gy, Sk("x", c.trigger, c.value))->isNormalAttack, c.normal) << c.value; }
 }
 
 TEST_F(SoldierSkill, ReadsItsParameterEntriesIntoTheStageRecords) {
@@ -195,7 +195,7 @@ TEST_F(SoldierSkill, TriggerMasksNameTheirSituationsAndTheSkillToRelease) {
     T t(c.mask1, c.mask2);
     EXPECT_EQ(t.situation, c.situation) << c.mask1 << " " << c.mask2;
     EXPECT_EQ(t.TriggerSkillId(), c.skill);
-    for (int32_t id : c.situation) EXPECT_TRUE(t.WillTrigger(id));
+    for (int32_t id : c.situation) { EXPECT_TRUE(t.WillTrigger(id)); }
   }
   EXPECT_EQ(T::GetTriggerSituation(T::SITUATION_ATK), "普攻（挥刀）");
   EXPECT_EQ(T::GetTriggerSituation(24), "受到buff效果，id号24");

@@ -45,7 +45,7 @@ class SoldierStates : public BattleTest {
     f.Mode(m).Road(40).Begin(false);
     for (const Placed& s : units) f.Unit(s.camp, s.name, s.at);
     std::vector<Soldier*> u = f.Build();
-    for (Soldier* s : u) EXPECT_TRUE(s);
+    for (Soldier* s : u) { EXPECT_TRUE(s); }
     return u;
   }
   // A target that stands still and does not die of the attacks.
@@ -617,8 +617,8 @@ TEST_F(SoldierStates, ADeadUnitRunsTheDeathWhichAnnouncesItsEndAndThenItsVanishi
   ASSERT_TRUE(StepUntil([&] { return events.size() >= 6; }, 600));
   ASSERT_EQ(events.size(), 6u);
   // Each death is announced before any vanishing.
-  for (size_t k = 0; k < 3; ++k) EXPECT_EQ(events[k].first, 112);
-  for (size_t k = 3; k < 6; ++k) EXPECT_EQ(events[k].first, 113);
+  for (size_t k = 0; k < 3; ++k) { EXPECT_EQ(events[k].first, 112); }
+  for (size_t k = 3; k < 6; ++k) { EXPECT_EQ(events[k].first, 113); }
   for (Soldier* s : u) {
     EXPECT_EQ(std::count(events.begin(), events.end(), std::make_pair(112, s->sceneObject())), 1);
     EXPECT_EQ(std::count(events.begin(), events.end(), std::make_pair(113, s->sceneObject())), 1);

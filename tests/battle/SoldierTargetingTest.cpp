@@ -310,7 +310,7 @@ TEST_F(SoldierTargeting, SeekOrdersTheMoveStateAndTauntOrdersEnemiesStrictlyWith
     return true;
   };
   unit->Taunt(0);
-  for (Soldier* e : enemies) EXPECT_FALSE(ordered(e, unit)) << NameOf(e);
+  for (Soldier* e : enemies) { EXPECT_FALSE(ordered(e, unit)) << NameOf(e); }
   unit->Taunt(3);
   EXPECT_TRUE(ordered(enemies[0], unit));
   EXPECT_FALSE(ordered(enemies[1], unit)) << "exactly at the radius";

@@ -108,7 +108,7 @@ TEST_F(SpecialWin, AStageWinLeavesARandomGeneralThatIsNoDoorAloneInTheCamerasSho
       Start();
       EXPECT_TRUE(scene->Overexpose()) << "the win flash first";
       ASSERT_TRUE(AfterFlash());
-      for (const auto& u : units) EXPECT_TRUE(Posing(u.get())) << u->sceneObject()->name();
+      for (const auto& u : units) { EXPECT_TRUE(Posing(u.get())) << u->sceneObject()->name(); }
       const double posed = GameTime();
       ASSERT_TRUE(WaitShow());
       EXPECT_NEAR(GameTime() - posed, 0.5, 1.5 / 30);
@@ -125,7 +125,7 @@ TEST_F(SpecialWin, AStageWinLeavesARandomGeneralThatIsNoDoorAloneInTheCamerasSho
       EXPECT_EQ(ShotTarget(), winner);
       // The others are recycled: back to the cache, but a door belongs to the scene and stays.
       for (const auto& u : units)
-        if (u.get() != winner) EXPECT_EQ(OnField(u), u && u->IsDoor());
+        if (u.get() != winner) { EXPECT_EQ(OnField(u), u && u->IsDoor()); }
       EXPECT_TRUE(director->activeEnemy.empty());
       EXPECT_TRUE(director->deading.empty());
       EXPECT_FALSE(OnField(foe));
@@ -172,7 +172,7 @@ TEST_F(SpecialWin, ScriptedLevelsTwoAndThreeChooseTheirWinners) {
       EXPECT_EQ(dialogues.back().key, c.dialogue);
       EXPECT_FLOAT_EQ(dialogues.back().timeScale, 0.0001f) << "time stopped";
       Step(10);
-      for (Soldier* s : units) EXPECT_FALSE(s->IsPlaying(c.clip)) << "not before the dialogue closes";
+      for (Soldier* s : units) { EXPECT_FALSE(s->IsPlaying(c.clip)) << "not before the dialogue closes"; }
       CloseDialogue();
       Step();
       EXPECT_FLOAT_EQ(clock().timeScale(), 1);
@@ -216,8 +216,8 @@ TEST_F(SpecialWin, TheFourthScriptedLevelRunsDaQiaoToTheWinnerAndEndsWithItsDial
   EXPECT_NEAR(GameTime() - from, 1.5, 1.5 / 30);
   EXPECT_TRUE(daQiao->IsPlaying(13));
   for (Soldier* s : {zhaoyun, daQiao}) {
-    if (plat::Collider* col = s->collider()) EXPECT_FALSE(col->enabled());
-    if (plat::CharacterController* cc = s->cc.get()) EXPECT_FALSE(cc->enabled());
+    if (plat::Collider* col = s->collider()) { EXPECT_FALSE(col->enabled()); }
+    if (plat::CharacterController* cc = s->cc.get()) { EXPECT_FALSE(cc->enabled()); }
   }
   EXPECT_NEAR(zhaoyun->sceneObject()->forward().z, 1, 1e-5);
   EXPECT_NEAR(daQiao->sceneObject()->forward().z, 1, 1e-5) << "the way leads forward";
@@ -261,7 +261,7 @@ TEST_F(SpecialWin, TheFourthScriptedLevelWithoutItsPairPlaysTheStageWinShow) {
   units[0]->sceneObject()->SetName("zhaoyun");
   Start();
   ASSERT_TRUE(AfterFlash());
-  for (Soldier* s : units) EXPECT_TRUE(Posing(s));
+  for (Soldier* s : units) { EXPECT_TRUE(Posing(s)); }
   ASSERT_TRUE(WaitShow(30));
   ASSERT_EQ(director->player.size(), 1u);
   EXPECT_EQ(director->player.front().get(), units[0]) << "the only general";

@@ -26,7 +26,7 @@ class UnitQueries : public BattleTest {
             .Unit(Camp::Black, "soldier_daobing", {-3, 18})
             .Unit(Camp::Black, therion, {0, 25})
             .Build();
-    for (Soldier* s : u) ASSERT_TRUE(s);
+    for (Soldier* s : u) { ASSERT_TRUE(s); }
   }
   std::vector<Soldier*> u;
 };

@@ -90,7 +90,7 @@ TEST_F(VictoryRules, EachModesRuleIsTestedOnADeathFirstRuleFirst) {
       Soldier* victim = c.deaths[i](*this);
       ASSERT_TRUE(victim);
       ASSERT_TRUE(Kill(victim));
-      if (i + 1 < c.deaths.size()) ASSERT_TRUE(director->IsGaming()) << "ended too early";
+      if (i + 1 < c.deaths.size()) { ASSERT_TRUE(director->IsGaming()) << "ended too early"; }
     }
     if (!c.win) {
       EXPECT_TRUE(director->IsGaming());
@@ -303,8 +303,9 @@ TEST_F(VictoryRules, AWinWaitsForTheModesWinShowAndThenPoses) {
     // enemies lose where they stand.
     EXPECT_EQ(director->player.size(), c.special ? 1u : 2u);
     for (const auto& u : units)
-      if (std::find(director->player.begin(), director->player.end(), u) != director->player.end())
+      if (std::find(director->player.begin(), director->player.end(), u) != director->player.end()) {
         EXPECT_FALSE(u->started) << "it poses";
+      }
     const bool onField = foe && foe->sceneObject()->activeInHierarchy();
     EXPECT_EQ(onField && foe->IsPlaying(6), !c.special) << "the enemies lose, or leave with the special win";
     EXPECT_EQ(onField, !c.special);
@@ -380,7 +381,7 @@ TEST_F(VictoryRules, RecycleLeavesAnIdleDirectorThatRunsTheSameBattleAgain) {
     ASSERT_TRUE(ref);
     EXPECT_FALSE(ref->activeSelf());
     EXPECT_EQ(ref->parent(), world.cache->WarmUpRoot());
-    for (Soldier* s : ref->GetComponents<Soldier>()) EXPECT_EQ(s->RunningRoutineCount(), 0u);
+    for (Soldier* s : ref->GetComponents<Soldier>()) { EXPECT_EQ(s->RunningRoutineCount(), 0u); }
   }
   Step();
   EXPECT_EQ(engine().scene().CountLive<Soldier>(), 0u);

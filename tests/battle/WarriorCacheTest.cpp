@@ -77,7 +77,7 @@ TEST_F(WarriorCacheTest, TheSampleDefinitionsAnswerByName) {
       ASSERT_TRUE(skill);
       EXPECT_EQ(skill->enbuffs.size() % SkillEntries::EntrySize(*skill, SkillEntryList::Enbuffs), 0u) << skill->name;
       EXPECT_EQ(skill->debuffs.size() % SkillEntries::EntrySize(*skill, SkillEntryList::Debuffs), 0u) << skill->name;
-      if (skill->paramBoxData) EXPECT_TRUE(skill->paramBoxData->CreateRangeBox()) << skill->name;
+      if (skill->paramBoxData) { EXPECT_TRUE(skill->paramBoxData->CreateRangeBox()) << skill->name; }
     }
     EXPECT_TRUE(wd->mainSkillId < static_cast<int32_t>(wd->skill.size())) << "main skill in range";
   }

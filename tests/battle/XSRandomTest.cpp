@@ -30,7 +30,7 @@ TEST(XSRandomTest, RegressionTable) {
     XSRandom r(c.seed);
     EXPECT_EQ(r.s[0], c.s0);
     EXPECT_EQ(r.s[1], c.s1);
-    for (uint64_t out : c.outputs) EXPECT_EQ(r.Randl(), out);
+    for (uint64_t out : c.outputs) { EXPECT_EQ(r.Randl(), out); }
   }
   EXPECT_EQ(XSRandom::MurmurHash3(0xffffffffffffffffULL), 0x64b5720b4b825f21ULL);
 }

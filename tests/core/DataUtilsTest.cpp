@@ -82,7 +82,7 @@ TEST(DataUtilsTest, TolerantParsing) {
   } floats[] = {{"12", 12.0f},  {"0.5", 0.5f},   {" -1.25e2 ", -125.0f}, {".5", 0.5f}, {"5.", 5.0f},
                 {"1e-50", 0.0f}, {"abc", 9.0f}, {"", 9.0f},              {"1e", 9.0f}, {"1,5", 9.0f},
                 {"1e40", 9.0f},  {"-", 9.0f}};
-  for (const auto& c : floats) EXPECT_EQ(U::TryParse(c.text, 9.0f), c.out) << c.text;
+  for (const auto& c : floats) { EXPECT_EQ(U::TryParse(c.text, 9.0f), c.out) << c.text; }
   EXPECT_TRUE(std::isnan(U::TryParse("NaN", 9.0f)));
   EXPECT_EQ(U::TryParse("-Infinity", 9.0f), -std::numeric_limits<float>::infinity());
 
@@ -141,7 +141,7 @@ TEST(DataUtilsTest, WeightedChoices) {
     float r;
     int32_t index;
   } draws[] = {{0, 0}, {0.99f, 0}, {1, 1}, {3.99f, 1}, {4, -1}};
-  for (const auto& d : draws) EXPECT_EQ(pond.IndexOf(d.r), d.index) << d.r;
+  for (const auto& d : draws) { EXPECT_EQ(pond.IndexOf(d.r), d.index) << d.r; }
   EXPECT_EQ(LocalUtils::Pond({}).Draw(), -1);
   LocalUtils::Pond negative({1, -2});
   EXPECT_EQ(log.texts(), (std::vector<std::string>{"weight 1 < 0"}));
@@ -249,7 +249,7 @@ TEST(DataUtilsTest, Utf16CodeUnits) {
       {"\xE8\xB5", 1},          // a cut-off sequence: one replacement character
       {"\xED\xA0\x80", 3},      // an encoded surrogate is not UTF-8: three replacements
   };
-  for (const auto& c : cases) EXPECT_EQ(Utf16Length(c.text), c.units) << c.text;
+  for (const auto& c : cases) { EXPECT_EQ(Utf16Length(c.text), c.units) << c.text; }
 }
 
 TEST(DataUtilsTest, DiagnosticsAndMessages) {

@@ -66,7 +66,7 @@ TEST_F(DelegateTest, PresenceSettingReplacingAndEmptying) {
   EXPECT_EQ(UIDelegate::CalcDepthOffset(nullptr), 40);
 
   SysDelegate::Reset();
-  for (auto* s : SysDelegate::Registry().slots()) EXPECT_FALSE(s->IsSet()) << s->name();
+  for (auto* s : SysDelegate::Registry().slots()) { EXPECT_FALSE(s->IsSet()) << s->name(); }
 }
 
 // The fill count shows a slot filled twice (two owners) or never: it counts the callbacks set
@@ -81,9 +81,9 @@ TEST_F(DelegateTest, TheFillCountCountsTheCallbacksSetSinceTheSlotWasLastEmptied
     const char* how;
     std::function<void()> empty;
   } empties[] = {
-      {"Reset", [&slot] { slot.Reset(); }},
-      {"nullptr", [&slot] { slot = nullptr; }},
-      {"an empty function", [&slot] { slot = std::function<void()>(); }},
+      {"Reset", [] { SysDelegate::hideFloatHint.Reset(); }},
+      {"nullptr", [] { SysDelegate::hideFloatHint = nullptr; }},
+      {"an empty function", [] { SysDelegate::hideFloatHint = std::function<void()>(); }},
       {"the registry's reset", [] { SysDelegate::Reset(); }},
   };
   for (const auto& e : empties) {

@@ -180,7 +180,7 @@ TEST_F(FXTest, HaltAllRemovesEveryEffectWithoutFinishCallbacks) {
   fx->HaltAll();
   EXPECT_TRUE(fx->cache.empty());
   Step(60);
-  for (auto& e : effects) EXPECT_FALSE(e);
+  for (auto& e : effects) { EXPECT_FALSE(e); }
   EXPECT_EQ(finished, 0);
 }
 

@@ -41,7 +41,7 @@ TEST(FormatTest, CompositeItems) {
       {"{0}", {Value(1e20)}, "1E+20"},
       {"{0}", {Value(int64_t{-9000000000})}, "-9000000000"},
   };
-  for (auto& c : cases) EXPECT_EQ(StringFormat(c.fmt, c.args), c.out) << c.fmt;
+  for (auto& c : cases) { EXPECT_EQ(StringFormat(c.fmt, c.args), c.out) << c.fmt; }
 }
 
 TEST(FormatTest, MegabyteFigures) {
@@ -91,7 +91,7 @@ TEST(FormatTest, TextsOfTheGame) {
       {"log line", "{0}:{1}", {Value("Info"), Value("loaded")}, "Info:loaded"},
       {"grouped count", "{0:N0}", {Value(-1234567)}, "-1,234,567"},
   };
-  for (const auto& c : cases) EXPECT_EQ(StringFormat(c.fmt, c.args), c.out) << c.what;
+  for (const auto& c : cases) { EXPECT_EQ(StringFormat(c.fmt, c.args), c.out) << c.what; }
 
   // download figures: bytes divided by 1024 twice, two decimals
   struct Mb {
@@ -115,7 +115,7 @@ TEST(FormatTest, TextsOfTheGame) {
   struct Even {
     double v, out;
   } evens[] = {{2.5, 2}, {3.5, 4}, {0.5 * 5, 2}, {0.5 * 7, 4}, {1.5, 2}, {1.4999, 1}, {-2.5, -2}, {-3.5, -4}};
-  for (const auto& e : evens) EXPECT_EQ(RoundHalfEven(e.v), e.out) << e.v;
+  for (const auto& e : evens) { EXPECT_EQ(RoundHalfEven(e.v), e.out) << e.v; }
 }
 
 TEST(FormatTest, AMissingArgumentShowsTheFormatAndLogs) {

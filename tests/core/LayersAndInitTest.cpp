@@ -50,7 +50,7 @@ TEST(LayerManagerTest, MasksTakeTheLayerNumberModulo32) {
   const std::pair<int32_t, int32_t> cases[] = {
       {-1, INT32_MIN}, {31, INT32_MIN}, {0, 1}, {32, 1}, {33, 2}, {-32, 1}, {-31, 2}, {9, 512},
   };
-  for (auto [layer, mask] : cases) EXPECT_EQ(LayerManager::GetLayerMask(layer), mask) << layer;
+  for (auto [layer, mask] : cases) { EXPECT_EQ(LayerManager::GetLayerMask(layer), mask) << layer; }
   EXPECT_EQ(LayerManager::GetAllLayerMask({}), -1);
   EXPECT_EQ(LayerManager::GetAllLayerMask({0, 9}), 513);
   EXPECT_EQ(LayerManager::GetAllLayerMask({-1, 0}), INT32_MIN | 1);

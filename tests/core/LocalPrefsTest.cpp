@@ -37,7 +37,7 @@ TEST_F(LocalPrefsTest, EveryValueIsStoredWithItsMarkAndMarkKeyIndex) {
   EXPECT_TRUE(LocalPrefs::GetBool("seen"));
   EXPECT_EQ(LocalPrefs::GetString("name"), "赵云");
   EXPECT_EQ(LocalPrefs::salt.size(), 22u);
-  for (auto k : LocalPrefs::keys) EXPECT_EQ(k.size(), 16u);
+  for (auto k : LocalPrefs::keys) { EXPECT_EQ(k.size(), 16u); }
 }
 
 TEST_F(LocalPrefsTest, TheMarkKeyIsChosenAnewAtEveryWrite) {

@@ -34,7 +34,7 @@ TEST_F(TimeToolsTest, EveryDeltaTimeOpensOncePerInterval) {
 TEST_F(TimeToolsTest, EveryNTimeOpensOnOneCallInN) {
   for (int period : {0, 1}) {
     EveryNTime g(period);
-    for (int i = 0; i < 5; ++i) EXPECT_TRUE(g.IsReady());
+    for (int i = 0; i < 5; ++i) { EXPECT_TRUE(g.IsReady()); }
   }
   EveryNTime g(4, 2);
   std::vector<int> ready;

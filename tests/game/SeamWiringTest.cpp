@@ -74,7 +74,7 @@ TEST_F(SeamWiring, AfterStartUpEverySlotIsFilledOnceOrListedAsEmptyWithItsReason
   // the list names real slots
   std::set<std::string> names;
   for (DelegateSlotBase* slot : CoreSlots()) names.insert(slot->name());
-  for (const auto& [name, reason] : kStayEmpty) EXPECT_EQ(names.count(name), 1u) << name << " is no slot";
+  for (const auto& [name, reason] : kStayEmpty) { EXPECT_EQ(names.count(name), 1u) << name << " is no slot"; }
 
   StartGame();
   ASSERT_TRUE(Stage1Ready());

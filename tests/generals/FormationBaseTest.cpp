@@ -307,7 +307,7 @@ TEST_F(FormationBaseTest, TabsFilterByRowAndTheShownTabAgainDoesNothing) {
   w->OnPageChanged(2, nullptr);
   EXPECT_EQ(w->list->NimblyData()->front(), first);
   ui->Click(std::string("root/") + kWindow + "/Tabs/Front");
-  for (const std::string& n : shown()) EXPECT_EQ(server.holder->NimblyGetWuJiang(n)->posType, 0) << n;
+  for (const std::string& n : shown()) { EXPECT_EQ(server.holder->NimblyGetWuJiang(n)->posType, 0) << n; }
   EXPECT_EQ(shown().size(), all.size() - 2);
   ui->Click(std::string("root/") + kWindow + "/Tabs/All");
   EXPECT_EQ(shown(), all);
@@ -325,7 +325,7 @@ TEST_F(FormationBaseTest, TabsFilterByRowAndTheShownTabAgainDoesNothing) {
   EXPECT_EQ(w->formationInfo->formationWuJiangs, (Names{names[1], names[3]}));
   // The check mark goes to the one slot asked for.
   w->CheckFormationPos(1);
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(w->slots[static_cast<size_t>(i)]->NimblyisChecked(), i == 1) << i;
+  for (int i = 0; i < 5; ++i) { EXPECT_EQ(w->slots[static_cast<size_t>(i)]->NimblyisChecked(), i == 1) << i; }
 }
 
 TEST_F(FormationBaseTest, FightTextTruncatesInSinglePrecisionAndAnEmptyFormationDisablesAndRefusesTheFight) {

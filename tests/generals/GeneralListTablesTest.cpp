@@ -46,7 +46,7 @@ TEST_F(WuJiangKillTblTest, KillLevelCellsAndEffectBands) {
   } bands[] = {{0, ""}, {1, "fx_ui_zhanqian_0"}, {3, "fx_ui_zhanqian_0"}, {4, "fx_ui_zhanqian_1"},
                {9, "fx_ui_zhanqian_2"}, {10, "fx_ui_zhanqian_3"}, {12, "fx_ui_zhanqian_3"},
                {13, "fx_ui_zhanqian_4"}, {14, "fx_ui_zhanqian_4"}, {15, "fx_ui_zhanqian_5"}};
-  for (const auto& b : bands) EXPECT_EQ(WuJiangKillTbl::FxName(b.level), b.fx) << b.level;
+  for (const auto& b : bands) { EXPECT_EQ(WuJiangKillTbl::FxName(b.level), b.fx) << b.level; }
 }
 
 TEST_F(WuJiangKillTblTest, SkillDescriptionsJoinTheRowsAndAreReadOnce) {

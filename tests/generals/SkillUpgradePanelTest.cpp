@@ -409,7 +409,7 @@ TEST_F(SkillUpgradePanelTest, ABreakUpPlaysThePopUpAndTheEffectOfTheNewBreakLeve
 TEST_F(SkillUpgradePanelTest, TheEffectOfEachNewBreakLevel) {
   const std::pair<int32_t, const char*> cases[] = {{0, ""}, {1, ""}, {2, "fx_ui_zb_jj1"}, {3, "fx_ui_zb_jj2"},
                                                    {4, "fx_ui_zb_jj3"}, {5, "fx_ui_zb_jj4"}, {9, "fx_ui_zb_jj4"}};
-  for (const auto& [level, fx] : cases) EXPECT_EQ(Panel::BreakFxName(level), fx) << level;
+  for (const auto& [level, fx] : cases) { EXPECT_EQ(Panel::BreakFxName(level), fx) << level; }
 }
 
 // ---- cells and counter ----
@@ -442,7 +442,7 @@ TEST_F(SkillUpgradePanelTest, TheCounterShowsTheWaitInMinutesAndSecondsUntilTheP
   };
   const Case cases[] = {{3, 10, 75, "3/10 (01:15)"}, {0, 10, 3600 + 65, "0/10 (01:05)"}, {9, 10, 5, "9/10 (00:05)"},
                         {10, 10, 75, "10/10"}};
-  for (const auto& c : cases) EXPECT_EQ(Panel::SkillNumText(c.num, c.max, c.wait), c.text) << c.text;
+  for (const auto& c : cases) { EXPECT_EQ(Panel::SkillNumText(c.num, c.max, c.wait), c.text) << c.text; }
 
   OpenPanel();
   ASSERT_FALSE(HasFatalFailure());

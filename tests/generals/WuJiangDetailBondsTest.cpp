@@ -102,8 +102,9 @@ TEST_F(WuJiangDetailBonds, FullFavourOffersTheBondOtherwiseTheFavourPanelShowsTh
     const std::string panel = c.offer ? "Sworn_Panel/" : "Favorability_panel/";
     EXPECT_EQ(Text(panel + (c.offer ? "desp" : "count")), c.first);
     EXPECT_EQ(Text(panel + (c.offer ? "title" : "max")), c.second);
-    if (!c.offer)
+    if (!c.offer) {
       EXPECT_FLOAT_EQ(ui->Find(Path("Favorability_panel/slider"))->GetComponent<plat::ui::Slider>()->value(), 0.4f);
+    }
     Click(c.offer ? "Sworn_Panel/CancelSworn_Btn" : "Favorability_panel/CloseFavorability_Btn");
     Step(2);
     EXPECT_FALSE(Shown("Sworn_Panel"));
@@ -196,7 +197,7 @@ TEST_F(WuJiangDetailBonds, TheBondResultBySexWritesItsTextOnGameTimeThenOpensThe
       times.push_back(clock.timeD());
     }
     ASSERT_EQ(shown, c.text);
-    for (size_t i = 2; i < times.size(); ++i) EXPECT_NEAR(times[i] - times[i - 1], 0.1, 0.034) << i;
+    for (size_t i = 2; i < times.size(); ++i) { EXPECT_NEAR(times[i] - times[i - 1], 0.1, 0.034) << i; }
     const double last = clock.timeD();
     ASSERT_TRUE(Current("ui_win_Sworn"));
     EXPECT_GE(clock.timeD() - last, 3.0 - 0.034) << "the sworn window opens 3 s after the last character";
@@ -360,7 +361,7 @@ TEST_F(WuJiangDetailBonds, AConfirmedFormationReturnsToTheWindowWhichListsTheNew
     const auto& data = w->wuJiangList->dataValues;
     return data && !data->empty() && data->front() && data->front()->name == names[0];
   })) << "the list holds the new formation's generals first";
-  for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ((*w->wuJiangList->dataValues)[i]->name, names[i]) << i;
+  for (size_t i = 0; i < names.size(); ++i) { EXPECT_EQ((*w->wuJiangList->dataValues)[i]->name, names[i]) << i; }
   ASSERT_TRUE(w->wuJiangList->NimblyCheckedValue());
   EXPECT_EQ(w->wuJiangList->NimblyCheckedValue()->name, shown) << "shown from the general it showed";
   EXPECT_EQ(w->Current()->name, shown) << "the window still shows the general it showed";

@@ -236,7 +236,7 @@ TEST_F(WuJiangHintDotsTest, ButtonsFollowTheGatesAndTheReviewFlag) {
   S().skillupLevelId = 11;  // skills locked by the stage
   const auto b = generals::NimblyLoadBtns();
   const bool expected[generals::kGrowthButtonCount] = {true, true, true, false, true, false, true, false, false};
-  for (int i = 0; i < generals::kGrowthButtonCount; ++i) EXPECT_EQ(b.enabled[i], expected[i]) << "button " << i;
+  for (int i = 0; i < generals::kGrowthButtonCount; ++i) { EXPECT_EQ(b.enabled[i], expected[i]) << "button " << i; }
 
   using V = generals::WuJiangButtonVisibility;
   EXPECT_EQ(generals::NimblyLoadIsHideBtn(false),

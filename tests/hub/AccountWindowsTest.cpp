@@ -208,7 +208,7 @@ TEST_F(GiftCodeWindow, CodesOfAnyLengthAndBytesReachTheServerAsValidText) {
     ASSERT_TRUE(StepUntil([&] { return Toast() == "giftcode_3"; })) << i;
     const std::string sent = SentCode(i);
     EXPECT_TRUE(ValidUtf8(sent)) << i;
-    if (ValidUtf8(cases[i])) EXPECT_EQ(sent, cases[i]) << i;
+    if (ValidUtf8(cases[i])) { EXPECT_EQ(sent, cases[i]) << i; }
   }
   EXPECT_EQ(SentCode(1), "\xEF\xBF\xBD\xEF\xBF\xBD" "code" "\xEF\xBF\xBD");
 }

@@ -255,7 +255,7 @@ TEST_F(ClickTable, EveryHandlerOpensItsWindowAsTheTableSaysOrRefuses) {
   // So does the event stage window's, which would make its own request when it opens.
   plat::TypeRegistry::Instance().Unregister("ActivityPveNimblyUIManager");
   for (const Row& r : rows)
-    if (std::string(r.window) != nothing && r.pars) ASSERT_TRUE(Record(r.window)) << r.window << " has a class";
+    if (std::string(r.window) != nothing && r.pars) { ASSERT_TRUE(Record(r.window)) << r.window << " has a class"; }
   for (const Row& r : rows) {
     SCOPED_TRACE(std::string(r.path) + " -> " + r.window);
     if (Current() != "ui_win_main") {
@@ -289,7 +289,7 @@ TEST_F(ClickTable, EveryHandlerOpensItsWindowAsTheTableSaysOrRefuses) {
       ASSERT_TRUE(opened);
       EXPECT_EQ(Ctrl()->before3D, r.layer == Layer::Before3D);
       EXPECT_EQ(opened->layer(), r.layer == Layer::Before3D ? Ctrl()->Before3DUILayer : Ctrl()->After3DUILayer);
-      if (r.pars) EXPECT_EQ(OpenedWindow::Opened()[r.window], r.pars);
+      if (r.pars) { EXPECT_EQ(OpenedWindow::Opened()[r.window], r.pars); }
     } else {
       Step(20);
       ASSERT_TRUE(Idle());

@@ -157,7 +157,7 @@ TEST_F(NimblyPlayerLevelUpBehaviourVip, TheGiftOfTheNewLevelFillsItsCellsAndTheR
   EXPECT_TRUE(StepUntil([&] { return Sent("updataCache") == cacheAsks + 1; }));
   EXPECT_EQ(Text("spOldLevel"), "VIP2");
   EXPECT_EQ(Text("spCurrentLevel"), "VIP3");
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(Active("cells/cell" + std::to_string(i)), i < 2) << i;
+  for (int i = 0; i < 4; ++i) { EXPECT_EQ(Active("cells/cell" + std::to_string(i)), i < 2) << i; }
   EXPECT_TRUE(Active("needPayObj"));
   EXPECT_FALSE(Active("maxLevel"));
   EXPECT_EQ(Text("needPayObj/spNextLevel"), "500 more for VIP4");
@@ -169,7 +169,7 @@ TEST_F(NimblyPlayerLevelUpBehaviourVip, TheGiftOfTheNewLevelFillsItsCellsAndTheR
   ASSERT_TRUE(OpenVip({plat::Value(std::string("14"))}));
   EXPECT_TRUE(Active("maxLevel"));
   EXPECT_FALSE(Active("needPayObj"));
-  for (int i = 0; i < 4; ++i) EXPECT_FALSE(Active("cells/cell" + std::to_string(i))) << i;
+  for (int i = 0; i < 4; ++i) { EXPECT_FALSE(Active("cells/cell" + std::to_string(i))) << i; }
   EXPECT_EQ(Text("spOldLevel"), "VIP14");
 }
 

@@ -72,7 +72,7 @@ TEST_F(mainNimblyUIManagerTest, OneGeneralPlaysTheFirstDialogueAndTwoNever) {
     debates.clear();
     shape.generals = c.generals;
     shape.owned = c.owned;
-    if (!Ctrl()) ASSERT_TRUE(Boot());
+    if (!Ctrl()) { ASSERT_TRUE(Boot()); }
     Holder()->NimblyClearForLogout();
     mainNimblyUIManager::clear(true);
     Ctrl()->ResetMain("ui_win_start", true, nullptr);
@@ -80,7 +80,7 @@ TEST_F(mainNimblyUIManagerTest, OneGeneralPlaysTheFirstDialogueAndTwoNever) {
     ASSERT_TRUE(ShowMain());
     ASSERT_EQ(Holder()->NimblyGetAllWuJiangs().size(), static_cast<size_t>(c.owned));
     EXPECT_EQ(debates.size(), c.debates);
-    if (c.debates) EXPECT_EQ(debates.at(0), "FirstMainDialog " + Holder()->BattleFormation()->wuJiangs.at(0));
+    if (c.debates) { EXPECT_EQ(debates.at(0), "FirstMainDialog " + Holder()->BattleFormation()->wuJiangs.at(0)); }
   }
 }
 
@@ -185,7 +185,7 @@ TEST_F(mainNimblyUIManagerTest, TheStaminaRefreshWaitsTheSecondsPartOfTheNextPoi
     ASSERT_TRUE(StepUntil([&] { return Label(powerPath) == "81"; }, 100));
     ASSERT_LT(Holder()->NimblyPlayerInfo()->power, 120);
     Step(60);  // every count of the bar has ended
-    if (c.nextMs == 150000) ASSERT_EQ(Label(powerPath), "81");
+    if (c.nextMs == 150000) { ASSERT_EQ(Label(powerPath), "81"); }
     SetTextOf(powerPath, "x");
     const double start = engine->clock().timeD();
     // The refresh writes the cached stamina, whatever the holder's own clock made of it.
@@ -272,7 +272,7 @@ TEST_F(mainNimblyUIManagerTest, PlayerInfoChangesRebindTheBarWhileTheWindowIsAct
   Holder()->NimblyPlayerInfo()->gold = 4000;
   MsgCenter::instance()->Broadcast(MsgDef::Notify_PlayerInfoChanged, plat::Value());
   Step(40);
-  if (plat::ui::Label* l = goldRef.get()) EXPECT_EQ(l->text(), "3000");
+  if (plat::ui::Label* l = goldRef.get()) { EXPECT_EQ(l->text(), "3000"); }
 }
 
 }  // namespace

@@ -82,7 +82,9 @@ TEST_F(PlayerDetailWindow, TheCellsFollowTheLayoutOfTheirCountAndShowAtMostFive)
     for (int i = 0; i < 5; ++i) {
       const bool shown = i < static_cast<int>(xs[n].size());
       EXPECT_EQ(Cell(i)->activeSelf(), shown) << i;
-      if (shown) EXPECT_EQ(Cell(i)->localPosition(), (plat::Vec3{xs[n][i], 0, 0})) << i;
+      if (shown) {
+        EXPECT_EQ(Cell(i)->localPosition(), (plat::Vec3{xs[n][i], 0, 0})) << i;
+      }
     }
     ASSERT_TRUE(Close());
   }

@@ -202,7 +202,7 @@ TEST_F(PrologueScript, PlaysFromTheWindowToItsSingleEndWithTheOneTapAtPhaseSeven
                                                "wujiang_xiahoudun"}));
   for (const auto* bing : {&run->bingA, &run->bingB, &run->bingC}) EXPECT_FALSE((*bing)->sceneObject()->activeInHierarchy());
   EXPECT_FALSE(run->xiaoBings.empty());
-  for (const auto& x : run->xiaoBings) EXPECT_FALSE(x->sceneObject()->activeInHierarchy());
+  for (const auto& x : run->xiaoBings) { EXPECT_FALSE(x->sceneObject()->activeInHierarchy()); }
 
   // The window takes over: its end panel, the story text and, on a tap, the nickname window.
   ASSERT_TRUE(StepUntil([&] { return Window()->phase == prologueNimblyUIManager::Phase::ContinueShown; }, 1200));

@@ -100,7 +100,7 @@ TEST(DocsLinks, ReportsEveryBrokenLinkOfAPlantedTree) {
   };
   EXPECT_EQ(found, expected);
   for (const auto& b : broken) {
-    if (b.file == "README.md" && b.line == 3) EXPECT_EQ(b.message, "README.md:3: docs/missing.md leads to no file");
+    if (b.file == "README.md" && b.line == 3) { EXPECT_EQ(b.message, "README.md:3: docs/missing.md leads to no file"); }
   }
 }
 

@@ -59,7 +59,7 @@ TEST(FolderOrder, FindsEveryPlantedFaultAndNothingElse) {
       EXPECT_EQ(f.line, 5);
       EXPECT_EQ(f.message, "src/mid/Mid.cpp:5: includes src/side/Side.h: fx_mid does not link fx_side");
     }
-    if (f.rule == "wide") EXPECT_EQ(f.line, 3);
+    if (f.rule == "wide") { EXPECT_EQ(f.line, 3); }
   }
 }
 
@@ -77,7 +77,7 @@ TEST(FolderOrder, TheTreeKeepsTheOrder) {
   // A list that names a moved or removed file would allow nothing while looking as if it did.
   for (const auto& w : kWideHeaders) {
     EXPECT_TRUE(std::filesystem::is_regular_file(root / w.header)) << w.header;
-    for (const auto& a : w.allowed) EXPECT_TRUE(std::filesystem::is_regular_file(root / a)) << a;
+    for (const auto& a : w.allowed) { EXPECT_TRUE(std::filesystem::is_regular_file(root / a)) << a; }
   }
 }
 

@@ -27,7 +27,7 @@ TEST(RegistryNames, FindsThePlantedLongWayEntriesAndNothingElse) {
   const std::set<std::pair<std::string, int>> expected = {{"handler", 5}, {"handler", 6}, {"twin", 13},
                                                           {"field", 25},  {"field", 29},  {"field", 32}};
   EXPECT_EQ(got, expected);
-  for (const auto& f : findings) EXPECT_EQ(f.file, "src/high/Registries.cpp");
+  for (const auto& f : findings) { EXPECT_EQ(f.file, "src/high/Registries.cpp"); }
 }
 
 TEST(RegistryNames, TheTreeNamesEachEntryOnce) {

@@ -175,7 +175,7 @@ TEST_F(BulletinBoard, WithoutARecordTheBoardShowsAnEmptyText) {
   panel->GetComponent<BulletinBoardUIManager>()->LoadValue();
   EXPECT_EQ(Label(panel)->text(), "");
   ExpectAreaFitsHeight(panel);
-  for (const plat::LogLine& line : cap.lines()) EXPECT_NE(line.severity, plat::LogSeverity::Error) << line.text;
+  for (const plat::LogLine& line : cap.lines()) { EXPECT_NE(line.severity, plat::LogSeverity::Error) << line.text; }
 }
 
 }  // namespace

@@ -36,13 +36,13 @@ TEST(startNimblyUIManagerChecks, LoginOrder) {
       {"\xff\xfe", "p", Err("InvalidAccount")},
       {"\xe5\xbc\xa0\xe4\xb8\x89", "p", std::nullopt},  // valid UTF-8 letters are accepted
   };
-  for (const auto& c : cases) EXPECT_EQ(NimblyAccountValidator::CheckLogin(c.account, c.password), c.expected) << c.account;
+  for (const auto& c : cases) { EXPECT_EQ(NimblyAccountValidator::CheckLogin(c.account, c.password), c.expected) << c.account; }
   // Each of the ten forbidden characters, anywhere in the name.
   for (char f : std::string("%#$&+:?<>^")) {
     EXPECT_EQ(NimblyAccountValidator::CheckLogin(std::string("ab") + f, "pw"), Err("InvalidAccount")) << f;
     EXPECT_EQ(NimblyAccountValidator::CheckLogin(std::string(1, f), "pw"), Err("InvalidAccount")) << f;
   }
-  for (char ok : std::string("_-.@!*()=;'\" ")) EXPECT_TRUE(NimblyAccountValidator::NimblyIsValidAccount(std::string("a") + ok));
+  for (char ok : std::string("_-.@!*()=;'\" ")) { EXPECT_TRUE(NimblyAccountValidator::NimblyIsValidAccount(std::string("a") + ok)); }
 }
 
 TEST(startNimblyUIManagerChecks, RegisterOrder) {
@@ -121,7 +121,7 @@ TEST_F(NimblyEncodeTest, SealsUnderAPrivateKeyFileAndOpensAfterRestart) {
   ASSERT_TRUE(plat::KeyStore::IsSealed(sealed));
   EXPECT_EQ(sealed.find(digest), std::string::npos);
   EXPECT_NE(NimblyEncode(digest), sealed);  // a fresh nonce each time
-  for (char c : sealed) EXPECT_TRUE(c > 32 && c < 127);
+  for (char c : sealed) { EXPECT_TRUE(c > 32 && c < 127); }
   // The key: 32 bytes, readable by the owner alone.
   struct stat st {};
   ASSERT_EQ(::stat(KeyFile().c_str(), &st), 0);

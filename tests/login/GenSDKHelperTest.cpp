@@ -168,7 +168,7 @@ TEST_F(GenSDKHelperTest, MessagesPostedFromAnyThreadArriveOnePerFrameOldestFirst
   }
   Step();
   EXPECT_EQ(receiver->got.size(), 3u);
-  for (auto id : receiver->threads) EXPECT_EQ(id, std::this_thread::get_id());
+  for (auto id : receiver->threads) { EXPECT_EQ(id, std::this_thread::get_id()); }
   // A message nobody takes is logged and the queue goes on.
   GenSDKHelper::SendMsg("nobody", plat::Value());
   Step();

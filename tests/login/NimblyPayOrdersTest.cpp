@@ -160,7 +160,7 @@ using NimblyPayTest = OrdersFixture;
 TEST_F(NimblyPayTest, MoneyIsGeneralDecimalTextOfSevenDigits) {
   const std::pair<float, const char*> cases[] = {{0.99f, "0.99"}, {6.f, "6"},      {30.f, "30"},       {648.f, "648"},
                                                  {0.1f, "0.1"},   {19.99f, "19.99"}, {1234567.f, "1234567"}};
-  for (const auto& [price, text] : cases) EXPECT_EQ(api::PayMoneyText(price), text) << price;
+  for (const auto& [price, text] : cases) { EXPECT_EQ(api::PayMoneyText(price), text) << price; }
 }
 
 TEST_F(NimblyPayTest, ThePurchaseReachesTheHostWithTheTableTextsOfTheMappedKey) {
@@ -450,7 +450,7 @@ TEST_F(NimblyPayPurchasesTest, TheInitGettersAnswerTheCacheAndThePurchasesMergeI
     EXPECT_EQ(wrapper->playerInfo->silver, 99);
     auto item = wrapper->wuJCache.NimblyFindPackageItem("goods_x");
     EXPECT_EQ(item != nullptr, c.kept);
-    if (item) EXPECT_EQ(item->count, c.count);
+    if (item) { EXPECT_EQ(item->count, c.count); }
     auto req = SentCommands().back().Decode<BuyConsumeGoodReq>();
     EXPECT_EQ(req->itemName, "goods_x");
     EXPECT_EQ(req->count, 2);

@@ -307,7 +307,7 @@ TEST_F(PaymentRoutingTest, ASecondPurchaseInFlightIsRefusedToItsOwnCallerAndEver
   sdk().submit(Buy("web-3"));
   EXPECT_EQ(Opened().size(), 3u);
   EXPECT_EQ(std::count(results.begin(), results.end(), std::string("second:-1")), 1);
-  for (const auto& r : results) EXPECT_EQ(r.find("web-"), std::string::npos) << r;
+  for (const auto& r : results) { EXPECT_EQ(r.find("web-"), std::string::npos) << r; }
 }
 
 TEST_F(PaymentRoutingTest, TheMainSyncSeamKeepsTheFirstNewIdOfADuplicateOldIdAndSetsTheRoute) {

@@ -280,9 +280,9 @@ TEST_F(PhonePlatformAdapter, ResultsPostedWhileFramesRunAreNeitherLostNorRaced) 
   ASSERT_TRUE(drained);
   ASSERT_FALSE(paid.empty());
   EXPECT_EQ(paid.back(), "199");
-  for (size_t i = 1; i < paid.size(); ++i) EXPECT_LT(std::stoi(paid[i - 1]), std::stoi(paid[i]));
+  for (size_t i = 1; i < paid.size(); ++i) { EXPECT_LT(std::stoi(paid[i - 1]), std::stoi(paid[i])); }
   ASSERT_EQ(receiver->got.size(), 200u);
-  for (int i = 0; i < 200; ++i) EXPECT_EQ(receiver->got[i], "OnPay:" + std::to_string(i));
+  for (int i = 0; i < 200; ++i) { EXPECT_EQ(receiver->got[i], "OnPay:" + std::to_string(i)); }
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ TEST(ZoneEntry, GameServerAddressCheck) {
       {"", "", false},
       {"http://zone.example/a b", "", false},
   };
-  for (const auto& [url, login, ok] : cases) EXPECT_EQ(NimblyZoneUrlAcceptable(url, login), ok) << url << " " << login;
+  for (const auto& [url, login, ok] : cases) { EXPECT_EQ(NimblyZoneUrlAcceptable(url, login), ok) << url << " " << login; }
 }
 
 TEST(ZoneEntry, DatabaseNameAsNumber) {

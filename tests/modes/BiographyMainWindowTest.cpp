@@ -91,7 +91,7 @@ TEST_F(BiographyMainWindow, OpensOnTheGeneralGivenOrTheFormationsFirstWithItsNam
     EXPECT_EQ(w->wujiangList->checkedValue->name, c.shown);
     EXPECT_EQ(ui->LabelText(WindowPath("top/wuJiangName")), c.name);
     EXPECT_EQ(ActiveStars(), c.stars);
-    for (int i = 0; i < c.stars; ++i) EXPECT_TRUE(ShownObj(w->stars[static_cast<size_t>(i)].get())) << i;
+    for (int i = 0; i < c.stars; ++i) { EXPECT_TRUE(ShownObj(w->stars[static_cast<size_t>(i)].get())) << i; }
     EXPECT_EQ(w->country->spriteName(), c.country);
     EXPECT_EQ(w->xiaoguanList->dataValues->size(), 3u);
     // A refresh keeps the name's key.
@@ -185,7 +185,7 @@ TEST_F(BiographyMainWindow, StageAndSweepClicksRunTheirChecksInOrder) {
     ASSERT_TRUE(Idle());
     EXPECT_EQ(c.toast.empty() ? std::string() : NextToast(), c.toast);
     ASSERT_EQ(alerts.size(), c.alert.empty() ? 0u : 1u);
-    if (!c.alert.empty()) EXPECT_EQ(alerts[0].content, c.alert);
+    if (!c.alert.empty()) { EXPECT_EQ(alerts[0].content, c.alert); }
     ASSERT_EQ(buyAlerts.size(), c.buyHint.empty() ? 0u : 1u);
     if (!c.buyHint.empty()) {
       EXPECT_EQ(buyAlerts[0].title, "L(BuyTitle)");
@@ -247,7 +247,7 @@ TEST_F(BiographyMainWindow, ABoughtAttemptIsReportedFirstAndRedrawsTheStages) {
       }
     EXPECT_EQ(Cached(kGeneral, 2), s2) << "merged into the cached stage";
     EXPECT_EQ(Text(Row(2)->btnLabel), succeeds ? "L(tiaozhan)" : "L(reset)");
-    if (succeeds) EXPECT_EQ(Text(Row(2)->leaveCount), "3");
+    if (succeeds) { EXPECT_EQ(Text(Row(2)->leaveCount), "3"); }
   }
 }
 

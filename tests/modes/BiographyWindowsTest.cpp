@@ -90,7 +90,7 @@ TEST_F(BiographyWindows, StageRowsShowTheirLocksCaptionsAndButtons) {
     EXPECT_EQ(Text(row->btnLabel), c.caption);
     EXPECT_EQ(ShownObj(row->unlockLevel->sceneObject()), !c.lockText.empty());
     EXPECT_EQ(ShownObj(row->countRoot.get()), c.lockText.empty());
-    if (!c.lockText.empty()) EXPECT_EQ(Text(row->unlockLevel), c.lockText);
+    if (!c.lockText.empty()) { EXPECT_EQ(Text(row->unlockLevel), c.lockText); }
     EXPECT_EQ(Takes(row->tiaozhanBtn.get()), c.fight);
     EXPECT_EQ(Takes(row->saodangBtn.get()), c.sweep);
     EXPECT_EQ(ShownObj(row->star1.get()) + ShownObj(row->star2.get()) + ShownObj(row->star3.get()), c.stars);
@@ -181,7 +181,7 @@ TEST_F(BiographyWindows, ThePopupsChecksRefuseBeforeAnythingOpens) {
     ASSERT_TRUE(Idle());
     EXPECT_EQ(c.toast.empty() ? std::string() : NextToast(), c.toast);
     ASSERT_EQ(alerts.size(), c.alert.empty() ? 0u : 1u);
-    if (!c.alert.empty()) EXPECT_EQ(alerts[0].content, c.alert);
+    if (!c.alert.empty()) { EXPECT_EQ(alerts[0].content, c.alert); }
     EXPECT_TRUE(buyAlerts.empty());
     EXPECT_EQ(KeptWindow::opens[kLauncher], 0);
     if (c.opens.empty()) {

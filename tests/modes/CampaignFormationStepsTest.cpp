@@ -141,10 +141,10 @@ TEST_F(CampaignFormationSteps, RecommendedGeneralsShowTheirRowAndTheirDetailAbov
   root->AddComponent<plat::ui::WidgetLists>()->Set("objects", items);
   auto* view = root->AddComponent<NimblyRecommendWuJiangView>();
   ASSERT_EQ(view->wuJiangs.size(), 4u);
-  for (plat::SceneObject* p : panels) EXPECT_FALSE(p->activeSelf());
+  for (plat::SceneObject* p : panels) { EXPECT_FALSE(p->activeSelf()); }
   view->NimblyBindValue(Tbl::Type_HengSao);
   const Names names = Tbl::GetWuJiangNames(Tbl::Type_HengSao);
-  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(view->wuJiangs[i]->wuJiangTitle->text(), NimblyDropHelper::NimblyDropTitle(names[i]));
+  for (size_t i = 0; i < 3; ++i) { EXPECT_EQ(view->wuJiangs[i]->wuJiangTitle->text(), NimblyDropHelper::NimblyDropTitle(names[i])); }
   EXPECT_EQ(view->wuJiangs[3]->wuJiangTitle->text(), "unbound");
 
   // The first press takes the depth above the current window; a later press over another window

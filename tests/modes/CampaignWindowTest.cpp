@@ -399,8 +399,8 @@ TEST_F(CampaignWindow, TheDifficultySelectorRefusesClosedDifficultiesAndSwitches
     auto* sprite = o ? o->GetComponent<plat::ui::Sprite>() : nullptr;
     auto* label = o ? ui->Find(PvePath(rel + "/label"))->GetComponent<plat::ui::Label>() : nullptr;
     EXPECT_TRUE(sprite && label) << entry;
-    if (sprite) EXPECT_EQ(sprite->spriteName(), shown ? "ui_com_btn9" : "ui_com_btn10") << entry;
-    if (label) EXPECT_TRUE(label->color == (shown ? NimblyPvePopupPro::selectColor : NimblyPvePopupPro::selectNotColor)) << entry;
+    if (sprite) { EXPECT_EQ(sprite->spriteName(), shown ? "ui_com_btn9" : "ui_com_btn10") << entry; }
+    if (label) { EXPECT_TRUE(label->color == (shown ? NimblyPvePopupPro::selectColor : NimblyPvePopupPro::selectNotColor)) << entry; }
     return shown;
   };
   EXPECT_TRUE(on("normal"));

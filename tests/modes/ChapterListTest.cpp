@@ -127,7 +127,7 @@ TEST_F(ChapterListAndStageButtons, ChapterRowsShowLocksLevelsRedDotsAndTakeOnlyO
     // The level needed shows only while the player is below it.
     const bool levelShown = e.chapter == aboveLevel;
     EXPECT_EQ(row->unLockLevelLb->sceneObject()->activeSelf(), levelShown);
-    if (levelShown) EXPECT_EQ(row->unLockLevelLb->text(), aboveText);
+    if (levelShown) { EXPECT_EQ(row->unLockLevelLb->text(), aboveText); }
     EXPECT_EQ(row->hint->activeSelf(), e.dot);
     EXPECT_EQ(row->icon->spriteName(), e.icon);
   }
@@ -227,7 +227,7 @@ TEST_F(ChapterListAndStageButtons, StageButtonsDrawIconsNamesStarsAndTheCurrentS
     EXPECT_EQ(button->star1->localPosition().x, s.x1);
     EXPECT_EQ(button->star2->localPosition().x, s.x2);
     EXPECT_EQ(button->star3->localPosition().x, s.x3);
-    if (s.star == 2) EXPECT_EQ(button->star2->localPosition().y, 0);
+    if (s.star == 2) { EXPECT_EQ(button->star2->localPosition().y, 0); }
   }
 
   // A tap reports the bound stage to the window.

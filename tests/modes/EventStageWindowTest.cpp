@@ -82,8 +82,8 @@ TEST_F(EventStageWindowTest, ShowsTheFirstGeneralsChainWithItsLocksAndButtons) {
     EXPECT_EQ(Text(row->btnLabel), "L(tiaozhan)");
     EXPECT_EQ(ShownObj(row->unlockLevel->sceneObject()), !c.lockText.empty());
     EXPECT_EQ(ShownObj(row->countRoot.get()), c.lockText.empty());
-    if (!c.lockText.empty()) EXPECT_EQ(Text(row->unlockLevel), c.lockText);
-    if (c.lockText.empty()) EXPECT_EQ(Text(row->leaveCount), c.id == 9 ? "0" : "2");
+    if (!c.lockText.empty()) { EXPECT_EQ(Text(row->unlockLevel), c.lockText); }
+    if (c.lockText.empty()) { EXPECT_EQ(Text(row->leaveCount), c.id == 9 ? "0" : "2"); }
     EXPECT_EQ(Takes(row->tiaozhanBtn.get()), c.fight);
     EXPECT_EQ(Takes(row->saodangBtn.get()), c.sweep);
   }

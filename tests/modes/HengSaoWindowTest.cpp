@@ -208,7 +208,7 @@ TEST_F(HengSaoWindow, PopupButtonLooksCellsAndRefusals) {
     EXPECT_EQ(SpriteOf(Path(Popup::kWindowName, "SaoDang")), c.sweepLook);
     const Names slots = SlotNames(p);
     ASSERT_EQ(slots.size(), 5u);
-    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(slots[i].empty(), i >= c.generals.size()) << "the lineup first, then empty cells";
+    for (size_t i = 0; i < 5; ++i) { EXPECT_EQ(slots[i].empty(), i >= c.generals.size()) << "the lineup first, then empty cells"; }
     // The refusals, clicked on the disabled looks too; a click that goes on is not followed here.
     const std::pair<const char*, std::string> clicks[] = {
         {"TiaoZhan", c.fightToast}, {"ZhenRong", c.formationToast}, {"SaoDang", c.sweepToast}};
@@ -314,7 +314,7 @@ TEST_F(HengSaoWindow, BothLaunchesStartTheSameRequestAfterThePopupCloses) {
     EXPECT_EQ(battleNimblyUIManager::statics().star, 0);
     EXPECT_EQ(WindowObject(Popup::kWindowName), nullptr);
     EXPECT_EQ(WindowObject(List::kWindowName), nullptr);
-    if (first) EXPECT_TRUE(plat::proto::Equal(*first, *req));
+    if (first) { EXPECT_TRUE(plat::proto::Equal(*first, *req)); }
     first = req;
   }
 }

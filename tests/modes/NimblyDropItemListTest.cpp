@@ -157,8 +157,8 @@ TEST_F(NimblyDropItemListTest, CellsByPrefix) {
     NimblyDropItem* c = cells[i];
     EXPECT_FALSE(c->isNull);
     EXPECT_EQ(c->itemName, names[i]);
-    if (e.title[0]) EXPECT_EQ(c->lbName->text(), e.title);
-    if (!e.frame.empty()) EXPECT_EQ(c->itemFrame->spriteName(), e.frame);
+    if (e.title[0]) { EXPECT_EQ(c->lbName->text(), e.title); }
+    if (!e.frame.empty()) { EXPECT_EQ(c->itemFrame->spriteName(), e.frame); }
     EXPECT_EQ(c->soul->activeSelf(), e.soul);
     EXPECT_EQ(c->jiangling->activeSelf(), e.jiangling);
     EXPECT_EQ(c->jinengshu->sceneObject()->activeSelf(), e.badge);

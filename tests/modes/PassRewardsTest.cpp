@@ -102,7 +102,7 @@ TEST_F(PassRewards, TheChapterRewardWindowDrawsItsEntriesByStateAndClaimsOnlyACl
     PveChapterRewardProp* row = w->rewardProps[i].get();
     EXPECT_EQ(row->passTitle->text(), rows[i].title);
     EXPECT_EQ(row->rewardedObj->activeSelf(), rows[i].rewarded);
-    if (row->canRewardObj) EXPECT_EQ(row->canRewardObj->activeSelf(), rows[i].canReward);
+    if (row->canRewardObj) { EXPECT_EQ(row->canRewardObj->activeSelf(), rows[i].canReward); }
   }
   EXPECT_EQ(w->rewardProps[0]->count->text(), "1");
   EXPECT_FALSE(w->rewardProps[2]->frame);

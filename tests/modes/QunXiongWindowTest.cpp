@@ -160,7 +160,7 @@ TEST_F(QunXiongWindow, PinnedCases) {
          auto first = State({1, 2, 3, 4}, 2);
          mine.CopyFrom(*first);
          ASSERT_EQ(mine.daGuans.size(), 4u);
-         for (size_t i = 0; i < 4; ++i) EXPECT_EQ(mine.daGuans[i], first->daGuans[i]);
+         for (size_t i = 0; i < 4; ++i) { EXPECT_EQ(mine.daGuans[i], first->daGuans[i]); }
        }},
       {"a later record of four chapters updates the four held chapters in place",
        [&] {
@@ -270,7 +270,9 @@ TEST_F(QunXiongWindow, TilesShowTheChaptersAndALockedOneItsInfoPanel) {
     EXPECT_TRUE(StepUntil([&] { return tile->icon->width() == 260; })) << "sized to the atlas sprite";
     const float grey = 200.0f / 255.0f;
     EXPECT_EQ(tile->bg->color, t.locked ? (plat::Color{grey, grey, grey, 1}) : plat::Color::White());
-    if (!t.locked) EXPECT_TRUE(StepUntil([&] { return FxOn(tile->fx.get()); })) << "the effect plays";
+    if (!t.locked) {
+      EXPECT_TRUE(StepUntil([&] { return FxOn(tile->fx.get()); })) << "the effect plays";
+    }
     EXPECT_EQ(FxOn(tile->fx.get()), !t.locked);
   }
   // The empty tile does nothing; the locked one opens its panel with the drops once each.
@@ -360,7 +362,7 @@ TEST_F(QunXiongWindow, StageRowsOpenAtTheirLevelAndTheOpenOnesOpenThePopup) {
   Names cells;
   for (const auto& slot : p->wuJiangs) cells.push_back(slot && slot->wujiangName ? slot->wujiangName->text() : "?");
   ASSERT_EQ(cells.size(), 5u);
-  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(cells[i].empty(), i >= 2) << "the line-up first, then empty cells";
+  for (size_t i = 0; i < 5; ++i) { EXPECT_EQ(cells[i].empty(), i >= 2) << "the line-up first, then empty cells"; }
 }
 
 TEST_F(QunXiongWindow, BothLaunchesStartTheSameRequestAfterThePopupCloses) {
@@ -398,7 +400,7 @@ TEST_F(QunXiongWindow, BothLaunchesStartTheSameRequestAfterThePopupCloses) {
     EXPECT_EQ(battleNimblyUIManager::statics().star, 0);
     EXPECT_EQ(WindowObject(Popup::kWindowName), nullptr);
     EXPECT_EQ(WindowObject(List::kWindowName), nullptr);
-    if (first) EXPECT_TRUE(plat::proto::Equal(*first, *req));
+    if (first) { EXPECT_TRUE(plat::proto::Equal(*first, *req)); }
     first = req;
   }
 }

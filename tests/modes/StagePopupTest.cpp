@@ -120,7 +120,7 @@ TEST_F(StagePopup, TheFormationsGeneralsFillTheSlotsAndTheFightValueCarriesTheWi
   }
   std::vector<std::string> shown = SlotNames(p);
   ASSERT_EQ(shown.size(), 5u);
-  for (size_t i = 0; i < 3; ++i) EXPECT_FALSE(shown[i].empty()) << "slot " << i + 1;
+  for (size_t i = 0; i < 3; ++i) { EXPECT_FALSE(shown[i].empty()) << "slot " << i + 1; }
   EXPECT_EQ(shown[3], "");
   EXPECT_EQ(shown[4], "");
   EXPECT_TRUE(Shown(PopupPath("wujiangs/wujiang3/add")));

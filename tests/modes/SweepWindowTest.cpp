@@ -128,7 +128,9 @@ TEST_F(SweepWindow, CampaignSweepsCountTokensAttemptsAndPowerAndSendWhatTheButto
     alerts.clear();
     TapOn(SweepPath(c.button));
     EXPECT_EQ(alerts.empty() ? std::string() : alerts.back().content, c.alert);
-    if (c.sent >= 0) ASSERT_TRUE(StepUntil([&] { return Sent("PVESaoDang") > before; }));
+    if (c.sent >= 0) {
+      ASSERT_TRUE(StepUntil([&] { return Sent("PVESaoDang") > before; }));
+    }
     ASSERT_TRUE(Idle());
     EXPECT_EQ(SentCount<NimblyPVESaoDangReq>("PVESaoDang", before), c.sent);
     if (!alerts.empty()) ClickAlert(false);

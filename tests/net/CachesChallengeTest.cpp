@@ -121,7 +121,7 @@ TEST(TongTianCacheTest, TheRunOverRevivesEveryGuardAndKeepsTheFloors) {
   ASSERT_EQ(cache.floorItems.size(), 2u);
   for (const auto& f : cache.floorItems) {
     EXPECT_EQ(f->dropItems, (std::vector<std::string>{"silver"}));
-    for (const auto& g : f->wuJiangs) EXPECT_FALSE(g->isDead) << g->wuJiangName;
+    for (const auto& g : f->wuJiangs) { EXPECT_FALSE(g->isDead) << g->wuJiangName; }
   }
   EXPECT_EQ(info->currentFloor, 2);
 

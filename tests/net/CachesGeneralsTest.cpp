@@ -133,7 +133,7 @@ TEST(WuJiangCacheTest, SummaryListsMergeIntoTheCachedSummariesByExactName) {
       EXPECT_EQ(found->level, level) << name;
     }
     // Summaries cached before keep their identity; new names are the reply's objects themselves.
-    for (const auto& before : cachedObjects) EXPECT_EQ(cache.NimblyFindWuJiangInfo(before->name), before);
+    for (const auto& before : cachedObjects) { EXPECT_EQ(cache.NimblyFindWuJiangInfo(before->name), before); }
     for (const auto& w : cache.wuJiangs) {
       bool fromReply = false;
       for (const auto& r : reply) fromReply = fromReply || r == w;

@@ -72,7 +72,7 @@ void CheckBoxListRule(void (Cache::*update)(const std::shared_ptr<Resp>&)) {
       EXPECT_EQ(cache.resp->rewards, given->rewards);
     } else {
       EXPECT_EQ(cache.resp->rewards, before);
-      for (const auto& b : cache.resp->rewards) EXPECT_EQ(b->status, c.copied ? 1 : 0);
+      for (const auto& b : cache.resp->rewards) { EXPECT_EQ(b->status, c.copied ? 1 : 0); }
     }
   }
 }

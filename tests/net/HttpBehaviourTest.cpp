@@ -485,7 +485,7 @@ TEST(HttpBehaviourHelpers, ParseErrorTakesTheFirstRunOfDigits) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"404 Not Found", "404"}, {"error 12 and 34", "12"}, {"no digits here", "no digits here"},
       {"", ""},                 {"x9", "9"},                {"007", "007"}};
-  for (const auto& [in, want] : cases) EXPECT_EQ(HttpBehaviour::ParseError(in), want) << in;
+  for (const auto& [in, want] : cases) { EXPECT_EQ(HttpBehaviour::ParseError(in), want) << in; }
 }
 
 TEST(HttpBehaviourHelpers, PasswordsTravelAsTheBytesOfTheirBase64Text) {

@@ -57,7 +57,7 @@ TEST(SysInfoRecord, StageMembersStartAtTheirInitialValues) {
     // Apart from the list: the record holds exactly 29 members at -1.
     const nlohmann::json j = plat::proto::ToJson(s);
     EXPECT_EQ(std::count_if(j.begin(), j.end(), [](const nlohmann::json& v) { return v == -1; }), 29);
-    for (int32_t v : minusOne) EXPECT_EQ(v, -1);
+    for (int32_t v : minusOne) { EXPECT_EQ(v, -1); }
     for (int32_t v : {s.unlockHorseLevelId, s.unlockWiseskillLevelId, s.unlockconquerLevelId, s.unlockBaGuaLevelId,
                       s.unlockWujiangInhertLevelId, s.unLockMagicWeaponLevelId})
       EXPECT_EQ(v, 0);
@@ -69,7 +69,7 @@ TEST(SysInfoRecord, StageMembersStartAtTheirInitialValues) {
   // Member n is field n, in declaration order, 1 to 136.
   const auto& info = NimblySysInfo::Schema();
   ASSERT_EQ(info.fields.size(), 136u);
-  for (size_t i = 0; i < info.fields.size(); ++i) EXPECT_EQ(info.fields[i].number, static_cast<int>(i + 1));
+  for (size_t i = 0; i < info.fields.size(); ++i) { EXPECT_EQ(info.fields[i].number, static_cast<int>(i + 1)); }
   EXPECT_EQ(info.FindField("pveLevelId")->number, 49);
   EXPECT_EQ(info.FindField("unlockSwornLevelId")->number, 102);
   EXPECT_EQ(info.FindField("unLockMagicWeaponLevelId")->number, 132);

@@ -95,7 +95,7 @@ TEST(ActivityPveRecords, AGroupFromTheWireMergesIntoTheHeldGroup) {
       if (held == 3) {
         EXPECT_EQ(s, before[i]) << "the held stage record stays";
       } else {
-        for (const auto& b : before) EXPECT_NE(s, b);
+        for (const auto& b : before) { EXPECT_NE(s, b); }
       }
       EXPECT_NE(s, from[i]) << "never the reply's record itself";
       EXPECT_EQ(plat::proto::Diff(*s, *from[i]), "");

@@ -234,7 +234,7 @@ TEST(WarriorDataKinds, CountryBitsOfCountryIndexes) {
   for (const auto& [index, bit] : cases) {
     SCOPED_TRACE(index);
     EXPECT_EQ(WarriorData::CountryBitOf(index), bit);
-    if (index >= 4) EXPECT_EQ(WarriorData::CountryBitOf(index) & 0xF, 0) << "matches no country";
+    if (index >= 4) { EXPECT_EQ(WarriorData::CountryBitOf(index) & 0xF, 0) << "matches no country"; }
   }
 }
 

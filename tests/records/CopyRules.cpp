@@ -51,7 +51,7 @@ void CheckList(const std::string& what, const ListOps& ops, size_t dstLen, size_
         break;
       case Outcome::FreshCopies:
         EXPECT_NE(now[i], from[i]);
-        for (const auto& h : held) EXPECT_NE(now[i], h);
+        for (const auto& h : held) { EXPECT_NE(now[i], h); }
         EXPECT_EQ(plat::proto::Diff(*now[i], *ops.expected(*from[i])), "");
         break;
       case Outcome::SourceElements:

@@ -89,7 +89,7 @@ namespace {
 TEST(RecordCopy, EveryFieldIsCopiedButTheRulesExceptions) {
   ASSERT_NE(Oracle::Get().file(), nullptr) << Oracle::Get().protocErrors;
   for (const auto* cases : {&CopyCasesFirstHalf(), &CopyCasesSecondHalf()})
-    for (const auto& c : *cases) EXPECT_EQ(c.copy(), c.notCopied) << c.record;
+    for (const auto& c : *cases) { EXPECT_EQ(c.copy(), c.notCopied) << c.record; }
 }
 
 // Every other registered record (the envelope instances included) takes every field.

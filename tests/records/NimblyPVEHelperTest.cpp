@@ -25,7 +25,7 @@ TEST(NimblyPVEHelper, KeysPadNumbersBelowTenToTwoDigits) {
       {NimblyPVEHelper::GetLieZhuanKey("GuanYu", 3), "L_GuanYu_03"},
       {NimblyPVEHelper::GetLieZhuanKey("GuanYu", 12), "L_GuanYu_12"},
   };
-  for (const auto& c : cases) EXPECT_EQ(c.got, c.expected);
+  for (const auto& c : cases) { EXPECT_EQ(c.got, c.expected); }
 }
 
 TEST(NimblyPVEHelper, DifficultiesOfChapterAndPassRewardIds) {
@@ -48,7 +48,7 @@ TEST(NimblyPVEHelper, DifficultiesOfChapterAndPassRewardIds) {
       {"pass reward 2000", NimblyPVEHelper::PassRewardModel(2000), PVEModel::Hell},
       {"pass reward 2003", NimblyPVEHelper::PassRewardModel(2003), PVEModel::Hell},
   };
-  for (const auto& c : cases) EXPECT_EQ(c.got, c.expected) << c.what;
+  for (const auto& c : cases) { EXPECT_EQ(c.got, c.expected) << c.what; }
 
   // The progress number: chapter x 10 + stage - 11.
   EXPECT_EQ(NimblyHttpWrapper::LevelIdOf(1, 1), 0);

@@ -32,7 +32,7 @@ TEST(RecordInitialValues, StageMembersAndConstructedRecords) {
   const int32_t NimblySysInfo::*minusOne[] = {
       &NimblySysInfo::pveLevelId, &NimblySysInfo::unlockKillLevelId, &NimblySysInfo::unLockHuBaoLevelId,
       &NimblySysInfo::unlockExploreLevelId, &NimblySysInfo::unlockJTLevelId, &NimblySysInfo::unlockSwornLevelId};
-  for (auto m : minusOne) EXPECT_EQ(sys.*m, -1);
+  for (auto m : minusOne) { EXPECT_EQ(sys.*m, -1); }
   for (auto m : {&NimblySysInfo::unlockHorseLevelId, &NimblySysInfo::unlockWiseskillLevelId,
                  &NimblySysInfo::unlockconquerLevelId, &NimblySysInfo::unlockBaGuaLevelId,
                  &NimblySysInfo::unlockWujiangInhertLevelId, &NimblySysInfo::unLockMagicWeaponLevelId})

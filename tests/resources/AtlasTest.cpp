@@ -291,7 +291,7 @@ TEST_F(AtlasTest, FixedPaths) {
   EXPECT_EQ(p->LocalResourcePath, "Sources/Product/LocalResource");
   const std::pair<int, const char*> dirs[] = {{1, "/Bundles/"}, {2, "/Languages/"}, {3, "/ResTable/"}, {4, "/code/"},
                                               {5, "/config/"},  {6, "/config/"},    {0, "/"},         {7, "/"}};
-  for (auto [kind, dir] : dirs) EXPECT_EQ(PathManager::SubDir(kind), dir) << kind;
+  for (auto [kind, dir] : dirs) { EXPECT_EQ(PathManager::SubDir(kind), dir) << kind; }
   SingletonScriptableRegistry::ResetAll();
 }
 

@@ -66,7 +66,7 @@ TEST_F(ContentTest, TheSampleContentLoadsAlongTheStartUpPath) {
     *d = true;
   }(rm, &cached));
   ASSERT_TRUE(engine().driver().RunUntil([&] { return cached; }, 50));
-  for (const std::string& name : res->GetLocalResourcesList()) EXPECT_TRUE(cache->IsCached(name)) << name;
+  for (const std::string& name : res->GetLocalResourcesList()) { EXPECT_TRUE(cache->IsCached(name)) << name; }
 
   // The tables, in the current language.
   SysDelegate::loadResRoot = [rm](const std::string& n, bool d) { return rm->LoadResTable<ResTableContainer::ResRoot>(n, d); };

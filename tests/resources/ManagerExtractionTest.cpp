@@ -69,7 +69,7 @@ TEST_F(ManagerExtractionTest, FirstStartHoldsAtMostOnePackagedArchivePerWorker) 
   m->sdkInit = [] {};
   m->StartRoutine("first", m->checkLocalResourcesUnZip([&] { finished = true; }));
   ASSERT_TRUE(StepUntil([&] { return finished; }));
-  for (const auto& [name, content] : expected) EXPECT_TRUE(plat::Files::ReadAll(data + "/" + name) == content) << name;
+  for (const auto& [name, content] : expected) { EXPECT_TRUE(plat::Files::ReadAll(data + "/" + name) == content) << name; }
   ASSERT_TRUE(m->_unzipLocalRes);
   EXPECT_GE(m->_unzipLocalRes->heldPeak, 1);
   EXPECT_LE(m->_unzipLocalRes->heldPeak, m->startUnzipThreadNum);

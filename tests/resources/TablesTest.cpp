@@ -237,7 +237,7 @@ TEST_F(TablesTest, NameDerivationsFollowTheirPatterns) {
       {*W::GetLightmapFullName("scene_dl", LightmapTime::Night, 1, true), "lm_night_scene_dl_2"},
       {*W::GetLightmapFullName("scene_dl", LightmapTime::Day, 0, true), "lm_day_scene_dl_1"},
   };
-  for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
+  for (const auto& c : cases) { EXPECT_EQ(c.got, c.want); }
   EXPECT_EQ(W::GetLightmapFullName("scene_dl", LightmapTime::None, 0, true), std::nullopt);
   EXPECT_EQ(W::AjustActionFullName(std::string()), std::nullopt);
   EXPECT_EQ(W::AjustActionFullName(std::nullopt), std::nullopt);

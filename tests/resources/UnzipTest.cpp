@@ -103,7 +103,7 @@ TEST_F(UnzipTest, EntriesOutsideTheTargetWriteNothingOutsideIt) {
   EXPECT_EQ(log().Count("Skipped the link entry ln"), 1u);
   // the archive itself is sound: it counts as done; only its safe files were recorded
   EXPECT_EQ(done->fileNames, std::vector<std::string>{"evil.zip"});
-  for (const auto& f : unzip.RecordedFiles()) EXPECT_EQ(f.rfind(data + "/", 0), 0u) << f;
+  for (const auto& f : unzip.RecordedFiles()) { EXPECT_EQ(f.rfind(data + "/", 0), 0u) << f; }
 }
 
 TEST_F(UnzipTest, EntriesNamingTheClientsOwnFilesAreSkipped) {
@@ -317,7 +317,7 @@ TEST(ThreadPoolTest, HandsTasksOutRoundRobin) {
     pool.Dispose();
     pool.Join();
     const std::vector<int> worker = {0, 1, 2, 0, 1};
-    for (int k = 0; k < 5; ++k) EXPECT_EQ(ran[k], ids[worker[k]]) << k;
+    for (int k = 0; k < 5; ++k) { EXPECT_EQ(ran[k], ids[worker[k]]) << k; }
   }
 }
 

@@ -249,7 +249,7 @@ TEST_F(FuncAdapterRows, WiseSkillItemsHideFromTheLastDownToTheIdsAndFramesFollow
     calls.clear();
     log().Clear();
     Lua(c.call);
-    for (size_t i = 0; i < items.size(); ++i) EXPECT_EQ(items[i]->activeSelf(), c.active[i]) << i;
+    for (size_t i = 0; i < items.size(); ++i) { EXPECT_EQ(items[i]->activeSelf(), c.active[i]) << i; }
     EXPECT_EQ(calls, c.recorded);
     EXPECT_EQ(log().Count("tipsOffset is zero,do not show tips!"), c.zeroLogs);
     if (c.active[0]) {

@@ -207,7 +207,7 @@ TEST_F(ScriptRequestsTest, AnEnvelopeMergesItsSideDataBeforeTheScriptCallback) {
   EXPECT_EQ(Get<std::string>("got.single"), "xyz");
   auto seen = game.CommandsNamed("luaCmd");
   ASSERT_EQ(seen.size(), 2u);
-  for (const auto& s : seen) EXPECT_EQ(sample::FindHeader(s.headers, "luaReq"), "True");
+  for (const auto& s : seen) { EXPECT_EQ(sample::FindHeader(s.headers, "luaReq"), "True"); }
   EXPECT_EQ(sample::FindHeader(seen[0].headers, "IncludeOther"), "True");
   EXPECT_EQ(sample::FindHeader(seen[1].headers, "IncludeOther"), "False");
 }

@@ -363,7 +363,7 @@ TEST_F(ListUIForLuaTest, RowsAreDrawnByTheirScriptAndClicksReachTheScript) {
   Lua("L:InitUpdateList(ROWS, 0)");
   Step();
   ASSERT_EQ(list->items.size(), 5u);
-  for (size_t k = 0; k < 5; ++k) EXPECT_EQ(LabelOf(k), std::to_string(k + 1));
+  for (size_t k = 0; k < 5; ++k) { EXPECT_EQ(LabelOf(k), std::to_string(k + 1)); }
   const Strings got = TakeLog();
   EXPECT_EQ(std::count(got.begin(), got.end(), "luarow.InitOther"), 5);
   ClickRow(1, false);

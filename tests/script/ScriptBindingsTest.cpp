@@ -35,7 +35,7 @@ TEST_F(ScriptBindingsTest, ScriptsReachTheBoundTypesByName) {
       {"SceneObject", "Types.Engine.SceneObject.Find('LuaHelper').name == 'LuaHelper'"},
       {"unbound", "Types['System.Collections.Generic.List<int>'] == nil and Types.ActionType == nil"},
   };
-  for (const Check& c : checks) EXPECT_TRUE(LuaValue<bool>(c.expression)) << c.what;
+  for (const Check& c : checks) { EXPECT_TRUE(LuaValue<bool>(c.expression)) << c.what; }
   EXPECT_EQ(LuaValue<int64_t>("Types.Engine.Time.frameCount()"), clock().frameCount());
   EXPECT_EQ(LuaValue<float>("Types.Engine.Time.time()"), clock().time());
   Lua("Types.MsgCenter.Instance():Broadcast(77, 'from a script')");

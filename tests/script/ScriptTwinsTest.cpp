@@ -195,7 +195,7 @@ TEST_F(ScriptTwinsArenaTest, TriggerFlagsConditionGiftsAndTheTomorrowGift) {
     SCOPED_TRACE(f.name);
     Lua(std::string("A.") + f.name + " = true");
     EXPECT_TRUE(wrapper->*f.member);
-    for (const Flag& other : flags) EXPECT_EQ(wrapper->*other.member, other.member == f.member) << other.name;
+    for (const Flag& other : flags) { EXPECT_EQ(wrapper->*other.member, other.member == f.member) << other.name; }
     wrapper->*f.member = false;
     EXPECT_FALSE(Get<bool>(std::string("A.") + f.name));
   }

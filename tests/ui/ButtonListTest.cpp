@@ -174,7 +174,7 @@ TEST_F(ButtonListTest, LaterChecksRemoveAtOnceAndInsertOneAfterAnother) {
   EXPECT_FALSE(overlapped);
   EXPECT_EQ(Names(bar), (std::vector<std::string>{"Btn0", "Btn2", "Btn3", "Btn4"}));
   const float xs[] = {-43, -143, -243, -343};
-  for (size_t i = 0; i < bar->buttons.size(); ++i) EXPECT_FLOAT_EQ(bar->buttons[i]->localPosition().x, xs[i]);
+  for (size_t i = 0; i < bar->buttons.size(); ++i) { EXPECT_FLOAT_EQ(bar->buttons[i]->localPosition().x, xs[i]); }
   EXPECT_FLOAT_EQ(bar->GetShadowRate(), 4.0f / 6.0f);
 }
 
@@ -196,7 +196,7 @@ TEST_F(ButtonListTest, ACheckDuringAnInsertionLeavesTheBarWhole) {
     EXPECT_TRUE(Touchable(n)) << n;
   }
   const float xs[] = {-43, -143, -243, -343};
-  for (size_t i = 0; i < bar->buttons.size(); ++i) EXPECT_FLOAT_EQ(bar->buttons[i]->localPosition().x, xs[i]);
+  for (size_t i = 0; i < bar->buttons.size(); ++i) { EXPECT_FLOAT_EQ(bar->buttons[i]->localPosition().x, xs[i]); }
 }
 
 TEST_F(ButtonListTest, FadeOnlyBarAppendsNewButtonsAtTheEnd) {

@@ -104,7 +104,7 @@ TEST_F(HubGreetingsTest, LinePicksAvoidTheLastTextWithTheirFallbacks) {
     SCOPED_TRACE(cases[i].name);
     m->lastContent.reset();
     script = cases[i].script;
-    for (const std::string& want : cases[i].texts) EXPECT_EQ(m->CheckSayContent(speakers[i]), want);
+    for (const std::string& want : cases[i].texts) { EXPECT_EQ(m->CheckSayContent(speakers[i]), want); }
   }
   // without fallback lines either: nothing, and the last pick is forgotten
   fallbackName = "nobody";

@@ -43,7 +43,7 @@ TEST_F(MarkChangedHelperTest, TheDepthOffsetIsTheHighestPanelBelowPlusThree) {
   MarkChangedHelper::ResetPanelDepth(nullptr, 4);
   // the slots point at the routines
   MarkChangedHelper::BindDelegates();
-  for (auto* slot : UIDelegate::Registry().slots()) EXPECT_TRUE(slot->IsSet()) << slot->name();
+  for (auto* slot : UIDelegate::Registry().slots()) { EXPECT_TRUE(slot->IsSet()) << slot->name(); }
   EXPECT_EQ(UIDelegate::CalcDepthOffset(pair), 20);
 }
 

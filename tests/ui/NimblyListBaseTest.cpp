@@ -209,7 +209,7 @@ TEST_F(NimblyListBaseTest, ChoosingAFarValueBringsItIntoViewFirst) {
   l->NimblyCheckedValue(1000);
   EXPECT_EQ(l->NimblyFindIndex(1000), 0);
   EXPECT_EQ(l->startIndex, 0);
-  for (plat::SceneObject* o : l->items) EXPECT_FALSE(Marked(o));
+  for (plat::SceneObject* o : l->items) { EXPECT_FALSE(Marked(o)); }
   EXPECT_EQ(calls.back(), 1000);
 }
 
@@ -363,7 +363,7 @@ TEST_F(NimblySelectListTest, ARecycledRowTakesTheCheckBoxStateOfItsNewValue) {
   ASSERT_FALSE(l->EnableChecked());
   for (int i = 0; i < 5; ++i) DragBy(400);
   ui->Step(30);
-  for (plat::SceneObject* o : l->items) EXPECT_FALSE(o->GetComponent<SelectRow>()->NimblyEnableChecked());
+  for (plat::SceneObject* o : l->items) { EXPECT_FALSE(o->GetComponent<SelectRow>()->NimblyEnableChecked()); }
   for (int i = 0; i < 5; ++i) DragBy(-400);  // back to the top, not beyond it
   ui->Step(30);
   ASSERT_EQ(l->startIndex, 0);

@@ -143,7 +143,7 @@ TEST_F(NimblyScrollListTest, AGrowableListIsPaddedToThePageAndTheLine) {
     std::vector<int> vals = Iota(c.values);
     list->UpdateList(vals, 0, false);
     ASSERT_EQ(vals.size(), static_cast<size_t>(c.expected));  // the caller's list itself grew
-    for (int i = c.values; i < c.expected; ++i) EXPECT_EQ(vals[static_cast<size_t>(i)], -1);
+    for (int i = c.values; i < c.expected; ++i) { EXPECT_EQ(vals[static_cast<size_t>(i)], -1); }
     EXPECT_EQ(list->NimblyData()->size(), vals.size());
   }
 }
@@ -265,9 +265,9 @@ TEST_F(NimblyScrollListTest, ASingleLineListSlidesItsItemsInOneByOne) {
   list->UpdateList(data, 0, true);
   ASSERT_EQ(list->items.size(), 7u);
   EXPECT_FALSE(list->dragEnable);
-  for (plat::SceneObject* o : list->items) EXPECT_NE(o->GetComponent<UISelfTween>(), nullptr);
+  for (plat::SceneObject* o : list->items) { EXPECT_NE(o->GetComponent<UISelfTween>(), nullptr); }
   ASSERT_TRUE(engine().driver().RunUntil([&] { return list->dragEnable; }, 300));
-  for (plat::SceneObject* o : list->items) EXPECT_TRUE(o->activeSelf());
+  for (plat::SceneObject* o : list->items) { EXPECT_TRUE(o->activeSelf()); }
   ui->Step(30);
   Shape(0, Arr::Vertical, 250);
   list->Reposition();

@@ -137,7 +137,7 @@ TEST_F(NimblyStarHelperTest, ARowMovesTheStarsItKeepsFreesTheTailAndAddsTheMissi
         EXPECT_EQ(SpriteOf(stars[k])->width(), std::min(s.size, 20));
       }
     }
-    for (size_t k = stars.size(); k < before.size(); ++k) EXPECT_TRUE(before[k]->destroyPending()) << "freed";
+    for (size_t k = stars.size(); k < before.size(); ++k) { EXPECT_TRUE(before[k]->destroyPending()) << "freed"; }
     before = stars;
     depths.clear();
     widths.clear();

@@ -92,7 +92,7 @@ TEST_F(NimblyTopWindowContentTest, GainsCountUpOverASecondWhileActiveAndLossesAn
   std::vector<std::string> seen = Until(bar->silver, "400");
   EXPECT_EQ(Text(bar->silver), "400");
   EXPECT_NEAR(static_cast<int>(seen.size()), 30, 1);  // one second of real time
-  for (size_t i = 1; i < seen.size(); ++i) EXPECT_GE(std::stoll(seen[i]), std::stoll(seen[i - 1]));
+  for (size_t i = 1; i < seen.size(); ++i) { EXPECT_GE(std::stoll(seen[i]), std::stoll(seen[i - 1])); }
   EXPECT_GT(std::stoll(seen[seen.size() / 2]), 100);
   EXPECT_LT(std::stoll(seen[seen.size() / 2]), 400);
 

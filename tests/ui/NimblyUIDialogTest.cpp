@@ -150,7 +150,7 @@ TEST_F(NimblyUIDialogTest, PlaysLinesInOrderWithTheirPanelsModelsAndCamera) {
   EXPECT_EQ(guanyu->localPosition(), (plat::Vec3{0, 0, 0}));
   EXPECT_EQ(guanyu->localRotation(), plat::Quat::Euler({0, 350, 0}));
   EXPECT_EQ(guanyu->localScale(), (plat::Vec3{1, 1, 1}));
-  for (auto* p : dlg->sceneObject()->GetComponents<plat::ui::Panel>()) EXPECT_EQ(p->depth, 3 + 22);
+  for (auto* p : dlg->sceneObject()->GetComponents<plat::ui::Panel>()) { EXPECT_EQ(p->depth, 3 + 22); }
   EXPECT_EQ(dlg->self->GetComponent<plat::ui::Panel>()->depth, 3 + 22);
   plat::SceneObject* camObj = dlg->camera3D.get();
   ASSERT_NE(camObj, nullptr);
@@ -186,7 +186,7 @@ TEST_F(NimblyUIDialogTest, PlaysLinesInOrderWithTheirPanelsModelsAndCamera) {
   EXPECT_FALSE(dlg->isDialoging());
   EXPECT_TRUE(dlg->gameObjs.empty());
   EXPECT_EQ(dlg->camera3D.get(), nullptr);
-  for (plat::SceneObject* c : dlg->sceneObject()->children()) EXPECT_FALSE(c->activeSelf()) << c->name();
+  for (plat::SceneObject* c : dlg->sceneObject()->children()) { EXPECT_FALSE(c->activeSelf()) << c->name(); }
   EXPECT_TRUE(LocalPlayerData::GetBool("1_1"));
 
   // seen: returns at once; asked again: plays again

@@ -82,7 +82,7 @@ TEST_F(UIControllerTest, StackCases) {
     if (c.logLine) {
       EXPECT_TRUE(log().Contains(c.logLine)) << c.logLine;
     }
-    for (const std::string& n : UnderRoot()) EXPECT_TRUE(Window(n)->activeSelf()) << n;
+    for (const std::string& n : UnderRoot()) { EXPECT_TRUE(Window(n)->activeSelf()) << n; }
   }
 }
 

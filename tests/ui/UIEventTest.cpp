@@ -101,7 +101,7 @@ TEST_F(UIEventTest, TheClickGuardAndTheTriggers) {
     }
     std::vector<std::string> steps = TakeSteps();
     EXPECT_EQ(steps.size(), c.events);
-    for (const std::string& s : steps) EXPECT_EQ(s, "main.click CloseBtn");
+    for (const std::string& s : steps) { EXPECT_EQ(s, "main.click CloseBtn"); }
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "sound click"), static_cast<long>(c.events));
   }
   // after the guard time a guarded click goes through again
@@ -124,7 +124,7 @@ TEST_F(UIEventTest, EventNamesByTrigger) {
       {T::OnPress, "OnClose BtnNimblyPress"},   {T::OnRelease, "OnClose BtnNimblyRelease"},
       {T::OnInput, "OnClose BtnNimblyInput"},   {T::OnKey, "OnClose BtnNimblyKey"},
   };
-  for (const auto& [t, name] : cases) EXPECT_EQ(UIEvent::EventNameOf(t, "Close Btn"), name);
+  for (const auto& [t, name] : cases) { EXPECT_EQ(UIEvent::EventNameOf(t, "Close Btn"), name); }
   // an unmapped name passes the name map unchanged, also with markup and non-ASCII text
   plat::SceneObject* o = plat::SceneObject::Create("[ff0000]关闭[-]");
   auto* e = o->AddComponent<UIEvent>();

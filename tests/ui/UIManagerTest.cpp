@@ -36,7 +36,7 @@ TEST_F(UIManagerTest, TheScriptNameCutsAtTheFirstParenthesisAndDropsEveryPrefix)
       {"ui_win_ui_win_b", "b"},
       {"(", ""},
   };
-  for (auto& [object, script] : cases) EXPECT_EQ(UIManager::ScriptNameOf(object), script) << object;
+  for (auto& [object, script] : cases) { EXPECT_EQ(UIManager::ScriptNameOf(object), script) << object; }
 }
 
 TEST_F(UIManagerTest, BuildingTheViewRunsInitOtherThenTheClasssOwn) {

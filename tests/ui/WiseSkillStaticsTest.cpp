@@ -83,7 +83,7 @@ TEST_F(WiseSkillRecordsTables, WiseSkillCellsAnswerTheirRowAndAnEmptyCellIsLogge
   EXPECT_EQ(Tbl::getFrameColor("wiseskill_stone"), 5);
   EXPECT_EQ(Tbl::getRank("wiseskill_wind"), 2);
   EXPECT_EQ(Tbl::RankID(*State("wiseskill_stone", 1, 1)), 3);
-  for (const std::string& line : log().texts()) EXPECT_EQ(line.find("configuration error"), std::string::npos) << line;
+  for (const std::string& line : log().texts()) { EXPECT_EQ(line.find("configuration error"), std::string::npos) << line; }
 
   const struct {
     const char* getter;

@@ -149,7 +149,7 @@ TEST_F(WiseSkillWindow, TheIntensifyCellsShowThePieceThenTheItemsAndHideTheCells
     EXPECT_EQ(c->_hint->activeSelf(), cells[i].piece);
     EXPECT_EQ(c->sceneObject()->localPosition(), cells[i].at);
   }
-  for (size_t i = 3; i < 8; ++i) EXPECT_FALSE(w->_wiseSkillIntesifyItems[i]->sceneObject()->activeSelf()) << i;
+  for (size_t i = 3; i < 8; ++i) { EXPECT_FALSE(w->_wiseSkillIntesifyItems[i]->sceneObject()->activeSelf()) << i; }
   EXPECT_EQ(w->_wiseSkillIntesifyItems[7]->sceneObject()->localPosition(), (plat::Vec3{0, -110, 0}));
 
   // An item the bag lacks is refused without a request.

@@ -17,11 +17,11 @@ namespace sample {
 class EnvelopeSide {
  public:
   struct Data {
-    std::vector<std::shared_ptr<NimblyTaskContent>> taskContents;
+    std::vector<std::shared_ptr<NimblyTaskContent>> taskContents{};
     bool finishTask = false;
-    std::shared_ptr<ActiveConditionGiftResp> activeConditionInfo;
+    std::shared_ptr<ActiveConditionGiftResp> activeConditionInfo{};
     float teamFightSum = 0;
-    std::shared_ptr<CountryWarTask> countryTask;
+    std::shared_ptr<CountryWarTask> countryTask{};
   };
 
   // Side data for every reply of the command from now on ("*": any command without its own).

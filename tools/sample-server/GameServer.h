@@ -128,8 +128,8 @@ class GameServer {
   // A handler's answer: a reply record's encoding, or a status byte with an optional text.
   struct Answer {
     int status = 0;
-    std::string text;
-    plat::Bytes body;
+    std::string text{};
+    plat::Bytes body{};
     bool noRecord = false;  // the envelope carries no reply record (no field 1)
     // The body goes to a script request as it is, without the LuaResp around it (the envelope
     // still applies): for a reply whose LuaResp the handler writes itself.

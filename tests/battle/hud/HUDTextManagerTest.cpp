@@ -280,7 +280,7 @@ TEST_F(HUDTextManager, ClearsDropQueuesTextsOrEmittersAndWrongValuesAreDroppedWi
   texts->NimblyClearTextQueue(u->sceneObject());
   EXPECT_TRUE(e->waitQueue.empty());
   EXPECT_EQ(e->sceneObject()->childCount(), 3u);
-  for (plat::SceneObject* c : e->sceneObject()->children()) EXPECT_FALSE(c->activeSelf());
+  for (plat::SceneObject* c : e->sceneObject()->children()) { EXPECT_FALSE(c->activeSelf()); }
   Step(2);
   EXPECT_EQ(e->NimblyactiveCnt(), 0);
 
@@ -325,7 +325,7 @@ TEST_F(HUDTextManager, AThousandTextsOverAHundredTargetsAllGoBackToTheirPoolsAnd
     targets.push_back(t);
   }
   auto battle = [&] {
-    for (plat::SceneObject* t : targets) ASSERT_TRUE(texts->NimblyCreateHudText(gameCam, t, kTextItem, 2, 16));
+    for (plat::SceneObject* t : targets) { ASSERT_TRUE(texts->NimblyCreateHudText(gameCam, t, kTextItem, 2, 16)); }
     for (int round = 0; round < 10; ++round) {
       for (plat::SceneObject* t : targets)
         texts->NimblyAddText(t, Pars(Type::Hit, FlyType::flyDownRight, round), NimblyHudItemType::Of<Item>());
@@ -346,7 +346,7 @@ TEST_F(HUDTextManager, AThousandTextsOverAHundredTargetsAllGoBackToTheirPoolsAnd
     if (o->name() == kTextItem || o->name() == "ui_item_hudtext") {
       ++inPool;
       EXPECT_FALSE(o->activeSelf());
-      if (o->name() == "ui_item_hudtext") EXPECT_EQ(o->childCount(), 0u);
+      if (o->name() == "ui_item_hudtext") { EXPECT_EQ(o->childCount(), 0u); }
     }
   EXPECT_EQ(inPool, items + emitters);
 

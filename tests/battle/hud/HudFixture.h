@@ -80,7 +80,9 @@ class HudTest : public CameraTest {
     std::vector<Soldier*> u = Field().Mode(Mode::PVE).Road(40).Begin(false).Unit(camp, name, at).Build();
     EXPECT_EQ(u.size(), 1u);
     Soldier* s = u.empty() ? nullptr : u[0];
-    if (s) EXPECT_NE(texts->NimblyCreateHudText(gameCam, s->sceneObject(), kTextItem, s->Height() + 0.3f, 16), nullptr);
+    if (s) {
+      EXPECT_NE(texts->NimblyCreateHudText(gameCam, s->sceneObject(), kTextItem, s->Height() + 0.3f, 16), nullptr);
+    }
     return s;
   }
   NimblyHUDText* Emitter(Soldier* s) const { return s ? texts->Find(s->sceneObject()) : nullptr; }

@@ -114,7 +114,7 @@ TEST_F(HudTitleManager, ABarStaysWhereTheHitWasUntilItsUnitHasMovedTenHudUnits) 
   while (holder->activeSelf() && frames++ < 200) {
     Walk(u, 0.05f);
     Step();
-    if (holder->activeSelf()) EXPECT_EQ(holder->localPosition(), placed);
+    if (holder->activeSelf()) { EXPECT_EQ(holder->localPosition(), placed); }
   }
   ASSERT_FALSE(holder->activeSelf());
   EXPECT_GE(std::fabs(bar->CalcPos(visible).x - placed.x), 10.0f);

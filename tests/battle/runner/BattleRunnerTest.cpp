@@ -176,7 +176,7 @@ TEST_F(BattleRunnerTest, EveryEndOfABattleComesOutAsItsOutcome) {
     SCOPED_TRACE(c.name);
     const BattleRunner::Result r = RunFresh(Parsed(c.setup));
     EXPECT_EQ(r.outcome, c.outcome);
-    if (c.frames > 0) EXPECT_EQ(r.frames, c.frames);
+    if (c.frames > 0) { EXPECT_EQ(r.frames, c.frames); }
     if (c.outcome == "cap") {
       EXPECT_FALSE(r.end);
       continue;
@@ -189,7 +189,7 @@ TEST_F(BattleRunnerTest, EveryEndOfABattleComesOutAsItsOutcome) {
       EXPECT_GE(r.battleSeconds, 90);
       EXPECT_LE(r.battleSeconds, 93);
     }
-    if (c.outcome == "skip") EXPECT_NE(r.log.find("60 input skip\n"), std::string::npos);
+    if (c.outcome == "skip") { EXPECT_NE(r.log.find("60 input skip\n"), std::string::npos); }
   }
 }
 
@@ -291,7 +291,7 @@ TEST(BattleRunnerWork, TheCampaignsWorkGrowsLinearlyFrom100To400Units) {
                           {"enemy list copies", small.enemyCopies, large.enemyCopies, false}};
   for (const Count& c : counts) {
     SCOPED_TRACE(c.name);
-    if (c.some) EXPECT_GT(c.at100, 0u);
+    if (c.some) { EXPECT_GT(c.at100, 0u); }
     EXPECT_LE(static_cast<double>(c.at400), 4.4 * static_cast<double>(c.at100));
   }
 }

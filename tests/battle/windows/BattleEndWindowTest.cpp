@@ -274,7 +274,7 @@ TEST_F(BattleEndManagerTest, LevelUpNoticeComesTwoSecondsAfterTheShowcaseCloses)
   SysDelegate::changeWindow = [&guided](UIManager* w) { guided.push_back(w->sceneObject()->name()); };
   ASSERT_TRUE(Open(End(V(request), true)));
   ASSERT_TRUE(StepUntil([this] { return Current() == battleendNimblyUIManager::kShowWuJiangWindow && Settled(); }));
-  for (const std::string& g : guided) EXPECT_NE(g, battleendNimblyUIManager::kWindowName) << "not under a showcase";
+  for (const std::string& g : guided) { EXPECT_NE(g, battleendNimblyUIManager::kWindowName) << "not under a showcase"; }
   battleendNimblyUIManager* w = Window();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->showWuJiang);
@@ -615,7 +615,7 @@ TEST_F(BattleEndLosePanelTest, GaugesLayoutAndGates) {
   lose->NimblyBindValue({}, false);
   ASSERT_EQ(lose->visible.size(), 3u);
   EXPECT_FALSE(Active("lose/Levelup"));
-  for (size_t j = 0; j < 3; ++j) EXPECT_FLOAT_EQ(lose->visible[j]->localPosition().x, -515.0f + 230.0f * j) << j;
+  for (size_t j = 0; j < 3; ++j) { EXPECT_FLOAT_EQ(lose->visible[j]->localPosition().x, -515.0f + 230.0f * j) << j; }
   // Below every gate, nothing; a zero player level divides by nothing.
   sys->starupLevel = sys->skillupLevel = sys->unlockFightSoulLevel = 99;
   lose->NimblyBindValue({}, true);

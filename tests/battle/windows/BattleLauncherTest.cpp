@@ -199,11 +199,11 @@ TEST_F(BattleLauncherTest, EveryFormOfStartRequestGoesItsWayAndOpensItsBattleWin
     ASSERT_EQ(pars.size(), c.extras.size() + 2);
     EXPECT_TRUE(pars[0].IsArray()) << "the player's units";
     EXPECT_TRUE(pars[1].Is<LevelInfo>()) << "the level";
-    for (size_t i = 0; i < c.extras.size(); ++i) EXPECT_EQ(pars[i + 2], c.extras[i]) << "argument " << i + 2;
+    for (size_t i = 0; i < c.extras.size(); ++i) { EXPECT_EQ(pars[i + 2], c.extras[i]) << "argument " << i + 2; }
     const std::string name = c.name;
     if (*c.command) {
       EXPECT_EQ(Sent(c.command), sentBefore + 1);
-      if (name != "script battle") EXPECT_EQ(director->url, c.command);
+      if (name != "script battle") { EXPECT_EQ(director->url, c.command); }
     }
     // The session holder's starts clear its flag; the friend spar starts the director directly.
     EXPECT_EQ(Holder()->isInited, !*c.command || name == "friend spar");
@@ -280,7 +280,7 @@ TEST_F(BattleLauncherTest, ALaunchThatStartsNothingOrOpensNoWindowHidesTheScreen
     ASSERT_TRUE(StepUntil([this] { return Current() == BattleTempNimblyUIManager::kWindowName; }));
     EXPECT_TRUE(ScreenHidden());
     EXPECT_TRUE(BackOnMain()) << "current " << Current();
-    if (*c.sent) EXPECT_EQ(Sent(c.sent), before + 1);
+    if (*c.sent) { EXPECT_EQ(Sent(c.sent), before + 1); }
   }
 }
 

@@ -153,10 +153,10 @@ TEST_F(BattleTestWindows, OpensEmptyAndTakesEachFormationFromTheFormationWindow)
   for (int side : {1, 2}) {
     SCOPED_TRACE(side);
     EXPECT_EQ(ui->LabelText(Side(side, "fight/fight")), "0");
-    for (int i = 1; i <= 5; ++i) EXPECT_EQ(ui->LabelText(Side(side, "wujiangs/wujiang" + std::to_string(i) + "/name")), "");
-    for (int i = 1; i <= 3; ++i) EXPECT_FALSE(Active(Side(side, "WiseSkills/wiseSkill" + std::to_string(i))));
+    for (int i = 1; i <= 5; ++i) { EXPECT_EQ(ui->LabelText(Side(side, "wujiangs/wujiang" + std::to_string(i) + "/name")), ""); }
+    for (int i = 1; i <= 3; ++i) { EXPECT_FALSE(Active(Side(side, "WiseSkills/wiseSkill" + std::to_string(i)))); }
   }
-  for (int i = 1; i <= 13; ++i) EXPECT_EQ(Input(i), "0") << i;
+  for (int i = 1; i <= 13; ++i) { EXPECT_EQ(Input(i), "0") << i; }
   EXPECT_FALSE(Active(std::string(kWindow) + "window/PveInfo"));
 
   struct Case {
@@ -172,7 +172,7 @@ TEST_F(BattleTestWindows, OpensEmptyAndTakesEachFormationFromTheFormationWindow)
     const Names listed = Listed();
     EXPECT_FALSE(listed.empty());
     EXPECT_EQ(std::count(listed.begin(), listed.end(), "wujiang_sample_9"), 0);
-    for (const std::string& n : c.chosen) ASSERT_TRUE(ChooseInFormationWindow(n)) << n;
+    for (const std::string& n : c.chosen) { ASSERT_TRUE(ChooseInFormationWindow(n)) << n; }
     ui->Click(std::string("root/") + pveformationNimblyUIManager::kWindowName + "/FightBtn");
     ASSERT_TRUE(StepUntil([&] { return Current() == PVETestNimblyUIManager::kWindowName && Settled(); }));
     const NimblyFormation& f = c.side == 1 ? *w->Info.FirstFormation : *w->Info.SecondFormation;

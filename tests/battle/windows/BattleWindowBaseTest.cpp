@@ -385,7 +385,7 @@ TEST_F(BattleWindowBase, CardsAreLaidOutInOneRowOrTwoColumnsAndReusedByTheNextLe
     EXPECT_EQ(w->fightWuJiangs[0]->NimblyBindSoldier.get(), next);
     EXPECT_EQ(w->fightWuJiangs[1]->NimblyBindSoldier.get(), units[0]);
     Step();
-    for (size_t i = 2; i < before.size(); ++i) EXPECT_FALSE(before[i]) << "card " << i;
+    for (size_t i = 2; i < before.size(); ++i) { EXPECT_FALSE(before[i]) << "card " << i; }
     ASSERT_TRUE(ShowMain());
   }
 }

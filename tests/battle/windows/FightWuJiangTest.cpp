@@ -165,7 +165,9 @@ TEST_F(NimblyFightWuJiang, ATapReleasesOnlyAReadySkillOfAFightingCardWithoutAuto
     else
       card->clickWrapper->OnClick();
     EXPECT_EQ(canUse, c.canUse);
-    if (c.releases > 0) EXPECT_TRUE(StepUntil([&] { return Releases(u) == c.releases; }, 300));
+    if (c.releases > 0) {
+      EXPECT_TRUE(StepUntil([&] { return Releases(u) == c.releases; }, 300));
+    }
     Step(30);
     EXPECT_EQ(Releases(u), c.releases);
   }

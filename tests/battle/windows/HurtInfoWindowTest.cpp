@@ -112,7 +112,7 @@ TEST_F(HurtInfoWindow, OneTabPerFightOfTheMatchAndNoneForASingleFight) {
     EXPECT_EQ(w->pageTable->sceneObject()->activeSelf(), fights > 1);
     ASSERT_EQ(w->pageItems.size(), 5u);
     if (fights > 1)
-      for (size_t i = 0; i < w->pageItems.size(); ++i) EXPECT_EQ(w->pageItems[i]->sceneObject()->activeSelf(), i < fights);
+      for (size_t i = 0; i < w->pageItems.size(); ++i) { EXPECT_EQ(w->pageItems[i]->sceneObject()->activeSelf(), i < fights); }
     EXPECT_EQ(w->curRecord, records[0]);
     EXPECT_EQ(w->indexStatistics, H::kDamage);
     EXPECT_EQ(w->myDesp->text(), "L(hurtinfo_hurt)");
@@ -181,8 +181,8 @@ TEST_F(HurtInfoWindow, BarsShareTheLargestValueOfBothSidesAndRestartOnHealing) {
   ASSERT_TRUE(ui->Click("root/ui_win_hurtinfo/fights/fight2"));
   RunBars();
   EXPECT_EQ(w->myList->MaxHurt, 0);
-  for (float v : bars(w->myList.get())) EXPECT_EQ(v, 0.0f);
-  for (float v : bars(w->enemyList.get())) EXPECT_EQ(v, 0.0f);
+  for (float v : bars(w->myList.get())) { EXPECT_EQ(v, 0.0f); }
+  for (float v : bars(w->enemyList.get())) { EXPECT_EQ(v, 0.0f); }
 }
 
 TEST_F(HurtInfoWindow, HeadsShowStarsAndBreakFramesAndBossesTheirQualityFrame) {

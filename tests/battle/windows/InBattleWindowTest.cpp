@@ -177,13 +177,15 @@ TEST_F(InBattleWindow, TheKillCounterFillsTowardsEightyAndStaysHiddenInTheWorldB
     UI3DFX* fx = w->killFx.get();
     // The first kill shows the counter, whose effect slots then load; the rest come at once.
     bus()->Broadcast(MsgDef::Notify_ShowCombo, plat::Value(false));
-    if (c.shown) ASSERT_TRUE(StepUntil([&] { return fx->isInitialized; }));
+    if (c.shown) {
+      ASSERT_TRUE(StepUntil([&] { return fx->isInitialized; }));
+    }
     for (int i = 1; i < c.kills; ++i) bus()->Broadcast(MsgDef::Notify_ShowCombo, plat::Value(false));
     EXPECT_EQ(w->comboCount, c.kills);
     EXPECT_EQ(w->comboRoot->activeSelf(), c.shown);
     EXPECT_NEAR(w->ComboFront->fillAmount(), c.fill, 1e-5);
     EXPECT_EQ(fx->isPlayed || fx->IsPlaying(), c.effect);
-    if (c.shown) EXPECT_EQ(w->comboCountLabel->text(), std::to_string(c.kills));
+    if (c.shown) { EXPECT_EQ(w->comboCountLabel->text(), std::to_string(c.kills)); }
     // The director's total ends the counting.
     bus()->Broadcast(MsgDef::Notify_EndCombo, plat::Value(int32_t{99}));
     bus()->Broadcast(MsgDef::Notify_ShowCombo, plat::Value(false));

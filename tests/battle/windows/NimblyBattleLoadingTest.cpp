@@ -67,7 +67,7 @@ TEST_F(NimblyBattleLoadingTest, AShowFadesInOverSevenFramesAndCallsBackAfterTheL
   ASSERT_TRUE(OpenMain());
   ASSERT_NE(Screen(), nullptr) << "the view's class is the loading screen, not a stand-in";
   EXPECT_FALSE(Screen()->NimblyisShowing());
-  for (plat::SceneObject* c : Screen()->sceneObject()->children()) EXPECT_FALSE(c->activeSelf()) << c->name();
+  for (plat::SceneObject* c : Screen()->sceneObject()->children()) { EXPECT_FALSE(c->activeSelf()) << c->name(); }
 
   bool called = false;
   std::vector<float> alphas = ShowAndWatch(&called);
@@ -75,10 +75,10 @@ TEST_F(NimblyBattleLoadingTest, AShowFadesInOverSevenFramesAndCallsBackAfterTheL
   // Seven steps i / 6, one a frame; the continuation runs once the last (alpha 1) is set, never
   // before.
   ASSERT_EQ(alphas.size(), 6u) << "steps 0 to 5 were seen on frames before the call";
-  for (size_t i = 0; i < alphas.size(); ++i) EXPECT_FLOAT_EQ(alphas[i], static_cast<float>(i) / 6.0f) << i;
+  for (size_t i = 0; i < alphas.size(); ++i) { EXPECT_FLOAT_EQ(alphas[i], static_cast<float>(i) / 6.0f) << i; }
   EXPECT_EQ(alphasAtCall, std::vector<float>{1.0f});
   EXPECT_TRUE(Screen()->NimblyisShowing());
-  for (plat::SceneObject* c : Screen()->sceneObject()->children()) EXPECT_TRUE(c->activeSelf()) << c->name();
+  for (plat::SceneObject* c : Screen()->sceneObject()->children()) { EXPECT_TRUE(c->activeSelf()) << c->name(); }
   EXPECT_EQ(Screen()->panel.get()->depth, UIController::instance()->CalcDepthOffset() + 50);
   // A picture of "battleloading" and a tip of "tips" rows 1 to N - 1 (the sample has 3 tips).
   EXPECT_TRUE(Picture() == "loading_01" || Picture() == "loading_02") << Picture();
@@ -97,9 +97,9 @@ TEST_F(NimblyBattleLoadingTest, AShowFadesInOverSevenFramesAndCallsBackAfterTheL
   EXPECT_FALSE(Screen()->NimblyisShowing());
   // Steps 0 to 5 while showing; the seventh (alpha 0) ends it.
   ASSERT_EQ(out.size(), 6u);
-  for (size_t i = 0; i < out.size(); ++i) EXPECT_FLOAT_EQ(out[i], 1.0f - static_cast<float>(i) / 6.0f) << i;
+  for (size_t i = 0; i < out.size(); ++i) { EXPECT_FLOAT_EQ(out[i], 1.0f - static_cast<float>(i) / 6.0f) << i; }
   EXPECT_EQ(Alpha(), 0.0f);
-  for (plat::SceneObject* c : Screen()->sceneObject()->children()) EXPECT_FALSE(c->activeSelf()) << c->name();
+  for (plat::SceneObject* c : Screen()->sceneObject()->children()) { EXPECT_FALSE(c->activeSelf()) << c->name(); }
 }
 
 TEST_F(NimblyBattleLoadingTest, TheBarNeverMovesBackUntilTheNextShowAndTheTipHidesOnAZoneWithADash) {

@@ -236,7 +236,7 @@ TEST_F(PvpBattleWindow, TheOpeningArgumentsChooseTheModeTheAutoButtonAndTheSkipT
     ASSERT_TRUE(w);
     EXPECT_TRUE(c.flags(*w));
     EXPECT_EQ(ui->Find("root/ui_win_pvpbattle/autoRelease")->activeSelf(), c.button);
-    if (c.button) EXPECT_EQ(w->autoLabel->text(), c.autoOn ? "L(beAutoBtn)" : "L(autobtn)");
+    if (c.button) { EXPECT_EQ(w->autoLabel->text(), c.autoOn ? "L(beAutoBtn)" : "L(autobtn)"); }
     EXPECT_EQ(BattleBaseState::Current().skipTips, c.skipTips);
     EXPECT_EQ(w->oppId, "opp-7");
     EXPECT_EQ(w->enemyName->text(), "Rival");
@@ -282,7 +282,7 @@ TEST_F(PvpBattleWindow, TheLifeBarsFollowEachSidesGeneralsAndTheLoserEmptiesAtTh
     EXPECT_EQ(w->myTotalLife, 400) << "ordinary soldiers do not count";
     EXPECT_EQ(w->enemyTotalLife, 500);
     a->GetComponent<Soldier>()->fightData->life = 150;
-    if (!relay) EXPECT_FLOAT_EQ(w->myBlood->fillAmount(), 1.0f);
+    if (!relay) { EXPECT_FLOAT_EQ(w->myBlood->fillAmount(), 1.0f); }
     bus()->Broadcast(MsgDef::Notify_DecreaseBlood,
                      V(plat::ValueArray{V(a), V(Soldier::HitDamType::Normal), V(int64_t{150})}));
     EXPECT_FLOAT_EQ(w->myBlood->fillAmount(), 250.0f / 400);
@@ -453,7 +453,9 @@ TEST_F(PvpBattleWindow, TheEndRoutesByModeResultsSoFarAndSkip) {
     OpenedEnds().clear();
     nextFights = recycles = 0;
     Broadcast(End(c.request, c.win, c.skip, c.alive));
-    if (*c.command) ASSERT_TRUE(StepUntil([&] { return Sent(c.command) == 1; }));
+    if (*c.command) {
+      ASSERT_TRUE(StepUntil([&] { return Sent(c.command) == 1; }));
+    }
     if (*c.endWindow) {
       ASSERT_TRUE(StepUntil([&] { return !OpenedEnds().empty() && Settled(); }));
       EXPECT_EQ(OpenedEnds()[0].window, c.endWindow);
@@ -471,7 +473,7 @@ TEST_F(PvpBattleWindow, TheEndRoutesByModeResultsSoFarAndSkip) {
     EXPECT_TRUE(OpenedEnds().empty() == !*c.endWindow);
     const char* commands[] = {"CrossPvpAllBattleEnd", "CrossPvpBattleEnd", "LegionWarBattleEnd", "CountryWarBattleEnd",
                               "CountryWarPersonEventEnd", "BaZhenTuFightEnd"};
-    for (const char* command : commands) EXPECT_EQ(Sent(command), std::string(command) == c.command ? 1u : 0u) << command;
+    for (const char* command : commands) { EXPECT_EQ(Sent(command), std::string(command) == c.command ? 1u : 0u) << command; }
     if (c.nextFight && c.mode.size() == 2 && c.mode[0].IsInt32()) {
       EXPECT_EQ(w->myFormationId, 2);
       EXPECT_EQ(w->oppFormationId, 1);
@@ -609,14 +611,14 @@ TEST_F(PvpBattleWindow, ABestOfThreeMatchRunsInOneWindowThroughTheRealDirector) 
   ASSERT_EQ(fights, 3u);
   EXPECT_EQ(outcomes, (std::vector<bool>{false, true, false}));
   ASSERT_EQ(loaded.size(), fights);
-  for (size_t i = 0; i < fights; ++i) EXPECT_EQ(loaded[i], levels[i]) << "fight " << i + 1;
+  for (size_t i = 0; i < fights; ++i) { EXPECT_EQ(loaded[i], levels[i]) << "fight " << i + 1; }
   EXPECT_EQ(w->levelInfo, levels[fights - 1]) << "the window was re-initialised by the last load";
   EXPECT_EQ(nextFights, static_cast<int>(fights) - 1);
   // The match's count follows the outcomes: over at two wins or two losses.
   int32_t wins = 0, losses = 0;
   for (size_t i = 0; i < fights; ++i) {
     (outcomes[i] ? wins : losses) += 1;
-    if (i + 1 < fights) EXPECT_TRUE(wins <= 1 && losses <= 1) << "fight " << i + 1 << " should have ended the match";
+    if (i + 1 < fights) { EXPECT_TRUE(wins <= 1 && losses <= 1) << "fight " << i + 1 << " should have ended the match"; }
   }
   EXPECT_TRUE(wins == 2 || losses == 2);
   EXPECT_EQ(w->count, static_cast<int32_t>(fights));

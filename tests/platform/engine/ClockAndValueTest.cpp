@@ -99,7 +99,7 @@ TEST(ValueTest, KeepsExactWidthsAndKinds) {
       {Value(ValueArray{Value(1), Value("x")}), Value::Kind::Array},
       {Value(std::make_shared<Payload>()), Value::Kind::Object},
   };
-  for (auto& c : cases) EXPECT_EQ(c.v.kind(), c.kind) << c.v.ToString();
+  for (auto& c : cases) { EXPECT_EQ(c.v.kind(), c.kind) << c.v.ToString(); }
   EXPECT_EQ(Value(int32_t{3}).AsInt64(-1), -1);  // no silent widening
   EXPECT_EQ(Value(int32_t{3}).ToInt64(), 3);
   EXPECT_TRUE(Value(Colour::Blue).IsEnumOf<Colour>());

@@ -73,20 +73,20 @@ TEST(DetMath, GivesThePinnedBits) {
       {0x1.8p+1f, -0x1p+2f, 0x401fe0bbu},    {-0x1p-1f, -0x1p-2f, 0xc0023454u},
       {0x1.79ca1p-67f, 0x1p+0f, 0x1e3ce508u}, {0x1.4p+2f, 0x1.b7cdfep-34f, 0x3fc90fdbu},
   };
-  for (const Two& c : atan2s) EXPECT_EQ(Bits(dm::Atan2(c.a, c.b)), c.bits) << "atan2 " << c.a << ", " << c.b;
+  for (const Two& c : atan2s) { EXPECT_EQ(Bits(dm::Atan2(c.a, c.b)), c.bits) << "atan2 " << c.a << ", " << c.b; }
   const Two pows[] = {
       {0x1p+1f, 0x1.4p+3f, 0x44800000u},       {0x1p+1f, 0x1p-1f, 0x3fb504f3u},
       {0x1.4p+3f, -0x1.8p+1f, 0x3a83126fu},    {-0x1p+1f, 0x1.8p+1f, 0xc1000000u},
       {0x1.ccccccp-1f, 0x1.9p+6f, 0x37ded005u}, {0x1.8p+0f, -0x1.2p+1f, 0x3ecd9ea2u},
   };
-  for (const Two& c : pows) EXPECT_EQ(Bits(dm::Pow(c.a, c.b)), c.bits) << "pow " << c.a << ", " << c.b;
+  for (const Two& c : pows) { EXPECT_EQ(Bits(dm::Pow(c.a, c.b)), c.bits) << "pow " << c.a << ", " << c.b; }
   struct One { float x; std::uint32_t bits; };
   const One exps[] = {{-0x1.9p+6f, 0x0000001bu}, {-0x1p+0f, 0x3ebc5ab2u}, {0x1.0624dep-10f, 0x3f8020c9u},
                       {0x1p+0f, 0x402df854u},    {0x1.4p+3f, 0x46ac14eeu}, {0x1.6p+6f, 0x7ef882b7u}};
-  for (const One& c : exps) EXPECT_EQ(Bits(dm::Exp(c.x)), c.bits) << "exp " << c.x;
+  for (const One& c : exps) { EXPECT_EQ(Bits(dm::Exp(c.x)), c.bits) << "exp " << c.x; }
   const One logs[] = {{0x1.4484cp-100f, 0xc28a27b5u}, {0x1p-1f, 0xbf317218u},   {0x1p+1f, 0x3f317218u},
                       {0x1.5bf0a8p+1f, 0x3f7fffffu},  {0x1.f4p+9f, 0x40dd0c55u}, {0x1.c363ccp+127f, 0x42b13196u}};
-  for (const One& c : logs) EXPECT_EQ(Bits(dm::Log(c.x)), c.bits) << "log " << c.x;
+  for (const One& c : logs) { EXPECT_EQ(Bits(dm::Log(c.x)), c.bits) << "log " << c.x; }
 }
 
 // Against the C library's double results over the whole float range, including the floats
@@ -126,7 +126,7 @@ TEST(DetMath, StaysWithinOneFloatUlpOfTheExactValue) {
     }
   }
   const char* names[9] = {"sin", "cos", "tan", "asin", "acos", "atan2", "exp", "log", "pow"};
-  for (int i = 0; i < 9; ++i) EXPECT_LE(worst[i], 1.0) << names[i];
+  for (int i = 0; i < 9; ++i) { EXPECT_LE(worst[i], 1.0) << names[i]; }
 }
 
 TEST(DetMath, SpecialValuesFollowTheLibraryConventions) {
@@ -152,9 +152,9 @@ TEST(DetMath, SpecialValuesFollowTheLibraryConventions) {
       {"pow -inf,-3", dm::Pow(-inf, -3.0f), -0.0f}, {"pow -inf,3", dm::Pow(-inf, 3.0f), -inf},
       {"pow -2,2^25", dm::Pow(-2.0f, 0x1p25f), inf}, {"pow 2,0.5", dm::Pow(2.0f, 0.5f), 0x1.6a09e6p+0f},
   };
-  for (const Case& c : cases) EXPECT_EQ(Bits(c.got), Bits(c.want)) << c.what;
+  for (const Case& c : cases) { EXPECT_EQ(Bits(c.got), Bits(c.want)) << c.what; }
   const float nans[] = {dm::Sin(inf),          dm::Cos(-inf),          dm::Tan(nan),       dm::Asin(1.5f),
                         dm::Acos(-1.0001f),    dm::Atan2(nan, 1.0f),   dm::Log(-1.0f),     dm::Exp(nan),
                         dm::Pow(-8.0f, 1.0f / 3.0f), dm::Pow(nan, 1.0f)};
-  for (float v : nans) EXPECT_TRUE(std::isnan(v));
+  for (float v : nans) { EXPECT_TRUE(std::isnan(v)); }
 }

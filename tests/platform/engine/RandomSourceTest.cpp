@@ -101,7 +101,7 @@ TEST(RandomSourceTest, RangesKeepTheirEndsAndSpreadEvenly) {
     ASSERT_TRUE(f >= 0.1f && f <= 0.3f) << f;
   }
   EXPECT_TRUE(wideInRange);
-  for (int c : counts) EXPECT_NEAR(c, 10000, 400);
+  for (int c : counts) { EXPECT_NEAR(c, 10000, 400); }
 }
 
 }  // namespace

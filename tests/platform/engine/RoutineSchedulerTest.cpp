@@ -233,7 +233,7 @@ TEST_F(RoutineSchedulerTest, ManyRoutinesResumeOnceAFrameAndGoWithTheirObjects) 
   Step(2);
   EXPECT_EQ(live, kObjects * kEach / 2);
   EXPECT_EQ(engine().routines().waitingCount(), static_cast<size_t>(kObjects * kEach / 2));
-  for (int o = 1; o < kObjects; o += 2) EXPECT_EQ(steps[o * kEach], 6);
+  for (int o = 1; o < kObjects; o += 2) { EXPECT_EQ(steps[o * kEach], 6); }
 }
 
 // The engine's end with routines in every queue (next frame, made before and after the frame

@@ -19,7 +19,7 @@ TEST(PathsTest, Combine) {
       {"/data", "/abs/file", "/abs/file"},
       {"rel", "a/b.zip", "rel/a/b.zip"},
   };
-  for (const auto& c : cases) EXPECT_EQ(plat::PathCombine(c.a, c.b), c.out) << c.a << " + " << c.b;
+  for (const auto& c : cases) { EXPECT_EQ(plat::PathCombine(c.a, c.b), c.out) << c.a << " + " << c.b; }
 }
 
 TEST(PathsTest, RootsAreSettableAndReset) {

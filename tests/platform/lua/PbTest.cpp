@@ -51,7 +51,7 @@ class LuaPb : public ::testing::Test {
     Result r = Run(body);
     EXPECT_TRUE(r.ok()) << r.error();
     std::string out;
-    if (r.ok() && !r.values.empty()) EXPECT_TRUE(r.values[0].To(out));
+    if (r.ok() && !r.values.empty()) { EXPECT_TRUE(r.values[0].To(out)); }
     return out;
   }
   Vm vm_;

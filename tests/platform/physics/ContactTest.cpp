@@ -256,7 +256,7 @@ TEST_F(PhysicsContactTest, ManyEntersOfOneStepComeInTheOrderTheShapesWereMade) {
   };
   const Texts first = run();
   ASSERT_EQ(first.size(), 100u);
-  for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i], "enter zone <- s" + std::to_string(i));
+  for (size_t i = 0; i < first.size(); ++i) { EXPECT_EQ(first[i], "enter zone <- s" + std::to_string(i)); }
   EXPECT_EQ(run(), first);
 }
 

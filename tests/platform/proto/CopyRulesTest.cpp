@@ -165,24 +165,24 @@ TEST(RecordCopyRules, ListsMergeAsTheirRuleSays) {
     switch (c.expect) {
       case O::Unchanged:
         ASSERT_EQ(now, held);
-        for (size_t i = 0; i < held.size(); ++i) EXPECT_EQ(now[i]->x, 100 + static_cast<int32_t>(i));
+        for (size_t i = 0; i < held.size(); ++i) { EXPECT_EQ(now[i]->x, 100 + static_cast<int32_t>(i)); }
         break;
       case O::SourceElements:
         EXPECT_EQ(now, from);
         break;
       case O::InPlace:
         ASSERT_EQ(now, held);
-        for (size_t i = 0; i < now.size(); ++i) EXPECT_EQ(now[i]->x, from[i]->x);
+        for (size_t i = 0; i < now.size(); ++i) { EXPECT_EQ(now[i]->x, from[i]->x); }
         break;
       case O::FreshCopies:
       case O::HeldThenFresh: {
         const size_t keep = c.expect == O::HeldThenFresh ? held.size() : 0;
         ASSERT_EQ(now.size(), keep + from.size());
-        for (size_t i = 0; i < keep; ++i) EXPECT_EQ(now[i], held[i]);
+        for (size_t i = 0; i < keep; ++i) { EXPECT_EQ(now[i], held[i]); }
         for (size_t i = 0; i < from.size(); ++i) {
           const auto& e = now[keep + i];
           EXPECT_NE(e, from[i]);
-          for (const auto& h : held) EXPECT_NE(e, h);
+          for (const auto& h : held) { EXPECT_NE(e, h); }
           EXPECT_EQ(plat::proto::Diff(*e, *from[i]), "");
         }
         break;

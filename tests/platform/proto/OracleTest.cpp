@@ -344,7 +344,6 @@ TEST_F(LibprotobufOracle, ConstructorValuesAreTheSchemaDefaults) {
     plat::Bytes ours = Encode(*info->create());
     ASSERT_TRUE(fresh->ParsePartialFromArray(ours.data(), static_cast<int>(ours.size())));
     const gp::Descriptor* d = fresh->GetDescriptor();
-    const gp::Reflection* r = fresh->GetReflection();
     for (int i = 0; i < d->field_count(); ++i) {
       const gp::FieldDescriptor* f = d->field(i);
       if (f->is_repeated() || !f->is_required()) continue;

@@ -74,7 +74,7 @@ TEST_F(PackTest, TheSampleSourcesBecomeBundlesWithTheirMappingAndManifest) {
   // the same sources give the same files
   TempDir again;
   ASSERT_TRUE(PackInto(SampleDir(), again.path()).ok);
-  for (const auto& b : r.bundles) EXPECT_EQ(plat::Files::ReadAll(out.File(b)), plat::Files::ReadAll(again.File(b))) << b;
+  for (const auto& b : r.bundles) { EXPECT_EQ(plat::Files::ReadAll(out.File(b)), plat::Files::ReadAll(again.File(b))) << b; }
 }
 
 TEST_F(PackTest, TheClientLoadsThePackedSample) {

@@ -42,6 +42,7 @@ class LayerMatrix {
   // the two camps' body layers ("Body", "Body1") each meet only themselves, so a controller is
   // blocked only by bodies of its own camp (the game filters its trigger contacts itself).
   static LayerMatrix Project();
+  bool operator==(const LayerMatrix&) const = default;
 
  private:
   uint32_t rows_[32];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "platform/engine/Engine.h"
@@ -40,6 +41,16 @@ WorldShape Translated(const WorldShape& s, Vec3 by) {
 }
 
 Bounds Shifted(const Bounds& b, Vec3 by) { return {b.min + by, b.max + by}; }
+
+bool SameBits(float x, float y) { return std::memcmp(&x, &y, sizeof x) == 0; }
+bool SameBits(Vec3 u, Vec3 v) { return SameBits(u.x, v.x) && SameBits(u.y, v.y) && SameBits(u.z, v.z); }
+
+// To the bit, so that a shape that compares the same gives every test the same answer.
+bool SameShape(const WorldShape& s, const WorldShape& t) {
+  return s.kind == t.kind && SameBits(s.center, t.center) && SameBits(s.axes[0], t.axes[0]) &&
+         SameBits(s.axes[1], t.axes[1]) && SameBits(s.axes[2], t.axes[2]) && SameBits(s.half, t.half) &&
+         SameBits(s.a, t.a) && SameBits(s.b, t.b) && SameBits(s.radius, t.radius);
+}
 
 bool Gone(const Collider* c, const SceneObject* o) { return c->destroyPending() || o->destroyPending(); }
 
@@ -80,6 +91,7 @@ void PhysicsWorld::Add(Collider* c) {
   s.pending = true;
   c->slot_ = i;
   ++live_;
+  contactsStale_ = true;
   if (s.controller) ++controllers_;
   UpdateBodied(s.object);
   // Placed on the grid at the next physics work: its fields are usually set after it joins.
@@ -93,6 +105,7 @@ void PhysicsWorld::Remove(Collider* c) {
   if (s.inGrid) GridRemove(i);
   if (s.controller) --controllers_;
   --live_;
+  contactsStale_ = true;
   SceneObject* o = s.object;
   const bool controller = s.controller;
   s = Slot{};
@@ -114,6 +127,7 @@ void PhysicsWorld::UpdateBodied(SceneObject* o) {
       Slot& s = slots_[c->slot_];
       if (s.bodied == carries) continue;
       s.bodied = carries;
+      contactsStale_ = true;
       if (s.inGrid) {
         GridRemove(c->slot_);
         GridInsert(c->slot_);
@@ -211,19 +225,24 @@ void PhysicsWorld::Refresh(int32_t i) {
   s.pending = false;
   const bool trigger = s.collider->isTrigger;
   const int32_t layer = s.object->layer();
-  s.gone = Gone(s.collider, s.object);
+  const bool gone = Gone(s.collider, s.object);
+  if (gone != s.gone) contactsStale_ = true;
+  s.gone = gone;
   WorldShape w;
   if (!s.collider->GetWorldShape(w)) {
+    if (s.hasShape || s.inGrid) contactsStale_ = true;
     s.hasShape = false;
     s.trigger = trigger;
     s.layer = layer;
     if (s.inGrid) GridRemove(i);
     return;
   }
+  if (!s.hasShape || !SameShape(s.shape, w)) contactsStale_ = true;
   s.shape = w;
   s.hasShape = true;
   s.bounds = w.bounds();
   if (s.inGrid && s.fat.Contains(s.bounds) && s.trigger == trigger && s.layer == layer) return;
+  contactsStale_ = true;
   // Placed again, a margin larger than its box, so that small moves keep it where it is.
   if (s.inGrid) GridRemove(i);
   s.trigger = trigger;
@@ -621,8 +640,15 @@ void PhysicsWorld::Step(float seconds) {
   if (!possible && contacts_.empty()) return;
   SyncAll();
   syncFrame_ = engine_.driver().inFrame() ? engine_.clock().frameCount() : -1;
-  found_.clear();
-  if (possible) FindContacts(found_);
+  if (!possible) {
+    found_.clear();
+    contactsStale_ = true;
+  } else if (contactsStale_ || !(matrix == foundMatrix_)) {
+    found_.clear();
+    FindContacts(found_);
+    foundMatrix_ = matrix;
+    contactsStale_ = false;
+  }
   // Merge with the last step's contacts, both in (lo, hi) order: a pair in both stays, one only
   // found now enters, one only in the last step exits. Lasting contacts keep their handles.
   next_.clear();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -229,6 +230,49 @@ TEST_F(PhysicsContactTest, ABodyAddedOrTakenAwayLaterStartsOrEndsTheContacts) {
                            "exit probe <- zone"}));
   FixedStep();
   EXPECT_EQ(Take(), Texts{});
+}
+
+// A step in which nothing that contacts depend on has changed keeps the pairs it found before,
+// without a pair test; any one such change, with nothing moving, is seen by the next step.
+TEST_F(PhysicsContactTest, ASettledContactLastsUntilSomethingItDependsOnChanges) {
+  using Change = std::function<void(plat::SphereCollider* zone, plat::SphereCollider* probe)>;
+  const int body = Layer("Body"), body1 = Layer("Body1");
+  const struct {
+    const char* what;
+    Change change;
+  } cases[] = {
+      {"the layer matrix keeps the layer apart", [body](auto*, auto*) {
+         plat::Physics::Matrix().SetCollides(body, body, false);
+       }},
+      {"the zone shrinks", [](auto* zone, auto*) { zone->radius = 0.1f; }},
+      {"the zone is no longer a trigger", [](auto* zone, auto*) { zone->isTrigger = false; }},
+      {"the probe goes over to the other camp's layer",
+       [body1](auto*, auto* probe) { probe->sceneObject()->SetLayer(body1); }},
+      {"the zone's body is taken away", [](auto* zone, auto*) {
+         zone->sceneObject()->template GetComponent<plat::Rigidbody>()->SetEnabled(false);
+       }},
+  };
+  const plat::LayerMatrix project = plat::Physics::Matrix();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    plat::SphereCollider* zone = Sphere("zone", {0, 0, 0}, 1, true, true, body);
+    plat::SphereCollider* probe = Sphere("probe", {0.5f, 0, 0}, 0.25f, false, false, body);
+    FixedStep();
+    EXPECT_EQ(Take(), (Texts{"enter zone <- probe", "enter probe <- zone"}));
+    FixedStep();
+    const uint64_t pairTests = plat::Physics::Stats().pairTests;
+    FixedStep();
+    EXPECT_EQ(plat::Physics::Stats().pairTests, pairTests);
+    EXPECT_EQ(Take(), (Texts{"stay zone <- probe", "stay probe <- zone", "stay zone <- probe", "stay probe <- zone"}));
+    c.change(zone, probe);
+    FixedStep();
+    EXPECT_EQ(Take(), (Texts{"exit zone <- probe", "exit probe <- zone"}));
+    plat::Destroy(zone->sceneObject());
+    plat::Destroy(probe->sceneObject());
+    Step();
+    Take();
+    plat::Physics::Matrix() = project;
+  }
 }
 
 TEST_F(PhysicsContactTest, ManyEntersOfOneStepComeInTheOrderTheShapesWereMade) {

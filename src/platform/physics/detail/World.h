@@ -150,6 +150,11 @@ class PhysicsWorld {
   // Whether components of a class (by their most derived class) receive trigger contacts; asked
   // of the type once, not of every component at every contact. A few classes, searched in turn.
   std::vector<std::pair<const std::type_info*, bool>> receiverTypes_;
+  // Whether anything the contact step reads (who is in the world, the shapes, their flags and
+  // grid places) may have changed since it last looked. When nothing has and the layer matrix is
+  // the one it used, it would find the same pairs again, so it keeps found_ as it is.
+  bool contactsStale_ = true;
+  LayerMatrix foundMatrix_;
   int64_t syncFrame_ = -1;
   uint32_t mark_ = 0;
 };

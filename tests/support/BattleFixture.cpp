@@ -8,6 +8,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/physics/Collider.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace testing_support {
@@ -181,16 +182,15 @@ void BattleFixture::LongBlades(BattleFixture& b) {
         if (auto* box = w->sceneObject()->GetComponent<plat::BoxCollider>()) box->size = {6, 6, 6};
 }
 
-int32_t BattleFixture::Living(CampType camp) const {
-  int32_t n = 0;
-  for (Soldier* s : camp == CampType::Red ? red : black) n += Soldier::Alive(s);
-  return n;
+bool BattleFixture::AnyLiving(CampType camp) const {
+  const std::vector<Soldier*>& side = camp == CampType::Red ? red : black;
+  return std::any_of(side.begin(), side.end(), [](const Soldier* s) { return Soldier::Alive(s); });
 }
 
 void BattleFixture::EndBattle() {
   over_ = true;
   if (LevelBehaviour* d = world_.director) d->gaming = false;
-  const bool redWon = Living(CampType::Red) > 0;
+  const bool redWon = AnyLiving(CampType::Red);
   for (Soldier* s : red) redWon ? s->Win(true, false) : s->Lose();
   for (Soldier* s : black) redWon ? s->Lose() : s->Win(true, false);
 }
@@ -201,7 +201,7 @@ int32_t BattleFixture::Run(int32_t maxFrames) {
     world_.engine->driver().Run(1);
     log_->EndFrame();
     ++frames;
-    if (Living(CampType::Red) == 0 || Living(CampType::Black) == 0) EndBattle();
+    if (!AnyLiving(CampType::Red) || !AnyLiving(CampType::Black)) EndBattle();
   }
   return frames;
 }

@@ -69,7 +69,8 @@ class BattleFixture {
   Soldier* Reinforce(CampType camp, const std::string& warriorName, plat::Vec2 at);
   // One side has no living unit left (the survivors were told to win).
   bool Over() const { return over_; }
-  int32_t Living(CampType camp) const;
+  // Whether the side has a living unit (the end test of every frame: it stops at the first).
+  bool AnyLiving(CampType camp) const;
 
   BattleCourseLog& log() { return *log_; }
   const std::vector<Soldier*>& units() const { return units_; }

@@ -470,8 +470,10 @@ Vec3 PhysicsWorld::Move(CharacterController& cc, Vec3 delta) {
     const float l = f.Length();
     return l > 1e-6f ? f / l : Vec3{};
   };
-  std::vector<int32_t> cands, blockers;
-  std::vector<Vec3> touching;
+  std::vector<int32_t> cands;
+  std::vector<int32_t>& blockers = moveBlockers_;
+  std::vector<Vec3>& touching = moveTouching_;
+  std::vector<char>& inContact = moveInContact_;
   Vec3 moved{}, remaining = delta;
   for (int iter = 0; iter < 4; ++iter) {
     if (remaining.Length() <= 1e-7f) break;
@@ -491,12 +493,12 @@ Vec3 PhysicsWorld::Move(CharacterController& cc, Vec3 delta) {
     cands.swap(scratch_);
     // Blockers already in contact take away the part of the move that would go into them.
     touching.clear();
-    std::vector<bool> inContact(blockers.size(), false);
+    inContact.assign(blockers.size(), 0);
     for (size_t k = 0; k < blockers.size(); ++k) {
       ++stats.castShapeTests;
       const Separation sep = Distance(cur, slots_[blockers[k]].shape);
       if (sep.distance > kOffset) continue;
-      inContact[k] = true;
+      inContact[k] = 1;
       const Vec3 n = along(sep.normal);
       touching.push_back(n);
       const float d = Vec3::Dot(remaining, n);

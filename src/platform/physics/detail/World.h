@@ -146,6 +146,10 @@ class PhysicsWorld {
   std::vector<Contact> next_, exits_;
   std::vector<std::pair<Event, size_t>> events_;  // into contacts_ (enter, stay) or exits_ (exit)
   std::vector<int32_t> scratch_;
+  // A controller move's blockers, the normals of those it touches and which those are.
+  std::vector<int32_t> moveBlockers_;
+  std::vector<Vec3> moveTouching_;
+  std::vector<char> moveInContact_;
   std::vector<std::pair<float, int32_t>> castBand_;  // a cast's shapes of one band, by entry distance
   // Whether components of a class (by their most derived class) receive trigger contacts; asked
   // of the type once, not of every component at every contact. A few classes, searched in turn.

@@ -63,20 +63,32 @@ std::optional<RaycastHit> Physics::Linecast(Vec3 start, Vec3 end, int layerMask)
   return PhysicsWorld::Current().Raycast(Ray{start, d / len}, len, layerMask);
 }
 
+namespace {
+
+// A capsule cast's shape and unit direction; false when there is nothing to cast (no direction,
+// no distance or no engine).
+bool CapsuleCastOf(Vec3 point1, Vec3 point2, float radius, Vec3& direction, float maxDistance, WorldShape& capsule) {
+  const float len = direction.Length();
+  if (!(len > 0) || !(maxDistance >= 0) || !Engine::Exists()) return false;
+  direction = direction / len;
+  capsule = WorldShape::Capsule(point1, point2, std::fabs(radius));
+  return true;
+}
+
+}  // namespace
+
 std::optional<RaycastHit> Physics::CapsuleCast(Vec3 point1, Vec3 point2, float radius, Vec3 direction,
                                                float maxDistance, int layerMask) {
-  const float len = direction.Length();
-  if (!(len > 0) || !(maxDistance >= 0) || !Engine::Exists()) return std::nullopt;
-  return PhysicsWorld::Current().CapsuleCast(WorldShape::Capsule(point1, point2, std::fabs(radius)), direction / len,
-                                             maxDistance, layerMask);
+  WorldShape capsule;
+  if (!CapsuleCastOf(point1, point2, radius, direction, maxDistance, capsule)) return std::nullopt;
+  return PhysicsWorld::Current().CapsuleCast(capsule, direction, maxDistance, layerMask);
 }
 
 bool Physics::CapsuleCastMeets(Vec3 point1, Vec3 point2, float radius, Vec3 direction, float maxDistance,
                                int layerMask) {
-  const float len = direction.Length();
-  if (!(len > 0) || !(maxDistance >= 0) || !Engine::Exists()) return false;
-  return PhysicsWorld::Current().CapsuleCastMeets(WorldShape::Capsule(point1, point2, std::fabs(radius)),
-                                                  direction / len, maxDistance, layerMask);
+  WorldShape capsule;
+  if (!CapsuleCastOf(point1, point2, radius, direction, maxDistance, capsule)) return false;
+  return PhysicsWorld::Current().CapsuleCastMeets(capsule, direction, maxDistance, layerMask);
 }
 
 LayerMatrix& Physics::Matrix() {

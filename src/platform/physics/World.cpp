@@ -387,11 +387,12 @@ std::optional<RaycastHit> PhysicsWorld::Cast(const Bounds& start, Vec3 direction
   const Bounds moving = start.Expanded(kCastMargin);
   std::vector<std::pair<float, int32_t>>& band = castBand_;
   band.clear();
-  // Whether a shape is being destroyed is read only of the shapes that are tested: it takes the
-  // collider and its object, away from the slots.
+  // The walk hands over only shapes on the mask's layers. Whether a shape is being destroyed is
+  // read only of the shapes that are tested: it takes the collider and its object, away from the
+  // slots.
   auto visit = [&](int32_t i) {
     const Slot& s = slots_[i];
-    if (!s.collider || !s.hasShape || !Layers::InMask(s.layer, layerMask)) return;
+    if (!s.collider || !s.hasShape) return;
     const float enter = EntryDistance(moving, direction, s.bounds);
     if (enter <= maxDistance) band.emplace_back(enter, i);
   };

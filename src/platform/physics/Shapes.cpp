@@ -453,14 +453,17 @@ bool SweepMeets(const WorldShape& capsule, Vec3 direction, float maxDistance, co
   // In contact at the start: Sweep meets nothing.
   if (PlainlyInContact(p)) return false;
   if (PassesBeside(capsule, direction, maxDistance, target)) return false;
-  // Apart at the start, moved level, and its core plainly inside the target's reach at the
-  // nearest point of the way, well before the end: Sweep's steps never pass the region of
-  // contact (the gap shrinks at most as fast as the shape moves), so it reports a contact.
+  // Apart at the start, moved level, and its core plainly inside the target's reach at some point
+  // of the way well before the end (the nearest point of the way, or the last point well before
+  // the end when the nearest lies past it): the gap falls to zero before that point, Sweep's
+  // steps never pass the region of contact (the gap shrinks at most as fast as the shape moves),
+  // so it reports a contact.
   const float dd = direction.x * direction.x + direction.z * direction.z;
   if (PlainlyApart(p) && direction.y == 0 && dd > 0.999f && dd < 1.001f && std::isfinite(maxDistance)) {
-    const float t = (p.dx * direction.x + p.dz * direction.z) / dd;
+    const float limit = maxDistance * 0.999f - 1e-3f;
+    const float t = std::min((p.dx * direction.x + p.dz * direction.z) / dd, limit);
     const float px = p.dx - direction.x * t, pz = p.dz - direction.z * t;
-    if (t > 0 && t < maxDistance * 0.999f - 1e-3f && px * px + pz * pz < 0.99f * p.reachSq) return true;
+    if (t > 0 && px * px + pz * pz < 0.99f * p.reachSq) return true;
   }
   return Sweep(capsule, direction, maxDistance, target).has_value();
 }

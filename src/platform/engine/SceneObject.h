@@ -87,6 +87,13 @@ class SceneObject : public EngineObject {
   void SetEulerAngles(Vec3 e) { SetRotation(Quat::Euler(e)); }
   const Mat4& localToWorld() const;
   const Mat4& worldToLocal() const;
+  // Changes whenever the world pose of this object may have changed, its own or an ancestor's:
+  // the same number read twice means the same world pose in between. Below a parent it keeps the
+  // world matrix computed, as localToWorld() does, so that a change above reaches it (Moved).
+  uint64_t poseStamp() const {
+    if (parent_) localToWorld();
+    return poseStamp_;
+  }
   Vec3 TransformPoint(Vec3 local) const { return localToWorld().MultiplyPoint3x4(local); }
   Vec3 InverseTransformPoint(Vec3 world) const { return worldToLocal().MultiplyPoint3x4(world); }
   Vec3 TransformDirection(Vec3 d) const { return rotation() * d; }
@@ -176,6 +183,7 @@ class SceneObject : public EngineObject {
   // descendants are computed again when next asked for. A descendant keeps a matrix only while its
   // parent keeps one, so the walk stops at an object that keeps none.
   void Moved() {
+    ++poseStamp_;
     if (worldKept_) Forget();
   }
   void Forget();
@@ -197,6 +205,8 @@ class SceneObject : public EngineObject {
   mutable Mat4 worldInverse_{};
   mutable bool worldKept_ = false;
   mutable bool inverseKept_ = false;
+  // Counts the pose changes that reached this object (see poseStamp).
+  mutable uint64_t poseStamp_ = 0;
 };
 
 template <class T>

@@ -22,6 +22,12 @@ class Collider : public Component {
   // The shape in the world now; false when it has no extent (a zero scale, a radius of 0), in
   // which case nothing meets it.
   virtual bool GetWorldShape(WorldShape& out) const = 0;
+  // What the shape takes besides its object's pose: its centre and sizes (unused ones 0). While
+  // these and the pose stay as they were, so does the world shape.
+  struct ShapeParams {
+    Vec3 center, size;
+  };
+  virtual ShapeParams shapeParams() const = 0;
   // The world box around the shape (a point at the object's position when it has no extent).
   Bounds bounds() const;
 
@@ -40,6 +46,7 @@ class BoxCollider : public Collider {
   Vec3 size{1, 1, 1};
   // A box of no depth is its face; a box on an object with a zero scale has no extent.
   bool GetWorldShape(WorldShape& out) const override;
+  ShapeParams shapeParams() const override { return {center, size}; }
 };
 
 class SphereCollider : public Collider {
@@ -48,6 +55,7 @@ class SphereCollider : public Collider {
   float radius = 0.5f;
   // The radius grows with the object's largest scale.
   bool GetWorldShape(WorldShape& out) const override;
+  ShapeParams shapeParams() const override { return {center, {radius, 0, 0}}; }
 };
 
 class CapsuleCollider : public Collider {
@@ -57,6 +65,7 @@ class CapsuleCollider : public Collider {
   float height = 2;  // end to end, the caps included, along the object's y axis
   // The height scales with the object's y scale, the radius with the larger of its x and z scales.
   bool GetWorldShape(WorldShape& out) const override;
+  ShapeParams shapeParams() const override { return {center, {radius, height, 0}}; }
 };
 
 // Trigger contacts of the shapes on the component's object, after each fixed step: enter once

@@ -228,6 +228,15 @@ void PhysicsWorld::Refresh(int32_t i) {
   const bool gone = Gone(s.collider, s.object);
   if (gone != s.gone) contactsStale_ = true;
   s.gone = gone;
+  // Unmoved and unchanged since the shape was computed: it is the same shape in the same place.
+  const uint64_t stamp = s.object->poseStamp();
+  const Collider::ShapeParams params = s.collider->shapeParams();
+  if (s.hasShape && stamp == s.poseStamp && SameBits(params.center, s.params.center) &&
+      SameBits(params.size, s.params.size)) {
+    if (s.inGrid && s.trigger == trigger && s.layer == layer) return;
+    Place(i, trigger, layer);
+    return;
+  }
   WorldShape w;
   if (!s.collider->GetWorldShape(w)) {
     if (s.hasShape || s.inGrid) contactsStale_ = true;
@@ -241,7 +250,14 @@ void PhysicsWorld::Refresh(int32_t i) {
   s.shape = w;
   s.hasShape = true;
   s.bounds = w.bounds();
+  s.poseStamp = stamp;
+  s.params = params;
   if (s.inGrid && s.fat.Contains(s.bounds) && s.trigger == trigger && s.layer == layer) return;
+  Place(i, trigger, layer);
+}
+
+void PhysicsWorld::Place(int32_t i, bool trigger, int32_t layer) {
+  Slot& s = slots_[i];
   contactsStale_ = true;
   // Placed again, a margin larger than its box, so that small moves keep it where it is.
   if (s.inGrid) GridRemove(i);

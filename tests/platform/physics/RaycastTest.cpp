@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -91,6 +92,42 @@ TEST_F(PhysicsRaycastTest, BoxesFollowTheirObjectsTransformAndChildrenAreSearche
   hit = plat::Physics::Raycast(forward);
   ASSERT_TRUE(hit);
   EXPECT_NEAR(hit->point.z, 3 - 1.5f * std::sqrt(2.0f), 1e-4);
+}
+
+// The world keeps a shape while nothing it is made of has changed, so each change alone, above
+// the shape's object or on its collider, must move what the ray meets.
+TEST_F(PhysicsRaycastTest, AShapeFollowsEachChangeItIsMadeOfAlone) {
+  plat::SceneObject* top = plat::SceneObject::Create("top");
+  plat::SceneObject* mid = plat::SceneObject::Create("mid", top);
+  plat::SceneObject* other = plat::SceneObject::Create("other");
+  other->SetPosition({0, 0, 4});
+  plat::SceneObject* leaf = plat::SceneObject::Create("leaf", mid);
+  leaf->SetLocalPosition({0, 0, 10});
+  auto* box = leaf->AddComponent<plat::BoxCollider>();
+  box->size = {2, 2, 2};
+  auto nearFace = [&] {
+    auto hit = plat::Physics::Raycast(forward);
+    return hit ? hit->point.z : -100.0f;
+  };
+  EXPECT_FLOAT_EQ(nearFace(), 9);
+  struct Step {
+    const char* change;
+    std::function<void()> make;
+    float nearFace;
+  };
+  const Step steps[] = {
+      {"the top object moves", [&] { top->SetPosition({0, 0, 2}); }, 11},
+      {"the middle object grows", [&] { mid->SetLocalScale({2, 2, 2}); }, 20},
+      {"the middle object turns half round", [&] { mid->SetLocalEulerAngles({0, 180, 0}); }, -100},
+      {"the leaf moves under another object", [&] { leaf->SetParent(other, false); }, 13},
+      {"the box's centre", [&] { box->center = {0, 0, -2}; }, 11},
+      {"the box's size", [&] { box->size = {2, 2, 6}; }, 9},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.change);
+    step.make();
+    EXPECT_FLOAT_EQ(nearFace(), step.nearFace);
+  }
 }
 
 TEST_F(PhysicsRaycastTest, ARayFromInsideASolidBoxLeavesItButMeetsAFaceItStartsOn) {

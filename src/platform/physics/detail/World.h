@@ -69,6 +69,10 @@ class PhysicsWorld {
     uint64_t id = 0;  // the collider's creation index
     Bounds bounds;    // the shape's box
     WorldShape shape;
+    // What the shape was computed from (valid while hasShape): the object's pose stamp and the
+    // collider's own sizes. The same again, the shape is the same.
+    uint64_t poseStamp = 0;
+    Collider::ShapeParams params;
   };
   // A shape in a cell, with what the grid walks test before they look at the shape's slot.
   struct Entry {
@@ -97,6 +101,8 @@ class PhysicsWorld {
   enum class Event { Enter, Stay, Exit };
 
   void Refresh(int32_t i);
+  // Places slot i on the grid again, with its shape's box and the given trigger flag and layer.
+  void Place(int32_t i, bool trigger, int32_t layer);
   void SyncAll();
   void BeforeQuery();
   void GridInsert(int32_t i);

@@ -18,6 +18,7 @@ void Component::UpdateActiveState(bool notify) {
   bool now = !destroyed_ && enabled_ && object_ && object_->activeInHierarchy();
   if (now == active()) return;
   setActive(now);
+  if (now) ++object_->componentsStamp_;
   if (!notify) return;
   Engine& eng = Engine::Current();
   if (now)
@@ -58,6 +59,7 @@ size_t Component::RunningRoutineCount() const { return routines_.size(); }
 
 void Component::RegisterMessage(std::string method, MessageHandler handler) {
   messages_[std::move(method)] = std::move(handler);
+  if (object_) ++object_->componentsStamp_;
 }
 
 bool Component::ReceiveMessage(const std::string& method, const Value& arg) {

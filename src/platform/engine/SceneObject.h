@@ -157,6 +157,10 @@ class SceneObject : public EngineObject {
     return all.empty() ? nullptr : all.front();
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Changes whenever something on this object may start to receive calls: a component becomes
+  // active and enabled (attached, enabled, or its object activated) or registers a message
+  // handler. Components that stop receiving do not change it.
+  uint64_t componentsStamp() const { return componentsStamp_; }
 
   // Calls the handler registered under `method` on every component of this object.
   bool SendMessage(const std::string& method, const Value& arg = Value());
@@ -207,6 +211,7 @@ class SceneObject : public EngineObject {
   mutable bool inverseKept_ = false;
   // Counts the pose changes that reached this object (see poseStamp).
   mutable uint64_t poseStamp_ = 0;
+  uint64_t componentsStamp_ = 0;
 };
 
 template <class T>

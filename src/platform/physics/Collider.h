@@ -78,7 +78,9 @@ class TriggerReceiver {
   virtual void TriggerStay(Collider* other) { (void)other; }
   virtual void TriggerExit(Collider* other) { (void)other; }
   // False only where TriggerStay does nothing (and no subclass can change that: it is final), so
-  // that the world skips the call on every step of every lasting contact.
+  // that the world skips the call on every step of every lasting contact. The answer never
+  // changes for a receiver: an object with nothing to call is passed over until its components
+  // change.
   virtual bool receivesStay() const { return true; }
 };
 

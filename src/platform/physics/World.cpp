@@ -598,7 +598,7 @@ void PhysicsWorld::FindContacts(std::vector<Found>& out) {
   std::sort(out.begin(), out.end());
 }
 
-void PhysicsWorld::Deliver(const Contact& c, Event e) {
+void PhysicsWorld::Deliver(Contact& c, Event e) {
   static const char* const kNames[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
   static const std::string kNameTexts[] = {kNames[0], kNames[1], kNames[2]};
   const char* name = kNames[static_cast<int>(e)];
@@ -611,17 +611,27 @@ void PhysicsWorld::Deliver(const Contact& c, Event e) {
       it = receiverTypes_.emplace(receiverTypes_.end(), type, dynamic_cast<TriggerReceiver*>(comp) != nullptr);
     return it->second ? dynamic_cast<TriggerReceiver*>(comp) : nullptr;
   };
-  auto to = [&](const LiveRef<SceneObject>& ref, const LiveRef<Collider>& otherRef) {
+  // A side found with nothing to call on a lasting contact is passed over on the later steps of
+  // that contact until something on its object may start to receive (its components' stamp).
+  auto to = [&](const LiveRef<SceneObject>& ref, const LiveRef<Collider>& otherRef, uint64_t& quiet) {
+    const bool stay = e == Event::Stay;
+    if (SceneObject* o = ref.get(); stay && o && quiet == o->componentsStamp() + 1) return;
+    bool called = false;
     // A hook may add components or destroy either side: read them again before each component.
     for (size_t k = 0;; ++k) {
       SceneObject* o = ref.get();
       Collider* other = otherRef.get();
-      if (!o || !o->activeInHierarchy() || o->destroyPending() || k >= o->components().size()) return;
+      if (!o || !o->activeInHierarchy() || o->destroyPending()) return;
+      if (k >= o->components().size()) {
+        if (stay && !called) quiet = o->componentsStamp() + 1;
+        return;
+      }
       Component* comp = o->components()[k].get();
       if (!comp->isActiveAndEnabled() || comp->destroyPending()) continue;
       // A receiver that does nothing on a lasting contact is not called for one.
       if (auto* r = receiver(comp); r && (e != Event::Stay || r->receivesStay())) {
         const LiveRef<Component> keep(comp);
+        called = true;
         GuardedCall(name, [&] {
           switch (e) {
             case Event::Enter: r->TriggerEnter(other); break;
@@ -632,11 +642,14 @@ void PhysicsWorld::Deliver(const Contact& c, Event e) {
         comp = keep.get();
         if (!comp) continue;
       }
-      if (comp->HasMessage(nameText)) GuardedCall(name, [&] { comp->ReceiveMessage(nameText, Value(other)); });
+      if (comp->HasMessage(nameText)) {
+        called = true;
+        GuardedCall(name, [&] { comp->ReceiveMessage(nameText, Value(other)); });
+      }
     }
   };
-  to(c.oa, c.b);
-  to(c.ob, c.a);
+  to(c.oa, c.b, c.quietA);
+  to(c.ob, c.a, c.quietB);
 }
 
 void PhysicsWorld::Step(float seconds) {

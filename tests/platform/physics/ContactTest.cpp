@@ -304,6 +304,45 @@ TEST_F(PhysicsContactTest, ManyEntersOfOneStepComeInTheOrderTheShapesWereMade) {
   EXPECT_EQ(run(), first);
 }
 
+// An object with nothing to call on a lasting contact is passed over on its later steps, so
+// whatever may start to receive on it must be heard on the next step.
+TEST_F(PhysicsContactTest, ALastingContactReachesWhatStartsToReceiveOnItsObjectLater) {
+  plat::SceneObject* zone = plat::SceneObject::Create("zone");
+  auto* field = zone->AddComponent<plat::SphereCollider>();
+  field->radius = 2;
+  field->isTrigger = true;
+  zone->AddComponent<plat::Rigidbody>()->isKinematic = true;
+  plat::SceneObject* o = plat::SceneObject::Create("quiet");
+  o->AddComponent<plat::SphereCollider>();
+  auto* plain = o->AddComponent<plat::Component>();
+  Recorder* recorder = nullptr;
+  int heard = 0;
+  struct Step {
+    const char* change;
+    std::function<void()> make;
+    Texts events;
+    int heard;
+  };
+  const Step steps[] = {
+      {"nothing receives", [] {}, {}, 0},
+      {"still nothing", [] {}, {}, 0},
+      {"a receiver is added", [&] { recorder = o->AddComponent<Recorder>(&events); }, {"stay quiet <- zone"}, 0},
+      {"the receiver is disabled", [&] { recorder->SetEnabled(false); }, {}, 0},
+      {"the receiver is enabled again", [&] { recorder->SetEnabled(true); }, {"stay quiet <- zone"}, 0},
+      {"the receiver is disabled again", [&] { recorder->SetEnabled(false); }, {}, 0},
+      {"a plain component registers a handler",
+       [&] { plain->RegisterMessage("OnTriggerStay", [&](const plat::Value&) { ++heard; }); }, {}, 1},
+      {"the handler hears every step", [] {}, {}, 2},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.change);
+    step.make();
+    FixedStep();
+    EXPECT_EQ(Take(), step.events);
+    EXPECT_EQ(heard, step.heard);
+  }
+}
+
 TEST_F(PhysicsContactTest, MessageHandlersHearTheOtherCollider) {
   Sphere("zone", {0, 0, 0}, 2, true, true);
   plat::SceneObject* o = plat::SceneObject::Create("listener");

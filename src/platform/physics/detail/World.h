@@ -97,6 +97,9 @@ class PhysicsWorld {
     uint64_t lo, hi;
     LiveRef<Collider> a, b;  // a is lo's
     LiveRef<SceneObject> oa, ob;
+    // The components' stamp of oa's (ob's) object, plus one, at which it had nothing to call on a
+    // lasting contact; 0: not known.
+    uint64_t quietA = 0, quietB = 0;
   };
   enum class Event { Enter, Stay, Exit };
 
@@ -133,7 +136,7 @@ class PhysicsWorld {
   // Whether the object carries an active rigid body or controller, for each of its shapes.
   void UpdateBodied(SceneObject* o);
   void FindContacts(std::vector<Found>& out);
-  void Deliver(const Contact& c, Event e);
+  void Deliver(Contact& c, Event e);
 
   Engine& engine_;
   FrameDriver::HookId hook_ = 0;

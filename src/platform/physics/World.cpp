@@ -392,8 +392,9 @@ float EntryDistance(const Bounds& moving, Vec3 direction, const Bounds& still) {
 // found as if it were the only shape (the best so far only cuts the search short), so the answer
 // does not depend on the order in which the shapes are met. Within a band the shapes are tested
 // in the order in which the cast's box reaches theirs, and a shape whose box the cast's box
-// reaches only past the best contact so far is not tested at all. A cast for any contact stops at
-// the first: whether there is one does not depend on the order either.
+// reaches only past the best contact so far is not tested at all. A cast for any contact tests
+// the shapes as the walk hands them over, unsorted, and stops at the first contact: whether
+// there is one does not depend on the order either.
 template <class Test>
 std::optional<RaycastHit> PhysicsWorld::Cast(const Bounds& start, Vec3 direction, float maxDistance, int layerMask,
                                              Test&& test, bool anyContact) {
@@ -408,28 +409,38 @@ std::optional<RaycastHit> PhysicsWorld::Cast(const Bounds& start, Vec3 direction
   // slots.
   auto visit = [&](int32_t i) {
     const Slot& s = slots_[i];
-    if (!s.collider || !s.hasShape) return;
+    if ((anyContact && best) || !s.collider || !s.hasShape) return;
     const float enter = EntryDistance(moving, direction, s.bounds);
-    if (enter <= maxDistance) band.emplace_back(enter, i);
+    if (!(enter <= maxDistance)) return;
+    if (!anyContact) {
+      band.emplace_back(enter, i);
+      return;
+    }
+    if (Gone(s.collider, s.object)) return;
+    ++stats.castShapeTests;
+    ++stats.meetTests;
+    if (test(s, maxDistance)) {
+      best = RaycastHit{};
+      best->collider = s.collider;
+    }
   };
   auto done = [&](float reached) {
+    if (anyContact) return best.has_value();
     std::sort(band.begin(), band.end());
     for (const auto& [enter, i] : band) {
       if (best && enter > best->distance) break;
       const Slot& s = slots_[i];
       if (Gone(s.collider, s.object)) continue;
       ++stats.castShapeTests;
-      if (anyContact) ++stats.meetTests;
       std::optional<RaycastHit> hit = test(s, best ? best->distance : maxDistance);
       if (hit && (!best || hit->distance < best->distance || (hit->distance == best->distance && s.id < bestId))) {
         best = hit;
         best->collider = s.collider;
         bestId = s.id;
-        if (anyContact) break;
       }
     }
     band.clear();
-    return best && (anyContact || best->distance <= reached);
+    return best && best->distance <= reached;
   };
   Walk(start, direction, maxDistance, layerMask, visit, done);
   return best;

@@ -293,10 +293,13 @@ void PhysicsWorld::BeforeQuery() {
   pending_.clear();
 }
 
-void PhysicsWorld::Gather(const Bounds& q, bool unbounded, std::vector<int32_t>& out) {
+void PhysicsWorld::GatherSolids(const Bounds& q, int layerMask, std::vector<int32_t>& out) {
   out.clear();
   NextMark();
-  Collect(q, unbounded, out);
+  Collect(q, false, true, layerMask, true, [&out](int32_t i) {
+    out.push_back(i);
+    return false;
+  });
 }
 
 void PhysicsWorld::NextMark() {
@@ -306,12 +309,13 @@ void PhysicsWorld::NextMark() {
   }
 }
 
-void PhysicsWorld::Collect(const Bounds& q, bool unbounded, std::vector<int32_t>& out, bool byLayer, int layerMask) {
+template <class Sink>
+bool PhysicsWorld::Collect(const Bounds& q, bool unbounded, bool byLayer, int layerMask, bool solidOnly, Sink&& sink) {
   auto visit = [&](int32_t i) {
     Slot& s = slots_[i];
-    if (s.mark == mark_ || (byLayer && !Layers::InMask(s.layer, layerMask))) return;
+    if (s.mark == mark_ || (byLayer && !Layers::InMask(s.layer, layerMask)) || (solidOnly && s.trigger)) return false;
     s.mark = mark_;
-    if (unbounded || s.fat.Intersects(q)) out.push_back(i);
+    return (unbounded || s.fat.Intersects(q)) && sink(i);
   };
   int32_t x0 = 0, z0 = 0, x1 = -1, z1 = -1;
   bool all = unbounded;
@@ -321,8 +325,8 @@ void PhysicsWorld::Collect(const Bounds& q, bool unbounded, std::vector<int32_t>
   }
   if (all) {
     for (size_t i = 0; i < slots_.size(); ++i)
-      if (slots_[i].inGrid) visit(static_cast<int32_t>(i));
-    return;
+      if (slots_[i].inGrid && visit(static_cast<int32_t>(i))) return true;
+    return false;
   }
   for (int32_t x = x0; x <= x1; ++x)
     for (int32_t z = z0; z <= z1; ++z)
@@ -330,10 +334,12 @@ void PhysicsWorld::Collect(const Bounds& q, bool unbounded, std::vector<int32_t>
         for (const Entry& e : cells_[c].entries)
           // An entry's layer is its shape's (out of range: -1, on no mask), so the shapes of other
           // layers are passed over without reading them.
-          if ((!byLayer || Layers::InMask(e.layer, layerMask)) && e.x0 <= q.max.x && q.min.x <= e.x1 &&
-              e.z0 <= q.max.z && q.min.z <= e.z1)
-            visit(e.slot);
-  for (int32_t i : oversize_) visit(i);
+          if ((!byLayer || Layers::InMask(e.layer, layerMask)) && !(solidOnly && e.trigger) && e.x0 <= q.max.x &&
+              q.min.x <= e.x1 && e.z0 <= q.max.z && q.min.z <= e.z1 && visit(e.slot))
+            return true;
+  for (int32_t i : oversize_)
+    if (visit(i)) return true;
+  return false;
 }
 
 // ---------------------------------------------------------------- casts
@@ -341,27 +347,20 @@ void PhysicsWorld::Collect(const Bounds& q, bool unbounded, std::vector<int32_t>
 template <class Visit, class Done>
 void PhysicsWorld::Walk(const Bounds& start, Vec3 direction, float maxDistance, int layerMask, Visit&& visit,
                         Done&& done) {
-  std::vector<int32_t> cands;
-  cands.swap(scratch_);
-  cands.clear();
   NextMark();
   if (!std::isfinite(maxDistance)) {
-    Collect(start, true, cands, true, layerMask);
-    for (int32_t i : cands) visit(i);
+    Collect(start, true, true, layerMask, false, visit);
     done(maxDistance);
   } else {
     const float band = std::max(kCellSize, maxDistance / kMaxBands);
     for (float t0 = 0;;) {
       const float t1 = std::min(t0 + band, maxDistance);
       const Bounds q = Shifted(start, direction * t0).Union(Shifted(start, direction * t1)).Expanded(kCastMargin);
-      cands.clear();
-      Collect(q, false, cands, true, layerMask);
-      for (int32_t i : cands) visit(i);
+      Collect(q, false, true, layerMask, false, visit);
       if (done(t1) || !(t1 < maxDistance)) break;
       t0 = t1;
     }
   }
-  cands.swap(scratch_);
 }
 
 namespace {
@@ -409,20 +408,20 @@ std::optional<RaycastHit> PhysicsWorld::Cast(const Bounds& start, Vec3 direction
   // slots.
   auto visit = [&](int32_t i) {
     const Slot& s = slots_[i];
-    if ((anyContact && best) || !s.collider || !s.hasShape) return;
+    if (!s.collider || !s.hasShape) return false;
     const float enter = EntryDistance(moving, direction, s.bounds);
-    if (!(enter <= maxDistance)) return;
+    if (!(enter <= maxDistance)) return false;
     if (!anyContact) {
       band.emplace_back(enter, i);
-      return;
+      return false;
     }
-    if (Gone(s.collider, s.object)) return;
+    if (Gone(s.collider, s.object)) return false;
     ++stats.castShapeTests;
     ++stats.meetTests;
-    if (test(s, maxDistance)) {
-      best = RaycastHit{};
-      best->collider = s.collider;
-    }
+    if (!test(s, maxDistance)) return false;
+    best = RaycastHit{};
+    best->collider = s.collider;
+    return true;
   };
   auto done = [&](float reached) {
     if (anyContact) return best.has_value();
@@ -508,14 +507,13 @@ Vec3 PhysicsWorld::Move(CharacterController& cc, Vec3 delta) {
     const WorldShape cur = Translated(me, moved);
     const Bounds here = cur.bounds();
     cands.swap(scratch_);
-    Gather(here.Union(Shifted(here, remaining)).Expanded(2 * kOffset), false, cands);
+    // Only solid shapes on layers that meet the controller's block it.
+    GatherSolids(here.Union(Shifted(here, remaining)).Expanded(2 * kOffset), matrix.CollisionMask(layer), cands);
     blockers.clear();
     for (int32_t i : cands) {
       Slot& s = slots_[i];
       Collider* c = s.collider;
-      if (!c || c == &cc || !s.hasShape || s.trigger || !matrix.Collides(layer, s.layer) || Gone(c, s.object) ||
-          s.object->IsChildOf(o))
-        continue;
+      if (!c || c == &cc || !s.hasShape || Gone(c, s.object) || s.object->IsChildOf(o)) continue;
       blockers.push_back(i);
     }
     cands.swap(scratch_);

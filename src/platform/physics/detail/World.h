@@ -113,16 +113,20 @@ class PhysicsWorld {
   bool CellRange(const Bounds& b, int32_t& x0, int32_t& z0, int32_t& x1, int32_t& z1) const;
   int32_t FindCell(int64_t key, bool create);
   void RebuildGrid();
-  // Shapes whose grid box meets q, each once, in no particular order.
-  void Gather(const Bounds& q, bool unbounded, std::vector<int32_t>& out);
+  // The solid shapes (no triggers) on a layer of layerMask whose grid box meets q, each once, in
+  // the grid's order.
+  void GatherSolids(const Bounds& q, int layerMask, std::vector<int32_t>& out);
   // Gather's parts: a new mark, then the unmarked shapes whose grid box meets q, appended to out
   // and marked (so that several boxes under one mark hand each shape over once).
   void NextMark();
-  // With byLayer, only shapes on a layer of layerMask.
-  void Collect(const Bounds& q, bool unbounded, std::vector<int32_t>& out, bool byLayer = false, int layerMask = 0);
+  // With byLayer, only shapes on a layer of layerMask; with solidOnly, no triggers. Each is handed
+  // to sink(slot), which may end the collection by answering true (and then Collect does too).
+  template <class Sink>
+  bool Collect(const Bounds& q, bool unbounded, bool byLayer, int layerMask, bool solidOnly, Sink&& sink);
   // The shapes that a box moved from start along a unit direction for up to maxDistance may
   // meet, handed to visit(slot) each once, in bands of distance from the start, nearest first;
-  // after each band, done(end of the band) ends the walk early. Every shape that the moved box
+  // visit answering true ends its band there, and after each band done(end of the band) ends the
+  // walk early. Every shape that the moved box
   // comes within kCastMargin of by the end of a band is handed over in that band or before, so a
   // cast that has a contact at or before a band's end may stop there. Only shapes on a layer of
   // layerMask are handed over.

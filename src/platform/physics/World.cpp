@@ -497,7 +497,7 @@ Vec3 PhysicsWorld::Move(CharacterController& cc, Vec3 delta) {
     const float l = f.Length();
     return l > 1e-6f ? f / l : Vec3{};
   };
-  std::vector<int32_t> cands;
+  std::vector<int32_t>& cands = moveCands_;
   std::vector<int32_t>& blockers = moveBlockers_;
   std::vector<Vec3>& touching = moveTouching_;
   std::vector<char>& inContact = moveInContact_;
@@ -506,7 +506,6 @@ Vec3 PhysicsWorld::Move(CharacterController& cc, Vec3 delta) {
     if (remaining.Length() <= 1e-7f) break;
     const WorldShape cur = Translated(me, moved);
     const Bounds here = cur.bounds();
-    cands.swap(scratch_);
     // Only solid shapes on layers that meet the controller's block it.
     GatherSolids(here.Union(Shifted(here, remaining)).Expanded(2 * kOffset), matrix.CollisionMask(layer), cands);
     blockers.clear();
@@ -516,7 +515,6 @@ Vec3 PhysicsWorld::Move(CharacterController& cc, Vec3 delta) {
       if (!c || c == &cc || !s.hasShape || Gone(c, s.object) || s.object->IsChildOf(o)) continue;
       blockers.push_back(i);
     }
-    cands.swap(scratch_);
     // Blockers already in contact take away the part of the move that would go into them.
     touching.clear();
     inContact.assign(blockers.size(), 0);

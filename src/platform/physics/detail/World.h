@@ -116,20 +116,19 @@ class PhysicsWorld {
   // The solid shapes (no triggers) on a layer of layerMask whose grid box meets q, each once, in
   // the grid's order.
   void GatherSolids(const Bounds& q, int layerMask, std::vector<int32_t>& out);
-  // Gather's parts: a new mark, then the unmarked shapes whose grid box meets q, appended to out
-  // and marked (so that several boxes under one mark hand each shape over once).
+  // The parts of a gather or a cast's walk: a new mark, then the unmarked shapes whose grid box
+  // meets q, marked (so that several boxes under one mark hand each shape over once) and handed to
+  // sink(slot), which may end the collection by answering true (and then Collect does too). With
+  // byLayer, only shapes on a layer of layerMask; with solidOnly, no triggers.
   void NextMark();
-  // With byLayer, only shapes on a layer of layerMask; with solidOnly, no triggers. Each is handed
-  // to sink(slot), which may end the collection by answering true (and then Collect does too).
   template <class Sink>
   bool Collect(const Bounds& q, bool unbounded, bool byLayer, int layerMask, bool solidOnly, Sink&& sink);
   // The shapes that a box moved from start along a unit direction for up to maxDistance may
   // meet, handed to visit(slot) each once, in bands of distance from the start, nearest first;
   // visit answering true ends its band there, and after each band done(end of the band) ends the
-  // walk early. Every shape that the moved box
-  // comes within kCastMargin of by the end of a band is handed over in that band or before, so a
-  // cast that has a contact at or before a band's end may stop there. Only shapes on a layer of
-  // layerMask are handed over.
+  // walk early. Every shape that the moved box comes within kCastMargin of by the end of a band is
+  // handed over in that band or before, so a cast that has a contact at or before a band's end may
+  // stop there. Only shapes on a layer of layerMask are handed over.
   template <class Visit, class Done>
   void Walk(const Bounds& start, Vec3 direction, float maxDistance, int layerMask, Visit&& visit, Done&& done);
   // A cast of a box from start: test(slot, within) is the contact with one shape, if any within.
@@ -158,9 +157,9 @@ class PhysicsWorld {
   std::vector<Found> found_;
   std::vector<Contact> next_, exits_;
   std::vector<std::pair<Event, size_t>> events_;  // into contacts_ (enter, stay) or exits_ (exit)
-  std::vector<int32_t> scratch_;
-  // A controller move's blockers, the normals of those it touches and which those are.
-  std::vector<int32_t> moveBlockers_;
+  // A controller move's shapes near its way, its blockers, the normals of those it touches and
+  // which those are.
+  std::vector<int32_t> moveCands_, moveBlockers_;
   std::vector<Vec3> moveTouching_;
   std::vector<char> moveInContact_;
   std::vector<std::pair<float, int32_t>> castBand_;  // a cast's shapes of one band, by entry distance

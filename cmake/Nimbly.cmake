@@ -35,6 +35,13 @@ if(NIMBLY_FUZZ)
   add_link_options(-fsanitize=fuzzer-no-link)
 endif()
 
+# Static libraries as thin archives: they name their objects instead of holding a second copy of
+# them (about 2.5 GB in the sanitizer tree). Both GNU ar and llvm-ar make them with "T".
+foreach(lang C CXX)
+  set(CMAKE_${lang}_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_${lang}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+endforeach()
+
 # Linking with lld: the test programs link the whole client, with sanitizers.
 option(NIMBLY_LLD "Link with lld when it is installed" ON)
 if(NIMBLY_LLD)

@@ -5,7 +5,9 @@
 #                the libraries are compiled once for both. No optimisation (-O0: the sanitizers
 #                check the same, and -O1 cost nearly twice the compile time) with line tables only
 #                (-g1): enough for symbolised sanitizer reports at a fraction of full debug
-#                information's cost. The developer tools (NIMBLY_DEV_TOOLS) are built here, so that
+#                information's cost. The line tables are stored compressed (-gz) and the programs
+#                are linked at a fixed address (-no-pie), which drops the relocations of their
+#                coverage tables: together they take the tree from about 20 GB to about 13 GB. The developer tools (NIMBLY_DEV_TOOLS) are built here, so that
 #                their suites run; every other tree leaves them out.
 # build/release  GCC, Release: the main job, the benchmarks and, in CI, the suites once more
 #                without sanitizers (a fault that hides under the sanitizers' allocator shows there).
@@ -28,7 +30,8 @@ nimbly_configure_asan() {
   local dir=${1:-build/asan}
   nimbly_reset_if_compiler_changed "$dir" 'clang++'
   CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O0 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -g1 -DNDEBUG" \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O0 -g1 -gz -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -g1 -gz -DNDEBUG" \
+    -DCMAKE_EXE_LINKER_FLAGS="-no-pie -gz" \
     -DNIMBLY_SANITIZE=address,undefined -DNIMBLY_TESTS=ON -DNIMBLY_FUZZ=ON -DNIMBLY_DEV_TOOLS=ON "${@:2}" >/dev/null
 }
 

@@ -196,7 +196,7 @@ TEST_F(AnimationBehaviourTest, PlayingTheClipAlreadyPlayingFollowsItsWrapMode) {
     EXPECT_EQ(s->time, c.restarted ? 0 : played);
     EXPECT_EQ(ani->playingId, counter + c.counterRaise);
     EXPECT_TRUE(ani->IsPlaying(c.id));
-    EXPECT_TRUE(s->enabled);
+    EXPECT_TRUE(s->enabled());
   }
   // Unbound ids and bindings without state are ignored silently.
   const int32_t counter = ani->playingId;
@@ -211,7 +211,7 @@ TEST_F(AnimationBehaviourTest, AClipStartsAtZeroOrAtARandomTimeAtHalfItsFactorAn
   Step(4);
   // Without fade the others stop at once.
   ani->Play(kLoop, false, false);
-  EXPECT_FALSE(StateOf(kOnce)->enabled);
+  EXPECT_FALSE(StateOf(kOnce)->enabled());
   EXPECT_EQ(StateOf(kLoop)->time, 0);
   EXPECT_FLOAT_EQ(StateOf(kLoop)->speed, 0.5f);
   // Random start: the engine's source, between 0 and the clip's length.
@@ -226,7 +226,7 @@ TEST_F(AnimationBehaviourTest, AClipStartsAtZeroOrAtARandomTimeAtHalfItsFactorAn
   EXPECT_NEAR(StateOf(kOnce)->weight, 0.5f, 1e-4);
   EXPECT_NEAR(StateOf(kClamp)->weight, 0.5f, 1e-4);
   Step(4);
-  EXPECT_FALSE(StateOf(kClamp)->enabled);
+  EXPECT_FALSE(StateOf(kClamp)->enabled());
   EXPECT_FLOAT_EQ(StateOf(kOnce)->weight, 1);
   // The factor of PlayWithFx.
   ani->PlayWithFx(kLoop, false, false, 3);

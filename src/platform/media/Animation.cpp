@@ -55,6 +55,10 @@ void LegacyAnimation::RemoveClip(const std::string& name) {
   auto it = std::find_if(states_.begin(), states_.end(), [&](const auto& s) { return s->name_ == name; });
   if (it == states_.end()) return;
   StopState(**it);
+  if ((*it)->listed_) {
+    (*it)->listed_ = false;
+    playing_.erase(std::find(playing_.begin(), playing_.end(), it->get()));
+  }
   states_.erase(it);
 }
 
@@ -65,7 +69,7 @@ std::shared_ptr<AnimationState> LegacyAnimation::State(const std::string& name) 
 }
 
 void LegacyAnimation::StopState(AnimationState& s) {
-  s.enabled = false;
+  s.enabled_ = false;
   s.time = 0;
   s.weight = 0;
   s.fading_ = false;
@@ -77,10 +81,10 @@ bool LegacyAnimation::Play(const std::string& name, bool stopOthers) {
   if (stopOthers)
     for (const auto& o : states_)
       if (o != s) StopState(*o);
-  if (!s->enabled && StopsAtEnd(s->wrapMode) &&
+  if (!s->enabled_ && StopsAtEnd(s->wrapMode) &&
       (s->speed >= 0 ? s->time >= s->length() : s->time <= 0))
     s->time = s->speed >= 0 ? 0 : s->length();
-  s->enabled = true;
+  Enable(*s);
   s->weight = 1;
   s->fading_ = false;
   return true;
@@ -92,15 +96,15 @@ bool LegacyAnimation::CrossFade(const std::string& name, float fadeLength) {
   if (!s) return false;
   const float rate = 1 / fadeLength;
   for (const auto& o : states_) {
-    if (o == s || !o->enabled) continue;
+    if (o == s || !o->enabled_) continue;
     o->fading_ = true;
     o->fadeTarget_ = 0;
     o->fadeRate_ = rate;
   }
-  if (!s->enabled) {
+  if (!s->enabled_) {
     if (StopsAtEnd(s->wrapMode) && (s->speed >= 0 ? s->time >= s->length() : s->time <= 0))
       s->time = s->speed >= 0 ? 0 : s->length();
-    s->enabled = true;
+    Enable(*s);
   }
   s->fading_ = true;
   s->fadeTarget_ = 1;
@@ -118,42 +122,62 @@ void LegacyAnimation::Stop(const std::string& name) {
 
 bool LegacyAnimation::IsPlaying(const std::string& name) const {
   auto s = State(name);
-  return s && s->enabled;
+  return s && s->enabled_;
 }
 
 bool LegacyAnimation::isPlaying() const {
-  return std::any_of(states_.begin(), states_.end(), [](const auto& s) { return s->enabled; });
+  return std::any_of(states_.begin(), states_.end(), [](const auto& s) { return s->enabled_; });
 }
 
 void LegacyAnimation::EveryFrame() { Advance(Engine::Current().clock().deltaTime()); }
 
+void LegacyAnimation::Enable(AnimationState& s) {
+  s.enabled_ = true;
+  if (!s.listed_) {
+    s.listed_ = true;
+    playing_.push_back(&s);
+  }
+}
+
 void LegacyAnimation::Advance(float seconds) {
-  for (const auto& s : states_) {
-    if (!s->enabled) continue;
-    if (s->fading_) {
-      const float step = s->fadeRate_ * seconds;
-      if (s->weight < s->fadeTarget_)
-        s->weight = std::min(s->fadeTarget_, s->weight + step);
-      else
-        s->weight = std::max(s->fadeTarget_, s->weight - step);
-      if (s->weight == s->fadeTarget_) {
-        s->fading_ = false;
-        if (s->fadeTarget_ == 0) {
-          StopState(*s);
-          continue;
-        }
+  // Each state advances on its own, so the order of the list does not matter. A state that is
+  // not playing afterwards leaves the list.
+  size_t kept = 0;
+  for (AnimationState* s : playing_) {
+    Step(*s, seconds);
+    if (s->enabled_)
+      playing_[kept++] = s;
+    else
+      s->listed_ = false;
+  }
+  playing_.resize(kept);
+}
+
+void LegacyAnimation::Step(AnimationState& s, float seconds) {
+  if (!s.enabled_) return;
+  if (s.fading_) {
+    const float step = s.fadeRate_ * seconds;
+    if (s.weight < s.fadeTarget_)
+      s.weight = std::min(s.fadeTarget_, s.weight + step);
+    else
+      s.weight = std::max(s.fadeTarget_, s.weight - step);
+    if (s.weight == s.fadeTarget_) {
+      s.fading_ = false;
+      if (s.fadeTarget_ == 0) {
+        StopState(s);
+        return;
       }
     }
-    s->time += seconds * s->speed;
-    if (StopsAtEnd(s->wrapMode)) {
-      const float len = s->length();
-      if (s->speed >= 0 && s->time >= len) {
-        s->time = len;
-        s->enabled = false;
-      } else if (s->speed < 0 && s->time <= 0) {
-        s->time = 0;
-        s->enabled = false;
-      }
+  }
+  s.time += seconds * s.speed;
+  if (StopsAtEnd(s.wrapMode)) {
+    const float len = s.length();
+    if (s.speed >= 0 && s.time >= len) {
+      s.time = len;
+      s.enabled_ = false;
+    } else if (s.speed < 0 && s.time <= 0) {
+      s.time = 0;
+      s.enabled_ = false;
     }
   }
 }

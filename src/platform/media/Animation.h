@@ -22,7 +22,8 @@ class AnimationState {
   float time = 0;
   float speed = 1;
   float weight = 0;
-  bool enabled = false;  // playing
+  // Playing: set by the animation's Play and CrossFade, cleared when it stops.
+  bool enabled() const { return enabled_; }
   WrapMode wrapMode = WrapMode::Default;  // the clip's when added
 
   // time / length (0 for a clip of no length).
@@ -35,6 +36,8 @@ class AnimationState {
   friend class LegacyAnimation;
   std::string name_;
   std::shared_ptr<const AnimationClipData> clip_;
+  bool enabled_ = false;
+  bool listed_ = false;  // in its animation's list of playing states
   bool fading_ = false;
   float fadeTarget_ = 0;
   float fadeRate_ = 0;  // weight per second
@@ -78,7 +81,16 @@ class LegacyAnimation : public Component {
 
  private:
   static void StopState(AnimationState& s);
+  // One playing state's advance: its fade, then its time under its wrap mode.
+  static void Step(AnimationState& s, float seconds);
+  // Starts s playing and lists it for Advance.
+  void Enable(AnimationState& s);
   std::vector<std::shared_ptr<AnimationState>> states_;
+  // The states that may be playing, each once (listed_), in the order they started: those that
+  // started playing since the last Advance and were not dropped by it since. A state stopped in
+  // between stays listed until the next Advance drops it. Most of a model's clips are stopped at
+  // any time, so Advance walks this instead of every state. Each is one of states_.
+  std::vector<AnimationState*> playing_;
 };
 
 }  // namespace plat

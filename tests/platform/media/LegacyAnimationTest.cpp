@@ -52,7 +52,7 @@ TEST_F(LegacyAnimationTest, TimeRunsWithTheGameFrameTimeAtTheStatesSpeed) {
   Seconds(2 * 1.2f);  // at half speed a clip of length L takes 2L
   EXPECT_NEAR(s->time, 1.2f, 1e-4);
   EXPECT_NEAR(s->normalizedTime(), 1, 1e-4);
-  EXPECT_TRUE(s->enabled);
+  EXPECT_TRUE(s->enabled());
   // Game time follows the time scale.
   clock().SetTimeScale(0.5f);
   Seconds(1);
@@ -85,7 +85,7 @@ TEST_F(LegacyAnimationTest, EachWrapModeBehavesPastTheEnd) {
     auto s = anim->State(c.mode);
     EXPECT_NEAR(s->time, c.time, 1e-4);
     EXPECT_NEAR(s->clipTime(), c.clipTime, 1e-4);
-    EXPECT_EQ(s->enabled, c.playing);
+    EXPECT_EQ(s->enabled(), c.playing);
     EXPECT_EQ(anim->IsPlaying(c.mode), c.playing);
   }
   // A once clip that ended starts over when played again; one whose time is set plays from there.
@@ -105,19 +105,19 @@ TEST_F(LegacyAnimationTest, ACrossFadeHandsOverToItsTargetWhichKeepsPlaying) {
   ASSERT_TRUE(anim->CrossFade("clampforever", 0.3f));
   Step(3);  // 0.1 s in: both play, the weights crossing
   auto from = anim->State("loop"), to = anim->State("clampforever");
-  EXPECT_TRUE(from->enabled && to->enabled);
+  EXPECT_TRUE(from->enabled() && to->enabled());
   EXPECT_NEAR(from->weight, 2.0f / 3, 1e-4);
   EXPECT_NEAR(to->weight, 1.0f / 3, 1e-4);
   Seconds(0.3f);
-  EXPECT_FALSE(from->enabled);
+  EXPECT_FALSE(from->enabled());
   EXPECT_EQ(from->time, 0);  // stopped, rewound
-  EXPECT_TRUE(to->enabled);
+  EXPECT_TRUE(to->enabled());
   EXPECT_EQ(to->weight, 1);
   EXPECT_NEAR(to->time, 0.4f, 1e-4);
   EXPECT_TRUE(anim->isPlaying());
   // A fade of nothing is a plain play; an unknown name plays nothing and stops nothing.
   EXPECT_TRUE(anim->CrossFade("loop", 0));
-  EXPECT_FALSE(to->enabled);
+  EXPECT_FALSE(to->enabled());
   EXPECT_FALSE(anim->CrossFade("walk", 0.3f));
   EXPECT_FALSE(anim->Play("walk"));
   EXPECT_TRUE(anim->IsPlaying("loop"));
@@ -140,7 +140,7 @@ TEST_F(LegacyAnimationTest, ClipsAreAddedReplacedAndRemovedByName) {
   anim->AddClip(Clip("hero@loop"), "once");
   EXPECT_EQ(anim->State("once"), state);
   EXPECT_EQ(state->wrapMode, plat::WrapMode::Loop);
-  EXPECT_FALSE(state->enabled);
+  EXPECT_FALSE(state->enabled());
   EXPECT_EQ(anim->GetClipCount(), 5);
   anim->RemoveClip("once");
   EXPECT_FALSE(anim->State("once"));
@@ -148,6 +148,48 @@ TEST_F(LegacyAnimationTest, ClipsAreAddedReplacedAndRemovedByName) {
   EXPECT_EQ(anim->GetClipCount(), 4);
   anim->Stop();
   EXPECT_FALSE(anim->isPlaying());
+}
+
+// Only playing states advance, and each once a frame, however often it was stopped and started
+// since the last frame or whether it was removed while playing.
+TEST_F(LegacyAnimationTest, EachPlayingStateAdvancesOnceAFrameWhateverHappenedBetweenFrames) {
+  auto loop = anim->State("loop"), pingpong = anim->State("pingpong");
+  ASSERT_TRUE(anim->Play("loop"));
+  anim->Stop("loop");
+  ASSERT_TRUE(anim->Play("loop"));
+  ASSERT_TRUE(anim->CrossFade("loop", 0));  // once more, already playing
+  Step(3);
+  EXPECT_NEAR(loop->time, 0.1f, 1e-4);
+  // Stopped in a frame and started in the next: it plays on from 0, once a frame.
+  anim->Stop("loop");
+  Step(1);
+  EXPECT_EQ(loop->time, 0);
+  ASSERT_TRUE(anim->Play("loop"));
+  Step(3);
+  EXPECT_NEAR(loop->time, 0.1f, 1e-4);
+  // A state that ended on its own, played again; the others never moved.
+  auto once = anim->State("once");
+  ASSERT_TRUE(anim->Play("once", false));
+  Seconds(1.5f);
+  EXPECT_FALSE(once->enabled());
+  ASSERT_TRUE(anim->Play("once", false));
+  Step(3);
+  EXPECT_NEAR(once->time, 0.1f, 1e-4);
+  EXPECT_EQ(pingpong->time, 0);
+  EXPECT_EQ(anim->State("default")->time, 0);
+  // Removed while playing: its handle keeps the values, and nothing advances it any more, while
+  // the rest go on; a removed state let go of while it was listed leaves nothing behind.
+  ASSERT_TRUE(anim->Play("pingpong", false));
+  anim->RemoveClip("loop");
+  const float at = loop->time;
+  Step(3);
+  EXPECT_EQ(loop->time, at);
+  EXPECT_FALSE(loop->enabled());
+  EXPECT_NEAR(pingpong->time, 0.1f, 1e-4);
+  ASSERT_TRUE(anim->Play("default", false));
+  anim->RemoveClip("default");
+  Step(2);
+  EXPECT_NEAR(pingpong->time, 0.1f + 2.0f / 30, 1e-4);
 }
 
 }  // namespace

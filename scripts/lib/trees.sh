@@ -7,8 +7,9 @@
 #                (-g1): enough for symbolised sanitizer reports at a fraction of full debug
 #                information's cost. The line tables are stored compressed (-gz) and the programs
 #                are linked at a fixed address (-no-pie), which drops the relocations of their
-#                coverage tables: together they take the tree from about 20 GB to about 13 GB. The developer tools (NIMBLY_DEV_TOOLS) are built here, so that
-#                their suites run; every other tree leaves them out.
+#                coverage tables: together they take the tree from about 20 GB to about 13 GB. The
+#                developer tools (NIMBLY_DEV_TOOLS) are built here, so that their suites run; every
+#                other tree leaves them out.
 # build/release  GCC, Release: the main job, the benchmarks and, in CI, the suites once more
 #                without sanitizers (a fault that hides under the sanitizers' allocator shows there).
 # build/tsan     GCC, ThreadSanitizer (scripts/test --tsan only).

@@ -32,6 +32,7 @@
 #include "core/EveryDeltaTime.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "platform/physics/Physics.h"
 #include "records/BattleUnit.h"
 
 namespace plat {
@@ -626,4 +627,8 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
   plat::Routine HitHighlight(float hitSec);
   // The world-boss and scripted-level scale of a boss, and whether it scales the reach.
   plat::Vec3 BossScale(bool& withAtkRange) const;
+
+  // The brother that last blocked one of the unit's obstacle casts, tested first by the next: a
+  // crowded unit is mostly blocked by the same one. It changes no answer.
+  mutable plat::CastHint obstacleHint_;
 };

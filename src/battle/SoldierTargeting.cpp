@@ -245,7 +245,8 @@ bool Soldier::IsObstacled(plat::Vec2 forward, float dist) const {
   const int mask = 1 << LayerManager::GetBodyLayer(static_cast<int32_t>(camp));
   // The nearest body met is an enabled one whenever any is met (the physics holds enabled
   // colliders only), so the cast need not find the nearest.
-  return plat::Physics::CapsuleCastMeets(p, top, bodyRadius + 0.1f, {forward.x, 0, forward.y}, dist, mask);
+  return plat::Physics::CapsuleCastMeets(p, top, bodyRadius + 0.1f, {forward.x, 0, forward.y}, dist, mask,
+                                         &obstacleHint_);
 }
 
 bool Soldier::HasBrotherBetween(const Soldier* target) const {

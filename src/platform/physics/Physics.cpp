@@ -85,10 +85,10 @@ std::optional<RaycastHit> Physics::CapsuleCast(Vec3 point1, Vec3 point2, float r
 }
 
 bool Physics::CapsuleCastMeets(Vec3 point1, Vec3 point2, float radius, Vec3 direction, float maxDistance,
-                               int layerMask) {
+                               int layerMask, CastHint* hint) {
   WorldShape capsule;
   if (!CapsuleCastOf(point1, point2, radius, direction, maxDistance, capsule)) return false;
-  return PhysicsWorld::Current().CapsuleCastMeets(capsule, direction, maxDistance, layerMask);
+  return PhysicsWorld::Current().CapsuleCastMeets(capsule, direction, maxDistance, layerMask, hint);
 }
 
 LayerMatrix& Physics::Matrix() {

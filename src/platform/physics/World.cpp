@@ -464,15 +464,32 @@ std::optional<RaycastHit> PhysicsWorld::CapsuleCast(const WorldShape& capsule, V
               });
 }
 
-bool PhysicsWorld::CapsuleCastMeets(const WorldShape& capsule, Vec3 direction, float maxDistance, int layerMask) {
-  return Cast(
-             capsule.bounds(), direction, maxDistance, layerMask,
-             [&](const Slot& s, float) -> std::optional<RaycastHit> {
-               if (!SweepMeets(capsule, direction, maxDistance, s.shape)) return std::nullopt;
-               return RaycastHit{};
-             },
-             true)
-      .has_value();
+bool PhysicsWorld::CapsuleCastMeets(const WorldShape& capsule, Vec3 direction, float maxDistance, int layerMask,
+                                    CastHint* hint) {
+  const Bounds start = capsule.bounds();
+  if (hint && hint->slot >= 0 && static_cast<size_t>(hint->slot) < slots_.size()) {
+    // The shape held where the last cast's was, tested as the walk would test it.
+    BeforeQuery();
+    const Slot& s = slots_[hint->slot];
+    if (s.collider && s.hasShape && s.inGrid && Layers::InMask(s.layer, layerMask) &&
+        EntryDistance(start.Expanded(kCastMargin), direction, s.bounds) <= maxDistance && !Gone(s.collider, s.object)) {
+      ++stats.castShapeTests;
+      ++stats.meetTests;
+      if (SweepMeets(capsule, direction, maxDistance, s.shape)) return true;
+    }
+  }
+  const Slot* met = nullptr;
+  const bool meets = Cast(
+                         start, direction, maxDistance, layerMask,
+                         [&](const Slot& s, float) -> std::optional<RaycastHit> {
+                           if (!SweepMeets(capsule, direction, maxDistance, s.shape)) return std::nullopt;
+                           met = &s;
+                           return RaycastHit{};
+                         },
+                         true)
+                         .has_value();
+  if (hint && met) hint->slot = static_cast<int32_t>(met - slots_.data());
+  return meets;
 }
 
 // ---------------------------------------------------------------- the controller

@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/Layers.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
@@ -146,6 +149,83 @@ TEST_F(PhysicsCastTest, RaysMeetSpheresAndCapsulesByTheirSurfaceButNotFromInside
   EXPECT_EQ(Name(plat::Physics::Raycast(along)), "-");  // no extent
 }
 
+// A hint names where the last cast's shape is held; whatever happened to that shape since, the next
+// cast answers what the search alone answers.
+TEST_F(PhysicsCastTest, AHintedMeetsCastAnswersWhatTheSearchAlone) {
+  using Change = std::function<void(plat::CharacterController*)>;
+  struct Case {
+    const char* what;
+    Change change;
+    float dist;
+    const char* mask;
+    bool meets;
+  };
+  const Change none = [](plat::CharacterController*) {};
+  const Case cases[] = {
+      {"the same brother in the way", none, 5, "Body", true},
+      {"a cast too short to reach it", none, 0.5f, "Body", false},
+      {"a mask without its layer", none, 5, "Body1", false},
+      {"moved out of the way", [](plat::CharacterController* c) { c->sceneObject()->SetPosition({3, 0, 2}); }, 5,
+       "Body", false},
+      {"moved on, another behind it",
+       [this](plat::CharacterController* c) {
+         c->sceneObject()->SetPosition({3, 0, 2});
+         Unit("other", {0, 0, 4}, "Body");
+       },
+       5, "Body", true},
+      {"its object made inactive", [](plat::CharacterController* c) { c->sceneObject()->SetActive(false); }, 5,
+       "Body", false},
+      {"made of no extent", [](plat::CharacterController* c) { c->radius = 0; }, 5, "Body", false},
+      {"its object being destroyed", [](plat::CharacterController* c) { plat::Destroy(c->sceneObject()); }, 5, "Body",
+       false},
+      {"disabled, its place taken by a shape elsewhere",
+       [this](plat::CharacterController* c) {
+         c->SetEnabled(false);
+         Unit("elsewhere", {-3, 0, 2}, "Body");
+       },
+       5, "Body", false},
+      {"disabled, its place taken by a shape in the way",
+       [this](plat::CharacterController* c) {
+         c->SetEnabled(false);
+         Unit("instead", {0, 0, 3}, "Body");
+       },
+       5, "Body", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    plat::CharacterController* brother = Unit("brother", {0, 0, 2}, "Body");
+    plat::CastHint hint;
+    ASSERT_TRUE(plat::Physics::CapsuleCastMeets({0, 0, 0}, {0, 2, 0}, 0.6f, {0, 0, 1}, 5, Mask("Body"), &hint));
+    c.change(brother);
+    const bool alone = plat::Physics::CapsuleCastMeets({0, 0, 0}, {0, 2, 0}, 0.6f, {0, 0, 1}, c.dist, Mask(c.mask));
+    EXPECT_EQ(alone, c.meets);
+    EXPECT_EQ(plat::Physics::CapsuleCastMeets({0, 0, 0}, {0, 2, 0}, 0.6f, {0, 0, 1}, c.dist, Mask(c.mask), &hint),
+              alone);
+    plat::Engine::Current().DestroyAll();
+  }
+}
+
+// With the brother that blocked the last cast still in the way, the next cast tests it alone,
+// though the search would test the small shapes beside the way first.
+TEST_F(PhysicsCastTest, AHintStillInTheWayAnswersWithOneTest) {
+  for (int k = 0; k < 6; ++k) {
+    // By the capsule's top, inside its box but out of its reach, nearer than the brother.
+    const Vec3 at{k % 2 == 0 ? 0.7f : -0.7f, 2.5f, 0.3f + 0.25f * static_cast<float>(k)};
+    plat::SceneObject* o = Object("decoy", at, "Body");
+    o->AddComponent<plat::SphereCollider>()->radius = 0.2f;
+  }
+  Unit("brother", {0, 0, 2.5f}, "Body");
+  auto tests = [&](plat::CastHint* hint) {
+    plat::Physics::Stats().Clear();
+    EXPECT_TRUE(plat::Physics::CapsuleCastMeets({0, 0, 0}, {0, 2, 0}, 0.6f, {0, 0, 1}, 5, Mask("Body"), hint));
+    return plat::Physics::Stats().meetTests;
+  };
+  plat::CastHint hint;
+  EXPECT_GT(tests(&hint), 1u);  // the search, which sets the hint
+  EXPECT_EQ(tests(&hint), 1u);
+  EXPECT_GT(tests(nullptr), 1u);
+}
+
 // The casts stop walking once their nearest contact lies within what they walked, and skip shapes
 // whose box they reach only past it: on a crowded field of every kind of shape, every cast (short
 // and long, along the ground, slanted, vertical, with each mask) must answer what testing every
@@ -196,6 +276,7 @@ TEST_F(PhysicsCastTest, CastsOnACrowdedFieldAnswerWhatTestingEveryShapeAnswers) 
     return best;
   };
   int met = 0;
+  plat::CastHint hint;  // carried from cast to cast, whatever their masks and ways
   for (int n = 0; n < 600; ++n) {
     SCOPED_TRACE(n);
     const int mask = n % 4 == 3 ? plat::Physics::kAllLayers : Mask(layers[n % 3]);
@@ -216,6 +297,7 @@ TEST_F(PhysicsCastTest, CastsOnACrowdedFieldAnswerWhatTestingEveryShapeAnswers) 
     const auto got = plat::Physics::CapsuleCast(from, top, radius, dir, dist, mask);
     ASSERT_EQ(Name(got), Name(sweep));
     EXPECT_EQ(plat::Physics::CapsuleCastMeets(from, top, radius, dir, dist, mask), got.has_value());
+    EXPECT_EQ(plat::Physics::CapsuleCastMeets(from, top, radius, dir, dist, mask, &hint), got.has_value());
     if (got) {
       EXPECT_EQ(got->collider, sweep->collider);
       EXPECT_EQ(got->distance, sweep->distance);

@@ -41,7 +41,8 @@ class PhysicsWorld {
   std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, int layerMask);
   std::optional<RaycastHit> CapsuleCast(const WorldShape& capsule, Vec3 direction, float maxDistance, int layerMask);
   // Whether CapsuleCast meets a shape, without finding the nearest.
-  bool CapsuleCastMeets(const WorldShape& capsule, Vec3 direction, float maxDistance, int layerMask);
+  bool CapsuleCastMeets(const WorldShape& capsule, Vec3 direction, float maxDistance, int layerMask,
+                        CastHint* hint = nullptr);
   Vec3 Move(CharacterController& cc, Vec3 delta);
 
   LayerMatrix matrix = LayerMatrix::Project();

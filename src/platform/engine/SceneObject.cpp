@@ -207,13 +207,11 @@ Vec3 SceneObject::lossyScale() const {
 }
 
 void SceneObject::SetPosition(Vec3 world) {
-  localPosition_ = parent_ ? parent_->worldToLocal().MultiplyPoint3x4(world) : world;
-  Moved();
+  SetPose(localPosition_, parent_ ? parent_->worldToLocal().MultiplyPoint3x4(world) : world);
 }
 
 void SceneObject::SetRotation(Quat world) {
-  localRotation_ = parent_ ? (parent_->rotation().Inverse() * world).Normalized() : world;
-  Moved();
+  SetPose(localRotation_, parent_ ? (parent_->rotation().Inverse() * world).Normalized() : world);
 }
 
 void SceneObject::LookAt(Vec3 worldTarget, Vec3 upHint) {

@@ -1,5 +1,6 @@
 #pragma once
 // A node of the scene: name, tag, layer, active flags, ordered children, a transform, components.
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -62,22 +63,12 @@ class SceneObject : public EngineObject {
   Quat localRotation() const { return localRotation_; }
   Vec3 localScale() const { return localScale_; }
   Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-  void SetLocalPosition(Vec3 p) {
-    localPosition_ = p;
-    Moved();
-  }
-  void SetLocalRotation(Quat q) {
-    localRotation_ = q;
-    Moved();
-  }
-  void SetLocalScale(Vec3 s) {
-    localScale_ = s;
-    Moved();
-  }
-  void SetLocalEulerAngles(Vec3 e) {
-    localRotation_ = Quat::Euler(e);
-    Moved();
-  }
+  // Writing the value a part of the pose holds, bit for bit, is no move: nothing is computed
+  // again and the pose stamp stays.
+  void SetLocalPosition(Vec3 p) { SetPose(localPosition_, p); }
+  void SetLocalRotation(Quat q) { SetPose(localRotation_, q); }
+  void SetLocalScale(Vec3 s) { SetPose(localScale_, s); }
+  void SetLocalEulerAngles(Vec3 e) { SetPose(localRotation_, Quat::Euler(e)); }
   Vec3 position() const;
   Quat rotation() const;
   Vec3 lossyScale() const;
@@ -191,6 +182,12 @@ class SceneObject : public EngineObject {
     if (worldKept_) Forget();
   }
   void Forget();
+  template <class T>
+  void SetPose(T& part, const T& value) {
+    if (std::memcmp(&part, &value, sizeof value) == 0) return;
+    part = value;
+    Moved();
+  }
 
   std::string tag_ = "Untagged";
   int layer_ = 0;

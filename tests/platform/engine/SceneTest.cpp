@@ -277,6 +277,50 @@ TEST_F(SceneTest, AKeptWorldPoseFollowsEveryChangeAbove) {
   }
 }
 
+// The pose stamp tells the physics whether a shape must be computed again: writing the pose a part
+// already holds leaves it, so a unit set each frame where it stands is not a moving shape.
+TEST_F(SceneTest, WritingThePoseAnObjectHoldsIsNoMove) {
+  SceneObject* root = SceneObject::Create("root");
+  root->SetLocalPosition({10, 0, 1});
+  root->SetLocalEulerAngles({0, 90, 0});
+  SceneObject* mid = SceneObject::Create("mid", root);
+  mid->SetLocalPosition({1, 2, 3});
+  mid->SetLocalEulerAngles({0, 0, 15});
+  SceneObject* leaf = SceneObject::Create("leaf", mid);
+  struct Write {
+    const char* what;
+    void (*apply)(SceneObject* root, SceneObject* mid);
+  };
+  const Write same[] = {
+      {"root local position", [](SceneObject* r, SceneObject*) { r->SetLocalPosition(r->localPosition()); }},
+      {"root local rotation", [](SceneObject* r, SceneObject*) { r->SetLocalRotation(r->localRotation()); }},
+      {"root local scale", [](SceneObject* r, SceneObject*) { r->SetLocalScale(r->localScale()); }},
+      {"root world position", [](SceneObject* r, SceneObject*) { r->SetPosition(r->position()); }},
+      {"root world rotation", [](SceneObject* r, SceneObject*) { r->SetRotation(r->rotation()); }},
+      {"mid local position", [](SceneObject*, SceneObject* m) { m->SetLocalPosition({1, 2, 3}); }},
+  };
+  for (const Write& w : same) {
+    SCOPED_TRACE(w.what);
+    const uint64_t before = leaf->poseStamp();
+    const Vec3 at = leaf->position();
+    w.apply(root, mid);
+    EXPECT_EQ(leaf->poseStamp(), before);
+    EXPECT_EQ(leaf->position(), at);
+  }
+  // Any other bits are a move, a zero of the other sign too.
+  const Write moves[] = {
+      {"root local position", [](SceneObject* r, SceneObject*) { r->SetLocalPosition({10, 1, 1}); }},
+      {"root signed zero", [](SceneObject* r, SceneObject*) { r->SetLocalPosition({10, -0.0f, 1}); }},
+      {"mid local rotation", [](SceneObject*, SceneObject* m) { m->SetLocalEulerAngles({0, 0, 20}); }},
+  };
+  for (const Write& w : moves) {
+    SCOPED_TRACE(w.what);
+    const uint64_t before = leaf->poseStamp();
+    w.apply(root, mid);
+    EXPECT_NE(leaf->poseStamp(), before);
+  }
+}
+
 TEST_F(SceneTest, MessagesReachTheComponentsThatRegisteredThem) {
   auto* root = SceneObject::Create("root");
   auto* kid = SceneObject::Create("kid", root);

@@ -517,7 +517,7 @@ Vec3 PhysicsWorld::Move(CharacterController& cc, Vec3 delta) {
   std::vector<int32_t>& cands = moveCands_;
   std::vector<int32_t>& blockers = moveBlockers_;
   std::vector<Vec3>& touching = moveTouching_;
-  std::vector<char>& inContact = moveInContact_;
+  std::vector<char>& inContact = moveInContact_;  // 1: in contact, 2: beyond the move's reach
   Vec3 moved{}, remaining = delta;
   for (int iter = 0; iter < 4; ++iter) {
     if (remaining.Length() <= 1e-7f) break;
@@ -532,12 +532,16 @@ Vec3 PhysicsWorld::Move(CharacterController& cc, Vec3 delta) {
       if (!c || c == &cc || !s.hasShape || Gone(c, s.object) || s.object->IsChildOf(o)) continue;
       blockers.push_back(i);
     }
-    // Blockers already in contact take away the part of the move that would go into them.
+    // Blockers already in contact take away the part of the move that would go into them. Those
+    // farther than the whole move (with room for the rounding between this distance and the
+    // sweep's own first one) cannot stop it: the sweep would answer none for them.
     touching.clear();
     inContact.assign(blockers.size(), 0);
+    const float beyond = (remaining.Length() + kOffset) * 1.001f + 1e-4f;
     for (size_t k = 0; k < blockers.size(); ++k) {
       ++stats.castShapeTests;
       const Separation sep = Distance(cur, slots_[blockers[k]].shape);
+      if (sep.distance > beyond) inContact[k] = 2;
       if (sep.distance > kOffset) continue;
       inContact[k] = 1;
       const Vec3 n = along(sep.normal);
@@ -553,7 +557,7 @@ Vec3 PhysicsWorld::Move(CharacterController& cc, Vec3 delta) {
     std::optional<SweepHit> best;
     uint64_t bestId = 0;
     for (size_t k = 0; k < blockers.size(); ++k) {
-      if (inContact[k]) continue;
+      if (inContact[k] != 0) continue;
       const Slot& s = slots_[blockers[k]];
       auto hit = Sweep(cur, dir, best ? best->distance : len + kOffset, s.shape);
       if (hit && (!best || hit->distance < best->distance || (hit->distance == best->distance && s.id < bestId))) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/Layers.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
@@ -54,6 +55,26 @@ TEST_F(CharacterControllerTest, AMoveIntoASameCampBodyStopsAtContactAndSameCampB
   EXPECT_EQ(slid.y, 0);
   EXPECT_GT(slid.z, 1.0f);  // pushed sideways round b
   EXPECT_GE(Vec3::Distance(a->sceneObject()->position(), b->sceneObject()->position()), 1 - 1e-4f);
+}
+
+// A step of a frame's length towards a body at gaps about that length: it stops short by the
+// contact gap whenever the body lies within the step and the gap, and is free beyond.
+TEST_F(CharacterControllerTest, AShortStepStopsAtABodyWithinItsLengthAndTheContactGap) {
+  constexpr float kStep = 0.1f;
+  struct Case {
+    float gap, covered;
+  };
+  const Case cases[] = {
+      {0.05f, 0.05f - kGap}, {kStep + kGap / 2, kStep - kGap / 2}, {kStep + 2 * kGap, kStep}, {0.6f, kStep}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.gap);
+    plat::CharacterController* a = Unit("a", {0, 0, 0});
+    plat::CharacterController* b = Unit("b", {1 + c.gap, 0, 0});
+    EXPECT_NEAR(a->Move({kStep, 0, 0}).x, c.covered, 2e-4);
+    plat::Destroy(a->sceneObject());
+    plat::Destroy(b->sceneObject());
+    Step();
+  }
 }
 
 TEST_F(CharacterControllerTest, WhatBlocksAMoveAndWhatDoesNot) {

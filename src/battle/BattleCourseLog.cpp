@@ -120,8 +120,9 @@ void BattleCourseLog::EndFrame() {
     Soldier* s = ref.get();
     if (!Soldier::Alive(s) || !Id(s)) continue;
     int32_t state = -1;
+    // Only the bound states are asked: asking of an unbound one warns.
     for (int32_t id = RoutineId_Soldier::StartNormal; id <= RoutineId_Soldier::EndNormal && state < 0; ++id)
-      if (s->GetState(id) == CoroutineBehaviour::State::Running) state = id;
+      if (s->routineDict.count(id) != 0 && s->GetState(id) == CoroutineBehaviour::State::Running) state = id;
     Line("unit " + std::to_string(Id(s)) + ' ' + FloatText(s->pos.x) + ' ' + FloatText(s->pos.y) + ' ' +
          std::to_string(s->Hp()) + ' ' + FloatText(s->RageVal()) + ' ' + std::to_string(state));
   }

@@ -178,6 +178,7 @@ plat::Routine CoroutineBehaviour::CoroutineHelper::Drive(std::shared_ptr<Corouti
 // ---- CoroutineBehaviour ----
 
 CoroutineBehaviour::StateRec* CoroutineBehaviour::Find(int32_t routineId) const {
+  if (routineId >= 0 && routineId < kNearIds) return near_[static_cast<size_t>(routineId)];
   auto it = routineDict.find(routineId);
   return it == routineDict.end() ? nullptr : it->second.get();
 }
@@ -196,7 +197,9 @@ void CoroutineBehaviour::LogUnbound(int32_t routineId, const char* prefix, bool 
 }
 
 void CoroutineBehaviour::Bind(int32_t routineId, StateCoroutine routine, bool willReceiveMsg) {
-  routineDict[routineId] = std::make_shared<StateRec>(this, routineId, std::move(routine), willReceiveMsg);
+  auto& rec = routineDict[routineId];
+  rec = std::make_shared<StateRec>(this, routineId, std::move(routine), willReceiveMsg);
+  if (routineId >= 0 && routineId < kNearIds) near_[static_cast<size_t>(routineId)] = rec.get();
 }
 
 void CoroutineBehaviour::UnBind(int32_t routineId) {
@@ -204,11 +207,13 @@ void CoroutineBehaviour::UnBind(int32_t routineId) {
   if (it == routineDict.end()) return;
   it->second->Stop();
   routineDict.erase(it);
+  if (routineId >= 0 && routineId < kNearIds) near_[static_cast<size_t>(routineId)] = nullptr;
 }
 
 void CoroutineBehaviour::HaltAndClearAllRoutines() {
   StopAll();
   routineDict.clear();
+  near_.fill(nullptr);
 }
 
 plat::RoutineRef CoroutineBehaviour::Run(int32_t routineId, uint32_t delayFrame, Params param) {

@@ -18,6 +18,7 @@
 // made. The order follows from the sequence of starts and waits alone, so a battle repeats.
 //
 // Everything runs on the main thread inside a frame.
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -64,7 +65,8 @@ class CoroutineBehaviour : public DecorateBehaviour {
 
   // Sub-routine counter; nothing depends on it.
   int32_t nowSubId = 0;
-  // The bound routines by routine id.
+  // The bound routines by routine id. Changed only by Bind, UnBind and HaltAndClearAllRoutines,
+  // which keep the table of small ids in step with it.
   std::map<int32_t, std::shared_ptr<StateRec>> routineDict;
 
   // --- binding ---
@@ -146,6 +148,10 @@ class CoroutineBehaviour : public DecorateBehaviour {
   void LogUnbound(int32_t routineId, const char* prefix, bool warning = false) const;
   plat::Routine DoSuspendAllExcept(int32_t routineId);
   std::unordered_map<std::string, NamedCoroutine> namedCoroutines_;
+  // routineDict's records of the ids below kNearIds (the states' and the skills'), found by the
+  // look-ups of every frame without a search.
+  static constexpr int32_t kNearIds = 32;
+  std::array<StateRec*, kNearIds> near_{};
 };
 
 // One bound routine.

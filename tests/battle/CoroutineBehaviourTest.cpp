@@ -368,6 +368,8 @@ TEST_F(CoroutineBehaviourTest, ControlOverAllRecords) {
   // stay bound and start afresh.
   u->UnBind(6);
   EXPECT_FALSE(u->routineDict.count(6));
+  EXPECT_FALSE(u->RunImmediate(6, {})) << "an unbound id starts nothing";
+  EXPECT_EQ(u->GetState(6), State::Ended);
   u->Post(8);
   u->sceneObject()->SetActive(false);
   EXPECT_EQ(u->GetState(4), State::Ended);
@@ -382,8 +384,14 @@ TEST_F(CoroutineBehaviourTest, ControlOverAllRecords) {
   EXPECT_EQ(journal, Lines{"u4#2 s0"});
   u->HaltAndClearAllRoutines();
   EXPECT_TRUE(u->routineDict.empty());
+  for (int32_t id : {4, 5}) EXPECT_FALSE(u->RunImmediate(id, {})) << id;
   Step();
   EXPECT_EQ(u->RunningRoutineCount(), 0u);
+  // Bound again, an id starts its new record.
+  u->Bind(5, u->Steps(1), true);
+  journal.clear();
+  EXPECT_TRUE(u->RunImmediate(5, {}));
+  EXPECT_EQ(journal, Lines{"u5#2 s0"});  // its second instance in this test
 }
 
 TEST_F(CoroutineBehaviourTest, AStateThatFailsEndsItsRecordAndReleasesItsParent) {

@@ -172,8 +172,11 @@ void Soldier::SkillManager::SetGrade(int32_t grade) {
 
 void Soldier::SkillManager::Update() {
   TickStats& stats = TickStats::Current();
+  // Timed, one tick in kTimedEvery is measured and counted that many times: reading the clock at
+  // every tick would be a part of what is measured.
+  const bool timed = stats.timed && stats.ticks % TickStats::kTimedEvery == 0;
   ++stats.ticks;
-  const auto t0 = stats.timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
+  const auto t0 = timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
   const bool autoMain = owner && owner->autoReleaseMainSkill;
   // A release only posts its message here, so the active list stays as it is during the walk.
   for (size_t i = 0; i < activeSkill.size(); ++i) {
@@ -183,7 +186,10 @@ void Soldier::SkillManager::Update() {
     if (t == SkillData::TRIGGER_ROUND || t == SkillData::TRIGGER_POUND) continue;
     if (s.IsReady()) s.ToRelease();
   }
-  if (stats.timed) stats.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  if (timed) {
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - t0;
+    stats.seconds += TickStats::kTimedEvery * took.count();
+  }
 }
 
 void Soldier::SkillManager::OnBattleBegin() {

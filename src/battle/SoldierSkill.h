@@ -513,6 +513,7 @@ class Soldier::SkillManager {
   // seconds they took. The clock is read only then and never reaches a battle's course.
   struct TickStats {
     explicit TickStats(plat::Engine&) {}
+    static constexpr int kTimedEvery = 8;
     bool timed = false;
     double seconds = 0;
     uint64_t ticks = 0;

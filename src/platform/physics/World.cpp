@@ -537,7 +537,7 @@ Vec3 PhysicsWorld::Move(CharacterController& cc, Vec3 delta) {
     // sweep's own first one) cannot stop it: the sweep would answer none for them.
     touching.clear();
     inContact.assign(blockers.size(), 0);
-    const float beyond = (remaining.Length() + kOffset) * 1.001f + 1e-4f;
+    const float beyond = (remaining.Length() + kOffset) * 1.001f + 1e-3f;
     for (size_t k = 0; k < blockers.size(); ++k) {
       ++stats.castShapeTests;
       const Separation sep = Distance(cur, slots_[blockers[k]].shape);

@@ -8,7 +8,6 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/physics/Collider.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace testing_support {
@@ -183,8 +182,18 @@ void BattleFixture::LongBlades(BattleFixture& b) {
 }
 
 bool BattleFixture::AnyLiving(CampType camp) const {
-  const std::vector<Soldier*>& side = camp == CampType::Red ? red : black;
-  return std::any_of(side.begin(), side.end(), [](const Soldier* s) { return Soldier::Alive(s); });
+  const bool isRed = camp == CampType::Red;
+  const std::vector<Soldier*>& side = isRed ? red : black;
+  size_t& at = livingAt_[isRed ? 0 : 1];
+  // From the unit found living last time, round the side: the ones before it mostly died.
+  for (size_t k = 0; k < side.size(); ++k) {
+    const size_t i = (at + k) % side.size();
+    if (Soldier::Alive(side[i])) {
+      at = i;
+      return true;
+    }
+  }
+  return false;
 }
 
 void BattleFixture::EndBattle() {

@@ -82,6 +82,8 @@ class BattleFixture {
   std::unique_ptr<BattleCourseLog> log_;
   std::vector<Soldier*> units_;
   bool over_ = false;
+  // Where each side's end test found a living unit last (red, black): it starts there.
+  mutable size_t livingAt_[2] = {0, 0};
 };
 
 }  // namespace testing_support

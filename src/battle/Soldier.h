@@ -628,7 +628,7 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
   // The world-boss and scripted-level scale of a boss, and whether it scales the reach.
   plat::Vec3 BossScale(bool& withAtkRange) const;
 
-  // The brother that last blocked one of the unit's obstacle casts, tested first by the next: a
-  // crowded unit is mostly blocked by the same one. It changes no answer.
+  // The brothers that last blocked the unit's obstacle casts, tested first by the next: a crowded
+  // unit is mostly blocked by the same few. It changes no answer.
   mutable plat::CastHint obstacleHint_;
 };

@@ -48,14 +48,15 @@ class LayerMatrix {
   uint32_t rows_[32];
 };
 
-// What a caller of CapsuleCastMeets may keep from cast to cast: where the shape its last cast met
-// is held. The next cast tests the shape held there first, with every test the search makes, and
-// when that shape meets answers without searching. The answer is the same either way: whether a
-// cast meets a shape does not depend on which shape is tested first, and any shape held there
-// now (the same one, or another that took its place) that passes the search's tests is one the
-// search would have found.
+// What a caller of CapsuleCastMeets may keep from cast to cast: where the shapes its last two
+// searches met are held, the latest first. The next cast tests the shapes held there first, with
+// every test the search makes, and when one of them meets answers without searching. The answer
+// is the same either way: whether a cast meets a shape does not depend on which shape is tested
+// first, and any shape held there now (the same one, or another that took its place) that passes
+// the search's tests is one the search would have found.
 struct CastHint {
-  int32_t slot = -1;
+  static constexpr int kKept = 2;
+  int32_t slots[kKept] = {-1, -1};
 };
 
 // Work done by the current engine's physics; the caller clears it.
@@ -83,8 +84,8 @@ class Physics {
   static std::optional<RaycastHit> CapsuleCast(Vec3 point1, Vec3 point2, float radius, Vec3 direction,
                                                float maxDistance = kInfinity, int layerMask = kAllLayers);
   // Whether CapsuleCast would meet a shape; cheaper, as it need not find the nearest.
-  // With a hint, the shape that the hint's last cast met is tested first, and the hint is set to
-  // the shape this one meets.
+  // With a hint, the shapes that the hint's last searches met are tested first, and a search
+  // adds the shape it meets to the hint.
   static bool CapsuleCastMeets(Vec3 point1, Vec3 point2, float radius, Vec3 direction,
                                float maxDistance = kInfinity, int layerMask = kAllLayers, CastHint* hint = nullptr);
 

@@ -467,12 +467,16 @@ std::optional<RaycastHit> PhysicsWorld::CapsuleCast(const WorldShape& capsule, V
 bool PhysicsWorld::CapsuleCastMeets(const WorldShape& capsule, Vec3 direction, float maxDistance, int layerMask,
                                     CastHint* hint) {
   const Bounds start = capsule.bounds();
-  if (hint && hint->slot >= 0 && static_cast<size_t>(hint->slot) < slots_.size()) {
-    // The shape held where the last cast's was, tested as the walk would test it.
+  if (hint) {
     BeforeQuery();
-    const Slot& s = slots_[hint->slot];
-    if (s.collider && s.hasShape && s.inGrid && Layers::InMask(s.layer, layerMask) &&
-        EntryDistance(start.Expanded(kCastMargin), direction, s.bounds) <= maxDistance && !Gone(s.collider, s.object)) {
+    // The shapes held where the last searches' were, tested as the walk would test them.
+    for (const int32_t at : hint->slots) {
+      if (at < 0 || static_cast<size_t>(at) >= slots_.size()) continue;
+      const Slot& s = slots_[at];
+      if (!s.collider || !s.hasShape || !s.inGrid || !Layers::InMask(s.layer, layerMask) ||
+          !(EntryDistance(start.Expanded(kCastMargin), direction, s.bounds) <= maxDistance) ||
+          Gone(s.collider, s.object))
+        continue;
       ++stats.castShapeTests;
       ++stats.meetTests;
       if (SweepMeets(capsule, direction, maxDistance, s.shape)) return true;
@@ -488,7 +492,11 @@ bool PhysicsWorld::CapsuleCastMeets(const WorldShape& capsule, Vec3 direction, f
                          },
                          true)
                          .has_value();
-  if (hint && met) hint->slot = static_cast<int32_t>(met - slots_.data());
+  if (hint && met) {
+    int32_t* kept = hint->slots;
+    std::copy_backward(kept, kept + CastHint::kKept - 1, kept + CastHint::kKept);
+    kept[0] = static_cast<int32_t>(met - slots_.data());
+  }
   return meets;
 }
 

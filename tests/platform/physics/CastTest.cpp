@@ -205,25 +205,28 @@ TEST_F(PhysicsCastTest, AHintedMeetsCastAnswersWhatTheSearchAlone) {
   }
 }
 
-// With the brother that blocked the last cast still in the way, the next cast tests it alone,
-// though the search would test the small shapes beside the way first.
-TEST_F(PhysicsCastTest, AHintStillInTheWayAnswersWithOneTest) {
+// With a brother that blocked one of the last two searches still in the way, the next cast tests
+// it alone, though the search would test the small shapes beside the way first.
+TEST_F(PhysicsCastTest, AHintStillInTheWayAnswersWithoutASearch) {
   for (int k = 0; k < 6; ++k) {
     // By the capsule's top, inside its box but out of its reach, nearer than the brother.
     const Vec3 at{k % 2 == 0 ? 0.7f : -0.7f, 2.5f, 0.3f + 0.25f * static_cast<float>(k)};
     plat::SceneObject* o = Object("decoy", at, "Body");
     o->AddComponent<plat::SphereCollider>()->radius = 0.2f;
   }
-  Unit("brother", {0, 0, 2.5f}, "Body");
-  auto tests = [&](plat::CastHint* hint) {
+  Unit("ahead", {0, 0, 2.5f}, "Body");
+  Unit("behind", {0, 0, -2.5f}, "Body");
+  auto tests = [&](Vec3 dir, plat::CastHint* hint) {
     plat::Physics::Stats().Clear();
-    EXPECT_TRUE(plat::Physics::CapsuleCastMeets({0, 0, 0}, {0, 2, 0}, 0.6f, {0, 0, 1}, 5, Mask("Body"), hint));
+    EXPECT_TRUE(plat::Physics::CapsuleCastMeets({0, 0, 0}, {0, 2, 0}, 0.6f, dir, 5, Mask("Body"), hint));
     return plat::Physics::Stats().meetTests;
   };
   plat::CastHint hint;
-  EXPECT_GT(tests(&hint), 1u);  // the search, which sets the hint
-  EXPECT_EQ(tests(&hint), 1u);
-  EXPECT_GT(tests(nullptr), 1u);
+  EXPECT_GT(tests({0, 0, 1}, &hint), 1u);  // the search, which keeps "ahead"
+  EXPECT_EQ(tests({0, 0, 1}, &hint), 1u);
+  tests({0, 0, -1}, &hint);                  // a search that keeps "behind" before it
+  EXPECT_EQ(tests({0, 0, 1}, &hint), 1u);   // "behind" is passed over by its box, "ahead" meets
+  EXPECT_GT(tests({0, 0, 1}, nullptr), 1u);
 }
 
 // The casts stop walking once their nearest contact lies within what they walked, and skip shapes

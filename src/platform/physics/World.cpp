@@ -397,7 +397,6 @@ float EntryDistance(const Bounds& moving, Vec3 direction, const Bounds& still) {
 template <class Test>
 std::optional<RaycastHit> PhysicsWorld::Cast(const Bounds& start, Vec3 direction, float maxDistance, int layerMask,
                                              Test&& test, bool anyContact) {
-  BeforeQuery();
   std::optional<RaycastHit> best;
   uint64_t bestId = 0;
   const Bounds moving = start.Expanded(kCastMargin);
@@ -446,6 +445,7 @@ std::optional<RaycastHit> PhysicsWorld::Cast(const Bounds& start, Vec3 direction
 }
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask) {
+  BeforeQuery();
   return Cast(Bounds{ray.origin, ray.origin}, ray.direction, maxDistance, layerMask,
               [&](const Slot& s, float within) -> std::optional<RaycastHit> {
                 auto t = RayHit(ray, within, s.shape);
@@ -456,6 +456,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistanc
 
 std::optional<RaycastHit> PhysicsWorld::CapsuleCast(const WorldShape& capsule, Vec3 direction, float maxDistance,
                                                     int layerMask) {
+  BeforeQuery();
   return Cast(capsule.bounds(), direction, maxDistance, layerMask,
               [&](const Slot& s, float within) -> std::optional<RaycastHit> {
                 auto hit = Sweep(capsule, direction, maxDistance, s.shape, within);
@@ -466,15 +467,16 @@ std::optional<RaycastHit> PhysicsWorld::CapsuleCast(const WorldShape& capsule, V
 
 bool PhysicsWorld::CapsuleCastMeets(const WorldShape& capsule, Vec3 direction, float maxDistance, int layerMask,
                                     CastHint* hint) {
+  BeforeQuery();
   const Bounds start = capsule.bounds();
   if (hint) {
-    BeforeQuery();
     // The shapes held where the last searches' were, tested as the walk would test them.
+    const Bounds moving = start.Expanded(kCastMargin);
     for (const int32_t at : hint->slots) {
       if (at < 0 || static_cast<size_t>(at) >= slots_.size()) continue;
       const Slot& s = slots_[at];
       if (!s.collider || !s.hasShape || !s.inGrid || !Layers::InMask(s.layer, layerMask) ||
-          !(EntryDistance(start.Expanded(kCastMargin), direction, s.bounds) <= maxDistance) ||
+          !(EntryDistance(moving, direction, s.bounds) <= maxDistance) ||
           Gone(s.collider, s.object))
         continue;
       ++stats.castShapeTests;

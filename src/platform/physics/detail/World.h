@@ -133,7 +133,8 @@ class PhysicsWorld {
   template <class Visit, class Done>
   void Walk(const Bounds& start, Vec3 direction, float maxDistance, int layerMask, Visit&& visit, Done&& done);
   // A cast of a box from start: test(slot, within) is the contact with one shape, if any within.
-  // With anyContact the first contact found ends the cast, whichever shape it is.
+  // With anyContact the first contact found ends the cast, whichever shape it is. The caller has
+  // brought the shapes up to date (BeforeQuery).
   template <class Test>
   std::optional<RaycastHit> Cast(const Bounds& start, Vec3 direction, float maxDistance, int layerMask, Test&& test,
                                  bool anyContact = false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "platform/engine/Engine.h"
@@ -91,7 +92,7 @@ void PhysicsWorld::Add(Collider* c) {
   s.pending = true;
   c->slot_ = i;
   ++live_;
-  contactsStale_ = true;
+  Changed(i);
   if (s.controller) ++controllers_;
   UpdateBodied(s.object);
   // Placed on the grid at the next physics work: its fields are usually set after it joins.
@@ -105,7 +106,7 @@ void PhysicsWorld::Remove(Collider* c) {
   if (s.inGrid) GridRemove(i);
   if (s.controller) --controllers_;
   --live_;
-  contactsStale_ = true;
+  Changed(i);
   SceneObject* o = s.object;
   const bool controller = s.controller;
   s = Slot{};
@@ -127,7 +128,7 @@ void PhysicsWorld::UpdateBodied(SceneObject* o) {
       Slot& s = slots_[c->slot_];
       if (s.bodied == carries) continue;
       s.bodied = carries;
-      contactsStale_ = true;
+      Changed(c->slot_);
       if (s.inGrid) {
         GridRemove(c->slot_);
         GridInsert(c->slot_);
@@ -226,7 +227,7 @@ void PhysicsWorld::Refresh(int32_t i) {
   const bool trigger = s.collider->isTrigger;
   const int32_t layer = s.object->layer();
   const bool gone = Gone(s.collider, s.object);
-  if (gone != s.gone) contactsStale_ = true;
+  if (gone != s.gone) Changed(i);
   s.gone = gone;
   // Unmoved and unchanged since the shape was computed: it is the same shape in the same place.
   const uint64_t stamp = s.object->poseStamp();
@@ -239,14 +240,14 @@ void PhysicsWorld::Refresh(int32_t i) {
   }
   WorldShape w;
   if (!s.collider->GetWorldShape(w)) {
-    if (s.hasShape || s.inGrid) contactsStale_ = true;
+    if (s.hasShape || s.inGrid) Changed(i);
     s.hasShape = false;
     s.trigger = trigger;
     s.layer = layer;
     if (s.inGrid) GridRemove(i);
     return;
   }
-  if (!s.hasShape || !SameShape(s.shape, w)) contactsStale_ = true;
+  if (!s.hasShape || !SameShape(s.shape, w)) Changed(i);
   s.shape = w;
   s.hasShape = true;
   s.bounds = w.bounds();
@@ -258,7 +259,7 @@ void PhysicsWorld::Refresh(int32_t i) {
 
 void PhysicsWorld::Place(int32_t i, bool trigger, int32_t layer) {
   Slot& s = slots_[i];
-  contactsStale_ = true;
+  Changed(i);
   // Placed again, a margin larger than its box, so that small moves keep it where it is.
   if (s.inGrid) GridRemove(i);
   s.trigger = trigger;
@@ -594,46 +595,106 @@ Vec3 PhysicsWorld::Move(CharacterController& cc, Vec3 delta) {
 
 // ---------------------------------------------------------------- the fixed step
 
-void PhysicsWorld::FindContacts(std::vector<Found>& out) {
-  auto consider = [&](int32_t i, int32_t j) {
-    Slot &a = slots_[i], &b = slots_[j];
+void PhysicsWorld::Changed(int32_t i) {
+  contactsStale_ = true;
+  if (static_cast<size_t>(i) >= changedFlag_.size()) changedFlag_.resize(slots_.size(), 0);
+  if (!changedFlag_[i]) {
+    changedFlag_[i] = 1;
+    changed_.push_back(i);
+  }
+}
+
+void PhysicsWorld::Consider(int32_t i, int32_t j, std::vector<Found>& out) {
+  Slot &a = slots_[i], &b = slots_[j];
+  ++stats.pairTests;
+  if ((!a.trigger && !b.trigger) || (!a.bodied && !b.bodied) || a.gone || b.gone || a.object == b.object) return;
+  if (!matrix.Collides(a.layer, b.layer)) return;
+  if (!a.bounds.Intersects(b.bounds) || !Overlaps(a.shape, b.shape)) return;
+  if (a.id < b.id)
+    out.push_back(Found{a.id, b.id, i, j});
+  else
+    out.push_back(Found{b.id, a.id, j, i});
+}
+
+bool PhysicsWorld::MayMeet(const Entry& a, const Entry& b, int32_t cx, int32_t cz) {
+  if (a.x0 > b.x1 || b.x0 > a.x1 || a.z0 > b.z1 || b.z0 > a.z1) return false;
+  // A pair is tested in one cell of the many it may share: the one holding the low corner of
+  // where their grid boxes overlap.
+  if (std::max(a.cx0, b.cx0) != cx || std::max(a.cz0, b.cz0) != cz) return false;
+  if ((!a.trigger && !b.trigger) || (!a.bodied && !b.bodied) || !matrix.Collides(a.layer, b.layer)) {
     ++stats.pairTests;
-    if ((!a.trigger && !b.trigger) || (!a.bodied && !b.bodied) || a.gone || b.gone || a.object == b.object) return;
-    if (!matrix.Collides(a.layer, b.layer)) return;
-    if (!a.bounds.Intersects(b.bounds) || !Overlaps(a.shape, b.shape)) return;
-    if (a.id < b.id)
-      out.push_back(Found{a.id, b.id, i, j});
-    else
-      out.push_back(Found{b.id, a.id, j, i});
-  };
+    return false;
+  }
+  return true;
+}
+
+void PhysicsWorld::FindContacts(std::vector<Found>& out) {
   for (const Cell& cell : cells_) {
     const int32_t cx = KeyX(cell.key), cz = KeyZ(cell.key);
     const auto& in = cell.entries;
     for (size_t p = 0; p < in.size(); ++p)
-      for (size_t q = p + 1; q < in.size(); ++q) {
-        const Entry &a = in[p], &b = in[q];
-        if (a.x0 > b.x1 || b.x0 > a.x1 || a.z0 > b.z1 || b.z0 > a.z1) continue;
-        // A pair is tested in one cell of the many it may share: the one holding the low corner
-        // of where their grid boxes overlap.
-        if (std::max(a.cx0, b.cx0) != cx || std::max(a.cz0, b.cz0) != cz) continue;
-        if ((!a.trigger && !b.trigger) || (!a.bodied && !b.bodied) || !matrix.Collides(a.layer, b.layer)) {
-          ++stats.pairTests;
-          continue;
-        }
-        consider(a.slot, b.slot);
-      }
+      for (size_t q = p + 1; q < in.size(); ++q)
+        if (MayMeet(in[p], in[q], cx, cz)) Consider(in[p].slot, in[q].slot, out);
   }
   for (size_t p = 0; p < oversize_.size(); ++p) {
     const int32_t k = oversize_[p];
     for (size_t j = 0; j < slots_.size(); ++j) {
       const Slot& s = slots_[j];
       if (!s.inGrid || s.oversize || !OverlapXZ(slots_[k].fat, s.fat)) continue;
-      consider(k, static_cast<int32_t>(j));
+      Consider(k, static_cast<int32_t>(j), out);
     }
     for (size_t q = p + 1; q < oversize_.size(); ++q)
-      if (OverlapXZ(slots_[k].fat, slots_[oversize_[q]].fat)) consider(k, oversize_[q]);
+      if (OverlapXZ(slots_[k].fat, slots_[oversize_[q]].fat)) Consider(k, oversize_[q], out);
   }
   std::sort(out.begin(), out.end());
+}
+
+void PhysicsWorld::UpdateContacts(std::vector<Found>& found) {
+  const auto changed = [this](int32_t i) { return changedFlag_[i] != 0; };
+  // A pair of two unchanged shapes is found again as it was.
+  found.erase(std::remove_if(found.begin(), found.end(),
+                             [&](const Found& f) { return changed(f.slotLo) || changed(f.slotHi); }),
+              found.end());
+  std::vector<Found>& fresh = freshFound_;
+  fresh.clear();
+  // Every pair with a changed shape, once: a pair of two changed ones from the lower slot. The
+  // walks over the cells and over the oversized list are those of the whole search, taken from
+  // the changed shape's side.
+  for (const int32_t d : changed_) {
+    const Slot& s = slots_[d];
+    if (!s.collider || !s.inGrid) continue;
+    if (s.oversize) {
+      for (size_t j = 0; j < slots_.size(); ++j) {
+        const Slot& t = slots_[j];
+        if (!t.inGrid || t.oversize || !OverlapXZ(s.fat, t.fat)) continue;
+        Consider(d, static_cast<int32_t>(j), fresh);
+      }
+      for (const int32_t q : oversize_)
+        if (q != d && !(changed(q) && q < d) && OverlapXZ(s.fat, slots_[q].fat)) Consider(d, q, fresh);
+      continue;
+    }
+    for (const int32_t k : oversize_)
+      if (!changed(k) && OverlapXZ(slots_[k].fat, s.fat)) Consider(k, d, fresh);
+    const int8_t layer = s.layer >= 0 && s.layer < 32 ? static_cast<int8_t>(s.layer) : int8_t{-1};
+    const Entry me{d, s.fat.min.x, s.fat.min.z, s.fat.max.x, s.fat.max.z, s.cx0, s.cz0, s.trigger, s.bodied, layer};
+    for (int32_t x = s.cx0; x <= s.cx1; ++x)
+      for (int32_t z = s.cz0; z <= s.cz1; ++z) {
+        const int32_t c = FindCell(Key(x, z), false);
+        if (c < 0) continue;
+        for (const Entry& e : cells_[c].entries)
+          if (e.slot != d && !(changed(e.slot) && e.slot < d) && MayMeet(me, e, x, z)) Consider(d, e.slot, fresh);
+      }
+  }
+  std::sort(fresh.begin(), fresh.end());
+  std::vector<Found>& merged = mergedFound_;
+  merged.clear();
+  std::merge(found.begin(), found.end(), fresh.begin(), fresh.end(), std::back_inserter(merged));
+  found.swap(merged);
+}
+
+void PhysicsWorld::ClearChanged() {
+  for (const int32_t i : changed_) changedFlag_[i] = 0;
+  changed_.clear();
 }
 
 void PhysicsWorld::Deliver(Contact& c, Event e) {
@@ -713,10 +774,20 @@ void PhysicsWorld::Step(float seconds) {
   if (!possible) {
     found_.clear();
     contactsStale_ = true;
+    foundKept_ = false;
+    ClearChanged();
   } else if (contactsStale_ || !(matrix == foundMatrix_)) {
-    found_.clear();
-    FindContacts(found_);
+    // The pairs of the last search are kept for the shapes that have not changed since, unless
+    // more than a quarter have changed: then the whole search is the quicker.
+    if (foundKept_ && matrix == foundMatrix_ && changed_.size() * 4 <= static_cast<size_t>(live_)) {
+      UpdateContacts(found_);
+    } else {
+      found_.clear();
+      FindContacts(found_);
+    }
+    ClearChanged();
     foundMatrix_ = matrix;
+    foundKept_ = true;
     contactsStale_ = false;
   }
   // Merge with the last step's contacts, both in (lo, hi) order: a pair in both stays, one only

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Layers.h"
@@ -10,6 +12,7 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/Shapes.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -30,6 +33,27 @@ class Recorder : public plat::Component, public plat::TriggerReceiver {
                     (other ? other->sceneObject()->name() : std::string("(gone)")));
   }
   Texts* out_;
+};
+
+// Keeps the contacts its object is in, as (own object, other object) names, from the enters and
+// exits it hears; an enter of a pair already held or an exit of one not held is a fault.
+class PairKeeper : public plat::Component, public plat::TriggerReceiver {
+ public:
+  using Pairs = std::set<std::pair<std::string, std::string>>;
+  PairKeeper(Pairs* pairs, Texts* faults) : pairs_(pairs), faults_(faults) {}
+  void TriggerEnter(plat::Collider* other) override {
+    if (!pairs_->insert(Key(other)).second) faults_->push_back("entered twice: " + Key(other).first + " " + Key(other).second);
+  }
+  void TriggerExit(plat::Collider* other) override {
+    if (!pairs_->erase(Key(other))) faults_->push_back("exit without enter: " + Key(other).first + " " + Key(other).second);
+  }
+
+ private:
+  std::pair<std::string, std::string> Key(plat::Collider* other) const {
+    return {sceneObject()->name(), other ? other->sceneObject()->name() : std::string("(gone)")};
+  }
+  Pairs* pairs_;
+  Texts* faults_;
 };
 
 int Layer(const char* name) { return plat::Layers::NameToLayer(name); }
@@ -363,6 +387,122 @@ TEST_F(PhysicsContactTest, MessageHandlersHearTheOtherCollider) {
   o->GetComponent<plat::SphereCollider>()->SetEnabled(true);
   FixedStep();
   EXPECT_EQ(heard, Texts{"zone"});
+}
+
+// The contact step finds again only the pairs of shapes that changed since its last search. On a
+// crowd where a few shapes or many change between steps (moves, sizes, trigger flags, layers,
+// bodies and colliders turned off and on, the layer matrix), the contacts heard after every step
+// must be those that testing every pair in turn finds.
+TEST_F(PhysicsContactTest, TheContactsOfAChangingCrowdAreThoseOfEveryPairTestedInTurn) {
+  uint32_t seed = 777;
+  auto rnd = [&](float lo, float hi) {
+    seed = seed * 1664525u + 1013904223u;
+    return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+  };
+  auto pick = [&](size_t n) { return std::min(n - 1, static_cast<size_t>(rnd(0, static_cast<float>(n)))); };
+  const int layers[] = {Layer("Body"), Layer("Body1"), Layer("SBody"), Layer("Default")};
+  PairKeeper::Pairs heard;
+  Texts faults;
+  struct Shape {
+    plat::SceneObject* object;
+    plat::Collider* collider;
+    plat::Rigidbody* body;  // null on a controller, which is a body of its own
+  };
+  std::vector<Shape> crowd;
+  for (int i = 0; i < 90; ++i) {
+    plat::SceneObject* o = plat::SceneObject::Create("s" + std::to_string(i));
+    o->SetPosition({rnd(-12, 12), rnd(0, 1), rnd(-12, 12)});
+    o->SetLayer(layers[pick(4)]);
+    Shape sh{o, nullptr, nullptr};
+    const size_t kind = i < 4 ? 4 : pick(4);
+    if (kind == 0) {
+      auto* c = o->AddComponent<plat::CapsuleCollider>();
+      c->radius = rnd(0.2f, 0.7f);
+      c->height = rnd(0.5f, 3);
+      sh.collider = c;
+    } else if (kind == 1) {
+      o->SetLocalEulerAngles({0, rnd(0, 90), 0});
+      auto* b = o->AddComponent<plat::BoxCollider>();
+      b->size = {rnd(0.2f, 2), rnd(0.2f, 2), rnd(0.2f, 2)};
+      sh.collider = b;
+    } else if (kind == 2) {
+      sh.collider = o->AddComponent<plat::CharacterController>();
+    } else {
+      auto* sp = o->AddComponent<plat::SphereCollider>();
+      sp->radius = kind == 4 ? 9.0f : rnd(0.1f, 0.9f);  // the first four cover too many cells for the grid
+      sh.collider = sp;
+    }
+    sh.collider->isTrigger = kind == 4 || (kind != 2 && rnd(0, 1) < 0.5f);
+    if (kind != 2) {
+      sh.body = o->AddComponent<plat::Rigidbody>();
+      sh.body->isKinematic = true;
+      sh.body->SetEnabled(kind == 4 || rnd(0, 1) < 0.4f);
+    }
+    if (kind == 4) o->SetLayer(layers[3]);
+    o->AddComponent<PairKeeper>(&heard, &faults);
+    crowd.push_back(sh);
+  }
+  auto change = [&](Shape& sh) {
+    switch (pick(8)) {
+      case 0: sh.object->SetPosition(sh.object->position() + plat::Vec3{rnd(-0.3f, 0.3f), 0, rnd(-0.3f, 0.3f)}); break;
+      case 1: sh.object->SetPosition({rnd(-12, 12), rnd(0, 1), rnd(-12, 12)}); break;
+      case 2:
+        if (auto* sp = dynamic_cast<plat::SphereCollider*>(sh.collider)) sp->radius = rnd(0.1f, 1.5f);
+        else sh.object->SetLocalScale(plat::Vec3::One() * rnd(0.5f, 1.5f));
+        break;
+      case 3:
+        if (!dynamic_cast<plat::CharacterController*>(sh.collider)) sh.collider->isTrigger = !sh.collider->isTrigger;
+        break;
+      case 4: sh.object->SetLayer(layers[pick(4)]); break;
+      case 5: sh.collider->SetEnabled(!sh.collider->enabled()); break;
+      case 6:
+        if (sh.body) sh.body->SetEnabled(!sh.body->enabled());
+        break;
+      default: sh.object->SetLocalEulerAngles({0, rnd(0, 90), 0}); break;
+    }
+  };
+  auto everyPair = [&] {
+    PairKeeper::Pairs want;
+    auto bodied = [](const plat::SceneObject* o) {
+      for (const auto& c : o->components())
+        if (c->isActiveAndEnabled() &&
+            (dynamic_cast<plat::Rigidbody*>(c.get()) || dynamic_cast<plat::CharacterController*>(c.get())))
+          return true;
+      return false;
+    };
+    for (size_t i = 0; i < crowd.size(); ++i)
+      for (size_t j = i + 1; j < crowd.size(); ++j) {
+        const Shape &a = crowd[i], &b = crowd[j];
+        plat::WorldShape wa, wb;
+        if (!a.collider->isActiveAndEnabled() || !b.collider->isActiveAndEnabled()) continue;
+        if (!a.collider->isTrigger && !b.collider->isTrigger) continue;
+        if (!bodied(a.object) && !bodied(b.object)) continue;
+        if (!plat::Physics::Matrix().Collides(a.object->layer(), b.object->layer())) continue;
+        if (!a.collider->GetWorldShape(wa) || !b.collider->GetWorldShape(wb)) continue;
+        if (!wa.bounds().Intersects(wb.bounds()) || !plat::Overlaps(wa, wb)) continue;
+        want.insert({a.object->name(), b.object->name()});
+        want.insert({b.object->name(), a.object->name()});
+      }
+    return want;
+  };
+  const plat::LayerMatrix project = plat::Physics::Matrix();
+  size_t most = 0;
+  for (int step = 0; step < 240; ++step) {
+    SCOPED_TRACE(step);
+    // Mostly a few shapes change; now and then most of them, or the layer matrix.
+    const size_t n = step % 23 == 11 ? 70 : 1 + pick(6);
+    for (size_t k = 0; k < n; ++k) change(crowd[pick(crowd.size())]);
+    if (step % 7 == 3)  // two of the large ones at once, which mostly stay in contact
+      for (size_t k = 0; k < 2; ++k)
+        crowd[k].object->SetPosition(crowd[k].object->position() + plat::Vec3{rnd(-0.5f, 0.5f), 0, rnd(-0.5f, 0.5f)});
+    if (step % 37 == 20) plat::Physics::Matrix().SetCollides(layers[0], layers[1], step % 2 == 0);
+    FixedStep();
+    ASSERT_EQ(faults, Texts{});
+    ASSERT_EQ(heard, everyPair());
+    most = std::max(most, heard.size());
+  }
+  EXPECT_GT(most, 40u);
+  plat::Physics::Matrix() = project;
 }
 
 }  // namespace

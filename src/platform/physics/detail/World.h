@@ -140,7 +140,19 @@ class PhysicsWorld {
                                  bool anyContact = false);
   // Whether the object carries an active rigid body or controller, for each of its shapes.
   void UpdateBodied(SceneObject* o);
+  // Something the contact step reads of slot i (its presence, shape, flags or grid place) may
+  // have changed.
+  void Changed(int32_t i);
+  void ClearChanged();
+  // The contact test of two slots' shapes: a pair found is added to out.
+  void Consider(int32_t i, int32_t j, std::vector<Found>& out);
+  // Whether two grid entries of cell (cx, cz) go on to the contact test there.
+  bool MayMeet(const Entry& a, const Entry& b, int32_t cx, int32_t cz);
+  // Every pair of overlapping shapes, in (lo, hi) order.
   void FindContacts(std::vector<Found>& out);
+  // The same from the last search's pairs, found holding them: those of a changed slot are
+  // dropped and found again.
+  void UpdateContacts(std::vector<Found>& found);
   void Deliver(Contact& c, Event e);
 
   Engine& engine_;
@@ -172,6 +184,11 @@ class PhysicsWorld {
   // grid places) may have changed since it last looked. When nothing has and the layer matrix is
   // the one it used, it would find the same pairs again, so it keeps found_ as it is.
   bool contactsStale_ = true;
+  // The slots changed since the last search, and a flag for each slot (by index).
+  std::vector<int32_t> changed_;
+  std::vector<char> changedFlag_;
+  bool foundKept_ = false;  // found_ holds the pairs of a search, to be brought up to date
+  std::vector<Found> freshFound_, mergedFound_;
   LayerMatrix foundMatrix_;
   int64_t syncFrame_ = -1;
   uint32_t mark_ = 0;

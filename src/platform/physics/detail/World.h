@@ -148,7 +148,7 @@ class PhysicsWorld {
   void Consider(int32_t i, int32_t j, std::vector<Found>& out);
   // Whether two grid entries of cell (cx, cz) go on to the contact test there.
   bool MayMeet(const Entry& a, const Entry& b, int32_t cx, int32_t cz);
-  // Every pair of overlapping shapes, in (lo, hi) order.
+  // Every pair of shapes in contact (as Consider tests them), in (lo, hi) order.
   void FindContacts(std::vector<Found>& out);
   // The same from the last search's pairs, found holding them: those of a changed slot are
   // dropped and found again.

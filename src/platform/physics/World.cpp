@@ -186,10 +186,15 @@ void PhysicsWorld::GridInsert(int32_t i) {
     oversize_.push_back(i);
     return;
   }
-  const int8_t layer = s.layer >= 0 && s.layer < 32 ? static_cast<int8_t>(s.layer) : int8_t{-1};
-  const Entry e{i, s.fat.min.x, s.fat.min.z, s.fat.max.x, s.fat.max.z, s.cx0, s.cz0, s.trigger, s.bodied, layer};
+  const Entry e = EntryOf(i);
   for (int32_t x = s.cx0; x <= s.cx1; ++x)
     for (int32_t z = s.cz0; z <= s.cz1; ++z) cells_[FindCell(Key(x, z), true)].entries.push_back(e);
+}
+
+PhysicsWorld::Entry PhysicsWorld::EntryOf(int32_t i) const {
+  const Slot& s = slots_[i];
+  const int8_t layer = s.layer >= 0 && s.layer < 32 ? static_cast<int8_t>(s.layer) : int8_t{-1};
+  return Entry{i, s.fat.min.x, s.fat.min.z, s.fat.max.x, s.fat.max.z, s.cx0, s.cz0, s.trigger, s.bodied, layer};
 }
 
 void PhysicsWorld::GridRemove(int32_t i) {
@@ -616,6 +621,14 @@ void PhysicsWorld::Consider(int32_t i, int32_t j, std::vector<Found>& out) {
     out.push_back(Found{b.id, a.id, j, i});
 }
 
+void PhysicsWorld::ConsiderWithGrid(int32_t k, std::vector<Found>& out) {
+  for (size_t j = 0; j < slots_.size(); ++j) {
+    const Slot& s = slots_[j];
+    if (!s.inGrid || s.oversize || !OverlapXZ(slots_[k].fat, s.fat)) continue;
+    Consider(k, static_cast<int32_t>(j), out);
+  }
+}
+
 bool PhysicsWorld::MayMeet(const Entry& a, const Entry& b, int32_t cx, int32_t cz) {
   if (a.x0 > b.x1 || b.x0 > a.x1 || a.z0 > b.z1 || b.z0 > a.z1) return false;
   // A pair is tested in one cell of the many it may share: the one holding the low corner of
@@ -638,11 +651,7 @@ void PhysicsWorld::FindContacts(std::vector<Found>& out) {
   }
   for (size_t p = 0; p < oversize_.size(); ++p) {
     const int32_t k = oversize_[p];
-    for (size_t j = 0; j < slots_.size(); ++j) {
-      const Slot& s = slots_[j];
-      if (!s.inGrid || s.oversize || !OverlapXZ(slots_[k].fat, s.fat)) continue;
-      Consider(k, static_cast<int32_t>(j), out);
-    }
+    ConsiderWithGrid(k, out);
     for (size_t q = p + 1; q < oversize_.size(); ++q)
       if (OverlapXZ(slots_[k].fat, slots_[oversize_[q]].fat)) Consider(k, oversize_[q], out);
   }
@@ -664,19 +673,14 @@ void PhysicsWorld::UpdateContacts(std::vector<Found>& found) {
     const Slot& s = slots_[d];
     if (!s.collider || !s.inGrid) continue;
     if (s.oversize) {
-      for (size_t j = 0; j < slots_.size(); ++j) {
-        const Slot& t = slots_[j];
-        if (!t.inGrid || t.oversize || !OverlapXZ(s.fat, t.fat)) continue;
-        Consider(d, static_cast<int32_t>(j), fresh);
-      }
+      ConsiderWithGrid(d, fresh);
       for (const int32_t q : oversize_)
         if (q != d && !(changed(q) && q < d) && OverlapXZ(s.fat, slots_[q].fat)) Consider(d, q, fresh);
       continue;
     }
     for (const int32_t k : oversize_)
       if (!changed(k) && OverlapXZ(slots_[k].fat, s.fat)) Consider(k, d, fresh);
-    const int8_t layer = s.layer >= 0 && s.layer < 32 ? static_cast<int8_t>(s.layer) : int8_t{-1};
-    const Entry me{d, s.fat.min.x, s.fat.min.z, s.fat.max.x, s.fat.max.z, s.cx0, s.cz0, s.trigger, s.bodied, layer};
+    const Entry me = EntryOf(d);
     for (int32_t x = s.cx0; x <= s.cx1; ++x)
       for (int32_t z = s.cz0; z <= s.cz1; ++z) {
         const int32_t c = FindCell(Key(x, z), false);

@@ -110,6 +110,7 @@ class PhysicsWorld {
   void SyncAll();
   void BeforeQuery();
   void GridInsert(int32_t i);
+  Entry EntryOf(int32_t i) const;  // slot i's entry in each of its cells
   void GridRemove(int32_t i);
   bool CellRange(const Bounds& b, int32_t& x0, int32_t& z0, int32_t& x1, int32_t& z1) const;
   int32_t FindCell(int64_t key, bool create);
@@ -146,6 +147,8 @@ class PhysicsWorld {
   void ClearChanged();
   // The contact test of two slots' shapes: a pair found is added to out.
   void Consider(int32_t i, int32_t j, std::vector<Found>& out);
+  // The contact tests of oversized slot k with every shape on the grid whose box meets its own.
+  void ConsiderWithGrid(int32_t k, std::vector<Found>& out);
   // Whether two grid entries of cell (cx, cz) go on to the contact test there.
   bool MayMeet(const Entry& a, const Entry& b, int32_t cx, int32_t cz);
   // Every pair of shapes in contact (as Consider tests them), in (lo, hi) order.

@@ -81,6 +81,7 @@ void BM_BattleUnits(benchmark::State& state) {
   double tickSeconds = 0;
   uint64_t sweeps = 0, meets = 0, pairs = 0;
   int64_t runs = 0;
+  int32_t battleFrames = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto engine = std::make_unique<plat::Engine>();
@@ -108,6 +109,7 @@ void BM_BattleUnits(benchmark::State& state) {
     const auto t0 = std::chrono::steady_clock::now();
     // The whole length: a battle that ends early goes on with its survivors' poses.
     int32_t done = battle->Run(frames);
+    battleFrames = done;
     while (done < frames) {
       engine->driver().Run(1);
       ++done;
@@ -128,6 +130,8 @@ void BM_BattleUnits(benchmark::State& state) {
   }
   const double perRun = runs ? wall / static_cast<double>(runs) : 0;
   state.counters["fps"] = perRun > 0 ? frames / perRun : 0;
+  // The frame in which one side had no one left (the whole length when neither ran out).
+  state.counters["battle_frames"] = battleFrames;
   state.counters["ns_per_unit_frame"] = perRun > 0 ? perRun * 1e9 / (static_cast<double>(frames) * units) : 0;
   state.counters["x_real_time"] = perRun > 0 ? (frames / 30.0) / perRun : 0;
   state.counters["skill_tick_share"] = wall > 0 ? tickSeconds / wall : 0;

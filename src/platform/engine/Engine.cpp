@@ -173,6 +173,7 @@ void Engine::DestroyObjectNow(SceneObject* root) {
       Component* c = o->components_[i].get();
       if (c->destroyed_) continue;
       c->destroyed_ = true;
+      firstDead_ = std::min(firstDead_, c->creationIndex_);
       c->StopAllRoutines();
       CallHook(c, &Component::OnDestroy, "OnDestroy");
     }
@@ -181,6 +182,7 @@ void Engine::DestroyObjectNow(SceneObject* root) {
   for (SceneObject* o : subtree)
     for (auto& c : o->components_) {
       c->destroyed_ = true;
+      firstDead_ = std::min(firstDead_, c->creationIndex_);
       c->setActive(false);
       c->MarkDead();
     }
@@ -200,6 +202,7 @@ void Engine::DestroyComponentNow(Component* c) {
     CallHook(c, &Component::OnDisable, "OnDisable");
   }
   c->destroyed_ = true;
+  firstDead_ = std::min(firstDead_, c->creationIndex_);
   CallHook(c, &Component::OnDestroy, "OnDestroy");
   c->MarkDead();
   SceneObject* o = c->object_;
@@ -220,8 +223,12 @@ void Engine::Compact() {
   if (!compactNeeded_) return;
   compactNeeded_ = false;
   auto dead = [](Component* c) { return c->destroyed_; };
-  for (auto* list : {&all_, &everyFrame_, &lateFrame_, &fixedStep_, &pendingStart_})
-    list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
+  auto older = [](const Component* c, uint64_t index) { return c->creationIndex_ < index; };
+  for (auto* list : {&all_, &everyFrame_, &lateFrame_, &fixedStep_, &pendingStart_}) {
+    const auto from = std::lower_bound(list->begin(), list->end(), firstDead_, older);
+    list->erase(std::remove_if(from, list->end(), dead), list->end());
+  }
+  firstDead_ = UINT64_MAX;
   // Freed last: nothing above refers to them any longer.
   auto objects = std::move(objectGraveyard_);
   auto comps = std::move(componentGraveyard_);

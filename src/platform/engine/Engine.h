@@ -1,6 +1,7 @@
 #pragma once
 // The headless engine: one per process (tests make a fresh one per case). Owns the scene, the
 // clocks, the frame driver, the routine scheduler and the per-frame component lists.
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <string>
@@ -88,6 +89,9 @@ class Engine {
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
   uint64_t nextCreation_ = 1;
   bool compactNeeded_ = false;
+  // The oldest component destroyed since the last compaction: the lists hold components in creation
+  // order, so nothing before it needs looking at.
+  uint64_t firstDead_ = UINT64_MAX;
   bool tearingDown_ = false;
   struct ServiceSlot {
     const std::type_info* type;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,33 @@ TEST_F(SceneTest, DestroyingAParentDestroysItsChildrenDisableBeforeDestroy) {
                                        "P:disable", "G:disable", "P:destroy", "G:destroy"};
   EXPECT_EQ(j, expected);
   EXPECT_TRUE(scene().roots().empty());
+}
+
+// The frame's lists drop destroyed components wherever they stand: a newer one destroyed before an
+// older one in the same frame, a lone component in the middle, the newest of all.
+TEST_F(SceneTest, DestroyedComponentsLeaveTheFrameListsInAnyOrder) {
+  std::vector<Probe*> p;
+  for (const char* name : {"A", "B", "C", "D", "E", "F"})
+    p.push_back(SceneObject::Create(name)->AddComponent<Probe>(&j, name));
+  Step();
+  const std::vector<std::vector<int>> rounds = {{3, 1}, {4}, {5}};
+  std::vector<bool> gone(p.size(), false);
+  for (const auto& round : rounds) {
+    for (int i : round) {
+      scene().Destroy(p[static_cast<size_t>(i)]->sceneObject());
+      gone[static_cast<size_t>(i)] = true;
+    }
+    Step();
+    j.clear();
+    Step();
+    std::vector<std::string> expected;
+    for (size_t i = 0; i < p.size(); ++i)
+      if (!gone[i]) expected.push_back(p[i]->id + ":frame");
+    for (size_t i = 0; i < p.size(); ++i)
+      if (!gone[i]) expected.push_back(p[i]->id + ":late");
+    EXPECT_EQ(j, expected);
+    EXPECT_EQ(scene().CountLive<Probe>(), static_cast<size_t>(std::count(gone.begin(), gone.end(), false)));
+  }
 }
 
 TEST_F(SceneTest, HookOrderForANewComponent) {

@@ -173,12 +173,12 @@ void Engine::DestroyObjectNow(SceneObject* root) {
       Component* c = o->components_[i].get();
       if (c->destroyed_) continue;
       c->destroyed_ = true;
-      firstDead_ = std::min(firstDead_, c->creationIndex_);
       c->StopAllRoutines();
       CallHook(c, &Component::OnDestroy, "OnDestroy");
     }
   }
-  // Components attached by the hooks above go too.
+  // Components attached by the hooks above go too. Every component of the subtree passes here, so
+  // this is where the oldest of them is kept for the compaction.
   for (SceneObject* o : subtree)
     for (auto& c : o->components_) {
       c->destroyed_ = true;

@@ -67,17 +67,23 @@ void Soldier::Buff::DoEnable(const RecPtr& rec) {
 
 void Soldier::Buff::Add(const RecPtr& rec) {
   recs.push_back(rec);
+  if (enabledBits) *enabledBits |= uint64_t{1} << Id;
   if (rec->leftSec < 0) rec->leftSec = BuffRec::kForever;
   if (Soldier* o = owner.get()) rec->routine = o->StartRoutine(Countdown(rec));
 }
 
 plat::Routine Soldier::Buff::Countdown(RecPtr rec) {
   co_yield plat::NextFrame();
+  // Alive() of a unit a live handle gives: the handle has read the unit's live block already, so
+  // only its life is left to read (the unit itself sits far from its block).
+  auto living = [](const plat::LiveRef<Soldier>& ref) {
+    const Soldier* s = ref.get();
+    return s && s->IsAlive();
+  };
   for (;;) {
     rec->leftSec -= FrameDelta();
-    Soldier* o = owner.get();
-    if (rec->leftSec <= 0 || !Alive(o) || !Alive(rec->sender.get())) {
-      if (!Alive(o)) co_return;
+    if (rec->leftSec <= 0 || !living(owner) || !living(rec->sender)) {
+      if (!living(owner)) co_return;
       for (size_t i = recs.size(); i-- > 0;)
         if (recs[i] == rec) {
           DisableAt(i);
@@ -93,6 +99,7 @@ void Soldier::Buff::DisableAt(size_t index) {
   if (index >= recs.size()) return;
   RecPtr rec = recs[index];
   recs.erase(recs.begin() + static_cast<std::ptrdiff_t>(index));
+  if (recs.empty() && enabledBits) *enabledBits &= ~(uint64_t{1} << Id);
   DoDisable(rec);
 }
 
@@ -236,7 +243,10 @@ Soldier::Buffs::Buffs(Soldier* o) : owner(o), bufFx(std::make_unique<BuffFxPlaye
     }
     buffPool[static_cast<size_t>(id)] = std::move(b);
   }
-  for (int32_t id = Ids::totalCnt - 1; id >= 0; --id) buffPool[static_cast<size_t>(id)]->Id = id;
+  for (int32_t id = Ids::totalCnt - 1; id >= 0; --id) {
+    buffPool[static_cast<size_t>(id)]->Id = id;
+    buffPool[static_cast<size_t>(id)]->enabledBits = &enabledBits_;
+  }
   for (int32_t id : Ids::debuffId) buffPool[static_cast<size_t>(id)]->IsDebuff = true;
 }
 
@@ -244,11 +254,6 @@ Soldier::Buffs::~Buffs() = default;
 
 Soldier::Buff* Soldier::Buffs::GetBuff(int32_t buffId) const {
   return buffId >= 0 && buffId < Ids::totalCnt ? buffPool[static_cast<size_t>(buffId)].get() : nullptr;
-}
-
-bool Soldier::Buffs::IsEnabled(int32_t buffId) const {
-  const Buff* b = GetBuff(buffId);
-  return b && b->IsEnabled();
 }
 
 float Soldier::Buffs::ExtractVal(float input) { return input > 0 ? input * 0.001f : -input; }

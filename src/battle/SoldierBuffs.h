@@ -68,6 +68,9 @@ class Soldier::Buff {
   std::vector<RecPtr> recs;
   int32_t Id = 0;
   bool IsDebuff = false;
+  // The pool's bit of this buff (set while recs is not empty; see Buffs::IsEnabled), or null for
+  // a buff outside a pool.
+  uint64_t* enabledBits = nullptr;
 
   bool IsEnabled() const { return !recs.empty(); }
   Soldier* Owner() const { return owner.get(); }
@@ -409,7 +412,11 @@ class Soldier::Buffs {
   // Null for an id outside 0..51.
   Buff* GetBuff(int32_t buffId) const;
   Buff* Get(int32_t buffId) const { return GetBuff(buffId); }
-  bool IsEnabled(int32_t buffId) const;
+  // Whether the buff holds a record: one bit a buff, so that the tests of a unit's state (the
+  // stun test asks for five buffs every frame) read the pool alone, not every buff they ask for.
+  bool IsEnabled(int32_t buffId) const {
+    return buffId >= 0 && buffId < SkillData::BuffIds::totalCnt && ((enabledBits_ >> buffId) & 1) != 0;
+  }
 
   ImmuneBuff& immune() const { return As<ImmuneBuff>(SkillData::BuffIds::immune); }
   Soldier::Trigger& trigger() const { return As<Soldier::Trigger>(SkillData::BuffIds::trigger); }
@@ -438,6 +445,9 @@ class Soldier::Buffs {
   static void DecodeCountry(float val, int32_t& countries, float& percent);
 
  private:
+  static_assert(SkillData::BuffIds::totalCnt <= 64, "one bit a buff");
+  uint64_t enabledBits_ = 0;
+
   template <class T>
   T& As(int32_t id) const {
     return static_cast<T&>(*buffPool[static_cast<size_t>(id)]);

@@ -161,6 +161,45 @@ TEST_F(SoldierBuffs, RecordsOfTwoSendersStackAndEndInEitherOrderWhileTheSameSkil
   EXPECT_EQ(u->buff->reflect().lastSender(), b);
 }
 
+// The pool answers IsEnabled from a bit a buff; after every way a record comes or goes it must
+// say what the buff's own records say, for every id.
+TEST_F(SoldierBuffs, ThePoolsAnswerFollowsEveryBuffsRecords) {
+  Soldier* a = Unit("a", Camp::Black);
+  Soldier* b = Unit("b", Camp::Black);
+  Soldier* u = Unit("u", Camp::Red, 100000);
+  auto agrees = [u](const char* step) {
+    SCOPED_TRACE(step);
+    for (int32_t id = 0; id < Ids::totalCnt; ++id)
+      EXPECT_EQ(u->buff->IsEnabled(id), !u->buff->GetBuff(id)->recs.empty()) << "id " << id;
+  };
+  u->buff->Enable(Ids::incAtk, a, nullptr, 200, 1);
+  u->buff->Enable(Ids::incAtk, b, nullptr, 200, 3);
+  u->buff->Enable(Ids::reflect, a, nullptr, 300, 5);
+  u->buff->Enable(Ids::reflect, b, nullptr, 400, 5);
+  u->buff->Enable(Ids::decAtk, a, nullptr, 200, -1);
+  u->buff->Enable(Ids::poison, b, nullptr, 100, 10);
+  agrees("enabled");
+  EXPECT_TRUE(u->buff->IsEnabled(Ids::incAtk));
+  StepSeconds(1.5);
+  agrees("one of two records timed out");
+  EXPECT_TRUE(u->buff->IsEnabled(Ids::incAtk));
+  u->buff->reflect().SetVal(0);
+  agrees("a value set to 0");
+  EXPECT_FALSE(u->buff->IsEnabled(Ids::reflect));
+  b->fightData->life = 0;
+  Step();
+  agrees("the sender died");
+  EXPECT_FALSE(u->buff->IsEnabled(Ids::poison));
+  EXPECT_FALSE(u->buff->IsEnabled(Ids::incAtk));
+  EXPECT_TRUE(u->buff->IsEnabled(Ids::decAtk));
+  u->buff->ClearDebuffs();
+  agrees("debuffs cleared");
+  u->buff->Enable(Ids::incAtk, a, nullptr, 200, 5);
+  u->buff->Terminate();
+  agrees("terminated");
+  for (int32_t id = 0; id < Ids::totalCnt; ++id) EXPECT_FALSE(u->buff->IsEnabled(id)) << id;
+}
+
 TEST_F(SoldierBuffs, AHealTicksAtOnceAndEverySecondAndASecondHealerTicksOnTheFirstOnesTimes) {
   Soldier* healer = Unit("healer", Camp::Red);
   Soldier* u = Unit("u", Camp::Red);

@@ -497,8 +497,9 @@ bool Soldier::IsStunned() const {
   using Ids = SkillData::BuffIds;
   if (hitBySkillState == HitBySkillState::Push || hitBySkillState == HitBySkillState::Bounce) return true;
   if (!buff) return false;
+  // The enchantment's own test (Enchant::BeEnchanted), from the pool's bit: its owner is this unit.
   return buff->IsEnabled(Ids::stun) || buff->IsEnabled(Ids::pull) || buff->IsEnabled(Ids::flee) ||
-         buff->IsEnabled(Ids::freeze) || static_cast<const Enchant&>(*buff->GetBuff(Ids::enchant)).BeEnchanted();
+         buff->IsEnabled(Ids::freeze) || (buff->IsEnabled(Ids::enchant) && buff->owner.get() && !isGirl);
 }
 
 bool Soldier::CanBeInterrupted() const {

@@ -85,6 +85,12 @@ class SceneObject : public EngineObject {
     if (parent_) localToWorld();
     return poseStamp_;
   }
+  // Asks the processor for the words a test of whether the object moved or changed reads (its
+  // layer, flags, parent and pose stamp), ahead of a walk over many objects; it changes nothing.
+  void PrefetchPose() const {
+    __builtin_prefetch(&layer_);
+    __builtin_prefetch(&poseStamp_);
+  }
   Vec3 TransformPoint(Vec3 local) const { return localToWorld().MultiplyPoint3x4(local); }
   Vec3 InverseTransformPoint(Vec3 world) const { return worldToLocal().MultiplyPoint3x4(world); }
   Vec3 TransformDirection(Vec3 d) const { return rotation() * d; }

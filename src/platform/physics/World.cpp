@@ -279,8 +279,18 @@ void PhysicsWorld::Place(int32_t i, bool trigger, int32_t layer) {
 }
 
 void PhysicsWorld::SyncAll() {
-  for (size_t i = 0; i < slots_.size(); ++i)
+  // Most shapes have not changed, and telling so reads the collider and its object: scattered
+  // lines, asked for a few slots ahead so that their misses overlap.
+  constexpr size_t kAhead = 4;
+  for (size_t i = 0, n = slots_.size(); i < n; ++i) {
+    if (i + kAhead < n)
+      if (const Slot& next = slots_[i + kAhead]; next.collider) {
+        next.collider->PrefetchState();
+        __builtin_prefetch(&next.collider->isTrigger);
+        next.object->PrefetchPose();
+      }
     if (slots_[i].collider) Refresh(static_cast<int32_t>(i));
+  }
   pending_.clear();
   // Cells left behind by shapes that moved on are dropped once they far outnumber the shapes.
   if (cells_.size() > 1024 && cells_.size() > 16 * static_cast<size_t>(live_ + 1)) RebuildGrid();
@@ -759,6 +769,10 @@ void PhysicsWorld::Step(float seconds) {
   ++stats.steps;
   for (size_t k = 0; k < bodies_.size(); ++k) {
     Rigidbody* b = bodies_[k];
+    if (k + 4 < bodies_.size()) {
+      bodies_[k + 4]->PrefetchState();
+      __builtin_prefetch(&bodies_[k + 4]->isKinematic);
+    }
     SceneObject* o = b->sceneObject();
     if (b->isKinematic || b->destroyPending() || !o) continue;
     const float keep = std::clamp(1.0f - b->drag * seconds, 0.0f, 1.0f);

@@ -154,13 +154,18 @@ plat::Routine Soldier::DoCrowd(int32_t routineId, Params param) {
       const LevelBehaviour::SoldierList& enemies = d->GetUs(LevelBehaviour::GetEnemyCamp(camp));
       const bool pvpLike = d->IsPVPLikeBattleLevel();
       const bool scripted = d->specId == 5;
+      // What every enemy is measured against, read once: the target changes only where the walk
+      // ends, and none of the tests moves this unit.
+      const Soldier* const current = target.get();
+      const plat::Vec2 here = pos;
+      const float vision = visionRange, range = std::abs(atkRange);
       for (size_t i = enemies.size(); i-- > 0;) {
         Soldier* e = enemies[i].get();
-        if (!e || e == target.get() || e->IsTherion()) continue;
+        if (!e || e == current || e->IsTherion()) continue;
         if (scripted && !e->sceneObject()->activeInHierarchy()) continue;
-        const plat::Vec2 diff = e->pos - pos;
-        const bool inSight = !(pvpLike && e->isLongRange) && plat::Vec2::Dot(diff, forward) < visionRange;
-        const float reach = (e->inRangeReach + std::abs(atkRange)) * 1.5f + 0.01f;
+        const plat::Vec2 diff = e->pos - here;
+        const bool inSight = !(pvpLike && e->isLongRange) && plat::Vec2::Dot(diff, forward) < vision;
+        const float reach = (e->inRangeReach + range) * 1.5f + 0.01f;
         if (!inSight && !(diff.SqrLength() < reach * reach)) continue;
         const bool inRange = IsInAtkRange(e);
         if (!inRange && !inSight) continue;

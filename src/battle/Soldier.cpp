@@ -243,6 +243,8 @@ void Soldier::SetUpKind(const WarriorData& data) {
     inRangeBox = std::make_unique<Circle2D>(flag != 0 ? bodyRadius : bodyRadius + IN_RANGE_OFFSET);
     inRangeReach = flag != 0 ? bodyRadius : bodyRadius + IN_RANGE_OFFSET;
   }
+  // The search grids keep the largest reach of their units.
+  SoldierGrid::InvalidateCurrent();
 }
 
 void Soldier::BindBones() {

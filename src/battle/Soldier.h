@@ -250,6 +250,9 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
   std::map<int32_t, int32_t> hitsByAttack;
   std::map<int32_t, int32_t> hitsBySkill;
 
+  // From this many enemies on, the crowd state asks the search grid which may be near before it
+  // walks them (below it the plain walk is the quicker). Either walk takes the same course.
+  static size_t crowdGridFrom;
   // The enemy entries scored by the target searches of one engine (SearchEnemy), so that the work
   // of a battle can be counted.
   struct SearchStats {
@@ -257,6 +260,7 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
     uint64_t searches = 0;  // SearchEnemy calls that reached the scoring
     uint64_t cells = 0;     // cells of the units' grid they read
     uint64_t scored = 0;    // enemy entries they scored
+    uint64_t nearWalks = 0;  // crowd-state walks over only the enemies the grid had near
     // The current engine's counter.
     static SearchStats& Current();
   };
@@ -631,4 +635,7 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
   // The brothers that last blocked the unit's obstacle casts, tested first by the next: a crowded
   // unit is mostly blocked by the same few. It changes no answer.
   mutable plat::CastHint obstacleHint_;
+  // The crowd state's enemies that the search grid may have near, as bits by their place in the
+  // enemy list (see SoldierGrid::Near); kept with the unit so that its storage is made once.
+  std::vector<uint64_t> nearEnemies_;
 };

@@ -7,11 +7,14 @@
 // battle's seeded generator.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "battle/InternalTime.h"
 #include "battle/LevelBehaviour.h"
 #include "battle/RoutineIds.h"
 #include "battle/Soldier.h"
+#include "battle/SoldierGrid.h"
 #include "battle/SoldierSteer.h"
 #include "core/MyTween.h"
 #include "platform/engine/Random.h"
@@ -48,6 +51,8 @@ plat::Vec2 DirTo(plat::Vec2 from, plat::Vec2 to, plat::Vec2 def) {
 }  // namespace
 
 // ---- crowd ----
+
+size_t Soldier::crowdGridFrom = 128;
 
 plat::Routine Soldier::DoCrowd(int32_t routineId, Params param) {
   LevelBehaviour* d = Director();
@@ -159,7 +164,23 @@ plat::Routine Soldier::DoCrowd(int32_t routineId, Params param) {
       const Soldier* const current = target.get();
       const plat::Vec2 here = pos;
       const float vision = visionRange, range = std::abs(atkRange);
-      for (size_t i = enemies.size(); i-- > 0;) {
+      // Of a long list, only the enemies the search grid may have in sight or in reach are
+      // visited, in the same order: every other one would be passed over by its place.
+      bool onlyNear = false;
+      if (enemies.size() >= crowdGridFrom) {
+        // The reach of the test below, for the enemy that reaches farthest.
+        auto reachOf = [range](float maxReach) { return (maxReach + range) * 1.5f + 0.01f; };
+        onlyNear = SoldierGrid::Current().Near(static_cast<int>(LevelBehaviour::GetEnemyCamp(camp)), enemies, here,
+                                               forward, vision, reachOf, enemies.size() / 4, nearEnemies_);
+        SearchStats::Current().nearWalks += onlyNear;
+      }
+      for (size_t i = enemies.size();;) {
+        if (onlyNear) {
+          i = SoldierGrid::HighestBelow(nearEnemies_, i);
+          if (i == SIZE_MAX) break;
+        } else if (i-- == 0) {
+          break;
+        }
         Soldier* e = enemies[i].get();
         if (!e || e == current || e->IsTherion()) continue;
         if (scripted && !e->sceneObject()->activeInHierarchy()) continue;

@@ -21,6 +21,8 @@ int32_t SoldierGrid::Part::CellOf(plat::Vec2 p) const {
   return static_cast<int32_t>(fy) * cols + static_cast<int32_t>(fx);
 }
 
+int64_t SoldierGrid::FrameNow() const { return engine_.driver().inFrame() ? engine_.clock().frameCount() : -1; }
+
 bool SoldierGrid::NeedsBuild(const Part& g, const void* data, size_t size, const Soldier* last) const {
   // Outside a frame anything may have changed since the last question: build for each.
   if (!engine_.driver().inFrame()) return true;
@@ -51,9 +53,12 @@ void SoldierGrid::Build(int part) {
   g.cells.resize(static_cast<size_t>(g.cols) * static_cast<size_t>(g.rows));
   g.boxes.assign(g.cells.size(), Box{});
   g.rowBoxes.assign(static_cast<size_t>(g.rows), Box{});
+  g.rowCounts.assign(static_cast<size_t>(g.rows), 0);
+  g.maxReach = 0;
   for (size_t i = 0; i < scratch_.size(); ++i) {
     Soldier* u = scratch_[i];
     if (!u) continue;
+    g.maxReach = std::isfinite(u->inRangeReach) ? std::max(g.maxReach, u->inRangeReach) : INFINITY;
     SoldierPosition& p = u->pos;
     const int32_t c = g.CellOf(p);
     if (c < 0) {
@@ -69,6 +74,39 @@ void SoldierGrid::Build(int part) {
     g.cells[c].push_back(Entry{u, static_cast<int32_t>(i)});
     g.boxes[c].Add(p);
     g.rowBoxes[static_cast<size_t>(c / g.cols)].Add(p);
+    ++g.rowCounts[static_cast<size_t>(c / g.cols)];
+  }
+}
+
+void SoldierGrid::InvalidateCurrent() {
+  if (!plat::Engine::Exists()) return;
+  if (SoldierGrid* g = plat::Engine::Current().FindService<SoldierGrid>()) {
+    g->Invalidate(0);
+    g->Invalidate(1);
+  }
+}
+
+bool SoldierGrid::MayHold(const Box& b, plat::Vec2 at, plat::Vec2 forward, float sight, float reach2) {
+  if (!(b.lx <= b.hx)) return false;  // no unit has been in it
+  const float dx = std::max({b.lx - at.x, 0.0f, at.x - b.hx}), dy = std::max({b.ly - at.y, 0.0f, at.y - b.hy});
+  if ((dx * dx + dy * dy) * 0.9999f - 0.01f < reach2 * 1.0001f + 0.01f) return true;
+  // Along the road: the least of the box's corners, less room for the rounding of the unit's test.
+  float lo = INFINITY, hi = -INFINITY;
+  for (const plat::Vec2 c : {plat::Vec2{b.lx, b.ly}, plat::Vec2{b.hx, b.ly}, plat::Vec2{b.lx, b.hy}, plat::Vec2{b.hx, b.hy}}) {
+    const float a = plat::Vec2::Dot(c - at, forward);
+    lo = std::min(lo, a), hi = std::max(hi, a);
+  }
+  return lo - (0.001f * (std::abs(lo) + std::abs(hi)) + 0.01f) < sight;
+}
+
+size_t SoldierGrid::HighestBelow(const std::vector<uint64_t>& bits, size_t below) {
+  if (below == 0) return SIZE_MAX;
+  size_t w = (below - 1) / 64;
+  uint64_t word = bits[w] & (~uint64_t{0} >> (63 - (below - 1) % 64));
+  for (;;) {
+    if (word != 0) return w * 64 + 63 - static_cast<size_t>(__builtin_clzll(word));
+    if (w == 0) return SIZE_MAX;
+    word = bits[--w];
   }
 }
 
@@ -84,6 +122,7 @@ void SoldierGrid::Moved(SoldierPosition& p) {
   Entry& old = g.cells[p.cell_][p.slot_];
   const Entry moved = old;
   old.unit = nullptr;
+  --g.rowCounts[static_cast<size_t>(p.cell_ / g.cols)];
   if (c < 0) {
     g.stale = true;
     p.stamp_ = 0;
@@ -94,4 +133,5 @@ void SoldierGrid::Moved(SoldierPosition& p) {
   g.cells[c].push_back(moved);
   g.boxes[c].Add(p);
   g.rowBoxes[static_cast<size_t>(c / g.cols)].Add(p);
+  ++g.rowCounts[static_cast<size_t>(c / g.cols)];
 }

@@ -6,6 +6,7 @@
 // each write). A search reads the cells nearest the searcher first and stops where no farther
 // unit can score better, so its work does not grow with the size of the battle.
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -50,6 +51,7 @@ class SoldierGrid {
  public:
   static constexpr float kCellSize = 3.0f;
   static constexpr int32_t kMaxCells = 1 << 14;  // a wider spread takes larger cells
+  static constexpr int64_t kNearPause = 16;
 
   explicit SoldierGrid(plat::Engine& engine);
   // The current engine's grid, made on first use.
@@ -82,6 +84,12 @@ class SoldierGrid {
     std::vector<std::vector<Entry>> cells;
     std::vector<Box> boxes;
     std::vector<Box> rowBoxes;  // of each row of cells
+    std::vector<int32_t> rowCounts;  // the units in each row of cells now
+    // Near answers false at once before this frame: its last question found too many units near.
+    int64_t nearAgain = -1;
+    // The largest in-range reach (Soldier::inRangeReach) of the units as built; +infinity when one
+    // is not finite. A unit's reach is set only as it is made, which drops the grids.
+    float maxReach = 0;
     int32_t CellOf(plat::Vec2 p) const;  // -1 outside
   };
 
@@ -91,11 +99,30 @@ class SoldierGrid {
   const Part& For(int part, const List& list);
   // Drops the grid of a part, so that the next For builds it again (its list changed under it).
   void Invalidate(int part) { parts_[part].stale = true; }
+  // Drops the grids of both parts, when there is a grid (a unit's reach changed).
+  static void InvalidateCurrent();
+
+  // The units of `list` (as For) that may stand less than `sight` ahead of `at` along `forward`,
+  // or less than reachOf(the part's maxReach) from it, set as bits by their place in the list
+  // (bit i % 64 of word i / 64): every unit that does is set, others may be. False when the grid
+  // cannot tell (out of date, a place that is not finite) or more than `most` units would be set;
+  // the bits are then of no use. After an answer of too many, the part's next kNearPause frames
+  // answer false at once, without building the grid: a battle whose units mostly see each other
+  // has no use for it.
+  template <class List, class ReachOf>
+  bool Near(int part, const List& list, plat::Vec2 at, plat::Vec2 forward, float sight, ReachOf&& reachOf,
+            size_t most, std::vector<uint64_t>& bits);
+  // The highest set bit below `below`, or SIZE_MAX when there is none.
+  static size_t HighestBelow(const std::vector<uint64_t>& bits, size_t below);
 
  private:
   friend class SoldierPosition;
   void Moved(SoldierPosition& p);
+  // Whether a unit whose place lies in the box may be less than `sight` ahead of `at` or within
+  // the squared distance `reach2`, with room for the rounding of the unit's own tests.
+  static bool MayHold(const Box& b, plat::Vec2 at, plat::Vec2 forward, float sight, float reach2);
   bool NeedsBuild(const Part& g, const void* data, size_t size, const Soldier* last) const;
+  int64_t FrameNow() const;  // the frame count inside a frame, -1 outside
   void Build(int part);  // over scratch_
 
   plat::Engine& engine_;
@@ -103,6 +130,54 @@ class SoldierGrid {
   uint64_t nextStamp_ = 0;
   std::vector<Soldier*> scratch_;
 };
+
+template <class List, class ReachOf>
+bool SoldierGrid::Near(int part, const List& list, plat::Vec2 at, plat::Vec2 forward, float sight, ReachOf&& reachOf,
+                       size_t most, std::vector<uint64_t>& bits) {
+  const size_t n = list.size();
+  const int64_t frame = FrameNow();
+  if (frame >= 0 && frame < parts_[part].nearAgain) return false;
+  if (!(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(forward.x) && std::isfinite(forward.y) &&
+        std::isfinite(sight)))
+    return false;
+  const Part& g = For(part, list);
+  if (g.stale) return false;
+  const float reach = reachOf(g.maxReach);
+  if (!std::isfinite(reach)) return false;
+  const float reach2 = reach * reach;
+  // The rows first, by their boxes and counts: too many units in the rows that may hold one near,
+  // and the cells are not read at all.
+  size_t count = 0;
+  for (int32_t iy = 0; iy < g.rows; ++iy)
+    if (MayHold(g.rowBoxes[static_cast<size_t>(iy)], at, forward, sight, reach2) &&
+        (count += static_cast<size_t>(g.rowCounts[static_cast<size_t>(iy)])) > most) {
+      if (frame >= 0) parts_[part].nearAgain = frame + kNearPause;
+      return false;
+    }
+  bits.assign((n + 63) / 64, 0);
+  count = 0;
+  for (int32_t iy = 0; iy < g.rows; ++iy) {
+    if (!MayHold(g.rowBoxes[static_cast<size_t>(iy)], at, forward, sight, reach2)) continue;
+    for (int32_t ix = 0; ix < g.cols; ++ix) {
+      const size_t ci = static_cast<size_t>(iy) * static_cast<size_t>(g.cols) + static_cast<size_t>(ix);
+      if (g.cells[ci].empty() || !MayHold(g.boxes[ci], at, forward, sight, reach2)) continue;
+      for (const Entry& en : g.cells[ci]) {
+        if (!en.unit) continue;
+        const auto i = static_cast<size_t>(en.index);
+        // A unit now elsewhere in the list than the grid holds it: the grid is out of date, and
+        // built again when next asked for. (A destroyed one reads as null there and is passed
+        // over by every walk.)
+        if (const Soldier* now = i < n ? list[i].get() : nullptr; i >= n || (now && now != en.unit)) {
+          Invalidate(part);
+          return false;
+        }
+        if (++count > most) return false;
+        bits[i / 64] |= uint64_t{1} << (i % 64);
+      }
+    }
+  }
+  return true;
+}
 
 template <class List>
 const SoldierGrid::Part& SoldierGrid::For(int part, const List& list) {

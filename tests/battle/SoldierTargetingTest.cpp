@@ -2,6 +2,7 @@
 // reach shapes, and the own-side body tests through real casts of the physics stand-in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -12,6 +13,7 @@
 #include "battle/InternalTime.h"
 #include "battle/RoutineIds.h"
 #include "battle/SoldierBuffs.h"
+#include "battle/SoldierGrid.h"
 #include "battle/SoldierSteer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
@@ -447,6 +449,113 @@ TEST_F(SoldierTargeting, TheSearchOnACrowdedFieldPicksWhatScoringEveryEnemyPicks
   EXPECT_EQ(wrong, 0);
   EXPECT_GT(searches, 900);
   EXPECT_LT(scored, static_cast<uint64_t>(searches) * 160 / 4) << "a search scores a small part of the field";
+}
+
+// The crowd state visits only the enemies the grid may have near. Whatever the field (enemies of
+// many reaches, dead ones, moves within the frame, jumps off the grid, list changes), every
+// enemy in sight or in reach of a walker must be among them; and where few are near, few are set.
+TEST_F(SoldierTargeting, TheGridsNearEnemiesHoldEveryEnemyInSightOrInReach) {
+  uint32_t seed = 7;
+  auto rnd = [&](float lo, float hi) {
+    seed = seed * 1664525u + 1013904223u;
+    return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+  };
+  for (int k = 0; k < 200; ++k) {
+    Soldier* e = Put("e" + std::to_string(k), Camp::Black, {rnd(-40, 40), rnd(-10, 60)});
+    e->inRangeReach = k % 13 == 0 ? rnd(2, 6) : rnd(0.2f, 1);
+    if (k % 17 == 0) e->fightData->life = 0;
+  }
+  struct Walker {
+    plat::Vec2 at, forward;
+    float sight, range;
+  };
+  const float d = std::sqrt(0.5f);
+  const Walker walkers[] = {{{0, -20}, {0, 1}, 5, 1},     {{0, -20}, {0, 1}, 30, 0.5f}, {{10, 70}, {0, -1}, 8, 2},
+                            {{-45, 20}, {d, d}, 3, 0.5f}, {{5, 25}, {0, 1}, -20, 3},    {{20, 10}, {-d, d}, 12, 1.5f},
+                            {{0, 30}, {1, 0}, 0.5f, 0}};
+  SoldierGrid& grid = SoldierGrid::Current();
+  std::vector<uint64_t> bits;
+  int answered = 0, missed = 0;
+  size_t set = 0, near = 0;
+  auto check = [&] {
+    const LevelBehaviour::SoldierList& list = director->GetUs(Camp::Black);
+    for (const Walker& w : walkers) {
+      auto reachOf = [&](float maxReach) { return (maxReach + w.range) * 1.5f + 0.01f; };
+      if (!grid.Near(static_cast<int>(Camp::Black), list, w.at, w.forward, w.sight, reachOf, list.size(), bits)) continue;
+      ++answered;
+      for (size_t i = 0; i < list.size(); ++i) {
+        const Soldier* e = list[i].get();
+        const bool isSet = ((bits[i / 64] >> (i % 64)) & 1) != 0;
+        set += isSet;
+        if (!e) continue;
+        // The crowd state's own place tests.
+        const plat::Vec2 diff = e->pos - w.at;
+        const float reach = (e->inRangeReach + w.range) * 1.5f + 0.01f;
+        if (!(plat::Vec2::Dot(diff, w.forward) < w.sight) && !(diff.SqrLength() < reach * reach)) continue;
+        ++near;
+        if (!isSet) {
+          ++missed;
+          ADD_FAILURE() << "enemy " << i << " at (" << e->pos.x << ", " << e->pos.y << ") is near a walker at (" << w.at.x
+                        << ", " << w.at.y << ") and not set";
+        }
+      }
+    }
+  };
+  const auto hook = engine().driver().AddHook(plat::FrameDriver::Slot::AfterFrame, "near", [&] {
+    LevelBehaviour::SoldierList& list = director->GetUs(Camp::Black);
+    for (int round = 0; round < 3 && missed == 0; ++round) {
+      check();
+      for (int m = 0; m < 20; ++m) {
+        Soldier* e = list[static_cast<size_t>(rnd(0, static_cast<float>(list.size()) - 0.01f))].get();
+        if (!e) continue;
+        if (m == 0) {
+          e->pos = {500, 500};  // off the grid: it cannot answer until built again
+        } else if (m < 6) {
+          e->pos = {rnd(-40, 40), rnd(-10, 60)};
+        } else {
+          e->pos = e->pos + plat::Vec2{rnd(-1, 1), rnd(-1, 1)};
+        }
+      }
+      check();
+      if (round == 1) list.erase(list.begin() + static_cast<std::ptrdiff_t>(rnd(0, 150)));
+    }
+  });
+  Step(10);
+  engine().driver().RemoveHook(hook);
+  EXPECT_EQ(missed, 0);
+  EXPECT_GT(answered, 60);
+  EXPECT_GT(near, 0u);
+  EXPECT_LT(set, static_cast<size_t>(answered) * 200 / 2) << "the grid sets a part of the field";
+}
+
+// More units near than the caller can use: false, and the part answers false at once for the
+// next frames, without building its grid, then answers again.
+TEST_F(SoldierTargeting, TooManyNearEnemiesPauseTheGridsAnswers) {
+  for (int k = 0; k < 40; ++k) Put("e" + std::to_string(k), Camp::Black, {static_cast<float>(k % 8), static_cast<float>(k / 8)});
+  SoldierGrid& grid = SoldierGrid::Current();
+  std::vector<uint64_t> bits;
+  auto reachOf = [](float maxReach) { return maxReach + 1; };
+  std::vector<int> answers;  // 1: answered, 0: false, by frame
+  const auto hook = engine().driver().AddHook(plat::FrameDriver::Slot::AfterFrame, "near", [&] {
+    const LevelBehaviour::SoldierList& list = director->GetUs(Camp::Black);
+    const bool few = answers.empty() ? false : true;
+    // The first frame asks with room for 10 (all 40 are in sight), the later ones with room for all.
+    answers.push_back(grid.Near(static_cast<int>(Camp::Black), list, {0, -5}, {0, 1}, 50, reachOf, few ? list.size() : 10, bits));
+  });
+  Step(static_cast<int>(SoldierGrid::kNearPause) + 2);
+  engine().driver().RemoveHook(hook);
+  ASSERT_EQ(answers.size(), static_cast<size_t>(SoldierGrid::kNearPause) + 2);
+  EXPECT_EQ(std::count(answers.begin(), answers.begin() + SoldierGrid::kNearPause, 1), 0);
+  EXPECT_EQ(answers[SoldierGrid::kNearPause], 1);
+}
+
+TEST(SoldierGridBits, TheHighestSetBitBelowAPlace) {
+  const std::vector<uint64_t> bits = {(uint64_t{1} << 0) | (uint64_t{1} << 63), 0, uint64_t{1} << 5};
+  struct Case {
+    size_t below, want;
+  } cases[] = {{0, SIZE_MAX}, {1, 0}, {63, 0}, {64, 63}, {65, 63}, {128, 63}, {133, 63}, {134, 133}, {192, 133}};
+  for (const Case& c : cases) EXPECT_EQ(SoldierGrid::HighestBelow(bits, c.below), c.want) << "below " << c.below;
+  EXPECT_EQ(SoldierGrid::HighestBelow(std::vector<uint64_t>{0, 0}, 128), SIZE_MAX);
 }
 
 }  // namespace

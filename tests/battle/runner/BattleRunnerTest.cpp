@@ -6,6 +6,7 @@
 
 #include <sys/wait.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/Soldier.h"
 #include "battle/runner/BattleRunner.h"
 #include "battle/runner/BattleSetup.h"
 #include "records/BattleEnd.h"
@@ -58,6 +60,8 @@ json CampaignShape(int32_t units, int64_t frameCap) {
   j["frameCap"] = frameCap;
   return j;
 }
+
+constexpr int64_t kCrowdFrames = 250;  // the campaign at 300 units is crowded by then
 
 class BattleRunnerTest : public ::testing::Test {
  protected:
@@ -263,6 +267,23 @@ TEST(BattleReplay, ABadSetUpIsRefusedNamingTheKeyAndMissingContentHasItsOwnCode)
   const Process noContent = RunTool("--content " + (dir / "none").string() + " " + f.string());
   EXPECT_EQ(noContent.code, 3);
   fs::remove_all(dir);
+}
+
+// A crowded unit of a long enemy list walks only the enemies the search grid may have near; the
+// campaign at 300 units must take the same course as with the plain walk over every enemy, and
+// the grid must have answered for its walks.
+TEST_F(BattleRunnerTest, TheCrowdStatesWalkOverTheGridsNearEnemiesTakesThePlainWalksCourse) {
+  const BattleSetup s = Parsed(CampaignShape(300, kCrowdFrames));
+  const size_t from = Soldier::crowdGridFrom;
+  Soldier::crowdGridFrom = SIZE_MAX;
+  const BattleRunner::Result plain = RunFresh(s);
+  Soldier::crowdGridFrom = from;
+  BattleRunner r;
+  std::string why;
+  ASSERT_TRUE(r.Open(testing_support::ContentDataDir(), &why)) << why;
+  const BattleRunner::Result near = r.Run(s);
+  EXPECT_GT(Soldier::SearchStats::Current().nearWalks, 100u) << "the grid answered for the crowd state's walks";
+  EXPECT_EQ(near.OutputJson(), plain.OutputJson());
 }
 
 TEST(BattleRunnerWork, TheCampaignsWorkGrowsLinearlyFrom100To400Units) {

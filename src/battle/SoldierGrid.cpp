@@ -86,19 +86,6 @@ void SoldierGrid::InvalidateCurrent() {
   }
 }
 
-bool SoldierGrid::MayHold(const Box& b, plat::Vec2 at, plat::Vec2 forward, float sight, float reach2) {
-  if (!(b.lx <= b.hx)) return false;  // no unit has been in it
-  const float dx = std::max({b.lx - at.x, 0.0f, at.x - b.hx}), dy = std::max({b.ly - at.y, 0.0f, at.y - b.hy});
-  if ((dx * dx + dy * dy) * 0.9999f - 0.01f < reach2 * 1.0001f + 0.01f) return true;
-  // Along the road: the least of the box's corners, less room for the rounding of the unit's test.
-  float lo = INFINITY, hi = -INFINITY;
-  for (const plat::Vec2 c : {plat::Vec2{b.lx, b.ly}, plat::Vec2{b.hx, b.ly}, plat::Vec2{b.lx, b.hy}, plat::Vec2{b.hx, b.hy}}) {
-    const float a = plat::Vec2::Dot(c - at, forward);
-    lo = std::min(lo, a), hi = std::max(hi, a);
-  }
-  return lo - (0.001f * (std::abs(lo) + std::abs(hi)) + 0.01f) < sight;
-}
-
 size_t SoldierGrid::HighestBelow(const std::vector<uint64_t>& bits, size_t below) {
   if (below == 0) return SIZE_MAX;
   size_t w = (below - 1) / 64;

@@ -120,7 +120,17 @@ class SoldierGrid {
   void Moved(SoldierPosition& p);
   // Whether a unit whose place lies in the box may be less than `sight` ahead of `at` or within
   // the squared distance `reach2`, with room for the rounding of the unit's own tests.
-  static bool MayHold(const Box& b, plat::Vec2 at, plat::Vec2 forward, float sight, float reach2);
+  static bool MayHold(const Box& b, plat::Vec2 at, plat::Vec2 forward, float sight, float reach2) {
+    if (!(b.lx <= b.hx)) return false;  // no unit has been in it
+    const float lx = b.lx - at.x, hx = b.hx - at.x, ly = b.ly - at.y, hy = b.hy - at.y;
+    const float dx = lx > 0 ? lx : (hx < 0 ? -hx : 0), dy = ly > 0 ? ly : (hy < 0 ? -hy : 0);
+    if ((dx * dx + dy * dy) * 0.9999f - 0.01f < reach2 * 1.0001f + 0.01f) return true;
+    // Along the road: the least over the box (the least of each axis's part), less room for the
+    // rounding of the unit's own test.
+    const float x0 = forward.x * lx, x1 = forward.x * hx, y0 = forward.y * ly, y1 = forward.y * hy;
+    const float lo = (x0 < x1 ? x0 : x1) + (y0 < y1 ? y0 : y1), hi = (x0 < x1 ? x1 : x0) + (y0 < y1 ? y1 : y0);
+    return lo - (0.001f * (std::abs(lo) + std::abs(hi)) + 0.01f) < sight;
+  }
   bool NeedsBuild(const Part& g, const void* data, size_t size, const Soldier* last) const;
   int64_t FrameNow() const;  // the frame count inside a frame, -1 outside
   void Build(int part);  // over scratch_
@@ -129,6 +139,7 @@ class SoldierGrid {
   Part parts_[2];
   uint64_t nextStamp_ = 0;
   std::vector<Soldier*> scratch_;
+  std::vector<int32_t> rowsNear_;  // Near's rows that may hold a unit near
 };
 
 template <class List, class ReachOf>
@@ -148,16 +159,18 @@ bool SoldierGrid::Near(int part, const List& list, plat::Vec2 at, plat::Vec2 for
   // The rows first, by their boxes and counts: too many units in the rows that may hold one near,
   // and the cells are not read at all.
   size_t count = 0;
+  rowsNear_.clear();
   for (int32_t iy = 0; iy < g.rows; ++iy)
-    if (MayHold(g.rowBoxes[static_cast<size_t>(iy)], at, forward, sight, reach2) &&
-        (count += static_cast<size_t>(g.rowCounts[static_cast<size_t>(iy)])) > most) {
-      if (frame >= 0) parts_[part].nearAgain = frame + kNearPause;
-      return false;
+    if (MayHold(g.rowBoxes[static_cast<size_t>(iy)], at, forward, sight, reach2)) {
+      if ((count += static_cast<size_t>(g.rowCounts[static_cast<size_t>(iy)])) > most) {
+        if (frame >= 0) parts_[part].nearAgain = frame + kNearPause;
+        return false;
+      }
+      rowsNear_.push_back(iy);
     }
   bits.assign((n + 63) / 64, 0);
   count = 0;
-  for (int32_t iy = 0; iy < g.rows; ++iy) {
-    if (!MayHold(g.rowBoxes[static_cast<size_t>(iy)], at, forward, sight, reach2)) continue;
+  for (const int32_t iy : rowsNear_) {
     for (int32_t ix = 0; ix < g.cols; ++ix) {
       const size_t ci = static_cast<size_t>(iy) * static_cast<size_t>(g.cols) + static_cast<size_t>(ix);
       if (g.cells[ci].empty() || !MayHold(g.boxes[ci], at, forward, sight, reach2)) continue;

@@ -35,6 +35,31 @@ class SoldierTargeting : public BattleTest {
     return s;
   }
   static std::string NameOf(const Soldier* s) { return s ? s->sceneObject()->name() : std::string("(none)"); }
+
+  // A small seeded generator of the tests' fields: a number in [lo, hi).
+  struct Draw {
+    uint32_t seed;
+    float operator()(float lo, float hi) {
+      seed = seed * 1664525u + 1013904223u;
+      return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    }
+  };
+  // Moves `moves` units drawn from the list within the frame: the first off the field to `away`,
+  // the next `jumps` - 1 anywhere in lo..hi, the rest by a step of at most `step` on each axis.
+  static void Jostle(LevelBehaviour::SoldierList& list, Draw& rnd, int moves, plat::Vec2 away, int jumps, plat::Vec2 lo,
+                     plat::Vec2 hi, float step) {
+    for (int m = 0; m < moves; ++m) {
+      Soldier* e = list[static_cast<size_t>(rnd(0, static_cast<float>(list.size()) - 0.01f))].get();
+      if (!e) continue;
+      if (m == 0) {
+        e->pos = away;
+      } else if (m < jumps) {
+        e->pos = {rnd(lo.x, hi.x), rnd(lo.y, hi.y)};
+      } else {
+        e->pos = e->pos + plat::Vec2{rnd(-step, step), rnd(-step, step)};
+      }
+    }
+  }
 };
 
 TEST_F(SoldierTargeting, TheSearchPicksTheLowestScoreAndTiesKeepTheLaterEnemy) {
@@ -374,11 +399,7 @@ Soldier* FullScoring(LevelBehaviour& d, Soldier& u) {
 // every enemy picks, and score far fewer.
 TEST_F(SoldierTargeting, TheSearchOnACrowdedFieldPicksWhatScoringEveryEnemyPicks) {
   director->mode = Mode::PVE;
-  uint32_t seed = 99;
-  auto rnd = [&](float lo, float hi) {
-    seed = seed * 1664525u + 1013904223u;
-    return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
-  };
+  Draw rnd{99};
   std::vector<Soldier*> searchers = {
       Put("meleeGeneral", Camp::Red, {1, 0}, WarriorData::FLAG_WUJIANG), Put("rangedGeneral", Camp::Red, {-3, -2}, WarriorData::FLAG_WUJIANG),
       Put("plain", Camp::Red, {0, 1}), Put("offset", Camp::Red, {4, -1}), Put("backOffset", Camp::Red, {-6, 2}),
@@ -422,17 +443,7 @@ TEST_F(SoldierTargeting, TheSearchOnACrowdedFieldPicksWhatScoringEveryEnemyPicks
     for (int round = 0; round < 4 && wrong == 0; ++round) {
       check();
       // Moves within the frame: small steps, jumps across the field, one off the grid and back.
-      for (int m = 0; m < 12; ++m) {
-        Soldier* e = list[static_cast<size_t>(rnd(0, static_cast<float>(list.size()) - 0.01f))].get();
-        if (!e) continue;
-        if (m == 0) {
-          e->pos = {300, -300};
-        } else if (m < 4) {
-          e->pos = {rnd(-10, 10), rnd(-8, 16)};
-        } else {
-          e->pos = e->pos + plat::Vec2{rnd(-0.5f, 0.5f), rnd(-0.5f, 0.5f)};
-        }
-      }
+      Jostle(list, rnd, 12, {300, -300}, 4, {-10, -8}, {10, 16}, 0.5f);
       check();
       if (round == 1) {
         // One leaves the list and another joins it: the same size.
@@ -455,11 +466,7 @@ TEST_F(SoldierTargeting, TheSearchOnACrowdedFieldPicksWhatScoringEveryEnemyPicks
 // many reaches, dead ones, moves within the frame, jumps off the grid, list changes), every
 // enemy in sight or in reach of a walker must be among them; and where few are near, few are set.
 TEST_F(SoldierTargeting, TheGridsNearEnemiesHoldEveryEnemyInSightOrInReach) {
-  uint32_t seed = 7;
-  auto rnd = [&](float lo, float hi) {
-    seed = seed * 1664525u + 1013904223u;
-    return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
-  };
+  Draw rnd{7};
   for (int k = 0; k < 200; ++k) {
     Soldier* e = Put("e" + std::to_string(k), Camp::Black, {rnd(-40, 40), rnd(-10, 60)});
     e->inRangeReach = k % 13 == 0 ? rnd(2, 6) : rnd(0.2f, 1);
@@ -505,17 +512,8 @@ TEST_F(SoldierTargeting, TheGridsNearEnemiesHoldEveryEnemyInSightOrInReach) {
     LevelBehaviour::SoldierList& list = director->GetUs(Camp::Black);
     for (int round = 0; round < 3 && missed == 0; ++round) {
       check();
-      for (int m = 0; m < 20; ++m) {
-        Soldier* e = list[static_cast<size_t>(rnd(0, static_cast<float>(list.size()) - 0.01f))].get();
-        if (!e) continue;
-        if (m == 0) {
-          e->pos = {500, 500};  // off the grid: it cannot answer until built again
-        } else if (m < 6) {
-          e->pos = {rnd(-40, 40), rnd(-10, 60)};
-        } else {
-          e->pos = e->pos + plat::Vec2{rnd(-1, 1), rnd(-1, 1)};
-        }
-      }
+      // One off the grid (it cannot answer until built again), jumps, small steps.
+      Jostle(list, rnd, 20, {500, 500}, 6, {-40, -10}, {40, 60}, 1);
       check();
       if (round == 1) list.erase(list.begin() + static_cast<std::ptrdiff_t>(rnd(0, 150)));
     }

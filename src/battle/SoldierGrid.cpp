@@ -54,6 +54,7 @@ void SoldierGrid::Build(int part) {
   g.boxes.assign(g.cells.size(), Box{});
   g.rowBoxes.assign(static_cast<size_t>(g.rows), Box{});
   g.rowCounts.assign(static_cast<size_t>(g.rows), 0);
+  g.allBox = Box{};
   g.maxReach = 0;
   for (size_t i = 0; i < scratch_.size(); ++i) {
     Soldier* u = scratch_[i];
@@ -74,6 +75,7 @@ void SoldierGrid::Build(int part) {
     g.cells[c].push_back(Entry{u, static_cast<int32_t>(i)});
     g.boxes[c].Add(p);
     g.rowBoxes[static_cast<size_t>(c / g.cols)].Add(p);
+    g.allBox.Add(p);
     ++g.rowCounts[static_cast<size_t>(c / g.cols)];
   }
 }
@@ -104,6 +106,7 @@ void SoldierGrid::Moved(SoldierPosition& p) {
   if (c == p.cell_) {
     g.boxes[c].Add(p);
     g.rowBoxes[static_cast<size_t>(c / g.cols)].Add(p);
+    g.allBox.Add(p);
     return;
   }
   Entry& old = g.cells[p.cell_][p.slot_];
@@ -120,5 +123,6 @@ void SoldierGrid::Moved(SoldierPosition& p) {
   g.cells[c].push_back(moved);
   g.boxes[c].Add(p);
   g.rowBoxes[static_cast<size_t>(c / g.cols)].Add(p);
+  g.allBox.Add(p);
   ++g.rowCounts[static_cast<size_t>(c / g.cols)];
 }

@@ -84,6 +84,7 @@ class SoldierGrid {
     std::vector<std::vector<Entry>> cells;
     std::vector<Box> boxes;
     std::vector<Box> rowBoxes;  // of each row of cells
+    Box allBox;  // of all the cells
     std::vector<int32_t> rowCounts;  // the units in each row of cells now
     // Near answers false at once before this frame: its last question found too many units near.
     int64_t nearAgain = -1;

@@ -194,6 +194,10 @@ Soldier* Soldier::SearchEnemy() {
       const float d = static_cast<float>(std::max<int64_t>(cellsAway - 1, 0)) * g.cell;
       return least(d * d + plus2, true, true) > best;
     };
+    // A searcher that sees no enemy at all (behind the front, most often) learns so from the box
+    // of all the places.
+    ++stats.cells;
+    if (boxLeast(g.allBox) > best) return pick;
     Outward rows(cy, g.rows);
     int64_t rowDist = 0;
     for (int64_t iy; !listChanged && (iy = rows.next(rowDist)) >= 0;) {

@@ -462,6 +462,39 @@ TEST_F(SoldierTargeting, TheSearchOnACrowdedFieldPicksWhatScoringEveryEnemyPicks
   EXPECT_LT(scored, static_cast<uint64_t>(searches) * 160 / 4) << "a search scores a small part of the field";
 }
 
+// A unit that sees no enemy is answered by the box of all the enemies' places, without reading
+// their rows; the box widens as an enemy moves within the frame, into another cell or inside one.
+TEST_F(SoldierTargeting, ASearcherThatSeesNoEnemyFindsNoneUntilOneComesIntoSight) {
+  director->mode = Mode::PVE;
+  Draw rnd{5};
+  // Sight 30 along +y: `edge` sees no place above y -6.9, `rear` none above y -8.1.
+  Soldier* edge = Put("edge", Camp::Red, {2, -36.9f});
+  Soldier* rear = Put("rear", Camp::Red, {0, -38.1f});
+  for (int k = 0; k < 60; ++k) Put("e" + std::to_string(k), Camp::Black, {rnd(-10, 10), rnd(-5.5f, 16)});
+  // The enemy that comes into sight, the lowest: the grid's first row of cells spans y -9.5 to -6.5.
+  Soldier* comer = Put("comer", Camp::Black, {4, -6.5f});
+  int checked = 0;
+  auto expectSearch = [&](Soldier* u, Soldier* want, const char* when) {
+    Soldier* got = u->SearchEnemy();
+    EXPECT_EQ(got, FullScoring(*director, *u)) << NameOf(u) << " " << when;
+    EXPECT_EQ(got, want) << NameOf(u) << " " << when << ": picked " << NameOf(got);
+    ++checked;
+  };
+  const auto hook = engine().driver().AddHook(plat::FrameDriver::Slot::AfterFrame, "searches", [&] {
+    if (checked > 0) return;
+    expectSearch(edge, nullptr, "before any move");
+    expectSearch(rear, nullptr, "before any move");
+    comer->pos = {4, -7};  // into the first row
+    expectSearch(edge, comer, "after the move into another cell");
+    expectSearch(rear, nullptr, "after the move into another cell");
+    comer->pos = {4, -9.2f};  // within that cell
+    expectSearch(rear, comer, "after the move within the cell");
+  });
+  Step(2);
+  engine().driver().RemoveHook(hook);
+  EXPECT_EQ(checked, 5);
+}
+
 // The crowd state visits only the enemies the grid may have near. Whatever the field (enemies of
 // many reaches, dead ones, moves within the frame, jumps off the grid, list changes), every
 // enemy in sight or in reach of a walker must be among them; and where few are near, few are set.

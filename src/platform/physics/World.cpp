@@ -796,8 +796,9 @@ void PhysicsWorld::Step(float seconds) {
     ClearChanged();
   } else if (contactsStale_ || !(matrix == foundMatrix_)) {
     // The pairs of the last search are kept for the shapes that have not changed since, unless
-    // more than a quarter have changed: then the whole search is the quicker.
-    if (foundKept_ && matrix == foundMatrix_ && changed_.size() * 4 <= static_cast<size_t>(live_)) {
+    // more than three quarters have changed: then the whole search is the quicker (each changed
+    // shape's own search reads every cell it spans, as the whole search does, and looks them up).
+    if (foundKept_ && matrix == foundMatrix_ && changed_.size() * 4 <= static_cast<size_t>(live_) * 3) {
       UpdateContacts(found_);
     } else {
       found_.clear();

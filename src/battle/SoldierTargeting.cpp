@@ -119,10 +119,11 @@ Soldier* Soldier::SearchEnemy() {
         std::isfinite(startOffsetZ) && std::isfinite(visionRange)))
     return scoreAll();
   // The grid's cells from the nearest outwards, each (and each row of them) read by the box around
-  // the places its units have held. No enemy in a cell can score below the least score of the box's squared distance: ahead of the unit the squared distance plus the least attacker
-  // term, behind it half the squared distance, either moved by at most the start offset's size
-  // (with room for rounding). A cell whose least score is above the best so far is skipped, and
-  // the walk ends at the first ring whose least score is.
+  // the places its units have held. No enemy in a cell can score below the least score of the
+  // box's squared distance: ahead of the unit the squared distance plus the least attacker term,
+  // behind it half the squared distance, either moved by at most the start offset's size (with
+  // room for rounding). A cell whose least score is above the best so far is skipped, and each
+  // side of a walk over rows or cells ends at the first whose distance alone gives such a score.
   const bool axis = forward.x == 0 || forward.y == 0;
   SoldierGrid& grid = SoldierGrid::Current();
   const int part = static_cast<int>(enemyCamp);
@@ -174,42 +175,54 @@ Soldier* Soldier::SearchEnemy() {
         score(i);
       }
     };
-    // Indices 0..n-1 from the nearest to c outwards (c may lie off them): next() gives the next
-    // one and its distance in cells, or -1.
+    // Indices 0..n-1 from the nearest to c outwards (c may lie off them), the two sides taken in
+    // turn: next() gives the next one, or -1; close() ends the side of the last one given.
     struct Outward {
       int64_t c, lo, hi, n;
+      bool lastLeft = false;
       Outward(int64_t c_, int64_t n_) : c(c_), lo(std::min(c_, n_ - 1)), hi(std::max(c_ + 1, int64_t{0})), n(n_) {}
-      int64_t next(int64_t& dist) {
+      int64_t next() {
         const bool left = lo >= 0, right = hi < n;
         if (!left && !right) return -1;
-        const bool takeLeft = left && (!right || c - lo <= hi - c);
-        const int64_t i = takeLeft ? lo-- : hi++;
-        dist = i < c ? c - i : i - c;
-        return i;
+        lastLeft = left && (!right || c - lo <= hi - c);
+        return lastLeft ? lo-- : hi++;
       }
+      void close() { lastLeft ? lo = -1 : hi = n; }
     };
-    // Rows from the searcher's outwards, each skipped whole by the box of its places, and within a
-    // row its cells from the searcher's column outwards, until the distance alone rules out the rest.
-    auto beyond = [&](int64_t cellsAway, float plus2) {
-      const float d = static_cast<float>(std::max<int64_t>(cellsAway - 1, 0)) * g.cell;
-      return least(d * d + plus2, true, true) > best;
+    // How far `v` lies from cell i of a line of cells from `origin` (0 inside it), less room for
+    // the rounding that put each place in its cell. Every cell farther out on the same side lies
+    // farther still.
+    auto gap = [&](float v, float origin, int64_t i) {
+      const float lo = origin + static_cast<float>(i) * g.cell, hi = lo + g.cell;
+      const float d = v < lo ? lo - v : (v > hi ? v - hi : 0.0f);
+      return std::max(d - (0.01f + 0.0001f * std::abs(v - origin)), 0.0f);
     };
+    auto beyond = [&](float d2) { return least(d2, true, true) > best; };
     // A searcher that sees no enemy at all (behind the front, most often) learns so from the box
     // of all the places.
     ++stats.cells;
     if (boxLeast(g.allBox) > best) return pick;
+    // Rows from the searcher's outwards, each skipped whole by the box of its places, and within a
+    // row its cells from the searcher's column outwards; each side ends where the distance alone
+    // rules out the rest.
     Outward rows(cy, g.rows);
-    int64_t rowDist = 0;
-    for (int64_t iy; !listChanged && (iy = rows.next(rowDist)) >= 0;) {
-      if (beyond(rowDist, 0)) break;
+    for (int64_t iy; !listChanged && (iy = rows.next()) >= 0;) {
+      const float dy = gap(at.y, g.y0, iy);
+      if (beyond(dy * dy)) {
+        rows.close();
+        continue;
+      }
       ++stats.cells;
       const SoldierGrid::Box& rb = g.rowBoxes[static_cast<size_t>(iy)];
       if (boxLeast(rb) > best) continue;
       const float rdy = std::max({rb.ly - at.y, 0.0f, at.y - rb.hy});
       Outward cols(cx, g.cols);
-      int64_t colDist = 0;
-      for (int64_t ix; !listChanged && (ix = cols.next(colDist)) >= 0;) {
-        if (beyond(colDist, rdy * rdy)) break;
+      for (int64_t ix; !listChanged && (ix = cols.next()) >= 0;) {
+        const float dx = gap(at.x, g.x0, ix);
+        if (beyond(dx * dx + rdy * rdy)) {
+          cols.close();
+          continue;
+        }
         cellAt(ix, iy);
       }
     }

@@ -258,7 +258,7 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
   struct SearchStats {
     explicit SearchStats(plat::Engine&) {}
     uint64_t searches = 0;  // SearchEnemy calls that reached the scoring
-    uint64_t cells = 0;     // cells of the units' grid they read
+    uint64_t cells = 0;     // boxes of the units' grid they read: of all its places, of rows, of cells
     uint64_t scored = 0;    // enemy entries they scored
     uint64_t nearWalks = 0;  // crowd-state walks over only the enemies the grid had near
     // The current engine's counter.

@@ -149,8 +149,8 @@ TEST_F(FirstBattle, TheSameSeedsGiveTheSameCourseAndAnotherSeedOfEitherGenerator
 // battle (a deeper battle would put a larger share of its units in the crowd behind the front and
 // count that, not the cost of the work). Each count of the larger battle stays within 4.4 times
 // the smaller one's: physics pair tests, shapes tested by casts and controller moves, and the
-// target searches' work, the cells (and rows of cells) of the units' grid they read and the enemy
-// entries they score.
+// target searches' work, the boxes of the units' grid they read (of all its places, of rows and
+// of cells) and the enemy entries they score.
 TEST_F(BattleWorkLinearity, PhysicsAndTargetingWorkGrowLinearlyWithTheUnits) {
   struct Work {
     uint64_t pairs = 0, casts = 0, search = 0;

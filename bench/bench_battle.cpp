@@ -159,12 +159,13 @@ BENCHMARK(BM_BattleUnits)
 //
 // BM_BattleRun plays the committed campaign-100 set-up from its set-up to event 111 through
 // BattleRunner, the content loaded once outside the timing: ms per battle, the ratio of battle time
-// to wall time (goal: at least 1,000), ns per unit-frame and the frames run. BM_BattleRun/N plays
-// the same shape (five generals a side, rows of five soldiers behind) at N units for at most
-// 2,700 frames: ns per unit-frame, and for N = 400 the cost per frame against the 100-unit shape
-// (cost_vs_100, target at most 4.4). The peer is the engine core's bare per-frame dispatch of as
-// many components for as many frames; x_bare is the battle's time over it (the director's and the
-// units' overhead).
+// to wall time (goal: at least 1,000), ns per unit-frame, the frames run and the mean of living
+// units per frame (live_per_frame). BM_BattleRun/N plays the same shape (five generals a side,
+// rows of five soldiers behind) at N units for at most 2,700 frames: ns per unit-frame, and for
+// N = 400 the cost per frame against the 100-unit shape (cost_vs_100, target at most 4.4) and the
+// living units per frame against that shape's (live_vs_100). The peer is the engine core's bare
+// per-frame dispatch of as many components for as many frames; x_bare is the battle's time over it
+// (the director's and the units' overhead).
 
 class BareComponent : public plat::Component {
  public:
@@ -209,7 +210,7 @@ bool CampaignSetup(int32_t units, BattleSetup& out, std::string* why) {
   return BattleSetup::Parse(j.dump(), out, why);
 }
 
-double runCostPerFrameOf100 = 0;
+double runCostPerFrameOf100 = 0, runLivePerFrameOf100 = 0;
 
 void BM_BattleRun(benchmark::State& state, int32_t units) {
   BattleSetup setup;
@@ -219,7 +220,7 @@ void BM_BattleRun(benchmark::State& state, int32_t units) {
     return;
   }
   double wall = 0;
-  int64_t frames = 0;
+  int64_t frames = 0, liveUnitFrames = 0;
   int32_t onField = 0;
   int64_t runs = 0;
   // The content is loaded once; each battle follows the previous one's recycle on that engine.
@@ -233,6 +234,7 @@ void BM_BattleRun(benchmark::State& state, int32_t units) {
     const BattleRunner::Result r = runner.Run(setup);
     wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     frames += r.frames;
+    liveUnitFrames += r.liveUnitFrames;
     onField = r.units;
     ++runs;
   }
@@ -248,8 +250,15 @@ void BM_BattleRun(benchmark::State& state, int32_t units) {
   const double bare = BareSeconds(onField, static_cast<int64_t>(framesPerRun));
   state.counters["x_bare"] = bare > 0 ? perRun / bare : 0;
   const double perFrame = perRun / framesPerRun;
-  if (units == 100) runCostPerFrameOf100 = perFrame;
-  if (units == 400 && runCostPerFrameOf100 > 0) state.counters["cost_vs_100"] = perFrame / runCostPerFrameOf100;
+  const double livePerFrame = static_cast<double>(liveUnitFrames) / static_cast<double>(frames);
+  state.counters["live_per_frame"] = livePerFrame;
+  if (units == 100) runCostPerFrameOf100 = perFrame, runLivePerFrameOf100 = livePerFrame;
+  if (units == 400 && runCostPerFrameOf100 > 0) {
+    state.counters["cost_vs_100"] = perFrame / runCostPerFrameOf100;
+    // The living units per frame against the 100-unit shape's: a cost linear in the units that
+    // are alive grows by this much, whatever the implementation.
+    if (runLivePerFrameOf100 > 0) state.counters["live_vs_100"] = livePerFrame / runLivePerFrameOf100;
+  }
 }
 
 const bool kBattleRunRegistered = [] {

@@ -456,6 +456,8 @@ BattleRunner::Result BattleRunner::Run(const BattleSetup& setup) {
     }
     state->log.EndFrame();
     ++frames;
+    for (const LevelBehaviour::SoldierList* side : {&w.director->player, &w.director->activeEnemy})
+      for (const auto& ref : *side) r.liveUnitFrames += Soldier::Alive(ref.get()) ? 1 : 0;
   }
   r.frames = frames;
   r.end = state->end();

@@ -49,6 +49,7 @@ class BattleRunner {
     std::string digest;   // "sha256:" and the course log's SHA-256 in hex
     Work work;
     int32_t units = 0;    // units that took the field
+    int64_t liveUnitFrames = 0;  // over the battle's frames, the living units on both sides' lists
     // The tool's output: one JSON object with sorted keys, floats as their shortest round-trip
     // text, and a final newline.
     std::string OutputJson() const;

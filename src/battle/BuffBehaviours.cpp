@@ -169,10 +169,7 @@ Soldier::Enchant::Enchant(Soldier* o) : ControlBuff(o) {
   };
 }
 
-bool Soldier::Enchant::BeEnchanted() const {
-  const Soldier* s = owner.get();
-  return IsEnabled() && s && !s->isGirl;
-}
+bool Soldier::Enchant::BeEnchanted() const { return IsEnabled() && TakesHold(owner.get()); }
 
 // ---- flee, pull, taunt ----
 

@@ -499,9 +499,9 @@ bool Soldier::IsStunned() const {
   using Ids = SkillData::BuffIds;
   if (hitBySkillState == HitBySkillState::Push || hitBySkillState == HitBySkillState::Bounce) return true;
   if (!buff) return false;
-  // The enchantment's own test (Enchant::BeEnchanted), from the pool's bit: its owner is this unit.
+  // The enchantment's test (Enchant::BeEnchanted) from the pool's bit: the pool's owner is the buff's.
   return buff->IsEnabled(Ids::stun) || buff->IsEnabled(Ids::pull) || buff->IsEnabled(Ids::flee) ||
-         buff->IsEnabled(Ids::freeze) || (buff->IsEnabled(Ids::enchant) && buff->owner.get() && !isGirl);
+         buff->IsEnabled(Ids::freeze) || (buff->IsEnabled(Ids::enchant) && Enchant::TakesHold(buff->owner.get()));
 }
 
 bool Soldier::CanBeInterrupted() const {

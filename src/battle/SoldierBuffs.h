@@ -204,6 +204,8 @@ class Soldier::Enchant : public Soldier::ControlBuff {
  public:
   explicit Enchant(Soldier* owner);
   bool BeEnchanted() const;
+  // Whether an enchantment on `owner` takes hold of it: a girl is never enchanted.
+  static bool TakesHold(const Soldier* owner) { return owner && !owner->isGirl; }
 };
 
 // Runs back towards its own side while on.

@@ -73,10 +73,17 @@ class HubTest : public InitSceneTest {
     StartGame();
     return Stage1Ready() && Stage2Ready();
   }
-  // Replaces the home window with the main window and waits until it is current and idle.
+  // Replaces the home window with the main window and waits until it is current and idle, its
+  // opening run out: the fade over it has ended and the first opening of the day has asked for
+  // the activity list (that request holds the input-blocking collider while it waits and while it
+  // is out). The window is settled before that, while the fade lasts, so a tap made in between
+  // could land on the collider once the request goes (seen on a loaded machine).
   bool ShowMain() {
     Ctrl()->ResetMain(mainNimblyUIManager::kWindowName, false, nullptr);
-    return StepUntil([this] { return Current() == mainNimblyUIManager::kWindowName && Settled(); });
+    return StepUntil([this] {
+      return Current() == mainNimblyUIManager::kWindowName && Settled() && !mainNimblyUIManager::statics().showShadow &&
+             !(Holder() && Holder()->NimblyGongGaoDailyFirst);
+    });
   }
   bool OpenMain() { return Boot() && ShowMain(); }
 

@@ -38,9 +38,9 @@ TEST_F(mainNimblyUIManagerTest, OpensOverTheSampleServerWithThePlayerBarAndRepor
   EXPECT_EQ(Label("topwindow/topleft/value/value/fight"), std::to_string(Holder()->NimblyTopFight()));
   EXPECT_FALSE(ui->Find("root/ui_win_main/bottomwindow/leftwindow/Liaotian")->activeSelf());
   EXPECT_FALSE(ui->Find("root/ui_win_main/entries/addBtn")->activeSelf());
-  // Below the download level the background download begins without asking.
-  ASSERT_TRUE(ResourceUpdateManager::instance());
-  EXPECT_TRUE(ResourceUpdateManager::instance()->bBeginBackDown);
+  // Below the download level the background download begins without asking: with no question
+  // answered, its archive is fetched (the download may be over by now; the server's log is not).
+  EXPECT_TRUE(StepUntil([&] { return Gets("1.0.0-bg.zip") == 1; }));
   // The daily announcement asked once for the activity list; its empty list opens nothing.
   ASSERT_TRUE(StepUntil([&] { return Sent("getActivityList") == 1; }));
   EXPECT_FALSE(Holder()->NimblyGongGaoDailyFirst);

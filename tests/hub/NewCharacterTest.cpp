@@ -27,6 +27,7 @@
 #include "login/privacyPolicyNimblyUIManager.h"
 #include "login/prologueNimblyUIManager.h"
 #include "net/HttpBehaviour.h"
+#include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/io/PrefStore.h"
 #include "platform/widgets/InputField.h"
@@ -39,6 +40,7 @@
 #include "resources/ResTableContainer.h"
 #include "ui/BoxedAction.h"
 #include "ui/OnClickWrapper.h"
+#include "ui/UIEvent.h"
 
 namespace {
 
@@ -218,6 +220,9 @@ TEST_F(NicknameWindowRenameAndHeads, RenamesAtPriceZeroWithZeroGoldAndShowsARefu
   EXPECT_EQ(Current(), changenameNimblyUIManager::kWindow);  // the window stays
 
   ClearToast();
+  // Apart from the first click by more than the click guard: the reply may have come within
+  // fewer frames than that.
+  Step(static_cast<int>(UIEvent::kClickGuard / plat::Clock::kDefaultFrameSeconds) + 2);
   ui->Click(kRename + "ConfirmNickName");  // the same name again: taken
   ASSERT_TRUE(StepUntil([&] { return game.CommandsNamed("changeNickName").size() == 2 && !Toast().empty(); }));
   EXPECT_EQ(Toast(), L("changenameStatus2"));

@@ -64,8 +64,11 @@ class HubTest : public InitSceneTest {
   void Quiet() {
     if (NimblySysNoticeView* v = NimblySysNoticeView::instance()) v->EndMove();
     Holder()->StopRoutine("RefreshTime");
-    // A poll already sent still lands.
+    // A poll already sent still lands: the frames let one that waits in the queue go out, then its
+    // reply is waited for (by wall time, within Settle's bound) and handed over.
     Step(60);
+    Settle();
+    Step(1);
   }
 
   // Boots to the end of stage 2; true when it got there.

@@ -77,10 +77,10 @@ class HubTest : public InitSceneTest {
     return Stage1Ready() && Stage2Ready();
   }
   // Replaces the home window with the main window and waits until it is current and idle, its
-  // opening run out: the fade over it has ended and the first opening of the day has asked for
-  // the activity list (that request holds the input-blocking collider while it waits and while it
-  // is out). The window is settled before that, while the fade lasts, so a tap made in between
-  // could land on the collider once the request goes (seen on a loaded machine).
+  // opening run out: the fade over it has ended and, on the first opening of the day, the
+  // activity-list request sent after it has been answered (the request holds the input-blocking
+  // collider while it waits and while it is out). The window is settled before that, while the
+  // fade lasts, so a tap made in between could land on the collider (seen on a loaded machine).
   bool ShowMain() {
     Ctrl()->ResetMain(mainNimblyUIManager::kWindowName, false, nullptr);
     return StepUntil([this] {

@@ -73,9 +73,7 @@ void SoldierGrid::Build(int part) {
     p.cell_ = c;
     p.slot_ = static_cast<int32_t>(g.cells[c].size());
     g.cells[c].push_back(Entry{u, static_cast<int32_t>(i)});
-    g.boxes[c].Add(p);
-    g.rowBoxes[static_cast<size_t>(c / g.cols)].Add(p);
-    g.allBox.Add(p);
+    g.Widen(c, p);
     ++g.rowCounts[static_cast<size_t>(c / g.cols)];
   }
 }
@@ -104,9 +102,7 @@ void SoldierGrid::Moved(SoldierPosition& p) {
   if (p.stamp_ != g.stamp || g.stale) return;
   const int32_t c = g.CellOf(p);
   if (c == p.cell_) {
-    g.boxes[c].Add(p);
-    g.rowBoxes[static_cast<size_t>(c / g.cols)].Add(p);
-    g.allBox.Add(p);
+    g.Widen(c, p);
     return;
   }
   Entry& old = g.cells[p.cell_][p.slot_];
@@ -121,8 +117,6 @@ void SoldierGrid::Moved(SoldierPosition& p) {
   p.cell_ = c;
   p.slot_ = static_cast<int32_t>(g.cells[c].size());
   g.cells[c].push_back(moved);
-  g.boxes[c].Add(p);
-  g.rowBoxes[static_cast<size_t>(c / g.cols)].Add(p);
-  g.allBox.Add(p);
+  g.Widen(c, p);
   ++g.rowCounts[static_cast<size_t>(c / g.cols)];
 }

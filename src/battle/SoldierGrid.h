@@ -92,6 +92,12 @@ class SoldierGrid {
     // is not finite. A unit's reach is set only as it is made, which drops the grids.
     float maxReach = 0;
     int32_t CellOf(plat::Vec2 p) const;  // -1 outside
+    // Widens the boxes that hold a place in cell c: the cell's, its row's and that of all.
+    void Widen(int32_t c, plat::Vec2 p) {
+      boxes[static_cast<size_t>(c)].Add(p);
+      rowBoxes[static_cast<size_t>(c / cols)].Add(p);
+      allBox.Add(p);
+    }
   };
 
   // The grid over `list` (the units of camp `part`, 0 or 1), built again when it may be out of

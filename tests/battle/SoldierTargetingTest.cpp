@@ -569,9 +569,9 @@ TEST_F(SoldierTargeting, TooManyNearEnemiesPauseTheGridsAnswers) {
   std::vector<int> answers;  // 1: answered, 0: false, by frame
   const auto hook = engine().driver().AddHook(plat::FrameDriver::Slot::AfterFrame, "near", [&] {
     const LevelBehaviour::SoldierList& list = director->GetUs(Camp::Black);
-    const bool few = answers.empty() ? false : true;
     // The first frame asks with room for 10 (all 40 are in sight), the later ones with room for all.
-    answers.push_back(grid.Near(static_cast<int>(Camp::Black), list, {0, -5}, {0, 1}, 50, reachOf, few ? list.size() : 10, bits));
+    const size_t room = answers.empty() ? 10 : list.size();
+    answers.push_back(grid.Near(static_cast<int>(Camp::Black), list, {0, -5}, {0, 1}, 50, reachOf, room, bits));
   });
   Step(static_cast<int>(SoldierGrid::kNearPause) + 2);
   engine().driver().RemoveHook(hook);

@@ -27,7 +27,6 @@
 #include "login/privacyPolicyNimblyUIManager.h"
 #include "login/prologueNimblyUIManager.h"
 #include "net/HttpBehaviour.h"
-#include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/io/PrefStore.h"
 #include "platform/widgets/InputField.h"
@@ -220,9 +219,13 @@ TEST_F(NicknameWindowRenameAndHeads, RenamesAtPriceZeroWithZeroGoldAndShowsARefu
   EXPECT_EQ(Current(), changenameNimblyUIManager::kWindow);  // the window stays
 
   ClearToast();
-  // Apart from the first click by more than the click guard: the reply may have come within
-  // fewer frames than that.
-  Step(static_cast<int>(UIEvent::kClickGuard / plat::Clock::kDefaultFrameSeconds) + 2);
+  // A tap closer to the last accepted one than the click guard is dropped, and the reply may have
+  // come sooner than that: step until the guard has passed.
+  auto* confirm = ui->Find(kRename + "ConfirmNickName")->GetComponent<UIEvent>();
+  ASSERT_NE(confirm, nullptr);
+  ASSERT_TRUE(StepUntil([&] {
+    return plat::Engine::Current().clock().realtimeSinceStartup() - confirm->clickStartTime >= UIEvent::kClickGuard;
+  }));
   ui->Click(kRename + "ConfirmNickName");  // the same name again: taken
   ASSERT_TRUE(StepUntil([&] { return game.CommandsNamed("changeNickName").size() == 2 && !Toast().empty(); }));
   EXPECT_EQ(Toast(), L("changenameStatus2"));

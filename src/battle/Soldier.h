@@ -618,6 +618,8 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
   void AfterAttackSkill();
   // Turns the unit and its heading to a ground direction.
   void FaceTo(plat::Vec2 dir);
+  // Turns the model (not the heading) to a ground direction; nothing for a direction of almost no length.
+  void Face(plat::Vec2 head);
   void BindBones();
   void SetUpKind(const WarriorData& data);
   void BindWeapons(const WarriorData& data);
@@ -638,4 +640,9 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
   // The crowd state's enemies that the search grid may have near, as bits by their place in the
   // enemy list (see SoldierGrid::Near); kept with the unit so that its storage is made once.
   std::vector<uint64_t> nearEnemies_;
+  // The last heading the steered moves turned the model to, and the rotation it gave: most units
+  // keep their heading from frame to frame, and the same heading gives the same rotation.
+  plat::Vec2 facedHead_{};
+  plat::Quat facedRotation_{};
+  bool faced_ = false;
 };

@@ -166,8 +166,10 @@ plat::Vec2 SoldierSteer::AvoidWallForce(float sx, float tx) {
   const Soldier* s = entity.get();
   if (!s) return {};
   const plat::Vec2 p = s->Pos();
-  const plat::Vec2 probes[3] = {p + head * AVOID_TEST_LENGTH, p + MathUtil::Rotate(head, -45) * (AVOID_TEST_LENGTH / 2),
-                                p + MathUtil::Rotate(head, 45) * (AVOID_TEST_LENGTH / 2)};
+  // The side probes turn 45 degrees either way, every frame of every unit.
+  static const MathUtil::Turn kRight(-45), kLeft(45);
+  const plat::Vec2 probes[3] = {p + head * AVOID_TEST_LENGTH, p + MathUtil::Rotate(head, kRight) * (AVOID_TEST_LENGTH / 2),
+                                p + MathUtil::Rotate(head, kLeft) * (AVOID_TEST_LENGTH / 2)};
   plat::Vec2 impulse;
   for (const plat::Vec2& probe : probes) {
     const float x = probe.x;

@@ -4,6 +4,7 @@
 // position back after the engine moved it. Nothing here draws a random number.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "battle/InternalTime.h"
@@ -40,10 +41,7 @@ Soldier* EnemyAt(const LevelBehaviour& d, const SoldierList& list, size_t i) {
 
 plat::Vec2 Ground(plat::Vec3 p) { return {p.x, p.z}; }
 
-void Face(plat::SceneObject* o, plat::Vec2 head) {
-  if (head.SqrLength() < 0.001f) return;
-  o->SetRotation(plat::Quat::LookRotation({head.x, 0, head.y}));
-}
+bool SameBits(plat::Vec2 a, plat::Vec2 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 }  // namespace
 
@@ -331,9 +329,19 @@ void Soldier::GetPlayerPosition(Soldier*& lastMelee, Soldier*& headMelee, Soldie
   }
 }
 
+void Soldier::Face(plat::Vec2 head) {
+  if (head.SqrLength() < 0.001f) return;
+  if (!faced_ || !SameBits(head, facedHead_)) {
+    facedRotation_ = plat::Quat::LookRotation({head.x, 0, head.y});
+    facedHead_ = head;
+    faced_ = true;
+  }
+  sceneObject()->SetRotation(facedRotation_);
+}
+
 void Soldier::AjustGo() {
   const plat::Vec2 p = Ground(sceneObject()->position());
-  if ((pos - p).SqrLength() > 0.01f) Face(sceneObject(), SmoothedHead());
+  if ((pos - p).SqrLength() > 0.01f) Face(SmoothedHead());
   pos = p;
 }
 
@@ -343,7 +351,7 @@ plat::Vec2 Soldier::AjustMove() {
   const float asked = InternalTime::deltaTime() * vel.Length();
   isMoveSlow = delta.SqrLength() < asked * asked * 0.0625f;
   pos = p;
-  Face(sceneObject(), SmoothedHead());
+  Face(SmoothedHead());
   return delta;
 }
 

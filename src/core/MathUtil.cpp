@@ -6,11 +6,12 @@ namespace LocalUtils::AdditionalMath {
 
 bool MathUtil::Vec3Zero(plat::Vec3 a, float eps) { return a.SqrLength() < eps * eps; }
 
-plat::Vec2 MathUtil::Rotate(plat::Vec2 normalizedDir, float angle) {
-  float rad = angle * plat::kDeg2Rad;
-  float c = plat::detmath::Cos(rad);
-  float s = plat::detmath::Sin(rad);
-  return {normalizedDir.x * c - normalizedDir.y * s, normalizedDir.y * c + normalizedDir.x * s};
+MathUtil::Turn::Turn(float angle) {
+  const float rad = angle * plat::kDeg2Rad;
+  c = plat::detmath::Cos(rad);
+  s = plat::detmath::Sin(rad);
 }
+
+plat::Vec2 MathUtil::Rotate(plat::Vec2 normalizedDir, float angle) { return Rotate(normalizedDir, Turn(angle)); }
 
 }  // namespace LocalUtils::AdditionalMath

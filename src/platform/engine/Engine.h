@@ -1,6 +1,7 @@
 #pragma once
 // The headless engine: one per process (tests make a fresh one per case). Owns the scene, the
 // clocks, the frame driver, the routine scheduler and the per-frame component lists.
+#include <atomic>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -50,10 +51,18 @@ class Engine {
   }
   template <class T>
   T* FindService() const {
+    // The slot where the type was found last, in any engine, is tried first: the battle asks for
+    // the same few services many times a frame.
+    static std::atomic<size_t> hint{0};
+    if (const size_t h = hint.load(std::memory_order_relaxed); h < services_.size() && services_[h].type == &typeid(T))
+      return static_cast<T*>(services_[h].ptr.get());
     // One program's type records are one object each, so the address finds the slot; the names are
     // compared only when it does not (a type record of another shared library).
-    for (auto& s : services_)
-      if (s.type == &typeid(T)) return static_cast<T*>(s.ptr.get());
+    for (size_t i = 0; i < services_.size(); ++i)
+      if (services_[i].type == &typeid(T)) {
+        hint.store(i, std::memory_order_relaxed);
+        return static_cast<T*>(services_[i].ptr.get());
+      }
     for (auto& s : services_)
       if (*s.type == typeid(T)) return static_cast<T*>(s.ptr.get());
     return nullptr;

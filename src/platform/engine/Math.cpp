@@ -4,16 +4,28 @@
 
 namespace plat {
 
-Vec3 Quat::operator*(Vec3 v) const {
-  // v' = q v q^-1, expanded.
-  float x2 = x * 2.0f, y2 = y * 2.0f, z2 = z * 2.0f;
-  float xx = x * x2, yy = y * y2, zz = z * z2;
-  float xy = x * y2, xz = x * z2, yz = y * z2;
-  float wx = w * x2, wy = w * y2, wz = w * z2;
-  return {(1.0f - (yy + zz)) * v.x + (xy - wz) * v.y + (xz + wy) * v.z,
-          (xy + wz) * v.x + (1.0f - (xx + zz)) * v.y + (yz - wx) * v.z,
-          (xz - wy) * v.x + (yz + wx) * v.y + (1.0f - (xx + yy)) * v.z};
-}
+namespace {
+
+// Turning vectors by a quaternion, v' = q v q^-1 expanded, with the products of its parts worked
+// out once for several vectors.
+struct Turn {
+  explicit Turn(const Quat& q) {
+    const float x2 = q.x * 2.0f, y2 = q.y * 2.0f, z2 = q.z * 2.0f;
+    xx = q.x * x2, yy = q.y * y2, zz = q.z * z2;
+    xy = q.x * y2, xz = q.x * z2, yz = q.y * z2;
+    wx = q.w * x2, wy = q.w * y2, wz = q.w * z2;
+  }
+  Vec3 operator()(Vec3 v) const {
+    return {(1.0f - (yy + zz)) * v.x + (xy - wz) * v.y + (xz + wy) * v.z,
+            (xy + wz) * v.x + (1.0f - (xx + zz)) * v.y + (yz - wx) * v.z,
+            (xz - wy) * v.x + (yz + wx) * v.y + (1.0f - (xx + yy)) * v.z};
+  }
+  float xx = 0, yy = 0, zz = 0, xy = 0, xz = 0, yz = 0, wx = 0, wy = 0, wz = 0;
+};
+
+}  // namespace
+
+Vec3 Quat::operator*(Vec3 v) const { return Turn(*this)(v); }
 
 Quat Quat::AngleAxis(float degrees, Vec3 axis) {
   Vec3 n = axis.Normalized();
@@ -118,9 +130,10 @@ Quat Quat::Slerp(const Quat& a, const Quat& b, float t) {
 
 Mat4 Mat4::TRS(Vec3 t, const Quat& r, Vec3 s) {
   Mat4 out;
-  Vec3 cx = r * Vec3{1, 0, 0} * s.x;
-  Vec3 cy = r * Vec3{0, 1, 0} * s.y;
-  Vec3 cz = r * Vec3{0, 0, 1} * s.z;
+  const Turn turn(r);
+  Vec3 cx = turn(Vec3{1, 0, 0}) * s.x;
+  Vec3 cy = turn(Vec3{0, 1, 0}) * s.y;
+  Vec3 cz = turn(Vec3{0, 0, 1}) * s.z;
   out.m[0] = cx.x; out.m[1] = cx.y; out.m[2] = cx.z; out.m[3] = 0;
   out.m[4] = cy.x; out.m[5] = cy.y; out.m[6] = cy.z; out.m[7] = 0;
   out.m[8] = cz.x; out.m[9] = cz.y; out.m[10] = cz.z; out.m[11] = 0;

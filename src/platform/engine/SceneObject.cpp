@@ -96,6 +96,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPose) {
     SetRotation(wr);
     Vec3 ps = parent_ ? parent_->lossyScale() : Vec3::One();
     localScale_ = {ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0, ps.z != 0 ? ws.z / ps.z : 0};
+    localKept_ = false;
     Moved();
   }
   RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
@@ -170,8 +171,11 @@ void SceneObject::ForEachDescendant(const std::function<void(SceneObject*)>& fn,
 
 const Mat4& SceneObject::localToWorld() const {
   if (!worldKept_) {
-    const Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
-    world_ = parent_ ? parent_->localToWorld() * local : local;
+    if (!localKept_) {
+      local_ = Mat4::TRS(localPosition_, localRotation_, localScale_);
+      localKept_ = true;
+    }
+    world_ = parent_ ? parent_->localToWorld() * local_ : local_;
     worldKept_ = true;
   }
   return world_;
@@ -224,6 +228,7 @@ void SceneObject::ResetLocalPose() {
   localPosition_ = {};
   localRotation_ = {};
   localScale_ = Vec3::One();
+  localKept_ = false;
   Moved();
 }
 

@@ -192,6 +192,7 @@ class SceneObject : public EngineObject {
   void SetPose(T& part, const T& value) {
     if (std::memcmp(&part, &value, sizeof value) == 0) return;
     part = value;
+    localKept_ = false;
     Moved();
   }
 
@@ -207,6 +208,10 @@ class SceneObject : public EngineObject {
   Vec3 localPosition_{};
   Quat localRotation_{};
   Vec3 localScale_{1, 1, 1};
+  // The local pose as a matrix, kept until the local pose changes: most objects below a moving one
+  // (a model's bones) keep theirs while the world matrices above them change every frame.
+  mutable Mat4 local_{};
+  mutable bool localKept_ = false;
   // localToWorld() and its inverse, kept until the pose of this object or an ancestor changes.
   mutable Mat4 world_{};
   mutable Mat4 worldInverse_{};

@@ -43,8 +43,9 @@ WorldShape Translated(const WorldShape& s, Vec3 by) {
 
 Bounds Shifted(const Bounds& b, Vec3 by) { return {b.min + by, b.max + by}; }
 
-bool SameBits(float x, float y) { return std::memcmp(&x, &y, sizeof x) == 0; }
-bool SameBits(Vec3 u, Vec3 v) { return SameBits(u.x, v.x) && SameBits(u.y, v.y) && SameBits(u.z, v.z); }
+inline bool SameBits(float x, float y) { return std::memcmp(&x, &y, sizeof x) == 0; }
+static_assert(sizeof(Vec3) == 3 * sizeof(float), "a Vec3 is its three floats, nothing between");
+inline bool SameBits(Vec3 u, Vec3 v) { return std::memcmp(&u, &v, sizeof u) == 0; }
 
 // To the bit, so that a shape that compares the same gives every test the same answer.
 bool SameShape(const WorldShape& s, const WorldShape& t) {

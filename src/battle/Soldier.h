@@ -607,8 +607,10 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
  private:
   // The frame's messages of the idle, move and crowd states: message 10 and skill ids start a
   // child (true: the caller waits for it); the state's own ids go to own, which answers whether to
-  // stop reading; other ids are dropped.
-  bool ReadStateMessages(int32_t routineId, const std::function<bool(int32_t, const plat::ValueArray&)>& own);
+  // stop reading; other ids are dropped. A template, so that the caller's handler is called in
+  // place: nothing is made on the heap in every frame of every unit.
+  template <class Own>
+  bool ReadStateMessages(int32_t routineId, Own&& own);
   // The same for a state that leaves on a move order (idle, crowd): the order is kept in moveBody.
   bool ReadMoveOrder(int32_t routineId, bool& toMove, Params& moveBody);
   // The end of the attack state, and its moves of the melee lock from one target to another.

@@ -159,7 +159,8 @@ void Soldier::FaceTo(plat::Vec2 dir) {
 
 // ---- the shared frame pattern ----
 
-bool Soldier::ReadStateMessages(int32_t routineId, const std::function<bool(int32_t, const plat::ValueArray&)>& own) {
+template <class Own>
+bool Soldier::ReadStateMessages(int32_t routineId, Own&& own) {
   int32_t id = 0;
   CoroutineBehaviour::MsgBody body;
   while (GetMessage(routineId, id, body)) {
@@ -171,7 +172,7 @@ bool Soldier::ReadStateMessages(int32_t routineId, const std::function<bool(int3
       PushRunImmediate(routineId, id, Params{});
       return true;
     }
-    if (own && own(id, body.value_or(Params{}))) return false;
+    if (own(id, body.value_or(Params{}))) return false;
   }
   return false;
 }

@@ -20,7 +20,12 @@ int64_t Key(int32_t x, int32_t z) {
 int32_t KeyX(int64_t k) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(k) >> 32)); }
 int32_t KeyZ(int64_t k) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(k))); }
 
-size_t Hash(int64_t k) { return static_cast<size_t>((static_cast<uint64_t>(k) * 0x9e3779b97f4a7c15ULL) >> 17); }
+// Both halves of the key reach the low bits that the table takes: the product's low bits come from
+// the key's low half (z) alone, so its high half is folded down onto them.
+size_t Hash(int64_t k) {
+  const uint64_t h = static_cast<uint64_t>(k) * 0x9e3779b97f4a7c15ULL;
+  return static_cast<size_t>(h ^ (h >> 32));
+}
 
 bool CellOf(float v, int32_t& out) {
   const float f = std::floor(v / PhysicsWorld::kCellSize);
@@ -267,12 +272,33 @@ void PhysicsWorld::Place(int32_t i, bool trigger, int32_t layer) {
   Slot& s = slots_[i];
   Changed(i);
   // Placed again, a margin larger than its box, so that small moves keep it where it is.
-  if (s.inGrid) GridRemove(i);
-  s.trigger = trigger;
-  s.layer = layer;
   const Bounds fat = s.bounds.Expanded(kMargin);
   int32_t x0 = 0, z0 = 0, x1 = -1, z1 = -1;
   const bool over = !CellRange(fat, x0, z0, x1, z1);
+  if (s.inGrid && !s.oversize && !over && s.cx0 == x0 && s.cz0 == z0 && s.cx1 == x1 && s.cz1 == z1) {
+    // In the same cells: each cell is left as taking the entry out and adding it again would
+    // leave it (the last entry in the old one's place, the new one last), without either search.
+    s.trigger = trigger;
+    s.layer = layer;
+    s.fat = fat;
+    const Entry e = EntryOf(i);
+    for (int32_t x = x0; x <= x1; ++x)
+      for (int32_t z = z0; z <= z1; ++z) {
+        auto& v = cells_[FindCell(Key(x, z), true)].entries;
+        size_t k = 0;
+        while (k < v.size() && v[k].slot != i) ++k;
+        if (k == v.size()) {
+          v.push_back(e);
+        } else {
+          v[k] = v.back();
+          v.back() = e;
+        }
+      }
+    return;
+  }
+  if (s.inGrid) GridRemove(i);
+  s.trigger = trigger;
+  s.layer = layer;
   s.fat = fat;
   s.oversize = over;
   s.cx0 = x0, s.cz0 = z0, s.cx1 = x1, s.cz1 = z1;
@@ -817,7 +843,16 @@ void PhysicsWorld::Step(float seconds) {
   events_.clear();
   auto before = [](const Contact& c, const Found& f) { return c.lo != f.lo ? c.lo < f.lo : c.hi < f.hi; };
   auto after = [](const Contact& c, const Found& f) { return c.lo != f.lo ? c.lo > f.lo : c.hi > f.hi; };
+  bool allLast = contacts_.size() == found_.size();
+  for (size_t k = 0; allLast && k < found_.size(); ++k)
+    allLast = contacts_[k].lo == found_[k].lo && contacts_[k].hi == found_[k].hi;
   size_t i = 0, j = 0;
+  if (allLast) {
+    // Every contact lasts, and none begins: the list stays as it is.
+    for (size_t k = 0; k < contacts_.size(); ++k) events_.emplace_back(Event::Stay, k);
+    i = contacts_.size();
+    j = found_.size();
+  }
   while (i < contacts_.size() || j < found_.size()) {
     if (j == found_.size() || (i < contacts_.size() && before(contacts_[i], found_[j]))) {
       exits_.push_back(std::move(contacts_[i++]));
@@ -833,8 +868,18 @@ void PhysicsWorld::Step(float seconds) {
       events_.emplace_back(Event::Stay, next_.size() - 1);
     }
   }
-  contacts_.swap(next_);
-  for (const auto& [e, k] : events_) Deliver(e == Event::Exit ? exits_[k] : contacts_[k], e);
+  if (!allLast) contacts_.swap(next_);
+  // A lasting contact both of whose sides had nothing to call on it, their components as they were
+  // then, calls nothing again: passed over here, as Deliver would pass over each side.
+  auto quiet = [](const LiveRef<SceneObject>& ref, uint64_t stamp) {
+    const SceneObject* o = ref.get();
+    return o && stamp == o->componentsStamp() + 1;
+  };
+  for (const auto& [e, k] : events_) {
+    Contact& c = e == Event::Exit ? exits_[k] : contacts_[k];
+    if (e == Event::Stay && quiet(c.oa, c.quietA) && quiet(c.ob, c.quietB)) continue;
+    Deliver(c, e);
+  }
   exits_.clear();
 }
 

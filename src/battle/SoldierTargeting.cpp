@@ -4,7 +4,6 @@
 // position back after the engine moved it. Nothing here draws a random number.
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 #include "battle/InternalTime.h"
@@ -40,8 +39,6 @@ Soldier* EnemyAt(const LevelBehaviour& d, const SoldierList& list, size_t i) {
 }
 
 plat::Vec2 Ground(plat::Vec3 p) { return {p.x, p.z}; }
-
-bool SameBits(plat::Vec2 a, plat::Vec2 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 }  // namespace
 
@@ -331,7 +328,7 @@ void Soldier::GetPlayerPosition(Soldier*& lastMelee, Soldier*& headMelee, Soldie
 
 void Soldier::Face(plat::Vec2 head) {
   if (head.SqrLength() < 0.001f) return;
-  if (!faced_ || !SameBits(head, facedHead_)) {
+  if (!faced_ || !plat::SameBits(head, facedHead_)) {
     facedRotation_ = plat::Quat::LookRotation({head.x, 0, head.y});
     facedHead_ = head;
     faced_ = true;

@@ -8,8 +8,8 @@ namespace {
 
 // Turning vectors by a quaternion, v' = q v q^-1 expanded, with the products of its parts worked
 // out once for several vectors.
-struct Turn {
-  explicit Turn(const Quat& q) {
+struct QuatProducts {
+  explicit QuatProducts(const Quat& q) {
     const float x2 = q.x * 2.0f, y2 = q.y * 2.0f, z2 = q.z * 2.0f;
     xx = q.x * x2, yy = q.y * y2, zz = q.z * z2;
     xy = q.x * y2, xz = q.x * z2, yz = q.y * z2;
@@ -25,7 +25,7 @@ struct Turn {
 
 }  // namespace
 
-Vec3 Quat::operator*(Vec3 v) const { return Turn(*this)(v); }
+Vec3 Quat::operator*(Vec3 v) const { return QuatProducts(*this)(v); }
 
 Quat Quat::AngleAxis(float degrees, Vec3 axis) {
   Vec3 n = axis.Normalized();
@@ -130,7 +130,7 @@ Quat Quat::Slerp(const Quat& a, const Quat& b, float t) {
 
 Mat4 Mat4::TRS(Vec3 t, const Quat& r, Vec3 s) {
   Mat4 out;
-  const Turn turn(r);
+  const QuatProducts turn(r);
   Vec3 cx = turn(Vec3{1, 0, 0}) * s.x;
   Vec3 cy = turn(Vec3{0, 1, 0}) * s.y;
   Vec3 cz = turn(Vec3{0, 0, 1}) * s.z;

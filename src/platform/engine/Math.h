@@ -3,6 +3,7 @@
 // Everything is float, as the game's numbers are, and evaluated without fused operations.
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace plat {
 
@@ -60,6 +61,13 @@ struct Vec3 {
   static constexpr Vec3 Forward() { return {0, 0, 1}; }
   static constexpr Vec3 Right() { return {1, 0, 0}; }
 };
+
+// Equal to the bit (0 and -0 differ, a NaN equals itself): what compares the same gives every
+// computation made from it the same result. For floats and the vectors, which hold nothing else.
+static_assert(sizeof(Vec2) == 2 * sizeof(float) && sizeof(Vec3) == 3 * sizeof(float));
+inline bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+inline bool SameBits(Vec2 a, Vec2 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+inline bool SameBits(Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 struct Vec4 {
   float x = 0, y = 0, z = 0, w = 0;

@@ -48,10 +48,6 @@ WorldShape Translated(const WorldShape& s, Vec3 by) {
 
 Bounds Shifted(const Bounds& b, Vec3 by) { return {b.min + by, b.max + by}; }
 
-inline bool SameBits(float x, float y) { return std::memcmp(&x, &y, sizeof x) == 0; }
-static_assert(sizeof(Vec3) == 3 * sizeof(float), "a Vec3 is its three floats, nothing between");
-inline bool SameBits(Vec3 u, Vec3 v) { return std::memcmp(&u, &v, sizeof u) == 0; }
-
 // To the bit, so that a shape that compares the same gives every test the same answer.
 bool SameShape(const WorldShape& s, const WorldShape& t) {
   return s.kind == t.kind && SameBits(s.center, t.center) && SameBits(s.axes[0], t.axes[0]) &&
@@ -60,6 +56,10 @@ bool SameShape(const WorldShape& s, const WorldShape& t) {
 }
 
 bool Gone(const Collider* c, const SceneObject* o) { return c->destroyPending() || o->destroyPending(); }
+
+// A side of a lasting contact found with nothing to call on it, its object's components as they
+// were then (quiet holds their stamp plus one; 0: not known).
+bool Quiet(const SceneObject* o, uint64_t quiet) { return o && quiet == o->componentsStamp() + 1; }
 
 }  // namespace
 
@@ -755,7 +755,7 @@ void PhysicsWorld::Deliver(Contact& c, Event e) {
   // that contact until something on its object may start to receive (its components' stamp).
   auto to = [&](const LiveRef<SceneObject>& ref, const LiveRef<Collider>& otherRef, uint64_t& quiet) {
     const bool stay = e == Event::Stay;
-    if (SceneObject* o = ref.get(); stay && o && quiet == o->componentsStamp() + 1) return;
+    if (stay && Quiet(ref.get(), quiet)) return;
     bool called = false;
     // A hook may add components or destroy either side: read them again before each component.
     for (size_t k = 0;; ++k) {
@@ -869,15 +869,11 @@ void PhysicsWorld::Step(float seconds) {
     }
   }
   if (!allLast) contacts_.swap(next_);
-  // A lasting contact both of whose sides had nothing to call on it, their components as they were
-  // then, calls nothing again: passed over here, as Deliver would pass over each side.
-  auto quiet = [](const LiveRef<SceneObject>& ref, uint64_t stamp) {
-    const SceneObject* o = ref.get();
-    return o && stamp == o->componentsStamp() + 1;
-  };
+  // A lasting contact both of whose sides are quiet calls nothing: passed over here, as Deliver
+  // would pass over each side.
   for (const auto& [e, k] : events_) {
     Contact& c = e == Event::Exit ? exits_[k] : contacts_[k];
-    if (e == Event::Stay && quiet(c.oa, c.quietA) && quiet(c.ob, c.quietB)) continue;
+    if (e == Event::Stay && Quiet(c.oa.get(), c.quietA) && Quiet(c.ob.get(), c.quietB)) continue;
     Deliver(c, e);
   }
   exits_.clear();

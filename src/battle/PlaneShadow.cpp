@@ -15,6 +15,7 @@ PlaneShadow* PlaneShadow::Decorate(plat::SceneObject* gb, float height) {
 
 void PlaneShadow::Bind(plat::SceneObject* gb) {
   // The engine's built-in plane: an object of its own, not an instance of a cached asset.
+  Unwatch();
   plat::SceneObject* plane = plat::SceneObject::Create("ShadowPlane");
   plane->AddComponent<plat::Renderer>();
   shadow = plane;
@@ -24,7 +25,17 @@ void PlaneShadow::Bind(plat::SceneObject* gb) {
   pivot = LocalUtils::Utils::Find(gb, [](const std::string& n) {
     return n.size() >= 6 && n.compare(n.size() - 6, 6, "Spine1") == 0;
   });
+  pivotMoved_.moved = shadowMoved_.moved = true;
+  plane->Watch(&shadowMoved_);
+  if (plat::SceneObject* p = pivot.get()) p->Watch(&pivotMoved_);
 }
+
+void PlaneShadow::Unwatch() {
+  if (plat::SceneObject* s = shadow.get()) s->Unwatch(&shadowMoved_);
+  if (plat::SceneObject* p = pivot.get()) p->Unwatch(&pivotMoved_);
+}
+
+PlaneShadow::~PlaneShadow() { Unwatch(); }
 
 void PlaneShadow::Hide() {
   if (hide) return;
@@ -43,11 +54,19 @@ void PlaneShadow::EveryFrame() {
     Hide();
     return;
   }
+  if (!pivotMoved_.moved && !shadowMoved_.moved && plat::SameBits(placedHeight_, height)) return;
   plat::SceneObject* s = shadow.get();
   plat::SceneObject* p = pivot.get();
   if (!s || !p) return;
+  // Reading the pivot's position and the plane's parent matrix keeps the world matrices above
+  // both, through which a later change above reaches the watches.
   const plat::Vec3 at = p->position();
   s->SetPosition({at.x, height, at.z});
+  pivotMoved_.moved = shadowMoved_.moved = false;
+  placedHeight_ = height;
 }
 
-void PlaneShadow::OnDestroy() { LocalUtils::Utils::FreeAndNull(shadow); }
+void PlaneShadow::OnDestroy() {
+  Unwatch();
+  LocalUtils::Utils::FreeAndNull(shadow);
+}

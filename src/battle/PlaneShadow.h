@@ -29,4 +29,14 @@ class PlaneShadow : public DecorateBehaviour {
 
   void EveryFrame() override;
   void OnDestroy() override;
+  ~PlaneShadow() override;
+
+ private:
+  // The plane is placed again only when what its place is computed from may have changed: the
+  // pivot's world position, the plane's parent or its own pose (both watched), or the height.
+  // Otherwise placing it would write the pose it holds.
+  void Unwatch();
+  plat::PoseWatch pivotMoved_;
+  plat::PoseWatch shadowMoved_;
+  float placedHeight_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -531,6 +532,47 @@ TEST_F(SoldierUnit, AShadowSwitchedOffByTheQualitySettingStaysHiddenUntilShown) 
   Step();
   EXPECT_FALSE(gy->planeShadow);
   EXPECT_EQ(gy->sceneObject()->GetComponent<PlaneShadow>(), nullptr);
+}
+
+// The plane is placed again only after something its place comes from has changed; after each
+// kind of change it stands where a placement made afresh puts it, bit for bit.
+TEST_F(SoldierUnit, AShadowFollowsEveryChangeOfItsBoneItsModelItsHeightAndItsPlane) {
+  Soldier* gy = Make("guanyu", Camp::Red);
+  ASSERT_TRUE(gy && gy->planeShadow);
+  PlaneShadow* shadow = gy->planeShadow.get();
+  plat::SceneObject* plane = shadow->shadow.get();
+  plat::SceneObject* bone = shadow->pivot.get();
+  ASSERT_TRUE(plane && bone);
+  plat::SceneObject* other = plat::SceneObject::Create("other");
+  other->SetLocalPosition({1, 2, 3});
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"the unit placed", [&] { gy->Place(2, 5, {0, 1}); }},
+      {"the bone moved", [&] { bone->SetLocalPosition(bone->localPosition() + plat::Vec3{0.25f, 0, -0.5f}); }},
+      {"the bone's parent turned", [&] { bone->parent()->SetLocalEulerAngles({0, 30, 0}); }},
+      {"the model moved", [&] { gy->sceneObject()->SetPosition({-3, 0, 7}); }},
+      {"the model turned", [&] { gy->sceneObject()->SetRotation(plat::Quat::Euler(0, 75, 0)); }},
+      {"the height set", [&] { shadow->height = 0.5f; }},
+      {"the height set through its setter", [&] { shadow->ShadowHeight(0.125f); }},
+      {"the plane moved by another", [&] { plane->SetPosition({9, 9, 9}); }},
+      {"the plane under another parent", [&] { plane->SetParent(other, true); }},
+      {"that parent moved", [&] { other->SetPosition({4, 0, 4}); }},
+  };
+  Step();
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    c.apply();
+    Step();
+    const plat::Vec3 at = bone->position();
+    const plat::Vec3 want = {at.x, shadow->height, at.z};
+    const plat::Vec3 local = plane->parent() ? plane->parent()->InverseTransformPoint(want) : want;
+    EXPECT_TRUE(plat::SameBits(plane->localPosition(), local));
+    EXPECT_NEAR(plane->position().x, at.x, 1e-4);
+    EXPECT_NEAR(plane->position().z, at.z, 1e-4);
+  }
 }
 
 }  // namespace

@@ -232,6 +232,24 @@ void SceneObject::ResetLocalPose() {
   Moved();
 }
 
+void SceneObject::Watch(PoseWatch* w) {
+  for (PoseWatch* o = watches_; o; o = o->next_)
+    if (o == w) return;
+  w->next_ = watches_;
+  watches_ = w;
+  watched_ = true;
+}
+
+void SceneObject::Unwatch(PoseWatch* w) {
+  for (PoseWatch** at = &watches_; *at; at = &(*at)->next_)
+    if (*at == w) {
+      *at = w->next_;
+      w->next_ = nullptr;
+      break;
+    }
+  watched_ = watches_ != nullptr;
+}
+
 Component* SceneObject::AddComponent(std::unique_ptr<Component> c, uint32_t hooks) {
   Component* raw = c.get();
   Attach(std::move(c), hooks);

@@ -15,7 +15,20 @@ namespace plat {
 
 class Engine;
 
-class SceneObject : public EngineObject {
+// A mark that the objects it watches set when their world pose may have changed (SceneObject::Watch).
+// It starts set. The watcher clears it when it has read what it needs; it is never cleared here.
+struct PoseWatch {
+  bool moved = true;
+  PoseWatch() = default;
+  PoseWatch(const PoseWatch&) = delete;
+  PoseWatch& operator=(const PoseWatch&) = delete;
+
+ private:
+  friend class SceneObject;
+  PoseWatch* next_ = nullptr;
+};
+
+class alignas(64) SceneObject : public EngineObject {
  public:
   // Creates an active object, a root of the current scene unless a parent is given.
   static SceneObject* Create(std::string name, SceneObject* parent = nullptr);
@@ -101,6 +114,14 @@ class SceneObject : public EngineObject {
   void LookAt(Vec3 worldTarget, Vec3 up = Vec3::Up());
   void Translate(Vec3 worldDelta) { SetPosition(position() + worldDelta); }
   void ResetLocalPose();
+  // Every later change that moves this object sets w->moved: its own pose, its parent, and the
+  // pose or parent of an ancestor. A change above reaches it as it reaches the pose stamp, through
+  // the kept world matrices between: reading this object's world position keeps them. Writing the
+  // pose a part already holds sets nothing. The watch stays registered until Unwatch or until the
+  // object is destroyed; one watch watches one object at a time, and a watch that goes before
+  // the object does is unwatched first.
+  void Watch(PoseWatch* w);
+  void Unwatch(PoseWatch* w);
 
   // --- components ---
   template <class T, class... Args>
@@ -185,6 +206,8 @@ class SceneObject : public EngineObject {
   // parent keeps one, so the walk stops at an object that keeps none.
   void Moved() {
     ++poseStamp_;
+    if (watched_) [[unlikely]]
+      for (PoseWatch* w = watches_; w; w = w->next_) w->moved = true;
     if (worldKept_) Forget();
   }
   void Forget();
@@ -196,30 +219,36 @@ class SceneObject : public EngineObject {
     Moved();
   }
 
-  std::string tag_ = "Untagged";
-  int layer_ = 0;
+  // The members are laid out by how often a walk over many objects reads them. A world position
+  // reads the parent and the local position and the parent's world matrix; a pose change reads the
+  // kept flags and the stamp of each object below. Those share the object's second cache line (the
+  // class is aligned to lines), and each matrix takes a line of its own.
+  SceneObject* parent_ = nullptr;
+  // Counts the pose changes that reached this object (see poseStamp).
+  mutable uint64_t poseStamp_ = 0;
+  Vec3 localPosition_{};
+  Quat localRotation_{};
+  // localToWorld() and its inverse, and the local pose as a matrix, kept until a pose changes.
+  mutable bool worldKept_ = false;
+  mutable bool inverseKept_ = false;
+  mutable bool localKept_ = false;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyPending_ = false;
   bool keep_ = false;
-  SceneObject* parent_ = nullptr;
+  bool watched_ = false;
+  int layer_ = 0;
+  Vec3 localScale_{1, 1, 1};
+  uint64_t componentsStamp_ = 0;
+  PoseWatch* watches_ = nullptr;
   std::vector<std::unique_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
-  Vec3 localPosition_{};
-  Quat localRotation_{};
-  Vec3 localScale_{1, 1, 1};
-  // The local pose as a matrix, kept until the local pose changes: most objects below a moving one
-  // (a model's bones) keep theirs while the world matrices above them change every frame.
+  std::string tag_ = "Untagged";
+  alignas(64) mutable Mat4 world_{};
+  // Most objects below a moving one (a model's bones) keep their local matrix while the world
+  // matrices above them change every frame.
   mutable Mat4 local_{};
-  mutable bool localKept_ = false;
-  // localToWorld() and its inverse, kept until the pose of this object or an ancestor changes.
-  mutable Mat4 world_{};
   mutable Mat4 worldInverse_{};
-  mutable bool worldKept_ = false;
-  mutable bool inverseKept_ = false;
-  // Counts the pose changes that reached this object (see poseStamp).
-  mutable uint64_t poseStamp_ = 0;
-  uint64_t componentsStamp_ = 0;
 };
 
 template <class T>

@@ -288,7 +288,13 @@ TEST_F(SceneTest, AKeptWorldPoseFollowsEveryChangeAbove) {
     build("kept", root, mid, leaf, other);
     (void)leaf->position();  // fills the kept matrices of the whole chain
     (void)leaf->worldToLocal();
+    // A watch on the leaf learns of the change too, through the kept chain.
+    PoseWatch watch;
+    leaf->Watch(&watch);
+    watch.moved = false;
     c.apply(root, mid, other);
+    EXPECT_TRUE(watch.moved);
+    leaf->Unwatch(&watch);
     SceneObject *root2, *mid2, *leaf2, *other2;
     build("fresh", root2, mid2, leaf2, other2);
     c.apply(root2, mid2, other2);
@@ -327,13 +333,17 @@ TEST_F(SceneTest, WritingThePoseAnObjectHoldsIsNoMove) {
       {"root world rotation", [](SceneObject* r, SceneObject*) { r->SetRotation(r->rotation()); }},
       {"mid local position", [](SceneObject*, SceneObject* m) { m->SetLocalPosition({1, 2, 3}); }},
   };
+  PoseWatch watch;
+  leaf->Watch(&watch);
   for (const Write& w : same) {
     SCOPED_TRACE(w.what);
     const uint64_t before = leaf->poseStamp();
     const Vec3 at = leaf->position();
+    watch.moved = false;
     w.apply(root, mid);
     EXPECT_EQ(leaf->poseStamp(), before);
     EXPECT_EQ(leaf->position(), at);
+    EXPECT_FALSE(watch.moved);
   }
   // Any other bits are a move, a zero of the other sign too.
   const Write moves[] = {
@@ -344,9 +354,12 @@ TEST_F(SceneTest, WritingThePoseAnObjectHoldsIsNoMove) {
   for (const Write& w : moves) {
     SCOPED_TRACE(w.what);
     const uint64_t before = leaf->poseStamp();
+    watch.moved = false;
     w.apply(root, mid);
     EXPECT_NE(leaf->poseStamp(), before);
+    EXPECT_TRUE(watch.moved);
   }
+  leaf->Unwatch(&watch);
 }
 
 TEST_F(SceneTest, MessagesReachTheComponentsThatRegisteredThem) {

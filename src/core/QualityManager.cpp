@@ -43,20 +43,15 @@ float ConfigSeconds(const ConfigDict* config, const char* key) {
 
 }  // namespace
 
-std::unique_ptr<QualityManager::State>& QualityManager::Slot() {
-  static std::unique_ptr<State> state;
-  return state;
-}
+std::unique_ptr<QualityManager::State> QualityManager::state_;
 
-void QualityManager::Reset() { Slot().reset(); }
+void QualityManager::Reset() { state_.reset(); }
 
 void QualityManager::Init() { S(); }
 
-QualityManager::State& QualityManager::S() {
-  auto& slot = Slot();
-  if (slot) return *slot;
-  slot = std::make_unique<State>();
-  State& s = *slot;
+QualityManager::State& QualityManager::Load() {
+  state_ = std::make_unique<State>();
+  State& s = *state_;
   auto config = ResDelegate::Config();
   if (auto v = LoadRequiredConfigValue<int32_t>(config.get(), "maxGraphicLevel")) s.maxGraphicLevel = *v;
   s.DETECT_WAIT_SEC = ConfigSeconds(config.get(), "waitSec");

@@ -58,6 +58,12 @@ class QualityManager {
 
  private:
   struct State;
-  static State& S();
-  static std::unique_ptr<State>& Slot();
+  // The state, made and loaded at the first call (the settings are read many times a frame).
+  static State& S() {
+    if (state_) [[likely]]
+      return *state_;
+    return Load();
+  }
+  static State& Load();
+  static std::unique_ptr<State> state_;
 };

@@ -796,12 +796,12 @@ void PhysicsWorld::Step(float seconds) {
   ++stats.steps;
   for (size_t k = 0; k < bodies_.size(); ++k) {
     Rigidbody* b = bodies_[k];
-    if (k + 4 < bodies_.size()) {
-      bodies_[k + 4]->PrefetchState();
-      __builtin_prefetch(&bodies_[k + 4]->isKinematic);
-    }
+    // Most bodies are kinematic (hit boxes and weapons), and telling so reads one line of each: the
+    // rest of a body is read only for the others.
+    if (k + 4 < bodies_.size()) __builtin_prefetch(&bodies_[k + 4]->isKinematic);
+    if (b->isKinematic) continue;
     SceneObject* o = b->sceneObject();
-    if (b->isKinematic || b->destroyPending() || !o) continue;
+    if (b->destroyPending() || !o) continue;
     const float keep = std::clamp(1.0f - b->drag * seconds, 0.0f, 1.0f);
     b->velocity *= keep;
     if (!(b->velocity == Vec3{})) o->SetPosition(o->position() + b->velocity * seconds);

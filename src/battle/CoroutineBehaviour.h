@@ -167,13 +167,14 @@ class CoroutineBehaviour::StateRec : public std::enable_shared_from_this<Corouti
   bool running = false;
   // Paused (a child runs, or Suspend).
   bool suspended = false;
+  // Raised by every start; a wrapper made by an earlier start is stale. Beside the flags: each
+  // step of a wrapper reads all three.
+  uint64_t generation = 0;
   // Pending messages, oldest first.
   std::deque<CorMsg> msgBox;
   StateCoroutine _routine;
   // The parent record when started as a child, else null.
   std::shared_ptr<StateRec> from;
-  // Raised by every start; a wrapper made by an earlier start is stale.
-  uint64_t generation = 0;
 
   const std::shared_ptr<StateRec>& From() const { return from; }
 

@@ -11,6 +11,7 @@ class PlaneShadow : public DecorateBehaviour {
   // The name of the engine's built-in shadow plane.
   static constexpr const char* kShadowResource = "PlaneShadow/ShadowPlane";
 
+  // Both set by Bind, which watches them (see EveryFrame).
   plat::LiveRef<plat::SceneObject> shadow;
   plat::LiveRef<plat::SceneObject> pivot;
   plat::LiveRef<plat::SceneObject> owner;

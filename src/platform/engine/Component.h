@@ -40,12 +40,9 @@ class Component : public EngineObject {
   bool destroyPending() const { return destroyPending_; }
   // Creation order across the process; the driver visits components in this order.
   uint64_t creationIndex() const { return creationIndex_; }
-  // Asks the processor for the words a test of this component's state reads (its type word, its
-  // object and flags), ahead of a walk over many components; it changes nothing.
-  void PrefetchState() const {
-    __builtin_prefetch(this);
-    __builtin_prefetch(&destroyPending_);
-  }
+  // Asks the processor for the words a test of whether this component is being destroyed reads
+  // (its object and flags), ahead of a walk over many components; it changes nothing.
+  void PrefetchFlags() const { __builtin_prefetch(&destroyPending_); }
 
   // Looks a sibling component up on the same object.
   template <class T>

@@ -8,6 +8,7 @@ namespace plat {
 
 class CharacterController : public Collider {
  public:
+  CharacterController() : Collider(Kind::Controller) {}
   Vec3 center{};
   float height = 2;  // end to end, the caps included
   float radius = 0.5f;
@@ -25,7 +26,7 @@ class CharacterController : public Collider {
   // Upright in the world at the transformed centre; the height scales with the object's y scale,
   // the radius with the larger of its x and z scales.
   bool GetWorldShape(WorldShape& out) const override;
-  ShapeParams shapeParams() const override { return {center, {radius, height, 0}}; }
+  ShapeParams shapeParams() const final { return {center, {radius, height, 0}}; }
 
   // The gap a move leaves before a blocker.
   static constexpr float kContactOffset = 1e-3f;

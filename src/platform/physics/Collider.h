@@ -35,37 +35,47 @@ class Collider : public Component {
   void OnEnable() final;
   void OnDisable() final;
 
+ protected:
+  // Which of the shapes below a collider is: the physics reads a known shape's parameters through
+  // it, without the type word, which lies on another cache line than the parameters.
+  enum class Kind : uint8_t { Other, Box, Sphere, Capsule, Controller };
+  explicit Collider(Kind kind = Kind::Other) : kind_(kind) {}
+
  private:
   friend class PhysicsWorld;
+  Kind kind_;
   int32_t slot_ = -1;
 };
 
 class BoxCollider : public Collider {
  public:
+  BoxCollider() : Collider(Kind::Box) {}
   Vec3 center{};
   Vec3 size{1, 1, 1};
   // A box of no depth is its face; a box on an object with a zero scale has no extent.
   bool GetWorldShape(WorldShape& out) const override;
-  ShapeParams shapeParams() const override { return {center, size}; }
+  ShapeParams shapeParams() const final { return {center, size}; }
 };
 
 class SphereCollider : public Collider {
  public:
+  SphereCollider() : Collider(Kind::Sphere) {}
   Vec3 center{};
   float radius = 0.5f;
   // The radius grows with the object's largest scale.
   bool GetWorldShape(WorldShape& out) const override;
-  ShapeParams shapeParams() const override { return {center, {radius, 0, 0}}; }
+  ShapeParams shapeParams() const final { return {center, {radius, 0, 0}}; }
 };
 
 class CapsuleCollider : public Collider {
  public:
+  CapsuleCollider() : Collider(Kind::Capsule) {}
   Vec3 center{};
   float radius = 0.5f;
   float height = 2;  // end to end, the caps included, along the object's y axis
   // The height scales with the object's y scale, the radius with the larger of its x and z scales.
   bool GetWorldShape(WorldShape& out) const override;
-  ShapeParams shapeParams() const override { return {center, {radius, height, 0}}; }
+  ShapeParams shapeParams() const final { return {center, {radius, height, 0}}; }
 };
 
 // Trigger contacts of the shapes on the component's object, after each fixed step: enter once

@@ -232,6 +232,18 @@ void PhysicsWorld::RebuildGrid() {
     if (slots_[i].inGrid) GridInsert(static_cast<int32_t>(i));
 }
 
+Collider::ShapeParams PhysicsWorld::ParamsOf(const Collider& c) {
+  switch (c.kind_) {
+    case Collider::Kind::Box: return static_cast<const BoxCollider&>(c).BoxCollider::shapeParams();
+    case Collider::Kind::Sphere: return static_cast<const SphereCollider&>(c).SphereCollider::shapeParams();
+    case Collider::Kind::Capsule: return static_cast<const CapsuleCollider&>(c).CapsuleCollider::shapeParams();
+    case Collider::Kind::Controller:
+      return static_cast<const CharacterController&>(c).CharacterController::shapeParams();
+    case Collider::Kind::Other: break;
+  }
+  return c.shapeParams();
+}
+
 void PhysicsWorld::Refresh(int32_t i) {
   Slot& s = slots_[i];
   s.pending = false;
@@ -242,7 +254,7 @@ void PhysicsWorld::Refresh(int32_t i) {
   s.gone = gone;
   // Unmoved and unchanged since the shape was computed: it is the same shape in the same place.
   const uint64_t stamp = s.object->poseStamp();
-  const Collider::ShapeParams params = s.collider->shapeParams();
+  const Collider::ShapeParams params = ParamsOf(*s.collider);
   if (s.hasShape && stamp == s.poseStamp && SameBits(params.center, s.params.center) &&
       SameBits(params.size, s.params.size)) {
     if (s.inGrid && s.trigger == trigger && s.layer == layer) return;
@@ -312,7 +324,7 @@ void PhysicsWorld::SyncAll() {
   for (size_t i = 0, n = slots_.size(); i < n; ++i) {
     if (i + kAhead < n)
       if (const Slot& next = slots_[i + kAhead]; next.collider) {
-        next.collider->PrefetchState();
+        next.collider->PrefetchFlags();
         __builtin_prefetch(&next.collider->isTrigger);
         next.object->PrefetchPose();
       }

@@ -105,6 +105,8 @@ class PhysicsWorld {
   enum class Event { Enter, Stay, Exit };
 
   void Refresh(int32_t i);
+  // A shape's parameters, read without its type word for the kinds the world knows.
+  static Collider::ShapeParams ParamsOf(const Collider& c);
   // Places slot i on the grid again, with its shape's box and the given trigger flag and layer.
   void Place(int32_t i, bool trigger, int32_t layer);
   void SyncAll();

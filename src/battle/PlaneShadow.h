@@ -11,11 +11,23 @@ class PlaneShadow : public DecorateBehaviour {
   // The name of the engine's built-in shadow plane.
   static constexpr const char* kShadowResource = "PlaneShadow/ShadowPlane";
 
-  // Both set by Bind, which watches them (see EveryFrame).
+  // Set by Bind, as is pivot below; both are watched (see EveryFrame).
   plat::LiveRef<plat::SceneObject> shadow;
+  // On one cache line with the watches and the height last placed at (below): all that every
+  // frame's test of the shadow reads.
+  alignas(64) float height = 0;
+
+ private:
+  // The plane is placed again only when what its place is computed from may have changed: the
+  // pivot's world position, the plane's parent or its own pose (both watched), or the height.
+  // Otherwise placing it would write the pose it holds.
+  float placedHeight_ = 0;
+  plat::PoseWatch pivotMoved_;
+  plat::PoseWatch shadowMoved_;
+
+ public:
   plat::LiveRef<plat::SceneObject> pivot;
   plat::LiveRef<plat::SceneObject> owner;
-  float height = 0;
   bool hide = false;
 
   // The object's shadow as it is, or a new one bound to the object at that height. The object's
@@ -33,11 +45,5 @@ class PlaneShadow : public DecorateBehaviour {
   ~PlaneShadow() override;
 
  private:
-  // The plane is placed again only when what its place is computed from may have changed: the
-  // pivot's world position, the plane's parent or its own pose (both watched), or the height.
-  // Otherwise placing it would write the pose it holds.
   void Unwatch();
-  plat::PoseWatch pivotMoved_;
-  plat::PoseWatch shadowMoved_;
-  float placedHeight_ = 0;
 };

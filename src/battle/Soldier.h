@@ -139,16 +139,34 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
   Soldier();
   ~Soldier() override;
 
-  // ---- fields, in declaration order ----
+  // ---- fields ----
+  // First, on two cache lines of their own, what the frame's walks over many units read of each:
+  // the crowd state's look over the enemies (place, flags, reach and range box, buffs, life), the
+  // alive and stun tests, and the unit's own frame hook (started, life, the skill tick's timer).
+  alignas(64) SoldierPosition pos{this};  // write it whole: it keeps the target search's grid up to date
+  std::shared_ptr<FightData> fightData;   // current record (buffs and damage change it)
+  std::unique_ptr<Buffs> buff;
+  std::unique_ptr<LocalUtils::AdditionalMath::RangeBox2D> inRangeBox;
+  // How far from the unit's place inRangeBox reaches at most (0 without one): an attacker farther
+  // than this plus its attack range (with room for rounding) never has the unit in range.
+  float inRangeReach = 0;
+  float midHeight = 0;
+  float bodyRadius = 0;
+  int32_t flag = 0;
+  CampType camp = CampType::Red;
+  MoveState moveState = MoveState::NotInMove;
+  HitBySkillState hitBySkillState = HitBySkillState::Stopped;
+  LocalUtils::EveryDeltaTime tCheckSkill{CHECK_SKILL_SEC};
+  bool isLongRange = false;
+  bool started = false;
+  // The rest, in declaration order.
   bool isGirl = false;
   plat::LiveRef<PlaneShadow> planeShadow;
-  bool isLongRange = false;
   std::vector<float> rangeStart;  // ranged: seconds into attack clip i at which the shot leaves
   float rangeSpeed1 = 0;
   float rangeSpeedY1 = 0;
   std::vector<LocalUtils::FrameTest> meleeTest;  // melee: the hit window of attack clip i
   int32_t totalAtkCnt = 0;
-  SoldierPosition pos{this};  // write it whole: it keeps the target search's grid up to date
   float startOffsetZ = 0;
   plat::Vec2 defPos;
   plat::Vec2 vel;
@@ -156,19 +174,13 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
   float _speed = 0;
   float maxSpeed = 0;
   float mass = 0;
-  float midHeight = 0;
-  float bodyRadius = 0;
   std::unique_ptr<SoldierSteer> steer;
   plat::LiveRef<plat::CharacterController> cc;
-  std::shared_ptr<FightData> fightData;     // current record (buffs and damage change it)
   std::shared_ptr<FightData> oriFightData;  // the record as the unit started
-  CampType camp = CampType::Red;
   std::string job;
   float atkRange = 0;
   float visionRange = 0;
   FightMode mode = FightMode::Positive;
-  int32_t flag = 0;
-  LocalUtils::EveryDeltaTime tCheckSkill{CHECK_SKILL_SEC};
   std::string leftWeaponName;
   std::string rightWeaponName;
   plat::LiveRef<WeaponBinder> leftWeapon;
@@ -185,7 +197,6 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
   bool isSkilling = false;
   bool autoReleaseMainSkill = false;
   bool hintUseMainSkill = false;
-  std::unique_ptr<Buffs> buff;
   int32_t skillIdInAtk = -1;
   float summonFactor = 0;
   float autoReviveSec = 0;
@@ -209,16 +220,10 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
   int32_t killCnt = 0;
   int32_t lockCnt = 0;
   plat::LiveRef<HitListener> hitListener;
-  std::unique_ptr<LocalUtils::AdditionalMath::RangeBox2D> inRangeBox;
-  // How far from the unit's place inRangeBox reaches at most (0 without one): an attacker farther
-  // than this plus its attack range (with room for rounding) never has the unit in range.
-  float inRangeReach = 0;
   bool isForcing = false;
   bool isMoveSlow = false;
   bool movable = true;
-  MoveState moveState = MoveState::NotInMove;
   bool wait = false;
-  bool started = false;
   bool enemyHiding = false;
   int32_t attackId = 0;
   int32_t renderQueue = NORMAL_QUEUE;
@@ -227,7 +232,6 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
   ShaderType nowShader = ShaderType::Normal;
   int32_t freezeCnt = 0;
   bool hitByAtkAning = false;
-  HitBySkillState hitBySkillState = HitBySkillState::Stopped;
   plat::LiveRef<Soldier> attacker;
   plat::LiveRef<Soldier> lockTarget;
   int32_t attackerId = 0;

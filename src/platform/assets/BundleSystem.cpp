@@ -44,7 +44,10 @@ std::shared_ptr<Bundle> BundleSystem::Open(const std::string& path, std::string*
     return nullptr;
   }
   auto b = Bundle::OpenFile(path, error);
-  if (b) open_[path] = b;
+  if (b) {
+    ForgetClosed();
+    open_[path] = b;
+  }
   return b;
 }
 
@@ -129,7 +132,9 @@ void BundleSystem::Pump() {
   const int64_t now = engine_.clock().frameCount();
   CompleteDue(opens_, now, [this](BundleOpenRequest& r) { CompleteOpen(r); });
   CompleteDue(loads_, now, [this](AssetLoadRequest& r) { CompleteLoad(r); });
-  // forget bundles that are gone
+}
+
+void BundleSystem::ForgetClosed() {
   for (auto it = open_.begin(); it != open_.end();) {
     auto b = it->second.lock();
     if (!b || !b->loaded())

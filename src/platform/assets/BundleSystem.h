@@ -100,6 +100,10 @@ class BundleSystem {
 
  private:
   void Pump();
+  // Drops the entries of bundles that are gone or unloaded. Run when a bundle opens, not in every
+  // frame: the lookups already pass over such entries, so the map only needs to stay as small as
+  // the bundles opened.
+  void ForgetClosed();
   template <class Request, class Complete>
   static void CompleteDue(std::vector<std::shared_ptr<Request>>& list, int64_t now, Complete complete);
   void CompleteOpen(BundleOpenRequest& r);

@@ -97,6 +97,8 @@ void PhysicsWorld::Add(Collider* c) {
   s.controller = dynamic_cast<CharacterController*>(c) != nullptr;
   s.pending = true;
   c->slot_ = i;
+  used_.insert(std::lower_bound(used_.begin(), used_.end(), i, [](const Used& u, int32_t at) { return u.slot < at; }),
+               Used{i, c, s.object});
   ++live_;
   Changed(i);
   if (s.controller) ++controllers_;
@@ -117,6 +119,7 @@ void PhysicsWorld::Remove(Collider* c) {
   const bool controller = s.controller;
   s = Slot{};
   free_.push_back(i);
+  used_.erase(std::lower_bound(used_.begin(), used_.end(), i, [](const Used& u, int32_t at) { return u.slot < at; }));
   c->slot_ = -1;
   if (controller && o) UpdateBodied(o);
 }
@@ -319,16 +322,18 @@ void PhysicsWorld::Place(int32_t i, bool trigger, int32_t layer) {
 
 void PhysicsWorld::SyncAll() {
   // Most shapes have not changed, and telling so reads the collider and its object: scattered
-  // lines, asked for a few slots ahead so that their misses overlap.
+  // lines, asked for a few shapes ahead so that their misses overlap. The walk takes the slots in
+  // use from their own list, in the slots' order, without reading the free ones.
   constexpr size_t kAhead = 4;
-  for (size_t i = 0, n = slots_.size(); i < n; ++i) {
-    if (i + kAhead < n)
-      if (const Slot& next = slots_[i + kAhead]; next.collider) {
-        next.collider->PrefetchFlags();
-        __builtin_prefetch(&next.collider->isTrigger);
-        next.object->PrefetchPose();
-      }
-    if (slots_[i].collider) Refresh(static_cast<int32_t>(i));
+  for (size_t k = 0, n = used_.size(); k < n; ++k) {
+    if (k + kAhead < n) {
+      const Used& next = used_[k + kAhead];
+      next.collider->PrefetchFlags();
+      __builtin_prefetch(&next.collider->isTrigger);
+      next.object->PrefetchPose();
+      __builtin_prefetch(&slots_[next.slot]);
+    }
+    Refresh(used_[k].slot);
   }
   pending_.clear();
   // Cells left behind by shapes that moved on are dropped once they far outnumber the shapes.
@@ -819,8 +824,8 @@ void PhysicsWorld::Step(float seconds) {
     if (!(b->velocity == Vec3{})) o->SetPosition(o->position() + b->velocity * seconds);
   }
   bool anyTrigger = false;
-  for (const Slot& s : slots_)
-    if (s.collider && s.collider->isTrigger) {
+  for (const Used& u : used_)
+    if (u.collider->isTrigger) {
       anyTrigger = true;
       break;
     }

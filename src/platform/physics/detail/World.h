@@ -194,6 +194,14 @@ class PhysicsWorld {
   std::vector<char> changedFlag_;
   bool foundKept_ = false;  // found_ holds the pairs of a search, to be brought up to date
   std::vector<Found> freshFound_, mergedFound_;
+  // The slots in use, in the slots' order, with their collider and object (fixed while the slot is
+  // held): the walks over every shape read this list, not the slots.
+  struct Used {
+    int32_t slot;
+    Collider* collider;
+    SceneObject* object;
+  };
+  std::vector<Used> used_;
   LayerMatrix foundMatrix_;
   int64_t syncFrame_ = -1;
   uint32_t mark_ = 0;

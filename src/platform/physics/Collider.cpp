@@ -82,6 +82,14 @@ void Rigidbody::AddImpulse(Vec3 impulse) {
   velocity += impulse / std::max(mass, 1e-7f);
 }
 
+Rigidbody::Kinematic& Rigidbody::Kinematic::operator=(bool on) {
+  if (on != on_) {
+    on_ = on;
+    if (PhysicsWorld* w = PhysicsWorld::FindCurrent()) w->KinematicChanged(&body_);
+  }
+  return *this;
+}
+
 void Rigidbody::OnEnable() { PhysicsWorld::Current().AddBody(this); }
 
 void Rigidbody::OnDisable() {

@@ -96,7 +96,21 @@ class TriggerReceiver {
 
 class Rigidbody : public Component {
  public:
-  bool isKinematic = false;
+  // Read and written as a bool. A change is told to the physics world, whose step moves only the
+  // bodies that are not kinematic (hit boxes and weapons, nearly all bodies, are kinematic).
+  class Kinematic {
+   public:
+    explicit Kinematic(Rigidbody& body) : body_(body) {}
+    Kinematic(const Kinematic&) = delete;
+    Kinematic& operator=(const Kinematic&) = delete;
+    operator bool() const { return on_; }
+    Kinematic& operator=(bool on);
+
+   private:
+    Rigidbody& body_;
+    bool on_ = false;
+  };
+  Kinematic isKinematic{*this};
   bool useGravity = true;  // kept as state: the world applies no gravity (there is no ground to land on)
   Vec3 velocity{};
   float mass = 1;

@@ -145,17 +145,41 @@ void PhysicsWorld::UpdateBodied(SceneObject* o) {
     }
 }
 
-void PhysicsWorld::AddBody(Rigidbody* b) {
-  auto at = std::lower_bound(bodies_.begin(), bodies_.end(), b, [](const Rigidbody* x, const Rigidbody* y) {
+namespace {
+
+// Puts b into (or takes it out of) a list of bodies in creation order.
+void Insert(std::vector<Rigidbody*>& list, Rigidbody* b) {
+  auto at = std::lower_bound(list.begin(), list.end(), b, [](const Rigidbody* x, const Rigidbody* y) {
     return x->creationIndex() < y->creationIndex();
   });
-  if (at == bodies_.end() || *at != b) bodies_.insert(at, b);
+  if (at == list.end() || *at != b) list.insert(at, b);
+}
+
+void Erase(std::vector<Rigidbody*>& list, Rigidbody* b) { list.erase(std::remove(list.begin(), list.end(), b), list.end()); }
+
+}  // namespace
+
+void PhysicsWorld::AddBody(Rigidbody* b) {
+  Insert(bodies_, b);
+  if (!b->isKinematic) Insert(moving_, b);
   if (b->sceneObject()) UpdateBodied(b->sceneObject());
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody* b) {
-  bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), b), bodies_.end());
+  Erase(bodies_, b);
+  Erase(moving_, b);
   if (b->sceneObject()) UpdateBodied(b->sceneObject());
+}
+
+void PhysicsWorld::KinematicChanged(Rigidbody* b) {
+  if (!std::binary_search(bodies_.begin(), bodies_.end(), b, [](const Rigidbody* x, const Rigidbody* y) {
+        return x->creationIndex() < y->creationIndex();
+      }))
+    return;
+  if (b->isKinematic)
+    Erase(moving_, b);
+  else
+    Insert(moving_, b);
 }
 
 // ---------------------------------------------------------------- the grid
@@ -811,12 +835,8 @@ void PhysicsWorld::Deliver(Contact& c, Event e) {
 
 void PhysicsWorld::Step(float seconds) {
   ++stats.steps;
-  for (size_t k = 0; k < bodies_.size(); ++k) {
-    Rigidbody* b = bodies_[k];
-    // Most bodies are kinematic (hit boxes and weapons), and telling so reads one line of each: the
-    // rest of a body is read only for the others.
-    if (k + 4 < bodies_.size()) __builtin_prefetch(&bodies_[k + 4]->isKinematic);
-    if (b->isKinematic) continue;
+  // Only the bodies that are not kinematic move; the world is told when a flag changes.
+  for (Rigidbody* b : moving_) {
     SceneObject* o = b->sceneObject();
     if (b->destroyPending() || !o) continue;
     const float keep = std::clamp(1.0f - b->drag * seconds, 0.0f, 1.0f);

@@ -47,4 +47,25 @@ TEST_F(PhysicsBodyTest, ADynamicBodyMovesByItsVelocityEachFixedStepAndAKinematic
   EXPECT_EQ(rb->velocity, v);
 }
 
+TEST_F(PhysicsBodyTest, AFlagChangedWhileTheBodyIsDisabledHoldsOnceItIsEnabledAgain) {
+  plat::SceneObject* o = plat::SceneObject::Create("parked");
+  auto* rb = o->AddComponent<plat::Rigidbody>();
+  rb->velocity = {1, 0, 0};
+  rb->SetEnabled(false);
+  rb->isKinematic = true;
+  rb->SetEnabled(true);
+  Step(5);
+  EXPECT_EQ(o->position(), Vec3{});
+  rb->SetEnabled(false);
+  rb->isKinematic = false;
+  rb->SetEnabled(true);
+  Step(5);
+  EXPECT_GT(o->position().x, 0);
+  // Destroyed, it leaves the bodies the step moves with its flag as it was.
+  const Vec3 at = o->position();
+  plat::Destroy(rb);
+  Step(5);
+  EXPECT_EQ(o->position(), at);
+}
+
 }  // namespace

@@ -34,6 +34,8 @@ class PhysicsWorld {
   void Remove(Collider* c);
   void AddBody(Rigidbody* b);
   void RemoveBody(Rigidbody* b);
+  // A body's kinematic flag changed: it joins or leaves the bodies the step moves.
+  void KinematicChanged(Rigidbody* b);
 
   // One fixed step: integrate the dynamic bodies, then find and deliver the trigger contacts.
   void Step(float seconds);
@@ -171,6 +173,7 @@ class PhysicsWorld {
   std::vector<int32_t> table_;  // open addressing over cells_, -1 empty
   std::vector<int32_t> oversize_;
   std::vector<Rigidbody*> bodies_;  // in creation order
+  std::vector<Rigidbody*> moving_;  // those of them that are not kinematic, in the same order
   std::vector<Contact> contacts_;   // of the last step, by (lo, hi)
   // Reused by each step.
   std::vector<Found> found_;

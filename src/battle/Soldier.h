@@ -142,7 +142,8 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
   // ---- fields ----
   // First, on two cache lines of their own, what the frame's walks over many units read of each:
   // the crowd state's look over the enemies (place, flags, reach and range box, buffs, life), the
-  // alive and stun tests, and the unit's own frame hook (started, life, the skill tick's timer).
+  // range test's smoothed heading (the steering), the chasers' count, the alive, stun and
+  // can-move tests, and the unit's own frame hook (started, life, the skill tick's timer).
   alignas(64) SoldierPosition pos{this};  // write it whole: it keeps the target search's grid up to date
   std::shared_ptr<FightData> fightData;   // current record (buffs and damage change it)
   std::unique_ptr<Buffs> buff;
@@ -159,6 +160,9 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
   LocalUtils::EveryDeltaTime tCheckSkill{CHECK_SKILL_SEC};
   bool isLongRange = false;
   bool started = false;
+  bool hitByAtkAning = false;
+  std::unique_ptr<SoldierSteer> steer;
+  int32_t lockCnt = 0;
   // The rest, in declaration order.
   bool isGirl = false;
   plat::LiveRef<PlaneShadow> planeShadow;
@@ -174,7 +178,6 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
   float _speed = 0;
   float maxSpeed = 0;
   float mass = 0;
-  std::unique_ptr<SoldierSteer> steer;
   plat::LiveRef<plat::CharacterController> cc;
   std::shared_ptr<FightData> oriFightData;  // the record as the unit started
   std::string job;
@@ -218,7 +221,6 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
   int32_t round = 0;      // attack rounds started: one attack hits one body at most once
   int32_t soldierId = 0;  // this life's id
   int32_t killCnt = 0;
-  int32_t lockCnt = 0;
   plat::LiveRef<HitListener> hitListener;
   bool isForcing = false;
   bool isMoveSlow = false;
@@ -231,7 +233,6 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
   float peaceTime = 0;
   ShaderType nowShader = ShaderType::Normal;
   int32_t freezeCnt = 0;
-  bool hitByAtkAning = false;
   plat::LiveRef<Soldier> attacker;
   plat::LiveRef<Soldier> lockTarget;
   int32_t attackerId = 0;

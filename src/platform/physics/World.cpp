@@ -79,6 +79,10 @@ PhysicsWorld* PhysicsWorld::FindCurrent() {
 
 // ---------------------------------------------------------------- membership
 
+std::vector<PhysicsWorld::Used>::iterator PhysicsWorld::UsedAt(int32_t slot) {
+  return std::lower_bound(used_.begin(), used_.end(), slot, [](const Used& u, int32_t at) { return u.slot < at; });
+}
+
 void PhysicsWorld::Add(Collider* c) {
   if (c->slot_ >= 0) return;
   int32_t i;
@@ -97,8 +101,7 @@ void PhysicsWorld::Add(Collider* c) {
   s.controller = dynamic_cast<CharacterController*>(c) != nullptr;
   s.pending = true;
   c->slot_ = i;
-  used_.insert(std::lower_bound(used_.begin(), used_.end(), i, [](const Used& u, int32_t at) { return u.slot < at; }),
-               Used{i, c, s.object});
+  used_.insert(UsedAt(i), Used{i, c, s.object});
   ++live_;
   Changed(i);
   if (s.controller) ++controllers_;
@@ -119,7 +122,7 @@ void PhysicsWorld::Remove(Collider* c) {
   const bool controller = s.controller;
   s = Slot{};
   free_.push_back(i);
-  used_.erase(std::lower_bound(used_.begin(), used_.end(), i, [](const Used& u, int32_t at) { return u.slot < at; }));
+  used_.erase(UsedAt(i));
   c->slot_ = -1;
   if (controller && o) UpdateBodied(o);
 }
@@ -147,11 +150,11 @@ void PhysicsWorld::UpdateBodied(SceneObject* o) {
 
 namespace {
 
+bool CreatedBefore(const Rigidbody* x, const Rigidbody* y) { return x->creationIndex() < y->creationIndex(); }
+
 // Puts b into (or takes it out of) a list of bodies in creation order.
 void Insert(std::vector<Rigidbody*>& list, Rigidbody* b) {
-  auto at = std::lower_bound(list.begin(), list.end(), b, [](const Rigidbody* x, const Rigidbody* y) {
-    return x->creationIndex() < y->creationIndex();
-  });
+  auto at = std::lower_bound(list.begin(), list.end(), b, CreatedBefore);
   if (at == list.end() || *at != b) list.insert(at, b);
 }
 
@@ -172,10 +175,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* b) {
 }
 
 void PhysicsWorld::KinematicChanged(Rigidbody* b) {
-  if (!std::binary_search(bodies_.begin(), bodies_.end(), b, [](const Rigidbody* x, const Rigidbody* y) {
-        return x->creationIndex() < y->creationIndex();
-      }))
-    return;
+  if (!std::binary_search(bodies_.begin(), bodies_.end(), b, CreatedBefore)) return;
   if (b->isKinematic)
     Erase(moving_, b);
   else

@@ -205,6 +205,7 @@ class PhysicsWorld {
     SceneObject* object;
   };
   std::vector<Used> used_;
+  std::vector<Used>::iterator UsedAt(int32_t slot);  // where slot is, or goes, in used_
   LayerMatrix foundMatrix_;
   int64_t syncFrame_ = -1;
   uint32_t mark_ = 0;

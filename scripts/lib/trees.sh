@@ -15,6 +15,13 @@
 # build/tsan     GCC, ThreadSanitizer (scripts/test --tsan only).
 # build/valgrind GCC, RelWithDebInfo without sanitizers or suites: nimbly-battle under valgrind's
 #                memcheck (scripts/test), which reports reads of uninitialised memory.
+# build/bench-train  GCC, Release with the compiler's profiling instrumentation: nimbly-battle
+#                alone, which scripts/bench runs over the committed battle set-ups to write the
+#                profile (build/bench-profile).
+# build/bench    GCC, Release compiled with that profile and with link-time optimisation: the
+#                benchmarks (scripts/bench). Not compiled through the cache, which cannot tell one
+#                profile from another. GCC's link-time optimisation needs a linker with its plugin,
+#                so this tree links with the system's default linker rather than lld.
 
 nimbly_jobs=${NIMBLY_JOBS:-$(nproc)}
 
@@ -63,4 +70,36 @@ nimbly_configure_valgrind() {
   nimbly_reset_if_compiler_changed "$dir" 'g++'
   CC=gcc CXX=g++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNIMBLY_SANITIZE= \
     -DNIMBLY_TESTS=OFF -DNIMBLY_BENCH=OFF -DNIMBLY_FUZZ=OFF >/dev/null
+}
+
+# nimbly_configure_bench_train DIR PROFILE: the instrumented tree, whose runs write PROFILE. The
+# profile's files are named by the objects' paths within the tree, so that another tree with the
+# same layout finds them.
+nimbly_configure_bench_train() {
+  local dir=$1 profile=$2 abs
+  mkdir -p "$dir"
+  abs=$(cd "$dir" && pwd)
+  local flags="-fprofile-generate=$profile -fprofile-prefix-path=$abs"
+  nimbly_reset_if_compiler_changed "$dir" 'g++'
+  CC=gcc CXX=g++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DNIMBLY_DEV_TOOLS=OFF \
+    -DNIMBLY_TESTS=OFF -DNIMBLY_BENCH=OFF -DNIMBLY_FUZZ=OFF \
+    -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fprofile-generate=$profile" >/dev/null
+}
+
+# nimbly_configure_bench DIR PROFILE: the benchmarks' tree, compiled with PROFILE. A function the
+# set-ups never ran is optimised as usual, not for size, and a file that has no profile (the
+# benchmarks' own, the peers') is compiled as in the release tree.
+nimbly_configure_bench() {
+  local dir=$1 profile=$2 abs
+  mkdir -p "$dir"
+  abs=$(cd "$dir" && pwd)
+  local flags="-fprofile-use=$profile -fprofile-prefix-path=$abs -fprofile-partial-training -Wno-missing-profile"
+  # At the link, GCC 12's whole-program passes report false overflows and frees inside the standard
+  # library's strings and vectors (as its -Wrestrict elsewhere, cmake/Nimbly.cmake).
+  local lto_quiet="-Wno-stringop-overflow -Wno-free-nonheap-object"
+  nimbly_reset_if_compiler_changed "$dir" 'g++'
+  CC=gcc CXX=g++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DNIMBLY_DEV_TOOLS=OFF \
+    -DNIMBLY_TESTS=ON -DNIMBLY_BENCH=ON -DNIMBLY_FUZZ=OFF -DNIMBLY_CCACHE=OFF -DNIMBLY_LLD=OFF \
+    -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON -DCMAKE_EXE_LINKER_FLAGS="$lto_quiet" \
+    -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" >/dev/null
 }

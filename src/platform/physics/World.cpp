@@ -98,7 +98,7 @@ void PhysicsWorld::Add(Collider* c) {
   s.collider = c;
   s.object = c->sceneObject();
   s.id = c->creationIndex();
-  s.controller = dynamic_cast<CharacterController*>(c) != nullptr;
+  s.controller = c->kind_ == Collider::Kind::Controller;
   s.pending = true;
   c->slot_ = i;
   used_.insert(UsedAt(i), Used{i, c, s.object});

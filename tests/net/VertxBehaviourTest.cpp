@@ -155,7 +155,9 @@ TEST_F(VertxBehaviourTest, PingIntervalFollowsTheTimeOut) {
     int before = bus.pingCount();
     VertxBehaviour* v = NewClient("ping" + std::to_string(c.timeoutMs));
     ASSERT_EQ(v->Connect(bus.host(), bus.port(), 4096, c.timeoutMs, 100, 3, nullptr), VertxBehaviour::ConnectResult::ok);
-    ASSERT_TRUE(StepUntil([&] { return bus.pingCount() == before + 1; }));
+    // The bus counts pings on its own thread, so a count may take two at once: the last ping of
+    // the case before, still unread when `before` was taken, and this client's first.
+    ASSERT_TRUE(StepUntil([&] { return v->isConnected() && bus.pingCount() > before; }));
     // Each ping clears `pinged` in the frame it is sent and its answer sets it again, so the frames
     // where it falls are the send times on the client's clock, however late the bus sees them.
     ASSERT_TRUE(StepUntil([&] { return v->pinged; }, 30s));

@@ -595,6 +595,7 @@ void Soldier::Die::DoEnable(const RecPtr& rec) {
   StatsOwner(s)->totalDam += lost;
   ++s->killCnt;
   o->fightData->life = 0;
+  Soldier::NoteMayHaveDied();
 }
 
 // ---- trigger ----

@@ -128,6 +128,7 @@ void Soldier::BindData(const WarriorData& data, CampType c) {
   isLongRange = data.rangeSpeed1 > 0;
   // 4
   fightData = FightData::Compute(data.data);
+  NoteMayHaveDied();
   oriFightData = FightData::Compute(data.data);
   flag = data.flag;
   startOffsetZ = data.startOffsetZ;
@@ -376,6 +377,7 @@ void Soldier::Revive(const WarriorData& data) {
   if (plat::Collider* own = collider()) own->SetEnabled(true);
   // 3
   fightData = FightData::Compute(data.data);
+  NoteMayHaveDied();
   oriFightData = FightData::Compute(data.data);
   // 4
   soldierId = ++_soldierId;
@@ -640,6 +642,7 @@ void Soldier::EveryFrame() {
 }
 
 void Soldier::OnDestroy() {
+  NoteMayHaveDied();
   UnsubscribeSounding();
   AnimationBehaviour::OnDestroy();
 }

@@ -364,6 +364,12 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
 
   // ---- queries ----
   static bool Alive(const Soldier* soldier);
+  // Steps whenever a unit may have stopped living: its life set to 0 or below, a new fight record,
+  // the unit destroyed. A watcher that found its units living need not read them again while the
+  // count stands (the buff countdowns of the halos), so every write that can take a life to 0 calls
+  // NoteMayHaveDied. Only compared with itself within a battle: its value never reaches the course.
+  static inline uint64_t deathEpoch = 0;
+  static void NoteMayHaveDied() { ++deathEpoch; }
   bool IsAlive() const;
   bool AliveTest(const std::shared_ptr<plat::AnimationState>& state) const;
   bool IsBoss() const { return WarriorData::IsBoss(flag); }

@@ -80,9 +80,18 @@ plat::Routine Soldier::Buff::Countdown(RecPtr rec) {
     const Soldier* s = ref.get();
     return s && s->IsAlive();
   };
+  // A record without time limit (a halo's) keeps the largest float whatever a frame takes from
+  // it, so only the two lives can end it, and it waits for the next frame in which a unit may have
+  // died: the frames in between would find both living. It still looks in its own place in the
+  // frame's routine pass, as a countdown that looked every frame would.
+  const bool timed = rec->leftSec != BuffRec::kForever;
   for (;;) {
-    rec->leftSec -= FrameDelta();
-    if (rec->leftSec <= 0 || !living(owner) || !living(rec->sender)) {
+    bool over = false;
+    if (timed) {
+      rec->leftSec -= FrameDelta();
+      over = rec->leftSec <= 0;
+    }
+    if (over || !living(owner) || !living(rec->sender)) {
       if (!living(owner)) co_return;
       for (size_t i = recs.size(); i-- > 0;)
         if (recs[i] == rec) {
@@ -91,7 +100,10 @@ plat::Routine Soldier::Buff::Countdown(RecPtr rec) {
         }
       co_return;
     }
-    co_yield plat::NextFrame();
+    if (timed || !watchLives)
+      co_yield plat::NextFrame();
+    else
+      co_yield plat::NextChangeOf(deathEpoch);
   }
 }
 

@@ -71,6 +71,10 @@ class Soldier::Buff {
   // The pool's bit of this buff (set while recs is not empty; see Buffs::IsEnabled), or null for
   // a buff outside a pool.
   uint64_t* enabledBits = nullptr;
+  // Whether the countdown of a record without time limit waits for a unit's possible death
+  // (Soldier::deathEpoch) rather than looking at the two lives every frame; the two give the same
+  // course, which the battle tests compare.
+  static inline bool watchLives = true;
 
   bool IsEnabled() const { return !recs.empty(); }
   Soldier* Owner() const { return owner.get(); }

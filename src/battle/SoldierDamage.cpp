@@ -232,6 +232,7 @@ void Soldier::DecHp(float dHp, HitDamType hdt, Soldier* enemy) {
     lost = RoundToInt64(dHp * lamda);
     if (lost < 0) lost = 0;
     fightData->life -= lost;
+    if (fightData->life <= 0) NoteMayHaveDied();
     bool revived = false;
     if (fightData->life < 1) {
       if (buff && buff->autoRevive().IsEnabled()) {
@@ -304,6 +305,7 @@ void Soldier::DoRevive(Soldier* target, float hpPercent, Soldier* sender) {
     (owner ? owner : sender)->totaltreatment += val;
   }
   target->fightData->life = val;
+  if (val <= 0) NoteMayHaveDied();
   const std::string& fx = SpecialFX::sf_name()[SpecialFX::sf_autoRevive];
   if (FXManager* m = FXManager::instance(); m && !fx.empty())
     m->PlayLocalNoPreempt(fx, target->sceneObject(), nullptr, nullptr);

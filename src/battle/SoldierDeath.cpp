@@ -152,7 +152,10 @@ plat::Routine Soldier::DoDead(int32_t routineId, Params param) {
     if (Soldier* s = LastOf(d->GetUs(camp), [](Soldier* u) {
           return u->sceneObject()->name().find(kLinkedSummonPrefix) != std::string::npos;
         }))
-      if (s->fightData) s->fightData->life = 0;
+      if (s->fightData) {
+        s->fightData->life = 0;
+        NoteMayHaveDied();
+      }
   }
   if (d && name == kLinkedSummon) {
     if (Soldier* g = LastOf(d->GetUs(camp), [](Soldier* u) { return u->sceneObject()->name() == kLinkedGeneral && Alive(u); })) {
@@ -250,7 +253,10 @@ plat::Routine Soldier::DoAutoRevive(int32_t, Params param) {
     sceneObject()->SetPosition({p.x, 0, p.y});
   };
   auto dieForGood = [this] {
-    if (fightData) fightData->life = 0;
+    if (fightData) {
+      fightData->life = 0;
+      NoteMayHaveDied();
+    }
     Run(Ids::Dead, Params{});
   };
   // 3
@@ -306,7 +312,10 @@ plat::Routine Soldier::OnReviveHp(Soldier* ownerUnit, std::function<void()> onFi
   // 2
   for (int32_t i = 0; i < n; ++i) {
     if (!Alive(owner.get())) {
-      if (fightData) fightData->life = 0;
+      if (fightData) {
+        fightData->life = 0;
+        NoteMayHaveDied();
+      }
       if (buff && buff->bufFx) buff->bufFx->Stop(SkillData::BuffIds::heal);
       Run(Ids::Dead, Params{});
       co_return;
@@ -314,6 +323,7 @@ plat::Routine Soldier::OnReviveHp(Soldier* ownerUnit, std::function<void()> onFi
     const int64_t amount = i == n - 1 ? lastStep : step;
     if (!fightData) break;
     fightData->life += amount;
+    if (fightData->life <= 0) NoteMayHaveDied();
     if (fightData->life > startLife) {
       fightData->life = startLife;
       break;

@@ -258,6 +258,47 @@ TEST_F(SoldierBuffs, ARecordEndsTheFrameAfterItsSenderDiesAndStaysWhenItsOwnerDi
   EXPECT_FLOAT_EQ(v->fightData->atk(), 100);
 }
 
+// A record without time limit (a halo's) does not look at the lives every frame but waits for a
+// unit's possible death: each way its sender can stop living ends it, and undoes it, in the frame
+// in which a countdown looking every frame ends it.
+TEST_F(SoldierBuffs, ALastingRecordEndsAsSoonAfterItsSenderStopsLivingWhicheverWay) {
+  const struct Case {
+    const char* how;
+    std::function<void(Soldier*)> end;
+    int frames;  // until the record has ended
+  } cases[] = {
+      {"a blow", [](Soldier* s) { s->DecHp(1e6f, Soldier::HitDamType::Normal, nullptr); }, 1},
+      {"the instant death",
+       [](Soldier* s) {
+         s->fightData->life = 0;
+         Soldier::NoteMayHaveDied();
+       },
+       1},
+      // the object goes at the end of the next frame, after that frame's routines
+      {"destroyed while living", [](Soldier* s) { plat::Destroy(s->sceneObject()); }, 2},
+  };
+  for (const bool watch : {true, false})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.how) + (watch ? ", waiting for a death" : ", looking every frame"));
+      Soldier::Buff::watchLives = watch;
+      Soldier* sender = Unit("sender", Camp::Black);
+      Soldier* u = Unit("u", Camp::Red);
+      u->buff->Enable(Ids::decAtk, sender, nullptr, 200, -1);
+      Step(3);
+      EXPECT_TRUE(u->buff->IsEnabled(Ids::decAtk));
+      EXPECT_FLOAT_EQ(u->fightData->atk(), 80);
+      c.end(sender);
+      int frames = 0;
+      while (frames < 5 && u->buff->IsEnabled(Ids::decAtk)) {
+        Step();
+        ++frames;
+      }
+      EXPECT_EQ(frames, c.frames);
+      EXPECT_FLOAT_EQ(u->fightData->atk(), 100);
+    }
+  Soldier::Buff::watchLives = true;
+}
+
 TEST_F(SoldierBuffs, EnableIgnoresIdsOutsideThePoolAndDeadOwnersWithoutTellingTheTrigger) {
   Soldier* sender = Unit("sender", Camp::Black);
   Soldier* u = Unit("u", Camp::Red);

@@ -2,9 +2,10 @@
 // time and rage skills, flights, static colliders, summons, halos, control and shields, a main skill
 // with its preparation, units revived from the pool) and a mixed battle of 100 units, the course log
 // is byte-equal over two runs with the same two seeds one after the other in one process, each on a
-// fresh engine (state left in statics or process-wide caches shows), and over a run whose frames
-// stop for a while of wall time at one frame and go on (work that reads the wall clock between
-// frames shows); another seed of either generator gives another course.
+// fresh engine (state left in statics or process-wide caches shows), over a run whose frames stop
+// for a while of wall time at one frame and go on (work that reads the wall clock between frames
+// shows), and over a run whose lasting buff records look at their units' lives every frame rather
+// than when a unit may have died; another seed of either generator gives another course.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -16,6 +17,7 @@
 
 #include "BattleTestFixture.h"
 #include "battle/SkillColliderNew.h"
+#include "battle/SoldierBuffs.h"
 #include "battle/SoldierSkill.h"
 #include "core/SceneUtils.h"
 #include "platform/engine/SceneObject.h"
@@ -282,6 +284,14 @@ TEST_P(UnitsRepeatability, TheSameSeedsGiveTheSameCourseAndAnotherSeedOfEitherGe
   EXPECT_NE(base.find(" blood "), std::string::npos) << "the battle fights";
   EXPECT_EQ(FirstDifference(Fight(7, 11), base), "") << "the same seeds, one battle after the other";
   EXPECT_EQ(FirstDifference(Fight(7, 11, GetParam().frames / 3), base), "") << "the same seeds, the frames stopped for a while";
+  {
+    // The countdowns of the records without time limit look at both lives every frame, instead of
+    // waiting for a unit's possible death: a write that takes a life to 0 without saying so shows.
+    Soldier::Buff::watchLives = false;
+    const std::string looked = Fight(7, 11);
+    Soldier::Buff::watchLives = true;
+    EXPECT_EQ(FirstDifference(looked, base), "") << "the halos' records looking at the lives every frame";
+  }
   EXPECT_NE(Fight(8, 11), base) << "another battle seed";
   EXPECT_NE(Fight(7, 12), base) << "another engine seed";
 }

@@ -50,8 +50,18 @@ struct Wait {
   Wait(Kind k, double s, std::shared_ptr<Extra> e) : kind(k), seconds(s), extra(std::move(e)) {}
 };
 
+// A next-frame wait that passes over the frames in which a counter still reads what it read when
+// the wait was made: the routine resumes, in its place in the next-frame pass, in the first frame
+// whose pass finds the counter moved. The counter must outlive the wait.
+struct NextChangeWait {
+  const uint64_t* counter = nullptr;
+  uint64_t seen = 0;
+  bool Unchanged() const { return *counter == seen; }
+};
+
 // The waits a routine body yields.
 inline constexpr NextFrameWait NextFrame() { return {}; }
+inline NextChangeWait NextChangeOf(const uint64_t& counter) { return NextChangeWait{&counter, counter}; }
 inline Wait WaitSeconds(double s) { return Wait{Wait::Kind::GameSeconds, s, nullptr}; }
 inline Wait WaitRealSeconds(double s) { return Wait{Wait::Kind::RealSeconds, s, nullptr}; }
 inline Wait WaitEndOfFrame() { return Wait{Wait::Kind::EndOfFrame, 0, nullptr}; }
@@ -78,6 +88,8 @@ struct RoutineFrameHeader {
     kStopped = 8,   // stopped; the scheduler finishes it once it is not running
     kEnded = 16,    // the body has returned or thrown
     kFailed = 32,   // the body has thrown: its exception waits in the pool's error table
+    kWatching = 64, // the next-frame wait is a NextChangeWait (the promise's pending one); cleared
+                    // when the body resumes
   };
   // The kind of the last wait yielded; kYieldedRoutine for a fresh routine yielded to be run.
   static constexpr uint8_t kYieldedRoutine = 0xff;
@@ -126,6 +138,13 @@ class Routine {
       return {};
     }
     std::suspend_always yield_value(std::nullptr_t) { return yield_value(NextFrameWait{}); }
+    std::suspend_always yield_value(const NextChangeWait& w) {
+      RoutineFrameHeader& h = header();
+      h.kind = static_cast<uint8_t>(Wait::Kind::NextFrame);
+      h.flags |= RoutineFrameHeader::kWatching;
+      pending = const_cast<NextChangeWait*>(&w);
+      return {};
+    }
     // Yielding a fresh routine runs it to its end (under the same owner) before going on.
     std::suspend_always yield_value(Routine&& r) {
       header().kind = RoutineFrameHeader::kYieldedRoutine;
@@ -158,6 +177,7 @@ class Routine {
   // An exception thrown by the body is rethrown here, and the routine counts as finished.
   bool Step() {
     if (!h_ || h_.done()) return false;
+    Header()->flags &= static_cast<uint16_t>(~RoutineFrameHeader::kWatching);
     h_.resume();
     if (Header()->flags & RoutineFrameHeader::kFailed) [[unlikely]]
       RethrowError();

@@ -206,6 +206,15 @@ void RoutineScheduler::RunDue(int64_t frame) {
       routine_frames::FreeBlock(h);
       continue;
     }
+    // A watching wait whose counter stands stays in its place without a resume (a stopped one
+    // was released above).
+    if (h->flags & Header::kWatching) [[unlikely]] {
+      if (static_cast<const NextChangeWait*>(Routine::HandleOf(h).promise().pending)->Unchanged()) {
+        batch[keep++] = h;
+        continue;
+      }
+      h->flags &= static_cast<uint16_t>(~Header::kWatching);
+    }
     passRunning_ = h;
     Routine::HandleOf(h).resume();  // a body's exception is kept for it (routine_frames::KeepError)
     if (h->kind == static_cast<uint8_t>(Wait::Kind::NextFrame) &&

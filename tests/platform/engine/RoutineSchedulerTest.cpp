@@ -1,7 +1,8 @@
-// The scheduler's queues: the order of the next-frame pass, stopping routines whose frames a queue
-// holds (from before or after them in the pass, from a hook, from themselves), failures inside the
-// pass, and the engine's end with routines in every queue. Frames' locals are counted, so a body
-// that is not released at its stop (or released twice) shows.
+// The scheduler's queues: the order of the next-frame pass, next-frame waits for a counter to move,
+// stopping routines whose frames a queue holds (from before or after them in the pass, from a hook,
+// from themselves), failures inside the pass, and the engine's end with routines in every queue.
+// Frames' locals are counted, so a body that is not released at its stop (or released twice)
+// shows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -207,6 +208,69 @@ TEST_F(RoutineSchedulerTest, ARoutineThatThrowsInTheNextFramePassIsReleasedAndTh
   EXPECT_EQ(live, 2);
   EXPECT_EQ(h->RunningRoutineCount(), 2u);
   EXPECT_TRUE(log().Contains("Routine 'Loader' failed: bad data"));
+}
+
+// A routine waiting for a counter to move is passed over while the counter stands, and resumes in
+// its own place in the pass in the first frame whose pass finds it moved: in the same frame when
+// a routine before it moves it, in the next when one after it does. Stopped while it waits, it is
+// released at once; a plain next-frame wait afterwards resumes every frame again.
+TEST_F(RoutineSchedulerTest, AWaitForACounterToMovePassesOverTheFramesInWhichItStands) {
+  auto* h = SceneObject::Create("h")->AddComponent<Host>();
+  uint64_t counter = 0;
+  int bumpBefore = -1, bumpAfter = -1, frame = 0;
+  h->StartRoutine("before", [](std::vector<std::string>* j, uint64_t* c, int* f, int* at) -> Routine {
+    for (;;) {
+      ++*f;
+      j->push_back("before");
+      if (*f == *at) ++*c;
+      co_yield NextFrame();
+    }
+  }(&journal, &counter, &frame, &bumpBefore));
+  h->StartRoutine("watcher", [](std::vector<std::string>* j, const uint64_t* c, int* live) -> Routine {
+    Local local(live);
+    for (int i = 0; i < 2; ++i) {
+      co_yield NextChangeOf(*c);
+      j->push_back("watcher");
+    }
+    for (;;) {
+      co_yield NextFrame();
+      j->push_back("watcher");
+    }
+  }(&journal, &counter, &live));
+  h->StartRoutine("after", [](std::vector<std::string>* j, uint64_t* c, int* f, int* at) -> Routine {
+    for (;;) {
+      j->push_back("after");
+      if (*f == *at) ++*c;
+      co_yield NextFrame();
+    }
+  }(&journal, &counter, &frame, &bumpAfter));
+  // "before" counts its steps, the first of them inside its start: it moves the counter in the
+  // second frame, "after" in the fourth.
+  bumpBefore = 3;
+  bumpAfter = 5;
+  const std::vector<std::string> still = {"before", "after"}, woken = {"before", "watcher", "after"};
+  const std::vector<std::vector<std::string>> frames = {still, woken, still, still, woken, woken, woken};
+  for (size_t f = 0; f < frames.size(); ++f) {
+    SCOPED_TRACE("frame " + std::to_string(f + 1));
+    journal.clear();
+    Step();
+    EXPECT_EQ(journal, frames[f]);
+  }
+
+  // Stopped while it waits for a counter that never moves.
+  auto* g = SceneObject::Create("g")->AddComponent<Host>();
+  const uint64_t never = 7;
+  int gone = 0;
+  g->StartRoutine("idle", [](const uint64_t* c, int* live) -> Routine {
+    Local local(live);
+    for (;;) co_yield NextChangeOf(*c);
+  }(&never, &gone));
+  Step(2);
+  EXPECT_EQ(gone, 1);
+  g->StopRoutine("idle");
+  EXPECT_EQ(gone, 0);
+  EXPECT_EQ(g->RunningRoutineCount(), 0u);
+  Step();
 }
 
 // Many routines on many objects: every one resumes once a frame, and destroying the objects

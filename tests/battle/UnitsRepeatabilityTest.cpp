@@ -244,7 +244,7 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
   return "\"" + line(a) + "\" vs \"" + line(b) + "\"";
 }
 
-class UnitsRepeatability : public BattleTest, public testing::WithParamInterface<Scenario> {
+class Content : public BattleTest, public testing::WithParamInterface<Scenario> {
  protected:
   // The course log of the scenario's battle; with pauseAt >= 0 its frames stop for a while of wall
   // time before that frame.
@@ -279,7 +279,7 @@ class UnitsRepeatability : public BattleTest, public testing::WithParamInterface
   int fought_ = 0;
 };
 
-TEST_P(UnitsRepeatability, TheSameSeedsGiveTheSameCourseAndAnotherSeedOfEitherGeneratorAnother) {
+TEST_P(Content, TheSameSeedsGiveTheSameCourseAndAnotherSeedOfEitherGeneratorAnother) {
   const std::string base = Fight(7, 11);
   EXPECT_NE(base.find(" blood "), std::string::npos) << "the battle fights";
   EXPECT_EQ(FirstDifference(Fight(7, 11), base), "") << "the same seeds, one battle after the other";
@@ -296,7 +296,7 @@ TEST_P(UnitsRepeatability, TheSameSeedsGiveTheSameCourseAndAnotherSeedOfEitherGe
   EXPECT_NE(Fight(7, 12), base) << "another engine seed";
 }
 
-INSTANTIATE_TEST_SUITE_P(Content, UnitsRepeatability, testing::ValuesIn(kScenarios),
+INSTANTIATE_TEST_SUITE_P(UnitsRepeatability, Content, testing::ValuesIn(kScenarios),
                          [](const testing::TestParamInfo<Scenario>& p) { return std::string(p.param.name); });
 
 }  // namespace

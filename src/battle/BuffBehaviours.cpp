@@ -594,8 +594,7 @@ void Soldier::Die::DoEnable(const RecPtr& rec) {
   BroadcastDecreaseBlood(o, HitDamType::Normal, plat::Value(lost));
   StatsOwner(s)->totalDam += lost;
   ++s->killCnt;
-  o->fightData->life = 0;
-  Soldier::NoteMayHaveDied();
+  o->SetLife(0);
 }
 
 // ---- trigger ----

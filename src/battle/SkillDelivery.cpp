@@ -60,10 +60,7 @@ plat::Routine TimeDelayAction(std::shared_ptr<Soldier::Skill> skill, float delay
 
 plat::Routine KillSummon(plat::LiveRef<Soldier> s, float lifeSec) {
   co_yield plat::WaitSeconds(lifeSec);
-  if (Soldier* u = s.get(); u && u->IsAlive()) {
-    u->fightData->life = 0;
-    Soldier::NoteMayHaveDied();
-  }
+  if (Soldier* u = s.get(); u && u->IsAlive()) u->SetLife(0);
 }
 
 }  // namespace
@@ -446,10 +443,7 @@ void Soldier::Skill::DoSummonAt(plat::Vec2 startPos, std::shared_ptr<WarriorData
     LevelBehaviour::SoldierList& us = d->GetUs(c->camp);
     for (const plat::LiveRef<Soldier>& ref : us)
       if (Soldier* u = ref.get(); u && u->sceneObject()->name() == wd->warriorName) {
-        if (u->fightData) {
-          u->fightData->life = 0;  // the earlier summon dies the normal way
-          Soldier::NoteMayHaveDied();
-        }
+        if (u->fightData) u->SetLife(0);  // the earlier summon dies the normal way
         break;
       }
     plat::Vec2 at = startPos;

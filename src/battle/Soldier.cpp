@@ -493,6 +493,11 @@ bool Soldier::Alive(const Soldier* soldier) { return soldier && soldier->alive()
 
 bool Soldier::IsAlive() const { return fightData && fightData->life > 0; }
 
+void Soldier::SetLife(int64_t life) {
+  fightData->life = life;
+  if (life <= 0) NoteMayHaveDied();
+}
+
 bool Soldier::AliveTest(const std::shared_ptr<plat::AnimationState>&) const { return IsAlive(); }
 
 bool Soldier::MoveAsPlayer() const { return DirectorMode() == LevelMode::PVP || WarriorData::IsMoveAsPlayer(flag); }

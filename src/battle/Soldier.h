@@ -364,13 +364,16 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
 
   // ---- queries ----
   static bool Alive(const Soldier* soldier);
-  // Steps whenever a unit may have stopped living: its life set to 0 or below, a new fight record,
-  // the unit destroyed. A watcher that found its units living need not read them again while the
-  // count stands (the buff countdowns of the halos), so every write that can take a life to 0 calls
-  // NoteMayHaveDied. Only compared with itself within a battle: its value never reaches the course.
+  // Steps whenever a unit may have stopped living: its life set to 0 or below (SetLife), a new
+  // fight record, the unit destroyed. A watcher that found its units living need not read them
+  // again while the count stands (the buff countdowns of the halos). Only compared with itself
+  // within a battle: its value never reaches the course.
   static inline uint64_t deathEpoch = 0;
   static void NoteMayHaveDied() { ++deathEpoch; }
   bool IsAlive() const;
+  // Writes the life of the fight record (which the unit must have); the battle writes a unit's
+  // life only through here, so that a life taken to 0 or below steps deathEpoch.
+  void SetLife(int64_t life);
   bool AliveTest(const std::shared_ptr<plat::AnimationState>& state) const;
   bool IsBoss() const { return WarriorData::IsBoss(flag); }
   bool IsMainBoss() const { return WarriorData::IsMainBoss(flag); }

@@ -231,8 +231,7 @@ void Soldier::DecHp(float dHp, HitDamType hdt, Soldier* enemy) {
     const float lamda = buff ? buff->damLamda().GetDamLamda(dt) : 1.0f;
     lost = RoundToInt64(dHp * lamda);
     if (lost < 0) lost = 0;
-    fightData->life -= lost;
-    if (fightData->life <= 0) NoteMayHaveDied();
+    SetLife(fightData->life - lost);
     bool revived = false;
     if (fightData->life < 1) {
       if (buff && buff->autoRevive().IsEnabled()) {
@@ -290,7 +289,7 @@ int32_t Soldier::DoHeal(int32_t healSkillId, int32_t tryHealDhp, Soldier* target
   const int64_t cap = target->TotalLife();
   // A unit above its cap keeps its life: healing never takes life away.
   const int64_t healed = std::min(old + realDhp, cap);
-  target->fightData->life = std::max(old, healed);
+  target->SetLife(std::max(old, healed));
   return SaturateInt32(target->fightData->life - old);
 }
 
@@ -304,8 +303,7 @@ void Soldier::DoRevive(Soldier* target, float hpPercent, Soldier* sender) {
     Soldier* owner = OwnerOfSummon(sender);
     (owner ? owner : sender)->totaltreatment += val;
   }
-  target->fightData->life = val;
-  if (val <= 0) NoteMayHaveDied();
+  target->SetLife(val);
   const std::string& fx = SpecialFX::sf_name()[SpecialFX::sf_autoRevive];
   if (FXManager* m = FXManager::instance(); m && !fx.empty())
     m->PlayLocalNoPreempt(fx, target->sceneObject(), nullptr, nullptr);

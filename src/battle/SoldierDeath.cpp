@@ -152,10 +152,7 @@ plat::Routine Soldier::DoDead(int32_t routineId, Params param) {
     if (Soldier* s = LastOf(d->GetUs(camp), [](Soldier* u) {
           return u->sceneObject()->name().find(kLinkedSummonPrefix) != std::string::npos;
         }))
-      if (s->fightData) {
-        s->fightData->life = 0;
-        NoteMayHaveDied();
-      }
+      if (s->fightData) s->SetLife(0);
   }
   if (d && name == kLinkedSummon) {
     if (Soldier* g = LastOf(d->GetUs(camp), [](Soldier* u) { return u->sceneObject()->name() == kLinkedGeneral && Alive(u); })) {
@@ -239,7 +236,7 @@ plat::Routine Soldier::DoAutoRevive(int32_t, Params param) {
   if (sceneObject()->name() != kLinkedSummon) co_return;
   plat::LiveRef<Soldier> owner(param.empty() ? nullptr : param[0].AsEngine<Soldier>());
   // 2
-  if (fightData) fightData->life = 1;
+  if (fightData) SetLife(1);
   if (buff)
     buff->Enable(SkillData::BuffIds::invincible, this, nullptr, 0, -1);
   if (cc) cc->SetEnabled(false);
@@ -253,10 +250,7 @@ plat::Routine Soldier::DoAutoRevive(int32_t, Params param) {
     sceneObject()->SetPosition({p.x, 0, p.y});
   };
   auto dieForGood = [this] {
-    if (fightData) {
-      fightData->life = 0;
-      NoteMayHaveDied();
-    }
+    if (fightData) SetLife(0);
     Run(Ids::Dead, Params{});
   };
   // 3
@@ -312,20 +306,16 @@ plat::Routine Soldier::OnReviveHp(Soldier* ownerUnit, std::function<void()> onFi
   // 2
   for (int32_t i = 0; i < n; ++i) {
     if (!Alive(owner.get())) {
-      if (fightData) {
-        fightData->life = 0;
-        NoteMayHaveDied();
-      }
+      if (fightData) SetLife(0);
       if (buff && buff->bufFx) buff->bufFx->Stop(SkillData::BuffIds::heal);
       Run(Ids::Dead, Params{});
       co_return;
     }
     const int64_t amount = i == n - 1 ? lastStep : step;
     if (!fightData) break;
-    fightData->life += amount;
-    if (fightData->life <= 0) NoteMayHaveDied();
+    SetLife(fightData->life + amount);
     if (fightData->life > startLife) {
-      fightData->life = startLife;
+      SetLife(startLife);
       break;
     }
     if (GlobalDelegate::showFightHUDText) {

@@ -82,8 +82,7 @@ void Soldier::Begin() {
   started = true;
   // 2
   if (LevelBehaviour* d = Director(); d && d->GameMode() == LevelMode::PVE_SHOWSKILL && fightData && oriFightData) {
-    fightData->life = oriFightData->life / 2;
-    if (fightData->life <= 0) NoteMayHaveDied();
+    SetLife(oriFightData->life / 2);
     fightData->totalLife = oriFightData->life;
   }
   auto bind = [this](int32_t id, plat::Routine (Soldier::*state)(int32_t, Params), bool receive) {

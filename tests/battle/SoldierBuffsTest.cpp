@@ -268,12 +268,7 @@ TEST_F(SoldierBuffs, ALastingRecordEndsAsSoonAfterItsSenderStopsLivingWhicheverW
     int frames;  // until the record has ended
   } cases[] = {
       {"a blow", [](Soldier* s) { s->DecHp(1e6f, Soldier::HitDamType::Normal, nullptr); }, 1},
-      {"the instant death",
-       [](Soldier* s) {
-         s->fightData->life = 0;
-         Soldier::NoteMayHaveDied();
-       },
-       1},
+      {"the instant death", [](Soldier* s) { s->SetLife(0); }, 1},
       // the object goes at the end of the next frame, after that frame's routines
       {"destroyed while living", [](Soldier* s) { plat::Destroy(s->sceneObject()); }, 2},
   };

@@ -72,6 +72,7 @@ double FloorSeconds(int32_t units, uint64_t sweeps, uint64_t meets, uint64_t pai
 }
 
 double costOf100 = 0;   // seconds per run of the 100-unit case, when it ran
+double liveCostOf100 = 0;  // and its seconds per living unit-frame
 double floorOf100 = 0;  // and its floor
 
 void BM_BattleUnits(benchmark::State& state) {
@@ -80,7 +81,7 @@ void BM_BattleUnits(benchmark::State& state) {
   double wall = 0, floor = 0;
   double tickSeconds = 0;
   uint64_t sweeps = 0, meets = 0, pairs = 0;
-  int64_t runs = 0;
+  int64_t runs = 0, liveUnitFrames = 0;
   int32_t battleFrames = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -107,12 +108,17 @@ void BM_BattleUnits(benchmark::State& state) {
     plat::Physics::Stats().Clear();
     state.ResumeTiming();
     const auto t0 = std::chrono::steady_clock::now();
-    // The whole length: a battle that ends early goes on with its survivors' poses.
-    int32_t done = battle->Run(frames);
-    battleFrames = done;
+    // The whole length: a battle that ends early goes on with its survivors' poses. The living
+    // units are counted after every frame, as the runner counts them for BM_BattleRun.
+    int32_t done = 0;
     while (done < frames) {
-      engine->driver().Run(1);
+      if (battle->Over())
+        engine->driver().Run(1);
+      else
+        battleFrames = done + battle->Run(1);
       ++done;
+      for (const std::vector<Soldier*>* side : {&battle->red, &battle->black})
+        for (Soldier* s : *side) liveUnitFrames += Soldier::Alive(s) ? 1 : 0;
     }
     wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     tickSeconds += Soldier::SkillManager::TickStats::Current().seconds;
@@ -135,13 +141,16 @@ void BM_BattleUnits(benchmark::State& state) {
   state.counters["ns_per_unit_frame"] = perRun > 0 ? perRun * 1e9 / (static_cast<double>(frames) * units) : 0;
   state.counters["x_real_time"] = perRun > 0 ? (frames / 30.0) / perRun : 0;
   state.counters["skill_tick_share"] = wall > 0 ? tickSeconds / wall : 0;
+  const double liveFrames = static_cast<double>(liveUnitFrames);
+  state.counters["live_per_frame"] = runs ? liveFrames / (static_cast<double>(runs) * frames) : 0;
+  state.counters["ns_per_live_unit_frame"] = liveFrames > 0 ? wall * 1e9 / liveFrames : 0;
   const double floorPerRun = runs ? floor / static_cast<double>(runs) : 0;
   state.counters["floor_ms"] = floorPerRun * 1e3;
   state.counters["shape_tests"] = static_cast<double>(sweeps + meets);
   state.counters["meet_tests"] = static_cast<double>(meets);
   state.counters["pair_tests"] = static_cast<double>(pairs);
   state.counters["x_floor"] = floorPerRun > 0 ? perRun / floorPerRun : 0;
-  if (units == 100) costOf100 = perRun, floorOf100 = floorPerRun;
+  if (units == 100) costOf100 = perRun, floorOf100 = floorPerRun, liveCostOf100 = liveFrames > 0 ? wall / liveFrames : 0;
   if (units > 100 && costOf100 > 0) state.counters["cost_vs_100"] = perRun / costOf100;
   if (units > 100 && floorOf100 > 0) state.counters["floor_vs_100"] = floorPerRun / floorOf100;
 }
@@ -165,7 +174,10 @@ BENCHMARK(BM_BattleUnits)
 // N = 400 the cost per frame against the 100-unit shape (cost_vs_100, target at most 4.4) and the
 // living units per frame against that shape's (live_vs_100). The peer is the engine core's bare
 // per-frame dispatch of as many components for as many frames; x_bare is the battle's time over it
-// (the director's and the units' overhead).
+// (the director's and the units' overhead). floor_ms and x_floor are as in BM_BattleUnits: the
+// shape tests this battle counted, made by the plain loop of FloorSeconds; for N = 400,
+// floor_vs_100 is that floor against the 100-unit shape's per frame, below which no
+// implementation of the same course gets its cost_vs_100.
 
 class BareComponent : public plat::Component {
  public:
@@ -210,7 +222,7 @@ bool CampaignSetup(int32_t units, BattleSetup& out, std::string* why) {
   return BattleSetup::Parse(j.dump(), out, why);
 }
 
-double runCostPerFrameOf100 = 0, runLivePerFrameOf100 = 0;
+double runCostPerFrameOf100 = 0, runLivePerFrameOf100 = 0, runFloorPerFrameOf100 = 0;
 
 void BM_BattleRun(benchmark::State& state, int32_t units) {
   BattleSetup setup;
@@ -219,7 +231,7 @@ void BM_BattleRun(benchmark::State& state, int32_t units) {
     state.SkipWithError(why.c_str());
     return;
   }
-  double wall = 0;
+  double wall = 0, floor = 0;
   int64_t frames = 0, liveUnitFrames = 0;
   int32_t onField = 0;
   int64_t runs = 0;
@@ -230,9 +242,14 @@ void BM_BattleRun(benchmark::State& state, int32_t units) {
     return;
   }
   for (auto _ : state) {
+    plat::Physics::Stats().Clear();
     const auto t0 = std::chrono::steady_clock::now();
     const BattleRunner::Result r = runner.Run(setup);
     wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    state.PauseTiming();
+    const plat::PhysicsStats work = plat::Physics::Stats();
+    floor += FloorSeconds(r.units, work.castShapeTests - work.meetTests, work.meetTests, work.pairTests);
+    state.ResumeTiming();
     frames += r.frames;
     liveUnitFrames += r.liveUnitFrames;
     onField = r.units;
@@ -249,15 +266,26 @@ void BM_BattleRun(benchmark::State& state, int32_t units) {
   state.counters["ns_per_unit_frame"] = onField > 0 ? perRun * 1e9 / (framesPerRun * onField) : 0;
   const double bare = BareSeconds(onField, static_cast<int64_t>(framesPerRun));
   state.counters["x_bare"] = bare > 0 ? perRun / bare : 0;
+  const double floorPerRun = floor / static_cast<double>(runs);
+  state.counters["floor_ms"] = floorPerRun * 1e3;
+  state.counters["x_floor"] = floorPerRun > 0 ? perRun / floorPerRun : 0;
   const double perFrame = perRun / framesPerRun;
   const double livePerFrame = static_cast<double>(liveUnitFrames) / static_cast<double>(frames);
   state.counters["live_per_frame"] = livePerFrame;
-  if (units == 100) runCostPerFrameOf100 = perFrame, runLivePerFrameOf100 = livePerFrame;
+  const double perLiveUnitFrame = liveUnitFrames > 0 ? wall / static_cast<double>(liveUnitFrames) : 0;
+  state.counters["ns_per_live_unit_frame"] = perLiveUnitFrame * 1e9;
+  // The whole battle's cost per living unit-frame over the units' share alone (BM_BattleUnits at
+  // 100 units, when it ran first): what the director and the runner add to each living unit.
+  if (liveCostOf100 > 0) state.counters["live_vs_units"] = perLiveUnitFrame / liveCostOf100;
+  const double floorPerFrame = floorPerRun / framesPerRun;
+  if (units == 100)
+    runCostPerFrameOf100 = perFrame, runLivePerFrameOf100 = livePerFrame, runFloorPerFrameOf100 = floorPerFrame;
   if (units == 400 && runCostPerFrameOf100 > 0) {
     state.counters["cost_vs_100"] = perFrame / runCostPerFrameOf100;
     // The living units per frame against the 100-unit shape's: a cost linear in the units that
     // are alive grows by this much, whatever the implementation.
     if (runLivePerFrameOf100 > 0) state.counters["live_vs_100"] = livePerFrame / runLivePerFrameOf100;
+    if (runFloorPerFrameOf100 > 0) state.counters["floor_vs_100"] = floorPerFrame / runFloorPerFrameOf100;
   }
 }
 

@@ -6,9 +6,9 @@
 // living units per frame and the nanoseconds per living unit-frame (live_per_frame,
 // ns_per_live_unit_frame), the ratio of battle time to wall time, the skill tick's share of the
 // wall time and, for N above 100 when 100 ran first, the cost ratio to the 100-unit battle
-// (cost_vs_100: 4 for 400 units when the cost is linear). wide:0 puts the units in rows of 10, so that a larger battle is deeper; wide:1
-// keeps the rows of the 100-unit battle and makes them longer, on a wider road, so that every unit
-// stands as it did in the small battle. Targets: 100 units in under 90 ms on one core (at least
+// (cost_vs_100: 4 for 400 units when the cost is linear). wide:0 puts the units in rows of 10, so
+// that a larger battle is deeper; wide:1 keeps the rows of the 100-unit battle and makes them
+// longer, on a wider road, so that every unit stands as it did in the small battle. Targets: 100 units in under 90 ms on one core (at least
 // 1,000x real time), cost linear in units (400/100 at most 4.4).
 //
 // floor_ms is the floor under the battle's cost: the exact shape tests the battle counted (its
@@ -31,6 +31,7 @@
 #include <nlohmann/json.hpp>
 
 #include "PairedRatio.h"
+#include "battle/LevelBehaviour.h"
 #include "battle/runner/BattleRunner.h"
 #include "battle/runner/BattleSetup.h"
 #include "platform/engine/Component.h"
@@ -110,7 +111,9 @@ void BM_BattleUnits(benchmark::State& state) {
     state.ResumeTiming();
     const auto t0 = std::chrono::steady_clock::now();
     // The whole length: a battle that ends early goes on with its survivors' poses. The living
-    // units are counted after every frame, as the runner counts them for BM_BattleRun.
+    // units on the director's two lists (summons too) are counted after every frame, as the
+    // runner counts them for BM_BattleRun.
+    LevelBehaviour& director = *world->director;
     int32_t done = 0;
     while (done < frames) {
       if (battle->Over())
@@ -118,8 +121,8 @@ void BM_BattleUnits(benchmark::State& state) {
       else
         battleFrames = done + battle->Run(1);
       ++done;
-      for (const std::vector<Soldier*>* side : {&battle->red, &battle->black})
-        for (Soldier* s : *side) liveUnitFrames += Soldier::Alive(s) ? 1 : 0;
+      for (const LevelBehaviour::SoldierList* side : {&director.player, &director.activeEnemy})
+        for (const auto& ref : *side) liveUnitFrames += Soldier::Alive(ref.get()) ? 1 : 0;
     }
     wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     tickSeconds += Soldier::SkillManager::TickStats::Current().seconds;
@@ -151,7 +154,10 @@ void BM_BattleUnits(benchmark::State& state) {
   state.counters["meet_tests"] = static_cast<double>(meets);
   state.counters["pair_tests"] = static_cast<double>(pairs);
   state.counters["x_floor"] = floorPerRun > 0 ? perRun / floorPerRun : 0;
-  if (units == 100) costOf100 = perRun, floorOf100 = floorPerRun, liveCostOf100 = liveFrames > 0 ? wall / liveFrames : 0;
+  if (units == 100) {
+    costOf100 = perRun, floorOf100 = floorPerRun;
+    liveCostOf100 = liveFrames > 0 ? wall / liveFrames : 0;
+  }
   if (units > 100 && costOf100 > 0) state.counters["cost_vs_100"] = perRun / costOf100;
   if (units > 100 && floorOf100 > 0) state.counters["floor_vs_100"] = floorPerRun / floorOf100;
 }

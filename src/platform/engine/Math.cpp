@@ -1,5 +1,8 @@
 #include "platform/engine/Math.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/engine/DetMath.h"
 
 namespace plat {
@@ -176,6 +179,31 @@ Vec3 Mat4::MultiplyVector(Vec3 v) const {
 }
 
 Mat4 Mat4::Inverse() const {
+  // An affine matrix (the scene's own: bottom row 0 0 0 1) inverts its 3x3 part by cofactors and
+  // takes its translation back through that, in double as below; others, and affine ones that are
+  // close to singular, take the general elimination.
+  if (at(3, 0) == 0 && at(3, 1) == 0 && at(3, 2) == 0 && at(3, 3) == 1) {
+    const double a = at(0, 0), b = at(0, 1), c = at(0, 2);
+    const double d = at(1, 0), e = at(1, 1), f = at(1, 2);
+    const double g = at(2, 0), h = at(2, 1), k = at(2, 2);
+    const double c00 = e * k - f * h, c01 = c * h - b * k, c02 = b * f - c * e;
+    const double c10 = f * g - d * k, c11 = a * k - c * g, c12 = c * d - a * f;
+    const double c20 = d * h - e * g, c21 = b * g - a * h, c22 = a * e - b * d;
+    const double det = a * c00 + b * c10 + c * c20;
+    double scale = 0;
+    for (int i = 0; i < 12; ++i) scale = std::max(scale, static_cast<double>(std::fabs(m[i])));
+    if (std::fabs(det) > 1e-9 * scale * scale * scale) {
+      const double r[3][3] = {{c00 / det, c01 / det, c02 / det}, {c10 / det, c11 / det, c12 / det},
+                              {c20 / det, c21 / det, c22 / det}};
+      const double t[3] = {at(0, 3), at(1, 3), at(2, 3)};
+      Mat4 out;
+      for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) out.at(row, col) = static_cast<float>(r[row][col]);
+        out.at(row, 3) = static_cast<float>(-(r[row][0] * t[0] + r[row][1] * t[1] + r[row][2] * t[2]));
+      }
+      return out;
+    }
+  }
   // Gauss-Jordan elimination in double for stability.
   double a[4][8];
   for (int r = 0; r < 4; ++r) {

@@ -111,7 +111,16 @@ void FreeBlock(RoutineFrameHeader* h) noexcept;
 // line) until the routine's owner takes it.
 void KeepError(void* frame, std::exception_ptr e);
 std::exception_ptr TakeError(void* frame);
-inline RoutineFrameHeader* HeaderOf(void* frame) { return static_cast<RoutineFrameHeader*>(frame) - 1; }
+// The block lies in front of the frame, in the pool's memory: outside the frame as the compiler
+// sees it (the coroutine's state is the object its allocation made). Reached straight from the
+// frame's address, the block reads to the compiler as memory outside any object, and an
+// optimiser may drop the writes through it (clang 14 at -O2 drops a yield's write of its wait's
+// kind). The address first goes through an empty asm statement, after which the compiler knows
+// nothing of where it points.
+inline RoutineFrameHeader* HeaderOf(void* frame) {
+  asm("" : "+r"(frame));
+  return static_cast<RoutineFrameHeader*>(frame) - 1;
+}
 }  // namespace routine_frames
 
 class Routine {

@@ -1,15 +1,16 @@
 // The battle: units fighting on the shared battle fixture (the frame driver in simulated time, real
 // physics, clips and tables of the packed sample content). BM_BattleUnits/N runs the mixed battle
 // of N units (BattleFixture::Mixed: half a side, melee in front of ranged; generals with main
-// skills, summons, flights, halos, stuns and shields among the sample round skills) for
-// 2,700 frames (90 s of battle) and reports frames per second, nanoseconds per unit-frame, the
-// living units per frame and the nanoseconds per living unit-frame (live_per_frame,
+// skills, summons, flights, halos, stuns and shields among the sample round skills) for 2,700
+// frames (90 s of battle) and reports frames per second, nanoseconds per unit-frame, the living
+// units per frame and the nanoseconds per living unit-frame (live_per_frame,
 // ns_per_live_unit_frame), the ratio of battle time to wall time, the skill tick's share of the
 // wall time and, for N above 100 when 100 ran first, the cost ratio to the 100-unit battle
 // (cost_vs_100: 4 for 400 units when the cost is linear). wide:0 puts the units in rows of 10, so
 // that a larger battle is deeper; wide:1 keeps the rows of the 100-unit battle and makes them
-// longer, on a wider road, so that every unit stands as it did in the small battle. Targets: 100 units in under 90 ms on one core (at least
-// 1,000x real time), cost linear in units (400/100 at most 4.4).
+// longer, on a wider road, so that every unit stands as it did in the small battle. Targets: 100
+// units in under 90 ms on one core (at least 1,000x real time), cost linear in units (400/100 at
+// most 4.4).
 //
 // floor_ms is the floor under the battle's cost: the exact shape tests the battle counted (its
 // casts' sweeps, its casts' tests of whether they meet a shape at all, and its contact step's pair

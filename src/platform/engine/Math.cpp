@@ -190,8 +190,8 @@ Mat4 Mat4::Inverse() const {
     const double c10 = f * g - d * k, c11 = a * k - c * g, c12 = c * d - a * f;
     const double c20 = d * h - e * g, c21 = b * g - a * h, c22 = a * e - b * d;
     const double det = a * c00 + b * c10 + c * c20;
-    double scale = 0;
-    for (int i = 0; i < 12; ++i) scale = std::max(scale, static_cast<double>(std::fabs(m[i])));
+    const double scale = std::max({std::fabs(a), std::fabs(b), std::fabs(c), std::fabs(d), std::fabs(e),
+                                   std::fabs(f), std::fabs(g), std::fabs(h), std::fabs(k)});
     if (std::fabs(det) > 1e-9 * scale * scale * scale) {
       const double r[3][3] = {{c00 / det, c01 / det, c02 / det}, {c10 / det, c11 / det, c12 / det},
                               {c20 / det, c21 / det, c22 / det}};

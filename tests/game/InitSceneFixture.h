@@ -26,6 +26,7 @@
 #include "platform/media/Camera.h"
 #include "platform/widgets/Dump.h"
 #include "platform/widgets/EventCamera.h"
+#include "resources/ResManager.h"
 #include "resources/ResTableContainer.h"
 #include "script/AppData.h"
 #include "script/LuaHelper.h"
@@ -36,6 +37,10 @@ class InitSceneTest : public BootTest {
  protected:
   // The sample player's main sync is served, for the main window that the wiring's class opens.
   void SetUp() override {
+    // An earlier test in this process may have left the table store loaded from its own root,
+    // or a battle's flags raised.
+    ResTableContainer::UnloadAll();
+    ResManager::ResetFlags();
     BootTest::SetUp();
     mainSync.Register(game);
   }

@@ -5,6 +5,7 @@
 #include "core/PresentationDelegate.h"
 #include "login/GenSDKHelper.h"
 #include "login/LoginWiring.h"
+#include "login/startNimblyUIManager.h"
 #include "platform/engine/TypeRegistry.h"
 
 namespace {
@@ -25,6 +26,8 @@ class GenSDKHelperBoot : public BootTest {
     GenSDKHelper::ResetInstance();
     PresentationDelegate::Reset();
     plat::TypeRegistry::Instance().Unregister("unhunterNimblyUIManager");
+    // What the wiring bound outlives the engine: the next test in this process starts without it.
+    startNimblyUIManager::ResetSeams();
   }
 };
 

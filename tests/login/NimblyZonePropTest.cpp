@@ -103,10 +103,10 @@ class NimblyZonePropLoopback : public ZoneEntryLoopback {
 };
 
 TEST_F(NimblyZonePropLoopback, ThePlayerPicksAZoneFromTheListAndEntersIt) {
-  LogIn();
+  ASSERT_NO_FATAL_FAILURE(LogIn());
   ASSERT_NO_FATAL_FAILURE(OpenList());
   // 23 zones without characters: the own-zones group is empty, the last zone (zoneId 5) is in 1-10
-  EXPECT_EQ(LeftTitles(), (std::vector<std::string>{"My zones", "Zones 21-30", "Zones 11-20", "Zones 1-10"}));
+  ASSERT_EQ(LeftTitles(), (std::vector<std::string>{"My zones", "Zones 21-30", "Zones 11-20", "Zones 1-10"}));
   EXPECT_EQ(ui->LabelText(kWin + "zones/lastZoneName"), "S5-Zone 5");
   EXPECT_EQ(RightRows(), (std::vector<std::string>{"S10-Zone 10", "S9-Zone 9", "S8-Zone 8", "S7-Zone 7", "S6-Zone 6",
                                                    "S5-Zone 5*", "S4-Zone 4", "S3-Zone 3", "S2-Zone 2", "S1-Zone 1",

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/BattleTime.h"
 #include "platform/engine/Engine.h"
 
 void BattleClock::Start(double now) {
@@ -33,7 +34,7 @@ BattleClock::Digits BattleClock::digits() const {
 }
 
 plat::Routine BattleClock::Run(BattleClock& clock, Hooks hooks) {
-  auto now = [] { return plat::Engine::Current().clock().timeD(); };
+  auto now = [] { return battle_time::GameD(); };
   auto enabled = [&hooks] { return !hooks.enabled || hooks.enabled(); };
   clock.Start(now());
   for (;;) {

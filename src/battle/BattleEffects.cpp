@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/BattleCamera.h"
+#include "battle/BattleTime.h"
 #include "battle/LevelBehaviour.h"
 #include "battle/LevelFlocks.h"
 #include "battle/ModelComponents.h"
@@ -247,10 +248,9 @@ plat::Routine LevelBehaviour::PlaySpecialWin() {
       const Vec2 heading = from.y > to.y ? kBackward : kForward;
       Face(daQiao.get(), heading);
       const double during = static_cast<double>(kS4RunSecondsPerUnit * (to - from).Length());
-      const plat::Clock& clock = plat::Engine::Current().clock();
-      const double start = clock.timeD();
+      const double start = battle_time::GameD();
       for (;;) {
-        const double t = during > 0 ? std::min(1.0, (clock.timeD() - start) / during) : 1.0;
+        const double t = during > 0 ? std::min(1.0, (battle_time::GameD() - start) / during) : 1.0;
         const Vec2 at = from + (to - from) * static_cast<float>(t);
         daQiao->Place(at.x, at.y, heading);
         if (t >= 1) break;
@@ -359,10 +359,9 @@ plat::Routine LevelBehaviour::SoulFlight(Vec3 start, Vec3 arc, Vec3 target, floa
         [finished] { return *finished; }, nullptr));
     LocalUtils::Utils::SetLayer(fx.get(), plat::Layers::NameToLayer("HudText"));
   }
-  const plat::Clock& clock = plat::Engine::Current().clock();
-  const double from = clock.timeD();
+  const double from = battle_time::GameD();
   for (;;) {
-    const float t = duringSec > 0 ? static_cast<float>(std::min(1.0, (clock.timeD() - from) / duringSec)) : 1.0f;
+    const float t = duringSec > 0 ? static_cast<float>(std::min(1.0, (battle_time::GameD() - from) / duringSec)) : 1.0f;
     const Vec3 p = Vec3::Lerp(start, arc, t);
     const float e = Tween::EaseInQuad(0, 1, t);
     if (plat::SceneObject* o = fx.get(); o && gaming) o->SetPosition(Vec3::Lerp(p, target, e));

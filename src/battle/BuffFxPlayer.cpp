@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "battle/BattleTime.h"
 #include "battle/Soldier.h"
 #include "core/DataUtils.h"
 #include "core/FXManager.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-float Now() { return plat::Engine::Current().clock().time(); }
+float Now() { return battle_time::Game(); }
 
 }  // namespace
 

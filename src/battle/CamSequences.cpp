@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "battle/BattleCamera.h"
+#include "battle/BattleTime.h"
 #include "battle/CamStates.h"
 #include "core/DataUtils.h"
 #include "platform/engine/Engine.h"
@@ -138,8 +139,8 @@ plat::Routine BattleCamera::CamSeqDict::Play(std::shared_ptr<CamSeqDict> self, B
     if (step.waitSec > 0) co_yield plat::WaitSeconds(step.waitSec);
     if (step.transFrame > 0) {
       const double length = step.transFrame / 30.0;
-      const double start = TheClock().timeD();
-      for (double elapsed = 0; elapsed < length - kTimeEps; elapsed = TheClock().timeD() - start) {
+      const double start = battle_time::GameD();
+      for (double elapsed = 0; elapsed < length - kTimeEps; elapsed = battle_time::GameD() - start) {
         const auto t = static_cast<float>(elapsed / length);
         Cam::TransUpdateCamera(prev, *step.cam, MyTween::Tween(step.tweenType, 0, 1, t), bc);
         co_yield plat::NextFrame();
@@ -210,8 +211,8 @@ plat::Routine BattleCamera::DoSpecialWin(plat::LiveRef<plat::SceneObject> player
   if (swing > 180) swing -= 360;
   const Vec3 dir = csw->camPos - csw->playerPos;
   const double length = csw->rotSec;
-  const double start = TheClock().timeD();
-  for (double elapsed = 0; elapsed < length - kTimeEps; elapsed = TheClock().timeD() - start) {
+  const double start = battle_time::GameD();
+  for (double elapsed = 0; elapsed < length - kTimeEps; elapsed = battle_time::GameD() - start) {
     const float angle = swing * static_cast<float>(elapsed / length);
     const Quat yaw = Quat::AngleAxis(angle, Vec3::Up());
     pos = csw->playerPos + yaw * dir;

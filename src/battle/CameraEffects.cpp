@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "battle/BattleCamera.h"
+#include "battle/BattleTime.h"
 #include "battle/CamStates.h"
 #include "battle/Soldier.h"
 #include "platform/engine/DetMath.h"
@@ -26,7 +27,7 @@ using plat::Vec3;
 namespace {
 
 plat::Clock& TheClock() { return plat::Engine::Current().clock(); }
-double RealNow() { return TheClock().realtimeD(); }
+double RealNow() { return battle_time::RealD(); }
 float Eased(MyTween::TweenType type, float t) { return MyTween::Tween(type, 0, 1, t); }
 
 // ---- the gesture tables ----

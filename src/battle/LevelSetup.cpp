@@ -286,6 +286,9 @@ plat::Routine LevelBehaviour::DoLevelResponseTask(std::shared_ptr<LevelInfo> lev
   // 3.
   if (leveling) co_return;
   leveling = true;
+  // The battle times itself from here (battle_time): it plays out the same whatever the engine
+  // ran before it.
+  plat::Engine::Current().clock().Mark();
   if (InitBehaviour* init = InitBehaviour::instance()) init->ShowMode(false);
   ClearState();
   // 4.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/BattleTime.h"
 #include "core/Format.h"
 #include "net/HttpBehaviour.h"
 #include "platform/engine/Engine.h"
@@ -111,12 +112,12 @@ void NimblyValidationData::Clear() {
 // --- NimblyValidation ---
 
 float NimblyValidation::BattleTime() const {
-  return ClampSeconds(plat::Engine::Current().clock().time() - data.startTime);
+  return ClampSeconds(battle_time::Game() - data.startTime);
 }
 
 void NimblyValidation::Init(const std::string& battleID, const std::string& passID, const std::string& difficulty) {
   data.Clear();
-  data.startTime = plat::Engine::Current().clock().time();
+  data.startTime = battle_time::Game();
   data.battledID = battleID;
   data.passID = passID;
   data.difficulty = difficulty;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "battle/BattleCamera.h"
+#include "battle/BattleTime.h"
 #include "battle/LevelBehaviour.h"
 #include "battle/LevelFlocks.h"
 #include "battle/RoutineIds.h"
@@ -239,9 +240,9 @@ std::vector<Ref> ChargingGenerals(const XzRun& r) {
 // the statement given (a step may change the phase as it goes).
 #define NIMBLY_XZ_MOVE(moves, eachStep)                                      \
   do {                                                                       \
-    const double start_ = clock.realtimeD();                                 \
+    const double start_ = battle_time::RealD();                              \
     for (;;) {                                                               \
-      const bool done_ = StepMoves((moves), clock.realtimeD() - start_);     \
+      const bool done_ = StepMoves((moves), battle_time::RealD() - start_);  \
       eachStep;                                                              \
       if (done_) break;                                                      \
       co_yield plat::NextFrame();                                            \
@@ -253,7 +254,6 @@ plat::Routine LevelBehaviour::DoXzDeamon() {
   auto run = std::make_shared<XzRun>();
   xzRun = run;
   XzRun& r = *run;
-  plat::Clock& clock = plat::Engine::Current().clock();
   // Marks a step as run: false when it has run before in this run.
   auto once = [&r](bool& flag, int32_t phase) {
     if (flag) return false;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "battle/LevelBehaviour.h"
+#include "battle/BattleTime.h"
 #include "battle/LevelFlocks.h"
 #include "core/GlobalDelegate.h"
 #include "core/MsgCenter.h"
@@ -201,11 +202,11 @@ plat::Routine LevelBehaviour::DoSpecDeamon() {
               s->PlayAnimationOnce(kJoinClip, nullptr, nullptr, nullptr, false, scale > 0 ? 1.0f / scale : 1.0f);
             }
             {
-              const double start = clock.realtimeD();
+              const double start = battle_time::RealD();
               for (;;) {
                 Soldier* s = ssx.get();
                 if (!s) break;
-                const double t = std::min(1.0, (clock.realtimeD() - start) / kJoinRunSeconds);
+                const double t = std::min(1.0, (battle_time::RealD() - start) / kJoinRunSeconds);
                 const float k = static_cast<float>(t);
                 s->Place(from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k, plat::Vec2{0, 1});
                 if (t >= 1) break;

@@ -1,5 +1,6 @@
 #include "battle/SkillColliderNew.h"
 
+#include "battle/BattleTime.h"
 #include "core/LayerManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
@@ -48,7 +49,7 @@ plat::Routine SkillColliderNew::TestRoutine() {
   const plat::LiveRef<SkillColliderNew> self(this);
   if (plat::Collider* c = GetComponent<plat::Collider>()) c->SetEnabled(true);
   if (frameTest) frameTest->Clear();
-  const float start = plat::Engine::Current().clock().time();
+  const float start = battle_time::Game();
   const int32_t id = ++runningId;
   while (true) {
     SkillColliderNew* me = self.get();
@@ -58,7 +59,7 @@ plat::Routine SkillColliderNew::TestRoutine() {
       me->Halt();
       co_return;
     }
-    const float elapsed = plat::Engine::Current().clock().time() - start;
+    const float elapsed = battle_time::Game() - start;
     switch (me->frameTest->Test(elapsed, false)) {
       case LocalUtils::FrameTest::Ended:
         me->Halt();

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "battle/FlyBinder.h"
+#include "battle/BattleTime.h"
 #include "battle/LevelBehaviour.h"
 #include "battle/RoutineIds.h"
 #include "battle/SkillEntries.h"
@@ -519,7 +520,7 @@ plat::Routine Soldier::Skill::DoSkillFly(plat::LiveRef<Soldier> target, plat::Ve
   const plat::LiveRef<Soldier> unit(o);
   // 3
   auto flying = std::make_shared<bool>(true);
-  const float launch = plat::Engine::Current().clock().time();
+  const float launch = battle_time::Game();
   plat::SceneObject* hand = o->rightHand.get() ? o->rightHand.get() : o->sceneObject();
   const plat::Vec3 start = hand->position();
   const int32_t scope = sData->scopeType;
@@ -598,7 +599,7 @@ plat::Routine Soldier::Skill::DoSkillFly(plat::LiveRef<Soldier> target, plat::Ve
   while (true) {
     co_yield plat::NextFrame();
     plat::SceneObject* e = fx.get();
-    const float now = plat::Engine::Current().clock().time();
+    const float now = battle_time::Game();
     if (!*flying || !e || now - launch > flyLifeSec) break;
     const float dt = plat::Engine::Current().clock().deltaTime();
     const float stepLen = flySpeed * dt;

@@ -13,6 +13,7 @@
 #include <array>
 
 #include "battle/LevelBehaviour.h"
+#include "battle/BattleTime.h"
 #include "battle/ModelComponents.h"
 #include "battle/RoutineIds.h"
 #include "battle/SkillScopeHint.h"
@@ -285,8 +286,8 @@ plat::Routine Soldier::Skill::DoSkill(int32_t routineId, Params param) {
     if (d && d->SpecId() == 1 && d->SpecPhase == 0) sData->triggerVal = 200;
     if (plat::LegacyAnimation* anim = o->animation()) anim->cullingType = plat::AnimationCulling::AlwaysAnimate;
     o->isSkilling = true;
-    o->lastAtkTime = Clock().time();
-    lastReleaseTime = Clock().time();
+    o->lastAtkTime = battle_time::Game();
+    lastReleaseTime = battle_time::Game();
     Soldier* nowTarget = nullptr;
     if (!param.empty())
       if (Soldier* t = param[0].AsEngine<Soldier>(); t && !t->IsTherion()) nowTarget = t;
@@ -360,7 +361,7 @@ plat::Routine Soldier::Skill::DoSkill(int32_t routineId, Params param) {
           nullptr, false, 1);
     }
     float elapsed = 0;
-    float lastReal = Clock().realtimeSinceStartup();
+    float lastReal = battle_time::Real();
     const float halfTime = 0.8f * prepareSec;
     o->RenderLastQueue();
     bool broken = false;
@@ -396,11 +397,11 @@ plat::Routine Soldier::Skill::DoSkill(int32_t routineId, Params param) {
         broken = true;
         break;
       }
-      float step = Clock().realtimeSinceStartup() - lastReal;
+      float step = battle_time::Real() - lastReal;
       if (d && d->LastSlow.get() && d->LastSlow.get() != o) step *= Clock().timeScale();
       elapsed += step;
       if (elapsed >= prepareSec) break;
-      lastReal = Clock().realtimeSinceStartup();
+      lastReal = battle_time::Real();
       if (o->camp == CampType::Black) {
         const float f = elapsed < halfTime ? EaseOutCubic(1, 1.2f, halfTime > 0 ? elapsed / halfTime : 1)
                                            : Linear(1.2f, 1, (elapsed - halfTime) / std::max(prepareSec - halfTime, 1e-6f));

@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "battle/FightHUDInfoType.h"
+#include "battle/BattleTime.h"
 #include "battle/LevelBehaviour.h"
 #include "battle/ModelComponents.h"
 #include "battle/RoutineIds.h"
@@ -433,9 +434,9 @@ void Soldier::PlayHitHighlightFX(float hitSec) {
 }
 
 plat::Routine Soldier::HitHighlight(float hitSec) {
-  const float start = plat::Engine::Current().clock().time();
+  const float start = battle_time::Game();
   for (;;) {
-    const float elapsed = plat::Engine::Current().clock().time() - start;
+    const float elapsed = battle_time::Game() - start;
     const bool done = !(hitSec > 0) || elapsed >= hitSec;
     const float factor = done ? 0.0f : 1 - elapsed / hitSec;
     // The materials are read anew each frame: the model may have changed them since.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "battle/BattleTime.h"
 #include "battle/FightHUDInfoType.h"
 #include "battle/LevelBehaviour.h"
 #include "battle/RoutineIds.h"
@@ -34,7 +35,7 @@ using CampType = Soldier::CampType;
 
 LevelBehaviour* Director() { return LevelBehaviour::instance(); }
 
-float GameTime() { return plat::Engine::Current().clock().time(); }
+float GameTime() { return battle_time::Game(); }
 
 constexpr float kAniFade = 0.15f;
 

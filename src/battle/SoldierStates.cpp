@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "battle/FlyBinder.h"
+#include "battle/BattleTime.h"
 #include "battle/InternalTime.h"
 #include "battle/LevelBehaviour.h"
 #include "battle/RoutineIds.h"
@@ -43,7 +44,7 @@ using LevelMode = LevelBehaviour::Mode;
 
 LevelBehaviour* Director() { return LevelBehaviour::instance(); }
 
-float GameTime() { return plat::Engine::Current().clock().time(); }
+float GameTime() { return battle_time::Game(); }
 
 // Frames a held unit stays held at least, and the longest a general is held for the formation.
 constexpr int32_t kHoldFrames = 8;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/BattleTime.h"
 #include "core/Format.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -10,7 +11,7 @@ namespace {
 
 void Log(const std::string& s) { plat::EngineLog::Info(s); }
 
-float Now() { return plat::Engine::Current().clock().time(); }
+float Now() { return battle_time::Game(); }
 
 }  // namespace
 

@@ -9,7 +9,12 @@ plat::Clock& TheClock() { return plat::Engine::Current().clock(); }
 }  // namespace
 
 bool EveryDeltaTime::IsReady() {
-  float now = TheClock().realtimeSinceStartup();
+  const plat::Clock& clock = TheClock();
+  const float now = clock.realSinceMark();
+  if (mark != clock.marks()) {
+    mark = clock.marks();
+    lastRunTime = -1e10f;
+  }
   if (now - lastRunTime >= intervalSec) {
     lastRunTime = now;
     return true;

@@ -2,10 +2,12 @@
 // time and rage skills, flights, static colliders, summons, halos, control and shields, a main skill
 // with its preparation, units revived from the pool) and a mixed battle of 100 units, the course log
 // is byte-equal over two runs with the same two seeds one after the other in one process, each on a
-// fresh engine (state left in statics or process-wide caches shows), over a run whose frames stop
-// for a while of wall time at one frame and go on (work that reads the wall clock between frames
-// shows), and over a run whose lasting buff records look at their units' lives every frame rather
-// than when a unit may have died; another seed of either generator gives another course.
+// fresh engine (state left in statics or process-wide caches shows), over runs on the same engine
+// after the earlier battles (what the engine's clock or physics world kept shows), over a run whose
+// frames stop for a while of wall time at one frame and go on (work that reads the wall clock
+// between frames shows), and over a run whose lasting buff records look at their units' lives every
+// frame rather than when a unit may have died; another seed of either generator gives another
+// course.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -248,14 +250,19 @@ class Content : public BattleTest, public testing::WithParamInterface<Scenario> 
  protected:
   // The course log of the scenario's battle; with pauseAt >= 0 its frames stop for a while of wall
   // time before that frame.
-  std::string Fight(int64_t battleSeed, uint64_t engineSeed, int32_t pauseAt = -1) {
+  // With idleFrames >= 0 the battle follows the previous one on the same engine and world, after
+  // that many frames without a battle.
+  std::string Fight(int64_t battleSeed, uint64_t engineSeed, int32_t pauseAt = -1, int32_t idleFrames = -1) {
     const Scenario& sc = GetParam();
-    // Each battle on a fresh engine and world of this process: its clocks start at 0, while the
-    // process's statics and the content's caches stay.
-    if (fought_++ > 0) {
+    // Otherwise each battle is on a fresh engine and world of this process: its clocks start at 0,
+    // while the process's statics and the content's caches stay.
+    if (idleFrames >= 0)
+      world.engine->driver().Run(idleFrames);
+    else if (fought_ > 0) {
       TearDown();
       SetUp();
     }
+    ++fought_;
     if (sc.before) sc.before(*director);
     BattleFixture b(world);
     BattleFixture::Shape shape;
@@ -284,6 +291,11 @@ TEST_P(Content, TheSameSeedsGiveTheSameCourseAndAnotherSeedOfEitherGeneratorAnot
   EXPECT_NE(base.find(" blood "), std::string::npos) << "the battle fights";
   EXPECT_EQ(FirstDifference(Fight(7, 11), base), "") << "the same seeds, one battle after the other";
   EXPECT_EQ(FirstDifference(Fight(7, 11, GetParam().frames / 3), base), "") << "the same seeds, the frames stopped for a while";
+  // On one engine the battle times itself from its start and the world hands its colliders the
+  // places a fresh one would: what ran before does not reach the course. (The fixture frees only
+  // the units: the last battle's arrows land within their 2.5 s of flight before the next starts.)
+  EXPECT_EQ(FirstDifference(Fight(7, 11, -1, 91), base), "") << "after another battle on the same engine";
+  EXPECT_EQ(FirstDifference(Fight(7, 11, -1, 901), base), "") << "after 901 more idle frames on the same engine";
   {
     // The countdowns of the records without time limit look at both lives every frame, instead of
     // waiting for a unit's possible death: a write that takes a life to 0 without saying so shows.

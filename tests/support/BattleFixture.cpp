@@ -40,6 +40,8 @@ bool BattleFixture::Build(const Shape& shape, int64_t battleSeed, uint64_t engin
     return false;
   }
   world_.engine->clock().SetSimulatedFrameSeconds(1.0 / 30);
+  // The battle times itself from here, as the director's set-up marks it.
+  world_.engine->clock().Mark();
   plat::Random::Seed(engineSeed);
   d->Rand() = XSRandom(battleSeed);
   d->gaming = true;

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "battle/FightHUDInfoType.h"
+#include "battle/BattleTime.h"
 #include "battle/LevelBehaviour.h"
 #include "battle/Soldier.h"
 #include "core/GlobalDelegate.h"
@@ -18,8 +19,8 @@ namespace buff_support {
 
 inline LevelBehaviour* Director() { return LevelBehaviour::instance(); }
 
-// Game time since start-up.
-inline float Now() { return plat::Engine::Current().clock().time(); }
+// The battle's game time.
+inline float Now() { return battle_time::Game(); }
 inline float FrameDelta() { return plat::Engine::Current().clock().deltaTime(); }
 
 inline void ShowText(Soldier* unit, FightHUDInfoType type, int32_t value) {

@@ -13,6 +13,7 @@
 #include "battle/BattleCamera.h"
 #include "battle/BattleClock.h"
 #include "battle/BattleCourseLog.h"
+#include "battle/BattleTime.h"
 #include "battle/LevelBehaviour.h"
 #include "battle/SceneComponents.h"
 #include "battle/SkillColliderNew.h"
@@ -208,7 +209,7 @@ class RunState {
     bool tapNow = false;  // the tap-now effect plays (event 130 said so)
   };
 
-  static double Now() { return plat::Engine::Current().clock().timeD(); }
+  static double Now() { return battle_time::GameD(); }
 
   void OnEvent(int32_t id, const plat::Value& v) {
     log.Note("event " + std::to_string(id) + ' ' + Summary(v, log));

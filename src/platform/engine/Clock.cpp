@@ -20,10 +20,19 @@ void Clock::BeginFrame() {
     lastFrameStart_ = now;
   }
   real_ += step;
+  realSinceMark_ += step;
   // A long real-time hitch is clipped; a simulated frame is exactly the length it was given.
   unscaledDelta_ = (mode_ == Mode::RealTime && step > maxDelta_) ? static_cast<double>(maxDelta_) : step;
   delta_ = unscaledDelta_ * static_cast<double>(timeScale_);
   time_ += delta_;
+  sinceMark_ += delta_;
+}
+
+void Clock::Mark() {
+  sinceMark_ = 0;
+  realSinceMark_ = 0;
+  fixedSinceMark_ = 0;
+  ++marks_;
 }
 
 void Clock::ThrottleToTarget() {
@@ -39,8 +48,9 @@ void Clock::ThrottleToTarget() {
 
 bool Clock::TakeFixedStep() {
   double step = fixedDelta_;
-  if (fixedTime_ + step <= time_ + 1e-9) {
+  if (fixedSinceMark_ + step <= sinceMark_ + 1e-9) {
     fixedTime_ += step;
+    fixedSinceMark_ += step;
     return true;
   }
   return false;

@@ -45,6 +45,18 @@ class Clock {
   // The fixed step as it stood when the clock was made (what start-up records as its boot step).
   float bootFixedDeltaTime() const { return bootFixedDelta_; }
   double fixedTimeD() const { return fixedTime_; }
+  // Game and real time since the last Mark (since start-up before the first), summed from the
+  // frames' own steps. A difference of two readings of time() rounds differently at every
+  // magnitude of the clock, so what is timed from it depends on how long the engine ran before;
+  // these sums do not: the same steps after a mark give the same bits. Mark also lines the fixed
+  // steps up with the frame it is called in, and they are counted from it as well.
+  void Mark();
+  float sinceMark() const { return static_cast<float>(sinceMark_); }
+  double sinceMarkD() const { return sinceMark_; }
+  float realSinceMark() const { return static_cast<float>(realSinceMark_); }
+  double realSinceMarkD() const { return realSinceMark_; }
+  // Marks set so far: a timer that began before the latest one cannot be read against it.
+  int64_t marks() const { return marks_; }
   // Frames begun so far; the first frame is frame 1.
   int64_t frameCount() const { return frameCount_; }
   // Largest game-time step one frame may take (longer real gaps are clipped).
@@ -69,6 +81,10 @@ class Clock {
   double unscaledDelta_ = 0;
   double real_ = 0;
   double fixedTime_ = 0;
+  double sinceMark_ = 0;
+  double realSinceMark_ = 0;
+  double fixedSinceMark_ = 0;
+  int64_t marks_ = 0;
   float timeScale_ = 1.0f;
   float fixedDelta_ = kDefaultFixedStep;
   float bootFixedDelta_ = kDefaultFixedStep;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -87,7 +88,7 @@ void PhysicsWorld::Add(Collider* c) {
   if (c->slot_ >= 0) return;
   int32_t i;
   if (!free_.empty()) {
-    i = free_.back();
+    i = free_.back();  // the lowest free slot
     free_.pop_back();
   } else {
     i = static_cast<int32_t>(slots_.size());
@@ -121,7 +122,7 @@ void PhysicsWorld::Remove(Collider* c) {
   SceneObject* o = s.object;
   const bool controller = s.controller;
   s = Slot{};
-  free_.push_back(i);
+  free_.insert(std::upper_bound(free_.begin(), free_.end(), i, std::greater<>()), i);
   used_.erase(UsedAt(i));
   c->slot_ = -1;
   if (controller && o) UpdateBodied(o);

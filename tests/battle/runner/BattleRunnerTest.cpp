@@ -94,20 +94,20 @@ Process RunTool(const std::string& args) {
 }
 
 TEST_F(BattleRunnerTest, TheSameSetUpGivesTheSameBytesOnFreshEnginesAndOnOneEngineAfterARecycle) {
-  // A short battle fought to its end, and the campaign's first 300 frames (its skills, slow motions
-  // and camera shakes are under way by then).
-  json campaign = SetUpJson("campaign-100");
-  campaign["frameCap"] = 300;
-  for (const auto& [name, j] : {std::pair<std::string, json>{"quick-20", SetUpJson("quick-20")}, {"campaign-100", campaign}}) {
+  // A short battle and the campaign (its skills, slow motions and camera shakes), each fought to
+  // its end. On one engine each battle starts at another time of the engine's clock, and the third
+  // one in a physics world that earlier battles left in another order.
+  for (const char* name : {"quick-20", "campaign-100"}) {
     SCOPED_TRACE(name);
-    const BattleSetup s = Parsed(j);
+    const BattleSetup s = Parsed(SetUpJson(name));
     const BattleRunner::Result first = RunFresh(s);
     EXPECT_GT(first.log.size(), 0u);
+    EXPECT_NE(first.outcome, "cap");
     EXPECT_EQ(RunFresh(s).OutputJson(), first.OutputJson());
     BattleRunner one;
     std::string why;
     ASSERT_TRUE(one.Open(testing_support::ContentDataDir(), &why)) << why;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 3; ++i) {
       SCOPED_TRACE(i);
       const BattleRunner::Result again = one.Run(s);
       EXPECT_EQ(again.OutputJson(), first.OutputJson());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/Value.h"
 #include "support/EngineFixture.h"
@@ -57,6 +59,51 @@ TEST_F(ClockTest, FixedStepsFollowGameTime) {
   Step(30);
   EXPECT_EQ(c->n, 50);
   EXPECT_FLOAT_EQ(clock().bootFixedDeltaTime(), 0.02f);
+}
+
+// What is timed from a mark must not depend on how long the clock ran before it: the same
+// frames after the mark read the same bits and take the same fixed steps.
+TEST(ClockMark, TheSameFramesAfterAMarkReadTheSameWhateverRanBefore) {
+  struct Frame {
+    double game, real;
+    int fixed;
+    bool operator==(const Frame&) const = default;
+  };
+  auto run = [](int idleFrames) {
+    Clock c;
+    c.SetTimeScale(0.7f);
+    for (int i = 0; i < idleFrames; ++i) {
+      c.BeginFrame();
+      while (c.TakeFixedStep()) {
+      }
+    }
+    c.SetTimeScale(1);
+    c.Mark();
+    std::vector<Frame> out;
+    for (int i = 0; i < 240; ++i) {
+      // slow motions with their shorter fixed step, as a battle's skills make them
+      if (i == 40) c.SetTimeScale(0.3f), c.SetFixedDeltaTime(0.006f);
+      if (i == 100) c.SetTimeScale(1), c.SetFixedDeltaTime(0.02f);
+      c.BeginFrame();
+      int fixed = 0;
+      while (c.TakeFixedStep()) ++fixed;
+      out.push_back({c.sinceMarkD(), c.realSinceMarkD(), fixed});
+    }
+    return out;
+  };
+  const std::vector<Frame> fresh = run(0);
+  EXPECT_NEAR(fresh.back().real, 8.0, 1e-9);
+  for (int idle : {1, 2, 3, 7, 1000, 123457}) {
+    SCOPED_TRACE(idle);
+    EXPECT_TRUE(run(idle) == fresh);
+  }
+  Clock c;
+  EXPECT_EQ(c.marks(), 0);
+  c.BeginFrame();
+  EXPECT_EQ(c.sinceMarkD(), c.timeD()) << "before a mark, the span is the time since start-up";
+  c.Mark();
+  EXPECT_EQ(c.marks(), 1);
+  EXPECT_EQ(c.sinceMarkD(), 0.0);
 }
 
 TEST_F(ClockTest, PumpsRunEveryFrameUntilRemoved) {

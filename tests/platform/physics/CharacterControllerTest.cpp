@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Layers.h"
 #include "platform/engine/Scene.h"
@@ -165,3 +167,38 @@ TEST_F(CharacterControllerTest, AMoveStartingInsideABodyMayLeaveButNotGoDeeper) 
 }
 
 }  // namespace
+
+// A move into a corner of two bodies depends on which of them it meets first. Bodies that joined
+// after others had left meet a move alike whatever order those left in: the places they take in
+// the world, and with them that order, are those they take on a fresh world.
+TEST_F(CharacterControllerTest, ACornerMoveIsTheSameWhicheverOrderEarlierBodiesLeftIn) {
+  const Vec3 n1{1, 0, 0}, n2{0.5f, 0, 0.8660254f};
+  const float apart = 1 + kGap / 2;
+  auto run = [&](const std::vector<int>& leaving) {
+    std::vector<plat::CharacterController*> old;
+    for (int i = 0; i < 6; ++i) old.push_back(Unit("old" + std::to_string(i), {50.0f + 5 * i, 0, 0}));
+    Step();
+    for (int i : leaving) scene().DestroyNow(old[static_cast<size_t>(i)]->sceneObject());
+    Step();
+    plat::CharacterController* a = Unit("a", {-20, 0, 0});
+    plat::CharacterController* b = Unit("b", {-30, 0, 0});
+    plat::CharacterController* mover = Unit("mover", {0, 0, 0});
+    Step();
+    b->sceneObject()->SetPosition(n2 * -apart);
+    a->sceneObject()->SetPosition(n1 * -apart);
+    Step();
+    const Vec3 moved = mover->Move({-1, 0, -0.2f});
+    for (plat::CharacterController* c : {a, b, mover}) scene().DestroyNow(c->sceneObject());
+    for (size_t i = 0; i < old.size(); ++i)
+      if (std::find(leaving.begin(), leaving.end(), static_cast<int>(i)) == leaving.end())
+        scene().DestroyNow(old[i]->sceneObject());
+    Step();
+    return moved;
+  };
+  const Vec3 first = run({0, 2, 4});
+  EXPECT_GT(first.Length(), 0.01f) << "the corner lets the move slide";
+  for (const std::vector<int>& leaving : {std::vector<int>{4, 2, 0}, {2, 0, 4}, {4, 0, 2}}) {
+    const Vec3 again = run(leaving);
+    EXPECT_EQ(again, first) << again.x << " " << again.z << " against " << first.x << " " << first.z;
+  }
+}

@@ -165,6 +165,10 @@ class PhysicsWorld {
   Engine& engine_;
   FrameDriver::HookId hook_ = 0;
   std::vector<Slot> slots_;
+  // Free slots, highest first; a collider that joins takes the lowest. Slots set the order in
+  // which the world visits colliders (and a controller's move meets its blockers), so a slot must
+  // depend only on which slots are taken, not on the order earlier colliders left in: a battle
+  // after another one then meets its colliders as on a fresh world.
   std::vector<int32_t> free_;
   std::vector<int32_t> pending_;  // added since the last full refresh
   int32_t live_ = 0;

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -204,7 +205,12 @@ TEST_F(MainSceneTest, TapsOpenTheGeneralsDetailUnlessAFilterHolds) {
 }
 
 TEST_F(MainSceneTest, TheChatPreviewPollsOnlyWhenStartedAndShowsTheTwoOldestLinesEachStep) {
-  std::vector<bool> asked;
+  std::vector<bool> asked;  // written on the server's thread, under askedMutex
+  std::mutex askedMutex;
+  auto askedNow = [&] {
+    std::lock_guard<std::mutex> lock(askedMutex);
+    return asked;
+  };
   std::vector<std::vector<std::string>> replies;  // per poll: time, sender, context triples
   ASSERT_TRUE(Open());
   mainNimblyUIManager* m = Main();
@@ -215,7 +221,12 @@ TEST_F(MainSceneTest, TheChatPreviewPollsOnlyWhenStartedAndShowsTheTwoOldestLine
   const std::string longText(10000, 'x');
   game.Handle("syncMainChatInfo", [&](const sample::GameServer::Command& cmd) {
     auto req = cmd.Decode<NimblyMainChatReq>();
-    asked.push_back(req && req->requireOne);
+    size_t polls = 0;
+    {
+      std::lock_guard<std::mutex> lock(askedMutex);
+      asked.push_back(req && req->requireOne);
+      polls = asked.size();
+    }
     NimblyMainChatInfo reply;
     auto line = [&](const char* time, const char* sender, const std::string& text) {
       auto d = std::make_shared<NimblyMainChatDetail>();
@@ -224,7 +235,7 @@ TEST_F(MainSceneTest, TheChatPreviewPollsOnlyWhenStartedAndShowsTheTwoOldestLine
       d->context = text;
       reply.detailList.push_back(d);
     };
-    if (asked.size() == 1) {
+    if (polls == 1) {
       line("10:05", "c", "third");
       line("10:01", "a", "");
       line("10:03", "b", longText);
@@ -237,8 +248,8 @@ TEST_F(MainSceneTest, TheChatPreviewPollsOnlyWhenStartedAndShowsTheTwoOldestLine
   EXPECT_EQ(m->chatList[0]->time, "10:01");
   EXPECT_EQ(m->chatList[2]->time, "10:05");
   // Every 30 s of game time, the first with requireOne.
-  ASSERT_TRUE(StepUntil([&] { return asked.size() == 2; }, 31 * 30));
-  EXPECT_EQ(asked, (std::vector<bool>{true, false}));
+  ASSERT_TRUE(StepUntil([&] { return askedNow().size() == 2; }, 31 * 30));
+  EXPECT_EQ(askedNow(), (std::vector<bool>{true, false}));
   m->StopRoutine("syncChatDetail");
 
   auto text = [&](size_t line, size_t label) {

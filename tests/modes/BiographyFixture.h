@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,9 +51,12 @@ class BiographyTest : public StagesTest {
     formats["breakcolorwhite_0"] = "white0 {0}";
     formats["breakcolorwhite_3"] = "white3 {0}";
     game.Handle("BuyLieZhuanCount", [this](const sample::GameServer::Command& cmd) {
-      consumesBeforeBuy = HostCalls("consume");
       auto req = cmd.Decode<NimblyBuyLieZhuanCountReq>();
-      bought.push_back(req ? req->wuJiangName + "/" + std::to_string(req->xiaoguanId) : std::string("?"));
+      {
+        std::lock_guard<std::mutex> lock(boughtMutex_);
+        consumesBeforeBuy_ = HostCalls("consume");
+        bought_.push_back(req ? req->wuJiangName + "/" + std::to_string(req->xiaoguanId) : std::string("?"));
+      }
       NimblyBuyLieZhuanCountResp resp;
       resp.xiaoguanId = req ? req->xiaoguanId : 0;
       resp.success = buySucceeds;
@@ -213,8 +217,25 @@ class BiographyTest : public StagesTest {
   }
 
   std::vector<BuyAlert> buyAlerts;
-  std::vector<std::string> bought;  // general/stage of each "BuyLieZhuanCount" sent
+  // The general/stage of each "BuyLieZhuanCount" sent, and the host's "consume" calls made before
+  // the last one; the server's thread writes them.
+  std::vector<std::string> Bought() {
+    std::lock_guard<std::mutex> lock(boughtMutex_);
+    return bought_;
+  }
+  size_t ConsumesBeforeBuy() {
+    std::lock_guard<std::mutex> lock(boughtMutex_);
+    return consumesBeforeBuy_;
+  }
+  void ClearBought() {
+    std::lock_guard<std::mutex> lock(boughtMutex_);
+    bought_.clear();
+  }
   bool buySucceeds = true;
   std::shared_ptr<NimblyLieZhuanXiaoGuan> buyReply;  // the stage the purchase answers with
-  size_t consumesBeforeBuy = 99;
+
+ private:
+  std::mutex boughtMutex_;
+  std::vector<std::string> bought_;
+  size_t consumesBeforeBuy_ = 99;
 };

@@ -230,14 +230,14 @@ TEST_F(BiographyMainWindow, ABoughtAttemptIsReportedFirstAndRedrawsTheStages) {
     buyReply->leaveCount = succeeds ? 3 : 0;
     buyReply->buyCount = 3;
     buyAlerts.clear();
-    bought.clear();
+    ClearBought();
     host->ClearCalls();
     w->NimblyOnXiaoGuanDetail(s2);
     ASSERT_EQ(buyAlerts.size(), 1u);
     buyAlerts[0].onSure();
-    ASSERT_TRUE(StepUntil([&] { return bought.size() == 1 && Idle(); }));
-    EXPECT_EQ(bought[0], std::string(kGeneral) + "/2");
-    EXPECT_EQ(consumesBeforeBuy, 1u);
+    ASSERT_TRUE(StepUntil([&] { return Bought().size() == 1 && Idle(); }));
+    EXPECT_EQ(Bought()[0], std::string(kGeneral) + "/2");
+    EXPECT_EQ(ConsumesBeforeBuy(), 1u);
     ASSERT_EQ(HostCalls("consume"), 1u);
     for (const auto& call : host->calls())
       if (call.method == "consume") {

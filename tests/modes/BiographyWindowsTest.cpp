@@ -233,11 +233,11 @@ TEST_F(BiographyWindows, ABoughtAttemptIsReportedBeforeTheRequestAndRefillsPopup
   EXPECT_EQ(buyAlerts[0].content, "3 of 5 left");
   EXPECT_EQ(buyAlerts[0].cost, 20);
   EXPECT_EQ(buyAlerts[0].icon, "ui_com_yuanbao");
-  EXPECT_TRUE(bought.empty());
+  EXPECT_TRUE(Bought().empty());
   buyAlerts[0].onSure();
-  ASSERT_TRUE(StepUntil([&] { return bought.size() == 1 && Idle() && cached->leaveCount == 3; }));
-  EXPECT_EQ(bought[0], std::string(kGeneral) + "/1");
-  EXPECT_EQ(consumesBeforeBuy, 1u);
+  ASSERT_TRUE(StepUntil([&] { return Bought().size() == 1 && Idle() && cached->leaveCount == 3; }));
+  EXPECT_EQ(Bought()[0], std::string(kGeneral) + "/1");
+  EXPECT_EQ(ConsumesBeforeBuy(), 1u);
   size_t reports = 0;
   for (const auto& call : host->calls())
     if (call.method == "consume") {

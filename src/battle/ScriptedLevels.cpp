@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "battle/LevelBehaviour.h"
 #include "battle/BattleTime.h"
+#include "battle/LevelBehaviour.h"
 #include "battle/LevelFlocks.h"
 #include "core/GlobalDelegate.h"
 #include "core/MsgCenter.h"

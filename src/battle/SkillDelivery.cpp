@@ -7,8 +7,8 @@
 #include <cmath>
 #include <limits>
 
-#include "battle/FlyBinder.h"
 #include "battle/BattleTime.h"
+#include "battle/FlyBinder.h"
 #include "battle/LevelBehaviour.h"
 #include "battle/RoutineIds.h"
 #include "battle/SkillEntries.h"

@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <array>
 
-#include "battle/LevelBehaviour.h"
 #include "battle/BattleTime.h"
+#include "battle/LevelBehaviour.h"
 #include "battle/ModelComponents.h"
 #include "battle/RoutineIds.h"
 #include "battle/SkillScopeHint.h"

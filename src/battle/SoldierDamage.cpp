@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "battle/FightHUDInfoType.h"
 #include "battle/BattleTime.h"
+#include "battle/FightHUDInfoType.h"
 #include "battle/LevelBehaviour.h"
 #include "battle/ModelComponents.h"
 #include "battle/RoutineIds.h"

@@ -12,8 +12,8 @@
 #include <cmath>
 #include <memory>
 
-#include "battle/FlyBinder.h"
 #include "battle/BattleTime.h"
+#include "battle/FlyBinder.h"
 #include "battle/InternalTime.h"
 #include "battle/LevelBehaviour.h"
 #include "battle/RoutineIds.h"

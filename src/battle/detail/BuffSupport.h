@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "battle/FightHUDInfoType.h"
 #include "battle/BattleTime.h"
+#include "battle/FightHUDInfoType.h"
 #include "battle/LevelBehaviour.h"
 #include "battle/Soldier.h"
 #include "core/GlobalDelegate.h"

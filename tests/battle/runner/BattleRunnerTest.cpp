@@ -95,25 +95,30 @@ Process RunTool(const std::string& args) {
 
 TEST_F(BattleRunnerTest, TheSameSetUpGivesTheSameBytesOnFreshEnginesAndOnOneEngineAfterARecycle) {
   // A short battle and the campaign (its skills, slow motions and camera shakes), each fought to
-  // its end. On one engine each battle starts at another time of the engine's clock, and the third
-  // one in a physics world that earlier battles left in another order.
-  for (const char* name : {"quick-20", "campaign-100"}) {
+  // its end, twice on fresh engines; then on one engine the short battle three times and the
+  // campaign three times after it. There each battle starts at another time of the engine's clock
+  // and in a physics world that the earlier battles left in another order.
+  const char* const names[] = {"quick-20", "campaign-100"};
+  std::vector<BattleSetup> setUps;
+  std::vector<BattleRunner::Result> fresh;
+  for (const char* name : names) {
     SCOPED_TRACE(name);
-    const BattleSetup s = Parsed(SetUpJson(name));
-    const BattleRunner::Result first = RunFresh(s);
-    EXPECT_GT(first.log.size(), 0u);
-    EXPECT_NE(first.outcome, "cap");
-    EXPECT_EQ(RunFresh(s).OutputJson(), first.OutputJson());
-    BattleRunner one;
-    std::string why;
-    ASSERT_TRUE(one.Open(testing_support::ContentDataDir(), &why)) << why;
-    for (int i = 0; i < 3; ++i) {
-      SCOPED_TRACE(i);
-      const BattleRunner::Result again = one.Run(s);
-      EXPECT_EQ(again.OutputJson(), first.OutputJson());
-      EXPECT_EQ(again.log, first.log);
-    }
+    setUps.push_back(Parsed(SetUpJson(name)));
+    fresh.push_back(RunFresh(setUps.back()));
+    EXPECT_GT(fresh.back().log.size(), 0u);
+    EXPECT_NE(fresh.back().outcome, "cap");
+    EXPECT_EQ(RunFresh(setUps.back()).OutputJson(), fresh.back().OutputJson());
   }
+  BattleRunner one;
+  std::string why;
+  ASSERT_TRUE(one.Open(testing_support::ContentDataDir(), &why)) << why;
+  for (size_t k = 0; k < setUps.size(); ++k)
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(std::string(names[k]) + " on one engine, run " + std::to_string(i));
+      const BattleRunner::Result again = one.Run(setUps[k]);
+      EXPECT_EQ(again.OutputJson(), fresh[k].OutputJson());
+      EXPECT_EQ(again.log, fresh[k].log);
+    }
 }
 
 // A server set-up of a scripted id plays the level file of that id (made by the pack tool): what

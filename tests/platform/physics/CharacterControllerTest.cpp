@@ -166,8 +166,6 @@ TEST_F(CharacterControllerTest, AMoveStartingInsideABodyMayLeaveButNotGoDeeper) 
   EXPECT_EQ(away, (Vec3{-2, 0, 0}));
 }
 
-}  // namespace
-
 // A move into a corner of two bodies depends on which of them it meets first. Bodies that joined
 // after others had left meet a move alike whatever order those left in: the places they take in
 // the world, and with them that order, are those they take on a fresh world.
@@ -202,3 +200,5 @@ TEST_F(CharacterControllerTest, ACornerMoveIsTheSameWhicheverOrderEarlierBodiesL
     EXPECT_EQ(again, first) << again.x << " " << again.z << " against " << first.x << " " << first.z;
   }
 }
+
+}  // namespace

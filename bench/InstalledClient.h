@@ -1,15 +1,21 @@
 #pragma once
 // The installed client the start-up benchmarks run on: the packed sample content, the sample
 // server on loopback with its update service, a configuration pointing at it, and one client
-// engine at a time started through the real boot chain.
+// engine at a time started through the real boot chain. A cold start, the first of a process as
+// the main job's is, comes from the benchmark program run again (SpawnColdStart).
+#include <spawn.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -97,11 +103,23 @@ class InstalledClient {
     }
     ok = true;
   }
+  // Attaches to the client that another process installed under `installedRoot` and whose server
+  // answers it: nothing is packed, served or removed here. ok tells whether the folder is there.
+  InstalledClient(const std::string& name, const std::string& installedRoot) : owned_(false) {
+    root = installedRoot;
+    data = root + "/data";
+    streaming = root + "/streaming";
+    files = root + "/files";
+    packed = root + "/packed";
+    plat::EngineLog::SetSink([](const plat::LogLine&) {});
+    ok = std::filesystem::is_directory(streaming) && std::filesystem::is_directory(data);
+    if (!ok) std::fprintf(stderr, "%s: no installed client under %s\n", name.c_str(), root.c_str());
+  }
   ~InstalledClient() {
     Drop();
     server.Stop();
     std::error_code ec;
-    std::filesystem::remove_all(root, ec);
+    if (owned_) std::filesystem::remove_all(root, ec);
   }
   InstalledClient(const InstalledClient&) = delete;
   InstalledClient& operator=(const InstalledClient&) = delete;
@@ -184,6 +202,61 @@ class InstalledClient {
       if (plat::Component* comp = InitScene::FindByClassName(BootObject(), c)) plat::Destroy(comp);
     engine->driver().Step();
   }
+ private:
+  bool owned_ = true;
 };
+
+// The argument under which a benchmark program makes one cold start and prints its figures.
+inline constexpr const char* kColdStartFlag = "--cold-start-sample";
+
+// Runs this program again as `program kColdStartFlag root`, for a cold start of the client installed
+// under `root` (whose server runs in this process), and reads the numbers it prints on standard
+// output into `figures`; false, with why, when it did not start, failed or printed fewer than
+// `count`.
+inline bool SpawnColdStart(const std::string& root, size_t count, std::vector<double>& figures, std::string& why) {
+  figures.clear();
+  int fds[2];
+  if (::pipe(fds) != 0) {
+    why = "no pipe for the cold start";
+    return false;
+  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+  posix_spawn_file_actions_addclose(&actions, fds[0]);
+  posix_spawn_file_actions_addclose(&actions, fds[1]);
+  std::string self = "/proc/self/exe", flag = kColdStartFlag, where = root;
+  char* argv[] = {self.data(), flag.data(), where.data(), nullptr};
+  pid_t pid = 0;
+  const int rc = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(fds[1]);
+  if (rc != 0) {
+    ::close(fds[0]);
+    why = "the cold start's process did not start";
+    return false;
+  }
+  std::string out;
+  char buf[256];
+  for (;;) {
+    const ssize_t n = ::read(fds[0], buf, sizeof buf);
+    if (n > 0) {
+      out.append(buf, static_cast<size_t>(n));
+    } else if (n == 0 || errno != EINTR) {
+      break;
+    }
+  }
+  ::close(fds[0]);
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  std::istringstream in(out);
+  for (double v = 0; in >> v;) figures.push_back(v);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || figures.size() < count) {
+    why = "the cold start failed";
+    return false;
+  }
+  return true;
+}
 
 }  // namespace benchsupport

@@ -4,10 +4,12 @@
 //  BM_StagesWarm       stage 1 then stage 2 (InitScene::Init, its completion, afterUpdate, its
 //                      completion) with the group "first" already cached: µs per cycle
 //  BM_ResetAndStage2   the logout reset, one frame, then a new stage 2 on the warm cache
-//  BM_ColdStartPeer    the peer: a fresh client start on an installed data folder (configuration,
+//  BM_ColdStartPeer    the peer: 9 cold client starts on an installed data folder (configuration,
 //                      handshake, update check, start-game sequence) up to the scene
 //                      initialisation, as the main job's unthrottled cold-start line measures it
-//                      (half a millisecond between frames for the loopback exchanges)
+//                      (half a millisecond between frames for the loopback exchanges), each the
+//                      first start of a fresh process (this program run again with
+//                      --cold-start-sample)
 //
 // Limit: one frame at 30 frames a second (33.3 ms) for each of the first two. After the runs the
 // program prints the median of each and its ratio to the peer's median, measured in the same run.
@@ -128,30 +130,46 @@ void BM_ResetAndStage2(benchmark::State& state) {
   }
 }
 
+// The child's side of a cold start: this process's first start of the client installed under
+// `root`, printed as "<start us>".
+int ColdStartSample(const std::string& root) {
+  World w("bench_scene", root);
+  if (!w.ok) return 1;
+  const auto t0 = Clock::now();
+  const bool done = w.Boot(false);
+  const double us = Us(Clock::now() - t0);
+  if (!done) {
+    std::fprintf(stderr, "bench_scene: the cold start did not reach the scene initialisation\n");
+    return 1;
+  }
+  std::printf("%.3f\n", us);
+  std::fflush(stdout);
+  return 0;
+}
+
 void BM_ColdStartPeer(benchmark::State& state) {
   World& w = TheWorld();
-  // the first start extracts and updates; the measured ones start on the installed folder
+  // the first start extracts and updates; the cold ones start on the installed folder
   if (!w.ok || !w.Boot(true)) {
     state.SkipWithError("the client did not start");
     return;
   }
+  w.Drop();
   for (auto _ : state) {
-    auto t0 = Clock::now();
-    bool done = w.Boot(false);
-    const double us = Us(Clock::now() - t0);
-    if (!done) {
-      state.SkipWithError("the client did not reach the scene initialisation");
+    std::vector<double> f;
+    std::string why;
+    if (!benchsupport::SpawnColdStart(w.root, 1, f, why) || f[0] <= 0) {
+      state.SkipWithError(why.empty() ? "the cold start took no time" : why.c_str());
       return;
     }
-    state.SetIterationTime(us * 1e-6);
-    results.peer.push_back(us);
+    state.SetIterationTime(f[0] * 1e-6);
+    results.peer.push_back(f[0]);
   }
-  w.Drop();
 }
 
 BENCHMARK(BM_StagesWarm)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(50);
 BENCHMARK(BM_ResetAndStage2)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(50);
-BENCHMARK(BM_ColdStartPeer)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
+BENCHMARK(BM_ColdStartPeer)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(9);
 
 }  // namespace
 
@@ -159,6 +177,7 @@ int main(int argc, char** argv) {
   records::RegisterRecordTypes();
   resources::RegisterRecordTypes();
   net::RegisterRecordTypes();
+  if (argc == 3 && std::string(argv[1]) == benchsupport::kColdStartFlag) return ColdStartSample(argv[2]);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -32,8 +32,8 @@ int MethodTable(const ClassInfo* cls);
 int GetterTable(const ClassInfo* cls);
 int SetterTable(const ClassInfo* cls);
 int ClassTableRef(const ClassInfo* cls);
-// The overload set of that name in the table (created when new).
-Overloads* OverloadsIn(lua_State* L, int table, const std::string& qualified, const char* name, bool method);
+// The overload set of that name in the table (created when new, named "<className>.<name>").
+Overloads* OverloadsIn(lua_State* L, int table, const std::string& className, const char* name, bool method);
 
 template <class T, class F>
 struct MethodOf;
@@ -113,7 +113,7 @@ class ClassBinder {
   }
   template <class F>
   void Add(int table, const char* name, bool method, F f) {
-    detail::Overloads* o = detail::OverloadsIn(L_, table, name_ + "." + name, name, method);
+    detail::Overloads* o = detail::OverloadsIn(L_, table, name_, name, method);
     o->functions.push_back(detail::MakeFunction(std::move(f)));
   }
 

@@ -427,10 +427,9 @@ bool ToValue(lua_State* L, int idx, Value& out, std::string& error) { return ToV
 
 Overloads* NewOverloads(lua_State* L, std::string name) {
   Core* core = CoreOf(L);
-  auto o = std::make_unique<Overloads>();
-  o->name = std::move(name);
-  core->functions.push_back(std::move(o));
-  return core->functions.back().get();
+  Overloads& o = core->functions.emplace_back();
+  o.name = std::move(name);
+  return &o;
 }
 
 void PushDispatcher(lua_State* L, Overloads* o) {
@@ -503,14 +502,17 @@ int GetterTable(const ClassInfo* cls) { return cls->getters; }
 int SetterTable(const ClassInfo* cls) { return cls->setters; }
 int ClassTableRef(const ClassInfo* cls) { return cls->classTable; }
 
-Overloads* OverloadsIn(lua_State* L, int table, const std::string& qualified, const char* name, bool method) {
+Overloads* OverloadsIn(lua_State* L, int table, const std::string& className, const char* name, bool method) {
   Core* core = CoreOf(L);
-  auto key = std::make_pair(table, std::string(name));
-  auto it = core->overloadSets.find(key);
+  const std::string_view bare(name);
+  auto it = core->overloadSets.find(OverloadKey{table, bare});
   if (it != core->overloadSets.end()) return it->second;
-  Overloads* o = NewOverloads(L, qualified);
+  std::string qualified;
+  qualified.reserve(className.size() + 1 + bare.size());
+  qualified.append(className).append(1, '.').append(bare);
+  Overloads* o = NewOverloads(L, std::move(qualified));
   o->method = method;
-  core->overloadSets[key] = o;
+  core->overloadSets.emplace(OverloadKey{table, std::string_view(o->name).substr(className.size() + 1)}, o);
   AddEntry(L, table, name, o);
   return o;
 }

@@ -39,6 +39,8 @@ struct Hero {
   }
 };
 
+struct Knight : Hero {};
+
 class LuaBinder : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -98,6 +100,29 @@ TEST_F(LuaBinder, MethodsPropertiesAndOverloads) {
   EXPECT_EQ(made->name, "Ma");
   EXPECT_TRUE(vm.ResolveType("Game.Hero").IsTable());
   EXPECT_TRUE(vm.ResolveType("Game.Villain").IsNil());
+}
+
+// A class that copies its base's members and binds one of their names again gets a set of its own
+// under that name, with its own name in errors; the base's set stays as it was. One name in the
+// methods and in the class functions is two sets as well.
+TEST_F(LuaBinder, EachTableKeepsItsOwnSetOfAName) {
+  ClassBinder<Knight>(vm, "Game.Knight")
+      .Base<Hero>()
+      .Method("Heal", [](Self<Knight> k, std::string s) { return "knight " + s + k->name; })
+      .Method("Create", [](Self<Knight>) { return std::string("method"); })
+      .Function("Create", [] { return std::string("function"); });
+  vm.ExposeTypes("Types");
+  vm.Global().Set("knight", std::make_shared<Knight>());
+  Result r = Run(
+      "assert(knight:Heal('x') == 'knight xhero')\n"
+      "assert(knight.Skills ~= nil and knight.Fail ~= nil)\n"  // copied from the base
+      "assert(hero:Heal(3) == 'one:3')\n"
+      "assert(knight:Create() == 'method' and Types.Game.Knight.Create() == 'function')\n"
+      "local ok, err = pcall(function() return knight:Heal(3) end)\n"
+      "assert(not ok and err:find(\"'Game.Knight.Heal'\", 1, true), err)\n"
+      "ok, err = pcall(function() return hero:Heal('x') end)\n"
+      "assert(not ok and err:find(\"'Game.Hero.Heal'\", 1, true), err)\n");
+  ASSERT_TRUE(r.ok()) << r.error();
 }
 
 TEST_F(LuaBinder, BadArgumentsAreScriptErrors) {

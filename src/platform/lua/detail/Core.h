@@ -1,9 +1,11 @@
 #pragma once
 // The state behind a Vm, shared with every Handle so that references outliving the Vm see it
 // closed.
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -24,15 +26,31 @@ struct ClassInfo {
   int classTable = LUA_NOREF;
 };
 
+// An overload set's place: the registry reference of its table and its name there, a view of the
+// end of the set's own qualified name (sets live as long as the VM's core, and their names never
+// change), so that neither finding nor adding a set copies the name.
+struct OverloadKey {
+  int table;
+  std::string_view name;
+  bool operator==(const OverloadKey&) const = default;
+};
+struct OverloadKeyHash {
+  size_t operator()(const OverloadKey& k) const noexcept {
+    return std::hash<std::string_view>{}(k.name) ^ (static_cast<size_t>(k.table) * 0x9E3779B97F4A7C15ull);
+  }
+};
+
 struct Core : CoreHead {
+  Core() { overloadSets.reserve(1024); }  // room for the client's bindings from the start
   std::weak_ptr<Core> self;
   std::string warnings;  // a warning being assembled
   size_t used = 0;
   size_t limit = 0;
   int64_t liveRefs = 0;
-  std::vector<std::unique_ptr<Overloads>> functions;
+  std::deque<Overloads> functions;  // never moved once made: the dispatchers and the set keys point at them
   std::vector<std::unique_ptr<ClassInfo>> classes;
-  std::map<std::pair<int, std::string>, Overloads*> overloadSets;  // (table, name) -> its set
+  // (table, name) -> its set; lookup only, never walked
+  std::unordered_map<OverloadKey, Overloads*, OverloadKeyHash> overloadSets;
   std::unordered_map<std::type_index, ClassInfo*> byType;
   std::map<std::string, ClassInfo*, std::less<>> byName;
   ClassInfo* engineObject = nullptr;  // the class of engine objects of no registered type

@@ -100,6 +100,8 @@ struct TickFigures {
 // calls of one plain component, alternated in rounds of thread CPU time.
 void BM_TickPerFrame(benchmark::State& state) {
   constexpr int kFrames = 100000;
+  // the host here has no scripts, which it reports; its log lines would flood the table
+  plat::EngineLog::SetSink([](const plat::LogLine&) {});
   LuaHelper::ResetState();
   LuaHelper::state().loadLua = [](const std::string&) { return plat::Bytes(); };
   auto engine = std::make_unique<plat::Engine>();

@@ -161,6 +161,21 @@ class InstalledClient {
     }
     return reached;
   }
+  // One start up to the scene initialisation (no initialisation run), timed on the wall clock:
+  // its microseconds, or a negative number when it did not get there.
+  double TimedBoot() {
+    const auto t0 = std::chrono::steady_clock::now();
+    const bool done = Boot(false);
+    const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+    return done ? us : -1;
+  }
+  // The first start on this folder, which extracts and updates it, so that the cold starts of the
+  // processes that follow (SpawnColdStart) start on an installed folder; the engine goes after it.
+  bool PrepareColdStarts() {
+    if (!ok || !Boot(true)) return false;
+    Drop();
+    return true;
+  }
   void Drop() {
     if (!engine) return;
     plat::PrefStore::Default().Save();

@@ -135,10 +135,8 @@ void BM_ResetAndStage2(benchmark::State& state) {
 int ColdStartSample(const std::string& root) {
   World w("bench_scene", root);
   if (!w.ok) return 1;
-  const auto t0 = Clock::now();
-  const bool done = w.Boot(false);
-  const double us = Us(Clock::now() - t0);
-  if (!done) {
+  const double us = w.TimedBoot();
+  if (us < 0) {
     std::fprintf(stderr, "bench_scene: the cold start did not reach the scene initialisation\n");
     return 1;
   }
@@ -149,12 +147,10 @@ int ColdStartSample(const std::string& root) {
 
 void BM_ColdStartPeer(benchmark::State& state) {
   World& w = TheWorld();
-  // the first start extracts and updates; the cold ones start on the installed folder
-  if (!w.ok || !w.Boot(true)) {
+  if (!w.PrepareColdStarts()) {
     state.SkipWithError("the client did not start");
     return;
   }
-  w.Drop();
   for (auto _ : state) {
     std::vector<double> f;
     std::string why;

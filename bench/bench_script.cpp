@@ -211,10 +211,8 @@ int ColdStartSample(const std::string& root) {
   if (!w.ok) return 1;
   double hostUs = 0;
   TimeTheHost(w, hostUs);
-  const auto t0 = Clock::now();
-  const bool done = w.Boot(false);
-  const double us = Us(Clock::now() - t0);
-  if (!done) {
+  const double us = w.TimedBoot();
+  if (us < 0) {
     std::fprintf(stderr, "bench_script: the cold start did not reach the scene initialisation\n");
     return 1;
   }
@@ -226,12 +224,10 @@ int ColdStartSample(const std::string& root) {
 
 void BM_ColdStartAndItsHost(benchmark::State& state) {
   World& w = TheWorld();
-  // the first start extracts and updates; the cold ones start on the installed folder
-  if (!w.ok || !w.Boot(true)) {
+  if (!w.PrepareColdStarts()) {
     state.SkipWithError("the client did not start");
     return;
   }
-  w.Drop();
   const int starts = benchsupport::SmokeRun() ? 1 : 9;
   for (auto _ : state) {
     for (int i = 0; i < starts; ++i) {

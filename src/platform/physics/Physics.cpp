@@ -65,13 +65,13 @@ std::optional<RaycastHit> Physics::Linecast(Vec3 start, Vec3 end, int layerMask)
 
 namespace {
 
-// A capsule cast's shape and unit direction; false when there is nothing to cast (no direction,
-// no distance or no engine).
-bool CapsuleCastOf(Vec3 point1, Vec3 point2, float radius, Vec3& direction, float maxDistance, WorldShape& capsule) {
+// Makes a capsule cast's direction unit length; false when there is nothing to cast (no
+// direction, no distance or no engine). The callers build the capsule in the call itself: a cast
+// for whether a shape is met is asked for many times a frame.
+bool CastDirection(Vec3& direction, float maxDistance) {
   const float len = direction.Length();
   if (!(len > 0) || !(maxDistance >= 0) || !Engine::Exists()) return false;
   direction = direction / len;
-  capsule = WorldShape::Capsule(point1, point2, std::fabs(radius));
   return true;
 }
 
@@ -79,16 +79,16 @@ bool CapsuleCastOf(Vec3 point1, Vec3 point2, float radius, Vec3& direction, floa
 
 std::optional<RaycastHit> Physics::CapsuleCast(Vec3 point1, Vec3 point2, float radius, Vec3 direction,
                                                float maxDistance, int layerMask) {
-  WorldShape capsule;
-  if (!CapsuleCastOf(point1, point2, radius, direction, maxDistance, capsule)) return std::nullopt;
-  return PhysicsWorld::Current().CapsuleCast(capsule, direction, maxDistance, layerMask);
+  if (!CastDirection(direction, maxDistance)) return std::nullopt;
+  return PhysicsWorld::Current().CapsuleCast(WorldShape::Capsule(point1, point2, std::fabs(radius)), direction,
+                                             maxDistance, layerMask);
 }
 
 bool Physics::CapsuleCastMeets(Vec3 point1, Vec3 point2, float radius, Vec3 direction, float maxDistance,
                                int layerMask, CastHint* hint) {
-  WorldShape capsule;
-  if (!CapsuleCastOf(point1, point2, radius, direction, maxDistance, capsule)) return false;
-  return PhysicsWorld::Current().CapsuleCastMeets(capsule, direction, maxDistance, layerMask, hint);
+  if (!CastDirection(direction, maxDistance)) return false;
+  return PhysicsWorld::Current().CapsuleCastMeets(WorldShape::Capsule(point1, point2, std::fabs(radius)), direction,
+                                                  maxDistance, layerMask, hint);
 }
 
 LayerMatrix& Physics::Matrix() {

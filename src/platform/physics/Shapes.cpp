@@ -452,7 +452,9 @@ bool SweepMeets(const WorldShape& capsule, Vec3 direction, float maxDistance, co
   const LevelPair p = Level(capsule, target);
   // In contact at the start: Sweep meets nothing.
   if (PlainlyInContact(p)) return false;
-  if (PassesBeside(capsule, direction, maxDistance, target)) return false;
+  // Each shortcut below answers only where Sweep would answer the same, so their order does not
+  // change the answer. A unit's cast past the ones around it mostly meets the first it tests, so
+  // the test that settles a contact comes before the one that settles a miss.
   // Apart at the start, moved level, and its core plainly inside the target's reach at some point
   // of the way well before the end (the nearest point of the way, or the last point well before
   // the end when the nearest lies past it): the gap falls to zero before that point, Sweep's
@@ -465,6 +467,7 @@ bool SweepMeets(const WorldShape& capsule, Vec3 direction, float maxDistance, co
     const float px = p.dx - direction.x * t, pz = p.dz - direction.z * t;
     if (t > 0 && px * px + pz * pz < 0.99f * p.reachSq) return true;
   }
+  if (PassesBeside(capsule, direction, maxDistance, target)) return false;
   return Sweep(capsule, direction, maxDistance, target).has_value();
 }
 

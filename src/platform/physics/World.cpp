@@ -280,11 +280,9 @@ void PhysicsWorld::Refresh(int32_t i) {
   const bool gone = Gone(s.collider, s.object);
   if (gone != s.gone) Changed(i);
   s.gone = gone;
-  // Unmoved and unchanged since the shape was computed: it is the same shape in the same place.
   const uint64_t stamp = s.object->poseStamp();
   const Collider::ShapeParams params = ParamsOf(*s.collider);
-  if (s.hasShape && stamp == s.poseStamp && SameBits(params.center, s.params.center) &&
-      SameBits(params.size, s.params.size)) {
+  if (Holds(s, stamp, params)) {
     if (s.inGrid && s.trigger == trigger && s.layer == layer) return;
     Place(i, trigger, layer);
     return;
@@ -306,6 +304,11 @@ void PhysicsWorld::Refresh(int32_t i) {
   s.params = params;
   if (s.inGrid && s.fat.Contains(s.bounds) && s.trigger == trigger && s.layer == layer) return;
   Place(i, trigger, layer);
+}
+
+bool PhysicsWorld::Holds(const Slot& s, uint64_t stamp, const Collider::ShapeParams& params) {
+  return s.hasShape && stamp == s.poseStamp && SameBits(params.center, s.params.center) &&
+         SameBits(params.size, s.params.size);
 }
 
 void PhysicsWorld::Place(int32_t i, bool trigger, int32_t layer) {
@@ -594,8 +597,12 @@ Vec3 PhysicsWorld::Move(CharacterController& cc, Vec3 delta) {
   if (!o || !cc.isActiveAndEnabled() || cc.destroyPending()) return {};
   BeforeQuery();
   const Vec3 start = o->position();
+  // A unit's controller has mostly not moved since its last move placed it: then its slot holds
+  // the shape it has now.
   WorldShape me;
-  if (!cc.GetWorldShape(me)) {
+  if (cc.slot_ >= 0 && Holds(slots_[cc.slot_], o->poseStamp(), ParamsOf(cc))) {
+    me = slots_[cc.slot_].shape;
+  } else if (!cc.GetWorldShape(me)) {
     o->SetPosition(start + delta);
     if (cc.slot_ >= 0) Refresh(cc.slot_);
     return delta;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Layers.h"
@@ -156,6 +157,59 @@ TEST_F(CharacterControllerTest, AZeroRadiusControllerMovesFreelyAndADisabledOneS
   // A unit on the same spot as the therion moves past it.
   plat::CharacterController* walker = Unit("walker", {5, 0, -3});
   EXPECT_EQ(walker->Move({0, 0, 6}), (Vec3{0, 0, 6}));
+}
+
+// Runs its work once, in the frame's per-frame pass (where the world brings its shapes up to date
+// once a frame, not before every query).
+class InFrame : public plat::Component {
+ public:
+  std::function<void()> work;
+  void EveryFrame() override {
+    if (work) std::exchange(work, nullptr)();
+  }
+};
+
+// A move starts from the controller's shape as it is now, not as its last move in the frame left
+// it: whatever changed in between (its sizes, or its parent's pose) stops the second move where it
+// should.
+TEST_F(CharacterControllerTest, AMoveStartsFromTheShapeAsItIsNowNotAsTheLastMoveLeftIt) {
+  using Change = std::function<void(plat::CharacterController&)>;
+  struct Case {
+    const char* change;
+    Change before, between;  // before the first move, and between the two
+    float covered;           // of the second move, 5 long towards a body 1.5 away after the first
+  };
+  const Change none = [](plat::CharacterController&) {};
+  const Case cases[] = {
+      {"nothing", none, none, 1.5f - kGap},
+      {"a larger radius", none, [](plat::CharacterController& c) { c.radius = 1; }, 1 - kGap},
+      {"raised above the body", none, [](plat::CharacterController& c) { c.center = {0, 4, 0}; }, 5},
+      {"raised, then tall enough to reach down to the body",
+       [](plat::CharacterController& c) { c.center = {0, 4, 0}; },
+       [](plat::CharacterController& c) { c.height = 8; }, 1.5f - kGap},
+      {"its parent moved", none,
+       [](plat::CharacterController& c) { c.sceneObject()->parent()->SetPosition({0.5f, 0, 0}); }, 1 - kGap},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    plat::SceneObject* holder = plat::SceneObject::Create("holder");
+    plat::CharacterController* a = Unit("a", {0, 0, 0});
+    a->sceneObject()->SetParent(holder, true);
+    plat::CharacterController* b = Unit("b", {3, 0, 0});
+    c.before(*a);
+    Step();
+    float first = -1, second = -1;
+    holder->AddComponent<InFrame>()->work = [&] {
+      first = a->Move({0.5f, 0, 0}).x;
+      c.between(*a);
+      second = a->Move({5, 0, 0}).x;
+    };
+    Step();
+    EXPECT_NEAR(first, 0.5f, 1e-6);
+    EXPECT_NEAR(second, c.covered, 2e-4);
+    scene().DestroyNow(holder);
+    scene().DestroyNow(b->sceneObject());
+  }
 }
 
 TEST_F(CharacterControllerTest, AMoveStartingInsideABodyMayLeaveButNotGoDeeper) {

@@ -107,6 +107,10 @@ class PhysicsWorld {
   enum class Event { Enter, Stay, Exit };
 
   void Refresh(int32_t i);
+  // Whether slot s's shape is the one its collider has now: computed at this pose stamp of its
+  // object, from the same sizes (an unmoved, unchanged collider has the same shape in the same
+  // place).
+  static bool Holds(const Slot& s, uint64_t stamp, const Collider::ShapeParams& params);
   // A shape's parameters, read without its type word for the kinds the world knows.
   static Collider::ShapeParams ParamsOf(const Collider& c);
   // Places slot i on the grid again, with its shape's box and the given trigger flag and layer.

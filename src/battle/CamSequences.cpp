@@ -24,8 +24,6 @@ using plat::Vec3;
 
 namespace {
 
-plat::Clock& TheClock() { return plat::Engine::Current().clock(); }
-
 // A blend's end is reached within this much of its length, so that a sum of frame steps that
 // lands a hair short of it does not cost a further frame.
 constexpr double kTimeEps = 1e-6;

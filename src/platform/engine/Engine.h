@@ -44,28 +44,17 @@ class Engine {
   template <class T>
   T& Service() {
     if (T* t = FindService<T>()) return *t;
-    auto made = std::make_shared<T>(*this);
-    T& ref = *made;
-    services_.push_back(ServiceSlot{&typeid(T), std::move(made)});
-    return ref;
+    return MakeService<T>();
   }
   template <class T>
   T* FindService() const {
     // The slot where the type was found last, in any engine, is tried first: the battle asks for
-    // the same few services many times a frame.
-    static std::atomic<size_t> hint{0};
-    if (const size_t h = hint.load(std::memory_order_relaxed); h < services_.size() && services_[h].type == &typeid(T))
+    // the same few services many times a frame. The search and the making stay out of line, so
+    // that a look-up found there is a few instructions.
+    if (const size_t h = serviceHint<T>.load(std::memory_order_relaxed);
+        h < services_.size() && services_[h].type == &typeid(T))
       return static_cast<T*>(services_[h].ptr.get());
-    // One program's type records are one object each, so the address finds the slot; the names are
-    // compared only when it does not (a type record of another shared library).
-    for (size_t i = 0; i < services_.size(); ++i)
-      if (services_[i].type == &typeid(T)) {
-        hint.store(i, std::memory_order_relaxed);
-        return static_cast<T*>(services_[i].ptr.get());
-      }
-    for (auto& s : services_)
-      if (*s.type == typeid(T)) return static_cast<T*>(s.ptr.get());
-    return nullptr;
+    return SearchService<T>();
   }
 
  private:
@@ -107,6 +96,28 @@ class Engine {
     std::shared_ptr<void> ptr;
   };
   std::vector<ServiceSlot> services_;
+  template <class T>
+  static inline std::atomic<size_t> serviceHint{0};
+  template <class T>
+  [[gnu::noinline]] T* SearchService() const {
+    // One program's type records are one object each, so the address finds the slot; the names are
+    // compared only when it does not (a type record of another shared library).
+    for (size_t i = 0; i < services_.size(); ++i)
+      if (services_[i].type == &typeid(T)) {
+        serviceHint<T>.store(i, std::memory_order_relaxed);
+        return static_cast<T*>(services_[i].ptr.get());
+      }
+    for (auto& s : services_)
+      if (*s.type == typeid(T)) return static_cast<T*>(s.ptr.get());
+    return nullptr;
+  }
+  template <class T>
+  [[gnu::noinline]] T& MakeService() {
+    auto made = std::make_shared<T>(*this);
+    T& ref = *made;
+    services_.push_back(ServiceSlot{&typeid(T), std::move(made)});
+    return ref;
+  }
 };
 
 // Logs an exception that GuardedCall caught (e is null for one of no standard type).

@@ -375,8 +375,7 @@ int main(int argc, char** argv) {
                 "%.2f ms)\n",
                 warm.peer.size(), Median(warm.ratio), Median(warm.host) / 1000.0,
                 warm.scriptsRan ? "" : " (a script did not run)", Median(warm.peer) / 1000.0);
-  if (!warm.host.empty() && !floorUs.empty() && Median(floorUs) > 0)
-  {
+  if (!warm.host.empty() && !floorUs.empty() && Median(floorUs) > 0) {
     std::printf("start-up: the host with its scripts (warm) / its floor (the same %zu native entries in %zu classes' "
                 "tables and the same %zu chunks compiled, by hand with the bare C API; %.2f ms): %.2f",
                 shape.entries, shape.classes.size(), shape.chunks.size(), Median(floorUs) / 1000.0,

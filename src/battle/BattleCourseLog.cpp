@@ -49,14 +49,36 @@ std::string BattleCourseLog::FloatText(float v) {
   return std::string(buf, r.ptr);
 }
 
-Soldier* BattleCourseLog::UnitOf(const plat::Value& v) { return battle_values::UnitOf(v); }
+// The lines are written straight onto the text: a state line for every living unit every 30
+// frames and a blood line for every hit would otherwise each build and copy a few strings.
+void BattleCourseLog::Put(int64_t v) {
+  char buf[24];
+  const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v);
+  text_.append(buf, r.ptr);
+}
 
-void BattleCourseLog::Line(const std::string& s) {
-  text_ += std::to_string(frame_);
+void BattleCourseLog::Put(float v) {
+  char buf[32];
+  const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v);
+  text_.append(buf, r.ptr);
+}
+
+void BattleCourseLog::Begin(std::string_view what) {
+  Put(frame_);
   text_ += ' ';
-  text_ += s;
+  text_ += what;
+}
+
+void BattleCourseLog::End() {
   text_ += '\n';
   ++lines_;
+}
+
+Soldier* BattleCourseLog::UnitOf(const plat::Value& v) { return battle_values::UnitOf(v); }
+
+void BattleCourseLog::Line(std::string_view s) {
+  Begin(s);
+  End();
 }
 
 void BattleCourseLog::OnDead(const plat::Value& v) {
@@ -73,24 +95,25 @@ void BattleCourseLog::OnBlood(const plat::Value& v) {
   Soldier* s = a.empty() ? nullptr : UnitOf(a[0]);
   const int32_t id = Id(s);
   if (!id) return;
-  std::string line = "blood " + std::to_string(id);
-  line += ' ';
+  Begin("blood ");
+  Put(int64_t{id});
+  text_ += ' ';
   if (a.size() < 2)
-    line += '-';
+    text_ += '-';
   else if (a[1].IsEnumOf<Soldier::HitDamType>())
-    line += std::to_string(static_cast<int32_t>(a[1].AsEnum<Soldier::HitDamType>()));
+    Put(int64_t{static_cast<int32_t>(a[1].AsEnum<Soldier::HitDamType>())});
   else
-    line += std::to_string(a[1].ToInt64());
-  line += ' ';
+    Put(a[1].ToInt64());
+  text_ += ' ';
   if (a.size() < 3)
-    line += '-';
+    text_ += '-';
   else if (a[2].IsFloat())
-    line += FloatText(a[2].AsFloat());
+    Put(a[2].AsFloat());
   else if (a[2].IsDouble())
-    line += FloatText(static_cast<float>(a[2].AsDouble()));
+    Put(static_cast<float>(a[2].AsDouble()));
   else
-    line += std::to_string(a[2].ToInt64());
-  Line(line);
+    Put(a[2].ToInt64());
+  End();
 }
 
 void BattleCourseLog::OnCreate(const plat::Value& v) {
@@ -123,7 +146,18 @@ void BattleCourseLog::EndFrame() {
     // Only the bound states are asked: asking of an unbound one warns.
     for (int32_t id = RoutineId_Soldier::StartNormal; id <= RoutineId_Soldier::EndNormal && state < 0; ++id)
       if (s->routineDict.count(id) != 0 && s->GetState(id) == CoroutineBehaviour::State::Running) state = id;
-    Line("unit " + std::to_string(Id(s)) + ' ' + FloatText(s->pos.x) + ' ' + FloatText(s->pos.y) + ' ' +
-         std::to_string(s->Hp()) + ' ' + FloatText(s->RageVal()) + ' ' + std::to_string(state));
+    Begin("unit ");
+    Put(int64_t{Id(s)});
+    text_ += ' ';
+    Put(s->pos.x);
+    text_ += ' ';
+    Put(s->pos.y);
+    text_ += ' ';
+    Put(s->Hp());
+    text_ += ' ';
+    Put(s->RageVal());
+    text_ += ' ';
+    Put(int64_t{state});
+    End();
   }
 }

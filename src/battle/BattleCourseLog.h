@@ -20,6 +20,7 @@
 // gives the same bytes.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Object.h"
@@ -63,7 +64,12 @@ class BattleCourseLog {
   void OnWise(const plat::Value& v);
   void OnGradeUp(const plat::Value& v);
   void OnGradeClear(const plat::Value& v);
-  void Line(const std::string& s);
+  void Line(std::string_view s);
+  // A line in parts: Begin writes the frame and the first words, Put a number, End the line's end.
+  void Begin(std::string_view what);
+  void Put(int64_t v);
+  void Put(float v);
+  void End();
   static Soldier* UnitOf(const plat::Value& v);
 
   // The battle's number of a unit; 0 for a unit older than the log.

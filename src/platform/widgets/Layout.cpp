@@ -66,6 +66,32 @@ std::string LayoutExport::PathOf(const SceneObject* o) const {
 
 // ------------------------------------------------------------------ building
 
+// A template's nodes as Instantiate reads them, checked once (Builder::Plan), so that building the
+// same template again reads and checks none of its JSON but the components' fields.
+struct LayoutPlan {
+  // A component entry, checked: see Builder::PartOf.
+  struct Part {
+    const Json* entry = nullptr;
+    std::string type;
+    bool enabled = true;
+    std::string where;
+  };
+  struct Node {
+    std::string name;
+    std::string where;
+    bool active = true;
+    int layer = -1;  // -1: the parent's
+    bool hasTag = false;
+    std::string tag;
+    Vec3 position;
+    Vec3 rotation;
+    Vec3 scale = Vec3::One();
+    std::vector<Part> components;
+    std::vector<Node> children;
+  };
+  Node root;
+};
+
 namespace {
 
 std::string Q(const std::string& s) { return "'" + s + "'"; }
@@ -108,19 +134,24 @@ class Builder {
     return it->get<bool>();
   }
 
+  // The node's own layer, or -1 when it takes its parent's.
+  int NodeLayer(const Json& node, const std::string& where) {
+    auto it = node.find("layer");
+    if (it == node.end()) return -1;
+    if (it->is_string()) {
+      const int layer = Layers::NameToLayer(it->get<std::string>());
+      if (layer < 0) Fail(where, "unknown layer " + Q(it->get<std::string>()));
+      return layer;
+    }
+    if (it->is_number_integer() && it->get<int64_t>() >= 0 && it->get<int64_t>() < Layers::kCount)
+      return static_cast<int>(it->get<int64_t>());
+    Fail(where, "\"layer\" must be a layer name or a number from 0 to 31");
+  }
+
   void Fill(SceneObject* o, const Json& node, int parentLayer, const std::string& where) {
     // layer, tag, placement
-    int layer = parentLayer;
-    if (auto it = node.find("layer"); it != node.end()) {
-      if (it->is_string()) {
-        layer = Layers::NameToLayer(it->get<std::string>());
-        if (layer < 0) Fail(where, "unknown layer " + Q(it->get<std::string>()));
-      } else if (it->is_number_integer() && it->get<int64_t>() >= 0 && it->get<int64_t>() < Layers::kCount) {
-        layer = static_cast<int>(it->get<int64_t>());
-      } else {
-        Fail(where, "\"layer\" must be a layer name or a number from 0 to 31");
-      }
-    }
+    int layer = NodeLayer(node, where);
+    if (layer < 0) layer = parentLayer;
     o->SetLayer(layer);
     if (auto it = node.find("tag"); it != node.end()) {
       if (!it->is_string()) Fail(where, "\"tag\" must be a text");
@@ -133,7 +164,7 @@ class Builder {
     // components
     if (auto it = node.find("components"); it != node.end()) {
       if (!it->is_array()) Fail(where, "\"components\" must be an array");
-      for (size_t i = 0; i < it->size(); ++i) AddComponent(o, (*it)[i], where, i);
+      for (size_t i = 0; i < it->size(); ++i) AddPart(o, PartOf((*it)[i], where, i), where);
     }
 
     // children
@@ -151,31 +182,85 @@ class Builder {
     }
   }
 
-  void AddComponent(SceneObject* o, const Json& entry, const std::string& where, size_t index) {
+  // A component entry's own checks: its type, whether it starts enabled, and where its fields'
+  // faults are told.
+  LayoutPlan::Part PartOf(const Json& entry, const std::string& where, size_t index) {
     std::string at = "components[" + std::to_string(index) + "]";
     if (!entry.is_object()) Fail(where, at + " must be an object");
     auto t = entry.find("type");
     if (t == entry.end() || !t->is_string()) Fail(where, at + " needs a text \"type\"");
-    std::string type = t->get<std::string>();
-    bool enabled = true;
+    LayoutPlan::Part part;
+    part.entry = &entry;
+    part.type = t->get<std::string>();
     if (auto e = entry.find("enabled"); e != entry.end()) {
-      if (!e->is_boolean()) Fail(where, type + ": \"enabled\" must be true or false");
-      enabled = e->get<bool>();
+      if (!e->is_boolean()) Fail(where, part.type + ": \"enabled\" must be true or false");
+      part.enabled = e->get<bool>();
     }
-    std::string fullWhere = "layout " + Q(layout_) + ": node " + Q(where) + ": " + type;
-    FieldReader reader(entry, build_, o, fullWhere);
+    part.where = "layout " + Q(layout_) + ": node " + Q(where) + ": " + part.type;
+    return part;
+  }
+
+  void AddPart(SceneObject* o, const LayoutPlan::Part& part, const std::string& where) {
+    FieldReader reader(*part.entry, build_, o, part.where);
     Component* c = nullptr;
-    if (const ComponentType* ct = LayoutRegistry::Instance().Find(type)) {
+    if (const ComponentType* ct = LayoutRegistry::Instance().Find(part.type)) {
       c = ct->add(o);
       if (ct->read) ct->read(*c, reader);
-    } else if (TypeRegistry::Instance().Has(type)) {
-      c = TypeRegistry::Instance().AddTo(o, type);
+    } else if (TypeRegistry::Instance().Has(part.type)) {
+      c = TypeRegistry::Instance().AddTo(o, part.type);
     } else {
-      Fail(where, "unknown component type " + Q(type));
+      Fail(where, "unknown component type " + Q(part.type));
     }
     auto unread = reader.Unread();
-    if (!unread.empty()) Fail(where, type + ": unknown field " + Q(unread.front()));
-    if (c && !enabled) c->SetEnabled(false);
+    if (!unread.empty()) Fail(where, part.type + ": unknown field " + Q(unread.front()));
+    if (c && !part.enabled) c->SetEnabled(false);
+  }
+
+  // The node-level checks of Fill, all taken at once into a plan node: the node's name, path and
+  // activity are its parent's to fill in, as Fill's caller reads them.
+  void Plan(LayoutPlan::Node& n, const Json& node, const std::string& where) {
+    n.layer = NodeLayer(node, where);
+    if (auto it = node.find("tag"); it != node.end()) {
+      if (!it->is_string()) Fail(where, "\"tag\" must be a text");
+      n.hasTag = true;
+      n.tag = it->get<std::string>();
+    }
+    n.position = ReadVec3(node, "position", {}, where);
+    n.rotation = ReadVec3(node, "rotation", {}, where);
+    n.scale = ReadVec3(node, "scale", Vec3::One(), where);
+    if (auto it = node.find("components"); it != node.end()) {
+      if (!it->is_array()) Fail(where, "\"components\" must be an array");
+      n.components.reserve(it->size());
+      for (size_t i = 0; i < it->size(); ++i) n.components.push_back(PartOf((*it)[i], where, i));
+    }
+    if (auto it = node.find("children"); it != node.end()) {
+      if (!it->is_array()) Fail(where, "\"children\" must be an array");
+      n.children.resize(it->size());
+      for (size_t i = 0; i < it->size(); ++i) {
+        const Json& ch = (*it)[i];
+        LayoutPlan::Node& c = n.children[i];
+        c.name = NodeName(ch, where + "/children[" + std::to_string(i) + "]");
+        c.where = where + "/" + c.name;
+        c.active = NodeActive(ch, c.where);
+        Plan(c, ch, c.where);
+      }
+    }
+  }
+
+  // What Fill builds, from a plan node: the same objects and components in the same order.
+  void Build(SceneObject* o, const LayoutPlan::Node& n, int parentLayer) {
+    const int layer = n.layer < 0 ? parentLayer : n.layer;
+    o->SetLayer(layer);
+    if (n.hasTag) o->SetTag(n.tag);
+    o->SetLocalPosition(n.position);
+    o->SetLocalEulerAngles(n.rotation);
+    o->SetLocalScale(n.scale);
+    for (const LayoutPlan::Part& part : n.components) AddPart(o, part, n.where);
+    for (const LayoutPlan::Node& ch : n.children) {
+      SceneObject* c = SceneObject::Create(ch.name, o);
+      c->SetActive(ch.active);
+      Build(c, ch, layer);
+    }
   }
 
  private:
@@ -188,6 +273,24 @@ class Builder {
 LayoutTemplate::~LayoutTemplate() = default;
 
 namespace {
+
+// The plan of a template's JSON; null when a node fails one of Fill's checks.
+std::unique_ptr<const LayoutPlan> MakePlan(const Json& node, const std::string& layout) {
+  auto plan = std::make_unique<LayoutPlan>();
+  LayoutBuild unused;
+  Builder b(unused, layout);
+  try {
+    const std::string rootWhere =
+        node.is_object() && node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "(top)";
+    plan->root.name = b.NodeName(node, rootWhere);
+    plan->root.where = plan->root.name;
+    plan->root.active = b.NodeActive(node, plan->root.name);
+    b.Plan(plan->root, node, plan->root.where);
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+  return plan;
+}
 
 // Whether a parsed tree nests no deeper than kMaxJsonDepth, walked without recursion (copying and
 // building the tree recurse once per level).
@@ -249,17 +352,28 @@ LayoutResult LayoutTemplate::Instantiate(SceneObject* parent) const {
   LayoutBuild build;
   Builder b(build, name_);
   SceneObject* root = nullptr;
+  std::call_once(planned_, [this] { plan_ = MakePlan(*json_, name_); });
   try {
-    std::string rootWhere =
-        node.is_object() && node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "(top)";
-    std::string rootName = b.NodeName(node, rootWhere);
-    bool active = b.NodeActive(node, rootName);
-    // Built inactive and away from the scene's live objects until complete, so no object's enable
-    // or frame hooks run on a half-built tree.
-    root = SceneObject::Create(rootName);
-    root->SetActive(false);
-    build.root_ = root;
-    b.Fill(root, node, parent ? parent->layer() : 0, rootName);
+    bool active = true;
+    if (plan_) {
+      // Built inactive and away from the scene's live objects until complete, so no object's
+      // enable or frame hooks run on a half-built tree.
+      active = plan_->root.active;
+      root = SceneObject::Create(plan_->root.name);
+      root->SetActive(false);
+      build.root_ = root;
+      b.Build(root, plan_->root, parent ? parent->layer() : 0);
+    } else {
+      // A node fails a check: the walk over the JSON reports the first fault where it meets it.
+      std::string rootWhere =
+          node.is_object() && node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "(top)";
+      std::string rootName = b.NodeName(node, rootWhere);
+      active = b.NodeActive(node, rootName);
+      root = SceneObject::Create(rootName);
+      root->SetActive(false);
+      build.root_ = root;
+      b.Fill(root, node, parent ? parent->layer() : 0, rootName);
+    }
     for (size_t i = 0; i < build.deferred_.size(); ++i) build.deferred_[i]();
     if (parent) root->SetParent(parent, false);
     root->SetActive(active);

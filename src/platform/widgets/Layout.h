@@ -14,6 +14,7 @@
 // a type known only to the engine's TypeRegistry may appear without fields.
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -107,6 +108,8 @@ struct LayoutResult {
   explicit operator bool() const { return root != nullptr; }
 };
 
+struct LayoutPlan;
+
 class LayoutTemplate {
  public:
   ~LayoutTemplate();
@@ -130,6 +133,9 @@ class LayoutTemplate {
   LayoutTemplate() = default;
   std::string name_;
   std::unique_ptr<nlohmann::json> json_;
+  // The checked shape of the JSON, taken at the first Instantiate (none when a node fails a check).
+  mutable std::once_flag planned_;
+  mutable std::unique_ptr<const LayoutPlan> plan_;
 };
 
 }  // namespace plat::ui

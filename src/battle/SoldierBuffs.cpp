@@ -31,7 +31,6 @@ bool IsAttackBased(int32_t id) {
 
 Soldier::Buff::Buff(Soldier* o, RecHook enable, RecHook disable)
     : owner(o), onEnable(std::move(enable)), onDisable(std::move(disable)) {
-  recs.reserve(4);
   onActive = [this](int32_t id) { DefaultActive(id); };
   onInactive = [this](int32_t id) { DefaultInactive(id); };
 }

@@ -307,20 +307,30 @@ bool TreeDepthWithinLimit(const Json& root) {
   return true;
 }
 
-}  // namespace
-
-std::shared_ptr<const LayoutTemplate> LayoutTemplate::FromJson(const Json& node, std::string name, std::string* error) {
+// Whether a tree may be a template's: not nested too deep, and a node object with a name at its top.
+bool TemplateTop(const Json& node, const std::string& name, std::string* error) {
   if (!TreeDepthWithinLimit(node)) {
     if (error) *error = "layout " + Q(name) + ": JSON nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
-    return nullptr;
+    return false;
   }
   if (!node.is_object() || !node.contains("name") || !node["name"].is_string()) {
     if (error) *error = "layout " + Q(name) + ": the top must be a node object with a text \"name\"";
-    return nullptr;
+    return false;
   }
+  return true;
+}
+
+}  // namespace
+
+std::shared_ptr<const LayoutTemplate> LayoutTemplate::FromJson(const Json& node, std::string name, std::string* error) {
+  if (!TemplateTop(node, name, error)) return nullptr;
+  return Adopt(Json(node), std::move(name));
+}
+
+std::shared_ptr<const LayoutTemplate> LayoutTemplate::Adopt(Json&& node, std::string name) {
   std::shared_ptr<LayoutTemplate> t(new LayoutTemplate());
   t->name_ = std::move(name);
-  t->json_ = std::make_unique<Json>(node);
+  t->json_ = std::make_unique<Json>(std::move(node));
   return t;
 }
 
@@ -339,7 +349,9 @@ std::shared_ptr<const LayoutTemplate> LayoutTemplate::Parse(std::string_view tex
     if (error) *error = "layout " + Q(name) + ": not valid JSON";
     return nullptr;
   }
-  return FromJson(j, std::move(name), error);
+  if (!TemplateTop(j, name, error)) return nullptr;
+  // The parsed tree becomes the template's own, without a copy.
+  return Adopt(std::move(j), std::move(name));
 }
 
 LayoutResult LayoutTemplate::Instantiate(SceneObject* parent) const {

@@ -131,6 +131,8 @@ class LayoutTemplate {
 
  private:
   LayoutTemplate() = default;
+  // A template of a tree already checked (see FromJson).
+  static std::shared_ptr<const LayoutTemplate> Adopt(nlohmann::json&& node, std::string name);
   std::string name_;
   std::unique_ptr<nlohmann::json> json_;
   // The checked shape of the JSON, taken at the first Instantiate (none when a node fails a check).

@@ -64,6 +64,10 @@ class Component : public EngineObject {
   // A component that is also a TriggerReceiver may answer itself here, which spares the physics
   // a cast for each contact it delivers; one that does not is found by the cast.
   virtual TriggerReceiver* triggerReceiver() { return nullptr; }
+  // Which of the physics' own kinds of component this is, set by their constructors: the physics
+  // tells the colliders and bodies among an object's components by it, without a cast of each.
+  enum class PhysicsRole : uint8_t { None, Collider, Body };
+  PhysicsRole physicsRole() const { return physicsRole_; }
 
   // --- routines ---
   // Starts a routine; its first step runs inside this call. Empty handle when the object is inactive
@@ -82,6 +86,9 @@ class Component : public EngineObject {
   bool HasMessage(const std::string& method) const { return !messages_.empty() && messages_.count(method) != 0; }
   // Calls the handler of that name when this component registered one; true when it did.
   bool ReceiveMessage(const std::string& method, const Value& arg);
+
+ protected:
+  PhysicsRole physicsRole_ = PhysicsRole::None;
 
  private:
   friend class SceneObject;

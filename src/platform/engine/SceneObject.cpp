@@ -194,9 +194,7 @@ void SceneObject::Forget() {
   for (auto& c : children_) c->Moved();
 }
 
-Vec3 SceneObject::position() const {
-  return parent_ ? parent_->localToWorld().MultiplyPoint3x4(localPosition_) : localPosition_;
-}
+Vec3 SceneObject::PositionUnderParent() const { return parent_->localToWorld().MultiplyPoint3x4(localPosition_); }
 
 Quat SceneObject::rotation() const {
   Quat q = localRotation_;

@@ -82,7 +82,8 @@ class alignas(64) SceneObject : public EngineObject {
   void SetLocalRotation(Quat q) { SetPose(localRotation_, q); }
   void SetLocalScale(Vec3 s) { SetPose(localScale_, s); }
   void SetLocalEulerAngles(Vec3 e) { SetPose(localRotation_, Quat::Euler(e)); }
-  Vec3 position() const;
+  // Most objects asked are roots, whose world position is their own: answered here, in line.
+  Vec3 position() const { return parent_ ? PositionUnderParent() : localPosition_; }
   Quat rotation() const;
   Vec3 lossyScale() const;
   Vec3 eulerAngles() const { return rotation().EulerAngles(); }
@@ -190,6 +191,7 @@ class alignas(64) SceneObject : public EngineObject {
   friend class Scene;
   friend class Component;
   explicit SceneObject(std::string name);
+  Vec3 PositionUnderParent() const;
   void Attach(std::unique_ptr<Component> c, uint32_t hooks);
   void RefreshActive(bool parentActive);
   template <class T>

@@ -39,7 +39,7 @@ class Collider : public Component {
   // Which of the shapes below a collider is: the physics reads a known shape's parameters through
   // it, without the type word, which lies on another cache line than the parameters.
   enum class Kind : uint8_t { Other, Box, Sphere, Capsule, Controller };
-  explicit Collider(Kind kind = Kind::Other) : kind_(kind) {}
+  explicit Collider(Kind kind = Kind::Other) : kind_(kind) { physicsRole_ = PhysicsRole::Collider; }
 
  private:
   friend class PhysicsWorld;
@@ -96,6 +96,7 @@ class TriggerReceiver {
 
 class Rigidbody : public Component {
  public:
+  Rigidbody() { physicsRole_ = PhysicsRole::Body; }
   // Read and written as a bool. A change is told to the physics world, whose step moves only the
   // bodies that are not kinematic (hit boxes and weapons, nearly all bodies, are kinematic).
   class Kinematic {

@@ -129,15 +129,20 @@ void PhysicsWorld::Remove(Collider* c) {
 }
 
 void PhysicsWorld::UpdateBodied(SceneObject* o) {
+  using Role = Component::PhysicsRole;
+  auto asCollider = [](Component* comp) {
+    return comp->physicsRole() == Role::Collider ? static_cast<Collider*>(comp) : nullptr;
+  };
   bool carries = false;
   for (const auto& comp : o->components())
     if (comp->isActiveAndEnabled() && !comp->destroyPending() &&
-        (dynamic_cast<Rigidbody*>(comp.get()) || dynamic_cast<CharacterController*>(comp.get()))) {
+        (comp->physicsRole() == Role::Body ||
+         (asCollider(comp.get()) && asCollider(comp.get())->kind_ == Collider::Kind::Controller))) {
       carries = true;
       break;
     }
   for (const auto& comp : o->components())
-    if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->slot_ >= 0) {
+    if (Collider* c = asCollider(comp.get()); c && c->slot_ >= 0) {
       Slot& s = slots_[c->slot_];
       if (s.bodied == carries) continue;
       s.bodied = carries;

@@ -489,10 +489,6 @@ void Soldier::Wait() { wait = true; }
 
 // ---- queries ----
 
-bool Soldier::Alive(const Soldier* soldier) { return soldier && soldier->alive() && soldier->IsAlive(); }
-
-bool Soldier::IsAlive() const { return fightData && fightData->life > 0; }
-
 void Soldier::SetLife(int64_t life) {
   fightData->life = life;
   if (life <= 0) NoteMayHaveDied();

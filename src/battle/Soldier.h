@@ -363,14 +363,14 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
   void Lose();
 
   // ---- queries ----
-  static bool Alive(const Soldier* soldier);
+  static bool Alive(const Soldier* soldier) { return soldier && soldier->alive() && soldier->IsAlive(); }
   // Steps whenever a unit may have stopped living: its life set to 0 or below (SetLife), a new
   // fight record, the unit destroyed. A watcher that found its units living need not read them
   // again while the count stands (the buff countdowns of the halos). Only compared with itself
   // within a battle: its value never reaches the course.
   static inline uint64_t deathEpoch = 0;
   static void NoteMayHaveDied() { ++deathEpoch; }
-  bool IsAlive() const;
+  bool IsAlive() const { return fightData && fightData->life > 0; }
   // Writes the life of the fight record (which the unit must have); the battle writes a unit's
   // life only through here, so that a life taken to 0 or below steps deathEpoch.
   void SetLife(int64_t life);

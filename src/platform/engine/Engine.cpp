@@ -8,9 +8,7 @@
 
 namespace plat {
 
-namespace {
-Engine* g_current = nullptr;
-}
+Engine* Engine::current_ = nullptr;
 
 void LogGuardedThrow(const char* what, const std::exception* e) {
   EngineLog::Error(std::string("Exception in ") + what + ": " + (e ? e->what() : "unknown"));
@@ -19,8 +17,8 @@ void LogGuardedThrow(const char* what, const std::exception* e) {
 // ---------------------------------------------------------------- Engine
 
 Engine::Engine() {
-  assert(!g_current && "one engine at a time");
-  g_current = this;
+  assert(!current_ && "one engine at a time");
+  current_ = this;
   scene_.engine_ = this;
   driver_.engine_ = this;
   routines_.engine_ = this;
@@ -34,15 +32,8 @@ Engine::~Engine() {
     services_.pop_back();
     last.ptr.reset();
   }
-  g_current = nullptr;
+  current_ = nullptr;
 }
-
-Engine& Engine::Current() {
-  assert(g_current && "no engine");
-  return *g_current;
-}
-
-bool Engine::Exists() { return g_current != nullptr; }
 
 void Engine::DestroyAll() {
   tearingDown_ = true;

@@ -2,6 +2,7 @@
 // The headless engine: one per process (tests make a fresh one per case). Owns the scene, the
 // clocks, the frame driver, the routine scheduler and the per-frame component lists.
 #include <atomic>
+#include <cassert>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -27,8 +28,11 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   // The live engine; it is an error to use the scene without one.
-  static Engine& Current();
-  static bool Exists();
+  static Engine& Current() {
+    assert(current_ && "no engine");
+    return *current_;
+  }
+  static bool Exists() { return current_ != nullptr; }
 
   Scene& scene() { return scene_; }
   Clock& clock() { return clock_; }
@@ -58,6 +62,7 @@ class Engine {
   }
 
  private:
+  static Engine* current_;
   friend class SceneObject;
   friend class Component;
   friend class Scene;

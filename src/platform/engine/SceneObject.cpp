@@ -169,15 +169,13 @@ void SceneObject::ForEachDescendant(const std::function<void(SceneObject*)>& fn,
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->ForEachDescendant(fn, true);
 }
 
-const Mat4& SceneObject::localToWorld() const {
-  if (!worldKept_) {
-    if (!localKept_) {
-      local_ = Mat4::TRS(localPosition_, localRotation_, localScale_);
-      localKept_ = true;
-    }
-    world_ = parent_ ? parent_->localToWorld() * local_ : local_;
-    worldKept_ = true;
+const Mat4& SceneObject::WorldAfresh() const {
+  if (!localKept_) {
+    local_ = Mat4::TRS(localPosition_, localRotation_, localScale_);
+    localKept_ = true;
   }
+  world_ = parent_ ? parent_->localToWorld() * local_ : local_;
+  worldKept_ = true;
   return world_;
 }
 

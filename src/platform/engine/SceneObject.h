@@ -90,7 +90,7 @@ class alignas(64) SceneObject : public EngineObject {
   void SetPosition(Vec3 world);
   void SetRotation(Quat world);
   void SetEulerAngles(Vec3 e) { SetRotation(Quat::Euler(e)); }
-  const Mat4& localToWorld() const;
+  const Mat4& localToWorld() const { return worldKept_ ? world_ : WorldAfresh(); }
   const Mat4& worldToLocal() const;
   // Changes whenever the world pose of this object may have changed, its own or an ancestor's:
   // the same number read twice means the same world pose in between. Below a parent it keeps the
@@ -192,6 +192,7 @@ class alignas(64) SceneObject : public EngineObject {
   friend class Component;
   explicit SceneObject(std::string name);
   Vec3 PositionUnderParent() const;
+  const Mat4& WorldAfresh() const;
   void Attach(std::unique_ptr<Component> c, uint32_t hooks);
   void RefreshActive(bool parentActive);
   template <class T>

@@ -12,11 +12,6 @@ namespace plat {
 
 LayerMatrix::LayerMatrix() { SetAll(true); }
 
-bool LayerMatrix::Collides(int a, int b) const {
-  if (a < 0 || a >= 32 || b < 0 || b >= 32) return false;
-  return (rows_[a] >> b) & 1u;
-}
-
 void LayerMatrix::SetCollides(int a, int b, bool on) {
   if (a < 0 || a >= 32 || b < 0 || b >= 32) return;
   if (on) {

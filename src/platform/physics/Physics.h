@@ -32,7 +32,10 @@ class LayerMatrix {
  public:
   LayerMatrix();  // every pair meets
   // False for a layer outside 0..31.
-  bool Collides(int a, int b) const;
+  bool Collides(int a, int b) const {
+    if (a < 0 || a >= 32 || b < 0 || b >= 32) return false;
+    return (rows_[a] >> b) & 1u;
+  }
   void SetCollides(int a, int b, bool on);
   int CollisionMask(int layer) const;
   void SetAll(bool on);

@@ -194,11 +194,6 @@ WorldShape Moved(const WorldShape& capsule, Vec3 by) {
 
 }  // namespace
 
-Bounds Bounds::Union(const Bounds& o) const {
-  return {{std::min(min.x, o.min.x), std::min(min.y, o.min.y), std::min(min.z, o.min.z)},
-          {std::max(max.x, o.max.x), std::max(max.y, o.max.y), std::max(max.z, o.max.z)}};
-}
-
 WorldShape WorldShape::Box(Vec3 center, const Vec3 (&axes)[3], Vec3 half) {
   WorldShape s;
   s.kind = Kind::Box;
@@ -208,23 +203,7 @@ WorldShape WorldShape::Box(Vec3 center, const Vec3 (&axes)[3], Vec3 half) {
   return s;
 }
 
-WorldShape WorldShape::Capsule(Vec3 a, Vec3 b, float radius) {
-  WorldShape s;
-  s.kind = Kind::Capsule;
-  s.a = a;
-  s.b = b;
-  s.radius = radius;
-  s.center = (a + b) * 0.5f;
-  return s;
-}
-
-Bounds WorldShape::bounds() const {
-  if (kind == Kind::Capsule) {
-    const Vec3 r{radius, radius, radius};
-    const Vec3 lo{std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
-    const Vec3 hi{std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
-    return {lo - r, hi + r};
-  }
+Bounds WorldShape::BoxBounds() const {
   Vec3 e;
   for (int k = 0; k < 3; ++k) {
     float v = 0;
@@ -289,7 +268,8 @@ struct LevelPair {
   float reachSq = 0;     // the square of the radii's sum
 };
 
-LevelPair Level(const WorldShape& c, const WorldShape& o) {
+// In line in both sweeps, which call it for nearly every pair they test.
+[[gnu::always_inline]] inline LevelPair Level(const WorldShape& c, const WorldShape& o) {
   LevelPair p;
   if (c.kind != Kind::Capsule || o.kind != Kind::Capsule) return p;
   if (c.a.x != c.b.x || c.a.z != c.b.z || o.a.x != o.b.x || o.a.z != o.b.z) return p;

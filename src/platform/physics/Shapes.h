@@ -3,6 +3,7 @@
 // two kinds: an oriented box (centre, three unit axes, half extents; a half extent of 0 makes it
 // a face) and a capsule (a core segment and a radius; a sphere is a capsule whose segment is a
 // point, a ray's moving point a capsule of radius 0). Everything is single precision.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -27,7 +28,10 @@ struct Bounds {
            o.max.z <= max.z;
   }
   Bounds Expanded(float by) const { return {min - Vec3{by, by, by}, max + Vec3{by, by, by}}; }
-  Bounds Union(const Bounds& o) const;
+  Bounds Union(const Bounds& o) const {
+    return {{std::min(min.x, o.min.x), std::min(min.y, o.min.y), std::min(min.z, o.min.z)},
+            {std::max(max.x, o.max.x), std::max(max.y, o.max.y), std::max(max.z, o.max.z)}};
+  }
 };
 
 struct WorldShape {
@@ -42,9 +46,28 @@ struct WorldShape {
   float radius = 0;
 
   static WorldShape Box(Vec3 center, const Vec3 (&axes)[3], Vec3 half);
-  static WorldShape Capsule(Vec3 a, Vec3 b, float radius);
+  // Written here, in line, with the capsule's bounds: the physics makes and measures capsules
+  // hundreds of thousands of times a battle.
+  static WorldShape Capsule(Vec3 a, Vec3 b, float radius) {
+    WorldShape s;
+    s.kind = Kind::Capsule;
+    s.a = a;
+    s.b = b;
+    s.radius = radius;
+    s.center = (a + b) * 0.5f;
+    return s;
+  }
   static WorldShape Sphere(Vec3 center, float radius) { return Capsule(center, center, radius); }
-  Bounds bounds() const;
+  Bounds bounds() const {
+    if (kind != Kind::Capsule) return BoxBounds();
+    const Vec3 r{radius, radius, radius};
+    const Vec3 lo{std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
+    const Vec3 hi{std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
+    return {lo - r, hi + r};
+  }
+
+ private:
+  Bounds BoxBounds() const;
 };
 
 // The nearest points of two shapes' surfaces and their distance: below 0 they overlap (how deep

@@ -195,13 +195,21 @@ bool PhysicsWorld::CellRange(const Bounds& b, int32_t& x0, int32_t& z0, int32_t&
   return static_cast<int64_t>(x1 - x0 + 1) * (z1 - z0 + 1) <= kMaxCells;
 }
 
-int32_t PhysicsWorld::FindCell(int64_t key, bool create) {
-  size_t mask = table_.size() - 1, h = Hash(key) & mask;
+// The probe is made in line in every walk of the grid (hundreds of thousands of look-ups a
+// battle); adding a cell is not.
+[[gnu::always_inline]] inline int32_t PhysicsWorld::FindCell(int64_t key, bool create) {
+  const size_t mask = table_.size() - 1;
+  size_t h = Hash(key) & mask;
   while (table_[h] >= 0) {
     if (cells_[table_[h]].key == key) return table_[h];
     h = (h + 1) & mask;
   }
   if (!create) return -1;
+  return AddCell(key, h);
+}
+
+int32_t PhysicsWorld::AddCell(int64_t key, size_t h) {
+  size_t mask = table_.size() - 1;
   if ((cells_.size() + 1) * 2 > table_.size()) {
     table_.assign(table_.size() * 2, -1);
     mask = table_.size() - 1;
@@ -277,7 +285,10 @@ Collider::ShapeParams PhysicsWorld::ParamsOf(const Collider& c) {
   return c.shapeParams();
 }
 
-void PhysicsWorld::Refresh(int32_t i) {
+// Most shapes have not changed since they were last refreshed: that test is made in line in the
+// callers, and only a changed shape takes the call (with the saving and restoring of registers that
+// the rest needs).
+inline void PhysicsWorld::Refresh(int32_t i) {
   Slot& s = slots_[i];
   s.pending = false;
   const bool trigger = s.collider->isTrigger;
@@ -292,6 +303,11 @@ void PhysicsWorld::Refresh(int32_t i) {
     Place(i, trigger, layer);
     return;
   }
+  Reshape(i, trigger, layer, stamp, params);
+}
+
+void PhysicsWorld::Reshape(int32_t i, bool trigger, int32_t layer, uint64_t stamp, const Collider::ShapeParams& params) {
+  Slot& s = slots_[i];
   WorldShape w;
   if (!s.collider->GetWorldShape(w)) {
     if (s.hasShape || s.inGrid) Changed(i);

@@ -107,6 +107,8 @@ class PhysicsWorld {
   enum class Event { Enter, Stay, Exit };
 
   void Refresh(int32_t i);
+  // The part of Refresh after finding that the slot no longer holds its collider's shape.
+  void Reshape(int32_t i, bool trigger, int32_t layer, uint64_t stamp, const Collider::ShapeParams& params);
   // Whether slot s's shape is the one its collider has now: computed at this pose stamp of its
   // object, from the same sizes (an unmoved, unchanged collider has the same shape in the same
   // place).
@@ -122,6 +124,8 @@ class PhysicsWorld {
   void GridRemove(int32_t i);
   bool CellRange(const Bounds& b, int32_t& x0, int32_t& z0, int32_t& x1, int32_t& z1) const;
   int32_t FindCell(int64_t key, bool create);
+  // Adds the cell of that key at the free place h of the table (where its probe ended).
+  int32_t AddCell(int64_t key, size_t h);
   void RebuildGrid();
   // The solid shapes (no triggers) on a layer of layerMask whose grid box meets q, each once, in
   // the grid's order.

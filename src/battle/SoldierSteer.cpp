@@ -117,11 +117,9 @@ void SoldierSteer::Update(const AfterComputeForce& afterComputeForce) {
   force = f;
 }
 
-plat::Vec2 SoldierSteer::SmoothedHead() {
-  if (smoothHeadRecalc) {
-    smoothHeadRecalc = false;
-    nSmoothHead = smoothHead.Normalized();
-  }
+plat::Vec2 SoldierSteer::NormalizeSmoothedHead() {
+  smoothHeadRecalc = false;
+  nSmoothHead = smoothHead.Normalized();
   return nSmoothHead;
 }
 

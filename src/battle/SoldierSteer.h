@@ -103,7 +103,7 @@ class SoldierSteer {
   void Update(const AfterComputeForce& afterComputeForce = nullptr);
 
   // The normalised smoothed heading. Writing sets the heading outright and empties the history.
-  plat::Vec2 SmoothedHead();
+  plat::Vec2 SmoothedHead() { return smoothHeadRecalc ? NormalizeSmoothedHead() : nSmoothHead; }
   void SmoothedHead(plat::Vec2 value);
   plat::Vec2 Force() const { return force; }
   bool TouchLeftWall() const { return touchLeftWall; }
@@ -127,6 +127,8 @@ class SoldierSteer {
   plat::Vec2 SeparateForce() const;
 
  private:
+  // The heading normalised again after a change, kept until the next.
+  plat::Vec2 NormalizeSmoothedHead();
   // Adds a weighted force within the budget; false once the budget is spent.
   static bool Accumulate(plat::Vec2& sum, float& budget, plat::Vec2 f);
   plat::Vec2 CampDir() const;

@@ -168,11 +168,6 @@ Vec3 Mat4::MultiplyPoint(Vec3 p) const {
   return {r.x, r.y, r.z};
 }
 
-Vec3 Mat4::MultiplyPoint3x4(Vec3 p) const {
-  Vec4 r = Multiply({p.x, p.y, p.z, 1});
-  return {r.x, r.y, r.z};
-}
-
 Vec3 Mat4::MultiplyVector(Vec3 v) const {
   Vec4 r = Multiply({v.x, v.y, v.z, 0});
   return {r.x, r.y, r.z};

@@ -117,7 +117,12 @@ struct Mat4 {
   static Mat4 TRS(Vec3 t, const Quat& r, Vec3 s);
   Mat4 operator*(const Mat4& o) const;
   Vec3 MultiplyPoint(Vec3 p) const;    // with perspective divide
-  Vec3 MultiplyPoint3x4(Vec3 p) const; // affine part only
+  // The affine part only (the same sums as Multiply's first three rows with w = 1).
+  Vec3 MultiplyPoint3x4(Vec3 p) const {
+    return {at(0, 0) * p.x + at(0, 1) * p.y + at(0, 2) * p.z + at(0, 3) * 1.0f,
+            at(1, 0) * p.x + at(1, 1) * p.y + at(1, 2) * p.z + at(1, 3) * 1.0f,
+            at(2, 0) * p.x + at(2, 1) * p.y + at(2, 2) * p.z + at(2, 3) * 1.0f};
+  }
   Vec3 MultiplyVector(Vec3 v) const;
   Vec4 Multiply(Vec4 v) const;
   Mat4 Inverse() const;  // general inverse; identity when singular

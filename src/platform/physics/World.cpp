@@ -72,8 +72,6 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
 
 PhysicsWorld::~PhysicsWorld() { engine_.driver().RemoveHook(hook_); }
 
-PhysicsWorld& PhysicsWorld::Current() { return Engine::Current().Service<PhysicsWorld>(); }
-
 PhysicsWorld* PhysicsWorld::FindCurrent() {
   return Engine::Exists() ? Engine::Current().FindService<PhysicsWorld>() : nullptr;
 }

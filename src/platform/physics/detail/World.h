@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/FrameDriver.h"
 #include "platform/engine/Object.h"
 #include "platform/physics/CharacterController.h"
@@ -26,8 +27,8 @@ class PhysicsWorld {
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-  // The current engine's world, made on first use.
-  static PhysicsWorld& Current();
+  // The current engine's world, made on first use (asked by every cast and move: in line).
+  static PhysicsWorld& Current() { return Engine::Current().Service<PhysicsWorld>(); }
   static PhysicsWorld* FindCurrent();
 
   void Add(Collider* c);

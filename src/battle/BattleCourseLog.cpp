@@ -44,9 +44,15 @@ void BattleCourseLog::Track(Soldier* unit) {
 }
 
 std::string BattleCourseLog::FloatText(float v) {
+  std::string text;
+  AppendFloat(text, v);
+  return text;
+}
+
+void BattleCourseLog::AppendFloat(std::string& to, float v) {
   char buf[32];
   const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, r.ptr);
+  to.append(buf, r.ptr);
 }
 
 // The lines are written straight onto the text: a state line for every living unit every 30
@@ -57,11 +63,7 @@ void BattleCourseLog::Put(int64_t v) {
   text_.append(buf, r.ptr);
 }
 
-void BattleCourseLog::Put(float v) {
-  char buf[32];
-  const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v);
-  text_.append(buf, r.ptr);
-}
+void BattleCourseLog::Put(float v) { AppendFloat(text_, v); }
 
 void BattleCourseLog::Begin(std::string_view what) {
   Put(frame_);

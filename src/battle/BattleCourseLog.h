@@ -54,6 +54,7 @@ class BattleCourseLog {
 
   // The shortest text that reads back as the same float.
   static std::string FloatText(float v);
+  static void AppendFloat(std::string& to, float v);
 
  private:
   void OnDead(const plat::Value& v);

@@ -67,7 +67,8 @@ std::string LayoutExport::PathOf(const SceneObject* o) const {
 // ------------------------------------------------------------------ building
 
 // A template's nodes as Instantiate reads them, checked once (Builder::Plan), so that building the
-// same template again reads and checks none of its JSON but the components' fields.
+// same template again reads and checks none of its JSON but the components' fields. A template
+// whose nodes fail a check keeps the first fault instead, and every build reports it.
 struct LayoutPlan {
   // A component entry, checked: see Builder::PartOf.
   struct Part {
@@ -90,6 +91,7 @@ struct LayoutPlan {
     std::vector<Node> children;
   };
   Node root;
+  std::string error;
 };
 
 namespace {
@@ -148,40 +150,6 @@ class Builder {
     Fail(where, "\"layer\" must be a layer name or a number from 0 to 31");
   }
 
-  void Fill(SceneObject* o, const Json& node, int parentLayer, const std::string& where) {
-    // layer, tag, placement
-    int layer = NodeLayer(node, where);
-    if (layer < 0) layer = parentLayer;
-    o->SetLayer(layer);
-    if (auto it = node.find("tag"); it != node.end()) {
-      if (!it->is_string()) Fail(where, "\"tag\" must be a text");
-      o->SetTag(it->get<std::string>());
-    }
-    o->SetLocalPosition(ReadVec3(node, "position", {}, where));
-    o->SetLocalEulerAngles(ReadVec3(node, "rotation", {}, where));
-    o->SetLocalScale(ReadVec3(node, "scale", Vec3::One(), where));
-
-    // components
-    if (auto it = node.find("components"); it != node.end()) {
-      if (!it->is_array()) Fail(where, "\"components\" must be an array");
-      for (size_t i = 0; i < it->size(); ++i) AddPart(o, PartOf((*it)[i], where, i), where);
-    }
-
-    // children
-    if (auto it = node.find("children"); it != node.end()) {
-      if (!it->is_array()) Fail(where, "\"children\" must be an array");
-      for (size_t i = 0; i < it->size(); ++i) {
-        const Json& ch = (*it)[i];
-        std::string childWhere = where + "/children[" + std::to_string(i) + "]";
-        std::string name = NodeName(ch, childWhere);
-        childWhere = where + "/" + name;
-        SceneObject* c = SceneObject::Create(name, o);
-        c->SetActive(NodeActive(ch, childWhere));
-        Fill(c, ch, layer, childWhere);
-      }
-    }
-  }
-
   // A component entry's own checks: its type, whether it starts enabled, and where its fields'
   // faults are told.
   LayoutPlan::Part PartOf(const Json& entry, const std::string& where, size_t index) {
@@ -216,8 +184,8 @@ class Builder {
     if (c && !part.enabled) c->SetEnabled(false);
   }
 
-  // The node-level checks of Fill, all taken at once into a plan node: the node's name, path and
-  // activity are its parent's to fill in, as Fill's caller reads them.
+  // A node's own checks, taken into its plan node: its name, path and activity are its parent's to
+  // fill in.
   void Plan(LayoutPlan::Node& n, const Json& node, const std::string& where) {
     n.layer = NodeLayer(node, where);
     if (auto it = node.find("tag"); it != node.end()) {
@@ -247,7 +215,7 @@ class Builder {
     }
   }
 
-  // What Fill builds, from a plan node: the same objects and components in the same order.
+  // The objects and components of a plan node, in its order.
   void Build(SceneObject* o, const LayoutPlan::Node& n, int parentLayer) {
     const int layer = n.layer < 0 ? parentLayer : n.layer;
     o->SetLayer(layer);
@@ -274,7 +242,7 @@ LayoutTemplate::~LayoutTemplate() = default;
 
 namespace {
 
-// The plan of a template's JSON; null when a node fails one of Fill's checks.
+// The plan of a template's JSON, or its first fault.
 std::unique_ptr<const LayoutPlan> MakePlan(const Json& node, const std::string& layout) {
   auto plan = std::make_unique<LayoutPlan>();
   LayoutBuild unused;
@@ -286,8 +254,10 @@ std::unique_ptr<const LayoutPlan> MakePlan(const Json& node, const std::string& 
     plan->root.where = plan->root.name;
     plan->root.active = b.NodeActive(node, plan->root.name);
     b.Plan(plan->root, node, plan->root.where);
-  } catch (const std::exception&) {
-    return nullptr;
+  } catch (const LayoutError& e) {
+    plan->error = e.what();
+  } catch (const std::exception& e) {
+    plan->error = "layout " + Q(layout) + ": " + e.what();
   }
   return plan;
 }
@@ -360,35 +330,24 @@ LayoutResult LayoutTemplate::Instantiate(SceneObject* parent) const {
     result.error = "layout " + Q(name_) + ": no engine";
     return result;
   }
-  const Json& node = *json_;
+  std::call_once(planned_, [this] { plan_ = MakePlan(*json_, name_); });
+  if (!plan_->error.empty()) {
+    result.error = plan_->error;
+    return result;
+  }
   LayoutBuild build;
   Builder b(build, name_);
   SceneObject* root = nullptr;
-  std::call_once(planned_, [this] { plan_ = MakePlan(*json_, name_); });
   try {
-    bool active = true;
-    if (plan_) {
-      // Built inactive and away from the scene's live objects until complete, so no object's
-      // enable or frame hooks run on a half-built tree.
-      active = plan_->root.active;
-      root = SceneObject::Create(plan_->root.name);
-      root->SetActive(false);
-      build.root_ = root;
-      b.Build(root, plan_->root, parent ? parent->layer() : 0);
-    } else {
-      // A node fails a check: the walk over the JSON reports the first fault where it meets it.
-      std::string rootWhere =
-          node.is_object() && node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "(top)";
-      std::string rootName = b.NodeName(node, rootWhere);
-      active = b.NodeActive(node, rootName);
-      root = SceneObject::Create(rootName);
-      root->SetActive(false);
-      build.root_ = root;
-      b.Fill(root, node, parent ? parent->layer() : 0, rootName);
-    }
+    // Built inactive and away from the scene's live objects until complete, so no object's enable
+    // or frame hooks run on a half-built tree.
+    root = SceneObject::Create(plan_->root.name);
+    root->SetActive(false);
+    build.root_ = root;
+    b.Build(root, plan_->root, parent ? parent->layer() : 0);
     for (size_t i = 0; i < build.deferred_.size(); ++i) build.deferred_[i]();
     if (parent) root->SetParent(parent, false);
-    root->SetActive(active);
+    root->SetActive(plan_->root.active);
     result.root = root;
   } catch (const LayoutError& e) {
     result.error = e.what();

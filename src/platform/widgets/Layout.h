@@ -135,7 +135,7 @@ class LayoutTemplate {
   static std::shared_ptr<const LayoutTemplate> Adopt(nlohmann::json&& node, std::string name);
   std::string name_;
   std::unique_ptr<nlohmann::json> json_;
-  // The checked shape of the JSON, taken at the first Instantiate (none when a node fails a check).
+  // The checked shape of the JSON (or its first fault), taken at the first Instantiate.
   mutable std::once_flag planned_;
   mutable std::unique_ptr<const LayoutPlan> plan_;
 };

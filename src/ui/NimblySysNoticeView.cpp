@@ -6,6 +6,7 @@
 #include "net/NimblySysNotice.h"
 #include "platform/engine/Engine.h"
 #include "records/SessionCore.h"
+#include "ui/EscapeMarkup.h"
 #include "ui/NimblyTopWindowContent.h"
 #include "ui/OverlayDelegate.h"
 #include "ui/detail/OverlayWidgets.h"
@@ -97,15 +98,7 @@ plat::Routine NimblySysNoticeView::NoticeLabelMoving() {
   }
 }
 
-std::string NimblySysNoticeView::LiteralText(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    out.push_back(c);
-    if (c == '[') out += "\xE2\x80\x8B";  // U+200B
-  }
-  return out;
-}
+std::string NimblySysNoticeView::LiteralText(const std::string& text) { return EscapeMarkup(text); }
 
 void NimblySysNoticeView::BindVipBadge(int32_t level, plat::ui::Sprite* sprite, plat::ui::Label* label) {
   if (level < 1) {

@@ -1,6 +1,7 @@
 // The bag window's pages: the page of a tab, the filter and the sort, the page change, the grid's
 // rebuild and the selection.
 #include <algorithm>
+#include <cstdint>
 
 #include "generals/equipment/NimblyEItemType.h"
 #include "generals/equipment/NimblyPackageContentList.h"
@@ -54,22 +55,23 @@ packageNimblyUIManager::Items packageNimblyUIManager::NimblyFilterList(const Ite
 }
 
 void packageNimblyUIManager::NimblySortList(Items& items) {
-  // The three keys of each item, the colour read from the tables once.
+  // The three keys of each item with its place in the list, the colour read from the tables once;
+  // the small keys are sorted, then the items are put in their order.
   struct Keyed {
     int32_t rank;
     int32_t color;
     int32_t count;
-    ItemPtr item;
+    uint32_t index;
   };
   std::vector<Keyed> keyed;
   keyed.reserve(items.size());
-  for (ItemPtr& item : items) {
-    if (!item) {
-      keyed.push_back({0, -1, 0, std::move(item)});
-      continue;
-    }
-    keyed.push_back({NimblyPackageItemKind::TypeRank(item->itemType, item->itemId),
-                     NimblyDropHelper::NimblyDropColor(item->itemId), item->count, std::move(item)});
+  for (size_t i = 0; i < items.size(); ++i) {
+    const NimblyPackageItemInfo* item = items[i].get();
+    const auto index = static_cast<uint32_t>(i);
+    if (!item) keyed.push_back({0, -1, 0, index});
+    else
+      keyed.push_back({NimblyPackageItemKind::TypeRank(item->itemType, item->itemId),
+                       NimblyDropHelper::NimblyDropColor(item->itemId), item->count, index});
   }
   // Compared, never subtracted: a missing colour is the smallest int.
   std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
@@ -77,7 +79,10 @@ void packageNimblyUIManager::NimblySortList(Items& items) {
     if (a.color != b.color) return a.color > b.color;
     return a.count > b.count;
   });
-  for (size_t i = 0; i < keyed.size(); ++i) items[i] = std::move(keyed[i].item);
+  Items sorted;
+  sorted.reserve(items.size());
+  for (const Keyed& k : keyed) sorted.push_back(std::move(items[k.index]));
+  items.swap(sorted);
 }
 
 // ---- the page change and the rebuild ----

@@ -59,7 +59,9 @@ TEST_F(PackageItemRow, EachRowDrawsItsIdLikeTheBagGridAndTheListAddsNoEmptyRows)
     EXPECT_EQ(row->frame->spriteName(), c.frame);
     EXPECT_EQ(row->soulMark->sceneObject()->activeSelf(), c.soul);
     EXPECT_EQ(row->skillBadge->sceneObject()->activeSelf(), c.skill);
-    if (c.skill) EXPECT_EQ(row->skillBadge->spriteName(), "ui_com_jinengshu3");
+    if (c.skill) {
+      EXPECT_EQ(row->skillBadge->spriteName(), "ui_com_jinengshu3");
+    }
     EXPECT_EQ(row->tokenBadge->sceneObject()->activeSelf(), c.token);
   }
   EXPECT_EQ(rows[3]->GetComponent<NimblyPackageItemProp>()->nameLabel->text(), "Sample item 5");

@@ -12,8 +12,6 @@
 #include "platform/widgets/WidgetLists.h"
 #include "ui/BaseNimblyUIManager.h"
 #include "ui/NimblyReceivedItemView.h"
-#include "ui/UIEvent.h"
-#include "ui/OnClickWrapper.h"
 
 namespace {
 
@@ -28,13 +26,6 @@ class PackageWindow : public bag_test::BagTest {
     BagTest::Enter();
     if (HasFatalFailure()) return nullptr;
     return Open();
-  }
-  // Steps until the tap guard has passed since the last accepted tap on obj's click wrapper.
-  void WaitTapGuard(plat::SceneObject* obj) {
-    if (auto* wrapper = obj ? obj->GetComponent<OnClickWrapper>() : nullptr)
-      ASSERT_TRUE(StepUntil([&] {
-        return plat::Engine::Current().clock().realtimeSinceStartup() - wrapper->clickStartTime >= UIEvent::kClickGuard;
-      }));
   }
   static bool Active(const plat::LiveRef<plat::SceneObject>& o) { return o && o->activeSelf(); }
   static std::string SpriteName(const plat::LiveRef<plat::ui::Sprite>& s) { return s ? s->spriteName() : "(none)"; }
@@ -124,7 +115,9 @@ TEST_F(PackageWindow, EachTabShowsItsPageAndSelectsItsFirstCell) {
   // A later rebuild on it filters horse souls.
   w->NimblyInitList();
   for (const auto& i : w->currentItems)
-    if (!i->itemId.empty()) EXPECT_EQ(i->itemType, 9);
+    if (!i->itemId.empty()) {
+      EXPECT_EQ(i->itemType, 9);
+    }
 }
 
 TEST_F(PackageWindow, TheGridFillsItsVisibleRowsOrCompletesTheLastRowWithEmptyCellsThatTakeNoTap) {
@@ -247,7 +240,9 @@ TEST_F(PackageWindow, TheCellAndTheItemPanelDrawEachKindOfId) {
     EXPECT_EQ(Active(panel.soulMark), c.soul);
     EXPECT_EQ(cell->skillBadge->sceneObject()->activeSelf(), c.skill);
     EXPECT_EQ(panel.skillBadge->sceneObject()->activeSelf(), c.skill);
-    if (c.skill) EXPECT_EQ(SpriteName(panel.skillBadge), "ui_com_jinengshu2");
+    if (c.skill) {
+      EXPECT_EQ(SpriteName(panel.skillBadge), "ui_com_jinengshu2");
+    }
     EXPECT_EQ(cell->tokenBadge->sceneObject()->activeSelf(), c.token);
     EXPECT_EQ(panel.tokenBadge->sceneObject()->activeSelf(), c.token);
     EXPECT_EQ(cell->count->text(), std::to_string((*it)->count)) << "a plain number";
@@ -255,7 +250,6 @@ TEST_F(PackageWindow, TheCellAndTheItemPanelDrawEachKindOfId) {
     EXPECT_EQ(panel.priceLabel->text(), std::to_string((*it)->price));
     EXPECT_EQ(panel.nameLabel->text(), NimblyDropHelper::NimblyDropTitle(c.id));
     EXPECT_EQ(panel.despLabel->text(), NimblyDropHelper::NimblyDropDescription(c.id));
-    WaitTapGuard(Cells(w)[k]);
   }
 }
 

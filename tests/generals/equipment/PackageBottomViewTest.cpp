@@ -150,8 +150,12 @@ TEST_F(PackageBottomView, TheTabsSwitchBetweenTheBagAndTheHorseBagOnceUnlocked) 
   // whose own bar leads back.
   SetProgress(20, 15);
   v->NimblyShow(NimblyEPackageType::Package);
-  ASSERT_TRUE(StepUntil([&] { return TabShown(v->horseObj) && v->bottomList->toEnable.empty(); }));
-  Step(30);
+  // It has come in once it stands in its slot drawn fully opaque.
+  ASSERT_TRUE(StepUntil([&] {
+    return TabShown(v->horseObj) && v->bottomList->toEnable.empty() &&
+           v->horseObj->localPosition() == v->bottomList->GetTargetLocalPos(1) &&
+           v->horseObj->GetComponent<plat::ui::Sprite>()->alpha() >= 1.0f;
+  }));
   ASSERT_NE(ui->Click(bar + "Horse"), nullptr);
   ASSERT_TRUE(StepUntil([&] { return ctrl->currentWindow == View::kHorseWindow && !ctrl->isShowingWindow; }));
   View* there = Show(NimblyEPackageType::Horse);

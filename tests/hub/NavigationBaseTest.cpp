@@ -29,7 +29,13 @@ class BaseNimblyUIManagerTest : public HubTest {
   void SetUp() override {
     HubTest::SetUp();
     CountingBarWindow::hintLoads = 0;
+  }
+  // Opens the main window; the bag window's class is then this suite's (the start-up wiring that
+  // the opening runs registers the real one).
+  bool OpenMainWithCountingBag() {
+    const bool open = OpenMain();
     plat::TypeRegistry::Instance().Register<CountingBarWindow>("packageNimblyUIManager");
+    return open;
   }
   void TearDown() override {
     HubTest::TearDown();
@@ -69,7 +75,7 @@ TEST_F(BaseNimblyUIManagerTest, TheButtonTestGoesByTheExactName) {
 }
 
 TEST_F(BaseNimblyUIManagerTest, TheBarWindowHidesLockedButtonsRefusesLockedFeaturesAndIgnoresItsOwnButton) {
-  ASSERT_TRUE(OpenMain());
+  ASSERT_TRUE(OpenMainWithCountingBag());
   Quiet();
   SysDelegate::getLocalStr = [](const std::string& key) { return key + " {0}"; };
   // The bag window carries the bar: the locked campaign button is hidden, an unlisted one shown.
@@ -122,7 +128,7 @@ TEST_F(BaseNimblyUIManagerTest, TheBarWindowHidesLockedButtonsRefusesLockedFeatu
 }
 
 TEST_F(BaseNimblyUIManagerTest, WithNeitherHintDueTheDotsAreRefreshedOnceAndThenWhenOneBecomesDue) {
-  ASSERT_TRUE(OpenMain());
+  ASSERT_TRUE(OpenMainWithCountingBag());
   Quiet();
   Main()->OnPackageNimblyClick(nullptr);
   ASSERT_TRUE(StepUntil([&] { return Current() == "ui_win_package" && !Ctrl()->isShowingWindow; }));

@@ -17,6 +17,7 @@
 #include "core/GlobalDelegate.h"
 #include "core/PresentationDelegate.h"
 #include "core/SysDelegate.h"
+#include "game/ArenaWiring.h"
 #include "game/BattleWindowsWiring.h"
 #include "game/InitScene.h"
 #include "game/ModesWiring.h"
@@ -288,6 +289,8 @@ void WireStartUp() {
   WireModes();
   // The battle launcher, the loading screen and the seams that show and hide it.
   WireBattleWindows();
+  // The arenas' tab bar, opponent card and fight record window.
+  WireArena();
 }
 
 

@@ -14,7 +14,7 @@
 #include "resources/ResTableContainer.h"
 #include "ui/NimblyStarHelper.h"
 #include "ui/NimblyWuJiangGradeHelper.h"
-#include "ui/UIController.h"
+#include "ui/PressedPanel.h"
 #include "ui/WidgetSteps.h"
 
 namespace {
@@ -72,13 +72,4 @@ void NimblyPVPOpponentWuJiangItem::NimblyBindValue(const NimblyPlayerWuJiangInfo
   }
 }
 
-void NimblyPVPOpponentWuJiangItem::OnPress(bool isDown) {
-  if (depth == -1) {
-    UIController* c = UIController::instance();
-    depth = (c ? c->CalcDepthOffset() : 0) + 1;
-  }
-  plat::ui::Panel* panel = detailPanel.get();
-  if (!panel) return;
-  panel->depth = depth;
-  SetShown(panel->sceneObject(), isDown);
-}
+void NimblyPVPOpponentWuJiangItem::OnPress(bool isDown) { ShowPanelWhilePressed(detailPanel.get(), depth, isDown); }

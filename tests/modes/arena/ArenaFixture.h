@@ -1,21 +1,22 @@
 #pragma once
-// The arena components over the client's real start-up (the fixture of the arena suites): the
-// main sync filling the session caches, the packed sample content's arena templates (the tab bar,
-// the fight record window and row, the opponent card, the player detail window's general rows)
-// and the placeholder windows of the arenas not built here, opened by name on the window stack.
+// The arena components over the client's real start-up (the fixture of the arena suites, on the
+// campaign's): the main sync filling the session caches, the packed sample content's arena
+// templates (the tab bar, the fight record window and row, the opponent card, the player detail
+// window's general rows) and the placeholder windows of the arenas not built here, opened by name
+// on the window stack.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "StagesFixture.h"
+#include "CampaignFixture.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/SceneObject.h"
 #include "ui/UIController.h"
 #include "ui/UIManager.h"
 
-class ArenaTest : public StagesTest {
+class ArenaTest : public CampaignTest {
  protected:
   static constexpr const char* kPlain = "ui_win_bare";
 
@@ -32,20 +33,13 @@ class ArenaTest : public StagesTest {
     ADD_FAILURE() << "the window " << window << " did not show: current " << Current();
     return false;
   }
-  // A window object under the window stack's root (not one being destroyed); null when none.
-  plat::SceneObject* WindowObject(const std::string& name) const {
-    if (!Ctrl()) return nullptr;
-    for (plat::SceneObject* c : Ctrl()->UIRoot()->children())
-      if (c->name() == name && !c->destroyPending()) return c;
-    return nullptr;
-  }
   template <class W>
   W* Window() const {
     plat::SceneObject* o = WindowObject(W::kWindowName);
     return o ? o->GetComponent<W>() : nullptr;
   }
   // Taps the object at the centre of its hit area, as the player does.
-  void Tap(plat::SceneObject* o) {
+  void TapOn(plat::SceneObject* o) {
     ASSERT_NE(o, nullptr);
     std::optional<plat::Vec2> at = ui->ScreenCentreOf(o);
     ASSERT_TRUE(at);

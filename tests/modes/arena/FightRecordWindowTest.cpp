@@ -220,9 +220,9 @@ TEST_F(FightRecordWindow, PressesReachTheCallerOnlyWithItsAction) {
     Item* defenceRow = RowOf(lostDefence);
     ASSERT_TRUE(attackRow && defenceRow);
     EXPECT_EQ(Text(attackRow->playerName), "Rival 1");
-    Tap(plat::ui::ObjectAt(defenceRow->sceneObject(), "clicks", 0));
+    TapOn(plat::ui::ObjectAt(defenceRow->sceneObject(), "clicks", 0));
     Step(3);
-    Tap(defenceRow->revengeObj.get());
+    TapOn(defenceRow->revengeObj.get());
     Step(3);
     EXPECT_EQ(Current(), W::kWindowName);
     if (withAction) {
@@ -230,7 +230,7 @@ TEST_F(FightRecordWindow, PressesReachTheCallerOnlyWithItsAction) {
     } else {
       EXPECT_TRUE(handed.empty());
     }
-    Tap(attackRow->hurtObj.get());
+    TapOn(attackRow->hurtObj.get());
     ASSERT_TRUE(WaitFor(hurtinfoNimblyUIManager::kWindowName));
     EXPECT_EQ(Window<hurtinfoNimblyUIManager>()->hurtRecords, wonAttack->hurtRecords);
   }

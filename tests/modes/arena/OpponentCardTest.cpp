@@ -116,7 +116,7 @@ TEST_F(NimblyPVPOponentItemTest, ATapMovesTheMarkAndTellsTheChoiceOnce) {
   ASSERT_TRUE(MakeCards());
   std::vector<std::string> chosen;
   for (size_t i = 0; i < 3; ++i) Card(i).BindValue(Row("Rival " + std::to_string(i), 0, 10 + static_cast<int32_t>(i)), std::nullopt);
-  Tap(Card(1).sceneObject());
+  TapOn(Card(1).sceneObject());
   Step(2);
   EXPECT_FALSE(Card(1).Checked()) << "no action: nothing";
 
@@ -128,10 +128,10 @@ TEST_F(NimblyPVPOponentItemTest, ATapMovesTheMarkAndTellsTheChoiceOnce) {
   EXPECT_EQ(chosen, (std::vector<std::string>{"Rival 0"})) << "marking tells, unmarking does not";
   chosen.clear();
 
-  Tap(Card(0).sceneObject());
+  TapOn(Card(0).sceneObject());
   Step(2);
   EXPECT_TRUE(chosen.empty()) << "the marked card";
-  Tap(Card(2).sceneObject());
+  TapOn(Card(2).sceneObject());
   Step(2);
   EXPECT_EQ(chosen, (std::vector<std::string>{"Rival 2"}));
   EXPECT_EQ(Card(0).Checked(), false);

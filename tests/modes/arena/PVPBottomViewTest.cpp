@@ -85,7 +85,7 @@ class NimblyPVPBottomViewTest : public ArenaTest {
     plat::SceneObject* tab = TabOf(bar, t);
     ASSERT_NE(tab, nullptr);
     if (tab->activeInHierarchy()) {
-      Tap(tab);
+      TapOn(tab);
       return;
     }
     switch (t) {

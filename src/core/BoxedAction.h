@@ -2,7 +2,8 @@
 // Callbacks boxed for window parameters and event payloads (plat::Value). A parameterless one: the
 // currency bar hands the purchase windows its refresh this way, as their first parameter, and the
 // battle director hands the battle windows its start action in the loaded-level event. One taking
-// an object array: the formation window hands the chosen line-up back this way.
+// an object array: the formation window hands the chosen line-up back this way. One taking a
+// record: the arena windows hand the fight-record window the action a pressed record goes to.
 #include <functional>
 #include <memory>
 
@@ -29,5 +30,18 @@ struct BoxedValuesAction : plat::Boxed {
   static std::function<void(const plat::ValueArray&)> From(const plat::Value& v) {
     auto b = std::dynamic_pointer_cast<BoxedValuesAction>(v.AsObject());
     return b ? b->action : std::function<void(const plat::ValueArray&)>();
+  }
+};
+
+template <class T>
+struct BoxedRecordAction : plat::Boxed {
+  using Action = std::function<void(const std::shared_ptr<T>&)>;
+  explicit BoxedRecordAction(Action a) : action(std::move(a)) {}
+  Action action;
+  static plat::Value Make(Action a) { return plat::Value(std::make_shared<BoxedRecordAction>(std::move(a))); }
+  // The callback a parameter carries; empty when it carries none (or one of another record type).
+  static Action From(const plat::Value& v) {
+    auto b = std::dynamic_pointer_cast<BoxedRecordAction>(v.AsObject());
+    return b ? b->action : Action();
   }
 };

@@ -1,5 +1,6 @@
 #include "core/TimeTools.h"
 
+#include "core/Format.h"
 #include "core/InitBehaviour.h"
 #include "platform/engine/Engine.h"
 
@@ -62,6 +63,11 @@ plat::Routine DoWaitFor(float sec, std::function<void()> onTime) {
 plat::RoutineRef WaitFor(plat::Component* mb, float sec, std::function<void()> onTime) {
   if (!mb) return {};
   return mb->StartRoutine("DoWaitFor", DoWaitFor(sec, std::move(onTime)));
+}
+
+std::string MinuteSecondText(int64_t ms) {
+  const int64_t seconds = ms > 0 ? ms / 1000 : 0;
+  return StringFormatArgs("{0:D2}:{1:D2}", (seconds / 60) % 60, seconds % 60);
 }
 
 }  // namespace Utils

@@ -3,7 +3,9 @@
 // every-N gates, the animation frame windows, the pausable frame-rate meter and the counted
 // slow-motion switch have headers of their own (EveryDeltaTime.h, EveryNTime.h, FrameTest.h,
 // PausableFPSDetector.h, SlowTime.h).
+#include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "platform/engine/Component.h"
@@ -33,6 +35,10 @@ plat::Routine NLerp01(int nCnt, std::function<void(float)> handler);
 plat::Routine DoWaitFor(float sec, std::function<void()> onTime);
 // Starts DoWaitFor on the routines of mb.
 plat::RoutineRef WaitFor(plat::Component* mb, float sec, std::function<void()> onTime);
+// "mm:ss" of a remaining time in milliseconds: the minutes within the hour and the seconds, two
+// digits each, over whole seconds (the whole hours are dropped: 3,725,000 ms is "02:05"); a time
+// of 0 or below is "00:00". The hour texts are mainNimblyUIManager::Countdown's.
+std::string MinuteSecondText(int64_t ms);
 }  // namespace Utils
 
 }  // namespace LocalUtils

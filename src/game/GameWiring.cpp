@@ -17,6 +17,7 @@
 #include "core/GlobalDelegate.h"
 #include "core/PresentationDelegate.h"
 #include "core/SysDelegate.h"
+#include "game/ArenaWiring.h"
 #include "game/BattleWindowsWiring.h"
 #include "game/EquipmentWiring.h"
 #include "game/InitScene.h"
@@ -291,6 +292,8 @@ void WireStartUp() {
   WireBattleWindows();
   // The bag window and the bag's views.
   WireEquipment();
+  // The arenas' tab bar, opponent card and fight record window.
+  WireArena();
 }
 
 

@@ -6,29 +6,38 @@
 #include "core/SysDelegate.h"
 #include "hub/HubWindowHelpers.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Panel.h"
 #include "platform/widgets/WidgetLists.h"
 #include "records/Generals.h"
 #include "records/SessionCore.h"
 #include "resources/IResTable.h"
 #include "resources/ResTableContainer.h"
 #include "ui/NimblyStarHelper.h"
+#include "ui/NimblyWuJiangGradeHelper.h"
+#include "ui/PressedPanel.h"
 #include "ui/WidgetSteps.h"
 
 namespace {
 
+using widget_steps::SetShown;
 using widget_steps::SetText;
 
 using hub_detail::ListsOf;
 
 }  // namespace
 
+void NimblyPVPOpponentWuJiangItem::SetUp() { TakeWidgets(); }
+
 void NimblyPVPOpponentWuJiangItem::TakeWidgets() {
   plat::ui::WidgetLists* lists = ListsOf(sceneObject());
-  if (!lists) return;
-  nameLabel = lists->At<plat::ui::Label>("labels", 0);
+  if (!lists || taken_) return;
+  taken_ = true;
+  wuJiangName = lists->At<plat::ui::Label>("labels", 0);
   gradeLabels.clear();
-  for (size_t i = 0; i < kGrades; ++i) gradeLabels.emplace_back(lists->At<plat::ui::Label>("labels", i + 1));
+  for (size_t i = 0; i < kGrades; ++i) gradeLabels.emplace_back(lists->At<plat::ui::Label>("labels", kFirstGradeLabel + i));
   starRoot = lists->ObjectAt("objects", 0);
+  detailPanel = lists->At<plat::ui::Panel>("panels", 0);
+  if (plat::ui::Panel* p = detailPanel.get()) SetShown(p->sceneObject(), false);
 }
 
 std::string NimblyPVPOpponentWuJiangItem::BreakColouredName(const NimblyPlayerWuJiangInfo& info) {
@@ -43,19 +52,24 @@ std::string NimblyPVPOpponentWuJiangItem::BreakColouredName(const NimblyPlayerWu
 
 void NimblyPVPOpponentWuJiangItem::NimblyBindValue(const NimblyPlayerWuJiangInfo& info) {
   TakeWidgets();
-  SetText(nameLabel,
-          StringFormatArgs("[3ad5fd]{0}[-]  {1}", StringFormatArgs(SysDelegate::Localised("level"), info.level),
-                           BreakColouredName(info)));
+  // 1
+  SetText(wuJiangName,
+          StringFormatArgs("[3ad5fd]{0}[-]  {1}", NimblyStarHelper::NimblyLevelFormat(info.level), BreakColouredName(info)));
+  // 2
   if (plat::SceneObject* stars = starRoot.get()) {
-    NimblyStarHelper::NimblyClearStar(stars);
-    NimblyStarHelper::NimblyShowStar(stars, info.star, nameLabel ? nameLabel->depth : 0, {0, 0, 0}, {20, 0, 0}, 18);
+    const int32_t starDepth = wuJiangName ? wuJiangName->depth : 0;
+    NimblyStarHelper::NimblyShowStar(stars, info.star, starDepth, {0, 0, 0}, {kStarSpacing, 0, 0}, kStarSize, true, false);
   }
+  // 3
   for (size_t i = 0; i < gradeLabels.size(); ++i) {
     std::string text;
     if (i < info.fightGrades.size() && info.fightGrades[i]) {
       const GradeInfo& g = *info.fightGrades[i];
-      text = StringFormatArgs(SysDelegate::Localised("fightGrade_" + std::to_string(g.type)), g.percent / 100.0f);
+      text = StringFormatArgs(SysDelegate::Localised("fightGrade_" + std::to_string(g.type)),
+                              NimblyWuJiangGradeHelper::NimblyGetFightGrade(g.percent / 100.0f));
     }
     SetText(gradeLabels[i], text);
   }
 }
+
+void NimblyPVPOpponentWuJiangItem::OnPress(bool isDown) { ShowPanelWhilePressed(detailPanel.get(), depth, isDown); }

@@ -36,3 +36,4 @@
 #include "records/ConquestTavern.h"
 #include "records/BossForgeWiseRequests.h"
 #include "records/AccountServices.h"
+#include "records/Arena.h"

@@ -1,6 +1,7 @@
 #include "records/ArenaRequests.h"
 
 #include "platform/proto/RecordDefinitions.h"
+#include "records/Arena.h"
 #include "records/LevelInfo.h"
 
 NIMBLY_RECORD_IMPL(NimblyPVPReq);

@@ -16,6 +16,7 @@
 #include "records/TimedModes.h"
 
 struct LevelInfo;
+struct NimblyFightRecord;  // records/Arena.h
 
 // ---- arenas ----
 // "GetPVPInfo".
@@ -40,10 +41,10 @@ struct NimblyPVPLadderResp : plat::proto::Record {
 };
 
 // Reply of "InitPVPFightRecord", "InitCrossPVPFightRecord" and "InitWangZheFightRecord", handed to
-// the caller unread: each entry is one fight record's encoding, decoded by the window that shows it.
+// the caller unchanged: the fights in the server's order (the record is in records/Arena.h).
 struct NimblyPVPFightRecordResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyPVPFightRecordResp);
-  std::vector<plat::Bytes> records;
+  std::vector<std::shared_ptr<NimblyFightRecord>> records;
   static constexpr auto kFields = Fields(PBF(1, records));
 };
 
@@ -61,10 +62,10 @@ struct NimblyPVPOppReq : plat::proto::Record {
   static constexpr auto kFields = Fields(PBF(1, count));
 };
 
-// Reply of "CheckOpponent", handed to the caller unread (each entry one opponent's encoding).
+// Reply of "CheckOpponent", handed to the caller unchanged: the offered opponents.
 struct NimblyPVPOppResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyPVPOppResp);
-  std::vector<plat::Bytes> opponents;
+  std::vector<std::shared_ptr<NimblyRankPlayerInfo>> opponents;
   static constexpr auto kFields = Fields(PBF(1, opponents));
 };
 
@@ -133,7 +134,11 @@ struct NimblyPVPBattleEndResp : plat::proto::Record {
   std::shared_ptr<NimblyBattleEndRespExt> battleEnd;  // of which playerInfo is read
   std::shared_ptr<NimblyPVPInfo> pvpInfo;
   std::shared_ptr<NimblyPlayerMailDetail> rankMail;  // the rank mail, when the fight moved the rank
-  static constexpr auto kFields = Fields(PBF(1, battleEnd), PBF(2, pvpInfo), PBF(3, rankMail));
+  int32_t oldRank = 0;  // the rank before the fight
+  int32_t newRank = 0;  // the rank after it
+  int32_t rewardGold = 0;  // gold for a new best rank
+  static constexpr auto kFields = Fields(PBF(1, battleEnd), PBF(2, pvpInfo), PBF(3, rankMail), PBF(4, oldRank),
+                                         PBF(5, newRank), PBF(6, rewardGold));
 };
 
 // ---- the cross-server relay arena's fights ----

@@ -41,6 +41,7 @@ const plat::proto::RecordUnitEntry* TimedModesRecords();
 const plat::proto::RecordUnitEntry* ValidationRecords();
 const plat::proto::RecordUnitEntry* WelfareRequestsRecords();
 const plat::proto::RecordUnitEntry* ArenaRequestsRecords();
+const plat::proto::RecordUnitEntry* ArenaRecords();
 const plat::proto::RecordUnitEntry* CardRequestsRecords();
 const plat::proto::RecordUnitEntry* GiftRequestsRecords();
 const plat::proto::RecordUnitEntry* WangZheRequestsRecords();
@@ -72,7 +73,8 @@ void RegisterRecordTypes() {
                   &DescendantRequestsRecords,
                   &ConquestTavernRecords,
                   &BossForgeWiseRequestsRecords,
-                  &AccountServicesRecords});
+                  &AccountServicesRecords,
+                  &ArenaRecords});
 }
 
 std::vector<const plat::proto::RecordInfo*> AllSchemas() {

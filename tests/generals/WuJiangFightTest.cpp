@@ -6,10 +6,10 @@
 #include <string>
 
 #include "GeneralsFixture.h"
-#include "generals/NimblyWuJiangGradeHelper.h"
 #include "generals/WuJiangFight.h"
 #include "records/Generals.h"
 #include "support/EngineFixture.h"
+#include "ui/NimblyWuJiangGradeHelper.h"
 
 namespace {
 

@@ -38,6 +38,66 @@ std::shared_ptr<NimblyPVPInfo> PvpInfo(int32_t leaveCount) {
   return info;
 }
 
+// The sample ladder: ten players above the sample player, place 1 first. Each shows three of the
+// sample generals with two fight grades.
+constexpr int32_t kLadderRows = 10;
+std::shared_ptr<NimblyRankPlayerInfo> LadderRow(int32_t place) {
+  static const char* const kGenerals[] = {"guanyu", "zhangfei", "liubei"};
+  auto row = std::make_shared<NimblyRankPlayerInfo>();
+  row->rank = place;
+  row->val = 1000000 - place * 1000;
+  NimblyPlayerBaseInfo& p = *row->playerBaseInfo;
+  p.playerID = "ladder-" + std::to_string(place);
+  p.playerName = "Rival " + std::to_string(place);
+  p.headTexture = "head_guanyu";
+  p.level = 60 - place;
+  p.vipLevel = place % 6;
+  p.armyName = place % 2 ? "Tigers" : "";
+  p.bossID = "boss_qinglong";
+  for (int32_t i = 0; i < 3; ++i) {
+    auto w = std::make_shared<NimblyPlayerWuJiangInfo>();
+    w->wuJiangName = kGenerals[i];
+    w->star = 3 + i;
+    w->level = p.level;
+    w->breakLevel = i;
+    w->fight = 20000 + 1000 * place + i;
+    for (int32_t type = 1; type <= 2; ++type) {
+      auto g = std::make_shared<GradeInfo>();
+      g->type = type;
+      g->percent = 40.0f * static_cast<float>(type);
+      w->fightGrades.push_back(g);
+    }
+    p.wuJiangs.push_back(w);
+  }
+  return row;
+}
+
+// Fight i of the sample player (the latest first): won and lost attacks and defences in turn
+// against the ladder's players; the lost defences before the fourth are not yet answered; every
+// other fight carries its damage statistics.
+std::shared_ptr<NimblyFightRecord> FightRecord(int32_t i) {
+  auto r = std::make_shared<NimblyFightRecord>();
+  r->id = (int64_t{1} << 33) + i;
+  r->timestamp = 1766000000000LL - int64_t{3600000} * i;
+  r->time = "12-" + std::to_string(10 + i % 18) + " 20:15";
+  r->win = i % 2 == 0;
+  r->myChanllenge = (i / 2) % 2 == 0;
+  r->revenged = !r->win && !r->myChanllenge && i >= 4;
+  r->rankChange = r->win ? 3 + i : -(3 + i);
+  r->oppInfo = LadderRow(i % kLadderRows + 1)->playerBaseInfo;
+  r->wangzheInfo->playerId = r->oppInfo->playerID;
+  r->wangzheInfo->nickName = r->oppInfo->playerName;
+  if (i % 2 == 0) {
+    auto hurt = std::make_shared<NimblyHurtRecord>();
+    auto mine = std::make_shared<NimblyHurtRecordItem>();
+    mine->wuJiangName = "guanyu";
+    mine->hurt = 120000 + i;
+    hurt->myHurts.push_back(mine);
+    r->hurtRecords.push_back(hurt);
+  }
+  return r;
+}
+
 std::shared_ptr<StoreResp> Store(const std::string& typeId, int32_t refreshCount) {
   auto s = std::make_shared<StoreResp>();
   s->typeId = typeId;
@@ -69,15 +129,22 @@ GameServer::Handler Always(Fn fn) {
 }
 
 void RegisterArena(GameServer& s) {
-  s.Handle("GetPVPInfo", Always([] { return PvpInfo(5); }));
+  // The ladder state carries the player's ladder formation with a boss of the server's choosing.
+  s.Handle("GetPVPInfo", Always([] {
+             auto info = PvpInfo(5);
+             info->formation->wuJiangs = {"guanyu", "zhangfei"};
+             info->formation->wiseSkillIds = {"wiseskill_1"};
+             info->formation->bossID = "boss_baihu";
+             return info;
+           }));
   s.Handle("InitPVPLadder", From<NimblyPVPLadderReq>([](const NimblyPVPLadderReq& req) {
              auto r = std::make_shared<NimblyPVPLadderResp>();
-             for (int32_t i = 0; i < req.count && i < 20; ++i) r->first20.push_back(std::make_shared<NimblyRankPlayerInfo>());
+             for (int32_t i = 0; i < req.count && i < 20; ++i) r->first20.push_back(LadderRow(i % kLadderRows + 1));
              return r;
            }));
   auto fightRecords = From<NimblyPVPLadderReq>([](const NimblyPVPLadderReq& req) {
     auto r = std::make_shared<NimblyPVPFightRecordResp>();
-    for (int32_t i = 0; i < req.count && i < 20; ++i) r->records.push_back(plat::Bytes{0x08, static_cast<uint8_t>(i + 1)});
+    for (int32_t i = 0; i < req.count && i < 20; ++i) r->records.push_back(FightRecord(i));
     return r;
   });
   s.Handle("InitPVPFightRecord", fightRecords);
@@ -85,8 +152,16 @@ void RegisterArena(GameServer& s) {
   s.Handle("InitWangZheFightRecord", fightRecords);
   s.Handle("CheckOpponent", From<NimblyPVPOppReq>([](const NimblyPVPOppReq& req) {
              auto r = std::make_shared<NimblyPVPOppResp>();
-             for (int32_t i = 0; i < req.count && i < 10; ++i) r->opponents.push_back(plat::Bytes{0x08, static_cast<uint8_t>(i + 1)});
+             for (int32_t i = 0; i < req.count && i < kLadderRows; ++i) r->opponents.push_back(LadderRow(kLadderRows - i));
              return r;
+           }));
+  // The saved ladder formation: the generals and wise skills asked for, with the boss sent.
+  s.Handle("PVPChangeFormation", From<NimblyChangeFormationReq>([](const NimblyChangeFormationReq& req) {
+             auto f = std::make_shared<NimblyFormation>();
+             f->wuJiangs = req.wuJiangs;
+             f->wiseSkillIds = req.wiseSkillIds;
+             f->bossID = req.bossID;
+             return f;
            }));
   s.Handle("getWorshipReward", Always([] {
              auto r = std::make_shared<NimblyWorshipResp>();

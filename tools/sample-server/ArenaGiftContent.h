@@ -3,7 +3,9 @@
 // first-payment and pay-gift claims, and the gift, reward, gift-code and growth-fund claims. Each
 // reply is built from its request where the request names something (a store type, a gift id, a
 // VIP level, a fund), so a client sees its own ask answered; the player record every reply carries
-// is the sample player at level 30 with 5000 gold.
+// is the sample player at level 30 with 5000 gold. The ladder commands answer from one sample ladder
+// of ten players with three generals each: its top rows, its opponents and the player's fights
+// against them (won and lost attacks and defences in turn, every other one with damage records).
 #include <string>
 
 namespace sample {

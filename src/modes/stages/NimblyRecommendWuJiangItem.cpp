@@ -3,7 +3,7 @@
 #include "modes/stages/detail/StageWidgets.h"
 #include "resources/NimblyAtlasHelper.h"
 #include "ui/NimblyDropHelper.h"
-#include "ui/UIController.h"
+#include "ui/PressedPanel.h"
 
 using namespace stages_detail;
 
@@ -20,13 +20,4 @@ void NimblyRecommendWuJiangItem::NimblyBindValue(const std::string& wuJiangName)
   if (plat::ui::Label* l = wuJiangTitle.get()) l->SetText(NimblyDropHelper::NimblyDropTitle(wuJiangName));
 }
 
-void NimblyRecommendWuJiangItem::OnPress(bool isDown) {
-  if (depth == -1) {
-    UIController* c = UIController::instance();
-    depth = (c ? c->CalcDepthOffset() : 0) + 1;
-  }
-  plat::ui::Panel* panel = detailPanel.get();
-  if (!panel) return;
-  panel->depth = depth;
-  SetShown(panel, isDown);
-}
+void NimblyRecommendWuJiangItem::OnPress(bool isDown) { ShowPanelWhilePressed(detailPanel.get(), depth, isDown); }

@@ -1,4 +1,4 @@
-#include "generals/NimblyWuJiangGradeHelper.h"
+#include "ui/NimblyWuJiangGradeHelper.h"
 
 #include "net/NimblyHttpWrapper.h"
 #include "records/SessionCore.h"

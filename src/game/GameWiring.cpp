@@ -18,6 +18,7 @@
 #include "core/PresentationDelegate.h"
 #include "core/SysDelegate.h"
 #include "game/BattleWindowsWiring.h"
+#include "game/GrowthWiring.h"
 #include "game/InitScene.h"
 #include "game/ModesWiring.h"
 #include "game/Placeholders.h"
@@ -286,6 +287,8 @@ void WireStartUp() {
   };
   // The campaign's checks, stage titles and drop list.
   WireModes();
+  // General growth: the showcase, the title card and the inheritance window's model stage.
+  WireGrowth();
   // The battle launcher, the loading screen and the seams that show and hide it.
   WireBattleWindows();
 }

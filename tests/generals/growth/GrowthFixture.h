@@ -7,6 +7,7 @@
 // on game time.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -105,6 +106,8 @@ class GrowthTest : public HubTest {
       float advance = 0;
       bool PassDone() const { return lastNormalised + advance >= 1 - 1e-4f; }
     };
+    PlayLog() = default;
+    explicit PlayLog(plat::SceneObject* m) : model(m) {}
     plat::LiveRef<plat::SceneObject> model;
     std::vector<Change> changes;  // id -1: nothing bound plays
     void Sample(float now, float frameSeconds) {
@@ -117,9 +120,11 @@ class GrowthTest : public HubTest {
         changes.back().advance = frameSeconds * st.speed / st.length();
       }
     }
-    std::vector<int> Ids() const {
+    // The ids played, the first `count` of them (all by default).
+    std::vector<int> Ids(size_t count = SIZE_MAX) const {
       std::vector<int> out;
-      for (const auto& c : changes) out.push_back(c.id);
+      for (const auto& c : changes)
+        if (out.size() < count) out.push_back(c.id);
       return out;
     }
   };

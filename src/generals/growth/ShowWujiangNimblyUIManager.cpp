@@ -1,5 +1,6 @@
 #include "generals/growth/ShowWujiangNimblyUIManager.h"
 
+#include <string_view>
 #include <utility>
 
 #include "core/BoxedAction.h"
@@ -12,6 +13,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/WidgetLists.h"
+#include "records/Draws.h"
 #include "resources/NimblyAtlasHelper.h"
 #include "resources/ObjectCache.h"
 #include "resources/ResTableFullNameWrapper.h"
@@ -293,6 +295,14 @@ void ShowWujiangNimblyUIManager::NimblyloadSkill(const std::string& skill, plat:
   }
   if (nameLabel) nameLabel->SetText(Cell("skill", skill, "title"));
   if (descLabel) descLabel->SetText(Cell("skill", skill, "desp1"));
+}
+
+std::shared_ptr<NimblyShowWuJiangItem> ShowWujiangNimblyUIManager::DrawResultEntry(const NimblyLookForRespItem& result) {
+  static constexpr std::string_view kSoul = "soul_";
+  if (result.name.starts_with("wujiang_")) return std::make_shared<NimblyShowWuJiangItem>(result.name, result.star, true);
+  if (result.name.starts_with(kSoul) && result.count > kShowcaseSoulsAbove)
+    return std::make_shared<NimblyShowWuJiangItem>(result.name.substr(kSoul.size()), result.star, false);
+  return nullptr;
 }
 
 // ---- handlers ----

@@ -31,6 +31,7 @@
 #include "ui/UIManager.h"
 
 class UI3DFX;
+struct NimblyLookForRespItem;
 struct NimblyShowWuJiangItem;
 
 class ShowWujiangNimblyUIManager : public UIManager {
@@ -85,6 +86,11 @@ class ShowWujiangNimblyUIManager : public UIManager {
   void NimblyLoadValue(const NimblyShowWuJiangItem& entry);
   static void NimblyloadSkill(const std::string& skill, plat::ui::Sprite* icon, plat::ui::Label* nameLabel,
                               plat::ui::Label* descLabel);
+  // The entry a recruitment draw's result gives, or null when the result opens no showcase: a drawn
+  // general is new; more than six souls of a general give that general (the name without its
+  // "soul_"), not new; both with the result's star.
+  static std::shared_ptr<NimblyShowWuJiangItem> DrawResultEntry(const NimblyLookForRespItem& result);
+  static constexpr int32_t kShowcaseSoulsAbove = 6;
 
   // ---- handlers ----
   void OnBackgroundNimblyClick(plat::SceneObject* sender);

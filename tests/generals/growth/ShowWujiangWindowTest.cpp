@@ -18,6 +18,7 @@
 #include "platform/assets/BundleSystem.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/media/Camera.h"
+#include "records/Draws.h"
 #include "records/SessionCore.h"
 #include "ui/NimblyReceivedItemView.h"
 #include "ui/UI3DFX.h"
@@ -91,11 +92,7 @@ class ShowWujiangWindowTest : public GrowthTest {
     return StepUntil([this] { return Current() == Window::kWindowName && Settled(); });
   }
   static std::shared_ptr<NimblyShowWuJiangItem> Entry(const std::string& name, bool isNew) {
-    auto e = std::make_shared<NimblyShowWuJiangItem>();
-    e->itemName = name;
-    e->star = 3;
-    e->isNew = isNew;
-    return e;
+    return std::make_shared<NimblyShowWuJiangItem>(name, 3, isNew);
   }
   Window* Showcase() const {
     plat::SceneObject* o = Ctrl() ? Ctrl()->CurrentWindowObject() : nullptr;
@@ -310,6 +307,34 @@ TEST_F(ShowWujiangWindowTest, GeneralsWithoutRowsOrModelStillAdvance) {
   EXPECT_FALSE(w->currentObj);
   Tap("Background", true);
   ASSERT_TRUE(StepUntil([this] { return Current() == mainNimblyUIManager::kWindowName && afterClose == 1; }));
+}
+
+// The recruitment draw's entry rule: a drawn general is new; more than six souls give the general
+// itself, not new; anything else opens no showcase.
+TEST(ShowWujiangWindowEntries, ADrawResultGivesAnEntryForAGeneralOrMoreThanSixSouls) {
+  struct Case {
+    const char* name;
+    int32_t count;
+    const char* entry;  // null: none
+    bool isNew;
+  };
+  const Case cases[] = {{"wujiang_sample_8", 1, "wujiang_sample_8", true},
+                        {"soul_wujiang_sample_8", 7, "wujiang_sample_8", false},
+                        {"soul_wujiang_sample_8", 6, nullptr, false},
+                        {"item_exp_potion", 9, nullptr, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " x" + std::to_string(c.count));
+    NimblyLookForRespItem result;
+    result.name = c.name;
+    result.count = c.count;
+    result.star = 4;
+    auto e = Window::DrawResultEntry(result);
+    ASSERT_EQ(e != nullptr, c.entry != nullptr);
+    if (!e) continue;
+    EXPECT_EQ(e->itemName, c.entry);
+    EXPECT_EQ(e->star, 4);
+    EXPECT_EQ(e->isNew, c.isNew);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/BoxedAction.h"
 #include "core/Format.h"
 #include "core/LayerManager.h"
+#include "core/SceneUtils.h"
 #include "core/SysDelegate.h"
 #include "generals/NimblyDestinyHelper.h"
 #include "generals/growth/ModelStage.h"
@@ -40,12 +41,6 @@ void SetText(const plat::LiveRef<plat::ui::Label>& l, const std::string& text) {
 
 void SetShown(const plat::LiveRef<plat::SceneObject>& o, bool on) {
   if (plat::SceneObject* x = o.get()) x->SetActive(on);
-}
-
-void SetLayerDeep(plat::SceneObject* o, int32_t layer) {
-  if (!o) return;
-  o->SetLayer(layer);
-  for (plat::SceneObject* c : o->children()) SetLayerDeep(c, layer);
 }
 
 }  // namespace
@@ -223,7 +218,7 @@ void ShowWujiangNimblyUIManager::NimblyLoad3DWuJiang(const std::string& name) {
         w->currentObj = m;
         w->NimblyDoAni(m, names);
         x->SetPosition(m, kModelPosition, false);
-        SetLayerDeep(m, LayerManager::WuJiangLayer);
+        LocalUtils::Utils::SetLayer(m, LayerManager::WuJiangLayer);
         ObjectCache* cache = ObjectCache::instance();
         if (!cache) return w->MarkReady(load);
         plat::LiveRef<plat::SceneObject> model(m);

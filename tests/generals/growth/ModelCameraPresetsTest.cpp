@@ -10,7 +10,6 @@
 #include "GrowthFixture.h"
 #include "generals/growth/FeaturedGeneralStage.h"
 #include "generals/growth/ModelStage.h"
-#include "platform/engine/Layers.h"
 #include "platform/engine/Screen.h"
 #include "platform/media/Camera.h"
 #include "platform/widgets/Dump.h"
@@ -23,17 +22,10 @@ using growth::ModelCamera;
 
 class ModelCameraPresets : public GrowthTest {
  protected:
+  // The live root object of that name (the last when there are several), or null.
   plat::SceneObject* Named(const std::string& name) const {
-    plat::SceneObject* found = nullptr;
-    for (plat::SceneObject* r : engine->scene().roots())
-      if (r->name() == name && !r->destroyPending()) found = r;
-    return found;
-  }
-  static std::string Layers(int mask) {
-    std::string out;
-    for (int l = 0; l < plat::Layers::kCount; ++l)
-      if (plat::Layers::InMask(l, mask)) out += (out.empty() ? "" : "+") + plat::Layers::LayerToName(l);
-    return out;
+    const std::vector<plat::SceneObject*> found = Roots(name);
+    return found.empty() ? nullptr : found.back();
   }
   static std::string N(float v) { return plat::ui::DumpNumber(v); }
 };
@@ -70,7 +62,7 @@ TEST_F(ModelCameraPresets, EveryWindowsCameraReadsBackWithItsValues) {
     ASSERT_TRUE(cam);
     EXPECT_FALSE(cam->orthographic);
     EXPECT_EQ(cam->clearFlags, plat::Camera::ClearFlags::Depth);
-    EXPECT_EQ(Layers(cam->cullingMask), c.layers);
+    EXPECT_EQ(MaskText(cam->cullingMask), c.layers);
     EXPECT_EQ(N(cam->nearClipPlane) + ".." + N(cam->farClipPlane), c.clip);
     // The rotation read back from the object (the angles as the engine gives them again).
     const plat::Vec3 e = o->localEulerAngles();
@@ -81,7 +73,7 @@ TEST_F(ModelCameraPresets, EveryWindowsCameraReadsBackWithItsValues) {
     EXPECT_NEAR(angle(e.z), want.z, 1e-3);
     EXPECT_EQ(N(want.x) + ", " + N(want.y) + ", " + N(want.z), c.euler);
     auto* events = o->GetComponent<plat::ui::EventCamera>();
-    EXPECT_EQ(events ? Layers(events->eventMask) : std::string(), c.events);
+    EXPECT_EQ(events ? MaskText(events->eventMask) : std::string(), c.events);
     growth::DestroyModelCamera(made);
     Step();
     EXPECT_EQ(Named(preset.objectName), nullptr);

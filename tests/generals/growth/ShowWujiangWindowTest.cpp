@@ -53,17 +53,22 @@ class ShowWujiangWindowTest : public GrowthTest {
     KeptDestinyWindow::opened.clear();
     GrowthTest::TearDown();
   }
-  // The sample content with the actor's display columns for three sample generals; boots to the
-  // main window, keeps the destiny offers and counts the UI sounds.
+  // The sample content with the actor's display columns for three sample generals and a skill row
+  // of Zhao Yun naming a skill the table "skill" does not have; boots to the main window, keeps the
+  // destiny offers and counts the UI sounds.
   bool Ready() {
     ChangeTables(
-        [](const std::string&, nlohmann::json& t) {
+        [](const std::string& table, nlohmann::json& t) {
+          if (table == "wujiangskill") {
+            t["rows"].push_back({"wujiang_zhaoyun", "no_such_skill", "", "", ""});
+            return;
+          }
           AddColumns(t, {"quality", "qualityIcon", "orientation", "biographies", "tradecount"},
                      {{"wujiang_sample_0", {"Excellent", "ui_com_pinzhi4", "Vanguard", "A sworn guard.", "30"}},
                       {"wujiang_sample_2", {"Fine", "ui_com_pinzhi3", "Archer", "A marksman.", "20"}},
                       {kNew, {"Excellent", "ui_com_pinzhi4", "Strategist", "A wandering strategist.", "30"}}});
         },
-        {"actor"});
+        {"actor", "wujiangskill"});
     if (HasFatalFailure() || !Open()) return false;
     plat::TypeRegistry::Instance().Register<KeptDestinyWindow>("destinyunlockNimblyUIManager");
     SysDelegate::playUISound = [this](const std::string& s) { sounds.push_back(s); };
@@ -114,9 +119,8 @@ class ShowWujiangWindowTest : public GrowthTest {
     return o ? o->localPosition().y : -999;
   }
   plat::SceneObject* Camera() const {
-    for (plat::SceneObject* r : engine->scene().roots())
-      if (r->name() == "cfwShowWuJiangCam" && !r->destroyPending()) return r;
-    return nullptr;
+    const std::vector<plat::SceneObject*> found = Roots("cfwShowWuJiangCam");
+    return found.empty() ? nullptr : found.back();
   }
 
   std::vector<std::string> ownedBefore, sounds;
@@ -286,9 +290,9 @@ TEST_F(ShowWujiangWindowTest, AGeneralGainedTwiceGivesTwoEntriesOnlyTheFirstNew)
   EXPECT_EQ(Y("info/newBlock"), 20);
 }
 
-// A general without "startAni", "mainAni" and "wujiangskill" rows shows its model without
-// animation and empty skill labels; a general without a model is ready at once (before the 3 s);
-// the showcase advances through both and closes.
+// A general without "startAni" and "mainAni" rows, whose skill row names a skill that does not
+// exist, shows its model without animation and empty skill labels; a general without a model is
+// ready at once (before the 3 s); the showcase advances through both and closes.
 TEST_F(ShowWujiangWindowTest, GeneralsWithoutRowsOrModelStillAdvance) {
   ASSERT_TRUE(Ready());
   ASSERT_TRUE(Show({Entry("wujiang_zhaoyun", true), Entry("wujiang_nobody", true)}));

@@ -99,7 +99,9 @@ class ModelIdleLoop : public GrowthTest {
       EXPECT_EQ(anim->GetAniInfo(id)->aniName, clip) << "id " << id;
     }
     for (int id : c.unbound) EXPECT_FALSE(anim->HasAni(id)) << "id " << id;
-    if (c.endsAtOnce) EXPECT_FALSE(r.loop.Running());
+    if (c.endsAtOnce) {
+      EXPECT_FALSE(r.loop.Running());
+    }
   }
 
   // The loop of a case ends once its model is inactive or gone, or its gate turns off.

@@ -110,7 +110,9 @@ class ShowWujiangWindowTest : public GrowthTest {
   void Tap(const char* widget, bool closes = false) {
     Step(4);
     plat::SceneObject* got = ui->Click(std::string("root/") + Window::kWindowName + "/" + widget);
-    if (!closes) ASSERT_TRUE(got) << widget;
+    if (!closes) {
+      ASSERT_TRUE(got) << widget;
+    }
     Step();
   }
   std::string Text(const char* path) const { return ui->LabelText(std::string("root/") + Window::kWindowName + "/" + path); }
@@ -199,7 +201,9 @@ TEST_F(ShowWujiangWindowTest, ThreeEntriesTakeThreeTapsThenTheWindowClosesAndThe
     EXPECT_EQ(anim->GetAniInfo(0)->aniName, "jianshi_visit");
     ASSERT_TRUE(StepUntil([&] { return anim->IsPlaying(1); }, 300)) << "the idle after the entrance";
     if (i == 0) firstModel = m;
-    if (i == 1) EXPECT_FALSE(firstModel);
+    if (i == 1) {
+      EXPECT_FALSE(firstModel);
+    }
     Tap("Background", i + 1 == std::size(cases));
   }
   // The third tap went back to the main window, and then the after-close action ran once.

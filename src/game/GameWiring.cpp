@@ -20,6 +20,7 @@
 #include "game/ArenaWiring.h"
 #include "game/BattleWindowsWiring.h"
 #include "game/EquipmentWiring.h"
+#include "game/GrowthWiring.h"
 #include "game/InitScene.h"
 #include "game/ModesWiring.h"
 #include "game/Placeholders.h"
@@ -288,6 +289,8 @@ void WireStartUp() {
   };
   // The campaign's checks, stage titles and drop list.
   WireModes();
+  // General growth: the showcase, the title card and the inheritance window's model stage.
+  WireGrowth();
   // The battle launcher, the loading screen and the seams that show and hide it.
   WireBattleWindows();
   // The bag window and the bag's views.

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Value.h"
@@ -25,6 +26,9 @@ class UI3DFX;
 
 // One general of the showcase.
 struct NimblyShowWuJiangItem : plat::Boxed {
+  NimblyShowWuJiangItem() = default;
+  NimblyShowWuJiangItem(std::string itemName_, int32_t star_, bool isNew_)
+      : itemName(std::move(itemName_)), star(star_), isNew(isNew_) {}
   std::string itemName;
   int32_t star = 0;
   bool isNew = false;

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "battle/AnimationBehaviour.h"
 #include "battle/windows/battleNimblyUIManager.h"
 #include "core/AudioManager.h"
 #include "core/BoxedAction.h"
@@ -11,30 +10,25 @@
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
 #include "core/NimblyMainSceneLoader.h"
+#include "generals/growth/ModelStage.h"
 #include "modes/stages/ActivityPveLists.h"
 #include "modes/stages/NimblyDropItemList.h"
 #include "modes/stages/NimblyESaodangType.h"
 #include "modes/stages/detail/StageWidgets.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Random.h"
 #include "platform/engine/TypeRegistry.h"
-#include "platform/media/Camera.h"
 #include "records/BattleStarts.h"
 #include "records/Campaign.h"
 #include "records/Generals.h"
-#include "resources/IResTable.h"
 #include "resources/ObjectCache.h"
-#include "resources/ResTableContainer.h"
 #include "resources/ResTableFullNameWrapper.h"
 #include "ui/FingerMove.h"
 #include "ui/MarkChangedHelper.h"
-#include "ui/ModelWrapper.h"
 #include "ui/NimblyRuleView.h"
 #include "ui/NimblyTopWindowContent.h"
 #include "ui/NimblyUI3DHelper.h"
 #include "ui/UI3DFX.h"
-#include "ui/UI3dSceneCache.h"
 #include "ui/UIController.h"
 
 using namespace stages_detail;
@@ -156,7 +150,7 @@ void ActivityPveNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFi
 }
 
 void ActivityPveNimblyUIManager::NimblyDoEnable() {
-  if (!cfwCam.get()) cfwCam = CreateModelCamera();
+  if (!cfwCam.get()) cfwCam = growth::CreateModelCamera(growth::ModelCamera::StageDetail);
   plat::LiveRef<ActivityPveNimblyUIManager> self(this);
   if (auto* bus = MsgCenter::instance())
     bus->Subscribe(MsgDef::Notify_StartFightClick, MsgAction::Named(this, "NimblyStartFightClick", [self](const plat::Value& v) {
@@ -167,22 +161,6 @@ void ActivityPveNimblyUIManager::NimblyDoEnable() {
       if (ActivityPveNimblyUIManager* w = self.get()) w->NimblyChangeValue();
     });
   if (AudioManager* a = AudioManager::instance()) a->PlayBg("music_main", true, 2.0f, 1.0f);
-}
-
-plat::SceneObject* ActivityPveNimblyUIManager::CreateModelCamera() {
-  plat::SceneObject* o = plat::SceneObject::Create(kCameraName);
-  auto* cam = o->AddComponent<plat::Camera>();
-  cam->clearFlags = plat::Camera::ClearFlags::Depth;
-  cam->depth = 2;
-  cam->cullingMask = plat::Layers::MaskOf(LayerManager::Default) | plat::Layers::MaskOf(LayerManager::Body) |
-                     plat::Layers::MaskOf(LayerManager::Weapon);
-  cam->orthographic = false;
-  cam->fieldOfView = 25;
-  cam->nearClipPlane = 0.01f;
-  cam->farClipPlane = 300;
-  o->SetLocalPosition({-0.5f, 1.312f, 8.992f});
-  o->SetLocalEulerAngles({2.142f, 180, 0});
-  return o;
 }
 
 void ActivityPveNimblyUIManager::NimblyDoShowUI() {
@@ -452,38 +430,11 @@ plat::Routine ActivityPveNimblyUIManager::showLeaveTime() {
 
 // ---- the model ----
 
-std::vector<std::string> ActivityPveNimblyUIManager::ActionsOf(const std::string& general) {
-  std::vector<std::string> actions;
-  auto table = ResTableContainer::GetTable(kAniTable);
-  if (!table) return actions;
-  const std::optional<IResTable::Texts> row = table->GetRowAll(general);
-  if (!row) return actions;
-  for (size_t i : {size_t{4}, size_t{5}, size_t{6}})
-    if (i < row->size() && !(*row)[i].empty()) actions.push_back((*row)[i]);
-  return actions;
-}
-
 std::string ActivityPveNimblyUIManager::WeaponOf(const std::string& general) {
   return ResTableFullNameWrapper::GetItem(kAniTable, general, "weapon").value_or(std::string());
 }
 
-void ActivityPveNimblyUIManager::NimblyRecycle3DModel() {
-  UI3dSceneCache* scenes = UI3dSceneCache::instance();
-  NimblyUI3DHelper* helper = NimblyUI3DHelper::instance();
-  if (plat::SceneObject* root = helper ? helper->Root() : nullptr) {
-    std::vector<plat::SceneObject*> kids = root->children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-      plat::SceneObject* c = *it;
-      if (c->name() == kKeptModel) continue;
-      if (scenes) {
-        auto found = scenes->scenes.find(c->name());
-        if (found != scenes->scenes.end() && found->second.get() == c) continue;
-      }
-      plat::Destroy(c);
-    }
-  }
-  if (ObjectCache* cache = ObjectCache::instance()) cache->ClearGroup(helper ? helper->UI3DGroup() : "UI3DGroup", false);
-}
+void ActivityPveNimblyUIManager::NimblyRecycle3DModel() { growth::RecycleModels(kKeptModel); }
 
 void ActivityPveNimblyUIManager::NimblyLoad3DModel(const std::shared_ptr<ActivityItem>& item) {
   if (!item) return;
@@ -495,7 +446,7 @@ void ActivityPveNimblyUIManager::NimblyLoad3DModel(const std::shared_ptr<Activit
   if (!h) return;
   // 2
   const std::string name = item->wuJiang;
-  const std::vector<std::string> actions = ActionsOf(name);
+  const std::vector<std::string> actions = growth::IdleLoopActions(growth::IdleLoopRow::StageDetail, name);
   // 3 and 4
   plat::LiveRef<NimblyUI3DHelper> helper(h);
   plat::LiveRef<ActivityPveNimblyUIManager> self(this);
@@ -510,63 +461,13 @@ void ActivityPveNimblyUIManager::NimblyLoad3DModel(const std::shared_ptr<Activit
         if (!m || !w || !x) return;
         w->obj = m;
         // A general without action names shows its model without animation.
-        if (!actions.empty()) w->StartRoutine(kAniTask, w->DoAni(plat::LiveRef<plat::SceneObject>(m), actions));
+        if (!actions.empty())
+          w->StartRoutine(kAniTask, growth::IdleLoop(plat::LiveRef<plat::SceneObject>(m), actions,
+                                                     growth::IdleLoopRow::StageDetail));
         x->LoadWuJiangFx(m, name, kModelStar, "", nullptr);
         x->SetPosition(m, {0, 0, 0}, false);
       },
       true, false);
-}
-
-plat::Routine ActivityPveNimblyUIManager::DoAni(plat::LiveRef<plat::SceneObject> model, std::vector<std::string> names) {
-  if (!model || names.empty()) co_return;
-  if (names.size() > 3) names.resize(3);
-  // 1
-  AnimationBehaviour* ani = nullptr;
-  for (size_t i = 0; i < names.size(); ++i) {
-    const std::optional<std::string> full = ResTableFullNameWrapper::AjustActionFullName(names[i]);
-    if (!full) continue;
-    AnimationBehaviour* bound = ModelWrapper::BindAni(model.get(), static_cast<int32_t>(i), *full, 0.1f);
-    if (!ani) ani = bound;
-  }
-  if (!ani) co_return;
-  plat::LiveRef<AnimationBehaviour> anim(ani);
-  // 2. The current id is shared with the finish step of a once-played clip.
-  auto current = std::make_shared<int32_t>(0);
-  anim->Play(0, true, false);
-  const size_t count = names.size();
-  auto alive = [model, anim] { return model && model->activeInHierarchy() && anim; };
-  // 3
-  while (alive()) {
-    if (*current == 0 && count >= 2) {
-      co_yield plat::WaitSeconds(3);
-      while (alive() && anim->bPlaying()) co_yield plat::NextFrame();
-      if (!alive()) co_return;
-      if (plat::Random::Range(0, 2) == 0) {
-        *current += 1;
-        anim->PlayAnimationOnce(
-            *current, nullptr, nullptr,
-            [model, anim, count, current] {
-              if (!model || !model->activeInHierarchy() || !anim) return;
-              if (count == 2) {
-                *current = 0;
-                anim->Play(0, false, true);
-              } else {
-                *current += 1;
-              }
-            },
-            true, 1.0f);
-      }
-    } else if (*current == 2) {
-      anim->Play(2, false, true);
-      co_yield plat::NextFrame();
-      while (alive() && anim->bPlaying()) co_yield plat::NextFrame();
-      if (!alive()) co_return;
-      *current = 0;
-      anim->Play(0, false, true);
-    } else {
-      co_yield plat::NextFrame();
-    }
-  }
 }
 
 // ---- buttons ----

@@ -43,7 +43,6 @@ class ActivityPveNimblyUIManager : public UIManager {
   static constexpr const char* kStagePopup = "ui_win_activityxiaoguandetail";
   static constexpr const char* kSweepWindow = "ui_win_saodang";
   static constexpr const char* kLauncher = "ui_win_BattleTemp";
-  static constexpr const char* kCameraName = "cfwWuJiangDetailCam";
   static constexpr const char* kAniTable = "startAni";
   // A 3D root child that survives the model's recycling.
   static constexpr const char* kKeptModel = "mod_job102_npc300";
@@ -99,21 +98,15 @@ class ActivityPveNimblyUIManager : public UIManager {
   void LoadValue();
   void NimblyLoadWuJiangDetail(const std::shared_ptr<ActivityItem>& item);
   void NimblyLoad3DModel(const std::shared_ptr<ActivityItem>& item);
-  // Frees the 3D root's children but the kept ones and clears the 3D group (the biography window
-  // shares it).
+  // Frees the 3D root's children but the kept ones and clears the 3D group (the model stage's
+  // recycling, growth::RecycleModels).
   static void NimblyRecycle3DModel();
   plat::Routine showLeaveTime();
-  // The model's idle loop over its action names (the biography window runs it too).
-  static plat::Routine DoAni(plat::LiveRef<plat::SceneObject> model, std::vector<std::string> names);
-  // The window's model camera "cfwWuJiangDetailCam" (the biography window makes the same one).
-  static plat::SceneObject* CreateModelCamera();
   // A number below 10 as "0" and the digit, any other in plain digits.
   static std::string NimblyCompleteZero(int64_t n);
   // The label text of a time left in milliseconds (the day text given).
   static std::string LeaveTimeText(int64_t ms, const std::string& dayText);
-  // The model's action names: the non-empty cells 4, 5 and 6 after the key of the general's
-  // "startAni" row, in that order; and the row's "weapon".
-  static std::vector<std::string> ActionsOf(const std::string& general);
+  // The "weapon" cell of the general's "startAni" row.
   static std::string WeaponOf(const std::string& general);
 
   static void RegisterWindowType();

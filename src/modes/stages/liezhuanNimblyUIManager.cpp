@@ -11,6 +11,7 @@
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
 #include "core/NimblyMainSceneLoader.h"
+#include "generals/growth/ModelStage.h"
 #include "login/GenSDKHelper.h"
 #include "modes/stages/ActivityPveNimblyUIManager.h"
 #include "modes/stages/NimblyCheckStatusHelper.h"
@@ -190,7 +191,7 @@ void liezhuanNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone on
 }
 
 void liezhuanNimblyUIManager::NimblyDoEnable() {
-  if (!cfwCam.get()) cfwCam = ActivityPveNimblyUIManager::CreateModelCamera();
+  if (!cfwCam.get()) cfwCam = growth::CreateModelCamera(growth::ModelCamera::StageDetail);
   plat::LiveRef<W> self(this);
   if (auto* bus = MsgCenter::instance())
     bus->Subscribe(MsgDef::Notify_StartFightClick, MsgAction::Named(this, "NimblyStartFightClick", [self](const plat::Value& v) {
@@ -384,7 +385,7 @@ void liezhuanNimblyUIManager::NimblyPlayFX() {
 
 // ---- the model ----
 
-void liezhuanNimblyUIManager::NimblyRecycle3DModel() { ActivityPveNimblyUIManager::NimblyRecycle3DModel(); }
+void liezhuanNimblyUIManager::NimblyRecycle3DModel() { growth::RecycleModels(ActivityPveNimblyUIManager::kKeptModel); }
 
 void liezhuanNimblyUIManager::NimblyLoad3DModel(const std::shared_ptr<NimblyLieZhuanItem>& biography) {
   if (!biography) return;
@@ -397,7 +398,7 @@ void liezhuanNimblyUIManager::NimblyLoad3DModel(const std::shared_ptr<NimblyLieZ
   if (!h3d || !g) return;
   const std::string name = g->name;
   const int32_t star = g->star;
-  const std::vector<std::string> actions = ActivityPveNimblyUIManager::ActionsOf(name);
+  const std::vector<std::string> actions = growth::IdleLoopActions(growth::IdleLoopRow::StageDetail, name);
   plat::LiveRef<NimblyUI3DHelper> helper(h3d);
   plat::LiveRef<W> self(this);
   h3d->DoLoad3DModel(
@@ -413,7 +414,8 @@ void liezhuanNimblyUIManager::NimblyLoad3DModel(const std::shared_ptr<NimblyLieZ
         w->obj = m;
         // A general without action names shows its model without animation.
         if (!actions.empty())
-          w->StartRoutine(kAniTask, ActivityPveNimblyUIManager::DoAni(plat::LiveRef<plat::SceneObject>(m), actions));
+          w->StartRoutine(kAniTask, growth::IdleLoop(plat::LiveRef<plat::SceneObject>(m), actions,
+                                                     growth::IdleLoopRow::StageDetail));
         x->LoadWuJiangFx(m, name, star, "", nullptr);
         x->SetPosition(m, {0, 0, 0}, false);
       },

@@ -1,0 +1,8 @@
+#pragma once
+// The part of the start-up wiring for general growth and recruitment (src/generals/growth): the
+// classes that windows and templates name, registered by name.
+namespace game {
+
+void WireGrowth();
+
+}  // namespace game

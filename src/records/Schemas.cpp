@@ -51,6 +51,7 @@ const plat::proto::RecordUnitEntry* LevelInfoRecords();
 const plat::proto::RecordUnitEntry* RouletteRequestsRecords();
 const plat::proto::RecordUnitEntry* GuoGuanRequestsRecords();
 const plat::proto::RecordUnitEntry* AccountServicesRecords();
+const plat::proto::RecordUnitEntry* ChatRecords();
 
 void RegisterRecordTypes() {
   plat::proto::RegisterRecordTypes(
@@ -72,7 +73,8 @@ void RegisterRecordTypes() {
                   &DescendantRequestsRecords,
                   &ConquestTavernRecords,
                   &BossForgeWiseRequestsRecords,
-                  &AccountServicesRecords});
+                  &AccountServicesRecords,
+                  &ChatRecords});
 }
 
 std::vector<const plat::proto::RecordInfo*> AllSchemas() {

@@ -241,14 +241,16 @@ void ChatManager::addChatItem(const RecordPtr& record) {
 }
 
 void ChatManager::onReceivedMessage(int32_t chatGroup, const std::string& message) {
-  Receive(chatGroup, message, AddressOf(chatGroup));
+  Receive(chatGroup, message, nullptr);
 }
 
-void ChatManager::Receive(int32_t group, const std::string& body, const std::string& where) {
+void ChatManager::Receive(int32_t group, const std::string& body, const char* where) {
   std::string why;
   auto content = Deserialize<ChatContent>(body, &why);
   if (!content) {
-    Warn("a message on " + where + " is not a chat message (" + why + "); it is dropped", this);
+    Warn("a message on " + (where ? std::string(where) : AddressOf(group)) + " is not a chat message (" + why +
+             "); it is dropped",
+         this);
     return;
   }
   auto record = std::make_shared<ChatRecord>();
@@ -289,40 +291,32 @@ void ChatManager::Send(const char* address, const plat::proto::Record& body) {
   if (VertxBehaviour* bus = eventBus.get()) bus->Send(address, headers, Serialize(body));
 }
 
-void ChatManager::chatZone(int32_t chatType, const std::string& content) {
-  ChatZoneReq req;
-  req.contentType = chatType;
+// The fields every send shares: the sender's nickname and VIP level, the group and the text.
+template <class T>
+T ChatManager::Message(int32_t chatType, const std::string& content) const {
+  T req;
   req.nickName = nickName;
+  req.contentType = chatType;
   req.content = content;
   req.vipLevel = vipLevel;
-  Send("chatZone", req);
+  return req;
+}
+
+void ChatManager::chatZone(int32_t chatType, const std::string& content) {
+  Send("chatZone", Message<ChatZoneReq>(chatType, content));
 }
 
 void ChatManager::chatAll(int32_t chatType, const std::string& content) {
-  ChatAllReq req;
-  req.nickName = nickName;
-  req.contentType = chatType;
-  req.content = content;
-  req.vipLevel = vipLevel;
-  Send("chatAll", req);
+  Send("chatAll", Message<ChatAllReq>(chatType, content));
 }
 
 void ChatManager::chatVip(int32_t chatType, const std::string& content) {
-  ChatVipReq req;
-  req.nickName = nickName;
-  req.contentType = chatType;
-  req.content = content;
-  req.vipLevel = vipLevel;
-  Send("chatVip", req);
+  Send("chatVip", Message<ChatVipReq>(chatType, content));
 }
 
 void ChatManager::chatLegion(int32_t chatType, const std::string& content) {
-  ChatLegionReq req;
-  req.contentType = chatType;
-  req.nickName = nickName;
+  ChatLegionReq req = Message<ChatLegionReq>(chatType, content);
   req.legionId = legionId.value_or(std::string());
-  req.content = content;
-  req.vipLevel = vipLevel;
   Send("chatLegion", req);
 }
 
@@ -330,14 +324,10 @@ void ChatManager::chatFriend(int32_t chatType, const std::string& friendZone, co
                              const std::string& friendNickName, const std::string& content) {
   VertxBehaviour* bus = eventBus.get();
   if (!bus) return;
-  ChatPrivateReq req;
-  req.nickName = nickName;
+  ChatPrivateReq req = Message<ChatPrivateReq>(chatType, content);
   req.friendZone = friendZone;
   req.friendPlayerId = friendId;
-  req.contentType = chatType;
-  req.content = content;
   req.friendNickName = friendNickName;
-  req.vipLevel = vipLevel;
   plat::LiveRef<ChatManager> self(this);
   const uint64_t session = session_;
   bus->Request("chatPrivate", headers, Serialize(req),

@@ -176,8 +176,11 @@ class ChatManager : public SingletonBehaviour<ChatManager> {
   void regiterLegion();
   VertxBehaviour::Headers checkHeader() const;
   void Send(const char* address, const plat::proto::Record& body);
-  // Decodes, stores and reports one message of a group; `where` names its address in the log.
-  void Receive(int32_t group, const std::string& body, const std::string& where);
+  template <class T>
+  T Message(int32_t chatType, const std::string& content) const;
+  // Decodes, stores and reports one message of a group; the log names `where`, or the group's
+  // address when it is null.
+  void Receive(int32_t group, const std::string& body, const char* where);
 
   // One handler per group, made once: registering an address again never doubles its handler.
   std::array<VertxBehaviour::Handler, 8> groupHandlers_;

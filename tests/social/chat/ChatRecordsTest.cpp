@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "platform/crypto/Md5.h"
 #include "platform/proto/Record.h"
 #include "records/Chat.h"
 #include "records/ChatMail.h"
@@ -16,14 +17,11 @@
 
 namespace {
 
+// Spaced hex, to read the byte runs field by field.
 std::string Hex(const plat::Bytes& b) {
-  static const char* d = "0123456789abcdef";
+  const std::string plain = plat::crypto::ToHex(b.data(), b.size());
   std::string s;
-  for (uint8_t c : b) {
-    if (!s.empty()) s += ' ';
-    s += d[c >> 4];
-    s += d[c & 15];
-  }
+  for (size_t i = 0; i < plain.size(); i += 2) s += (i ? " " : "") + plain.substr(i, 2);
   return s;
 }
 

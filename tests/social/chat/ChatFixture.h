@@ -44,9 +44,11 @@ class ChatTest : public testing_support::BusTest {
   // enterGame as the chat window calls it, then steps until the seven (or six) addresses are on the
   // bus: logged in, history asked for, addresses registered.
   void Enter(const std::optional<std::string>& legion = std::string("7"), const std::string& player = kPlayer) {
+    const size_t want = legion && legion != "0" && !legion->empty() ? 7 : 6;
+    const size_t before = Registered().size();
     chat->enterGame(kZone, legion, player, "Nick", 3);
-    const bool withLegion = legion && legion != "0" && !legion->empty();
-    ASSERT_TRUE(StepUntil([&] { return !chat->uid.empty() && bus.registrations().size() == (withLegion ? 7u : 6u); }));
+    // the bus has taken this entry's registrations (not only still holding the last entry's)
+    ASSERT_TRUE(StepUntil([&] { return Registered().size() >= before + want && bus.registrations().size() == want; }));
   }
 
   // The addresses in the order the client registered them on the bus since the last ClearReceived.

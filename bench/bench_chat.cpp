@@ -11,6 +11,7 @@
 //    over a full store of mixed groups, per call.
 #include <benchmark/benchmark.h>
 
+#include <deque>
 #include <string>
 #include <thread>
 
@@ -127,7 +128,7 @@ using Client::Library::ChatManager;
 struct StoreRig {
   plat::Engine engine;
   ChatManager* chat = nullptr;
-  std::vector<ChatManager::RecordPtr> full;
+  std::deque<ChatManager::RecordPtr> full;
   StoreRig() {
     plat::EngineLog::SetConsoleLevel(plat::LogSeverity::Error);
     chat = plat::SceneObject::Create("chatManager")->AddComponent<ChatManager>();

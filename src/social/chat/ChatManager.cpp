@@ -235,8 +235,11 @@ void ChatManager::addChatItem(const RecordPtr& record) {
   // 2 to 4
   chatItems.push_back(record);
   const int64_t time = record->content.time;
-  auto [at, added] = timeMap.emplace(record->chatType, time);
-  if (!added && at->second < time) at->second = time;
+  auto at = timeMap.find(record->chatType);
+  if (at == timeMap.end())
+    timeMap.emplace(record->chatType, time);
+  else if (at->second < time)
+    at->second = time;
   hasNewChat = true;
 }
 
@@ -245,17 +248,15 @@ void ChatManager::onReceivedMessage(int32_t chatGroup, const std::string& messag
 }
 
 void ChatManager::Receive(int32_t group, const std::string& body, const char* where) {
+  auto record = std::make_shared<ChatRecord>();
+  record->chatType = group;
   std::string why;
-  auto content = Deserialize<ChatContent>(body, &why);
-  if (!content) {
+  if (!DeserializeFresh(body, record->content, &why)) {
     Warn("a message on " + (where ? std::string(where) : AddressOf(group)) + " is not a chat message (" + why +
              "); it is dropped",
          this);
     return;
   }
-  auto record = std::make_shared<ChatRecord>();
-  record->chatType = group;
-  record->content = std::move(*content);
   addChatItem(record);
   if (_onReceivedMessage) _onReceivedMessage(record);
   if (group == ChatGroup::ChatGroup_Private && _onPrivateReceivedMessage) _onPrivateReceivedMessage(record);
@@ -411,14 +412,14 @@ std::string ChatManager::Serialize(const plat::proto::Record& record) {
   return plat::crypto::Base64Encode(plat::proto::Encode(record));
 }
 
-bool ChatManager::DeserializeInto(const std::string& body, plat::proto::Record& record, std::string* why) {
+bool ChatManager::DeserializeFresh(const std::string& body, plat::proto::Record& record, std::string* why) {
   std::optional<plat::Bytes> bytes = plat::crypto::Base64Decode(body);
   if (!bytes) {
     if (why) *why = "not Base64";
     return false;
   }
   std::string error;
-  if (!plat::proto::DecodeInto(record, *bytes, &error)) {
+  if (!plat::proto::DecodeFresh(record, bytes->data(), bytes->size(), &error)) {
     if (why) *why = error;
     return false;
   }

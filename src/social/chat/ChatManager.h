@@ -26,6 +26,7 @@
 // bus client go on, so a chat server that is down is not hammered.
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -80,7 +81,7 @@ class ChatManager : public SingletonBehaviour<ChatManager> {
   int32_t vipLevel = 0;
   std::string host;
   int32_t port = 0;
-  std::vector<RecordPtr> chatItems;  // the message store, in arrival order
+  std::deque<RecordPtr> chatItems;  // the message store, in arrival order
   static constexpr int32_t maxChatCount = 120;
   std::map<int32_t, int64_t> timeMap;  // the newest content time seen in each group
   // Single slots: assigning replaces the previous callback.
@@ -153,7 +154,7 @@ class ChatManager : public SingletonBehaviour<ChatManager> {
   template <class T>
   static std::shared_ptr<T> Deserialize(const std::string& body, std::string* why = nullptr) {
     auto record = std::make_shared<T>();
-    if (!DeserializeInto(body, *record, why)) return nullptr;
+    if (!DeserializeFresh(body, *record, why)) return nullptr;
     return record;
   }
 
@@ -166,7 +167,8 @@ class ChatManager : public SingletonBehaviour<ChatManager> {
     bool ok = false;
     std::string uid;
   };
-  static bool DeserializeInto(const std::string& body, plat::proto::Record& record, std::string* why);
+  // Decodes into a record fresh from its constructor (a failure may leave it half filled).
+  static bool DeserializeFresh(const std::string& body, plat::proto::Record& record, std::string* why);
   plat::Routine doStartChat();
   plat::Routine RetryAfter(double seconds, std::function<void()> retry);
   void ReadConfig();

@@ -377,6 +377,26 @@ TEST_F(ChatManagerTest, EveryLoginErrorSendsTheLoginAgainAtOnce) {
   EXPECT_EQ(service.loginCount(), 1);
 }
 
+TEST_F(ChatManagerTest, ALoginReplyThatDoesNotReadCountsAsFailedAndTheLoginGoesAgain) {
+  int garbled = 2;
+  bus.SetResponder("registerChat", [&](const std::string& body, const sample::ChatBus::Headers& h) -> std::optional<std::string> {
+    if (garbled > 0) {
+      --garbled;
+      return std::string(garbled ? "not base64 !" : "AAEC");  // the second: Base64 of no login reply
+    }
+    LoginChatResp resp;
+    resp.uid = "u-late";
+    (void)body;
+    (void)h;
+    return Body(resp);
+  });
+  chat->enterGame(kZone, std::string("7"), kPlayer, "Nick", 3);
+  ASSERT_TRUE(StepUntil([&] { return chat->uid == "u-late" && bus.registrations().size() == 7; }));
+  EXPECT_EQ(bus.CountReceived("send", "registerChat"), 3u);
+  EXPECT_EQ(log().Count("the reply of registerChat is not a login reply"), 2u);
+  EXPECT_EQ(bus.acceptedCount(), 1);
+}
+
 TEST_F(ChatManagerTest, AfterEachRoundOfFiveReconnectsThePauseDoublesAndDataStartsItAgain) {
   Enter();
   // every connection is closed at once: each round of five reconnects ends in a pause

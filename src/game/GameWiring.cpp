@@ -19,6 +19,7 @@
 #include "core/SysDelegate.h"
 #include "game/ArenaWiring.h"
 #include "game/BattleWindowsWiring.h"
+#include "game/ChatWiring.h"
 #include "game/EquipmentWiring.h"
 #include "game/GrowthWiring.h"
 #include "game/InitScene.h"
@@ -297,6 +298,8 @@ void WireStartUp() {
   WireEquipment();
   // The arenas' tab bar, opponent card and fight record window.
   WireArena();
+  // The chat bus client on "chatManager", its logout step and the rename's nickname.
+  WireChat();
 }
 
 

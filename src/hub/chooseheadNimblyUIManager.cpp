@@ -67,15 +67,16 @@ void chooseheadNimblyUIManager::FillGrid(const std::vector<std::string>& names) 
     plat::SceneObject* row = cache->CreateObject(kRowAsset, true, g);
     if (!row) continue;
     row->SetLayer(g->layer());
-    auto* prop = row->GetComponent<NimblyChatHeadProp>();
-    if (!prop) prop = row->AddComponent<NimblyChatHeadProp>();
-    if (!prop->head.get()) prop->head = row->GetComponent<plat::ui::Sprite>();
-    prop->Show(name);
+    // The cell takes the row's click wrapper when it is made: the wrapper comes first.
     OnClickWrapper* click = row->GetComponent<OnClickWrapper>();
     if (!click) click = row->AddComponent<OnClickWrapper>();
-    click->onClick = [self, name](plat::SceneObject*) {
-      if (self) self->NimblychooseHead(name);
-    };
+    auto* prop = row->GetComponent<NimblyChatHeadProp>();
+    if (!prop) prop = row->AddComponent<NimblyChatHeadProp>();
+    if (!prop->onItemNimblyClick.get()) prop->onItemNimblyClick = click;
+    prop->Show(name);
+    prop->NimblyBindItemClick([self](const std::string& general) {
+      if (self) self->NimblychooseHead(general);
+    });
   }
   grid->Reposition();
 }

@@ -52,6 +52,7 @@ const plat::proto::RecordUnitEntry* LevelInfoRecords();
 const plat::proto::RecordUnitEntry* RouletteRequestsRecords();
 const plat::proto::RecordUnitEntry* GuoGuanRequestsRecords();
 const plat::proto::RecordUnitEntry* AccountServicesRecords();
+const plat::proto::RecordUnitEntry* ChatRecords();
 
 void RegisterRecordTypes() {
   plat::proto::RegisterRecordTypes(
@@ -74,7 +75,8 @@ void RegisterRecordTypes() {
                   &ConquestTavernRecords,
                   &BossForgeWiseRequestsRecords,
                   &AccountServicesRecords,
-                  &ArenaRecords});
+                  &ArenaRecords,
+                  &ChatRecords});
 }
 
 std::vector<const plat::proto::RecordInfo*> AllSchemas() {

@@ -382,6 +382,14 @@ struct NimblyFriendRecord : plat::proto::Record {
   static constexpr auto kFields = Fields(
       PBF(1, playerId), PBF(2, nickName), PBF(3, headTexture), PBF(4, level), PBF(5, vipLevel), PBF(6, fight),
       PBF(7, hasPower), PBF(8, canReward), PBF(9, loginTime), PBF(10, hasChat));
+  // The client's own marks, never on the wire: a record from a reply has both false, and a copy
+  // from a reply leaves them as they were.
+  bool selected = false;  // this friend's private chat is open
+  bool deleted = false;  // this friend was chosen for deletion
+  bool isSelected() const { return selected; }
+  void isSelected(bool on) { selected = on; }
+  bool isDeleted() const { return deleted; }
+  void isDeleted(bool on) { deleted = on; }
 };
 
 // The server-sent limits and feature unlock levels of the zone.

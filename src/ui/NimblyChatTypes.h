@@ -1,7 +1,8 @@
 #pragma once
 // The chat records: the chat types, the instant-messaging record that the messaging bridge keeps
-// (with the sender's details attached as JSON), and one received chat record with its content.
-// The chat subsystem and the messaging bridge build them; the marquee only reads them.
+// (with the sender's details attached as JSON), and (from records/Chat.h) one received chat record
+// with its content. The chat subsystem and the messaging bridge build them; the marquee only reads
+// them.
 //
 // Attachment texts are outside input: a text that is not a JSON object, carries a key of the
 // wrong kind ("vipLevel" not a 32-bit integer, a text field not a text) or an oversized field is
@@ -11,6 +12,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "records/Chat.h"
 
 enum class NimblyNewChatType : int32_t {
   NativeServer = 1,
@@ -60,18 +63,4 @@ struct IMMessage {
   NimblyNewChatType chatType = NimblyNewChatType::NativeServer;
   std::string targetNickname;
   bool isPlayed = false;
-};
-
-// What a chat record carries: the sender's zone, name and VIP level, and the text.
-struct ChatContent {
-  std::string zone;
-  std::string nickName;
-  std::string content;
-  int32_t vipLevel = 0;
-};
-
-// One received chat record.
-struct ChatRecord {
-  int32_t chatType = 0;
-  ChatContent content;
 };

@@ -29,7 +29,7 @@ namespace {
 
 // The UI cameras' size 320 is already replaced by half the screen height (InitCamera).
 const char* const kStage1 =
-    "chatManager Default [ChatManager]\n"
+    "chatManager Default [ChatManager] [VertxBehaviour]\n"
     "Before3DUICamera BeforeUILayer [Camera ortho 360 depth 5 clip -200..200 depth-only mask BeforeUILayer] "
     "[EventCamera BeforeUILayer] [InitCamera]\n"
     "After3DUICamera UILayer [Camera ortho 360 depth 1 clip -200..200 depth-only mask UILayer] [EventCamera UILayer] "
@@ -324,6 +324,8 @@ TEST_F(InitSceneTest, TheResetRunsTheLaterOwnersHooksAtTheirStepsAndLogsEachUnfi
   ASSERT_TRUE(Stage2Ready());
   NimblyHttpWrapper* holder = NimblyHttpWrapper::instance();
   holder->user = "alice";
+  // a step whose owner is not wired (the chat's, emptied here) is logged once
+  InitSceneHooks::Current().clearChat = nullptr;
   log->Clear();
   SysDelegate::clearStatus();
   SysDelegate::clearStatus();

@@ -116,9 +116,14 @@ TEST(DocsLinks, EveryFolderOfSrcHasItsPageInTheBuildOrder) {
   const fs::path root = SourceDir();
   const auto layout = folders::ReadLayout(root);
   for (const auto& e : layout.errors) ADD_FAILURE() << e;
-  std::vector<std::string> ordered;  // the top folders of src/ in build order
-  for (const auto& f : layout.order)
-    if (f.rfind("src/", 0) == 0 && f.find('/', 4) == std::string::npos) ordered.push_back(f.substr(4));
+  // The top folders of src/ in build order; a top folder that holds no library of its own (src/social)
+  // is built where its first subfolder is.
+  std::vector<std::string> ordered;
+  for (const auto& f : layout.order) {
+    if (f.rfind("src/", 0) != 0) continue;
+    const std::string top = f.substr(4, f.find('/', 4) - 4);
+    if (std::find(ordered.begin(), ordered.end(), top) == ordered.end()) ordered.push_back(top);
+  }
   std::set<std::string> onDisk;
   for (const auto& e : fs::directory_iterator(root / "src"))
     if (e.is_directory()) onDisk.insert(e.path().filename().string());

@@ -36,7 +36,10 @@ class NimblySysNoticeViewTest : public OverlayTest {
   static ChatRecord Shout(int type, const std::string& nick, const std::string& text, int vip) {
     ChatRecord r;
     r.chatType = type;
-    r.content = ChatContent{"12", nick, text, vip};
+    r.content.zone = "12";
+    r.content.nickName = nick;
+    r.content.content = text;
+    r.content.vipLevel = vip;
     return r;
   }
 

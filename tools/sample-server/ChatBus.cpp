@@ -242,6 +242,7 @@ void ChatBus::Route(const std::shared_ptr<Conn>& c, const std::string& payload) 
   }
   std::shared_ptr<Conn> replyTo;
   bool isReply = false;
+  bool refused = false;
   Responder responder;
   {
     std::lock_guard<std::mutex> lock(mu_);
@@ -249,9 +250,17 @@ void ChatBus::Route(const std::shared_ptr<Conn>& c, const std::string& payload) 
       isReply = true;
       replyTo = it->second.lock();
       pendingReplies_.erase(it);
+    } else if (auto f = refusals_.find(address); f != refusals_.end() && f->second > 0) {
+      refused = true;
+      --f->second;
     } else if (auto r = responders_.find(address); r != responders_.end()) {
       responder = r->second;
     }
+  }
+  if (refused) {
+    nlohmann::json err = {{"type", "err"}, {"address", address}, {"message", "refused"}};
+    WriteFrame(c, err.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    return;
   }
   if (isReply) {
     if (!replyTo) return;  // the asker has gone
@@ -328,6 +337,11 @@ std::vector<std::shared_ptr<ChatBus::Conn>> ChatBus::OpenConns() const {
 void ChatBus::SetResponder(const std::string& address, Responder responder) {
   std::lock_guard<std::mutex> lock(mu_);
   responders_[address] = std::move(responder);
+}
+
+void ChatBus::RefuseNextSends(const std::string& address, int count) {
+  std::lock_guard<std::mutex> lock(mu_);
+  refusals_[address] = count;
 }
 
 void ChatBus::SetAnswerPing(bool on) {

@@ -11,7 +11,8 @@
 //                              to a pending reply address: the reply, to the connection that asked;
 //                              to an address with a responder: the responder's answer, to the reply
 //                              address; otherwise to one subscriber (in turn), whose reply address
-//                              then routes back to the sender; with no subscriber, an "err" frame
+//                              then routes back to the sender; with no subscriber (or while the
+//                              address's refusals last), an "err" frame
 //   "ping"                     a "pong"
 // A frame over the size limit closes its connection; malformed JSON is answered with "err".
 //
@@ -68,6 +69,9 @@ class ChatBus {
   const std::string& host() const { return options_.host; }
 
   void SetResponder(const std::string& address, Responder responder);
+  // The next `count` sends to the address are refused with the bus's "err" frame (as a bridge
+  // refuses a send it cannot deliver) instead of reaching its responder or a subscriber.
+  void RefuseNextSends(const std::string& address, int count);
   void SetAnswerPing(bool on);
   void SetRefuseConnections(bool on);
   // Closes every open connection (the clients see the peer go away).
@@ -121,6 +125,7 @@ class ChatBus {
   std::map<std::string, Responder> responders_;
   std::map<std::string, std::weak_ptr<Conn>> pendingReplies_;
   std::map<std::string, size_t> turn_;
+  std::map<std::string, int> refusals_;
   std::vector<Received> received_;
   std::vector<size_t> pieces_;
   int pauseMs_ = 0;

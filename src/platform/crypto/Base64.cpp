@@ -5,14 +5,17 @@ namespace plat::crypto {
 namespace {
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-int Sextet(char c) {
-  if (c >= 'A' && c <= 'Z') return c - 'A';
-  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-  if (c >= '0' && c <= '9') return c - '0' + 52;
-  if (c == '+') return 62;
-  if (c == '/') return 63;
-  return -1;
-}
+// The value of each character of the alphabet, -1 for every other byte.
+struct SextetTable {
+  int8_t v[256];
+  constexpr SextetTable() : v() {
+    for (int c = 0; c < 256; ++c) v[c] = -1;
+    for (int i = 0; i < 64; ++i) v[static_cast<uint8_t>(kAlphabet[i])] = static_cast<int8_t>(i);
+  }
+};
+constexpr SextetTable kSextets;
+
+int Sextet(char c) { return kSextets.v[static_cast<uint8_t>(c)]; }
 }  // namespace
 
 std::string Base64Encode(ByteView data) {
@@ -38,28 +41,34 @@ std::string Base64Encode(ByteView data) {
 }
 
 std::optional<Bytes> Base64Decode(std::string_view text) {
+  // White space is dropped first; text without any (the usual case) is read in place.
+  auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
   std::string clean;
-  clean.reserve(text.size());
-  for (char c : text) {
-    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
-    clean += c;
-  }
-  if (clean.size() % 4 != 0) return std::nullopt;
-  Bytes out;
-  out.reserve(clean.size() / 4 * 3);
-  for (size_t i = 0; i < clean.size(); i += 4) {
-    bool last = i + 4 == clean.size();
-    int pad = 0;
-    if (last && clean[i + 3] == '=') pad = clean[i + 2] == '=' ? 2 : 1;
+  std::string_view in = text;
+  for (char c : text)
+    if (space(c)) {
+      clean.reserve(text.size());
+      for (char k : text)
+        if (!space(k)) clean += k;
+      in = clean;
+      break;
+    }
+  if (in.size() % 4 != 0) return std::nullopt;
+  int pad = 0;
+  if (!in.empty() && in[in.size() - 1] == '=') pad = in[in.size() - 2] == '=' ? 2 : 1;
+  Bytes out(in.size() / 4 * 3 - static_cast<size_t>(pad));
+  uint8_t* dst = out.data();
+  for (size_t i = 0; i < in.size(); i += 4) {
+    const int used = i + 4 == in.size() ? 4 - pad : 4;
     uint32_t v = 0;
-    for (int j = 0; j < 4 - pad; ++j) {
-      int s = Sextet(clean[i + j]);
+    for (int j = 0; j < used; ++j) {
+      const int s = Sextet(in[i + j]);
       if (s < 0) return std::nullopt;
       v |= uint32_t(s) << (18 - 6 * j);
     }
-    out.push_back(static_cast<uint8_t>(v >> 16));
-    if (pad < 2) out.push_back(static_cast<uint8_t>(v >> 8));
-    if (pad < 1) out.push_back(static_cast<uint8_t>(v));
+    *dst++ = static_cast<uint8_t>(v >> 16);
+    if (used > 2) *dst++ = static_cast<uint8_t>(v >> 8);
+    if (used > 3) *dst++ = static_cast<uint8_t>(v);
   }
   return out;
 }

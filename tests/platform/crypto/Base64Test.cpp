@@ -24,7 +24,9 @@ TEST(Base64, EncodesAndDecodesWithPadding) {
     EXPECT_EQ(std::string(back->begin(), back->end()), plain);
   }
   EXPECT_EQ(*Base64Decode(" Zm9v\r\nYmFy\n"), (Bytes{'f', 'o', 'o', 'b', 'a', 'r'}));
-  for (const char* bad : {"Zm9", "Zm9v!A==", "Z===", "Zg==Zg==", "=Zg=", "Zm-v"}) EXPECT_FALSE(Base64Decode(bad)) << bad;
+  // a byte above 127 is no Base64 character either (nor read as a negative index)
+  for (const char* bad : {"Zm9", "Zm9v!A==", "Z===", "Zg==Zg==", "=Zg=", "Zm-v", "Zm9\xff", "\xc3\xa9Zm"})
+    EXPECT_FALSE(Base64Decode(bad)) << bad;
 }
 
 }  // namespace

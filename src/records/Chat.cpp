@@ -1,0 +1,25 @@
+#include "records/Chat.h"
+
+#include "platform/proto/RecordDefinitions.h"
+
+NIMBLY_RECORD_IMPL(ChatContent);
+NIMBLY_RECORD_IMPL(ChatRecord);
+NIMBLY_RECORD_IMPL(LoginChatReq);
+NIMBLY_RECORD_IMPL(LoginChatResp);
+NIMBLY_RECORD_IMPL(CheckChatContentReq);
+NIMBLY_RECORD_IMPL(CheckChatContentResp);
+NIMBLY_RECORD_IMPL(ChatZoneReq);
+NIMBLY_RECORD_IMPL(ChatAllReq);
+NIMBLY_RECORD_IMPL(ChatVipReq);
+NIMBLY_RECORD_IMPL(ChatLegionReq);
+NIMBLY_RECORD_IMPL(ChatPrivateReq);
+NIMBLY_RECORD_IMPL(CheckChatReq);
+NIMBLY_RECORD_IMPL(CheckChatResp);
+NIMBLY_RECORD_IMPL(NimblyChatInitInfo);
+NIMBLY_RECORD_IMPL(NimblySysSingleChatReq);
+NIMBLY_RECORD_IMPL(NimblySingleChatReq);
+NIMBLY_RECORD_IMPL(NimblySingleApplyResp);
+
+namespace records {
+NIMBLY_RECORD_UNIT(ChatRecords);
+}  // namespace records

@@ -18,6 +18,7 @@
 #include "core/PresentationDelegate.h"
 #include "core/SysDelegate.h"
 #include "game/BattleWindowsWiring.h"
+#include "game/ChallengeWiring.h"
 #include "game/InitScene.h"
 #include "game/ModesWiring.h"
 #include "game/Placeholders.h"
@@ -288,6 +289,8 @@ void WireStartUp() {
   WireModes();
   // The battle launcher, the loading screen and the seams that show and hide it.
   WireBattleWindows();
+  // The challenge tab bar and the tower.
+  WireChallenge();
 }
 
 

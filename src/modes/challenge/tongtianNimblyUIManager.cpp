@@ -262,7 +262,8 @@ void tongtianNimblyUIManager::OnFightNimblyClick(plat::SceneObject*) {
     plat::Value fight = BoxedValuesAction::Make([self](const plat::ValueArray& pars) {
       if (tongtianNimblyUIManager* w = self.get()) w->NimblyDoFormationFight(pars);
     });
-    NimblyShowWindow(sceneObject(), kDetailWindow, plat::ValueArray{std::move(fight)}, false, nullptr);
+    // Before the 3D layer, as the tower window itself.
+    NimblyShowWindow(sceneObject(), kDetailWindow, plat::ValueArray{std::move(fight)}, true, nullptr);
   }
 }
 
@@ -295,7 +296,9 @@ void tongtianNimblyUIManager::OnResetNimblyClick(plat::SceneObject*) {
                             },
                             nullptr);
                       },
-                      true);
+                      // On the widget layer: no event camera sees the 3D-effect layer, where the
+                      // alert could not be tapped.
+                      false);
 }
 
 void tongtianNimblyUIManager::NimblyDoFormationFight(const plat::ValueArray& pars) {

@@ -100,6 +100,12 @@ class ChallengeTest : public StagesTest {
     return o ? o->GetComponent<W>() : nullptr;
   }
   static std::string Path(const std::string& window, const std::string& rel) { return "root/" + window + "/" + rel; }
+  // The path of an object from the scene root, as the harness finds it ("root/<window>/...").
+  static std::string PathOf(const plat::SceneObject* o) {
+    std::string path;
+    for (; o; o = o->parent()) path = path.empty() ? o->name() : o->name() + "/" + path;
+    return path;
+  }
   std::string Label(const std::string& window, const std::string& rel) const { return ui->LabelText(Path(window, rel)); }
   bool Shown(const std::string& path) const {
     plat::SceneObject* o = ui->Find(path);

@@ -1,11 +1,10 @@
 #include "ChallengeContent.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <utility>
 #include <vector>
 
+#include "BattleStartContent.h"
 #include "GameServer.h"
 #include "MainSyncContent.h"
 #include "platform/proto/Record.h"
@@ -78,21 +77,11 @@ std::vector<int32_t> Rows(size_t units) {
 ChallengeContent::ChallengeContent() : tower_(BuildMainSync()->tongTianInitResp) {}
 
 bool ChallengeContent::Load(const std::string& file, std::string* why) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    if (why) *why = "cannot read " + file;
-    return false;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  auto level = std::make_shared<LevelInfo>();
-  std::string error;
-  if (!plat::proto::FromJsonText(*level, text.str(), &error)) {
-    if (why) *why = file + " is no battle set-up: " + error;
-    return false;
-  }
+  // The campaign's set-up reader serves the tower's file too.
+  BattleStartContent reader;
+  if (!reader.Load(file, why)) return false;
   std::lock_guard<std::mutex> lock(mu_);
-  level_ = std::move(level);
+  level_ = reader.pveLevel();
   return true;
 }
 

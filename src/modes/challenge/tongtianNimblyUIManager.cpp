@@ -241,20 +241,16 @@ void tongtianNimblyUIManager::OnFightNimblyClick(plat::SceneObject*) {
   if (!h || !info) return;
   const int32_t allowance = Rules::Allowance();
   plat::LiveRef<tongtianNimblyUIManager> self(this);
+  // A charge and a sweep answer alike.
+  auto onReply = [self](const auto& r) {
+    if (tongtianNimblyUIManager* w = self.get(); w && r) w->OnSweepOrCharge(r->success, r->rewardItems);
+  };
   if (Rules::CanChongFeng(*info)) {
     if (!CheckFightSoulCount()) return;
-    h->NimblyTongTianChongFeng(
-        [self](std::shared_ptr<NimblyTongTianChongFengResp> r) {
-          if (tongtianNimblyUIManager* w = self.get(); w && r) w->OnSweepOrCharge(r->success, r->rewardItems);
-        },
-        nullptr);
+    h->NimblyTongTianChongFeng(onReply, nullptr);
   } else if (Rules::CanSaoDang(*info, allowance)) {
     if (!CheckFightSoulCount()) return;
-    h->NimblyTongTianSaoDang(
-        [self](std::shared_ptr<NimblyTongTianSaoDangResp> r) {
-          if (tongtianNimblyUIManager* w = self.get(); w && r) w->OnSweepOrCharge(r->success, r->rewardItems);
-        },
-        nullptr);
+    h->NimblyTongTianSaoDang(onReply, nullptr);
   } else if (Rules::CanFight(*info, allowance)) {
     if (!CheckFightSoulCount()) return;
     // The detail window binds the floor: without it there is nothing to fight.

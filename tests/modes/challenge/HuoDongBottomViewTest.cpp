@@ -187,7 +187,7 @@ TEST_F(HuoDongBottomViewClicks, EachTabRefusesBelowItsLevelThenOpensItsWindow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.window);
     // The tower window over the HengSao window.
-    if (Current() != hengsaoNimblyUIManager::kWindowName) ASSERT_TRUE(ChangeTo(hengsaoNimblyUIManager::kWindowName));
+    if (Current() != hengsaoNimblyUIManager::kWindowName) { ASSERT_TRUE(ChangeTo(hengsaoNimblyUIManager::kWindowName)); }
     Ctrl()->ShowWindow(Ctrl()->CurrentWindowObject(), Tower::kWindowName, std::nullopt, true, nullptr);
     ASSERT_TRUE(WaitFor(Tower::kWindowName));
     CloseRuleDialog(Tower::kWindowName);

@@ -95,7 +95,7 @@ TEST_F(TongTianFormation, TheFallenAreMarkedDeafToTapsAndOutOfTheSlots) {
     SCOPED_TRACE(rows[i]);
     const bool fallen = rows[i] == "wujiang_sample_1" || rows[i] == "wujiang_sample_4";
     EXPECT_EQ(fallen, i >= 6) << "the living first";
-    if (i > 0 && i != 6) EXPECT_GE(fightOf(rows[i - 1]), fightOf(rows[i]));
+    if (i > 0 && i != 6) { EXPECT_GE(fightOf(rows[i - 1]), fightOf(rows[i])); }
   }
   for (size_t i = 8; i < rows.size(); ++i) EXPECT_EQ(rows[i], "") << "placeholder " << i;
   struct Row {

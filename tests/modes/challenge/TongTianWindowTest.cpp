@@ -131,7 +131,7 @@ TEST_F(TongTianWindow, TheFloorsDropsAndAFloorTheListLacks) {
   for (const Drop& d : drops) {
     SCOPED_TRACE(d.path);
     EXPECT_EQ(Shown(Path(Tower::kWindowName, d.path)), d.shown);
-    if (d.shown) EXPECT_EQ(Text(std::string(d.path) + "/name"), d.name);
+    if (d.shown) { EXPECT_EQ(Text(std::string(d.path) + "/name"), d.name); }
   }
   // The run faces a floor the list does not hold: nothing of a guard, and no fight.
   Run().currentFloor = 99;

@@ -19,6 +19,7 @@
 #include "core/SysDelegate.h"
 #include "game/ArenaWiring.h"
 #include "game/BattleWindowsWiring.h"
+#include "game/ChallengeWiring.h"
 #include "game/ChatWiring.h"
 #include "game/EquipmentWiring.h"
 #include "game/GrowthWiring.h"
@@ -300,6 +301,8 @@ void WireStartUp() {
   WireArena();
   // The chat bus client on "chatManager", its logout step and the rename's nickname.
   WireChat();
+  // The challenge tab bar and the tower.
+  WireChallenge();
 }
 
 

@@ -12,6 +12,7 @@
 #include "HengSaoFixture.h"
 #include "core/MsgCenter.h"
 #include "generals/WuJiangItem.h"
+#include "modes/challenge/NimblyHuoDongBottomView.h"
 #include "modes/stages/NimblyDropItemList.h"
 #include "modes/stages/NimblyESaodangType.h"
 #include "modes/stages/pveformationNimblyUIManager.h"
@@ -23,6 +24,7 @@
 #include "records/ChallengeRequests.h"
 #include "records/TimedModes.h"
 #include "records/WelfareRequests.h"
+#include "ui/UI3DFX.h"
 
 namespace {
 
@@ -346,6 +348,20 @@ TEST_F(HengSaoWindow, SweepReplyShowsInThePopupAndTheList) {
   ASSERT_TRUE(StepUntil([&] { return Sent("HengSaoSaoDang") > before; }));
   ASSERT_TRUE(StepUntil([&] { return Label(Popup::kWindowName, "leaveCount") == "[ff3917]1[-][ffe5d2]/3[-]"; }));
   EXPECT_EQ(Label(List::kWindowName, "leaveCount"), "[ff5a00]1[-][ffe5d2]/3[-]");
+}
+
+// Start-up wires the challenge tab bar in as the last step of the opening: the window counts as
+// open once the bar stands under it with the HengSao tab selected. Without the seam the window opens
+// as it did before the bar existed.
+TEST_F(HengSaoWindow, OpensWithTheChallengeTabBarLastAndWithoutItWhenNoneIsWired) {
+  ASSERT_TRUE(OpenMode());
+  NimblyHuoDongBottomView* bar = WindowObject(Main::kWindowName)->GetComponentInChildren<NimblyHuoDongBottomView>();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->fx.get(), bar->hengSaoObj->GetComponentInChildren<UI3DFX>(true));
+  Main::ResetSeams();
+  ASSERT_TRUE(ShowMain());
+  ASSERT_TRUE(OpenMode());
+  EXPECT_EQ(WindowObject(Main::kWindowName)->GetComponentInChildren<NimblyHuoDongBottomView>(true), nullptr);
 }
 
 }  // namespace

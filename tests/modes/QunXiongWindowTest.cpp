@@ -19,6 +19,7 @@
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
 #include "generals/WuJiangItem.h"
+#include "modes/challenge/NimblyHuoDongBottomView.h"
 #include "modes/stages/NimblyCheckStatusHelper.h"
 #include "modes/stages/NimblyDropItemList.h"
 #include "modes/stages/pveformationNimblyUIManager.h"
@@ -486,6 +487,20 @@ TEST_F(QunXiongWindow, MainRoadFromThePopupThroughARealBattleToItsEndReport) {
   ASSERT_TRUE(StepUntil([&] { return Cached(0)->xiaoguans[1]->star > 0; }, 600)) << "the server accepted the end";
   EXPECT_EQ(Cached(0)->info->leaveCount, 1);
   EXPECT_EQ(Cached(0)->info->formation->wuJiangs, (Names{kG0})) << "a reply without a formation keeps the chapter's";
+}
+
+// Start-up wires the challenge tab bar in as the last step of the opening: the window counts as
+// open once the bar stands under it with the QunXiong tab selected. Without the seam the window opens
+// as it did before the bar existed.
+TEST_F(QunXiongWindow, OpensWithTheChallengeTabBarLastAndWithoutItWhenNoneIsWired) {
+  ASSERT_TRUE(OpenMode());
+  NimblyHuoDongBottomView* bar = WindowObject(Main::kWindowName)->GetComponentInChildren<NimblyHuoDongBottomView>();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->fx.get(), bar->qunXiongObj->GetComponentInChildren<UI3DFX>(true));
+  Main::ResetSeams();
+  ASSERT_TRUE(ShowMain());
+  ASSERT_TRUE(OpenMode());
+  EXPECT_EQ(WindowObject(Main::kWindowName)->GetComponentInChildren<NimblyHuoDongBottomView>(true), nullptr);
 }
 
 }  // namespace

@@ -209,8 +209,10 @@ TEST_F(HintTest, TheQueriesAnswerFromTheCachedState) {
        [](const W& w) { return w.NimblyHasHuBao(); }, true},
       {"sample: AlwaysAttack tries left", none, [](const W& w) { return w.NimblyHasAlwaysAttack(); }, true},
       {"sample: TongTian tries left", none, [](const W& w) { return w.NimblyHasTongTian(); }, true},
-      {"TongTian tries used", [](W& w) { w.tongTianCache.info->todayCount = 1; },
-       [](const W& w) { return w.NimblyHasTongTian(); }, false},
+      {"TongTian tries used, no run under way", [](W& w) {
+         w.tongTianCache.info->todayCount = 1;
+         w.tongTianCache.info->isStarted = false;
+       }, [](const W& w) { return w.NimblyHasTongTian(); }, false},
       {"TongTian tries used, run under way", [](W& w) {
          w.tongTianCache.info->todayCount = 1;
          w.tongTianCache.info->isStarted = true;

@@ -5,12 +5,15 @@
 // commands of a new character (CreationService.h), the payment orders and their checks
 // (OrderService.h, OrderCheckService.h), with a battle set-up file the campaign battle's start
 // and end (BattleStartContent.h), the battle test window's developer commands, refused unless it
-// is started for developers (TestBattleContent.h), and, with an update folder, the sample hot
-// update (UpdateService.h). The zones' game server is the server's own address.
+// is started for developers (TestBattleContent.h), the tower commands of the challenge modes
+// (ChallengeContent.h; without its battle set-up, whose fights answer 915) and, with an update
+// folder, the sample hot update (UpdateService.h). The zones' game server is the server's own
+// address.
 #include <functional>
 #include <string>
 
 #include "BattleStartContent.h"
+#include "ChallengeContent.h"
 #include "CreationService.h"
 #include "GameServer.h"
 #include "LoginService.h"
@@ -60,6 +63,7 @@ class MainRoadServer {
   OrderService orders_;
   OrderCheckService orderChecks_;
   BattleStartContent battles_;
+  ChallengeContent challenge_;
 };
 
 }  // namespace sample

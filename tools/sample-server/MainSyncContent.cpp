@@ -458,6 +458,7 @@ std::shared_ptr<NimblyMainPBRespExt> BuildMainSync(const MainSyncShape& shape) {
     info->vip = v;
     info->alwaysAttackCount = 2 + v / 3;
     info->tongTianCount = 1 + v / 5;
+    info->vipFightSoulNum = 20 + 5 * v;
     sys->vipLevelInfos.push_back(info);
     auto b = Make<NimblyBuyCount>();
     b->vip = v;
@@ -626,19 +627,41 @@ std::shared_ptr<NimblyMainPBRespExt> BuildMainSync(const MainSyncShape& shape) {
     kind->hour = 2 * t;
     r->initHuBaoResp->items.push_back(kind);
   }
+  // The tower: a run under way on floor 3 with the main formation, whose fifth general has fallen;
+  // the guards of floor 3 lost their fifth in an earlier fight of the run.
   r->tongTianInitResp = Make<NimblyTongTianInitResp>();
   r->tongTianInitResp->info = Make<NimblyTongTianInfo>();
-  r->tongTianInitResp->info->currentFloor = 3;
-  r->tongTianInitResp->info->todayCount = 0;
+  auto& tower = *r->tongTianInitResp->info;
+  tower.currentFloor = 3;
+  tower.todayCount = 0;
+  tower.isStarted = true;
+  tower.formation = Formation(team);
+  for (size_t k = 0; k < team.size(); ++k) {
+    auto g = Make<NimblyTongTianWuJiangItem>();
+    g->name = team[k];
+    g->isDead = k == 4;
+    tower.wuJiangs.push_back(g);
+  }
+  const std::vector<std::string> guards{"wujiang_zhaoyun", "wujiang_weiyan", "wujiang_zhugeliang",
+                                        "wujiang_huangyueying", "wujiang_jiangwei"};
   for (int f = 1; f <= 5; ++f) {
     auto floor = Make<NimblyTongTianFloorItem>();
     floor->floorId = f;
     floor->guarderName = "guard_" + std::to_string(f);
+    floor->guarderNickName = "Warden " + std::to_string(f);
+    floor->headTexture = "ui_head_npc54";
     floor->fight = 10000 * f;
-    auto g = Make<NimblyNimblyTongTianGuardWuJiang>();
-    g->wuJiangName = GeneralName(f);
-    g->level = 30;
-    floor->wuJiangs.push_back(g);
+    for (size_t k = 0; k < guards.size(); ++k) {
+      auto g = Make<NimblyNimblyTongTianGuardWuJiang>();
+      g->wuJiangName = guards[k];
+      g->star = 3;
+      g->level = 30;
+      g->isDead = f == 3 && k == 4;
+      floor->wuJiangs.push_back(g);
+    }
+    floor->dropItems = {"fightsoul_1_3", "fightsoul_6_4", "fightsoul_2_5"};
+    floor->wiseSkillIds = {"wiseskill_1"};
+    floor->bossID = "therion_qinglong";
     r->tongTianInitResp->floorItems.push_back(floor);
   }
   r->wangZheInfo = Make<NimblyWangZhePB>();

@@ -30,6 +30,11 @@ bool Locked(const std::shared_ptr<NimblyHengSaoDaGuanAll>& daguan) {
 
 }  // namespace
 
+hengsaoNimblyUIManager::Seams& hengsaoNimblyUIManager::seams() {
+  static Seams s;
+  return s;
+}
+
 void hengsaoNimblyUIManager::RegisterWindowType() {
   plat::TypeRegistry::Instance().Register<hengsaoNimblyUIManager>("hengsaoNimblyUIManager");
 }
@@ -96,8 +101,8 @@ void hengsaoNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFinish
     if (NimblyRecommendWuJiangView* v = w->recommendView.get()) v->NimblyBindValue(NimblyRecommendWuJiangTbl::Type_HengSao);
     // 6
     NimblyRuleDialogView::ShowRuleDialogView(w->sceneObject(), kRuleDialogType, nullptr, nullptr);
-    // 7: the challenge-mode tab bar is not part of this client yet; the window counts as open
-    // once its own content is bound.
+    // 7: the challenge tab bar, the last step of the opening
+    if (const auto& show = seams().showTabBar) return show(w->sceneObject(), [done] { (*done)(); });
     (*done)();
   };
   // 2

@@ -10,6 +10,7 @@
 // list), 4 the week-activity marker (its first UI3DFX below it plays while shown), 5 the
 // recommended generals' view; labels 0 rulePanel/desp. Handlers by widget name: ChangBan, QiXing,
 // RulerStretch, RulerCloseBtn, Rule, RuleClose, CloseBtn.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,16 @@ class hengsaoNimblyUIManager : public UIManager {
   static constexpr const char* kXiaoGuanWindow = "ui_win_hengsaoxiaoguan";
   static constexpr int32_t kRuleType = 4;        // the rule window's HengSao text
   static constexpr int32_t kRuleDialogType = 4;  // the first-visit rule dialog
+
+  // What the window reaches of the challenge tab bar, which lives in a later folder: start-up
+  // fills it and tests reset it. showTabBar shows the bar for the HengSao mode under the window
+  // object it is given and calls onFinished once the bar is shown; unset, the window opens without
+  // the bar.
+  struct Seams {
+    std::function<void(plat::SceneObject* window, std::function<void()> onFinished)> showTabBar;
+  };
+  static Seams& seams();
+  static void ResetSeams() { seams() = Seams{}; }
 
   hengsaoNimblyUIManager() = default;
   explicit hengsaoNimblyUIManager(FromTemplate t) : UIManager(t) {}

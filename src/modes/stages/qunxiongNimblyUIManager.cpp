@@ -30,6 +30,11 @@ bool Locked(const NimblyQunXiongDaGuanAll& daguan) { return !daguan.info || dagu
 
 // ---- the window ----
 
+qunxiongNimblyUIManager::Seams& qunxiongNimblyUIManager::seams() {
+  static Seams s;
+  return s;
+}
+
 void qunxiongNimblyUIManager::RegisterWindowType() {
   plat::TypeRegistry::Instance().Register<qunxiongNimblyUIManager>("qunxiongNimblyUIManager");
 }
@@ -78,8 +83,8 @@ void qunxiongNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFinis
     w->NimblyLoadDaguans();
     if (NimblyRecommendWuJiangView* v = w->recommendView.get()) v->NimblyBindValue(NimblyRecommendWuJiangTbl::Type_QunXiong);
     NimblyRuleDialogView::ShowRuleDialogView(w->sceneObject(), kRuleDialogType, nullptr, nullptr);
-    // 7: the challenge-mode tab bar is not part of this client yet; the window counts as open
-    // once its own content is bound.
+    // 7: the challenge tab bar, the last step of the opening
+    if (const auto& show = seams().showTabBar) return show(w->sceneObject(), [done] { (*done)(); });
     (*done)();
   };
   // 2

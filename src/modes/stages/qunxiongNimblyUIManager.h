@@ -12,6 +12,7 @@
 // RuleClose, CloseBtn.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,16 @@ class qunxiongNimblyUIManager : public UIManager {
   static constexpr int32_t kRuleType = 5;        // the rule window's QunXiong text
   static constexpr int32_t kRuleDialogType = 5;  // the first-visit rule dialog
   static constexpr size_t kTiles = 4;
+
+  // What the window reaches of the challenge tab bar, which lives in a later folder: start-up
+  // fills it and tests reset it. showTabBar shows the bar for the QunXiong mode under the window
+  // object it is given and calls onFinished once the bar is shown; unset, the window opens without
+  // the bar.
+  struct Seams {
+    std::function<void(plat::SceneObject* window, std::function<void()> onFinished)> showTabBar;
+  };
+  static Seams& seams();
+  static void ResetSeams() { seams() = Seams{}; }
 
   qunxiongNimblyUIManager() = default;
   explicit qunxiongNimblyUIManager(FromTemplate t) : UIManager(t) {}

@@ -1,0 +1,37 @@
+#include "game/ChallengeWiring.h"
+
+#include <functional>
+#include <utility>
+
+#include "modes/challenge/NimblyHuoDongBottomView.h"
+#include "modes/challenge/tongtianNimblyUIManager.h"
+#include "modes/challenge/tongtianbattleendNimblyUIManager.h"
+#include "modes/challenge/tongtiandetailNimblyUIManager.h"
+#include "modes/challenge/tongtianformationNimblyUIManager.h"
+#include "modes/stages/hengsaoNimblyUIManager.h"
+#include "modes/stages/qunxiongNimblyUIManager.h"
+
+namespace game {
+namespace {
+
+// The tab bar of a mode under the window's first panel.
+auto TabBarOf(NimblyEHuoDongType mode) {
+  return [mode](plat::SceneObject* window, std::function<void()> onFinished) {
+    NimblyHuoDongBottomView::NimblyShow(NimblyHuoDongBottomView::FirstPanelOf(window), mode, std::move(onFinished));
+  };
+}
+
+}  // namespace
+
+void WireChallenge() {
+  NimblyHuoDongBottomView::RegisterComponent();
+  // The tower: its window, floor detail, formation and battle-end windows.
+  tongtianNimblyUIManager::RegisterWindowType();
+  tongtiandetailNimblyUIManager::RegisterWindowType();
+  tongtianformationNimblyUIManager::RegisterWindowType();
+  tongtianbattleendNimblyUIManager::RegisterWindowType();
+  hengsaoNimblyUIManager::seams().showTabBar = TabBarOf(NimblyEHuoDongType::HengSao);
+  qunxiongNimblyUIManager::seams().showTabBar = TabBarOf(NimblyEHuoDongType::QunXiong);
+}
+
+}  // namespace game

@@ -1,0 +1,78 @@
+#include "modes/challenge/detail/ChallengeSteps.h"
+
+#include <utility>
+
+#include "battle/windows/NimblyBattleLoading.h"
+#include "core/Format.h"
+#include "core/SysDelegate.h"
+#include "net/NimblyHttpWrapper.h"
+#include "platform/widgets/Label.h"
+#include "records/SessionCore.h"
+#include "ui/NimblyFloatView.h"
+#include "ui/UI3DFX.h"
+#include "ui/UIController.h"
+
+namespace challenge_detail {
+
+void SetText(plat::ui::Label* label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+
+NimblyHttpWrapper* Holder() { return NimblyHttpWrapper::instance(); }
+
+std::shared_ptr<NimblyVIPLevelInfo> VipRow() {
+  NimblyHttpWrapper* h = Holder();
+  return h ? h->CurrentVIPLevelInfo() : nullptr;
+}
+
+std::string Localised(const std::string& key) { return SysDelegate::Localised(key); }
+
+std::string LocalisedFormat(const std::string& key, const std::string& arg) {
+  return StringFormatArgs(Localised(key), arg);
+}
+
+std::string LocalisedFormat(const std::string& key, int32_t arg) { return StringFormatArgs(Localised(key), arg); }
+
+void Toast(const std::string& text) {
+  if (NimblyFloatView* v = NimblyFloatView::instance()) v->NimblyShow(text, 2.0f, 0.5f);
+}
+
+plat::Value Texts(const std::vector<std::string>& texts) {
+  plat::ValueArray out;
+  for (const std::string& t : texts) out.emplace_back(t);
+  return plat::Value(std::move(out));
+}
+
+std::vector<std::string> TextsAt(const plat::ValueArray& pars, size_t index) {
+  std::vector<std::string> out;
+  if (index >= pars.size() || !pars[index].IsArray()) return out;
+  for (const plat::Value& v : pars[index].AsArray()) out.push_back(v.AsText());
+  return out;
+}
+
+bool FxOn(const UI3DFX* fx) { return fx && (fx->IsPlaying() || fx->isPlayed); }
+
+bool CheckFightSoulCount() {
+  NimblyHttpWrapper* h = Holder();
+  const std::shared_ptr<NimblyVIPLevelInfo> row = VipRow();
+  const int32_t room = row ? row->vipFightSoulNum : 0;
+  if (h && h->NimblyNimblyFightSoulCount() < room) return true;
+  Toast(LocalisedFormat("huntsoulfull", room));
+  return false;
+}
+
+void AfterLoadingGoBack(plat::LiveRef<plat::EngineObject> alive, int32_t levels, std::function<void()> then) {
+  auto go = [alive, levels, then = std::move(then)] {
+    if (!alive.get()) {
+      if (NimblyBattleLoading* l = NimblyBattleLoading::instance()) l->NimblyHide();
+      return;
+    }
+    if (UIController* ui = UIController::instance()) ui->ReturnBack(ui->CurrentWindowObject(), levels, then);
+  };
+  if (NimblyBattleLoading* loading = NimblyBattleLoading::instance())
+    loading->NimblyResetShow(std::move(go));
+  else
+    go();
+}
+
+}  // namespace challenge_detail

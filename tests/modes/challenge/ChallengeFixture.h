@@ -1,0 +1,150 @@
+#pragma once
+// The challenge windows over the client's real start-up against the sample server (the fixture of
+// the challenge suites): the stage modes' fixture (the main window current, the alerts recorded,
+// texts "L(key)" but for the formats a test names) with the sample server's tower commands. The
+// server keeps the tower state and the main sync carries the same state to the client, so a test
+// shapes both at once with ShapeTower before it opens. Windows of features not built here keep the
+// parameters they were opened with (KeptWindow).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CampaignFixture.h"
+#include "ChallengeContent.h"
+#include "StagesFixture.h"
+#include "core/FXManager.h"
+#include "modes/challenge/tongtianNimblyUIManager.h"
+#include "net/NimblyTongTianCache.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/physics/Collider.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
+#include "records/Challenge.h"
+#include "records/MainSync.h"
+#include "records/SessionCore.h"
+#include "ui/NimblyRuleDialogView.h"
+
+class ChallengeTest : public StagesTest {
+ protected:
+  using Tower = tongtianNimblyUIManager;
+
+  void SetUp() override {
+    StagesTest::SetUp();
+    std::string why;
+    ASSERT_TRUE(challenge.Load(std::string(NIMBLY_PROJECT_DIR) + "/" + sample::ChallengeContent::kTowerLevelFile, &why))
+        << why;
+    challenge.Register(game);
+    adjust = [this](NimblyMainPBRespExt& r) {
+      r.tongTianInitResp = challenge.Tower();
+      if (shapeSync) shapeSync(r);
+    };
+    KeptWindow::opened.clear();
+    KeptWindow::opens.clear();
+  }
+  void TearDown() override {
+    for (const std::string& c : kept) plat::TypeRegistry::Instance().Unregister(c);
+    KeptWindow::opened.clear();
+    KeptWindow::opens.clear();
+    StagesTest::TearDown();
+  }
+
+  // The tower state on the server and, through the next main sync, in the client's cache.
+  void ShapeTower(const std::function<void(NimblyTongTianInitResp&)>& shape) { challenge.ShapeTower(shape); }
+  // Window classes that keep their parameters in place of the real ones, registered after start-up.
+  void Keep(std::vector<std::string> classes) { kept = std::move(classes); }
+
+  // Boots to the main window (once), with the kept classes in place.
+  bool Ready() {
+    if (Holder()) return true;
+    if (!Open()) return false;
+    for (const std::string& c : kept) plat::TypeRegistry::Instance().Register<KeptWindow>(c);
+    return true;
+  }
+  // Replaces the current window with `window`, as the challenge tabs do; true once it is current
+  // and idle (its one-time rule dialog confirmed).
+  bool ChangeTo(const std::string& window, UIManager::Pars pars = std::nullopt) {
+    if (!Ready()) return false;
+    Ctrl()->ChangeWindow(Ctrl()->CurrentWindowObject(), window, std::move(pars), true, nullptr);
+    if (!WaitFor(window)) {
+      ADD_FAILURE() << window << " did not show: current " << Current();
+      return false;
+    }
+    CloseRuleDialog(window);
+    return true;
+  }
+  bool OpenTower() { return ChangeTo(Tower::kWindowName); }
+
+  void CloseRuleDialog(const std::string& window) {
+    plat::SceneObject* w = WindowObject(window);
+    if (!w) return;
+    for (plat::SceneObject* c : w->children())
+      if (c->name() == NimblyRuleDialogView::kAssetName && c->activeInHierarchy())
+        if (auto* d = c->GetComponent<NimblyRuleDialogView>()) {
+          d->OnCloseBtnNimblyClick(nullptr);
+          Idle();
+        }
+  }
+  plat::SceneObject* WindowObject(const std::string& name) const {
+    if (!Ctrl()) return nullptr;
+    for (plat::SceneObject* c : Ctrl()->UIRoot()->children())
+      if (c->name() == name && !c->destroyPending()) return c;
+    return nullptr;
+  }
+  template <class W>
+  W* Window() const {
+    plat::SceneObject* o = WindowObject(W::kWindowName);
+    return o ? o->GetComponent<W>() : nullptr;
+  }
+  static std::string Path(const std::string& window, const std::string& rel) { return "root/" + window + "/" + rel; }
+  // The path of an object from the scene root, as the harness finds it ("root/<window>/...").
+  static std::string PathOf(const plat::SceneObject* o) {
+    std::string path;
+    for (; o; o = o->parent()) path = path.empty() ? o->name() : o->name() + "/" + path;
+    return path;
+  }
+  std::string Label(const std::string& window, const std::string& rel) const { return ui->LabelText(Path(window, rel)); }
+  bool Shown(const std::string& path) const {
+    plat::SceneObject* o = ui->Find(path);
+    return o && o->activeInHierarchy();
+  }
+  // Whether the button at the path takes taps (its collider is on).
+  bool Clickable(const std::string& path) const {
+    plat::SceneObject* o = ui->Find(path);
+    auto* box = o ? o->GetComponent<plat::BoxCollider>() : nullptr;
+    return box && box->enabled();
+  }
+  // Taps the object at the path and lets the window stack settle; taps on one target closer
+  // together than 0.1 s are dropped, so a tap comes 4 frames after whatever came before.
+  void Tap(const std::string& path) {
+    Step(4);
+    ASSERT_TRUE(ui->Click(path)) << path;
+    ASSERT_TRUE(Idle());
+  }
+
+  NimblyTongTianCache& Cache() const { return Holder()->tongTianCache; }
+  NimblyTongTianInfo& Run() const { return *Cache().info; }
+  std::shared_ptr<NimblyTongTianFloorItem> CachedFloor(int32_t id) const { return Cache().NimblyfindFloor(id); }
+  NimblyVIPLevelInfo& VipRow() const { return *Holder()->CurrentVIPLevelInfo(); }
+  // The names of the effects started since the last clearing of the effect list.
+  static std::vector<std::string> EffectsStarted() {
+    std::vector<std::string> out;
+    if (FXManager* fx = FXManager::instance())
+      for (const auto& e : fx->cache)
+        if (plat::SceneObject* o = e.get()) out.push_back(o->name());
+    return out;
+  }
+  // The request last sent with the command, decoded.
+  template <class T>
+  std::shared_ptr<T> LastSent(const std::string& command) {
+    auto seen = game.CommandsNamed(command);
+    return seen.empty() ? nullptr : plat::proto::Decode<T>(seen.back().plaintext);
+  }
+
+  sample::ChallengeContent challenge;
+  std::function<void(NimblyMainPBRespExt&)> shapeSync;
+  std::vector<std::string> kept;
+};

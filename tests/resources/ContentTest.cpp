@@ -2,7 +2,11 @@
 // start-up path: the configuration, the local resources, the tables, the languages and the maps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "TablesFixture.h"
 #include "core/SysDelegate.h"
@@ -42,7 +46,15 @@ TEST_F(ContentTest, TheSampleContentLoadsAlongTheStartUpPath) {
   pack::ContentResult packed = pack::PackContent(ContentDir(), data.path());
   ASSERT_TRUE(packed.ok) << packed.error;
   EXPECT_TRUE(packed.warnings.empty()) << packed.warnings.front();
-  EXPECT_EQ(packed.tableNames, (std::vector<std::string>{"DailyTask", "PlayerLevelUpInfo", "WiseSkill", "actor", "actor_mod", "actor_res", "battleloading", "cam_def", "cam_rotation", "cam_spec_win", "cam_zoom", "camseq_pve_always", "camseq_pve_atk", "camseq_pve_def", "camseq_pve_s1", "camseq_pve_s4", "camseq_world_boss", "camseq_xz_s1", "daobing_state", "deploy_world_boss", "dialog", "dirtyWords", "dub_res", "equip", "equip_mod", "gameover", "gongbing_state", "graphicMatrix", "guanqiadialog", "hengsao", "hudInfo", "item", "jianshi_state", "job", "language", "legiontech", "localization", "location", "mainAni", "playerCourse", "pve_daguan", "pve_daguanjiangli", "pve_liezhuan", "pve_xiaoguan", "pvepassreward", "qiangbing_state", "qunxiong", "recommendwujiang", "skill", "skill_buff_res", "skill_res", "skillbreakuplevel", "sound", "sound_state", "spec_fx_res", "startAni", "testAdd", "tips", "wiseSkillAttribute", "wiseskillupgrade", "wujiangbreakupmat", "wujiangfx", "wujiangfx_zd", "wujiangskill", "wujiangskillupmat"}));
+  // Every table source of the content folder is packed, under the name of its file.
+  std::vector<std::string> sources;
+  for (const auto& entry : std::filesystem::directory_iterator(ContentDir() + "/tables")) {
+    const std::string ext = entry.path().extension().string();
+    if (ext == ".json" || ext == ".csv") sources.push_back(entry.path().stem().string());
+  }
+  std::sort(sources.begin(), sources.end());
+  ASSERT_GE(sources.size(), 60u);
+  EXPECT_EQ(packed.tableNames, sources);
 
   // The configuration, before anything else is loaded.
   auto* rm = plat::SceneObject::Create("ResourceManager")->AddComponent<ResourceManager>();

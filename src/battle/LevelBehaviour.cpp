@@ -38,6 +38,11 @@ LevelBehaviour::Seams& LevelBehaviour::seams() {
   return s;
 }
 
+LevelBehaviour::Observers& LevelBehaviour::observers() {
+  static Observers o;
+  return o;
+}
+
 void LevelBehaviour::RegisterComponent() { plat::TypeRegistry::Instance().Register<LevelBehaviour>(kClassName); }
 
 void LevelBehaviour::AfterAwake() {
@@ -250,10 +255,11 @@ void LevelBehaviour::StartSoldier(Soldier* soldier) {
   if (auto* bus = MsgCenter::instance()) bus->Broadcast(MsgDef::Notify_SoldierCreate, plat::Value(soldier->sceneObject()));
 }
 
-// ---- peers not built yet ----
+// ---- the battle camera ----
 
-void LevelBehaviour::Record(std::string what, plat::SceneObject* target, float value, float value2) {
-  seamCalls.push_back(SeamCall{std::move(what), plat::LiveRef<plat::SceneObject>(target), value, value2});
+void LevelBehaviour::Record(const char* what, plat::SceneObject* target, float value, float value2) {
+  if (observers().cameraCalled)
+    observers().cameraCalled(CameraCall{what, plat::LiveRef<plat::SceneObject>(target), value, value2});
 }
 
 void LevelBehaviour::CameraStartCloseup(Soldier* unit, float seconds) {

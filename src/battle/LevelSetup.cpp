@@ -263,7 +263,7 @@ bool LevelBehaviour::SettingUp() const { return setUpTask.Running(); }
 
 void LevelBehaviour::DoLevelResponse(std::shared_ptr<LevelInfo> level) {
   if (!level) return;
-  acceptedLevels.push_back(level);
+  if (observers().levelAccepted) observers().levelAccepted(level);
   // A set-up that ends in its first step (one arriving while a level is set up) leaves the
   // running task's handle alone.
   plat::RoutineRef task = StartRoutine("DoLevelResponse", DoLevelResponseTask(std::move(level)));
@@ -413,7 +413,9 @@ plat::Routine LevelBehaviour::DoLevelResponseTask(std::shared_ptr<LevelInfo> lev
   co_yield plat::WaitEndOfFrame();
   cullEnemies(plat::AnimationCulling::BasedOnRenderers);
   // 23.
-  Record("BattleCamera.Setup:" + level->map->camTheme, nullptr, static_cast<float>(static_cast<int32_t>(mode)));
+  if (observers().cameraCalled)
+    observers().cameraCalled(CameraCall{"BattleCamera.Setup:" + level->map->camTheme, plat::LiveRef<plat::SceneObject>(),
+                                        static_cast<float>(static_cast<int32_t>(mode)), 0});
   if (BattleCamera* bc = BattleCamera::instance()) {
     bc->ClearStates();
     bc->Init(mode, level->map->camTheme);

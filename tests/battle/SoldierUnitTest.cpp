@@ -287,7 +287,7 @@ TEST_F(SoldierUnit, BossesScaleByModeScriptedLevelAndKind) {
     SCOPED_TRACE(c.what);
     director->mode = c.mode;
     director->specId = c.specId;
-    director->seamCalls.clear();
+    trace.cameraCalls.clear();
     Soldier* s = Soldier::Attach(Definition(c.name, c.flag, 2, 0.5f), Camp::Black, plat::SceneObject::Create(c.name));
     ASSERT_TRUE(s);
     EXPECT_EQ(s->sceneObject()->localScale(), c.scale);
@@ -305,11 +305,11 @@ TEST_F(SoldierUnit, BossesScaleByModeScriptedLevelAndKind) {
   }
   // The world boss's row gives the camera its focus length; the camera is a recorded seam.
   director->mode = Mode::PVE_WORLDBOSS;
-  director->seamCalls.clear();
+  trace.cameraCalls.clear();
   Soldier::Attach(Definition("caocao", WarriorData::FLAG_MAIN_BOSS), Camp::Black, plat::SceneObject::Create("b"));
-  ASSERT_EQ(director->seamCalls.size(), 1u);
-  EXPECT_EQ(director->seamCalls[0].what, "BattleCamera.WorldBossFocusLength");
-  EXPECT_EQ(director->seamCalls[0].value, 18.0f);
+  ASSERT_EQ(trace.cameraCalls.size(), 1u);
+  EXPECT_EQ(trace.cameraCalls[0].what, "BattleCamera.WorldBossFocusLength");
+  EXPECT_EQ(trace.cameraCalls[0].value, 18.0f);
 }
 
 TEST_F(SoldierUnit, PropertiesClampReadAndWriteAsTheUnitRules) {
@@ -463,7 +463,7 @@ TEST_F(SoldierUnit, ClearingAUnitThatHoldsTheSkillSlowMotionEndsItAndItsHighligh
   director->LastSlow = other;  // another unit's slow motion: left alone
   gy->ClearState();
   EXPECT_EQ(director->SkillSlow().ScaleCnt(), 1);
-  EXPECT_TRUE(director->seamCalls.empty());
+  EXPECT_TRUE(trace.cameraCalls.empty());
   EXPECT_EQ(gy->sceneObject()->localScale(), (plat::Vec3{1, 1, 1})) << "back to the scale it was given";
   EXPECT_FLOAT_EQ(material->GetFloat("_LocalIntensity"), 1);
   EXPECT_FALSE(gy->attacker);
@@ -476,10 +476,10 @@ TEST_F(SoldierUnit, ClearingAUnitThatHoldsTheSkillSlowMotionEndsItAndItsHighligh
   EXPECT_EQ(director->SkillSlow().ScaleCnt(), 0);
   EXPECT_EQ(plat::Engine::Current().clock().timeScale(), 1.0f);
   EXPECT_EQ(director->SkillHighlight().cnt, 0);
-  ASSERT_EQ(director->seamCalls.size(), 1u);
-  EXPECT_EQ(director->seamCalls[0].what, "BattleCamera.StopCloseup");
-  EXPECT_EQ(director->seamCalls[0].target.get(), gy->sceneObject());
-  EXPECT_FLOAT_EQ(director->seamCalls[0].value, 0.1f);
+  ASSERT_EQ(trace.cameraCalls.size(), 1u);
+  EXPECT_EQ(trace.cameraCalls[0].what, "BattleCamera.StopCloseup");
+  EXPECT_EQ(trace.cameraCalls[0].target.get(), gy->sceneObject());
+  EXPECT_FLOAT_EQ(trace.cameraCalls[0].value, 0.1f);
 }
 
 TEST_F(SoldierUnit, TheUpdateWaitsForTheStartAndPutsTheModelBackOnTheGround) {

@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/LevelBehaviour.h"
 #include "battle/Soldier.h"
 #include "battle/runner/BattleRunner.h"
 #include "battle/runner/BattleSetup.h"
@@ -119,6 +120,42 @@ TEST_F(BattleRunnerTest, TheSameSetUpGivesTheSameBytesOnFreshEnginesAndOnOneEngi
       EXPECT_EQ(again.OutputJson(), fresh[k].OutputJson());
       EXPECT_EQ(again.log, fresh[k].log);
     }
+}
+
+// Battle after battle on one engine, the director lets each set-up go at its recycle and is left
+// holding no more after the third battle of a set-up than after the first.
+TEST_F(BattleRunnerTest, ADirectorHoldsNoMoreAfterTheThirdBattleOfASetUpThanAfterTheFirst) {
+  const BattleSetup s = Parsed(SetUpJson("quick-20"));
+  BattleRunner one;
+  std::string why;
+  ASSERT_TRUE(one.Open(testing_support::ContentDataDir(), &why)) << why;
+  std::vector<std::weak_ptr<LevelInfo>> levels;
+  LevelBehaviour::observers().levelAccepted = [&levels](const std::shared_ptr<LevelInfo>& l) { levels.push_back(l); };
+  // What the director holds: the set-up, then the entries of its lists, pools and waves.
+  auto held = [] {
+    const LevelBehaviour* d = LevelBehaviour::instance();
+    size_t pooled = 0;
+    for (const auto& [key, list] : d->inactive) pooled += list.size();
+    return std::vector<size_t>{d->levelInfo ? 1u : 0u,
+                               d->playerData.size() + d->enemyData.size(),
+                               d->playerFlock.size() + d->enemyFlock.size(),
+                               d->player.size() + d->activeEnemy.size() + d->deading.size(),
+                               d->wisePlayer.size() + d->wiseEnemy.size(),
+                               d->crowdPlayer.size() + d->crowdEnemy.size(),
+                               d->playerMainSkilling.size() + d->enemyMainSkilling.size(),
+                               d->inactive.size(),
+                               pooled,
+                               d->highlight.highlighted.size()};
+  };
+  EXPECT_NE(one.Run(s).outcome, "cap");
+  const std::vector<size_t> first = held();
+  EXPECT_EQ(first[0], 0u) << "the first battle's set-up is let go";
+  one.Run(s);
+  one.Run(s);
+  EXPECT_EQ(held(), first);
+  ASSERT_EQ(levels.size(), 3u);
+  for (const auto& l : levels) { EXPECT_TRUE(l.expired()) << "a set-up outlived its battle"; }
+  LevelBehaviour::ResetObservers();
 }
 
 // A server set-up of a scripted id plays the level file of that id (made by the pack tool): what

@@ -78,10 +78,10 @@ void PatchPrologueTrigger(WarriorData& wd) {
     }
 }
 
-// The skill assets of skills under a model name: the skills' buff effects (the model wrapper's
-// skill lists are not reachable from the battle; the buff effects are).
-void PrepareSkills(const std::vector<std::shared_ptr<SkillData>>& skills, std::vector<std::string>& assets) {
-  LevelBehaviour::prepareSkillBufRes(skills, assets);
+// The skill assets of skills under a model name (the model wrapper's skill lists).
+void PrepareSkills(const std::string& charName, const std::vector<std::shared_ptr<SkillData>>& skills,
+                   std::vector<std::string>& assets) {
+  if (BattleDelegate::prepareResOfSkill) BattleDelegate::prepareResOfSkill(charName, skills, assets);
 }
 
 }  // namespace
@@ -112,7 +112,7 @@ void LevelBehaviour::PrepareResourceName(const WarriorData& warrior, std::vector
     BattleDelegate::prepareResOfModel(warrior.warriorName, assetFullName, true, false);
   if (BattleDelegate::prepareResOfFxOfModel)
     BattleDelegate::prepareResOfFxOfModel(warrior.warriorName, warrior.data.star, assetFullName);
-  PrepareSkills(warrior.skill, assetFullName);
+  PrepareSkills(warrior.warriorName, warrior.skill, assetFullName);
   if (BattleDelegate::prepareResOfEquip) {
     if (warrior.hasLeftHandWeapon) BattleDelegate::prepareResOfEquip(warrior.leftHandWeapon.weaponName, assetFullName);
     if (warrior.hasRightHandWeapon) BattleDelegate::prepareResOfEquip(warrior.rightHandWeapon.weaponName, assetFullName);
@@ -342,9 +342,14 @@ plat::Routine LevelBehaviour::DoLevelResponseTask(std::shared_ptr<LevelInfo> lev
     for (const auto& wd : *defs)
       if (wd) prepareSkillBufRes(wd->skill, assets);
   if (BattleDelegate::prepareSpecialRes) BattleDelegate::prepareSpecialRes(assets);
-  if (level->playerWiseSkill) PrepareSkills(level->playerWiseSkill->skill, assets);
-  if (level->enemyWiseSkill) PrepareSkills(level->enemyWiseSkill->skill, assets);
-  if (mode == Mode::PVE_SHOWSKILL && level->oriSkill && !level->playerWarrior.empty()) PrepareSkills(*level->oriSkill, assets);
+  if (level->playerWiseSkill) PrepareSkills(kPlayerWise, level->playerWiseSkill->skill, assets);
+  if (level->enemyWiseSkill) PrepareSkills(kEnemyWise, level->enemyWiseSkill->skill, assets);
+  // The preview's original skills under its general's name (their buff effects too, for the
+  // swaps of the show).
+  if (mode == Mode::PVE_SHOWSKILL && level->oriSkill && !level->playerWarrior.empty() && level->playerWarrior.front()) {
+    PrepareSkills(level->playerWarrior.front()->warriorName, *level->oriSkill, assets);
+    prepareSkillBufRes(*level->oriSkill, assets);
+  }
   // 11.
   if (specId == 5)
     for (const std::string& n : Spec5Assets()) AddOnce(assets, n);

@@ -250,10 +250,12 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
   // The channel volumes saved while other units' main skills sound.
   float savedActVolume = 0, savedHitVolume = 0, savedDubVolume = 0;
 
-  // Normal hits and skill hits that reached this unit's entry points (HitByAttack, HitBySkill), by
-  // the attacker's unit id, whatever became of them: a record of the hit receivers' calls.
-  std::map<int32_t, int32_t> hitsByAttack;
-  std::map<int32_t, int32_t> hitsBySkill;
+  // A hook of the suites on the two hit entry points (HitByAttack, HitBySkill): called at every
+  // call that names an attacker (the skill's owner for a skill hit) with the victim, the attacker
+  // and whether a skill hit, whatever becomes of the hit. Empty in the client: a unit keeps no
+  // record of hits.
+  using HitEntryHook = std::function<void(const Soldier& victim, const Soldier& attacker, bool bySkill)>;
+  static HitEntryHook hitEntryHook;
 
   // From this many enemies on, the crowd state asks the search grid which may be near before it
   // walks them (below it the plain walk is the quicker). Either walk takes the same course.

@@ -338,8 +338,10 @@ void RememberAttacker(Soldier* victim, Soldier* enemy) {
 
 }  // namespace
 
+Soldier::HitEntryHook Soldier::hitEntryHook;
+
 void Soldier::HitByAttack(Soldier* enemy) {
-  if (enemy) ++hitsByAttack[enemy->soldierId];
+  if (hitEntryHook && enemy) hitEntryHook(*this, *enemy, false);
   if (!Alive(this) || !Alive(enemy) || IsTherion()) return;
   RememberAttacker(this, enemy);
   const float d = DoHitByAttack(enemy);
@@ -374,7 +376,7 @@ void Soldier::HitByAttack(Soldier* enemy) {
 
 void Soldier::HitBySkill(Skill* sk) {
   Soldier* owner = sk ? sk->owner.get() : nullptr;
-  if (owner) ++hitsBySkill[owner->soldierId];
+  if (hitEntryHook && owner) hitEntryHook(*this, *owner, true);
   if (!sk) return;
   if ((!IsAlive() && !sk->IsFloatSkill()) || IsTherion() || !Alive(owner)) return;
   RememberAttacker(this, owner);

@@ -60,10 +60,7 @@ class SoldierStates : public BattleTest {
     director->StartSoldier(s);
   }
   static bool Runs(Soldier* s, int32_t id) { return s->GetState(id) == State::Running; }
-  static int32_t Hits(const Soldier* victim, const Soldier* attacker) {
-    auto it = victim->hitsByAttack.find(attacker->soldierId);
-    return it == victim->hitsByAttack.end() ? 0 : it->second;
-  }
+  int32_t Hits(const Soldier* victim, const Soldier* attacker) const { return hits.ByAttack(victim, attacker); }
   static bool Attacking(Soldier* s) { return Runs(s, Ids::Attack); }
   // The weapon colliders of a melee unit are on.
   static bool WeaponOn(Soldier* s) {

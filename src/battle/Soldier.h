@@ -163,6 +163,14 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
   bool hitByAtkAning = false;
   std::unique_ptr<SoldierSteer> steer;
   int32_t lockCnt = 0;
+  // The melee lock this unit holds while it attacks: the unit whose lockCnt it raised and that
+  // unit's lockEpoch then. A lock is given back exactly once, by whoever ends the attack (the
+  // attack's end, a move of the lock, or the unit's ClearState), and only to the life it was taken
+  // on: lockEpoch rises with every ClearState, which sets lockCnt to 0 and so voids the locks
+  // taken before.
+  plat::LiveRef<Soldier> lockHeld;
+  uint64_t lockHeldEpoch = 0;
+  uint64_t lockEpoch = 0;
   // The rest, in declaration order.
   bool isGirl = false;
   plat::LiveRef<PlaneShadow> planeShadow;
@@ -632,6 +640,9 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
   // The end of the attack state, and its moves of the melee lock from one target to another.
   void EndAttack(plat::AnimationCulling culling);
   void MoveLock(Soldier* to);
+  // The lock held given back (when there is one), then one taken on the target (when there is one).
+  void TakeLock(Soldier* to);
+  void GiveBackLock();
   // After a skill of the attack state: the teleport target, the attack state, the combo restart.
   void AfterAttackSkill();
   // Turns the unit and its heading to a ground direction.

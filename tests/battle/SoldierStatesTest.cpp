@@ -421,6 +421,43 @@ TEST_F(SoldierStates, AMeleeAttackPlaysTheComboAndHitsOncePerClipThroughItsWeapo
   EXPECT_EQ(enemy->lockCnt, 0);
 }
 
+// A melee attacker that a skill hit kills while it attacks gives its lock back with its death, also
+// while its attack waits in the air for a float-up child (the death clears the unit at once, the
+// attack ends only once the unit has landed).
+TEST_F(SoldierStates, AMeleeAttackerKilledBySkillHitWhileAttackingGivesItsLockBack) {
+  for (bool inTheAir : {false, true}) {
+    SCOPED_TRACE(inTheAir ? "its attack waits for a float-up" : "attacking");
+    director->player.clear();
+    director->activeEnemy.clear();
+    const float x = inTheAir ? 20.0f : 0.0f;
+    // A second unit of the attacker's side keeps the battle going after the death.
+    std::vector<Soldier*> u = Put({{Camp::Red, "caocao", {x, 0}},
+                                   {Camp::Black, "soldier_daobing", {x, 1.8f}},
+                                   {Camp::Red, "soldier_daobing", {x + 6, -8}}});
+    Soldier *unit = u[0], *enemy = u[1];
+    Dummy(enemy);
+    PlainAttacks(unit);
+    Start(unit);
+    ASSERT_TRUE(StepUntil([&] { return Attacking(unit) && enemy->lockCnt == 1; }, 300));
+    if (inTheAir) {
+      unit->FloatUp(2000, 10, 0);
+      ASSERT_TRUE(StepUntil([&] { return unit->GetState(Ids::FloatUp) == State::Running; }, 10));
+      ASSERT_EQ(unit->GetState(Ids::Attack), State::Suspended);
+    }
+    SkillData d;
+    d.name = "blow";
+    Soldier::Skill blow(enemy, SkillData::Create(d), 0);
+    unit->SetLife(0);
+    blow.SkillHit(unit);
+    Step(2);
+    EXPECT_EQ(enemy->lockCnt, 0) << "no attacker is left on it";
+    EXPECT_FALSE(unit->lockHeld);
+    if (inTheAir) { EXPECT_EQ(unit->GetState(Ids::Attack), State::Suspended) << "the attack has not ended yet"; }
+    ASSERT_TRUE(StepUntil([&] { return unit->GetState(Ids::Attack) == State::Ended; }, 900));
+    EXPECT_EQ(enemy->lockCnt, 0) << "and the attack's own end gives back nothing more";
+  }
+}
+
 TEST_F(SoldierStates, AFrameThatCarriesTheClipOverItsHitWindowHitsNothing) {
   for (bool jump : {false, true}) {
     SCOPED_TRACE(jump ? "jumped over" : "played through");

@@ -6,6 +6,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -18,10 +19,13 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/LevelBehaviour.h"
+#include "battle/RoutineIds.h"
 #include "battle/Soldier.h"
 #include "battle/runner/BattleRunner.h"
 #include "battle/runner/BattleSetup.h"
 #include "records/BattleEnd.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/SceneObject.h"
 #include "records/LevelInfo.h"
 #include "support/TestPaths.h"
 
@@ -156,6 +160,50 @@ TEST_F(BattleRunnerTest, ADirectorHoldsNoMoreAfterTheThirdBattleOfASetUpThanAfte
   ASSERT_EQ(levels.size(), 3u);
   for (const auto& l : levels) { EXPECT_TRUE(l.expired()) << "a set-up outlived its battle"; }
   LevelBehaviour::ResetObservers();
+}
+
+// After every frame of a battle: each living unit's lockCnt against the melee units of the other
+// side whose attack state has begun on it and not ended (counted from their states, not from their
+// locks). A unit that dies attacks until its death clears it, which ends its attack's hold.
+class LockAudit : public plat::Component {
+ public:
+  int64_t units = 0;  // living units checked, over all frames
+  int32_t most = 0;   // the largest count seen
+  std::vector<std::string> wrong;
+
+  void LateFrame() override {
+    const LevelBehaviour* d = LevelBehaviour::instance();
+    if (!d || !d->IsGaming()) return;
+    for (const auto* side : {&d->player, &d->activeEnemy})
+      for (const auto& ref : *side) {
+        const Soldier* u = ref.get();
+        if (!Soldier::Alive(u)) continue;
+        const auto& others = side == &d->player ? d->activeEnemy : d->player;
+        int32_t attackers = 0;
+        for (const auto& a : others)
+          if (a && !a->isLongRange && a->lockTarget.get() == u &&
+              a->GetState(RoutineId_Soldier::Attack) != CoroutineBehaviour::State::Ended &&
+              a->atkState != Soldier::AttackState::Stopped)
+            ++attackers;
+        ++units;
+        most = std::max(most, attackers);
+        if (u->lockCnt != attackers && wrong.size() < 5)
+          wrong.push_back(u->sceneObject()->name() + " " + std::to_string(u->SoldierID()) + ": lockCnt " +
+                          std::to_string(u->lockCnt) + ", attackers " + std::to_string(attackers));
+      }
+  }
+};
+
+TEST_F(BattleRunnerTest, EveryLivingUnitsLockCountIsTheMeleeUnitsAttackingItThroughoutTheCampaign) {
+  BattleRunner r;
+  std::string why;
+  ASSERT_TRUE(r.Open(testing_support::ContentDataDir(), &why)) << why;
+  auto* audit = plat::SceneObject::Create("LockAudit")->AddComponent<LockAudit>();
+  const BattleRunner::Result res = r.Run(Parsed(SetUpJson("campaign-100")));
+  EXPECT_NE(res.outcome, "cap");
+  EXPECT_GT(audit->units, 10000) << "the battle's units were checked frame by frame";
+  EXPECT_GE(audit->most, 2) << "units were attacked by several at once";
+  EXPECT_TRUE(audit->wrong.empty()) << ::testing::PrintToString(audit->wrong);
 }
 
 // A server set-up of a scripted id plays the level file of that id (made by the pack tool): what

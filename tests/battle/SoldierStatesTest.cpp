@@ -53,7 +53,8 @@ class SoldierStates : public BattleTest {
     s->fightData->life = 1000000000;
     s->oriFightData->life = 1000000000;
   }
-  // Without the sample round skill of 1, which would take every attack's turn: normal attacks only.
+  // Without the sample round skill of 1, which would take the last attack of every combo (the
+  // only turn a melee unit asks for it; a ranged unit asks at every shot): normal attacks only.
   static void PlainAttacks(Soldier* s) { s->skills->Clear(); }
   void Start(Soldier* s, FightMode m = FightMode::Positive) {
     s->mode = m;
@@ -456,6 +457,33 @@ TEST_F(SoldierStates, AMeleeAttackerKilledBySkillHitWhileAttackingGivesItsLockBa
     ASSERT_TRUE(StepUntil([&] { return unit->GetState(Ids::Attack) == State::Ended; }, 900));
     EXPECT_EQ(enemy->lockCnt, 0) << "and the attack's own end gives back nothing more";
   }
+}
+
+// A melee unit asks for its round skill only at the end of a combo, where the skill takes the last
+// clip's hit window: the two-clip foot soldier with its round skill of 1 releases it at every second
+// attack, twice over four attacks.
+TEST_F(SoldierStates, AMeleeUnitsRoundSkillTakesOnlyTheLastAttackOfEachCombo) {
+  std::vector<Soldier*> u = Put({{Camp::Red, "soldier_daobing", {0, 0}}, {Camp::Black, "soldier_daobing", {0, 1.8f}}});
+  Soldier *unit = u[0], *enemy = u[1];
+  Dummy(enemy);
+  ASSERT_EQ(unit->totalAtkCnt, 2);
+  ASSERT_FALSE(unit->isLongRange);
+  const Soldier::Skill* round = nullptr;
+  for (const auto& sk : unit->skills->allSkill)
+    if (sk->sData->triggerType == SkillData::TRIGGER_ROUND) round = sk.get();
+  ASSERT_TRUE(round);
+  ASSERT_EQ(round->sData->triggerVal, 1);
+  Start(unit);
+  // The attacks begun, each at its own lastAtkTime; the releases counted when the fifth begins.
+  std::vector<float> attacks;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        if (std::isfinite(unit->lastAtkTime) && (attacks.empty() || attacks.back() != unit->lastAtkTime))
+          attacks.push_back(unit->lastAtkTime);
+        return attacks.size() == 5;
+      },
+      900));
+  EXPECT_EQ(round->releaseCnt, 2);
 }
 
 TEST_F(SoldierStates, AFrameThatCarriesTheClipOverItsHitWindowHitsNothing) {

@@ -219,11 +219,22 @@ TEST_F(Flocks, ReinforcementsComeOnlyAfterTheSideIsShortForLongerThanTheDelay) {
   }
   EXPECT_EQ(director->activeEnemy.size(), 8u);
   EXPECT_EQ(conti->accDt, 0);
-  // Three units leave the field: 5 < 6.
-  for (int i = 0; i < 3; ++i) {
+  auto leave = [&] {
     director->Cache(director->activeEnemy.back().get());
     director->activeEnemy.pop_back();
+  };
+  // Two units leave: exactly supplementCnt (6) on the field is not short. Well past the delay
+  // nothing is placed and the delay does not accumulate.
+  leave();
+  leave();
+  for (double held = 0; held < 3; held += engine().clock().deltaTime()) {
+    Step();
+    flock->PlaceSoldier(false);
+    ASSERT_EQ(director->activeEnemy.size(), 6u) << "a side at its threshold is reinforced";
+    ASSERT_EQ(conti->accDt, 0);
   }
+  // One more leaves: 5 < 6.
+  leave();
   double shortFor = 0;
   while (director->activeEnemy.size() == 5u) {
     Step();

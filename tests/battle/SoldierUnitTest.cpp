@@ -414,6 +414,19 @@ TEST_F(SoldierUnit, IdsAreConsecutiveAndTheDirectorsPoolRevivesByNameAndCamp) {
   a->skills->skillTotalDam = {100, 200, 0};
   a->round = 7;
   a->started = true;
+  // and the state of that life: attackers locked on it, flags, its attack and its targets
+  a->lockCnt = 4;
+  a->isSkilling = a->isForcing = a->hitByAtkAning = a->isMoveSlow = true;
+  a->attackId = 2;
+  a->atkState = Soldier::AttackState::Attacking;
+  a->_atkSpeedFactor = 1.7f;
+  a->hitBySkillState = Soldier::HitBySkillState::Push;
+  a->freezeCnt = 2;
+  a->peaceTime = 5;
+  a->otherSkillSounding = 1;
+  a->moveState = Soldier::MoveState::Seek;
+  a->attacker = b;
+  a->lockTarget = b;
   a->fightData->life = 0;
   director->Cache(a);
   EXPECT_FALSE(a->sceneObject()->activeSelf());
@@ -435,6 +448,18 @@ TEST_F(SoldierUnit, IdsAreConsecutiveAndTheDirectorsPoolRevivesByNameAndCamp) {
   EXPECT_EQ(a->soldierId, red->soldierId + 1);
   EXPECT_EQ(a->Hp(), 1500);
   EXPECT_FALSE(a->started);
+  EXPECT_EQ(a->lockCnt, 0) << "no attacker of the earlier life is counted";
+  EXPECT_FALSE(a->isSkilling || a->isForcing || a->hitByAtkAning || a->isMoveSlow);
+  EXPECT_EQ(a->attackId, 0);
+  EXPECT_EQ(a->atkState, Soldier::AttackState::Stopped);
+  EXPECT_EQ(a->_atkSpeedFactor, 1);
+  EXPECT_EQ(a->hitBySkillState, Soldier::HitBySkillState::Stopped);
+  EXPECT_EQ(a->freezeCnt, 0);
+  EXPECT_EQ(a->peaceTime, 0);
+  EXPECT_EQ(a->otherSkillSounding, 0);
+  EXPECT_EQ(a->moveState, Soldier::MoveState::NotInMove);
+  EXPECT_FALSE(a->attacker);
+  EXPECT_FALSE(a->lockTarget);
   EXPECT_EQ(a->killCnt, 0);
   EXPECT_EQ(a->totalDam, 0);
   EXPECT_EQ(a->normalDam, 0);

@@ -392,10 +392,15 @@ void LevelBehaviour::BadSetUp(const std::string& why) {
   plat::EngineLog::Error("LevelBehaviour: " + why + "; no battle");
   if (SysDelegate::hideBattleLoading) SysDelegate::hideBattleLoading();
   ShowStartError(std::to_string(HttpBehaviour::kBadReply));
+  if (seams().startFailed) seams().startFailed(why);
 }
 
 void LevelBehaviour::LevelResponse(const std::optional<std::string>& err, std::shared_ptr<LevelInfo> level) {
-  if (err && !err->empty()) return ShowStartError(*err);
+  if (err && !err->empty()) {
+    ShowStartError(*err);
+    if (seams().startFailed) seams().startFailed("the start request failed with " + *err);
+    return;
+  }
   if (!level) return BadSetUp("the reply holds no battle set-up");
   if (level->specId > 1) {
     const std::string file = "spec" + std::to_string(level->specId);

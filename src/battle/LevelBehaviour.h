@@ -248,6 +248,10 @@ class LevelBehaviour : public SingletonBehaviour<LevelBehaviour> {
     // which its invisible part of the road begins (0 until the camera fills it).
     std::function<plat::Camera*()> battleCamera;
     std::function<float()> camInvisibleBeginZ;
+    // A start that came to nothing (a refused or unreadable set-up, a failed start request, a
+    // set-up that failed while it was built), with its reason, beside the start error dialog: the
+    // headless runner ends its run with it. Empty in the client.
+    std::function<void(const std::string& why)> startFailed;
   };
   static Seams& seams();
   static void ResetSeams() { seams() = Seams{}; }
@@ -411,6 +415,14 @@ class LevelBehaviour : public SingletonBehaviour<LevelBehaviour> {
   void CreateWise(WiseSkillInfo& wiseSkill, CampType camp);
   Soldier* DoCreateWise(std::shared_ptr<SkillData> aSkill, std::shared_ptr<FightData> data, CampType camp);
   void DestroyWise();
+  // How far from the origin a wave may stand (either coordinate); farther, or not a finite
+  // number, and the set-up is refused.
+  static constexpr float kMaxWaveDistance = 100000;
+  // Whether a set-up may be built: every wave of both sides unfolds to at most
+  // FlockDataOps::kMaxCodes codes and stands at finite coordinates within kMaxWaveDistance, facing
+  // a finite direction. Otherwise false with the reason, naming the field (for instance
+  // "playerFlockData[0].warriorId: ...").
+  static bool CheckSetUp(const LevelInfo& level, std::string* why);
   // The set-up of the battle being built or run: the accepted record, or its copy in
   // PVE_WORLDBOSS; dropped at the recycle.
   std::shared_ptr<LevelInfo> levelInfo;

@@ -3,12 +3,16 @@
 // or reaches the cap, and nothing may crash, hang or trip a sanitizer. One runner serves every
 // input, each battle after the previous one's recycle, as the runner serves several set-ups.
 // Waves too large to play in a fuzzer's time (more than 64 codes or repeats above 20 per wave, or
-// more than 16 waves or 16 definitions a side) are left out: their cost, not their handling, grows.
+// more than 16 waves or 16 definitions a side) are left out: their cost, not their handling, grows;
+// a set-up the director refuses (a wave unfolding beyond its bound, a wave off the field) is played
+// whatever its size, since it ends before anything is built. A level that never loads ends as an
+// error with its reason.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "battle/LevelBehaviour.h"
 #include "battle/runner/BattleRunner.h"
 #include "battle/runner/BattleSetup.h"
 #include "platform/engine/Log.h"
@@ -17,6 +21,7 @@
 namespace {
 
 bool Playable(const LevelInfo& level) {
+  if (!LevelBehaviour::CheckSetUp(level, nullptr)) return true;
   if (level.playerWarrior.size() > 16 || level.enemyWarrior.size() > 16) return false;
   for (const auto* side : {&level.playerFlockData, &level.enemyFlockData}) {
     if (side->size() > 16) return false;
@@ -48,6 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   setup.frameCap = 600;
   const BattleRunner::Result r = runner->Run(setup);
   if (r.frames > setup.frameCap) __builtin_trap();
-  if (r.outcome != "cap" && !r.end) __builtin_trap();
+  if (r.outcome == "error" ? r.error.empty() : r.outcome != "cap" && !r.end) __builtin_trap();
   return 0;
 }

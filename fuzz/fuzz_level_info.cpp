@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "battle/LevelBehaviour.h"
 #include "core/SysDelegate.h"
@@ -29,9 +30,11 @@ struct World {
   LevelBehaviour* director = nullptr;
   int dialogs = 0;
   int hidden = 0;
+  std::vector<std::shared_ptr<LevelInfo>> accepted;  // the set-ups handed to the field set-up
   World() {
     plat::EngineLog::SetSink([](const plat::LogLine&) {});
     director = plat::SceneObject::Create("director")->AddComponent<LevelBehaviour>();
+    LevelBehaviour::observers().levelAccepted = [this](const std::shared_ptr<LevelInfo>& l) { accepted.push_back(l); };
     SysDelegate::showWarning = [this](const std::string&, const std::string&, const std::string&, SysDelegate::Action,
                                       bool) { ++dialogs; };
     SysDelegate::hideBattleLoading = [this] { ++hidden; };
@@ -44,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static World world;
   if (size < 1) return 0;
   LevelBehaviour& director = *world.director;
-  director.acceptedLevels.clear();
+  world.accepted.clear();
   world.dialogs = 0;
   world.hidden = 0;
   const plat::Bytes rest(data + 1, data + size);
@@ -65,10 +68,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       director.GetLevelInfo(std::string(rest.begin(), rest.end()));
       break;
   }
-  const size_t accepted = director.acceptedLevels.size();
+  const size_t accepted = world.accepted.size();
   if (accepted + static_cast<size_t>(world.dialogs) != 1) __builtin_trap();
   if (accepted == 1) {
-    const LevelInfo& level = *director.acceptedLevels[0];
+    const LevelInfo& level = *world.accepted[0];
     if (level.specId > 1) __builtin_trap();  // no local level reader here: such a start cannot be used
     auto back = plat::proto::Decode<LevelInfo>(plat::proto::Encode(level));
     if (!back || !plat::proto::Equal(*back, level)) __builtin_trap();

@@ -559,7 +559,7 @@ bool Soldier::ImmuneBuff::ImmuneRage() const { return AnyBit(20); }
 
 void Soldier::DamLamda::DoEnable(const RecPtr& rec) {
   ReplaceBuff::DoEnable(rec);
-  const auto v = static_cast<int32_t>(rec->val);
+  const int32_t v = TruncToInt32(rec->val);
   const int32_t a = v / 10000;
   onPhyDam = (a & 1) != 0;
   onMagDam = (a & 2) != 0;
@@ -584,7 +584,7 @@ void Soldier::Die::DoEnable(const RecPtr& rec) {
   const int64_t senderTotal = s->oriFightData ? s->oriFightData->totalLife : 0;
   if (o->Hp() > 2 * senderTotal) return;
   if (o->buff && o->buff->IsEnabled(Ids::immuneDie)) return;
-  const auto v = static_cast<int32_t>(rec->val);
+  const int32_t v = TruncToInt32(rec->val);
   const auto life = static_cast<float>(o->Hp());
   const auto maxLife = static_cast<float>(o->oriFightData->OriLife());
   const float chance = static_cast<float>(v / 10000) * 0.001f +
@@ -601,7 +601,7 @@ void Soldier::Die::DoEnable(const RecPtr& rec) {
 
 void Soldier::Trigger::DoEnable(const RecPtr& rec) {
   ReplaceBuff::DoEnable(rec);
-  const auto v = static_cast<int32_t>(rec->val);
+  const int32_t v = TruncToInt32(rec->val);
   p = static_cast<float>(v / 10000) * 0.001f;
   coolDownSec = static_cast<float>(v % 10000) * 0.1f;
   lastTriggerTime = 0;

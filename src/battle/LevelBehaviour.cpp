@@ -38,6 +38,11 @@ LevelBehaviour::Seams& LevelBehaviour::seams() {
   return s;
 }
 
+LevelBehaviour::Observers& LevelBehaviour::observers() {
+  static Observers o;
+  return o;
+}
+
 void LevelBehaviour::RegisterComponent() { plat::TypeRegistry::Instance().Register<LevelBehaviour>(kClassName); }
 
 void LevelBehaviour::AfterAwake() {
@@ -250,10 +255,11 @@ void LevelBehaviour::StartSoldier(Soldier* soldier) {
   if (auto* bus = MsgCenter::instance()) bus->Broadcast(MsgDef::Notify_SoldierCreate, plat::Value(soldier->sceneObject()));
 }
 
-// ---- peers not built yet ----
+// ---- the battle camera ----
 
-void LevelBehaviour::Record(std::string what, plat::SceneObject* target, float value, float value2) {
-  seamCalls.push_back(SeamCall{std::move(what), plat::LiveRef<plat::SceneObject>(target), value, value2});
+void LevelBehaviour::Record(const char* what, plat::SceneObject* target, float value, float value2) {
+  if (observers().cameraCalled)
+    observers().cameraCalled(CameraCall{what, plat::LiveRef<plat::SceneObject>(target), value, value2});
 }
 
 void LevelBehaviour::CameraStartCloseup(Soldier* unit, float seconds) {
@@ -386,10 +392,15 @@ void LevelBehaviour::BadSetUp(const std::string& why) {
   plat::EngineLog::Error("LevelBehaviour: " + why + "; no battle");
   if (SysDelegate::hideBattleLoading) SysDelegate::hideBattleLoading();
   ShowStartError(std::to_string(HttpBehaviour::kBadReply));
+  if (seams().startFailed) seams().startFailed(why);
 }
 
 void LevelBehaviour::LevelResponse(const std::optional<std::string>& err, std::shared_ptr<LevelInfo> level) {
-  if (err && !err->empty()) return ShowStartError(*err);
+  if (err && !err->empty()) {
+    ShowStartError(*err);
+    if (seams().startFailed) seams().startFailed("the start request failed with " + *err);
+    return;
+  }
   if (!level) return BadSetUp("the reply holds no battle set-up");
   if (level->specId > 1) {
     const std::string file = "spec" + std::to_string(level->specId);

@@ -10,8 +10,10 @@
 // the skill slow motion and highlight, the crowd reports, the definition patch and cache, and unit
 // creation with the pool of dead units by name and camp.
 //
-// The units' calls to the battle camera go to the live camera (BattleCamera::instance()) and are
-// also noted in seamCalls, a trace the suites read. The battle effects (battle/BattleEffects.cpp:
+// The units' calls to the battle camera go to the live camera (BattleCamera::instance()); the
+// suites watch them, and the set-ups handed to the field set-up, through observers that are empty
+// in the client. The director holds the set-up of the battle it builds or runs and drops it at the
+// recycle: a run of battles leaves nothing behind. The battle effects (battle/BattleEffects.cpp:
 // the win flash, the special wins, the flying souls and the boss entrance of scripted level 1),
 // the scripted levels (battle/ScriptedLevels.cpp) and the skill show level
 // (battle/ShowSkillLevel.cpp) are its own. The director holds no HUD manager yet.
@@ -167,9 +169,9 @@ class LevelBehaviour : public SingletonBehaviour<LevelBehaviour> {
     void DoHighlight(Soldier* soldier, float factor, float other);
   };
 
-  // One call to a peer (the battle camera), as noted in seamCalls: the operation, its unit or
-  // object, and its numbers.
-  struct SeamCall {
+  // One call to the battle camera, as its observer sees it: the operation, its unit or object, and
+  // its numbers.
+  struct CameraCall {
     std::string what;
     plat::LiveRef<plat::SceneObject> target;
     float value = 0;
@@ -246,9 +248,24 @@ class LevelBehaviour : public SingletonBehaviour<LevelBehaviour> {
     // which its invisible part of the road begins (0 until the camera fills it).
     std::function<plat::Camera*()> battleCamera;
     std::function<float()> camInvisibleBeginZ;
+    // A start that came to nothing (a refused or unreadable set-up, a failed start request, a
+    // set-up that failed while it was built), with its reason, beside the start error dialog: the
+    // headless runner ends its run with it. Empty in the client.
+    std::function<void(const std::string& why)> startFailed;
   };
   static Seams& seams();
   static void ResetSeams() { seams() = Seams{}; }
+
+  // What the suites watch of the director; both stay empty in the client, the runner and the
+  // tools, where nothing is noted.
+  struct Observers {
+    // Each set-up handed to the field set-up, in order.
+    std::function<void(const std::shared_ptr<LevelInfo>& level)> levelAccepted;
+    // Each call to the battle camera, in order.
+    std::function<void(const CameraCall& call)> cameraCalled;
+  };
+  static Observers& observers();
+  static void ResetObservers() { observers() = Observers{}; }
 
   static constexpr int32_t MIN_ARM_CNT = 5;
   static constexpr float SLOW_SCALE = 0.02f;
@@ -315,9 +332,6 @@ class LevelBehaviour : public SingletonBehaviour<LevelBehaviour> {
   bool bStartLoad = false;
   int32_t SpecPhase = 0;
   plat::LiveRef<Soldier> LastSlow;
-  std::vector<SeamCall> seamCalls;
-  // The set-ups handed to the field set-up, in order (the field is built elsewhere).
-  std::vector<std::shared_ptr<LevelInfo>> acceptedLevels;
 
   // ---- starting a battle ----
   using OnLevel = std::function<void(const std::optional<std::string>& err, std::shared_ptr<LevelInfo> level)>;
@@ -401,7 +415,16 @@ class LevelBehaviour : public SingletonBehaviour<LevelBehaviour> {
   void CreateWise(WiseSkillInfo& wiseSkill, CampType camp);
   Soldier* DoCreateWise(std::shared_ptr<SkillData> aSkill, std::shared_ptr<FightData> data, CampType camp);
   void DestroyWise();
-  // The set-up a built field holds: the accepted record, or its copy in PVE_WORLDBOSS.
+  // How far from the origin a wave may stand (either coordinate); farther, or not a finite
+  // number, and the set-up is refused.
+  static constexpr float kMaxWaveDistance = 100000;
+  // Whether a set-up may be built: every wave of both sides unfolds to at most
+  // FlockDataOps::kMaxCodes codes and stands at finite coordinates within kMaxWaveDistance, facing
+  // a finite direction. Otherwise false with the reason, naming the field (for instance
+  // "playerFlockData[0].warriorId: ...").
+  static bool CheckSetUp(const LevelInfo& level, std::string* why);
+  // The set-up of the battle being built or run: the accepted record, or its copy in
+  // PVE_WORLDBOSS; dropped at the recycle.
   std::shared_ptr<LevelInfo> levelInfo;
   // Whether the set-up task is running.
   bool SettingUp() const;
@@ -667,7 +690,7 @@ class LevelBehaviour : public SingletonBehaviour<LevelBehaviour> {
   // The unit takes the field: Begin, and event 114 with its object unless it is a strategist.
   void StartSoldier(Soldier* soldier);
 
-  // ---- the battle camera: each call goes to the live camera and is noted in seamCalls ----
+  // ---- the battle camera: each call goes to the live camera (and to the observer) ----
   void CameraStartCloseup(Soldier* unit, float seconds);
   void CameraStopCloseup(Soldier* unit, float seconds);
   void CameraShake(float strength, float seconds);
@@ -708,7 +731,8 @@ class LevelBehaviour : public SingletonBehaviour<LevelBehaviour> {
   void AfterAwake() override;
 
  private:
-  void Record(std::string what, plat::SceneObject* target, float value, float value2 = 0);
+  // Hands a camera call to the observer, when there is one.
+  void Record(const char* what, plat::SceneObject* target, float value, float value2 = 0);
   void DestroyScene();
   plat::Routine DoLevelResponseTask(std::shared_ptr<LevelInfo> level);
   // Tap picking and the endless road of one frame.

@@ -38,29 +38,77 @@ void FlockDataOps::DecodeRowInfo(int32_t warriorCode, int32_t& zIntervalType, in
   rowType = static_cast<int32_t>(v % 10);
 }
 
-std::vector<int32_t> FlockDataOps::UnfoldWarriorId(const FlockData& fd) {
-  const std::vector<int32_t>& codes = fd.warriorId;
-  std::vector<int32_t> out;
-  out.reserve(codes.size());
+namespace {
+
+// Walks the wave's codes as the unfolding reads them: each plain code, and each repeated run as
+// (its first index, its end, its repeat count); false from a callback stops the walk. A marker as
+// the last code logs "wrong loop in flockData" and ends the walk when asked to.
+template <class Plain, class Run>
+void WalkCodes(const std::vector<int32_t>& codes, bool log, Plain&& plain, Run&& run) {
   size_t i = 0;
   while (i < codes.size()) {
     const int32_t c = codes[i];
     if (c <= FlockData::LOOP_BASE) {
-      out.push_back(c);
+      if (!plain(c)) return;
       ++i;
       continue;
     }
     if (i + 1 == codes.size()) {
-      plat::EngineLog::Error("wrong loop in flockData");
-      break;
+      if (log) plat::EngineLog::Error("wrong loop in flockData");
+      return;
     }
     size_t end = i + 1;
     while (end < codes.size() && codes[end] != FlockData::LOOP_BASE) ++end;
-    const int32_t times = c % FlockData::LOOP_BASE;
-    for (int32_t t = 0; t < times; ++t) out.insert(out.end(), codes.begin() + static_cast<std::ptrdiff_t>(i + 1),
-                                                   codes.begin() + static_cast<std::ptrdiff_t>(end));
+    if (!run(i + 1, end, c % FlockData::LOOP_BASE)) return;
     i = end + 1;
   }
+}
+
+}  // namespace
+
+uint64_t FlockDataOps::UnfoldedSize(const FlockData& fd) {
+  uint64_t n = 0;
+  WalkCodes(
+      fd.warriorId, false,
+      [&n](int32_t) {
+        ++n;
+        return true;
+      },
+      [&n](size_t from, size_t end, int32_t times) {
+        n += static_cast<uint64_t>(end - from) * static_cast<uint64_t>(times);
+        return true;
+      });
+  return n;
+}
+
+std::vector<int32_t> FlockDataOps::UnfoldWarriorId(const FlockData& fd) {
+  const std::vector<int32_t>& codes = fd.warriorId;
+  std::vector<int32_t> out;
+  out.reserve(std::min<uint64_t>(codes.size(), kMaxCodes));
+  bool cut = false;
+  auto room = [&out, &cut] {
+    if (out.size() < kMaxCodes) return true;
+    cut = true;
+    return false;
+  };
+  WalkCodes(
+      codes, true,
+      [&](int32_t c) {
+        if (!room()) return false;
+        out.push_back(c);
+        return true;
+      },
+      [&](size_t from, size_t end, int32_t times) {
+        for (int32_t t = 0; t < times; ++t)
+          for (size_t k = from; k < end; ++k) {
+            if (!room()) return false;
+            out.push_back(codes[k]);
+          }
+        return true;
+      });
+  if (cut)
+    plat::EngineLog::Error(StringFormatArgs("a wave unfolds to more than {0} codes; the rest is left out",
+                                            static_cast<int64_t>(kMaxCodes)));
   return out;
 }
 

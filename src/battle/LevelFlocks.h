@@ -8,6 +8,8 @@
 //
 // Codes come from the game server: a slot that names no definition of its side (an index past the
 // list, a stray closing 10000, a marker inside a repeated run) is skipped and logged once per wave.
+// A wave unfolds to at most kMaxCodes codes: the director refuses a set-up with a wave beyond it
+// (LevelBehaviour::CheckSetUp), and the unfolding itself stops there.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,8 +28,12 @@ struct FlockDataOps {
   static void PreExcute(FlockData& fd);
   // The row code's z-interval type and row size, truncating toward zero.
   static void DecodeRowInfo(int32_t warriorCode, int32_t& zIntervalType, int32_t& rowType);
+  // The most codes a wave may unfold to (a thousand units in rows of nine take fewer than 1,200).
+  static constexpr uint64_t kMaxCodes = 10000;
+  // The number of codes the wave unfolds to, counted without unfolding it.
+  static uint64_t UnfoldedSize(const FlockData& fd);
   // The codes with every repeat expanded; a marker as the last code logs "wrong loop in flockData"
-  // and ends the walk.
+  // and ends the walk. At most kMaxCodes codes: a wave beyond them is cut there (logged).
   static std::vector<int32_t> UnfoldWarriorId(const FlockData& fd);
   // The action on every slot code of 0 or more, row by row over the unfolded codes.
   static void ForeachWarrior(const FlockData& fd, const std::function<void(int32_t)>& action);

@@ -1,7 +1,10 @@
 // The field set-up of the battle director: from an accepted set-up to a field whose first units
 // stand ready, announced with event 116.
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <string>
+#include <utility>
 #include <map>
 
 #include "battle/BattleCamera.h"
@@ -78,10 +81,10 @@ void PatchPrologueTrigger(WarriorData& wd) {
     }
 }
 
-// The skill assets of skills under a model name: the skills' buff effects (the model wrapper's
-// skill lists are not reachable from the battle; the buff effects are).
-void PrepareSkills(const std::vector<std::shared_ptr<SkillData>>& skills, std::vector<std::string>& assets) {
-  LevelBehaviour::prepareSkillBufRes(skills, assets);
+// The skill assets of skills under a model name (the model wrapper's skill lists).
+void PrepareSkills(const std::string& charName, const std::vector<std::shared_ptr<SkillData>>& skills,
+                   std::vector<std::string>& assets) {
+  if (BattleDelegate::prepareResOfSkill) BattleDelegate::prepareResOfSkill(charName, skills, assets);
 }
 
 }  // namespace
@@ -112,7 +115,7 @@ void LevelBehaviour::PrepareResourceName(const WarriorData& warrior, std::vector
     BattleDelegate::prepareResOfModel(warrior.warriorName, assetFullName, true, false);
   if (BattleDelegate::prepareResOfFxOfModel)
     BattleDelegate::prepareResOfFxOfModel(warrior.warriorName, warrior.data.star, assetFullName);
-  PrepareSkills(warrior.skill, assetFullName);
+  PrepareSkills(warrior.warriorName, warrior.skill, assetFullName);
   if (BattleDelegate::prepareResOfEquip) {
     if (warrior.hasLeftHandWeapon) BattleDelegate::prepareResOfEquip(warrior.leftHandWeapon.weaponName, assetFullName);
     if (warrior.hasRightHandWeapon) BattleDelegate::prepareResOfEquip(warrior.rightHandWeapon.weaponName, assetFullName);
@@ -261,9 +264,35 @@ void LevelBehaviour::DestroyWise() {
 
 bool LevelBehaviour::SettingUp() const { return setUpTask.Running(); }
 
+bool LevelBehaviour::CheckSetUp(const LevelInfo& level, std::string* why) {
+  auto fail = [why](const std::string& text) {
+    if (why) *why = text;
+    return false;
+  };
+  for (const auto& [side, flocks] : {std::pair{"playerFlockData", &level.playerFlockData},
+                                     std::pair{"enemyFlockData", &level.enemyFlockData}})
+    for (size_t i = 0; i < flocks->size(); ++i) {
+      const FlockData* fd = (*flocks)[i].get();
+      if (!fd) continue;
+      const std::string at = std::string(side) + "[" + std::to_string(i) + "].";
+      if (FlockDataOps::UnfoldedSize(*fd) > FlockDataOps::kMaxCodes)
+        return fail(at + "warriorId: the wave unfolds to more than " + std::to_string(FlockDataOps::kMaxCodes) +
+                    " codes");
+      for (const auto& [name, v] : {std::pair{"posX", fd->posX}, std::pair{"posY", fd->posY}})
+        if (!(std::abs(v) <= kMaxWaveDistance))
+          return fail(at + name + ": not a place within " + std::to_string(static_cast<int64_t>(kMaxWaveDistance)) +
+                      " of the origin");
+      for (const auto& [name, v] : {std::pair{"dirX", fd->dirX}, std::pair{"dirY", fd->dirY}})
+        if (!std::isfinite(v)) return fail(at + name + ": not a finite number");
+    }
+  return true;
+}
+
 void LevelBehaviour::DoLevelResponse(std::shared_ptr<LevelInfo> level) {
   if (!level) return;
-  acceptedLevels.push_back(level);
+  // A set-up whose waves cannot be built (beyond the bounds) takes the failed start's way.
+  if (std::string why; !CheckSetUp(*level, &why)) return BadSetUp("the battle set-up is refused: " + why);
+  if (observers().levelAccepted) observers().levelAccepted(level);
   // A set-up that ends in its first step (one arriving while a level is set up) leaves the
   // running task's handle alone.
   plat::RoutineRef task = StartRoutine("DoLevelResponse", DoLevelResponseTask(std::move(level)));
@@ -271,171 +300,186 @@ void LevelBehaviour::DoLevelResponse(std::shared_ptr<LevelInfo> level) {
 }
 
 plat::Routine LevelBehaviour::DoLevelResponseTask(std::shared_ptr<LevelInfo> level) {
-  if (!level->map) level->map = std::make_shared<MapInfo>();
-  // 1. The review build's own campaign scene.
-  if (SysDelegate::showAuditWindow && SysDelegate::showAuditWindow() && level->mode == static_cast<int32_t>(Mode::PVE))
-    if (ResourceManager* rm = ResourceManager::instance()) {
-      const auto& config = rm->LoadConfig();
-      auto it = config.find(kAuditSceneKey);
-      if (it != config.end() && !it->second.ToString().empty()) level->map->name = it->second.ToString();
+  // A set-up that fails while it is built (whatever throws) takes the failed start's way rather
+  // than leaving the loading screen up with no battle.
+  try {
+    if (!level->map) level->map = std::make_shared<MapInfo>();
+    // 1. The review build's own campaign scene.
+    if (SysDelegate::showAuditWindow && SysDelegate::showAuditWindow() && level->mode == static_cast<int32_t>(Mode::PVE))
+      if (ResourceManager* rm = ResourceManager::instance()) {
+        const auto& config = rm->LoadConfig();
+        auto it = config.find(kAuditSceneKey);
+        if (it != config.end() && !it->second.ToString().empty()) level->map->name = it->second.ToString();
+      }
+    // 2.
+    if (ResourceUpdateManager* up = ResourceUpdateManager::instance()) up->SetCanDown(false);
+    ResManager::bInFight = true;
+    bStartLoad = false;
+    // 3.
+    if (leveling) co_return;
+    leveling = true;
+    // The battle times itself from here (battle_time): it plays out the same whatever the engine
+    // ran before it.
+    plat::Engine::Current().clock().Mark();
+    if (InitBehaviour* init = InitBehaviour::instance()) init->ShowMode(false);
+    ClearState();
+    // 4.
+    mode = static_cast<Mode>(level->mode);
+    specId = level->specId;
+    // 5.
+    for (auto* flocks : {&level->playerFlockData, &level->enemyFlockData})
+      for (const auto& fd : *flocks)
+        if (fd) FlockDataOps::PreExcute(*fd);
+    // 6.
+    level->map->roadWidth = static_cast<int32_t>(RoadWidthOf(mode));
+    // 8 comes before 7: the patch leaves skills alone, so the order does not change the result, and
+    // the world boss's own changes are made on a copy that the battle keeps, so that a record
+    // started again gathers no further skills.
+    for (auto* defs : {&level->playerWarrior, &level->enemyWarrior})
+      for (const auto& wd : *defs)
+        if (wd) PatchData(*wd);
+    // 7.
+    if (mode == Mode::PVE_WORLDBOSS) {
+      level = plat::proto::Clone(*level);
+      if (!level->playerFlockData.empty() && level->playerFlockData.front()) level->playerFlockData.front()->posY = -10;
+      for (const auto& fd : level->enemyFlockData)
+        if (fd) {
+          fd->typeId = FlockData::TYPE_CONTI_SIMPLE;
+          fd->fightMode = static_cast<int32_t>(FightMode::Passive);
+        }
+      for (const auto& wd : level->enemyWarrior)
+        if (wd) {
+          auto skill = std::make_shared<SkillData>();
+          skill->triggerType = 5;
+          skill->enbuffs = {1, 40, -49408, -1000};
+          skill->name = "4";
+          wd->skill.push_back(std::move(skill));
+        }
     }
-  // 2.
-  if (ResourceUpdateManager* up = ResourceUpdateManager::instance()) up->SetCanDown(false);
-  ResManager::bInFight = true;
-  bStartLoad = false;
-  // 3.
-  if (leveling) co_return;
-  leveling = true;
-  // The battle times itself from here (battle_time): it plays out the same whatever the engine
-  // ran before it.
-  plat::Engine::Current().clock().Mark();
-  if (InitBehaviour* init = InitBehaviour::instance()) init->ShowMode(false);
-  ClearState();
-  // 4.
-  mode = static_cast<Mode>(level->mode);
-  specId = level->specId;
-  // 5.
-  for (auto* flocks : {&level->playerFlockData, &level->enemyFlockData})
-    for (const auto& fd : *flocks)
-      if (fd) FlockDataOps::PreExcute(*fd);
-  // 6.
-  level->map->roadWidth = static_cast<int32_t>(RoadWidthOf(mode));
-  // 8 comes before 7: the patch leaves skills alone, so the order does not change the result, and
-  // the world boss's own changes are made on a copy that the battle keeps, so that a record
-  // started again gathers no further skills.
-  for (auto* defs : {&level->playerWarrior, &level->enemyWarrior})
-    for (const auto& wd : *defs)
-      if (wd) PatchData(*wd);
-  // 7.
-  if (mode == Mode::PVE_WORLDBOSS) {
-    level = plat::proto::Clone(*level);
-    if (!level->playerFlockData.empty() && level->playerFlockData.front()) level->playerFlockData.front()->posY = -10;
-    for (const auto& fd : level->enemyFlockData)
-      if (fd) {
-        fd->typeId = FlockData::TYPE_CONTI_SIMPLE;
-        fd->fightMode = static_cast<int32_t>(FightMode::Passive);
-      }
-    for (const auto& wd : level->enemyWarrior)
-      if (wd) {
-        auto skill = std::make_shared<SkillData>();
-        skill->triggerType = 5;
-        skill->enbuffs = {1, 40, -49408, -1000};
-        skill->name = "4";
-        wd->skill.push_back(std::move(skill));
-      }
+    levelInfo = level;
+    // 9.
+    randGenerator = XSRandom(level->randomSeed);
+    levelGroupName = kFightResources;
+    // 10.
+    std::vector<std::string> assets;
+    SceneInfo sceneInfo;
+    const bool sceneKept = scene.get() != nullptr;
+    if (!sceneKept) sceneInfo = PrepareResOfScene(*level, assets);
+    for (auto* defs : {&level->playerWarrior, &level->enemyWarrior})
+      for (const auto& wd : *defs)
+        if (wd) PrepareResourceName(*wd, assets);
+    if (level->playerWiseSkill) prepareSkillBufRes(level->playerWiseSkill->skill, assets);
+    if (level->enemyWiseSkill) prepareSkillBufRes(level->enemyWiseSkill->skill, assets);
+    for (auto* defs : {&level->playerWarrior, &level->enemyWarrior})
+      for (const auto& wd : *defs)
+        if (wd) prepareSkillBufRes(wd->skill, assets);
+    if (BattleDelegate::prepareSpecialRes) BattleDelegate::prepareSpecialRes(assets);
+    if (level->playerWiseSkill) PrepareSkills(kPlayerWise, level->playerWiseSkill->skill, assets);
+    if (level->enemyWiseSkill) PrepareSkills(kEnemyWise, level->enemyWiseSkill->skill, assets);
+    // The preview's original skills under its general's name (their buff effects too, for the
+    // swaps of the show).
+    if (mode == Mode::PVE_SHOWSKILL && level->oriSkill && !level->playerWarrior.empty() &&
+        level->playerWarrior.front()) {
+      PrepareSkills(level->playerWarrior.front()->warriorName, *level->oriSkill, assets);
+      prepareSkillBufRes(*level->oriSkill, assets);
+    }
+    // 11.
+    if (specId == 5)
+      for (const std::string& n : Spec5Assets()) AddOnce(assets, n);
+    if (specId == 4) AddOnce(assets, "job10_bow1");
+    if (specId == 1) {
+      AddOnce(assets, "fx_scene_dlzd_JY2_nlq");
+      AddOnce(assets, "sound_baozha");
+      for (const auto& wd : level->playerWarrior)
+        if (wd) PatchPrologueTrigger(*wd);
+    }
+    // 12.
+    for (const auto& wd : level->playerWarrior) playerData.push_back(wd);
+    for (const auto& wd : level->enemyWarrior) enemyData.push_back(wd);
+    // 13-14.
+    bStartLoad = true;
+    bool loaded = false;
+    if (ObjectCache* cache = ObjectCache::instance()) {
+      ObjectCache::Progress progress = mode == Mode::PVE_SHOWSKILL ? ObjectCache::Progress(&LevelBehaviour::NullLoading)
+                                                                   : ObjectCache::Progress([](float p) {
+                                                                       if (SysDelegate::onBattleLoading)
+                                                                         SysDelegate::onBattleLoading(p);
+                                                                     });
+      cache->CacheAssets(false, kFightResources, std::move(progress), [&loaded] { loaded = true; }, assets);
+    } else {
+      plat::EngineLog::Error("LevelBehaviour: no asset cache; the battle's assets are not cached", this);
+      loaded = true;
+    }
+    while (!loaded) co_yield plat::NextFrame();
+    // 15.
+    if (!sceneKept) scene = plat::LiveRef<plat::SceneObject>(LoadScene(sceneInfo));
+    // 16.
+    roadLength = level->map->roadLength < 1 ? 1e8f : static_cast<float>(level->map->roadLength);
+    roadMaxX = static_cast<float>(level->map->roadWidth) * 0.5f;
+    originYOffset = level->map->originYOffset;
+    // 17.
+    PreCache(*level);
+    // 18-20.
+    const float width = static_cast<float>(level->map->roadWidth);
+    auto buildSide = [&](const std::vector<std::shared_ptr<FlockData>>& datas, CampType camp,
+                         std::vector<std::shared_ptr<FlockBase>>& flocks) {
+      for (const auto& fd : datas)
+        if (fd)
+          if (auto flock = FlockFactory::CreateFlock(*fd, width, camp)) flocks.push_back(std::move(flock));
+      std::reverse(flocks.begin(), flocks.end());
+    };
+    buildSide(level->playerFlockData, CampType::Red, playerFlock);
+    ProduceSoldier(playerFlock, false);
+    if (mode == Mode::PVE_DEF)
+      for (const auto& fd : level->enemyFlockData)
+        if (fd)
+          FlockDataOps::ForeachWarrior(*fd, [this](int32_t i) {
+            if (i >= 0 && static_cast<size_t>(i) < enemyData.size() && enemyData[static_cast<size_t>(i)] &&
+                WarriorData::IsCastleAttacker(enemyData[static_cast<size_t>(i)]->flag))
+              ++enemyCastleAttackerCnt;
+          });
+    buildSide(level->enemyFlockData, CampType::Black, enemyFlock);
+    totalEnemyFlockCnt = static_cast<int32_t>(enemyFlock.size());
+    ProduceSoldier(enemyFlock, false);
+    // 21-22. The enemies' first pose is computed before culling applies.
+    auto cullEnemies = [this](plat::AnimationCulling culling) {
+      for (const auto& ref : activeEnemy)
+        if (Soldier* s = ref.get())
+          if (auto* ani = s->sceneObject()->GetComponent<plat::LegacyAnimation>()) ani->cullingType = culling;
+    };
+    cullEnemies(plat::AnimationCulling::AlwaysAnimate);
+    co_yield plat::WaitEndOfFrame();
+    cullEnemies(plat::AnimationCulling::BasedOnRenderers);
+    // 23.
+    if (observers().cameraCalled)
+      observers().cameraCalled(CameraCall{"BattleCamera.Setup:" + level->map->camTheme,
+                                          plat::LiveRef<plat::SceneObject>(),
+                                          static_cast<float>(static_cast<int32_t>(mode)), 0});
+    if (BattleCamera* bc = BattleCamera::instance()) {
+      bc->ClearStates();
+      bc->Init(mode, level->map->camTheme);
+    }
+    // 24. The script task of a scripted level, a new one for each field.
+    if (specId > 0) {
+      if (specDeamon.Running()) StopRoutine(specDeamon);
+      specDeamon = StartRoutine("DoSpecDeamon", specId == 5 ? DoXzDeamon() : DoSpecDeamon());
+    }
+    // 25.
+    if (level->playerWiseSkill) CreateWise(*level->playerWiseSkill, CampType::Red);
+    if (level->enemyWiseSkill) CreateWise(*level->enemyWiseSkill, CampType::Black);
+    // 26.
+    LocalUtils::Utils::RequireGC();
+    // 27.
+    plat::ValueArray units;
+    for (const auto& s : player) units.emplace_back(s);
+    plat::LiveRef<LevelBehaviour> self(this);
+    plat::Value start = BoxedAction::Make([self] {
+      if (LevelBehaviour* d = self.get()) d->StartBattle();
+    });
+    if (auto* bus = MsgCenter::instance())
+      bus->Broadcast(MsgDef::Notify_LevelLoaded, plat::Value(plat::ValueArray{plat::Value(std::move(units)), start,
+                                                                              plat::Value(levelInfo)}));
+  } catch (const std::exception& e) {
+    BadSetUp(std::string("the battle set-up could not be built (") + e.what() + ")");
   }
-  levelInfo = level;
-  // 9.
-  randGenerator = XSRandom(level->randomSeed);
-  levelGroupName = kFightResources;
-  // 10.
-  std::vector<std::string> assets;
-  SceneInfo sceneInfo;
-  const bool sceneKept = scene.get() != nullptr;
-  if (!sceneKept) sceneInfo = PrepareResOfScene(*level, assets);
-  for (auto* defs : {&level->playerWarrior, &level->enemyWarrior})
-    for (const auto& wd : *defs)
-      if (wd) PrepareResourceName(*wd, assets);
-  if (level->playerWiseSkill) prepareSkillBufRes(level->playerWiseSkill->skill, assets);
-  if (level->enemyWiseSkill) prepareSkillBufRes(level->enemyWiseSkill->skill, assets);
-  for (auto* defs : {&level->playerWarrior, &level->enemyWarrior})
-    for (const auto& wd : *defs)
-      if (wd) prepareSkillBufRes(wd->skill, assets);
-  if (BattleDelegate::prepareSpecialRes) BattleDelegate::prepareSpecialRes(assets);
-  if (level->playerWiseSkill) PrepareSkills(level->playerWiseSkill->skill, assets);
-  if (level->enemyWiseSkill) PrepareSkills(level->enemyWiseSkill->skill, assets);
-  if (mode == Mode::PVE_SHOWSKILL && level->oriSkill && !level->playerWarrior.empty()) PrepareSkills(*level->oriSkill, assets);
-  // 11.
-  if (specId == 5)
-    for (const std::string& n : Spec5Assets()) AddOnce(assets, n);
-  if (specId == 4) AddOnce(assets, "job10_bow1");
-  if (specId == 1) {
-    AddOnce(assets, "fx_scene_dlzd_JY2_nlq");
-    AddOnce(assets, "sound_baozha");
-    for (const auto& wd : level->playerWarrior)
-      if (wd) PatchPrologueTrigger(*wd);
-  }
-  // 12.
-  for (const auto& wd : level->playerWarrior) playerData.push_back(wd);
-  for (const auto& wd : level->enemyWarrior) enemyData.push_back(wd);
-  // 13-14.
-  bStartLoad = true;
-  bool loaded = false;
-  if (ObjectCache* cache = ObjectCache::instance()) {
-    ObjectCache::Progress progress = mode == Mode::PVE_SHOWSKILL ? ObjectCache::Progress(&LevelBehaviour::NullLoading)
-                                                                 : ObjectCache::Progress([](float p) {
-                                                                     if (SysDelegate::onBattleLoading)
-                                                                       SysDelegate::onBattleLoading(p);
-                                                                   });
-    cache->CacheAssets(false, kFightResources, std::move(progress), [&loaded] { loaded = true; }, assets);
-  } else {
-    plat::EngineLog::Error("LevelBehaviour: no asset cache; the battle's assets are not cached", this);
-    loaded = true;
-  }
-  while (!loaded) co_yield plat::NextFrame();
-  // 15.
-  if (!sceneKept) scene = plat::LiveRef<plat::SceneObject>(LoadScene(sceneInfo));
-  // 16.
-  roadLength = level->map->roadLength < 1 ? 1e8f : static_cast<float>(level->map->roadLength);
-  roadMaxX = static_cast<float>(level->map->roadWidth) * 0.5f;
-  originYOffset = level->map->originYOffset;
-  // 17.
-  PreCache(*level);
-  // 18-20.
-  const float width = static_cast<float>(level->map->roadWidth);
-  auto buildSide = [&](const std::vector<std::shared_ptr<FlockData>>& datas, CampType camp,
-                       std::vector<std::shared_ptr<FlockBase>>& flocks) {
-    for (const auto& fd : datas)
-      if (fd)
-        if (auto flock = FlockFactory::CreateFlock(*fd, width, camp)) flocks.push_back(std::move(flock));
-    std::reverse(flocks.begin(), flocks.end());
-  };
-  buildSide(level->playerFlockData, CampType::Red, playerFlock);
-  ProduceSoldier(playerFlock, false);
-  if (mode == Mode::PVE_DEF)
-    for (const auto& fd : level->enemyFlockData)
-      if (fd)
-        FlockDataOps::ForeachWarrior(*fd, [this](int32_t i) {
-          if (i >= 0 && static_cast<size_t>(i) < enemyData.size() && enemyData[static_cast<size_t>(i)] &&
-              WarriorData::IsCastleAttacker(enemyData[static_cast<size_t>(i)]->flag))
-            ++enemyCastleAttackerCnt;
-        });
-  buildSide(level->enemyFlockData, CampType::Black, enemyFlock);
-  totalEnemyFlockCnt = static_cast<int32_t>(enemyFlock.size());
-  ProduceSoldier(enemyFlock, false);
-  // 21-22. The enemies' first pose is computed before culling applies.
-  auto cullEnemies = [this](plat::AnimationCulling culling) {
-    for (const auto& ref : activeEnemy)
-      if (Soldier* s = ref.get())
-        if (auto* ani = s->sceneObject()->GetComponent<plat::LegacyAnimation>()) ani->cullingType = culling;
-  };
-  cullEnemies(plat::AnimationCulling::AlwaysAnimate);
-  co_yield plat::WaitEndOfFrame();
-  cullEnemies(plat::AnimationCulling::BasedOnRenderers);
-  // 23.
-  Record("BattleCamera.Setup:" + level->map->camTheme, nullptr, static_cast<float>(static_cast<int32_t>(mode)));
-  if (BattleCamera* bc = BattleCamera::instance()) {
-    bc->ClearStates();
-    bc->Init(mode, level->map->camTheme);
-  }
-  // 24. The script task of a scripted level, a new one for each field.
-  if (specId > 0) {
-    if (specDeamon.Running()) StopRoutine(specDeamon);
-    specDeamon = StartRoutine("DoSpecDeamon", specId == 5 ? DoXzDeamon() : DoSpecDeamon());
-  }
-  // 25.
-  if (level->playerWiseSkill) CreateWise(*level->playerWiseSkill, CampType::Red);
-  if (level->enemyWiseSkill) CreateWise(*level->enemyWiseSkill, CampType::Black);
-  // 26.
-  LocalUtils::Utils::RequireGC();
-  // 27.
-  plat::ValueArray units;
-  for (const auto& s : player) units.emplace_back(s);
-  plat::LiveRef<LevelBehaviour> self(this);
-  plat::Value start = BoxedAction::Make([self] {
-    if (LevelBehaviour* d = self.get()) d->StartBattle();
-  });
-  if (auto* bus = MsgCenter::instance())
-    bus->Broadcast(MsgDef::Notify_LevelLoaded, plat::Value(plat::ValueArray{plat::Value(std::move(units)), start,
-                                                                            plat::Value(levelInfo)}));
 }

@@ -105,6 +105,9 @@ plat::Routine LevelBehaviour::DoSpecDeamon() {
   bool talk2_2 = false;  // script 2: the dialogue once only bosses are left
   plat::LiveRef<Soldier> ssx;
   plat::Clock& clock = plat::Engine::Current().clock();
+  // The task runs every frame from the field's set-up, but the waves it produces (scripts 1 and 2,
+  // and the ordinary waves of script 4 and the others) wait until the battle has started (gaming):
+  // no unit is produced into a field that is not open yet. The dialogues and phases do not wait.
   for (;;) {
     if (!leveling) co_return;
     switch (specId) {

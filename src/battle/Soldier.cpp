@@ -415,9 +415,13 @@ void Soldier::ClearState() {
   RenderNormalQueue();
   if (plat::Collider* own = collider()) own->SetEnabled(false);
   if (cc) cc->SetEnabled(false);
-  // 2
+  // 2. A lock this unit holds goes back to its target before the target is forgotten (a unit that
+  // dies while it attacks gives it back here, its attack's end then finds none); the locks on this
+  // unit are void from here.
   round = 0;
+  GiveBackLock();
   lockCnt = 0;
+  ++lockEpoch;
   if (HitListener* l = hitListener.get())
     if (plat::Collider* c = l->GetComponent<plat::Collider>()) c->SetEnabled(false);
   // 3

@@ -163,6 +163,14 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
   bool hitByAtkAning = false;
   std::unique_ptr<SoldierSteer> steer;
   int32_t lockCnt = 0;
+  // The melee lock this unit holds while it attacks: the unit whose lockCnt it raised and that
+  // unit's lockEpoch then. A lock is given back exactly once, by whoever ends the attack (the
+  // attack's end, a move of the lock, or the unit's ClearState), and only to the life it was taken
+  // on: lockEpoch rises with every ClearState, which sets lockCnt to 0 and so voids the locks
+  // taken before.
+  plat::LiveRef<Soldier> lockHeld;
+  uint64_t lockHeldEpoch = 0;
+  uint64_t lockEpoch = 0;
   // The rest, in declaration order.
   bool isGirl = false;
   plat::LiveRef<PlaneShadow> planeShadow;
@@ -250,10 +258,12 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
   // The channel volumes saved while other units' main skills sound.
   float savedActVolume = 0, savedHitVolume = 0, savedDubVolume = 0;
 
-  // Normal hits and skill hits that reached this unit's entry points (HitByAttack, HitBySkill), by
-  // the attacker's unit id, whatever became of them: a record of the hit receivers' calls.
-  std::map<int32_t, int32_t> hitsByAttack;
-  std::map<int32_t, int32_t> hitsBySkill;
+  // A hook of the suites on the two hit entry points (HitByAttack, HitBySkill): called at every
+  // call that names an attacker (the skill's owner for a skill hit) with the victim, the attacker
+  // and whether a skill hit, whatever becomes of the hit. Empty in the client: a unit keeps no
+  // record of hits.
+  using HitEntryHook = std::function<void(const Soldier& victim, const Soldier& attacker, bool bySkill)>;
+  static HitEntryHook hitEntryHook;
 
   // From this many enemies on, the crowd state asks the search grid which may be near before it
   // walks them (below it the plain walk is the quicker). Either walk takes the same course.
@@ -630,6 +640,9 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
   // The end of the attack state, and its moves of the melee lock from one target to another.
   void EndAttack(plat::AnimationCulling culling);
   void MoveLock(Soldier* to);
+  // The lock held given back (when there is one), then one taken on the target (when there is one).
+  void TakeLock(Soldier* to);
+  void GiveBackLock();
   // After a skill of the attack state: the teleport target, the attack state, the combo restart.
   void AfterAttackSkill();
   // Turns the unit and its heading to a ground direction.

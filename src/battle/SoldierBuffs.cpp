@@ -270,7 +270,7 @@ Soldier::Buff* Soldier::Buffs::GetBuff(int32_t buffId) const {
 float Soldier::Buffs::ExtractVal(float input) { return input > 0 ? input * 0.001f : -input; }
 
 void Soldier::Buffs::DecodeCountry(float val, int32_t& countries, float& percent) {
-  const auto v = static_cast<int32_t>(val);
+  const int32_t v = TruncToInt32(val);
   countries = v / 10000;
   percent = static_cast<float>(v % 10000) * 0.001f;
 }

@@ -37,10 +37,6 @@ using Ids = SkillData::BuffIds;
 
 LevelBehaviour* Director() { return LevelBehaviour::instance(); }
 
-// A general by the kind bit of its definition: the statistics and the kill rage count these (and
-// therions), not every boss kind.
-bool IsGeneral(const Soldier* s) { return s && WarriorData::IsWujiang(s->flag); }
-
 // The summon's owner when the unit is a summon that has one, else null.
 Soldier* OwnerOfSummon(const Soldier* s) { return s && s->IsSummon() ? s->summonOwner.get() : nullptr; }
 
@@ -85,11 +81,13 @@ float HitRoll() {
 
 float Variance() { return plat::Random::Range(1 - Soldier::damPerturb, 1 + Soldier::damPerturb); }
 
-// Credits damage to the attacker's statistics: a general or a therion counts it (clamped to the
-// victim's total life) in its total, and in its normal total or the skill's; a summon's damage
+// Credits damage to the attacker's statistics: a general or boss, or a therion, counts it (clamped
+// to the victim's total life) in its total, and in its normal total or the skill's; a summon's damage
 // counts for its owner under the summoning skill. Answers the damage, clamped where counted so.
 float CountDamage(Soldier* enemy, const Soldier* victim, float dHp, bool normal, const std::string& skillName) {
-  if (IsGeneral(enemy) || enemy->IsTherion()) {
+  // One rule for every source of damage (the poison tick of the buff pool too): a general or boss
+  // (IsWujiang: a main or world boss as well, never an object) or a therion.
+  if (enemy->IsWujiang() || enemy->IsTherion()) {
     const auto total = static_cast<float>(victim->TotalLife());
     if (dHp > total) dHp = total;
     const int64_t d = Soldier::TruncToInt64(dHp);
@@ -245,7 +243,7 @@ void Soldier::DecHp(float dHp, HitDamType hdt, Soldier* enemy) {
           Soldier* owner = OwnerOfSummon(enemy);
           ++(owner ? owner : enemy)->killCnt;
         }
-        if (IsGeneral(enemy) && enemy->skills) enemy->skills->AccQiByEnemyDead();
+        if (enemy->IsWujiang() && enemy->skills) enemy->skills->AccQiByEnemyDead();
       }
     } else if (skills) {
       skills->AccHurt(lost);
@@ -338,8 +336,10 @@ void RememberAttacker(Soldier* victim, Soldier* enemy) {
 
 }  // namespace
 
+Soldier::HitEntryHook Soldier::hitEntryHook;
+
 void Soldier::HitByAttack(Soldier* enemy) {
-  if (enemy) ++hitsByAttack[enemy->soldierId];
+  if (hitEntryHook && enemy) hitEntryHook(*this, *enemy, false);
   if (!Alive(this) || !Alive(enemy) || IsTherion()) return;
   RememberAttacker(this, enemy);
   const float d = DoHitByAttack(enemy);
@@ -374,7 +374,7 @@ void Soldier::HitByAttack(Soldier* enemy) {
 
 void Soldier::HitBySkill(Skill* sk) {
   Soldier* owner = sk ? sk->owner.get() : nullptr;
-  if (owner) ++hitsBySkill[owner->soldierId];
+  if (hitEntryHook && owner) hitEntryHook(*this, *owner, true);
   if (!sk) return;
   if ((!IsAlive() && !sk->IsFloatSkill()) || IsTherion() || !Alive(owner)) return;
   RememberAttacker(this, owner);

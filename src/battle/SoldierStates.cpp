@@ -537,18 +537,31 @@ plat::Routine Soldier::DoMove(int32_t routineId, Params param) {
 
 // ---- attack ----
 
+void Soldier::GiveBackLock() {
+  Soldier* t = lockHeld.get();
+  if (t && t->lockEpoch == lockHeldEpoch) --t->lockCnt;
+  lockHeld.reset();
+}
+
+void Soldier::TakeLock(Soldier* to) {
+  GiveBackLock();
+  if (!to) return;
+  ++to->lockCnt;
+  lockHeld = to;
+  lockHeldEpoch = to->lockEpoch;
+}
+
 void Soldier::MoveLock(Soldier* to) {
   if (isLongRange) return;
-  if (Soldier* old = lockTarget.get()) --old->lockCnt;
-  if (to) ++to->lockCnt;
+  TakeLock(to);
 }
 
 void Soldier::EndAttack(plat::AnimationCulling culling) {
   atkState = AttackState::Stopped;
   attackId = 0;
   if (plat::LegacyAnimation* anim = animation()) anim->cullingType = culling;
-  if (!isLongRange)
-    if (Soldier* t = lockTarget.get()) --t->lockCnt;
+  // The lock comes back here unless the unit's ClearState (its death) gave it back already.
+  GiveBackLock();
 }
 
 void Soldier::AfterAttackSkill() {
@@ -571,7 +584,7 @@ plat::Routine Soldier::DoAttack(int32_t routineId, Params param) {
     anim->cullingType = plat::AnimationCulling::AlwaysAnimate;
   }
   lockTarget = target;
-  if (!isLongRange && target) ++target->lockCnt;
+  if (!isLongRange) TakeLock(target);
   if (target) {
     const plat::Vec2 to = target->pos - pos;
     if (to.SqrLength() > 1e-12f) {

@@ -138,8 +138,16 @@ Soldier* Soldier::SearchEnemy() {
     pick = nullptr;
     pickIndex = -1;
     bool listChanged = false;
-    const int64_t cx = static_cast<int64_t>(std::floor((at.x - g.x0) / g.cell));
-    const int64_t cy = static_cast<int64_t>(std::floor((at.y - g.y0) / g.cell));
+    // The searcher's cell, which may lie off the grid: clamped to one step beyond either end before
+    // it is made an integer (a unit far off the field would not fit one), which walks the cells in
+    // the same order.
+    auto cellOf = [&g](float v, float origin, int64_t n) {
+      const float f = std::floor((v - origin) / g.cell);
+      if (!(f >= -1)) return int64_t{-1};
+      return f > static_cast<float>(n) ? n : static_cast<int64_t>(f);
+    };
+    const int64_t cx = cellOf(at.x, g.x0, g.cols);
+    const int64_t cy = cellOf(at.y, g.y0, g.rows);
     // The least score of any enemy in a box of places, +infinity when none can be a candidate.
     auto boxLeast = [&](const SoldierGrid::Box& box) {
       if (!(box.lx <= box.hx)) return std::numeric_limits<float>::infinity();  // no unit has been in it

@@ -336,6 +336,8 @@ void LevelBehaviour::Recycle(const plat::Value& msg) {
   // 1
   ClearState();
   leveling = false;
+  // The battle's set-up goes with its field.
+  levelInfo.reset();
   // 2
   if (InitBehaviour* init = InitBehaviour::instance()) {
     init->ShowMode(true);

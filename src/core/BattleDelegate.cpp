@@ -11,6 +11,7 @@ NIMBLY_SLOT(createModel3D);
 NIMBLY_SLOT(equipWeapon);
 NIMBLY_SLOT(prepareResOfModel);
 NIMBLY_SLOT(prepareResOfFxOfModel);
+NIMBLY_SLOT(prepareResOfSkill);
 NIMBLY_SLOT(prepareResOfEquip);
 NIMBLY_SLOT(prepareSpecialRes);
 NIMBLY_SLOT(isGaming);

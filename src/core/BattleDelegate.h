@@ -1,11 +1,12 @@
 #pragma once
 // The battle's way up to the window layer's model wrapper and window controller, which sit above
 // it in the build order: building a unit's character model, equipping a weapon on it, the assets a
-// model and the battle's special effects need, and whether the window controller counts a battle as
+// model, its skills and the battle's special effects need, and whether the window controller counts a battle as
 // running (read and set). Start-up, the headless runner and the battle tests fill the slots with the model wrapper
 // and the window controller; every slot starts empty, and an empty slot answers null, nothing or
 // false (logged once).
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ class SceneObject;
 }
 class WeaponBinder;  // a weapon on a hand pivot (the battle's model components)
 struct WeaponData;
+struct SkillData;
 
 class BattleDelegate {
  public:
@@ -36,6 +38,11 @@ class BattleDelegate {
   // Appends a character's model effects for a star, when star effects are on
   // (ModelWrapper::PrepareResOfFxOfModel).
   static DelegateSlot<void(const std::string& charName, int32_t star, Names& list)> prepareResOfFxOfModel;
+  // Appends each skill's assets (its "skill_res" row under the character's job) and its weapons'
+  // assets (ModelWrapper::PrepareResOfSkill); a null skill is skipped.
+  static DelegateSlot<void(const std::string& charName, const std::vector<std::shared_ptr<SkillData>>& skills,
+                           Names& list)>
+      prepareResOfSkill;
   // Appends the assets of a weapon's "equip_mod" row (ModelWrapper::PrepareResOfEquip).
   static DelegateSlot<void(const std::string& equipFullName, Names& list)> prepareResOfEquip;
   // Appends the special shared assets of a battle (ModelWrapper::PrepareSpecialRes).

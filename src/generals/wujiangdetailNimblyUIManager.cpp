@@ -723,6 +723,11 @@ void wujiangdetailNimblyUIManager::NimblySetActiveWindow(plat::SceneObject* wind
   }
 }
 
+void wujiangdetailNimblyUIManager::NimblyHideObj() {
+  for (plat::SceneObject* panel : {skillUpObj.get(), fightSoulObj.get()})
+    if (panel && panel->activeSelf()) panel->SetActive(false);
+}
+
 void wujiangdetailNimblyUIManager::NimblyChangeWindow(bool active) {
   NimblySetActiveWindow(jingyanWindow.get(), active);
   NimblySetActiveWindow(btnWindow.get(), !active);

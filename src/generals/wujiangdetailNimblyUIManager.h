@@ -189,7 +189,9 @@ class wujiangdetailNimblyUIManager : public UIManager {
   // ---- inner windows and refresh ----
   void NimblyChangeWindow(bool active);
   void NimblySetActiveWindow(plat::SceneObject* window, bool active);
-  void NimblyHideObj() {}
+  // Hides every open sub-panel that exists and is active: the skill and fight-soul panels (the
+  // star-up and equipment panels are not built here yet).
+  void NimblyHideObj();
   void NimblyPropUpdate();
   void NimblyShowFightAdd();
   plat::Routine FightAdd(int64_t newFight);

@@ -19,6 +19,15 @@ void BindBattleSlots() {
   BattleDelegate::prepareResOfFxOfModel = [](const std::string& charName, int32_t star, BattleDelegate::Names& list) {
     ModelWrapper::PrepareResOfFxOfModel(charName, star, list);
   };
+  BattleDelegate::prepareResOfSkill = [](const std::string& charName,
+                                         const std::vector<std::shared_ptr<SkillData>>& skills,
+                                         BattleDelegate::Names& list) {
+    std::vector<SkillData> records;
+    records.reserve(skills.size());
+    for (const auto& s : skills)
+      if (s) records.push_back(*s);
+    ModelWrapper::PrepareResOfSkill(charName, records, list);
+  };
   BattleDelegate::prepareResOfEquip = [](const std::string& equipFullName, BattleDelegate::Names& list) {
     ModelWrapper::PrepareResOfEquip(equipFullName, list);
   };

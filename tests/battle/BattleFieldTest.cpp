@@ -227,7 +227,7 @@ TEST_F(BattleField, EnemiesThatTheWavesNameArePooledBeforeTheBattleUpToTheConfig
   EXPECT_EQ(director->EstimateCnt(Camp::Red), 5);
 }
 
-TEST_F(BattleField, ASetUpHoldsEveryDefinitionsStarEffectsAndWeaponsForTheBattle) {
+TEST_F(BattleField, ASetUpHoldsEveryDefinitionsStarEffectsSkillAssetsAndWeaponsForTheBattle) {
   auto level = Level(1);
   level->playerWarrior[0]->data.star = 6;  // guanyu: the six-star row of "wujiangfx_zd"
   ASSERT_TRUE(level->playerWarrior[0]->hasRightHandWeapon);
@@ -238,8 +238,11 @@ TEST_F(BattleField, ASetUpHoldsEveryDefinitionsStarEffectsAndWeaponsForTheBattle
         if (r.ModuleNames.count(LevelBehaviour::kFightResources)) return true;
     return false;
   };
-  // the star effect, then the right-hand weapon's model and material of its "equip_mod" row
-  for (const char* name : {"fx_star_glow", "mod_wep_blade", "mat_wep_blade"}) EXPECT_TRUE(held(name)) << name;
+  // the star effect, the hit effect and action of guanyu's skill "wusheng" (the row
+  // "skill_daobing_wusheng" of "skill_res"), then the right-hand weapon's model and material of
+  // its "equip_mod" row
+  for (const char* name : {"fx_star_glow", "fx_skill_wusheng_hit", "daobing_atkAll", "mod_wep_blade", "mat_wep_blade"})
+    EXPECT_TRUE(held(name)) << name;
 }
 
 TEST_F(BattleField, AfterASetUpAndARecycleNoAssetIsHeldForTheBattleAndEveryUnitIsReleased) {

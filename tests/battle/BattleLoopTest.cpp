@@ -16,8 +16,8 @@ namespace {
 class BattleLoop : public DirectorTest {
  protected:
   bool Recorded(const std::string& what, float value) const {
-    return std::any_of(director->seamCalls.begin(), director->seamCalls.end(),
-                       [&](const LevelBehaviour::SeamCall& c) { return c.what == what && c.value == value; });
+    return std::any_of(trace.cameraCalls.begin(), trace.cameraCalls.end(),
+                       [&](const LevelBehaviour::CameraCall& c) { return c.what == what && c.value == value; });
   }
   // The objects of the units announced with event 114, in order.
   std::vector<plat::SceneObject*> Created() {

@@ -18,6 +18,8 @@
 #include "battle/XSRandom.h"
 #include "records/BattleUnit.h"
 #include "support/BattleField.h"
+#include "support/DirectorTrace.h"
+#include "support/HitRecorder.h"
 #include "support/EngineFixture.h"
 #include "support/TestPaths.h"
 
@@ -92,6 +94,8 @@ class BattleTest : public testing_support::EngineTest {
     ASSERT_TRUE(world.Start(engine(), testing_support::ContentDataDir(), &why)) << why;
     ASSERT_TRUE(world.CacheUnits(SampleUnits(), &why)) << why;
     director = world.director;
+    trace.Restart();
+    hits.Restart();
     log().Clear();
   }
   void TearDown() override {
@@ -102,6 +106,10 @@ class BattleTest : public testing_support::EngineTest {
   }
 
   testing_support::BattleFieldBuilder Field() { return testing_support::BattleFieldBuilder(*director); }
+  // The set-ups the director accepted and its calls to the battle camera.
+  testing_support::DirectorTrace trace;
+  // The hits that reached the units' entry points.
+  testing_support::HitRecorder hits;
   // One unit of a sample definition made by the director (not placed, not begun).
   Soldier* Make(const std::string& name, Camp camp) {
     std::shared_ptr<WarriorData> wd = director->GetWarriorData(name);

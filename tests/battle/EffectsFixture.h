@@ -70,7 +70,7 @@ class EffectsTest : public DirectorTest {
   // The director's camera calls of that name so far.
   int CameraCalls(const std::string& what) const {
     int n = 0;
-    for (const auto& call : director->seamCalls)
+    for (const auto& call : trace.cameraCalls)
       if (call.what == what) ++n;
     return n;
   }

@@ -103,7 +103,7 @@ TEST_F(FirstBattle, FightsToTheEndWithEveryDeathAnnouncedThenVanishedAndTheSurvi
   int32_t releases = 0, skillHits = 0;
   for (Soldier* s : b.units()) {
     for (const auto& sk : s->skills->allSkill) releases += sk->releaseCnt;
-    for (const auto& [attacker, n] : s->hitsBySkill) skillHits += n;
+    skillHits += hits.AllBySkill(s);
   }
   EXPECT_GT(releases, 10) << skillHits;
   EXPECT_GT(skillHits, 10) << releases;

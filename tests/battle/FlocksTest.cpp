@@ -2,14 +2,19 @@
 // real units of the sample content through the director (Flocks suite).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <functional>
+#include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "BattleTestFixture.h"
 #include "battle/LevelFlocks.h"
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
+#include "core/SysDelegate.h"
 #include "records/BattleEnd.h"
 #include "records/LevelInfo.h"
 #include "support/EngineFixture.h"
@@ -219,11 +224,22 @@ TEST_F(Flocks, ReinforcementsComeOnlyAfterTheSideIsShortForLongerThanTheDelay) {
   }
   EXPECT_EQ(director->activeEnemy.size(), 8u);
   EXPECT_EQ(conti->accDt, 0);
-  // Three units leave the field: 5 < 6.
-  for (int i = 0; i < 3; ++i) {
+  auto leave = [&] {
     director->Cache(director->activeEnemy.back().get());
     director->activeEnemy.pop_back();
+  };
+  // Two units leave: exactly supplementCnt (6) on the field is not short. Well past the delay
+  // nothing is placed and the delay does not accumulate.
+  leave();
+  leave();
+  for (double held = 0; held < 3; held += engine().clock().deltaTime()) {
+    Step();
+    flock->PlaceSoldier(false);
+    ASSERT_EQ(director->activeEnemy.size(), 6u) << "a side at its threshold is reinforced";
+    ASSERT_EQ(conti->accDt, 0);
   }
+  // One more leaves: 5 < 6.
+  leave();
   double shortFor = 0;
   while (director->activeEnemy.size() == 5u) {
     Step();
@@ -237,6 +253,82 @@ TEST_F(Flocks, ReinforcementsComeOnlyAfterTheSideIsShortForLongerThanTheDelay) {
   EXPECT_EQ(flock->Uncreated(), 5);
   // Reinforcement rows are centred on the wave's x and stacked back from its origin.
   EXPECT_NEAR(director->activeEnemy[5]->Pos().y, 22.5f, 1e-5);
+}
+
+// A repeated run unfolds to at most kMaxCodes codes (counted before any is made); the director
+// refuses a set-up with a wave beyond them, or one standing off the field, before it builds
+// anything: the failed start's way, naming the wave.
+TEST_F(Flocks, AWaveUnfoldsToAtMostTheBoundAndTheDirectorRefusesASetUpBeyondIt) {
+  auto ones = [](std::vector<int32_t> head, size_t n, std::vector<int32_t> tail) {
+    head.insert(head.end(), n, 1);
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+  };
+  struct Case {
+    const char* what;
+    std::vector<int32_t> codes;
+    uint64_t size;  // unfolded
+  } cases[] = {
+      {"a run of 1,000 repeated 9,999 times", ones({115, 1, 1, 1, 1, 1, 19999}, 1000, {10000}), 6 + 9999ull * 1000},
+      {"exactly the bound", ones({10002}, 5000, {10000}), 10000},
+      {"one past it", ones({10002}, 5000, {1, 10000}), 10002},
+      {"9,999 repeats of one code", {19999, 1}, 9999},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    log().Clear();
+    FlockData fd = Codes(c.codes);
+    EXPECT_EQ(FlockDataOps::UnfoldedSize(fd), c.size);
+    const bool beyond = c.size > FlockDataOps::kMaxCodes;
+    EXPECT_EQ(FlockDataOps::UnfoldWarriorId(fd).size(), std::min<uint64_t>(c.size, FlockDataOps::kMaxCodes));
+    EXPECT_EQ(log().Contains("a wave unfolds to more than 10000 codes"), beyond);
+    LevelInfo level;
+    level.enemyFlockData = {std::make_shared<FlockData>(fd)};
+    std::string why;
+    EXPECT_EQ(LevelBehaviour::CheckSetUp(level, &why), !beyond) << why;
+    if (beyond) { EXPECT_EQ(why, "enemyFlockData[0].warriorId: the wave unfolds to more than 10000 codes"); }
+  }
+
+  // The director takes the failed start's way with such a set-up: the reason logged and reported,
+  // the loading screen hidden, the start error shown, nothing set up.
+  std::vector<std::string> warnings, failed;
+  int hidden = 0;
+  SysDelegate::showWarning = [&](const std::string&, const std::string& text, const std::string&, SysDelegate::Action,
+                                 bool) { warnings.push_back(text); };
+  SysDelegate::hideBattleLoading = [&] { ++hidden; };
+  LevelBehaviour::seams().startFailed = [&](const std::string& why) { failed.push_back(why); };
+  struct Bad {
+    const char* what;
+    std::function<void(FlockData&)> change;
+    std::string named;
+  } bad[] = {
+      {"a wave beyond the bound", [&](FlockData& f) { f.warriorId = cases[0].codes; }, "playerFlockData[1].warriorId"},
+      {"a wave far off the field", [](FlockData& f) { f.posX = 3e38f; }, "playerFlockData[1].posX"},
+      {"a wave at no place", [](FlockData& f) { f.posY = std::numeric_limits<float>::quiet_NaN(); },
+       "playerFlockData[1].posY"},
+      {"a wave facing no direction", [](FlockData& f) { f.dirX = std::numeric_limits<float>::infinity(); },
+       "playerFlockData[1].dirX"},
+  };
+  for (const Bad& b : bad) {
+    SCOPED_TRACE(b.what);
+    warnings.clear();
+    failed.clear();
+    hidden = 0;
+    trace.levels.clear();
+    auto level = std::make_shared<LevelInfo>();
+    level->playerFlockData = {std::make_shared<FlockData>(Wave({-1, 0})), std::make_shared<FlockData>(Wave({-1, 0}))};
+    b.change(*level->playerFlockData[1]);
+    director->DoLevelResponse(level);
+    EXPECT_TRUE(trace.levels.empty()) << "not handed to the field set-up";
+    EXPECT_FALSE(director->leveling);
+    EXPECT_FALSE(director->SettingUp());
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_NE(failed[0].find(b.named), std::string::npos) << failed[0];
+    EXPECT_EQ(hidden, 1);
+    EXPECT_EQ(warnings, std::vector<std::string>{std::string(LevelBehaviour::kErrorText) + "1155"});
+  }
+  LevelBehaviour::ResetSeams();
+  SysDelegate::Reset();
 }
 
 TEST_F(Flocks, AFrontWaveWaitsForALivingPlayerGeneralAndComesTwelveAheadOfIt) {

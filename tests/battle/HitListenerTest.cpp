@@ -45,10 +45,6 @@ class HitListener : public BattleTest {
     o->SetPosition(at);
     Step(2);
   }
-  static int32_t Hits(const std::map<int32_t, int32_t>& hits, const Soldier* attacker) {
-    auto it = hits.find(attacker->soldierId);
-    return it == hits.end() ? 0 : it->second;
-  }
   // A trigger sphere on the camp's weapon layer, moved by hand.
   static plat::SceneObject* Missile(const char* name, plat::Vec3 at) {
     plat::SceneObject* o = plat::SceneObject::Create(name);
@@ -73,40 +69,40 @@ TEST_F(HitListener, AMeleeWeaponHitsABodyOncePerRoundAndAttackersAreKeptApartByT
   Soldier *guanyu = u[0], *second = u[1], *victim = u[2];
   ASSERT_TRUE(guanyu && second && victim);
   Step(2);
-  EXPECT_TRUE(victim->hitsByAttack.empty()) << "weapon colliders start switched off";
+  EXPECT_EQ(hits.AllByAttack(victim), 0) << "weapon colliders start switched off";
 
   guanyu->EnableWeaponCollision(true);
   Step(2);
-  EXPECT_EQ(Hits(victim->hitsByAttack, guanyu), 1);
+  EXPECT_EQ(hits.ByAttack(victim, guanyu), 1);
   LeaveAndComeBack(victim);
-  EXPECT_EQ(Hits(victim->hitsByAttack, guanyu), 1) << "the same round hits a body once";
+  EXPECT_EQ(hits.ByAttack(victim, guanyu), 1) << "the same round hits a body once";
   ++guanyu->round;
   LeaveAndComeBack(victim);
-  EXPECT_EQ(Hits(victim->hitsByAttack, guanyu), 2) << "a new round hits again";
+  EXPECT_EQ(hits.ByAttack(victim, guanyu), 2) << "a new round hits again";
 
   // Another attacker with the same round number is not blocked by the first one's entry.
   second->round = guanyu->round;
   second->EnableWeaponCollision(true);
   Step(2);
-  EXPECT_EQ(Hits(victim->hitsByAttack, second), 1);
-  EXPECT_EQ(Hits(victim->hitsByAttack, guanyu), 2);
+  EXPECT_EQ(hits.ByAttack(victim, second), 1);
+  EXPECT_EQ(hits.ByAttack(victim, guanyu), 2);
   EXPECT_EQ(victim->hitListener->lastHitRound.size(), 2u);
 
   // A weapon that carries a skill hits as the skill (no borrowed hit window: every contact).
   guanyu->rightWeapon->skill = guanyu->skills->allSkill[1];
   LeaveAndComeBack(victim);
   LeaveAndComeBack(victim);
-  EXPECT_EQ(Hits(victim->hitsBySkill, guanyu), 2);
-  EXPECT_EQ(Hits(victim->hitsByAttack, guanyu), 2);
+  EXPECT_EQ(hits.BySkill(victim, guanyu), 2);
+  EXPECT_EQ(hits.ByAttack(victim, guanyu), 2);
   guanyu->rightWeapon->skill = nullptr;
 
   // Nothing from a dead attacker; the friends' own bodies are never hit by their weapons.
   guanyu->fightData->life = 0;
   ++guanyu->round;
   LeaveAndComeBack(victim);
-  EXPECT_EQ(Hits(victim->hitsByAttack, guanyu), 2);
-  EXPECT_TRUE(second->hitsByAttack.empty());
-  EXPECT_TRUE(guanyu->hitsByAttack.empty());
+  EXPECT_EQ(hits.ByAttack(victim, guanyu), 2);
+  EXPECT_EQ(hits.AllByAttack(second), 0);
+  EXPECT_EQ(hits.AllByAttack(guanyu), 0);
 
   // Switching the receiver off forgets every round.
   victim->hitListener->SetEnabled(false);
@@ -158,10 +154,10 @@ TEST_F(HitListener, APlainShotStopsAtItsFirstBodyUnlessItsKindPassesThroughAndAF
       shot->SetPosition({x, 1, z});
       Step();
     }
-    EXPECT_EQ(Hits(near->hitsByAttack, archer), c.attackHits0);
-    EXPECT_EQ(Hits(far->hitsByAttack, archer), c.attackHits1);
-    EXPECT_EQ(Hits(near->hitsBySkill, archer), c.skillHits0);
-    EXPECT_EQ(Hits(far->hitsBySkill, archer), c.skillHits1);
+    EXPECT_EQ(hits.ByAttack(near, archer), c.attackHits0);
+    EXPECT_EQ(hits.ByAttack(far, archer), c.attackHits1);
+    EXPECT_EQ(hits.BySkill(near, archer), c.skillHits0);
+    EXPECT_EQ(hits.BySkill(far, archer), c.skillHits1);
     EXPECT_EQ(fly->IsEnabled(), c.enabledAfter);
     EXPECT_EQ(shot->activeSelf(), c.enabledAfter);
   }
@@ -185,17 +181,17 @@ TEST_F(HitListener, SkillVolumesHitOncePerRoundAndAnythingElseOnTheWeaponLayerIs
   plat::SceneObject* area = volume("area", {0, 1, 0});
   area->AddComponent<TestSkillVolume>()->SetSkill(caster->skills->allSkill[0]);
   Step(2);
-  EXPECT_EQ(Hits(victim->hitsBySkill, caster), 1);
+  EXPECT_EQ(hits.BySkill(victim, caster), 1);
   LeaveAndComeBack(victim);
-  EXPECT_EQ(Hits(victim->hitsBySkill, caster), 1);
+  EXPECT_EQ(hits.BySkill(victim, caster), 1);
   ++caster->round;
   LeaveAndComeBack(victim);
-  EXPECT_EQ(Hits(victim->hitsBySkill, caster), 2);
-  EXPECT_TRUE(victim->hitsByAttack.empty());
+  EXPECT_EQ(hits.BySkill(victim, caster), 2);
+  EXPECT_EQ(hits.AllByAttack(victim), 0);
   caster->fightData->life = 0;
   ++caster->round;
   LeaveAndComeBack(victim);
-  EXPECT_EQ(Hits(victim->hitsBySkill, caster), 2) << "nothing from a dead caster";
+  EXPECT_EQ(hits.BySkill(victim, caster), 2) << "nothing from a dead caster";
 
   log().Clear();
   volume("stray", {0, 1, 0});

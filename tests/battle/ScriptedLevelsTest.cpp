@@ -110,20 +110,20 @@ TEST_F(ScriptedLevels, AScriptedIdIsBuiltFromItsLevelFileAndAMissingFileIsAFaile
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    director->acceptedLevels.clear();
+    trace.levels.clear();
     warnings.clear();
     loadingHidden = 0;
     c.start();
-    ASSERT_TRUE(StepUntil([&] { return !director->acceptedLevels.empty() || !warnings.empty(); }));
+    ASSERT_TRUE(StepUntil([&] { return !trace.levels.empty() || !warnings.empty(); }));
     if (!c.accepted) {
-      EXPECT_TRUE(director->acceptedLevels.empty());
+      EXPECT_TRUE(trace.levels.empty());
       EXPECT_EQ(warnings, std::vector<std::string>{"服务器错误 1155"});
       EXPECT_EQ(loadingHidden, 1);
       continue;
     }
     EXPECT_TRUE(warnings.empty());
-    ASSERT_FALSE(director->acceptedLevels.empty());
-    EXPECT_EQ(director->acceptedLevels[0]->randomSeed, c.seed);
+    ASSERT_FALSE(trace.levels.empty());
+    EXPECT_EQ(trace.levels[0]->randomSeed, c.seed);
     ASSERT_TRUE(StepUntil([&] { return !events[MsgDef::Notify_LevelLoaded].empty(); }));
     director->Recycle(plat::Value());
     events.clear();

@@ -191,13 +191,13 @@ TEST_F(ShowSkillLevel, TheLevelPatchPutsTheGeneralFirstWithItsSummonsOnceAndTheD
 
 TEST_F(ShowSkillLevel, TheShowStartsSwapsInPlaceRefusesWhatItShouldAndEnds) {
   EXPECT_FALSE(director->ShowSkill("nobody", 0, 0));
-  EXPECT_TRUE(director->acceptedLevels.empty());
+  EXPECT_TRUE(trace.levels.empty());
 
   ASSERT_TRUE(StartShow("guanyu", 0, 0));
   EXPECT_EQ(director->GameMode(), Mode::PVE_SHOWSKILL);
   EXPECT_EQ(director->showingSkillId, 0);
-  ASSERT_EQ(director->acceptedLevels.size(), 1u);
-  EXPECT_EQ(Warriors(*director->acceptedLevels[0]), (std::vector<std::string>{"guanyu", "zhaohuan_wusheng"}));
+  ASSERT_EQ(trace.levels.size(), 1u);
+  EXPECT_EQ(Warriors(*trace.levels[0]), (std::vector<std::string>{"guanyu", "zhaohuan_wusheng"}));
   Soldier* shown = Player(0);
   ASSERT_TRUE(shown);
   EXPECT_EQ(shown->sceneObject()->name(), "guanyu");
@@ -217,12 +217,12 @@ TEST_F(ShowSkillLevel, TheShowStartsSwapsInPlaceRefusesWhatItShouldAndEnds) {
   EXPECT_FALSE(director->ShowSkill("guanyu", 0, 2));
   EXPECT_EQ(director->showingSkillGrade, 2);
   EXPECT_FALSE(director->ShowSkill("guanyu", 0, 2)) << "already shown";
-  EXPECT_EQ(director->acceptedLevels.size(), 1u) << "no swap reloads the level";
+  EXPECT_EQ(trace.levels.size(), 1u) << "no swap reloads the level";
 
   // Another general: a new show level rather than a swap.
   EXPECT_TRUE(director->ShowSkill("liubei", 0, 0));
-  ASSERT_TRUE(StepUntil([&] { return director->acceptedLevels.size() == 2; }));
-  EXPECT_EQ(director->acceptedLevels[1]->playerWarrior[0]->warriorName, "liubei");
+  ASSERT_TRUE(StepUntil([&] { return trace.levels.size() == 2; }));
+  EXPECT_EQ(trace.levels[1]->playerWarrior[0]->warriorName, "liubei");
   EXPECT_EQ(director->showingSkillId, 0);
 
   director->StopShowSkill();
@@ -234,10 +234,10 @@ TEST_F(ShowSkillLevel, TheShowStartsSwapsInPlaceRefusesWhatItShouldAndEnds) {
 
   // During a battle that is no show: refused, nothing started.
   ASSERT_TRUE(Run(Level(Mode::PVE, {102, 0, 1}, {Wave({101, 0}, 80, -1)})));
-  const size_t accepted = director->acceptedLevels.size();
+  const size_t accepted = trace.levels.size();
   EXPECT_FALSE(director->ShowSkill("guanyu", 0, 0));
   Step(10);
-  EXPECT_EQ(director->acceptedLevels.size(), accepted);
+  EXPECT_EQ(trace.levels.size(), accepted);
   EXPECT_EQ(director->showingSkillId, -1);
   EXPECT_EQ(director->GameMode(), Mode::PVE);
 }

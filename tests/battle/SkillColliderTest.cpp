@@ -89,7 +89,7 @@ TEST_F(SkillCollider, OpensItsWindowsOnGameTimeAndHitsAnEnemyInsideOncePerWindow
   EXPECT_EQ(caster->Round() - round0, 2) << "a round per window, without rage";
   EXPECT_EQ(skill->multiSkillRound - stage0, 2);
   EXPECT_EQ(c->sceneObject()->layer(), LayerManager::Weapon) << "the player camp's weapon layer";
-  EXPECT_EQ(victim->hitsBySkill[caster->SoldierID()], 2) << "once per window";
+  EXPECT_EQ(hits.BySkill(victim, caster), 2) << "once per window";
 }
 
 TEST_F(SkillCollider, HaltRestartAndOwnerDeathStopARun) {

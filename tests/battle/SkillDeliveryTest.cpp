@@ -115,7 +115,7 @@ TEST_F(SkillDelivery, DelayedHitsHoldTheReleaseAndAreDroppedWhenItEndsUnlessThey
   const float start = Now();
   sk->DirectHit(SkillData::SCOPE_SINGLE, enemy, 0.5f, false);
   EXPECT_EQ(sk->runningCnt, 2) << "the pending hit holds the release";
-  ASSERT_TRUE(StepUntil([&] { return enemy->hitsBySkill[me->SoldierID()] == 1; }, 100));
+  ASSERT_TRUE(StepUntil([&] { return hits.BySkill(enemy, me) == 1; }, 100));
   EXPECT_GE(Now() - start, 0.5f - 1e-4f);
   EXPECT_EQ(sk->runningCnt, 1);
 
@@ -125,12 +125,12 @@ TEST_F(SkillDelivery, DelayedHitsHoldTheReleaseAndAreDroppedWhenItEndsUnlessThey
   sk->runningCnt = 0;
   const float t = Now();
   StepUntil([&] { return Now() - t > 1; }, 100);
-  EXPECT_EQ(enemy->hitsBySkill[me->SoldierID()], 2) << "only the hit that runs after the release";
+  EXPECT_EQ(hits.BySkill(enemy, me), 2) << "only the hit that runs after the release";
 
   // A delay of 0 acts inside the call.
   sk->runningCnt = 1;
   sk->DirectHit(SkillData::SCOPE_SINGLE, enemy, 0, false);
-  EXPECT_EQ(enemy->hitsBySkill[me->SoldierID()], 3);
+  EXPECT_EQ(hits.BySkill(enemy, me), 3);
   EXPECT_EQ(sk->runningCnt, 1);
 }
 
@@ -144,18 +144,18 @@ TEST_F(SkillDelivery, ParamBoxHitsTheEnemiesInsideIt) {
   auto sk = SkillOf(u[0], d);
   ASSERT_TRUE(sk->directBox);
   sk->DoHitByParamBox();
-  EXPECT_EQ(u[1]->hitsBySkill[u[0]->SoldierID()], 1);
-  EXPECT_EQ(u[2]->hitsBySkill[u[0]->SoldierID()], 0);
-  EXPECT_EQ(u[3]->hitsBySkill[u[0]->SoldierID()], 0);
+  EXPECT_EQ(hits.BySkill(u[1], u[0]), 1);
+  EXPECT_EQ(hits.BySkill(u[2], u[0]), 0);
+  EXPECT_EQ(hits.BySkill(u[3], u[0]), 0);
   // A world box without an aim hits nobody.
   auto w = Data(SkillData::SCOPE_PARAM_BOX_WORLD);
   w->paramBoxData = d->paramBoxData;
   auto world = SkillOf(u[0], w);
   world->DoHitByParamBox();
-  EXPECT_EQ(u[1]->hitsBySkill[u[0]->SoldierID()], 1);
+  EXPECT_EQ(hits.BySkill(u[1], u[0]), 1);
   world->targetPos = {0, 19};
   world->DoHitByParamBox();
-  EXPECT_EQ(u[2]->hitsBySkill[u[0]->SoldierID()], 1) << "the world box at the aim";
+  EXPECT_EQ(hits.BySkill(u[2], u[0]), 1) << "the world box at the aim";
 }
 
 TEST_F(SkillDelivery, ASkillHitAppliesItsStageDebuffsAmplifiesAndKills) {
@@ -254,7 +254,7 @@ TEST_F(SkillProjectile, AShotHitsItsTargetOutlivesItsReleaseButNeverLaunchesAfte
   std::vector<Soldier*> u = Units({{Camp::Black, {0, 8}}});
   Soldier *me = u[0], *enemy = u[1];
   auto sk = Flying(me, SkillData::SCOPE_SINGLE);
-  auto hits = [&] { return enemy->hitsBySkill[me->SoldierID()]; };
+  auto skillHits = [&] { return hits.BySkill(enemy, me); };
   struct Case {
     const char* what;
     float flyStart;
@@ -264,23 +264,23 @@ TEST_F(SkillProjectile, AShotHitsItsTargetOutlivesItsReleaseButNeverLaunchesAfte
                {"a shot in flight when the release ends", 0, 3, 1},
                {"a launch delay that outlasts the release", 0.5f, 3, 0}};
   for (const Case& c : cases) {
-    const int before = hits();
+    const int before = skillHits();
     sk->runningCnt = 1;
     me->StartCoroutine(sk->DoSkillFly(plat::LiveRef<Soldier>(enemy), enemy->pos, c.flyStart, 10, me->Round()));
     for (int f = 0; f < 90; ++f) {
       if (f == c.endAfterFrames) sk->runningCnt = 0;
       Step();
     }
-    EXPECT_EQ(hits() - before, c.want) << c.what;
+    EXPECT_EQ(skillHits() - before, c.want) << c.what;
     sk->runningCnt = 0;
   }
   // Without a projectile effect nothing flies.
   sk->flyFxFullName = "no_such_fx";
   sk->runningCnt = 1;
-  const int before = hits();
+  const int before = skillHits();
   me->StartCoroutine(sk->DoSkillFly(plat::LiveRef<Soldier>(enemy), enemy->pos, 0, 10, me->Round()));
   Step(60);
-  EXPECT_EQ(hits(), before);
+  EXPECT_EQ(skillHits(), before);
 }
 
 TEST_F(SkillProjectile, AHomingShotTurnsTowardsAMovingTarget) {
@@ -294,7 +294,7 @@ TEST_F(SkillProjectile, AHomingShotTurnsTowardsAMovingTarget) {
       [&] {
         enemy->pos.x += 0.1f;
         enemy->sceneObject()->SetPosition({enemy->pos.x, 0, enemy->pos.y});
-        return enemy->hitsBySkill[me->SoldierID()] == 1;
+        return hits.BySkill(enemy, me) == 1;
       },
       80);
   EXPECT_TRUE(hit);

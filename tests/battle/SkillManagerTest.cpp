@@ -156,7 +156,7 @@ TEST_F(SkillManager, RoundSkillsTakeTurnsEachCountingItsOwnThreshold) {
   ASSERT_TRUE(StepUntil([&] { return shoot->releaseCnt >= 3; }, 600));
   EXPECT_EQ(p[0]->round, shoot->releaseCnt) << "every round is a release's: no normal shot left";
   // Each release's shot flies to the target and lands as a skill hit.
-  ASSERT_TRUE(StepUntil([&] { return p[1]->hitsBySkill[p[0]->soldierId] >= 3; }, 300));
+  ASSERT_TRUE(StepUntil([&] { return hits.BySkill(p[1], p[0]) >= 3; }, 300));
   EXPECT_LT(p[1]->Hp(), 1000000000);
 }
 

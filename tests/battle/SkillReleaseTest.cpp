@@ -222,7 +222,7 @@ TEST_F(SkillRelease, TheFinalWaitHandsRequestsAndFloatUpsToTheParent) {
   } cases[] = {{"the main skill's request cuts the minor skill", mainSk->doSkillId, false},
                {"a float-up ends it and is queued in front", RIds::FloatUp, false}};
   for (const Case& c : cases) {
-    const int32_t hits = enemy->hitsBySkill[red->SoldierID()];
+    const int32_t hitsBefore = hits.BySkill(enemy, red);
     // The minor skill runs as a child of the idle state (4), as the states start skills.
     red->Bind(RIds::Idle, [](int32_t, CoroutineBehaviour::Params) -> plat::Routine {
       while (true) co_yield plat::NextFrame();
@@ -240,7 +240,7 @@ TEST_F(SkillRelease, TheFinalWaitHandsRequestsAndFloatUpsToTheParent) {
     ASSERT_TRUE(red->GetMessage(RIds::Idle, id, body)) << c.what;
     EXPECT_EQ(id, c.msg) << c.what;
     Step(90);
-    EXPECT_EQ(enemy->hitsBySkill[red->SoldierID()] - hits, c.hitLands ? 1 : 0) << c.what << ": the delayed hit dropped";
+    EXPECT_EQ(hits.BySkill(enemy, red) - hitsBefore, c.hitLands ? 1 : 0) << c.what << ": the delayed hit dropped";
     red->Halt(RIds::Idle);
   }
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,6 +66,60 @@ TEST_F(SoldierBuffs, ValuesDecodeAsThousandthsOrWholeNumbersAndShieldsAndTicksFr
   Soldier::Buffs::DecodeCountry(30150, countries, percent);
   EXPECT_EQ(countries, 3);
   EXPECT_FLOAT_EQ(percent, 0.15f);
+}
+
+// A packed entry of the lowest int decodes to 2^31, past the int range: every buff that unpacks its
+// value reads it as the largest int (214748 above the packing's 10000s, 3647 below them), in the
+// sanitizer tree as elsewhere.
+TEST_F(SoldierBuffs, APackedValueBeyondTheIntRangeUnpacksAsTheLargestInt) {
+  const float lowest = static_cast<float>(std::numeric_limits<int32_t>::min());
+  ASSERT_EQ(Soldier::Buffs::ExtractVal(lowest), 2147483648.0f);
+  struct Case {
+    const char* what;
+    int32_t id;
+    std::function<void(Soldier* u, Soldier* sender)> check;
+  } cases[] = {
+      {"the damage multiplier", Ids::damLamda,
+       [](Soldier* u, Soldier*) {
+         const Soldier::DamLamda& b = u->buff->damLamda();
+         EXPECT_FALSE(b.onPhyDam);  // 214748 has neither bit 0 nor bit 1
+         EXPECT_FALSE(b.onMagDam);
+         EXPECT_FLOAT_EQ(b.factor, 6.47f);
+         EXPECT_FALSE(b.isInc);
+       }},
+      {"anti-country", Ids::antiCountry,
+       [](Soldier* u, Soldier*) {
+         // countries 214748: of the four bits, Wu (4) and Qun (8); 3.647 each
+         EXPECT_FLOAT_EQ(u->fightData->_antiWei, 0);
+         EXPECT_FLOAT_EQ(u->fightData->_antiShu, 0);
+         EXPECT_FLOAT_EQ(u->fightData->_antiWu, 3.647f);
+         EXPECT_FLOAT_EQ(u->fightData->_antiQun, 3.647f);
+       }},
+      {"des-country", Ids::desCountry,
+       [](Soldier* u, Soldier*) {
+         EXPECT_FLOAT_EQ(u->fightData->_desWei, 0);
+         EXPECT_FLOAT_EQ(u->fightData->_desWu, 3.647f);
+         EXPECT_FLOAT_EQ(u->fightData->_desQun, 3.647f);
+       }},
+      {"instant death: a chance far above 1 kills", Ids::die,
+       [](Soldier* u, Soldier* sender) {
+         EXPECT_EQ(u->Hp(), 0);
+         EXPECT_EQ(sender->killCnt, 1);
+       }},
+      {"the trigger", Ids::trigger,
+       [](Soldier* u, Soldier*) {
+         EXPECT_FLOAT_EQ(u->buff->trigger().p, 214.748f);
+         EXPECT_FLOAT_EQ(u->buff->trigger().coolDownSec, 364.7f);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Soldier* sender = Unit("sender", Camp::Black);
+    Soldier* u = Unit("u", Camp::Red);
+    u->buff->Enable(c.id, sender, SkillOf(sender, 0), lowest, 5);
+    ASSERT_TRUE(u->buff->IsEnabled(c.id));
+    c.check(u, sender);
+  }
 }
 
 TEST_F(SoldierBuffs, EveryAttributeBuffChangesItsFieldAndItsUndoRestoresItExactly) {

@@ -264,7 +264,7 @@ TEST_F(SoldierDamage, ShieldsActBeforeDefenceAndTheCountryFactorIsClamped) {
   }
 }
 
-TEST_F(SoldierDamage, GeneralsAndTherionsCountTheirDamageClampedToTheVictimsLifeAndSummonsCountForTheirOwners) {
+TEST_F(SoldierDamage, GeneralsBossesAndTherionsCountTheirDamageClampedToTheVictimsLifeAndSummonsCountForTheirOwners) {
   struct Case {
     const char* what;
     int32_t flag;
@@ -272,7 +272,8 @@ TEST_F(SoldierDamage, GeneralsAndTherionsCountTheirDamageClampedToTheVictimsLife
   } cases[] = {
       {"a general", WarriorData::FLAG_WUJIANG, true},
       {"a therion", WarriorData::FLAG_THERION, true},
-      {"a world boss that is no general", WarriorData::FLAG_WORLD_BOSS, false},
+      {"a world boss", WarriorData::FLAG_WORLD_BOSS, true},
+      {"a general that is an object", WarriorData::FLAG_WUJIANG | WarriorData::FLAG_OBJECT, false},
       {"a soldier", 0, false},
   };
   for (const Case& c : cases) {
@@ -318,6 +319,66 @@ TEST_F(SoldierDamage, GeneralsAndTherionsCountTheirDamageClampedToTheVictimsLife
   EXPECT_EQ(general->totalDam, 1200 + counted);
   EXPECT_EQ(general->GetSkillDamage(), (std::vector<int64_t>{0, 1200, counted}));
   EXPECT_EQ(summon->totalDam, 0);
+}
+
+// One rule for every source of damage: a general or a boss of any kind (never an object) and a
+// therion count what they deal, lowered to the victim's total life; a summon's damage counts for its
+// owner as dealt; a soldier counts nothing. Normal hits, skill hits and poison ticks alike.
+TEST_F(SoldierDamage, NormalHitsSkillHitsAndPoisonTicksCountAlikeByTheAttackersKind) {
+  enum class Source { NormalHit, SkillHit, PoisonTick };
+  struct Kind {
+    const char* what;
+    int32_t flag;
+    bool counts;  // its own total takes the damage lowered to 1200
+  } kinds[] = {
+      {"a general", WarriorData::FLAG_WUJIANG, true},
+      {"a main boss", WarriorData::FLAG_MAIN_BOSS, true},
+      {"a world boss", WarriorData::FLAG_WORLD_BOSS, true},
+      {"a therion", WarriorData::FLAG_THERION, true},
+      {"a summon (for its owner)", WarriorData::FLAG_SUMMON, false},
+      {"a soldier", 0, false},
+  };
+  const std::pair<Source, const char*> sources[] = {
+      {Source::NormalHit, "normal hit"}, {Source::SkillHit, "skill hit"}, {Source::PoisonTick, "poison tick"}};
+  for (const Kind& k : kinds)
+    for (const auto& [source, name] : sources) {
+      SCOPED_TRACE(std::string(k.what) + ", " + name);
+      Soldier* attacker = Unit("attacker", k.flag, Camp::Red);
+      Both(attacker, [](FightData& fd) { fd._atk = 5000; });
+      Soldier* owner = nullptr;
+      if (k.flag == WarriorData::FLAG_SUMMON) {
+        owner = Unit("owner", WarriorData::FLAG_WUJIANG, Camp::Red);
+        attacker->summonOwner = owner;
+        attacker->summonSkillName = "owner_skill_2";
+      }
+      Soldier* victim = Unit("victim", 0, Camp::Black, 1200);
+      SkillData sd;
+      sd.name = "attacker_skill_1";
+      sd.damFactor = 1;
+      Soldier::Skill skill(attacker, SkillData::Create(sd), 1);
+      float dealt = 0;
+      RollNext(director->Rand(), 0.5f);
+      switch (source) {
+        case Source::NormalHit:
+          ASSERT_EQ(victim->NormalDamageBy(attacker, dealt), HitDamType::Normal);
+          break;
+        case Source::SkillHit:
+          ASSERT_EQ(victim->SkillDamageBy(attacker, &skill, dealt), HitDamType::Normal);
+          break;
+        case Source::PoisonTick: {
+          const int64_t before = victim->Hp();
+          victim->buff->Enable(Ids::poison, attacker, nullptr, 1000, 5);  // 1000 thousandths of 5000
+          dealt = static_cast<float>(before - victim->Hp());
+          EXPECT_EQ(dealt, 5000) << "the first tick at once, not lowered";
+          break;
+        }
+      }
+      EXPECT_EQ(attacker->totalDam, k.counts ? 1200 : 0);
+      if (owner) {
+        EXPECT_GT(dealt, 1200);
+        EXPECT_EQ(owner->totalDam, Soldier::TruncToInt64(dealt)) << "the owner counts it as dealt";
+      }
+    }
 }
 
 TEST_F(SoldierDamage, DecHpRoundsHalvesToEvenRaisesTheEventWithTheInt64LossAndShowsTheText) {
@@ -399,7 +460,7 @@ TEST_F(SoldierDamage, DecHpDoesNothingOutsideABattleOrOnAUnitWithoutLife) {
   EXPECT_TRUE(Reported(victim).empty());
 }
 
-TEST_F(SoldierDamage, KillsCountForRedKillersAndKillRageGoesToGenerals) {
+TEST_F(SoldierDamage, KillsCountForRedKillersAndKillRageGoesToGeneralsAndBosses) {
   struct Case {
     const char* what;
     Camp camp;
@@ -411,7 +472,10 @@ TEST_F(SoldierDamage, KillsCountForRedKillersAndKillRageGoesToGenerals) {
       {"a Red soldier", Camp::Red, 0, false, 1, 0},
       {"a Red general", Camp::Red, WarriorData::FLAG_WUJIANG, false, 1, 1},
       {"a Black general: rage, no kill", Camp::Black, WarriorData::FLAG_WUJIANG, false, 0, 1},
-      {"a Red world boss: a kill, no rage", Camp::Red, WarriorData::FLAG_WORLD_BOSS, false, 1, 0},
+      {"a Red world boss: a kill and rage", Camp::Red, WarriorData::FLAG_WORLD_BOSS, false, 1, 1},
+      {"a Black main boss: rage, no kill", Camp::Black, WarriorData::FLAG_MAIN_BOSS, false, 0, 1},
+      {"a Red general that is an object: a kill, no rage", Camp::Red,
+       WarriorData::FLAG_WUJIANG | WarriorData::FLAG_OBJECT, false, 1, 0},
       {"a summon of a Red general: the owner's kill", Camp::Red, WarriorData::FLAG_SUMMON, true, 1, 0},
   };
   for (const Case& c : cases) {

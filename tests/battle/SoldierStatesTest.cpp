@@ -53,17 +53,15 @@ class SoldierStates : public BattleTest {
     s->fightData->life = 1000000000;
     s->oriFightData->life = 1000000000;
   }
-  // Without the sample round skill of 1, which would take every attack's turn: normal attacks only.
+  // Without the sample round skill of 1, which would take the last attack of every combo (the
+  // only turn a melee unit asks for it; a ranged unit asks at every shot): normal attacks only.
   static void PlainAttacks(Soldier* s) { s->skills->Clear(); }
   void Start(Soldier* s, FightMode m = FightMode::Positive) {
     s->mode = m;
     director->StartSoldier(s);
   }
   static bool Runs(Soldier* s, int32_t id) { return s->GetState(id) == State::Running; }
-  static int32_t Hits(const Soldier* victim, const Soldier* attacker) {
-    auto it = victim->hitsByAttack.find(attacker->soldierId);
-    return it == victim->hitsByAttack.end() ? 0 : it->second;
-  }
+  int32_t Hits(const Soldier* victim, const Soldier* attacker) const { return hits.ByAttack(victim, attacker); }
   static bool Attacking(Soldier* s) { return Runs(s, Ids::Attack); }
   // The weapon colliders of a melee unit are on.
   static bool WeaponOn(Soldier* s) {
@@ -422,6 +420,70 @@ TEST_F(SoldierStates, AMeleeAttackPlaysTheComboAndHitsOncePerClipThroughItsWeapo
   unit->Prepare();
   ASSERT_TRUE(StepUntil([&] { return Runs(unit, Ids::Idle) || Runs(unit, Ids::Move); }, 10));
   EXPECT_EQ(enemy->lockCnt, 0);
+}
+
+// A melee attacker that a skill hit kills while it attacks gives its lock back with its death, also
+// while its attack waits in the air for a float-up child (the death clears the unit at once, the
+// attack ends only once the unit has landed).
+TEST_F(SoldierStates, AMeleeAttackerKilledBySkillHitWhileAttackingGivesItsLockBack) {
+  for (bool inTheAir : {false, true}) {
+    SCOPED_TRACE(inTheAir ? "its attack waits for a float-up" : "attacking");
+    director->player.clear();
+    director->activeEnemy.clear();
+    const float x = inTheAir ? 20.0f : 0.0f;
+    // A second unit of the attacker's side keeps the battle going after the death.
+    std::vector<Soldier*> u = Put({{Camp::Red, "caocao", {x, 0}},
+                                   {Camp::Black, "soldier_daobing", {x, 1.8f}},
+                                   {Camp::Red, "soldier_daobing", {x + 6, -8}}});
+    Soldier *unit = u[0], *enemy = u[1];
+    Dummy(enemy);
+    PlainAttacks(unit);
+    Start(unit);
+    ASSERT_TRUE(StepUntil([&] { return Attacking(unit) && enemy->lockCnt == 1; }, 300));
+    if (inTheAir) {
+      unit->FloatUp(2000, 10, 0);
+      ASSERT_TRUE(StepUntil([&] { return unit->GetState(Ids::FloatUp) == State::Running; }, 10));
+      ASSERT_EQ(unit->GetState(Ids::Attack), State::Suspended);
+    }
+    SkillData d;
+    d.name = "blow";
+    Soldier::Skill blow(enemy, SkillData::Create(d), 0);
+    unit->SetLife(0);
+    blow.SkillHit(unit);
+    Step(2);
+    EXPECT_EQ(enemy->lockCnt, 0) << "no attacker is left on it";
+    EXPECT_FALSE(unit->lockHeld);
+    if (inTheAir) { EXPECT_EQ(unit->GetState(Ids::Attack), State::Suspended) << "the attack has not ended yet"; }
+    ASSERT_TRUE(StepUntil([&] { return unit->GetState(Ids::Attack) == State::Ended; }, 900));
+    EXPECT_EQ(enemy->lockCnt, 0) << "and the attack's own end gives back nothing more";
+  }
+}
+
+// A melee unit asks for its round skill only at the end of a combo, where the skill takes the last
+// clip's hit window: the two-clip foot soldier with its round skill of 1 releases it at every second
+// attack, twice over four attacks.
+TEST_F(SoldierStates, AMeleeUnitsRoundSkillTakesOnlyTheLastAttackOfEachCombo) {
+  std::vector<Soldier*> u = Put({{Camp::Red, "soldier_daobing", {0, 0}}, {Camp::Black, "soldier_daobing", {0, 1.8f}}});
+  Soldier *unit = u[0], *enemy = u[1];
+  Dummy(enemy);
+  ASSERT_EQ(unit->totalAtkCnt, 2);
+  ASSERT_FALSE(unit->isLongRange);
+  const Soldier::Skill* round = nullptr;
+  for (const auto& sk : unit->skills->allSkill)
+    if (sk->sData->triggerType == SkillData::TRIGGER_ROUND) round = sk.get();
+  ASSERT_TRUE(round);
+  ASSERT_EQ(round->sData->triggerVal, 1);
+  Start(unit);
+  // The attacks begun, each at its own lastAtkTime; the releases counted when the fifth begins.
+  std::vector<float> attacks;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        if (std::isfinite(unit->lastAtkTime) && (attacks.empty() || attacks.back() != unit->lastAtkTime))
+          attacks.push_back(unit->lastAtkTime);
+        return attacks.size() == 5;
+      },
+      900));
+  EXPECT_EQ(round->releaseCnt, 2);
 }
 
 TEST_F(SoldierStates, AFrameThatCarriesTheClipOverItsHitWindowHitsNothing) {

@@ -462,6 +462,31 @@ TEST_F(SoldierTargeting, TheSearchOnACrowdedFieldPicksWhatScoringEveryEnemyPicks
   EXPECT_LT(scored, static_cast<uint64_t>(searches) * 160 / 4) << "a search scores a small part of the field";
 }
 
+// A searcher far off the field (up to the largest floats) lies off the grid's cells: its search
+// walks the grid from the nearest edge and picks what scoring every enemy picks.
+TEST_F(SoldierTargeting, ASearcherFarOffTheFieldPicksWhatScoringEveryEnemyPicks) {
+  director->mode = Mode::PVE;
+  Draw rnd{17};
+  for (int k = 0; k < 40; ++k) Put("e" + std::to_string(k), Camp::Black, {rnd(-10, 10), rnd(-5, 15)});
+  const plat::Vec2 spots[] = {{3e38f, 0}, {-3e38f, 5}, {0, 3e38f}, {0, -3e38f}, {1e7f, 2}, {-2e6f, -1e6f}};
+  std::vector<Soldier*> searchers;
+  for (const plat::Vec2& at : spots) searchers.push_back(Put("far", Camp::Red, at));
+  int checked = 0, found = 0;
+  const auto hook = engine().driver().AddHook(plat::FrameDriver::Slot::AfterFrame, "searches", [&] {
+    if (checked > 0) return;
+    for (Soldier* u : searchers) {
+      Soldier* got = u->SearchEnemy();
+      EXPECT_EQ(got, FullScoring(*director, *u)) << u->pos.x << ", " << u->pos.y << " picked " << NameOf(got);
+      found += got ? 1 : 0;
+      ++checked;
+    }
+  });
+  Step(2);
+  engine().driver().RemoveHook(hook);
+  EXPECT_EQ(checked, 6);
+  EXPECT_GT(found, 0) << "the nearer far searchers still find an enemy";
+}
+
 // A unit that sees no enemy is answered by the box of all the enemies' places, without reading
 // their rows; the box widens as an enemy moves within the frame, into another cell or inside one.
 TEST_F(SoldierTargeting, ASearcherThatSeesNoEnemyFindsNoneUntilOneComesIntoSight) {

@@ -287,7 +287,7 @@ TEST_F(SoldierUnit, BossesScaleByModeScriptedLevelAndKind) {
     SCOPED_TRACE(c.what);
     director->mode = c.mode;
     director->specId = c.specId;
-    director->seamCalls.clear();
+    trace.cameraCalls.clear();
     Soldier* s = Soldier::Attach(Definition(c.name, c.flag, 2, 0.5f), Camp::Black, plat::SceneObject::Create(c.name));
     ASSERT_TRUE(s);
     EXPECT_EQ(s->sceneObject()->localScale(), c.scale);
@@ -305,11 +305,11 @@ TEST_F(SoldierUnit, BossesScaleByModeScriptedLevelAndKind) {
   }
   // The world boss's row gives the camera its focus length; the camera is a recorded seam.
   director->mode = Mode::PVE_WORLDBOSS;
-  director->seamCalls.clear();
+  trace.cameraCalls.clear();
   Soldier::Attach(Definition("caocao", WarriorData::FLAG_MAIN_BOSS), Camp::Black, plat::SceneObject::Create("b"));
-  ASSERT_EQ(director->seamCalls.size(), 1u);
-  EXPECT_EQ(director->seamCalls[0].what, "BattleCamera.WorldBossFocusLength");
-  EXPECT_EQ(director->seamCalls[0].value, 18.0f);
+  ASSERT_EQ(trace.cameraCalls.size(), 1u);
+  EXPECT_EQ(trace.cameraCalls[0].what, "BattleCamera.WorldBossFocusLength");
+  EXPECT_EQ(trace.cameraCalls[0].value, 18.0f);
 }
 
 TEST_F(SoldierUnit, PropertiesClampReadAndWriteAsTheUnitRules) {
@@ -414,6 +414,19 @@ TEST_F(SoldierUnit, IdsAreConsecutiveAndTheDirectorsPoolRevivesByNameAndCamp) {
   a->skills->skillTotalDam = {100, 200, 0};
   a->round = 7;
   a->started = true;
+  // and the state of that life: attackers locked on it, flags, its attack and its targets
+  a->lockCnt = 4;
+  a->isSkilling = a->isForcing = a->hitByAtkAning = a->isMoveSlow = true;
+  a->attackId = 2;
+  a->atkState = Soldier::AttackState::Attacking;
+  a->_atkSpeedFactor = 1.7f;
+  a->hitBySkillState = Soldier::HitBySkillState::Push;
+  a->freezeCnt = 2;
+  a->peaceTime = 5;
+  a->otherSkillSounding = 1;
+  a->moveState = Soldier::MoveState::Seek;
+  a->attacker = b;
+  a->lockTarget = b;
   a->fightData->life = 0;
   director->Cache(a);
   EXPECT_FALSE(a->sceneObject()->activeSelf());
@@ -435,6 +448,18 @@ TEST_F(SoldierUnit, IdsAreConsecutiveAndTheDirectorsPoolRevivesByNameAndCamp) {
   EXPECT_EQ(a->soldierId, red->soldierId + 1);
   EXPECT_EQ(a->Hp(), 1500);
   EXPECT_FALSE(a->started);
+  EXPECT_EQ(a->lockCnt, 0) << "no attacker of the earlier life is counted";
+  EXPECT_FALSE(a->isSkilling || a->isForcing || a->hitByAtkAning || a->isMoveSlow);
+  EXPECT_EQ(a->attackId, 0);
+  EXPECT_EQ(a->atkState, Soldier::AttackState::Stopped);
+  EXPECT_EQ(a->_atkSpeedFactor, 1);
+  EXPECT_EQ(a->hitBySkillState, Soldier::HitBySkillState::Stopped);
+  EXPECT_EQ(a->freezeCnt, 0);
+  EXPECT_EQ(a->peaceTime, 0);
+  EXPECT_EQ(a->otherSkillSounding, 0);
+  EXPECT_EQ(a->moveState, Soldier::MoveState::NotInMove);
+  EXPECT_FALSE(a->attacker);
+  EXPECT_FALSE(a->lockTarget);
   EXPECT_EQ(a->killCnt, 0);
   EXPECT_EQ(a->totalDam, 0);
   EXPECT_EQ(a->normalDam, 0);
@@ -463,7 +488,7 @@ TEST_F(SoldierUnit, ClearingAUnitThatHoldsTheSkillSlowMotionEndsItAndItsHighligh
   director->LastSlow = other;  // another unit's slow motion: left alone
   gy->ClearState();
   EXPECT_EQ(director->SkillSlow().ScaleCnt(), 1);
-  EXPECT_TRUE(director->seamCalls.empty());
+  EXPECT_TRUE(trace.cameraCalls.empty());
   EXPECT_EQ(gy->sceneObject()->localScale(), (plat::Vec3{1, 1, 1})) << "back to the scale it was given";
   EXPECT_FLOAT_EQ(material->GetFloat("_LocalIntensity"), 1);
   EXPECT_FALSE(gy->attacker);
@@ -476,10 +501,10 @@ TEST_F(SoldierUnit, ClearingAUnitThatHoldsTheSkillSlowMotionEndsItAndItsHighligh
   EXPECT_EQ(director->SkillSlow().ScaleCnt(), 0);
   EXPECT_EQ(plat::Engine::Current().clock().timeScale(), 1.0f);
   EXPECT_EQ(director->SkillHighlight().cnt, 0);
-  ASSERT_EQ(director->seamCalls.size(), 1u);
-  EXPECT_EQ(director->seamCalls[0].what, "BattleCamera.StopCloseup");
-  EXPECT_EQ(director->seamCalls[0].target.get(), gy->sceneObject());
-  EXPECT_FLOAT_EQ(director->seamCalls[0].value, 0.1f);
+  ASSERT_EQ(trace.cameraCalls.size(), 1u);
+  EXPECT_EQ(trace.cameraCalls[0].what, "BattleCamera.StopCloseup");
+  EXPECT_EQ(trace.cameraCalls[0].target.get(), gy->sceneObject());
+  EXPECT_FLOAT_EQ(trace.cameraCalls[0].value, 0.1f);
 }
 
 TEST_F(SoldierUnit, TheUpdateWaitsForTheStartAndPutsTheModelBackOnTheGround) {

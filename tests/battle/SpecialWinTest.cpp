@@ -58,7 +58,7 @@ class SpecialWin : public EffectsTest {
   static bool Posing(const Soldier* s) { return !s->started; }
   bool OnField(const plat::LiveRef<Soldier>& s) const { return s && s->sceneObject()->activeInHierarchy(); }
   Soldier* ShotTarget() const {
-    for (auto it = director->seamCalls.rbegin(); it != director->seamCalls.rend(); ++it)
+    for (auto it = trace.cameraCalls.rbegin(); it != trace.cameraCalls.rend(); ++it)
       if (it->what == "BattleCamera.PlaySpecialWin") {
         plat::SceneObject* o = it->target.get();
         return o ? o->GetComponent<Soldier>() : nullptr;

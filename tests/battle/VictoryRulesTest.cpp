@@ -296,7 +296,7 @@ TEST_F(VictoryRules, AWinWaitsForTheModesWinShowAndThenPoses) {
     director->OnGameOver(LevelBehaviour::GameOverType::Win);
     ASSERT_TRUE(WaitEnd(400));
     EXPECT_NEAR(GameTime() - start, c.special ? 2.5 : 2.0, 0.05) << "the poses' half second, then two";
-    const auto shots = std::count_if(director->seamCalls.begin(), director->seamCalls.end(),
+    const auto shots = std::count_if(trace.cameraCalls.begin(), trace.cameraCalls.end(),
                                      [](const auto& call) { return call.what == "BattleCamera.PlaySpecialWin"; });
     EXPECT_EQ(shots, c.special ? 1 : 0);
     // The special win leaves its winner alone on the field; otherwise everybody poses and the

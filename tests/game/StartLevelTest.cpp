@@ -24,6 +24,7 @@
 #include "platform/engine/Scene.h"
 #include "records/BattleStarts.h"
 #include "records/LevelInfo.h"
+#include "support/DirectorTrace.h"
 
 namespace {
 
@@ -72,8 +73,8 @@ class StartLevel : public catalogue_test::CatalogueTest {
     Reply("PVEBattle", *level);
   }
   bool Accepted(size_t n = 1) {
-    return StepUntil([&] { return director->acceptedLevels.size() >= n || !dialogs.empty(); }) &&
-           director->acceptedLevels.size() >= n;
+    return StepUntil([&] { return trace.levels.size() >= n || !dialogs.empty(); }) &&
+           trace.levels.size() >= n;
   }
   // The dialogs of the start error: title, text and button exactly.
   std::vector<std::string> StartErrors() const {
@@ -85,6 +86,7 @@ class StartLevel : public catalogue_test::CatalogueTest {
 
   sample::BattleStartContent battles;
   LevelBehaviour* director = nullptr;
+  testing_support::DirectorTrace trace;
   std::vector<float> progress;
   std::vector<int32_t> requestIdAtProgress;
   int loadingScreenHidden = 0;
@@ -138,8 +140,8 @@ TEST_F(StartLevel, TheHoldersStartReachesTheDirectorWhichSendsAfterTheFakeLoadin
   expected->map->roadWidth = static_cast<int32_t>(LevelBehaviour::RoadWidthOf(LevelBehaviour::Mode::PVE));
   for (auto* defs : {&expected->playerWarrior, &expected->enemyWarrior})
     for (const auto& wd : *defs) LevelBehaviour::PatchData(*wd);
-  EXPECT_EQ(plat::proto::Diff(*director->acceptedLevels[0], *expected), "");
-  EXPECT_EQ(director->acceptedLevels[0]->playerWarrior.size(), 3u);
+  EXPECT_EQ(plat::proto::Diff(*trace.levels[0], *expected), "");
+  EXPECT_EQ(trace.levels[0]->playerWarrior.size(), 3u);
 }
 
 TEST_F(StartLevel, AnErrorShowsOneDialogThatLeadsHomeAndKeepsTheFailedRequest) {
@@ -163,7 +165,7 @@ TEST_F(StartLevel, AnErrorShowsOneDialogThatLeadsHomeAndKeepsTheFailedRequest) {
     Step(5);
     ASSERT_EQ(StartErrors(), std::vector<std::string>{c.text});
     EXPECT_EQ(dialogs.size(), 1u);
-    EXPECT_TRUE(director->acceptedLevels.empty());
+    EXPECT_TRUE(trace.levels.empty());
     EXPECT_EQ(director->info.As<NimblyStartPVEPB>(), request);
     EXPECT_EQ(director->url, "PVEBattle");
     EXPECT_EQ(wentHome, 0);
@@ -204,7 +206,7 @@ TEST_F(StartLevel, AScriptedLevelIdAboveOneStartsTheLocalLevelOfThatId) {
     asked.clear();
     dialogs.clear();
     loadingScreenHidden = 0;
-    director->acceptedLevels.clear();
+    trace.levels.clear();
     LevelBehaviour::ResetSeams();
     if (c.seam)
       LevelBehaviour::seams().loadLevelFromPB = [&asked, local](const std::string& file) {
@@ -215,14 +217,14 @@ TEST_F(StartLevel, AScriptedLevelIdAboveOneStartsTheLocalLevelOfThatId) {
     director->StartLevel("PVEBattle", Request());
     if (c.starts) {
       ASSERT_TRUE(Accepted());
-      EXPECT_EQ(director->acceptedLevels[0] == local, c.local);
+      EXPECT_EQ(trace.levels[0] == local, c.local);
       if (!c.local) {
-        EXPECT_EQ(director->acceptedLevels[0]->specId, c.specId);
+        EXPECT_EQ(trace.levels[0]->specId, c.specId);
       }
       EXPECT_EQ(loadingScreenHidden, 0);
     } else {
       ASSERT_TRUE(StepUntil([&] { return !dialogs.empty(); }));
-      EXPECT_TRUE(director->acceptedLevels.empty());
+      EXPECT_TRUE(trace.levels.empty());
       EXPECT_EQ(loadingScreenHidden, 1);
       EXPECT_EQ(StartErrors(), std::vector<std::string>{"服务器错误 1155"});
     }
@@ -254,7 +256,7 @@ TEST_F(StartLevel, EachStartKeepsOrDestroysTheSceneAndKeepsWhatItShould) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    director->acceptedLevels.clear();
+    trace.levels.clear();
     director->keepScene = !c.keepScene;
     progress.clear();
     auto scene = GiveScene();
@@ -271,10 +273,10 @@ TEST_F(StartLevel, EachStartKeepsOrDestroysTheSceneAndKeepsWhatItShould) {
     if (c.infoIsBytes) {
       ASSERT_TRUE(director->info.IsBytes());
       EXPECT_EQ(director->info.AsBytes(), datas);
-      EXPECT_EQ(plat::proto::Diff(*director->acceptedLevels[0], *battles.pveLevel()), "");
+      EXPECT_EQ(plat::proto::Diff(*trace.levels[0], *battles.pveLevel()), "");
     } else {
       EXPECT_EQ(director->info.As<NimblyStartPVEPB>(), previous);
-      EXPECT_EQ(director->acceptedLevels[0], level) << "the set-up the client holds is handed on itself";
+      EXPECT_EQ(trace.levels[0], level) << "the set-up the client holds is handed on itself";
     }
     director->info = plat::Value(previous);
   }
@@ -308,7 +310,7 @@ TEST_F(StartLevel, ASetUpThatCannotBeUsedHidesTheLoadingScreenAndShowsTheErrorDi
     Step(3);
     EXPECT_EQ(StartErrors(), std::vector<std::string>{"服务器错误 1155"});
     EXPECT_EQ(loadingScreenHidden, 1);
-    EXPECT_TRUE(director->acceptedLevels.empty());
+    EXPECT_TRUE(trace.levels.empty());
     dialogs[0].onSure();
     EXPECT_EQ(wentHome, 1);
   }
@@ -319,7 +321,7 @@ TEST_F(StartLevel, ASetUpThatCannotBeUsedHidesTheLoadingScreenAndShowsTheErrorDi
   wrapper->luaLevelStarter.failed("enterFight", "930");
   EXPECT_EQ(loadingScreenHidden, 1);
   EXPECT_TRUE(dialogs.empty());
-  EXPECT_TRUE(director->acceptedLevels.empty());
+  EXPECT_TRUE(trace.levels.empty());
 }
 
 // The prologue is the local level of its level file, after the fake loading; without the file the
@@ -336,19 +338,19 @@ TEST_F(StartLevel, ThePrologueIsTheLevelOfItsFileAndWithoutItTheStartFails) {
   };
   director->StartPrologueLevel();
   ASSERT_TRUE(Accepted());
-  EXPECT_EQ(director->acceptedLevels[0], local);
+  EXPECT_EQ(trace.levels[0], local);
   EXPECT_EQ(asked, (std::vector<std::string>{"spec5", "spec5"})) << "the start, then the scripted id's hand-over";
   EXPECT_TRUE(SentCommands().empty()) << "the prologue is no server command";
   EXPECT_EQ(loadingScreenHidden, 0);
 
-  director->acceptedLevels.clear();
+  trace.levels.clear();
   present = false;
   director->StartPrologueLevel();
   ASSERT_TRUE(StepUntil([&] { return !dialogs.empty(); }));
   EXPECT_EQ(StartErrors(), std::vector<std::string>{"服务器错误 1155"});
   EXPECT_EQ(loadingScreenHidden, 1);
   Step(10);
-  EXPECT_TRUE(director->acceptedLevels.empty());
+  EXPECT_TRUE(trace.levels.empty());
 
   // The filled seam plays the prologue instead.
   int played = 0;

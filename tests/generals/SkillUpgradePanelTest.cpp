@@ -145,6 +145,29 @@ TEST_F(WuJiangDetailUIBaseTest, TheSkillPanelOpensOnlyBehindItsGate) {
   }
 }
 
+// The button window shown again hides the open sub-panels; the potion window leaves them.
+TEST_F(WuJiangDetailUIBaseTest, ShowingTheButtonWindowHidesTheOpenSkillAndFightSoulPanels) {
+  OpenPanel();
+  ASSERT_FALSE(HasFatalFailure());
+  Sys().unlockFightSoulLevel = 1;
+  Sys().unlockFightSoulLevelId = 0;
+  Click("btnWindow/FightSoul");
+  ASSERT_TRUE(StepUntil([&] { return w->fightSoulObj && w->fightSoulObj->activeInHierarchy(); }));
+  ASSERT_TRUE(w->skillUpObj->activeSelf());
+  w->NimblyChangeWindow(true);
+  EXPECT_TRUE(w->jingyanWindow->activeSelf());
+  EXPECT_FALSE(w->btnWindow->activeSelf());
+  EXPECT_TRUE(w->skillUpObj->activeSelf() && w->fightSoulObj->activeSelf()) << "the potion window leaves them";
+  w->NimblyChangeWindow(false);
+  EXPECT_TRUE(w->btnWindow->activeSelf());
+  EXPECT_FALSE(w->jingyanWindow->activeSelf());
+  EXPECT_FALSE(w->skillUpObj->activeSelf());
+  EXPECT_FALSE(w->fightSoulObj->activeSelf());
+  // A second change finds them hidden and leaves them so.
+  w->NimblyChangeWindow(false);
+  EXPECT_FALSE(w->skillUpObj->activeSelf());
+}
+
 // ---- levelling ----
 
 using SkillUpgradePanelTest = SkillPanelTest;

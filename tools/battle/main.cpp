@@ -6,7 +6,8 @@
 // --timing prints frames, wall time and the ratio of battle time to wall time on stderr (the wall
 // clock never reaches the output). The content defaults to the packed sample content of the build
 // tree the tool belongs to. Exit codes: 0 the run ended (the outcome says how), 2 a bad set-up file
-// or command line, 3 missing content.
+// or command line, or a level that did not load (no output; the reason on stderr), 3 missing
+// content.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -107,6 +108,10 @@ int main(int argc, char** argv) {
       std::cerr << "nimbly-battle: " << levelBytes << ": " << error << "\n";
       return kBadSetup;
     }
+    if (!setup.Check(&error)) {
+      std::cerr << "nimbly-battle: " << levelBytes << ": " << error << "\n";
+      return kBadSetup;
+    }
   }
 
   if (content.empty()) content = DefaultContent();
@@ -123,6 +128,10 @@ int main(int argc, char** argv) {
   const BattleRunner::Result r = runner.Run(setup);
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   runner.Close();
+  if (r.outcome == "error") {
+    std::cerr << "nimbly-battle: " << setupFile << ": the level did not load: " << r.error << "\n";
+    return kBadSetup;
+  }
 
   const std::string out = r.OutputJson();
   if (outFile.empty()) {

@@ -1,6 +1,6 @@
 #pragma once
 // Small steps shared by the buff pool's files: the director, game time, floating texts, the
-// damage event, rounding and the statistics owner of a summon.
+// damage event, rounding and truncation of values and the statistics owner of a summon.
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -43,6 +43,15 @@ inline int32_t RoundToInt32(float x) {
   if (x >= 2147483647.0f) return std::numeric_limits<int32_t>::max();
   if (x <= -2147483648.0f) return std::numeric_limits<int32_t>::min();
   return static_cast<int32_t>(std::nearbyint(x));
+}
+
+// x truncated toward zero, saturated to int32 (0 for NaN): the packed values of the server's
+// skill entries, which may lie beyond the range (an entry of the lowest int decodes to 2^31).
+inline int32_t TruncToInt32(float x) {
+  if (std::isnan(x)) return 0;
+  if (x >= 2147483647.0f) return std::numeric_limits<int32_t>::max();
+  if (x <= -2147483648.0f) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(x);
 }
 
 // The unit that takes a unit's statistics: its summoner when it is a summon that has one.

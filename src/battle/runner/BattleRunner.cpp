@@ -63,7 +63,7 @@ constexpr int32_t kQualityLevel = 2;
 constexpr int kStartFrames = 300;
 // Frames the battle camera's leftover effects may take to run out after a battle.
 constexpr int kSettleFrames = 600;
-// Frames a level may take to load before the run ends as capped.
+// Frames a level may take to load before the run ends with an error.
 constexpr int64_t kLoadFrames = 600;
 
 using battle_values::UnitOf;
@@ -435,7 +435,8 @@ bool BattleRunner::Open(const std::string& contentDataDir, std::string* why) {
 BattleRunner::Result BattleRunner::Run(const BattleSetup& setup) {
   Result r;
   if (!IsOpen() || !setup.level) {
-    r.outcome = "cap";
+    r.outcome = "error";
+    r.error = IsOpen() ? "no level" : "the runner is not open";
     return r;
   }
   World& w = *w_;
@@ -445,11 +446,16 @@ BattleRunner::Result BattleRunner::Run(const BattleSetup& setup) {
   const Work before{physics.pairTests, physics.castShapeTests, search.scored, w.director->enemyListCopies};
 
   auto state = std::make_unique<RunState>(setup, *w.bus, *w.director, *w.host);
+  // A start that comes to nothing ends the run with its reason.
+  std::string failed;
+  LevelBehaviour::seams().startFailed = [&failed](const std::string& why) {
+    if (failed.empty()) failed = why;
+  };
   // The director changes the set-up it is given: each run plays a copy.
   w.director->info = setup.request ? plat::Value(plat::proto::Clone(*setup.request)) : plat::Value();
   w.director->StartLocalLevel(plat::proto::Clone(*setup.level));
   int64_t frames = 0, loading = 0;
-  while (!state->ended() && frames < setup.frameCap && loading < kLoadFrames) {
+  while (!state->ended() && frames < setup.frameCap && loading < kLoadFrames && failed.empty()) {
     w.engine->driver().Run(1);
     if (!state->loaded()) {
       ++loading;
@@ -460,18 +466,23 @@ BattleRunner::Result BattleRunner::Run(const BattleSetup& setup) {
     for (const LevelBehaviour::SoldierList* side : {&w.director->player, &w.director->activeEnemy})
       for (const auto& ref : *side) r.liveUnitFrames += Soldier::Alive(ref.get()) ? 1 : 0;
   }
+  LevelBehaviour::seams().startFailed = nullptr;
   r.frames = frames;
   r.end = state->end();
-  if (!state->ended())
+  if (!state->loaded()) {
+    r.outcome = "error";
+    r.error = !failed.empty() ? failed : "the level did not load within " + std::to_string(kLoadFrames) + " frames";
+  } else if (!state->ended()) {
     r.outcome = "cap";
-  else if (r.end && r.end->bSkip)
+  } else if (r.end && r.end->bSkip) {
     r.outcome = "skip";
-  else if (r.end && r.end->isWin)
+  } else if (r.end && r.end->isWin) {
     r.outcome = "win";
-  else if (state->timedOut())
+  } else if (state->timedOut()) {
     r.outcome = "timeout";
-  else
+  } else {
     r.outcome = "loss";
+  }
   r.battleSeconds = state->ended() ? state->battleSeconds() : 0;
   r.units = state->units();
   r.log = state->log.text();

@@ -15,6 +15,9 @@
 //     is ready; otherwise the set-up's taps release it when ready, and a skip input skips;
 //   - event 111: the end record is kept, event 3 recycles the field and the run ends. A run that
 //     reaches the frame cap ends with the outcome "cap".
+// A level that never loads (the director refused or could not read its set-up, or the set-up
+// failed while it was built, or it did not load within kLoadFrames frames) ends the run at once
+// with the outcome "error" and the reason in `error`: no battle was fought.
 // Slots the runner does not fill (loading screen, combat texts, warnings, dialogues) stay empty:
 // a call logs once and does nothing. The course log (BattleCourseLog) gets the director's events
 // and the inputs too; its SHA-256 is the digest. Nothing here reads the wall clock.
@@ -41,7 +44,8 @@ class BattleRunner {
   };
 
   struct Result {
-    std::string outcome;  // "win", "loss", "timeout", "skip", "cap"
+    std::string outcome;  // "win", "loss", "timeout", "skip", "cap", "error"
+    std::string error;    // why the level did not load (outcome "error"), else empty
     int64_t frames = 0;   // frames from the level's loading (event 116) to event 111 (or the cap)
     double battleSeconds = 0;  // game time from the battle clock's start to the end, in whole ms
     std::shared_ptr<BattleEndInfo> end;  // null for "cap"

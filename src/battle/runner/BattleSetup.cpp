@@ -1,11 +1,16 @@
 #include "battle/runner/BattleSetup.h"
 
+#include <algorithm>
 #include <limits>
 #include <set>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "battle/LevelBehaviour.h"
+#include "battle/LevelFlocks.h"
 #include "platform/proto/Registry.h"
+#include "platform/proto/Schema.h"
 #include "records/LevelInfo.h"
 #include "records/Schemas.h"
 
@@ -20,6 +25,38 @@ bool Fail(std::string* error, const std::string& text) {
 
 // Whole numbers only (a float or a text where a number belongs is the wrong type).
 bool WholeNumber(const json& j) { return j.is_number_integer() || j.is_number_unsigned(); }
+
+// Every key of a record's JSON at every depth is a field of its type (the record codec skips the
+// others, so a misspelt key would drop what it holds): false naming the first that is not. Values
+// of the wrong type are left to the codec.
+bool KnownKeys(const json& j, const plat::proto::RecordInfo& info, const std::string& path, std::string* error) {
+  using plat::proto::Kind;
+  using plat::proto::Label;
+  if (!j.is_object()) return true;
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    const std::string at = path + "." + it.key();
+    const plat::proto::FieldInfo* f = info.FindField(it.key());
+    if (!f) return Fail(error, at + ": unknown key");
+    if (f->kind != Kind::Record || !f->record) continue;
+    const plat::proto::RecordInfo& inner = f->record();
+    auto each = [&](const json& list, const std::string& where) {
+      for (size_t i = 0; i < list.size(); ++i)
+        if (!KnownKeys(list[i], inner, where + "[" + std::to_string(i) + "]", error)) return false;
+      return true;
+    };
+    if (f->label == Label::Map && it->is_object()) {
+      for (auto m = it->begin(); m != it->end(); ++m) {
+        const std::string where = at + "." + m.key();
+        if (m->is_array() ? !each(*m, where) : !KnownKeys(*m, inner, where, error)) return false;
+      }
+    } else if (it->is_array()) {
+      if (!each(*it, at)) return false;
+    } else if (!KnownKeys(*it, inner, at, error)) {
+      return false;
+    }
+  }
+  return true;
+}
 
 bool ReadInput(const json& j, size_t i, BattleSetup::Input& in, std::string* error) {
   const std::string where = "inputs[" + std::to_string(i) + "]";
@@ -57,6 +94,7 @@ bool ReadRequest(const json& j, std::shared_ptr<plat::proto::Record>& out, std::
   if (j.contains("record")) {
     std::string why;
     if (!j["record"].is_object()) return Fail(error, "request.record: not an object");
+    if (!KnownKeys(j["record"], record->Info(), "request.record", error)) return false;
     if (!plat::proto::FromJson(*record, j["record"], &why)) return Fail(error, "request.record: " + why);
   }
   out = std::move(record);
@@ -82,15 +120,18 @@ bool BattleSetup::Parse(const std::string& text, BattleSetup& out, std::string* 
     if (!j["level"].is_object()) return Fail(error, "level: not an object");
     auto level = std::make_shared<LevelInfo>();
     std::string why;
+    if (!KnownKeys(j["level"], LevelInfo::Schema(), "level", error)) return false;
     if (!plat::proto::FromJson(*level, j["level"], &why)) return Fail(error, "level: " + why);
     s.level = std::move(level);
   } else if (!levelGiven) {
     return Fail(error, "level: missing");
   }
   if (!j.contains("engineSeed")) return Fail(error, "engineSeed: missing");
-  if (!WholeNumber(j["engineSeed"]) || (j["engineSeed"].is_number_integer() && j["engineSeed"].get<int64_t>() < 0))
+  // Unsigned first: a seed of 2^63 or more reads as no signed number.
+  const json& seed = j["engineSeed"];
+  if (!seed.is_number_unsigned() && !(seed.is_number_integer() && seed.get<int64_t>() >= 0))
     return Fail(error, "engineSeed: not a whole number of 0 or more");
-  s.engineSeed = j["engineSeed"].get<uint64_t>();
+  s.engineSeed = seed.get<uint64_t>();
   if (j.contains("request") && !j["request"].is_null() && !ReadRequest(j["request"], s.request, error)) return false;
   if (j.contains("autoRelease")) {
     if (!j["autoRelease"].is_boolean()) return Fail(error, "autoRelease: not true or false");
@@ -110,7 +151,33 @@ bool BattleSetup::Parse(const std::string& text, BattleSetup& out, std::string* 
       return Fail(error, "frameCap: not a whole number of 1 or more");
     s.frameCap = j["frameCap"].get<int64_t>();
   }
+  if (!s.Check(error)) return false;
   out = std::move(s);
+  return true;
+}
+
+bool BattleSetup::Check(std::string* error) const {
+  if (!level) return true;
+  std::string why;
+  if (!LevelBehaviour::CheckSetUp(*level, &why)) return Fail(error, "level." + why);
+  for (const auto& [side, flocks] : {std::pair{"playerFlockData", &level->playerFlockData},
+                                     std::pair{"enemyFlockData", &level->enemyFlockData}}) {
+    const std::string at = std::string("level.") + side;
+    if (flocks->size() > kMaxWaves) return Fail(error, at + ": more than " + std::to_string(kMaxWaves) + " waves");
+    int64_t units = 0;
+    for (const auto& fd : *flocks)
+      if (fd) units += FlockDataOps::WarriorCnt(*fd);
+    if (units > kMaxUnits) return Fail(error, at + ": more than " + std::to_string(kMaxUnits) + " units");
+  }
+  if (level->specId > 1) return true;
+  for (size_t i = 0; i < inputs.size(); ++i) {
+    const std::string& name = inputs[i].release;
+    if (name.empty()) continue;
+    const bool known = std::any_of(level->playerWarrior.begin(), level->playerWarrior.end(), [&name](const auto& wd) {
+      return wd && wd->warriorName == name && WarriorData::IsBoss(wd->flag) && !WarriorData::IsObject(wd->flag);
+    });
+    if (!known) return Fail(error, "inputs[" + std::to_string(i) + "].release: no general " + name + " in the level");
+  }
   return true;
 }
 

@@ -6,21 +6,27 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "battle/LevelBehaviour.h"
+#include "battle/RoutineIds.h"
 #include "battle/Soldier.h"
 #include "battle/runner/BattleRunner.h"
 #include "battle/runner/BattleSetup.h"
 #include "records/BattleEnd.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/SceneObject.h"
 #include "records/LevelInfo.h"
 #include "support/TestPaths.h"
 
@@ -121,6 +127,86 @@ TEST_F(BattleRunnerTest, TheSameSetUpGivesTheSameBytesOnFreshEnginesAndOnOneEngi
     }
 }
 
+// Battle after battle on one engine, the director lets each set-up go at its recycle and is left
+// holding no more after the third battle of a set-up than after the first.
+TEST_F(BattleRunnerTest, ADirectorHoldsNoMoreAfterTheThirdBattleOfASetUpThanAfterTheFirst) {
+  const BattleSetup s = Parsed(SetUpJson("quick-20"));
+  BattleRunner one;
+  std::string why;
+  ASSERT_TRUE(one.Open(testing_support::ContentDataDir(), &why)) << why;
+  std::vector<std::weak_ptr<LevelInfo>> levels;
+  LevelBehaviour::observers().levelAccepted = [&levels](const std::shared_ptr<LevelInfo>& l) { levels.push_back(l); };
+  // What the director holds: the set-up, then the entries of its lists, pools and waves.
+  auto held = [] {
+    const LevelBehaviour* d = LevelBehaviour::instance();
+    size_t pooled = 0;
+    for (const auto& [key, list] : d->inactive) pooled += list.size();
+    return std::vector<size_t>{d->levelInfo ? 1u : 0u,
+                               d->playerData.size() + d->enemyData.size(),
+                               d->playerFlock.size() + d->enemyFlock.size(),
+                               d->player.size() + d->activeEnemy.size() + d->deading.size(),
+                               d->wisePlayer.size() + d->wiseEnemy.size(),
+                               d->crowdPlayer.size() + d->crowdEnemy.size(),
+                               d->playerMainSkilling.size() + d->enemyMainSkilling.size(),
+                               d->inactive.size(),
+                               pooled,
+                               d->highlight.highlighted.size()};
+  };
+  EXPECT_NE(one.Run(s).outcome, "cap");
+  const std::vector<size_t> first = held();
+  EXPECT_EQ(first[0], 0u) << "the first battle's set-up is let go";
+  one.Run(s);
+  one.Run(s);
+  EXPECT_EQ(held(), first);
+  ASSERT_EQ(levels.size(), 3u);
+  for (const auto& l : levels) { EXPECT_TRUE(l.expired()) << "a set-up outlived its battle"; }
+  LevelBehaviour::ResetObservers();
+}
+
+// After every frame of a battle: each living unit's lockCnt against the melee units of the other
+// side whose attack state has begun on it and not ended (counted from their states, not from their
+// locks). A unit that dies attacks until its death clears it, which ends its attack's hold.
+class LockAudit : public plat::Component {
+ public:
+  int64_t units = 0;  // living units checked, over all frames
+  int32_t most = 0;   // the largest count seen
+  std::vector<std::string> wrong;
+
+  void LateFrame() override {
+    const LevelBehaviour* d = LevelBehaviour::instance();
+    if (!d || !d->IsGaming()) return;
+    for (const auto* side : {&d->player, &d->activeEnemy})
+      for (const auto& ref : *side) {
+        const Soldier* u = ref.get();
+        if (!Soldier::Alive(u)) continue;
+        const auto& others = side == &d->player ? d->activeEnemy : d->player;
+        int32_t attackers = 0;
+        for (const auto& a : others)
+          if (a && !a->isLongRange && a->lockTarget.get() == u &&
+              a->GetState(RoutineId_Soldier::Attack) != CoroutineBehaviour::State::Ended &&
+              a->atkState != Soldier::AttackState::Stopped)
+            ++attackers;
+        ++units;
+        most = std::max(most, attackers);
+        if (u->lockCnt != attackers && wrong.size() < 5)
+          wrong.push_back(u->sceneObject()->name() + " " + std::to_string(u->SoldierID()) + ": lockCnt " +
+                          std::to_string(u->lockCnt) + ", attackers " + std::to_string(attackers));
+      }
+  }
+};
+
+TEST_F(BattleRunnerTest, EveryLivingUnitsLockCountIsTheMeleeUnitsAttackingItThroughoutTheCampaign) {
+  BattleRunner r;
+  std::string why;
+  ASSERT_TRUE(r.Open(testing_support::ContentDataDir(), &why)) << why;
+  auto* audit = plat::SceneObject::Create("LockAudit")->AddComponent<LockAudit>();
+  const BattleRunner::Result res = r.Run(Parsed(SetUpJson("campaign-100")));
+  EXPECT_NE(res.outcome, "cap");
+  EXPECT_GT(audit->units, 10000) << "the battle's units were checked frame by frame";
+  EXPECT_GE(audit->most, 2) << "units were attacked by several at once";
+  EXPECT_TRUE(audit->wrong.empty()) << ::testing::PrintToString(audit->wrong);
+}
+
 // A server set-up of a scripted id plays the level file of that id (made by the pack tool): what
 // else the server sent changes nothing, and the battle ends by its mode's rules.
 TEST_F(BattleRunnerTest, AScriptedSetUpPlaysItsLevelFileWhateverElseTheServerSent) {
@@ -140,7 +226,129 @@ TEST_F(BattleRunnerTest, AScriptedSetUpPlaysItsLevelFileWhateverElseTheServerSen
   EXPECT_EQ(a.OutputJson(), b.OutputJson());
   BattleSetup none = setUp(1, "scene_pve_1");
   none.level->specId = 9;  // no such file: no battle
-  EXPECT_EQ(RunFresh(none).outcome, "cap");
+  const BattleRunner::Result r = RunFresh(none);
+  EXPECT_EQ(r.outcome, "error");
+  EXPECT_NE(r.error.find("\"spec9\" cannot be read"), std::string::npos) << r.error;
+}
+
+// A level that never loads ends the run at once as an error with its reason, whichever way it
+// fails (a set-up the director refuses comes this way from protocol-buffer bytes too), and the next
+// set-up on the same engine plays as on a fresh one.
+TEST_F(BattleRunnerTest, ALevelThatNeverLoadsEndsTheRunAsAnErrorWithItsReason) {
+  const BattleSetup quick = Parsed(SetUpJson("quick-20"));
+  const std::string fresh = RunFresh(quick).OutputJson();
+  BattleRunner one;
+  std::string why;
+  ASSERT_TRUE(one.Open(testing_support::ContentDataDir(), &why)) << why;
+  BattleSetup refused = Parsed(SetUpJson("quick-20"));
+  refused.level->enemyFlockData[0]->warriorId = {19999, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 10000};
+  BattleSetup offField = Parsed(SetUpJson("quick-20"));
+  offField.level->playerFlockData[0]->posX = -3e38f;
+  struct Case {
+    const char* what;
+    const BattleSetup& setup;
+    std::string reason;
+  } cases[] = {{"a wave beyond the bound", refused, "enemyFlockData[0].warriorId: the wave unfolds to more than"},
+               {"a wave off the field", offField, "playerFlockData[0].posX: not a place within"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const BattleRunner::Result r = one.Run(c.setup);
+    EXPECT_EQ(r.outcome, "error");
+    EXPECT_NE(r.error.find(c.reason), std::string::npos) << r.error;
+    EXPECT_EQ(r.frames, 0);
+    EXPECT_FALSE(r.end);
+  }
+  EXPECT_EQ(one.Run(quick).OutputJson(), fresh);
+}
+
+// The set-up file read strictly: unknown keys at every depth, the wave bounds and places, the
+// bounds of a side, the inputs' generals and the seed's whole unsigned range, each refusal naming
+// its key.
+TEST(BattleSetup, ASetUpIsReadStrictlyAndEachRefusalNamesItsKey) {
+  const json good = SetUpJson("quick-20");
+  auto ones = [](std::vector<int32_t> head, size_t n, std::vector<int32_t> tail) {
+    head.insert(head.end(), n, 1);
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+  };
+  using Change = std::function<void(json&)>;
+  struct Case {
+    const char* what;
+    Change change;
+    std::string error;  // the start of the error
+  };
+  const Case cases[] = {
+      {"a misspelt side",
+       [](json& j) {
+         j["level"]["playerWarriors"] = j["level"]["playerWarrior"];
+         j["level"].erase("playerWarrior");
+       },
+       "level.playerWarriors: unknown key"},
+      {"an unknown key deep in a definition", [](json& j) { j["level"]["enemyWarrior"][1]["data"]["lifes"] = 5; },
+       "level.enemyWarrior[1].data.lifes: unknown key"},
+      {"an unknown key of a wave", [](json& j) { j["level"]["enemyFlockData"][0]["supplementCount"] = 5; },
+       "level.enemyFlockData[0].supplementCount: unknown key"},
+      {"an unknown key of the request's record",
+       [](json& j) { j["request"] = {{"type", "NimblyStartPVEPB"}, {"record", {{"daguanId", 1}}}}; },
+       "request.record.daguanId: unknown key"},
+      {"a loop code of 9,999 repeats of a thousand codes",
+       [&](json& j) { j["level"]["playerFlockData"][0]["warriorId"] = ones({115, 1, 1, 1, 1, 1, 19999}, 1000, {10000}); },
+       "level.playerFlockData[0].warriorId: the wave unfolds to more than 10000 codes"},
+      {"a wave at 3e38", [](json& j) { j["level"]["enemyFlockData"][0]["posX"] = 3e38; },
+       "level.enemyFlockData[0].posX: not a place within 100000 of the origin"},
+      {"a wave at -3e38", [](json& j) { j["level"]["enemyFlockData"][0]["posY"] = -3e38; },
+       "level.enemyFlockData[0].posY: not a place"},
+      {"a wave at NaN", [](json& j) { j["level"]["playerFlockData"][0]["posX"] = "NaN"; },
+       "level.playerFlockData[0].posX: not a place"},
+      {"a wave at infinity", [](json& j) { j["level"]["playerFlockData"][0]["posY"] = "-Infinity"; },
+       "level.playerFlockData[0].posY: not a place"},
+      {"a wave facing no direction", [](json& j) { j["level"]["playerFlockData"][0]["dirY"] = "NaN"; },
+       "level.playerFlockData[0].dirY: not a finite number"},
+      {"more than 100 waves a side",
+       [](json& j) {
+         json& f = j["level"]["enemyFlockData"];
+         const json wave = f[0];
+         while (f.size() <= BattleSetup::kMaxWaves) f.push_back(wave);
+       },
+       "level.enemyFlockData: more than 100 waves"},
+      {"more than 1000 units a side",
+       [](json& j) { j["level"]["playerFlockData"][0]["warriorId"] = {10201, 115, 1, 1, 1, 1, 1, 10000}; },
+       "level.playerFlockData: more than 1000 units"},
+      {"an input releasing a general the level does not have",
+       [](json& j) { j["inputs"] = json::array({{{"frame", 10}, {"release", "zhangfei"}}}); },
+       "inputs[0].release: no general zhangfei in the level"},
+      {"an input releasing a soldier of the level",
+       [](json& j) {
+         j["inputs"] = json::array({{{"frame", 10}, {"release", "guanyu"}}, {{"frame", 20}, {"release", "soldier_daobing"}}});
+       },
+       "inputs[1].release: no general soldier_daobing in the level"},
+      {"a negative seed", [](json& j) { j["engineSeed"] = -1; }, "engineSeed: not a whole number of 0 or more"},
+      {"a seed of 2^64", [](json& j) { j["engineSeed"] = 18446744073709551616.0; }, "engineSeed: not a whole number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    json j = good;
+    c.change(j);
+    BattleSetup s;
+    std::string error;
+    EXPECT_FALSE(BattleSetup::Parse(j.dump(), s, &error));
+    EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+  }
+  // Right at the bounds: a thousand units a side, a hundred waves.
+  json atBounds = good;
+  atBounds["level"]["playerFlockData"][0]["warriorId"] = {10200, 115, 1, 1, 1, 1, 1, 10000};
+  atBounds["level"]["playerFlockData"][0]["createCnt"] = 1000;
+  while (atBounds["level"]["enemyFlockData"].size() < BattleSetup::kMaxWaves)
+    atBounds["level"]["enemyFlockData"].push_back(good["level"]["enemyFlockData"][0]);
+  Parsed(atBounds);
+  // The seed is 64-bit unsigned: its whole range is read, 2^63 and above too.
+  for (const uint64_t seed : {uint64_t{0}, uint64_t{9223372036854775807u}, uint64_t{9223372036854775808u},
+                              uint64_t{18446744073709551615u}}) {
+    SCOPED_TRACE(seed);
+    json j = good;
+    j["engineSeed"] = seed;
+    EXPECT_EQ(Parsed(j).engineSeed, seed);
+  }
 }
 
 TEST_F(BattleRunnerTest, EitherSeedOfTheCampaignChangesItsCourse) {
@@ -207,13 +415,13 @@ TEST_F(BattleRunnerTest, TapsReleaseAReadyMainSkillOnlyWithoutAutoRelease) {
   json manual = SetUpJson("quick-20");
   manual["autoRelease"] = false;
   manual["inputs"] = json::array({{{"frame", 3}, {"release", "guanyu"}}, {{"frame", 300}, {"release", "guanyu"}},
-                                  {{"frame", 301}, {"release", "nobody"}}});
+                                  {{"frame", 301}, {"release", "guanyu"}}});
   json automatic = manual;
   automatic["autoRelease"] = true;
   const BattleRunner::Result m = RunFresh(Parsed(manual)), a = RunFresh(Parsed(automatic));
   EXPECT_NE(m.log.find("3 input release guanyu 0\n"), std::string::npos) << "not ready yet";
   EXPECT_NE(m.log.find("300 input release guanyu 1\n"), std::string::npos) << "ready and tapped";
-  EXPECT_NE(m.log.find("301 input release nobody 0\n"), std::string::npos) << "no such general";
+  EXPECT_NE(m.log.find("301 input release guanyu 0\n"), std::string::npos) << "its rage spent a frame before";
   EXPECT_NE(a.log.find("300 input release guanyu 0\n"), std::string::npos) << "auto-release ignores taps";
   EXPECT_NE(m.digest, a.digest) << "the skill waits for the tap";
 }
@@ -254,10 +462,21 @@ TEST(BattleReplay, ABadSetUpIsRefusedNamingTheKeyAndMissingContentHasItsOwnCode)
     json setup;
     std::string key;
   };
+  json nested = good, loop = good, farOff = good, release = good, noLevel = good;
+  nested["level"]["enemyWarrior"][0]["data"]["lifes"] = 5;
+  loop["level"]["playerFlockData"][0]["warriorId"] = {115, 1, 1, 1, 1, 1, 19999, 1, 1, 1, 1, 1, 1, 10000};
+  farOff["level"]["enemyFlockData"][0]["posX"] = 3e38;
+  release["inputs"] = json::array({{{"frame", 1}, {"release", "zhangfei"}}});
+  noLevel["level"]["specId"] = 9;  // no level file of that id: the level never loads
   const Case cases[] = {{"an unknown key", unknown, "speed"},
                         {"no engineSeed", missing, "engineSeed"},
                         {"a text where a number belongs", wrong, "engineSeed"},
-                        {"an input both released and skipped", badInput, "inputs[0]"}};
+                        {"an input both released and skipped", badInput, "inputs[0]"},
+                        {"an unknown key deep in the level", nested, "level.enemyWarrior[0].data.lifes"},
+                        {"a loop code beyond the bound", loop, "level.playerFlockData[0].warriorId"},
+                        {"a wave far off the field", farOff, "level.enemyFlockData[0].posX"},
+                        {"a release of a general not in the level", release, "inputs[0].release"},
+                        {"a level that never loads", noLevel, "the level did not load: the scripted level \"spec9\""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const fs::path f = dir / "setup.json";

@@ -29,6 +29,7 @@
 #include "records/BattleStarts.h"
 #include "records/LevelInfo.h"
 #include "resources/ObjectCache.h"
+#include "support/DirectorTrace.h"
 #include "ui/NimblyAlertView.h"
 #include "ui/UIController.h"
 
@@ -49,6 +50,7 @@ struct LegionBossFromEvent : NimblyStartLegionBossReq {};
 
 class BattleLauncherTest : public HubTest {
  protected:
+  testing_support::DirectorTrace trace;
   static constexpr const char* kWindows[] = {"pvpbattle", "limitbossbattle", "shouchengbattle", "guajibossbattle",
                                              "luatestbattle"};
   void SetUp() override {
@@ -321,7 +323,7 @@ TEST_F(BattleLauncherTest, TheMainRoadFromTheLoadingScreenToTheBattleWindow) {
   LevelBehaviour* director = LevelBehaviour::instance();
   ASSERT_NE(director, nullptr);
   EXPECT_EQ(director->info.As<NimblyStartPVEPB>(), request);
-  EXPECT_EQ(director->acceptedLevels.size(), 1u);
+  EXPECT_EQ(trace.levels.size(), 1u);
   EXPECT_TRUE(ScreenHidden());
   // The launcher released the window memory and stopped the periodic collection for the battle.
   EXPECT_FALSE(ObjectCache::instance()->enableGC);

@@ -26,6 +26,7 @@
 #include "resources/IResTable.h"
 #include "resources/ObjectCache.h"
 #include "resources/ResTableContainer.h"
+#include "support/DirectorTrace.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ using Preview = showskillNimblyUIManager;
 
 class ShowSkillWindow : public HubTest {
  protected:
+  testing_support::DirectorTrace trace;
   void TearDown() override {
     if (auto* bus = MsgCenter::instance())
       bus->Unsubscribe(MsgDef::Notify_DecreaseBlood, MsgAction::Named(this, "losses", nullptr));
@@ -208,9 +210,9 @@ TEST_F(ShowSkillWindow, TheGradeButtonFollowsTheHighestGradeAndCyclesTheShownGra
     }
     EXPECT_EQ(grades, c.grades);
     EXPECT_EQ(labels, c.labels);
-    EXPECT_EQ(director->acceptedLevels.size(), 1u) << "grades switch inside the running show";
+    EXPECT_EQ(trace.levels.size(), 1u) << "grades switch inside the running show";
     ASSERT_TRUE(Leave());
-    director->acceptedLevels.clear();
+    trace.levels.clear();
   }
 }
 
@@ -248,7 +250,7 @@ TEST_F(ShowSkillWindow, TabsSwitchTheSkillAtTheCurrentGradeAndTheShownTabRestart
   EXPECT_EQ(p->nowGrade, 0);
   EXPECT_EQ(director->showingSkillGrade, 0);
   EXPECT_EQ(director->showingSkillId, 1);
-  EXPECT_EQ(director->acceptedLevels.size(), 1u);
+  EXPECT_EQ(trace.levels.size(), 1u);
 
   // A detail box shows while its area is held.
   EXPECT_FALSE(Shown("detail1"));

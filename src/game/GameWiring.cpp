@@ -21,6 +21,7 @@
 #include "game/InitScene.h"
 #include "game/ModesWiring.h"
 #include "game/Placeholders.h"
+#include "game/TutorialWiring.h"
 #include "ui/BattleSlots.h"
 #include "generals/FormationBaseNimblyUIManager.h"
 #include "generals/FormationWithWiseSkillNimblyUIManager.h"
@@ -288,6 +289,8 @@ void WireStartUp() {
   WireModes();
   // The battle launcher, the loading screen and the seams that show and hide it.
   WireBattleWindows();
+  // The tutorial controller, its window hook and its seams.
+  WireTutorial();
 }
 
 

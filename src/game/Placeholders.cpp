@@ -24,7 +24,6 @@ const std::vector<Stand>& Stands() {
       Make<"ChatManager">(),
       Make<"NimblyChatWindow">(),
       Make<"TalentDescProp">(),
-      Make<"NimblyNewGuideController">(),
   };
   return stands;
 }

@@ -21,6 +21,7 @@ MainRoadServer::MainRoadServer(Options options) : options_(std::move(options)), 
   creation_.Register(game_);
   orders_.Register(game_);
   orderChecks_.Register(game_);
+  tutorial_.Register(game_);
 }
 
 bool MainRoadServer::Start(std::string* why) {

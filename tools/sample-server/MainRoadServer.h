@@ -6,7 +6,8 @@
 // (OrderService.h, OrderCheckService.h), with a battle set-up file the campaign battle's start
 // and end (BattleStartContent.h), the battle test window's developer commands, refused unless it
 // is started for developers (TestBattleContent.h), and, with an update folder, the sample hot
-// update (UpdateService.h). The zones' game server is the server's own address.
+// update (UpdateService.h), and the tutorial's progress per account (TutorialContent.h). The zones'
+// game server is the server's own address.
 #include <functional>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "OrderService.h"
 #include "SampleServer.h"
 #include "TestBattleContent.h"
+#include "TutorialContent.h"
 #include "UpdateService.h"
 
 namespace sample {
@@ -60,6 +62,7 @@ class MainRoadServer {
   OrderService orders_;
   OrderCheckService orderChecks_;
   BattleStartContent battles_;
+  TutorialContent tutorial_;
 };
 
 }  // namespace sample

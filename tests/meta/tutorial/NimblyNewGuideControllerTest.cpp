@@ -505,4 +505,28 @@ TEST_F(NimblyNewGuideControllerTest, ATargetThatNeverShowsKeepsTheSearchWaitingU
   EXPECT_EQ(TakeCalls(), Strings{"row Row9"});
 }
 
+TEST_F(NimblyNewGuideControllerTest, TheLogoutResetGivesTimeBackAndTheNextControllerTakesOver) {
+  ASSERT_TRUE(Boot());
+  Serve({{.index = "1", .steps = {{.step = "1", .window = kA, .obj = "Btn1", .pause = "1"}}}});
+  Login();
+  ASSERT_TRUE(Open(kA));
+  ASSERT_TRUE(HintOn("Btn1"));
+  plat::Clock& clock = plat::Engine::Current().clock();
+  EXPECT_EQ(clock.timeScale(), 0.0f);
+  plat::LiveRef<NimblyNewGuideController> first(Tutorial());
+  SysDelegate::clearStatus();
+  Step();
+  EXPECT_EQ(first.get(), nullptr);
+  EXPECT_EQ(clock.timeScale(), 1.0f) << "the paused time is given back when the controller goes";
+  EXPECT_FALSE(SysDelegate::hasNewGuide());
+  EXPECT_FALSE(NavigationSeams::Current().isHinting());
+  // the next second stage's controller, after the next login, is told of the windows again
+  ASSERT_TRUE(Stage2Ready());
+  ASSERT_NE(Tutorial(), nullptr);
+  Login();
+  ASSERT_TRUE(Open(kB));
+  ASSERT_TRUE(Open(kA));
+  ASSERT_TRUE(HintOn("Btn1"));
+}
+
 }  // namespace

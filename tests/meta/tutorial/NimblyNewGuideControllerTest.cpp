@@ -189,7 +189,9 @@ TEST_F(NimblyNewGuideControllerTest, TargetsComeFromTheObjectOrItsActiveDescenda
                     {.step = "2", .window = kA, .obj = "Deep"},
                     {.step = "3", .window = kA, .obj = "checkfirstobj"},
                     {.step = "4", .window = kA, .obj = "CheckNamedObj", .sub = "Btn2"},
-                    {.step = "5", .window = kA, .obj = "Late"}}}});
+                    {.step = "5", .window = kA, .obj = "Late"},
+                    {.step = "6", .window = kA, .obj = "Deep/Hidden", .returnStep = "7"},
+                    {.step = "7", .window = kB, .obj = "Nothing/Here"}}}});
   Login();
   ASSERT_TRUE(Open(kA));
   // the event receiver comes before the click wrapper on the same object
@@ -214,6 +216,17 @@ TEST_F(NimblyNewGuideControllerTest, TargetsComeFromTheObjectOrItsActiveDescenda
   EXPECT_FALSE(Tutorial()->IsHinting());
   ui->Find(std::string("root/") + kA + "/Late")->SetActive(true);
   ASSERT_TRUE(HintOn("Late"));
+  ASSERT_TRUE(ClickCatcher());
+  // a window change ends a waiting hint: on the other window (where step 6's returnStep jumps to
+  // step 7, whose target is still looked for) the old target turning active shows nothing
+  ASSERT_TRUE(StepUntil([&] { return Tutorial()->currentHint && Tutorial()->currentGuideItem->step == 6; }));
+  Ctrl()->ShowWindow(Ctrl()->CurrentWindowObject(), kB, std::nullopt, false, nullptr);
+  ASSERT_TRUE(Told(kB));
+  ASSERT_EQ(Tutorial()->currentGuideItem->step, 7);
+  ui->Find(std::string("root/") + kA + "/Deep/Hidden")->SetActive(true);
+  Frames(5);
+  EXPECT_FALSE(Tutorial()->IsHinting());
+  EXPECT_EQ(Tutorial()->parent.get()->childCount(), 0u);
 }
 
 TEST_F(NimblyNewGuideControllerTest, AHintConditionHintsEachTargetOnceAndAGridWaitsForItsChildren) {

@@ -2,7 +2,6 @@
 // The tutorial's data: a guide (a row of the table "guide") with its steps (the rows of its step
 // table "guide_<index>"), and one target of the step being hinted.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,9 +49,25 @@ struct Guide {
   std::vector<std::shared_ptr<GuideItem>> steps;  // by step number, ascending
 };
 
+// The own click of a target's widget, an action without arguments: the click of its event
+// receiver (`UIEvent`), its click wrapper (`OnClickWrapper`) or its tab item (`UIPageItem`); it does
+// nothing once that component is gone.
+class WidgetClick {
+ public:
+  enum class Kind : uint8_t { None, Event, Wrapper, Tab };
+  WidgetClick() = default;
+  WidgetClick(Kind kind, plat::Component* component) : kind_(kind), component_(component) {}
+  explicit operator bool() const { return kind_ != Kind::None; }
+  void operator()() const;
+
+ private:
+  Kind kind_ = Kind::None;
+  plat::LiveRef<plat::Component> component_;
+};
+
 // One target of the step being hinted: the widget and its own click.
 struct NimblyGuideStepItem {
   plat::LiveRef<plat::SceneObject> clickObj;
-  std::function<void()> onClick;
+  WidgetClick onClick;
   bool finished = false;
 };

@@ -92,21 +92,12 @@ T* FirstActiveInChildren(SceneObject* o) {
 bool IsGrid(const SceneObject* o) { return o->GetComponent<plat::ui::Grid>() || o->GetComponent<MyUIGrid>(); }
 
 // The click of an event receiver, a click wrapper or a tab item on the object itself (in that
-// order); empty when it carries none.
-std::function<void()> OwnClick(SceneObject* o) {
-  if (auto* e = o->GetComponent<UIEvent>())
-    return [c = plat::LiveRef<UIEvent>(e)] {
-      if (UIEvent* p = c.get()) p->OnUiClick();
-    };
-  if (auto* w = o->GetComponent<OnClickWrapper>())
-    return [c = plat::LiveRef<OnClickWrapper>(w)] {
-      if (OnClickWrapper* p = c.get()) p->OnClick();
-    };
-  if (auto* t = o->GetComponent<UIPageItem>())
-    return [c = plat::LiveRef<UIPageItem>(t)] {
-      if (UIPageItem* p = c.get()) p->OnUiClick();
-    };
-  return nullptr;
+// order); none when it carries none.
+WidgetClick OwnClick(SceneObject* o) {
+  if (auto* e = o->GetComponent<UIEvent>()) return {WidgetClick::Kind::Event, e};
+  if (auto* w = o->GetComponent<OnClickWrapper>()) return {WidgetClick::Kind::Wrapper, w};
+  if (auto* t = o->GetComponent<UIPageItem>()) return {WidgetClick::Kind::Tab, t};
+  return {};
 }
 
 // A copy of the object's tree under parent (the components a layout can carry).
@@ -126,6 +117,24 @@ void DestroyOn(SceneObject* o) {
 plat::Clock& GameClock() { return plat::Engine::Current().clock(); }
 
 }  // namespace
+
+void WidgetClick::operator()() const {
+  plat::Component* c = component_.get();
+  if (!c) return;
+  switch (kind_) {
+    case Kind::Event:
+      static_cast<UIEvent*>(c)->OnUiClick();
+      return;
+    case Kind::Wrapper:
+      static_cast<OnClickWrapper*>(c)->OnClick();
+      return;
+    case Kind::Tab:
+      static_cast<UIPageItem*>(c)->OnUiClick();
+      return;
+    case Kind::None:
+      return;
+  }
+}
 
 // ---- life ----
 
@@ -407,8 +416,9 @@ bool NimblyNewGuideController::CollectTargets(SceneObject* obj) {
       StartRoutine(kGridWait, RefreshGridHint(plat::LiveRef<SceneObject>(obj)));
       return false;
     }
-  } else if (auto click = OwnClick(obj)) {
+  } else if (WidgetClick click = OwnClick(obj)) {
     addStep(obj, std::move(click));
+    PublishTargets();
     return true;
   }
   TakeChildren(obj);
@@ -431,34 +441,34 @@ void NimblyNewGuideController::TakeChildren(SceneObject* obj) {
   const int32_t sub = currentGuideItem ? currentGuideItem->sub : 0;
   if (sub < 1 || obj->childCount() < static_cast<size_t>(sub)) addChildren(obj);
   else addObj(obj->GetChild(static_cast<size_t>(sub - 1)));
+  PublishTargets();
 }
 
 void NimblyNewGuideController::addChildren(SceneObject* obj) {
   size_t n = obj->childCount();
   const int32_t count = currentGuideItem ? currentGuideItem->count : 0;
   if (count != 0) n = std::min(n, static_cast<size_t>(std::max(count, 0)));
+  collected_.reserve(n);
   for (size_t i = 0; i < n; ++i) addObj(obj->GetChild(i));
 }
 
 void NimblyNewGuideController::addObj(SceneObject* child) {
-  if (auto* e = FirstActiveInChildren<UIEvent>(child)) return addStep(e->sceneObject(), OwnClick(e->sceneObject()));
-  if (auto* w = FirstActiveInChildren<OnClickWrapper>(child)) {
-    return addStep(w->sceneObject(), [c = plat::LiveRef<OnClickWrapper>(w)] {
-      if (OnClickWrapper* p = c.get()) p->OnClick();
-    });
-  }
-  if (auto* t = FirstActiveInChildren<UIPageItem>(child)) {
-    return addStep(t->sceneObject(), [c = plat::LiveRef<UIPageItem>(t)] {
-      if (UIPageItem* p = c.get()) p->OnUiClick();
-    });
-  }
+  using Kind = WidgetClick::Kind;
+  if (auto* e = FirstActiveInChildren<UIEvent>(child)) return addStep(e->sceneObject(), {Kind::Event, e});
+  if (auto* w = FirstActiveInChildren<OnClickWrapper>(child)) return addStep(w->sceneObject(), {Kind::Wrapper, w});
+  if (auto* t = FirstActiveInChildren<UIPageItem>(child)) return addStep(t->sceneObject(), {Kind::Tab, t});
 }
 
-void NimblyNewGuideController::addStep(SceneObject* obj, std::function<void()> click) {
-  auto target = std::make_shared<NimblyGuideStepItem>();
-  target->clickObj = obj;
-  target->onClick = std::move(click);
-  currentGuideSteps.push_back(std::move(target));
+void NimblyNewGuideController::addStep(SceneObject* obj, WidgetClick click) {
+  collected_.push_back(NimblyGuideStepItem{plat::LiveRef<SceneObject>(obj), std::move(click), false});
+}
+
+void NimblyNewGuideController::PublishTargets() {
+  // the targets of one collection share one block: each keeps it alive
+  auto block = std::make_shared<std::vector<NimblyGuideStepItem>>(std::move(collected_));
+  collected_.clear();
+  currentGuideSteps.reserve(currentGuideSteps.size() + block->size());
+  for (NimblyGuideStepItem& t : *block) currentGuideSteps.emplace_back(block, &t);
 }
 
 // ---- hinting ----
@@ -482,12 +492,14 @@ plat::Routine NimblyNewGuideController::checkCondHint() {
     if (isHint) continue;
     if (AllFinished(currentGuideSteps)) co_return;
     UIManager* w = manager.get();
-    const std::shared_ptr<GuideItem> item = currentGuideItem;
+    const GuideItem* item = currentGuideItem.get();
     if (!w || !item) continue;
-    const UIHandlers& ops = w->Handlers();
-    const auto targets = currentGuideSteps;
-    for (const auto& t : targets) {
-      if (t->finished || !ops.Holds(*w, item->hintCond, t->clickObj.get())) continue;
+    // the condition is looked up once a frame; a missing one holds for no target
+    const UIHandlers::Handler* cond = w->Handlers().Find(item->hintCond);
+    if (!cond || cond->shape != UIHandlers::Shape::Condition) continue;
+    for (size_t i = 0; i < currentGuideSteps.size(); ++i) {
+      const std::shared_ptr<NimblyGuideStepItem> t = currentGuideSteps[i];
+      if (t->finished || !cond->condition(*w, t->clickObj.get())) continue;
       if (std::find(hinted.begin(), hinted.end(), t.get()) == hinted.end()) {
         hinted.push_back(t.get());
         Hint(t);

@@ -128,7 +128,9 @@ class NimblyNewGuideController : public SingletonBehaviour<NimblyNewGuideControl
   void TakeChildren(plat::SceneObject* obj);
   void addChildren(plat::SceneObject* obj);
   void addObj(plat::SceneObject* child);
-  void addStep(plat::SceneObject* obj, std::function<void()> click);
+  void addStep(plat::SceneObject* obj, WidgetClick click);
+  // Makes the targets collected so far the step's targets.
+  void PublishTargets();
   void checkHintable();
   void OnGuideItemFinished(GuideItem& item);
   void doClick();
@@ -136,4 +138,5 @@ class NimblyNewGuideController : public SingletonBehaviour<NimblyNewGuideControl
   void RestoreTime();
 
   bool timePaused_ = false;  // the time scale was set to 0 and timeScale holds the one to restore
+  std::vector<NimblyGuideStepItem> collected_;  // the targets of a collection under way
 };

@@ -18,9 +18,12 @@
 namespace {
 
 struct Shape {
-  std::vector<std::string> windows;            // one per step, steps numbered 1, 2, 3 ...
-  std::set<int32_t> done;                      // finished step numbers
-  std::map<int32_t, int32_t> returnSteps;      // step number -> returnStep
+  Shape(std::vector<std::string> w, std::set<int32_t> d = {}, std::map<int32_t, int32_t> r = {},
+        std::set<int32_t> k = {}, bool s = false)
+      : windows(std::move(w)), done(std::move(d)), returnSteps(std::move(r)), skipReset(std::move(k)), skip(s) {}
+  std::vector<std::string> windows;        // one per step, steps numbered 1, 2, 3 ...
+  std::set<int32_t> done;                  // finished step numbers
+  std::map<int32_t, int32_t> returnSteps;  // step number -> returnStep
   std::set<int32_t> skipReset;
   bool skip = false;
 };

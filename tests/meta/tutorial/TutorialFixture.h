@@ -68,9 +68,9 @@ class GuideWindowB : public GuideWindow {
 
 // One row of a step table; every cell as text ("" and "0" as the tables write them).
 struct StepRow {
-  std::string step;
-  std::string window;
-  std::string obj;
+  std::string step = "";
+  std::string window = "";
+  std::string obj = "";
   std::string returnStep = "0";
   std::string count = "0";
   std::string sub = "0";
@@ -84,7 +84,7 @@ struct StepRow {
 // One row of the table "guide" and its step table (none with noTable).
 struct GuideRow {
   std::string index;
-  std::vector<StepRow> steps;
+  std::vector<StepRow> steps = {};
   std::string skip = "0";
   std::string skipServer = "0";
   bool noTable = false;

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "TutorialPlayer.h"
+
 #include "battle/LevelBehaviour.h"
 #include "battle/windows/BattleTempNimblyUIManager.h"
 #include "battle/windows/battleendNimblyUIManager.h"
@@ -59,6 +61,10 @@ pveNimblyUIManager* Campaign() {
 
 }  // namespace
 
+bool CampaignVisit::TutorialPending(const std::string& window) const {
+  return !pressed_ && frames_ < kTutorialBoundFrames && tutorial_player::Pending(window);
+}
+
 bool CampaignVisit::Current(const std::string& window) {
   UIController* c = UIController::instance();
   NimblyLoading* loading = NimblyLoading::instance();
@@ -82,6 +88,8 @@ bool CampaignVisit::Tap(plat::SceneObject* o) {
     return true;
   }
   if (!o) return false;
+  // While the tutorial's overlay shows, the hinted target is tapped through its click catcher.
+  if (plat::SceneObject* catcher = tutorial_player::Catcher()) o = catcher;
   plat::Vec3 world = o->position();
   if (auto* box = o->GetComponent<plat::BoxCollider>()) world = o->TransformPoint(box->center);
   plat::ui::EventCamera* ec = plat::ui::UiSystem::Get().CameraFor(o->layer());
@@ -132,6 +140,7 @@ bool CampaignVisit::Run() {
   switch (step_) {
     case Step::Open:
       if (frames_ == 1) std::puts("player: opens the campaign");
+      if (TutorialPending("ui_win_main")) return false;
       if (Tap(kCampaignButton)) Next(Step::WaitCampaign);
       return false;
     case Step::WaitCampaign: {
@@ -148,6 +157,7 @@ bool CampaignVisit::Run() {
       return false;
     }
     case Step::TapStage:
+      if (TutorialPending(pveNimblyUIManager::kWindowName)) return false;
       if (Tap(std::string(pveNimblyUIManager::kWindowName) + "/map/xiaoguans/xiaoguan" + std::to_string(stage_) + "/icon"))
         Next(Step::WaitPopup);
       return false;
@@ -163,6 +173,7 @@ bool CampaignVisit::Run() {
         std::printf("player: taps fight in the stage popup with the main formation: %zu generals, %zu wise-skill ids\n",
                     f ? f->wuJiangs.size() : 0, f ? f->wiseSkillIds.size() : 0);
       }
+      if (TutorialPending(kPopup)) return false;
       if (Tap(std::string(kPopup) + "/TiaoZhan")) Next(Step::WaitLauncher);
       return false;
     }

@@ -7,7 +7,9 @@
 // story dialogue that waits for a tap and lets the battle play itself to its end; on the end
 // window the player reads the result, taps its "sure" (the win panel's or the loss panel's) and is
 // back on the campaign window. Each step is printed; a step that does not end within its bound is
-// printed and ends the visit.
+// printed and ends the visit. While the tutorial runs, each tap on a window waits until the
+// tutorial has looked for its step there, and a hinted target is tapped through the tutorial's
+// click catcher (TutorialPlayer.h).
 #include <cstdint>
 #include <string>
 
@@ -29,6 +31,8 @@ class CampaignVisit {
   static constexpr int kBoundFrames = 30 * 60;
   // The battle itself: ten minutes of game time.
   static constexpr int kBattleBoundFrames = 30 * 60 * 10;
+  // How long a tap waits for the tutorial's step search on its window: five seconds of frames.
+  static constexpr int kTutorialBoundFrames = 30 * 5;
 
   void Next(Step s);
   bool Tap(const std::string& path);
@@ -36,6 +40,8 @@ class CampaignVisit {
   // Taps through a story dialogue or a rule dialog that waits for the player; true while one is
   // shown.
   bool TapThroughDialogs();
+  // Whether the tap on that window waits for the tutorial (within its bound).
+  bool TutorialPending(const std::string& window) const;
   static bool Current(const std::string& window);
 
   Step step_ = Step::Open;

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "CampaignVisit.h"
+#include "TutorialPlayer.h"
 #include "boot/BootResources.h"
 #include "boot/BootScene.h"
 #include "boot/InitManager.h"
@@ -662,6 +663,7 @@ int main(int argc, char** argv) {
       };
     }
     if (!sceneInit) return false;
+    tutorial_player::Report();
     InitManager* boss = InitManager::instance();
     if (!boss || !boss->BInitOver() || !loggedIn || !zoneEntered) return false;
     if (!mainWindow.Run(UIController::instance(), wallStart)) return false;

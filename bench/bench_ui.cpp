@@ -7,6 +7,11 @@
 //                    after the view's reverse name map), against a direct std::function call, and
 //                    as a share of a whole toolkit click over 2,000 hit areas in this program
 //                    (target: at most 0.5 %)
+//   tutorial:        a window change with a running guide whose step's target is a container of
+//                    2,000 buttons on its window: ChangeWindow, the step search and the target
+//                    collection (the frame the search waits), against the open and return above
+//                    (target: at most 0.1); and the hint condition task over 10 targets, per frame
+//                    (target: at most 1 % of a 33 ms frame)
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -18,6 +23,8 @@
 
 #include "PairedRatio.h"
 #include "core/MsgCenter.h"
+#include "meta/tutorial/NimblyNewGuideController.h"
+#include "meta/tutorial/NimblyNewGuideHelpler.h"
 #include "pack/PackBundles.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
@@ -39,6 +46,7 @@
 #include "resources/ResManager.h"
 #include "resources/ResourceManager.h"
 #include "ui/RecordedScriptView.h"
+#include "ui/UIEvent.h"
 #include "ui/UIController.h"
 #include "ui/UIManager.h"
 #include "ui/UiComponents.h"
@@ -290,6 +298,122 @@ void BM_HandlerDispatch(benchmark::State& state) {
   state.counters["dispatch_pct_of_click"] = 100 * perDispatch / click;
 }
 BENCHMARK(BM_HandlerDispatch)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+
+// ---- the tutorial ----
+
+// A window whose hint condition never holds, so the condition task looks at every target each frame.
+class GuideBenchWindow : public UIManager {
+ public:
+  bool Never(SceneObject*) const { return false; }
+  const UIHandlers& Handlers() const override {
+    static const UIHandlers table = UIHandlers::Of<GuideBenchWindow>(UIManager::Handlers()).NIMBLY_GUIDE(GuideBenchWindow, Never);
+    return table;
+  }
+};
+
+struct OpensAll : INewGuideHelper {
+  bool checkUnlock(int32_t, int32_t, int32_t) override { return true; }
+};
+
+// A window of `buttons` buttons (a sprite, a hit area and an event receiver each) under "List",
+// and the controller with one guide whose step on it takes them all, under a condition.
+struct GuideSetUp {
+  GuideBenchWindow* window = nullptr;
+  NimblyNewGuideController* tutorial = nullptr;
+  OpensAll opens;
+  GuideSetUp(Stack& s, int buttons, const std::string& windowName) {
+    SceneObject* w = SceneObject::Create(windowName, s.ctrl->UIRoot());
+    w->AddComponent<ui::Panel>();
+    SceneObject* list = SceneObject::Create("List", w);
+    for (int i = 0; i < buttons; ++i) {
+      SceneObject* b = SceneObject::Create("Btn" + std::to_string(i), list);
+      b->SetLocalPosition({static_cast<float>(i % 40) * 30.0f - 600.0f, static_cast<float>(i / 40) * 12.0f - 300.0f, 0});
+      b->AddComponent<ui::Sprite>();
+      b->AddComponent<BoxCollider>()->size = {24, 10, 0};
+      b->AddComponent<UIEvent>();
+    }
+    window = w->AddComponent<GuideBenchWindow>();
+    tutorial = SceneObject::Create("guide")->AddComponent<NimblyNewGuideController>();
+    tutorial->GuideHelper(&opens);
+    auto guide = std::make_shared<Guide>();
+    guide->index = 1;
+    auto step = std::make_shared<GuideItem>();
+    step->step = 1;
+    step->windowName = windowName;
+    step->objName = "List";
+    step->hintCond = "Never";
+    step->parent = guide.get();
+    guide->steps.push_back(step);
+    tutorial->guideList.push_back(guide);
+  }
+};
+
+void BM_GuideWindowChange(benchmark::State& state) {
+  Stack s("ui_win_home");
+  GuideSetUp g(s, 2000, "ui_win_guide2000");
+  auto ours = [&] {
+    g.tutorial->ChangeWindow(g.window);
+    s.engine.driver().Step();  // the search finds the target, waits a frame and collects
+  };
+  ours();
+  if (g.tutorial->currentGuideSteps.size() != 2000) state.SkipWithError("the step's 2,000 targets were not collected");
+  auto theirs = [&] {
+    s.ctrl->ShowWindow(nullptr, "ui_win_big", std::nullopt, false, nullptr);
+    s.Idle();
+    s.ctrl->ReturnBack(s.ctrl->CurrentWindowObject(), nullptr);
+    s.Idle();
+    s.engine.driver().Step();
+  };
+  // the floor: the frame the search waits with the tutorial idle, and a bare walk that finds each
+  // button's event receiver and keeps a handle to it
+  auto frame = [&] {
+    g.tutorial->StopAllRoutines();
+    s.engine.driver().Step();
+  };
+  SceneObject* list = g.window->sceneObject()->Find("List");
+  std::vector<LiveRef<UIEvent>> found;
+  auto walk = [&] {
+    found.clear();
+    for (size_t i = 0; i < list->childCount(); ++i) found.emplace_back(list->GetChild(i)->GetComponent<UIEvent>());
+  };
+  benchsupport::Ratio r{}, f{}, w{};
+  for (auto _ : state) {
+    r = benchsupport::PairedRatio(ours, theirs, 9, 20);
+    f = benchsupport::PairedRatio(ours, frame, 9, 20);
+    w = benchsupport::PairedRatio(ours, walk, 9, 20);
+  }
+  state.counters["us_per_change"] = r.ours * 1e6;
+  state.counters["us_open_and_return"] = r.theirs * 1e6;
+  state.counters["us_frame_floor"] = f.theirs * 1e6;
+  state.counters["us_walk_floor"] = w.theirs * 1e6;
+  state.counters["ratio"] = r.ratio;
+}
+BENCHMARK(BM_GuideWindowChange)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_GuideConditionTask(benchmark::State& state) {
+  Stack s("ui_win_home");
+  GuideSetUp g(s, 10, "ui_win_guide10");
+  g.tutorial->ChangeWindow(g.window);
+  s.engine.driver().Step();
+  if (g.tutorial->currentGuideSteps.size() != 10 || g.tutorial->RunningRoutineCount() != 1)
+    state.SkipWithError("the condition task is not running over 10 targets");
+  // the same frame with the task looking at every target, and with the task passing (a hint shows)
+  auto ours = [&] {
+    g.tutorial->isHint = false;
+    s.engine.driver().Step();
+  };
+  auto theirs = [&] {
+    g.tutorial->isHint = true;
+    s.engine.driver().Step();
+  };
+  benchsupport::Ratio r{};
+  for (auto _ : state) r = benchsupport::PairedRatio(ours, theirs, 9, 200);
+  state.counters["ns_task_per_frame"] = (r.ours - r.theirs) * 1e9;
+  state.counters["ns_frame"] = r.ours * 1e9;
+  state.counters["share_of_33ms"] = (r.ours - r.theirs) / (1.0 / 30.0);
+}
+BENCHMARK(BM_GuideConditionTask)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -26,6 +26,7 @@
 #include "game/InitScene.h"
 #include "game/ModesWiring.h"
 #include "game/Placeholders.h"
+#include "game/TutorialWiring.h"
 #include "ui/BattleSlots.h"
 #include "generals/FormationBaseNimblyUIManager.h"
 #include "generals/FormationWithWiseSkillNimblyUIManager.h"
@@ -303,6 +304,8 @@ void WireStartUp() {
   WireChat();
   // The challenge tab bar and the tower.
   WireChallenge();
+  // The tutorial controller, its window hook and its seams.
+  WireTutorial();
 }
 
 

@@ -425,13 +425,14 @@ void InitScene::ClearStatus(SceneObject* boot) {
   for (const char* name : kResetNames) destroyNamed(name);
   for (const char* name : kResetAlsoNames) destroyNamed(name);
   // The slots aimed at the destroyed objects are emptied: a call before the next second stage
-  // logs once and does nothing.
+  // logs once and does nothing. (The window hook of the tutorial finds the live controller when
+  // called, from the start-up wiring, and stays.)
   for (DelegateSlotBase* slot :
        std::initializer_list<DelegateSlotBase*>{&SysDelegate::ShowTopWindowContent, &SysDelegate::HideTopWindow,
                                                 &SysDelegate::BindValue, &SysDelegate::HideChatWindow,
                                                 &SysDelegate::onBattleLoading, &SysDelegate::hideBattleLoading,
                                                 &SysDelegate::showMainScene, &SysDelegate::closeBattleCam,
-                                                &SysDelegate::HideGoToEffect, &SysDelegate::changeWindow,
+                                                &SysDelegate::HideGoToEffect,
                                                 &SysDelegate::clearHudText, &GlobalDelegate::debate,
                                                 &GlobalDelegate::showFightHUDText, &CoreDelegate::playSceneSoldierAni})
     slot->Reset();

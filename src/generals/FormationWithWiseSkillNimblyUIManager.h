@@ -268,7 +268,8 @@ class FormationWithWiseSkillNimblyUIManager : public FormationBaseNimblyUIManage
 
   const UIHandlers& Handlers() const override {
     using W = FormationWithWiseSkillNimblyUIManager;
-    static const UIHandlers table = UIHandlers::Of<W>(Base::Handlers()).NIMBLY_ON(W, OnSureNimblyClick);
+    static const UIHandlers table =
+        UIHandlers::Of<W>(Base::Handlers()).NIMBLY_ON(W, OnSureNimblyClick).NIMBLY_GUIDE(W, CheckWuJiangObj);
     return table;
   }
 

@@ -838,7 +838,10 @@ const UIHandlers& wujiangdetailNimblyUIManager::Handlers() const {
                                       .NIMBLY_ON(M, OnSureSworn_BtnNimblyClick)
                                       .NIMBLY_ON(M, OnCancelSworn_BtnNimblyClick)
                                       .NIMBLY_ON(M, OnWujiangInhertBtnNimblyClick)
-                                      .NIMBLY_ON(M, OnDescendantBtnNimblyClick);
+                                      .NIMBLY_ON(M, OnDescendantBtnNimblyClick)
+                                      .NIMBLY_GUIDE(M, ShowHint)
+                                      .NIMBLY_GUIDE(M, ShowHintKill)
+                                      .NIMBLY_GUIDE(M, NimblyShowSkillHint);
   return table;
 }
 

@@ -1063,6 +1063,7 @@ const UIHandlers& mainNimblyUIManager::Handlers() const {
                                       .NIMBLY_ON(M, OnShrinkNimblyClick)
                                       .NIMBLY_ON(M, OndialogsureNimblyClick)
                                       .NIMBLY_ON(M, OndialogstretchNimblyClick)
-                                      .NIMBLY_ON(M, OnZhangfeiNimblyClick);
+                                      .NIMBLY_ON(M, OnZhangfeiNimblyClick)
+                                      .NIMBLY_GUIDE(M, ShowHint);
   return table;
 }

@@ -311,6 +311,7 @@ const UIHandlers& prologueNimblyUIManager::Handlers() const {
   using W = prologueNimblyUIManager;
   static const UIHandlers table = UIHandlers::Of<W>(UIManager::Handlers())
                                       .NIMBLY_ON(W, OnSkipBtnNimblyClick)
-                                      .NIMBLY_ON(W, Onbackground1NimblyClick);
+                                      .NIMBLY_ON(W, Onbackground1NimblyClick)
+                                      .NIMBLY_GUIDE(W, ShowZhangfei);
   return table;
 }

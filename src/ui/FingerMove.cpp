@@ -1,20 +1,23 @@
 #include "ui/FingerMove.h"
 
+#include "platform/engine/Log.h"
+
 void FingerMove::OnUiPress(bool pressed) {
   if (pressed) {
-    pressed_ = true;
-    moved_ = 0;
-    return;
+    isTouch = true;
+  } else {
+    if (deltaX < -kThreshold) {
+      if (onSlideLeft) onSlideLeft();
+      else plat::EngineLog::Warning("slide left not implement");
+    } else if (deltaX > kThreshold) {
+      if (onSlideRight) onSlideRight();
+      else plat::EngineLog::Warning("slide right not implement");
+    }
+    isTouch = false;
   }
-  if (!pressed_) return;
-  pressed_ = false;
-  if (moved_ < -kThreshold) {
-    if (onSlideLeft) onSlideLeft();
-  } else if (moved_ > kThreshold) {
-    if (onSlideRight) onSlideRight();
-  }
+  deltaX = 0;
 }
 
 void FingerMove::OnUiDrag(plat::Vec2 delta) {
-  if (pressed_) moved_ += delta.x;
+  if (isTouch) deltaX += delta.x;
 }

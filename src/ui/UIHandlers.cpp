@@ -29,3 +29,23 @@ const UIHandlers::Handler* UIHandlers::Find(std::string_view name) const {
 }
 
 void UIHandlers::Add(std::string name, Handler h) { own_[std::move(name)] = std::move(h); }
+
+plat::SceneObject* UIHandlers::Locate(UIManager& w, std::string_view name, const std::string& dataName) const {
+  const Handler* h = Find(name);
+  if (!h) return nullptr;
+  if (h->shape == Shape::LocatorText) return h->locateText(w, dataName);
+  if (h->shape == Shape::Locator) return h->locate(w);
+  return nullptr;
+}
+
+bool UIHandlers::Holds(UIManager& w, std::string_view name, plat::SceneObject* target) const {
+  const Handler* h = Find(name);
+  return h && h->shape == Shape::Condition && h->condition(w, target);
+}
+
+bool UIHandlers::Act(UIManager& w, std::string_view name, plat::SceneObject* target) const {
+  const Handler* h = Find(name);
+  if (!h || (h->shape != Shape::Action && h->shape != Shape::Sender)) return false;
+  h->sender(w, target);
+  return true;
+}

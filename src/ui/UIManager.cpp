@@ -192,6 +192,12 @@ bool UIManager::InvokeHandler(plat::SceneObject* sender, const std::string& even
     case UIHandlers::Shape::SenderKey:
       h->key(*this, sender, key.value_or(0));
       return true;
+    // the tutorial's operations are no event handlers
+    case UIHandlers::Shape::Locator:
+    case UIHandlers::Shape::LocatorText:
+    case UIHandlers::Shape::Condition:
+    case UIHandlers::Shape::Action:
+      return false;
   }
   return false;
 }

@@ -470,6 +470,7 @@ const UIHandlers& WiseSkillNimblyUIManager::Handlers() const {
                                       .NIMBLY_ON(W, OnOneKeyIntensifyBtnNimblyClick)
                                       .NIMBLY_ON(W, OnAdvanceBtnNimblyClick)
                                       .NIMBLY_ON(W, OnAddBtnNimblyClick)
-                                      .NIMBLY_ON(W, OnRuleBtnNimblyClick);
+                                      .NIMBLY_ON(W, OnRuleBtnNimblyClick)
+                                      .NIMBLY_GUIDE(W, CheckWiseSkillObj);
   return table;
 }

@@ -64,7 +64,7 @@ const char* const kStage2 =
     "talentDescWindow UILayer [Panel] [MyUIRoot] [TalentDescProp]\n"
     "GoToSingleEffect UILayer [MyUIRoot] [GoToSingleEffect]\n"
     "WiseskillDesWindow (inactive) UILayer [Panel] [MyUIRoot] [WiseskillDesView]\n"
-    "guide UILayer [Panel] [MyUIRoot] [NimblyNewGuideController]\n"
+    "guide BeforeUILayer [Panel] [WidgetLists] [MyUIRoot] [NimblyNewGuideController]\n"
     "floatView BeforeUILayer [WidgetLists] [MyUIRoot] [NimblyFloatView]\n"
     "sysnoticeview SysNotice [WidgetLists] [MyUIRoot] [NimblySysNoticeView]\n"
     "centerview BeforeUILayer [WidgetLists] [MyUIRoot] [NimblyCenterView]\n";

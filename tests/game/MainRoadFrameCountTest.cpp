@@ -7,6 +7,7 @@
 #include "InitSceneFixture.h"
 #include "LoginService.h"
 #include "OrderCheckService.h"
+#include "TutorialContent.h"
 #include "core/LocalPlayerData.h"
 #include "core/LocalPrefs.h"
 #include "core/NimblyLoading.h"
@@ -28,6 +29,7 @@ class BootFrameCountMainRoadTest : public InitSceneTest {
     logins.Register(game);
     logins.RegisterZones(game, server.Url("/vornkServer/"));
     orderChecks.Register(game);
+    tutorial.Register(game);
     // nothing to update
     update.adjust = [](const CheckResourceReq&, CheckResourceResp& r) {
       r.status = 0;
@@ -80,6 +82,7 @@ class BootFrameCountMainRoadTest : public InitSceneTest {
   sample::SampleAccount account;
   sample::LoginService logins;
   sample::OrderCheckService orderChecks;
+  sample::TutorialContent tutorial;
 };
 
 // A start with nothing to update and the remembered account:
@@ -97,14 +100,15 @@ class BootFrameCountMainRoadTest : public InitSceneTest {
 //   22-23 the player's tap on its close button (press, release): the closing animation
 //   29 the login window is current again
 //   30-31 the player's tap on the zone's enter button: the zone choice is sent
-//   32 its reply: the zone is entered, the main window asked for (its asset)
-//   33 the main window is made; its own group is asked for
-//   34 the group is cached: the main sync is sent
-//   35 the main sync's reply: the main window is current; the order check is sent (loading shade)
-//   36 the order check's reply: the wise-skill query is sent
-//   37 its reply: the loading shade is gone, the main window shown
+//   32 its reply: the zone is entered, the tutorial's progress check is sent
+//   33 its reply: the main window asked for (its asset)
+//   34 the main window is made; its own group is asked for
+//   35 the group is cached: the main sync is sent
+//   36 the main sync's reply: the main window is current; the order check is sent (loading shade)
+//   37 the order check's reply: the wise-skill query is sent
+//   38 its reply: the loading shade is gone, the main window shown
 constexpr int kSceneInitialisation = 10;
-constexpr int kMainWindow = 37;
+constexpr int kMainWindow = 38;
 
 TEST_F(BootFrameCountMainRoadTest, TheRememberedAccountsStartReachesTheMainWindowAtTheFrameTheWaitsGive) {
   StartGame(nullptr, true);

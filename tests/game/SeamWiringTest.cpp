@@ -16,7 +16,6 @@ namespace {
 
 // The slots no part of this start-up fills, each with the reason.
 const std::map<std::string, std::string> kStayEmpty = {
-    {"SysDelegate.changeWindow", "the tutorial controller is not built (a stand-in)"},
     {"SysDelegate.ShowChatWindow", "the chat bar is not built (a stand-in)"},
     {"SysDelegate.HideChatWindow", "the chat bar is not built (a stand-in)"},
     {"SysDelegate.privacy", "the login window fills it from its privacy texts; the first window here is a plain one"},

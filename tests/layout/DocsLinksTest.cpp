@@ -116,12 +116,17 @@ TEST(DocsLinks, EveryFolderOfSrcHasItsPageInTheBuildOrder) {
   const fs::path root = SourceDir();
   const auto layout = folders::ReadLayout(root);
   for (const auto& e : layout.errors) ADD_FAILURE() << e;
-  // The top folders of src/ in build order; a top folder that holds no library of its own (src/social)
-  // is built where its first subfolder is.
+  // The top folders of src/ in build order; a folder that holds no library of its own, only
+  // subfolders (src/meta), at the place of its first subfolder.
+  std::set<std::string> built;
+  for (const auto& f : layout.order)
+    if (f.rfind("src/", 0) == 0 && f.find('/', 4) == std::string::npos) built.insert(f.substr(4));
   std::vector<std::string> ordered;
   for (const auto& f : layout.order) {
     if (f.rfind("src/", 0) != 0) continue;
-    const std::string top = f.substr(4, f.find('/', 4) - 4);
+    const size_t slash = f.find('/', 4);
+    const std::string top = f.substr(4, slash == std::string::npos ? std::string::npos : slash - 4);
+    if (slash != std::string::npos && built.count(top)) continue;
     if (std::find(ordered.begin(), ordered.end(), top) == ordered.end()) ordered.push_back(top);
   }
   std::set<std::string> onDisk;

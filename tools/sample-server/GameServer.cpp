@@ -87,6 +87,12 @@ std::optional<plat::Bytes> GameServer::SessionKey(const std::string& sessionId) 
   return it->second;
 }
 
+std::string GameServer::AccountOf(const std::string& sessionId) const {
+  std::lock_guard<std::mutex> g(mu_);
+  auto it = sessionAccounts_.find(sessionId);
+  return it == sessionAccounts_.end() ? std::string() : it->second;
+}
+
 size_t GameServer::sessionCount() const {
   std::lock_guard<std::mutex> g(mu_);
   return sessions_.size();
@@ -172,6 +178,7 @@ GameServer::Answer GameServer::UserLogin(const Command& cmd) {
   auto it = accounts_.find(req->usr);
   if (it == accounts_.end()) return Answer::Code(903);
   if (!password || ToText(*password) != it->second.password) return Answer::Code(933);
+  sessionAccounts_[cmd.session] = req->usr;
   return Answer::Ok(it->second.reply);
 }
 

@@ -196,6 +196,8 @@ class GameServer {
   // The side data of the envelope of every queued command's reply.
   EnvelopeSide& envelopeSide() { return envelopeSide_; }
 
+  // The account a session logged in as with "newUserLogin", or "" for none.
+  std::string AccountOf(const std::string& sessionId) const;
   // The key of an open session, or nothing.
   std::optional<plat::Bytes> SessionKey(const std::string& sessionId) const;
   size_t sessionCount() const;
@@ -229,6 +231,7 @@ class GameServer {
   std::map<std::string, Route> routes_;
   std::map<std::string, plat::Bytes> sessions_;
   std::map<std::string, Account> accounts_;
+  std::map<std::string, std::string> sessionAccounts_;  // session -> the account it logged in as
   ConnectServer config_;
   std::map<std::string, std::deque<PostFault>> faults_;
   std::vector<Seen> seen_;

@@ -6,9 +6,9 @@
 // (OrderService.h, OrderCheckService.h), with a battle set-up file the campaign battle's start
 // and end (BattleStartContent.h), the battle test window's developer commands, refused unless it
 // is started for developers (TestBattleContent.h), the tower commands of the challenge modes
-// (ChallengeContent.h; without its battle set-up, whose fights answer 915) and, with an update
-// folder, the sample hot update (UpdateService.h). The zones' game server is the server's own
-// address.
+// (ChallengeContent.h; without its battle set-up, whose fights answer 915), the tutorial's
+// progress per account (TutorialContent.h) and, with an update folder, the sample hot update
+// (UpdateService.h). The zones' game server is the server's own address.
 #include <functional>
 #include <string>
 
@@ -22,6 +22,7 @@
 #include "OrderService.h"
 #include "SampleServer.h"
 #include "TestBattleContent.h"
+#include "TutorialContent.h"
 #include "UpdateService.h"
 
 namespace sample {
@@ -64,6 +65,7 @@ class MainRoadServer {
   OrderCheckService orderChecks_;
   BattleStartContent battles_;
   ChallengeContent challenge_;
+  TutorialContent tutorial_;
 };
 
 }  // namespace sample

@@ -78,7 +78,9 @@ BattleBaseNimblyUIManager::HudSeams& BattleBaseNimblyUIManager::hudSeams() {
 
 const UIHandlers& BattleBaseNimblyUIManager::Handlers() const {
   static const UIHandlers table = UIHandlers::Of<BattleBaseNimblyUIManager>(UIManager::Handlers())
-                                      .NIMBLY_ON(BattleBaseNimblyUIManager, OnSkipNimblyClick);
+                                      .NIMBLY_ON(BattleBaseNimblyUIManager, OnSkipNimblyClick)
+                                      .NIMBLY_GUIDE(BattleBaseNimblyUIManager, ShowHint)
+                                      .NIMBLY_GUIDE(BattleBaseNimblyUIManager, ShowZhangfei);
   return table;
 }
 

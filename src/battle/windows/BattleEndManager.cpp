@@ -268,6 +268,7 @@ const UIHandlers& BattleEndManager::Handlers() const {
                                       .NIMBLY_ON(W, OnWeaponupNimblyClick)
                                       .NIMBLY_ON(W, OnEquipupNimblyClick)
                                       .NIMBLY_ON(W, OnSkillupNimblyClick)
-                                      .NIMBLY_ON(W, OnfightsoulNimblyClick);
+                                      .NIMBLY_ON(W, OnfightsoulNimblyClick)
+                                      .NIMBLY_GUIDE(W, ShowHint);
   return table;
 }

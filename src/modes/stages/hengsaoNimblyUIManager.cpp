@@ -48,7 +48,9 @@ const UIHandlers& hengsaoNimblyUIManager::Handlers() const {
                                       .NIMBLY_ON(W, OnRulerCloseBtnNimblyClick)
                                       .NIMBLY_ON(W, OnRuleNimblyClick)
                                       .NIMBLY_ON(W, OnRuleCloseNimblyClick)
-                                      .NIMBLY_ON(W, OnCloseBtnNimblyClick);
+                                      .NIMBLY_ON(W, OnCloseBtnNimblyClick)
+                                      .NIMBLY_GUIDE(W, CheckGuanQiaObj)
+                                      .NIMBLY_GUIDE(W, ShowHint);
   return table;
 }
 

@@ -71,7 +71,10 @@ const char* CountrySprite(int32_t county) {
 void liezhuanNimblyUIManager::RegisterWindowType() { plat::TypeRegistry::Instance().Register<W>("liezhuanNimblyUIManager"); }
 
 const UIHandlers& liezhuanNimblyUIManager::Handlers() const {
-  static const UIHandlers table = UIHandlers::Of<W>(UIManager::Handlers()).NIMBLY_ON(W, OnCloseBtnNimblyClick);
+  static const UIHandlers table =
+      UIHandlers::Of<W>(UIManager::Handlers())
+          .NIMBLY_ON(W, OnCloseBtnNimblyClick)
+          .NIMBLY_GUIDE_VIA(W, ShowHint, [](const W& w, plat::SceneObject* target) { return w.ShowHint(plat::Value(target)); });
   return table;
 }
 

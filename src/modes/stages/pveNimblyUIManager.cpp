@@ -138,7 +138,8 @@ const UIHandlers& pveNimblyUIManager::Handlers() const {
                                       .NIMBLY_ON(W, OnLeftBtnNimblyClick)
                                       .NIMBLY_ON(W, OnRightBtnNimblyClick)
                                       .NIMBLY_ON(W, OnPassRewardBtnNimblyClick)
-                                      .NIMBLY_ON(W, OnRuleBtnNimblyClick);
+                                      .NIMBLY_ON(W, OnRuleBtnNimblyClick)
+                                      .NIMBLY_GUIDE(W, ShowHint);
   return table;
 }
 

@@ -50,7 +50,9 @@ const UIHandlers& qunxiongNimblyUIManager::Handlers() const {
                                       .NIMBLY_ON(W, OnRulerCloseBtnNimblyClick)
                                       .NIMBLY_ON(W, OnRuleNimblyClick)
                                       .NIMBLY_ON(W, OnRuleCloseNimblyClick)
-                                      .NIMBLY_ON(W, OnCloseBtnNimblyClick);
+                                      .NIMBLY_ON(W, OnCloseBtnNimblyClick)
+                                      .NIMBLY_GUIDE(W, NimblyCheckGuanQiaObj)
+                                      .NIMBLY_GUIDE(W, ShowHint);
   return table;
 }
 

@@ -1,6 +1,7 @@
 #include "game/EquipmentWiring.h"
 
 #include "generals/equipment/BagComponents.h"
+#include "game/InitScene.h"
 #include "generals/equipment/WeaponUpgradeNimblyUIManager.h"
 
 namespace game {
@@ -8,6 +9,7 @@ namespace game {
 void WireEquipment() {
   RegisterBagComponents();
   RegisterEquipmentPanels();
+  InitSceneHooks::Current().accountResets.push_back([] { WeaponUpgradeNimblyUIManager::ResetStatics(); });
 }
 
 }  // namespace game

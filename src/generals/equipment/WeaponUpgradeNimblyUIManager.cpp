@@ -155,9 +155,15 @@ void WeaponUpgradeNimblyUIManager::SetUp() {
   allBreakUp = click(10);
 }
 
+WeaponUpgradeNimblyUIManager::Statics& WeaponUpgradeNimblyUIManager::statics() {
+  static Statics state;
+  return state;
+}
+void WeaponUpgradeNimblyUIManager::ResetStatics() { statics() = Statics(); }
+
 void WeaponUpgradeNimblyUIManager::Show(std::shared_ptr<NimblyWuJiang> wuJ, std::function<void()> update,
                                         int32_t subType) {
-  showFinished = false;
+  statics().showFinished = false;
   equipType = subType;
   SetShown(success.get(), false);
   SetShown(shadow.get(), false);

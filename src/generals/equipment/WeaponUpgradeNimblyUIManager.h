@@ -87,7 +87,13 @@ class WeaponUpgradeNimblyUIManager : public WuJiangDetailUIBase<WeaponUpgradeNim
   std::function<void()> afterWeaponUp;
   std::function<void()> playWuJiangBreakUpFx;
   bool hintable = false;
-  static inline bool showFinished = false;
+  // The class-wide state: showFinished, cleared by every opening (the break-up side's popup sets
+  // it). Start-up empties it at every logout.
+  struct Statics {
+    bool showFinished = false;
+  };
+  static Statics& statics();
+  static void ResetStatics();
 
   // Opens the panel (created under parent on first use, else obj reused) for the general on the
   // slot, keeps the detail window's two hooks, and hands the panel object to cacheObj.

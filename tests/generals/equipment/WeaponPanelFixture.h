@@ -51,6 +51,7 @@ class WeaponPanelTest : public generals_test::DetailGrowthTest {
     };
   }
   void TearDown() override {
+    Panel::ResetStatics();
     DescProp::ResetInstance();
     WuJiangDetailSeams::Reset();
     plat::TypeRegistry::Instance().Unregister("dropguideNimblyUIManager");

@@ -77,6 +77,7 @@ TEST_F(WeaponUpgradePanel, OpensOnTheWeaponBehindTheWindowsGateAndIsKeptForTheNe
   }
   Sys().equipupLevel = 10;
   Sys().equipupLevelId = 0;
+  Panel::statics().showFinished = true;
   Click("btnWindow/Breakup");
   ASSERT_TRUE(StepUntil([&] { return w->weaponUpObj && w->weaponUpObj->activeInHierarchy(); }));
   plat::SceneObject* o = w->weaponUpObj.get();
@@ -85,6 +86,7 @@ TEST_F(WeaponUpgradePanel, OpensOnTheWeaponBehindTheWindowsGateAndIsKeptForTheNe
   EXPECT_EQ(o->parent(), w->windows.get());
   EXPECT_EQ(panel->wuJiang, g) << "the window's own record";
   EXPECT_EQ(panel->equipType, 0);
+  EXPECT_FALSE(Panel::statics().showFinished) << "every opening clears it";
   EXPECT_EQ(panel->panel->depth, w->depth + 19);
   EXPECT_EQ(panel->successPanel->depth, w->depth + 20);
   EXPECT_EQ(panel->successFx->sceneObject()->GetComponent<plat::ui::Panel>()->depth, w->depth + 22);

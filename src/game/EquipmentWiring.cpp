@@ -1,9 +1,15 @@
 #include "game/EquipmentWiring.h"
 
 #include "generals/equipment/BagComponents.h"
+#include "game/InitScene.h"
+#include "generals/equipment/WeaponUpgradeNimblyUIManager.h"
 
 namespace game {
 
-void WireEquipment() { RegisterBagComponents(); }
+void WireEquipment() {
+  RegisterBagComponents();
+  RegisterEquipmentPanels();
+  InitSceneHooks::Current().accountResets.push_back([] { WeaponUpgradeNimblyUIManager::ResetStatics(); });
+}
 
 }  // namespace game

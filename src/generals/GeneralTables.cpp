@@ -4,11 +4,36 @@
 #include <memory>
 #include <system_error>
 
+#include "platform/engine/Log.h"
 #include "resources/IResTable.h"
 #include "resources/ResTableContainer.h"
 
 std::string NimblyBreakUpMatTbl::GetKey(const std::string& wuJiangName, int32_t breakLevel) {
   return wuJiangName + "_" + std::to_string(breakLevel);
+}
+
+int32_t NimblyBreakUpUnlockLevelTbl::NimblygetCurrentMaxBreakLevel(int32_t playerLevel) {
+  std::shared_ptr<IResTable> table = ResTableContainer::GetTable(tblName);
+  if (!table) return 0;
+  auto levels = table->GetCol(breakLevel);
+  if (!levels) return 0;
+  std::string skipped;
+  int32_t found = 0;
+  for (auto it = levels->rbegin(); it != levels->rend(); ++it) {
+    const std::optional<int32_t> level = generals::ParseInt(*it);
+    const std::optional<int32_t> unlock = generals::ParseInt(table->Get(std::string_view(*it), unlockLevel));
+    if (!level || !unlock) {
+      skipped += (skipped.empty() ? "" : ", ") + *it;
+      continue;
+    }
+    if (*unlock <= playerLevel) {
+      found = *level;
+      break;
+    }
+  }
+  if (!skipped.empty())
+    plat::EngineLog::Warning(std::string(tblName) + ": rows without whole numbers skipped: " + skipped);
+  return found;
 }
 
 std::string NimblySkillUpMatTbl::GetKey(const std::string& wuJiangName, int32_t skillIndex, int32_t breakLevel) {

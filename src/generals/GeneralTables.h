@@ -1,7 +1,7 @@
 #pragma once
 // The game-data tables the generals read through the table store: the materials of equipment and
-// skill break-ups, the skill level reachable at each skill break level, the fight bonus of legion
-// research and the destiny table's names. Cells are texts; a count or level that is absent or not
+// skill break-ups, the equipment break levels that player levels allow, the skill level reachable
+// at each skill break level, the fight bonus of legion research and the destiny table's names. Cells are texts; a count or level that is absent or not
 // a whole number is answered as absent here and each caller says what that means.
 #include <cstdint>
 #include <optional>
@@ -25,6 +25,21 @@ struct NimblyBreakUpMatTbl {
   static constexpr const char* accMat2Count = "accMat2Count";
   // The row key: the general's name, "_" and the break level.
   static std::string GetKey(const std::string& wuJiangName, int32_t breakLevel);
+};
+
+// "breakupunlocklevel": the row key is an equipment break level, "unlockLevel" the lowest player
+// level that allows it; the rows are expected in ascending order of both columns. The battle loss
+// panel scales its equipment break-through gauge by it.
+struct NimblyBreakUpUnlockLevelTbl {
+  static constexpr const char* tblName = "breakupunlocklevel";
+  static constexpr const char* breakLevel = "breakLevel";
+  static constexpr const char* unlockLevel = "unlockLevel";
+
+  // Walks the rows from the last to the first and answers the break level of the first one whose
+  // unlock level is not above playerLevel; 0 when none qualifies or the table is absent. A row
+  // whose break level or unlock level is not a whole number is skipped (one log line a call names
+  // the skipped rows).
+  static int32_t NimblygetCurrentMaxBreakLevel(int32_t playerLevel);
 };
 
 // "wujiangskillupmat": the material of a skill's break-up by general, skill index and break level.

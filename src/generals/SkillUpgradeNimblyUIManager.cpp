@@ -39,8 +39,10 @@ namespace {
 constexpr size_t kLabelCount = 14;
 constexpr size_t kSpriteCount = 11;
 
+using generals_detail::HasSilver;
 using generals_detail::L;
 using generals_detail::RealNow;
+using generals_detail::RefreshCurrencyBar;
 using generals_detail::StageTitle;
 using generals_detail::Toast;
 void SetShown(const plat::LiveRef<plat::SceneObject>& o, bool on) {
@@ -53,23 +55,10 @@ void SetDepth(plat::ui::Panel* p, int32_t depth) {
   if (p) p->depth = depth;
 }
 
-// Checks the currency bar when there is one; without it the player's record answers.
-bool HasSilver(int32_t need) {
-  if (NimblyTopWindowContent* bar = NimblyTopWindowContent::instance()) return bar->CheckSilver(need);
-  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
-  return h && h->playerInfo && h->playerInfo->silver >= need;
-}
 bool HasGold(int32_t need) {
   if (NimblyTopWindowContent* bar = NimblyTopWindowContent::instance()) return bar->CheckGold(need);
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   return h && h->playerInfo && h->playerInfo->gold >= need;
-}
-void RefreshCurrencyBar() {
-  if (NimblyTopWindowContent* bar = NimblyTopWindowContent::instance()) bar->UpdateValue();
-}
-wujiangdetailNimblyUIManager* DetailWindow() {
-  UIController* c = UIController::instance();
-  return c ? dynamic_cast<wujiangdetailNimblyUIManager*>(c->uiManager.get()) : nullptr;
 }
 
 }  // namespace
@@ -115,16 +104,6 @@ void SkillUpgradeNimblyUIManager::SetUp() {
   breakFx = lists->At<UI3DFX>("effects", 0);
   breakUpSkeleton = lists->At<plat::ui::SkeletonAnimation>("skeletons", 0);
   levelUpSkeleton = lists->At<plat::ui::SkeletonAnimation>("skeletons", 1);
-}
-
-void SkillUpgradeNimblyUIManager::Bind(const plat::LiveRef<plat::SceneObject>& button,
-                                       void (SkillUpgradeNimblyUIManager::*m)(plat::SceneObject*)) {
-  plat::SceneObject* b = button.get();
-  if (!b) return;
-  plat::LiveRef<SkillUpgradeNimblyUIManager> self(this);
-  b->GetOrAddComponent<OnClickWrapper>()->onClick = [self, m](plat::SceneObject* sender) {
-    if (auto* s = self.get()) (s->*m)(sender);
-  };
 }
 
 void SkillUpgradeNimblyUIManager::Show(std::shared_ptr<NimblyWuJiang> wuJ, std::function<void()> update,

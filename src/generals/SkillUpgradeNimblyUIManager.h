@@ -120,7 +120,6 @@ class SkillUpgradeNimblyUIManager : public WuJiangDetailUIBase<SkillUpgradeNimbl
 
  private:
   void SelectSlot(int32_t skillType);
-  void Bind(const plat::LiveRef<plat::SceneObject>& button, void (SkillUpgradeNimblyUIManager::*m)(plat::SceneObject*));
   void SetLabel(size_t i, const std::string& text);
   plat::ui::Sprite* SpriteAt(size_t i) const;
   void ShowSide(const NimblySkill* skill, size_t icon, size_t frame, size_t cap);

@@ -37,13 +37,17 @@ void WuJiangDetailUIBaseCore::ChangeWuJiang(std::shared_ptr<NimblyWuJiang> wuJ) 
 }
 
 void WuJiangDetailUIBaseCore::OnCloseBtnNimblyClick(plat::SceneObject*) {
-  if (UIController* c = UIController::instance())
-    if (auto* w = dynamic_cast<wujiangdetailNimblyUIManager*>(c->uiManager.get())) w->NimblyClickBackground();
+  if (wujiangdetailNimblyUIManager* w = DetailWindow()) w->NimblyClickBackground();
   sceneObject()->SetActive(false);
 }
 
 void WuJiangDetailUIBaseCore::OnDestroy() {
   if (ObjectCache* cache = ObjectCache::instance()) cache->ClearGroup(kGroup, false);
+}
+
+wujiangdetailNimblyUIManager* WuJiangDetailUIBaseCore::DetailWindow() {
+  UIController* c = UIController::instance();
+  return c ? dynamic_cast<wujiangdetailNimblyUIManager*>(c->uiManager.get()) : nullptr;
 }
 
 void WuJiangDetailUIBaseCore::SetPositionX(plat::SceneObject* obj, float x) {

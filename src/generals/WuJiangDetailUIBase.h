@@ -18,8 +18,10 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/widgets/Panel.h"
+#include "ui/OnClickWrapper.h"
 
 struct NimblyWuJiang;
+class wujiangdetailNimblyUIManager;
 
 class WuJiangDetailUIBaseCore : public plat::Component {
  public:
@@ -48,6 +50,9 @@ class WuJiangDetailUIBaseCore : public plat::Component {
 
   // Sets an object's local x, keeping y and z.
   static void SetPositionX(plat::SceneObject* obj, float x);
+  // The general detail window when it is the current window (the panels show only over it), else
+  // null.
+  static wujiangdetailNimblyUIManager* DetailWindow();
 
  protected:
   // Caches the asset in the group, then clones it active under parent with the parent's layer,
@@ -82,5 +87,16 @@ class WuJiangDetailUIBase : public WuJiangDetailUIBaseCore {
   // The sub-panel's component on obj gets the new general; nothing when obj has none.
   static void ChangeWuJiang(plat::SceneObject* obj, std::shared_ptr<NimblyWuJiang> wuJ) {
     if (T* t = obj ? obj->GetComponent<T>() : nullptr) static_cast<WuJiangDetailUIBaseCore*>(t)->ChangeWuJiang(std::move(wuJ));
+  }
+
+ protected:
+  // Routes the clicks of a receiver to a handler of the panel; nothing without the receiver.
+  void Bind(const plat::LiveRef<plat::SceneObject>& receiver, void (T::*m)(plat::SceneObject*)) {
+    plat::SceneObject* r = receiver.get();
+    if (!r) return;
+    plat::LiveRef<T> self(static_cast<T*>(this));
+    r->GetOrAddComponent<OnClickWrapper>()->onClick = [self, m](plat::SceneObject* sender) {
+      if (T* s = self.get()) (s->*m)(sender);
+    };
   }
 };

@@ -32,10 +32,6 @@ int32_t PlayerLevel() {
 void SetDepth(plat::ui::Panel* p, int32_t depth) {
   if (p) p->depth = depth;
 }
-wujiangdetailNimblyUIManager* DetailWindow() {
-  UIController* c = UIController::instance();
-  return c ? dynamic_cast<wujiangdetailNimblyUIManager*>(c->uiManager.get()) : nullptr;
-}
 
 }  // namespace
 

@@ -3,7 +3,8 @@
 // values, attribute breakdown and hint dots, the list of owned generals with swipes between them,
 // its pages (1 potions, 2 star-up, 3 kill levels, 4 destinies) with their locks, the shared
 // refresh that every action ends with, and the growth actions (potions, kill levels, the skill
-// panel, the weapon swap, the neighbouring growth windows; wujiangdetailNimblyUIManagerGrowth.cpp).
+// panel, the weapon upgrade panel through WuJiangDetailSeams, the weapon swap, the neighbouring
+// growth windows; wujiangdetailNimblyUIManagerGrowth.cpp).
 //
 // Widgets by position in the window's WidgetLists:
 //   labels   0 wuJiangNameLabel, 1 detail_level, 2 detail_exp, 3 detail_fight, 4 detail_life,
@@ -121,9 +122,10 @@ class wujiangdetailNimblyUIManager : public UIManager {
   plat::LiveRef<plat::SceneObject> killSuccess;
   plat::LiveRef<plat::ui::SkeletonAnimation> killSuccessFx;
   plat::LiveRef<UI3DFX> uiFx;
-  // The skill and fight-soul sub-panels once created, reused afterwards.
+  // The skill, fight-soul and weapon upgrade sub-panels once created, reused afterwards.
   plat::LiveRef<plat::SceneObject> skillUpObj;
   plat::LiveRef<plat::SceneObject> fightSoulObj;
+  plat::LiveRef<plat::SceneObject> weaponUpObj;
   // The kill panel on the kill page.
   plat::LiveRef<wujiangkillNimblyUIManager> wujiangkillUIManager;
   // The bond offer, the bond result and its effect.
@@ -205,7 +207,8 @@ class wujiangdetailNimblyUIManager : public UIManager {
   void OnYaoShuiNimblyClick(const std::shared_ptr<NimblyYaoShuiItem>& kind);
   void NimblyNimblyOnYaoShuiAdd(const std::shared_ptr<NimblyYaoShuiItem>& kind);
   plat::Routine ShowLevelUpSuccess();
-  // The growth panels and windows, each behind its gate.
+  // The growth panels and windows, each behind its gate. NimblyWeaponup opens the weapon upgrade
+  // panel on the weapon slot through WuJiangDetailSeams.
   void NimblyStarup();
   void NimblyWeaponup();
   void NimblyEquipup() {}
@@ -223,6 +226,8 @@ class wujiangdetailNimblyUIManager : public UIManager {
   void OnAddNimblyClick(const std::shared_ptr<NimblyYaoShuiItem>& kind);
   // The weapon swap after the equipment panel changed the weapon.
   void NimblyAfterWeaponUp();
+  // The general list's break-up effect on the selected row, after an equipment break-up.
+  void NimblyPlayWujiangBreakUpFx();
   plat::Routine PlayWeaponUp();
   plat::Routine PlayWeaponUpFx(plat::LiveRef<plat::SceneObject> pivot, std::function<void()> onFinish);
   void OnDestinyDetailClick(const std::shared_ptr<NimblyDestiny>& destiny);

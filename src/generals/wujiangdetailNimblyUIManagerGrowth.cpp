@@ -11,6 +11,8 @@
 #include "core/SysDelegate.h"
 #include "generals/GeneralListTables.h"
 #include "generals/SkillUpgradeNimblyUIManager.h"
+#include "generals/WuJiangDetailSeams.h"
+#include "generals/WuJiangDetailWuJiangList.h"
 #include "generals/WuJiangFight.h"
 #include "generals/WuJiangHintDots.h"
 #include "generals/YaoShuiPropList.h"
@@ -37,7 +39,9 @@
 
 namespace {
 
+using generals_detail::Gate;
 using generals_detail::L;
+using generals_detail::Now;
 using generals_detail::RealNow;
 using generals_detail::StageTitle;
 using generals_detail::Toast;
@@ -47,30 +51,6 @@ void SetScale(plat::SceneObject* o, float s) {
   if (o) o->SetLocalScale({s, s, s});
 }
 
-// The player's level and the stage reached, read at the click.
-struct Gate {
-  NimblyHttpWrapper* h = nullptr;
-  const NimblySysInfo* sys = nullptr;
-  int32_t level = 0;
-  int32_t stage = 0;
-  explicit operator bool() const { return h && sys; }
-  // The refusal of a feature gate, empty when it is open: the level key formatted with the needed
-  // level, then the stage key formatted with the needed stage's title.
-  std::string Refusal(const std::string& feature, int32_t needLevel, int32_t needStage) const {
-    if (level < needLevel) return StringFormatArgs(L(feature + "Unlock"), needLevel);
-    if (stage < needStage) return StringFormatArgs(L(feature + "UnlockLevelId"), StageTitle(needStage));
-    return std::string();
-  }
-};
-Gate Now() {
-  Gate g;
-  g.h = NimblyHttpWrapper::instance();
-  if (!g.h) return g;
-  g.sys = g.h->sysInfo.get();
-  g.level = g.h->playerInfo ? g.h->playerInfo->Level : 0;
-  g.stage = g.h->CurrentLevelId();
-  return g;
-}
 // Toasts the refusal; true when the feature is open.
 bool Open(const std::string& refusal) {
   if (refusal.empty()) return true;
@@ -215,8 +195,28 @@ void wujiangdetailNimblyUIManager::OnBreakupNimblyClick(plat::SceneObject*) {
 
 void wujiangdetailNimblyUIManager::NimblyWeaponup() {
   const Gate g = Now();
-  if (!g) return;
-  Open(g.Refusal("wujiangEquip", g.sys->equipupLevel, g.sys->equipupLevelId));
+  if (!g || !Open(g.Refusal("wujiangEquip", g.sys->equipupLevel, g.sys->equipupLevelId))) return;
+  const auto& show = WuJiangDetailSeams::Current().showWeaponUpgrade;
+  if (!show) return;
+  plat::LiveRef<wujiangdetailNimblyUIManager> self(this);
+  show(
+      windows.get(), weaponUpObj.get(), Current(), 0,
+      [self] {
+        if (auto* w = self.get()) w->NimblyPropUpdate();
+      },
+      [self] {
+        if (auto* w = self.get()) w->NimblyAfterWeaponUp();
+      },
+      [self] {
+        if (auto* w = self.get()) w->NimblyPlayWujiangBreakUpFx();
+      },
+      [self](plat::SceneObject* o) {
+        if (auto* w = self.get()) w->weaponUpObj = o;
+      });
+}
+
+void wujiangdetailNimblyUIManager::NimblyPlayWujiangBreakUpFx() {
+  if (WuJiangDetailWuJiangList* list = wuJiangList.get()) list->playFx();
 }
 
 void wujiangdetailNimblyUIManager::NimblySkillup() {
@@ -311,6 +311,9 @@ void wujiangdetailNimblyUIManager::NimblyLoadOtherDetail(const std::shared_ptr<N
   if (o && o->activeSelf()) SkillUpgradeNimblyUIManager::ChangeWuJiang(o, general);
   plat::SceneObject* f = fightSoulObj.get();
   if (f && f->activeSelf()) fightsoulNimblyUIManager::ChangeWuJiang(f, general);
+  plat::SceneObject* e = weaponUpObj.get();
+  const auto& changeWeapon = WuJiangDetailSeams::Current().weaponUpgradeChangeWuJiang;
+  if (e && e->activeSelf() && changeWeapon) changeWeapon(e, general);
 }
 
 void wujiangdetailNimblyUIManager::NimblyLoadKillPanel() {

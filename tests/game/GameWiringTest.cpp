@@ -25,6 +25,7 @@
 #include "game/Placeholders.h"
 #include "generals/GeneralListTables.h"
 #include "generals/NimblyDestinyHelper.h"
+#include "generals/WuJiangDetailSeams.h"
 #include "login/prologueNimblyUIManager.h"
 #include "net/NimblyHttpWrapper.h"
 #include "net/NimblyWuJiangCache.h"
@@ -86,6 +87,7 @@ class GameWiringTest : public testing_support::EngineTest {
     LevelBehaviour::ResetSeams();
     BattleTempNimblyUIManager::ResetSeams();
     NimblyFightWuJiang::ResetSeams();
+    WuJiangDetailSeams::Reset();
   }
 };
 
@@ -100,6 +102,8 @@ TEST_F(GameWiringTest, FillsTheSeamsOfTheLowerLayers) {
   EXPECT_TRUE(PresentationDelegate::currentWindow.IsSet());
   EXPECT_TRUE(InitManager::steps().initScene && InitManager::steps().afterUpdate && InitManager::steps().clearStatus);
   EXPECT_TRUE(GlobalDelegate::loadWarriorDataDict.IsSet());
+  // the general detail window reaches the weapon upgrade panel above it
+  EXPECT_TRUE(WuJiangDetailSeams::Current().showWeaponUpgrade && WuJiangDetailSeams::Current().weaponUpgradeChangeWuJiang);
   // no controller yet: the presentation seams answer with nothing
   EXPECT_EQ(PresentationDelegate::depthOffset(), 0);
   EXPECT_EQ(PresentationDelegate::currentWindow(), nullptr);

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/windows/NimblyBreakUpUnlockLevelTbl.h"
 #include "battle/windows/detail/EndWidgets.h"
 #include "core/Format.h"
 #include "core/MyTween.h"
+#include "generals/GeneralTables.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Engine.h"
 #include "platform/widgets/Label.h"

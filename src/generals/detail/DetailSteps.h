@@ -1,13 +1,18 @@
 #pragma once
 // Small steps the general detail window and its sub-panels share: the floating hint, localised
-// texts, a stage's title and the real-time clock their effects run on.
+// texts, a stage's title, the real-time clock their effects run on, and the currency bar's silver
+// check and refresh, and the gates of the growth features.
 #include <cstdint>
 #include <string>
 
 #include "core/CampaignDelegate.h"
+#include "core/Format.h"
 #include "core/SysDelegate.h"
+#include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Engine.h"
+#include "records/SessionCore.h"
 #include "ui/NimblyFloatView.h"
+#include "ui/NimblyTopWindowContent.h"
 
 namespace generals_detail {
 
@@ -20,6 +25,42 @@ inline std::string StageTitle(int32_t levelId) {
 }
 inline float RealNow() {
   return plat::Engine::Exists() ? plat::Engine::Current().clock().realtimeSinceStartup() : 0.0f;
+}
+
+// The player's level and the stage reached, read at the click, with the server's settings.
+struct Gate {
+  NimblyHttpWrapper* h = nullptr;
+  const NimblySysInfo* sys = nullptr;
+  int32_t level = 0;
+  int32_t stage = 0;
+  explicit operator bool() const { return h && sys; }
+  // The refusal of a feature gate, empty when it is open: the level key formatted with the needed
+  // level, then the stage key formatted with the needed stage's title.
+  std::string Refusal(const std::string& feature, int32_t needLevel, int32_t needStage) const {
+    if (level < needLevel) return StringFormatArgs(L(feature + "Unlock"), needLevel);
+    if (stage < needStage) return StringFormatArgs(L(feature + "UnlockLevelId"), StageTitle(needStage));
+    return std::string();
+  }
+};
+inline Gate Now() {
+  Gate g;
+  g.h = NimblyHttpWrapper::instance();
+  if (!g.h) return g;
+  g.sys = g.h->sysInfo.get();
+  g.level = g.h->playerInfo ? g.h->playerInfo->Level : 0;
+  g.stage = g.h->CurrentLevelId();
+  return g;
+}
+
+// The currency bar's silver check (which offers the purchase when short) when there is a bar;
+// without one the player's record answers.
+inline bool HasSilver(int32_t need) {
+  if (NimblyTopWindowContent* bar = NimblyTopWindowContent::instance()) return bar->CheckSilver(need);
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+  return h && h->playerInfo && h->playerInfo->silver >= need;
+}
+inline void RefreshCurrencyBar() {
+  if (NimblyTopWindowContent* bar = NimblyTopWindowContent::instance()) bar->UpdateValue();
 }
 
 }  // namespace generals_detail

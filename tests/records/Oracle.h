@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/engine/Value.h"
+#include "platform/proto/Record.h"
 #include "platform/proto/Schema.h"
 
 namespace records_test {
@@ -49,5 +50,9 @@ class Oracle {
   const google::protobuf::FileDescriptor* file_ = nullptr;
   int64_t counter_ = 0;
 };
+
+// The record's encoding is exactly golden, libprotobuf parses it and writes the same bytes back,
+// and our decoder reads it back into an equal record (gtest expectations).
+void ExpectGolden(const plat::proto::Record& record, const plat::Bytes& golden);
 
 }  // namespace records_test

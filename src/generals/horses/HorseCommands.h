@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "api/Catalogue.h"
@@ -64,7 +65,8 @@ void LogNotSent(std::string_view url, bool hasHolder);
 // (the envelope's side data merged first). Without a holder, a request or a callback nothing is
 // sent and a line is logged. The replies' envelopes are defined once, in HorseCommands.cpp.
 template <class TReq, class TResp>
-void Send(const HorseCommand<TReq, TResp>& command, std::shared_ptr<TReq> req, OnReply<TResp> onFinished) {
+void Send(const HorseCommand<TReq, TResp>& command, std::shared_ptr<TReq> req,
+          std::type_identity_t<OnReply<TResp>> onFinished) {
   NimblyHttpWrapper* w = NimblyHttpWrapper::instance();
   if (!w || !req) return detail::LogNotSent(command.url, w != nullptr);
   api::PassThrough<TResp>(*w, std::string(command.url), std::move(req), std::move(onFinished), nullptr, api::kDefault);

@@ -19,6 +19,7 @@
 #include "core/SysDelegate.h"
 #include "game/BattleWindowsWiring.h"
 #include "game/EquipmentWiring.h"
+#include "game/HorsesWiring.h"
 #include "game/InitScene.h"
 #include "game/ModesWiring.h"
 #include "game/Placeholders.h"
@@ -289,6 +290,8 @@ void WireStartUp() {
   WireModes();
   // The battle launcher, the loading screen and the seams that show and hide it.
   WireBattleWindows();
+  // The horse views, the talent tooltip among them.
+  WireHorses();
   // The bag window and the bag's views.
   WireEquipment();
 }

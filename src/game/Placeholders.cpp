@@ -23,7 +23,6 @@ const std::vector<Stand>& Stands() {
       Make<"HttpAdapter">(),
       Make<"ChatManager">(),
       Make<"NimblyChatWindow">(),
-      Make<"TalentDescProp">(),
       Make<"NimblyNewGuideController">(),
   };
   return stands;

@@ -65,12 +65,6 @@ plat::LiveRef<plat::ui::Sprite> SpriteAt(plat::SceneObject* o, size_t i) {
   return plat::ui::At<plat::ui::Sprite>(o, "sprites", i);
 }
 
-// The empty slot that a null talent binds as.
-const NimblyHorseTalentInfoPtr& EmptyTalent() {
-  static const NimblyHorseTalentInfoPtr empty = std::make_shared<NimblyHorseTalentInfo>();
-  return empty;
-}
-
 }  // namespace
 
 // ---- the rule ----
@@ -97,7 +91,8 @@ void HorseTalentRow::SetUp() {
 
 void HorseTalentRow::BindTalent(const NimblyHorseTalentInfoPtr& given, int32_t rowIndex, bool playFx) {
   const MemberRule& rule = RuleOf(member());
-  talent = given ? given : EmptyTalent();
+  // A null talent binds as an empty slot of its own.
+  talent = given ? given : std::make_shared<NimblyHorseTalentInfo>();
   const NimblyHorseTalentInfo& t = *talent;
   if (t.talentName.empty()) {
     isNull = true;

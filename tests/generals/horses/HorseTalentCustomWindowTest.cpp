@@ -84,7 +84,6 @@ TEST_F(HorseTalentCustomWindowTest, AnOfferedAndAReceivedBoxShowTheHorseTheButto
   ASSERT_NE(received, nullptr);
   received->NimblyBindValue(box, true);
   EXPECT_EQ(Text(received->btnLabel), "sure");
-  const auto& r = received->horseTalentCustomItems;
   ASSERT_TRUE(StepUntil([&] { return Starts("row0") == 1 && Starts("row3") == 1; }));
   EXPECT_EQ(fxStarts, (std::map<std::string, int>{{"row0", 1}, {"row3", 1}}))
       << "only the received panel's rows with a talent, once each (both panels name their rows alike, so the "

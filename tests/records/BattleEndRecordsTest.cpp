@@ -22,14 +22,10 @@ namespace {
 
 using B = plat::Bytes;
 using records_test::ExpectGolden;
+using records_test::Join;
+using records_test::kMinusOne;
 using records_test::Oracle;
 
-B Join(std::initializer_list<B> parts) {
-  B out;
-  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return out;
-}
-const B kMinusOne = {0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x01};
 const B kZeroFloat = {0, 0, 0, 0};
 
 TEST(BattleEndRecords, GoldenBytesAgreeWithLibprotobuf) {

@@ -18,13 +18,9 @@ namespace {
 
 using B = plat::Bytes;
 using records_test::ExpectGolden;
+using records_test::Join;
+using records_test::kMinusOne;
 
-B Join(std::initializer_list<B> parts) {
-  B out;
-  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return out;
-}
-const B kMinusOne = {0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x01};
 
 std::shared_ptr<NimblyHorseTalentInfo> Fierce() {
   auto t = std::make_shared<NimblyHorseTalentInfo>();

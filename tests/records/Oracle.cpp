@@ -165,6 +165,12 @@ std::set<std::string> Oracle::DifferingFields(const plat::proto::RecordInfo& inf
   return out;
 }
 
+plat::Bytes Join(std::initializer_list<plat::Bytes> parts) {
+  plat::Bytes out;
+  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
 void ExpectGolden(const plat::proto::Record& record, const plat::Bytes& golden) {
   SCOPED_TRACE(record.TypeName());
   Oracle& oracle = Oracle::Get();

@@ -52,6 +52,30 @@ const MemberRule& RuleOf(Member m) {
   return kMembers[0];
 }
 
+// Where each member finds its labels in its WidgetLists (-1: it has none); every member has the
+// icon and the frame as sprites 0 and 1 and the open, not-got and recommend marks as objects 0 to 2.
+struct WidgetPositions {
+  Member member;
+  int name, attribute, level, empty, detailName, detailAttribute, detailLevel;
+  bool lock;  // sprite 2 and click receiver 0
+  bool detailPanel;  // panel 0
+  bool effect;  // effect 0
+};
+
+constexpr WidgetPositions kPositions[] = {
+    // member                  name attr level empty dName dAttr dLevel lock   panel  effect
+    {Member::InitProp,         0,   1,   2,    3,    4,    6,    5,     true,  true,  false},
+    {Member::BatchRefreshOwn,  -1,  -1,  0,    -1,   1,    3,    2,     true,  true,  false},
+    {Member::Refresh,          4,   -1,  0,    -1,   -1,   -1,   -1,    false, false, true},  // name: a fifth label
+    {Member::Custom,           0,   1,   2,    3,    4,    5,    6,     true,  false, true},
+};
+
+const WidgetPositions& PositionsOf(Member m) {
+  for (const WidgetPositions& p : kPositions)
+    if (p.member == m) return p;
+  return kPositions[0];
+}
+
 void SetText(const plat::LiveRef<plat::ui::Label>& label, const std::string& text) {
   if (plat::ui::Label* l = label.get()) l->SetText(text);
 }
@@ -60,7 +84,9 @@ void SetShown(const plat::LiveRef<plat::SceneObject>& obj, bool on) {
   if (plat::SceneObject* o = obj.get()) o->SetActive(on);
 }
 
-plat::LiveRef<plat::ui::Label> LabelAt(plat::SceneObject* o, size_t i) { return plat::ui::At<plat::ui::Label>(o, "labels", i); }
+plat::LiveRef<plat::ui::Label> LabelAt(plat::SceneObject* o, int i) {
+  return plat::LiveRef<plat::ui::Label>(i < 0 ? nullptr : plat::ui::At<plat::ui::Label>(o, "labels", static_cast<size_t>(i)));
+}
 plat::LiveRef<plat::ui::Sprite> SpriteAt(plat::SceneObject* o, size_t i) {
   return plat::ui::At<plat::ui::Sprite>(o, "sprites", i);
 }
@@ -79,8 +105,24 @@ std::string HorseTalentRow::Colour(int32_t talentLevel, const std::string& text)
 }
 
 void HorseTalentRow::SetUp() {
-  TakeWidgets(sceneObject());
-  if (plat::SceneObject* c = plat::ui::ObjectAt(sceneObject(), "clicks", 0)) {
+  plat::SceneObject* o = sceneObject();
+  const WidgetPositions& at = PositionsOf(member());
+  icon = SpriteAt(o, 0);
+  frame = SpriteAt(o, 1);
+  if (at.lock) lockSprite = SpriteAt(o, 2);
+  nameLabel = LabelAt(o, at.name);
+  attributeLabel = LabelAt(o, at.attribute);
+  levelLabel = LabelAt(o, at.level);
+  emptyLabel = LabelAt(o, at.empty);
+  detailNameLabel = LabelAt(o, at.detailName);
+  detailAttributeLabel = LabelAt(o, at.detailAttribute);
+  detailLevelLabel = LabelAt(o, at.detailLevel);
+  if (at.detailPanel) detailPanel = plat::ui::At<plat::ui::Panel>(o, "panels", 0);
+  openObj = plat::ui::ObjectAt(o, "objects", 0);
+  notGetObj = plat::ui::ObjectAt(o, "objects", 1);
+  recommendObj = plat::ui::ObjectAt(o, "objects", 2);
+  if (at.effect) fx = plat::ui::At<UI3DFX>(o, "effects", 0);
+  if (plat::SceneObject* c = at.lock ? plat::ui::ObjectAt(o, "clicks", 0) : nullptr) {
     plat::LiveRef<HorseTalentRow> self(this);
     c->GetOrAddComponent<OnClickWrapper>()->onClick = [self](plat::SceneObject* sender) {
       if (HorseTalentRow* r = self.get()) r->NimblyOnLockClick(sender);
@@ -177,23 +219,6 @@ void HorseTalentRow::ShowDetailPanel(bool pressed) {
 
 // ---- the members ----
 
-void HorseTalentInitProp::TakeWidgets(plat::SceneObject* o) {
-  icon = SpriteAt(o, 0);
-  frame = SpriteAt(o, 1);
-  lockSprite = SpriteAt(o, 2);
-  nameLabel = LabelAt(o, 0);
-  attributeLabel = LabelAt(o, 1);
-  levelLabel = LabelAt(o, 2);
-  emptyLabel = LabelAt(o, 3);
-  detailNameLabel = LabelAt(o, 4);
-  detailLevelLabel = LabelAt(o, 5);
-  detailAttributeLabel = LabelAt(o, 6);
-  detailPanel = plat::ui::At<plat::ui::Panel>(o, "panels", 0);
-  openObj = plat::ui::ObjectAt(o, "objects", 0);
-  notGetObj = plat::ui::ObjectAt(o, "objects", 1);
-  recommendObj = plat::ui::ObjectAt(o, "objects", 2);
-}
-
 void HorseTalentInitProp::NimblyBindValue(const NimblyHorseTalentInfoPtr& t, OnLockClick click, bool selected) {
   const bool empty = !t || t->talentName.empty();
   // An empty slot leaves the callback and the lock as they were.
@@ -217,20 +242,6 @@ void HorseTalentInitProp::OnPress(bool pressed) {
   ShowDetailPanel(pressed);
 }
 
-void HorseTalentBatchRefreshOwnItem::TakeWidgets(plat::SceneObject* o) {
-  icon = SpriteAt(o, 0);
-  frame = SpriteAt(o, 1);
-  lockSprite = SpriteAt(o, 2);
-  levelLabel = LabelAt(o, 0);
-  detailNameLabel = LabelAt(o, 1);
-  detailLevelLabel = LabelAt(o, 2);
-  detailAttributeLabel = LabelAt(o, 3);
-  detailPanel = plat::ui::At<plat::ui::Panel>(o, "panels", 0);
-  openObj = plat::ui::ObjectAt(o, "objects", 0);
-  notGetObj = plat::ui::ObjectAt(o, "objects", 1);
-  recommendObj = plat::ui::ObjectAt(o, "objects", 2);
-}
-
 void HorseTalentBatchRefreshOwnItem::NimblyBindValue(const NimblyHorseTalentInfoPtr& t, OnLockClick click,
                                                      bool selected) {
   onClick = std::move(click);
@@ -243,40 +254,12 @@ void HorseTalentBatchRefreshOwnItem::OnPress(bool pressed) {
   ShowDetailPanel(pressed);
 }
 
-void HorseTalentRefreshItem::TakeWidgets(plat::SceneObject* o) {
-  icon = SpriteAt(o, 0);
-  frame = SpriteAt(o, 1);
-  levelLabel = LabelAt(o, 0);
-  nameLabel = LabelAt(o, kNameLabel);
-  openObj = plat::ui::ObjectAt(o, "objects", 0);
-  notGetObj = plat::ui::ObjectAt(o, "objects", 1);
-  recommendObj = plat::ui::ObjectAt(o, "objects", 2);
-  fx = plat::ui::At<UI3DFX>(o, "effects", 0);
-}
-
 void HorseTalentRefreshItem::NimblyBindValue(const NimblyHorseTalentInfoPtr& t, bool playFx) { BindTalent(t, 0, playFx); }
 
 void HorseTalentRefreshItem::OnPress(bool pressed) {
   if (isNull) return;
   const int32_t d = Depth();
   if (TalentDescProp* tip = TalentDescProp::instance()) tip->Show(sceneObject(), talent, d, pressed, infos);
-}
-
-void HorseTalentCustomItem::TakeWidgets(plat::SceneObject* o) {
-  icon = SpriteAt(o, 0);
-  frame = SpriteAt(o, 1);
-  lockSprite = SpriteAt(o, 2);
-  nameLabel = LabelAt(o, 0);
-  attributeLabel = LabelAt(o, 1);
-  levelLabel = LabelAt(o, 2);
-  emptyLabel = LabelAt(o, 3);
-  detailNameLabel = LabelAt(o, 4);
-  detailAttributeLabel = LabelAt(o, 5);
-  detailLevelLabel = LabelAt(o, 6);
-  openObj = plat::ui::ObjectAt(o, "objects", 0);
-  notGetObj = plat::ui::ObjectAt(o, "objects", 1);
-  recommendObj = plat::ui::ObjectAt(o, "objects", 2);
-  fx = plat::ui::At<UI3DFX>(o, "effects", 0);
 }
 
 void HorseTalentCustomItem::NimblyBindValue(int32_t rowIndex, const NimblyHorseTalentInfoPtr& t, bool playFx) {

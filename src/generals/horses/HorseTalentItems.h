@@ -86,8 +86,6 @@ class HorseTalentRow : public plat::Component, public plat::ui::EventHandler {
   // The depth taken at the first press and kept.
   int32_t Depth();
   void ShowLock();
-  // The positions of the member's widgets (see the header comment).
-  virtual void TakeWidgets(plat::SceneObject* o) = 0;
 };
 
 class HorseTalentInitProp : public HorseTalentRow {
@@ -102,7 +100,6 @@ class HorseTalentInitProp : public HorseTalentRow {
 
  protected:
   void OnPress(bool pressed) override;
-  void TakeWidgets(plat::SceneObject* o) override;
 };
 
 class HorseTalentBatchRefreshOwnItem : public HorseTalentRow {
@@ -113,27 +110,20 @@ class HorseTalentBatchRefreshOwnItem : public HorseTalentRow {
 
  protected:
   void OnPress(bool pressed) override;
-  void TakeWidgets(plat::SceneObject* o) override;
 };
 
 class HorseTalentRefreshItem : public HorseTalentRow {
  public:
-  static constexpr size_t kNameLabel = 4;  // the fifth label, where the layout has one
-
   Member member() const override { return Member::Refresh; }
   void NimblyBindValue(const NimblyHorseTalentInfoPtr& talent, bool playFx);
 
  protected:
   // A press on a cell with a talent shows the shared tooltip (TalentDescProp) while held.
   void OnPress(bool pressed) override;
-  void TakeWidgets(plat::SceneObject* o) override;
 };
 
 class HorseTalentCustomItem : public HorseTalentRow {
  public:
   Member member() const override { return Member::Custom; }
   void NimblyBindValue(int32_t rowIndex, const NimblyHorseTalentInfoPtr& talent, bool playFx);
-
- protected:
-  void TakeWidgets(plat::SceneObject* o) override;
 };

@@ -23,6 +23,7 @@
 #include "game/ChatWiring.h"
 #include "game/EquipmentWiring.h"
 #include "game/GrowthWiring.h"
+#include "game/HorsesWiring.h"
 #include "game/InitScene.h"
 #include "game/ModesWiring.h"
 #include "game/Placeholders.h"
@@ -296,6 +297,8 @@ void WireStartUp() {
   WireGrowth();
   // The battle launcher, the loading screen and the seams that show and hide it.
   WireBattleWindows();
+  // The horse views, the talent tooltip among them.
+  WireHorses();
   // The bag window and the bag's views.
   WireEquipment();
   // The arenas' tab bar, opponent card and fight record window.

@@ -27,6 +27,7 @@ const plat::proto::RecordUnitEntry* FightSoulsRecords();
 const plat::proto::RecordUnitEntry* ExploreRequestsRecords();
 const plat::proto::RecordUnitEntry* GeneralsRecords();
 const plat::proto::RecordUnitEntry* GeneralRequestsRecords();
+const plat::proto::RecordUnitEntry* HorsesRecords();
 const plat::proto::RecordUnitEntry* IntInfoRecords();
 const plat::proto::RecordUnitEntry* LightmapInfoRecords();
 const plat::proto::RecordUnitEntry* LoginRecords();
@@ -61,7 +62,7 @@ void RegisterRecordTypes() {
                   &BondsRecords, &CampaignRecords, &CampaignRequestsRecords, &CardRequestsRecords, &ChallengeRecords,
                   &ChallengeRequestsRecords, &ChatMailRecords, &DailyRewardsRecords, &DrawsRecords, &EnvelopeRecords,
                   &EscortTowerRecords, &ExploreRequestsRecords, &FightSoulsRecords, &GeneralsRecords,
-                  &GeneralRequestsRecords,
+                  &GeneralRequestsRecords, &HorsesRecords,
                   &GiftRequestsRecords, &IntInfoRecords, &LightmapInfoRecords, &LoginRecords, &MailTasksRecords,
                   &MainSyncRecords,
                   &LegionWarRecords,

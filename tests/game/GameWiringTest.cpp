@@ -26,6 +26,8 @@
 #include "generals/GeneralListTables.h"
 #include "generals/NimblyDestinyHelper.h"
 #include "generals/WuJiangDetailSeams.h"
+#include "generals/horses/HorseTalentCustomWindow.h"
+#include "generals/horses/TalentDescProp.h"
 #include "login/prologueNimblyUIManager.h"
 #include "net/NimblyHttpWrapper.h"
 #include "net/NimblyWuJiangCache.h"
@@ -424,6 +426,18 @@ TEST_F(GameWiringTest, TheTooltipViewIsARealClassAndTheScriptsWiseSkillPressAdds
   EXPECT_EQ(h->_itemId, "wiseskill_wind");
   EXPECT_EQ(h->_offset, plat::Vec3(-120, 50, 0));
   Client::Library::ScriptServices::Reset();
+}
+
+TEST_F(GameWiringTest, TheTalentTooltipAndTheCustomBoxPanelAreRealClasses) {
+  game::WireStartUp();
+  EXPECT_EQ(std::count(game::PlaceholderNames().begin(), game::PlaceholderNames().end(), "TalentDescProp"), 0);
+  auto& types = plat::TypeRegistry::Instance();
+  plat::Component* tip = types.AddTo(plat::SceneObject::Create(TalentDescProp::kObjectName), "TalentDescProp");
+  EXPECT_NE(dynamic_cast<TalentDescProp*>(tip), nullptr);
+  EXPECT_EQ(TalentDescProp::instance(), tip);
+  plat::Component* box = types.AddTo(plat::SceneObject::Create("horseTalentCustom"), "HorseTalentCustomWindow");
+  EXPECT_NE(dynamic_cast<HorseTalentCustomWindow*>(box), nullptr);
+  TalentDescProp::ResetInstance();
 }
 
 }  // namespace

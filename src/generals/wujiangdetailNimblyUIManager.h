@@ -33,7 +33,9 @@
 // The breakdown panel (object 7) has its own WidgetLists whose labels follow kBreakdownLabels.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,7 @@ struct NimblyDestiny;
 struct WuJiangDetailAddAttribute;
 struct ExclusiveWeaponsAttributeResp;
 class WuJiangDetailWuJiangList;
+class NimblyDestinyList;
 class YaoShuiPropList;
 class UIPageTable;
 class FingerMove;
@@ -66,6 +69,55 @@ namespace plat::ui {
 class Panel;
 class SkeletonAnimation;
 }  // namespace plat::ui
+
+// The detail window's sub-panels whose classes live in folders above this one (the growth panels,
+// the equipment, book and horse panels): the window opens them through this table, which start-up
+// fills once from those folders' wiring. Each entry is one sub-panel: its static Show over the
+// arguments the window hands every sub-panel (each panel reads those it takes), and its
+// ChangeWuJiang for a panel object kept from an earlier opening. A sub-panel without an entry
+// opens nothing; the first such opening of each kind is logged. Tests reset the table.
+struct WuJiangDetailSeams {
+  enum class Panel { Starup, DestinyUpGrade, WeaponUpgrade, EquipUpgrade, BookTech, Horse };
+
+  struct ShowArgs {
+    plat::SceneObject* parent = nullptr;
+    // The panel object kept from an earlier opening; null on the first.
+    plat::SceneObject* obj = nullptr;
+    std::shared_ptr<NimblyWuJiang> wuJ;
+    // The equipment type of the equipment panels.
+    int32_t equipType = 0;
+    // The destiny of the destiny level-up panel.
+    std::shared_ptr<NimblyDestiny> destiny;
+    // The window's refresh after the panel changed the general.
+    std::function<void()> update;
+    // The star-up panel's call to show (true) or hide (false) the window's value panel.
+    std::function<void(bool)> onPanelActive;
+    // The destiny level-up panel's call when its success view is closed.
+    std::function<void(const std::shared_ptr<NimblyDestiny>&)> refresh;
+    // The weapon panel's calls after the weapon changed and after a break-up.
+    std::function<void()> afterWeaponUp;
+    std::function<void()> playWuJiangBreakUpFx;
+    // Keeps the panel object for the next opening.
+    std::function<void(plat::SceneObject*)> cacheObj;
+  };
+  struct Entry {
+    std::function<void(const ShowArgs&)> show;
+    std::function<void(plat::SceneObject* obj, std::shared_ptr<NimblyWuJiang> wuJ)> changeWuJiang;
+  };
+
+  std::map<Panel, Entry> panels;
+
+  // Opens the panel through its entry; false (logged the first time for each kind) without one.
+  static bool Show(Panel panel, const ShowArgs& args);
+  // Hands the kept panel object the new general; nothing without an entry or an object.
+  static void ChangeWuJiang(Panel panel, plat::SceneObject* obj, std::shared_ptr<NimblyWuJiang> wuJ);
+
+  static WuJiangDetailSeams& Current();
+  static void Reset();
+
+ private:
+  std::set<Panel> logged_;
+};
 
 class wujiangdetailNimblyUIManager : public UIManager {
  public:
@@ -113,6 +165,7 @@ class wujiangdetailNimblyUIManager : public UIManager {
   plat::LiveRef<plat::ui::Texture> background, BrgTexture;
   std::vector<plat::LiveRef<plat::ui::Label>> breakdownLabels;
   plat::LiveRef<WuJiangDetailWuJiangList> wuJiangList;
+  plat::LiveRef<NimblyDestinyList> destinyList;
   plat::LiveRef<YaoShuiPropList> yaoshuiList;
   plat::LiveRef<UIPageTable> pageTable;
   plat::LiveRef<FingerMove> fingerMove;
@@ -124,6 +177,9 @@ class wujiangdetailNimblyUIManager : public UIManager {
   // The skill and fight-soul sub-panels once created, reused afterwards.
   plat::LiveRef<plat::SceneObject> skillUpObj;
   plat::LiveRef<plat::SceneObject> fightSoulObj;
+  // The star-up and destiny level-up panels once created (through WuJiangDetailSeams).
+  plat::LiveRef<plat::SceneObject> starUpObj;
+  plat::LiveRef<plat::SceneObject> destinyUpObj;
   // The kill panel on the kill page.
   plat::LiveRef<wujiangkillNimblyUIManager> wujiangkillUIManager;
   // The bond offer, the bond result and its effect.
@@ -156,6 +212,8 @@ class wujiangdetailNimblyUIManager : public UIManager {
   void NimblyLoadYaoShui(const std::shared_ptr<NimblyWuJiangInitResp>& resp);
   // Destinies that can level up first, then by id.
   static std::vector<std::shared_ptr<NimblyDestiny>>& SortDestinyList(std::vector<std::shared_ptr<NimblyDestiny>>& d);
+  // The destiny page's list: the current general's destinies, sorted, shown from the start.
+  void NimblyLoadDestinyList();
 
   // ---- navigation ----
   void NimblyLoadWuJiangs(const std::vector<std::shared_ptr<WuJiangBase>>& generals, const std::string& name);
@@ -224,6 +282,13 @@ class wujiangdetailNimblyUIManager : public UIManager {
   plat::Routine PlayWeaponUp();
   plat::Routine PlayWeaponUpFx(plat::LiveRef<plat::SceneObject> pivot, std::function<void()> onFinish);
   void OnDestinyDetailClick(const std::shared_ptr<NimblyDestiny>& destiny);
+  // The destiny level-up panel's refresh: that destiny's row again, the fight gain, the values.
+  void RefreshDestinyList(const std::shared_ptr<NimblyDestiny>& destiny);
+  // The star-up panel's update after a star-up: the model's star effects again, then the star-up
+  // effect under the model and its sound.
+  void NimblyAfterStarUp();
+  // The star-up panel's call: false hides the value panel; true shows it and refreshes.
+  void NimblyOnPanelActive(bool active);
 
   // Loads the kill panel with the current record.
   void NimblyLoadKillPanel();

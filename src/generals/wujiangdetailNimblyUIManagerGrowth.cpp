@@ -4,12 +4,14 @@
 
 #include "core/BoxedAction.h"
 #include "core/CampaignDelegate.h"
+#include "core/Debuger.h"
 #include "core/FXManager.h"
 #include "core/Format.h"
 #include "core/MyTween.h"
 #include "core/SceneUtils.h"
 #include "core/SysDelegate.h"
 #include "generals/GeneralListTables.h"
+#include "generals/NimblyDestinyList.h"
 #include "generals/SkillUpgradeNimblyUIManager.h"
 #include "generals/WuJiangFight.h"
 #include "generals/WuJiangHintDots.h"
@@ -200,12 +202,81 @@ plat::Routine wujiangdetailNimblyUIManager::ShowLevelUpSuccess() {
   SetShown(pop.get(), false);
 }
 
+// ---- the sub-panels of the folders above ----
+
+WuJiangDetailSeams& WuJiangDetailSeams::Current() {
+  static WuJiangDetailSeams seams;
+  return seams;
+}
+
+void WuJiangDetailSeams::Reset() { Current() = WuJiangDetailSeams(); }
+
+bool WuJiangDetailSeams::Show(Panel panel, const ShowArgs& args) {
+  WuJiangDetailSeams& seams = Current();
+  auto it = seams.panels.find(panel);
+  if (it == seams.panels.end() || !it->second.show) {
+    if (seams.logged_.insert(panel).second)
+      Debuger::Log("general detail: no sub-panel of kind " + std::to_string(static_cast<int>(panel)) +
+                       " is wired; nothing opens",
+                   LogLevel::Warning);
+    return false;
+  }
+  it->second.show(args);
+  return true;
+}
+
+void WuJiangDetailSeams::ChangeWuJiang(Panel panel, plat::SceneObject* obj, std::shared_ptr<NimblyWuJiang> wuJ) {
+  WuJiangDetailSeams& seams = Current();
+  auto it = seams.panels.find(panel);
+  if (obj && it != seams.panels.end() && it->second.changeWuJiang) it->second.changeWuJiang(obj, std::move(wuJ));
+}
+
 // ---- growth panels and windows ----
 
 void wujiangdetailNimblyUIManager::NimblyStarup() {
   const Gate g = Now();
   if (!g || !Open(g.Refusal("starup", g.sys->starupLevel, g.sys->starupLevelId))) return;
   SetShown(starUpWindows.get(), true);
+  plat::LiveRef<wujiangdetailNimblyUIManager> self(this);
+  WuJiangDetailSeams::ShowArgs args;
+  args.parent = sceneObject();
+  args.obj = starUpObj.get();
+  args.wuJ = Current();
+  args.update = [self] {
+    if (auto* w = self.get()) w->NimblyAfterStarUp();
+  };
+  args.onPanelActive = [self](bool active) {
+    if (auto* w = self.get()) w->NimblyOnPanelActive(active);
+  };
+  args.cacheObj = [self](plat::SceneObject* o) {
+    if (auto* w = self.get()) w->starUpObj = o;
+  };
+  WuJiangDetailSeams::Show(WuJiangDetailSeams::Panel::Starup, args);
+}
+
+void wujiangdetailNimblyUIManager::NimblyAfterStarUp() {
+  auto g = Current();
+  plat::LiveRef<plat::SceneObject> model = obj;
+  if (!g) return;
+  if (NimblyUI3DHelper* helper = NimblyUI3DHelper::instance(); helper && model)
+    helper->LoadWuJiangFx(model.get(), g->name, g->detail ? g->detail->star : 0, "", nullptr);
+  static constexpr const char* kFx = "fx_person_tongyong_sxjj";
+  static constexpr const char* kSound = "sound_gongxi_shengxing";
+  plat::LiveRef<wujiangdetailNimblyUIManager> self(this);
+  auto play = [self] {
+    auto* w = self.get();
+    if (!w) return;
+    if (SysDelegate::playUISound) SysDelegate::playUISound(kSound);
+    FXManager* fx = FXManager::instance();
+    if (fx && w->obj) fx->PlayLocal(kFx, w->obj.get(), nullptr, nullptr);
+  };
+  if (ObjectCache* cache = ObjectCache::instance()) cache->CacheAssets(false, kGroup, nullptr, play, {kFx, kSound});
+  else play();
+}
+
+void wujiangdetailNimblyUIManager::NimblyOnPanelActive(bool active) {
+  SetShown(detailObj.get(), active);
+  if (active) NimblyPropUpdate();
 }
 
 void wujiangdetailNimblyUIManager::OnBreakupNimblyClick(plat::SceneObject*) {
@@ -303,7 +374,29 @@ void wujiangdetailNimblyUIManager::OnDestinyDetailClick(const std::shared_ptr<Ni
   const Gate g = Now();
   if (!g || !destiny || !destiny->currentdestinyLv) return;
   if (destiny->currentdestinyLv->lv >= g.sys->destinyMaxLevel)
-    Toast(StringFormatArgs(L("dentinyUpGrade_Max"), destiny->currentdestinyLv->name));
+    return Toast(StringFormatArgs(L("dentinyUpGrade_Max"), destiny->currentdestinyLv->name));
+  plat::LiveRef<wujiangdetailNimblyUIManager> self(this);
+  WuJiangDetailSeams::ShowArgs args;
+  args.parent = windows.get();
+  args.obj = destinyUpObj.get();
+  args.wuJ = Current();
+  args.destiny = destiny;
+  args.refresh = [self](const std::shared_ptr<NimblyDestiny>& d) {
+    if (auto* w = self.get()) w->RefreshDestinyList(d);
+  };
+  args.update = [self] {
+    if (auto* w = self.get()) w->NimblyPropUpdate();
+  };
+  args.cacheObj = [self](plat::SceneObject* o) {
+    if (auto* w = self.get()) w->destinyUpObj = o;
+  };
+  WuJiangDetailSeams::Show(WuJiangDetailSeams::Panel::DestinyUpGrade, args);
+}
+
+void wujiangdetailNimblyUIManager::RefreshDestinyList(const std::shared_ptr<NimblyDestiny>& destiny) {
+  if (NimblyDestinyList* l = destinyList.get(); l && destiny) l->NimblyUpdateValue(destiny);
+  NimblyShowFightAdd();
+  NimblyLoadDetail(Current());
 }
 
 void wujiangdetailNimblyUIManager::NimblyLoadOtherDetail(const std::shared_ptr<NimblyWuJiang>& general) {
@@ -311,6 +404,8 @@ void wujiangdetailNimblyUIManager::NimblyLoadOtherDetail(const std::shared_ptr<N
   if (o && o->activeSelf()) SkillUpgradeNimblyUIManager::ChangeWuJiang(o, general);
   plat::SceneObject* f = fightSoulObj.get();
   if (f && f->activeSelf()) fightsoulNimblyUIManager::ChangeWuJiang(f, general);
+  plat::SceneObject* star = starUpObj.get();
+  if (star && star->activeSelf()) WuJiangDetailSeams::ChangeWuJiang(WuJiangDetailSeams::Panel::Starup, star, general);
 }
 
 void wujiangdetailNimblyUIManager::NimblyLoadKillPanel() {

@@ -48,6 +48,9 @@ class WuJiangDetailUIBaseCore : public plat::Component {
 
   // Sets an object's local x, keeping y and z.
   static void SetPositionX(plat::SceneObject* obj, float x);
+  // Puts panel and successPanel the given depths above the detail window's depth (the detail
+  // window is the current window; 0 is its depth otherwise).
+  void RaisePanels(int32_t panelAbove, int32_t successAbove);
 
  protected:
   // Caches the asset in the group, then clones it active under parent with the parent's layer,

@@ -7,10 +7,8 @@
 #include "core/Format.h"
 #include "generals/NimblyDestinyHelper.h"
 #include "generals/detail/DetailSteps.h"
-#include "generals/wujiangdetailNimblyUIManager.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/proto/RecordDefinitions.h"
-#include "platform/widgets/Panel.h"
 #include "platform/widgets/SkeletonAnimation.h"
 #include "platform/widgets/WidgetLists.h"
 #include "records/Envelope.h"
@@ -22,7 +20,6 @@
 #include "ui/NimblyButtonHelper.h"
 #include "ui/NimblyStarHelper.h"
 #include "ui/OnClickWrapper.h"
-#include "ui/UIController.h"
 #include "ui/WidgetSteps.h"
 
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyDestinyUpResp>);
@@ -128,11 +125,7 @@ void DestinyUpGradePro::SetUp() {
 
 void DestinyUpGradePro::Show(std::shared_ptr<NimblyWuJiang> wuJ, std::function<void()> update, int32_t subType) {
   WuJiangDetailUIBaseCore::Show(std::move(wuJ), std::move(update), subType);
-  UIController* c = UIController::instance();
-  auto* detail = c ? dynamic_cast<wujiangdetailNimblyUIManager*>(c->uiManager.get()) : nullptr;
-  const int32_t base = detail ? detail->depth : 0;
-  if (plat::ui::Panel* p = panel.get()) p->depth = base + 19;
-  if (plat::ui::Panel* p = successPanel.get()) p->depth = base + 21;
+  RaisePanels(19, 21);
 }
 
 void DestinyUpGradePro::NimblyLoadValue() { BindValue(curDestiny); }

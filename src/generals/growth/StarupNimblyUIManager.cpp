@@ -150,6 +150,8 @@ void StarupNimblyUIManager::Bind(const plat::LiveRef<plat::SceneObject>& button,
 
 void StarupNimblyUIManager::Show(std::shared_ptr<NimblyWuJiang> wuJ, std::function<void()> update, int32_t subType) {
   WuJiangDetailUIBaseCore::Show(std::move(wuJ), std::move(update), subType);
+  // Above the detail window, as its other sub-panels.
+  RaisePanels(19, 20);
   for (auto* o : {success.get(), successShadow.get(), stretch.get()}) SetShown(o, false);
   Bind(addNimblyClick, &StarupNimblyUIManager::OnAddNimblyClick);
   Bind(starUpNimblyClick, &StarupNimblyUIManager::OnStarupNimblyClick);

@@ -114,7 +114,8 @@ class StarupNimblyUIManager : public WuJiangDetailUIBase<StarupNimblyUIManager> 
 
   void SetUp() override;
   void NimblyLoadValue() override;
-  // The base's opening, then the success objects hidden and the clicks bound.
+  // The base's opening, the panels 19 and 20 above the detail window, then the success objects
+  // hidden and the clicks bound.
   void Show(std::shared_ptr<NimblyWuJiang> wuJ, std::function<void()> update, int32_t subType) override;
   // NimblyLoadValue, the detail window's values, the currency bar (the drop guide's refresh).
   void NimblyDoUpdateValue();

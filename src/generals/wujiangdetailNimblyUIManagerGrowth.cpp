@@ -41,13 +41,11 @@ namespace {
 
 using generals_detail::L;
 using generals_detail::RealNow;
+using generals_detail::SetScale;
 using generals_detail::StageTitle;
 using generals_detail::Toast;
 using widget_steps::SetShown;
 using widget_steps::SetText;
-void SetScale(plat::SceneObject* o, float s) {
-  if (o) o->SetLocalScale({s, s, s});
-}
 
 // The player's level and the stage reached, read at the click.
 struct Gate {

@@ -1,12 +1,13 @@
 #pragma once
 // Small steps the general detail window and its sub-panels share: the floating hint, localised
-// texts, a stage's title and the real-time clock their effects run on.
+// texts, a stage's title, the real-time clock their effects run on and their pop-ins' scale.
 #include <cstdint>
 #include <string>
 
 #include "core/CampaignDelegate.h"
 #include "core/SysDelegate.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
 #include "ui/NimblyFloatView.h"
 
 namespace generals_detail {
@@ -17,6 +18,10 @@ inline void Toast(const std::string& text) {
 inline std::string L(const std::string& key) { return SysDelegate::Localised(key); }
 inline std::string StageTitle(int32_t levelId) {
   return CampaignDelegate::levelTitle ? CampaignDelegate::levelTitle(levelId) : std::to_string(levelId);
+}
+// A uniform scale of an object that may be gone.
+inline void SetScale(plat::SceneObject* o, float s) {
+  if (o) o->SetLocalScale({s, s, s});
 }
 inline float RealNow() {
   return plat::Engine::Exists() ? plat::Engine::Current().clock().realtimeSinceStartup() : 0.0f;

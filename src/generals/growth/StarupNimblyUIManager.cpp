@@ -28,6 +28,7 @@ namespace {
 
 using generals_detail::L;
 using generals_detail::RealNow;
+using generals_detail::SetScale;
 using generals_detail::StageTitle;
 using generals_detail::Toast;
 using plat::ui::At;
@@ -38,10 +39,6 @@ using widget_steps::SetText;
 const NimblySysInfo* Sys() {
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   return h ? h->sysInfo.get() : nullptr;
-}
-
-void SetScale(plat::SceneObject* o, float s) {
-  if (o) o->SetLocalScale({s, s, s});
 }
 
 int32_t ActiveSlots(const NimblyWuJiangAwakeInfo& info) {

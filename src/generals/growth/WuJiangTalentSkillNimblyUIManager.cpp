@@ -29,13 +29,10 @@ namespace {
 using W = WuJiangTalentSkillNimblyUIManager;
 using generals_detail::L;
 using generals_detail::RealNow;
+using generals_detail::SetScale;
 using generals_detail::Toast;
 using widget_steps::SetShown;
 using widget_steps::SetText;
-
-void SetScale(plat::SceneObject* o, float s) {
-  if (o) o->SetLocalScale({s, s, s});
-}
 
 std::string SkillCell(const std::string& skill, const char* column) {
   return ResTableFullNameWrapper::GetItem("skill", skill, column).value_or(std::string());

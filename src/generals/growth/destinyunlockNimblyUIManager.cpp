@@ -14,10 +14,7 @@ namespace {
 
 using W = destinyunlockNimblyUIManager;
 using generals_detail::RealNow;
-
-void SetScale(plat::SceneObject* o, float s) {
-  if (o) o->SetLocalScale({s, s, s});
-}
+using generals_detail::SetScale;
 
 }  // namespace
 

@@ -72,10 +72,11 @@ TEST_F(WuJiangDetailSeamsTest, AnEmptyEntryLogsOnceAndAFilledOneGetsTheWindowsAr
   EXPECT_EQ(got.obj, nullptr);
   EXPECT_EQ(got.wuJ, w->Current());
   ASSERT_TRUE(got.cacheObj && got.update && got.onPanelActive);
-  // The kept object comes back at the next opening.
+  // The kept object comes back at the next opening, also from the star-up page.
   plat::SceneObject* kept = plat::SceneObject::Create("kept panel");
   got.cacheObj(kept);
-  Tap("btnWindow/Starup");
+  Tap("Pages/Page2");
+  EXPECT_EQ(shows, 2);
   EXPECT_EQ(got.obj, kept);
   // The panel's calls reach the window: its value panel hides and shows.
   got.onPanelActive(false);

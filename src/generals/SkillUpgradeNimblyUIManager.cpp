@@ -101,6 +101,7 @@ void SkillUpgradeNimblyUIManager::SetUp() {
   for (size_t i = 5; i < 8; ++i)
     if (plat::SceneObject* o = lists->ObjectAt("objects", i)) skillCells.emplace_back(o->GetOrAddComponent<NimblySkillItemProp>());
   talentCell = lists->ObjectAt("objects", 8);
+  if (plat::SceneObject* t = talentCell.get()) talentSkillItem = t->GetOrAddComponent<WuJiangTalentSkillItem>();
   breakFx = lists->At<UI3DFX>("effects", 0);
   breakUpSkeleton = lists->At<plat::ui::SkeletonAnimation>("skeletons", 0);
   levelUpSkeleton = lists->At<plat::ui::SkeletonAnimation>("skeletons", 1);
@@ -479,7 +480,10 @@ void SkillUpgradeNimblyUIManager::NimblyLoadSkill() {
     });
     if (plat::SceneObject* dot = cell->hint.get()) dot->SetActive(generals::CanSkillup(*wuJiang, skills[i].get(), mats[i].get()));
   }
-  Bind(talentCell, &SkillUpgradeNimblyUIManager::OnTalentSkillNimblyClick);
+  if (WuJiangTalentSkillItem* talent = talentSkillItem.get())
+    talent->NimblyBindValue(wuJiang->factionSkill, breakLevel, [self](plat::SceneObject* sender) {
+      if (auto* s = self.get()) s->OnTalentSkillNimblyClick(sender);
+    });
 }
 
 void SkillUpgradeNimblyUIManager::HideSuccess() {

@@ -34,7 +34,9 @@
 // The breakdown panel (object 7) has its own WidgetLists whose labels follow kBreakdownLabels.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,7 @@ struct NimblyDestiny;
 struct WuJiangDetailAddAttribute;
 struct ExclusiveWeaponsAttributeResp;
 class WuJiangDetailWuJiangList;
+class NimblyDestinyList;
 class YaoShuiPropList;
 class UIPageTable;
 class FingerMove;
@@ -114,6 +117,7 @@ class wujiangdetailNimblyUIManager : public UIManager {
   plat::LiveRef<plat::ui::Texture> background, BrgTexture;
   std::vector<plat::LiveRef<plat::ui::Label>> breakdownLabels;
   plat::LiveRef<WuJiangDetailWuJiangList> wuJiangList;
+  plat::LiveRef<NimblyDestinyList> destinyList;
   plat::LiveRef<YaoShuiPropList> yaoshuiList;
   plat::LiveRef<UIPageTable> pageTable;
   plat::LiveRef<FingerMove> fingerMove;
@@ -126,6 +130,9 @@ class wujiangdetailNimblyUIManager : public UIManager {
   plat::LiveRef<plat::SceneObject> skillUpObj;
   plat::LiveRef<plat::SceneObject> fightSoulObj;
   plat::LiveRef<plat::SceneObject> weaponUpObj;
+  // The star-up and destiny level-up panels once created (through WuJiangDetailSeams).
+  plat::LiveRef<plat::SceneObject> starUpObj;
+  plat::LiveRef<plat::SceneObject> destinyUpObj;
   // The kill panel on the kill page.
   plat::LiveRef<wujiangkillNimblyUIManager> wujiangkillUIManager;
   // The bond offer, the bond result and its effect.
@@ -158,6 +165,8 @@ class wujiangdetailNimblyUIManager : public UIManager {
   void NimblyLoadYaoShui(const std::shared_ptr<NimblyWuJiangInitResp>& resp);
   // Destinies that can level up first, then by id.
   static std::vector<std::shared_ptr<NimblyDestiny>>& SortDestinyList(std::vector<std::shared_ptr<NimblyDestiny>>& d);
+  // The destiny page's list: the current general's destinies, sorted, shown from the start.
+  void NimblyLoadDestinyList();
 
   // ---- navigation ----
   void NimblyLoadWuJiangs(const std::vector<std::shared_ptr<WuJiangBase>>& generals, const std::string& name);
@@ -231,6 +240,13 @@ class wujiangdetailNimblyUIManager : public UIManager {
   plat::Routine PlayWeaponUp();
   plat::Routine PlayWeaponUpFx(plat::LiveRef<plat::SceneObject> pivot, std::function<void()> onFinish);
   void OnDestinyDetailClick(const std::shared_ptr<NimblyDestiny>& destiny);
+  // The destiny level-up panel's refresh: that destiny's row again, the fight gain, the values.
+  void RefreshDestinyList(const std::shared_ptr<NimblyDestiny>& destiny);
+  // The star-up panel's update after a star-up: the model's star effects again, then the star-up
+  // effect under the model and its sound.
+  void NimblyAfterStarUp();
+  // The star-up panel's call: false hides the value panel; true shows it and refreshes.
+  void NimblyOnPanelActive(bool active);
 
   // Loads the kill panel with the current record.
   void NimblyLoadKillPanel();

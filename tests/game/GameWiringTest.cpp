@@ -105,7 +105,12 @@ TEST_F(GameWiringTest, FillsTheSeamsOfTheLowerLayers) {
   EXPECT_TRUE(InitManager::steps().initScene && InitManager::steps().afterUpdate && InitManager::steps().clearStatus);
   EXPECT_TRUE(GlobalDelegate::loadWarriorDataDict.IsSet());
   // the general detail window reaches the weapon upgrade panel above it
-  EXPECT_TRUE(WuJiangDetailSeams::Current().showWeaponUpgrade && WuJiangDetailSeams::Current().weaponUpgradeChangeWuJiang);
+  {
+    const auto& panels = WuJiangDetailSeams::Current().panels;
+    const auto weapon = panels.find(WuJiangDetailSeams::Panel::WeaponUpgrade);
+    ASSERT_NE(weapon, panels.end());
+    EXPECT_TRUE(weapon->second.show && weapon->second.changeWuJiang);
+  }
   // no controller yet: the presentation seams answer with nothing
   EXPECT_EQ(PresentationDelegate::depthOffset(), 0);
   EXPECT_EQ(PresentationDelegate::currentWindow(), nullptr);

@@ -548,14 +548,12 @@ void RegisterEquipmentPanels() {
   types.Register<NimblyEquipItemProp>("NimblyEquipItemProp");
   types.Register<NimblyUseMatPropItem>("NimblyUseMatPropItem");
   types.Register<NimblyUseBookMatItem>("NimblyUseBookMatItem");
-  WuJiangDetailSeams& seams = WuJiangDetailSeams::Current();
-  seams.showWeaponUpgrade = [](plat::SceneObject* parent, plat::SceneObject* obj, std::shared_ptr<NimblyWuJiang> wuJ,
-                               int32_t equipType, std::function<void()> update, std::function<void()> afterWeaponUp,
-                               std::function<void()> playWuJiangBreakUpFx, WuJiangDetailSeams::KeepObject keep) {
-    WeaponUpgradeNimblyUIManager::Show(parent, obj, std::move(wuJ), equipType, std::move(update),
-                                       std::move(afterWeaponUp), std::move(playWuJiangBreakUpFx), std::move(keep));
+  WuJiangDetailSeams::Entry& entry = WuJiangDetailSeams::Current().panels[WuJiangDetailSeams::Panel::WeaponUpgrade];
+  entry.show = [](const WuJiangDetailSeams::ShowArgs& a) {
+    WeaponUpgradeNimblyUIManager::Show(a.parent, a.obj, a.wuJ, a.equipType, a.update, a.afterWeaponUp,
+                                       a.playWuJiangBreakUpFx, a.cacheObj);
   };
-  seams.weaponUpgradeChangeWuJiang = [](plat::SceneObject* obj, std::shared_ptr<NimblyWuJiang> wuJ) {
+  entry.changeWuJiang = [](plat::SceneObject* obj, std::shared_ptr<NimblyWuJiang> wuJ) {
     WeaponUpgradeNimblyUIManager::ChangeWuJiang(obj, std::move(wuJ));
   };
 }

@@ -171,8 +171,7 @@ void pvpNimblyUIManager::InitValue(InitShowDone onFinished) {
   NimblyHttpWrapper* h = Holder();
   if (!h) return;
   plat::LiveRef<pvpNimblyUIManager> self(this);
-  // A refused state drops the completion with the request, so the opening ends with the window
-  // before it current.
+  // A refused state ends the opening with the window before it current.
   auto done = std::make_shared<InitShowDone>(std::move(onFinished));
   h->NimblyGetPVPInfo(
       [self, done](const std::shared_ptr<NimblyPVPInfo>& info) {
@@ -205,7 +204,7 @@ void pvpNimblyUIManager::InitValue(InitShowDone onFinished) {
             },
             nullptr);
       },
-      nullptr);
+      DropOpening(done));
 }
 
 int64_t pvpNimblyUIManager::LadderFormationFight() {
@@ -319,11 +318,15 @@ void pvpNimblyUIManager::OnBuyNimblyClick(plat::SceneObject*) {
 }
 
 void pvpNimblyUIManager::BuyCount() {
+  if (pvpInfo) SpendAndSend(pvpInfo->buyMoney, kBuyCountReason, &NimblyHttpWrapper::NimblyBuyPvpCount);
+}
+
+void pvpNimblyUIManager::SpendAndSend(int32_t amount, const char* reason, Purchase purchase) {
   NimblyHttpWrapper* h = Holder();
-  if (!h || !pvpInfo) return;
-  ReportSpend(pvpInfo->buyMoney, kBuyCountReason);
+  if (!h) return;
+  ReportSpend(amount, reason);
   plat::LiveRef<pvpNimblyUIManager> self(this);
-  h->NimblyBuyPvpCount(
+  (h->*purchase)(
       [self](bool success) {
         pvpNimblyUIManager* w = self.get();
         if (!w || !success) return;
@@ -363,18 +366,7 @@ void pvpNimblyUIManager::OnOpponentNimblyClick(plat::SceneObject* sender) {
 }
 
 void pvpNimblyUIManager::ResetCD() {
-  NimblyHttpWrapper* h = Holder();
-  if (!h || !pvpInfo) return;
-  ReportSpend(pvpInfo->resetCDMoney, kResetCDReason);
-  plat::LiveRef<pvpNimblyUIManager> self(this);
-  h->NimblyPVPResetCD(
-      [self](bool success) {
-        pvpNimblyUIManager* w = self.get();
-        if (!w || !success) return;
-        w->NimblyLoadValue(w->pvpInfo);
-        if (NimblyTopWindowContent* top = NimblyTopWindowContent::instance()) top->UpdateValue();
-      },
-      nullptr);
+  if (pvpInfo) SpendAndSend(pvpInfo->resetCDMoney, kResetCDReason, &NimblyHttpWrapper::NimblyPVPResetCD);
 }
 
 // ---- other players ----

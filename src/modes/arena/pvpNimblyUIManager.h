@@ -19,6 +19,7 @@
 // Reward, store, ChangeFormation, CloseBtn.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,7 @@ namespace plat::ui {
 class Button;
 class Label;
 }  // namespace plat::ui
+class NimblyHttpWrapper;
 class NimblyPVPLadderRankList;
 class NimblyPVPWuJiangItem;
 struct NimblyFightRecord;
@@ -129,6 +131,10 @@ class pvpNimblyUIManager : public WiseSkillDisplayNimblyUIManager {
   void StartShowTime();
   void BuyCount();
   void ResetCD();
+  // A purchase of the holder's taking a success callback: the spend reported to the host first,
+  // a success redrawn with the currency bar.
+  using Purchase = void (NimblyHttpWrapper::*)(std::function<void(bool)>, std::function<void()>);
+  void SpendAndSend(int32_t amount, const char* reason, Purchase purchase);
   // Opens a window over the current one with the others hidden; this window's object is
   // deactivated once it is shown.
   void ShowOverHidden(const std::string& window, plat::ValueArray pars);

@@ -49,7 +49,7 @@ void pvpdetailNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone o
   NimblyHttpWrapper* h = Holder();
   if (!h) return;
   plat::LiveRef<pvpdetailNimblyUIManager> self(this);
-  // A refused reply drops the completion with the request: the window does not open.
+  // A refused reply ends the opening with the ladder window current.
   auto done = std::make_shared<InitShowDone>(std::move(onFinished));
   h->NimblyCheckOpponent(
       kOpponents,
@@ -69,7 +69,7 @@ void pvpdetailNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone o
         else
           cached();
       },
-      nullptr);
+      DropOpening(done));
 }
 
 void pvpdetailNimblyUIManager::NimblyDoShow3D() {

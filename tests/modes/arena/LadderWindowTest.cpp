@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -30,6 +31,7 @@
 namespace {
 
 using W = pvpNimblyUIManager;
+using V = plat::Value;
 using Names = std::vector<std::string>;
 
 class LadderWindow : public LadderTest {
@@ -386,6 +388,77 @@ TEST_F(LadderWindow, TheOtherButtonsOpenTheirWindows) {
   EXPECT_EQ(WindowObject(kPlain), nullptr) << "the stack is cleared";
   EXPECT_LE(Ctrl()->Windows.size(), 1u);
   for (const char* c : {"rankrewardNimblyUIManager", "storeNimblyUIManager"}) plat::TypeRegistry::Instance().Unregister(c);
+}
+
+// Refused commands: after the error is confirmed, a refused opening leaves the window before it
+// current, and a refused purchase, save or fetch leaves the ladder window as it was.
+TEST_F(LadderWindow, RefusalsLeaveTheWindowsAsTheyWere) {
+  ASSERT_TRUE(Open());
+  std::vector<std::string> errors;
+  SysDelegate::Action confirm;
+  SysDelegate::showWarning = [&](const std::string&, const std::string& content, const std::string&,
+                                 SysDelegate::Action onSure, bool) {
+    errors.push_back(content);
+    confirm = std::move(onSure);
+  };
+  struct Case {
+    const char* command;
+    std::function<void()> press;
+    std::string current;  // the window current once the refusal is confirmed
+  };
+  const Case cases[] = {
+      {"GetPVPInfo",
+       [&] { Ctrl()->ShowWindow(Ctrl()->CurrentWindowObject(), kLadder, std::nullopt, false, nullptr); }, kPlain},
+      {"CheckOpponent", [&] { Ladder()->OnOpponentNimblyClick(nullptr); }, kLadder},
+      {"InitPVPFightRecord", [&] { Ladder()->OnFightRecordNimblyClick(nullptr); }, kLadder},
+      {"BuyPvpCount", [&] { Ladder()->OnBuyNimblyClick(nullptr); }, kLadder},
+      {"PVPChangeFormation",
+       [&] {
+         // The editor's confirmation closes it.
+         Tap(LeftPath("ChangeFormation"));
+         ASSERT_TRUE(WaitFor(pveformationNimblyUIManager::kWindowName));
+         Ladder()->NimblyChangeFormation(plat::ValueArray{V(plat::ValueArray{V("liubei")}), V(plat::ValueArray{})});
+       },
+       kLadder},
+      {"RankPlayerDetail",
+       [&] { Ladder()->OnRankItemDetailNimblyClick(Ladder()->initInfo->first20.back()); }, kLadder},
+  };
+  SetAllowance(2, 1);
+  ladder->ShapeInfo([](NimblyPVPInfo& info) { info.leaveCount = 3; });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    ASSERT_TRUE(OpenLadder());
+    if (std::string(c.command) == "GetPVPInfo") {
+      Ctrl()->ChangeWindow(Ctrl()->CurrentWindowObject(), kPlain, std::nullopt, false, nullptr);
+      ASSERT_TRUE(WaitFor(kPlain));
+    }
+    if (std::string(c.command) == "BuyPvpCount") {
+      Cached().leaveCount = 0;
+      Ladder()->NimblyUpdateValue();
+    }
+    const std::string leave = Ladder() ? LadderLabel("counts/leaveCount") : "";
+    const std::string firstRow = Ladder() ? Text(Row(0)->wujiangLevel) : "";
+    errors.clear();
+    confirm = nullptr;
+    buyDialogs.clear();
+    game.InjectFault(c.command, sample::PostFault::Code(930));
+    c.press();
+    if (std::string(c.command) == "BuyPvpCount") {
+      ASSERT_EQ(buyDialogs.size(), 1u);
+      ClickAlert(true);
+    }
+    ASSERT_TRUE(StepUntil([&] { return !errors.empty(); }));
+    EXPECT_EQ(errors.back(), "L(930)");
+    ASSERT_TRUE(confirm);
+    confirm();
+    ASSERT_TRUE(StepUntil([&] { return Settled(); }));
+    Step(10);
+    EXPECT_EQ(Current(), c.current);
+    if (c.current == kLadder) {
+      EXPECT_EQ(LadderLabel("counts/leaveCount"), leave);
+      EXPECT_EQ(Text(Row(0)->wujiangLevel), firstRow);
+    }
+  }
 }
 
 }  // namespace

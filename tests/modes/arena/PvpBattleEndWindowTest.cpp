@@ -222,6 +222,21 @@ TEST_F(PvpBattleEndWindow, ABestOfThreeSeriesIsReportedWithItsCounts) {
   }
 }
 
+// A reply without the result record (nor the ladder state) shows the result reported.
+TEST_F(PvpBattleEndWindow, AReplyWithoutItsResultShowsTheReportedOne) {
+  game.Handle("PVPBattleEnd", [](const sample::GameServer::Command&) {
+    return sample::GameServer::Answer::Ok(NimblyPVPBattleEndResp{});
+  });
+  ASSERT_TRUE(Open());
+  for (bool win : {true, false}) {
+    SCOPED_TRACE(win);
+    ASSERT_TRUE(OpenEnd({V(EndOf(V(LadderStart()), win)), Hurts()}));
+    EXPECT_EQ(Shown(Path("win")), win);
+    EXPECT_EQ(Rows(), win ? 2u : 0u);
+    EXPECT_FALSE(Shown(Path("highest")));
+  }
+}
+
 // A refused report: once its error is confirmed the loss panel shows, with its way out.
 TEST_F(PvpBattleEndWindow, ARefusedReportShowsTheLossPanel) {
   ASSERT_TRUE(Open());

@@ -1,7 +1,9 @@
 #pragma once
 // Small steps the arena windows share: the session holder, a localised text, the floating hint,
-// the main formation's boss, the texts of a window parameter and the window of a cooldown or
-// result shown on a button.
+// the main formation's boss, the texts of a window parameter and the error action of an opening's
+// request.
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Value.h"
 #include "records/Generals.h"
+#include "ui/InitShowDone.h"
 #include "ui/NimblyFloatView.h"
 
 namespace arena_detail {
@@ -37,6 +40,13 @@ inline std::vector<std::string> TextsOf(const plat::Value& v) {
   for (const plat::Value& e : v.AsArray())
     if (e.IsText()) out.push_back(e.AsText());
   return out;
+}
+
+// The error action of an opening's request: once the refusal is confirmed, the opening's completion
+// is dropped uncalled, so the window stack ends the opening with the window before it current
+// (whatever the request path keeps of the request for a retry).
+inline std::function<void()> DropOpening(const std::shared_ptr<InitShowDone>& done) {
+  return [done] { InitShowDone dropped = std::move(*done); };
 }
 
 }  // namespace arena_detail

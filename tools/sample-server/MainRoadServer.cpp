@@ -22,6 +22,7 @@ MainRoadServer::MainRoadServer(Options options) : options_(std::move(options)), 
   orders_.Register(game_);
   orderChecks_.Register(game_);
   challenge_.Register(game_);
+  legion_.Register(game_);
 }
 
 bool MainRoadServer::Start(std::string* why) {

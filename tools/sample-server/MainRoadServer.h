@@ -6,7 +6,8 @@
 // (OrderService.h, OrderCheckService.h), with a battle set-up file the campaign battle's start
 // and end (BattleStartContent.h), the battle test window's developer commands, refused unless it
 // is started for developers (TestBattleContent.h), the tower commands of the challenge modes
-// (ChallengeContent.h; without its battle set-up, whose fights answer 915) and, with an update
+// (ChallengeContent.h; without its battle set-up, whose fights answer 915), the sample legion
+// (LegionContent.h) and, with an update
 // folder, the sample hot update (UpdateService.h). The zones' game server is the server's own
 // address.
 #include <functional>
@@ -16,6 +17,7 @@
 #include "ChallengeContent.h"
 #include "CreationService.h"
 #include "GameServer.h"
+#include "LegionContent.h"
 #include "LoginService.h"
 #include "MainSyncContent.h"
 #include "OrderCheckService.h"
@@ -64,6 +66,7 @@ class MainRoadServer {
   OrderCheckService orderChecks_;
   BattleStartContent battles_;
   ChallengeContent challenge_;
+  LegionContent legion_;
 };
 
 }  // namespace sample

@@ -24,6 +24,7 @@
 #include "game/EquipmentWiring.h"
 #include "game/GrowthWiring.h"
 #include "game/InitScene.h"
+#include "game/LegionWiring.h"
 #include "game/ModesWiring.h"
 #include "game/Placeholders.h"
 #include "ui/BattleSlots.h"
@@ -303,6 +304,8 @@ void WireStartUp() {
   WireChat();
   // The challenge tab bar and the tower.
   WireChallenge();
+  // The legion's dialogs and the main window's legion entry.
+  WireLegion();
 }
 
 

@@ -52,13 +52,10 @@ TEST_F(ChooseLegionFlag, CloseAndTheShadowGoBackWithoutAChoice) {
   for (bool shadow : {false, true}) {
     SCOPED_TRACE(shadow ? "shadow" : "close");
     ASSERT_TRUE(OpenChooser());
-    if (shadow) {
-      Step(4);
-      ui->ClickAt({20, 20});
-      ASSERT_TRUE(Idle());
-    } else {
+    if (shadow)
+      TapShadow();
+    else
       Tap(Path(W::kWindowName, "window/Close"));
-    }
     EXPECT_EQ(Current(), kLegionWindow);
     EXPECT_TRUE(chosen.empty());
   }

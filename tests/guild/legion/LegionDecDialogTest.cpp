@@ -57,16 +57,16 @@ TEST_F(LegionDecDialog, TheCounterFollowsTheInputAndTheLengthDecidesWhatIsSent) 
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text.size());
-    if (Current() != W::kWindowName) ASSERT_TRUE(OpenDialog());
+    if (Current() != W::kWindowName) {
+      ASSERT_TRUE(OpenDialog());
+    }
     Declare(c.text);
     Sure();
     if (*c.refusal) {
       EXPECT_EQ(warnings, std::vector<std::string>{"L(" + std::string(c.refusal) + ")"});
       EXPECT_EQ(Current(), W::kWindowName);
       warnings.clear();
-      Step(4);
-      ClickAlert(true);
-      ASSERT_TRUE(Idle());
+      Confirm();
     } else {
       EXPECT_TRUE(warnings.empty());
       EXPECT_EQ(LastSent<NimblyChangeDecReq>("ChangeDec")->decalaration, c.text);
@@ -94,29 +94,32 @@ TEST_F(LegionDecDialog, ASavedDeclarationGoesBackOneWindowAndHandsTheRecordOver)
   EXPECT_NE(legionUpdates[0], records->legionInfo) << "the reply's record, not the caller's";
 }
 
-TEST_F(LegionDecDialog, ARefusalGoesBackTwoWindowsAfterItsText) {
+TEST_F(LegionDecDialog, ARefusalGoesBackTwoWindowsAfterItsTextAndCloseGoesBackOne) {
   ASSERT_TRUE(OpenDialog());
   legion.RefuseNext("ChangeDec", NimblyLegionDecStatus::status_NoAuth);
   Declare("a declaration");
   Sure();
   ASSERT_EQ(warnings, std::vector<std::string>{"L(LegionDecStatus_2)"});
   EXPECT_EQ(Current(), W::kWindowName);
-  Step(4);
-  ClickAlert(true);
-  ASSERT_TRUE(Idle());
+  Confirm();
   EXPECT_EQ(Current(), mainNimblyUIManager::kWindowName);
+  EXPECT_TRUE(legionUpdates.empty());
+
+  // A success without the legion's record goes back with nothing to hand over.
+  ASSERT_TRUE(OpenDialog());
+  legion.RefuseNext("ChangeDec", NimblyLegionDecStatus::status_success);
+  Declare("a declaration");
+  Sure();
+  EXPECT_EQ(Current(), kLegionWindow);
   EXPECT_TRUE(legionUpdates.empty());
 
   // The close button and the shadow go back one window.
   for (bool shadow : {false, true}) {
     ASSERT_TRUE(OpenDialog());
-    if (shadow) {
-      Step(4);
-      ui->ClickAt({20, 20});
-      ASSERT_TRUE(Idle());
-    } else {
+    if (shadow)
+      TapShadow();
+    else
       Tap(Path(W::kWindowName, "window/Close"));
-    }
     EXPECT_EQ(Current(), kLegionWindow);
   }
 }

@@ -16,18 +16,18 @@
 namespace {
 
 constexpr const char* kJoinWindow = "ui_win_addLegion";
-constexpr const char* kKeptClasses[] = {"legionNimblyUIManager", "addLegionNimblyUIManager"};
+constexpr const char* kPlaceholderClasses[] = {"legionNimblyUIManager", "addLegionNimblyUIManager"};
 
 class LegionEntry : public LegionTest {
  protected:
   void TearDown() override {
-    for (const char* c : kKeptClasses) plat::TypeRegistry::Instance().Unregister(c);
+    for (const char* c : kPlaceholderClasses) plat::TypeRegistry::Instance().Unregister(c);
     LegionTest::TearDown();
   }
   // Boots, then lets the two windows keep their parameters.
   bool ReadyWithKeptWindows() {
     if (!Ready()) return false;
-    for (const char* c : kKeptClasses) plat::TypeRegistry::Instance().Register<ParsWindow>(c);
+    for (const char* c : kPlaceholderClasses) plat::TypeRegistry::Instance().Register<ParsWindow>(c);
     return true;
   }
   // Back on the main window, as the zone entry shows it.

@@ -1,6 +1,6 @@
 #pragma once
 // The legion's dialogs and rows over the client's real start-up against the sample server (the
-// stage modes' fixture: the main window current, the alerts recorded, texts "L(key)" but for the
+// campaign's fixture: the main window current, the alerts recorded, texts "L(key)" but for the
 // formats a test names) with the sample legion of LegionContent. The legion window and the join
 // window are placeholders by name: a test opens the legion window with the sample legion's records,
 // as the main window's legion button does, and the dialogs over it with those records and actions
@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "LegionContent.h"
-#include "StagesFixture.h"
+#include "CampaignFixture.h"
 #include "core/BoxedAction.h"
 #include "core/LegionDelegate.h"
 #include "guild/legion/BoxedTextAction.h"
@@ -29,14 +29,14 @@
 #include "records/SessionCore.h"
 #include "ui/NimblyAlertView.h"
 
-class LegionTest : public StagesTest {
+class LegionTest : public CampaignTest {
  protected:
   static constexpr const char* kLegionWindow = "ui_win_legion";
   static constexpr int32_t kMaxLevel = 80;
   using Member = std::shared_ptr<NimblyLegionMember>;
 
   void SetUp() override {
-    StagesTest::SetUp();
+    CampaignTest::SetUp();
     legion.Register(game);
     adjust = [](NimblyMainPBRespExt& r) {
       if (r.sysInfo) r.sysInfo->maxWuJiangLevel = kMaxLevel;
@@ -45,7 +45,7 @@ class LegionTest : public StagesTest {
   }
   void TearDown() override {
     NimblyLegionFlagHelper::Reset();
-    StagesTest::TearDown();
+    CampaignTest::TearDown();
   }
 
   // Boots to the main window once, recording the warnings and the chat's legion changes.
@@ -110,12 +110,6 @@ class LegionTest : public StagesTest {
         [this](const std::shared_ptr<NimblyLegionInfo>& info) { legionUpdates.push_back(info); });
   }
 
-  plat::SceneObject* WindowObject(const std::string& name) const {
-    if (!Ctrl()) return nullptr;
-    for (plat::SceneObject* c : Ctrl()->UIRoot()->children())
-      if (c->name() == name && !c->destroyPending()) return c;
-    return nullptr;
-  }
   template <class W>
   W* Window() const {
     plat::SceneObject* o = WindowObject(W::kWindowName);
@@ -133,8 +127,7 @@ class LegionTest : public StagesTest {
     return s ? s->atlasName() + "/" + s->spriteName() : "(no sprite)";
   }
 
-  // Taps the object as the player does and lets the window stack settle; taps on one target closer
-  // together than 0.1 s are dropped, so a tap comes 4 frames after whatever came before.
+  // Taps the object as the player does and lets the window stack settle (as Tap does for a path).
   void TapOn(plat::SceneObject* o) {
     ASSERT_NE(o, nullptr);
     Step(4);
@@ -143,7 +136,12 @@ class LegionTest : public StagesTest {
     ui->ClickAt(*at);
     ASSERT_TRUE(Idle());
   }
-  void Tap(const std::string& path) { TapOn(ui->Find(path)); }
+  // A tap on the dimmed background beside the dialog.
+  void TapShadow() {
+    Step(4);
+    ui->ClickAt({20, 20});
+    ASSERT_TRUE(Idle());
+  }
   // Presses the alert's or warning's sure button and lets a request it sends be answered and the
   // window stack settle.
   void Confirm() {

@@ -200,9 +200,7 @@ TEST_F(LegionMemberDetail, EachReplyGoesWhereItsStatusSays) {
     if (*c.warning) {
       ASSERT_EQ(warnings.size(), 1u);
       EXPECT_EQ(warnings[0], "L(" + std::string(c.warning) + ")");
-      Step(4);
-      ClickAlert(true);
-      ASSERT_TRUE(Idle());
+      Confirm();
     } else {
       EXPECT_TRUE(warnings.empty());
     }
@@ -241,9 +239,7 @@ TEST_F(LegionMemberDetail, AnAppointedSubChiefIsCopiedIntoTheShownRecord) {
   ASSERT_TRUE(OpenDetail(LegionContent::kOtherSoldierId, kChief));
   Act("SubCheifBtn", "Appoint");
   ASSERT_EQ(warnings, std::vector<std::string>{"L(AppointStatus_4)"});
-  Step(4);
-  ClickAlert(true);
-  ASSERT_TRUE(Idle());
+  Confirm();
   EXPECT_EQ(Current(), W::kWindowName);
   EXPECT_EQ(shown->memberType, kSoldier);
   ASSERT_EQ(updated.size(), 1u);
@@ -266,9 +262,7 @@ TEST_F(LegionMemberDetail, HandingOverTheChiefRoleLeavesTheLegionWindowAfterTheT
   Act("CheifBtn", "Appoint");
   ASSERT_EQ(warnings, std::vector<std::string>{"done"});
   EXPECT_EQ(Current(), W::kWindowName) << "the text first";
-  Step(4);
-  ClickAlert(true);
-  ASSERT_TRUE(Idle());
+  Confirm();
   EXPECT_EQ(Current(), mainNimblyUIManager::kWindowName);
   auto after = legion.Legion();
   EXPECT_EQ(after->selfInfo->memberType, kSoldier);
@@ -285,9 +279,7 @@ TEST_F(LegionMemberDetail, ADismissRefusedBecauseTheMemberLeftRemovesHisRow) {
   });
   Act("DimissBtn", "Dimiss");
   ASSERT_EQ(warnings, std::vector<std::string>{"L(DismissStatus_2)"});
-  Step(4);
-  ClickAlert(true);
-  ASSERT_TRUE(Idle());
+  Confirm();
   EXPECT_EQ(Current(), kLegionWindow);
   ASSERT_EQ(deleted.size(), 1u);
   EXPECT_EQ(deleted[0], shown);
@@ -305,25 +297,19 @@ TEST_F(LegionMemberDetail, ARefusedLeaveStillLeavesTheLegionChat) {
   ASSERT_EQ(warnings, std::vector<std::string>{"L(QuitStatus_3)"});
   EXPECT_EQ(chat->legionId, std::nullopt);
   EXPECT_TRUE(legion.Legion()->members.size() == 5u) << "still a member";
-  Step(4);
-  ClickAlert(true);
-  ASSERT_TRUE(Idle());
+  Confirm();
   EXPECT_EQ(Current(), mainNimblyUIManager::kWindowName);
 }
 
 // The close button, the sure button and a tap on the shadow go back to the legion window.
 TEST_F(LegionMemberDetail, CloseSureAndTheShadowGoBackOneWindow) {
   ASSERT_TRUE(Ready());
-  for (const std::string& how : {"close", "sure", "shadow"}) {
+  for (const std::string how : {"close", "sure", "shadow"}) {
     SCOPED_TRACE(how);
     ASSERT_TRUE(OpenDetail(OwnId(), kChief));
     if (how == "close") Tap(Path(W::kWindowName, "window/Close"));
     if (how == "sure") Tap(Button("SureBtn"));
-    if (how == "shadow") {
-      Step(4);
-      ui->ClickAt({20, 20});
-      ASSERT_TRUE(Idle());
-    }
+    if (how == "shadow") TapShadow();
     EXPECT_EQ(Current(), kLegionWindow);
   }
   // A dialog opened without a member offers only its close button.

@@ -12,21 +12,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/crypto/Md5.h"
 #include "platform/proto/Record.h"
 #include "records/Legion.h"
 #include "records/Oracle.h"
 #include "records/SessionCore.h"
 
 namespace {
-
-// Spaced hex, to read the byte runs field by field.
-std::string Hex(const plat::Bytes& b) {
-  const std::string plain = plat::crypto::ToHex(b.data(), b.size());
-  std::string s;
-  for (size_t i = 0; i < plain.size(); i += 2) s += (i ? " " : "") + plain.substr(i, 2);
-  return s;
-}
 
 // The field names of a record in tag order, tags counted from 1 without gaps.
 std::vector<std::string> NamesByTag(const plat::proto::RecordInfo& info) {
@@ -109,7 +100,7 @@ TEST(LegionRecords, TheCommandsRecordsInTheirByteRuns) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Hex(plat::proto::Encode(c.record)), c.hex);
+    EXPECT_EQ(records_test::SpacedHex(plat::proto::Encode(c.record)), c.hex);
   }
 }
 

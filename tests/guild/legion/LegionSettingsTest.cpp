@@ -139,14 +139,14 @@ TEST_F(LegionSettings, ArrowPressesStepWithinTheRangeAndEnableTheSave) {
 TEST_F(LegionSettings, TheSaveChecksTheEditAndTheDeclarationsLength) {
   ASSERT_TRUE(OpenPanel());
   // Unedited, the save button takes no taps; its handler refuses all the same.
-  Tap(At("changeBtn"));
+  Step(4);
+  EXPECT_NE(ui->Click(At("changeBtn")), panel->changeBtn.get());
+  ASSERT_TRUE(Idle());
   EXPECT_TRUE(warnings.empty());
   panel->OnSureBtnNimblyClick(nullptr);
   EXPECT_EQ(warnings, std::vector<std::string>{"L(Legion_noChange)"});
   EXPECT_EQ(Sent("legionSet"), 0u);
-  Step(4);
-  ClickAlert(true);
-  ASSERT_TRUE(Idle());
+  Confirm();
   const std::string emoji = "\xF0\x9F\x98\x80";  // two code units
   const struct {
     std::string text;
@@ -169,9 +169,7 @@ TEST_F(LegionSettings, TheSaveChecksTheEditAndTheDeclarationsLength) {
     if (*c.refusal) {
       EXPECT_EQ(warnings, std::vector<std::string>{"L(" + std::string(c.refusal) + ")"});
       EXPECT_EQ(Sent("legionSet"), before);
-      Step(4);
-      ClickAlert(true);
-      ASSERT_TRUE(Idle());
+      Confirm();
     } else {
       EXPECT_TRUE(warnings.empty());
       ASSERT_EQ(Sent("legionSet"), before + 1);
@@ -229,7 +227,8 @@ TEST_F(LegionSettings, ASaveSendsEveryEditAndASecondPressSendsThemAgain) {
   EXPECT_EQ(legionUpdates.size(), 2u);
 }
 
-// A refusal shows its status text and hands nothing back.
+// A refusal shows its status text and hands nothing back; so does, without a text, a success that
+// carries no legion.
 TEST_F(LegionSettings, ARefusedSaveShowsItsStatusAndChangesNothing) {
   ASSERT_TRUE(OpenPanel());
   Declare("a new declaration");
@@ -238,6 +237,13 @@ TEST_F(LegionSettings, ARefusedSaveShowsItsStatusAndChangesNothing) {
   EXPECT_EQ(warnings, std::vector<std::string>{"L(LegionSetStatus_2)"});
   EXPECT_TRUE(legionUpdates.empty());
   EXPECT_EQ(legion.Legion()->legionInfo->declaration, "Hold the river crossing together");
+  Confirm();
+
+  legion.RefuseNext("legionSet", LegionSetStatus::status_success);
+  Save();
+  EXPECT_EQ(Sent("legionSet"), 2u);
+  EXPECT_EQ(warnings.size(), 1u);
+  EXPECT_TRUE(legionUpdates.empty());
 }
 
 }  // namespace

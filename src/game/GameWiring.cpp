@@ -25,6 +25,7 @@
 #include "game/GrowthWiring.h"
 #include "game/HorsesWiring.h"
 #include "game/InitScene.h"
+#include "game/LegionWiring.h"
 #include "game/ModesWiring.h"
 #include "game/Placeholders.h"
 #include "game/TutorialWiring.h"
@@ -309,6 +310,8 @@ void WireStartUp() {
   WireChallenge();
   // The tutorial controller, its window hook and its seams.
   WireTutorial();
+  // The legion's dialogs and the main window's legion entry.
+  WireLegion();
 }
 
 

@@ -54,6 +54,7 @@ const plat::proto::RecordUnitEntry* RouletteRequestsRecords();
 const plat::proto::RecordUnitEntry* GuoGuanRequestsRecords();
 const plat::proto::RecordUnitEntry* AccountServicesRecords();
 const plat::proto::RecordUnitEntry* ChatRecords();
+const plat::proto::RecordUnitEntry* LegionRecords();
 
 void RegisterRecordTypes() {
   plat::proto::RegisterRecordTypes(
@@ -77,7 +78,8 @@ void RegisterRecordTypes() {
                   &BossForgeWiseRequestsRecords,
                   &AccountServicesRecords,
                   &ArenaRecords,
-                  &ChatRecords});
+                  &ChatRecords,
+                  &LegionRecords});
 }
 
 std::vector<const plat::proto::RecordInfo*> AllSchemas() {

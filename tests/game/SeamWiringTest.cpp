@@ -11,6 +11,7 @@
 #include "InitSceneFixture.h"
 #include "core/BattleDelegate.h"
 #include "core/CampaignDelegate.h"
+#include "core/LegionDelegate.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ std::vector<DelegateSlotBase*> CoreSlots() {
   std::vector<DelegateSlotBase*> out;
   for (DelegateRegistry* r : {&SysDelegate::Registry(), &GlobalDelegate::Registry(), &CoreDelegate::Registry(),
                               &UIDelegate::Registry(), &ResDelegate::Registry(), &PresentationDelegate::Registry(),
-                              &BattleDelegate::Registry(), &CampaignDelegate::Registry()})
+                              &BattleDelegate::Registry(), &CampaignDelegate::Registry(),
+                              &LegionDelegate::Registry()})
     out.insert(out.end(), r->slots().begin(), r->slots().end());
   return out;
 }

@@ -45,6 +45,8 @@ TEST(RecordCopy, ListsOfOtherLengthsAreRefilledAdoptedOrKept) {
       List("sign-in entries", &SignInitResp::signRewards, 2, 2, O::FreshCopies),
       List("vitality boxes", &NimblyInitTaskVitalityBox::dailyTaskVitalityBoxes, 2, 2, O::FreshCopies),
       List("vitality box rewards", &NimblyDailyTaskVitalityBox::items, 2, 2, O::FreshCopies),
+      List("legion member packets", &NimblyLegionMember::packets, 2, 2, O::FreshCopies),
+      List("legion member packets", &NimblyLegionMember::packets, 1, 3, O::FreshCopies),
       // the source's elements themselves
       List("kill levels", &NimblyWuJiang::killDetails, 1, 2, O::SourceElements),
       List("book techniques", &NimblyWuJiang::bookTechs, 2, 1, O::SourceElements),

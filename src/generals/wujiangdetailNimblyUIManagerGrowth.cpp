@@ -215,6 +215,34 @@ void wujiangdetailNimblyUIManager::NimblyWeaponup() {
       });
 }
 
+void wujiangdetailNimblyUIManager::NimblyEquipup() {
+  const auto& show = WuJiangDetailSeams::Current().showEquipUpgrade;
+  if (!show) return;
+  plat::LiveRef<wujiangdetailNimblyUIManager> self(this);
+  show(
+      sceneObject(), equipUpObj.get(), Current(), 0,
+      [self] {
+        if (auto* w = self.get()) w->NimblyPropUpdate();
+      },
+      [self](plat::SceneObject* o) {
+        auto* w = self.get();
+        if (!w) return;
+        w->equipUpObj = o;
+        SetShown(w->detailObj.get(), false);
+      });
+}
+
+bool wujiangdetailNimblyUIManager::ShowHintWeaponUp(plat::SceneObject*) const {
+  const auto& hint = WuJiangDetailSeams::Current().weaponUpgradeShowHint;
+  return hint && hint();
+}
+
+bool wujiangdetailNimblyUIManager::NimblyShowBreakHint(plat::SceneObject*) const {
+  plat::SceneObject* o = weaponUpObj.get();
+  const auto& isShow = WuJiangDetailSeams::Current().weaponUpgradeIsShow;
+  return o && o->activeInHierarchy() && isShow && isShow(o);
+}
+
 void wujiangdetailNimblyUIManager::NimblyPlayWujiangBreakUpFx() {
   if (WuJiangDetailWuJiangList* list = wuJiangList.get()) list->playFx();
 }
@@ -314,6 +342,9 @@ void wujiangdetailNimblyUIManager::NimblyLoadOtherDetail(const std::shared_ptr<N
   plat::SceneObject* e = weaponUpObj.get();
   const auto& changeWeapon = WuJiangDetailSeams::Current().weaponUpgradeChangeWuJiang;
   if (e && e->activeSelf() && changeWeapon) changeWeapon(e, general);
+  plat::SceneObject* u = equipUpObj.get();
+  const auto& changeEquip = WuJiangDetailSeams::Current().equipUpgradeChangeWuJiang;
+  if (u && u->activeSelf() && changeEquip) changeEquip(u, general);
 }
 
 void wujiangdetailNimblyUIManager::NimblyLoadKillPanel() {

@@ -46,7 +46,8 @@ class WeaponPanelTest : public generals_test::DetailGrowthTest {
     SysDelegate::getLocalStr = [](const std::string& key) {
       static const std::set<std::string> one = {
           "equipupUnlock", "equipupUnlockLevelId", "equipupgrade_level", "equipupgrade_effect", "level",
-          "wujiangEquipUnlock", "wujiangEquipUnlockLevelId"};
+          "wujiangEquipUnlock", "wujiangEquipUnlockLevelId", "weaponupUnlock", "weaponupUnlockLevelId",
+          "unlockBreakupLevel"};
       return one.count(key) || key.starts_with("breakcolorwhite_") ? key + " {0}" : key;
     };
   }

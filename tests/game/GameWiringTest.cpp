@@ -102,8 +102,11 @@ TEST_F(GameWiringTest, FillsTheSeamsOfTheLowerLayers) {
   EXPECT_TRUE(PresentationDelegate::currentWindow.IsSet());
   EXPECT_TRUE(InitManager::steps().initScene && InitManager::steps().afterUpdate && InitManager::steps().clearStatus);
   EXPECT_TRUE(GlobalDelegate::loadWarriorDataDict.IsSet());
-  // the general detail window reaches the weapon upgrade panel above it
-  EXPECT_TRUE(WuJiangDetailSeams::Current().showWeaponUpgrade && WuJiangDetailSeams::Current().weaponUpgradeChangeWuJiang);
+  // the general detail window reaches the weapon upgrade and equipment level-up panels above it
+  const WuJiangDetailSeams& seams = WuJiangDetailSeams::Current();
+  EXPECT_TRUE(seams.showWeaponUpgrade && seams.weaponUpgradeChangeWuJiang && seams.weaponUpgradeShowHint &&
+              seams.weaponUpgradeIsShow);
+  EXPECT_TRUE(seams.showEquipUpgrade && seams.equipUpgradeChangeWuJiang);
   // no controller yet: the presentation seams answer with nothing
   EXPECT_EQ(PresentationDelegate::depthOffset(), 0);
   EXPECT_EQ(PresentationDelegate::currentWindow(), nullptr);

@@ -1,6 +1,6 @@
 #include "generals/equipment/EquipPanelSteps.h"
 
-#include "generals/detail/DetailSteps.h"
+#include "generals/SubPanelSteps.h"
 #include "generals/equipment/NimblyEquipWidgets.h"
 #include "login/GenSDKHelper.h"
 #include "records/Generals.h"

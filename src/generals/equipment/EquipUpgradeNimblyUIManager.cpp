@@ -4,8 +4,8 @@
 
 #include "core/MyTween.h"
 #include "core/SysDelegate.h"
+#include "generals/SubPanelSteps.h"
 #include "generals/WuJiangDetailSeams.h"
-#include "generals/detail/DetailSteps.h"
 #include "generals/equipment/EquipPanelSteps.h"
 #include "generals/equipment/NimblyEquipRecords.h"
 #include "generals/equipment/NimblyEquipWidgets.h"

@@ -2,8 +2,8 @@
 
 #include "core/Format.h"
 #include "generals/GeneralTables.h"
+#include "generals/SubPanelSteps.h"
 #include "generals/WuJiangHintDots.h"
-#include "generals/detail/DetailSteps.h"
 #include "generals/equipment/NimblyEquipRecords.h"
 #include "platform/widgets/WidgetLists.h"
 #include "records/Generals.h"

@@ -68,11 +68,7 @@ class EquipUpgradePanel : public equipment_test::WeaponPanelTest {
     Click(E(p));
     Step(4);
   }
-  std::string EquipSprite(const std::string& p) {
-    plat::SceneObject* o = ui->Find(Path(E(p)));
-    auto* s = o ? o->GetComponent<plat::ui::Sprite>() : nullptr;
-    return s ? s->spriteName() : std::string("<none>");
-  }
+  std::string EquipSprite(const std::string& p) { return SpriteAt(E(p)); }
   float X(const std::string& p) { return ui->Find(Path(E(p)))->localPosition().x; }
   std::vector<std::string> Values(const char* column) {
     std::vector<std::string> v;

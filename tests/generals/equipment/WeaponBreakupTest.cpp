@@ -26,8 +26,6 @@
 
 namespace {
 
-using equipment_test::Need;
-
 class WeaponBreakup : public equipment_test::WeaponPanelTest {
  protected:
   static constexpr const char* kBreakup = "Main/BreakupBtn";
@@ -38,13 +36,7 @@ class WeaponBreakup : public equipment_test::WeaponPanelTest {
   void SetBreakLevels(int32_t weapon, int32_t others) {
     g->weapon->detail->breakLevel = weapon;
     g->cloth->detail->breakLevel = g->accessory->detail->breakLevel = others;
-    g->weaponMat1 = Need("iron_ore", 2);
-    g->weaponMat2 = Need("weapon_stone", 1);
-    g->clothMat1 = Need("iron_ore", 2);
-    g->clothMat2 = Need("cloth_stone", 1);
-    g->accMat1 = Need("iron_ore", 2);
-    g->accMat2 = Need("jade_stone", 1);
-    g->nextBreakWeaponLevel = g->nextBreakClothLevel = g->nextBreakAccLevel = 30;
+    SetNeeds();
     Bag("iron_ore", 12);
     for (const char* stone : {"weapon_stone", "cloth_stone", "jade_stone"}) Bag(stone, 2);
     PushToServer();
@@ -56,8 +48,12 @@ class WeaponBreakup : public equipment_test::WeaponPanelTest {
   }
   float GameNow() { return clock().time(); }
   float RealNow() { return clock().realtimeSinceStartup(); }
-  // The window's hooks the panel runs, counted (and still run).
+  // The window's hooks the panel runs, counted (and still run); the real time of each UI sound.
   void CountHooks() {
+    SysDelegate::playUISound = [this](const std::string& name) {
+      sounds.push_back(name);
+      soundTimes.push_back(RealNow());
+    };
     auto weaponUp = panel->afterWeaponUp;
     panel->afterWeaponUp = [this, weaponUp] {
       ++weaponUps;
@@ -83,6 +79,7 @@ class WeaponBreakup : public equipment_test::WeaponPanelTest {
   int weaponUps = 0;
   int refreshes = 0;
   float weaponUpAt = 0;
+  std::vector<float> soundTimes;
 };
 
 // ---- the precheck ----
@@ -258,11 +255,13 @@ TEST_F(WeaponBreakup, TheWeaponShowsTheWindowsWeaponUpAndThePopupAfterAFifthOfAS
     SetBreakLevels(c.weapon, c.others);
     weaponUps = 0;
     sounds.clear();
+    soundTimes.clear();
     PanelClick(c.button);
     ASSERT_TRUE(StepUntil([&] { return PanelShown("Success/stretch"); }));
-    const float start = RealNow();
     ASSERT_FALSE(sounds.empty());
     EXPECT_EQ(sounds.front(), "music_succeed");
+    // The sequence began with its sound (perhaps in a frame of the click's own steps).
+    const float start = soundTimes.front();
     bool popupEarly = false;
     ASSERT_TRUE(StepUntil([&] {
       if (PopupShown() && RealNow() - start < Panel::kEquipSuccessSeconds - 1e-4f) popupEarly = true;
@@ -480,9 +479,10 @@ TEST_F(WuJiangBreakupPopup, TheHintQueriesFollowThePopupAcrossOpenings) {
   PanelClick("Main/weapon");
   SetBreakLevels(2, 2);
   PanelClick(kBreakup);
-  ASSERT_TRUE(StepUntil([&] { return PanelShown("Success/stretch"); }));
-  EXPECT_FALSE(panel->hintable);
+  ASSERT_TRUE(StepUntil([&] { return !panel->hintable; })) << "the weapon sequence clears it";
   EXPECT_FALSE(Condition("NimblyShowBreakHint"));
+  FinishSequence();
+  EXPECT_FALSE(panel->hintable) << "and no popup set it again";
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "generals/SubPanelSteps.h"
 #include "generals/equipment/NimblyEquipWidgets.h"
 #include "login/GenSDKHelper.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/WidgetLists.h"
 #include "records/Generals.h"
 
 namespace equipment {
@@ -55,6 +57,20 @@ bool CheckSlotLevelUp(const NimblyWuJiang* wuJiang, int32_t slot) {
   if (BelowGeneralLevel(wuJiang, slot)) return true;
   Toast(L("equipupmaxlevel"));
   return false;
+}
+
+void ReadSlotTabs(const plat::ui::WidgetLists& lists, plat::LiveRef<NimblyEquipItemProp>& weapon,
+                  plat::LiveRef<NimblyEquipItemProp>& cloth, plat::LiveRef<NimblyEquipItemProp>& accessory) {
+  plat::LiveRef<NimblyEquipItemProp>* tabs[] = {&weapon, &cloth, &accessory};
+  for (size_t i = 0; i < kSlots; ++i) {
+    plat::SceneObject* o = lists.ObjectAt("objects", i);
+    *tabs[i] = o ? o->GetOrAddComponent<NimblyEquipItemProp>() : nullptr;
+  }
+}
+
+void ReadLabels(const plat::ui::WidgetLists& lists, std::initializer_list<plat::LiveRef<plat::ui::Label>*> fields) {
+  size_t i = 0;
+  for (plat::LiveRef<plat::ui::Label>* field : fields) *field = lists.At<plat::ui::Label>("labels", i++);
 }
 
 void BindSlotTabs(const plat::LiveRef<NimblyEquipItemProp>* const (&tabs)[kSlots],

@@ -3,7 +3,9 @@
 // panel): the level-up gate and cap of a slot, the lowest value over the three slots, the slot
 // tabs' binding and the item-use report of silver spent.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -12,6 +14,10 @@
 
 struct NimblyWuJiang;
 class NimblyEquipItemProp;
+namespace plat::ui {
+class Label;
+class WidgetLists;
+}  // namespace plat::ui
 
 namespace equipment {
 
@@ -43,6 +49,13 @@ bool BelowGeneralLevel(const NimblyWuJiang* wuJiang, int32_t slot);
 // The level-up precheck of one slot: the gate, then "equipupmaxlevel" for a piece at the general's
 // level (a toast and false); a slot without its piece refuses without a toast.
 bool CheckSlotLevelUp(const NimblyWuJiang* wuJiang, int32_t slot);
+
+// The asset's objects 0 to 2 as the slot tabs weapon, cloth and accessory (each component added
+// when missing; a missing object leaves its tab empty).
+void ReadSlotTabs(const plat::ui::WidgetLists& lists, plat::LiveRef<NimblyEquipItemProp>& weapon,
+                  plat::LiveRef<NimblyEquipItemProp>& cloth, plat::LiveRef<NimblyEquipItemProp>& accessory);
+// The asset's labels 0, 1, 2 ... into the fields given, in their order.
+void ReadLabels(const plat::ui::WidgetLists& lists, std::initializer_list<plat::LiveRef<plat::ui::Label>*> fields);
 
 // Binds the three tabs (weapon, cloth, accessory) for the upgrade type, the selected slot marked.
 void BindSlotTabs(const plat::LiveRef<NimblyEquipItemProp>* const (&tabs)[kSlots],

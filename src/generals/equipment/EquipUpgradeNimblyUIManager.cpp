@@ -70,20 +70,13 @@ void EquipUpgradeNimblyUIManager::SetUp() {
   auto* lists = sceneObject()->GetComponent<plat::ui::WidgetLists>();
   if (!lists) return;
   auto object = [lists](size_t i) { return lists->ObjectAt("objects", i); };
-  auto label = [lists](size_t i) { return lists->At<plat::ui::Label>("labels", i); };
   auto click = [lists](size_t i) { return lists->ObjectAt("clicks", i); };
   auto effect = [lists](size_t i) { return lists->At<UI3DFX>("effects", i); };
-  auto tab = [&object](size_t i) -> NimblyEquipItemProp* {
-    plat::SceneObject* o = object(i);
-    return o ? o->GetOrAddComponent<NimblyEquipItemProp>() : nullptr;
-  };
   auto item = [&object](size_t i) -> NimblyEquipItem* {
     plat::SceneObject* o = object(i);
     return o ? o->GetOrAddComponent<NimblyEquipItem>() : nullptr;
   };
-  weapon = tab(0);
-  cloth = tab(1);
-  accessory = tab(2);
+  equipment::ReadSlotTabs(*lists, weapon, cloth, accessory);
   before_item = item(3);
   after_item = item(4);
   success = object(5);
@@ -96,15 +89,8 @@ void EquipUpgradeNimblyUIManager::SetUp() {
   silverObj = object(12);
   levelupBtn = lists->ObjectAt("buttons", 0);
   autoLevelupBtn = lists->ObjectAt("buttons", 1);
-  before_life = label(0);
-  before_hurt = label(1);
-  before_normalDefense = label(2);
-  before_magicDefense = label(3);
-  after_life = label(4);
-  after_hurt = label(5);
-  after_normalDefense = label(6);
-  after_magicDefense = label(7);
-  silver = label(8);
+  equipment::ReadLabels(*lists, {&before_life, &before_hurt, &before_normalDefense, &before_magicDefense, &after_life,
+                                 &after_hurt, &after_normalDefense, &after_magicDefense, &silver});
   successFx = effect(0);
   procFx = effect(1);
   procFxEnd = effect(2);

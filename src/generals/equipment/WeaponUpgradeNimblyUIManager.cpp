@@ -89,16 +89,9 @@ void WeaponUpgradeNimblyUIManager::SetUp() {
   auto* lists = sceneObject()->GetComponent<plat::ui::WidgetLists>();
   if (!lists) return;
   auto object = [lists](size_t i) { return lists->ObjectAt("objects", i); };
-  auto label = [lists](size_t i) { return lists->At<plat::ui::Label>("labels", i); };
   auto sprite = [lists](size_t i) { return lists->At<plat::ui::Sprite>("sprites", i); };
   auto click = [lists](size_t i) { return lists->ObjectAt("clicks", i); };
-  auto tab = [&object](size_t i) -> NimblyEquipItemProp* {
-    plat::SceneObject* o = object(i);
-    return o ? o->GetOrAddComponent<NimblyEquipItemProp>() : nullptr;
-  };
-  weapon = tab(0);
-  cloth = tab(1);
-  accessory = tab(2);
+  equipment::ReadSlotTabs(*lists, weapon, cloth, accessory);
   if (plat::SceneObject* o = object(3)) before_item = o->GetOrAddComponent<NimblyEquipItem>();
   materials.clear();
   for (size_t i = 4; i < 6; ++i)
@@ -120,20 +113,9 @@ void WeaponUpgradeNimblyUIManager::SetUp() {
   levelupBtn = lists->ObjectAt("buttons", 0);
   autoLevelupBtn = lists->ObjectAt("buttons", 1);
   breakupBtn = lists->ObjectAt("buttons", 2);
-  before_life = label(0);
-  before_hurt = label(1);
-  before_normalDefense = label(2);
-  before_magicDefense = label(3);
-  after_life = label(4);
-  after_hurt = label(5);
-  after_normalDefense = label(6);
-  after_magicDefense = label(7);
-  curLevel = label(8);
-  needSilver = label(9);
-  skillName = label(10);
-  skillDesp = label(11);
-  beforFight = label(12);
-  afterFight = label(13);
+  equipment::ReadLabels(*lists, {&before_life, &before_hurt, &before_normalDefense, &before_magicDefense, &after_life,
+                                 &after_hurt, &after_normalDefense, &after_magicDefense, &curLevel, &needSilver,
+                                 &skillName, &skillDesp, &beforFight, &afterFight});
   fromIcon = sprite(0);
   fromFrame = sprite(1);
   toIcon = sprite(2);

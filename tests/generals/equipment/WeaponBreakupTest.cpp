@@ -209,6 +209,23 @@ TEST_F(WeaponBreakup, TheRequestsNameTheSlotAndItsBreakLevelAndRefusalsToastThei
     EXPECT_TRUE(sounds.empty());
     items.ForceStatus(c.command, std::nullopt);
   }
+
+  // A success while the panel is closed (the click's handler sends at once; the panel goes in the
+  // same frame): the caches change, nothing plays, the next opening binds the new break level.
+  ASSERT_EQ(panel->equipType, 1);
+  SetBreakLevels(1, 1);
+  panel->OnBreakupNimblyClick(nullptr);
+  panel->sceneObject()->SetActive(false);
+  ASSERT_TRUE(Answered("EquipBreakup", ++singles));
+  Step(2);
+  EXPECT_EQ(g->cloth->detail->breakLevel, 2);
+  EXPECT_EQ(panel->RunningRoutineCount(), 0u);
+  EXPECT_TRUE(sounds.empty());
+  Click("btnWindow/Breakup");
+  ASSERT_TRUE(StepUntil([&] { return panel->sceneObject()->activeSelf(); }));
+  EXPECT_FALSE(PanelShown("Success/stretch"));
+  PanelClick("Main/cloth");
+  EXPECT_EQ(panel->before_item->breakLevel, 2);
 }
 
 TEST_F(WeaponBreakup, TheWeaponShowsTheWindowsWeaponUpAndThePopupAfterAFifthOfASecondTheClothOnlyItsSound) {

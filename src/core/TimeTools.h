@@ -3,7 +3,9 @@
 // every-N gates, the animation frame windows, the pausable frame-rate meter and the counted
 // slow-motion switch have headers of their own (EveryDeltaTime.h, EveryNTime.h, FrameTest.h,
 // PausableFPSDetector.h, SlowTime.h).
+#include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "platform/engine/Component.h"
@@ -20,6 +22,9 @@ struct TimeLerp01Info {
 };
 
 namespace Utils {
+// A clock component in two digits: the decimal text of num when it is above 9, else "0" followed
+// by it ("07", "12"). The countdowns of every window write their hours, minutes and seconds so.
+std::string NimblyCompleteZero(int64_t num);
 // Sets the time scale, and the fixed physics step to the boot-time step times the scale.
 void SetTimeScale(float scale);
 // clamp01(frame time x damp): a per-frame blend factor.

@@ -107,8 +107,6 @@ class ActivityPveNimblyUIManager : public UIManager {
   static plat::Routine DoAni(plat::LiveRef<plat::SceneObject> model, std::vector<std::string> names);
   // The window's model camera "cfwWuJiangDetailCam" (the biography window makes the same one).
   static plat::SceneObject* CreateModelCamera();
-  // A number below 10 as "0" and the digit, any other in plain digits.
-  static std::string NimblyCompleteZero(int64_t n);
   // The label text of a time left in milliseconds (the day text given).
   static std::string LeaveTimeText(int64_t ms, const std::string& dayText);
   // The model's action names: the non-empty cells 4, 5 and 6 after the key of the general's

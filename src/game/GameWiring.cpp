@@ -20,6 +20,7 @@
 #include "game/BattleWindowsWiring.h"
 #include "game/InitScene.h"
 #include "game/ModesWiring.h"
+#include "game/WindowSeamsWiring.h"
 #include "game/Placeholders.h"
 #include "ui/BattleSlots.h"
 #include "generals/FormationBaseNimblyUIManager.h"
@@ -288,6 +289,8 @@ void WireStartUp() {
   WireModes();
   // The battle launcher, the loading screen and the seams that show and hide it.
   WireBattleWindows();
+  // The main window's and the navigation bar's fetches.
+  WireWindowSeams();
 }
 
 

@@ -47,6 +47,19 @@ class StagePopupSteps : public StagesTest {
       return w ? w->itemList.get() : nullptr;
     };
   }
+  // The pars of a chapter mode's popup: chapter 1, its stage 1 with the drops, an action.
+  template <class Chapter, class Stage>
+  static std::function<plat::ValueArray(StagePopupSteps&)> ChapterStage() {
+    return [](StagePopupSteps&) {
+      auto chapter = std::make_shared<Chapter>();
+      chapter->id = 1;
+      auto s = std::make_shared<Stage>();
+      s->daguanId = 1;
+      s->id = 1;
+      s->dropItems = kDrops;
+      return plat::ValueArray{plat::Value(chapter), plat::Value(s), Nothing()};
+    };
+  }
   plat::Value Formation() { return plat::Value(Holder()->BattleFormation()); }
   static plat::Value Nothing() { return BoxedAction::Make([] {}); }
 
@@ -82,26 +95,10 @@ class StagePopupSteps : public StagesTest {
          },
          DropsOf<activityxiaoguandetailNimblyUIManager>(), true, true},
         {hengsaoxiaoguandetailNimblyUIManager::kWindowName,
-         [](StagePopupSteps&) {
-           auto chapter = std::make_shared<NimblyHengSaoDaGuanInfo>();
-           chapter->id = 1;
-           auto s = std::make_shared<NimblyHengSaoXiaoGuanInfo>();
-           s->daguanId = 1;
-           s->id = 1;
-           s->dropItems = kDrops;
-           return plat::ValueArray{plat::Value(chapter), plat::Value(s), Nothing()};
-         },
+         ChapterStage<NimblyHengSaoDaGuanInfo, NimblyHengSaoXiaoGuanInfo>(),
          DropsOf<hengsaoxiaoguandetailNimblyUIManager>(), false, false},
         {qunxiongxiaoguandetailNimblyUIManager::kWindowName,
-         [](StagePopupSteps&) {
-           auto chapter = std::make_shared<NimblyQunXiongDaGuanInfo>();
-           chapter->id = 1;
-           auto s = std::make_shared<NimblyQunXiongXiaoGuanInfo>();
-           s->daguanId = 1;
-           s->id = 1;
-           s->dropItems = kDrops;
-           return plat::ValueArray{plat::Value(chapter), plat::Value(s), Nothing()};
-         },
+         ChapterStage<NimblyQunXiongDaGuanInfo, NimblyQunXiongXiaoGuanInfo>(),
          DropsOf<qunxiongxiaoguandetailNimblyUIManager>(), false, false},
         {GlobalPVEDetailNimblyUIManager::kWindowName,
          [](StagePopupSteps& t) {

@@ -28,6 +28,7 @@
 #include "game/ModesWiring.h"
 #include "game/Placeholders.h"
 #include "game/TutorialWiring.h"
+#include "game/WindowSeamsWiring.h"
 #include "ui/BattleSlots.h"
 #include "generals/FormationBaseNimblyUIManager.h"
 #include "generals/FormationWithWiseSkillNimblyUIManager.h"
@@ -309,6 +310,8 @@ void WireStartUp() {
   WireChallenge();
   // The tutorial controller, its window hook and its seams.
   WireTutorial();
+  // The main window's and the navigation bar's fetches.
+  WireWindowSeams();
 }
 
 

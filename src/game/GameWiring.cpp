@@ -29,6 +29,7 @@
 #include "game/ModesWiring.h"
 #include "game/Placeholders.h"
 #include "game/TutorialWiring.h"
+#include "game/WindowSeamsWiring.h"
 #include "ui/BattleSlots.h"
 #include "generals/FormationBaseNimblyUIManager.h"
 #include "generals/FormationWithWiseSkillNimblyUIManager.h"
@@ -312,6 +313,8 @@ void WireStartUp() {
   WireTutorial();
   // The legion's dialogs and the main window's legion entry.
   WireLegion();
+  // The main window's and the navigation bar's fetches.
+  WireWindowSeams();
 }
 
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CountryContent.h"
@@ -89,6 +90,10 @@ TEST_F(CountryWarRequests, GuardIsReleasedByEveryEndOfTheRequest) {
   auto fault = [this](sample::PostFault f) {
     return [this, f](const std::string& cmd) { Fault(cmd, f); };
   };
+  sample::GameServer::Handler kept;  // the content's handler a case replaced, put back after it
+  auto restore = [&](const std::string& cmd) {
+    if (kept) game.Replace(cmd, std::exchange(kept, nullptr));
+  };
   const Outcome outcomes[] = {
       {"reply merged", [](const std::string&) {}, true, true, 1, 0},
       {"reply dropped by the caller", [](const std::string&) {}, true, false, 1, 0},
@@ -96,8 +101,8 @@ TEST_F(CountryWarRequests, GuardIsReleasedByEveryEndOfTheRequest) {
       {"error without onError", fault(sample::PostFault::Code(930)), false, true, 0, 0},
       {"silent code 942", fault(sample::PostFault::Code(942)), true, true, 0, 0},
       {"reply without a record",
-       [this](const std::string& cmd) {
-         game.Handle(cmd, [](const sample::GameServer::Command&) { return Answer::NoRecord(); });
+       [this, &kept](const std::string& cmd) {
+         kept = game.Replace(cmd, [](const sample::GameServer::Command&) { return Answer::NoRecord(); });
        },
        true, true, 0, 0},
       {"connection dropped", fault(sample::PostFault::Drop()), true, true, 0, 1},
@@ -108,7 +113,6 @@ TEST_F(CountryWarRequests, GuardIsReleasedByEveryEndOfTheRequest) {
       SCOPED_TRACE(testing::Message() << command << ": " << o.name);
       game.ClearLog();
       game.ClearFaults();
-      sample::CountryContent::Register(game);
       o.arrange(command);
       int finished = 0;
       int errors = 0;
@@ -151,7 +155,7 @@ TEST_F(CountryWarRequests, GuardIsReleasedByEveryEndOfTheRequest) {
 
       // The next refresh of the same record goes out.
       game.ClearFaults();
-      sample::CountryContent::Register(game);
+      restore(command);
       bool again = false;
       if (city) {
         wrapper->SyncRefreshCountryWarCity(c, [&](auto) { again = true; }, nullptr);

@@ -97,7 +97,7 @@ class BattleLauncherTest : public HubTest {
   // Every start command answers the sample set-up.
   void AnswerLevel(const std::string& command) {
     auto level = battles.pveLevel();
-    game.Handle(command, [level](const sample::GameServer::Command&) { return sample::GameServer::Answer::Ok(*level); });
+    game.Replace(command, [level](const sample::GameServer::Command&) { return sample::GameServer::Answer::Ok(*level); });
   }
   std::shared_ptr<LevelInfo> Level() const { return plat::proto::Clone(*battles.pveLevel()); }
   NimblyBattleLoading* Screen() const { return NimblyBattleLoading::instance(); }

@@ -1,10 +1,11 @@
 #pragma once
 // The challenge windows over the client's real start-up against the sample server (the fixture of
 // the challenge suites): the stage modes' fixture (the main window current, the alerts recorded,
-// texts "L(key)" but for the formats a test names) with the sample server's tower commands. The
-// server keeps the tower state and the main sync carries the same state to the client, so a test
-// shapes both at once with ShapeTower before it opens. Windows of features not built here keep the
-// parameters they were opened with (KeptWindow).
+// texts "L(key)" but for the formats a test names) with the sample server's challenge commands.
+// The server keeps the tower's and the endless attack's state and the main sync carries the same
+// state to the client, so a test shapes both at once with ShapeTower or ShapeAlwaysAttack before
+// it opens. Windows of features not built here keep the parameters they were opened with
+// (KeptWindow).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -17,7 +18,9 @@
 #include "ChallengeContent.h"
 #include "StagesFixture.h"
 #include "core/FXManager.h"
+#include "modes/challenge/alwaysattackNimblyUIManager.h"
 #include "modes/challenge/tongtianNimblyUIManager.h"
+#include "net/NimblyAlwaysAttackCache.h"
 #include "net/NimblyTongTianCache.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/physics/Collider.h"
@@ -31,6 +34,7 @@
 class ChallengeTest : public StagesTest {
  protected:
   using Tower = tongtianNimblyUIManager;
+  using Endless = alwaysattackNimblyUIManager;
 
   void SetUp() override {
     StagesTest::SetUp();
@@ -40,6 +44,7 @@ class ChallengeTest : public StagesTest {
     challenge.Register(game);
     adjust = [this](NimblyMainPBRespExt& r) {
       r.tongTianInitResp = challenge.Tower();
+      challenge.CopyAlwaysAttackInto(r);
       if (shapeSync) shapeSync(r);
     };
     KeptWindow::opened.clear();
@@ -54,6 +59,18 @@ class ChallengeTest : public StagesTest {
 
   // The tower state on the server and, through the next main sync, in the client's cache.
   void ShapeTower(const std::function<void(NimblyTongTianInitResp&)>& shape) { challenge.ShapeTower(shape); }
+  // The endless attack's state on the server and in the client's cache: through the main sync
+  // before start-up, copied into the cache after it.
+  void ShapeAlwaysAttack(const std::function<void(sample::AlwaysAttackState&)>& shape) {
+    challenge.ShapeAlwaysAttack(shape);
+    if (!Holder()) return;
+    const sample::AlwaysAttackState s = challenge.AlwaysAttack();
+    NimblyAlwaysAttackCache& cache = EndlessCache();
+    cache.NimblyUpdateAlwaysAttackInfo(s.info);
+    cache.NimblyAddDaGuans(s.daGuans);
+    cache.bloodWuJiangs.clear();
+    cache.NimblyUpdateAlwaysAttackWuJiangs(s.wuJiangs);
+  }
   // Window classes that keep their parameters in place of the real ones, registered after start-up.
   void Keep(std::vector<std::string> classes) { kept = std::move(classes); }
 
@@ -66,9 +83,9 @@ class ChallengeTest : public StagesTest {
   }
   // Replaces the current window with `window`, as the challenge tabs do; true once it is current
   // and idle (its one-time rule dialog confirmed).
-  bool ChangeTo(const std::string& window, UIManager::Pars pars = std::nullopt) {
+  bool ChangeTo(const std::string& window, UIManager::Pars pars = std::nullopt, bool before3D = true) {
     if (!Ready()) return false;
-    Ctrl()->ChangeWindow(Ctrl()->CurrentWindowObject(), window, std::move(pars), true, nullptr);
+    Ctrl()->ChangeWindow(Ctrl()->CurrentWindowObject(), window, std::move(pars), before3D, nullptr);
     if (!WaitFor(window)) {
       ADD_FAILURE() << window << " did not show: current " << Current();
       return false;
@@ -77,6 +94,8 @@ class ChallengeTest : public StagesTest {
     return true;
   }
   bool OpenTower() { return ChangeTo(Tower::kWindowName); }
+  // The endless attack's window as its tab opens it (after the 3D layer).
+  bool OpenEndless() { return ChangeTo(Endless::kWindowName, std::nullopt, false); }
 
   void CloseRuleDialog(const std::string& window) {
     plat::SceneObject* w = WindowObject(window);
@@ -129,6 +148,8 @@ class ChallengeTest : public StagesTest {
   NimblyTongTianInfo& Run() const { return *Cache().info; }
   std::shared_ptr<NimblyTongTianFloorItem> CachedFloor(int32_t id) const { return Cache().NimblyfindFloor(id); }
   NimblyVIPLevelInfo& VipRow() const { return *Holder()->CurrentVIPLevelInfo(); }
+  NimblyAlwaysAttackCache& EndlessCache() const { return Holder()->alwaysAttackCache; }
+  NimblyAlwaysAttackInfo& EndlessRun() const { return *EndlessCache().alwaysAttackInfo; }
   // The names of the effects started since the last clearing of the effect list.
   static std::vector<std::string> EffectsStarted() {
     std::vector<std::string> out;

@@ -81,13 +81,8 @@ void alwaysattackNimblyUIManager::NimblyInitOther() {
 }
 
 void alwaysattackNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFinished) {
+  TakeInitResp();
   plat::LiveRef<alwaysattackNimblyUIManager> self(this);
-  if (NimblyHttpWrapper* h = Holder())
-    h->NimblyInitAlwaysAttack(
-        [self](std::shared_ptr<NimblyAlwaysAttackInitResp> resp) {
-          if (alwaysattackNimblyUIManager* w = self.get()) w->initResp = std::move(resp);
-        },
-        nullptr);
   auto done = std::make_shared<InitShowDone>(std::move(onFinished));
   auto cached = [self, done] {
     alwaysattackNimblyUIManager* w = self.get();
@@ -129,7 +124,8 @@ bool alwaysattackNimblyUIManager::ShowHint(plat::SceneObject*) const { return !R
 
 // ---- filling ----
 
-void alwaysattackNimblyUIManager::Refill() {
+void alwaysattackNimblyUIManager::TakeInitResp() {
+  // The catalogue answers at once from the endless attack's cache.
   plat::LiveRef<alwaysattackNimblyUIManager> self(this);
   if (NimblyHttpWrapper* h = Holder())
     h->NimblyInitAlwaysAttack(
@@ -137,6 +133,10 @@ void alwaysattackNimblyUIManager::Refill() {
           if (alwaysattackNimblyUIManager* w = self.get()) w->initResp = std::move(resp);
         },
         nullptr);
+}
+
+void alwaysattackNimblyUIManager::Refill() {
+  TakeInitResp();
   NimblyLoadValue(initResp);
 }
 

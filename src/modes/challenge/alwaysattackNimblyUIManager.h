@@ -110,5 +110,8 @@ class alwaysattackNimblyUIManager : public UIManager {
   void OnSweepOrCharge(const std::shared_ptr<NimblyAlwaysAttackSaoDangResp>& reply,
                        const std::vector<std::string>& ownedBefore);
   plat::Value FightCallback();
+  // Takes the mode's opening state from the cache (initResp).
+  void TakeInitResp();
+  // Takes it again and fills the window with it.
   void Refill();
 };

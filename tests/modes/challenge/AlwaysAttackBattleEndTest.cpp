@@ -67,54 +67,21 @@ class AlwaysAttackBattleEnd : public ChallengeTest {
     for (const std::string& name : tapIn)
       for (plat::SceneObject* o : f->list->NimblyItems()) {
         const auto& e = o->GetComponent<NimblyAlwaysAttackFormationWuJiangItem>()->NimblyValue();
-        if (!e || !e->wuJiangEx || e->wuJiangEx->wuJiang->name != name) continue;
-        Step(4);
-        ui->ClickAt(*ui->ScreenCentreOf(o));
-        if (!Idle()) return false;
+        if (e && e->wuJiangEx && e->wuJiangEx->wuJiang->name == name) TapObject(o);
       }
     Tap(Path(Formation::kWindowName, "FightBtn"));
-    if (!StepUntil([this] { return Current() == battleNimblyUIManager::kWindowName && Settled(); }, 900)) {
-      ADD_FAILURE() << "no battle: current " << Current();
-      return false;
-    }
-    director = LevelBehaviour::instance();
-    if (!director->IsGaming()) director->DoStartBattle();
-    return director->IsGaming();
+    return BattlePlaysIn(battleNimblyUIManager::kWindowName);
   }
-  static std::vector<Soldier*> Units(const LevelBehaviour::SoldierList& side) {
-    std::vector<Soldier*> out;
-    for (const auto& u : side)
-      if (Soldier* s = u.get(); s && Soldier::Alive(s)) out.push_back(s);
-    return out;
-  }
-  static void Kill(Soldier* s) { s->DecHp(1e15f, Soldier::HitDamType::Normal, nullptr); }
-  // Kills the listed own generals at once and, each frame, every unit of the losing side, until
-  // the end window is current.
-  bool FightTo(bool win, const Names& ownFallen) {
-    for (Soldier* s : Units(director->player))
-      if (std::find(ownFallen.begin(), ownFallen.end(), s->sceneObject()->name()) != ownFallen.end()) Kill(s);
-    return StepUntil(
-        [&] {
-          for (Soldier* s : Units(win ? director->activeEnemy : director->player)) Kill(s);
-          return Current() == End::kWindowName && Settled();
-        },
-        3000);
-  }
+  bool FightTo(bool win, const Names& ownFallen) { return ChallengeTest::FightTo(win, ownFallen, End::kWindowName); }
   std::shared_ptr<NimblyAlwaysAttackBattleEndReq> Report() {
     return LastSent<NimblyAlwaysAttackBattleEndReq>("AlwaysAttackBattleEnd");
   }
-  // The end window opened over the current window as the in-battle window opens it.
-  End* OpenEnd(std::shared_ptr<BattleEndInfo> info) {
-    Ctrl()->ShowWindow(Ctrl()->CurrentWindowObject(), End::kWindowName, plat::ValueArray{V(std::move(info)), V()}, false,
-                       nullptr);
-    return StepUntil([this] { return Current() == End::kWindowName && Settled(); }, 600) ? Window<End>() : nullptr;
-  }
+  End* OpenEnd(std::shared_ptr<BattleEndInfo> info) { return ChallengeTest::OpenEnd<End>(std::move(info)); }
   int DestinyOffers() const {
     auto it = KeptWindow::opens.find("ui_win_destinyunlock");
     return it == KeptWindow::opens.end() ? 0 : it->second;
   }
   static bool Played(const plat::LiveRef<UI3DFX>& fx) { return fx && (fx->isPlayed || fx->IsPlaying()); }
-  LevelBehaviour* director = nullptr;
 };
 
 TEST_F(AlwaysAttackBattleEnd, AWonFightReportsEveryNamedGeneralAndShowsTheResultThenTheNextFight) {

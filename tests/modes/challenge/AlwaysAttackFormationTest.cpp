@@ -80,14 +80,6 @@ class AlwaysAttackFormation : public ChallengeTest {
     return out;
   }
   float LifeOf(const std::string& name) const { return static_cast<float>(Holder()->NimblyGetWuJiang(name)->life); }
-  void TapObject(plat::SceneObject* o) {
-    Step(4);
-    ASSERT_NE(o, nullptr);
-    std::optional<plat::Vec2> at = ui->ScreenCentreOf(o);
-    ASSERT_TRUE(at);
-    ui->ClickAt(*at);
-    ASSERT_TRUE(Idle());
-  }
   std::vector<plat::ValueArray> fights;
 };
 

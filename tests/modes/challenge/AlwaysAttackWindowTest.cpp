@@ -71,14 +71,6 @@ class AlwaysAttackWindow : public ChallengeTest {
     sv->MoveRelative({now - start, 0, 0});
     return start - now;
   }
-  void TapObject(plat::SceneObject* o) {
-    Step(4);
-    ASSERT_NE(o, nullptr);
-    std::optional<plat::Vec2> at = ui->ScreenCentreOf(o);
-    ASSERT_TRUE(at);
-    ui->ClickAt(*at);
-    ASSERT_TRUE(Idle());
-  }
   // The sample run reset on both sides to a run under way on chapter `chapter`.
   void RunUnderWay(int32_t chapter) {
     ShapeAlwaysAttack([chapter](sample::AlwaysAttackState& s) {

@@ -8,6 +8,7 @@
 // (KeptWindow).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,6 +18,8 @@
 #include "CampaignFixture.h"
 #include "ChallengeContent.h"
 #include "StagesFixture.h"
+#include "battle/LevelBehaviour.h"
+#include "battle/Soldier.h"
 #include "core/FXManager.h"
 #include "modes/challenge/alwaysattackNimblyUIManager.h"
 #include "modes/challenge/tongtianNimblyUIManager.h"
@@ -26,6 +29,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
+#include "records/BattleEnd.h"
 #include "records/Challenge.h"
 #include "records/MainSync.h"
 #include "records/SessionCore.h"
@@ -143,6 +147,54 @@ class ChallengeTest : public StagesTest {
     ASSERT_TRUE(ui->Click(path)) << path;
     ASSERT_TRUE(Idle());
   }
+  // The same for an object that no path names apart from others (a list's cells, clones).
+  void TapObject(plat::SceneObject* o) {
+    Step(4);
+    ASSERT_NE(o, nullptr);
+    std::optional<plat::Vec2> at = ui->ScreenCentreOf(o);
+    ASSERT_TRUE(at);
+    ui->ClickAt(*at);
+    ASSERT_TRUE(Idle());
+  }
+
+  // ---- a real battle of the packed content ----
+  // True once the battle window is current and idle and its battle plays (`director`).
+  bool BattlePlaysIn(const std::string& battleWindow) {
+    if (!StepUntil([&] { return Current() == battleWindow && Settled(); }, 900)) {
+      ADD_FAILURE() << "no battle: current " << Current();
+      return false;
+    }
+    director = LevelBehaviour::instance();
+    if (!director->IsGaming()) director->DoStartBattle();
+    return director->IsGaming();
+  }
+  // The living units of a side.
+  static std::vector<Soldier*> Units(const LevelBehaviour::SoldierList& side) {
+    std::vector<Soldier*> out;
+    for (const auto& u : side)
+      if (Soldier* s = u.get(); s && Soldier::Alive(s)) out.push_back(s);
+    return out;
+  }
+  static void Kill(Soldier* s) { s->DecHp(1e15f, Soldier::HitDamType::Normal, nullptr); }
+  // Kills the listed own generals at once and, each frame, every unit of the losing side, until
+  // the end window is current.
+  bool FightTo(bool win, const std::vector<std::string>& ownFallen, const std::string& endWindow) {
+    for (Soldier* s : Units(director->player))
+      if (std::find(ownFallen.begin(), ownFallen.end(), s->sceneObject()->name()) != ownFallen.end()) Kill(s);
+    return StepUntil(
+        [&] {
+          for (Soldier* s : Units(win ? director->activeEnemy : director->player)) Kill(s);
+          return Current() == endWindow && Settled();
+        },
+        3000);
+  }
+  // The end window W opened over the current window as a battle window opens it.
+  template <class W>
+  W* OpenEnd(std::shared_ptr<BattleEndInfo> info) {
+    Ctrl()->ShowWindow(Ctrl()->CurrentWindowObject(), W::kWindowName,
+                       plat::ValueArray{plat::Value(std::move(info)), plat::Value()}, false, nullptr);
+    return StepUntil([this] { return Current() == W::kWindowName && Settled(); }, 600) ? Window<W>() : nullptr;
+  }
 
   NimblyTongTianCache& Cache() const { return Holder()->tongTianCache; }
   NimblyTongTianInfo& Run() const { return *Cache().info; }
@@ -166,6 +218,7 @@ class ChallengeTest : public StagesTest {
   }
 
   sample::ChallengeContent challenge;
+  LevelBehaviour* director = nullptr;
   std::function<void(NimblyMainPBRespExt&)> shapeSync;
   std::vector<std::string> kept;
 };

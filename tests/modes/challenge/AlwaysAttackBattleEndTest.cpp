@@ -111,8 +111,9 @@ TEST_F(AlwaysAttackBattleEnd, AWonFightReportsEveryNamedGeneralAndShowsTheResult
   EXPECT_EQ(NamesOf(req->wuJiangs), start->wuJiangs);
   EXPECT_EQ(NamesOf(req->wuJiangs, true), (Names{"wujiang_sample_2", "wujiang_sample_6"}))
       << "the fallen and the one missing from the results";
-  for (const auto& r : req->wuJiangs)
-    if (!r->isDead) EXPECT_GE(r->bloodLoss, 100) << r->name << ": the loss against its whole life, carried one included";
+  for (const auto& r : req->wuJiangs) {
+    if (!r->isDead) { EXPECT_GE(r->bloodLoss, 100) << r->name << ": the loss against its whole life, carried one included"; }
+  }
   EXPECT_TRUE(req->enemies.empty()) << "a win sends no enemies";
   Names killed;
   for (const auto& k : req->killItems) killed.push_back(k->wuJiang);
@@ -259,24 +260,10 @@ TEST_F(AlwaysAttackBattleEnd, ASkippedBattleIsALossWithoutAReportThatBeginsTheRu
 
 TEST_F(AlwaysAttackBattleEnd, AFailedReportShowsTheErrorThenTheLossWithAWayOut) {
   ASSERT_TRUE(Ready());
-  game.InjectFault("AlwaysAttackBattleEnd", sample::PostFault::Code(934));
   auto info = std::make_shared<BattleEndInfo>();
   info->info = V(Start(kTeam));
   info->isWin = true;
-  // Two windows below the end window, where the battle's windows stand.
-  for (const char* w : {"ui_win_a", "ui_win_b"}) {
-    Ctrl()->ShowWindow(Ctrl()->CurrentWindowObject(), w, std::nullopt, false, nullptr);
-    ASSERT_TRUE(WaitFor(w));
-  }
-  Ctrl()->ShowWindow(Ctrl()->CurrentWindowObject(), End::kWindowName, plat::ValueArray{V(info), V()}, false, nullptr);
-  NimblyAlertView* alert = NimblyAlertView::instance();
-  ASSERT_TRUE(StepUntil([&] { return alert->NimblyOpened(); }, 600)) << "the request path's error";
-  EXPECT_FALSE(Shown(Path(End::kWindowName, "lose")));
-  Step(4);
-  std::optional<plat::Vec2> at = ui->ScreenCentreOf(alert->sureBtn.get());
-  ASSERT_TRUE(at);
-  ASSERT_EQ(ui->ClickAt(*at), alert->sureBtn.get());
-  ASSERT_TRUE(StepUntil([this] { return Shown(Path(End::kWindowName, "lose")); }, 600));
+  ASSERT_TRUE(RefusedReportShowsTheLoss("AlwaysAttackBattleEnd", End::kWindowName, info));
   EXPECT_EQ(EndlessCache().bloodWuJiangs.size(), kTeam.size()) << "the caches keep their state";
   EXPECT_EQ(EndlessRun().currentDaGuan, 2);
   Step(4);

@@ -33,6 +33,7 @@
 #include "records/Challenge.h"
 #include "records/MainSync.h"
 #include "records/SessionCore.h"
+#include "ui/NimblyAlertView.h"
 #include "ui/NimblyRuleDialogView.h"
 
 class ChallengeTest : public StagesTest {
@@ -187,6 +188,33 @@ class ChallengeTest : public StagesTest {
           return Current() == endWindow && Settled();
         },
         3000);
+  }
+  // The report of a battle's end refused with 934: the end window opened over two windows (where
+  // the battle's windows stand); true once the request path's error was shown and confirmed, and
+  // the loss panel then stands in the window (its "sure" goes back three windows).
+  bool RefusedReportShowsTheLoss(const std::string& command, const std::string& endWindow,
+                                 std::shared_ptr<BattleEndInfo> info) {
+    game.InjectFault(command, sample::PostFault::Code(934));
+    for (const char* w : {"ui_win_a", "ui_win_b"}) {
+      Ctrl()->ShowWindow(Ctrl()->CurrentWindowObject(), w, std::nullopt, false, nullptr);
+      if (!WaitFor(w)) return false;
+    }
+    Ctrl()->ShowWindow(Ctrl()->CurrentWindowObject(), endWindow,
+                       plat::ValueArray{plat::Value(std::move(info)), plat::Value()}, false, nullptr);
+    NimblyAlertView* alert = NimblyAlertView::instance();
+    if (!StepUntil([&] { return alert->NimblyOpened(); }, 600)) {
+      ADD_FAILURE() << "no error shown";
+      return false;
+    }
+    const std::string lose = Path(endWindow, "lose");
+    EXPECT_FALSE(Shown(lose)) << "nothing before the error is confirmed";
+    Step(4);
+    std::optional<plat::Vec2> at = ui->ScreenCentreOf(alert->sureBtn.get());
+    if (!at || ui->ClickAt(*at) != alert->sureBtn.get()) {
+      ADD_FAILURE() << "the error's button";
+      return false;
+    }
+    return StepUntil([&] { return Shown(lose); }, 600);
   }
   // The end window W opened over the current window as a battle window opens it.
   template <class W>

@@ -145,26 +145,12 @@ TEST_F(TongTianBattleEnd, ASkippedBattleIsALossWithoutAReportAndTheRunsEndClears
 
 TEST_F(TongTianBattleEnd, AFailedReportShowsTheErrorThenTheLossWithAWayOut) {
   ASSERT_TRUE(Ready());
-  game.InjectFault("TongTianBattleEnd", sample::PostFault::Code(934));
   auto start = std::make_shared<NimblyTongTianBattleReq>();
   start->wuJiangs = kTeam;
   auto info = std::make_shared<BattleEndInfo>();
   info->info = V(start);
   info->isWin = true;
-  // Two windows below the end window, where the battle's windows stand.
-  for (const char* w : {"ui_win_a", "ui_win_b"}) {
-    Ctrl()->ShowWindow(Ctrl()->CurrentWindowObject(), w, std::nullopt, false, nullptr);
-    ASSERT_TRUE(WaitFor(w));
-  }
-  Ctrl()->ShowWindow(Ctrl()->CurrentWindowObject(), End::kWindowName, plat::ValueArray{V(info), V()}, false, nullptr);
-  NimblyAlertView* alert = NimblyAlertView::instance();
-  ASSERT_TRUE(StepUntil([&] { return alert->NimblyOpened(); }, 600)) << "the request path's error";
-  EXPECT_FALSE(Shown(Path(End::kWindowName, "lose")));
-  Step(4);
-  std::optional<plat::Vec2> at = ui->ScreenCentreOf(alert->sureBtn.get());
-  ASSERT_TRUE(at);
-  ASSERT_EQ(ui->ClickAt(*at), alert->sureBtn.get());
-  ASSERT_TRUE(StepUntil([this] { return Shown(Path(End::kWindowName, "lose")); }, 600));
+  ASSERT_TRUE(RefusedReportShowsTheLoss("TongTianBattleEnd", End::kWindowName, info));
   EXPECT_TRUE(Run().isDead("wujiang_sample_4")) << "the caches keep their state";
   EXPECT_EQ(Run().currentFloor, 3);
   // The tap closes the window under it, so no click on a live object is left to count.

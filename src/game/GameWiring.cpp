@@ -21,6 +21,7 @@
 #include "game/BattleWindowsWiring.h"
 #include "game/ChallengeWiring.h"
 #include "game/ChatWiring.h"
+#include "game/CountryWarWiring.h"
 #include "game/EquipmentWiring.h"
 #include "game/GrowthWiring.h"
 #include "game/InitScene.h"
@@ -306,6 +307,8 @@ void WireStartUp() {
   WireChallenge();
   // The tutorial controller, its window hook and its seams.
   WireTutorial();
+  // The country war's windows and its logout step.
+  WireCountryWar();
 }
 
 

@@ -301,10 +301,10 @@ struct TaskState {
     daily->myBoxInfo->curVitality = 50;
     for (int i = 0; i < 4; ++i)
       daily->myBoxInfo->dailyTaskVitalityBoxes.push_back(DailyBox("dbox" + std::to_string(i + 1), i < 2 ? 1 : 2, 20 * (i + 1)));
-    daily->tasks = {DailyTask(C::kUnfinishedDailyTask, 3, 5, 10, {{"silver", 1000}}),
-                    DailyTask(C::kTwoRewardsDailyTask, 5, 5, 20, {{"item_cw_horn", 2}, {"silver", 500}}),
+    daily->tasks = {DailyTask(C::kUnfinishedDailyTask, 3, 5, 10, {{"box_silver", 1}}),
+                    DailyTask(C::kTwoRewardsDailyTask, 5, 5, 20, {{"item_exp_potion", 2}, {"item_2", 1}}),
                     DailyTask(C::kGoldDailyTask, 2, 2, 15, {{"gold", C::kGoldReward}}),
-                    DailyTask(C::kNoVitalityDailyTask, 1, 3, 0, {{"item_cw_flag", 1}})};
+                    DailyTask(C::kNoVitalityDailyTask, 1, 3, 0, {{"item_3", 1}})};
     player = BuildMainSync(MainSyncShape{0, 0, 0, 0, 0, 0, 0})->resp->playerInfo;
   }
 

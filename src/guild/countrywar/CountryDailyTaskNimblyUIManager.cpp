@@ -5,7 +5,7 @@
 #include "core/SysDelegate.h"
 #include "guild/countrywar/CountryWarHelper.h"
 #include "guild/countrywar/VitalityBar.h"
-#include "guild/countrywar/detail/WindowSteps.h"
+#include "guild/countrywar/detail/CountryWarSteps.h"
 #include "login/GenSDKHelper.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"

@@ -8,7 +8,7 @@
 #include "guild/countrywar/CountryWarHelper.h"
 #include "guild/countrywar/CountryWarValues.h"
 #include "guild/countrywar/VitalityBar.h"
-#include "guild/countrywar/detail/WindowSteps.h"
+#include "guild/countrywar/detail/CountryWarSteps.h"
 #include "hub/mainNimblyUIManager.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Log.h"

@@ -7,7 +7,7 @@
 #include "core/MsgDef.h"
 #include "core/SysDelegate.h"
 #include "guild/countrywar/CountryWarHelper.h"
-#include "guild/countrywar/detail/ClockText.h"
+#include "guild/countrywar/detail/CountryWarSteps.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/WidgetLists.h"
@@ -94,12 +94,7 @@ void CountryWarEventDetailNimblyUIManager::OnCheckBtnNimblyClick(plat::SceneObje
   const bool open = m_NeedOpenCity;
   CheckAction check = m_CheckAction;
   CountryWarHelper::DoReturnBack(sceneObject(), [left, city, open, check = std::move(check)] {
-    if (left < 1) {
-      if (SysDelegate::showWarning)
-        SysDelegate::showWarning(SysDelegate::Localised("tip"), SysDelegate::Localised("countryWar_eventOutOfDateTips"),
-                                 SysDelegate::Localised("sure"), [] {}, false);
-      return;
-    }
+    if (left < 1) return countrywar_detail::Warn("countryWar_eventOutOfDateTips");
     if (check) check(plat::ValueArray{plat::Value(city), plat::Value(open)});
   });
 }

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "guild/countrywar/detail/ClockText.h"
+#include "guild/countrywar/detail/CountryWarSteps.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/WidgetLists.h"

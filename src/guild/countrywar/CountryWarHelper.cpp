@@ -6,8 +6,8 @@
 #include "core/Debuger.h"
 #include "core/Format.h"
 #include "core/MsgDef.h"
-#include "core/SysDelegate.h"
 #include "guild/countrywar/CountryWarCityTableHelper.h"
+#include "guild/countrywar/detail/CountryWarSteps.h"
 #include "ui/UIController.h"
 
 namespace {
@@ -205,14 +205,9 @@ void CountryWarHelper::ClearAll() {
 
 bool CountryWarHelper::CheckCountryWarStatus() {
   if (State().countryWarStatus < 1) return true;
-  if (SysDelegate::showWarning)
-    SysDelegate::showWarning(SysDelegate::Localised("tip"), SysDelegate::Localised("countryWar_overTips"),
-                             SysDelegate::Localised("sure"),
-                             [] {
-                               if (UIController* c = UIController::instance())
-                                 c->ReturnBack(c->CurrentWindowObject(), nullptr);
-                             },
-                             false);
+  countrywar_detail::Warn("countryWar_overTips", [] {
+    if (UIController* c = UIController::instance()) c->ReturnBack(c->CurrentWindowObject(), nullptr);
+  });
   return false;
 }
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/SysDelegate.h"
-#include "guild/countrywar/detail/ClockText.h"
+#include "guild/countrywar/detail/CountryWarSteps.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/WidgetLists.h"
 #include "records/CountryWarRequests.h"

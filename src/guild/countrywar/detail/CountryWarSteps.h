@@ -1,7 +1,9 @@
 #pragma once
-// The steps the country-war windows share: the warning and the toast, the box widgets of a task
-// bar (made once, one per box, spread over the bar) and the received-items popup kept for reuse.
+// The steps the country-war windows and rows share: the time texts, the warning and the toast, the
+// box widgets of a task bar (made once, one per box, spread over the bar) and the received-items
+// popup kept for reuse. Defined in CountryWarSteps.cpp.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +16,11 @@
 struct NimblyRewardItem;
 
 namespace countrywar_detail {
+
+// The format of the localisation key filled with {0} the hours (every whole hour, or the hours of
+// the day 0 to 23 when dailyHours), {1} the minutes and {2} the seconds, each with at least two
+// digits; a time of 0 or less reads as 0.
+std::string ClockText(const std::string& formatKey, int64_t ms, bool dailyHours);
 
 // The one-button warning titled "tip" with the localised text of the key and the button "sure";
 // onSure runs when it is confirmed or closed.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -234,21 +235,16 @@ std::shared_ptr<NimblyRewardItem> Reward(const std::string& name, int32_t count)
   return r;
 }
 
-std::shared_ptr<NimblyTaskVitalityBox> TaskBox(const std::string& id, int32_t status, int64_t vitality) {
-  auto b = std::make_shared<NimblyTaskVitalityBox>();
-  b->boxId = id;
-  b->status = status;
-  b->vitality = vitality;
-  b->items = {Reward("item_" + id, 1), Reward("silver", 100 * static_cast<int32_t>(vitality))};
-  return b;
-}
-
-std::shared_ptr<NimblyDailyTaskVitalityBox> DailyBox(const std::string& id, int32_t status, int32_t vitality) {
-  auto b = std::make_shared<NimblyDailyTaskVitalityBox>();
+// A box of a country task's chain (NimblyTaskVitalityBox) or of the daily tasks
+// (NimblyDailyTaskVitalityBox): an item named after the box, and silver for the chains.
+template <class B>
+std::shared_ptr<B> TaskBox(const std::string& id, int32_t status, int32_t vitality) {
+  auto b = std::make_shared<B>();
   b->boxId = id;
   b->status = status;
   b->vitality = vitality;
   b->items = {Reward("item_" + id, 1)};
+  if constexpr (std::is_same_v<B, NimblyTaskVitalityBox>) b->items.push_back(Reward("silver", 100 * vitality));
   return b;
 }
 
@@ -287,11 +283,13 @@ struct TaskState {
     country->leaveTime = C::kCountryTaskLeaveTime;
     country->countryVitality = 250;
     for (int i = 0; i < 5; ++i)
-      country->countryTaskVitalityBoxes.push_back(TaskBox("cbox" + std::to_string(i + 1), i < 2 ? 1 : 2, 100 * (i + 1)));
+      country->countryTaskVitalityBoxes.push_back(
+          TaskBox<NimblyTaskVitalityBox>("cbox" + std::to_string(i + 1), i < 2 ? 1 : 2, 100 * (i + 1)));
     auto& single = running->singleTaskVitalityBox = std::make_shared<NimblySingleTaskVitalityBox>();
     single->singleVitality = 15;
     for (int i = 0; i < 3; ++i)
-      single->singleTaskVitalityBoxes.push_back(TaskBox("sbox" + std::to_string(i + 1), i < 1 ? 1 : 2, 10 * (i + 1)));
+      single->singleTaskVitalityBoxes.push_back(
+          TaskBox<NimblyTaskVitalityBox>("sbox" + std::to_string(i + 1), i < 1 ? 1 : 2, 10 * (i + 1)));
 
     ended->CopyFrom(*running);
     ended->countryTaskVitalityBox->taskID = C::kEndedCountryTask;
@@ -300,7 +298,8 @@ struct TaskState {
     daily->myBoxInfo = std::make_shared<NimblyInitTaskVitalityBox>();
     daily->myBoxInfo->curVitality = 50;
     for (int i = 0; i < 4; ++i)
-      daily->myBoxInfo->dailyTaskVitalityBoxes.push_back(DailyBox("dbox" + std::to_string(i + 1), i < 2 ? 1 : 2, 20 * (i + 1)));
+      daily->myBoxInfo->dailyTaskVitalityBoxes.push_back(
+          TaskBox<NimblyDailyTaskVitalityBox>("dbox" + std::to_string(i + 1), i < 2 ? 1 : 2, 20 * (i + 1)));
     daily->tasks = {DailyTask(C::kUnfinishedDailyTask, 3, 5, 10, {{"box_silver", 1}}),
                     DailyTask(C::kTwoRewardsDailyTask, 5, 5, 20, {{"item_exp_potion", 2}, {"item_2", 1}}),
                     DailyTask(C::kGoldDailyTask, 2, 2, 15, {{"gold", C::kGoldReward}}),

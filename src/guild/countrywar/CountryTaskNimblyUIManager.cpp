@@ -1,5 +1,6 @@
 #include "guild/countrywar/CountryTaskNimblyUIManager.h"
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -49,6 +50,29 @@ void BindBoxes(W* window, plat::SceneObject* parent, plat::ui::Sprite* bar, Widg
       w->NimblyBindValue(static_cast<int32_t>(i), boxes[i], [self, onClick](const std::shared_ptr<NimblyTaskVitalityBox>& b) {
         if (W* win = self.get()) (win->*onClick)(b);
       });
+}
+
+// The reply of a claim of either chain. 4: a refusal shows nothing. 5: the reply's chain is copied
+// into the one the window holds and its view redrawn, the currency bar refreshed and the box's own
+// rewards shown.
+template <class Resp, class Chain>
+std::function<void(std::shared_ptr<Resp>)> OnClaimed(plat::LiveRef<CountryTaskNimblyUIManager> self,
+                                                     std::shared_ptr<NimblyTaskVitalityBox> box,
+                                                     std::vector<std::string> names, std::shared_ptr<Chain> Resp::*fresh,
+                                                     std::shared_ptr<Chain> NimblyInitCountryTaskVitalityBox::*held,
+                                                     void (CountryTaskNimblyUIManager::*redraw)(const Chain&)) {
+  return [self, box, names, fresh, held, redraw](std::shared_ptr<Resp> r) {
+    CountryTaskNimblyUIManager* w = self.get();
+    if (!w || !w->boxInfo || !r || r->status != 0) return;
+    std::shared_ptr<Chain>& chain = (*w->boxInfo).*held;
+    if (const std::shared_ptr<Chain>& copy = (*r).*fresh) {
+      if (!chain) chain = std::make_shared<Chain>();
+      chain->CopyFrom(*copy);
+    }
+    if (chain) (w->*redraw)(*chain);
+    if (NimblyTopWindowContent* top = NimblyTopWindowContent::instance()) top->UpdateValue();
+    countrywar_detail::ShowRewards(w->sceneObject(), w->viewObj, box->items, names, true);
+  };
 }
 
 }  // namespace
@@ -182,46 +206,18 @@ void CountryTaskNimblyUIManager::Claim(const std::shared_ptr<NimblyTaskVitalityB
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h) return;
   // 3
-  std::vector<std::string> names = h->GetAllWuJiangNames();
+  const std::vector<std::string> names = h->GetAllWuJiangNames();
   plat::LiveRef<CountryTaskNimblyUIManager> self(this);
-  // 5: the chain copied in, its view redrawn, the bar above refreshed, the box's own rewards.
-  auto claimed = [self, box, names](auto copyChain) {
-    CountryTaskNimblyUIManager* w = self.get();
-    if (!w || !w->boxInfo) return;
-    copyChain(*w->boxInfo);
-    if (NimblyTopWindowContent* top = NimblyTopWindowContent::instance()) top->UpdateValue();
-    countrywar_detail::ShowRewards(w->sceneObject(), w->viewObj, box->items, names, true);
-  };
-  if (country) {
-    h->NimblyCountryTaskBoxReward(
-        box->boxId,
-        [self, claimed](std::shared_ptr<NimblyCountryTaskRewardResp> r) {
-          // 4: a refusal shows nothing.
-          if (!r || r->status != 0) return;
-          claimed([self, r](NimblyInitCountryTaskVitalityBox& info) {
-            if (r->countryTaskInfo) {
-              if (!info.countryTaskVitalityBox) info.countryTaskVitalityBox = std::make_shared<NimblyCountryTaskVitalityBox>();
-              info.countryTaskVitalityBox->CopyFrom(*r->countryTaskInfo);
-            }
-            if (CountryTaskNimblyUIManager* w = self.get(); w && info.countryTaskVitalityBox)
-              w->SetCountryTaskBoxView(*info.countryTaskVitalityBox);
-          });
-        },
-        nullptr);
-  } else {
-    h->NimblySingleTaskBoxReward(
-        box->boxId,
-        [self, claimed](std::shared_ptr<NimblySingleTaskRewardResp> r) {
-          if (!r || r->status != 0) return;
-          claimed([self, r](NimblyInitCountryTaskVitalityBox& info) {
-            if (r->singleTaskInfo) {
-              if (!info.singleTaskVitalityBox) info.singleTaskVitalityBox = std::make_shared<NimblySingleTaskVitalityBox>();
-              info.singleTaskVitalityBox->CopyFrom(*r->singleTaskInfo);
-            }
-            if (CountryTaskNimblyUIManager* w = self.get(); w && info.singleTaskVitalityBox)
-              w->SetSingleBoxView(*info.singleTaskVitalityBox);
-          });
-        },
-        nullptr);
-  }
+  if (country)
+    h->NimblyCountryTaskBoxReward(box->boxId,
+                                  OnClaimed(self, box, names, &NimblyCountryTaskRewardResp::countryTaskInfo,
+                                            &NimblyInitCountryTaskVitalityBox::countryTaskVitalityBox,
+                                            &CountryTaskNimblyUIManager::SetCountryTaskBoxView),
+                                  nullptr);
+  else
+    h->NimblySingleTaskBoxReward(box->boxId,
+                                 OnClaimed(self, box, names, &NimblySingleTaskRewardResp::singleTaskInfo,
+                                           &NimblyInitCountryTaskVitalityBox::singleTaskVitalityBox,
+                                           &CountryTaskNimblyUIManager::SetSingleBoxView),
+                                 nullptr);
 }

@@ -39,8 +39,8 @@ int32_t FormationFight(const CountryWarFormation& team) {
     for (const std::string& name : f.wuJiangs)
       if (!name.empty())
         if (std::shared_ptr<WuJiangBase> g = h->NimblyGetWuJiang(name)) sum += generals::Fight(*g);
-  const double fight =
-      static_cast<double>(static_cast<float>(sum) * WiseSkillNimblyUIManager::GetWiseskillDataFightAddCoefficient(f.wiseSkillDatas));
+  const float coefficient = WiseSkillNimblyUIManager::GetWiseskillDataFightAddCoefficient(f.wiseSkillDatas);
+  const double fight = static_cast<double>(static_cast<float>(sum) * coefficient);
   // Truncated toward zero; a value beyond the 32-bit range is held at its end.
   if (!(fight < static_cast<double>(std::numeric_limits<int32_t>::max()))) return std::numeric_limits<int32_t>::max();
   if (!(fight > static_cast<double>(std::numeric_limits<int32_t>::min()))) return std::numeric_limits<int32_t>::min();
@@ -61,7 +61,9 @@ bool InStartCity(const CountryWarFormation& team) {
   return mine && team.currentCity == mine->startCityId;
 }
 
-std::string CountryName(int32_t countryId) { return SysDelegate::Localised("CountryWar_Country" + std::to_string(countryId)); }
+std::string CountryName(int32_t countryId) {
+  return SysDelegate::Localised("CountryWar_Country" + std::to_string(countryId));
+}
 
 std::string CountryName(const CountryWarCountry& country) { return CountryName(country.countryId); }
 

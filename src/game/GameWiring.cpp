@@ -21,6 +21,7 @@
 #include "game/BattleWindowsWiring.h"
 #include "game/ChallengeWiring.h"
 #include "game/ChatWiring.h"
+#include "game/CountryWarWiring.h"
 #include "game/EquipmentWiring.h"
 #include "game/GrowthWiring.h"
 #include "game/HorsesWiring.h"
@@ -315,6 +316,8 @@ void WireStartUp() {
   WireLegion();
   // The main window's and the navigation bar's fetches.
   WireWindowSeams();
+  // The country war's windows and its logout step.
+  WireCountryWar();
 }
 
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "CountryContent.h"
+#include "MainSyncContent.h"
 #include "api/CatalogueHarness.h"
 #include "net/NimblyWuJiangCache.h"
 #include "records/AllRecords.h"
@@ -315,37 +316,38 @@ TEST_F(CountryWarRequests, CountryTaskIdIsSentAsDecimalTextWithItsSign) {
 TEST_F(CountryWarRequests, TaskRewardsMergePlayerGeneralsAndBag) {
   struct Case {
     const char* command;
+    const char* id;  // a box or task the sample state lets the player claim
     std::function<void(NimblyHttpWrapper&, const std::string&, std::function<void()>)> call;
   };
   const Case cases[] = {
-      {"getCWDailyTaskReward",
+      {"getCWDailyTaskReward", sample::CountryContent::kTwoRewardsDailyTask,
        [](NimblyHttpWrapper& w, const std::string& id, std::function<void()> done) {
          w.NimblyContryDailyTaskReward(id, [done](auto) { done(); }, nullptr);
        }},
-      {"getCWDailyBoxReward",
+      {"getCWDailyBoxReward", sample::CountryContent::kClaimableDailyBox,
        [](NimblyHttpWrapper& w, const std::string& id, std::function<void()> done) {
          w.NimblyCountryDailyVitalityBoxreWard(id, [done](auto) { done(); }, nullptr);
        }},
-      {"getCountryTaskReward",
+      {"getCountryTaskReward", sample::CountryContent::kClaimableCountryBox,
        [](NimblyHttpWrapper& w, const std::string& id, std::function<void()> done) {
          w.NimblyCountryTaskBoxReward(id, [done](auto) { done(); }, nullptr);
        }},
-      {"getCountryTaskPersonalReward",
+      {"getCountryTaskPersonalReward", sample::CountryContent::kClaimableSingleBox,
        [](NimblyHttpWrapper& w, const std::string& id, std::function<void()> done) {
          w.NimblySingleTaskBoxReward(id, [done](auto) { done(); }, nullptr);
        }},
   };
-  int n = 0;
+  const int32_t sampleGold = sample::BuildMainSync(sample::MainSyncShape{0, 0, 0, 0, 0, 0, 0})->resp->playerInfo->gold;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
     wrapper->playerInfo->gold = 1;
-    const std::string id = "box" + std::to_string(++n);
+    const std::string id = c.id;
     bool done = false;
     c.call(*wrapper, id, [&] { done = true; });
     ASSERT_TRUE(StepUntil([&] { return done; }));
     EXPECT_EQ(SentCommands().back().command, c.command);
     EXPECT_EQ(SentCommands().back().Decode<ServerAccept>()->accStr, id);
-    EXPECT_EQ(wrapper->playerInfo->gold, 5000);
+    EXPECT_EQ(wrapper->playerInfo->gold, sampleGold);
     EXPECT_NE(wrapper->NimblyGetWuJiang("reward_general"), nullptr);
     EXPECT_NE(wrapper->wuJCache.NimblyFindPackageItem("item_reward_" + id), nullptr);
   }

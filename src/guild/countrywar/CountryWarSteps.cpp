@@ -4,7 +4,7 @@
 
 #include "core/Format.h"
 #include "core/SysDelegate.h"
-#include "hub/mainNimblyUIManager.h"
+#include "core/TimeTools.h"
 #include "ui/NimblyFloatView.h"
 #include "ui/NimblyReceivedItemView.h"
 
@@ -13,9 +13,9 @@ namespace countrywar_detail {
 std::string ClockText(const std::string& formatKey, int64_t ms, bool dailyHours) {
   const int64_t seconds = ms > 0 ? ms / 1000 : 0;
   const int64_t hours = dailyHours ? seconds / 3600 % 24 : seconds / 3600;
-  return StringFormatArgs(SysDelegate::Localised(formatKey), mainNimblyUIManager::NimblyCompleteZero(hours),
-                          mainNimblyUIManager::NimblyCompleteZero(seconds / 60 % 60),
-                          mainNimblyUIManager::NimblyCompleteZero(seconds % 60));
+  return StringFormatArgs(SysDelegate::Localised(formatKey), LocalUtils::Utils::NimblyCompleteZero(hours),
+                          LocalUtils::Utils::NimblyCompleteZero(seconds / 60 % 60),
+                          LocalUtils::Utils::NimblyCompleteZero(seconds % 60));
 }
 
 void Warn(const std::string& key, std::function<void()> onSure) {

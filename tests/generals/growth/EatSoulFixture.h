@@ -180,10 +180,8 @@ class EatSoulTest : public GrowthPanelsTest {
     ASSERT_TRUE(StepUntil([&] { return RealNow() - last >= UIEvent::kClickGuard; }));
     auto at = ui->ScreenCentreOf(o);
     ASSERT_TRUE(at.has_value());
-    std::string where = o->name() + " layer " + std::to_string(o->layer()) + " at " + std::to_string(at->x) + "," + std::to_string(at->y) + " active " + std::to_string(o->activeInHierarchy());
     plat::SceneObject* hit = ui->ClickAt(*at);
-    std::string by = hit ? hit->name() : std::string("nothing");
-    ASSERT_EQ(hit, o) << "row " << id << " " << where << " took by " << by;
+    ASSERT_EQ(hit, o) << "row " << id << " taken by " << (hit ? hit->name() : std::string("nothing"));
   }
   void TapWindow(const std::string& p) { ClickFull(WPath(p)); }
   void TapPage(int32_t page) { TapWindow("pages/Page" + std::to_string(page)); }

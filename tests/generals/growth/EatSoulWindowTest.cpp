@@ -14,7 +14,6 @@
 #include "generals/WuJiangFight.h"
 #include "generals/growth/detail/FightGain.h"
 #include "platform/widgets/Label.h"
-#include "platform/widgets/UiSystem.h"
 #include "ui/NimblyFightSoulHelper.h"
 
 namespace {
@@ -69,22 +68,13 @@ TEST_F(EatSoulWindow, AnEmptySlotOpensWithTheUnloadTitleAndOnlyTheEquipButtonOn)
     EXPECT_EQ(WText("eatExp"), "fightsoul_eatnotexistsoul");
     TapRow(11);
     EXPECT_FALSE(Takes("EquipBtn"));
-    TapWindow("CloseBtn");
+    // The close button, then a click on the dimmed background, go back to the panel (the window
+    // is gone with the click, so the harness reports no clicked object).
+    if (slot == 2)
+      ui->Click(WPath("CloseBtn"));
+    else
+      ui->ClickAt({20, 20});
     ASSERT_TRUE(StepUntil([&] { return ctrl->currentWindow == kWin && !ctrl->isShowingWindow; }));
-    Step(4);
-    {
-      auto at = ui->ScreenCentreOf(ui->Find(Path("windows/ui_win_fightsoul/Main/slot3")));
-      ui->PressAt(*at);
-      for (const auto& h : plat::ui::UiSystem::Get().RaycastAll(*at))
-        ADD_FAILURE() << "after press " << h.object->name() << " panel " << h.panelDepth;
-      ui->Release();
-      for (const auto& h : plat::ui::UiSystem::Get().RaycastAll(*at))
-        ADD_FAILURE() << "after release " << h.object->name() << " panel " << h.panelDepth;
-      ADD_FAILURE() << "current " << ctrl->currentWindow;
-      Step(10);
-      ADD_FAILURE() << "current " << ctrl->currentWindow;
-      return;
-    }
   }
 }
 

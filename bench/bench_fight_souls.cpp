@@ -9,6 +9,11 @@
 // Each call starts from the same shuffled order on every side (restoring it is part of each).
 // Printed: microseconds per call for each side and the median of the per-round ratios, to the
 // one-key sort (target at most 2x) and to the floor.
+//
+// BM_FightSoulPageVsSort: the fight-soul window's first page rebuilt over the same 500 cached souls
+// (the cache's read, the page's filter, one unticked row per soul, the capacity count) against the
+// same one-key sort (target at most 3x); its floor is the floor above with the rows made by hand
+// (in one block, as the page makes them).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,6 +23,7 @@
 #include <vector>
 
 #include "PairedRatio.h"
+#include "generals/growth/eatsoulNimblyUIManager.h"
 #include "net/NimblyFightSoulCache.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Engine.h"
@@ -31,6 +37,8 @@ constexpr int kSouls = 500;
 
 benchsupport::Ratio g_result;
 benchsupport::Ratio g_floor;
+benchsupport::Ratio g_page;
+benchsupport::Ratio g_pageFloor;
 
 using Soul = std::shared_ptr<FightSoulItem>;
 
@@ -123,6 +131,58 @@ void BM_FightSoulReadsVsSort(benchmark::State& state) {
 }
 BENCHMARK(BM_FightSoulReadsVsSort)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+void BM_FightSoulPageVsSort(benchmark::State& state) {
+  plat::EngineLog::SetConsoleLevel(plat::LogSeverity::Error);
+  plat::Engine engine;
+  auto* wrapper = plat::SceneObject::Create(NimblyHttpWrapper::kObjectName)->AddComponent<NimblyHttpWrapper>();
+  const auto shuffled = MakeSouls();
+  int64_t sink = 0;
+  auto ours = [&] {
+    wrapper->fightSoulCache.soulItems = shuffled;
+    const auto rows = eatsoulNimblyUIManager::PageRows(1, wrapper->NimblycheckFightSouls());
+    sink += static_cast<int64_t>(rows.size()) + wrapper->NimblyNimblyFightSoulCount();
+  };
+  std::vector<std::shared_ptr<FightSoulItem>> peerList;
+  auto peer = [&] {
+    peerList = shuffled;
+    std::sort(peerList.begin(), peerList.end(), [](const auto& a, const auto& b) { return a->star > b->star; });
+    sink += peerList.front()->star;
+  };
+  std::vector<Soul> floorList, floorTmp;
+  auto floor = [&] {
+    floorList = shuffled;
+    floorTmp.resize(floorList.size());
+    FloorMergeSort(floorList, floorTmp, 0, floorList.size());
+    std::vector<Soul> handedBack = floorList;
+    auto block = std::make_shared<std::vector<NimblyCheckedFightSoulItem>>(handedBack.size());
+    std::vector<std::shared_ptr<NimblyCheckedFightSoulItem>> rows;
+    rows.reserve(handedBack.size());
+    int32_t count = 0;
+    for (size_t i = 0; i < handedBack.size(); ++i) {
+      if (!handedBack[i]) continue;
+      if (handedBack[i]->type != 6) ++count;
+      (*block)[i].soulItem = std::move(handedBack[i]);
+      rows.emplace_back(block, &(*block)[i]);
+    }
+    sink += static_cast<int64_t>(rows.size()) + count;
+  };
+  wrapper->fightSoulCache.soulItems = shuffled;
+  if (eatsoulNimblyUIManager::PageRows(1, wrapper->NimblycheckFightSouls()).size() != shuffled.size())
+    state.SkipWithError("the first page does not keep every soul");
+  for (auto _ : state) {
+    g_page = benchsupport::PairedRatio(ours, peer, 41, 200);
+    g_pageFloor = benchsupport::PairedRatio(ours, floor, 41, 200);
+  }
+  benchmark::DoNotOptimize(sink);
+  state.counters["ratio"] = g_page.ratio;
+  state.counters["ours_us"] = g_page.ours * 1e6;
+  state.counters["sort_us"] = g_page.theirs * 1e6;
+  state.counters["floor_ratio"] = g_pageFloor.ratio;
+  state.counters["floor_us"] = g_pageFloor.theirs * 1e6;
+  NimblyHttpWrapper::ResetInstance();
+}
+BENCHMARK(BM_FightSoulPageVsSort)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -135,6 +195,12 @@ int main(int argc, char** argv) {
                 g_result.ratio, g_result.ours * 1e6, g_result.theirs * 1e6);
     std::printf("fight-soul sort and counts / hand-written stable sort of the same work (floor): %.2fx (%.1f us / %.1f us)\n",
                 g_floor.ratio, g_floor.ours * 1e6, g_floor.theirs * 1e6);
+  }
+  if (g_page.ratio > 0) {
+    std::printf("fight-soul window's first page rebuilt / std::sort by one key, 500 souls: %.2fx (%.1f us / %.1f us; target <= 3)\n",
+                g_page.ratio, g_page.ours * 1e6, g_page.theirs * 1e6);
+    std::printf("fight-soul window's first page rebuilt / the same work written by hand (floor): %.2fx (%.1f us / %.1f us)\n",
+                g_pageFloor.ratio, g_pageFloor.ours * 1e6, g_pageFloor.theirs * 1e6);
   }
   return 0;
 }

@@ -235,14 +235,21 @@ bool eatsoulNimblyUIManager::filterFightsoul(int32_t page, const FightSoulItem& 
 }
 
 std::vector<NimblyCheckedFightSoulItemPtr> eatsoulNimblyUIManager::PageRows(
-    int32_t page, const std::vector<std::shared_ptr<FightSoulItem>>& souls) {
+    int32_t page, std::vector<std::shared_ptr<FightSoulItem>> souls) {
+  size_t kept = 0;
+  for (const auto& s : souls)
+    if (s && filterFightsoul(page, *s)) ++kept;
   std::vector<NimblyCheckedFightSoulItemPtr> out;
-  out.reserve(souls.size());
-  for (const auto& s : souls) {
+  if (kept == 0) return out;
+  // The page's rows share one block: one allocation per rebuild instead of one per soul.
+  auto block = std::make_shared<std::vector<NimblyCheckedFightSoulItem>>(kept);
+  out.reserve(kept);
+  size_t i = 0;
+  for (auto& s : souls) {
     if (!s || !filterFightsoul(page, *s)) continue;
-    auto row = std::make_shared<NimblyCheckedFightSoulItem>();
-    row->soulItem = s;
-    out.push_back(std::move(row));
+    NimblyCheckedFightSoulItem& row = (*block)[i++];
+    row.soulItem = std::move(s);
+    out.emplace_back(block, &row);
   }
   return out;
 }

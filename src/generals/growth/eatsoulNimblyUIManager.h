@@ -121,7 +121,7 @@ class eatsoulNimblyUIManager : public UIManager {
   static bool filterFightsoul(int32_t page, const FightSoulItem& soul);
   // The page's rows, unticked, over the souls in the given order.
   static std::vector<NimblyCheckedFightSoulItemPtr> PageRows(int32_t page,
-                                                             const std::vector<std::shared_ptr<FightSoulItem>>& souls);
+                                                             std::vector<std::shared_ptr<FightSoulItem>> souls);
   // The "zhanhun" and "zhanhunadd" column of a star ("white" ... "red" for 1 to 6), empty otherwise.
   static std::string NimblyfightSoulStar(int32_t star);
   // The "zhanhunadd" row of a kind, level and sub-kind: "<type>_<level>_<subType>".

@@ -82,6 +82,34 @@ std::vector<std::shared_ptr<FightSoulItem>> MakeSouls() {
   return out;
 }
 
+// The peer of both benchmarks: a copy of the shuffled souls sorted by star alone.
+struct OneKeySort {
+  const std::vector<Soul>& shuffled;
+  int64_t& sink;
+  std::vector<Soul> list;
+  void operator()() {
+    list = shuffled;
+    std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->star > b->star; });
+    sink += list.front()->star;
+  }
+};
+
+// Ours against the peer and against the floor, the figures kept for the summary and as counters.
+template <class Ours, class Floor>
+void Measure(benchmark::State& state, Ours& ours, OneKeySort& peer, Floor& floor, benchsupport::Ratio& result,
+             benchsupport::Ratio& floorResult) {
+  for (auto _ : state) {
+    result = benchsupport::PairedRatio(ours, peer, 41, 200);
+    floorResult = benchsupport::PairedRatio(ours, floor, 41, 200);
+  }
+  benchmark::DoNotOptimize(peer.sink);
+  state.counters["ratio"] = result.ratio;
+  state.counters["ours_us"] = result.ours * 1e6;
+  state.counters["sort_us"] = result.theirs * 1e6;
+  state.counters["floor_ratio"] = floorResult.ratio;
+  state.counters["floor_us"] = floorResult.theirs * 1e6;
+}
+
 void BM_FightSoulReadsVsSort(benchmark::State& state) {
   plat::EngineLog::SetConsoleLevel(plat::LogSeverity::Error);
   plat::Engine engine;
@@ -94,12 +122,7 @@ void BM_FightSoulReadsVsSort(benchmark::State& state) {
     sink += static_cast<int64_t>(sorted.size()) + wrapper->NimblyNimblyFightSoulCount() +
             wrapper->NimblyNimblyFightSoulCount(3, 4, 0);
   };
-  std::vector<std::shared_ptr<FightSoulItem>> peerList;
-  auto peer = [&] {
-    peerList = shuffled;
-    std::sort(peerList.begin(), peerList.end(), [](const auto& a, const auto& b) { return a->star > b->star; });
-    sink += peerList.front()->star;
-  };
+  OneKeySort peer{shuffled, sink, {}};
   std::vector<Soul> floorList, floorTmp;
   auto floor = [&] {
     floorList = shuffled;
@@ -117,16 +140,7 @@ void BM_FightSoulReadsVsSort(benchmark::State& state) {
   wrapper->fightSoulCache.soulItems = shuffled;
   floor();
   if (wrapper->NimblycheckFightSouls() != floorList) state.SkipWithError("the floor sorts differently");
-  for (auto _ : state) {
-    g_result = benchsupport::PairedRatio(ours, peer, 41, 200);
-    g_floor = benchsupport::PairedRatio(ours, floor, 41, 200);
-  }
-  benchmark::DoNotOptimize(sink);
-  state.counters["ratio"] = g_result.ratio;
-  state.counters["ours_us"] = g_result.ours * 1e6;
-  state.counters["sort_us"] = g_result.theirs * 1e6;
-  state.counters["floor_ratio"] = g_floor.ratio;
-  state.counters["floor_us"] = g_floor.theirs * 1e6;
+  Measure(state, ours, peer, floor, g_result, g_floor);
   NimblyHttpWrapper::ResetInstance();
 }
 BENCHMARK(BM_FightSoulReadsVsSort)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -142,12 +156,7 @@ void BM_FightSoulPageVsSort(benchmark::State& state) {
     const auto rows = eatsoulNimblyUIManager::PageRows(1, wrapper->NimblycheckFightSouls());
     sink += static_cast<int64_t>(rows.size()) + wrapper->NimblyNimblyFightSoulCount();
   };
-  std::vector<std::shared_ptr<FightSoulItem>> peerList;
-  auto peer = [&] {
-    peerList = shuffled;
-    std::sort(peerList.begin(), peerList.end(), [](const auto& a, const auto& b) { return a->star > b->star; });
-    sink += peerList.front()->star;
-  };
+  OneKeySort peer{shuffled, sink, {}};
   std::vector<Soul> floorList, floorTmp;
   auto floor = [&] {
     floorList = shuffled;
@@ -169,16 +178,7 @@ void BM_FightSoulPageVsSort(benchmark::State& state) {
   wrapper->fightSoulCache.soulItems = shuffled;
   if (eatsoulNimblyUIManager::PageRows(1, wrapper->NimblycheckFightSouls()).size() != shuffled.size())
     state.SkipWithError("the first page does not keep every soul");
-  for (auto _ : state) {
-    g_page = benchsupport::PairedRatio(ours, peer, 41, 200);
-    g_pageFloor = benchsupport::PairedRatio(ours, floor, 41, 200);
-  }
-  benchmark::DoNotOptimize(sink);
-  state.counters["ratio"] = g_page.ratio;
-  state.counters["ours_us"] = g_page.ours * 1e6;
-  state.counters["sort_us"] = g_page.theirs * 1e6;
-  state.counters["floor_ratio"] = g_pageFloor.ratio;
-  state.counters["floor_us"] = g_pageFloor.theirs * 1e6;
+  Measure(state, ours, peer, floor, g_page, g_pageFloor);
   NimblyHttpWrapper::ResetInstance();
 }
 BENCHMARK(BM_FightSoulPageVsSort)->Unit(benchmark::kMillisecond)->Iterations(1);

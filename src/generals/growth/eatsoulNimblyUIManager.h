@@ -144,4 +144,5 @@ class eatsoulNimblyUIManager : public UIManager {
                 plat::ui::Sprite* icon, plat::ui::Sprite* frameSprite);
   void Updated();
   void PlayExpFx();
+  void ExpFed(bool success, bool isLevelup, const std::vector<std::shared_ptr<FightSoulItem>>& stacks);
 };

@@ -33,6 +33,26 @@ void eatsoulNimblyUIManager::PlayExpFx() {
   if (UI3DFX* fx = expFx.get(); fx && !fx->IsPlaying()) fx->Play(nullptr);
 }
 
+// An experience feed's reply (a click's or the automatic one's): the level-up panel first; then,
+// on success, each returned stack still counted whose row is listed redrawn in place, and one
+// rebuild of the page for a stack emptied, absent or not listed.
+void eatsoulNimblyUIManager::ExpFed(bool success, bool isLevelup,
+                                    const std::vector<std::shared_ptr<FightSoulItem>>& stacks) {
+  if (isLevelup) NimblyShowSuccess(pos);
+  if (!success) return Toast(L("FightSoul_eatExpFail"));
+  PlayExpFx();
+  NimblyLoadDetail();
+  bool rebuild = false;
+  for (const auto& stack : stacks) {
+    const auto shown = stack && stack->count > 0 ? RowOf(stack->id) : nullptr;
+    if (shown) Redraw(shown);
+    else rebuild = true;
+  }
+  if (rebuild) NimblyLoadFightSoulItems();
+  NimblycheckEatBtnStatus();
+  Updated();
+}
+
 // ---- a row's click ----
 
 void eatsoulNimblyUIManager::NimblyDoItemClick(const NimblyCheckedFightSoulItemPtr& row) {
@@ -65,17 +85,7 @@ void eatsoulNimblyUIManager::NimblydoEatExp(const NimblyCheckedFightSoulItemPtr&
   h->NimblyeatFightSoulExp(
       wuJiang->name, pos, row->soulItem->star,
       [self](bool success, bool isLevelup, std::shared_ptr<FightSoulItem> item) {
-        W* w = self.get();
-        if (!w) return;
-        if (isLevelup) w->NimblyShowSuccess(w->pos);
-        if (!success) return Toast(L("FightSoul_eatExpFail"));
-        w->PlayExpFx();
-        w->NimblyLoadDetail();
-        const auto shown = item && item->count > 0 ? w->RowOf(item->id) : nullptr;
-        if (shown) w->Redraw(shown);
-        else w->NimblyLoadFightSoulItems();
-        w->NimblycheckEatBtnStatus();
-        w->Updated();
+        if (W* w = self.get()) w->ExpFed(success, isLevelup, {std::move(item)});
       },
       nullptr);
 }
@@ -177,21 +187,7 @@ void eatsoulNimblyUIManager::NimblyautoEatExp() {
   h->NimblyautoEatFightSoulExp(
       wuJiang->name, pos,
       [self](bool success, bool isLevelup, const std::vector<std::shared_ptr<FightSoulItem>>& items) {
-        W* w = self.get();
-        if (!w) return;
-        if (isLevelup) w->NimblyShowSuccess(w->pos);
-        if (!success) return Toast(L("FightSoul_eatExpFail"));
-        w->PlayExpFx();
-        w->NimblyLoadDetail();
-        bool rebuild = false;
-        for (const auto& item : items) {
-          const auto shown = item && item->count > 0 ? w->RowOf(item->id) : nullptr;
-          if (shown) w->Redraw(shown);
-          else rebuild = true;
-        }
-        if (rebuild) w->NimblyLoadFightSoulItems();
-        w->NimblycheckEatBtnStatus();
-        w->Updated();
+        if (W* w = self.get()) w->ExpFed(success, isLevelup, items);
       },
       nullptr);
 }

@@ -3,7 +3,8 @@
 // the unload gate on the souls held, experience souls fed on a click with the last level's
 // question, the questions before ticked feeds, the select button, the five pages, the feed preview
 // over the experience curve (and tables that are short or unreadable), the automatic feed, the
-// level-up panel and the fight-value float, refusals and a transport fault.
+// level-up panel and the fight-value float, refusals (silent ones for equips and ticked feeds) and a
+// transport fault.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -475,6 +476,34 @@ TEST_F(EatSoulWindow, TheAutomaticFeedRedrawsItsStacksAndRebuildsForAnEmptiedOrU
   EXPECT_EQ(Toast(), "");
   EXPECT_EQ(WText("level1"), "6");
   EXPECT_EQ(server.holder->fightSoulCache.NimblyfindFightSoul(93)->count, 4);
+}
+
+TEST_F(EatSoulWindow, RefusedEquipsAndTickedFeedsSayNothingAndRedrawFromTheCaches) {
+  Ready({{0, Soul(1, 1, 3, 2)}}, {Soul(101, 3, 3), Soul(102, 4, 2)});
+  ASSERT_FALSE(HasFatalFailure());
+  OpenSlot(0);
+  ASSERT_FALSE(HasFatalFailure());
+  struct Case {
+    const char* command;
+    const char* button;
+  } const cases[] = {{"EquipFightSoul", "EquipBtn"}, {"EatFightSoul", "EatBtn"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    growth.Refuse(c.command, 1);
+    TapRow(102);
+    ASSERT_EQ(TickedIds(), (Ids{102}));
+    ClearToast();
+    TapWindow(c.button);
+    ASSERT_TRUE(SentAndSettled(c.command, 1));
+    Step(2);
+    EXPECT_EQ(Toast(), "");
+    EXPECT_TRUE(alerts.empty());
+    EXPECT_EQ(Slot(0)->soulItem->id, 1) << "the slot as it was";
+    EXPECT_EQ(WText("level1"), "2");
+    EXPECT_EQ(RowIds(), (Ids{101, 102})) << "the page rebuilt from the cache";
+    EXPECT_TRUE(TickedIds().empty());
+    EXPECT_EQ(Equip(), "FightSoul_unload");
+  }
 }
 
 }  // namespace

@@ -230,7 +230,13 @@ class BagTest : public UiTest {
       return nullptr;
     }
     plat::SceneObject* hit = ui->ClickAt(*at);
-    if (hit != cells[k]) ADD_FAILURE() << "the tap on cell " << k << " reached " << (hit ? hit->name() + " under " + (hit->parent() ? hit->parent()->name() : std::string("-")) : "nothing") << " at " << at->x << "," << at->y << " pos " << cells[k]->position().x << "," << cells[k]->position().y << " layer " << cells[k]->layer() << " active " << cells[k]->activeInHierarchy() << "\n" << ui->Dump(Path("grid"));
+    if (hit != cells[k]) {
+      const std::string reached =
+          hit ? hit->name() + " under " + (hit->parent() ? hit->parent()->name() : std::string("-")) : "nothing";
+      ADD_FAILURE() << "the tap on cell " << k << " reached " << reached << " at " << at->x << "," << at->y
+                    << " layer " << cells[k]->layer() << " active " << cells[k]->activeInHierarchy() << "\n"
+                    << ui->Dump(Path("grid"));
+    }
     return hit;
   }
 

@@ -391,3 +391,44 @@ TEST_F(PackageUseSell, TheCustomTalentBoxOffersItsHorseAndIsClaimedFromTheTalent
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PackageUseSell, ABatchUseOfAPlainItemKeepsItsSelectionWithoutAPopupUntilItIsSpentOut) {
+  W* w = OpenWith({Item("item_3", 2, 5), Item("item_2", 1, 4), Item("box_silver", 0, 2)});
+  ASSERT_NE(w, nullptr);
+  struct Case {
+    int32_t t;
+    int32_t left;  // 0: spent out
+  } const cases[] = {{2, 3}, {3, 0}};
+  size_t uses = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.t);
+    Select(w, "item_3");
+    Click("left/BatchUseBtn");
+    TypeUseCount(c.t);
+    Click("use/confirmBatchUse");
+    ASSERT_TRUE(Answered("useItem", ++uses));
+    EXPECT_EQ(LastUse()->useCount, c.t);
+    EXPECT_TRUE(LastUse()->isBatchUse);
+    EXPECT_TRUE(Popup(w).empty()) << "only boxes show what a batch use gave";
+    EXPECT_EQ(items.BagCount("item_3"), c.left);
+    if (c.left > 0) {
+      EXPECT_EQ(w->currentItem->itemId, "item_3");
+      EXPECT_EQ(w->currentItem->count, c.left);
+    } else {
+      ASSERT_FALSE(w->currentItems.empty());
+      EXPECT_EQ(w->currentItem, w->currentItems.front());
+      EXPECT_NE(w->currentItem->itemId, "item_3");
+    }
+  }
+  // A box's batch use shows its rewards.
+  Select(w, "box_silver");
+  Click("left/BatchUseBtn");
+  TypeUseCount(2);
+  Click("use/confirmBatchUse");
+  ASSERT_TRUE(Answered("useItem", ++uses));
+  EXPECT_EQ(Popup(w), (Names{{"money_silver", 200}}));
+}
+
+}  // namespace

@@ -7,8 +7,8 @@
 #include "core/Format.h"
 #include "core/NimblyMainSceneLoader.h"
 #include "core/NimblySort.h"
-#include "generals/DetailSteps.h"
 #include "generals/equipment/NimblyBagRewards.h"
+#include "generals/equipment/NimblyHorseBagSteps.h"
 #include "generals/equipment/NimblyHorsePackageList.h"
 #include "generals/equipment/NimblyPackageBottomView.h"
 #include "generals/horses/HorseCommands.h"
@@ -26,8 +26,6 @@
 #include "ui/UIPageTable.h"
 #include "ui/WidgetSteps.h"
 
-using generals_detail::L;
-using generals_detail::Toast;
 using widget_steps::SetShown;
 using widget_steps::SetText;
 using Cell = NimblyHorsePackageItem;
@@ -212,15 +210,12 @@ void W::OnItemNimblyClick(const NimblyHorsePackageItemPtr& cell) {
 void W::OncompoundNimblyClick(plat::SceneObject*) {
   const NimblyHorsePackageItemPtr cell = currentItem;
   if (!cell || !cell->CanCompound()) return;
-  auto req = std::make_shared<NimblyHorseCompoundReq>();
-  req->horseName = cell->horseName;
   plat::LiveRef<W> self(this);
-  horses::Send(horse_commands::horseCompound, req, [self, kind = cell->horseName](std::shared_ptr<NimblyHorseCompoundResp> r) {
-    W* w = self.get();
-    if (!w || !r || r->status != 0) return;
-    Toast(L("horsepackage_compoundsuccess"));
-    w->kept.ApplyCompound(kind, *r);
-    w->NimblyUpdateValue();
+  horse_bag::SendCompound(cell->horseName, [self, kind = cell->horseName](const NimblyHorseCompoundResp& r) {
+    if (W* w = self.get()) {
+      w->kept.ApplyCompound(kind, r);
+      w->NimblyUpdateValue();
+    }
   });
 }
 
@@ -230,31 +225,24 @@ void W::OndecomposeNimblyClick(plat::SceneObject*) {
   SetShown(sureDecompose.get(), true);
   // The preview of another horse never stays on show.
   if (NimblyReceivedItemScrollList* list = horseRewardList.get()) list->UpdateList(NimblyBagRewardList(), 0, false);
-  auto req = std::make_shared<NimblyHorseDecomposeReq>();
-  req->horseId = cell->horseId;
   plat::LiveRef<W> self(this);
-  horses::Send(horse_commands::horseDecomposeReward, req, [self](std::shared_ptr<NimblyHorseDecomposeResp> r) {
-    W* w = self.get();
-    if (!w || !r || r->status != 0) return;
-    NimblyBagRewardList rewards = NimblyFodderRewards(r->addFodders);
-    if (!r->horse.empty() && r->horse.front()) rewards.push_back(NimblyBagReward(r->horse.front()->horseName, 1));
-    if (NimblyReceivedItemScrollList* list = w->horseRewardList.get()) list->UpdateList(rewards, 0, false);
-  });
+  auto show = [self](const NimblyBagRewardList& rewards) {
+    if (W* w = self.get())
+      if (NimblyReceivedItemScrollList* list = w->horseRewardList.get()) list->UpdateList(rewards, 0, false);
+  };
+  horse_bag::SendDecomposePreview(cell->horseId, horse_bag::GivenHorse::Last, show);
 }
 
 void W::OnSureDecomposeBtnNimblyClick(plat::SceneObject*) {
   SetShown(sureDecompose.get(), false);
   const NimblyHorsePackageItemPtr cell = currentItem;
   if (!cell || !cell->isHorse || !cell->IsKnown()) return;
-  auto req = std::make_shared<NimblyHorseDecomposeReq>();
-  req->horseId = cell->horseId;
   plat::LiveRef<W> self(this);
-  horses::Send(horse_commands::horseDecompose, req, [self, id = cell->horseId](std::shared_ptr<NimblyHorseDecomposeResp> r) {
-    W* w = self.get();
-    if (!w || !r || r->status != 0) return;
-    Toast(L("horsepackage_decomposesuccess"));
-    w->kept.ApplyDecompose(id, *r);
-    w->NimblyUpdateValue();
+  horse_bag::SendDecompose(cell->horseId, false, [self, id = cell->horseId](const NimblyHorseDecomposeResp& r) {
+    if (W* w = self.get()) {
+      w->kept.ApplyDecompose(id, r);
+      w->NimblyUpdateValue();
+    }
   });
 }
 

@@ -233,6 +233,9 @@ class packageNimblyUIManager : public BaseNimblyUIManager {
   void ShowRewards(const Rewards& rewards, bool isPause);
   // The reply of a single use of an item of that id, held count before it.
   void OnUsed(const std::string& itemId, int32_t heldBefore, const std::shared_ptr<NimblyPackageResp>& resp);
+  // Sends "useItem" for the selected item as a batch or pick-one use (the owned generals' names
+  // taken first); its reply goes to OnBatchUsed.
+  void SendBatchOrPickOneUse(bool isBatchUse, int32_t count, const std::string& rewardName, bool pickOne);
   // The reply of a batch use or of a pick-one use.
   void OnBatchUsed(const std::string& itemId, bool pickOne, const std::shared_ptr<NimblyPackageResp>& resp);
   // The general detail window in place of the bag, for an experience item of that id.

@@ -200,18 +200,20 @@ void W::NimblyBatchUse() {
   NimblySendBatchUseMsg(1);
 }
 
-void W::NimblySendBatchUseMsg(int32_t count) {
+void W::NimblySendBatchUseMsg(int32_t count) { SendBatchOrPickOneUse(true, count, std::string(), false); }
+
+void W::SendBatchOrPickOneUse(bool isBatchUse, int32_t count, const std::string& rewardName, bool pickOne) {
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h || !Named(currentItem)) return;
   const std::string id = currentItem->itemId;
   allWuJiangNames = h->GetAllWuJiangNames();
   plat::LiveRef<W> self(this);
   h->NimblyuseItem(
-      id, true,
-      [self, id](std::shared_ptr<NimblyPackageResp> resp) {
-        if (W* w = self.get()) w->OnBatchUsed(id, false, resp);
+      id, isBatchUse,
+      [self, id, pickOne](std::shared_ptr<NimblyPackageResp> resp) {
+        if (W* w = self.get()) w->OnBatchUsed(id, pickOne, resp);
       },
-      nullptr, count, std::string());
+      nullptr, count, rewardName);
 }
 
 void W::OnconfirmBatchUseNimblyClick(plat::SceneObject*) {
@@ -273,17 +275,8 @@ void W::OnSureChooseRewardNimblyClick(plat::SceneObject*) {
   PackageChooseRewardList* list = chooseRewardList.get();
   const RewardPtr chosen = list ? list->NimblyCheckedValue() : nullptr;
   if (!chosen || chosen->itemName.empty()) return Toast(L("package_chooseRewardTips1"));
-  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
-  if (!h || !Named(currentItem)) return;
-  const std::string id = currentItem->itemId;
-  allWuJiangNames = h->GetAllWuJiangNames();
-  plat::LiveRef<W> self(this);
-  h->NimblyuseItem(
-      id, isChooseRewardBatchUse,
-      [self, id](std::shared_ptr<NimblyPackageResp> resp) {
-        if (W* w = self.get()) w->OnBatchUsed(id, true, resp);
-      },
-      nullptr, isChooseRewardBatchUse ? chooseRewardCount_ : 1, chosen->itemName);
+  const int32_t count = isChooseRewardBatchUse ? chooseRewardCount_ : 1;
+  SendBatchOrPickOneUse(isChooseRewardBatchUse, count, chosen->itemName, true);
 }
 
 void W::OnCloseChooseRewardNimblyClick(plat::SceneObject*) { CloseChooseReward(); }

@@ -11,12 +11,12 @@
 #include "generals/DetailSteps.h"
 #include "generals/equipment/NimblyBagRewards.h"
 #include "generals/equipment/NimblyEItemType.h"
+#include "generals/equipment/NimblyHorseBagSteps.h"
 #include "generals/equipment/NimblyHorsePackageList.h"
 #include "generals/equipment/NimblyPackageContentList.h"
 #include "generals/equipment/NimblyPackageLeftInfoProp.h"
 #include "generals/equipment/packageNimblyUIManager.h"
 #include "generals/horses/HorseCommands.h"
-#include "login/GenSDKHelper.h"
 #include "platform/widgets/Toggle.h"
 #include "records/Horses.h"
 #include "records/SessionCore.h"
@@ -93,15 +93,12 @@ void W::OnHorseItemNimblyClick(const NimblyHorsePackageItemPtr& cell) {
 void W::OncompoundNimblyClick(plat::SceneObject*) {
   const NimblyHorsePackageItemPtr cell = currentHorseItem;
   if (!OnHorsePage() || !cell || !cell->CanCompound()) return;
-  auto req = std::make_shared<NimblyHorseCompoundReq>();
-  req->horseName = cell->horseName;
   plat::LiveRef<W> self(this);
-  horses::Send(horse_commands::horseCompound, req, [self, kind = cell->horseName](std::shared_ptr<NimblyHorseCompoundResp> r) {
-    W* w = self.get();
-    if (!w || !r || r->status != 0) return;
-    Toast(L("horsepackage_compoundsuccess"));
-    w->kept.ApplyCompound(kind, *r);
-    w->NimblyUpdateHorseValue();
+  horse_bag::SendCompound(cell->horseName, [self, kind = cell->horseName](const NimblyHorseCompoundResp& r) {
+    if (W* w = self.get()) {
+      w->kept.ApplyCompound(kind, r);
+      w->NimblyUpdateHorseValue();
+    }
   });
 }
 
@@ -123,36 +120,24 @@ void W::PreviewDecompose(const NimblyHorsePackageItemPtr& horse) {
   if (plat::SceneObject* panel = sureDecompose.get()) panel->SetActive(true);
   // The preview of another horse never stays on show.
   if (NimblyReceivedItemScrollList* list = horseRewardList.get()) list->UpdateList(NimblyBagRewardList(), 0, false);
-  auto req = std::make_shared<NimblyHorseDecomposeReq>();
-  req->horseId = horse->horseId;
   plat::LiveRef<W> self(this);
-  horses::Send(horse_commands::horseDecomposeReward, req, [self](std::shared_ptr<NimblyHorseDecomposeResp> r) {
-    W* w = self.get();
-    if (!w || !r || r->status != 0) return;
-    NimblyBagRewardList rewards;
-    if (!r->horse.empty() && r->horse.front()) rewards.push_back(NimblyBagReward(r->horse.front()->horseName, 1));
-    const NimblyBagRewardList fodders = NimblyFodderRewards(r->addFodders);
-    rewards.insert(rewards.end(), fodders.begin(), fodders.end());
-    if (NimblyReceivedItemScrollList* list = w->horseRewardList.get()) list->UpdateList(rewards, 0, false);
-  });
+  auto show = [self](const NimblyBagRewardList& rewards) {
+    if (W* w = self.get())
+      if (NimblyReceivedItemScrollList* list = w->horseRewardList.get()) list->UpdateList(rewards, 0, false);
+  };
+  horse_bag::SendDecomposePreview(horse->horseId, horse_bag::GivenHorse::First, show);
 }
 
 void W::OnSureDecomposeBtnNimblyClick(plat::SceneObject*) {
   if (plat::SceneObject* panel = sureDecompose.get()) panel->SetActive(false);
   const NimblyHorsePackageItemPtr cell = currentHorseItem;
   if (!OnHorsePage() || !cell || !cell->isHorse || !cell->IsKnown()) return;
-  auto req = std::make_shared<NimblyHorseDecomposeReq>();
-  req->horseId = cell->horseId;
   plat::LiveRef<W> self(this);
-  horses::Send(horse_commands::horseDecompose, req, [self, id = cell->horseId](std::shared_ptr<NimblyHorseDecomposeResp> r) {
-    W* w = self.get();
-    if (!w || !r || r->status != 0) return;
-    if (GenSDKHelper* sdk = GenSDKHelper::instance())
-      for (const auto& given : r->horse)
-        if (given) sdk->LogUnlockedAchievementItem(given->horseName);
-    Toast(L("horsepackage_decomposesuccess"));
-    w->kept.ApplyDecompose(id, *r);
-    w->NimblyUpdateHorseValue();
+  horse_bag::SendDecompose(cell->horseId, true, [self, id = cell->horseId](const NimblyHorseDecomposeResp& r) {
+    if (W* w = self.get()) {
+      w->kept.ApplyDecompose(id, r);
+      w->NimblyUpdateHorseValue();
+    }
   });
 }
 

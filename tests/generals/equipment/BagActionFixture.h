@@ -16,6 +16,7 @@
 #include "generals/equipment/PackageChooseRewardList.h"
 #include "records/ArenaRequests.h"
 #include "records/Generals.h"
+#include "records/Horses.h"
 #include "records/SessionCore.h"
 #include "ui/NimblyReceivedItemView.h"
 
@@ -33,6 +34,24 @@ inline ItemPtr PickOne(const std::string& id, int32_t count, Names choices) {
     box->rewardItems.push_back(r);
   }
   return box;
+}
+
+// A horse and a stack of souls of a kind, as the horse listings carry them.
+inline NimblyHorseBase Horse(int32_t id, const std::string& kind, int32_t star, int32_t level, bool awake = false) {
+  NimblyHorseBase h;
+  h.horseId = id;
+  h.horseName = kind;
+  h.star = star;
+  h.level = level;
+  h.isAwake = awake;
+  return h;
+}
+inline NimblyHorseSoul Souls(const std::string& kind, int32_t count, int32_t need) {
+  NimblyHorseSoul s;
+  s.horseName = kind;
+  s.count = count;
+  s.needCount = need;
+  return s;
 }
 
 class BagActionTest : public BagTest {
@@ -96,6 +115,20 @@ class BagActionTest : public BagTest {
     for (int i = 0; i < 4; ++i) Click("use/keypad/cehui");
     for (char d : std::to_string(n)) Click(std::string("use/keypad/") + d);
     Click("use/keypad/close");
+  }
+  // A tap at the middle of the list's cell k (its object in data order).
+  void TapListCell(const std::vector<plat::SceneObject*>& cells, size_t k) {
+    ASSERT_LT(k, cells.size());
+    auto at = ui->ScreenCentreOf(cells[k]);
+    ASSERT_TRUE(at);
+    ui->ClickAt(*at);
+    Step(4);
+  }
+  // The rewards a reward list shows.
+  template <class List>
+  static Names Listed(const List* list) {
+    if (!list || !list->NimblyData()) return Names();
+    return Rewards(*list->NimblyData());
   }
   static bool Active(const plat::Component* c) { return c && c->sceneObject()->activeSelf(); }
   static bool Active(const plat::LiveRef<plat::SceneObject>& o) { return o && o->activeSelf(); }

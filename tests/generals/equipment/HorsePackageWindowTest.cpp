@@ -17,26 +17,10 @@
 namespace {
 
 using HW = horsepackageNimblyUIManager;
+using bag_test::Horse;
 using bag_test::Names;
+using bag_test::Souls;
 using HorseCells = NimblyHorsePackageItems;
-
-NimblyHorseBase Horse(int32_t id, const std::string& kind, int32_t star, int32_t level, bool awake = false) {
-  NimblyHorseBase h;
-  h.horseId = id;
-  h.horseName = kind;
-  h.star = star;
-  h.level = level;
-  h.isAwake = awake;
-  return h;
-}
-
-NimblyHorseSoul Souls(const std::string& kind, int32_t count, int32_t need) {
-  NimblyHorseSoul s;
-  s.horseName = kind;
-  s.count = count;
-  s.needCount = need;
-  return s;
-}
 
 // The cells in order, as "kind count/need" for souls and "kind Llevel sstar" for horses.
 std::vector<std::string> Describe(const HorseCells& cells) {
@@ -83,18 +67,8 @@ class HorsePackageWindow : public bag_test::BagActionTest {
     Step(2);
   }
   // Taps the grid cell k.
-  void TapHorseCell(HW* w, size_t k) {
-    auto cells = w->packageContentList->NimblyItems();
-    ASSERT_LT(k, cells.size());
-    auto at = ui->ScreenCentreOf(cells[k]);
-    ASSERT_TRUE(at);
-    ui->ClickAt(*at);
-    Step(4);
-  }
-  Names Preview(HW* w) {
-    const auto& data = w->horseRewardList->NimblyData();
-    return data ? Rewards(*data) : Names();
-  }
+  void TapHorseCell(HW* w, size_t k) { TapListCell(w->packageContentList->NimblyItems(), k); }
+  Names Preview(HW* w) { return Listed(w->horseRewardList.get()); }
 };
 
 TEST_F(HorsePackageWindow, ItOpensOnTheHorseTabWithTheBagTabBarAndTheFirstHorseChosen) {
@@ -186,8 +160,10 @@ TEST_F(HorsePackageWindow, EachTabSortsByItsOwnChain) {
   EXPECT_EQ(Describe(w->currentItems), (std::vector<std::string>{"horse_chitu 12/10", "horse_jueying 10/10",
                                                                  "horse_dilu 3/5", "horse_qingzong 1/5"}));
   // The same star among ready souls: the higher count first.
-  HorseCells same = {NimblyHorsePackageItem::transHorseSoul(std::make_shared<NimblyHorseSoul>(Souls("horse_dilu", 10, 10))),
-                NimblyHorsePackageItem::transHorseSoul(std::make_shared<NimblyHorseSoul>(Souls("horse_dilu", 30, 10)))};
+  auto soulCell = [](int32_t count) {
+    return NimblyHorsePackageItem::transHorseSoul(std::make_shared<NimblyHorseSoul>(Souls("horse_dilu", count, 10)));
+  };
+  HorseCells same = {soulCell(10), soulCell(30)};
   HW::NimblySortList(same, HW::HorseSoul);
   EXPECT_EQ(Describe(same), (std::vector<std::string>{"horse_dilu 30/10", "horse_dilu 10/10"}));
 }

@@ -17,27 +17,11 @@
 namespace {
 
 using bag_test::Item;
+using bag_test::Horse;
 using bag_test::Names;
+using bag_test::Souls;
 using bag_test::W;
 using HorseCells = NimblyHorsePackageItems;
-
-NimblyHorseBase Horse(int32_t id, const std::string& kind, int32_t star, int32_t level, bool awake = false) {
-  NimblyHorseBase h;
-  h.horseId = id;
-  h.horseName = kind;
-  h.star = star;
-  h.level = level;
-  h.isAwake = awake;
-  return h;
-}
-
-NimblyHorseSoul Souls(const std::string& kind, int32_t count, int32_t need) {
-  NimblyHorseSoul s;
-  s.horseName = kind;
-  s.count = count;
-  s.needCount = need;
-  return s;
-}
 
 NimblyHorsePackageItemPtr SoulCell(const std::string& kind, int32_t count, int32_t need) {
   return NimblyHorsePackageItem::transHorseSoul(std::make_shared<NimblyHorseSoul>(Souls(kind, count, need)));
@@ -68,14 +52,7 @@ class PackageHorsePage : public bag_test::BagActionTest {
     }
     return w;
   }
-  void TapHorseCell(W* w, size_t k) {
-    auto cells = w->horsePackageContentList->NimblyItems();
-    ASSERT_LT(k, cells.size());
-    auto at = ui->ScreenCentreOf(cells[k]);
-    ASSERT_TRUE(at);
-    ui->ClickAt(*at);
-    Step(4);
-  }
+  void TapHorseCell(W* w, size_t k) { TapListCell(w->horsePackageContentList->NimblyItems(), k); }
   // Selects the cell of the horse with that id.
   void SelectHorse(W* w, int32_t id) {
     for (size_t k = 0; k < w->HorseItems.size(); ++k)
@@ -86,10 +63,7 @@ class PackageHorsePage : public bag_test::BagActionTest {
       }
     FAIL() << "no cell of horse " << id;
   }
-  Names Preview(W* w) {
-    const auto& data = w->horseRewardList->NimblyData();
-    return data ? Rewards(*data) : Names();
-  }
+  Names Preview(W* w) { return Listed(w->horseRewardList.get()); }
   std::vector<int32_t> KeptIds(W* w) {
     std::vector<int32_t> ids;
     for (const auto& h : w->kept.horseList) ids.push_back(h->horseId);

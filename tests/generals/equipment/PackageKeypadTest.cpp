@@ -3,6 +3,8 @@
 // each panel, and the keys' handlers taken away when a panel is hidden.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "BagActionFixture.h"
 #include "ui/OnClickWrapper.h"
 
@@ -86,6 +88,45 @@ TEST_F(PackageKeypad, MinusPlusAndMaximumStayWithinZeroAndTheStack) {
     EXPECT_EQ(Text("sell/count/value"), std::to_string(s.total) + "/2") << s.click;
     EXPECT_EQ(Text("sell/totalPrice"), std::to_string(7 * s.total)) << s.click;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PackageKeypad, AStackOfZeroOrBelowIsNotListedAndAPanelBoundToItCountsZeroAndSendsNothing) {
+  W* w = OpenWith({Item("item_2", 1, 3, 7), Item("item_3", 2, 0), Item("item_4", 1, -3, 7)});
+  ASSERT_NE(w, nullptr);
+  for (const char* id : {"item_3", "item_4"})
+    EXPECT_TRUE(std::none_of(w->currentItems.begin(), w->currentItems.end(), [&](const auto& i) { return i->itemId == id; }))
+        << id;
+  // A panel bound to such a stack all the same (a listing the cache has not yet merged).
+  for (int32_t count : {0, -3}) {
+    for (const std::string& panel : {std::string("sell"), std::string("use")}) {
+      SCOPED_TRACE(panel + " " + std::to_string(count));
+      NimblyPackageCountPanel* p = panel == "sell" ? static_cast<NimblyPackageCountPanel*>(w->sellProp.get())
+                                                   : static_cast<NimblyPackageCountPanel*>(w->useProp.get());
+      Select(w, "item_2");
+      w->currentItem->count = count;
+      if (panel == "sell") w->sellProp->NimblyBindValue(w->currentItem);
+      else w->useProp->NimblyBindValue(w->currentItem);
+      ASSERT_TRUE(Active(p));
+      EXPECT_EQ(Text(panel + "/count/value"), "0/0");
+      for (const char* click : {"plus", "max", "minus"}) {
+        Click(panel + "/" + click);
+        EXPECT_EQ(p->Total(), 0) << click;
+      }
+      Click(panel + "/count");
+      Click(panel + "/keypad/7");
+      EXPECT_EQ(p->Total(), 0) << "capped at the stack";
+      Click(panel + "/keypad/close");
+      Click(panel + (panel == "sell" ? "/confirmSell" : "/confirmBatchUse"));
+      p->NimblyHide();
+      w->currentItem->count = 3;
+    }
+  }
+  Step(10);
+  EXPECT_EQ(server.Sent("sellItem") + server.Sent("useItem"), 0u);
 }
 
 }  // namespace

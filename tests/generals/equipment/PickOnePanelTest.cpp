@@ -28,19 +28,9 @@ class PickOnePanel : public bag_test::BagActionTest {
     if (w) Select(w, "box_choose_1");
     return w;
   }
-  Names Listed(W* w) {
-    const auto& data = w->chooseRewardList->NimblyData();
-    return data ? Rewards(*data) : Names();
-  }
+  Names Listed(W* w) { return BagActionTest::Listed(w->chooseRewardList.get()); }
   std::vector<plat::SceneObject*> ChoiceCells(W* w) { return w->chooseRewardList->NimblyItems(); }
-  void TapChoice(W* w, size_t k) {
-    auto cells = ChoiceCells(w);
-    ASSERT_LT(k, cells.size());
-    auto at = ui->ScreenCentreOf(cells[k]);
-    ASSERT_TRUE(at);
-    ui->ClickAt(*at);
-    Step(4);
-  }
+  void TapChoice(W* w, size_t k) { TapListCell(ChoiceCells(w), k); }
   bool Marked(W* w, size_t k) {
     auto* row = ChoiceCells(w)[k]->GetComponent<PackageChooseRewardProp>();
     return row->checkObj && row->checkObj->activeSelf();

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string_view>
 
-#include "core/Debuger.h"
 #include "core/Format.h"
 #include "core/SysDelegate.h"
 #include "guild/countrywar/CountryWarHelper.h"
@@ -60,10 +59,7 @@ std::vector<CountryWarRankBtnInfoPtr> CountryWarRankBtnTbl::AllBtnInfos() {
   std::vector<CountryWarRankBtnInfoPtr> out;
   std::shared_ptr<IResTable> table = ResTableContainer::GetTable(kTable);
   std::optional<IResTable::Texts> ids = table ? table->GetCol("rankId") : std::nullopt;
-  if (!ids) {
-    Debuger::Log(std::string("table ") + kTable + " has no rank ids; no rank types", LogLevel::Warning);
-    return out;
-  }
+  if (!ids) return out;
   for (const std::string& id : *ids) {
     auto cell = [&](std::string_view column) { return table->Get(std::string_view(id), column).value_or(std::string()); };
     auto info = std::make_shared<CountryWarRankBtnInfo>();

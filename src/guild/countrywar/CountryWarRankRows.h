@@ -41,7 +41,7 @@ class CountryWarRankBtnTbl {
  public:
   static constexpr const char* kTable = "CountryWarRank";
   // One button per row of the table in table order (a table without rows or a "rankId" column
-  // gives none, logged); a "rankType" that is no number reads 0.
+  // gives none); a "rankType" that is no number reads 0.
   static std::vector<CountryWarRankBtnInfoPtr> AllBtnInfos();
 };
 

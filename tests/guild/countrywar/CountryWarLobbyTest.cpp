@@ -17,10 +17,12 @@ namespace {
 
 using Item = CountryWarSuperRankItem;
 
+class CountryWarLobby : public CountryWarLobbyTest {};
+
 // The entry replaces the stack with the lobby; the panels show the three countries with their city
 // counts and marks, the small map one flag per city at its table position, the log from its last
 // line with markup shown as written, the truce text end first; the own country is remembered.
-TEST_F(CountryWarLobbyTest, OpensFromTheMainWindowAndShowsTheWar) {
+TEST_F(CountryWarLobby, OpensFromTheMainWindowAndShowsTheWar) {
   Serve(C::WarPhase::Running);
   ASSERT_TRUE(OpenLobby());
   EXPECT_EQ(Ctrl()->Windows.size(), 1u);
@@ -65,7 +67,7 @@ TEST_F(CountryWarLobbyTest, OpensFromTheMainWindowAndShowsTheWar) {
 
 // A reply with fewer countries hides the panels it lacks; one naming no country of the player,
 // cities the table lacks, no time block, negative times and no logs or ranks show as empty.
-TEST_F(CountryWarLobbyTest, OddRepliesShowWhatTheyHold) {
+TEST_F(CountryWarLobby, OddRepliesShowWhatTheyHold) {
   auto r = C::SampleSituation(C::WarPhase::Running);
   r->countries.resize(2);
   r->myCountryId = 9;
@@ -93,7 +95,7 @@ TEST_F(CountryWarLobbyTest, OddRepliesShowWhatTheyHold) {
 
 // Join transfers to the map by name; closing returns to the main window and empties the city
 // table.
-TEST_F(CountryWarLobbyTest, JoinGoesToTheMapAndCloseBackToTheMainWindow) {
+TEST_F(CountryWarLobby, JoinGoesToTheMapAndCloseBackToTheMainWindow) {
   Serve(C::WarPhase::Fight);
   ASSERT_TRUE(OpenLobby());
   ASSERT_TRUE(StepUntil([&] { return JoinEnabled(); }, 120));
@@ -110,7 +112,7 @@ TEST_F(CountryWarLobbyTest, JoinGoesToTheMapAndCloseBackToTheMainWindow) {
 
 // A failed first request shows the request path's error; its confirmation ends the opening and
 // goes back to the main window.
-TEST_F(CountryWarLobbyTest, AFailedFirstRequestGoesBack) {
+TEST_F(CountryWarLobby, AFailedFirstRequestGoesBack) {
   ASSERT_TRUE(Open());
   ClearPrefs();
   game.Replace("CountryWarSituation", [](const sample::GameServer::Command&) { return sample::GameServer::Answer::Code(950); });

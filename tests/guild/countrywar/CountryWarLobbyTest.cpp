@@ -233,7 +233,9 @@ TEST_F(CountryWarLobbyCountdown, PhasesOverSteps) {
     EXPECT_EQ(Text(L()->leaveTimeLabel), c.label2);
     EXPECT_EQ(JoinEnabled(), c.join2);
     // No more than the fixed second per step, however long the frames took.
-    if (end0 >= 1) EXPECT_EQ((end0 - t->leaveEndTime) % 1000, 0);
+    if (end0 >= 1) {
+      EXPECT_EQ((end0 - t->leaveEndTime) % 1000, 0);
+    }
     L()->Invoke(L()->sceneObject(), "OnCloseBtnNimblyClick");
     ASSERT_TRUE(WaitFor("ui_win_main"));
   }

@@ -120,8 +120,11 @@ TEST_F(CountryWarRankWindow, Rows) {
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(Shown(row->medal->sceneObject()), c.medal);
     EXPECT_EQ(Shown(row->rankLabel->sceneObject()), !c.medal);
-    if (c.medal) EXPECT_EQ(SpriteOf(row->medal), c.medalSprite);
-    if (!c.medal) EXPECT_EQ(Text(row->rankLabel), c.number);
+    if (c.medal) {
+      EXPECT_EQ(SpriteOf(row->medal), c.medalSprite);
+    } else {
+      EXPECT_EQ(Text(row->rankLabel), c.number);
+    }
     EXPECT_EQ(Text(row->nameLabel), c.name);
     EXPECT_EQ(Text(row->levelLabel), c.level);
     EXPECT_EQ(Text(row->val1Label), std::to_string(500 - c.rank));

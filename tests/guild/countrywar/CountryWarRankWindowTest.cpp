@@ -269,4 +269,30 @@ TEST_F(CountryWarFightRecordWindow, RowsFromTheRecords) {
   EXPECT_EQ(Sent("CountryWarFightRecord"), 2u);
 }
 
+// The result word follows the outcome, not the side: an attack lost and a defence won.
+TEST_F(CountryWarFightRecordWindow, TheResultFollowsTheOutcome) {
+  formats["PVP_resultBattle"] = "Won_Lost";
+  game.Replace("CountryWarFightRecord", [](const sample::GameServer::Command&) {
+    CountryWarFightRecordResp r;
+    for (bool attack : {true, false}) {
+      auto rec = std::make_shared<CountryWarFightRecord>();
+      rec->isAttack = attack;
+      rec->isWin = !attack;
+      rec->enemyLevel = 5;
+      r.fightRecords.push_back(rec);
+    }
+    return sample::GameServer::Answer::Ok(r);
+  });
+  ASSERT_TRUE(OpenSub(CountryWarFightRecordNimblyUIManager::kWindowName));
+  ASSERT_TRUE(Idle());
+  auto* w = Window<CountryWarFightRecordNimblyUIManager>();
+  ASSERT_TRUE(w && w->recordList && w->recordList->dataValues);
+  std::vector<std::string> words;
+  for (const auto& rec : *w->recordList->dataValues)
+    for (plat::SceneObject* o : w->recordList->items)
+      if (auto* row = o->GetComponent<CountryWarFightRecordItem>(); row && row->val == rec)
+        words.push_back(Text(row->resultLabel));
+  EXPECT_EQ(words, (std::vector<std::string>{"Lost", "Won"}));
+}
+
 }  // namespace

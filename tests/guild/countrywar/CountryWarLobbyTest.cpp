@@ -110,6 +110,20 @@ TEST_F(CountryWarLobby, JoinGoesToTheMapAndCloseBackToTheMainWindow) {
   EXPECT_EQ(CountryWarCityTableHelper::CityName(1), "");
 }
 
+// The rule button shows the rule view over the lobby and reuses it the next time.
+TEST_F(CountryWarLobby, TheRuleViewIsKeptForReuse) {
+  Serve(C::WarPhase::Running);
+  ASSERT_TRUE(OpenLobby());
+  TapOn(ui->Find("root/ui_win_CountryWarSituation/RuleBtn"));
+  ASSERT_TRUE(StepUntil([&] { return L()->m_RuleObj && L()->m_RuleObj->activeSelf(); }, 300));
+  plat::SceneObject* first = L()->m_RuleObj.get();
+  EXPECT_EQ(first->name(), "ui_win_rule");
+  first->SetActive(false);
+  L()->Invoke(L()->sceneObject(), "OnRuleBtnNimblyClick");
+  ASSERT_TRUE(StepUntil([&] { return L()->m_RuleObj && L()->m_RuleObj->activeSelf(); }, 300));
+  EXPECT_EQ(L()->m_RuleObj.get(), first);
+}
+
 // A failed first request shows the request path's error; its confirmation ends the opening and
 // goes back to the main window.
 TEST_F(CountryWarLobby, AFailedFirstRequestGoesBack) {
@@ -167,6 +181,22 @@ TEST_F(CountryWarSummaries, TheReportIsAskedForAtMostOnceADay) {
   ASSERT_TRUE(OpenLobby());
   EXPECT_FALSE(AskedForReport(2));
   EXPECT_FALSE(Shown(L()->yesterdaySummary->sceneObject()));
+}
+
+// "Today" is the day of the year of the wall clock.
+TEST_F(CountryWarSummaries, TheDayOfTheYear) {
+  struct Case {
+    int32_t year, month, day, dayOfYear;
+  };
+  const Case cases[] = {{2027, 1, 1, 1}, {2027, 3, 1, 60}, {2028, 3, 1, 61}, {2028, 12, 31, 366}, {2027, 12, 31, 365}};
+  for (const Case& c : cases) {
+    Client::Library::LocalDateTime t;
+    t.year = c.year;
+    t.month = c.month;
+    t.day = c.day;
+    EXPECT_EQ(Client::Library::LocalClock::DayOfYear(t), c.dayOfYear) << c.year << "-" << c.month << "-" << c.day;
+  }
+  EXPECT_EQ(Client::Library::LocalClock::DayOfYear(), kToday);
 }
 
 // The result report wins over yesterday's, whatever the preference; closing it without the mark

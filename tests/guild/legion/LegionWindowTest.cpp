@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LegionWindowFixture.h"
@@ -98,6 +99,27 @@ TEST_F(LegionWindow, TheLogIsAskedForOnEveryShowAndARefusalWarns) {
   EXPECT_EQ(warnings.back(), "L(hasLogoutLegion)");
   EXPECT_EQ(Legion()->logs.size(), 3u) << "the lines shown stay";
   Confirm();
+  EXPECT_EQ(Current(), kLegionWindow);
+}
+
+TEST_F(LegionWindow, LogLinesOfAnyLengthAreListed) {
+  ASSERT_TRUE(OpenWindow());
+  const std::string huge(100000, 'x');
+  game.Replace("CheckLegionLog", [&](const sample::GameServer::Command&) {
+    NimblyLegionLogResp reply;
+    reply.success = true;
+    for (const auto& [date, content] : {std::pair{std::string(), std::string()}, std::pair{std::string("20:15"), huge},
+                                        std::pair{huge, std::string()}}) {
+      auto line = std::make_shared<NimblyLegionLogVal>();
+      line->date = date;
+      line->content = content;
+      reply.logs.push_back(line);
+    }
+    return sample::GameServer::Answer::Ok(reply);
+  });
+  ShowTab("log");
+  ASSERT_TRUE(StepUntil([&] { return Legion()->logList->items.size() == 3 && Settled(); }));
+  EXPECT_EQ(Legion()->logs[1]->content.size(), huge.size());
   EXPECT_EQ(Current(), kLegionWindow);
 }
 

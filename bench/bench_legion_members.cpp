@@ -18,7 +18,9 @@
 #include "core/MsgCenter.h"
 #include "core/Singleton.h"
 #include "guild/legion/LegionMemberList.h"
+#include "core/SysDelegate.h"
 #include "pack/PackBundles.h"
+#include "pack/PackTables.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/io/Files.h"
@@ -27,6 +29,7 @@
 #include "platform/widgets/WidgetLists.h"
 #include "records/Legion.h"
 #include "resources/ObjectCache.h"
+#include "resources/ResTableContainer.h"
 #include "resources/ResManager.h"
 #include "resources/ResourceManager.h"
 #include "ui/NimblyListBase.h"
@@ -121,6 +124,22 @@ struct World {
 
   World() {
     EngineLog::SetSink([](const LogLine&) {});
+    // The tables the row reads (the heads' pictures, the duty names), from the sample content.
+    std::vector<pack::TableSource> tables;
+    for (const char* name : {"actor", "location"}) {
+      const std::string file = std::string(NIMBLY_TABLE_SOURCES) + "/" + name + ".json";
+      const std::optional<std::string> text = plat::Files::ReadAll(file);
+      pack::TableSource t;
+      std::string why;
+      if (!text || !pack::ReadTableSource(std::string(name) + ".json", *text, t, &why)) {
+        std::fprintf(stderr, "bench_legion_members: cannot read %s %s\n", file.c_str(), why.c_str());
+        std::abort();
+      }
+      tables.push_back(std::move(t));
+    }
+    auto root = pack::BuildRoot(tables);
+    ResTableContainer::UnloadAll();
+    SysDelegate::loadResRoot = [root](const std::string&, bool) { return root; };
     Paths::SetPersistentDataPath(content.data);
     RegisterUiComponents();
     SceneObject::Create("MsgCenter")->AddComponent<MsgCenter>();
@@ -160,6 +179,8 @@ struct World {
     Plain();
   }
   ~World() {
+    ResTableContainer::UnloadAll();
+    SysDelegate::Reset();
     SingletonScriptableRegistry::ResetAll();
     EngineLog::SetSink({});
   }

@@ -22,6 +22,9 @@ class LegionMemberList : public NimblyListBase<NimblyLegionMemberPtr> {
     return NimblyScrollListCore::ItemOf<NimblyLegionMemberItem>();
   }
 
+  // The grid found once: the window rebinds the list after every duel, packet and detail change,
+  // and a search below the view walks every row's widgets.
+  bool NimblyInit() override { return grid || NimblyListBase<NimblyLegionMemberPtr>::NimblyInit(); }
   // Binds as every list does, then points the row's packet button at this list.
   void NimblyBindValue(const NimblyLegionMemberPtr& member, plat::SceneObject* obj) override;
   // The packet callback with the member of the row above the pressed object.

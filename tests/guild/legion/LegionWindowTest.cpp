@@ -48,7 +48,9 @@ TEST_F(LegionWindow, TheLegionShowsItsExperienceBelowTheTopAndAFullBarAtIt) {
     ASSERT_TRUE(OpenWindow());
     Win* w = Legion();
     EXPECT_EQ(Shown(w->exp->sceneObject()), c.expShown);
-    if (c.expShown) EXPECT_EQ(Text(w->exp), c.expText);
+    if (c.expShown) {
+      EXPECT_EQ(Text(w->exp), c.expText);
+    }
     EXPECT_NEAR(w->expSlider->value(), c.bar, 1e-4);
     EXPECT_EQ(Text(w->legionName), EscapeMarkup("Red [ff0000]Cliff"));
     EXPECT_EQ(Text(w->legionId), std::to_string(sample::LegionContent::kLegionId));
@@ -75,7 +77,9 @@ TEST_F(LegionWindow, TheTabButtonsFollowThePlayersDuty) {
     EXPECT_EQ(Shown(w->applyTabBtn.get()), c.apply);
     EXPECT_EQ(Shown(w->setTabBtn.get()), c.set);
     EXPECT_EQ(Shown(w->mailTabBtn.get()), c.mail);
-    if (c.apply) EXPECT_TRUE(Shown(w->applyHint.get())) << "the sample legion has applications waiting";
+    if (c.apply) {
+      EXPECT_TRUE(Shown(w->applyHint.get())) << "the sample legion has applications waiting";
+    }
     EXPECT_TRUE(Shown(w->memberHint.get())) << "a member offers red packets";
   }
 }

@@ -128,7 +128,9 @@ TEST_F(SparDialog, TheCountLineShowsWithExactlyFiveParameters) {
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->countLabel->sceneObject()->activeInHierarchy(), c.shown);
     EXPECT_EQ(d->hint->activeInHierarchy(), c.shown);
-    if (c.shown) EXPECT_EQ(d->countLabel->text(), "1/3");
+    if (c.shown) {
+      EXPECT_EQ(d->countLabel->text(), "1/3");
+    }
     d->OnCloseBtnNimblyClick(nullptr);
     ASSERT_TRUE(StepUntil([&] { return Current() == kPlain && Settled(); }));
   }

@@ -12,10 +12,13 @@
 
 #include "LegionWindowFixture.h"
 #include "StoreTables.h"
+#include "guild/legion/BoxedUpdateInfoAction.h"
 #include "guild/legion/NimblyLegionLogList.h"
 #include "guild/legion/legionmemberdetailNimblyUIManager.h"
 #include "guild/legion/legionsetNimblyUIManager.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/Slider.h"
+#include "records/BossForgeWiseRequests.h"
 #include "ui/EscapeMarkup.h"
 
 namespace {
@@ -201,6 +204,68 @@ TEST_F(LegionWindow, TheBossAndWarEntriesAreGatedAndOpenTheirWindowsWithTheRepli
   EXPECT_TRUE(boss[0].Is<NimblyLegionBoss>());
   EXPECT_EQ(boss[1].As<NimblyLegionInfo>(), records->legionInfo);
   EXPECT_EQ(boss[2].As<NimblySelfInfo>(), records->selfInfo);
+}
+
+TEST_F(LegionWindow, TheButtonsOpenTheirWindowsWithTheLegionsRecords) {
+  for (const char* c : {"donateNimblyUIManager", "legionActivityNimblyUIManager", "storeNimblyUIManager"})
+    plat::TypeRegistry::Instance().Register<KeptWindow>(c);
+  ASSERT_TRUE(OpenWindow());
+  for (const char* c : {"donateNimblyUIManager", "legionActivityNimblyUIManager", "storeNimblyUIManager"})
+    plat::TypeRegistry::Instance().Register<KeptWindow>(c);
+  const struct {
+    const char* button;
+    const char* window;
+    bool legionStays;  // the legion window stays in the stack under the new one
+    std::function<void(const plat::ValueArray&)> check;
+  } cases[] = {
+      {"pages/info/DonateBtn", "ui_win_donate", true,
+       [&](const plat::ValueArray& p) {
+         ASSERT_EQ(p.size(), 3u);
+         EXPECT_EQ(p[0].As<NimblyLegionInfo>(), Legion()->legionInfo);
+         EXPECT_EQ(p[1].As<NimblySelfInfo>(), Legion()->selfInfo);
+         EXPECT_TRUE(BoxedUpdateInfoAction::From(p[2]));
+       }},
+      {"pages/info/LegionActivity", "ui_win_legionActivity", true,
+       [&](const plat::ValueArray& p) {
+         ASSERT_EQ(p.size(), 2u);
+         EXPECT_EQ(p[0].As<NimblyLegionInfo>(), Legion()->legionInfo);
+       }},
+      {"pages/info/LegionTec", "ui_win_legiontech", true,
+       [&](const plat::ValueArray& p) {
+         ASSERT_EQ(p.size(), 2u);
+         auto techs = p[0].As<NimblyLegionTechResp>();
+         ASSERT_TRUE(techs);
+         EXPECT_EQ(techs->techs.size(), 2u);
+       }},
+      {"pages/info/LegionStore", "ui_win_store", true,
+       [](const plat::ValueArray& p) {
+         ASSERT_EQ(p.size(), 1u);
+         EXPECT_EQ(p[0].AsText(), "jt");
+       }},
+      {"pages/info/Store", "ui_win_store", false, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    if (Current() != kLegionWindow) ASSERT_TRUE(OpenWindow());
+    KeptWindow::opened.clear();
+    Tap(At(c.button));
+    ASSERT_TRUE(WaitFor(c.window));
+    EXPECT_EQ(WindowObject(kLegionWindow) != nullptr, c.legionStays);
+    if (c.check) c.check(KeptWindow::opened[c.window]);
+    Ctrl()->ReturnBack(Ctrl()->CurrentWindowObject(), nullptr);
+    ASSERT_TRUE(Idle());
+  }
+  for (const char* c : {"donateNimblyUIManager", "legionActivityNimblyUIManager", "storeNimblyUIManager"})
+    plat::TypeRegistry::Instance().Unregister(c);
+}
+
+TEST_F(LegionWindow, TheExperienceButtonShowsTheDaysLimitAndTheDonation) {
+  formats["LegionExpGZ"] = "{0} a day, {1} of {2} given";
+  ASSERT_TRUE(OpenWindow());
+  Legion()->selfInfo->todayDonate = 150;
+  Tap(At("pages/info/Exp"));
+  ASSERT_FALSE(warnings.empty());
+  EXPECT_EQ(warnings.back(), "2000 a day, 150 of 2000 given");
 }
 
 // Records that arrive incomplete or odd are shown as far as they go; nothing breaks.

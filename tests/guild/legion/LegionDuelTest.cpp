@@ -156,6 +156,21 @@ TEST_F(LegionDuel, RefusalsWarnAndHideTheLoadingScreen) {
   }
 }
 
+// A refused request (the server has no set-up) ends with the common error display; once it is
+// confirmed the loading screen goes too.
+TEST_F(LegionDuel, ARefusedRequestHidesTheLoadingScreenOnceItsErrorIsConfirmed) {
+  legion.SetDuelLevel(nullptr);
+  ASSERT_TRUE(OpenWindow());
+  ASSERT_TRUE(DuelTo(kOpponent));
+  Tap(Path(Spar::kWindowName, "window/Battle"));
+  ASSERT_TRUE(StepUntil([&] { return Sent("LegionBattle") == 1 && AlertOpen(); }, 30 * 30));
+  EXPECT_TRUE(LoadingUp());
+  Confirm();
+  ASSERT_TRUE(StepUntil([&] { return !LoadingUp() && Settled(); }));
+  EXPECT_EQ(Current(), kLegionWindow);
+  EXPECT_EQ(KeptWindow::opens["ui_win_BattleTemp"], 0);
+}
+
 TEST_F(LegionDuel, WithNoDuelLeftTheRowsAreGreyAndADuelIsRefusedBeforeAnyRequest) {
   legion.Shape([](NimblyInitLegionInfo& l) { l.selfInfo->todayBattleCount = 3; });
   ASSERT_TRUE(OpenWindow());

@@ -246,12 +246,16 @@ TEST_F(LegionWindow, TheButtonsOpenTheirWindowsWithTheLegionsRecords) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.button);
-    if (Current() != kLegionWindow) ASSERT_TRUE(OpenWindow());
+    if (Current() != kLegionWindow) {
+      ASSERT_TRUE(OpenWindow());
+    }
     KeptWindow::opened.clear();
     Tap(At(c.button));
     ASSERT_TRUE(WaitFor(c.window));
     EXPECT_EQ(WindowObject(kLegionWindow) != nullptr, c.legionStays);
-    if (c.check) c.check(KeptWindow::opened[c.window]);
+    if (c.check) {
+      c.check(KeptWindow::opened[c.window]);
+    }
     Ctrl()->ReturnBack(Ctrl()->CurrentWindowObject(), nullptr);
     ASSERT_TRUE(Idle());
   }

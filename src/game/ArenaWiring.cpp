@@ -3,6 +3,7 @@
 #include "modes/arena/NimblyPVPBottomView.h"
 #include "modes/arena/NimblyPVPOponentItem.h"
 #include "modes/arena/fightrecordNimblyUIManager.h"
+#include "modes/arena/friendbattleNimblyUIManager.h"
 #include "modes/arena/pvpNimblyUIManager.h"
 #include "modes/arena/pvpbattleendNimblyUIManager.h"
 #include "modes/arena/pvpdetailNimblyUIManager.h"
@@ -18,6 +19,7 @@ void WireArena() {
   pvpdetailNimblyUIManager::RegisterWindowType();
   pvphostilitydetailNimblyUIManager::RegisterWindowType();
   pvpbattleendNimblyUIManager::RegisterWindowType();
+  friendbattleNimblyUIManager::RegisterWindowType();
 }
 
 }  // namespace game

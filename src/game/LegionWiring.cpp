@@ -5,8 +5,10 @@
 #include <utility>
 
 #include "guild/legion/ChooseLegionFlagNimblyUIManager.h"
+#include "guild/legion/legionNimblyUIManager.h"
 #include "guild/legion/legiondecNimblyUIManager.h"
 #include "guild/legion/legionmemberdetailNimblyUIManager.h"
+#include "guild/legion/legionpacketNimblyUIManager.h"
 #include "hub/mainNimblyUIManager.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Value.h"
@@ -44,6 +46,8 @@ void InitLegion(std::function<void(const MainWindowSeams::LegionAnswer&)> done) 
 }  // namespace
 
 void WireLegion() {
+  legionNimblyUIManager::RegisterWindowType();
+  legionpacketNimblyUIManager::RegisterWindowType();
   legionmemberdetailNimblyUIManager::RegisterWindowType();
   legiondecNimblyUIManager::RegisterWindowType();
   ChooseLegionFlagNimblyUIManager::RegisterWindowType();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/proto/RecordDefinitions.h"
+#include "records/BossForgeWiseRequests.h"
 #include "records/Envelope.h"
 #include "records/LevelInfo.h"
 #include "records/SessionCore.h"
@@ -34,6 +35,11 @@ NIMBLY_RECORD_IMPL(NimblyApprovalApplyReq);
 NIMBLY_RECORD_IMPL(NimblyApprovalApplyResp);
 NIMBLY_RECORD_IMPL(NimblyLegionBattleReq);
 NIMBLY_RECORD_IMPL(NimblyLegionBattleResp);
+NIMBLY_RECORD_IMPL(NimblyLegionPacketReq);
+NIMBLY_RECORD_IMPL(NimblyLegionPacketLog);
+NIMBLY_RECORD_IMPL(NimblyLegionPacketResp);
+NIMBLY_RECORD_IMPL(NimblyLegionBoss);
+NIMBLY_RECORD_IMPL(NimblyLegionTechResp);
 NIMBLY_RECORD_IMPL(NimblyDonateReq);
 NIMBLY_RECORD_IMPL(NimblyDonateResp);
 NIMBLY_RECORD_IMPL(NimblyAppointReq);
@@ -56,6 +62,14 @@ NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyDimissResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyQuitResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<LegionSetResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyChangeDecResp>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyLegionLogResp>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyLegionApplyResp>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyApprovalApplyResp>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyLegionPacketResp>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyLegionBattleResp>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyPlayerBaseInfo>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyLegionBoss>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyLegionTechResp>);
 
 void NimblyLegion::checkIsApplied(const std::vector<int32_t>& appliedIds) {
   isApplied = std::find(appliedIds.begin(), appliedIds.end(), id) != appliedIds.end();

@@ -15,6 +15,7 @@
 #include "platform/proto/Record.h"
 
 struct LevelInfo;
+struct NimblyLegionTech;
 struct NimblyPlayerBaseInfo;
 struct NimblyPlayerInfo;
 
@@ -136,6 +137,14 @@ struct NimblyInitLegionInfo : plat::proto::Record {
   std::vector<std::shared_ptr<NimblyLegionMember>> members;
   std::shared_ptr<NimblyPlayerBaseInfo> myInfo;
   static constexpr auto kFields = Fields(PBF(1, legionInfo), PBF(2, selfInfo), PBF(3, members), PBF(4, myInfo));
+};
+
+// A row of the table "legionActivities" (never on the wire): the legion's activity entries.
+struct NimblyLegionActivity {
+  int32_t activityID = 0;  // 1 legion boss, 2 legion war, 3 legion hunting
+  std::string activityName;
+  int32_t activityStatus = 0;  // below 1: closed
+  std::string Texture;  // the entry's picture (a texture asset)
 };
 
 // ===== the join list =====
@@ -396,6 +405,61 @@ struct NimblyDonateStatus {
   static constexpr int32_t status_Success = 0;
   static constexpr int32_t status_Donated = 1;  // already donated today
   static constexpr int32_t status_NotInArmy = 2;
+};
+
+// ===== red packets =====
+
+// "pickPacket": the player takes a share of a member's first red packet.
+struct NimblyLegionPacketReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyLegionPacketReq);
+  std::string playerId;
+  int32_t armyId = 0;
+  std::string memberId;  // the member who offers the packet
+  int32_t packetId = 0;  // the first of his packets
+  static constexpr auto kFields = Fields(PBF(1, playerId), PBF(2, armyId), PBF(3, memberId), PBF(4, packetId));
+};
+// Who took how much of a packet.
+struct NimblyLegionPacketLog : plat::proto::Record {
+  NIMBLY_RECORD(NimblyLegionPacketLog);
+  std::string playerId;
+  std::string nickName;
+  int32_t gold = 0;
+  static constexpr auto kFields = Fields(PBF(1, playerId), PBF(2, nickName), PBF(3, gold));
+};
+struct NimblyLegionPacketResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyLegionPacketResp);
+  int32_t status = 0;  // NimblyLegionPacketStatus
+  std::shared_ptr<NimblyLegionMember> member;  // the packet's owner afterwards; absent when he has left
+  int32_t gold = 0;                            // the player's share
+  int32_t pickedCount = 0;                     // shares taken so far
+  int32_t allCount = 0;                        // shares of the packet
+  std::vector<std::shared_ptr<NimblyLegionPacketLog>> logs;
+  std::shared_ptr<NimblyPlayerInfo> playerInfo;
+  int32_t totalGold = 0;  // gold of the whole packet
+  static constexpr auto kFields = Fields(PBF(1, status), PBF(2, member), PBF(3, gold), PBF(4, pickedCount),
+                                         PBF(5, allCount), PBF(6, logs), PBF(7, playerInfo), PBF(8, totalGold));
+};
+struct NimblyLegionPacketStatus {
+  static constexpr int32_t Status_Success = 0;
+  static constexpr int32_t Status_PacketIsEmpty = 1;
+  static constexpr int32_t Status_NotInArmy = 2;
+  static constexpr int32_t Status_GotBefore = 3;
+};
+
+// ===== the legion's features =====
+
+// Reply of "InitLegionBoss" (request ServerAccept): the bosses and the rank rewards, which belong
+// to the legion boss window and are skipped here.
+struct NimblyLegionBoss : plat::proto::Record {
+  NIMBLY_RECORD(NimblyLegionBoss);
+  static constexpr auto kFields = Fields();
+};
+
+// Reply of "InitLegionTech" (request ServerAccept): the legion's technologies.
+struct NimblyLegionTechResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyLegionTechResp);
+  std::vector<std::shared_ptr<NimblyLegionTech>> techs;
+  static constexpr auto kFields = Fields(PBF(1, techs));
 };
 
 // ===== the member actions =====

@@ -1,5 +1,6 @@
 #pragma once
-// The records of the legion war's battle end: the state of each general after the fight, the end
+// The records of the legion war: the request naming the legion, the war's state as the legion
+// window hands it on, and the battle end: the state of each general after the fight, the end
 // command's body and its reply. The battle's start request (NimblyStartLegionWarReq) is in
 // records/BattleStarts.h with the other start requests.
 #include <cstdint>
@@ -42,4 +43,18 @@ struct NimblyLegionWarBattleEndResp : plat::proto::Record {
   int32_t status = 0;
   bool isWin = false;
   static constexpr auto kFields = Fields(PBF(1, status), PBF(2, isWin));
+};
+
+// The request naming the player's legion ("InitLegionWar" among others).
+struct NimblyLegionWarReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyLegionWarReq);
+  int32_t legionId = 0;
+  static constexpr auto kFields = Fields(PBF(1, legionId));
+};
+
+// Reply of "InitLegionWar": the war's state (formations, schedule, both legions, step and the
+// player's standing), which belongs to the legion war window and is skipped here.
+struct NimblyInitLegionWarResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyInitLegionWarResp);
+  static constexpr auto kFields = Fields();
 };

@@ -256,6 +256,8 @@ TEST_F(ClickTable, EveryHandlerOpensItsWindowAsTheTableSaysOrRefuses) {
   plat::TypeRegistry::Instance().Unregister("ActivityPveNimblyUIManager");
   // And the country-war lobby's, which asks for the state of the war before it shows.
   plat::TypeRegistry::Instance().Unregister("CountryWarSituationNimblyUIManager");
+  // And the legion window's, which binds the records it is handed.
+  plat::TypeRegistry::Instance().Unregister("legionNimblyUIManager");
   for (const Row& r : rows)
     if (std::string(r.window) != nothing && r.pars) { ASSERT_TRUE(Record(r.window)) << r.window << " has a class"; }
   for (const Row& r : rows) {

@@ -76,6 +76,7 @@ LegionContent::LegionContent() {
   auto sync = BuildMainSync();
   const NimblyPlayerInfo& player = *sync->resp->playerInfo;
   playerId_ = player.playerId;
+  player_ = plat::proto::Clone(player);
 
   legion_ = std::make_shared<NimblyInitLegionInfo>();
   auto info = std::make_shared<NimblyLegionInfo>();
@@ -361,6 +362,8 @@ void LegionContent::Register(GameServer& server) {
     reply.legionInfo = plat::proto::Clone(*legion_->legionInfo);
     return Answer::Ok(reply);
   });
+
+  RegisterWindow(server);
 }
 
 }  // namespace sample

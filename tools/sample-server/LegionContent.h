@@ -17,14 +17,31 @@
 //  "legionSet"   the chief or a sub-chief sets flag, join condition, level and declaration and gets
 //                the legion back; 1 another legion, 2 no authority.
 //  "ChangeDec"   the same for the declaration alone.
+// The legion window's commands (LegionWindowContent.cpp):
+//  "CheckLegionLog"   the log lines with success; without success outside the legion.
+//  "CheckLegionApply" status 0 and the applications; 1 outside the legion.
+//  "ApprovalApply"    the application goes; an accepted applicant joins and comes back as the
+//                     member (status 0); a refusal answers 6 (Deny); 7 for another legion.
+//  "pickPacket"       a share of the member's first packet (status 0, the member without that
+//                     packet, the share, the pickers' log and the player's record with the gold
+//                     raised); 1 for a packet he does not offer, 2 outside the legion, the member
+//                     absent when he is no longer listed.
+//  "FriendDetail"     a member's public summary (three generals, a boss); 909 for another id.
+//  "LegionBattle"     with the duel set-up: status 0, the standing with the duel count raised, the
+//                     player's record and the set-up; 1 with no duel left, 2 for an opponent not
+//                     listed. 915 without a set-up.
+//  "FriendBattle"     the duel set-up (915 without one).
+//  "InitLegionBoss", "InitLegionWar", "InitLegionTech"  empty replies (two technologies for the
+//                     last).
 // Each change shows in the next "InitLegion". A test may make the next reply of a command carry a
 // status of its choice instead (the state left as it was; "Appoint" and "Demote" then carry the
-// member when there is one).
+// member when there is one; "pickPacket" too, unless DropMemberNext says otherwise).
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,6 +49,8 @@ struct NimblyAddLegionResp;
 struct NimblyApplyRecord;
 struct NimblyInitLegionInfo;
 struct NimblyLegionLogVal;
+struct NimblyPlayerInfo;
+struct LevelInfo;
 
 namespace sample {
 
@@ -58,6 +77,10 @@ class LegionContent {
   void SetRole(const std::string& role);
   // The next reply of the command carries this status and changes nothing.
   void RefuseNext(const std::string& command, int32_t status);
+  // The next reply of the command (a refusal or not) carries no member.
+  void DropMemberNext(const std::string& command);
+  // The battle set-up "LegionBattle" and "FriendBattle" answer.
+  void SetDuelLevel(std::shared_ptr<const LevelInfo> level);
   // Changes the legion as it stands (members, records), e.g. a member who left meanwhile.
   void Shape(const std::function<void(NimblyInitLegionInfo&)>& shape);
 
@@ -71,6 +94,9 @@ class LegionContent {
  private:
   // The refusal waiting for the command, when there is one (taken).
   bool TakeRefusal(const std::string& command, int32_t& status);
+  bool TakeDrop(const std::string& command);
+  // The legion window's commands.
+  void RegisterWindow(GameServer& server);
 
   mutable std::mutex mu_;
   std::shared_ptr<NimblyInitLegionInfo> legion_;
@@ -80,6 +106,9 @@ class LegionContent {
   std::string playerId_;
   bool member_ = true;
   std::map<std::string, int32_t> refusals_;
+  std::set<std::string> drops_;
+  std::shared_ptr<NimblyPlayerInfo> player_;  // the player's record as the packet replies send it
+  std::shared_ptr<const LevelInfo> duel_;
 };
 
 }  // namespace sample

@@ -6,6 +6,7 @@
 #include "records/SessionCore.h"
 #include "resources/NimblyWordFilter.h"
 #include "ui/EscapeMarkup.h"
+#include "ui/NimblyFloatView.h"
 
 namespace legion_steps {
 
@@ -17,8 +18,14 @@ std::string OwnPlayerId() {
 
 std::string L(const std::string& key) { return SysDelegate::Localised(key); }
 
-void Warn(const std::string& key, std::function<void()> onSure) {
-  SysDelegate::showWarning(L("tip"), L(key), L("sure"), std::move(onSure), false);
+void Warn(const std::string& key, std::function<void()> onSure) { WarnText(L(key), std::move(onSure)); }
+
+void WarnText(const std::string& text, std::function<void()> onSure) {
+  SysDelegate::showWarning(L("tip"), text, L("sure"), std::move(onSure), false);
+}
+
+void Float(const std::string& text) {
+  if (NimblyFloatView* v = NimblyFloatView::instance()) v->NimblyShow(text, 2.0f, 0.5f);
 }
 
 void Confirm(const std::string& key, const std::string& name, std::function<void()> onSure) {

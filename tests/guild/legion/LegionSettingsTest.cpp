@@ -1,6 +1,6 @@
-// The settings panel on the settings page (the template "legionset") under the legion window, bound
-// to the sample legion's record: the arrows of the join condition and the required level by value
-// and at their bounds, the flag list with the legion's flag checked, the save button that turns
+// The settings panel (the template "legionset") under the legion window, whose own pages are put
+// away, bound to the sample legion's record: the arrows of the join condition and the required
+// level by value and at their bounds, the flag list with the legion's flag checked, the save button that turns
 // usable at the first edit, and the save's checks, request and reply against the sample server.
 #include <gtest/gtest.h>
 
@@ -26,6 +26,8 @@ class LegionSettings : public LegionTest {
   // The legion window with the settings page under it, the panel bound to the legion's record.
   bool OpenPanel(const std::function<void(NimblyLegionInfo&)>& shape = nullptr) {
     if (!OpenLegion()) return false;
+    // The window's own pages (the member list among them) would take the panel's taps.
+    if (plat::SceneObject* pages = ui->Find(Path(kLegionWindow, "pages"))) pages->SetActive(false);
     if (shape) shape(*records->legionInfo);
     bool cached = false;
     ObjectCache* cache = ObjectCache::instance();

@@ -1,7 +1,7 @@
 #pragma once
 // The steps the legion's dialogs and panels share: the player's own id, the localised texts, the
-// one-button warning and the two-button confirmation they answer with, the typed request they send
-// their commands through, and the declaration's length as the limits count it.
+// one-button warning, the floating hint and the two-button confirmation they answer with, the typed
+// request they send their commands through, and the declaration's length as the limits count it.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,6 +20,11 @@ std::string L(const std::string& key);
 // The warning titled "tip" with the text of the key and the button "sure"; onSure runs when it is
 // confirmed or closed.
 void Warn(const std::string& key, std::function<void()> onSure = nullptr);
+// The same warning with a text already localised.
+void WarnText(const std::string& text, std::function<void()> onSure = nullptr);
+// The floating hint over the current window with the text (already localised): move time 2 s,
+// wait time 0.5 s.
+void Float(const std::string& text);
 // The confirmation titled "tip" with the text of the key formatted with the name ({0}, its markup
 // escaped) and the buttons "cancel" and "sure"; onSure runs on "sure".
 void Confirm(const std::string& key, const std::string& name, std::function<void()> onSure);
@@ -30,12 +35,14 @@ std::string Filtered(const std::string& text);
 
 // Sends a command through the typed request queue with its usual options (one at a time, the busy
 // indicator, retried on transport failure, enciphered both ways) and no error callback; onReply
-// gets the reply (null when the envelope carried none). Nothing is sent without a session holder.
+// gets the reply (null when the envelope carried none); onError, when given, runs once the common
+// error alert of a refused request is confirmed. Nothing is sent without a session holder.
 template <class TReq, class TResp>
-void Send(const std::string& command, std::shared_ptr<TReq> req, std::function<void(std::shared_ptr<TResp>)> onReply) {
+void Send(const std::string& command, std::shared_ptr<TReq> req, std::function<void(std::shared_ptr<TResp>)> onReply,
+          std::function<void()> onError = nullptr) {
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h) return;
-  h->NimblyHttpRequest<TReq, TResp>(command, std::move(req), std::move(onReply), nullptr);
+  h->NimblyHttpRequest<TReq, TResp>(command, std::move(req), std::move(onReply), std::move(onError));
 }
 
 }  // namespace legion_steps

@@ -26,6 +26,7 @@
 #include "game/InitScene.h"
 #include "game/ModesWiring.h"
 #include "game/Placeholders.h"
+#include "game/TimedWiring.h"
 #include "game/TutorialWiring.h"
 #include "ui/BattleSlots.h"
 #include "generals/FormationBaseNimblyUIManager.h"
@@ -304,6 +305,8 @@ void WireStartUp() {
   WireChat();
   // The challenge tab bar and the tower.
   WireChallenge();
+  // The escort window and its start dialog.
+  WireTimed();
   // The tutorial controller, its window hook and its seams.
   WireTutorial();
 }

@@ -7,8 +7,8 @@
 // and end (BattleStartContent.h), the battle test window's developer commands, refused unless it
 // is started for developers (TestBattleContent.h), the tower commands of the challenge modes
 // (ChallengeContent.h; without its battle set-up, whose fights answer 915), the tutorial's
-// progress per account (TutorialContent.h) and, with an update folder, the sample hot update
-// (UpdateService.h). The zones' game server is the server's own address.
+// progress per account (TutorialContent.h), the escort commands (TimedModesContent.h) and, with an
+// update folder, the sample hot update (UpdateService.h). The zones' game server is the server's own address.
 #include <functional>
 #include <string>
 
@@ -22,6 +22,7 @@
 #include "OrderService.h"
 #include "SampleServer.h"
 #include "TestBattleContent.h"
+#include "TimedModesContent.h"
 #include "TutorialContent.h"
 #include "UpdateService.h"
 
@@ -66,6 +67,7 @@ class MainRoadServer {
   BattleStartContent battles_;
   ChallengeContent challenge_;
   TutorialContent tutorial_;
+  TimedModesContent timed_;
 };
 
 }  // namespace sample

@@ -117,7 +117,7 @@ TEST_F(EscortSlot, TheSlotsFollowTheCachedListWhenAReplyBringsAnotherCount) {
   ShapeSlots([](NimblyHuBaoResp& r) { r.items.resize(3); });
   ASSERT_TRUE(OpenEscort());
   EXPECT_FALSE(Shown(SlotPath(3)));
-  EXPECT_FALSE(Clickable(SlotPath(3))) << "a slot beyond the cached ones takes no taps";
+  EXPECT_FALSE(TakesTaps(SlotPath(3))) << "a slot beyond the cached ones takes no taps";
   // Each reply comes with the daily reload of the open windows.
   auto reload = [&](const std::function<void(NimblyHuBaoResp&)>& shape) {
     ShapeSlots(shape);
@@ -132,20 +132,20 @@ TEST_F(EscortSlot, TheSlotsFollowTheCachedListWhenAReplyBringsAnotherCount) {
       {"one slot more", 4, false},
       {"two fewer", 2, false},
       {"as many: the slots copied in place", 2, true},
+      {"more than the window has", 6, false},
+      {"none", 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::vector<std::shared_ptr<NimblyHuBaoItem>> before = State().items;
     ASSERT_TRUE(reload([&](NimblyHuBaoResp& r) {
       r.items.clear();
-      for (size_t i = 0; i < c.slots; ++i) r.items.push_back(MakeSlot(static_cast<int32_t>(i), 0, 0, 0, 0));
-      r.items[0]->status = 1;
-      r.items[0]->leaveTime = 60000;
+      for (size_t i = 0; i < c.slots; ++i)
+        r.items.push_back(MakeSlot(static_cast<int32_t>(i), i == 0 ? 1 : 0, 0, 0, 60000));
       r.robPower = static_cast<int32_t>(c.slots);
     }));
     ASSERT_EQ(State().items.size(), c.slots);
     EXPECT_EQ(State().robPower, static_cast<int32_t>(c.slots)) << "the other fields are copied either way";
-    EXPECT_EQ(CachedSlot(0).status, 1);
     for (size_t i = 0; i < 4; ++i) {
       SCOPED_TRACE(i);
       NimblyHuBaoItemProp* p = Prop(i);
@@ -159,7 +159,7 @@ TEST_F(EscortSlot, TheSlotsFollowTheCachedListWhenAReplyBringsAnotherCount) {
         EXPECT_EQ(p->currentItem, nullptr) << "no component stays on a dropped slot";
       }
     }
-    EXPECT_EQ(Text(SlotPath(0, "time")), "00:01:00");
+    if (c.slots > 0) { EXPECT_EQ(Text(SlotPath(0, "time")), "00:01:00"); }
   }
 }
 

@@ -68,7 +68,7 @@ TEST_F(EscortWindow, OpensOnTheCachedStateWithItsCameraTabBarAndOneTimeRules) {
   ASSERT_TRUE(OpenEscort());
   Escort* w = Window<Escort>();
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(w->myResp, Cache().resp) << "the window holds the cached record itself";
+  EXPECT_EQ(w->myResp, EscortCache().resp) << "the window holds the cached record itself";
   EXPECT_EQ(Sent("LoadHuBaoResp"), 1u);
   EXPECT_EQ(Text(EscortPath("power")), "[ff5a00]2[-][ffe5d2]/5[-]");
   EXPECT_EQ(Text(EscortPath("cost")), "2000");
@@ -178,7 +178,7 @@ TEST_F(EscortWindow, TheSearchButtonLooksByStaminaAndSilverAndTakesTapsEitherWay
     Holder()->NimblyPlayerInfo()->silver = c.silver;
     Window<Escort>()->NimblyLoadValue();
     EXPECT_EQ(SearchLook(), c.looksEnabled ? "ui_com_anniu1" : "ui_com_anniu2");
-    EXPECT_TRUE(Clickable(EscortPath("Search")));
+    EXPECT_TRUE(TakesTaps(EscortPath("Search")));
     if (c.refusal.empty()) continue;
     game.ClearLog();
     alerts.clear();
@@ -207,7 +207,7 @@ TEST_F(EscortWindow, ASearchOpensTheSearchDialogAndARefusedOneOnlyFloats) {
   auto reply = pars[0].As<NimblyHuBaoSearchResp>();
   ASSERT_TRUE(reply && reply->success && reply->oppInfo);
   EXPECT_EQ(reply->oppInfo->playerID, sample::TimedModesContent::kTargetId);
-  EXPECT_EQ(pars[1].As<NimblyHuBaoResp>(), Cache().resp);
+  EXPECT_EQ(pars[1].As<NimblyHuBaoResp>(), EscortCache().resp);
   EXPECT_EQ(pars[2].AsInt32(), 2);
   // The next price and the silver spent reach the caches and the window.
   EXPECT_EQ(State().searchMoney, 3000);

@@ -3,6 +3,10 @@
 #include "modes/arena/NimblyPVPBottomView.h"
 #include "modes/arena/NimblyPVPOponentItem.h"
 #include "modes/arena/fightrecordNimblyUIManager.h"
+#include "modes/arena/pvpNimblyUIManager.h"
+#include "modes/arena/pvpbattleendNimblyUIManager.h"
+#include "modes/arena/pvpdetailNimblyUIManager.h"
+#include "modes/arena/pvphostilitydetailNimblyUIManager.h"
 
 namespace game {
 
@@ -10,6 +14,10 @@ void WireArena() {
   fightrecordNimblyUIManager::RegisterWindowType();
   NimblyPVPBottomView::RegisterComponents();
   NimblyPVPOponentItem::RegisterComponents();
+  pvpNimblyUIManager::RegisterWindowType();
+  pvpdetailNimblyUIManager::RegisterWindowType();
+  pvphostilitydetailNimblyUIManager::RegisterWindowType();
+  pvpbattleendNimblyUIManager::RegisterWindowType();
 }
 
 }  // namespace game

@@ -21,13 +21,17 @@
 #include "game/BattleWindowsWiring.h"
 #include "game/ChallengeWiring.h"
 #include "game/ChatWiring.h"
+#include "game/CountryWarWiring.h"
 #include "game/EquipmentWiring.h"
 #include "game/GrowthWiring.h"
+#include "game/HorsesWiring.h"
 #include "game/InitScene.h"
+#include "game/LegionWiring.h"
 #include "game/ModesWiring.h"
 #include "game/Placeholders.h"
 #include "game/TimedWiring.h"
 #include "game/TutorialWiring.h"
+#include "game/WindowSeamsWiring.h"
 #include "ui/BattleSlots.h"
 #include "generals/FormationBaseNimblyUIManager.h"
 #include "generals/FormationWithWiseSkillNimblyUIManager.h"
@@ -297,6 +301,8 @@ void WireStartUp() {
   WireGrowth();
   // The battle launcher, the loading screen and the seams that show and hide it.
   WireBattleWindows();
+  // The horse views, the talent tooltip among them.
+  WireHorses();
   // The bag window and the bag's views.
   WireEquipment();
   // The arenas' tab bar, opponent card and fight record window.
@@ -309,6 +315,12 @@ void WireStartUp() {
   WireTimed();
   // The tutorial controller, its window hook and its seams.
   WireTutorial();
+  // The legion's dialogs and the main window's legion entry.
+  WireLegion();
+  // The main window's and the navigation bar's fetches.
+  WireWindowSeams();
+  // The country war's windows and its logout step.
+  WireCountryWar();
 }
 
 

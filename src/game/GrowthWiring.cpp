@@ -1,8 +1,14 @@
 #include "game/GrowthWiring.h"
 
+#include "generals/WuJiangDetailSeams.h"
+#include "generals/growth/DestinyUpGradePro.h"
 #include "generals/growth/InheritModelStage.h"
 #include "generals/growth/NimblyTitleScript.h"
 #include "generals/growth/ShowWujiangNimblyUIManager.h"
+#include "generals/growth/StarupNimblyUIManager.h"
+#include "generals/growth/WuJiangTalentSkillNimblyUIManager.h"
+#include "generals/growth/destinyunlockNimblyUIManager.h"
+#include "generals/wujiangdetailNimblyUIManager.h"
 
 namespace game {
 
@@ -13,6 +19,21 @@ void WireGrowth() {
   NimblyTitleScript::RegisterComponent();
   // The inheritance window's model stage, which its template carries with its settings.
   growth::RegisterInheritModelStage();
+  // The destiny unlock pop-up and the talent skill window, opened by name.
+  destinyunlockNimblyUIManager::RegisterWindowType();
+  WuJiangTalentSkillNimblyUIManager::RegisterWindowType();
+  // The general detail window's star-up and destiny level-up panels.
+  using Seams = WuJiangDetailSeams;
+  Seams::Current().panels[Seams::Panel::Starup] = {
+      [](const Seams::ShowArgs& a) {
+        StarupNimblyUIManager::Show(a.parent, a.obj, a.wuJ, a.update, a.onPanelActive, a.cacheObj);
+      },
+      &StarupNimblyUIManager::ChangeWuJiang};
+  Seams::Current().panels[Seams::Panel::DestinyUpGrade] = {
+      [](const Seams::ShowArgs& a) {
+        DestinyUpGradePro::Show(a.parent, a.obj, a.wuJ, a.destiny, a.refresh, a.update, a.cacheObj);
+      },
+      &DestinyUpGradePro::ChangeWuJiang};
 }
 
 }  // namespace game

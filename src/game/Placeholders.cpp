@@ -22,7 +22,6 @@ const std::vector<Stand>& Stands() {
       Make<"NimblyUIDialog">(),
       Make<"HttpAdapter">(),
       Make<"NimblyChatWindow">(),
-      Make<"TalentDescProp">(),
   };
   return stands;
 }

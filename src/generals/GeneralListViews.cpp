@@ -20,6 +20,10 @@ void RegisterGeneralListViews() {
   types.Register<NimblyWuJiangNameItem>("NimblyWuJiangNameItem");
   types.Register<WuJiangNameList>("WuJiangNameList");
   types.Register<NimblySkillItemProp>("NimblySkillItemProp");
+  types.Register<WuJiangTalentSkillItem>("WuJiangTalentSkillItem");
+  types.Register<NimblyDestinyWuJiangItem>("NimblyDestinyWuJiangItem");
+  types.Register<NimblyDestinyItem>("NimblyDestinyItem");
+  types.Register<NimblyDestinyList>("NimblyDestinyList");
   types.Register<WuJiangDetailWuJiangItem>("WuJiangDetailWuJiangItem");
   types.Register<WuJiangDetailWuJiangList>("WuJiangDetailWuJiangList");
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The small rows and cells around a general: the kill-level (battle merit) rows and their list,
 // the kill-item cell, the experience potion rows and their list, the general name rows and their
-// list, and the skill cell of the skill panels. Each takes its widgets by position from its
+// list, the skill cell and the talent skill cell of the skill panels, and the destiny rows with
+// their member cells and their list. Each takes its widgets by position from its
 // object's WidgetLists when it is created (the positions are listed with each class).
 //
 // Each row, cell and list has a header of its own, included here; this header holds the steps
@@ -9,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "generals/NimblyDestinyItem.h"
+#include "generals/NimblyDestinyList.h"
 #include "generals/NimblySkillItemProp.h"
 #include "generals/NimblyWuJiangKillItemProp.h"
 #include "generals/NimblyWuJiangNameItem.h"
@@ -18,6 +21,7 @@
 #include "generals/WuJiangKillItem.h"
 #include "generals/WuJiangKillList.h"
 #include "generals/WuJiangName.h"
+#include "generals/WuJiangTalentSkillItem.h"
 #include "generals/WuJiangNameList.h"
 #include "generals/YaoShuiPropList.h"
 #include "platform/engine/Math.h"

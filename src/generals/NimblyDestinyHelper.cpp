@@ -167,6 +167,11 @@ void NimblyDestinyHelper::Clear() { state().index.reset(); }
 
 void NimblyDestinyHelper::UpdateDestinies(Index index) { state().index = std::move(index); }
 
+bool NimblyDestinyHelper::IsComplete(const NimblyDestiny& destiny) {
+  const NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+  return h && AllOwned(*h, destiny);
+}
+
 bool NimblyDestinyHelper::CanlevelUp(const NimblyDestiny& destiny) {
   const NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h || !h->sysInfo) return false;

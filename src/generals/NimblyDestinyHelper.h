@@ -68,6 +68,9 @@ class NimblyDestinyHelper {
   // NimblyDestiny::CanlevelUp: below NimblySysInfo::destinyMaxLevel, and every member owned with at
   // least the next level's lv in stars (false without a next level).
   static bool CanlevelUp(const NimblyDestiny& destiny);
+  // Every member is an owned general (a member without a cached summary is not); false without
+  // the session holder.
+  static bool IsComplete(const NimblyDestiny& destiny);
 
   // ---- the formula's parts ----
   // x of the formula above.

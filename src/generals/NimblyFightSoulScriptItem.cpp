@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/Format.h"
-#include "generals/detail/DetailSteps.h"
+#include "generals/DetailSteps.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/widgets/WidgetLists.h"
 #include "records/Generals.h"

@@ -7,14 +7,14 @@
 #include "core/Format.h"
 #include "core/MyTween.h"
 #include "core/SysDelegate.h"
+#include "generals/DetailSteps.h"
 #include "generals/GeneralListTables.h"
 #include "generals/GeneralListViews.h"
 #include "generals/GeneralTables.h"
 #include "generals/WuJiangHint.h"
 #include "generals/WuJiangHintDots.h"
-#include "generals/detail/DetailSteps.h"
 #include "generals/wujiangdetailNimblyUIManager.h"
-#include "hub/mainNimblyUIManager.h"
+#include "core/TimeTools.h"
 #include "login/GenSDKHelper.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Engine.h"
@@ -101,6 +101,7 @@ void SkillUpgradeNimblyUIManager::SetUp() {
   for (size_t i = 5; i < 8; ++i)
     if (plat::SceneObject* o = lists->ObjectAt("objects", i)) skillCells.emplace_back(o->GetOrAddComponent<NimblySkillItemProp>());
   talentCell = lists->ObjectAt("objects", 8);
+  if (plat::SceneObject* t = talentCell.get()) talentSkillItem = t->GetOrAddComponent<WuJiangTalentSkillItem>();
   breakFx = lists->At<UI3DFX>("effects", 0);
   breakUpSkeleton = lists->At<plat::ui::SkeletonAnimation>("skeletons", 0);
   levelUpSkeleton = lists->At<plat::ui::SkeletonAnimation>("skeletons", 1);
@@ -385,8 +386,8 @@ std::string SkillUpgradeNimblyUIManager::MaterialCountText(int32_t held, int32_t
 std::string SkillUpgradeNimblyUIManager::SkillNumText(int32_t num, int32_t max, int64_t secondsToNext) {
   if (num >= max) return StringFormatArgs("{0}/{1}", num, max);
   const int64_t s = secondsToNext < 0 ? 0 : secondsToNext;
-  return StringFormatArgs("{0}/{1} ({2}:{3})", num, max, mainNimblyUIManager::NimblyCompleteZero((s % 3600) / 60),
-                          mainNimblyUIManager::NimblyCompleteZero(s % 60));
+  return StringFormatArgs("{0}/{1} ({2}:{3})", num, max, LocalUtils::Utils::NimblyCompleteZero((s % 3600) / 60),
+                          LocalUtils::Utils::NimblyCompleteZero(s % 60));
 }
 
 std::string SkillUpgradeNimblyUIManager::BreakFxName(int32_t breakLevel) {
@@ -479,7 +480,10 @@ void SkillUpgradeNimblyUIManager::NimblyLoadSkill() {
     });
     if (plat::SceneObject* dot = cell->hint.get()) dot->SetActive(generals::CanSkillup(*wuJiang, skills[i].get(), mats[i].get()));
   }
-  Bind(talentCell, &SkillUpgradeNimblyUIManager::OnTalentSkillNimblyClick);
+  if (WuJiangTalentSkillItem* talent = talentSkillItem.get())
+    talent->NimblyBindValue(wuJiang->factionSkill, breakLevel, [self](plat::SceneObject* sender) {
+      if (auto* s = self.get()) s->OnTalentSkillNimblyClick(sender);
+    });
 }
 
 void SkillUpgradeNimblyUIManager::HideSuccess() {

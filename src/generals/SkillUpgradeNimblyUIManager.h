@@ -33,6 +33,7 @@
 struct NimblySkill;
 struct NimblyUseMaterial;
 class NimblySkillItemProp;
+class WuJiangTalentSkillItem;
 class UI3DFX;
 
 class SkillUpgradeNimblyUIManager : public WuJiangDetailUIBase<SkillUpgradeNimblyUIManager> {
@@ -55,6 +56,7 @@ class SkillUpgradeNimblyUIManager : public WuJiangDetailUIBase<SkillUpgradeNimbl
   plat::LiveRef<plat::SceneObject> levelUpView, breakUpView, breakUpSuccess, levelUpSuccess, shadow;
   std::vector<plat::LiveRef<NimblySkillItemProp>> skillCells;
   plat::LiveRef<plat::SceneObject> talentCell;
+  plat::LiveRef<WuJiangTalentSkillItem> talentSkillItem;
   plat::LiveRef<plat::SceneObject> addBtn, breakupBtn, levelupBtn, levelupAllBtn, closeBtn2;
   plat::LiveRef<plat::ui::Panel> levelUpTextPanel, breakUpTextPanel;
   plat::LiveRef<UI3DFX> breakFx;

@@ -57,6 +57,14 @@ void WuJiangDetailUIBaseCore::SetPositionX(plat::SceneObject* obj, float x) {
   obj->SetLocalPosition(p);
 }
 
+void WuJiangDetailUIBaseCore::RaisePanels(int32_t panelAbove, int32_t successAbove) {
+  UIController* c = UIController::instance();
+  auto* detail = c ? dynamic_cast<wujiangdetailNimblyUIManager*>(c->uiManager.get()) : nullptr;
+  const int32_t base = detail ? detail->depth : 0;
+  if (plat::ui::Panel* p = panel.get()) p->depth = base + panelAbove;
+  if (plat::ui::Panel* p = successPanel.get()) p->depth = base + successAbove;
+}
+
 void WuJiangDetailUIBaseCore::CreateClone(plat::SceneObject* parent, const std::string& assetName,
                                           std::function<void(plat::SceneObject*)> onCreated) {
   ObjectCache* cache = ObjectCache::instance();

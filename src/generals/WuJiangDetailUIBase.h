@@ -53,6 +53,9 @@ class WuJiangDetailUIBaseCore : public plat::Component {
   // The general detail window when it is the current window (the panels show only over it), else
   // null.
   static wujiangdetailNimblyUIManager* DetailWindow();
+  // Puts panel and successPanel the given depths above the detail window's depth (the detail
+  // window is the current window; 0 is its depth otherwise).
+  void RaisePanels(int32_t panelAbove, int32_t successAbove);
 
  protected:
   // Caches the asset in the group, then clones it active under parent with the parent's layer,

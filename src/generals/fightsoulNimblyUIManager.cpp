@@ -5,7 +5,7 @@
 
 #include "core/BoxedAction.h"
 #include "core/Format.h"
-#include "generals/detail/DetailSteps.h"
+#include "generals/DetailSteps.h"
 #include "generals/wujiangdetailNimblyUIManager.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"

@@ -14,7 +14,7 @@
 #include "core/Format.h"
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
-#include "generals/detail/DetailSteps.h"
+#include "generals/DetailSteps.h"
 #include "hub/mainNimblyUIManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/TypeRegistry.h"

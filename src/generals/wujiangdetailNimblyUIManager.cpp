@@ -14,13 +14,14 @@
 #include "core/NimblyMainSceneLoader.h"
 #include "core/SysDelegate.h"
 #include "generals/AttributeBreakdown.h"
+#include "generals/DetailSteps.h"
 #include "generals/GeneralListTables.h"
 #include "generals/NimblyDestinyHelper.h"
+#include "generals/NimblyDestinyList.h"
 #include "generals/WuJiangDetailWuJiangList.h"
 #include "generals/WuJiangFight.h"
 #include "generals/WuJiangHintDots.h"
 #include "generals/YaoShuiPropList.h"
-#include "generals/detail/DetailSteps.h"
 #include "generals/fightsoulNimblyUIManager.h"
 #include "generals/wujiangkillNimblyUIManager.h"
 #include "hub/mainNimblyUIManager.h"
@@ -135,6 +136,7 @@ void wujiangdetailNimblyUIManager::BindWidgets() {
         breakdownLabels.emplace_back(panelLists->At<plat::ui::Label>("labels", i));
   if (plat::SceneObject* o = lists->ObjectAt("objects", 11)) wuJiangList = o->GetOrAddComponent<WuJiangDetailWuJiangList>();
   if (plat::SceneObject* o = lists->ObjectAt("objects", 12)) yaoshuiList = o->GetOrAddComponent<YaoShuiPropList>();
+  if (plat::SceneObject* o = lists->ObjectAt("objects", 13)) destinyList = o->GetOrAddComponent<NimblyDestinyList>();
   if (plat::SceneObject* o = lists->ObjectAt("objects", 14)) fingerMove = o->GetOrAddComponent<FingerMove>();
   if (plat::SceneObject* o = lists->ObjectAt("objects", 25)) pageTable = o->GetComponent<UIPageTable>();
   killSuccess = object(26);
@@ -172,6 +174,10 @@ void wujiangdetailNimblyUIManager::NimblyInitOther() {
       if (auto* w = self.get()) w->NimblyNimblyOnYaoShuiAdd(kind);
     });
   }
+  if (NimblyDestinyList* l = destinyList.get())
+    l->OnDetailNimblyClick([self](const NimblyDestinyPtr& destiny) {
+      if (auto* w = self.get()) w->OnDestinyDetailClick(destiny);
+    });
   if (FingerMove* f = fingerMove.get()) {
     f->onSlideLeft = [self] {
       if (auto* w = self.get()) w->MoveNext();
@@ -349,6 +355,7 @@ void wujiangdetailNimblyUIManager::OnPageChanged(int32_t index, plat::SceneObjec
   pageIndex = index;
   if (index == 1) NimblyLoadYaoShui(initResp);
   if (index != 2) SetShown(starUpWindows.get(), false);
+  if (index == 2) NimblyStarup();
   if (index == 3) {
     SetShown(killTblObj.get(), true);
     if (wujiangkillNimblyUIManager* k = wujiangkillUIManager.get()) {
@@ -361,7 +368,10 @@ void wujiangdetailNimblyUIManager::OnPageChanged(int32_t index, plat::SceneObjec
       });
     }
   }
-  if (index == 4) SetShown(btnWindow.get(), true);
+  if (index == 4) {
+    SetShown(btnWindow.get(), true);
+    NimblyLoadDestinyList();
+  }
 }
 
 void wujiangdetailNimblyUIManager::OnStarupNimblyClickBack(int32_t page) {
@@ -398,6 +408,18 @@ std::vector<std::shared_ptr<NimblyDestiny>>& wujiangdetailNimblyUIManager::SortD
     return (a ? a->id : 0) < (b ? b->id : 0);
   });
   return d;
+}
+
+void wujiangdetailNimblyUIManager::NimblyLoadDestinyList() {
+  NimblyDestinyList* l = destinyList.get();
+  auto current = Current();
+  if (!l || !current) return;
+  // A copy: the helper's list is its index's own, kept in the settings' order.
+  std::vector<NimblyDestinyPtr> destinies;
+  if (auto own = NimblyDestinyHelper::NimblyGetDestinies(current->name, false)) destinies = *own;
+  SortDestinyList(destinies);
+  l->UpdateList(destinies, 0, false);
+  l->Reposition();
 }
 
 // ---- navigation ----
@@ -445,6 +467,7 @@ void wujiangdetailNimblyUIManager::NimblyOnDetail(const std::shared_ptr<WuJiangB
         w->NimblyLoadDetailValue(record);
         w->checkIndex = w->NimblyFindIndex(record->name);
         if (w->pageIndex == 3) w->NimblyLoadKillPanel();
+        if (w->pageIndex == 4) w->NimblyLoadDestinyList();
       },
       nullptr);
 }
@@ -724,7 +747,9 @@ void wujiangdetailNimblyUIManager::NimblySetActiveWindow(plat::SceneObject* wind
 }
 
 void wujiangdetailNimblyUIManager::NimblyHideObj() {
-  for (plat::SceneObject* panel : {skillUpObj.get(), fightSoulObj.get()})
+  // The value panel gives way to the equipment level-up panel only while that panel shows.
+  if (equipUpObj && equipUpObj->activeSelf()) SetShown(detailObj.get(), true);
+  for (plat::SceneObject* panel : {skillUpObj.get(), fightSoulObj.get(), weaponUpObj.get(), equipUpObj.get()})
     if (panel && panel->activeSelf()) panel->SetActive(false);
 }
 
@@ -841,7 +866,9 @@ const UIHandlers& wujiangdetailNimblyUIManager::Handlers() const {
                                       .NIMBLY_ON(M, OnDescendantBtnNimblyClick)
                                       .NIMBLY_GUIDE(M, ShowHint)
                                       .NIMBLY_GUIDE(M, ShowHintKill)
-                                      .NIMBLY_GUIDE(M, NimblyShowSkillHint);
+                                      .NIMBLY_GUIDE(M, NimblyShowSkillHint)
+                                      .NIMBLY_GUIDE(M, ShowHintWeaponUp)
+                                      .NIMBLY_GUIDE(M, NimblyShowBreakHint);
   return table;
 }
 

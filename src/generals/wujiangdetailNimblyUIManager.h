@@ -3,8 +3,8 @@
 // values, attribute breakdown and hint dots, the list of owned generals with swipes between them,
 // its pages (1 potions, 2 star-up, 3 kill levels, 4 destinies) with their locks, the shared
 // refresh that every action ends with, and the growth actions (potions, kill levels, the skill
-// panel, the weapon upgrade panel through WuJiangDetailSeams, the weapon swap, the neighbouring
-// growth windows; wujiangdetailNimblyUIManagerGrowth.cpp).
+// panel, the weapon upgrade and equipment level-up panels through WuJiangDetailSeams, the weapon
+// swap, the neighbouring growth windows; wujiangdetailNimblyUIManagerGrowth.cpp).
 //
 // Widgets by position in the window's WidgetLists:
 //   labels   0 wuJiangNameLabel, 1 detail_level, 2 detail_exp, 3 detail_fight, 4 detail_life,
@@ -34,7 +34,9 @@
 // The breakdown panel (object 7) has its own WidgetLists whose labels follow kBreakdownLabels.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,7 @@ struct NimblyDestiny;
 struct WuJiangDetailAddAttribute;
 struct ExclusiveWeaponsAttributeResp;
 class WuJiangDetailWuJiangList;
+class NimblyDestinyList;
 class YaoShuiPropList;
 class UIPageTable;
 class FingerMove;
@@ -114,6 +117,7 @@ class wujiangdetailNimblyUIManager : public UIManager {
   plat::LiveRef<plat::ui::Texture> background, BrgTexture;
   std::vector<plat::LiveRef<plat::ui::Label>> breakdownLabels;
   plat::LiveRef<WuJiangDetailWuJiangList> wuJiangList;
+  plat::LiveRef<NimblyDestinyList> destinyList;
   plat::LiveRef<YaoShuiPropList> yaoshuiList;
   plat::LiveRef<UIPageTable> pageTable;
   plat::LiveRef<FingerMove> fingerMove;
@@ -122,10 +126,15 @@ class wujiangdetailNimblyUIManager : public UIManager {
   plat::LiveRef<plat::SceneObject> killSuccess;
   plat::LiveRef<plat::ui::SkeletonAnimation> killSuccessFx;
   plat::LiveRef<UI3DFX> uiFx;
-  // The skill, fight-soul and weapon upgrade sub-panels once created, reused afterwards.
+  // The skill, fight-soul, weapon upgrade and equipment level-up sub-panels once created, reused
+  // afterwards.
   plat::LiveRef<plat::SceneObject> skillUpObj;
   plat::LiveRef<plat::SceneObject> fightSoulObj;
   plat::LiveRef<plat::SceneObject> weaponUpObj;
+  // The star-up and destiny level-up panels once created (through WuJiangDetailSeams).
+  plat::LiveRef<plat::SceneObject> starUpObj;
+  plat::LiveRef<plat::SceneObject> destinyUpObj;
+  plat::LiveRef<plat::SceneObject> equipUpObj;
   // The kill panel on the kill page.
   plat::LiveRef<wujiangkillNimblyUIManager> wujiangkillUIManager;
   // The bond offer, the bond result and its effect.
@@ -158,6 +167,8 @@ class wujiangdetailNimblyUIManager : public UIManager {
   void NimblyLoadYaoShui(const std::shared_ptr<NimblyWuJiangInitResp>& resp);
   // Destinies that can level up first, then by id.
   static std::vector<std::shared_ptr<NimblyDestiny>>& SortDestinyList(std::vector<std::shared_ptr<NimblyDestiny>>& d);
+  // The destiny page's list: the current general's destinies, sorted, shown from the start.
+  void NimblyLoadDestinyList();
 
   // ---- navigation ----
   void NimblyLoadWuJiangs(const std::vector<std::shared_ptr<WuJiangBase>>& generals, const std::string& name);
@@ -191,8 +202,8 @@ class wujiangdetailNimblyUIManager : public UIManager {
   // ---- inner windows and refresh ----
   void NimblyChangeWindow(bool active);
   void NimblySetActiveWindow(plat::SceneObject* window, bool active);
-  // Hides every open sub-panel that exists and is active: the skill and fight-soul panels (the
-  // star-up and equipment panels are not built here yet).
+  // Hides every open sub-panel that exists and is active: the skill, fight-soul, weapon upgrade and
+  // equipment level-up panels (the star-up panel is not built here yet).
   void NimblyHideObj();
   void NimblyPropUpdate();
   void NimblyShowFightAdd();
@@ -208,10 +219,12 @@ class wujiangdetailNimblyUIManager : public UIManager {
   void NimblyNimblyOnYaoShuiAdd(const std::shared_ptr<NimblyYaoShuiItem>& kind);
   plat::Routine ShowLevelUpSuccess();
   // The growth panels and windows, each behind its gate. NimblyWeaponup opens the weapon upgrade
-  // panel on the weapon slot through WuJiangDetailSeams.
+  // panel on the weapon slot through WuJiangDetailSeams; NimblyEquipup opens the equipment level-up
+  // panel on the weapon slot, without a gate, over the window's own object, and hides the value
+  // panel detailObj while it shows.
   void NimblyStarup();
   void NimblyWeaponup();
-  void NimblyEquipup() {}
+  void NimblyEquipup();
   void NimblySkillup();
   void NimblyClickFightSoul();
   void HorseClick();
@@ -231,6 +244,13 @@ class wujiangdetailNimblyUIManager : public UIManager {
   plat::Routine PlayWeaponUp();
   plat::Routine PlayWeaponUpFx(plat::LiveRef<plat::SceneObject> pivot, std::function<void()> onFinish);
   void OnDestinyDetailClick(const std::shared_ptr<NimblyDestiny>& destiny);
+  // The destiny level-up panel's refresh: that destiny's row again, the fight gain, the values.
+  void RefreshDestinyList(const std::shared_ptr<NimblyDestiny>& destiny);
+  // The star-up panel's update after a star-up: the model's star effects again, then the star-up
+  // effect under the model and its sound.
+  void NimblyAfterStarUp();
+  // The star-up panel's call: false hides the value panel; true shows it and refreshes.
+  void NimblyOnPanelActive(bool active);
 
   // Loads the kill panel with the current record.
   void NimblyLoadKillPanel();
@@ -257,6 +277,11 @@ class wujiangdetailNimblyUIManager : public UIManager {
   bool ShowHint(plat::SceneObject*) const { return canShowCloth; }
   bool ShowHintKill(plat::SceneObject*) const { return showKillUpFinished; }
   bool NimblyShowSkillHint(plat::SceneObject*) const;
+  // The weapon upgrade panel's own hint flag (its ShowHint); and, while that panel's object is
+  // active in the scene, whether the panel reports itself shown (its NimblyisShow). Both false
+  // without the panel's seams.
+  bool ShowHintWeaponUp(plat::SceneObject*) const;
+  bool NimblyShowBreakHint(plat::SceneObject*) const;
 
   // ---- click handlers ----
   void OnCloseBtnNimblyClick(plat::SceneObject*);

@@ -5,8 +5,8 @@
 
 #include "core/BoxedAction.h"
 #include "core/Format.h"
+#include "generals/DetailSteps.h"
 #include "generals/WuJiangDetailWuJiangList.h"
-#include "generals/detail/DetailSteps.h"
 #include "generals/wujiangdetailNimblyUIManager.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Engine.h"

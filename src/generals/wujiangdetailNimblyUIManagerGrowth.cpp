@@ -9,14 +9,15 @@
 #include "core/MyTween.h"
 #include "core/SceneUtils.h"
 #include "core/SysDelegate.h"
+#include "generals/DetailSteps.h"
 #include "generals/GeneralListTables.h"
+#include "generals/NimblyDestinyList.h"
 #include "generals/SkillUpgradeNimblyUIManager.h"
 #include "generals/WuJiangDetailSeams.h"
 #include "generals/WuJiangDetailWuJiangList.h"
 #include "generals/WuJiangFight.h"
 #include "generals/WuJiangHintDots.h"
 #include "generals/YaoShuiPropList.h"
-#include "generals/detail/DetailSteps.h"
 #include "generals/fightsoulNimblyUIManager.h"
 #include "generals/wujiangdetailNimblyUIManager.h"
 #include "generals/wujiangkillNimblyUIManager.h"
@@ -43,13 +44,11 @@ using generals_detail::Gate;
 using generals_detail::L;
 using generals_detail::Now;
 using generals_detail::RealNow;
+using generals_detail::SetScale;
 using generals_detail::StageTitle;
 using generals_detail::Toast;
 using widget_steps::SetShown;
 using widget_steps::SetText;
-void SetScale(plat::SceneObject* o, float s) {
-  if (o) o->SetLocalScale({s, s, s});
-}
 
 // Toasts the refusal; true when the feature is open.
 bool Open(const std::string& refusal) {
@@ -180,12 +179,54 @@ plat::Routine wujiangdetailNimblyUIManager::ShowLevelUpSuccess() {
   SetShown(pop.get(), false);
 }
 
+// ---- the sub-panels of the folders above ----
+
 // ---- growth panels and windows ----
 
 void wujiangdetailNimblyUIManager::NimblyStarup() {
   const Gate g = Now();
   if (!g || !Open(g.Refusal("starup", g.sys->starupLevel, g.sys->starupLevelId))) return;
   SetShown(starUpWindows.get(), true);
+  plat::LiveRef<wujiangdetailNimblyUIManager> self(this);
+  WuJiangDetailSeams::ShowArgs args;
+  args.parent = sceneObject();
+  args.obj = starUpObj.get();
+  args.wuJ = Current();
+  args.update = [self] {
+    if (auto* w = self.get()) w->NimblyAfterStarUp();
+  };
+  args.onPanelActive = [self](bool active) {
+    if (auto* w = self.get()) w->NimblyOnPanelActive(active);
+  };
+  args.cacheObj = [self](plat::SceneObject* o) {
+    if (auto* w = self.get()) w->starUpObj = o;
+  };
+  WuJiangDetailSeams::Show(WuJiangDetailSeams::Panel::Starup, args);
+}
+
+void wujiangdetailNimblyUIManager::NimblyAfterStarUp() {
+  auto g = Current();
+  plat::LiveRef<plat::SceneObject> model = obj;
+  if (!g) return;
+  if (NimblyUI3DHelper* helper = NimblyUI3DHelper::instance(); helper && model)
+    helper->LoadWuJiangFx(model.get(), g->name, g->detail ? g->detail->star : 0, "", nullptr);
+  static constexpr const char* kFx = "fx_person_tongyong_sxjj";
+  static constexpr const char* kSound = "sound_gongxi_shengxing";
+  plat::LiveRef<wujiangdetailNimblyUIManager> self(this);
+  auto play = [self] {
+    auto* w = self.get();
+    if (!w) return;
+    if (SysDelegate::playUISound) SysDelegate::playUISound(kSound);
+    FXManager* fx = FXManager::instance();
+    if (fx && w->obj) fx->PlayLocal(kFx, w->obj.get(), nullptr, nullptr);
+  };
+  if (ObjectCache* cache = ObjectCache::instance()) cache->CacheAssets(false, kGroup, nullptr, play, {kFx, kSound});
+  else play();
+}
+
+void wujiangdetailNimblyUIManager::NimblyOnPanelActive(bool active) {
+  SetShown(detailObj.get(), active);
+  if (active) NimblyPropUpdate();
 }
 
 void wujiangdetailNimblyUIManager::OnBreakupNimblyClick(plat::SceneObject*) {
@@ -196,23 +237,55 @@ void wujiangdetailNimblyUIManager::OnBreakupNimblyClick(plat::SceneObject*) {
 void wujiangdetailNimblyUIManager::NimblyWeaponup() {
   const Gate g = Now();
   if (!g || !Open(g.Refusal("wujiangEquip", g.sys->equipupLevel, g.sys->equipupLevelId))) return;
-  const auto& show = WuJiangDetailSeams::Current().showWeaponUpgrade;
-  if (!show) return;
   plat::LiveRef<wujiangdetailNimblyUIManager> self(this);
-  show(
-      windows.get(), weaponUpObj.get(), Current(), 0,
-      [self] {
-        if (auto* w = self.get()) w->NimblyPropUpdate();
-      },
-      [self] {
-        if (auto* w = self.get()) w->NimblyAfterWeaponUp();
-      },
-      [self] {
-        if (auto* w = self.get()) w->NimblyPlayWujiangBreakUpFx();
-      },
-      [self](plat::SceneObject* o) {
-        if (auto* w = self.get()) w->weaponUpObj = o;
-      });
+  WuJiangDetailSeams::ShowArgs args;
+  args.parent = windows.get();
+  args.obj = weaponUpObj.get();
+  args.wuJ = Current();
+  args.equipType = 0;
+  args.update = [self] {
+    if (auto* w = self.get()) w->NimblyPropUpdate();
+  };
+  args.afterWeaponUp = [self] {
+    if (auto* w = self.get()) w->NimblyAfterWeaponUp();
+  };
+  args.playWuJiangBreakUpFx = [self] {
+    if (auto* w = self.get()) w->NimblyPlayWujiangBreakUpFx();
+  };
+  args.cacheObj = [self](plat::SceneObject* o) {
+    if (auto* w = self.get()) w->weaponUpObj = o;
+  };
+  WuJiangDetailSeams::Show(WuJiangDetailSeams::Panel::WeaponUpgrade, args);
+}
+
+void wujiangdetailNimblyUIManager::NimblyEquipup() {
+  plat::LiveRef<wujiangdetailNimblyUIManager> self(this);
+  WuJiangDetailSeams::ShowArgs args;
+  args.parent = sceneObject();
+  args.obj = equipUpObj.get();
+  args.wuJ = Current();
+  args.equipType = 0;
+  args.update = [self] {
+    if (auto* w = self.get()) w->NimblyPropUpdate();
+  };
+  args.cacheObj = [self](plat::SceneObject* o) {
+    auto* w = self.get();
+    if (!w) return;
+    w->equipUpObj = o;
+    SetShown(w->detailObj.get(), false);
+  };
+  WuJiangDetailSeams::Show(WuJiangDetailSeams::Panel::EquipUpgrade, args);
+}
+
+bool wujiangdetailNimblyUIManager::ShowHintWeaponUp(plat::SceneObject*) const {
+  const auto& hint = WuJiangDetailSeams::Current().weaponUpgradeShowHint;
+  return hint && hint();
+}
+
+bool wujiangdetailNimblyUIManager::NimblyShowBreakHint(plat::SceneObject*) const {
+  plat::SceneObject* o = weaponUpObj.get();
+  const auto& isShow = WuJiangDetailSeams::Current().weaponUpgradeIsShow;
+  return o && o->activeInHierarchy() && isShow && isShow(o);
 }
 
 void wujiangdetailNimblyUIManager::NimblyPlayWujiangBreakUpFx() {
@@ -303,7 +376,29 @@ void wujiangdetailNimblyUIManager::OnDestinyDetailClick(const std::shared_ptr<Ni
   const Gate g = Now();
   if (!g || !destiny || !destiny->currentdestinyLv) return;
   if (destiny->currentdestinyLv->lv >= g.sys->destinyMaxLevel)
-    Toast(StringFormatArgs(L("dentinyUpGrade_Max"), destiny->currentdestinyLv->name));
+    return Toast(StringFormatArgs(L("dentinyUpGrade_Max"), destiny->currentdestinyLv->name));
+  plat::LiveRef<wujiangdetailNimblyUIManager> self(this);
+  WuJiangDetailSeams::ShowArgs args;
+  args.parent = windows.get();
+  args.obj = destinyUpObj.get();
+  args.wuJ = Current();
+  args.destiny = destiny;
+  args.refresh = [self](const std::shared_ptr<NimblyDestiny>& d) {
+    if (auto* w = self.get()) w->RefreshDestinyList(d);
+  };
+  args.update = [self] {
+    if (auto* w = self.get()) w->NimblyPropUpdate();
+  };
+  args.cacheObj = [self](plat::SceneObject* o) {
+    if (auto* w = self.get()) w->destinyUpObj = o;
+  };
+  WuJiangDetailSeams::Show(WuJiangDetailSeams::Panel::DestinyUpGrade, args);
+}
+
+void wujiangdetailNimblyUIManager::RefreshDestinyList(const std::shared_ptr<NimblyDestiny>& destiny) {
+  if (NimblyDestinyList* l = destinyList.get(); l && destiny) l->NimblyUpdateValue(destiny);
+  NimblyShowFightAdd();
+  NimblyLoadDetail(Current());
 }
 
 void wujiangdetailNimblyUIManager::NimblyLoadOtherDetail(const std::shared_ptr<NimblyWuJiang>& general) {
@@ -312,8 +407,11 @@ void wujiangdetailNimblyUIManager::NimblyLoadOtherDetail(const std::shared_ptr<N
   plat::SceneObject* f = fightSoulObj.get();
   if (f && f->activeSelf()) fightsoulNimblyUIManager::ChangeWuJiang(f, general);
   plat::SceneObject* e = weaponUpObj.get();
-  const auto& changeWeapon = WuJiangDetailSeams::Current().weaponUpgradeChangeWuJiang;
-  if (e && e->activeSelf() && changeWeapon) changeWeapon(e, general);
+  if (e && e->activeSelf()) WuJiangDetailSeams::ChangeWuJiang(WuJiangDetailSeams::Panel::WeaponUpgrade, e, general);
+  plat::SceneObject* star = starUpObj.get();
+  if (star && star->activeSelf()) WuJiangDetailSeams::ChangeWuJiang(WuJiangDetailSeams::Panel::Starup, star, general);
+  plat::SceneObject* u = equipUpObj.get();
+  if (u && u->activeSelf()) WuJiangDetailSeams::ChangeWuJiang(WuJiangDetailSeams::Panel::EquipUpgrade, u, general);
 }
 
 void wujiangdetailNimblyUIManager::NimblyLoadKillPanel() {

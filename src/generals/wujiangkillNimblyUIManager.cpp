@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "core/Format.h"
+#include "generals/DetailSteps.h"
 #include "generals/NimblyWuJiangKillItemProp.h"
 #include "generals/WuJiangKillList.h"
-#include "generals/detail/DetailSteps.h"
 #include "login/GenSDKHelper.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"

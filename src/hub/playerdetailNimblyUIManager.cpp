@@ -21,6 +21,7 @@
 #include "ui/NimblyDropHelper.h"
 #include "ui/NimblyUI3DHelper.h"
 #include "ui/WidgetSteps.h"
+#include "ui/WiseskillDesView.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ const std::vector<playerdetailNimblyUIManager::Place>& playerdetailNimblyUIManag
 }
 
 void playerdetailNimblyUIManager::NimblyInitOther() {
+  WiseSkillDisplayNimblyUIManager::NimblyInitOther();
   hideTopWindow = true;
   plat::ui::WidgetLists* lists = ListsOf(sceneObject());
   if (!lists) return;
@@ -136,6 +138,8 @@ void playerdetailNimblyUIManager::NimblyLoadValue() {
   // 3
   oppInfo->fight = static_cast<int32_t>(oppInfo->GetFight());
   SetText(fight, std::to_string(oppInfo->GetFight()));
+  NimblyInitWiseSkillData(&oppInfo->wiseskillDatas, nullptr, NimblyWiseskillDesPanelOffset::PlayerDetail);
+  BindBossItemSprite(oppInfo->bossID);
   // 4
   SetText(level, StringFormatArgs(SysDelegate::Localised("level"), oppInfo->level));
   // 5
@@ -149,7 +153,7 @@ void playerdetailNimblyUIManager::NimblyLoadValue() {
 }
 
 void playerdetailNimblyUIManager::NimblyDeActive() {
-  UIManager::NimblyDeActive();
+  WiseSkillDisplayNimblyUIManager::NimblyDeActive();
   if (plat::SceneObject* c = cfwCam.get()) plat::Destroy(c);
   cfwCam = nullptr;
   PlayerCamera = nullptr;
@@ -227,7 +231,7 @@ void playerdetailNimblyUIManager::NimblyDoAni(plat::SceneObject* obj, const std:
 
 const UIHandlers& playerdetailNimblyUIManager::Handlers() const {
   using M = playerdetailNimblyUIManager;
-  static const UIHandlers table = UIHandlers::Of<M>(UIManager::Handlers()).NIMBLY_ON(M, OnCloseBtnNimblyClick);
+  static const UIHandlers table = UIHandlers::Of<M>(WiseSkillDisplayNimblyUIManager::Handlers()).NIMBLY_ON(M, OnCloseBtnNimblyClick);
   return table;
 }
 

@@ -14,7 +14,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
-#include "ui/UIManager.h"
+#include "ui/WiseSkillDisplayNimblyUIManager.h"
 
 namespace plat {
 class Camera;
@@ -25,7 +25,7 @@ class Label;
 struct NimblyPlayerBaseInfo;
 struct NimblyPlayerWuJiangInfo;
 
-class playerdetailNimblyUIManager : public UIManager {
+class playerdetailNimblyUIManager : public WiseSkillDisplayNimblyUIManager {
  public:
   static constexpr const char* kWindowName = "ui_win_playerdetail";
   static constexpr const char* kGroup = "playerDetail";
@@ -46,7 +46,8 @@ class playerdetailNimblyUIManager : public UIManager {
   // The layout for 1 to 5 generals.
   static const std::vector<Place>& Layout(size_t count);
 
-  using UIManager::UIManager;
+  playerdetailNimblyUIManager() = default;
+  explicit playerdetailNimblyUIManager(FromTemplate t) : WiseSkillDisplayNimblyUIManager(t) {}
 
   // ---- fields ----
   plat::LiveRef<plat::ui::Label> fight, playerName, vipLabel;

@@ -17,6 +17,7 @@
 #include "records/ExploreRequests.h"
 #include "records/Generals.h"
 #include "records/GeneralRequests.h"
+#include "records/Horses.h"
 #include "records/Login.h"
 #include "records/MailTasks.h"
 #include "records/MainSync.h"

@@ -1,8 +1,9 @@
 #pragma once
 // The request and reply records of the conquest campaign commands (visits, random events), the
 // sworn-bond commands (gifts, the bond, talk, drink or sleep, prestige, biography rewards), and the
-// tavern, BaGua, BaZhenTu, reward-claim, horse-talent, optimiser and talent-skill commands. The
-// commands about one general send NimblyWuJiangReq (records/GeneralRequests.h).
+// tavern, BaGua, BaZhenTu, reward-claim, horse-talent, optimiser and talent-skill commands, and the
+// player's horse state. The commands about one general send NimblyWuJiangReq
+// (records/GeneralRequests.h); the other horse records are in records/Horses.h.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "records/Bag.h"
 #include "records/Envelope.h"
 #include "records/Generals.h"
+#include "records/Horses.h"
 #include "records/Payment.h"
 #include "records/SessionCore.h"
 #include "records/TimedModes.h"
@@ -448,12 +450,15 @@ struct NimblyHorseTalentRefreshReq : plat::proto::Record {
   static constexpr auto kFields = Fields(PBF(1, wuJiang), PBF(2, lockTalentIds), PBF(3, refreshCount));
 };
 
-// Reply of "refreshHorseTalent".
+// Reply of "refreshHorseTalent". The player and the bag come back whatever the status.
 struct NimblyHorseTalentRefreshResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyHorseTalentRefreshResp);
-  std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItems;
-  std::shared_ptr<NimblyPlayerInfo> playerInfo;
-  static constexpr auto kFields = Fields(PBF(2, packageItems), PBF(3, playerInfo));
+  int32_t status = 0;  // 0 success
+  std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItems;  // scrolls used
+  std::shared_ptr<NimblyPlayerInfo> playerInfo;  // the player after paying
+  std::vector<std::shared_ptr<NimblyHorseTalentRefreshResult>> refreshResults;  // one per refresh
+  static constexpr auto kFields =
+      Fields(PBF(1, status), PBF(2, packageItems), PBF(3, playerInfo), PBF(4, refreshResults));
 };
 
 // "sureTalent".
@@ -467,8 +472,9 @@ struct NimblyHorseTalentRefreshSureReq : plat::proto::Record {
 // Reply of "sureTalent".
 struct NimblyHorseTalentRefreshSureResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyHorseTalentRefreshSureResp);
-  std::shared_ptr<NimblyWuJiang> wuJiang;
-  static constexpr auto kFields = Fields(PBF(2, wuJiang));
+  bool success = false;  // the outcome was kept
+  std::shared_ptr<NimblyWuJiang> wuJiang;  // the rider with the new talents
+  static constexpr auto kFields = Fields(PBF(1, success), PBF(2, wuJiang));
 };
 
 // "sureGiftHorse".
@@ -481,9 +487,13 @@ struct NimblyHorseTalentCustomGetReq : plat::proto::Record {
 // Reply of "sureGiftHorse".
 struct NimblyHorseTalentCustomGetResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyHorseTalentCustomGetResp);
+  bool success = false;  // the box was opened
+  std::shared_ptr<NimblyHorseTalentCustom> horse;  // the box's horse and talents
   std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItems;
   std::shared_ptr<NimblyPlayerInfo> playerInfo;
-  static constexpr auto kFields = Fields(PBF(3, packageItems), PBF(4, playerInfo));
+  std::shared_ptr<NimblyHorseBase> horseBase;  // the horse received
+  static constexpr auto kFields =
+      Fields(PBF(1, success), PBF(2, horse), PBF(3, packageItems), PBF(4, playerInfo), PBF(5, horseBase));
 };
 
 // One general list of the "optimize" request.
@@ -517,16 +527,17 @@ struct NimblyLockWuJiangResp : plat::proto::Record {
   static constexpr auto kFields = Fields(PBF(1, wuJiang), PBF(2, success));
 };
 
-// The player's horse state: reply of "initHorse", carried by "UpdateHorses". The fodder stacks
-// (tag 1) and the horses (tag 2) belong to the horse panel and are skipped here.
+// The player's horse state: reply of "initHorse", carried by "UpdateHorses".
 struct NimblyInitHorseResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyInitHorseResp);
+  std::vector<std::shared_ptr<NimblyFodder>> fodders;  // the fodder stacks
+  std::vector<std::shared_ptr<NimblyHorseBase>> horses;  // every horse the player owns, ridden or free
   std::string horseConcise;  // item id of the aptitude re-roll item
   int32_t conciseMoney = 0;  // gold cost of a re-roll without the item
   int32_t maxLevel = 0;  // the highest horse level
   std::string talentRefreshUseMat;  // item id of the talent refresh scroll
-  static constexpr auto kFields =
-      Fields(PBF(3, horseConcise), PBF(4, conciseMoney), PBF(5, maxLevel), PBF(6, talentRefreshUseMat));
+  static constexpr auto kFields = Fields(PBF(1, fodders), PBF(2, horses), PBF(3, horseConcise),
+                                         PBF(4, conciseMoney), PBF(5, maxLevel), PBF(6, talentRefreshUseMat));
 };
 
 // Reply of "UpdateHorses".

@@ -7,6 +7,8 @@ NIMBLY_RECORD_IMPL(NimblyWuJiangInitResp);
 NIMBLY_RECORD_IMPL(InitSwornResp);
 NIMBLY_RECORD_IMPL(NimblyWuJiangBreakupReq);
 NIMBLY_RECORD_IMPL(NimblyWuJiangBreakupResp);
+NIMBLY_RECORD_IMPL(NimblyDestinyUpReq);
+NIMBLY_RECORD_IMPL(NimblyDestinyUpResp);
 NIMBLY_RECORD_IMPL(NimblyWuJiangLevelupReq);
 NIMBLY_RECORD_IMPL(NimblyWuJiangLevelupResp);
 NIMBLY_RECORD_IMPL(NimblyWuJiangAutoLevelupReq);

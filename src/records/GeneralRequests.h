@@ -1,8 +1,9 @@
 #pragma once
 // The request and reply records of the general detail and growth commands: one general's full
-// record, the sworn-bond page, star-up, awakening and activation, level-ups with potions, kill-rank
-// upgrades, equipment break-up and level-up, skill break-up and level-up, and the reset of skill
-// points; and the detail window's opening record, which the client assembles from the caches.
+// record, the sworn-bond page, star-up, awakening and activation, destiny raises, level-ups with
+// potions, kill-rank upgrades, equipment break-up and level-up, skill break-up and level-up, and the
+// reset of skill points; and the detail window's opening record, which the client assembles from
+// the caches.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -69,6 +70,21 @@ struct NimblyWuJiangBreakupResp : plat::proto::Record {
   std::shared_ptr<NimblyWuJiang> detail;
   std::shared_ptr<WuJiangBase> wuJiangBase;
   static constexpr auto kFields = Fields(PBF(1, breakupStatus), PBF(2, detail), PBF(3, wuJiangBase));
+};
+
+// Request of "addwujiangDestiny": the destiny to raise by one level.
+struct NimblyDestinyUpReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyDestinyUpReq);
+  int32_t id = 0;
+  static constexpr auto kFields = Fields(PBF(1, id));
+};
+
+// Reply of "addwujiangDestiny": 0 raised, any other value a refusal; the destiny after the request.
+struct NimblyDestinyUpResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyDestinyUpResp);
+  int32_t status = 0;
+  std::shared_ptr<NimblyDestiny> destiny;
+  static constexpr auto kFields = Fields(PBF(1, status), PBF(2, destiny));
 };
 
 // Request of "WuJiangLevelup": one potion fed to the general at its current level.

@@ -26,6 +26,8 @@
 #include "generals/GeneralListTables.h"
 #include "generals/NimblyDestinyHelper.h"
 #include "generals/WuJiangDetailSeams.h"
+#include "generals/horses/HorseTalentCustomWindow.h"
+#include "generals/horses/TalentDescProp.h"
 #include "login/prologueNimblyUIManager.h"
 #include "net/NimblyHttpWrapper.h"
 #include "net/NimblyWuJiangCache.h"
@@ -102,8 +104,16 @@ TEST_F(GameWiringTest, FillsTheSeamsOfTheLowerLayers) {
   EXPECT_TRUE(PresentationDelegate::currentWindow.IsSet());
   EXPECT_TRUE(InitManager::steps().initScene && InitManager::steps().afterUpdate && InitManager::steps().clearStatus);
   EXPECT_TRUE(GlobalDelegate::loadWarriorDataDict.IsSet());
-  // the general detail window reaches the weapon upgrade panel above it
-  EXPECT_TRUE(WuJiangDetailSeams::Current().showWeaponUpgrade && WuJiangDetailSeams::Current().weaponUpgradeChangeWuJiang);
+  // the general detail window reaches the weapon upgrade and equipment level-up panels above it
+  {
+    const WuJiangDetailSeams& seams = WuJiangDetailSeams::Current();
+    for (WuJiangDetailSeams::Panel panel : {WuJiangDetailSeams::Panel::WeaponUpgrade, WuJiangDetailSeams::Panel::EquipUpgrade}) {
+      const auto entry = seams.panels.find(panel);
+      ASSERT_NE(entry, seams.panels.end()) << static_cast<int>(panel);
+      EXPECT_TRUE(entry->second.show && entry->second.changeWuJiang) << static_cast<int>(panel);
+    }
+    EXPECT_TRUE(seams.weaponUpgradeShowHint && seams.weaponUpgradeIsShow);
+  }
   // no controller yet: the presentation seams answer with nothing
   EXPECT_EQ(PresentationDelegate::depthOffset(), 0);
   EXPECT_EQ(PresentationDelegate::currentWindow(), nullptr);
@@ -424,6 +434,18 @@ TEST_F(GameWiringTest, TheTooltipViewIsARealClassAndTheScriptsWiseSkillPressAdds
   EXPECT_EQ(h->_itemId, "wiseskill_wind");
   EXPECT_EQ(h->_offset, plat::Vec3(-120, 50, 0));
   Client::Library::ScriptServices::Reset();
+}
+
+TEST_F(GameWiringTest, TheTalentTooltipAndTheCustomBoxPanelAreRealClasses) {
+  game::WireStartUp();
+  EXPECT_EQ(std::count(game::PlaceholderNames().begin(), game::PlaceholderNames().end(), "TalentDescProp"), 0);
+  auto& types = plat::TypeRegistry::Instance();
+  plat::Component* tip = types.AddTo(plat::SceneObject::Create(TalentDescProp::kObjectName), "TalentDescProp");
+  EXPECT_NE(dynamic_cast<TalentDescProp*>(tip), nullptr);
+  EXPECT_EQ(TalentDescProp::instance(), tip);
+  plat::Component* box = types.AddTo(plat::SceneObject::Create("horseTalentCustom"), "HorseTalentCustomWindow");
+  EXPECT_NE(dynamic_cast<HorseTalentCustomWindow*>(box), nullptr);
+  TalentDescProp::ResetInstance();
 }
 
 }  // namespace

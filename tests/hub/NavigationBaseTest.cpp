@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "ArenaGiftContent.h"
 #include "HubFixture.h"
 #include "core/SysDelegate.h"
 #include "net/NimblyPVECache.h"
@@ -120,7 +121,8 @@ TEST_F(BaseNimblyUIManagerTest, TheBarWindowHidesLockedButtonsRefusesLockedFeatu
   EXPECT_FALSE(Ctrl()->isShowingWindow);
   EXPECT_EQ(Current(), "ui_win_package");
   EXPECT_EQ(Toast(), "");
-  // At the stage the arena opens, replacing the bag window.
+  // At the stage the arena opens, replacing the bag window (the ladder window loads the ladder).
+  sample::ArenaGiftContent::Register(game);
   SetProgress(30, 12);
   ASSERT_EQ(Current(), "ui_win_package");
   bag->Invoke(nullptr, "OnpvpLadderNimblyClick");

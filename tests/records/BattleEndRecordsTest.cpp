@@ -21,31 +21,12 @@
 namespace {
 
 using B = plat::Bytes;
+using records_test::ExpectGolden;
+using records_test::Join;
+using records_test::kMinusOne;
 using records_test::Oracle;
 
-B Join(std::initializer_list<B> parts) {
-  B out;
-  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return out;
-}
-const B kMinusOne = {0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x01};
 const B kZeroFloat = {0, 0, 0, 0};
-
-void ExpectGolden(const plat::proto::Record& record, const B& golden) {
-  SCOPED_TRACE(record.TypeName());
-  Oracle& oracle = Oracle::Get();
-  ASSERT_NE(oracle.file(), nullptr) << oracle.protocErrors;
-  const B ours = plat::proto::Encode(record);
-  EXPECT_EQ(ours, golden);
-  auto message = oracle.New(record.Info());
-  ASSERT_TRUE(message->ParseFromArray(ours.data(), static_cast<int>(ours.size())))
-      << message->InitializationErrorString();
-  EXPECT_EQ(Oracle::Serialize(*message), ours);
-  std::string error;
-  auto back = plat::proto::DecodeAs(record.Info(), ours.data(), ours.size(), &error);
-  ASSERT_TRUE(back) << error;
-  EXPECT_EQ(plat::proto::Diff(*back, record), "");
-}
 
 TEST(BattleEndRecords, GoldenBytesAgreeWithLibprotobuf) {
   NimblyBattleEndResp fresh;

@@ -1,5 +1,7 @@
 #include "Oracle.h"
 
+#include <gtest/gtest.h>
+
 #include <google/protobuf/descriptor.pb.h>
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
@@ -34,6 +36,17 @@ std::string ReadAll(const std::string& path) {
 }
 
 }  // namespace
+
+std::string SpacedHex(const plat::Bytes& bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string s;
+  for (uint8_t b : bytes) {
+    if (!s.empty()) s += ' ';
+    s += kDigits[b >> 4];
+    s += kDigits[b & 15];
+  }
+  return s;
+}
 
 std::vector<const plat::proto::RecordInfo*> AllRegistered() {
   records::RegisterRecordTypes();
@@ -161,6 +174,28 @@ std::set<std::string> Oracle::DifferingFields(const plat::proto::RecordInfo& inf
     out.insert(own ? std::string(own->name) : f->name());
   }
   return out;
+}
+
+plat::Bytes Join(std::initializer_list<plat::Bytes> parts) {
+  plat::Bytes out;
+  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
+void ExpectGolden(const plat::proto::Record& record, const plat::Bytes& golden) {
+  SCOPED_TRACE(record.TypeName());
+  Oracle& oracle = Oracle::Get();
+  ASSERT_NE(oracle.file(), nullptr) << oracle.protocErrors;
+  const plat::Bytes ours = plat::proto::Encode(record);
+  EXPECT_EQ(ours, golden);
+  auto message = oracle.New(record.Info());
+  ASSERT_TRUE(message->ParseFromArray(ours.data(), static_cast<int>(ours.size())))
+      << message->InitializationErrorString();
+  EXPECT_EQ(Oracle::Serialize(*message), ours);
+  std::string error;
+  auto back = plat::proto::DecodeAs(record.Info(), ours.data(), ours.size(), &error);
+  ASSERT_TRUE(back) << error;
+  EXPECT_EQ(plat::proto::Diff(*back, record), "");
 }
 
 }  // namespace records_test

@@ -5,15 +5,20 @@
 #include <google/protobuf/dynamic_message.h>
 #include <google/protobuf/message.h>
 
+#include <initializer_list>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Value.h"
+#include "platform/proto/Record.h"
 #include "platform/proto/Schema.h"
 
 namespace records_test {
+
+// Bytes as spaced hex ("0a 01 70"), to read the byte runs of an encoding field by field.
+std::string SpacedHex(const plat::Bytes& bytes);
 
 // Every record type of the registry, after the registration calls of every library with records.
 std::vector<const plat::proto::RecordInfo*> AllRegistered();
@@ -49,5 +54,14 @@ class Oracle {
   const google::protobuf::FileDescriptor* file_ = nullptr;
   int64_t counter_ = 0;
 };
+
+// The parts one after the other.
+plat::Bytes Join(std::initializer_list<plat::Bytes> parts);
+// The ten-byte varint of a negative 32-bit value -1.
+inline const plat::Bytes kMinusOne = {0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x01};
+
+// The record's encoding is exactly golden, libprotobuf parses it and writes the same bytes back,
+// and our decoder reads it back into an equal record (gtest expectations).
+void ExpectGolden(const plat::proto::Record& record, const plat::Bytes& golden);
 
 }  // namespace records_test

@@ -1,6 +1,8 @@
 #include "ArenaGiftContent.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "GameServer.h"
 #include "records/AllRecords.h"
@@ -38,11 +40,30 @@ std::shared_ptr<NimblyPVPInfo> PvpInfo(int32_t leaveCount) {
   return info;
 }
 
-// The sample ladder: ten players above the sample player, place 1 first. Each shows three of the
-// sample generals with two fight grades.
+// The sample ladder: ten players above the sample player, place 1 first. Each shows `generals` of
+// the sample generals (three unless said) with two fight grades; its details ("RankPlayerDetail")
+// carry three.
 constexpr int32_t kLadderRows = 10;
-std::shared_ptr<NimblyRankPlayerInfo> LadderRow(int32_t place) {
-  static const char* const kGenerals[] = {"guanyu", "zhangfei", "liubei"};
+// The top rows with their generals; the rows below carry the summary only.
+constexpr int32_t kLadderRowsWithGenerals = 5;
+constexpr int32_t kOpponentGenerals = 5;
+std::shared_ptr<NimblyPlayerWuJiangInfo> LadderGeneral(int32_t place, int32_t level, int32_t i) {
+  static const char* const kGenerals[] = {"guanyu", "zhangfei", "liubei", "sunshangxiang", "caocao"};
+  auto w = std::make_shared<NimblyPlayerWuJiangInfo>();
+  w->wuJiangName = kGenerals[i % 5];
+  w->star = 3 + i;
+  w->level = level;
+  w->breakLevel = i;
+  w->fight = 20000 + 1000 * place + i;
+  for (int32_t type = 1; type <= 2; ++type) {
+    auto g = std::make_shared<GradeInfo>();
+    g->type = type;
+    g->percent = 40.0f * static_cast<float>(type);
+    w->fightGrades.push_back(g);
+  }
+  return w;
+}
+std::shared_ptr<NimblyRankPlayerInfo> LadderRow(int32_t place, int32_t generals = 3) {
   auto row = std::make_shared<NimblyRankPlayerInfo>();
   row->rank = place;
   row->val = 1000000 - place * 1000;
@@ -54,22 +75,17 @@ std::shared_ptr<NimblyRankPlayerInfo> LadderRow(int32_t place) {
   p.vipLevel = place % 6;
   p.armyName = place % 2 ? "Tigers" : "";
   p.bossID = "boss_qinglong";
-  for (int32_t i = 0; i < 3; ++i) {
-    auto w = std::make_shared<NimblyPlayerWuJiangInfo>();
-    w->wuJiangName = kGenerals[i];
-    w->star = 3 + i;
-    w->level = p.level;
-    w->breakLevel = i;
-    w->fight = 20000 + 1000 * place + i;
-    for (int32_t type = 1; type <= 2; ++type) {
-      auto g = std::make_shared<GradeInfo>();
-      g->type = type;
-      g->percent = 40.0f * static_cast<float>(type);
-      w->fightGrades.push_back(g);
-    }
-    p.wuJiangs.push_back(w);
-  }
+  for (int32_t i = 0; i < generals; ++i) p.wuJiangs.push_back(LadderGeneral(place, p.level, i));
   return row;
+}
+// The place of a ladder player's id ("ladder-<place>"), 0 for another id.
+int32_t LadderPlace(const std::string& playerId) {
+  const std::string prefix = "ladder-";
+  if (playerId.rfind(prefix, 0) != 0) return 0;
+  const std::string digits = playerId.substr(prefix.size());
+  if (digits.empty() || digits.size() > 2 || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
+  const int32_t place = std::stoi(digits);
+  return place >= 1 && place <= kLadderRows ? place : 0;
 }
 
 // Fight i of the sample player (the latest first): won and lost attacks and defences in turn
@@ -128,18 +144,23 @@ GameServer::Handler Always(Fn fn) {
   return [fn](const Command&) { return Answer::Ok(*fn()); };
 }
 
-void RegisterArena(GameServer& s) {
+void RegisterArena(GameServer& s, const std::shared_ptr<ArenaGiftContent::Ladder>& ladder) {
   // The ladder state carries the player's ladder formation with a boss of the server's choosing.
-  s.Handle("GetPVPInfo", Always([] {
+  s.Handle("GetPVPInfo", Always([ladder] {
              auto info = PvpInfo(5);
              info->formation->wuJiangs = {"guanyu", "zhangfei"};
              info->formation->wiseSkillIds = {"wiseskill_1"};
              info->formation->bossID = "boss_baihu";
+             if (ladder)
+               if (ArenaGiftContent::Ladder::Shape shape = ladder->shape()) shape(*info);
              return info;
            }));
   s.Handle("InitPVPLadder", From<NimblyPVPLadderReq>([](const NimblyPVPLadderReq& req) {
              auto r = std::make_shared<NimblyPVPLadderResp>();
-             for (int32_t i = 0; i < req.count && i < 20; ++i) r->first20.push_back(LadderRow(i % kLadderRows + 1));
+             for (int32_t i = 0; i < req.count && i < 20; ++i) {
+               const int32_t place = i % kLadderRows + 1;
+               r->first20.push_back(LadderRow(place, place <= kLadderRowsWithGenerals ? 3 : 0));
+             }
              return r;
            }));
   auto fightRecords = From<NimblyPVPLadderReq>([](const NimblyPVPLadderReq& req) {
@@ -152,9 +173,22 @@ void RegisterArena(GameServer& s) {
   s.Handle("InitWangZheFightRecord", fightRecords);
   s.Handle("CheckOpponent", From<NimblyPVPOppReq>([](const NimblyPVPOppReq& req) {
              auto r = std::make_shared<NimblyPVPOppResp>();
-             for (int32_t i = 0; i < req.count && i < kLadderRows; ++i) r->opponents.push_back(LadderRow(kLadderRows - i));
+             for (int32_t i = 0; i < req.count && i < kLadderRows; ++i)
+               r->opponents.push_back(LadderRow(kLadderRows - i, kOpponentGenerals));
              return r;
            }));
+  // The details of a ladder player (any rank type): his generals and army; another id is refused.
+  s.Handle("RankPlayerDetail", [](const Command& cmd) {
+    auto req = cmd.Decode<NimblyRankPlayerDetailReq>();
+    if (!req) return Answer::Code(908);
+    const int32_t place = LadderPlace(req->playerId);
+    if (place == 0) return Answer::Code(909);
+    const auto row = LadderRow(place);
+    NimblyRankPlayerDetailResp detail;
+    detail.wuJiangs = row->playerBaseInfo->wuJiangs;
+    detail.armyName = row->playerBaseInfo->armyName;
+    return Answer::Ok(detail);
+  });
   // The saved ladder formation: the generals and wise skills asked for, with the boss sent.
   s.Handle("PVPChangeFormation", From<NimblyChangeFormationReq>([](const NimblyChangeFormationReq& req) {
              auto f = std::make_shared<NimblyFormation>();
@@ -175,13 +209,20 @@ void RegisterArena(GameServer& s) {
              r->playerInfo = Player();
              return r;
            }));
-  s.Handle("PVPBattleEnd", From<NimblyPVPBattleEndReq>([](const NimblyPVPBattleEndReq& req) {
+  s.Handle("PVPBattleEnd", From<NimblyPVPBattleEndReq>([ladder](const NimblyPVPBattleEndReq& req) {
+             const ArenaGiftContent::Ladder::Score score = ladder ? ladder->score() : ArenaGiftContent::Ladder::Score{};
+             const bool won = score.verdict.value_or(req.isWin);
              auto r = std::make_shared<NimblyPVPBattleEndResp>();
              r->battleEnd = std::make_shared<NimblyBattleEndRespExt>();
+             r->battleEnd->resp = std::make_shared<NimblyBattleEndResp>();
+             r->battleEnd->resp->isWin = won;
              r->battleEnd->playerInfo = Player();
+             r->oldRank = score.oldRank.value_or(42);
+             r->newRank = score.newRank.value_or(won ? 41 : 42);
+             r->rewardGold = score.rewardGold;
              r->pvpInfo = PvpInfo(4);
-             r->pvpInfo->rank = req.isWin ? 41 : 42;
-             if (req.isWin) {
+             r->pvpInfo->rank = r->newRank;
+             if (score.rankMail.value_or(won)) {
                r->rankMail = std::make_shared<NimblyPlayerMailDetail>();
                r->rankMail->id = 9001;
                r->rankMail->title = "rank";
@@ -410,8 +451,28 @@ void RegisterGifts(GameServer& s) {
 
 }  // namespace
 
-void ArenaGiftContent::Register(GameServer& server) {
-  RegisterArena(server);
+void ArenaGiftContent::Ladder::ShapeInfo(Shape shape) {
+  std::lock_guard<std::mutex> g(mu_);
+  shape_ = std::move(shape);
+}
+
+void ArenaGiftContent::Ladder::SetScore(Score score) {
+  std::lock_guard<std::mutex> g(mu_);
+  score_ = score;
+}
+
+ArenaGiftContent::Ladder::Shape ArenaGiftContent::Ladder::shape() const {
+  std::lock_guard<std::mutex> g(mu_);
+  return shape_;
+}
+
+ArenaGiftContent::Ladder::Score ArenaGiftContent::Ladder::score() const {
+  std::lock_guard<std::mutex> g(mu_);
+  return score_;
+}
+
+void ArenaGiftContent::Register(GameServer& server, std::shared_ptr<Ladder> ladder) {
+  RegisterArena(server, ladder);
   RegisterBagAndStore(server);
   RegisterChatAndFriends(server);
   RegisterCards(server);

@@ -124,11 +124,6 @@ void RegisterConquest(GameServer& s) {
 }
 
 void RegisterSworn(GameServer& s) {
-  s.Handle("WuJiangDetailAddAttribute", Always([] {
-             auto r = std::make_shared<WuJiangDetailAddAttribute>();
-             r->prestigeInfo = Prestige(3);
-             return r;
-           }));
   s.Handle("initPackageInfo", From<NimblyWuJiangReq>([](const NimblyWuJiangReq& req) {
              auto r = std::make_shared<InitGiftResp>();
              r->success = !req.wuJiangName.empty();
@@ -289,10 +284,18 @@ void RegisterClaims(GameServer& s) {
 }
 
 void RegisterHorses(GameServer& s) {
+  // A refresh count below 1 is refused (status 3); the player and the scrolls come back either way,
+  // and a granted refresh has one outcome per refresh.
   s.Handle("refreshHorseTalent", From<NimblyHorseTalentRefreshReq>([](const NimblyHorseTalentRefreshReq& req) {
              auto r = std::make_shared<NimblyHorseTalentRefreshResp>();
+             r->status = req.refreshCount < 1 ? 3 : 0;
              r->playerInfo = Player();
              r->packageItems = {Item("horse_talent_scroll", 10 - req.refreshCount)};
+             for (int32_t i = 1; r->status == 0 && i <= req.refreshCount; ++i) {
+               auto outcome = std::make_shared<NimblyHorseTalentRefreshResult>();
+               outcome->talentResultId = i;
+               r->refreshResults.push_back(outcome);
+             }
              return r;
            }));
   s.Handle("sureTalent", From<NimblyHorseTalentRefreshSureReq>([](const NimblyHorseTalentRefreshSureReq& req) {

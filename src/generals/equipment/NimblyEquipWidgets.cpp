@@ -1,9 +1,9 @@
 #include "generals/equipment/NimblyEquipWidgets.h"
 
 #include "core/Format.h"
+#include "generals/DetailSteps.h"
 #include "generals/GeneralTables.h"
 #include "generals/WuJiangHintDots.h"
-#include "generals/detail/DetailSteps.h"
 #include "generals/equipment/NimblyEquipRecords.h"
 #include "platform/widgets/WidgetLists.h"
 #include "records/Generals.h"

@@ -1,15 +1,17 @@
 #pragma once
 // The arena components over the client's real start-up (the fixture of the arena suites, on the
-// campaign's): the main sync filling the session caches, the packed sample content's arena
-// templates (the tab bar, the fight record window and row, the opponent card, the player detail
-// window's general rows) and the placeholder windows of the arenas not built here, opened by name
-// on the window stack.
+// campaign's): the main sync filling the session caches, the sample server's arena content (the
+// ladder window, the tab bar's first arena, loads the ladder from it), the packed sample content's
+// arena templates (the tab bar, the ladder windows, the fight record window and row, the opponent
+// card, the player detail window's general rows) and the placeholder windows of the arenas not
+// built here, opened by name on the window stack.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "ArenaGiftContent.h"
 #include "CampaignFixture.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/SceneObject.h"
@@ -19,6 +21,11 @@
 class ArenaTest : public CampaignTest {
  protected:
   static constexpr const char* kPlain = "ui_win_bare";
+
+  void SetUp() override {
+    CampaignTest::SetUp();
+    sample::ArenaGiftContent::Register(game, ladder);
+  }
 
   // Boots to the main window once; then replaces the windows with a plain one and shows `window`
   // over it (so the stack holds the plain window), as an arena window opens over the main city.
@@ -45,4 +52,7 @@ class ArenaTest : public CampaignTest {
     ASSERT_TRUE(at);
     ui->ClickAt(*at);
   }
+
+  // The sample ladder's shape: what "GetPVPInfo" answers and how "PVPBattleEnd" scores.
+  std::shared_ptr<sample::ArenaGiftContent::Ladder> ladder = std::make_shared<sample::ArenaGiftContent::Ladder>();
 };

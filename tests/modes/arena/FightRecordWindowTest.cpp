@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "ArenaFixture.h"
-#include "ArenaGiftContent.h"
 #include "battle/windows/hurtinfoNimblyUIManager.h"
 #include "core/BoxedAction.h"
 #include "modes/arena/NimblyFightRecordItem.h"
@@ -199,7 +198,6 @@ TEST_F(FightRecordWindow, OddRecordsAreDrawnAsWrittenOrEmpty) {
 // opens the statistics with the fight's records. With the caller's action both presses hand it
 // the record. The fights are the sample ladder's, from the server.
 TEST_F(FightRecordWindow, PressesReachTheCallerOnlyWithItsAction) {
-  sample::ArenaGiftContent::Register(game);
   ASSERT_TRUE(Open());
   std::shared_ptr<NimblyPVPFightRecordResp> resp;
   Holder()->NimblyInitPVPFightRecord(20, [&](auto r) { resp = std::move(r); }, nullptr);

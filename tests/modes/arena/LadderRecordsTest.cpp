@@ -71,7 +71,7 @@ TEST_F(LadderRecords, FightRecordsAndOpponentsArriveAsRecords) {
   std::vector<std::string> names;
   for (const auto& o : opponents->opponents) names.push_back(o->playerBaseInfo->playerName + " #" + std::to_string(o->rank));
   EXPECT_EQ(names, (std::vector<std::string>{"Rival 10 #10", "Rival 9 #9", "Rival 8 #8"}));
-  EXPECT_EQ(opponents->opponents[0]->playerBaseInfo->GetFight(), 3 * 30000 + 3);
+  EXPECT_EQ(opponents->opponents[0]->playerBaseInfo->GetFight(), 5 * 30000 + 10) << "five generals each";
 }
 
 // "GetPVPInfo" copies the server's ladder formation into the held one but never its boss, and

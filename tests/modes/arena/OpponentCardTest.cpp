@@ -53,11 +53,14 @@ class NimblyPVPOponentItemTest : public ArenaTest {
     formats["level"] = "Lv.{0}";
     formats["meleePVP_playerFormat"] = "[ffd200]{0}[-] {1}";
   }
-  // Three cards side by side under one parent on an arena window, and an object beside them that
-  // is no card.
+  // Three cards side by side under one parent (a panel of their own) on a plain window, and an
+  // object beside them that is no card.
   bool MakeCards() {
-    if (!ShowOverPlain("ui_win_pvp")) return false;
+    if (!Holder() && !Open()) return false;
+    Ctrl()->ChangeWindow(Ctrl()->CurrentWindowObject(), kPlain, std::nullopt, false, nullptr);
+    if (!WaitFor(kPlain)) return false;
     plat::SceneObject* parent = plat::SceneObject::Create("cards");
+    parent->AddComponent<plat::ui::Panel>();
     LocalUtils::Utils::MakeRelation(parent, Ctrl()->CurrentWindowObject(), true);
     bool cached = false;
     ObjectCache::instance()->CacheAssets(false, kGroup, nullptr, [&cached] { cached = true; }, {kCard});

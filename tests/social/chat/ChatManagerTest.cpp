@@ -420,10 +420,18 @@ TEST_F(ChatManagerTest, AfterEachRoundOfFiveReconnectsThePauseDoublesAndDataStar
     ASSERT_TRUE(StepUntil([&] { return bus.acceptedCount() > accepted; }, std::chrono::seconds(30)));
     EXPECT_GE(clock().realtimeD() - from, logged - 1e-3);
   }
-  // data arrives again: the counts and the pause start afresh
+  // data arrives again: the counts and the pause start afresh. The flags of the last good
+  // connection still stand, so wait for a ping answered on a new one.
+  const int acceptedBefore = bus.acceptedCount();
   bus.SetRefuseConnections(false);
-  ASSERT_TRUE(StepUntil([&] { return bus.registrations().size() == 7 && chat->eventBus->pinged; },
-                        std::chrono::seconds(60)));
+  ASSERT_TRUE(StepUntil([&] { return bus.acceptedCount() > acceptedBefore; }, std::chrono::seconds(60)));
+  const size_t pingsBefore = bus.CountReceived("send", VertxBehaviour::kPingAddress);
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        return bus.registrations().size() == 7 && bus.CountReceived("send", VertxBehaviour::kPingAddress) > pingsBefore &&
+               chat->eventBus->pinged;
+      },
+      std::chrono::seconds(60)));
   log().Clear();
   bus.SetRefuseConnections(true);
   bus.DropConnections();

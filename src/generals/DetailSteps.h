@@ -1,7 +1,7 @@
 #pragma once
 // Small steps the general detail window and its sub-panels share: the floating hint, localised
-// texts, a stage's title, the real-time clock their effects run on, and the currency bar's silver
-// check and refresh, and the gates of the growth features.
+// texts, a stage's title, the real-time clock their effects run on, their pop-ins' scale, the currency
+// bar's silver check and refresh, and the gates of the growth features.
 #include <cstdint>
 #include <string>
 
@@ -10,6 +10,7 @@
 #include "core/SysDelegate.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
 #include "records/SessionCore.h"
 #include "ui/NimblyFloatView.h"
 #include "ui/NimblyTopWindowContent.h"
@@ -22,6 +23,10 @@ inline void Toast(const std::string& text) {
 inline std::string L(const std::string& key) { return SysDelegate::Localised(key); }
 inline std::string StageTitle(int32_t levelId) {
   return CampaignDelegate::levelTitle ? CampaignDelegate::levelTitle(levelId) : std::to_string(levelId);
+}
+// A uniform scale of an object that may be gone.
+inline void SetScale(plat::SceneObject* o, float s) {
+  if (o) o->SetLocalScale({s, s, s});
 }
 inline float RealNow() {
   return plat::Engine::Exists() ? plat::Engine::Current().clock().realtimeSinceStartup() : 0.0f;

@@ -1,0 +1,9 @@
+#include "game/HorsesWiring.h"
+
+#include "generals/horses/HorseComponents.h"
+
+namespace game {
+
+void WireHorses() { RegisterHorseComponents(); }
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#pragma once
+// The horses part of the start-up wiring: the horse lists and rows, the talent rows, the talent
+// tooltip (on the second stage's "talentDescWindow") and the custom talent box panel by class name.
+
+namespace game {
+
+// Called by WireStartUp.
+void WireHorses();
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#include "generals/horses/HorseTables.h"
+
+#include "core/Format.h"
+#include "core/SysDelegate.h"
+#include "records/Generals.h"
+#include "resources/ResTableContainer.h"
+#include "resources/ResTableFullNameWrapper.h"
+
+std::string NimblyHorseTbl::Get(const std::string& horseName, const char* column) {
+  if (horseName.empty()) return std::string();
+  return ResTableFullNameWrapper::GetItem(tblName, horseName, column).value_or(std::string());
+}
+
+std::vector<std::string> NimblyHorseTalentTab::NimblyGetTalentInfos(int32_t talentId) {
+  std::shared_ptr<IResTable> table = ResTableContainer::GetTable(tblName);
+  if (!table) return {};
+  const std::string key = std::to_string(talentId);
+  return table->GetRowAll(key).value_or(std::vector<std::string>());
+}
+
+std::string NimblyHorseTalentTab::Cell(const std::vector<std::string>& infos, size_t n) {
+  return n >= 1 && n <= infos.size() ? infos[n - 1] : std::string();
+}
+
+std::string NimblyHorseTalentTab::Attribute(const std::vector<std::string>& infos, const std::string& attributeNum) {
+  return StringFormatArgs(Cell(infos, kDescFormat), attributeNum);
+}
+
+std::string NimblyHorseTalentTab::HorseDescription(const std::vector<std::shared_ptr<NimblyHorseTalentInfo>>& talents) {
+  const std::string format = SysDelegate::Localised("horseTalentDescFormat");
+  std::string out;
+  for (const auto& t : talents) {
+    if (!t || !t->isGet) continue;
+    const std::vector<std::string> infos = NimblyGetTalentInfos(t->talentId);
+    out += StringFormatArgs(format, Cell(infos, kLineTail), Cell(infos, kLineHead), Attribute(infos, t->attributeNum));
+  }
+  return out;
+}

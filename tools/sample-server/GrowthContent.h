@@ -1,0 +1,72 @@
+#pragma once
+// Sample replies of the general growth commands of the sample player: star-up ("WuJiangBreakup"),
+// the start and the levels of awakening ("WuJiangAwakeup"), the activation of awakening slots
+// ("wuJiangActive") and the raise of a destiny of the sample settings ("addwujiangDestiny").
+//
+// The content keeps its own copy of the player's owned generals (full records and summaries) and
+// of the settings' destinies, taken from the sample main sync, changes it as each command does and
+// answers with it, so a client sees its record change step by step. A test puts a record of its own
+// in place (the client's, after it changed it) and may set the refusal status a command answers
+// until it is cleared. Replies are built on the server's thread; the state is guarded.
+//
+//   "WuJiangBreakup"     the star + 1 (the next star's attributes one star further), the souls of
+//                        the star spent; 1 for too few souls, 3 for a general it does not know
+//   "WuJiangAwakeup"     at 7 stars without slots: 8 inactive slots (ids 0 to 7) at level 1 of
+//                        kAwakeMaxLevel, each activation needing kActivationSouls souls; with all 8
+//                        active: the level + 1 with 8 fresh slots below the top, the slots kept at
+//                        the top; 2 below 7 stars or with a slot inactive
+//   "wuJiangActive"      the first inactive slot active, its value added to the totals, the souls
+//                        spent; 1 for too few souls, 2 without an inactive slot
+//   "addwujiangDestiny"  the destiny one level up (no next level once it reaches the settings' top
+//                        level); 1 for an id it does not know, 2 at the top level
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+struct NimblyDestiny;
+struct NimblyWuJiang;
+struct WuJiangBase;
+
+namespace sample {
+
+class GameServer;
+
+class GrowthContent {
+ public:
+  static constexpr int32_t kAwakeStar = 7;
+  static constexpr int32_t kAwakeSlots = 8;
+  static constexpr int32_t kAwakeMaxLevel = 3;
+  static constexpr int32_t kActivationSouls = 20;
+  // The value slot i adds (life and hurt in percent).
+  static constexpr float kSlotValues[kAwakeSlots] = {12.5f, 3, 150, 150, 10, 10, 15, 10};
+
+  // The sample player's generals and destinies as the default main sync carries them.
+  GrowthContent();
+  void Register(GameServer& server);
+
+  // Replaces the server's copy of a general (its record and summary, copied).
+  void PutGeneral(const NimblyWuJiang& record, const WuJiangBase& summary);
+  // Replaces the server's copy of a destiny of the settings (copied).
+  void PutDestiny(const NimblyDestiny& destiny);
+  void SetDestinyMaxLevel(int32_t level);
+  // The status a command answers from now on without changing anything; 0 answers normally again.
+  void Refuse(const std::string& command, int32_t status);
+  // Copies of what the server holds now; null for an unknown name or id.
+  std::shared_ptr<NimblyWuJiang> General(const std::string& name) const;
+  std::shared_ptr<NimblyDestiny> Destiny(int32_t id) const;
+
+ private:
+  struct State {
+    std::mutex mu;
+    std::map<std::string, std::shared_ptr<NimblyWuJiang>> generals;
+    std::map<std::string, std::shared_ptr<WuJiangBase>> summaries;
+    std::map<int32_t, std::shared_ptr<NimblyDestiny>> destinies;
+    int32_t destinyMaxLevel = 0;
+    std::map<std::string, int32_t> refusals;
+  };
+  std::shared_ptr<State> state_;
+};
+
+}  // namespace sample

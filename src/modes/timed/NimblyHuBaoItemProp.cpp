@@ -7,9 +7,7 @@
 #include "hub/mainNimblyUIManager.h"
 #include "modes/timed/NimblyHuBaoTbl.h"
 #include "modes/timed/detail/TimedSteps.h"
-#include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"
-#include "records/SessionCore.h"
 #include "records/TimedModes.h"
 #include "resources/NimblyAtlasHelper.h"
 #include "ui/OnClickWrapper.h"
@@ -53,8 +51,7 @@ void NimblyHuBaoItemProp::NimblyBindValue(std::shared_ptr<NimblyHuBaoItem> item,
   sceneObject()->SetActive(currentItem != nullptr);
   if (!currentItem) return;
   const NimblyHuBaoItem& slot = *currentItem;
-  NimblyHttpWrapper* h = Holder();
-  const int32_t vip = h && h->NimblyPlayerInfo() ? h->NimblyPlayerInfo()->VipLevel : 0;
+  const int32_t vip = PlayerVipLevel();
   const auto status = static_cast<NimblyEHuBaoStatus>(slot.status);
   plat::ui::Sprite* picture = icon.get();
   if (slot.IsLocked(vip)) {

@@ -1,39 +1,21 @@
-// The escort's table and slot rule over the sample content's tables as the pack library builds
-// them: the row keys, the cells of a row and of a row the table lacks, the reward icon and the
-// reward item of each kind with the defaults of a kind outside the three, and the VIP lock of a
-// slot.
+// The escort's table and slot rule over the sample content's tables as the client loads them: the
+// row keys, the cells of a row and of a row the table lacks, the reward icon and the reward item of
+// each kind with the defaults of a kind outside the three, and the VIP lock of a slot.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
-#include "core/SysDelegate.h"
+#include "EscortFixture.h"
 #include "modes/timed/NimblyHuBaoTbl.h"
-#include "pack/PackTables.h"
 #include "records/TimedModes.h"
-#include "resources/ResTableContainer.h"
-#include "support/EngineFixture.h"
 
 namespace {
 
-class EscortRecords : public testing_support::EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    const char* root = std::getenv("NIMBLY_SOURCE_DIR");
-    pack::TablesResult packed = pack::PackTables(std::string(root ? root : ".") + "/content/tables");
-    ASSERT_TRUE(packed.ok) << packed.error;
-    ResTableContainer::UnloadAll();
-    SysDelegate::loadResRoot = [tables = packed.root](const std::string&, bool) { return tables; };
-  }
-  void TearDown() override {
-    ResTableContainer::UnloadAll();
-    SysDelegate::loadResRoot = nullptr;
-    EngineTest::TearDown();
-  }
-};
+// The tables as the client's start-up loads them from the packed sample content.
+class EscortRecords : public EscortTest {};
 
 TEST_F(EscortRecords, TheTableByKindAndGradeWithTheDefaultsOfAnUnknownKind) {
+  ASSERT_TRUE(Ready());
   using T = NimblyHuBaoTbl;
   struct Case {
     int32_t type, grade;

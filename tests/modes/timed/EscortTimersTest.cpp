@@ -4,6 +4,8 @@
 // less, the timer then starting again at 30 minutes, and held there at the ceiling.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "EscortFixture.h"
@@ -24,6 +26,10 @@ TEST_F(EscortTimers, ASlotFinishesBelowOneMillisecondAndTheStaminaGainsAtOneSeco
       {1, 1001, 1, 1},    // 1 ms left is not below 1
       {1, 1000, 2, 0},    // none left
       {1, 300, 2, -700},  // past the end within the second
+      // Times from outside: one already over finishes as it stands, a far one counts down.
+      {1, std::numeric_limits<int64_t>::min(), 2, std::numeric_limits<int64_t>::min()},
+      {1, -5000, 2, -5000},
+      {1, std::numeric_limits<int64_t>::max(), 1, std::numeric_limits<int64_t>::max() - 1000},
       {2, 500, 2, 500},   // a finished slot and a free one keep their times
       {0, 500, 0, 500},
   };

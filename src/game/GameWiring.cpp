@@ -29,6 +29,7 @@
 #include "game/LegionWiring.h"
 #include "game/ModesWiring.h"
 #include "game/Placeholders.h"
+#include "game/TimedWiring.h"
 #include "game/TutorialWiring.h"
 #include "game/WindowSeamsWiring.h"
 #include "ui/BattleSlots.h"
@@ -310,6 +311,8 @@ void WireStartUp() {
   WireChat();
   // The challenge tab bar and the tower.
   WireChallenge();
+  // The escort window and its start dialog.
+  WireTimed();
   // The tutorial controller, its window hook and its seams.
   WireTutorial();
   // The legion's dialogs and the main window's legion entry.

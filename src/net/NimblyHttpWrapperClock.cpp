@@ -195,7 +195,8 @@ void NimblyHttpWrapper::CountDownCaches(int32_t elapsedSeconds, int64_t ms) {
   if (auto hb = huBaoCache.resp) {
     for (const auto& item : hb->items) {
       if (!item || item->status != 1) continue;
-      item->leaveTime -= ms;
+      // A time already over is not lowered further (a far negative one would wrap).
+      if (item->leaveTime > 0) item->leaveTime -= ms;
       if (item->leaveTime <= 0) item->status = 2;
     }
   }

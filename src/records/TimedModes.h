@@ -375,6 +375,16 @@ struct NimblyChangeExploreLevelIdResp : plat::proto::Record {
   static constexpr auto kFields = Fields(PBF(1, levelId), PBF(2, weeklyWuJiang), PBF(3, dailyWuJiangs));
 };
 
+// What an escort earns, its grade, and the state of an escort slot; the records carry them as plain
+// integers, and a value outside these is taken as it comes (the windows have a default for each).
+enum class NimblyEHuBaoType : int32_t { Silver = 0, Exp = 1, Item = 2 };
+enum class NimblyEHuBaoGrade : int32_t { Low = 0, Midium = 1, High = 2 };
+enum class NimblyEHuBaoStatus : int32_t {
+  NotStart = 0,  // free
+  Started = 1,   // under way
+  Done = 2,      // time over, the reward waits to be collected
+};
+
 // The escort part of the main sync.
 struct NimblyInitHuBaoResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyInitHuBaoResp);

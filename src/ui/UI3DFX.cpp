@@ -86,7 +86,7 @@ void UI3DFX::Play(Finished done) {
       return;
     }
     runner->StartRoutine("init", init(this));
-    runner->StartRoutine("DelayPlay", DelayPlay(this, std::move(done)));
+    runner->StartRoutine("DelayPlay", DelayPlay(this, std::move(done), stops_));
     return;
   }
   isPlayed = true;
@@ -97,6 +97,15 @@ void UI3DFX::Play(Finished done) {
 void UI3DFX::Stop() {
   isPlayed = false;
   isStop = true;
+  // A play asked for but not begun ends here as well (its callback runs, as a stopped play's
+  // does): the one waiting for the effect to load, and the one waiting for the next frame.
+  ++stops_;
+  if (toPlay) {
+    toPlay = false;
+    Finished done = std::move(onFinished);
+    onFinished = nullptr;
+    if (done) done();
+  }
 }
 
 plat::Routine UI3DFX::init(plat::LiveRef<UI3DFX> self) {
@@ -117,9 +126,13 @@ plat::Routine UI3DFX::init(plat::LiveRef<UI3DFX> self) {
   }, {s->fxName});
 }
 
-plat::Routine UI3DFX::DelayPlay(plat::LiveRef<UI3DFX> self, Finished done) {
+plat::Routine UI3DFX::DelayPlay(plat::LiveRef<UI3DFX> self, Finished done, uint32_t ticket) {
   while (self && (self->bInCache || !SysDelegate::playLocalFx.IsSet())) co_yield plat::NextFrame();
   if (UI3DFX* s = self.get()) {
+    if (s->stops_ != ticket) {
+      if (done) done();
+      co_return;
+    }
     s->isPlayed = true;
     s->toPlay = true;
     s->onFinished = std::move(done);

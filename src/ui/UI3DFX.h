@@ -66,12 +66,15 @@ class UI3DFX : public plat::Component {
 
  private:
   static plat::Routine init(plat::LiveRef<UI3DFX> self);
-  static plat::Routine DelayPlay(plat::LiveRef<UI3DFX> self, Finished onFinished);
+  static plat::Routine DelayPlay(plat::LiveRef<UI3DFX> self, Finished onFinished, uint32_t ticket);
   static plat::Routine DoPlay(plat::LiveRef<UI3DFX> self, Finished onFinished);
   void StartInit();
   // Sets up a new instance under the slot: layers, render queues, particle sizes.
   void Decorate(plat::SceneObject* fx, const std::vector<plat::ParticleSystem*>& systems) const;
   void Finish(Finished onFinished);
+
+  // Counts the stops: a play still waiting for its load when a stop came is dropped.
+  uint32_t stops_ = 0;
 };
 
 // Makes "UI3DFX", "UI3DFxContainer", "UIButtonContainer", "CoupleBackFxManager" and

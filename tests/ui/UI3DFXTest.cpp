@@ -106,6 +106,29 @@ TEST_F(UI3DFXTest, OnePlayAtATimeAndStopEndsIt) {
   EXPECT_FALSE(s->isPlayed);
 }
 
+TEST_F(UI3DFXTest, AStopBeforeThePlayBeganEndsItAndALaterPlayIsTaken) {
+  // Before the effect has loaded, and once loaded before the play's first frame.
+  for (bool loaded : {false, true}) {
+    SCOPED_TRACE(loaded ? "loaded" : "loading");
+    UI3DFX* s = Slot("fx_ui_glow", 1, 3000);
+    if (loaded) {
+      s->setFxName("fx_ui_glow");
+      ASSERT_TRUE(StepUntil([&] { return s->isInitialized; }));
+    }
+    int finished = 0;
+    s->Play([&] { ++finished; });
+    s->Stop();
+    ASSERT_TRUE(StepUntil([&] { return s->isInitialized && finished == 1; }));
+    Step(5);
+    EXPECT_EQ(Instances(s), 0);
+    EXPECT_FALSE(s->isPlayed);
+    EXPECT_FALSE(s->IsPlaying());
+    EXPECT_EQ(finished, 1);
+    s->Play(nullptr);
+    ASSERT_TRUE(StepUntil([&] { return Instance(s) != nullptr; }));
+  }
+}
+
 TEST_F(UI3DFXTest, AnInstanceThatCannotBeMadeEndsThePlaySoLaterPlaysAreTaken) {
   UI3DFX* s = Slot("fx_not_in_any_bundle", 0, 3000);
   int finished = 0;

@@ -24,6 +24,7 @@ MainRoadServer::MainRoadServer(Options options) : options_(std::move(options)), 
   challenge_.Register(game_);
   tutorial_.Register(game_);
   legion_.Register(game_);
+  timed_.Register(game_);
 }
 
 bool MainRoadServer::Start(std::string* why) {

@@ -7,9 +7,9 @@
 // and end (BattleStartContent.h), the battle test window's developer commands, refused unless it
 // is started for developers (TestBattleContent.h), the tower commands of the challenge modes
 // (ChallengeContent.h; without its battle set-up, whose fights answer 915), the tutorial's
-// progress per account (TutorialContent.h), the sample legion (LegionContent.h) and, with an
-// update folder, the sample hot update (UpdateService.h). The zones' game server is the server's
-// own address.
+// progress per account (TutorialContent.h), the sample legion (LegionContent.h), the escort
+// commands (TimedModesContent.h) and, with an update folder, the sample hot update
+// (UpdateService.h). The zones' game server is the server's own address.
 #include <functional>
 #include <string>
 
@@ -24,6 +24,7 @@
 #include "OrderService.h"
 #include "SampleServer.h"
 #include "TestBattleContent.h"
+#include "TimedModesContent.h"
 #include "TutorialContent.h"
 #include "UpdateService.h"
 
@@ -69,6 +70,7 @@ class MainRoadServer {
   ChallengeContent challenge_;
   TutorialContent tutorial_;
   LegionContent legion_;
+  TimedModesContent timed_;
 };
 
 }  // namespace sample

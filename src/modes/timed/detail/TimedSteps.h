@@ -1,0 +1,31 @@
+#pragma once
+// Small steps the escort windows and their slots have in common: the session holder, localised
+// texts, the float view's toast, a label shown or hidden, and window effects started and stopped
+// only when they are not already so.
+#include <cstdint>
+#include <string>
+
+#include "platform/engine/Object.h"
+#include "platform/widgets/Label.h"
+
+class NimblyHttpWrapper;
+class UI3DFX;
+
+namespace timed_detail {
+
+NimblyHttpWrapper* Holder();
+// The player's cached VIP level (0 without the session or the record).
+int32_t PlayerVipLevel();
+
+std::string Localised(const std::string& key);
+// A toast in the float view: move time 2 s, wait time 0.5 s.
+void Toast(const std::string& text);
+
+void ShowLabel(const plat::LiveRef<plat::ui::Label>& label, bool on);
+
+// Whether an effect plays; a play asked for but not begun counts as playing.
+bool FxOn(const UI3DFX* fx);
+void PlayFx(UI3DFX* fx);
+void StopFx(UI3DFX* fx);
+
+}  // namespace timed_detail

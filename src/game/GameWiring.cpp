@@ -21,6 +21,7 @@
 #include "game/BattleWindowsWiring.h"
 #include "game/ChallengeWiring.h"
 #include "game/ChatWiring.h"
+#include "game/CountryWarWiring.h"
 #include "game/EquipmentWiring.h"
 #include "game/GrowthWiring.h"
 #include "game/HorsesWiring.h"
@@ -29,6 +30,7 @@
 #include "game/ModesWiring.h"
 #include "game/Placeholders.h"
 #include "game/TutorialWiring.h"
+#include "game/WindowSeamsWiring.h"
 #include "ui/BattleSlots.h"
 #include "generals/FormationBaseNimblyUIManager.h"
 #include "generals/FormationWithWiseSkillNimblyUIManager.h"
@@ -312,6 +314,10 @@ void WireStartUp() {
   WireTutorial();
   // The legion's dialogs and the main window's legion entry.
   WireLegion();
+  // The main window's and the navigation bar's fetches.
+  WireWindowSeams();
+  // The country war's windows and its logout step.
+  WireCountryWar();
 }
 
 

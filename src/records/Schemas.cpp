@@ -18,6 +18,7 @@ const plat::proto::RecordUnitEntry* ChallengeRecords();
 const plat::proto::RecordUnitEntry* ChallengeRequestsRecords();
 const plat::proto::RecordUnitEntry* ChatMailRecords();
 const plat::proto::RecordUnitEntry* CountryWarRequestsRecords();
+const plat::proto::RecordUnitEntry* CountryWarRecords();
 const plat::proto::RecordUnitEntry* DescendantRequestsRecords();
 const plat::proto::RecordUnitEntry* DailyRewardsRecords();
 const plat::proto::RecordUnitEntry* DrawsRecords();
@@ -74,6 +75,7 @@ void RegisterRecordTypes() {
                   &OrdersRecords, &ParamBoxDataRecords, &PaymentRecords, &SessionRecords, &SessionCoreRecords,
                   &TimedModesRecords, &ValidationRecords, &WangZheRequestsRecords, &WelfareRequestsRecords,
                   &CountryWarRequestsRecords,
+                  &CountryWarRecords,
                   &DescendantRequestsRecords,
                   &ConquestTavernRecords,
                   &BossForgeWiseRequestsRecords,

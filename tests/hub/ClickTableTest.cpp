@@ -254,6 +254,8 @@ TEST_F(ClickTable, EveryHandlerOpensItsWindowAsTheTableSaysOrRefuses) {
   plat::TypeRegistry::Instance().Unregister("pveformationNimblyUIManager");
   // So does the event stage window's, which would make its own request when it opens.
   plat::TypeRegistry::Instance().Unregister("ActivityPveNimblyUIManager");
+  // And the conquest map's, which would ask for its summary when it opens.
+  plat::TypeRegistry::Instance().Unregister("conquerNimblyUIManager");
   for (const Row& r : rows)
     if (std::string(r.window) != nothing && r.pars) { ASSERT_TRUE(Record(r.window)) << r.window << " has a class"; }
   for (const Row& r : rows) {

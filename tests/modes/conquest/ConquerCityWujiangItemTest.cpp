@@ -39,13 +39,13 @@ TEST_F(ConquerCityWujiangItem, TheThreeLooksAndWhoseTapsReachTheAction) {
     std::vector<std::pair<int32_t, bool>> taps;
     slot->NimblyBindValue(7, c.name, c.level, c.open, [&](int32_t city, bool governor) { taps.push_back({city, governor}); });
     // The atlases load before the sprites show.
-    if (!c.frame.empty()) EXPECT_TRUE(StepUntil([&] { return slot->headFrame->spriteName() == c.frame; }));
-    if (!c.head.empty()) EXPECT_TRUE(StepUntil([&] { return slot->head->spriteName() == c.head; }));
+    if (!c.frame.empty()) { EXPECT_TRUE(StepUntil([&] { return slot->headFrame->spriteName() == c.frame; })); }
+    if (!c.head.empty()) { EXPECT_TRUE(StepUntil([&] { return slot->head->spriteName() == c.head; })); }
     EXPECT_EQ(slot->cityLabel->text(), T::CityName(7));
     EXPECT_EQ(slot->nameLabel->text(), c.nameText);
     EXPECT_EQ(slot->titleLabel->text(), c.title);
-    if (!c.frame.empty()) EXPECT_EQ(slot->headFrame->spriteName(), c.frame);
-    if (!c.head.empty()) EXPECT_EQ(slot->head->spriteName(), c.head);
+    if (!c.frame.empty()) { EXPECT_EQ(slot->headFrame->spriteName(), c.frame); }
+    if (!c.head.empty()) { EXPECT_EQ(slot->head->spriteName(), c.head); }
     EXPECT_EQ(slot->isExitWujiang, c.governor);
     slot->OnClickWujiang();
     if (c.taps)

@@ -304,7 +304,7 @@ TEST_F(ConquestStateItems, CityLabelsIconsAndEffectsFollowTheirProgress) {
     const UI3DFX* fx = city->fx.get();
     ASSERT_NE(fx, nullptr);
     // The effect loads before it plays.
-    if (c.fx) EXPECT_TRUE(StepUntil([&] { return fx->IsPlaying() || fx->isPlayed; }));
+    if (c.fx) { EXPECT_TRUE(StepUntil([&] { return fx->IsPlaying() || fx->isPlayed; })); }
     EXPECT_EQ(fx->IsPlaying() || fx->isPlayed, c.fx);
   }
 }

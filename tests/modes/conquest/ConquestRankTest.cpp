@@ -109,7 +109,7 @@ TEST_F(ConquestRankWindow, RowsMedalsHeadsAndNames) {
     const std::string rank = std::to_string(i + 1);
     EXPECT_EQ(row->medal->sceneObject()->activeSelf(), c.medal);
     EXPECT_EQ(row->rankLabel->sceneObject()->activeSelf(), !c.medal);
-    if (c.medal) EXPECT_EQ(row->medal->spriteName(), "ui_paihangbang_xiao" + rank);
+    if (c.medal) { EXPECT_EQ(row->medal->spriteName(), "ui_paihangbang_xiao" + rank); }
     EXPECT_EQ(row->rankLabel->text(), rank);
     EXPECT_EQ(row->head->spriteName(), c.head);
     EXPECT_EQ(row->head->atlasName(), c.headAtlas);

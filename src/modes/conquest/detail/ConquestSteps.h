@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "api/Catalogue.h"
 #include "core/Format.h"
 #include "core/SysDelegate.h"
 #include "net/NimblyHttpWrapper.h"
@@ -52,10 +53,8 @@ inline void StopFx(UI3DFX* fx) {
 
 // ServerAccept {the player's id}: the request of the commands without a record of their own.
 inline std::shared_ptr<ServerAccept> PlayerAccept() {
-  auto a = std::make_shared<ServerAccept>();
   NimblyHttpWrapper* h = Holder();
-  if (h && h->playerInfo) a->accStr = h->playerInfo->playerId;
-  return a;
+  return api::Accept(h && h->playerInfo ? h->playerInfo->playerId : std::string());
 }
 
 inline float RealNow() {

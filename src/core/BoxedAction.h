@@ -3,7 +3,9 @@
 // currency bar hands the purchase windows its refresh this way, as their first parameter, and the
 // battle director hands the battle windows its start action in the loaded-level event. One taking
 // an object array: the formation window hands the chosen line-up back this way. One taking a
-// record: the arena windows hand the fight-record window the action a pressed record goes to.
+// record: the arena windows hand the fight-record window the action a pressed record goes to. One
+// taking an integer: the conquest map hands its sub-windows its refresh of a state this way.
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -30,6 +32,18 @@ struct BoxedValuesAction : plat::Boxed {
   static std::function<void(const plat::ValueArray&)> From(const plat::Value& v) {
     auto b = std::dynamic_pointer_cast<BoxedValuesAction>(v.AsObject());
     return b ? b->action : std::function<void(const plat::ValueArray&)>();
+  }
+};
+
+struct BoxedIntAction : plat::Boxed {
+  explicit BoxedIntAction(std::function<void(int32_t)> a) : action(std::move(a)) {}
+  std::function<void(int32_t)> action;
+  static plat::Value Make(std::function<void(int32_t)> a) {
+    return plat::Value(std::make_shared<BoxedIntAction>(std::move(a)));
+  }
+  static std::function<void(int32_t)> From(const plat::Value& v) {
+    auto b = std::dynamic_pointer_cast<BoxedIntAction>(v.AsObject());
+    return b ? b->action : std::function<void(int32_t)>();
   }
 };
 

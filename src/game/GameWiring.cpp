@@ -21,6 +21,7 @@
 #include "game/BattleWindowsWiring.h"
 #include "game/ChallengeWiring.h"
 #include "game/ChatWiring.h"
+#include "game/ConquestWiring.h"
 #include "game/CountryWarWiring.h"
 #include "game/EquipmentWiring.h"
 #include "game/GrowthWiring.h"
@@ -321,6 +322,8 @@ void WireStartUp() {
   WireWindowSeams();
   // The country war's windows and its logout step.
   WireCountryWar();
+  // The conquest map and rank windows, the main window's conquest entry and the map's move flag.
+  WireConquest();
 }
 
 

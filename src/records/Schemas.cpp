@@ -56,6 +56,7 @@ const plat::proto::RecordUnitEntry* GuoGuanRequestsRecords();
 const plat::proto::RecordUnitEntry* AccountServicesRecords();
 const plat::proto::RecordUnitEntry* ChatRecords();
 const plat::proto::RecordUnitEntry* LegionRecords();
+const plat::proto::RecordUnitEntry* ConquestRecords();
 
 void RegisterRecordTypes() {
   plat::proto::RegisterRecordTypes(
@@ -81,7 +82,8 @@ void RegisterRecordTypes() {
                   &AccountServicesRecords,
                   &ArenaRecords,
                   &ChatRecords,
-                  &LegionRecords});
+                  &LegionRecords,
+                  &ConquestRecords});
 }
 
 std::vector<const plat::proto::RecordInfo*> AllSchemas() {

@@ -62,7 +62,8 @@ TEST_F(ConquestSwornRequests, ConfigurationIsAnsweredFromTheCacheOnceFetchedAndO
   wrapper->NimblyGetConquerConfigInfo([&](auto r) { got = r; });
   ASSERT_TRUE(StepUntil([&] { return got != nullptr; }));
   EXPECT_EQ(got, wrapper->conquerCache.conquerConfigInfo) << "the reply record is taken over";
-  EXPECT_EQ(got->states.size(), 2u);
+  EXPECT_EQ(got->states.size(), static_cast<size_t>(sample::ConquestTavernContent::kStates));
+  EXPECT_EQ(got->cities.size(), static_cast<size_t>(sample::ConquestTavernContent::kStates * sample::ConquestTavernContent::kCitiesPerState));
   EXPECT_EQ(SentCommands().back().Decode<ServerAccept>()->accStr, "p-42");
 
   // Answered inside the call from now on, after the holder's reset and the logout too.

@@ -26,7 +26,6 @@ const std::map<std::string, std::string> kStayEmpty = {
     {"GlobalDelegate.getPixelScale", "nothing attaches the screen-fitting manager to its object yet"},
     {"PresentationDelegate.bookTechDropIcon", "the book technique table's drop icons are not built"},
     {"PresentationDelegate.swornGiftIcon", "the gift table is not built"},
-    {"PresentationDelegate.enableConquerMapMove", "the conquest map window is not built"},
 };
 
 // The seams of the main window and the navigation bar: filled by the start-up wiring, or left
@@ -51,7 +50,7 @@ std::vector<WindowSeam> WindowSeams() {
       {"MainWindowSeams.freePowerOpen", set(m.freePowerOpen), Seam::Empty, "the free stamina event is not built"},
       {"MainWindowSeams.limitBossOpen", set(m.limitBossOpen), Seam::Empty, "the timed boss is not built"},
       {"MainWindowSeams.checkAddSilver", set(m.checkAddSilver), Seam::Filled, ""},
-      {"MainWindowSeams.conquerConfig", set(m.conquerConfig), Seam::Empty, "the conquest campaign is not built"},
+      {"MainWindowSeams.conquerConfig", set(m.conquerConfig), Seam::Filled, ""},
       {"MainWindowSeams.activityPve", set(m.activityPve), Seam::Filled, ""},
       {"MainWindowSeams.initLegion", set(m.initLegion), Seam::Filled, ""},
       {"MainWindowSeams.canGuide", set(m.canGuide), Seam::Filled, ""},

@@ -258,6 +258,8 @@ TEST_F(ClickTable, EveryHandlerOpensItsWindowAsTheTableSaysOrRefuses) {
   plat::TypeRegistry::Instance().Unregister("CountryWarSituationNimblyUIManager");
   // And the legion window's, which binds the records it is handed.
   plat::TypeRegistry::Instance().Unregister("legionNimblyUIManager");
+  // And the conquest map's, which would ask for its summary when it opens.
+  plat::TypeRegistry::Instance().Unregister("conquerNimblyUIManager");
   for (const Row& r : rows)
     if (std::string(r.window) != nothing && r.pars) { ASSERT_TRUE(Record(r.window)) << r.window << " has a class"; }
   for (const Row& r : rows) {

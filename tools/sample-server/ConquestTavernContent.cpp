@@ -1,11 +1,13 @@
 #include "ConquestTavernContent.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "GameServer.h"
 #include "records/AllRecords.h"
 #include "records/ChallengeRequests.h"
+#include "records/Conquest.h"
 
 namespace sample {
 namespace {
@@ -87,18 +89,228 @@ std::shared_ptr<R> Visit(const std::string& reward) {
   return r;
 }
 
-void RegisterConquest(GameServer& s) {
-  s.Handle("reqZlzyConfig", Always([] {
-             auto c = std::make_shared<NimblyConquerConfigInfo>();
-             for (int32_t id = 1; id <= 2; ++id) {
-               auto state = std::make_shared<NimblyState>();
-               state->id = id;
-               state->name = "state-" + std::to_string(id);
-               c->states.push_back(state);
+using Campaign = ConquestTavernContent::Campaign;
+
+int32_t CityId(int32_t state, int32_t j) { return Content::kCitiesPerState * (state - 1) + j + 1; }
+
+std::shared_ptr<NimblyConquerConfigInfo> CampaignConfig() {
+  auto c = std::make_shared<NimblyConquerConfigInfo>();
+  for (int32_t id = 1; id <= Content::kStates; ++id) {
+    auto state = std::make_shared<NimblyState>();
+    state->id = id;
+    state->name = "state-" + std::to_string(id);
+    state->begin = id == 1;
+    state->nextSid = id < Content::kStates ? id + 1 : 0;
+    state->banCountry = 1 + id % 4;
+    state->vipLevel = 3;  // the first state's: the VIP level of collecting every state's output
+    c->states.push_back(state);
+    for (int32_t j = 0; j < Content::kCitiesPerState; ++j) {
+      auto city = std::make_shared<NimblyCity>();
+      city->id = CityId(id, j);
+      city->name = "city-" + std::to_string(city->id);
+      city->stateSid = id;
+      c->cities.push_back(city);
+    }
+  }
+  return c;
+}
+
+std::shared_ptr<NimblyCityDso> CityProgress(int32_t citySid, bool passed) {
+  auto c = std::make_shared<NimblyCityDso>();
+  c->citySid = citySid;
+  c->isPass = passed;
+  c->show = passed;
+  for (int32_t b = 1; b <= 3; ++b) {
+    auto barrier = std::make_shared<NimblyBarrierDso>();
+    barrier->barrierSid = citySid * 10 + b;
+    barrier->isPass = passed || b == 1;  // an open city has its first barrier behind it
+    c->barrierDso.push_back(barrier);
+  }
+  return c;
+}
+
+std::shared_ptr<NimblyStateUp> LevelRow(int32_t level, int32_t needBoom) {
+  auto up = std::make_shared<NimblyStateUp>();
+  up->id = level;
+  up->name = "level-" + std::to_string(level);
+  up->needBoom = needBoom;
+  up->outResource = 10 * level;
+  up->awardMax = 100 * level;
+  return up;
+}
+
+std::shared_ptr<NimblyConquerSummaryInfo> BuildSummary(int32_t unlocked, bool allPassed) {
+  auto s = std::make_shared<NimblyConquerSummaryInfo>();
+  s->capacity = 12345;
+  s->fightLimit = std::make_shared<NimblyZlzyFightLimit>();
+  s->fightLimit->totalFightCount = 10;
+  s->fightLimit->leaveFightCount = 7;
+  for (int32_t id = 1; id <= std::min(unlocked, Content::kStates); ++id) {
+    const bool passed = allPassed || id < unlocked;
+    auto full = std::make_shared<NimblyStateFull>();
+    auto d = std::make_shared<NimblyStateDso>();
+    d->stateSid = id;
+    d->isPass = passed;
+    d->show = id != 1;
+    d->currentLevel = 2;
+    d->currentBoom = 40;
+    d->currentAward = 50;
+    d->addBoomSpeed = 5;
+    d->difficulty = 1;
+    d->difficultyStateAwards = {0, 0};
+    for (int32_t j = 0; j < Content::kCitiesPerState; ++j) d->cityInfos.push_back(CityProgress(CityId(id, j), passed || j == 0));
+    int32_t needBoom = 100;
+    if (id == 1) {
+      needBoom = 40;  // prosperity enough for the level-up
+      d->difficultyStateAwards = {3, 2};
+      d->cityInfos[0]->wuJiangName = Content::kGovernors[0];
+      d->cityInfos[0]->titleLevel = 2;
+      d->cityInfos[1]->wuJiangName = Content::kGovernors[1];
+      d->cityInfos[1]->titleLevel = 1;
+    } else if (id == 2) {
+      d->currentLevel = Content::kMaxLevel;
+      d->currentAward = 100 * Content::kMaxLevel;  // at the cap
+      d->difficultyStateAwards = {1, 2};
+    } else if (id == 3) {
+      needBoom = 0;
+    }
+    d->stateArrtributeSid = d->currentLevel;
+    full->stateDeo = d;
+    full->stateUp = LevelRow(d->currentLevel, needBoom);
+    s->states.push_back(full);
+  }
+  return s;
+}
+
+std::shared_ptr<NimblyStateFull> FindState(NimblyConquerSummaryInfo& s, int32_t sid) {
+  for (const auto& f : s.states)
+    if (f && f->stateDeo && f->stateDeo->stateSid == sid) return f;
+  return nullptr;
+}
+
+std::shared_ptr<NimblyRespZlzyRankInfo> Rank(int32_t own) {
+  auto r = std::make_shared<NimblyRespZlzyRankInfo>();
+  r->success = true;
+  r->capacity = 12345;
+  r->rank = own;
+  const char* heads[] = {"", "ui_skill_sunjian0", "ZhaoYun", "ui_skill_"};
+  for (int32_t i = 1; i <= 4; ++i) {
+    auto row = std::make_shared<NimblyConquerRank>();
+    row->playerId = "p-" + std::to_string(i);
+    row->playerName = "ranked-" + std::to_string(i);
+    row->zoneId = std::to_string(i);
+    row->zoneName = "zone-" + std::to_string(i);
+    row->headTexture = heads[i - 1];
+    row->capacity = 50000 - 1000 * i;
+    row->rank = i;
+    row->level = 40 - i;
+    row->breakLevel = i;
+    r->playerRankInfos.push_back(row);
+  }
+  return r;
+}
+
+void RegisterConquest(GameServer& s, std::shared_ptr<Campaign> campaign) {
+  s.Handle("reqZlzyConfig", Always([] { return CampaignConfig(); }));
+  s.Handle("reqZlzySummaryInfo", Always([campaign] { return campaign->Summary(); }));
+  s.Handle("reqZlzyCityBarriers", From<NimblyBarrierInfoReq>([campaign](const NimblyBarrierInfoReq& req) {
+             auto r = std::make_shared<NimblyBarrierInfoResp>();
+             auto summary = campaign->Summary();
+             if (auto state = FindState(*summary, req.StateID))
+               for (const auto& c : state->stateDeo->cityInfos)
+                 if (c->citySid == req.cityID) r->barriersStatus = c->barrierDso;
+             for (const auto& b : r->barriersStatus) {
+               auto barrier = std::make_shared<NimblyBarrier>();
+               barrier->id = b->barrierSid;
+               barrier->name = "barrier-" + std::to_string(b->barrierSid);
+               barrier->citySid = req.cityID;
+               barrier->difficulty = req.difficulty;
+               r->barriers.push_back(barrier);
              }
-             for (int32_t id = 1; id <= 3; ++id) c->cities.push_back(std::make_shared<NimblyCity>());
-             return c;
+             if (summary->fightLimit) r->fightLimit = summary->fightLimit;
+             return r;
            }));
+  // A state whose prosperity reaches its need rises a level; one that needs none stays where it
+  // is; one at the highest level or not unlocked is refused.
+  s.Handle("reqStateUpLevel", From<NimblyReqStateUpLevel>([campaign](const NimblyReqStateUpLevel& req) {
+             auto r = std::make_shared<NimblyRespStateUpLevel>();
+             campaign->Edit([&](NimblyConquerSummaryInfo& summary) {
+               auto state = FindState(summary, req.stateSid);
+               if (!state || state->stateDeo->currentLevel >= Content::kMaxLevel) return;
+               r->success = true;
+               const int32_t need = state->stateUp ? state->stateUp->needBoom : 0;
+               if (need >= 1 && state->stateDeo->currentBoom >= need) {
+                 state->stateDeo->currentLevel += 1;
+                 state->stateDeo->currentBoom -= need;
+                 state->stateUp = LevelRow(state->stateDeo->currentLevel, need * 2);
+               }
+               r->stateFull = plat::proto::Clone(*state);
+             });
+             return r;
+           }));
+  // The output of one state, or of all with isAll; nothing to collect is refused.
+  s.Handle("reqGetStateAward", From<NimblyReqStateGetAward>([campaign](const NimblyReqStateGetAward& req) {
+             auto r = std::make_shared<NimblyRespStateGetAward>();
+             campaign->Edit([&](NimblyConquerSummaryInfo& summary) {
+               for (const auto& f : summary.states)
+                 if (req.isAll || f->stateDeo->stateSid == req.stateSid) {
+                   r->getAwardCount += f->stateDeo->currentAward;
+                   f->stateDeo->currentAward = 0;
+                 }
+             });
+             r->success = r->getAwardCount > 0;
+             return r;
+           }));
+  // Removes every governor of the state, or seats the free generals in its conquered cities
+  // (partly when they are too few); a state not unlocked or without a conquered city is refused.
+  s.Handle("oneKeyAppointOrRemove", From<NimblyQuickAppointReq>([campaign](const NimblyQuickAppointReq& req) {
+             auto r = std::make_shared<NimblyRespAppointedManager>();
+             const int32_t free = campaign->freeGenerals();
+             campaign->Edit([&](NimblyConquerSummaryInfo& summary) {
+               auto state = FindState(summary, req.stateId);
+               if (!state) return;
+               auto& cities = state->stateDeo->cityInfos;
+               if (!std::any_of(cities.begin(), cities.end(), [](const auto& c) { return c->isPass; })) return;
+               int32_t seated = 0;
+               for (const auto& c : cities) {
+                 c->wuJiangName.clear();
+                 c->titleLevel = 0;
+                 if (!req.isAppoint || !c->isPass || seated >= free || seated >= 4) continue;
+                 c->wuJiangName = Content::kGovernors[seated++];
+                 c->titleLevel = 1;
+               }
+               r->result = true;
+               r->stateDso = plat::proto::Clone(*state->stateDeo);
+             });
+             return r;
+           }));
+  s.Handle("reqZlzyStateShow", From<NimblyReqZlzyStateShow>([campaign](const NimblyReqZlzyStateShow& req) {
+             auto r = std::make_shared<NimblyRespZlzyStateShow>();
+             campaign->Edit([&](NimblyConquerSummaryInfo& summary) {
+               if (auto state = FindState(summary, req.stateSid)) r->success = state->stateDeo->show = true;
+             });
+             return r;
+           }));
+  s.Handle("reqStatePassAwardInfo", From<NimblyReqStatePassAwardInfo>([campaign](const NimblyReqStatePassAwardInfo& req) {
+             auto r = std::make_shared<NimblyRespStatePassAwardInfo>();
+             auto summary = campaign->Summary();
+             auto state = FindState(*summary, req.stateSid);
+             if (!state) return r;
+             const auto& statuses = state->stateDeo->difficultyStateAwards;
+             for (size_t d = 0; d < statuses.size(); ++d) {
+               auto award = std::make_shared<NimblyDifficultyStateAward>();
+               award->difficulty = static_cast<int32_t>(d) + 1;
+               award->stateAwardCanGet = statuses[d];
+               award->stateAward = std::make_shared<NimblyStateAward>();
+               award->stateAward->stateSid = req.stateSid;
+               award->stateAward->difficlty = award->difficulty;
+               award->stateAward->awardId = {"zlzy_box"};
+               award->stateAward->num = {award->difficulty};
+               r->difficultyStateAwards.push_back(award);
+             }
+             return r;
+           }));
+  s.Handle("reqZlzyRank", Always([campaign] { return Rank(campaign->ownRank()); }));
   s.Handle("reqZlzyAttribute", Always([] {
              auto a = std::make_shared<NimblyZlzyAttribute>();
              a->teamHp = 300;
@@ -356,8 +568,45 @@ void RegisterHorses(GameServer& s) {
 
 }  // namespace
 
-void ConquestTavernContent::Register(GameServer& server) {
-  RegisterConquest(server);
+void Campaign::Reset(int32_t unlocked, bool allPassed) {
+  auto built = BuildSummary(unlocked, allPassed);
+  std::lock_guard<std::mutex> lock(mu_);
+  summary_ = std::move(built);
+}
+
+void Campaign::Edit(const Shape& shape) {
+  std::lock_guard<std::mutex> lock(mu_);
+  if (!summary_) summary_ = BuildSummary(Content::kUnlocked, false);
+  if (shape) shape(*summary_);
+}
+
+std::shared_ptr<NimblyConquerSummaryInfo> Campaign::Summary() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  return summary_ ? plat::proto::Clone(*summary_) : BuildSummary(Content::kUnlocked, false);
+}
+
+void Campaign::SetOwnRank(int32_t rank) {
+  std::lock_guard<std::mutex> lock(mu_);
+  ownRank_ = rank;
+}
+
+void Campaign::SetFreeGenerals(int32_t n) {
+  std::lock_guard<std::mutex> lock(mu_);
+  freeGenerals_ = n;
+}
+
+int32_t Campaign::ownRank() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  return ownRank_;
+}
+
+int32_t Campaign::freeGenerals() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  return freeGenerals_;
+}
+
+void ConquestTavernContent::Register(GameServer& server, std::shared_ptr<Campaign> campaign) {
+  RegisterConquest(server, campaign ? std::move(campaign) : std::make_shared<Campaign>());
   RegisterSworn(server);
   RegisterTavern(server);
   RegisterBaGuaBaZhenTu(server);

@@ -1,12 +1,21 @@
 #pragma once
 // Sample replies of the conquest campaign commands (map configuration, team bonuses, governors,
-// gold and silver visits, patrol configuration, random events),
+// gold and silver visits, patrol configuration, random events, and the map window's summary,
+// barriers, level-up, output, quick appointment, celebration, pass awards and rank, answered from
+// one sample campaign that a test may shape through a Campaign given to Register),
 // the sworn-bond commands and the create-role gift, and of the tavern, BaGua, BaZhenTu,
 // reward-claim, horse-talent, optimiser, general-lock, cache-update and talent-skill commands.
 // Each reply is built from its request where the request names something (a general, an item, a
 // layer, a tier), so a client sees its own ask answered; the player record every reply carries is
 // the sample player at level 30 with 5000 gold.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
+
+struct NimblyConquerSummaryInfo;
+struct NimblyRespZlzyRankInfo;
 
 namespace sample {
 
@@ -21,7 +30,46 @@ struct ConquestTavernContent {
   static constexpr const char* kGeneralEvent = "evt-general";
   // A drink-or-sleep request of at least this count is answered with a newborn descendant.
   static constexpr int kDescendantCount = 3;
-  static void Register(GameServer& server);
+
+  // The sample campaign: 13 states of four cities each (city ids 4 × (state − 1) + 1 to 4), and
+  // the player's progress in the first `unlocked` of them. Every unlocked state but the last is
+  // passed; the last is the frontier (its first city taken, the others with a barrier open) unless
+  // allPassed. State 1 waits for its celebration, has prosperity enough for a level-up, output
+  // below its cap, governors in its first two cities and pass awards of statuses {3, 2}; state 2 is
+  // at kMaxLevel with its output at the cap and awards {1, 2}; state 3 needs no prosperity
+  // (needBoom 0). The handlers read and change it on the server's thread; shape it between
+  // requests.
+  class Campaign {
+   public:
+    using Shape = std::function<void(NimblyConquerSummaryInfo&)>;
+    // Rebuilds the progress with n unlocked states (0 to 13).
+    void Reset(int32_t unlocked, bool allPassed = false);
+    // Changes the progress held now (the handlers change it this way too).
+    void Edit(const Shape& shape);
+    // The own rank and power "reqZlzyRank" answers with; its four rows stay.
+    void SetOwnRank(int32_t rank);
+    // How many generals the quick appointment has to seat (default 2).
+    void SetFreeGenerals(int32_t n);
+
+    // A copy of the progress held now.
+    std::shared_ptr<NimblyConquerSummaryInfo> Summary() const;
+    int32_t ownRank() const;
+    int32_t freeGenerals() const;
+
+   private:
+    mutable std::mutex mu_;
+    std::shared_ptr<NimblyConquerSummaryInfo> summary_;
+    int32_t ownRank_ = 100;
+    int32_t freeGenerals_ = 2;
+  };
+  static constexpr int32_t kStates = 13;
+  static constexpr int32_t kCitiesPerState = 4;
+  static constexpr int32_t kUnlocked = 5;  // the sample's unlocked states
+  static constexpr int32_t kMaxLevel = 10;  // the states' highest level (the main sync's limit)
+  // The governors the quick appointment seats, in turn.
+  static constexpr const char* kGovernors[] = {"GuanYu", "ZhangFei", "ZhaoYun", "MaChao"};
+
+  static void Register(GameServer& server, std::shared_ptr<Campaign> campaign = nullptr);
 };
 
 }  // namespace sample

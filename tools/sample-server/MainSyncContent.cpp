@@ -453,6 +453,7 @@ std::shared_ptr<NimblyMainPBRespExt> BuildMainSync(const MainSyncShape& shape) {
   sys->unlockWangZheLevel = 35;
   sys->unlockExploreLevel = 26;
   sys->unlockChat = 10;
+  sys->zlzyCityMaxLevel = 10;  // the conquest states' highest level
   for (int v = 0; v <= 15; ++v) {
     auto info = Make<NimblyVIPLevelInfo>();
     info->vip = v;

@@ -90,6 +90,7 @@ void InputState::ReleaseKey(KeyCode k) {
 void InputState::Clear() {
   touches_.clear();
   for (int b = 0; b < kButtons; ++b) held_[b] = down_[b] = up_[b] = false;
+  scroll_ = Vec2{};
   keysHeld_.clear();
   keysDown_.clear();
   keysUp_.clear();
@@ -107,6 +108,7 @@ void InputState::EndFrame() {
     t.deltaPosition = Vec2{};
   }
   for (int b = 0; b < kButtons; ++b) down_[b] = up_[b] = false;
+  scroll_ = Vec2{};
   keysDown_.clear();
   keysUp_.clear();
   typed_.clear();

@@ -63,6 +63,9 @@ class InputState {
   bool GetMouseButton(int button) const;      // held
   bool GetMouseButtonDown(int button) const;  // went down this frame
   bool GetMouseButtonUp(int button) const;    // went up this frame
+  // How far the mouse wheel turned this frame (y positive away from the user); zero on a touch
+  // screen.
+  Vec2 mouseScrollDelta() const { return scroll_; }
 
   // --- keys ---
   bool GetKey(KeyCode k) const;
@@ -77,6 +80,8 @@ class InputState {
   void SetMousePosition(Vec2 p) { mouse_ = p; }
   void PressMouseButton(int button);
   void ReleaseMouseButton(int button);
+  // A turn of the wheel, added to this frame's scroll.
+  void ScrollWheel(Vec2 delta) { scroll_ += delta; }
   // A new touch; a finger id already down is moved instead.
   void BeginTouch(int fingerId, Vec2 position);
   void MoveTouch(int fingerId, Vec2 position);
@@ -97,6 +102,7 @@ class InputState {
   uint64_t hook_ = 0;
   std::vector<Touch> touches_;
   Vec2 mouse_;
+  Vec2 scroll_;
   bool held_[kButtons] = {};
   bool down_[kButtons] = {};
   bool up_[kButtons] = {};

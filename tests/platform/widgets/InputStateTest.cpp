@@ -18,6 +18,9 @@ TEST_F(InputStateTest, OneFramePartsClearAfterTheFrameAndHeldPartsStay) {
   in.PressMouseButton(0);
   in.PressKey(KeyCode::Escape);
   in.TypeText("ab");
+  in.ScrollWheel({0, 1.5f});
+  in.ScrollWheel({0, 0.5f});  // two turns in one frame add up
+  EXPECT_EQ(in.mouseScrollDelta(), (Vec2{0, 2}));
   EXPECT_TRUE(in.GetMouseButtonDown(0));
   EXPECT_TRUE(in.GetMouseButton(0));
   Step();
@@ -26,6 +29,7 @@ TEST_F(InputStateTest, OneFramePartsClearAfterTheFrameAndHeldPartsStay) {
   EXPECT_TRUE(in.GetKey(KeyCode::Escape));
   EXPECT_FALSE(in.GetKeyDown(KeyCode::Escape));
   EXPECT_TRUE(in.inputString().empty());
+  EXPECT_EQ(in.mouseScrollDelta(), (Vec2{}));
   in.ReleaseMouseButton(0);
   in.ReleaseKey(KeyCode::Escape);  // the back key: seen released for exactly one frame
   EXPECT_TRUE(in.GetMouseButtonUp(0));

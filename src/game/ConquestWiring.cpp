@@ -1,0 +1,32 @@
+#include "game/ConquestWiring.h"
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "core/PresentationDelegate.h"
+#include "game/InitScene.h"
+#include "hub/mainNimblyUIManager.h"
+#include "modes/conquest/ConquerNimblyUIManager.h"
+#include "modes/conquest/ConquerRankNimblyUIManager.h"
+#include "net/NimblyHttpWrapper.h"
+#include "records/TimedModes.h"
+
+namespace game {
+
+void WireConquest() {
+  ConquerNimblyUIManager::RegisterWindowType();
+  ConquerRankNimblyUIManager::RegisterWindowType();
+  // The main window's conquest button: the configuration from the cache, else fetched once.
+  MainWindowSeams::Current().conquerConfig = [](std::function<void(bool nonEmpty)> answer) {
+    NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+    if (!h) return;
+    h->NimblyGetConquerConfigInfo([answer = std::move(answer)](std::shared_ptr<NimblyConquerConfigInfo> config) {
+      if (answer) answer(config != nullptr);
+    });
+  };
+  PresentationDelegate::enableConquerMapMove = &ConquerNimblyUIManager::NimblyEnableMapMoveWhenCurrent;
+  InitSceneHooks::Current().accountResets.push_back([] { ConquerNimblyUIManager::ResetStatics(); });
+}
+
+}  // namespace game

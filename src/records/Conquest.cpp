@@ -1,0 +1,46 @@
+#include "records/Conquest.h"
+
+#include "platform/proto/RecordDefinitions.h"
+#include "records/Envelope.h"
+
+NIMBLY_RECORD_IMPL(NimblyZlzyFightLimit);
+NIMBLY_RECORD_IMPL(NimblyBarrierDso);
+NIMBLY_RECORD_IMPL(NimblyCityDso);
+NIMBLY_RECORD_IMPL(NimblyStateDso);
+NIMBLY_RECORD_IMPL(NimblyStateUp);
+NIMBLY_RECORD_IMPL(NimblyStateAttribute);
+NIMBLY_RECORD_IMPL(NimblyStateFull);
+NIMBLY_RECORD_IMPL(NimblyConquerSummaryInfo);
+NIMBLY_RECORD_IMPL(NimblySpendMat);
+NIMBLY_RECORD_IMPL(NimblyReqZlzyStateShow);
+NIMBLY_RECORD_IMPL(NimblyRespZlzyStateShow);
+NIMBLY_RECORD_IMPL(NimblyReqStateUpLevel);
+NIMBLY_RECORD_IMPL(NimblyRespStateUpLevel);
+NIMBLY_RECORD_IMPL(NimblyReqStateGetAward);
+NIMBLY_RECORD_IMPL(NimblyRespStateGetAward);
+NIMBLY_RECORD_IMPL(NimblyQuickAppointReq);
+NIMBLY_RECORD_IMPL(NimblyRespAppointedManager);
+NIMBLY_RECORD_IMPL(NimblyBarrierInfoReq);
+NIMBLY_RECORD_IMPL(NimblyBarrier);
+NIMBLY_RECORD_IMPL(NimblyBarrierItem);
+NIMBLY_RECORD_IMPL(NimblyBarrierInfoResp);
+NIMBLY_RECORD_IMPL(NimblyReqStatePassAwardInfo);
+NIMBLY_RECORD_IMPL(NimblyStateAward);
+NIMBLY_RECORD_IMPL(NimblyCityAward);
+NIMBLY_RECORD_IMPL(NimblyDifficultyStateAward);
+NIMBLY_RECORD_IMPL(NimblyRespStatePassAwardInfo);
+NIMBLY_RECORD_IMPL(NimblyConquerRank);
+NIMBLY_RECORD_IMPL(NimblyRespZlzyRankInfo);
+// The reply envelopes of the commands the conquest windows send.
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyConquerSummaryInfo>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyRespZlzyStateShow>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyRespStateUpLevel>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyRespStateGetAward>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyRespAppointedManager>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyBarrierInfoResp>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyRespStatePassAwardInfo>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyRespZlzyRankInfo>);
+
+namespace records {
+NIMBLY_RECORD_UNIT(ConquestRecords);
+}  // namespace records

@@ -30,18 +30,24 @@ class GuoGuanTest : public ChallengeTest {
     RecordWarnings();
     return ChangeTo(Main::kWindowName, std::nullopt, false);
   }
-  // Warnings are recorded in place of the view (which would hold the taps until confirmed).
+  // Warnings are recorded in place of the view (which would hold the taps until confirmed), or
+  // shown by it too while `showWarnings` is set.
   void RecordWarnings() {
     if (recording_) return;
     recording_ = true;
-    SysDelegate::showWarning = [this](const std::string& t, const std::string& c, const std::string& s,
-                                      SysDelegate::Action, bool) { warnings.push_back({t, c, s}); };
+    auto real = SysDelegate::showWarning.function();
+    SysDelegate::showWarning = [this, real](const std::string& t, const std::string& c, const std::string& s,
+                                            SysDelegate::Action onSure, bool fx) {
+      warnings.push_back({t, c, s});
+      if (showWarnings && real) real(t, c, s, std::move(onSure), fx);
+    };
   }
   NimblyGuoGuanInitInfo& Stored() const { return *Holder()->info; }
   Main* MainWindow() const { return Window<Main>(); }
   std::string MainText(const std::string& rel) const { return Label(Main::kWindowName, rel); }
 
   std::vector<Warning> warnings;
+  bool showWarnings = false;
 
  private:
   bool recording_ = false;

@@ -92,7 +92,9 @@ TEST(GuoGuanPassRewardTest, TheGroupOfThreeAndTheProgressItsWindowShows) {
     for (auto [gate, status] : c.entries) all.push_back(Entry(gate, status));
     const guoguan::PassRewards group = guoguan::PassRewardGroup(all, c.current);
     EXPECT_EQ(Gates(group), c.group);
-    if (!group.empty()) EXPECT_NEAR(guoguan::PassRewardProgress(group, c.current), c.progress, 1e-4);
+    if (!group.empty()) {
+      EXPECT_NEAR(guoguan::PassRewardProgress(group, c.current), c.progress, 1e-4);
+    }
   }
   // Milestones at one gate divide by nothing: that term counts as 0, never a NaN.
   const guoguan::PassRewards flat{Entry(0, 0), Entry(0, 0), Entry(0, 0)};

@@ -225,7 +225,9 @@ TEST_F(GuoGuanWindow, RewardSlotsDrawTheirRewardByItsKind) {
     SCOPED_TRACE(c.slot);
     NimblyGuoGuanRewardItem* r = w->rewards[c.slot].get();
     EXPECT_EQ(r->soulMark->sceneObject()->activeSelf(), c.fragment);
-    if (!c.frame.empty()) EXPECT_EQ(r->frame->spriteName(), c.frame);
+    if (!c.frame.empty()) {
+      EXPECT_EQ(r->frame->spriteName(), c.frame);
+    }
     EXPECT_FALSE(r->bookMark->sceneObject()->activeSelf());
   }
   // A "[" name shows as the generic material.

@@ -119,7 +119,8 @@ void NimblyHttpWrapper::NimblyCheckGuoGuanRewards(OnFinished<NimblyCheckRewardRe
 }
 
 void NimblyHttpWrapper::NimblyGuoGuanBattleEnd(std::shared_ptr<NimblyGuoGuanBattleEndReq> req,
-                                               OnFinished<NimblyGuoGuanBattleEndResp> onFinished) {
+                                               OnFinished<NimblyGuoGuanBattleEndResp> onFinished,
+                                               OnError onError) {
   if (!req) {
     plat::EngineLog::Warning("NimblyGuoGuanBattleEnd: no request record; nothing sent");
     return;
@@ -129,7 +130,7 @@ void NimblyHttpWrapper::NimblyGuoGuanBattleEnd(std::shared_ptr<NimblyGuoGuanBatt
   const int32_t current = req->current;
   std::shared_ptr<NimblyGuoGuanInitInfo> record = info;
   api::Queued<NimblyGuoGuanBattleEndResp>(
-      *this, "GuoGuanBattleEnd", std::move(req), nullptr, api::kDefault,
+      *this, "GuoGuanBattleEnd", std::move(req), std::move(onError), api::kDefault,
       [current, record, onFinished = std::move(onFinished)](NimblyHttpWrapper& w, const auto& resp) {
         api::MergePlayer(w, resp->playerInfo);
         w.wuJCache.NimblyUpdatePackageItems(resp->items);

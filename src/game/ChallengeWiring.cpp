@@ -3,6 +3,10 @@
 #include <functional>
 #include <utility>
 
+#include "modes/challenge/GuoGuanBattleEndNimblyUIManager.h"
+#include "modes/challenge/GuoGuanDetailNimblyUIManager.h"
+#include "modes/challenge/GuoGuanFormationNimblyUIManager.h"
+#include "modes/challenge/GuoGuanNimblyUIManager.h"
 #include "modes/challenge/NimblyHuoDongBottomView.h"
 #include "modes/challenge/alwaysAttackformationNimblyUIManager.h"
 #include "modes/challenge/alwaysattackNimblyUIManager.h"
@@ -41,6 +45,11 @@ void WireChallenge() {
   alwaysAttackformationNimblyUIManager::RegisterWindowType();
   alwaysattacksaodangNimblyUIManager::RegisterWindowType();
   alwaysattackbattleendNimblyUIManager::RegisterWindowType();
+  // The gates: their window, gate detail, formation and battle-end windows.
+  GuoGuanNimblyUIManager::RegisterWindowType();
+  GuoGuanDetailNimblyUIManager::RegisterWindowType();
+  GuoGuanFormationNimblyUIManager::RegisterWindowType();
+  GuoGuanBattleEndNimblyUIManager::RegisterWindowType();
   hengsaoNimblyUIManager::seams().showTabBar = TabBarOf(NimblyEHuoDongType::HengSao);
   qunxiongNimblyUIManager::seams().showTabBar = TabBarOf(NimblyEHuoDongType::QunXiong);
 }

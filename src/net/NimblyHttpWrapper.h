@@ -1808,8 +1808,9 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
   void NimblyResetGuoGuan(std::shared_ptr<ResetGuoGuanGuanQiaReq> req, OnFinished<NimblyGuoGuanInfo> onFinished);
   // The gate reward table, its rank the normal run's current gate plus one on every call.
   void NimblyCheckGuoGuanRewards(OnFinished<NimblyCheckRewardResp> onFinished);
+  // The battle-end window passes an error callback so that it can still offer its way back.
   void NimblyGuoGuanBattleEnd(std::shared_ptr<NimblyGuoGuanBattleEndReq> req,
-                              OnFinished<NimblyGuoGuanBattleEndResp> onFinished);
+                              OnFinished<NimblyGuoGuanBattleEndResp> onFinished, OnError onError = nullptr);
   // Local: the generals (the living first) and the stored formation minus the fallen of the run.
   void NimblyGuoGuanFormation(int32_t current,
                               std::function<void(std::shared_ptr<FormationResp<TongTianWuJiangEx>>)> onFinished,

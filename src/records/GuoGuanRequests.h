@@ -22,9 +22,10 @@ struct NimblyRewardItem;
 struct NimblyRewardGuoGuanResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyRewardGuoGuanResp);
   int32_t status = 0;
+  std::vector<std::shared_ptr<NimblyRewardItem>> drops;  // the items granted
   std::shared_ptr<NimblyPlayerInfo> playerInfo;
   std::vector<std::shared_ptr<NimblyPackageItemInfo>> items;
-  static constexpr auto kFields = Fields(PBF(1, status), PBF(3, playerInfo), PBF(4, items));
+  static constexpr auto kFields = Fields(PBF(1, status), PBF(2, drops), PBF(3, playerInfo), PBF(4, items));
 };
 
 // "ResetGuoGuanInfo": the run of that gate index starts over.
@@ -49,11 +50,13 @@ struct NimblyGuoGuanBattleEndReq : plat::proto::Record {
 
 struct NimblyGuoGuanBattleEndResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyGuoGuanBattleEndResp);
+  bool isWin = false;
   std::shared_ptr<NimblyGuoGuanInfo> info;  // the run after the fight
+  std::vector<std::shared_ptr<NimblyRewardItem>> drops;  // the rewards gained
   std::shared_ptr<NimblyPlayerInfo> playerInfo;
   std::vector<std::shared_ptr<NimblyPackageItemInfo>> items;
   std::vector<std::shared_ptr<NimblyPveChapterRewardResp>> guoGuanReward;
-  std::vector<std::shared_ptr<NimblyRewardItem>> rewards;
-  static constexpr auto kFields = Fields(PBF(2, info), PBF(4, playerInfo), PBF(5, items), PBF(6, guoGuanReward),
-                                         PBF(7, rewards));
+  std::vector<std::shared_ptr<NimblyRewardItem>> rewards;  // the new contents of today's gift
+  static constexpr auto kFields = Fields(PBF(1, isWin), PBF(2, info), PBF(3, drops), PBF(4, playerInfo), PBF(5, items),
+                                         PBF(6, guoGuanReward), PBF(7, rewards));
 };

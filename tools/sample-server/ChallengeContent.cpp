@@ -15,8 +15,11 @@
 #include "records/ChallengeRequests.h"
 #include "records/EscortTower.h"
 #include "records/Generals.h"
+#include "records/GuoGuanRequests.h"
 #include "records/LevelInfo.h"
 #include "records/MainSync.h"
+#include "records/TimedModes.h"
+#include "records/WelfareRequests.h"
 
 namespace sample {
 
@@ -136,6 +139,7 @@ ChallengeContent::ChallengeContent() {
   alwaysAttack_.daGuans = sync->alwaysAttackDaGuans;
   alwaysAttack_.wuJiangs = sync->alwaysAttackWuJiangs;
   if (sync->resp && sync->resp->formation) team_ = sync->resp->formation->wuJiangs;
+  guoGuan_ = SampleGuoGuan();
 }
 
 AlwaysAttackState ChallengeContent::AlwaysAttack() const {
@@ -189,6 +193,7 @@ void ChallengeContent::Register(GameServer& server) {
   using Answer = GameServer::Answer;
   using Command = GameServer::Command;
   RegisterAlwaysAttack(server);
+  RegisterGuoGuan(server);
 
   server.Handle("TongTianBattle", [this](const Command& cmd) {
     auto req = cmd.Decode<NimblyTongTianBattleReq>();
@@ -438,6 +443,234 @@ void ChallengeContent::RegisterAlwaysAttack(GameServer& server) {
       EndAlwaysAttackRun(s);
     }
     reply.info = plat::proto::Clone(*s.info);
+    return Answer::Ok(reply);
+  });
+}
+
+// ---- the gates ----
+
+namespace {
+
+// The defenders of the sample gates: the tower set-up's enemy generals.
+const char* const kDefenders[] = {"wujiang_zhaoyun", "wujiang_weiyan", "wujiang_zhugeliang", "wujiang_huangyueying",
+                                  "wujiang_jiangwei"};
+// A defender's whole life: beyond what 32 bits hold, so that reported losses may be too.
+constexpr int64_t kDefenderLife = 5'000'000'000;
+
+std::shared_ptr<NimblyGuoGuanGuanQiaInfo> SampleGate(int32_t id) {
+  auto g = std::make_shared<NimblyGuoGuanGuanQiaInfo>();
+  g->GuanQia = id;
+  for (const char* name : kDefenders) {
+    auto e = std::make_shared<NimblyGuoGuanEnemy>();
+    e->name = name;
+    e->totalBlood = kDefenderLife;
+    e->maxAnger = 100;
+    e->star = 3;
+    e->breakLevel = 2;
+    g->enemies.push_back(std::move(e));
+  }
+  g->drops = {Soul("soul_wujiang_zhaoyun", 2), Soul("item_tongyongcailiao1", 3), Soul("wujiang_zhaoyun", 1),
+              Soul("[material]", 5), Soul("item_xiaohao_saodangling", 2), Soul("soul_wujiang_weiyan", 1)};
+  return g;
+}
+
+std::shared_ptr<NimblyPveChapterRewardResp> Milestone(int32_t gate) {
+  auto m = std::make_shared<NimblyPveChapterRewardResp>();
+  m->daGuan = gate;
+  m->desc1 = "Pass reward";
+  m->smallIcon = "ui_com_baoxiang1_2";
+  m->specialEffect = "fx_ui_alwaysattack_current";
+  m->btndesc1 = "Pass rewards";
+  m->btndesc2 = "Gate {0}";
+  m->rewardItems = {Soul("item_tongyongcailiao1", gate % 1000)};
+  return m;
+}
+
+std::shared_ptr<NimblyGuoGuanInfo> SampleRun(int32_t first, int32_t count, int32_t current) {
+  auto run = std::make_shared<NimblyGuoGuanInfo>();
+  run->current = current;
+  for (int32_t i = 0; i < count; ++i) run->guanQias.push_back(SampleGate(first + i));
+  return run;
+}
+
+std::shared_ptr<NimblyGuoGuanGuanQiaInfo> GateOf(const NimblyGuoGuanInfo& run, int32_t id) {
+  for (const auto& g : run.guanQias)
+    if (g && g->GuanQia == id) return g;
+  return nullptr;
+}
+
+std::shared_ptr<NimblyGuoGuanInfo>& RunOf(NimblyGuoGuanInitInfo& info, int32_t gate) {
+  return gate < 1000 ? info.normal : info.hard;
+}
+
+}  // namespace
+
+GuoGuanState ChallengeContent::SampleGuoGuan() {
+  GuoGuanState s;
+  s.info = std::make_shared<NimblyGuoGuanInitInfo>();
+  NimblyGuoGuanInitInfo& info = *s.info;
+  info.normal = SampleRun(0, 5, 2);
+  info.hard = SampleRun(1000, 3, 1000);
+  if (auto g = GateOf(*info.normal, 2)) {
+    g->fastestPlayer = std::make_shared<GuoGuanPlayerInfo>();
+    g->fastestPlayer->name = "Swift[b]";
+    g->fastestPlayer->fight = 12000;
+  }
+  for (const auto& g : info.hard->guanQias) {
+    g->debuffType = 2;
+    g->debuffPersent = 0.25;
+    g->conditionDesc = "At most [ff0000]three[-] generals";
+  }
+  info.minWuJiangLevel = 10;
+  info.rewards = {Soul("item_tongyongcailiao1", 10), Soul("soul_wujiang_zhaoyun", 1)};
+  for (int32_t gate : {5, 10, 15, 1005, 1010, 1015}) info.guoGuanReward.push_back(Milestone(gate));
+  s.bands = std::make_shared<NimblyCheckRewardResp>();
+  for (int32_t i = 0; i < 2; ++i) {
+    auto band = std::make_shared<NimblyRewardRecord>();
+    band->minRank = i * 10 + 1;
+    band->maxRank = i * 10 + 10;
+    band->silver = 1000 * (2 - i);
+    s.bands->records.push_back(std::move(band));
+  }
+  for (int32_t i = 0; i < 3; ++i) {
+    auto row = std::make_shared<NimblyRankPlayerInfo>();
+    row->rank = i + 1;
+    row->val = 30 - i;
+    s.ladder.push_back(std::move(row));
+  }
+  return s;
+}
+
+GuoGuanState ChallengeContent::GuoGuan() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  GuoGuanState copy;
+  copy.info = plat::proto::Clone(*guoGuan_.info);
+  copy.bands = plat::proto::Clone(*guoGuan_.bands);
+  copy.ladder = Clones(guoGuan_.ladder);
+  return copy;
+}
+
+void ChallengeContent::ShapeGuoGuan(const std::function<void(GuoGuanState&)>& shape) {
+  std::lock_guard<std::mutex> lock(mu_);
+  if (shape) shape(guoGuan_);
+  if (!guoGuan_.info) guoGuan_.info = std::make_shared<NimblyGuoGuanInitInfo>();
+  if (!guoGuan_.bands) guoGuan_.bands = std::make_shared<NimblyCheckRewardResp>();
+}
+
+void ChallengeContent::RegisterGuoGuan(GameServer& server) {
+  using Answer = GameServer::Answer;
+  using Command = GameServer::Command;
+
+  server.Handle("GuoGuanInfo", [this](const Command&) {
+    std::lock_guard<std::mutex> lock(mu_);
+    return Answer::Ok(*guoGuan_.info);
+  });
+
+  server.Handle("RewardGuoGuan", [this](const Command&) {
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyGuoGuanInitInfo& info = *guoGuan_.info;
+    NimblyRewardGuoGuanResp reply;
+    if (info.todayRewarded) {
+      reply.status = 1;
+    } else {
+      info.todayRewarded = true;
+      reply.drops = Clones(info.rewards);
+    }
+    return Answer::Ok(reply);
+  });
+
+  server.Handle("ResetGuoGuanInfo", [this](const Command& cmd) {
+    auto req = cmd.Decode<ResetGuoGuanGuanQiaReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    std::shared_ptr<NimblyGuoGuanInfo>& run = RunOf(*guoGuan_.info, req->current);
+    if (!run) return Answer::Code(909);
+    run->deadWuJs.clear();
+    if (auto g = GateOf(*run, req->current))
+      for (auto& e : g->enemies)
+        if (e) {
+          e->bloodLoss = 0;
+          e->isDead = false;
+          e->anger = 0;
+        }
+    return Answer::Ok(*run);
+  });
+
+  server.Handle("GuoGuanReward", [this](const Command&) {
+    std::lock_guard<std::mutex> lock(mu_);
+    return Answer::Ok(*guoGuan_.bands);
+  });
+
+  server.Handle("LoadLadder", [this](const Command& cmd) {
+    auto req = cmd.Decode<NimblyRankReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyRankResp reply;
+    for (const auto& row : guoGuan_.ladder)
+      if (row && static_cast<int32_t>(reply.infos.size()) < req->count) reply.infos.push_back(plat::proto::Clone(*row));
+    return Answer::Ok(reply);
+  });
+
+  server.Handle("GuoGuanBattle", [this](const Command& cmd) {
+    auto req = cmd.Decode<NimblyGuoGuanBattleReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    if (!level_) return Answer::Code(915);
+    const std::shared_ptr<NimblyGuoGuanInfo>& run = RunOf(*guoGuan_.info, req->current);
+    const auto gate = run ? GateOf(*run, req->current) : nullptr;
+    if (!gate) return Answer::Code(909);
+    auto set = plat::proto::Clone(*level_);
+    LevelInfo& battle = *set;
+    // The named generals that have not fallen, against the gate's living defenders.
+    std::erase_if(battle.playerWarrior, [&](const auto& w) {
+      return !w || std::find(req->wuJiangs.begin(), req->wuJiangs.end(), w->warriorName) == req->wuJiangs.end() ||
+             run->isDead(w->warriorName);
+    });
+    std::erase_if(battle.enemyWarrior, [&](const auto& w) {
+      return !w || std::none_of(gate->enemies.begin(), gate->enemies.end(),
+                                [&](const auto& e) { return e && !e->isDead && e->name == w->warriorName; });
+    });
+    if (battle.playerWarrior.empty() || battle.enemyWarrior.empty()) return Answer::Code(909);
+    for (auto& f : battle.playerFlockData)
+      if (f) f->warriorId = Rows(battle.playerWarrior.size());
+    for (auto& f : battle.enemyFlockData)
+      if (f) f->warriorId = Rows(battle.enemyWarrior.size());
+    return Answer::Ok(*set);
+  });
+
+  server.Handle("GuoGuanBattleEnd", [this](const Command& cmd) {
+    auto req = cmd.Decode<NimblyGuoGuanBattleEndReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyGuoGuanInitInfo& info = *guoGuan_.info;
+    std::shared_ptr<NimblyGuoGuanInfo>& run = RunOf(info, req->current);
+    const auto gate = run ? GateOf(*run, req->current) : nullptr;
+    if (!gate) return Answer::Code(909);
+    for (const auto& r : req->enemies)
+      for (auto& e : gate->enemies)
+        if (r && e && e->name == r->name) {
+          if (r->isDead) {
+            e->isDead = true;
+            e->bloodLoss = e->totalBlood;
+          } else {
+            e->bloodLoss = std::min(e->totalBlood, e->bloodLoss + r->bloodLoss);
+            e->anger = r->anger;
+          }
+        }
+    for (const auto& name : req->deadWuJs)
+      if (!name.empty() && !run->isDead(name)) run->deadWuJs.push_back(name);
+    NimblyGuoGuanBattleEndResp reply;
+    reply.isWin = req->isWin;
+    if (req->isWin) {
+      reply.drops = Clones(gate->drops);
+      ++run->current;
+      if (!GateOf(*run, run->current)) run->guanQias.push_back(SampleGate(run->current));
+      for (auto& m : info.guoGuanReward)
+        if (m && m->status == 0 && (m->daGuan < 1000) == (run->current < 1000) && m->daGuan < run->current) m->status = 1;
+    }
+    reply.info = plat::proto::Clone(*run);
+    reply.guoGuanReward = Clones(info.guoGuanReward);
+    reply.rewards = Clones(info.rewards);
     return Answer::Ok(reply);
   });
 }

@@ -22,6 +22,17 @@
 // general the sample player does not own ("wujiang_sample_8", owned from then on) among its
 // rewards; "AlwaysAttackRestart" ends a run under way or finished. Refused sweeps, charges and
 // restarts answer success false with the state as it stands.
+//
+// The gates keep their state here too (a normal and a hard progress, the daily gift, the pass
+// rewards in groups of three, the reward bands and a ranking), the hard difficulty closed until a
+// test opens it: "GuoGuanInfo" answers it; "RewardGuoGuan" grants the gift once a day (status 1 on
+// a second claim); "ResetGuoGuanInfo" restores the gate's defenders and clears the fallen of its
+// difficulty; "GuoGuanBattle" answers the tower's set-up kept to the named generals that have not
+// fallen and the gate's living defenders (909 when no general can fight); "GuoGuanBattleEnd" adds
+// every defender's reported loss (the full 64-bit figure; a fallen one loses all), lists the
+// reported fallen generals and, on a win, moves to the next gate with that gate's rewards, making
+// the pass rewards reached claimable; "GuoGuanReward" answers the reward bands; "LoadLadder" the
+// ranking.
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -29,6 +40,9 @@
 #include <vector>
 
 struct LevelInfo;
+struct NimblyCheckRewardResp;
+struct NimblyGuoGuanInitInfo;
+struct NimblyRankPlayerInfo;
 struct NimblyAlwaysAttackDaGuanItem;
 struct NimblyAlwaysAttackInfo;
 struct NimblyAlwaysAttackResultEnemy;
@@ -48,6 +62,13 @@ struct AlwaysAttackState {
   std::vector<std::shared_ptr<NimblyAlwaysAttackWuJiang>> wuJiangs;
   // The enemies' losses reported by the last lost fight of the current chapter.
   std::vector<std::shared_ptr<NimblyAlwaysAttackResultEnemy>> enemies;
+};
+
+// The gates' state on the server.
+struct GuoGuanState {
+  std::shared_ptr<NimblyGuoGuanInitInfo> info;
+  std::shared_ptr<NimblyCheckRewardResp> bands;
+  std::vector<std::shared_ptr<NimblyRankPlayerInfo>> ladder;
 };
 
 class ChallengeContent {
@@ -82,11 +103,21 @@ class ChallengeContent {
   // The endless attack's state into a main sync reply (tags 23 to 25).
   void CopyAlwaysAttackInto(NimblyMainPBRespExt& sync) const;
 
+  // A copy of the gates' state as it stands, and a test's change to it.
+  GuoGuanState GuoGuan() const;
+  void ShapeGuoGuan(const std::function<void(GuoGuanState&)>& shape);
+  // The gates' sample state: gates 0 to 4 (the current one 2) and 1000 to 1002 (the current one
+  // 1000), five defenders each with more life than 32 bits hold, pass rewards at 5, 10 and 15 and
+  // at 1005, 1010 and 1015, the hard difficulty closed.
+  static GuoGuanState SampleGuoGuan();
+
  private:
   void RegisterAlwaysAttack(GameServer& server);
+  void RegisterGuoGuan(GameServer& server);
 
   mutable std::mutex mu_;
   AlwaysAttackState alwaysAttack_;
+  GuoGuanState guoGuan_;
   // The sample player's main formation: the generals a sweep's or a charge's reply lists.
   std::vector<std::string> team_;
   std::shared_ptr<NimblyTongTianInitResp> tower_;

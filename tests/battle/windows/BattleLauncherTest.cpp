@@ -150,6 +150,8 @@ TEST_F(BattleLauncherTest, EveryFormOfStartRequestGoesItsWayAndOpensItsBattleWin
        "L(skipTips)"},
       {"endless attack", {V(std::make_shared<NimblyAlwaysAttackBattleReq>()), V(true)}, "AlwaysAttackBattle",
        "ui_win_battle", {V(true)}, "L(skipTips)"},
+      {"gates", {V(std::make_shared<NimblyGuoGuanBattleReq>()), V(true)}, "GuoGuanBattle", "ui_win_battle", {V(true)},
+       "L(skipTips)"},
       {"legion boss", {V(std::make_shared<NimblyStartLegionBossReq>()), V(true)}, "StartLegionBoss",
        "ui_win_limitbossbattle", {V(true)}, "L(skipTips)"},
       {"a derived record takes its base's row", {V(std::make_shared<LegionBossFromEvent>()), V(true)},

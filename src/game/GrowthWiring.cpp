@@ -11,6 +11,7 @@
 #include "generals/growth/destinyunlockNimblyUIManager.h"
 #include "generals/growth/eatsoulNimblyUIManager.h"
 #include "generals/growth/lookforNimblyUIManager.h"
+#include "generals/growth/summonNimblyUIManager.h"
 #include "generals/wujiangdetailNimblyUIManager.h"
 
 namespace game {
@@ -27,9 +28,10 @@ void WireGrowth() {
   WuJiangTalentSkillNimblyUIManager::RegisterWindowType();
   // The fight-soul window that the detail window's fight-soul panel opens by name.
   eatsoulNimblyUIManager::RegisterWindowType();
-  // The feature bar's recruitment draw window, opened by name, and the skill cell of the windows
+  // The feature bar's recruitment draw and summoning windows, opened by name, and the skill cell of the windows
   // that show a general's skills.
   lookforNimblyUIManager::RegisterWindowType();
+  summonNimblyUIManager::RegisterWindowType();
   NimblySummonSkillProp::RegisterComponent();
   // The general detail window's star-up and destiny level-up panels.
   using Seams = WuJiangDetailSeams;

@@ -1,15 +1,28 @@
 #pragma once
 // The recruitment windows on the window stack against the sample server with its growth content
-// (the draw state, purse and draw pools of "DoLookFor"), over the growth panels' fixture: the host
-// bridge over the fake host (its call record), a currency bar, the toast view and the start-up's
-// growth wiring (the showcase among it). Texts are their keys unless `texts` names a format.
+// (the draw state, purse and draw pools of "DoLookFor") and the daily commands ("SummonWuJiang"),
+// over the growth panels' fixture: the host bridge over the fake host (its call record), a currency
+// bar, the toast view and the start-up's growth wiring (the showcase among it), with the start-up's
+// class look-up. Texts are their keys unless `texts` names a format.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "DailyMailContent.h"
 #include "GrowthPanelsFixture.h"
 #include "core/CodeHelper.h"
+#include "pack/PackTables.h"
+#include "resources/ResTableContainer.h"
 #include "generals/growth/ShowWujiangNimblyUIManager.h"
 #include "records/Draws.h"
 #include "ui/NimblyReceivedItemView.h"
@@ -34,6 +47,55 @@ class RecruitTest : public GrowthPanelsTest {
     warningBack = nullptr;
     GrowthPanelsTest::TearDown();
   }
+  // Serves a copy of the sample tables that `change` edits (table name -> its JSON), for the tables
+  // named; the tables loaded so far are dropped.
+  void ServeChangedTables(const std::function<void(const std::string& table, nlohmann::json& t)>& change,
+                          const std::vector<std::string>& tables) {
+    namespace fs = std::filesystem;
+    const char* root = std::getenv("NIMBLY_SOURCE_DIR");
+    const fs::path from = fs::path(root ? root : ".") / "content" / "tables";
+    const fs::path to = fs::temp_directory_path() / ("recruit-tables-" + std::to_string(::getpid()));
+    fs::remove_all(to);
+    fs::create_directories(to);
+    for (const auto& e : fs::directory_iterator(from)) fs::copy(e.path(), to / e.path().filename(), fs::copy_options::recursive);
+    for (const std::string& name : tables) {
+      const fs::path file = to / (name + ".json");
+      nlohmann::json t;
+      {
+        std::ifstream in(file);
+        t = nlohmann::json::parse(in);
+      }
+      change(name, t);
+      std::ofstream(file) << t.dump();
+    }
+    pack::TablesResult packed = pack::PackTables(to.string());
+    fs::remove_all(to);
+    ASSERT_TRUE(packed.ok) << packed.error;
+    ResTableContainer::UnloadAll();
+    SysDelegate::loadResRoot = [r = packed.root](const std::string&, bool) { return r; };
+  }
+  // Adds columns to a table, the rows named in `cells` getting those values and the others "";
+  // rows named there that the table lacks are appended (their other cells "").
+  static void AddColumns(nlohmann::json& t, const std::vector<std::string>& columns,
+                         const std::map<std::string, std::vector<std::string>>& cells) {
+    for (const std::string& c : columns) t["columns"].push_back(c);
+    std::set<std::string> seen;
+    for (auto& row : t["rows"]) {
+      const std::string key = row[0].get<std::string>();
+      seen.insert(key);
+      auto it = cells.find(key);
+      for (size_t i = 0; i < columns.size(); ++i)
+        row.push_back(it != cells.end() && i < it->second.size() ? it->second[i] : std::string());
+    }
+    const size_t width = t["columns"].size();
+    for (const auto& [key, values] : cells) {
+      if (seen.count(key)) continue;
+      nlohmann::json row = nlohmann::json::array({key});
+      while (row.size() < width - columns.size()) row.push_back("");
+      for (size_t i = 0; i < columns.size(); ++i) row.push_back(i < values.size() ? values[i] : std::string());
+      t["rows"].push_back(row);
+    }
+  }
   // Confirms the last error alert.
   void ConfirmWarning() {
     ASSERT_TRUE(warningBack);
@@ -46,6 +108,7 @@ class RecruitTest : public GrowthPanelsTest {
     Enter();
     ASSERT_FALSE(HasFatalFailure());
     growth.Register(server.game());
+    daily.Register(server.game());
   }
   // Opens a window by name over the current one and steps until it is current and idle.
   bool OpenWindow(const std::string& name, std::optional<plat::ValueArray> pars = std::nullopt) {
@@ -118,6 +181,8 @@ class RecruitTest : public GrowthPanelsTest {
   }
 
   SysDelegate::Action warningBack;
+  // The summon ("SummonWuJiang") among the daily commands.
+  sample::DailyMailContent daily;
 };
 
 }  // namespace growth_test

@@ -15,6 +15,7 @@
 #include "generals/growth/NimblySummonSkillProp.h"
 #include "generals/growth/summonNimblyUIManager.h"
 #include "platform/widgets/Slider.h"
+#include "platform/widgets/Widget.h"
 #include "ui/UIPageTable.h"
 #include "ui/NimblyFloatView.h"
 
@@ -294,6 +295,94 @@ TEST_F(SummonWindow, ThinDataAndTheProcessWideAbilityValues) {
   Summon::AbilityState::Reset();
   win->NimblyLoadWuJiangDetail(g8);
   EXPECT_FLOAT_EQ(Bar("detail/ability0"), 0.9f);
+}
+
+// The skill cell, on the summoning window's first cell.
+class NimblySummonSkillPropCell : public SummonWindow {
+ protected:
+  static constexpr const char* kCell = "detail/skill0";
+  NimblySummonSkillProp* Cell() const {
+    plat::SceneObject* o = ui->Find(At(kSummon, kCell));
+    return o ? o->GetComponent<NimblySummonSkillProp>() : nullptr;
+  }
+  int Height(const char* part) const {
+    plat::SceneObject* o = ui->Find(At(kSummon, std::string(kCell) + "/detail/" + part));
+    auto* w = o ? o->GetComponent<plat::ui::Widget>() : nullptr;
+    return w ? w->height() : -1;
+  }
+  bool PanelShown() const { return Shown(std::string(kCell) + "/detail"); }
+};
+
+TEST_F(NimblySummonSkillPropCell, TheBackgroundFollowsTheDescriptionAFrameLater) {
+  Ready();
+  ASSERT_FALSE(HasFatalFailure());
+  NimblySummonSkillProp* cell = Cell();
+  ASSERT_NE(cell, nullptr);
+  cell->NimblyBindValue("sample_80", Summon::kSkillLogo, Summon::kSkillStartHeight);
+  const int one = Height("desp");
+  EXPECT_EQ(Height("bg"), one + Summon::kSkillStartHeight);
+  // A description that wraps onto more lines: the background is taller in the next frame.
+  cell->desp->SetText(std::string(400, 'x'));
+  Step();
+  ASSERT_GT(Height("desp"), one);
+  EXPECT_EQ(Height("bg"), Height("desp") + Summon::kSkillStartHeight);
+  // Of the same height: the background stays.
+  const int tall = Height("bg");
+  cell->desp->SetText(std::string(399, 'y'));
+  Step();
+  EXPECT_EQ(Height("bg"), tall);
+  // Another start height (the store's) counts from the binding on.
+  cell->NimblyBindValue("sample_81", Summon::kSkillLogo, 22);
+  Step();
+  EXPECT_EQ(Height("bg"), Height("desp") + 22);
+}
+
+TEST_F(NimblySummonSkillPropCell, PressShowsTheDetailAtTheDepthOfItsFirstPressAndBindingHidesIt) {
+  Ready();
+  ASSERT_FALSE(HasFatalFailure());
+  NimblySummonSkillProp* cell = Cell();
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->depth, -1);
+  EXPECT_FALSE(PanelShown());
+  const int32_t expected = ctrl->CalcDepthOffset() + 1;
+  ASSERT_TRUE(ui->Press(At(kSummon, kCell)));
+  Step();
+  EXPECT_TRUE(PanelShown());
+  EXPECT_EQ(cell->depth, expected);
+  EXPECT_EQ(cell->detailPanel->depth, expected);
+  // Binding while the finger is down hides the panel; the next press shows it again.
+  cell->NimblyBindValue("sample_81", Summon::kSkillLogo, Summon::kSkillStartHeight);
+  EXPECT_FALSE(PanelShown());
+  ui->Release();
+  Step();
+  EXPECT_FALSE(PanelShown());
+  // Over a deeper window stack the first press's depth holds.
+  ctrl->ShowWindow(nullptr, "ui_win_b", std::nullopt, false, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return IsCurrent("ui_win_b"); }));
+  ASSERT_NE(ctrl->CalcDepthOffset() + 1, expected);
+  cell->OnPress(true);
+  EXPECT_TRUE(PanelShown());
+  EXPECT_EQ(cell->detailPanel->depth, expected);
+  cell->OnPress(false);
+  EXPECT_FALSE(PanelShown());
+}
+
+TEST_F(NimblySummonSkillPropCell, OnlyTheNaturalLogoSizeKeepsTheIconsOwnSize) {
+  Ready();
+  ASSERT_FALSE(HasFatalFailure());
+  NimblySummonSkillProp* cell = Cell();
+  ASSERT_NE(cell, nullptr);
+  cell->NimblyBindValue("sample_80", 60, Summon::kSkillStartHeight);
+  EXPECT_EQ(cell->icon->width(), NimblySummonSkillProp::kIconSize);
+  EXPECT_EQ(cell->icon->height(), NimblySummonSkillProp::kIconSize);
+  EXPECT_EQ(cell->frame->width(), NimblySummonSkillProp::kFrameSize);
+  EXPECT_EQ(cell->lbName->text(), "Skill 0");
+  EXPECT_EQ(cell->effect->text(), "Effect 0");
+  // A skill the table lacks: empty texts, nothing else breaks.
+  cell->NimblyBindValue("no_such_skill", Summon::kSkillLogo, Summon::kSkillStartHeight);
+  EXPECT_EQ(cell->lbName->text(), "");
+  EXPECT_EQ(cell->desp->text(), "");
+  EXPECT_FALSE(PanelShown());
 }
 
 }  // namespace

@@ -158,21 +158,13 @@ void lookforNimblyUIManager::NimblyDoShowUI() {
 
 void lookforNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
   if (pars && !pars->empty()) backAction = BoxedAction::From((*pars)[0]);
-  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
-  plat::LiveRef<W> self(this);
-  if (h)
-    h->InitLookFor(
-        [self](std::shared_ptr<NimblyLookForInitResp> state) {
-          if (W* w = self.get()) {
-            w->myInitResp = std::move(state);
-            w->NimblyDoRefreshUI();
-          }
-        },
-        nullptr);
+  TakeState();
   if (onFinished) onFinished();
 }
 
-void lookforNimblyUIManager::NimblyAfterReloadValue() {
+void lookforNimblyUIManager::NimblyAfterReloadValue() { TakeState(); }
+
+void lookforNimblyUIManager::TakeState() {
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h) return;
   plat::LiveRef<W> self(this);
@@ -228,10 +220,7 @@ void lookforNimblyUIManager::NimblyDoRefreshUI() {
   if (s) {
     // 2
     if (s->isFree) {
-      SetShown(free.get(), true);
-      SetShown(goFreeTime.get(), false);
-      SetShown(goMoney.get(), false);
-      ShowFreeTime = false;
+      ShowGoldFree();
     } else {
       SetShown(free.get(), false);
       SetShown(goFreeTime.get(), true);
@@ -242,11 +231,7 @@ void lookforNimblyUIManager::NimblyDoRefreshUI() {
     }
     // 3
     if (s->isSilverFree && s->silverFreeCount > 0) {
-      SetText(silverFreeCount, StringFormatArgs(L("LookForFreeCount"), s->silverFreeCount, s->silverFreeTotalCount));
-      SetShown(silverFree.get(), true);
-      SetShown(goSilverFreeTime.get(), false);
-      SetShown(goSilverMoney.get(), false);
-      ShowSilverFreeTime = false;
+      ShowSilverFree();
     } else {
       SetShown(silverFree.get(), false);
       SetShown(goSilverFreeTime.get(), true);
@@ -296,12 +281,7 @@ plat::Routine lookforNimblyUIManager::ShowTime() {
     NimblyShowTimeEx();
     co_yield plat::WaitSeconds(1);
   }
-  if (myInitResp && myInitResp->nextFreeTime < 1) {
-    SetShown(free.get(), true);
-    SetShown(goFreeTime.get(), false);
-    SetShown(goMoney.get(), false);
-    ShowFreeTime = false;
-  }
+  if (myInitResp && myInitResp->nextFreeTime < 1) ShowGoldFree();
 }
 
 plat::Routine lookforNimblyUIManager::ShowSilverTime() {
@@ -309,14 +289,24 @@ plat::Routine lookforNimblyUIManager::ShowSilverTime() {
     NimblyShowSilverTimeEx();
     co_yield plat::WaitSeconds(1);
   }
-  if (myInitResp && myInitResp->isSilverFree && myInitResp->silverFreeCount > 0) {
-    SetText(silverFreeCount, StringFormatArgs(L("LookForFreeCount"), myInitResp->silverFreeCount,
-                                              myInitResp->silverFreeTotalCount));
-    SetShown(silverFree.get(), true);
-    SetShown(goSilverFreeTime.get(), false);
-    SetShown(goSilverMoney.get(), false);
-    ShowSilverFreeTime = false;
-  }
+  if (myInitResp && myInitResp->isSilverFree && myInitResp->silverFreeCount > 0) ShowSilverFree();
+}
+
+void lookforNimblyUIManager::ShowGoldFree() {
+  SetShown(free.get(), true);
+  SetShown(goFreeTime.get(), false);
+  SetShown(goMoney.get(), false);
+  ShowFreeTime = false;
+}
+
+void lookforNimblyUIManager::ShowSilverFree() {
+  if (!myInitResp) return;
+  SetText(silverFreeCount,
+          StringFormatArgs(L("LookForFreeCount"), myInitResp->silverFreeCount, myInitResp->silverFreeTotalCount));
+  SetShown(silverFree.get(), true);
+  SetShown(goSilverFreeTime.get(), false);
+  SetShown(goSilverMoney.get(), false);
+  ShowSilverFreeTime = false;
 }
 
 // ---- drawing ----
@@ -375,14 +365,7 @@ void lookforNimblyUIManager::NimblyDoLookFor(bool allowed, int32_t count) {
   // 4
   ShowPanel(false);
   // 5
-  h->DoLookFor(
-      count, false,
-      [self](std::shared_ptr<NimblyLookForResp> r) {
-        if (W* w = self.get()) w->NimblyOnRespSuccess(r);
-      },
-      [self] {
-        if (W* w = self.get()) w->DrawFailed();
-      });
+  SendDraw(count, false);
 }
 
 void lookforNimblyUIManager::NimblyDoSilverLookFor(bool allowed, int32_t count) {
@@ -411,9 +394,15 @@ void lookforNimblyUIManager::NimblyDoSilverLookFor(bool allowed, int32_t count) 
   // 4
   ShowPanel(false);
   // 5
+  SendDraw(count, true);
+}
+
+void lookforNimblyUIManager::SendDraw(int32_t count, bool isSilver) {
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+  if (!h) return;
   plat::LiveRef<W> self(this);
   h->DoLookFor(
-      count, true,
+      count, isSilver,
       [self](std::shared_ptr<NimblyLookForResp> r) {
         if (W* w = self.get()) w->NimblyOnRespSuccess(r);
       },

@@ -136,6 +136,10 @@ class lookforNimblyUIManager : public BaseNimblyUIManager {
   NimblyTitleScript* ScriptOf(plat::SceneObject* card) const;
   size_t Count() const;
   void ShowPanel(bool on);
+  void ShowGoldFree();
+  void ShowSilverFree();
+  void TakeState();
+  void SendDraw(int32_t count, bool isSilver);
   void DrawFailed();
   bool holdsResult() const;
 };

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "battle/AnimationBehaviour.h"
@@ -316,7 +318,8 @@ void summonNimblyUIManager::NimblyAfterReloadValue() {
 
 std::vector<WuJiangBasePtr> summonNimblyUIManager::NimblyGetAllWuJiang(const std::vector<WuJiangBasePtr>& owned) {
   std::vector<WuJiangBasePtr> out;
-  std::set<std::string> listed;
+  out.reserve(owned.size());
+  std::unordered_set<std::string_view> listed;
   for (const auto& g : owned)
     if (g) {
       out.push_back(g);
@@ -327,19 +330,23 @@ std::vector<WuJiangBasePtr> summonNimblyUIManager::NimblyGetAllWuJiang(const std
   auto table = ResTableContainer::GetTable(growth::kStartAniTable);
   const auto names = table ? table->GetCol("actorName") : std::nullopt;
   if (!sys || !names) return out;
-  const std::set<std::string> shown(sys->showWuJiangs.begin(), sys->showWuJiangs.end());
+  const std::unordered_set<std::string_view> shown(sys->showWuJiangs.begin(), sys->showWuJiangs.end());
+  // The cached summaries by name, for their souls (one pass over the cache, not one per general).
+  std::unordered_map<std::string_view, const WuJiangBase*> cached;
+  for (const auto& g : h->wuJCache.wuJiangs)
+    if (g) cached.emplace(g->name, g.get());
   for (const std::string& name : *names) {
     if (!shown.count(name) || listed.count(name)) continue;
     auto g = std::make_shared<WuJiangBase>();
     g->name = name;
     g->isWuJiang = false;
-    const auto cached = h->wuJCache.NimblyFindWuJiangInfo(name);
-    g->soulCount = cached ? cached->soulCount : 0;
+    const auto c = cached.find(name);
+    g->soulCount = c != cached.end() ? c->second->soulCount : 0;
     g->soulRescruit = ActorInt(name, "soulRescruit");
     g->star = ActorInt(name, "initialstar");
     g->county = ActorInt(name, "country");
-    listed.insert(name);
     out.push_back(std::move(g));
+    listed.insert(out.back()->name);
   }
   return out;
 }
@@ -366,19 +373,33 @@ int summonNimblyUIManager::Compare(const WuJiangBase& x, const WuJiangBase& y, i
 }
 
 void summonNimblyUIManager::NimblySortList(std::vector<WuJiangBasePtr>& list) {
-  std::unordered_map<const WuJiangBase*, int32_t> quality;
-  quality.reserve(list.size());
-  for (const auto& g : list)
-    if (g) quality.emplace(g.get(), QualityOf(g->name));
-  list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
-  std::sort(list.begin(), list.end(), [&quality](const WuJiangBasePtr& a, const WuJiangBasePtr& b) {
-    return Compare(*a, *b, quality[a.get()], quality[b.get()]) < 0;
-  });
+  // Each general's quality read once, sorted beside it.
+  struct Entry {
+    int32_t quality;
+    WuJiangBasePtr g;
+  };
+  std::vector<Entry> entries;
+  entries.reserve(list.size());
+  for (auto& g : list)
+    if (g) {
+      const int32_t q = QualityOf(g->name);
+      entries.push_back({q, std::move(g)});
+    }
+  std::sort(entries.begin(), entries.end(),
+            [](const Entry& a, const Entry& b) { return Compare(*a.g, *b.g, a.quality, b.quality) < 0; });
+  list.clear();
+  for (auto& e : entries) list.push_back(std::move(e.g));
+}
+
+std::map<int32_t, std::vector<WuJiangBasePtr>> summonNimblyUIManager::GroupByCountry(
+    const std::vector<WuJiangBasePtr>& list) {
+  std::map<int32_t, std::vector<WuJiangBasePtr>> groups;
+  for (const auto& g : list) groups[g->county].push_back(g);
+  return groups;
 }
 
 void summonNimblyUIManager::NimblyLoadWuJCache() {
-  wuJCache.clear();
-  for (const auto& g : wujiangs) wuJCache[g->county].push_back(g);
+  wuJCache = GroupByCountry(wujiangs);
   NimblyLoadHint();
 }
 

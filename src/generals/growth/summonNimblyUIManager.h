@@ -162,6 +162,8 @@ class summonNimblyUIManager : public UIManager {
   static int Compare(const WuJiangBase& x, const WuJiangBase& y, int32_t qx, int32_t qy);
   static bool Ready(const WuJiangBase& g) { return g.soulCount >= g.soulRescruit; }
   static int32_t QualityOf(const std::string& general);
+  // The candidates by country, each group in the list's order.
+  static std::map<int32_t, std::vector<WuJiangBasePtr>> GroupByCountry(const std::vector<WuJiangBasePtr>& list);
   void NimblyLoadWuJCache();
   void NimblyLoadHint();
   void NimblyLoadValue();

@@ -340,17 +340,8 @@ void lookforNimblyUIManager::OnsilverlookfortenNimblyClick(plat::SceneObject*) {
 void lookforNimblyUIManager::NimblyDoLookFor(bool allowed, int32_t count) {
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h || !myInitResp) return;
-  plat::LiveRef<W> self(this);
   // 1
-  if (!allowed) {
-    NimblyShowAlertView(L("BuyTitle"), L("buy_gold"), L("cancel"), nullptr, L("sure"),
-                        [self] {
-                          NimblyTopWindowContent* bar = NimblyTopWindowContent::instance();
-                          if (W* w = self.get(); w && bar) bar->AddGold(w->sceneObject());
-                        },
-                        false);
-    return;
-  }
+  if (!allowed) return OfferCurrency(false);
   // 2
   StopRoutine(kGoldTask);
   inLookFor = true;
@@ -376,14 +367,7 @@ void lookforNimblyUIManager::NimblyDoSilverLookFor(bool allowed, int32_t count) 
     const int64_t price = count == 10 ? myInitResp->silverTenMoney : myInitResp->silverMoney;
     const NimblyPlayerInfo* p = Player();
     if (p && p->silver >= price) return;
-    plat::LiveRef<W> self(this);
-    NimblyShowAlertView(L("BuyTitle"), L("buy_silver"), L("cancel"), nullptr, L("sure"),
-                        [self] {
-                          NimblyTopWindowContent* bar = NimblyTopWindowContent::instance();
-                          if (W* w = self.get(); w && bar) bar->AddSilver(w->sceneObject());
-                        },
-                        false);
-    return;
+    return OfferCurrency(true);
   }
   // 2
   StopRoutine(kSilverTask);
@@ -395,6 +379,19 @@ void lookforNimblyUIManager::NimblyDoSilverLookFor(bool allowed, int32_t count) 
   ShowPanel(false);
   // 5
   SendDraw(count, true);
+}
+
+void lookforNimblyUIManager::OfferCurrency(bool silver) {
+  plat::LiveRef<W> self(this);
+  NimblyShowAlertView(L("BuyTitle"), L(silver ? "buy_silver" : "buy_gold"), L("cancel"), nullptr, L("sure"),
+                      [self, silver] {
+                        NimblyTopWindowContent* bar = NimblyTopWindowContent::instance();
+                        W* w = self.get();
+                        if (!w || !bar) return;
+                        if (silver) bar->AddSilver(w->sceneObject());
+                        else bar->AddGold(w->sceneObject());
+                      },
+                      false);
 }
 
 void lookforNimblyUIManager::SendDraw(int32_t count, bool isSilver) {

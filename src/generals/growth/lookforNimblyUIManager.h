@@ -140,6 +140,8 @@ class lookforNimblyUIManager : public BaseNimblyUIManager {
   void ShowSilverFree();
   void TakeState();
   void SendDraw(int32_t count, bool isSilver);
+  // The purchase offer of a currency the draw is short of.
+  void OfferCurrency(bool silver);
   void DrawFailed();
   bool holdsResult() const;
 };

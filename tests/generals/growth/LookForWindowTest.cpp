@@ -272,9 +272,21 @@ TEST_F(LookForWindow, TenDrawsRunPopInsWithoutTapsAndResumeOneFrameAfterTheShowc
   ASSERT_TRUE(StepUntil([&] { return IsCurrent(kShowcase); }));
   EXPECT_EQ(win->index, 3u);
   EXPECT_EQ(ShowcaseEntries(), (std::vector<std::string>{"wujiang_sample_2/2/old"}));
-  CloseShowcase();
-  ASSERT_FALSE(HasFatalFailure());
-  ASSERT_TRUE(StepUntil([&] { return win->index == 4; }, 600));
+  // The showcase's tap, then frame by frame: item 4 comes one frame after the window is back.
+  ASSERT_TRUE(StepUntil([&] { return Showcase() && Showcase()->loadEnd; }));
+  const float tapAt = RealNow();
+  ASSERT_TRUE(StepUntil([&] { return RealNow() - tapAt >= UIEvent::kClickGuard; }));
+  ui->Click(At(kShowcase, "Background"));
+  int back = -1, next = -1;
+  for (int frame = 0; frame < 600 && next < 0; ++frame) {
+    Step();
+    if (back < 0 && !Window(kShowcase) && IsCurrent(kLookFor)) back = frame;
+    if (win->index == 4) next = frame;
+  }
+  ASSERT_GE(next, 0);
+  ASSERT_GE(back, 0);
+  EXPECT_GE(next, back) << "item 4 came before the window was back";
+  EXPECT_LE(next - back, 1) << "back at frame " << back << ", item 4 at frame " << next;
   EXPECT_EQ(CardsShown(), (std::vector<int>{0, 1, 2, 3, 4}));
   ASSERT_TRUE(StepUntil([&] { return Shown("continue"); }));
   EXPECT_EQ(CardsShown(), all);

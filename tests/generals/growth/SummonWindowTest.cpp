@@ -13,6 +13,7 @@
 
 #include "RecruitFixture.h"
 #include "generals/growth/NimblySummonSkillProp.h"
+#include "generals/growth/lookforNimblyUIManager.h"
 #include "generals/growth/summonNimblyUIManager.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Widget.h"
@@ -295,6 +296,20 @@ TEST_F(SummonWindow, ThinDataAndTheProcessWideAbilityValues) {
   Summon::AbilityState::Reset();
   win->NimblyLoadWuJiangDetail(g8);
   EXPECT_FLOAT_EQ(Bar("detail/ability0"), 0.9f);
+}
+
+TEST_F(SummonWindow, TheFeatureBarOfTheDrawWindowOpensItByName) {
+  ServeTables();
+  ASSERT_FALSE(HasFatalFailure());
+  EnterServed();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(OpenWindow(lookforNimblyUIManager::kWindowName));
+  auto* draws = Window(lookforNimblyUIManager::kWindowName)->GetComponent<lookforNimblyUIManager>();
+  ASSERT_NE(draws, nullptr);
+  draws->OnZhaoXiangNimblyClick(nullptr);
+  ASSERT_TRUE(StepUntil([&] { return IsCurrent(kSummon); })) << ctrl->currentWindow;
+  ASSERT_NE(Window(kSummon)->GetComponent<Summon>(), nullptr);
+  EXPECT_EQ(Window(lookforNimblyUIManager::kWindowName), nullptr) << "the bar replaces the window";
 }
 
 // The skill cell, on the summoning window's first cell.

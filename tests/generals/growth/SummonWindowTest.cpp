@@ -148,7 +148,9 @@ TEST_F(SummonWindow, OrderPutsEveryGeneralNotOwnedFirstThenReadinessQualityAndSt
       ASSERT_FALSE(!ra && rb) << "a general not ready before a ready one";
       if (ra != rb) continue;
       ASSERT_GE(a.quality, b.quality);
-      if (a.quality == b.quality) ASSERT_GE(a.g.star, b.g.star);
+      if (a.quality == b.quality) {
+        ASSERT_GE(a.g.star, b.g.star);
+      }
     }
   }
   // The pinned cases: not owned, a ready quality 2 before a quality 5 not ready; owned, quality 5
@@ -186,7 +188,9 @@ TEST_F(SummonWindow, CandidatesRowsHintsAndTheDetailOfTheSelectedGeneral) {
   EXPECT_EQ(std::vector<std::string>(order.begin(), order.begin() + 3), (std::vector<std::string>{"10", "9", "8"}));
   EXPECT_EQ(std::count(order.begin(), order.end(), "11"), 0);
   for (const auto& g : win->wujiangs)
-    if (g->isWuJiang) EXPECT_EQ(std::count(order.begin(), order.end(), g->name.substr(15)), 1) << g->name;
+    if (g->isWuJiang) {
+      EXPECT_EQ(std::count(order.begin(), order.end(), g->name.substr(15)), 1) << g->name;
+    }
   EXPECT_EQ(win->curCountry, Summon::kAllTab);
   EXPECT_EQ(win->currentWuJiang->name, "wujiang_sample_10") << "the first general of the all tab";
   // Rows: the progress of each general not owned, none on owned rows.
@@ -195,7 +199,9 @@ TEST_F(SummonWindow, CandidatesRowsHintsAndTheDetailOfTheSelectedGeneral) {
   EXPECT_EQ(Row("wujiang_sample_10")->progress->text(), "canSummonWuJiang");
   EXPECT_TRUE(Row("wujiang_sample_8")->hei->activeSelf());
   for (const auto& g : win->wujiangs)
-    if (g->isWuJiang && Row(g->name)) EXPECT_FALSE(Row(g->name)->hei->activeSelf()) << g->name;
+    if (g->isWuJiang && Row(g->name)) {
+      EXPECT_FALSE(Row(g->name)->hei->activeSelf()) << g->name;
+    }
   // Hints: Wei holds a ready general (10), Shu does not; the all tab's hint follows.
   EXPECT_TRUE(Shown("tabs/Tab0/hint"));
   EXPECT_FALSE(Shown("tabs/Tab1/hint"));

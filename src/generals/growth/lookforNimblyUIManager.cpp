@@ -55,16 +55,6 @@ void SetScale(plat::SceneObject* o, float s) {
   if (o) o->SetLocalScale({s, s, s});
 }
 
-// Where the currency bar was shown before the window hid it for a draw.
-struct BarPlace {
-  int32_t layer = -1;
-  int32_t depth = 0;
-};
-BarPlace& SavedBar() {
-  static BarPlace place;
-  return place;
-}
-
 }  // namespace
 
 void lookforNimblyUIManager::RegisterWindowType() { plat::TypeRegistry::Instance().Register<W>(kClassName); }
@@ -184,15 +174,14 @@ void lookforNimblyUIManager::ShowPanel(bool on) {
   SetShown(right.get(), on);
   NimblyTopWindowContent* bar = NimblyTopWindowContent::instance();
   if (!bar) return;
-  BarPlace& saved = SavedBar();
   if (!on) {
     if (bar->sceneObject()->layer() != LayerManager::NoShow) {
-      saved.layer = bar->sceneObject()->layer();
-      saved.depth = bar->panel ? bar->panel->depth + 1 : 0;
+      barLayer_ = bar->sceneObject()->layer();
+      barDepth_ = bar->panel ? bar->panel->depth + 1 : 0;
     }
     bar->Hide();
-  } else if (bar->sceneObject()->layer() == LayerManager::NoShow && saved.layer >= 0) {
-    bar->Show(saved.layer, saved.depth);
+  } else if (bar->sceneObject()->layer() == LayerManager::NoShow && barLayer_ >= 0) {
+    bar->Show(barLayer_, barDepth_);
   }
 }
 

@@ -144,4 +144,7 @@ class lookforNimblyUIManager : public BaseNimblyUIManager {
   void OfferCurrency(bool silver);
   void DrawFailed();
   bool holdsResult() const;
+  // Where the currency bar was shown before the window hid it for a draw (no layer yet: -1).
+  int32_t barLayer_ = -1;
+  int32_t barDepth_ = 0;
 };

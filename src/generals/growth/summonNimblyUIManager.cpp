@@ -70,10 +70,10 @@ std::optional<int32_t> WholeNumber(const std::string& text) {
   return static_cast<int32_t>(v);
 }
 
-// Logs a thin-data note once per general and kind.
+// Logs a thin-data note once per general and kind in the process.
 void WarnOnce(const std::string& kind, const std::string& general, const std::string& text) {
-  static std::set<std::string> said;
-  if (said.insert(kind + "/" + general).second) plat::EngineLog::Warning("ui_win_summon: " + text);
+  if (summonNimblyUIManager::AbilityState::Current().logged.insert(kind + "/" + general).second)
+    plat::EngineLog::Warning("ui_win_summon: " + text);
 }
 
 int32_t ActorInt(const std::string& general, const char* column) {

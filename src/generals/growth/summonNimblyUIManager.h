@@ -104,9 +104,10 @@ class summonNimblyUIManager : public UIManager {
   using Abilities = std::array<float, kAbilities>;
   // The five ability values of each general, read from its "rank" cell on its first use in the
   // process and kept for the life of the process (a changed cell is seen after a restart); shared
-  // by every window. Tests clear it.
+  // by every window; with the thin-data notes already logged (kind/general). Tests clear it.
   struct AbilityState {
     std::map<std::string, Abilities> values;
+    std::set<std::string> logged;
     static AbilityState& Current();
     static void Reset();
   };

@@ -276,6 +276,17 @@ TEST_F(SummonWindow, ThinDataAndTheProcessWideAbilityValues) {
   Select("wujiang_sample_8");
   const float short8[] = {0.1f, 0.2f, 0, 0, 0};
   for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(Bar("detail/ability" + std::to_string(i)), short8[i]) << i;
+  // Each thin cell is logged once, however often it is shown or sorted.
+  win->NimblyDoUpdateValue();
+  Select("wujiang_sample_10");
+  Select("wujiang_sample_8");
+  auto logged = [&](const std::string& part) {
+    const auto texts = log().texts();
+    return std::count_if(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+  };
+  EXPECT_EQ(logged("wujiang_sample_8: its \"rank\" cell"), 1);
+  EXPECT_EQ(logged("wujiang_sample_10: its \"quality\" cell"), 1);
+  EXPECT_EQ(logged("wujiang_nobody is not among the candidates"), 1);
   // The Qun tab has no candidate: an empty list and no hint.
   if (UIPageTable* t = win->pageTable.get()) t->Check(3, true);
   ASSERT_TRUE(StepUntil([&] { return win->curCountry == 3; }));

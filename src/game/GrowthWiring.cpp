@@ -3,12 +3,15 @@
 #include "generals/WuJiangDetailSeams.h"
 #include "generals/growth/DestinyUpGradePro.h"
 #include "generals/growth/InheritModelStage.h"
+#include "generals/growth/NimblySummonSkillProp.h"
 #include "generals/growth/NimblyTitleScript.h"
 #include "generals/growth/ShowWujiangNimblyUIManager.h"
 #include "generals/growth/StarupNimblyUIManager.h"
 #include "generals/growth/WuJiangTalentSkillNimblyUIManager.h"
 #include "generals/growth/destinyunlockNimblyUIManager.h"
 #include "generals/growth/eatsoulNimblyUIManager.h"
+#include "generals/growth/lookforNimblyUIManager.h"
+#include "generals/growth/summonNimblyUIManager.h"
 #include "generals/wujiangdetailNimblyUIManager.h"
 
 namespace game {
@@ -25,6 +28,11 @@ void WireGrowth() {
   WuJiangTalentSkillNimblyUIManager::RegisterWindowType();
   // The fight-soul window that the detail window's fight-soul panel opens by name.
   eatsoulNimblyUIManager::RegisterWindowType();
+  // The feature bar's recruitment draw and summoning windows, opened by name, and the skill cell of the windows
+  // that show a general's skills.
+  lookforNimblyUIManager::RegisterWindowType();
+  summonNimblyUIManager::RegisterWindowType();
+  NimblySummonSkillProp::RegisterComponent();
   // The general detail window's star-up and destiny level-up panels.
   using Seams = WuJiangDetailSeams;
   Seams::Current().panels[Seams::Panel::Starup] = {

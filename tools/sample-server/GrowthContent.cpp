@@ -47,6 +47,14 @@ float* TotalOf(NimblyWujiangAwakeAttribute& t, int32_t id) {
   return id >= 0 && id < GrowthContent::kAwakeSlots ? fields[id] : nullptr;
 }
 
+std::shared_ptr<NimblyLookForRespItem> DrawItem(const std::string& name, int32_t count, int32_t star) {
+  auto item = std::make_shared<NimblyLookForRespItem>();
+  item->name = name;
+  item->count = count;
+  item->star = star;
+  return item;
+}
+
 template <class T>
 std::shared_ptr<T> Ensure(std::shared_ptr<T>& p) {
   if (!p) p = std::make_shared<T>();
@@ -68,6 +76,42 @@ GrowthContent::GrowthContent() : state_(std::make_shared<State>()) {
   }
   for (const auto& soul : sync->fightSouls)
     if (soul) state_->souls.push_back(soul);
+  state_->lookFor = sync->lookForInit ? sync->lookForInit : std::make_shared<NimblyLookForInitResp>();
+  if (const auto& p = sync->resp ? sync->resp->playerInfo : nullptr) {
+    state_->gold = p->gold;
+    state_->silver = p->silver;
+  }
+  state_->pools[1] = {DrawItem("wujiang_sample_8", 1, 3)};
+  // A ten-draw: plain items, a bundle of seven souls at position 3 and one of six at position 4.
+  auto& ten = state_->pools[10];
+  for (int i = 0; i < 10; ++i) {
+    if (i == 3) ten.push_back(DrawItem("soul_wujiang_sample_2", 7, 2));
+    else if (i == 4) ten.push_back(DrawItem("soul_wujiang_sample_0", 6, 3));
+    else ten.push_back(DrawItem(i % 2 ? "item_exp_potion" : "item_gold_seal", 1 + i, 0));
+  }
+}
+
+void GrowthContent::PutLookFor(const NimblyLookForInitResp& state) {
+  std::lock_guard<std::mutex> lock(state_->mu);
+  state_->lookFor = plat::proto::Clone(state);
+}
+
+void GrowthContent::SetPurse(int32_t gold, int64_t silver) {
+  std::lock_guard<std::mutex> lock(state_->mu);
+  state_->gold = gold;
+  state_->silver = silver;
+}
+
+void GrowthContent::SetDrawPool(int32_t count, const std::vector<NimblyLookForRespItem>& items) {
+  std::lock_guard<std::mutex> lock(state_->mu);
+  auto& pool = state_->pools[count];
+  pool.clear();
+  for (const auto& item : items) pool.push_back(plat::proto::Clone(item));
+}
+
+std::shared_ptr<NimblyLookForInitResp> GrowthContent::LookFor() const {
+  std::lock_guard<std::mutex> lock(state_->mu);
+  return plat::proto::Clone(*state_->lookFor);
 }
 
 void GrowthContent::PutFightSouls(const std::vector<FightSoulItem>& souls) {
@@ -119,6 +163,7 @@ std::shared_ptr<NimblyDestiny> GrowthContent::Destiny(int32_t id) const {
 
 void GrowthContent::Register(GameServer& server) {
   RegisterFightSouls(server);
+  RegisterDraws(server);
   std::shared_ptr<State> st = state_;
   // Runs a command of one general under the lock: the refusal set for the command, an unknown
   // general, or what `change` answers.
@@ -290,6 +335,58 @@ Souls Clones(const Souls& souls) {
 }
 
 }  // namespace
+
+void GrowthContent::RegisterDraws(GameServer& server) {
+  std::shared_ptr<State> st = state_;
+  server.Handle("DoLookFor", [st](const Command& cmd) {
+    auto req = cmd.Decode<NimblyLookForReq>();
+    if (!req || (req->count != 1 && req->count != 10)) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(st->mu);
+    if (auto r = st->refusals.find("DoLookFor"); r != st->refusals.end()) return Answer::Code(r->second);
+    NimblyLookForInitResp& s = *st->lookFor;
+    NimblyLookForRespExt reply;
+    reply.resp = std::make_shared<NimblyLookForResp>();
+    reply.resp->type = NimblyLookForResp::Result_success;
+    bool paid = true;
+    if (!req->isSilverLookFor) {
+      if (req->count == 1 && s.isFree) {
+        s.isFree = false;
+        s.nextFreeTime = GrowthContent::kGoldFreeWait;
+      } else {
+        const int32_t price = req->count == 10 ? s.tenMoney : s.money;
+        paid = st->gold >= price;
+        if (paid) st->gold -= price;
+      }
+    } else if (req->count == 1 && s.isSilverFree && s.silverFreeCount > 0) {
+      s.silverFreeCount -= 1;
+      s.isSilverFree = false;
+      s.nextSilverFreeTime = GrowthContent::kSilverFreeWait;
+    } else {
+      const int64_t price = req->count == 10 ? s.silverTenMoney : s.silverMoney;
+      paid = st->silver >= price;
+      if (paid) st->silver -= price;
+    }
+    if (!paid) {
+      reply.resp->type = NimblyLookForResp::Result_noMoney;
+    } else {
+      for (const auto& item : st->pools[req->count]) {
+        reply.resp->wuJiangs.push_back(plat::proto::Clone(*item));
+        if (!item->name.starts_with("wujiang_")) continue;
+        auto gained = std::make_shared<WuJiangBase>();
+        gained->name = item->name;
+        gained->isWuJiang = true;
+        gained->level = 1;
+        gained->star = item->star;
+        reply.infos.push_back(gained);
+      }
+    }
+    reply.initResp = plat::proto::Clone(s);
+    reply.playerInfo = BuildMainSync()->resp->playerInfo;
+    reply.playerInfo->gold = st->gold;
+    reply.playerInfo->silver = st->silver;
+    return Answer::Ok(reply);
+  });
+}
 
 void GrowthContent::RegisterFightSouls(GameServer& server) {
   std::shared_ptr<State> st = state_;

@@ -40,6 +40,14 @@
 //   "autoEatFightSoulExp"  experience souls fed one at a time, lower stars first, until the soul
 //                          levels up once, reaches the top or the stacks run out; the stacks fed
 //                          answered after it
+//
+// The recruitment draws: "DoLookFor" answers from the sample player's draw state (the main sync's,
+// or what PutLookFor put) and purse (the main sync's gold and silver, or SetPurse): once or ten
+// items of a fixed sample pool chosen by the request's count (SetDrawPool replaces one), the
+// state's free flags and times updated, the gold or silver lowered, the drawn generals among the
+// summaries answered. A free gold once-draw waits kGoldFreeWait for the next, a free silver one
+// kSilverFreeWait; a purse short of the price answers the result "no money" without items. A
+// refusal set for "DoLookFor" is the error code the client sees (900 to 1154).
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -48,6 +56,8 @@
 #include <vector>
 
 struct FightSoulItem;
+struct NimblyLookForInitResp;
+struct NimblyLookForRespItem;
 struct NimblyDestiny;
 struct NimblyWuJiang;
 struct WuJiangBase;
@@ -71,6 +81,9 @@ class GrowthContent {
   // Experience a worn soul needs at a level to reach the next one.
   static constexpr int32_t NeedExp(int32_t level) { return 80 * level; }
 
+  static constexpr int64_t kGoldFreeWait = 24LL * 3600 * 1000;
+  static constexpr int64_t kSilverFreeWait = 10LL * 60 * 1000;
+
   // The sample player's generals, destinies and loose fight souls as the default main sync
   // carries them.
   GrowthContent();
@@ -84,6 +97,11 @@ class GrowthContent {
   // Replaces the server's loose fight souls (copied).
   void PutFightSouls(const std::vector<FightSoulItem>& souls);
   std::vector<std::shared_ptr<FightSoulItem>> FightSouls() const;
+  // The draw state, the purse and the items a draw of `count` (1 or 10) answers from now on.
+  void PutLookFor(const NimblyLookForInitResp& state);
+  void SetPurse(int32_t gold, int64_t silver);
+  void SetDrawPool(int32_t count, const std::vector<NimblyLookForRespItem>& items);
+  std::shared_ptr<NimblyLookForInitResp> LookFor() const;
   // The status a command answers from now on without changing anything; 0 answers normally again.
   void Refuse(const std::string& command, int32_t status);
   // Copies of what the server holds now; null for an unknown name or id.
@@ -99,8 +117,13 @@ class GrowthContent {
     int32_t destinyMaxLevel = 0;
     std::map<std::string, int32_t> refusals;
     std::vector<std::shared_ptr<FightSoulItem>> souls;
+    std::shared_ptr<NimblyLookForInitResp> lookFor;
+    int32_t gold = 0;
+    int64_t silver = 0;
+    std::map<int32_t, std::vector<std::shared_ptr<NimblyLookForRespItem>>> pools;
   };
   void RegisterFightSouls(GameServer& server);
+  void RegisterDraws(GameServer& server);
   std::shared_ptr<State> state_;
 };
 

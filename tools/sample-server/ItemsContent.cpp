@@ -786,7 +786,7 @@ void ItemsContent::RegisterForge(GameServer& server) {
     const int32_t n = req->item ? req->item->count : 0;
     if (auto key = forced(cmd.name)) r.tips = *key;
     else if (!w || w->weaponState != 0) r.tips = "e_tips_weaponStateError";
-    else if (!m || n < 1 || BagCount(m->itemId) < n) r.tips = "e_tips_materialLack";
+    else if (!m || n < 1 || BagItem(m->itemId)->count < n) r.tips = "e_tips_materialLack";
     else if (static_cast<int64_t>(w->alreadyInputNum) + n > forge_->limitNum) r.tips = "e_tips_inputNumLack";
     else if (player_->silver < static_cast<int64_t>(m->cost) * n) r.tips = "e_tips_silverLack";
     if (!r.tips.empty()) {
@@ -820,7 +820,7 @@ void ItemsContent::RegisterForge(GameServer& server) {
       if (e && w && e->wujiangName == w->wuJiangName && e->forgeLevel == w->forgeLevel) need = e.get();
     bool held = true;
     if (need)
-      for (const auto& i : need->itemsInfo) held = held && i && BagCount(i->itemId) >= i->requireNum;
+      for (const auto& i : need->itemsInfo) held = held && i && BagItem(i->itemId)->count >= i->requireNum;
     if (auto key = forced(cmd.name)) r.tips = *key;
     else if (!w || w->weaponState != 1) r.tips = "e_tips_weaponStateError";
     else if (!held) r.tips = "e_tips_materialLack";
@@ -872,9 +872,11 @@ void ItemsContent::RegisterForge(GameServer& server) {
     ForgeCompleteResp r;
     ExclusiveWeapon* w = Weapon(req->wuJiangName);
     if (auto key = forced(cmd.name)) r.tips = *key;
-    else if (!w || w->weaponState != 3) r.tips = "e_tips_weaponStateError";
+    // The content keeps no clock: a forge still running here has run out on the client.
+    else if (!w || (w->weaponState != 3 && w->weaponState != 2)) r.tips = "e_tips_weaponStateError";
     if (!r.tips.empty()) return Answer::Ok(r);
     ++w->forgeLevel;
+    w->forgeRestTime = 0;
     for (const auto& a : w->exclusiveAttributes) {
       const float step = a->laterAttribute - a->formerAttribute;
       a->formerAttribute = a->laterAttribute;

@@ -60,7 +60,8 @@
 //    without a change;
 //  - "Forge" spends the materials of the weapon's general and forge level for a forge of
 //    ForgeRestAfterForge() milliseconds (state 2); "FastForge" takes the gold of every started
-//    minute left ("e_tips_goldLack" when short) and finishes it (state 3); "ForgeComplete" raises
+//    minute left ("e_tips_goldLack" when short) and finishes it (state 3); the content keeps no
+//    clock, so "ForgeComplete" takes a weapon in state 3 or still in state 2 here, and raises
 //    the forge level and the attributes and the general's fight by 200, and returns the weapon to
 //    state 0 for the next level, or 4 at maxForgeLevel;
 //  - ForceTips makes a forge command answer that key with success false and change nothing.

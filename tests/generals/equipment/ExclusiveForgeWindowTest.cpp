@@ -124,12 +124,12 @@ TEST_F(ExclusiveForgeWindow, AClaimMergesIntoTheSameAttributeListAndARefusalWith
   ASSERT_NE(w, nullptr);
   auto cached = Cached("wujiang_sample_3");
   const auto* list = &cached->exclusiveAttributes;
-  auto life = cached->exclusiveAttributes[0];
   const int32_t fightBefore = Holder().NimblyGetWuJiang("wujiang_sample_3")->fight;
   FClick("complete/ForgeCompleteBtn");
   ASSERT_TRUE(Replied("ForgeComplete"));
   EXPECT_EQ(&Cached("wujiang_sample_3")->exclusiveAttributes, list);
-  EXPECT_EQ(life->formerAttribute, 400);
+  ASSERT_EQ(cached->exclusiveAttributes.size(), 3u);
+  EXPECT_EQ(cached->exclusiveAttributes[0]->formerAttribute, 400);
   EXPECT_EQ(cached->forgeLevel, 3);
   EXPECT_EQ(cached->weaponState, 0);
   EXPECT_EQ(Panels(), "attributes quenching");

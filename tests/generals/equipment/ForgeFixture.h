@@ -110,10 +110,15 @@ class ForgeTest : public bag_test::BagTest {
   }
   // Taps the weapon row of a general.
   void TapWeapon(FW* w, const std::string& general) {
+    // Scrolled into view first, as a player would.
+    if (auto wpn = Cached(general)) w->weaponList->NimblyDoBeforeChecked(wpn);
+    Step(2);
     for (plat::SceneObject* o : w->weaponList->NimblyItems()) {
       auto* row = o->GetComponent<NimblyExclusiveWeaponItem>();
       if (row && row->NimblyValue() && row->NimblyValue()->wuJiangName == general) {
-        ASSERT_NE(ui->ClickAt(*ui->ScreenCentreOf(o)), nullptr);
+        auto at = ui->ScreenCentreOf(o);
+        ASSERT_TRUE(at) << general << " is not on screen";
+        ASSERT_EQ(ui->ClickAt(*at), o) << general;
         Step(4);
         return;
       }

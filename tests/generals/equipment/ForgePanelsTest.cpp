@@ -112,7 +112,7 @@ TEST_F(ForgePanels, TheFastForgePriceIsTakenAgainOnSure) {
   ASSERT_TRUE(buySure);
   buySure();
   ASSERT_TRUE(Replied("FastForge"));
-  EXPECT_EQ(Player().gold, 0);
+  EXPECT_EQ(items.Player()->gold, 1000 - 315) << "the server prices its own time left";
   EXPECT_EQ(cached->weaponState, 3);
   EXPECT_EQ(Toast(), "e_tips_fastForgeSuccess");
   EXPECT_EQ(Panels(), "attributes complete");
@@ -120,8 +120,10 @@ TEST_F(ForgePanels, TheFastForgePriceIsTakenAgainOnSure) {
   cached->weaponState = 2;
   cached->forgeRestTime = 120000;
   w->LoadExclusiveWeaponListInfo();
+  Player().gold = 9;
   FClick("forging/FastForgeBtn");
   ASSERT_EQ(buyDialogs.size(), 2u);
+  EXPECT_EQ(buyDialogs[1], "tip/e_tips_fastForgeTips/10/cancel/sure/ui_com_yuanbao");
   buySure();
   Step(10);
   EXPECT_EQ(server.Sent("FastForge"), 1u);

@@ -97,25 +97,23 @@ TEST_F(QuenchingPanel, TheConfirmRefusalsComeInTheirOrder) {
       {"the limit reached", 50, 50, 1, 1000000, "e_tips_inputNumLack"},
       {"past the limit", 48, 50, 3, 1000000, "e_tips_inputNumLack"},
       {"past the limit and short of silver", 48, 50, 3, 0, "e_tips_inputNumLack"},
+      {"past the overflow and short of silver", 2, 50, 30, 0, "e_tips_expMaxOverTooMuch"},
       {"silver short", 2, 50, 3, 100, "e_tips_silverLack"},
       {"no units", 2, 50, 0, 1000000, "e_tips_inputNumZero"},
   };
+  FW* w = OpenQuenching({{"quench_stone", 40}});
+  ASSERT_NE(w, nullptr);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    FW* w = OpenQuenching({{"quench_stone", 10}}, [&](ExclusiveForgeResp& f) {
-      f.exclusiveWeapons[0]->alreadyInputNum = c.already;
-      f.limitNum = c.limit;
-    });
-    ASSERT_NE(w, nullptr);
+    w->_currentWeapon->alreadyInputNum = c.already;
+    w->_limitNum = c.limit;
     Player().silver = c.silver;
     w->_selectItemInputNum = c.units;
     ClearToast();
     FClick("materialWindow/ConfirmQuenchingBtn");
     EXPECT_EQ(Toast(), c.refusal);
-    EXPECT_EQ(server.Sent("Quenching"), 0u);
-    TearDown();
-    SetUp();
   }
+  EXPECT_EQ(server.Sent("Quenching"), 0u);
 }
 
 TEST_F(QuenchingPanel, AtTheLimitTheWindowIsInertAndWithoutMaterialsNothingIsChosen) {
@@ -148,6 +146,7 @@ TEST_F(QuenchingPanel, AtTheLimitTheWindowIsInertAndWithoutMaterialsNothingIsCho
   FClick("materialWindow/ConfirmQuenchingBtn");
   EXPECT_EQ(Toast(), "");
   // No material kinds at all: the warning.
+  FClick("materialWindow/CloseQuenchingMaterialWindowBtn");
   Holder().NimblyGetExclusiveForgeInfo()->quenchingMaterials.clear();
   log().Clear();
   FClick("quenching/QuenchingBtn");

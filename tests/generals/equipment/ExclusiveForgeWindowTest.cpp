@@ -7,6 +7,7 @@
 
 #include "ForgeFixture.h"
 #include "generals/DetailSteps.h"
+#include "platform/media/Camera.h"
 
 namespace {
 
@@ -34,6 +35,21 @@ TEST_F(ExclusiveForgeWindow, TheFeatureBarOpensTheFirstWeaponAndTheStateIsFetche
   EXPECT_EQ(w->_maxQuenchingExp, 3000);
   EXPECT_EQ(w->_maxForgeLevel, 5);
   EXPECT_EQ(w->_forgeTotalTime, 7200000);
+  // The two cameras of a current window.
+  ASSERT_TRUE(w->weaponCam && w->selectedCam);
+  auto* weaponCam = w->weaponCam->GetComponent<plat::Camera>();
+  ASSERT_NE(weaponCam, nullptr);
+  EXPECT_FALSE(weaponCam->orthographic);
+  EXPECT_EQ(weaponCam->fieldOfView, 32);
+  EXPECT_TRUE(w->selectedCam->GetComponent<plat::Camera>()->orthographic);
+  EXPECT_TRUE(w->selectedCam->activeSelf());
+  // The weapon display object by the player's level.
+  EXPECT_TRUE(FShown("display"));
+  Sys().unLockWeaponDisplayLevel = Player().Level + 1;
+  w->NimblyDoShowUI();
+  EXPECT_FALSE(FShown("display"));
+  Sys().unLockWeaponDisplayLevel = 0;
+  w->NimblyDoShowUI();
   // At the top forge level the rows show one value; the crit damage is a percentage.
   auto rows = w->attributeList->NimblyItems();
   ASSERT_EQ(rows.size(), 3u);
@@ -141,9 +157,13 @@ TEST_F(ExclusiveForgeWindow, AClaimMergesIntoTheSameAttributeListAndARefusalWith
   EXPECT_TRUE(FShown("success/gain"));
   EXPECT_EQ(Holder().NimblyGetWuJiang("wujiang_sample_3")->fight, fightBefore + 200);
   EXPECT_EQ(FText("success/gain/label"), "+200");
-  const float shown = generals_detail::RealNow();
-  ASSERT_TRUE(StepUntil([&] { return !FShown("success"); }));
-  EXPECT_GE(generals_detail::RealNow() - shown, 0.9f);
+  // It rises while shown, then hides.
+  float highest = 0;
+  ASSERT_TRUE(StepUntil([&] {
+    if (w->successPanel->activeSelf()) highest = std::max(highest, w->successPanel->localPosition().y);
+    return !FShown("success");
+  }));
+  EXPECT_GT(highest, 40.0f);
 
   // A refused quench carries no weapon: the cached weapon stays as it was, the key is passed on.
   items.ForceTips("Quenching", "e_tips_someRefusal");

@@ -44,6 +44,8 @@ TEST_F(QuenchingPanel, TheDragSnapsBelowTheOverflowAndTheConfirmRefusesItThenSen
   FW* w = OpenQuenching({{"quench_stone", 45}});
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(FShown("materialWindow"));
+  ASSERT_TRUE(w->selectedCam);
+  EXPECT_FALSE(w->selectedCam->activeSelf()) << "the selection camera waits while the window is open";
   ASSERT_TRUE(w->_currentQuenchingMaterial);
   EXPECT_EQ(w->_currentQuenchingMaterial->itemId, "quench_stone");
   EXPECT_EQ(w->GetCanInputCount(), 45) << "the bag is below the 48 units left";

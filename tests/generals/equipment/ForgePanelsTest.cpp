@@ -101,6 +101,10 @@ TEST_F(ForgePanels, TheFastForgePriceIsTakenAgainOnSure) {
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(Panels(), "attributes forging");
   auto cached = Cached("wujiang_sample_2");
+  // A forge length of 0 leaves the bar empty.
+  EXPECT_GT(w->forgingBar->fillAmount(), 0.0f);
+  w->_forgeTotalTime = 0;
+  EXPECT_TRUE(StepUntil([&] { return w->forgingBar->fillAmount() == 0.0f; }));
   cached->forgeRestTime = 61000;
   FClick("forging/FastForgeBtn");
   ASSERT_EQ(buyDialogs.size(), 1u);

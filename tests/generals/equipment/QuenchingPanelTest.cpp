@@ -193,4 +193,17 @@ TEST_F(QuenchingPanel, TheLastUnitUsedChoosesTheNextMaterialAndASpentMaterialLea
   EXPECT_EQ(row->countLabel->text(), "2");
 }
 
+TEST_F(QuenchingPanel, AMaterialWorthNoExperienceNeverDividesByZero) {
+  FW* w = OpenQuenching({{"quench_stone", 10}});
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->_currentQuenchingMaterial);
+  // Already past the cap: the clamp would divide by the material's zero experience.
+  w->_currentQuenchingMaterial->expAddition = 0;
+  w->_currentWeapon->currentQuenchingExp = 5000;
+  Drag(w, 4);
+  EXPECT_EQ(w->_selectItemInputNum, 4) << "left as dragged";
+  FClick("materialWindow/ConfirmQuenchingBtn");
+  EXPECT_EQ(Toast(), "e_tips_expMaxOverTooMuch");
+}
+
 }  // namespace

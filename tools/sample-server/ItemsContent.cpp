@@ -146,6 +146,9 @@ ItemsContent::ItemsContent(const MainSyncShape& shape) {
       bag_[item->itemId] = item->count;
       records_[item->itemId] = item;
     }
+  for (const auto& g : sync->wuJiangs)
+    if (g) summaries_[g->name] = g;
+  forge_ = plat::proto::Clone(SampleForge());
   SetHorses(SampleHorses());
   SetHorseSouls(SampleHorseSouls());
   fodders_["fodder_hay"] = 5;
@@ -631,6 +634,263 @@ void ItemsContent::RegisterBag(GameServer& server) {
       if (bag_[item->itemId] < 1) bag_.erase(item->itemId);
     }
     r.playerInfo = plat::proto::Clone(*player_);
+    return Answer::Ok(r);
+  });
+}
+
+// ---- the exclusive forge ----
+
+namespace {
+
+std::shared_ptr<ExclusiveAttributeItem> Attribute(const std::string& key, float former, float later) {
+  auto a = std::make_shared<ExclusiveAttributeItem>();
+  a->attributeName = key;
+  a->formerAttribute = former;
+  a->laterAttribute = later;
+  return a;
+}
+
+std::shared_ptr<ExclusiveWeapon> SampleWeapon(int i, const std::string& weapon, int32_t state, int32_t level) {
+  auto w = std::make_shared<ExclusiveWeapon>();
+  w->weaponName = weapon;
+  w->wuJiangName = "wujiang_sample_" + std::to_string(i);
+  w->weaponState = state;
+  w->forgeLevel = level;
+  w->breakLevel = level;
+  w->exclusiveAttributes = {Attribute("life", 100.0f * (level + 1), 100.0f * (level + 2)),
+                            Attribute("hurt", 20.0f * (level + 1), 20.0f * (level + 2)),
+                            Attribute("phyCritDam", 0.05f * (level + 1), 0.05f * (level + 2))};
+  return w;
+}
+
+std::shared_ptr<QuenchingMaterialItem> Quench(const std::string& id, int32_t exp, int32_t cost) {
+  auto m = std::make_shared<QuenchingMaterialItem>();
+  m->itemId = id;
+  m->expAddition = exp;
+  m->cost = cost;
+  return m;
+}
+
+std::shared_ptr<ForgeMaterialItemInfo> Need(const std::string& id, int32_t count) {
+  auto n = std::make_shared<ForgeMaterialItemInfo>();
+  n->itemId = id;
+  n->requireNum = count;
+  return n;
+}
+
+constexpr int32_t kQuenchFight = 100, kForgeFight = 200;
+
+}  // namespace
+
+ExclusiveForgeResp ItemsContent::SampleForge() {
+  ExclusiveForgeResp f;
+  f.limitNum = 50;
+  f.maxForgeLevel = 5;
+  f.requireQuenchingExp = 3000;
+  f.forgeTotalTime = 7200000;
+  auto w0 = SampleWeapon(0, "exclusive_qinglong", 0, 0);
+  w0->currentQuenchingExp = 1000;
+  w0->alreadyInputNum = 2;
+  auto w2 = SampleWeapon(2, "exclusive_qinggang", 2, 1);
+  w2->forgeRestTime = 3725000;
+  f.exclusiveWeapons = {w0,
+                        SampleWeapon(1, "exclusive_yitian", 1, 1),
+                        w2,
+                        SampleWeapon(3, "exclusive_shuanggu", 3, 2),
+                        SampleWeapon(4, "exclusive_fangtian", 4, 5),
+                        SampleWeapon(5, "exclusive_yitian", -1, 0),
+                        SampleWeapon(6, "exclusive_qinggang", -2, 0),
+                        SampleWeapon(7, "exclusive_shuanggu", 0, 0)};
+  f.quenchingMaterials = {Quench("quench_stone", 100, 50), Quench("quench_jade", 500, 200)};
+  for (int i = 0; i < 8; ++i)
+    for (int32_t level = 0; level <= f.maxForgeLevel; ++level) {
+      auto e = std::make_shared<ForgeMaterialItem>();
+      e->wujiangName = "wujiang_sample_" + std::to_string(i);
+      e->forgeLevel = level;
+      e->goldConsume = 5;
+      e->itemsInfo = {Need("forge_iron", 2), Need("forge_coal", 1), Need("forge_gem", 1)};
+      f.forgeMaterials.push_back(e);
+    }
+  return f;
+}
+
+void ItemsContent::SetForge(const ExclusiveForgeResp& forge) {
+  std::lock_guard<std::mutex> lock(mu_);
+  forge_ = plat::proto::Clone(forge);
+}
+
+ExclusiveForgeResp ItemsContent::Forge() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  return *plat::proto::Clone(*forge_);
+}
+
+void ItemsContent::SetForgeRestAfterForge(int64_t ms) {
+  std::lock_guard<std::mutex> lock(mu_);
+  forgeRestAfterForge_ = ms;
+}
+
+void ItemsContent::ForceTips(const std::string& command, std::optional<std::string> tips) {
+  std::lock_guard<std::mutex> lock(mu_);
+  if (tips) forcedTips_[command] = *tips;
+  else forcedTips_.erase(command);
+}
+
+ExclusiveWeapon* ItemsContent::Weapon(const std::string& wuJiangName) {
+  for (const auto& w : forge_->exclusiveWeapons)
+    if (w && w->wuJiangName == wuJiangName) return w.get();
+  return nullptr;
+}
+
+void ItemsContent::RaiseFight(const std::string& name, int32_t by) {
+  if (auto it = summaries_.find(name); it != summaries_.end()) it->second->fight += by;
+  if (auto it = generals_.find(name); it != generals_.end() && it->second->detail) it->second->detail->fight += by;
+}
+
+std::shared_ptr<WuJiangBase> ItemsContent::Summary(const std::string& name) const {
+  auto it = summaries_.find(name);
+  return it == summaries_.end() ? nullptr : plat::proto::Clone(*it->second);
+}
+
+void ItemsContent::RegisterForge(GameServer& server) {
+  server.Handle("ExclusiveForge", [this](const Command&) {
+    std::lock_guard<std::mutex> lock(mu_);
+    return Answer::Ok(*forge_);
+  });
+  server.Replace("exclusiveWeapons", [this](const Command&) {
+    std::lock_guard<std::mutex> lock(mu_);
+    ExclusiveWeaponsAttributeResp r;
+    r.exclusiveWeapons = plat::proto::Clone(*forge_)->exclusiveWeapons;
+    return Answer::Ok(r);
+  });
+  // The forced key of a command, if any.
+  auto forced = [this](const std::string& command) -> std::optional<std::string> {
+    auto it = forcedTips_.find(command);
+    return it == forcedTips_.end() ? std::nullopt : std::optional<std::string>(it->second);
+  };
+  auto spend = [this](const std::string& id, int32_t count, std::vector<std::shared_ptr<NimblyPackageItemInfo>>& out) {
+    int32_t& held = bag_[id];
+    held = std::max(0, held - count);
+    out.push_back(BagItem(id));
+    if (held < 1) bag_.erase(id);
+  };
+
+  server.Handle("Quenching", [this, forced, spend](const Command& cmd) {
+    auto req = cmd.Decode<QuenchingReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    QuenchingResp r;
+    ExclusiveWeapon* w = Weapon(req->wuJiangName);
+    const QuenchingMaterialItem* m = nullptr;
+    for (const auto& q : forge_->quenchingMaterials)
+      if (q && req->item && q->itemId == req->item->itemId) m = q.get();
+    const int32_t n = req->item ? req->item->count : 0;
+    if (auto key = forced(cmd.name)) r.tips = *key;
+    else if (!w || w->weaponState != 0) r.tips = "e_tips_weaponStateError";
+    else if (!m || n < 1 || BagItem(m->itemId)->count < n) r.tips = "e_tips_materialLack";
+    else if (static_cast<int64_t>(w->alreadyInputNum) + n > forge_->limitNum) r.tips = "e_tips_inputNumLack";
+    else if (player_->silver < static_cast<int64_t>(m->cost) * n) r.tips = "e_tips_silverLack";
+    if (!r.tips.empty()) {
+      r.playerInfo = plat::proto::Clone(*player_);
+      return Answer::Ok(r);
+    }
+    spend(m->itemId, n, r.packageItemInfo);
+    player_->silver -= static_cast<int64_t>(m->cost) * n;
+    w->currentQuenchingExp += m->expAddition * n;
+    w->alreadyInputNum += n;
+    if (w->currentQuenchingExp >= forge_->requireQuenchingExp) {
+      w->weaponState = 1;
+      RaiseFight(w->wuJiangName, kQuenchFight);
+    }
+    r.success = true;
+    r.tips = "e_tips_quenchingSuccess";
+    r.weapon = plat::proto::Clone(*w);
+    r.playerInfo = plat::proto::Clone(*player_);
+    r.wuJ = Summary(w->wuJiangName);
+    return Answer::Ok(r);
+  });
+
+  server.Handle("Forge", [this, forced, spend](const Command& cmd) {
+    auto req = cmd.Decode<ForgeReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    ForgeResp r;
+    ExclusiveWeapon* w = Weapon(req->wuJiangName);
+    const ForgeMaterialItem* need = nullptr;
+    for (const auto& e : forge_->forgeMaterials)
+      if (e && w && e->wujiangName == w->wuJiangName && e->forgeLevel == w->forgeLevel) need = e.get();
+    bool held = true;
+    if (need)
+      for (const auto& i : need->itemsInfo) held = held && i && BagItem(i->itemId)->count >= i->requireNum;
+    if (auto key = forced(cmd.name)) r.tips = *key;
+    else if (!w || w->weaponState != 1) r.tips = "e_tips_weaponStateError";
+    else if (!held) r.tips = "e_tips_materialLack";
+    if (!r.tips.empty()) return Answer::Ok(r);
+    if (need)
+      for (const auto& i : need->itemsInfo) spend(i->itemId, i->requireNum, r.packageItemInfo);
+    w->weaponState = 2;
+    w->forgeRestTime = forgeRestAfterForge_;
+    r.success = true;
+    r.tips = "e_tips_startForge";
+    r.weapon = plat::proto::Clone(*w);
+    return Answer::Ok(r);
+  });
+
+  server.Handle("FastForge", [this, forced](const Command& cmd) {
+    auto req = cmd.Decode<FastForgeReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    FastForgeResp r;
+    r.playerInfo = plat::proto::Clone(*player_);
+    ExclusiveWeapon* w = Weapon(req->wuJiangName);
+    int32_t perMinute = 0;
+    for (const auto& e : forge_->forgeMaterials)
+      if (e && w && e->forgeLevel == w->forgeLevel) {
+        perMinute = e->goldConsume;
+        break;
+      }
+    const int64_t s = w ? w->forgeRestTime / 1000 : 0;
+    const int64_t price = static_cast<int64_t>(perMinute) * (s / 60 + (s % 60 > 0 ? 1 : 0));
+    if (auto key = forced(cmd.name)) r.tips = *key;
+    else if (!w || w->weaponState != 2) r.tips = "e_tips_weaponStateError";
+    else if (player_->gold < price) r.tips = "e_tips_goldLack";
+    if (!r.tips.empty()) return Answer::Ok(r);
+    player_->gold -= static_cast<int32_t>(price);
+    w->weaponState = 3;
+    w->forgeRestTime = 0;
+    r.success = true;
+    r.tips = "e_tips_fastForgeSuccess";
+    r.weapon = plat::proto::Clone(*w);
+    r.playerInfo = plat::proto::Clone(*player_);
+    r.wuJ = Summary(w->wuJiangName);
+    return Answer::Ok(r);
+  });
+
+  server.Handle("ForgeComplete", [this, forced](const Command& cmd) {
+    auto req = cmd.Decode<ForgeCompleteReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    ForgeCompleteResp r;
+    ExclusiveWeapon* w = Weapon(req->wuJiangName);
+    if (auto key = forced(cmd.name)) r.tips = *key;
+    // The content keeps no clock: a forge still running here has run out on the client.
+    else if (!w || (w->weaponState != 3 && w->weaponState != 2)) r.tips = "e_tips_weaponStateError";
+    if (!r.tips.empty()) return Answer::Ok(r);
+    ++w->forgeLevel;
+    w->forgeRestTime = 0;
+    for (const auto& a : w->exclusiveAttributes) {
+      const float step = a->laterAttribute - a->formerAttribute;
+      a->formerAttribute = a->laterAttribute;
+      a->laterAttribute += step;
+    }
+    w->currentQuenchingExp = 0;
+    w->alreadyInputNum = 0;
+    w->weaponState = w->forgeLevel >= forge_->maxForgeLevel ? 4 : 0;
+    RaiseFight(w->wuJiangName, kForgeFight);
+    r.success = true;
+    r.tips = "e_tips_forgeSuccess";
+    r.weapon = plat::proto::Clone(*w);
+    r.wuJ = Summary(w->wuJiangName);
+    if (auto it = generals_.find(w->wuJiangName); it != generals_.end()) r.wujiangdetial = plat::proto::Clone(*it->second);
     return Answer::Ok(r);
   });
 }

@@ -49,6 +49,22 @@
 //    success false for an id not held or of another type;
 //  - a forced status ("checkHorse" and "checkHorseSoul" aside) is answered without a change; for
 //    "useItem" and "sellItem" any forced value answers success false.
+//
+// Registered apart with RegisterForge, the exclusive forge over a forge state of its own (see
+// SampleForge()) and the bag: "ExclusiveForge" answers the state, "exclusiveWeapons" its weapons
+// (in place of the main sync's empty answer);
+//  - "Quenching" feeds count units of a material to a weapon in state 0: each unit adds its
+//    experience, costs its silver and one bag unit; the weapon leaves state 0 for 1 once the
+//    requirement is met, and the general's fight rises by 100 then; refused (tips
+//    "e_tips_weaponStateError", "e_tips_materialLack", "e_tips_inputNumLack", "e_tips_silverLack")
+//    without a change;
+//  - "Forge" spends the materials of the weapon's general and forge level for a forge of
+//    ForgeRestAfterForge() milliseconds (state 2); "FastForge" takes the gold of every started
+//    minute left ("e_tips_goldLack" when short) and finishes it (state 3); the content keeps no
+//    clock, so "ForgeComplete" takes a weapon in state 3 or still in state 2 here, and raises
+//    the forge level and the attributes and the general's fight by 200, and returns the weapon to
+//    state 0 for the next level, or 4 at maxForgeLevel;
+//  - ForceTips makes a forge command answer that key with success false and change nothing.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -76,6 +92,21 @@ class ItemsContent {
   void Register(GameServer& server);
   // The bag's "useItem", "sellItem" and "sureGiftHorse".
   void RegisterBag(GameServer& server);
+  // The forge commands and "exclusiveWeapons" (replacing the main sync's answer).
+  void RegisterForge(GameServer& server);
+
+  // The forge state the content starts with: a weapon for each of the first eight sample generals,
+  // wujiang_sample_0 in state 0 with 1000 experience and 2 units fed, _1 in state 1 (forge level
+  // 1), _2 forging (3725000 ms left), _3 forge complete, _4 at the top level, _5 not obtained, _6
+  // not open and _7 in state 0 without experience; the materials "quench_stone" (100 experience, 50
+  // silver) and "quench_jade" (500, 200); the forge of level 1 for _1 takes 2 "forge_iron", 1
+  // "forge_coal" and 1 "forge_gem", every level costs 5 gold a minute; 50 units, 5 levels, 3000
+  // experience, forges of 7200000 ms.
+  static ExclusiveForgeResp SampleForge();
+  void SetForge(const ExclusiveForgeResp& forge);
+  ExclusiveForgeResp Forge() const;
+  void SetForgeRestAfterForge(int64_t ms);
+  void ForceTips(const std::string& command, std::optional<std::string> tips);
 
   // The horse state the content starts with: horses 1 ("horse_chitu", star 5, level 20), 2
   // ("horse_dilu", star 4, level 5, ridden by an owned general), 3 ("horse_jueying", star 3,
@@ -111,6 +142,10 @@ class ItemsContent {
   // A bag item with all its fields and its held count (0 when not held).
   std::shared_ptr<NimblyPackageItemInfo> BagItem(const std::string& itemId) const;
   void RegisterHorses(GameServer& server);
+  ExclusiveWeapon* Weapon(const std::string& wuJiangName);
+  // The summary and full record of a general with its fight raised.
+  void RaiseFight(const std::string& name, int32_t by);
+  std::shared_ptr<WuJiangBase> Summary(const std::string& name) const;
 
   mutable std::mutex mu_;  // guards what follows
   std::map<std::string, std::shared_ptr<NimblyWuJiang>> generals_;
@@ -124,6 +159,10 @@ class ItemsContent {
   std::vector<std::shared_ptr<NimblyHorseSoul>> horseSouls_;
   std::map<std::string, int32_t> fodders_;
   int32_t nextFightSoulId_ = 10000;
+  std::map<std::string, std::shared_ptr<WuJiangBase>> summaries_;
+  std::shared_ptr<ExclusiveForgeResp> forge_;
+  int64_t forgeRestAfterForge_ = 5000;
+  std::map<std::string, std::string> forcedTips_;
 
   friend struct ItemsRules;
 };

@@ -65,6 +65,24 @@ bool CampaignVisit::TutorialPending(const std::string& window) const {
   return !pressed_ && frames_ < kTutorialBoundFrames && tutorial_player::Pending(window);
 }
 
+std::string CampaignVisit::StepName() const {
+  switch (step_) {
+    case Step::Open:
+    case Step::WaitCampaign: return "campaign window";
+    case Step::TapStage:
+    case Step::WaitPopup:
+    case Step::Fight: return "stage popup";
+    case Step::WaitLauncher:
+    case Step::WaitBattle: return "battle launch";
+    case Step::Battle: return "battle start";
+    case Step::WaitEnd: return "battle end";
+    case Step::Sure:
+    case Step::WaitBack: return "way back to the campaign window";
+    case Step::Done: return "campaign visit's end";
+  }
+  return "campaign visit";
+}
+
 bool CampaignVisit::Current(const std::string& window) {
   UIController* c = UIController::instance();
   NimblyLoading* loading = NimblyLoading::instance();
@@ -132,8 +150,9 @@ bool CampaignVisit::Run() {
   if (step_ == Step::Done) return true;
   const bool battle = step_ == Step::Battle || step_ == Step::WaitEnd;
   if (++frames_ > (battle ? kBattleBoundFrames : kBoundFrames)) {
-    std::printf("campaign visit: gave up waiting (current window %s)\n",
-                UIController::instance() ? UIController::instance()->currentWindow.c_str() : "?");
+    const std::string window = UIController::instance() ? UIController::instance()->currentWindow : "?";
+    std::printf("campaign visit: gave up waiting (current window %s)\n", window.c_str());
+    failure_ = "the campaign visit gave up waiting at the " + StepName() + " (current window " + window + ")";
     Next(Step::Done);
     return true;
   }

@@ -7,7 +7,7 @@
 // story dialogue that waits for a tap and lets the battle play itself to its end; on the end
 // window the player reads the result, taps its "sure" (the win panel's or the loss panel's) and is
 // back on the campaign window. Each step is printed; a step that does not end within its bound is
-// printed and ends the visit. While the tutorial runs, each tap on a window waits until the
+// printed and ends the visit as a failure, which names the step. While the tutorial runs, each tap on a window waits until the
 // tutorial has looked for its step there, and a hinted target is tapped through the tutorial's
 // click catcher (TutorialPlayer.h).
 #include <cstdint>
@@ -24,6 +24,11 @@ class CampaignVisit {
   bool launched() const { return launched_; }
   // Whether the battle ended and the player was back on the campaign window.
   bool ended() const { return ended_; }
+  bool done() const { return step_ == Step::Done; }
+  // Why the visit gave up ("" while it has not): the step that did not end and the window then.
+  const std::string& failure() const { return failure_; }
+  // The step the visit is at, as the failures name it ("campaign window", "battle launch", ...).
+  std::string StepName() const;
 
  private:
   enum class Step { Open, WaitCampaign, TapStage, WaitPopup, Fight, WaitLauncher, WaitBattle, Battle, WaitEnd, Sure,
@@ -53,6 +58,7 @@ class CampaignVisit {
   bool won_ = false;
   int32_t stars_ = 0;
   std::string sure_;  // the end window's "sure" the player taps
+  std::string failure_;
   int32_t chapter_ = 0;
   int32_t stage_ = 0;
 };

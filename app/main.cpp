@@ -6,9 +6,12 @@
 // player would quit, or after --frames frames. At the login window's account panel the player
 // types the account and password (--account, --password; by default the sample account of
 // content/accounts/sample-account.json) through the input state and presses the login button.
-// Every dialog the player sees is printed ("alert: <text>"); when one answers the player's login or
-// zone choice, the player confirms it and tries again, up to --retries times, then quits with
-// status 4 and a last line saying what failed.
+// Every dialog the player sees is printed ("alert: <text>") and confirmed; when one answers the
+// player's login (typed or remembered) or zone choice, the player tries again, up to --retries
+// times, then quits with status 4 and a last line saying what failed. Once the zone is entered the
+// road has no dialog: one ends the run with status 4 and a last line naming the step it came at
+// (the main sync, the campaign visit's steps) and what it said; so does a step of the campaign
+// visit that never ends.
 #include <sys/resource.h>
 
 #include <chrono>
@@ -396,14 +399,22 @@ class Player {
     });
     Tap(ZoneButton());
   }
+  // The login window logs in with the remembered account by itself: a failed try is the player's
+  // to confirm and try again, as one typed at the account panel.
+  void LoggingInRemembered() { attempt = Attempt::Login; }
   // The login succeeded, or the zone was entered: what follows is no retry of it.
   void Succeeded() { attempt = Attempt::None; }
+  // The step of the road after the zone entry ("" before it), named in the failure of a dialog.
+  std::function<std::string()> roadStep;
   // A dialog the player sees. One that answers the login or the zone choice counts as a failed
   // try: confirmed, then the button pressed again, unless it is the transport's retry dialog, whose
   // own button sends the exchange again.
   void Alert(const std::string& text) {
     std::printf("alert: %s\n", text.c_str());
-    if (attempt == Attempt::None || !gaveUp.empty()) return;
+    if (!gaveUp.empty()) return;
+    const std::string step = roadStep ? roadStep() : std::string();
+    if (attempt == Attempt::None && !step.empty()) return EndAtDialog(step, text);
+    if (attempt == Attempt::None) return Confirm();
     const char* what = attempt == Attempt::Login ? "login" : "zone choice";
     if (retriesLeft-- <= 0) {
       std::printf("player: gives up on the %s\n", what);
@@ -412,11 +423,19 @@ class Player {
       waitFor = nullptr;
       return;
     }
-    steps.clear();
-    waitFor = nullptr;
+    // The dialog comes first, once no window is opening (the notice the login window opens beside
+    // its login with the remembered account takes no tap meanwhile); then what the player was doing
+    // (closing that notice) goes on, and the button is pressed again on the login window.
+    std::deque<Step> rest = TakeSteps();
     HttpBehaviour* http = HttpBehaviour::instance();
     const bool retryDialog = http && http->bRetrying;
     steps.push_back([what] { std::printf("player: confirms and tries the %s again\n", what); });
+    steps.push_back([this] {
+      waitFor = [] {
+        UIController* c = UIController::instance();
+        return c && !c->IsShowingWindow();
+      };
+    });
     TapObject([] {
       NimblyAlertView* v = NimblyAlertView::instance();
       return v ? v->sureBtn.get() : nullptr;
@@ -429,10 +448,15 @@ class Player {
         return (!v || !v->NimblyOpened()) && c && !c->IsShowingWindow();
       };
     });
+    for (Step& s : rest) steps.push_back(std::move(s));
     if (!retryDialog) Tap(attempt == Attempt::Login ? LoginPanel() + "Login" : ZoneButton());
   }
   // Why the player gave up, or "".
   const std::string& failure() const { return gaveUp; }
+  // Gives up the run (the campaign visit's step that never ended, say).
+  void GiveUp(std::string why) {
+    if (gaveUp.empty()) gaveUp = std::move(why);
+  }
   // Closes the notice window before anything else: once it is shown, its close button; then
   // waits until the login window is current again.
   void CloseNotice() {
@@ -474,6 +498,37 @@ class Player {
     bool input = false;
   };
   enum class Attempt { None, Login, Zone };
+
+  // The steps not run yet, the wait under way first; none are left.
+  std::deque<Step> TakeSteps() {
+    std::deque<Step> rest;
+    std::swap(rest, steps);
+    if (waitFor) rest.push_front([this, w = std::move(waitFor)] { waitFor = w; });
+    waitFor = nullptr;
+    return rest;
+  }
+  // A dialog that answers nothing the player did: confirmed, and what the player was doing goes on.
+  void Confirm() {
+    std::deque<Step> rest = TakeSteps();
+    steps.push_back([] { std::puts("player: confirms the dialog"); });
+    TapObject([] {
+      NimblyAlertView* v = NimblyAlertView::instance();
+      return v ? v->sureBtn.get() : nullptr;
+    });
+    for (Step& s : rest) steps.push_back(std::move(s));
+  }
+  // A dialog after the zone entry: confirmed (for the codes 911 and 921 that leads back to the
+  // login window, by the transport's rule), then the run ends there, naming the step.
+  void EndAtDialog(const std::string& step, const std::string& text) {
+    steps.clear();
+    waitFor = nullptr;
+    steps.push_back([step] { std::printf("player: confirms the dialog at the %s\n", step.c_str()); });
+    TapObject([] {
+      NimblyAlertView* v = NimblyAlertView::instance();
+      return v ? v->sureBtn.get() : nullptr;
+    });
+    steps.push_back([this, step, text] { GiveUp("the " + step + " failed: " + text); });
+  }
   static std::string LoginPanel() { return std::string(startNimblyUIManager::kWindow) + "/login/loginPanel/"; }
   static std::string ZoneButton() { return std::string(startNimblyUIManager::kWindow) + "/zone/gotoGame"; }
   static plat::SceneObject* Find(const std::string& path) {
@@ -590,6 +645,7 @@ int main(int argc, char** argv) {
   startNimblyUIManager::seams().onPath = [&](const std::string& path) {
     std::printf("login window: %s\n", path.c_str());
     if (path == "account panel" && player) player->LogIn();
+    if (path == "remembered account" && player) player->LoggingInRemembered();
   };
   startNimblyUIManager::seams().onLoggedIn = [&](startNimblyUIManager& w) {
     loggedIn = true;
@@ -651,6 +707,14 @@ int main(int argc, char** argv) {
   MainWindowStep mainWindow;
   CampaignVisit campaign;  // then the campaign, through a battle to its end
   AlertWatch alerts;
+  // The step the road is at once the zone is entered ("" before).
+  auto roadStep = [&]() -> std::string {
+    if (!zoneEntered) return std::string();
+    if (!mainWindow.shown) return "main sync";
+    if (!campaign.done()) return campaign.StepName();
+    return "background update";
+  };
+  player->roadStep = roadStep;
   auto done = [&] {
     report();
     if (observer->quit || !player->failure().empty()) return true;
@@ -668,6 +732,10 @@ int main(int argc, char** argv) {
     if (!boss || !boss->BInitOver() || !loggedIn || !zoneEntered) return false;
     if (!mainWindow.Run(UIController::instance(), wallStart)) return false;
     if (!campaign.Run()) return false;
+    if (!campaign.failure().empty()) {
+      player->GiveUp(campaign.failure());
+      return true;
+    }
     // The main window has let a background update begin; the client stays until it ends.
     if (ResourceUpdateManager::instance()) {
       if (!backgroundNoted) {
@@ -705,7 +773,13 @@ int main(int argc, char** argv) {
     std::printf("nimbly-client: %s\n", player->failure().c_str());
     exitCode = 4;
   } else if (!finished) {
-    std::printf("nimbly-client: start-up did not finish within %d frames (state: %s)\n", opt.frames, BootStateName(lastState));
+    // The step reached: the road's after the zone entry, the login window's before it, else the
+    // boot chain's state.
+    std::string at = roadStep();
+    if (at.empty() && loggedIn) at = "zone choice";
+    if (at.empty() && InitManager::instance() && InitManager::instance()->BInitOver()) at = "login";
+    if (at.empty()) at = std::string("start-up (state: ") + BootStateName(lastState) + ")";
+    std::printf("nimbly-client: the run did not finish within %d frames, at the %s\n", opt.frames, at.c_str());
     exitCode = 3;
   }
   startNimblyUIManager::ResetSeams();

@@ -114,7 +114,7 @@ plat::Routine Soldier::Skill::PlayPrepareSound() {
   Soldier* o = owner.get();
   AudioManager* am = AudioManager::instance();
   if (!o || (am && !am->SoundEnabled())) co_return;
-  const float volume = SysDelegate::showAuditWindow() ? 0.0f : 1.0f;
+  const float volume = SysDelegate::showAuditWindow && SysDelegate::showAuditWindow() ? 0.0f : 1.0f;
   float len = 0;
   if (!prepareSoundFullName.empty()) {
     len = isSCGlobal ? o->PlaySoundOneShoot(o->actChannel.get(), prepareSoundFullName, volume, false)

@@ -12,6 +12,8 @@ plat::Clock& TheClock() { return plat::Engine::Current().clock(); }
 
 namespace Utils {
 
+std::string NimblyCompleteZero(int64_t num) { return num > 9 ? std::to_string(num) : "0" + std::to_string(num); }
+
 void SetTimeScale(float scale) {
   plat::Clock& c = TheClock();
   c.SetTimeScale(scale);

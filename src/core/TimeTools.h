@@ -22,6 +22,9 @@ struct TimeLerp01Info {
 };
 
 namespace Utils {
+// A clock component in two digits: the decimal text of num when it is above 9, else "0" followed
+// by it ("07", "12"). The countdowns of every window write their hours, minutes and seconds so.
+std::string NimblyCompleteZero(int64_t num);
 // Sets the time scale, and the fixed physics step to the boot-time step times the scale.
 void SetTimeScale(float scale);
 // clamp01(frame time x damp): a per-frame blend factor.

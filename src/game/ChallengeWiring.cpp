@@ -4,6 +4,11 @@
 #include <utility>
 
 #include "modes/challenge/NimblyHuoDongBottomView.h"
+#include "modes/challenge/alwaysAttackformationNimblyUIManager.h"
+#include "modes/challenge/alwaysattackNimblyUIManager.h"
+#include "modes/challenge/alwaysattackbattleendNimblyUIManager.h"
+#include "modes/challenge/alwaysattackdaguandetailNimblyUIManager.h"
+#include "modes/challenge/alwaysattacksaodangNimblyUIManager.h"
 #include "modes/challenge/tongtianNimblyUIManager.h"
 #include "modes/challenge/tongtianbattleendNimblyUIManager.h"
 #include "modes/challenge/tongtiandetailNimblyUIManager.h"
@@ -30,6 +35,12 @@ void WireChallenge() {
   tongtiandetailNimblyUIManager::RegisterWindowType();
   tongtianformationNimblyUIManager::RegisterWindowType();
   tongtianbattleendNimblyUIManager::RegisterWindowType();
+  // The endless attack: its window, chapter detail, formation, sweep result and battle-end windows.
+  alwaysattackNimblyUIManager::RegisterWindowType();
+  alwaysattackdaguandetailNimblyUIManager::RegisterWindowType();
+  alwaysAttackformationNimblyUIManager::RegisterWindowType();
+  alwaysattacksaodangNimblyUIManager::RegisterWindowType();
+  alwaysattackbattleendNimblyUIManager::RegisterWindowType();
   hengsaoNimblyUIManager::seams().showTabBar = TabBarOf(NimblyEHuoDongType::HengSao);
   qunxiongNimblyUIManager::seams().showTabBar = TabBarOf(NimblyEHuoDongType::QunXiong);
 }

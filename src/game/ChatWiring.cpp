@@ -1,7 +1,9 @@
 #include "game/ChatWiring.h"
 
+#include <optional>
 #include <string>
 
+#include "core/LegionDelegate.h"
 #include "game/InitScene.h"
 #include "hub/mainplayerinfoNimblyUIManager.h"
 #include "platform/engine/TypeRegistry.h"
@@ -18,6 +20,9 @@ void WireChat() {
   };
   PlayerInfoSeams::Current().updateChatNickName = [](const std::string& name) {
     if (ChatManager* chat = ChatManager::instance()) chat->UpdateNickName(name);
+  };
+  LegionDelegate::resetLegion = [](const std::optional<std::string>& id) {
+    if (ChatManager* chat = ChatManager::instance()) chat->resetLegion(id);
   };
 }
 

@@ -21,13 +21,16 @@
 #include "game/BattleWindowsWiring.h"
 #include "game/ChallengeWiring.h"
 #include "game/ChatWiring.h"
+#include "game/CountryWarWiring.h"
 #include "game/EquipmentWiring.h"
 #include "game/GrowthWiring.h"
 #include "game/HorsesWiring.h"
 #include "game/InitScene.h"
+#include "game/LegionWiring.h"
 #include "game/ModesWiring.h"
 #include "game/Placeholders.h"
 #include "game/TutorialWiring.h"
+#include "game/WindowSeamsWiring.h"
 #include "ui/BattleSlots.h"
 #include "generals/FormationBaseNimblyUIManager.h"
 #include "generals/FormationWithWiseSkillNimblyUIManager.h"
@@ -309,6 +312,12 @@ void WireStartUp() {
   WireChallenge();
   // The tutorial controller, its window hook and its seams.
   WireTutorial();
+  // The legion's dialogs and the main window's legion entry.
+  WireLegion();
+  // The main window's and the navigation bar's fetches.
+  WireWindowSeams();
+  // The country war's windows and its logout step.
+  WireCountryWar();
 }
 
 

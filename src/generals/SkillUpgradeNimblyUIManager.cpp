@@ -14,7 +14,7 @@
 #include "generals/WuJiangHint.h"
 #include "generals/WuJiangHintDots.h"
 #include "generals/wujiangdetailNimblyUIManager.h"
-#include "hub/mainNimblyUIManager.h"
+#include "core/TimeTools.h"
 #include "login/GenSDKHelper.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Engine.h"
@@ -386,8 +386,8 @@ std::string SkillUpgradeNimblyUIManager::MaterialCountText(int32_t held, int32_t
 std::string SkillUpgradeNimblyUIManager::SkillNumText(int32_t num, int32_t max, int64_t secondsToNext) {
   if (num >= max) return StringFormatArgs("{0}/{1}", num, max);
   const int64_t s = secondsToNext < 0 ? 0 : secondsToNext;
-  return StringFormatArgs("{0}/{1} ({2}:{3})", num, max, mainNimblyUIManager::NimblyCompleteZero((s % 3600) / 60),
-                          mainNimblyUIManager::NimblyCompleteZero(s % 60));
+  return StringFormatArgs("{0}/{1} ({2}:{3})", num, max, LocalUtils::Utils::NimblyCompleteZero((s % 3600) / 60),
+                          LocalUtils::Utils::NimblyCompleteZero(s % 60));
 }
 
 std::string SkillUpgradeNimblyUIManager::BreakFxName(int32_t breakLevel) {

@@ -53,6 +53,13 @@ struct WuJiangDetailSeams {
   // Hands the kept panel object the new general; nothing without an entry or an object.
   static void ChangeWuJiang(Panel panel, plat::SceneObject* obj, std::shared_ptr<NimblyWuJiang> wuJ);
 
+  // The weapon upgrade panel's class-wide hint flag (WeaponUpgradeNimblyUIManager::ShowHint), for the
+  // tutorial's condition on the detail window; unset answers false.
+  std::function<bool()> weaponUpgradeShowHint;
+  // Whether the weapon upgrade panel on obj reports itself shown (its NimblyisShow); false when obj
+  // has no such panel or the seam is unset.
+  std::function<bool(plat::SceneObject* obj)> weaponUpgradeIsShow;
+
   static WuJiangDetailSeams& Current();
   static void Reset();
 

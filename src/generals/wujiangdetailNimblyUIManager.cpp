@@ -747,7 +747,9 @@ void wujiangdetailNimblyUIManager::NimblySetActiveWindow(plat::SceneObject* wind
 }
 
 void wujiangdetailNimblyUIManager::NimblyHideObj() {
-  for (plat::SceneObject* panel : {skillUpObj.get(), fightSoulObj.get()})
+  // The value panel gives way to the equipment level-up panel only while that panel shows.
+  if (equipUpObj && equipUpObj->activeSelf()) SetShown(detailObj.get(), true);
+  for (plat::SceneObject* panel : {skillUpObj.get(), fightSoulObj.get(), weaponUpObj.get(), equipUpObj.get()})
     if (panel && panel->activeSelf()) panel->SetActive(false);
 }
 
@@ -864,7 +866,9 @@ const UIHandlers& wujiangdetailNimblyUIManager::Handlers() const {
                                       .NIMBLY_ON(M, OnDescendantBtnNimblyClick)
                                       .NIMBLY_GUIDE(M, ShowHint)
                                       .NIMBLY_GUIDE(M, ShowHintKill)
-                                      .NIMBLY_GUIDE(M, NimblyShowSkillHint);
+                                      .NIMBLY_GUIDE(M, NimblyShowSkillHint)
+                                      .NIMBLY_GUIDE(M, ShowHintWeaponUp)
+                                      .NIMBLY_GUIDE(M, NimblyShowBreakHint);
   return table;
 }
 

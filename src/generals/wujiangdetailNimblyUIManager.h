@@ -3,8 +3,8 @@
 // values, attribute breakdown and hint dots, the list of owned generals with swipes between them,
 // its pages (1 potions, 2 star-up, 3 kill levels, 4 destinies) with their locks, the shared
 // refresh that every action ends with, and the growth actions (potions, kill levels, the skill
-// panel, the weapon upgrade panel through WuJiangDetailSeams, the weapon swap, the neighbouring
-// growth windows; wujiangdetailNimblyUIManagerGrowth.cpp).
+// panel, the weapon upgrade and equipment level-up panels through WuJiangDetailSeams, the weapon
+// swap, the neighbouring growth windows; wujiangdetailNimblyUIManagerGrowth.cpp).
 //
 // Widgets by position in the window's WidgetLists:
 //   labels   0 wuJiangNameLabel, 1 detail_level, 2 detail_exp, 3 detail_fight, 4 detail_life,
@@ -126,13 +126,15 @@ class wujiangdetailNimblyUIManager : public UIManager {
   plat::LiveRef<plat::SceneObject> killSuccess;
   plat::LiveRef<plat::ui::SkeletonAnimation> killSuccessFx;
   plat::LiveRef<UI3DFX> uiFx;
-  // The skill, fight-soul and weapon upgrade sub-panels once created, reused afterwards.
+  // The skill, fight-soul, weapon upgrade and equipment level-up sub-panels once created, reused
+  // afterwards.
   plat::LiveRef<plat::SceneObject> skillUpObj;
   plat::LiveRef<plat::SceneObject> fightSoulObj;
   plat::LiveRef<plat::SceneObject> weaponUpObj;
   // The star-up and destiny level-up panels once created (through WuJiangDetailSeams).
   plat::LiveRef<plat::SceneObject> starUpObj;
   plat::LiveRef<plat::SceneObject> destinyUpObj;
+  plat::LiveRef<plat::SceneObject> equipUpObj;
   // The kill panel on the kill page.
   plat::LiveRef<wujiangkillNimblyUIManager> wujiangkillUIManager;
   // The bond offer, the bond result and its effect.
@@ -200,8 +202,8 @@ class wujiangdetailNimblyUIManager : public UIManager {
   // ---- inner windows and refresh ----
   void NimblyChangeWindow(bool active);
   void NimblySetActiveWindow(plat::SceneObject* window, bool active);
-  // Hides every open sub-panel that exists and is active: the skill and fight-soul panels (the
-  // star-up and equipment panels are not built here yet).
+  // Hides every open sub-panel that exists and is active: the skill, fight-soul, weapon upgrade and
+  // equipment level-up panels (the star-up panel is not built here yet).
   void NimblyHideObj();
   void NimblyPropUpdate();
   void NimblyShowFightAdd();
@@ -217,10 +219,12 @@ class wujiangdetailNimblyUIManager : public UIManager {
   void NimblyNimblyOnYaoShuiAdd(const std::shared_ptr<NimblyYaoShuiItem>& kind);
   plat::Routine ShowLevelUpSuccess();
   // The growth panels and windows, each behind its gate. NimblyWeaponup opens the weapon upgrade
-  // panel on the weapon slot through WuJiangDetailSeams.
+  // panel on the weapon slot through WuJiangDetailSeams; NimblyEquipup opens the equipment level-up
+  // panel on the weapon slot, without a gate, over the window's own object, and hides the value
+  // panel detailObj while it shows.
   void NimblyStarup();
   void NimblyWeaponup();
-  void NimblyEquipup() {}
+  void NimblyEquipup();
   void NimblySkillup();
   void NimblyClickFightSoul();
   void HorseClick();
@@ -273,6 +277,11 @@ class wujiangdetailNimblyUIManager : public UIManager {
   bool ShowHint(plat::SceneObject*) const { return canShowCloth; }
   bool ShowHintKill(plat::SceneObject*) const { return showKillUpFinished; }
   bool NimblyShowSkillHint(plat::SceneObject*) const;
+  // The weapon upgrade panel's own hint flag (its ShowHint); and, while that panel's object is
+  // active in the scene, whether the panel reports itself shown (its NimblyisShow). Both false
+  // without the panel's seams.
+  bool ShowHintWeaponUp(plat::SceneObject*) const;
+  bool NimblyShowBreakHint(plat::SceneObject*) const;
 
   // ---- click handlers ----
   void OnCloseBtnNimblyClick(plat::SceneObject*);

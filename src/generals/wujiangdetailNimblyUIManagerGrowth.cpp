@@ -258,6 +258,36 @@ void wujiangdetailNimblyUIManager::NimblyWeaponup() {
   WuJiangDetailSeams::Show(WuJiangDetailSeams::Panel::WeaponUpgrade, args);
 }
 
+void wujiangdetailNimblyUIManager::NimblyEquipup() {
+  plat::LiveRef<wujiangdetailNimblyUIManager> self(this);
+  WuJiangDetailSeams::ShowArgs args;
+  args.parent = sceneObject();
+  args.obj = equipUpObj.get();
+  args.wuJ = Current();
+  args.equipType = 0;
+  args.update = [self] {
+    if (auto* w = self.get()) w->NimblyPropUpdate();
+  };
+  args.cacheObj = [self](plat::SceneObject* o) {
+    auto* w = self.get();
+    if (!w) return;
+    w->equipUpObj = o;
+    SetShown(w->detailObj.get(), false);
+  };
+  WuJiangDetailSeams::Show(WuJiangDetailSeams::Panel::EquipUpgrade, args);
+}
+
+bool wujiangdetailNimblyUIManager::ShowHintWeaponUp(plat::SceneObject*) const {
+  const auto& hint = WuJiangDetailSeams::Current().weaponUpgradeShowHint;
+  return hint && hint();
+}
+
+bool wujiangdetailNimblyUIManager::NimblyShowBreakHint(plat::SceneObject*) const {
+  plat::SceneObject* o = weaponUpObj.get();
+  const auto& isShow = WuJiangDetailSeams::Current().weaponUpgradeIsShow;
+  return o && o->activeInHierarchy() && isShow && isShow(o);
+}
+
 void wujiangdetailNimblyUIManager::NimblyPlayWujiangBreakUpFx() {
   if (WuJiangDetailWuJiangList* list = wuJiangList.get()) list->playFx();
 }
@@ -380,6 +410,8 @@ void wujiangdetailNimblyUIManager::NimblyLoadOtherDetail(const std::shared_ptr<N
   if (e && e->activeSelf()) WuJiangDetailSeams::ChangeWuJiang(WuJiangDetailSeams::Panel::WeaponUpgrade, e, general);
   plat::SceneObject* star = starUpObj.get();
   if (star && star->activeSelf()) WuJiangDetailSeams::ChangeWuJiang(WuJiangDetailSeams::Panel::Starup, star, general);
+  plat::SceneObject* u = equipUpObj.get();
+  if (u && u->activeSelf()) WuJiangDetailSeams::ChangeWuJiang(WuJiangDetailSeams::Panel::EquipUpgrade, u, general);
 }
 
 void wujiangdetailNimblyUIManager::NimblyLoadKillPanel() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/SysDelegate.h"
+#include "core/TimeTools.h"
 #include "hub/mainNimblyUIManager.h"
 #include "login/GenSDKHelper.h"
 #include "net/NimblyEWeekActivities.h"
@@ -239,13 +240,10 @@ void mainNimblyUIManager::BindCreateRoleGiftState() {
 
 // ---- countdowns ----
 
-std::string mainNimblyUIManager::NimblyCompleteZero(int64_t num) {
-  return num > 9 ? std::to_string(num) : "0" + std::to_string(num);
-}
-
 std::string mainNimblyUIManager::Countdown(int64_t ms, bool totalHours) {
   const int64_t seconds = ms > 0 ? ms / 1000 : 0;
   const int64_t hours = totalHours ? seconds / 3600 : (seconds / 3600) % 24;
+  using LocalUtils::Utils::NimblyCompleteZero;
   return NimblyCompleteZero(hours) + ":" + NimblyCompleteZero((seconds / 60) % 60) + ":" +
          NimblyCompleteZero(seconds % 60);
 }

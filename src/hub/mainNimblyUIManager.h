@@ -242,8 +242,6 @@ class mainNimblyUIManager : public BaseNimblyUIManager {
   static void NimblyShowFx(bool show, UI3DFX* fx);
   // Plays the button's effect from the table "mainWinBtnInfo" on its first active effect slot.
   static void PlayBtnFx(plat::SceneObject* trans);
-  // "07" for 7, "12" for 12.
-  static std::string NimblyCompleteZero(int64_t num);
   // "{0}:{1}:{2}" of a remaining time in milliseconds: whole hours (totalHours) or the hours of
   // the day, minutes, seconds.
   static std::string Countdown(int64_t ms, bool totalHours);

@@ -36,6 +36,12 @@ std::string TwoDigits(int32_t n) { return (n < 10 ? "0" : "") + std::to_string(n
 
 }  // namespace
 
+std::string NimblyQunXiongKeys::DaGuan(int32_t daguanId) { return std::string(kTable) + "_" + std::to_string(daguanId); }
+
+std::string NimblyQunXiongKeys::XiaoGuan(int32_t daguanId, int32_t xiaoguanId) {
+  return DaGuan(daguanId) + "_" + std::to_string(xiaoguanId);
+}
+
 std::string NimblyPVEHelper::GetDaGuanKey(int32_t daguanID) { return "PVE_" + TwoDigits(daguanID); }
 
 std::string NimblyPVEHelper::GetXiaoGuanKey(int32_t daguanID, int32_t xiaoguanID) {

@@ -54,6 +54,15 @@ enum class ChapterRewardMode : int32_t { PVE = 1, GUOGUAN = 2 };
 // A stage's state, as the scripts name it.
 enum class NimblyGuanQiaStatus : int32_t { NoWayToGet = -1, None = 0, Locked = 1, Unlocked = 2, passed = 3, ThreeStar = 4 };
 
+// The row keys of the QunXiong mode's table "qunxiong", for the mode's windows and for the in-battle
+// window, which grades the enemy generals of a QunXiong battle by the stage's row: "qunxiong_3" a
+// chapter's row, "qunxiong_3_7" a stage's (plain numbers, no leading zero).
+struct NimblyQunXiongKeys {
+  static constexpr const char* kTable = "qunxiong";
+  static std::string DaGuan(int32_t daguanId);
+  static std::string XiaoGuan(int32_t daguanId, int32_t xiaoguanId);
+};
+
 // The key builders of the campaign tables and the difficulty of an id. Numbers below 10 get a
 // leading "0" (negative ones too).
 class NimblyPVEHelper {

@@ -1,6 +1,7 @@
 #include "records/Challenge.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/proto/RecordDefinitions.h"
 #include "records/Generals.h"
@@ -21,7 +22,11 @@ NIMBLY_RECORD_IMPL(NimblyGuoGuanGuanQiaInfo);
 NIMBLY_RECORD_IMPL(NimblyGuoGuanEnemy);
 NIMBLY_RECORD_IMPL(GuoGuanPlayerInfo);
 
-int32_t NimblyAlwaysAttackInfo::LeaveCount(int32_t allowance) const { return allowance - todayCount; }
+int32_t NimblyAlwaysAttackInfo::LeaveCount(int32_t allowance) const {
+  // Widened and held within 32 bits: a count near the ends must not wrap into runs left.
+  const int64_t left = static_cast<int64_t>(allowance) - todayCount;
+  return static_cast<int32_t>(std::clamp<int64_t>(left, INT32_MIN, INT32_MAX));
+}
 
 bool NimblyAlwaysAttackInfo::CanFight(int32_t allowance) const {
   int32_t left = LeaveCount(allowance);

@@ -33,7 +33,7 @@ struct NimblyGuoGuanInitInfo;
 struct NimblyAlwaysAttackInfo : plat::proto::Record {
   NIMBLY_RECORD(NimblyAlwaysAttackInfo);
   int32_t currentDaGuan = 0;  // chapter id the run has reached; chapter ids start at 0 and also index the chapter list
-  int32_t status = 0;  // 0 no run under way, 1 a run under way
+  int32_t status = 0;  // 0 no run under way, 1 a run under way, 2 the run is finished
   bool passed = false;  // the mode has been passed before; chooses sweep (true) or charge (false)
   int32_t todayCount = 0;  // runs used today
   int32_t totalCount = 0;  // kept in the cache; no client rule reads it
@@ -45,7 +45,11 @@ struct NimblyAlwaysAttackInfo : plat::proto::Record {
       PBF(1, currentDaGuan), PBF(2, status), PBF(3, passed), PBF(4, todayCount), PBF(5, totalCount),
       PBF(6, minWuJiangLevel), PBF(7, wuJiangs), PBF(8, wiseskillDatas), PBF(9, chongFengCount));
 
-  // Derived from the VIP allowance (alwaysAttackCount of the player's VIP level row).
+  // Derived from the VIP allowance (alwaysAttackCount of the player's VIP level row), on every
+  // call. A run under way goes on while no run is left (LeaveCount 0); starting, sweeping,
+  // charging and restarting each need one left. A sweep or a charge implies a fight.
+  // allowance − todayCount, negative when the allowance fell below the runs used (held within
+  // 32 bits, never wrapping).
   int32_t LeaveCount(int32_t allowance) const;
   bool CanFight(int32_t allowance) const;
   bool CanSaoDang(int32_t allowance) const;

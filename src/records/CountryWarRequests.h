@@ -1,15 +1,19 @@
 #pragma once
 // The records of the country-war map and lobby commands and of the country tasks: the teams and
-// cities that the map re-fetches (with their run-time refresh flags), the actions' requests and
-// replies, and the task rewards.
+// cities that the map re-fetches (with their run-time refresh flags), the personal event, the
+// map's refreshes, the actions' requests and replies, and the task lists and rewards. The records
+// they share with the map's other replies are in CountryWar.h.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/proto/Record.h"
 #include "records/Bag.h"
+#include "records/CountryWar.h"
 #include "records/Generals.h"
+#include "records/MailTasks.h"
 #include "records/SessionCore.h"
 
 struct NimblyFormation;
@@ -17,16 +21,20 @@ struct NimblyPackageItemInfo;
 struct NimblyPlayerInfo;
 struct WuJiangBase;
 
-// A city's buff (handed to the map unread).
+// A city's buff; its kind and value are the server's.
 struct CountryWarCityBuff : plat::proto::Record {
   NIMBLY_RECORD(CountryWarCityBuff);
-  static constexpr auto kFields = Fields();
+  int32_t buffType = 0;
+  int32_t buffVal = 0;
+  static constexpr auto kFields = Fields(PBF(1, buffType), PBF(2, buffVal));
 };
 
 // One of the player's country-war teams; reply of "CountryWarRefreshFormation".
 struct CountryWarFormation : plat::proto::Record {
   NIMBLY_RECORD_OWN_COPY(CountryWarFormation);
-  std::shared_ptr<NimblyFormation> formation;  // the team's formation; its name is the team's key
+  // The team's line-up; its name is the team's key, a decimal number ("0" for the first team).
+  // The copy goes into the line-up held, through its own copy (which keeps its boss).
+  std::shared_ptr<NimblyFormation> formation;
   int32_t status = 0;
   int32_t force = 0;
   int32_t maxForce = 0;
@@ -39,11 +47,15 @@ struct CountryWarFormation : plat::proto::Record {
   bool InRefresh = false;
   bool NeedRefresh = false;
   bool BHalfMoveTime = false;
-  static constexpr auto kFields = Fields(PBF(1, formation), PBF(2, status), PBF(3, force), PBF(4, maxForce),
+  static constexpr auto kFields = Fields(PBF(1, formation, Into), PBF(2, status), PBF(3, force), PBF(4, maxForce),
                                          PBF(5, reviveTime), PBF(6, currentCity), PBF(7, nextCity),
                                          PBF(8, nextCityTime));
   // Copies the wire fields of a fresh record in place and clears the three run-time flags.
   void CopyFrom(const CountryWarFormation& sou);
+  // Whether the team is on the road between the two cities, either way.
+  bool IsNearbyCities(int32_t cityId1, int32_t cityId2) const {
+    return (currentCity == cityId1 && nextCity == cityId2) || (currentCity == cityId2 && nextCity == cityId1);
+  }
 };
 
 // One city of the map; reply of "CountryWarRefreshCity".
@@ -55,7 +67,7 @@ struct CountryWarCity : plat::proto::Record {
   int32_t belongToCountry = 0;
   int32_t attackedByCountry = 0;
   int32_t cityType = 0;
-  std::shared_ptr<CountryWarCityBuff> buff;
+  std::shared_ptr<CountryWarCityBuff> buff;  // shared with the fresh record by a copy, not copied
   int64_t leaveTime = 0;
   // Run-time flags, never on the wire: a re-fetch of this city is under way; the map has decided
   // to re-fetch it.
@@ -82,23 +94,75 @@ struct CountryWarRefreshCityReq : plat::proto::Record {
   static constexpr auto kFields = Fields(PBF(1, cityId));
 };
 
-// Replies handed to the map and lobby windows unread.
+// Reply of "CountryWarRefreshWorldEvent".
 struct CountryWarRefreshWorldEventResp : plat::proto::Record {
   NIMBLY_RECORD(CountryWarRefreshWorldEventResp);
-  static constexpr auto kFields = Fields();
+  std::vector<std::shared_ptr<CountryWarWorldEvent>> worldEvents;
+  static constexpr auto kFields = Fields(PBF(1, worldEvents));
 };
+
+// The player's personal event: an enemy waiting on the road between city1 and city2; reply of
+// "CountryWarRefreshPersonEvent". The copy refills the two lists with copies of the source's
+// entries, so the stored event never shares a list entry with a reply; npcId is the client's own.
 struct CountryWarPersonEvent : plat::proto::Record {
   NIMBLY_RECORD(CountryWarPersonEvent);
-  static constexpr auto kFields = Fields();
+  int32_t eventId = 0;  // 0 or less: no event
+  int32_t eventType = 0;
+  int32_t val = 0;
+  int64_t leaveTime = 0;  // ms left
+  std::string eventTitle;
+  std::string eventDesc;
+  std::vector<std::shared_ptr<NimblyRewardItem>> rewardItems;
+  std::vector<std::shared_ptr<CountryWarNPCWuJiang>> npcWuJiangs;
+  int32_t city1 = 0;
+  int32_t city2 = 0;
+  std::string npcNickName;
+  std::string npcHeadTexture;
+  std::string npcId;  // never on the wire; the copy leaves it
+  static constexpr auto kFields = Fields(PBF(1, eventId), PBF(2, eventType), PBF(3, val), PBF(4, leaveTime),
+                                         PBF(5, eventTitle), PBF(6, eventDesc), PBF(7, rewardItems, Refill),
+                                         PBF(8, npcWuJiangs, Refill), PBF(9, city1), PBF(10, city2),
+                                         PBF(11, npcNickName), PBF(12, npcHeadTexture));
+  // An event is under way while it has an id and time left.
+  bool IsLive() const { return eventId > 0 && leaveTime > 0; }
 };
+
+// Reply of "CountryWarRefresh": the map's full refresh. A new one starts with empty lists and an
+// empty personal event.
 struct CountryWarRefreshResp : plat::proto::Record {
   NIMBLY_RECORD(CountryWarRefreshResp);
-  static constexpr auto kFields = Fields();
+  std::vector<std::shared_ptr<CountryWarFormation>> myFormations;
+  std::vector<std::shared_ptr<CountryWarCity>> cities;
+  std::vector<std::shared_ptr<CountryWarWorldEvent>> worldEvents;
+  std::shared_ptr<CountryWarPersonEvent> personEvent = std::make_shared<CountryWarPersonEvent>();
+  int32_t armyToken = 0;
+  int64_t nextArmyTokenRecoverTime = 0;
+  int32_t timeStatus = 0;  // the war status; 1 or more: the war is over
+  static constexpr auto kFields = Fields(PBF(1, myFormations), PBF(2, cities), PBF(3, worldEvents),
+                                         PBF(4, personEvent), PBF(5, armyToken), PBF(6, nextArmyTokenRecoverTime),
+                                         PBF(7, timeStatus));
 };
+
+// Reply of "CountryWarCityDetail": the city's defence and whether the asking team may move there,
+// attack it and see its defenders (status 0; another value names the refusal).
 struct CountryWarCityDetail : plat::proto::Record {
   NIMBLY_RECORD(CountryWarCityDetail);
-  static constexpr auto kFields = Fields();
+  int32_t defense = 0;
+  int32_t defenseMax = 0;
+  int32_t defenderForce = 0;
+  int32_t defenderForceMax = 0;
+  int32_t moveStatus = 0;  // ECountryWarMoveStatus
+  int32_t attackStatus = 0;  // ECountryWarCityAttackStatus
+  int32_t showDefenderStatus = 0;
+  static constexpr auto kFields = Fields(PBF(1, defense), PBF(2, defenseMax), PBF(3, defenderForce),
+                                         PBF(4, defenderForceMax), PBF(5, moveStatus), PBF(6, attackStatus),
+                                         PBF(7, showDefenderStatus));
+  bool CanMove() const { return moveStatus == 0; }
+  bool CanAttack() const { return attackStatus == 0; }
+  bool CanShowDefender() const { return showDefenderStatus == 0; }
 };
+
+// Replies handed to the map and lobby windows unread.
 struct CountryWarStartBattleResp : plat::proto::Record {
   NIMBLY_RECORD(CountryWarStartBattleResp);
   static constexpr auto kFields = Fields();
@@ -115,13 +179,25 @@ struct CountryWarFightRecordResp : plat::proto::Record {
   NIMBLY_RECORD(CountryWarFightRecordResp);
   static constexpr auto kFields = Fields();
 };
+
+// Reply of "initCWDailyTask": the day's vitality boxes and the task list. The copy goes into the
+// boxes held (their own copy) and takes the source's task list as it is.
 struct NimblyInitCountryDailyTask : plat::proto::Record {
   NIMBLY_RECORD(NimblyInitCountryDailyTask);
-  static constexpr auto kFields = Fields();
+  std::shared_ptr<NimblyInitTaskVitalityBox> myBoxInfo;
+  std::vector<std::shared_ptr<NimblyTaskContent>> tasks;
+  static constexpr auto kFields = Fields(PBF(1, myBoxInfo, Into), PBF(2, tasks));
 };
+
+// Reply of "initCountryTask": status 1 when the task can be shown, then the country's chain and
+// the player's own. The copy goes into both chains held.
 struct NimblyInitCountryTaskVitalityBox : plat::proto::Record {
   NIMBLY_RECORD(NimblyInitCountryTaskVitalityBox);
-  static constexpr auto kFields = Fields();
+  int32_t status = 0;
+  std::shared_ptr<NimblyCountryTaskVitalityBox> countryTaskVitalityBox;
+  std::shared_ptr<NimblySingleTaskVitalityBox> singleTaskVitalityBox;
+  static constexpr auto kFields = Fields(PBF(1, status), PBF(2, countryTaskVitalityBox, Into),
+                                         PBF(3, singleTaskVitalityBox, Into));
 };
 
 // "CountryWarCityDetail": the route asked about and the team.
@@ -212,8 +288,10 @@ struct CountryWarFastReviveReq : plat::proto::Record {
 // Reply of "CountryWarFastRevive".
 struct CountryWarFastReviveResp : plat::proto::Record {
   NIMBLY_RECORD(CountryWarFastReviveResp);
+  int32_t status = 0;
+  std::shared_ptr<CountryWarFormation> formation;
   std::shared_ptr<NimblyPlayerInfo> playerInfo;
-  static constexpr auto kFields = Fields(PBF(3, playerInfo));
+  static constexpr auto kFields = Fields(PBF(1, status), PBF(2, formation), PBF(3, playerInfo));
 };
 
 // Reply of "CountryWarOpenFightBox".
@@ -225,34 +303,54 @@ struct CountryWarOpenFightBoxResp : plat::proto::Record {
   static constexpr auto kFields = Fields(PBF(1, packageItemInfos), PBF(2, wuJiangs), PBF(3, playerInfo));
 };
 
-// Reply of "getCWDailyTaskReward".
+// Reply of "getCWDailyTaskReward" (status 0: claimed; dailyTaskInfo: the whole list afterwards).
 struct CountryDailyTaskResp : plat::proto::Record {
   NIMBLY_RECORD(CountryDailyTaskResp);
+  int32_t status = 0;
+  std::vector<std::shared_ptr<NimblyRewardItem>> items;
   std::shared_ptr<NimblyPlayerInfo> playerInfo;
   std::vector<std::shared_ptr<WuJiangBase>> infos;
   std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItems;
-  static constexpr auto kFields = Fields(PBF(3, playerInfo), PBF(4, infos), PBF(5, packageItems));
+  std::shared_ptr<NimblyInitCountryDailyTask> dailyTaskInfo;
+  static constexpr auto kFields = Fields(PBF(1, status), PBF(2, items), PBF(3, playerInfo), PBF(4, infos),
+                                         PBF(5, packageItems), PBF(6, dailyTaskInfo));
 };
 
-// Replies of "getCWDailyBoxReward", "getCountryTaskReward" and "getCountryTaskPersonalReward".
+// Reply of "getCWDailyBoxReward" (boxInfo: the boxes afterwards).
 struct NimblyCountryDailyTaskVitalityRewardResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyCountryDailyTaskVitalityRewardResp);
+  int32_t status = 0;
+  std::vector<std::shared_ptr<NimblyRewardItem>> items;
   std::vector<std::shared_ptr<WuJiangBase>> infos;
   std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItems;
   std::shared_ptr<NimblyPlayerInfo> playerInfo;
-  static constexpr auto kFields = Fields(PBF(3, infos), PBF(4, packageItems), PBF(5, playerInfo));
+  std::shared_ptr<NimblyInitTaskVitalityBox> boxInfo;
+  static constexpr auto kFields = Fields(PBF(1, status), PBF(2, items), PBF(3, infos), PBF(4, packageItems),
+                                         PBF(5, playerInfo), PBF(6, boxInfo));
 };
+
+// Reply of "getCountryTaskReward" (countryTaskInfo: the country's chain afterwards).
 struct NimblyCountryTaskRewardResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyCountryTaskRewardResp);
+  int32_t status = 0;
+  std::vector<std::shared_ptr<NimblyRewardItem>> items;
   std::vector<std::shared_ptr<WuJiangBase>> infos;
   std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItems;
   std::shared_ptr<NimblyPlayerInfo> playerInfo;
-  static constexpr auto kFields = Fields(PBF(3, infos), PBF(4, packageItems), PBF(5, playerInfo));
+  std::shared_ptr<NimblyCountryTaskVitalityBox> countryTaskInfo;
+  static constexpr auto kFields = Fields(PBF(1, status), PBF(2, items), PBF(3, infos), PBF(4, packageItems),
+                                         PBF(5, playerInfo), PBF(6, countryTaskInfo));
 };
+
+// Reply of "getCountryTaskPersonalReward" (singleTaskInfo: the player's chain afterwards).
 struct NimblySingleTaskRewardResp : plat::proto::Record {
   NIMBLY_RECORD(NimblySingleTaskRewardResp);
+  int32_t status = 0;
+  std::vector<std::shared_ptr<NimblyRewardItem>> items;
   std::vector<std::shared_ptr<WuJiangBase>> infos;
   std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItems;
   std::shared_ptr<NimblyPlayerInfo> playerInfo;
-  static constexpr auto kFields = Fields(PBF(3, infos), PBF(4, packageItems), PBF(5, playerInfo));
+  std::shared_ptr<NimblySingleTaskVitalityBox> singleTaskInfo;
+  static constexpr auto kFields = Fields(PBF(1, status), PBF(2, items), PBF(3, infos), PBF(4, packageItems),
+                                         PBF(5, playerInfo), PBF(6, singleTaskInfo));
 };

@@ -18,6 +18,7 @@ const plat::proto::RecordUnitEntry* ChallengeRecords();
 const plat::proto::RecordUnitEntry* ChallengeRequestsRecords();
 const plat::proto::RecordUnitEntry* ChatMailRecords();
 const plat::proto::RecordUnitEntry* CountryWarRequestsRecords();
+const plat::proto::RecordUnitEntry* CountryWarRecords();
 const plat::proto::RecordUnitEntry* DescendantRequestsRecords();
 const plat::proto::RecordUnitEntry* DailyRewardsRecords();
 const plat::proto::RecordUnitEntry* DrawsRecords();
@@ -54,6 +55,7 @@ const plat::proto::RecordUnitEntry* RouletteRequestsRecords();
 const plat::proto::RecordUnitEntry* GuoGuanRequestsRecords();
 const plat::proto::RecordUnitEntry* AccountServicesRecords();
 const plat::proto::RecordUnitEntry* ChatRecords();
+const plat::proto::RecordUnitEntry* LegionRecords();
 
 void RegisterRecordTypes() {
   plat::proto::RegisterRecordTypes(
@@ -72,12 +74,14 @@ void RegisterRecordTypes() {
                   &OrdersRecords, &ParamBoxDataRecords, &PaymentRecords, &SessionRecords, &SessionCoreRecords,
                   &TimedModesRecords, &ValidationRecords, &WangZheRequestsRecords, &WelfareRequestsRecords,
                   &CountryWarRequestsRecords,
+                  &CountryWarRecords,
                   &DescendantRequestsRecords,
                   &ConquestTavernRecords,
                   &BossForgeWiseRequestsRecords,
                   &AccountServicesRecords,
                   &ArenaRecords,
-                  &ChatRecords});
+                  &ChatRecords,
+                  &LegionRecords});
 }
 
 std::vector<const plat::proto::RecordInfo*> AllSchemas() {

@@ -48,6 +48,8 @@ void HttpDownLoad::Pause(int ms) {
 void HttpDownLoad::Run(std::vector<UrlInfo> urlInfos, std::string savePath, std::shared_ptr<FileInfos> fileInfos) {
   Progress.store(0);
   const std::string dir = Unzip::CreateDirIfNotExist(savePath);
+  // Archives a download of an ended run left half written are dropped before anything is fetched.
+  plat::Files::RemoveStaleTemporaries(dir);
   plat::net::HttpClient client;
   int64_t stored = 0;
   for (const auto& info : urlInfos) {

@@ -272,6 +272,8 @@ plat::Routine ResourceUpdateManager::doDownloadResources(std::shared_ptr<FileInf
   for (const auto& u : urls) total += u.size;
   backDownSize = total;
   savePath = Unzip::CreateDirIfNotExist(savePath);
+  // Archives a download of an ended run left half written are dropped before anything is fetched.
+  Files::RemoveStaleTemporaries(savePath);
   SetBlackUpdatePress(0);
   averageValue = urls.empty() ? 0.0f : 0.5f / static_cast<float>(urls.size());
   if (urls.empty()) co_return;

@@ -19,7 +19,7 @@
 //
 // The texts of the times: LocalUtils::Utils::MinuteSecondText (core/TimeTools.h, "mm:ss"),
 // mainNimblyUIManager::Countdown ("{0}:{1}:{2}", whole or daily hours) and
-// mainNimblyUIManager::NimblyCompleteZero (the two-digit padding) in hub/mainNimblyUIManager.h.
+// LocalUtils::Utils::NimblyCompleteZero (the two-digit padding) in core/TimeTools.h.
 #include <cstdint>
 #include <functional>
 #include <string>

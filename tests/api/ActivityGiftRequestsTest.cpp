@@ -439,7 +439,7 @@ TEST_F(ActivityGiftRequests, RepliesWithoutNestedRecordsAndNothingCachedNeverCra
   pay.caiShenResp = nullptr;
   pay.lookForGiftResp = ActivityOf<NimblyLookForGiftResp>(1, {Gift(1, 1, 0)});
   for (const char* command : {"hanHuarewards", "RewardCaiShen", "RewardJuBaoPen", "GetFightReward", "GetLookForGift"})
-    game.Handle(command, [](const Command&) { return Answer::Raw({}); });
+    game.Replace(command, [](const Command&) { return Answer::Raw({}); });
   int calls = 0;
   auto count = [&](auto&&...) { ++calls; };
   wrapper->NimblyGetCallOutGift(1, count, nullptr);

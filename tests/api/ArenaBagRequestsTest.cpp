@@ -443,7 +443,7 @@ TEST_F(ArenaBagRequests, RepliesWithoutNestedRecordsMergeNothingAndCallBack) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
-    game.Handle(c.command, [](const sample::GameServer::Command&) { return sample::GameServer::Answer::Raw({}); });
+    game.Replace(c.command, [](const sample::GameServer::Command&) { return sample::GameServer::Answer::Raw({}); });
     bool done = false;
     c.call([&] { done = true; });
     ASSERT_TRUE(StepUntil([&] { return done; }));

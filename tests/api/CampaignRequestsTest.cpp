@@ -335,7 +335,7 @@ TEST_F(CampaignRequests, SweepsMergeOnlyOnAWinAndAlwaysCallBack) {
 TEST_F(CampaignRequests, OtherOperationsSendTheirCommandsAndCallBack) {
   for (const char* command : {"LieZhuanSaoDang", "ActivityPveSaoDang", "QunXiongSaoDang", "BuyPVECount",
                               "BuyLieZhuanCount", "ActivityPveBattleEnd", "ActivityPveDetail", "LieZhuanDetail"}) {
-    game.Handle(command, [](const Command&) { return Answer::Raw({}); });
+    game.Replace(command, [](const Command&) { return Answer::Raw({}); });
   }
   int calls = 0;
   auto count = [&](auto&&...) { ++calls; };

@@ -213,7 +213,7 @@ TEST_F(CardVipRequests, ClaimRepliesWithoutTheirRecordKeepTheCache) {
   };
   for (const auto& [command, call] : cases) {
     SCOPED_TRACE(command);
-    game.Handle(command, [](const sample::GameServer::Command&) { return sample::GameServer::Answer::Raw({}); });
+    game.Replace(command, [](const sample::GameServer::Command&) { return sample::GameServer::Answer::Raw({}); });
     bool done = false;
     call([&] { done = true; });
     ASSERT_TRUE(StepUntil([&] { return done; }));

@@ -76,12 +76,12 @@ class CatalogueTest : public session_test::HolderTest {
   // The command answers this record (encoded now) to every request.
   void Reply(const std::string& command, const plat::proto::Record& record) {
     plat::Bytes body = plat::proto::Encode(record);
-    game.Handle(command, [body](const Command&) { return Answer::Raw(body); });
+    game.Replace(command, [body](const Command&) { return Answer::Raw(body); });
   }
   // The command answers what fn makes of the decoded request (908 for a request that does not decode).
   template <class TReq>
   void ReplyWith(const std::string& command, std::function<Answer(const TReq&)> fn) {
-    game.Handle(command, [fn = std::move(fn)](const Command& cmd) {
+    game.Replace(command, [fn = std::move(fn)](const Command& cmd) {
       auto req = cmd.Decode<TReq>();
       return req ? fn(*req) : Answer::Code(908);
     });

@@ -313,7 +313,7 @@ TEST_F(ChatMailRequests, DeleteAndReadMergeTheReturnedMailOrNothing) {
   EXPECT_EQ(wrapper->mailCache.mailInfo->mails.size(), 3u);  // hidden, never removed
 
   // A reply without a record merges nothing and calls back with no list.
-  game.Handle("deleteAllMail", [](const sample::GameServer::Command&) { return Answer::NoRecord(); });
+  game.Replace("deleteAllMail", [](const sample::GameServer::Command&) { return Answer::NoRecord(); });
   listed.reset();
   wrapper->NimblydeleteAllMail(all, [&](auto l) { listed = std::move(l); }, nullptr);
   ASSERT_TRUE(StepUntil([&] { return listed.has_value(); }));

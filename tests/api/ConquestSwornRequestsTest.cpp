@@ -48,7 +48,8 @@ class ConquestSwornRequests : public conquest_test::ConquestTavernTest {
 
 TEST_F(ConquestSwornRequests, ConfigurationIsAnsweredFromTheCacheOnceFetchedAndOutlivesLogout) {
   // A reply without a record changes nothing and calls nothing; the next call sends again.
-  game.Handle("reqZlzyConfig", [](const auto&) { return sample::GameServer::Answer::NoRecord(); });
+  sample::GameServer::Handler configured =
+      game.Replace("reqZlzyConfig", [](const auto&) { return sample::GameServer::Answer::NoRecord(); });
   int calls = 0;
   wrapper->NimblyGetConquerConfigInfo([&](auto) { ++calls; });
   ASSERT_TRUE(StepUntil([&] { return SentCount("reqZlzyConfig") == 1 && !wrapper->isRequiring; }));
@@ -56,7 +57,7 @@ TEST_F(ConquestSwornRequests, ConfigurationIsAnsweredFromTheCacheOnceFetchedAndO
   EXPECT_EQ(calls, 0);
   EXPECT_EQ(wrapper->conquerCache.conquerConfigInfo, nullptr);
 
-  ConquestTavernContent::Register(game);
+  game.Replace("reqZlzyConfig", std::move(configured));
   std::shared_ptr<NimblyConquerConfigInfo> got;
   wrapper->NimblyGetConquerConfigInfo([&](auto r) { got = r; });
   ASSERT_TRUE(StepUntil([&] { return got != nullptr; }));

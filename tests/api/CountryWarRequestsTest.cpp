@@ -9,9 +9,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CountryContent.h"
+#include "MainSyncContent.h"
 #include "api/CatalogueHarness.h"
 #include "net/NimblyWuJiangCache.h"
 #include "records/AllRecords.h"
@@ -89,6 +91,10 @@ TEST_F(CountryWarRequests, GuardIsReleasedByEveryEndOfTheRequest) {
   auto fault = [this](sample::PostFault f) {
     return [this, f](const std::string& cmd) { Fault(cmd, f); };
   };
+  sample::GameServer::Handler kept;  // the content's handler a case replaced, put back after it
+  auto restore = [&](const std::string& cmd) {
+    if (kept) game.Replace(cmd, std::exchange(kept, nullptr));
+  };
   const Outcome outcomes[] = {
       {"reply merged", [](const std::string&) {}, true, true, 1, 0},
       {"reply dropped by the caller", [](const std::string&) {}, true, false, 1, 0},
@@ -96,8 +102,8 @@ TEST_F(CountryWarRequests, GuardIsReleasedByEveryEndOfTheRequest) {
       {"error without onError", fault(sample::PostFault::Code(930)), false, true, 0, 0},
       {"silent code 942", fault(sample::PostFault::Code(942)), true, true, 0, 0},
       {"reply without a record",
-       [this](const std::string& cmd) {
-         game.Handle(cmd, [](const sample::GameServer::Command&) { return Answer::NoRecord(); });
+       [this, &kept](const std::string& cmd) {
+         kept = game.Replace(cmd, [](const sample::GameServer::Command&) { return Answer::NoRecord(); });
        },
        true, true, 0, 0},
       {"connection dropped", fault(sample::PostFault::Drop()), true, true, 0, 1},
@@ -108,7 +114,6 @@ TEST_F(CountryWarRequests, GuardIsReleasedByEveryEndOfTheRequest) {
       SCOPED_TRACE(testing::Message() << command << ": " << o.name);
       game.ClearLog();
       game.ClearFaults();
-      sample::CountryContent::Register(game);
       o.arrange(command);
       int finished = 0;
       int errors = 0;
@@ -151,7 +156,7 @@ TEST_F(CountryWarRequests, GuardIsReleasedByEveryEndOfTheRequest) {
 
       // The next refresh of the same record goes out.
       game.ClearFaults();
-      sample::CountryContent::Register(game);
+      restore(command);
       bool again = false;
       if (city) {
         wrapper->SyncRefreshCountryWarCity(c, [&](auto) { again = true; }, nullptr);
@@ -311,37 +316,38 @@ TEST_F(CountryWarRequests, CountryTaskIdIsSentAsDecimalTextWithItsSign) {
 TEST_F(CountryWarRequests, TaskRewardsMergePlayerGeneralsAndBag) {
   struct Case {
     const char* command;
+    const char* id;  // a box or task the sample state lets the player claim
     std::function<void(NimblyHttpWrapper&, const std::string&, std::function<void()>)> call;
   };
   const Case cases[] = {
-      {"getCWDailyTaskReward",
+      {"getCWDailyTaskReward", sample::CountryContent::kTwoRewardsDailyTask,
        [](NimblyHttpWrapper& w, const std::string& id, std::function<void()> done) {
          w.NimblyContryDailyTaskReward(id, [done](auto) { done(); }, nullptr);
        }},
-      {"getCWDailyBoxReward",
+      {"getCWDailyBoxReward", sample::CountryContent::kClaimableDailyBox,
        [](NimblyHttpWrapper& w, const std::string& id, std::function<void()> done) {
          w.NimblyCountryDailyVitalityBoxreWard(id, [done](auto) { done(); }, nullptr);
        }},
-      {"getCountryTaskReward",
+      {"getCountryTaskReward", sample::CountryContent::kClaimableCountryBox,
        [](NimblyHttpWrapper& w, const std::string& id, std::function<void()> done) {
          w.NimblyCountryTaskBoxReward(id, [done](auto) { done(); }, nullptr);
        }},
-      {"getCountryTaskPersonalReward",
+      {"getCountryTaskPersonalReward", sample::CountryContent::kClaimableSingleBox,
        [](NimblyHttpWrapper& w, const std::string& id, std::function<void()> done) {
          w.NimblySingleTaskBoxReward(id, [done](auto) { done(); }, nullptr);
        }},
   };
-  int n = 0;
+  const int32_t sampleGold = sample::BuildMainSync(sample::MainSyncShape{0, 0, 0, 0, 0, 0, 0})->resp->playerInfo->gold;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
     wrapper->playerInfo->gold = 1;
-    const std::string id = "box" + std::to_string(++n);
+    const std::string id = c.id;
     bool done = false;
     c.call(*wrapper, id, [&] { done = true; });
     ASSERT_TRUE(StepUntil([&] { return done; }));
     EXPECT_EQ(SentCommands().back().command, c.command);
     EXPECT_EQ(SentCommands().back().Decode<ServerAccept>()->accStr, id);
-    EXPECT_EQ(wrapper->playerInfo->gold, 5000);
+    EXPECT_EQ(wrapper->playerInfo->gold, sampleGold);
     EXPECT_NE(wrapper->NimblyGetWuJiang("reward_general"), nullptr);
     EXPECT_NE(wrapper->wuJCache.NimblyFindPackageItem("item_reward_" + id), nullptr);
   }

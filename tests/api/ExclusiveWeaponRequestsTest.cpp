@@ -355,7 +355,7 @@ TEST_F(ExclusiveWeaponRequests, InheritanceMergesOnlyOnSuccessAndAlwaysCallsBack
 TEST_F(ExclusiveWeaponRequests, EmptyRepliesAndFailuresLeaveTheForgeStateAlone) {
   auto f = Seed({Weapon("GuanYu", kQuenching, 7)});
   for (const char* cmd : {"Quenching", "Forge", "FastForge", "ForgeComplete", "WuJiangInherit"})
-    game.Handle(cmd, [](const Command&) { return Answer::Raw(plat::Bytes()); });
+    game.Replace(cmd, [](const Command&) { return Answer::Raw(plat::Bytes()); });
   std::vector<std::string> tips;
   int inherits = 0;
   auto quench = std::make_shared<QuenchingReq>();

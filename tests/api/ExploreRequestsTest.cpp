@@ -206,7 +206,7 @@ TEST_F(ExploreRequests, RepliesWithoutNestedRecordsMergeNothingAndCallBack) {
   auto cached = SeedExpedition(2);
   wrapper->playerInfo->Level = 5;
   for (const char* command : {"GetExploreReward", "ExploreVisit", "StartExplore", "ChangeExploreLevelId"})
-    game.Handle(command, [](const Command&) { return Answer::Raw({}); });
+    game.Replace(command, [](const Command&) { return Answer::Raw({}); });
   int calls = 0;
   auto count = [&](auto&&...) { ++calls; };
   wrapper->NimblyGetExploreReward(count, nullptr);

@@ -203,7 +203,7 @@ TEST_F(LimitBossLegionRequests, LegionResearchMergesTheTechAddingOneTheCacheLack
 TEST_F(LimitBossLegionRequests, LegionAndBookOperationsNeverCallOnError) {
   for (const char* cmd : {"LegionBossBattleEnd", "LegionResearch", "LegionResearchten", "BookTechResearch",
                           "BookTechIntensify", "BookTechResearchTen"}) {
-    game.Handle(cmd, [](const Command&) { return Answer::Raw(plat::Bytes()); });
+    game.Replace(cmd, [](const Command&) { return Answer::Raw(plat::Bytes()); });
     Fault(cmd, PostFault::Code(930));
   }
   int errors = 0, finished = 0;
@@ -466,7 +466,7 @@ TEST_F(LimitBossLegionRequests, RepliesWithoutTheirRecordOrWithNullNestedRecords
   wrapper->playerInfo->Level = 9;
   wrapper->showBuyGift = true;
   for (const char* cmd : {"LoadLimitBossResp", "LimitBossBattleEnd", "LegionResearch", "RewardDiceLap", "checkBuyGift"})
-    game.Handle(cmd, [](const Command&) { return Answer::NoRecord(); });
+    game.Replace(cmd, [](const Command&) { return Answer::NoRecord(); });
   int finished = 0;
   wrapper->NimblyLoadLimitBossResp([&](auto) { ++finished; }, nullptr);
   wrapper->NimblyLimitBossBattleEnd(1, [&](auto) { ++finished; }, nullptr);
@@ -481,7 +481,7 @@ TEST_F(LimitBossLegionRequests, RepliesWithoutTheirRecordOrWithNullNestedRecords
   // Every nested record null: the merges skip, the callbacks still run.
   for (const char* cmd : {"LimitBossBattleEnd", "LegionResearch", "LegionResearchten", "BookTechResearchTen",
                           "RewardDiceLap", "StartDice"})
-    game.Handle(cmd, [](const Command&) { return Answer::Raw(plat::Bytes()); });
+    game.Replace(cmd, [](const Command&) { return Answer::Raw(plat::Bytes()); });
   const size_t techs = wrapper->wuJCache.NimblycheckLegionTechInfoList().size();
   wrapper->NimblyLimitBossBattleEnd(1, [&](auto) { ++finished; }, nullptr);
   wrapper->NimblyLegionResearch(1, "attack", [&](auto) { ++finished; }, nullptr);

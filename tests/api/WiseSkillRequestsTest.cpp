@@ -143,7 +143,7 @@ TEST_F(WiseSkillRequests, RefusedOrMissingRepliesKeepThePreviousStateAndTheHint)
     SCOPED_TRACE(c.name);
     log.Clear();
     if (c.noRecord) {
-      game.Handle("InitWiseSkill", [](const Command&) { return Answer::NoRecord(); });
+      game.Replace("InitWiseSkill", [](const Command&) { return Answer::NoRecord(); });
     } else {
       auto refused = State({Data("fire", kInactive)});
       refused.code = c.code;

@@ -1,10 +1,10 @@
 // The main job as a user runs it: nimbly-client, headless and unthrottled, against the sample
 // server (here in process, so that its replies can be damaged) on a fresh install of the packed
 // sample content. A normal run reaches the main window and goes through a campaign battle to its
-// end and back to the campaign window, without an error line (but those of the sample content's
-// missing battle assets) and without sleeping to the game's frame rate; a failed login is shown, tried again up to --retries times, and ends
-// the run with a non-zero status and a last line that says what failed; so does a failed zone
-// choice.
+// end and back to the campaign window, without an error line and without sleeping to the game's
+// frame rate; a failed login is shown, tried again up to --retries times, and ends the run with a
+// non-zero status and a last line that says what failed; so does a failed zone choice, and any
+// failure after the zone entry.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -133,16 +133,6 @@ struct Road {
   }
 };
 
-// The error lines of the battle assets and tables the sample content does not have yet (its
-// battle scene, effects, music, and the tables "pve", "scene" and "breakupunlocklevel").
-bool MissingSampleBattleContent(const std::string& line) {
-  for (const char* form : {"[E] Error:没有找到对应的Asset ", "[E] Error:没有找到资源", "[E] No asset named by fx_",
-                           "[E] no fx with name ", "[E] no sound with name ", "[E] no table named by ",
-                           "[E] Unsupported degree "})
-    if (line.rfind(form, 0) == 0) return true;
-  return false;
-}
-
 TEST(MainJob, ANormalRunGoesThroughABattleToItsEndWithoutAnErrorLineOrAThrottleSleep) {
   Road road;
   ASSERT_EQ(road.error, "");
@@ -160,23 +150,20 @@ TEST(MainJob, ANormalRunGoesThroughABattleToItsEndWithoutAnErrorLineOrAThrottleS
   EXPECT_EQ(run.CountStarting("campaign window: back after the battle"), 1u) << run.Text();
   EXPECT_EQ(road.game().CommandsNamed("PVEBattleEnd").size(), 1u);
   EXPECT_EQ(run.CountStarting("campaign visit: gave up"), 0u) << run.Text();
-  // No error line, but, while the battle runs, those of the sample content's missing battle assets.
-  bool inBattle = false;
-  for (const auto& line : run.lines) {
-    if (line == "main road: campaign battle launched") inBattle = true;
-    if (line.rfind("main road: battle ended, ", 0) == 0) inBattle = false;
-    if (inBattle && MissingSampleBattleContent(line)) continue;
-    EXPECT_EQ(line.find("[E]"), std::string::npos) << line;
-  }
+  // No error line from the login to the end window and back: the sample content holds all the
+  // road asks for.
+  for (const auto& line : run.lines) EXPECT_EQ(line.find("[E]"), std::string::npos) << line;
   EXPECT_EQ(run.CountStarting("alert: "), 0u) << run.Text();
   // the game's start-up sets 30 frames a second; the unthrottled run never slept to it
   EXPECT_TRUE(run.Has("frame pacing: unthrottled; 0 frames throttled, 0.0 ms slept")) << run.Text();
 }
 
 // Each way a login (or the zone choice after it) can fail, with one retry: the player sees the
-// failure as a dialog each time, confirms it and presses the button again, then gives up; the run
-// ends with status 4 and a last line naming the failure. A failure that does not come again is
-// passed by the retry.
+// failure as a dialog each time, confirms it and presses the button again (the login window's own
+// login with the remembered account as well), then gives up; the run ends with status 4 and a last
+// line naming the failure. A failure that does not come again is passed by the retry. After the
+// zone entry the road has no dialog: the first one is confirmed and ends the run with status 4 and
+// a last line naming the step it came at (the battle's launch and end, the main sync).
 TEST(MainJob, AFailedLoginOrZoneChoiceIsShownTriedAgainAndEndsTheRunSayingWhy) {
   struct Case {
     const char* what;
@@ -184,41 +171,74 @@ TEST(MainJob, AFailedLoginOrZoneChoiceIsShownTriedAgainAndEndsTheRunSayingWhy) {
     std::vector<sample::PostFault> faults;
     std::vector<std::string> args;
     int status;
-    const char* step;  // "login" or "zone choice"
+    const char* step;  // "login" or "zone choice", tried again; a step after the zone entry, not
+    size_t sent;       // how often the failing command was sent
+    bool remembered;   // a first run logs in, so that this one logs in with the remembered account
   };
   const Case cases[] = {
-      {"a garbled login reply", "newUserLogin", {sample::PostFault::Garble().Times(-1)}, {}, 4, "login"},
-      {"an HTTP 500", "newUserLogin", {sample::PostFault::Http(500).Times(-1)}, {}, 4, "login"},
-      {"an unknown account", "newUserLogin", {}, {"--account", "nobody", "--password", "secret-1"}, 4, "login"},
-      {"one garbled reply, then the right one", "newUserLogin", {sample::PostFault::Garble()}, {}, 0, "login"},
-      {"a refused zone choice", "doChooseZone", {sample::PostFault::Code(908).Times(-1)}, {}, 4, "zone choice"},
+      {"a garbled login reply", "newUserLogin", {sample::PostFault::Garble().Times(-1)}, {}, 4, "login", 2, false},
+      {"an HTTP 500", "newUserLogin", {sample::PostFault::Http(500).Times(-1)}, {}, 4, "login", 2, false},
+      {"an unknown account", "newUserLogin", {}, {"--account", "nobody", "--password", "secret-1"}, 4, "login", 2, false},
+      {"one garbled reply, then the right one", "newUserLogin", {sample::PostFault::Garble()}, {}, 0, "login", 2, false},
+      {"a refused zone choice", "doChooseZone", {sample::PostFault::Code(908).Times(-1)}, {}, 4, "zone choice", 2, false},
+      {"the remembered account's login dropped", "newUserLogin", {sample::PostFault::Drop().Times(-1)}, {}, 4, "login",
+       2, true},
+      {"the battle launch dropped", "PVEBattle", {sample::PostFault::Drop().Times(-1)}, {}, 4, "battle launch", 1, false},
+      {"the battle end garbled", "PVEBattleEnd", {sample::PostFault::Garble().Times(-1)}, {}, 4, "battle end", 1, false},
+      {"the main sync garbled", "syncMainInfo", {sample::PostFault::Garble().Times(-1)}, {}, 4, "main sync", 1, false},
+      // No answer before the frame limit: the last line names the step reached.
+      {"the main sync unanswered at the frame limit", "syncMainInfo", {sample::PostFault::Delay(120000)},
+       {"--frames", "600"}, 3, "main sync", 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Road road;
     ASSERT_EQ(road.error, "");
+    std::vector<std::string> args = {"--retries", "1"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    if (c.remembered) {
+      const ClientRun first = road.Client(args);
+      ASSERT_EQ(first.status, 0) << first.Text();
+      road.game().ClearLog();
+    }
     for (const auto& f : c.faults) road.game().InjectFault(c.command, f);
-    std::vector<std::string> args = c.args;
-    args.insert(args.end(), {"--retries", "1"});
     const ClientRun run = road.Client(args);
     ASSERT_FALSE(run.lines.empty());
     EXPECT_EQ(run.status, c.status) << run.Text();
-    EXPECT_EQ(road.game().CommandsNamed(c.command).size(), 2u) << run.Text();
+    // (After the zone entry the confirmed dialog may send the command again before the run ends.)
+    if (c.remembered || std::string(c.step) == "login" || std::string(c.step) == "zone choice") {
+      EXPECT_EQ(road.game().CommandsNamed(c.command).size(), c.sent) << run.Text();
+    } else {
+      EXPECT_GE(road.game().CommandsNamed(c.command).size(), c.sent) << run.Text();
+    }
+    if (c.remembered) { EXPECT_TRUE(run.Has("login window: remembered account")) << run.Text(); }
+    if (c.status == 3) {
+      EXPECT_EQ(run.lines.back(), std::string("nimbly-client: the run did not finish within 600 frames, at the ") + c.step)
+          << run.Text();
+      continue;
+    }
     if (c.status == 0) {
       EXPECT_EQ(run.CountStarting("alert: "), 1u) << run.Text();
       EXPECT_TRUE(run.Has("main road: zone entered")) << run.Text();
       continue;
     }
-    EXPECT_EQ(run.CountStarting("alert: "), 2u) << run.Text();
-    EXPECT_TRUE(run.Has(std::string("player: confirms and tries the ") + c.step + " again")) << run.Text();
-    EXPECT_TRUE(run.Has(std::string("player: gives up on the ") + c.step)) << run.Text();
+    const bool triedAgain = std::string(c.step) == "login" || std::string(c.step) == "zone choice";
+    if (triedAgain) {
+      EXPECT_EQ(run.CountStarting("alert: "), 2u) << run.Text();
+      EXPECT_TRUE(run.Has(std::string("player: confirms and tries the ") + c.step + " again")) << run.Text();
+      EXPECT_TRUE(run.Has(std::string("player: gives up on the ") + c.step)) << run.Text();
+      EXPECT_FALSE(run.Has("main road: zone entered"));
+    } else {
+      EXPECT_EQ(run.CountStarting("alert: "), 1u) << run.Text();
+      EXPECT_TRUE(run.Has(std::string("player: confirms the dialog at the ") + c.step)) << run.Text();
+      EXPECT_TRUE(run.Has("main road: zone entered")) << run.Text();
+    }
     // the last line names what the player saw last
     std::string lastAlert;
     for (const auto& l : run.lines)
       if (l.rfind("alert: ", 0) == 0) lastAlert = l.substr(7);
     EXPECT_FALSE(lastAlert.empty());
     EXPECT_EQ(run.lines.back(), std::string("nimbly-client: the ") + c.step + " failed: " + lastAlert) << run.Text();
-    EXPECT_FALSE(run.Has("main road: zone entered"));
   }
 }
 

@@ -175,14 +175,11 @@ TEST_F(BattleLoop, TapsPickLivingUnitsAndTheEndlessRoadLeapsExceptInModesWithout
     std::function<void()> start = Load(Level(c.mode, {101, 0}, {Wave({101, 1}, 80, -1)}));
     ASSERT_TRUE(start);
     if (c.mode == Mode::PVE_ALLWAYSATTACK) {
-      // The sample content has no scene asset: two road copies stand in, as the loader lays them.
+      // The loader lays two copies of the sample scene, at 0 and 40.
       ASSERT_TRUE(director->scene);
       ASSERT_EQ(director->zOffset, 80);
-      for (float z : {0.0f, 40.0f}) {
-        plat::SceneObject* copy = plat::SceneObject::Create("road");
-        copy->SetParent(director->scene.get(), false);
-        copy->SetLocalPosition({0, 0, z});
-      }
+      ASSERT_EQ(director->scene->childCount(), 2u);
+      EXPECT_FLOAT_EQ(director->scene->GetChild(1)->localPosition().z, 40);
     }
     start();
     if (!director->IsGaming()) director->DoStartBattle();

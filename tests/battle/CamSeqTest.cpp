@@ -137,6 +137,7 @@ TEST_F(CamSeq, LoadingOrdersTheStepsAndTheFirstStepRule) {
   EXPECT_EQ(cam->nowCam, before);
 
   // A step that names no usable camera state makes the whole set fail to load.
+  PutOrbitState();
   struct Bad {
     const char* why;
     const char* camName;

@@ -26,6 +26,7 @@ bool LoggedWith(plat::LogCapture& log, const std::string& part) {
 using CamStates = CameraTest;
 
 TEST_F(CamStates, TemplatesOfTheTableAndTheirKinds) {
+  PutOrbitState();
   auto z = BattleCamera::CamDict::NewInstance("cam_pve_normal");
   auto fixed = BattleCamera::CamDict::NewInstance("cam_pve_boss");
   auto wide = BattleCamera::CamDict::NewInstance("cam_pve_wide");

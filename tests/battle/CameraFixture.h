@@ -102,6 +102,23 @@ class CameraTest : public BattleTest {
                 const std::vector<std::vector<std::string>>& rows) {
     tables.Put(name, columns, rows);
   }
+  // The sample "cam_def" with one more state, "cam_pve_orbit", of a type no state is made of
+  // ("orbit"); the templates are read again.
+  void PutOrbitState() {
+    const std::vector<std::string> columns = {"camName", "camType", "posX", "posY", "posZ", "rotX", "rotY",
+                                              "rotZ", "fov", "minFov", "maxFov", "offsetX", "offsetY", "offsetZ"};
+    std::vector<std::vector<std::string>> rows;
+    auto sample = ResTableContainer::GetTable("cam_def");
+    ASSERT_TRUE(sample);
+    for (const std::string& name : sample->GetCol("camName").value_or(std::vector<std::string>{})) {
+      std::vector<std::string> row{name};
+      for (size_t c = 1; c < columns.size(); ++c) row.push_back(sample->Get(name, columns[c]).value_or(""));
+      rows.push_back(std::move(row));
+    }
+    rows.push_back({"cam_pve_orbit", "orbit", "0", "10", "0", "30", "0", "0", "40"});
+    PutTable("cam_def", columns, rows);
+    BattleCamera::ResetTables();
+  }
   // A sequence table: rows of id, situation, camName, transFrame, tweenType, waitSec.
   void PutSequences(const std::string& theme, const std::vector<std::vector<std::string>>& rows) {
     PutTable(theme, {"id", "situation", "camName", "transFrame", "tweenType", "waitSec"}, rows);

@@ -114,14 +114,25 @@ TEST_F(SoldierUnit, AttackCountsAndWindowsFollowTheJobColumns) {
     std::vector<std::vector<float>> windows;  // the inner boundaries of each melee window
   } cases[] = {
       {"guanyu", 2, {}, {{9.0f / 30, 15.0f / 30}, {12.0f / 30, 18.0f / 30}}},  // attacks 1 and 2 only
-      {"liubei", 4, {6.0f / 30, 8.0f / 30, 10.0f / 30, 12.0f / 30}, {}},
+      {"liubei", 1, {0.5f}, {}},                                             // the archers' job
+      {"caocao", 4, {6.0f / 30, 8.0f / 30, 10.0f / 30, 12.0f / 30}, {}},  // given a shot speed below
       {"soldier_gongbing", 1, {0.5f}, {}},
       {"zhangfei", 0, {}, {}},  // a row without attack columns
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Soldier* s = std::string(c.name) == "zhangfei" ? Make(Definition("zhangfei", WarriorData::FLAG_WUJIANG), Camp::Red)
-                                                  : Make(c.name, Camp::Red);
+    Soldier* s = nullptr;
+    if (std::string(c.name) == "zhangfei") {
+      s = Make(Definition("zhangfei", WarriorData::FLAG_WUJIANG), Camp::Red);
+    } else if (std::string(c.name) == "caocao") {
+      std::shared_ptr<WarriorData> sample = director->GetWarriorData("caocao");
+      ASSERT_TRUE(sample);
+      WarriorData shooter = *sample;
+      shooter.rangeSpeed1 = 8;
+      s = Make(shooter, Camp::Red);
+    } else {
+      s = Make(c.name, Camp::Red);
+    }
     ASSERT_TRUE(s);
     EXPECT_EQ(s->totalAtkCnt, c.count);
     EXPECT_EQ(s->rangeStart, c.rangeStart);

@@ -1,7 +1,8 @@
 // The chat bus client as start-up wires it: the real ChatManager (with its bus client) on
 // "chatManager", emptied by the logout reset with its connection kept, and told the new nickname
-// by the rename.
+// by the rename, and told the legion windows' legion changes.
 #include "InitSceneFixture.h"
+#include "core/LegionDelegate.h"
 #include "hub/mainplayerinfoNimblyUIManager.h"
 #include "net/VertxBehaviour.h"
 #include "social/chat/ChatManager.h"
@@ -10,7 +11,7 @@ namespace {
 
 using Client::Library::ChatManager;
 
-TEST_F(InitSceneTest, TheChatManagerIsTheRealOneEmptiedByTheLogoutAndToldTheNewNickname) {
+TEST_F(InitSceneTest, TheChatManagerIsTheRealOneEmptiedByTheLogoutAndToldTheNewNicknameAndLegion) {
   StartGame();
   ASSERT_TRUE(Stage1Ready());
   ASSERT_EQ(Roots("chatManager").size(), 1u);
@@ -22,6 +23,11 @@ TEST_F(InitSceneTest, TheChatManagerIsTheRealOneEmptiedByTheLogoutAndToldTheNewN
 
   PlayerInfoSeams::Current().updateChatNickName("Renamed");
   EXPECT_EQ(chat->nickName, "Renamed");
+  // the legion windows' legion change reaches the chat's legion channel
+  LegionDelegate::resetLegion(std::string("7"));
+  EXPECT_EQ(chat->legionId, "7");
+  LegionDelegate::resetLegion(std::nullopt);
+  EXPECT_EQ(chat->legionId, std::nullopt);
 
   ASSERT_TRUE(Stage2Ready());
   auto record = std::make_shared<ChatRecord>();

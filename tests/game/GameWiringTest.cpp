@@ -104,12 +104,15 @@ TEST_F(GameWiringTest, FillsTheSeamsOfTheLowerLayers) {
   EXPECT_TRUE(PresentationDelegate::currentWindow.IsSet());
   EXPECT_TRUE(InitManager::steps().initScene && InitManager::steps().afterUpdate && InitManager::steps().clearStatus);
   EXPECT_TRUE(GlobalDelegate::loadWarriorDataDict.IsSet());
-  // the general detail window reaches the weapon upgrade panel above it
+  // the general detail window reaches the weapon upgrade and equipment level-up panels above it
   {
-    const auto& panels = WuJiangDetailSeams::Current().panels;
-    const auto weapon = panels.find(WuJiangDetailSeams::Panel::WeaponUpgrade);
-    ASSERT_NE(weapon, panels.end());
-    EXPECT_TRUE(weapon->second.show && weapon->second.changeWuJiang);
+    const WuJiangDetailSeams& seams = WuJiangDetailSeams::Current();
+    for (WuJiangDetailSeams::Panel panel : {WuJiangDetailSeams::Panel::WeaponUpgrade, WuJiangDetailSeams::Panel::EquipUpgrade}) {
+      const auto entry = seams.panels.find(panel);
+      ASSERT_NE(entry, seams.panels.end()) << static_cast<int>(panel);
+      EXPECT_TRUE(entry->second.show && entry->second.changeWuJiang) << static_cast<int>(panel);
+    }
+    EXPECT_TRUE(seams.weaponUpgradeShowHint && seams.weaponUpgradeIsShow);
   }
   // no controller yet: the presentation seams answer with nothing
   EXPECT_EQ(PresentationDelegate::depthOffset(), 0);

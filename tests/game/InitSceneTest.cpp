@@ -351,7 +351,7 @@ TEST_F(InitSceneTest, TheResetRunsTheLaterOwnersHooksAtTheirStepsAndLogsEachUnfi
 }
 
 TEST_F(InitSceneTest, AfterStageTwoTheRequestHookReleasesTheQueueAndTheResourceSlotsAreFilled) {
-  game.Handle("readMail", [](const sample::GameServer::Command& cmd) {
+  game.Replace("readMail", [](const sample::GameServer::Command& cmd) {
     auto req = cmd.Decode<NimblyPlayerMailDetail>();
     if (!req) return sample::GameServer::Answer::Code(908);
     return sample::GameServer::Answer::Ok(*req);
@@ -385,7 +385,7 @@ TEST_F(InitSceneTest, AfterStageTwoTheRequestHookReleasesTheQueueAndTheResourceS
 TEST_F(InitSceneTest, TheLogoutSequenceResetsAndTheNextAccountSeesNoneOfTheFirstOnesRecords) {
   // every reply carries the signed-in account's task contents and team fight value
   std::string account = "alice";
-  game.Handle("readMail", [&account](const sample::GameServer::Command& cmd) {
+  game.Replace("readMail", [&account](const sample::GameServer::Command& cmd) {
     auto req = cmd.Decode<NimblyPlayerMailDetail>();
     if (!req) return sample::GameServer::Answer::Code(908);
     req->title = account;

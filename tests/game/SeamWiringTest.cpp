@@ -3,6 +3,7 @@
 // every slot holds exactly one fill, or is one of the few that stay empty because their owner is
 // not built. A slot filled twice has two owners (the later silently replaces the earlier); after the
 // logout reset, the second stage fills again exactly the slots the reset emptied.
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -11,12 +12,15 @@
 #include "InitSceneFixture.h"
 #include "core/BattleDelegate.h"
 #include "core/CampaignDelegate.h"
+#include "core/LegionDelegate.h"
+#include "hub/mainNimblyUIManager.h"
+#include "ui/BaseNimblyUIManager.h"
 
 namespace {
 
 // The slots no part of this start-up fills, each with the reason.
 const std::map<std::string, std::string> kStayEmpty = {
-    {"SysDelegate.ShowChatWindow", "the chat bar is not built (a stand-in)"},
+    {"SysDelegate.ShowChatWindow", "no part of the client sets or calls it (kept for scripts)"},
     {"SysDelegate.HideChatWindow", "the chat bar is not built (a stand-in)"},
     {"SysDelegate.privacy", "the login window fills it from its privacy texts; the first window here is a plain one"},
     {"GlobalDelegate.getPixelScale", "nothing attaches the screen-fitting manager to its object yet"},
@@ -25,11 +29,51 @@ const std::map<std::string, std::string> kStayEmpty = {
     {"PresentationDelegate.enableConquerMapMove", "the conquest map window is not built"},
 };
 
+// The seams of the main window and the navigation bar: filled by the start-up wiring, or left
+// empty, each with the reason (an owner not built), or reached unset (the window calls the landed
+// owner itself while the seam is unset; a test may put a stand-in there).
+enum class Seam { Filled, Empty, ReachedUnset };
+struct WindowSeam {
+  const char* name;
+  std::function<bool()> isSet;
+  Seam expected;
+  const char* why;
+};
+std::vector<WindowSeam> WindowSeams() {
+  const MainWindowSeams& m = MainWindowSeams::Current();
+  const NavigationSeams& n = NavigationSeams::Current();
+  auto set = [](const auto& f) { return [&f] { return static_cast<bool>(f); }; };
+  return {
+      {"MainWindowSeams.debate", set(m.debate), Seam::ReachedUnset, "NimblyUIDialog::Debate"},
+      {"MainWindowSeams.battleLoadingShow", set(m.battleLoadingShow), Seam::Filled, ""},
+      {"MainWindowSeams.battleLoadingHide", set(m.battleLoadingHide), Seam::Filled, ""},
+      {"MainWindowSeams.initChatInfo", set(m.initChatInfo), Seam::Empty, "the chat window is not built"},
+      {"MainWindowSeams.freePowerOpen", set(m.freePowerOpen), Seam::Empty, "the free stamina event is not built"},
+      {"MainWindowSeams.limitBossOpen", set(m.limitBossOpen), Seam::Empty, "the timed boss is not built"},
+      {"MainWindowSeams.checkAddSilver", set(m.checkAddSilver), Seam::Filled, ""},
+      {"MainWindowSeams.conquerConfig", set(m.conquerConfig), Seam::Empty, "the conquest campaign is not built"},
+      {"MainWindowSeams.activityPve", set(m.activityPve), Seam::Filled, ""},
+      {"MainWindowSeams.initLegion", set(m.initLegion), Seam::Filled, ""},
+      {"MainWindowSeams.canGuide", set(m.canGuide), Seam::Filled, ""},
+      {"MainWindowSeams.slideInBottom", set(m.slideInBottom), Seam::ReachedUnset, "ButtonList::DirectSlideIn"},
+      {"MainWindowSeams.createModel", set(m.createModel), Seam::ReachedUnset, "ModelWrapper::CreateModel3D"},
+      {"MainWindowSeams.guideHinting", set(m.guideHinting), Seam::Filled, ""},
+      {"MainWindowSeams.chatIsMain", set(m.chatIsMain), Seam::Empty, "the chat window is not built"},
+      {"NavigationSeams.foreachEnable", set(n.foreachEnable), Seam::ReachedUnset, "ButtonList::ForeachEnable"},
+      {"NavigationSeams.isHinting", set(n.isHinting), Seam::Filled, ""},
+      {"NavigationSeams.currentGuideID", set(n.currentGuideID), Seam::Filled, ""},
+      {"NavigationSeams.levelTitle", set(n.levelTitle), Seam::Filled, ""},
+      {"NavigationSeams.sendExclusiveForgeReq", set(n.sendExclusiveForgeReq), Seam::Filled, ""},
+      {"NavigationSeams.checkWiseSkillResp", set(n.checkWiseSkillResp), Seam::Filled, ""},
+  };
+}
+
 std::vector<DelegateSlotBase*> CoreSlots() {
   std::vector<DelegateSlotBase*> out;
   for (DelegateRegistry* r : {&SysDelegate::Registry(), &GlobalDelegate::Registry(), &CoreDelegate::Registry(),
                               &UIDelegate::Registry(), &ResDelegate::Registry(), &PresentationDelegate::Registry(),
-                              &BattleDelegate::Registry(), &CampaignDelegate::Registry()})
+                              &BattleDelegate::Registry(), &CampaignDelegate::Registry(),
+                              &LegionDelegate::Registry()})
     out.insert(out.end(), r->slots().begin(), r->slots().end());
   return out;
 }
@@ -47,6 +91,8 @@ class SeamWiring : public InitSceneTest {
   }
   static void ResetAll() {
     for (DelegateSlotBase* slot : CoreSlots()) slot->Reset();
+    MainWindowSeams::Reset();
+    NavigationSeams::Reset();
   }
   // Every slot filled exactly once, or empty and listed with its reason.
   static void ExpectEachFilledOnce() {
@@ -79,6 +125,10 @@ TEST_F(SeamWiring, AfterStartUpEverySlotIsFilledOnceOrListedAsEmptyWithItsReason
   ASSERT_TRUE(Stage1Ready());
   ASSERT_TRUE(Stage2Ready());
   ExpectEachFilledOnce();
+  for (const WindowSeam& s : WindowSeams()) {
+    SCOPED_TRACE(std::string(s.name) + (*s.why ? std::string(": ") + s.why : std::string()));
+    EXPECT_EQ(s.isSet(), s.expected == Seam::Filled);
+  }
 }
 
 TEST_F(SeamWiring, TheNextSecondStageFillsOnceAgainExactlyTheSlotsTheLogoutResetEmptied) {

@@ -93,7 +93,7 @@ class DetailGrowthTest : public UiTest {
     server.Start();
     ASSERT_FALSE(HasFatalFailure());
     sample::ConquestTavernContent::Register(server.game());
-    server.game().Handle("exclusiveWeapons", [](const sample::GameServer::Command&) {
+    server.game().Replace("exclusiveWeapons", [](const sample::GameServer::Command&) {
       return sample::GameServer::Answer::Ok(ExclusiveWeaponsAttributeResp());
     });
     server.EnterGame();
@@ -142,7 +142,7 @@ class DetailGrowthTest : public UiTest {
   // Answers a command with a reply record, remembering how often it came.
   template <class R>
   void Reply(const std::string& command, std::function<R(const sample::GameServer::Command&)> make) {
-    server.game().Handle(command, [make](const sample::GameServer::Command& c) {
+    server.game().Replace(command, [make](const sample::GameServer::Command& c) {
       return sample::GameServer::Answer::Ok(make(c));
     });
   }

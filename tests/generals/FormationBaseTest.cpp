@@ -384,7 +384,7 @@ TEST_F(FormationBaseTest, OptimizeRefusesInOrderThenConfirmsAndReloadsFromTheRep
   server.holder->playerInfo->Level = 10;
   // The server's optimize raises the first general's fight.
   std::vector<Names> sent;
-  server.game().Handle("optimize", [&](const sample::GameServer::Command& cmd) {
+  server.game().Replace("optimize", [&](const sample::GameServer::Command& cmd) {
     auto req = plat::proto::Decode<NimblyOptimizeFormationReq>(cmd.plaintext);
     for (const auto& f : req->allFormation) sent.push_back(f->wuJiangs);
     auto resp = std::make_shared<NimblyOptimizeFormationResp>();

@@ -128,7 +128,7 @@ class FormationWithWiseSkillTest : public UiTest {
     plat::SceneObject::Create("AtlasManager")->AddComponent<AtlasManager>();
     server.Start();
     ASSERT_FALSE(HasFatalFailure());
-    server.game().Handle("InitWiseSkill", [this](const sample::GameServer::Command&) {
+    server.game().Replace("InitWiseSkill", [this](const sample::GameServer::Command&) {
       NimblyInitWiseSkillResp reply;
       reply.openLevels = openLevels;
       for (const Skill& s : skills) {

@@ -9,6 +9,7 @@
 
 #include "DetailGrowthFixture.h"
 #include "generals/SkillUpgradeNimblyUIManager.h"
+#include "generals/WuJiangDetailSeams.h"
 #include "platform/widgets/SkeletonAnimation.h"
 #include "ui/UI3DFX.h"
 
@@ -166,6 +167,43 @@ TEST_F(WuJiangDetailUIBaseTest, ShowingTheButtonWindowHidesTheOpenSkillAndFightS
   // A second change finds them hidden and leaves them so.
   w->NimblyChangeWindow(false);
   EXPECT_FALSE(w->skillUpObj->activeSelf());
+}
+
+TEST_F(WuJiangDetailUIBaseTest, ShowingTheButtonWindowHidesTheEquipmentPanelsAndGivesTheValuePanelBack) {
+  OpenPanel();
+  ASSERT_FALSE(HasFatalFailure());
+  // The equipment panels live in a folder above: stand-ins in their seams make (or reuse) a plain
+  // panel object under the parent they are given and hand it back, as the panels' openings do.
+  auto stand_in = [](const WuJiangDetailSeams::ShowArgs& a) {
+    plat::SceneObject* obj = a.obj ? a.obj : plat::SceneObject::Create("panel stand-in", a.parent);
+    obj->SetActive(true);
+    a.cacheObj(obj);
+  };
+  struct ResetSeams {
+    ~ResetSeams() { WuJiangDetailSeams::Reset(); }
+  } reset;
+  WuJiangDetailSeams& seams = WuJiangDetailSeams::Current();
+  seams.panels[WuJiangDetailSeams::Panel::WeaponUpgrade].show = stand_in;
+  seams.panels[WuJiangDetailSeams::Panel::EquipUpgrade].show = stand_in;
+  Sys().equipupLevel = 1;
+  Sys().equipupLevelId = 0;
+  Click("btnWindow/Breakup");
+  Click("btnWindow/Equipup");
+  Step(2);
+  ASSERT_EQ(ctrl->currentWindow, kWin);
+  ASSERT_TRUE(w->weaponUpObj && w->equipUpObj);
+  EXPECT_EQ(w->equipUpObj->parent(), w->sceneObject()) << "over the window's own object";
+  EXPECT_TRUE(w->weaponUpObj->activeSelf() && w->equipUpObj->activeSelf());
+  EXPECT_FALSE(w->detailObj->activeSelf()) << "the value panel gives way to the level-up panel";
+  w->NimblyChangeWindow(true);
+  EXPECT_TRUE(w->weaponUpObj->activeSelf() && w->equipUpObj->activeSelf()) << "the potion window leaves them";
+  g->detail->level = 31;
+  w->NimblyChangeWindow(false);
+  EXPECT_FALSE(w->skillUpObj->activeSelf());
+  EXPECT_FALSE(w->weaponUpObj->activeSelf());
+  EXPECT_FALSE(w->equipUpObj->activeSelf());
+  EXPECT_TRUE(w->detailObj->activeSelf()) << "and the value panel is back";
+  EXPECT_EQ(Text("detailObj/detail_level"), "equipupgrade_level 31") << "with the values drawn again";
 }
 
 // ---- levelling ----

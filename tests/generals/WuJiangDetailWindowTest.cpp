@@ -65,7 +65,7 @@ class WuJiangDetailWindowTest : public UiTest {
     server.Start();
     ASSERT_FALSE(HasFatalFailure());
     sample::ConquestTavernContent::Register(server.game());
-    server.game().Handle("exclusiveWeapons", [](const sample::GameServer::Command&) {
+    server.game().Replace("exclusiveWeapons", [](const sample::GameServer::Command&) {
       ExclusiveWeaponsAttributeResp r;
       auto w = std::make_shared<ExclusiveWeapon>();
       w->wuJiangName = "wujiang_sample_1";
@@ -334,13 +334,17 @@ TEST_F(WuJiangDetailWindowTest, AFailedOpeningReturnsToTheWindowBefore) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    sample::GameServer::Handler kept;
     if (c.refused)
-      server.game().Handle(c.refused, [](const sample::GameServer::Command&) { return sample::GameServer::Answer::Code(5); });
+      kept = server.game().Replace(
+          c.refused, [](const sample::GameServer::Command&) { return sample::GameServer::Answer::Code(5); });
     ctrl->ShowWindow(nullptr, kWin, plat::ValueArray{plat::Value(c.general)}, false, nullptr);
     ASSERT_TRUE(StepUntil([&] { return ctrl->currentWindow == kWin || ctrl->isShowingWindow; }));
     ASSERT_TRUE(StepUntil([&] { return ctrl->currentWindow == "ui_win_a" && !ctrl->isShowingWindow; }));
-    if (c.refused) { EXPECT_EQ(server.Sent(c.refused), 1u); }
-    sample::ConquestTavernContent::Register(server.game());
+    if (c.refused) {
+      EXPECT_EQ(server.Sent(c.refused), 1u);
+      server.game().Replace(c.refused, std::move(kept));
+    }
   }
 }
 

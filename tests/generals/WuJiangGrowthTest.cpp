@@ -55,7 +55,7 @@ TEST_F(WuJiangGrowthTest, PotionGatesTheLowLevelRuleAndTheirOrder) {
   auto reply = std::make_shared<NimblyWuJiangLevelupResp>();
   reply->status = 2;
   for (const char* c : {"WuJiangLevelup", "WuJiangAutoLevelOnce", "WuJiangAutoLevelup"})
-    server.game().Handle(c, [reply](const sample::GameServer::Command&) { return sample::GameServer::Answer::Ok(*reply); });
+    server.game().Replace(c, [reply](const sample::GameServer::Command&) { return sample::GameServer::Answer::Ok(*reply); });
   struct Case {
     const char* name;
     int32_t player, general, held;

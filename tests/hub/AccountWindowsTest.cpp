@@ -118,7 +118,7 @@ class GiftCodeWindow : public PlayerWindowsTest {
   void SetUp() override {
     PlayerWindowsTest::SetUp();
     // Accepted codes give two items and 100 gold over the sample player's 2500.
-    game.Handle("RewardGiftCode", [](const sample::GameServer::Command& cmd) {
+    game.Replace("RewardGiftCode", [](const sample::GameServer::Command& cmd) {
       auto req = cmd.Decode<NimblyGiftCodeReq>();
       if (!req) return sample::GameServer::Answer::Code(908);
       NimblyGiftCodeResp r;

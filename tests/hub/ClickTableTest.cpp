@@ -120,7 +120,7 @@ TEST_F(ClickTable, EveryHandlerOpensItsWindowAsTheTableSaysOrRefuses) {
   // The three festival events answer their "...Init" command with this flag.
   auto festival = [this]<class TResp>(const char* command, bool open, TResp*) {
     return [this, command, open](HubTest&) {
-      game.Handle(command, [open](const sample::GameServer::Command&) {
+      game.Replace(command, [open](const sample::GameServer::Command&) {
         TResp r;
         r.timesup = open;
         return sample::GameServer::Answer::Ok(r);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "HubFixture.h"
+#include "core/TimeTools.h"
 #include "login/GenSDKHelper.h"
 #include "net/NimblyEWeekActivities.h"
 #include "net/NimblyMoWangCache.h"
@@ -94,8 +95,8 @@ TEST_F(HintDotsTest, TheDonationDotNeedsARunningEventAndAReadyStepOrADonationIte
 }
 
 TEST_F(HintDotsTest, CountdownsShowTotalHoursForTheConditionGiftAndHoursOfDayForTheCreationReward) {
-  EXPECT_EQ(mainNimblyUIManager::NimblyCompleteZero(7), "07");
-  EXPECT_EQ(mainNimblyUIManager::NimblyCompleteZero(10), "10");
+  EXPECT_EQ(LocalUtils::Utils::NimblyCompleteZero(7), "07");
+  EXPECT_EQ(LocalUtils::Utils::NimblyCompleteZero(10), "10");
   EXPECT_EQ(mainNimblyUIManager::Countdown(-5, true), "00:00:00");
   ASSERT_TRUE(Open());
   mainNimblyUIManager* m = Main();

@@ -26,8 +26,7 @@ class HubTest : public InitSceneTest {
  protected:
   void SetUp() override {
     InitSceneTest::SetUp();
-    content.Register(game);
-    game.Handle("syncMainInfo", [this](const sample::GameServer::Command&) {
+    game.Replace("syncMainInfo", [this](const sample::GameServer::Command&) {
       auto r = sample::BuildMainSync(shape);
       if (adjust) adjust(*r);
       return sample::GameServer::Answer::Ok(*r);
@@ -112,6 +111,7 @@ class HubTest : public InitSceneTest {
 
   sample::MainSyncShape shape;
   std::function<void(NimblyMainPBRespExt&)> adjust;
-  sample::MainSyncContent content;
+  // The sample player's main sync content that the scene initialisation's server registered.
+  sample::MainSyncContent& content = mainSync;
   std::vector<std::string> debates;
 };

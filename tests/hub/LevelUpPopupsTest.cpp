@@ -22,7 +22,7 @@ class NimblyPlayerLevelUpBehaviour : public PlayerWindowsTest {
  public:
   // "getPlayerLevelUp" answers level 43 with these unlocks.
   void Unlocks(std::vector<std::string> ids) {
-    game.Handle("getPlayerLevelUp", [ids](const sample::GameServer::Command&) {
+    game.Replace("getPlayerLevelUp", [ids](const sample::GameServer::Command&) {
       NimblyPlayerLevelupInfoExt r;
       r.levelupInfo = std::make_shared<NimblyPlayerLevelUpInfo>();
       r.levelupInfo->level = 43;

@@ -219,7 +219,7 @@ TEST_F(MainSceneTest, TheChatPreviewPollsOnlyWhenStartedAndShowsTheTwoOldestLine
   EXPECT_EQ(Sent("syncMainChatInfo"), 0u);
 
   const std::string longText(10000, 'x');
-  game.Handle("syncMainChatInfo", [&](const sample::GameServer::Command& cmd) {
+  game.Replace("syncMainChatInfo", [&](const sample::GameServer::Command& cmd) {
     auto req = cmd.Decode<NimblyMainChatReq>();
     size_t polls = 0;
     {

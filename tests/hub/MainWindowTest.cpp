@@ -283,13 +283,14 @@ using mainNimblyUIManagerTest = HubTest;
 
 TEST_F(mainNimblyUIManagerTest, TheLegionRestartReachesTheWindowOnlyWhileItIsEnabled) {
   int fetched = 0;
+  ASSERT_TRUE(OpenMain());
+  // Over the seam that start-up filled.
   MainWindowSeams::Current().initLegion = [&](std::function<void(const MainWindowSeams::LegionAnswer&)> answer) {
     ++fetched;
     MainWindowSeams::LegionAnswer a;
     a.isLegion = true;
     answer(a);
   };
-  ASSERT_TRUE(OpenMain());
   // Covered by a window shown over it, the main window is disabled and does not listen.
   Main()->Invoke(nullptr, "OnnicknameNimblyClick");
   ASSERT_TRUE(StepUntil([&] { return Current() == "ui_win_mainplayerinfo" && Settled(); }));

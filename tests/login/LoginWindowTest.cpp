@@ -359,13 +359,15 @@ TEST_F(ZoneEntryLoopback, ANewAccountGoesToTheNicknameWindowAndBadAddressesAreRe
   ASSERT_TRUE(Wait([&] { return logins_ == 1; }));
   const std::string loginUrl = http->serverURL;
   // an unusable address: refused with an error, the transport stays, the zone group stays
+  sample::GameServer::Handler zones;
   for (const char* bad : {"ftp://127.0.0.1/x", "127.0.0.1:80", "http://"}) {
     SCOPED_TRACE(bad);
-    game->Handle("doChooseZone", [bad](const sample::GameServer::Command&) {
+    sample::GameServer::Handler replaced = game->Replace("doChooseZone", [bad](const sample::GameServer::Command&) {
       NimblyLoginZoneResponse r;
       r.url = bad;
       return sample::GameServer::Answer::Ok(r);
     });
+    if (!zones) zones = std::move(replaced);
     alerts.clear();
     Win()->OngotoGameNimblyClick(nullptr);
     ASSERT_TRUE(Wait([&] { return !alerts.empty(); }));
@@ -373,7 +375,7 @@ TEST_F(ZoneEntryLoopback, ANewAccountGoesToTheNicknameWindowAndBadAddressesAreRe
     EXPECT_TRUE(entered.empty());
     EXPECT_TRUE(Active("zone"));
   }
-  logins.RegisterZones(*game, server->Url("/vornkServer/"));
+  game->Replace("doChooseZone", std::move(zones));
   Win()->OngotoGameNimblyClick(nullptr);
   ASSERT_TRUE(Wait([&] { return !entered.empty(); }));
   EXPECT_TRUE(entered[0].needNickName);

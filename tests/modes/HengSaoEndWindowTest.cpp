@@ -141,7 +141,7 @@ TEST_F(HengSaoEndWindow, ReportsEveryEntryAndShowsTheServersCountRankAndRow) {
   // The server's own count and cards, per case.
   int32_t serverKills = 0;
   size_t cards = 0;
-  game.Handle("HengSaoBattleEnd", [&](const sample::GameServer::Command&) {
+  game.Replace("HengSaoBattleEnd", [&](const sample::GameServer::Command&) {
     NimblyHengSaoBattleEndResp r;
     r.battleEnd = std::make_shared<NimblyHengSaoBattleEnd>();
     r.battleEnd->killCount = serverKills;
@@ -212,7 +212,7 @@ TEST_F(HengSaoEndWindow, ReportsEveryEntryAndShowsTheServersCountRankAndRow) {
 
 TEST_F(HengSaoEndWindow, ShowsTenKillsAsFiveOneSecondIntoTheCount) {
   ASSERT_TRUE(Ready());
-  game.Handle("HengSaoBattleEnd", [](const sample::GameServer::Command&) {
+  game.Replace("HengSaoBattleEnd", [](const sample::GameServer::Command&) {
     NimblyHengSaoBattleEndResp r;
     r.battleEnd = std::make_shared<NimblyHengSaoBattleEnd>();
     r.battleEnd->killCount = 10;

@@ -69,7 +69,7 @@ TEST_F(PassRewards, TheChapterRewardWindowDrawsItsEntriesByStateAndClaimsOnlyACl
   };
   std::mutex mu;
   bool success = true;
-  game.Handle("GetPassChapterReward", [&](const sample::GameServer::Command&) {
+  game.Replace("GetPassChapterReward", [&](const sample::GameServer::Command&) {
     NimblyGetPassChapterRewardResp r;
     std::lock_guard<std::mutex> lock(mu);
     r.success = success;

@@ -10,6 +10,8 @@
 #include "core/SysDelegate.h"
 #include "modes/stages/NimblyPVEDaguanJiangLiTbl.h"
 #include "modes/stages/NimblyPassRewardTbl.h"
+#include "modes/stages/NimblyQunXiongTbl.h"
+#include "records/Campaign.h"
 #include "pack/PackTables.h"
 #include "resources/ResTableContainer.h"
 #include "resources/ResTableFullNameWrapper.h"
@@ -72,6 +74,29 @@ TEST_F(StageTables, PassRewardCellsAndTheUndefinedInteger) {
   EXPECT_TRUE(log().Contains("tblName: pvepassreward, key: 2003, colName: star is not defined."));
   EXPECT_EQ(T::NimblygetColor(10), ResTableFullNameWrapper::kUndefinedInt);
   EXPECT_TRUE(log().Contains("tblName: pvepassreward, key: 10, colName: color is not defined."));
+}
+
+// The QunXiong rows by chapter and stage, in plain numbers: the rows the mode's windows show are the
+// rows whose grades the in-battle window gives the enemies of a QunXiong battle.
+TEST_F(StageTables, QunXiongRowsByChapterAndStage) {
+  struct Case {
+    int32_t chapter, stage;
+    const char* title;
+    int32_t star, breakLevel;
+  } cases[] = {
+      {1, 2, "Shu 2", 2, 1},
+      {3, 4, "Wei 4", 3, 3},
+      {2, 0, "", ResTableFullNameWrapper::kUndefinedInt, ResTableFullNameWrapper::kUndefinedInt},  // no stage 0
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.chapter) + "-" + std::to_string(c.stage));
+    EXPECT_EQ(NimblyQunXiongTbl::Cell(NimblyQunXiongTbl::GetXiaoGuanKey(c.chapter, c.stage), NimblyQunXiongTbl::title),
+              c.title);
+    const std::string row = NimblyQunXiongKeys::XiaoGuan(c.chapter, c.stage);
+    EXPECT_EQ(ResTableFullNameWrapper::GetIntItem(NimblyQunXiongKeys::kTable, row, "star"), c.star);
+    EXPECT_EQ(ResTableFullNameWrapper::GetIntItem(NimblyQunXiongKeys::kTable, row, "breakLevel"), c.breakLevel);
+  }
+  EXPECT_EQ(NimblyQunXiongTbl::Cell(NimblyQunXiongTbl::GetDaGuanKey(4), NimblyQunXiongTbl::title), "Heroes of Qun");
 }
 
 }  // namespace

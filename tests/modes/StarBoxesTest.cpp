@@ -44,7 +44,7 @@ class StarBoxes : public CampaignTest {
   }
   // Answers "GetDaguanReward" with the record the test sets (success false until then).
   void ServeClaims() {
-    game.Handle("GetDaguanReward", [this](const sample::GameServer::Command&) {
+    game.Replace("GetDaguanReward", [this](const sample::GameServer::Command&) {
       std::lock_guard<std::mutex> lock(mu);
       return sample::GameServer::Answer::Ok(reply ? *reply : NimblyGetDaguanRewardResp());
     });

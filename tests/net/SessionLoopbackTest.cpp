@@ -24,7 +24,7 @@ class SessionLoopbackTest : public session_test::HolderTest {
     http->deviceUniqueIdentifier = "session-device";
     HttpBehaviour::TIME_OUT_SEC = 600;
     // "readMail": answers the mail it names, marked read
-    game.Handle("readMail", [](const GameServer::Command& cmd) {
+    game.Replace("readMail", [](const GameServer::Command& cmd) {
       auto req = cmd.Decode<NimblyPlayerMailDetail>();
       if (!req) return GameServer::Answer::Code(908);
       req->status = NimblyPlayerMailDetail::Status_Read;

@@ -13,6 +13,7 @@
 #include "Oracle.h"
 #include "platform/proto/Record.h"
 #include "records/AllRecords.h"
+#include "records/Legion.h"
 
 namespace copy_rules_test {
 

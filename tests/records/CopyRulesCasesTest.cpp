@@ -76,6 +76,7 @@ const std::vector<CopyCase>& CopyCasesSecondHalf() {
     {"TotalSignReward", &CopyIntoFresh<TotalSignReward>, {}},
     {"NimblyInitTaskVitalityBox", &CopyIntoFresh<NimblyInitTaskVitalityBox>, {}},
     {"NimblyDailyTaskVitalityBox", &CopyIntoFresh<NimblyDailyTaskVitalityBox>, {}},
+    {"CountryWarFormation", &CopyIntoFresh<CountryWarFormation>, {"formation"}},
   };
   return cases;
 }

@@ -57,6 +57,11 @@ TEST(RecordCopy, NestedRecordsKeepTheirIdentityWhereTheRulesCopyIntoThem) {
       Nested("money-god claims", &NimblyCaiShenResp::rewardItemList, O::SourceElements),
       Nested("gate record holder", &NimblyGuoGuanGuanQiaInfo::fastestPlayer, O::SourceElements),
       Nested("destiny level", &NimblyDestiny::currentdestinyLv, O::SourceElements),
+      Nested("country-war team line-up", &CountryWarFormation::formation, O::InPlace),
+      Nested("country-war city buff", &CountryWarCity::buff, O::SourceElements),
+      Nested("country task chain", &NimblyInitCountryTaskVitalityBox::countryTaskVitalityBox, O::InPlace),
+      Nested("country task own chain", &NimblyInitCountryTaskVitalityBox::singleTaskVitalityBox, O::InPlace),
+      Nested("country daily boxes", &NimblyInitCountryDailyTask::myBoxInfo, O::InPlace),
   };
   for (const auto& c : cases) c.check();
 }

@@ -76,6 +76,8 @@ const std::vector<CopyCase>& CopyCasesFirstHalf() {
     {"StageInfo", &CopyIntoFresh<StageInfo>, {}},
     {"Aptitude", &CopyIntoFresh<Aptitude>, {}},
     {"SearchingInfo", &CopyIntoFresh<SearchingInfo>, {}},
+    {"NimblyLegionMember", &CopyIntoFresh<NimblyLegionMember>, {}},
+    {"NimblyAddLegionInfo", &CopyIntoFresh<NimblyAddLegionInfo>, {"legionName", "createMoney"}},
   };
   return cases;
 }

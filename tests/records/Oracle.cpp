@@ -37,6 +37,17 @@ std::string ReadAll(const std::string& path) {
 
 }  // namespace
 
+std::string SpacedHex(const plat::Bytes& bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string s;
+  for (uint8_t b : bytes) {
+    if (!s.empty()) s += ' ';
+    s += kDigits[b >> 4];
+    s += kDigits[b & 15];
+  }
+  return s;
+}
+
 std::vector<const plat::proto::RecordInfo*> AllRegistered() {
   records::RegisterRecordTypes();
   resources::RegisterRecordTypes();

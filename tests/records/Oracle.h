@@ -17,6 +17,9 @@
 
 namespace records_test {
 
+// Bytes as spaced hex ("0a 01 70"), to read the byte runs of an encoding field by field.
+std::string SpacedHex(const plat::Bytes& bytes);
+
 // Every record type of the registry, after the registration calls of every library with records.
 std::vector<const plat::proto::RecordInfo*> AllRegistered();
 

@@ -1,6 +1,9 @@
+#include <unistd.h>
+
 #include "SampleServer.h"
 #include "UpdateFixture.h"
 #include "core/ResourceSettings.h"
+#include "platform/io/EndedProcess.h"
 #include "platform/net/HttpClient.h"
 
 namespace {
@@ -329,6 +332,34 @@ TEST_F(DownloadTest, TheThreadedDownloaderStoresEachArchiveAndStopsWhenClosed) {
   }
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(4));
   EXPECT_EQ(Gets("t1.zip"), 2u);
+}
+
+// An archive half written by a run that ended mid-download is dropped when a download into its
+// folder starts, by either downloader; what a living writer (this process) holds is kept.
+TEST_F(DownloadTest, DownloadsDropTheHalfWrittenArchivesOfEndedRuns) {
+  auto* m = MakeManager();
+  auto a = Serve("s1.zip", std::string(300, 's'));
+  const std::string ended = std::to_string(EndedProcessId()), own = std::to_string(::getpid());
+  for (const std::string& dir : {ResourceSettings::DownloadPath(), ResourceSettings::BackUpdatePath()}) {
+    SCOPED_TRACE(dir);
+    ASSERT_TRUE(plat::Files::CreateDirectories(dir));
+    const std::string stale = dir + "/old.zip.tmp" + ended + "-4", mine = dir + "/s1.zip.tmp" + own + "-999";
+    ASSERT_TRUE(plat::Files::WriteAll(stale, "half"));
+    ASSERT_TRUE(plat::Files::WriteAll(mine, "held"));
+    if (dir == ResourceSettings::DownloadPath()) {
+      auto ref = Foreground(m, {a});
+      ASSERT_TRUE(StepUntil([&] { return !ref.Running(); }));
+      EXPECT_FALSE(m->downloadError);
+    } else {
+      HttpDownLoad d;
+      ASSERT_TRUE(d.Download({a}, dir, std::make_shared<FileInfos>()));
+      for (int i = 0; i < 5000 && !d.IsDone.load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      ASSERT_TRUE(d.IsDone.load());
+    }
+    EXPECT_FALSE(plat::Files::Exists(stale));
+    EXPECT_TRUE(plat::Files::Exists(mine));
+    EXPECT_EQ(plat::Files::ReadAll(dir + "/s1.zip").value_or(""), std::string(300, 's'));
+  }
 }
 
 }  // namespace

@@ -467,7 +467,7 @@ TEST_F(FuncAdapterRows, GlobalStageOpensItsPopupOnAReplyOnly) {
   EXPECT_EQ(sent.back().Decode<NimblyGlobalPVEInfoReq>()->activityID, 4);
   EXPECT_GT(ui->generation(), before);
   // A refusal opens nothing.
-  game.Handle("initGeneralBattle", [](const sample::GameServer::Command&) { return sample::GameServer::Answer::Code(5); });
+  game.Replace("initGeneralBattle", [](const sample::GameServer::Command&) { return sample::GameServer::Answer::Code(5); });
   StepUntil([&] { return !ui->IsShowingWindow(); });
   before = ui->generation();
   Lua("A:ReqGlobalPveInfo(4)");

@@ -369,7 +369,7 @@ TEST_F(ScriptBattleStartTest, TheBattleEndCallbackAndTheFormationAreTheScriptsOw
 using ScriptTwinsTest = FacadeTest;
 
 TEST_F(ScriptTwinsTest, AnEmptyKillItemArraySendsAnEmptyList) {
-  game.Handle("PVEBattleEnd", [](const Command&) {
+  game.Replace("PVEBattleEnd", [](const Command&) {
     NimblyPVEBattleResp resp;
     resp.battleEndResp = std::make_shared<NimblyBattleEndRespExt>();
     return Answer::Ok(resp);
@@ -445,7 +445,7 @@ TEST_F(ScriptTwinsTest, ARefusedSwornPageCallsNeitherScriptCallbackAndAnOpenOneH
     r.detail = std::make_shared<NimblyWuJiang>();
     r.detail->name = "wujiang_sample_1";
     r.detail->currentExp = success ? 900 : 800;
-    game.Handle("enterHongYanJieYi", [r](const Command&) { return Answer::Ok(r); });
+    game.Replace("enterHongYanJieYi", [r](const Command&) { return Answer::Ok(r); });
     game.ClearLog();
     Lua("got = {}; A:initSworn('wujiang_sample_1', function(x) got.ok = x.success; got.exp = x.detail.currentExp end,"
         " function() got.err = true end)");

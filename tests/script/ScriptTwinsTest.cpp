@@ -669,7 +669,7 @@ TEST_F(ScriptTwinsBossTest, ErrorCallbacksThatNeverRunAndRefusedSkillReplies) {
   };
   for (const auto& [call, command] : calls) {
     SCOPED_TRACE(call);
-    game.Handle(command, [](const sample::GameServer::Command&) { return sample::GameServer::Answer::Code(5); });
+    game.Replace(command, [](const sample::GameServer::Command&) { return sample::GameServer::Answer::Code(5); });
     const size_t alerts = Alerts().size();
     Lua("got = {}");
     Lua(call + kCallbacks);

@@ -83,7 +83,7 @@ class WiseSkillDisplayTest : public UiTest {
     server.Start();
     ASSERT_FALSE(HasFatalFailure());
     // The player's wise skills as the server keeps them.
-    server.game().Handle("InitWiseSkill", [](const sample::GameServer::Command&) {
+    server.game().Replace("InitWiseSkill", [](const sample::GameServer::Command&) {
       NimblyInitWiseSkillResp reply;
       reply.wiseSkillDatas = {State("wiseskill_fire", 1, 3), State("wiseskill_wind", 0, 0), State("wiseskill_stone", 2, 5)};
       const char* ids[] = {"wiseskill_fire", "wiseskill_wind", "wiseskill_stone"};

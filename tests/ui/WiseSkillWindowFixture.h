@@ -74,7 +74,7 @@ class WiseSkillWindowTest : public UiTest {
     plat::SceneObject::Create("AtlasManager")->AddComponent<AtlasManager>();
     server.Start();
     ASSERT_FALSE(HasFatalFailure());
-    server.game().Handle("InitWiseSkill", [](const sample::GameServer::Command&) {
+    server.game().Replace("InitWiseSkill", [](const sample::GameServer::Command&) {
       NimblyInitWiseSkillResp reply;
       // Out of rank order: the window sorts the cached list itself.
       reply.wiseSkillDatas = {State("wiseskill_stone", 2, 5), State("wiseskill_wind", 0, 0), State("wiseskill_fire", 1, 3)};

@@ -10,10 +10,13 @@
 #include "platform/proto/Record.h"
 #include "records/BattleStarts.h"
 #include "records/BattleUnit.h"
+#include "records/CampaignRequests.h"
 #include "records/Challenge.h"
+#include "records/ChallengeRequests.h"
 #include "records/EscortTower.h"
 #include "records/Generals.h"
 #include "records/LevelInfo.h"
+#include "records/MainSync.h"
 
 namespace sample {
 
@@ -72,9 +75,91 @@ std::vector<int32_t> Rows(size_t units) {
   return codes;
 }
 
+// ---- the endless attack ----
+
+template <class T>
+std::vector<std::shared_ptr<T>> Clones(const std::vector<std::shared_ptr<T>>& list) {
+  std::vector<std::shared_ptr<T>> out;
+  for (const auto& r : list)
+    if (r) out.push_back(plat::proto::Clone(*r));
+  return out;
+}
+
+std::shared_ptr<NimblyAlwaysAttackWuJiang> CarriedOf(AlwaysAttackState& s, const std::string& name) {
+  for (auto& w : s.wuJiangs)
+    if (w && w->name == name) return w;
+  auto w = std::make_shared<NimblyAlwaysAttackWuJiang>();
+  w->name = name;
+  s.wuJiangs.push_back(w);
+  return w;
+}
+
+bool FallenInRun(const AlwaysAttackState& s, const std::string& name) {
+  return std::any_of(s.wuJiangs.begin(), s.wuJiangs.end(), [&](const auto& w) { return w && w->name == name && w->isDead; });
+}
+
+int32_t CarriedLoss(const AlwaysAttackState& s, const std::string& name) {
+  for (const auto& w : s.wuJiangs)
+    if (w && w->name == name) return w->bloodLoss;
+  return 0;
+}
+
+std::shared_ptr<NimblyAlwaysAttackDaGuanItem> ChapterOf(const AlwaysAttackState& s, int32_t id) {
+  for (const auto& d : s.daGuans)
+    if (d && d->id == id) return d;
+  return nullptr;
+}
+
+// The run over: no run under way, back at the first chapter, its carried state cleared.
+void EndAlwaysAttackRun(AlwaysAttackState& s) {
+  s.info->status = 0;
+  s.info->currentDaGuan = 0;
+  s.info->wuJiangs.clear();
+  s.info->wiseskillDatas.clear();
+  s.wuJiangs.clear();
+  s.enemies.clear();
+}
+
+std::shared_ptr<BattleDropItem> Drop(const std::string& name, int32_t count) {
+  auto d = std::make_shared<BattleDropItem>();
+  d->name = name;
+  d->count = count;
+  return d;
+}
+
 }  // namespace
 
-ChallengeContent::ChallengeContent() : tower_(BuildMainSync()->tongTianInitResp) {}
+ChallengeContent::ChallengeContent() {
+  auto sync = BuildMainSync();
+  tower_ = sync->tongTianInitResp;
+  alwaysAttack_.info = sync->alwaysAttackInfo ? sync->alwaysAttackInfo : std::make_shared<NimblyAlwaysAttackInfo>();
+  alwaysAttack_.daGuans = sync->alwaysAttackDaGuans;
+  alwaysAttack_.wuJiangs = sync->alwaysAttackWuJiangs;
+  if (sync->resp && sync->resp->formation) team_ = sync->resp->formation->wuJiangs;
+}
+
+AlwaysAttackState ChallengeContent::AlwaysAttack() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  AlwaysAttackState copy;
+  copy.info = plat::proto::Clone(*alwaysAttack_.info);
+  copy.daGuans = Clones(alwaysAttack_.daGuans);
+  copy.wuJiangs = Clones(alwaysAttack_.wuJiangs);
+  copy.enemies = Clones(alwaysAttack_.enemies);
+  return copy;
+}
+
+void ChallengeContent::ShapeAlwaysAttack(const std::function<void(AlwaysAttackState&)>& shape) {
+  std::lock_guard<std::mutex> lock(mu_);
+  if (shape) shape(alwaysAttack_);
+  if (!alwaysAttack_.info) alwaysAttack_.info = std::make_shared<NimblyAlwaysAttackInfo>();
+}
+
+void ChallengeContent::CopyAlwaysAttackInto(NimblyMainPBRespExt& sync) const {
+  AlwaysAttackState s = AlwaysAttack();
+  sync.alwaysAttackInfo = s.info;
+  sync.alwaysAttackDaGuans = s.daGuans;
+  sync.alwaysAttackWuJiangs = s.wuJiangs;
+}
 
 bool ChallengeContent::Load(const std::string& file, std::string* why) {
   // The campaign's set-up reader serves the tower's file too.
@@ -103,6 +188,7 @@ void ChallengeContent::EndRunAtNextReport() {
 void ChallengeContent::Register(GameServer& server) {
   using Answer = GameServer::Answer;
   using Command = GameServer::Command;
+  RegisterAlwaysAttack(server);
 
   server.Handle("TongTianBattle", [this](const Command& cmd) {
     auto req = cmd.Decode<NimblyTongTianBattleReq>();
@@ -214,6 +300,144 @@ void ChallengeContent::Register(GameServer& server) {
       info.isGameOver = false;
     }
     reply.info = plat::proto::Clone(info);
+    return Answer::Ok(reply);
+  });
+}
+
+void ChallengeContent::RegisterAlwaysAttack(GameServer& server) {
+  using Answer = GameServer::Answer;
+  using Command = GameServer::Command;
+
+  server.Handle("AlwaysAttackBattle", [this](const Command& cmd) {
+    auto req = cmd.Decode<NimblyAlwaysAttackBattleReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    if (!level_) return Answer::Code(915);
+    AlwaysAttackState& s = alwaysAttack_;
+    auto set = plat::proto::Clone(*level_);
+    LevelInfo& battle = *set;
+    // The named generals that have not fallen, each with the life it carries.
+    std::erase_if(battle.playerWarrior, [&](const auto& w) {
+      return !w || std::find(req->wuJiangs.begin(), req->wuJiangs.end(), w->warriorName) == req->wuJiangs.end() ||
+             FallenInRun(s, w->warriorName);
+    });
+    if (battle.playerWarrior.empty()) return Answer::Code(909);
+    for (auto& w : battle.playerWarrior) {
+      FightData& d = w->data;
+      if (d.totalLife < 1) d.totalLife = d.life;
+      d.life = std::max<int64_t>(1, d.totalLife - CarriedLoss(s, w->warriorName));
+    }
+    for (auto& f : battle.playerFlockData)
+      if (f) f->warriorId = Rows(battle.playerWarrior.size());
+    s.info->status = 1;
+    s.info->wuJiangs = req->wuJiangs;
+    s.info->wiseskillDatas.clear();
+    for (const auto& id : req->wiseSkillIds) {
+      auto d = std::make_shared<NimblyWiseSkillData>();
+      d->skillId = id;
+      s.info->wiseskillDatas.push_back(std::move(d));
+    }
+    return Answer::Ok(*set);
+  });
+
+  server.Handle("AlwaysAttackBattleEnd", [this](const Command& cmd) {
+    auto req = cmd.Decode<NimblyAlwaysAttackBattleEndReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    AlwaysAttackState& s = alwaysAttack_;
+    NimblyAlwaysAttackBattleEndRespEx reply;
+    reply.resp = std::make_shared<NimblyAlwaysAttackBattleEndResp>();
+    NimblyAlwaysAttackBattleEndResp& out = *reply.resp;
+    out.isWin = req->isWin;
+    bool everyFallen = !req->wuJiangs.empty();
+    for (const auto& r : req->wuJiangs) {
+      if (!r || r->name.empty()) continue;
+      auto w = CarriedOf(s, r->name);
+      // A fallen general stays fallen; a living one's loss is against its whole life.
+      if (r->isDead) {
+        w->isDead = true;
+      } else if (!w->isDead) {
+        w->bloodLoss = std::max(0, r->bloodLoss);
+      }
+      everyFallen = everyFallen && w->isDead;
+      w->addNum = 0;
+      for (const auto& k : req->killItems)
+        if (k && k->wuJiang == r->name) w->addNum += std::max(0, k->killCount);
+      w->killNum += w->addNum;
+      out.wuJiangs.push_back(plat::proto::Clone(*w));
+    }
+    if (req->isWin) {
+      s.enemies.clear();
+      if (auto chapter = ChapterOf(s, s.info->currentDaGuan)) {
+        out.silver = chapter->silver;
+        out.rewardItems = Clones(chapter->rewards);
+      }
+      if (ChapterOf(s, s.info->currentDaGuan + 1)) {
+        ++s.info->currentDaGuan;
+      } else {
+        s.info->status = 2;
+        s.info->passed = true;
+      }
+    } else {
+      s.enemies = Clones(req->enemies);
+      if (everyFallen) {
+        out.isGameOver = true;
+        ++s.info->todayCount;
+        EndAlwaysAttackRun(s);
+      }
+    }
+    reply.alwaysAttackInfo = plat::proto::Clone(*s.info);
+    return Answer::Ok(reply);
+  });
+
+  // A sweep and a charge settle a run at once and answer alike.
+  auto settle = [this](bool allowed) {
+    AlwaysAttackState& s = alwaysAttack_;
+    NimblyAlwaysAttackSaoDangResp reply;
+    reply.success = allowed;
+    if (allowed) {
+      ++s.info->todayCount;
+      reply.silver = 5000;
+      reply.rewardItems = {Drop(kAwardedGeneral, 1), Drop("item_x", 3)};
+      auto gained = std::make_shared<WuJiangBase>();
+      gained->name = kAwardedGeneral;
+      gained->isWuJiang = true;
+      gained->star = 1;
+      gained->level = 1;
+      gained->life = 8000;
+      reply.infos.push_back(std::move(gained));
+      for (const std::string& name : team_) {
+        auto line = std::make_shared<NimblyBattleEndWuJiang>();
+        line->name = name;
+        line->expAdd = 300;
+        reply.wuJiangs.push_back(std::move(line));
+      }
+    }
+    reply.info = plat::proto::Clone(*s.info);
+    return Answer::Ok(reply);
+  };
+  server.Handle("AlwaysAttackSaoDang", [this, settle](const Command&) {
+    std::lock_guard<std::mutex> lock(mu_);
+    const NimblyAlwaysAttackInfo& info = *alwaysAttack_.info;
+    return settle(info.passed && info.status == 0);
+  });
+  server.Handle("AlwaysAttackChongFeng", [this, settle](const Command&) {
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyAlwaysAttackInfo& info = *alwaysAttack_.info;
+    const bool allowed = !info.passed && info.status == 0 && info.chongFengCount >= 1;
+    if (allowed) --info.chongFengCount;
+    return settle(allowed);
+  });
+  server.Handle("AlwaysAttackRestart", [this](const Command&) {
+    std::lock_guard<std::mutex> lock(mu_);
+    AlwaysAttackState& s = alwaysAttack_;
+    NimblyAlwaysAttackRestartResp reply;
+    reply.success = s.info->status != 0;
+    if (reply.success) {
+      ++s.info->todayCount;
+      EndAlwaysAttackRun(s);
+    }
+    reply.info = plat::proto::Clone(*s.info);
     return Answer::Ok(reply);
   });
 }

@@ -124,11 +124,6 @@ void RegisterConquest(GameServer& s) {
 }
 
 void RegisterSworn(GameServer& s) {
-  s.Handle("WuJiangDetailAddAttribute", Always([] {
-             auto r = std::make_shared<WuJiangDetailAddAttribute>();
-             r->prestigeInfo = Prestige(3);
-             return r;
-           }));
   s.Handle("initPackageInfo", From<NimblyWuJiangReq>([](const NimblyWuJiangReq& req) {
              auto r = std::make_shared<InitGiftResp>();
              r->success = !req.wuJiangName.empty();

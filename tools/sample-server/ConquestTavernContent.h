@@ -1,6 +1,6 @@
 #pragma once
 // Sample replies of the conquest campaign commands (map configuration, team bonuses, governors,
-// gold and silver visits, patrol configuration, random events), the generals' added attributes,
+// gold and silver visits, patrol configuration, random events),
 // the sworn-bond commands and the create-role gift, and of the tavern, BaGua, BaZhenTu,
 // reward-claim, horse-talent, optimiser, general-lock, cache-update and talent-skill commands.
 // Each reply is built from its request where the request names something (a general, an item, a

@@ -1,9 +1,16 @@
 #include "CountryContent.h"
 
 #include <memory>
+#include <mutex>
 #include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
+#include "EnvelopeSide.h"
 #include "GameServer.h"
+#include "MainSyncContent.h"
+#include "platform/proto/Record.h"
 #include "records/AllRecords.h"
 
 namespace sample {
@@ -219,13 +226,203 @@ void RegisterCountryWar(GameServer& s) {
   s.Handle("CountryWarFightRecord", Empty<CountryWarFightRecordResp>());
 }
 
+// ---- the sample country tasks ----
+
+std::shared_ptr<NimblyRewardItem> Reward(const std::string& name, int32_t count) {
+  auto r = std::make_shared<NimblyRewardItem>();
+  r->itemName = name;
+  r->count = count;
+  return r;
+}
+
+// A box of a country task's chain (NimblyTaskVitalityBox) or of the daily tasks
+// (NimblyDailyTaskVitalityBox): an item named after the box, and silver for the chains.
+template <class B>
+std::shared_ptr<B> TaskBox(const std::string& id, int32_t status, int32_t vitality) {
+  auto b = std::make_shared<B>();
+  b->boxId = id;
+  b->status = status;
+  b->vitality = vitality;
+  b->items = {Reward("item_" + id, 1)};
+  if constexpr (std::is_same_v<B, NimblyTaskVitalityBox>) b->items.push_back(Reward("silver", 100 * vitality));
+  return b;
+}
+
+std::shared_ptr<NimblyTaskContent> DailyTask(const std::string& id, int32_t cur, int32_t total, int32_t power,
+                                             std::vector<std::pair<std::string, int32_t>> rewards) {
+  auto t = std::make_shared<NimblyTaskContent>();
+  t->taskId = id;
+  t->taskType = 1;
+  t->curTime = cur;
+  t->totalTime = total;
+  t->activityPower = power;
+  for (auto& [name, count] : rewards) {
+    auto r = std::make_shared<NimblyTaskContent::NimblyReward>();
+    r->id = name;
+    r->count = count;
+    t->rewards.push_back(std::move(r));
+  }
+  return t;
+}
+
+// The sample country war's tasks as the claims leave them: the running country task, the ended
+// one, the day's tasks and boxes, and the player's gold.
+struct TaskState {
+  std::mutex mu;
+  std::shared_ptr<NimblyInitCountryTaskVitalityBox> running = std::make_shared<NimblyInitCountryTaskVitalityBox>();
+  std::shared_ptr<NimblyInitCountryTaskVitalityBox> ended = std::make_shared<NimblyInitCountryTaskVitalityBox>();
+  std::shared_ptr<NimblyInitCountryDailyTask> daily = std::make_shared<NimblyInitCountryDailyTask>();
+  std::shared_ptr<NimblyPlayerInfo> player;
+
+  TaskState() {
+    using C = CountryContent;
+    running->status = 1;
+    auto& country = running->countryTaskVitalityBox = std::make_shared<NimblyCountryTaskVitalityBox>();
+    country->taskID = C::kCountryTask;
+    country->aimCountry = 2;
+    country->leaveTime = C::kCountryTaskLeaveTime;
+    country->countryVitality = 250;
+    for (int i = 0; i < 5; ++i)
+      country->countryTaskVitalityBoxes.push_back(
+          TaskBox<NimblyTaskVitalityBox>("cbox" + std::to_string(i + 1), i < 2 ? 1 : 2, 100 * (i + 1)));
+    auto& single = running->singleTaskVitalityBox = std::make_shared<NimblySingleTaskVitalityBox>();
+    single->singleVitality = 15;
+    for (int i = 0; i < 3; ++i)
+      single->singleTaskVitalityBoxes.push_back(
+          TaskBox<NimblyTaskVitalityBox>("sbox" + std::to_string(i + 1), i < 1 ? 1 : 2, 10 * (i + 1)));
+
+    ended->CopyFrom(*running);
+    ended->countryTaskVitalityBox->taskID = C::kEndedCountryTask;
+    ended->countryTaskVitalityBox->leaveTime = 0;
+
+    daily->myBoxInfo = std::make_shared<NimblyInitTaskVitalityBox>();
+    daily->myBoxInfo->curVitality = 50;
+    for (int i = 0; i < 4; ++i)
+      daily->myBoxInfo->dailyTaskVitalityBoxes.push_back(
+          TaskBox<NimblyDailyTaskVitalityBox>("dbox" + std::to_string(i + 1), i < 2 ? 1 : 2, 20 * (i + 1)));
+    daily->tasks = {DailyTask(C::kUnfinishedDailyTask, 3, 5, 10, {{"box_silver", 1}}),
+                    DailyTask(C::kTwoRewardsDailyTask, 5, 5, 20, {{"item_exp_potion", 2}, {"item_2", 1}}),
+                    DailyTask(C::kGoldDailyTask, 2, 2, 15, {{"gold", C::kGoldReward}}),
+                    DailyTask(C::kNoVitalityDailyTask, 1, 3, 0, {{"item_3", 1}})};
+    player = BuildMainSync(MainSyncShape{0, 0, 0, 0, 0, 0, 0})->resp->playerInfo;
+  }
+
+  // A claimed reward: the player as it now stands, a general and an item named after the claim.
+  template <class R>
+  void Grant(R& r, const std::string& id) {
+    r.playerInfo = plat::proto::Clone(*player);
+    r.infos.push_back(General("reward_general"));
+    r.packageItems.push_back(Item("item_reward_" + id, 2));
+  }
+};
+
+template <class Box>
+std::shared_ptr<Box> FindBox(const std::vector<std::shared_ptr<Box>>& boxes, const std::string& id) {
+  for (const auto& b : boxes)
+    if (b && b->boxId == id) return b;
+  return nullptr;
+}
+
+// The claim of a box of a country task's chain: a claimable box is claimed (status 3) and its
+// rewards granted; any other id is refused with status 3.
+template <class TResp, class Chain>
+GameServer::Handler ChainClaim(std::shared_ptr<TaskState> st, std::shared_ptr<Chain> NimblyInitCountryTaskVitalityBox::*part,
+                               std::vector<std::shared_ptr<NimblyTaskVitalityBox>> Chain::*boxes,
+                               std::shared_ptr<Chain> TResp::*info) {
+  return From<ServerAccept>([st, part, boxes, info](const ServerAccept& req) {
+    std::lock_guard<std::mutex> lock(st->mu);
+    auto r = std::make_shared<TResp>();
+    const std::shared_ptr<Chain>& chain = (*st->running).*part;
+    auto box = chain ? FindBox((*chain).*boxes, req.accStr) : nullptr;
+    if (!box || box->status != 1) {
+      r->status = 3;
+      return r;
+    }
+    box->status = 3;
+    r->items = box->items;
+    st->Grant(*r, req.accStr);
+    (*r).*info = plat::proto::Clone(*chain);
+    return r;
+  });
+}
+
+// The sample's hints in every task reply: active, a daily task to claim, a country task running.
+void SetTaskHints(GameServer& s) {
+  EnvelopeSide::Data side;
+  side.countryTask = std::make_shared<CountryWarTask>();
+  side.countryTask->isActiveUrl = true;
+  side.countryTask->isDailyTaskHit = true;
+  side.countryTask->countryTaskStatus = 2;
+  for (const char* command : {"initCountryTask", "getCountryTaskReward", "getCountryTaskPersonalReward",
+                              "initCWDailyTask", "getCWDailyTaskReward", "getCWDailyBoxReward"})
+    s.envelopeSide().Set(command, side);
+}
+
 void RegisterCountryTasks(GameServer& s) {
-  s.Handle("initCWDailyTask", Empty<NimblyInitCountryDailyTask>());
-  s.Handle("initCountryTask", Empty<NimblyInitCountryTaskVitalityBox>());
-  s.Handle("getCWDailyTaskReward", TaskReward<CountryDailyTaskResp>());
-  s.Handle("getCWDailyBoxReward", TaskReward<NimblyCountryDailyTaskVitalityRewardResp>());
-  s.Handle("getCountryTaskReward", TaskReward<NimblyCountryTaskRewardResp>());
-  s.Handle("getCountryTaskPersonalReward", TaskReward<NimblySingleTaskRewardResp>());
+  auto st = std::make_shared<TaskState>();
+  // The player's own country's task is running, the next country's has ended; other countries
+  // have none (status 2).
+  s.Handle("initCountryTask", From<ServerAccept>([st](const ServerAccept& req) {
+             std::lock_guard<std::mutex> lock(st->mu);
+             if (req.accStr == std::to_string(CountryContent::kCountry)) return plat::proto::Clone(*st->running);
+             if (req.accStr == std::to_string(CountryContent::kEndedTaskCountry)) return plat::proto::Clone(*st->ended);
+             auto r = std::make_shared<NimblyInitCountryTaskVitalityBox>();
+             r->status = 2;
+             return r;
+           }));
+  s.Handle("getCountryTaskReward",
+           ChainClaim<NimblyCountryTaskRewardResp>(st, &NimblyInitCountryTaskVitalityBox::countryTaskVitalityBox,
+                                                   &NimblyCountryTaskVitalityBox::countryTaskVitalityBoxes,
+                                                   &NimblyCountryTaskRewardResp::countryTaskInfo));
+  s.Handle("getCountryTaskPersonalReward",
+           ChainClaim<NimblySingleTaskRewardResp>(st, &NimblyInitCountryTaskVitalityBox::singleTaskVitalityBox,
+                                                  &NimblySingleTaskVitalityBox::singleTaskVitalityBoxes,
+                                                  &NimblySingleTaskRewardResp::singleTaskInfo));
+  s.Handle("initCWDailyTask", From<ServerAccept>([st](const ServerAccept&) {
+             std::lock_guard<std::mutex> lock(st->mu);
+             return plat::proto::Clone(*st->daily);
+           }));
+  // A finished task not yet claimed is claimed once: its vitality is added (the boxes it reaches
+  // become claimable) and its gold goes to the player; another claim is refused with status 3.
+  s.Handle("getCWDailyTaskReward", From<ServerAccept>([st](const ServerAccept& req) {
+             std::lock_guard<std::mutex> lock(st->mu);
+             auto r = std::make_shared<CountryDailyTaskResp>();
+             std::shared_ptr<NimblyTaskContent> task;
+             for (const auto& t : st->daily->tasks)
+               if (t && t->taskId == req.accStr) task = t;
+             if (!task || task->clickReward || task->curTime < task->totalTime) {
+               r->status = 3;
+               return r;
+             }
+             task->clickReward = true;
+             NimblyInitTaskVitalityBox& boxes = *st->daily->myBoxInfo;
+             boxes.curVitality += task->activityPower.value_or(0);
+             for (auto& b : boxes.dailyTaskVitalityBoxes)
+               if (b && b->status == 2 && b->vitality <= boxes.curVitality) b->status = 1;
+             for (const auto& reward : task->rewards) {
+               if (!reward) continue;
+               if (reward->id == "gold") st->player->gold += reward->count;
+               r->items.push_back(Reward(reward->id, reward->count));
+             }
+             st->Grant(*r, req.accStr);
+             r->dailyTaskInfo = plat::proto::Clone(*st->daily);
+             return r;
+           }));
+  s.Handle("getCWDailyBoxReward", From<ServerAccept>([st](const ServerAccept& req) {
+             std::lock_guard<std::mutex> lock(st->mu);
+             auto r = std::make_shared<NimblyCountryDailyTaskVitalityRewardResp>();
+             auto box = FindBox(st->daily->myBoxInfo->dailyTaskVitalityBoxes, req.accStr);
+             if (!box || box->status != 1) {
+               r->status = 3;
+               return r;
+             }
+             box->status = 3;
+             r->items = box->items;
+             st->Grant(*r, req.accStr);
+             r->boxInfo = plat::proto::Clone(*st->daily->myBoxInfo);
+             return r;
+           }));
+  SetTaskHints(s);
 }
 
 }  // namespace

@@ -1,8 +1,25 @@
 #pragma once
 // Sample replies of the descendant commands and of the country-war map, lobby and country-task
 // commands. Each reply is built from its request where the request names something (a
-// descendant, a general, a team, a city, a box), so a client sees its own ask answered; the
-// player record the replies carry is the sample player at level 30 with 5000 gold.
+// descendant, a general, a team, a city), so a client sees its own ask answered; the player record
+// the descendant and map replies carry is the sample player at level 30 with 5000 gold.
+//
+// The country tasks keep a sample state that the claims change (one per registration):
+//  - "initCountryTask" for the player's country (kCountry) answers the running task kCountryTask
+//    (status 1): five country boxes at 100 to 500 with the first two claimable and a vitality of
+//    250, three personal boxes at 10 to 30 with the first claimable and a vitality of 15; for
+//    kEndedTaskCountry the same chains under kEndedCountryTask with no time left; for any other
+//    country status 2.
+//  - "initCWDailyTask" answers four tasks (unfinished 3 of 5; finished with two rewards; finished
+//    with kGoldReward gold; unfinished and giving no vitality) and four boxes at 20 to 80 with a
+//    vitality of 50 and the first two claimable.
+//  - A claim of a claimable box, or of a finished task not yet claimed, answers status 0 with the
+//    box's (or task's) rewards, the chain or list afterwards, the sample player of the main sync
+//    (its gold raised by gold rewards), a general "reward_general" and a bag item "item_reward_"
+//    followed by the id; the box is then claimed (status 3), the task's vitality added. Any other
+//    claim is refused with status 3.
+//  - Every reply of the six commands carries the country-task side data: active, a daily task to
+//    claim, country task status 2 (a test may set other side data for a command).
 #include <cstdint>
 
 namespace sample {
@@ -13,6 +30,20 @@ struct CountryContent {
   // The bag item the strike and battle-end replies change, and its count in those replies.
   static constexpr const char* kWarItem = "item_cw_token";
   static constexpr int32_t kWarItemCount = 3;
+  // The sample country tasks.
+  static constexpr int32_t kCountry = 1;
+  static constexpr int32_t kEndedTaskCountry = 3;
+  static constexpr const char* kCountryTask = "countryTask_1";
+  static constexpr const char* kEndedCountryTask = "countryTask_ended";
+  static constexpr int64_t kCountryTaskLeaveTime = 3725500;
+  static constexpr const char* kClaimableCountryBox = "cbox1";
+  static constexpr const char* kClaimableSingleBox = "sbox1";
+  static constexpr const char* kClaimableDailyBox = "dbox1";
+  static constexpr const char* kUnfinishedDailyTask = "cwDaily_kill";
+  static constexpr const char* kTwoRewardsDailyTask = "cwDaily_move";
+  static constexpr const char* kGoldDailyTask = "cwDaily_gold";
+  static constexpr const char* kNoVitalityDailyTask = "cwDaily_attack";
+  static constexpr int32_t kGoldReward = 50;
   static void Register(GameServer& server);
 };
 

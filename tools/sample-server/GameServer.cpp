@@ -1,6 +1,9 @@
 #include "GameServer.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Guid.h"
@@ -55,9 +58,24 @@ plat::Bytes GameServer::Digest(const std::string& text) {
   return plat::Bytes(d.begin(), d.end());
 }
 
-void GameServer::Handle(const std::string& command, Handler handler, Cipher cipher) {
+void GameServer::Handle(const std::string& command, Handler handler, Cipher cipher, const char* file, int line) {
+  const std::string place = std::filesystem::path(file ? file : "?").filename().string() + ":" + std::to_string(line);
   std::lock_guard<std::mutex> g(mu_);
-  routes_[command] = Route{std::move(handler), cipher};
+  auto [it, added] = routes_.try_emplace(command, Route{std::move(handler), cipher, place});
+  if (added) return;
+  std::fprintf(stderr, "sample-server: the command \"%s\" has two handlers, registered at %s and at %s\n",
+               command.c_str(), it->second.where.c_str(), place.c_str());
+  std::fflush(stderr);
+  std::abort();
+}
+
+GameServer::Handler GameServer::Replace(const std::string& command, Handler handler) {
+  std::lock_guard<std::mutex> g(mu_);
+  Route& r = routes_[command];
+  Handler old = std::move(r.handler);
+  r.handler = std::move(handler);
+  if (r.where.empty()) r.where = "a replacement";
+  return old;
 }
 
 void GameServer::SetConnectConfig(const ConnectServer& config) {
@@ -222,7 +240,7 @@ void GameServer::OnPost(const Request& req, Reply& reply) {
     {
       std::lock_guard<std::mutex> g(mu_);
       auto r = routes_.find(cmd.name);
-      if (r != routes_.end()) {
+      if (r != routes_.end() && r->second.handler) {
         route = r->second;
         known = true;
       }

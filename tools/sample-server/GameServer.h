@@ -13,7 +13,9 @@
 //  "newUserLogin"  the account login over a session: UserLoginRequest, checked against the
 //                  accounts added with AddAccount (903 unknown user, 933 wrong password).
 //  other commands  routed by name to the handlers that tests or the sample content register
-//                  (922 for a command nobody handles). A handler sees the request record's
+//                  (922 for a command nobody handles); a command has one handler, so a second
+//                  registration stops the server (see Handle), and a test that shapes a reply of
+//                  a registered command says so with Replace. A handler sees the request record's
 //                  encoding (deciphered) and answers a reply record or a code; the reply is
 //                  wrapped in LuaResp when "luaReq" is "True", then in the envelope (as its
 //                  field 1, with the side data of envelopeSide()) when "IncludeOther" is "True",
@@ -187,7 +189,16 @@ class GameServer {
   GameServer(const GameServer&) = delete;
   GameServer& operator=(const GameServer&) = delete;
 
-  void Handle(const std::string& command, Handler handler, Cipher cipher = Cipher::Session);
+  // Registers the handler of a command not handled yet. A second registration of one command is a
+  // fault of the server's composition (the later would silently answer for the earlier): the server
+  // stops there with a message naming the command and both places that registered it.
+  // (file and line default to the caller's place.)
+  void Handle(const std::string& command, Handler handler, Cipher cipher = Cipher::Session,
+              const char* file = __builtin_FILE(), int line = __builtin_LINE());
+  // Replaces the handler of a command (registered or not; a new one travels enciphered), for a test
+  // that shapes a reply; gives back the handler it replaced (empty when there was none), for the
+  // test to put back.
+  Handler Replace(const std::string& command, Handler handler);
   void SetConnectConfig(const ConnectServer& config);
   // An account for "newUserLogin", with the reply its login gets (zones, player id...).
   void AddAccount(const std::string& usr, const std::string& password, const UserLoginResponse& reply = {});
@@ -212,6 +223,7 @@ class GameServer {
   struct Route {
     Handler handler;
     Cipher cipher = Cipher::Session;
+    std::string where;  // the place that registered it, "file:line"
   };
   struct Account {
     std::string password;

@@ -23,6 +23,7 @@ MainRoadServer::MainRoadServer(Options options) : options_(std::move(options)), 
   orderChecks_.Register(game_);
   challenge_.Register(game_);
   tutorial_.Register(game_);
+  legion_.Register(game_);
 }
 
 bool MainRoadServer::Start(std::string* why) {

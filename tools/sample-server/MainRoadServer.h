@@ -7,8 +7,9 @@
 // and end (BattleStartContent.h), the battle test window's developer commands, refused unless it
 // is started for developers (TestBattleContent.h), the tower commands of the challenge modes
 // (ChallengeContent.h; without its battle set-up, whose fights answer 915), the tutorial's
-// progress per account (TutorialContent.h) and, with an update folder, the sample hot update
-// (UpdateService.h). The zones' game server is the server's own address.
+// progress per account (TutorialContent.h), the sample legion (LegionContent.h) and, with an
+// update folder, the sample hot update (UpdateService.h). The zones' game server is the server's
+// own address.
 #include <functional>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "ChallengeContent.h"
 #include "CreationService.h"
 #include "GameServer.h"
+#include "LegionContent.h"
 #include "LoginService.h"
 #include "MainSyncContent.h"
 #include "OrderCheckService.h"
@@ -66,6 +68,7 @@ class MainRoadServer {
   BattleStartContent battles_;
   ChallengeContent challenge_;
   TutorialContent tutorial_;
+  LegionContent legion_;
 };
 
 }  // namespace sample

@@ -844,13 +844,17 @@ void MainSyncContent::Register(GameServer& server) {
   server.Handle("InitWiseSkill", [](const GameServer::Command&) {
     return GameServer::Answer::Ok(NimblyInitWiseSkillResp{});
   });
-  // The general detail window's reads: no added attributes beyond empty blocks, no exclusive weapon.
+  // The general detail window's reads: empty added-attribute blocks and the sample player's prestige
+  // (3, with its crits), no exclusive weapon.
   server.Handle("WuJiangDetailAddAttribute", [](const GameServer::Command& cmd) {
     if (!cmd.Decode<ServerAccept>()) return GameServer::Answer::Code(908);
     WuJiangDetailAddAttribute reply;
     reply.zlzyAttribute = std::make_shared<NimblyZlzyAttribute>();
     reply.yybgAddAtrributte = std::make_shared<YybgAddAtrributte>();
     reply.prestigeInfo = std::make_shared<PrestigeInfo>();
+    reply.prestigeInfo->prestige = 3;
+    reply.prestigeInfo->crit = 30;
+    reply.prestigeInfo->defCrit = 15;
     reply.wiseSkillPassiveAdd = std::make_shared<WiseSkillPassiveAdd>();
     return GameServer::Answer::Ok(reply);
   });

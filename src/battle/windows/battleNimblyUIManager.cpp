@@ -492,7 +492,7 @@ void battleNimblyUIManager::NimblyBattleEnd(const plat::Value& value) {
     return OpenEnd("ui_win_battleend", {end, D, hurts});
   }
   if (auto qx = req.As<NimblyStartQunXiongReq>()) {
-    NimblyChangeHurtRecords("qunxiong", "qunxiong_" + std::to_string(qx->daGuanId) + "_" + std::to_string(qx->xiaoGuanId));
+    NimblyChangeHurtRecords(NimblyQunXiongKeys::kTable, NimblyQunXiongKeys::XiaoGuan(qx->daGuanId, qx->xiaoGuanId));
     return OpenEnd("ui_win_battleend", {end, D, hurts});
   }
   if (req.IsBytes()) return;

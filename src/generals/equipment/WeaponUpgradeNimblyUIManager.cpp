@@ -5,24 +5,32 @@
 
 #include "core/BoxedAction.h"
 #include "core/Format.h"
+#include "core/MyTween.h"
 #include "core/SysDelegate.h"
 #include "generals/DetailSteps.h"
+#include "generals/GeneralTables.h"
+#include "generals/SkillUpgradeNimblyUIManager.h"
 #include "generals/WuJiangDetailSeams.h"
+#include "generals/WuJiangFight.h"
+#include "generals/equipment/EquipPanelSteps.h"
+#include "generals/equipment/EquipUpgradeNimblyUIManager.h"
 #include "generals/equipment/NimblyEquipRecords.h"
 #include "generals/equipment/NimblyEquipWidgets.h"
 #include "generals/equipment/NimblyUseMaterialSlots.h"
 #include "generals/wujiangdetailNimblyUIManager.h"
-#include "login/GenSDKHelper.h"
 #include "net/NimblyHttpWrapper.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/physics/Collider.h"
 #include "platform/proto/Record.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/WidgetLists.h"
 #include "records/GeneralRequests.h"
 #include "records/Generals.h"
 #include "records/SessionCore.h"
+#include "resources/NimblyAtlasHelper.h"
+#include "resources/ObjectCache.h"
 #include "ui/NimblyButtonHelper.h"
+#include "ui/NimblyStarHelper.h"
 #include "ui/OnClickWrapper.h"
 #include "ui/UI3DFX.h"
 #include "ui/UIController.h"
@@ -36,31 +44,22 @@ using generals_detail::L;
 using generals_detail::Now;
 using generals_detail::RealNow;
 using generals_detail::RefreshCurrencyBar;
+using generals_detail::StageTitle;
 using generals_detail::Toast;
+using equipment::GeneralLevel;
+using equipment::kSlots;
+using equipment::LowestOfSlots;
+using equipment::ReportSilver;
 using widget_steps::SetShown;
 using widget_steps::SetText;
 using Panel = WeaponUpgradeNimblyUIManager;
-
-constexpr int32_t kSlots = 3;
 
 void SetDepth(plat::ui::Panel* p, int32_t depth) {
   if (p) p->depth = depth;
 }
 
-int32_t GeneralLevel(const NimblyWuJiang* g) { return g && g->detail ? g->detail->level : 0; }
-
-// The lowest value of the three slots.
-template <class F>
-int32_t LowestOfSlots(const NimblyWuJiang* g, F valueOf) {
-  if (!g) return 0;
-  int32_t lowest = valueOf(*g, 0);
-  for (int32_t slot = 1; slot < kSlots; ++slot) lowest = std::min(lowest, valueOf(*g, slot));
-  return lowest;
-}
-
-// The item-use report of silver spent (an operation that reports nothing on this platform).
-void ReportSilver() {
-  if (GenSDKHelper* sdk = GenSDKHelper::instance()) sdk->useItem();
+void SetScale(const plat::LiveRef<plat::SceneObject>& o, float s) {
+  if (plat::SceneObject* obj = o.get()) obj->SetLocalScale({s, s, s});
 }
 
 }  // namespace
@@ -90,16 +89,9 @@ void WeaponUpgradeNimblyUIManager::SetUp() {
   auto* lists = sceneObject()->GetComponent<plat::ui::WidgetLists>();
   if (!lists) return;
   auto object = [lists](size_t i) { return lists->ObjectAt("objects", i); };
-  auto label = [lists](size_t i) { return lists->At<plat::ui::Label>("labels", i); };
   auto sprite = [lists](size_t i) { return lists->At<plat::ui::Sprite>("sprites", i); };
   auto click = [lists](size_t i) { return lists->ObjectAt("clicks", i); };
-  auto tab = [&object](size_t i) -> NimblyEquipItemProp* {
-    plat::SceneObject* o = object(i);
-    return o ? o->GetOrAddComponent<NimblyEquipItemProp>() : nullptr;
-  };
-  weapon = tab(0);
-  cloth = tab(1);
-  accessory = tab(2);
+  equipment::ReadSlotTabs(*lists, weapon, cloth, accessory);
   if (plat::SceneObject* o = object(3)) before_item = o->GetOrAddComponent<NimblyEquipItem>();
   materials.clear();
   for (size_t i = 4; i < 6; ++i)
@@ -121,20 +113,9 @@ void WeaponUpgradeNimblyUIManager::SetUp() {
   levelupBtn = lists->ObjectAt("buttons", 0);
   autoLevelupBtn = lists->ObjectAt("buttons", 1);
   breakupBtn = lists->ObjectAt("buttons", 2);
-  before_life = label(0);
-  before_hurt = label(1);
-  before_normalDefense = label(2);
-  before_magicDefense = label(3);
-  after_life = label(4);
-  after_hurt = label(5);
-  after_normalDefense = label(6);
-  after_magicDefense = label(7);
-  curLevel = label(8);
-  needSilver = label(9);
-  skillName = label(10);
-  skillDesp = label(11);
-  beforFight = label(12);
-  afterFight = label(13);
+  equipment::ReadLabels(*lists, {&before_life, &before_hurt, &before_normalDefense, &before_magicDefense, &after_life,
+                                 &after_hurt, &after_normalDefense, &after_magicDefense, &curLevel, &needSilver,
+                                 &skillName, &skillDesp, &beforFight, &afterFight});
   fromIcon = sprite(0);
   fromFrame = sprite(1);
   toIcon = sprite(2);
@@ -222,27 +203,17 @@ std::pair<std::shared_ptr<NimblyUseMaterial>, std::shared_ptr<NimblyUseMaterial>
 
 // ---- predicates ----
 
-bool WeaponUpgradeNimblyUIManager::unlockEquipup() const {
-  const Gate g = Now();
-  return g && g.level >= g.sys->equipupLevel;
-}
-bool WeaponUpgradeNimblyUIManager::unlockLevelIdEquipup() const {
-  const Gate g = Now();
-  return g && g.stage >= g.sys->equipupLevelId;
-}
+bool WeaponUpgradeNimblyUIManager::unlockEquipup() const { return equipment::LevelUpUnlocked(); }
+bool WeaponUpgradeNimblyUIManager::unlockLevelIdEquipup() const { return equipment::LevelUpStageReached(); }
 bool WeaponUpgradeNimblyUIManager::notEquipupMaxLevel() const {
-  auto piece = NimblyCurEquip();
-  return piece && piece->detail && piece->detail->level < GeneralLevel(wuJiang.get());
+  return equipment::BelowGeneralLevel(wuJiang.get(), equipType);
 }
 int32_t WeaponUpgradeNimblyUIManager::NimblyCheckAllEquipLevel() const {
   return LowestOfSlots(wuJiang.get(),
                        [](const NimblyWuJiang& g, int32_t slot) { return equipment::LevelOf(equipment::Piece(g, slot).get()); });
 }
 int32_t WeaponUpgradeNimblyUIManager::NimblyCheckAllNextMoney() const {
-  return LowestOfSlots(wuJiang.get(), [](const NimblyWuJiang& g, int32_t slot) {
-    auto piece = equipment::Piece(g, slot);
-    return piece ? piece->nextLevelMoney : 0;
-  });
+  return equipment::LowestNextLevelMoney(wuJiang.get());
 }
 bool WeaponUpgradeNimblyUIManager::NimblyNotAllEquipMaxLevel() const {
   return wuJiang && NimblyCheckAllEquipLevel() < GeneralLevel(wuJiang.get());
@@ -314,23 +285,40 @@ bool WeaponUpgradeNimblyUIManager::NimblyCanAllUpgrade() const {
 }
 
 bool WeaponUpgradeNimblyUIManager::CheckEquipUp(bool isAll) {
+  if (!isAll) return equipment::CheckSlotLevelUp(wuJiang.get(), equipType);
+  const Gate g = Now();
+  if (!g || !wuJiang || !equipment::PassLevelUpGate()) return false;
+  if (NimblyNotAllEquipMaxLevel()) return true;
+  Toast(L(NimblyCheckAllEquipLevel() < g.sys->maxEquipLevel ? "equipupmaxlevel" : "equipupallmaxlevel"));
+  return false;
+}
+
+bool WeaponUpgradeNimblyUIManager::NimblyCheckUpgrade(bool isAll) {
   const Gate g = Now();
   if (!g || !wuJiang) return false;
   const NimblySysInfo& sys = *g.sys;
-  if (const std::string refusal = g.Refusal("equipup", sys.equipupLevel, sys.equipupLevelId); !refusal.empty()) {
+  if (const std::string refusal = g.Refusal("weaponup", sys.weaponupLevel, sys.weaponupLevelId); !refusal.empty()) {
     Toast(refusal);
     return false;
   }
+  std::string refusal;
   if (!isAll) {
-    // A record without the slot's piece has nothing to raise.
+    // A record without the slot's piece has nothing to break up.
     auto piece = NimblyCurEquip();
     if (!piece || !piece->detail) return false;
-    if (notEquipupMaxLevel()) return true;
-    Toast(L("equipupmaxlevel"));
-    return false;
+    if (!NimblynotMaxLevel())
+      refusal = L("breakupmaxlevel");
+    else if (!NimblyunlockCurrentLevel())
+      refusal = StringFormatArgs(L("unlockBreakupLevel"), NimblynextBreakupLevel());
+    else if (!NimblybreakLevelNotTooHigh())
+      refusal = L("breakupbreakleveltoohigh");
+  } else if (!NimblyNotAllMaxBreakLevel()) {
+    refusal = L("breakupmaxlevel");
+  } else if (!NimblyUnlockAllLevel()) {
+    refusal = StringFormatArgs(L("unlockBreakupLevel"), NimblyAllNextBreakUpLevel());
   }
-  if (NimblyNotAllEquipMaxLevel()) return true;
-  Toast(L(NimblyCheckAllEquipLevel() < sys.maxEquipLevel ? "equipupmaxlevel" : "equipupallmaxlevel"));
+  if (refusal.empty()) return true;
+  Toast(refusal);
   return false;
 }
 
@@ -392,14 +380,66 @@ void WeaponUpgradeNimblyUIManager::OnAllLevelUpNimblyClick(plat::SceneObject*) {
                            nullptr);
 }
 
-void WeaponUpgradeNimblyUIManager::OnBreakupNimblyClick(plat::SceneObject*) {
-  plat::EngineLog::Info("weapon upgrade panel: the break-up does nothing yet");
+void WeaponUpgradeNimblyUIManager::OnBreakupNimblyClick(plat::SceneObject*) { SendBreakUp(false); }
+void WeaponUpgradeNimblyUIManager::OnAllBreakUpNimblyClick(plat::SceneObject*) { SendBreakUp(true); }
+
+void WeaponUpgradeNimblyUIManager::SendBreakUp(bool isAll) {
+  if (!NimblyCheckUpgrade(isAll)) return;
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+  if (!h) return;
+  oldFightVal = generals::Fight(*wuJiang);
+  plat::LiveRef<Panel> self(this);
+  auto done = [self](int32_t status) {
+    if (Panel* s = self.get()) s->AfterBreakUp(status);
+  };
+  if (isAll)
+    h->NimblyAllEquipBreakup(wuJiang->name, std::move(done), nullptr);
+  else
+    h->NimblyEquipBreakup(wuJiang->name, equipType, NimblyCurEquip()->detail->breakLevel, std::move(done), nullptr);
 }
-void WeaponUpgradeNimblyUIManager::OnAllBreakUpNimblyClick(plat::SceneObject*) {
-  plat::EngineLog::Info("weapon upgrade panel: the break-up of all slots does nothing yet");
+
+void WeaponUpgradeNimblyUIManager::AfterBreakUp(int32_t status) {
+  if (!NimblyEquipBreakupStatus::Succeeded(status)) {
+    if (status == NimblyEquipBreakupStatus::WuJiangLevel)
+      Toast(StringFormatArgs(L("unlockBreakupLevel"), NimblynextBreakupLevel()));
+    else
+      Toast(L("WeaponBreak_" + std::to_string(status)));
+    return;
+  }
+  // A reply after the panel was closed only changes the caches; the next opening binds them.
+  if (!sceneObject()->activeInHierarchy() || !wuJiang) return;
+  StartCountUp();
+  NimblyUpdateValue();
+  const bool wuJiangUp = status == NimblyEquipBreakupStatus::WuJiangBreakUp;
+  if (equipType == NimblyEquipType::Equip_Weapon)
+    StartRoutine(kWeaponSuccessRoutine, ShowWeaponSuccess(wuJiangUp));
+  else
+    StartRoutine(kEquipSuccessRoutine, ShowEquipSuccess(wuJiangUp));
+  // The three pieces at one break level: the congratulation sound once it is loaded.
+  auto w = equipment::Piece(*wuJiang, 0), c = equipment::Piece(*wuJiang, 1), a = equipment::Piece(*wuJiang, 2);
+  if (!w || !c || !a) return;
+  const int32_t level = equipment::BreakLevelOf(w.get());
+  if (equipment::BreakLevelOf(c.get()) != level || equipment::BreakLevelOf(a.get()) != level) return;
+  auto play = [] {
+    if (SysDelegate::playUISound) SysDelegate::playUISound(kBreakUpSound);
+  };
+  if (ObjectCache* cache = ObjectCache::instance())
+    cache->CacheAssets(false, kGroup, nullptr, play, {kBreakUpSound});
+  else
+    play();
 }
+
 void WeaponUpgradeNimblyUIManager::OnSuccessCloseNimblyClick(plat::SceneObject*) {
-  plat::EngineLog::Info("weapon upgrade panel: the break-up popup does nothing yet");
+  statics().showFinished = true;
+  SetShown(success.get(), false);
+  SetShown(stretch.get(), false);
+  SetShown(shadow.get(), false);
+}
+
+bool WeaponUpgradeNimblyUIManager::NimblyisShow() const {
+  plat::ui::Panel* p = panel.get();
+  plat::SceneObject* popup = success.get();
+  return p && p->sceneObject()->activeInHierarchy() && hintable && !(popup && popup->activeSelf());
 }
 
 void WeaponUpgradeNimblyUIManager::NimblyDoAddMaterial(const std::shared_ptr<NimblyUseMaterial>& mat) {
@@ -503,10 +543,7 @@ void WeaponUpgradeNimblyUIManager::NimblyBindValue() {
 }
 
 void WeaponUpgradeNimblyUIManager::NimblyLoadTab() {
-  const plat::LiveRef<NimblyEquipItemProp>* tabs[] = {&weapon, &cloth, &accessory};
-  for (int32_t slot = 0; slot < kSlots; ++slot)
-    if (NimblyEquipItemProp* t = tabs[slot]->get())
-      t->NimblyBindValue(wuJiang, NimblyEquipUpgradeType::BreakUp, slot, equipType);
+  equipment::BindSlotTabs({&weapon, &cloth, &accessory}, wuJiang, NimblyEquipUpgradeType::BreakUp, equipType);
 }
 
 void WeaponUpgradeNimblyUIManager::StartCountUp() {
@@ -539,6 +576,109 @@ plat::Routine WeaponUpgradeNimblyUIManager::ShowCurValue() {
   NimblyShowAddValue(false);
 }
 
+// ---- after a break-up ----
+
+void WeaponUpgradeNimblyUIManager::SetShadowCollider(bool on) {
+  plat::SceneObject* o = shadow.get();
+  if (auto* c = o ? o->GetComponent<plat::BoxCollider>() : nullptr) c->SetEnabled(on);
+}
+
+plat::Routine WeaponUpgradeNimblyUIManager::ShowWeaponSuccess(bool wuJiangUp) {
+  hintable = false;
+  SetShown(stretch.get(), true);
+  if (afterWeaponUp) afterWeaponUp();
+  if (onPropUpdate) onPropUpdate();
+  co_yield plat::WaitSeconds(kWeaponSuccessSeconds);
+  if (wuJiangUp)
+    StartRoutine(kWuJiangUpRoutine, ShowWuJiangUp());
+  else
+    SetShown(stretch.get(), false);
+}
+
+plat::Routine WeaponUpgradeNimblyUIManager::ShowEquipSuccess(bool wuJiangUp) {
+  SetShown(stretch.get(), true);
+  if (SysDelegate::playUISound) SysDelegate::playUISound(kSucceedSound);
+  const float start = RealNow();
+  while (RealNow() - start < kEquipSuccessSeconds) co_yield plat::NextFrame();
+  if (wuJiangUp)
+    StartRoutine(kWuJiangUpRoutine, ShowWuJiangUp());
+  else
+    SetShown(stretch.get(), false);
+}
+
+plat::Routine WeaponUpgradeNimblyUIManager::ShowWuJiangUp() {
+  SetShown(stretch.get(), true);
+  SetShown(shadow.get(), true);
+  plat::ui::SkeletonAnimation* fx = successFx.get();
+  if (fx) fx->sceneObject()->SetActive(false);
+  SetShadowCollider(false);
+  SetShown(success.get(), true);
+  NimblyBindSuccessValue();
+  const float start = RealNow();
+  while (RealNow() - start < kEntranceSeconds) {
+    SetScale(success, LocalUtils::Animations::MyTween::EaseOutBack(0.1f, 1.0f, 2.0f * (RealNow() - start)));
+    co_yield plat::NextFrame();
+  }
+  fx = successFx.get();
+  if (fx) fx->sceneObject()->SetActive(true);
+  SetScale(success, 1.0f);
+  StartRoutine(kBreakRoutine, WujiangBreak());
+  if (playWuJiangBreakUpFx) playWuJiangBreakUpFx();
+  if (fx) fx->SetAnimation(0, SkillUpgradeNimblyUIManager::kSuccessAnimation, false);
+  hintable = true;
+}
+
+std::string WeaponUpgradeNimblyUIManager::BreakFxName(int32_t breakLevel) {
+  if (breakLevel >= 13) return "fx_ui_zb_jj4";
+  if (breakLevel >= 8) return "fx_ui_zb_jj3";
+  if (breakLevel >= 4) return "fx_ui_zb_jj2";
+  if (breakLevel >= 1) return "fx_ui_zb_jj1";
+  return std::string();
+}
+
+plat::Routine WeaponUpgradeNimblyUIManager::WujiangBreak() {
+  const int32_t breakLevel = wuJiang ? wuJiang->CurBreakLevel() : 0;
+  if (const std::string name = BreakFxName(breakLevel); !name.empty())
+    if (UI3DFX* fx = breakUpFx.get()) fx->Play(name, nullptr);
+  co_yield plat::WaitSeconds(kBreakEffectSeconds);
+  NimblyStarHelper::NimblyBindHeadFrame(toFrame.get(), breakLevel, true);
+  SetShadowCollider(true);
+}
+
+std::shared_ptr<NimblySkill> WeaponUpgradeNimblyUIManager::UnlockedSkill(const NimblyWuJiang& wuJiang,
+                                                                         const NimblySysInfo& sys, int32_t breakLevel) {
+  if (breakLevel == sys.unlockSkill0) return wuJiang.activeSkill;
+  if (breakLevel == sys.unlockSkill1) return wuJiang.autoSkill1;
+  if (breakLevel == sys.unlockSkill2) return wuJiang.autoSkill2;
+  return nullptr;
+}
+
+void WeaponUpgradeNimblyUIManager::NimblyBindSuccessValue() {
+  const Gate g = Now();
+  if (!wuJiang) return;
+  const int32_t breakLevel = wuJiang->CurBreakLevel();
+  NimblyAtlasHelper::NimblyBindDropSprite(fromIcon.get(), wuJiang->name, true);
+  NimblyAtlasHelper::NimblyBindDropSprite(toIcon.get(), wuJiang->name, true);
+  // The level before the rise; a record at break level 0 shows the frame of level 0 on both sides.
+  const int32_t before = std::max(breakLevel - 1, 0);
+  NimblyStarHelper::NimblyBindHeadFrame(fromFrame.get(), before, true);
+  NimblyStarHelper::NimblyBindHeadFrame(toFrame.get(), before, true);
+  SetText(beforFight, std::to_string(oldFightVal));
+  SetText(afterFight, std::to_string(generals::Fight(*wuJiang)));
+  std::shared_ptr<NimblySkill> skill = g ? UnlockedSkill(*wuJiang, *g.sys, breakLevel) : nullptr;
+  const std::string resName = skill && skill->detail ? skill->detail->resName : std::string();
+  const bool withSkill = !resName.empty();
+  SetShown(skillObj.get(), withSkill);
+  if (plat::ui::Sprite* background = successBackground.get())
+    background->SetHeight(withSkill ? kSkillHeight : kShortHeight);
+  if (plat::SceneObject* t = tip.get()) t->SetLocalPosition({0, withSkill ? kSkillTipY : kShortTipY, 0});
+  if (!withSkill) return;
+  auto cell = [&resName](const char* column) { return generals::TableCell("skill", resName, column).value_or(std::string()); };
+  SetText(skillName, L(cell("title")));
+  SetText(skillDesp, L(cell("desp1")));
+  NimblyAtlasHelper::NimblyBindSkillSprite(skillIcon.get(), resName, true);
+}
+
 // ---- registration ----
 
 void RegisterEquipmentPanels() {
@@ -556,4 +696,11 @@ void RegisterEquipmentPanels() {
   entry.changeWuJiang = [](plat::SceneObject* obj, std::shared_ptr<NimblyWuJiang> wuJ) {
     WeaponUpgradeNimblyUIManager::ChangeWuJiang(obj, std::move(wuJ));
   };
+  WuJiangDetailSeams& seams = WuJiangDetailSeams::Current();
+  seams.weaponUpgradeShowHint = [] { return WeaponUpgradeNimblyUIManager::ShowHint(); };
+  seams.weaponUpgradeIsShow = [](plat::SceneObject* obj) {
+    const WeaponUpgradeNimblyUIManager* p = obj ? obj->GetComponent<WeaponUpgradeNimblyUIManager>() : nullptr;
+    return p && p->NimblyisShow();
+  };
+  RegisterEquipUpgradePanel();
 }

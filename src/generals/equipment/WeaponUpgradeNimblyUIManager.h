@@ -6,8 +6,11 @@
 // and the two break-up buttons. After a level-up that succeeded the attributes count up from the
 // old values over half a second of real time and the gains show for two seconds. Buttons whose
 // action is not possible only look disabled: a click runs the check that tells the player why.
-// The break-up actions, their success sequences and the general break-up popup are the break-up
-// side's: their receivers are routed here and do nothing yet.
+// A break-up that succeeded counts up too, then plays the weapon-up display of the detail window
+// (weapon) or the success sound (cloth, accessory); when the general's own break level rose with
+// it, the general break-up popup follows: the portrait before and after, the fight value before
+// and after, the skill the new break level unlocks, and the effect of its break level. The popup's
+// backdrop takes no click during its entrance and effect; a click on it afterwards closes it.
 //
 // Widgets by position in the asset's WidgetLists (after the base's panels 0 and 1, clicks 0):
 //   clicks   1 breakUpNimblyClick, 2 weaponNimblyClick, 3 clothNimblyClick, 4 accessoryNimblyClick,
@@ -40,6 +43,8 @@
 struct NimblyEquipment;
 struct NimblyEquipAttrDetail;
 struct NimblyUseMaterial;
+struct NimblySkill;
+struct NimblySysInfo;
 class NimblyEquipItem;
 class NimblyEquipItemProp;
 class NimblyUseMatPropItem;
@@ -61,6 +66,24 @@ class WeaponUpgradeNimblyUIManager : public WuJiangDetailUIBase<WeaponUpgradeNim
   static constexpr float kBeforeItemX = 0;
   static constexpr float kBeforeDespX = -113;
   static constexpr float kBeforeValX = 43;
+  // The break-up side's sequences, started by name on the panel.
+  static constexpr const char* kWeaponSuccessRoutine = "ShowWeaponSuccess";
+  static constexpr const char* kEquipSuccessRoutine = "ShowEquipSuccess";
+  static constexpr const char* kWuJiangUpRoutine = "ShowWuJiangUp";
+  static constexpr const char* kBreakRoutine = "WujiangBreak";
+  // The weapon sequence's wait (game time), the cloth and accessory sequence's (real time), the
+  // popup's entrance (real time) and its break-level effect (game time).
+  static constexpr float kWeaponSuccessSeconds = 0.2f;
+  static constexpr float kEquipSuccessSeconds = 0.5f;
+  static constexpr float kEntranceSeconds = 0.5f;
+  static constexpr float kBreakEffectSeconds = 1.4f;
+  static constexpr const char* kSucceedSound = "music_succeed";
+  static constexpr const char* kBreakUpSound = "sound_gongxi_shengjie";
+  // The popup's background height and the tip's local y, without and with the skill part.
+  static constexpr int kShortHeight = 284;
+  static constexpr int kSkillHeight = 390;
+  static constexpr float kShortTipY = -123;
+  static constexpr float kSkillTipY = -235;
 
   // ---- widgets, in order ----
   plat::LiveRef<NimblyEquipItemProp> weapon, cloth, accessory;
@@ -87,13 +110,17 @@ class WeaponUpgradeNimblyUIManager : public WuJiangDetailUIBase<WeaponUpgradeNim
   std::function<void()> afterWeaponUp;
   std::function<void()> playWuJiangBreakUpFx;
   bool hintable = false;
-  // The class-wide state: showFinished, cleared by every opening (the break-up side's popup sets
-  // it). Start-up empties it at every logout.
+  // The class-wide state: showFinished, cleared by every opening and set when the player closes a
+  // general break-up popup. Start-up empties it at every logout.
   struct Statics {
     bool showFinished = false;
   };
   static Statics& statics();
   static void ResetStatics();
+  // The detail window's hint queries: showFinished; and whether the panel is on screen with a
+  // popup that has finished its entrance (hintable) and no popup showing.
+  static bool ShowHint() { return statics().showFinished; }
+  bool NimblyisShow() const;
 
   // Opens the panel (created under parent on first use, else obj reused) for the general on the
   // slot, keeps the detail window's two hooks, and hands the panel object to cacheObj.
@@ -147,6 +174,9 @@ class WeaponUpgradeNimblyUIManager : public WuJiangDetailUIBase<WeaponUpgradeNim
 
   // The level-up precheck (one slot or all): each refusal a toast, and false.
   bool CheckEquipUp(bool isAll);
+  // The break-up precheck (one slot or all): each refusal a toast, and false. The materials are
+  // not checked (the break-up button's look shows them; the server refuses a shortage).
+  bool NimblyCheckUpgrade(bool isAll);
 
   // ---- actions ----
   void OnweaponNimblyClick(plat::SceneObject*) { SelectSlot(0); }
@@ -155,7 +185,7 @@ class WeaponUpgradeNimblyUIManager : public WuJiangDetailUIBase<WeaponUpgradeNim
   void OnLevelupNimblyClick(plat::SceneObject*);
   void OnAutoLevelupNimblyClick(plat::SceneObject*);
   void OnAllLevelUpNimblyClick(plat::SceneObject*);
-  // The break-up side's receivers.
+  // Break up the selected piece or every piece; the popup's close.
   void OnBreakupNimblyClick(plat::SceneObject*);
   void OnAllBreakUpNimblyClick(plat::SceneObject*);
   void OnSuccessCloseNimblyClick(plat::SceneObject*);
@@ -175,12 +205,39 @@ class WeaponUpgradeNimblyUIManager : public WuJiangDetailUIBase<WeaponUpgradeNim
   plat::Routine ShowCurValue();
   void StartCountUp();
 
+  // ---- after a break-up ----
+  // The weapon: the window's weapon-up display and refresh, then after 0.2 s the popup (wuJiangUp)
+  // or the cover goes. The cloth or accessory: the success sound, then after 0.5 s of real time the
+  // same.
+  plat::Routine ShowWeaponSuccess(bool wuJiangUp);
+  plat::Routine ShowEquipSuccess(bool wuJiangUp);
+  // The general break-up popup: its entrance over 0.5 s of real time with the backdrop's collider
+  // off, then the animation, the window list's break-up effect and the break-level effect.
+  plat::Routine ShowWuJiangUp();
+  // The effect of the general's new break level, then after 1.4 s its head frame and the
+  // backdrop's collider on again.
+  plat::Routine WujiangBreak();
+  // The popup's contents: portraits with the frames of the break level before and after, the fight
+  // values, and the skill the new break level unlocks (the short popup without one).
+  void NimblyBindSuccessValue();
+  // The break-level effect: "fx_ui_zb_jj1" for 1 to 3, "_jj2" 4 to 7, "_jj3" 8 to 12, "_jj4" from
+  // 13; none below 1.
+  static std::string BreakFxName(int32_t breakLevel);
+  // The skill a break level unlocks (unlockSkill0 the active skill, unlockSkill1 and 2 the
+  // automatic ones, tested in that order); null for none.
+  static std::shared_ptr<NimblySkill> UnlockedSkill(const NimblyWuJiang& wuJiang, const NimblySysInfo& sys,
+                                                    int32_t breakLevel);
+
  private:
   void SelectSlot(int32_t slot);
   void ShowAttributes(int32_t life, int32_t hurt, int32_t normalDefense, int32_t magicDefense);
   // Shows the outcome of a level-up reply: a refusal's toast, or, while the panel object is
   // active, the count-up, the success toast and the new values.
   void AfterLevelUp(int32_t status, bool countUpFirst);
+  // Shows the outcome of a break-up reply (see NimblyCheckUpgrade's actions).
+  void AfterBreakUp(int32_t status);
+  void SendBreakUp(bool isAll);
+  void SetShadowCollider(bool on);
 };
 
 // Makes the panel and its widgets usable in layout templates, and fills the detail window's seams

@@ -1,5 +1,7 @@
 #include "modes/challenge/detail/ChallengeSteps.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "battle/windows/NimblyBattleLoading.h"
@@ -7,7 +9,9 @@
 #include "core/SysDelegate.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/widgets/Label.h"
+#include "records/Challenge.h"
 #include "records/SessionCore.h"
+#include "ui/NimblyRuleDialogView.h"
 #include "ui/NimblyFloatView.h"
 #include "ui/UI3DFX.h"
 #include "ui/UIController.h"
@@ -23,6 +27,25 @@ NimblyHttpWrapper* Holder() { return NimblyHttpWrapper::instance(); }
 std::shared_ptr<NimblyVIPLevelInfo> VipRow() {
   NimblyHttpWrapper* h = Holder();
   return h ? h->CurrentVIPLevelInfo() : nullptr;
+}
+
+int32_t AlwaysAttackAllowance() {
+  const std::shared_ptr<NimblyVIPLevelInfo> row = VipRow();
+  return row ? row->alwaysAttackCount : 0;
+}
+
+std::vector<std::string> OwnedGeneralNames() {
+  NimblyHttpWrapper* h = Holder();
+  return h ? h->GetAllWuJiangNames() : std::vector<std::string>{};
+}
+
+std::vector<std::string> NewGenerals(const std::vector<std::shared_ptr<BattleDropItem>>& rewards,
+                                     const std::vector<std::string>& owned) {
+  std::vector<std::string> out;
+  for (const auto& r : rewards)
+    if (r && r->name.starts_with("wujiang_") && std::find(owned.begin(), owned.end(), r->name) == owned.end())
+      out.push_back(r->name);
+  return out;
 }
 
 std::string Localised(const std::string& key) { return SysDelegate::Localised(key); }
@@ -48,6 +71,28 @@ std::vector<std::string> TextsAt(const plat::ValueArray& pars, size_t index) {
   if (index >= pars.size() || !pars[index].IsArray()) return out;
   for (const plat::Value& v : pars[index].AsArray()) out.push_back(v.AsText());
   return out;
+}
+
+plat::ValueArray FightChoice(const std::vector<std::string>& names, int32_t backLevel,
+                             const std::vector<std::string>& wiseSkillIds) {
+  return plat::ValueArray{Texts(names), plat::Value(backLevel), Texts(wiseSkillIds)};
+}
+
+int32_t FormationBackLevel(const plat::ValueArray& pars, size_t index) {
+  const int32_t level = index < pars.size() && pars[index].IsInt32() ? pars[index].AsInt32() : 1;
+  return level < 2 ? 1 : level;
+}
+
+bool RuleDialogOpen(const plat::SceneObject* window) {
+  if (!window) return false;
+  for (plat::SceneObject* c : window->children())
+    if (c->name() == NimblyRuleDialogView::kAssetName && c->activeSelf()) return true;
+  return false;
+}
+
+int32_t Saturate32(int64_t v) {
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 bool FxOn(const UI3DFX* fx) { return fx && (fx->IsPlaying() || fx->isPlayed); }

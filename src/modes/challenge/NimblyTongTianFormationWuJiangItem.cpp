@@ -1,6 +1,6 @@
 #include "modes/challenge/NimblyTongTianFormationWuJiangItem.h"
 
-#include "records/Generals.h"
+#include "modes/challenge/detail/CarriedFormation.h"
 
 void NimblyTongTianFormationWuJiangItem::SetUp() {
   Base::SetUp();
@@ -10,13 +10,5 @@ void NimblyTongTianFormationWuJiangItem::SetUp() {
 
 void NimblyTongTianFormationWuJiangItem::NimblyDoBindValue(const FormationEntry<TongTianWuJiangEx>& entry) {
   Base::NimblyDoBindValue(entry);
-  const TongTianWuJiangEx* c = entry ? entry->wuJiangEx.get() : nullptr;
-  const WuJiangBase* g = c ? c->wuJiang.get() : nullptr;
-  if (!g || g->name.empty()) {
-    formation_base::SetShown(cover.get(), false);
-    formation_base::SetShown(isDead.get(), false);
-    return;
-  }
-  formation_base::SetShown(isDead.get(), c->isDead);
-  formation_base::SetShown(cover.get(), entry->isLock || entry->isSelected || c->isDead);
+  challenge_detail::BindFallenMarks<TongTianWuJiangEx>(entry, cover.get(), isDead.get());
 }

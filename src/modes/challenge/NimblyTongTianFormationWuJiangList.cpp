@@ -1,14 +1,7 @@
 #include "modes/challenge/NimblyTongTianFormationWuJiangList.h"
 
-#include <memory>
-
-#include "records/Generals.h"
+#include "modes/challenge/detail/CarriedFormation.h"
 
 FormationEntry<TongTianWuJiangEx> NimblyTongTianFormationWuJiangList::CreateEmptyItem() {
-  auto candidate = std::make_shared<TongTianWuJiangEx>();
-  candidate->wuJiang = std::make_shared<WuJiangBase>();
-  auto e = std::make_shared<FormationWuJiangExt<TongTianWuJiangEx>>();
-  e->wuJiangEx = candidate;
-  e->isLock = true;
-  return e;
+  return challenge_detail::LockedPlaceholder<TongTianWuJiangEx>();
 }

@@ -185,11 +185,7 @@ void tongtianNimblyUIManager::PlayEffects() {
     play();
 }
 
-bool tongtianNimblyUIManager::ShowHint(plat::SceneObject*) const {
-  for (plat::SceneObject* c : sceneObject()->children())
-    if (c->name() == NimblyRuleDialogView::kAssetName && c->activeSelf()) return false;
-  return true;
-}
+bool tongtianNimblyUIManager::ShowHint(plat::SceneObject*) const { return !RuleDialogOpen(sceneObject()); }
 
 // ---- the floor ----
 

@@ -148,8 +148,7 @@ void tongtiandetailNimblyUIManager::OnTiaoZhanNimblyClick(plat::SceneObject*) {
   // The saved line-up as it stands, fallen generals included: the server receives it so today.
   const NimblyFormation* run = info ? info->formation.get() : nullptr;
   const std::vector<std::string> none;
-  onFight(plat::ValueArray{Texts(run ? run->wuJiangs : none), plat::Value(int32_t{1}),
-                           Texts(run ? run->wiseSkillIds : none)});
+  onFight(FightChoice(run ? run->wuJiangs : none, 1, run ? run->wiseSkillIds : none));
 }
 
 void tongtiandetailNimblyUIManager::OnFormationNimblyClick(plat::SceneObject*) {

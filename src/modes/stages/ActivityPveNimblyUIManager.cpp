@@ -10,6 +10,7 @@
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
 #include "core/NimblyMainSceneLoader.h"
+#include "core/TimeTools.h"
 #include "generals/growth/ModelStage.h"
 #include "modes/stages/ActivityPveLists.h"
 #include "modes/stages/NimblyDropItemList.h"
@@ -394,10 +395,6 @@ void ActivityPveNimblyUIManager::NimblyStartFight(const std::vector<std::string>
 
 // ---- the time left ----
 
-std::string ActivityPveNimblyUIManager::NimblyCompleteZero(int64_t n) {
-  return n < 10 ? "0" + std::to_string(n) : std::to_string(n);
-}
-
 std::string ActivityPveNimblyUIManager::LeaveTimeText(int64_t ms, const std::string& dayText) {
   // Whole seconds, truncated.
   const int64_t total = ms / 1000;
@@ -406,6 +403,7 @@ std::string ActivityPveNimblyUIManager::LeaveTimeText(int64_t ms, const std::str
   const int64_t minutes = total % 3600 / 60;
   const int64_t seconds = total % 60;
   const std::string dayPart = days >= 1 ? std::to_string(days) + dayText : std::string();
+  using LocalUtils::Utils::NimblyCompleteZero;
   const std::string clock =
       StringFormatArgs("{0}:{1}:{2}", NimblyCompleteZero(hours), NimblyCompleteZero(minutes), NimblyCompleteZero(seconds));
   return StringFormatArgs(Localised("activityPve_leaveTime"), dayPart, clock);

@@ -102,8 +102,6 @@ class ActivityPveNimblyUIManager : public UIManager {
   // recycling, growth::RecycleModels).
   static void NimblyRecycle3DModel();
   plat::Routine showLeaveTime();
-  // A number below 10 as "0" and the digit, any other in plain digits.
-  static std::string NimblyCompleteZero(int64_t n);
   // The label text of a time left in milliseconds (the day text given).
   static std::string LeaveTimeText(int64_t ms, const std::string& dayText);
   // The "weapon" cell of the general's "startAni" row.

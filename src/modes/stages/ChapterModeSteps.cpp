@@ -1,20 +1,13 @@
 #include "modes/stages/detail/ChapterModeSteps.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <utility>
 
-#include "battle/windows/NimblyBattleLoading.h"
-#include "core/MsgCenter.h"
-#include "core/MsgDef.h"
-#include "generals/WuJiangItem.h"
 #include "net/NimblyHttpWrapper.h"
 #include "records/Generals.h"
 #include "records/SessionCore.h"
 #include "resources/AtlasManager.h"
 #include "ui/NimblyRuleDialogView.h"
-#include "ui/NimblyShadow.h"
 #include "ui/NimblyStarHelper.h"
 #include "ui/UIController.h"
 #include "ui/UIManager.h"
@@ -73,35 +66,7 @@ int64_t ChapterFormationFight(const std::shared_ptr<NimblyFormation>& f) {
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   const int64_t fight = h && f ? h->NimblyGetFormationFight(*f) : 0;
   const std::vector<std::string> none;
-  const float coefficient = WiseSkillNimblyUIManager::GetWiseskillFightAddCoefficient(f ? f->wiseSkillIds : none);
-  const float scaled = static_cast<float>(fight) * coefficient;
-  if (std::isnan(scaled)) return 0;
-  if (scaled >= static_cast<float>(std::numeric_limits<int64_t>::max())) return std::numeric_limits<int64_t>::max();
-  if (scaled <= static_cast<float>(std::numeric_limits<int64_t>::min())) return std::numeric_limits<int64_t>::min();
-  return static_cast<int64_t>(scaled);
-}
-
-void BindFormationCells(const std::vector<plat::LiveRef<WuJiangItem>>& cells, const std::shared_ptr<NimblyFormation>& f) {
-  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
-  for (size_t i = 0; i < cells.size(); ++i) {
-    WuJiangItem* cell = cells[i].get();
-    if (!cell) continue;
-    std::shared_ptr<WuJiangBase> g;
-    if (f && i < f->wuJiangs.size() && h) g = h->NimblyGetWuJiang(f->wuJiangs[i]);
-    if (g)
-      cell->BindValue(g->name, g->star, g->level, g->breakLevel, g->isAwake, true, 10, 15);
-    else
-      cell->BindValue(std::string(), 0, 0, -1, false, true, 10, 15);
-  }
-}
-
-void BindShadowToClose(UIManager* window) {
-  NimblyShadow* s = NimblyShadow::instance();
-  if (!s || !window) return;
-  plat::LiveRef<UIManager> self(window);
-  s->BindBackgroundClickAction([self](plat::SceneObject*) {
-    if (UIManager* w = self.get()) w->NimblyReturnBack(w->sceneObject(), nullptr);
-  });
+  return ScaledFight(fight, WiseSkillNimblyUIManager::GetWiseskillFightAddCoefficient(f ? f->wiseSkillIds : none));
 }
 
 bool RuleDialogOpen(const plat::SceneObject* window) {
@@ -109,25 +74,6 @@ bool RuleDialogOpen(const plat::SceneObject* window) {
   for (plat::SceneObject* c : window->children())
     if (c->name() == NimblyRuleDialogView::kAssetName && c->activeInHierarchy()) return true;
   return false;
-}
-
-void LaunchAfterLoading(const plat::LiveRef<UIManager>& popup, int32_t levels, plat::Value payload) {
-  auto go = [popup, levels, payload = std::move(payload)] {
-    if (!popup.get()) {
-      if (NimblyBattleLoading* l = NimblyBattleLoading::instance()) l->NimblyHide();
-      return;
-    }
-    UIController* ui = UIController::instance();
-    if (!ui) return;
-    // The popup closes first: the stage list listens to the event only while it is current.
-    ui->ReturnBack(ui->CurrentWindowObject(), levels, [payload] {
-      if (auto* bus = MsgCenter::instance()) bus->Broadcast(MsgDef::Notify_StartFightClick, payload);
-    });
-  };
-  if (NimblyBattleLoading* loading = NimblyBattleLoading::instance())
-    loading->NimblyResetShow(std::move(go));
-  else
-    go();
 }
 
 void ReturnThenOpenLauncher(UIManager* list, plat::Value request, std::function<void()> beforeTransit) {

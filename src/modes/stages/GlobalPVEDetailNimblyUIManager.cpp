@@ -13,8 +13,6 @@
 #include "records/BattleStarts.h"
 #include "records/CampaignRequests.h"
 #include "records/Generals.h"
-#include "resources/ObjectCache.h"
-#include "ui/NimblyShadow.h"
 #include "ui/UIController.h"
 #include "ui/WiseSkillNimblyUIManager.h"
 #include "ui/WiseskillDesView.h"
@@ -66,29 +64,18 @@ void GlobalPVEDetailNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShow
   const plat::ValueArray& p = pars ? *pars : none;
   if (auto info = p.size() > 0 ? p[0].As<NimblyGlobalPVEInfoResp>() : nullptr) LevelInfo = info;
   if (auto f = p.size() > 1 ? p[1].As<NimblyFormation>() : nullptr) formation = f;
-  plat::LiveRef<W> self(this);
-  auto done = std::make_shared<InitShowDone>(std::move(onFinished));
-  auto cached = [self, done] {
-    if (W* w = self.get()) w->NimblyLoadValue();
-    (*done)();
-  };
-  if (ObjectCache* cache = ObjectCache::instance())
-    cache->CacheAssets(false, kGroup, nullptr, cached, {NimblyDropItemList::kRowAsset});
-  else
-    cached();
+  CacheDropRowsThen<W>(this, kGroup, std::move(onFinished), [](W& w) { w.NimblyLoadValue(); });
 }
 
 void GlobalPVEDetailNimblyUIManager::NimblyDoShowUI() {
   WiseSkillDisplayNimblyUIManager::NimblyDoShowUI();
-  if (NimblyDropItemList* l = itemList.get()) l->Reposition();
+  PlaceDrops(itemList);
 }
 
-void GlobalPVEDetailNimblyUIManager::NimblyDoAfterEnable() {
-  BindShadow(this, &W::OnCloseBtnNimblyClick);
-}
+void GlobalPVEDetailNimblyUIManager::NimblyDoAfterEnable() { BindShadowToClose(this); }
 
 // A reload of the open windows closes this popup instead of refilling it.
-void GlobalPVEDetailNimblyUIManager::NimblyAfterReloadValue() { NimblyReturnBack(sceneObject(), nullptr); }
+void GlobalPVEDetailNimblyUIManager::NimblyAfterReloadValue() { CloseOnReload(this); }
 
 // ---- filling ----
 
@@ -106,10 +93,7 @@ void GlobalPVEDetailNimblyUIManager::NimblyLoadValue() {
   SetShown(tiaozhan.get(), true);
   SetShown(zhenrong.get(), true);
   // 5
-  if (NimblyDropItemList* l = itemList.get()) {
-    l->UpdateList(std::vector<std::string>(LevelInfo->rewards), 0, false);
-    l->Reposition();
-  }
+  FillDrops(itemList, std::vector<std::string>(LevelInfo->rewards));
   // 6
   BindFormationSlots(wuJiangs, formation.get());
 }

@@ -2,10 +2,10 @@
 
 #include "resources/ResTableFullNameWrapper.h"
 
-std::string NimblyQunXiongTbl::GetDaGuanKey(int32_t daguanId) { return std::string(tblName) + "_" + std::to_string(daguanId); }
+std::string NimblyQunXiongTbl::GetDaGuanKey(int32_t daguanId) { return NimblyQunXiongKeys::DaGuan(daguanId); }
 
 std::string NimblyQunXiongTbl::GetXiaoGuanKey(int32_t daguanId, int32_t xiaoguanId) {
-  return GetDaGuanKey(daguanId) + "_" + std::to_string(xiaoguanId);
+  return NimblyQunXiongKeys::XiaoGuan(daguanId, xiaoguanId);
 }
 
 std::string NimblyQunXiongTbl::Cell(const std::string& key, const char* column) {

@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <string>
 
+#include "records/Campaign.h"
+
 class NimblyQunXiongTbl {
  public:
-  static constexpr const char* tblName = "qunxiong";
+  static constexpr const char* tblName = NimblyQunXiongKeys::kTable;
   static constexpr const char* id = "id";
   static constexpr const char* title = "title";
   static constexpr const char* titlelock = "titlelock";
@@ -20,6 +22,7 @@ class NimblyQunXiongTbl {
   static constexpr const char* icon = "icon";
   static constexpr const char* disableicon = "disableicon";
 
+  // The row keys (NimblyQunXiongKeys, which the in-battle window reads too).
   static std::string GetDaGuanKey(int32_t daguanId);
   static std::string GetXiaoGuanKey(int32_t daguanId, int32_t xiaoguanId);
   // The cell of a row, "" when the table, the row or the column is missing.

@@ -6,15 +6,57 @@
 
 #include "battle/windows/NimblyBattleLoading.h"
 #include "core/BoxedAction.h"
+#include "core/MsgCenter.h"
+#include "core/MsgDef.h"
 #include "core/SysDelegate.h"
 #include "generals/WuJiangItem.h"
+#include "modes/stages/NimblyDropItemList.h"
 #include "net/NimblyHttpWrapper.h"
 #include "records/Generals.h"
+#include "resources/ObjectCache.h"
+#include "ui/NimblyShadow.h"
 #include "ui/NimblyTopWindowContent.h"
 #include "ui/UIController.h"
 #include "ui/UIManager.h"
 
 namespace stages_detail {
+
+// ---- the life-cycle steps of a stage popup ----
+
+void CacheDropRows(const std::string& group, std::function<void()> then) {
+  if (ObjectCache* cache = ObjectCache::instance())
+    cache->CacheAssets(false, group, nullptr, std::move(then), {NimblyDropItemList::kRowAsset});
+  else
+    then();
+}
+
+void PlaceDrops(const plat::LiveRef<NimblyDropItemList>& list) {
+  if (NimblyDropItemList* l = list.get()) l->Reposition();
+}
+
+void FillDrops(const plat::LiveRef<NimblyDropItemList>& list, std::vector<std::string> names) {
+  NimblyDropItemList* l = list.get();
+  if (!l) return;
+  l->UpdateList(names, 0, false);
+  l->Reposition();
+}
+
+void BindShadowToClose(UIManager* window) {
+  NimblyShadow* s = NimblyShadow::instance();
+  if (!s || !window) return;
+  plat::LiveRef<UIManager> self(window);
+  s->BindBackgroundClickAction([self](plat::SceneObject*) {
+    if (UIManager* w = self.get()) w->NimblyReturnBack(w->sceneObject(), nullptr);
+  });
+}
+
+void CloseOnReload(UIManager* popup) {
+  if (popup) popup->NimblyReturnBack(popup->sceneObject(), nullptr);
+}
+
+void ReleaseCurrencyRefresh() { BindCurrencyRefresh(nullptr); }
+
+// ---- the fight and the line-up ----
 
 plat::Value Texts(const std::vector<std::string>& texts) {
   plat::ValueArray out;
@@ -73,6 +115,13 @@ void AfterLoadingGoBack(plat::LiveRef<plat::EngineObject> alive, int32_t levels,
     loading->NimblyResetShow(std::move(go));
   else
     go();
+}
+
+void LaunchAfterLoading(const plat::LiveRef<UIManager>& popup, int32_t levels, plat::Value payload) {
+  // The popup closes first: the window below listens to the event only while it is current.
+  AfterLoadingGoBack(plat::LiveRef<plat::EngineObject>(popup.get()), levels, [payload = std::move(payload)] {
+    if (auto* bus = MsgCenter::instance()) bus->Broadcast(MsgDef::Notify_StartFightClick, payload);
+  });
 }
 
 void OpenFormationForFight(UIManager* popup, const std::shared_ptr<NimblyFormation>& formation,

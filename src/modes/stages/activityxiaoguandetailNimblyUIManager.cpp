@@ -2,11 +2,8 @@
 
 #include <utility>
 
-#include "battle/windows/NimblyBattleLoading.h"
 #include "core/BoxedAction.h"
 #include "core/Format.h"
-#include "core/MsgCenter.h"
-#include "core/MsgDef.h"
 #include "generals/WuJiangItem.h"
 #include "modes/stages/NimblyDropItemList.h"
 #include "modes/stages/detail/StagePopupSteps.h"
@@ -16,11 +13,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "records/Campaign.h"
 #include "records/Generals.h"
-#include "resources/ObjectCache.h"
 #include "resources/ResTableFullNameWrapper.h"
-#include "ui/NimblyShadow.h"
-#include "ui/NimblyTopWindowContent.h"
-#include "ui/UIController.h"
 #include "ui/WiseskillDesView.h"
 
 using namespace stages_detail;
@@ -78,39 +71,29 @@ void activityxiaoguandetailNimblyUIManager::NimblyDoInitShow(const Pars& pars, I
   BindBossItemSprite(main ? main->bossID : std::nullopt);
   // 4
   onUpdate = p.size() > 3 ? BoxedAction::From(p[3]) : std::function<void()>();
-  plat::LiveRef<activityxiaoguandetailNimblyUIManager> self(this);
-  auto done = std::make_shared<InitShowDone>(std::move(onFinished));
-  auto cached = [self, done] {
-    if (activityxiaoguandetailNimblyUIManager* w = self.get()) w->LoadValue(w->wuJiangName, w->xiaoguanData, w->formation);
-    (*done)();
-  };
-  if (ObjectCache* cache = ObjectCache::instance())
-    cache->CacheAssets(false, kGroup, nullptr, cached, {NimblyDropItemList::kRowAsset});
-  else
-    cached();
+  CacheDropRowsThen<activityxiaoguandetailNimblyUIManager>(this, kGroup, std::move(onFinished), [](auto& w) {
+    w.LoadValue(w.wuJiangName, w.xiaoguanData, w.formation);
+  });
 }
 
 void activityxiaoguandetailNimblyUIManager::NimblyDoEnable() {
   WiseSkillDisplayNimblyUIManager::NimblyDoEnable();
-  stages_detail::RefreshOnCurrencyChange(this);
+  RefreshOnCurrencyChange(this);
 }
 
-void activityxiaoguandetailNimblyUIManager::NimblyDoAfterEnable() {
-  BindShadow(this, &activityxiaoguandetailNimblyUIManager::OnCloseBtnNimblyClick);
-}
+void activityxiaoguandetailNimblyUIManager::NimblyDoAfterEnable() { BindShadowToClose(this); }
 
 void activityxiaoguandetailNimblyUIManager::NimblyDoShowUI() {
   WiseSkillDisplayNimblyUIManager::NimblyDoShowUI();
-  if (NimblyDropItemList* l = itemList.get()) l->Reposition();
+  PlaceDrops(itemList);
 }
 
 void activityxiaoguandetailNimblyUIManager::NimblyDeActive() {
   WiseSkillDisplayNimblyUIManager::NimblyDeActive();
-  if (NimblyTopWindowContent* top = NimblyTopWindowContent::instance()) top->BindUpdateOther(nullptr);
+  ReleaseCurrencyRefresh();
 }
 
-// A reload of the open windows closes this popup.
-void activityxiaoguandetailNimblyUIManager::NimblyAfterReloadValue() { NimblyReturnBack(sceneObject(), nullptr); }
+void activityxiaoguandetailNimblyUIManager::NimblyAfterReloadValue() { CloseOnReload(this); }
 
 // ---- filling ----
 
@@ -126,23 +109,10 @@ void activityxiaoguandetailNimblyUIManager::LoadValue(const std::string& name, c
   // 2
   if (plat::ui::Label* l = myFightCapacity.get()) l->SetText(std::to_string(h ? h->FormationFight() : 0));
   // 3
-  if (NimblyDropItemList* l = itemList.get()) {
-    std::vector<std::string> drops;
-    if (stage) drops.assign(stage->dropItems.begin(), stage->dropItems.end());
-    l->UpdateList(drops, 0, false);
-    l->Reposition();
-  }
+  FillDrops(itemList, stage ? std::vector<std::string>(stage->dropItems.begin(), stage->dropItems.end())
+                            : std::vector<std::string>());
   // 4
-  for (size_t i = 0; i < wuJiangs.size(); ++i) {
-    WuJiangItem* cell = wuJiangs[i].get();
-    if (!cell) continue;
-    std::shared_ptr<WuJiangBase> g;
-    if (f && i < f->wuJiangs.size() && h) g = h->NimblyGetWuJiang(f->wuJiangs[i]);
-    if (g)
-      cell->BindValue(g->name, g->star, g->level, g->breakLevel, g->isAwake, true, 10, 15);
-    else
-      cell->BindValue(std::string(), 0, 0, -1, false, true, 10, 15);
-  }
+  BindFormationSlots(wuJiangs, f.get());
 }
 
 void activityxiaoguandetailNimblyUIManager::NimblyChangeValue() {
@@ -155,23 +125,7 @@ void activityxiaoguandetailNimblyUIManager::NimblyChangeValue() {
 void activityxiaoguandetailNimblyUIManager::OnCloseBtnNimblyClick(plat::SceneObject*) { NimblyReturnBack(sceneObject(), nullptr); }
 
 void activityxiaoguandetailNimblyUIManager::StartFight(int32_t levels, plat::Value payload) {
-  plat::LiveRef<activityxiaoguandetailNimblyUIManager> self(this);
-  auto go = [self, levels, payload = std::move(payload)] {
-    if (!self.get()) {
-      if (NimblyBattleLoading* l = NimblyBattleLoading::instance()) l->NimblyHide();
-      return;
-    }
-    UIController* ui = UIController::instance();
-    if (!ui) return;
-    // The windows close first, so that the event stage window receives the event as the current one.
-    ui->ReturnBack(ui->CurrentWindowObject(), levels, [payload] {
-      if (auto* bus = MsgCenter::instance()) bus->Broadcast(MsgDef::Notify_StartFightClick, payload);
-    });
-  };
-  if (NimblyBattleLoading* loading = NimblyBattleLoading::instance())
-    loading->NimblyResetShow(std::move(go));
-  else
-    go();
+  LaunchAfterLoading(plat::LiveRef<UIManager>(this), levels, std::move(payload));
 }
 
 void activityxiaoguandetailNimblyUIManager::OnTiaoZhanNimblyClick(plat::SceneObject*) {

@@ -18,7 +18,6 @@
 #include "records/ChallengeRequests.h"
 #include "records/Generals.h"
 #include "records/TimedModes.h"
-#include "resources/ObjectCache.h"
 #include "ui/NimblyButtonHelper.h"
 #include "ui/UI3DFX.h"
 #include "ui/WiseskillDesView.h"
@@ -77,21 +76,13 @@ void hengsaoxiaoguandetailNimblyUIManager::NimblyDoInitShow(const Pars& pars, In
   daguanInfo = p.size() > 0 ? p[0].As<NimblyHengSaoDaGuanInfo>() : nullptr;
   xiaoguanInfo = p.size() > 1 ? p[1].As<NimblyHengSaoXiaoGuanInfo>() : nullptr;
   updateCallback = p.size() > 2 ? BoxedAction::From(p[2]) : nullptr;
-  plat::LiveRef<hengsaoxiaoguandetailNimblyUIManager> self(this);
-  auto done = std::make_shared<InitShowDone>(std::move(onFinished));
-  auto cached = [self, done] {
-    if (hengsaoxiaoguandetailNimblyUIManager* w = self.get()) w->NimblyLoadValue();
-    (*done)();
-  };
-  if (ObjectCache* cache = ObjectCache::instance())
-    cache->CacheAssets(false, kGroup, nullptr, cached, {NimblyDropItemList::kRowAsset});
-  else
-    cached();
+  CacheDropRowsThen<hengsaoxiaoguandetailNimblyUIManager>(this, kGroup, std::move(onFinished),
+                                                          [](auto& w) { w.NimblyLoadValue(); });
 }
 
 void hengsaoxiaoguandetailNimblyUIManager::NimblyDoShowUI() {
   WiseSkillDisplayNimblyUIManager::NimblyDoShowUI();
-  if (NimblyDropItemList* l = itemList.get()) l->Reposition();
+  PlaceDrops(itemList);
 }
 
 void hengsaoxiaoguandetailNimblyUIManager::NimblyDoAfterEnable() { BindShadowToClose(this); }
@@ -119,11 +110,8 @@ void hengsaoxiaoguandetailNimblyUIManager::NimblyLoadValue() {
   if (plat::ui::Label* l = leaveCount.get())
     l->SetText(StringFormatArgs(kAttemptsFormat, daguanInfo->leaveCount, daguanInfo->totalCount));
   NimblyUpdateFight();
-  if (NimblyDropItemList* l = itemList.get()) {
-    l->UpdateList(std::vector<std::string>(xiaoguanInfo->dropItems), 0, false);
-    l->Reposition();
-  }
-  BindFormationCells(wuJiangs, f);
+  FillDrops(itemList, std::vector<std::string>(xiaoguanInfo->dropItems));
+  BindFormationSlots(wuJiangs, f.get());
   // Every button stays clickable: a click in the disabled look reaches its check's refusal.
   const bool attempts = daguanInfo->leaveCount >= 1;
   const bool generals = HasGeneral(f);

@@ -5,8 +5,6 @@
 
 #include "core/BoxedAction.h"
 #include "core/Format.h"
-#include "core/MsgCenter.h"
-#include "core/MsgDef.h"
 #include "generals/WuJiangItem.h"
 #include "login/GenSDKHelper.h"
 #include "modes/stages/NimblyCheckStatusHelper.h"
@@ -21,10 +19,8 @@
 #include "records/Campaign.h"
 #include "records/Generals.h"
 #include "records/SessionCore.h"
-#include "resources/ObjectCache.h"
 #include "resources/ResTableFullNameWrapper.h"
 #include "ui/NimblyButtonHelper.h"
-#include "ui/NimblyShadow.h"
 #include "ui/NimblyTopWindowContent.h"
 #include "ui/WiseskillDesView.h"
 
@@ -47,10 +43,6 @@ void Show(const plat::LiveRef<T>& w, bool on) {
 // The host's report of the power a fight spends (before the request, as every spending report).
 void ReportPowerUse() {
   if (GenSDKHelper* sdk = GenSDKHelper::instance()) sdk->useItem();
-}
-
-void Broadcast125(const plat::Value& payload) {
-  if (auto* bus = MsgCenter::instance()) bus->Broadcast(MsgDef::Notify_StartFightClick, payload);
 }
 
 }  // namespace
@@ -110,41 +102,29 @@ void liezhuanxiaoguandetailNimblyUIManager::NimblyDoInitShow(const Pars& pars, I
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   const std::shared_ptr<NimblyFormation>& battle = h ? h->BattleFormation() : nullptr;
   BindBossItemSprite(battle ? battle->bossID : std::nullopt);
-  plat::LiveRef<W> self(this);
-  auto done = std::make_shared<InitShowDone>(std::move(onFinished));
-  auto cached = [self, done] {
-    if (W* w = self.get()) w->LoadValue(w->wuJiangName, w->xiaoguanData, w->formation);
-    (*done)();
-  };
-  if (ObjectCache* cache = ObjectCache::instance())
-    cache->CacheAssets(false, kGroup, nullptr, cached, {NimblyDropItemList::kRowAsset});
-  else
-    cached();
+  CacheDropRowsThen<W>(this, kGroup, std::move(onFinished),
+                       [](W& w) { w.LoadValue(w.wuJiangName, w.xiaoguanData, w.formation); });
 }
 
 void liezhuanxiaoguandetailNimblyUIManager::NimblyDoShowUI() {
   WiseSkillDisplayNimblyUIManager::NimblyDoShowUI();
-  if (NimblyDropItemList* l = itemList.get()) l->Reposition();
+  PlaceDrops(itemList);
 }
 
 void liezhuanxiaoguandetailNimblyUIManager::NimblyDoEnable() {
   WiseSkillDisplayNimblyUIManager::NimblyDoEnable();
-  stages_detail::RefreshOnCurrencyChange(this);
+  RefreshOnCurrencyChange(this);
 }
 
-// The currency bar's hook is let go when the popup closes (the biography window, enabled again
-// right after, binds its own), so no refresh is left pointing at a closed popup.
+// The biography window, enabled again right after, binds its own refresh.
 void liezhuanxiaoguandetailNimblyUIManager::NimblyDeActive() {
   WiseSkillDisplayNimblyUIManager::NimblyDeActive();
-  if (NimblyTopWindowContent* top = NimblyTopWindowContent::instance()) top->BindUpdateOther(nullptr);
+  ReleaseCurrencyRefresh();
 }
 
-void liezhuanxiaoguandetailNimblyUIManager::NimblyDoAfterEnable() {
-  BindShadow(this, &W::OnCloseBtnNimblyClick);
-}
+void liezhuanxiaoguandetailNimblyUIManager::NimblyDoAfterEnable() { BindShadowToClose(this); }
 
-// A reload of the open windows closes this popup instead of refilling it.
-void liezhuanxiaoguandetailNimblyUIManager::NimblyAfterReloadValue() { NimblyReturnBack(sceneObject(), nullptr); }
+void liezhuanxiaoguandetailNimblyUIManager::NimblyAfterReloadValue() { CloseOnReload(this); }
 
 // ---- filling ----
 
@@ -183,10 +163,7 @@ void liezhuanxiaoguandetailNimblyUIManager::LoadValue(const std::string& general
     SetOrangeLook(saodang.get(), stage->star > 2);
   }
   // the drops
-  if (NimblyDropItemList* l = itemList.get()) {
-    l->UpdateList(std::vector<std::string>(stage->dropItems), 0, false);
-    l->Reposition();
-  }
+  FillDrops(itemList, std::vector<std::string>(stage->dropItems));
   // the generals of the formation, then empty slots
   BindFormationSlots(wuJiangs, f.get());
 }
@@ -213,7 +190,7 @@ void liezhuanxiaoguandetailNimblyUIManager::OnTiaoZhanNimblyClick(plat::SceneObj
   ReportPowerUse();
   // The biography window reads the generals and the wise-skill ids; the boss is its own.
   plat::Value payload = LineUp(formation.get());
-  AfterLoadingGoBack(plat::LiveRef<W>(this), 1, [payload] { Broadcast125(payload); });
+  LaunchAfterLoading(plat::LiveRef<UIManager>(this), 1, std::move(payload));
 }
 
 void liezhuanxiaoguandetailNimblyUIManager::OnZhenRongNimblyClick(plat::SceneObject*) {
@@ -234,8 +211,7 @@ void liezhuanxiaoguandetailNimblyUIManager::OnZhenRongNimblyClick(plat::SceneObj
 void liezhuanxiaoguandetailNimblyUIManager::NimblyOnFormationFight(const plat::ValueArray& payload) {
   ReportPowerUse();
   // The formation window's line-up goes on as it came.
-  plat::Value team(payload);
-  AfterLoadingGoBack(plat::LiveRef<W>(this), 2, [team] { Broadcast125(team); });
+  LaunchAfterLoading(plat::LiveRef<UIManager>(this), 2, plat::Value(payload));
 }
 
 void liezhuanxiaoguandetailNimblyUIManager::OnSaoDangNimblyClick(plat::SceneObject*) {

@@ -1,15 +1,10 @@
 #include "modes/stages/pvexiaoguandetailNimblyUIManager.h"
 
-#include <cmath>
-#include <limits>
 #include <string>
 #include <utility>
 
-#include "battle/windows/NimblyBattleLoading.h"
 #include "core/BoxedAction.h"
 #include "core/Format.h"
-#include "core/MsgCenter.h"
-#include "core/MsgDef.h"
 #include "generals/WuJiangItem.h"
 #include "login/GenSDKHelper.h"
 #include "modes/stages/NimblyCheckStatusHelper.h"
@@ -23,13 +18,10 @@
 #include "records/CampaignRequests.h"
 #include "records/Generals.h"
 #include "records/SessionCore.h"
-#include "resources/ObjectCache.h"
 #include "resources/ResTableFullNameWrapper.h"
 #include "ui/NimblyButtonHelper.h"
-#include "ui/NimblyShadow.h"
 #include "ui/NimblyTopWindowContent.h"
 #include "ui/UI3DFX.h"
-#include "ui/UIController.h"
 #include "ui/WiseSkillNimblyUIManager.h"
 #include "ui/WiseskillDesView.h"
 
@@ -105,40 +97,29 @@ void pvexiaoguandetailNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitSh
   const plat::ValueArray& p = pars ? *pars : none;
   xiaoguanData = p.size() > 0 ? p[0].As<NimblyXiaoGuan>() : nullptr;
   formation = p.size() > 1 ? p[1].As<NimblyFormation>() : nullptr;
-  ObjectCache* cache = ObjectCache::instance();
-  plat::LiveRef<pvexiaoguandetailNimblyUIManager> self(this);
-  auto done = std::make_shared<InitShowDone>(std::move(onFinished));
-  auto cached = [self, done] {
-    if (pvexiaoguandetailNimblyUIManager* w = self.get()) w->NimblyLoadValue(w->xiaoguanData, w->formation);
-    (*done)();
-  };
-  if (cache)
-    cache->CacheAssets(false, kGroup, nullptr, cached, {NimblyDropItemList::kRowAsset});
-  else
-    cached();
+  CacheDropRowsThen<pvexiaoguandetailNimblyUIManager>(this, kGroup, std::move(onFinished), [](auto& w) {
+    w.NimblyLoadValue(w.xiaoguanData, w.formation);
+  });
 }
 
 void pvexiaoguandetailNimblyUIManager::NimblyDoShowUI() {
   WiseSkillDisplayNimblyUIManager::NimblyDoShowUI();
-  if (NimblyDropItemList* l = itemList.get()) l->Reposition();
+  PlaceDrops(itemList);
 }
 
 void pvexiaoguandetailNimblyUIManager::NimblyDoEnable() {
   WiseSkillDisplayNimblyUIManager::NimblyDoEnable();
-  stages_detail::RefreshOnCurrencyChange(this);
+  RefreshOnCurrencyChange(this);
 }
 
 void pvexiaoguandetailNimblyUIManager::NimblyDeActive() {
   WiseSkillDisplayNimblyUIManager::NimblyDeActive();
-  if (NimblyTopWindowContent* top = NimblyTopWindowContent::instance()) top->BindUpdateOther(nullptr);
+  ReleaseCurrencyRefresh();
 }
 
-void pvexiaoguandetailNimblyUIManager::NimblyDoAfterEnable() {
-  BindShadow(this, &pvexiaoguandetailNimblyUIManager::OnCloseBtnNimblyClick);
-}
+void pvexiaoguandetailNimblyUIManager::NimblyDoAfterEnable() { BindShadowToClose(this); }
 
-// A reload of the open windows closes this popup instead of refilling it.
-void pvexiaoguandetailNimblyUIManager::NimblyAfterReloadValue() { NimblyReturnBack(sceneObject(), nullptr); }
+void pvexiaoguandetailNimblyUIManager::NimblyAfterReloadValue() { CloseOnReload(this); }
 
 // ---- filling ----
 
@@ -146,12 +127,7 @@ int64_t pvexiaoguandetailNimblyUIManager::ShownFight() const {
   NimblyHttpWrapper* h = Holder();
   const int64_t fight = h ? h->FormationFight() : 0;
   const std::vector<std::string> none;
-  const float coefficient = WiseSkillNimblyUIManager::GetWiseskillFightAddCoefficient(formation ? formation->wiseSkillIds : none);
-  const float scaled = static_cast<float>(fight) * coefficient;
-  if (std::isnan(scaled)) return 0;
-  if (scaled >= static_cast<float>(std::numeric_limits<int64_t>::max())) return std::numeric_limits<int64_t>::max();
-  if (scaled <= static_cast<float>(std::numeric_limits<int64_t>::min())) return std::numeric_limits<int64_t>::min();
-  return static_cast<int64_t>(scaled);
+  return ScaledFight(fight, WiseSkillNimblyUIManager::GetWiseskillFightAddCoefficient(formation ? formation->wiseSkillIds : none));
 }
 
 void pvexiaoguandetailNimblyUIManager::NimblyLoadValue(const std::shared_ptr<NimblyXiaoGuan>& stage,
@@ -194,22 +170,9 @@ void pvexiaoguandetailNimblyUIManager::NimblyLoadValue(const std::shared_ptr<Nim
     SetOrangeLook(saodang.get(), stage->star > 2);
   }
   // 9: the drops
-  if (NimblyDropItemList* l = itemList.get()) {
-    std::vector<std::string> drops = stage->dropItems;
-    l->UpdateList(drops, 0, false);
-    l->Reposition();
-  }
+  FillDrops(itemList, stage->dropItems);
   // 10: the generals of the formation, then empty slots
-  for (size_t i = 0; i < wuJiangs.size(); ++i) {
-    WuJiangItem* slot = wuJiangs[i].get();
-    if (!slot) continue;
-    std::shared_ptr<WuJiangBase> g;
-    if (f && i < f->wuJiangs.size() && h) g = h->NimblyGetWuJiang(f->wuJiangs[i]);
-    if (g)
-      slot->BindValue(g->name, g->star, g->level, g->breakLevel, g->isAwake, true, 10, 15);
-    else
-      slot->BindValue(std::string(), 0, 0, -1, false, true, 10, 15);
-  }
+  BindFormationSlots(wuJiangs, f.get());
 }
 
 void pvexiaoguandetailNimblyUIManager::NimblyChangeValue() { NimblyLoadValue(xiaoguanData, formation); }
@@ -223,24 +186,7 @@ void pvexiaoguandetailNimblyUIManager::NimblyUpdateFight() {
 void pvexiaoguandetailNimblyUIManager::OnCloseBtnNimblyClick(plat::SceneObject*) { NimblyReturnBack(sceneObject(), nullptr); }
 
 void pvexiaoguandetailNimblyUIManager::StartFight(int32_t levels, plat::Value payload) {
-  NimblyBattleLoading* loading = NimblyBattleLoading::instance();
-  plat::LiveRef<pvexiaoguandetailNimblyUIManager> self(this);
-  auto go = [self, levels, payload = std::move(payload)] {
-    if (!self.get()) {
-      if (NimblyBattleLoading* l = NimblyBattleLoading::instance()) l->NimblyHide();
-      return;
-    }
-    UIController* ui = UIController::instance();
-    if (!ui) return;
-    // The popup closes first: the campaign window listens to the event only while it is current.
-    ui->ReturnBack(ui->CurrentWindowObject(), levels, [payload] {
-      if (auto* bus = MsgCenter::instance()) bus->Broadcast(MsgDef::Notify_StartFightClick, payload);
-    });
-  };
-  if (loading)
-    loading->NimblyResetShow(std::move(go));
-  else
-    go();
+  LaunchAfterLoading(plat::LiveRef<UIManager>(this), levels, std::move(payload));
 }
 
 // The host's report of the power a fight spends (before the request, as every spending report).

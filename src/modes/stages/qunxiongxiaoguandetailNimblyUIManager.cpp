@@ -15,7 +15,6 @@
 #include "platform/engine/TypeRegistry.h"
 #include "records/Campaign.h"
 #include "records/Generals.h"
-#include "resources/ObjectCache.h"
 #include "ui/NimblyButtonHelper.h"
 #include "ui/WiseskillDesView.h"
 
@@ -72,29 +71,20 @@ void qunxiongxiaoguandetailNimblyUIManager::NimblyDoInitShow(const Pars& pars, I
   updateCallback = p.size() > 2 ? BoxedAction::From(p[2]) : nullptr;
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   formation = h && daguanInfo ? h->NimblyQunXiongFormation(daguanInfo->id) : nullptr;
-  plat::LiveRef<qunxiongxiaoguandetailNimblyUIManager> self(this);
-  auto done = std::make_shared<InitShowDone>(std::move(onFinished));
-  auto cached = [self, done] {
-    if (qunxiongxiaoguandetailNimblyUIManager* w = self.get()) {
-      // Once: the formation's own wise skills, no enemy's; the boss of the main formation.
-      NimblyHttpWrapper* holder = NimblyHttpWrapper::instance();
-      w->NimblyInitWiseSkillInfo(w->formation ? &w->formation->wiseSkillIds : nullptr, nullptr,
-                                 NimblyWiseskillDesPanelOffset::Qunxiong);
-      const std::shared_ptr<NimblyFormation>& battle = holder ? holder->BattleFormation() : nullptr;
-      w->BindBossItemSprite(battle ? battle->bossID : std::nullopt);
-      w->NimblyLoadValue();
-    }
-    (*done)();
-  };
-  if (ObjectCache* cache = ObjectCache::instance())
-    cache->CacheAssets(false, kGroup, nullptr, cached, {NimblyDropItemList::kRowAsset});
-  else
-    cached();
+  CacheDropRowsThen<qunxiongxiaoguandetailNimblyUIManager>(this, kGroup, std::move(onFinished), [](auto& w) {
+    // Once: the formation's own wise skills, no enemy's; the boss of the main formation.
+    NimblyHttpWrapper* holder = NimblyHttpWrapper::instance();
+    w.NimblyInitWiseSkillInfo(w.formation ? &w.formation->wiseSkillIds : nullptr, nullptr,
+                              NimblyWiseskillDesPanelOffset::Qunxiong);
+    const std::shared_ptr<NimblyFormation>& battle = holder ? holder->BattleFormation() : nullptr;
+    w.BindBossItemSprite(battle ? battle->bossID : std::nullopt);
+    w.NimblyLoadValue();
+  });
 }
 
 void qunxiongxiaoguandetailNimblyUIManager::NimblyDoShowUI() {
   WiseSkillDisplayNimblyUIManager::NimblyDoShowUI();
-  if (NimblyDropItemList* l = itemList.get()) l->Reposition();
+  PlaceDrops(itemList);
 }
 
 void qunxiongxiaoguandetailNimblyUIManager::NimblyDoAfterEnable() { BindShadowToClose(this); }
@@ -120,11 +110,8 @@ void qunxiongxiaoguandetailNimblyUIManager::NimblyLoadValue() {
   SetActive(star1.get(), xiaoguanInfo->star > 0);
   SetActive(star2.get(), xiaoguanInfo->star > 1);
   SetActive(star3.get(), xiaoguanInfo->star > 2);
-  if (NimblyDropItemList* l = itemList.get()) {
-    l->UpdateList(NimblyDrops(*xiaoguanInfo), 0, false);
-    l->Reposition();
-  }
-  BindFormationCells(wuJiangs, formation);
+  FillDrops(itemList, NimblyDrops(*xiaoguanInfo));
+  BindFormationSlots(wuJiangs, formation.get());
   // Every button stays clickable: a click in the disabled look reaches its check's refusal.
   const bool attempts = daguanInfo->leaveCount >= 1;
   if (plat::ui::Button* b = saodang.get())

@@ -1,6 +1,7 @@
 #include "platform/io/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -99,40 +100,57 @@ bool Files::WriteAll(const std::string& path, std::string_view data, std::string
   return ok ? true : Fail(error, why);
 }
 
-std::string Files::TempPathFor(const std::string& path) { return path + ".tmp"; }
-
 bool Files::WriteAllAtomic(const std::string& path, std::string_view data, std::string* error,
                            const std::function<void()>& beforeRename, unsigned mode) {
-  const std::string temp = TempPathFor(path);
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(mode));
-  if (fd < 0) return Fail(error, Errno("cannot open", temp));
-  // A temporary file left over keeps its own bits through O_CREAT: narrow them to `mode`.
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || ::fchmod(fd, st.st_mode & static_cast<mode_t>(mode) & 07777) != 0) {
-    std::string why = Errno("cannot set the permissions of", temp);
-    ::close(fd);
-    ::unlink(temp.c_str());
-    return Fail(error, why);
+  AtomicFileWriter out;
+  if (!out.Open(path, error, std::string(), mode)) return false;
+  if (!data.empty() && !out.Write(data.data(), data.size(), error)) return false;
+  return out.Commit(true, error, beforeRename);
+}
+
+namespace {
+
+// The writer's process id of a temporary's suffix after ".tmp": "<pid>-<n>"; 0 for the older
+// releases' empty suffix; -1 for anything else (no temporary of ours).
+long TempWriter(std::string_view suffix) {
+  if (suffix.empty()) return 0;
+  const size_t dash = suffix.find('-');
+  if (dash == 0 || dash == std::string_view::npos || dash + 1 == suffix.size()) return -1;
+  for (size_t i = 0; i < suffix.size(); ++i)
+    if (i != dash && (suffix[i] < '0' || suffix[i] > '9')) return -1;
+  if (dash > 9) return -1;
+  return std::stol(std::string(suffix.substr(0, dash)));
+}
+
+bool WriterLives(long pid) {
+  if (pid <= 0) return false;
+  if (pid == static_cast<long>(::getpid())) return true;
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+}  // namespace
+
+std::vector<std::string> Files::TemporariesOf(const std::string& path) {
+  const fs::path target(path);
+  const std::string prefix = target.filename().string() + ".tmp";
+  std::vector<std::string> out;
+  for (const std::string& f : ListFiles(target.parent_path().empty() ? "." : target.parent_path().string())) {
+    const std::string name = fs::path(f).filename().string();
+    if (name.rfind(prefix, 0) == 0 && TempWriter(std::string_view(name).substr(prefix.size())) >= 0) out.push_back(f);
   }
-  if (!WriteFd(fd, data) || ::fsync(fd) != 0) {
-    std::string why = Errno("cannot write", temp);
-    ::close(fd);
-    ::unlink(temp.c_str());
-    return Fail(error, why);
+  return out;
+}
+
+void Files::RemoveStaleTemporaries(const std::string& dir, const std::string& target) {
+  for (const std::string& f : ListFiles(dir)) {
+    const std::string name = fs::path(f).filename().string();
+    size_t at = name.rfind(".tmp");
+    if (!target.empty()) at = name.rfind(target + ".tmp", 0) == 0 ? target.size() : std::string::npos;
+    if (at == std::string::npos || at == 0) continue;
+    const long writer = TempWriter(std::string_view(name).substr(at + 4));
+    if (writer < 0 || WriterLives(writer)) continue;
+    Remove(f);
   }
-  if (::close(fd) != 0) {
-    std::string why = Errno("cannot close", temp);
-    ::unlink(temp.c_str());
-    return Fail(error, why);
-  }
-  if (beforeRename) beforeRename();
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    std::string why = Errno("cannot replace", path);
-    ::unlink(temp.c_str());
-    return Fail(error, why);
-  }
-  SyncDirectoryOf(path);
-  return true;
 }
 
 bool Files::Rename(const std::string& from, const std::string& to, std::string* error) {
@@ -207,19 +225,27 @@ AtomicFileWriter::~AtomicFileWriter() { Abandon(); }
 
 std::string AtomicFileWriter::TempPrefix() { return std::to_string(::getpid()) + "-"; }
 
-bool AtomicFileWriter::Open(const std::string& path, std::string* error, const std::string& tempDir) {
+bool AtomicFileWriter::Open(const std::string& path, std::string* error, const std::string& tempDir, unsigned mode) {
   Abandon();
   path_ = path;
   const std::string seq = std::to_string(g_tempSeq.fetch_add(1));
   temp_ = tempDir.empty() ? path + ".tmp" + std::to_string(::getpid()) + "-" + seq
                           : tempDir + (tempDir.back() == '/' ? "" : "/") + TempPrefix() + seq;
-  fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int flags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW;
+  fd_ = ::open(temp_.c_str(), flags, static_cast<mode_t>(mode));
   if (fd_ < 0 && errno == ENOENT && !tempDir.empty() && Files::CreateDirectories(tempDir)) {
-    fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    fd_ = ::open(temp_.c_str(), flags, static_cast<mode_t>(mode));
   }
   if (fd_ < 0) {
     std::string why = Errno("cannot create", temp_);
     temp_.clear();
+    return Fail(error, why);
+  }
+  // A file left under the name by an ended process keeps its own bits through O_CREAT: narrow them.
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0 || ::fchmod(fd_, st.st_mode & static_cast<mode_t>(mode) & 07777) != 0) {
+    std::string why = Errno("cannot set the permissions of", temp_);
+    Abandon();
     return Fail(error, why);
   }
   return true;
@@ -244,7 +270,7 @@ bool AtomicFileWriter::Flush(std::string* error) {
   return ok ? true : Fail(error, Errno("cannot write", temp_));
 }
 
-bool AtomicFileWriter::Commit(bool sync, std::string* error) {
+bool AtomicFileWriter::Commit(bool sync, std::string* error, const std::function<void()>& beforeRename) {
   if (fd_ < 0) return Fail(error, "no file open");
   if (!Flush(error)) {
     Abandon();
@@ -262,6 +288,7 @@ bool AtomicFileWriter::Commit(bool sync, std::string* error) {
     Abandon();
     return Fail(error, why);
   }
+  if (beforeRename) beforeRename();
   if (::rename(temp_.c_str(), path_.c_str()) != 0) {
     std::string why = Errno("cannot replace", path_);
     Abandon();

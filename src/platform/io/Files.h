@@ -21,13 +21,19 @@ class Files {
   // Replaces the whole content (the file is created when missing, truncated otherwise).
   static bool WriteAll(const std::string& path, std::string_view data, std::string* error = nullptr);
   // Replaces the whole content so that a crash leaves either the old or the new file whole: the data
-  // goes to a temporary file next to the target, which is flushed to disk and then renamed over it.
-  // beforeRename (tests) runs after the temporary file is complete and before the rename. The file
-  // gets the permission bits `mode` (before the umask).
+  // goes to a temporary file of its own next to the target (AtomicFileWriter), which is flushed to
+  // disk and then renamed over it, and the folder is flushed after the rename. Writers of one target
+  // never share a temporary file. beforeRename (tests) runs after the temporary file is complete and
+  // before the rename. The file gets the permission bits `mode` (before the umask).
   static bool WriteAllAtomic(const std::string& path, std::string_view data, std::string* error = nullptr,
                              const std::function<void()>& beforeRename = nullptr, unsigned mode = 0644);
-  // The temporary file WriteAllAtomic uses for a target.
-  static std::string TempPathFor(const std::string& path);
+  // The temporary files beside a target that exist now: those of the atomic writers
+  // ("<target>.tmp<pid>-<n>") and the one older releases used ("<target>.tmp"), sorted by name.
+  static std::vector<std::string> TemporariesOf(const std::string& path);
+  // Removes the temporary files beside the files of a folder (only a target's, when one is named)
+  // whose writer is gone: its process has ended, or the file has the older releases' name. The
+  // temporaries of a writer that lives, this process's among them, are kept.
+  static void RemoveStaleTemporaries(const std::string& dir, const std::string& target = std::string());
 
   // Renames (moves) a file, replacing the target.
   static bool Rename(const std::string& from, const std::string& to, std::string* error = nullptr);
@@ -61,12 +67,15 @@ class AtomicFileWriter {
 
   // The temporary file goes into tempDir when one is given (on the same file system as path), named
   // "<pid>-<n>" (the folder is made when missing); else beside the target as "<target>.tmp<pid>-<n>".
-  bool Open(const std::string& path, std::string* error = nullptr, const std::string& tempDir = std::string());
+  // It gets the permission bits `mode` (before the umask), and is never opened through a link.
+  bool Open(const std::string& path, std::string* error = nullptr, const std::string& tempDir = std::string(),
+            unsigned mode = 0644);
   // The prefix of the temporary names this process gives in a temporary folder ("<pid>-").
   static std::string TempPrefix();
   bool Write(const void* data, size_t n, std::string* error = nullptr);
-  // Closes the temporary file (flushed to disk first when sync is set) and renames it over the target.
-  bool Commit(bool sync = false, std::string* error = nullptr);
+  // Closes the temporary file (flushed to disk first when sync is set) and renames it over the target
+  // (the folder flushed after, when sync is set). beforeRename (tests) runs just before the rename.
+  bool Commit(bool sync = false, std::string* error = nullptr, const std::function<void()>& beforeRename = nullptr);
   // Closes and removes the temporary file.
   void Abandon();
   const std::string& tempPath() const { return temp_; }

@@ -6,12 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "platform/crypto/Base64.h"
+#include "platform/io/Files.h"
 #include "platform/io/Paths.h"
 
 namespace plat {
@@ -39,7 +39,8 @@ std::optional<KeyStore::Key> ReadKeyFile(const std::string& path) {
   return key;
 }
 
-// Writes a new key to a private temporary file and moves it into place.
+// Writes a new key to a private temporary file of its own, moves it into place and flushes the
+// folder, so that nothing is sealed under a key whose file a crash could still lose.
 std::optional<KeyStore::Key> CreateKeyFile(const std::string& path) {
   KeyStore::Key key{};
   if (RAND_bytes(key.data(), static_cast<int>(key.size())) != 1) return std::nullopt;
@@ -47,16 +48,11 @@ std::optional<KeyStore::Key> CreateKeyFile(const std::string& path) {
   const std::filesystem::path dir = std::filesystem::path(path).parent_path();
   std::filesystem::create_directories(dir, ec);
   ::chmod(dir.c_str(), 0700);
-  const std::string temp = path + ".new";
-  ::unlink(temp.c_str());
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) return std::nullopt;
-  const bool written = ::write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) && ::fsync(fd) == 0;
-  ::close(fd);
-  if (!written || std::rename(temp.c_str(), path.c_str()) != 0) {
-    ::unlink(temp.c_str());
+  // A creation that ended before its rename left its temporary file.
+  Files::RemoveStaleTemporaries(dir.string(), std::filesystem::path(path).filename().string());
+  AtomicFileWriter out;
+  if (!out.Open(path, nullptr, std::string(), 0600) || !out.Write(key.data(), key.size()) || !out.Commit(true))
     return std::nullopt;
-  }
   return key;
 }
 

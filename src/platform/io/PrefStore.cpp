@@ -144,9 +144,11 @@ bool PrefStore::Save() {
 }
 
 void PrefStore::Load() {
-  // A temporary file left by a save that never finished is not trusted.
-  std::string temp = Files::TempPathFor(path_);
-  if (Files::Exists(temp)) Files::Remove(temp);
+  // A temporary file left by a save that never finished is not trusted; one of a save under way
+  // (another writer of the folder that lives) is its writer's.
+  const std::filesystem::path target(path_);
+  Files::RemoveStaleTemporaries(target.parent_path().empty() ? "." : target.parent_path().string(),
+                                target.filename().string());
   if (!Files::Exists(path_)) return;
   std::string error;
   auto text = Files::ReadAll(path_, &error);

@@ -252,7 +252,7 @@ TEST_F(BattleEndManagerTest, LevelUpNoticeComesTwoSecondsAfterTheShowcaseCloses)
   auto request = Campaign();
   StartedOnServer(request);
   // A won reply with a level gain and a won general.
-  game.Handle("PVEBattleEnd", [](const sample::GameServer::Command&) {
+  game.Replace("PVEBattleEnd", [](const sample::GameServer::Command&) {
     NimblyPVEBattleResp reply;
     reply.battleEndResp = std::make_shared<NimblyBattleEndRespExt>();
     auto r = std::make_shared<NimblyBattleEndResp>();
@@ -297,7 +297,7 @@ TEST_F(BattleEndManagerTest, ShowcaseListMarksOnlyTheFirstUnownedDropNew) {
   auto request = Campaign();
   StartedOnServer(request);
   const std::string owned = Generals().at(0);
-  game.Handle("PVEBattleEnd", [owned](const sample::GameServer::Command&) {
+  game.Replace("PVEBattleEnd", [owned](const sample::GameServer::Command&) {
     NimblyPVEBattleResp reply;
     reply.battleEndResp = std::make_shared<NimblyBattleEndRespExt>();
     auto r = std::make_shared<NimblyBattleEndResp>();

@@ -97,7 +97,7 @@ class BattleLauncherTest : public HubTest {
   // Every start command answers the sample set-up.
   void AnswerLevel(const std::string& command) {
     auto level = battles.pveLevel();
-    game.Handle(command, [level](const sample::GameServer::Command&) { return sample::GameServer::Answer::Ok(*level); });
+    game.Replace(command, [level](const sample::GameServer::Command&) { return sample::GameServer::Answer::Ok(*level); });
   }
   std::shared_ptr<LevelInfo> Level() const { return plat::proto::Clone(*battles.pveLevel()); }
   NimblyBattleLoading* Screen() const { return NimblyBattleLoading::instance(); }
@@ -148,6 +148,8 @@ TEST_F(BattleLauncherTest, EveryFormOfStartRequestGoesItsWayAndOpensItsBattleWin
   const Case cases[] = {
       {"campaign", {V(std::make_shared<NimblyStartPVEPB>()), V(true)}, "PVEBattle", "ui_win_battle", {V(true)},
        "L(skipTips)"},
+      {"endless attack", {V(std::make_shared<NimblyAlwaysAttackBattleReq>()), V(true)}, "AlwaysAttackBattle",
+       "ui_win_battle", {V(true)}, "L(skipTips)"},
       {"legion boss", {V(std::make_shared<NimblyStartLegionBossReq>()), V(true)}, "StartLegionBoss",
        "ui_win_limitbossbattle", {V(true)}, "L(skipTips)"},
       {"a derived record takes its base's row", {V(std::make_shared<LegionBossFromEvent>()), V(true)},

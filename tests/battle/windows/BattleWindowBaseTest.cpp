@@ -169,7 +169,7 @@ class BattleWiseskillStrip : public BattleWindowTest {
 
 TEST_F(BattleWiseskillStrip, ALevelShowsOneItemPerOwnWiseSkillAndHidesTheRestWithOneRequestForTheirData) {
   // The player holds one wise skill, so the state once fetched stays cached.
-  game.Handle("InitWiseSkill", [](const sample::GameServer::Command&) {
+  game.Replace("InitWiseSkill", [](const sample::GameServer::Command&) {
     NimblyInitWiseSkillResp reply;
     auto fire = std::make_shared<NimblyWiseSkillData>();
     fire->skillId = "wiseskill_fire";

@@ -333,8 +333,8 @@ TEST_F(PvpBattleWindow, TheEndRoutesByModeResultsSoFarAndSkip) {
   });
   game.Handle("BaZhenTuFightEnd", [](const Command&) { return Answer::Ok(NimblyBattleEndRespExt()); });
   auto countryEnd = [](const Command&) { return Answer::Ok(CountryWarBattleEndResp()); };
-  game.Handle("CountryWarBattleEnd", countryEnd);
-  game.Handle("CountryWarPersonEventEnd", countryEnd);
+  game.Replace("CountryWarBattleEnd", countryEnd);
+  game.Replace("CountryWarPersonEventEnd", countryEnd);
   std::vector<std::string> refreshed;
   W::seams().refreshLegionWar = [&](UIManager* m) { refreshed.push_back("war " + m->sceneObject()->name()); };
   W::seams().reloadLegionWarSelect = [&](UIManager* m) { refreshed.push_back("select " + m->sceneObject()->name()); };
@@ -498,7 +498,7 @@ TEST_F(PvpBattleWindow, TheEndCommandsCarryTheSurvivorsKillsAndCounts) {
   game.Handle("CrossPvpBattleEnd", [](const Command&) { return Answer{.status = 3}; });
   game.Handle("LegionWarBattleEnd", [](const Command&) { return Answer::Ok(NimblyLegionWarBattleEndResp()); });
   game.Handle("BaZhenTuFightEnd", [](const Command&) { return Answer::Ok(NimblyBattleEndRespExt()); });
-  game.Handle("CountryWarBattleEnd", [](const Command&) { return Answer::Ok(CountryWarBattleEndResp()); });
+  game.Replace("CountryWarBattleEnd", [](const Command&) { return Answer::Ok(CountryWarBattleEndResp()); });
   auto sent = [this](const char* command) {
     EXPECT_TRUE(StepUntil([&] { return Sent(command) > 0; }));
     return game.CommandsNamed(command).back().plaintext;

@@ -46,7 +46,8 @@ class WeaponPanelTest : public generals_test::DetailGrowthTest {
     SysDelegate::getLocalStr = [](const std::string& key) {
       static const std::set<std::string> one = {
           "equipupUnlock", "equipupUnlockLevelId", "equipupgrade_level", "equipupgrade_effect", "level",
-          "wujiangEquipUnlock", "wujiangEquipUnlockLevelId"};
+          "wujiangEquipUnlock", "wujiangEquipUnlockLevelId", "weaponupUnlock", "weaponupUnlockLevelId",
+          "unlockBreakupLevel"};
       return one.count(key) || key.starts_with("breakcolorwhite_") ? key + " {0}" : key;
     };
   }
@@ -85,13 +86,7 @@ class WeaponPanelTest : public generals_test::DetailGrowthTest {
     SetPiece(0, "equip_weapon", "sword_double", 20, 1000);
     SetPiece(1, "armour_iron", "", 22, 800);
     SetPiece(2, "ring_jade", "", 24, 1200);
-    g->weaponMat1 = Need("iron_ore", 2);
-    g->weaponMat2 = Need("weapon_stone", 1);
-    g->clothMat1 = Need("iron_ore", 2);
-    g->clothMat2 = Need("cloth_stone", 1);
-    g->accMat1 = Need("iron_ore", 2);
-    g->accMat2 = Need("jade_stone", 1);
-    g->nextBreakWeaponLevel = g->nextBreakClothLevel = g->nextBreakAccLevel = 30;
+    SetNeeds();
     Bag("iron_ore", 6);
     Bag("weapon_stone", 1);
     Bag("cloth_stone", 1);
@@ -127,6 +122,17 @@ class WeaponPanelTest : public generals_test::DetailGrowthTest {
     e->detail->magicDefense = 20;
     *pieces[slot] = e;
   }
+  // Each slot's two break-up needs (iron ore twice and the slot's stone), every next break-up at
+  // the general's level 30.
+  void SetNeeds() {
+    g->weaponMat1 = Need("iron_ore", 2);
+    g->weaponMat2 = Need("weapon_stone", 1);
+    g->clothMat1 = Need("iron_ore", 2);
+    g->clothMat2 = Need("cloth_stone", 1);
+    g->accMat1 = Need("iron_ore", 2);
+    g->accMat2 = Need("jade_stone", 1);
+    g->nextBreakWeaponLevel = g->nextBreakClothLevel = g->nextBreakAccLevel = 30;
+  }
   // The server's copy of the player, the general and the materials follow the caches.
   void PushToServer() {
     items.SetGeneral(*g);
@@ -152,8 +158,10 @@ class WeaponPanelTest : public generals_test::DetailGrowthTest {
     // Past the click receivers' repeat guard, so that the next click counts.
     Step(4);
   }
-  std::string SpriteOf(const std::string& p) {
-    plat::SceneObject* o = ui->Find(Path(P(p)));
+  std::string SpriteOf(const std::string& p) { return SpriteAt(P(p)); }
+  // The sprite name at a path below the window; "<none>" without a sprite there.
+  std::string SpriteAt(const std::string& p) {
+    plat::SceneObject* o = ui->Find(Path(p));
     auto* s = o ? o->GetComponent<plat::ui::Sprite>() : nullptr;
     return s ? s->spriteName() : std::string("<none>");
   }

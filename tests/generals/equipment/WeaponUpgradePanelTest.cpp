@@ -31,7 +31,7 @@ class WeaponUpgradePanel : public equipment_test::WeaponPanelTest {
   static constexpr const char* kLevelup = "Main/equipUpObj/LevelupBtn";
   static constexpr const char* kAutoLevelup = "Main/equipUpObj/AutoLevelupBtn";
   static constexpr const char* kAllLevelup = "Main/AllLevelupBtn";
-  static constexpr const char* kBreakup = "Main/matWindow/BreakupBtn";
+  static constexpr const char* kBreakup = "Main/BreakupBtn";
   static constexpr const char* kAllBreakup = "Main/AllBreakUpBtn";
 
   // The pieces as the fixture set them, in the caches and on the server.

@@ -143,7 +143,11 @@ TEST_F(GuideOperationsTest, TheLandedWindowsRegisterTheirOperations) {
   Row rows[] = {
       {"main", std::make_unique<mainNimblyUIManager>(), {{"ShowHint", Shape::Condition}}},
       {"wujiangdetail", std::make_unique<wujiangdetailNimblyUIManager>(),
-       {{"ShowHint", Shape::Condition}, {"ShowHintKill", Shape::Condition}, {"NimblyShowSkillHint", Shape::Condition}}},
+       {{"ShowHint", Shape::Condition},
+        {"ShowHintKill", Shape::Condition},
+        {"NimblyShowSkillHint", Shape::Condition},
+        {"ShowHintWeaponUp", Shape::Condition},
+        {"NimblyShowBreakHint", Shape::Condition}}},
       {"WiseSkill", std::make_unique<WiseSkillNimblyUIManager>(), {{"CheckWiseSkillObj", Shape::Locator}}},
       {"pveformation", std::make_unique<pveformationNimblyUIManager>(), {{"CheckWuJiangObj", Shape::LocatorText}}},
       {"pve", std::make_unique<pveNimblyUIManager>(), {{"ShowHint", Shape::Condition}}},

@@ -76,7 +76,7 @@ class LadderOpponentWindow : public LadderTest {
   }
   // "CheckOpponent" answers these from now on.
   void AnswerOpponents(std::vector<std::shared_ptr<NimblyRankPlayerInfo>> opponents) {
-    game.Handle("CheckOpponent", [opponents](const sample::GameServer::Command&) {
+    game.Replace("CheckOpponent", [opponents](const sample::GameServer::Command&) {
       NimblyPVPOppResp r;
       r.opponents = opponents;
       return sample::GameServer::Answer::Ok(r);

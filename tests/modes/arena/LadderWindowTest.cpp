@@ -193,7 +193,7 @@ TEST_F(LadderWindow, TheRankingShowsMedalsAndOpensAPlayersDetail) {
 TEST_F(LadderWindow, BuyingAChallengeChecksTheAllowanceAndGoldAndReportsTheSpendFirst) {
   size_t consumesAtRequest = 0;
   std::mutex m;
-  game.Handle("BuyPvpCount", [&](const sample::GameServer::Command&) {
+  game.Replace("BuyPvpCount", [&](const sample::GameServer::Command&) {
     {
       std::lock_guard<std::mutex> g(m);
       consumesAtRequest = HostCalls("consume");

@@ -192,7 +192,7 @@ TEST_F(PvpBattleEndWindow, OtherFightsShowTheirResultAndThePointsChange) {
 // server's verdict, with the generals of the cached best-of-three formations on a win.
 TEST_F(PvpBattleEndWindow, ABestOfThreeSeriesIsReportedWithItsCounts) {
   bool verdict = true;
-  game.Handle("WangZheBattleEnd", [&verdict](const sample::GameServer::Command&) {
+  game.Replace("WangZheBattleEnd", [&verdict](const sample::GameServer::Command&) {
     NimblyWangZheBattleEndResp r;
     r.isWin = verdict;
     return sample::GameServer::Answer::Ok(r);
@@ -224,7 +224,7 @@ TEST_F(PvpBattleEndWindow, ABestOfThreeSeriesIsReportedWithItsCounts) {
 
 // A reply without the result record (nor the ladder state) shows the result reported.
 TEST_F(PvpBattleEndWindow, AReplyWithoutItsResultShowsTheReportedOne) {
-  game.Handle("PVPBattleEnd", [](const sample::GameServer::Command&) {
+  game.Replace("PVPBattleEnd", [](const sample::GameServer::Command&) {
     return sample::GameServer::Answer::Ok(NimblyPVPBattleEndResp{});
   });
   ASSERT_TRUE(Open());

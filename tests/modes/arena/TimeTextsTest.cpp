@@ -38,8 +38,8 @@ TEST(TimeTexts, EachTextOfARemainingTime) {
     EXPECT_EQ(mainNimblyUIManager::Countdown(c.ms, false), c.dailyHours);
     EXPECT_EQ(LocalUtils::Utils::MinuteSecondText(c.ms), c.minutesSeconds);
   }
-  EXPECT_EQ(mainNimblyUIManager::NimblyCompleteZero(7), "07");
-  EXPECT_EQ(mainNimblyUIManager::NimblyCompleteZero(12), "12");
+  EXPECT_EQ(LocalUtils::Utils::NimblyCompleteZero(7), "07");
+  EXPECT_EQ(LocalUtils::Utils::NimblyCompleteZero(12), "12");
 }
 
 // An owner of countdowns: the routine lowers them and notes each pass's elapsed time.

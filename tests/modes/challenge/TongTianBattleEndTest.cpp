@@ -45,34 +45,9 @@ class TongTianBattleEnd : public ChallengeTest {
     Tap(Path(Tower::kWindowName, "Fight"));
     if (!WaitFor(Detail::kWindowName)) return false;
     Tap(Path(Detail::kWindowName, "TiaoZhan"));
-    if (!StepUntil([this] { return Current() == pvpbattleNimblyUIManager::kWindowName && Settled(); }, 900)) {
-      ADD_FAILURE() << "no battle: current " << Current();
-      return false;
-    }
-    director = LevelBehaviour::instance();
-    if (!director->IsGaming()) director->DoStartBattle();
-    return director->IsGaming();
+    return BattlePlaysIn(pvpbattleNimblyUIManager::kWindowName);
   }
-  // Units of a side by their names.
-  static std::vector<Soldier*> Units(const LevelBehaviour::SoldierList& side) {
-    std::vector<Soldier*> out;
-    for (const auto& u : side)
-      if (Soldier* s = u.get(); s && Soldier::Alive(s)) out.push_back(s);
-    return out;
-  }
-  static void Kill(Soldier* s) { s->DecHp(1e15f, Soldier::HitDamType::Normal, nullptr); }
-  // Kills the listed own generals at once and, each frame, every unit of the losing side, until
-  // the end window is current.
-  bool FightTo(bool win, const Names& ownFallen) {
-    for (Soldier* s : Units(director->player))
-      if (std::find(ownFallen.begin(), ownFallen.end(), s->sceneObject()->name()) != ownFallen.end()) Kill(s);
-    return StepUntil(
-        [&] {
-          for (Soldier* s : Units(win ? director->activeEnemy : director->player)) Kill(s);
-          return Current() == End::kWindowName && Settled();
-        },
-        3000);
-  }
+  bool FightTo(bool win, const Names& ownFallen) { return ChallengeTest::FightTo(win, ownFallen, End::kWindowName); }
   std::shared_ptr<NimblyTongTianBattleEndReq> Report() { return LastSent<NimblyTongTianBattleEndReq>("TongTianBattleEnd"); }
   static Names Fallen(const std::vector<std::shared_ptr<NimblyTongTianResultWuJiang>>& rows, bool dead) {
     Names out;
@@ -85,13 +60,7 @@ class TongTianBattleEnd : public ChallengeTest {
     for (const auto& r : rows) out.push_back(r->name);
     return out;
   }
-  // The end window opened over the current window as the PVP battle window opens it.
-  End* OpenEnd(std::shared_ptr<BattleEndInfo> info) {
-    Ctrl()->ShowWindow(Ctrl()->CurrentWindowObject(), End::kWindowName, plat::ValueArray{V(std::move(info)), V()}, false,
-                       nullptr);
-    return StepUntil([this] { return Current() == End::kWindowName && Settled(); }, 600) ? Window<End>() : nullptr;
-  }
-  LevelBehaviour* director = nullptr;
+  End* OpenEnd(std::shared_ptr<BattleEndInfo> info) { return ChallengeTest::OpenEnd<End>(std::move(info)); }
 };
 
 TEST_F(TongTianBattleEnd, AWonFightReportsEveryGeneralAndGuardAndShowsTheSoulsWon) {
@@ -176,26 +145,12 @@ TEST_F(TongTianBattleEnd, ASkippedBattleIsALossWithoutAReportAndTheRunsEndClears
 
 TEST_F(TongTianBattleEnd, AFailedReportShowsTheErrorThenTheLossWithAWayOut) {
   ASSERT_TRUE(Ready());
-  game.InjectFault("TongTianBattleEnd", sample::PostFault::Code(934));
   auto start = std::make_shared<NimblyTongTianBattleReq>();
   start->wuJiangs = kTeam;
   auto info = std::make_shared<BattleEndInfo>();
   info->info = V(start);
   info->isWin = true;
-  // Two windows below the end window, where the battle's windows stand.
-  for (const char* w : {"ui_win_a", "ui_win_b"}) {
-    Ctrl()->ShowWindow(Ctrl()->CurrentWindowObject(), w, std::nullopt, false, nullptr);
-    ASSERT_TRUE(WaitFor(w));
-  }
-  Ctrl()->ShowWindow(Ctrl()->CurrentWindowObject(), End::kWindowName, plat::ValueArray{V(info), V()}, false, nullptr);
-  NimblyAlertView* alert = NimblyAlertView::instance();
-  ASSERT_TRUE(StepUntil([&] { return alert->NimblyOpened(); }, 600)) << "the request path's error";
-  EXPECT_FALSE(Shown(Path(End::kWindowName, "lose")));
-  Step(4);
-  std::optional<plat::Vec2> at = ui->ScreenCentreOf(alert->sureBtn.get());
-  ASSERT_TRUE(at);
-  ASSERT_EQ(ui->ClickAt(*at), alert->sureBtn.get());
-  ASSERT_TRUE(StepUntil([this] { return Shown(Path(End::kWindowName, "lose")); }, 600));
+  ASSERT_TRUE(RefusedReportShowsTheLoss("TongTianBattleEnd", End::kWindowName, info));
   EXPECT_TRUE(Run().isDead("wujiang_sample_4")) << "the caches keep their state";
   EXPECT_EQ(Run().currentFloor, 3);
   // The tap closes the window under it, so no click on a live object is left to count.

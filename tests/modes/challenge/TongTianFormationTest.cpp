@@ -65,14 +65,6 @@ class TongTianFormation : public ChallengeTest {
     }
     return nullptr;
   }
-  void TapObject(plat::SceneObject* o) {
-    Step(4);
-    ASSERT_NE(o, nullptr);
-    std::optional<plat::Vec2> at = ui->ScreenCentreOf(o);
-    ASSERT_TRUE(at);
-    ui->ClickAt(*at);
-    ASSERT_TRUE(Idle());
-  }
   static Names Texts(const V& v) {
     Names out;
     for (const V& e : v.AsArray()) out.push_back(e.AsText());

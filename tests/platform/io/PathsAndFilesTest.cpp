@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/io/EndedProcess.h"
 #include "platform/io/Files.h"
 #include "platform/io/Paths.h"
 #include "platform/io/TempDir.h"
@@ -59,6 +65,48 @@ TEST(FilesTest, ListAndClearFolder) {
   EXPECT_TRUE(Files::ListFiles(dir.path()).empty());
   EXPECT_FALSE(Files::DirectoryExists(dir.File("sub")));
   EXPECT_TRUE(Files::ListFiles(dir.File("absent")).empty());
+}
+
+// Two writers of one file, the second writing while the first is about to rename its finished
+// temporary file: each has a temporary file of its own, both succeed, the file holds one whole
+// text (the last renamed), and no temporary file is left.
+TEST(FilesTest, TwoAtomicWritesOfOneFileOneInsideTheOthersRenameBothSucceed) {
+  TempDir dir;
+  const std::string f = dir.File("prefs.json");
+  const std::string outer(100000, 'o'), inner(50000, 'i');
+  bool innerOk = false;
+  std::string innerError, outerError;
+  const bool outerOk = Files::WriteAllAtomic(f, outer, &outerError, [&] {
+    EXPECT_EQ(Files::TemporariesOf(f).size(), 1u) << "the first writer's finished temporary";
+    innerOk = Files::WriteAllAtomic(f, inner, &innerError);
+    EXPECT_EQ(Files::ReadAll(f).value_or(""), inner);
+  });
+  EXPECT_TRUE(innerOk) << innerError;
+  EXPECT_TRUE(outerOk) << outerError;
+  EXPECT_EQ(Files::ReadAll(f).value_or(""), outer);
+  EXPECT_TRUE(Files::TemporariesOf(f).empty());
+}
+
+// The sweep of a folder's temporary files keeps those whose writer lives (this process) and what
+// is no temporary file, and removes those of ended writers and the older releases' name.
+TEST(FilesTest, TheSweepRemovesOnlyTemporariesOfWritersThatAreGone) {
+  TempDir dir;
+  const std::string ended = std::to_string(EndedProcessId()), own = std::to_string(::getpid());
+  const std::vector<std::string> gone = {"a.zip.tmp" + ended + "-0", "a.zip.tmp", "b.zip.tmp" + ended + "-12"};
+  const std::vector<std::string> kept = {"a.zip", "a.zip.tmp" + own + "-3", "a.zip.tmpx", "c.tmp.zip", "d.tmp-1",
+                                         "e.zip.tmp1-"};
+  for (const auto& names : {gone, kept})
+    for (const std::string& n : names) ASSERT_TRUE(Files::WriteAll(dir.File(n), "x")) << n;
+  EXPECT_EQ(Files::TemporariesOf(dir.File("a.zip")).size(), 3u);
+
+  // One target's only, then every target's.
+  Files::RemoveStaleTemporaries(dir.path(), "a.zip");
+  EXPECT_FALSE(Files::Exists(dir.File(gone[0])));
+  EXPECT_FALSE(Files::Exists(dir.File(gone[1])));
+  EXPECT_TRUE(Files::Exists(dir.File(gone[2]))) << "another target's";
+  Files::RemoveStaleTemporaries(dir.path());
+  for (const std::string& n : gone) EXPECT_FALSE(Files::Exists(dir.File(n))) << n;
+  for (const std::string& n : kept) EXPECT_TRUE(Files::Exists(dir.File(n))) << n;
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "platform/engine/Log.h"
 #include "platform/io/Files.h"
@@ -115,11 +117,11 @@ TEST(PrefStoreDeathTest, KilledDuringSaveKeepsThePreviousFile) {
       },
       ::testing::KilledBySignal(SIGKILL), "");
   // the child got as far as a complete temporary file
-  EXPECT_TRUE(Files::Exists(Files::TempPathFor(path)));
+  EXPECT_EQ(Files::TemporariesOf(path).size(), 1u);
   PrefStore reopened(path);
   EXPECT_EQ(reopened.GetInt("coins"), 100);
   EXPECT_EQ(reopened.GetString("name"), "old");
-  EXPECT_FALSE(Files::Exists(Files::TempPathFor(path))) << "the unfinished save is dropped on open";
+  EXPECT_TRUE(Files::TemporariesOf(path).empty()) << "the unfinished save of the ended writer is dropped on open";
 }
 
 TEST(PrefStoreTest, AtTheCommitPointTheOldFileIsStillInPlace) {
@@ -134,12 +136,34 @@ TEST(PrefStoreTest, AtTheCommitPointTheOldFileIsStillInPlace) {
   store.SetBeforeCommitHook([&] {
     ran = true;
     EXPECT_EQ(Files::ReadAll(path).value_or(""), before);
-    EXPECT_EQ(Files::ReadAll(Files::TempPathFor(path)).value_or(""), store.Serialize());
+    const std::vector<std::string> temps = Files::TemporariesOf(path);
+    ASSERT_EQ(temps.size(), 1u);
+    EXPECT_EQ(Files::ReadAll(temps[0]).value_or(""), store.Serialize());
   });
   ASSERT_TRUE(store.Save());
   EXPECT_TRUE(ran);
-  EXPECT_FALSE(Files::Exists(Files::TempPathFor(path)));
+  EXPECT_TRUE(Files::TemporariesOf(path).empty());
   EXPECT_EQ(PrefStore(path).GetInt("v"), 2);
+}
+
+// Two stores of one file (two tools or tests writing one folder): a store opened while the other
+// saves leaves the other's temporary file alone, and both saves succeed.
+TEST(PrefStoreTest, AStoreOpenedWhileAnotherSavesLeavesItsTemporaryFileAndBothSave) {
+  TempDir dir;
+  const std::string path = dir.File("p.json");
+  PrefStore first(path);
+  first.SetInt("v", 1);
+  bool secondSaved = false;
+  first.SetBeforeCommitHook([&] {
+    PrefStore second(path);
+    EXPECT_EQ(Files::TemporariesOf(path).size(), 1u) << "the first store's save under way is kept";
+    second.SetInt("w", 2);
+    secondSaved = second.Save();
+  });
+  EXPECT_TRUE(first.Save());
+  EXPECT_TRUE(secondSaved);
+  EXPECT_EQ(PrefStore(path).GetInt("v"), 1) << "the last save renamed";
+  EXPECT_TRUE(Files::TemporariesOf(path).empty());
 }
 
 TEST(PrefStoreTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {

@@ -15,6 +15,7 @@
 
 class NimblyHttpWrapper;
 class UI3DFX;
+struct BattleDropItem;
 struct NimblyVIPLevelInfo;
 
 namespace plat::ui {
@@ -34,6 +35,13 @@ void SetText(plat::ui::Label* label, const std::string& text);
 NimblyHttpWrapper* Holder();
 // The VIP row of the player's current VIP level (none without the session or the row).
 std::shared_ptr<NimblyVIPLevelInfo> VipRow();
+// The endless attack's runs a day: `alwaysAttackCount` of that row (0 without one).
+int32_t AlwaysAttackAllowance();
+// The names of the generals the player owns now, in cache order (none without the session).
+std::vector<std::string> OwnedGeneralNames();
+// The rewards' general names ("wujiang_...") that are not among the owned names, in order.
+std::vector<std::string> NewGenerals(const std::vector<std::shared_ptr<BattleDropItem>>& rewards,
+                                     const std::vector<std::string>& owned);
 
 std::string Localised(const std::string& key);
 // The localised key formatted with one argument as {0}.
@@ -46,6 +54,16 @@ void Toast(const std::string& text);
 // no text reads as the empty name; a missing element or one that is no array gives none).
 plat::Value Texts(const std::vector<std::string>& texts);
 std::vector<std::string> TextsAt(const plat::ValueArray& pars, size_t index);
+// What a formation window hands to its fight callback: [general names, back level, wise-skill ids].
+plat::ValueArray FightChoice(const std::vector<std::string>& names, int32_t backLevel,
+                             const std::vector<std::string>& wiseSkillIds);
+// The back level at pars[index] as the formation windows take it: below 2, or absent, it is 1.
+int32_t FormationBackLevel(const plat::ValueArray& pars, size_t index);
+
+// Whether the one-time rule dialog is open over the window (an active child of its object).
+bool RuleDialogOpen(const plat::SceneObject* window);
+// A 64-bit figure held within the 32-bit range (a wire field that stays 32 bits).
+int32_t Saturate32(int64_t v);
 
 // Whether an effect plays; a play asked for but not begun counts as playing.
 bool FxOn(const UI3DFX* fx);

@@ -47,21 +47,8 @@ void BindAtlasSprite(const plat::LiveRef<plat::ui::Sprite>& target, const char* 
 // the coefficient of its wise skills, in single precision, truncated (NaN 0, held within int64).
 int64_t ChapterFormationFight(const std::shared_ptr<NimblyFormation>& formation);
 
-// Cell i shows the cached general named by the formation's i-th entry (star row spacing 10, size
-// 15); a cell beyond the line-up, or of a general not cached, is bound empty.
-void BindFormationCells(const std::vector<plat::LiveRef<WuJiangItem>>& cells,
-                        const std::shared_ptr<NimblyFormation>& formation);
-
-// A tap on the dimming shadow closes the window (one window back).
-void BindShadowToClose(UIManager* window);
-
 // Whether the first-visit rule dialog is open as an active child of the window object.
 bool RuleDialogOpen(const plat::SceneObject* window);
-
-// The stage popup's launch: the battle loading screen shows; once it is up, either the window
-// stack goes back `levels` windows from the current one and then broadcasts the payload as event
-// 125, or, when the popup is gone meanwhile, the loading screen hides and nothing starts.
-void LaunchAfterLoading(const plat::LiveRef<UIManager>& popup, int32_t levels, plat::Value payload);
 
 // The stage list's launch: it goes back one window (closing itself); when that has finished,
 // beforeTransit runs (when given) and the then current window transits to the battle launcher

@@ -1,8 +1,11 @@
 #pragma once
-// Steps the stage popups of the biographies and the global stages share: the line-up payload of a
-// formation, the five general slots, the formation window opened for a fight, the fight value
-// scaled by the wise-skill coefficient, the road from the battle loading screen back down the
-// window stack before the fight goes on, and the currency bar's refresh of a stage window.
+// Steps the stage popups share (the campaign's, the biographies', the event stages', the global
+// stages', HengSao's and QunXiong's): the life-cycle steps they take alike (the opening's asset
+// caching, the drop list placed when shown, the currency bar's hook and its release, the shadow
+// that closes, the close on a reload), the line-up payload of a formation, the five general slots,
+// the formation window opened for a fight, the fight value scaled by the wise-skill coefficient,
+// the road from the battle loading screen back down the window stack before the fight goes on,
+// and the currency bar's refresh of a stage window.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -12,12 +15,42 @@
 
 #include "platform/engine/Object.h"
 #include "platform/engine/Value.h"
+#include "ui/InitShowDone.h"
 
 class UIManager;
 class WuJiangItem;
+class NimblyDropItemList;
 struct NimblyFormation;
 
 namespace stages_detail {
+
+// ---- the life-cycle steps of a stage popup ----
+
+// The opening: caches the drop list's row asset in the popup's asset group, then runs `then`.
+void CacheDropRows(const std::string& group, std::function<void()> then);
+// The same, then, while the popup exists, `load` on it; the opening finishes either way.
+template <class W>
+void CacheDropRowsThen(W* popup, const std::string& group, InitShowDone onFinished, std::function<void(W&)> load) {
+  plat::LiveRef<W> self(popup);
+  auto done = std::make_shared<InitShowDone>(std::move(onFinished));
+  CacheDropRows(group, [self, done, load = std::move(load)] {
+    if (W* w = self.get()) load(*w);
+    (*done)();
+  });
+}
+// Shown: the drop list is placed again (its rows laid out).
+void PlaceDrops(const plat::LiveRef<NimblyDropItemList>& list);
+// Filled: the drop list shows the names, from its first row, and is placed again.
+void FillDrops(const plat::LiveRef<NimblyDropItemList>& list, std::vector<std::string> names);
+// A tap on the dimming shadow closes the window (one window back).
+void BindShadowToClose(UIManager* window);
+// A reload of the open windows closes the popup (one window back) instead of refilling it.
+void CloseOnReload(UIManager* popup);
+// The currency bar refreshes nothing more of a closing popup (RefreshOnCurrencyChange below binds
+// it), so no refresh is left pointing at a closed window.
+void ReleaseCurrencyRefresh();
+
+// ---- the fight and the line-up ----
 
 // The names as one payload element (one definition, with the chapter-mode steps).
 plat::Value Texts(const std::vector<std::string>& texts);
@@ -34,6 +67,11 @@ void BindFormationSlots(const std::vector<plat::LiveRef<WuJiangItem>>& slots, co
 // The fight value times the coefficient as a whole number (truncated; saturated at the 64-bit
 // ends, 0 for a coefficient that is not a number).
 int64_t ScaledFight(int64_t fight, float coefficient);
+
+// The popup's launch: the battle loading screen shows; once it is up, either the window stack goes
+// back `levels` windows from the current one and then broadcasts the payload as event 125, or,
+// when the popup is gone meanwhile, the loading screen hides and nothing starts.
+void LaunchAfterLoading(const plat::LiveRef<UIManager>& popup, int32_t levels, plat::Value payload);
 
 // Shows the battle loading screen; once it is up, when `alive` still exists, goes back `levels`
 // windows from the current top window and then runs `then`; when `alive` is gone, hides the screen

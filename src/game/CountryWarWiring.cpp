@@ -1,0 +1,19 @@
+#include "game/CountryWarWiring.h"
+
+#include "game/InitScene.h"
+#include "guild/countrywar/CountryDailyTaskNimblyUIManager.h"
+#include "guild/countrywar/CountryTaskNimblyUIManager.h"
+#include "guild/countrywar/CountryWarEventDetailNimblyUIManager.h"
+#include "guild/countrywar/CountryWarHelper.h"
+
+namespace game {
+
+void WireCountryWar() {
+  CountryWarEventDetailNimblyUIManager::RegisterWindowType();
+  CountryTaskNimblyUIManager::RegisterWindowType();
+  CountryDailyTaskNimblyUIManager::RegisterWindowType();
+  // Another account must not see this one's country, praises or teams.
+  InitSceneHooks::Current().accountResets.push_back([] { CountryWarHelper::State().Reset(); });
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#include "game/LegionWiring.h"
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "guild/legion/ChooseLegionFlagNimblyUIManager.h"
+#include "guild/legion/legiondecNimblyUIManager.h"
+#include "guild/legion/legionmemberdetailNimblyUIManager.h"
+#include "hub/mainNimblyUIManager.h"
+#include "net/NimblyHttpWrapper.h"
+#include "platform/engine/Value.h"
+#include "records/Envelope.h"
+#include "records/Legion.h"
+#include "records/SessionCore.h"
+
+namespace game {
+
+namespace {
+
+// A reply's nested record as a window parameter: null when the reply left it out.
+template <class R>
+plat::Value Part(const std::shared_ptr<R>& record) {
+  return record ? plat::Value(record) : plat::Value();
+}
+
+void InitLegion(std::function<void(const MainWindowSeams::LegionAnswer&)> done) {
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+  if (!h) return;
+  h->NimblyHttpRequest<ServerAccept, NimblyInitLegionResp>(
+      "InitLegion", std::make_shared<ServerAccept>(),
+      [done = std::move(done)](std::shared_ptr<NimblyInitLegionResp> reply) {
+        if (!reply || !done) return;
+        MainWindowSeams::LegionAnswer a;
+        a.isLegion = reply->isLegion;
+        a.legionInfo = Part(reply->legionInfo);
+        a.addLegion = Part(reply->addLegion);
+        a.remainingTime = reply->remainingTime;
+        done(a);
+      },
+      nullptr);
+}
+
+}  // namespace
+
+void WireLegion() {
+  legionmemberdetailNimblyUIManager::RegisterWindowType();
+  legiondecNimblyUIManager::RegisterWindowType();
+  ChooseLegionFlagNimblyUIManager::RegisterWindowType();
+  MainWindowSeams::Current().initLegion = &InitLegion;
+}
+
+}  // namespace game

@@ -158,6 +158,33 @@ TEST_F(WangZheBaseWindow, ListsOfOtherSizesBindTheRowsTheyHave) {
   EXPECT_EQ(Current(), kPlain) << "no editor opened";
 }
 
+// The other row shape, three slots (no general cells, the marker third) on a panel without a swap
+// sprite: the fights and the hiding as on the full rows, the pick on the third slot.
+TEST_F(WangZheBaseWindow, RowsOfThreeSlotsHaveNoCellsAndTheirMarkerIsTheThirdSlot) {
+  ASSERT_TRUE(OnPlainWindow());
+  NimblyWangZheBaseWindow* panel = PanelOnCurrentWindow(wangzhe_test::kMarksAsset);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->formationBtnSprite);
+  Formations list = {Team("b", {"guanyu"}), Team("a", {"liubei", "zhangfei"}), Team("c", {})};
+  panel->NimblyBindValue(list, Holder()->NimblyGetAllWuJiangs(), nullptr, 60, false);
+  for (size_t k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    Row& row = RowOf(panel, k);
+    EXPECT_TRUE(row.wuJiangs.empty());
+    ASSERT_TRUE(row.shadow);
+    EXPECT_EQ(row.shadow->name(), "shadow");
+    EXPECT_FALSE(row.shadow->activeSelf());
+  }
+  EXPECT_EQ(Text(RowOf(panel, 0).fight), std::to_string(Computed("liubei") + Computed("zhangfei")));
+  EXPECT_EQ(Text(RowOf(panel, 1).fight), std::to_string(Computed("guanyu")));
+  EXPECT_EQ(Text(RowOf(panel, 2).fight), NimblyWangZheOneFormation::kHiddenFight) << "rank 60 hides one";
+  TapSwap(*panel, 1);
+  EXPECT_TRUE(RowOf(panel, 1).shadow->activeSelf());
+  EXPECT_FALSE(RowOf(panel, 0).shadow->activeSelf());
+  TapSwap(*panel, 1);
+  EXPECT_FALSE(RowOf(panel, 1).shadow->activeSelf());
+}
+
 // Picking and swapping by the rows' swap areas: a row picked twice is unpicked, the edit area of a
 // picked row does nothing, a second row exchanges the names; the main window saves once, a panel
 // elsewhere never.

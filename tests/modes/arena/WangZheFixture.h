@@ -21,6 +21,7 @@
 #include "core/SceneUtils.h"
 #include "modes/arena/NimblyWangZheBaseWindow.h"
 #include "modes/arena/NimblyWangZheOneFormation.h"
+#include "net/NimblyWangZheCache.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/Panel.h"
 #include "records/Generals.h"
@@ -111,7 +112,7 @@ class WangZheTest : public LadderTest {
       OwnLadderGenerals(r);
       if (!r.wangZheInfo) return;
       r.wangZheInfo->formations.clear();
-      for (const Team& t : teams) {
+      for (const ArenaTeam& t : teams) {
         auto f = std::make_shared<NimblyFormation>();
         f->name = t.name;
         f->wuJiangs = t.wuJiangs;
@@ -171,12 +172,12 @@ class WangZheTest : public LadderTest {
   std::shared_ptr<NimblyWangZhePB> CachedArena() const { return Holder()->wangZheCache.wangZheInfo; }
 
   // The player's arena formations in the main sync, in the server's order (not by name).
-  struct Team {
+  struct ArenaTeam {
     std::string name;
     std::vector<std::string> wuJiangs;
     std::vector<std::string> wiseSkillIds;
   };
-  std::vector<Team> teams = {{"team_b", {"zhangfei", "guanyu"}, {"wiseskill_2"}},
+  std::vector<ArenaTeam> teams = {{"team_b", {"zhangfei", "guanyu"}, {"wiseskill_2"}},
                              {"team_a", {"liubei"}, {"wiseskill_1"}},
                              {"team_c", {"wujiang_sample_1", "nobody"}, {"wiseskill_3"}}};
 

@@ -24,6 +24,7 @@
 #include "battle/windows/NimblyBattleLoading.h"
 #include "battle/windows/pvpbattleNimblyUIManager.h"
 #include "core/MsgCenter.h"
+#include "core/SysDelegate.h"
 #include "core/MsgDef.h"
 #include "modes/arena/NimblyWangZheSeries.h"
 #include "modes/arena/pvpbattleendNimblyUIManager.h"
@@ -55,7 +56,7 @@ std::string Text(const plat::LiveRef<plat::ui::Label>& l) { return l ? l->text()
 class WangZheSeries : public WangZheTest {
  protected:
   void TearDown() override {
-    if (MsgCenter* bus = MsgCenter::instance())
+    if (auto* bus = MsgCenter::instance())
       for (int32_t id : {SysMsgDef::Notify_Battle_Recyle, MsgDef::Notify_LevelLoaded, MsgDef::Notify_BattleEnd})
         bus->Unsubscribe(id, MsgAction::Named(this, "series", nullptr));
     WangZheTest::TearDown();
@@ -66,7 +67,7 @@ class WangZheSeries : public WangZheTest {
     if (!Open()) return false;
     BattleTempNimblyUIManager::RegisterWindowType();
     Holder()->sysInfo->unlockSkipBtnLevel = 0;
-    MsgCenter* bus = MsgCenter::instance();
+    auto* bus = MsgCenter::instance();
     bus->Subscribe(MsgDef::Notify_LevelLoaded, MsgAction::Named(this, "series", [this](const V&) {
                      LevelBehaviour* d = LevelBehaviour::instance();
                      keptScene.push_back(d && d->keepScene);
@@ -263,16 +264,25 @@ TEST_F(WangZheSeries, RepliesThatStartNoSeriesLeaveTheChoosingWindow) {
       {"an opponent not on offer", stranger, 3, true},
       {"a reply without set-ups", OfferedOpponent(), 0, false},
   };
+  // The request path's refusals, confirmed as the player does.
+  std::vector<std::string> errors;
+  SysDelegate::Action confirm;
+  SysDelegate::showWarning = [&](const std::string& title, const std::string& content, const std::string&,
+                                 SysDelegate::Action onSure, bool) {
+    errors.push_back(title + "/" + content);
+    confirm = std::move(onSure);
+  };
   UIManager* chooser = OpenChooser();
   ASSERT_TRUE(chooser);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(c.opp);
     arena->SetRounds(c.setups);
-    alerts.clear();
+    errors.clear();
+    confirm = nullptr;
     kept = {std::make_shared<LevelInfo>()};
     Start(chooser, c.opp);
-    ASSERT_TRUE(StepUntil([&] { return Sent("WangZheBattle") == 1 && (c.refused ? !alerts.empty() : kept.empty()); }));
+    ASSERT_TRUE(StepUntil([&] { return Sent("WangZheBattle") == 1 && (c.refused ? !errors.empty() : kept.empty()); }));
     bool loaded = false;
     for (int i = 0; i < 30; ++i) {
       Step();
@@ -280,10 +290,13 @@ TEST_F(WangZheSeries, RepliesThatStartNoSeriesLeaveTheChoosingWindow) {
     }
     EXPECT_FALSE(loaded);
     if (c.refused) {
-      EXPECT_EQ(alerts.back().title, "L(error)");
-      EXPECT_EQ(alerts.back().content, "L(935)");
-      ClickAlert(true);
+      EXPECT_EQ(errors, (Names{"L(error)/L(935)"}));
+      EXPECT_TRUE(kept.size() == 1 && kept[0]) << "no set-ups handed on";
+      ASSERT_TRUE(confirm);
+      confirm();
       Step(10);
+    } else {
+      EXPECT_TRUE(errors.empty());
     }
     EXPECT_EQ(Current(), kChooser);
     EXPECT_TRUE(Settled());

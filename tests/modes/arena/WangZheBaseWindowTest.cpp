@@ -135,10 +135,13 @@ TEST_F(WangZheBaseWindow, ListsOfOtherSizesBindTheRowsTheyHave) {
       {"two, one of them missing", {nullptr, Team("t1", {"guanyu"})}, {"t1", "", ""}},
       {"four", {Team("t4", {}), Team("t2", {}), Team("t3", {}), Team("t1", {})}, {"t1", "t2", "t3"}},
       {"the same name twice", {Team("t", {"guanyu"}), Team("t", {"liubei"})}, {"t", "t", ""}},
+      {"ten", {}, {"t0", "t1", "t2"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Formations list = c.list;
+    if (c.drawn[0] == "t0")
+      for (int i = 9; i >= 0; --i) list.push_back(Team("t" + std::to_string(i), {"guanyu"}));
     panel->NimblyBindValue(list, Holder()->NimblyGetAllWuJiangs(), nullptr, -1, false);
     for (size_t k = 0; k < 3; ++k) {
       SCOPED_TRACE(k);

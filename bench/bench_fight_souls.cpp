@@ -9,6 +9,11 @@
 // Each call starts from the same shuffled order on every side (restoring it is part of each).
 // Printed: microseconds per call for each side and the median of the per-round ratios, to the
 // one-key sort (target at most 2x) and to the floor.
+//
+// BM_FightSoulPageVsSort: the fight-soul window's first page rebuilt over the same 500 cached souls
+// (the cache's read, the page's filter, one unticked row per soul, the capacity count) against the
+// same one-key sort (target at most 3x); its floor is the floor above with the rows made by hand
+// (in one block, as the page makes them).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,6 +23,7 @@
 #include <vector>
 
 #include "PairedRatio.h"
+#include "generals/growth/eatsoulNimblyUIManager.h"
 #include "net/NimblyFightSoulCache.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Engine.h"
@@ -31,6 +37,8 @@ constexpr int kSouls = 500;
 
 benchsupport::Ratio g_result;
 benchsupport::Ratio g_floor;
+benchsupport::Ratio g_page;
+benchsupport::Ratio g_pageFloor;
 
 using Soul = std::shared_ptr<FightSoulItem>;
 
@@ -74,6 +82,34 @@ std::vector<std::shared_ptr<FightSoulItem>> MakeSouls() {
   return out;
 }
 
+// The peer of both benchmarks: a copy of the shuffled souls sorted by star alone.
+struct OneKeySort {
+  const std::vector<Soul>& shuffled;
+  int64_t& sink;
+  std::vector<Soul> list;
+  void operator()() {
+    list = shuffled;
+    std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->star > b->star; });
+    sink += list.front()->star;
+  }
+};
+
+// Ours against the peer and against the floor, the figures kept for the summary and as counters.
+template <class Ours, class Floor>
+void Measure(benchmark::State& state, Ours& ours, OneKeySort& peer, Floor& floor, benchsupport::Ratio& result,
+             benchsupport::Ratio& floorResult) {
+  for (auto _ : state) {
+    result = benchsupport::PairedRatio(ours, peer, 41, 200);
+    floorResult = benchsupport::PairedRatio(ours, floor, 41, 200);
+  }
+  benchmark::DoNotOptimize(peer.sink);
+  state.counters["ratio"] = result.ratio;
+  state.counters["ours_us"] = result.ours * 1e6;
+  state.counters["sort_us"] = result.theirs * 1e6;
+  state.counters["floor_ratio"] = floorResult.ratio;
+  state.counters["floor_us"] = floorResult.theirs * 1e6;
+}
+
 void BM_FightSoulReadsVsSort(benchmark::State& state) {
   plat::EngineLog::SetConsoleLevel(plat::LogSeverity::Error);
   plat::Engine engine;
@@ -86,12 +122,7 @@ void BM_FightSoulReadsVsSort(benchmark::State& state) {
     sink += static_cast<int64_t>(sorted.size()) + wrapper->NimblyNimblyFightSoulCount() +
             wrapper->NimblyNimblyFightSoulCount(3, 4, 0);
   };
-  std::vector<std::shared_ptr<FightSoulItem>> peerList;
-  auto peer = [&] {
-    peerList = shuffled;
-    std::sort(peerList.begin(), peerList.end(), [](const auto& a, const auto& b) { return a->star > b->star; });
-    sink += peerList.front()->star;
-  };
+  OneKeySort peer{shuffled, sink, {}};
   std::vector<Soul> floorList, floorTmp;
   auto floor = [&] {
     floorList = shuffled;
@@ -109,19 +140,48 @@ void BM_FightSoulReadsVsSort(benchmark::State& state) {
   wrapper->fightSoulCache.soulItems = shuffled;
   floor();
   if (wrapper->NimblycheckFightSouls() != floorList) state.SkipWithError("the floor sorts differently");
-  for (auto _ : state) {
-    g_result = benchsupport::PairedRatio(ours, peer, 41, 200);
-    g_floor = benchsupport::PairedRatio(ours, floor, 41, 200);
-  }
-  benchmark::DoNotOptimize(sink);
-  state.counters["ratio"] = g_result.ratio;
-  state.counters["ours_us"] = g_result.ours * 1e6;
-  state.counters["sort_us"] = g_result.theirs * 1e6;
-  state.counters["floor_ratio"] = g_floor.ratio;
-  state.counters["floor_us"] = g_floor.theirs * 1e6;
+  Measure(state, ours, peer, floor, g_result, g_floor);
   NimblyHttpWrapper::ResetInstance();
 }
 BENCHMARK(BM_FightSoulReadsVsSort)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_FightSoulPageVsSort(benchmark::State& state) {
+  plat::EngineLog::SetConsoleLevel(plat::LogSeverity::Error);
+  plat::Engine engine;
+  auto* wrapper = plat::SceneObject::Create(NimblyHttpWrapper::kObjectName)->AddComponent<NimblyHttpWrapper>();
+  const auto shuffled = MakeSouls();
+  int64_t sink = 0;
+  auto ours = [&] {
+    wrapper->fightSoulCache.soulItems = shuffled;
+    const auto rows = eatsoulNimblyUIManager::PageRows(1, wrapper->NimblycheckFightSouls());
+    sink += static_cast<int64_t>(rows.size()) + wrapper->NimblyNimblyFightSoulCount();
+  };
+  OneKeySort peer{shuffled, sink, {}};
+  std::vector<Soul> floorList, floorTmp;
+  auto floor = [&] {
+    floorList = shuffled;
+    floorTmp.resize(floorList.size());
+    FloorMergeSort(floorList, floorTmp, 0, floorList.size());
+    std::vector<Soul> handedBack = floorList;
+    auto block = std::make_shared<std::vector<NimblyCheckedFightSoulItem>>(handedBack.size());
+    std::vector<std::shared_ptr<NimblyCheckedFightSoulItem>> rows;
+    rows.reserve(handedBack.size());
+    int32_t count = 0;
+    for (size_t i = 0; i < handedBack.size(); ++i) {
+      if (!handedBack[i]) continue;
+      if (handedBack[i]->type != 6) ++count;
+      (*block)[i].soulItem = std::move(handedBack[i]);
+      rows.emplace_back(block, &(*block)[i]);
+    }
+    sink += static_cast<int64_t>(rows.size()) + count;
+  };
+  wrapper->fightSoulCache.soulItems = shuffled;
+  if (eatsoulNimblyUIManager::PageRows(1, wrapper->NimblycheckFightSouls()).size() != shuffled.size())
+    state.SkipWithError("the first page does not keep every soul");
+  Measure(state, ours, peer, floor, g_page, g_pageFloor);
+  NimblyHttpWrapper::ResetInstance();
+}
+BENCHMARK(BM_FightSoulPageVsSort)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
@@ -135,6 +195,12 @@ int main(int argc, char** argv) {
                 g_result.ratio, g_result.ours * 1e6, g_result.theirs * 1e6);
     std::printf("fight-soul sort and counts / hand-written stable sort of the same work (floor): %.2fx (%.1f us / %.1f us)\n",
                 g_floor.ratio, g_floor.ours * 1e6, g_floor.theirs * 1e6);
+  }
+  if (g_page.ratio > 0) {
+    std::printf("fight-soul window's first page rebuilt / std::sort by one key, 500 souls: %.2fx (%.1f us / %.1f us; target <= 3)\n",
+                g_page.ratio, g_page.ours * 1e6, g_page.theirs * 1e6);
+    std::printf("fight-soul window's first page rebuilt / the same work written by hand (floor): %.2fx (%.1f us / %.1f us)\n",
+                g_pageFloor.ratio, g_pageFloor.ours * 1e6, g_pageFloor.theirs * 1e6);
   }
   return 0;
 }

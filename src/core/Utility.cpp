@@ -1,6 +1,8 @@
 #include "core/Utility.h"
 
+#include <chrono>
 #include <ctime>
+#include <utility>
 
 #include "core/DataUtils.h"
 #include "platform/engine/Log.h"
@@ -68,5 +70,38 @@ int64_t Utility::ConvertDateTimeToUnixTime(const LocalDateTime& t) {
   const int64_t seconds = ms / 1000;  // truncates toward zero
   return static_cast<int32_t>(static_cast<uint32_t>(seconds));
 }
+
+namespace {
+std::optional<LocalDateTime>& FixedClock() {
+  static std::optional<LocalDateTime> fixed;
+  return fixed;
+}
+}  // namespace
+
+LocalDateTime LocalClock::Now() {
+  if (FixedClock()) return *FixedClock();
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t secs = std::chrono::system_clock::to_time_t(now);
+  std::tm tm{};
+  localtime_r(&secs, &tm);
+  LocalDateTime t;
+  t.year = tm.tm_year + 1900;
+  t.month = tm.tm_mon + 1;
+  t.day = tm.tm_mday;
+  t.hour = tm.tm_hour;
+  t.minute = tm.tm_min;
+  t.second = tm.tm_sec;
+  t.millisecond = static_cast<int32_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
+  return t;
+}
+
+int32_t LocalClock::DayOfYear(const LocalDateTime& t) {
+  return static_cast<int32_t>(DaysFromCivil(t.year, t.month, t.day) - DaysFromCivil(t.year, 1, 1)) + 1;
+}
+
+int32_t LocalClock::DayOfYear() { return DayOfYear(Now()); }
+
+void LocalClock::Set(std::optional<LocalDateTime> fixed) { FixedClock() = std::move(fixed); }
 
 }  // namespace Client::Library

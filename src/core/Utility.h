@@ -20,6 +20,17 @@ struct LocalDateTime {
   int32_t hour = 0, minute = 0, second = 0, millisecond = 0;
 };
 
+// The device's wall clock read as a local date and time. A test fixes the reading with Set (and
+// lets the real clock through again with Set(std::nullopt)).
+class LocalClock {
+ public:
+  static LocalDateTime Now();
+  // The day of the year of Now(), 1 to 366.
+  static int32_t DayOfYear();
+  static int32_t DayOfYear(const LocalDateTime& t);
+  static void Set(std::optional<LocalDateTime> fixed);
+};
+
 class Utility {
  public:
   // When the folder exists, deletes every file in it and every subfolder with its contents, keeping

@@ -4,7 +4,10 @@
 #include "guild/countrywar/CountryDailyTaskNimblyUIManager.h"
 #include "guild/countrywar/CountryTaskNimblyUIManager.h"
 #include "guild/countrywar/CountryWarEventDetailNimblyUIManager.h"
+#include "guild/countrywar/CountryWarFightRecordNimblyUIManager.h"
 #include "guild/countrywar/CountryWarHelper.h"
+#include "guild/countrywar/CountryWarRankNimblyUIManager.h"
+#include "guild/countrywar/CountryWarSituationNimblyUIManager.h"
 
 namespace game {
 
@@ -12,6 +15,9 @@ void WireCountryWar() {
   CountryWarEventDetailNimblyUIManager::RegisterWindowType();
   CountryTaskNimblyUIManager::RegisterWindowType();
   CountryDailyTaskNimblyUIManager::RegisterWindowType();
+  CountryWarSituationNimblyUIManager::RegisterWindowType();
+  CountryWarFightRecordNimblyUIManager::RegisterWindowType();
+  CountryWarRankNimblyUIManager::RegisterWindowType();
   // Another account must not see this one's country, praises or teams.
   InitSceneHooks::Current().accountResets.push_back([] { CountryWarHelper::State().Reset(); });
 }

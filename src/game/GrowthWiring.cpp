@@ -8,6 +8,7 @@
 #include "generals/growth/StarupNimblyUIManager.h"
 #include "generals/growth/WuJiangTalentSkillNimblyUIManager.h"
 #include "generals/growth/destinyunlockNimblyUIManager.h"
+#include "generals/growth/eatsoulNimblyUIManager.h"
 #include "generals/wujiangdetailNimblyUIManager.h"
 
 namespace game {
@@ -22,6 +23,8 @@ void WireGrowth() {
   // The destiny unlock pop-up and the talent skill window, opened by name.
   destinyunlockNimblyUIManager::RegisterWindowType();
   WuJiangTalentSkillNimblyUIManager::RegisterWindowType();
+  // The fight-soul window that the detail window's fight-soul panel opens by name.
+  eatsoulNimblyUIManager::RegisterWindowType();
   // The general detail window's star-up and destiny level-up panels.
   using Seams = WuJiangDetailSeams;
   Seams::Current().panels[Seams::Panel::Starup] = {

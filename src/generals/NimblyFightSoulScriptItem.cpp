@@ -9,6 +9,10 @@
 #include "platform/widgets/WidgetLists.h"
 #include "records/Generals.h"
 #include "records/SessionCore.h"
+#include "resources/NimblyAtlasHelper.h"
+#include "ui/FightSoulType.h"
+#include "ui/NimblyFightSoulHelper.h"
+#include "ui/NimblyStarHelper.h"
 #include "ui/OnClickWrapper.h"
 #include "ui/UIEvent.h"
 #include "ui/WidgetSteps.h"
@@ -57,16 +61,20 @@ void NimblyFightSoulScriptItem::NimblyBindValue(OnClick onClick, std::shared_ptr
   }
   const int32_t player = PlayerLevel();
   const FightSoulItem* item = fightSoul ? fightSoul->soulItem.get() : nullptr;
-  if (item && player >= unlockLevel && item->type != 0) {
+  if (item && player >= unlockLevel && item->type != FightSoulType::FightSoulType_None) {
+    if (plat::ui::Sprite* s = fightSoulIcon.get()) s->SetDimensions(kSoulIconSize, kSoulIconSize);
     SetShown(valObj.get(), true);
     SetShown(backObj.get(), true);
     SetShown(icon ? icon->sceneObject() : nullptr, false);
     SetShown(hint ? hint->sceneObject() : nullptr, false);
-    SetText(level, std::to_string(item->level));
+    SetText(level, NimblyStarHelper::NimblyLevelFormat(item->level));
     const std::string kind = std::to_string(item->type) + "_" + std::to_string(item->subType);
-    SetText(addVal, item->type < 7 ? StringFormatArgs(L("fightSoulValTitle_" + kind), item->addVal)
-                                   : StringFormatArgs(L("fightSoulValTitle_" + kind), item->addVal, item->addVal_1));
+    SetText(addVal, item->type < FightSoulType::FightSoulType_red_1
+                        ? StringFormatArgs(L("fightSoulValTitle_" + kind), item->addVal)
+                        : StringFormatArgs(L("fightSoulValTitle_" + kind), item->addVal, item->addVal_1));
+    NimblyFightSoulHelper::BindIconSprite(fightSoulIcon.get(), item->type, item->star, item->subType, false);
     SetText(type, L("fightsoul_" + kind));
+    if (plat::ui::Label* t = type.get()) t->color = NimblyFightSoulHelper::NimblyTypeColor(item->type);
     return;
   }
   SetShown(valObj.get(), false);
@@ -77,7 +85,10 @@ void NimblyFightSoulScriptItem::NimblyBindValue(OnClick onClick, std::shared_ptr
   if (locked) {
     SetText(hint, StringFormatArgs(L("UnLockLevel"), unlockLevel));
   } else {
-    if (plat::ui::Sprite* s = fightSoulIcon.get()) s->SetSpriteName("ui_com_jiahao");
+    if (plat::ui::Sprite* s = fightSoulIcon.get()) {
+      NimblyAtlasHelper::NimblyBindSprite(s, kPlusAtlas, kPlusSprite, false);
+      s->SetDimensions(kPlusSize, kPlusSize);
+    }
     SetText(hint, L("fightsoulClick"));
   }
   if (plat::ui::Label* h = hint.get()) h->color = {1.0f, 1.0f, 0.6f, 1.0f};

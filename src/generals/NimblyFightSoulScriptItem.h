@@ -17,6 +17,11 @@ struct FightSoul;
 class NimblyFightSoulScriptItem : public plat::Component {
  public:
   using OnClick = std::function<void(const std::shared_ptr<FightSoul>& soul, int32_t pos, int32_t unlockLevel)>;
+  // A worn soul's icon; an open empty slot's plus sign.
+  static constexpr int kSoulIconSize = 96;
+  static constexpr int kPlusSize = 40;
+  static constexpr const char* kPlusAtlas = "atlas_general";
+  static constexpr const char* kPlusSprite = "ui_com_jiahao";
 
   // ---- fields, in order ----
   plat::LiveRef<plat::ui::Label> hint, level, addVal, type;
@@ -29,8 +34,9 @@ class NimblyFightSoulScriptItem : public plat::Component {
 
   void SetUp() override;
   // Keeps the four values, routes the cell's click to NimblyDoClick and draws the slot: a soul
-  // with its level and value; an empty open slot the plus sign and "fightsoulClick"; a slot the
-  // player's level does not reach the lock and "UnLockLevel" with its level.
+  // (a record whose soul has a kind) with its icon, formatted level, value and name in the kind's
+  // colour; an empty open slot the plus sign and "fightsoulClick"; a slot the player's level does
+  // not reach the lock and "UnLockLevel" with its level.
   void NimblyBindValue(OnClick onClick, std::shared_ptr<FightSoul> soul, int32_t slot, int32_t unlock);
   // Locked slots report their clicks too; the panel decides.
   void NimblyDoClick(plat::SceneObject* sender);

@@ -2,6 +2,7 @@
 
 #include "platform/proto/RecordDefinitions.h"
 #include "records/Arena.h"
+#include "records/Horses.h"
 #include "records/LevelInfo.h"
 
 NIMBLY_RECORD_IMPL(NimblyPVPReq);

@@ -17,6 +17,7 @@
 
 struct LevelInfo;
 struct NimblyFightRecord;  // records/Arena.h
+struct NimblyHorseTalentCustom;  // records/Horses.h
 
 // ---- arenas ----
 // "GetPVPInfo".
@@ -232,8 +233,11 @@ struct NimblyPackageResp : plat::proto::Record {
   std::vector<std::shared_ptr<WuJiangBase>> infos;
   std::shared_ptr<NimblyPlayerInfo> playerInfo;
   std::vector<std::shared_ptr<FightSoulItem>> fightSoulItems;
-  static constexpr auto kFields =
-      Fields(PBF(1, success), PBF(2, items), PBF(3, infos), PBF(4, playerInfo), PBF(5, fightSoulItems));
+  std::vector<std::shared_ptr<NimblyRewardItem>> rewardItems;  // what a use gave
+  // Set when the used item was a custom horse-talent box: the horse and the talents it offers.
+  std::shared_ptr<NimblyHorseTalentCustom> horseTalentCustom;
+  static constexpr auto kFields = Fields(PBF(1, success), PBF(2, items), PBF(3, infos), PBF(4, playerInfo),
+                                         PBF(5, fightSoulItems), PBF(6, rewardItems), PBF(7, horseTalentCustom));
 };
 
 // ---- store ----

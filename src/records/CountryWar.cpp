@@ -16,6 +16,15 @@ NIMBLY_RECORD_IMPL(InitCountryWarResp);
 NIMBLY_RECORD_IMPL(CountryWarPlayerFormationResp);
 NIMBLY_RECORD_IMPL(CountryWarMoveResp);
 NIMBLY_RECORD_IMPL(CountryWarChangeFormationResp);
+NIMBLY_RECORD_IMPL(CountryWarReport);
+NIMBLY_RECORD_IMPL(CountryWarLog);
+NIMBLY_RECORD_IMPL(CountryWarRankPlayer);
+NIMBLY_RECORD_IMPL(CountryWarRank);
+NIMBLY_RECORD_IMPL(CountryWarSituationReq);
+NIMBLY_RECORD_IMPL(CountryWarSituation);
+NIMBLY_RECORD_IMPL(CountryWarLikeReq);
+NIMBLY_RECORD_IMPL(CountryWarLikeResp);
+NIMBLY_RECORD_IMPL(CountryWarFightRecord);
 NIMBLY_RECORD_IMPL(NimblyTaskVitalityBox);
 NIMBLY_RECORD_IMPL(NimblyCountryTaskVitalityBox);
 NIMBLY_RECORD_IMPL(NimblySingleTaskVitalityBox);
@@ -42,6 +51,19 @@ void InitCountryWarResp::UpdateWorldEvents(std::vector<std::shared_ptr<CountryWa
   for (auto& e : events)
     if (e) worldEvents.push_back(std::move(e));
   events.clear();
+}
+
+std::string CountryWarRankPlayer::PraisePlayerId() const {
+  return zone + "#" + (playerBaseInfo ? playerBaseInfo->playerID : std::string());
+}
+
+CountryWarSituation::CountryWarSituation() : timeInfo(std::make_shared<CountryWarTime>()) {}
+
+int32_t CountryWarSituation::OccupationCount(int32_t countryId) const {
+  int32_t n = 0;
+  for (const auto& c : citySituations)
+    if (c && c->belongToCountry == countryId) ++n;
+  return n;
 }
 
 std::optional<int64_t> MaxTargetNumOf(const std::vector<std::shared_ptr<NimblyTaskVitalityBox>>& boxes) {

@@ -185,6 +185,122 @@ struct CountryWarChangeFormationResp : plat::proto::Record {
   static constexpr auto kFields = Fields(PBF(1, status), PBF(2, formation));
 };
 
+// The player's report of yesterday, or the war's final result, in the lobby's reply.
+struct CountryWarReport : plat::proto::Record {
+  NIMBLY_RECORD(CountryWarReport);
+  int32_t fightCount = 0;
+  int32_t leadAttakCount = 0;  // fights the player started
+  int32_t againstAttakCount = 0;  // fights in which the player defended
+  int32_t killCount = 0;
+  int32_t deadCount = 0;
+  int32_t alliedCountry = 0;  // 0: none
+  std::vector<int32_t> occupiedCities;  // city ids
+  std::vector<int32_t> lostCities;  // city ids
+  bool isWin = false;
+  static constexpr auto kFields = Fields(PBF(1, fightCount), PBF(2, leadAttakCount), PBF(3, againstAttakCount),
+                                         PBF(4, killCount), PBF(5, deadCount), PBF(6, alliedCountry),
+                                         PBF(7, occupiedCities), PBF(8, lostCities), PBF(9, isWin));
+  // Its shown ally name is countrywar::AlliedCountryName (CountryWarValues.h).
+};
+
+// One line of the lobby's war log.
+struct CountryWarLog : plat::proto::Record {
+  NIMBLY_RECORD(CountryWarLog);
+  std::string time;
+  std::string content;
+  static constexpr auto kFields = Fields(PBF(1, time), PBF(2, content));
+};
+
+// A ranked player of the country-war ranks and of the lobby's top list. RankType and
+// LeaveLikeCount are the viewer's, stamped before a row is bound, never sent.
+struct CountryWarRankPlayer : plat::proto::Record {
+  NIMBLY_RECORD(CountryWarRankPlayer);
+  std::shared_ptr<NimblyPlayerBaseInfo> playerBaseInfo;
+  int32_t rank = 0;
+  int64_t val1 = 0;  // the ranked value
+  int64_t val2 = 0;  // the second value: the praise total where praise applies
+  int32_t countryId = 0;
+  std::string zone;
+  static constexpr auto kFields = Fields(PBF(1, playerBaseInfo), PBF(2, rank), PBF(3, val1), PBF(4, val2),
+                                         PBF(5, countryId), PBF(6, zone));
+  int32_t RankType = 0;
+  int32_t LeaveLikeCount = 0;
+  // The key of the lobby's praise cache: zone, "#", the player's id.
+  std::string PraisePlayerId() const;
+};
+
+// The top player of one rank type in the lobby's top list (no player, or one without a name, when
+// nobody holds the rank).
+struct CountryWarRank : plat::proto::Record {
+  NIMBLY_RECORD(CountryWarRank);
+  int32_t rankType = 0;
+  std::shared_ptr<CountryWarRankPlayer> rankPlayer;
+  static constexpr auto kFields = Fields(PBF(1, rankType), PBF(2, rankPlayer));
+  bool HasPlayer() const { return rankPlayer && rankPlayer->playerBaseInfo && !rankPlayer->playerBaseInfo->playerName.empty(); }
+};
+
+// "CountryWarSituation": whether yesterday's report is wanted.
+struct CountryWarSituationReq : plat::proto::Record {
+  NIMBLY_RECORD(CountryWarSituationReq);
+  bool showYesterdayReport = false;
+  static constexpr auto kFields = Fields(PBF(1, showYesterdayReport));
+};
+
+// Reply of "CountryWarSituation": the state of the war the lobby shows. A new one has its lists
+// empty, a time block, and no reports (they stay absent until sent).
+struct CountryWarSituation : plat::proto::Record {
+  NIMBLY_RECORD(CountryWarSituation);
+  CountryWarSituation();
+  std::shared_ptr<CountryWarTime> timeInfo;
+  std::vector<std::shared_ptr<CountryWarCountry>> countries;
+  std::vector<std::shared_ptr<CountryWarLog>> latestLogs;
+  std::vector<std::shared_ptr<CountryWarRank>> ranks;
+  std::shared_ptr<CountryWarReport> yesterdayReport;
+  std::vector<std::shared_ptr<CountryWarCitySituation>> citySituations;
+  int32_t myCountryId = 0;
+  std::shared_ptr<CountryWarReport> resultReport;
+  int32_t leaveLikeCount = 0;
+  std::vector<std::string> praiseList;
+  static constexpr auto kFields = Fields(PBF(1, timeInfo), PBF(2, countries), PBF(3, latestLogs), PBF(4, ranks),
+                                         PBF(5, yesterdayReport), PBF(6, citySituations), PBF(7, myCountryId),
+                                         PBF(8, resultReport), PBF(9, leaveLikeCount), PBF(10, praiseList));
+  // How many cities the country holds.
+  int32_t OccupationCount(int32_t countryId) const;
+};
+
+// "CountryWarLike": the praised player.
+struct CountryWarLikeReq : plat::proto::Record {
+  NIMBLY_RECORD(CountryWarLikeReq);
+  std::string zone;
+  std::string playerId;
+  static constexpr auto kFields = Fields(PBF(1, zone), PBF(2, playerId));
+};
+
+// Reply of "CountryWarLike".
+struct CountryWarLikeResp : plat::proto::Record {
+  NIMBLY_RECORD(CountryWarLikeResp);
+  int32_t status = 0;
+  int64_t totalLike = 0;  // the praised player's new total
+  int32_t leaveLikeCount = 0;  // praises left to the player
+  static constexpr auto kFields = Fields(PBF(1, status), PBF(2, totalLike), PBF(3, leaveLikeCount));
+};
+
+// One of the player's country-war fights.
+struct CountryWarFightRecord : plat::proto::Record {
+  NIMBLY_RECORD(CountryWarFightRecord);
+  bool isAttack = false;
+  std::string timeString;
+  int64_t time = 0;
+  bool isWin = false;
+  int32_t loseForce = 0;
+  int32_t enemyLoseForce = 0;
+  std::string enemyNickName;
+  int32_t enemyLevel = 0;  // below 1: not a player
+  static constexpr auto kFields = Fields(PBF(1, isAttack), PBF(2, timeString), PBF(3, time), PBF(4, isWin),
+                                         PBF(5, loseForce), PBF(6, enemyLoseForce), PBF(7, enemyNickName),
+                                         PBF(8, enemyLevel));
+};
+
 // One reward box of a country task's chain: status 2 unreached, 1 claimable, any other claimed;
 // vitality is the threshold at which it is reached. The copy rebuilds the rewards as copies.
 struct NimblyTaskVitalityBox : plat::proto::Record {

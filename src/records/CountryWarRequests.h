@@ -162,7 +162,7 @@ struct CountryWarCityDetail : plat::proto::Record {
   bool CanShowDefender() const { return showDefenderStatus == 0; }
 };
 
-// Replies handed to the map and lobby windows unread.
+// Replies handed to the map windows unread.
 struct CountryWarStartBattleResp : plat::proto::Record {
   NIMBLY_RECORD(CountryWarStartBattleResp);
   static constexpr auto kFields = Fields();
@@ -171,13 +171,21 @@ struct CountryWarStartPersonEventResp : plat::proto::Record {
   NIMBLY_RECORD(CountryWarStartPersonEventResp);
   static constexpr auto kFields = Fields();
 };
+
+// Reply of "CountryWarRank": the player's own rank and value, and the ranked players.
 struct CountryWarRankResp : plat::proto::Record {
   NIMBLY_RECORD(CountryWarRankResp);
-  static constexpr auto kFields = Fields();
+  int32_t myRank = 0;
+  int64_t myVal = 0;
+  std::vector<std::shared_ptr<CountryWarRankPlayer>> rankPlayers;
+  static constexpr auto kFields = Fields(PBF(1, myRank), PBF(2, myVal), PBF(3, rankPlayers));
 };
+
+// Reply of "CountryWarFightRecord": the player's fights in the server's order.
 struct CountryWarFightRecordResp : plat::proto::Record {
   NIMBLY_RECORD(CountryWarFightRecordResp);
-  static constexpr auto kFields = Fields();
+  std::vector<std::shared_ptr<CountryWarFightRecord>> fightRecords;
+  static constexpr auto kFields = Fields(PBF(1, fightRecords));
 };
 
 // Reply of "initCWDailyTask": the day's vitality boxes and the task list. The copy goes into the

@@ -31,6 +31,8 @@ NIMBLY_RECORD_IMPL(SaveConciseResp);
 NIMBLY_RECORD_IMPL(NimblyHorseCompoundResp);
 NIMBLY_RECORD_IMPL(NimblyHorseDecomposeResp);
 NIMBLY_RECORD_IMPL(NimblyBatchHorseDecomposeResp);
+NIMBLY_RECORD_IMPL(NimblyCheckHorseResp);
+NIMBLY_RECORD_IMPL(NimblyCheckHorseSoulResp);
 NIMBLY_RECORD_IMPL(NimblyHorseSoulCountResp);
 
 std::string NimblyEquipHorseResp::ToString() const {

@@ -292,6 +292,21 @@ struct NimblyBatchHorseDecomposeResp : plat::proto::Record {
   static constexpr auto kFields = Fields(PBF(1, status), PBF(2, fodders), PBF(3, addFodders), PBF(4, horseId));
 };
 
+// Reply of "checkHorse": the horses the player owns and the horse souls held.
+struct NimblyCheckHorseResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyCheckHorseResp);
+  std::vector<std::shared_ptr<NimblyHorseBase>> horses;
+  std::vector<std::shared_ptr<NimblyHorseSoul>> horseSouls;
+  static constexpr auto kFields = Fields(PBF(1, horses), PBF(2, horseSouls));
+};
+
+// Reply of "checkHorseSoul": the horse souls held.
+struct NimblyCheckHorseSoulResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyCheckHorseSoulResp);
+  std::vector<std::shared_ptr<NimblyHorseSoul>> horseSouls;
+  static constexpr auto kFields = Fields(PBF(1, horseSouls));
+};
+
 // Reply of "checkHorseSoulCount".
 struct NimblyHorseSoulCountResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyHorseSoulCountResp);

@@ -73,8 +73,8 @@ void NimblyReceivedItemProp::NimblyDoBindValue(const NimblyRewardItemPtr& val) {
     const NimblyFightSoulHelper::Info info = NimblyFightSoulHelper::NimblyGetFighSoulInfo(name);
     if (plat::ui::Sprite* f = fightsoulFrame.get()) f->SetSpriteName(NimblyFightSoulHelper::NimblyfightSoulFrameSpriteName(info.star));
     NimblyFightSoulHelper::BindIconSprite(fightSoulIcon.get(), info.type, info.star, info.subType, false);
-    const std::string title = Localised("fightsoul_" + info.type + "_" + std::to_string(info.subType));
-    SetText(fightsoulName, "[" + NimblyFightSoulHelper::NimblyStarColor(info.star) + "]" + title + "[-]");
+    SetText(fightsoulName, Localised("fightsoul_" + std::to_string(info.type) + "_" + std::to_string(info.subType)));
+    if (plat::ui::Label* l = fightsoulName.get()) l->color = NimblyFightSoulHelper::NimblyStarColor(info.star);
     SetText(fightsoulCount, count);
     return;
   }

@@ -148,7 +148,13 @@ class CatalogueTest : public session_test::HolderTest {
           Fault(c.command, sample::PostFault::Code(930));
           RetryDialogs()[0].onSure();
           ASSERT_TRUE(StepUntil([&] { return SentCount(c.command) > sent + 1; })) << "no re-send";
-          ASSERT_TRUE(StepUntil([&] { return !Alerts().empty() || errors > 0 || !wrapper->isRequiring; }));
+          // The re-send's refusal ends in the alert or at onError; the queue's flag alone can be
+          // clear before the refusal has come back, so it ends the wait only where neither is
+          // expected.
+          if (c.reachesOnError)
+            ASSERT_TRUE(StepUntil([&] { return !Alerts().empty() || errors > 0; })) << "the refusal never ended";
+          else
+            ASSERT_TRUE(StepUntil([&] { return !Alerts().empty() || !wrapper->isRequiring; }));
           Step(3);
           if (!Alerts().empty()) Alerts()[0].onSure();
           EXPECT_EQ(errors, reached);

@@ -24,7 +24,7 @@ class FightSoulPanel : public generals_test::DetailGrowthTest {
     ASSERT_FALSE(HasFatalFailure());
     const auto base = SysDelegate::getLocalStr.function();
     SysDelegate::getLocalStr = [base](const std::string& key) {
-      return key == "UnLockLevel" ? key + " {0}" : base(key);
+      return key == "UnLockLevel" || key == "level" ? key + " {0}" : base(key);
     };
     Sys().fightSoul0Level = 1;
     Sys().fightSoul1Level = 10;
@@ -141,8 +141,8 @@ TEST_F(FightSoulPanel, SlotsShowTheirSoulsAndLocksAndAnOpenSlotOpensTheFeedingWi
   OpenPanel(2);
   ASSERT_FALSE(HasFatalFailure());
   // Slot 0 and 1 wear souls, 2 is open and empty, 3 and 4 are above the player's level.
-  EXPECT_EQ(Text(P("slot0/valObj/level")), "3");
-  EXPECT_EQ(Text(P("slot1/valObj/level")), "4");
+  EXPECT_EQ(Text(P("slot0/valObj/level")), "level 3");
+  EXPECT_EQ(Text(P("slot1/valObj/level")), "level 4");
   EXPECT_FALSE(Shown(P("slot1/hint")));
   EXPECT_EQ(Text(P("slot2/hint")), "fightsoulClick");
   EXPECT_FALSE(Shown(P("slot2/lock")));
@@ -167,7 +167,7 @@ TEST_F(FightSoulPanel, SlotsShowTheirSoulsAndLocksAndAnOpenSlotOpensTheFeedingWi
   Wear(3);
   w->canShowCloth = false;
   refresh();
-  EXPECT_EQ(Text(P("slot2/valObj/level")), "5");
+  EXPECT_EQ(Text(P("slot2/valObj/level")), "level 5");
   EXPECT_EQ(Caption(), "fightsoul_yijianunload");
   EXPECT_TRUE(w->canShowCloth);
 }

@@ -254,6 +254,8 @@ TEST_F(ClickTable, EveryHandlerOpensItsWindowAsTheTableSaysOrRefuses) {
   plat::TypeRegistry::Instance().Unregister("pveformationNimblyUIManager");
   // So does the event stage window's, which would make its own request when it opens.
   plat::TypeRegistry::Instance().Unregister("ActivityPveNimblyUIManager");
+  // And the country-war lobby's, which asks for the state of the war before it shows.
+  plat::TypeRegistry::Instance().Unregister("CountryWarSituationNimblyUIManager");
   for (const Row& r : rows)
     if (std::string(r.window) != nothing && r.pars) { ASSERT_TRUE(Record(r.window)) << r.window << " has a class"; }
   for (const Row& r : rows) {

@@ -6,6 +6,7 @@
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Sprite.h"
 #include "ui/DescProp.h"
+#include "ui/NimblyFightSoulHelper.h"
 #include "ui/NimblyReceivedItemProp.h"
 #include "ui/NimblyReceivedItemScrollList.h"
 #include "ui/NimblyReceivedItemView.h"
@@ -124,7 +125,7 @@ TEST_F(NimblyReceivedItemViewTest, EmptyNullAndFightSoulCellsGiveNoTooltip) {
   tipObj->AddComponent<DescProp>();
   plat::SceneObject* detail = tipObj->Find("detail");
 
-  View* v = Open({Reward(""), nullptr, Reward("fightsoul_atk_3_1", 2), Reward("skill_fire", 0), Reward("soul_liubei", -1)});
+  View* v = Open({Reward(""), nullptr, Reward("fightsoul_4_3_1", 2), Reward("skill_fire", 0), Reward("soul_liubei", -1)});
   ASSERT_TRUE(v);
   std::vector<NimblyReceivedItemProp*> cells;
   for (plat::SceneObject* o : v->itemList->NimblyItems()) cells.push_back(o->GetComponent<NimblyReceivedItemProp>());
@@ -140,7 +141,8 @@ TEST_F(NimblyReceivedItemViewTest, EmptyNullAndFightSoulCellsGiveNoTooltip) {
   EXPECT_TRUE(soul->fightsoulObj->activeSelf());
   EXPECT_FALSE(soul->itemObj->activeSelf());
   EXPECT_EQ(soul->fightsoulFrame->spriteName(), "ui_com_yuankuang3");
-  EXPECT_EQ(soul->fightsoulName->text(), "[3fa8ff]fightsoul_atk_1[-]");
+  EXPECT_EQ(soul->fightsoulName->text(), "fightsoul_4_1");
+  EXPECT_EQ(soul->fightsoulName->color, NimblyFightSoulHelper::NimblyStarColor(3));
   EXPECT_EQ(soul->fightsoulCount->text(), "x2");
   for (int i : {0, 1, 2}) {
     cells[i]->OnPress(true);

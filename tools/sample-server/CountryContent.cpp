@@ -174,6 +174,36 @@ void RegisterDescendants(GameServer& s) {
            }));
 }
 
+// The praises left to the sample player, lowered by each accepted praise.
+struct LikeState {
+  std::mutex mutex;
+  int32_t left = CountryContent::kLeaveLikeCount;
+};
+
+std::shared_ptr<CountryWarRankPlayer> RankPlayer(int32_t rank) {
+  static const char* const kIds[] = {CountryContent::kPraiseOkPlayer, CountryContent::kPraiseOnePlayer,
+                                     CountryContent::kPraiseTwoPlayer, CountryContent::kPraisedPlayer};
+  static const char* const kHeads[] = {"", "ui_skill_caocao0", "ui_head_guanyu", "ui_skill_"};
+  const size_t i = static_cast<size_t>((rank - 1) % 4);
+  auto p = std::make_shared<CountryWarRankPlayer>();
+  p->playerBaseInfo = std::make_shared<NimblyPlayerBaseInfo>();
+  p->playerBaseInfo->playerID = kIds[i];
+  p->playerBaseInfo->playerName = std::string("Hero[") + std::to_string(rank) + "]";
+  p->playerBaseInfo->headTexture = kHeads[i];
+  p->playerBaseInfo->level = 20 + rank;
+  for (int32_t g = 0; g < 2; ++g) {
+    auto w = std::make_shared<NimblyPlayerWuJiangInfo>();
+    w->fight = 1000 * rank + g;
+    p->playerBaseInfo->wuJiangs.push_back(w);
+  }
+  p->rank = rank;
+  p->val1 = 500 - rank;
+  p->val2 = 10 * rank;
+  p->countryId = static_cast<int32_t>(i % 3) + 1;
+  p->zone = CountryContent::kZone;
+  return p;
+}
+
 void RegisterCountryWar(GameServer& s) {
   s.Handle("CountryWarRefreshFormation", From<CountryWarRefreshFormationReq>([](const CountryWarRefreshFormationReq& req) {
              auto r = std::make_shared<CountryWarFormation>();
@@ -210,7 +240,13 @@ void RegisterCountryWar(GameServer& s) {
   s.Handle("CountryWarBattleEnd", battleEnd);
   s.Handle("CountryWarPersonEventEnd", battleEnd);
   s.Handle("CountryWarStartPersonEvent", Empty<CountryWarStartPersonEventResp>());
-  s.Handle("CountryWarRank", Empty<CountryWarRankResp>());
+  s.Handle("CountryWarRank", From<CountryWarRankReq>([](const CountryWarRankReq&) {
+             auto r = std::make_shared<CountryWarRankResp>();
+             r->myRank = CountryContent::kMyRank;
+             r->myVal = CountryContent::kMyVal;
+             for (int32_t rank = 1; rank <= 4; ++rank) r->rankPlayers.push_back(RankPlayer(rank));
+             return r;
+           }));
   s.Handle("CountryWarFastRevive", From<CountryWarFastReviveReq>([](const CountryWarFastReviveReq&) {
              auto r = std::make_shared<CountryWarFastReviveResp>();
              r->playerInfo = Player();
@@ -223,7 +259,44 @@ void RegisterCountryWar(GameServer& s) {
     r.playerInfo = Player();
     return Answer::Ok(r);
   });
-  s.Handle("CountryWarFightRecord", Empty<CountryWarFightRecordResp>());
+  s.Handle("CountryWarFightRecord", [](const Command&) {
+    CountryWarFightRecordResp r;
+    auto won = std::make_shared<CountryWarFightRecord>();
+    won->isAttack = true;
+    won->timeString = "12:30";
+    won->time = 1700000000000;
+    won->isWin = true;
+    won->loseForce = 12;
+    won->enemyLoseForce = 40;
+    won->enemyNickName = "Rival[b]";
+    won->enemyLevel = 28;
+    auto lost = std::make_shared<CountryWarFightRecord>();
+    lost->isAttack = false;
+    lost->timeString = "13:05";
+    lost->time = 1700000100000;
+    lost->isWin = false;
+    lost->loseForce = 55;
+    lost->enemyLoseForce = 7;
+    lost->enemyNickName = "Garrison";
+    lost->enemyLevel = 0;
+    r.fightRecords = {won, lost};
+    return Answer::Ok(r);
+  });
+  s.Handle("CountryWarSituation", CountryContent::SituationHandler(CountryContent::WarPhase::Running));
+  auto likes = std::make_shared<LikeState>();
+  s.Handle("CountryWarLike", From<CountryWarLikeReq>([likes](const CountryWarLikeReq& req) {
+             std::lock_guard<std::mutex> lock(likes->mutex);
+             auto r = std::make_shared<CountryWarLikeResp>();
+             r->status = req.playerId == CountryContent::kPraiseOkPlayer    ? 0
+                         : req.playerId == CountryContent::kPraiseOnePlayer ? 1
+                                                                            : 2;
+             if (r->status == 0 && likes->left > 0) {
+               --likes->left;
+               r->totalLike = CountryContent::kTotalLike;
+             }
+             r->leaveLikeCount = likes->left;
+             return r;
+           }));
 }
 
 // ---- the sample country tasks ----
@@ -426,6 +499,96 @@ void RegisterCountryTasks(GameServer& s) {
 }
 
 }  // namespace
+
+std::shared_ptr<CountryWarSituation> CountryContent::SampleSituation(WarPhase phase) {
+  auto r = std::make_shared<CountryWarSituation>();
+  CountryWarTime& t = *r->timeInfo;
+  t.fightStartTimeStr = "20:00";
+  t.fightEndTimeStr = "21:00";
+  switch (phase) {
+    case WarPhase::Before:
+      t.leaveStartTime = kBeforeStartTime;
+      t.leaveEndTime = 90000000;
+      t.leaveFightStartTime = 7200000;
+      t.leaveFightEndTime = 10800000;
+      break;
+    case WarPhase::Running:
+      t.leaveEndTime = 172800000;
+      t.leaveFightStartTime = kRunningFightStartTime;
+      t.leaveFightEndTime = kRunningFightStartTime + 3600000;
+      break;
+    case WarPhase::Fight:
+      t.leaveEndTime = 172800000;
+      t.leaveFightEndTime = 1800000;
+      break;
+    case WarPhase::Over:
+      break;
+  }
+  for (int32_t id = 1; id <= 3; ++id) {
+    auto c = std::make_shared<CountryWarCountry>();
+    c->countryId = id;
+    c->countryName = "country " + std::to_string(id);
+    c->startCityId = id;
+    c->alliedCountry = id == kCountry ? 2 : 0;
+    c->protectBuff = id == 3 ? 1 : 0;
+    r->countries.push_back(c);
+  }
+  // Twelve cities: 1-5 the player's country, 6-9 the second, 10-12 the third.
+  for (int32_t id = 1; id <= 12; ++id) {
+    auto c = std::make_shared<CountryWarCitySituation>();
+    c->cityId = id;
+    c->cityName = "city " + std::to_string(id);
+    c->belongToCountry = id <= 5 ? 1 : id <= 9 ? 2 : 3;
+    r->citySituations.push_back(c);
+  }
+  for (int32_t i = 1; i <= 5; ++i) {
+    auto l = std::make_shared<CountryWarLog>();
+    l->time = "0" + std::to_string(i) + ":00";
+    l->content = "log line " + std::to_string(i) + (i == 5 ? " [ff0000]" : "");
+    r->latestLogs.push_back(l);
+  }
+  for (int32_t type = 1; type <= 4; ++type) {
+    auto rank = std::make_shared<CountryWarRank>();
+    rank->rankType = type;
+    if (type < 4) rank->rankPlayer = RankPlayer(type);
+    r->ranks.push_back(rank);
+  }
+  auto report = [](bool win) {
+    auto rep = std::make_shared<CountryWarReport>();
+    rep->fightCount = 9;
+    rep->leadAttakCount = 5;
+    rep->againstAttakCount = 4;
+    rep->killCount = 7;
+    rep->deadCount = 2;
+    rep->alliedCountry = 2;
+    rep->occupiedCities = {6, 7};
+    rep->lostCities = {3};
+    rep->isWin = win;
+    return rep;
+  };
+  r->yesterdayReport = report(false);
+  if (phase == WarPhase::Over) r->resultReport = report(true);
+  r->myCountryId = kCountry;
+  r->leaveLikeCount = kLeaveLikeCount;
+  r->praiseList = {std::string(kZone) + "#" + kPraisedPlayer};
+  return r;
+}
+
+GameServer::Handler CountryContent::SituationHandler(WarPhase phase) {
+  return SituationHandler(SampleSituation(phase));
+}
+
+GameServer::Handler CountryContent::SituationHandler(std::shared_ptr<CountryWarSituation> reply) {
+  return [reply](const Command& cmd) {
+    auto req = cmd.Decode<CountryWarSituationReq>();
+    if (!req) return Answer::Code(908);
+    // The reports travel only when asked for; a result report always does.
+    CountryWarSituation r;
+    r.CopyFrom(*reply);
+    if (!req->showYesterdayReport) r.yesterdayReport.reset();
+    return Answer::Ok(r);
+  };
+}
 
 void CountryContent::Register(GameServer& server) {
   RegisterDescendants(server);

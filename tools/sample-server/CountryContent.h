@@ -18,13 +18,30 @@
 //    (its gold raised by gold rewards), a general "reward_general" and a bag item "item_reward_"
 //    followed by the id; the box is then claimed (status 3), the task's vitality added. Any other
 //    claim is refused with status 3.
+//
+// The country-war lobby and its ranks:
+//  - "CountryWarSituation" answers the sample war in the phase a test picks (Running unless a test
+//    replaces the handler with SituationHandler): three countries (the player's kCountry allied
+//    with 2, the third under a protect buff), twelve cities (1-5, 6-9, 10-12), five log lines,
+//    the top list of rank types 1-4 (4 held by nobody), yesterday's report (occupied 6 and 7, lost
+//    3) only when asked for, in the Over phase the result report as well, kLeaveLikeCount praises
+//    left and kPraisedPlayer already praised.
+//  - "CountryWarLike" answers by the player praised: kPraiseOkPlayer 0 (total kTotalLike, one
+//    praise fewer left while any is), kPraiseOnePlayer 1, any other 2.
+//  - "CountryWarRank" answers ranks 1-4 (the players above in that order, countries 1, 2, 3, 1)
+//    for any ask, with kMyRank and kMyVal.
+//  - "CountryWarFightRecord" answers an attack won against a player of level 28 and a defence lost
+//    against a garrison (level 0).
 //  - Every reply of the six commands carries the country-task side data: active, a daily task to
 //    claim, country task status 2 (a test may set other side data for a command).
 #include <cstdint>
+#include <memory>
+
+#include "GameServer.h"
+
+struct CountryWarSituation;
 
 namespace sample {
-
-class GameServer;
 
 struct CountryContent {
   // The bag item the strike and battle-end replies change, and its count in those replies.
@@ -44,6 +61,24 @@ struct CountryContent {
   static constexpr const char* kGoldDailyTask = "cwDaily_gold";
   static constexpr const char* kNoVitalityDailyTask = "cwDaily_attack";
   static constexpr int32_t kGoldReward = 50;
+  // The sample country war.
+  enum class WarPhase { Before, Running, Fight, Over };
+  static constexpr const char* kZone = "z1";
+  static constexpr const char* kPraiseOkPlayer = "p_zero";
+  static constexpr const char* kPraiseOnePlayer = "p_one";
+  static constexpr const char* kPraiseTwoPlayer = "p_two";
+  static constexpr const char* kPraisedPlayer = "p_praised";
+  static constexpr int32_t kLeaveLikeCount = 1;
+  static constexpr int64_t kTotalLike = 777;
+  static constexpr int32_t kMyRank = 17;
+  static constexpr int64_t kMyVal = 4321;
+  static constexpr int64_t kBeforeStartTime = 3725000;
+  static constexpr int64_t kRunningFightStartTime = 90062000;
+  static std::shared_ptr<CountryWarSituation> SampleSituation(WarPhase phase);
+  // "CountryWarSituation" answered from the phase's sample, or from a given reply; the yesterday
+  // report is left out unless the request asks for it.
+  static GameServer::Handler SituationHandler(WarPhase phase);
+  static GameServer::Handler SituationHandler(std::shared_ptr<CountryWarSituation> reply);
   static void Register(GameServer& server);
 };
 

@@ -1,6 +1,8 @@
 #include "GrowthContent.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "GameServer.h"
 #include "MainSyncContent.h"
@@ -64,6 +66,21 @@ GrowthContent::GrowthContent() : state_(std::make_shared<State>()) {
     for (const auto& d : sys->destinyItems)
       if (d) state_->destinies[d->id] = d;
   }
+  for (const auto& soul : sync->fightSouls)
+    if (soul) state_->souls.push_back(soul);
+}
+
+void GrowthContent::PutFightSouls(const std::vector<FightSoulItem>& souls) {
+  std::lock_guard<std::mutex> lock(state_->mu);
+  state_->souls.clear();
+  for (const auto& soul : souls) state_->souls.push_back(plat::proto::Clone(soul));
+}
+
+std::vector<std::shared_ptr<FightSoulItem>> GrowthContent::FightSouls() const {
+  std::lock_guard<std::mutex> lock(state_->mu);
+  std::vector<std::shared_ptr<FightSoulItem>> out;
+  for (const auto& soul : state_->souls) out.push_back(plat::proto::Clone(*soul));
+  return out;
 }
 
 void GrowthContent::PutGeneral(const NimblyWuJiang& record, const WuJiangBase& summary) {
@@ -101,6 +118,7 @@ std::shared_ptr<NimblyDestiny> GrowthContent::Destiny(int32_t id) const {
 }
 
 void GrowthContent::Register(GameServer& server) {
+  RegisterFightSouls(server);
   std::shared_ptr<State> st = state_;
   // Runs a command of one general under the lock: the refusal set for the command, an unknown
   // general, or what `change` answers.
@@ -207,6 +225,194 @@ void GrowthContent::Register(GameServer& server) {
     if (it != st->destinies.end()) r.destiny = plat::proto::Clone(*it->second);
     return Answer::Ok(r);
   });
+}
+
+}  // namespace sample
+
+// ---- fight souls ----
+
+namespace sample {
+
+namespace {
+
+constexpr int32_t kExpSoul = 6;
+constexpr int32_t kFirstRedKind = 7;
+
+using Souls = std::vector<std::shared_ptr<FightSoulItem>>;
+
+std::shared_ptr<FightSoul> SlotAt(NimblyWuJiang& g, int32_t pos) {
+  for (const auto& f : g.fightSouls)
+    if (f && f->pos == pos) return f;
+  return nullptr;
+}
+
+bool Worn(const std::shared_ptr<FightSoul>& slot) { return slot && slot->soulItem && slot->soulItem->type != 0; }
+
+std::shared_ptr<FightSoulItem> Take(Souls& souls, int32_t id) {
+  for (auto it = souls.begin(); it != souls.end(); ++it)
+    if (*it && (*it)->id == id) {
+      auto soul = *it;
+      souls.erase(it);
+      return soul;
+    }
+  return nullptr;
+}
+
+// What a worn soul adds to its general's fight.
+void AddFight(NimblyWuJiang& g, const FightSoulItem& soul, int32_t sign) {
+  if (g.detail) g.detail->fight += sign * GrowthContent::kFightPerLevel * soul.level;
+}
+
+// Adds experience to the slot's soul and raises its level while the experience covers the need;
+// whether the level rose.
+bool Gain(NimblyWuJiang& g, FightSoul& slot, int64_t exp) {
+  FightSoulItem& soul = *slot.soulItem;
+  soul.totalExp += static_cast<int32_t>(exp);
+  int64_t have = slot.curExp + exp;
+  bool up = false;
+  while (soul.level < GrowthContent::kFightSoulMaxLevel && have >= slot.needExp) {
+    have -= slot.needExp;
+    soul.level += 1;
+    soul.addVal += GrowthContent::kAddPerLevel;
+    if (soul.type >= kFirstRedKind) soul.addVal_1 += GrowthContent::kAddPerLevel;
+    slot.needExp = GrowthContent::NeedExp(soul.level);
+    if (g.detail) g.detail->fight += GrowthContent::kFightPerLevel;
+    up = true;
+  }
+  slot.curExp = soul.level < GrowthContent::kFightSoulMaxLevel ? static_cast<int32_t>(have) : 0;
+  return up;
+}
+
+Souls Clones(const Souls& souls) {
+  Souls out;
+  for (const auto& s : souls) out.push_back(plat::proto::Clone(*s));
+  return out;
+}
+
+}  // namespace
+
+void GrowthContent::RegisterFightSouls(GameServer& server) {
+  std::shared_ptr<State> st = state_;
+  // Decodes the request and runs `change` under the lock with the general (null when unknown) and
+  // whether the command is refused.
+  auto with = [st](auto decoded, auto change) {
+    return [st, change](const Command& cmd) {
+      auto req = cmd.Decode<typename decltype(decoded)::element_type>();
+      if (!req) return Answer::Code(908);
+      std::lock_guard<std::mutex> lock(st->mu);
+      const bool refused = st->refusals.count(cmd.name) > 0;
+      auto g = st->generals.find(req->wuJiang);
+      NimblyWuJiang* general = g != st->generals.end() ? g->second.get() : nullptr;
+      return Answer::Ok(change(*req, general, refused));
+    };
+  };
+  auto general = [](NimblyWuJiang* g) { return g ? plat::proto::Clone(*g) : nullptr; };
+
+  server.Handle("EquipFightSoul", with(std::shared_ptr<NimblyEquipFightSoulReq>(),
+                                       [st, general](const NimblyEquipFightSoulReq& req, NimblyWuJiang* g, bool refused) {
+    NimblyEquipFightSoulResp r;
+    auto it = std::find_if(st->souls.begin(), st->souls.end(), [&](const auto& s) { return s && s->id == req.soulId; });
+    const auto soul = it != st->souls.end() ? *it : nullptr;
+    bool ok = !refused && g && soul && soul->type != kExpSoul && req.pos >= 0 && req.pos < 5;
+    if (ok)
+      for (const auto& f : g->fightSouls)
+        if (f && f->pos != req.pos && Worn(f) && f->soulItem->type == soul->type) ok = false;
+    if (ok) {
+      auto slot = SlotAt(*g, req.pos);
+      if (!slot) {
+        slot = std::make_shared<FightSoul>();
+        slot->pos = req.pos;
+        g->fightSouls.push_back(slot);
+      }
+      Take(st->souls, soul->id);
+      if (Worn(slot)) {
+        AddFight(*g, *slot->soulItem, -1);
+        st->souls.push_back(slot->soulItem);
+      }
+      AddFight(*g, *soul, 1);
+      slot->soulItem = soul;
+      slot->curExp = 0;
+      slot->needExp = NeedExp(soul->level);
+    }
+    r.success = ok;
+    r.wuJiang = general(g);
+    r.soulItems = Clones(st->souls);
+    return r;
+  }));
+  server.Handle("UnloadFightSoul", with(std::shared_ptr<NimblyUnloadFightSoulReq>(),
+                                        [st, general](const NimblyUnloadFightSoulReq& req, NimblyWuJiang* g, bool refused) {
+    NimblyEquipFightSoulResp r;
+    const auto slot = g ? SlotAt(*g, req.pos) : nullptr;
+    r.success = !refused && Worn(slot);
+    if (r.success) {
+      AddFight(*g, *slot->soulItem, -1);
+      st->souls.push_back(slot->soulItem);
+      std::erase(g->fightSouls, slot);
+    }
+    r.wuJiang = general(g);
+    r.soulItems = Clones(st->souls);
+    return r;
+  }));
+  server.Handle("EatFightSoul", with(std::shared_ptr<NimblyEatFightSoulReq>(),
+                                     [st, general](const NimblyEatFightSoulReq& req, NimblyWuJiang* g, bool refused) {
+    NimblyEatFightSoulResp r;
+    const auto slot = g && !refused ? SlotAt(*g, req.pos) : nullptr;
+    if (Worn(slot)) {
+      int64_t exp = 0;
+      for (int32_t id : req.eatSoulIds)
+        if (auto soul = Take(st->souls, id)) {
+          exp += static_cast<int64_t>(soul->totalExp) * (soul->type == kExpSoul ? soul->count : 1);
+          r.removedSoulIds.push_back(id);
+        }
+      r.success = !r.removedSoulIds.empty();
+      if (r.success) r.isLevelup = Gain(*g, *slot, exp);
+    }
+    r.wuJiang = general(g);
+    return r;
+  }));
+  server.Handle("EatFightSoulExp", with(std::shared_ptr<NimblyEatFightSoulExpReq>(),
+                                        [st, general](const NimblyEatFightSoulExpReq& req, NimblyWuJiang* g, bool refused) {
+    NimblyEatFightSoulExpResp r;
+    const auto slot = g && !refused ? SlotAt(*g, req.pos) : nullptr;
+    auto it = std::find_if(st->souls.begin(), st->souls.end(),
+                           [&](const auto& s) { return s && s->type == kExpSoul && s->star == req.star && s->count > 0; });
+    if (Worn(slot) && it != st->souls.end() && slot->soulItem->level < kFightSoulMaxLevel) {
+      const auto stack = *it;
+      stack->count -= 1;
+      r.isLevelup = Gain(*g, *slot, stack->totalExp);
+      r.item = plat::proto::Clone(*stack);
+      if (stack->count <= 0) st->souls.erase(it);
+      r.success = true;
+    }
+    r.wuJiang = general(g);
+    return r;
+  }));
+  server.Handle("autoEatFightSoulExp", with(std::shared_ptr<NimblyAutoEatFightSoulExpReq>(),
+                                            [st, general](const NimblyAutoEatFightSoulExpReq& req, NimblyWuJiang* g,
+                                                          bool refused) {
+    NimblyAutoEatFightSoulExpResp r;
+    const auto slot = g && !refused ? SlotAt(*g, req.pos) : nullptr;
+    if (Worn(slot)) {
+      Souls stacks;
+      for (const auto& s : st->souls)
+        if (s && s->type == kExpSoul && s->count > 0) stacks.push_back(s);
+      std::stable_sort(stacks.begin(), stacks.end(), [](const auto& a, const auto& b) { return a->star < b->star; });
+      for (const auto& stack : stacks) {
+        bool fed = false;
+        while (stack->count > 0 && !r.isLevelup && slot->soulItem->level < kFightSoulMaxLevel) {
+          stack->count -= 1;
+          r.isLevelup = Gain(*g, *slot, stack->totalExp);
+          fed = true;
+        }
+        if (fed) r.items.push_back(plat::proto::Clone(*stack));
+        if (r.isLevelup || slot->soulItem->level >= kFightSoulMaxLevel) break;
+      }
+      std::erase_if(st->souls, [](const auto& s) { return s && s->type == kExpSoul && s->count <= 0; });
+      r.success = !r.items.empty();
+    }
+    r.wuJiang = general(g);
+    return r;
+  }));
 }
 
 }  // namespace sample

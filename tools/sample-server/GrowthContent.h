@@ -19,12 +19,35 @@
 //                        spent; 1 for too few souls, 2 without an inactive slot
 //   "addwujiangDestiny"  the destiny one level up (no next level once it reaches the settings' top
 //                        level); 1 for an id it does not know, 2 at the top level
+//
+// The fight souls: the player's loose souls (the main sync's, or what PutFightSouls put) and the
+// generals' worn slots. A refusal status set for one of these commands makes its reply fail
+// (success false) without a change; so does a general, slot or soul it does not know. A slot's soul
+// needs NeedExp(level) experience to the next level, up to kFightSoulMaxLevel, and gains
+// kAddPerLevel on its first value (and its second, red kinds) per level; a worn soul adds
+// kFightPerLevel per level to its general's fight.
+//   "EquipFightSoul"       the loose soul into the slot (a record made when the slot has none), the
+//                          soul worn there before back among the loose ones; fails for an
+//                          experience soul or a kind another slot wears. Always answers the general
+//                          and the whole loose collection.
+//   "UnloadFightSoul"      the slot's soul back among the loose ones and the slot's record gone;
+//                          fails for an empty slot
+//   "EatFightSoul"         the named loose souls fed (each gives its totalExp, an experience stack
+//                          its totalExp times its count) and removed; unknown ids are skipped, and
+//                          the reply fails when none was known
+//   "EatFightSoulExp"      one soul of the first experience stack of that star with a count fed;
+//                          the stack answered after it (gone from the collection at 0)
+//   "autoEatFightSoulExp"  experience souls fed one at a time, lower stars first, until the soul
+//                          levels up once, reaches the top or the stacks run out; the stacks fed
+//                          answered after it
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
+struct FightSoulItem;
 struct NimblyDestiny;
 struct NimblyWuJiang;
 struct WuJiangBase;
@@ -42,7 +65,14 @@ class GrowthContent {
   // The value slot i adds (life and hurt in percent).
   static constexpr float kSlotValues[kAwakeSlots] = {12.5f, 3, 150, 150, 10, 10, 15, 10};
 
-  // The sample player's generals and destinies as the default main sync carries them.
+  static constexpr int32_t kFightSoulMaxLevel = 10;
+  static constexpr float kAddPerLevel = 2;
+  static constexpr int32_t kFightPerLevel = 10;
+  // Experience a worn soul needs at a level to reach the next one.
+  static constexpr int32_t NeedExp(int32_t level) { return 80 * level; }
+
+  // The sample player's generals, destinies and loose fight souls as the default main sync
+  // carries them.
   GrowthContent();
   void Register(GameServer& server);
 
@@ -51,6 +81,9 @@ class GrowthContent {
   // Replaces the server's copy of a destiny of the settings (copied).
   void PutDestiny(const NimblyDestiny& destiny);
   void SetDestinyMaxLevel(int32_t level);
+  // Replaces the server's loose fight souls (copied).
+  void PutFightSouls(const std::vector<FightSoulItem>& souls);
+  std::vector<std::shared_ptr<FightSoulItem>> FightSouls() const;
   // The status a command answers from now on without changing anything; 0 answers normally again.
   void Refuse(const std::string& command, int32_t status);
   // Copies of what the server holds now; null for an unknown name or id.
@@ -65,7 +98,9 @@ class GrowthContent {
     std::map<int32_t, std::shared_ptr<NimblyDestiny>> destinies;
     int32_t destinyMaxLevel = 0;
     std::map<std::string, int32_t> refusals;
+    std::vector<std::shared_ptr<FightSoulItem>> souls;
   };
+  void RegisterFightSouls(GameServer& server);
   std::shared_ptr<State> state_;
 };
 

@@ -1,6 +1,8 @@
 #include "ItemsContent.h"
 
 #include <algorithm>
+#include <climits>
+#include <string_view>
 #include <utility>
 
 #include "GameServer.h"
@@ -140,7 +142,14 @@ ItemsContent::ItemsContent(const MainSyncShape& shape) {
     if (g) generals_[g->name] = g;
   player_ = sync->resp && sync->resp->playerInfo ? sync->resp->playerInfo : std::make_shared<NimblyPlayerInfo>();
   for (const auto& item : sync->packageItems)
-    if (item) bag_[item->itemId] = item->count;
+    if (item) {
+      bag_[item->itemId] = item->count;
+      records_[item->itemId] = item;
+    }
+  SetHorses(SampleHorses());
+  SetHorseSouls(SampleHorseSouls());
+  fodders_["fodder_hay"] = 5;
+  if (!generals_.empty() && horses_.size() > 1) horses_[1]->owner = generals_.begin()->first;
 }
 
 void ItemsContent::SetGeneral(const NimblyWuJiang& general) {
@@ -159,6 +168,47 @@ void ItemsContent::SetBagItem(const std::string& itemId, int32_t count) {
     bag_.erase(itemId);
   else
     bag_[itemId] = count;
+}
+
+void ItemsContent::SetBagRecord(const NimblyPackageItemInfo& item) {
+  std::lock_guard<std::mutex> lock(mu_);
+  records_[item.itemId] = plat::proto::Clone(item);
+  if (item.count < 1)
+    bag_.erase(item.itemId);
+  else
+    bag_[item.itemId] = item.count;
+}
+
+void ItemsContent::SetHorses(const std::vector<NimblyHorseBase>& horses) {
+  std::lock_guard<std::mutex> lock(mu_);
+  horses_.clear();
+  for (const auto& h : horses) horses_.push_back(plat::proto::Clone(h));
+}
+
+void ItemsContent::SetHorseSouls(const std::vector<NimblyHorseSoul>& souls) {
+  std::lock_guard<std::mutex> lock(mu_);
+  horseSouls_.clear();
+  for (const auto& h : souls) horseSouls_.push_back(plat::proto::Clone(h));
+}
+
+std::vector<NimblyHorseBase> ItemsContent::Horses() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  std::vector<NimblyHorseBase> out;
+  for (const auto& h : horses_) out.push_back(*h);
+  return out;
+}
+
+std::vector<NimblyHorseSoul> ItemsContent::HorseSouls() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  std::vector<NimblyHorseSoul> out;
+  for (const auto& h : horseSouls_) out.push_back(*h);
+  return out;
+}
+
+int32_t ItemsContent::FodderCount(const std::string& fodderName) const {
+  std::lock_guard<std::mutex> lock(mu_);
+  auto it = fodders_.find(fodderName);
+  return it == fodders_.end() ? 0 : it->second;
 }
 
 void ItemsContent::SetLimits(const Limits& limits) {
@@ -197,6 +247,7 @@ int32_t ItemsContent::BagCount(const std::string& itemId) const {
 }
 
 void ItemsContent::Register(GameServer& server) {
+  RegisterHorses(server);
   server.Handle("LevelupEquip", [this](const Command& cmd) {
     auto req = cmd.Decode<NimblyNimblyEquipLevelupReq>();
     if (!req) return Answer::Code(908);
@@ -307,6 +358,281 @@ void ItemsContent::Register(GameServer& server) {
   };
   server.Handle("EquipBreakup", breakUp("EquipBreakup", false));
   server.Handle("BreakUpAllEquip", breakUp("BreakUpAllEquip", true));
+}
+
+// ---- the horse bag's commands ----
+
+namespace {
+
+constexpr int32_t kCustomBoxType = 10;
+constexpr const char* kCustomBoxPrefix = "horsebox_";
+constexpr int32_t kCustomBoxStar = 5;
+constexpr int32_t kSilverPerUse = 100;
+
+std::shared_ptr<NimblyHorseBase> MakeHorse(int32_t id, const std::string& kind, int32_t star, int32_t level) {
+  auto h = std::make_shared<NimblyHorseBase>();
+  h->horseId = id;
+  h->horseName = kind;
+  h->star = star;
+  h->level = level;
+  return h;
+}
+
+std::shared_ptr<NimblyFodder> MakeFodder(const std::string& name, int32_t count) {
+  auto f = std::make_shared<NimblyFodder>();
+  f->fodderName = name;
+  f->count = count;
+  return f;
+}
+
+bool IsPlainHorse(const NimblyHorseBase& h) { return !h.isAwake && h.level == 1 && h.curExp == 0 && h.owner.empty(); }
+
+// The free id after the horses'.
+int32_t NextHorseId(const std::vector<std::shared_ptr<NimblyHorseBase>>& horses) {
+  int32_t id = 1;
+  for (const auto& h : horses) id = std::max(id, h->horseId + 1);
+  return id;
+}
+
+// The fodder that decomposing one horse gives, by its star.
+void DecomposeYield(const NimblyHorseBase& h, NimblyHorseDecomposeResp& r) {
+  r.addFodders.push_back(MakeFodder(h.star <= 3 ? "fodder_hay" : "fodder_bean", std::max(1, h.star + h.level - 1)));
+}
+
+std::shared_ptr<NimblyRewardItem> MakeReward(const std::string& name, int64_t count) {
+  auto r = std::make_shared<NimblyRewardItem>();
+  r->itemName = name;
+  r->count = static_cast<int32_t>(std::clamp<int64_t>(count, 0, INT32_MAX));
+  return r;
+}
+
+std::shared_ptr<NimblyHorseTalentCustom> CustomBox(const std::string& boxId) {
+  auto c = std::make_shared<NimblyHorseTalentCustom>();
+  c->horseName = boxId.starts_with(kCustomBoxPrefix) ? boxId.substr(std::string_view(kCustomBoxPrefix).size()) : "";
+  c->star = kCustomBoxStar;
+  for (int32_t i = 0; i < 4; ++i) {
+    auto t = std::make_shared<NimblyHorseTalentInfo>();
+    t->talentId = 101 + i;
+    t->talentLevel = 3 + i;
+    t->pos = i;
+    t->attributeNum = std::to_string(10 * (i + 1));
+    c->horseTalentInfos.push_back(t);
+  }
+  return c;
+}
+
+}  // namespace
+
+std::vector<NimblyHorseBase> ItemsContent::SampleHorses() {
+  std::vector<NimblyHorseBase> out;
+  for (const auto& h : {MakeHorse(1, "horse_chitu", 5, 20), MakeHorse(2, "horse_dilu", 4, 5),
+                        MakeHorse(3, "horse_jueying", 3, 1), MakeHorse(4, "horse_jueying", 2, 1)})
+    out.push_back(*h);
+  return out;
+}
+
+std::vector<NimblyHorseSoul> ItemsContent::SampleHorseSouls() {
+  std::vector<NimblyHorseSoul> out;
+  for (auto [kind, count] : {std::pair<const char*, int32_t>{"horse_chitu", 12}, {"horse_dilu", 3}}) {
+    NimblyHorseSoul s;
+    s.horseName = kind;
+    s.count = count;
+    s.needCount = 10;
+    out.push_back(s);
+  }
+  return out;
+}
+
+std::shared_ptr<NimblyPackageItemInfo> ItemsContent::BagItem(const std::string& itemId) const {
+  auto it = records_.find(itemId);
+  auto item = it != records_.end() ? plat::proto::Clone(*it->second) : std::make_shared<NimblyPackageItemInfo>();
+  item->itemId = itemId;
+  auto held = bag_.find(itemId);
+  item->count = held == bag_.end() ? 0 : held->second;
+  return item;
+}
+
+void ItemsContent::RegisterHorses(GameServer& server) {
+  auto souls = [this] {
+    std::vector<std::shared_ptr<NimblyHorseSoul>> out;
+    for (const auto& s : horseSouls_) out.push_back(plat::proto::Clone(*s));
+    return out;
+  };
+  server.Handle("checkHorse", [this, souls](const Command&) {
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyCheckHorseResp r;
+    for (const auto& h : horses_) r.horses.push_back(plat::proto::Clone(*h));
+    r.horseSouls = souls();
+    return Answer::Ok(r);
+  });
+  server.Handle("checkHorseSoul", [this, souls](const Command&) {
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyCheckHorseSoulResp r;
+    r.horseSouls = souls();
+    return Answer::Ok(r);
+  });
+  server.Handle("horseCompound", [this](const Command& cmd) {
+    auto req = cmd.Decode<NimblyHorseCompoundReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyHorseCompoundResp r;
+    auto soul = std::find_if(horseSouls_.begin(), horseSouls_.end(),
+                             [&](const auto& s) { return s->horseName == req->horseName; });
+    if (auto forced = Forced(cmd.name)) {
+      r.status = *forced;
+    } else if (soul == horseSouls_.end() || (*soul)->count < (*soul)->needCount) {
+      r.status = 1;
+    } else {
+      (*soul)->count -= (*soul)->needCount;
+      const int32_t star = req->horseName == "horse_chitu" ? 5 : (req->horseName == "horse_dilu" ? 4 : 3);
+      horses_.push_back(MakeHorse(NextHorseId(horses_), req->horseName, star, 1));
+      r.horse = plat::proto::Clone(*horses_.back());
+      r.horseSoul = plat::proto::Clone(**soul);
+      if ((*soul)->count < 1) horseSouls_.erase(soul);
+    }
+    return Answer::Ok(r);
+  });
+  auto decompose = [this](bool apply) {
+    return [this, apply](const Command& cmd) {
+      auto req = cmd.Decode<NimblyHorseDecomposeReq>();
+      if (!req) return Answer::Code(908);
+      std::lock_guard<std::mutex> lock(mu_);
+      NimblyHorseDecomposeResp r;
+      auto horse = std::find_if(horses_.begin(), horses_.end(), [&](const auto& h) { return h->horseId == req->horseId; });
+      if (auto forced = Forced(cmd.name)) {
+        r.status = *forced;
+      } else if (horse == horses_.end() || !(*horse)->owner.empty()) {
+        r.status = 1;
+      } else {
+        const std::shared_ptr<NimblyHorseBase> taken = *horse;
+        DecomposeYield(*taken, r);
+        if (taken->isAwake) r.horse.push_back(MakeHorse(NextHorseId(horses_), taken->horseName, taken->star, 1));
+        if (apply) {
+          horses_.erase(horse);
+          for (const auto& given : r.horse) horses_.push_back(plat::proto::Clone(*given));
+          for (const auto& f : r.addFodders) fodders_[f->fodderName] += f->count;
+        }
+        for (const auto& [name, count] : fodders_) r.fodders.push_back(MakeFodder(name, count));
+      }
+      return Answer::Ok(r);
+    };
+  };
+  server.Handle("horseDecomposeReward", decompose(false));
+  server.Handle("horseDecompose", decompose(true));
+  server.Handle("horseDecomposeBatch", [this](const Command& cmd) {
+    auto req = cmd.Decode<NimblyBatchHorseDecomposeReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyBatchHorseDecomposeResp r;
+    if (auto forced = Forced(cmd.name)) {
+      r.status = *forced;
+      return Answer::Ok(r);
+    }
+    auto asked = [&](int32_t star) { return std::find(req->horseType.begin(), req->horseType.end(), star) != req->horseType.end(); };
+    std::vector<std::shared_ptr<NimblyHorseBase>> left;
+    for (const auto& h : horses_) {
+      if (!IsPlainHorse(*h) || !asked(h->star)) {
+        left.push_back(h);
+        continue;
+      }
+      NimblyHorseDecomposeResp one;
+      DecomposeYield(*h, one);
+      for (const auto& f : one.addFodders) {
+        fodders_[f->fodderName] += f->count;
+        r.addFodders.push_back(f);
+      }
+      r.horseId.push_back(h->horseId);
+    }
+    horses_ = std::move(left);
+    r.status = r.horseId.empty() ? 1 : 0;
+    for (const auto& [name, count] : fodders_) r.fodders.push_back(MakeFodder(name, count));
+    return Answer::Ok(r);
+  });
+}
+
+// ---- the bag's commands ----
+
+void ItemsContent::RegisterBag(GameServer& server) {
+  server.Handle("useItem", [this](const Command& cmd) {
+    auto req = cmd.Decode<NimblyPackageUseItem>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyPackageResp r;
+    r.playerInfo = plat::proto::Clone(*player_);
+    auto item = BagItem(req->itemId);
+    if (Forced(cmd.name) || item->count < 1 || req->useCount < 1 || req->useCount > item->count) return Answer::Ok(r);
+    if (item->itemType == kCustomBoxType) {
+      r.success = true;
+      r.horseTalentCustom = CustomBox(item->itemId);
+      return Answer::Ok(r);
+    }
+    if (!item->rewardItems.empty()) {
+      auto choice = std::find_if(item->rewardItems.begin(), item->rewardItems.end(),
+                                 [&](const auto& c) { return c && c->itemName == req->rewardName; });
+      if (req->rewardName.empty() || choice == item->rewardItems.end()) return Answer::Ok(r);
+      auto reward = MakeReward((*choice)->itemName, static_cast<int64_t>((*choice)->count) * req->useCount);
+      r.rewardItems.push_back(reward);
+      bag_[reward->itemName] += reward->count;
+      r.items.push_back(BagItem(reward->itemName));
+    } else if (item->itemId.starts_with("box_fightsoul")) {
+      const bool exp = item->itemId.find("fightsoulexp") != std::string::npos;
+      for (int32_t i = 0; i < req->useCount; ++i) {
+        auto soul = std::make_shared<FightSoulItem>();
+        soul->id = nextFightSoulId_++;
+        soul->type = exp ? 6 : 1;
+        soul->star = 3;
+        soul->level = 1;
+        r.fightSoulItems.push_back(soul);
+      }
+      r.rewardItems.push_back(MakeReward(exp ? "fightsoul_6_3" : "fightsoul_1_3", req->useCount));
+    } else {
+      const int64_t silver = static_cast<int64_t>(kSilverPerUse) * req->useCount;
+      player_->silver += silver;
+      r.rewardItems.push_back(MakeReward("money_silver", silver));
+    }
+    bag_[item->itemId] -= req->useCount;
+    r.items.push_back(BagItem(item->itemId));
+    if (bag_[item->itemId] < 1) bag_.erase(item->itemId);
+    r.success = true;
+    r.playerInfo = plat::proto::Clone(*player_);
+    return Answer::Ok(r);
+  });
+  server.Handle("sellItem", [this](const Command& cmd) {
+    auto req = cmd.Decode<NimblyPackageSellItem>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyPackageResp r;
+    auto item = BagItem(req->itemId);
+    const std::string& id = item->itemId;
+    const bool never = id.starts_with("soul_") || id.starts_with("jiangling_") || id == "inherite_stone";
+    if (!Forced(cmd.name) && !never && item->count > 0 && req->sellCount >= 1 && req->sellCount <= item->count) {
+      player_->silver += static_cast<int64_t>(item->price) * req->sellCount;
+      bag_[id] -= req->sellCount;
+      r.items.push_back(BagItem(id));
+      if (bag_[id] < 1) bag_.erase(id);
+      r.success = true;
+    }
+    r.playerInfo = plat::proto::Clone(*player_);
+    return Answer::Ok(r);
+  });
+  server.Handle("sureGiftHorse", [this](const Command& cmd) {
+    auto req = cmd.Decode<NimblyHorseTalentCustomGetReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyHorseTalentCustomGetResp r;
+    auto item = BagItem(req->horseCustomBoxId);
+    if (!Forced(cmd.name) && item->count > 0 && item->itemType == kCustomBoxType) {
+      r.success = true;
+      r.horse = CustomBox(item->itemId);
+      horses_.push_back(MakeHorse(NextHorseId(horses_), r.horse->horseName, r.horse->star, 1));
+      r.horseBase = plat::proto::Clone(*horses_.back());
+      bag_[item->itemId] -= 1;
+      r.packageItems.push_back(BagItem(item->itemId));
+      if (bag_[item->itemId] < 1) bag_.erase(item->itemId);
+    }
+    r.playerInfo = plat::proto::Clone(*player_);
+    return Answer::Ok(r);
+  });
 }
 
 }  // namespace sample

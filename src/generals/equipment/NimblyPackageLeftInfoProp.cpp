@@ -2,12 +2,19 @@
 
 #include <string>
 
+#include "core/Format.h"
 #include "generals/equipment/NimblyEItemType.h"
+#include "generals/equipment/NimblyHorsePackageItem.h"
 #include "generals/equipment/NimblyPackageItemIcon.h"
+#include "generals/equipment/packageNimblyUIManager.h"
+#include "generals/horses/HorseTables.h"
 #include "platform/engine/Math.h"
 #include "platform/widgets/WidgetLists.h"
 #include "records/Bag.h"
+#include "resources/NimblyAtlasHelper.h"
+#include "ui/NimblyButtonHelper.h"
 #include "ui/NimblyDropHelper.h"
+#include "ui/NimblyStarHelper.h"
 
 namespace {
 
@@ -64,15 +71,7 @@ void NimblyPackageLeftInfoProp::NimblyBindValue(const std::shared_ptr<NimblyPack
   const NimblyPackageItemIcon look{icon.get(), frame.get(), soulMark.get(), skillBadge.get(),
                                    tokenBadge ? tokenBadge->sceneObject() : nullptr};
   Clear(despLabel.get());
-  if (!item || item->itemId.empty()) {
-    Clear(priceLabel.get());
-    Clear(nameLabel.get());
-    Clear(countLabel.get());
-    Clear(levelLabel.get());
-    look.BindEmpty();
-    NimblySetActive(false, false, false, false, false, false);
-    return;
-  }
+  if (!item || item->itemId.empty()) return BindEmpty();
   Clear(countLabel.get());
   Clear(levelLabel.get());
   if (plat::ui::Label* l = priceLabel.get()) l->SetText(std::to_string(item->price));
@@ -80,6 +79,35 @@ void NimblyPackageLeftInfoProp::NimblyBindValue(const std::shared_ptr<NimblyPack
   if (plat::ui::Label* l = despLabel.get()) l->SetText(NimblyDropHelper::NimblyDropDescription(item->itemId));
   look.Bind(item->itemId);
   NimblyShowBtns(item->itemType);
+}
+
+void NimblyPackageLeftInfoProp::BindEmpty() {
+  const NimblyPackageItemIcon look{icon.get(), frame.get(), soulMark.get(), skillBadge.get(),
+                                   tokenBadge ? tokenBadge->sceneObject() : nullptr};
+  for (plat::ui::Label* l : {despLabel.get(), priceLabel.get(), nameLabel.get(), countLabel.get(), levelLabel.get()})
+    Clear(l);
+  look.BindEmpty();
+  NimblySetActive(false, false, false, false, false, false);
+}
+
+void NimblyPackageLeftInfoProp::BindHorseValue(const std::shared_ptr<NimblyHorsePackageItem>& cell, int32_t type) {
+  if (!cell || !cell->IsKnown()) return BindEmpty();
+  const std::string& kind = cell->horseName;
+  // What an item showed before goes: no price, no skill-book badge, no token badge.
+  BindEmpty();
+  if (plat::ui::Label* l = nameLabel.get()) l->SetText(NimblyHorseTbl::Get(kind, NimblyHorseTbl::horseChName));
+  if (plat::ui::Label* l = despLabel.get()) l->SetText(NimblyHorseTbl::Get(kind, NimblyHorseTbl::desp));
+  NimblyAtlasHelper::NimblyBindSprite(icon.get(), NimblyHorseTbl::Get(kind, NimblyHorseTbl::atlasName),
+                                      NimblyHorseTbl::Get(kind, NimblyHorseTbl::icon), false);
+  NimblyStarHelper::NimblyBindItemFrame(frame.get(), cell->star, false);
+  Show(soulMark.get(), !cell->isHorse);
+  if (cell->isHorse) {
+    if (plat::ui::Label* l = levelLabel.get()) l->SetText(std::to_string(cell->level));
+  } else if (plat::ui::Label* l = countLabel.get()) {
+    l->SetText(StringFormatArgs(packageNimblyUIManager::kSoulCount, cell->count, cell->needCount));
+  }
+  NimblyShowBtns(type);
+  if (!cell->isHorse) NimblyButtonHelper::NimblySetButtonEnabledOrange(compoundBtn.get(), cell->CanCompound());
 }
 
 // By type: BOX and TILI use -360 and batch use -160; JINGYAN use -360 and sell -160; CANNOTUSE,

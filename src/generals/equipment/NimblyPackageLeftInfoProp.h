@@ -14,6 +14,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 
+struct NimblyHorsePackageItem;
 struct NimblyPackageItemInfo;
 
 class NimblyPackageLeftInfoProp : public plat::Component {
@@ -32,6 +33,12 @@ class NimblyPackageLeftInfoProp : public plat::Component {
   void SetUp() override;
   // An absent item or one without an id shows the blank panel with no button.
   void NimblyBindValue(const std::shared_ptr<NimblyPackageItemInfo>& item);
+  // A horse-grid cell, shown with the buttons of type (8 a horse, 9 horse souls): its kind's
+  // "horseChName", icon and "desc1" (table "horse") and the item frame of its star; a horse's level,
+  // or the souls' soul mark and count against the souls needed, with the compound button's enabled
+  // look only once enough are held. A cell without a kind, or with a kind the table lacks, shows
+  // the blank panel with no button.
+  void BindHorseValue(const std::shared_ptr<NimblyHorsePackageItem>& cell, int32_t type);
   // Shows the buttons of an item type and places them (see the body).
   void NimblyShowBtns(int32_t type);
   // Shows the buttons whose flag is set and hides the others; the sell price block goes with the
@@ -40,4 +47,6 @@ class NimblyPackageLeftInfoProp : public plat::Component {
 
  private:
   void Clear(plat::ui::Label* l);
+  // The blank panel: texts, icon and badges cleared, the empty frame, no button.
+  void BindEmpty();
 };

@@ -1,15 +1,18 @@
-// The bag window: its set-up from the layout slots, the opening, the way out and the handlers of
-// the item actions. The pages, the grid's rebuild and the selection are in
-// packageNimblyUIManagerPages.cpp.
+// The bag window: its set-up from the layout slots, the opening and the way out. The pages, the
+// grid's rebuild and the selection are in packageNimblyUIManagerPages.cpp, the item actions in
+// packageNimblyUIManagerActions.cpp, the horse page in packageNimblyUIManagerHorses.cpp.
 #include "generals/equipment/packageNimblyUIManager.h"
 
 #include <utility>
 
 #include "core/BoxedAction.h"
-#include "core/Debuger.h"
 #include "core/NimblyMainSceneLoader.h"
+#include "generals/equipment/NimblyHorsePackageList.h"
 #include "generals/equipment/NimblyPackageContentList.h"
+#include "generals/equipment/NimblyPackageCountPanels.h"
 #include "generals/equipment/NimblyPackageLeftInfoProp.h"
+#include "generals/equipment/PackageChooseRewardList.h"
+#include "generals/horses/HorseTalentCustomWindow.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/Toggle.h"
@@ -76,15 +79,25 @@ void packageNimblyUIManager::NimblyInitOther() {
   }
   leftProp = nullptr;
   if (plat::SceneObject* p = slot(kLeftInfo)) leftProp = p->GetOrAddComponent<NimblyPackageLeftInfoProp>();
-  sellObj = slot(kSell);
-  useObj = slots > static_cast<size_t>(kNoUsePanel) ? slot(kUse) : nullptr;
+  sellProp = nullptr;
+  if (plat::SceneObject* p = slot(kSell)) sellProp = p->GetOrAddComponent<NimblyPackageSellDetailProp>();
+  useProp = nullptr;
+  if (plat::SceneObject* p = slots > static_cast<size_t>(kNoUsePanel) ? slot(kUse) : nullptr)
+    useProp = p->GetOrAddComponent<NimblyPackageUseDetailProp>();
   const bool horseParts = slots > static_cast<size_t>(kNoHorseParts);
   auto horse = [&](int32_t i) { return horseParts ? slot(i) : nullptr; };
   auto toggle = [&](int32_t i) -> plat::ui::Toggle* {
     plat::SceneObject* t = horse(i);
     return t ? t->GetComponent<plat::ui::Toggle>() : nullptr;
   };
-  horsePackageContentObj = horse(kHorseGrid);
+  horsePackageContentList = nullptr;
+  if (plat::SceneObject* g = horse(kHorseGrid)) {
+    auto* list = g->GetOrAddComponent<NimblyHorsePackageList>();
+    list->OnDetailNimblyClick([self](const NimblyHorsePackageItemPtr& cell) {
+      if (packageNimblyUIManager* w = self.get()) w->OnHorseItemNimblyClick(cell);
+    });
+    horsePackageContentList = list;
+  }
   horseRewardList = nullptr;
   if (plat::SceneObject* r = horse(kHorseRewardList)) horseRewardList = r->GetOrAddComponent<NimblyReceivedItemScrollList>();
   sureDecompose = horse(kSureDecompose);
@@ -93,8 +106,16 @@ void packageNimblyUIManager::NimblyInitOther() {
   blueHorseToggle = toggle(kBlueToggle);
   purpleHorseToggle = toggle(kPurpleToggle);
   choseRewardObj = horse(kChoseReward);
-  chooseRewardListObj = horse(kChooseRewardList);
-  horseTalentCustomObj = horse(kHorseTalentCustom);
+  chooseRewardList = nullptr;
+  if (plat::SceneObject* l = horse(kChooseRewardList)) {
+    auto* list = l->GetOrAddComponent<PackageChooseRewardList>();
+    list->OnDetailNimblyClick([self](const RewardPtr& reward) {
+      if (packageNimblyUIManager* w = self.get()) w->NimblyOnChooseItemClick(reward);
+    });
+    chooseRewardList = list;
+  }
+  horseTalentCustomWindow = nullptr;
+  if (plat::SceneObject* b = horse(kHorseTalentCustom)) horseTalentCustomWindow = b->GetOrAddComponent<HorseTalentCustomWindow>();
 
   pageTable = At<UIPageTable>(o, "pageTables", 0);
   if (UIPageTable* t = pageTable.get())
@@ -148,37 +169,3 @@ void packageNimblyUIManager::OnCloseBtnNimblyClick(plat::SceneObject* sender) {
     if (after) after();
   });
 }
-
-// ---- the item actions and the horse page ----
-
-void packageNimblyUIManager::NotBuilt(const char* handler) {
-  Debuger::Log(std::string("bag window: ") + handler + " does nothing yet", LogLevel::Warning);
-}
-
-void packageNimblyUIManager::NimblyGetHorseInfo() { NotBuilt("the horse page's listing"); }
-void packageNimblyUIManager::NimblyUpdateHorseValue() { NotBuilt("the horse page's grid"); }
-
-void packageNimblyUIManager::OnSellBtnNimblyClick(plat::SceneObject*) { NotBuilt("OnSellBtnNimblyClick"); }
-void packageNimblyUIManager::OnconfirmSellNimblyClick(plat::SceneObject*) { NotBuilt("OnconfirmSellNimblyClick"); }
-void packageNimblyUIManager::OnsellDetailCloseNimblyClick(plat::SceneObject*) { NotBuilt("OnsellDetailCloseNimblyClick"); }
-void packageNimblyUIManager::OnStretchNimblyClick(plat::SceneObject*) { NotBuilt("OnStretchNimblyClick"); }
-void packageNimblyUIManager::OnUseBtnNimblyClick(plat::SceneObject*) { NotBuilt("OnUseBtnNimblyClick"); }
-void packageNimblyUIManager::OnBatchUseBtnNimblyClick(plat::SceneObject*) { NotBuilt("OnBatchUseBtnNimblyClick"); }
-void packageNimblyUIManager::OnconfirmBatchUseNimblyClick(plat::SceneObject*) { NotBuilt("OnconfirmBatchUseNimblyClick"); }
-void packageNimblyUIManager::OnuseDetailCloseNimblyClick(plat::SceneObject*) { NotBuilt("OnuseDetailCloseNimblyClick"); }
-void packageNimblyUIManager::OnuseStretchNimblyClick(plat::SceneObject*) { NotBuilt("OnuseStretchNimblyClick"); }
-void packageNimblyUIManager::OnSureChooseRewardNimblyClick(plat::SceneObject*) { NotBuilt("OnSureChooseRewardNimblyClick"); }
-void packageNimblyUIManager::OnCloseChooseRewardNimblyClick(plat::SceneObject*) { NotBuilt("OnCloseChooseRewardNimblyClick"); }
-void packageNimblyUIManager::OnReceiveHorseTalentBtnNimblyClick(plat::SceneObject*) {
-  NotBuilt("OnReceiveHorseTalentBtnNimblyClick");
-}
-void packageNimblyUIManager::OnCloseHorseTalentBtnNimblyClick(plat::SceneObject*) {
-  NotBuilt("OnCloseHorseTalentBtnNimblyClick");
-}
-void packageNimblyUIManager::OncompoundNimblyClick(plat::SceneObject*) { NotBuilt("OncompoundNimblyClick"); }
-void packageNimblyUIManager::OndecomposeNimblyClick(plat::SceneObject*) { NotBuilt("OndecomposeNimblyClick"); }
-void packageNimblyUIManager::OnSureDecomposeBtnNimblyClick(plat::SceneObject*) { NotBuilt("OnSureDecomposeBtnNimblyClick"); }
-void packageNimblyUIManager::OnCloseDecomposeBtnNimblyClick(plat::SceneObject*) { NotBuilt("OnCloseDecomposeBtnNimblyClick"); }
-void packageNimblyUIManager::OnBatchDecomposeNimblyClick(plat::SceneObject*) { NotBuilt("OnBatchDecomposeNimblyClick"); }
-void packageNimblyUIManager::OnSureBatchDecomposeNimblyClick(plat::SceneObject*) { NotBuilt("OnSureBatchDecomposeNimblyClick"); }
-void packageNimblyUIManager::OnCloseChooseBtnNimblyClick(plat::SceneObject*) { NotBuilt("OnCloseChooseBtnNimblyClick"); }

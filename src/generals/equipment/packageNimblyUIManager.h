@@ -23,16 +23,25 @@
 #include <string>
 #include <vector>
 
+#include "generals/equipment/NimblyHorseBagLists.h"
+#include "generals/equipment/NimblyHorsePackageItem.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
 #include "ui/BaseNimblyUIManager.h"
 
+class HorseTalentCustomWindow;
+class NimblyHorsePackageList;
 class NimblyPackageContentList;
 class NimblyPackageLeftInfoProp;
+class NimblyPackageSellDetailProp;
+class NimblyPackageUseDetailProp;
 class NimblyReceivedItemScrollList;
+class PackageChooseRewardList;
 class UIPageTable;
 struct NimblyPackageItemInfo;
 struct NimblyPackagePlayerItems;
+struct NimblyPackageResp;
+struct NimblyRewardItem;
 namespace plat::ui {
 class Toggle;
 }
@@ -82,6 +91,12 @@ class packageNimblyUIManager : public BaseNimblyUIManager {
 
   using ItemPtr = std::shared_ptr<NimblyPackageItemInfo>;
   using Items = std::vector<ItemPtr>;
+  using RewardPtr = std::shared_ptr<NimblyRewardItem>;
+  using Rewards = std::vector<RewardPtr>;
+  // The item panel's count labels for horse souls: the held count red, the needed count beige.
+  static constexpr const char* kSoulCount = "[e52c2c]{0}[-][e2c9b7]/{1}[-]";
+  // A horse of this star or above asks before it is decomposed.
+  static constexpr int32_t kAskDecomposeFromStar = 5;
 
   static void RegisterWindowType();
 
@@ -96,23 +111,43 @@ class packageNimblyUIManager : public BaseNimblyUIManager {
   // count descending; items equal in all three keep no defined order. The colour of each item is
   // looked up once per call.
   static void NimblySortList(Items& items);
+  // The horse page's sort (soul cells and horse cells apart): level, then readiness, then star,
+  // then count, higher first; not stable.
+  static void NimblySortHorseList(NimblyHorsePackageItems& cells);
+  // New rewards with every count multiplied by times (in 64 bits, saturated); the given list and
+  // its rewards are left as they are.
+  static Rewards NimblyConvertRewardList(const Rewards& rewards, int32_t times);
 
   // ---- state ----
   plat::LiveRef<NimblyPackageContentList> packageContentList;
   plat::LiveRef<NimblyPackageLeftInfoProp> leftProp;
-  // The panels and parts of the item actions and of the horse page, bound by slot; their
-  // behaviour lives with those features (the handlers below only log until then).
-  plat::LiveRef<plat::SceneObject> sellObj, useObj, horsePackageContentObj, sureDecompose, chooseDecompose,
-      choseRewardObj, chooseRewardListObj, horseTalentCustomObj;
+  plat::LiveRef<NimblyPackageSellDetailProp> sellProp;
+  // Absent in layouts without the use panel's slot: a batch use is then sent at once.
+  plat::LiveRef<NimblyPackageUseDetailProp> useProp;
+  plat::LiveRef<HorseTalentCustomWindow> horseTalentCustomWindow;
+  plat::LiveRef<NimblyHorsePackageList> horsePackageContentList;
   plat::LiveRef<NimblyReceivedItemScrollList> horseRewardList;
+  plat::LiveRef<plat::SceneObject> sureDecompose, chooseDecompose;
   plat::LiveRef<plat::ui::Toggle> greenHorseToggle, blueHorseToggle, purpleHorseToggle;
+  plat::LiveRef<plat::SceneObject> choseRewardObj;
+  plat::LiveRef<PackageChooseRewardList> chooseRewardList;
   plat::LiveRef<UIPageTable> pageTable;
   std::shared_ptr<NimblyPackagePlayerItems> allItems;
   // The shown page: its items sorted, followed by the empty cells that fill the grid.
   Items currentItems;
   ItemPtr currentItem;
   ETABTYPE currentType = ALL;
+  // The horse page: its cells (soul cells, then horse cells), its kept horses and souls (horseList,
+  // horseSoulList), its selection, and whether "checkHorse" has answered.
+  NimblyHorsePackageItems HorseItems;
+  NimblyHorseBagLists kept;
+  NimblyHorsePackageItemPtr currentHorseItem;
   bool initedHorse = false;
+  // The pick-one panel: the last clicked choice, and whether the use panel's confirm opened it.
+  RewardPtr currentChooseItem;
+  bool isChooseRewardBatchUse = false;
+  // The custom horse-talent box's horse has been claimed.
+  bool isInReceiveHorseTalent = false;
   // The reward popup once created (reused by every later popup).
   plat::LiveRef<plat::SceneObject> viewObj;
   std::vector<std::string> allWuJiangNames;
@@ -145,14 +180,30 @@ class packageNimblyUIManager : public BaseNimblyUIManager {
   // panel and marks its cell unless it is an empty cell.
   void OnItemNimblyClick(const ItemPtr& item);
 
-  // ---- the horse page (the horse bag's feature) ----
+  // The selected item again from the caches: souls and tokens made again from their general (kept
+  // while above 0), other ids copied from the bag cache; an item no longer held leaves allItems and
+  // currentItems, and the first shown cell (or none) is selected.
+  void NimblyUpdateCurrentItem();
+  // The batch use without the use panel (with it: the use panel opens).
+  void NimblyBatchUse();
+  // Sends the batch use of count units of the selected item, without a reward choice.
+  void NimblySendBatchUseMsg(int32_t count);
+  // A pick-one choice clicked: it becomes currentChooseItem and, with a name, is marked.
+  void NimblyOnChooseItemClick(const RewardPtr& reward);
+
+  // ---- the horse page ----
+  // Sends "checkHorse" (once until it answers); its reply keeps the lists and rebuilds the grid.
   void NimblyGetHorseInfo();
+  // Only on the horse page: the soul cells and the horse cells, each sorted, shown in the horse grid
+  // in place of the item grid, and the first cell selected.
   void NimblyUpdateHorseValue();
+  // A horse-grid cell chosen: the item panel shows it; a named cell is marked.
+  void OnHorseItemNimblyClick(const NimblyHorsePackageItemPtr& cell);
 
   // ---- click handlers ----
   // Back one window, then the opener's action.
   void OnCloseBtnNimblyClick(plat::SceneObject* sender);
-  // The item actions and the horse page's actions, routed here by name (each logs until built).
+  // The item actions and the horse page's actions, routed here by name.
   void OnSellBtnNimblyClick(plat::SceneObject* sender);
   void OnconfirmSellNimblyClick(plat::SceneObject* sender);
   void OnsellDetailCloseNimblyClick(plat::SceneObject* sender);
@@ -177,6 +228,27 @@ class packageNimblyUIManager : public BaseNimblyUIManager {
  private:
   // Hides the reward popup when it is open.
   void HideRewardPopup();
-  // One log line for an action whose feature is not built.
-  static void NotBuilt(const char* handler);
+  // The reward popup over the window (created once, then reused) with the rewards and the names of
+  // the generals owned before the action; nothing for no rewards.
+  void ShowRewards(const Rewards& rewards, bool isPause);
+  // The reply of a single use of an item of that id, held count before it.
+  void OnUsed(const std::string& itemId, int32_t heldBefore, const std::shared_ptr<NimblyPackageResp>& resp);
+  // Sends "useItem" for the selected item as a batch or pick-one use (the owned generals' names
+  // taken first); its reply goes to OnBatchUsed.
+  void SendBatchOrPickOneUse(bool isBatchUse, int32_t count, const std::string& rewardName, bool pickOne);
+  // The reply of a batch use or of a pick-one use.
+  void OnBatchUsed(const std::string& itemId, bool pickOne, const std::shared_ptr<NimblyPackageResp>& resp);
+  // The general detail window in place of the bag, for an experience item of that id.
+  void OpenDetailForExp(plat::SceneObject* sender, const std::string& itemId);
+  void ShowChooseReward(const Rewards& rewards, bool batch, int32_t batchCount);
+  void CloseChooseReward();
+  void HideCountPanels();
+  // The decompose preview of one horse: the panel opens and "horseDecomposeReward" is sent.
+  void PreviewDecompose(const NimblyHorsePackageItemPtr& horse);
+  void ResetToggle();
+  // Whether a horse-page action may act: only on the horse page.
+  bool OnHorsePage() const { return currentType == Horse; }
+  // The use count a pick-one use in batch mode sends (the use panel's count at its confirm).
+  int32_t chooseRewardCount_ = 1;
+  bool horseAsked_ = false;
 };

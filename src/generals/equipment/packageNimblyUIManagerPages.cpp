@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "generals/equipment/NimblyEItemType.h"
+#include "generals/equipment/NimblyHorsePackageList.h"
 #include "generals/equipment/NimblyPackageContentList.h"
 #include "generals/equipment/NimblyPackageLeftInfoProp.h"
 #include "generals/equipment/packageNimblyUIManager.h"
@@ -104,7 +105,7 @@ void packageNimblyUIManager::NimblyOnPageChanged(int32_t pageIndex, plat::SceneO
   }
   currentType = NimblyPageOfIndex(pageIndex);
   if (NimblyPackageContentList* list = packageContentList.get()) list->sceneObject()->SetActive(true);
-  if (plat::SceneObject* horseGrid = horsePackageContentObj.get()) horseGrid->SetActive(false);
+  if (NimblyHorsePackageList* horseGrid = horsePackageContentList.get()) horseGrid->sceneObject()->SetActive(false);
   NimblyInitList();
   NimblyinitLeftInfo(true);
 }
@@ -123,8 +124,7 @@ void packageNimblyUIManager::NimblyInitList() {
 void packageNimblyUIManager::NimblyinitInfo(bool forceFirst) {
   NimblyInitList();
   NimblyinitLeftInfo(forceFirst);
-  if (plat::SceneObject* sell = sellObj.get()) sell->SetActive(false);
-  if (plat::SceneObject* use = useObj.get()) use->SetActive(false);
+  HideCountPanels();
 }
 
 void packageNimblyUIManager::NimblyUpdateAllList() {

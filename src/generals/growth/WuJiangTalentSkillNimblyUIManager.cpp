@@ -9,6 +9,7 @@
 #include "generals/DetailSteps.h"
 #include "generals/WuJiangFight.h"
 #include "generals/WuJiangTalentSkillItem.h"
+#include "generals/growth/detail/FightGain.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/TypeRegistry.h"
@@ -141,9 +142,7 @@ plat::Routine WuJiangTalentSkillNimblyUIManager::ShowSuccess() {
 }
 
 std::string WuJiangTalentSkillNimblyUIManager::FightAddText(int32_t oldFight, int32_t newFight) {
-  // In 64 bits: the difference of two int fight values may leave the int range.
-  const int64_t gain = static_cast<int64_t>(newFight) - static_cast<int64_t>(oldFight);
-  return (gain >= 0 ? "+" : "") + std::to_string(gain);
+  return growth_detail::FightGainText(oldFight, newFight);
 }
 
 void WuJiangTalentSkillNimblyUIManager::ShowAddFight() {
@@ -155,17 +154,10 @@ void WuJiangTalentSkillNimblyUIManager::ShowAddFight() {
 }
 
 plat::Routine WuJiangTalentSkillNimblyUIManager::FightAdd(int32_t newFight) {
-  plat::LiveRef<plat::SceneObject> panel = _fightAddPanel;
-  SetShown(panel.get(), true);
-  SetText(_fightAdd, FightAddText(_oldFightVal, newFight));
-  const float t0 = RealNow();
-  while (RealNow() - t0 < kFightSeconds) {
-    if (plat::SceneObject* p = panel.get())
-      p->SetLocalPosition({0, LocalUtils::Animations::MyTween::EaseOutBack(0, kFightRise, (RealNow() - t0) / kFightSeconds), 0});
-    co_yield plat::NextFrame();
-  }
-  _oldFightVal = newFight;
-  SetShown(panel.get(), false);
+  plat::LiveRef<W> self(this);
+  return growth_detail::FloatFightGain(_fightAddPanel, _fightAdd, _oldFightVal, newFight, [self, newFight] {
+    if (W* w = self.get()) w->_oldFightVal = newFight;
+  });
 }
 
 // ---- handlers ----

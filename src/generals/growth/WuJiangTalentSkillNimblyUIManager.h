@@ -39,11 +39,9 @@ class WuJiangTalentSkillNimblyUIManager : public UIManager {
   static constexpr const char* kSuccessRoutine = "ShowSuccess";
   static constexpr const char* kFightRoutine = "FightAdd";
   static constexpr const char* kSuccessAnimation = "animation";
-  // Seconds of real time: the pop-in, how long the pop-up stays, the fight gain's climb.
+  // Seconds of real time: the pop-in and how long the pop-up stays.
   static constexpr float kPopSeconds = 0.5f;
   static constexpr float kStaySeconds = 1.0f;
-  static constexpr float kFightSeconds = 1.0f;
-  static constexpr float kFightRise = 80;
 
   // ---- fields, in order ----
   plat::LiveRef<plat::ui::Label> _skillName, _skillLevel, _skillEffect, _skillDesc, _skillEffectDesc, _levelUpConition,

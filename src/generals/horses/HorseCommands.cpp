@@ -16,6 +16,8 @@ NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyAutoEatFodderResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyHorseBreakupResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyHorseConciseResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<SaveConciseResp>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyCheckHorseResp>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyCheckHorseSoulResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyHorseCompoundResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyHorseDecomposeResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyBatchHorseDecomposeResp>);

@@ -41,6 +41,9 @@ inline constexpr HorseCommand<NimblyHorseBreakupReq, NimblyHorseBreakupResp> hor
 inline constexpr HorseCommand<NimblyHorseConciseReq, NimblyHorseConciseResp> horseConcise{"horseConcise"};
 inline constexpr HorseCommand<SaveConciseReq, SaveConciseResp> saveConcise{"saveConcise"};
 inline constexpr HorseCommand<NimblyQuickHorseConciseReq, NimblyHorseConciseResp> quickHorseConcise{"quickHorseConcise"};
+// Every horse owned and the souls held (the bag's horse page and the horse bag window).
+inline constexpr HorseCommand<ServerAccept, NimblyCheckHorseResp> checkHorse{"checkHorse"};
+inline constexpr HorseCommand<ServerAccept, NimblyCheckHorseSoulResp> checkHorseSoul{"checkHorseSoul"};
 inline constexpr HorseCommand<NimblyHorseCompoundReq, NimblyHorseCompoundResp> horseCompound{"horseCompound"};
 // Nothing is decomposed: the reply tells what decomposing would give.
 inline constexpr HorseCommand<NimblyHorseDecomposeReq, NimblyHorseDecomposeResp> horseDecomposeReward{

@@ -11,6 +11,12 @@ std::string NimblyHorseTbl::Get(const std::string& horseName, const char* column
   return ResTableFullNameWrapper::GetItem(tblName, horseName, column).value_or(std::string());
 }
 
+bool NimblyHorseTbl::Has(const std::string& horseName) {
+  if (horseName.empty()) return false;
+  std::shared_ptr<IResTable> table = ResTableContainer::GetTable(tblName);
+  return table && table->HasKey(horseName);
+}
+
 std::vector<std::string> NimblyHorseTalentTab::NimblyGetTalentInfos(int32_t talentId) {
   std::shared_ptr<IResTable> table = ResTableContainer::GetTable(tblName);
   if (!table) return {};

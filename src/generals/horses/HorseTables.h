@@ -23,6 +23,8 @@ struct NimblyHorseTbl {
 
   // The cell of a kind's row; the empty text for an empty kind or an absent row or cell.
   static std::string Get(const std::string& horseName, const char* column);
+  // Whether the table has a row for the kind (never for an empty kind).
+  static bool Has(const std::string& horseName);
 };
 
 // "horseTalent": the talents. The horse windows read a talent's row by position, counting from 1:

@@ -67,4 +67,6 @@ std::string CountryName(int32_t countryId) {
 
 std::string CountryName(const CountryWarCountry& country) { return CountryName(country.countryId); }
 
+std::string AlliedCountryName(const CountryWarReport& report) { return CountryName(report.alliedCountry); }
+
 }  // namespace countrywar

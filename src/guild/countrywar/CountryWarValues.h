@@ -7,6 +7,7 @@
 
 struct CountryWarCountry;
 struct CountryWarFormation;
+struct CountryWarReport;
 
 namespace countrywar {
 
@@ -24,5 +25,7 @@ bool InStartCity(const CountryWarFormation& team);
 // The localised "CountryWar_Country" followed by the country id.
 std::string CountryName(const CountryWarCountry& country);
 std::string CountryName(int32_t countryId);
+// The report's ally: the localised "CountryWar_Country" followed by alliedCountry.
+std::string AlliedCountryName(const CountryWarReport& report);
 
 }  // namespace countrywar

@@ -2,6 +2,7 @@
 
 #include "modes/challenge/detail/ChallengeSteps.h"
 #include "resources/NimblyAtlasHelper.h"
+#include "ui/FightSoulType.h"
 #include "ui/NimblyFightSoulHelper.h"
 
 namespace challenge_detail {
@@ -13,7 +14,8 @@ constexpr const char* kOwnKindPrefix = "fightsoul_6_";
 
 void BindFrameAndName(const FightSoulCell& cell, int32_t star, const std::string& title) {
   if (plat::ui::Sprite* f = cell.frame.get()) f->SetSpriteName(NimblyFightSoulHelper::NimblyfightSoulFrameSpriteName(star));
-  SetText(cell.name.get(), "[" + NimblyFightSoulHelper::NimblyStarColor(star) + "]" + title + "[-]");
+  SetText(cell.name.get(), title);
+  if (plat::ui::Label* l = cell.name.get()) l->color = NimblyFightSoulHelper::NimblyStarColor(star);
 }
 
 }  // namespace
@@ -29,7 +31,7 @@ void BindTowerDrop(const FightSoulCell& cell, const std::string& dropName) {
   const char last = dropName.empty() ? '\0' : dropName.back();
   const int32_t star = last >= '0' && last <= '9' ? last - '0' : 0;
   if (dropName.starts_with(kOwnKindPrefix)) {
-    NimblyFightSoulHelper::BindIconSprite(cell.icon.get(), "6", star, 0, false);
+    NimblyFightSoulHelper::BindIconSprite(cell.icon.get(), FightSoulType::FightSoulType_Exp, star, 0, false);
     BindFrameAndName(cell, star, Localised("fightsoul_6_0"));
     return;
   }
@@ -41,7 +43,7 @@ void BindTowerDrop(const FightSoulCell& cell, const std::string& dropName) {
 void BindFightSoulReward(const FightSoulCell& cell, const std::string& itemName, int32_t count) {
   const NimblyFightSoulHelper::Info info = NimblyFightSoulHelper::NimblyGetFighSoulInfo(itemName);
   NimblyFightSoulHelper::BindIconSprite(cell.icon.get(), info.type, info.star, info.subType, false);
-  BindFrameAndName(cell, info.star, Localised("fightsoul_" + info.type + "_" + std::to_string(info.subType)));
+  BindFrameAndName(cell, info.star, Localised("fightsoul_" + std::to_string(info.type) + "_" + std::to_string(info.subType)));
   SetText(cell.count.get(), "x" + std::to_string(count));
 }
 

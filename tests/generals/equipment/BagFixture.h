@@ -1,17 +1,22 @@
 #pragma once
 // The bag on the window stack over the packed sample content, against the sample server's player
-// (its main sync fills the bag and the generals; the bag's commands "useItem", "sellItem" and
-// "sellItems" are answered), with the toast view and the host bridge. Texts are their keys,
-// formatted keys with their placeholder after them ("wangzheClick {0}").
+// (its main sync fills the bag and the generals; the horse bag's commands are answered from the
+// items content's horse state; the bag's commands "useItem", "sellItem" and "sellItems" by the
+// arena content, or, for a suite that enters with its own bag, "useItem", "sellItem" and
+// "sureGiftHorse" from the items content's bag), with the toast view, the host bridge and the
+// alerts recorded. Texts are their keys, formatted keys with their placeholder after them
+// ("wangzheClick {0}").
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "ArenaGiftContent.h"
+#include "ItemsContent.h"
 #include "OverlayServer.h"
 #include "UiFixture.h"
 #include "core/BoxedAction.h"
@@ -28,6 +33,7 @@
 #include "net/NimblyWuJiangCache.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/proto/Record.h"
 #include "platform/host/FakeHost.h"
 #include "platform/host/HostBridge.h"
 #include "platform/widgets/Label.h"
@@ -78,7 +84,15 @@ class BagTest : public UiTest {
     ServeSampleTables();
     ASSERT_FALSE(HasFatalFailure());
     SysDelegate::getLocalStr = [](const std::string& key) {
-      return key == "wangzheClick" || key == "hengsaoClickLevelId" ? key + " {0}" : key;
+      static const std::set<std::string> formats = {"wangzheClick", "hengsaoClickLevelId", "huntsoulfull",
+                                                    "tongtian_soulfull", "canNotCustomTalentTips"};
+      return formats.count(key) ? key + " {0}" : key;
+    };
+    SysDelegate::showAlertView = [this](const std::string& t, const std::string& c, const std::string&,
+                                        SysDelegate::Action, const std::string&, SysDelegate::Action sure, bool, bool,
+                                        bool, SysDelegate::Action) {
+      alerts.push_back(t + "/" + c);
+      alertSure = std::move(sure);
     };
     CampaignDelegate::levelTitle = [](int32_t id) { return "stage " + std::to_string(id); };
     host = std::make_shared<plat::FakeHost>();
@@ -92,16 +106,21 @@ class BagTest : public UiTest {
     ResTableContainer::UnloadAll();
     NimblyStarHelper::state() = NimblyStarHelper::State();
     UiTest::TearDown();
-    for (const char* n : {"packageNimblyUIManager", "NimblyPackageBottomView", "NimblyPackageContentList",
-                          "NimblyPackageContentProp", "NimblyPackageLeftInfoProp", "NimblyPackageItemScrollList",
-                          "NimblyPackageItemProp"})
+    for (const char* n : {"packageNimblyUIManager", "horsepackageNimblyUIManager", "NimblyPackageBottomView",
+                          "NimblyPackageContentList", "NimblyPackageContentProp", "NimblyPackageLeftInfoProp",
+                          "NimblyPackageItemScrollList", "NimblyPackageItemProp", "NimblyPackageSellDetailProp",
+                          "NimblyPackageUseDetailProp", "PackageChooseRewardList", "PackageChooseRewardProp",
+                          "NimblyHorsePackageList", "NimblyHorsePackageProp"})
       plat::TypeRegistry::Instance().Unregister(n);
   }
-  // The sample player in the game, the window stack on "ui_win_a" and the toast view.
-  void Enter() {
+  // The sample player in the game, the window stack on "ui_win_a" and the toast view. With ownBag
+  // the items content answers the bag's commands from its own bag (see Stock).
+  void Enter(bool ownBag = false) {
     server.Start();
     ASSERT_FALSE(HasFatalFailure());
-    sample::ArenaGiftContent::Register(server.game());
+    items.Register(server.game());
+    if (ownBag) items.RegisterBag(server.game());
+    else sample::ArenaGiftContent::Register(server.game());
     server.EnterGame();
     ASSERT_FALSE(HasFatalFailure());
     StartController("ui_win_a");
@@ -154,6 +173,28 @@ class BagTest : public UiTest {
       g->jianglingCount = 0;
     }
   }
+  // The bag cache and the items content's bag hold these items (no general holds souls or tokens
+  // on the client).
+  void Stock(const std::vector<ItemPtr>& bag) {
+    SetBag(bag);
+    for (const auto& i : bag) items.SetBagRecord(*i);
+  }
+  // The requests of a command sent so far, decoded.
+  template <class Req>
+  std::vector<std::shared_ptr<Req>> Requests(const std::string& command) {
+    std::vector<std::shared_ptr<Req>> out;
+    for (const auto& seen : server.game().CommandsNamed(command)) out.push_back(plat::proto::Decode<Req>(seen.plaintext));
+    return out;
+  }
+  // Steps until the command has been answered n times and the request layer is idle.
+  bool Answered(const std::string& command, size_t n = 1) {
+    return StepUntil([&] { return server.Sent(command) >= n && !Holder().isRequiring; }) && (Step(2), true);
+  }
+  // A click through the window stack's routing, past the click receivers' repeat guard.
+  void Click(const std::string& p) {
+    ASSERT_NE(ui->Click(Path(p)), nullptr) << p;
+    Step(4);
+  }
   // Sets the player's level and the current stage number (chapter stage / 10 + 1, stage % 10 + 1).
   void SetProgress(int32_t level, int32_t stage) {
     Player().Level = level;
@@ -189,7 +230,13 @@ class BagTest : public UiTest {
       return nullptr;
     }
     plat::SceneObject* hit = ui->ClickAt(*at);
-    if (hit != cells[k]) ADD_FAILURE() << "the tap on cell " << k << " reached " << (hit ? hit->name() : "nothing") << " at " << at->x << "," << at->y << " pos " << cells[k]->position().x << "," << cells[k]->position().y << " layer " << cells[k]->layer() << " active " << cells[k]->activeInHierarchy() << "\n" << ui->Dump(Path("grid"));
+    if (hit != cells[k]) {
+      const std::string reached =
+          hit ? hit->name() + " under " + (hit->parent() ? hit->parent()->name() : std::string("-")) : "nothing";
+      ADD_FAILURE() << "the tap on cell " << k << " reached " << reached << " at " << at->x << "," << at->y
+                    << " layer " << cells[k]->layer() << " active " << cells[k]->activeInHierarchy() << "\n"
+                    << ui->Dump(Path("grid"));
+    }
     return hit;
   }
 
@@ -208,6 +255,10 @@ class BagTest : public UiTest {
 
  protected:
   OverlayServer server;
+  sample::ItemsContent items;
+  // The alerts shown ("title/content") and the sure action of the last one.
+  std::vector<std::string> alerts;
+  SysDelegate::Action alertSure;
   NimblyFloatView* toast = nullptr;
   AtlasManager* atlases = nullptr;
   std::shared_ptr<plat::FakeHost> host;

@@ -1,13 +1,18 @@
 // The bag window on the window stack against the sample player: the opening on the ALL page, the
 // pages' filters through the tabs, the grid's padding with empty cells, the selection rules of a
 // page change, a tap and a rebuild, the item panel's look and buttons by kind, the reward popup, the
-// openers and the way out, layouts with fewer slots, and bad bag items.
+// openers and the way out, layouts with fewer slots, and bad bag items. (The item actions are in
+// PackageUseSellTest.cpp and its neighbours, the horse page in PackageHorsePageTest.cpp.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 
 #include "BagFixture.h"
+#include "generals/equipment/NimblyHorsePackageList.h"
+#include "generals/equipment/NimblyPackageCountPanels.h"
+#include "generals/equipment/PackageChooseRewardList.h"
+#include "generals/horses/HorseTalentCustomWindow.h"
 #include "net/NimblyPVECache.h"
 #include "platform/widgets/WidgetLists.h"
 #include "ui/BaseNimblyUIManager.h"
@@ -197,11 +202,11 @@ TEST_F(PackageWindow, ARebuildKeepsTheSelectedItemWhileForceFirstAndAPageChangeT
   EXPECT_EQ(w->packageContentList->NimblyCheckedValue(), chosen);
   EXPECT_EQ(Text("left/name"), "Sample item 2");
   // The sell and use panels are hidden by every rebuild of NimblyinitInfo.
-  w->sellObj->SetActive(true);
-  w->useObj->SetActive(true);
+  w->sellProp->sceneObject()->SetActive(true);
+  w->useProp->sceneObject()->SetActive(true);
   w->NimblyinitInfo(true);
-  EXPECT_FALSE(w->sellObj->activeSelf());
-  EXPECT_FALSE(w->useObj->activeSelf());
+  EXPECT_FALSE(w->sellProp->sceneObject()->activeSelf());
+  EXPECT_FALSE(w->useProp->sceneObject()->activeSelf());
   EXPECT_EQ(w->currentItem, w->currentItems.front());
 }
 
@@ -302,12 +307,11 @@ TEST_F(PackageWindow, TheItemPanelShowsTheButtonsOfTheKindAtTheirPlaces) {
     // The price block goes with the sell button.
     EXPECT_EQ(Active(panel.sellPrice), Active(panel.sellBtn));
   }
-  // The shown buttons reach the window's handlers by their names (they only log for now).
-  w->OnItemNimblyClick(Item("item_2", 0, 1));
-  log().Clear();
-  ASSERT_NE(ui->Click(Path("left/UseBtn")), nullptr);
+  // The shown buttons reach the window's handlers by their names: the sell button opens the sell panel.
+  w->OnItemNimblyClick(Item("item_2", 1, 4));
+  ASSERT_NE(ui->Click(Path("left/SellBtn")), nullptr);
   Step(2);
-  EXPECT_TRUE(log().Contains("OnUseBtnNimblyClick does nothing yet")) << testing::PrintToString(log().texts());
+  EXPECT_TRUE(w->sellProp->sceneObject()->activeSelf());
 }
 
 TEST_F(PackageWindow, ATapOnACellHidesTheRewardPopup) {
@@ -339,10 +343,13 @@ TEST_F(PackageWindow, FromTheHorsePanelItShowsTheHorsePageAndItsCloseRunsTheOpen
   EXPECT_TRUE(horseTab->isShow);
   EXPECT_TRUE(Shown("pages/Horse/front"));
   EXPECT_FALSE(Shown("pages/All/front"));
-  // The horse page's data come with the horse bag: its grid stays empty and the request only logs.
-  ASSERT_TRUE(w->horsePackageContentObj);
-  EXPECT_TRUE(w->horsePackageContentObj->Find("Grid")->children().empty());
-  EXPECT_TRUE(log().Contains("the horse page's listing does nothing yet"));
+  // The horse page lists the sample player's horses and souls in the horse grid.
+  ASSERT_TRUE(Answered("checkHorse"));
+  ASSERT_TRUE(w->horsePackageContentList);
+  EXPECT_TRUE(w->horsePackageContentList->sceneObject()->activeSelf());
+  EXPECT_FALSE(w->packageContentList->sceneObject()->activeSelf());
+  EXPECT_EQ(std::count_if(w->HorseItems.begin(), w->HorseItems.end(), [](const auto& c) { return !c->IsEmpty(); }), 6)
+      << "two soul stacks and four horses";
   // Back under the horse panel's window, then the panel's refresh, once.
   // (The tapped button is gone with its window once the tap has been handled.)
   ui->Click(Path("CloseBtn"));
@@ -383,21 +390,21 @@ TEST_F(PackageWindow, LayoutsWithFewerSlotsLeaveTheMissingPartsUnbound) {
     w->NimblyInitOther();
     EXPECT_EQ(static_cast<bool>(w->packageContentList), c.grid);
     EXPECT_EQ(static_cast<bool>(w->leftProp), c.panel);
-    EXPECT_EQ(static_cast<bool>(w->sellObj), c.sell);
-    EXPECT_EQ(static_cast<bool>(w->useObj), c.use);
-    for (bool part : {static_cast<bool>(w->horsePackageContentObj), static_cast<bool>(w->horseRewardList),
+    EXPECT_EQ(static_cast<bool>(w->sellProp), c.sell);
+    EXPECT_EQ(static_cast<bool>(w->useProp), c.use);
+    for (bool part : {static_cast<bool>(w->horsePackageContentList), static_cast<bool>(w->horseRewardList),
                       static_cast<bool>(w->sureDecompose), static_cast<bool>(w->chooseDecompose),
                       static_cast<bool>(w->greenHorseToggle), static_cast<bool>(w->blueHorseToggle),
                       static_cast<bool>(w->purpleHorseToggle), static_cast<bool>(w->choseRewardObj),
-                      static_cast<bool>(w->chooseRewardListObj), static_cast<bool>(w->horseTalentCustomObj)})
+                      static_cast<bool>(w->chooseRewardList), static_cast<bool>(w->horseTalentCustomWindow)})
       EXPECT_EQ(part, c.horse);
-    // The window still rebuilds, selects and takes its handlers.
+    // The window still rebuilds, selects and takes its handlers (a part that is not there does nothing).
     w->NimblyinitInfo(true);
     EXPECT_EQ(w->currentItem == nullptr, w->currentItems.empty());
     EXPECT_EQ(EmptyCells(w->currentItems) > 0, c.grid) << "only a grid adds empty cells";
-    log().Clear();
-    EXPECT_TRUE(w->Invoke(nullptr, "OnBatchUseBtnNimblyClick"));
-    EXPECT_EQ(log().Count("does nothing yet"), 1u) << testing::PrintToString(log().texts());
+    for (const char* handler : {"OnSellBtnNimblyClick", "OnconfirmBatchUseNimblyClick", "OnSureChooseRewardNimblyClick",
+                                "OnReceiveHorseTalentBtnNimblyClick", "OnSureBatchDecomposeNimblyClick"})
+      EXPECT_TRUE(w->Invoke(nullptr, handler)) << handler;
   }
 }
 

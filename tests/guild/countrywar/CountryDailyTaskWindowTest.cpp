@@ -182,7 +182,7 @@ TEST_F(CountryDailyTaskWindow, RepliesWithoutTheirPartsAndTheEnvelopesHints) {
   W* w = Daily();
   const auto tasksBefore = w->initDailyTask->tasks;
 
-  game.Handle("getCWDailyTaskReward", [](const sample::GameServer::Command&) {
+  game.Replace("getCWDailyTaskReward", [](const sample::GameServer::Command&) {
     CountryDailyTaskResp r;  // status 0, no list, no player
     return sample::GameServer::Answer::Ok(r);
   });

@@ -254,3 +254,63 @@ TEST(CountryWarRecords, SmallValuesOfTheRecords) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lobby's situation starts with its time block and no reports and keeps them absent through
+// the wire until sent; the city count per country; the praise key; the 64-bit praise total; the
+// viewer's stamps never travel.
+TEST(CountryWarRecords, TheLobbysRecords) {
+  CountryWarSituation fresh;
+  ASSERT_TRUE(fresh.timeInfo);
+  EXPECT_FALSE(fresh.yesterdayReport);
+  EXPECT_FALSE(fresh.resultReport);
+  EXPECT_TRUE(fresh.countries.empty() && fresh.ranks.empty() && fresh.praiseList.empty());
+
+  CountryWarSituation s;
+  for (int32_t owner : {1, 2, 1, 3, 1}) {
+    auto c = std::make_shared<CountryWarCitySituation>();
+    c->belongToCountry = owner;
+    s.citySituations.push_back(c);
+  }
+  s.citySituations.push_back(nullptr);
+  EXPECT_EQ(s.OccupationCount(1), 3);
+  EXPECT_EQ(s.OccupationCount(4), 0);
+  s.resultReport = std::make_shared<CountryWarReport>();
+  s.resultReport->occupiedCities = {6, 7};
+  auto back = plat::proto::Decode<CountryWarSituation>(plat::proto::Encode(s));
+  ASSERT_TRUE(back);
+  EXPECT_FALSE(back->yesterdayReport);
+  ASSERT_TRUE(back->resultReport);
+  EXPECT_EQ(back->resultReport->occupiedCities, (std::vector<int32_t>{6, 7}));
+
+  CountryWarRankPlayer p;
+  p.zone = "z1";
+  EXPECT_EQ(p.PraisePlayerId(), "z1#");
+  p.playerBaseInfo = std::make_shared<NimblyPlayerBaseInfo>();
+  p.playerBaseInfo->playerID = "p9";
+  p.RankType = 1;
+  p.LeaveLikeCount = 3;
+  EXPECT_EQ(p.PraisePlayerId(), "z1#p9");
+  auto player = plat::proto::Decode<CountryWarRankPlayer>(plat::proto::Encode(p));
+  ASSERT_TRUE(player);
+  EXPECT_EQ(player->RankType, 0);
+  EXPECT_EQ(player->LeaveLikeCount, 0);
+
+  CountryWarLikeResp like;
+  like.totalLike = int64_t{1} << 40;
+  auto liked = plat::proto::Decode<CountryWarLikeResp>(plat::proto::Encode(like));
+  ASSERT_TRUE(liked);
+  EXPECT_EQ(liked->totalLike, int64_t{1} << 40);
+
+  CountryWarRank nobody;
+  EXPECT_FALSE(nobody.HasPlayer());
+  nobody.rankPlayer = std::make_shared<CountryWarRankPlayer>();
+  EXPECT_FALSE(nobody.HasPlayer());
+  nobody.rankPlayer->playerBaseInfo = std::make_shared<NimblyPlayerBaseInfo>();
+  EXPECT_FALSE(nobody.HasPlayer());
+  nobody.rankPlayer->playerBaseInfo->playerName = "x";
+  EXPECT_TRUE(nobody.HasPlayer());
+}
+
+}  // namespace

@@ -19,6 +19,7 @@
 #include "platform/widgets/WidgetLists.h"
 #include "records/BattleStarts.h"
 #include "records/EscortTower.h"
+#include "ui/NimblyFightSoulHelper.h"
 #include "ui/NimblyUI3DHelper.h"
 
 namespace {
@@ -124,14 +125,20 @@ TEST_F(TongTianWindow, TheFloorsDropsAndAFloorTheListLacks) {
     bool shown;
     std::string name;
   } const drops[] = {
-      {"drop0", true, "[d04cff]L(fightsoul_6_0)[-]"},
-      {"drop1", true, "[3fa8ff]L(fightsoulpinzhi_3) soul[-]"},
+      {"drop0", true, "L(fightsoul_6_0)"},
+      {"drop1", true, "L(fightsoulpinzhi_3) soul"},
       {"drop2", false, ""},
   };
   for (const Drop& d : drops) {
     SCOPED_TRACE(d.path);
     EXPECT_EQ(Shown(Path(Tower::kWindowName, d.path)), d.shown);
-    if (d.shown) { EXPECT_EQ(Text(std::string(d.path) + "/name"), d.name); }
+    if (!d.shown) continue;
+    EXPECT_EQ(Text(std::string(d.path) + "/name"), d.name);
+    // Every quality's name takes the one quality colour.
+    plat::SceneObject* name = ui->Find(Path(Tower::kWindowName, std::string(d.path) + "/name"));
+    auto* label = name ? name->GetComponent<plat::ui::Label>() : nullptr;
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->color, NimblyFightSoulHelper::kQuality);
   }
   // The run faces a floor the list does not hold: nothing of a guard, and no fight.
   Run().currentFloor = 99;
@@ -200,7 +207,7 @@ TEST_F(TongTianWindow, ASweepOrAChargeShowsItsRewardsAndARefusedOneChangesNothin
   Names rows;
   for (plat::SceneObject* o : list->items)
     if (o->activeSelf()) rows.push_back(TextOf(o, 0) + " " + TextOf(o, 1));
-  EXPECT_EQ(rows, (Names{"[d04cff]L(fightsoul_2_0)[-] x2", "[3fa8ff]L(fightsoul_6_0)[-] x1"}));
+  EXPECT_EQ(rows, (Names{"L(fightsoul_2_0) x2", "L(fightsoul_6_0) x1"}));
   TapTower("reward/window/Sure");
   EXPECT_FALSE(Shown(Path(Tower::kWindowName, "reward")));
 

@@ -2,6 +2,7 @@
 
 #include "modes/arena/NimblyPVPBottomView.h"
 #include "modes/arena/NimblyPVPOponentItem.h"
+#include "modes/arena/NimblyWangZheBaseWindow.h"
 #include "modes/arena/fightrecordNimblyUIManager.h"
 #include "modes/arena/friendbattleNimblyUIManager.h"
 #include "modes/arena/pvpNimblyUIManager.h"
@@ -15,6 +16,7 @@ void WireArena() {
   fightrecordNimblyUIManager::RegisterWindowType();
   NimblyPVPBottomView::RegisterComponents();
   NimblyPVPOponentItem::RegisterComponents();
+  NimblyWangZheBaseWindow::RegisterComponents();
   pvpNimblyUIManager::RegisterWindowType();
   pvpdetailNimblyUIManager::RegisterWindowType();
   pvphostilitydetailNimblyUIManager::RegisterWindowType();

@@ -71,6 +71,13 @@ std::shared_ptr<NimblyWangZhePB> NimblyWangZhePB::Copied() const {
   return copy;
 }
 
+bool NimblyWangZhePB::allFormationed() const {
+  if (formations.size() < 3) return false;
+  for (size_t i = 0; i < 3; ++i)
+    if (!formations[i] || formations[i]->wuJiangs.empty()) return false;
+  return true;
+}
+
 NimblyRankPlayerInfo::NimblyRankPlayerInfo()
     : playerBaseInfo(std::make_shared<NimblyPlayerBaseInfo>()) {}
 

@@ -171,6 +171,9 @@ struct NimblyWangZhePB : plat::proto::Record {
   void CopyFormation(const std::vector<std::shared_ptr<NimblyFormation>>& list);
   // A new record copied from this one.
   std::shared_ptr<NimblyWangZhePB> Copied() const;
+  // True when the first three formations exist and each names at least one general (a challenge
+  // needs all three); a record with fewer than three formations answers false.
+  bool allFormationed() const;
 };
 
 // The WangZhe arena counters.

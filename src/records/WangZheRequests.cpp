@@ -11,6 +11,7 @@ NIMBLY_RECORD_IMPL(NimblyBuyWangZheResp);
 NIMBLY_RECORD_IMPL(NimblyWangZheResetCDResp);
 NIMBLY_RECORD_IMPL(NimblyWangZheSelectOppReq);
 NIMBLY_RECORD_IMPL(NimblyWangZheOpp);
+NIMBLY_RECORD_IMPL(NimblyWangZheHositility);
 NIMBLY_RECORD_IMPL(NimblySelectWangZheOppResp);
 NIMBLY_RECORD_IMPL(NimblyWangZheBattleReq);
 NIMBLY_RECORD_IMPL(NimblyWangZheBattleResp);

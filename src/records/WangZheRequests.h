@@ -107,6 +107,15 @@ struct NimblyWangZheOpp : plat::proto::Record {
       PBF(7, wuJiangs), PBF(8, vipLevel), PBF(9, armyName));
 };
 
+// An opponent who fought the player, with the time of the fight; declared for the protocol, read
+// by no window.
+struct NimblyWangZheHositility : plat::proto::Record {
+  NIMBLY_RECORD(NimblyWangZheHositility);
+  std::shared_ptr<NimblyWangZheOpp> opp;
+  std::string time;
+  static constexpr auto kFields = Fields(PBF(1, opp), PBF(2, time));
+};
+
 struct NimblySelectWangZheOppResp : plat::proto::Record {
   NIMBLY_RECORD(NimblySelectWangZheOppResp);
   std::vector<std::shared_ptr<NimblyWangZheOpp>> opps;

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "battle/windows/NimblyBattleLoading.h"
 #include "core/BoxedAction.h"
 #include "core/MsgCenter.h"
 #include "modes/arena/detail/ArenaSteps.h"
@@ -51,22 +50,7 @@ void PVPPlayerDetailBaseNimblyUIManager::NimblyStartFight(const plat::ValueArray
   const std::shared_ptr<NimblyPlayerBaseInfo> opponent = oppInfo;
   const std::vector<std::string> names = result.size() > 0 ? TextsOf(result[0]) : std::vector<std::string>{};
   const std::vector<std::string> skills = result.size() > 1 ? TextsOf(result[1]) : std::vector<std::string>{};
-  const int32_t depth = NimblyReturnDepth();
-  plat::LiveRef<PVPPlayerDetailBaseNimblyUIManager> self(this);
-  auto go = [self, opponent, names, skills, depth] {
-    if (!self.get()) {
-      if (NimblyBattleLoading* l = NimblyBattleLoading::instance()) l->NimblyHide();
-      return;
-    }
-    UIController* ctrl = UIController::instance();
-    if (!ctrl) return;
-    ctrl->ReturnBack(ctrl->CurrentWindowObject(), depth,
-                     [opponent, names, skills] { StartFightClick(opponent, names, skills); });
-  };
-  if (NimblyBattleLoading* loading = NimblyBattleLoading::instance())
-    loading->NimblyResetShow(std::move(go));
-  else
-    go();
+  BackBehindLoading(this, NimblyReturnDepth(), [opponent, names, skills] { StartFightClick(opponent, names, skills); });
 }
 
 void PVPPlayerDetailBaseNimblyUIManager::StartFightClick(const std::shared_ptr<NimblyPlayerBaseInfo>& opponent,

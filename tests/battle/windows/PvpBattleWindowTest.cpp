@@ -393,11 +393,14 @@ TEST_F(PvpBattleWindow, TheEndRoutesByModeResultsSoFarAndSkip) {
     c.nextFight = next;
     if (!next) {
       c.endWindow = W::kPvpEndWindow;
-      c.checkPars = [endWins, endLosses](const plat::ValueArray& p) {
+      c.checkPars = [endWins, endLosses, count](const plat::ValueArray& p) {
         ASSERT_EQ(p.size(), 4u);
         EXPECT_EQ(p[0].AsText(), "opp-7");
         EXPECT_EQ(p[1].AsInt32(), endWins);
         EXPECT_EQ(p[2].AsInt32(), endLosses);
+        // The damage records of the rounds before and of this one: one per round played.
+        ASSERT_TRUE(p[3].IsArray());
+        EXPECT_EQ(p[3].AsArray().size(), static_cast<size_t>(count) + 1);
       };
     }
     cases.push_back(std::move(c));
@@ -446,6 +449,8 @@ TEST_F(PvpBattleWindow, TheEndRoutesByModeResultsSoFarAndSkip) {
     w->count = c.count;
     w->winCount = c.wins;
     w->loseCount = c.losses;
+    // The records of the rounds played before (a best of three's).
+    w->hurtRecords.assign(static_cast<size_t>(c.count), std::make_shared<NimblyHurtRecord>());
     legionStatus = c.legionStatus;
     game.ClearLog();
     shown.clear();

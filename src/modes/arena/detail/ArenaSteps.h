@@ -1,19 +1,23 @@
 #pragma once
 // Small steps the arena windows share: the session holder, a localised text, the floating hint,
-// the main formation's boss, the texts of a window parameter and the error action of an opening's
-// request.
+// the main formation's boss, the texts of a window parameter, the error action of an opening's
+// request and the way from a window to a battle behind the loading screen.
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "battle/windows/NimblyBattleLoading.h"
 #include "core/SysDelegate.h"
 #include "net/NimblyHttpWrapper.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Value.h"
 #include "records/Generals.h"
 #include "ui/InitShowDone.h"
 #include "ui/NimblyFloatView.h"
+#include "ui/UIController.h"
+#include "ui/UIManager.h"
 
 namespace arena_detail {
 
@@ -47,6 +51,26 @@ inline std::vector<std::string> TextsOf(const plat::Value& v) {
 // (whatever the request path keeps of the request for a retry).
 inline std::function<void()> DropOpening(const std::shared_ptr<InitShowDone>& done) {
   return [done] { InitShowDone dropped = std::move(*done); };
+}
+
+// The battle loading screen, then, once it is up and the window still exists, `depth` windows back
+// from the current window and `then` (which opens the battle from the window reached); when the
+// window is gone by then, the loading screen is hidden and nothing else happens.
+inline void BackBehindLoading(UIManager* window, int32_t depth, std::function<void()> then) {
+  plat::LiveRef<UIManager> self(window);
+  auto go = [self, depth, then = std::move(then)] {
+    if (!self.get()) {
+      if (NimblyBattleLoading* l = NimblyBattleLoading::instance()) l->NimblyHide();
+      return;
+    }
+    UIController* ctrl = UIController::instance();
+    if (!ctrl) return;
+    ctrl->ReturnBack(ctrl->CurrentWindowObject(), depth, then);
+  };
+  if (NimblyBattleLoading* loading = NimblyBattleLoading::instance())
+    loading->NimblyResetShow(std::move(go));
+  else
+    go();
 }
 
 }  // namespace arena_detail

@@ -1,12 +1,9 @@
 #include "modes/timed/hubaobattleendNimblyUIManager.h"
 
-#include <algorithm>
-#include <limits>
 #include <utility>
 #include <vector>
 
 #include "battle/windows/NimblyBattleEndWuJiangList.h"
-#include "login/GenSDKHelper.h"
 #include "modes/timed/NimblyHuBaoTbl.h"
 #include "modes/timed/detail/TimedSteps.h"
 #include "net/NimblyHttpWrapper.h"
@@ -66,15 +63,7 @@ void hubaobattleendNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowD
       [self, finished, goldBefore](std::shared_ptr<NimblyHuBaoBattleEndResp> reply) {
         hubaobattleendNimblyUIManager* w = self.get();
         if (!w) return;
-        NimblyHttpWrapper* holder = Holder();
-        const NimblyPlayerInfo* player = holder ? holder->NimblyPlayerInfo().get() : nullptr;
-        if (player && player->gold > goldBefore)
-          if (GenSDKHelper* sdk = GenSDKHelper::instance()) {
-            const int64_t gain = static_cast<int64_t>(player->gold) - goldBefore;
-            sdk->give(holder->NimblyserverDbName, holder->NimblyserverName, player->playerId, player->nickName,
-                      static_cast<int32_t>(std::min<int64_t>(gain, std::numeric_limits<int32_t>::max())), kGiveReason,
-                      player->gold);
-          }
+        ReportGoldGain(goldBefore, kGiveReason);
         w->NimblyLoadValue(std::move(reply), finished);
       },
       // The request path has shown the error; the loss panel then offers "sure".

@@ -123,7 +123,7 @@ void hubaoitemdetailNimblyUIManager::NimblyLoadValue() {
     if (g)
       cell->BindValue(g->name, g->star, g->level, g->breakLevel, g->isAwake, true, 10, 15);
     else
-      cell->BindValue(std::string(), 0, 0, -1, false, true, 10, 15);
+      BindEmptyCell(cell);
   }
 }
 

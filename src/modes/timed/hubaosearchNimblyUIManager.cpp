@@ -37,13 +37,6 @@ using widget_steps::SetText;
 
 namespace {
 
-std::vector<std::string> TextsAt(const plat::ValueArray& pars, size_t index) {
-  std::vector<std::string> out;
-  if (index >= pars.size() || !pars[index].IsArray()) return out;
-  for (const plat::Value& v : pars[index].AsArray()) out.push_back(v.AsText());
-  return out;
-}
-
 // A negative amount from the server is shown as none.
 int32_t Amount(int32_t v) { return std::max(v, 0); }
 
@@ -162,7 +155,7 @@ void hubaosearchNimblyUIManager::NimblyLoadValue() {
     if (g)
       cell->BindValue(g->wuJiangName, g->star, g->level, g->breakLevel, g->isAwake, true, 10, 15);
     else
-      cell->BindValue(std::string(), 0, 0, -1, false, true, 10, 15);
+      BindEmptyCell(cell);
   }
 }
 

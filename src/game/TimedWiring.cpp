@@ -4,7 +4,11 @@
 #include "modes/timed/NimblyHuBaoItemProp.h"
 #include "modes/timed/NimblyHuSongItemProp.h"
 #include "modes/timed/hubaoNimblyUIManager.h"
+#include "modes/timed/hubaobattleendNimblyUIManager.h"
 #include "modes/timed/hubaodetailNimblyUIManager.h"
+#include "modes/timed/hubaoitemdetailNimblyUIManager.h"
+#include "modes/timed/hubaorobrecordNimblyUIManager.h"
+#include "modes/timed/hubaosearchNimblyUIManager.h"
 
 namespace game {
 
@@ -12,6 +16,11 @@ void WireTimed() {
   // The escort: its window with the slots, the start dialog with the offer panels.
   hubaoNimblyUIManager::RegisterWindowType();
   hubaodetailNimblyUIManager::RegisterWindowType();
+  // The running escort's detail, the search dialog, the robbery's end window and the robbery list.
+  hubaoitemdetailNimblyUIManager::RegisterWindowType();
+  hubaosearchNimblyUIManager::RegisterWindowType();
+  hubaobattleendNimblyUIManager::RegisterWindowType();
+  hubaorobrecordNimblyUIManager::RegisterWindowType();
   NimblyHuBaoItemProp::RegisterComponents();
   NimblyHuSongItemProp::RegisterComponents();
   InitSceneHooks::Current().accountResets.push_back([] { hubaodetailNimblyUIManager::ResetStatics(); });

@@ -4,10 +4,13 @@
 #include <utility>
 
 #include "GameServer.h"
+#include "LadderBattleContent.h"
 #include "MainSyncContent.h"
 #include "platform/proto/Record.h"
+#include "records/BattleStarts.h"
 #include "records/EscortTower.h"
 #include "records/Generals.h"
+#include "records/LevelInfo.h"
 #include "records/MainSync.h"
 #include "records/SessionCore.h"
 #include "records/TimedModes.h"
@@ -91,20 +94,29 @@ std::vector<std::shared_ptr<NimblyRobRecord>> SampleRobberies() {
   return out;
 }
 
-std::shared_ptr<NimblyPlayerBaseInfo> SampleTarget() {
+// The escort owner a search finds: five generals with their fight, two wise skills and a boss;
+// a search aimed at a player finds that player.
+std::shared_ptr<NimblyPlayerBaseInfo> SampleTarget(const std::string& playerId) {
   auto p = std::make_shared<NimblyPlayerBaseInfo>();
-  p->playerID = TimedModesContent::kTargetId;
+  p->playerID = playerId.empty() ? TimedModesContent::kTargetId : playerId;
   p->playerName = "Target";
   p->headTexture = "head_sample";
   p->level = 40;
   p->vipLevel = 2;
-  for (int i = 0; i < 3; ++i) {
+  p->bossID = "boss_sample";
+  for (int i = 0; i < 5; ++i) {
     auto g = std::make_shared<NimblyPlayerWuJiangInfo>();
     g->wuJiangName = "wujiang_sample_" + std::to_string(i);
     g->star = 3;
     g->level = 40;
+    g->breakLevel = i;
     g->fight = 1000 * (i + 1);
     p->wuJiangs.push_back(std::move(g));
+  }
+  for (const char* id : {"ws_a", "ws_b"}) {
+    auto w = std::make_shared<NimblyWiseSkillData>();
+    w->skillId = id;
+    p->wiseskillDatas.push_back(std::move(w));
   }
   return p;
 }
@@ -152,6 +164,14 @@ void TimedModesContent::ShapePlayer(const std::function<void(NimblyPlayerInfo&)>
 void TimedModesContent::RefuseNext(const std::string& command) {
   std::lock_guard<std::mutex> lock(mu_);
   refuse_.insert(command);
+}
+
+bool TimedModesContent::LoadRobbery(const std::string& file, std::string* why) {
+  LadderBattleContent setup;
+  if (!setup.Load(file, why)) return false;
+  std::lock_guard<std::mutex> lock(mu_);
+  robbery_ = setup.level();
+  return true;
 }
 
 bool TimedModesContent::TakeRefusal(const std::string& command) { return refuse_.erase(command) > 0; }
@@ -217,7 +237,9 @@ void TimedModesContent::Register(GameServer& server) {
     return Answer::Ok(reply);
   });
 
-  server.Handle("HuBaoSearch", [this](const Command&) {
+  server.Handle("HuBaoSearch", [this](const Command& cmd) {
+    auto req = cmd.Decode<NimblyHuBaoSearchReq>();
+    if (!req) return Answer::Code(908);
     std::lock_guard<std::mutex> lock(mu_);
     NimblyHuBaoResp& r = *escort_->resp;
     NimblyHuBaoSearchResp reply;
@@ -225,11 +247,41 @@ void TimedModesContent::Register(GameServer& server) {
       player_->silver -= r.searchMoney;
       r.searchMoney += 1000;
       reply.success = true;
-      reply.type = 1;
-      reply.canRobVal = 600;
-      reply.oppInfo = SampleTarget();
+      reply.type = kTargetType;
+      reply.canRobVal = kBootyVal;
+      reply.oppInfo = SampleTarget(req->playerId);
     }
     reply.searchMoney = r.searchMoney;
+    reply.playerInfo = plat::proto::Clone(*player_);
+    return Answer::Ok(reply);
+  });
+
+  server.Handle("HuBaoBattle", [this](const Command& cmd) {
+    auto req = cmd.Decode<NimblyHuBaoBattleReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    if (!robbery_) return Answer::Code(915);
+    // The generals chosen become the robbery formation.
+    escort_->resp->formation = FormationOf(req->wuJiangs, req->wiseSkillIds);
+    return Answer::Ok(*robbery_);
+  });
+
+  server.Handle("HuBaoBattleEnd", [this](const Command& cmd) {
+    auto req = cmd.Decode<NimblyHuBaoBattleEndReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyHuBaoResp& r = *escort_->resp;
+    if (r.robPower > 0) --r.robPower;
+    NimblyHuBaoBattleEndResp reply;
+    reply.isWin = req->isWin;
+    reply.type = kTargetType;
+    if (req->isWin) {
+      reply.val = kBootyVal;
+      reply.gold = kBootyGold;
+      player_->gold += kBootyGold;
+      if (kTargetType == 0) player_->silver += kBootyVal;
+    }
+    reply.resp = plat::proto::Clone(r);
     reply.playerInfo = plat::proto::Clone(*player_);
     return Answer::Ok(reply);
   });

@@ -1,6 +1,11 @@
 #include "modes/timed/detail/TimedSteps.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/SysDelegate.h"
+#include "generals/WuJiangItem.h"
+#include "login/GenSDKHelper.h"
 #include "net/NimblyHttpWrapper.h"
 #include "records/SessionCore.h"
 #include "ui/NimblyFloatView.h"
@@ -34,6 +39,28 @@ void PlayFx(UI3DFX* fx) {
 void StopFx(UI3DFX* fx) {
   // Also a play asked for that waits for the effect to load.
   if (fx) fx->Stop();
+}
+
+std::vector<std::string> TextsAt(const plat::ValueArray& pars, size_t index) {
+  std::vector<std::string> out;
+  if (index >= pars.size() || !pars[index].IsArray()) return out;
+  for (const plat::Value& v : pars[index].AsArray()) out.push_back(v.AsText());
+  return out;
+}
+
+void BindEmptyCell(WuJiangItem* cell) {
+  if (cell) cell->BindValue(std::string(), 0, 0, -1, false, true, 10, 15);
+}
+
+void ReportGoldGain(int32_t goldBefore, const char* reason) {
+  NimblyHttpWrapper* h = Holder();
+  const NimblyPlayerInfo* player = h ? h->NimblyPlayerInfo().get() : nullptr;
+  if (!player || player->gold <= goldBefore) return;
+  GenSDKHelper* sdk = GenSDKHelper::instance();
+  if (!sdk) return;
+  const int64_t gain = static_cast<int64_t>(player->gold) - goldBefore;
+  sdk->give(h->NimblyserverDbName, h->NimblyserverName, player->playerId, player->nickName,
+            static_cast<int32_t>(std::min<int64_t>(gain, std::numeric_limits<int32_t>::max())), reason, player->gold);
 }
 
 }  // namespace timed_detail

@@ -315,15 +315,7 @@ void hubaoNimblyUIManager::OnCollected(const NimblyHuBaoRewardResp& reply, int32
     NimblyLoadValue();
     return;
   }
-  NimblyHttpWrapper* h = Holder();
-  const NimblyPlayerInfo* player = h ? h->NimblyPlayerInfo().get() : nullptr;
-  if (player && player->gold > goldBefore)
-    if (GenSDKHelper* sdk = GenSDKHelper::instance()) {
-      const int64_t gain = static_cast<int64_t>(player->gold) - goldBefore;
-      sdk->give(h->NimblyserverDbName, h->NimblyserverName, player->playerId, player->nickName,
-                static_cast<int32_t>(std::min<int64_t>(gain, std::numeric_limits<int32_t>::max())), kRewardReason,
-                player->gold);
-    }
+  ReportGoldGain(goldBefore, kRewardReason);
   NimblyLoadValue();
   if (NimblyTopWindowContent* top = NimblyTopWindowContent::instance()) top->UpdateValue();
   const NimblyReceivedItemView::Items items{Reward(NimblyHuBaoTbl::kGoldReward, reply.rewardGold),

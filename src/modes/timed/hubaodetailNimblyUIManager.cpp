@@ -41,13 +41,6 @@ Offer Preselected(const std::vector<Offer>& offers) {
   return nullptr;
 }
 
-std::vector<std::string> TextsAt(const plat::ValueArray& pars, size_t index) {
-  std::vector<std::string> out;
-  if (index >= pars.size() || !pars[index].IsArray()) return out;
-  for (const plat::Value& v : pars[index].AsArray()) out.push_back(v.AsText());
-  return out;
-}
-
 }  // namespace
 
 hubaodetailNimblyUIManager::Statics& hubaodetailNimblyUIManager::statics() {

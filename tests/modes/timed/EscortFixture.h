@@ -6,12 +6,14 @@
 // the main sync carries the same state and record to the client, so a test shapes both at once
 // (ShapeEscort, ShapeSlots, ShapePlayer) before it opens. The windows the escort window opens that
 // are not built here (the running escort's detail, the search dialog, the robbery list, the store)
-// and the battle window keep the parameters they were opened with (KeptWindow).
+// and the battle window keep the parameters they were opened with (KeptWindow), unless a suite
+// narrows keptWindows.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ChallengeFixture.h"
 #include "TimedModesContent.h"
@@ -34,8 +36,7 @@ class EscortTest : public ChallengeTest {
       r.initHuBaoResp = timed.Escort();
       if (r.resp) r.resp->playerInfo = timed.Player();
     };
-    Keep({"hubaoitemdetailNimblyUIManager", "hubaosearchNimblyUIManager", "hubaorobrecordNimblyUIManager",
-          "storeNimblyUIManager", "pvpbattleNimblyUIManager"});
+    Keep(keptWindows);
     StartDialog::ResetStatics();
   }
   void TearDown() override {
@@ -79,4 +80,9 @@ class EscortTest : public ChallengeTest {
   void RunClock() { Holder()->StartRoutine("RefreshTime", Holder()->RefreshTime()); }
 
   sample::TimedModesContent timed;
+  // The window classes that keep their parameters (the suites of the escort's other windows keep
+  // only the store's).
+  std::vector<std::string> keptWindows{"hubaoitemdetailNimblyUIManager", "hubaosearchNimblyUIManager",
+                                       "hubaorobrecordNimblyUIManager", "storeNimblyUIManager",
+                                       "pvpbattleNimblyUIManager"};
 };

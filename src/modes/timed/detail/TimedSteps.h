@@ -4,12 +4,15 @@
 // only when they are not already so.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Object.h"
+#include "platform/engine/Value.h"
 #include "platform/widgets/Label.h"
 
 class NimblyHttpWrapper;
 class UI3DFX;
+class WuJiangItem;
 
 namespace timed_detail {
 
@@ -27,5 +30,14 @@ void ShowLabel(const plat::LiveRef<plat::ui::Label>& label, bool on);
 bool FxOn(const UI3DFX* fx);
 void PlayFx(UI3DFX* fx);
 void StopFx(UI3DFX* fx);
+
+// The texts of the array at index (a formation window's names or wise-skill ids); none when the
+// entry is missing or no array.
+std::vector<std::string> TextsAt(const plat::ValueArray& pars, size_t index);
+// A general cell with nobody in it.
+void BindEmptyCell(WuJiangItem* cell);
+// Reports the player's gold gained since goldBefore to the host with the reason; nothing when it
+// did not grow.
+void ReportGoldGain(int32_t goldBefore, const char* reason);
 
 }  // namespace timed_detail

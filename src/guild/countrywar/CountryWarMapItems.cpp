@@ -30,8 +30,9 @@ std::string Formatted(const std::string &key, const auto &...args) {
 // Starts or stops the effect, each only when it is not in that state already.
 void PlayFx(UI3DFX *fx, bool on) {
   if (!fx) return;
-  if (on && !fx->IsPlaying()) fx->Play(nullptr);
-  if (!on && fx->IsPlaying()) fx->Stop();
+  const bool playing = fx->IsPlaying() || fx->isPlayed;
+  if (on && !playing) fx->Play(nullptr);
+  if (!on && playing) fx->Stop();
 }
 
 }  // namespace

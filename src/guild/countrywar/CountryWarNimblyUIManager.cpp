@@ -886,7 +886,7 @@ void W::TouchHandling() {
   const plat::Touch first = in.GetTouch(0);
   if (in.GetMouseButtonDown(0) || first.phase == plat::TouchPhase::Began) {
     const plat::Vec2 at = in.GetMouseButtonDown(0) ? in.mousePosition() : first.position;
-    if (TouchCount() == 1 && !PressOnWidget(at)) m_CanDragMap = true;
+    if (!PressOnWidget(at)) m_CanDragMap = true;
   }
   // 3
   if (m_CanDragMap && TouchCount() == 1) m_TouchMove = first.deltaPosition * 0.5f;

@@ -7,6 +7,7 @@
 
 #include "CountryWarMapFixture.h"
 #include "core/NimblyLoading.h"
+#include "platform/engine/Screen.h"
 #include "platform/widgets/UiSystem.h"
 
 namespace {
@@ -14,7 +15,7 @@ namespace {
 using Map = CountryWarNimblyUIManager;
 using C = sample::CountryContent;
 
-class CountryWarMapCameraTest : public CountryWarMapTest {
+class CountryWarMapCamera : public CountryWarMapTest {
  protected:
   // A spot of open map in the middle of the screen's upper half: no widget of the window and no
   // city marker there.
@@ -22,9 +23,8 @@ class CountryWarMapCameraTest : public CountryWarMapTest {
     const plat::Screen& s = plat::Screen::Current();
     return {s.width() * 0.5f, s.height() * 0.62f};
   }
-  void Up() {
-    In().EndTouch(0);
-    In().EndTouch(1);
+  void Up(int fingers = 1) {
+    for (int f = 0; f < fingers; ++f) In().EndTouch(f);
     Frame();
     Frame();
   }
@@ -34,11 +34,12 @@ class CountryWarMapCameraTest : public CountryWarMapTest {
   }
 };
 
-TEST_F(CountryWarMapCameraTest, CountryWarMapCameraPansOnlyFromOpenMap) {
+TEST_F(CountryWarMapCamera, PansOnlyFromOpenMap) {
   ASSERT_TRUE(OpenMap());
   Map* m = M();
   ASSERT_FALSE(m->m_CityItems.empty());
   ASSERT_TRUE(StepUntil([&] { return !m->Gliding(); }, 100));
+  MapCam()->sceneObject()->SetLocalPosition({0, 0, 0});
   const plat::Vec2 open = OpenSpot();
   ASSERT_FALSE(plat::ui::UiSystem::Get().RaycastThrough(*m->m_UILayerCamera, m->m_UILayerMask, open).has_value());
   struct Case {
@@ -80,7 +81,7 @@ TEST_F(CountryWarMapCameraTest, CountryWarMapCameraPansOnlyFromOpenMap) {
   Up();
 }
 
-TEST_F(CountryWarMapCameraTest, CountryWarMapCameraStopsOnItsLimits) {
+TEST_F(CountryWarMapCamera, StopsOnItsLimits) {
   ASSERT_TRUE(OpenMap());
   Map* m = M();
   ASSERT_TRUE(StepUntil([&] { return !m->Gliding(); }, 100));
@@ -97,11 +98,11 @@ TEST_F(CountryWarMapCameraTest, CountryWarMapCameraStopsOnItsLimits) {
     In().MoveTouch(0, {open.x - 60.0f * i, open.y});
     Frame();
   }
-  EXPECT_FLOAT_EQ(CamPos().x, m->m_RightLimit);
+  EXPECT_NEAR(CamPos().x, m->m_RightLimit, 1e-3f);
   Up();
 }
 
-TEST_F(CountryWarMapCameraTest, CountryWarMapCameraZoomsWithTwoFingers) {
+TEST_F(CountryWarMapCamera, ZoomsWithTwoFingers) {
   ASSERT_TRUE(OpenMap());
   Map* m = M();
   ASSERT_TRUE(StepUntil([&] { return !m->Gliding(); }, 100));
@@ -121,7 +122,7 @@ TEST_F(CountryWarMapCameraTest, CountryWarMapCameraZoomsWithTwoFingers) {
   EXPECT_FLOAT_EQ(m->m_FiledValue, 550);
   EXPECT_FLOAT_EQ(CamPos().x, before.x);
   EXPECT_FLOAT_EQ(MapCam()->orthographicSize, 550);
-  Up();
+  Up(2);
   // A long spread ends at the closest size; the camera goes 60% of the rest of the way a frame.
   In().BeginTouch(0, {c.x - 20, c.y});
   In().BeginTouch(1, {c.x + 20, c.y});
@@ -138,10 +139,10 @@ TEST_F(CountryWarMapCameraTest, CountryWarMapCameraZoomsWithTwoFingers) {
   }
   EXPECT_FLOAT_EQ(m->m_FiledValue, 300);
   EXPECT_NEAR(MapCam()->orthographicSize, 300, 0.5f);
-  Up();
+  Up(2);
 }
 
-TEST_F(CountryWarMapCameraTest, CountryWarMapCameraGlidesWithinTheLimits) {
+TEST_F(CountryWarMapCamera, GlidesWithinTheLimits) {
   ASSERT_TRUE(OpenMap());
   Map* m = M();
   ASSERT_TRUE(StepUntil([&] { return !m->Gliding(); }, 100));

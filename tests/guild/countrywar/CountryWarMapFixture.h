@@ -13,6 +13,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/media/Camera.h"
+#include "platform/proto/Record.h"
 #include "records/CountryWarRequests.h"
 
 class CountryWarMapTest : public CountryWarWindowTest {
@@ -36,6 +37,11 @@ class CountryWarMapTest : public CountryWarWindowTest {
 
   // Boots once, then changes to the map; true once it is current with its reply applied.
   bool OpenMap() {
+    const bool ok = OpenMapWindow();
+    // The first team's glide ends before a test starts.
+    return ok && StepUntil([&] { return !M()->Gliding(); }, 200);
+  }
+  bool OpenMapWindow() {
     if (!Holder() && !Open()) return false;
     const size_t before = Sent("InitCountryWar");
     Ctrl()->ChangeWindow(Ctrl()->CurrentWindowObject(), Map::kWindowName, std::nullopt, false, nullptr);
@@ -60,17 +66,24 @@ class CountryWarMapTest : public CountryWarWindowTest {
   std::vector<std::string> TeamRefreshes() {
     std::vector<std::string> out;
     for (const auto& c : game.CommandsNamed("CountryWarRefreshFormation"))
-      if (auto r = c.Decode<CountryWarRefreshFormationReq>()) out.push_back(r->formationName);
+      if (auto r = plat::proto::Decode<CountryWarRefreshFormationReq>(c.plaintext)) out.push_back(r->formationName);
     return out;
+  }
+  size_t CityRefreshesOf(int32_t id) {
+    size_t n = 0;
+    for (const auto& c : game.CommandsNamed("CountryWarRefreshCity"))
+      if (auto r = plat::proto::Decode<CountryWarRefreshCityReq>(c.plaintext)) n += r->cityId == id;
+    return n;
   }
   size_t TeamRefreshesOf(const std::string& name) {
     size_t n = 0;
     for (const auto& s : TeamRefreshes()) n += s == name;
     return n;
   }
-  // Steps frames of the given length until the map's tick has acted n more times; the frames
-  // stepped (0 when it did not act within the bound).
-  int Ticks(int n, double frameSeconds = 1.0) {
+  // Steps frames of the given length until the map's tick has acted n more times, letting what
+  // each tick sent be answered before the next one (unless `answered` is false); the frames of
+  // that length stepped (0 when it did not act within the bound).
+  int Ticks(int n, double frameSeconds = 1.0, bool answered = true) {
     engine->clock().SetSimulatedFrameSeconds(frameSeconds);
     int frames = 0;
     for (int i = 0; i < n; ++i) {
@@ -80,13 +93,21 @@ class CountryWarMapTest : public CountryWarWindowTest {
         engine->driver().Step();
         if (++frames > 500) return 0;
       }
+      if (answered) Drain();
+      engine->clock().SetSimulatedFrameSeconds(frameSeconds);
     }
     return frames;
   }
-  // Lets the replies of what the ticks sent arrive, without another tick.
+  // Lets what the ticks sent be answered, in frames too short for another tick.
   void Drain() {
-    engine->clock().SetSimulatedFrameSeconds(0.001);
-    StepUntil([&] { return !Holder()->isRequiring && Settled(); }, 50);
+    // The queue sends one request at a time and the next on a later frame: idle for a few frames
+    // in a row means that nothing is left waiting.
+    engine->clock().SetSimulatedFrameSeconds(0.0001);
+    int idle = 0;
+    StepUntil([&] {
+      idle = !Holder()->isRequiring && Settled() && !ExchangesUnderWay() ? idle + 1 : 0;
+      return idle >= 5;
+    });
   }
   plat::Camera* MapCam() const { return M() ? M()->m_PlayerCamera.get() : nullptr; }
   plat::Vec3 CamPos() const { return MapCam() ? MapCam()->sceneObject()->localPosition() : plat::Vec3{}; }

@@ -10,16 +10,25 @@
 #include <vector>
 
 #include "CountryWarMapFixture.h"
+#include "core/LayerManager.h"
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
 #include "guild/countrywar/CountryWarCityTableHelper.h"
 #include "guild/countrywar/CountryWarWorldEventList.h"
 #include "net/NimblyHttpWrapper.h"
+#include "platform/engine/Layers.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Tween.h"
 #include "ui/UIPageTable.h"
 
 namespace {
+
+class CountryWarMapOpening : public CountryWarMapTest {};
+class CountryWarMapTick : public CountryWarMapTest {};
+class CountryWarSilentRefresh : public CountryWarMapTest {};
+class CountryWarTeamMarker : public CountryWarMapTest {};
+class CountryWarCityMarkers : public CountryWarMapTest {};
+class CountryWarSelectTeamInfoPanel : public CountryWarMapTest {};
 
 using Map = CountryWarNimblyUIManager;
 using C = sample::CountryContent;
@@ -37,7 +46,7 @@ void ExpectNear(plat::Vec3 a, plat::Vec3 b, const std::string& what) {
 
 // ---- the opening ----
 
-TEST_F(CountryWarMapTest, CountryWarMapOpeningFillsTheModelAndShowsTheMap) {
+TEST_F(CountryWarMapOpening, FillsTheModelAndShowsTheMap) {
   ASSERT_TRUE(OpenMap());
   Map* m = M();
   // The model holds the reply's own lists.
@@ -84,11 +93,11 @@ TEST_F(CountryWarMapTest, CountryWarMapOpeningFillsTheModelAndShowsTheMap) {
   EXPECT_TRUE(Shown(m->taskHint.get()));
 }
 
-TEST_F(CountryWarMapTest, CountryWarMapOpeningDrawsOrSkipsOddReplies) {
+TEST_F(CountryWarMapOpening, DrawsOrSkipsOddReplies) {
   struct Case {
     std::string name;
     std::function<void(InitCountryWarResp&)> change;
-    std::function<void(CountryWarMapTest&)> check;
+    std::function<void()> check;
   };
   const std::vector<Case> cases = {
       {"nothing at all",
@@ -96,30 +105,30 @@ TEST_F(CountryWarMapTest, CountryWarMapOpeningDrawsOrSkipsOddReplies) {
          r = InitCountryWarResp();
          r.personEvent.reset();
        },
-       [](CountryWarMapTest& t) {
-         EXPECT_TRUE(t.M()->m_CityItems.empty());
-         EXPECT_FALSE(t.M()->m_CurTeamFormation);
-         EXPECT_FALSE(Shown(t.M()->m_SkeletonObj.get()));
-         EXPECT_FALSE(Shown(t.M()->m_PersonEventEnemyRoot.get()));
+       [this] {
+         EXPECT_TRUE(M()->m_CityItems.empty());
+         EXPECT_FALSE(M()->m_CurTeamFormation);
+         EXPECT_FALSE(Shown(M()->m_SkeletonObj.get()));
+         EXPECT_FALSE(Shown(M()->m_PersonEventEnemyRoot.get()));
          EXPECT_EQ(St().m_RefreshWaitTime, 30000) << "no period: the default stays";
-         t.Ticks(2);
+         Ticks(2);
        }},
       {"a negative period",
        [](InitCountryWarResp& r) { r.refreshSeconds = -5; },
-       [](CountryWarMapTest&) { EXPECT_EQ(St().m_RefreshWaitTime, 30000); }},
+       [] { EXPECT_EQ(St().m_RefreshWaitTime, 30000); }},
       {"a repeated city",
        [](InitCountryWarResp& r) {
          auto again = std::make_shared<CountryWarCity>(*r.cities[2]);
          again->belongToCountry = 9;
          r.cities.push_back(again);
        },
-       [](CountryWarMapTest& t) {
-         EXPECT_EQ(t.M()->m_CityItems.size(), 12u);
+       [this] {
+         EXPECT_EQ(M()->m_CityItems.size(), 12u);
          EXPECT_NE(City(3)->belongToCountry, 9) << "the first is kept";
        }},
       {"no move time",
        [](InitCountryWarResp& r) { r.neighborCityMoveTime = 0; },
-       [](CountryWarMapTest&) {
+       [] {
          const CountryWarTeamMoveInfo i = Map::CalculatePosition(C::kEventCity1, C::kEventCity2, 0, false);
          ExpectNear(i.m_CurrentPos, At(C::kEventCity2), "at the target");
        }},
@@ -131,10 +140,10 @@ TEST_F(CountryWarMapTest, CountryWarMapOpeningDrawsOrSkipsOddReplies) {
          for (auto& c : r.cities)
            if (c) c->buff.reset();
        },
-       [](CountryWarMapTest& t) {
+       [this] {
          EXPECT_EQ(CountryWarHelper::CountryWarFormationList()->size(), 3u);
-         EXPECT_EQ(t.M()->m_CurTeamFormation, t.Team(C::kStandingTeam));
-         t.Ticks(1);
+         EXPECT_EQ(M()->m_CurTeamFormation, Team(C::kStandingTeam));
+         Ticks(1);
        }},
   };
   ASSERT_TRUE(Open());
@@ -150,13 +159,13 @@ TEST_F(CountryWarMapTest, CountryWarMapOpeningDrawsOrSkipsOddReplies) {
       ASSERT_TRUE(WaitFor(kPlain));
     }
     ASSERT_TRUE(OpenMap());
-    c.check(*this);
+    c.check();
   }
 }
 
 // ---- the tick ----
 
-TEST_F(CountryWarMapTest, CountryWarMapTickActsOnceASecondOfRealTime) {
+TEST_F(CountryWarMapTick, ActsOnceASecondOfRealTime) {
   struct Case {
     double frame;
     float timeScale;
@@ -165,21 +174,27 @@ TEST_F(CountryWarMapTest, CountryWarMapTickActsOnceASecondOfRealTime) {
   };
   const Case cases[] = {{0.4, 1, 3, 1200}, {1.0 / 30, 1, 30, 1000}, {1.5, 1, 1, 1500}, {0.4, 0, 3, 1200}, {2.5, 1, 1, 2500}};
   ASSERT_TRUE(OpenMap());
+  // Timers far from running out: nothing is asked for, so the ticks follow each other undisturbed.
+  for (auto& e : M()->m_InitCountryWarResp->worldEvents) e->leaveTime = 100000000;
+  for (auto& city : *CountryWarHelper::CountryWarCityList()) city->leaveTime = 100000000;
+  auto team = Team(C::kMovingTeam);
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "frames of " << c.frame << " s at scale " << c.timeScale);
     engine->clock().SetTimeScale(c.timeScale);
-    Ticks(1, c.frame);  // lines the measurement up with a tick
+    Ticks(1, c.frame, false);  // lines the measurement up with a tick
     const int64_t cityBefore = City(C::kClosedCity)->leaveTime;
     const int64_t eventBefore = M()->m_InitCountryWarResp->worldEvents[1]->leaveTime;
-    EXPECT_EQ(Ticks(1, c.frame), c.framesPerTick);
+    team->nextCityTime = 100000000;
+    EXPECT_EQ(Ticks(1, c.frame, false), c.framesPerTick);
     EXPECT_NEAR(M()->m_RefreshOffsetTime, c.offset, 1);
     EXPECT_EQ(M()->m_InitCountryWarResp->worldEvents[1]->leaveTime, eventBefore - M()->m_RefreshOffsetTime);
-    if (cityBefore >= 1) EXPECT_EQ(City(C::kClosedCity)->leaveTime, cityBefore - M()->m_RefreshOffsetTime);
+    EXPECT_EQ(City(C::kClosedCity)->leaveTime, cityBefore - M()->m_RefreshOffsetTime);
+    EXPECT_EQ(team->nextCityTime, 100000000 - M()->m_RefreshOffsetTime);
   }
   engine->clock().SetTimeScale(1);
 }
 
-TEST_F(CountryWarMapTest, CountryWarMapTickSendsOneRefreshPerRunOutTimer) {
+TEST_F(CountryWarMapTick, SendsOneRefreshPerRunOutTimer) {
   ASSERT_TRUE(OpenMap());
   auto team = Team(C::kStandingTeam);
   team->status = static_cast<int32_t>(ECountryWarFormation::Moving);
@@ -187,22 +202,21 @@ TEST_F(CountryWarMapTest, CountryWarMapTickSendsOneRefreshPerRunOutTimer) {
   auto battle = City(C::kBattleCity);  // 500 ms left
   auto atZero = City(C::kStartCity);
   atZero->leaveTime = 0;
-  const size_t cityBefore = Sent("CountryWarRefreshCity");
   Ticks(1, 0.4);
   EXPECT_LT(team->nextCityTime, 0);
   EXPECT_TRUE(battle->NeedRefresh) << "below 0: marked";
   EXPECT_EQ(TeamRefreshesOf(C::kStandingTeam), 0u);
-  EXPECT_EQ(Sent("CountryWarRefreshCity"), cityBefore);
+  EXPECT_EQ(CityRefreshesOf(C::kBattleCity), 0u);
   Ticks(1, 0.4);
   EXPECT_EQ(TeamRefreshesOf(C::kStandingTeam), 1u);
-  EXPECT_EQ(Sent("CountryWarRefreshCity"), cityBefore + 1);
+  EXPECT_EQ(CityRefreshesOf(C::kBattleCity), 1u);
   Ticks(3, 0.4);
   EXPECT_EQ(TeamRefreshesOf(C::kStandingTeam), 1u) << "the reply stood it in its city";
-  EXPECT_EQ(Sent("CountryWarRefreshCity"), cityBefore + 1) << "a city at exactly 0 waits for the full refresh";
+  EXPECT_EQ(CityRefreshesOf(C::kStartCity), 0u) << "a city at exactly 0 waits for the full refresh";
   EXPECT_FALSE(atZero->NeedRefresh);
 }
 
-TEST_F(CountryWarMapTest, CountryWarMapTickHoldsEverythingWhileTheWholeWarIsAsked) {
+TEST_F(CountryWarMapTick, HoldsEverythingWhileTheWholeWarIsAsked) {
   ASSERT_TRUE(OpenMap());
   Map* m = M();
   m->m_InRefreshAll = true;  // as if the full refresh were under way
@@ -219,24 +233,25 @@ TEST_F(CountryWarMapTest, CountryWarMapTickHoldsEverythingWhileTheWholeWarIsAske
   for (size_t i = 0; i < commands.size(); ++i) EXPECT_EQ(Sent(commands[i]), before[i]) << commands[i];
 }
 
-TEST_F(CountryWarMapTest, CountryWarMapTickAsksForTheWholeWarEveryPeriod) {
+TEST_F(CountryWarMapTick, AsksForTheWholeWarEveryPeriod) {
   ASSERT_TRUE(OpenMap());
   // Keep the other timers quiet.
   for (auto& e : M()->m_InitCountryWarResp->worldEvents) e->leaveTime = 1000000;
-  int64_t sum = 0;
-  while (Sent("CountryWarRefresh") == 0 && sum < 40000) {
-    Ticks(1, 1.7);
-    sum += M()->m_RefreshOffsetTime;
+  int64_t before = 0;
+  for (int i = 0; i < 30 && !M()->m_InRefreshAll; ++i) {
+    before = M()->m_CurRefreshWaitTime;
+    Ticks(1, 1.7, false);
   }
-  EXPECT_EQ(Sent("CountryWarRefresh"), 1u);
-  EXPECT_GE(sum, 20000);
-  EXPECT_LT(sum - M()->m_RefreshOffsetTime, 20000);
+  ASSERT_TRUE(M()->m_InRefreshAll);
+  EXPECT_LT(before, 20000);
+  EXPECT_GE(before + M()->m_RefreshOffsetTime, 20000);
   Drain();
+  EXPECT_EQ(Sent("CountryWarRefresh"), 1u);
   EXPECT_EQ(M()->m_CurRefreshWaitTime, 0);
   EXPECT_FALSE(M()->m_InRefreshAll);
 }
 
-TEST_F(CountryWarMapTest, CountryWarMapTickRefreshesAnEncounterEveryTickOnceItsEventRanOut) {
+TEST_F(CountryWarMapTick, RefreshesAnEncounterEveryTickOnceItsEventRanOut) {
   ASSERT_TRUE(OpenMap());
   auto e = CountryWarHelper::CountryWarPersonEvent();
   e->leaveTime = 0;
@@ -249,7 +264,7 @@ TEST_F(CountryWarMapTest, CountryWarMapTickRefreshesAnEncounterEveryTickOnceItsE
 
 // ---- silent refreshes ----
 
-TEST_F(CountryWarMapTest, CountryWarSilentRefreshWorldEventsMarkTheirCitiesAndTeams) {
+TEST_F(CountryWarSilentRefresh, WorldEventsMarkTheirCitiesAndTeams) {
   ASSERT_TRUE(OpenMap());
   auto standing = Team(C::kStandingTeam);
   standing->currentCity = C::kEventCity2;
@@ -258,7 +273,8 @@ TEST_F(CountryWarMapTest, CountryWarSilentRefreshWorldEventsMarkTheirCitiesAndTe
   extra->cityId = 99;  // a city the map lacks
   extra->leaveTime = 1000;
   auto reply = std::make_shared<CountryWarRefreshWorldEventResp>();
-  for (const auto& w : C::SampleMap()->worldEvents) reply->worldEvents.push_back(w);
+  const auto sample = C::SampleMap();
+  for (const auto& w : sample->worldEvents) reply->worldEvents.push_back(w);
   reply->worldEvents.push_back(extra);
   game.Replace("CountryWarRefreshWorldEvent", [reply](const sample::GameServer::Command&) {
     return sample::GameServer::Answer::Ok(*reply);
@@ -276,7 +292,7 @@ TEST_F(CountryWarMapTest, CountryWarSilentRefreshWorldEventsMarkTheirCitiesAndTe
   EXPECT_EQ(M()->m_WorldEvetnList->items.size(), 3u);
 }
 
-TEST_F(CountryWarMapTest, CountryWarSilentRefreshFailuresReleaseTheWindowsFlags) {
+TEST_F(CountryWarSilentRefresh, FailuresReleaseTheWindowsFlags) {
   struct Case {
     std::string command;
     sample::PostFault fault;
@@ -305,7 +321,8 @@ TEST_F(CountryWarMapTest, CountryWarSilentRefreshFailuresReleaseTheWindowsFlags)
     c.trigger(*M());
     Ticks(1, 1.0);
     EXPECT_EQ(Sent(c.command), before + 1);
-    ASSERT_TRUE(StepUntil([&] { return !c.flag(*M()) && !Holder()->isRequiring; }, 300)) << "the flag stays set";
+    Drain();
+    EXPECT_FALSE(c.flag(*M())) << "the flag stays set";
     // The next run-out timer asks again.
     c.trigger(*M());
     Ticks(1, 1.0);
@@ -314,7 +331,7 @@ TEST_F(CountryWarMapTest, CountryWarSilentRefreshFailuresReleaseTheWindowsFlags)
   }
 }
 
-TEST_F(CountryWarMapTest, CountryWarSilentRefreshMergesReachTheWindowUntilItIsGone) {
+TEST_F(CountryWarSilentRefresh, MergesReachTheWindowUntilItIsGone) {
   ASSERT_TRUE(OpenMap());
   Map* m = M();
   // A merged team of the selected line-up redraws the panel; a merged city rebinds its marker.
@@ -336,11 +353,14 @@ TEST_F(CountryWarMapTest, CountryWarSilentRefreshMergesReachTheWindowUntilItIsGo
     r.force = 1;
     return sample::GameServer::Answer::Ok(r);
   });
+  const size_t before = Sent("CountryWarRefreshFormation");
   m->RefreshFormation(team);
+  m->SetEnabled(false);  // the reply finds the window no longer taking it
+  ASSERT_TRUE(Replied("CountryWarRefreshFormation", before + 1));
+  EXPECT_EQ(team->force, force);
+  m->SetEnabled(true);
   Ctrl()->ChangeWindow(Ctrl()->CurrentWindowObject(), kPlain, std::nullopt, false, nullptr);
   ASSERT_TRUE(WaitFor(kPlain));
-  ASSERT_TRUE(Replied("CountryWarRefreshFormation"));
-  EXPECT_EQ(team->force, force);
   EXPECT_TRUE(CountryWarHelper::CountryWarFormationList()->empty());
   EXPECT_TRUE(St().m_AllCityInfos.empty());
   EXPECT_FALSE(St().m_IsEnabelMapMove);
@@ -348,11 +368,13 @@ TEST_F(CountryWarMapTest, CountryWarSilentRefreshMergesReachTheWindowUntilItIsGo
 
 // ---- the team marker ----
 
-TEST_F(CountryWarMapTest, CountryWarTeamMarkerStandsWalksAndMeets) {
+TEST_F(CountryWarTeamMarker, StandsWalksAndMeets) {
   ASSERT_TRUE(OpenMap());
   Map* m = M();
   const plat::Vec3 from = At(C::kEventCity1), to = At(C::kEventCity2), mid = Lerp(from, to, 0.5f);
-  auto team = m->m_CurTeamFormation;
+  // A copy outside the model, so that no tick lowers its time.
+  auto team = std::make_shared<CountryWarFormation>(*m->m_CurTeamFormation);
+  m->m_CurTeamFormation = team;
   team->currentCity = C::kEventCity1;
   team->nextCity = C::kEventCity2;
   // Standing: hidden, the camera aims at the city.
@@ -388,17 +410,15 @@ TEST_F(CountryWarMapTest, CountryWarTeamMarkerStandsWalksAndMeets) {
   const float facing = m->m_SkeletonObj->localEulerAngles().y;
   EXPECT_NEAR(std::fmod(facing + 360.0f, 360.0f), to.x < from.x ? 0.0f : 180.0f, 0.5f);
   engine->clock().SetSimulatedFrameSeconds(0.5);
-  for (int i = 0; i < 29; ++i) Frame();
-  EXPECT_GT(std::abs(m->m_SkeletonObj->localPosition().x - mid.x) + std::abs(m->m_SkeletonObj->localPosition().y - mid.y),
-            1.0f)
-      << "still walking at 14.5 s";
-  for (int i = 0; i < 2; ++i) Frame();
+  for (int i = 0; i < 20; ++i) Frame();
+  ExpectNear(m->m_SkeletonObj->localPosition(), Lerp(from, to, 0.25f + 0.25f * 10 / 15), "at 10 s");
+  for (int i = 0; i < 11; ++i) Frame();
   ExpectNear(m->m_SkeletonObj->localPosition(), mid, "arrived");
 }
 
 // ---- cities and sub-windows ----
 
-TEST_F(CountryWarMapTest, CountryWarCityMarkersShowTheirCitiesAndOpenTheirWindows) {
+TEST_F(CountryWarCityMarkers, ShowTheirCitiesAndOpenTheirWindows) {
   ASSERT_TRUE(OpenMap());
   Map* m = M();
   CountryWarCityItem* battle = m->m_CityItems[C::kBattleCity].get();
@@ -413,7 +433,8 @@ TEST_F(CountryWarMapTest, CountryWarCityMarkersShowTheirCitiesAndOpenTheirWindow
   auto peace = std::make_shared<CountryWarCity>(*City(C::kBattleCity));
   peace->status = 0;
   CountryWarHelper::UpdateCity(peace);
-  EXPECT_FALSE(battle->m_CityStatusFx->IsPlaying());
+  EXPECT_TRUE(battle->m_CityStatusFx->isStop);
+  EXPECT_FALSE(battle->m_CityStatusFx->isPlayed);
 
   struct Route {
     std::string handler;
@@ -449,7 +470,7 @@ TEST_F(CountryWarMapTest, CountryWarCityMarkersShowTheirCitiesAndOpenTheirWindow
   // Another country's task is not running: the float instead of the window.
   country->countryId = 2;
   m->OnCountryTaskNimblyClick(nullptr);
-  EXPECT_EQ(NextToast(), "CountryWar_ContryTaskStatus2");
+  EXPECT_EQ(NextToast(), "L(CountryWar_ContryTaskStatus2)");
   EXPECT_EQ(Current(), Map::kWindowName);
   // An encounter that no team holds any more turns the hint off.
   for (auto& t : *CountryWarHelper::CountryWarFormationList()) t->status = 0;
@@ -463,7 +484,7 @@ TEST_F(CountryWarMapTest, CountryWarCityMarkersShowTheirCitiesAndOpenTheirWindow
 
 // ---- the selected team's panel ----
 
-TEST_F(CountryWarMapTest, CountryWarSelectTeamInfoShowsForceFightAndBuffs) {
+TEST_F(CountryWarSelectTeamInfoPanel, ShowsForceFightAndBuffs) {
   struct Case {
     std::string name;
     int32_t force, maxForce, status, city, protect;

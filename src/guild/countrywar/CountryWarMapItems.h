@@ -39,8 +39,8 @@ class UI3DFX;
 
 class CountryWarCityItem : public plat::Component {
  public:
-  using ClickAction = std::function<void(const std::shared_ptr<CountryWarCity> &)>;
-  static constexpr const char *kOwnerPrefix = "ui_guozhan_qizi";
+  using ClickAction = std::function<void(const std::shared_ptr<CountryWarCity>&)>;
+  static constexpr const char* kOwnerPrefix = "ui_guozhan_qizi";
 
   // ---- fields, in order ----
   plat::LiveRef<plat::ui::Label> m_CityName;
@@ -55,11 +55,11 @@ class CountryWarCityItem : public plat::Component {
   void SetUp() override;
   // Keeps the city and draws it; the click callback is replaced only when one
   // is given.
-  void BindValue(const std::shared_ptr<CountryWarCity> &city, ClickAction clickAction = nullptr);
+  void BindValue(const std::shared_ptr<CountryWarCity>& city, ClickAction clickAction = nullptr);
   // Plays or stops the location effect, each only when it is not in that state
   // already.
   void ShowFormationLocation(bool isShow);
-  void OnCityClick(plat::SceneObject *sender);
+  void OnCityClick(plat::SceneObject* sender);
 
  private:
   void TakeWidgets();
@@ -72,7 +72,7 @@ class CountryWarPlayerFormationMoveItem : public plat::Component {
   plat::LiveRef<plat::ui::TweenPosition> m_Tween;
 
   void SetUp() override;
-  void BindValue(const std::shared_ptr<CountryWarFormation> &) {}
+  void BindValue(const std::shared_ptr<CountryWarFormation>&) {}
   void TeamArrived() {}
 };
 
@@ -89,7 +89,7 @@ class CountryWarSelectTeamInfo : public plat::Component, public plat::ui::EventH
   bool m_HasBuff = false;
 
   void SetUp() override;
-  void BindValue(const CountryWarFormation &team);
+  void BindValue(const CountryWarFormation& team);
   // While the team has buffs, the buff window shows while the panel is held
   // down.
   void OnPress(bool isDown);

@@ -53,33 +53,52 @@ using widget_steps::SetText;
 
 namespace {
 
-CountryWarState &St() { return CountryWarHelper::State(); }
+CountryWarState& St() { return CountryWarHelper::State(); }
 
-constexpr const char *kBeforeUICamera = "Before3DUICamera";
-constexpr const char *kBeforeUILayer = "BeforeUILayer";
+constexpr const char* kBeforeUICamera = "Before3DUICamera";
+constexpr const char* kBeforeUILayer = "BeforeUILayer";
 constexpr int64_t kDefaultRefreshWait = 30000;
 
 template <class C>
-plat::LiveRef<C> ComponentAt(plat::SceneObject *o, size_t i) {
-  plat::SceneObject *c = plat::ui::ObjectAt(o, "objects", i);
+plat::LiveRef<C> ComponentAt(plat::SceneObject* o, size_t i) {
+  plat::SceneObject* c = plat::ui::ObjectAt(o, "objects", i);
   return plat::LiveRef<C>(c ? c->GetOrAddComponent<C>() : nullptr);
 }
 
-std::string Formatted(const std::string &key, const auto &...args) {
+std::string Formatted(const std::string& key, const auto&... args) {
   return StringFormatArgs(SysDelegate::Localised(key), args...);
 }
 
 // Turns the marker about the vertical axis: 0 degrees when its target lies
 // left, else 180.
-void Face(plat::SceneObject *marker, bool reverse) {
+void Face(plat::SceneObject* marker, bool reverse) {
   if (marker) marker->SetLocalEulerAngles({0, reverse ? 0.0f : 180.0f, 0});
+}
+
+// The guarded refresh of one team or city: skipped while the whole war is asked or the record's
+// own refresh is under way; the reply is merged while the window still takes replies.
+template <class R>
+void RefreshOne(W& w, const std::shared_ptr<R>& record,
+                void (NimblyHttpWrapper::*refresh)(std::shared_ptr<R>, NimblyHttpWrapper::OnFinished<R>,
+                                                   NimblyHttpWrapper::OnError),
+                void (*merge)(const std::shared_ptr<R>&)) {
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+  if (!h || !record || w.m_InRefreshAll || record->InRefresh) return;
+  plat::LiveRef<W> self(&w);
+  (h->*refresh)(
+      record,
+      [self, merge](std::shared_ptr<R> fresh) {
+        W* win = self.get();
+        if (win && win->CheckEnabled()) merge(fresh);
+      },
+      nullptr);
 }
 
 }  // namespace
 
 void W::RegisterWindowType() { plat::TypeRegistry::Instance().Register<W>("CountryWarNimblyUIManager"); }
 
-const UIHandlers &W::Handlers() const {
+const UIHandlers& W::Handlers() const {
   static const UIHandlers table = UIHandlers::Of<W>(UIManager::Handlers())
                                       .NIMBLY_ON(W, OnCloseBtnNimblyClick)
                                       .NIMBLY_ON(W, OnFightRecordBtnNimblyClick)
@@ -95,10 +114,10 @@ float W::RealTime() { return plat::Engine::Current().clock().realtimeSinceStartu
 // ---- window steps ----
 
 void W::NimblyInitOther() {
-  plat::SceneObject *o = sceneObject();
+  plat::SceneObject* o = sceneObject();
   m_CityRootObj = plat::ui::ObjectAt(o, "objects", 0);
   m_SkeletonObj = plat::ui::ObjectAt(o, "objects", 1);
-  if (plat::SceneObject *marker = m_SkeletonObj.get()) {
+  if (plat::SceneObject* marker = m_SkeletonObj.get()) {
     m_SkeletonTween = marker->GetOrAddComponent<plat::ui::TweenPosition>();
     m_SkeletonTween->SetEnabled(false);
   }
@@ -107,7 +126,7 @@ void W::NimblyInitOther() {
   m_WorldEvetnList = ComponentAt<CountryWarWorldEventList>(o, 4);
   m_PersonEvent = ComponentAt<CountryWarEventItem>(o, 5);
   m_PersonEventEnemyRoot = plat::ui::ObjectAt(o, "objects", 6);
-  if (plat::SceneObject *bg = plat::ui::ObjectAt(o, "objects", 7)) m_BgBounds = bg->GetComponent<plat::BoxCollider>();
+  if (plat::SceneObject* bg = plat::ui::ObjectAt(o, "objects", 7)) m_BgBounds = bg->GetComponent<plat::BoxCollider>();
   m_EncounterHint = plat::ui::ObjectAt(o, "objects", 8);
   taskHint = plat::ui::ObjectAt(o, "objects", 9);
   countryTaskHint = plat::ui::ObjectAt(o, "objects", 10);
@@ -115,40 +134,40 @@ void W::NimblyInitOther() {
   m_ArmyTokenInfoLabel = plat::ui::At<plat::ui::Label>(o, "labels", 0);
   m_ArmyTokenRecoverTimeLabel = plat::ui::At<plat::ui::Label>(o, "labels", 1);
   plat::LiveRef<W> self(this);
-  if (CountryWarWorldEventList *list = m_WorldEvetnList.get())
-    list->OnDetailNimblyClick([self](const std::shared_ptr<CountryWarWorldEvent> &e) {
-      if (W *w = self.get()) w->OnWorldEventClick(e);
+  if (CountryWarWorldEventList* list = m_WorldEvetnList.get())
+    list->OnDetailNimblyClick([self](const std::shared_ptr<CountryWarWorldEvent>& e) {
+      if (W* w = self.get()) w->OnWorldEventClick(e);
     });
   m_TeamChangeTab = plat::ui::At<UIPageTable>(o, "pageTables", 0);
-  if (UIPageTable *t = m_TeamChangeTab.get())
-    t->doOnShow = [self](int32_t index, plat::SceneObject *target) {
-      if (W *w = self.get()) w->OnTeamChange(index, target);
+  if (UIPageTable* t = m_TeamChangeTab.get())
+    t->doOnShow = [self](int32_t index, plat::SceneObject* target) {
+      if (W* w = self.get()) w->OnTeamChange(index, target);
     };
   CountryWarCityTableHelper::InitTable();
 }
 
-void W::NimblyDoInitShow(const Pars &pars, InitShowDone onFinished) {
+void W::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
   // 1
   CountryWarUpdateBaseUIManager::NimblyDoInitShow(pars, InitShowDone());
   auto done = std::make_shared<InitShowDone>(std::move(onFinished));
   plat::LiveRef<W> self(this);
   // 3
   auto send = [self, done] {
-    NimblyHttpWrapper *h = NimblyHttpWrapper::instance();
+    NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
     if (!self || !h) return;
     h->NimblyHttpRequest<ServerAccept, InitCountryWarResp>(
         "InitCountryWar", std::make_shared<ServerAccept>(),
         [self, done](std::shared_ptr<InitCountryWarResp> resp) {
-          W *w = self.get();
+          W* w = self.get();
           if (!w) return;
           if (!resp) resp = std::make_shared<InitCountryWarResp>();
           // 4
           w->m_RefreshStartTime = RealTime();
-          if (auto *bus = MsgCenter::instance()) {
+          if (auto* bus = MsgCenter::instance()) {
             bus->Subscribe(MsgDef::Notify_CountryWarArmyToken, MsgAction(w, &W::BindArmyToken));
             bus->Subscribe(MsgDef::Notify_CountryWarUpdatePersonEvent,
-                           MsgAction::Named(w, "BindPersonEvent", [self](const plat::Value &) {
-                             if (W *win = self.get()) win->BindPersonEvent();
+                           MsgAction::Named(w, "BindPersonEvent", [self](const plat::Value&) {
+                             if (W* win = self.get()) win->BindPersonEvent();
                            }));
           }
           // Null entries of the lists are dropped here once, so every later
@@ -176,22 +195,22 @@ void W::NimblyDoInitShow(const Pars &pars, InitShowDone onFinished) {
           w->CheckEncounter(true);
           if (*done) (*done)();
           St().m_IsEnabelMapMove = true;
-          if (plat::SceneObject *c = plat::Engine::Current().scene().FindObject(kBeforeUICamera))
+          if (plat::SceneObject* c = plat::Engine::Current().scene().FindObject(kBeforeUICamera))
             w->m_UILayerCamera = c->GetComponent<plat::Camera>();
           w->m_UILayerMask = plat::Layers::MaskOf(w->sceneObject()->layer()) | plat::Layers::GetMask({kBeforeUILayer});
           // Tabs beyond the teams are hidden and take no clicks.
           const size_t teams = CountryWarHelper::CountryWarFormationList()->size();
-          if (UIPageTable *t = w->m_TeamChangeTab.get()) {
+          if (UIPageTable* t = w->m_TeamChangeTab.get()) {
             t->Init();
-            for (auto &p : t->pages)
-              if (UIPageItem *item = p.get())
+            for (auto& p : t->pages)
+              if (UIPageItem* item = p.get())
                 item->sceneObject()->SetActive(item->pageIndex >= 0 && static_cast<size_t>(item->pageIndex) < teams);
           }
           if (teams == 0) {
             // No team: nothing to walk and nothing to describe.
             SetShown(w->m_SkeletonObj.get(), false);
-            if (CountryWarSelectTeamInfo *panel = w->m_CurSelectTeamInfo.get()) panel->sceneObject()->SetActive(false);
-          } else if (UIPageTable *t = w->m_TeamChangeTab.get()) {
+            if (CountryWarSelectTeamInfo* panel = w->m_CurSelectTeamInfo.get()) panel->sceneObject()->SetActive(false);
+          } else if (UIPageTable* t = w->m_TeamChangeTab.get()) {
             t->Check(0, false);
           } else {
             w->OnTeamChange(0, nullptr);
@@ -201,7 +220,7 @@ void W::NimblyDoInitShow(const Pars &pars, InitShowDone onFinished) {
         nullptr, RequestOptions{});
   };
   // 2
-  if (ObjectCache *cache = ObjectCache::instance())
+  if (ObjectCache* cache = ObjectCache::instance())
     cache->CacheAssets(false, kGroup, nullptr, std::move(send), {CountryWarWorldEventList::kRowAsset, kCityAsset});
   else
     send();
@@ -220,7 +239,7 @@ void W::NimblydoUnhide() {
 
 void W::NimblyDeActive() {
   CountryWarUpdateBaseUIManager::NimblyDeActive();
-  if (auto *bus = MsgCenter::instance()) {
+  if (auto* bus = MsgCenter::instance()) {
     bus->Unsubscribe(MsgDef::Notify_CountryWarArmyToken, MsgAction(this, &W::BindArmyToken));
     bus->Unsubscribe(MsgDef::Notify_CountryWarUpdatePersonEvent, MsgAction::Named(this, "BindPersonEvent", nullptr));
   }
@@ -231,24 +250,24 @@ void W::NimblyDeActive() {
   // completion runs.
   if (glide_.on) {
     glide_ = Glide{};
-    if (NimblyLoading *l = NimblyLoading::instance()) l->HideCollider();
+    if (NimblyLoading* l = NimblyLoading::instance()) l->HideCollider();
   }
   DestroyCamera();
   StopAllRoutines();
   St().m_IsEnabelMapMove = false;
 }
 
-void W::UpdateFormation(const std::shared_ptr<CountryWarFormation> &formation) {
+void W::UpdateFormation(const std::shared_ptr<CountryWarFormation>& formation) {
   CheckEncounter(false);
   if (!formation || !m_CurTeamFormation || !formation->formation || !m_CurTeamFormation->formation) return;
   if (formation->formation->name == m_CurTeamFormation->formation->name) BindFormationInfo();
 }
 
-void W::UpdateCity(const std::shared_ptr<CountryWarCity> &city) {
+void W::UpdateCity(const std::shared_ptr<CountryWarCity>& city) {
   if (!city) return;
   auto it = m_CityItems.find(city->cityId);
   if (it != m_CityItems.end())
-    if (CountryWarCityItem *item = it->second.get()) item->BindValue(item->m_CityInfo ? item->m_CityInfo : city);
+    if (CountryWarCityItem* item = it->second.get()) item->BindValue(item->m_CityInfo ? item->m_CityInfo : city);
 }
 
 void W::EveryFrame() {
@@ -280,7 +299,7 @@ void W::RefreshTime() {
   const std::shared_ptr<CountryWarPersonEvent> person = CountryWarHelper::CountryWarPersonEvent();
   // 4
   const auto teams = *CountryWarHelper::CountryWarFormationList();
-  for (const auto &team : teams) {
+  for (const auto& team : teams) {
     if (!team) continue;
     if (team->nextCityTime >= 1)
       team->nextCityTime -= offset;
@@ -299,7 +318,7 @@ void W::RefreshTime() {
     CountryWarHelper::CountryWarNextArmyTokenRecoverTime(CountryWarHelper::CountryWarNextArmyTokenRecoverTime() -
                                                          offset);
   // 6
-  for (const auto &e : m_InitCountryWarResp->worldEvents) {
+  for (const auto& e : m_InitCountryWarResp->worldEvents) {
     if (!e) continue;
     if (e->leaveTime < 1)
       RefreshWorldEvent();
@@ -308,7 +327,7 @@ void W::RefreshTime() {
   }
   // 7
   const auto cities = *CountryWarHelper::CountryWarCityList();
-  for (const auto &city : cities) {
+  for (const auto& city : cities) {
     if (!city) continue;
     if (city->NeedRefresh) RefreshCity(city);
     if (city->leaveTime >= 1) {
@@ -322,16 +341,16 @@ void W::RefreshTime() {
       if (person->eventId >= 1) RefreshPersonEvent();
     } else {
       person->leaveTime -= offset;
-      if (CountryWarEventItem *panel = m_PersonEvent.get()) panel->ShowTime(person->leaveTime);
+      if (CountryWarEventItem* panel = m_PersonEvent.get()) panel->ShowTime(person->leaveTime);
     }
   }
   // 9
-  if (CountryWarWorldEventList *list = m_WorldEvetnList.get()) list->ShowTime();
+  if (CountryWarWorldEventList* list = m_WorldEvetnList.get()) list->ShowTime();
   // 10
   m_CurRefreshWaitTime += offset;
   if (m_CurRefreshWaitTime >= St().m_RefreshWaitTime && !m_InRefreshAll) RefreshAll();
   // 11
-  if (auto *bus = MsgCenter::instance()) bus->Broadcast(MsgDef::Notify_CountryWarUpdateForSeconds, plat::Value());
+  if (auto* bus = MsgCenter::instance()) bus->Broadcast(MsgDef::Notify_CountryWarUpdateForSeconds, plat::Value());
   UpdateTaskHint();
   // 12
   m_RefreshStartTime = RealTime();
@@ -339,43 +358,25 @@ void W::RefreshTime() {
 
 // ---- silent refreshes ----
 
-void W::RefreshFormation(const std::shared_ptr<CountryWarFormation> &team) {
-  NimblyHttpWrapper *h = NimblyHttpWrapper::instance();
-  if (!h || !team || m_InRefreshAll || team->InRefresh) return;
-  plat::LiveRef<W> self(this);
-  h->SyncRefreshCountryWarFormation(
-      team,
-      [self](std::shared_ptr<CountryWarFormation> fresh) {
-        W *w = self.get();
-        if (w && w->CheckEnabled()) CountryWarHelper::UpdateFormation(fresh);
-      },
-      nullptr);
+void W::RefreshFormation(const std::shared_ptr<CountryWarFormation>& team) {
+  RefreshOne(*this, team, &NimblyHttpWrapper::SyncRefreshCountryWarFormation, &CountryWarHelper::UpdateFormation);
 }
 
-void W::RefreshCity(const std::shared_ptr<CountryWarCity> &city) {
-  NimblyHttpWrapper *h = NimblyHttpWrapper::instance();
-  if (!h || !city || m_InRefreshAll || city->InRefresh) return;
-  plat::LiveRef<W> self(this);
-  h->SyncRefreshCountryWarCity(
-      city,
-      [self](std::shared_ptr<CountryWarCity> fresh) {
-        W *w = self.get();
-        if (w && w->CheckEnabled()) CountryWarHelper::UpdateCity(fresh);
-      },
-      nullptr);
+void W::RefreshCity(const std::shared_ptr<CountryWarCity>& city) {
+  RefreshOne(*this, city, &NimblyHttpWrapper::SyncRefreshCountryWarCity, &CountryWarHelper::UpdateCity);
 }
 
 void W::RefreshWorldEvent() {
-  NimblyHttpWrapper *h = NimblyHttpWrapper::instance();
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h || m_InRefreshWorldEvent || m_InRefreshAll) return;
   m_InRefreshWorldEvent = true;
   plat::LiveRef<W> self(this);
   h->SyncRefreshCountryWarWorldEvent(
       [self](std::shared_ptr<CountryWarRefreshWorldEventResp> resp) {
-        W *w = self.get();
+        W* w = self.get();
         if (!w || !w->CheckEnabled() || !resp) return;
         w->m_InRefreshWorldEvent = false;
-        for (const auto &e : resp->worldEvents) {
+        for (const auto& e : resp->worldEvents) {
           if (!e) continue;
           auto it = St().m_AllCityInfos.find(e->cityId);
           if (it == St().m_AllCityInfos.end() || !it->second) {
@@ -385,31 +386,31 @@ void W::RefreshWorldEvent() {
           } else {
             it->second->NeedRefresh = true;
           }
-          for (const auto &team : *CountryWarHelper::CountryWarFormationList())
+          for (const auto& team : *CountryWarHelper::CountryWarFormationList())
             if (team && team->currentCity == e->cityId && it != St().m_AllCityInfos.end()) team->NeedRefresh = true;
         }
         w->m_InitCountryWarResp->UpdateWorldEvents(resp->worldEvents);
         w->BindWorldEvent();
       },
       [self] {
-        if (W *w = self.get(); w && w->CheckEnabled()) w->m_InRefreshWorldEvent = false;
+        if (W* w = self.get(); w && w->CheckEnabled()) w->m_InRefreshWorldEvent = false;
       },
       [self] {
-        if (W *w = self.get(); w && w->CheckEnabled()) w->m_InRefreshWorldEvent = false;
+        if (W* w = self.get(); w && w->CheckEnabled()) w->m_InRefreshWorldEvent = false;
       });
 }
 
 void W::RefreshPersonEvent() {
-  NimblyHttpWrapper *h = NimblyHttpWrapper::instance();
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h || m_InRefreshPersonEvent || m_InRefreshAll) return;
   m_InRefreshPersonEvent = true;
   plat::LiveRef<W> self(this);
   auto release = [self] {
-    if (W *w = self.get(); w && w->CheckEnabled()) w->m_InRefreshPersonEvent = false;
+    if (W* w = self.get(); w && w->CheckEnabled()) w->m_InRefreshPersonEvent = false;
   };
   h->SyncRefreshCountryWarPersonEvent(
       [self](std::shared_ptr<CountryWarPersonEvent> e) {
-        W *w = self.get();
+        W* w = self.get();
         if (!w || !w->CheckEnabled()) return;
         w->m_InRefreshPersonEvent = false;
         CountryWarHelper::CountryWarPersonEvent(e);
@@ -418,16 +419,16 @@ void W::RefreshPersonEvent() {
 }
 
 void W::RefreshAll() {
-  NimblyHttpWrapper *h = NimblyHttpWrapper::instance();
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h || m_InRefreshAll) return;
   m_InRefreshAll = true;
   plat::LiveRef<W> self(this);
   auto release = [self] {
-    if (W *w = self.get(); w && w->CheckEnabled()) w->m_InRefreshAll = false;
+    if (W* w = self.get(); w && w->CheckEnabled()) w->m_InRefreshAll = false;
   };
   h->CountryWarRefresh(
       [self](std::shared_ptr<CountryWarRefreshResp> r) {
-        W *w = self.get();
+        W* w = self.get();
         if (!w || !w->CheckEnabled() || !r) return;
         w->m_InRefreshAll = false;
         CountryWarHelper::UpdateFormations(r->myFormations);
@@ -445,20 +446,20 @@ void W::RefreshAll() {
 
 // ---- the selected team ----
 
-void W::OnTeamChange(int32_t index, plat::SceneObject *) {
-  const auto &teams = *CountryWarHelper::CountryWarFormationList();
+void W::OnTeamChange(int32_t index, plat::SceneObject*) {
+  const auto& teams = *CountryWarHelper::CountryWarFormationList();
   if (index < 0 || static_cast<size_t>(index) >= teams.size() || !teams[static_cast<size_t>(index)]) return;
   m_CurTeamFormation = teams[static_cast<size_t>(index)];
-  if (CountryWarSelectTeamInfo *panel = m_CurSelectTeamInfo.get()) panel->sceneObject()->SetActive(true);
+  if (CountryWarSelectTeamInfo* panel = m_CurSelectTeamInfo.get()) panel->sceneObject()->SetActive(true);
   BindFormationInfo();
   plat::LiveRef<W> self(this);
   std::shared_ptr<CountryWarFormation> team = m_CurTeamFormation;
   MoveMapCamera([self, team] {
-    if (W *w = self.get()) w->CheckFormationRevive(team);
+    if (W* w = self.get()) w->CheckFormationRevive(team);
   });
 }
 
-void W::CheckFormationRevive(const std::shared_ptr<CountryWarFormation> &team) {
+void W::CheckFormationRevive(const std::shared_ptr<CountryWarFormation>& team) {
   if (team && team->status == static_cast<int32_t>(ECountryWarFormation::Relive))
     NimblyShowWarning(SysDelegate::Localised("tip"), SysDelegate::Localised("countryWar_reviveTips"),
                       SysDelegate::Localised("sure"), nullptr, false);
@@ -474,9 +475,9 @@ void W::BindFormationInfo() {
   m_LastLocationCityId = team->currentCity;
   if (auto it = m_CityItems.find(team->currentCity); it != m_CityItems.end() && it->second)
     it->second->ShowFormationLocation(true);
-  if (CountryWarSelectTeamInfo *panel = m_CurSelectTeamInfo.get()) panel->BindValue(*team);
-  plat::SceneObject *marker = m_SkeletonObj.get();
-  plat::ui::TweenPosition *tween = m_SkeletonTween.get();
+  if (CountryWarSelectTeamInfo* panel = m_CurSelectTeamInfo.get()) panel->BindValue(*team);
+  plat::SceneObject* marker = m_SkeletonObj.get();
+  plat::ui::TweenPosition* tween = m_SkeletonTween.get();
   if (team->status == static_cast<int32_t>(ECountryWarFormation::Encounter)) {
     SetShown(marker, true);
     const CountryWarTeamMoveInfo info = CalculatePosition(team->currentCity, team->nextCity, 0, true);
@@ -496,7 +497,7 @@ void W::BindFormationInfo() {
     m_MapTargetPosition = info.m_CurrentPos;
     SetTweenInfo(tween, info, nullptr);
     if (team->BHalfMoveTime) {
-      const std::shared_ptr<CountryWarPersonEvent> &e = CountryWarHelper::CountryWarPersonEvent();
+      const std::shared_ptr<CountryWarPersonEvent>& e = CountryWarHelper::CountryWarPersonEvent();
       Debuger::Log(StringFormatArgs("开始前往事件发生点，在{0}与{1}城池之间",
                                     CountryWarCityTableHelper::CityName(e ? e->city1 : 0),
                                     CountryWarCityTableHelper::CityName(e ? e->city2 : 0)));
@@ -532,10 +533,10 @@ CountryWarTeamMoveInfo W::CalculatePosition(int32_t originCity, int32_t destinat
   return info;
 }
 
-void W::SetTweenInfo(plat::ui::TweenPosition *tween, const CountryWarTeamMoveInfo &moveInfo,
+void W::SetTweenInfo(plat::ui::TweenPosition* tween, const CountryWarTeamMoveInfo& moveInfo,
                      std::function<void()> onFinished) {
   if (!tween) return;
-  plat::SceneObject *marker = tween->sceneObject();
+  plat::SceneObject* marker = tween->sceneObject();
   if (moveInfo.m_TargetPos == marker->localPosition() && moveInfo.m_DurationTime <= 0) {
     marker->SetActive(false);
     return;
@@ -555,34 +556,34 @@ void W::SetTweenInfo(plat::ui::TweenPosition *tween, const CountryWarTeamMoveInf
 
 void W::CreateCity() {
   St().m_AllCityInfos.clear();
-  for (auto &[id, item] : m_CityItems)
-    if (CountryWarCityItem *i = item.get()) plat::Destroy(i->sceneObject());
+  for (auto& [id, item] : m_CityItems)
+    if (CountryWarCityItem* i = item.get()) plat::Destroy(i->sceneObject());
   m_CityItems.clear();
-  ObjectCache *cache = ObjectCache::instance();
-  plat::SceneObject *root = m_CityRootObj.get();
+  ObjectCache* cache = ObjectCache::instance();
+  plat::SceneObject* root = m_CityRootObj.get();
   plat::LiveRef<W> self(this);
-  for (const auto &city : *CountryWarHelper::CountryWarCityList()) {
+  for (const auto& city : *CountryWarHelper::CountryWarCityList()) {
     if (!city) continue;
     // A repeated id keeps its first city in both maps.
     if (St().m_AllCityInfos.count(city->cityId)) {
       Debuger::Log("city " + std::to_string(city->cityId) + " is listed twice; the first is kept", LogLevel::Warning);
       continue;
     }
-    plat::SceneObject *o = cache ? cache->CreateObject(kCityAsset, true, root) : nullptr;
+    plat::SceneObject* o = cache ? cache->CreateObject(kCityAsset, true, root) : nullptr;
     if (!o) continue;
     if (root && o->parent() != root) o->SetParent(root, false);
-    auto *item = o->GetOrAddComponent<CountryWarCityItem>();
+    auto* item = o->GetOrAddComponent<CountryWarCityItem>();
     o->SetLocalPosition(CountryWarCityTableHelper::CityPosition(city->cityId));
-    item->BindValue(city, [self](const std::shared_ptr<CountryWarCity> &c) {
-      if (W *w = self.get()) w->OnCityClick(c);
+    item->BindValue(city, [self](const std::shared_ptr<CountryWarCity>& c) {
+      if (W* w = self.get()) w->OnCityClick(c);
     });
     St().m_AllCityInfos[city->cityId] = city;
     m_CityItems[city->cityId] = plat::LiveRef<CountryWarCityItem>(item);
   }
-  if (plat::SceneObject *map = m_MapRoot.get()) LocalUtils::Utils::SetLayer(map, LayerManager::UI3DFxLayer);
+  if (plat::SceneObject* map = m_MapRoot.get()) LocalUtils::Utils::SetLayer(map, LayerManager::UI3DFxLayer);
 }
 
-void W::OnCityClick(const std::shared_ptr<CountryWarCity> &city) {
+void W::OnCityClick(const std::shared_ptr<CountryWarCity>& city) {
   if (!city) return;
   CountryWarHelper::ShowWindow(sceneObject(), kCityDetailWindow,
                                plat::ValueArray{plat::Value(city), plat::Value(m_CurTeamFormation)}, false, nullptr);
@@ -591,13 +592,13 @@ void W::OnCityClick(const std::shared_ptr<CountryWarCity> &city) {
 // ---- events ----
 
 void W::BindPersonEvent() {
-  const std::shared_ptr<CountryWarPersonEvent> &e = CountryWarHelper::CountryWarPersonEvent();
+  const std::shared_ptr<CountryWarPersonEvent>& e = CountryWarHelper::CountryWarPersonEvent();
   plat::LiveRef<W> self(this);
-  if (CountryWarEventItem *panel = m_PersonEvent.get())
-    panel->BindValue(e, [self](const std::shared_ptr<CountryWarPersonEvent> &ev) {
-      if (W *w = self.get()) w->OnPersonEventClick(ev);
+  if (CountryWarEventItem* panel = m_PersonEvent.get())
+    panel->BindValue(e, [self](const std::shared_ptr<CountryWarPersonEvent>& ev) {
+      if (W* w = self.get()) w->OnPersonEventClick(ev);
     });
-  plat::SceneObject *enemy = m_PersonEventEnemyRoot.get();
+  plat::SceneObject* enemy = m_PersonEventEnemyRoot.get();
   if (!enemy) return;
   if (!e || e->eventId < 1) {
     enemy->SetActive(false);
@@ -609,19 +610,19 @@ void W::BindPersonEvent() {
 }
 
 void W::BindWorldEvent() {
-  CountryWarWorldEventList *list = m_WorldEvetnList.get();
+  CountryWarWorldEventList* list = m_WorldEvetnList.get();
   if (!list || !m_InitCountryWarResp) return;
   std::vector<std::shared_ptr<CountryWarWorldEvent>> events;
-  for (const auto &e : m_InitCountryWarResp->worldEvents)
+  for (const auto& e : m_InitCountryWarResp->worldEvents)
     if (e) events.push_back(e);
   list->UpdateList(std::move(events), 0, false);
   list->Reposition();
 }
 
-void W::OnPersonEventClick(const std::shared_ptr<CountryWarPersonEvent> &event) {
+void W::OnPersonEventClick(const std::shared_ptr<CountryWarPersonEvent>& event) {
   if (CountryWarHelper::ExistEncounter()) {
     std::shared_ptr<CountryWarFormation> found;
-    for (const auto &team : *CountryWarHelper::CountryWarFormationList())
+    for (const auto& team : *CountryWarHelper::CountryWarFormationList())
       if (team && team->status == static_cast<int32_t>(ECountryWarFormation::Encounter)) {
         found = team;
         break;
@@ -639,20 +640,20 @@ void W::OnPersonEventClick(const std::shared_ptr<CountryWarPersonEvent> &event) 
   plat::LiveRef<W> self(this);
   CountryWarHelper::ShowWindow(
       sceneObject(), kEventDetailWindow,
-      plat::ValueArray{plat::Value(event), BoxedValuesAction::Make([self](const plat::ValueArray &a) {
-                         W *w = self.get();
+      plat::ValueArray{plat::Value(event), BoxedValuesAction::Make([self](const plat::ValueArray& a) {
+                         W* w = self.get();
                          if (w && a.size() > 1)
                            w->CheckEventDetail(static_cast<int32_t>(a[0].ToInt64()), a[1].AsBool());
                        })},
       false, nullptr);
 }
 
-void W::OnWorldEventClick(const std::shared_ptr<CountryWarWorldEvent> &event) {
+void W::OnWorldEventClick(const std::shared_ptr<CountryWarWorldEvent>& event) {
   plat::LiveRef<W> self(this);
   CountryWarHelper::ShowWindow(
       sceneObject(), kEventDetailWindow,
-      plat::ValueArray{plat::Value(event), BoxedValuesAction::Make([self](const plat::ValueArray &a) {
-                         W *w = self.get();
+      plat::ValueArray{plat::Value(event), BoxedValuesAction::Make([self](const plat::ValueArray& a) {
+                         W* w = self.get();
                          if (w && a.size() > 1)
                            w->CheckEventDetail(static_cast<int32_t>(a[0].ToInt64()), a[1].AsBool());
                        })},
@@ -664,7 +665,7 @@ void W::CheckEventDetail(int32_t cityId, bool needOpenCity) {
   m_MapTargetPosition.z = 0;
   plat::LiveRef<W> self(this);
   MoveMapCamera([self, cityId, needOpenCity] {
-    W *w = self.get();
+    W* w = self.get();
     if (!w || !needOpenCity) return;
     auto it = St().m_AllCityInfos.find(cityId);
     if (it != St().m_AllCityInfos.end()) w->OnCityClick(it->second);
@@ -673,7 +674,7 @@ void W::CheckEventDetail(int32_t cityId, bool needOpenCity) {
 
 // ---- tokens and hints ----
 
-void W::BindArmyToken(const plat::Value &payload) {
+void W::BindArmyToken(const plat::Value& payload) {
   if (payload.AsBool()) {
     const int64_t ms = CountryWarHelper::CountryWarNextArmyTokenRecoverTime();
     const int64_t seconds = ms > 0 ? ms / 1000 : 0;
@@ -697,25 +698,25 @@ void W::CheckEncounter(bool bForce) {
 
 bool W::IsSelfCity(int32_t cityId) {
   auto it = St().m_AllCityInfos.find(cityId);
-  const auto &mine = St().m_MyCountryInfo;
+  const auto& mine = St().m_MyCountryInfo;
   return it != St().m_AllCityInfos.end() && it->second && mine && it->second->belongToCountry == mine->countryId;
 }
 
 bool W::IsAllyCity(int32_t cityId) {
   auto it = St().m_AllCityInfos.find(cityId);
-  const auto &mine = St().m_MyCountryInfo;
+  const auto& mine = St().m_MyCountryInfo;
   if (it == St().m_AllCityInfos.end() || !it->second || !mine) return false;
   if (it->second->belongToCountry == 0 && mine->alliedCountry == 0) return false;
   return it->second->belongToCountry == mine->alliedCountry;
 }
 
 bool W::CountryDailyTaskHint() {
-  NimblyHttpWrapper *h = NimblyHttpWrapper::instance();
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   return h && h->NimblyCountryDailyTaskHit;
 }
 
 bool W::CountryTaskHint() {
-  NimblyHttpWrapper *h = NimblyHttpWrapper::instance();
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   return h && h->NimblyCountryTaskStatus == 2;
 }
 
@@ -728,40 +729,40 @@ void W::UpdateTaskHint() {
 
 // ---- buttons ----
 
-void W::OnCloseBtnNimblyClick(plat::SceneObject *sender) { NimblyReturnBack(sender ? sender : sceneObject(), nullptr); }
+void W::OnCloseBtnNimblyClick(plat::SceneObject* sender) { NimblyReturnBack(sender ? sender : sceneObject(), nullptr); }
 
-void W::OnFightRecordBtnNimblyClick(plat::SceneObject *) {
+void W::OnFightRecordBtnNimblyClick(plat::SceneObject*) {
   CountryWarHelper::ShowWindow(sceneObject(), kFightRecordWindow, std::nullopt, false, nullptr);
 }
 
-void W::OnFightRewardBtnNimblyClick(plat::SceneObject *) {
+void W::OnFightRewardBtnNimblyClick(plat::SceneObject*) {
   plat::ValueArray ids;
   if (m_InitCountryWarResp)
-    for (const std::string &id : m_InitCountryWarResp->fightBoxIds) ids.push_back(plat::Value(id));
+    for (const std::string& id : m_InitCountryWarResp->fightBoxIds) ids.push_back(plat::Value(id));
   CountryWarHelper::ShowWindow(sceneObject(), kFightRewardWindow, plat::ValueArray{plat::Value(std::move(ids))}, false,
                                nullptr);
 }
 
-void W::OnChangeFormationBtnNimblyClick(plat::SceneObject *) {
+void W::OnChangeFormationBtnNimblyClick(plat::SceneObject*) {
   CountryWarHelper::ShowWindow(sceneObject(), kTeamFormationWindow, std::nullopt, false, nullptr);
 }
 
-void W::OnCountryDailyTaskNimblyClick(plat::SceneObject *) {
-  UIController *c = UIController::instance();
+void W::OnCountryDailyTaskNimblyClick(plat::SceneObject*) {
+  UIController* c = UIController::instance();
   CountryWarHelper::ShowWindow(c ? c->sceneObject() : sceneObject(), kDailyTaskWindow, std::nullopt, false, nullptr);
 }
 
-void W::OnCountryTaskNimblyClick(plat::SceneObject *) {
-  NimblyHttpWrapper *h = NimblyHttpWrapper::instance();
+void W::OnCountryTaskNimblyClick(plat::SceneObject*) {
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h) return;
-  const auto &mine = St().m_MyCountryInfo;
+  const auto& mine = St().m_MyCountryInfo;
   h->NimblyInitContryTaskInfo(mine ? mine->countryId : 0, [](std::shared_ptr<NimblyInitCountryTaskVitalityBox> r) {
     if (!r) return;
     if (r->status != 1) {
       countrywar_detail::Float(SysDelegate::Localised("CountryWar_ContryTaskStatus" + std::to_string(r->status)));
       return;
     }
-    UIController *c = UIController::instance();
+    UIController* c = UIController::instance();
     if (c)
       CountryWarHelper::ShowWindow(c->sceneObject(), kCountryTaskWindow, plat::ValueArray{plat::Value(r)}, false,
                                    nullptr);
@@ -775,15 +776,15 @@ void W::NimblyDoEnable() { CreateCamera(); }
 void W::CreateCamera() {
   if (m_CfwCam) return;
   // 1
-  if (plat::SceneObject *map = m_MapRoot.get()) LocalUtils::Utils::SetLayer(map, LayerManager::UI3DFxLayer);
+  if (plat::SceneObject* map = m_MapRoot.get()) LocalUtils::Utils::SetLayer(map, LayerManager::UI3DFxLayer);
   // 2
   const float scale = ScaleManager::instance() ? ScaleManager::instance()->Scale() : 1.0f;
   m_ZoomSpeed *= scale;
   m_MinFiledValue *= scale;
   m_MaxFiledValue *= scale;
   // 3
-  if (plat::BoxCollider *box = m_BgBounds.get()) {
-    const plat::SceneObject *o = box->sceneObject();
+  if (plat::BoxCollider* box = m_BgBounds.get()) {
+    const plat::SceneObject* o = box->sceneObject();
     const plat::Vec3 half = box->size * 0.5f;
     plat::Vec3 lo{}, hi{};
     bool first = true;
@@ -805,8 +806,8 @@ void W::CreateCamera() {
     m_BoundsMax = hi;
   }
   // 4
-  plat::SceneObject *o = plat::SceneObject::Create(kCameraName);
-  auto *cam = o->AddComponent<plat::Camera>();
+  plat::SceneObject* o = plat::SceneObject::Create(kCameraName);
+  auto* cam = o->AddComponent<plat::Camera>();
   cam->clearFlags = plat::Camera::ClearFlags::Depth;
   cam->depth = 0;
   cam->cullingMask = plat::Layers::MaskOf(LayerManager::UI3DFxLayer);
@@ -822,21 +823,21 @@ void W::CreateCamera() {
   m_CfwCam = o;
   m_PlayerCamera = cam;
   // 5
-  if (NimblyMainSceneLoader *scene = NimblyMainSceneLoader::instance()) scene->ShowScene(false);
+  if (NimblyMainSceneLoader* scene = NimblyMainSceneLoader::instance()) scene->ShowScene(false);
   // 6
   ConstrainToBounds();
 }
 
 void W::DestroyCamera() {
-  if (plat::SceneObject *c = m_CfwCam.get()) plat::Destroy(c);
+  if (plat::SceneObject* c = m_CfwCam.get()) plat::Destroy(c);
   m_CfwCam = nullptr;
   m_PlayerCamera = nullptr;
 }
 
 void W::ConstrainToBounds() {
-  plat::Camera *cam = m_PlayerCamera.get();
+  plat::Camera* cam = m_PlayerCamera.get();
   if (!cam) return;
-  const plat::Screen &screen = plat::Screen::Current();
+  const plat::Screen& screen = plat::Screen::Current();
   const float size = cam->orthographicSize;
   m_CameraHalfWidth = size * static_cast<float>(screen.width()) / static_cast<float>(screen.height());
   m_RightLimit = m_BoundsMax.x - m_CameraHalfWidth;
@@ -861,22 +862,22 @@ int W::IsEnlarge(plat::Vec2 oP1, plat::Vec2 oP2, plat::Vec2 nP1, plat::Vec2 nP2)
 }
 
 bool W::PressOnWidget(plat::Vec2 screen) const {
-  plat::ui::UiSystem *ui = plat::ui::UiSystem::Find();
+  plat::ui::UiSystem* ui = plat::ui::UiSystem::Find();
   if (!ui) return false;
-  if (const plat::Camera *cam = m_UILayerCamera.get())
+  if (const plat::Camera* cam = m_UILayerCamera.get())
     if (ui->RaycastThrough(*cam, m_UILayerMask, screen)) return true;
   // The city markers lie on the map's own layer: a press on one of them (not on
   // the background that bounds the camera) is a press on a widget too.
-  if (const plat::Camera *map = m_PlayerCamera.get()) {
+  if (const plat::Camera* map = m_PlayerCamera.get()) {
     auto hit = ui->RaycastThrough(*map, plat::Layers::MaskOf(LayerManager::UI3DFxLayer), screen);
-    const plat::BoxCollider *bg = m_BgBounds.get();
+    const plat::BoxCollider* bg = m_BgBounds.get();
     if (hit && (!bg || hit->collider != bg)) return true;
   }
   return false;
 }
 
 void W::TouchHandling() {
-  const plat::InputState &in = plat::InputState::Current();
+  const plat::InputState& in = plat::InputState::Current();
   // 1
   if (!St().m_IsEnabelMapMove || !IsPhoneTouch()) {
     m_CanDragMap = false;
@@ -914,9 +915,9 @@ void W::TouchHandling() {
 }
 
 void W::CameraMovement() {
-  plat::Camera *cam = m_PlayerCamera.get();
+  plat::Camera* cam = m_PlayerCamera.get();
   if (!St().m_IsEnabelMapMove || !cam || !IsPhoneTouch()) return;
-  plat::SceneObject *o = cam->sceneObject();
+  plat::SceneObject* o = cam->sceneObject();
   // 1
   if (TouchCount() >= 2) {
     cam->orthographicSize += 0.6f * (m_FiledValue - cam->orthographicSize);
@@ -947,7 +948,7 @@ void W::CameraMovement() {
 void W::MoveMapCamera(std::function<void()> onFinished) {
   // 1
   if (!CountryWarHelper::CheckCountryWarStatus()) return;
-  plat::Camera *cam = m_PlayerCamera.get();
+  plat::Camera* cam = m_PlayerCamera.get();
   if (!cam) {
     if (onFinished) onFinished();
     return;
@@ -967,7 +968,7 @@ void W::MoveMapCamera(std::function<void()> onFinished) {
     return;
   }
   // 4
-  if (NimblyLoading *l = NimblyLoading::instance()) l->ShowCollider();
+  if (NimblyLoading* l = NimblyLoading::instance()) l->ShowCollider();
   St().m_IsEnabelMapMove = false;
   g.on = true;
   glide_ = std::move(g);
@@ -975,17 +976,18 @@ void W::MoveMapCamera(std::function<void()> onFinished) {
 
 void W::StepGlide() {
   if (!glide_.on) return;
-  plat::Camera *cam = m_PlayerCamera.get();
+  plat::Camera* cam = m_PlayerCamera.get();
   const float t = (RealTime() - glide_.start) / kGlideSeconds;
   if (!cam || t >= 1.0f || !CheckEnabled()) return EndGlide();
-  cam->sceneObject()->SetLocalPosition(LocalUtils::Animations::MyTween::EaseOutQuad(glide_.from, glide_.to, std::clamp(t, 0.0f, 1.0f)));
+  cam->sceneObject()->SetLocalPosition(
+      LocalUtils::Animations::MyTween::EaseOutQuad(glide_.from, glide_.to, std::clamp(t, 0.0f, 1.0f)));
 }
 
 void W::EndGlide() {
   Glide g = std::move(glide_);
   glide_ = Glide{};
-  if (plat::Camera *cam = m_PlayerCamera.get()) cam->sceneObject()->SetLocalPosition(g.to);
+  if (plat::Camera* cam = m_PlayerCamera.get()) cam->sceneObject()->SetLocalPosition(g.to);
   St().m_IsEnabelMapMove = true;
-  if (NimblyLoading *l = NimblyLoading::instance()) l->HideCollider();
+  if (NimblyLoading* l = NimblyLoading::instance()) l->HideCollider();
   if (g.onFinished) g.onFinished();
 }

@@ -68,18 +68,18 @@ struct CountryWarTeamMoveInfo {
 
 class CountryWarNimblyUIManager : public CountryWarUpdateBaseUIManager {
  public:
-  static constexpr const char *kWindowName = "ui_win_CountryWar";
-  static constexpr const char *kGroup = "CounrtyWar";
-  static constexpr const char *kCityAsset = "ui_item_CountryWarCity";
-  static constexpr const char *kCameraName = "CountryWarMapCam";
-  static constexpr const char *kCityDetailWindow = "ui_win_CountryWarCityDetail";
-  static constexpr const char *kEncounterWindow = "ui_win_CountryWarEncounter";
-  static constexpr const char *kEventDetailWindow = "ui_win_CountryWarEventDetail";
-  static constexpr const char *kFightRecordWindow = "ui_win_CountryWarFightRecord";
-  static constexpr const char *kFightRewardWindow = "ui_win_CountryWarFightReward";
-  static constexpr const char *kTeamFormationWindow = "ui_win_CountryWarTeamFormation";
-  static constexpr const char *kDailyTaskWindow = "ui_win_CountryDailyTask";
-  static constexpr const char *kCountryTaskWindow = "ui_win_CountryTask";
+  static constexpr const char* kWindowName = "ui_win_CountryWar";
+  static constexpr const char* kGroup = "CounrtyWar";
+  static constexpr const char* kCityAsset = "ui_item_CountryWarCity";
+  static constexpr const char* kCameraName = "CountryWarMapCam";
+  static constexpr const char* kCityDetailWindow = "ui_win_CountryWarCityDetail";
+  static constexpr const char* kEncounterWindow = "ui_win_CountryWarEncounter";
+  static constexpr const char* kEventDetailWindow = "ui_win_CountryWarEventDetail";
+  static constexpr const char* kFightRecordWindow = "ui_win_CountryWarFightRecord";
+  static constexpr const char* kFightRewardWindow = "ui_win_CountryWarFightReward";
+  static constexpr const char* kTeamFormationWindow = "ui_win_CountryWarTeamFormation";
+  static constexpr const char* kDailyTaskWindow = "ui_win_CountryDailyTask";
+  static constexpr const char* kCountryTaskWindow = "ui_win_CountryTask";
   static constexpr float kGlideSeconds = 0.2f;
 
   // ---- map window state ----
@@ -130,48 +130,48 @@ class CountryWarNimblyUIManager : public CountryWarUpdateBaseUIManager {
   // ---- window steps ----
   void NimblyInitOther() override;
   std::string NimblygroupName() const override { return kGroup; }
-  void NimblyDoInitShow(const Pars &pars, InitShowDone onFinished) override;
+  void NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) override;
   void NimblyDoEnable() override;
   void NimblydoHide() override;
   void NimblydoUnhide() override;
   void NimblyAfterReloadValue() override {}
   void NimblyDeActive() override;
-  void UpdateFormation(const std::shared_ptr<CountryWarFormation> &formation) override;
-  void UpdateCity(const std::shared_ptr<CountryWarCity> &city) override;
+  void UpdateFormation(const std::shared_ptr<CountryWarFormation>& formation) override;
+  void UpdateCity(const std::shared_ptr<CountryWarCity>& city) override;
   void EveryFrame() override;
   void LateFrame() override;
   void OnDisable() override;
 
   // ---- the tick and the silent refreshes ----
   void RefreshTime();
-  void RefreshFormation(const std::shared_ptr<CountryWarFormation> &team);
-  void RefreshCity(const std::shared_ptr<CountryWarCity> &city);
+  void RefreshFormation(const std::shared_ptr<CountryWarFormation>& team);
+  void RefreshCity(const std::shared_ptr<CountryWarCity>& city);
   void RefreshWorldEvent();
   void RefreshPersonEvent();
   void RefreshAll();
 
   // ---- the selected team ----
-  void OnTeamChange(int32_t index, plat::SceneObject *target);
+  void OnTeamChange(int32_t index, plat::SceneObject* target);
   void BindFormationInfo();
-  void CheckFormationRevive(const std::shared_ptr<CountryWarFormation> &team);
+  void CheckFormationRevive(const std::shared_ptr<CountryWarFormation>& team);
   static CountryWarTeamMoveInfo CalculatePosition(int32_t originCity, int32_t destinationCity, int64_t time,
                                                   bool bHalf);
   static plat::Vec3 CalculateMidPosition(plat::Vec3 origin, plat::Vec3 destination);
   // Hides the marker when it already stands at the target with no time left;
   // otherwise walks it from the current point to the target in the seconds
   // left.
-  static void SetTweenInfo(plat::ui::TweenPosition *tween, const CountryWarTeamMoveInfo &moveInfo,
+  static void SetTweenInfo(plat::ui::TweenPosition* tween, const CountryWarTeamMoveInfo& moveInfo,
                            std::function<void()> onFinished);
 
   // ---- cities, events, tokens, hints ----
   void CreateCity();
-  void OnCityClick(const std::shared_ptr<CountryWarCity> &city);
+  void OnCityClick(const std::shared_ptr<CountryWarCity>& city);
   void BindPersonEvent();
   void BindWorldEvent();
-  void OnPersonEventClick(const std::shared_ptr<CountryWarPersonEvent> &event);
-  void OnWorldEventClick(const std::shared_ptr<CountryWarWorldEvent> &event);
+  void OnPersonEventClick(const std::shared_ptr<CountryWarPersonEvent>& event);
+  void OnWorldEventClick(const std::shared_ptr<CountryWarWorldEvent>& event);
   void CheckEventDetail(int32_t cityId, bool needOpenCity);
-  void BindArmyToken(const plat::Value &payload);
+  void BindArmyToken(const plat::Value& payload);
   void CheckEncounter(bool bForce);
   static bool IsSelfCity(int32_t cityId);
   static bool IsAllyCity(int32_t cityId);
@@ -180,12 +180,12 @@ class CountryWarNimblyUIManager : public CountryWarUpdateBaseUIManager {
   void UpdateTaskHint();
 
   // ---- buttons ----
-  void OnCloseBtnNimblyClick(plat::SceneObject *sender);
-  void OnFightRecordBtnNimblyClick(plat::SceneObject *sender);
-  void OnFightRewardBtnNimblyClick(plat::SceneObject *sender);
-  void OnChangeFormationBtnNimblyClick(plat::SceneObject *sender);
-  void OnCountryDailyTaskNimblyClick(plat::SceneObject *sender);
-  void OnCountryTaskNimblyClick(plat::SceneObject *sender);
+  void OnCloseBtnNimblyClick(plat::SceneObject* sender);
+  void OnFightRecordBtnNimblyClick(plat::SceneObject* sender);
+  void OnFightRewardBtnNimblyClick(plat::SceneObject* sender);
+  void OnChangeFormationBtnNimblyClick(plat::SceneObject* sender);
+  void OnCountryDailyTaskNimblyClick(plat::SceneObject* sender);
+  void OnCountryTaskNimblyClick(plat::SceneObject* sender);
 
   // ---- the camera ----
   void CreateCamera();
@@ -201,7 +201,7 @@ class CountryWarNimblyUIManager : public CountryWarUpdateBaseUIManager {
   bool Gliding() const { return glide_.on; }
 
   static void RegisterWindowType();
-  const UIHandlers &Handlers() const override;
+  const UIHandlers& Handlers() const override;
 
  private:
   struct Glide {

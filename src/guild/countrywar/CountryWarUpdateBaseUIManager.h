@@ -15,12 +15,12 @@ class CountryWarUpdateBaseUIManager : public UIManager {
   // The window's object exists, this component is enabled and the object is
   // active in the scene.
   virtual bool CheckEnabled() const;
-  virtual void UpdateFormation(const std::shared_ptr<CountryWarFormation> &formation);
-  virtual void UpdateCity(const std::shared_ptr<CountryWarCity> &city);
+  virtual void UpdateFormation(const std::shared_ptr<CountryWarFormation>& formation);
+  virtual void UpdateCity(const std::shared_ptr<CountryWarCity>& city);
 
   // Registers the two listeners; calls no completion of its own (the derived
   // window does).
-  void NimblyDoInitShow(const Pars &pars, InitShowDone onFinished) override;
+  void NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) override;
   // Removes the two listeners.
   void NimblyDeActive() override;
 };

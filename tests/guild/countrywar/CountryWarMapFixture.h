@@ -45,7 +45,8 @@ class CountryWarMapTest : public CountryWarWindowTest {
     if (!Holder() && !Open()) return false;
     const size_t before = Sent("InitCountryWar");
     Ctrl()->ChangeWindow(Ctrl()->CurrentWindowObject(), Map::kWindowName, std::nullopt, false, nullptr);
-    if (!WaitFor(Map::kWindowName) || !StepUntil([&] { return M() && M()->m_InitCountryWarResp && Sent("InitCountryWar") > before; })) {
+    if (!WaitFor(Map::kWindowName) ||
+        !StepUntil([&] { return M() && M()->m_InitCountryWarResp && Sent("InitCountryWar") > before; })) {
       ADD_FAILURE() << "the map did not open: current " << Current();
       return false;
     }

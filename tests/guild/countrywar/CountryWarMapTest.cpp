@@ -113,8 +113,7 @@ TEST_F(CountryWarMapOpening, DrawsOrSkipsOddReplies) {
          EXPECT_EQ(St().m_RefreshWaitTime, 30000) << "no period: the default stays";
          Ticks(2);
        }},
-      {"a negative period",
-       [](InitCountryWarResp& r) { r.refreshSeconds = -5; },
+      {"a negative period", [](InitCountryWarResp& r) { r.refreshSeconds = -5; },
        [] { EXPECT_EQ(St().m_RefreshWaitTime, 30000); }},
       {"a repeated city",
        [](InitCountryWarResp& r) {
@@ -126,8 +125,7 @@ TEST_F(CountryWarMapOpening, DrawsOrSkipsOddReplies) {
          EXPECT_EQ(M()->m_CityItems.size(), 12u);
          EXPECT_NE(City(3)->belongToCountry, 9) << "the first is kept";
        }},
-      {"no move time",
-       [](InitCountryWarResp& r) { r.neighborCityMoveTime = 0; },
+      {"no move time", [](InitCountryWarResp& r) { r.neighborCityMoveTime = 0; },
        [] {
          const CountryWarTeamMoveInfo i = Map::CalculatePosition(C::kEventCity1, C::kEventCity2, 0, false);
          ExpectNear(i.m_CurrentPos, At(C::kEventCity2), "at the target");
@@ -151,9 +149,8 @@ TEST_F(CountryWarMapOpening, DrawsOrSkipsOddReplies) {
     SCOPED_TRACE(c.name);
     auto reply = C::SampleMap();
     c.change(*reply);
-    game.Replace("InitCountryWar", [reply](const sample::GameServer::Command&) {
-      return sample::GameServer::Answer::Ok(*reply);
-    });
+    game.Replace("InitCountryWar",
+                 [reply](const sample::GameServer::Command&) { return sample::GameServer::Answer::Ok(*reply); });
     if (Current() == Map::kWindowName) {
       Ctrl()->ChangeWindow(Ctrl()->CurrentWindowObject(), kPlain, std::nullopt, false, nullptr);
       ASSERT_TRUE(WaitFor(kPlain));
@@ -172,7 +169,8 @@ TEST_F(CountryWarMapTick, ActsOnceASecondOfRealTime) {
     int framesPerTick;
     int32_t offset;
   };
-  const Case cases[] = {{0.4, 1, 3, 1200}, {1.0 / 30, 1, 30, 1000}, {1.5, 1, 1, 1500}, {0.4, 0, 3, 1200}, {2.5, 1, 1, 2500}};
+  const Case cases[] = {
+      {0.4, 1, 3, 1200}, {1.0 / 30, 1, 30, 1000}, {1.5, 1, 1, 1500}, {0.4, 0, 3, 1200}, {2.5, 1, 1, 2500}};
   ASSERT_TRUE(OpenMap());
   // Timers far from running out: nothing is asked for, so the ticks follow each other undisturbed.
   for (auto& e : M()->m_InitCountryWarResp->worldEvents) e->leaveTime = 100000000;
@@ -276,9 +274,8 @@ TEST_F(CountryWarSilentRefresh, WorldEventsMarkTheirCitiesAndTeams) {
   const auto sample = C::SampleMap();
   for (const auto& w : sample->worldEvents) reply->worldEvents.push_back(w);
   reply->worldEvents.push_back(extra);
-  game.Replace("CountryWarRefreshWorldEvent", [reply](const sample::GameServer::Command&) {
-    return sample::GameServer::Answer::Ok(*reply);
-  });
+  game.Replace("CountryWarRefreshWorldEvent",
+               [reply](const sample::GameServer::Command&) { return sample::GameServer::Answer::Ok(*reply); });
   M()->m_InitCountryWarResp->worldEvents[0]->leaveTime = 0;
   Ticks(1, 1.0);
   Drain();
@@ -306,10 +303,14 @@ TEST_F(CountryWarSilentRefresh, FailuresReleaseTheWindowsFlags) {
   };
   auto all = [](Map& m) { m.m_CurRefreshWaitTime = 1000000; };
   const std::vector<Case> cases = {
-      {"CountryWarRefreshWorldEvent", sample::PostFault::Code(942), world, [](const Map& m) { return m.m_InRefreshWorldEvent; }},
-      {"CountryWarRefreshWorldEvent", sample::PostFault::Drop(), world, [](const Map& m) { return m.m_InRefreshWorldEvent; }},
-      {"CountryWarRefreshPersonEvent", sample::PostFault::Code(942), person, [](const Map& m) { return m.m_InRefreshPersonEvent; }},
-      {"CountryWarRefreshPersonEvent", sample::PostFault::Drop(), person, [](const Map& m) { return m.m_InRefreshPersonEvent; }},
+      {"CountryWarRefreshWorldEvent", sample::PostFault::Code(942), world,
+       [](const Map& m) { return m.m_InRefreshWorldEvent; }},
+      {"CountryWarRefreshWorldEvent", sample::PostFault::Drop(), world,
+       [](const Map& m) { return m.m_InRefreshWorldEvent; }},
+      {"CountryWarRefreshPersonEvent", sample::PostFault::Code(942), person,
+       [](const Map& m) { return m.m_InRefreshPersonEvent; }},
+      {"CountryWarRefreshPersonEvent", sample::PostFault::Drop(), person,
+       [](const Map& m) { return m.m_InRefreshPersonEvent; }},
       {"CountryWarRefresh", sample::PostFault::Code(942), all, [](const Map& m) { return m.m_InRefreshAll; }},
       {"CountryWarRefresh", sample::PostFault::Drop(), all, [](const Map& m) { return m.m_InRefreshAll; }},
   };
@@ -414,6 +415,28 @@ TEST_F(CountryWarTeamMarker, StandsWalksAndMeets) {
   ExpectNear(m->m_SkeletonObj->localPosition(), Lerp(from, to, 0.25f + 0.25f * 10 / 15), "at 10 s");
   for (int i = 0; i < 11; ++i) Frame();
   ExpectNear(m->m_SkeletonObj->localPosition(), mid, "arrived");
+}
+
+TEST_F(CountryWarTeamMarker, ATabSelectsItsTeamAndAHiddenMapHidesItsCamera) {
+  ASSERT_TRUE(OpenMap());
+  Map* m = M();
+  ASSERT_TRUE(m->m_TeamChangeTab);
+  // The second tab selects the second team; the camera glides to it, then a reviving team warns.
+  auto moving = Team(C::kMovingTeam);
+  moving->status = static_cast<int32_t>(ECountryWarFormation::Relive);
+  warnings.clear();
+  m->m_TeamChangeTab->Check(1, false);
+  EXPECT_EQ(m->m_CurTeamFormation, moving);
+  ASSERT_TRUE(StepUntil([&] { return !warnings.empty(); }, 200));
+  EXPECT_NE(warnings.back().content.find("countryWar_reviveTips"), std::string::npos) << warnings.back().content;
+  EXPECT_TRUE(Shown(m->m_SkeletonObj.get())) << "on the road";
+  // Hidden, the map's camera is off; shown again, it is on and the team is drawn again.
+  m->NimblydoHide();
+  EXPECT_FALSE(m->m_CfwCam->activeSelf());
+  m->m_SkeletonObj->SetActive(false);
+  m->NimblydoUnhide();
+  EXPECT_TRUE(m->m_CfwCam->activeSelf());
+  EXPECT_TRUE(Shown(m->m_SkeletonObj.get()));
 }
 
 // ---- cities and sub-windows ----

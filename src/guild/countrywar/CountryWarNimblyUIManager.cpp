@@ -298,8 +298,8 @@ void W::RefreshTime() {
   const int64_t offset = m_RefreshOffsetTime;
   const std::shared_ptr<CountryWarPersonEvent> person = CountryWarHelper::CountryWarPersonEvent();
   // 4
-  const auto teams = *CountryWarHelper::CountryWarFormationList();
-  for (const auto& team : teams) {
+  // The lists are walked in place: a refresh sent here is answered on a later frame.
+  for (const auto& team : *CountryWarHelper::CountryWarFormationList()) {
     if (!team) continue;
     if (team->nextCityTime >= 1)
       team->nextCityTime -= offset;
@@ -326,8 +326,7 @@ void W::RefreshTime() {
       e->leaveTime -= offset;
   }
   // 7
-  const auto cities = *CountryWarHelper::CountryWarCityList();
-  for (const auto& city : cities) {
+  for (const auto& city : *CountryWarHelper::CountryWarCityList()) {
     if (!city) continue;
     if (city->NeedRefresh) RefreshCity(city);
     if (city->leaveTime >= 1) {
@@ -877,12 +876,12 @@ bool W::PressOnWidget(plat::Vec2 screen) const {
 }
 
 void W::TouchHandling() {
-  const plat::InputState& in = plat::InputState::Current();
-  // 1
+  // 1 (the flag first: a frame of a map that does not follow drags reads no input at all)
   if (!St().m_IsEnabelMapMove || !IsPhoneTouch()) {
     m_CanDragMap = false;
     return;
   }
+  const plat::InputState& in = plat::InputState::Current();
   // 2
   const plat::Touch first = in.GetTouch(0);
   if (in.GetMouseButtonDown(0) || first.phase == plat::TouchPhase::Began) {

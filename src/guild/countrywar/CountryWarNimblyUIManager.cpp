@@ -636,22 +636,18 @@ void W::OnPersonEventClick(const std::shared_ptr<CountryWarPersonEvent>& event) 
     }
     return;
   }
-  plat::LiveRef<W> self(this);
-  CountryWarHelper::ShowWindow(
-      sceneObject(), kEventDetailWindow,
-      plat::ValueArray{plat::Value(event), BoxedValuesAction::Make([self](const plat::ValueArray& a) {
-                         W* w = self.get();
-                         if (w && a.size() > 1)
-                           w->CheckEventDetail(static_cast<int32_t>(a[0].ToInt64()), a[1].AsBool());
-                       })},
-      false, nullptr);
+  ShowEventDetail(plat::Value(event));
 }
 
 void W::OnWorldEventClick(const std::shared_ptr<CountryWarWorldEvent>& event) {
+  ShowEventDetail(plat::Value(event));
+}
+
+void W::ShowEventDetail(const plat::Value& event) {
   plat::LiveRef<W> self(this);
   CountryWarHelper::ShowWindow(
       sceneObject(), kEventDetailWindow,
-      plat::ValueArray{plat::Value(event), BoxedValuesAction::Make([self](const plat::ValueArray& a) {
+      plat::ValueArray{event, BoxedValuesAction::Make([self](const plat::ValueArray& a) {
                          W* w = self.get();
                          if (w && a.size() > 1)
                            w->CheckEventDetail(static_cast<int32_t>(a[0].ToInt64()), a[1].AsBool());

@@ -210,6 +210,8 @@ class CountryWarNimblyUIManager : public CountryWarUpdateBaseUIManager {
     float start = 0;
     std::function<void()> onFinished;
   };
+  // The event detail window with the event and CheckEventDetail as its check.
+  void ShowEventDetail(const plat::Value& event);
   void StepGlide();
   void EndGlide();
   void DestroyCamera();

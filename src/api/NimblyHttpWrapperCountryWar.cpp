@@ -124,23 +124,24 @@ void NimblyHttpWrapper::SyncRefreshCountryWarCity(std::shared_ptr<CountryWarCity
 }
 
 void NimblyHttpWrapper::SyncRefreshCountryWarWorldEvent(OnFinished<CountryWarRefreshWorldEventResp> onFinished,
-                                                        OnError onError) {
+                                                        OnError onError, OnEnded onEnded) {
   if (!onFinished) return api::detail::LogNullOnFinished("CountryWarRefreshWorldEvent");
-  RefreshSilentRequest<ServerAccept, CountryWarRefreshWorldEventResp>("CountryWarRefreshWorldEvent", api::Accept(),
-                                                                      std::move(onFinished), std::move(onError));
+  RefreshSilentRequest<ServerAccept, CountryWarRefreshWorldEventResp>(
+      "CountryWarRefreshWorldEvent", api::Accept(), std::move(onFinished), std::move(onError), std::move(onEnded));
 }
 
-void NimblyHttpWrapper::SyncRefreshCountryWarPersonEvent(OnFinished<CountryWarPersonEvent> onFinished,
-                                                         OnError onError) {
+void NimblyHttpWrapper::SyncRefreshCountryWarPersonEvent(OnFinished<CountryWarPersonEvent> onFinished, OnError onError,
+                                                         OnEnded onEnded) {
   if (!onFinished) return api::detail::LogNullOnFinished("CountryWarRefreshPersonEvent");
-  RefreshSilentRequest<ServerAccept, CountryWarPersonEvent>("CountryWarRefreshPersonEvent", api::Accept(),
-                                                            std::move(onFinished), std::move(onError));
+  RefreshSilentRequest<ServerAccept, CountryWarPersonEvent>(
+      "CountryWarRefreshPersonEvent", api::Accept(), std::move(onFinished), std::move(onError), std::move(onEnded));
 }
 
-void NimblyHttpWrapper::CountryWarRefresh(OnFinished<CountryWarRefreshResp> onFinished, OnError onError) {
+void NimblyHttpWrapper::CountryWarRefresh(OnFinished<CountryWarRefreshResp> onFinished, OnError onError,
+                                          OnEnded onEnded) {
   if (!onFinished) return api::detail::LogNullOnFinished("CountryWarRefresh");
   RefreshSilentRequest<ServerAccept, CountryWarRefreshResp>("CountryWarRefresh", api::Accept(), std::move(onFinished),
-                                                            std::move(onError));
+                                                            std::move(onError), std::move(onEnded));
 }
 
 // ---- map and lobby actions ----

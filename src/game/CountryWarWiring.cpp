@@ -6,8 +6,11 @@
 #include "guild/countrywar/CountryWarEventDetailNimblyUIManager.h"
 #include "guild/countrywar/CountryWarFightRecordNimblyUIManager.h"
 #include "guild/countrywar/CountryWarHelper.h"
+#include "guild/countrywar/CountryWarMapItems.h"
+#include "guild/countrywar/CountryWarNimblyUIManager.h"
 #include "guild/countrywar/CountryWarRankNimblyUIManager.h"
 #include "guild/countrywar/CountryWarSituationNimblyUIManager.h"
+#include "platform/engine/TypeRegistry.h"
 
 namespace game {
 
@@ -18,6 +21,8 @@ void WireCountryWar() {
   CountryWarSituationNimblyUIManager::RegisterWindowType();
   CountryWarFightRecordNimblyUIManager::RegisterWindowType();
   CountryWarRankNimblyUIManager::RegisterWindowType();
+  CountryWarNimblyUIManager::RegisterWindowType();
+  plat::TypeRegistry::Instance().Register<CountryWarPlayerFormationMoveItem>("CountryWarPlayerFormationMoveItem");
   // Another account must not see this one's country, praises or teams.
   InitSceneHooks::Current().accountResets.push_back([] { CountryWarHelper::State().Reset(); });
 }

@@ -1623,9 +1623,13 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
                                       OnFinished<CountryWarFormation> onFinished, OnError onError);
   void SyncRefreshCountryWarCity(std::shared_ptr<CountryWarCity> city, OnFinished<CountryWarCity> onFinished,
                                  OnError onError);
-  void SyncRefreshCountryWarWorldEvent(OnFinished<CountryWarRefreshWorldEventResp> onFinished, OnError onError);
-  void SyncRefreshCountryWarPersonEvent(OnFinished<CountryWarPersonEvent> onFinished, OnError onError);
-  void CountryWarRefresh(OnFinished<CountryWarRefreshResp> onFinished, OnError onError);
+  // The three window-level refreshes pass the queue's "request ended" notice on (called once after
+  // the callbacks, for every outcome), so the caller can release its own in-flight flag.
+  void SyncRefreshCountryWarWorldEvent(OnFinished<CountryWarRefreshWorldEventResp> onFinished, OnError onError,
+                                       OnEnded onEnded = nullptr);
+  void SyncRefreshCountryWarPersonEvent(OnFinished<CountryWarPersonEvent> onFinished, OnError onError,
+                                        OnEnded onEnded = nullptr);
+  void CountryWarRefresh(OnFinished<CountryWarRefreshResp> onFinished, OnError onError, OnEnded onEnded = nullptr);
   // The map and lobby actions (default flags; a null request record sends nothing and calls onError).
   void CountryWarDetailInfo(std::shared_ptr<CountryWarCityReq> req, OnFinished<CountryWarCityDetail> onFinished,
                             OnError onError);

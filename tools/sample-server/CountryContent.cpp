@@ -205,7 +205,15 @@ std::shared_ptr<CountryWarRankPlayer> RankPlayer(int32_t rank) {
 }
 
 void RegisterCountryWar(GameServer& s) {
-  s.Handle("CountryWarRefreshFormation", From<CountryWarRefreshFormationReq>([](const CountryWarRefreshFormationReq& req) {
+  // The map's refreshes answer from the sample map: a team by its line-up name, a city by its id
+  // (a name or id the map lacks gets a plain record of its own), the events and the whole war.
+  std::shared_ptr<InitCountryWarResp> map = CountryContent::SampleMap();
+  s.Handle("InitCountryWar", [map](const Command&) { return Answer::Ok(*map); });
+  s.Handle("CountryWarRefreshFormation",
+           From<CountryWarRefreshFormationReq>([map](const CountryWarRefreshFormationReq& req) {
+             for (const auto& team : map->myFormations)
+               if (team && team->formation && team->formation->name == req.formationName)
+                 return std::make_shared<CountryWarFormation>(*team);
              auto r = std::make_shared<CountryWarFormation>();
              r->formation = std::make_shared<NimblyFormation>();
              r->formation->name = req.formationName;
@@ -214,16 +222,31 @@ void RegisterCountryWar(GameServer& s) {
              r->currentCity = 1;
              return r;
            }));
-  s.Handle("CountryWarRefreshCity", From<CountryWarRefreshCityReq>([](const CountryWarRefreshCityReq& req) {
+  s.Handle("CountryWarRefreshCity", From<CountryWarRefreshCityReq>([map](const CountryWarRefreshCityReq& req) {
+             for (const auto& city : map->cities)
+               if (city && city->cityId == req.cityId) return std::make_shared<CountryWarCity>(*city);
              auto r = std::make_shared<CountryWarCity>();
              r->cityId = req.cityId;
              r->cityName = "city " + std::to_string(req.cityId);
              r->belongToCountry = 1;
              return r;
            }));
-  s.Handle("CountryWarRefreshWorldEvent", Empty<CountryWarRefreshWorldEventResp>());
-  s.Handle("CountryWarRefreshPersonEvent", Empty<CountryWarPersonEvent>());
-  s.Handle("CountryWarRefresh", Empty<CountryWarRefreshResp>());
+  s.Handle("CountryWarRefreshWorldEvent", [map](const Command&) {
+    CountryWarRefreshWorldEventResp r;
+    for (const auto& e : map->worldEvents) r.worldEvents.push_back(std::make_shared<CountryWarWorldEvent>(*e));
+    return Answer::Ok(r);
+  });
+  s.Handle("CountryWarRefreshPersonEvent", [map](const Command&) { return Answer::Ok(*map->personEvent); });
+  s.Handle("CountryWarRefresh", [map](const Command&) {
+    CountryWarRefreshResp r;
+    r.myFormations = map->myFormations;
+    r.cities = map->cities;
+    r.worldEvents = map->worldEvents;
+    r.personEvent = map->personEvent;
+    r.armyToken = map->armyToken;
+    r.nextArmyTokenRecoverTime = map->nextArmyTokenRecoverTime;
+    return Answer::Ok(r);
+  });
   s.Handle("CountryWarCityDetail", Empty<CountryWarCityDetail>());
   s.Handle("CountryWarStartBattle", Empty<CountryWarStartBattleResp>());
   s.Handle("CountryWarAttack", From<CountryWarAttackReq>([](const CountryWarAttackReq&) {
@@ -588,6 +611,75 @@ GameServer::Handler CountryContent::SituationHandler(std::shared_ptr<CountryWarS
     if (!req->showYesterdayReport) r.yesterdayReport.reset();
     return Answer::Ok(r);
   };
+}
+
+std::shared_ptr<InitCountryWarResp> CountryContent::SampleMap() {
+  auto r = std::make_shared<InitCountryWarResp>();
+  auto team = [&](const char* name, int32_t status, int32_t from, int32_t to, int64_t left) {
+    auto t = std::make_shared<CountryWarFormation>();
+    t->formation = std::make_shared<NimblyFormation>();
+    t->formation->name = std::string(name);
+    t->status = status;
+    t->force = 60;
+    t->maxForce = 100;
+    t->currentCity = from;
+    t->nextCity = to;
+    t->nextCityTime = left;
+    r->myFormations.push_back(t);
+  };
+  team(kStandingTeam, 0, kStartCity, 0, 0);
+  team(kMovingTeam, 1, kEventCity1, kEventCity2, kMovingTeamTimeLeft);
+  team(kEncounterTeam, 4, kEventCity1, kEventCity2, 0);
+  for (int32_t id = 1; id <= 12; ++id) {
+    auto c = std::make_shared<CountryWarCity>();
+    c->cityId = id;
+    c->cityName = "city " + std::to_string(id);
+    c->belongToCountry = (id - 1) / 4 + 1;
+    if (id == kBattleCity) {
+      c->status = 2;
+      c->leaveTime = kBattleCityTimeLeft;
+      c->attackedByCountry = 2;
+    }
+    if (id == kClosedCity) {
+      c->status = 1;
+      c->leaveTime = kClosedCityTimeLeft;
+    }
+    if (id == kStartCity) {
+      c->buff = std::make_shared<CountryWarCityBuff>();
+      c->buff->buffType = 1;
+      c->buff->buffVal = 10;
+    }
+    r->cities.push_back(c);
+  }
+  auto world = [&](int32_t id, int32_t city, int64_t left) {
+    auto e = std::make_shared<CountryWarWorldEvent>();
+    e->eventId = id;
+    e->eventType = 1;
+    e->cityId = city;
+    e->leaveTime = left;
+    e->startTime = id * 1000;
+    e->eventTitle = "world event " + std::to_string(id);
+    r->worldEvents.push_back(e);
+  };
+  world(1, kEventCity2, 5000);
+  world(2, kClosedCity, 600000);
+  r->personEvent = std::make_shared<CountryWarPersonEvent>();
+  r->personEvent->eventId = 1;
+  r->personEvent->eventType = 1;
+  r->personEvent->leaveTime = kPersonEventTimeLeft;
+  r->personEvent->eventTitle = "bandits";
+  r->personEvent->city1 = kEventCity1;
+  r->personEvent->city2 = kEventCity2;
+  r->armyToken = 3;
+  r->maxArmyToken = 5;
+  r->armyTokenRecoverTime = 60000;
+  r->nextArmyTokenRecoverTime = kNextTokenTime;
+  r->neighborCityMoveTime = kMoveTime;
+  r->attackNeedArmyToken = 2;
+  r->reviveNeedGold = 20;
+  r->refreshSeconds = kRefreshSeconds;
+  r->fightBoxIds = {"box1", "box2"};
+  return r;
 }
 
 void CountryContent::Register(GameServer& server) {

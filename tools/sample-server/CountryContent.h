@@ -32,6 +32,17 @@
 //    for any ask, with kMyRank and kMyVal.
 //  - "CountryWarFightRecord" answers an attack won against a player of level 28 and a defence lost
 //    against a garrison (level 0).
+// The country-war map (SampleMap, answered by "InitCountryWar"; the silent refreshes answer from
+// it, a team by line-up name and a city by id, anything else with a plain record of its own):
+//  - three teams: kStandingTeam in kStartCity, kMovingTeam from kEventCity1 to kEventCity2 with
+//    kMovingTeamTimeLeft ms left (on the personal event's road), kEncounterTeam in an encounter
+//    on that road;
+//  - twelve cities (countries 1, 2, 3 four each): kBattleCity in battle with kBattleCityTimeLeft ms
+//    left, kClosedCity closed with kClosedCityTimeLeft ms left, a buff on kStartCity;
+//  - two world events: in kEventCity2 with 5000 ms left, in kClosedCity with 600000 ms left;
+//  - the personal event between kEventCity1 and kEventCity2 with kPersonEventTimeLeft ms left;
+//  - tokens 3 of 5 (the next in kNextTokenTime ms), a move time of kMoveTime ms, a full refresh
+//    every kRefreshSeconds seconds, two fight boxes.
 //  - Every reply of the six commands carries the country-task side data: active, a daily task to
 //    claim, country task status 2 (a test may set other side data for a command).
 #include <cstdint>
@@ -40,6 +51,7 @@
 #include "GameServer.h"
 
 struct CountryWarSituation;
+struct InitCountryWarResp;
 
 namespace sample {
 
@@ -75,6 +87,23 @@ struct CountryContent {
   static constexpr int64_t kBeforeStartTime = 3725000;
   static constexpr int64_t kRunningFightStartTime = 90062000;
   static std::shared_ptr<CountryWarSituation> SampleSituation(WarPhase phase);
+  // The sample map.
+  static constexpr const char* kStandingTeam = "0";
+  static constexpr const char* kMovingTeam = "1";
+  static constexpr const char* kEncounterTeam = "2";
+  static constexpr int32_t kStartCity = 1;
+  static constexpr int32_t kEventCity1 = 7;
+  static constexpr int32_t kEventCity2 = 12;
+  static constexpr int32_t kBattleCity = 3;
+  static constexpr int32_t kClosedCity = 5;
+  static constexpr int64_t kMovingTeamTimeLeft = 15000;
+  static constexpr int64_t kBattleCityTimeLeft = 500;
+  static constexpr int64_t kClosedCityTimeLeft = 3000;
+  static constexpr int64_t kPersonEventTimeLeft = 120000;
+  static constexpr int64_t kNextTokenTime = 30000;
+  static constexpr int64_t kMoveTime = 60000;
+  static constexpr int32_t kRefreshSeconds = 20;
+  static std::shared_ptr<InitCountryWarResp> SampleMap();
   // "CountryWarSituation" answered from the phase's sample, or from a given reply; the yesterday
   // report is left out unless the request asks for it.
   static GameServer::Handler SituationHandler(WarPhase phase);

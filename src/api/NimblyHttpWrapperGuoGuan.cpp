@@ -67,9 +67,9 @@ int32_t RewardRank(const NimblyGuoGuanInitInfo& info) { return (info.normal ? in
 
 }  // namespace
 
-void NimblyHttpWrapper::NimblyCheckGuoGuanInfo(OnFinished<NimblyGuoGuanInitInfo> onFinished) {
+void NimblyHttpWrapper::NimblyCheckGuoGuanInfo(OnFinished<NimblyGuoGuanInitInfo> onFinished, OnError onError) {
   if (info) return api::Call(onFinished, info);
-  api::Queued<NimblyGuoGuanInitInfo>(*this, "GuoGuanInfo", PlayerAccept(*this), nullptr, api::kDefault,
+  api::Queued<NimblyGuoGuanInitInfo>(*this, "GuoGuanInfo", PlayerAccept(*this), std::move(onError), api::kDefault,
                                      [onFinished = std::move(onFinished)](NimblyHttpWrapper& w, const auto& resp) {
                                        w.info = resp;
                                        if (resp->normal) w.guoGuanCurrent = resp->normal->current;

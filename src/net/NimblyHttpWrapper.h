@@ -1805,8 +1805,9 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
   void NimblyCheckRankReward(int32_t rankRewardType, OnFinished<NimblyCheckRewardResp> onFinished);
 
   // ---- GuoGuan (api/NimblyHttpWrapperGuoGuan.cpp) ----
-  // No error callbacks: a failure shows the alert and the caller hears nothing.
-  void NimblyCheckGuoGuanInfo(OnFinished<NimblyGuoGuanInitInfo> onFinished);
+  // A failure shows the alert; only the info check and the battle end's report let the caller hear
+  // of it (once the alert is confirmed), the others leave the caller hearing nothing.
+  void NimblyCheckGuoGuanInfo(OnFinished<NimblyGuoGuanInitInfo> onFinished, OnError onError = nullptr);
   void NimblyGuoGuanReward(OnFinished<NimblyRewardGuoGuanResp> onFinished);
   // Calls back with the cached run record that the reply was copied into.
   void NimblyResetGuoGuan(std::shared_ptr<ResetGuoGuanGuanQiaReq> req, OnFinished<NimblyGuoGuanInfo> onFinished);

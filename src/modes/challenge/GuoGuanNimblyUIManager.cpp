@@ -143,7 +143,10 @@ void GuoGuanNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFinish
                          {NimblyReceivedItemView::kAssetName, NimblyReceivedItemView::kItemAsset, NimblyRuleView::kAssetName});
     else
       cached();
-  });
+  },
+  // A refused first load would leave the opening waiting for good: once its error is confirmed the
+  // completion is dropped uncalled, so the window stack ends the opening on the window before.
+  [done] { InitShowDone dropped = std::move(*done); });
 }
 
 void GuoGuanNimblyUIManager::NimblyAfterReloadValue() {

@@ -351,4 +351,31 @@ TEST_F(GuoGuanWindow, ACurrentGateTheListLacksLeavesTheLabelsEmptyAndNothingToFi
   EXPECT_TRUE(warnings.empty());
 }
 
+// A refused first load ends the opening once its error is confirmed: the window before stays
+// current, and a later opening goes through.
+TEST_F(GuoGuanWindow, ARefusedFirstLoadEndsTheOpeningOnTheWindowBefore) {
+  ASSERT_TRUE(Ready());
+  const std::string before = Current();
+  std::vector<std::string> errors;
+  SysDelegate::Action confirm;
+  SysDelegate::showWarning = [&](const std::string&, const std::string& content, const std::string&,
+                                 SysDelegate::Action onSure, bool) {
+    errors.push_back(content);
+    confirm = std::move(onSure);
+  };
+  game.InjectFault("GuoGuanInfo", sample::PostFault::Code(930));
+  Ctrl()->ChangeWindow(Ctrl()->CurrentWindowObject(), Main::kWindowName, std::nullopt, false, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return !errors.empty(); }));
+  EXPECT_EQ(errors.back(), "L(930)");
+  ASSERT_TRUE(confirm);
+  confirm();
+  ASSERT_TRUE(StepUntil([&] { return Settled(); })) << "the opening still waits";
+  EXPECT_EQ(Current(), before);
+  EXPECT_EQ(Holder()->info, nullptr) << "nothing stored from a refusal";
+
+  game.ClearFaults();
+  ASSERT_TRUE(OpenGuoGuan());
+  EXPECT_NE(Holder()->info, nullptr);
+}
+
 }  // namespace

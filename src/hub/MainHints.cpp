@@ -17,6 +17,7 @@
 #include "platform/widgets/Label.h"
 #include "records/Bag.h"
 #include "records/Envelope.h"
+#include "records/LimitBossTimes.h"
 #include "records/Payment.h"
 #include "records/SessionCore.h"
 #include "records/TimedModes.h"
@@ -61,15 +62,6 @@ bool DonationHint(const std::shared_ptr<R>& e) {
   for (const auto& step : e->rewards)
     if (step && step->status == 1) return true;
   return canDonate;
-}
-
-// The timed boss is open: its own opening has begun and not ended, and one of its battle windows
-// has begun and not ended (the times count down in milliseconds).
-bool LimitBossTimesUp(const NimblyLimitBossResp& r) {
-  if (r.startTime > 0 || r.endTime < 0) return false;
-  for (const auto& t : r.times)
-    if (t && t->startTime < 1 && t->endTime >= 0) return true;
-  return false;
 }
 
 }  // namespace
@@ -311,7 +303,7 @@ plat::Routine mainNimblyUIManager::LimitBossTime() {
   std::shared_ptr<NimblyLimitBossResp> state = h ? h->NimblyGetLimitBossResp() : nullptr;
   while (true) {
     const auto& seam = MainWindowSeams::Current().limitBossOpen;
-    const bool open = seam ? seam() : (state && LimitBossTimesUp(*state));
+    const bool open = seam ? seam() : (state && NimblyTimesUp(*state));
     if (plat::SceneObject* b = limitBossBtn.get()) b->SetActive(open);
     if (UI3DFX* fx = limitBossFx.get()) {
       if (!open) fx->Stop();

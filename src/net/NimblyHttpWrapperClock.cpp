@@ -244,12 +244,17 @@ void NimblyHttpWrapper::CountDownCaches(int32_t elapsedSeconds, int64_t ms) {
 
   // 31. The timed boss and its battle windows.
   if (auto boss = limitBossResp) {
+    // A closing counter that lands exactly on 0 goes on to -1: counted down, the boss or the battle
+    // window is closed (a 0 the server sends is left as it came).
+    auto lowerClosing = [ms](int64_t& v) {
+      if (LowerAbove0(v, ms) && v == 0) v = -1;
+    };
     LowerAbove0(boss->startTime, ms);
-    LowerAbove0(boss->endTime, ms);
+    lowerClosing(boss->endTime);
     for (const auto& t : boss->times) {
       if (!t) continue;
       LowerAbove0(t->startTime, ms);
-      LowerAbove0(t->endTime, ms);
+      lowerClosing(t->endTime);
     }
   }
 }

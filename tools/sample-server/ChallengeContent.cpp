@@ -1,6 +1,8 @@
 #include "ChallengeContent.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "platform/proto/Record.h"
 #include "records/BattleStarts.h"
 #include "records/BattleUnit.h"
+#include "records/BossForgeWiseRequests.h"
 #include "records/CampaignRequests.h"
 #include "records/Challenge.h"
 #include "records/ChallengeRequests.h"
@@ -17,6 +20,7 @@
 #include "records/Generals.h"
 #include "records/GuoGuanRequests.h"
 #include "records/LevelInfo.h"
+#include "records/LimitBossTimes.h"
 #include "records/MainSync.h"
 #include "records/TimedModes.h"
 #include "records/WelfareRequests.h"
@@ -140,7 +144,25 @@ ChallengeContent::ChallengeContent() {
   alwaysAttack_.wuJiangs = sync->alwaysAttackWuJiangs;
   if (sync->resp && sync->resp->formation) team_ = sync->resp->formation->wuJiangs;
   guoGuan_ = SampleGuoGuan();
+  limitBoss_.resp = sync->limitBossResp ? sync->limitBossResp : std::make_shared<NimblyLimitBossResp>();
 }
+
+LimitBossState ChallengeContent::LimitBoss() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  LimitBossState copy;
+  copy.resp = plat::proto::Clone(*limitBoss_.resp);
+  copy.ranking = Clones(limitBoss_.ranking);
+  copy.totalHurt = limitBoss_.totalHurt;
+  return copy;
+}
+
+void ChallengeContent::ShapeLimitBoss(const std::function<void(LimitBossState&)>& shape) {
+  std::lock_guard<std::mutex> lock(mu_);
+  if (shape) shape(limitBoss_);
+  if (!limitBoss_.resp) limitBoss_.resp = std::make_shared<NimblyLimitBossResp>();
+}
+
+void ChallengeContent::CopyLimitBossInto(NimblyMainPBRespExt& sync) const { sync.limitBossResp = LimitBoss().resp; }
 
 AlwaysAttackState ChallengeContent::AlwaysAttack() const {
   std::lock_guard<std::mutex> lock(mu_);
@@ -194,6 +216,7 @@ void ChallengeContent::Register(GameServer& server) {
   using Command = GameServer::Command;
   RegisterAlwaysAttack(server);
   RegisterGuoGuan(server);
+  RegisterLimitBoss(server);
 
   server.Handle("TongTianBattle", [this](const Command& cmd) {
     auto req = cmd.Decode<NimblyTongTianBattleReq>();
@@ -671,6 +694,45 @@ void ChallengeContent::RegisterGuoGuan(GameServer& server) {
     reply.info = plat::proto::Clone(*run);
     reply.guoGuanReward = Clones(info.guoGuanReward);
     reply.rewards = Clones(info.rewards);
+    return Answer::Ok(reply);
+  });
+}
+
+
+void ChallengeContent::RegisterLimitBoss(GameServer& server) {
+  using Answer = GameServer::Answer;
+  using Command = GameServer::Command;
+
+  server.Handle("LoadLimitBossResp", [this](const Command&) {
+    std::lock_guard<std::mutex> lock(mu_);
+    return Answer::Ok(*limitBoss_.resp);
+  });
+
+  // A fight counts while the boss is open and fights are left; its damage (never below 0) is added
+  // to the player's total, which the reply carries as far as 32 bits hold it.
+  server.Handle("LimitBossBattleEnd", [this](const Command& cmd) {
+    auto req = cmd.Decode<NimblyLimitBossBattleEndReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyLimitBossResp& state = *limitBoss_.resp;
+    NimblyLimitBossBattleEndResp reply;
+    if (NimblyTimesUp(state) && state.leaveCount > 0) {
+      --state.leaveCount;
+      limitBoss_.totalHurt += std::max<int64_t>(0, req->hurt);
+      reply.success = true;
+    }
+    reply.totalHurt = static_cast<int32_t>(std::min<int64_t>(limitBoss_.totalHurt, INT32_MAX));
+    reply.limitBossResp = plat::proto::Clone(state);
+    return Answer::Ok(reply);
+  });
+
+  server.Handle("GetLimitBossRank", [this](const Command& cmd) {
+    auto req = cmd.Decode<NimblySingleRankReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblySingleRankResp reply;
+    for (const auto& row : limitBoss_.ranking)
+      if (row && static_cast<int32_t>(reply.players.size()) < req->count) reply.players.push_back(plat::proto::Clone(*row));
     return Answer::Ok(reply);
   });
 }

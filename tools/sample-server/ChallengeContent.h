@@ -33,6 +33,12 @@
 // reported fallen generals and, on a win, moves to the next gate with that gate's rewards, making
 // the pass rewards reached claimable; "GuoGuanReward" answers the reward bands; "LoadLadder" the
 // ranking.
+//
+// The timed boss keeps its state here too, starting as the main sync carries it: "LoadLimitBossResp"
+// answers it; "LimitBossBattleEnd" counts a fight while the boss is open and fights are left,
+// crediting its damage to a 64-bit total (success false otherwise, the state as it stands);
+// "GetLimitBossRank" answers the first rows of its ranking.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -42,6 +48,7 @@
 struct LevelInfo;
 struct NimblyCheckRewardResp;
 struct NimblyGuoGuanInitInfo;
+struct NimblyLimitBossResp;
 struct NimblyRankPlayerInfo;
 struct NimblyAlwaysAttackDaGuanItem;
 struct NimblyAlwaysAttackInfo;
@@ -69,6 +76,14 @@ struct GuoGuanState {
   std::shared_ptr<NimblyGuoGuanInitInfo> info;
   std::shared_ptr<NimblyCheckRewardResp> bands;
   std::vector<std::shared_ptr<NimblyRankPlayerInfo>> ladder;
+};
+
+// The timed boss's state on the server: the state as the main sync carries it, the ranking and the
+// player's damage credited so far (a 64-bit sum).
+struct LimitBossState {
+  std::shared_ptr<NimblyLimitBossResp> resp;
+  std::vector<std::shared_ptr<NimblyRankPlayerInfo>> ranking;
+  int64_t totalHurt = 0;
 };
 
 class ChallengeContent {
@@ -111,13 +126,21 @@ class ChallengeContent {
   // at 1005, 1010 and 1015, the hard difficulty closed.
   static GuoGuanState SampleGuoGuan();
 
+  // A copy of the timed boss's state as it stands, and a test's change to it (given to the client
+  // through the main sync with CopyLimitBossInto).
+  LimitBossState LimitBoss() const;
+  void ShapeLimitBoss(const std::function<void(LimitBossState&)>& shape);
+  void CopyLimitBossInto(NimblyMainPBRespExt& sync) const;
+
  private:
   void RegisterAlwaysAttack(GameServer& server);
   void RegisterGuoGuan(GameServer& server);
+  void RegisterLimitBoss(GameServer& server);
 
   mutable std::mutex mu_;
   AlwaysAttackState alwaysAttack_;
   GuoGuanState guoGuan_;
+  LimitBossState limitBoss_;
   // The sample player's main formation: the generals a sweep's or a charge's reply lists.
   std::vector<std::string> team_;
   std::shared_ptr<NimblyTongTianInitResp> tower_;

@@ -50,6 +50,7 @@ class ChallengeTest : public StagesTest {
     adjust = [this](NimblyMainPBRespExt& r) {
       r.tongTianInitResp = challenge.Tower();
       challenge.CopyAlwaysAttackInto(r);
+      challenge.CopyLimitBossInto(r);
       if (shapeSync) shapeSync(r);
     };
     KeptWindow::opened.clear();

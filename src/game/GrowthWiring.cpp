@@ -2,6 +2,8 @@
 
 #include "generals/WuJiangDetailSeams.h"
 #include "generals/growth/DestinyUpGradePro.h"
+#include "generals/growth/HuntResultCells.h"
+#include "generals/growth/HuntWindows.h"
 #include "generals/growth/InheritModelStage.h"
 #include "generals/growth/NimblySummonSkillProp.h"
 #include "generals/growth/NimblyTitleScript.h"
@@ -33,6 +35,11 @@ void WireGrowth() {
   lookforNimblyUIManager::RegisterWindowType();
   summonNimblyUIManager::RegisterWindowType();
   NimblySummonSkillProp::RegisterComponent();
+  // The hunts: the feature bar's hub and the two hunt windows, opened by name, and their result cells.
+  huntNimblyUIManager::RegisterWindowType();
+  huntsoulNimblyUIManager::RegisterWindowType();
+  hunthorseNimblyUIManager::RegisterWindowType();
+  growth::RegisterHuntCells();
   // The general detail window's star-up and destiny level-up panels.
   using Seams = WuJiangDetailSeams;
   Seams::Current().panels[Seams::Panel::Starup] = {

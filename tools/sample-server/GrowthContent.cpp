@@ -1,6 +1,7 @@
 #include "GrowthContent.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -81,6 +82,15 @@ GrowthContent::GrowthContent() : state_(std::make_shared<State>()) {
     state_->gold = p->gold;
     state_->silver = p->silver;
   }
+  state_->huntSoul = sync->huntSoulInitResp ? sync->huntSoulInitResp : std::make_shared<NimblyHuntSoulInitResp>();
+  state_->huntHorse = sync->huntHorseInitResp ? sync->huntHorseInitResp : std::make_shared<NimblyHuntHorseInitResp>();
+  state_->huntPools["DoHuntSoul"][1] = {{"fightsoul_2_3", 1}};
+  state_->huntPools["DoHuntHorse"][1] = {{"horse_chitu", 1}};
+  for (int i = 0; i < 10; ++i) {
+    state_->huntPools["DoHuntSoul"][10].push_back({i % 2 ? "fightsoul_1_2" : "fightsoul_3_4", 1});
+    static const char* const kHorses[] = {"horse_chitu", "horsesoul_dilu", "forage_1", "horse_jueying", "horsesoul_chitu"};
+    state_->huntPools["DoHuntHorse"][10].push_back({kHorses[i % 5], 1 + i});
+  }
   state_->pools[1] = {DrawItem("wujiang_sample_8", 1, 3)};
   // A ten-draw: plain items, a bundle of seven souls at position 3 and one of six at position 4.
   auto& ten = state_->pools[10];
@@ -107,6 +117,27 @@ void GrowthContent::SetDrawPool(int32_t count, const std::vector<NimblyLookForRe
   auto& pool = state_->pools[count];
   pool.clear();
   for (const auto& item : items) pool.push_back(plat::proto::Clone(item));
+}
+
+void GrowthContent::PutHuntSoul(const NimblyHuntSoulInitResp& state) {
+  std::lock_guard<std::mutex> lock(state_->mu);
+  state_->huntSoul = plat::proto::Clone(state);
+}
+
+void GrowthContent::PutHuntHorse(const NimblyHuntHorseInitResp& state) {
+  std::lock_guard<std::mutex> lock(state_->mu);
+  state_->huntHorse = plat::proto::Clone(state);
+}
+
+void GrowthContent::SetHuntPool(const std::string& command, int32_t count,
+                                const std::vector<std::pair<std::string, int32_t>>& items) {
+  std::lock_guard<std::mutex> lock(state_->mu);
+  state_->huntPools[command][count] = items;
+}
+
+void GrowthContent::SetHuntFull(bool full) {
+  std::lock_guard<std::mutex> lock(state_->mu);
+  state_->huntFull = full;
 }
 
 std::shared_ptr<NimblyLookForInitResp> GrowthContent::LookFor() const {
@@ -164,6 +195,7 @@ std::shared_ptr<NimblyDestiny> GrowthContent::Destiny(int32_t id) const {
 void GrowthContent::Register(GameServer& server) {
   RegisterFightSouls(server);
   RegisterDraws(server);
+  RegisterHunts(server);
   std::shared_ptr<State> st = state_;
   // Runs a command of one general under the lock: the refusal set for the command, an unknown
   // general, or what `change` answers.
@@ -381,6 +413,82 @@ void GrowthContent::RegisterDraws(GameServer& server) {
       }
     }
     reply.initResp = plat::proto::Clone(s);
+    reply.playerInfo = BuildMainSync()->resp->playerInfo;
+    reply.playerInfo->gold = st->gold;
+    reply.playerInfo->silver = st->silver;
+    return Answer::Ok(reply);
+  });
+}
+
+namespace {
+
+// One hunt on a state: the result, and the items won on success.
+template <typename State>
+int32_t Hunt(State& s, int32_t count, int32_t& gold, bool full) {
+  if (full) return 3;
+  if (count == 1 && s.nextFreeTime <= 0) {
+    s.nextFreeTime = GrowthContent::kGoldFreeWait;
+    return 1;
+  }
+  const int32_t price = count == 10 ? s.tenMoney : s.money;
+  if (gold < price) return 2;
+  gold -= price;
+  return 1;
+}
+
+}  // namespace
+
+void GrowthContent::RegisterHunts(GameServer& server) {
+  std::shared_ptr<State> st = state_;
+  server.Handle("DoHuntSoul", [st](const Command& cmd) {
+    auto req = cmd.Decode<NimblyHuntSoulReq>();
+    if (!req || (req->count != 1 && req->count != 10)) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(st->mu);
+    NimblyHuntSoulResp reply;
+    reply.type = Hunt(*st->huntSoul, req->count, st->gold, st->huntFull);
+    if (reply.type == NimblyHuntSoulResp::Result_success) {
+      int32_t nextId = 1;
+      for (const auto& soul : st->souls) nextId = std::max(nextId, soul->id + 1);
+      for (const auto& [name, n] : st->huntPools["DoHuntSoul"][req->count]) {
+        auto item = std::make_shared<NimblyHuntSoulRespItem>();
+        item->name = name;
+        item->count = n;
+        reply.items.push_back(item);
+        auto soul = std::make_shared<FightSoulItem>();
+        soul->id = nextId++;
+        // "fightsoul_<type>_<star>[_<subType>]"
+        int parts[3] = {0, 0, 0};
+        std::sscanf(name.c_str(), "fightsoul_%d_%d_%d", &parts[0], &parts[1], &parts[2]);
+        soul->type = parts[0];
+        soul->star = parts[1];
+        soul->subType = parts[2];
+        soul->level = 1;
+        soul->count = n;
+        st->souls.push_back(soul);
+        reply.addFightSouls.push_back(plat::proto::Clone(*soul));
+      }
+      reply.todayHuntSoulCount = req->count;
+    }
+    reply.resp = plat::proto::Clone(*st->huntSoul);
+    reply.playerInfo = BuildMainSync()->resp->playerInfo;
+    reply.playerInfo->gold = st->gold;
+    reply.playerInfo->silver = st->silver;
+    return Answer::Ok(reply);
+  });
+  server.Handle("DoHuntHorse", [st](const Command& cmd) {
+    auto req = cmd.Decode<NimblyHuntHorseReq>();
+    if (!req || (req->count != 1 && req->count != 10)) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(st->mu);
+    NimblyHuntHorseResp reply;
+    reply.type = Hunt(*st->huntHorse, req->count, st->gold, st->huntFull);
+    if (reply.type == NimblyHuntHorseResp::Result_success)
+      for (const auto& [name, n] : st->huntPools["DoHuntHorse"][req->count]) {
+        auto item = std::make_shared<NimblyHuntHorseRespItem>();
+        item->name = name;
+        item->count = n;
+        reply.items.push_back(item);
+      }
+    reply.resp = plat::proto::Clone(*st->huntHorse);
     reply.playerInfo = BuildMainSync()->resp->playerInfo;
     reply.playerInfo->gold = st->gold;
     reply.playerInfo->silver = st->silver;

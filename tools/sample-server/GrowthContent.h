@@ -48,15 +48,24 @@
 // summaries answered. A free gold once-draw waits kGoldFreeWait for the next, a free silver one
 // kSilverFreeWait; a purse short of the price answers the result "no money" without items. A
 // refusal set for "DoLookFor" is the error code the client sees (900 to 1154).
+//
+// The hunts: "DoHuntSoul" and "DoHuntHorse" answer from the sample player's hunt states (the main
+// sync's, or what PutHuntSoul / PutHuntHorse put) and the same purse: one or ten items of a fixed
+// pool (SetHuntPool replaces one), a free single draw (next free time at or below 0) restarting the
+// free time at kGoldFreeWait, a paid one lowering the gold; "no money" when the purse is short and
+// "full" while SetHuntFull holds, both without items. Won fight souls join the loose souls.
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct FightSoulItem;
 struct NimblyLookForInitResp;
+struct NimblyHuntSoulInitResp;
+struct NimblyHuntHorseInitResp;
 struct NimblyLookForRespItem;
 struct NimblyDestiny;
 struct NimblyWuJiang;
@@ -102,6 +111,11 @@ class GrowthContent {
   void SetPurse(int32_t gold, int64_t silver);
   void SetDrawPool(int32_t count, const std::vector<NimblyLookForRespItem>& items);
   std::shared_ptr<NimblyLookForInitResp> LookFor() const;
+  void PutHuntSoul(const NimblyHuntSoulInitResp& state);
+  void PutHuntHorse(const NimblyHuntHorseInitResp& state);
+  // The items (name, count) a hunt command's draw of `count` answers from now on.
+  void SetHuntPool(const std::string& command, int32_t count, const std::vector<std::pair<std::string, int32_t>>& items);
+  void SetHuntFull(bool full);
   // The status a command answers from now on without changing anything; 0 answers normally again.
   void Refuse(const std::string& command, int32_t status);
   // Copies of what the server holds now; null for an unknown name or id.
@@ -121,7 +135,12 @@ class GrowthContent {
     int32_t gold = 0;
     int64_t silver = 0;
     std::map<int32_t, std::vector<std::shared_ptr<NimblyLookForRespItem>>> pools;
+    std::shared_ptr<NimblyHuntSoulInitResp> huntSoul;
+    std::shared_ptr<NimblyHuntHorseInitResp> huntHorse;
+    std::map<std::string, std::map<int32_t, std::vector<std::pair<std::string, int32_t>>>> huntPools;
+    bool huntFull = false;
   };
+  void RegisterHunts(GameServer& server);
   void RegisterFightSouls(GameServer& server);
   void RegisterDraws(GameServer& server);
   std::shared_ptr<State> state_;

@@ -141,6 +141,29 @@ plat::Routine AnimateBars(plat::LiveRef<H> self, int32_t run, std::array<float, 
   if (NimblyLoading* l = NimblyLoading::instance()) l->HideCollider();
 }
 
+// "initHorse" with the player's id; a reply replaces the panel's horses, then after runs.
+void SendInitHorse(H* panel, std::function<void(H*)> after) {
+  NimblyHttpWrapper* w = NimblyHttpWrapper::instance();
+  auto req = std::make_shared<ServerAccept>();
+  req->accStr = w && w->playerInfo ? w->playerInfo->playerId : std::string();
+  plat::LiveRef<H> self(panel);
+  horses::Send(horse_commands::initHorse, req,
+               [self, after = std::move(after)](std::shared_ptr<NimblyInitHorseResp> resp) {
+                 H* p = self.get();
+                 if (!p || !resp) return;
+                 p->horseResp = std::move(resp);
+                 after(p);
+               });
+}
+
+// The refresh the linked windows run: the horses fetched again.
+plat::Value RefreshAction(H* panel) {
+  plat::LiveRef<H> self(panel);
+  return BoxedAction::Make([self] {
+    if (H* p = self.get()) p->RefreshHorseStall();
+  });
+}
+
 }  // namespace
 
 HorsePanelLinks& HorsePanelLinks::Current() {
@@ -218,14 +241,7 @@ void H::NimblyLoadValue() {
   SetShown(horseStall.get(), false);
   HorsePanelState& state = HorsePanelState::Current();
   if (horseResp && !state.NeedUpdateHorse) return ShowCurHorse(false);
-  NimblyHttpWrapper* w = NimblyHttpWrapper::instance();
-  auto req = std::make_shared<ServerAccept>();
-  req->accStr = w && w->playerInfo ? w->playerInfo->playerId : std::string();
-  plat::LiveRef<H> self(this);
-  horses::Send(horse_commands::initHorse, req, [self](std::shared_ptr<NimblyInitHorseResp> resp) {
-    H* p = self.get();
-    if (!p || !resp) return;
-    p->horseResp = std::move(resp);
+  SendInitHorse(this, [](H* p) {
     HorsePanelState::Current().NeedUpdateHorse = false;
     p->ShowCurHorse(false);
   });
@@ -443,16 +459,7 @@ void H::OnTalentBtnNimblyClick(plat::SceneObject*) {
 }
 
 void H::RefreshHorseStall() {
-  NimblyHttpWrapper* w = NimblyHttpWrapper::instance();
-  auto req = std::make_shared<ServerAccept>();
-  req->accStr = w && w->playerInfo ? w->playerInfo->playerId : std::string();
-  plat::LiveRef<H> self(this);
-  horses::Send(horse_commands::initHorse, req, [self](std::shared_ptr<NimblyInitHorseResp> resp) {
-    H* p = self.get();
-    if (!p || !resp) return;
-    p->horseResp = std::move(resp);
-    p->LoadBtnStatus();
-  });
+  SendInitHorse(this, [](H* p) { p->LoadBtnStatus(); });
 }
 
 void H::NimblyUpdateValue() {
@@ -463,20 +470,14 @@ void H::NimblyUpdateValue() {
 void H::OnHuntBtnNimblyClick(plat::SceneObject*) {
   wujiangdetailNimblyUIManager* window = DetailWindow();
   if (!window) return;
-  plat::LiveRef<H> self(this);
-  auto refresh = BoxedAction::Make([self] {
-    if (H* p = self.get()) p->RefreshHorseStall();
-  });
+  const plat::Value refresh = RefreshAction(this);
   window->NimblyShowWindowWithOthersHide(sceneObject(), "ui_win_hunthorse", plat::ValueArray{refresh}, true, nullptr);
 }
 
 void H::OnHorsePacgkageBtnNimblyClick(plat::SceneObject*) {
   wujiangdetailNimblyUIManager* window = DetailWindow();
   if (!window) return;
-  plat::LiveRef<H> self(this);
-  auto refresh = BoxedAction::Make([self] {
-    if (H* p = self.get()) p->RefreshHorseStall();
-  });
+  const plat::Value refresh = RefreshAction(this);
   window->NimblyShowWindowWithOthersHide(sceneObject(), "ui_win_package", plat::ValueArray{refresh}, true, [] {
     if (const auto& page = HorsePanelLinks::Current().clickHorsePage) page();
   });
@@ -485,10 +486,7 @@ void H::OnHorsePacgkageBtnNimblyClick(plat::SceneObject*) {
 void H::OnDropHorseBtnNimblyClick(plat::SceneObject*) {
   wujiangdetailNimblyUIManager* window = DetailWindow();
   if (!window) return;
-  plat::LiveRef<H> self(this);
-  auto refresh = BoxedAction::Make([self] {
-    if (H* p = self.get()) p->RefreshHorseStall();
-  });
+  const plat::Value refresh = RefreshAction(this);
   window->NimblyShowWindow(sceneObject(), "ui_win_horseDrop", plat::ValueArray{refresh}, true, nullptr);
 }
 

@@ -135,6 +135,8 @@ class wujiangdetailNimblyUIManager : public UIManager {
   plat::LiveRef<plat::SceneObject> starUpObj;
   plat::LiveRef<plat::SceneObject> destinyUpObj;
   plat::LiveRef<plat::SceneObject> equipUpObj;
+  // The horse panel once created (through WuJiangDetailSeams).
+  plat::LiveRef<plat::SceneObject> horseObj;
   // The kill panel on the kill page.
   plat::LiveRef<wujiangkillNimblyUIManager> wujiangkillUIManager;
   // The bond offer, the bond result and its effect.

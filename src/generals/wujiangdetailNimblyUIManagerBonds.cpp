@@ -6,6 +6,7 @@
 #include "core/BoxedAction.h"
 #include "core/Format.h"
 #include "generals/DetailSteps.h"
+#include "generals/HorsePanelState.h"
 #include "generals/WuJiangDetailWuJiangList.h"
 #include "generals/wujiangdetailNimblyUIManager.h"
 #include "net/NimblyHttpWrapper.h"
@@ -153,12 +154,13 @@ void wujiangdetailNimblyUIManager::OptimizeFormationFinished() {
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h) return;
   plat::LiveRef<wujiangdetailNimblyUIManager> self(this);
-  // The window holds no horse panel, so no horse list waits for a reload.
   h->NimblyUpdateHorses(
       [self](std::shared_ptr<NimblyInitHorseResp>) {
         auto* w = self.get();
         NimblyHttpWrapper* hh = NimblyHttpWrapper::instance();
         if (!w || !hh) return;
+        // Horses may have moved between generals: a horse panel already made reloads its list.
+        if (w->horseObj.get()) HorsePanelState::Current().NeedUpdateHorse = true;
         hh->NimblyLoadInitWuJiangDetail(
             w->Current() ? w->Current()->name : std::string(),
             [self](std::shared_ptr<NimblyWuJiangInitResp> resp) {

@@ -323,8 +323,19 @@ void wujiangdetailNimblyUIManager::NimblyClickFightSoul() {
 
 void wujiangdetailNimblyUIManager::HorseClick() {
   const Gate g = Now();
-  if (!g) return;
-  Open(g.Refusal("horse", g.sys->unlockHorseLevel, g.sys->unlockHorseLevelId));
+  if (!g || !Open(g.Refusal("horse", g.sys->unlockHorseLevel, g.sys->unlockHorseLevelId))) return;
+  plat::LiveRef<wujiangdetailNimblyUIManager> self(this);
+  WuJiangDetailSeams::ShowArgs args;
+  args.parent = windows.get();
+  args.obj = horseObj.get();
+  args.wuJ = Current();
+  args.update = [self] {
+    if (auto* w = self.get()) w->NimblyPropUpdate();
+  };
+  args.cacheObj = [self](plat::SceneObject* o) {
+    if (auto* w = self.get()) w->horseObj = o;
+  };
+  WuJiangDetailSeams::Show(WuJiangDetailSeams::Panel::Horse, args);
 }
 
 void wujiangdetailNimblyUIManager::OnBookBtnNimblyClick(plat::SceneObject*) {
@@ -412,6 +423,8 @@ void wujiangdetailNimblyUIManager::NimblyLoadOtherDetail(const std::shared_ptr<N
   if (star && star->activeSelf()) WuJiangDetailSeams::ChangeWuJiang(WuJiangDetailSeams::Panel::Starup, star, general);
   plat::SceneObject* u = equipUpObj.get();
   if (u && u->activeSelf()) WuJiangDetailSeams::ChangeWuJiang(WuJiangDetailSeams::Panel::EquipUpgrade, u, general);
+  plat::SceneObject* horse = horseObj.get();
+  if (horse && horse->activeSelf()) WuJiangDetailSeams::ChangeWuJiang(WuJiangDetailSeams::Panel::Horse, horse, general);
 }
 
 void wujiangdetailNimblyUIManager::NimblyLoadKillPanel() {

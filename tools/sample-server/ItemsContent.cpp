@@ -468,6 +468,14 @@ void ItemsContent::RegisterHorses(GameServer& server) {
     r.horseSouls = souls();
     return Answer::Ok(r);
   });
+  server.Handle("initHorse", [this](const Command&) {
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyInitHorseResp r;
+    for (const auto& [name, count] : fodders_) r.fodders.push_back(MakeFodder(name, count));
+    for (const auto& h : horses_) r.horses.push_back(plat::proto::Clone(*h));
+    r.maxLevel = kHorseMaxLevel;
+    return Answer::Ok(r);
+  });
   server.Handle("checkHorseSoul", [this, souls](const Command&) {
     std::lock_guard<std::mutex> lock(mu_);
     NimblyCheckHorseSoulResp r;

@@ -25,6 +25,8 @@
 // horse souls and fodder stacks; see SampleHorses()), and, registered apart with RegisterBag, the
 // bag's "useItem", "sellItem" and "sureGiftHorse" over its bag (for suites that serve no other bag:
 // the arena and tavern content answer them without a state):
+//  - "initHorse" lists the fodder stacks (by name), the horses and the highest horse level
+//    kHorseMaxLevel;
 //  - "checkHorse" lists the horses and the souls, "checkHorseSoul" the souls;
 //  - "horseCompound" spends needCount souls of the kind for a new horse of it (level 1, the next
 //    free id, the star of the kind's colour in the sample table: 5 "horse_chitu", 4 "horse_dilu",
@@ -112,6 +114,8 @@ class ItemsContent {
   // ("horse_dilu", star 4, level 5, ridden by an owned general), 3 ("horse_jueying", star 3,
   // plain) and 4 ("horse_jueying", star 2, plain); 12 of 10 souls of "horse_chitu" and 3 of 10 of
   // "horse_dilu"; 5 "fodder_hay".
+  // The highest horse level "initHorse" answers (the sample's first horse stands at it).
+  static constexpr int32_t kHorseMaxLevel = 20;
   static std::vector<NimblyHorseBase> SampleHorses();
   static std::vector<NimblyHorseSoul> SampleHorseSouls();
 

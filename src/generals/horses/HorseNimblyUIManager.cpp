@@ -1,13 +1,35 @@
 #include "generals/horses/HorseNimblyUIManager.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
+#include "core/BoxedAction.h"
 #include "core/Debuger.h"
+#include "core/Format.h"
+#include "core/NimblyLoading.h"
+#include "generals/DetailSteps.h"
+#include "generals/HorsePanelState.h"
+#include "generals/WuJiangDetailSeams.h"
+#include "generals/horses/HorseCommands.h"
 #include "generals/horses/HorseTables.h"
 #include "generals/horses/NimblyHorseItemVal.h"
+#include "generals/wujiangdetailNimblyUIManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/widgets/Panel.h"
+#include "platform/widgets/WidgetLists.h"
+#include "records/Generals.h"
+#include "resources/NimblyAtlasHelper.h"
+#include "ui/NimblyButtonHelper.h"
+#include "ui/NimblyRuleView.h"
+#include "ui/NimblyStarHelper.h"
+#include "ui/WidgetSteps.h"
 
 namespace {
 
@@ -72,4 +94,414 @@ std::string HorseNimblyUIManager::CaculateHorseQuality(const std::shared_ptr<Nim
     s = MixedScore(h);
   }
   return Grade(s);
+}
+
+// ---- the panel ----
+
+namespace {
+
+using generals_detail::L;
+using widget_steps::SetShown;
+using widget_steps::SetText;
+using H = HorseNimblyUIManager;
+
+constexpr int32_t kPanelAbove = 19;
+constexpr int32_t kSuccessAbove = 21;
+
+std::shared_ptr<NimblyHorseItemVal> RowOf(const NimblyHorseDetailPB& h) {
+  auto row = std::make_shared<NimblyHorseItemVal>();
+  row->horse->horseName = h.horseName;
+  row->horse->lifeAptitude = h.lifeAptitude;
+  row->horse->phyHurtAptitude = h.phyHurtAptitude;
+  row->horse->magHurtAptitude = h.magHurtAptitude;
+  row->horse->critAptitude = h.critAptitude;
+  return row;
+}
+
+// The talent adds of each aptitude in force; the talent tables name no aptitude yet, so none adds.
+int32_t TalentAdd(const NimblyHorseDetailPB&, size_t) { return 0; }
+
+float Ratio(int32_t v, int32_t max) { return max > 0 ? static_cast<float>(v) / static_cast<float>(max) : 0.0f; }
+
+void SetBar(const plat::LiveRef<plat::ui::Slider>& bar, float v) {
+  if (plat::ui::Slider* s = bar.get()) s->SetValueSilently(v);
+}
+
+plat::Routine AnimateBars(plat::LiveRef<H> self, int32_t run, std::array<float, 4> from, std::array<float, 4> to) {
+  if (NimblyLoading* l = NimblyLoading::instance()) l->ShowCollider();
+  const float start = generals_detail::RealNow();
+  for (;;) {
+    H* p = self.get();
+    if (!p || p->barRun != run || !p->sceneObject()->activeInHierarchy()) break;
+    const float t = std::min(1.0f, (generals_detail::RealNow() - start) / H::kBarSeconds);
+    for (size_t i = 0; i < 4; ++i) SetBar(p->aptitudeBars[i], from[i] + (to[i] - from[i]) * t);
+    if (t >= 1.0f) break;
+    co_yield plat::NextFrame();
+  }
+  if (NimblyLoading* l = NimblyLoading::instance()) l->HideCollider();
+}
+
+// "initHorse" with the player's id; a reply replaces the panel's horses, then after runs.
+void SendInitHorse(H* panel, std::function<void(H*)> after) {
+  NimblyHttpWrapper* w = NimblyHttpWrapper::instance();
+  auto req = std::make_shared<ServerAccept>();
+  req->accStr = w && w->playerInfo ? w->playerInfo->playerId : std::string();
+  plat::LiveRef<H> self(panel);
+  horses::Send(horse_commands::initHorse, req,
+               [self, after = std::move(after)](std::shared_ptr<NimblyInitHorseResp> resp) {
+                 H* p = self.get();
+                 if (!p || !resp) return;
+                 p->horseResp = std::move(resp);
+                 after(p);
+               });
+}
+
+// The refresh the linked windows run: the horses fetched again.
+plat::Value RefreshAction(H* panel) {
+  plat::LiveRef<H> self(panel);
+  return BoxedAction::Make([self] {
+    if (H* p = self.get()) p->RefreshHorseStall();
+  });
+}
+
+}  // namespace
+
+HorsePanelLinks& HorsePanelLinks::Current() {
+  static HorsePanelLinks links;
+  return links;
+}
+
+void HorsePanelLinks::Reset() { Current() = HorsePanelLinks(); }
+
+void H::Show(plat::SceneObject* parent, plat::SceneObject* obj, std::shared_ptr<NimblyWuJiang> wuJ,
+             std::function<void()> update, std::function<void(plat::SceneObject*)> cacheObj) {
+  WuJiangDetailUIBase::Show(parent, obj, kAsset,
+                            [wuJ = std::move(wuJ), update = std::move(update), cacheObj = std::move(cacheObj)](H* panel) {
+                              panel->Show(wuJ, update, -1);
+                              if (cacheObj) cacheObj(panel->sceneObject());
+                            });
+}
+
+void H::SetUp() {
+  WuJiangDetailUIBaseCore::SetUp();
+  auto* lists = sceneObject()->GetComponent<plat::ui::WidgetLists>();
+  if (!lists) return;
+  plat::LiveRef<plat::SceneObject>* clicks[] = {&horseHeadBtnClick, &eatHorseBtnClick, &consiceBtnClick,
+                                                &talentBtnClick,    &equipHorseBtnClick, &changeHorseBtnClick,
+                                                &huntBtnClick,      &packageBtnClick,  &dropBtnClick,
+                                                &qualityRuleClick,  &backBtnClick};
+  for (size_t i = 0; i < std::size(clicks); ++i) *clicks[i] = lists->ObjectAt("clicks", i + 1);
+  plat::LiveRef<plat::SceneObject>* objects[] = {&horseMain,   &horseStall,       &CurHorsePanel, &eatHorsePanel,
+                                                 &consicePanel, &breakUpPanel,    &horseSliderPanel,
+                                                 &horseTalentPanel, &starRow,     &bigStar,       &talentUnOpen};
+  for (size_t i = 0; i < std::size(objects); ++i) *objects[i] = lists->ObjectAt("objects", i);
+  auto label = [lists](size_t i) { return lists->At<plat::ui::Label>("labels", i); };
+  horseName = label(0);
+  level = label(1);
+  expText = label(2);
+  for (size_t i = 0; i < 4; ++i) {
+    stats[i] = label(3 + i);
+    aptitudes[i] = label(7 + i);
+    aptitudeBars[i] = lists->At<plat::ui::Slider>("sliders", 1 + i);
+  }
+  quality = label(11);
+  qualityCopy = label(12);
+  role = label(13);
+  desc = label(14);
+  bigStarNum = label(15);
+  equipHorseBtnL = label(16);
+  eatHorseBtnL = label(17);
+  icon = lists->At<plat::ui::Sprite>("sprites", 0);
+  frame = lists->At<plat::ui::Sprite>("sprites", 1);
+  expBar = lists->At<plat::ui::Slider>("sliders", 0);
+  eatHorseBtn = lists->ObjectAt("buttons", 0);
+  consiceBtn = lists->ObjectAt("buttons", 1);
+  equipHorseBtn = lists->ObjectAt("buttons", 2);
+  changeHorseBtn = lists->ObjectAt("buttons", 3);
+  if (plat::ui::Label* l = stats[0].get()) starColor = l->color;
+}
+
+void H::Show(std::shared_ptr<NimblyWuJiang> wuJ, std::function<void()> update, int32_t subType) {
+  Bind(horseHeadBtnClick, &H::OnhorseHeadBtnNimblyClick);
+  Bind(eatHorseBtnClick, &H::OneatHorseBtnNimblyClick);
+  Bind(consiceBtnClick, &H::OnConicsesBtnNimblyClick);
+  Bind(talentBtnClick, &H::OnTalentBtnNimblyClick);
+  Bind(huntBtnClick, &H::OnHuntBtnNimblyClick);
+  Bind(packageBtnClick, &H::OnHorsePacgkageBtnNimblyClick);
+  Bind(dropBtnClick, &H::OnDropHorseBtnNimblyClick);
+  Bind(qualityRuleClick, &H::OnhorseQualityRuleNimblyClick);
+  Bind(backBtnClick, &H::OnhorseBackNimblyClick);
+  WuJiangDetailUIBaseCore::Show(std::move(wuJ), std::move(update), subType);
+  RaisePanels(kPanelAbove, kSuccessAbove);
+}
+
+void H::NimblyLoadValue() {
+  SetStatus(NimblyHorseCurStatus::CurStatus);
+  if (plat::SceneObject* m = horseMain.get()) m->SetLocalPosition({0, 0, 0});
+  SetShown(horseStall.get(), false);
+  HorsePanelState& state = HorsePanelState::Current();
+  if (horseResp && !state.NeedUpdateHorse) return ShowCurHorse(false);
+  SendInitHorse(this, [](H* p) {
+    HorsePanelState::Current().NeedUpdateHorse = false;
+    p->ShowCurHorse(false);
+  });
+}
+
+void H::OnCloseBtnNimblyClick(plat::SceneObject* sender) {
+  if (!NimblyCheckHorseSaveStatus()) return;
+  if (clearTalentLocks) clearTalentLocks();
+  WuJiangDetailUIBaseCore::OnCloseBtnNimblyClick(sender);
+}
+
+void H::OnhorseBackNimblyClick(plat::SceneObject* sender) { OnCloseBtnNimblyClick(sender); }
+
+bool H::NimblyCheckHorseSaveStatus() {
+  wujiangdetailNimblyUIManager* window = DetailWindow();
+  plat::LiveRef<H> self(this);
+  if (horseConciseDetail) {
+    if (window)
+      window->NimblyShowAlertView(L("tip"), L("horse_saveTips"), L("cancel"),
+                                  [self] {
+                                    H* p = self.get();
+                                    if (p && p->discardConcise) p->discardConcise();
+                                  },
+                                  L("sure"),
+                                  [self] {
+                                    H* p = self.get();
+                                    if (p && p->saveConcise) p->saveConcise();
+                                  },
+                                  false);
+    return false;
+  }
+  if (horseTalentRefreshResp) {
+    if (window) window->NimblyShowWarning(L("tip"), L("horseTalent_saveTips"), L("sure"), nullptr, false);
+    return false;
+  }
+  return true;
+}
+
+void H::SetStatus(NimblyHorseCurStatus status) {
+  curHorseStatus = static_cast<int32_t>(status);
+  using S = NimblyHorseCurStatus;
+  const bool cur = status == S::CurStatus || status == S::EquipOrChange;
+  SetShown(CurHorsePanel.get(), cur);
+  SetShown(horseSliderPanel.get(), cur || status == S::Consice);
+  SetShown(eatHorsePanel.get(), status == S::EatForder);
+  SetShown(consicePanel.get(), status == S::Consice);
+  SetShown(breakUpPanel.get(), status == S::BreakUp);
+  SetShown(horseTalentPanel.get(), status == S::Talent);
+}
+
+std::shared_ptr<NimblyHorseDetailPB> H::OwnHorse() const {
+  if (!wuJiang || !wuJiang->horse || wuJiang->horse->horseName.empty()) return nullptr;
+  return wuJiang->horse;
+}
+
+std::shared_ptr<NimblyHorseDetailPB> H::ShownHorse() const {
+  if (horseConciseDetail && !horseConciseDetail->horseName.empty()) return horseConciseDetail;
+  return OwnHorse();
+}
+
+void H::ShowHorseBreakStar(int32_t breakLevel) {
+  const int32_t n = breakLevel + 1;
+  plat::SceneObject* row = starRow.get();
+  if (n > 9) {
+    SetShown(row, false);
+    SetShown(bigStar.get(), true);
+    SetText(bigStarNum, std::to_string(n));
+    return;
+  }
+  SetShown(row, true);
+  SetShown(bigStar.get(), false);
+  const plat::ui::Label* name = horseName.get();
+  if (row) NimblyStarHelper::NimblyShowStar(row, n, name ? name->depth : 0, {-5, 0, 0}, {17, 0, 0}, 20, false);
+}
+
+void H::SetAptitudes(const NimblyHorseDetailPB& h, bool animate) {
+  const int32_t now[] = {h.lifeAptitude, h.phyHurtAptitude, h.magHurtAptitude, h.critAptitude};
+  const int32_t max[] = {h.lifeMaxAptitude, h.phyHurtMaxAptitude, h.magHurtMaxAptitude, h.critMaxAptitude};
+  std::array<float, 4> from{}, to{};
+  for (size_t i = 0; i < 4; ++i) {
+    std::string text = std::to_string(now[i]);
+    if (const int32_t add = TalentAdd(h, i); add >= 1) text += StringFormatArgs(L("talentAddAptitude"), add);
+    SetText(aptitudes[i], text + "/" + std::to_string(max[i]));
+    to[i] = Ratio(now[i], max[i]);
+    from[i] = aptitudeBars[i] ? aptitudeBars[i]->value() : 0.0f;
+  }
+  const int32_t run = ++barRun;
+  if (!animate) {
+    for (size_t i = 0; i < 4; ++i) SetBar(aptitudeBars[i], to[i]);
+    return;
+  }
+  StartRoutine(AnimateBars(plat::LiveRef<H>(this), run, from, to));
+}
+
+void H::ShowCurHorse(bool animate) {
+  const std::shared_ptr<NimblyHorseDetailPB> shown = ShownHorse();
+  if (!shown) return ShowEmpty();
+  const NimblyHorseDetailPB& h = *shown;
+  SetText(horseName, "[" + NimblyStarHelper::NimblyLabelColor(h.star) + "]" + (h.isAwake ? L("horseAwake") : "") +
+                         NimblyHorseTbl::Get(h.horseName, NimblyHorseTbl::horseChName) + "[-]");
+  SetText(role, NimblyHorseTbl::Get(h.horseName, NimblyHorseTbl::posdesp));
+  const std::string grade = CaculateHorseQuality(RowOf(h));
+  SetText(quality, grade);
+  SetText(qualityCopy, grade);
+  NimblyAtlasHelper::NimblyBindSprite(icon.get(), NimblyHorseTbl::Get(h.horseName, NimblyHorseTbl::atlasName),
+                                      NimblyHorseTbl::Get(h.horseName, NimblyHorseTbl::icon), true);
+  NimblyStarHelper::NimblyBindItemFrame(frame.get(), h.star, true);
+  ShowHorseBreakStar(h.breakLevel);
+  SetText(level, std::to_string(h.level));
+  const int32_t maxLevel = horseResp ? horseResp->maxLevel : 0;
+  const bool below = h.level < maxLevel;
+  if (plat::ui::Label* e = expText.get()) {
+    SetShown(e->sceneObject(), below);
+    if (below) e->SetText(std::to_string(h.curExp) + "/" + std::to_string(h.nextExp));
+  }
+  SetBar(expBar, below ? Ratio(h.curExp, h.nextExp) : 1.0f);
+  const std::string description = NimblyHorseTalentTab::HorseDescription(h.horseTalent);
+  SetText(desc, description);
+  SetShown(talentUnOpen.get(), description.empty());
+  const int32_t values[] = {h.life, h.phyHurt, h.magHurt, h.crit};
+  for (size_t i = 0; i < 4; ++i) {
+    if (plat::ui::Label* l = stats[i].get()) {
+      l->color = starColor;
+      l->SetText(std::to_string(values[i]));
+    }
+  }
+  SetAptitudes(h, animate);
+  LoadBtnStatus();
+}
+
+void H::RestAttribute() {
+  const std::shared_ptr<NimblyHorseDetailPB> own = OwnHorse();
+  if (!own) return ShowEmpty();
+  const NimblyHorseDetailPB& h = *own;
+  SetAptitudes(h, false);
+  if (sceneObject()->activeInHierarchy()) {
+    const int32_t values[] = {h.life, h.phyHurt, h.magHurt, h.crit};
+    for (size_t i = 0; i < 4; ++i) SetText(stats[i], std::to_string(values[i]));
+  }
+  const std::string description = NimblyHorseTalentTab::HorseDescription(h.horseTalent);
+  SetText(desc, description);
+  SetShown(talentUnOpen.get(), description.empty());
+  SetText(role, NimblyHorseTbl::Get(h.horseName, NimblyHorseTbl::posdesp));
+  for (const auto& s : stats)
+    if (plat::ui::Label* l = s.get()) l->color = starColor;
+}
+
+void H::ShowEmpty() {
+  SetText(horseName, L("horse_None"));
+  NimblyStarHelper::NimblyBindHeadFrame(frame.get(), 0, true);
+  NimblyAtlasHelper::NimblyBindSprite(icon.get(), "atlas_general", "ui_com_jiahao", true);
+  if (plat::SceneObject* row = starRow.get()) NimblyStarHelper::NimblyClearStar(row);
+  SetShown(bigStar.get(), false);
+  SetText(role, "");
+  SetText(level, "");
+  if (plat::ui::Label* e = expText.get()) SetShown(e->sceneObject(), false);
+  SetBar(expBar, 0);
+  for (size_t i = 0; i < 4; ++i) {
+    SetText(stats[i], "0");
+    SetText(aptitudes[i], "");
+    SetBar(aptitudeBars[i], 0);
+  }
+  ++barRun;
+  SetText(quality, "");
+  SetText(qualityCopy, "");
+  SetText(desc, "");
+  LoadBtnStatus();
+}
+
+void H::LoadBtnStatus() {
+  const std::shared_ptr<NimblyHorseDetailPB> h = OwnHorse();
+  const bool canEquip = chosenCount == 1 && !h;
+  const bool canChange = chosenCount == 1 && h;
+  const bool canUnload = chosenCount == 0 && h;
+  const int32_t maxLevel = horseResp ? horseResp->maxLevel : 0;
+  NimblyButtonHelper::NimblySetButtonEnabledOrange(eatHorseBtn.get(), h && h->level < maxLevel);
+  SetText(eatHorseBtnL, L(h && h->canBreakup ? "horse_break" : "EatFodder"));
+  NimblyButtonHelper::NimblySetButtonEnabledOrange(consiceBtn.get(), h != nullptr);
+  NimblyButtonHelper::NimblySetButtonEnabledOrange(equipHorseBtn.get(), canEquip || canUnload);
+  SetText(equipHorseBtnL, L(h && canUnload ? "Equip_Unload" : "Equip_Dress"));
+  NimblyButtonHelper::NimblySetButtonEnabledOrange(changeHorseBtn.get(), canChange);
+}
+
+void H::LeaveStall() {
+  if (curHorseStatus != static_cast<int32_t>(NimblyHorseCurStatus::EquipOrChange)) return;
+  SetShown(horseStall.get(), false);
+  if (plat::SceneObject* m = horseMain.get()) m->SetLocalPosition({0, 0, 0});
+  SetStatus(NimblyHorseCurStatus::CurStatus);
+  RestAttribute();
+}
+
+void H::OnhorseHeadBtnNimblyClick(plat::SceneObject*) {
+  if (!NimblyCheckHorseSaveStatus() || curHorseStatus == static_cast<int32_t>(NimblyHorseCurStatus::EquipOrChange))
+    return;
+  SetStatus(NimblyHorseCurStatus::EquipOrChange);
+  SetShown(horseStall.get(), true);
+}
+
+void H::OneatHorseBtnNimblyClick(plat::SceneObject*) {
+  if (!NimblyCheckHorseSaveStatus()) return;
+  LeaveStall();
+}
+
+void H::OnConicsesBtnNimblyClick(plat::SceneObject*) {
+  if (curHorseStatus == static_cast<int32_t>(NimblyHorseCurStatus::Consice) || !NimblyCheckHorseSaveStatus()) return;
+  LeaveStall();
+  SetStatus(NimblyHorseCurStatus::Consice);
+}
+
+void H::OnTalentBtnNimblyClick(plat::SceneObject*) {
+  if (curHorseStatus == static_cast<int32_t>(NimblyHorseCurStatus::Talent) || !OwnHorse()) return;
+  LeaveStall();
+  if (!NimblyCheckHorseSaveStatus()) return;
+  SetStatus(NimblyHorseCurStatus::Talent);
+}
+
+void H::RefreshHorseStall() {
+  SendInitHorse(this, [](H* p) { p->LoadBtnStatus(); });
+}
+
+void H::NimblyUpdateValue() {
+  if (onPropUpdate) onPropUpdate();
+  generals_detail::RefreshCurrencyBar();
+}
+
+void H::OnHuntBtnNimblyClick(plat::SceneObject*) {
+  wujiangdetailNimblyUIManager* window = DetailWindow();
+  if (!window) return;
+  const plat::Value refresh = RefreshAction(this);
+  window->NimblyShowWindowWithOthersHide(sceneObject(), "ui_win_hunthorse", plat::ValueArray{refresh}, true, nullptr);
+}
+
+void H::OnHorsePacgkageBtnNimblyClick(plat::SceneObject*) {
+  wujiangdetailNimblyUIManager* window = DetailWindow();
+  if (!window) return;
+  const plat::Value refresh = RefreshAction(this);
+  window->NimblyShowWindowWithOthersHide(sceneObject(), "ui_win_package", plat::ValueArray{refresh}, true, [] {
+    if (const auto& page = HorsePanelLinks::Current().clickHorsePage) page();
+  });
+}
+
+void H::OnDropHorseBtnNimblyClick(plat::SceneObject*) {
+  wujiangdetailNimblyUIManager* window = DetailWindow();
+  if (!window) return;
+  const plat::Value refresh = RefreshAction(this);
+  window->NimblyShowWindow(sceneObject(), "ui_win_horseDrop", plat::ValueArray{refresh}, true, nullptr);
+}
+
+void H::OnhorseQualityRuleNimblyClick(plat::SceneObject*) {
+  plat::LiveRef<H> self(this);
+  NimblyRuleView::ShowRuleView(sceneObject(), horseDesObj.get(), kQualityRuleType, [self](plat::SceneObject* view) {
+    if (H* p = self.get()) p->horseDesObj = view;
+  });
+}
+
+void RegisterHorsePanel() {
+  plat::TypeRegistry::Instance().Register<HorseNimblyUIManager>("HorseNimblyUIManager");
+  WuJiangDetailSeams::Entry& entry = WuJiangDetailSeams::Current().panels[WuJiangDetailSeams::Panel::Horse];
+  entry.show = [](const WuJiangDetailSeams::ShowArgs& a) { H::Show(a.parent, a.obj, a.wuJ, a.update, a.cacheObj); };
+  entry.changeWuJiang = [](plat::SceneObject* obj, std::shared_ptr<NimblyWuJiang> wuJ) {
+    H::ChangeWuJiang(obj, std::move(wuJ));
+  };
 }

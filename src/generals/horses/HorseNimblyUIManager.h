@@ -1,17 +1,125 @@
 #pragma once
-// The horse panel of the general detail window. For now it holds the quality grade of a horse,
-// which every horse row shows.
+// The horse panel "ui_win_Horse" of the general detail window: the horse the shown general rides,
+// with its level, experience, stats, aptitudes, quality grade, break-up stars, role and talent
+// description, the buttons of the panel's states and the links to the hunt, the bag's horse page,
+// the where-to-get window and the quality rule. The panel object is made once per detail window and
+// reused at every opening; each load goes back to the current state and fetches the player's horses
+// ("initHorse") when none are held or HorsePanelState says they changed elsewhere.
+//
+// Widgets by position in the asset's WidgetLists (after the base's panels 0 and 1, clicks 0):
+//   clicks   1 horse head, 2 feed, 3 re-roll tab, 4 talent, 5 equip, 6 change, 7 hunt, 8 bag,
+//            9 where-to-get, 10 quality rule, 11 back
+//   objects  0 horseMain, 1 horseStall, 2 CurHorsePanel, 3 eatHorsePanel, 4 consicePanel,
+//            5 breakUpPanel, 6 horseSliderPanel, 7 horseTalentPanel, 8 the star row, 9 the big star,
+//            10 talentUnOpen
+//   labels   0 name, 1 level, 2 experience, 3 to 6 life, physical hurt, magic hurt, crit,
+//            7 to 10 the four aptitudes in that order, 11 grade, 12 its copy, 13 role, 14 description,
+//            15 the big star's number, 16 equipHorseBtnL, 17 the feed button's label
+//   sprites  0 icon, 1 frame
+//   sliders  0 experience, 1 to 4 the aptitude bars
+//   buttons  0 feed, 1 re-roll tab, 2 equip, 3 change
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "generals/WuJiangDetailUIBase.h"
+#include "generals/horses/HorseTypes.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Slider.h"
+#include "platform/widgets/Sprite.h"
+
 struct NimblyHorseItemVal;
+struct NimblyHorseDetailPB;
+struct NimblyInitHorseResp;
+struct NimblyHorseTalentRefreshResult;
 
-class HorseNimblyUIManager {
+// The links of the horse panel into windows above its folder, filled by start-up.
+struct HorsePanelLinks {
+  // Selects the horse page of the bag window once it is the current window.
+  std::function<void()> clickHorsePage;
+
+  static HorsePanelLinks& Current();
+  static void Reset();
+};
+
+class HorseNimblyUIManager : public WuJiangDetailUIBase<HorseNimblyUIManager> {
  public:
+  static constexpr const char* kAsset = "ui_win_Horse";
   static constexpr const char* kNoPosTypeLog = "战马表PosType列 未填值";
+  // The aptitude bars' animation, in real time.
+  static constexpr float kBarSeconds = 0.3f;
+  // The quality rule's kind in the rule view.
+  static constexpr int32_t kQualityRuleType = 35;
 
-  // The grade text of a row's horse from its kind's "posType" (table "horse") and its four current
-  // aptitudes (the talents' adds are not counted):
+  // ---- widgets, in order ----
+  plat::LiveRef<plat::SceneObject> horseHeadBtnClick, eatHorseBtnClick, consiceBtnClick, talentBtnClick,
+      equipHorseBtnClick, changeHorseBtnClick, huntBtnClick, packageBtnClick, dropBtnClick, qualityRuleClick,
+      backBtnClick;
+  plat::LiveRef<plat::SceneObject> horseMain, horseStall, CurHorsePanel, eatHorsePanel, consicePanel, breakUpPanel,
+      horseSliderPanel, horseTalentPanel, starRow, bigStar, talentUnOpen;
+  plat::LiveRef<plat::ui::Label> horseName, level, expText, bigStarNum, equipHorseBtnL, eatHorseBtnL, quality,
+      qualityCopy, role, desc;
+  std::array<plat::LiveRef<plat::ui::Label>, 4> stats, aptitudes;
+  plat::LiveRef<plat::ui::Sprite> icon, frame;
+  plat::LiveRef<plat::ui::Slider> expBar;
+  std::array<plat::LiveRef<plat::ui::Slider>, 4> aptitudeBars;
+  plat::LiveRef<plat::SceneObject> eatHorseBtn, consiceBtn, equipHorseBtn, changeHorseBtn;
+  plat::LiveRef<plat::SceneObject> horseDesObj;
+
+  // ---- state ----
+  int32_t curHorseStatus = static_cast<int32_t>(NimblyHorseCurStatus::CurStatus);
+  std::shared_ptr<NimblyInitHorseResp> horseResp;
+  plat::Color starColor{1, 1, 1, 1};
+  // The unsaved aptitude re-roll result and the pending talent refresh result (the re-roll and the
+  // talent states own them; null when none).
+  std::shared_ptr<NimblyHorseDetailPB> horseConciseDetail;
+  std::shared_ptr<NimblyHorseTalentRefreshResult> horseTalentRefreshResp;
+  // How many horse rows the list pane has chosen (the list pane keeps it).
+  int32_t chosenCount = 0;
+  // Bumped by every bar animation; an older one stops when it sees another.
+  int32_t barRun = 0;
+
+  // The detail window's entry: the panel is made under parent on first use, else obj is reused;
+  // cacheObj receives the panel's object.
+  static void Show(plat::SceneObject* parent, plat::SceneObject* obj, std::shared_ptr<NimblyWuJiang> wuJ,
+                   std::function<void()> update, std::function<void(plat::SceneObject*)> cacheObj);
+  using WuJiangDetailUIBase::ChangeWuJiang;
+
+  void SetUp() override;
+  // Binds the click handlers, runs the base's opening, then puts the panels above the window.
+  void Show(std::shared_ptr<NimblyWuJiang> wuJ, std::function<void()> update, int32_t subType) override;
+  // The load: the current state, and the horses fetched or drawn from the kept reply.
+  void NimblyLoadValue() override;
+  // Closes only when the leave check passes.
+  void OnCloseBtnNimblyClick(plat::SceneObject* sender) override;
+
+  // The leave check of every switch and of closing: false (with the alert that says why) while an
+  // unsaved re-roll result or a pending talent refresh result exists.
+  bool NimblyCheckHorseSaveStatus();
+  // Sets the state and shows exactly its panes.
+  void SetStatus(NimblyHorseCurStatus status);
+  // Draws the general's horse (the unsaved re-roll result instead when one exists), or the empty
+  // display; animate runs the aptitude bars over kBarSeconds of real time.
+  void ShowCurHorse(bool animate);
+  void ShowEmpty();
+  // The aptitudes, bars, stats, description and role of the general's own horse, bars at once.
+  void RestAttribute();
+  // n = breakLevel + 1 small stars, or the big star labelled n above 9.
+  void ShowHorseBreakStar(int32_t breakLevel);
+  void LoadBtnStatus();
+  // "initHorse" again; the reply replaces horseResp and the display is refreshed.
+  void RefreshHorseStall();
+  void NimblyUpdateValue();
+
+  // The re-roll and talent states' steps on leaving (nothing until those states are built).
+  std::function<void()> discardConcise;
+  std::function<void()> saveConcise;
+  std::function<void()> clearTalentLocks;
+
+  // The quality grade text of a row's horse from its kind's "posType" (table "horse") and its four
+  // current aptitudes (the talents' adds are not counted):
   //   p = 0:      phyHurt + life + crit
   //   p = 1:      magHurt + life + crit
   //   p >= 2:     (phyHurt + magHurt) / 1.8 + life + crit, in single precision in that order,
@@ -20,4 +128,25 @@ class HorseNimblyUIManager {
   // The empty text for a null row, a score of 0 or less and a negative p; an empty "posType" also
   // writes kNoPosTypeLog, one that is no whole number a line naming the kind.
   static std::string CaculateHorseQuality(const std::shared_ptr<NimblyHorseItemVal>& row);
+
+  void OnhorseHeadBtnNimblyClick(plat::SceneObject*);
+  void OneatHorseBtnNimblyClick(plat::SceneObject*);
+  void OnConicsesBtnNimblyClick(plat::SceneObject*);
+  void OnTalentBtnNimblyClick(plat::SceneObject*);
+  void OnHuntBtnNimblyClick(plat::SceneObject*);
+  void OnHorsePacgkageBtnNimblyClick(plat::SceneObject*);
+  void OnDropHorseBtnNimblyClick(plat::SceneObject*);
+  void OnhorseQualityRuleNimblyClick(plat::SceneObject*);
+  void OnhorseBackNimblyClick(plat::SceneObject*);
+
+ private:
+  // The horse drawn: the re-roll result or the general's horse; null for an empty record.
+  std::shared_ptr<NimblyHorseDetailPB> ShownHorse() const;
+  std::shared_ptr<NimblyHorseDetailPB> OwnHorse() const;
+  // Leaving the list pane closes it and redraws the attributes.
+  void LeaveStall();
+  void SetAptitudes(const NimblyHorseDetailPB& h, bool animate);
 };
+
+// Registers the panel's class and fills the detail window's horse entry.
+void RegisterHorsePanel();

@@ -352,3 +352,34 @@ TEST_F(InBattleWindow, ACampaignStageStartsAfterItsRuleAndDialogueAndAtOnceInRev
 }
 
 }  // namespace
+
+namespace {
+
+// A skipped conquest fight goes back two windows (over the launcher to the city window) and hands
+// the slot the window then current; without the slot it only goes back.
+TEST_F(InBattleWindow, ASkippedConquestFightGoesBackTwoAndHandsTheSlotTheCurrentWindow) {
+  ASSERT_TRUE(Ready());
+  for (bool slotSet : {true, false}) {
+    SCOPED_TRACE(slotSet);
+    std::vector<UIManager*> handed;
+    W::ResetSeams();
+    if (slotSet) W::seams().afterConquerSkip = [&](UIManager* current) { handed.push_back(current); };
+    // The city window and the launcher, as plain windows, under the battle.
+    for (const char* w : {"ui_win_ConquerBarrier", kEndWindows[0]}) {
+      Ctrl()->ShowWindow(Ctrl()->CurrentWindowObject(), w, plat::ValueArray{}, true, nullptr);
+      ASSERT_TRUE(StepUntil([&] { return Current() == w && Settled(); })) << w;
+    }
+    UIManager* city = ui->Find("root/ui_win_ConquerBarrier")->GetComponent<UIManager>();
+    ASSERT_TRUE(OpenBattle({}, false));
+    shown.clear();
+    End(plat::Value(std::make_shared<NimblyreqConquerBattleBegin>()), true, true);
+    ASSERT_TRUE(StepUntil([&] { return Current() == "ui_win_ConquerBarrier" && Settled(); }));
+    Step(10);
+    EXPECT_TRUE(shown.empty()) << "no end window";
+    EXPECT_EQ(handed, slotSet ? std::vector<UIManager*>{city} : std::vector<UIManager*>{});
+    ASSERT_TRUE(ShowMain());
+  }
+  W::ResetSeams();
+}
+
+}  // namespace

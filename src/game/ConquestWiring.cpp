@@ -9,6 +9,7 @@
 #include "game/InitScene.h"
 #include "hub/mainNimblyUIManager.h"
 #include "modes/conquest/ConquerBarrierNimblyUIManager.h"
+#include "modes/conquest/ConquerBarrierdetailNimblyUIManager.h"
 #include "modes/conquest/ConquerNimblyUIManager.h"
 #include "modes/conquest/ConquerRankNimblyUIManager.h"
 #include "net/NimblyHttpWrapper.h"
@@ -20,6 +21,7 @@ void WireConquest() {
   ConquerNimblyUIManager::RegisterWindowType();
   ConquerRankNimblyUIManager::RegisterWindowType();
   ConquerBarrierNimblyUIManager::RegisterWindowType();
+  ConquerBarrierdetailNimblyUIManager::RegisterWindowType();
   // The main window's conquest button: the configuration from the cache, else fetched once.
   MainWindowSeams::Current().conquerConfig = [](std::function<void(bool nonEmpty)> answer) {
     NimblyHttpWrapper* h = NimblyHttpWrapper::instance();

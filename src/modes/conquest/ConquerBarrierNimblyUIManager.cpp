@@ -8,11 +8,13 @@
 #include "core/AudioManager.h"
 #include "core/BoxedAction.h"
 #include "core/MsgCenter.h"
+#include "core/MsgDef.h"
 #include "core/NimblyMainSceneLoader.h"
 #include "modes/conquest/NimblyConquerTbl.h"
 #include "modes/conquest/detail/ConquestSteps.h"
 #include "platform/engine/TypeRegistry.h"
 #include "records/BattleStarts.h"
+#include "records/Envelope.h"
 #include "records/Generals.h"
 #include "resources/ObjectCache.h"
 #include "ui/NimblyShadow.h"
@@ -124,7 +126,10 @@ void ConquerBarrierNimblyUIManager::NimblyLoadValue() {
     const bool has = i < static_cast<int>(r.barriers.size()) && r.barriers[i];
     SetActive(slot->sceneObject(), has);
     slot->NimblyClearStatus();
-    if (has) slot->NimblyBindConfigValue(r.barriers[i], onClick);
+    if (has)
+      slot->NimblyBindConfigValue(r.barriers[i], onClick);
+    else
+      slot->barrier = nullptr;
   }
   // Statuses match slots by position; those beyond the slots are ignored.
   for (size_t i = 0; i < r.barriersStatus.size() && i < static_cast<size_t>(kSlots); ++i) {
@@ -167,7 +172,7 @@ void ConquerBarrierNimblyUIManager::OnBarrierNimblyClick(const std::shared_ptr<N
 void ConquerBarrierNimblyUIManager::OnCloseBtnNimblyClick(plat::SceneObject* sender) {
   auto onClosed = appointManager;
   const int32_t stateSid = city->stateSid;
-  NimblyReturnBack(sender, [onClosed, stateSid] {
+  NimblyReturnBack(sceneObject(), [onClosed, stateSid] {
     if (onClosed) onClosed(stateSid);
   });
 }

@@ -54,7 +54,7 @@ TEST_P(ConquestCityPass, ThePassPanelShowsOnceEveryBarrierIsPassedUnlessTheCityW
   EXPECT_EQ(w->passLabel->text(), "Pass city-18");
   EXPECT_EQ(w->passAnimation->PlayCount(City::kPassAnimation), 1);
   const size_t summaries = Sent("reqZlzySummaryInfo");
-  w->Invoke(nullptr, "OnSureshowBtnNimblyClick");
+  w->Invoke(w->sceneObject(), "OnSureshowBtnNimblyClick");
   EXPECT_TRUE(w->isShow);
   ASSERT_TRUE(WaitFor(Map::kWindowName));
   EXPECT_TRUE(StepUntil([&] { return Sent("reqZlzySummaryInfo") > summaries; })) << "the close callback reloads the state";
@@ -117,7 +117,8 @@ TEST_F(ConquestCityWindow, EventOneTwentyFiveStartsTheFightOnlyWhileTheCityIsEna
   MsgCenter::instance()->Broadcast(MsgDef::Notify_StartFightClick, payload);
   ASSERT_TRUE(Idle());
   EXPECT_EQ(Current(), City::kDetailWindow) << "the covered city is deaf to the event";
-  Ctrl()->CurrentWindowObject()->GetComponent<UIManager>()->NimblyReturnBack(nullptr, nullptr);
+  plat::SceneObject* detail = Ctrl()->CurrentWindowObject();
+  detail->GetComponent<UIManager>()->NimblyReturnBack(detail, nullptr);
   ASSERT_TRUE(WaitFor(City::kWindowName));
   Holder()->BattleFormation()->bossID = "boss-main";
   MsgCenter::instance()->Broadcast(MsgDef::Notify_StartFightClick, payload);
@@ -140,7 +141,7 @@ TEST_F(ConquestCityWindow, EventOneTwentyFiveStartsTheFightOnlyWhileTheCityIsEna
 TEST_F(ConquestCityWindow, TheCloseButtonGoesBackAndHandsTheMapTheState) {
   ASSERT_TRUE(OpenCity());
   const size_t summaries = Sent("reqZlzySummaryInfo");
-  C()->Invoke(nullptr, "OnCloseBtnNimblyClick");
+  C()->Invoke(C()->sceneObject(), "OnCloseBtnNimblyClick");
   ASSERT_TRUE(WaitFor(Map::kWindowName));
   EXPECT_TRUE(StepUntil([&] { return Sent("reqZlzySummaryInfo") > summaries; }));
   EXPECT_EQ(C(), nullptr);

@@ -321,6 +321,19 @@ void RegisterConquest(GameServer& s, std::shared_ptr<Campaign> campaign) {
              return r;
            }));
   s.Handle("reqZlzyRank", Always([campaign] { return Rank(campaign->ownRank()); }));
+  // A purchase of fights: five more left and today's total raised by five, at twice the price.
+  s.Handle("buyFightTimes", Always([campaign] {
+             auto r = std::make_shared<NimblyZlzyFightLimit>();
+             campaign->Edit([&](NimblyConquerSummaryInfo& summary) {
+               if (!summary.fightLimit) summary.fightLimit = std::make_shared<NimblyZlzyFightLimit>();
+               NimblyZlzyFightLimit& f = *summary.fightLimit;
+               f.leaveFightCount = std::max(f.leaveFightCount, 0) + 5;
+               f.totalFightCount += 5;
+               f.costGold = std::max(f.costGold, 10) * 2;
+               r = plat::proto::Clone(f);
+             });
+             return r;
+           }));
   s.Handle("reqZlzyAttribute", Always([] {
              auto a = std::make_shared<NimblyZlzyAttribute>();
              a->teamHp = 300;

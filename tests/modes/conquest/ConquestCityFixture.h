@@ -13,6 +13,7 @@
 
 #include "ConquestFixture.h"
 #include "modes/conquest/ConquerBarrierNimblyUIManager.h"
+#include "modes/conquest/ConquerBarrierdetailNimblyUIManager.h"
 #include "modes/conquest/NimblyConquerBarrierListItem.h"
 
 class ConquestCityTest : public ConquestTest {
@@ -51,11 +52,12 @@ class ConquestCityTest : public ConquestTest {
   }
 
   // The map, then the city window current with the real class (and the launcher real or not).
-  bool OpenCity(bool realLauncher = false) {
+  bool OpenCity(bool realLauncher = false, bool realDetail = false) {
     if (!Ready()) return false;
-    plat::TypeRegistry::Instance().Register<SubWindow>(kStandIns[0]);
+    if (!realDetail) plat::TypeRegistry::Instance().Register<SubWindow>(kStandIns[0]);
     if (!realLauncher) plat::TypeRegistry::Instance().Register<SubWindow>(kStandIns[1]);
     City::RegisterWindowType();
+    if (realDetail) ConquerBarrierdetailNimblyUIManager::RegisterWindowType();
     if (!OpenMap()) return false;
     M()->Invoke(nullptr, "OnZhengZhanNimblyClick");
     if (!WaitFor(City::kWindowName) || !C()) {

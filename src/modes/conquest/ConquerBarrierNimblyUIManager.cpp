@@ -12,6 +12,7 @@
 #include "core/NimblyMainSceneLoader.h"
 #include "modes/conquest/NimblyConquerTbl.h"
 #include "modes/conquest/detail/ConquestSteps.h"
+#include "modes/stages/StagePopupSteps.h"
 #include "platform/engine/TypeRegistry.h"
 #include "records/BattleStarts.h"
 #include "records/Envelope.h"
@@ -26,14 +27,6 @@ using widget_steps::SetText;
 namespace {
 
 const RequestOptions kRequest{.er = true, .dr = true, .showLoading = true, .retry = true};
-
-std::vector<std::string> TextsOf(const plat::Value& v) {
-  std::vector<std::string> out;
-  if (!v.IsArray()) return out;
-  for (const plat::Value& e : v.AsArray())
-    if (e.IsText()) out.push_back(e.AsText());
-  return out;
-}
 
 }  // namespace
 
@@ -219,11 +212,8 @@ void ConquerBarrierNimblyUIManager::DoStartFightClick(const plat::Value& payload
   req->stateId = city->stateSid;
   req->citySid = city->id;
   req->barrierSid = currentBarrierID;
-  if (payload.IsArray()) {
-    const plat::ValueArray& items = payload.AsArray();
-    if (!items.empty()) req->wuJiangs = TextsOf(items[0]);
-    if (items.size() > 1) req->wiseSkillIds = TextsOf(items[1]);
-  }
+  req->wuJiangs = stages_detail::TextsAt(payload, 0);
+  req->wiseSkillIds = stages_detail::TextsAt(payload, 1);
   NimblyHttpWrapper* h = Holder();
   if (h && h->BattleFormation()) req->bossID = h->BattleFormation()->bossID.value_or("");
   battleNimblyUIManager::statics().star = 0;

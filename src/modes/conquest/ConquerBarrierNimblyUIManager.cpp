@@ -162,7 +162,7 @@ void ConquerBarrierNimblyUIManager::OnBarrierNimblyClick(const std::shared_ptr<N
                    true, nullptr);
 }
 
-void ConquerBarrierNimblyUIManager::OnCloseBtnNimblyClick(plat::SceneObject* sender) {
+void ConquerBarrierNimblyUIManager::OnCloseBtnNimblyClick(plat::SceneObject*) {
   auto onClosed = appointManager;
   const int32_t stateSid = city->stateSid;
   NimblyReturnBack(sceneObject(), [onClosed, stateSid] {

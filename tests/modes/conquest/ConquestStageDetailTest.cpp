@@ -122,8 +122,12 @@ TEST_F(ConquestStageDetail, WithNoFightLeftTheButtonsOfferAPurchaseTheToastOrThe
       EXPECT_EQ(purchases[0].cost, 30);
       EXPECT_EQ(purchases[0].icon, Detail::kGoldIcon);
     }
-    if (c.warnings) EXPECT_EQ(warnings[0], Key("BuyTitle") + "|" + Key("countnotenough") + "|" + Key("sure"));
-    if (!c.toast.empty()) EXPECT_EQ(NextToast(), c.toast);
+    if (c.warnings) {
+      EXPECT_EQ(warnings[0], Key("BuyTitle") + "|" + Key("countnotenough") + "|" + Key("sure"));
+    }
+    if (!c.toast.empty()) {
+      EXPECT_EQ(NextToast(), c.toast);
+    }
   }
   EXPECT_EQ(Sent("buyFightTimes"), 0u);
 }

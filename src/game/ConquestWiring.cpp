@@ -4,9 +4,12 @@
 #include <memory>
 #include <utility>
 
+#include "battle/windows/battleNimblyUIManager.h"
 #include "core/PresentationDelegate.h"
 #include "game/InitScene.h"
 #include "hub/mainNimblyUIManager.h"
+#include "modes/conquest/ConquerBarrierNimblyUIManager.h"
+#include "modes/conquest/ConquerBarrierdetailNimblyUIManager.h"
 #include "modes/conquest/ConquerNimblyUIManager.h"
 #include "modes/conquest/ConquerRankNimblyUIManager.h"
 #include "net/NimblyHttpWrapper.h"
@@ -17,6 +20,8 @@ namespace game {
 void WireConquest() {
   ConquerNimblyUIManager::RegisterWindowType();
   ConquerRankNimblyUIManager::RegisterWindowType();
+  ConquerBarrierNimblyUIManager::RegisterWindowType();
+  ConquerBarrierdetailNimblyUIManager::RegisterWindowType();
   // The main window's conquest button: the configuration from the cache, else fetched once.
   MainWindowSeams::Current().conquerConfig = [](std::function<void(bool nonEmpty)> answer) {
     NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
@@ -24,6 +29,10 @@ void WireConquest() {
     h->NimblyGetConquerConfigInfo([answer = std::move(answer)](std::shared_ptr<NimblyConquerConfigInfo> config) {
       if (answer) answer(config != nullptr);
     });
+  };
+  // A skipped barrier fight reloads the city window's barriers when it is current again.
+  battleNimblyUIManager::seams().afterConquerSkip = [](UIManager* current) {
+    if (auto* city = dynamic_cast<ConquerBarrierNimblyUIManager*>(current)) city->ReloadBarrierInfo();
   };
   PresentationDelegate::enableConquerMapMove = &ConquerNimblyUIManager::NimblyEnableMapMoveWhenCurrent;
   InitSceneHooks::Current().accountResets.push_back([] { ConquerNimblyUIManager::ResetStatics(); });

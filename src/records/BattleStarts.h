@@ -201,7 +201,14 @@ struct NimblyStartLegionWarReq : plat::proto::Record {
 // that start it encode them, and the battle windows go by the type alone.
 struct NimblyreqConquerBattleBegin : plat::proto::Record {
   NIMBLY_RECORD(NimblyreqConquerBattleBegin);
-  static constexpr auto kFields = Fields();
+  int32_t stateId = 0;
+  int32_t citySid = 0;
+  int32_t barrierSid = 0;  // the barrier fought
+  std::vector<std::string> wuJiangs;
+  std::vector<std::string> wiseSkillIds;
+  std::string bossID;  // the main formation's therion boss, whatever formation fights
+  static constexpr auto kFields = Fields(PBF(1, stateId), PBF(2, citySid), PBF(3, barrierSid), PBF(4, wuJiangs),
+                                         PBF(5, wiseSkillIds), PBF(6, bossID));
 };
 
 // "TongTianBattle" (the tower).

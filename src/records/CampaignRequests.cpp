@@ -2,6 +2,7 @@
 
 #include "platform/proto/RecordDefinitions.h"
 #include "records/Campaign.h"
+#include "records/Conquest.h"
 
 NIMBLY_RECORD_IMPL(KillWuJiangItem);
 NIMBLY_RECORD_IMPL(NimblyBattleEndWuJiang);

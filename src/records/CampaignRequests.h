@@ -30,6 +30,7 @@ struct NimblyPlayerInfo;
 struct NimblyPveChapterRewardResp;
 struct NimblyQunXiongDaGuanInfo;
 struct NimblyQunXiongXiaoGuanInfo;
+struct NimblyStateDso;
 struct NimblyWuJiang;
 struct NimblyXiaoGuan;
 struct WuJiangBase;
@@ -181,8 +182,12 @@ struct NimblyReqConquerBattleEnd : plat::proto::Record {
 
 struct NimblyRespConquerBattleEnd : plat::proto::Record {
   NIMBLY_RECORD(NimblyRespConquerBattleEnd);
+  bool validation = false;                   // carried, not read
+  bool powEnough = false;                    // carried, not read
+  std::shared_ptr<NimblyStateDso> stateStatus;  // carried, not read
   std::shared_ptr<NimblyBattleEndRespExt> battleEndResp;
-  static constexpr auto kFields = Fields(PBF(4, battleEndResp));
+  static constexpr auto kFields =
+      Fields(PBF(1, validation), PBF(2, powEnough), PBF(3, stateStatus), PBF(4, battleEndResp));
 };
 
 // "LieZhuanSaoDang" (and, as ActivityPveSaoDangReq, "ActivityPveSaoDang").

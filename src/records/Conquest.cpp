@@ -1,7 +1,10 @@
 #include "records/Conquest.h"
 
 #include "platform/proto/RecordDefinitions.h"
+#include "records/Bag.h"
 #include "records/Envelope.h"
+#include "records/Generals.h"
+#include "records/SessionCore.h"
 
 NIMBLY_RECORD_IMPL(NimblyZlzyFightLimit);
 NIMBLY_RECORD_IMPL(NimblyBarrierDso);
@@ -29,6 +32,8 @@ NIMBLY_RECORD_IMPL(NimblyStateAward);
 NIMBLY_RECORD_IMPL(NimblyCityAward);
 NIMBLY_RECORD_IMPL(NimblyDifficultyStateAward);
 NIMBLY_RECORD_IMPL(NimblyRespStatePassAwardInfo);
+NIMBLY_RECORD_IMPL(NimblyReqGetStatePassAward);
+NIMBLY_RECORD_IMPL(NimblyRespGetStatePassAward);
 NIMBLY_RECORD_IMPL(NimblyConquerRank);
 NIMBLY_RECORD_IMPL(NimblyRespZlzyRankInfo);
 // The reply envelopes of the commands the conquest windows send.
@@ -39,6 +44,8 @@ NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyRespStateGetAward>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyRespAppointedManager>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyBarrierInfoResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyRespStatePassAwardInfo>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyRespGetStatePassAward>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyZlzyFightLimit>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyRespZlzyRankInfo>);
 
 namespace records {

@@ -17,7 +17,10 @@
 
 #include "platform/proto/Record.h"
 
+struct NimblyPackageItemInfo;
+struct NimblyPlayerInfo;
 struct NimblyState;
+struct WuJiangBase;
 
 // The statuses of a pass award, as the records carry them (plain integers).
 struct NimblyconquerAward {
@@ -310,6 +313,34 @@ struct NimblyRespStatePassAwardInfo : plat::proto::Record {
   NIMBLY_RECORD(NimblyRespStatePassAwardInfo);
   std::vector<std::shared_ptr<NimblyDifficultyStateAward>> difficultyStateAwards;
   static constexpr auto kFields = Fields(PBF(1, difficultyStateAwards));
+};
+
+// "reqGetStatePassAward": the state award (citySid 0) or one city's award of a difficulty.
+struct NimblyReqGetStatePassAward : plat::proto::Record {
+  NIMBLY_RECORD(NimblyReqGetStatePassAward);
+  int32_t stateSid = 0;
+  int32_t difficulty = 0;
+  int32_t citySid = 0;
+  static constexpr auto kFields = Fields(PBF(1, stateSid), PBF(2, difficulty), PBF(3, citySid));
+};
+
+// Reply of "reqGetStatePassAward": every difficulty's awards again with their new statuses, and the
+// changed bag items, generals and player record.
+struct NimblyRespGetStatePassAward : plat::proto::Record {
+  NIMBLY_RECORD(NimblyRespGetStatePassAward);
+  bool success = false;
+  std::vector<std::shared_ptr<NimblyDifficultyStateAward>> difficultyStateAwards;
+  std::vector<std::shared_ptr<NimblyPackageItemInfo>> itemsInfo;
+  std::vector<std::shared_ptr<WuJiangBase>> wujiangs;
+  std::shared_ptr<NimblyPlayerInfo> playerInfo;
+  static constexpr auto kFields = Fields(PBF(1, success), PBF(2, difficultyStateAwards), PBF(3, itemsInfo),
+                                         PBF(4, wujiangs), PBF(5, playerInfo));
+};
+
+// A row of the city award list (not on the wire): the award with its NimblyconquerAward status.
+struct NimblyCityAwardItem {
+  std::shared_ptr<NimblyCityAward> cityAward;
+  int32_t status = NimblyconquerAward::Locked;
 };
 
 // ===== the rank =====

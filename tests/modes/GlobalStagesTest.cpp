@@ -12,7 +12,7 @@
 #include "CampaignFixture.h"
 #include "modes/stages/GlobalPVEDetailNimblyUIManager.h"
 #include "modes/stages/NimblyDropItemList.h"
-#include "modes/stages/detail/StagePopupSteps.h"
+#include "modes/stages/StagePopupSteps.h"
 #include "modes/stages/pveformationNimblyUIManager.h"
 #include "platform/proto/Record.h"
 #include "platform/widgets/Sprite.h"

@@ -219,13 +219,23 @@ void RegisterConquest(GameServer& s, std::shared_ptr<Campaign> campaign) {
              if (auto state = FindState(*summary, req.StateID))
                for (const auto& c : state->stateDeo->cityInfos)
                  if (c->citySid == req.cityID) r->barriersStatus = c->barrierDso;
-             for (const auto& b : r->barriersStatus) {
+             // Four barriers per city, ids 10 × city + 1 to 4; the statuses are the progress's
+             // (three in an open city, the first passed). Each barrier drops two items, the
+             // second of a random kind.
+             for (int32_t k = 1; k <= 4; ++k) {
                auto barrier = std::make_shared<NimblyBarrier>();
-               barrier->id = b->barrierSid;
-               barrier->name = "barrier-" + std::to_string(b->barrierSid);
+               barrier->id = req.cityID * 10 + k;
+               barrier->name = "barrier-" + std::to_string(barrier->id);
                barrier->citySid = req.cityID;
                barrier->difficulty = req.difficulty;
+               barrier->begin = k == 1;
+               barrier->nextSid = k < 4 ? barrier->id + 1 : 0;
                r->barriers.push_back(barrier);
+               auto item = std::make_shared<NimblyBarrierItem>();
+               item->barrierSid = barrier->id;
+               item->power = 100 * k;
+               item->dropItems = {"item_tongqian", "[random]" + std::to_string(k)};
+               r->barrierItems.push_back(item);
              }
              if (summary->fightLimit) r->fightLimit = summary->fightLimit;
              return r;
@@ -311,6 +321,19 @@ void RegisterConquest(GameServer& s, std::shared_ptr<Campaign> campaign) {
              return r;
            }));
   s.Handle("reqZlzyRank", Always([campaign] { return Rank(campaign->ownRank()); }));
+  // A purchase of fights: five more left and today's total raised by five, at twice the price.
+  s.Handle("buyFightTimes", Always([campaign] {
+             auto r = std::make_shared<NimblyZlzyFightLimit>();
+             campaign->Edit([&](NimblyConquerSummaryInfo& summary) {
+               if (!summary.fightLimit) summary.fightLimit = std::make_shared<NimblyZlzyFightLimit>();
+               NimblyZlzyFightLimit& f = *summary.fightLimit;
+               f.leaveFightCount = std::max(f.leaveFightCount, 0) + 5;
+               f.totalFightCount += 5;
+               f.costGold = std::max(f.costGold, 10) * 2;
+               r = plat::proto::Clone(f);
+             });
+             return r;
+           }));
   s.Handle("reqZlzyAttribute", Always([] {
              auto a = std::make_shared<NimblyZlzyAttribute>();
              a->teamHp = 300;

@@ -34,6 +34,7 @@
 #include "ui/NimblyRuleDialogView.h"
 #include "ui/NimblyRuleView.h"
 #include "ui/UI3DFX.h"
+#include "ui/UIController.h"
 
 namespace {
 
@@ -438,6 +439,22 @@ void battleNimblyUIManager::SkipBattle() {
   NimblyReturnBack(sceneObject(), 2, nullptr);
 }
 
+battleNimblyUIManager::Seams& battleNimblyUIManager::seams() {
+  static Seams s;
+  return s;
+}
+
+void battleNimblyUIManager::SkipConquerBattle() {
+  if (BattleCamera* cam = BattleCamera::instance()) cam->Close();
+  if (auto* bus = MsgCenter::instance()) bus->Broadcast(SysMsgDef::Notify_Battle_Recyle, plat::Value());
+  NimblyReturnBack(sceneObject(), 2, [] {
+    const auto& slot = seams().afterConquerSkip;
+    UIController* ctrl = UIController::instance();
+    plat::SceneObject* o = ctrl ? ctrl->CurrentWindowObject() : nullptr;
+    if (slot) slot(o ? o->GetComponent<UIManager>() : nullptr);
+  });
+}
+
 void battleNimblyUIManager::NimblyBattleEnd(const plat::Value& value) {
   BattleBaseNimblyUIManager::NimblyBattleEnd(value);
   if (!info) return;
@@ -455,7 +472,7 @@ void battleNimblyUIManager::NimblyBattleEnd(const plat::Value& value) {
   if (req.Is<NimblyStartHengSaoReq>()) return skipped ? SkipBattle() : OpenEnd("ui_win_hengsaobattleend", {end});
   if (req.Is<StartActivityPveReq>()) return OpenEnd("ui_win_activityPvebattleend", {end, D, hurts});
   if (req.Is<NimblyreqConquerBattleBegin>()) {
-    if (skipped) return SkipBattle();
+    if (skipped) return SkipConquerBattle();
     sceneObject()->SetActive(false);
     return OpenEnd("ui_win_ConquerBattleend", {end, D, hurts});
   }

@@ -16,6 +16,7 @@
 // set to 0 before they open the battle launcher and the end windows set from a won battle's reply.
 // Above 0 a further level offers the automatic skill release.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,15 @@ class battleNimblyUIManager : public BattleBaseNimblyUIManager {
   };
   static Statics& statics();
   static void ResetStatics();
+
+  // Slots the higher folders fill at start-up (tests reset them).
+  struct Seams {
+    // After a skipped conquest fight went back two windows: called with the window then current
+    // (the conquest city window reloads its barriers there).
+    std::function<void(UIManager* current)> afterConquerSkip;
+  };
+  static Seams& seams();
+  static void ResetSeams() { seams() = Seams{}; }
 
   // ---- fields, in order ----
   plat::LiveRef<plat::ui::Sprite> autoReleaseTex, autoReleasebg;
@@ -81,6 +91,8 @@ class battleNimblyUIManager : public BattleBaseNimblyUIManager {
   void DecreaseBossBlood();
   void NimblyShowCombo(bool reached);
   void SkipBattle();
+  // SkipBattle, then the conquest slot with the window it went back to.
+  void SkipConquerBattle();
   // Every enemy item of the window's hurt records takes the stage's break level and at least its
   // star (or the general's initial star when higher).
   void NimblyChangeHurtRecords(const std::string& table, const std::string& key);

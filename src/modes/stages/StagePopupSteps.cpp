@@ -1,4 +1,4 @@
-#include "modes/stages/detail/StagePopupSteps.h"
+#include "modes/stages/StagePopupSteps.h"
 
 #include <cmath>
 #include <limits>

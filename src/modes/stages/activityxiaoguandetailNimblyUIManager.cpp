@@ -6,7 +6,7 @@
 #include "core/Format.h"
 #include "generals/WuJiangItem.h"
 #include "modes/stages/NimblyDropItemList.h"
-#include "modes/stages/detail/StagePopupSteps.h"
+#include "modes/stages/StagePopupSteps.h"
 #include "modes/stages/detail/StageWidgets.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Log.h"

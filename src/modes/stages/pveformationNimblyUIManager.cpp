@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/BoxedAction.h"
-#include "modes/stages/detail/StagePopupSteps.h"
+#include "modes/stages/StagePopupSteps.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/lua/ClassBinder.h"

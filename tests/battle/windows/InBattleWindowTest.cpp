@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <algorithm>
 #include <vector>
 
 #include "HubFixture.h"
@@ -40,7 +41,9 @@ class PlainEndWindow : public UIManager {};
 
 class InBattleWindow : public HubTest {
  protected:
-  static constexpr const char* kEndWindows[] = {"ui_win_alwaysattackbattleend", "ui_win_mowangbattleend"};
+  // (The last stands for the launcher under a conquest fight: a window of no class.)
+  static constexpr const char* kEndWindows[] = {"ui_win_alwaysattackbattleend", "ui_win_mowangbattleend",
+                                                "ui_win_launcherstandin"};
   void SetUp() override {
     HubTest::SetUp();
     // End windows of other modes as plain templates.
@@ -349,6 +352,39 @@ TEST_F(InBattleWindow, ACampaignStageStartsAfterItsRuleAndDialogueAndAtOnceInRev
   EXPECT_TRUE(debates.empty());
   EXPECT_TRUE(director->gaming);
   director->gaming = false;
+}
+
+}  // namespace
+
+namespace {
+
+// A skipped conquest fight goes back two windows (over the launcher to the city window) and hands
+// the slot the window then current; without the slot it only goes back.
+TEST_F(InBattleWindow, ASkippedConquestFightGoesBackTwoAndHandsTheSlotTheCurrentWindow) {
+  ASSERT_TRUE(Ready());
+  for (bool slotSet : {true, false}) {
+    SCOPED_TRACE(slotSet);
+    std::vector<UIManager*> handed;
+    W::ResetSeams();
+    if (slotSet) W::seams().afterConquerSkip = [&](UIManager* current) { handed.push_back(current); };
+    // The city window (the real one, with no reply) and a stand-in of the launcher under the battle.
+    for (const char* w : {"ui_win_ConquerBarrier", kEndWindows[2]}) {
+      Ctrl()->ShowWindow(Ctrl()->CurrentWindowObject(), w, plat::ValueArray{}, true, nullptr);
+      ASSERT_TRUE(StepUntil([&] { return Current() == w && Settled(); })) << w;
+    }
+    plat::SceneObject* cityObject = ui->Find("root/ui_win_ConquerBarrier");
+    ASSERT_NE(cityObject, nullptr);
+    UIManager* city = cityObject->GetComponent<UIManager>();
+    ASSERT_TRUE(OpenBattle({}, false));
+    shown.clear();
+    End(plat::Value(std::make_shared<NimblyreqConquerBattleBegin>()), true, true);
+    ASSERT_TRUE(StepUntil([&] { return Current() == "ui_win_ConquerBarrier" && Settled(); }));
+    Step(10);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), std::string("ui_win_ConquerBattleend")), 0) << "no end window";
+    EXPECT_EQ(handed, slotSet ? std::vector<UIManager*>{city} : std::vector<UIManager*>{});
+    ASSERT_TRUE(ShowMain());
+  }
+  W::ResetSeams();
 }
 
 }  // namespace

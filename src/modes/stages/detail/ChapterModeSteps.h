@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "modes/stages/detail/StagePopupSteps.h"
+#include "modes/stages/StagePopupSteps.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Value.h"

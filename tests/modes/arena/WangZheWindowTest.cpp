@@ -150,11 +150,13 @@ TEST_F(WangZheWindow, TheChallengeDecisionRefusesAsTheCountersSay) {
   Step(5);
   EXPECT_EQ(Sent("WangZheChangeFormation"), saves);
   EXPECT_EQ(Sent("BuyWangZheCount"), 0u);
-  Ctrl()->ReturnBack(Ctrl()->CurrentWindowObject(), nullptr);
-  ASSERT_TRUE(WaitFor(kPlain));
+}
 
-  // A formation without generals.
+// A formation without generals: "unBatlleEnough", nothing opened.
+TEST_F(WangZheWindow, AFormationWithoutGeneralsCannotChallenge) {
+  ASSERT_TRUE(OpenReal());
   Counters().leaveCount = 1;
+  Counters().nextFightTime = 0;  // the sample sync starts with a wait
   CachedArena()->formations.at(1)->wuJiangs.clear();
   ASSERT_TRUE(Show());
   ClearToast();
@@ -162,10 +164,12 @@ TEST_F(WangZheWindow, TheChallengeDecisionRefusesAsTheCountersSay) {
   EXPECT_EQ(NextToast(), "L(unBatlleEnough)");
   Step(5);
   EXPECT_EQ(Current(), W::kWindowName);
-  Ctrl()->ReturnBack(Ctrl()->CurrentWindowObject(), nullptr);
-  ASSERT_TRUE(WaitFor(kPlain));
+}
 
-  // A wait and too little gold for its reset.
+// A wait and too little gold for its reset: the recharge offer, no reset sent.
+TEST_F(WangZheWindow, AWaitWithoutTheGoldOffersRecharge) {
+  ASSERT_TRUE(OpenReal());
+  Counters().leaveCount = 1;
   Counters().nextFightTime = 65000;
   Counters().resetCDMoney = 30;
   ASSERT_TRUE(Show());

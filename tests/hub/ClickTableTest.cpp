@@ -258,6 +258,8 @@ TEST_F(ClickTable, EveryHandlerOpensItsWindowAsTheTableSaysOrRefuses) {
   plat::TypeRegistry::Instance().Unregister("CountryWarSituationNimblyUIManager");
   // And the legion window's, which binds the records it is handed.
   plat::TypeRegistry::Instance().Unregister("legionNimblyUIManager");
+  // And the join window's, which opens the description window over itself.
+  plat::TypeRegistry::Instance().Unregister("addLegionNimblyUIManager");
   for (const Row& r : rows)
     if (std::string(r.window) != nothing && r.pars) { ASSERT_TRUE(Record(r.window)) << r.window << " has a class"; }
   for (const Row& r : rows) {

@@ -127,6 +127,8 @@ void addLegionNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone o
       for (const auto& l : reply->legions)
         if (l && seen.insert(l->id).second) w->allLegions.push_back(l);
     w->legions = w->allLegions;
+    w->searchLegions.reset();
+    w->details.clear();  // a new opening starts from the reply it was given
     w->detail = reply ? reply->detail : nullptr;
     w->info = reply && reply->legionInfo ? reply->legionInfo : std::make_shared<NimblyAddLegionInfo>();
     // 3

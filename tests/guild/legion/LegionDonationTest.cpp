@@ -96,14 +96,14 @@ TEST_F(LegionDonation, ThePriceOfEachTierIsCheckedAgainstTheCurrency) {
 }
 
 TEST_F(LegionDonation, ASuccessReachesThePlayerAndTheLegionWindowWhenItsWarningIsClosed) {
-  ASSERT_TRUE(OpenDonation(10000, 0));
+  ASSERT_TRUE(OpenDonation(12345, 0));
   Press(0);
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_EQ(warnings[0], "L(Donate_Silver)\nL(LegionDonate)\nL(LegionExp)");
-  EXPECT_EQ(Holder()->NimblyPlayerInfo()->silver, 10000) << "the player record waits for the warning";
+  EXPECT_EQ(Holder()->NimblyPlayerInfo()->silver, 12345) << "the player record waits for the warning";
   EXPECT_EQ(Listed(OwnId())->todayDonate, 20);
   Confirm();
-  EXPECT_NE(Holder()->NimblyPlayerInfo()->silver, 10000);
+  EXPECT_NE(Holder()->NimblyPlayerInfo()->silver, 12345) << "the reply's player record";
   EXPECT_EQ(ButtonLook(), "ui_com_anniu2");
   EXPECT_TRUE(Legion()->selfInfo->hasDonate);
   EXPECT_EQ(Listed(OwnId())->todayDonate, 30) << "the member entry of the reply";

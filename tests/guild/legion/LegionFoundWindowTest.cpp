@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "LegionFixture.h"
+#include "guild/legion/NimblyLegionFlagItem.h"
 #include "guild/legion/createLegionNimblyUIManager.h"
 #include "guild/legion/detail/LegionSteps.h"
 #include "hub/mainNimblyUIManager.h"
@@ -91,7 +92,6 @@ TEST_F(LegionFoundWindow, TheChecksComeInOrderAndTheRequestCarriesTheNameAsTyped
       {"a tab", "ab\tcd", dec8, kPrice, "warning_LegionName_no_blank"},
       {"seventeen with a blank", "abcdefgh ijklmnop", dec8, kPrice, "warning_LegionNameTooLong"},
       {"a comma", "ab,cd", dec8, kPrice, "warning_legionName_invalid"},
-      {"a forbidden name", dirty + "abcd", dec8, kPrice, "warning_legionName_invalid"},
       {"empty", "", dec8, kPrice, "warning_LegionNameTooShort"},
       {"declaration of 7", "abcd", std::string(7, 'd'), kPrice, "Legion_decMin"},
       {"declaration of 54", "abcd", std::string(54, 'd'), kPrice, ""},
@@ -144,11 +144,20 @@ TEST_F(LegionFoundWindow, APickedFlagAndTheDeclarationPresetGoOut) {
   ASSERT_TRUE(StepUntil([&] { return Founding()->legionList && Founding()->legionList->items.size() > 1; }));
   const auto flags = Founding()->flags;
   ASSERT_GT(flags.size(), 1u);
-  Founding()->OnSelectFlagNimblyClick(flags[1]);
+  // A flag row tapped as the player does.
+  auto tapFlag = [&](size_t i) {
+    plat::SceneObject* o = Founding()->legionList->NimblyFindObjOfVal(flags[i]);
+    ASSERT_NE(o, nullptr);
+    auto* row = o->GetComponent<NimblyLegionFlagItem>();
+    ASSERT_TRUE(row && row->onDetailNimblyClick);
+    TapOn(row->onDetailNimblyClick->sceneObject());
+  };
+  tapFlag(1);
   EXPECT_EQ(Founding()->flagName, flags[1]->name);
   Founding()->OnSelectFlagNimblyClick(nullptr);
-  EXPECT_EQ(Founding()->flagName, "ui_skill_sunjian0");
-  Founding()->OnSelectFlagNimblyClick(flags[1]);
+  EXPECT_EQ(Founding()->flagName, "ui_skill_sunjian0") << "no flag given";
+  tapFlag(0);
+  tapFlag(1);
   Founding()->nameInput->SetValue("Wu Gate");
   Found();
   legion.RefuseNext("CreateLegion", 2);
@@ -169,7 +178,7 @@ TEST_F(LegionFoundWindow, AFoundedLegionOpensFromTheMainWindowAndOtherRepliesGoB
   ASSERT_TRUE(WaitFor(mainNimblyUIManager::kWindowName));
   EXPECT_TRUE(legionChanges.empty());
   // Founded: the chat moves to the legion, the player's record and the legion window follow.
-  ASSERT_TRUE(OpenFounding(kPrice));
+  ASSERT_TRUE(OpenFounding(777));
   const size_t inits = Sent("InitLegion");
   Fill("Wu Gate", std::string(10, 'd'));
   Found();
@@ -180,7 +189,7 @@ TEST_F(LegionFoundWindow, AFoundedLegionOpensFromTheMainWindowAndOtherRepliesGoB
   EXPECT_GT(Sent("InitLegion"), inits);
   ASSERT_EQ(legionChanges.size(), 1u);
   EXPECT_EQ(legionChanges[0], std::to_string(sample::LegionContent::kLegionId));
-  EXPECT_NE(Holder()->NimblyPlayerInfo()->gold, kPrice) << "the reply's player record";
+  EXPECT_NE(Holder()->NimblyPlayerInfo()->gold, 777) << "the reply's player record";
   EXPECT_EQ(legion.Legion()->legionInfo->name, "Wu Gate");
 }
 

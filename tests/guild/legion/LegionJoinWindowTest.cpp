@@ -39,13 +39,14 @@ class LegionJoinWindow : public LegionTest {
     alerts.clear();
     return WaitFor(W::kWindowName);
   }
-  // The join window opened in place of the stack with the sample join list and the wait given.
-  bool OpenWith(int64_t remaining) {
+  // The join window opened in place of the stack with the sample join list and the wait given;
+  // true once the description window is over it (when waiting).
+  bool OpenWith(int64_t remaining, bool wait = true) {
     if (!Ready()) return false;
     Ctrl()->ChangeWindow(Ctrl()->CurrentWindowObject(), W::kWindowName,
                          plat::ValueArray{plat::Value(legion.JoinList()), plat::Value(remaining), plat::Value()}, false,
                          nullptr);
-    return WaitFor(kDesc);
+    return !wait || WaitFor(kDesc);
   }
   W* Join() const { return Window<W>(); }
   std::string At(const std::string& rel) const { return Path(W::kWindowName, "window/" + rel); }
@@ -81,16 +82,21 @@ class LegionJoinWindow : public LegionTest {
 };
 
 TEST_F(LegionJoinWindow, TheCountdownStepsDownASecondAtATimeAndHidesAfterZero) {
-  ASSERT_TRUE(OpenWith(5000));
-  EXPECT_EQ(Text(Window<W>()->timeLabel), "00:00:04") << "a second is taken at once";
-  std::vector<std::string> seen{Text(Window<W>()->timeLabel)};
+  ASSERT_TRUE(Ready());
+  OpenWith(5000, false);
+  // Every text the countdown shows, from the window's opening until it hides.
+  std::vector<std::string> seen;
+  bool started = false;
   ASSERT_TRUE(StepUntil(
       [&] {
-        const std::string t = Text(Window<W>()->timeLabel);
-        if (t != seen.back()) seen.push_back(t);
-        return !Window<W>()->timeObj->activeSelf();
+        W* w = Window<W>();
+        if (!w || !w->timeObj) return false;
+        const std::string t = Text(w->timeLabel);
+        if (!t.empty() && (seen.empty() || t != seen.back())) seen.push_back(t);
+        if (w->timeObj->activeSelf()) started = true;
+        return started && !w->timeObj->activeSelf();
       },
-      2000));
+      5000));
   EXPECT_EQ(seen, (std::vector<std::string>{"00:00:04", "00:00:03", "00:00:02", "00:00:01", "00:00:00"}));
   // No wait, or a negative one, shows no countdown; a wait past a day shows the hours of the day.
   const struct {

@@ -10,6 +10,7 @@
 #include "login/GenSDKHelper.h"
 #include "records/SessionCore.h"
 #include "resources/NimblyWordFilter.h"
+#include "resources/ObjectCache.h"
 #include "ui/EscapeMarkup.h"
 #include "ui/NimblyFloatView.h"
 #include "ui/UIController.h"
@@ -74,6 +75,25 @@ void TakePlayerInfo(const std::shared_ptr<NimblyPlayerInfo>& player) {
 
 void RestartLegion() {
   if (auto* bus = MsgCenter::instance()) bus->Broadcast(NimblyWorkMsg::Notify_RestartLegion, plat::Value());
+}
+
+void WhenCached(const std::string& group, std::vector<std::string> assets, std::function<void()> then) {
+  if (ObjectCache* cache = ObjectCache::instance())
+    cache->CacheAssets(false, group, nullptr, std::move(then), std::move(assets));
+  else
+    then();
+}
+
+void FillFlagsWhenCached(const std::string& group, plat::LiveRef<NimblyLegionFlagList> list,
+                         std::vector<NimblyLegionFlagPtr>* flags, plat::LiveRef<plat::Component> owner,
+                         std::function<void()> done) {
+  WhenCached(group, {NimblyLegionFlagList::kRowAsset}, [list, flags, owner, done = std::move(done)] {
+    if (done) done();
+    NimblyLegionFlagList* l = list.get();
+    if (!l || !owner.get()) return;
+    l->UpdateList(*flags, 0, false);
+    l->Reposition();
+  });
 }
 
 int32_t DeclarationLength(const std::string& text) { return Utf16Length(text); }

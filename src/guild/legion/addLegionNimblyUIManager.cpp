@@ -13,7 +13,6 @@
 #include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/WidgetLists.h"
 #include "resources/NimblyAtlasHelper.h"
-#include "resources/ObjectCache.h"
 #include "ui/EscapeMarkup.h"
 #include "ui/NimblyButtonHelper.h"
 #include "ui/WidgetSteps.h"
@@ -144,10 +143,7 @@ void addLegionNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone o
     (*done)();
     w->NimblyShowWindow(w->sceneObject(), kDescWindow, std::nullopt, false, nullptr);
   };
-  if (ObjectCache* cache = ObjectCache::instance())
-    cache->CacheAssets(false, kGroup, nullptr, std::move(cached), {NimblyLegionList::kRowAsset});
-  else
-    cached();
+  legion_steps::WhenCached(kGroup, {NimblyLegionList::kRowAsset}, std::move(cached));
 }
 
 void addLegionNimblyUIManager::StartCountdown() {

@@ -1,5 +1,6 @@
 #include "guild/legion/createLegionNimblyUIManager.h"
 
+#include <memory>
 #include <utility>
 
 #include "core/LegionDelegate.h"
@@ -10,7 +11,6 @@
 #include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/WidgetLists.h"
 #include "resources/NimblyWordFilter.h"
-#include "resources/ObjectCache.h"
 #include "ui/NimblyShadow.h"
 #include "ui/NimblyTopWindowContent.h"
 #include "ui/WidgetSteps.h"
@@ -59,20 +59,8 @@ void createLegionNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDon
   // 3
   flags = NimblyLegionFlagHelper::NimblyBuildFlags();
   // 4
-  plat::LiveRef<createLegionNimblyUIManager> self(this);
-  auto done = std::make_shared<InitShowDone>(std::move(onFinished));
-  auto cached = [self, done] {
-    (*done)();
-    createLegionNimblyUIManager* w = self.get();
-    NimblyLegionFlagList* list = w ? w->legionList.get() : nullptr;
-    if (!list) return;
-    list->UpdateList(w->flags, 0, false);
-    list->Reposition();
-  };
-  if (ObjectCache* cache = ObjectCache::instance())
-    cache->CacheAssets(false, kGroup, nullptr, std::move(cached), {NimblyLegionFlagList::kRowAsset});
-  else
-    cached();
+  legion_steps::FillFlagsWhenCached(kGroup, legionList, &flags, plat::LiveRef<plat::Component>(this),
+                                    [done = std::make_shared<InitShowDone>(std::move(onFinished))] { (*done)(); });
 }
 
 std::string createLegionNimblyUIManager::Refusal(const std::string& name, const std::string& declaration) {

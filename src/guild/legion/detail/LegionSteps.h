@@ -8,8 +8,12 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "guild/legion/NimblyLegionFlagList.h"
 #include "net/NimblyHttpWrapper.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Value.h"
 #include "records/Envelope.h"
 
@@ -44,6 +48,13 @@ int64_t OwnSilver();
 void TakePlayerInfo(const std::shared_ptr<NimblyPlayerInfo>& player);
 // Tells the main window to fetch the legion again and open what it answers.
 void RestartLegion();
+// Caches the assets in the group, then runs then (at once when there is no object cache).
+void WhenCached(const std::string& group, std::vector<std::string> assets, std::function<void()> then);
+// Fills the flag list from its first flag without the slide-in animation, once its row asset is
+// cached in the group; done runs first (the window's completion).
+void FillFlagsWhenCached(const std::string& group, plat::LiveRef<NimblyLegionFlagList> list,
+                         std::vector<NimblyLegionFlagPtr>* flags, plat::LiveRef<plat::Component> owner,
+                         std::function<void()> done);
 // A declaration's length in characters as the game counts them (UTF-16 code units).
 int32_t DeclarationLength(const std::string& text);
 // The declaration as it is sent: valid UTF-8 (an ill-formed part becomes U+FFFD), every forbidden

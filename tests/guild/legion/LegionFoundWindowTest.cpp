@@ -75,6 +75,7 @@ class LegionFoundWindow : public LegionTest {
 };
 
 TEST_F(LegionFoundWindow, TheChecksComeInOrderAndTheRequestCarriesTheNameAsTyped) {
+  ASSERT_TRUE(Ready());  // the word filter's table comes with the start-up
   const std::string dec8(8, 'd');
   const std::string dirty = NimblyWordFilter::dirtyWords().front();
   const struct {
@@ -158,7 +159,7 @@ TEST_F(LegionFoundWindow, APickedFlagAndTheDeclarationPresetGoOut) {
   EXPECT_EQ(Founding()->flagName, "ui_skill_sunjian0") << "no flag given";
   tapFlag(0);
   tapFlag(1);
-  Founding()->nameInput->SetValue("Wu Gate");
+  Founding()->nameInput->SetValue("WuGate");
   Found();
   legion.RefuseNext("CreateLegion", 2);
   Confirm();
@@ -169,7 +170,7 @@ TEST_F(LegionFoundWindow, APickedFlagAndTheDeclarationPresetGoOut) {
 TEST_F(LegionFoundWindow, AFoundedLegionOpensFromTheMainWindowAndOtherRepliesGoBackToIt) {
   // Refused first: back two windows to the main window, with the status floated.
   ASSERT_TRUE(OpenFounding(kPrice));
-  Fill("Wu Gate", std::string(10, 'd'));
+  Fill("WuGate", std::string(10, 'd'));
   Found();
   legion.RefuseNext("CreateLegion", 1);
   ClearToast();
@@ -180,7 +181,7 @@ TEST_F(LegionFoundWindow, AFoundedLegionOpensFromTheMainWindowAndOtherRepliesGoB
   // Founded: the chat moves to the legion, the player's record and the legion window follow.
   ASSERT_TRUE(OpenFounding(777));
   const size_t inits = Sent("InitLegion");
-  Fill("Wu Gate", std::string(10, 'd'));
+  Fill("WuGate", std::string(10, 'd'));
   Found();
   ClearToast();
   Confirm();
@@ -190,7 +191,7 @@ TEST_F(LegionFoundWindow, AFoundedLegionOpensFromTheMainWindowAndOtherRepliesGoB
   ASSERT_EQ(legionChanges.size(), 1u);
   EXPECT_EQ(legionChanges[0], std::to_string(sample::LegionContent::kLegionId));
   EXPECT_NE(Holder()->NimblyPlayerInfo()->gold, 777) << "the reply's player record";
-  EXPECT_EQ(legion.Legion()->legionInfo->name, "Wu Gate");
+  EXPECT_EQ(legion.Legion()->legionInfo->name, "WuGate");
 }
 
 }  // namespace

@@ -108,7 +108,9 @@ TEST_F(LegionJoinWindow, TheCountdownStepsDownASecondAtATimeAndHidesAfterZero) {
     SCOPED_TRACE(c.ms);
     ASSERT_TRUE(OpenWith(c.ms));
     EXPECT_EQ(Window<W>()->timeObj->activeSelf(), c.shown);
-    if (c.shown) EXPECT_EQ(Text(Window<W>()->timeLabel), c.text);
+    if (c.shown) {
+      EXPECT_EQ(Text(Window<W>()->timeLabel), c.text);
+    }
   }
 }
 

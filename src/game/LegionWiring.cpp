@@ -5,6 +5,11 @@
 #include <utility>
 
 #include "guild/legion/ChooseLegionFlagNimblyUIManager.h"
+#include "guild/legion/LegionMailDetailUIManager.h"
+#include "guild/legion/addLegionNimblyUIManager.h"
+#include "guild/legion/createLegionNimblyUIManager.h"
+#include "guild/legion/donateNimblyUIManager.h"
+#include "guild/legion/legionMailNimblyUIManager.h"
 #include "guild/legion/legionNimblyUIManager.h"
 #include "guild/legion/legiondecNimblyUIManager.h"
 #include "guild/legion/legionmemberdetailNimblyUIManager.h"
@@ -43,6 +48,13 @@ void InitLegion(std::function<void(const MainWindowSeams::LegionAnswer&)> done) 
       nullptr);
 }
 
+// The mail panel on the legion window's mail page, added at its first show and bound on every one.
+void BindMail(plat::SceneObject* page, const std::shared_ptr<NimblyLegionInfo>& legion,
+              const std::shared_ptr<NimblySelfInfo>& self, const std::shared_ptr<NimblyPlayerBaseInfo>& myInfo,
+              legionNimblyUIManager::LegionUpdate update) {
+  if (page) page->GetOrAddComponent<LegionMailDetailUIManager>()->NimblyBindValue(legion, self, myInfo, std::move(update));
+}
+
 }  // namespace
 
 void WireLegion() {
@@ -51,7 +63,12 @@ void WireLegion() {
   legionmemberdetailNimblyUIManager::RegisterWindowType();
   legiondecNimblyUIManager::RegisterWindowType();
   ChooseLegionFlagNimblyUIManager::RegisterWindowType();
+  donateNimblyUIManager::RegisterWindowType();
+  createLegionNimblyUIManager::RegisterWindowType();
+  addLegionNimblyUIManager::RegisterWindowType();
+  legionMailNimblyUIManager::RegisterWindowType();
   MainWindowSeams::Current().initLegion = &InitLegion;
+  legionNimblyUIManager::seams().bindMail = &BindMail;
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "records/BossForgeWiseRequests.h"
 #include "records/Envelope.h"
 #include "records/LevelInfo.h"
+#include "records/MailTasks.h"
 #include "records/SessionCore.h"
 
 NIMBLY_RECORD_IMPL(NimblyLegionInfo);
@@ -70,6 +71,12 @@ NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyLegionBattleResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyPlayerBaseInfo>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyLegionBoss>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyLegionTechResp>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyLegionDetailResp>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyLegionAddResp>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyAddLegionInfo>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyCreateLegionResp>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyDonateResp>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblySendMailResp>);
 
 void NimblyLegion::checkIsApplied(const std::vector<int32_t>& appliedIds) {
   isApplied = std::find(appliedIds.begin(), appliedIds.end(), id) != appliedIds.end();

@@ -17,6 +17,8 @@ NIMBLY_RECORD_IMPL(TotalSignReward);
 NIMBLY_RECORD_IMPL(SignResp);
 NIMBLY_RECORD_IMPL(NimblyInitTaskVitalityBox);
 NIMBLY_RECORD_IMPL(NimblyDailyTaskVitalityBox);
+NIMBLY_RECORD_IMPL(NimblySendMailReq);
+NIMBLY_RECORD_IMPL(NimblySendMailResp);
 
 std::shared_ptr<SignReward> SignInitResp::TodaySignReward() const {
   int32_t open = 0;

@@ -170,3 +170,26 @@ struct NimblyDailyTaskVitalityBox : plat::proto::Record {
   int32_t vitality = 0;  // the vitality the box needs
   static constexpr auto kFields = Fields(PBF(1, boxId), PBF(2, status), PBF(3, items, Refill), PBF(4, vitality));
 };
+
+// "SendLegionMail": a legion's chief or sub-chief writes to every member (one mail a day).
+struct NimblySendMailReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblySendMailReq);
+  std::string sender;   // the sender's name
+  std::string title;
+  std::string abs;      // the abstract
+  std::string content;  // the text after the word filter
+  int32_t armyId = 0;   // the legion
+  static constexpr auto kFields = Fields(PBF(1, sender), PBF(2, title), PBF(3, abs), PBF(4, content), PBF(5, armyId));
+};
+struct NimblySendMailResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblySendMailResp);
+  int32_t status = 0;        // NimblySendMailStatus
+  bool hasSendMail = false;  // the legion has used its mail for now
+  static constexpr auto kFields = Fields(PBF(1, status), PBF(2, hasSendMail));
+};
+struct NimblySendMailStatus {
+  static constexpr int32_t status_success = 0;
+  static constexpr int32_t status_NoAuth = 1;   // the sender may not send legion mail
+  static constexpr int32_t status_NoArmy = 2;   // no such legion
+  static constexpr int32_t status_hasSend = 3;  // already sent
+};

@@ -260,6 +260,8 @@ TEST_F(ClickTable, EveryHandlerOpensItsWindowAsTheTableSaysOrRefuses) {
   plat::TypeRegistry::Instance().Unregister("legionNimblyUIManager");
   // And the conquest map's, which would ask for its summary when it opens.
   plat::TypeRegistry::Instance().Unregister("conquerNimblyUIManager");
+  // And the join window's, which opens the description window over itself.
+  plat::TypeRegistry::Instance().Unregister("addLegionNimblyUIManager");
   for (const Row& r : rows)
     if (std::string(r.window) != nothing && r.pars) { ASSERT_TRUE(Record(r.window)) << r.window << " has a class"; }
   for (const Row& r : rows) {

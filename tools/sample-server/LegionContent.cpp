@@ -364,6 +364,7 @@ void LegionContent::Register(GameServer& server) {
   });
 
   RegisterWindow(server);
+  RegisterJoin(server);
 }
 
 }  // namespace sample

@@ -33,9 +33,26 @@
 //  "FriendBattle"     the duel set-up (915 without one).
 //  "InitLegionBoss", "InitLegionWar", "InitLegionTech"  empty replies (two technologies for the
 //                     last).
+// Joining, founding, donating and the mail (LegionJoinContent.cpp):
+//  "legionDetail"     the detail of a listed legion (none for another id) with the player's applied
+//                     ids and, once he belongs to the legion, its id.
+//  "addLegion"        11 takes anyone at once (status 0; the next "InitLegion" answers with the
+//                     sample legion), 12 approves applications (1, the id applied; 6 past
+//                     maxApplyCount), 13 is closed (4); 5 for a member, 7 for another id.
+//  "cancelAddLegion"  the id leaves the applied ids.
+//  "CreateLegion"     the player founds the sample legion anew with his name, flag and declaration
+//                     and pays the founding price (0 with his record); 2 for a name in use, 1 for a
+//                     member.
+//  "donate"           the tier's price paid, the day's donation marked (0 with the legion, the
+//                     standing, his member entry and his record); 1 donated today, 2 outside the
+//                     legion or without the right, kDonateBadType for a tier that does not exist
+//                     (the price is taken as the client checked it).
+//  "SendLegionMail"   one mail a day (0, kept for Mails()); 3 sent today, 1 neither chief nor
+//                     sub-chief, 2 another legion; the reply carries the day's flag.
 // Each change shows in the next "InitLegion". A test may make the next reply of a command carry a
 // status of its choice instead (the state left as it was; "Appoint" and "Demote" then carry the
-// member when there is one; "pickPacket" too, unless DropMemberNext says otherwise).
+// member when there is one; "pickPacket" too, unless DropMemberNext says otherwise). DropMemberNext
+// of "legionDetail" leaves the detail out, of "donate" the legion, the standing and the member.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -46,6 +63,8 @@
 #include <vector>
 
 struct NimblyAddLegionResp;
+struct NimblyLegionDetail;
+struct NimblySendMailReq;
 struct NimblyApplyRecord;
 struct NimblyInitLegionInfo;
 struct NimblyLegionLogVal;
@@ -61,6 +80,7 @@ class LegionContent {
   static constexpr int32_t kLegionId = 7;
   static constexpr size_t kMaxSubChiefs = 2;
   static constexpr int64_t kRemainingTime = 3600000;
+  static constexpr int32_t kDonateBadType = 3;
   // The members besides the player, in list order.
   static constexpr const char* kSubChiefId = "2000001";
   static constexpr const char* kSoldierWithPacketsId = "2000002";
@@ -90,6 +110,8 @@ class LegionContent {
   std::shared_ptr<NimblyAddLegionResp> JoinList() const;
   std::vector<std::shared_ptr<NimblyApplyRecord>> Applications() const;
   std::vector<std::shared_ptr<NimblyLegionLogVal>> Log() const;
+  // The legion mails sent, in order.
+  std::vector<std::shared_ptr<NimblySendMailReq>> Mails() const;
 
  private:
   // The refusal waiting for the command, when there is one (taken).
@@ -97,6 +119,10 @@ class LegionContent {
   bool TakeDrop(const std::string& command);
   // The legion window's commands.
   void RegisterWindow(GameServer& server);
+  // Joining, founding, donating and the mail.
+  void RegisterJoin(GameServer& server);
+  // The detail of a listed legion; null for another id.
+  std::shared_ptr<NimblyLegionDetail> DetailOf(int32_t id) const;
 
   mutable std::mutex mu_;
   std::shared_ptr<NimblyInitLegionInfo> legion_;
@@ -109,6 +135,7 @@ class LegionContent {
   std::set<std::string> drops_;
   std::shared_ptr<NimblyPlayerInfo> player_;  // the player's record as the packet replies send it
   std::shared_ptr<const LevelInfo> duel_;
+  std::vector<std::shared_ptr<NimblySendMailReq>> mails_;
 };
 
 }  // namespace sample

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "guild/legion/NimblyLegionFlagHelper.h"
+#include "guild/legion/detail/LegionSteps.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/Value.h"
 #include "platform/widgets/WidgetLists.h"
-#include "resources/ObjectCache.h"
 #include "ui/NimblyShadow.h"
 
 void ChooseLegionFlagNimblyUIManager::RegisterWindowType() {
@@ -44,20 +44,8 @@ void ChooseLegionFlagNimblyUIManager::NimblyAfterReloadValue() {
 void ChooseLegionFlagNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
   chooseFlagAction = pars && !pars->empty() ? BoxedTextAction::From((*pars)[0]) : BoxedTextAction::Action();
   flags = NimblyLegionFlagHelper::NimblyBuildFlags();
-  plat::LiveRef<ChooseLegionFlagNimblyUIManager> self(this);
-  auto done = std::make_shared<InitShowDone>(std::move(onFinished));
-  auto cached = [self, done] {
-    (*done)();
-    ChooseLegionFlagNimblyUIManager* w = self.get();
-    NimblyLegionFlagList* list = w ? w->flagList.get() : nullptr;
-    if (!list) return;
-    list->UpdateList(w->flags, 0, false);
-    list->Reposition();
-  };
-  if (ObjectCache* cache = ObjectCache::instance())
-    cache->CacheAssets(false, kGroup, nullptr, std::move(cached), {NimblyLegionFlagList::kRowAsset});
-  else
-    cached();
+  legion_steps::FillFlagsWhenCached(kGroup, flagList, &flags, plat::LiveRef<plat::Component>(this),
+                                    [done = std::make_shared<InitShowDone>(std::move(onFinished))] { (*done)(); });
 }
 
 void ChooseLegionFlagNimblyUIManager::OnSelectFlagNimblyClick(const NimblyLegionFlagPtr& flag) {

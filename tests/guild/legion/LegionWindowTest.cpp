@@ -132,6 +132,8 @@ TEST_F(LegionWindow, LogLinesOfAnyLengthAreListed) {
 
 TEST_F(LegionWindow, TheSettingsAndMailTabsBindTheirPanelsWithTheLegion) {
   std::vector<std::shared_ptr<NimblyLegionInfo>> mailBound;
+  // Start-up fills the seam with the mail panel; the test's recorder takes its place afterwards.
+  ASSERT_TRUE(OpenWindow());
   Win::seams().bindMail = [&](plat::SceneObject* page, const std::shared_ptr<NimblyLegionInfo>& info,
                               const std::shared_ptr<NimblySelfInfo>& self, const Win::PlayerPtr& me, Win::LegionUpdate) {
     EXPECT_EQ(page, Legion()->mailObj.get());
@@ -139,7 +141,6 @@ TEST_F(LegionWindow, TheSettingsAndMailTabsBindTheirPanelsWithTheLegion) {
     EXPECT_EQ(me, Legion()->myInfo);
     mailBound.push_back(info);
   };
-  ASSERT_TRUE(OpenWindow());
   ShowTab("set");
   auto* panel = Legion()->setObj->GetComponent<legionsetNimblyUIManager>();
   ASSERT_NE(panel, nullptr);

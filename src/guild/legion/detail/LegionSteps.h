@@ -6,9 +6,15 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
+#include "guild/legion/NimblyLegionFlagList.h"
 #include "net/NimblyHttpWrapper.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Value.h"
 #include "records/Envelope.h"
 
 namespace legion_steps {
@@ -28,10 +34,37 @@ void Float(const std::string& text);
 // The confirmation titled "tip" with the text of the key formatted with the name ({0}, its markup
 // escaped) and the buttons "cancel" and "sure"; onSure runs on "sure".
 void Confirm(const std::string& key, const std::string& name, std::function<void()> onSure);
+// The alert titled "BuyTitle" with the text of the key and the buttons "cancel" and "sure"; onSure
+// runs on "sure".
+void OfferPurchase(const std::string& key, std::function<void()> onSure);
+// The gold purchase path: the host's own payment page when payment runs through the host (the zone
+// and the player's identity, level and VIP level), else "ui_win_pay" over the current window with
+// the others hidden, with [update].
+void BuyGold(const plat::Value& update);
+// The signed-in player's gold and silver; 0 before the session holder has a player.
+int32_t OwnGold();
+int64_t OwnSilver();
+// The reply's player record copied into the signed-in player's (nothing when it carries none).
+void TakePlayerInfo(const std::shared_ptr<NimblyPlayerInfo>& player);
+// Tells the main window to fetch the legion again and open what it answers.
+void RestartLegion();
+// Caches the assets in the group, then runs then (at once when there is no object cache).
+void WhenCached(const std::string& group, std::vector<std::string> assets, std::function<void()> then);
+// Fills the flag list from its first flag without the slide-in animation, once its row asset is
+// cached in the group; done runs first (the window's completion).
+void FillFlagsWhenCached(const std::string& group, plat::LiveRef<NimblyLegionFlagList> list,
+                         std::vector<NimblyLegionFlagPtr>* flags, plat::LiveRef<plat::Component> owner,
+                         std::function<void()> done);
 // A declaration's length in characters as the game counts them (UTF-16 code units).
 int32_t DeclarationLength(const std::string& text);
-// The declaration as it is sent: every forbidden word masked.
+// The declaration as it is sent: valid UTF-8 (an ill-formed part becomes U+FFFD), every forbidden
+// word masked.
 std::string Filtered(const std::string& text);
+// The text as valid UTF-8: each ill-formed part becomes U+FFFD.
+std::string Sendable(const std::string& text);
+// A legion name's weight: every UTF-16 code unit counts 1, a unit above 255 counts 2 (a CJK
+// character 2, a character outside the basic plane 4, an ASCII letter 1).
+int32_t NameWeight(std::string_view text);
 
 // Sends a command through the typed request queue with its usual options (one at a time, the busy
 // indicator, retried on transport failure, enciphered both ways) and no error callback; onReply

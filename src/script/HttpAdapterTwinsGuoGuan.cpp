@@ -16,6 +16,11 @@ using W = NimblyHttpWrapper;
 
 namespace {
 
+// Scripts ask for the info with its callback alone; the error callback stays the windows' own.
+void CheckGuoGuanInfo(W& w, std::function<void(std::shared_ptr<NimblyGuoGuanInitInfo>)> onFinished) {
+  w.NimblyCheckGuoGuanInfo(std::move(onFinished));
+}
+
 void GuoGuanFormation(W& w, int32_t current, std::function<void(plat::Value)> onFinished, W::OnError onError) {
   w.NimblyGuoGuanFormation(current, twin::Boxing<TongTianWuJiangEx>(std::move(onFinished)), std::move(onError));
 }
@@ -64,7 +69,7 @@ void RegisterRouletteGuoGuanTwins(ClassBinder<HttpAdapter>& b) {
                     });
               });
   // GuoGuan
-  b.NIMBLY_TWIN("checkGuoGuanInfo", &W::NimblyCheckGuoGuanInfo)
+  b.NIMBLY_TWIN("checkGuoGuanInfo", &CheckGuoGuanInfo)
       .NIMBLY_TWIN("GuoGuanReward", &W::NimblyGuoGuanReward)
       .NIMBLY_TWIN("resetGuoGuan", &W::NimblyResetGuoGuan)
       .NIMBLY_TWIN("checkGuoGuanRewards", &W::NimblyCheckGuoGuanRewards)

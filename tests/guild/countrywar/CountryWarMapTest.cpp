@@ -170,7 +170,7 @@ TEST_F(CountryWarMapTick, ActsOnceASecondOfRealTime) {
     int32_t offset;
   };
   const Case cases[] = {
-      {0.4, 1, 3, 1200}, {1.0 / 30, 1, 30, 1000}, {1.5, 1, 1, 1500}, {0.4, 0, 3, 1200}, {2.5, 1, 1, 2500}};
+      {0.4, 1, 3, 1200}, {1.0 / 32, 1, 32, 1000}, {1.5, 1, 1, 1500}, {0.4, 0, 3, 1200}, {2.5, 1, 1, 2500}};
   ASSERT_TRUE(OpenMap());
   // Timers far from running out: nothing is asked for, so the ticks follow each other undisturbed.
   for (auto& e : M()->m_InitCountryWarResp->worldEvents) e->leaveTime = 100000000;

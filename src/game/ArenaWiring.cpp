@@ -9,8 +9,6 @@
 #include "modes/arena/pvpbattleendNimblyUIManager.h"
 #include "modes/arena/pvpdetailNimblyUIManager.h"
 #include "modes/arena/pvphostilitydetailNimblyUIManager.h"
-#include "modes/arena/wangzheNimblyUIManager.h"
-#include "modes/arena/wangzheoppformationNimblyUIManager.h"
 
 namespace game {
 
@@ -24,8 +22,6 @@ void WireArena() {
   pvphostilitydetailNimblyUIManager::RegisterWindowType();
   pvpbattleendNimblyUIManager::RegisterWindowType();
   friendbattleNimblyUIManager::RegisterWindowType();
-  wangzheNimblyUIManager::RegisterWindowType();
-  wangzheoppformationNimblyUIManager::RegisterWindowType();
 }
 
 }  // namespace game

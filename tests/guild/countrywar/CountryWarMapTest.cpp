@@ -170,7 +170,9 @@ TEST_F(CountryWarMapTick, ActsOnceASecondOfRealTime) {
     int32_t offset;
   };
   const Case cases[] = {
-      {0.4, 1, 3, 1200}, {1.0 / 32, 1, 32, 1000}, {1.5, 1, 1, 1500}, {0.4, 0, 3, 1200}, {2.5, 1, 1, 2500}};
+      {0.4, 1, 3, 1200}, {0.03, 1, 34, 1020}, {1.5, 1, 1, 1500}, {0.4, 0, 3, 1200}, {2.5, 1, 1, 2500}};
+  // The clock reads as a float, so no case lands its second exactly on a frame's end: the
+  // rounding of a time already hundreds of seconds long could move the tick by a frame.
   ASSERT_TRUE(OpenMap());
   // Timers far from running out: nothing is asked for, so the ticks follow each other undisturbed.
   for (auto& e : M()->m_InitCountryWarResp->worldEvents) e->leaveTime = 100000000;

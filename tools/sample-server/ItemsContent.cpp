@@ -208,6 +208,11 @@ std::vector<NimblyHorseSoul> ItemsContent::HorseSouls() const {
   return out;
 }
 
+void ItemsContent::SetFodder(const std::string& fodderName, int32_t count) {
+  std::lock_guard<std::mutex> lock(mu_);
+  fodders_[fodderName] = count;
+}
+
 int32_t ItemsContent::FodderCount(const std::string& fodderName) const {
   std::lock_guard<std::mutex> lock(mu_);
   auto it = fodders_.find(fodderName);
@@ -456,6 +461,7 @@ std::shared_ptr<NimblyPackageItemInfo> ItemsContent::BagItem(const std::string& 
 }
 
 void ItemsContent::RegisterHorses(GameServer& server) {
+  RegisterHorsePanel(server);
   auto souls = [this] {
     std::vector<std::shared_ptr<NimblyHorseSoul>> out;
     for (const auto& s : horseSouls_) out.push_back(plat::proto::Clone(*s));
@@ -557,6 +563,158 @@ void ItemsContent::RegisterHorses(GameServer& server) {
     horses_ = std::move(left);
     r.status = r.horseId.empty() ? 1 : 0;
     for (const auto& [name, count] : fodders_) r.fodders.push_back(MakeFodder(name, count));
+    return Answer::Ok(r);
+  });
+}
+
+// ---- the horse panel's commands ----
+
+namespace {
+
+constexpr int32_t kLevelsPerBreak = 5;
+constexpr int32_t kDefaultNextExp = 100;
+constexpr int32_t kLifePerLevel = 10;
+constexpr int32_t kNoHorse = 3;
+
+int32_t LevelCap(const NimblyHorseDetailPB& h) {
+  return std::min(ItemsContent::kHorseMaxLevel, kLevelsPerBreak * (h.breakLevel + 1));
+}
+
+void UpdateBreakup(NimblyHorseDetailPB& h) {
+  h.canBreakup = h.level >= LevelCap(h) && h.level < ItemsContent::kHorseMaxLevel;
+}
+
+int32_t FodderExp(const std::string& name) {
+  return name == "fodder_bean" ? 4 * ItemsContent::kFodderExp : ItemsContent::kFodderExp;
+}
+
+// One unit eaten; whether a level was gained.
+bool Feed(NimblyHorseDetailPB& h, int32_t exp) {
+  bool up = false;
+  h.curExp += exp;
+  if (h.nextExp <= 0) h.nextExp = kDefaultNextExp;
+  while (h.level < LevelCap(h) && h.curExp >= h.nextExp) {
+    h.curExp -= h.nextExp;
+    ++h.level;
+    h.life += kLifePerLevel;
+    up = true;
+  }
+  if (h.level >= LevelCap(h)) h.curExp = 0;
+  UpdateBreakup(h);
+  return up;
+}
+
+// The refusal of feeding h at all (0 when it may eat).
+int32_t FeedRefusal(const NimblyHorseDetailPB& h) {
+  if (h.level >= ItemsContent::kHorseMaxLevel) return 2;
+  if (h.level >= LevelCap(h)) return 4;
+  return 0;
+}
+
+bool IsMaterial(const NimblyHorseBase& m, const NimblyHorseDetailPB& h) {
+  return !h.breakMaterialItem.empty() && m.horseName == h.breakMaterialItem && m.level == 1 && !m.isAwake &&
+         m.owner.empty();
+}
+
+}  // namespace
+
+void ItemsContent::RegisterHorsePanel(GameServer& server) {
+  // The general's full horse record, or null when the general rides none.
+  auto ridden = [this](const std::string& name) -> NimblyHorseDetailPB* {
+    auto it = generals_.find(name);
+    if (it == generals_.end() || !it->second->horse || it->second->horse->horseName.empty()) return nullptr;
+    return it->second->horse.get();
+  };
+  // The horse's summary follows its full record.
+  auto follow = [this](const NimblyHorseDetailPB& h) {
+    for (const auto& s : horses_)
+      if (s->horseId == h.id) {
+        s->level = h.level;
+        s->curExp = h.curExp;
+      }
+  };
+  server.Handle("eatFodder", [this, ridden, follow](const Command& cmd) {
+    auto req = cmd.Decode<NimblyEatFodderReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyEatFodderResp r;
+    NimblyHorseDetailPB* h = ridden(req->wuJiang);
+    auto stack = fodders_.find(req->fodderName);
+    if (auto forced = Forced(cmd.name)) {
+      r.status = *forced;
+    } else if (!h) {
+      r.status = kNoHorse;
+    } else if (stack == fodders_.end() || stack->second < 1) {
+      r.status = 1;
+    } else if ((r.status = FeedRefusal(*h)) == 0) {
+      --stack->second;
+      r.isLevelup = Feed(*h, FodderExp(stack->first));
+      follow(*h);
+      r.wuJiang = plat::proto::Clone(*generals_[req->wuJiang]);
+      r.fodder = MakeFodder(stack->first, stack->second);
+    }
+    return Answer::Ok(r);
+  });
+  server.Handle("autoEatFodder", [this, ridden, follow](const Command& cmd) {
+    auto req = cmd.Decode<NimblyAutoEatFodderReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyAutoEatFodderResp r;
+    NimblyHorseDetailPB* h = ridden(req->wuJiang);
+    auto held = [this] {
+      return std::find_if(fodders_.begin(), fodders_.end(), [](const auto& f) { return f.second > 0; });
+    };
+    if (auto forced = Forced(cmd.name)) {
+      r.status = *forced;
+    } else if (!h) {
+      r.status = kNoHorse;
+    } else if (held() == fodders_.end()) {
+      r.status = 1;
+    } else if ((r.status = FeedRefusal(*h)) == 0) {
+      for (auto stack = held(); stack != fodders_.end() && h->level < LevelCap(*h); stack = held()) {
+        --stack->second;
+        if (Feed(*h, FodderExp(stack->first))) {
+          r.isLevelup = true;
+          if (!req->isLevelUpMax) break;
+        }
+      }
+      follow(*h);
+      r.wuJiang = plat::proto::Clone(*generals_[req->wuJiang]);
+      for (const auto& [name, count] : fodders_) r.fodders.push_back(MakeFodder(name, count));
+    }
+    return Answer::Ok(r);
+  });
+  server.Handle("horseBreakup", [this, ridden](const Command& cmd) {
+    auto req = cmd.Decode<NimblyHorseBreakupReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyHorseBreakupResp r;
+    NimblyHorseDetailPB* h = ridden(req->wuJiang);
+    if (auto forced = Forced(cmd.name)) {
+      r.status = *forced;
+      return Answer::Ok(r);
+    }
+    if (!h) {
+      r.status = kNoHorse;
+      return Answer::Ok(r);
+    }
+    const auto materials = std::count_if(horses_.begin(), horses_.end(), [&](const auto& m) { return IsMaterial(*m, *h); });
+    if (!h->canBreakup) {
+      r.status = 1;
+    } else if (materials < h->breakMaterialCount) {
+      r.status = 2;
+    } else {
+      int32_t eaten = 0;
+      std::erase_if(horses_, [&](const auto& m) {
+        if (eaten >= h->breakMaterialCount || !IsMaterial(*m, *h)) return false;
+        ++eaten;
+        return true;
+      });
+      ++h->breakLevel;
+      UpdateBreakup(*h);
+      r.wuJiang = plat::proto::Clone(*generals_[req->wuJiang]);
+      for (const auto& m : horses_) r.horses.push_back(plat::proto::Clone(*m));
+    }
     return Answer::Ok(r);
   });
 }

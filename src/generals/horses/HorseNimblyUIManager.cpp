@@ -16,8 +16,10 @@
 #include "generals/HorsePanelState.h"
 #include "generals/WuJiangDetailSeams.h"
 #include "generals/horses/HorseCommands.h"
+#include "generals/horses/HorseReplies.h"
 #include "generals/horses/HorseTables.h"
 #include "generals/horses/NimblyHorseItemVal.h"
+#include "generals/horses/NimblyHorseList.h"
 #include "generals/wujiangdetailNimblyUIManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Routine.h"
@@ -25,10 +27,12 @@
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/WidgetLists.h"
 #include "records/Generals.h"
+#include "resources/ObjectCache.h"
 #include "resources/NimblyAtlasHelper.h"
 #include "ui/NimblyButtonHelper.h"
 #include "ui/NimblyRuleView.h"
 #include "ui/NimblyStarHelper.h"
+#include "ui/UI3DFX.h"
 #include "ui/WidgetSteps.h"
 
 namespace {
@@ -101,6 +105,7 @@ std::string HorseNimblyUIManager::CaculateHorseQuality(const std::shared_ptr<Nim
 namespace {
 
 using generals_detail::L;
+using generals_detail::Toast;
 using widget_steps::SetShown;
 using widget_steps::SetText;
 using H = HorseNimblyUIManager;
@@ -219,6 +224,23 @@ void H::SetUp() {
   equipHorseBtn = lists->ObjectAt("buttons", 2);
   changeHorseBtn = lists->ObjectAt("buttons", 3);
   if (plat::ui::Label* l = stats[0].get()) starColor = l->color;
+  plat::LiveRef<plat::SceneObject>* eatClicks[] = {&autoEatBtnClick, &levelOnceBtnClick, &addMatBtnClick,
+                                                   &breakUpBtnClick, &shadowClick};
+  for (size_t i = 0; i < std::size(eatClicks); ++i) *eatClicks[i] = lists->ObjectAt("clicks", 12 + i);
+  plat::LiveRef<plat::SceneObject>* breakObjects[] = {&beforeStars, &beforeBigStar, &afterStars, &afterBigStar};
+  for (size_t i = 0; i < std::size(breakObjects); ++i) *breakObjects[i] = lists->ObjectAt("objects", 11 + i);
+  plat::LiveRef<plat::ui::Label>* breakLabels[] = {&beforeName,  &afterName,   &beforeLevel,  &afterLevel,
+                                                   &beforeGrade, &afterGrade,  &matName,      &matCount,
+                                                   &beforeBigNum, &afterBigNum, &successBefore, &successAfter};
+  for (size_t i = 0; i < std::size(breakLabels); ++i) *breakLabels[i] = label(18 + i);
+  plat::LiveRef<plat::ui::Sprite>* breakSprites[] = {&beforeIcon, &beforeFrame, &afterIcon,    &afterFrame,
+                                                     &matIcon,    &matFrame,    &successIcon1, &successIcon2};
+  for (size_t i = 0; i < std::size(breakSprites); ++i)
+    *breakSprites[i] = lists->At<plat::ui::Sprite>("sprites", 2 + i);
+  breakUpBtn = lists->ObjectAt("buttons", 4);
+  if (plat::SceneObject* o = lists->ObjectAt("objects", 15)) fodderList = o->GetOrAddComponent<NimblyHorseFodderList>();
+  horseFx = lists->At<plat::ui::SkeletonAnimation>("skeletons", 0);
+  HorsebreakupFx = lists->At<UI3DFX>("effects", 0);
 }
 
 void H::Show(std::shared_ptr<NimblyWuJiang> wuJ, std::function<void()> update, int32_t subType) {
@@ -231,6 +253,17 @@ void H::Show(std::shared_ptr<NimblyWuJiang> wuJ, std::function<void()> update, i
   Bind(dropBtnClick, &H::OnDropHorseBtnNimblyClick);
   Bind(qualityRuleClick, &H::OnhorseQualityRuleNimblyClick);
   Bind(backBtnClick, &H::OnhorseBackNimblyClick);
+  Bind(autoEatBtnClick, &H::OneatfodderBtnNimblyClick);
+  Bind(levelOnceBtnClick, &H::OnLevelUpOnceNimblyClick);
+  Bind(addMatBtnClick, &H::OnaddHorseMatBtnNimblyClick);
+  Bind(breakUpBtnClick, &H::OnHorseBreakUpNimblyClick);
+  Bind(shadowClick, &H::OnshadowSuccessNimblyClick);
+  if (NimblyHorseFodderList* list = fodderList.get()) {
+    plat::LiveRef<H> self(this);
+    list->OnDetailNimblyClick([self](const std::shared_ptr<NimblyFodder>& f) {
+      if (H* p = self.get()) p->OnFodderNimblyClick(f);
+    });
+  }
   WuJiangDetailUIBaseCore::Show(std::move(wuJ), std::move(update), subType);
   RaisePanels(kPanelAbove, kSuccessAbove);
 }
@@ -245,6 +278,12 @@ void H::NimblyLoadValue() {
     HorsePanelState::Current().NeedUpdateHorse = false;
     p->ShowCurHorse(false);
   });
+}
+
+void H::ChangeWuJiang(std::shared_ptr<NimblyWuJiang> wuJ) {
+  if (!wuJ || !wuJiang || wuJ->name != wuJiang->name) return WuJiangDetailUIBaseCore::ChangeWuJiang(std::move(wuJ));
+  wuJiang = std::move(wuJ);
+  ShowCurHorse(false);
 }
 
 void H::OnCloseBtnNimblyClick(plat::SceneObject* sender) {
@@ -302,17 +341,19 @@ std::shared_ptr<NimblyHorseDetailPB> H::ShownHorse() const {
   return OwnHorse();
 }
 
-void H::ShowHorseBreakStar(int32_t breakLevel) {
+void H::ShowHorseBreakStar(int32_t breakLevel) { ShowBreakStar(starRow.get(), bigStar.get(), bigStarNum, breakLevel); }
+
+void H::ShowBreakStar(plat::SceneObject* row, plat::SceneObject* big, const plat::LiveRef<plat::ui::Label>& num,
+                      int32_t breakLevel) {
   const int32_t n = breakLevel + 1;
-  plat::SceneObject* row = starRow.get();
   if (n > 9) {
     SetShown(row, false);
-    SetShown(bigStar.get(), true);
-    SetText(bigStarNum, std::to_string(n));
+    SetShown(big, true);
+    SetText(num, std::to_string(n));
     return;
   }
   SetShown(row, true);
-  SetShown(bigStar.get(), false);
+  SetShown(big, false);
   const plat::ui::Label* name = horseName.get();
   if (row) NimblyStarHelper::NimblyShowStar(row, n, name ? name->depth : 0, {-5, 0, 0}, {17, 0, 0}, 20, false);
 }
@@ -440,10 +481,7 @@ void H::OnhorseHeadBtnNimblyClick(plat::SceneObject*) {
   SetShown(horseStall.get(), true);
 }
 
-void H::OneatHorseBtnNimblyClick(plat::SceneObject*) {
-  if (!NimblyCheckHorseSaveStatus()) return;
-  LeaveStall();
-}
+void H::OneatHorseBtnNimblyClick(plat::SceneObject*) { EnterEatOrBreak(); }
 
 void H::OnConicsesBtnNimblyClick(plat::SceneObject*) {
   if (curHorseStatus == static_cast<int32_t>(NimblyHorseCurStatus::Consice) || !NimblyCheckHorseSaveStatus()) return;
@@ -459,7 +497,11 @@ void H::OnTalentBtnNimblyClick(plat::SceneObject*) {
 }
 
 void H::RefreshHorseStall() {
-  SendInitHorse(this, [](H* p) { p->LoadBtnStatus(); });
+  SendInitHorse(this, [](H* p) {
+    p->LoadBtnStatus();
+    if (p->curHorseStatus == static_cast<int32_t>(NimblyHorseCurStatus::BreakUp)) p->ShowBreakUp();
+    if (p->curHorseStatus == static_cast<int32_t>(NimblyHorseCurStatus::EatForder)) p->FillFodders(true);
+  });
 }
 
 void H::NimblyUpdateValue() {
@@ -495,6 +537,211 @@ void H::OnhorseQualityRuleNimblyClick(plat::SceneObject*) {
   NimblyRuleView::ShowRuleView(sceneObject(), horseDesObj.get(), kQualityRuleType, [self](plat::SceneObject* view) {
     if (H* p = self.get()) p->horseDesObj = view;
   });
+}
+
+// ---- feeding and break-up ----
+
+namespace {
+
+// The where-to-get window over the panel for one missing item, with the given refresh.
+void ShowDropGuide(H* panel, const std::string& item, plat::Value refresh) {
+  wujiangdetailNimblyUIManager* window = H::DetailWindow();
+  if (!window || !panel->wuJiang) return;
+  window->NimblyShowWindow(panel->sceneObject(), "ui_win_dropguide",
+                           plat::ValueArray{plat::Value(item), plat::Value(int32_t{1}), std::move(refresh),
+                                            plat::Value(panel->wuJiang->name)},
+                           true, nullptr);
+}
+
+bool Succeeded(H* panel, int32_t status, const char* refusalKey) {
+  if (status == 0) return true;
+  panel->ShowRefusal(refusalKey, status);
+  return false;
+}
+
+}  // namespace
+
+template <class Resp>
+void H::StoreAndRedraw(const Resp& resp) {
+  if (NimblyHttpWrapper* w = NimblyHttpWrapper::instance()) horses::StoreGenerals(*w, resp);
+  NimblyUpdateValue();
+  ShowCurHorse(false);
+}
+
+void H::ShowRefusal(const std::string& key, int32_t status) {
+  if (wujiangdetailNimblyUIManager* window = DetailWindow())
+    window->NimblyShowWarning(L("warning"), L(key + std::to_string(status)), L("sure"), nullptr, false);
+}
+
+int32_t H::MaterialCount(const NimblyHorseDetailPB& h) const {
+  if (h.breakMaterialItem.empty() || !horseResp) return 0;
+  int32_t c = 0;
+  for (const auto& m : horseResp->horses)
+    if (m && m->horseName == h.breakMaterialItem && m->level == 1 && !m->isAwake && m->owner.empty()) ++c;
+  return c;
+}
+
+void H::EnterEatOrBreak() {
+  if (!NimblyCheckHorseSaveStatus()) return;
+  LeaveStall();
+  const std::shared_ptr<NimblyHorseDetailPB> h = OwnHorse();
+  const int32_t maxLevel = horseResp ? horseResp->maxLevel : 0;
+  if (!h || h->level >= maxLevel) return SetStatus(NimblyHorseCurStatus::CurStatus);
+  if (!h->canBreakup || h->breakMaterialItem.empty()) {
+    SetStatus(NimblyHorseCurStatus::EatForder);
+    return FillFodders(true);
+  }
+  SetStatus(NimblyHorseCurStatus::BreakUp);
+  ShowBreakUp();
+}
+
+void H::FillFodders(bool reposition) {
+  plat::LiveRef<H> self(this);
+  auto draw = [self, reposition] {
+    H* p = self.get();
+    NimblyHorseFodderList* list = p ? p->fodderList.get() : nullptr;
+    if (!list) return;
+    p->fodderRowsCached = true;
+    std::vector<std::shared_ptr<NimblyFodder>> stacks;
+    if (p->horseResp)
+      for (const auto& f : p->horseResp->fodders)
+        if (f) stacks.push_back(f);
+    list->UpdateList(stacks, 0, false);
+    if (reposition) list->Reposition();
+  };
+  ObjectCache* cache = ObjectCache::instance();
+  if (fodderRowsCached || !cache) return draw();
+  cache->CacheAssets(nullptr, draw, {NimblyHorseFodderList::kRowAsset});
+}
+
+void H::OnFodderNimblyClick(const std::shared_ptr<NimblyFodder>& fodder) {
+  const std::shared_ptr<NimblyHorseDetailPB> h = OwnHorse();
+  if (!fodder || !h || !wuJiang) return;
+  if (fodder->count <= 0) return ShowDropGuide(this, fodder->fodderName, RefreshAction(this));
+  if (!horseResp || h->level >= horseResp->maxLevel) return;
+  auto req = std::make_shared<NimblyEatFodderReq>();
+  req->wuJiang = wuJiang->name;
+  req->fodderName = fodder->fodderName;
+  plat::LiveRef<H> self(this);
+  horses::Send(horse_commands::eatFodder, req, [self, fodder](std::shared_ptr<NimblyEatFodderResp> resp) {
+    H* p = self.get();
+    if (!p || !resp || !Succeeded(p, resp->status, "eatfodder_")) return;
+    if (resp->fodder) fodder->CopyFrom(*resp->fodder);
+    if (NimblyHttpWrapper* w = NimblyHttpWrapper::instance()) horses::StoreGenerals(*w, *resp);
+    if (resp->isLevelup) {
+      Toast(L("horselevelupSuccess"));
+      p->EnterEatOrBreak();
+    }
+    if (NimblyHorseFodderList* list = p->fodderList.get())
+      for (plat::SceneObject* row : list->NimblyItems())
+        if (auto* item = row ? row->GetComponent<NimblyHorseFodderItem>() : nullptr) item->NimblyRefresh();
+    p->NimblyUpdateValue();
+    p->ShowCurHorse(false);
+  });
+}
+
+void H::HorseLevelUp(bool islevelMax) {
+  const std::shared_ptr<NimblyHorseDetailPB> h = OwnHorse();
+  if (!h || !horseResp || !wuJiang) return;
+  if (h->level >= horseResp->maxLevel) return Toast(L("horseLevel_max"));
+  const bool held = std::any_of(horseResp->fodders.begin(), horseResp->fodders.end(),
+                                [](const auto& f) { return f && f->count > 0; });
+  if (!held) return Toast(L("horseLevel_Needfodder"));
+  if (h->canBreakup) return Toast(L("horseLevel_needBreak"));
+  auto req = std::make_shared<NimblyAutoEatFodderReq>();
+  req->wuJiang = wuJiang->name;
+  req->isLevelUpMax = islevelMax;
+  plat::LiveRef<H> self(this);
+  horses::Send(horse_commands::autoEatFodder, req, [self](std::shared_ptr<NimblyAutoEatFodderResp> resp) {
+    H* p = self.get();
+    if (!p || !resp || !Succeeded(p, resp->status, "eatfodder_")) return;
+    if (p->horseResp) p->horseResp->fodders = resp->fodders;
+    p->FillFodders(true);
+    p->StoreAndRedraw(*resp);
+    p->EnterEatOrBreak();
+    if (resp->isLevelup) Toast(L("horselevelupSuccess"));
+  });
+}
+
+void H::ShowBreakUp() {
+  const std::shared_ptr<NimblyHorseDetailPB> own = OwnHorse();
+  if (!own) return;
+  const NimblyHorseDetailPB& h = *own;
+  const std::string atlas = NimblyHorseTbl::Get(h.horseName, NimblyHorseTbl::atlasName);
+  const std::string sprite = NimblyHorseTbl::Get(h.horseName, NimblyHorseTbl::icon);
+  for (const auto* s : {&beforeIcon, &afterIcon}) NimblyAtlasHelper::NimblyBindSprite(s->get(), atlas, sprite, true);
+  for (const auto* s : {&beforeFrame, &afterFrame, &matFrame}) NimblyStarHelper::NimblyBindItemFrame(s->get(), h.star, true);
+  if (h.breakMaterialItem.empty()) {
+    if (plat::ui::Sprite* m = matIcon.get()) SetShown(m->sceneObject(), false);
+    SetText(matName, "");
+  } else {
+    if (plat::ui::Sprite* m = matIcon.get()) SetShown(m->sceneObject(), true);
+    NimblyAtlasHelper::NimblyBindSprite(matIcon.get(), NimblyHorseTbl::Get(h.breakMaterialItem, NimblyHorseTbl::atlasName),
+                                        NimblyHorseTbl::Get(h.breakMaterialItem, NimblyHorseTbl::icon), true);
+    SetText(matName, NimblyHorseTbl::Get(h.breakMaterialItem, NimblyHorseTbl::horseChName));
+  }
+  ShowBreakStar(beforeStars.get(), beforeBigStar.get(), beforeBigNum, h.breakLevel);
+  ShowBreakStar(afterStars.get(), afterBigStar.get(), afterBigNum, h.breakLevel + 1);
+  const int32_t c = MaterialCount(h);
+  NimblyButtonHelper::NimblySetButtonSpeEnabled(breakUpBtn.get(), h.canBreakup && c >= h.breakMaterialCount,
+                                                kBreakEnabledSprite, kBreakDisabledSprite);
+  const std::string name = NimblyHorseTbl::Get(h.horseName, NimblyHorseTbl::horseChName);
+  SetText(beforeName, name);
+  SetText(afterName, name);
+  SetText(beforeLevel, std::to_string(h.level));
+  SetText(afterLevel, std::to_string(h.level));
+  const plat::ui::Label* grade = quality.get();
+  SetText(beforeGrade, grade ? grade->text() : std::string());
+  SetText(afterGrade, grade ? grade->text() : std::string());
+  SetText(matCount, StringFormatArgs(kMatCountFormat, c, h.breakMaterialCount));
+}
+
+void H::OnaddHorseMatBtnNimblyClick(plat::SceneObject*) {
+  const std::shared_ptr<NimblyHorseDetailPB> h = OwnHorse();
+  if (!h) return;
+  plat::LiveRef<H> self(this);
+  ShowDropGuide(this, h->breakMaterialItem, BoxedAction::Make([self] {
+                  if (H* p = self.get())
+                    SendInitHorse(p, [](H* q) {
+                      q->NimblyUpdateValue();
+                      q->EnterEatOrBreak();
+                    });
+                }));
+}
+
+void H::OnHorseBreakUpNimblyClick(plat::SceneObject*) {
+  const std::shared_ptr<NimblyHorseDetailPB> h = OwnHorse();
+  if (!h || !h->canBreakup || !wuJiang) return;
+  if (MaterialCount(*h) < h->breakMaterialCount) return Toast(L("horseBreakUp_notEnough"));
+  auto req = std::make_shared<NimblyHorseBreakupReq>();
+  req->wuJiang = wuJiang->name;
+  plat::LiveRef<H> self(this);
+  horses::Send(horse_commands::horseBreakup, req, [self](std::shared_ptr<NimblyHorseBreakupResp> resp) {
+    H* p = self.get();
+    if (!p || !resp || !Succeeded(p, resp->status, "horsebreakup_")) return;
+    if (p->horseResp) p->horseResp->horses = resp->horses;
+    p->StoreAndRedraw(*resp);
+    p->ShowBreakSuccess();
+    p->ShowBreakUp();
+    p->EnterEatOrBreak();
+  });
+}
+
+void H::ShowBreakSuccess() {
+  const std::shared_ptr<NimblyHorseDetailPB> h = OwnHorse();
+  if (!h) return;
+  if (plat::ui::Panel* s = successPanel.get()) SetShown(s->sceneObject(), true);
+  SetText(successBefore, std::to_string(h->breakLevel * 10));
+  SetText(successAfter, std::to_string(h->breakLevel * 10 + 10));
+  const std::string atlas = NimblyHorseTbl::Get(h->horseName, NimblyHorseTbl::atlasName);
+  const std::string sprite = NimblyHorseTbl::Get(h->horseName, NimblyHorseTbl::icon);
+  for (const auto* s : {&successIcon1, &successIcon2}) NimblyAtlasHelper::NimblyBindSprite(s->get(), atlas, sprite, true);
+  if (plat::ui::SkeletonAnimation* a = horseFx.get()) a->SetAnimation(0, kSuccessAnimation, false);
+  if (UI3DFX* fx = HorsebreakupFx.get()) fx->Play(nullptr);
+}
+
+void H::OnshadowSuccessNimblyClick(plat::SceneObject*) {
+  if (plat::ui::Panel* s = successPanel.get()) SetShown(s->sceneObject(), false);
 }
 
 void RegisterHorsePanel() {

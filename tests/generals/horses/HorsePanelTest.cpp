@@ -9,13 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "DetailGrowthFixture.h"
-#include "ItemsContent.h"
+#include "HorsePanelFixture.h"
 #include "generals/HorsePanelState.h"
-#include "generals/WuJiangDetailSeams.h"
-#include "generals/horses/HorseComponents.h"
 #include "generals/horses/HorseNimblyUIManager.h"
-#include "platform/physics/Collider.h"
 #include "platform/proto/Record.h"
 #include "records/Generals.h"
 #include "records/Horses.h"
@@ -24,74 +20,9 @@
 
 namespace {
 
+using horse_test::HorsePanelTest;
 using Panel = HorseNimblyUIManager;
 using S = NimblyHorseCurStatus;
-
-class HorsePanelTest : public generals_test::DetailGrowthTest {
- protected:
-  void SetUp() override {
-    DetailGrowthTest::SetUp();
-    if (HasFatalFailure()) return;
-    RegisterHorseComponents();
-    RegisterHorsePanel();
-    SysDelegate::showWarning = [this](const std::string& t, const std::string& c, const std::string& b,
-                                      SysDelegate::Action, bool) { warnings.push_back(t + "/" + c + "/" + b); };
-  }
-  void TearDown() override {
-    HorsePanelState::Reset();
-    WuJiangDetailSeams::Reset();
-    DetailGrowthTest::TearDown();
-  }
-  // The detail window open with the horse feature open and the horse commands served.
-  void OpenWindow() {
-    Enter();
-    ASSERT_FALSE(HasFatalFailure());
-    items.Register(server.game());
-    plat::SceneObject::Create("AtlasManager")->AddComponent<AtlasManager>();
-    w = Open();
-    ASSERT_NE(w, nullptr);
-    g = w->Current();
-    ASSERT_NE(g, nullptr);
-    Sys().unlockHorseLevel = 1;
-    Sys().unlockHorseLevelId = 0;
-  }
-  // The horse button pressed; the panel once its horses are drawn.
-  Panel* OpenPanel() {
-    server.game().ClearLog();
-    Click("btnWindow/HorseBtn");
-    if (!StepUntil([&] { return w->horseObj && w->horseObj->activeInHierarchy(); })) return nullptr;
-    Panel* p = w->horseObj->GetComponent<Panel>();
-    if (!p || !StepUntil([&] { return p->horseResp != nullptr && !server.holder->isRequiring; })) return nullptr;
-    return p;
-  }
-  size_t InitHorses() { return server.game().CommandsNamed("initHorse").size(); }
-  static std::string T(const plat::LiveRef<plat::ui::Label>& l) { return l ? l->text() : "(none)"; }
-  // A horse for the shown general: life 100, aptitudes 300 of 600 and the given break level.
-  void Ride(int32_t breakLevel) {
-    auto h = std::make_shared<NimblyHorseDetailPB>();
-    h->id = 1;
-    h->horseName = "horse_chitu";
-    h->star = 5;
-    h->level = 10;
-    h->curExp = 30;
-    h->nextExp = 120;
-    h->life = 100;
-    h->phyHurt = 40;
-    h->lifeAptitude = h->phyHurtAptitude = h->magHurtAptitude = h->critAptitude = 300;
-    h->lifeMaxAptitude = h->phyHurtMaxAptitude = h->magHurtMaxAptitude = h->critMaxAptitude = 600;
-    h->breakLevel = breakLevel;
-    g->horse = h;
-  }
-  static bool Enabled(const plat::LiveRef<plat::SceneObject>& b) {
-    auto* c = b ? b->GetComponent<plat::BoxCollider>() : nullptr;
-    return c && c->enabled();
-  }
-
-  sample::ItemsContent items;
-  wujiangdetailNimblyUIManager* w = nullptr;
-  std::shared_ptr<NimblyWuJiang> g;
-  std::vector<std::string> warnings;
-};
 
 TEST_F(HorsePanelTest, AGeneralWithoutAHorseShowsTheEmptyDisplayAndTheHorsesAreFetchedOnceWithThePlayersId) {
   OpenWindow();

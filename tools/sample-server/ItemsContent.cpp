@@ -633,6 +633,123 @@ void ItemsContent::RegisterHorsePanel(GameServer& server) {
         s->curExp = h.curExp;
       }
   };
+  // The full record of an owned horse: its rider's record when a general rides it, else one made
+  // from the summary (stats by level, the highest aptitudes twice the current ones, at least 600).
+  auto detail = [this](const NimblyHorseBase& s) {
+    auto rider = generals_.find(s.owner);
+    if (rider != generals_.end() && rider->second->horse && rider->second->horse->id == s.horseId)
+      return plat::proto::Clone(*rider->second->horse);
+    auto d = std::make_shared<NimblyHorseDetailPB>();
+    d->id = s.horseId;
+    d->horseName = s.horseName;
+    d->star = s.star;
+    d->level = s.level;
+    d->isAwake = s.isAwake;
+    d->curExp = s.curExp;
+    d->nextExp = kDefaultNextExp;
+    d->life = 50 * s.level;
+    d->phyHurt = 10 * s.level;
+    d->magHurt = 8 * s.level;
+    d->crit = 2 * s.level;
+    d->lifeAptitude = s.lifeAptitude;
+    d->phyHurtAptitude = s.phyHurtAptitude;
+    d->magHurtAptitude = s.magHurtAptitude;
+    d->critAptitude = s.critAptitude;
+    d->lifeMaxAptitude = std::max(600, 2 * s.lifeAptitude);
+    d->phyHurtMaxAptitude = std::max(600, 2 * s.phyHurtAptitude);
+    d->magHurtMaxAptitude = std::max(600, 2 * s.magHurtAptitude);
+    d->critMaxAptitude = std::max(600, 2 * s.critAptitude);
+    UpdateBreakup(*d);
+    return d;
+  };
+  auto owned = [this](int32_t id) -> NimblyHorseBase* {
+    for (const auto& h : horses_)
+      if (h->horseId == id) return h.get();
+    return nullptr;
+  };
+  // The general who rides the horse (other than `except`) loses it; that general's record, or null.
+  auto takeFrom = [this](NimblyHorseBase& h, const std::string& except) -> std::shared_ptr<NimblyWuJiang> {
+    auto rider = generals_.find(h.owner);
+    h.owner.clear();
+    if (rider == generals_.end() || rider->first == except) return nullptr;
+    rider->second->horse = std::make_shared<NimblyHorseDetailPB>();
+    return plat::proto::Clone(*rider->second);
+  };
+  server.Handle("horseDetail", [this, detail, owned](const Command& cmd) {
+    auto req = cmd.Decode<NimblyHorseDetailReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyHorseBase* h = owned(req->horseId);
+    return Answer::Ok(h ? *detail(*h) : NimblyHorseDetailPB());
+  });
+  server.Handle("equipHorse", [this, detail, owned, takeFrom, ridden](const Command& cmd) {
+    auto req = cmd.Decode<NimblyEquipHorseReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyEquipHorseResp r;
+    auto g = generals_.find(req->wuJiang);
+    NimblyHorseBase* h = owned(req->horseId);
+    if (auto forced = Forced(cmd.name)) {
+      r.status = *forced;
+    } else if (g == generals_.end() || !h) {
+      r.status = 1;
+    } else if (ridden(req->wuJiang)) {
+      r.status = 2;
+    } else {
+      auto d = detail(*h);
+      r.anotherWuJiang = takeFrom(*h, req->wuJiang);
+      h->owner = req->wuJiang;
+      g->second->horse = d;
+      r.wuJiang = plat::proto::Clone(*g->second);
+      r.horse = plat::proto::Clone(*h);
+    }
+    return Answer::Ok(r);
+  });
+  server.Handle("unloadHorse", [this, owned, ridden](const Command& cmd) {
+    auto req = cmd.Decode<NimblyUnloadHorseReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyUnloadHorseResp r;
+    NimblyHorseDetailPB* d = ridden(req->wuJiang);
+    if (auto forced = Forced(cmd.name)) {
+      r.status = *forced;
+    } else if (!d) {
+      r.status = 1;
+    } else {
+      NimblyHorseBase* h = owned(d->id);
+      if (h) h->owner.clear();
+      generals_[req->wuJiang]->horse = std::make_shared<NimblyHorseDetailPB>();
+      r.wuJiang = plat::proto::Clone(*generals_[req->wuJiang]);
+      if (h) r.horse = plat::proto::Clone(*h);
+    }
+    return Answer::Ok(r);
+  });
+  server.Handle("changeHorse", [this, detail, owned, takeFrom, ridden](const Command& cmd) {
+    auto req = cmd.Decode<NimblyEquipHorseReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyChangeHorseResp r;
+    NimblyHorseDetailPB* d = ridden(req->wuJiang);
+    NimblyHorseBase* h = owned(req->horseId);
+    if (auto forced = Forced(cmd.name)) {
+      r.status = *forced;
+    } else if (!d || !h) {
+      r.status = 1;
+    } else if (d->id == h->horseId) {
+      r.status = 2;
+    } else {
+      NimblyHorseBase* old = owned(d->id);
+      auto next = detail(*h);
+      if (old) old->owner.clear();
+      r.anotherWuJiang = takeFrom(*h, req->wuJiang);
+      h->owner = req->wuJiang;
+      generals_[req->wuJiang]->horse = next;
+      r.wuJiang = plat::proto::Clone(*generals_[req->wuJiang]);
+      if (old) r.unLoadHorse = plat::proto::Clone(*old);
+      r.loadHorse = plat::proto::Clone(*h);
+    }
+    return Answer::Ok(r);
+  });
   server.Handle("eatFodder", [this, ridden, follow](const Command& cmd) {
     auto req = cmd.Decode<NimblyEatFodderReq>();
     if (!req) return Answer::Code(908);

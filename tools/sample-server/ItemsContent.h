@@ -60,6 +60,13 @@
 //    no stack holds any); "horseBreakup" (1 unless canBreakup, 2 short of material) eats the first
 //    breakMaterialCount material horses (of the breakMaterialItem kind, level 1, not awakened,
 //    ridden by nobody) and raises breakLevel by one;
+//  - "horseDetail" answers an owned horse's full record (its rider's record, or one made from the
+//    summary: stats by level, the highest aptitudes twice the current ones, at least 600; an empty
+//    record for a horse not owned); "equipHorse" puts a horse on a general who rides none (1 for
+//    a horse or general not known, 2 when the general rides one), "changeHorse" swaps the
+//    general's horse for another (1 likewise or without a horse, 2 for the same horse), both
+//    taking it from another rider, whose record comes back as anotherWuJiang; "unloadHorse" takes
+//    the general's horse off (1 without one);
 //  - a forced status ("checkHorse" and "checkHorseSoul" aside) is answered without a change; for
 //    "useItem" and "sellItem" any forced value answers success false.
 //

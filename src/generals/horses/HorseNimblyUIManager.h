@@ -27,13 +27,16 @@
 //            pop-up's icons
 //   buttons  4 break up
 //   skeletons 0 horseFx; effects 0 HorsebreakupFx
+// and the list pane: objects 16 the horse list; pageTables 0 the tab bar horsePage.
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "generals/WuJiangDetailUIBase.h"
+#include "generals/horses/HorseStallTabs.h"
 #include "generals/horses/HorseTypes.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/SkeletonAnimation.h"
@@ -43,6 +46,8 @@
 struct NimblyHorseItemVal;
 struct NimblyFodder;
 class NimblyHorseFodderList;
+class NimblyHorseList;
+class UIPageTable;
 class UI3DFX;
 struct NimblyHorseDetailPB;
 struct NimblyInitHorseResp;
@@ -71,6 +76,13 @@ class HorseNimblyUIManager : public WuJiangDetailUIBase<HorseNimblyUIManager> {
   static constexpr const char* kMatCountFormat = "[e52c2c]{0}[e2c9b7]/{1}[-]";
   static constexpr const char* kSuccessAnimation = "animation";
   static constexpr const char* kBreakupEffect = "HorsebreakupFx";
+  // The list pane: the main pane slides this far aside over kSlideSeconds of real time; the
+  // preview counts over kPreviewSeconds; its stat colours against the ridden horse.
+  static constexpr float kSlideX = -200.0f;
+  static constexpr float kSlideSeconds = 0.3f;
+  static constexpr float kPreviewSeconds = 0.5f;
+  static constexpr plat::Color kHigherColor{134.0f / 255.0f, 194.0f / 255.0f, 61.0f / 255.0f, 1.0f};
+  static constexpr plat::Color kLowerColor{229.0f / 255.0f, 44.0f / 255.0f, 44.0f / 255.0f, 1.0f};
 
   // ---- widgets, in order ----
   plat::LiveRef<plat::SceneObject> horseHeadBtnClick, eatHorseBtnClick, consiceBtnClick, talentBtnClick,
@@ -96,6 +108,9 @@ class HorseNimblyUIManager : public WuJiangDetailUIBase<HorseNimblyUIManager> {
   plat::LiveRef<NimblyHorseFodderList> fodderList;
   plat::LiveRef<plat::ui::SkeletonAnimation> horseFx;
   plat::LiveRef<UI3DFX> HorsebreakupFx;
+  // The list pane.
+  plat::LiveRef<NimblyHorseList> horseList;
+  plat::LiveRef<UIPageTable> horsePage;
 
   // ---- state ----
   int32_t curHorseStatus = static_cast<int32_t>(NimblyHorseCurStatus::CurStatus);
@@ -105,8 +120,15 @@ class HorseNimblyUIManager : public WuJiangDetailUIBase<HorseNimblyUIManager> {
   // talent states own them; null when none).
   std::shared_ptr<NimblyHorseDetailPB> horseConciseDetail;
   std::shared_ptr<NimblyHorseTalentRefreshResult> horseTalentRefreshResp;
-  // How many horse rows the list pane has chosen (the list pane keeps it).
+  // How many rows of the shown tab are chosen (0 or 1).
   int32_t chosenCount = 0;
+  // The three tab lists by EHorseTabType, rebuilt at each opening of the list pane; the tab shown.
+  horse_stall::HorseTabs horsePackageCache;
+  int32_t curTabIndex = static_cast<int32_t>(EHorseTabType::All);
+  // Bumped by every slide and preview; an older one stops when it sees another.
+  int32_t slideRun = 0;
+  int32_t previewRun = 0;
+  bool horseRowsCached = false;
   // Whether the fodder rows' asset is cached (the fodder list draws at once then).
   bool fodderRowsCached = false;
   // Bumped by every bar animation; an older one stops when it sees another.
@@ -194,12 +216,33 @@ class HorseNimblyUIManager : public WuJiangDetailUIBase<HorseNimblyUIManager> {
   void OnhorseQualityRuleNimblyClick(plat::SceneObject*);
   void OnhorseBackNimblyClick(plat::SceneObject*);
 
+  // ---- the list pane ----
+  // The tab lists made anew from horseResp.horses for the shown general.
+  void BuildHorseTabs();
+  void OnPageChange(int32_t index, plat::SceneObject* target);
+  // Toggles the row's choice (the shown tab's other rows un-chosen); one chosen horse is fetched
+  // ("horseDetail") and previewed, none shows the ridden horse again.
+  void OnHorseNimblyClick(const std::shared_ptr<NimblyHorseItemVal>& row);
+  // The chosen row of the shown tab, or null.
+  std::shared_ptr<NimblyHorseItemVal> ChosenRow() const;
+  // The chosen horse's stats counted up from the ridden horse's over kPreviewSeconds, its
+  // aptitudes, role and description.
+  void Preview(const NimblyHorseDetailPB& chosen);
+  void OnEquiphorseBtnNimblyClick(plat::SceneObject*);
+  void OnchangehorseBtnNimblyClick(plat::SceneObject*);
+  // Hides the list pane at once and slides the main pane back.
+  void CloseStall();
+  // After the slide out: the pane shown, the horses sorted, the tabs rebuilt, the tab selected.
+  void OpenStall();
+
  private:
   // The horse drawn: the re-roll result or the general's horse; null for an empty record.
   std::shared_ptr<NimblyHorseDetailPB> ShownHorse() const;
   std::shared_ptr<NimblyHorseDetailPB> OwnHorse() const;
   // Leaving the list pane closes it and redraws the attributes.
   void LeaveStall();
+  void ShowTab();
+  void RedrawRows();
   void SetAptitudes(const NimblyHorseDetailPB& h, bool animate);
   // The star row rule on one row with its big star.
   void ShowBreakStar(plat::SceneObject* row, plat::SceneObject* big, const plat::LiveRef<plat::ui::Label>& num,

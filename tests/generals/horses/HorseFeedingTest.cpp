@@ -20,7 +20,7 @@ using horse_test::HorsePanelTest;
 using Panel = HorseNimblyUIManager;
 using S = NimblyHorseCurStatus;
 
-constexpr const char* kFeedBtn = "Main/horseMain/CurHorsePanel/eatHorseBtn";
+constexpr const char* kFeedBtn = "Main/horseMain/eatHorseBtn";
 constexpr const char* kAutoEatBtn = "Main/horseMain/eatHorsePanel/autoEatBtn";
 constexpr const char* kOnceBtn = "Main/horseMain/eatHorsePanel/levelOnceBtn";
 constexpr const char* kBreakBtn = "Main/horseMain/breakUpPanel/breakUpBtn";

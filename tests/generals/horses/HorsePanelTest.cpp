@@ -168,7 +168,7 @@ TEST_F(HorsePanelStates, AWaitingResultHoldsEverySwitchAndTheCloseBehindItsAlert
   // Without a result the switches go through and show their panes.
   p->OnhorseHeadBtnNimblyClick(nullptr);
   EXPECT_EQ(p->curHorseStatus, static_cast<int32_t>(S::EquipOrChange));
-  EXPECT_TRUE(p->horseStall->activeSelf());
+  EXPECT_TRUE(StepUntil([&] { return p->horseStall->activeSelf(); })) << "the pane opens after the slide";
   p->OnConicsesBtnNimblyClick(nullptr);
   EXPECT_EQ(p->curHorseStatus, static_cast<int32_t>(S::Consice));
   EXPECT_FALSE(p->horseStall->activeSelf()) << "leaving the list pane closes it";

@@ -152,7 +152,10 @@ ItemsContent::ItemsContent(const MainSyncShape& shape) {
   SetHorses(SampleHorses());
   SetHorseSouls(SampleHorseSouls());
   fodders_["fodder_hay"] = 5;
-  if (!generals_.empty() && horses_.size() > 1) horses_[1]->owner = generals_.begin()->first;
+  if (!generals_.empty() && horses_.size() > 1) {
+    horses_[1]->owner = generals_.begin()->first;
+    generals_.begin()->second->horse = SampleRiddenHorse();
+  }
 }
 
 void ItemsContent::SetGeneral(const NimblyWuJiang& general) {
@@ -437,6 +440,24 @@ std::vector<NimblyHorseBase> ItemsContent::SampleHorses() {
                         MakeHorse(3, "horse_jueying", 3, 1), MakeHorse(4, "horse_jueying", 2, 1)})
     out.push_back(*h);
   return out;
+}
+
+std::shared_ptr<NimblyHorseDetailPB> ItemsContent::SampleRiddenHorse() {
+  auto d = std::make_shared<NimblyHorseDetailPB>();
+  d->id = 2;
+  d->horseName = "horse_dilu";
+  d->star = 4;
+  d->level = 5;
+  d->nextExp = 100;
+  d->life = 250;
+  d->phyHurt = 50;
+  d->magHurt = 40;
+  d->crit = 10;
+  d->lifeMaxAptitude = d->phyHurtMaxAptitude = d->magHurtMaxAptitude = d->critMaxAptitude = 600;
+  d->breakMaterialItem = "horse_jueying";
+  d->breakMaterialCount = 2;
+  d->canBreakup = true;
+  return d;
 }
 
 std::vector<NimblyHorseSoul> ItemsContent::SampleHorseSouls() {

@@ -131,12 +131,15 @@ class ItemsContent {
   // The horse state the content starts with: horses 1 ("horse_chitu", star 5, level 20), 2
   // ("horse_dilu", star 4, level 5, ridden by an owned general), 3 ("horse_jueying", star 3,
   // plain) and 4 ("horse_jueying", star 2, plain); 12 of 10 souls of "horse_chitu" and 3 of 10 of
-  // "horse_dilu"; 5 "fodder_hay".
+  // "horse_dilu"; 5 "fodder_hay". Horse 2's rider (the first general by name) holds its full
+  // record SampleRiddenHorse(): level 5 at its first cap, able to break up by eating the two plain
+  // "horse_jueying"; horse 1 stands at kHorseMaxLevel.
   // The highest horse level "initHorse" answers (the sample's first horse stands at it).
   static constexpr int32_t kHorseMaxLevel = 20;
   static constexpr int32_t kFodderExp = 50;
   static std::vector<NimblyHorseBase> SampleHorses();
   static std::vector<NimblyHorseSoul> SampleHorseSouls();
+  static std::shared_ptr<NimblyHorseDetailPB> SampleRiddenHorse();
 
   // Replaces the general of that name (or adds it), the player record, or a bag item's count (a
   // count below 1 removes the item).

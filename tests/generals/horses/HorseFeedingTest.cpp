@@ -296,3 +296,30 @@ TEST_F(HorseBreakup, ABreakUpEatsTheMaterialShowsTheSuccessAndReturnsToFeeding) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HorseBreakup, TheSampleRiderBreaksUpItsHorseByEatingTheTwoPlainHorses) {
+  OpenWindow();
+  ASSERT_FALSE(HasFatalFailure());
+  const std::string rider = items.Horses()[1].owner;
+  ASSERT_EQ(g->name, rider) << "the detail window opens on the sample's first general";
+  g->horse = plat::proto::Clone(*items.General(rider)->horse);
+  Panel* p = OpenPanel();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(T(p->eatHorseBtnL), "horse_break");
+  PanelClick(kFeedBtn);
+  ASSERT_EQ(Status(p), S::BreakUp);
+  EXPECT_EQ(T(p->matCount), "[e52c2c]2[e2c9b7]/2[-]");
+  PanelClick(kBreakBtn);
+  ASSERT_TRUE(Answered("horseBreakup"));
+  std::vector<int32_t> left;
+  for (const auto& h : items.Horses()) left.push_back(h.horseId);
+  EXPECT_EQ(left, (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(g->horse->breakLevel, 1);
+  EXPECT_EQ(T(p->successBefore), "10");
+  EXPECT_EQ(T(p->successAfter), "20");
+  EXPECT_EQ(Status(p), S::EatForder);
+}
+
+}  // namespace

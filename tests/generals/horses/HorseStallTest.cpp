@@ -304,3 +304,70 @@ TEST(HorseStallTabs, TheSortPutsHigherLevelsFirstThenHigherStarsAndNullHorsesLas
 }
 
 }  // namespace
+
+namespace {
+
+class HorsePanelBadInput : public HorsePanelTest {};
+
+TEST_F(HorsePanelBadInput, EmptyListsUnknownKindsAndRepliesWithoutRecordsLeaveThePanelWorking) {
+  OpenWindow();
+  ASSERT_FALSE(HasFatalFailure());
+  Reply<NimblyInitHorseResp>("initHorse", [](const sample::GameServer::Command&) {
+    NimblyInitHorseResp r;
+    r.maxLevel = sample::ItemsContent::kHorseMaxLevel;
+    return r;
+  });
+  RideBoth(3, 0, false, "", 1);
+  g->horse->horseName = "horse_unknown";
+  Panel* p = OpenPanel();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(T(p->role), "") << "a kind without a row draws empty texts";
+  // Feeding without stacks: an empty list and the float.
+  p->OneatHorseBtnNimblyClick(nullptr);
+  ASSERT_EQ(Status(p), S::EatForder);
+  ASSERT_TRUE(StepUntil([&] { return p->fodderRowsCached; }));
+  EXPECT_TRUE(p->fodderList->NimblyItems().empty());
+  ClearToast();
+  p->OnLevelUpOnceNimblyClick(nullptr);
+  EXPECT_EQ(Toast(), "horseLevel_Needfodder");
+  // The list pane without horses: padded empty rows that choose nothing.
+  p->OnhorseHeadBtnNimblyClick(nullptr);
+  ASSERT_TRUE(StepUntil([&] { return p->horseStall->activeSelf() && p->horseList->NimblyData().has_value(); }));
+  const auto rows = *p->horseList->NimblyData();
+  ASSERT_FALSE(rows.empty());
+  server.game().ClearLog();
+  p->horseList->OnDetailNimblyClick()(rows.front());
+  EXPECT_EQ(p->chosenCount, 0);
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(server.game().CommandsNamed("horseDetail").empty());
+  // Successful replies that carry no records change nothing they do not name.
+  Reply<NimblyUnloadHorseResp>("unloadHorse", [](const sample::GameServer::Command&) { return NimblyUnloadHorseResp(); });
+  PanelClick("Main/horseMain/CurHorsePanel/equipHorseBtn");
+  ASSERT_TRUE(Answered("unloadHorse"));
+  EXPECT_EQ(Status(p), S::CurStatus);
+  EXPECT_FALSE(p->horseStall->activeSelf());
+  EXPECT_EQ(g->horse->horseName, "horse_unknown") << "no general in the reply: the cached one stays";
+  Reply<NimblyEatFodderResp>("eatFodder", [](const sample::GameServer::Command&) {
+    NimblyEatFodderResp r;
+    r.isLevelup = true;
+    return r;
+  });
+  auto stack = std::make_shared<NimblyFodder>();
+  stack->fodderName = "fodder_hay";
+  stack->count = 2;
+  server.game().ClearLog();
+  p->OnFodderNimblyClick(stack);
+  ASSERT_TRUE(Answered("eatFodder"));
+  EXPECT_EQ(stack->count, 2);
+  EXPECT_EQ(Status(p), S::EatForder);
+  Reply<NimblyHorseBreakupResp>("horseBreakup", [](const sample::GameServer::Command&) { return NimblyHorseBreakupResp(); });
+  g->horse->canBreakup = true;
+  g->horse->breakMaterialCount = 0;
+  server.game().ClearLog();
+  p->OnHorseBreakUpNimblyClick(nullptr);
+  ASSERT_TRUE(Answered("horseBreakup"));
+  EXPECT_TRUE(p->horseResp->horses.empty());
+  EXPECT_TRUE(p->successPanel->sceneObject()->activeSelf());
+}
+
+}  // namespace

@@ -531,6 +531,10 @@ void H::RefreshHorseStall() {
     p->LoadBtnStatus();
     if (p->curHorseStatus == static_cast<int32_t>(NimblyHorseCurStatus::BreakUp)) p->ShowBreakUp();
     if (p->curHorseStatus == static_cast<int32_t>(NimblyHorseCurStatus::EatForder)) p->FillFodders(true);
+    if (p->horseStall && p->horseStall->activeSelf()) {
+      p->BuildHorseTabs();
+      p->ShowTab();
+    }
   });
 }
 

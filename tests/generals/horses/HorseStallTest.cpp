@@ -253,6 +253,13 @@ TEST_F(HorseStall, UnloadAndChangeMoveTheHorsesAndKeepTheOrder) {
   EXPECT_FALSE(p->horseStall->activeSelf());
   ASSERT_TRUE(OpenStall(p));
   EXPECT_EQ(Ids(p->horsePackageCache[static_cast<int32_t>(Tab::NoEquipment)]), (std::vector<int32_t>{1, 5, 3, 4}));
+  // A refresh from a linked window while the pane shows rebuilds the tabs from the new state.
+  auto horses = items.Horses();
+  horses.push_back(Owned(6, "horse_dilu", 1, 1, ""));
+  items.SetHorses(horses);
+  p->RefreshHorseStall();
+  ASSERT_TRUE(StepUntil([&] { return p->horsePackageCache[static_cast<int32_t>(Tab::NoEquipment)].size() == 5u; }));
+  EXPECT_EQ(p->horsePackageCache[static_cast<int32_t>(Tab::NoEquipment)].back()->horse->horseId, 6);
 }
 
 TEST_F(HorseStall, ARefusalShowsItsWarningAndKeepsThePaneAndTheChoice) {

@@ -5,11 +5,13 @@
 // while a result waits to be saved.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "HorsePanelFixture.h"
+#include "core/BoxedAction.h"
 #include "generals/HorsePanelState.h"
 #include "generals/horses/HorseNimblyUIManager.h"
 #include "platform/proto/Record.h"
@@ -186,6 +188,55 @@ TEST_F(HorsePanelStates, AWaitingResultHoldsEverySwitchAndTheCloseBehindItsAlert
   ASSERT_TRUE(StepUntil([&] { return w->horseObj->activeSelf(); }));
   EXPECT_EQ(p->curHorseStatus, static_cast<int32_t>(S::CurStatus));
   EXPECT_TRUE(p->CurHorsePanel->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+class HorsePanelLinksTest : public HorsePanelTest {
+ protected:
+  void SetUp() override {
+    HorsePanelTest::SetUp();
+    for (const char* c : kLinked) plat::TypeRegistry::Instance().Register<RecordingWindow>(c);
+  }
+  void TearDown() override {
+    for (const char* c : kLinked) plat::TypeRegistry::Instance().Unregister(c);
+    HorsePanelLinks::Reset();
+    HorsePanelTest::TearDown();
+  }
+  static constexpr const char* kLinked[] = {"hunthorseNimblyUIManager", "packageNimblyUIManager"};
+};
+
+TEST_F(HorsePanelLinksTest, TheHuntAndBagLinksOpenTheirWindowsWithTheRefreshAndTheBagSelectsItsHorsePage) {
+  OpenWindow();
+  ASSERT_FALSE(HasFatalFailure());
+  Ride(0);
+  Panel* p = OpenPanel();
+  ASSERT_NE(p, nullptr);
+  int horsePages = 0;
+  HorsePanelLinks::Current().clickHorsePage = [&] { ++horsePages; };
+  struct Case {
+    const char* button;
+    const char* window;
+    int horsePages;
+  } const cases[] = {{"HuntBtn", "ui_win_hunthorse", 0}, {"PackageBtn", "ui_win_package", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    horsePages = 0;
+    Click(std::string("windows/") + Panel::kAsset + "/Main/horseMain/CurHorsePanel/" + c.button);
+    ASSERT_TRUE(StepUntil([&] { return ctrl->currentWindow == c.window && !ctrl->isShowingWindow; }));
+    EXPECT_EQ(horsePages, c.horsePages);
+    RecordingWindow* linked = Recording(c.window);
+    ASSERT_TRUE(linked && linked->lastPars && linked->lastPars->size() == 1u);
+    std::function<void()> refresh = BoxedAction::From((*linked->lastPars)[0]);
+    ASSERT_TRUE(refresh);
+    server.game().ClearLog();
+    refresh();
+    ASSERT_TRUE(StepUntil([&] { return InitHorses() == 1u; }) && Settle());
+    ctrl->ReturnBack(linked->sceneObject(), nullptr);
+    ASSERT_TRUE(StepUntil([&] { return ctrl->currentWindow == kWin && !ctrl->isShowingWindow; }));
+  }
 }
 
 }  // namespace

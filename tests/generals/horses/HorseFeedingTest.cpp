@@ -13,6 +13,7 @@
 #include "generals/horses/NimblyHorseList.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/SkeletonAnimation.h"
+#include "core/SysDelegate.h"
 
 namespace {
 
@@ -41,6 +42,8 @@ class HorseFeeding : public HorsePanelTest {
     if (HasFatalFailure()) return nullptr;
     return OpenPanel();
   }
+  // The effects played, by name (the test sets the recorder).
+  std::vector<std::string> fxPlays;
   bool FodderRows(Panel* p, size_t n) {
     return StepUntil([&] { return p->fodderList && p->fodderList->NimblyItems().size() == n; });
   }
@@ -270,6 +273,10 @@ TEST_F(HorseBreakup, OnlyPlainFreeHorsesOfTheMaterialKindCountAndTooFewHoldTheBu
 TEST_F(HorseBreakup, ABreakUpEatsTheMaterialShowsTheSuccessAndReturnsToFeeding) {
   Panel* p = Open();
   ASSERT_NE(p, nullptr);
+  SysDelegate::playLocalFx = [this](const std::string& name, plat::SceneObject*, auto, auto, SysDelegate::Action) {
+    fxPlays.push_back(name);
+    return plat::LiveRef<plat::SceneObject>();
+  };
   RideBoth(10, 1, true, "horse_jueying", 2);
   p->ShowCurHorse(false);
   PanelClick(kFeedBtn);
@@ -290,6 +297,7 @@ TEST_F(HorseBreakup, ABreakUpEatsTheMaterialShowsTheSuccessAndReturnsToFeeding) 
   EXPECT_EQ(T(p->successBefore), "20");
   EXPECT_EQ(T(p->successAfter), "30");
   EXPECT_EQ(p->horseFx->PlayCount(Panel::kSuccessAnimation), 1);
+  EXPECT_TRUE(StepUntil([&] { return fxPlays == std::vector<std::string>{"fx_ui_horse_breakup"}; }));
   EXPECT_EQ(Status(p), S::EatForder) << "below the new cap the horse feeds again";
   p->OnshadowSuccessNimblyClick(nullptr);
   EXPECT_FALSE(p->successPanel->sceneObject()->activeSelf());

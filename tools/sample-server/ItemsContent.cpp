@@ -152,7 +152,10 @@ ItemsContent::ItemsContent(const MainSyncShape& shape) {
   SetHorses(SampleHorses());
   SetHorseSouls(SampleHorseSouls());
   fodders_["fodder_hay"] = 5;
-  if (!generals_.empty() && horses_.size() > 1) horses_[1]->owner = generals_.begin()->first;
+  if (!generals_.empty() && horses_.size() > 1) {
+    horses_[1]->owner = generals_.begin()->first;
+    generals_.begin()->second->horse = SampleRiddenHorse();
+  }
 }
 
 void ItemsContent::SetGeneral(const NimblyWuJiang& general) {
@@ -206,6 +209,11 @@ std::vector<NimblyHorseSoul> ItemsContent::HorseSouls() const {
   std::vector<NimblyHorseSoul> out;
   for (const auto& h : horseSouls_) out.push_back(*h);
   return out;
+}
+
+void ItemsContent::SetFodder(const std::string& fodderName, int32_t count) {
+  std::lock_guard<std::mutex> lock(mu_);
+  fodders_[fodderName] = count;
 }
 
 int32_t ItemsContent::FodderCount(const std::string& fodderName) const {
@@ -434,6 +442,24 @@ std::vector<NimblyHorseBase> ItemsContent::SampleHorses() {
   return out;
 }
 
+std::shared_ptr<NimblyHorseDetailPB> ItemsContent::SampleRiddenHorse() {
+  auto d = std::make_shared<NimblyHorseDetailPB>();
+  d->id = 2;
+  d->horseName = "horse_dilu";
+  d->star = 4;
+  d->level = 5;
+  d->nextExp = 100;
+  d->life = 250;
+  d->phyHurt = 50;
+  d->magHurt = 40;
+  d->crit = 10;
+  d->lifeMaxAptitude = d->phyHurtMaxAptitude = d->magHurtMaxAptitude = d->critMaxAptitude = 600;
+  d->breakMaterialItem = "horse_jueying";
+  d->breakMaterialCount = 2;
+  d->canBreakup = true;
+  return d;
+}
+
 std::vector<NimblyHorseSoul> ItemsContent::SampleHorseSouls() {
   std::vector<NimblyHorseSoul> out;
   for (auto [kind, count] : {std::pair<const char*, int32_t>{"horse_chitu", 12}, {"horse_dilu", 3}}) {
@@ -456,6 +482,7 @@ std::shared_ptr<NimblyPackageItemInfo> ItemsContent::BagItem(const std::string& 
 }
 
 void ItemsContent::RegisterHorses(GameServer& server) {
+  RegisterHorsePanel(server);
   auto souls = [this] {
     std::vector<std::shared_ptr<NimblyHorseSoul>> out;
     for (const auto& s : horseSouls_) out.push_back(plat::proto::Clone(*s));
@@ -557,6 +584,275 @@ void ItemsContent::RegisterHorses(GameServer& server) {
     horses_ = std::move(left);
     r.status = r.horseId.empty() ? 1 : 0;
     for (const auto& [name, count] : fodders_) r.fodders.push_back(MakeFodder(name, count));
+    return Answer::Ok(r);
+  });
+}
+
+// ---- the horse panel's commands ----
+
+namespace {
+
+constexpr int32_t kLevelsPerBreak = 5;
+constexpr int32_t kDefaultNextExp = 100;
+constexpr int32_t kLifePerLevel = 10;
+constexpr int32_t kNoHorse = 3;
+
+int32_t LevelCap(const NimblyHorseDetailPB& h) {
+  return std::min(ItemsContent::kHorseMaxLevel, kLevelsPerBreak * (h.breakLevel + 1));
+}
+
+void UpdateBreakup(NimblyHorseDetailPB& h) {
+  h.canBreakup = h.level >= LevelCap(h) && h.level < ItemsContent::kHorseMaxLevel;
+}
+
+int32_t FodderExp(const std::string& name) {
+  return name == "fodder_bean" ? 4 * ItemsContent::kFodderExp : ItemsContent::kFodderExp;
+}
+
+// One unit eaten; whether a level was gained.
+bool Feed(NimblyHorseDetailPB& h, int32_t exp) {
+  bool up = false;
+  h.curExp += exp;
+  if (h.nextExp <= 0) h.nextExp = kDefaultNextExp;
+  while (h.level < LevelCap(h) && h.curExp >= h.nextExp) {
+    h.curExp -= h.nextExp;
+    ++h.level;
+    h.life += kLifePerLevel;
+    up = true;
+  }
+  if (h.level >= LevelCap(h)) h.curExp = 0;
+  UpdateBreakup(h);
+  return up;
+}
+
+// The refusal of feeding h at all (0 when it may eat).
+int32_t FeedRefusal(const NimblyHorseDetailPB& h) {
+  if (h.level >= ItemsContent::kHorseMaxLevel) return 2;
+  if (h.level >= LevelCap(h)) return 4;
+  return 0;
+}
+
+bool IsMaterial(const NimblyHorseBase& m, const NimblyHorseDetailPB& h) {
+  return !h.breakMaterialItem.empty() && m.horseName == h.breakMaterialItem && m.level == 1 && !m.isAwake &&
+         m.owner.empty();
+}
+
+}  // namespace
+
+void ItemsContent::RegisterHorsePanel(GameServer& server) {
+  // The general's full horse record, or null when the general rides none.
+  auto ridden = [this](const std::string& name) -> NimblyHorseDetailPB* {
+    auto it = generals_.find(name);
+    if (it == generals_.end() || !it->second->horse || it->second->horse->horseName.empty()) return nullptr;
+    return it->second->horse.get();
+  };
+  // The horse's summary follows its full record.
+  auto follow = [this](const NimblyHorseDetailPB& h) {
+    for (const auto& s : horses_)
+      if (s->horseId == h.id) {
+        s->level = h.level;
+        s->curExp = h.curExp;
+      }
+  };
+  // The full record of an owned horse: its rider's record when a general rides it, else one made
+  // from the summary (stats by level, the highest aptitudes twice the current ones, at least 600).
+  auto detail = [this](const NimblyHorseBase& s) {
+    auto rider = generals_.find(s.owner);
+    if (rider != generals_.end() && rider->second->horse && rider->second->horse->id == s.horseId)
+      return plat::proto::Clone(*rider->second->horse);
+    auto d = std::make_shared<NimblyHorseDetailPB>();
+    d->id = s.horseId;
+    d->horseName = s.horseName;
+    d->star = s.star;
+    d->level = s.level;
+    d->isAwake = s.isAwake;
+    d->curExp = s.curExp;
+    d->nextExp = kDefaultNextExp;
+    d->life = 50 * s.level;
+    d->phyHurt = 10 * s.level;
+    d->magHurt = 8 * s.level;
+    d->crit = 2 * s.level;
+    d->lifeAptitude = s.lifeAptitude;
+    d->phyHurtAptitude = s.phyHurtAptitude;
+    d->magHurtAptitude = s.magHurtAptitude;
+    d->critAptitude = s.critAptitude;
+    d->lifeMaxAptitude = std::max(600, 2 * s.lifeAptitude);
+    d->phyHurtMaxAptitude = std::max(600, 2 * s.phyHurtAptitude);
+    d->magHurtMaxAptitude = std::max(600, 2 * s.magHurtAptitude);
+    d->critMaxAptitude = std::max(600, 2 * s.critAptitude);
+    UpdateBreakup(*d);
+    return d;
+  };
+  auto owned = [this](int32_t id) -> NimblyHorseBase* {
+    for (const auto& h : horses_)
+      if (h->horseId == id) return h.get();
+    return nullptr;
+  };
+  // The general who rides the horse (other than `except`) loses it; that general's record, or null.
+  auto takeFrom = [this](NimblyHorseBase& h, const std::string& except) -> std::shared_ptr<NimblyWuJiang> {
+    auto rider = generals_.find(h.owner);
+    h.owner.clear();
+    if (rider == generals_.end() || rider->first == except) return nullptr;
+    rider->second->horse = std::make_shared<NimblyHorseDetailPB>();
+    return plat::proto::Clone(*rider->second);
+  };
+  server.Handle("horseDetail", [this, detail, owned](const Command& cmd) {
+    auto req = cmd.Decode<NimblyHorseDetailReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyHorseBase* h = owned(req->horseId);
+    return Answer::Ok(h ? *detail(*h) : NimblyHorseDetailPB());
+  });
+  server.Handle("equipHorse", [this, detail, owned, takeFrom, ridden](const Command& cmd) {
+    auto req = cmd.Decode<NimblyEquipHorseReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyEquipHorseResp r;
+    auto g = generals_.find(req->wuJiang);
+    NimblyHorseBase* h = owned(req->horseId);
+    if (auto forced = Forced(cmd.name)) {
+      r.status = *forced;
+    } else if (g == generals_.end() || !h) {
+      r.status = 1;
+    } else if (ridden(req->wuJiang)) {
+      r.status = 2;
+    } else {
+      auto d = detail(*h);
+      r.anotherWuJiang = takeFrom(*h, req->wuJiang);
+      h->owner = req->wuJiang;
+      g->second->horse = d;
+      r.wuJiang = plat::proto::Clone(*g->second);
+      r.horse = plat::proto::Clone(*h);
+    }
+    return Answer::Ok(r);
+  });
+  server.Handle("unloadHorse", [this, owned, ridden](const Command& cmd) {
+    auto req = cmd.Decode<NimblyUnloadHorseReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyUnloadHorseResp r;
+    NimblyHorseDetailPB* d = ridden(req->wuJiang);
+    if (auto forced = Forced(cmd.name)) {
+      r.status = *forced;
+    } else if (!d) {
+      r.status = 1;
+    } else {
+      NimblyHorseBase* h = owned(d->id);
+      if (h) h->owner.clear();
+      generals_[req->wuJiang]->horse = std::make_shared<NimblyHorseDetailPB>();
+      r.wuJiang = plat::proto::Clone(*generals_[req->wuJiang]);
+      if (h) r.horse = plat::proto::Clone(*h);
+    }
+    return Answer::Ok(r);
+  });
+  server.Handle("changeHorse", [this, detail, owned, takeFrom, ridden](const Command& cmd) {
+    auto req = cmd.Decode<NimblyEquipHorseReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyChangeHorseResp r;
+    NimblyHorseDetailPB* d = ridden(req->wuJiang);
+    NimblyHorseBase* h = owned(req->horseId);
+    if (auto forced = Forced(cmd.name)) {
+      r.status = *forced;
+    } else if (!d || !h) {
+      r.status = 1;
+    } else if (d->id == h->horseId) {
+      r.status = 2;
+    } else {
+      NimblyHorseBase* old = owned(d->id);
+      auto next = detail(*h);
+      if (old) old->owner.clear();
+      r.anotherWuJiang = takeFrom(*h, req->wuJiang);
+      h->owner = req->wuJiang;
+      generals_[req->wuJiang]->horse = next;
+      r.wuJiang = plat::proto::Clone(*generals_[req->wuJiang]);
+      if (old) r.unLoadHorse = plat::proto::Clone(*old);
+      r.loadHorse = plat::proto::Clone(*h);
+    }
+    return Answer::Ok(r);
+  });
+  server.Handle("eatFodder", [this, ridden, follow](const Command& cmd) {
+    auto req = cmd.Decode<NimblyEatFodderReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyEatFodderResp r;
+    NimblyHorseDetailPB* h = ridden(req->wuJiang);
+    auto stack = fodders_.find(req->fodderName);
+    if (auto forced = Forced(cmd.name)) {
+      r.status = *forced;
+    } else if (!h) {
+      r.status = kNoHorse;
+    } else if (stack == fodders_.end() || stack->second < 1) {
+      r.status = 1;
+    } else if ((r.status = FeedRefusal(*h)) == 0) {
+      --stack->second;
+      r.isLevelup = Feed(*h, FodderExp(stack->first));
+      follow(*h);
+      r.wuJiang = plat::proto::Clone(*generals_[req->wuJiang]);
+      r.fodder = MakeFodder(stack->first, stack->second);
+    }
+    return Answer::Ok(r);
+  });
+  server.Handle("autoEatFodder", [this, ridden, follow](const Command& cmd) {
+    auto req = cmd.Decode<NimblyAutoEatFodderReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyAutoEatFodderResp r;
+    NimblyHorseDetailPB* h = ridden(req->wuJiang);
+    auto held = [this] {
+      return std::find_if(fodders_.begin(), fodders_.end(), [](const auto& f) { return f.second > 0; });
+    };
+    if (auto forced = Forced(cmd.name)) {
+      r.status = *forced;
+    } else if (!h) {
+      r.status = kNoHorse;
+    } else if (held() == fodders_.end()) {
+      r.status = 1;
+    } else if ((r.status = FeedRefusal(*h)) == 0) {
+      for (auto stack = held(); stack != fodders_.end() && h->level < LevelCap(*h); stack = held()) {
+        --stack->second;
+        if (Feed(*h, FodderExp(stack->first))) {
+          r.isLevelup = true;
+          if (!req->isLevelUpMax) break;
+        }
+      }
+      follow(*h);
+      r.wuJiang = plat::proto::Clone(*generals_[req->wuJiang]);
+      for (const auto& [name, count] : fodders_) r.fodders.push_back(MakeFodder(name, count));
+    }
+    return Answer::Ok(r);
+  });
+  server.Handle("horseBreakup", [this, ridden](const Command& cmd) {
+    auto req = cmd.Decode<NimblyHorseBreakupReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyHorseBreakupResp r;
+    NimblyHorseDetailPB* h = ridden(req->wuJiang);
+    if (auto forced = Forced(cmd.name)) {
+      r.status = *forced;
+      return Answer::Ok(r);
+    }
+    if (!h) {
+      r.status = kNoHorse;
+      return Answer::Ok(r);
+    }
+    const auto materials = std::count_if(horses_.begin(), horses_.end(), [&](const auto& m) { return IsMaterial(*m, *h); });
+    if (!h->canBreakup) {
+      r.status = 1;
+    } else if (materials < h->breakMaterialCount) {
+      r.status = 2;
+    } else {
+      int32_t eaten = 0;
+      std::erase_if(horses_, [&](const auto& m) {
+        if (eaten >= h->breakMaterialCount || !IsMaterial(*m, *h)) return false;
+        ++eaten;
+        return true;
+      });
+      ++h->breakLevel;
+      UpdateBreakup(*h);
+      r.wuJiang = plat::proto::Clone(*generals_[req->wuJiang]);
+      for (const auto& m : horses_) r.horses.push_back(plat::proto::Clone(*m));
+    }
     return Answer::Ok(r);
   });
 }

@@ -49,6 +49,24 @@
 //    and "inherite_stone"; else it spends the units for price x count silver (in 64 bits);
 //  - "sureGiftHorse" spends one box of type 10 for the horse it offers (a new horse in the state);
 //    success false for an id not held or of another type;
+//  - the horse panel's feeding and break-up work on the full horse record of the general named
+//    (3 when the general rides no horse): a horse's level cap is 5 x (breakLevel + 1), at most
+//    kHorseMaxLevel, and it can break up (canBreakup) while it stands at a cap below
+//    kHorseMaxLevel; a unit of fodder gives kFodderExp experience ("fodder_bean" four times as
+//    much), a level costs nextExp (100 when unset) and adds 10 life; the horse's summary follows
+//    the record; "eatFodder" eats one unit of the stack (1 for an empty stack, 2 at
+//    kHorseMaxLevel, 4 at a cap), "autoEatFodder" eats units in stack name order until one level
+//    is gained, or with isLevelUpMax until the cap or the fodder's end (the same refusals, 1 when
+//    no stack holds any); "horseBreakup" (1 unless canBreakup, 2 short of material) eats the first
+//    breakMaterialCount material horses (of the breakMaterialItem kind, level 1, not awakened,
+//    ridden by nobody) and raises breakLevel by one;
+//  - "horseDetail" answers an owned horse's full record (its rider's record, or one made from the
+//    summary: stats by level, the highest aptitudes twice the current ones, at least 600; an empty
+//    record for a horse not owned); "equipHorse" puts a horse on a general who rides none (1 for
+//    a horse or general not known, 2 when the general rides one), "changeHorse" swaps the
+//    general's horse for another (1 likewise or without a horse, 2 for the same horse), both
+//    taking it from another rider, whose record comes back as anotherWuJiang; "unloadHorse" takes
+//    the general's horse off (1 without one);
 //  - a forced status ("checkHorse" and "checkHorseSoul" aside) is answered without a change; for
 //    "useItem" and "sellItem" any forced value answers success false.
 //
@@ -113,11 +131,15 @@ class ItemsContent {
   // The horse state the content starts with: horses 1 ("horse_chitu", star 5, level 20), 2
   // ("horse_dilu", star 4, level 5, ridden by an owned general), 3 ("horse_jueying", star 3,
   // plain) and 4 ("horse_jueying", star 2, plain); 12 of 10 souls of "horse_chitu" and 3 of 10 of
-  // "horse_dilu"; 5 "fodder_hay".
+  // "horse_dilu"; 5 "fodder_hay". Horse 2's rider (the first general by name) holds its full
+  // record SampleRiddenHorse(): level 5 at its first cap, able to break up by eating the two plain
+  // "horse_jueying"; horse 1 stands at kHorseMaxLevel.
   // The highest horse level "initHorse" answers (the sample's first horse stands at it).
   static constexpr int32_t kHorseMaxLevel = 20;
+  static constexpr int32_t kFodderExp = 50;
   static std::vector<NimblyHorseBase> SampleHorses();
   static std::vector<NimblyHorseSoul> SampleHorseSouls();
+  static std::shared_ptr<NimblyHorseDetailPB> SampleRiddenHorse();
 
   // Replaces the general of that name (or adds it), the player record, or a bag item's count (a
   // count below 1 removes the item).
@@ -130,6 +152,8 @@ class ItemsContent {
   void SetBagRecord(const NimblyPackageItemInfo& item);
   void SetHorses(const std::vector<NimblyHorseBase>& horses);
   void SetHorseSouls(const std::vector<NimblyHorseSoul>& souls);
+  // The held count of a fodder stack (a stack at 0 stays listed).
+  void SetFodder(const std::string& fodderName, int32_t count);
   // The status the next replies of the command carry (nothing: the rules decide again).
   void ForceStatus(const std::string& command, std::optional<int32_t> status);
 
@@ -146,6 +170,8 @@ class ItemsContent {
   // A bag item with all its fields and its held count (0 when not held).
   std::shared_ptr<NimblyPackageItemInfo> BagItem(const std::string& itemId) const;
   void RegisterHorses(GameServer& server);
+  // The horse panel's feeding, break-up and equipping commands.
+  void RegisterHorsePanel(GameServer& server);
   ExclusiveWeapon* Weapon(const std::string& wuJiangName);
   // The summary and full record of a general with its fight raised.
   void RaiseFight(const std::string& name, int32_t by);

@@ -10,14 +10,17 @@
 
 #include "core/BoxedAction.h"
 #include "core/Debuger.h"
+#include "core/MyTween.h"
 #include "core/Format.h"
 #include "core/NimblyLoading.h"
 #include "generals/DetailSteps.h"
 #include "generals/HorsePanelState.h"
 #include "generals/WuJiangDetailSeams.h"
 #include "generals/horses/HorseCommands.h"
+#include "generals/horses/HorseReplies.h"
 #include "generals/horses/HorseTables.h"
 #include "generals/horses/NimblyHorseItemVal.h"
+#include "generals/horses/NimblyHorseList.h"
 #include "generals/wujiangdetailNimblyUIManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Routine.h"
@@ -25,10 +28,13 @@
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/WidgetLists.h"
 #include "records/Generals.h"
+#include "resources/ObjectCache.h"
 #include "resources/NimblyAtlasHelper.h"
 #include "ui/NimblyButtonHelper.h"
 #include "ui/NimblyRuleView.h"
 #include "ui/NimblyStarHelper.h"
+#include "ui/UIPageTable.h"
+#include "ui/UI3DFX.h"
 #include "ui/WidgetSteps.h"
 
 namespace {
@@ -101,6 +107,7 @@ std::string HorseNimblyUIManager::CaculateHorseQuality(const std::shared_ptr<Nim
 namespace {
 
 using generals_detail::L;
+using generals_detail::Toast;
 using widget_steps::SetShown;
 using widget_steps::SetText;
 using H = HorseNimblyUIManager;
@@ -121,6 +128,15 @@ std::shared_ptr<NimblyHorseItemVal> RowOf(const NimblyHorseDetailPB& h) {
 // The talent adds of each aptitude in force; the talent tables name no aptitude yet, so none adds.
 int32_t TalentAdd(const NimblyHorseDetailPB&, size_t) { return 0; }
 
+// An aptitude's label: now, the talents' add when there is one, "/" and the highest.
+std::string AptitudeText(const NimblyHorseDetailPB& h, size_t i) {
+  const int32_t now[] = {h.lifeAptitude, h.phyHurtAptitude, h.magHurtAptitude, h.critAptitude};
+  const int32_t max[] = {h.lifeMaxAptitude, h.phyHurtMaxAptitude, h.magHurtMaxAptitude, h.critMaxAptitude};
+  std::string text = std::to_string(now[i]);
+  if (const int32_t add = TalentAdd(h, i); add >= 1) text += StringFormatArgs(L("talentAddAptitude"), add);
+  return text + "/" + std::to_string(max[i]);
+}
+
 float Ratio(int32_t v, int32_t max) { return max > 0 ? static_cast<float>(v) / static_cast<float>(max) : 0.0f; }
 
 void SetBar(const plat::LiveRef<plat::ui::Slider>& bar, float v) {
@@ -140,6 +156,8 @@ plat::Routine AnimateBars(plat::LiveRef<H> self, int32_t run, std::array<float, 
   }
   if (NimblyLoading* l = NimblyLoading::instance()) l->HideCollider();
 }
+
+plat::Routine SlideMain(plat::LiveRef<H> self, int32_t run, float from, float to, bool out);
 
 // "initHorse" with the player's id; a reply replaces the panel's horses, then after runs.
 void SendInitHorse(H* panel, std::function<void(H*)> after) {
@@ -219,6 +237,25 @@ void H::SetUp() {
   equipHorseBtn = lists->ObjectAt("buttons", 2);
   changeHorseBtn = lists->ObjectAt("buttons", 3);
   if (plat::ui::Label* l = stats[0].get()) starColor = l->color;
+  plat::LiveRef<plat::SceneObject>* eatClicks[] = {&autoEatBtnClick, &levelOnceBtnClick, &addMatBtnClick,
+                                                   &breakUpBtnClick, &shadowClick};
+  for (size_t i = 0; i < std::size(eatClicks); ++i) *eatClicks[i] = lists->ObjectAt("clicks", 12 + i);
+  plat::LiveRef<plat::SceneObject>* breakObjects[] = {&beforeStars, &beforeBigStar, &afterStars, &afterBigStar};
+  for (size_t i = 0; i < std::size(breakObjects); ++i) *breakObjects[i] = lists->ObjectAt("objects", 11 + i);
+  plat::LiveRef<plat::ui::Label>* breakLabels[] = {&beforeName,  &afterName,   &beforeLevel,  &afterLevel,
+                                                   &beforeGrade, &afterGrade,  &matName,      &matCount,
+                                                   &beforeBigNum, &afterBigNum, &successBefore, &successAfter};
+  for (size_t i = 0; i < std::size(breakLabels); ++i) *breakLabels[i] = label(18 + i);
+  plat::LiveRef<plat::ui::Sprite>* breakSprites[] = {&beforeIcon, &beforeFrame, &afterIcon,    &afterFrame,
+                                                     &matIcon,    &matFrame,    &successIcon1, &successIcon2};
+  for (size_t i = 0; i < std::size(breakSprites); ++i)
+    *breakSprites[i] = lists->At<plat::ui::Sprite>("sprites", 2 + i);
+  breakUpBtn = lists->ObjectAt("buttons", 4);
+  if (plat::SceneObject* o = lists->ObjectAt("objects", 15)) fodderList = o->GetOrAddComponent<NimblyHorseFodderList>();
+  horseFx = lists->At<plat::ui::SkeletonAnimation>("skeletons", 0);
+  HorsebreakupFx = lists->At<UI3DFX>("effects", 0);
+  if (plat::SceneObject* o = lists->ObjectAt("objects", 16)) horseList = o->GetOrAddComponent<NimblyHorseList>();
+  horsePage = lists->At<UIPageTable>("pageTables", 0);
 }
 
 void H::Show(std::shared_ptr<NimblyWuJiang> wuJ, std::function<void()> update, int32_t subType) {
@@ -231,12 +268,39 @@ void H::Show(std::shared_ptr<NimblyWuJiang> wuJ, std::function<void()> update, i
   Bind(dropBtnClick, &H::OnDropHorseBtnNimblyClick);
   Bind(qualityRuleClick, &H::OnhorseQualityRuleNimblyClick);
   Bind(backBtnClick, &H::OnhorseBackNimblyClick);
+  Bind(autoEatBtnClick, &H::OneatfodderBtnNimblyClick);
+  Bind(levelOnceBtnClick, &H::OnLevelUpOnceNimblyClick);
+  Bind(addMatBtnClick, &H::OnaddHorseMatBtnNimblyClick);
+  Bind(breakUpBtnClick, &H::OnHorseBreakUpNimblyClick);
+  Bind(shadowClick, &H::OnshadowSuccessNimblyClick);
+  Bind(equipHorseBtnClick, &H::OnEquiphorseBtnNimblyClick);
+  Bind(changeHorseBtnClick, &H::OnchangehorseBtnNimblyClick);
+  if (NimblyHorseList* list = horseList.get()) {
+    plat::LiveRef<H> self(this);
+    list->OnDetailNimblyClick([self](const std::shared_ptr<NimblyHorseItemVal>& row) {
+      if (H* p = self.get()) p->OnHorseNimblyClick(row);
+    });
+  }
+  if (UIPageTable* t = horsePage.get()) {
+    plat::LiveRef<H> self(this);
+    t->doOnShow = [self](int32_t index, plat::SceneObject* tab) {
+      if (H* p = self.get()) p->OnPageChange(index, tab);
+    };
+  }
+  if (NimblyHorseFodderList* list = fodderList.get()) {
+    plat::LiveRef<H> self(this);
+    list->OnDetailNimblyClick([self](const std::shared_ptr<NimblyFodder>& f) {
+      if (H* p = self.get()) p->OnFodderNimblyClick(f);
+    });
+  }
   WuJiangDetailUIBaseCore::Show(std::move(wuJ), std::move(update), subType);
   RaisePanels(kPanelAbove, kSuccessAbove);
 }
 
 void H::NimblyLoadValue() {
   SetStatus(NimblyHorseCurStatus::CurStatus);
+  ++slideRun;
+  chosenCount = 0;
   if (plat::SceneObject* m = horseMain.get()) m->SetLocalPosition({0, 0, 0});
   SetShown(horseStall.get(), false);
   HorsePanelState& state = HorsePanelState::Current();
@@ -245,6 +309,12 @@ void H::NimblyLoadValue() {
     HorsePanelState::Current().NeedUpdateHorse = false;
     p->ShowCurHorse(false);
   });
+}
+
+void H::ChangeWuJiang(std::shared_ptr<NimblyWuJiang> wuJ) {
+  if (!wuJ || !wuJiang || wuJ->name != wuJiang->name) return WuJiangDetailUIBaseCore::ChangeWuJiang(std::move(wuJ));
+  wuJiang = std::move(wuJ);
+  ShowCurHorse(false);
 }
 
 void H::OnCloseBtnNimblyClick(plat::SceneObject* sender) {
@@ -302,17 +372,19 @@ std::shared_ptr<NimblyHorseDetailPB> H::ShownHorse() const {
   return OwnHorse();
 }
 
-void H::ShowHorseBreakStar(int32_t breakLevel) {
+void H::ShowHorseBreakStar(int32_t breakLevel) { ShowBreakStar(starRow.get(), bigStar.get(), bigStarNum, breakLevel); }
+
+void H::ShowBreakStar(plat::SceneObject* row, plat::SceneObject* big, const plat::LiveRef<plat::ui::Label>& num,
+                      int32_t breakLevel) {
   const int32_t n = breakLevel + 1;
-  plat::SceneObject* row = starRow.get();
   if (n > 9) {
     SetShown(row, false);
-    SetShown(bigStar.get(), true);
-    SetText(bigStarNum, std::to_string(n));
+    SetShown(big, true);
+    SetText(num, std::to_string(n));
     return;
   }
   SetShown(row, true);
-  SetShown(bigStar.get(), false);
+  SetShown(big, false);
   const plat::ui::Label* name = horseName.get();
   if (row) NimblyStarHelper::NimblyShowStar(row, n, name ? name->depth : 0, {-5, 0, 0}, {17, 0, 0}, 20, false);
 }
@@ -322,13 +394,12 @@ void H::SetAptitudes(const NimblyHorseDetailPB& h, bool animate) {
   const int32_t max[] = {h.lifeMaxAptitude, h.phyHurtMaxAptitude, h.magHurtMaxAptitude, h.critMaxAptitude};
   std::array<float, 4> from{}, to{};
   for (size_t i = 0; i < 4; ++i) {
-    std::string text = std::to_string(now[i]);
-    if (const int32_t add = TalentAdd(h, i); add >= 1) text += StringFormatArgs(L("talentAddAptitude"), add);
-    SetText(aptitudes[i], text + "/" + std::to_string(max[i]));
+    SetText(aptitudes[i], AptitudeText(h, i));
     to[i] = Ratio(now[i], max[i]);
     from[i] = aptitudeBars[i] ? aptitudeBars[i]->value() : 0.0f;
   }
   const int32_t run = ++barRun;
+  ++previewRun;
   if (!animate) {
     for (size_t i = 0; i < 4; ++i) SetBar(aptitudeBars[i], to[i]);
     return;
@@ -405,6 +476,7 @@ void H::ShowEmpty() {
     SetBar(aptitudeBars[i], 0);
   }
   ++barRun;
+  ++previewRun;
   SetText(quality, "");
   SetText(qualityCopy, "");
   SetText(desc, "");
@@ -427,8 +499,7 @@ void H::LoadBtnStatus() {
 
 void H::LeaveStall() {
   if (curHorseStatus != static_cast<int32_t>(NimblyHorseCurStatus::EquipOrChange)) return;
-  SetShown(horseStall.get(), false);
-  if (plat::SceneObject* m = horseMain.get()) m->SetLocalPosition({0, 0, 0});
+  CloseStall();
   SetStatus(NimblyHorseCurStatus::CurStatus);
   RestAttribute();
 }
@@ -437,13 +508,10 @@ void H::OnhorseHeadBtnNimblyClick(plat::SceneObject*) {
   if (!NimblyCheckHorseSaveStatus() || curHorseStatus == static_cast<int32_t>(NimblyHorseCurStatus::EquipOrChange))
     return;
   SetStatus(NimblyHorseCurStatus::EquipOrChange);
-  SetShown(horseStall.get(), true);
+  StartRoutine(SlideMain(plat::LiveRef<H>(this), ++slideRun, 0.0f, kSlideX, true));
 }
 
-void H::OneatHorseBtnNimblyClick(plat::SceneObject*) {
-  if (!NimblyCheckHorseSaveStatus()) return;
-  LeaveStall();
-}
+void H::OneatHorseBtnNimblyClick(plat::SceneObject*) { EnterEatOrBreak(); }
 
 void H::OnConicsesBtnNimblyClick(plat::SceneObject*) {
   if (curHorseStatus == static_cast<int32_t>(NimblyHorseCurStatus::Consice) || !NimblyCheckHorseSaveStatus()) return;
@@ -459,7 +527,15 @@ void H::OnTalentBtnNimblyClick(plat::SceneObject*) {
 }
 
 void H::RefreshHorseStall() {
-  SendInitHorse(this, [](H* p) { p->LoadBtnStatus(); });
+  SendInitHorse(this, [](H* p) {
+    p->LoadBtnStatus();
+    if (p->curHorseStatus == static_cast<int32_t>(NimblyHorseCurStatus::BreakUp)) p->ShowBreakUp();
+    if (p->curHorseStatus == static_cast<int32_t>(NimblyHorseCurStatus::EatForder)) p->FillFodders(true);
+    if (p->horseStall && p->horseStall->activeSelf()) {
+      p->BuildHorseTabs();
+      p->ShowTab();
+    }
+  });
 }
 
 void H::NimblyUpdateValue() {
@@ -494,6 +570,453 @@ void H::OnhorseQualityRuleNimblyClick(plat::SceneObject*) {
   plat::LiveRef<H> self(this);
   NimblyRuleView::ShowRuleView(sceneObject(), horseDesObj.get(), kQualityRuleType, [self](plat::SceneObject* view) {
     if (H* p = self.get()) p->horseDesObj = view;
+  });
+}
+
+// ---- feeding and break-up ----
+
+namespace {
+
+// The where-to-get window over the panel for one missing item, with the given refresh.
+void ShowDropGuide(H* panel, const std::string& item, plat::Value refresh) {
+  wujiangdetailNimblyUIManager* window = H::DetailWindow();
+  if (!window || !panel->wuJiang) return;
+  window->NimblyShowWindow(panel->sceneObject(), "ui_win_dropguide",
+                           plat::ValueArray{plat::Value(item), plat::Value(int32_t{1}), std::move(refresh),
+                                            plat::Value(panel->wuJiang->name)},
+                           true, nullptr);
+}
+
+bool Succeeded(H* panel, int32_t status, const char* refusalKey) {
+  if (status == 0) return true;
+  panel->ShowRefusal(refusalKey, status);
+  return false;
+}
+
+}  // namespace
+
+template <class Resp>
+void H::StoreAndRedraw(const Resp& resp) {
+  if (NimblyHttpWrapper* w = NimblyHttpWrapper::instance()) horses::StoreGenerals(*w, resp);
+  NimblyUpdateValue();
+  ShowCurHorse(false);
+}
+
+void H::ShowRefusal(const std::string& key, int32_t status) {
+  if (wujiangdetailNimblyUIManager* window = DetailWindow())
+    window->NimblyShowWarning(L("warning"), L(key + std::to_string(status)), L("sure"), nullptr, false);
+}
+
+int32_t H::MaterialCount(const NimblyHorseDetailPB& h) const {
+  if (h.breakMaterialItem.empty() || !horseResp) return 0;
+  int32_t c = 0;
+  for (const auto& m : horseResp->horses)
+    if (m && m->horseName == h.breakMaterialItem && m->level == 1 && !m->isAwake && m->owner.empty()) ++c;
+  return c;
+}
+
+void H::EnterEatOrBreak() {
+  if (!NimblyCheckHorseSaveStatus()) return;
+  LeaveStall();
+  const std::shared_ptr<NimblyHorseDetailPB> h = OwnHorse();
+  const int32_t maxLevel = horseResp ? horseResp->maxLevel : 0;
+  if (!h || h->level >= maxLevel) return SetStatus(NimblyHorseCurStatus::CurStatus);
+  if (!h->canBreakup || h->breakMaterialItem.empty()) {
+    SetStatus(NimblyHorseCurStatus::EatForder);
+    return FillFodders(true);
+  }
+  SetStatus(NimblyHorseCurStatus::BreakUp);
+  ShowBreakUp();
+}
+
+void H::FillFodders(bool reposition) {
+  plat::LiveRef<H> self(this);
+  auto draw = [self, reposition] {
+    H* p = self.get();
+    NimblyHorseFodderList* list = p ? p->fodderList.get() : nullptr;
+    if (!list) return;
+    p->fodderRowsCached = true;
+    std::vector<std::shared_ptr<NimblyFodder>> stacks;
+    if (p->horseResp)
+      for (const auto& f : p->horseResp->fodders)
+        if (f) stacks.push_back(f);
+    list->UpdateList(stacks, 0, false);
+    if (reposition) list->Reposition();
+  };
+  ObjectCache* cache = ObjectCache::instance();
+  if (fodderRowsCached || !cache) return draw();
+  cache->CacheAssets(nullptr, draw, {NimblyHorseFodderList::kRowAsset});
+}
+
+void H::OnFodderNimblyClick(const std::shared_ptr<NimblyFodder>& fodder) {
+  const std::shared_ptr<NimblyHorseDetailPB> h = OwnHorse();
+  if (!fodder || !h || !wuJiang) return;
+  if (fodder->count <= 0) return ShowDropGuide(this, fodder->fodderName, RefreshAction(this));
+  if (!horseResp || h->level >= horseResp->maxLevel) return;
+  auto req = std::make_shared<NimblyEatFodderReq>();
+  req->wuJiang = wuJiang->name;
+  req->fodderName = fodder->fodderName;
+  plat::LiveRef<H> self(this);
+  horses::Send(horse_commands::eatFodder, req, [self, fodder](std::shared_ptr<NimblyEatFodderResp> resp) {
+    H* p = self.get();
+    if (!p || !resp || !Succeeded(p, resp->status, "eatfodder_")) return;
+    if (resp->fodder) fodder->CopyFrom(*resp->fodder);
+    if (NimblyHttpWrapper* w = NimblyHttpWrapper::instance()) horses::StoreGenerals(*w, *resp);
+    if (resp->isLevelup) {
+      Toast(L("horselevelupSuccess"));
+      p->EnterEatOrBreak();
+    }
+    if (NimblyHorseFodderList* list = p->fodderList.get())
+      for (plat::SceneObject* row : list->NimblyItems())
+        if (auto* item = row ? row->GetComponent<NimblyHorseFodderItem>() : nullptr) item->NimblyRefresh();
+    p->NimblyUpdateValue();
+    p->ShowCurHorse(false);
+  });
+}
+
+void H::HorseLevelUp(bool islevelMax) {
+  const std::shared_ptr<NimblyHorseDetailPB> h = OwnHorse();
+  if (!h || !horseResp || !wuJiang) return;
+  if (h->level >= horseResp->maxLevel) return Toast(L("horseLevel_max"));
+  const bool held = std::any_of(horseResp->fodders.begin(), horseResp->fodders.end(),
+                                [](const auto& f) { return f && f->count > 0; });
+  if (!held) return Toast(L("horseLevel_Needfodder"));
+  if (h->canBreakup) return Toast(L("horseLevel_needBreak"));
+  auto req = std::make_shared<NimblyAutoEatFodderReq>();
+  req->wuJiang = wuJiang->name;
+  req->isLevelUpMax = islevelMax;
+  plat::LiveRef<H> self(this);
+  horses::Send(horse_commands::autoEatFodder, req, [self](std::shared_ptr<NimblyAutoEatFodderResp> resp) {
+    H* p = self.get();
+    if (!p || !resp || !Succeeded(p, resp->status, "eatfodder_")) return;
+    if (p->horseResp) p->horseResp->fodders = resp->fodders;
+    p->FillFodders(true);
+    p->StoreAndRedraw(*resp);
+    p->EnterEatOrBreak();
+    if (resp->isLevelup) Toast(L("horselevelupSuccess"));
+  });
+}
+
+void H::ShowBreakUp() {
+  const std::shared_ptr<NimblyHorseDetailPB> own = OwnHorse();
+  if (!own) return;
+  const NimblyHorseDetailPB& h = *own;
+  const std::string atlas = NimblyHorseTbl::Get(h.horseName, NimblyHorseTbl::atlasName);
+  const std::string sprite = NimblyHorseTbl::Get(h.horseName, NimblyHorseTbl::icon);
+  for (const auto* s : {&beforeIcon, &afterIcon}) NimblyAtlasHelper::NimblyBindSprite(s->get(), atlas, sprite, true);
+  for (const auto* s : {&beforeFrame, &afterFrame, &matFrame}) NimblyStarHelper::NimblyBindItemFrame(s->get(), h.star, true);
+  if (h.breakMaterialItem.empty()) {
+    if (plat::ui::Sprite* m = matIcon.get()) SetShown(m->sceneObject(), false);
+    SetText(matName, "");
+  } else {
+    if (plat::ui::Sprite* m = matIcon.get()) SetShown(m->sceneObject(), true);
+    NimblyAtlasHelper::NimblyBindSprite(matIcon.get(), NimblyHorseTbl::Get(h.breakMaterialItem, NimblyHorseTbl::atlasName),
+                                        NimblyHorseTbl::Get(h.breakMaterialItem, NimblyHorseTbl::icon), true);
+    SetText(matName, NimblyHorseTbl::Get(h.breakMaterialItem, NimblyHorseTbl::horseChName));
+  }
+  ShowBreakStar(beforeStars.get(), beforeBigStar.get(), beforeBigNum, h.breakLevel);
+  ShowBreakStar(afterStars.get(), afterBigStar.get(), afterBigNum, h.breakLevel + 1);
+  const int32_t c = MaterialCount(h);
+  NimblyButtonHelper::NimblySetButtonSpeEnabled(breakUpBtn.get(), h.canBreakup && c >= h.breakMaterialCount,
+                                                kBreakEnabledSprite, kBreakDisabledSprite);
+  const std::string name = NimblyHorseTbl::Get(h.horseName, NimblyHorseTbl::horseChName);
+  SetText(beforeName, name);
+  SetText(afterName, name);
+  SetText(beforeLevel, std::to_string(h.level));
+  SetText(afterLevel, std::to_string(h.level));
+  const plat::ui::Label* grade = quality.get();
+  SetText(beforeGrade, grade ? grade->text() : std::string());
+  SetText(afterGrade, grade ? grade->text() : std::string());
+  SetText(matCount, StringFormatArgs(kMatCountFormat, c, h.breakMaterialCount));
+}
+
+void H::OnaddHorseMatBtnNimblyClick(plat::SceneObject*) {
+  const std::shared_ptr<NimblyHorseDetailPB> h = OwnHorse();
+  if (!h) return;
+  plat::LiveRef<H> self(this);
+  ShowDropGuide(this, h->breakMaterialItem, BoxedAction::Make([self] {
+                  if (H* p = self.get())
+                    SendInitHorse(p, [](H* q) {
+                      q->NimblyUpdateValue();
+                      q->EnterEatOrBreak();
+                    });
+                }));
+}
+
+void H::OnHorseBreakUpNimblyClick(plat::SceneObject*) {
+  const std::shared_ptr<NimblyHorseDetailPB> h = OwnHorse();
+  if (!h || !h->canBreakup || !wuJiang) return;
+  if (MaterialCount(*h) < h->breakMaterialCount) return Toast(L("horseBreakUp_notEnough"));
+  auto req = std::make_shared<NimblyHorseBreakupReq>();
+  req->wuJiang = wuJiang->name;
+  plat::LiveRef<H> self(this);
+  horses::Send(horse_commands::horseBreakup, req, [self](std::shared_ptr<NimblyHorseBreakupResp> resp) {
+    H* p = self.get();
+    if (!p || !resp || !Succeeded(p, resp->status, "horsebreakup_")) return;
+    if (p->horseResp) p->horseResp->horses = resp->horses;
+    p->StoreAndRedraw(*resp);
+    p->ShowBreakSuccess();
+    p->ShowBreakUp();
+    p->EnterEatOrBreak();
+  });
+}
+
+void H::ShowBreakSuccess() {
+  const std::shared_ptr<NimblyHorseDetailPB> h = OwnHorse();
+  if (!h) return;
+  if (plat::ui::Panel* s = successPanel.get()) SetShown(s->sceneObject(), true);
+  SetText(successBefore, std::to_string(h->breakLevel * 10));
+  SetText(successAfter, std::to_string(h->breakLevel * 10 + 10));
+  const std::string atlas = NimblyHorseTbl::Get(h->horseName, NimblyHorseTbl::atlasName);
+  const std::string sprite = NimblyHorseTbl::Get(h->horseName, NimblyHorseTbl::icon);
+  for (const auto* s : {&successIcon1, &successIcon2}) NimblyAtlasHelper::NimblyBindSprite(s->get(), atlas, sprite, true);
+  if (plat::ui::SkeletonAnimation* a = horseFx.get()) a->SetAnimation(0, kSuccessAnimation, false);
+  if (UI3DFX* fx = HorsebreakupFx.get()) fx->Play(nullptr);
+}
+
+void H::OnshadowSuccessNimblyClick(plat::SceneObject*) {
+  if (plat::ui::Panel* s = successPanel.get()) SetShown(s->sceneObject(), false);
+}
+
+// ---- the list pane ----
+
+namespace {
+
+using LocalUtils::Animations::MyTween;
+
+// The main pane's slide on x from `from` to `to`: out with an ease-out-back curve (then the pane
+// opens), back with an ease-in-back one. A newer slide, or the panel put away, ends it at its end.
+plat::Routine SlideMain(plat::LiveRef<H> self, int32_t run, float from, float to, bool out) {
+  const float start = generals_detail::RealNow();
+  for (;;) {
+    H* p = self.get();
+    if (!p || p->slideRun != run) co_return;
+    const bool off = !p->sceneObject()->activeInHierarchy();
+    const float t = off ? 1.0f : std::min(1.0f, (generals_detail::RealNow() - start) / H::kSlideSeconds);
+    const float x = t >= 1.0f ? to : (out ? MyTween::EaseOutBack(from, to, t) : MyTween::EaseInBack(from, to, t));
+    if (plat::SceneObject* m = p->horseMain.get()) H::SetPositionX(m, x);
+    if (t >= 1.0f) {
+      if (out) p->OpenStall();
+      co_return;
+    }
+    co_yield plat::NextFrame();
+  }
+}
+
+std::array<int32_t, 4> StatsOf(const NimblyHorseDetailPB* h) {
+  if (!h) return {0, 0, 0, 0};
+  return {h->life, h->phyHurt, h->magHurt, h->crit};
+}
+
+// The preview's count of the stat labels and the move of the aptitude bars, linear over
+// kPreviewSeconds of real time; the exact values at the end, then the colours against the ridden
+// horse's stats when there is one.
+plat::Routine CountPreview(plat::LiveRef<H> self, int32_t run, std::array<int32_t, 4> from, std::array<int32_t, 4> to,
+                           std::array<float, 4> barFrom, std::array<float, 4> barTo, bool compare) {
+  const float start = generals_detail::RealNow();
+  for (;;) {
+    H* p = self.get();
+    if (!p || p->previewRun != run || !p->sceneObject()->activeInHierarchy()) co_return;
+    const float t = std::min(1.0f, (generals_detail::RealNow() - start) / H::kPreviewSeconds);
+    for (size_t i = 0; i < 4; ++i) {
+      const float v = static_cast<float>(from[i]) + static_cast<float>(to[i] - from[i]) * t;
+      SetText(p->stats[i], std::to_string(t >= 1.0f ? to[i] : static_cast<int32_t>(v)));
+      SetBar(p->aptitudeBars[i], t >= 1.0f ? barTo[i] : barFrom[i] + (barTo[i] - barFrom[i]) * t);
+    }
+    if (t >= 1.0f) break;
+    co_yield plat::NextFrame();
+  }
+  H* p = self.get();
+  if (!p || !compare) co_return;
+  for (size_t i = 0; i < 4; ++i)
+    if (plat::ui::Label* l = p->stats[i].get()) l->color = to[i] > from[i] ? H::kHigherColor : H::kLowerColor;
+}
+
+// The horse of the same id in the list takes the record; nothing for a null record.
+void ReplaceHorse(std::vector<std::shared_ptr<NimblyHorseBase>>& horses, const std::shared_ptr<NimblyHorseBase>& h) {
+  if (!h) return;
+  for (auto& owned : horses)
+    if (owned && owned->horseId == h->horseId) *owned = *h;
+}
+
+}  // namespace
+
+void H::BuildHorseTabs() {
+  static const std::vector<std::shared_ptr<NimblyHorseBase>> none;
+  horse_stall::BuildTabs(horseResp ? horseResp->horses : none, wuJiang ? wuJiang->name : std::string(),
+                         horsePackageCache);
+}
+
+void H::OpenStall() {
+  SetShown(horseStall.get(), true);
+  if (horseResp) horse_stall::SortHorses(horseResp->horses);
+  BuildHorseTabs();
+  chosenCount = 0;
+  if (UIPageTable* t = horsePage.get())
+    t->Check(curTabIndex, true);
+  else
+    OnPageChange(curTabIndex, nullptr);
+  LoadBtnStatus();
+}
+
+void H::CloseStall() {
+  SetShown(horseStall.get(), false);
+  chosenCount = 0;
+  plat::SceneObject* m = horseMain.get();
+  const float x = m ? m->localPosition().x : kSlideX;
+  StartRoutine(SlideMain(plat::LiveRef<H>(this), ++slideRun, x, 0.0f, false));
+}
+
+void H::OnPageChange(int32_t index, plat::SceneObject*) {
+  curTabIndex = index;
+  ShowTab();
+}
+
+void H::ShowTab() {
+  plat::LiveRef<H> self(this);
+  auto draw = [self] {
+    H* p = self.get();
+    NimblyHorseList* list = p ? p->horseList.get() : nullptr;
+    if (!list) return;
+    p->horseRowsCached = true;
+    std::vector<std::shared_ptr<NimblyHorseItemVal>> rows = p->horsePackageCache[p->curTabIndex];
+    p->chosenCount = static_cast<int32_t>(std::count_if(rows.begin(), rows.end(), [](const auto& r) { return r && r->isChecked; }));
+    list->UpdateList(rows, 0, false);
+    p->LoadBtnStatus();
+  };
+  ObjectCache* cache = ObjectCache::instance();
+  if (horseRowsCached || !cache) return draw();
+  cache->CacheAssets(nullptr, draw, {NimblyHorseList::kRowAsset});
+}
+
+void H::RedrawRows() {
+  if (NimblyHorseList* list = horseList.get())
+    for (plat::SceneObject* row : list->NimblyItems())
+      if (auto* item = row ? row->GetComponent<NimblyHorseItem>() : nullptr) item->NimblyRefresh();
+}
+
+std::shared_ptr<NimblyHorseItemVal> H::ChosenRow() const {
+  auto it = horsePackageCache.find(curTabIndex);
+  if (it == horsePackageCache.end()) return nullptr;
+  for (const auto& r : it->second)
+    if (r && r->isChecked) return r;
+  return nullptr;
+}
+
+void H::OnHorseNimblyClick(const std::shared_ptr<NimblyHorseItemVal>& row) {
+  if (!row || !row->horse || row->horse->horseName.empty()) return;
+  for (const auto& r : horsePackageCache[curTabIndex])
+    if (r && r != row) r->isChecked = false;
+  row->isChecked = !row->isChecked;
+  chosenCount = row->isChecked ? 1 : 0;
+  const bool rides = OwnHorse() != nullptr;
+  if (row->isChecked) {
+    auto req = std::make_shared<NimblyHorseDetailReq>();
+    req->horseId = row->horse->horseId;
+    plat::LiveRef<H> self(this);
+    horses::Send(horse_commands::horseDetail, req, [self, row](std::shared_ptr<NimblyHorseDetailPB> detail) {
+      H* p = self.get();
+      // A row un-chosen meanwhile previews nothing.
+      if (!p || !detail || p->ChosenRow() != row) return;
+      p->LoadBtnStatus();
+      p->RedrawRows();
+      p->Preview(*detail);
+    });
+  }
+  if (!row->isChecked || !rides) {
+    LoadBtnStatus();
+    RedrawRows();
+    RestAttribute();
+  }
+}
+
+void H::Preview(const NimblyHorseDetailPB& chosen) {
+  const std::shared_ptr<NimblyHorseDetailPB> own = OwnHorse();
+  std::array<float, 4> barFrom{}, barTo{};
+  const int32_t now[] = {chosen.lifeAptitude, chosen.phyHurtAptitude, chosen.magHurtAptitude, chosen.critAptitude};
+  const int32_t max[] = {chosen.lifeMaxAptitude, chosen.phyHurtMaxAptitude, chosen.magHurtMaxAptitude,
+                         chosen.critMaxAptitude};
+  for (size_t i = 0; i < 4; ++i) {
+    SetText(aptitudes[i], AptitudeText(chosen, i));
+    barFrom[i] = aptitudeBars[i] ? aptitudeBars[i]->value() : 0.0f;
+    barTo[i] = Ratio(now[i], max[i]);
+  }
+  SetText(role, NimblyHorseTbl::Get(chosen.horseName, NimblyHorseTbl::posdesp));
+  const std::string description = NimblyHorseTalentTab::HorseDescription(chosen.horseTalent);
+  SetText(desc, description);
+  SetShown(talentUnOpen.get(), description.empty());
+  ++barRun;
+  StartRoutine(CountPreview(plat::LiveRef<H>(this), ++previewRun, StatsOf(own.get()), StatsOf(&chosen), barFrom, barTo,
+                            own != nullptr));
+}
+
+void H::OnEquiphorseBtnNimblyClick(plat::SceneObject*) {
+  if (!wuJiang) return;
+  const std::shared_ptr<NimblyHorseItemVal> row = ChosenRow();
+  plat::LiveRef<H> self(this);
+  if (!OwnHorse()) {
+    if (chosenCount != 1 || !row) return Toast(L("equipHorse_notSelectTips"));
+    auto req = std::make_shared<NimblyEquipHorseReq>();
+    req->wuJiang = wuJiang->name;
+    req->horseId = row->horse->horseId;
+    horses::Send(horse_commands::equipHorse, req, [self, row](std::shared_ptr<NimblyEquipHorseResp> resp) {
+      H* p = self.get();
+      if (!p || !resp || !Succeeded(p, resp->status, "equiphorse_")) return;
+      if (NimblyHorseList* list = p->horseList.get()) list->Remove(row);
+      for (auto& [tab, rows] : p->horsePackageCache) std::erase(rows, row);
+      if (p->horseResp) ReplaceHorse(p->horseResp->horses, resp->horse);
+      if (NimblyHttpWrapper* w = NimblyHttpWrapper::instance()) horses::StoreGenerals(*w, *resp);
+      p->NimblyUpdateValue();
+      p->SetStatus(NimblyHorseCurStatus::CurStatus);
+      p->ShowCurHorse(false);
+      p->CloseStall();
+      if (p->clearTalentLocks) p->clearTalentLocks();
+    });
+    return;
+  }
+  if (chosenCount != 0) return;
+  auto req = std::make_shared<NimblyUnloadHorseReq>();
+  req->wuJiang = wuJiang->name;
+  horses::Send(horse_commands::unloadHorse, req, [self](std::shared_ptr<NimblyUnloadHorseResp> resp) {
+    H* p = self.get();
+    if (!p || !resp || !Succeeded(p, resp->status, "unloadhorse_")) return;
+    if (NimblyHttpWrapper* w = NimblyHttpWrapper::instance()) horses::StoreGenerals(*w, *resp);
+    if (p->horseResp) {
+      ReplaceHorse(p->horseResp->horses, resp->horse);
+      horse_stall::SortHorses(p->horseResp->horses);
+    }
+    p->NimblyUpdateValue();
+    p->SetStatus(NimblyHorseCurStatus::CurStatus);
+    p->ShowEmpty();
+    p->CloseStall();
+  });
+}
+
+void H::OnchangehorseBtnNimblyClick(plat::SceneObject*) {
+  const std::shared_ptr<NimblyHorseItemVal> row = ChosenRow();
+  if (!wuJiang || !OwnHorse() || chosenCount != 1 || !row) return;
+  auto req = std::make_shared<NimblyEquipHorseReq>();
+  req->wuJiang = wuJiang->name;
+  req->horseId = row->horse->horseId;
+  plat::LiveRef<H> self(this);
+  horses::Send(horse_commands::changeHorse, req, [self, row](std::shared_ptr<NimblyChangeHorseResp> resp) {
+    H* p = self.get();
+    if (!p || !resp || !Succeeded(p, resp->status, "changehorse_")) return;
+    row->isChecked = false;
+    if (resp->unLoadHorse) *row->horse = *resp->unLoadHorse;
+    p->RedrawRows();
+    if (p->horseResp) {
+      ReplaceHorse(p->horseResp->horses, resp->unLoadHorse);
+      ReplaceHorse(p->horseResp->horses, resp->loadHorse);
+    }
+    if (NimblyHttpWrapper* w = NimblyHttpWrapper::instance()) horses::StoreGenerals(*w, *resp);
+    if (p->horseResp) horse_stall::SortHorses(p->horseResp->horses);
+    p->SetStatus(NimblyHorseCurStatus::CurStatus);
+    p->NimblyUpdateValue();
+    if (p->clearTalentLocks) p->clearTalentLocks();
+    p->horseConciseDetail = nullptr;
+    p->ShowCurHorse(false);
+    p->CloseStall();
   });
 }
 

@@ -18,19 +18,37 @@
 //   sprites  0 icon, 1 frame
 //   sliders  0 experience, 1 to 4 the aptitude bars
 //   buttons  0 feed, 1 re-roll tab, 2 equip, 3 change
+// then the feeding and break-up panes and the success pop-up:
+//   clicks   12 feed to the top, 13 feed once, 14 add material, 15 break up, 16 the pop-up's shadow
+//   objects  11 to 14 the star rows and big stars before and after the break-up, 15 the fodder list
+//   labels   18 to 23 the names, levels and grades before and after, 24 the material's name,
+//            25 its count, 26 and 27 the big stars' numbers, 28 and 29 the pop-up's before and after
+//   sprites  2 to 5 the icons and frames before and after, 6 and 7 the material's, 8 and 9 the
+//            pop-up's icons
+//   buttons  4 break up
+//   skeletons 0 horseFx; effects 0 HorsebreakupFx
+// and the list pane: objects 16 the horse list; pageTables 0 the tab bar horsePage.
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "generals/WuJiangDetailUIBase.h"
+#include "generals/horses/HorseStallTabs.h"
 #include "generals/horses/HorseTypes.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/SkeletonAnimation.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Sprite.h"
 
 struct NimblyHorseItemVal;
+struct NimblyFodder;
+class NimblyHorseFodderList;
+class NimblyHorseList;
+class UIPageTable;
+class UI3DFX;
 struct NimblyHorseDetailPB;
 struct NimblyInitHorseResp;
 struct NimblyHorseTalentRefreshResult;
@@ -52,6 +70,19 @@ class HorseNimblyUIManager : public WuJiangDetailUIBase<HorseNimblyUIManager> {
   static constexpr float kBarSeconds = 0.3f;
   // The quality rule's kind in the rule view.
   static constexpr int32_t kQualityRuleType = 35;
+  // The break-up button's looks and the material count's format (held, needed).
+  static constexpr const char* kBreakEnabledSprite = "ui_com_anniu12";
+  static constexpr const char* kBreakDisabledSprite = "ui_com_anniu8";
+  static constexpr const char* kMatCountFormat = "[e52c2c]{0}[e2c9b7]/{1}[-]";
+  static constexpr const char* kSuccessAnimation = "animation";
+  static constexpr const char* kBreakupEffect = "HorsebreakupFx";
+  // The list pane: the main pane slides this far aside over kSlideSeconds of real time; the
+  // preview counts over kPreviewSeconds; its stat colours against the ridden horse.
+  static constexpr float kSlideX = -200.0f;
+  static constexpr float kSlideSeconds = 0.3f;
+  static constexpr float kPreviewSeconds = 0.5f;
+  static constexpr plat::Color kHigherColor{134.0f / 255.0f, 194.0f / 255.0f, 61.0f / 255.0f, 1.0f};
+  static constexpr plat::Color kLowerColor{229.0f / 255.0f, 44.0f / 255.0f, 44.0f / 255.0f, 1.0f};
 
   // ---- widgets, in order ----
   plat::LiveRef<plat::SceneObject> horseHeadBtnClick, eatHorseBtnClick, consiceBtnClick, talentBtnClick,
@@ -67,6 +98,19 @@ class HorseNimblyUIManager : public WuJiangDetailUIBase<HorseNimblyUIManager> {
   std::array<plat::LiveRef<plat::ui::Slider>, 4> aptitudeBars;
   plat::LiveRef<plat::SceneObject> eatHorseBtn, consiceBtn, equipHorseBtn, changeHorseBtn;
   plat::LiveRef<plat::SceneObject> horseDesObj;
+  // Feeding and break-up.
+  plat::LiveRef<plat::SceneObject> autoEatBtnClick, levelOnceBtnClick, addMatBtnClick, breakUpBtnClick, shadowClick;
+  plat::LiveRef<plat::SceneObject> beforeStars, beforeBigStar, afterStars, afterBigStar, breakUpBtn;
+  plat::LiveRef<plat::ui::Label> beforeName, afterName, beforeLevel, afterLevel, beforeGrade, afterGrade, matName,
+      matCount, beforeBigNum, afterBigNum, successBefore, successAfter;
+  plat::LiveRef<plat::ui::Sprite> beforeIcon, beforeFrame, afterIcon, afterFrame, matIcon, matFrame, successIcon1,
+      successIcon2;
+  plat::LiveRef<NimblyHorseFodderList> fodderList;
+  plat::LiveRef<plat::ui::SkeletonAnimation> horseFx;
+  plat::LiveRef<UI3DFX> HorsebreakupFx;
+  // The list pane.
+  plat::LiveRef<NimblyHorseList> horseList;
+  plat::LiveRef<UIPageTable> horsePage;
 
   // ---- state ----
   int32_t curHorseStatus = static_cast<int32_t>(NimblyHorseCurStatus::CurStatus);
@@ -76,8 +120,17 @@ class HorseNimblyUIManager : public WuJiangDetailUIBase<HorseNimblyUIManager> {
   // talent states own them; null when none).
   std::shared_ptr<NimblyHorseDetailPB> horseConciseDetail;
   std::shared_ptr<NimblyHorseTalentRefreshResult> horseTalentRefreshResp;
-  // How many horse rows the list pane has chosen (the list pane keeps it).
+  // How many rows of the shown tab are chosen (0 or 1).
   int32_t chosenCount = 0;
+  // The three tab lists by EHorseTabType, rebuilt at each opening of the list pane; the tab shown.
+  horse_stall::HorseTabs horsePackageCache;
+  int32_t curTabIndex = static_cast<int32_t>(EHorseTabType::All);
+  // Bumped by every slide and preview; an older one stops when it sees another.
+  int32_t slideRun = 0;
+  int32_t previewRun = 0;
+  bool horseRowsCached = false;
+  // Whether the fodder rows' asset is cached (the fodder list draws at once then).
+  bool fodderRowsCached = false;
   // Bumped by every bar animation; an older one stops when it sees another.
   int32_t barRun = 0;
 
@@ -86,6 +139,9 @@ class HorseNimblyUIManager : public WuJiangDetailUIBase<HorseNimblyUIManager> {
   static void Show(plat::SceneObject* parent, plat::SceneObject* obj, std::shared_ptr<NimblyWuJiang> wuJ,
                    std::function<void()> update, std::function<void(plat::SceneObject*)> cacheObj);
   using WuJiangDetailUIBase::ChangeWuJiang;
+  // Another general loads the panel anew; the shown general again (the detail window's refresh
+  // after a reply of this panel) only redraws the horse, so the state and its pane stay.
+  void ChangeWuJiang(std::shared_ptr<NimblyWuJiang> wuJ) override;
 
   void SetUp() override;
   // Binds the click handlers, runs the base's opening, then puts the panels above the window.
@@ -113,6 +169,27 @@ class HorseNimblyUIManager : public WuJiangDetailUIBase<HorseNimblyUIManager> {
   void RefreshHorseStall();
   void NimblyUpdateValue();
 
+  // ---- feeding and break-up ----
+  // How many horses of horseResp can be eaten by the break-up of h: of its breakMaterialItem kind,
+  // level 1, not awakened and ridden by nobody (0 for an empty material kind).
+  int32_t MaterialCount(const NimblyHorseDetailPB& h) const;
+  // The feed button's choice, also run again after the feeding and break-up replies: feeding
+  // (the fodder list filled) below maxLevel when the horse cannot break up now or names no
+  // material, the break-up view when it can, the current state at maxLevel.
+  void EnterEatOrBreak();
+  void ShowBreakUp();
+  // One stack fed ("eatFodder"); an empty stack opens the where-to-get window for it instead.
+  void OnFodderNimblyClick(const std::shared_ptr<NimblyFodder>& fodder);
+  // Feeding chosen by the server ("autoEatFodder"): to the top or one level.
+  void HorseLevelUp(bool islevelMax);
+  void OneatfodderBtnNimblyClick(plat::SceneObject*) { HorseLevelUp(true); }
+  void OnLevelUpOnceNimblyClick(plat::SceneObject*) { HorseLevelUp(false); }
+  void OnHorseBreakUpNimblyClick(plat::SceneObject*);
+  void OnaddHorseMatBtnNimblyClick(plat::SceneObject*);
+  void OnshadowSuccessNimblyClick(plat::SceneObject*);
+  // The one-button warning of a refused command: key + status.
+  void ShowRefusal(const std::string& key, int32_t status);
+
   // The re-roll and talent states' steps on leaving (nothing until those states are built).
   std::function<void()> discardConcise;
   std::function<void()> saveConcise;
@@ -139,13 +216,43 @@ class HorseNimblyUIManager : public WuJiangDetailUIBase<HorseNimblyUIManager> {
   void OnhorseQualityRuleNimblyClick(plat::SceneObject*);
   void OnhorseBackNimblyClick(plat::SceneObject*);
 
+  // ---- the list pane ----
+  // The tab lists made anew from horseResp.horses for the shown general.
+  void BuildHorseTabs();
+  void OnPageChange(int32_t index, plat::SceneObject* target);
+  // Toggles the row's choice (the shown tab's other rows un-chosen); one chosen horse is fetched
+  // ("horseDetail") and previewed, none shows the ridden horse again.
+  void OnHorseNimblyClick(const std::shared_ptr<NimblyHorseItemVal>& row);
+  // The chosen row of the shown tab, or null.
+  std::shared_ptr<NimblyHorseItemVal> ChosenRow() const;
+  // The chosen horse's stats counted up from the ridden horse's over kPreviewSeconds, its
+  // aptitudes, role and description.
+  void Preview(const NimblyHorseDetailPB& chosen);
+  void OnEquiphorseBtnNimblyClick(plat::SceneObject*);
+  void OnchangehorseBtnNimblyClick(plat::SceneObject*);
+  // Hides the list pane at once and slides the main pane back.
+  void CloseStall();
+  // After the slide out: the pane shown, the horses sorted, the tabs rebuilt, the tab selected.
+  void OpenStall();
+
  private:
   // The horse drawn: the re-roll result or the general's horse; null for an empty record.
   std::shared_ptr<NimblyHorseDetailPB> ShownHorse() const;
   std::shared_ptr<NimblyHorseDetailPB> OwnHorse() const;
   // Leaving the list pane closes it and redraws the attributes.
   void LeaveStall();
+  void ShowTab();
+  void RedrawRows();
   void SetAptitudes(const NimblyHorseDetailPB& h, bool animate);
+  // The star row rule on one row with its big star.
+  void ShowBreakStar(plat::SceneObject* row, plat::SceneObject* big, const plat::LiveRef<plat::ui::Label>& num,
+                     int32_t breakLevel);
+  void FillFodders(bool reposition);
+  // The one-button warning of a refused command: key + status.
+  // The reply's general stored, the detail refreshed and the horse drawn without bar animation.
+  template <class Resp>
+  void StoreAndRedraw(const Resp& resp);
+  void ShowBreakSuccess();
 };
 
 // Registers the panel's class and fills the detail window's horse entry.

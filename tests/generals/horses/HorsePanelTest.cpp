@@ -5,17 +5,15 @@
 // while a result waits to be saved.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "DetailGrowthFixture.h"
-#include "ItemsContent.h"
+#include "HorsePanelFixture.h"
+#include "core/BoxedAction.h"
 #include "generals/HorsePanelState.h"
-#include "generals/WuJiangDetailSeams.h"
-#include "generals/horses/HorseComponents.h"
 #include "generals/horses/HorseNimblyUIManager.h"
-#include "platform/physics/Collider.h"
 #include "platform/proto/Record.h"
 #include "records/Generals.h"
 #include "records/Horses.h"
@@ -24,74 +22,9 @@
 
 namespace {
 
+using horse_test::HorsePanelTest;
 using Panel = HorseNimblyUIManager;
 using S = NimblyHorseCurStatus;
-
-class HorsePanelTest : public generals_test::DetailGrowthTest {
- protected:
-  void SetUp() override {
-    DetailGrowthTest::SetUp();
-    if (HasFatalFailure()) return;
-    RegisterHorseComponents();
-    RegisterHorsePanel();
-    SysDelegate::showWarning = [this](const std::string& t, const std::string& c, const std::string& b,
-                                      SysDelegate::Action, bool) { warnings.push_back(t + "/" + c + "/" + b); };
-  }
-  void TearDown() override {
-    HorsePanelState::Reset();
-    WuJiangDetailSeams::Reset();
-    DetailGrowthTest::TearDown();
-  }
-  // The detail window open with the horse feature open and the horse commands served.
-  void OpenWindow() {
-    Enter();
-    ASSERT_FALSE(HasFatalFailure());
-    items.Register(server.game());
-    plat::SceneObject::Create("AtlasManager")->AddComponent<AtlasManager>();
-    w = Open();
-    ASSERT_NE(w, nullptr);
-    g = w->Current();
-    ASSERT_NE(g, nullptr);
-    Sys().unlockHorseLevel = 1;
-    Sys().unlockHorseLevelId = 0;
-  }
-  // The horse button pressed; the panel once its horses are drawn.
-  Panel* OpenPanel() {
-    server.game().ClearLog();
-    Click("btnWindow/HorseBtn");
-    if (!StepUntil([&] { return w->horseObj && w->horseObj->activeInHierarchy(); })) return nullptr;
-    Panel* p = w->horseObj->GetComponent<Panel>();
-    if (!p || !StepUntil([&] { return p->horseResp != nullptr && !server.holder->isRequiring; })) return nullptr;
-    return p;
-  }
-  size_t InitHorses() { return server.game().CommandsNamed("initHorse").size(); }
-  static std::string T(const plat::LiveRef<plat::ui::Label>& l) { return l ? l->text() : "(none)"; }
-  // A horse for the shown general: life 100, aptitudes 300 of 600 and the given break level.
-  void Ride(int32_t breakLevel) {
-    auto h = std::make_shared<NimblyHorseDetailPB>();
-    h->id = 1;
-    h->horseName = "horse_chitu";
-    h->star = 5;
-    h->level = 10;
-    h->curExp = 30;
-    h->nextExp = 120;
-    h->life = 100;
-    h->phyHurt = 40;
-    h->lifeAptitude = h->phyHurtAptitude = h->magHurtAptitude = h->critAptitude = 300;
-    h->lifeMaxAptitude = h->phyHurtMaxAptitude = h->magHurtMaxAptitude = h->critMaxAptitude = 600;
-    h->breakLevel = breakLevel;
-    g->horse = h;
-  }
-  static bool Enabled(const plat::LiveRef<plat::SceneObject>& b) {
-    auto* c = b ? b->GetComponent<plat::BoxCollider>() : nullptr;
-    return c && c->enabled();
-  }
-
-  sample::ItemsContent items;
-  wujiangdetailNimblyUIManager* w = nullptr;
-  std::shared_ptr<NimblyWuJiang> g;
-  std::vector<std::string> warnings;
-};
 
 TEST_F(HorsePanelTest, AGeneralWithoutAHorseShowsTheEmptyDisplayAndTheHorsesAreFetchedOnceWithThePlayersId) {
   OpenWindow();
@@ -237,7 +170,7 @@ TEST_F(HorsePanelStates, AWaitingResultHoldsEverySwitchAndTheCloseBehindItsAlert
   // Without a result the switches go through and show their panes.
   p->OnhorseHeadBtnNimblyClick(nullptr);
   EXPECT_EQ(p->curHorseStatus, static_cast<int32_t>(S::EquipOrChange));
-  EXPECT_TRUE(p->horseStall->activeSelf());
+  EXPECT_TRUE(StepUntil([&] { return p->horseStall->activeSelf(); })) << "the pane opens after the slide";
   p->OnConicsesBtnNimblyClick(nullptr);
   EXPECT_EQ(p->curHorseStatus, static_cast<int32_t>(S::Consice));
   EXPECT_FALSE(p->horseStall->activeSelf()) << "leaving the list pane closes it";
@@ -255,6 +188,55 @@ TEST_F(HorsePanelStates, AWaitingResultHoldsEverySwitchAndTheCloseBehindItsAlert
   ASSERT_TRUE(StepUntil([&] { return w->horseObj->activeSelf(); }));
   EXPECT_EQ(p->curHorseStatus, static_cast<int32_t>(S::CurStatus));
   EXPECT_TRUE(p->CurHorsePanel->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+class HorsePanelLinksTest : public HorsePanelTest {
+ protected:
+  void SetUp() override {
+    HorsePanelTest::SetUp();
+    for (const char* c : kLinked) plat::TypeRegistry::Instance().Register<RecordingWindow>(c);
+  }
+  void TearDown() override {
+    for (const char* c : kLinked) plat::TypeRegistry::Instance().Unregister(c);
+    HorsePanelLinks::Reset();
+    HorsePanelTest::TearDown();
+  }
+  static constexpr const char* kLinked[] = {"hunthorseNimblyUIManager", "packageNimblyUIManager"};
+};
+
+TEST_F(HorsePanelLinksTest, TheHuntAndBagLinksOpenTheirWindowsWithTheRefreshAndTheBagSelectsItsHorsePage) {
+  OpenWindow();
+  ASSERT_FALSE(HasFatalFailure());
+  Ride(0);
+  Panel* p = OpenPanel();
+  ASSERT_NE(p, nullptr);
+  int horsePages = 0;
+  HorsePanelLinks::Current().clickHorsePage = [&] { ++horsePages; };
+  struct Case {
+    const char* button;
+    const char* window;
+    int horsePages;
+  } const cases[] = {{"HuntBtn", "ui_win_hunthorse", 0}, {"PackageBtn", "ui_win_package", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    horsePages = 0;
+    Click(std::string("windows/") + Panel::kAsset + "/Main/horseMain/CurHorsePanel/" + c.button);
+    ASSERT_TRUE(StepUntil([&] { return ctrl->currentWindow == c.window && !ctrl->isShowingWindow; }));
+    EXPECT_EQ(horsePages, c.horsePages);
+    RecordingWindow* linked = Recording(c.window);
+    ASSERT_TRUE(linked && linked->lastPars && linked->lastPars->size() == 1u);
+    std::function<void()> refresh = BoxedAction::From((*linked->lastPars)[0]);
+    ASSERT_TRUE(refresh);
+    server.game().ClearLog();
+    refresh();
+    ASSERT_TRUE(StepUntil([&] { return InitHorses() == 1u; }) && Settle());
+    ctrl->ReturnBack(linked->sceneObject(), nullptr);
+    ASSERT_TRUE(StepUntil([&] { return ctrl->currentWindow == kWin && !ctrl->isShowingWindow; }));
+  }
 }
 
 }  // namespace

@@ -337,7 +337,9 @@ void BookTechNimblyUIManager::OnActivated(const NimblyBookTechActivrResp& resp) 
     NimblyUpdateValue();
     Broadcast134();
   }
-  Toast(L("booktech_activestatus_" + std::to_string(resp.status)));
+  // Formatted with the technique's name, as the offer's own text of status 2 is: a refusal text
+  // that names the technique would otherwise show its placeholder.
+  Toast(StringFormatArgs(L("booktech_activestatus_" + std::to_string(resp.status)), NimblyBookTechTbl::GetTechName(currentBookType)));
 }
 
 // ---- drawing ----

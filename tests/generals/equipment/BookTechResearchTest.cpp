@@ -195,6 +195,42 @@ TEST_F(BookTechResearch, CritTextsShowForMultiplesOfTwoAndEightResultsReuseTheFi
   EXPECT_EQ(GTech("szbf")->exp, 20 + 10 * (2 + 6 + 3));
 }
 
+TEST_F(BookTechResearch, MoreResultsThanAskedForAreAllWalked) {
+  OpenWith(5, "2", [this] { GTech("szbf")->needExp = 100000; });
+  ASSERT_FALSE(HasFatalFailure());
+  Reply<NimblyBookTechResearchTenResp>("BookTechResearchTen", [this](const sample::GameServer::Command&) {
+    NimblyBookTechResearchTenResp r;
+    for (int32_t exp : {10, 20, 30, 40}) {
+      auto result = std::make_shared<NimblyBookTechResearchResult>();
+      result->addExp = exp;
+      result->multiple = 1;
+      r.results.push_back(result);
+    }
+    r.wuJiang = plat::proto::Clone(*g);
+    r.playerInfo = plat::proto::Clone(Player());
+    return r;
+  });
+  Research();
+  ASSERT_TRUE(Researched());
+  const auto first = WatchFloats(1.0f);
+  EXPECT_EQ(first.size(), 4u);
+  EXPECT_EQ(book->floatLabels[3]->Addexp->text(), "40");
+  EXPECT_EQ(Toast(), "");
+}
+
+TEST_F(BookTechResearch, TheRuleButtonShowsTheBookRulesAndReusesTheView) {
+  OpenBook();
+  ASSERT_FALSE(HasFatalFailure());
+  BookClick("Main/RuleBtn");
+  ASSERT_TRUE(StepUntil([&] { return book->ruleViewObj && book->ruleViewObj->activeInHierarchy(); }));
+  plat::SceneObject* view = book->ruleViewObj.get();
+  EXPECT_EQ(view->parent(), book->sceneObject());
+  view->SetActive(false);
+  BookClick("Main/RuleBtn");
+  EXPECT_EQ(book->ruleViewObj.get(), view);
+  EXPECT_TRUE(view->activeSelf());
+}
+
 TEST_F(BookTechResearch, ClosingThePanelStopsTheFloatLabels) {
   OpenWith(5, "5", [this] { GTech("szbf")->needExp = 100000; });
   ASSERT_FALSE(HasFatalFailure());

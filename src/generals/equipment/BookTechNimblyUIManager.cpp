@@ -208,11 +208,8 @@ void BookTechNimblyUIManager::Show(std::shared_ptr<NimblyWuJiang> wuJ, std::func
   Bind(breakUpNimblyClick, &Panel::OnbookBreakupBtnNimblyClick);
   WuJiangDetailUIBaseCore::Show(std::move(wuJ), std::move(update), subType);
   RaisePanels(19, 21);
-  const int32_t base = [] {
-    UIController* c = UIController::instance();
-    auto* detail = c ? dynamic_cast<wujiangdetailNimblyUIManager*>(c->uiManager.get()) : nullptr;
-    return detail ? detail->depth : 0;
-  }();
+  wujiangdetailNimblyUIManager* detail = DetailWindow();
+  const int32_t base = detail ? detail->depth : 0;
   if (NimblyBookList* l = bookList.get())
     if (plat::ui::Panel* p = l->sceneObject()->GetComponent<plat::ui::Panel>()) p->depth = base + 20;
   if (plat::SceneObject* f = floatPanelObj.get())

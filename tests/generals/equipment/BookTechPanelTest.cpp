@@ -135,6 +135,11 @@ TEST_F(BookTechPanel, OpensOnTheFirstActiveTechniqueAndDrawsItsDetail) {
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(book->currentBookType, "szbf");
   EXPECT_TRUE(alerts.empty());
+  // Depths above the detail window's.
+  EXPECT_EQ(book->panel->depth, w->depth + 19);
+  EXPECT_EQ(book->bookList->sceneObject()->GetComponent<plat::ui::Panel>()->depth, w->depth + 20);
+  EXPECT_EQ(book->successPanel->depth, w->depth + 21);
+  EXPECT_EQ(book->floatPanelObj->GetComponent<plat::ui::Panel>()->depth, w->depth + 23);
   EXPECT_EQ(BookText("Main/detail/name"), "Art of War");
   EXPECT_EQ(BookText("Main/detail/desc"), "Normal attack damage +12.5%");
   EXPECT_EQ(BookText("Main/detail/from/value"), "12.5%");

@@ -151,6 +151,7 @@ TEST_F(BookTechPanel, OpensOnTheFirstActiveTechniqueAndDrawsItsDetail) {
   EXPECT_EQ(BookText("Main/levelUpObj/silverPrice"), "X1000");
   EXPECT_EQ(BookText("Main/levelUpObj/goldPrice"), "X20");
   EXPECT_EQ(BookText("Main/levelUpObj/researchTimes"), "3");
+  EXPECT_EQ(Count(), "1") << "one research until the player asks for more";
   EXPECT_EQ(BookText("Main/levelUpObj/researchType"), "bookTech_silver");
   EXPECT_TRUE(BookShown("Main/levelUpObj"));
   EXPECT_FALSE(BookShown("Main/breakUpObj"));

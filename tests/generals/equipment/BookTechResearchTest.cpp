@@ -67,6 +67,7 @@ TEST_F(BookTechResearch, TheChecksRefuseInOrderAndSendNothing) {
   };
   OpenWith(3, "2");
   ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(SpriteAt(B("Main/levelUpObj/ResearchBtn")), Book::kEnabledSprite);
   const auto saved = plat::proto::Clone(*GTech("szbf"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -79,6 +80,8 @@ TEST_F(BookTechResearch, TheChecksRefuseInOrderAndSendNothing) {
     if (c.researchType == 1) BookClick("Main/levelUpObj/gold");
     else BookClick("Main/levelUpObj/silver");
     SetCount("2");
+    // The button looks disabled and still takes the click that explains why.
+    EXPECT_EQ(SpriteAt(B("Main/levelUpObj/ResearchBtn")), Book::kDisabledSprite);
     Research();
     EXPECT_EQ(Toast(), c.text);
   }

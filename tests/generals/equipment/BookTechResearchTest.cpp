@@ -5,6 +5,7 @@
 // checks, the item source of a material; and the rising experience label itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,6 +16,23 @@
 #include "records/BossForgeWiseRequests.h"
 
 namespace {
+
+// Every frame, on the panel itself (so that no frame goes unseen, whoever steps it): the game time
+// at which each float label and the level-up panel first showed, and the panel's hiding.
+class ShowWatch : public plat::Component {
+ public:
+  BookTechNimblyUIManager* book = nullptr;
+  std::map<size_t, float> floats;
+  float panelShown = -1, panelHidden = -1;
+  void EveryFrame() override {
+    const float now = plat::Engine::Current().clock().time();
+    for (size_t i = 0; i < book->floatLabels.size(); ++i)
+      if (book->floatLabels[i]->sceneObject()->activeSelf() && !floats.count(i)) floats[i] = now;
+    const bool shown = book->levelUpPanel->activeSelf();
+    if (shown && panelShown < 0) panelShown = now;
+    if (!shown && panelShown >= 0 && panelHidden < 0) panelHidden = now;
+  }
+};
 
 class BookTechResearch : public equipment_test::BookTechTest {
  protected:
@@ -28,18 +46,23 @@ class BookTechResearch : public equipment_test::BookTechTest {
     SetCount(count);
   }
   void Research() { BookClick("Main/levelUpObj/ResearchBtn"); }
-  // Steps until the research reply has been taken (the bar's task started or the walk ended).
-  bool Researched(size_t n = 1) { return Answered("BookTechResearchTen", n); }
-  // The game time at which each float label was first seen shown, over the given seconds.
-  std::map<size_t, float> WatchFloats(float seconds) {
-    std::map<size_t, float> first;
-    const float end = clock().time() + seconds;
-    while (clock().time() < end) {
-      for (size_t i = 0; i < Book::kFloatLabels; ++i)
-        if (FloatShown(i) && !first.count(i)) first[i] = clock().time();
-      Step();
-    }
-    return first;
+  // Researches and watches every frame from the click on (ShowWatch), until the reply was taken and
+  // the given seconds more have passed; the float labels' first showing.
+  std::map<size_t, float> ResearchAndWatch(float seconds) {
+    ShowWatch* watch = Watch();
+    Research();
+    std::optional<float> answeredAt;
+    EXPECT_TRUE(StepUntil([&] {
+      const float now = clock().time();
+      if (!answeredAt && server.Sent("BookTechResearchTen") >= 1 && !server.holder->isRequiring) answeredAt = now;
+      return answeredAt && now >= *answeredAt + seconds;
+    }));
+    return watch->floats;
+  }
+  ShowWatch* Watch() {
+    auto* w = book->sceneObject()->AddComponent<ShowWatch>();
+    w->book = book;
+    return w;
   }
 };
 class NimblygetexpresultProp : public equipment_test::BookTechTest {};
@@ -132,13 +155,11 @@ TEST_F(BookTechResearch, AResearchOfFiveStoppedAtTheThirdShowsTheFailureTwoGains
   OpenWith(2, "5");
   ASSERT_FALSE(HasFatalFailure());
   items.SetBookCritSequence({1});
-  Research();
-  ASSERT_TRUE(Researched());
+  const auto first = ResearchAndWatch(1.0f);
   EXPECT_EQ(Toast(), "booktech_researchFailTip_5");
-  // The bar runs from the old fill to the new one over ten frames, then the detail is drawn again.
+  // The bar ran from the old fill to the new one over ten frames, then the detail was drawn again.
   EXPECT_EQ(GTech("szbf")->exp, 40);
   EXPECT_EQ(book->currentBookTech, GTech("szbf"));
-  const auto first = WatchFloats(1.0f);
   EXPECT_EQ(first.size(), 2u);
   EXPECT_TRUE(first.count(0) && first.count(1));
   EXPECT_FLOAT_EQ(Bar(), 0.4f);
@@ -153,27 +174,30 @@ TEST_F(BookTechResearch, ALevelUpInTheSecondOfThreeShowsTheLevelUpPanelAndThreeG
   OpenWith(3, "3", [this] { GTech("szbf")->exp = 85; });
   ASSERT_FALSE(HasFatalFailure());
   items.SetBookCritSequence({1});
+  ShowWatch* watch = Watch();
   Research();
-  ASSERT_TRUE(Researched());
-  const float replyAt = clock().time();
-  EXPECT_TRUE(BookShown("Success/levelUp"));
-  EXPECT_EQ(BookText("Success/levelUp/oldLevel"), "5");
-  EXPECT_EQ(BookText("Success/levelUp/oldValue"), "12.5%");
-  EXPECT_EQ(BookText("Success/levelUp/newLevel"), "6");
-  EXPECT_EQ(BookText("Success/levelUp/newValue"), "13%");
+  std::optional<std::vector<std::string>> panelTexts;
+  ASSERT_TRUE(StepUntil([&] {
+    if (watch->panelShown >= 0 && !panelTexts)
+      panelTexts = std::vector<std::string>{BookText("Success/levelUp/oldLevel"), BookText("Success/levelUp/oldValue"),
+                                            BookText("Success/levelUp/newLevel"), BookText("Success/levelUp/newValue")};
+    return watch->floats.size() >= 3 && watch->panelHidden >= 0;
+  }));
+  const std::map<size_t, float>& first = watch->floats;
+  const float panelShown = watch->panelShown, panelHidden = watch->panelHidden;
+  // A wait ends within one frame of its time.
+  const float frame = static_cast<float>(clock().simulatedFrameSeconds()) + 0.001f;
+  ASSERT_TRUE(panelTexts.has_value());
+  EXPECT_EQ(*panelTexts, (std::vector<std::string>{"5", "12.5%", "6", "13%"}));
   EXPECT_GE(book->levelUpFx->PlayCount(Book::kLevelUpAnimation), 1);
-  const auto first = WatchFloats(1.0f);
-  ASSERT_EQ(first.size(), 3u);
-  // One frame of slack either way (the frames of the simulated clock).
-  const float frame = 0.05f;
+  EXPECT_EQ(first.size(), 3u);
+  EXPECT_NEAR(first.at(0), panelShown, frame) << "the first gain at once";
   EXPECT_NEAR(first.at(1) - first.at(0), Book::kFloatInterval, frame);
   EXPECT_NEAR(first.at(2) - first.at(1), Book::kFloatInterval, frame);
+  EXPECT_NEAR(panelHidden - panelShown, Book::kLevelUpSeconds, frame);
   EXPECT_EQ(GTech("szbf")->level, 6);
   EXPECT_EQ(BookText("Main/detail/expText"), "15/100");
   EXPECT_FLOAT_EQ(Bar(), 0.15f);
-  // The panel goes after two seconds.
-  ASSERT_TRUE(StepUntil([&] { return !BookShown("Success/levelUp"); }));
-  EXPECT_GE(clock().time() - replyAt, Book::kLevelUpSeconds - frame);
 }
 
 TEST_F(BookTechResearch, CritTextsShowForMultiplesOfTwoAndEightResultsReuseTheFirstLabel) {
@@ -181,13 +205,18 @@ TEST_F(BookTechResearch, CritTextsShowForMultiplesOfTwoAndEightResultsReuseTheFi
   ASSERT_FALSE(HasFatalFailure());
   items.SetBookCritSequence({2, 1, 1, 1, 1, 1, 1, 3});
   Research();
-  ASSERT_TRUE(Researched());
-  std::vector<std::string> crits(Book::kFloatLabels), gains(Book::kFloatLabels);
-  for (size_t i = 0; i < 2; ++i) {
-    ASSERT_TRUE(StepUntil([&] { return FloatShown(i); }));
-    crits[i] = book->floatLabels[i]->baoji->text();
-    gains[i] = book->floatLabels[i]->Addexp->text();
-  }
+  // The texts of the first two labels as each first shows.
+  std::vector<std::string> crits(2), gains(2);
+  std::vector<bool> seen(2, false);
+  ASSERT_TRUE(StepUntil([&] {
+    for (size_t i = 0; i < 2; ++i)
+      if (FloatShown(i) && !seen[i]) {
+        seen[i] = true;
+        crits[i] = book->floatLabels[i]->baoji->text();
+        gains[i] = book->floatLabels[i]->Addexp->text();
+      }
+    return seen[0] && seen[1];
+  }));
   EXPECT_EQ(crits[0], "legiontech_baoji 2");
   EXPECT_EQ(gains[0], "20");
   EXPECT_EQ(crits[1], "");
@@ -213,9 +242,7 @@ TEST_F(BookTechResearch, MoreResultsThanAskedForAreAllWalked) {
     r.playerInfo = plat::proto::Clone(Player());
     return r;
   });
-  Research();
-  ASSERT_TRUE(Researched());
-  const auto first = WatchFloats(1.0f);
+  const auto first = ResearchAndWatch(1.0f);
   EXPECT_EQ(first.size(), 4u);
   EXPECT_EQ(book->floatLabels[3]->Addexp->text(), "40");
   EXPECT_EQ(Toast(), "");
@@ -238,8 +265,7 @@ TEST_F(BookTechResearch, ClosingThePanelStopsTheFloatLabels) {
   OpenWith(5, "5", [this] { GTech("szbf")->needExp = 100000; });
   ASSERT_FALSE(HasFatalFailure());
   Research();
-  ASSERT_TRUE(Researched());
-  ASSERT_TRUE(FloatShown(0));
+  ASSERT_TRUE(StepUntil([&] { return FloatShown(1); }));
   BookClick("Main/CloseBtn");
   ASSERT_FALSE(w->bookTechObj->activeSelf());
   for (size_t i = 0; i < Book::kFloatLabels; ++i) EXPECT_FALSE(FloatShown(i)) << i;
@@ -247,7 +273,7 @@ TEST_F(BookTechResearch, ClosingThePanelStopsTheFloatLabels) {
   w->bookTechObj->SetActive(true);
   for (int k = 0; k < 40; ++k) {
     Step();
-    for (size_t i = 1; i < Book::kFloatLabels; ++i) ASSERT_FALSE(FloatShown(i)) << i;
+    for (size_t i = 0; i < Book::kFloatLabels; ++i) ASSERT_FALSE(FloatShown(i)) << i;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "game/EquipmentWiring.h"
 
 #include "generals/equipment/BagComponents.h"
+#include "generals/equipment/BookTechNimblyUIManager.h"
 #include "generals/equipment/ExclusiveForgeRows.h"
 #include "game/InitScene.h"
 #include "generals/equipment/WeaponUpgradeNimblyUIManager.h"
@@ -10,6 +11,7 @@ namespace game {
 void WireEquipment() {
   RegisterBagComponents();
   RegisterEquipmentPanels();
+  RegisterBookTechPanel();
   RegisterExclusiveForgeComponents();
   InitSceneHooks::Current().accountResets.push_back([] { WeaponUpgradeNimblyUIManager::ResetStatics(); });
 }

@@ -12,8 +12,6 @@
 #include "records/Generals.h"
 #include "records/SessionCore.h"
 
-std::string NimblyBookTechTbl::GetBookName(const std::string& techType) { return "book_" + techType; }
-
 namespace generals {
 namespace {
 

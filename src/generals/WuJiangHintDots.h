@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "generals/NimblyBookTechTbl.h"
+
 struct NimblyWuJiang;
 struct NimblyEquipment;
 struct NimblyUseMaterial;
@@ -17,11 +19,6 @@ struct NimblySkill;
 struct NimblyYaoShuiItem;
 struct ExclusiveWeaponsAttributeResp;
 
-// "booktech": the book item that activates a technique.
-struct NimblyBookTechTbl {
-  // "book_" followed by the technique type.
-  static std::string GetBookName(const std::string& techType);
-};
 
 namespace generals {
 

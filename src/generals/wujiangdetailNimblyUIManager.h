@@ -137,6 +137,8 @@ class wujiangdetailNimblyUIManager : public UIManager {
   plat::LiveRef<plat::SceneObject> equipUpObj;
   // The horse panel once created (through WuJiangDetailSeams).
   plat::LiveRef<plat::SceneObject> horseObj;
+  // The book technique panel once created (through WuJiangDetailSeams).
+  plat::LiveRef<plat::SceneObject> bookTechObj;
   // The kill panel on the kill page.
   plat::LiveRef<wujiangkillNimblyUIManager> wujiangkillUIManager;
   // The bond offer, the bond result and its effect.

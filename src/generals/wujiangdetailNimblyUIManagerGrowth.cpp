@@ -340,7 +340,23 @@ void wujiangdetailNimblyUIManager::HorseClick() {
 
 void wujiangdetailNimblyUIManager::OnBookBtnNimblyClick(plat::SceneObject*) {
   const Gate g = Now();
-  if (g && g.level < g.sys->unlockBookTechLevel) Toast(StringFormatArgs(L("BookUnlock"), g.sys->unlockBookTechLevel));
+  if (!g) return;
+  if (g.level < g.sys->unlockBookTechLevel) {
+    Toast(StringFormatArgs(L("BookUnlock"), g.sys->unlockBookTechLevel));
+    return;
+  }
+  plat::LiveRef<wujiangdetailNimblyUIManager> self(this);
+  WuJiangDetailSeams::ShowArgs args;
+  args.parent = windows.get();
+  args.obj = bookTechObj.get();
+  args.wuJ = Current();
+  args.update = [self] {
+    if (auto* w = self.get()) w->NimblyPropUpdate();
+  };
+  args.cacheObj = [self](plat::SceneObject* o) {
+    if (auto* w = self.get()) w->bookTechObj = o;
+  };
+  WuJiangDetailSeams::Show(WuJiangDetailSeams::Panel::BookTech, args);
 }
 
 void wujiangdetailNimblyUIManager::OnSoulBtnNimblyClick(plat::SceneObject*) {

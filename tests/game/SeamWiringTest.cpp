@@ -24,7 +24,6 @@ const std::map<std::string, std::string> kStayEmpty = {
     {"SysDelegate.HideChatWindow", "the chat bar is not built (a stand-in)"},
     {"SysDelegate.privacy", "the login window fills it from its privacy texts; the first window here is a plain one"},
     {"GlobalDelegate.getPixelScale", "nothing attaches the screen-fitting manager to its object yet"},
-    {"PresentationDelegate.bookTechDropIcon", "the book technique table's drop icons are not built"},
     {"PresentationDelegate.swornGiftIcon", "the gift table is not built"},
 };
 

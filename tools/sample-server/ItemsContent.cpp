@@ -7,6 +7,7 @@
 
 #include "GameServer.h"
 #include "platform/proto/Record.h"
+#include "records/BookTechRecords.h"
 
 namespace sample {
 
@@ -1195,6 +1196,134 @@ void ItemsContent::RegisterForge(GameServer& server) {
     r.weapon = plat::proto::Clone(*w);
     r.wuJ = Summary(w->wuJiangName);
     if (auto it = generals_.find(w->wuJiangName); it != generals_.end()) r.wujiangdetial = plat::proto::Clone(*it->second);
+    return Answer::Ok(r);
+  });
+}
+
+// ---- book techniques ----
+namespace {
+
+NimblyBookTech* Tech(NimblyWuJiang* g, const std::string& type) {
+  if (!g) return nullptr;
+  for (const auto& t : g->bookTechs)
+    if (t && t->techType == type) return t.get();
+  return nullptr;
+}
+
+}  // namespace
+
+void ItemsContent::SetBookCritSequence(std::vector<int32_t> multiples) {
+  std::lock_guard<std::mutex> lock(mu_);
+  bookCrits_ = std::move(multiples);
+  nextBookCrit_ = 0;
+}
+
+void ItemsContent::RegisterBookTech(GameServer& server) {
+  server.Handle("BookTechActive", [this](const Command& cmd) {
+    auto req = cmd.Decode<NimblyBookTechActiveReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyBookTechActivrResp r;
+    auto it = generals_.find(req->wuJiangName);
+    NimblyWuJiang* g = it == generals_.end() ? nullptr : it->second.get();
+    NimblyBookTech* t = Tech(g, req->techType);
+    const std::string book = "book_" + req->techType;
+    if (auto forced = Forced(cmd.name)) {
+      r.status = *forced;
+    } else if (!t) {
+      r.status = NimblyBookTechActiveStatus::NotWuJiang;
+    } else if (t->isActive) {
+      r.status = NimblyBookTechActiveStatus::IsActive;
+    } else if (bag_[book] < 1) {
+      r.status = NimblyBookTechActiveStatus::HaveNoBook;
+    } else {
+      r.status = NimblyBookTechActiveStatus::Success;
+      t->isActive = true;
+      --bag_[book];
+      r.bookTech = plat::proto::Clone(*t);
+      r.bookItem = BagItem(book);
+      r.wuJiang = plat::proto::Clone(*g);
+    }
+    if (bag_[book] < 1) bag_.erase(book);
+    return Answer::Ok(r);
+  });
+
+  server.Handle("BookTechResearchTen", [this](const Command& cmd) {
+    auto req = cmd.Decode<NimblyBookTechResearchTenReq>();
+    if (!req || !req->req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyBookTechResearchTenResp r;
+    auto it = generals_.find(req->req->wuJiangName);
+    NimblyWuJiang* g = it == generals_.end() ? nullptr : it->second.get();
+    NimblyBookTech* t = Tech(g, req->req->techType);
+    const bool gold = req->req->reserarchType == NimblyBookTechResearchType::Glod;
+    for (int32_t i = 0; i < req->count; ++i) {
+      auto result = std::make_shared<NimblyBookTechResearchResult>();
+      r.results.push_back(result);
+      const int32_t price = t ? (gold ? t->researchGold : t->researchSilver) : 0;
+      const int64_t money = gold ? player_->gold : player_->silver;
+      if (!t) result->status = NimblyBookTechResearchStatus::NotWuJiang;
+      else if (!t->isActive) result->status = NimblyBookTechResearchStatus::NotActive;
+      else if (t->level >= t->maxLevel) result->status = NimblyBookTechResearchStatus::MaxTechLevel;
+      else if (t->isBreakUp) result->status = NimblyBookTechResearchStatus::NeedBreakUp;
+      else if (bag_[t->researchMat] < 1) result->status = NimblyBookTechResearchStatus::NoCount;
+      else if (money < price) result->status = NimblyBookTechResearchStatus::MoneyNotEnough;
+      if (result->status != 0) break;
+      --bag_[t->researchMat];
+      if (gold)
+        player_->gold -= price;
+      else
+        player_->silver -= price;
+      result->cost = price;
+      result->multiple = bookCrits_.empty() ? 1 : bookCrits_[nextBookCrit_++ % bookCrits_.size()];
+      result->addExp = kBookExpPerResearch * result->multiple;
+      t->exp += result->addExp;
+      if (t->needExp > 0 && t->exp >= t->needExp) {
+        t->exp -= t->needExp;
+        ++t->level;
+        t->nextlevel = t->level + 1;
+        t->addVal = t->nextAddVal;
+        t->nextAddVal += kBookValueStep;
+        result->status = NimblyBookTechResearchStatus::LevelUp;
+      }
+    }
+    if (t && !t->researchMat.empty()) {
+      r.packageItems.push_back(BagItem(t->researchMat));
+      if (bag_[t->researchMat] < 1) bag_.erase(t->researchMat);
+    }
+    if (g) r.wuJiang = plat::proto::Clone(*g);
+    r.playerInfo = plat::proto::Clone(*player_);
+    return Answer::Ok(r);
+  });
+
+  server.Handle("BookTechIntensify", [this](const Command& cmd) {
+    auto req = cmd.Decode<NimblyBookTechIntensifyRes>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyBookTechIntensifyResp r;
+    auto it = generals_.find(req->wujiangName);
+    NimblyWuJiang* g = it == generals_.end() ? nullptr : it->second.get();
+    NimblyBookTech* t = Tech(g, req->bookType);
+    bool met = t && t->isActive && t->isBreakUp;
+    if (met)
+      for (const auto& m : t->breakUpMats)
+        if (m && bag_[m->name] < m->needCount) met = false;
+    if (auto forced = Forced(cmd.name)) met = *forced != 0 && t;
+    if (met) {
+      for (const auto& m : t->breakUpMats) {
+        if (!m) continue;
+        bag_[m->name] = std::max(0, bag_[m->name] - m->needCount);
+        r.packageItems.push_back(BagItem(m->name));
+        if (bag_[m->name] < 1) bag_.erase(m->name);
+      }
+      t->breakUpMats.clear();
+      t->isBreakUp = false;
+      ++t->breaklevel;
+      t->maxLevel += kBookBreakLevels;
+    }
+    r.status = met;
+    if (g) r.wuJiang = plat::proto::Clone(*g);
+    r.playerInfo = plat::proto::Clone(*player_);
     return Answer::Ok(r);
   });
 }

@@ -85,6 +85,24 @@
 //    the forge level and the attributes and the general's fight by 200, and returns the weapon to
 //    state 0 for the next level, or 4 at maxForgeLevel;
 //  - ForceTips makes a forge command answer that key with success false and change nothing.
+//
+// Registered apart with RegisterBookTech, the book techniques of the generals (see the main sync's
+// sample techniques; a test puts the books and materials in the bag):
+//  - "BookTechActive" activates a technique not yet active for one of its books: 1 for an unknown
+//    general or type, 3 when already active, 2 without the book; the book item after use, the
+//    technique and the general come back on success;
+//  - "BookTechResearchTen" runs up to count researches in order and stops at the first refusal,
+//    which is the last result: 2 unknown general or type, 3 not active, 4 at maxLevel, 7 while
+//    isBreakUp, 5 without the research material, 6 short of the price (researchGold in gold,
+//    researchSilver in silver); a research spends one material and the price and adds
+//    kBookExpPerResearch times its multiple (the crit sequence in turn, 1 when it is empty), and
+//    a full bar (needExp above 0) levels up: status 1, exp carried over, addVal takes nextAddVal
+//    and nextAddVal rises by kBookValueStep; the material's bag item comes back;
+//  - "BookTechIntensify" breaks through an active technique with isBreakUp set when the bag holds
+//    every breakUpMats need (an empty list always passes): the needs are spent (their items come
+//    back), the list emptied, isBreakUp cleared, breaklevel + 1 and maxLevel + kBookBreakLevels;
+//    else status false and nothing changes. A forced status: 0 refuses, any other succeeds;
+//  - a forced status of the first two answers that status without a change.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -154,6 +172,14 @@ class ItemsContent {
   void SetHorseSouls(const std::vector<NimblyHorseSoul>& souls);
   // The held count of a fodder stack (a stack at 0 stays listed).
   void SetFodder(const std::string& fodderName, int32_t count);
+  // The book technique commands.
+  void RegisterBookTech(GameServer& server);
+  static constexpr int32_t kBookExpPerResearch = 10;
+  static constexpr double kBookValueStep = 0.01;
+  static constexpr int32_t kBookBreakLevels = 10;
+  // The experience multiples of the next researches, used in turn from the first (the content
+  // starts with 1, 1, 2).
+  void SetBookCritSequence(std::vector<int32_t> multiples);
   // The status the next replies of the command carry (nothing: the rules decide again).
   void ForceStatus(const std::string& command, std::optional<int32_t> status);
 
@@ -193,6 +219,8 @@ class ItemsContent {
   std::shared_ptr<ExclusiveForgeResp> forge_;
   int64_t forgeRestAfterForge_ = 5000;
   std::map<std::string, std::string> forcedTips_;
+  std::vector<int32_t> bookCrits_ = {1, 1, 2};
+  size_t nextBookCrit_ = 0;
 
   friend struct ItemsRules;
 };

@@ -97,13 +97,30 @@ void FillGeneral(NimblyWuJiang& g, int i) {
     kill->life = k * 50;
     g.killDetails.push_back(kill);
   }
+  // The seven book techniques: "szbf" active and researchable, "bsessj" active and blocked until
+  // broken through, the others not active ("qns" is the one whose book ItemsContent holds).
+  static const char* const kBookTypes[] = {"szbf", "bsessj", "tpys", "sllt", "qns", "mdxs", "yj"};
   for (int k = 0; k < 7; ++k) {
     auto b = Make<NimblyBookTech>();
-    b->techType = "book_" + std::to_string(k);
-    b->level = 5;
-    b->addVal = 0.125 * k;
-    b->researchMat = "book_mat";
-    b->breakUpMats.push_back(Make<NimblyUseMaterial>());
+    b->techType = kBookTypes[k];
+    b->level = k == 1 ? 10 : 5;
+    b->maxLevel = 30;
+    b->exp = 20;
+    b->needExp = 100;
+    b->addVal = 0.01 * b->level;
+    b->nextAddVal = 0.01 * (b->level + 1);
+    b->researchSilver = 1000;
+    b->researchGold = 20;
+    b->isActive = k < 2;
+    b->isBreakUp = k == 1;
+    b->researchMat = "booktech_mat";
+    b->nextlevel = b->level + 1;
+    if (k == 1) {
+      auto m = Make<NimblyUseMaterial>();
+      m->name = "booktech_stone";
+      m->needCount = 2;
+      b->breakUpMats.push_back(m);
+    }
     g.bookTechs.push_back(b);
   }
   for (auto* d : {&g.nextBreakLevelWeapon, &g.nextLevelWeapon, &g.nextBreakupCloth, &g.nextLevelCloth,

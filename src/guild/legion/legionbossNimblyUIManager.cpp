@@ -153,6 +153,10 @@ void legionbossNimblyUIManager::NimblyDoEnable() {
   if (MsgCenterT<int>* bus = MsgCenter::instance())
     bus->Subscribe(MsgDef::Notify_StartFightClick, MsgAction(this, &legionbossNimblyUIManager::StartFightClick));
   BindTopRefresh(true);
+  StartRefreshActiveTime();
+}
+
+void legionbossNimblyUIManager::StartRefreshActiveTime() {
   plat::LiveRef<legionbossNimblyUIManager> self(this);
   WindowCountdown::Start(*this, kRefreshActiveTime, [self](int64_t elapsedMs) {
     legionbossNimblyUIManager* w = self.get();

@@ -102,6 +102,9 @@ class legionbossNimblyUIManager : public UIManager {
   void NimblyRecycle3DModel();
   // Draws the chosen boss now, then asks the server for it and draws the answer.
   void NimblyReloadBoss();
+  // (Re)starts the waits' countdown "RefreshActiveTime" from now: each frame on which whole seconds
+  // of real time have passed lowers every waiting boss by them, the fraction carried.
+  void StartRefreshActiveTime();
 
   // ---- handlers ----
   void OnBossNimblyClick(const BossPtr& boss);

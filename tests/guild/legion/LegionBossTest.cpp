@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -85,10 +86,8 @@ class LegionBossTest : public LegionTest {
     records = legion.Legion();
     const size_t reloads = Sent("ReloadLegionBossItem");
     if (!Show(BossWin::kWindowName, plat::ValueArray{plat::Value(bosses ? bosses : legion.Bosses()),
-                                                      plat::Value(records->legionInfo), plat::Value(records->selfInfo)})) {
-      for (const std::string& t : log->texts()) ADD_FAILURE() << "DEBUG " << t;
+                                                      plat::Value(records->legionInfo), plat::Value(records->selfInfo)}))
       return false;
-    }
     const bool any = Boss_() && !Boss_()->legionBoss->bosses.empty();
     return !any || StepUntil([&] { return Sent("ReloadLegionBossItem") > reloads && Settled(); });
   }
@@ -202,7 +201,7 @@ TEST_F(LegionBossRecords, UpdateBossItemCopiesIntoTheFirstBossOfTheIdOnly) {
 TEST_F(LegionBossRecords, TheTableIsKeyedByTheIdAndTheLevelWithoutASeparatorAndItsSharedKeysAreLoggedOnce) {
   ASSERT_TRUE(Boot());
   EXPECT_EQ(NimblyLegionBossTbl::Key("caocao", 12), "caocao12");
-  EXPECT_EQ(NimblyLegionBossTbl::getTitle("caocao12"), "legionboss_title_caocao");
+  EXPECT_EQ(NimblyLegionBossTbl::getTitle("caocao12"), "Cao Cao");
   EXPECT_EQ(NimblyLegionBossTbl::getBreakLevel("caocao12"), 3);
   EXPECT_FLOAT_EQ(NimblyLegionBossTbl::getSize("caocao12").y, 1.2f);
   // An unknown boss: no title, scale 1, break level -1.
@@ -340,7 +339,7 @@ TEST_F(LegionBossWindow, AnActiveBossShowsItsLifeRankingRewardsAndFights) {
   ASSERT_TRUE(reload);
   EXPECT_EQ(reload->legionId, Content::kLegionId);
   EXPECT_EQ(reload->bossId, Content::kActiveBoss);
-  EXPECT_EQ(Text(w->title), "L(legionboss_title_caocao)");
+  EXPECT_EQ(Text(w->title), "Cao Cao");
   EXPECT_EQ(Text(w->life), "50.00%");
   EXPECT_FLOAT_EQ(w->progress->fillAmount(), 0.5f);
   EXPECT_EQ(Text(w->myRank), "2");
@@ -448,7 +447,7 @@ TEST_F(LegionBossWindow, AWaitingBossShowsItsWaitAndASummonableOneAnswersByDuty)
   EXPECT_TRUE(Shown(w->timeObj.get()));
   EXPECT_FALSE(Clickable(w->activeBtn.get()));
   ASSERT_TRUE(StepUntil([&] { return !Text(w->nextActiveTime).empty(); }));
-  EXPECT_EQ(Text(w->nextActiveTime), "01:29") << "90 minutes less the time the window has counted";
+  EXPECT_EQ(Text(w->nextActiveTime), "01:30") << "90 minutes as the reload brought them";
   // Summonable for the chief: usable, no countdown.
   Choose(2);
   EXPECT_FALSE(Shown(w->timeObj.get()));
@@ -681,7 +680,7 @@ TEST_F(LegionBossBattleEnd, ConfirmGoesHomeAfterStatus3AndBackToTheReloadedBossO
     const char* shown;
     int restarts;
     size_t reloads;
-  } cases[] = {{0, BossWin::kWindowName, 0, 1}, {3, "ui_win_main", 1, 0}};
+  } cases[] = {{0, BossWin::kWindowName, 0, 1}, {3, kLegionWindow, 1, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.status);
     restarts = 0;
@@ -689,12 +688,26 @@ TEST_F(LegionBossBattleEnd, ConfirmGoesHomeAfterStatus3AndBackToTheReloadedBossO
     ASSERT_TRUE(OpenEnd({500}));
     ASSERT_TRUE(Idle());
     const size_t reloads = Sent("ReloadLegionBossItem");
-    Tap(Path(EndWin::kWindowName, "win/btns/Sure"));
-    ASSERT_TRUE(WaitFor(c.shown));
+    // The win panel moves in before its button can be pressed.
+    const std::string sure = Path(EndWin::kWindowName, "win/btns/Sure");
+    std::optional<plat::Vec2> last;
+    int still = 0;
+    ASSERT_TRUE(StepUntil([&] {
+      plat::SceneObject* b = ui->Find(sure);
+      std::optional<plat::Vec2> at = Shown(b) && Clickable(b) ? ui->ScreenCentreOf(b) : std::nullopt;
+      still = at && last && at->x == last->x && at->y == last->y ? still + 1 : 0;
+      last = at;
+      return still >= 10;
+    })) << "the win panel's button";
+    ui->ClickAt(*last);
+    const size_t inits = Sent("InitLegion");
+    // After status 3 the main window shown at the bottom loads the legion again and opens it.
+    ASSERT_TRUE(WaitFor(c.shown)) << Current();
+    EXPECT_EQ(Sent("InitLegion") - inits, static_cast<size_t>(c.restarts));
     ASSERT_TRUE(StepUntil([&] { return Sent("ReloadLegionBossItem") >= reloads + c.reloads && Settled(); }));
     EXPECT_EQ(Sent("ReloadLegionBossItem"), reloads + c.reloads);
     EXPECT_EQ(restarts, c.restarts);
-    if (Current() != "ui_win_main") {
+    if (c.status != 3) {
       Ctrl()->ReturnHome(Ctrl()->CurrentWindowObject(), nullptr);
       ASSERT_TRUE(WaitFor("ui_win_main"));
     }

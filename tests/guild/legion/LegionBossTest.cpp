@@ -125,80 +125,14 @@ class LegionBossTest : public LegionTest {
   }
 };
 
-class LegionBossRecords : public LegionBossTest {};
+class LegionBossRecordsTable : public LegionBossTest {};
 class LegionActivityWindow : public LegionBossTest {};
 class LegionBossWindow : public LegionBossTest {};
 class LegionBossCountdowns : public LegionBossTest {};
 
 // ===== records and rows =====
 
-std::vector<std::string> NamesByTag(const plat::proto::RecordInfo& info) {
-  std::vector<std::string> names(info.fields.size());
-  for (const auto& f : info.fields) {
-    if (f.number < 1 || static_cast<size_t>(f.number) > names.size()) return {"tag " + std::to_string(f.number) + " out of order"};
-    names[static_cast<size_t>(f.number) - 1] = f.name;
-  }
-  return names;
-}
-
-TEST_F(LegionBossRecords, TheRecordsKeepTheServersTagsAndTheir64BitFigures) {
-  EXPECT_EQ(NamesByTag(NimblyLegionBossItem::Schema()),
-            (std::vector<std::string>{"bossId", "level", "isActive", "leaveTime", "totalLife", "leaveLife", "myRank", "myHurt",
-                                      "players", "rewards", "leaveCount", "totalCount", "formation"}));
-  EXPECT_EQ(NamesByTag(NimblyLegionBoss::Schema()), (std::vector<std::string>{"bosses", "rankRewards"}));
-  EXPECT_EQ(NamesByTag(NimblyReloadLegionBossItemReq::Schema()), (std::vector<std::string>{"legionId", "bossId"}));
-  EXPECT_EQ(NamesByTag(NimblyActiveLegionBossReq::Schema()), (std::vector<std::string>{"legionId", "bossId"}));
-  EXPECT_EQ(NamesByTag(NimblyActiveLegionBossResp::Schema()), (std::vector<std::string>{"status", "legionBossItem"}));
-  NimblyLegionBossItem b;
-  b.leaveTime = int64_t{1} << 40;
-  b.totalLife = (int64_t{1} << 33) + 5;
-  b.leaveLife = -7;
-  b.myHurt = int64_t{1} << 35;
-  auto back = plat::proto::Decode<NimblyLegionBossItem>(plat::proto::Encode(b));
-  ASSERT_TRUE(back);
-  EXPECT_EQ(back->leaveTime, b.leaveTime);
-  EXPECT_EQ(back->totalLife, b.totalLife);
-  EXPECT_EQ(back->leaveLife, -7);
-  EXPECT_EQ(back->myHurt, b.myHurt);
-  EXPECT_TRUE(back->players.empty() && back->rewards.empty());
-}
-
-TEST_F(LegionBossRecords, UpdateBossItemCopiesIntoTheFirstBossOfTheIdOnly) {
-  auto make = [](const std::string& id, int32_t level) {
-    auto b = std::make_shared<NimblyLegionBossItem>();
-    b->bossId = id;
-    b->level = level;
-    return b;
-  };
-  NimblyLegionBoss all;
-  all.bosses = {make("a", 1), make("b", 2), make("b", 3)};
-  auto news = make("b", 9);
-  news->leaveLife = 40;
-  news->players = {std::make_shared<NimblyRankPlayerInfo>()};
-  news->formation = std::make_shared<NimblyFormation>();
-  const struct {
-    const char* name;
-    std::shared_ptr<NimblyLegionBossItem> item;
-    std::vector<int32_t> levels;
-  } cases[] = {
-      {"no item", nullptr, {1, 2, 3}},
-      {"an id not listed", make("zz", 5), {1, 2, 3}},
-      {"two bosses of the id", news, {1, 9, 3}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    all.UpdateBossItem(c.item);
-    std::vector<int32_t> levels;
-    for (const auto& b : all.bosses) levels.push_back(b->level);
-    EXPECT_EQ(levels, c.levels);
-  }
-  // The lists and the formation are taken over as they are.
-  EXPECT_EQ(all.bosses[1]->players, news->players);
-  EXPECT_EQ(all.bosses[1]->formation, news->formation);
-  EXPECT_EQ(all.bosses[1]->leaveLife, 40);
-}
-
-TEST_F(LegionBossRecords, TheTableIsKeyedByTheIdAndTheLevelWithoutASeparatorAndItsSharedKeysAreLoggedOnce) {
+TEST_F(LegionBossRecordsTable, TheTableIsKeyedByTheIdAndTheLevelWithoutASeparatorAndItsSharedKeysAreLoggedOnce) {
   ASSERT_TRUE(Boot());
   EXPECT_EQ(NimblyLegionBossTbl::Key("caocao", 12), "caocao12");
   EXPECT_EQ(NimblyLegionBossTbl::getTitle("caocao12"), "Cao Cao");
@@ -663,7 +597,9 @@ TEST_F(LegionBossBattleEnd, ItReportsTheGeneralsDamageAndShowsTheResultByStatus)
     EXPECT_EQ(Shown(w->killObj.get()), std::string(c.kill) != "");
     EXPECT_EQ(Text(w->kill), c.kill);
     EXPECT_EQ(Shown(w->moneyObj.get()), c.money);
-    if (c.money) ASSERT_TRUE(StepUntil([&] { return Text(w->money) == std::to_string(Content::kBossJt); }));
+    if (c.money) {
+      ASSERT_TRUE(StepUntil([&] { return Text(w->money) == std::to_string(Content::kBossJt); }));
+    }
     EXPECT_FALSE(Shown(w->weekActivity.get()));
     Ctrl()->ReturnHome(Ctrl()->CurrentWindowObject(), nullptr);
     ASSERT_TRUE(Idle());
@@ -689,17 +625,9 @@ TEST_F(LegionBossBattleEnd, ConfirmGoesHomeAfterStatus3AndBackToTheReloadedBossO
     ASSERT_TRUE(Idle());
     const size_t reloads = Sent("ReloadLegionBossItem");
     // The win panel moves in before its button can be pressed.
-    const std::string sure = Path(EndWin::kWindowName, "win/btns/Sure");
-    std::optional<plat::Vec2> last;
-    int still = 0;
-    ASSERT_TRUE(StepUntil([&] {
-      plat::SceneObject* b = ui->Find(sure);
-      std::optional<plat::Vec2> at = Shown(b) && Clickable(b) ? ui->ScreenCentreOf(b) : std::nullopt;
-      still = at && last && at->x == last->x && at->y == last->y ? still + 1 : 0;
-      last = at;
-      return still >= 10;
-    })) << "the win panel's button";
-    ui->ClickAt(*last);
+    const std::optional<plat::Vec2> sure = StillCentreOf(Path(EndWin::kWindowName, "win/btns/Sure"));
+    ASSERT_TRUE(sure) << "the win panel's button";
+    ui->ClickAt(*sure);
     const size_t inits = Sent("InitLegion");
     // After status 3 the main window shown at the bottom loads the legion again and opens it.
     ASSERT_TRUE(WaitFor(c.shown)) << Current();

@@ -16,6 +16,7 @@
 #include "platform/engine/Object.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
+#include "modes/arena/NimblyPVPLadderRankItem.h"
 #include "records/Legion.h"
 #include "records/TimedModes.h"
 #include "ui/NimblyListBase.h"
@@ -40,13 +41,11 @@ class NimblyLegionBossList : public NimblyCheckedListBase<NimblyLegionBossItemPt
   }
 };
 
-class NimblyHurtRankItem : public NimblyListItemBase<NimblyHurtRankPtr> {
+// The ladder's ranking row with the damage in place of the level (label slot 2).
+class NimblyHurtRankItem : public NimblyPVPLadderRankItem {
  public:
-  static constexpr const char* kMedalSprite = "ui_paihangbang_xiao";
-  static constexpr int32_t kMedalPlaces = 3;
-
-  plat::LiveRef<plat::ui::Sprite> icon, rankBack;
-  plat::LiveRef<plat::ui::Label> rank, playerName, point;
+  plat::LiveRef<plat::ui::Sprite> rankBack;
+  plat::LiveRef<plat::ui::Label> point;
 
   void SetUp() override;
   void NimblyDoBindValue(const NimblyHurtRankPtr& row) override;

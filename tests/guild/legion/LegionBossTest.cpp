@@ -29,7 +29,11 @@
 #include "records/Generals.h"
 #include "records/Legion.h"
 #include "records/TimedModes.h"
+#include "net/NimblyEWeekActivities.h"
+#include "platform/media/Camera.h"
 #include "ui/NimblyRewardItemProp.h"
+#include "ui/NimblyUI3DHelper.h"
+#include "ui/UI3DFX.h"
 
 namespace {
 
@@ -476,6 +480,11 @@ TEST_F(LegionBossWindow, APreparedFormationGoesBackBehindTheLoadingScreenAndStar
   const auto& f = Holder()->BattleFormation();
   EXPECT_EQ(req->bossID, f && f->bossID ? *f->bossID : std::string());
   if (NimblyBattleLoading* l = NimblyBattleLoading::instance()) l->NimblyHide();
+  // Hidden behind the launcher its camera is off; shown again it is back on.
+  EXPECT_FALSE(Shown(w->cfwCam.get()));
+  Ctrl()->ReturnBack(Ctrl()->CurrentWindowObject(), nullptr);
+  ASSERT_TRUE(WaitFor(BossWin::kWindowName));
+  EXPECT_TRUE(Shown(w->cfwCam.get()));
 }
 
 TEST_F(LegionBossWindow, AWindowGoneWhenTheLoadingScreenIsUpHidesItAndStartsNothing) {
@@ -491,6 +500,34 @@ TEST_F(LegionBossWindow, AWindowGoneWhenTheLoadingScreenIsUpHidesItAndStartsNoth
   ASSERT_TRUE(StepUntil([&] { return !loading->NimblyisShowing(); }));
   Step(30);
   EXPECT_EQ(KeptWindow::opened.count(legionbossNimblyUIManager::kLauncherWindow), 0u);
+}
+
+TEST_F(LegionBossWindow, ItsSceneAndCameraStandWhileItIsShownAndGoWithIt) {
+  ASSERT_TRUE(OpenBoss());
+  BossWin* w = Boss_();
+  ASSERT_NE(w, nullptr);
+  plat::SceneObject* cam = w->cfwCam.get();
+  ASSERT_NE(cam, nullptr);
+  EXPECT_EQ(cam->name(), "LegionBossCam");
+  auto* c = cam->GetComponent<plat::Camera>();
+  ASSERT_NE(c, nullptr);
+  EXPECT_FLOAT_EQ(c->fieldOfView, 35.0f);
+  EXPECT_FLOAT_EQ(c->depth, 2.0f);
+  EXPECT_FLOAT_EQ(c->farClipPlane, 300.0f);
+  EXPECT_FLOAT_EQ(cam->localPosition().x, 2.8f);
+  plat::SceneObject* root = NimblyUI3DHelper::instance() ? NimblyUI3DHelper::instance()->Root() : nullptr;
+  ASSERT_NE(root, nullptr);
+  auto sceneShown = [&] {
+    for (plat::SceneObject* o : root->children())
+      if (o->name() == "scene_worldboss" && o->activeSelf()) return true;
+    return false;
+  };
+  EXPECT_TRUE(sceneShown());
+  plat::LiveRef<plat::SceneObject> camRef(cam);
+  Ctrl()->ReturnBack(Ctrl()->CurrentWindowObject(), nullptr);
+  ASSERT_TRUE(WaitFor("ui_win_main"));
+  Step(2);
+  EXPECT_FALSE(camRef.get()) << "the camera goes with the window";
 }
 
 // ===== the countdowns =====
@@ -601,6 +638,29 @@ TEST_F(LegionBossBattleEnd, ItReportsTheGeneralsDamageAndShowsTheResultByStatus)
       ASSERT_TRUE(StepUntil([&] { return Text(w->money) == std::to_string(Content::kBossJt); }));
     }
     EXPECT_FALSE(Shown(w->weekActivity.get()));
+    Ctrl()->ReturnHome(Ctrl()->CurrentWindowObject(), nullptr);
+    ASSERT_TRUE(Idle());
+  }
+}
+
+TEST_F(LegionBossBattleEnd, TheWeekEventMarkFollowsTheLegionBossEventAndPlaysItsEffect) {
+  for (bool week : {false, true}) {
+    SCOPED_TRACE(week);
+    ASSERT_TRUE(Boot());
+    Holder()->weekActivities.assign(NimblyEWeekActivities::LegionBoss + 1, false);
+    Holder()->weekActivities[NimblyEWeekActivities::LegionBoss] = week;
+    ASSERT_TRUE(OpenEnd({10}));
+    EndWin* w = End();
+    ASSERT_TRUE(StepUntil([&] { return Text(w->hurt) == std::to_string(w->battleEndResp->totalHurt); }));
+    EXPECT_EQ(Shown(w->weekActivity.get()), week);
+    auto* fx = w->weekActivity->GetComponentInChildren<UI3DFX>(true);
+    ASSERT_NE(fx, nullptr);
+    if (week) {
+      EXPECT_TRUE(StepUntil([&] { return FxOn(fx); }, 300)) << "the mark's effect plays";
+    } else {
+      Step(10);
+      EXPECT_FALSE(FxOn(fx));
+    }
     Ctrl()->ReturnHome(Ctrl()->CurrentWindowObject(), nullptr);
     ASSERT_TRUE(Idle());
   }

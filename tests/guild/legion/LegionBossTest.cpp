@@ -10,8 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "BattleStartContent.h"
 #include "LegionFixture.h"
 #include "StoreTables.h"
+#include "battle/windows/BattleTempNimblyUIManager.h"
 #include "battle/windows/NimblyBattleLoading.h"
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
@@ -528,6 +530,25 @@ TEST_F(LegionBossWindow, ItsSceneAndCameraStandWhileItIsShownAndGoWithIt) {
   ASSERT_TRUE(WaitFor("ui_win_main"));
   Step(2);
   EXPECT_FALSE(camRef.get()) << "the camera goes with the window";
+}
+
+TEST_F(LegionBossWindow, TheLauncherStartsTheBossFightWithTheSampleSetUp) {
+  sample::BattleStartContent setup;
+  std::string why;
+  ASSERT_TRUE(setup.Load(SourceDir() + "/" + sample::BattleStartContent::kPveLevelFile, &why)) << why;
+  legion.SetBossLevel(setup.pveLevel());
+  ASSERT_TRUE(Boot());
+  BattleTempNimblyUIManager::RegisterWindowType();
+  ASSERT_TRUE(OpenBoss());
+  Boss_()->DoStartFightClick({plat::Value(plat::ValueArray{plat::Value("liubei")}), plat::Value(plat::ValueArray{})});
+  ASSERT_TRUE(StepUntil([&] { return Sent("StartLegionBoss") == 1u; }));
+  auto req = LastSent<NimblyStartLegionBossReq>("StartLegionBoss");
+  ASSERT_TRUE(req);
+  EXPECT_EQ(req->bossId, Content::kActiveBoss);
+  EXPECT_EQ(req->wuJiangs, (std::vector<std::string>{"liubei"}));
+  // The server answered with the set-up: the fight is taken from the boss's fights.
+  ASSERT_TRUE(StepUntil([&] { return legion.Bosses()->bosses[0]->leaveCount == Content::kBossFights - 1; }));
+  EXPECT_TRUE(alerts.empty()) << alerts.front().content;
 }
 
 // ===== the countdowns =====

@@ -5,12 +5,15 @@
 #include <utility>
 
 #include "guild/legion/ChooseLegionFlagNimblyUIManager.h"
+#include "guild/legion/LegionActivityNimblyUIManager.h"
 #include "guild/legion/LegionMailDetailUIManager.h"
 #include "guild/legion/addLegionNimblyUIManager.h"
 #include "guild/legion/createLegionNimblyUIManager.h"
 #include "guild/legion/donateNimblyUIManager.h"
 #include "guild/legion/legionMailNimblyUIManager.h"
 #include "guild/legion/legionNimblyUIManager.h"
+#include "guild/legion/legionbossNimblyUIManager.h"
+#include "guild/legion/legionbossbattleendNimblyUIManager.h"
 #include "guild/legion/legiondecNimblyUIManager.h"
 #include "guild/legion/legionmemberdetailNimblyUIManager.h"
 #include "guild/legion/legionpacketNimblyUIManager.h"
@@ -67,6 +70,9 @@ void WireLegion() {
   createLegionNimblyUIManager::RegisterWindowType();
   addLegionNimblyUIManager::RegisterWindowType();
   legionMailNimblyUIManager::RegisterWindowType();
+  LegionActivityNimblyUIManager::RegisterWindowType();
+  legionbossNimblyUIManager::RegisterWindowType();
+  legionbossbattleendNimblyUIManager::RegisterWindowType();
   MainWindowSeams::Current().initLegion = &InitLegion;
   legionNimblyUIManager::seams().bindMail = &BindMail;
 }

@@ -7,7 +7,9 @@
 #include "records/Envelope.h"
 #include "records/LevelInfo.h"
 #include "records/MailTasks.h"
+#include "records/Generals.h"
 #include "records/SessionCore.h"
+#include "records/TimedModes.h"
 
 NIMBLY_RECORD_IMPL(NimblyLegionInfo);
 NIMBLY_RECORD_IMPL(NimblySelfInfo);
@@ -39,7 +41,11 @@ NIMBLY_RECORD_IMPL(NimblyLegionBattleResp);
 NIMBLY_RECORD_IMPL(NimblyLegionPacketReq);
 NIMBLY_RECORD_IMPL(NimblyLegionPacketLog);
 NIMBLY_RECORD_IMPL(NimblyLegionPacketResp);
+NIMBLY_RECORD_IMPL(NimblyLegionBossItem);
 NIMBLY_RECORD_IMPL(NimblyLegionBoss);
+NIMBLY_RECORD_IMPL(NimblyReloadLegionBossItemReq);
+NIMBLY_RECORD_IMPL(NimblyActiveLegionBossReq);
+NIMBLY_RECORD_IMPL(NimblyActiveLegionBossResp);
 NIMBLY_RECORD_IMPL(NimblyLegionTechResp);
 NIMBLY_RECORD_IMPL(NimblyDonateReq);
 NIMBLY_RECORD_IMPL(NimblyDonateResp);
@@ -70,6 +76,8 @@ NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyLegionPacketResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyLegionBattleResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyPlayerBaseInfo>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyLegionBoss>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyLegionBossItem>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyActiveLegionBossResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyLegionTechResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyLegionDetailResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyLegionAddResp>);
@@ -80,6 +88,16 @@ NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblySendMailResp>);
 
 void NimblyLegion::checkIsApplied(const std::vector<int32_t>& appliedIds) {
   isApplied = std::find(appliedIds.begin(), appliedIds.end(), id) != appliedIds.end();
+}
+
+void NimblyLegionBoss::UpdateBossItem(const std::shared_ptr<NimblyLegionBossItem>& item) {
+  if (!item) return;
+  for (const auto& boss : bosses) {
+    if (boss && boss->bossId == item->bossId) {
+      if (boss != item) boss->CopyFrom(*item);
+      return;
+    }
+  }
 }
 
 namespace records {

@@ -15,9 +15,13 @@
 #include "platform/proto/Record.h"
 
 struct LevelInfo;
+struct NimblyFormation;
 struct NimblyLegionTech;
 struct NimblyPlayerBaseInfo;
 struct NimblyPlayerInfo;
+struct NimblyRankPlayerInfo;
+struct NimblyRewardItem;
+struct NimblyRewardRecord;
 
 // ===== roles, conditions, kinds =====
 
@@ -448,11 +452,69 @@ struct NimblyLegionPacketStatus {
 
 // ===== the legion's features =====
 
-// Reply of "InitLegionBoss" (request ServerAccept): the bosses and the rank rewards, which belong
-// to the legion boss window and are skipped here.
+// One legion boss. Its state: active (isActive, it can be fought while leaveCount is above 0),
+// waiting (not active, leaveTime above 0: milliseconds until it can be summoned again) or
+// summonable (not active, leaveTime 0 or below). bossId names its general (icon, talent, model);
+// bossId followed by the decimal level is its row of the table "legionboss".
+struct NimblyLegionBossItem : plat::proto::Record {
+  NIMBLY_RECORD(NimblyLegionBossItem);
+  std::string bossId;
+  int32_t level = 0;
+  bool isActive = false;
+  int64_t leaveTime = 0;
+  int64_t totalLife = 0;
+  int64_t leaveLife = 0;
+  int32_t myRank = 0;  // the player's damage rank; below 1: not ranked
+  int64_t myHurt = 0;  // the player's damage to this boss
+  std::vector<std::shared_ptr<NimblyRankPlayerInfo>> players;  // the damage ranking; val is the damage
+  std::vector<std::shared_ptr<NimblyRewardItem>> rewards;       // the rewards shown for the boss
+  int32_t leaveCount = 0;  // fights left for the player
+  int32_t totalCount = 0;  // fights allowed
+  std::shared_ptr<NimblyFormation> formation;  // the player's formation for this boss
+  // CopyFrom takes every field; the lists and the formation are taken over as they are (shared).
+  static constexpr auto kFields = Fields(PBF(1, bossId), PBF(2, level), PBF(3, isActive), PBF(4, leaveTime),
+                                         PBF(5, totalLife), PBF(6, leaveLife), PBF(7, myRank), PBF(8, myHurt),
+                                         PBF(9, players), PBF(10, rewards), PBF(11, leaveCount), PBF(12, totalCount),
+                                         PBF(13, formation));
+};
+
+// Reply of "InitLegionBoss" (request ServerAccept): the legion's bosses in the server's order and
+// the reward bands by damage rank.
 struct NimblyLegionBoss : plat::proto::Record {
   NIMBLY_RECORD(NimblyLegionBoss);
-  static constexpr auto kFields = Fields();
+  std::vector<std::shared_ptr<NimblyLegionBossItem>> bosses;
+  std::vector<std::shared_ptr<NimblyRewardRecord>> rankRewards;
+  static constexpr auto kFields = Fields(PBF(1, bosses), PBF(2, rankRewards));
+  // Copies the item into the first listed boss of its bossId; nothing for a null item or an id that
+  // is not listed.
+  void UpdateBossItem(const std::shared_ptr<NimblyLegionBossItem>& item);
+};
+
+// "ReloadLegionBossItem" (reply NimblyLegionBossItem): one boss as it stands now.
+struct NimblyReloadLegionBossItemReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyReloadLegionBossItemReq);
+  int32_t legionId = 0;
+  std::string bossId;
+  static constexpr auto kFields = Fields(PBF(1, legionId), PBF(2, bossId));
+};
+
+// "ActiveLegionBoss": a chief or sub-chief summons the boss.
+struct NimblyActiveLegionBossReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyActiveLegionBossReq);
+  int32_t legionId = 0;
+  std::string bossId;
+  static constexpr auto kFields = Fields(PBF(1, legionId), PBF(2, bossId));
+};
+// Its status is shown as "legionboss_summonstatus_" followed by the number; 3 closes the boss window.
+struct NimblyActiveLegionBossResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyActiveLegionBossResp);
+  int32_t status = 0;
+  std::shared_ptr<NimblyLegionBossItem> legionBossItem;  // the boss afterwards
+  static constexpr auto kFields = Fields(PBF(1, status), PBF(2, legionBossItem));
+};
+struct NimblyActiveLegionBossStatus {
+  static constexpr int32_t CloseWindow = 3;   // the window closes once the warning is confirmed
+  static constexpr int32_t NoAuthority = 5;   // shown to a member who is neither chief nor sub-chief
 };
 
 // Reply of "InitLegionTech" (request ServerAccept): the legion's technologies.

@@ -365,6 +365,7 @@ void LegionContent::Register(GameServer& server) {
 
   RegisterWindow(server);
   RegisterJoin(server);
+  RegisterBoss(server);
 }
 
 }  // namespace sample

@@ -31,8 +31,25 @@
 //                     player's record and the set-up; 1 with no duel left, 2 for an opponent not
 //                     listed. 915 without a set-up.
 //  "FriendBattle"     the duel set-up (915 without one).
-//  "InitLegionBoss", "InitLegionWar", "InitLegionTech"  empty replies (two technologies for the
-//                     last).
+//  "InitLegionWar", "InitLegionTech"  empty replies (two technologies for the last).
+// The legion boss (LegionBossContent.cpp), the bosses of Bosses():
+//  "InitLegionBoss"   the bosses and two reward bands: kWaitingBoss waiting kBossWaitMs (90
+//                     minutes), kSummonableBoss summonable, kActiveBoss active at half life with a
+//                     damage ranking of three, two rewards and kBossFights fights left, and a fourth
+//                     boss of the active boss's id (another level).
+//  "ReloadLegionBossItem"  the first boss of the id as it stands (909 for an id not listed, 1 for
+//                     another legion).
+//  "ActiveLegionBoss" 0 summons a summonable boss (active, full life, the boss in the reply); 1 for a
+//                     boss still waiting, 2 for one active already, 5 for a soldier; RefuseNext gives
+//                     the status of the test's choice (3 the legion left), still with the boss;
+//                     DropMemberNext leaves the boss out.
+//  "StartLegionBoss"  the set-up of SetBossLevel for an active boss with fights left (one is used);
+//                     915 without a set-up, 909 for a boss not active or without fights.
+//  "LegionBossBattleEnd"  status 0 with the boss's damage so far plus the reported damage, silver
+//                     (a hundredth of the damage), kBossJt gold for the kill and the player's record;
+//                     RefuseNext gives another status (1 killed, 2 killed by kLastAttacker, 3 the
+//                     legion left, any other) with the same figures; DropMemberNext leaves the
+//                     player's record out.
 // Joining, founding, donating and the mail (LegionJoinContent.cpp):
 //  "legionDetail"     the detail of a listed legion (none for another id) with the player's applied
 //                     ids and, once he belongs to the legion, its id.
@@ -63,6 +80,7 @@
 #include <vector>
 
 struct NimblyAddLegionResp;
+struct NimblyLegionBoss;
 struct NimblyLegionDetail;
 struct NimblySendMailReq;
 struct NimblyApplyRecord;
@@ -81,6 +99,16 @@ class LegionContent {
   static constexpr size_t kMaxSubChiefs = 2;
   static constexpr int64_t kRemainingTime = 3600000;
   static constexpr int32_t kDonateBadType = 3;
+  // The sample bosses.
+  static constexpr const char* kWaitingBoss = "zhangfei";
+  static constexpr const char* kSummonableBoss = "liubei";
+  static constexpr const char* kActiveBoss = "caocao";
+  static constexpr int32_t kActiveBossLevel = 12;
+  static constexpr int64_t kBossWaitMs = 90LL * 60 * 1000;
+  static constexpr int64_t kBossLife = 2000000;
+  static constexpr int32_t kBossFights = 3;
+  static constexpr int32_t kBossJt = 50;
+  static constexpr const char* kLastAttacker = "Zhang Liao";
   // The members besides the player, in list order.
   static constexpr const char* kSubChiefId = "2000001";
   static constexpr const char* kSoldierWithPacketsId = "2000002";
@@ -101,6 +129,12 @@ class LegionContent {
   void DropMemberNext(const std::string& command);
   // The battle set-up "LegionBattle" and "FriendBattle" answer.
   void SetDuelLevel(std::shared_ptr<const LevelInfo> level);
+  // The set-up "StartLegionBoss" answers.
+  void SetBossLevel(std::shared_ptr<const LevelInfo> level);
+  // A copy of the bosses as they stand.
+  std::shared_ptr<NimblyLegionBoss> Bosses() const;
+  // Changes the bosses as they stand.
+  void ShapeBosses(const std::function<void(NimblyLegionBoss&)>& shape);
   // Changes the legion as it stands (members, records), e.g. a member who left meanwhile.
   void Shape(const std::function<void(NimblyInitLegionInfo&)>& shape);
 
@@ -121,6 +155,8 @@ class LegionContent {
   void RegisterWindow(GameServer& server);
   // Joining, founding, donating and the mail.
   void RegisterJoin(GameServer& server);
+  // The legion boss.
+  void RegisterBoss(GameServer& server);
   // The detail of a listed legion; null for another id.
   std::shared_ptr<NimblyLegionDetail> DetailOf(int32_t id) const;
 
@@ -136,6 +172,8 @@ class LegionContent {
   std::shared_ptr<NimblyPlayerInfo> player_;  // the player's record as the packet replies send it
   std::shared_ptr<const LevelInfo> duel_;
   std::vector<std::shared_ptr<NimblySendMailReq>> mails_;
+  std::shared_ptr<NimblyLegionBoss> bosses_;
+  std::shared_ptr<const LevelInfo> bossLevel_;
 };
 
 }  // namespace sample

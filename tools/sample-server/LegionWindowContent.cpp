@@ -223,7 +223,6 @@ void LegionContent::RegisterWindow(GameServer& server) {
     return Answer::Ok(*duel_);
   });
 
-  server.Handle("InitLegionBoss", [](const Command&) { return Answer::Ok(NimblyLegionBoss()); });
   server.Handle("InitLegionWar", [](const Command& cmd) {
     if (!cmd.Decode<NimblyLegionWarReq>()) return Answer::Code(908);
     return Answer::Ok(NimblyInitLegionWarResp());

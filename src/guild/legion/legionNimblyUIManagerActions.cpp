@@ -10,6 +10,7 @@
 #include "core/SysDelegate.h"
 #include "guild/legion/BoxedTextAction.h"
 #include "guild/legion/BoxedUpdateInfoAction.h"
+#include "guild/legion/detail/LegionEntries.h"
 #include "guild/legion/detail/LegionSteps.h"
 #include "guild/legion/legionNimblyUIManager.h"
 #include "login/GenSDKHelper.h"
@@ -254,35 +255,11 @@ void legionNimblyUIManager::OnActivityNimblyClick(const NimblyLegionActivity& ac
 }
 
 void legionNimblyUIManager::OnLegionPVENimblyClick(plat::SceneObject*) {
-  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
-  const int32_t needed = h && h->NimblySysInfo() ? h->NimblySysInfo()->unlockLegionBossLevel : 0;
-  if (legionInfo->level < needed)
-    return legion_steps::Float(StringFormatArgs(L("legionboss_leveltoolow"), std::to_string(needed)));
-  plat::LiveRef<legionNimblyUIManager> self(this);
-  legion_steps::Send<ServerAccept, NimblyLegionBoss>(
-      "InitLegionBoss", std::make_shared<ServerAccept>(), [self](std::shared_ptr<NimblyLegionBoss> boss) {
-        legionNimblyUIManager* w = self.get();
-        if (!w || !boss) return;
-        w->NimblyShowWindowWithOthersHide(w->sceneObject(), kBossWindow,
-                                          plat::ValueArray{plat::Value(boss), plat::Value(w->legionInfo), plat::Value(w->selfInfo)},
-                                          true, nullptr);
-      });
+  legion_steps::EnterBoss(this, legionInfo, selfInfo);
 }
 
 void legionNimblyUIManager::OnLegionPVPNimblyClick(plat::SceneObject* sender) {
-  if (!selfInfo->enableBattle) return legion_steps::Float(L("lockedLegionFunc"));
-  auto req = std::make_shared<NimblyLegionWarReq>();
-  req->legionId = legionInfo->id;
-  plat::LiveRef<legionNimblyUIManager> self(this);
-  plat::LiveRef<plat::SceneObject> from(sender);
-  legion_steps::Send<NimblyLegionWarReq, NimblyInitLegionWarResp>(
-      "InitLegionWar", std::move(req), [self, from](std::shared_ptr<NimblyInitLegionWarResp> war) {
-        legionNimblyUIManager* w = self.get();
-        if (!w || !war) return;
-        w->NimblyShowWindow(from ? from.get() : w->sceneObject(), kWarWindow,
-                            plat::ValueArray{plat::Value(w->legionInfo), plat::Value(w->selfInfo), plat::Value(war)}, false,
-                            nullptr);
-      });
+  legion_steps::EnterWar(this, sender, legionInfo, selfInfo);
 }
 
 void legionNimblyUIManager::OnLegionTecNimblyClick(plat::SceneObject*) {

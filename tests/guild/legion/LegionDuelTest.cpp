@@ -91,15 +91,8 @@ TEST_F(LegionDuel, ADuelRunsThroughTheSparDialogAndTheBattleBackToTheLegionWindo
   EXPECT_EQ(Sent("PVPBattleEnd"), 0u) << "a duel reports nothing";
   const std::string sure = Path(End::kWindowName, "win/btns/Sure");
   // The win panel moves in before its button can be pressed.
-  std::optional<plat::Vec2> last;
-  int still = 0;
-  ASSERT_TRUE(StepUntil([&] {
-    plat::SceneObject* b = ui->Find(sure);
-    std::optional<plat::Vec2> at = Shown(b) && Clickable(b) ? ui->ScreenCentreOf(b) : std::nullopt;
-    still = at && last && at->x == last->x && at->y == last->y ? still + 1 : 0;
-    last = at;
-    return still >= 10;
-  })) << "the win panel's button";
+  const std::optional<plat::Vec2> last = StillCentreOf(sure);
+  ASSERT_TRUE(last) << "the win panel's button";
   // The press closes the end window within its own frame (no object left to report the click).
   const uint64_t clicks = ui->ui().clickCount();
   Step(4);

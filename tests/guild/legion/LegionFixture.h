@@ -136,6 +136,20 @@ class LegionTest : public CampaignTest {
     ui->ClickAt(*at);
     ASSERT_TRUE(Idle());
   }
+  // Where the object at the path is once it is shown, takes taps and has stood still for ten
+  // frames (a panel that moves in first); nothing when it never does within the bound.
+  std::optional<plat::Vec2> StillCentreOf(const std::string& path) {
+    std::optional<plat::Vec2> last;
+    int still = 0;
+    const bool stood = StepUntil([&] {
+      plat::SceneObject* b = ui->Find(path);
+      std::optional<plat::Vec2> at = Shown(b) && Clickable(b) ? ui->ScreenCentreOf(b) : std::nullopt;
+      still = at && last && at->x == last->x && at->y == last->y ? still + 1 : 0;
+      last = at;
+      return still >= 10;
+    });
+    return stood ? last : std::nullopt;
+  }
   // A tap on the dimmed background beside the dialog.
   void TapShadow() {
     Step(4);

@@ -14,8 +14,10 @@
 
 #include "platform/proto/Record.h"
 #include "records/Legion.h"
+#include "records/Generals.h"
 #include "records/Oracle.h"
 #include "records/SessionCore.h"
+#include "records/TimedModes.h"
 
 namespace {
 
@@ -210,6 +212,63 @@ TEST(LegionRecords, AppliedMarksFollowTheAppliedIds) {
     legion.checkIsApplied(c.applied);
     EXPECT_EQ(legion.isApplied, c.after);
   }
+}
+
+TEST(LegionBossRecords, TheRecordsKeepTheServersTagsAndTheir64BitFigures) {
+  EXPECT_EQ(NamesByTag(NimblyLegionBossItem::Schema()),
+            (std::vector<std::string>{"bossId", "level", "isActive", "leaveTime", "totalLife", "leaveLife", "myRank", "myHurt",
+                                      "players", "rewards", "leaveCount", "totalCount", "formation"}));
+  EXPECT_EQ(NamesByTag(NimblyLegionBoss::Schema()), (std::vector<std::string>{"bosses", "rankRewards"}));
+  EXPECT_EQ(NamesByTag(NimblyReloadLegionBossItemReq::Schema()), (std::vector<std::string>{"legionId", "bossId"}));
+  EXPECT_EQ(NamesByTag(NimblyActiveLegionBossReq::Schema()), (std::vector<std::string>{"legionId", "bossId"}));
+  EXPECT_EQ(NamesByTag(NimblyActiveLegionBossResp::Schema()), (std::vector<std::string>{"status", "legionBossItem"}));
+  NimblyLegionBossItem b;
+  b.leaveTime = int64_t{1} << 40;
+  b.totalLife = (int64_t{1} << 33) + 5;
+  b.leaveLife = -7;
+  b.myHurt = int64_t{1} << 35;
+  auto back = plat::proto::Decode<NimblyLegionBossItem>(plat::proto::Encode(b));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->leaveTime, b.leaveTime);
+  EXPECT_EQ(back->totalLife, b.totalLife);
+  EXPECT_EQ(back->leaveLife, -7);
+  EXPECT_EQ(back->myHurt, b.myHurt);
+  EXPECT_TRUE(back->players.empty() && back->rewards.empty());
+}
+
+TEST(LegionBossRecords, UpdateBossItemCopiesIntoTheFirstBossOfTheIdOnly) {
+  auto make = [](const std::string& id, int32_t level) {
+    auto b = std::make_shared<NimblyLegionBossItem>();
+    b->bossId = id;
+    b->level = level;
+    return b;
+  };
+  NimblyLegionBoss all;
+  all.bosses = {make("a", 1), make("b", 2), make("b", 3)};
+  auto news = make("b", 9);
+  news->leaveLife = 40;
+  news->players = {std::make_shared<NimblyRankPlayerInfo>()};
+  news->formation = std::make_shared<NimblyFormation>();
+  const struct {
+    const char* name;
+    std::shared_ptr<NimblyLegionBossItem> item;
+    std::vector<int32_t> levels;
+  } cases[] = {
+      {"no item", nullptr, {1, 2, 3}},
+      {"an id not listed", make("zz", 5), {1, 2, 3}},
+      {"two bosses of the id", news, {1, 9, 3}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    all.UpdateBossItem(c.item);
+    std::vector<int32_t> levels;
+    for (const auto& b : all.bosses) levels.push_back(b->level);
+    EXPECT_EQ(levels, c.levels);
+  }
+  // The lists and the formation are taken over as they are.
+  EXPECT_EQ(all.bosses[1]->players, news->players);
+  EXPECT_EQ(all.bosses[1]->formation, news->formation);
+  EXPECT_EQ(all.bosses[1]->leaveLife, 40);
 }
 
 }  // namespace

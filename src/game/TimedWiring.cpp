@@ -3,6 +3,7 @@
 #include "game/InitScene.h"
 #include "modes/timed/NimblyHuBaoItemProp.h"
 #include "modes/timed/NimblyHuSongItemProp.h"
+#include "modes/timed/exploreNimblyUIManager.h"
 #include "modes/timed/hubaoNimblyUIManager.h"
 #include "modes/timed/hubaobattleendNimblyUIManager.h"
 #include "modes/timed/hubaodetailNimblyUIManager.h"
@@ -23,6 +24,8 @@ void WireTimed() {
   hubaorobrecordNimblyUIManager::RegisterWindowType();
   NimblyHuBaoItemProp::RegisterComponents();
   NimblyHuSongItemProp::RegisterComponents();
+  // The expedition window.
+  exploreNimblyUIManager::RegisterWindowType();
   InitSceneHooks::Current().accountResets.push_back([] { hubaodetailNimblyUIManager::ResetStatics(); });
 }
 

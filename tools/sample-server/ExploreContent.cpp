@@ -73,7 +73,8 @@ std::shared_ptr<NimblyExploreResp> ExploreContent::SampleExpedition(const std::v
     if (i == 0) {
       item->results = {Event(-1, 0, kStartCity, {}, 0, 0, everyone),
                        Event(1, 1, "Changan", "money_silver", 500, 60, generals.size() > 1 ? generals[1] : std::string()),
-                       Event(2, 0, "Xuchang", "exp_wujiang", 300, 120), Event(3, 2, "Jianye", "item_3", 2, half)};
+                       Event(2, 0, "Xuchang", "exp_wujiang", 300, 120), Event(3, 2, "Jianye", "item_3", 2, half),
+                       Event(3, 1, "Jianye", kNewGeneral, 1, half + 30)};
     } else if (i == 1) {
       item->results = {Event(1, 0, "Changan", "exp_wujiang", 200, 60), Event(2, 1, "Xuchang", "item_4", 1, 180)};
     } else {

@@ -15,10 +15,10 @@
 //
 // The sample events of a start with generals g0, g1, g2 (as many as sent): for g0 a group entry at
 // second 0 in the start city naming every general with a trailing comma, silver at 60 s in
-// Changan (with g1 as the second general when there is one), experience at 120 s in Xuchang and
-// "item_3" x2 half-way through in Jianye; for g1 experience at 60 s in Changan (due with g0's at
-// the same second, in the same city) and "item_4" at 180 s in Xuchang; for g2 silver at 60 s in
-// Jianye.
+// Changan (with g1 as the second general when there is one), experience at 120 s in Xuchang,
+// "item_3" x2 half-way through in Jianye and the general "wujiang_zhaoyun" 30 s later there; for
+// g1 experience at 60 s in Changan (due with g0's at the same second, in the same city) and
+// "item_4" at 180 s in Xuchang; for g2 silver at 60 s in Jianye.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -4,6 +4,7 @@
 #include "modes/timed/NimblyHuBaoItemProp.h"
 #include "modes/timed/NimblyHuSongItemProp.h"
 #include "modes/timed/exploreNimblyUIManager.h"
+#include "modes/timed/exploreformationNimblyUIManager.h"
 #include "modes/timed/hubaoNimblyUIManager.h"
 #include "modes/timed/hubaobattleendNimblyUIManager.h"
 #include "modes/timed/hubaodetailNimblyUIManager.h"
@@ -26,6 +27,8 @@ void WireTimed() {
   NimblyHuSongItemProp::RegisterComponents();
   // The expedition window.
   exploreNimblyUIManager::RegisterWindowType();
+  // Its start windows: the formation and the grade.
+  exploreformationNimblyUIManager::RegisterWindowType();
   InitSceneHooks::Current().accountResets.push_back([] { hubaodetailNimblyUIManager::ResetStatics(); });
 }
 

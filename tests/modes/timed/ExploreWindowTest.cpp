@@ -191,7 +191,9 @@ TEST_F(ExploreWindow, WhileRunningTheActionDoesNothingAndASlotOnlyMovesTheMap) {
 }
 
 // The markers of the generals sent, as the load places them.
-TEST_F(ExploreWindow, MarkersStandAtTheLastCitiesAndMoveApartOnOneSpot) {
+class ExploreMarkers : public ExploreWindow {};
+
+TEST_F(ExploreMarkers, MarkersStandAtTheLastCitiesAndMoveApartOnOneSpot) {
   ASSERT_TRUE(Ready());
   Holder()->NimblyPlayerInfo()->VipLevel = 5;
   const float changan = NimblyExploreCityTbl::getWuJiangPos("Changan").x;

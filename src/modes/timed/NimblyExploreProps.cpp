@@ -1,5 +1,6 @@
 #include "modes/timed/NimblyExploreProps.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -11,12 +12,14 @@
 #include "platform/widgets/WidgetLists.h"
 #include "resources/NimblyAtlasHelper.h"
 #include "resources/ResTableFullNameWrapper.h"
+#include "ui/DescProp.h"
 #include "ui/EscapeMarkup.h"
 #include "ui/NimblyDropHelper.h"
 #include "ui/NimblyRewardItemProp.h"
 #include "ui/NimblyStarHelper.h"
 #include "ui/OnClickWrapper.h"
 #include "ui/UI3DFX.h"
+#include "ui/UIController.h"
 #include "ui/WiseSkillNimblyUIManager.h"
 #include "ui/WidgetSteps.h"
 
@@ -136,7 +139,8 @@ void NimblyExploreEventItemProp::SetUp() {
 }
 
 std::string NimblyExploreEventItemProp::TimeText(int32_t seconds) {
-  const int64_t s = seconds;
+  // An event before the start (a faulty state) reads as the start.
+  const int64_t s = std::max<int64_t>(seconds, 0);
   return StringFormatArgs(kTimeFormat, LocalUtils::Utils::NimblyCompleteZero(s / 3600),
                           LocalUtils::Utils::NimblyCompleteZero(s % 3600 / 60),
                           LocalUtils::Utils::NimblyCompleteZero(s % 60));
@@ -215,4 +219,13 @@ void NimblyExploreRewardItemProp::NimblyDoBindValue(const NimblyRewardItemPtr& i
   SetShown(badge, skill);
   if (skill && skillBadge) skillBadge->SetSpriteName(NimblyDropHelper::NimblyjinengshuIcon(name));
   SetText(countLabel, "x" + std::to_string(item->count));
+}
+
+void NimblyExploreRewardItemProp::OnUiPress(bool pressed) {
+  if (isNull) return;
+  if (depth < 0) {
+    UIController* c = UIController::instance();
+    depth = (c ? c->CalcDepthOffset() : 0) + 1;
+  }
+  if (DescProp* tip = DescProp::instance()) tip->ShowDetail(sceneObject(), itemName, pressed, depth);
 }

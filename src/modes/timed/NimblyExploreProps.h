@@ -10,7 +10,7 @@
 //     WidgetLists: labels 0 time, 1 text.
 //   NimblyExploreRewardItemProp  a row of the reward list ("ui_item_explorereward")
 //     WidgetLists: labels 0 count; sprites 0 icon, 1 frame, 2 piece marker, 3 skill-book badge;
-//     objects 0 star row.
+//     objects 0 star row. While pressed it shows the item's tooltip.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,6 +19,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/widgets/Events.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "records/SessionCore.h"
@@ -95,7 +96,7 @@ class NimblyExploreEventList : public NimblyListBase<NimblyEventResultPtr> {
   }
 };
 
-class NimblyExploreRewardItemProp : public NimblyListItemBase<NimblyRewardItemPtr> {
+class NimblyExploreRewardItemProp : public NimblyListItemBase<NimblyRewardItemPtr>, public plat::ui::EventHandler {
  public:
   plat::LiveRef<plat::ui::Label> countLabel;
   plat::LiveRef<plat::ui::Sprite> icon, itemFrame, pieceMark, skillBadge;
@@ -106,6 +107,8 @@ class NimblyExploreRewardItemProp : public NimblyListItemBase<NimblyRewardItemPt
 
   void SetUp() override;
   void NimblyDoBindValue(const NimblyRewardItemPtr& item) override;
+  // While pressed, the item's tooltip one above the window depth offset (taken at the first press).
+  void OnUiPress(bool pressed) override;
 };
 
 class NimblyExploreRewardItemList : public NimblyListBase<NimblyRewardItemPtr> {

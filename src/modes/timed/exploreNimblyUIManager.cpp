@@ -206,7 +206,7 @@ void exploreNimblyUIManager::NimblyDoEnable() {
 void exploreNimblyUIManager::NimblyDeActive() {
   if (plat::SceneObject* c = cfwCam.get()) plat::Destroy(c);
   cfwCam = nullptr;
-  if (NimblyUI3DHelper* h = NimblyUI3DHelper::instance()) h->RecycleAll3DModel();
+  if (NimblyUI3DHelper* h = NimblyUI3DHelper::instance()) h->RecycleAll();
   if (NimblyTopWindowContent* top = NimblyTopWindowContent::instance()) top->BindUpdateOther(nullptr);
   WindowCountdown::Stop(*this, kShowEventRoutine);
 }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "core/LocalPlayerData.h"
 #include "platform/engine/Layers.h"
 #include "platform/media/Camera.h"
+#include "ui/DescProp.h"
 #include "ui/NimblyDropHelper.h"
 #include "ui/NimblyReceivedItemView.h"
 #include "ui/NimblyRuleDialogView.h"
@@ -233,6 +236,123 @@ TEST_F(ExploreMarkers, MarkersStandAtTheLastCitiesAndMoveApartOnOneSpot) {
     }
     EXPECT_EQ(Text(ExplorePath("silver")), std::to_string(c.silver));
   }
+}
+
+}  // namespace
+
+namespace {
+
+class ExploreRows : public ExploreWindow {};
+
+TEST_F(ExploreRows, EventRowsReadTheTimeAndTheTextOfAnEventOrAGroupEntry) {
+  formats["exploreeventstartresult"] = "{0} left {1}\n";
+  formats["exploreeventresult"] = "{0}|{1}|{2}|{3}|{4}";
+  ASSERT_TRUE(Ready());
+  struct Time {
+    int32_t seconds;
+    const char* want;
+  } const times[] = {{0, "00:00:00"}, {3723, "01:02:03"}, {59, "00:00:59"}, {360000, "100:00:00"}, {-5, "00:00:00"}};
+  for (const Time& t : times) EXPECT_EQ(NimblyExploreEventItemProp::TimeText(t.seconds), t.want) << t.seconds;
+  const std::string t0 = NimblyDropHelper::NimblyDropTitle(g0) + "L(explorejiangjun)";
+  const std::string t1 = NimblyDropHelper::NimblyDropTitle(g1) + "L(explorejiangjun)";
+  struct Case {
+    const char* what;
+    int32_t id;
+    std::string combo, city, want;
+  } const cases[] = {
+      {"a group entry, its trailing commas dropped", -1, g0 + "," + g1 + ",,", "Luoyang",
+       t0 + " left Luoyang\n" + t1 + " left Luoyang"},
+      {"a group entry of commas only", -1, ",,", "Luoyang", ""},
+      {"a city with colour markup shows as text", -1, g0, "[ff0000]X", t0 + " left [\u200bff0000]X"},
+      {"an event", 1, "", "Changan",
+       t0 + "|Changan|Met a travelling merchant. He paid for an escort.|" +
+           NimblyDropHelper::NimblyDropTitle("item_3") + "|2"},
+  };
+  for (const Case& c : cases) {
+    NimblyEventResult r;
+    r.eventId = c.id;
+    r.comboWuJiang = c.combo;
+    r.city = c.city;
+    r.wuJiang = g0;
+    r.rewardName = "item_3";
+    r.rewardCount = 2;
+    EXPECT_EQ(NimblyExploreEventItemProp::EventText(r), c.want) << c.what;
+  }
+  // A row of the list as drawn.
+  PutExpedition({g0, g1}, 1, 61);
+  ASSERT_TRUE(ReopenExplore());
+  ASSERT_FALSE(Win()->eventList->items.empty());
+  auto* row = Win()->eventList->items.front()->GetComponent<NimblyExploreEventItemProp>();
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->timeLabel->text(), "00:00:00");
+  EXPECT_EQ(row->textLabel->text(), t0 + " left Luoyang\n" + t1 + " left Luoyang");
+}
+
+TEST_F(ExploreRows, RewardRowsMarkTheirKindAndShowTheTooltipWhilePressed) {
+  PutExpedition({g0}, 1, 7200);
+  ASSERT_TRUE(OpenExplore());
+  NimblyExploreRewardItemProp* general = nullptr;
+  NimblyExploreRewardItemProp* item = nullptr;
+  for (plat::SceneObject* o : Win()->rewardList->items)
+    if (auto* r = o->GetComponent<NimblyExploreRewardItemProp>()) {
+      if (r->itemName == sample::ExploreContent::kNewGeneral) general = r;
+      if (r->itemName == "item_3") item = r;
+    }
+  ASSERT_NE(general, nullptr);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->countLabel->text(), "x2");
+  EXPECT_FALSE(item->pieceMark->sceneObject()->activeSelf());
+  EXPECT_FALSE(item->skillBadge->sceneObject()->activeSelf());
+  EXPECT_EQ(general->countLabel->text(), "x1");
+  EXPECT_EQ(item->depth, -1);
+  std::optional<plat::Vec2> at = ui->ScreenCentreOf(item->sceneObject());
+  ASSERT_TRUE(at);
+  ui->PressAt(*at);
+  Step(2);
+  EXPECT_GT(item->depth, 0) << "the depth taken at the first press";
+  ASSERT_NE(DescProp::instance(), nullptr);
+  EXPECT_EQ(DescProp::instance()->_itemName, "item_3");
+  ui->Release();
+  Step(2);
+}
+
+// States no server should send: nothing is revealed early, nothing is read past an end.
+TEST_F(ExploreWindow, FaultyStatesRevealNothingEarlyAndDrawWhatTheyCan) {
+  ShapeExplore([](NimblyInitExploreResp& r) {
+    auto& s = *r.resp;
+    s.status = 1;
+    s.grade = 9;  // a row with empty cells
+    s.leaveTime = INT64_MAX;
+    s.items.clear();
+    for (int i = 0; i < 4; ++i) {
+      auto item = std::make_shared<NimblyExploreItem>();
+      item->wuJiang = "wujiang_sample_" + std::to_string(i);
+      for (int32_t sec : {-5, 0, INT32_MAX}) {
+        auto e = std::make_shared<NimblyEventResult>();
+        e->eventId = i == 3 ? -1 : 99;
+        e->index = 12;
+        e->city = "Atlantis";
+        e->comboWuJiang = ",";
+        e->rewardName = "item_3";
+        e->rewardCount = 1;
+        e->seconds = sec;
+        item->results.push_back(e);
+      }
+      s.items.push_back(item);
+    }
+  });
+  ASSERT_TRUE(OpenExplore());
+  EXPECT_TRUE(ShownEvents().empty()) << "an unknown grade's hours are the integer minimum";
+  EXPECT_EQ(Text(ExplorePath("exp")), "0");
+  EXPECT_EQ(Text(ExplorePath("time")), "0h0m");
+  EXPECT_EQ(Win()->resultList.size(), 12u);
+  EXPECT_EQ(Slot(2)->wuJiangName, "wujiang_sample_2") << "three slots for four generals";
+  // Ended: every event of every general, the group entries' rewards left out.
+  ShapeExplore([](NimblyInitExploreResp& r) { r.resp->leaveTime = 0; });
+  ASSERT_TRUE(ReopenExplore());
+  EXPECT_EQ(ShownEvents().size(), 12u);
+  EXPECT_EQ(ShownRewards(), (V{"item_3 x9"}));
+  EXPECT_EQ(Text(ExplorePath("ExploreBtn/label")), "L(explorereward)");
 }
 
 }  // namespace

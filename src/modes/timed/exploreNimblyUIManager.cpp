@@ -46,9 +46,6 @@ using widget_steps::SetText;
 
 namespace {
 
-void ShowMainScene(bool show) {
-  if (NimblyMainSceneLoader* scene = NimblyMainSceneLoader::instance()) scene->ShowScene(show);
-}
 
 void SortBySeconds(std::vector<NimblyEventResultPtr>& events) {
   std::stable_sort(events.begin(), events.end(),
@@ -177,21 +174,7 @@ void exploreNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFinish
 
 void exploreNimblyUIManager::NimblyDoEnable() {
   UIManager::NimblyDoEnable();
-  if (!cfwCam.get()) {
-    plat::SceneObject* o = plat::SceneObject::Create(kCameraName);
-    auto* cam = o->AddComponent<plat::Camera>();
-    cam->clearFlags = plat::Camera::ClearFlags::Depth;
-    cam->depth = 2;
-    cam->cullingMask = plat::Layers::MaskOf(LayerManager::Default) | plat::Layers::MaskOf(LayerManager::Body) |
-                       plat::Layers::MaskOf(LayerManager::Weapon);
-    cam->orthographic = false;
-    cam->fieldOfView = 30;
-    cam->nearClipPlane = 0.01f;
-    cam->farClipPlane = 300;
-    o->SetLocalPosition({0.1f, 0.9f, 5.5f});
-    o->SetLocalEulerAngles({-2, 180, 0});
-    cfwCam = o;
-  }
+  if (!cfwCam.get()) cfwCam = MakeModeCamera(kCameraName);
   if (AudioManager* audio = AudioManager::instance()) audio->PlayBg("music_main", true, 2.0f, 1.0f);
   ShowMainScene(true);
   if (NimblyTopWindowContent* top = NimblyTopWindowContent::instance()) {

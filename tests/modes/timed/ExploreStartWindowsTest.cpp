@@ -65,7 +65,9 @@ TEST_F(ExploreStartWindows, OneOpenSlotTakesOneGeneralAndTheOthersAreLocked) {
     SCOPED_TRACE(i);
     const std::string slot = "Slot" + std::to_string(i);
     EXPECT_EQ(Shown(FormationPath(slot + "/Lock")), i > 0);
-    if (i > 0) EXPECT_EQ(Text(FormationPath(slot + "/Title")), "L(explorelocked)");
+    if (i > 0) {
+      EXPECT_EQ(Text(FormationPath(slot + "/Title")), "L(explorelocked)");
+    }
   }
   EXPECT_FALSE(w->ShowHint(nullptr));
   // The start button with no general: the floating text, nothing opens.

@@ -101,6 +101,17 @@ TEST_F(ExploreVisit, AFreeVisitAsksNothingReportsNoSpendAndPopsItsSixRewardsIn) 
   EXPECT_EQ(Text(ExplorePath("visit/price")), "50");
   EXPECT_EQ(NextToast(), "owned: " + NimblyDropHelper::NimblyDropTitle(sample::ExploreContent::kOwnedGeneral))
       << "only the general already owned is named";
+  // The first cell grows by a third of its size each 0.1 s up to 0.2 s, then stands at full size
+  // (from two thirds at most to 1 in one frame).
+  std::vector<float> scales;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        plat::SceneObject* c = ui->Find(ExplorePath("visit/cell0"));
+        if (c && c->activeInHierarchy()) scales.push_back(c->localScale().x);
+        return !scales.empty() && scales.back() == 1.0f;
+      },
+      900));
+  for (float sc : scales) EXPECT_TRUE(sc <= 0.2f / 0.3f + 1e-4f || sc == 1.0f) << sc;
   ASSERT_TRUE(PoppedIn(6));
   // The reply restarted the free-visit countdown: an hour to go.
   ASSERT_TRUE(StepUntil([&] { return Shown(ExplorePath("VisitBtn/next")); }));

@@ -117,7 +117,9 @@ TEST_F(ExploreWindow, ShowsTheDueEventsAtOnceThenRevealsOnePerSecondAsTheClockRu
   ASSERT_EQ(seen.size(), 4u) << "one event a step";
   for (size_t i = 1; i < seen.size(); ++i) {
     EXPECT_EQ(seen[i].count, seen[i - 1].count + 1);
-    if (i > 1) EXPECT_NE(seen[i].caption, seen[i - 1].caption) << "each on a second of its own";
+    if (i > 1) {
+      EXPECT_NE(seen[i].caption, seen[i - 1].caption) << "each on a second of its own";
+    }
   }
   EXPECT_EQ(ShownEvents(), (V{g0 + "@0", g0 + "@60", g1 + "@60", g0 + "@120", g1 + "@180", g0 + "@3600", g0 + "@3630"}));
   EXPECT_EQ(Text(ExplorePath("exp")), "500");

@@ -82,6 +82,14 @@ TEST_F(ExploreWindow, OpensIdleOnTheCachedRecordWithItsCameraBannerSlotsAndOneTi
   EXPECT_FLOAT_EQ(c->fieldOfView, 30);
   EXPECT_FLOAT_EQ(c->farClipPlane, 300);
   for (const char* layer : {"Default", "Body", "Weapon"}) EXPECT_TRUE(c->Draws(plat::Layers::NameToLayer(layer))) << layer;
+  // The rules, made by the first press and shown again by the next.
+  Tap(ExplorePath("Rule"));
+  ASSERT_TRUE(StepUntil([&] { return w->ruleObj.get() != nullptr && w->ruleObj->activeSelf(); }));
+  plat::SceneObject* rules = w->ruleObj.get();
+  w->OnRuleCloseNimblyClick(nullptr);
+  EXPECT_FALSE(rules->activeSelf());
+  w->OnRuleNimblyClick(nullptr);
+  ASSERT_TRUE(StepUntil([&] { return w->ruleObj.get() == rules && rules->activeSelf(); }));
 }
 
 // Opened 125 s into a two-hour expedition: everything due shows at once with its sums; then the

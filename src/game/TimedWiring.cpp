@@ -3,6 +3,8 @@
 #include "game/InitScene.h"
 #include "modes/timed/NimblyHuBaoItemProp.h"
 #include "modes/timed/NimblyHuSongItemProp.h"
+#include "modes/timed/exploreNimblyUIManager.h"
+#include "modes/timed/exploreformationNimblyUIManager.h"
 #include "modes/timed/hubaoNimblyUIManager.h"
 #include "modes/timed/hubaobattleendNimblyUIManager.h"
 #include "modes/timed/hubaodetailNimblyUIManager.h"
@@ -23,6 +25,10 @@ void WireTimed() {
   hubaorobrecordNimblyUIManager::RegisterWindowType();
   NimblyHuBaoItemProp::RegisterComponents();
   NimblyHuSongItemProp::RegisterComponents();
+  // The expedition window.
+  exploreNimblyUIManager::RegisterWindowType();
+  // Its start windows: the formation and the grade.
+  exploreformationNimblyUIManager::RegisterWindowType();
   InitSceneHooks::Current().accountResets.push_back([] { hubaodetailNimblyUIManager::ResetStatics(); });
 }
 

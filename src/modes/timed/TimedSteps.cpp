@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/LayerManager.h"
+#include "core/NimblyMainSceneLoader.h"
 #include "core/SysDelegate.h"
 #include "generals/WuJiangItem.h"
 #include "login/GenSDKHelper.h"
 #include "net/NimblyHttpWrapper.h"
+#include "platform/engine/Layers.h"
+#include "platform/media/Camera.h"
 #include "records/SessionCore.h"
 #include "ui/NimblyFloatView.h"
 #include "ui/UI3DFX.h"
@@ -50,6 +54,26 @@ std::vector<std::string> TextsAt(const plat::ValueArray& pars, size_t index) {
 
 void BindEmptyCell(WuJiangItem* cell) {
   if (cell) cell->BindValue(std::string(), 0, 0, -1, false, true, 10, 15);
+}
+
+plat::SceneObject* MakeModeCamera(const char* name) {
+  plat::SceneObject* o = plat::SceneObject::Create(name);
+  auto* cam = o->AddComponent<plat::Camera>();
+  cam->clearFlags = plat::Camera::ClearFlags::Depth;
+  cam->depth = 2;
+  cam->cullingMask = plat::Layers::MaskOf(LayerManager::Default) | plat::Layers::MaskOf(LayerManager::Body) |
+                     plat::Layers::MaskOf(LayerManager::Weapon);
+  cam->orthographic = false;
+  cam->fieldOfView = 30;
+  cam->nearClipPlane = 0.01f;
+  cam->farClipPlane = 300;
+  o->SetLocalPosition({0.1f, 0.9f, 5.5f});
+  o->SetLocalEulerAngles({-2, 180, 0});
+  return o;
+}
+
+void ShowMainScene(bool show) {
+  if (NimblyMainSceneLoader* scene = NimblyMainSceneLoader::instance()) scene->ShowScene(show);
 }
 
 void ReportGoldGain(int32_t goldBefore, const char* reason) {

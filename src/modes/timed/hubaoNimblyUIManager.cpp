@@ -52,9 +52,6 @@ std::shared_ptr<NimblyRewardItem> Reward(std::string name, int32_t count) {
   return r;
 }
 
-void ShowMainScene(bool show) {
-  if (NimblyMainSceneLoader* scene = NimblyMainSceneLoader::instance()) scene->ShowScene(show);
-}
 
 }  // namespace
 
@@ -124,21 +121,7 @@ void hubaoNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFinished
 
 void hubaoNimblyUIManager::NimblyDoEnable() {
   UIManager::NimblyDoEnable();
-  if (!camObj.get()) {
-    plat::SceneObject* o = plat::SceneObject::Create(kCameraName);
-    auto* cam = o->AddComponent<plat::Camera>();
-    cam->clearFlags = plat::Camera::ClearFlags::Depth;
-    cam->depth = 2;
-    cam->cullingMask = plat::Layers::MaskOf(LayerManager::Default) | plat::Layers::MaskOf(LayerManager::Body) |
-                       plat::Layers::MaskOf(LayerManager::Weapon);
-    cam->orthographic = false;
-    cam->fieldOfView = 30;
-    cam->nearClipPlane = 0.01f;
-    cam->farClipPlane = 300;
-    o->SetLocalPosition({0.1f, 0.9f, 5.5f});
-    o->SetLocalEulerAngles({-2, 180, 0});
-    camObj = o;
-  }
+  if (!camObj.get()) camObj = MakeModeCamera(kCameraName);
   if (AudioManager* audio = AudioManager::instance()) audio->PlayBg("music_main", true, 2.0f, 1.0f);
   Subscribe(true);
   ShowMainScene(true);

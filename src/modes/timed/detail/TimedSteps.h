@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/Object.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Value.h"
 #include "platform/widgets/Label.h"
 
@@ -36,6 +37,11 @@ void StopFx(UI3DFX* fx);
 std::vector<std::string> TextsAt(const plat::ValueArray& pars, size_t index);
 // A general cell with nobody in it.
 void BindEmptyCell(WuJiangItem* cell);
+// The 3D camera of a timer-mode window: clear depth only, depth 2, the layers "Default", "Body" and
+// "Weapon", field of view 30, near 0.01, far 300, at (0.1, 0.9, 5.5) turned (-2, 180, 0).
+plat::SceneObject* MakeModeCamera(const char* name);
+// Shows (or hides) the main-city scene behind the window.
+void ShowMainScene(bool show);
 // Reports the player's gold gained since goldBefore to the host with the reason; nothing when it
 // did not grow.
 void ReportGoldGain(int32_t goldBefore, const char* reason);

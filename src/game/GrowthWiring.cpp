@@ -9,6 +9,7 @@
 #include "generals/growth/NimblyTitleScript.h"
 #include "generals/growth/ShowWujiangNimblyUIManager.h"
 #include "generals/growth/StarupNimblyUIManager.h"
+#include "generals/growth/TavernInviteNimblyUIManager.h"
 #include "generals/growth/WuJiangTalentSkillNimblyUIManager.h"
 #include "generals/growth/destinyunlockNimblyUIManager.h"
 #include "generals/growth/eatsoulNimblyUIManager.h"
@@ -40,6 +41,8 @@ void WireGrowth() {
   huntsoulNimblyUIManager::RegisterWindowType();
   hunthorseNimblyUIManager::RegisterWindowType();
   growth::RegisterHuntCells();
+  // The tavern that the main window and the bond gift window open by name, with its two cells.
+  growth::RegisterTavern();
   // The general detail window's star-up and destiny level-up panels.
   using Seams = WuJiangDetailSeams;
   Seams::Current().panels[Seams::Panel::Starup] = {

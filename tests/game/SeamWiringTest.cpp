@@ -13,6 +13,7 @@
 #include "core/BattleDelegate.h"
 #include "core/CampaignDelegate.h"
 #include "core/LegionDelegate.h"
+#include "core/SocialMetaDelegate.h"
 #include "hub/mainNimblyUIManager.h"
 #include "ui/BaseNimblyUIManager.h"
 
@@ -26,6 +27,9 @@ const std::map<std::string, std::string> kStayEmpty = {
     {"GlobalDelegate.getPixelScale", "nothing attaches the screen-fitting manager to its object yet"},
     {"PresentationDelegate.bookTechDropIcon", "the book technique table's drop icons are not built"},
     {"PresentationDelegate.swornGiftIcon", "the gift table is not built"},
+    {"PresentationDelegate.swornGiftName", "the gift table is not built"},
+    {"SocialMetaDelegate.beforeSwornStage", "the sworn-bond helpers are not built"},
+    {"SocialMetaDelegate.relationTxt", "the sworn-bond helpers are not built"},
 };
 
 // The seams of the main window and the navigation bar: filled by the start-up wiring, or left
@@ -72,7 +76,7 @@ std::vector<DelegateSlotBase*> CoreSlots() {
   for (DelegateRegistry* r : {&SysDelegate::Registry(), &GlobalDelegate::Registry(), &CoreDelegate::Registry(),
                               &UIDelegate::Registry(), &ResDelegate::Registry(), &PresentationDelegate::Registry(),
                               &BattleDelegate::Registry(), &CampaignDelegate::Registry(),
-                              &LegionDelegate::Registry()})
+                              &LegionDelegate::Registry(), &SocialMetaDelegate::Registry()})
     out.insert(out.end(), r->slots().begin(), r->slots().end());
   return out;
 }

@@ -9,3 +9,7 @@ decltype(SocialMetaDelegate::beforeSwornStage) SocialMetaDelegate::beforeSwornSt
     SocialMetaDelegate::Registry(), "SocialMetaDelegate.beforeSwornStage"};
 decltype(SocialMetaDelegate::relationTxt) SocialMetaDelegate::relationTxt{SocialMetaDelegate::Registry(),
                                                                           "SocialMetaDelegate.relationTxt"};
+decltype(SocialMetaDelegate::bindBoxReward) SocialMetaDelegate::bindBoxReward{SocialMetaDelegate::Registry(),
+                                                                              "SocialMetaDelegate.bindBoxReward"};
+decltype(SocialMetaDelegate::selectJiangLiEntry) SocialMetaDelegate::selectJiangLiEntry{
+    SocialMetaDelegate::Registry(), "SocialMetaDelegate.selectJiangLiEntry"};

@@ -13,6 +13,7 @@
 #include "generals/growth/WuJiangTalentSkillNimblyUIManager.h"
 #include "generals/growth/destinyunlockNimblyUIManager.h"
 #include "generals/growth/eatsoulNimblyUIManager.h"
+#include "generals/growth/limitwujiangNimblyUIManager.h"
 #include "generals/growth/lookforNimblyUIManager.h"
 #include "generals/growth/summonNimblyUIManager.h"
 #include "generals/wujiangdetailNimblyUIManager.h"
@@ -43,6 +44,8 @@ void WireGrowth() {
   growth::RegisterHuntCells();
   // The tavern that the main window and the bond gift window open by name, with its two cells.
   growth::RegisterTavern();
+  // The limited-time general event that the main window and its showcase popup open by name.
+  limitwujiangNimblyUIManager::RegisterWindowType();
   // The general detail window's star-up and destiny level-up panels.
   using Seams = WuJiangDetailSeams;
   Seams::Current().panels[Seams::Panel::Starup] = {

@@ -34,7 +34,8 @@ TEST_F(DelegateTest, RegistriesHoldTheirSlotsInDeclarationOrderAndAllStartEmpty)
       {GlobalDelegate::Registry(), 7, "GlobalDelegate.debate", "GlobalDelegate.getPixelScale"},
       {UIDelegate::Registry(), 11, "UIDelegate.MarkChanged", "UIDelegate.ResetPanelDepth"},
       {CoreDelegate::Registry(), 2, "CoreDelegate.playSceneSoldierAni", "CoreDelegate.luaMemoryKiB"},
-      {SocialMetaDelegate::Registry(), 2, "SocialMetaDelegate.beforeSwornStage", "SocialMetaDelegate.relationTxt"},
+      {SocialMetaDelegate::Registry(), 4, "SocialMetaDelegate.beforeSwornStage",
+       "SocialMetaDelegate.selectJiangLiEntry"},
   };
   for (const auto& c : cases) {
     const auto& slots = c.registry.slots();

@@ -9,9 +9,11 @@
 #include "core/FXManager.h"
 #include "core/Format.h"
 #include "core/LightmapWrapper.h"
+#include "core/NimblyMainSceneLoader.h"
 #include "core/SocialMetaDelegate.h"
 #include "generals/DetailSteps.h"
 #include "generals/NimblyDestinyHelper.h"
+#include "generals/growth/FeaturedGeneralStage.h"
 #include "generals/growth/ShowWujiangNimblyUIManager.h"
 #include "generals/growth/summonNimblyUIManager.h"
 #include "hub/mainNimblyUIManager.h"
@@ -64,6 +66,33 @@ bool IsGeneral(const std::string& name) { return name.starts_with("wujiang_"); }
 
 }  // namespace
 
+// ---- the rank rows ----
+
+void NimblyPointRankItem::SetUp() {
+  plat::SceneObject* o = sceneObject();
+  onDetailNimblyClick = widget_steps::ClickAt(o, 0);
+  medal = plat::ui::At<plat::ui::Sprite>(o, "sprites", 0);
+  background = plat::ui::At<plat::ui::Sprite>(o, "sprites", 1);
+  rankLabel = plat::ui::At<plat::ui::Label>(o, "labels", 0);
+  nameLabel = plat::ui::At<plat::ui::Label>(o, "labels", 1);
+  pointsLabel = plat::ui::At<plat::ui::Label>(o, "labels", 2);
+}
+
+void NimblyPointRankItem::NimblyDoBindValue(const NimblyRankPlayerInfoPtr& row) {
+  if (!row) return;
+  if (plat::ui::Sprite* b = background.get()) b->sceneObject()->SetActive(row->rank % 2 == 0);
+  const bool medalled = row->rank <= 3;
+  SetText(rankLabel, medalled ? std::string() : std::to_string(row->rank));
+  if (plat::ui::Sprite* m = medal.get()) {
+    m->sceneObject()->SetActive(medalled);
+    if (medalled) m->SetSpriteName("ui_paihangbang_xiao" + std::to_string(row->rank));
+  }
+  SetText(nameLabel, row->playerBaseInfo ? row->playerBaseInfo->playerName : std::string());
+  SetText(pointsLabel, std::to_string(row->val));
+}
+
+// ---- the window ----
+
 limitwujiangNimblyUIManager::limitwujiangNimblyUIManager() : myResp(std::make_shared<NimblyLimitWuJiangResp>()) {}
 
 void limitwujiangNimblyUIManager::RegisterWindowType() { plat::TypeRegistry::Instance().Register<W>(kClassName); }
@@ -89,7 +118,7 @@ void limitwujiangNimblyUIManager::NimblyInitOther() {
   auto obj = [lists](size_t i) { return plat::LiveRef<plat::SceneObject>(lists->ObjectAt("objects", i)); };
   boxCells.clear();
   for (size_t i = 0; i < kBoxes; ++i) boxCells.push_back(obj(i));
-  rankList = obj(6);
+  if (plat::SceneObject* o = obj(6).get()) rankList = o->GetOrAddComponent<NimblyPointRankList>();
   freeObj = obj(7);
   nextFreeObj = obj(8);
   moneyObj = obj(9);
@@ -118,6 +147,8 @@ void limitwujiangNimblyUIManager::NimblyDoActive() {
 }
 
 void limitwujiangNimblyUIManager::NimblyDeActive() {
+  if (plat::SceneObject* cam = cfwCam.get()) plat::Destroy(cam);
+  cfwCam = nullptr;
   if (FXManager* fx = FXManager::instance()) fx->HaltAll();
   if (NimblyUI3DHelper* h = NimblyUI3DHelper::instance()) h->RecycleAll();
   LightmapWrapper::Clear();
@@ -129,6 +160,7 @@ void limitwujiangNimblyUIManager::NimblyDeActive() {
 
 void limitwujiangNimblyUIManager::NimblyDoEnable() {
   BaseNimblyUIManager::NimblyDoEnable();
+  if (!cfwCam) cfwCam = growth::FeaturedGeneralStage::CreateCamera(growth::FeaturedMember::LimitWuJiang);
   if (AudioManager* a = AudioManager::instance()) a->PlayBg("music_main", true, 2.0f, 1.0f);
   plat::LiveRef<W> self(this);
   if (NimblyTopWindowContent* bar = NimblyTopWindowContent::instance())
@@ -140,18 +172,54 @@ void limitwujiangNimblyUIManager::NimblyDoEnable() {
 void limitwujiangNimblyUIManager::NimblyDoShowUI() {
   BaseNimblyUIManager::NimblyDoShowUI();
   if (plat::ui::Panel* p = backPanel.get()) p->sceneObject()->SetLayer(8);
+  if (NimblyPointRankList* list = rankList.get()) list->Reposition();
   StopRoutine(kRefreshTask);
   StartRoutine(kRefreshTask, Refresh());
   StopRoutine(kFreeTimeTask);
   StartRoutine(kFreeTimeTask, ShowFreeTime());
 }
 
+void limitwujiangNimblyUIManager::NimblyDoShow3D() {
+  if (NimblyMainSceneLoader* m = NimblyMainSceneLoader::instance()) m->ShowScene(true);
+  LoadModel();
+}
+
+void limitwujiangNimblyUIManager::NimblydoHide() {
+  BaseNimblyUIManager::NimblydoHide();
+  if (plat::SceneObject* cam = cfwCam.get()) cam->SetActive(false);
+  if (NimblyUI3DHelper* h = NimblyUI3DHelper::instance()) h->RecycleAll();
+}
+
+void limitwujiangNimblyUIManager::NimblydoUnhide() {
+  BaseNimblyUIManager::NimblydoUnhide();
+  if (plat::SceneObject* cam = cfwCam.get()) cam->SetActive(true);
+  LoadModel();
+}
+
+void limitwujiangNimblyUIManager::LoadModel() {
+  if (!myResp || myResp->limitWuJiang.empty()) return;
+  plat::LiveRef<W> self(this);
+  growth::FeaturedGeneralStage::NimblyLoad3DWuJiang(this, growth::FeaturedMember::LimitWuJiang, myResp->limitWuJiang,
+                                                    [self](plat::SceneObject* model) {
+                                                      if (W* w = self.get()) w->obj = model;
+                                                    });
+}
+
 void limitwujiangNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFinished) {
-  SetShown(resultPanel.get(), false);
   auto done = std::make_shared<InitShowDone>(std::move(onFinished));
-  InitValue([done] {
-    if (*done) (*done)();
-  });
+  plat::LiveRef<W> self(this);
+  auto cached = [self, done] {
+    W* w = self.get();
+    if (!w) return;
+    SetShown(w->resultPanel.get(), false);
+    w->InitValue([done] {
+      if (*done) (*done)();
+    });
+  };
+  if (ObjectCache* cache = ObjectCache::instance())
+    cache->CacheAssets(false, kGroup, nullptr, cached, {NimblyPointRankList::kRowAsset});
+  else
+    cached();
 }
 
 void limitwujiangNimblyUIManager::InitValue(std::function<void()> onFinished) {
@@ -183,6 +251,15 @@ void limitwujiangNimblyUIManager::NimblyLoadValue() {
   if (!myResp) return;
   const NimblyLimitWuJiangResp& s = *myResp;
   const std::string& general = s.limitWuJiang;
+  // 1
+  if (NimblyPointRankList* list = rankList.get()) {
+    std::vector<NimblyRankPlayerInfoPtr> rows;
+    if (s.singleRankResp)
+      for (const auto& r : s.singleRankResp->players)
+        if (r) rows.push_back(r);
+    list->UpdateList(std::move(rows), 0, false);
+    list->Reposition();
+  }
   // 2: the box cells that have a box; the others hidden.
   plat::LiveRef<W> self(this);
   for (size_t i = 0; i < boxCells.size(); ++i) {

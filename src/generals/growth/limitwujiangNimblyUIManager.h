@@ -34,7 +34,9 @@
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Sprite.h"
+#include "records/TimedModes.h"
 #include "ui/BaseNimblyUIManager.h"
+#include "ui/NimblyListBase.h"
 
 struct NimblyLimitWuJiangResp;
 struct NimblyBoxRewardItem;
@@ -42,6 +44,27 @@ struct NimblyRewardItem;
 namespace plat::ui {
 class SkeletonAnimation;
 }
+
+using NimblyRankPlayerInfoPtr = std::shared_ptr<NimblyRankPlayerInfo>;
+
+// A row of the points ranking (asset "ui_item_pointrank"): click wrappers 0 the detail click (no
+// action here); sprites 0 the medal, 1 the background; labels 0 rank, 1 player name, 2 points. The
+// background shows on even ranks; ranks 1 to 3 show their medal "ui_paihangbang_xiao<rank>" and
+// no number.
+class NimblyPointRankItem : public NimblyListItemBase<NimblyRankPlayerInfoPtr> {
+ public:
+  plat::LiveRef<plat::ui::Sprite> medal, background;
+  plat::LiveRef<plat::ui::Label> rankLabel, nameLabel, pointsLabel;
+  void SetUp() override;
+  void NimblyDoBindValue(const NimblyRankPlayerInfoPtr& row) override;
+};
+
+class NimblyPointRankList : public NimblyListBase<NimblyRankPlayerInfoPtr> {
+ public:
+  static constexpr const char* kRowAsset = "ui_item_pointrank";
+  std::string PrefabName() const override { return kRowAsset; }
+  NimblyScrollListCore::ItemClass ItemType() const override { return NimblyScrollListCore::ItemOf<NimblyPointRankItem>(); }
+};
 
 class limitwujiangNimblyUIManager : public BaseNimblyUIManager {
  public:
@@ -69,10 +92,12 @@ class limitwujiangNimblyUIManager : public BaseNimblyUIManager {
   std::shared_ptr<NimblyLimitWuJiangResp> myResp;
   std::vector<std::string> allWuJiangNames;
   plat::LiveRef<plat::SceneObject> viewObj, ruleObj;
+  plat::LiveRef<plat::SceneObject> cfwCam, obj;  // the model camera and the current model
 
   // ---- widgets ----
   std::vector<plat::LiveRef<plat::SceneObject>> boxCells, stars, tenCells;
-  plat::LiveRef<plat::SceneObject> rankList, freeObj, nextFreeObj, moneyObj, resultPanel, oneCell, continueObj,
+  plat::LiveRef<NimblyPointRankList> rankList;
+  plat::LiveRef<plat::SceneObject> freeObj, nextFreeObj, moneyObj, resultPanel, oneCell, continueObj,
       stretchObj;
   plat::LiveRef<plat::ui::Label> nameLabel, pointsLabel, startLabel, endLabel, freeTimeLabel, moneyLabel, tenMoneyLabel,
       rankLabel, goldLabel, orientationLabel, qualityLabel;
@@ -90,6 +115,9 @@ class limitwujiangNimblyUIManager : public BaseNimblyUIManager {
   void NimblyDeActive() override;
   void NimblyDoEnable() override;
   void NimblyDoShowUI() override;
+  void NimblyDoShow3D() override;
+  void NimblydoHide() override;
+  void NimblydoUnhide() override;
   void NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) override;
   void NimblyAfterReloadValue() override { InitValue(nullptr); }
   const UIHandlers& Handlers() const override;
@@ -129,4 +157,5 @@ class limitwujiangNimblyUIManager : public BaseNimblyUIManager {
  private:
   void Report(int32_t amount, int32_t n);
   void Draw(bool isOne);
+  void LoadModel();
 };

@@ -161,6 +161,22 @@ TEST_F(LimitWuJiangWindow, ShowsTheCachedStateWithItsBoxesRankAndTimer) {
   EXPECT_FALSE(On("draw/free"));
   EXPECT_TRUE(On("draw/money"));
   EXPECT_EQ(W::FreeTimeText(9000), "00:00:09");
+  // The ranking's rows: medals for 1 to 3 without a number, the background on even ranks.
+  std::vector<std::string> rows;
+  ASSERT_TRUE(StepUntil([&] {
+    rows.clear();
+    plat::SceneObject* grid = ui->Find(P("rankList/Grid"));
+    for (size_t i = 0; grid && i < grid->childCount(); ++i) {
+      auto* item = grid->GetChild(i)->GetComponent<NimblyPointRankItem>();
+      if (!item || !item->sceneObject()->activeSelf() || !item->val) continue;
+      rows.push_back(item->rankLabel->text() + "|" +
+                     (item->medal->sceneObject()->activeSelf() ? item->medal->spriteName() : std::string("-")) + "|" +
+                     (item->background->sceneObject()->activeSelf() ? "bg" : "") + "|" + item->nameLabel->text());
+    }
+    return rows.size() == 5;
+  }));
+  EXPECT_EQ(rows, (std::vector<std::string>{"|ui_paihangbang_xiao1||player 1", "|ui_paihangbang_xiao2|bg|player 2",
+                                            "|ui_paihangbang_xiao3||player 3", "4|-|bg|player 4", "5|-||player 5"}));
   // Fewer than six boxes: the cells without one are hidden.
   auto s = server.holder->limitWuJiangCache.resp;
   s->rewards.resize(4);

@@ -15,6 +15,7 @@
 #include "generals/growth/eatsoulNimblyUIManager.h"
 #include "generals/growth/limitwujiangNimblyUIManager.h"
 #include "generals/growth/lookforNimblyUIManager.h"
+#include "generals/growth/rewardwujiangNimblyUIManager.h"
 #include "generals/growth/showlimitwujiangNimblyUIManager.h"
 #include "generals/growth/summonNimblyUIManager.h"
 #include "generals/wujiangdetailNimblyUIManager.h"
@@ -48,6 +49,8 @@ void WireGrowth() {
   // The limited-time general event that the main window and its showcase popup open by name.
   limitwujiangNimblyUIManager::RegisterWindowType();
   showlimitwujiangNimblyUIManager::RegisterWindowType();
+  // The daily reward general, opened by name (by the scripts).
+  rewardwujiangNimblyUIManager::RegisterWindowType();
   // The general detail window's star-up and destiny level-up panels.
   using Seams = WuJiangDetailSeams;
   Seams::Current().panels[Seams::Panel::Starup] = {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <utility>
 
 #include "core/SocialMetaDelegate.h"
@@ -133,7 +134,10 @@ void showlimitwujiangNimblyUIManager::NimblyLoadValue(std::function<void()> onFi
   if (cache && !icon.empty()) {
     cache->CacheAssets(false, kGroup, nullptr, cached, {icon});
   } else {
-    if (icon.empty()) plat::EngineLog::Warning("ui_win_showlimitwujiang: no \"showwujiang\" picture for " + wujiangname);
+    // A general without a picture row is noted once in the process.
+    static std::set<std::string> noted;
+    if (icon.empty() && noted.insert(wujiangname).second)
+      plat::EngineLog::Warning("ui_win_showlimitwujiang: no \"showwujiang\" picture for " + wujiangname);
     cached();
   }
 }

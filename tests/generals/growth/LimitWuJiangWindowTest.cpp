@@ -98,10 +98,10 @@ TEST(LimitWuJiangProgress, TheStateMergeAdoptsCopiesOrKeepsTheBoxesByLength) {
   }
 }
 
-class LimitWuJiangWindow : public RecruitTest {
+class LimitWuJiangWindow : public RecruitWindowTest<W> {
  protected:
   void SetUp() override {
-    RecruitTest::SetUp();
+    RecruitWindowTest<W>::SetUp();
     texts["limitwujiang_unrank"] = "unranked";
     SocialMetaDelegate::bindBoxReward = [this](plat::SceneObject*, int32_t index, const BoxPtr& box,
                                                SocialMetaDelegate::BoxClick click) {
@@ -111,7 +111,7 @@ class LimitWuJiangWindow : public RecruitTest {
   }
   void TearDown() override {
     SocialMetaDelegate::Reset();
-    RecruitTest::TearDown();
+    RecruitWindowTest<W>::TearDown();
   }
   void Ready(const std::function<void(NimblyLimitWuJiangResp&)>& shape = nullptr) {
     EnterServed();
@@ -128,15 +128,6 @@ class LimitWuJiangWindow : public RecruitTest {
     win = Window(W::kWindowName)->GetComponent<W>();
     ASSERT_NE(win, nullptr);
   }
-  std::string P(const std::string& p) const { return At(W::kWindowName, p); }
-  std::string Label(const std::string& p) { return ui->LabelText(P(p)); }
-  std::string Sprite(const std::string& p) {
-    plat::SceneObject* o = ui->Find(P(p));
-    auto* s = o ? o->GetComponent<plat::ui::Sprite>() : nullptr;
-    return s ? s->spriteName() : std::string("(none)");
-  }
-  bool On(const std::string& p) const { return ShownAt(P(p)); }
-  void Tap(const std::string& p) { ClickFull(P(p)); }
   bool Drawn(size_t n) { return StepUntil([&] { return server.Sent("StartLimitWuJiang") == n && Settle(); }); }
 
   W* win = nullptr;

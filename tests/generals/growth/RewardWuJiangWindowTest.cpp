@@ -30,11 +30,11 @@ LocalDateTime Clock(int32_t hour, int32_t minute) {
   return t;
 }
 
-class RewardWuJiangWindow : public RecruitTest {
+class RewardWuJiangWindow : public RecruitWindowTest<W> {
  protected:
   void TearDown() override {
     LocalClock::Set(std::nullopt);
-    RecruitTest::TearDown();
+    RecruitWindowTest<W>::TearDown();
   }
   void Ready(int32_t status) {
     EnterServed();
@@ -50,14 +50,6 @@ class RewardWuJiangWindow : public RecruitTest {
     win = Window(W::kWindowName)->GetComponent<W>();
     ASSERT_NE(win, nullptr);
   }
-  std::string P(const std::string& p) const { return RecruitTest::At(W::kWindowName, p); }
-  std::string Label(const std::string& p) { return ui->LabelText(P(p)); }
-  std::string Sprite(const std::string& p) {
-    plat::SceneObject* o = ui->Find(P(p));
-    auto* s = o ? o->GetComponent<plat::ui::Sprite>() : nullptr;
-    return s ? s->spriteName() : std::string("(none)");
-  }
-  bool On(const std::string& p) const { return ShownAt(P(p)); }
 
   W* win = nullptr;
 };

@@ -101,7 +101,9 @@ TEST_F(ShowLimitWuJiang, TheGainButtonLeadsToItsRouteAfterTheShowcaseHasGone) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
-    if (Current() != mainNimblyUIManager::kWindowName) ASSERT_TRUE(ShowMain());
+    if (Current() != mainNimblyUIManager::kWindowName) {
+      ASSERT_TRUE(ShowMain());
+    }
     Routes(true);
     ASSERT_TRUE(Show(c.type));
     entries.clear();

@@ -45,10 +45,10 @@ std::shared_ptr<TavernItem> Event(int32_t eventId, int32_t level, const std::str
   return e;
 }
 
-class TavernWindow : public RecruitTest {
+class TavernWindow : public RecruitWindowTest<W> {
  protected:
   void SetUp() override {
-    RecruitTest::SetUp();
+    RecruitWindowTest<W>::SetUp();
     texts["tavern_leaveCount"] = "{0}/{1}";
     texts["buytaverncountnotenough"] = "left {0} of {1}";
     texts["tavern_addfavorability"] = "fav {0} {1}";
@@ -68,7 +68,7 @@ class TavernWindow : public RecruitTest {
   void TearDown() override {
     SocialMetaDelegate::Reset();
     PresentationDelegate::swornGiftName = nullptr;
-    RecruitTest::TearDown();
+    RecruitWindowTest<W>::TearDown();
   }
   // The sample player in the game with a VIP row allowing `allowance` talk purchases, the tavern open.
   void Ready(int32_t allowance = 3) {
@@ -107,18 +107,9 @@ class TavernWindow : public RecruitTest {
     s->items = std::move(items);
     return s;
   }
-  std::string P(const std::string& p) const { return At(W::kWindowName, p); }
   std::string Row(int i, const std::string& p = "") const {
     return "window/center/events/event" + std::to_string(i) + (p.empty() ? "" : "/" + p);
   }
-  std::string Label(const std::string& p) { return ui->LabelText(P(p)); }
-  std::string Sprite(const std::string& p) {
-    plat::SceneObject* o = ui->Find(P(p));
-    auto* s = o ? o->GetComponent<plat::ui::Sprite>() : nullptr;
-    return s ? s->spriteName() : std::string("(none)");
-  }
-  bool On(const std::string& p) const { return ShownAt(P(p)); }
-  void Tap(const std::string& p) { ClickFull(P(p)); }
   // Confirms the last purchase dialog.
   void Sure() {
     ASSERT_TRUE(buySure);

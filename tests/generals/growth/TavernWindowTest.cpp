@@ -76,17 +76,20 @@ class TavernWindow : public RecruitWindowTest<W> {
     ASSERT_FALSE(HasFatalFailure());
     plat::SceneObject::Create("AtlasManager")->AddComponent<AtlasManager>();
     Player().VipLevel = 2;
-    Sys().buyCountList.clear();
-    if (allowance >= 0) {
-      auto row = std::make_shared<NimblyBuyCount>();
-      row->vip = 2;
-      row->tavernTalkCount = allowance;
-      Sys().buyCountList.push_back(row);
-    }
+    Allow(allowance);
     ASSERT_TRUE(OpenWindow(W::kWindowName)) << ctrl->currentWindow << testing::PrintToString(log().texts());
     win = Window(W::kWindowName)->GetComponent<W>();
     ASSERT_NE(win, nullptr);
     ASSERT_NE(win->tavernResp, nullptr) << "the window is shown with its state";
+  }
+  // The VIP row of level 2 with `allowance` talk purchases; none for a negative allowance.
+  void Allow(int32_t allowance) {
+    Sys().buyCountList.clear();
+    if (allowance < 0) return;
+    auto row = std::make_shared<NimblyBuyCount>();
+    row->vip = 2;
+    row->tavernTalkCount = allowance;
+    Sys().buyCountList.push_back(row);
   }
   // Serves `state` to the next loads and reloads the window as the daily reload does.
   void Serve(const std::shared_ptr<NimblyTavernInviteResp>& state) {
@@ -249,13 +252,7 @@ TEST_F(TavernWindow, NoTalksLeftOffersThePurchaseWithinTheAllowanceAndOnlyTheTal
   // The allowance used up, or no VIP row: the VIP dialog instead of the purchase.
   for (int32_t allowance : {1, -1}) {
     SCOPED_TRACE(allowance);
-    Sys().buyCountList.clear();
-    if (allowance >= 0) {
-      auto row = std::make_shared<NimblyBuyCount>();
-      row->vip = 2;
-      row->tavernTalkCount = allowance;
-      Sys().buyCountList.push_back(row);
-    }
+    Allow(allowance);
     Serve(s);
     ASSERT_FALSE(HasFatalFailure());
     buyDialogs.clear();

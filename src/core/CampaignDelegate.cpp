@@ -9,3 +9,5 @@ decltype(CampaignDelegate::checkFormationWuJiang) CampaignDelegate::checkFormati
     CampaignDelegate::Registry(), "CampaignDelegate.checkFormationWuJiang"};
 decltype(CampaignDelegate::levelTitle) CampaignDelegate::levelTitle{CampaignDelegate::Registry(),
                                                                     "CampaignDelegate.levelTitle"};
+decltype(CampaignDelegate::checkTavernBuyCount) CampaignDelegate::checkTavernBuyCount{
+    CampaignDelegate::Registry(), "CampaignDelegate.checkTavernBuyCount"};

@@ -1,9 +1,9 @@
 #pragma once
 // The campaign's precondition checks for the windows below the campaign in the build order (the
-// generals' formation windows): the formation check and the title of a global stage number.
-// Start-up points both slots at NimblyCheckStatusHelper. Each starts empty, and an empty slot
-// logs once and answers its type's default: false (the formation refused, without a message) and
-// an empty title.
+// generals' formation windows, the tavern): the formation check, the title of a global stage
+// number and the tavern's talk purchase allowance. Start-up points the slots at
+// NimblyCheckStatusHelper. Each starts empty, and an empty slot logs once and answers its type's
+// default: false (the formation or the purchase refused, without a message) and an empty title.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +17,9 @@ class CampaignDelegate {
   static DelegateSlot<bool(const std::vector<std::string>& wuJiangs)> checkFormationWuJiang;
   // The display title of a global stage number counted from 1 ("<chapter>-<stage>  <title>").
   static DelegateSlot<std::string(int32_t levelId)> levelTitle;
+  // True while the talk purchases made today stay below the current VIP row's allowance;
+  // otherwise shows the VIP dialog ("buytavernvipcountnotenough") itself and answers false.
+  static DelegateSlot<bool(int32_t buyCount)> checkTavernBuyCount;
 
   static DelegateRegistry& Registry();
   static void Reset() { Registry().ResetAll(); }

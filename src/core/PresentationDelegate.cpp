@@ -16,6 +16,7 @@ NIMBLY_SLOT(wiseSkillType);
 NIMBLY_SLOT(wiseSkillIcon);
 NIMBLY_SLOT(bookTechDropIcon);
 NIMBLY_SLOT(swornGiftIcon);
+NIMBLY_SLOT(swornGiftName);
 NIMBLY_SLOT(magicWeaponLogo);
 NIMBLY_SLOT(logUnlockedAchievementItem);
 NIMBLY_SLOT(enableConquerMapMove);

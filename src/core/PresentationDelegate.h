@@ -37,6 +37,8 @@ class PresentationDelegate {
   static DelegateSlot<Icon(const std::string& techType)> bookTechDropIcon;
   // A bond gift's icon (GiftTable::GetSwornGiftAtlas, GetSwornIconName).
   static DelegateSlot<Icon(const std::string& giftName)> swornGiftIcon;
+  // A bond gift's name (GiftTable::GetSwornGiftName); empty when the slot is empty.
+  static DelegateSlot<std::string(const std::string& itemId)> swornGiftName;
   // A magic weapon's logo (MagicWeaponTable::GetLogoAtlas, GetLogoSpriteName).
   static DelegateSlot<Icon(const std::string& name)> magicWeaponLogo;
   // Hands a received item's name to the host bridge's achievement report

@@ -9,10 +9,14 @@
 #include "generals/growth/NimblyTitleScript.h"
 #include "generals/growth/ShowWujiangNimblyUIManager.h"
 #include "generals/growth/StarupNimblyUIManager.h"
+#include "generals/growth/TavernInviteNimblyUIManager.h"
 #include "generals/growth/WuJiangTalentSkillNimblyUIManager.h"
 #include "generals/growth/destinyunlockNimblyUIManager.h"
 #include "generals/growth/eatsoulNimblyUIManager.h"
+#include "generals/growth/limitwujiangNimblyUIManager.h"
 #include "generals/growth/lookforNimblyUIManager.h"
+#include "generals/growth/rewardwujiangNimblyUIManager.h"
+#include "generals/growth/showlimitwujiangNimblyUIManager.h"
 #include "generals/growth/summonNimblyUIManager.h"
 #include "generals/wujiangdetailNimblyUIManager.h"
 
@@ -40,6 +44,13 @@ void WireGrowth() {
   huntsoulNimblyUIManager::RegisterWindowType();
   hunthorseNimblyUIManager::RegisterWindowType();
   growth::RegisterHuntCells();
+  // The tavern that the main window and the bond gift window open by name, with its two cells.
+  growth::RegisterTavern();
+  // The limited-time general event that the main window and its showcase popup open by name.
+  limitwujiangNimblyUIManager::RegisterWindowType();
+  showlimitwujiangNimblyUIManager::RegisterWindowType();
+  // The daily reward general, opened by name (by the scripts).
+  rewardwujiangNimblyUIManager::RegisterWindowType();
   // The general detail window's star-up and destiny level-up panels.
   using Seams = WuJiangDetailSeams;
   Seams::Current().panels[Seams::Panel::Starup] = {

@@ -39,6 +39,7 @@ void WireModes() {
   auto names = [](const std::vector<std::string>& wuJiangs) { return Checks::NimblyCheckFormationWuJiang(wuJiangs); };
   CampaignDelegate::checkFormationWuJiang = names;
   CampaignDelegate::levelTitle = &Checks::NimblyLevelTitle;
+  CampaignDelegate::checkTavernBuyCount = &Checks::NimblyCheckTavernBuyCount;
 
   Client::Library::ScriptServices& scripts = Client::Library::ScriptServices::Get();
   scripts.checkFormationWuJiang = names;

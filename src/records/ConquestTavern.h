@@ -240,16 +240,28 @@ struct BiographyResp : plat::proto::Record {
 
 // ---- tavern ----
 
-// One tavern event.
+// One tavern event. CopyFrom copies all nine fields; the reward item and the general record are
+// shared, not copied.
 struct TavernItem : plat::proto::Record {
   NIMBLY_RECORD(TavernItem);
-  int32_t eventId = 0;  // 5: a general's event, whose detail is that general's full record
-  std::shared_ptr<NimblyWuJiang> detail;
+  int32_t id = 0;  // the event's text id: its decimal text keys the chat text in the table "Tavern"
+  int32_t eventId = 0;  // event kind (NimblyTavernEventType); 5: a general's event
+  int32_t price = 0;  // price of chatting (merchant events)
+  int32_t eventLevel = 0;  // quality level 1 to 4 (frame and name colour)
+  // Merchant events: the gift item and its count; a general's event: the key of the general's row
+  // in the table "Tavern" and the favour gained.
+  std::shared_ptr<NimblyRewardItem> rewardItem;
+  bool status = false;  // already talked
+  std::shared_ptr<NimblyWuJiang> detail;  // a general's event: the player's record of that general, if owned
   std::string uuId;  // the event's key, sent to talk
-  static constexpr auto kFields = Fields(PBF(2, eventId), PBF(7, detail), PBF(8, uuId));
+  int32_t priceType = 0;  // TavernChatPriceType of price: 1 gold, anything else silver
+  static constexpr auto kFields = Fields(PBF(1, id), PBF(2, eventId), PBF(3, price), PBF(4, eventLevel),
+                                         PBF(5, rewardItem), PBF(6, status), PBF(7, detail), PBF(8, uuId),
+                                         PBF(9, priceType));
 };
 
-// The tavern state: reply of "initJiuGuanInfo", carried inside the talk reply.
+// The tavern state: reply of "initJiuGuanInfo", carried inside the other replies. CopyFrom copies
+// every scalar and replaces the events by copies of the source's events.
 struct NimblyTavernInviteResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyTavernInviteResp);
   int32_t talkLeaveCount = 0;
@@ -264,7 +276,7 @@ struct NimblyTavernInviteResp : plat::proto::Record {
   int32_t buyPrice = 0;
   static constexpr auto kFields =
       Fields(PBF(1, talkLeaveCount), PBF(2, talkTotalCount), PBF(3, drinkSilverPrice), PBF(4, drinkGoldPrice),
-             PBF(5, curDrinkCount), PBF(6, maxSliverDrinkCount), PBF(7, feastGoldPrice), PBF(8, items),
+             PBF(5, curDrinkCount), PBF(6, maxSliverDrinkCount), PBF(7, feastGoldPrice), PBF(8, items, Refill),
              PBF(9, buyCount), PBF(10, buyPrice));
 };
 
@@ -309,8 +321,11 @@ struct NimblyRewardTavernResp : plat::proto::Record {
 // Reply of "jiuGuanTalkVipBuy".
 struct NimblyBuyTavernCountResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyBuyTavernCountResp);
+  bool success = false;
+  int32_t totalCount = 0;
+  int32_t leaveCount = 0;  // talks left after the purchase
   std::shared_ptr<NimblyPlayerInfo> playerInfo;
-  static constexpr auto kFields = Fields(PBF(4, playerInfo));
+  static constexpr auto kFields = Fields(PBF(1, success), PBF(2, totalCount), PBF(3, leaveCount), PBF(4, playerInfo));
 };
 
 // ---- BaGua yin-yang growth ----

@@ -6,6 +6,7 @@
 
 #include "core/CoreDelegate.h"
 #include "core/GlobalDelegate.h"
+#include "core/SocialMetaDelegate.h"
 #include "core/SysDelegate.h"
 #include "core/UIDelegate.h"
 #include "platform/engine/Log.h"
@@ -19,6 +20,7 @@ class DelegateTest : public ::testing::Test {
     GlobalDelegate::Reset();
     UIDelegate::Reset();
     CoreDelegate::Reset();
+    SocialMetaDelegate::Reset();
   }
 };
 
@@ -32,6 +34,8 @@ TEST_F(DelegateTest, RegistriesHoldTheirSlotsInDeclarationOrderAndAllStartEmpty)
       {GlobalDelegate::Registry(), 7, "GlobalDelegate.debate", "GlobalDelegate.getPixelScale"},
       {UIDelegate::Registry(), 11, "UIDelegate.MarkChanged", "UIDelegate.ResetPanelDepth"},
       {CoreDelegate::Registry(), 2, "CoreDelegate.playSceneSoldierAni", "CoreDelegate.luaMemoryKiB"},
+      {SocialMetaDelegate::Registry(), 4, "SocialMetaDelegate.beforeSwornStage",
+       "SocialMetaDelegate.selectJiangLiEntry"},
   };
   for (const auto& c : cases) {
     const auto& slots = c.registry.slots();

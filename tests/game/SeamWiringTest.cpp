@@ -13,6 +13,7 @@
 #include "core/BattleDelegate.h"
 #include "core/CampaignDelegate.h"
 #include "core/LegionDelegate.h"
+#include "core/SocialMetaDelegate.h"
 #include "hub/mainNimblyUIManager.h"
 #include "ui/BaseNimblyUIManager.h"
 
@@ -25,6 +26,11 @@ const std::map<std::string, std::string> kStayEmpty = {
     {"SysDelegate.privacy", "the login window fills it from its privacy texts; the first window here is a plain one"},
     {"GlobalDelegate.getPixelScale", "nothing attaches the screen-fitting manager to its object yet"},
     {"PresentationDelegate.swornGiftIcon", "the gift table is not built"},
+    {"PresentationDelegate.swornGiftName", "the gift table is not built"},
+    {"SocialMetaDelegate.beforeSwornStage", "the sworn-bond helpers are not built"},
+    {"SocialMetaDelegate.relationTxt", "the sworn-bond helpers are not built"},
+    {"SocialMetaDelegate.bindBoxReward", "the activities' reward-box cell is not built"},
+    {"SocialMetaDelegate.selectJiangLiEntry", "the reward hub is not built"},
 };
 
 // The seams of the main window and the navigation bar: filled by the start-up wiring, or left
@@ -71,7 +77,7 @@ std::vector<DelegateSlotBase*> CoreSlots() {
   for (DelegateRegistry* r : {&SysDelegate::Registry(), &GlobalDelegate::Registry(), &CoreDelegate::Registry(),
                               &UIDelegate::Registry(), &ResDelegate::Registry(), &PresentationDelegate::Registry(),
                               &BattleDelegate::Registry(), &CampaignDelegate::Registry(),
-                              &LegionDelegate::Registry()})
+                              &LegionDelegate::Registry(), &SocialMetaDelegate::Registry()})
     out.insert(out.end(), r->slots().begin(), r->slots().end());
   return out;
 }

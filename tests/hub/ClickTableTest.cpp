@@ -262,6 +262,9 @@ TEST_F(ClickTable, EveryHandlerOpensItsWindowAsTheTableSaysOrRefuses) {
   plat::TypeRegistry::Instance().Unregister("conquerNimblyUIManager");
   // And the join window's, which opens the description window over itself.
   plat::TypeRegistry::Instance().Unregister("addLegionNimblyUIManager");
+  // And the tavern's and the limited-general event's, which ask for their states before they show.
+  plat::TypeRegistry::Instance().Unregister("TavernInviteNimblyUIManager");
+  plat::TypeRegistry::Instance().Unregister("limitwujiangNimblyUIManager");
   for (const Row& r : rows)
     if (std::string(r.window) != nothing && r.pars) { ASSERT_TRUE(Record(r.window)) << r.window << " has a class"; }
   for (const Row& r : rows) {

@@ -196,6 +196,7 @@ void GrowthContent::Register(GameServer& server) {
   RegisterFightSouls(server);
   RegisterDraws(server);
   RegisterHunts(server);
+  RegisterLimitWuJiang(server);
   std::shared_ptr<State> st = state_;
   // Runs a command of one general under the lock: the refusal set for the command, an unknown
   // general, or what `change` answers.
@@ -618,6 +619,138 @@ void GrowthContent::RegisterFightSouls(GameServer& server) {
     r.wuJiang = general(g);
     return r;
   }));
+}
+
+// ---- the limited-time general event ----
+
+namespace {
+
+std::shared_ptr<NimblyRewardItem> LimitReward(const std::string& name, int32_t count) {
+  auto r = std::make_shared<NimblyRewardItem>();
+  r->itemName = name;
+  r->count = count;
+  return r;
+}
+
+std::shared_ptr<NimblyLimitWuJiangResp> SampleLimitWuJiang() {
+  auto s = std::make_shared<NimblyLimitWuJiangResp>();
+  s->startTimeString = "2026-12-28 00:00";
+  s->endTimeString = "2027-01-03 23:59";
+  s->isFree = true;
+  s->money = GrowthContent::kLimitMoney;
+  s->tenMoney = GrowthContent::kLimitTenMoney;
+  s->limitWuJiang = GrowthContent::kLimitGeneral;
+  for (int32_t i = 1; i <= 6; ++i) {
+    auto box = std::make_shared<NimblyBoxRewardItem>();
+    box->needCount = 10 * i;
+    box->rewardItems = {LimitReward("item_gold_seal", i)};
+    s->rewards.push_back(box);
+  }
+  s->singleRankResp = std::make_shared<NimblySingleRankResp>();
+  for (int32_t r = 1; r <= 5; ++r) {
+    auto row = std::make_shared<NimblyRankPlayerInfo>();
+    row->playerBaseInfo = std::make_shared<NimblyPlayerBaseInfo>();
+    row->playerBaseInfo->playerName = "player " + std::to_string(r);
+    row->rank = r;
+    row->val = 100 - 10 * r;
+    s->singleRankResp->players.push_back(row);
+  }
+  return s;
+}
+
+}  // namespace
+
+void GrowthContent::PutLimitWuJiang(const NimblyLimitWuJiangResp& state) {
+  std::lock_guard<std::mutex> lock(state_->mu);
+  state_->limit = plat::proto::Clone(state);
+}
+
+void GrowthContent::SetLimitTokens(int32_t count) {
+  std::lock_guard<std::mutex> lock(state_->mu);
+  state_->limitTokens = count;
+}
+
+std::shared_ptr<NimblyLimitWuJiangResp> GrowthContent::LimitWuJiang() const {
+  std::lock_guard<std::mutex> lock(state_->mu);
+  return state_->limit ? plat::proto::Clone(*state_->limit) : nullptr;
+}
+
+void GrowthContent::RegisterLimitWuJiang(GameServer& server) {
+  std::shared_ptr<State> st = state_;
+  {
+    std::lock_guard<std::mutex> lock(st->mu);
+    if (!st->limit) st->limit = SampleLimitWuJiang();
+  }
+  server.Handle("InitLimitWuJiang", [st](const Command&) {
+    std::lock_guard<std::mutex> lock(st->mu);
+    return Answer::Ok(*plat::proto::Clone(*st->limit));
+  });
+  server.Handle("StartLimitWuJiang", [st](const Command& cmd) {
+    auto req = cmd.Decode<NimblyStartLimitWuJiangReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(st->mu);
+    NimblyLimitWuJiangResp& s = *st->limit;
+    NimblyStartLimitWuJiangResp reply;
+    const int32_t n = req->isOne ? 1 : 10;
+    if (req->isOne && (s.isFree || s.nextFreeTime < 1)) {
+      s.isFree = false;
+      s.nextFreeTime = kGoldFreeWait;
+    } else if (!req->isOne && st->limitTokens > 0) {
+      st->limitTokens -= 1;
+      auto stack = std::make_shared<NimblyPackageItemInfo>();
+      stack->itemId = "summon_limithero";
+      stack->count = st->limitTokens;
+      reply.packageItems.push_back(stack);
+    } else {
+      const int32_t price = req->isOne ? s.money : s.tenMoney;
+      if (st->gold < price) return Answer::Ok(reply);
+      st->gold -= price;
+    }
+    s.limitWuJiangCount += n;
+    for (const auto& box : s.rewards)
+      if (box && box->status == 0 && s.limitWuJiangCount >= box->needCount) box->status = 1;
+    for (int32_t i = 0; i < n; ++i) {
+      const bool general = !req->isOne && (i == 2 || i == 6);
+      reply.rewardItems.push_back(LimitReward(general ? kLimitNewGeneral : kLimitOne, 1));
+      if (general) {
+        auto gained = std::make_shared<WuJiangBase>();
+        gained->name = kLimitNewGeneral;
+        gained->isWuJiang = true;
+        gained->level = 1;
+        reply.infos.push_back(gained);
+      }
+    }
+    reply.success = true;
+    reply.resp = plat::proto::Clone(s);
+    reply.playerInfo = BuildMainSync()->resp->playerInfo;
+    reply.playerInfo->gold = st->gold;
+    reply.playerInfo->silver = st->silver;
+    return Answer::Ok(reply);
+  });
+  server.Handle("RewardLimitWuJiang", [st](const Command& cmd) {
+    auto req = cmd.Decode<NimblyRewardLimitWuJiangReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(st->mu);
+    NimblyRewardLimitWuJiangResp reply;
+    for (const auto& box : st->limit->rewards) {
+      if (!box || box->needCount != req->limitWuJiangCount || box->status != 1) continue;
+      box->status = 2;
+      reply.success = true;
+      reply.item = plat::proto::Clone(*box);
+      reply.playerInfo = BuildMainSync()->resp->playerInfo;
+      reply.playerInfo->gold = st->gold;
+      reply.playerInfo->silver = st->silver;
+    }
+    return Answer::Ok(reply);
+  });
+  server.Handle("CheckRankReward", [](const Command&) {
+    NimblyCheckRewardResp reply;
+    for (int32_t band = 1; band <= 2; ++band) {
+      auto record = std::make_shared<NimblyRewardRecord>();
+      reply.records.push_back(record);
+    }
+    return Answer::Ok(reply);
+  });
 }
 
 }  // namespace sample

@@ -54,6 +54,16 @@
 // pool (SetHuntPool replaces one), a free single draw (next free time at or below 0) restarting the
 // free time at kGoldFreeWait, a paid one lowering the gold; "no money" when the purse is short and
 // "full" while SetHuntFull holds, both without items. Won fight souls join the loose souls.
+//
+// The limited-time general event: "InitLimitWuJiang" answers the sample event state (featured
+// general kLimitGeneral, six boxes needing 10 to 60 points, a ranking of five players, the free
+// one-draw available, or what PutLimitWuJiang put); "StartLimitWuJiang" draws one (kLimitOne) or
+// ten (kLimitTen: two copies of kLimitNewGeneral among them), a free one-draw restarting the free
+// time at kGoldFreeWait, a ten-draw paid with one of the tokens SetLimitTokens gave while any are
+// left (the token stack answered among the bag items), any other draw lowering the gold ("no
+// success" when it is short); each draw adds its count to the points and opens the boxes reached
+// (status 1). "RewardLimitWuJiang" claims an open box (status 2, its rewards answered) and fails
+// for any other; "CheckRankReward" answers two reward bands.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -66,6 +76,7 @@ struct FightSoulItem;
 struct NimblyLookForInitResp;
 struct NimblyHuntSoulInitResp;
 struct NimblyHuntHorseInitResp;
+struct NimblyLimitWuJiangResp;
 struct NimblyLookForRespItem;
 struct NimblyDestiny;
 struct NimblyWuJiang;
@@ -92,6 +103,11 @@ class GrowthContent {
 
   static constexpr int64_t kGoldFreeWait = 24LL * 3600 * 1000;
   static constexpr int64_t kSilverFreeWait = 10LL * 60 * 1000;
+  static constexpr const char* kLimitGeneral = "wujiang_zhaoyun";
+  static constexpr const char* kLimitNewGeneral = "wujiang_sample_8";
+  static constexpr const char* kLimitOne = "item_exp_potion";
+  static constexpr int32_t kLimitMoney = 100;
+  static constexpr int32_t kLimitTenMoney = 900;
 
   // The sample player's generals, destinies and loose fight souls as the default main sync
   // carries them.
@@ -116,6 +132,10 @@ class GrowthContent {
   // The items (name, count) a hunt command's draw of `count` answers from now on.
   void SetHuntPool(const std::string& command, int32_t count, const std::vector<std::pair<std::string, int32_t>>& items);
   void SetHuntFull(bool full);
+  // The limited-general event state draws answer from (copied), and the tokens the player holds.
+  void PutLimitWuJiang(const NimblyLimitWuJiangResp& state);
+  void SetLimitTokens(int32_t count);
+  std::shared_ptr<NimblyLimitWuJiangResp> LimitWuJiang() const;
   // The status a command answers from now on without changing anything; 0 answers normally again.
   void Refuse(const std::string& command, int32_t status);
   // Copies of what the server holds now; null for an unknown name or id.
@@ -139,10 +159,13 @@ class GrowthContent {
     std::shared_ptr<NimblyHuntHorseInitResp> huntHorse;
     std::map<std::string, std::map<int32_t, std::vector<std::pair<std::string, int32_t>>>> huntPools;
     bool huntFull = false;
+    std::shared_ptr<NimblyLimitWuJiangResp> limit;
+    int32_t limitTokens = 0;
   };
   void RegisterHunts(GameServer& server);
   void RegisterFightSouls(GameServer& server);
   void RegisterDraws(GameServer& server);
+  void RegisterLimitWuJiang(GameServer& server);
   std::shared_ptr<State> state_;
 };
 

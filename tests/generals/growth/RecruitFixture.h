@@ -185,4 +185,20 @@ class RecruitTest : public GrowthPanelsTest {
   sample::DailyMailContent daily;
 };
 
+// The recruitment fixture over one window class W (its kWindowName): paths, texts, sprites, shown
+// states and taps of the window's widgets by their paths below the window.
+template <class W>
+class RecruitWindowTest : public RecruitTest {
+ protected:
+  std::string P(const std::string& p) const { return At(W::kWindowName, p); }
+  std::string Label(const std::string& p) { return ui->LabelText(P(p)); }
+  std::string Sprite(const std::string& p) {
+    plat::SceneObject* o = ui->Find(P(p));
+    auto* s = o ? o->GetComponent<plat::ui::Sprite>() : nullptr;
+    return s ? s->spriteName() : std::string("(none)");
+  }
+  bool On(const std::string& p) const { return ShownAt(P(p)); }
+  void Tap(const std::string& p) { ClickFull(P(p)); }
+};
+
 }  // namespace growth_test

@@ -13,6 +13,8 @@
 #include "modes/challenge/alwaysattackbattleendNimblyUIManager.h"
 #include "modes/challenge/alwaysattackdaguandetailNimblyUIManager.h"
 #include "modes/challenge/limitbossNimblyUIManager.h"
+#include "modes/challenge/limitbossbattleNimblyUIManager.h"
+#include "modes/challenge/limitbossbattleendNimblyUIManager.h"
 #include "modes/challenge/limitbossformationNimblyUIManager.h"
 #include "modes/challenge/alwaysattacksaodangNimblyUIManager.h"
 #include "modes/challenge/tongtianNimblyUIManager.h"
@@ -59,6 +61,9 @@ void WireChallenge() {
   // ten-slot formation window.
   limitbossNimblyUIManager::RegisterWindowType();
   limitbossformationNimblyUIManager::RegisterWindowType();
+  // The boss battle window of the timed boss's and the legion boss's fights.
+  limitbossbattleNimblyUIManager::RegisterWindowType();
+  limitbossbattleendNimblyUIManager::RegisterWindowType();
   MainWindowSeams::Current().limitBossOpen = [] {
     NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
     const auto& state = h ? h->NimblyGetLimitBossResp() : nullptr;

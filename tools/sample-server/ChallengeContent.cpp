@@ -726,6 +726,30 @@ void ChallengeContent::RegisterLimitBoss(GameServer& server) {
     return Answer::Ok(reply);
   });
 
+  // The boss fight: the line-up's generals of the sample set-up against its first enemy, the boss
+  // (the main boss of the enemy side). Refused while the boss is closed or no fights are left.
+  server.Handle("startLimitBoss", [this](const Command& cmd) {
+    auto req = cmd.Decode<NimblyStartLimitBossReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    if (!level_) return Answer::Code(915);
+    const NimblyLimitBossResp& state = *limitBoss_.resp;
+    if (!NimblyTimesUp(state) || state.leaveCount < 1) return Answer::Code(916);
+    auto set = plat::proto::Clone(*level_);
+    LevelInfo& battle = *set;
+    std::erase_if(battle.playerWarrior, [&](const auto& w) {
+      return !w || std::find(req->wuJiangs.begin(), req->wuJiangs.end(), w->warriorName) == req->wuJiangs.end();
+    });
+    if (battle.playerWarrior.empty() || battle.enemyWarrior.empty()) return Answer::Code(909);
+    battle.enemyWarrior.resize(1);
+    battle.enemyWarrior[0]->flag |= WarriorData::FLAG_MAIN_BOSS;
+    for (auto& f : battle.playerFlockData)
+      if (f) f->warriorId = Rows(battle.playerWarrior.size());
+    for (auto& f : battle.enemyFlockData)
+      if (f) f->warriorId = Rows(battle.enemyWarrior.size());
+    return Answer::Ok(*set);
+  });
+
   server.Handle("GetLimitBossRank", [this](const Command& cmd) {
     auto req = cmd.Decode<NimblySingleRankReq>();
     if (!req) return Answer::Code(908);

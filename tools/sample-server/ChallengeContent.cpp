@@ -720,6 +720,7 @@ void ChallengeContent::RegisterLimitBoss(GameServer& server) {
       --state.leaveCount;
       limitBoss_.totalHurt += std::max<int64_t>(0, req->hurt);
       reply.success = true;
+      reply.rewardItems = {Soul("item_tongyongcailiao1", 5), Soul("soul_wujiang_zhaoyun", 1)};
     }
     reply.totalHurt = static_cast<int32_t>(std::min<int64_t>(limitBoss_.totalHurt, INT32_MAX));
     reply.limitBossResp = plat::proto::Clone(state);

@@ -36,8 +36,10 @@
 //
 // The timed boss keeps its state here too, starting as the main sync carries it: "LoadLimitBossResp"
 // answers it; "LimitBossBattleEnd" counts a fight while the boss is open and fights are left,
-// crediting its damage to a 64-bit total (success false otherwise, the state as it stands);
-// "GetLimitBossRank" answers the first rows of its ranking.
+// crediting its damage to a 64-bit total and giving two rewards (success false otherwise, the state
+// as it stands); "GetLimitBossRank" answers the first rows of its ranking; "startLimitBoss" answers
+// the boss fight while the boss is open with fights left: the line-up's generals of the tower's
+// set-up against its first enemy as the enemy side's main boss.
 #include <cstdint>
 #include <functional>
 #include <memory>

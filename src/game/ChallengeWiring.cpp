@@ -16,6 +16,8 @@
 #include "modes/challenge/limitbossbattleNimblyUIManager.h"
 #include "modes/challenge/limitbossbattleendNimblyUIManager.h"
 #include "modes/challenge/limitbossformationNimblyUIManager.h"
+#include "modes/challenge/mowangNimblyUIManager.h"
+#include "modes/challenge/mowangbattleendNimblyUIManager.h"
 #include "modes/challenge/alwaysattacksaodangNimblyUIManager.h"
 #include "modes/challenge/tongtianNimblyUIManager.h"
 #include "modes/challenge/tongtianbattleendNimblyUIManager.h"
@@ -64,6 +66,9 @@ void WireChallenge() {
   // The boss battle window of the timed boss's and the legion boss's fights.
   limitbossbattleNimblyUIManager::RegisterWindowType();
   limitbossbattleendNimblyUIManager::RegisterWindowType();
+  // The MoWang boss: its window and its result window.
+  mowangNimblyUIManager::RegisterWindowType();
+  mowangbattleendNimblyUIManager::RegisterWindowType();
   MainWindowSeams::Current().limitBossOpen = [] {
     NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
     const auto& state = h ? h->NimblyGetLimitBossResp() : nullptr;

@@ -262,8 +262,9 @@ TEST_F(ClickTable, EveryHandlerOpensItsWindowAsTheTableSaysOrRefuses) {
   plat::TypeRegistry::Instance().Unregister("conquerNimblyUIManager");
   // And the join window's, which opens the description window over itself.
   plat::TypeRegistry::Instance().Unregister("addLegionNimblyUIManager");
-  // And the timed boss window's, which asks for the boss's state once shown.
+  // And the timed boss windows', which ask for the boss's state once shown.
   plat::TypeRegistry::Instance().Unregister("limitbossNimblyUIManager");
+  plat::TypeRegistry::Instance().Unregister("mowangNimblyUIManager");
   for (const Row& r : rows)
     if (std::string(r.window) != nothing && r.pars) { ASSERT_TRUE(Record(r.window)) << r.window << " has a class"; }
   for (const Row& r : rows) {

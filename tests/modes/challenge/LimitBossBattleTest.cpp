@@ -144,10 +144,11 @@ TEST_F(LimitBossFight, TheAutoReleaseSwitchFollowsThePermissionAndTheStoredPrefe
     EXPECT_EQ(w->autoLabel->text(), c.on ? "L(beAutoBtn)" : "L(autobtn)");
     EXPECT_EQ(w->autoReleaseTex1->color, c.on ? plat::Color::White() : w->autoColor);
     // The invitation plays while an allowed switch is off.
-    if (c.allowed && !c.on)
+    if (c.allowed && !c.on) {
       EXPECT_TRUE(StepUntil([&] { return challenge_detail::FxOn(w->canRealeaseFx.get()); }, 300));
-    else
+    } else {
       EXPECT_FALSE(challenge_detail::FxOn(w->canRealeaseFx.get()));
+    }
     ClearToast();
     w->OnautoReleaseNimblyClick(nullptr);
     EXPECT_EQ(LocalPlayerData::GetBool(Battle::kAutoReleaseKey, false), c.storedAfter);

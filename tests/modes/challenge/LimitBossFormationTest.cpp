@@ -84,8 +84,10 @@ TEST_F(LimitBossFormation, TenSlotsFromTheFormationAnEleventhRefusedAndTheLineUp
       EXPECT_FALSE(a->isLock) << i;
       continue;
     }
-    if (a->wuJiangEx && b->wuJiangEx && a->wuJiangEx->wuJiang && b->wuJiangEx->wuJiang)
-      EXPECT_GE(formation_base::DisplayedFight(*a->wuJiangEx->wuJiang), formation_base::DisplayedFight(*b->wuJiangEx->wuJiang)) << i;
+    if (a->wuJiangEx && b->wuJiangEx && a->wuJiangEx->wuJiang && b->wuJiangEx->wuJiang) {
+      EXPECT_GE(formation_base::DisplayedFight(*a->wuJiangEx->wuJiang), formation_base::DisplayedFight(*b->wuJiangEx->wuJiang))
+          << i;
+    }
   }
 
   Tap(At("FightBtn"));

@@ -165,8 +165,8 @@ TEST_F(MoWangTest, TheBuffBlockShowsOnlyWhileFightsArePossibleWithTheBuffsInForc
     if (!c.block) continue;
     EXPECT_EQ(Visible("buff/currentAttack"), !c.attack.empty());
     EXPECT_EQ(Visible("buff/currentLife"), !c.life.empty());
-    if (!c.attack.empty()) EXPECT_EQ(Text("buff/currentAttack/label"), c.attack);
-    if (!c.life.empty()) EXPECT_EQ(Text("buff/currentLife/label"), c.life);
+    if (!c.attack.empty()) { EXPECT_EQ(Text("buff/currentAttack/label"), c.attack); }
+    if (!c.life.empty()) { EXPECT_EQ(Text("buff/currentLife/label"), c.life); }
   }
 }
 

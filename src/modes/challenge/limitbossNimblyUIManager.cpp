@@ -14,6 +14,7 @@
 #include "core/NimblyMainSceneLoader.h"
 #include "modes/challenge/NimblyLimitBossTbl.h"
 #include "modes/challenge/detail/ChallengeSteps.h"
+#include "modes/challenge/detail/TimedBossSteps.h"
 #include "modes/stages/NimblyCheckStatusHelper.h"
 #include "modes/stages/StagePopupSteps.h"
 #include "net/NimblyHttpWrapper.h"
@@ -98,19 +99,9 @@ void limitbossNimblyUIManager::NimblyDoEnable() {
   if (NimblyMainSceneLoader* main = NimblyMainSceneLoader::instance()) main->ShowScene(false);
   ShowBossScene();
   if (!cfwCam.get()) {
-    plat::SceneObject* o = plat::SceneObject::Create(kCameraName);
-    auto* cam = o->AddComponent<plat::Camera>();
-    cam->clearFlags = plat::Camera::ClearFlags::Depth;
-    cam->depth = 2;
-    cam->cullingMask = plat::Layers::MaskOf(LayerManager::Default) | plat::Layers::MaskOf(LayerManager::Body) |
-                       plat::Layers::MaskOf(LayerManager::Weapon);
-    cam->orthographic = false;
-    cam->fieldOfView = NimblyLimitBossTbl::getFOV(boss);
-    cam->nearClipPlane = 0.01f;
-    cam->farClipPlane = 300;
-    o->SetLocalPosition(NimblyLimitBossTbl::getCamPos(boss));
-    o->SetLocalEulerAngles(NimblyLimitBossTbl::getCamRotation(boss));
-    cfwCam = o;
+    plat::Camera* cam = nullptr;
+    cfwCam = MakeBossCamera(kCameraName, NimblyLimitBossTbl::getFOV(boss), NimblyLimitBossTbl::getCamPos(boss),
+                            NimblyLimitBossTbl::getCamRotation(boss), &cam);
     main3DCamera = cam;
   }
   if (AudioManager* audio = AudioManager::instance()) audio->PlayBg("music_main", true, 2.0f, 1.0f);
@@ -245,23 +236,14 @@ void limitbossNimblyUIManager::OnFightNimblyClick(plat::SceneObject*) {
   if (!InTheBattleTime() || !CheckLeaveCount()) return;
   const char* window = myResp->maxWuJiangCount <= kCommonFormationMax ? kCommonFormation : kBossFormation;
   plat::LiveRef<limitbossNimblyUIManager> self(this);
-  plat::ValueArray pars;
-  pars.push_back(myResp->formation ? plat::Value(myResp->formation) : plat::Value());
-  pars.push_back(BoxedValuesAction::Make([self](const plat::ValueArray& choice) {
+  ShowBossFormation(this, window, myResp->formation, [self](const plat::ValueArray& choice) {
     if (limitbossNimblyUIManager* w = self.get()) w->OnFormationFight(choice);
-  }));
-  pars.emplace_back(Localised("fight"));
-  pars.emplace_back();
-  NimblyShowWindow(sceneObject(), window, std::move(pars), true, nullptr);
+  });
 }
 
 void limitbossNimblyUIManager::OnFormationFight(const plat::ValueArray& choice) {
   // 2
-  if (!NimblyCheckStatusHelper::NimblyCheckFormationWuJiang(TextsAt(choice, 0))) return;
-  plat::ValueArray payload{Texts(TextsAt(choice, 0)), Texts(TextsAt(choice, 1))};
-  stages_detail::AfterLoadingGoBack(plat::LiveRef<plat::EngineObject>(this), 1, [payload = std::move(payload)] {
-    if (auto* bus = MsgCenter::instance()) bus->Broadcast(MsgDef::Notify_StartFightClick, plat::Value(payload));
-  });
+  FightAfterLoading(this, choice);
 }
 
 void limitbossNimblyUIManager::StartFightClick(const plat::Value& payload) { DoStartFightClick(payload); }
@@ -282,18 +264,7 @@ void limitbossNimblyUIManager::OnRankNimblyClick(plat::SceneObject*) {
   plat::LiveRef<limitbossNimblyUIManager> self(this);
   h->NimblyGetLimitBossRank(
       kRankCount,
-      [self](std::shared_ptr<NimblySingleRankResp> resp) {
-        limitbossNimblyUIManager* w = self.get();
-        if (!w) return;
-        plat::ValueArray rows;
-        if (resp)
-          for (const auto& p : resp->players)
-            if (p) rows.emplace_back(p);
-        w->NimblyShowWindow(w->sceneObject(), kRankWindow,
-                            plat::ValueArray{plat::Value(kRankKind), plat::Value(std::move(rows)),
-                                             plat::Value(Localised("xianrenrankformat"))},
-                            false, nullptr);
-      },
+      [self](std::shared_ptr<NimblySingleRankResp> resp) { ShowBossRanking(self.get(), kRankKind, resp); },
       nullptr);
 }
 

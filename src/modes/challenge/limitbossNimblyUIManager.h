@@ -36,7 +36,6 @@ class limitbossNimblyUIManager : public UIManager {
   static constexpr const char* kCommonFormation = "ui_win_pveformation";
   static constexpr const char* kBossFormation = "ui_win_limitbossformation";
   static constexpr const char* kLauncher = "ui_win_BattleTemp";
-  static constexpr const char* kRankWindow = "ui_win_singlerank";
   static constexpr const char* kTimeTask = "LimitBossTime";
   static constexpr const char* kOpenPicture = "ui_com_anniu4";
   static constexpr const char* kClosedPicture = "ui_com_anniu2";

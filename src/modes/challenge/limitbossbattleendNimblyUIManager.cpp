@@ -5,6 +5,7 @@
 
 #include "modes/challenge/NimblyExploreRewardItemList.h"
 #include "modes/challenge/detail/ChallengeSteps.h"
+#include "modes/challenge/detail/TimedBossSteps.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/TypeRegistry.h"
@@ -47,11 +48,8 @@ void limitbossbattleendNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitS
   plat::LiveRef<limitbossbattleendNimblyUIManager> self(this);
   // The request path has shown the error: the loss panel offers "sure".
   auto failed = [self, finished] {
-    limitbossbattleendNimblyUIManager* me = self.get();
-    if (!me) return finished();
-    me->battleResp = nullptr;
-    me->battleEndRespInfo = GetBattleEndResp(false, {});
-    me->LoadBattleEndValue(me->battleEndRespInfo, finished, nullptr);
+    if (auto* me = self.get()) me->battleResp = nullptr;
+    ShowLossAfterFailedReport(self.get(), finished);
   };
   NimblyHttpWrapper* h = Holder();
   if (!h) return failed();

@@ -16,6 +16,7 @@
 #include "modes/challenge/NimblyEMoWangBuffType.h"
 #include "modes/challenge/NimblyHuoDongBottomView.h"
 #include "modes/challenge/detail/ChallengeSteps.h"
+#include "modes/challenge/detail/TimedBossSteps.h"
 #include "modes/stages/NimblyCheckStatusHelper.h"
 #include "modes/stages/NimblyRecommendWuJiangTbl.h"
 #include "modes/stages/NimblyRecommendWuJiangView.h"
@@ -115,19 +116,8 @@ void mowangNimblyUIManager::NimblyDoEnable() {
   UIManager::NimblyDoEnable();
   ShowBossScene();
   if (!cfwCam.get()) {
-    plat::SceneObject* o = plat::SceneObject::Create(kCameraName);
-    auto* cam = o->AddComponent<plat::Camera>();
-    cam->clearFlags = plat::Camera::ClearFlags::Depth;
-    cam->depth = 2;
-    cam->cullingMask = plat::Layers::MaskOf(LayerManager::Default) | plat::Layers::MaskOf(LayerManager::Body) |
-                       plat::Layers::MaskOf(LayerManager::Weapon);
-    cam->orthographic = false;
-    cam->fieldOfView = 30;
-    cam->nearClipPlane = 0.01f;
-    cam->farClipPlane = 300;
-    o->SetLocalPosition({1.5f, 1.4f, 3});
-    o->SetLocalEulerAngles({355, 347, 0});
-    cfwCam = o;
+    plat::Camera* cam = nullptr;
+    cfwCam = MakeBossCamera(kCameraName, 30, {1.5f, 1.4f, 3}, {355, 347, 0}, &cam);
     main3DCamera = cam;
   }
   if (AudioManager* audio = AudioManager::instance()) audio->PlayBg("music_main", true, 2.0f, 1.0f);
@@ -275,23 +265,15 @@ void mowangNimblyUIManager::OnFightNimblyClick(plat::SceneObject*) {
   // 1
   if (!NimblyInTheBattleTime() || !NimblyCheckLeaveCount()) return;
   plat::LiveRef<mowangNimblyUIManager> self(this);
-  plat::ValueArray pars;
-  pars.push_back(myResp->formation ? plat::Value(myResp->formation) : plat::Value());
-  pars.push_back(BoxedValuesAction::Make([self](const plat::ValueArray& choice) {
+  ShowBossFormation(this, kFormation, myResp->formation, [self](const plat::ValueArray& choice) {
     if (mowangNimblyUIManager* w = self.get()) w->NimblyOnFormationFight(choice);
-  }));
-  pars.emplace_back(Localised("fight"));
-  NimblyShowWindow(sceneObject(), kFormation, std::move(pars), true, nullptr);
+  });
 }
 
 void mowangNimblyUIManager::NimblyOnFormationFight(const plat::ValueArray& choice) {
   // 2
   if (!NimblyInTheBattleTime()) return;
-  if (!NimblyCheckStatusHelper::NimblyCheckFormationWuJiang(TextsAt(choice, 0))) return;
-  plat::ValueArray payload{Texts(TextsAt(choice, 0)), Texts(TextsAt(choice, 1))};
-  stages_detail::AfterLoadingGoBack(plat::LiveRef<plat::EngineObject>(this), 1, [payload = std::move(payload)] {
-    if (auto* bus = MsgCenter::instance()) bus->Broadcast(MsgDef::Notify_StartFightClick, plat::Value(payload));
-  });
+  FightAfterLoading(this, choice);
 }
 
 void mowangNimblyUIManager::NimblyStartFightClick(const plat::Value& payload) { NimblyDoStartFightClick(payload); }
@@ -363,18 +345,7 @@ void mowangNimblyUIManager::OnRankNimblyClick(plat::SceneObject*) {
   plat::LiveRef<mowangNimblyUIManager> self(this);
   h->NimblyGetMoWangRank(
       kRankCount,
-      [self](std::shared_ptr<NimblySingleRankResp> resp) {
-        mowangNimblyUIManager* w = self.get();
-        if (!w) return;
-        plat::ValueArray rows;
-        if (resp)
-          for (const auto& p : resp->players)
-            if (p) rows.emplace_back(p);
-        w->NimblyShowWindow(w->sceneObject(), kRankWindow,
-                            plat::ValueArray{plat::Value(kRankKind), plat::Value(std::move(rows)),
-                                             plat::Value(Localised("xianrenrankformat"))},
-                            false, nullptr);
-      },
+      [self](std::shared_ptr<NimblySingleRankResp> resp) { ShowBossRanking(self.get(), kRankKind, resp); },
       nullptr);
 }
 

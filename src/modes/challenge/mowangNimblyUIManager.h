@@ -42,7 +42,6 @@ class mowangNimblyUIManager : public UIManager {
   static constexpr const char* kCameraName = "MoWangCam";
   static constexpr const char* kFormation = "ui_win_pveformation";
   static constexpr const char* kLauncher = "ui_win_BattleTemp";
-  static constexpr const char* kRankWindow = "ui_win_singlerank";
   static constexpr const char* kRankRewardWindow = "ui_win_rankreward";
   static constexpr const char* kTimeTask = "MoWangTime";
   static constexpr const char* kGoldIcon = "ui_com_yuanbao";

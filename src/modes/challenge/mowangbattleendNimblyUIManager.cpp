@@ -5,6 +5,7 @@
 
 #include "battle/windows/NimblyBattleEndLists.h"
 #include "modes/challenge/detail/ChallengeSteps.h"
+#include "modes/challenge/detail/TimedBossSteps.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/TypeRegistry.h"
@@ -51,11 +52,8 @@ void mowangbattleendNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShow
   plat::LiveRef<mowangbattleendNimblyUIManager> self(this);
   // The request path has shown the error: the loss panel offers "sure".
   auto failed = [self, finished] {
-    mowangbattleendNimblyUIManager* me = self.get();
-    if (!me) return finished();
-    me->battleResp = nullptr;
-    me->battleEndRespInfo = GetBattleEndResp(false, {});
-    me->LoadBattleEndValue(me->battleEndRespInfo, finished, nullptr);
+    if (auto* me = self.get()) me->battleResp = nullptr;
+    ShowLossAfterFailedReport(self.get(), finished);
   };
   NimblyHttpWrapper* h = Holder();
   if (!h) return failed();

@@ -12,6 +12,12 @@
 #include "modes/challenge/alwaysattackNimblyUIManager.h"
 #include "modes/challenge/alwaysattackbattleendNimblyUIManager.h"
 #include "modes/challenge/alwaysattackdaguandetailNimblyUIManager.h"
+#include "modes/challenge/limitbossNimblyUIManager.h"
+#include "modes/challenge/limitbossbattleNimblyUIManager.h"
+#include "modes/challenge/limitbossbattleendNimblyUIManager.h"
+#include "modes/challenge/limitbossformationNimblyUIManager.h"
+#include "modes/challenge/mowangNimblyUIManager.h"
+#include "modes/challenge/mowangbattleendNimblyUIManager.h"
 #include "modes/challenge/alwaysattacksaodangNimblyUIManager.h"
 #include "modes/challenge/tongtianNimblyUIManager.h"
 #include "modes/challenge/tongtianbattleendNimblyUIManager.h"
@@ -19,6 +25,9 @@
 #include "modes/challenge/tongtianformationNimblyUIManager.h"
 #include "modes/stages/hengsaoNimblyUIManager.h"
 #include "modes/stages/qunxiongNimblyUIManager.h"
+#include "hub/mainNimblyUIManager.h"
+#include "net/NimblyHttpWrapper.h"
+#include "records/LimitBossTimes.h"
 
 namespace game {
 namespace {
@@ -50,6 +59,21 @@ void WireChallenge() {
   GuoGuanDetailNimblyUIManager::RegisterWindowType();
   GuoGuanFormationNimblyUIManager::RegisterWindowType();
   GuoGuanBattleEndNimblyUIManager::RegisterWindowType();
+  // The timed boss: its window (opened by the main window's button while the boss is open) and its
+  // ten-slot formation window.
+  limitbossNimblyUIManager::RegisterWindowType();
+  limitbossformationNimblyUIManager::RegisterWindowType();
+  // The boss battle window of the timed boss's and the legion boss's fights.
+  limitbossbattleNimblyUIManager::RegisterWindowType();
+  limitbossbattleendNimblyUIManager::RegisterWindowType();
+  // The MoWang boss: its window and its result window.
+  mowangNimblyUIManager::RegisterWindowType();
+  mowangbattleendNimblyUIManager::RegisterWindowType();
+  MainWindowSeams::Current().limitBossOpen = [] {
+    NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+    const auto& state = h ? h->NimblyGetLimitBossResp() : nullptr;
+    return state && NimblyTimesUp(*state);
+  };
   hengsaoNimblyUIManager::seams().showTabBar = TabBarOf(NimblyEHuoDongType::HengSao);
   qunxiongNimblyUIManager::seams().showTabBar = TabBarOf(NimblyEHuoDongType::QunXiong);
 }

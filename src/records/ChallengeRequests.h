@@ -230,8 +230,10 @@ struct NimblyMoWangBattleEndReq : plat::proto::Record {
 
 struct NimblyMoWangBattleEndResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyMoWangBattleEndResp);
-  std::shared_ptr<NimblyMoWangResp> moWangResp;
-  static constexpr auto kFields = Fields(PBF(3, moWangResp));
+  bool success = false;  // the fight was accepted
+  int64_t totalHurt = 0;  // the damage to show
+  std::shared_ptr<NimblyMoWangResp> moWangResp;  // the new mode state
+  static constexpr auto kFields = Fields(PBF(1, success), PBF(2, totalHurt), PBF(3, moWangResp));
 };
 
 struct NimblyMoWangBuffReq : plat::proto::Record {

@@ -53,7 +53,7 @@ std::vector<WindowSeam> WindowSeams() {
       {"MainWindowSeams.battleLoadingHide", set(m.battleLoadingHide), Seam::Filled, ""},
       {"MainWindowSeams.initChatInfo", set(m.initChatInfo), Seam::Empty, "the chat window is not built"},
       {"MainWindowSeams.freePowerOpen", set(m.freePowerOpen), Seam::Empty, "the free stamina event is not built"},
-      {"MainWindowSeams.limitBossOpen", set(m.limitBossOpen), Seam::Empty, "the timed boss is not built"},
+      {"MainWindowSeams.limitBossOpen", set(m.limitBossOpen), Seam::Filled, ""},
       {"MainWindowSeams.checkAddSilver", set(m.checkAddSilver), Seam::Filled, ""},
       {"MainWindowSeams.conquerConfig", set(m.conquerConfig), Seam::Filled, ""},
       {"MainWindowSeams.activityPve", set(m.activityPve), Seam::Filled, ""},

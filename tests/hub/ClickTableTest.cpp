@@ -265,6 +265,9 @@ TEST_F(ClickTable, EveryHandlerOpensItsWindowAsTheTableSaysOrRefuses) {
   // And the tavern's and the limited-general event's, which ask for their states before they show.
   plat::TypeRegistry::Instance().Unregister("TavernInviteNimblyUIManager");
   plat::TypeRegistry::Instance().Unregister("limitwujiangNimblyUIManager");
+  // And the timed boss windows', which ask for the boss's state once shown.
+  plat::TypeRegistry::Instance().Unregister("limitbossNimblyUIManager");
+  plat::TypeRegistry::Instance().Unregister("mowangNimblyUIManager");
   for (const Row& r : rows)
     if (std::string(r.window) != nothing && r.pars) { ASSERT_TRUE(Record(r.window)) << r.window << " has a class"; }
   for (const Row& r : rows) {

@@ -145,6 +145,28 @@ ChallengeContent::ChallengeContent() {
   if (sync->resp && sync->resp->formation) team_ = sync->resp->formation->wuJiangs;
   guoGuan_ = SampleGuoGuan();
   limitBoss_.resp = sync->limitBossResp ? sync->limitBossResp : std::make_shared<NimblyLimitBossResp>();
+  moWang_.resp = sync->mowang ? sync->mowang : std::make_shared<NimblyMoWangResp>();
+  if (sync->resp && sync->resp->playerInfo) moWang_.gold = sync->resp->playerInfo->gold;
+}
+
+MoWangState ChallengeContent::MoWang() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  MoWangState copy = moWang_;
+  copy.resp = plat::proto::Clone(*moWang_.resp);
+  copy.ranking = Clones(moWang_.ranking);
+  return copy;
+}
+
+void ChallengeContent::ShapeMoWang(const std::function<void(MoWangState&)>& shape) {
+  std::lock_guard<std::mutex> lock(mu_);
+  if (shape) shape(moWang_);
+  if (!moWang_.resp) moWang_.resp = std::make_shared<NimblyMoWangResp>();
+}
+
+void ChallengeContent::CopyMoWangInto(NimblyMainPBRespExt& sync) const {
+  const MoWangState s = MoWang();
+  sync.mowang = s.resp;
+  if (sync.resp && sync.resp->playerInfo) sync.resp->playerInfo->gold = s.gold;
 }
 
 LimitBossState ChallengeContent::LimitBoss() const {
@@ -217,6 +239,7 @@ void ChallengeContent::Register(GameServer& server) {
   RegisterAlwaysAttack(server);
   RegisterGuoGuan(server);
   RegisterLimitBoss(server);
+  RegisterMoWang(server);
 
   server.Handle("TongTianBattle", [this](const Command& cmd) {
     auto req = cmd.Decode<NimblyTongTianBattleReq>();
@@ -699,6 +722,26 @@ void ChallengeContent::RegisterGuoGuan(GameServer& server) {
 }
 
 
+// The boss fight of the sample set-up (the caller holds the lock): the line-up's generals against
+// the set-up's first enemy as the enemy side's main boss.
+GameServer::Answer ChallengeContent::BossFight(const std::vector<std::string>& lineUp) const {
+  using Answer = GameServer::Answer;
+  if (!level_) return Answer::Code(915);
+  auto set = plat::proto::Clone(*level_);
+  LevelInfo& battle = *set;
+  std::erase_if(battle.playerWarrior, [&](const auto& w) {
+    return !w || std::find(lineUp.begin(), lineUp.end(), w->warriorName) == lineUp.end();
+  });
+  if (battle.playerWarrior.empty() || battle.enemyWarrior.empty() || !battle.enemyWarrior[0]) return Answer::Code(909);
+  battle.enemyWarrior.resize(1);
+  battle.enemyWarrior[0]->flag |= WarriorData::FLAG_MAIN_BOSS;
+  for (auto& f : battle.playerFlockData)
+    if (f) f->warriorId = Rows(battle.playerWarrior.size());
+  for (auto& f : battle.enemyFlockData)
+    if (f) f->warriorId = Rows(battle.enemyWarrior.size());
+  return Answer::Ok(*set);
+}
+
 void ChallengeContent::RegisterLimitBoss(GameServer& server) {
   using Answer = GameServer::Answer;
   using Command = GameServer::Command;
@@ -720,10 +763,22 @@ void ChallengeContent::RegisterLimitBoss(GameServer& server) {
       --state.leaveCount;
       limitBoss_.totalHurt += std::max<int64_t>(0, req->hurt);
       reply.success = true;
+      reply.rewardItems = {Soul("item_tongyongcailiao1", 5), Soul("soul_wujiang_zhaoyun", 1)};
     }
     reply.totalHurt = static_cast<int32_t>(std::min<int64_t>(limitBoss_.totalHurt, INT32_MAX));
     reply.limitBossResp = plat::proto::Clone(state);
     return Answer::Ok(reply);
+  });
+
+  // The boss fight: the line-up's generals of the sample set-up against its first enemy, the boss
+  // (the main boss of the enemy side). Refused while the boss is closed or no fights are left.
+  server.Handle("startLimitBoss", [this](const Command& cmd) {
+    auto req = cmd.Decode<NimblyStartLimitBossReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    const NimblyLimitBossResp& state = *limitBoss_.resp;
+    if (!NimblyTimesUp(state) || state.leaveCount < 1) return Answer::Code(916);
+    return BossFight(req->wuJiangs);
   });
 
   server.Handle("GetLimitBossRank", [this](const Command& cmd) {
@@ -734,6 +789,72 @@ void ChallengeContent::RegisterLimitBoss(GameServer& server) {
     for (const auto& row : limitBoss_.ranking)
       if (row && static_cast<int32_t>(reply.players.size()) < req->count) reply.players.push_back(plat::proto::Clone(*row));
     return Answer::Ok(reply);
+  });
+}
+
+void ChallengeContent::RegisterMoWang(GameServer& server) {
+  using Answer = GameServer::Answer;
+  using Command = GameServer::Command;
+
+  server.Handle("LoadMoWangResp", [this](const Command&) {
+    std::lock_guard<std::mutex> lock(mu_);
+    return Answer::Ok(*moWang_.resp);
+  });
+
+  server.Handle("MoWangBuff", [this](const Command& cmd) {
+    auto req = cmd.Decode<NimblyMoWangBuffReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyMoWangResp& state = *moWang_.resp;
+    NimblyMoWangBuffResp reply;
+    const bool attack = req->buffType == 1;
+    const int32_t price = attack ? state.attackMoney : state.lifeMoney;
+    if ((attack || req->buffType == 2) && state.timesup && state.leaveCount > 0 && moWang_.gold >= price) {
+      moWang_.gold -= price;
+      const double middle = attack ? (state.attackLowerLimit + state.attackHigherLimit) / 2.0
+                                   : (state.lifeLowerLimit + state.lifeHigherLimit) / 2.0;
+      (attack ? state.buffValueAttack : state.buffValueLife) = middle;
+      reply.success = true;
+    }
+    reply.moWangResp = plat::proto::Clone(state);
+    reply.playerInfo = BuildMainSync()->resp->playerInfo;
+    if (reply.playerInfo) reply.playerInfo->gold = moWang_.gold;
+    return Answer::Ok(reply);
+  });
+
+  server.Handle("MoWangBattleEnd", [this](const Command& cmd) {
+    auto req = cmd.Decode<NimblyMoWangBattleEndReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyMoWangResp& state = *moWang_.resp;
+    NimblyMoWangBattleEndResp reply;
+    if (state.timesup && state.leaveCount > 0) {
+      --state.leaveCount;
+      moWang_.totalHurt += std::max<int64_t>(0, req->hurt);
+      reply.success = true;
+    }
+    reply.totalHurt = moWang_.totalHurt;
+    reply.moWangResp = plat::proto::Clone(state);
+    return Answer::Ok(reply);
+  });
+
+  server.Handle("GetMoWangRank", [this](const Command& cmd) {
+    auto req = cmd.Decode<NimblySingleRankReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblySingleRankResp reply;
+    for (const auto& row : moWang_.ranking)
+      if (row && static_cast<int32_t>(reply.players.size()) < req->count) reply.players.push_back(plat::proto::Clone(*row));
+    return Answer::Ok(reply);
+  });
+
+  server.Handle("startMoWang", [this](const Command& cmd) {
+    auto req = cmd.Decode<NimblyStartMoWangReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    const NimblyMoWangResp& state = *moWang_.resp;
+    if (!state.timesup || state.leaveCount < 1) return Answer::Code(916);
+    return BossFight(req->wuJiangs);
   });
 }
 

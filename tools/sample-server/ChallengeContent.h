@@ -36,8 +36,16 @@
 //
 // The timed boss keeps its state here too, starting as the main sync carries it: "LoadLimitBossResp"
 // answers it; "LimitBossBattleEnd" counts a fight while the boss is open and fights are left,
-// crediting its damage to a 64-bit total (success false otherwise, the state as it stands);
-// "GetLimitBossRank" answers the first rows of its ranking.
+// crediting its damage to a 64-bit total and giving two rewards (success false otherwise, the state
+// as it stands); "GetLimitBossRank" answers the first rows of its ranking; "startLimitBoss" answers
+// the boss fight while the boss is open with fights left: the line-up's generals of the tower's
+// set-up against its first enemy as the enemy side's main boss.
+//
+// The MoWang boss keeps its state here too: "LoadMoWangResp" answers it; "MoWangBuff" sells the
+// attack (1) or life (2) buff for its price in gold while a window is open and fights are left, the
+// buff in force becoming the middle of its range; "MoWangBattleEnd" counts a fight while open with
+// fights left and credits its damage (never below 0, 64 bits); "GetMoWangRank" answers the first
+// rows of its ranking; "startMoWang" answers the boss fight as "startLimitBoss" does.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -45,10 +53,13 @@
 #include <string>
 #include <vector>
 
+#include "GameServer.h"
+
 struct LevelInfo;
 struct NimblyCheckRewardResp;
 struct NimblyGuoGuanInitInfo;
 struct NimblyLimitBossResp;
+struct NimblyMoWangResp;
 struct NimblyRankPlayerInfo;
 struct NimblyAlwaysAttackDaGuanItem;
 struct NimblyAlwaysAttackInfo;
@@ -59,7 +70,6 @@ struct NimblyTongTianInitResp;
 
 namespace sample {
 
-class GameServer;
 
 // The endless attack's state on the server.
 struct AlwaysAttackState {
@@ -84,6 +94,15 @@ struct LimitBossState {
   std::shared_ptr<NimblyLimitBossResp> resp;
   std::vector<std::shared_ptr<NimblyRankPlayerInfo>> ranking;
   int64_t totalHurt = 0;
+};
+
+// The MoWang boss's state on the server: the state as the main sync carries it, the ranking, the
+// player's damage credited so far and the player's gold the buffs are paid from.
+struct MoWangState {
+  std::shared_ptr<NimblyMoWangResp> resp;
+  std::vector<std::shared_ptr<NimblyRankPlayerInfo>> ranking;
+  int64_t totalHurt = 0;
+  int32_t gold = 0;
 };
 
 class ChallengeContent {
@@ -131,16 +150,24 @@ class ChallengeContent {
   LimitBossState LimitBoss() const;
   void ShapeLimitBoss(const std::function<void(LimitBossState&)>& shape);
   void CopyLimitBossInto(NimblyMainPBRespExt& sync) const;
+  // The MoWang boss's state (to the client through the main sync with CopyMoWangInto: the state
+  // and the player's gold).
+  MoWangState MoWang() const;
+  void ShapeMoWang(const std::function<void(MoWangState&)>& shape);
+  void CopyMoWangInto(NimblyMainPBRespExt& sync) const;
 
  private:
   void RegisterAlwaysAttack(GameServer& server);
   void RegisterGuoGuan(GameServer& server);
   void RegisterLimitBoss(GameServer& server);
+  void RegisterMoWang(GameServer& server);
+  GameServer::Answer BossFight(const std::vector<std::string>& lineUp) const;
 
   mutable std::mutex mu_;
   AlwaysAttackState alwaysAttack_;
   GuoGuanState guoGuan_;
   LimitBossState limitBoss_;
+  MoWangState moWang_;
   // The sample player's main formation: the generals a sweep's or a charge's reply lists.
   std::vector<std::string> team_;
   std::shared_ptr<NimblyTongTianInitResp> tower_;

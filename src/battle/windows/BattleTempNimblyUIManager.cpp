@@ -240,6 +240,8 @@ void BattleTempNimblyUIManager::NimblyLevelLoaded(const plat::Value& payload) {
   if (req.Is<TiaozhanShouchengData>()) return Open(kShouchengWindow, {units, level, ext1, ext2}, start);
   if (req.Is<TiaozhanGuajiData>()) return Open(kGuajiWindow, {units, level, ext1, ext2}, start);
   if (req.Is<NimblyStartLegionBossReq>()) return Open(kLegionBossWindow, {units, level, ext1}, start);
+  // The timed boss plays in the boss battle window too: the boss bars and its own result window.
+  if (req.Is<NimblyStartLimitBossReq>()) return Open(kLegionBossWindow, {units, level, ext1}, start);
   if (req.IsInt32() || count == 2) return Open(kBattleWindow, {units, level, ext1}, start);
   // 3
   switch (count) {

@@ -8,9 +8,8 @@
 //     WidgetLists: labels 0 name; sprites 0 icon; objects 0 star row.
 //   NimblyExploreEventItemProp   a row of the event list ("ui_item_exploreevent")
 //     WidgetLists: labels 0 time, 1 text.
-//   NimblyExploreRewardItemProp  a row of the reward list ("ui_item_explorereward")
-//     WidgetLists: labels 0 count; sprites 0 icon, 1 frame, 2 piece marker, 3 skill-book badge;
-//     objects 0 star row. While pressed it shows the item's tooltip.
+// The reward list and its rows are shared with the timed boss's result window
+// (modes/challenge/NimblyExploreRewardItemList.h).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,6 +22,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "records/SessionCore.h"
+#include "modes/challenge/NimblyExploreRewardItemList.h"
 #include "records/TimedModes.h"
 #include "ui/NimblyListBase.h"
 
@@ -93,29 +93,5 @@ class NimblyExploreEventList : public NimblyListBase<NimblyEventResultPtr> {
   std::string PrefabName() const override { return kRowAsset; }
   NimblyScrollListCore::ItemClass ItemType() const override {
     return NimblyScrollListCore::ItemOf<NimblyExploreEventItemProp>();
-  }
-};
-
-class NimblyExploreRewardItemProp : public NimblyListItemBase<NimblyRewardItemPtr>, public plat::ui::EventHandler {
- public:
-  plat::LiveRef<plat::ui::Label> countLabel;
-  plat::LiveRef<plat::ui::Sprite> icon, itemFrame, pieceMark, skillBadge;
-  plat::LiveRef<plat::SceneObject> starObj;
-  std::string itemName;
-  int32_t depth = -1;
-  bool isNull = true;
-
-  void SetUp() override;
-  void NimblyDoBindValue(const NimblyRewardItemPtr& item) override;
-  // While pressed, the item's tooltip one above the window depth offset (taken at the first press).
-  void OnUiPress(bool pressed) override;
-};
-
-class NimblyExploreRewardItemList : public NimblyListBase<NimblyRewardItemPtr> {
- public:
-  static constexpr const char* kRowAsset = "ui_item_explorereward";
-  std::string PrefabName() const override { return kRowAsset; }
-  NimblyScrollListCore::ItemClass ItemType() const override {
-    return NimblyScrollListCore::ItemOf<NimblyExploreRewardItemProp>();
   }
 };

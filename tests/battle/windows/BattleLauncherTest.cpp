@@ -156,8 +156,8 @@ TEST_F(BattleLauncherTest, EveryFormOfStartRequestGoesItsWayAndOpensItsBattleWin
        "ui_win_limitbossbattle", {V(true)}, "L(skipTips)"},
       {"a derived record takes its base's row", {V(std::make_shared<LegionBossFromEvent>()), V(true)},
        "StartLegionBoss", "ui_win_limitbossbattle", {V(true)}, "L(skipTips)"},
-      {"timed boss", {V(std::make_shared<NimblyStartLimitBossReq>()), V(true)}, "startLimitBoss", "ui_win_battle",
-       {V(true)}, "L(skipTips)"},
+      {"timed boss", {V(std::make_shared<NimblyStartLimitBossReq>()), V(true)}, "startLimitBoss",
+       "ui_win_limitbossbattle", {V(true)}, "L(skipTips)"},
       {"city defence", {V(std::make_shared<TiaozhanShouchengData>()), V(true), V("x")}, "enterDefenceCityFight",
        "ui_win_shouchengbattle", {V(true), V("x")}, "L(skipTips)"},
       {"idle boss", {V(std::make_shared<TiaozhanGuajiData>()), V(true), V("boss")}, "enterFight",
@@ -271,10 +271,10 @@ TEST_F(BattleLauncherTest, ALaunchThatStartsNothingOrOpensNoWindowHidesTheScreen
       {"a scripted level without its start", {V(int32_t{3}), V(false)}, ""},
       {"a held set-up with two arguments", {V(Level()), V(true)}, ""},
       {"a script battle without its command", {V(plat::Bytes{1}), V(plat::ValueArray{})}, ""},
-      {"a battle window the content lacks", {V(std::make_shared<NimblyStartLegionBossReq>()), V("p")},
-       "StartLegionBoss"},
+      {"a battle window the content lacks", {V(std::make_shared<TiaozhanShouchengData>()), V(true), V("x")},
+       "enterDefenceCityFight"},
   };
-  AnswerLevel("StartLegionBoss");
+  AnswerLevel("enterDefenceCityFight");
   // Start-up points the launcher's bare id at the director's scripted levels; the scripted case
   // here is a launcher without that start.
   BattleTempNimblyUIManager::seams().startSpecLevel = nullptr;

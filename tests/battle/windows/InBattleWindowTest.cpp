@@ -57,6 +57,7 @@ class InBattleWindow : public HubTest {
   }
   void TearDown() override {
     plat::TypeRegistry::Instance().Unregister("battleendNimblyUIManager");
+    plat::TypeRegistry::Instance().Unregister("mowangbattleendNimblyUIManager");
     W::ResetStatics();
     BattleBaseState::Reset();
     HubTest::TearDown();
@@ -67,6 +68,8 @@ class InBattleWindow : public HubTest {
     SysDelegate::getLocalStr = [](const std::string& key) { return "L(" + key + ")"; };
     Ctrl()->windowShown = [this](const std::string& w) { shown.push_back(w); };
     plat::TypeRegistry::Instance().Register<PlainEndWindow>("battleendNimblyUIManager");
+    // The MoWang result window's own class would report the fight: the routing is what is tested.
+    plat::TypeRegistry::Instance().Register<PlainEndWindow>("mowangbattleendNimblyUIManager");
     GlobalDelegate::debate = [this](const std::string& key, auto, auto onFinished, const std::string&, bool) {
       debates.push_back(key);
       pendingDebate = onFinished;

@@ -51,6 +51,7 @@ class ChallengeTest : public StagesTest {
       r.tongTianInitResp = challenge.Tower();
       challenge.CopyAlwaysAttackInto(r);
       challenge.CopyLimitBossInto(r);
+      challenge.CopyMoWangInto(r);
       if (shapeSync) shapeSync(r);
     };
     KeptWindow::opened.clear();

@@ -1,0 +1,227 @@
+#include "modes/challenge/limitbossbattleNimblyUIManager.h"
+
+#include <cmath>
+#include <utility>
+
+#include "battle/BattleCamera.h"
+#include "battle/LevelBehaviour.h"
+#include "battle/Soldier.h"
+#include "core/LocalPlayerData.h"
+#include "core/MsgCenter.h"
+#include "core/MsgDef.h"
+#include "core/SysDelegate.h"
+#include "modes/challenge/detail/ChallengeSteps.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
+#include "platform/widgets/WidgetLists.h"
+#include "records/ArenaRequests.h"
+#include "records/BattleEnd.h"
+#include "records/BattleStarts.h"
+#include "resources/NimblyAtlasHelper.h"
+#include "resources/ResTableFullNameWrapper.h"
+#include "ui/UI3DFX.h"
+
+namespace {
+
+void Fill(const plat::LiveRef<plat::ui::Sprite>& s, float v) {
+  if (plat::ui::Sprite* sprite = s.get()) sprite->SetFillAmount(v);
+}
+
+float FillOf(const plat::LiveRef<plat::ui::Sprite>& s) {
+  plat::ui::Sprite* sprite = s.get();
+  return sprite ? sprite->fillAmount() : 0.0f;
+}
+
+Soldier* UnitOf(const plat::LiveRef<plat::SceneObject>& o) {
+  plat::SceneObject* obj = o.get();
+  return obj ? obj->GetComponent<Soldier>() : nullptr;
+}
+
+}  // namespace
+
+void limitbossbattleNimblyUIManager::RegisterWindowType() {
+  plat::TypeRegistry::Instance().Register<limitbossbattleNimblyUIManager>("limitbossbattleNimblyUIManager");
+}
+
+const UIHandlers& limitbossbattleNimblyUIManager::Handlers() const {
+  using W = limitbossbattleNimblyUIManager;
+  static const UIHandlers table =
+      UIHandlers::Of<W>(BattleBaseNimblyUIManager::Handlers()).NIMBLY_ON(W, OnautoReleaseNimblyClick);
+  return table;
+}
+
+void limitbossbattleNimblyUIManager::NimblyInitOther() {
+  currentBattleType = NimblyBattleType::LimitBoss;
+  hideTopWindow = true;
+  BattleBaseNimblyUIManager::NimblyInitOther();
+  auto* lists = sceneObject()->GetComponent<plat::ui::WidgetLists>();
+  if (!lists) return;
+  using plat::ui::Label;
+  using plat::ui::Sprite;
+  wuJiangParent1 = lists->ObjectAt("objects", 1);
+  autoReleaseBtn = lists->ObjectAt("objects", 2);
+  bossName = lists->At<Label>("labels", 1);
+  autoLabel = lists->At<Label>("labels", 2);
+  autoReleaseTex0 = lists->At<Sprite>("sprites", 2);
+  bossNuqi = lists->At<Sprite>("sprites", 3);
+  bossXue = lists->At<Sprite>("sprites", 4);
+  bossIcon = lists->At<Sprite>("sprites", 5);
+  autoReleaseTex1 = lists->At<Sprite>("sprites", 6);
+  canRealeaseFx = lists->At<UI3DFX>("effects", 2);
+}
+
+void limitbossbattleNimblyUIManager::NimblyDoActive() {
+  BattleBaseNimblyUIManager::NimblyDoActive();
+  if (auto* bus = MsgCenter::instance())
+    bus->Subscribe(MsgDef::Notify_PVEStart, MsgAction(this, &limitbossbattleNimblyUIManager::NimblyDoPVEStart));
+}
+
+void limitbossbattleNimblyUIManager::NimblyDeActive() {
+  BattleBaseNimblyUIManager::NimblyDeActive();
+  if (auto* bus = MsgCenter::instance())
+    bus->Unsubscribe(MsgDef::Notify_PVEStart, MsgAction(this, &limitbossbattleNimblyUIManager::NimblyDoPVEStart));
+}
+
+void limitbossbattleNimblyUIManager::NimblyDoEnable() {
+  BattleBaseNimblyUIManager::NimblyDoEnable();
+  bossSoldier = nullptr;
+}
+
+void limitbossbattleNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
+  // 1
+  plat::ValueArray args = pars ? *pars : plat::ValueArray{};
+  canAutoRelease = args.size() > 2 && args[2].IsBool() && args[2].AsBool();
+  if (args.size() < 3) args.resize(3);
+  args[2] = plat::Value(true);
+  showms = false;
+  plat::LiveRef<limitbossbattleNimblyUIManager> self(this);
+  auto done = std::make_shared<InitShowDone>(std::move(onFinished));
+  auto ready = [self, done] {
+    (*done)();
+    limitbossbattleNimblyUIManager* w = self.get();
+    if (!w) return;
+    if (plat::SceneObject* b = w->autoReleaseBtn.get()) b->SetActive(true);
+    if (!w->canAutoRelease) return w->SetAutoRelease(false);
+    const bool on = LocalPlayerData::GetBool(kAutoReleaseKey, false);
+    w->SetAutoRelease(on);
+    w->NimblyPlayReleaseFx(on);
+  };
+  BattleBaseNimblyUIManager::NimblyDoInitShow(std::move(args), InitShowDone(std::move(ready), nullptr, sceneObject()->name()));
+}
+
+// ---- auto release ----
+
+void limitbossbattleNimblyUIManager::SetAutoRelease(bool on) {
+  // 2
+  BattleBaseNimblyUIManager::SetAutoRelease(on);
+  if (plat::ui::Label* l = autoLabel.get()) l->SetText(SysDelegate::Localised(on ? "beAutoBtn" : "autobtn"));
+  const plat::Color look = on ? plat::Color::White() : autoColor;
+  if (plat::ui::Sprite* t = autoReleaseTex1.get()) t->color = look;
+  if (plat::ui::Sprite* t = autoReleaseTex0.get()) t->color = {look.r, look.g, look.b, t->color.a};
+}
+
+void limitbossbattleNimblyUIManager::NimblyPlayReleaseFx(bool on) {
+  // 3
+  UI3DFX* fx = canRealeaseFx.get();
+  if (!fx) return;
+  if (on)
+    fx->Stop();
+  else if (!fx->IsPlaying())
+    fx->Play(nullptr);
+}
+
+void limitbossbattleNimblyUIManager::OnautoReleaseNimblyClick(plat::SceneObject*) {
+  // 4
+  if (!canAutoRelease) {
+    challenge_detail::Toast(challenge_detail::Localised("autoreleasethreestar"));
+    return;
+  }
+  const bool on = !LocalPlayerData::GetBool(kAutoReleaseKey, false);
+  LocalPlayerData::SetBool(kAutoReleaseKey, on);
+  SetAutoRelease(on);
+  NimblyPlayReleaseFx(on);
+}
+
+// ---- the start ----
+
+void limitbossbattleNimblyUIManager::NimblyDoPVEStart(const plat::Value&) {
+  // 5
+  if (BattleCamera* cam = BattleCamera::instance()) cam->Open(false);
+  if (LevelBehaviour* director = LevelBehaviour::instance()) director->DoStartBattle();
+}
+
+// ---- the boss bars ----
+
+void limitbossbattleNimblyUIManager::NimblyAddPerson(const plat::Value& value) {
+  // 7
+  BattleBaseNimblyUIManager::NimblyAddPerson(value);
+  plat::SceneObject* o = value.AsEngine<plat::SceneObject>();
+  Soldier* unit = o ? o->GetComponent<Soldier>() : nullptr;
+  if (!unit || unit->camp == Soldier::CampType::Red || !unit->IsMainBoss()) return;
+  bossSoldier = o;
+  Fill(bossXue, 1);
+  Fill(bossNuqi, 0);
+  const std::string name = o->name();
+  if (plat::ui::Label* l = bossName.get())
+    l->SetText(ResTableFullNameWrapper::GetItem("actor", name, "title").value_or(std::string()));
+  NimblyAtlasHelper::NimblyBindDropSprite(bossIcon.get(), name, false);
+  if (!unit->MainSkillName().empty()) {
+    StopRoutine(kRageTask);
+    StartRoutine(kRageTask, BossNuqi(plat::LiveRef<limitbossbattleNimblyUIManager>(this)));
+  }
+  SetBossBlood();
+}
+
+void limitbossbattleNimblyUIManager::SetBossBlood() {
+  // 8
+  Soldier* s = UnitOf(bossSoldier);
+  if (!s) return;
+  const int64_t total = s->TotalLife();
+  Fill(bossXue, total > 0 ? static_cast<float>(static_cast<double>(s->Hp()) / static_cast<double>(total)) : 0.0f);
+}
+
+plat::Routine limitbossbattleNimblyUIManager::BossNuqi(plat::LiveRef<limitbossbattleNimblyUIManager> self) {
+  // 9
+  for (;;) {
+    limitbossbattleNimblyUIManager* me = self.get();
+    Soldier* s = me ? UnitOf(me->bossSoldier) : nullptr;
+    if (!me || !s || !s->IsAlive() || !me->isActiveAndEnabled()) co_return;
+    const float rate = s->MainSkillReadyRate();
+    if (std::fabs(FillOf(me->bossNuqi) - rate) >= kRageStep) Fill(me->bossNuqi, rate);
+    co_yield plat::NextFrame();
+  }
+}
+
+void limitbossbattleNimblyUIManager::NimblyDecreaseBlood(const plat::Value& payload) {
+  // 10
+  if (!sceneObject()->activeInHierarchy()) return;
+  BattleBaseNimblyUIManager::NimblyDecreaseBlood(payload);
+  if (!payload.IsArray() || payload.AsArray().empty()) return;
+  plat::SceneObject* o = payload.AsArray()[0].AsEngine<plat::SceneObject>();
+  if (o && o == bossSoldier.get()) SetBossBlood();
+}
+
+// ---- the end ----
+
+void limitbossbattleNimblyUIManager::NimblyBattleEnd(const plat::Value& value) {
+  // 11
+  BattleBaseNimblyUIManager::NimblyBattleEnd(value);
+  if (!info) return;
+  if (info->bSkip) {
+    if (auto* bus = MsgCenter::instance()) bus->Broadcast(SysMsgDef::Notify_Battle_Recyle, plat::Value());
+    if (BattleCamera* cam = BattleCamera::instance()) cam->Close();
+    NimblyReturnBack(sceneObject(), 2, nullptr);
+    return;
+  }
+  const char* window = nullptr;
+  if (info->info.Is<NimblyStartLimitBossReq>())
+    window = kLimitBossEndWindow;
+  else if (info->info.Is<NimblyStartLegionBossReq>())
+    window = kLegionBossEndWindow;
+  if (!window) return;
+  plat::ValueArray hurts;
+  for (const auto& r : hurtRecords) hurts.emplace_back(r);
+  NimblyShowWindow(sceneObject(), window, plat::ValueArray{plat::Value(info), plat::Value(std::move(hurts))}, false,
+                   nullptr);
+}

@@ -9,6 +9,8 @@
 #include "modes/arena/pvpbattleendNimblyUIManager.h"
 #include "modes/arena/pvpdetailNimblyUIManager.h"
 #include "modes/arena/pvphostilitydetailNimblyUIManager.h"
+#include "modes/arena/wangzheNimblyUIManager.h"
+#include "modes/arena/wangzheoppformationNimblyUIManager.h"
 
 namespace game {
 
@@ -22,6 +24,8 @@ void WireArena() {
   pvphostilitydetailNimblyUIManager::RegisterWindowType();
   pvpbattleendNimblyUIManager::RegisterWindowType();
   friendbattleNimblyUIManager::RegisterWindowType();
+  wangzheNimblyUIManager::RegisterWindowType();
+  wangzheoppformationNimblyUIManager::RegisterWindowType();
 }
 
 }  // namespace game

@@ -4,14 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "WangZheFixture.h"
 #include "core/LocalPlayerData.h"
+#include "modes/arena/NimblyPVPBottomView.h"
 #include "modes/arena/wangzheNimblyUIManager.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
+#include "platform/widgets/UiSystem.h"
 #include "records/Arena.h"
 #include "records/SessionCore.h"
 #include "records/WangZheRequests.h"
@@ -294,6 +297,42 @@ TEST_F(WangZheWindow, AnotherPlayersDetailsAreFetchedOnce) {
   EXPECT_EQ(Sent("WangZheRankPlayerDetail"), 1u) << "kept from the first fetch";
   ASSERT_NE(record->wangzheInfo, nullptr);
   EXPECT_EQ(record->wangzheInfo->playerId, id);
+}
+
+// The window's own buttons and the arena tab bar it places share the bottom of the screen: a tap at
+// the centre of every tab (all four open) reaches that tab, and one at the centre of every button of
+// the window reaches that button.
+TEST_F(WangZheWindow, TheTabBarAndTheButtonsTakeTheirOwnTaps) {
+  ASSERT_TRUE(OpenReal());
+  NimblySysInfo& sys = *Holder()->NimblySysInfo();
+  sys.unlockPvpLadderLevel = sys.unlockWangZheLevel = sys.unlockCrossPVP = sys.unlockMeleeLevel = 1;
+  sys.unlockPvpLadderLevelId = Holder()->CurrentLevelId();
+  Holder()->NimblyPlayerInfo()->Level = 50;
+  ASSERT_TRUE(Show());
+  NimblyPVPBottomView* bar = nullptr;
+  ASSERT_TRUE(StepUntil([&] {
+    for (NimblyPVPBottomView* c : Ctrl()->CurrentWindowObject()->GetComponentsInChildren<NimblyPVPBottomView>(true))
+      bar = c;
+    return bar && bar->fx.get() && Settled();
+  }));
+  auto reaches = [&](plat::SceneObject* target) {
+    std::optional<plat::Vec2> at = ui->ScreenCentreOf(target);
+    if (!at) return std::string("(no camera)");
+    std::optional<plat::ui::UiSystem::Hit> hit = ui->ui().Raycast(*at);
+    for (plat::SceneObject* o = hit ? hit->object : nullptr; o; o = o->parent())
+      if (o == target) return std::string();
+    return hit && hit->object ? hit->object->name() : std::string("nothing");
+  };
+  for (plat::SceneObject* tab : {bar->pvpObj.get(), bar->wangZheObj.get(), bar->huangChengObj.get(), bar->melee.get()}) {
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->activeInHierarchy()) << tab->name();
+    EXPECT_EQ(reaches(tab), "") << "the tab " << tab->name();
+  }
+  for (const char* b : {"OppBtn", "Buy", "RankBtn", "FightRecordBtn", "EnemyBtn", "RuleBtn", "StoreBtn", "OptimizeBtn"}) {
+    plat::SceneObject* o = ui->Find(Path(std::string("bottom/") + b));
+    ASSERT_NE(o, nullptr) << b;
+    EXPECT_EQ(reaches(o), "") << "the button " << b;
+  }
 }
 
 }  // namespace

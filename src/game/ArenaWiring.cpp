@@ -9,8 +9,11 @@
 #include "modes/arena/pvpbattleendNimblyUIManager.h"
 #include "modes/arena/pvpdetailNimblyUIManager.h"
 #include "modes/arena/pvphostilitydetailNimblyUIManager.h"
+#include "modes/arena/wangzhehostilityNimblyUIManager.h"
 #include "modes/arena/wangzheNimblyUIManager.h"
+#include "modes/arena/wangzheoppNimblyUIManager.h"
 #include "modes/arena/wangzheoppformationNimblyUIManager.h"
+#include "modes/arena/wangzhevsNimblyUIManager.h"
 
 namespace game {
 
@@ -26,6 +29,9 @@ void WireArena() {
   friendbattleNimblyUIManager::RegisterWindowType();
   wangzheNimblyUIManager::RegisterWindowType();
   wangzheoppformationNimblyUIManager::RegisterWindowType();
+  wangzheoppNimblyUIManager::RegisterWindowType();
+  wangzhehostilityNimblyUIManager::RegisterWindowType();
+  wangzhevsNimblyUIManager::RegisterWindowType();
 }
 
 }  // namespace game

@@ -26,8 +26,12 @@
 #include "core/MsgCenter.h"
 #include "core/SysDelegate.h"
 #include "core/MsgDef.h"
+#include "core/LocalPlayerData.h"
+#include "ui/NimblyRuleDialogView.h"
 #include "modes/arena/NimblyWangZheSeries.h"
 #include "modes/arena/pvpbattleendNimblyUIManager.h"
+#include "modes/arena/wangzheNimblyUIManager.h"
+#include "modes/arena/wangzheoppNimblyUIManager.h"
 #include "records/BattleEnd.h"
 #include "records/LevelInfo.h"
 #include "records/WangZheRequests.h"
@@ -65,6 +69,11 @@ class WangZheSeries : public WangZheTest {
   // keep-scene flag then), each battle's end, and event 3 with true (the next round's field).
   bool OpenRoad() {
     if (!Open()) return false;
+    WatchRounds();
+    return OpenMainWindow();
+  }
+  // The real launcher, and the watchers of the rounds.
+  void WatchRounds() {
     BattleTempNimblyUIManager::RegisterWindowType();
     Holder()->sysInfo->unlockSkipBtnLevel = 0;
     auto* bus = MsgCenter::instance();
@@ -79,7 +88,6 @@ class WangZheSeries : public WangZheTest {
     bus->Subscribe(SysMsgDef::Notify_Battle_Recyle, MsgAction::Named(this, "series", [this](const V& v) {
                      if (v.IsBool() && v.AsBool()) ++nextRounds;
                    }));
-    return OpenMainWindow();
   }
   // The third opponent of "SelectWangZheOpp", as the opponent choice window selects it.
   std::shared_ptr<NimblyWangZheOpp> OfferedOpponent() {
@@ -322,6 +330,58 @@ TEST_F(WangZheSeries, AChoosingWindowGoneBeforeTheLoadingScreenIsUpOnlyHidesTheS
   EXPECT_EQ(StackNames(), (Names{kMain, kPlain, kMainWindow}));
   EXPECT_FALSE(WindowObject(BattleTempNimblyUIManager::kWindowName));
   EXPECT_EQ(kept.size(), 1u) << "the set-ups go only to a window that exists";
+}
+
+// The series end to end from the real windows: the main window's opponent button, the opponent
+// choice window's request and its third opponent, the fight one window back, the rounds, the
+// report, and the end window's sure back three windows to a main window drawn anew from the
+// cached counters.
+class WangZheRoad : public WangZheSeries {};
+
+TEST_F(WangZheRoad, FromTheMainWindowThroughTheOpponentChoiceToTheReportAndBack) {
+  using MainW = wangzheNimblyUIManager;
+  using Opp = wangzheoppNimblyUIManager;
+  ASSERT_TRUE(LadderTest::Open());
+  WatchRounds();
+  LocalPlayerData::SetBool(NimblyRuleDialogView::FlagKey(MainW::kRuleType), false);
+  CachedArena()->info->leaveCount = 3;
+  CachedArena()->info->totalCount = 3;
+  CachedArena()->info->nextFightTime = 0;
+  ASSERT_TRUE(ShowOverPlain(MainW::kWindowName));
+  ASSERT_TRUE(StepUntil([&] { return Window<MainW>() && Settled(); }));
+  Tap(std::string("root/") + MainW::kWindowName + "/window/bottom/OppBtn");
+  ASSERT_TRUE(StepUntil([&] { return Current() == Opp::kWindowName && Settled() && Window<Opp>()->opp; }));
+  auto select = plat::proto::Decode<NimblyWangZheSelectOppReq>(game.CommandsNamed("SelectWangZheOpp").back().plaintext);
+  ASSERT_TRUE(select);
+  EXPECT_FALSE(select->changeFormation) << "nothing changed in the main window";
+  EXPECT_EQ(Window<Opp>()->opp->playerId, "wz-3");
+  game.ClearLog();
+  Tap(std::string("root/") + Opp::kWindowName + "/FightBtn");
+  ASSERT_TRUE(StepUntil([&] { return Current() == kBattle && Settled(); }, 30 * 60));
+  auto req = plat::proto::Decode<NimblyWangZheBattleReq>(game.CommandsNamed("WangZheBattle").back().plaintext);
+  ASSERT_TRUE(req);
+  EXPECT_EQ(req->oppId, "wz-3");
+  EXPECT_FALSE(req->changeFormation);
+  EXPECT_FALSE(InStack(Opp::kWindowName));
+  EXPECT_TRUE(InStack(MainW::kWindowName));
+  EXPECT_EQ(Window<Opp>(), nullptr);
+
+  ASSERT_TRUE(PlayToTheEnd());
+  auto report = Report();
+  ASSERT_TRUE(report);
+  EXPECT_EQ(report->oppId, "wz-3");
+  EXPECT_EQ(report->winCount + report->loseCount, static_cast<int32_t>(outcomes.size()));
+  EXPECT_EQ(CachedArena()->info->leaveCount, 2);
+  End* end = Window<End>();
+  ASSERT_TRUE(end && end->battleEndRespInfo);
+  const std::string panel = std::string("root/") + End::kWindowName + "/" + (end->battleEndRespInfo->isWin ? "win" : "lose");
+  ASSERT_TRUE(StepUntil([&] { return Shown(panel); }));
+  Tap(panel + "/btns/Sure");
+  ASSERT_TRUE(StepUntil([&] { return Current() == MainW::kWindowName && Settled() && Window<MainW>(); }));
+  EXPECT_EQ(StackNames(), (Names{kMain, kPlain, MainW::kWindowName}));
+  EXPECT_EQ(Window<MainW>()->info->info->leaveCount, 2) << "drawn from the cache";
+  EXPECT_EQ(ui->LabelText(std::string("root/") + MainW::kWindowName + "/window/top/counts/leaveCount"),
+            "[ffe5d2][ff5a00]2[-]/3[-]");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // formation window with the same rows hidden, the series' start and the close.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -122,6 +123,7 @@ TEST_F(WangZheOppWindow, TheSlotsFollowTheReplyAndTheRankHidesTheSameRows) {
   ASSERT_TRUE(OpenMain());
   const auto like = arena->opponents().at(0);
   ASSERT_GE(like->formations.size(), 3u);
+  auto empty = std::make_shared<NimblyWangZheOpp>();
   struct Case {
     std::vector<std::shared_ptr<NimblyWangZheOpp>> offered;
     size_t hidden;  // rows of the selected one
@@ -131,6 +133,10 @@ TEST_F(WangZheOppWindow, TheSlotsFollowTheReplyAndTheRankHidesTheSameRows) {
       {{Opp("a", 120, "Wolves", like), Opp("b", 40, "", like)}, 2},
       {{Opp("a", 120, "", like)}, 1},
       {{}, 0},
+      // More than three: the fourth is not shown; the third slot is the last one bound.
+      {{Opp("a", 1, "", like), Opp("b", 2, "", like), Opp("c", 400, "", like), Opp("d", 1, "", like)}, 0},
+      // An opponent without formations: an empty side.
+      {{Opp("a", 40, "", like), Opp("b", 40, "", like), Opp("e", 40, "", empty)}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.offered.size());
@@ -139,10 +145,11 @@ TEST_F(WangZheOppWindow, TheSlotsFollowTheReplyAndTheRankHidesTheSameRows) {
                                      StepUntil([&] { return Current() == W::kWindowName && Settled(); }))
                                   : OpenOpp());
     W* w = Win();
+    const size_t bound = std::min<size_t>(c.offered.size(), 3);
     for (size_t k = 0; k < 3; ++k) {
-      EXPECT_EQ(w->opps[k]->sceneObject()->activeSelf(), k < c.offered.size()) << "slot " << k;
-      if (k >= c.offered.size()) continue;
-      EXPECT_EQ(w->opps[k]->checkedObj->activeSelf(), k + 1 == c.offered.size()) << "marker " << k;
+      EXPECT_EQ(w->opps[k]->sceneObject()->activeSelf(), k < bound) << "slot " << k;
+      if (k >= bound) continue;
+      EXPECT_EQ(w->opps[k]->checkedObj->activeSelf(), k + 1 == bound) << "marker " << k;
       EXPECT_EQ(Shown(Path("slot" + std::to_string(k) + "/army")), !c.offered[k]->armyName.empty()) << "legion " << k;
     }
     if (c.offered.empty()) {
@@ -152,8 +159,9 @@ TEST_F(WangZheOppWindow, TheSlotsFollowTheReplyAndTheRankHidesTheSameRows) {
       EXPECT_EQ(Sent("WangZheBattle"), 0u);
       EXPECT_EQ(Current(), W::kWindowName);
     } else {
-      EXPECT_EQ(w->opp->playerId, c.offered.back()->playerId);
-      EXPECT_NE(ui->LabelText(Path("oppName")).find("opp " + c.offered.back()->playerId + "'s line-ups"), std::string::npos);
+      EXPECT_EQ(w->opp->playerId, c.offered[bound - 1]->playerId);
+      EXPECT_NE(ui->LabelText(Path("oppName")).find("opp " + c.offered[bound - 1]->playerId + "'s line-ups"),
+                std::string::npos);
       EXPECT_EQ(HiddenRows(std::string("root/") + W::kWindowName, "opp"), c.hidden);
       EXPECT_EQ(HiddenRows(std::string("root/") + W::kWindowName, "mine"), 0u) << "the player's own side";
       Tap(Path("OppDetail"));

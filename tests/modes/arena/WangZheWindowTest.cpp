@@ -244,6 +244,64 @@ TEST_F(WangZheWindow, BuyingReportsTheSpendFirstAndDrawsTheNewCounters) {
   }
 }
 
+// A wait with the gold for its reset: the buy dialog with the reset's price; "sure" reports the
+// spend to the host before "WangZheResetCD" goes out, and the cleared wait shows the counts again.
+TEST_F(WangZheWindow, ResettingTheWaitReportsTheSpendFirstAndShowsTheCounts) {
+  size_t consumesAtRequest = 0;
+  std::mutex m;
+  ASSERT_TRUE(OpenReal());
+  auto served = game.Replace("WangZheResetCD", [&](const sample::GameServer::Command&) {
+    {
+      std::lock_guard<std::mutex> g(m);
+      consumesAtRequest = HostConsumes();
+    }
+    NimblyWangZheResetCDResp r;
+    r.success = true;
+    r.wangZheInfo = std::make_shared<NimblyWangZheInfo>();
+    arena->ResetCD(*r.wangZheInfo);
+    return sample::GameServer::Answer::Ok(r);
+  });
+  NimblyWangZheInfo serverCounters = *arena->counters();
+  serverCounters.leaveCount = 2;
+  serverCounters.totalCount = 3;
+  arena->SetCounters(serverCounters);
+  Counters().leaveCount = 2;
+  Counters().totalCount = 3;
+  Counters().nextFightTime = 65000;
+  Counters().resetCDMoney = 30;
+  ASSERT_TRUE(Show());
+  Holder()->NimblyPlayerInfo()->gold = 30;
+  EXPECT_TRUE(Shown("top/cd"));
+  buyDialogs.clear();
+  const size_t consumes = HostConsumes();
+  Tap(Path("bottom/OppBtn"));
+  ASSERT_EQ(buyDialogs.size(), 1u);
+  EXPECT_EQ(buyDialogs[0].content, "L(WangZheBuyCDHint)");
+  EXPECT_EQ(buyDialogs[0].cost, 30);
+  ClickAlert(true);
+  ASSERT_TRUE(StepUntil([&] { return Sent("WangZheResetCD") == 1u && Settled(); }));
+  {
+    std::lock_guard<std::mutex> g(m);
+    EXPECT_EQ(consumesAtRequest, consumes + 1) << "reported before the request went out";
+  }
+  EXPECT_EQ(LastConsume().at(5), "30");
+  EXPECT_EQ(LastConsume().at(6), W::kResetCDReason);
+  EXPECT_EQ(LastConsume().at(8), "1");
+  EXPECT_TRUE(StepUntil([&] { return !Shown("top/cd") && Shown("top/counts"); }, 120));
+  EXPECT_EQ(Current(), W::kWindowName) << "a reset opens nothing";
+}
+
+// Opening the ranking forgets the details fetched before it, so the next detail is asked again.
+TEST_F(WangZheWindow, TheRankingForgetsTheFetchedDetails) {
+  ASSERT_TRUE(Show());
+  const std::string id = arena->opponents().at(0)->playerId;
+  Win()->players[id] = std::make_shared<NimblyWangZheRankPlayerInfo>();
+  const size_t ladders = Sent("LoadLadder");
+  Tap(Path("bottom/RankBtn"));
+  ASSERT_TRUE(StepUntil([&] { return Sent("LoadLadder") == ladders + 1 && Settled(); }));
+  EXPECT_TRUE(Win()->players.empty());
+}
+
 // The optimisation's refusals: three formations without generals say so before the level check;
 // with a general, a level below the unlock level names that level. Nothing is sent.
 TEST_F(WangZheWindow, OptimisingRefusesEmptyFormationsBeforeTheLevel) {

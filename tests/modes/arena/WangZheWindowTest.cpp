@@ -79,7 +79,7 @@ TEST_F(WangZheWindow, TheRankShowsFromTheRecordAndThenFromTheServer) {
     ASSERT_TRUE(Show());
     EXPECT_EQ(Shown("top/rank"), c.rankedAfter);
     EXPECT_EQ(Shown("top/unRank"), !c.rankedAfter);
-    if (c.rankedAfter) EXPECT_EQ(ui->LabelText(Path("top/rank")), c.text);
+    if (c.rankedAfter) { EXPECT_EQ(ui->LabelText(Path("top/rank")), c.text); }
     // Drawing a record again shows its own rank.
     auto record = Win()->info;
     record->info->rank = c.cached;
@@ -115,7 +115,7 @@ TEST_F(WangZheWindow, TheCountsAndTheWaitShowByTheCounters) {
     EXPECT_EQ(b->GetComponent<plat::ui::Sprite>()->spriteName(), c.sprite);
     EXPECT_EQ(Shown("top/counts"), c.counts);
     EXPECT_EQ(Shown("top/cd"), c.cd);
-    if (c.cd) EXPECT_EQ(ui->LabelText(Path("top/cd/time")), "01:05");
+    if (c.cd) { EXPECT_EQ(ui->LabelText(Path("top/cd/time")), "01:05"); }
     Ctrl()->ReturnBack(Ctrl()->CurrentWindowObject(), nullptr);
     ASSERT_TRUE(WaitFor(kPlain));
   }

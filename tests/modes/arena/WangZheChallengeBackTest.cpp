@@ -106,6 +106,16 @@ TEST_F(WangZheHostility, AFightRecordOpensChallengeBackOnlyForALostUnansweredDef
     Ctrl()->ReturnBack(Ctrl()->CurrentWindowObject(), 2, nullptr);
     ASSERT_TRUE(WaitFor(MainW::kWindowName));
   }
+  // A record without the other player's id opens nothing and asks nothing.
+  const size_t details = Sent("WangZheRankPlayerDetail");
+  auto noId = Record(false, false, false);
+  noId->oppInfo->playerID.clear();
+  auto noInfo = Record(false, false, false);
+  noInfo->oppInfo = nullptr;
+  for (const auto& r : {noId, noInfo}) Window<MainW>()->NimblyFightRecordDetail(r);
+  Step(10);
+  EXPECT_EQ(Current(), MainW::kWindowName);
+  EXPECT_EQ(Sent("WangZheRankPlayerDetail"), details);
 }
 
 // The challenge button through the wait: a countdown on a disabled button while the cached wait

@@ -105,6 +105,11 @@ TEST_F(WangZheOppWindow, TheFormationsTravelOnlyWithAChangedFirstRequest) {
     ASSERT_NE(fx, nullptr);
     EXPECT_TRUE(StepUntil([&] { return fx->IsPlaying() || fx->isPlayed; }, 120)) << "the selected slot's effect";
     EXPECT_FALSE(w->opps[0]->fx->IsPlaying());
+    // The window's effects on show: fx, then vsFx2, then vsFx1 once vsFx2 has finished.
+    ASSERT_TRUE(w->fx && w->vsFx1 && w->vsFx2);
+    EXPECT_TRUE(w->fx->isPlayed || w->fx->IsPlaying());
+    EXPECT_TRUE(StepUntil([&] { return w->vsFx1->isPlayed || w->vsFx1->IsPlaying(); }, 600)) << "vsFx1 after vsFx2";
+    EXPECT_FALSE(w->vsFx2->IsPlaying()) << "vsFx2 had finished";
     // The refresh.
     const size_t asked = Sent("SelectWangZheOpp");
     Tap(Path("Research"));

@@ -5,6 +5,7 @@
 #include "core/Format.h"
 #include "core/TimeTools.h"
 #include "modes/arena/detail/ArenaSteps.h"
+#include "modes/arena/detail/WangZheChooser.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/WidgetLists.h"
@@ -31,13 +32,8 @@ const UIHandlers& wangzhehostilityNimblyUIManager::Handlers() const {
 }
 
 void wangzhehostilityNimblyUIManager::NimblyInitOther() {
-  ShowWindowAni = true;
-  BackWindowAni = true;
-  ShowShadow = true;
+  arena_detail::InitFormationPopup(*this, title, baseWindow);
   plat::SceneObject* o = sceneObject();
-  title = plat::ui::At<plat::ui::Label>(o, "labels", 0);
-  if (plat::SceneObject* panel = plat::ui::ObjectAt(o, "objects", 0))
-    baseWindow = panel->GetOrAddComponent<NimblyWangZheBaseWindow>();
   tiaozhanBtn = plat::ui::ObjectAt(o, "objects", 1);
   if (plat::SceneObject* b = tiaozhanBtn.get()) buttonLabel_ = b->GetComponentInChildren<plat::ui::Label>(true);
 }
@@ -48,9 +44,7 @@ void wangzhehostilityNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitSho
   playerInfo = pars && !pars->empty() ? (*pars)[0].As<NimblyWangZheRankPlayerInfo>() : nullptr;
   info = pars && pars->size() > 1 ? (*pars)[1].As<NimblyWangZhePB>() : nullptr;
   if (!playerInfo) playerInfo = std::make_shared<NimblyWangZheRankPlayerInfo>();
-  widget_steps::SetText(title, StringFormatArgs(Localised("TongTianOppFormationTitle"), EscapeMarkup(playerInfo->nickName)));
-  if (NimblyWangZheBaseWindow* panel = baseWindow.get())
-    panel->NimblyBindValue(playerInfo->formations, playerInfo->wuJiangs, nullptr, playerInfo->rank, true);
+  arena_detail::DrawPlayerFormations(title, baseWindow, *playerInfo);
   NimblyButtonHelper::NimblySetButtonEnabledOrange(tiaozhanBtn.get(), LeaveCount() > 0);
   onFinished();
 }

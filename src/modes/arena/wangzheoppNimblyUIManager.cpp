@@ -5,6 +5,7 @@
 #include "core/Format.h"
 #include "modes/arena/NimblyWangZheSeries.h"
 #include "modes/arena/detail/ArenaSteps.h"
+#include "modes/arena/detail/WangZheChooser.h"
 #include "modes/arena/wangzheNimblyUIManager.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/Label.h"
@@ -23,11 +24,6 @@
 using namespace arena_detail;
 
 namespace {
-
-plat::LiveRef<UI3DFX> FxAt(plat::SceneObject* o, size_t i) {
-  plat::SceneObject* f = plat::ui::ObjectAt(o, "objects", i);
-  return f ? f->GetComponentInChildren<UI3DFX>(true) : nullptr;
-}
 
 std::optional<std::string> FirstBoss(const std::vector<std::shared_ptr<NimblyFormation>>& formations) {
   return !formations.empty() && formations.front() ? formations.front()->bossID : std::nullopt;
@@ -81,21 +77,10 @@ void wangzheoppNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone 
 void wangzheoppNimblyUIManager::NimblyDoShowUI() {
   WiseSkillsDisplayNimblyUIManager::NimblyDoShowUI();
   StopRoutine("ShowFx");
-  StartRoutine("ShowFx", ShowFx());
+  StartRoutine("ShowFx", PlayVsFx(fx, vsFx1, vsFx2));
 }
 
 void wangzheoppNimblyUIManager::NimblyDoAfterEnable() { BindShadow(this, &wangzheoppNimblyUIManager::OnCloseBtnNimblyClick); }
-
-plat::Routine wangzheoppNimblyUIManager::ShowFx() {
-  if (UI3DFX* f = fx.get()) f->Play(nullptr);
-  co_yield plat::NextFrame();
-  if (UI3DFX* f = vsFx2.get()) {
-    plat::LiveRef<UI3DFX> then = vsFx1;
-    f->Play([then] {
-      if (UI3DFX* g = then.get()) g->Play(nullptr);
-    });
-  }
-}
 
 // ---- opponents ----
 
@@ -161,14 +146,7 @@ void wangzheoppNimblyUIManager::NimblyLoadFormation() {
 }
 
 std::shared_ptr<NimblyWangZheRankPlayerInfo> wangzheoppNimblyUIManager::OppDetail() const {
-  if (!opp) return nullptr;
-  auto detail = std::make_shared<NimblyWangZheRankPlayerInfo>();
-  detail->nickName = opp->nickName;
-  detail->formations = opp->formations;
-  detail->wuJiangs = opp->wuJiangs;
-  // The rank goes along so the formation window hides what this window hides.
-  detail->rank = opp->rank;
-  return detail;
+  return OppFormationRecord(opp);
 }
 
 // ---- handlers ----

@@ -81,7 +81,4 @@ class wangzheoppNimblyUIManager : public WiseSkillsDisplayNimblyUIManager {
   const UIHandlers& Handlers() const override;
 
   static void RegisterWindowType();
-
- private:
-  plat::Routine ShowFx();
 };

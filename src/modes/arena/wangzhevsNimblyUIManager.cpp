@@ -5,6 +5,7 @@
 #include "core/Format.h"
 #include "modes/arena/NimblyWangZheSeries.h"
 #include "modes/arena/detail/ArenaSteps.h"
+#include "modes/arena/detail/WangZheChooser.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/WidgetLists.h"
@@ -17,15 +18,6 @@
 #include "ui/WidgetSteps.h"
 
 using namespace arena_detail;
-
-namespace {
-
-plat::LiveRef<UI3DFX> FxAt(plat::SceneObject* o, size_t i) {
-  plat::SceneObject* f = plat::ui::ObjectAt(o, "objects", i);
-  return f ? f->GetComponentInChildren<UI3DFX>(true) : nullptr;
-}
-
-}  // namespace
 
 void wangzhevsNimblyUIManager::RegisterWindowType() {
   plat::TypeRegistry::Instance().Register<wangzhevsNimblyUIManager>("wangzhevsNimblyUIManager");
@@ -63,18 +55,7 @@ void wangzhevsNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone o
 void wangzhevsNimblyUIManager::NimblyDoShowUI() {
   UIManager::NimblyDoShowUI();
   StopRoutine("ShowFx");
-  StartRoutine("ShowFx", ShowFx());
-}
-
-plat::Routine wangzhevsNimblyUIManager::ShowFx() {
-  if (UI3DFX* f = fx.get()) f->Play(nullptr);
-  co_yield plat::NextFrame();
-  if (UI3DFX* f = vsFx2.get()) {
-    plat::LiveRef<UI3DFX> then = vsFx1;
-    f->Play([then] {
-      if (UI3DFX* g = then.get()) g->Play(nullptr);
-    });
-  }
+  StartRoutine("ShowFx", PlayVsFx(fx, vsFx1, vsFx2));
 }
 
 void wangzhevsNimblyUIManager::NimblyLoadValue() {
@@ -92,14 +73,7 @@ void wangzhevsNimblyUIManager::NimblyLoadValue() {
 }
 
 std::shared_ptr<NimblyWangZheRankPlayerInfo> wangzhevsNimblyUIManager::OppDetail() const {
-  if (!opp) return nullptr;
-  auto detail = std::make_shared<NimblyWangZheRankPlayerInfo>();
-  detail->nickName = opp->nickName;
-  detail->formations = opp->formations;
-  detail->wuJiangs = opp->wuJiangs;
-  // The rank goes along so the formation window hides what this window hides.
-  detail->rank = opp->rank;
-  return detail;
+  return OppFormationRecord(opp);
 }
 
 void wangzhevsNimblyUIManager::OnFightBtnNimblyClick(plat::SceneObject*) {

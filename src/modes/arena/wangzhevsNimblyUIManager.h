@@ -60,7 +60,4 @@ class wangzhevsNimblyUIManager : public UIManager {
   const UIHandlers& Handlers() const override;
 
   static void RegisterWindowType();
-
- private:
-  plat::Routine ShowFx();
 };

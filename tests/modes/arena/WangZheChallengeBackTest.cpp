@@ -12,7 +12,6 @@
 
 #include "WangZheFixture.h"
 #include "battle/windows/NimblyBattleLoading.h"
-#include "core/LocalPlayerData.h"
 #include "modes/arena/fightrecordNimblyUIManager.h"
 #include "modes/arena/wangzheNimblyUIManager.h"
 #include "modes/arena/wangzhehostilityNimblyUIManager.h"
@@ -22,7 +21,6 @@
 #include "records/Arena.h"
 #include "records/WangZheRequests.h"
 #include "records/WelfareRequests.h"
-#include "ui/NimblyRuleDialogView.h"
 
 namespace {
 
@@ -38,15 +36,6 @@ class WangZheHostility : public WangZheTest {
     formats["TongTianOppFormationTitle"] = "{0}'s line-ups";
     formats["pvpnexthostilitytime"] = "wait {0}";
     formats["pvphostility"] = "strike back";
-  }
-  // Boots with the real main window and shows it over a plain window.
-  bool OpenMain(int32_t leave, int64_t wait) {
-    if (!Holder() && !LadderTest::Open()) return false;
-    LocalPlayerData::SetBool(NimblyRuleDialogView::FlagKey(MainW::kRuleType), false);
-    CachedArena()->info->leaveCount = leave;
-    CachedArena()->info->nextFightTime = wait;
-    if (!ShowOverPlain(MainW::kWindowName)) return false;
-    return StepUntil([&] { return Window<MainW>() && Settled(); });
   }
   // A fight record against the first offered opponent.
   std::shared_ptr<NimblyFightRecord> Record(bool win, bool mine, bool revenged) {
@@ -73,18 +62,12 @@ class WangZheHostility : public WangZheTest {
     auto* box = b ? b->GetComponent<plat::BoxCollider>() : nullptr;
     return box && box->enabled();
   }
-  size_t HiddenRows(const std::string& windowPath, const std::string& panel) {
-    size_t n = 0;
-    for (size_t k = 0; k < 3; ++k)
-      if (ui->LabelText(windowPath + "/" + panel + "/row" + std::to_string(k) + "/fight") == "???") ++n;
-    return n;
-  }
 };
 
 // A lost defence not yet answered opens the challenge-back window; a win, an own challenge or an
 // answered defence the read-only formation window. Both hide the other player's formations by rank.
 TEST_F(WangZheHostility, AFightRecordOpensChallengeBackOnlyForALostUnansweredDefence) {
-  ASSERT_TRUE(OpenMain(2, 0));
+  ASSERT_TRUE(OpenRealMain(2, 0));
   struct Case {
     const char* name;
     bool win, mine, revenged;
@@ -129,7 +112,7 @@ TEST_F(WangZheHostility, TheChallengeButtonFollowsTheWaitAndTheChallengesLeft) {
   };
   for (const Case& c : {Case{2, 2500, true}, Case{0, 2500, false}, Case{1, 0, true}, Case{0, 0, false}}) {
     SCOPED_TRACE(std::to_string(c.leave) + "/" + std::to_string(c.wait));
-    ASSERT_TRUE(OpenMain(c.leave, c.wait));
+    ASSERT_TRUE(OpenRealMain(c.leave, c.wait));
     ASSERT_TRUE(OpenRecord(Record(false, false, false), Host::kWindowName));
     const std::string label = HostPath("TiaoZhan/text");
     if (c.wait > 0) {
@@ -157,7 +140,7 @@ class WangZheVsWindow : public WangZheHostility {};
 // there changes only the copy and goes with the battle request, and the series starts three
 // windows back, from the main window.
 TEST_F(WangZheVsWindow, VsFightsOnACopyThreeWindowsBack) {
-  ASSERT_TRUE(OpenMain(2, 0));
+  ASSERT_TRUE(OpenRealMain(2, 0));
   ASSERT_TRUE(OpenRecord(Record(false, false, false), Host::kWindowName));
   Tap(HostPath("TiaoZhan"));
   ASSERT_TRUE(WaitFor(Vs::kWindowName));

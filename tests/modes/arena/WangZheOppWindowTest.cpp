@@ -13,13 +13,11 @@
 
 #include "WangZheFixture.h"
 #include "battle/windows/NimblyBattleLoading.h"
-#include "core/LocalPlayerData.h"
 #include "modes/arena/wangzheNimblyUIManager.h"
 #include "modes/arena/wangzheoppNimblyUIManager.h"
 #include "modes/arena/wangzheoppformationNimblyUIManager.h"
 #include "records/WangZheRequests.h"
 #include "records/WelfareRequests.h"
-#include "ui/NimblyRuleDialogView.h"
 #include "ui/UI3DFX.h"
 
 namespace {
@@ -32,15 +30,6 @@ class WangZheOppWindow : public WangZheTest {
   void SetUp() override {
     WangZheTest::SetUp();
     formats["TongTianOppFormationTitle"] = "{0}'s line-ups";
-  }
-  // Boots with the real main window and shows it over a plain window with a challenge and no wait.
-  bool OpenMain() {
-    if (!Holder() && !LadderTest::Open()) return false;
-    LocalPlayerData::SetBool(NimblyRuleDialogView::FlagKey(MainW::kRuleType), false);
-    CachedArena()->info->leaveCount = 2;
-    CachedArena()->info->nextFightTime = 0;
-    if (!ShowOverPlain(MainW::kWindowName)) return false;
-    return StepUntil([&] { return Window<MainW>() && Settled(); });
   }
   // The opponent button, then the window current and idle with its opponents bound.
   bool OpenOpp() {
@@ -59,12 +48,6 @@ class WangZheOppWindow : public WangZheTest {
     return o && o->activeInHierarchy();
   }
   // The opponent-side rows that show "???".
-  size_t HiddenRows(const std::string& windowPath, const std::string& panel) {
-    size_t n = 0;
-    for (size_t k = 0; k < 3; ++k)
-      if (ui->LabelText(windowPath + "/" + panel + "/row" + std::to_string(k) + "/fight") == "???") ++n;
-    return n;
-  }
   static std::shared_ptr<NimblyWangZheOpp> Opp(const std::string& id, int32_t rank, const std::string& army,
                                                const std::shared_ptr<NimblyWangZheOpp>& like) {
     auto o = std::make_shared<NimblyWangZheOpp>(*like);
@@ -80,7 +63,7 @@ class WangZheOppWindow : public WangZheTest {
 // the flag, so the refresh never carries them. Either way the last opponent is selected, with its
 // marker and its effect.
 TEST_F(WangZheOppWindow, TheFormationsTravelOnlyWithAChangedFirstRequest) {
-  ASSERT_TRUE(OpenMain());
+  ASSERT_TRUE(OpenRealMain(2, 0));
   for (bool changed : {false, true}) {
     SCOPED_TRACE(changed ? "changed" : "unchanged");
     if (changed) {
@@ -125,7 +108,7 @@ TEST_F(WangZheOppWindow, TheFormationsTravelOnlyWithAChangedFirstRequest) {
 // offered is selected; with none, the fight sends nothing. A selected opponent's rank hides the
 // same rows here and in the formation window opened from here; the legion shows only when named.
 TEST_F(WangZheOppWindow, TheSlotsFollowTheReplyAndTheRankHidesTheSameRows) {
-  ASSERT_TRUE(OpenMain());
+  ASSERT_TRUE(OpenRealMain(2, 0));
   const auto like = arena->opponents().at(0);
   ASSERT_GE(like->formations.size(), 3u);
   auto empty = std::make_shared<NimblyWangZheOpp>();
@@ -188,7 +171,7 @@ TEST_F(WangZheOppWindow, TheSlotsFollowTheReplyAndTheRankHidesTheSameRows) {
 TEST_F(WangZheOppWindow, ASwapTravelsWithTheBattleOrStaysInTheRecordWhenAbandoned) {
   for (bool fight : {true, false}) {
     SCOPED_TRACE(fight ? "fought" : "abandoned");
-    ASSERT_TRUE(OpenMain());
+    ASSERT_TRUE(OpenRealMain(2, 0));
     ASSERT_TRUE(OpenOpp());
     NimblyWangZheBaseWindow* mine = Win()->myWindow.get();
     ASSERT_NE(mine, nullptr);

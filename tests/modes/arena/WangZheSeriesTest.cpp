@@ -26,8 +26,6 @@
 #include "core/MsgCenter.h"
 #include "core/SysDelegate.h"
 #include "core/MsgDef.h"
-#include "core/LocalPlayerData.h"
-#include "ui/NimblyRuleDialogView.h"
 #include "modes/arena/NimblyWangZheSeries.h"
 #include "modes/arena/pvpbattleendNimblyUIManager.h"
 #include "modes/arena/wangzheNimblyUIManager.h"
@@ -343,12 +341,8 @@ TEST_F(WangZheRoad, FromTheMainWindowThroughTheOpponentChoiceToTheReportAndBack)
   using Opp = wangzheoppNimblyUIManager;
   ASSERT_TRUE(LadderTest::Open());
   WatchRounds();
-  LocalPlayerData::SetBool(NimblyRuleDialogView::FlagKey(MainW::kRuleType), false);
-  CachedArena()->info->leaveCount = 3;
   CachedArena()->info->totalCount = 3;
-  CachedArena()->info->nextFightTime = 0;
-  ASSERT_TRUE(ShowOverPlain(MainW::kWindowName));
-  ASSERT_TRUE(StepUntil([&] { return Window<MainW>() && Settled(); }));
+  ASSERT_TRUE(OpenRealMain(3, 0));
   Tap(std::string("root/") + MainW::kWindowName + "/window/bottom/OppBtn");
   ASSERT_TRUE(StepUntil([&] { return Current() == Opp::kWindowName && Settled() && Window<Opp>()->opp; }));
   auto select = plat::proto::Decode<NimblyWangZheSelectOppReq>(game.CommandsNamed("SelectWangZheOpp").back().plaintext);

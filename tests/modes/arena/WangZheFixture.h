@@ -9,6 +9,7 @@
 // cached arena record, makes the panel from the template and binds it with the record's
 // formations, all the player's generals, its redraw as the refresh, rank -1 and computed fights;
 // saving sends "WangZheChangeFormation" with the record's formations.
+// OpenRealMain boots with the real main window instead.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,11 +1,11 @@
 // A best-of-three series from the arena's side, end to end on the real launcher, director, PVP
 // battle window and arena battle-end window against the sample server, whose "WangZheBattle"
 // answers the committed PVP set-up for every round: the start from a choosing window (a plain
-// window stands for the opponent choice window; the road through the real one is the last
-// suite), the rounds as the battles play them, "WangZheBattleEnd" with the counts and one damage record per round, and the way back to
-// the arena main window; short series (a skipped round, a reply short of rounds), replies that
-// start nothing, and a choosing window gone before the loading screen is up. The round rules
-// themselves are the PVP battle window's (its own suite).
+// window stands for the opponent choice window; the road through the real one is the last suite),
+// the rounds as the battles play them, "WangZheBattleEnd" with the counts and one damage record per
+// round, and the way back to the arena main window; short series (a skipped round, a reply short of
+// rounds), replies that start nothing, and a choosing window gone before the loading screen is up.
+// The round rules themselves are the PVP battle window's (its own suite).
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -9,6 +9,11 @@
 #include "modes/arena/pvpbattleendNimblyUIManager.h"
 #include "modes/arena/pvpdetailNimblyUIManager.h"
 #include "modes/arena/pvphostilitydetailNimblyUIManager.h"
+#include "modes/arena/wangzhehostilityNimblyUIManager.h"
+#include "modes/arena/wangzheNimblyUIManager.h"
+#include "modes/arena/wangzheoppNimblyUIManager.h"
+#include "modes/arena/wangzheoppformationNimblyUIManager.h"
+#include "modes/arena/wangzhevsNimblyUIManager.h"
 
 namespace game {
 
@@ -22,6 +27,11 @@ void WireArena() {
   pvphostilitydetailNimblyUIManager::RegisterWindowType();
   pvpbattleendNimblyUIManager::RegisterWindowType();
   friendbattleNimblyUIManager::RegisterWindowType();
+  wangzheNimblyUIManager::RegisterWindowType();
+  wangzheoppformationNimblyUIManager::RegisterWindowType();
+  wangzheoppNimblyUIManager::RegisterWindowType();
+  wangzhehostilityNimblyUIManager::RegisterWindowType();
+  wangzhevsNimblyUIManager::RegisterWindowType();
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "records/LevelInfo.h"
 #include "records/TimedModes.h"
 #include "records/WangZheRequests.h"
+#include "records/WelfareRequests.h"
 
 namespace sample {
 namespace {
@@ -123,6 +124,34 @@ bool WangZheContent::Arena::EndSeries(int32_t wins, int32_t losses, NimblyWangZh
   return verdict_.value_or(wins > losses);
 }
 
+void WangZheContent::Arena::SetCounters(const NimblyWangZheInfo& counters) {
+  std::lock_guard<std::mutex> lock(mu_);
+  counters_->CopyFrom(counters);
+}
+
+void WangZheContent::Arena::SetRefusePurchases(bool refuse) {
+  std::lock_guard<std::mutex> lock(mu_);
+  refusePurchases_ = refuse;
+}
+
+bool WangZheContent::Arena::refusePurchases() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  return refusePurchases_;
+}
+
+void WangZheContent::Arena::BuyCount(NimblyWangZheInfo& after) {
+  std::lock_guard<std::mutex> lock(mu_);
+  ++counters_->leaveCount;
+  ++counters_->buyCount;
+  after.CopyFrom(*counters_);
+}
+
+void WangZheContent::Arena::ResetCD(NimblyWangZheInfo& after) {
+  std::lock_guard<std::mutex> lock(mu_);
+  counters_->nextFightTime = 0;
+  after.CopyFrom(*counters_);
+}
+
 void WangZheContent::Register(GameServer& s, std::shared_ptr<const LevelInfo> level, std::shared_ptr<Arena> arena) {
   if (!arena) arena = std::make_shared<Arena>();
   s.Handle("SelectWangZheOpp", [arena](const Command& cmd) {
@@ -160,6 +189,42 @@ void WangZheContent::Register(GameServer& s, std::shared_ptr<const LevelInfo> le
     NimblyWangZheBattleEndResp r;
     r.wangZheInfo = std::make_shared<NimblyWangZheInfo>();
     r.isWin = arena->EndSeries(req->winCount, req->loseCount, *r.wangZheInfo);
+    return Answer::Ok(r);
+  });
+  s.Handle("LoadWangZheRank", [arena](const Command&) {
+    NimblyWangZheRank r;
+    r.rank = arena->counters()->rank;
+    return Answer::Ok(r);
+  });
+  s.Handle("WangZheRankPlayerDetail", [arena](const Command& cmd) {
+    auto req = cmd.Decode<NimblyRankPlayerDetailReq>();
+    if (!req) return Answer::Code(908);
+    NimblyWangZheRankPlayerInfo r;
+    for (const auto& o : arena->opponents())
+      if (o && o->playerId == req->playerId) {
+        r.playerId = o->playerId;
+        r.nickName = o->nickName;
+        r.rank = o->rank;
+        r.headTexture = o->headTexture;
+        r.formations = Copies(o->formations);
+        r.wuJiangs = o->wuJiangs;
+      }
+    return Answer::Ok(r);
+  });
+  s.Handle("BuyWangZheCount", [arena](const Command&) {
+    NimblyBuyWangZheResp r;
+    if (arena->refusePurchases()) return Answer::Ok(r);
+    r.success = true;
+    r.wangZheInfo = std::make_shared<NimblyWangZheInfo>();
+    arena->BuyCount(*r.wangZheInfo);
+    return Answer::Ok(r);
+  });
+  s.Handle("WangZheResetCD", [arena](const Command&) {
+    NimblyWangZheResetCDResp r;
+    if (arena->refusePurchases()) return Answer::Ok(r);
+    r.success = true;
+    r.wangZheInfo = std::make_shared<NimblyWangZheInfo>();
+    arena->ResetCD(*r.wangZheInfo);
     return Answer::Ok(r);
   });
 }

@@ -12,6 +12,11 @@
 //   "WangZheBattleEnd"        the series' verdict (more wins than losses unless a test sets it)
 //                             and the counters after it: one challenge less (not below 0) and a
 //                             wait of ten minutes
+//   "WangZheRankPlayerDetail" an offered opponent's arena details (an unknown id: an empty entry)
+//   "LoadWangZheRank"         the player's arena rank (the counters' rank)
+//   "BuyWangZheCount"         one challenge more, one purchase counted, with the counters; refused
+//                             (success false, nothing else) when a test asks
+//   "WangZheResetCD"          the wait cleared, with the counters; refused likewise
 // The state lives in an Arena that a test may hold, read and shape; the handlers use it on the
 // server's thread, so it is read and set between requests.
 #include <cstdint>
@@ -60,11 +65,20 @@ class WangZheContent {
     // The counters before the next series ends (a copy).
     std::shared_ptr<NimblyWangZheInfo> counters() const;
 
+    // Replaces the counters (the rank "LoadWangZheRank" answers among them).
+    void SetCounters(const NimblyWangZheInfo& counters);
+    // Purchases and resets answer success false while set.
+    void SetRefusePurchases(bool refuse);
+    bool refusePurchases() const;
+
     // The handlers' side.
     void Save(std::vector<std::shared_ptr<NimblyFormation>> formations);
     void Record(Battle battle);
     // The verdict of a series and the counters after it.
     bool EndSeries(int32_t wins, int32_t losses, NimblyWangZheInfo& after);
+    // One challenge bought, or the wait cleared; the counters after it.
+    void BuyCount(NimblyWangZheInfo& after);
+    void ResetCD(NimblyWangZheInfo& after);
 
    private:
     mutable std::mutex mu_;
@@ -73,6 +87,7 @@ class WangZheContent {
     std::optional<Battle> lastBattle_;
     std::optional<bool> verdict_;
     int32_t rounds_ = kRounds;
+    bool refusePurchases_ = false;
     std::shared_ptr<NimblyWangZheInfo> counters_;
   };
 

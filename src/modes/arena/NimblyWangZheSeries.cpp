@@ -21,7 +21,7 @@ void NimblyWangZheSeries::NimblyStartBattle(UIManager* chooser, const std::share
       opp->playerId, formations, changed,
       [self, opp, backLevel, keep = std::move(keepLevels)](std::shared_ptr<NimblyWangZheBattleResp> resp) {
         const LevelInfos levels = resp ? resp->levelInfos : LevelInfos{};
-        if (keep && self.get()) keep(levels);
+        if (keep && Alive(self)) keep(levels);
         NimblyLaunch(self.get(), opp, levels, backLevel);
       },
       nullptr);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ArenaFixture.h"
+#include "platform/engine/TypeRegistry.h"
 #include "modes/arena/NimblyPVPBottomView.h"
 #include "modes/stages/NimblyCheckStatusHelper.h"
 #include "net/NimblyPVPCache.h"
@@ -101,6 +102,9 @@ class NimblyPVPBottomViewTest : public ArenaTest {
 // changed to with its before-3D flag, the stack under it cleared).
 TEST_F(NimblyPVPBottomViewTest, TabsShowAndOpenByTheirGates) {
   ASSERT_TRUE(Boot());
+  // The best-of-three window's own opening asks the server for its ranking; this table is about the
+  // bar, so that window opens as its plain template.
+  plat::TypeRegistry::Instance().Unregister("wangzheNimblyUIManager");
   const int32_t stage = Holder()->CurrentLevelId();
   struct Case {
     const char* name;

@@ -9,6 +9,7 @@
 // cached arena record, makes the panel from the template and binds it with the record's
 // formations, all the player's generals, its redraw as the refresh, rank -1 and computed fights;
 // saving sends "WangZheChangeFormation" with the record's formations.
+// OpenRealMain boots with the real main window instead.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,7 +19,9 @@
 #include "LadderBattleContent.h"
 #include "LadderFixture.h"
 #include "WangZheContent.h"
+#include "core/LocalPlayerData.h"
 #include "core/SceneUtils.h"
+#include "modes/arena/wangzheNimblyUIManager.h"
 #include "modes/arena/NimblyWangZheBaseWindow.h"
 #include "modes/arena/NimblyWangZheOneFormation.h"
 #include "net/NimblyWangZheCache.h"
@@ -28,6 +31,7 @@
 #include "records/MainSync.h"
 #include "records/TimedModes.h"
 #include "resources/ObjectCache.h"
+#include "ui/NimblyRuleDialogView.h"
 #include "ui/UIManager.h"
 
 namespace wangzhe_test {
@@ -170,6 +174,25 @@ class WangZheTest : public LadderTest {
   void TapSwap(const NimblyWangZheBaseWindow& panel, size_t k) { Tap(RowPath(panel, k) + "/swap"); }
   void TapEdit(const NimblyWangZheBaseWindow& panel, size_t k) { Tap(RowPath(panel, k) + "/edit"); }
   std::shared_ptr<NimblyWangZhePB> CachedArena() const { return Holder()->wangZheCache.wangZheInfo; }
+  // Boots (once) with the real main window, not the stand-in, the rule dialog counted as seen, and
+  // shows it over a plain window with the challenges left and the wait given.
+  bool OpenRealMain(int32_t leave, int64_t wait) {
+    if (!Holder() && !LadderTest::Open()) return false;
+    LocalPlayerData::SetBool(NimblyRuleDialogView::FlagKey(wangzheNimblyUIManager::kRuleType), false);
+    CachedArena()->info->leaveCount = leave;
+    CachedArena()->info->nextFightTime = wait;
+    if (!ShowOverPlain(wangzheNimblyUIManager::kWindowName)) return false;
+    return StepUntil([&] { return Window<wangzheNimblyUIManager>() && Settled(); });
+  }
+  // How many of a panel's three rows show the hidden fight "???" (panel: the panel's path under the
+  // window's object).
+  size_t HiddenRows(const std::string& windowPath, const std::string& panel) {
+    size_t n = 0;
+    for (size_t k = 0; k < 3; ++k)
+      if (ui->LabelText(windowPath + "/" + panel + "/row" + std::to_string(k) + "/fight") == NimblyWangZheOneFormation::kHiddenFight)
+        ++n;
+    return n;
+  }
 
   // The player's arena formations in the main sync, in the server's order (not by name).
   struct ArenaTeam {

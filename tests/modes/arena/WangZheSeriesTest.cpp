@@ -1,11 +1,11 @@
 // A best-of-three series from the arena's side, end to end on the real launcher, director, PVP
 // battle window and arena battle-end window against the sample server, whose "WangZheBattle"
 // answers the committed PVP set-up for every round: the start from a choosing window (a plain
-// window stands for the opponent choice window, built elsewhere), the rounds as the battles play
-// them, "WangZheBattleEnd" with the counts and one damage record per round, and the way back to
-// the arena main window; short series (a skipped round, a reply short of rounds), replies that
-// start nothing, and a choosing window gone before the loading screen is up. The round rules
-// themselves are the PVP battle window's (its own suite).
+// window stands for the opponent choice window; the road through the real one is the last suite),
+// the rounds as the battles play them, "WangZheBattleEnd" with the counts and one damage record per
+// round, and the way back to the arena main window; short series (a skipped round, a reply short of
+// rounds), replies that start nothing, and a choosing window gone before the loading screen is up.
+// The round rules themselves are the PVP battle window's (its own suite).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,6 +28,8 @@
 #include "core/MsgDef.h"
 #include "modes/arena/NimblyWangZheSeries.h"
 #include "modes/arena/pvpbattleendNimblyUIManager.h"
+#include "modes/arena/wangzheNimblyUIManager.h"
+#include "modes/arena/wangzheoppNimblyUIManager.h"
 #include "records/BattleEnd.h"
 #include "records/LevelInfo.h"
 #include "records/WangZheRequests.h"
@@ -65,6 +67,11 @@ class WangZheSeries : public WangZheTest {
   // keep-scene flag then), each battle's end, and event 3 with true (the next round's field).
   bool OpenRoad() {
     if (!Open()) return false;
+    WatchRounds();
+    return OpenMainWindow();
+  }
+  // The real launcher, and the watchers of the rounds.
+  void WatchRounds() {
     BattleTempNimblyUIManager::RegisterWindowType();
     Holder()->sysInfo->unlockSkipBtnLevel = 0;
     auto* bus = MsgCenter::instance();
@@ -79,7 +86,6 @@ class WangZheSeries : public WangZheTest {
     bus->Subscribe(SysMsgDef::Notify_Battle_Recyle, MsgAction::Named(this, "series", [this](const V& v) {
                      if (v.IsBool() && v.AsBool()) ++nextRounds;
                    }));
-    return OpenMainWindow();
   }
   // The third opponent of "SelectWangZheOpp", as the opponent choice window selects it.
   std::shared_ptr<NimblyWangZheOpp> OfferedOpponent() {
@@ -322,6 +328,54 @@ TEST_F(WangZheSeries, AChoosingWindowGoneBeforeTheLoadingScreenIsUpOnlyHidesTheS
   EXPECT_EQ(StackNames(), (Names{kMain, kPlain, kMainWindow}));
   EXPECT_FALSE(WindowObject(BattleTempNimblyUIManager::kWindowName));
   EXPECT_EQ(kept.size(), 1u) << "the set-ups go only to a window that exists";
+}
+
+// The series end to end from the real windows: the main window's opponent button, the opponent
+// choice window's request and its third opponent, the fight one window back, the rounds, the
+// report, and the end window's sure back three windows to a main window drawn anew from the
+// cached counters.
+class WangZheRoad : public WangZheSeries {};
+
+TEST_F(WangZheRoad, FromTheMainWindowThroughTheOpponentChoiceToTheReportAndBack) {
+  using MainW = wangzheNimblyUIManager;
+  using Opp = wangzheoppNimblyUIManager;
+  ASSERT_TRUE(LadderTest::Open());
+  WatchRounds();
+  CachedArena()->info->totalCount = 3;
+  ASSERT_TRUE(OpenRealMain(3, 0));
+  Tap(std::string("root/") + MainW::kWindowName + "/window/bottom/OppBtn");
+  ASSERT_TRUE(StepUntil([&] { return Current() == Opp::kWindowName && Settled() && Window<Opp>()->opp; }));
+  auto select = plat::proto::Decode<NimblyWangZheSelectOppReq>(game.CommandsNamed("SelectWangZheOpp").back().plaintext);
+  ASSERT_TRUE(select);
+  EXPECT_FALSE(select->changeFormation) << "nothing changed in the main window";
+  EXPECT_EQ(Window<Opp>()->opp->playerId, "wz-3");
+  game.ClearLog();
+  Tap(std::string("root/") + Opp::kWindowName + "/FightBtn");
+  ASSERT_TRUE(StepUntil([&] { return Current() == kBattle && Settled(); }, 30 * 60));
+  auto req = plat::proto::Decode<NimblyWangZheBattleReq>(game.CommandsNamed("WangZheBattle").back().plaintext);
+  ASSERT_TRUE(req);
+  EXPECT_EQ(req->oppId, "wz-3");
+  EXPECT_FALSE(req->changeFormation);
+  EXPECT_FALSE(InStack(Opp::kWindowName));
+  EXPECT_TRUE(InStack(MainW::kWindowName));
+  EXPECT_EQ(Window<Opp>(), nullptr);
+
+  ASSERT_TRUE(PlayToTheEnd());
+  auto report = Report();
+  ASSERT_TRUE(report);
+  EXPECT_EQ(report->oppId, "wz-3");
+  EXPECT_EQ(report->winCount + report->loseCount, static_cast<int32_t>(outcomes.size()));
+  EXPECT_EQ(CachedArena()->info->leaveCount, 2);
+  End* end = Window<End>();
+  ASSERT_TRUE(end && end->battleEndRespInfo);
+  const std::string panel = std::string("root/") + End::kWindowName + "/" + (end->battleEndRespInfo->isWin ? "win" : "lose");
+  ASSERT_TRUE(StepUntil([&] { return Shown(panel); }));
+  Tap(panel + "/btns/Sure");
+  ASSERT_TRUE(StepUntil([&] { return Current() == MainW::kWindowName && Settled() && Window<MainW>(); }));
+  EXPECT_EQ(StackNames(), (Names{kMain, kPlain, MainW::kWindowName}));
+  EXPECT_EQ(Window<MainW>()->info->info->leaveCount, 2) << "drawn from the cache";
+  EXPECT_EQ(ui->LabelText(std::string("root/") + MainW::kWindowName + "/window/top/counts/leaveCount"),
+            "[ffe5d2][ff5a00]2[-]/3[-]");
 }
 
 }  // namespace

@@ -53,13 +53,20 @@ inline std::function<void()> DropOpening(const std::shared_ptr<InitShowDone>& do
   return [done] { InitShowDone dropped = std::move(*done); };
 }
 
+// True while the window exists and is not on its way out (a window destroyed during a frame stays
+// reachable until the frame ends).
+inline bool Alive(const plat::LiveRef<UIManager>& window) {
+  UIManager* w = window.get();
+  return w && !(w->sceneObject() && w->sceneObject()->destroyPending());
+}
+
 // The battle loading screen, then, once it is up and the window still exists, `depth` windows back
 // from the current window and `then` (which opens the battle from the window reached); when the
 // window is gone by then, the loading screen is hidden and nothing else happens.
 inline void BackBehindLoading(UIManager* window, int32_t depth, std::function<void()> then) {
   plat::LiveRef<UIManager> self(window);
   auto go = [self, depth, then = std::move(then)] {
-    if (!self.get()) {
+    if (!Alive(self)) {
       if (NimblyBattleLoading* l = NimblyBattleLoading::instance()) l->NimblyHide();
       return;
     }

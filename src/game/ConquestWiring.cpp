@@ -10,6 +10,7 @@
 #include "hub/mainNimblyUIManager.h"
 #include "modes/conquest/ConquerBarrierNimblyUIManager.h"
 #include "modes/conquest/ConquerBarrierdetailNimblyUIManager.h"
+#include "modes/conquest/ConquerBattleendNimblyUIManager.h"
 #include "modes/conquest/ConquerNimblyUIManager.h"
 #include "modes/conquest/ConquerRankNimblyUIManager.h"
 #include "net/NimblyHttpWrapper.h"
@@ -22,6 +23,7 @@ void WireConquest() {
   ConquerRankNimblyUIManager::RegisterWindowType();
   ConquerBarrierNimblyUIManager::RegisterWindowType();
   ConquerBarrierdetailNimblyUIManager::RegisterWindowType();
+  ConquerBattleendNimblyUIManager::RegisterWindowType();
   // The main window's conquest button: the configuration from the cache, else fetched once.
   MainWindowSeams::Current().conquerConfig = [](std::function<void(bool nonEmpty)> answer) {
     NimblyHttpWrapper* h = NimblyHttpWrapper::instance();

@@ -4,10 +4,14 @@
 #include <memory>
 #include <string>
 
+#include "BattleStartContent.h"
 #include "GameServer.h"
 #include "records/AllRecords.h"
 #include "records/ChallengeRequests.h"
+#include "records/BattleStarts.h"
+#include "records/CampaignRequests.h"
 #include "records/Conquest.h"
+#include "records/LevelInfo.h"
 
 namespace sample {
 namespace {
@@ -334,6 +338,63 @@ void RegisterConquest(GameServer& s, std::shared_ptr<Campaign> campaign) {
              });
              return r;
            }));
+  // A barrier fight starts with the set-up read (915 without one).
+  s.Handle("reqZlzyBattleBegin", [campaign](const Command& cmd) {
+    if (!cmd.Decode<NimblyreqConquerBattleBegin>()) return Answer::Code(908);
+    auto level = campaign->battle();
+    return level ? Answer::Ok(*level) : Answer::Code(915);
+  });
+  // A barrier fight's end: refused while the campaign says so; a win passes the barrier (its status
+  // added when the city had none for it) and is answered with three stars, the drops named in the
+  // header, one card per reported general and the new general among the summaries; a loss with the
+  // result alone.
+  s.Handle("reqZlzyBattleEnd", [campaign](const Command& cmd) {
+    auto req = cmd.Decode<NimblyReqConquerBattleEnd>();
+    if (!req) return Answer::Code(908);
+    if (campaign->endRefused()) return Answer::Code(916);
+    auto r = std::make_shared<NimblyRespConquerBattleEnd>();
+    r->battleEndResp = std::make_shared<NimblyBattleEndRespExt>();
+    auto result = std::make_shared<NimblyBattleEndResp>();
+    r->battleEndResp->resp = result;
+    result->isWin = req->isWin;
+    if (!req->isWin) return Answer::Ok(*r);
+    result->star = 3;
+    result->moneyAdd = 0;
+    result->playerExpAdd = Content::kWinExp;
+    for (const auto& k : req->killWuJiangs) {
+      if (!k) continue;
+      auto w = std::make_shared<NimblyBattleEndWuJiang>();
+      w->name = k->wuJiang;
+      w->oldLevel = w->newLevel = 10;
+      w->expAdd = 20;
+      w->killNum = k->killCount;
+      w->addNum = k->killCount;
+      result->wuJiangs.push_back(std::move(w));
+    }
+    for (const char* name : {Content::kNewGeneral, Content::kNewGeneral, Content::kOwnedGeneral, "item_tongqian"}) {
+      auto drop = std::make_shared<BattleDropItem>();
+      drop->name = name;
+      drop->count = 1;
+      result->items.push_back(std::move(drop));
+    }
+    r->battleEndResp->infos = {Summary(Content::kNewGeneral, 1)};
+    campaign->Edit([&](NimblyConquerSummaryInfo& summary) {
+      auto state = FindState(summary, req->stateId);
+      if (!state) return;
+      for (const auto& c : state->stateDeo->cityInfos) {
+        if (!c || c->citySid != req->citySid) continue;
+        auto it = std::find_if(c->barrierDso.begin(), c->barrierDso.end(),
+                               [&](const auto& b) { return b && b->barrierSid == req->barrierSid; });
+        if (it == c->barrierDso.end()) {
+          auto b = std::make_shared<NimblyBarrierDso>();
+          b->barrierSid = req->barrierSid;
+          it = c->barrierDso.insert(c->barrierDso.end(), std::move(b));
+        }
+        (*it)->isPass = true;
+      }
+    });
+    return Answer::Ok(*r);
+  });
   s.Handle("reqZlzyAttribute", Always([] {
              auto a = std::make_shared<NimblyZlzyAttribute>();
              a->teamHp = 300;
@@ -621,6 +682,29 @@ void Campaign::SetFreeGenerals(int32_t n) {
 int32_t Campaign::ownRank() const {
   std::lock_guard<std::mutex> lock(mu_);
   return ownRank_;
+}
+
+bool Campaign::LoadBattle(const std::string& file, std::string* why) {
+  BattleStartContent reader;
+  if (!reader.Load(file, why)) return false;
+  std::lock_guard<std::mutex> lock(mu_);
+  battle_ = reader.pveLevel();
+  return true;
+}
+
+void Campaign::SetEndRefused(bool refused) {
+  std::lock_guard<std::mutex> lock(mu_);
+  endRefused_ = refused;
+}
+
+std::shared_ptr<const LevelInfo> Campaign::battle() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  return battle_;
+}
+
+bool Campaign::endRefused() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  return endRefused_;
 }
 
 int32_t Campaign::freeGenerals() const {

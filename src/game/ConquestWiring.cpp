@@ -13,6 +13,7 @@
 #include "modes/conquest/ConquerBattleendNimblyUIManager.h"
 #include "modes/conquest/ConquerNimblyUIManager.h"
 #include "modes/conquest/ConquerRankNimblyUIManager.h"
+#include "modes/conquest/ConquerStateAwardNimblyUIManager.h"
 #include "net/NimblyHttpWrapper.h"
 #include "records/TimedModes.h"
 
@@ -24,6 +25,7 @@ void WireConquest() {
   ConquerBarrierNimblyUIManager::RegisterWindowType();
   ConquerBarrierdetailNimblyUIManager::RegisterWindowType();
   ConquerBattleendNimblyUIManager::RegisterWindowType();
+  ConquerStateAwardNimblyUIManager::RegisterWindowType();
   // The main window's conquest button: the configuration from the cache, else fetched once.
   MainWindowSeams::Current().conquerConfig = [](std::function<void(bool nonEmpty)> answer) {
     NimblyHttpWrapper* h = NimblyHttpWrapper::instance();

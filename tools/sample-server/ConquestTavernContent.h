@@ -38,7 +38,8 @@ struct ConquestTavernContent {
   // allPassed. State 1 waits for its celebration, has prosperity enough for a level-up, output
   // below its cap, governors in its first two cities and pass awards of statuses {3, 2}; state 2 is
   // at kMaxLevel with its output at the cap and awards {1, 2}; state 3 needs no prosperity
-  // (needBoom 0). The handlers read and change it on the server's thread; shape it between
+  // (needBoom 0). In every state city j's pass award has status j at the first difficulty and 3 at
+  // the second; a state award carries five rewards (the second a "[" random kind), a city award two. The handlers read and change it on the server's thread; shape it between
   // requests.
   class Campaign {
    public:

@@ -358,17 +358,22 @@ class ConquestFightRoad : public ConquestEndTest {
     }
     EXPECT_GE(report->duration, 0);
   }
+  // The city with the real launcher and detail (the main formation with a boss), the open
+  // barrier's detail, then one of its buttons.
+  void PressOnTheDetail(const char* handler) {
+    ASSERT_TRUE(Ready());
+    Holder()->BattleFormation()->bossID = "boss-main";
+    ASSERT_TRUE(CityReady(true, true));
+    Slot(1)->NimblyDoClick();
+    ASSERT_TRUE(WaitFor(City::kDetailWindow));
+    plat::SceneObject* detail = Ctrl()->CurrentWindowObject();
+    ASSERT_TRUE(detail->GetComponent<UIManager>()->Invoke(detail, handler));
+  }
   std::shared_ptr<BattleEndInfo> ended;
 };
 
 TEST_F(ConquestFightRoad, FromTheChallengeThroughARealBattleBackToTheReloadedCity) {
-  ASSERT_TRUE(Ready());
-  Holder()->BattleFormation()->bossID = "boss-main";
-  ASSERT_TRUE(CityReady(true, true));
-  Slot(1)->NimblyDoClick();
-  ASSERT_TRUE(WaitFor(City::kDetailWindow));
-  plat::SceneObject* detail = Ctrl()->CurrentWindowObject();
-  ASSERT_TRUE(detail->GetComponent<UIManager>()->Invoke(detail, "OnTiaoZhanNimblyClick"));
+  ASSERT_NO_FATAL_FAILURE(PressOnTheDetail("OnTiaoZhanNimblyClick"));
   ASSERT_TRUE(WinTheFight());
   ASSERT_EQ(Sent("reqZlzyBattleBegin"), 1u);
   auto start = LastSent<NimblyreqConquerBattleBegin>("reqZlzyBattleBegin");
@@ -384,13 +389,7 @@ TEST_F(ConquestFightRoad, FromTheChallengeThroughARealBattleBackToTheReloadedCit
 }
 
 TEST_F(ConquestFightRoad, ThroughTheFormationWindowsFightButtonWithTheMainFormationsBoss) {
-  ASSERT_TRUE(Ready());
-  Holder()->BattleFormation()->bossID = "boss-main";
-  ASSERT_TRUE(CityReady(true, true));
-  Slot(1)->NimblyDoClick();
-  ASSERT_TRUE(WaitFor(City::kDetailWindow));
-  plat::SceneObject* detail = Ctrl()->CurrentWindowObject();
-  ASSERT_TRUE(detail->GetComponent<UIManager>()->Invoke(detail, "OnZhenRongNimblyClick"));
+  ASSERT_NO_FATAL_FAILURE(PressOnTheDetail("OnZhenRongNimblyClick"));
   ASSERT_TRUE(WaitFor("ui_win_pveformation"));
   Step(4);
   ASSERT_TRUE(ui->Click("root/ui_win_pveformation/FightBtn"));

@@ -349,7 +349,9 @@ TEST_F(ConquerStateAwardItem, LooksByKindAndTheTooltipOnlyForABoundSlot) {
     EXPECT_FALSE(s->isNull);
     EXPECT_EQ(s->itemName, c.name);
     EXPECT_EQ(s->count->text(), "7");
-    if (!c.frame.empty()) EXPECT_EQ(s->itemFrame->spriteName(), c.frame);
+    if (!c.frame.empty()) {
+      EXPECT_EQ(s->itemFrame->spriteName(), c.frame);
+    }
     EXPECT_EQ(s->jiangling->activeSelf(), c.jiangling);
     EXPECT_EQ(s->soul->sceneObject()->activeSelf(), c.corner);
     EXPECT_EQ(s->starRoot->children().size(), c.stars);

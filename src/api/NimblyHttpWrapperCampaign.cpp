@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "api/Catalogue.h"
+#include "api/ConquestBattleEnd.h"
 #include "net/NimblyHengSaoCache.h"
 #include "net/NimblyHttpWrapper.h"
 #include "net/NimblyPVECache.h"
@@ -187,6 +188,13 @@ void NimblyHttpWrapper::NimblyDoPVEBattleEnd(int32_t daguanID, int32_t xiaoguanI
 void NimblyHttpWrapper::NimblyDoConquerBattleEnd(bool isWin, int32_t stateId, int32_t citySid, int32_t barrierSid,
                                                  int32_t alivePlayerCnt, KillItems killItems, int32_t duaration,
                                                  BattleEndFinished onFinished) {
+  api::DoConquerBattleEnd(*this, isWin, stateId, citySid, barrierSid, alivePlayerCnt, std::move(killItems), duaration,
+                          std::move(onFinished), nullptr);
+}
+
+void api::DoConquerBattleEnd(NimblyHttpWrapper& w, bool isWin, int32_t stateId, int32_t citySid, int32_t barrierSid,
+                             int32_t alivePlayerCnt, NimblyHttpWrapper::KillItems killItems, int32_t duration,
+                             NimblyHttpWrapper::BattleEndFinished onFinished, NimblyHttpWrapper::OnError onError) {
   auto req = std::make_shared<NimblyReqConquerBattleEnd>();
   req->stateId = stateId;
   req->citySid = citySid;
@@ -194,14 +202,14 @@ void NimblyHttpWrapper::NimblyDoConquerBattleEnd(bool isWin, int32_t stateId, in
   req->actionPlayerCount = alivePlayerCnt;
   req->isWin = isWin;
   req->killWuJiangs = std::move(killItems);
-  req->duration = duaration;
-  api::Queued<NimblyRespConquerBattleEnd>(*this, "reqZlzyBattleEnd", std::move(req), nullptr, api::kDefault,
-                                          [onFinished = std::move(onFinished)](NimblyHttpWrapper& w, const auto& resp) {
+  req->duration = duration;
+  api::Queued<NimblyRespConquerBattleEnd>(w, "reqZlzyBattleEnd", std::move(req), std::move(onError), api::kDefault,
+                                          [onFinished = std::move(onFinished)](NimblyHttpWrapper& h, const auto& resp) {
                                             const auto& be = resp->battleEndResp;
                                             if (be) {
-                                              MergeBattleGoods(w, *be);
-                                              api::MergeFormation(w, be->formation);
-                                              MergeBattleKills(w, *be);
+                                              MergeBattleGoods(h, *be);
+                                              api::MergeFormation(h, be->formation);
+                                              MergeBattleKills(h, *be);
                                             }
                                             api::Call(onFinished, ResultOf(be));
                                           });

@@ -10,8 +10,10 @@
 #include "hub/mainNimblyUIManager.h"
 #include "modes/conquest/ConquerBarrierNimblyUIManager.h"
 #include "modes/conquest/ConquerBarrierdetailNimblyUIManager.h"
+#include "modes/conquest/ConquerBattleendNimblyUIManager.h"
 #include "modes/conquest/ConquerNimblyUIManager.h"
 #include "modes/conquest/ConquerRankNimblyUIManager.h"
+#include "modes/conquest/ConquerStateAwardNimblyUIManager.h"
 #include "net/NimblyHttpWrapper.h"
 #include "records/TimedModes.h"
 
@@ -22,6 +24,8 @@ void WireConquest() {
   ConquerRankNimblyUIManager::RegisterWindowType();
   ConquerBarrierNimblyUIManager::RegisterWindowType();
   ConquerBarrierdetailNimblyUIManager::RegisterWindowType();
+  ConquerBattleendNimblyUIManager::RegisterWindowType();
+  ConquerStateAwardNimblyUIManager::RegisterWindowType();
   // The main window's conquest button: the configuration from the cache, else fetched once.
   MainWindowSeams::Current().conquerConfig = [](std::function<void(bool nonEmpty)> answer) {
     NimblyHttpWrapper* h = NimblyHttpWrapper::instance();

@@ -4,10 +4,14 @@
 #include <memory>
 #include <string>
 
+#include "BattleStartContent.h"
 #include "GameServer.h"
 #include "records/AllRecords.h"
 #include "records/ChallengeRequests.h"
+#include "records/BattleStarts.h"
+#include "records/CampaignRequests.h"
 #include "records/Conquest.h"
+#include "records/LevelInfo.h"
 
 namespace sample {
 namespace {
@@ -158,7 +162,10 @@ std::shared_ptr<NimblyConquerSummaryInfo> BuildSummary(int32_t unlocked, bool al
     d->addBoomSpeed = 5;
     d->difficulty = 1;
     d->difficultyStateAwards = {0, 0};
-    for (int32_t j = 0; j < Content::kCitiesPerState; ++j) d->cityInfos.push_back(CityProgress(CityId(id, j), passed || j == 0));
+    for (int32_t j = 0; j < Content::kCitiesPerState; ++j) {
+      d->cityInfos.push_back(CityProgress(CityId(id, j), passed || j == 0));
+      d->cityInfos.back()->difficultyCityAwards = {j, 3};  // the city awards' statuses, 0 to 3
+    }
     int32_t needBoom = 100;
     if (id == 1) {
       needBoom = 40;  // prosperity enough for the level-up
@@ -186,6 +193,43 @@ std::shared_ptr<NimblyStateFull> FindState(NimblyConquerSummaryInfo& s, int32_t 
   for (const auto& f : s.states)
     if (f && f->stateDeo && f->stateDeo->stateSid == sid) return f;
   return nullptr;
+}
+
+// A reward list of an award: names and counts, pairwise.
+template <class A>
+void Rewards(A& award, const std::vector<std::string>& names) {
+  award.awardId = names;
+  award.num.clear();
+  for (size_t i = 0; i < names.size(); ++i) award.num.push_back(static_cast<int32_t>(i) + 1);
+}
+
+// The pass awards of a state, one entry per difficulty of its progress: the state award (five
+// rewards, the second a random kind) with the progress's status, and one award per city with the
+// city's status at that difficulty (locked when the city has none).
+std::vector<std::shared_ptr<NimblyDifficultyStateAward>> PassAwards(const NimblyStateDso& dso) {
+  std::vector<std::shared_ptr<NimblyDifficultyStateAward>> out;
+  for (size_t d = 0; d < dso.difficultyStateAwards.size(); ++d) {
+    auto award = std::make_shared<NimblyDifficultyStateAward>();
+    award->difficulty = static_cast<int32_t>(d) + 1;
+    award->stateAwardCanGet = dso.difficultyStateAwards[d];
+    award->stateAward = std::make_shared<NimblyStateAward>();
+    award->stateAward->id = 100 * dso.stateSid + award->difficulty;
+    award->stateAward->stateSid = dso.stateSid;
+    award->stateAward->difficlty = award->difficulty;
+    Rewards(*award->stateAward, {"zlzy_box", "[random]1", "jiangling_1", "soul_guanyu", "item_tongqian"});
+    for (const auto& c : dso.cityInfos) {
+      if (!c) continue;
+      auto city = std::make_shared<NimblyCityAward>();
+      city->id = 1000 * c->citySid + award->difficulty;
+      city->citySid = c->citySid;
+      city->difficlty = award->difficulty;
+      Rewards(*city, {"item_tongqian", "skill_sample"});
+      award->cityAwards.push_back(city);
+      award->cityAwardsCanGet.push_back(d < c->difficultyCityAwards.size() ? c->difficultyCityAwards[d] : 0);
+    }
+    out.push_back(std::move(award));
+  }
+  return out;
 }
 
 std::shared_ptr<NimblyRespZlzyRankInfo> Rank(int32_t own) {
@@ -304,20 +348,36 @@ void RegisterConquest(GameServer& s, std::shared_ptr<Campaign> campaign) {
   s.Handle("reqStatePassAwardInfo", From<NimblyReqStatePassAwardInfo>([campaign](const NimblyReqStatePassAwardInfo& req) {
              auto r = std::make_shared<NimblyRespStatePassAwardInfo>();
              auto summary = campaign->Summary();
-             auto state = FindState(*summary, req.stateSid);
-             if (!state) return r;
-             const auto& statuses = state->stateDeo->difficultyStateAwards;
-             for (size_t d = 0; d < statuses.size(); ++d) {
-               auto award = std::make_shared<NimblyDifficultyStateAward>();
-               award->difficulty = static_cast<int32_t>(d) + 1;
-               award->stateAwardCanGet = statuses[d];
-               award->stateAward = std::make_shared<NimblyStateAward>();
-               award->stateAward->stateSid = req.stateSid;
-               award->stateAward->difficlty = award->difficulty;
-               award->stateAward->awardId = {"zlzy_box"};
-               award->stateAward->num = {award->difficulty};
-               r->difficultyStateAwards.push_back(award);
-             }
+             if (auto state = FindState(*summary, req.stateSid)) r->difficultyStateAwards = PassAwards(*state->stateDeo);
+             return r;
+           }));
+  // A ready award (status 2) becomes received (3); the state award only once no city award of its
+  // difficulty is ready. Anything else is refused (success false).
+  s.Handle("reqGetStatePassAward", From<NimblyReqGetStatePassAward>([campaign](const NimblyReqGetStatePassAward& req) {
+             auto r = std::make_shared<NimblyRespGetStatePassAward>();
+             const size_t d = static_cast<size_t>(std::max(req.difficulty, 1) - 1);
+             campaign->Edit([&](NimblyConquerSummaryInfo& summary) {
+               auto state = FindState(summary, req.stateSid);
+               if (!state) return;
+               NimblyStateDso& dso = *state->stateDeo;
+               const auto ready = [d](const std::vector<int32_t>& v) { return d < v.size() && v[d] == 2; };
+               if (req.citySid == 0) {
+                 const bool cityReady = std::any_of(dso.cityInfos.begin(), dso.cityInfos.end(),
+                                                    [&](const auto& c) { return c && ready(c->difficultyCityAwards); });
+                 if (!ready(dso.difficultyStateAwards) || cityReady) return;
+                 dso.difficultyStateAwards[d] = 3;
+               } else {
+                 auto c = std::find_if(dso.cityInfos.begin(), dso.cityInfos.end(),
+                                       [&](const auto& city) { return city && city->citySid == req.citySid; });
+                 if (c == dso.cityInfos.end() || !ready((*c)->difficultyCityAwards)) return;
+                 (*c)->difficultyCityAwards[d] = 3;
+               }
+               r->success = true;
+               r->difficultyStateAwards = PassAwards(dso);
+             });
+             if (!r->success) return r;
+             r->itemsInfo = {Item("zlzy_box", 3)};
+             r->playerInfo = Player();
              return r;
            }));
   s.Handle("reqZlzyRank", Always([campaign] { return Rank(campaign->ownRank()); }));
@@ -334,6 +394,63 @@ void RegisterConquest(GameServer& s, std::shared_ptr<Campaign> campaign) {
              });
              return r;
            }));
+  // A barrier fight starts with the set-up read (915 without one).
+  s.Handle("reqZlzyBattleBegin", [campaign](const Command& cmd) {
+    if (!cmd.Decode<NimblyreqConquerBattleBegin>()) return Answer::Code(908);
+    auto level = campaign->battle();
+    return level ? Answer::Ok(*level) : Answer::Code(915);
+  });
+  // A barrier fight's end: refused while the campaign says so; a win passes the barrier (its status
+  // added when the city had none for it) and is answered with three stars, the drops named in the
+  // header, one card per reported general and the new general among the summaries; a loss with the
+  // result alone.
+  s.Handle("reqZlzyBattleEnd", [campaign](const Command& cmd) {
+    auto req = cmd.Decode<NimblyReqConquerBattleEnd>();
+    if (!req) return Answer::Code(908);
+    if (campaign->endRefused()) return Answer::Code(916);
+    auto r = std::make_shared<NimblyRespConquerBattleEnd>();
+    r->battleEndResp = std::make_shared<NimblyBattleEndRespExt>();
+    auto result = std::make_shared<NimblyBattleEndResp>();
+    r->battleEndResp->resp = result;
+    result->isWin = req->isWin;
+    if (!req->isWin) return Answer::Ok(*r);
+    result->star = 3;
+    result->moneyAdd = 0;
+    result->playerExpAdd = Content::kWinExp;
+    for (const auto& k : req->killWuJiangs) {
+      if (!k) continue;
+      auto w = std::make_shared<NimblyBattleEndWuJiang>();
+      w->name = k->wuJiang;
+      w->oldLevel = w->newLevel = 10;
+      w->expAdd = 20;
+      w->killNum = k->killCount;
+      w->addNum = k->killCount;
+      result->wuJiangs.push_back(std::move(w));
+    }
+    for (const char* name : {Content::kNewGeneral, Content::kNewGeneral, Content::kOwnedGeneral, "item_tongqian"}) {
+      auto drop = std::make_shared<BattleDropItem>();
+      drop->name = name;
+      drop->count = 1;
+      result->items.push_back(std::move(drop));
+    }
+    r->battleEndResp->infos = {Summary(Content::kNewGeneral, 1)};
+    campaign->Edit([&](NimblyConquerSummaryInfo& summary) {
+      auto state = FindState(summary, req->stateId);
+      if (!state) return;
+      for (const auto& c : state->stateDeo->cityInfos) {
+        if (!c || c->citySid != req->citySid) continue;
+        auto it = std::find_if(c->barrierDso.begin(), c->barrierDso.end(),
+                               [&](const auto& b) { return b && b->barrierSid == req->barrierSid; });
+        if (it == c->barrierDso.end()) {
+          auto b = std::make_shared<NimblyBarrierDso>();
+          b->barrierSid = req->barrierSid;
+          it = c->barrierDso.insert(c->barrierDso.end(), std::move(b));
+        }
+        (*it)->isPass = true;
+      }
+    });
+    return Answer::Ok(*r);
+  });
   s.Handle("reqZlzyAttribute", Always([] {
              auto a = std::make_shared<NimblyZlzyAttribute>();
              a->teamHp = 300;
@@ -680,6 +797,29 @@ void Campaign::SetFreeGenerals(int32_t n) {
 int32_t Campaign::ownRank() const {
   std::lock_guard<std::mutex> lock(mu_);
   return ownRank_;
+}
+
+bool Campaign::LoadBattle(const std::string& file, std::string* why) {
+  BattleStartContent reader;
+  if (!reader.Load(file, why)) return false;
+  std::lock_guard<std::mutex> lock(mu_);
+  battle_ = reader.pveLevel();
+  return true;
+}
+
+void Campaign::SetEndRefused(bool refused) {
+  std::lock_guard<std::mutex> lock(mu_);
+  endRefused_ = refused;
+}
+
+std::shared_ptr<const LevelInfo> Campaign::battle() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  return battle_;
+}
+
+bool Campaign::endRefused() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  return endRefused_;
 }
 
 int32_t Campaign::freeGenerals() const {

@@ -1,8 +1,8 @@
 #pragma once
 // Sample replies of the conquest campaign commands (map configuration, team bonuses, governors,
 // gold and silver visits, patrol configuration, random events, and the map window's summary,
-// barriers, level-up, output, quick appointment, celebration, pass awards and rank, answered from
-// one sample campaign that a test may shape through a Campaign given to Register),
+// barriers, fight purchase, barrier fight start and end, level-up, output, quick appointment,
+// celebration, pass awards and rank, answered from one sample campaign that a test may shape through a Campaign given to Register),
 // the sworn-bond commands and the create-role gift, and of the tavern, BaGua, BaZhenTu,
 // reward-claim, horse-talent, optimiser, general-lock, cache-update and talent-skill commands.
 // Each reply is built from its request where the request names something (a general, an item, a
@@ -16,6 +16,7 @@
 
 struct NimblyConquerSummaryInfo;
 struct NimblyRespZlzyRankInfo;
+struct LevelInfo;
 
 namespace sample {
 
@@ -50,7 +51,8 @@ struct ConquestTavernContent {
   // allPassed. State 1 waits for its celebration, has prosperity enough for a level-up, output
   // below its cap, governors in its first two cities and pass awards of statuses {3, 2}; state 2 is
   // at kMaxLevel with its output at the cap and awards {1, 2}; state 3 needs no prosperity
-  // (needBoom 0). The handlers read and change it on the server's thread; shape it between
+  // (needBoom 0). In every state city j's pass award has status j at the first difficulty and 3 at
+  // the second; a state award carries five rewards (the second a "[" random kind), a city award two. The handlers read and change it on the server's thread; shape it between
   // requests.
   class Campaign {
    public:
@@ -63,17 +65,26 @@ struct ConquestTavernContent {
     void SetOwnRank(int32_t rank);
     // How many generals the quick appointment has to seat (default 2).
     void SetFreeGenerals(int32_t n);
+    // Reads the barrier fights' set-up (a LevelInfo, as BattleStartContent reads it); without it
+    // "reqZlzyBattleBegin" answers 915. False, with the reason, when the file cannot be read.
+    bool LoadBattle(const std::string& file, std::string* why);
+    // While set, "reqZlzyBattleEnd" is refused (code 916).
+    void SetEndRefused(bool refused);
 
     // A copy of the progress held now.
     std::shared_ptr<NimblyConquerSummaryInfo> Summary() const;
     int32_t ownRank() const;
     int32_t freeGenerals() const;
+    std::shared_ptr<const LevelInfo> battle() const;
+    bool endRefused() const;
 
    private:
     mutable std::mutex mu_;
     std::shared_ptr<NimblyConquerSummaryInfo> summary_;
     int32_t ownRank_ = 100;
     int32_t freeGenerals_ = 2;
+    std::shared_ptr<const LevelInfo> battle_;
+    bool endRefused_ = false;
   };
   static constexpr int32_t kStates = 13;
   static constexpr int32_t kCitiesPerState = 4;
@@ -81,6 +92,13 @@ struct ConquestTavernContent {
   static constexpr int32_t kMaxLevel = 10;  // the states' highest level (the main sync's limit)
   // The governors the quick appointment seats, in turn.
   static constexpr const char* kGovernors[] = {"GuanYu", "ZhangFei", "ZhaoYun", "MaChao"};
+  // The barrier fights' set-up, relative to the project folder (the sample campaign battle).
+  static constexpr const char* kBarrierBattleFile = "content/battles/pve-1-1.level.json";
+  // A barrier win's drops: kNewGeneral twice (a general the sample player does not own before),
+  // kOwnedGeneral (one it owns) and an item; no silver (moneyAdd 0) and kWinExp experience.
+  static constexpr const char* kNewGeneral = "wujiang_sample_8";
+  static constexpr const char* kOwnedGeneral = "wujiang_sample_0";
+  static constexpr int32_t kWinExp = 25;
 
   static void Register(GameServer& server, std::shared_ptr<Campaign> campaign = nullptr);
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
@@ -23,6 +22,7 @@
 #include "generals/horses/HorseTables.h"
 #include "generals/horses/NimblyHorseItemVal.h"
 #include "generals/horses/NimblyHorseList.h"
+#include "generals/horses/horseconciseNimblyUIManager.h"
 #include "generals/wujiangdetailNimblyUIManager.h"
 #include "login/GenSDKHelper.h"
 #include "platform/engine/Engine.h"
@@ -41,19 +41,6 @@
 #include "ui/WidgetSteps.h"
 
 namespace {
-
-// The cell as a 32-bit decimal integer: an optional sign and digits, blanks around allowed.
-bool ParseInt(std::string_view text, int32_t& out) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  if (!text.empty() && text.front() == '+') {
-    text.remove_prefix(1);
-    if (text.empty() || text.front() < '0' || text.front() > '9') return false;
-  }
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && end == text.data() + text.size();
-}
 
 // The score in single precision: the two hurt aptitudes summed and converted, divided by 1.8,
 // then life and crit added, truncated toward zero (saturated at the 64-bit range).
@@ -88,7 +75,7 @@ std::string HorseNimblyUIManager::CaculateHorseQuality(const std::shared_ptr<Nim
     return std::string();
   }
   int32_t p = 0;
-  if (!ParseInt(posType, p)) {
+  if (!horses::ParseInt(posType, p)) {
     Debuger::Log("horse table: the posType of " + h.horseName + " is no whole number", LogLevel::Error);
     return std::string();
   }
@@ -1343,6 +1330,7 @@ void H::QuickConsise(bool autoAwake) {
 
 void RegisterHorsePanel() {
   plat::TypeRegistry::Instance().Register<HorseNimblyUIManager>("HorseNimblyUIManager");
+  horseconciseNimblyUIManager::RegisterWindowType();
   WuJiangDetailSeams::Entry& entry = WuJiangDetailSeams::Current().panels[WuJiangDetailSeams::Panel::Horse];
   entry.show = [](const WuJiangDetailSeams::ShowArgs& a) { H::Show(a.parent, a.obj, a.wuJ, a.update, a.cacheObj); };
   entry.changeWuJiang = [](plat::SceneObject* obj, std::shared_ptr<NimblyWuJiang> wuJ) {

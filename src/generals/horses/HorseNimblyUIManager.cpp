@@ -36,6 +36,7 @@
 #include "ui/NimblyButtonHelper.h"
 #include "ui/NimblyRuleView.h"
 #include "ui/NimblyStarHelper.h"
+#include "ui/UIController.h"
 #include "ui/UIPageTable.h"
 #include "ui/UI3DFX.h"
 #include "ui/WidgetSteps.h"
@@ -620,7 +621,9 @@ void H::StoreAndRedraw(const Resp& resp) {
 }
 
 void H::ShowRefusal(const std::string& key, int32_t status) {
-  if (wujiangdetailNimblyUIManager* window = DetailWindow())
+  // Through the current window: a reply may come while a window opened from the panel is on top.
+  UIController* c = UIController::instance();
+  if (UIManager* window = c ? c->uiManager.get() : nullptr)
     window->NimblyShowWarning(L("warning"), L(key + std::to_string(status)), L("sure"), nullptr, false);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,72 @@ TEST_F(HorseConciseSettings, ConfirmingStoresAsksAndHandsBackTheRun) {
   ASSERT_TRUE(StepUntil([&] { return !p->horseShtretch->activeSelf() && !server.holder->isRequiring; }));
   EXPECT_EQ(server.game().CommandsNamed("horseConcise").size(), 2u);
   EXPECT_TRUE(p->isInHorseConcise);
+}
+
+}  // namespace
+
+namespace {
+
+// The single-request form, which no button calls: its request by the horse and the flag, its one
+// spend report, and the panel's handling of its reply by status.
+TEST_F(HorseConciseSettings, TheSingleRequestFormAndItsReply) {
+  Panel* p = OpenPanelOn(600, false);
+  ASSERT_NE(p, nullptr);
+  Player().gold = 1000;
+  auto pl = *items.Player();
+  pl.gold = 1000;
+  items.SetPlayer(pl);
+  Win* w = OpenSettings();
+  ASSERT_NE(w, nullptr);
+  items.SetConciseDraws({{100, 100, 100, 100}, {650, 650, 650, 650}});
+  w->sliders[0]->SetValue(0.5f);
+  w->countInput->SetValue("7");
+  struct Case {
+    const char* what;
+    bool autoAwake;
+    std::optional<int32_t> forced;
+    const char* warning;  // the refusal's warning, or none
+    const char* floatText;
+  } const cases[] = {
+      {"expected values", false, std::nullopt, nullptr, "horseconcise_0"},
+      {"awakening only", true, std::nullopt, nullptr, "horseconcise_0"},
+      {"status 3 is applied", false, 3, nullptr, "horseconcise_3"},
+      {"status 1 refuses", false, 1, "warning/horseconcise_1/sure", nullptr},
+      {"status 2 refuses", false, 2, "warning/horseconcise_2/sure", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    w->isAutoAwake = c.autoAwake;
+    items.ForceStatus("quickHorseConcise", c.forced);
+    items.SetConciseDraws({{100, 100, 100, 100}, {650, 650, 650, 650}});
+    const size_t consumes = Consumes(), before = server.game().CommandsNamed("quickHorseConcise").size();
+    warnings.clear();
+    ClearToast();
+    w->NimblyDoConcise();
+    EXPECT_EQ(Consumes(), consumes + 1) << "one report for the whole run";
+    ASSERT_TRUE(StepUntil([&] { return server.game().CommandsNamed("quickHorseConcise").size() == before + 1; }) &&
+                Settle());
+    const auto req = plat::proto::Decode<NimblyQuickHorseConciseReq>(
+        server.game().CommandsNamed("quickHorseConcise").back().plaintext);
+    ASSERT_NE(req, nullptr);
+    EXPECT_EQ(req->wuJiangName, g->name);
+    EXPECT_EQ(req->count, 7);
+    EXPECT_EQ(req->isAutoAwake, c.autoAwake);
+    EXPECT_EQ(req->expectLife, c.autoAwake ? 0 : 300);
+    if (c.warning) {
+      EXPECT_EQ(warnings, (std::vector<std::string>{c.warning}));
+      continue;
+    }
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_EQ(Toast(), c.floatText);
+  }
+  // Neither item nor gold: nothing is sent or reported.
+  Player().gold = 0;
+  const size_t consumes = Consumes(), before = server.game().CommandsNamed("quickHorseConcise").size();
+  w->NimblyDoConcise();
+  Settle();
+  EXPECT_EQ(Consumes(), consumes);
+  EXPECT_EQ(server.game().CommandsNamed("quickHorseConcise").size(), before);
 }
 
 }  // namespace

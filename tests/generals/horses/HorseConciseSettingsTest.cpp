@@ -259,3 +259,23 @@ TEST_F(HorseConciseSettings, TheSingleRequestFormAndItsReply) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HorseConciseSettings, AMaximumOfZeroHoldsTheValueAtZero) {
+  LocalPrefs::SetInt("lifequality", 50);
+  Panel* p = OpenPanelOn(0, false);
+  ASSERT_NE(p, nullptr);
+  Win* w = OpenSettings();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->quality[0], 0) << "a stored value above the maximum is held to it";
+  EXPECT_EQ(T(w->counts[0]), "0/0");
+  EXPECT_EQ(w->sliders[0]->numberOfSteps, 1);
+  w->sliders[0]->SetValue(0.7f);
+  EXPECT_EQ(w->quality[0], 0);
+  WClick("lifeObj/lifeadd");
+  EXPECT_EQ(w->quality[0], 0);
+  EXPECT_EQ(T(w->counts[0]), "[ffdf7f]0[e2c9b7]/0[-]");
+}
+
+}  // namespace

@@ -4,7 +4,11 @@
 // client-side quick run with its stop reasons, pauses and stop button.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -339,7 +343,7 @@ TEST_F(HorseQuickConcise, AHeldResultMeetingTheTargetsDoesNoStep) {
 TEST_F(HorseQuickConcise, StepsArePausedAndTheStopButtonEndsOnlyTheRun) {
   Panel* p = Open(true, 0, 1000);
   ASSERT_NE(p, nullptr);
-  // The replies come late: each one arrives while the next pause runs.
+  // Each reply is held on the wire for a while (the frames wait for it).
   server.game().InjectFault("horseConcise", sample::PostFault::Delay(300).Times(-1));
   std::vector<float> sentAt;
   size_t seen = 0;
@@ -370,6 +374,92 @@ TEST_F(HorseQuickConcise, StepsArePausedAndTheStopButtonEndsOnlyTheRun) {
   EXPECT_EQ(Sent("horseConcise"), 3u);
   EXPECT_TRUE(p->isInHorseConcise);
   EXPECT_EQ(Sent("saveConcise"), 0u) << "stopping does not save";
+}
+
+}  // namespace
+
+namespace {
+
+// A reply that comes after the panel was put away updates the caches; the panel draws nothing until
+// it is opened again, and then shows the unsaved result behind the leave check.
+TEST_F(HorseConcise, AReplyAfterClosingUpdatesTheCachesOnly) {
+  Panel* p = Open(true, 1, 0);
+  ASSERT_NE(p, nullptr);
+  items.SetConciseDraws({{480, 480, 480, 480}});
+  server.game().InjectFault("horseConcise", sample::PostFault::Delay(300));
+  Press(kReRoll);
+  Press("Main/CloseBtn");
+  ASSERT_TRUE(StepUntil([&] { return !w->horseObj->activeInHierarchy(); }));
+  const std::string shown = Apt(p, 0);
+  ASSERT_TRUE(Answered("horseConcise"));
+  EXPECT_EQ(server.holder->NimblyGetPackageItem(Items::kConciseItem), nullptr) << "the spent item leaves the bag";
+  EXPECT_EQ(Apt(p, 0), shown) << "nothing drawn while put away";
+  OpenPanel();
+  ASSERT_TRUE(w->horseObj->activeInHierarchy());
+  EXPECT_EQ(Apt(p, 0), "480/600");
+  alerts.clear();
+  Press("Main/CloseBtn");
+  EXPECT_EQ(alerts, (std::vector<std::string>{"tip/horse_saveTips"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The server holds each "horseConcise" reply until the test lets it go.
+struct ReplyGate {
+  std::mutex mu;
+  std::condition_variable cv;
+  int released = 0, arrived = 0;
+  void Release(int n) {
+    std::lock_guard<std::mutex> lock(mu);
+    released = n;
+    cv.notify_all();
+  }
+};
+
+// A reply slower than the pause: the next step still goes out on time, queued behind the pending
+// request, and the late reply is applied during the following wait.
+TEST_F(HorseQuickConcise, ALateReplyLeavesTheNextStepQueuedBehindIt) {
+  Panel* p = Open(true, 0, 1000);
+  ASSERT_NE(p, nullptr);
+  auto gate = std::make_shared<ReplyGate>();
+  auto original = server.game().Replace("horseConcise", nullptr);
+  server.game().Replace("horseConcise", [gate, original](const sample::GameServer::Command& cmd) {
+    std::unique_lock<std::mutex> lock(gate->mu);
+    const int index = ++gate->arrived;
+    gate->cv.wait_for(lock, std::chrono::seconds(30), [&] { return gate->released >= index; });
+    lock.unlock();
+    return original(cmd);
+  });
+  struct Opened {
+    std::shared_ptr<ReplyGate> g;
+    ~Opened() { g->Release(1 << 20); }
+  } const opened{gate};
+  // Plain frames: waiting for the wire here would wait for the held reply.
+  const auto frames = [&](const std::function<bool()>& pred) {
+    return OverlayServer::StepUntil([&] {
+      Note();
+      return pred();
+    });
+  };
+  p->BackQuickConsise(Pars(3, 600, false));
+  ASSERT_TRUE(frames([&] { return Consumes() == 1; }));
+  ASSERT_TRUE(frames([&] { return Consumes() == 2; })) << "the second step goes out after the pause";
+  EXPECT_FALSE(p->isInHorseConcise) << "the first reply is still held";
+  EXPECT_EQ(p->horseConciseDetail, nullptr);
+  {
+    std::lock_guard<std::mutex> lock(gate->mu);
+    EXPECT_EQ(gate->arrived, 1) << "the second request waits behind the first";
+  }
+  gate->Release(1);
+  ASSERT_TRUE(frames([&] { return p->horseConciseDetail != nullptr; }));
+  EXPECT_TRUE(p->doConsise) << "applied while the run goes on";
+  gate->Release(3);
+  ASSERT_TRUE(frames([&] { return !Shown(p->horseShtretch); }));
+  ASSERT_TRUE(Until([&] { return !server.holder->isRequiring; }));
+  EXPECT_EQ(Sent("horseConcise"), 3u);
+  EXPECT_EQ(floats.back(), "horseconcise_5horseConciseCount 3");
 }
 
 }  // namespace

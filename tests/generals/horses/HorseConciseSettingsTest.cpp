@@ -190,6 +190,12 @@ TEST_F(HorseConciseSettings, ConfirmingStoresAsksAndHandsBackTheRun) {
   ASSERT_TRUE(StepUntil([&] { return !p->horseShtretch->activeSelf() && !server.holder->isRequiring; }));
   EXPECT_EQ(server.game().CommandsNamed("horseConcise").size(), 2u);
   EXPECT_TRUE(p->isInHorseConcise);
+  // Continue opens the window again, with the values kept.
+  Press(P("Main/horseMain/consicePanel/inHorseConciseBtns/continueBtn"));
+  ASSERT_TRUE(StepUntil([&] { return ctrl->currentWindow == Win::kAsset && !ctrl->isShowingWindow; }));
+  w = Window(Win::kAsset)->GetComponent<Win>();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->quality[1], 600);
 }
 
 }  // namespace

@@ -79,7 +79,9 @@ class HorseConciseSettings : public HorsePanelTest {
   // window leaves in that frame).
   void WClick(const std::string& p) {
     plat::SceneObject* clicked = ui->Click(std::string("root/") + Win::kAsset + "/" + p);
-    if (p != "closeBtn") EXPECT_NE(clicked, nullptr) << p;
+    if (p != "closeBtn") {
+      EXPECT_NE(clicked, nullptr) << p;
+    }
     Step(4);
   }
   // Back on the detail window after a close or a confirmation.

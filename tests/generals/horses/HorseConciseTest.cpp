@@ -132,7 +132,9 @@ TEST_F(HorseConcise, AReRollPaysByTheItemOrGoldAndReportsTheSpend) {
     p->LoadBtnStatus();
     EXPECT_EQ(Shown(p->horseConciseObj), c.items > 0);
     EXPECT_EQ(Shown(p->moneyConciseObj), c.items == 0);
-    if (c.items > 0) EXPECT_EQ(T(p->horseConciseNumL), std::to_string(c.items));
+    if (c.items > 0) {
+      EXPECT_EQ(T(p->horseConciseNumL), std::to_string(c.items));
+    }
     EXPECT_EQ(T(p->conciseMoneyL), "horseConcise_cost " + std::to_string(Items::kConciseMoney));
     const size_t before = Sent("horseConcise"), consumes = Consumes();
     warnings.clear();

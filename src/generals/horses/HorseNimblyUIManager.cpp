@@ -1160,25 +1160,33 @@ void H::OnconciseBtnNimblyClick(plat::SceneObject*) {
     return;
   }
   ReportConciseSpend();
-  auto req = std::make_shared<NimblyHorseConciseReq>();
-  req->wuJiang = wuJiang->name;
-  horses::Send(horse_commands::horseConcise, req, [self](std::shared_ptr<NimblyHorseConciseResp> resp) {
-    H* p = self.get();
-    if (!resp) return;
-    if (!ConciseSucceeded(resp->status)) {
-      if (p) p->ShowRefusal("horseconcise_", resp->status);
-      return;
-    }
+  SendConcise([](H* p, const NimblyHorseConciseResp& resp) {
     NimblyHttpWrapper* w = NimblyHttpWrapper::instance();
     // The general is not stored by this path: only the re-roll item and the player.
-    if (w) horses::StorePlayerAndBag(*w, *resp);
+    if (w) horses::StorePlayerAndBag(*w, resp);
     if (!p) return;
     p->isInHorseConcise = true;
     p->LoadConciseBtnL(false);
-    if (!Awake(p->wuJiang) && Awake(resp->wuJiang)) Toast(L("horseAwakeSuccess"));
-    if (resp->horse) p->horseConciseDetail = resp->horse;
+    if (!Awake(p->wuJiang) && Awake(resp.wuJiang)) Toast(L("horseAwakeSuccess"));
+    if (resp.horse) p->horseConciseDetail = resp.horse;
     p->NimblyBindConciseAttribute();
   });
+}
+
+void H::SendConcise(std::function<void(H*, const NimblyHorseConciseResp&)> onSuccess) {
+  auto req = std::make_shared<NimblyHorseConciseReq>();
+  req->wuJiang = wuJiang ? wuJiang->name : std::string();
+  plat::LiveRef<H> self(this);
+  horses::Send(horse_commands::horseConcise, req,
+               [self, onSuccess = std::move(onSuccess)](std::shared_ptr<NimblyHorseConciseResp> resp) {
+                 H* p = self.get();
+                 if (!resp) return;
+                 if (!ConciseSucceeded(resp->status)) {
+                   if (p) p->ShowRefusal("horseconcise_", resp->status);
+                   return;
+                 }
+                 onSuccess(p, *resp);
+               });
 }
 
 void H::OnContinueConciseBtnNimblyClick(plat::SceneObject*) {
@@ -1294,39 +1302,29 @@ void H::QuickConsise(bool autoAwake) {
     Toast(L("horseconcise_3") + CountText(consiseCount));
     return;
   }
-  auto req = std::make_shared<NimblyHorseConciseReq>();
-  req->wuJiang = wuJiang->name;
-  plat::LiveRef<H> self(this);
-  horses::Send(horse_commands::horseConcise, req,
-               [self, heldBefore, autoAwake](std::shared_ptr<NimblyHorseConciseResp> resp) {
-                 H* p = self.get();
-                 if (!resp) return;
-                 if (!ConciseSucceeded(resp->status)) {
-                   if (p) p->ShowRefusal("horseconcise_", resp->status);
-                   return;
-                 }
-                 NimblyHttpWrapper* w = NimblyHttpWrapper::instance();
-                 const bool awakened = p && !Awake(p->wuJiang) && Awake(resp->wuJiang);
-                 if (w) horses::StoreReply(*w, *resp);
-                 if (!p) return;
-                 p->isInHorseConcise = true;
-                 if (awakened) {
-                   Toast(L("horseAwakeSuccess") + CountText(p->consiseCount));
-                   p->isConsiseOver = true;
-                 }
-                 const bool heldNow = p->HoldsConciseItem();
-                 if (resp->horse) p->horseConciseDetail = resp->horse;
-                 p->NimblyBindConciseAttribute();
-                 p->RestCurrentConcise(autoAwake);
-                 if (p->isConsiseOver) return;
-                 if (heldBefore && !heldNow) {
-                   p->isConsiseOver = true;
-                   Toast(L("horseconcise_4") + CountText(p->consiseCount));
-                 } else if (!heldBefore && !p->GoldCoversConcise()) {
-                   p->isConsiseOver = true;
-                   Toast(L("horseconcise_5") + CountText(p->consiseCount));
-                 }
-               });
+  SendConcise([heldBefore, autoAwake](H* p, const NimblyHorseConciseResp& resp) {
+    NimblyHttpWrapper* w = NimblyHttpWrapper::instance();
+    const bool awakened = p && !Awake(p->wuJiang) && Awake(resp.wuJiang);
+    if (w) horses::StoreReply(*w, resp);
+    if (!p) return;
+    p->isInHorseConcise = true;
+    if (awakened) {
+      Toast(L("horseAwakeSuccess") + CountText(p->consiseCount));
+      p->isConsiseOver = true;
+    }
+    const bool heldNow = p->HoldsConciseItem();
+    if (resp.horse) p->horseConciseDetail = resp.horse;
+    p->NimblyBindConciseAttribute();
+    p->RestCurrentConcise(autoAwake);
+    if (p->isConsiseOver) return;
+    if (heldBefore && !heldNow) {
+      p->isConsiseOver = true;
+      Toast(L("horseconcise_4") + CountText(p->consiseCount));
+    } else if (!heldBefore && !p->GoldCoversConcise()) {
+      p->isConsiseOver = true;
+      Toast(L("horseconcise_5") + CountText(p->consiseCount));
+    }
+  });
   ++consiseCount;
   ReportConciseSpend();
 }

@@ -253,6 +253,9 @@ class HorseNimblyUIManager : public WuJiangDetailUIBase<HorseNimblyUIManager> {
   bool GoldCoversConcise() const;
   // The end of a quick run: indicator hidden, flags and count reset, the re-roll buttons.
   void EndQuickRun();
+  // "horseConcise" with the general's name: a success (0 or 4) goes to onSuccess with the panel
+  // (null once it is gone; the caches are still the caller's to update), a refusal warns.
+  void SendConcise(std::function<void(HorseNimblyUIManager*, const NimblyHorseConciseResp&)> onSuccess);
 
   // The quality grade text of a row's horse from its kind's "posType" (table "horse") and its four
   // current aptitudes (the talents' adds are not counted):

@@ -11,11 +11,9 @@
 
 #include "HorsePanelFixture.h"
 #include "core/LocalPrefs.h"
-#include "core/NimblyLoading.h"
 #include "core/SysDelegate.h"
 #include "generals/horses/horseconciseNimblyUIManager.h"
 #include "platform/io/PrefStore.h"
-#include "platform/widgets/Panel.h"
 
 namespace {
 
@@ -60,11 +58,7 @@ class HorseConciseSettings : public HorsePanelTest {
     return p;
   }
   void Press(const std::string& path) {
-    EXPECT_TRUE(StepUntil([] {
-      NimblyLoading* l = NimblyLoading::instance();
-      plat::ui::Panel* blocker = l ? l->colliderPanel.get() : nullptr;
-      return !blocker || !blocker->sceneObject()->activeSelf();
-    }));
+    EXPECT_TRUE(InputFree());
     Click(path);
     Step(4);
   }

@@ -16,8 +16,6 @@
 #include "HorsePanelFixture.h"
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
-#include "core/NimblyLoading.h"
-#include "platform/widgets/Panel.h"
 #include "core/SysDelegate.h"
 #include "platform/engine/Value.h"
 
@@ -93,11 +91,7 @@ class HorseConciseBase : public HorsePanelTest {
   }
   // A click once the bars' animation no longer holds the input blocker.
   void Press(const std::string& path) {
-    EXPECT_TRUE(Until([] {
-      NimblyLoading* l = NimblyLoading::instance();
-      plat::ui::Panel* blocker = l ? l->colliderPanel.get() : nullptr;
-      return !blocker || !blocker->sceneObject()->activeSelf();
-    }));
+    EXPECT_TRUE(InputFree());
     PanelClick(path);
   }
   size_t Sent(const std::string& c) { return server.game().CommandsNamed(c).size(); }

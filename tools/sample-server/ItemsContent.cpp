@@ -484,6 +484,7 @@ std::shared_ptr<NimblyPackageItemInfo> ItemsContent::BagItem(const std::string& 
 
 void ItemsContent::RegisterHorses(GameServer& server) {
   RegisterHorsePanel(server);
+  RegisterConcise(server);
   auto souls = [this] {
     std::vector<std::shared_ptr<NimblyHorseSoul>> out;
     for (const auto& s : horseSouls_) out.push_back(plat::proto::Clone(*s));
@@ -502,6 +503,8 @@ void ItemsContent::RegisterHorses(GameServer& server) {
     for (const auto& [name, count] : fodders_) r.fodders.push_back(MakeFodder(name, count));
     for (const auto& h : horses_) r.horses.push_back(plat::proto::Clone(*h));
     r.maxLevel = kHorseMaxLevel;
+    r.horseConcise = kConciseItem;
+    r.conciseMoney = kConciseMoney;
     return Answer::Ok(r);
   });
   server.Handle("checkHorseSoul", [this, souls](const Command&) {
@@ -854,6 +857,150 @@ void ItemsContent::RegisterHorsePanel(GameServer& server) {
       r.wuJiang = plat::proto::Clone(*generals_[req->wuJiang]);
       for (const auto& m : horses_) r.horses.push_back(plat::proto::Clone(*m));
     }
+    return Answer::Ok(r);
+  });
+}
+
+// ---- the aptitude re-roll ----
+
+void ItemsContent::SetConciseDraws(const std::vector<std::array<int32_t, 4>>& draws) {
+  std::lock_guard<std::mutex> lock(mu_);
+  conciseDraws_ = draws;
+  conciseCount_ = 0;
+}
+
+void ItemsContent::SetConciseAwakeStep(int32_t step) {
+  std::lock_guard<std::mutex> lock(mu_);
+  conciseAwakeStep_ = step;
+}
+
+int32_t ItemsContent::ConciseCount() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  return conciseCount_;
+}
+
+void ItemsContent::RegisterConcise(GameServer& server) {
+  // One re-roll of the general's horse, paid by the item or gold: 0, kNoHorse or 2 (unpaid); the
+  // item's stack after it goes to usedItem when the item paid.
+  auto reroll = [this](const std::string& name, std::shared_ptr<NimblyPackageItemInfo>& usedItem) -> int32_t {
+    auto g = generals_.find(name);
+    if (g == generals_.end() || !g->second->horse || g->second->horse->horseName.empty()) return kNoHorse;
+    NimblyHorseDetailPB& h = *g->second->horse;
+    auto stack = bag_.find(kConciseItem);
+    if (stack != bag_.end() && stack->second >= 1) {
+      if (--stack->second < 1) bag_.erase(stack);
+      usedItem = BagItem(kConciseItem);
+      usedItem->itemId = kConciseItem;
+    } else if (player_->gold >= kConciseMoney) {
+      player_->gold -= kConciseMoney;
+    } else {
+      return 2;
+    }
+    ++conciseCount_;
+    auto result = plat::proto::Clone(h);
+    if (!conciseDraws_.empty()) {
+      const auto& d = conciseDraws_[std::min<size_t>(conciseDraws_.size(), static_cast<size_t>(conciseCount_)) - 1];
+      result->lifeAptitude = std::clamp(d[0], 0, std::max(0, h.lifeMaxAptitude));
+      result->phyHurtAptitude = std::clamp(d[1], 0, std::max(0, h.phyHurtMaxAptitude));
+      result->magHurtAptitude = std::clamp(d[2], 0, std::max(0, h.magHurtMaxAptitude));
+      result->critAptitude = std::clamp(d[3], 0, std::max(0, h.critMaxAptitude));
+    }
+    if (conciseAwakeStep_ > 0 && conciseCount_ == conciseAwakeStep_) h.isAwake = true;
+    result->isAwake = h.isAwake;
+    pendingConcise_[name] = result;
+    return 0;
+  };
+  // The forced status, when one applies the command (0 or 4) or refuses it.
+  auto forcedOr = [this](const std::string& command, bool& apply) -> int32_t {
+    auto forced = Forced(command);
+    apply = !forced || *forced == 0 || *forced == 4;
+    return forced ? *forced : 0;
+  };
+  auto answer = [this](NimblyHorseConciseResp& r, const std::string& name, std::shared_ptr<NimblyPackageItemInfo> item) {
+    r.item = std::move(item);
+    r.playerInfo = plat::proto::Clone(*player_);
+    auto g = generals_.find(name);
+    if (g != generals_.end()) r.wuJiang = plat::proto::Clone(*g->second);
+    auto pending = pendingConcise_.find(name);
+    if (pending != pendingConcise_.end()) r.horse = plat::proto::Clone(*pending->second);
+  };
+  server.Handle("horseConcise", [this, reroll, forcedOr, answer](const Command& cmd) {
+    auto req = cmd.Decode<NimblyHorseConciseReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyHorseConciseResp r;
+    bool apply = true;
+    const int32_t forced = forcedOr(cmd.name, apply);
+    if (!apply) {
+      r.status = forced;
+      return Answer::Ok(r);
+    }
+    std::shared_ptr<NimblyPackageItemInfo> item;
+    r.status = reroll(req->wuJiang, item);
+    if (r.status == 0) {
+      r.status = forced;
+      answer(r, req->wuJiang, std::move(item));
+    }
+    return Answer::Ok(r);
+  });
+  server.Handle("saveConcise", [this, forcedOr](const Command& cmd) {
+    auto req = cmd.Decode<SaveConciseReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    SaveConciseResp r;
+    bool apply = true;
+    const int32_t forced = forcedOr(cmd.name, apply);
+    auto pending = pendingConcise_.find(req->wuJiang);
+    auto g = generals_.find(req->wuJiang);
+    if (!apply) {
+      r.status = forced;
+    } else if (pending == pendingConcise_.end() || g == generals_.end() || !g->second->horse) {
+      r.status = 1;
+    } else {
+      NimblyHorseDetailPB& h = *g->second->horse;
+      h.lifeAptitude = pending->second->lifeAptitude;
+      h.phyHurtAptitude = pending->second->phyHurtAptitude;
+      h.magHurtAptitude = pending->second->magHurtAptitude;
+      h.critAptitude = pending->second->critAptitude;
+      for (const auto& s : horses_)
+        if (s->horseId == h.id) {
+          s->lifeAptitude = h.lifeAptitude;
+          s->phyHurtAptitude = h.phyHurtAptitude;
+          s->magHurtAptitude = h.magHurtAptitude;
+          s->critAptitude = h.critAptitude;
+        }
+      pendingConcise_.erase(pending);
+      r.status = forced;
+      r.wuJiang = plat::proto::Clone(*g->second);
+    }
+    return Answer::Ok(r);
+  });
+  server.Handle("quickHorseConcise", [this, reroll, forcedOr, answer](const Command& cmd) {
+    auto req = cmd.Decode<NimblyQuickHorseConciseReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyHorseConciseResp r;
+    bool apply = true;
+    const int32_t forced = forcedOr(cmd.name, apply);
+    if (!apply) {
+      r.status = forced;
+      return Answer::Ok(r);
+    }
+    std::shared_ptr<NimblyPackageItemInfo> item;
+    int32_t status = 0;
+    for (int32_t i = 0; i < req->count && status == 0; ++i) {
+      status = reroll(req->wuJiangName, item);
+      auto p = pendingConcise_.find(req->wuJiangName);
+      if (status != 0 || p == pendingConcise_.end()) break;
+      const NimblyHorseDetailPB& h = *p->second;
+      if (req->isAutoAwake ? h.isAwake
+                           : h.lifeAptitude >= req->expectLife && h.phyHurtAptitude >= req->expectPhyhurt &&
+                                 h.magHurtAptitude >= req->expectMaghurt && h.critAptitude >= req->expectCrit)
+        break;
+    }
+    // A run that paid at least once answers its result.
+    r.status = pendingConcise_.count(req->wuJiangName) ? forced : status;
+    if (pendingConcise_.count(req->wuJiangName)) answer(r, req->wuJiangName, std::move(item));
     return Answer::Ok(r);
   });
 }

@@ -67,6 +67,17 @@
 //    general's horse for another (1 likewise or without a horse, 2 for the same horse), both
 //    taking it from another rider, whose record comes back as anotherWuJiang; "unloadHorse" takes
 //    the general's horse off (1 without one);
+//  - the aptitude re-roll over the general's full horse record (kNoHorse 3 without one):
+//    "initHorse" names the re-roll item kConciseItem and its gold price kConciseMoney;
+//    "horseConcise" spends one kConciseItem while the bag holds one (the stack comes back as
+//    `item`, count 0 once spent out), else kConciseMoney gold (2 when neither pays), and draws the
+//    next four aptitudes of the draw sequence (SetConciseDraws; the last repeats, none keeps the
+//    horse's), each held to 0..its maximum, as the general's pending result (`horse`); the re-roll
+//    numbered SetConciseAwakeStep (counted over the content's life, from 1) also awakens the
+//    horse, at once on the general's record; "saveConcise" makes the pending result the horse's
+//    aptitudes (1 without one); "quickHorseConcise" re-rolls up to `count` times until the
+//    expectations are met (or, with isAutoAwake, the horse is awakened) or the payment runs out,
+//    and answers the last result; a forced 0 or 4 applies the command and answers that status;
 //  - a forced status ("checkHorse" and "checkHorseSoul" aside) is answered without a change; for
 //    "useItem" and "sellItem" any forced value answers success false.
 //
@@ -103,6 +114,7 @@
 //    back), the list emptied, isBreakUp cleared, breaklevel + 1 and maxLevel + kBookBreakLevels;
 //    else status false and nothing changes. A forced status: 0 refuses, any other succeeds;
 //  - a forced status of the first two answers that status without a change.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -155,6 +167,8 @@ class ItemsContent {
   // The highest horse level "initHorse" answers (the sample's first horse stands at it).
   static constexpr int32_t kHorseMaxLevel = 20;
   static constexpr int32_t kFodderExp = 50;
+  static constexpr const char* kConciseItem = "horse_concise_stone";
+  static constexpr int32_t kConciseMoney = 20;
   static std::vector<NimblyHorseBase> SampleHorses();
   static std::vector<NimblyHorseSoul> SampleHorseSouls();
   static std::shared_ptr<NimblyHorseDetailPB> SampleRiddenHorse();
@@ -180,6 +194,12 @@ class ItemsContent {
   // The experience multiples of the next researches, used in turn from the first (the content
   // starts with 1, 1, 2).
   void SetBookCritSequence(std::vector<int32_t> multiples);
+  // The aptitudes (life, physical hurt, magic hurt, crit) the re-rolls draw, in order; the re-roll
+  // that awakens the horse (0: none); the re-rolls run since the draws were set (setting them
+  // starts the count again).
+  void SetConciseDraws(const std::vector<std::array<int32_t, 4>>& draws);
+  void SetConciseAwakeStep(int32_t step);
+  int32_t ConciseCount() const;
   // The status the next replies of the command carry (nothing: the rules decide again).
   void ForceStatus(const std::string& command, std::optional<int32_t> status);
 
@@ -198,6 +218,8 @@ class ItemsContent {
   void RegisterHorses(GameServer& server);
   // The horse panel's feeding, break-up and equipping commands.
   void RegisterHorsePanel(GameServer& server);
+  // The re-roll commands.
+  void RegisterConcise(GameServer& server);
   ExclusiveWeapon* Weapon(const std::string& wuJiangName);
   // The summary and full record of a general with its fight raised.
   void RaiseFight(const std::string& name, int32_t by);
@@ -221,6 +243,10 @@ class ItemsContent {
   std::map<std::string, std::string> forcedTips_;
   std::vector<int32_t> bookCrits_ = {1, 1, 2};
   size_t nextBookCrit_ = 0;
+  std::vector<std::array<int32_t, 4>> conciseDraws_;
+  int32_t conciseAwakeStep_ = 0;
+  int32_t conciseCount_ = 0;
+  std::map<std::string, std::shared_ptr<NimblyHorseDetailPB>> pendingConcise_;
 
   friend struct ItemsRules;
 };

@@ -27,7 +27,12 @@
 //            pop-up's icons
 //   buttons  4 break up
 //   skeletons 0 horseFx; effects 0 HorsebreakupFx
-// and the list pane: objects 16 the horse list; pageTables 0 the tab bar horsePage.
+// and the list pane: objects 16 the horse list; pageTables 0 the tab bar horsePage;
+// and the re-roll pane:
+//   clicks   17 re-roll, 18 quick re-roll, 19 continue, 20 cancel, 21 save (or stop)
+//   objects  17 horseConciseObj, 18 moneyConciseObj, 19 outHorseConciseBtns, 20 inHorseConciseBtns,
+//            21 horseShtretch
+//   labels   30 horseConciseNumL, 31 conciseMoneyL, 32 horseConciseBtnL; sprites 10 the item's icon
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -38,6 +43,7 @@
 #include "generals/WuJiangDetailUIBase.h"
 #include "generals/horses/HorseStallTabs.h"
 #include "generals/horses/HorseTypes.h"
+#include "platform/engine/Value.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/SkeletonAnimation.h"
 #include "platform/widgets/Slider.h"
@@ -50,6 +56,7 @@ class NimblyHorseList;
 class UIPageTable;
 class UI3DFX;
 struct NimblyHorseDetailPB;
+struct NimblyHorseConciseResp;
 struct NimblyInitHorseResp;
 struct NimblyHorseTalentRefreshResult;
 
@@ -108,6 +115,13 @@ class HorseNimblyUIManager : public WuJiangDetailUIBase<HorseNimblyUIManager> {
   plat::LiveRef<NimblyHorseFodderList> fodderList;
   plat::LiveRef<plat::ui::SkeletonAnimation> horseFx;
   plat::LiveRef<UI3DFX> HorsebreakupFx;
+  // The re-roll pane.
+  plat::LiveRef<plat::SceneObject> conciseBtnClick, quickconciseBtnClick, continueConciseBtnClick,
+      cancelConciseBtnClick, saveConciseBtnClick;
+  plat::LiveRef<plat::SceneObject> horseConciseObj, moneyConciseObj, outHorseConciseBtns, inHorseConciseBtns,
+      horseShtretch;
+  plat::LiveRef<plat::ui::Label> horseConciseNumL, conciseMoneyL, horseConciseBtnL;
+  plat::LiveRef<plat::ui::Sprite> horseConciseIcon;
   // The list pane.
   plat::LiveRef<NimblyHorseList> horseList;
   plat::LiveRef<UIPageTable> horsePage;
@@ -120,6 +134,16 @@ class HorseNimblyUIManager : public WuJiangDetailUIBase<HorseNimblyUIManager> {
   // talent states own them; null when none).
   std::shared_ptr<NimblyHorseDetailPB> horseConciseDetail;
   std::shared_ptr<NimblyHorseTalentRefreshResult> horseTalentRefreshResp;
+  // The re-roll state: a result received and neither saved nor discarded; what the continue button
+  // repeats; a quick run past its first step and still going; the run told to stop after the
+  // current step; the re-rolls the run sent; the values the run compares with its targets.
+  bool isInHorseConcise = false;
+  std::function<void()> continueConsise;
+  bool doConsise = false;
+  bool isConsiseOver = false;
+  int32_t consiseCount = 0;
+  int32_t currentLif = 0, currentPhy = 0, currentMag = 0, currentCrit = 0;
+  bool currentIsAwake = false;
   // How many rows of the shown tab are chosen (0 or 1).
   int32_t chosenCount = 0;
   // The three tab lists by EHorseTabType, rebuilt at each opening of the list pane; the tab shown.
@@ -190,10 +214,48 @@ class HorseNimblyUIManager : public WuJiangDetailUIBase<HorseNimblyUIManager> {
   // The one-button warning of a refused command: key + status.
   void ShowRefusal(const std::string& key, int32_t status);
 
-  // The re-roll and talent states' steps on leaving (nothing until those states are built).
+  // The leave check's steps: the re-roll result discarded or saved (the re-roll state fills both
+  // at set-up), the talent locks cleared (nothing until the talent state is built).
   std::function<void()> discardConcise;
   std::function<void()> saveConcise;
   std::function<void()> clearTalentLocks;
+
+  // ---- the aptitude re-roll ----
+  // The pause of a quick run after each step, in real time; the run's routine name (stopping a run
+  // stops only it).
+  static constexpr float kQuickPauseSeconds = 1.5f;
+  static constexpr const char* kQuickRunName = "QuickConsise";
+  static constexpr const char* kQuickWindow = "ui_win_horseconcise";
+  // The item's held count or the gold cost.
+  void ShowConciseCost();
+  // The running set (stop button) while a run goes, else by isInHorseConcise.
+  void LoadConciseBtnL(bool isConsise);
+  // The shown horse drawn with the bars animated, then the player-changed event.
+  void NimblyBindConciseAttribute();
+  // The result dropped (nothing sent), the general's own horse drawn again.
+  void NimblyClearConciseArrtibute();
+  void OnconciseBtnNimblyClick(plat::SceneObject*);
+  void OnquickconciseBtnNimblyClick(plat::SceneObject*);
+  void OnContinueConciseBtnNimblyClick(plat::SceneObject*);
+  void OnCancelConciseBtnNimblyClick(plat::SceneObject*);
+  void OnSaveConciseBtnNimblyClick(plat::SceneObject*);
+  // The reply of the quick re-roll window's own single request.
+  void AfterQuickConcise(const std::shared_ptr<NimblyHorseConciseResp>& resp);
+  // The window's hand-back: count, the four targets, the auto-awake flag.
+  void BackQuickConsise(const plat::ValueArray& pars);
+  void StartQuickConsise(int32_t count, std::array<int32_t, 4> targets, bool autoAwake);
+  // One step of a quick run (after the end of the frame): the payment test, the request queued.
+  void QuickConsise(bool autoAwake);
+  // The values the run compares: 0 with autoAwake or without a result, else the result's.
+  void RestCurrentConcise(bool autoAwake);
+  // Whether the re-roll item is held (a count of at least 1) / the gold covers one re-roll.
+  bool HoldsConciseItem() const;
+  bool GoldCoversConcise() const;
+  // The end of a quick run: indicator hidden, flags and count reset, the re-roll buttons.
+  void EndQuickRun();
+  // "horseConcise" with the general's name: a success (0 or 4) goes to onSuccess with the panel
+  // (null once it is gone; the caches are still the caller's to update), a refusal warns.
+  void SendConcise(std::function<void(HorseNimblyUIManager*, const NimblyHorseConciseResp&)> onSuccess);
 
   // The quality grade text of a row's horse from its kind's "posType" (table "horse") and its four
   // current aptitudes (the talents' adds are not counted):
@@ -253,6 +315,8 @@ class HorseNimblyUIManager : public WuJiangDetailUIBase<HorseNimblyUIManager> {
   template <class Resp>
   void StoreAndRedraw(const Resp& resp);
   void ShowBreakSuccess();
+  // The spend of one re-roll reported to the host (also when an item pays).
+  void ReportConciseSpend() const;
 };
 
 // Registers the panel's class and fills the detail window's horse entry.

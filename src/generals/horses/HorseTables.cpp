@@ -1,5 +1,8 @@
 #include "generals/horses/HorseTables.h"
 
+#include <charconv>
+#include <system_error>
+
 #include "core/Format.h"
 #include "core/SysDelegate.h"
 #include "records/Generals.h"
@@ -41,4 +44,16 @@ std::string NimblyHorseTalentTab::HorseDescription(const std::vector<std::shared
     out += StringFormatArgs(format, Cell(infos, kLineTail), Cell(infos, kLineHead), Attribute(infos, t->attributeNum));
   }
   return out;
+}
+
+bool horses::ParseInt(std::string_view text, int32_t& out) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  if (!text.empty() && text.front() == '+') {
+    text.remove_prefix(1);
+    if (text.empty() || text.front() < '0' || text.front() > '9') return false;
+  }
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct NimblyHorseTalentInfo;
@@ -58,3 +59,9 @@ struct NimblyHorseTalentTab {
   // format, joined without separator. Null talents are passed over.
   static std::string HorseDescription(const std::vector<std::shared_ptr<NimblyHorseTalentInfo>>& talents);
 };
+
+namespace horses {
+// A 32-bit decimal whole number: an optional sign and digits, blanks around allowed; false for
+// anything else (a value out of the 32-bit range too).
+bool ParseInt(std::string_view text, int32_t& out);
+}  // namespace horses

@@ -11,6 +11,7 @@
 #include "DetailGrowthFixture.h"
 #include "ItemsContent.h"
 #include "UiFixture.h"
+#include "core/NimblyLoading.h"
 #include "generals/HorsePanelState.h"
 #include "generals/WuJiangDetailSeams.h"
 #include "generals/horses/HorseComponents.h"
@@ -18,6 +19,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "platform/physics/Collider.h"
 #include "platform/proto/Record.h"
+#include "platform/widgets/Panel.h"
 #include "records/Generals.h"
 #include "records/Horses.h"
 #include "resources/AtlasManager.h"
@@ -111,6 +113,14 @@ class HorsePanelTest : public generals_test::DetailGrowthTest {
     std::vector<std::shared_ptr<Req>> out;
     for (const auto& c : server.game().CommandsNamed(command)) out.push_back(plat::proto::Decode<Req>(c.plaintext));
     return out;
+  }
+  // Steps until the bars' animation no longer holds the loading view's input blocker.
+  bool InputFree() {
+    return StepUntil([] {
+      NimblyLoading* l = NimblyLoading::instance();
+      plat::ui::Panel* blocker = l ? l->colliderPanel.get() : nullptr;
+      return !blocker || !blocker->sceneObject()->activeSelf();
+    });
   }
   bool Answered(const std::string& command, size_t n = 1) {
     return StepUntil([&] { return server.game().CommandsNamed(command).size() >= n; }) && Settle();

@@ -224,3 +224,19 @@ TEST_F(InheritAttributeSummaryTest, EachSourceAddsByItsRule) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InheritAttributeSummaryTest, TheInheritanceTableReadsRowOne) {
+  world.Tables({{"wujianginherit", {"key", "life", "hurt", "hit", "normaldefense", "dodge", "crit", "magicdefense"},
+                 {{"1", "11", "12", "13", "14", "15", "16", "17"}, {"2", "91", "92", "93", "94", "95", "96", "97"}}}});
+  EXPECT_EQ(growth::WuJiangInheritTbl::GetLife(), 11);
+  EXPECT_EQ(growth::WuJiangInheritTbl::GetHurt(), 12);
+  EXPECT_EQ(growth::WuJiangInheritTbl::GetHit(), 13);
+  EXPECT_EQ(growth::WuJiangInheritTbl::GetNormalDefense(), 14);
+  EXPECT_EQ(growth::WuJiangInheritTbl::GetDodge(), 15);
+  EXPECT_EQ(growth::WuJiangInheritTbl::GetCrit(), 16);
+  EXPECT_EQ(growth::WuJiangInheritTbl::GetMagicDefense(), 17);
+}
+
+}  // namespace

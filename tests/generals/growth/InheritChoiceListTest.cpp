@@ -118,7 +118,9 @@ TEST_F(InheritChoiceListTest, RowsDrawTheGeneralAndReportTheirClick) {
     EXPECT_FALSE(Shown(obj, "checked"));
     EXPECT_EQ(obj->Find("name")->GetComponent<plat::ui::Label>()->text(), std::string(c.name) == "wujiang_guanyu" ? "Guan Yu" : "Zhang Fei");
     EXPECT_EQ(Shown(obj, "level"), c.owned);
-    if (c.owned) EXPECT_EQ(obj->Find("level")->GetComponent<plat::ui::Label>()->text(), std::to_string(c.level));
+    if (c.owned) {
+      EXPECT_EQ(obj->Find("level")->GetComponent<plat::ui::Label>()->text(), std::to_string(c.level));
+    }
     const float tint = c.owned ? 1.0f : 128 / 255.0f;
     for (const char* s : {"icon", "frame", "talent"}) EXPECT_FLOAT_EQ(obj->Find(s)->GetComponent<plat::ui::Sprite>()->color.r, tint) << s;
     EXPECT_TRUE(StepUntil([&] { return Stars(obj) == static_cast<size_t>(c.star); }));

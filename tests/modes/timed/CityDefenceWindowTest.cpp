@@ -164,3 +164,18 @@ TEST_F(CityDefenceWindow, TheCloseControlGoesOneWindowBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CityDefenceWindow, TheFightStartsThroughTheLauncherWithThePlayersId) {
+  ASSERT_TRUE(Ready());
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(Idle());
+  const std::string me = Holder()->NimblyPlayerInfo()->playerId;
+  ASSERT_FALSE(me.empty());
+  ui->Click(Path(W::kWindowName, "ShouchengtiaozhanBtn"));
+  ASSERT_TRUE(StepUntil([&] { return !city.fightPlayers().empty(); }));
+  EXPECT_EQ(city.fightPlayers(), (std::vector<std::string>{me}));
+}
+
+}  // namespace

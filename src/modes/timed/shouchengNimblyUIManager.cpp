@@ -7,6 +7,7 @@
 #include "battle/windows/NimblyBattleLoading.h"
 #include "core/SceneUtils.h"
 #include "generals/FormationBaseNimblyUIManager.h"
+#include "modes/timed/ShouchengBackground.h"
 #include "modes/timed/ShouchengCommands.h"
 #include "modes/timed/detail/TimedSteps.h"
 #include "net/NimblyHttpWrapper.h"
@@ -75,6 +76,20 @@ void shouchengNimblyUIManager::NimblyInitOther() {
       if (shouchengNimblyUIManager* w = self.get()) w->onIconEvent(data, price);
     };
   hideTopWindow = true;
+  sceneType = NimblySceneType::Load();
+}
+
+void shouchengNimblyUIManager::NimblyDoEnable() {
+  if (cfwCam.get() || !sceneType || !shoucheng_background::NeedsCamera(*sceneType)) return;
+  const NimblySceneType& st = *sceneType;
+  cfwCam = MakeModeCamera(shoucheng_background::kCameraName, st.Nimblydepth(), st.NimblyfieldOfView(),
+                          st.NimblyfarClipPlane(), st.Nimblyposition(), st.Nimblyrotation());
+}
+
+void shouchengNimblyUIManager::NimblyDeActive() {
+  if (!sceneType || !shoucheng_background::NeedsCamera(*sceneType)) return;
+  if (plat::SceneObject* c = cfwCam.get()) plat::Destroy(c);
+  cfwCam = nullptr;
 }
 
 void shouchengNimblyUIManager::NimblyDoAfterEnable() {

@@ -7,7 +7,8 @@
 // flag is true until the first poll reply of the run. A level-up button whose price exceeds the
 // shown silver toasts "银币不足" and sends nothing. The fight button starts the fight through the
 // battle loading screen and the battle launcher. The close control and the dimmed background go
-// one window back.
+// one window back. Behind it, when the scene-type settings ask for a 3D scene, a general or birds,
+// a camera of its own ("shouchengcam") is made on enabling and destroyed on deactivation.
 //
 // The window's WidgetLists: objects 0 the ranking list, 1 the general list; labels 0 the silver
 // (Yinbishu), 1 the place (Number), 2 the stage (Guanqiashu), 3 the reward (Jiangli). Handlers by
@@ -16,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "core/NimblySceneType.h"
 #include "modes/timed/ShouchengLists.h"
 #include "platform/engine/Object.h"
 #include "platform/widgets/Label.h"
@@ -42,11 +44,15 @@ class shouchengNimblyUIManager : public UIManager {
   plat::LiveRef<ShouchengRankItemScrollList> RankList;
   plat::LiveRef<ShouchengAddWujiangList> AddwujiangList;
   plat::LiveRef<plat::ui::Label> Yinbishu, Number, Guanqiashu, Jiangli;
+  std::shared_ptr<NimblySceneType> sceneType;  // the background's settings, read at creation
+  plat::LiveRef<plat::SceneObject> cfwCam;     // the background camera, made on demand
 
   // ---- life cycle, in slot order ----
   void NimblyInitOther() override;
   std::string NimblygroupName() const override { return kGroup; }
+  void NimblyDoEnable() override;
   void NimblyDoAfterEnable() override;
+  void NimblyDeActive() override;
   void NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) override;
   const UIHandlers& Handlers() const override;
 

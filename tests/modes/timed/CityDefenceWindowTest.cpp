@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "CityDefenceFixture.h"
+#include "modes/timed/ShouchengBackground.h"
 #include "modes/timed/shouchengNimblyUIManager.h"
+#include "platform/engine/Engine.h"
 #include "resources/ResourceManager.h"
 
 namespace {
@@ -176,6 +178,33 @@ TEST_F(CityDefenceWindow, TheFightStartsThroughTheLauncherWithThePlayersId) {
   ui->Click(Path(W::kWindowName, "ShouchengtiaozhanBtn"));
   ASSERT_TRUE(StepUntil([&] { return !city.fightPlayers().empty(); }));
   EXPECT_EQ(city.fightPlayers(), (std::vector<std::string>{me}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CityDefenceWindow, ABackgroundCameraOnlyWhenTheSettingsAskForOne) {
+  ASSERT_TRUE(Ready());
+  const struct {
+    int32_t packed;
+    bool camera;
+  } cases[] = {{0, false}, {1, true}, {10000, true}, {30000, false}};
+  auto camera = [] { return plat::Engine::Current().scene().FindObject(shoucheng_background::kCameraName); };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.packed);
+    ResourceManager* rm = ResourceManager::instance();
+    ResourceManager::ConfigDict dict = rm->LoadConfig();
+    dict["SceneType"] = plat::Value(c.packed);
+    rm->configDict = std::move(dict);
+    ASSERT_TRUE(ShowMain());
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(camera() != nullptr, c.camera);
+    ASSERT_TRUE(ShowMain());
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(camera(), nullptr) << "gone with the window's deactivation";
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "modes/timed/hubaodetailNimblyUIManager.h"
 #include "modes/timed/hubaoitemdetailNimblyUIManager.h"
 #include "modes/timed/hubaorobrecordNimblyUIManager.h"
+#include "modes/timed/shouchengNimblyUIManager.h"
 #include "modes/timed/hubaosearchNimblyUIManager.h"
 
 namespace game {
@@ -29,6 +30,7 @@ void WireTimed() {
   exploreNimblyUIManager::RegisterWindowType();
   // Its start windows: the formation and the grade.
   exploreformationNimblyUIManager::RegisterWindowType();
+  shouchengNimblyUIManager::RegisterWindowType();
   InitSceneHooks::Current().accountResets.push_back([] { hubaodetailNimblyUIManager::ResetStatics(); });
 }
 

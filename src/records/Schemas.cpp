@@ -57,6 +57,7 @@ const plat::proto::RecordUnitEntry* AccountServicesRecords();
 const plat::proto::RecordUnitEntry* ChatRecords();
 const plat::proto::RecordUnitEntry* LegionRecords();
 const plat::proto::RecordUnitEntry* ConquestRecords();
+const plat::proto::RecordUnitEntry* CityDefenceRecords();
 
 void RegisterRecordTypes() {
   plat::proto::RegisterRecordTypes(
@@ -83,7 +84,8 @@ void RegisterRecordTypes() {
                   &ArenaRecords,
                   &ChatRecords,
                   &LegionRecords,
-                  &ConquestRecords});
+                  &ConquestRecords,
+                  &CityDefenceRecords});
 }
 
 std::vector<const plat::proto::RecordInfo*> AllSchemas() {

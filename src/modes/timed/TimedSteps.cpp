@@ -57,18 +57,23 @@ void BindEmptyCell(WuJiangItem* cell) {
 }
 
 plat::SceneObject* MakeModeCamera(const char* name) {
+  return MakeModeCamera(name, 2, 30, 300, {0.1f, 0.9f, 5.5f}, plat::Quat::Euler({-2, 180, 0}));
+}
+
+plat::SceneObject* MakeModeCamera(const char* name, int32_t depth, float fieldOfView, float farPlane, plat::Vec3 position,
+                                  plat::Quat rotation) {
   plat::SceneObject* o = plat::SceneObject::Create(name);
   auto* cam = o->AddComponent<plat::Camera>();
   cam->clearFlags = plat::Camera::ClearFlags::Depth;
-  cam->depth = 2;
+  cam->depth = static_cast<float>(depth);
   cam->cullingMask = plat::Layers::MaskOf(LayerManager::Default) | plat::Layers::MaskOf(LayerManager::Body) |
                      plat::Layers::MaskOf(LayerManager::Weapon);
   cam->orthographic = false;
-  cam->fieldOfView = 30;
+  cam->fieldOfView = fieldOfView;
   cam->nearClipPlane = 0.01f;
-  cam->farClipPlane = 300;
-  o->SetLocalPosition({0.1f, 0.9f, 5.5f});
-  o->SetLocalEulerAngles({-2, 180, 0});
+  cam->farClipPlane = farPlane;
+  o->SetLocalPosition(position);
+  o->SetLocalRotation(rotation);
   return o;
 }
 

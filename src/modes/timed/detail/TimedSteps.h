@@ -40,6 +40,9 @@ void BindEmptyCell(WuJiangItem* cell);
 // The 3D camera of a timer-mode window: clear depth only, depth 2, the layers "Default", "Body" and
 // "Weapon", field of view 30, near 0.01, far 300, at (0.1, 0.9, 5.5) turned (-2, 180, 0).
 plat::SceneObject* MakeModeCamera(const char* name);
+// The same camera with the given depth, field of view, far plane and pose.
+plat::SceneObject* MakeModeCamera(const char* name, int32_t depth, float fieldOfView, float farPlane, plat::Vec3 position,
+                                  plat::Quat rotation);
 // Shows (or hides) the main-city scene behind the window.
 void ShowMainScene(bool show);
 // Reports the player's gold gained since goldBefore to the host with the reason; nothing when it

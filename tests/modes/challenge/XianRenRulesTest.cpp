@@ -199,7 +199,9 @@ TEST_F(XianRenRulesServer, FightsAndSweepsAreCountedAWinOpensTheNextStageAndDama
     h->NimblyGetXianRenRank(count, [&](std::shared_ptr<NimblySingleRankResp> r) { rank = std::move(r); }, nullptr);
     ASSERT_TRUE(StepUntil([&] { return rank != nullptr; }));
     ASSERT_EQ(rank->players.size(), count > 0 ? size_t{2} : size_t{0});
-    if (count > 0) EXPECT_EQ(rank->players[1]->val, 5999999998LL);
+    if (count > 0) {
+      EXPECT_EQ(rank->players[1]->val, 5999999998LL);
+    }
   }
 }
 

@@ -24,6 +24,7 @@
 #include "records/MainSync.h"
 #include "records/TimedModes.h"
 #include "records/WelfareRequests.h"
+#include "records/XianRenRules.h"
 
 namespace sample {
 
@@ -147,7 +148,24 @@ ChallengeContent::ChallengeContent() {
   limitBoss_.resp = sync->limitBossResp ? sync->limitBossResp : std::make_shared<NimblyLimitBossResp>();
   moWang_.resp = sync->mowang ? sync->mowang : std::make_shared<NimblyMoWangResp>();
   if (sync->resp && sync->resp->playerInfo) moWang_.gold = sync->resp->playerInfo->gold;
+  xianRen_.resp = sync->xianren ? sync->xianren : std::make_shared<XianRenResp>();
 }
+
+XianRenState ChallengeContent::XianRen() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  XianRenState copy = xianRen_;
+  copy.resp = plat::proto::Clone(*xianRen_.resp);
+  copy.ranking = Clones(xianRen_.ranking);
+  return copy;
+}
+
+void ChallengeContent::ShapeXianRen(const std::function<void(XianRenState&)>& shape) {
+  std::lock_guard<std::mutex> lock(mu_);
+  if (shape) shape(xianRen_);
+  if (!xianRen_.resp) xianRen_.resp = std::make_shared<XianRenResp>();
+}
+
+void ChallengeContent::CopyXianRenInto(NimblyMainPBRespExt& sync) const { sync.xianren = XianRen().resp; }
 
 MoWangState ChallengeContent::MoWang() const {
   std::lock_guard<std::mutex> lock(mu_);
@@ -240,6 +258,7 @@ void ChallengeContent::Register(GameServer& server) {
   RegisterGuoGuan(server);
   RegisterLimitBoss(server);
   RegisterMoWang(server);
+  RegisterXianRen(server);
 
   server.Handle("TongTianBattle", [this](const Command& cmd) {
     auto req = cmd.Decode<NimblyTongTianBattleReq>();
@@ -854,6 +873,82 @@ void ChallengeContent::RegisterMoWang(GameServer& server) {
     std::lock_guard<std::mutex> lock(mu_);
     const NimblyMoWangResp& state = *moWang_.resp;
     if (!state.timesup || state.leaveCount < 1) return Answer::Code(916);
+    return BossFight(req->wuJiangs);
+  });
+}
+
+void ChallengeContent::RegisterXianRen(GameServer& server) {
+  using Answer = GameServer::Answer;
+  using Command = GameServer::Command;
+
+  // The player afterwards: the sample player with the silver gained here.
+  const auto player = [this] {
+    auto info = BuildMainSync()->resp->playerInfo;
+    if (info) info->silver += xianRen_.silver;
+    return info;
+  };
+
+  server.Handle("LoadXianRenResp", [this](const Command& cmd) {
+    if (!cmd.Decode<XianRenReq>()) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    return Answer::Ok(*xianRen_.resp);
+  });
+
+  server.Handle("XianRenBattleEnd", [this, player](const Command& cmd) {
+    auto req = cmd.Decode<XianRenBattleEndReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    xianRen_.hurtLog.push_back(req->hurt);
+    XianRenResp& state = *xianRen_.resp;
+    XianRenBattleEndResp reply;
+    if (XianRenCanFight(state)) {
+      --state.leaveCount;
+      xianRen_.totalHurt += std::max<int64_t>(0, req->hurt);
+      reply.addSilver = XianRenState::kSilverPerFight * (std::max(0, state.unlockLevelId) + 1);
+      xianRen_.silver += reply.addSilver;
+      if (req->isWin && state.unlockLevelId + 1 < XianRenStageCount(state)) ++state.unlockLevelId;
+      reply.success = true;
+    }
+    reply.totalHurt = xianRen_.totalHurt;
+    reply.xianRenResp = plat::proto::Clone(state);
+    reply.playerInfo = player();
+    return Answer::Ok(reply);
+  });
+
+  server.Handle("XianRenSaoDang", [this, player](const Command& cmd) {
+    auto req = cmd.Decode<XianRenSaoDangReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    XianRenResp& state = *xianRen_.resp;
+    XianRenBattleEndResp reply;
+    if (XianRenCanFight(state) && XianRenStageCleared(state, req->levelId)) {
+      --state.leaveCount;
+      reply.addSilver = XianRenState::kSilverPerFight * (req->levelId + 1);
+      xianRen_.silver += reply.addSilver;
+      reply.success = true;
+    }
+    reply.totalHurt = xianRen_.totalHurt;
+    reply.xianRenResp = plat::proto::Clone(state);
+    reply.playerInfo = player();
+    return Answer::Ok(reply);
+  });
+
+  server.Handle("GetXianRenRank", [this](const Command& cmd) {
+    auto req = cmd.Decode<NimblySingleRankReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblySingleRankResp reply;
+    for (const auto& row : xianRen_.ranking)
+      if (row && static_cast<int32_t>(reply.players.size()) < req->count) reply.players.push_back(plat::proto::Clone(*row));
+    return Answer::Ok(reply);
+  });
+
+  server.Handle("startXianRen", [this](const Command& cmd) {
+    auto req = cmd.Decode<StartXianRenReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    const XianRenResp& state = *xianRen_.resp;
+    if (!XianRenCanFight(state) || XianRenStageLocked(state, req->levelId)) return Answer::Code(916);
     return BossFight(req->wuJiangs);
   });
 }

@@ -46,6 +46,13 @@
 // buff in force becoming the middle of its range; "MoWangBattleEnd" counts a fight while open with
 // fights left and credits its damage (never below 0, 64 bits); "GetMoWangRank" answers the first
 // rows of its ranking; "startMoWang" answers the boss fight as "startLimitBoss" does.
+//
+// The XianRen boss keeps its state here too: "LoadXianRenResp" answers it; "XianRenBattleEnd"
+// counts a fight while open with fights left, credits its damage (never below 0, 64 bits), gives
+// silver and, on a win, opens the next stage; every damage figure it decodes is logged in the state
+// as it came; "XianRenSaoDang" sweeps a cleared stage for silver, counting it as a fight;
+// "GetXianRenRank" answers the first rows of its ranking; "startXianRen" answers the boss fight as
+// "startLimitBoss" does while open with fights left and the stage reached.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -67,6 +74,7 @@ struct NimblyAlwaysAttackResultEnemy;
 struct NimblyAlwaysAttackWuJiang;
 struct NimblyMainPBRespExt;
 struct NimblyTongTianInitResp;
+struct XianRenResp;
 
 namespace sample {
 
@@ -103,6 +111,17 @@ struct MoWangState {
   std::vector<std::shared_ptr<NimblyRankPlayerInfo>> ranking;
   int64_t totalHurt = 0;
   int32_t gold = 0;
+};
+
+// The XianRen boss's state on the server: the state as the main sync carries it, the ranking, the
+// damage credited so far, the silver gained, and every damage figure "XianRenBattleEnd" decoded.
+struct XianRenState {
+  static constexpr int32_t kSilverPerFight = 500;  // per fight or sweep, times the stage's number
+  std::shared_ptr<XianRenResp> resp;
+  std::vector<std::shared_ptr<NimblyRankPlayerInfo>> ranking;
+  int64_t totalHurt = 0;
+  int64_t silver = 0;
+  std::vector<int64_t> hurtLog;
 };
 
 class ChallengeContent {
@@ -155,12 +174,17 @@ class ChallengeContent {
   MoWangState MoWang() const;
   void ShapeMoWang(const std::function<void(MoWangState&)>& shape);
   void CopyMoWangInto(NimblyMainPBRespExt& sync) const;
+  // The XianRen boss's state (to the client through the main sync with CopyXianRenInto).
+  XianRenState XianRen() const;
+  void ShapeXianRen(const std::function<void(XianRenState&)>& shape);
+  void CopyXianRenInto(NimblyMainPBRespExt& sync) const;
 
  private:
   void RegisterAlwaysAttack(GameServer& server);
   void RegisterGuoGuan(GameServer& server);
   void RegisterLimitBoss(GameServer& server);
   void RegisterMoWang(GameServer& server);
+  void RegisterXianRen(GameServer& server);
   GameServer::Answer BossFight(const std::vector<std::string>& lineUp) const;
 
   mutable std::mutex mu_;
@@ -168,6 +192,7 @@ class ChallengeContent {
   GuoGuanState guoGuan_;
   LimitBossState limitBoss_;
   MoWangState moWang_;
+  XianRenState xianRen_;
   // The sample player's main formation: the generals a sweep's or a charge's reply lists.
   std::vector<std::string> team_;
   std::shared_ptr<NimblyTongTianInitResp> tower_;

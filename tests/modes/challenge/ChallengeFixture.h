@@ -52,6 +52,7 @@ class ChallengeTest : public StagesTest {
       challenge.CopyAlwaysAttackInto(r);
       challenge.CopyLimitBossInto(r);
       challenge.CopyMoWangInto(r);
+      challenge.CopyXianRenInto(r);
       if (shapeSync) shapeSync(r);
     };
     KeptWindow::opened.clear();

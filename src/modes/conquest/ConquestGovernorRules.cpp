@@ -132,4 +132,61 @@ std::string NimblyFloatText(float value) {
   return std::string(buf, res.ptr);
 }
 
+const std::vector<std::string>& NimblyFactionFieldNames() {
+  static const std::vector<std::string> names = {"atkShu", "defShu", "atkWei", "defWei", "atkWu",
+                                                 "defWu",  "atkQun", "defQun", "defBao"};
+  return names;
+}
+
+int32_t NimblyFactionFieldValue(const NimblyStateAttribute& row, const std::string& field) {
+  if (field == "atkShu") return row.atkShu;
+  if (field == "defShu") return row.defShu;
+  if (field == "atkWei") return row.atkWei;
+  if (field == "defWei") return row.defWei;
+  if (field == "atkWu") return row.atkWu;
+  if (field == "defWu") return row.defWu;
+  if (field == "atkQun") return row.atkQun;
+  if (field == "defQun") return row.defQun;
+  if (field == "defBao") return row.defBao;
+  return 0;
+}
+
+std::string NimblyFactionBonusText(const std::vector<std::shared_ptr<NimblyStateAttribute>>& rows,
+                                   int32_t stateArrtributeSid, const NimblyFactionBonusTexts& texts) {
+  const std::vector<std::string>& fields = NimblyFactionFieldNames();
+  std::vector<int32_t> current(fields.size(), 0);
+  std::string lockedText;
+  for (const auto& row : rows) {
+    if (!row) continue;
+    const bool locked = row->titleSid > stateArrtributeSid;
+    const std::string note = locked && texts.unlockNote ? texts.unlockNote(row->titleSid) + "\n" : std::string();
+    for (size_t i = 0; i < fields.size(); ++i) {
+      const int32_t v = NimblyFactionFieldValue(*row, fields[i]);
+      if (v <= 0) continue;
+      if (!locked) {
+        current[i] = v;
+      } else {
+        lockedText += "\n";
+        if (texts.locked) lockedText += texts.locked(fields[i], v);
+        lockedText += note;
+      }
+    }
+  }
+  std::string text;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    if (current[i] <= 0) continue;
+    text += "\n";
+    if (texts.inForce) text += texts.inForce(fields[i], current[i]);
+    text += "\n";
+  }
+  text += lockedText;
+  if (text.rfind("\n", 0) == 0) {
+    const char* ws = " \t\r\n\f\v";
+    const size_t first = text.find_first_not_of(ws);
+    if (first == std::string::npos) return std::string();
+    text = text.substr(first, text.find_last_not_of(ws) - first + 1);
+  }
+  return text;
+}
+
 }  // namespace conquest

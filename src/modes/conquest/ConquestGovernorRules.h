@@ -4,6 +4,7 @@
 // rise and the text of a single-precision count. Null attribute records read as title 0 and id 0;
 // every sort is stable, so records equal in all keys keep the server's order.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,5 +56,25 @@ std::vector<NimblyAttributeChange> NimblyRisenFields(const NimblyWuJiangTeamAttr
 // A single-precision number as text: at most seven significant digits, no trailing zeros
 // ("12.5", "100", "0.1"), the same on every build and locale.
 std::string NimblyFloatText(float value);
+
+// The texts a state's faction bonus text is made of, from the tables: a field's format of a value in
+// force ("des") and of a locked value ("des1"), each already formatted with the value, and the
+// unlock note of a title.
+struct NimblyFactionBonusTexts {
+  std::function<std::string(const std::string& field, int32_t value)> inForce;
+  std::function<std::string(const std::string& field, int32_t value)> locked;
+  std::function<std::string(int32_t titleSid)> unlockNote;
+};
+
+// The nine faction fields of a state's bonus rows, in the order the text lists them.
+const std::vector<std::string>& NimblyFactionFieldNames();
+int32_t NimblyFactionFieldValue(const NimblyStateAttribute& row, const std::string& field);
+
+// A state's faction bonus text: rows whose title is above the state's attribute title are locked;
+// a later row in force replaces an earlier one's value of a field; the lines of the values in force
+// come first, then the locked rows' lines each with its unlock note. A text that starts with a line
+// break is trimmed of white space at both ends. Null rows are skipped.
+std::string NimblyFactionBonusText(const std::vector<std::shared_ptr<NimblyStateAttribute>>& rows,
+                                   int32_t stateArrtributeSid, const NimblyFactionBonusTexts& texts);
 
 }  // namespace conquest

@@ -221,4 +221,40 @@ TEST(ConquestGovernorRecords, ACountReadsAsAtMostSevenSignificantDigits) {
   for (const auto& [v, text] : cases) EXPECT_EQ(conquest::NimblyFloatText(v), text) << v;
 }
 
+std::shared_ptr<NimblyStateAttribute> Row(int32_t title, int32_t atkShu, int32_t defBao = 0, int32_t atkWei = 0) {
+  auto r = std::make_shared<NimblyStateAttribute>();
+  r->titleSid = title;
+  r->atkShu = atkShu;
+  r->defBao = defBao;
+  r->atkWei = atkWei;
+  return r;
+}
+
+TEST(ConquestFactionBonusText, LaterRowsInForceReplaceAndLockedRowsFollowWithTheirNotes) {
+  conquest::NimblyFactionBonusTexts texts;
+  texts.inForce = [](const std::string& f, int32_t v) { return f + "+" + std::to_string(v); };
+  texts.locked = [](const std::string& f, int32_t v) { return "(" + f + "+" + std::to_string(v) + ")"; };
+  texts.unlockNote = [](int32_t title) { return "at title " + std::to_string(title); };
+  struct Case {
+    const char* what;
+    std::vector<std::shared_ptr<NimblyStateAttribute>> rows;
+    int32_t stateTitle;
+    std::string want;
+  };
+  const std::vector<Case> cases = {
+      {"two rows in force setting atkShu: the later value only, trimmed", {Row(1, 5), Row(2, 8)}, 3, "atkShu+8"},
+      {"a later row in force without atkShu keeps the earlier value", {Row(1, 5), Row(2, 0, 4)}, 2,
+       "atkShu+5\n\ndefBao+4"},
+      {"fields in field order, not row order", {Row(1, 0, 4), Row(1, 6, 0, 2)}, 1,
+       "atkShu+6\n\natkWei+2\n\ndefBao+4"},
+      {"locked rows after the rows in force, each field with its note", {Row(5, 9, 3), Row(1, 5)}, 1,
+       "atkShu+5\n\n(atkShu+9)at title 5\n\n(defBao+3)at title 5"},
+      {"nothing in force: the locked text, trimmed", {Row(4, 1)}, 0, "(atkShu+1)at title 4"},
+      {"negative and zero values and null rows show nothing", {Row(1, -3), nullptr, Row(9, 0)}, 1, ""},
+      {"no rows", {}, 1, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(conquest::NimblyFactionBonusText(c.rows, c.stateTitle, texts), c.want) << c.what;
+  EXPECT_EQ(conquest::NimblyFactionBonusText({Row(1, 5)}, 1, conquest::NimblyFactionBonusTexts()), "");
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace conquest {
 namespace {
@@ -13,6 +14,14 @@ int32_t TitleOf(const std::shared_ptr<NimblyWujiangTeamInfo>& r) {
 
 int32_t IdOf(const std::shared_ptr<NimblyWujiangTeamInfo>& r) {
   return r && r->wuJiangTeamAttribute ? r->wuJiangTeamAttribute->id : 0;
+}
+
+// The value of the named field through a table of (name, member) pairs; 0 for an unknown name.
+template <typename R, size_t N>
+int32_t ValueOf(const R& r, const std::pair<const char*, int32_t R::*> (&table)[N], const std::string& field) {
+  for (const auto& [name, member] : table)
+    if (field == name) return r.*member;
+  return 0;
 }
 
 bool EmptyName(const std::shared_ptr<NimblyWujiangTeamInfo>& r) {
@@ -100,16 +109,13 @@ const std::vector<std::string>& NimblyTeamFieldNames() {
 }
 
 int32_t NimblyTeamFieldValue(const NimblyWuJiangTeamAttribute& a, const std::string& field) {
-  if (field == "teamPhyAtk") return a.teamPhyAtk;
-  if (field == "teamMogAtk") return a.teamMogAtk;
-  if (field == "teamHp") return a.teamHp;
-  if (field == "teamHit") return a.teamHit;
-  if (field == "teamDodge") return a.teamDodge;
-  if (field == "teamCrit") return a.teamCrit;
-  if (field == "teamPhyAtkPercent") return a.teamPhyAtkPercent;
-  if (field == "teamMogAtkPercent") return a.teamMogAtkPercent;
-  if (field == "teamHpPercent") return a.teamHpPercent;
-  return 0;
+  using A = NimblyWuJiangTeamAttribute;
+  static const std::pair<const char*, int32_t A::*> kFieldsOf[] = {
+      {"teamPhyAtk", &A::teamPhyAtk}, {"teamMogAtk", &A::teamMogAtk}, {"teamHp", &A::teamHp},
+      {"teamHit", &A::teamHit}, {"teamDodge", &A::teamDodge}, {"teamCrit", &A::teamCrit},
+      {"teamPhyAtkPercent", &A::teamPhyAtkPercent}, {"teamMogAtkPercent", &A::teamMogAtkPercent},
+      {"teamHpPercent", &A::teamHpPercent}};
+  return ValueOf(a, kFieldsOf, field);
 }
 
 std::vector<NimblyAttributeChange> NimblyRisenFields(const NimblyWuJiangTeamAttribute* from,
@@ -139,16 +145,12 @@ const std::vector<std::string>& NimblyFactionFieldNames() {
 }
 
 int32_t NimblyFactionFieldValue(const NimblyStateAttribute& row, const std::string& field) {
-  if (field == "atkShu") return row.atkShu;
-  if (field == "defShu") return row.defShu;
-  if (field == "atkWei") return row.atkWei;
-  if (field == "defWei") return row.defWei;
-  if (field == "atkWu") return row.atkWu;
-  if (field == "defWu") return row.defWu;
-  if (field == "atkQun") return row.atkQun;
-  if (field == "defQun") return row.defQun;
-  if (field == "defBao") return row.defBao;
-  return 0;
+  using S = NimblyStateAttribute;
+  static const std::pair<const char*, int32_t S::*> kFieldsOf[] = {
+      {"atkShu", &S::atkShu}, {"defShu", &S::defShu}, {"atkWei", &S::atkWei},
+      {"defWei", &S::defWei}, {"atkWu", &S::atkWu},   {"defWu", &S::defWu},
+      {"atkQun", &S::atkQun}, {"defQun", &S::defQun}, {"defBao", &S::defBao}};
+  return ValueOf(row, kFieldsOf, field);
 }
 
 std::string NimblyFactionBonusText(const std::vector<std::shared_ptr<NimblyStateAttribute>>& rows,

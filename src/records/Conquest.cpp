@@ -36,6 +36,11 @@ NIMBLY_RECORD_IMPL(NimblyReqGetStatePassAward);
 NIMBLY_RECORD_IMPL(NimblyRespGetStatePassAward);
 NIMBLY_RECORD_IMPL(NimblyConquerRank);
 NIMBLY_RECORD_IMPL(NimblyRespZlzyRankInfo);
+NIMBLY_RECORD_IMPL(NimblyWuJiangTeamAttribute);
+NIMBLY_RECORD_IMPL(NimblyWujiangTeamInfo);
+NIMBLY_RECORD_IMPL(NimblyReqAppointedManager);
+NIMBLY_RECORD_IMPL(NimblyReqWujiangUpTitle);
+NIMBLY_RECORD_IMPL(NimblyRespWujiangUpTitle);
 // The reply envelopes of the commands the conquest windows send.
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyConquerSummaryInfo>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyRespZlzyStateShow>);
@@ -47,6 +52,7 @@ NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyRespStatePassAwardInfo>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyRespGetStatePassAward>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyZlzyFightLimit>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyRespZlzyRankInfo>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyRespWujiangUpTitle>);
 
 namespace records {
 NIMBLY_RECORD_UNIT(ConquestRecords);

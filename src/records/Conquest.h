@@ -20,6 +20,7 @@
 struct NimblyPackageItemInfo;
 struct NimblyPlayerInfo;
 struct NimblyState;
+struct NimblyWuJiang;
 struct WuJiangBase;
 
 // The statuses of a pass award, as the records carry them (plain integers).
@@ -370,4 +371,87 @@ struct NimblyRespZlzyRankInfo : plat::proto::Record {
   int32_t rank = 0;
   std::vector<std::shared_ptr<NimblyConquerRank>> playerRankInfos;
   static constexpr auto kFields = Fields(PBF(1, success), PBF(2, capacity), PBF(3, rank), PBF(4, playerRankInfos));
+};
+
+// ===== governors and titles =====
+
+// One general's governor standing: its title and the bonuses it gives the whole team.
+struct NimblyWuJiangTeamAttribute : plat::proto::Record {
+  NIMBLY_RECORD(NimblyWuJiangTeamAttribute);
+  int32_t id = 0;
+  std::string name;  // the general; empty in the remove row
+  int32_t titleSid = 0;  // row of the title table
+  int32_t teamPhyAtk = 0;
+  int32_t teamMogAtk = 0;
+  int32_t teamHp = 0;
+  int32_t teamHit = 0;
+  int32_t teamDodge = 0;
+  int32_t teamCrit = 0;
+  int32_t teamPhyAtkPercent = 0;
+  int32_t teamMogAtkPercent = 0;
+  int32_t teamHpPercent = 0;
+  int32_t atkShu = 0;
+  int32_t defShu = 0;
+  int32_t atkWei = 0;
+  int32_t defWei = 0;
+  int32_t atkWu = 0;
+  int32_t defWu = 0;
+  int32_t atkQun = 0;
+  int32_t defQun = 0;
+  int32_t defBao = 0;
+  static constexpr auto kFields =
+      Fields(PBF(1, id), PBF(2, name), PBF(3, titleSid), PBF(4, teamPhyAtk), PBF(5, teamMogAtk), PBF(6, teamHp),
+             PBF(7, teamHit), PBF(8, teamDodge), PBF(9, teamCrit), PBF(10, teamPhyAtkPercent),
+             PBF(11, teamMogAtkPercent), PBF(12, teamHpPercent), PBF(13, atkShu), PBF(14, defShu), PBF(15, atkWei),
+             PBF(16, defWei), PBF(17, atkWu), PBF(18, defWu), PBF(19, atkQun), PBF(20, defQun), PBF(21, defBao));
+};
+
+// One general's governor record (one per general, not per city). CopyFrom copies the six fields and
+// shares the two attribute records.
+struct NimblyWujiangTeamInfo : plat::proto::Record {
+  NIMBLY_RECORD(NimblyWujiangTeamInfo);
+  int32_t citySid = 0;  // the governed city; below 1 when none
+  int32_t countryId = 0;  // faction 0 to 3; -2 marks the remove row the appointment window adds
+  std::shared_ptr<NimblyWuJiangTeamAttribute> wuJiangTeamAttribute;
+  int32_t currentJiangLing = 0;  // title tokens held
+  int32_t neddJiangLing = 0;  // title tokens the next title needs
+  std::shared_ptr<NimblyWuJiangTeamAttribute> nextWuJiangTeamAttribute;  // null at the last title
+  static constexpr auto kFields =
+      Fields(PBF(1, citySid), PBF(2, countryId), PBF(3, wuJiangTeamAttribute), PBF(4, currentJiangLing),
+             PBF(5, neddJiangLing), PBF(6, nextWuJiangTeamAttribute));
+};
+
+// "appointedManager": an empty general name removes the city's governor.
+struct NimblyReqAppointedManager : plat::proto::Record {
+  NIMBLY_RECORD(NimblyReqAppointedManager);
+  int32_t stateSid = 0;
+  int32_t citySid = 0;
+  std::string wujiangName;
+  static constexpr auto kFields = Fields(PBF(1, stateSid), PBF(2, citySid), PBF(3, wujiangName));
+};
+
+// "reqWuJiangUpTitle".
+struct NimblyReqWujiangUpTitle : plat::proto::Record {
+  NIMBLY_RECORD(NimblyReqWujiangUpTitle);
+  std::string wujiangName;
+  static constexpr auto kFields = Fields(PBF(1, wujiangName));
+};
+
+// Reply of "reqWuJiangUpTitle".
+struct NimblyRespWujiangUpTitle : plat::proto::Record {
+  NIMBLY_RECORD(NimblyRespWujiangUpTitle);
+  bool success = false;
+  std::shared_ptr<NimblyWujiangTeamInfo> wujiangTeamInfo;  // the general's record after the rise; may be absent
+  std::vector<std::shared_ptr<WuJiangBase>> wujiangs;
+  std::vector<std::shared_ptr<NimblyWuJiang>> wujiangdetial;
+  static constexpr auto kFields =
+      Fields(PBF(1, success), PBF(2, wujiangTeamInfo), PBF(3, wujiangs), PBF(4, wujiangdetial));
+};
+
+// One risen team field of the title popup (a client record, never sent).
+struct NimblyAttributeChange {
+  std::string attrbuteName;  // the team field's name, also its text key
+  int32_t fromValue = 0;
+  int32_t toValue = 0;
+  bool operator==(const NimblyAttributeChange&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "records/ConquestTavern.h"
 
 #include "platform/proto/RecordDefinitions.h"
+#include "records/Conquest.h"
 
 NIMBLY_RECORD_IMPL(NimblyWujiangTeamInfoResp);
 NIMBLY_RECORD_IMPL(NimblyInitConquerLookFor);

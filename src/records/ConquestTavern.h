@@ -36,14 +36,16 @@ struct DescendantDetail;
 struct TavernItem;
 struct NimblyInitHorseResp;
 struct NimblyOptimizeFormation;
+struct NimblyWujiangTeamInfo;
 
 // ---- conquest campaign ----
 
-// The governors of the conquest map ("reqWujiangTeamInfo"); its entries belong to the conquest
-// windows and are skipped here.
+// The governors of the conquest map ("reqWujiangTeamInfo"); the entry record is in
+// records/Conquest.h. The server may send one entry with an empty general name.
 struct NimblyWujiangTeamInfoResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyWujiangTeamInfoResp);
-  static constexpr auto kFields = Fields();
+  std::vector<std::shared_ptr<NimblyWujiangTeamInfo>> WujiangTeamInfos;
+  static constexpr auto kFields = Fields(PBF(1, WujiangTeamInfos));
 };
 
 // The patrol configuration ("ZlzyPatrolAreaConfig"); its gold and silver visit records belong to

@@ -6,3 +6,7 @@
 
 NIMBLY_RECORD_IMPL(NimblyBookTechActiveReq);
 NIMBLY_RECORD_IMPL(NimblyBookTechActivrResp);
+
+namespace records {
+NIMBLY_RECORD_UNIT(BookTechRecords);
+}  // namespace records

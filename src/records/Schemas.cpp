@@ -58,6 +58,7 @@ const plat::proto::RecordUnitEntry* ChatRecords();
 const plat::proto::RecordUnitEntry* LegionRecords();
 const plat::proto::RecordUnitEntry* ConquestRecords();
 const plat::proto::RecordUnitEntry* CityDefenceRecords();
+const plat::proto::RecordUnitEntry* BookTechRecords();
 
 void RegisterRecordTypes() {
   plat::proto::RegisterRecordTypes(
@@ -85,7 +86,8 @@ void RegisterRecordTypes() {
                   &ChatRecords,
                   &LegionRecords,
                   &ConquestRecords,
-                  &CityDefenceRecords});
+                  &CityDefenceRecords,
+                  &BookTechRecords});
 }
 
 std::vector<const plat::proto::RecordInfo*> AllSchemas() {

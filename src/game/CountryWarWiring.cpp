@@ -10,6 +10,7 @@
 #include "guild/countrywar/CountryWarNimblyUIManager.h"
 #include "guild/countrywar/CountryWarRankNimblyUIManager.h"
 #include "guild/countrywar/CountryWarSituationNimblyUIManager.h"
+#include "guild/countrywar/CountryWarTeamFormationNimblyUIManager.h"
 #include "platform/engine/TypeRegistry.h"
 
 namespace game {
@@ -22,6 +23,7 @@ void WireCountryWar() {
   CountryWarFightRecordNimblyUIManager::RegisterWindowType();
   CountryWarRankNimblyUIManager::RegisterWindowType();
   CountryWarNimblyUIManager::RegisterWindowType();
+  CountryWarTeamFormationNimblyUIManager::RegisterWindowType();
   plat::TypeRegistry::Instance().Register<CountryWarPlayerFormationMoveItem>("CountryWarPlayerFormationMoveItem");
   // Another account must not see this one's country, praises or teams.
   InitSceneHooks::Current().accountResets.push_back([] { CountryWarHelper::State().Reset(); });

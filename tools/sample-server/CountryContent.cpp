@@ -270,9 +270,31 @@ void RegisterCountryWar(GameServer& s) {
              for (int32_t rank = 1; rank <= 4; ++rank) r->rankPlayers.push_back(RankPlayer(rank));
              return r;
            }));
-  s.Handle("CountryWarFastRevive", From<CountryWarFastReviveReq>([](const CountryWarFastReviveReq&) {
+  // A revive answers the team of the line-up name revived in its city, and the player record.
+  s.Handle("CountryWarFastRevive", From<CountryWarFastReviveReq>([map](const CountryWarFastReviveReq& req) {
              auto r = std::make_shared<CountryWarFastReviveResp>();
              r->playerInfo = Player();
+             for (const auto& team : map->myFormations)
+               if (team && team->formation && team->formation->name == req.formationName) {
+                 r->formation = std::make_shared<CountryWarFormation>(*team);
+                 r->formation->status = static_cast<int32_t>(ECountryWarFormation::InCity);
+                 r->formation->reviveTime = 0;
+               }
+             return r;
+           }));
+  // A line-up change answers the team of that name with the new generals and wise skills (a name
+  // the map lacks is refused with status 1).
+  s.Handle("CountryWarChangeFormation", From<NimblyChangeFormationReq>([map](const NimblyChangeFormationReq& req) {
+             auto r = std::make_shared<CountryWarChangeFormationResp>();
+             r->status = 1;
+             for (const auto& team : map->myFormations)
+               if (team && team->formation && team->formation->name == req.formationName) {
+                 r->status = 0;
+                 r->formation = std::make_shared<CountryWarFormation>(*team);
+                 r->formation->formation = std::make_shared<NimblyFormation>(*team->formation);
+                 r->formation->formation->wuJiangs = req.wuJiangs;
+                 r->formation->formation->wiseSkillIds = req.wiseSkillIds;
+               }
              return r;
            }));
   s.Handle("CountryWarOpenFightBox", [](const Command&) {

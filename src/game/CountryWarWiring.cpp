@@ -2,6 +2,7 @@
 
 #include "game/InitScene.h"
 #include "guild/countrywar/CountryDailyTaskNimblyUIManager.h"
+#include "guild/countrywar/CountryWarCityDetailNimblyUIManager.h"
 #include "guild/countrywar/CountryTaskNimblyUIManager.h"
 #include "guild/countrywar/CountryWarEventDetailNimblyUIManager.h"
 #include "guild/countrywar/CountryWarFightRecordNimblyUIManager.h"
@@ -24,6 +25,7 @@ void WireCountryWar() {
   CountryWarRankNimblyUIManager::RegisterWindowType();
   CountryWarNimblyUIManager::RegisterWindowType();
   CountryWarTeamFormationNimblyUIManager::RegisterWindowType();
+  CountryWarCityDetailNimblyUIManager::RegisterWindowType();
   plat::TypeRegistry::Instance().Register<CountryWarPlayerFormationMoveItem>("CountryWarPlayerFormationMoveItem");
   // Another account must not see this one's country, praises or teams.
   InitSceneHooks::Current().accountResets.push_back([] { CountryWarHelper::State().Reset(); });

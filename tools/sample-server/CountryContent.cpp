@@ -247,7 +247,24 @@ void RegisterCountryWar(GameServer& s) {
     r.nextArmyTokenRecoverTime = map->nextArmyTokenRecoverTime;
     return Answer::Ok(r);
   });
-  s.Handle("CountryWarCityDetail", Empty<CountryWarCityDetail>());
+  s.Handle("CountryWarCityDetail", CountryContent::CityDetailHandler(0, 0, 1));
+  s.Handle("CountryWarMove", From<CountryWarCityReq>([map](const CountryWarCityReq& req) {
+             auto r = std::make_shared<CountryWarMoveResp>();
+             for (const auto& team : map->myFormations)
+               if (team && team->formation && team->formation->name == req.formationName)
+                 r->formation = std::make_shared<CountryWarFormation>(*team);
+             for (const auto& city : map->cities) {
+               if (city && city->cityId == req.targetCityId) r->targetCity = std::make_shared<CountryWarCity>(*city);
+               if (city && city->cityId == req.startCityId) r->curCity = std::make_shared<CountryWarCity>(*city);
+             }
+             if (req.targetCityId == CountryContent::kBattleCity) {
+               r->status = 2;
+             } else if (r->formation) {
+               r->formation->currentCity = req.targetCityId;
+               r->formation->nextCity = 0;
+             }
+             return r;
+           }));
   s.Handle("CountryWarStartBattle", Empty<CountryWarStartBattleResp>());
   s.Handle("CountryWarAttack", From<CountryWarAttackReq>([](const CountryWarAttackReq&) {
              auto r = std::make_shared<CountryWarAttackResp>();
@@ -617,6 +634,21 @@ std::shared_ptr<CountryWarSituation> CountryContent::SampleSituation(WarPhase ph
   r->leaveLikeCount = kLeaveLikeCount;
   r->praiseList = {std::string(kZone) + "#" + kPraisedPlayer};
   return r;
+}
+
+GameServer::Handler CountryContent::CityDetailHandler(int32_t moveStatus, int32_t attackStatus,
+                                                      int32_t showDefenderStatus) {
+  return [=](const GameServer::Command&) {
+    CountryWarCityDetail r;
+    r.defense = kCityDefense;
+    r.defenseMax = kCityDefenseMax;
+    r.defenderForce = kCityForce;
+    r.defenderForceMax = kCityForceMax;
+    r.moveStatus = moveStatus;
+    r.attackStatus = attackStatus;
+    r.showDefenderStatus = showDefenderStatus;
+    return GameServer::Answer::Ok(r);
+  };
 }
 
 GameServer::Handler CountryContent::SituationHandler(WarPhase phase) {

@@ -119,7 +119,9 @@ TEST_F(CountryWarTeamFormation, RowsFollowTheTeamsPlaceAndState) {
     Row* r = RowOf(c.team);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(ButtonShown(r), c.button);
-    if (c.sprite) EXPECT_EQ(SpriteOf(r->m_BtnSprite), c.sprite);
+    if (c.sprite) {
+      EXPECT_EQ(SpriteOf(r->m_BtnSprite), c.sprite);
+    }
     EXPECT_EQ(Text(r->m_FormationStatus), c.state);
     EXPECT_EQ(Text(r->m_FormationNum), std::to_string(std::stoi(c.team) + 1));
     for (const bool onButton : {true, false}) {
@@ -235,7 +237,9 @@ TEST_F(CountryWarTeamFormation, TheLineUpChangeGoesThroughTheEditor) {
   for (const Check& c : checks) {
     ClearToast();
     EXPECT_EQ(editor->formationCheck(c.names), c.accepted);
-    if (!c.accepted) EXPECT_EQ(NextToast(), "L(countryWar_wuJiangNotEnoungh)");
+    if (!c.accepted) {
+      EXPECT_EQ(NextToast(), "L(countryWar_wuJiangNotEnoungh)");
+    }
   }
 
   // An empty line-up is accepted; the change names the team and the main formation's boss.

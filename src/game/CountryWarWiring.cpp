@@ -2,6 +2,7 @@
 
 #include "game/InitScene.h"
 #include "guild/countrywar/CountryDailyTaskNimblyUIManager.h"
+#include "guild/countrywar/CountryWarCityDetailNimblyUIManager.h"
 #include "guild/countrywar/CountryTaskNimblyUIManager.h"
 #include "guild/countrywar/CountryWarEventDetailNimblyUIManager.h"
 #include "guild/countrywar/CountryWarFightRecordNimblyUIManager.h"
@@ -10,6 +11,7 @@
 #include "guild/countrywar/CountryWarNimblyUIManager.h"
 #include "guild/countrywar/CountryWarRankNimblyUIManager.h"
 #include "guild/countrywar/CountryWarSituationNimblyUIManager.h"
+#include "guild/countrywar/CountryWarTeamFormationNimblyUIManager.h"
 #include "platform/engine/TypeRegistry.h"
 
 namespace game {
@@ -22,6 +24,8 @@ void WireCountryWar() {
   CountryWarFightRecordNimblyUIManager::RegisterWindowType();
   CountryWarRankNimblyUIManager::RegisterWindowType();
   CountryWarNimblyUIManager::RegisterWindowType();
+  CountryWarTeamFormationNimblyUIManager::RegisterWindowType();
+  CountryWarCityDetailNimblyUIManager::RegisterWindowType();
   plat::TypeRegistry::Instance().Register<CountryWarPlayerFormationMoveItem>("CountryWarPlayerFormationMoveItem");
   // Another account must not see this one's country, praises or teams.
   InitSceneHooks::Current().accountResets.push_back([] { CountryWarHelper::State().Reset(); });

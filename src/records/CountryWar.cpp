@@ -16,6 +16,8 @@ NIMBLY_RECORD_IMPL(InitCountryWarResp);
 NIMBLY_RECORD_IMPL(CountryWarPlayerFormationResp);
 NIMBLY_RECORD_IMPL(CountryWarMoveResp);
 NIMBLY_RECORD_IMPL(CountryWarChangeFormationResp);
+NIMBLY_RECORD_IMPL(CountryWarShowDefenderReq);
+NIMBLY_RECORD_IMPL(CountryWarShowEnemyReq);
 NIMBLY_RECORD_IMPL(CountryWarReport);
 NIMBLY_RECORD_IMPL(CountryWarLog);
 NIMBLY_RECORD_IMPL(CountryWarRankPlayer);

@@ -177,6 +177,22 @@ struct CountryWarMoveResp : plat::proto::Record {
   static constexpr auto kFields = Fields(PBF(1, status), PBF(2, formation), PBF(3, targetCity), PBF(4, curCity));
 };
 
+// "CountryWarShowDefender": the city whose defenders are listed and the asking team.
+struct CountryWarShowDefenderReq : plat::proto::Record {
+  NIMBLY_RECORD(CountryWarShowDefenderReq);
+  int32_t targetCityId = 0;
+  std::string formationName;
+  static constexpr auto kFields = Fields(PBF(1, targetCityId), PBF(2, formationName));
+};
+
+// "CountryWarShowEnemy": the city whose enemy teams are listed and the asking team.
+struct CountryWarShowEnemyReq : plat::proto::Record {
+  NIMBLY_RECORD(CountryWarShowEnemyReq);
+  int32_t targetCityId = 0;
+  std::string formationName;
+  static constexpr auto kFields = Fields(PBF(1, targetCityId), PBF(2, formationName));
+};
+
 // Reply of "CountryWarChangeFormation".
 struct CountryWarChangeFormationResp : plat::proto::Record {
   NIMBLY_RECORD(CountryWarChangeFormationResp);

@@ -247,7 +247,24 @@ void RegisterCountryWar(GameServer& s) {
     r.nextArmyTokenRecoverTime = map->nextArmyTokenRecoverTime;
     return Answer::Ok(r);
   });
-  s.Handle("CountryWarCityDetail", Empty<CountryWarCityDetail>());
+  s.Handle("CountryWarCityDetail", CountryContent::CityDetailHandler(0, 0, 1));
+  s.Handle("CountryWarMove", From<CountryWarCityReq>([map](const CountryWarCityReq& req) {
+             auto r = std::make_shared<CountryWarMoveResp>();
+             for (const auto& team : map->myFormations)
+               if (team && team->formation && team->formation->name == req.formationName)
+                 r->formation = std::make_shared<CountryWarFormation>(*team);
+             for (const auto& city : map->cities) {
+               if (city && city->cityId == req.targetCityId) r->targetCity = std::make_shared<CountryWarCity>(*city);
+               if (city && city->cityId == req.startCityId) r->curCity = std::make_shared<CountryWarCity>(*city);
+             }
+             if (req.targetCityId == CountryContent::kBattleCity) {
+               r->status = 2;
+             } else if (r->formation) {
+               r->formation->currentCity = req.targetCityId;
+               r->formation->nextCity = 0;
+             }
+             return r;
+           }));
   s.Handle("CountryWarStartBattle", Empty<CountryWarStartBattleResp>());
   s.Handle("CountryWarAttack", From<CountryWarAttackReq>([](const CountryWarAttackReq&) {
              auto r = std::make_shared<CountryWarAttackResp>();
@@ -270,9 +287,31 @@ void RegisterCountryWar(GameServer& s) {
              for (int32_t rank = 1; rank <= 4; ++rank) r->rankPlayers.push_back(RankPlayer(rank));
              return r;
            }));
-  s.Handle("CountryWarFastRevive", From<CountryWarFastReviveReq>([](const CountryWarFastReviveReq&) {
+  // A revive answers the team of the line-up name revived in its city, and the player record.
+  s.Handle("CountryWarFastRevive", From<CountryWarFastReviveReq>([map](const CountryWarFastReviveReq& req) {
              auto r = std::make_shared<CountryWarFastReviveResp>();
              r->playerInfo = Player();
+             for (const auto& team : map->myFormations)
+               if (team && team->formation && team->formation->name == req.formationName) {
+                 r->formation = std::make_shared<CountryWarFormation>(*team);
+                 r->formation->status = static_cast<int32_t>(ECountryWarFormation::InCity);
+                 r->formation->reviveTime = 0;
+               }
+             return r;
+           }));
+  // A line-up change answers the team of that name with the new generals and wise skills (a name
+  // the map lacks is refused with status 1).
+  s.Handle("CountryWarChangeFormation", From<NimblyChangeFormationReq>([map](const NimblyChangeFormationReq& req) {
+             auto r = std::make_shared<CountryWarChangeFormationResp>();
+             r->status = 1;
+             for (const auto& team : map->myFormations)
+               if (team && team->formation && team->formation->name == req.formationName) {
+                 r->status = 0;
+                 r->formation = std::make_shared<CountryWarFormation>(*team);
+                 r->formation->formation = std::make_shared<NimblyFormation>(*team->formation);
+                 r->formation->formation->wuJiangs = req.wuJiangs;
+                 r->formation->formation->wiseSkillIds = req.wiseSkillIds;
+               }
              return r;
            }));
   s.Handle("CountryWarOpenFightBox", [](const Command&) {
@@ -595,6 +634,21 @@ std::shared_ptr<CountryWarSituation> CountryContent::SampleSituation(WarPhase ph
   r->leaveLikeCount = kLeaveLikeCount;
   r->praiseList = {std::string(kZone) + "#" + kPraisedPlayer};
   return r;
+}
+
+GameServer::Handler CountryContent::CityDetailHandler(int32_t moveStatus, int32_t attackStatus,
+                                                      int32_t showDefenderStatus) {
+  return [=](const GameServer::Command&) {
+    CountryWarCityDetail r;
+    r.defense = kCityDefense;
+    r.defenseMax = kCityDefenseMax;
+    r.defenderForce = kCityForce;
+    r.defenderForceMax = kCityForceMax;
+    r.moveStatus = moveStatus;
+    r.attackStatus = attackStatus;
+    r.showDefenderStatus = showDefenderStatus;
+    return GameServer::Answer::Ok(r);
+  };
 }
 
 GameServer::Handler CountryContent::SituationHandler(WarPhase phase) {

@@ -43,6 +43,9 @@
 //  - the personal event between kEventCity1 and kEventCity2 with kPersonEventTimeLeft ms left;
 //  - tokens 3 of 5 (the next in kNextTokenTime ms), a move time of kMoveTime ms, a full refresh
 //    every kRefreshSeconds seconds, two fight boxes.
+//  - "CountryWarMove" moves the named team into the target city (status 0: the team now in the
+//    target city, the two cities), except into kBattleCity, refused with status 2 and the team
+//    and cities unchanged.
 //  - Every reply of the six commands carries the country-task side data: active, a daily task to
 //    claim, country task status 2 (a test may set other side data for a command).
 #include <cstdint>
@@ -107,6 +110,14 @@ struct CountryContent {
   // "CountryWarSituation" answered from the phase's sample, or from a given reply; the yesterday
   // report is left out unless the request asks for it.
   static GameServer::Handler SituationHandler(WarPhase phase);
+  // "CountryWarCityDetail" with the three statuses a test picks (registered: move allowed, attack
+  // allowed, defenders hidden), over walls kCityDefense of kCityDefenseMax and a garrison
+  // kCityForce of kCityForceMax.
+  static constexpr int32_t kCityDefense = 300;
+  static constexpr int32_t kCityDefenseMax = 500;
+  static constexpr int32_t kCityForce = 40;
+  static constexpr int32_t kCityForceMax = 100;
+  static GameServer::Handler CityDetailHandler(int32_t moveStatus, int32_t attackStatus, int32_t showDefenderStatus);
   static GameServer::Handler SituationHandler(std::shared_ptr<CountryWarSituation> reply);
   static void Register(GameServer& server);
 };

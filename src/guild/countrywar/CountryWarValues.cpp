@@ -61,6 +61,12 @@ bool InStartCity(const CountryWarFormation& team) {
   return mine && team.currentCity == mine->startCityId;
 }
 
+std::optional<std::string> MainBossID() {
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+  if (!h || !h->BattleFormation()) return std::nullopt;
+  return h->BattleFormation()->bossID;
+}
+
 std::string CountryName(int32_t countryId) {
   return SysDelegate::Localised("CountryWar_Country" + std::to_string(countryId));
 }

@@ -3,6 +3,7 @@
 // general cache, the player record, the lobby's own country, the localised texts), standing for
 // the records' own properties, which src/records cannot compute.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 struct CountryWarCountry;
@@ -22,6 +23,8 @@ std::string FormationCaptainName(const CountryWarFormation& team);
 // Whether the team stands in its country's start city (the lobby's own country); false while the
 // lobby has not told it.
 bool InStartCity(const CountryWarFormation& team);
+// The boss of the player's main formation (none while the general cache has no formation).
+std::optional<std::string> MainBossID();
 // The localised "CountryWar_Country" followed by the country id.
 std::string CountryName(const CountryWarCountry& country);
 std::string CountryName(int32_t countryId);

@@ -2,6 +2,7 @@
 
 #include "platform/proto/RecordDefinitions.h"
 #include "records/Arena.h"
+#include "records/CrossPvp.h"
 #include "records/Horses.h"
 #include "records/LevelInfo.h"
 

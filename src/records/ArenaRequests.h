@@ -16,6 +16,7 @@
 #include "records/TimedModes.h"
 
 struct LevelInfo;
+struct NimblyCrossPvpRemoteInfo;  // records/CrossPvp.h
 struct NimblyFightRecord;  // records/Arena.h
 struct NimblyHorseTalentCustom;  // records/Horses.h
 
@@ -52,8 +53,10 @@ struct NimblyPVPFightRecordResp : plat::proto::Record {
 // Reply of "getWorshipReward".
 struct NimblyWorshipResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyWorshipResp);
+  bool success = false;
+  std::vector<int32_t> worshStatus;  // the podium places' new worship statuses
   std::shared_ptr<NimblyPlayerInfo> playerInfo;
-  static constexpr auto kFields = Fields(PBF(3, playerInfo));
+  static constexpr auto kFields = Fields(PBF(1, success), PBF(2, worshStatus), PBF(3, playerInfo));
 };
 
 // "CheckOpponent".
@@ -170,13 +173,14 @@ struct NimblyCrossPvpAllBattleEndReq : plat::proto::Record {
   static constexpr auto kFields = Fields(PBF(1, isWin));
 };
 
-// Reply of "CrossPvpAllBattleEnd": the signed score change the end window shows. The server's
-// further details (field 3) are not read here and are skipped on decoding.
+// Reply of "CrossPvpAllBattleEnd": the signed score change the end window shows, and the player's
+// new standing (carried, not read).
 struct NimblyCrossPvpBattleEndResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyCrossPvpBattleEndResp);
   bool isWin = false;
   int32_t scoreChange = 0;
-  static constexpr auto kFields = Fields(PBF(1, isWin), PBF(2, scoreChange));
+  std::shared_ptr<NimblyCrossPvpRemoteInfo> remoteInfo;
+  static constexpr auto kFields = Fields(PBF(1, isWin), PBF(2, scoreChange), PBF(3, remoteInfo));
 };
 
 // Reply of "startCrossPvpBattle" and "CrossPvpBattleEnd": the places (0 to 2) of the formations

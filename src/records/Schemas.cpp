@@ -44,6 +44,7 @@ const plat::proto::RecordUnitEntry* ValidationRecords();
 const plat::proto::RecordUnitEntry* WelfareRequestsRecords();
 const plat::proto::RecordUnitEntry* ArenaRequestsRecords();
 const plat::proto::RecordUnitEntry* ArenaRecords();
+const plat::proto::RecordUnitEntry* CrossPvpRecords();
 const plat::proto::RecordUnitEntry* CardRequestsRecords();
 const plat::proto::RecordUnitEntry* GiftRequestsRecords();
 const plat::proto::RecordUnitEntry* WangZheRequestsRecords();
@@ -62,7 +63,7 @@ const plat::proto::RecordUnitEntry* BookTechRecords();
 
 void RegisterRecordTypes() {
   plat::proto::RegisterRecordTypes(
-      "records", {&ActivitiesRecords, &ActivityGiftRequestsRecords, &ArenaRequestsRecords, &BagRecords, &BattleEndRecords, &BattleStartsRecords,
+      "records", {&ActivitiesRecords, &ActivityGiftRequestsRecords, &ArenaRequestsRecords, &CrossPvpRecords, &BagRecords, &BattleEndRecords, &BattleStartsRecords,
                   &BattleUnitRecords,
                   &BondsRecords, &CampaignRecords, &CampaignRequestsRecords, &CardRequestsRecords, &ChallengeRecords,
                   &ChallengeRequestsRecords, &ChatMailRecords, &DailyRewardsRecords, &DrawsRecords, &EnvelopeRecords,

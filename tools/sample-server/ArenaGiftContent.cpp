@@ -197,11 +197,18 @@ void RegisterArena(GameServer& s, const std::shared_ptr<ArenaGiftContent::Ladder
              f->bossID = req.bossID;
              return f;
            }));
-  s.Handle("getWorshipReward", Always([] {
-             auto r = std::make_shared<NimblyWorshipResp>();
-             r->playerInfo = Player();
-             return r;
-           }));
+  // Worship of podium place "1" to "3": done, with the statuses of the cross arena's sample podium
+  // (1, 0, 1) after it, the asked place now 0.
+  s.Handle("getWorshipReward", [](const Command& cmd) {
+    auto req = cmd.Decode<ServerAccept>();
+    NimblyWorshipResp r;
+    r.success = true;
+    r.worshStatus = {1, 0, 1};
+    if (req && req->accStr.size() == 1 && req->accStr[0] >= '1' && req->accStr[0] <= '3')
+      r.worshStatus[static_cast<size_t>(req->accStr[0] - '1')] = 0;
+    r.playerInfo = Player();
+    return Answer::Ok(r);
+  });
   s.Handle("BuyPvpCount", Always([] {
              auto r = std::make_shared<NimblyBuyPvpCountResp>();
              r->success = true;

@@ -11,7 +11,9 @@
 #include "LegionFixture.h"
 #include "guild/legion/LegionTechDetailNimblyUIManager.h"
 #include "guild/legion/legiontechNimblyUIManager.h"
+#include "GameServer.h"
 #include "net/NimblyHttpWrapper.h"
+#include "platform/proto/Record.h"
 #include "net/NimblyWuJiangCache.h"
 #include "records/Bag.h"
 #include "records/BossForgeWiseRequests.h"
@@ -224,6 +226,55 @@ TEST_F(LegionResearchPanel, TenResearchesSendOneCommandAndTheLastRefusalIsTheHin
   }));
   Step(120);
   EXPECT_EQ(shows, (std::vector<int>{2, 2, 1, 1, 1, 1, 1}));
+}
+
+TEST_F(LegionResearchPanel, AMultiReplyThatLevelsUpRestartsTheAnimationAndAnEmptyOneShowsNothing) {
+  ASSERT_TRUE(OpenTech());
+  Panel* p = P();
+  ASSERT_NE(p->skeleton.get(), nullptr);
+  std::shared_ptr<NimblyLegionTech> tech = Tech("fronthurt");
+  p->OnTechNimblyClick(tech);
+  bool empty = false;
+  game.Replace("LegionResearchten", [&](const sample::GameServer::Command&) {
+    NimblyListLegionResearchResp reply;
+    auto next = plat::proto::Clone(*tech);
+    if (!empty) {
+      for (int32_t status : {0, 1}) {
+        auto r = std::make_shared<NimblyLegionResearchResult>();
+        r->status = status;
+        r->multiple = 1;
+        r->addExp = 30;
+        reply.results.push_back(r);
+      }
+      next->level = next->maxLevel;  // the last step reaches the top
+      next->exp = 0;
+    }
+    reply.tech = next;
+    return sample::GameServer::Answer::Ok(reply);
+  });
+  ClearToast();
+  p->NimblyResearch(NimblyLegionResearchType::Token, 2);
+  ASSERT_TRUE(StepUntil([&] { return Shown(p->success.get()); }));
+  EXPECT_EQ(p->skeleton->PlayCount(Panel::kLevelUpAnimation), 1);
+  EXPECT_FALSE(p->skeleton->Loops(0));
+  EXPECT_FALSE(Shown(p->uptoObj.get()));
+  EXPECT_EQ(p->upfromObj->localPosition().x, Panel::kUpFromAtTop);
+  EXPECT_EQ(Toast(), "");
+  ASSERT_TRUE(StepUntil([&] { return !Shown(p->success.get()); }));
+
+  // No results: nothing animated, no hint, the technology as it was.
+  empty = true;
+  const int32_t level = tech->level;
+  p->OnTechNimblyClick(Tech("fronthit"));
+  const size_t sent = Sent("LegionResearchten");
+  p->NimblyResearch(NimblyLegionResearchType::Token, 2);
+  ASSERT_TRUE(StepUntil([&] { return Sent("LegionResearchten") > sent && Idle(); }));
+  Step(60);
+  EXPECT_EQ(Toast(), "");
+  EXPECT_FALSE(Shown(p->success.get()));
+  EXPECT_EQ(p->skeleton->PlayCount(Panel::kLevelUpAnimation), 1);
+  EXPECT_EQ(tech->level, level);
+  for (const auto& f : p->expList) EXPECT_FALSE(Shown(f->sceneObject()));
 }
 
 }  // namespace

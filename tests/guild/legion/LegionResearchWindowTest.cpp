@@ -13,6 +13,8 @@
 #include "guild/legion/legiontechNimblyUIManager.h"
 #include "GameServer.h"
 #include "net/NimblyHttpWrapper.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Engine.h"
 #include "platform/proto/Record.h"
 #include "net/NimblyWuJiangCache.h"
 #include "records/Bag.h"
@@ -275,6 +277,53 @@ TEST_F(LegionResearchPanel, AMultiReplyThatLevelsUpRestartsTheAnimationAndAnEmpt
   EXPECT_EQ(p->skeleton->PlayCount(Panel::kLevelUpAnimation), 1);
   EXPECT_EQ(tech->level, level);
   for (const auto& f : p->expList) EXPECT_FALSE(Shown(f->sceneObject()));
+}
+
+// At half speed the first wait follows game time and the spacing real time: five results float
+// 0.8 / 0.5 + 0.3 = 1.9 s of real time after the reply, then every 0.3 s.
+TEST_F(LegionResearchPanel, FiveResultsFloatOnGameThenRealTime) {
+  ASSERT_TRUE(OpenTech());
+  Panel* p = P();
+  std::shared_ptr<NimblyLegionTech> tech = Tech("fronthurt");
+  p->OnTechNimblyClick(tech);
+  game.Replace("LegionResearchten", [&](const sample::GameServer::Command&) {
+    NimblyListLegionResearchResp reply;
+    for (int i = 0; i < 5; ++i) {
+      auto r = std::make_shared<NimblyLegionResearchResult>();
+      r->multiple = 1;
+      r->addExp = 5 + i;
+      reply.results.push_back(r);
+    }
+    reply.tech = plat::proto::Clone(*tech);
+    reply.tech->exp = 65;
+    return sample::GameServer::Answer::Ok(reply);
+  });
+  plat::Clock& clock = plat::Engine::Current().clock();
+  clock.SetTimeScale(0.5f);
+  ClearToast();
+  p->NimblyResearch(NimblyLegionResearchType::Token, 5);
+  float replied = -1;
+  std::vector<float> shownAt(Panel::kFloatLabels, -1);
+  ASSERT_TRUE(StepUntil([&] {
+    const float now = clock.realtimeSinceStartup();
+    if (replied < 0 && tech->exp == 65) replied = now;
+    for (size_t i = 0; i < p->expList.size(); ++i)
+      if (shownAt[i] < 0 && Shown(p->expList[i]->sceneObject())) shownAt[i] = now;
+    return shownAt[4] >= 0;
+  }));
+  clock.SetTimeScale(1.0f);
+  // Each wait ends on the first frame past it: allow one frame (1/30 s) beyond.
+  EXPECT_NEAR(shownAt[0] - replied, 1.9f, 0.12f);
+  for (size_t i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    if (i > 0) {
+      EXPECT_GE(shownAt[i] - shownAt[i - 1], 0.29f);
+      EXPECT_LE(shownAt[i] - shownAt[i - 1], 0.3f + 0.05f);
+    }
+    EXPECT_EQ(p->expList[i]->Addexp->text(), std::to_string(5 + i));
+  }
+  EXPECT_LT(shownAt[5], 0);
+  EXPECT_EQ(Toast(), "gained 35");
 }
 
 }  // namespace

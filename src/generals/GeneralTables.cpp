@@ -56,13 +56,15 @@ void NimblyLegionTechTbl::BindIcon(plat::ui::Sprite* sprite, const std::string& 
 }
 
 int32_t NimblyLegionTechTbl::getFrame(const std::string& techType) {
-  return generals::ParseInt(LegionTechCell(techType, frame)).value_or(0);
+  const std::optional<std::string> cell = generals::TableCell(name, techType, frame);
+  return generals::ParseInt(cell).value_or(0);
 }
 std::string NimblyLegionTechTbl::getUpIcon(const std::string& techType) { return LegionTechCell(techType, upicon); }
 std::string NimblyLegionTechTbl::getTechName(const std::string& techType) { return LegionTechCell(techType, techname); }
 std::string NimblyLegionTechTbl::getDesc(const std::string& techType) { return LegionTechCell(techType, desc); }
 bool NimblyLegionTechTbl::getShowPercent(const std::string& techType) {
-  return generals::ParseInt(LegionTechCell(techType, showpercent)) == 1;
+  const std::optional<std::string> cell = generals::TableCell(name, techType, showpercent);
+  return generals::ParseInt(cell) == 1;
 }
 
 float NimblyLegionTechTbl::getAddFight(const std::string& type, int32_t level) {

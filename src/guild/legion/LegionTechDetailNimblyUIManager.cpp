@@ -25,11 +25,7 @@ using legion_steps::L;
 using widget_steps::SetShown;
 using widget_steps::SetText;
 
-int32_t TokensHeld() {
-  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
-  std::shared_ptr<NimblyPackageItemInfo> item = h ? h->NimblyGetPackageItem(NimblyLegionTechTbl::Token_Key) : nullptr;
-  return item ? item->count : 0;
-}
+int32_t TokensHeld() { return NimblyLegionTechResearch::NimblyGetTokenCount(); }
 
 int64_t TopFight() {
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();

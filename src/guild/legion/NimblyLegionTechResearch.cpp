@@ -17,15 +17,11 @@
 
 using widget_steps::SetText;
 
-namespace {
-
-int32_t TokensHeld() {
+int32_t NimblyLegionTechResearch::NimblyGetTokenCount() {
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   std::shared_ptr<NimblyPackageItemInfo> item = h ? h->NimblyGetPackageItem(NimblyLegionTechTbl::Token_Key) : nullptr;
   return item ? item->count : 0;
 }
-
-}  // namespace
 
 void NimblyLegionTechResearch::SetUp() {
   plat::SceneObject* o = sceneObject();
@@ -46,7 +42,7 @@ bool NimblyLegionTechResearch::NimblyGetIsMoneyEnough(const std::shared_ptr<Nimb
       return h && h->playerInfo && h->playerInfo->gold >= research->needVal;
     case NimblyLegionResearchType::Token: {
       std::shared_ptr<NimblyPackageItemInfo> item = h ? h->NimblyGetPackageItem(NimblyLegionTechTbl::Token_Key) : nullptr;
-      return item && item->count >= research->needVal;
+      return item && item->count >= research->needVal;  // an absent item is never enough
     }
     default:
       return false;
@@ -54,7 +50,7 @@ bool NimblyLegionTechResearch::NimblyGetIsMoneyEnough(const std::shared_ptr<Nimb
 }
 
 int32_t NimblyLegionTechResearch::NimblyGetResearchCount(const NimblyLegionResearch& research) {
-  return research.totalCount == -1 ? TokensHeld() : research.leaveCount;
+  return research.totalCount == -1 ? NimblyGetTokenCount() : research.leaveCount;
 }
 
 void NimblyLegionTechResearch::NimblyBindValue(const std::shared_ptr<NimblyLegionResearch>& research,

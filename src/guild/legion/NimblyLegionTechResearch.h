@@ -29,6 +29,8 @@ class NimblyLegionTechResearch : public plat::Component {
   // True when the player can pay one research of the offer: the legion contribution (jt), the gold
   // or the research tokens held against its price; false for another currency or a null offer.
   static bool NimblyGetIsMoneyEnough(const std::shared_ptr<NimblyLegionResearch>& research);
+  // The research tokens in the bag; 0 when the item is absent.
+  static int32_t NimblyGetTokenCount();
   // The researches the offer allows now: the tokens held when its daily total is -1, else the
   // researches left today.
   static int32_t NimblyGetResearchCount(const NimblyLegionResearch& research);

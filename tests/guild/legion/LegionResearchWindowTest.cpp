@@ -82,7 +82,9 @@ TEST_F(LegionResearchWindow, TheFirstOpeningChoosesTokensAndShowsTheFirstTechnol
   // The list: every technology, the one above the legion's level locked.
   ASSERT_TRUE(StepUntil([&] { return p->techList->items.size() >= 5; }));
   plat::SceneObject* row = p->techList->NimblyFindObjOfVal(techs->techs.back());
-  if (row) EXPECT_TRUE(Shown(row->GetComponent<NimblyLegionTechItem>()->lockIcon.get()));
+  if (row) {
+    EXPECT_TRUE(Shown(row->GetComponent<NimblyLegionTechItem>()->lockIcon.get()));
+  }
   plat::SceneObject* first = p->techList->NimblyFindObjOfVal(techs->techs.front());
   ASSERT_NE(first, nullptr);
   EXPECT_FALSE(Shown(first->GetComponent<NimblyLegionTechItem>()->lockIcon.get()));

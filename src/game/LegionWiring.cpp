@@ -15,6 +15,7 @@
 #include "guild/legion/legionbossNimblyUIManager.h"
 #include "guild/legion/legionbossbattleendNimblyUIManager.h"
 #include "guild/legion/legiondecNimblyUIManager.h"
+#include "guild/legion/legiontechNimblyUIManager.h"
 #include "guild/legion/legionmemberdetailNimblyUIManager.h"
 #include "guild/legion/legionpacketNimblyUIManager.h"
 #include "hub/mainNimblyUIManager.h"
@@ -73,6 +74,7 @@ void WireLegion() {
   LegionActivityNimblyUIManager::RegisterWindowType();
   legionbossNimblyUIManager::RegisterWindowType();
   legionbossbattleendNimblyUIManager::RegisterWindowType();
+  legiontechNimblyUIManager::RegisterWindowType();
   MainWindowSeams::Current().initLegion = &InitLegion;
   legionNimblyUIManager::seams().bindMail = &BindMail;
 }

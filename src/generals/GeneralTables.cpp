@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/engine/Log.h"
+#include "resources/NimblyAtlasHelper.h"
 #include "resources/IResTable.h"
 #include "resources/ResTableContainer.h"
 
@@ -38,6 +39,32 @@ int32_t NimblyBreakUpUnlockLevelTbl::NimblygetCurrentMaxBreakLevel(int32_t playe
 
 std::string NimblySkillUpMatTbl::GetKey(const std::string& wuJiangName, int32_t skillIndex, int32_t breakLevel) {
   return wuJiangName + "_SK" + std::to_string(skillIndex) + "_" + std::to_string(breakLevel);
+}
+
+namespace {
+
+std::string LegionTechCell(const std::string& techType, const char* column) {
+  if (techType.empty()) return std::string();
+  return generals::TableCell(NimblyLegionTechTbl::name, techType, column).value_or(std::string());
+}
+
+}  // namespace
+
+void NimblyLegionTechTbl::BindIcon(plat::ui::Sprite* sprite, const std::string& techType) {
+  if (!sprite) return;
+  NimblyAtlasHelper::NimblyBindSprite(sprite, LegionTechCell(techType, atlas), LegionTechCell(techType, icon), false);
+}
+
+int32_t NimblyLegionTechTbl::getFrame(const std::string& techType) {
+  const std::optional<std::string> cell = generals::TableCell(name, techType, frame);
+  return generals::ParseInt(cell).value_or(0);
+}
+std::string NimblyLegionTechTbl::getUpIcon(const std::string& techType) { return LegionTechCell(techType, upicon); }
+std::string NimblyLegionTechTbl::getTechName(const std::string& techType) { return LegionTechCell(techType, techname); }
+std::string NimblyLegionTechTbl::getDesc(const std::string& techType) { return LegionTechCell(techType, desc); }
+bool NimblyLegionTechTbl::getShowPercent(const std::string& techType) {
+  const std::optional<std::string> cell = generals::TableCell(name, techType, showpercent);
+  return generals::ParseInt(cell) == 1;
 }
 
 float NimblyLegionTechTbl::getAddFight(const std::string& type, int32_t level) {

@@ -8,6 +8,10 @@
 #include <string>
 #include <string_view>
 
+namespace plat::ui {
+class Sprite;
+}
+
 // "wujiangbreakupmat": one row per general and general break level.
 struct NimblyBreakUpMatTbl {
   static constexpr const char* name = "wujiangbreakupmat";
@@ -60,9 +64,28 @@ struct NimblySkillBreakUpLevelTbl {
 };
 
 // "legiontech": one row per legion research type.
+// A missing table, row or cell reads as an empty text (frame 0, no percent).
 struct NimblyLegionTechTbl {
   static constexpr const char* name = "legiontech";
+  static constexpr const char* tblName = name;
+  static constexpr const char* Token_Key = "item_xiaohao_lingpaiyanjiu";  // the research token
+  static constexpr const char* atlas = "atlas";
+  static constexpr const char* icon = "icon";
+  static constexpr const char* frame = "frame";
+  static constexpr const char* upicon = "upicon";
+  static constexpr const char* techname = "techname";
+  static constexpr const char* desc = "desc";  // a format whose {0} takes the current bonus text
+  static constexpr const char* showpercent = "showpercent";
   static constexpr const char* fightPerLevel = "fightPerLevel";
+  // Loads the row's "atlas" and, once loaded, sets it with the "icon" sprite on the widget.
+  static void BindIcon(plat::ui::Sprite* sprite, const std::string& techType);
+  // "frame": the quality number of the icon frame; 0 when missing or not a whole number.
+  static int32_t getFrame(const std::string& techType);
+  static std::string getUpIcon(const std::string& techType);
+  static std::string getTechName(const std::string& techType);
+  static std::string getDesc(const std::string& techType);
+  // True when "showpercent" is 1.
+  static bool getShowPercent(const std::string& techType);
   // The research's fight bonus in percent: the "fightPerLevel" cell of the type's row as a float,
   // times the level (float arithmetic). 0 for an absent row or a cell that is not a number.
   static float getAddFight(const std::string& type, int32_t level);

@@ -9,6 +9,7 @@ NIMBLY_RECORD_IMPL(NimblyLegionBossBattleEndReq);
 NIMBLY_RECORD_IMPL(NimblyLegionBossBattleEndResp);
 NIMBLY_RECORD_IMPL(NimblyLegionResearchReq);
 NIMBLY_RECORD_IMPL(NimblyLegionResearchtenReq);
+NIMBLY_RECORD_IMPL(NimblyLegionResearch);
 NIMBLY_RECORD_IMPL(NimblyLegionTech);
 NIMBLY_RECORD_IMPL(NimblyLegionResearchResp);
 NIMBLY_RECORD_IMPL(NimblyLegionResearchResult);

@@ -90,7 +90,18 @@ struct NimblyLegionResearchtenReq : plat::proto::Record {
   static constexpr auto kFields = Fields(PBF(1, req), PBF(2, techcount));
 };
 
-// A legion technology as a research reply carries it.
+// The research offer of one currency for one technology.
+struct NimblyLegionResearch : plat::proto::Record {
+  NIMBLY_RECORD(NimblyLegionResearch);
+  int32_t researchType = 0;  // the currency, a NimblyLegionResearchType value
+  int32_t leaveCount = 0;    // researches left today
+  int32_t totalCount = 0;    // researches per day; -1 when the limit is the research tokens held
+  int32_t needVal = 0;       // price of one research in that currency
+  static constexpr auto kFields = Fields(PBF(1, researchType), PBF(2, leaveCount), PBF(3, totalCount), PBF(4, needVal));
+};
+
+// One technology of the player's legion. CopyFrom takes every field, the research offers as a list
+// (shared).
 struct NimblyLegionTech : plat::proto::Record {
   NIMBLY_RECORD(NimblyLegionTech);
   std::string techType;
@@ -101,10 +112,11 @@ struct NimblyLegionTech : plat::proto::Record {
   int32_t needExp = 0;
   double addVal = 0;
   double nextAddVal = 0;
-  int32_t currentLegionMaxTechLevel = 0;
+  int32_t currentLegionMaxTechLevel = 0;  // the level cap the legion's current level allows
+  std::vector<std::shared_ptr<NimblyLegionResearch>> researchs;  // one offer per currency
   static constexpr auto kFields = Fields(PBF(1, techType), PBF(2, level), PBF(3, maxLevel), PBF(4, needLegionLevel),
                                          PBF(5, exp), PBF(6, needExp), PBF(7, addVal), PBF(8, nextAddVal),
-                                         PBF(9, currentLegionMaxTechLevel));
+                                         PBF(9, currentLegionMaxTechLevel), PBF(10, researchs));
 };
 
 // Reply of "LegionResearch".

@@ -100,6 +100,17 @@ void NimblyLegionBoss::UpdateBossItem(const std::shared_ptr<NimblyLegionBossItem
   }
 }
 
+void NimblyLegionTechResp::UpdateTech(const std::shared_ptr<NimblyLegionTech>& tech) {
+  if (!tech) return;
+  for (const auto& entry : techs) {
+    if (entry && entry->techType == tech->techType) {
+      if (entry != tech) entry->CopyFrom(*tech);
+      return;
+    }
+  }
+  techs.push_back(tech);
+}
+
 namespace records {
 NIMBLY_RECORD_UNIT(LegionRecords);
 }  // namespace records

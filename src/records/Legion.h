@@ -520,8 +520,47 @@ struct NimblyActiveLegionBossStatus {
 // Reply of "InitLegionTech" (request ServerAccept): the legion's technologies.
 struct NimblyLegionTechResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyLegionTechResp);
-  std::vector<std::shared_ptr<NimblyLegionTech>> techs;
+  std::vector<std::shared_ptr<NimblyLegionTech>> techs;  // empty when new
   static constexpr auto kFields = Fields(PBF(1, techs));
+
+  // The entry of tech's type takes all of tech's fields (it keeps its identity, so a holder of the
+  // entry sees the change); tech is appended when no entry has its type. A null changes nothing.
+  void UpdateTech(const std::shared_ptr<NimblyLegionTech>& tech);
+};
+
+// The currency of a legion research.
+struct NimblyLegionResearchType {
+  static constexpr int32_t Contribution = 0;  // the player's legion contribution (jt)
+  static constexpr int32_t Gold = 1;
+  static constexpr int32_t Token = 2;  // the bag item "item_xiaohao_lingpaiyanjiu"
+};
+
+// The status of a legion research; "legiontech_" + the number is its text.
+struct NimblyLegionResearchStatus {
+  static constexpr int32_t AddExp = 0;
+  static constexpr int32_t LevelUp = 1;
+  static constexpr int32_t NotInLegion = 2;
+  static constexpr int32_t NoCount = 3;
+  static constexpr int32_t LegionLevelTooLow = 4;
+  static constexpr int32_t MaxTechLevel = 5;
+  static constexpr int32_t CurrentLegionMaxTechLevel = 6;
+  static constexpr int32_t MoneyNotEnough = 7;
+};
+
+// The legion technologies (row keys of table "legiontech").
+struct NimblyLegionTechType {
+  static constexpr const char* FrontLife = "frontlife";
+  static constexpr const char* BackLife = "backlife";
+  static constexpr const char* FrontHurt = "fronthurt";
+  static constexpr const char* BackHurt = "backhurt";
+  static constexpr const char* FrontHit = "fronthit";
+  static constexpr const char* BackHit = "backhit";
+  static constexpr const char* FrontDodge = "frontdodge";
+  static constexpr const char* BackDodge = "backdodge";
+  static constexpr const char* FrontCrit = "frontcrit";
+  static constexpr const char* BackCrit = "backcrit";
+  static constexpr const char* HuBao = "hubao";
+  static constexpr const char* XianRen = "xianren";
 };
 
 // ===== the member actions =====

@@ -366,6 +366,7 @@ void LegionContent::Register(GameServer& server) {
   RegisterWindow(server);
   RegisterJoin(server);
   RegisterBoss(server);
+  RegisterTech(server);
 }
 
 }  // namespace sample

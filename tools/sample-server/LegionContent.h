@@ -31,7 +31,22 @@
 //                     player's record and the set-up; 1 with no duel left, 2 for an opponent not
 //                     listed. 915 without a set-up.
 //  "FriendBattle"     the duel set-up (915 without one).
-//  "InitLegionWar", "InitLegionTech"  empty replies (two technologies for the last).
+//  "InitLegionWar"    an empty reply.
+// The legion research (LegionTechContent.cpp), the technologies of Techs():
+//  "InitLegionTech"   twelve technologies (every type) at level 2 of 10 with 40 of 100 experience,
+//                     a cap of 6 from the legion's level and three offers each (contribution
+//                     kTechContributionPrice, gold kTechGoldPrice, 10 a day; tokens 1 each, 10 a
+//                     day, totalCount -1); "frontlife" at level 3 with 80 experience, "backlife"
+//                     at its maximum level 10 (cap 10), "xianren" needing legion level 5.
+//  "LegionResearch", "LegionResearchten"  each research checks in the order 4 (legion level),
+//                     6 (cap), 5 (maximum), 3 (none left today), 7 (money short: jt, gold, or the
+//                     kTechTokens tokens the server counts); otherwise it pays, uses one research
+//                     of the offer and adds 20 experience, doubled (multiple 2) on the first
+//                     research and every third after it; a full bar raises the level (status 1,
+//                     the rest carried over, the bonus 0.01 a level) else status 0. The ten-fold
+//                     command stops at the first refusal, which is its last result. Both answer
+//                     with the technology, the player's record and the token item as they stand;
+//                     RefuseNext gives the status of the test's choice with nothing changed.
 // The legion boss (LegionBossContent.cpp), the bosses of Bosses():
 //  "InitLegionBoss"   the bosses and two reward bands: kWaitingBoss waiting kBossWaitMs (90
 //                     minutes), kSummonableBoss summonable, kActiveBoss active at half life with a
@@ -81,6 +96,8 @@
 
 struct NimblyAddLegionResp;
 struct NimblyLegionBoss;
+struct NimblyLegionTech;
+struct NimblyLegionTechResp;
 struct NimblyLegionDetail;
 struct NimblySendMailReq;
 struct NimblyApplyRecord;
@@ -109,6 +126,10 @@ class LegionContent {
   static constexpr int32_t kBossFights = 3;
   static constexpr int32_t kBossJt = 50;
   static constexpr const char* kLastAttacker = "Zhang Liao";
+  // The research's prices and the research tokens the server counts at the start.
+  static constexpr int32_t kTechContributionPrice = 10;
+  static constexpr int32_t kTechGoldPrice = 20;
+  static constexpr int32_t kTechTokens = 9;
   // The members besides the player, in list order.
   static constexpr const char* kSubChiefId = "2000001";
   static constexpr const char* kSoldierWithPacketsId = "2000002";
@@ -135,6 +156,9 @@ class LegionContent {
   std::shared_ptr<NimblyLegionBoss> Bosses() const;
   // Changes the bosses as they stand.
   void ShapeBosses(const std::function<void(NimblyLegionBoss&)>& shape);
+  // A copy of the technologies as they stand; changes them.
+  std::shared_ptr<NimblyLegionTechResp> Techs() const;
+  void ShapeTechs(const std::function<void(NimblyLegionTechResp&)>& shape);
   // Changes the legion as it stands (members, records), e.g. a member who left meanwhile.
   void Shape(const std::function<void(NimblyInitLegionInfo&)>& shape);
 
@@ -157,6 +181,11 @@ class LegionContent {
   void RegisterJoin(GameServer& server);
   // The legion boss.
   void RegisterBoss(GameServer& server);
+  // The legion research.
+  void RegisterTech(GameServer& server);
+  // One research of the technology with the currency, on the state (under mu_): its status, the
+  // multiple and the experience gained.
+  void ResearchOnce(NimblyLegionTech& tech, int32_t researchType, int32_t& status, int32_t& multiple, int32_t& addExp);
   // The detail of a listed legion; null for another id.
   std::shared_ptr<NimblyLegionDetail> DetailOf(int32_t id) const;
 
@@ -174,6 +203,9 @@ class LegionContent {
   std::vector<std::shared_ptr<NimblySendMailReq>> mails_;
   std::shared_ptr<NimblyLegionBoss> bosses_;
   std::shared_ptr<const LevelInfo> bossLevel_;
+  std::shared_ptr<NimblyLegionTechResp> techs_;
+  int32_t techTokens_ = kTechTokens;
+  int32_t researches_ = 0;
 };
 
 }  // namespace sample

@@ -227,18 +227,6 @@ void LegionContent::RegisterWindow(GameServer& server) {
     if (!cmd.Decode<NimblyLegionWarReq>()) return Answer::Code(908);
     return Answer::Ok(NimblyInitLegionWarResp());
   });
-  server.Handle("InitLegionTech", [](const Command&) {
-    NimblyLegionTechResp reply;
-    for (const char* type : {"attack", "defence"}) {
-      auto tech = std::make_shared<NimblyLegionTech>();
-      tech->techType = type;
-      tech->level = 1;
-      tech->maxLevel = 10;
-      tech->needExp = 100;
-      reply.techs.push_back(std::move(tech));
-    }
-    return Answer::Ok(reply);
-  });
 }
 
 }  // namespace sample

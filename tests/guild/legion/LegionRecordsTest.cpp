@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/proto/Record.h"
+#include "records/BossForgeWiseRequests.h"
 #include "records/Legion.h"
 #include "records/Generals.h"
 #include "records/Oracle.h"
@@ -269,6 +270,70 @@ TEST(LegionBossRecords, UpdateBossItemCopiesIntoTheFirstBossOfTheIdOnly) {
   EXPECT_EQ(all.bosses[1]->players, news->players);
   EXPECT_EQ(all.bosses[1]->formation, news->formation);
   EXPECT_EQ(all.bosses[1]->leaveLife, 40);
+}
+
+// ---- research ----
+
+TEST(LegionTechRecords, TheResearchRecordsKeepTheServersTags) {
+  EXPECT_EQ(NamesByTag(NimblyLegionTech::Schema()),
+            (std::vector<std::string>{"techType", "level", "maxLevel", "needLegionLevel", "exp", "needExp", "addVal",
+                                      "nextAddVal", "currentLegionMaxTechLevel", "researchs"}));
+  EXPECT_EQ(NamesByTag(NimblyLegionResearch::Schema()),
+            (std::vector<std::string>{"researchType", "leaveCount", "totalCount", "needVal"}));
+  EXPECT_EQ(NamesByTag(NimblyLegionTechResp::Schema()), (std::vector<std::string>{"techs"}));
+  // The offers and the fractional bonuses survive the wire.
+  NimblyLegionTech t;
+  t.techType = "frontlife";
+  t.addVal = 0.035;
+  t.nextAddVal = 0.04;
+  auto offer = std::make_shared<NimblyLegionResearch>();
+  offer->researchType = NimblyLegionResearchType::Token;
+  offer->totalCount = -1;
+  offer->needVal = 3;
+  t.researchs = {offer};
+  auto back = plat::proto::Decode<NimblyLegionTech>(plat::proto::Encode(t));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(plat::proto::Diff(*back, t), "");
+}
+
+TEST(LegionTechRecords, UpdateTechCopiesIntoTheEntryOfItsTypeOrAppends) {
+  auto make = [](const std::string& type, int32_t level) {
+    auto t = std::make_shared<NimblyLegionTech>();
+    t->techType = type;
+    t->level = level;
+    return t;
+  };
+  NimblyLegionTechResp all;
+  all.techs = {make("frontlife", 1), make("backlife", 2)};
+  const std::shared_ptr<NimblyLegionTech> held = all.techs[1];
+  auto news = make("backlife", 5);
+  news->researchs = {std::make_shared<NimblyLegionResearch>(), std::make_shared<NimblyLegionResearch>()};
+  const struct {
+    const char* name;
+    std::shared_ptr<NimblyLegionTech> tech;
+    std::vector<std::string> types;
+    std::vector<int32_t> levels;
+  } cases[] = {
+      {"no technology", nullptr, {"frontlife", "backlife"}, {1, 2}},
+      {"a type listed", news, {"frontlife", "backlife"}, {1, 5}},
+      {"a type not listed", make("hubao", 3), {"frontlife", "backlife", "hubao"}, {1, 5, 3}},
+      {"the entry itself", held, {"frontlife", "backlife", "hubao"}, {1, 5, 3}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    all.UpdateTech(c.tech);
+    std::vector<std::string> types;
+    std::vector<int32_t> levels;
+    for (const auto& t : all.techs) {
+      types.push_back(t->techType);
+      levels.push_back(t->level);
+    }
+    EXPECT_EQ(types, c.types);
+    EXPECT_EQ(levels, c.levels);
+  }
+  // The entry keeps its identity and takes the offers.
+  EXPECT_EQ(all.techs[1], held);
+  EXPECT_EQ(held->researchs, news->researchs);
 }
 
 }  // namespace

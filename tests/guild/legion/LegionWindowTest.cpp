@@ -236,7 +236,7 @@ TEST_F(LegionWindow, TheButtonsOpenTheirWindowsWithTheLegionsRecords) {
          ASSERT_EQ(p.size(), 2u);
          auto techs = p[0].As<NimblyLegionTechResp>();
          ASSERT_TRUE(techs);
-         EXPECT_EQ(techs->techs.size(), 2u);
+         EXPECT_EQ(techs->techs.size(), 12u);
        }},
       {"pages/info/LegionStore", "ui_win_store", true,
        [](const plat::ValueArray& p) {

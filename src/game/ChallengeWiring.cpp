@@ -18,6 +18,7 @@
 #include "modes/challenge/limitbossformationNimblyUIManager.h"
 #include "modes/challenge/mowangNimblyUIManager.h"
 #include "modes/challenge/mowangbattleendNimblyUIManager.h"
+#include "modes/challenge/xianrenNimblyUIManager.h"
 #include "modes/challenge/alwaysattacksaodangNimblyUIManager.h"
 #include "modes/challenge/tongtianNimblyUIManager.h"
 #include "modes/challenge/tongtianbattleendNimblyUIManager.h"
@@ -69,6 +70,8 @@ void WireChallenge() {
   // The MoWang boss: its window and its result window.
   mowangNimblyUIManager::RegisterWindowType();
   mowangbattleendNimblyUIManager::RegisterWindowType();
+  // The XianRen boss: its window with the stage list.
+  xianrenNimblyUIManager::RegisterWindowType();
   MainWindowSeams::Current().limitBossOpen = [] {
     NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
     const auto& state = h ? h->NimblyGetLimitBossResp() : nullptr;

@@ -20,7 +20,8 @@
 
 namespace challenge_detail {
 
-plat::SceneObject* MakeBossCamera(const char* name, float fov, plat::Vec3 pos, plat::Vec3 rotation, plat::Camera** camera) {
+plat::SceneObject* MakeBossCamera(const char* name, float fov, plat::Vec3 pos, plat::Vec3 rotation, plat::Camera** camera,
+                                  float farPlane) {
   plat::SceneObject* o = plat::SceneObject::Create(name);
   auto* cam = o->AddComponent<plat::Camera>();
   cam->clearFlags = plat::Camera::ClearFlags::Depth;
@@ -30,7 +31,7 @@ plat::SceneObject* MakeBossCamera(const char* name, float fov, plat::Vec3 pos, p
   cam->orthographic = false;
   cam->fieldOfView = fov;
   cam->nearClipPlane = 0.01f;
-  cam->farClipPlane = 300;
+  cam->farClipPlane = farPlane;
   o->SetLocalPosition(pos);
   o->SetLocalEulerAngles(rotation);
   if (camera) *camera = cam;

@@ -20,9 +20,10 @@ struct NimblySingleRankResp;
 namespace challenge_detail {
 
 // The window's own 3D camera object `name`: clears depth only, depth 2, draws the layers Default,
-// Body and Weapon, perspective with the field of view, near plane 0.01, far plane 300, at the local
+// Body and Weapon, perspective with the field of view, near plane 0.01, the far plane, at the local
 // position and rotation (Euler degrees).
-plat::SceneObject* MakeBossCamera(const char* name, float fov, plat::Vec3 pos, plat::Vec3 rotation, plat::Camera** camera);
+plat::SceneObject* MakeBossCamera(const char* name, float fov, plat::Vec3 pos, plat::Vec3 rotation, plat::Camera** camera,
+                                  float farPlane = 300);
 // The formation window over `window` with [the formation, the fight action, the localised "fight",
 // no general filter].
 void ShowBossFormation(UIManager* window, const char* formationWindow, const std::shared_ptr<NimblyFormation>& formation,

@@ -12,6 +12,7 @@
 #include "modes/timed/hubaorobrecordNimblyUIManager.h"
 #include "modes/timed/shouchengNimblyUIManager.h"
 #include "modes/timed/shouchengbattleNimblyUIManager.h"
+#include "modes/timed/shouchengbattleendNimblyUIManager.h"
 #include "modes/timed/hubaosearchNimblyUIManager.h"
 
 namespace game {
@@ -33,6 +34,7 @@ void WireTimed() {
   exploreformationNimblyUIManager::RegisterWindowType();
   shouchengNimblyUIManager::RegisterWindowType();
   shouchengbattleNimblyUIManager::RegisterWindowType();
+  shouchengbattleendNimblyUIManager::RegisterWindowType();
   InitSceneHooks::Current().accountResets.push_back([] { hubaodetailNimblyUIManager::ResetStatics(); });
 }
 

@@ -11,6 +11,8 @@
 #include "modes/timed/hubaoitemdetailNimblyUIManager.h"
 #include "modes/timed/hubaorobrecordNimblyUIManager.h"
 #include "modes/timed/shouchengNimblyUIManager.h"
+#include "modes/timed/shouchengbattleNimblyUIManager.h"
+#include "modes/timed/shouchengbattleendNimblyUIManager.h"
 #include "modes/timed/hubaosearchNimblyUIManager.h"
 
 namespace game {
@@ -31,6 +33,8 @@ void WireTimed() {
   // Its start windows: the formation and the grade.
   exploreformationNimblyUIManager::RegisterWindowType();
   shouchengNimblyUIManager::RegisterWindowType();
+  shouchengbattleNimblyUIManager::RegisterWindowType();
+  shouchengbattleendNimblyUIManager::RegisterWindowType();
   InitSceneHooks::Current().accountResets.push_back([] { hubaodetailNimblyUIManager::ResetStatics(); });
 }
 

@@ -10,6 +10,7 @@
 #include "generals/growth/ShowWujiangNimblyUIManager.h"
 #include "generals/growth/StarupNimblyUIManager.h"
 #include "generals/growth/TavernInviteNimblyUIManager.h"
+#include "generals/growth/WuJiangInheritNimblyUIManager.h"
 #include "generals/growth/WuJiangTalentSkillNimblyUIManager.h"
 #include "generals/growth/destinyunlockNimblyUIManager.h"
 #include "generals/growth/eatsoulNimblyUIManager.h"
@@ -29,6 +30,8 @@ void WireGrowth() {
   NimblyTitleScript::RegisterComponent();
   // The inheritance window's model stage, which its template carries with its settings.
   growth::RegisterInheritModelStage();
+  // The inheritance window that the detail window opens by name.
+  WuJiangInheritNimblyUIManager::RegisterWindowType();
   // The destiny unlock pop-up and the talent skill window, opened by name.
   destinyunlockNimblyUIManager::RegisterWindowType();
   WuJiangTalentSkillNimblyUIManager::RegisterWindowType();

@@ -197,6 +197,7 @@ void GrowthContent::Register(GameServer& server) {
   RegisterDraws(server);
   RegisterHunts(server);
   RegisterLimitWuJiang(server);
+  RegisterInherit(server);
   std::shared_ptr<State> st = state_;
   // Runs a command of one general under the lock: the refusal set for the command, an unknown
   // general, or what `change` answers.
@@ -751,6 +752,91 @@ void GrowthContent::RegisterLimitWuJiang(GameServer& server) {
     }
     return Answer::Ok(reply);
   });
+}
+
+}  // namespace sample
+
+// ---- inheritance ----
+
+namespace sample {
+
+void GrowthContent::PutWeapons(const std::vector<ExclusiveWeapon>& weapons) {
+  std::lock_guard<std::mutex> lock(state_->mu);
+  state_->weapons.clear();
+  for (const auto& w : weapons) state_->weapons.push_back(plat::proto::Clone(w));
+}
+
+std::vector<std::shared_ptr<ExclusiveWeapon>> GrowthContent::Weapons() const {
+  std::lock_guard<std::mutex> lock(state_->mu);
+  std::vector<std::shared_ptr<ExclusiveWeapon>> out;
+  for (const auto& w : state_->weapons) out.push_back(plat::proto::Clone(*w));
+  return out;
+}
+
+void GrowthContent::SetInheritStones(int32_t count) {
+  std::lock_guard<std::mutex> lock(state_->mu);
+  state_->inheritStones = count;
+}
+
+int32_t GrowthContent::InheritStones() const {
+  std::lock_guard<std::mutex> lock(state_->mu);
+  return state_->inheritStones;
+}
+
+void GrowthContent::RegisterInherit(GameServer& server) {
+  std::shared_ptr<State> st = state_;
+  // Both commands work on copies; only the inheritance stores them.
+  auto inherit = [st](const std::string& command, bool keep) {
+    return [st, command, keep](const Command& cmd) {
+      auto req = cmd.Decode<WuJiangInheritReq>();
+      if (!req) return Answer::Code(908);
+      std::lock_guard<std::mutex> lock(st->mu);
+      WuJiangInheritResp r;
+      auto stone = std::make_shared<NimblyPackageItemInfo>();
+      stone->itemId = kInheritStone;
+      stone->count = st->inheritStones;
+      r.itemInfo = stone;
+      auto left = st->generals.find(req->leftWuJiangName);
+      auto right = st->generals.find(req->rightWuJiangName);
+      const bool known = left != st->generals.end() && right != st->generals.end() && left != right &&
+                         st->summaries.count(req->leftWuJiangName) && st->summaries.count(req->rightWuJiangName);
+      if (!known || st->refusals.count(command) || (keep && st->inheritStones < kInheritStones))
+        return Answer::Ok(r);
+      auto l = plat::proto::Clone(*left->second);
+      auto rt = plat::proto::Clone(*right->second);
+      auto& ld = *Ensure(l->detail);
+      auto& rd = *Ensure(rt->detail);
+      std::swap(ld.level, rd.level);
+      std::swap(ld.star, rd.star);
+      std::shared_ptr<ExclusiveWeapon> weapon;
+      for (const auto& w : st->weapons)
+        if (w && w->wuJiangName == rt->name) {
+          weapon = plat::proto::Clone(*w);
+          weapon->forgeLevel += 1;
+          r.exclusiveWeaponsInfo.push_back(weapon);
+          break;
+        }
+      if (keep) {
+        left->second = l;
+        right->second = rt;
+        st->summaries[l->name]->CopyFrom(*l);
+        st->summaries[rt->name]->CopyFrom(*rt);
+        for (auto& w : st->weapons)
+          if (weapon && w && w->wuJiangName == weapon->wuJiangName) {
+            w = plat::proto::Clone(*weapon);
+            break;
+          }
+        st->inheritStones -= kInheritStones;
+        stone->count = st->inheritStones;
+      }
+      r.leftWuJiang = plat::proto::Clone(*l);
+      r.rightWuJiang = plat::proto::Clone(*rt);
+      r.success = true;
+      return Answer::Ok(r);
+    };
+  };
+  server.Handle("WuJiangInheritInfo", inherit("WuJiangInheritInfo", false));
+  server.Handle("WuJiangInherit", inherit("WuJiangInherit", true));
 }
 
 }  // namespace sample

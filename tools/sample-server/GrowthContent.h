@@ -64,6 +64,15 @@
 // success" when it is short); each draw adds its count to the points and opens the boxes reached
 // (status 1). "RewardLimitWuJiang" claims an open box (status 2, its rewards answered) and fails
 // for any other; "CheckRankReward" answers two reward bands.
+//
+// The inheritance: "WuJiangInheritInfo" (the preview) and "WuJiangInherit" answer the two named
+// generals after a sample transfer of the server's own: the right general takes the left one's
+// level and stars and the left one the right one's (the summaries follow), and the right general's
+// exclusive weapon (of those PutWeapons gave) one forge level up. The preview answers it without
+// changing anything; the inheritance keeps it, spends kInheritStones of the stones SetInheritStones
+// gave (the stone stack answered) and answers the changed weapon. Both fail (success false, nothing
+// changed) for an unknown general, the same general on both sides or a refusal set for the
+// command; the inheritance also when the stones are short.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -81,6 +90,7 @@ struct NimblyLookForRespItem;
 struct NimblyDestiny;
 struct NimblyWuJiang;
 struct WuJiangBase;
+struct ExclusiveWeapon;
 
 namespace sample {
 
@@ -108,6 +118,8 @@ class GrowthContent {
   static constexpr const char* kLimitOne = "item_exp_potion";
   static constexpr int32_t kLimitMoney = 100;
   static constexpr int32_t kLimitTenMoney = 900;
+  static constexpr const char* kInheritStone = "inherite_stone";
+  static constexpr int32_t kInheritStones = 1;
 
   // The sample player's generals, destinies and loose fight souls as the default main sync
   // carries them.
@@ -136,6 +148,11 @@ class GrowthContent {
   void PutLimitWuJiang(const NimblyLimitWuJiangResp& state);
   void SetLimitTokens(int32_t count);
   std::shared_ptr<NimblyLimitWuJiangResp> LimitWuJiang() const;
+  // The exclusive weapons the inheritance changes (copied) and the inheritance stones held.
+  void PutWeapons(const std::vector<ExclusiveWeapon>& weapons);
+  std::vector<std::shared_ptr<ExclusiveWeapon>> Weapons() const;
+  void SetInheritStones(int32_t count);
+  int32_t InheritStones() const;
   // The status a command answers from now on without changing anything; 0 answers normally again.
   void Refuse(const std::string& command, int32_t status);
   // Copies of what the server holds now; null for an unknown name or id.
@@ -161,11 +178,14 @@ class GrowthContent {
     bool huntFull = false;
     std::shared_ptr<NimblyLimitWuJiangResp> limit;
     int32_t limitTokens = 0;
+    std::vector<std::shared_ptr<ExclusiveWeapon>> weapons;
+    int32_t inheritStones = 0;
   };
   void RegisterHunts(GameServer& server);
   void RegisterFightSouls(GameServer& server);
   void RegisterDraws(GameServer& server);
   void RegisterLimitWuJiang(GameServer& server);
+  void RegisterInherit(GameServer& server);
   std::shared_ptr<State> state_;
 };
 

@@ -121,8 +121,11 @@ TEST_F(HorseTalentTab, EnteringNeedsAHorseAndTheUnlockLevels) {
     PanelClick(kTalentTab);
     EXPECT_EQ(Status(p) == S::Talent, c.enters);
     EXPECT_EQ(p->horseTalentPanel->activeSelf(), c.enters);
-    if (!c.ride) EXPECT_EQ(Toast(), "horseTalent_unEquipHorseTips");
-    if (c.ride && !c.enters) EXPECT_EQ(Toast(), "horseTalent_unlockTips 8 5");
+    if (!c.ride) {
+      EXPECT_EQ(Toast(), "horseTalent_unEquipHorseTips");
+    } else if (!c.enters) {
+      EXPECT_EQ(Toast(), "horseTalent_unlockTips 8 5");
+    }
   }
   // Only positions 0 and 1 exist: the other two slots are empty and nothing is read past the list.
   EXPECT_TRUE(p->refreshBtnsObj->activeSelf());

@@ -11,3 +11,5 @@ decltype(CampaignDelegate::levelTitle) CampaignDelegate::levelTitle{CampaignDele
                                                                     "CampaignDelegate.levelTitle"};
 decltype(CampaignDelegate::checkTavernBuyCount) CampaignDelegate::checkTavernBuyCount{
     CampaignDelegate::Registry(), "CampaignDelegate.checkTavernBuyCount"};
+decltype(CampaignDelegate::checkRefreshLockCount) CampaignDelegate::checkRefreshLockCount{
+    CampaignDelegate::Registry(), "CampaignDelegate.checkRefreshLockCount"};

@@ -40,6 +40,7 @@ void WireModes() {
   CampaignDelegate::checkFormationWuJiang = names;
   CampaignDelegate::levelTitle = &Checks::NimblyLevelTitle;
   CampaignDelegate::checkTavernBuyCount = &Checks::NimblyCheckTavernBuyCount;
+  CampaignDelegate::checkRefreshLockCount = &Checks::NimblyCheckRefreshLockCount;
 
   Client::Library::ScriptServices& scripts = Client::Library::ScriptServices::Get();
   scripts.checkFormationWuJiang = names;

@@ -505,6 +505,7 @@ void ItemsContent::RegisterHorses(GameServer& server) {
     r.maxLevel = kHorseMaxLevel;
     r.horseConcise = kConciseItem;
     r.conciseMoney = kConciseMoney;
+    r.talentRefreshUseMat = kTalentScroll;
     return Answer::Ok(r);
   });
   server.Handle("checkHorseSoul", [this, souls](const Command&) {

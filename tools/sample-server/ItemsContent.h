@@ -169,6 +169,8 @@ class ItemsContent {
   static constexpr int32_t kFodderExp = 50;
   static constexpr const char* kConciseItem = "horse_concise_stone";
   static constexpr int32_t kConciseMoney = 20;
+  // The horse talent refresh scroll "initHorse" names.
+  static constexpr const char* kTalentScroll = "horse_talent_scroll";
   static std::vector<NimblyHorseBase> SampleHorses();
   static std::vector<NimblyHorseSoul> SampleHorseSouls();
   static std::shared_ptr<NimblyHorseDetailPB> SampleRiddenHorse();

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/BoxedAction.h"
+#include "core/CampaignDelegate.h"
 #include "core/Debuger.h"
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
@@ -20,6 +21,7 @@
 #include "generals/horses/HorseCommands.h"
 #include "generals/horses/HorseReplies.h"
 #include "generals/horses/HorseTables.h"
+#include "generals/horses/HorseTalentItems.h"
 #include "generals/horses/NimblyHorseItemVal.h"
 #include "generals/horses/NimblyHorseList.h"
 #include "generals/horses/horseconciseNimblyUIManager.h"
@@ -31,6 +33,7 @@
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/WidgetLists.h"
 #include "records/Generals.h"
+#include "records/SessionCore.h"
 #include "resources/ObjectCache.h"
 #include "resources/NimblyAtlasHelper.h"
 #include "ui/NimblyButtonHelper.h"
@@ -257,7 +260,26 @@ void H::SetUp() {
   conciseMoneyL = label(31);
   horseConciseBtnL = label(32);
   horseConciseIcon = lists->At<plat::ui::Sprite>("sprites", 10);
+  plat::LiveRef<plat::SceneObject>* talentClicks[] = {&refreshTalentBtnClick, &batchRefreshBtnClick,
+                                                      &continueRefreshBtnClick, &sureTalentBtnClick,
+                                                      &cancelTalentBtnClick};
+  for (size_t i = 0; i < std::size(talentClicks); ++i) *talentClicks[i] = lists->ObjectAt("clicks", 22 + i);
+  plat::LiveRef<plat::SceneObject>* talentObjects[] = {&refreshBtnsObj, &horseTalentRefreshObj, &scrollCostObj,
+                                                       &goldCostObj, &lockCostObj};
+  for (size_t i = 0; i < std::size(talentObjects); ++i) *talentObjects[i] = lists->ObjectAt("objects", 22 + i);
+  for (size_t i = 0; i < 4; ++i) {
+    if (plat::SceneObject* o = lists->ObjectAt("objects", 27 + i))
+      horseTalentInitItems[i] = o->GetOrAddComponent<HorseTalentInitProp>();
+    if (plat::SceneObject* o = lists->ObjectAt("objects", 31 + i))
+      horseTalentRefreshItems[i] = o->GetOrAddComponent<HorseTalentRefreshItem>();
+  }
+  scrollCountL = label(33);
+  goldCostL = label(34);
+  lockCostL = label(35);
   plat::LiveRef<H> self(this);
+  clearTalentLocks = [self] {
+    if (H* p = self.get()) p->NimblyClearHorseTalentChooseStatus();
+  };
   discardConcise = [self] {
     if (H* p = self.get()) p->NimblyClearConciseArrtibute();
   };
@@ -538,10 +560,121 @@ void H::OnConicsesBtnNimblyClick(plat::SceneObject*) {
 }
 
 void H::OnTalentBtnNimblyClick(plat::SceneObject*) {
-  if (curHorseStatus == static_cast<int32_t>(NimblyHorseCurStatus::Talent) || !OwnHorse()) return;
+  if (curHorseStatus == static_cast<int32_t>(NimblyHorseCurStatus::Talent)) return;
+  const std::shared_ptr<NimblyHorseDetailPB> h = OwnHorse();
+  if (!h) return Toast(L("horseTalent_unEquipHorseTips"));
+  NimblyHttpWrapper* w = NimblyHttpWrapper::instance();
+  const NimblySysInfo* sys = w ? w->sysInfo.get() : nullptr;
+  const int32_t playerLevel = w && w->playerInfo ? w->playerInfo->Level : 0;
+  if (sys && (h->level < sys->unlockTalentHorseLevel || playerLevel < sys->unlockTalentPlayerLevel))
+    return Toast(StringFormatArgs(L("horseTalent_unlockTips"), sys->unlockTalentPlayerLevel,
+                                  sys->unlockTalentHorseLevel));
   LeaveStall();
   if (!NimblyCheckHorseSaveStatus()) return;
   SetStatus(NimblyHorseCurStatus::Talent);
+  NimblyLoadTalentSlots();
+}
+
+const HorseTalentLockInfo* H::LockRow(int32_t count) {
+  NimblyHttpWrapper* w = NimblyHttpWrapper::instance();
+  if (!w || !w->sysInfo) return nullptr;
+  for (const std::shared_ptr<HorseTalentLockInfo>& row : w->sysInfo->horseLockInfos)
+    if (row && row->lockNum == count) return row.get();
+  return nullptr;
+}
+
+int32_t H::TalentScrollCount() const {
+  NimblyHttpWrapper* w = NimblyHttpWrapper::instance();
+  if (!w || !horseResp || horseResp->talentRefreshUseMat.empty()) return 0;
+  return w->NimblyGetPackageItemNum(horseResp->talentRefreshUseMat);
+}
+
+void H::NimblyLoadTalentSlots() {
+  SetShown(refreshBtnsObj.get(), true);
+  SetShown(horseTalentRefreshObj.get(), false);
+  NimblyUpdateTalentCostInfo();
+  const std::shared_ptr<NimblyHorseDetailPB> h = OwnHorse();
+  plat::LiveRef<H> self(this);
+  auto onLock = [self](HorseTalentRow& view) {
+    if (H* p = self.get()) p->NimblyOnHorseTalentItemClick(view);
+  };
+  for (size_t i = 0; i < horseTalentInitItems.size(); ++i) {
+    // Entries past the end of a short list are empty slots.
+    std::shared_ptr<NimblyHorseTalentInfo> t;
+    if (h && i < h->horseTalent.size()) t = h->horseTalent[i];
+    const bool locked = std::find(selectedTalentIds.begin(), selectedTalentIds.end(), static_cast<int32_t>(i)) !=
+                        selectedTalentIds.end();
+    if (HorseTalentInitProp* view = horseTalentInitItems[i].get()) {
+      view->NimblyBindValue(t, onLock, locked);
+      view->NimblyChangeStatus(true);
+    }
+    if (HorseTalentRefreshItem* cell = horseTalentRefreshItems[i].get()) cell->sceneObject()->SetActive(false);
+  }
+}
+
+namespace {
+
+// The price of a refresh as shown: the sum, or the no-price mark without a lock row.
+std::string PriceText(bool known, int32_t gold) { return known ? std::to_string(gold) : H::kNoPrice; }
+
+}  // namespace
+
+void H::NimblyUpdateTalentCostInfo() {
+  const int32_t scrolls = TalentScrollCount();
+  const int32_t locks = static_cast<int32_t>(selectedTalentIds.size());
+  const HorseTalentLockInfo* row = LockRow(locks);
+  talentPriceKnown = row != nullptr;
+  goldLockCost = row ? row->lockCost : 0;
+  SetText(scrollCountL, StringFormatArgs(L("package_haveCount"), scrolls));
+  if (scrolls < 1) {
+    NimblyHttpWrapper* w = NimblyHttpWrapper::instance();
+    const HorseTalentLockInfo* first =
+        w && w->sysInfo && !w->sysInfo->horseLockInfos.empty() ? w->sysInfo->horseLockInfos.front().get() : nullptr;
+    goldRefreshCost = first ? first->refreshCost : 0;
+    SetText(goldCostL, PriceText(talentPriceKnown, goldRefreshCost + goldLockCost));
+    SetShown(scrollCostObj.get(), false);
+    SetShown(lockCostObj.get(), false);
+    SetShown(goldCostObj.get(), true);
+  } else {
+    SetText(lockCostL, PriceText(talentPriceKnown, goldLockCost));
+    SetShown(lockCostObj.get(), locks > 0);
+    SetShown(scrollCostObj.get(), true);
+    SetShown(goldCostObj.get(), false);
+  }
+}
+
+void H::NimblyOnHorseTalentItemClick(HorseTalentRow& view) {
+  // An empty slot may still hold the callback of an earlier binding: its taps are ignored.
+  if (isInHorseTalentRefresh || view.isNull) return;
+  int32_t locks = static_cast<int32_t>(selectedTalentIds.size());
+  if (!view.isSelected && !CampaignDelegate::checkRefreshLockCount(locks)) return;
+  view.isSelected = !view.isSelected;
+  if (view.isSelected) {
+    selectedTalentIds.push_back(view.pos);
+  } else {
+    selectedTalentIds.erase(std::remove(selectedTalentIds.begin(), selectedTalentIds.end(), view.pos),
+                            selectedTalentIds.end());
+  }
+  locks = static_cast<int32_t>(selectedTalentIds.size());
+  const HorseTalentLockInfo* row = LockRow(locks);
+  talentPriceKnown = row != nullptr;
+  if (row) goldRefreshCost = row->refreshCost;
+  goldLockCost = row ? row->lockCost : 0;
+  if (TalentScrollCount() < 1) {
+    SetShown(lockCostObj.get(), false);
+    SetText(goldCostL, PriceText(talentPriceKnown, goldRefreshCost + goldLockCost));
+  } else {
+    SetShown(lockCostObj.get(), locks > 0);
+    SetText(lockCostL, PriceText(talentPriceKnown, goldLockCost));
+  }
+}
+
+void H::NimblyClearHorseTalentChooseStatus() {
+  if (selectedTalentIds.empty()) return;
+  selectedTalentIds.clear();
+  for (const auto& ref : horseTalentInitItems)
+    if (HorseTalentInitProp* view = ref.get(); view && !view->isNull)
+      view->NimblyBindValue(view->talent, view->onClick, false);
 }
 
 void H::RefreshHorseStall() {

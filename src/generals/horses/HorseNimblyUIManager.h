@@ -33,12 +33,18 @@
 //   objects  17 horseConciseObj, 18 moneyConciseObj, 19 outHorseConciseBtns, 20 inHorseConciseBtns,
 //            21 horseShtretch
 //   labels   30 horseConciseNumL, 31 conciseMoneyL, 32 horseConciseBtnL; sprites 10 the item's icon
+// and the talent pane:
+//   clicks   22 refresh, 23 batch refresh, 24 continue, 25 keep, 26 drop
+//   objects  22 refreshBtnsObj, 23 horseTalentRefreshObj, 24 the scroll cost, 25 the gold cost,
+//            26 the lock cost, 27 to 30 the slot views, 31 to 34 the outcome views
+//   labels   33 the scroll count, 34 the gold cost, 35 the lock cost
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "generals/WuJiangDetailUIBase.h"
 #include "generals/horses/HorseStallTabs.h"
@@ -59,6 +65,10 @@ struct NimblyHorseDetailPB;
 struct NimblyHorseConciseResp;
 struct NimblyInitHorseResp;
 struct NimblyHorseTalentRefreshResult;
+struct HorseTalentLockInfo;
+class HorseTalentRow;
+class HorseTalentInitProp;
+class HorseTalentRefreshItem;
 
 // The links of the horse panel into windows above its folder, filled by start-up.
 struct HorsePanelLinks {
@@ -122,6 +132,13 @@ class HorseNimblyUIManager : public WuJiangDetailUIBase<HorseNimblyUIManager> {
       horseShtretch;
   plat::LiveRef<plat::ui::Label> horseConciseNumL, conciseMoneyL, horseConciseBtnL;
   plat::LiveRef<plat::ui::Sprite> horseConciseIcon;
+  // The talent pane.
+  plat::LiveRef<plat::SceneObject> refreshTalentBtnClick, batchRefreshBtnClick, continueRefreshBtnClick,
+      sureTalentBtnClick, cancelTalentBtnClick;
+  plat::LiveRef<plat::SceneObject> refreshBtnsObj, horseTalentRefreshObj, scrollCostObj, goldCostObj, lockCostObj;
+  plat::LiveRef<plat::ui::Label> scrollCountL, goldCostL, lockCostL;
+  std::array<plat::LiveRef<HorseTalentInitProp>, 4> horseTalentInitItems;
+  std::array<plat::LiveRef<HorseTalentRefreshItem>, 4> horseTalentRefreshItems;
   // The list pane.
   plat::LiveRef<NimblyHorseList> horseList;
   plat::LiveRef<UIPageTable> horsePage;
@@ -144,6 +161,15 @@ class HorseNimblyUIManager : public WuJiangDetailUIBase<HorseNimblyUIManager> {
   int32_t consiseCount = 0;
   int32_t currentLif = 0, currentPhy = 0, currentMag = 0, currentCrit = 0;
   bool currentIsAwake = false;
+  // The talent state: the slot positions locked, in locking order (kept across the states of one
+  // opening, shared with the batch refresh window); an outcome shown and neither kept nor dropped;
+  // the gold of one refresh and of the current locks; false while the lock table has no row for
+  // the current number of locks (the price shows kNoPrice and nothing may be sent).
+  std::vector<int32_t> selectedTalentIds;
+  bool isInHorseTalentRefresh = false;
+  int32_t goldRefreshCost = 0;
+  int32_t goldLockCost = 0;
+  bool talentPriceKnown = true;
   // How many rows of the shown tab are chosen (0 or 1).
   int32_t chosenCount = 0;
   // The three tab lists by EHorseTabType, rebuilt at each opening of the list pane; the tab shown.
@@ -219,6 +245,23 @@ class HorseNimblyUIManager : public WuJiangDetailUIBase<HorseNimblyUIManager> {
   std::function<void()> discardConcise;
   std::function<void()> saveConcise;
   std::function<void()> clearTalentLocks;
+
+  // ---- the talent state ----
+  static constexpr const char* kNoPrice = "-";
+  // The lock table's row for count locks, or null when it has none.
+  static const HorseTalentLockInfo* LockRow(int32_t count);
+  // The talent refresh scrolls held.
+  int32_t TalentScrollCount() const;
+  // The refresh set shown, the outcome set hidden, the costs, and the four slot views bound with
+  // entries 0 to 3 of the horse's talents (a shorter list leaves the rest as empty slots) and
+  // their locks.
+  void NimblyLoadTalentSlots();
+  void NimblyUpdateTalentCostInfo();
+  // A lock press on a slot view: ignored while an outcome is shown and on an empty slot; locking
+  // asks the lock allowance first; then the prices of the row for the new count.
+  void NimblyOnHorseTalentItemClick(HorseTalentRow& view);
+  // Every lock released (on closing, and after an equip or change).
+  void NimblyClearHorseTalentChooseStatus();
 
   // ---- the aptitude re-roll ----
   // The pause of a quick run after each step, in real time; the run's routine name (stopping a run

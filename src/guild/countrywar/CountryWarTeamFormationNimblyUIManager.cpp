@@ -14,7 +14,7 @@
 #include "guild/countrywar/CountryWarHelper.h"
 #include "guild/countrywar/CountryWarValues.h"
 #include "guild/countrywar/detail/CountryWarSteps.h"
-#include "modes/stages/detail/ChapterModeSteps.h"
+#include "modes/stages/ChapterModeSteps.h"
 #include "modes/stages/pveformationNimblyUIManager.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"

@@ -17,7 +17,7 @@
 #include "core/TimeTools.h"
 #include "guild/legion/NimblyLegionBossTbl.h"
 #include "guild/legion/detail/LegionSteps.h"
-#include "modes/arena/detail/ArenaSteps.h"
+#include "modes/arena/ArenaSteps.h"
 #include "modes/stages/NimblyCheckStatusHelper.h"
 #include "platform/media/Camera.h"
 #include "platform/engine/Layers.h"

@@ -6,7 +6,7 @@
 #include "core/BoxedAction.h"
 #include "generals/FormationWindowParams.h"
 #include "generals/NimblyFormationEx.h"
-#include "modes/arena/detail/ArenaSteps.h"
+#include "modes/arena/ArenaSteps.h"
 #include "modes/stages/pveformationNimblyUIManager.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/Sprite.h"

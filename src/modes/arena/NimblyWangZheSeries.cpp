@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "modes/arena/detail/ArenaSteps.h"
+#include "modes/arena/ArenaSteps.h"
 #include "platform/engine/Log.h"
 #include "records/LevelInfo.h"
 #include "records/WangZheRequests.h"

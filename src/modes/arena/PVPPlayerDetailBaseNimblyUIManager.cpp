@@ -4,7 +4,7 @@
 
 #include "core/BoxedAction.h"
 #include "core/MsgCenter.h"
-#include "modes/arena/detail/ArenaSteps.h"
+#include "modes/arena/ArenaSteps.h"
 #include "modes/arena/pvpNimblyUIManager.h"
 #include "records/BattleStarts.h"
 #include "records/SessionCore.h"

@@ -6,7 +6,7 @@
 #include "battle/windows/NimblyBattleLoading.h"
 #include "core/Format.h"
 #include "core/NimblyMainSceneLoader.h"
-#include "modes/arena/detail/ArenaSteps.h"
+#include "modes/arena/ArenaSteps.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/WidgetLists.h"
 #include "ui/EscapeMarkup.h"

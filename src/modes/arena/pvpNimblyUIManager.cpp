@@ -16,7 +16,7 @@
 #include "modes/arena/NimblyPVPBottomView.h"
 #include "modes/arena/NimblyPVPLadderRankList.h"
 #include "modes/arena/NimblyPVPWuJiangItem.h"
-#include "modes/arena/detail/ArenaSteps.h"
+#include "modes/arena/ArenaSteps.h"
 #include "modes/arena/fightrecordNimblyUIManager.h"
 #include "modes/stages/NimblyCheckStatusHelper.h"
 #include "platform/engine/TypeRegistry.h"

@@ -5,7 +5,7 @@
 
 #include "battle/windows/NimblyBattleEndWuJiangList.h"
 #include "core/AudioManager.h"
-#include "modes/arena/detail/ArenaSteps.h"
+#include "modes/arena/ArenaSteps.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/Label.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "modes/arena/NimblyPVPOponentItem.h"
-#include "modes/arena/detail/ArenaSteps.h"
+#include "modes/arena/ArenaSteps.h"
 #include "modes/arena/pvpNimblyUIManager.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/Button.h"

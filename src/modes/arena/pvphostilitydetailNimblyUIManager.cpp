@@ -2,7 +2,7 @@
 
 #include "core/Format.h"
 #include "core/TimeTools.h"
-#include "modes/arena/detail/ArenaSteps.h"
+#include "modes/arena/ArenaSteps.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"

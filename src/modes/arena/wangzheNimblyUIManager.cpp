@@ -10,7 +10,7 @@
 #include "generals/FormationBaseNimblyUIManager.h"
 #include "login/GenSDKHelper.h"
 #include "modes/arena/NimblyPVPBottomView.h"
-#include "modes/arena/detail/ArenaSteps.h"
+#include "modes/arena/ArenaSteps.h"
 #include "modes/arena/fightrecordNimblyUIManager.h"
 #include "modes/stages/NimblyCheckStatusHelper.h"
 #include "platform/engine/TypeRegistry.h"

@@ -4,7 +4,7 @@
 
 #include "core/Format.h"
 #include "modes/arena/NimblyWangZheSeries.h"
-#include "modes/arena/detail/ArenaSteps.h"
+#include "modes/arena/ArenaSteps.h"
 #include "modes/arena/detail/WangZheChooser.h"
 #include "modes/arena/wangzheNimblyUIManager.h"
 #include "platform/engine/TypeRegistry.h"

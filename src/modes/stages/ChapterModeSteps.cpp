@@ -1,4 +1,4 @@
-#include "modes/stages/detail/ChapterModeSteps.h"
+#include "modes/stages/ChapterModeSteps.h"
 
 #include <algorithm>
 #include <utility>

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "modes/stages/NimblyQunXiongTbl.h"
-#include "modes/stages/detail/ChapterModeSteps.h"
+#include "modes/stages/ChapterModeSteps.h"
 #include "modes/stages/detail/StageWidgets.h"
 #include "records/Campaign.h"
 #include "ui/UI3DFX.h"

@@ -9,7 +9,7 @@
 #include "modes/stages/NimblyHengSaoTbl.h"
 #include "modes/stages/NimblyRecommendWuJiangTbl.h"
 #include "modes/stages/NimblyRecommendWuJiangView.h"
-#include "modes/stages/detail/ChapterModeSteps.h"
+#include "modes/stages/ChapterModeSteps.h"
 #include "modes/stages/detail/StageWidgets.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"

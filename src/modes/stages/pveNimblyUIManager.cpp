@@ -20,7 +20,7 @@
 #include "modes/stages/NimblyPVEXiaoGuanItem.h"
 #include "modes/stages/NimblyPvePopupPro.h"
 #include "modes/stages/PveChapterRewardNimblyUIManager.h"
-#include "modes/stages/detail/ChapterModeSteps.h"
+#include "modes/stages/ChapterModeSteps.h"
 #include "modes/stages/detail/StageWidgets.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"

@@ -10,7 +10,7 @@
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
 #include "modes/stages/NimblyQunXiongTbl.h"
-#include "modes/stages/detail/ChapterModeSteps.h"
+#include "modes/stages/ChapterModeSteps.h"
 #include "modes/stages/detail/StageWidgets.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"

@@ -4,6 +4,7 @@
 // read safely), the auto-awake toggle by the horse, and the hand-back that starts the panel's run.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,7 +14,10 @@
 #include "core/LocalPrefs.h"
 #include "core/SysDelegate.h"
 #include "generals/horses/horseconciseNimblyUIManager.h"
+#include "platform/io/Paths.h"
 #include "platform/io/PrefStore.h"
+#include "platform/io/TempDir.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -26,6 +30,14 @@ class HorseConciseSettings : public HorsePanelTest {
   void SetUp() override {
     HorsePanelTest::SetUp();
     if (HasFatalFailure()) return;
+    // A data folder of the suite's own, the content's entries linked into it: every suite's
+    // preferences are saved in the content's shared data folder, and another program saving there
+    // between this suite's save and its reading from disk would change what it reads.
+    namespace fs = std::filesystem;
+    for (const auto& e : fs::directory_iterator(testing_support::ContentDataDir()))
+      if (e.path().filename() != plat::PrefStore::kFileName)
+        fs::create_symlink(e.path(), fs::path(data_.path()) / e.path().filename());
+    plat::Paths::SetPersistentDataPath(data_.path());
     clock().SetSimulatedFrameSeconds(0.04);
     for (auto key : Win::kPrefs) LocalPrefs::DeleteKey(key);
     SysDelegate::showAlertView = [this](const std::string& t, const std::string& c, const std::string&,
@@ -42,7 +54,9 @@ class HorseConciseSettings : public HorsePanelTest {
   void TearDown() override {
     for (auto key : Win::kPrefs) LocalPrefs::DeleteKey(key);
     HorsePanelTest::TearDown();
+    plat::Paths::SetPersistentDataPath(testing_support::ContentDataDir());
   }
+  TempDir data_;
   // The panel in the re-roll state on a horse with these aptitude maxima.
   Panel* OpenPanelOn(int32_t lifeMax, bool awake) {
     OpenWindow();

@@ -271,10 +271,10 @@ TEST_F(BattleLauncherTest, ALaunchThatStartsNothingOrOpensNoWindowHidesTheScreen
       {"a scripted level without its start", {V(int32_t{3}), V(false)}, ""},
       {"a held set-up with two arguments", {V(Level()), V(true)}, ""},
       {"a script battle without its command", {V(plat::Bytes{1}), V(plat::ValueArray{})}, ""},
-      {"a battle window the content lacks", {V(std::make_shared<TiaozhanShouchengData>()), V(true), V("x")},
-       "enterDefenceCityFight"},
+      {"a battle window the content lacks", {V(std::make_shared<TiaozhanGuajiData>()), V(true), V("boss")},
+       "enterFight"},
   };
-  AnswerLevel("enterDefenceCityFight");
+  AnswerLevel("enterFight");
   // Start-up points the launcher's bare id at the director's scripted levels; the scripted case
   // here is a launcher without that start.
   BattleTempNimblyUIManager::seams().startSpecLevel = nullptr;

@@ -4,9 +4,9 @@
 
 #include "battle/BattleCamera.h"
 #include "core/Debuger.h"
+#include "core/Format.h"
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
-#include "modes/challenge/detail/ChallengeSteps.h"
 #include "modes/timed/ShouchengCommands.h"
 #include "modes/timed/detail/TimedSteps.h"
 #include "net/NimblyHttpWrapper.h"
@@ -117,7 +117,7 @@ void shouchengbattleendNimblyUIManager::fuzhi(const ShouchengBattleEndResp& resp
     if (!g) continue;
     SetText(name[i], ResTableFullNameWrapper::GetItem("actor", g->nickName, "title").value_or(std::string()));
     SetText(level[i], "Lv " + std::to_string(g->Lv));
-    SetText(shadi[i], challenge_detail::LocalisedFormat(kKillKey, kills[i]));
+    SetText(shadi[i], StringFormatArgs(timed_detail::Localised(kKillKey), kills[i]));
     NimblyAtlasHelper::NimblyBindDropSprite(icon[i].get(), g->nickName, false);
     NimblyStarHelper::NimblyBindHeadFrame(waikuang[i].get(), g->Lv / 10, true);
   }

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "battle/windows/NimblyBattleLoading.h"
+#include "core/ResDelegate.h"
 #include "core/SceneUtils.h"
 #include "generals/FormationBaseNimblyUIManager.h"
+#include "modes/timed/ShouchengBackground.h"
 #include "modes/timed/ShouchengCommands.h"
 #include "modes/timed/detail/TimedSteps.h"
 #include "net/NimblyHttpWrapper.h"
@@ -79,7 +81,7 @@ void shouchengNimblyUIManager::NimblyInitOther() {
       if (shouchengNimblyUIManager* w = self.get()) w->onIconEvent(data, price);
     };
   hideTopWindow = true;
-  sceneType = NimblySceneType::Load();
+  sceneType = shoucheng_background::LoadSettings(ResDelegate::Config().get());
 }
 
 void shouchengNimblyUIManager::NimblyDoAfterEnable() {

@@ -178,7 +178,13 @@ void shouchengNimblyUIManager::Load3DWuJiang() {
   // 8.2
   const growth::StartAniRow row = growth::ReadStartAniRow(name);
   std::vector<std::string> actions = row.actions;
-  if (st.NimblyisStand() && actions.size() > 1) actions.resize(1);
+  if (st.NimblyisStand()) {
+    // Standing still: the first action cell alone (none when it is empty).
+    auto table = ResTableContainer::GetTable(growth::kStartAniTable);
+    const auto cells = table ? table->GetRowAll(name) : std::nullopt;
+    actions.clear();
+    if (cells && cells->size() > 3 && !(*cells)[3].empty()) actions.push_back((*cells)[3]);
+  }
   // 8.3
   plat::LiveRef<shouchengNimblyUIManager> self(this);
   plat::LiveRef<NimblyUI3DHelper> helper(h);

@@ -195,10 +195,10 @@ TEST_F(CityDefenceBackgroundScene, TheGeneralIsLoadedWithItsActionsAndMovedToIts
     const char* general;  // "" for none
     int32_t actions;
   } cases[] = {
-      {"the configured general", 210, "wujiang_zhaoyun", {}, "wujiang_zhaoyun", 3},
-      {"a random general among those shown", 110, "wujiang_zhaoyun", {"wujiang_weiyan", "wujiang_nobody"}, "wujiang_weiyan", 2},
-      {"the configured kind without a name picks at random", 210, "", {"wujiang_zhaoyun"}, "wujiang_zhaoyun", 3},
-      {"a general standing still has the idle alone", 200, "wujiang_zhaoyun", {}, "wujiang_zhaoyun", 1},
+      {"the configured general", 210, "wujiang_sample_0", {}, "wujiang_sample_0", 3},
+      {"a random general among those shown", 110, "wujiang_sample_0", {"wujiang_sample_2", "wujiang_nobody"}, "wujiang_sample_2", 2},
+      {"the configured kind without a name picks at random", 210, "", {"wujiang_sample_0"}, "wujiang_sample_0", 3},
+      {"a general standing still has the idle alone", 200, "wujiang_sample_0", {}, "wujiang_sample_0", 1},
       {"nobody qualifies: no general", 110, "", {"wujiang_nobody"}, "", 0},
   };
   for (const auto& c : cases) {
@@ -235,7 +235,7 @@ TEST_F(CityDefenceBackgroundScene, TheGeneralIsLoadedWithItsActionsAndMovedToIts
 
 TEST_F(CityDefenceBackgroundScene, TheIdleCycleOfAGeneralWithThreeActionsReturnsToIdle) {
   ASSERT_TRUE(Ready());
-  Configure({{"SceneType", plat::Value(int32_t{210})}, {"wuJiangName", plat::Value(std::string("wujiang_zhaoyun"))}});
+  Configure({{"SceneType", plat::Value(int32_t{210})}, {"wuJiangName", plat::Value(std::string("wujiang_sample_0"))}});
   plat::Random::Seed(188);
   ASSERT_TRUE(Open());
   W* w = Win();
@@ -254,7 +254,7 @@ TEST_F(CityDefenceBackgroundScene, HidingFreesTheSceneAndComingBackRestoresItWit
   QualityManager::ReloadQualityVars(2);
   Configure({{"SceneType", plat::Value(int32_t{20210})},
              {"scene", plat::Value(std::string("dl"))},
-             {"wuJiangName", plat::Value(std::string("wujiang_zhaoyun"))}});
+             {"wuJiangName", plat::Value(std::string("wujiang_sample_0"))}});
   ASSERT_TRUE(Open());
   W* w = Win();
   ASSERT_NE(w, nullptr);

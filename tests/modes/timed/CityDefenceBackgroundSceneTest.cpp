@@ -26,6 +26,7 @@
 #include "records/SessionCore.h"
 #include "resources/ObjectCache.h"
 #include "resources/ResourceManager.h"
+#include "ui/NimblyUI3DHelper.h"
 #include "ui/UI3DFX.h"
 #include "ui/UI3dSceneCache.h"
 
@@ -284,6 +285,20 @@ TEST_F(CityDefenceBackgroundScene, HidingFreesTheSceneAndComingBackRestoresItWit
   EXPECT_TRUE(Held(kScene));
   for (const char* lm : kLightmaps) EXPECT_TRUE(Held(lm)) << lm;
   EXPECT_FALSE(w->wuJiangObj);
+
+  // Recycling the general's models keeps the cached scene and the bird.
+  plat::SceneObject* root = NimblyUI3DHelper::instance()->Root();
+  ASSERT_NE(root, nullptr);
+  plat::LiveRef<plat::SceneObject> scene(Scene());
+  plat::LiveRef<plat::SceneObject> bird(plat::SceneObject::Create(W::kBirdModel));
+  plat::LiveRef<plat::SceneObject> leftover(plat::SceneObject::Create("mod_leftover"));
+  bird->SetParent(root, false);
+  leftover->SetParent(root, false);
+  w->Recycle3DModel();
+  Step();
+  EXPECT_TRUE(scene);
+  EXPECT_TRUE(bird);
+  EXPECT_FALSE(leftover);
   ASSERT_TRUE(ShowMain());
   ASSERT_TRUE(Idle());
   EXPECT_FALSE(cam);

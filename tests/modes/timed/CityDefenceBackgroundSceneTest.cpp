@@ -122,13 +122,16 @@ TEST_F(CityDefenceBackgroundScene, EachSceneKindIsCachedInTheWindowsGroupShownAn
     if (c.scene) {
       EXPECT_TRUE(StepUntil([] { return SceneShown(); }, 600)) << "made and shown at the origin";
       EXPECT_TRUE(Held(kScene));
-      if (Scene()) EXPECT_EQ(Scene()->localPosition(), (plat::Vec3{}));
+      if (Scene()) {
+        EXPECT_EQ(Scene()->localPosition(), (plat::Vec3{}));
+      }
     } else {
       EXPECT_FALSE(Held(kScene));
       EXPECT_FALSE(SceneShown());
     }
-    if (c.packed == 20000)
+    if (c.packed == 20000) {
       for (const char* lm : kLightmaps) EXPECT_EQ(Held(lm), c.lightmaps) << lm;
+    }
     ASSERT_TRUE(ShowMain());
     ASSERT_TRUE(Idle());
     EXPECT_EQ(Camera(), nullptr);
@@ -181,7 +184,9 @@ TEST_F(CityDefenceBackgroundScene, TheEffectAreaItsBackgroundAndTheWindowEffect)
       }
     }
     EXPECT_EQ(timed_detail::FxOn(w->fx.get()), c.fxOn);
-    if (c.fxOn && *c.fxName) EXPECT_EQ(w->fx->fxName, c.fxName);
+    if (c.fxOn && *c.fxName) {
+      EXPECT_EQ(w->fx->fxName, c.fxName);
+    }
   }
   ASSERT_TRUE(ShowMain());
 }

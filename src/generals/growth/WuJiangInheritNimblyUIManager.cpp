@@ -160,7 +160,7 @@ void WuJiangInheritNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowD
         (*done)();
         // The opening general takes the left side; no preview while the right one is empty.
         if (W* again = self.get(); again && again->_leftWuJiangBase)
-          again->TakeSide(From::Left, again->_leftWuJiangBase, nullptr);
+          again->TakeSide(From::Left, again->_leftWuJiangBase, nullptr, false);
         if (W* again = self.get())
           if (plat::SceneObject* b = again->backgroundPanel.get()) b->SetLayer(LayerManager::After3DUILayer);
       }, failed);
@@ -313,17 +313,17 @@ void WuJiangInheritNimblyUIManager::OnWuJiangItemClick(const std::shared_ptr<WuJ
   if (const auto& old = SideOf(from).general)
     if (NimblyUI3DHelper* h = NimblyUI3DHelper::instance()) h->Recycle3DModel(old->name);
   // 6, 7
-  TakeSide(from, wuJ, plat::LiveRef<WuJiangInheritListItem>(row));
+  TakeSide(from, wuJ, plat::LiveRef<WuJiangInheritListItem>(row), true);
 }
 
 void WuJiangInheritNimblyUIManager::TakeSide(From from, const std::shared_ptr<WuJiangBase>& wuJ,
-                                             plat::LiveRef<WuJiangInheritListItem> row) {
+                                             plat::LiveRef<WuJiangInheritListItem> row, bool picked) {
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h || !wuJ) return;
   plat::LiveRef<W> self(this);
   h->NimblyLoadWuJiangDetail(
       wuJ->name,
-      [self, from, wuJ, row](std::shared_ptr<NimblyWuJiang> record) {
+      [self, from, wuJ, row, picked](std::shared_ptr<NimblyWuJiang> record) {
         W* w = self.get();
         if (!w || !record) return;
         Side side = w->SideOf(from);
@@ -339,7 +339,7 @@ void WuJiangInheritNimblyUIManager::TakeSide(From from, const std::shared_ptr<Wu
         SetText(side.name, GetWuJiangName(*wuJ));
         w->DrawSide(side, side.before);
         // The opening general alone sends no preview.
-        if (row.get() && w->_leftWuJiangBase && w->_rightWuJiangBase) {
+        if (picked && w->_leftWuJiangBase && w->_rightWuJiangBase) {
           SetShown(w->costGroup.get(), true);
           w->SendPreview();
         }

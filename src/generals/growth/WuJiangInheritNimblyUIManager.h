@@ -149,9 +149,11 @@ class WuJiangInheritNimblyUIManager : public BaseNimblyUIManager {
   void DrawSide(const Side& side, const growth::WuJiangAttribute& a);
   void ShowDifferences(bool on);
   void OpenChoiceList(EnterSelectWuJiangFrom from);
-  // The full record of the general is loaded; it takes the side (row: its row in the list, if any).
+  // The full record of the general is loaded; it takes the side (row: its row in the list, if
+  // any). A general picked from the list sends the preview once both sides hold one; the opening
+  // general does not.
   void TakeSide(EnterSelectWuJiangFrom from, const std::shared_ptr<WuJiangBase>& wuJ,
-                plat::LiveRef<growth::WuJiangInheritListItem> row);
+                plat::LiveRef<growth::WuJiangInheritListItem> row, bool picked);
   void Load3D(const Side& side, const std::shared_ptr<NimblyWuJiang>& record);
   void SendPreview();
   void OnPreview(const WuJiangInheritResp& resp);

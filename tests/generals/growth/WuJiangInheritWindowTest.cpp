@@ -15,6 +15,8 @@
 #include "generals/growth/WuJiangInheritNimblyUIManager.h"
 #include "platform/proto/Record.h"
 #include "records/BossForgeWiseRequests.h"
+#include "ui/NimblyUI3DHelper.h"
+#include "ui/UI3DManager.h"
 #include "records/ConquestTavern.h"
 #include "records/Generals.h"
 #include "records/SessionCore.h"
@@ -28,6 +30,9 @@ class WuJiangInheritWindow : public InheritTest {
  protected:
   void SetUp() override {
     InheritTest::SetUp();
+    // The 3D service the model stage loads the generals' models through.
+    if (!UI3DManager::instance()) plat::SceneObject::Create("UI3DRoot")->AddComponent<UI3DManager>();
+    if (!NimblyUI3DHelper::instance()) plat::SceneObject::Create("UI3DHelper")->AddComponent<NimblyUI3DHelper>();
     // The two-button alert, kept with its "sure" action.
     SysDelegate::showAlertView = [this](const std::string& t, const std::string& c, const std::string&,
                                         SysDelegate::Action, const std::string&, SysDelegate::Action onSure, bool, bool,
@@ -126,6 +131,15 @@ class WuJiangInheritWindow : public InheritTest {
     for (size_t i = 0; i < now.size(); ++i) EXPECT_EQ(plat::proto::Diff(*before[i], *now[i]), "") << i;
   }
 
+  // The 3D models standing (the ones being destroyed left out), all or those at a place.
+  static size_t Models(std::optional<plat::Vec3> at = std::nullopt) {
+    NimblyUI3DHelper* h = NimblyUI3DHelper::instance();
+    size_t n = 0;
+    if (h && h->Root())
+      for (plat::SceneObject* c : h->Root()->children()) n += !c->destroyPending() && (!at || c->position() == *at);
+    return n;
+  }
+  static size_t ModelsAt(plat::Vec3 at) { return Models(at); }
   static int32_t ForgeLevel(const ExclusiveWeaponsAttributeResp* list, const std::string& name) {
     if (list)
       for (const auto& weapon : list->exclusiveWeapons)
@@ -335,6 +349,12 @@ TEST_F(WuJiangInheritWindow, TheInheritanceCountsToTheNewValues) {
   EXPECT_EQ(Text(30), "2/1") << "one stone spent";
   EXPECT_EQ(w->_leftWuJiangBase, server.holder->NimblyGetWuJiang(kLeft)) << "the cache's current summary";
   EXPECT_EQ(ForgeLevel(w->sources.exclusiveWeaponsResp.get(), kRight), 3);
+  // Both models were reloaded from the refreshed records, each at its side.
+  const auto placed = [&] {
+    return ModelsAt(growth::InheritModelStage::LEFT_POS) == 1 && ModelsAt(growth::InheritModelStage::RIGHT_POS) == 1;
+  };
+  EXPECT_TRUE(StepUntil(placed));
+  EXPECT_EQ(Models(), 2u) << "the models before the inheritance were removed";
 }
 
 TEST_F(WuJiangInheritWindow, TheInheritButtonRefusesInOrder) {

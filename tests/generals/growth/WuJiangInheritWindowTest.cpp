@@ -195,6 +195,43 @@ TEST_F(WuJiangInheritWindow, OpeningTakesTheLeftGeneralAfterBothRequests) {
   EXPECT_TRUE(StepUntil([&] { return IsCurrent("ui_win_a"); }));
 }
 
+TEST_F(WuJiangInheritWindow, TheDetailWindowOpensItOnItsGeneral) {
+  EnterServed();
+  ASSERT_FALSE(HasFatalFailure());
+  Sys().unlockWujiangInhertLevel = 0;
+  Sys().unlockWujiangInhertLevelId = 0;
+  Sys().unlockWujiangInhertVIPLv = 0;
+  wujiangdetailNimblyUIManager* detail = Open();
+  ASSERT_NE(detail, nullptr);
+  const auto summary = detail->SelectedSummary();
+  ASSERT_NE(summary, nullptr);
+  ui->Click(Path("WujiangInhertBtn"));
+  ASSERT_TRUE(StepUntil([&] { return IsCurrent(W::kWindowName); })) << ctrl->currentWindow;
+  W* w = Win();
+  EXPECT_EQ(w->_leftWuJiangBase, summary);
+  EXPECT_TRUE(StepUntil([&] { return Text(26) == W::GetWuJiangName(*summary); })) << Text(26);
+  EXPECT_EQ(w->_rightWuJiangBase, nullptr);
+  // Closing returns to the detail window.
+  Tap(At(W::kWindowName, "window/CloseBtn"));
+  ASSERT_TRUE(StepUntil([&] { return IsCurrent(kWin); })) << ctrl->currentWindow;
+  // So does a failed opening, once the player confirmed the request's error (only this window's
+  // request fails: the detail window asks for the weapons again when it is back).
+  auto kept = std::make_shared<sample::GameServer::Handler>();
+  auto failures = std::make_shared<int>(1);
+  *kept = server.game().Replace("exclusiveWeapons", [kept, failures](const sample::GameServer::Command& cmd) {
+    if ((*failures)-- > 0) return sample::GameServer::Answer::Code(5);
+    return (*kept)(cmd);
+  });
+  const float at = RealNow();
+  ASSERT_TRUE(StepUntil([&] { return RealNow() - at >= UIEvent::kClickGuard; }));
+  ui->Click(Path("WujiangInhertBtn"));
+  ASSERT_TRUE(StepUntil([&] { return warningBack != nullptr; })) << testing::PrintToString(warnings);
+  ConfirmWarning();
+  EXPECT_TRUE(StepUntil([&] { return IsCurrent(kWin); })) << ctrl->currentWindow;
+  EXPECT_EQ(warnings.size(), 1u) << testing::PrintToString(warnings);
+  server.game().Replace("exclusiveWeapons", *kept);
+}
+
 TEST_F(WuJiangInheritWindow, AFailedOpeningRequestReturnsToTheWindowBefore) {
   EnterServed();
   ASSERT_FALSE(HasFatalFailure());
@@ -401,7 +438,9 @@ TEST_F(WuJiangInheritWindow, TheInheritButtonRefusesInOrder) {
     c.set();
     Tap(At(W::kWindowName, "window/cost/InheritBtn"));
     Step();
-    if (!c.toast.empty()) EXPECT_TRUE(StepUntil([&] { return Toast() == c.toast; })) << Toast();
+    if (!c.toast.empty()) {
+      EXPECT_TRUE(StepUntil([&] { return Toast() == c.toast; })) << Toast();
+    }
     EXPECT_EQ(Toast(), c.toast);
     EXPECT_EQ(warnings, c.warning.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.warning});
     EXPECT_EQ(alerts, c.alert.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.alert});

@@ -9,6 +9,7 @@
 #include "core/Format.h"
 #include "core/LayerManager.h"
 #include "core/SysDelegate.h"
+#include "generals/DetailSteps.h"
 #include "generals/growth/WuJiangInheritRules.h"
 #include "hub/mainNimblyUIManager.h"
 #include "net/NimblyHttpWrapper.h"
@@ -24,7 +25,6 @@
 #include "resources/ObjectCache.h"
 #include "resources/ResTableFullNameWrapper.h"
 #include "ui/BoxedAction.h"
-#include "ui/NimblyFloatView.h"
 #include "ui/NimblyRuleView.h"
 #include "ui/NimblyStarHelper.h"
 #include "ui/NimblyUI3DHelper.h"
@@ -34,6 +34,7 @@
 #include "ui/WidgetSteps.h"
 
 using W = WuJiangInheritNimblyUIManager;
+using generals_detail::L;
 using From = EnterSelectWuJiangFrom;
 using growth::WuJiangAttribute;
 using growth::WuJiangInheritListItem;
@@ -43,11 +44,7 @@ using widget_steps::SetText;
 
 namespace {
 
-std::string L(const std::string& key) { return SysDelegate::Localised(key); }
-
-void Float(const std::string& key) {
-  if (NimblyFloatView* v = NimblyFloatView::instance()) v->NimblyShow(L(key), 2.0f, 0.5f);
-}
+void Float(const std::string& key) { generals_detail::Toast(generals_detail::L(key)); }
 
 void LockedAlert() {
   if (SysDelegate::showWarning) SysDelegate::showWarning(L("tip"), L("wujiangInhert_lockedTip"), L("sure"), nullptr, false);

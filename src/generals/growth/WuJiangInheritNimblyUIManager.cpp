@@ -111,7 +111,9 @@ void WuJiangInheritNimblyUIManager::NimblyInitOther() {
       if (W* w = self.get()) w->OnWuJiangItemClick(g);
     });
   }
-  modelStage = o->GetComponent<growth::InheritModelStage>();
+  // The stage an asset carries keeps its setting; the sample asset carries none (programs that load
+  // it without the growth wiring would refuse the component), so its models keep the first action.
+  modelStage = o->GetOrAddComponent<growth::InheritModelStage>();
   if (growth::InheritModelStage* stage = modelStage.get())
     stage->leftWuJiang = [self] {
       W* w = self.get();

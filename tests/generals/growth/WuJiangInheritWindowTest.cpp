@@ -25,6 +25,7 @@ namespace growth_test {
 namespace {
 
 using W = WuJiangInheritNimblyUIManager;
+using growth::WuJiangAttribute;
 
 class WuJiangInheritWindow : public InheritTest {
  protected:
@@ -392,6 +393,29 @@ TEST_F(WuJiangInheritWindow, TheInheritanceCountsToTheNewValues) {
   };
   EXPECT_TRUE(StepUntil(placed));
   EXPECT_EQ(Models(), 2u) << "the models before the inheritance were removed";
+}
+
+TEST_F(WuJiangInheritWindow, APreviewWithoutGeneralsKeepsBothSides) {
+  Pair();
+  ASSERT_FALSE(HasFatalFailure());
+  OpenPair();
+  ASSERT_FALSE(HasFatalFailure());
+  W* w = Win();
+  const WuJiangAttribute left = w->_wuJiangAttribute_left_later, right = w->_wuJiangAttribute_right_later;
+  server.game().Replace("WuJiangInheritInfo", [](const sample::GameServer::Command&) {
+    WuJiangInheritResp r;
+    r.success = true;
+    return sample::GameServer::Answer::Ok(r);
+  });
+  // A new right general: the reply names neither general.
+  Tap(At(W::kWindowName, "window/right/RightWuJiangBtn"));
+  ASSERT_TRUE(StepUntil([&] { return Row("wujiang_sample_2") != nullptr; }));
+  ClickRow("wujiang_sample_2");
+  ASSERT_TRUE(StepUntil([&] { return server.Sent("WuJiangInheritInfo") == 2 && w->sources.isTempData; }));
+  EXPECT_EQ(w->_rightWuJiangBase->name, "wujiang_sample_2");
+  EXPECT_EQ(w->_wuJiangAttribute_left_later, left);
+  EXPECT_EQ(w->_wuJiangAttribute_right_later, right);
+  EXPECT_EQ(Text(30), "3/1");
 }
 
 TEST_F(WuJiangInheritWindow, TheInheritButtonRefusesInOrder) {

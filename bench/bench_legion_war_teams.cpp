@@ -14,6 +14,7 @@
 #include "core/SysDelegate.h"
 #include "guild/legion/NimblyLegionWarAllTeamManager.h"
 #include "net/NimblyHttpWrapper.h"
+#include "net/NimblyWuJiangCache.h"
 #include "pack/PackTables.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"

@@ -1,5 +1,6 @@
 #include "guild/legion/NimblyLegionWarAllTeamManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -25,12 +26,6 @@ std::string OwnNickName() {
   const NimblyHttpWrapper* holder = NimblyHttpWrapper::instance();
   const auto& player = holder ? holder->NimblyPlayerInfo() : nullptr;
   return player ? player->nickName : std::string();
-}
-
-int32_t Clamp32(int64_t v) {
-  if (v > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-  if (v < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(v);
 }
 
 std::vector<std::string> SkillIds(const std::vector<std::shared_ptr<NimblyWiseSkillData>>& datas) {
@@ -123,7 +118,8 @@ NimblyLegionWarAllTeamManager::TeamRow NimblyLegionWarAllTeamManager::GetUnAssig
     fight += Contribution(*w, coefficient);
     row->wujiangs.push_back(std::move(w));
   }
-  row->teamFight = Clamp32(fight);
+  row->teamFight = static_cast<int32_t>(
+      std::clamp<int64_t>(fight, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
   row->wiseskillDatas = f->wiseSkillDatas;
   return row;
 }

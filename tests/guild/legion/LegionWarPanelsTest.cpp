@@ -185,8 +185,9 @@ TEST_F(LegionWarRoundPanel, TheRunningLookFollowsRegistrationStepAndOpponent) {
     EXPECT_EQ(Text(p->prepareTip), c.prepareTip);
     EXPECT_EQ(LabelShown(p->assignedTeams), c.assignedShown);
     EXPECT_EQ(Text(p->registerLeaveTime), c.registerTime);
-    if (c.registered && c.step >= 2 && !(c.step == 3 && c.matched && !c.enemy))
+    if (c.registered && c.step >= 2 && !(c.step == 3 && c.matched && !c.enemy)) {
       EXPECT_EQ(Text(p->assignedTeams), "teams 4");
+    }
     EXPECT_EQ(Text(p->fightLeaveTime), c.step == 3 && c.registered ? "01:00:00" : "");
   }
 }

@@ -12,20 +12,12 @@
 #include <vector>
 
 #include "LegionWarFixture.h"
+#include "RecordTags.h"
 #include "platform/proto/Record.h"
 #include "records/BattleStarts.h"
 #include "records/LevelInfo.h"
 
 namespace {
-
-std::vector<std::string> NamesByTag(const plat::proto::RecordInfo& info) {
-  std::vector<std::string> names(info.fields.size());
-  for (const auto& f : info.fields) {
-    if (f.number < 1 || static_cast<size_t>(f.number) > names.size()) return {"tag " + std::to_string(f.number) + " out of order"};
-    names[static_cast<size_t>(f.number) - 1] = f.name;
-  }
-  return names;
-}
 
 using Names = std::vector<std::string>;
 

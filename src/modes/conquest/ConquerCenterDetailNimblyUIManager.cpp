@@ -457,7 +457,7 @@ void W::NimblyDoOnCountrierPageShow(int32_t index, plat::SceneObject*) {
 void W::BindCountryList(bool select) {
   NimblyCityWujiangScrollList* list = wujiangList.get();
   if (!list) return;
-  const conquest::GovernorList rows = conquest::NimblySelectWujiangInCountry(Governors(), currentCountyIndex);
+  conquest::GovernorList rows = conquest::NimblySelectWujiangInCountry(Governors(), currentCountyIndex);
   list->UpdateList(rows, 0, false);
   list->Reposition();
   if (!select) return list->NimblyRefresh();

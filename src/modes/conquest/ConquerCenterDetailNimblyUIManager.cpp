@@ -39,33 +39,6 @@ constexpr const char* kFightAddTask = "FightAdd";
 constexpr const char* kPercentFormat = "conquerTeamAttributeValue";
 const RequestOptions kRequest{.er = true, .dr = true, .showLoading = true, .retry = true};
 
-// The label positions of the window's WidgetLists (see the header).
-enum Labels : size_t {
-  kStateName = 0,
-  kStateAttr = 1,
-  kQuickCaption = 2,
-  kTeamFirst = 3,
-  kWujiangName = 18,
-  kWujiangCity = 19,
-  kWujiangTitle = 20,
-  kWujiangBonus = 21,
-  kJiangLing = 22,
-  kLevelUpCaption = 23,
-  kFightAdd = 24,
-  kOldTitle = 25,
-  kNewTitle = 26,
-  kPopupRows = 27,
-};
-enum Sprites : size_t {
-  kStretch = 0,
-  kTeamArrows = 1,
-  kJiantou = 4,
-  kPopupArrows = 5,
-  kOldHead = 8,
-  kOldFrame = 9,
-  kNewHead = 10,
-  kNewFrame = 11,
-};
 constexpr size_t kPopupRowCount = 3;
 
 std::string TitleCell(int32_t title, const char* column) {

@@ -25,6 +25,7 @@
 // Handlers by widget name: CloseBtn, QuickAppointTipBtn, StateDetail (press and release), levelUp,
 // GetJianglingBtn, WujiangDetail (press and release), shadowSuccess, wujiangTeamDetail.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -72,6 +73,34 @@ class ConquerCenterDetailNimblyUIManager : public UIManager {
   // The detail part's two places, and its arrow's turn at each.
   static constexpr plat::Vec3 kDetailUp{26, 142, 0};
   static constexpr plat::Vec3 kDetailDown{26, -107, 0};
+
+  // Positions in the window's WidgetLists (see the comment at the top).
+  enum LabelAt : size_t {
+    kStateName = 0,
+    kStateAttr = 1,
+    kQuickCaption = 2,
+    kTeamFirst = 3,
+    kWujiangName = 18,
+    kWujiangCity = 19,
+    kWujiangTitle = 20,
+    kWujiangBonus = 21,
+    kJiangLing = 22,
+    kLevelUpCaption = 23,
+    kFightAdd = 24,
+    kOldTitle = 25,
+    kNewTitle = 26,
+    kPopupRows = 27,
+  };
+  enum SpriteAt : size_t {
+    kStretch = 0,
+    kTeamArrows = 1,
+    kJiantou = 4,
+    kPopupArrows = 5,
+    kOldHead = 8,
+    kOldFrame = 9,
+    kNewHead = 10,
+    kNewFrame = 11,
+  };
 
   ConquerCenterDetailNimblyUIManager() = default;
   explicit ConquerCenterDetailNimblyUIManager(FromTemplate t) : UIManager(t) {}

@@ -49,22 +49,6 @@ std::string SpriteOf(plat::SceneObject* o) {
   return s ? s->spriteName() : std::string("(no sprite)");
 }
 
-enum : size_t {
-  kStateName = 0,
-  kStateAttr = 1,
-  kQuickCaption = 2,
-  kTeam = 3,
-  kWujiangName = 18,
-  kWujiangCity = 19,
-  kWujiangTitle = 20,
-  kWujiangBonus = 21,
-  kJiangLing = 22,
-  kLevelUpCaption = 23,
-  kFightAdd = 24,
-  kOldTitle = 25,
-  kNewTitle = 26,
-  kRows = 27,
-};
 // The panel labels of fields (positions in conquest::NimblyTeamPanelFields).
 constexpr size_t kPhy = 0, kMog = 1, kHp = 2, kHit = 3, kAtkShu = 6, kDefBao = 14;
 
@@ -120,10 +104,10 @@ TEST_F(ConquestCenterStates, TheFirstStateIsShownWithItsBonusTextPictureAndSlots
   EXPECT_TRUE(On(c->statesPage));
   EXPECT_FALSE(On(c->wujiangPage));
   EXPECT_EQ(c->currentStateID, 1);
-  EXPECT_EQ(CL(kStateName), "state-1");
-  EXPECT_EQ(CL(kQuickCaption), Key("conquerAppoint_unLoad"));
-  EXPECT_EQ(CL(kStateAttr), "atkShu +8\n\ndefWei +3\n\nnext atkWei +6" + Unlock(4));
-  plat::ui::Label* attr = c->labels[kStateAttr].get();
+  EXPECT_EQ(CL(Centre::kStateName), "state-1");
+  EXPECT_EQ(CL(Centre::kQuickCaption), Key("conquerAppoint_unLoad"));
+  EXPECT_EQ(CL(Centre::kStateAttr), "atkShu +8\n\ndefWei +3\n\nnext atkWei +6" + Unlock(4));
+  plat::ui::Label* attr = c->labels[Centre::kStateAttr].get();
   EXPECT_EQ(attr->fontSize(), 18);
   EXPECT_EQ(attr->sceneObject()->localPosition(), (plat::Vec3{0, 40, 0}));
   auto* box = attr->sceneObject()->GetComponent<plat::BoxCollider>();
@@ -157,14 +141,14 @@ TEST_F(ConquestCenterStates, TheBonusTextIsLargerAtTheTopTitleAndAStateWithoutRo
   });
   ASSERT_TRUE(OpenCentre());
   ShowStates();
-  plat::ui::Label* attr = C()->labels[kStateAttr].get();
+  plat::ui::Label* attr = C()->labels[Centre::kStateAttr].get();
   EXPECT_EQ(attr->text(), "atkShu +5");
   EXPECT_EQ(attr->fontSize(), 28);
   EXPECT_EQ(attr->sceneObject()->localPosition(), (plat::Vec3{0, 20, 0}));
   // State 2 has no rows: its name shows, the text stays.
   C()->OnStateNimblyClick(C()->stateItems[1]);
   ASSERT_TRUE(Idle());
-  EXPECT_EQ(CL(kStateName), "state-2");
+  EXPECT_EQ(CL(Centre::kStateName), "state-2");
   EXPECT_EQ(attr->text(), "atkShu +5");
 }
 
@@ -209,13 +193,13 @@ TEST_F(ConquestCenterStates, ANotPassedStateOnlyToastsAndTheDetailKeepsThePrevio
   c->OnStateNimblyClick(c->stateItems[Content::kUnlocked - 1]);  // the frontier
   EXPECT_EQ(NextToast(), Key("conquerstate_NotPass"));
   EXPECT_EQ(c->currentStateID, 1);
-  EXPECT_EQ(CL(kStateName), "state-1");
+  EXPECT_EQ(CL(Centre::kStateName), "state-1");
   // A passed one is drawn.
   c->OnStateNimblyClick(c->stateItems[1]);
   ASSERT_TRUE(Idle());
   EXPECT_EQ(c->currentStateID, 2);
-  EXPECT_EQ(CL(kStateName), "state-2");
-  EXPECT_EQ(CL(kQuickCaption), Key("conquerAppoint_load"));
+  EXPECT_EQ(CL(Centre::kStateName), "state-2");
+  EXPECT_EQ(CL(Centre::kQuickCaption), Key("conquerAppoint_load"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -381,7 +365,7 @@ TEST_F(ConquestOneKeyAppoint, TheCaptionAndTheActionFollowTheGovernorsPresent) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.caption + " " + k.toast);
     campaign->SetFreeGenerals(k.freeGenerals);
-    EXPECT_EQ(CL(kQuickCaption), k.caption);
+    EXPECT_EQ(CL(Centre::kQuickCaption), k.caption);
     const size_t summaries = Sent("reqZlzySummaryInfo");
     const size_t bonuses = Sent("reqZlzyAttribute");
     ClearToast();
@@ -458,16 +442,16 @@ TEST_F(ConquestGeneralsTab, FactionTabsRowsAndTheDetailOfEachKindOfGeneral) {
   EXPECT_EQ((RowNames<NimblyCityWujiangItem>(list)),
             (std::vector<std::string>{Content::kGovernors[0], Content::kGovernors[1], ""}));
   EXPECT_EQ(c->curWujiangName, Content::kGovernors[0]);
-  EXPECT_EQ(CL(kWujiangName), Drop(Content::kGovernors[0]));
-  EXPECT_EQ(CL(kWujiangCity), "city-1太守");
-  EXPECT_EQ(CL(kWujiangTitle), TitleDes(2) + "【title-2】");
-  EXPECT_EQ(CL(kWujiangBonus), "teamPhyAtk +20\nteamHp +100\nnext teamPhyAtkPercent +2\n" + Unlock(3) +
+  EXPECT_EQ(CL(Centre::kWujiangName), Drop(Content::kGovernors[0]));
+  EXPECT_EQ(CL(Centre::kWujiangCity), "city-1太守");
+  EXPECT_EQ(CL(Centre::kWujiangTitle), TitleDes(2) + "【title-2】");
+  EXPECT_EQ(CL(Centre::kWujiangBonus), "teamPhyAtk +20\nteamHp +100\nnext teamPhyAtkPercent +2\n" + Unlock(3) +
                                    "\nnext teamHpPercent +4\n" + Unlock(3));
-  EXPECT_EQ(CL(kJiangLing), "5/10");
+  EXPECT_EQ(CL(Centre::kJiangLing), "5/10");
   EXPECT_FLOAT_EQ(c->jiangLingBar->value(), 0.5f);
   EXPECT_FALSE(ColliderOn(c->levelUpBtn.get()));
   EXPECT_EQ(SpriteOf(c->levelUpBtn.get()), Centre::kDisabledSprite);
-  EXPECT_EQ(CL(kLevelUpCaption), Key("conquerWujiang_levelup"));
+  EXPECT_EQ(CL(Centre::kLevelUpCaption), Key("conquerWujiang_levelup"));
   auto* governorRow = RowOf<NimblyCityWujiangItem>(list, Content::kGovernors[0]);
   EXPECT_FALSE(governorRow->levelUpMark->activeSelf());
   EXPECT_EQ(governorRow->jiangLingLabel->text(), "5/10");
@@ -482,14 +466,14 @@ TEST_F(ConquestGeneralsTab, FactionTabsRowsAndTheDetailOfEachKindOfGeneral) {
   EXPECT_TRUE(ready->levelUpMark->activeSelf());
   EXPECT_EQ(ready->jiangLingLabel->text(), "");
   EXPECT_EQ(c->curWujiangName, Content::kGovernors[2]);
-  EXPECT_EQ(CL(kWujiangCity), Key("conquerWujiang_NoAppoint"));
+  EXPECT_EQ(CL(Centre::kWujiangCity), Key("conquerWujiang_NoAppoint"));
   EXPECT_TRUE(ColliderOn(c->levelUpBtn.get()));
   EXPECT_EQ(SpriteOf(c->levelUpBtn.get()), Centre::kEnabledSprite);
   EXPECT_FLOAT_EQ(c->jiangLingBar->value(), 1.0f);
   // A title without a next one announces nothing more.
   TapObject(RowClick<NimblyCityWujiangItem>(list, Content::kPlainGeneral));
   EXPECT_EQ(c->curWujiangName, Content::kPlainGeneral);
-  EXPECT_EQ(CL(kWujiangBonus), "teamPhyAtk +20\nteamHp +100");
+  EXPECT_EQ(CL(Centre::kWujiangBonus), "teamPhyAtk +20\nteamHp +100");
 
   // Faction 3: the top title: no mark, no count, an empty bar, the button off reading the top.
   ShowFaction(6);
@@ -497,10 +481,10 @@ TEST_F(ConquestGeneralsTab, FactionTabsRowsAndTheDetailOfEachKindOfGeneral) {
   ASSERT_NE(top, nullptr);
   EXPECT_FALSE(top->levelUpMark->activeSelf());
   EXPECT_EQ(top->jiangLingLabel->text(), "");
-  EXPECT_EQ(CL(kJiangLing), "");
+  EXPECT_EQ(CL(Centre::kJiangLing), "");
   EXPECT_FLOAT_EQ(c->jiangLingBar->value(), 0.0f);
   EXPECT_FALSE(ColliderOn(c->levelUpBtn.get()));
-  EXPECT_EQ(CL(kLevelUpCaption), Key("conquerWuJiang_titleMax"));
+  EXPECT_EQ(CL(Centre::kLevelUpCaption), Key("conquerWuJiang_titleMax"));
 }
 
 struct OpeningTabCase {
@@ -522,7 +506,7 @@ TEST_P(ConquestOpeningTab, TheOpeningTabFollowsTheListAndAnEmptyListShowsAnEmpty
   EXPECT_EQ(C()->curWujiangName, k.shown);
   if (!governors.empty()) return;
   EXPECT_EQ(C()->currentWujiangTeamInfo, nullptr);
-  EXPECT_EQ(CL(kWujiangName), "");
+  EXPECT_EQ(CL(Centre::kWujiangName), "");
   EXPECT_FALSE(ColliderOn(C()->levelUpBtn.get()));
   C()->Invoke(nullptr, "OnlevelUpNimblyClick");
   ASSERT_TRUE(Idle());
@@ -556,27 +540,27 @@ TEST_F(ConquestTitleLevelUp, ARiseOfFourFieldsShowsTheFirstThreeCountsTheFightAn
   EXPECT_EQ(Sent("reqZlzySummaryInfo"), summaries + 1);
   // The popup: old and new titles, the first three risen fields in field order.
   EXPECT_TRUE(On(c->levelUpSuccess));
-  EXPECT_EQ(CL(kOldTitle), TitleDes(3));
-  EXPECT_EQ(CL(kNewTitle), TitleDes(4));
+  EXPECT_EQ(CL(Centre::kOldTitle), TitleDes(3));
+  EXPECT_EQ(CL(Centre::kNewTitle), TitleDes(4));
   struct Row {
     std::string name, from, to;
   } const rows[] = {{Key("teamPhyAtk"), "30", "40"}, {Key("teamHp"), "150", "160"}, {Key("teamPhyAtkPercent"), "0%", "2%"}};
   for (size_t i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(CL(kRows + 3 * i), rows[i].name);
-    EXPECT_EQ(CL(kRows + 3 * i + 1), rows[i].from);
-    EXPECT_EQ(CL(kRows + 3 * i + 2), rows[i].to);
+    EXPECT_EQ(CL(Centre::kPopupRows + 3 * i), rows[i].name);
+    EXPECT_EQ(CL(Centre::kPopupRows + 3 * i + 1), rows[i].from);
+    EXPECT_EQ(CL(Centre::kPopupRows + 3 * i + 2), rows[i].to);
     EXPECT_TRUE(c->sprites[5 + i]->sceneObject()->activeSelf());
   }
   // The fight gain, up for a second of real time.
   const int64_t after = Holder()->NimblyTopFight();
   ASSERT_GT(after, before);
-  EXPECT_EQ(CL(kFightAdd), "+" + std::to_string(after - before));
+  EXPECT_EQ(CL(Centre::kFightAdd), "+" + std::to_string(after - before));
   EXPECT_TRUE(StepUntil([&] { return !On(c->fightAddObj); }));
   // The shown record and the list are the reply's; the rows stay, the selection too.
   EXPECT_EQ(c->currentWujiangTeamInfo->wuJiangTeamAttribute->titleSid, 4);
-  EXPECT_EQ(CL(kWujiangTitle), TitleDes(4) + "【title-4】");
-  EXPECT_EQ(CL(kJiangLing), "10/10");
+  EXPECT_EQ(CL(Centre::kWujiangTitle), TitleDes(4) + "【title-4】");
+  EXPECT_EQ(CL(Centre::kJiangLing), "10/10");
   EXPECT_EQ(NameOf(c->wujiangList->NimblyCheckedValue()), Content::kGovernors[2]);
   EXPECT_EQ(NameOf(c->wuJiangTeamInfo->WujiangTeamInfos[1]), Content::kGovernors[2]);
   EXPECT_EQ(c->wuJiangTeamInfo->WujiangTeamInfos[1]->wuJiangTeamAttribute->titleSid, 4);
@@ -601,7 +585,7 @@ TEST_F(ConquestTitleLevelUp, NoFightGainWithoutARiseAndARefusalShowsNothing) {
   c->currentWujiangTeamInfo->currentJiangLing = 50;
   campaign->SetTitleRefused(true);
   const size_t summaries = Sent("reqZlzySummaryInfo");
-  const std::string title = CL(kWujiangTitle);
+  const std::string title = CL(Centre::kWujiangTitle);
   ClearToast();
   c->Invoke(nullptr, "OnlevelUpNimblyClick");
   ASSERT_TRUE(StepUntil([&] { return Sent("reqWuJiangUpTitle") == 2u && Settled(); }));
@@ -609,7 +593,7 @@ TEST_F(ConquestTitleLevelUp, NoFightGainWithoutARiseAndARefusalShowsNothing) {
   EXPECT_FALSE(On(c->levelUpSuccess));
   EXPECT_EQ(Sent("reqZlzySummaryInfo"), summaries);
   EXPECT_EQ(Toast(), "");
-  EXPECT_EQ(CL(kWujiangTitle), title);
+  EXPECT_EQ(CL(Centre::kWujiangTitle), title);
 }
 
 TEST_F(ConquestTitleLevelUp, ShortTokensRefuseAndAReplyWithoutTheRecordStillFetchesTheSummary) {
@@ -627,11 +611,11 @@ TEST_F(ConquestTitleLevelUp, ShortTokensRefuseAndAReplyWithoutTheRecordStillFetc
     return sample::GameServer::Answer::Ok(r);
   });
   const size_t summaries = Sent("reqZlzySummaryInfo");
-  const std::string title = CL(kWujiangTitle);
+  const std::string title = CL(Centre::kWujiangTitle);
   c->Invoke(nullptr, "OnlevelUpNimblyClick");
   ASSERT_TRUE(StepUntil([&] { return Sent("reqZlzySummaryInfo") == summaries + 1 && Settled(); }));
   EXPECT_FALSE(On(c->levelUpSuccess));
-  EXPECT_EQ(CL(kWujiangTitle), title);
+  EXPECT_EQ(CL(Centre::kWujiangTitle), title);
   EXPECT_EQ(c->currentWujiangTeamInfo->wuJiangTeamAttribute->titleSid, 3);
 }
 
@@ -701,26 +685,26 @@ TEST_F(ConquestTeamBonuses, TheFirstFetchIsPlainThenTheNextCountsWithArrows) {
   campaign->SetAttributes({Bonus(40, 0, 10, 6, 300, 0), Bonus(40, 5, 20, 3, 300, 100)});
   ASSERT_TRUE(OpenCentre());
   Centre* c = C();
-  EXPECT_EQ(CL(kTeam + kPhy), "40");
-  EXPECT_EQ(CL(kTeam + kMog), "10\n+6%");
-  EXPECT_EQ(CL(kTeam + kHit), "0");
-  EXPECT_EQ(CL(kTeam + kAtkShu), "7%");
-  EXPECT_EQ(CL(kTeam + kDefBao), "2");
+  EXPECT_EQ(CL(Centre::kTeamFirst + kPhy), "40");
+  EXPECT_EQ(CL(Centre::kTeamFirst + kMog), "10\n+6%");
+  EXPECT_EQ(CL(Centre::kTeamFirst + kHit), "0");
+  EXPECT_EQ(CL(Centre::kTeamFirst + kAtkShu), "7%");
+  EXPECT_EQ(CL(Centre::kTeamFirst + kDefBao), "2");
   for (size_t i = 1; i <= 3; ++i) EXPECT_FALSE(c->sprites[i]->sceneObject()->activeSelf()) << i;
 
   c->NimblyBindTeamAtrribute();
   // While counting: teamHit between its values; teamPhyAtk keeps its flat value with one line.
-  ASSERT_TRUE(StepUntil([&] { return CL(kTeam + kHit) != "0" && CL(kTeam + kHit) != "100"; }));
-  EXPECT_EQ(CL(kTeam + kPhy), "40\n+5%");
-  EXPECT_EQ(CL(kTeam + kHp), "300");
-  EXPECT_NE(CL(kTeam + kMog).find("\n+3%"), std::string::npos);
+  ASSERT_TRUE(StepUntil([&] { return CL(Centre::kTeamFirst + kHit) != "0" && CL(Centre::kTeamFirst + kHit) != "100"; }));
+  EXPECT_EQ(CL(Centre::kTeamFirst + kPhy), "40\n+5%");
+  EXPECT_EQ(CL(Centre::kTeamFirst + kHp), "300");
+  EXPECT_NE(CL(Centre::kTeamFirst + kMog).find("\n+3%"), std::string::npos);
   EXPECT_EQ(c->sprites[1]->spriteName(), conquest::kArrowUp);
   EXPECT_TRUE(c->sprites[1]->sceneObject()->activeSelf());
   EXPECT_EQ(c->sprites[2]->spriteName(), conquest::kArrowUp);
   EXPECT_FALSE(c->sprites[3]->sceneObject()->activeSelf());
   // Then the plain form of the new record.
-  ASSERT_TRUE(StepUntil([&] { return CL(kTeam + kHit) == "100"; }));
-  EXPECT_EQ(CL(kTeam + kMog), "20\n+3%");
+  ASSERT_TRUE(StepUntil([&] { return CL(Centre::kTeamFirst + kHit) == "100"; }));
+  EXPECT_EQ(CL(Centre::kTeamFirst + kMog), "20\n+3%");
   EXPECT_EQ(c->zlzyAttribute->teamHit, 100);
 }
 
@@ -728,8 +712,8 @@ TEST_F(ConquestTeamBonuses, ClosingWhileCountingStopsTheCountUntouched) {
   campaign->SetAttributes({Bonus(40, 0, 10, 6, 300, 0), Bonus(40, 5, 20, 3, 300, 100000)});
   ASSERT_TRUE(OpenCentre());
   C()->NimblyBindTeamAtrribute();
-  ASSERT_TRUE(StepUntil([&] { return CL(kTeam + kHit) != "0" && CL(kTeam + kHit) != "100000"; }));
-  plat::LiveRef<plat::ui::Label> hit(C()->labels[kTeam + kHit].get());
+  ASSERT_TRUE(StepUntil([&] { return CL(Centre::kTeamFirst + kHit) != "0" && CL(Centre::kTeamFirst + kHit) != "100000"; }));
+  plat::LiveRef<plat::ui::Label> hit(C()->labels[Centre::kTeamFirst + kHit].get());
   C()->Invoke(C()->sceneObject(), "OnCloseBtnNimblyClick");
   ASSERT_TRUE(WaitFor(Map::kWindowName));
   Step(120);

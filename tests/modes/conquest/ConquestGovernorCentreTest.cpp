@@ -717,7 +717,9 @@ TEST_F(ConquestTeamBonuses, ClosingWhileCountingStopsTheCountUntouched) {
   C()->Invoke(C()->sceneObject(), "OnCloseBtnNimblyClick");
   ASSERT_TRUE(WaitFor(Map::kWindowName));
   Step(120);
-  if (plat::ui::Label* l = hit.get()) EXPECT_NE(l->text(), "100000");
+  if (plat::ui::Label* l = hit.get()) {
+    EXPECT_NE(l->text(), "100000") << "a disabled window's labels are not set to the end";
+  }
 }
 
 TEST_F(ConquestTeamBonuses, TwoTogglesReturnTheDetailAndItsArrow) {

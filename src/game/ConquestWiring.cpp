@@ -8,9 +8,11 @@
 #include "core/PresentationDelegate.h"
 #include "game/InitScene.h"
 #include "hub/mainNimblyUIManager.h"
+#include "modes/conquest/ConquerAppointTitleNimblyUIManager.h"
 #include "modes/conquest/ConquerBarrierNimblyUIManager.h"
 #include "modes/conquest/ConquerBarrierdetailNimblyUIManager.h"
 #include "modes/conquest/ConquerBattleendNimblyUIManager.h"
+#include "modes/conquest/ConquerCenterDetailNimblyUIManager.h"
 #include "modes/conquest/ConquerNimblyUIManager.h"
 #include "modes/conquest/ConquerRankNimblyUIManager.h"
 #include "modes/conquest/ConquerStateAwardNimblyUIManager.h"
@@ -26,6 +28,8 @@ void WireConquest() {
   ConquerBarrierdetailNimblyUIManager::RegisterWindowType();
   ConquerBattleendNimblyUIManager::RegisterWindowType();
   ConquerStateAwardNimblyUIManager::RegisterWindowType();
+  ConquerCenterDetailNimblyUIManager::RegisterWindowType();
+  ConquerAppointTitleNimblyUIManager::RegisterWindowType();
   // The main window's conquest button: the configuration from the cache, else fetched once.
   MainWindowSeams::Current().conquerConfig = [](std::function<void(bool nonEmpty)> answer) {
     NimblyHttpWrapper* h = NimblyHttpWrapper::instance();

@@ -41,6 +41,12 @@ NIMBLY_RECORD_IMPL(NimblyWujiangTeamInfo);
 NIMBLY_RECORD_IMPL(NimblyReqAppointedManager);
 NIMBLY_RECORD_IMPL(NimblyReqWujiangUpTitle);
 NIMBLY_RECORD_IMPL(NimblyRespWujiangUpTitle);
+NIMBLY_RECORD_IMPL(NimblyGoldLookFor);
+NIMBLY_RECORD_IMPL(NimblySilverLookFor);
+NIMBLY_RECORD_IMPL(NimblyReqUpToSilverLookFor);
+NIMBLY_RECORD_IMPL(NimblyRespUpToSilverLookFor);
+NIMBLY_RECORD_IMPL(NimblyRandomEventItem);
+NIMBLY_RECORD_IMPL(NimblyRespRandomEventItem);
 // The reply envelopes of the commands the conquest windows send.
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyConquerSummaryInfo>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyRespZlzyStateShow>);
@@ -53,6 +59,9 @@ NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyRespGetStatePassAward>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyZlzyFightLimit>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyRespZlzyRankInfo>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyRespWujiangUpTitle>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblySilverLookFor>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyRespUpToSilverLookFor>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyRespRandomEventItem>);
 
 namespace records {
 NIMBLY_RECORD_UNIT(ConquestRecords);

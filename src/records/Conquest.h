@@ -19,6 +19,7 @@
 
 struct NimblyPackageItemInfo;
 struct NimblyPlayerInfo;
+struct NimblyRewardItem;
 struct NimblyState;
 struct NimblyWuJiang;
 struct WuJiangBase;
@@ -148,6 +149,80 @@ struct NimblySpendMat : plat::proto::Record {
   int32_t needCount = 0;
   int32_t hours = 0;  // the hours the speed-up removes
   static constexpr auto kFields = Fields(PBF(1, name), PBF(2, needCount), PBF(3, hours));
+};
+
+// ===== the territory visits and their random events =====
+
+// The silver visit's journey.
+enum class NimblyLookforStatus : int32_t { NoStart = 0, Lookfor = 1, End = 2 };
+// Replies of the gold visit and of the silver visit's end.
+enum class NimblyTianziLookforStatus : int32_t { Success = 0, NotEnoughCount = 1, NoEnoughMoney = 2, NoEnoughVip = 3 };
+enum class NimblyLingDiLookforStatus : int32_t { Success = 0, NorEnd = 1, NoStart = 2 };
+// A random event's kind.
+enum class NimblyLookForEventType : int32_t { Box = 1, Question = 2 };
+
+// The gold visit: visits left of the allowance, and the gold price of one.
+struct NimblyGoldLookFor : plat::proto::Record {
+  NIMBLY_RECORD(NimblyGoldLookFor);
+  int32_t leaveCount = 0;
+  int32_t totalCount = 0;
+  int32_t needGold = 0;
+  static constexpr auto kFields = Fields(PBF(1, leaveCount), PBF(2, totalCount), PBF(3, needGold));
+};
+
+// The silver visit, also the reply of "ZlzyLingDiLookForBegin". Copying takes every field; the
+// material list and the player record are shared.
+struct NimblySilverLookFor : plat::proto::Record {
+  NIMBLY_RECORD(NimblySilverLookFor);
+  int32_t lookForStatus = 0;  // NimblyLookforStatus
+  int32_t needSiliver = 0;  // silver price of starting a journey
+  int64_t nextRecoverTime = 0;  // milliseconds until the journey ends
+  int32_t visitStateID = 0;  // where the journey starts
+  int32_t nextVisitStateID = 0;  // where it ends
+  std::vector<std::shared_ptr<NimblySpendMat>> horesSpend;  // the five and the ten speed-up's materials
+  std::shared_ptr<NimblyPlayerInfo> playerInfo;  // the player after the operation
+  static constexpr auto kFields =
+      Fields(PBF(1, lookForStatus), PBF(2, needSiliver), PBF(3, nextRecoverTime), PBF(4, visitStateID),
+             PBF(5, nextVisitStateID), PBF(6, horesSpend), PBF(7, playerInfo));
+};
+
+// "ZlzyLingDiSpeed": the hours taken off the journey and the material paid; no material when gold
+// pays.
+struct NimblyReqUpToSilverLookFor : plat::proto::Record {
+  NIMBLY_RECORD(NimblyReqUpToSilverLookFor);
+  int32_t hour = 0;
+  std::shared_ptr<NimblySpendMat> spendMat;
+  static constexpr auto kFields = Fields(PBF(1, hour), PBF(2, spendMat));
+};
+
+// Reply of "ZlzyLingDiSpeed": the journey now, the gold spent (0 when tokens paid) and the changed
+// token stack.
+struct NimblyRespUpToSilverLookFor : plat::proto::Record {
+  NIMBLY_RECORD(NimblyRespUpToSilverLookFor);
+  std::shared_ptr<NimblySilverLookFor> silverLookFor;
+  int32_t gold = 0;
+  std::shared_ptr<NimblyPackageItemInfo> item;
+  static constexpr auto kFields = Fields(PBF(1, silverLookFor), PBF(2, gold), PBF(3, item));
+};
+
+// One random event of the visits window: its place (a row of "ConquerRandomEventPos"), its kind
+// (NimblyLookForEventType), its question (a row of "ConquerRandomQuestion") and its rewards.
+// Copying takes the four fields, the reward list shared.
+struct NimblyRandomEventItem : plat::proto::Record {
+  NIMBLY_RECORD(NimblyRandomEventItem);
+  int32_t posID = 0;
+  int32_t type = 0;
+  int32_t questionID = 0;
+  std::vector<std::shared_ptr<NimblyRewardItem>> rewards;
+  static constexpr auto kFields = Fields(PBF(1, posID), PBF(2, type), PBF(3, questionID), PBF(4, rewards));
+};
+
+// Reply of "ZlzyRandomEvent": the milliseconds until the events change, and the events.
+struct NimblyRespRandomEventItem : plat::proto::Record {
+  NIMBLY_RECORD(NimblyRespRandomEventItem);
+  int64_t nextTime = 0;
+  std::vector<std::shared_ptr<NimblyRandomEventItem>> randomEventList;
+  static constexpr auto kFields = Fields(PBF(1, nextTime), PBF(2, randomEventList));
 };
 
 // The governor centre's state row (not on the wire): a configured state with its summary entry,

@@ -37,6 +37,8 @@ struct TavernItem;
 struct NimblyInitHorseResp;
 struct NimblyOptimizeFormation;
 struct NimblyWujiangTeamInfo;
+struct NimblyGoldLookFor;
+struct NimblySilverLookFor;
 
 // ---- conquest campaign ----
 
@@ -48,35 +50,39 @@ struct NimblyWujiangTeamInfoResp : plat::proto::Record {
   static constexpr auto kFields = Fields(PBF(1, WujiangTeamInfos));
 };
 
-// The patrol configuration ("ZlzyPatrolAreaConfig"); its gold and silver visit records belong to
-// the conquest windows and are skipped here.
+// The patrol configuration ("ZlzyPatrolAreaConfig"): the gold and the silver visit (their records
+// are in records/Conquest.h).
 struct NimblyInitConquerLookFor : plat::proto::Record {
   NIMBLY_RECORD(NimblyInitConquerLookFor);
-  static constexpr auto kFields = Fields();
+  std::shared_ptr<NimblyGoldLookFor> goldLookFor;
+  std::shared_ptr<NimblySilverLookFor> silverLookFor;
+  static constexpr auto kFields = Fields(PBF(1, goldLookFor), PBF(2, silverLookFor));
 };
 
 // Reply of the gold visit "ZlzyTianZiLookFor".
 struct NimblyrespTianziLookFor : plat::proto::Record {
   NIMBLY_RECORD(NimblyrespTianziLookFor);
   int32_t status = 0;  // 0 success, 1 no visits left, 2 not enough gold, 3 VIP level too low
+  std::shared_ptr<NimblyGoldLookFor> goldLookFor;  // the gold visit after this one
   std::vector<std::shared_ptr<NimblyRewardItem>> rewards;
   std::vector<std::shared_ptr<WuJiangBase>> infos;
   std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItems;
   std::shared_ptr<NimblyPlayerInfo> playerInfo;
-  static constexpr auto kFields =
-      Fields(PBF(1, status), PBF(3, rewards), PBF(4, infos), PBF(5, packageItems), PBF(6, playerInfo));
+  static constexpr auto kFields = Fields(PBF(1, status), PBF(2, goldLookFor), PBF(3, rewards), PBF(4, infos),
+                                         PBF(5, packageItems), PBF(6, playerInfo));
 };
 
 // Reply of the silver visit's end "ZlzyLingDiLookForEnd".
 struct NimblyRespLingDiLookForReward : plat::proto::Record {
   NIMBLY_RECORD(NimblyRespLingDiLookForReward);
   int32_t status = 0;  // 0 success, 1 not ended yet, 2 not started
+  std::shared_ptr<NimblySilverLookFor> silverLookFor;  // the silver visit after collecting
   std::vector<std::shared_ptr<NimblyRewardItem>> rewards;
   std::vector<std::shared_ptr<WuJiangBase>> infos;
   std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItems;
   std::shared_ptr<NimblyPlayerInfo> playerInfo;
-  static constexpr auto kFields =
-      Fields(PBF(1, status), PBF(3, rewards), PBF(4, infos), PBF(5, packageItems), PBF(6, playerInfo));
+  static constexpr auto kFields = Fields(PBF(1, status), PBF(2, silverLookFor), PBF(3, rewards), PBF(4, infos),
+                                         PBF(5, packageItems), PBF(6, playerInfo));
 };
 
 // "ZlzyRandomEventtQuestion": the answer to a random event's question.

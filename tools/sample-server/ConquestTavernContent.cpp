@@ -5,6 +5,7 @@
 #include <string>
 
 #include "BattleStartContent.h"
+#include "EnvelopeSide.h"
 #include "GameServer.h"
 #include "records/AllRecords.h"
 #include "records/ChallengeRequests.h"
@@ -254,6 +255,79 @@ std::shared_ptr<NimblyRespZlzyRankInfo> Rank(int32_t own) {
   return r;
 }
 
+// A governor record: current title `title`, the next title title + 1 (none when next is false).
+std::shared_ptr<NimblyWujiangTeamInfo> Governor(const std::string& name, int32_t country, int32_t city, int32_t title,
+                                                int32_t held, int32_t needed, bool next) {
+  auto g = std::make_shared<NimblyWujiangTeamInfo>();
+  g->countryId = country;
+  g->citySid = city;
+  g->currentJiangLing = held;
+  g->neddJiangLing = needed;
+  auto a = std::make_shared<NimblyWuJiangTeamAttribute>();
+  a->id = 100 + title;
+  a->name = name;
+  a->titleSid = title;
+  a->teamPhyAtk = 10 * title;
+  a->teamHp = 50 * title;
+  g->wuJiangTeamAttribute = a;
+  if (next) {
+    auto n = plat::proto::Clone(*a);
+    n->id = a->id + 1;
+    n->titleSid = title + 1;
+    n->teamPhyAtk += Content::kTitleRise;
+    n->teamHp += Content::kTitleRise;
+    n->teamPhyAtkPercent = 2;
+    n->teamHpPercent = 4;
+    g->nextWuJiangTeamAttribute = n;
+  }
+  return g;
+}
+
+std::shared_ptr<NimblyStateDso> StateOfCity(NimblyConquerSummaryInfo& summary, int32_t citySid,
+                                            std::shared_ptr<NimblyCityDso>* city) {
+  for (const auto& f : summary.states)
+    if (f && f->stateDeo)
+      for (const auto& c : f->stateDeo->cityInfos)
+        if (c && c->citySid == citySid) {
+          *city = c;
+          return f->stateDeo;
+        }
+  return nullptr;
+}
+
+// Seats the named general in the city (off the city he governed), or empties the city for an
+// empty name. False, with nothing changed, for a city not conquered or a general not held.
+bool Appoint(NimblyConquerSummaryInfo& summary, Campaign::Governors& governors, int32_t stateSid, int32_t citySid,
+             const std::string& name, std::shared_ptr<NimblyStateDso>* changed) {
+  std::shared_ptr<NimblyCityDso> city;
+  auto state = StateOfCity(summary, citySid, &city);
+  if (!state || state->stateSid != stateSid || !city->isPass) return false;
+  auto NameOf = [](const auto& g) { return g && g->wuJiangTeamAttribute ? g->wuJiangTeamAttribute->name : std::string(); };
+  std::shared_ptr<NimblyWujiangTeamInfo> general;
+  if (!name.empty()) {
+    for (const auto& g : governors)
+      if (NameOf(g) == name) general = g;
+    if (!general) return false;
+  }
+  // The city's governor now governs nothing.
+  for (const auto& g : governors)
+    if (g && g->citySid == citySid) g->citySid = 0;
+  city->wuJiangName.clear();
+  city->titleLevel = 0;
+  if (general) {
+    std::shared_ptr<NimblyCityDso> before;
+    if (general->citySid > 0 && StateOfCity(summary, general->citySid, &before)) {
+      before->wuJiangName.clear();
+      before->titleLevel = 0;
+    }
+    general->citySid = citySid;
+    city->wuJiangName = name;
+    city->titleLevel = general->wuJiangTeamAttribute->titleSid;
+  }
+  *changed = state;
+  return true;
+}
+
 void RegisterConquest(GameServer& s, std::shared_ptr<Campaign> campaign) {
   s.Handle("reqZlzyConfig", Always([] { return CampaignConfig(); }));
   s.Handle("reqZlzySummaryInfo", Always([campaign] { return campaign->Summary(); }));
@@ -451,13 +525,63 @@ void RegisterConquest(GameServer& s, std::shared_ptr<Campaign> campaign) {
     });
     return Answer::Ok(*r);
   });
-  s.Handle("reqZlzyAttribute", Always([] {
-             auto a = std::make_shared<NimblyZlzyAttribute>();
-             a->teamHp = 300;
-             a->teamPhyAtk = 40;
-             return a;
+  s.Handle("reqZlzyAttribute", Always([campaign] { return campaign->NextAttribute(); }));
+  s.Handle("reqWujiangTeamInfo", Always([campaign] {
+             auto r = std::make_shared<NimblyWujiangTeamInfoResp>();
+             r->WujiangTeamInfos = campaign->governors();
+             return r;
            }));
-  s.Handle("reqWujiangTeamInfo", Always([] { return std::make_shared<NimblyWujiangTeamInfoResp>(); }));
+  s.Handle("appointedManager", From<NimblyReqAppointedManager>([campaign](const NimblyReqAppointedManager& req) {
+             auto r = std::make_shared<NimblyRespAppointedManager>();
+             if (campaign->appointRefused()) return r;
+             campaign->EditGovernors([&](Campaign::Governors& governors) {
+               campaign->Edit([&](NimblyConquerSummaryInfo& summary) {
+                 std::shared_ptr<NimblyStateDso> changed;
+                 if (!Appoint(summary, governors, req.stateSid, req.citySid, req.wujiangName, &changed)) return;
+                 r->result = true;
+                 r->stateDso = plat::proto::Clone(*changed);
+               });
+             });
+             return r;
+           }));
+  // One title up for a general holding the tokens; the envelope's team fight sum is the gain a
+  // test picked.
+  s.Handle("reqWuJiangUpTitle", [campaign, &s](const Command& cmd) {
+    auto req = cmd.Decode<NimblyReqWujiangUpTitle>();
+    if (!req) return Answer::Code(908);
+    auto r = std::make_shared<NimblyRespWujiangUpTitle>();
+    EnvelopeSide::Data side;
+    side.teamFightSum = campaign->titleFightGain();
+    s.envelopeSide().Set("reqWuJiangUpTitle", side);
+    if (campaign->titleRefused()) return Answer::Ok(*r);
+    campaign->EditGovernors([&](Campaign::Governors& governors) {
+      for (const auto& g : governors) {
+        if (!g || !g->wuJiangTeamAttribute || g->wuJiangTeamAttribute->name != req->wujiangName) continue;
+        if (!g->nextWuJiangTeamAttribute || g->currentJiangLing < g->neddJiangLing) return;
+        g->currentJiangLing -= g->neddJiangLing;
+        g->wuJiangTeamAttribute = g->nextWuJiangTeamAttribute;
+        const int32_t title = g->wuJiangTeamAttribute->titleSid;
+        g->nextWuJiangTeamAttribute = nullptr;
+        if (title < Content::kTopTitle) {
+          auto n = plat::proto::Clone(*g->wuJiangTeamAttribute);
+          n->id += 1;
+          n->titleSid = title + 1;
+          n->teamPhyAtk += Content::kTitleRise;
+          g->nextWuJiangTeamAttribute = n;
+        }
+        r->success = true;
+        r->wujiangTeamInfo = plat::proto::Clone(*g);
+        r->wujiangs = {Summary(req->wujiangName, 30)};
+        r->wujiangdetial = {Detail(req->wujiangName, 700)};
+        campaign->Edit([&](NimblyConquerSummaryInfo& summary) {
+          std::shared_ptr<NimblyCityDso> city;
+          if (g->citySid > 0 && StateOfCity(summary, g->citySid, &city)) city->titleLevel = title;
+        });
+        return;
+      }
+    });
+    return Answer::Ok(*r);
+  });
   s.Handle("ZlzyTianZiLookFor", Always([] { return Visit<NimblyrespTianziLookFor>("zlzy_gold_box"); }));
   s.Handle("ZlzyLingDiLookForEnd", Always([] { return Visit<NimblyRespLingDiLookForReward>("zlzy_silver_box"); }));
   s.Handle("ZlzyRandomEventtQuestion",
@@ -766,6 +890,95 @@ void RegisterHorses(GameServer& s) {
 }
 
 }  // namespace
+
+Campaign::Campaign() : governors_(ConquestTavernContent::DefaultGovernors()) {
+  auto a = std::make_shared<NimblyZlzyAttribute>();
+  a->teamHp = 300;
+  a->teamPhyAtk = 40;
+  attributes_ = {a};
+}
+
+Campaign::Governors ConquestTavernContent::DefaultGovernors() {
+  return {Governor(kGovernors[0], 0, CityId(1, 0), 2, 5, 10, true),
+          Governor(kGovernors[1], 0, CityId(1, 1), 1, 3, 10, true),
+          Governor(kGovernors[2], 1, 0, 3, 20, 10, true),
+          Governor(kBannedGeneral, 2, 0, 1, 0, 10, true),
+          Governor(kTopGeneral, 3, 0, kTopTitle, 0, 0, false),
+          Governor("", 0, 0, 0, 0, 1, false),
+          Governor(kPlainGeneral, 1, 0, 2, 1, 5, false)};
+}
+
+void Campaign::SetGovernors(const Governors& governors) {
+  Governors copy;
+  for (const auto& g : governors) copy.push_back(g ? plat::proto::Clone(*g) : nullptr);
+  std::lock_guard<std::mutex> lock(mu_);
+  governors_ = std::move(copy);
+}
+
+Campaign::Governors Campaign::governors() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  Governors copy;
+  for (const auto& g : governors_) copy.push_back(g ? plat::proto::Clone(*g) : nullptr);
+  return copy;
+}
+
+void Campaign::EditGovernors(const std::function<void(Governors&)>& edit) {
+  Governors held;
+  {
+    std::lock_guard<std::mutex> lock(mu_);
+    held = governors_;
+  }
+  // Edited outside the lock, so that an edit may change the progress too; the handlers run on
+  // the server's one thread.
+  if (edit) edit(held);
+  std::lock_guard<std::mutex> lock(mu_);
+  governors_ = std::move(held);
+}
+
+void Campaign::SetAppointRefused(bool refused) {
+  std::lock_guard<std::mutex> lock(mu_);
+  appointRefused_ = refused;
+}
+
+bool Campaign::appointRefused() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  return appointRefused_;
+}
+
+void Campaign::SetTitleRefused(bool refused) {
+  std::lock_guard<std::mutex> lock(mu_);
+  titleRefused_ = refused;
+}
+
+bool Campaign::titleRefused() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  return titleRefused_;
+}
+
+void Campaign::SetTitleFightGain(float teamFightSum) {
+  std::lock_guard<std::mutex> lock(mu_);
+  titleFightGain_ = teamFightSum;
+}
+
+float Campaign::titleFightGain() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  return titleFightGain_;
+}
+
+void Campaign::SetAttributes(const std::vector<NimblyZlzyAttribute>& records) {
+  std::lock_guard<std::mutex> lock(mu_);
+  attributes_.clear();
+  for (const auto& r : records) attributes_.push_back(plat::proto::Clone(r));
+  attributeNext_ = 0;
+}
+
+std::shared_ptr<NimblyZlzyAttribute> Campaign::NextAttribute() {
+  std::lock_guard<std::mutex> lock(mu_);
+  if (attributes_.empty()) return std::make_shared<NimblyZlzyAttribute>();
+  const size_t i = std::min(attributeNext_, attributes_.size() - 1);
+  if (attributeNext_ < attributes_.size()) ++attributeNext_;
+  return plat::proto::Clone(*attributes_[i]);
+}
 
 void Campaign::Reset(int32_t unlocked, bool allPassed) {
   auto built = BuildSummary(unlocked, allPassed);

@@ -13,8 +13,11 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 struct NimblyConquerSummaryInfo;
+struct NimblyWujiangTeamInfo;
+struct NimblyZlzyAttribute;
 struct NimblyRespZlzyRankInfo;
 struct LevelInfo;
 
@@ -54,9 +57,19 @@ struct ConquestTavernContent {
   // (needBoom 0). In every state city j's pass award has status j at the first difficulty and 3 at
   // the second; a state award carries five rewards (the second a "[" random kind), a city award two. The handlers read and change it on the server's thread; shape it between
   // requests.
+  //
+  // Its governors ("reqWujiangTeamInfo", DefaultGovernors unless a test sets others) follow the
+  // appointments: "appointedManager" seats a general in a conquered city of an unlocked state (off
+  // the city he governed before) or, with an empty name, empties the city; "reqWuJiangUpTitle"
+  // raises a general holding the tokens his next title needs to that title (the sample's next
+  // titles raise four team fields: teamPhyAtk and teamHp by kTitleRise, teamPhyAtkPercent to 2 and
+  // teamHpPercent to 4), with the envelope's team fight sum set to the fight gain a test picks (none
+  // by default).
   class Campaign {
    public:
     using Shape = std::function<void(NimblyConquerSummaryInfo&)>;
+    using Governors = std::vector<std::shared_ptr<NimblyWujiangTeamInfo>>;
+    Campaign();
     // Rebuilds the progress with n unlocked states (0 to 13).
     void Reset(int32_t unlocked, bool allPassed = false);
     // Changes the progress held now (the handlers change it this way too).
@@ -70,6 +83,25 @@ struct ConquestTavernContent {
     bool LoadBattle(const std::string& file, std::string* why);
     // While set, "reqZlzyBattleEnd" is refused (code 916).
     void SetEndRefused(bool refused);
+
+    // The governor records "reqWujiangTeamInfo" answers with (copies are kept and handed out).
+    void SetGovernors(const Governors& governors);
+    Governors governors() const;
+    // Edits the governor records held now (the handlers change them this way too).
+    void EditGovernors(const std::function<void(Governors&)>& edit);
+    // While set, "appointedManager" answers result false and changes nothing.
+    void SetAppointRefused(bool refused);
+    bool appointRefused() const;
+    // While set, "reqWuJiangUpTitle" answers success false and changes nothing.
+    void SetTitleRefused(bool refused);
+    bool titleRefused() const;
+    // The team fight sum of the level-up's envelope (0: none, the fight stays).
+    void SetTitleFightGain(float teamFightSum);
+    float titleFightGain() const;
+    // The records "reqZlzyAttribute" answers with, one per request in turn, the last one again
+    // once they run out (by default one record: teamPhyAtk 40, teamHp 300).
+    void SetAttributes(const std::vector<NimblyZlzyAttribute>& records);
+    std::shared_ptr<NimblyZlzyAttribute> NextAttribute();
 
     // A copy of the progress held now.
     std::shared_ptr<NimblyConquerSummaryInfo> Summary() const;
@@ -85,7 +117,24 @@ struct ConquestTavernContent {
     int32_t freeGenerals_ = 2;
     std::shared_ptr<const LevelInfo> battle_;
     bool endRefused_ = false;
+    Governors governors_;
+    bool appointRefused_ = false;
+    bool titleRefused_ = false;
+    float titleFightGain_ = 0;
+    std::vector<std::shared_ptr<NimblyZlzyAttribute>> attributes_;
+    size_t attributeNext_ = 0;
   };
+  // The sample governors, in this order: kGovernors[0] (faction 0, governing the first city of
+  // state 1, title 2, 5 of 10 tokens), kGovernors[1] (faction 0, the second city, title 1, 3 of 10),
+  // kGovernors[2] (faction 1, no city, title 3, 20 of 10 tokens: enough), kBannedGeneral (faction 2, state 1's banned faction, no city, title 1),
+  // kTopGeneral (faction 3, no city, at kTopTitle, no next title), the server's empty-name
+  // placeholder (faction 0, 0 of 1), kPlainGeneral (faction 1, no city, title 2, 1 of 5, no next title).
+  static Campaign::Governors DefaultGovernors();
+  static constexpr const char* kBannedGeneral = "LvBu";
+  static constexpr const char* kTopGeneral = "HuangZhong";
+  static constexpr const char* kPlainGeneral = "XuChu";
+  static constexpr int32_t kTopTitle = 5;  // the sample title table's last row
+  static constexpr int32_t kTitleRise = 10;
   static constexpr int32_t kStates = 13;
   static constexpr int32_t kCitiesPerState = 4;
   static constexpr int32_t kUnlocked = 5;  // the sample's unlocked states

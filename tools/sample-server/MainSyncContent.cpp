@@ -471,6 +471,7 @@ std::shared_ptr<NimblyMainPBRespExt> BuildMainSync(const MainSyncShape& shape) {
   sys->unlockExploreLevel = 26;
   sys->unlockChat = 10;
   sys->zlzyCityMaxLevel = 10;  // the conquest states' highest level
+  sys->zlzyWuJiangMaxTitle = 5;  // the conquest governors' top title (the last title row)
   for (int v = 0; v <= 15; ++v) {
     auto info = Make<NimblyVIPLevelInfo>();
     info->vip = v;

@@ -11,6 +11,7 @@
 #include "modes/conquest/NimblyConquerCityWujiangItem.h"
 #include "modes/conquest/NimblyConquerStateListItem.h"
 #include "modes/conquest/NimblyConquerTbl.h"
+#include "modes/conquest/detail/ConquestGovernorSteps.h"
 #include "modes/conquest/detail/ConquestSteps.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Layers.h"
@@ -41,10 +42,6 @@ const RequestOptions kRequest{.er = true, .dr = true, .showLoading = true, .retr
 
 bool BarrierOpen(const NimblyCityDso& c) {
   return std::any_of(c.barrierDso.begin(), c.barrierDso.end(), [](const auto& b) { return b && !b->isPass; });
-}
-
-bool HasGovernor(const NimblyStateDso& s) {
-  return std::any_of(s.cityInfos.begin(), s.cityInfos.end(), [](const auto& c) { return c && !c->wuJiangName.empty(); });
 }
 
 bool Holds(const std::vector<int32_t>& v, int32_t x) { return std::find(v.begin(), v.end(), x) != v.end(); }
@@ -346,25 +343,15 @@ plat::Routine ConquerNimblyUIManager::SetStatePos(int32_t stateID) {
 // ---- look-ups ----
 
 std::shared_ptr<NimblyState> ConquerNimblyUIManager::ConfigState(int32_t stateId) const {
-  if (!conquerConfigInfo) return nullptr;
-  for (const auto& s : conquerConfigInfo->states)
-    if (s && s->id == stateId) return s;
-  return nullptr;
+  return FindConfigState(conquerConfigInfo, stateId);
 }
 
 std::shared_ptr<NimblyStateFull> ConquerNimblyUIManager::SummaryEntry(int32_t stateSid) const {
-  if (!conquerSummaryInfo) return nullptr;
-  for (const auto& f : conquerSummaryInfo->states)
-    if (f && f->stateDeo && f->stateDeo->stateSid == stateSid) return f;
-  return nullptr;
+  return FindSummaryEntry(conquerSummaryInfo, stateSid);
 }
 
 std::vector<std::shared_ptr<NimblyCity>> ConquerNimblyUIManager::ConfigCities(int32_t stateId) const {
-  std::vector<std::shared_ptr<NimblyCity>> out;
-  if (!conquerConfigInfo) return out;
-  for (const auto& c : conquerConfigInfo->cities)
-    if (c && c->stateSid == stateId) out.push_back(c);
-  return out;
+  return FindConfigCities(conquerConfigInfo, stateId);
 }
 
 void ConquerNimblyUIManager::ReportUnknownState(int32_t stateSid) {
@@ -701,27 +688,10 @@ void ConquerNimblyUIManager::OnManagerCenterNimblyClick(plat::SceneObject*) {
 }
 
 void ConquerNimblyUIManager::OnQuickAppointTipBtnNimblyClick(plat::SceneObject*) {
-  std::shared_ptr<NimblyState> state = ConfigState(currentStateID);
-  std::shared_ptr<NimblyStateFull> entry = SummaryEntry(currentStateID);
-  if (!state || !entry) return;
-  const bool isAppoint = !HasGovernor(*entry->stateDeo);
-  auto req = std::make_shared<NimblyQuickAppointReq>();
-  req->isAppoint = isAppoint;
-  req->stateId = state->id;
   plat::LiveRef<ConquerNimblyUIManager> self(this);
-  Send<NimblyQuickAppointReq, NimblyRespAppointedManager>(
-      "oneKeyAppointOrRemove", std::move(req), [self, isAppoint](std::shared_ptr<NimblyRespAppointedManager> r) {
-        ConquerNimblyUIManager* w = self.get();
-        if (!w || !r) return;
-        if (!r->stateDso || !r->result) return Toast(L(isAppoint ? "conquerAppoint_enoughFaile" : "conquerAppoint_unLoadFail"));
-        const bool someEmpty = std::any_of(r->stateDso->cityInfos.begin(), r->stateDso->cityInfos.end(),
-                                           [](const auto& c) { return c && c->wuJiangName.empty(); });
-        if (isAppoint && someEmpty)
-          Toast(L("conquerAppoint_notEnough"));
-        else
-          Toast(L(isAppoint ? "conquerAppoint_enough" : "conquerAppoint_unLoadSucc"));
-        w->NimblyrefreshAppointInfo(r->stateDso->stateSid);
-      });
+  QuickAppointOrRemove(ConfigState(currentStateID), SummaryEntry(currentStateID), [self](int32_t stateSid) {
+    if (ConquerNimblyUIManager* w = self.get()) w->NimblyrefreshAppointInfo(stateSid);
+  });
 }
 
 void ConquerNimblyUIManager::OnVisitBtnNimblyClick(plat::SceneObject*) {

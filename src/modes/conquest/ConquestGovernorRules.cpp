@@ -5,6 +5,9 @@
 #include <cmath>
 #include <utility>
 
+#include "core/Format.h"
+#include "core/MyTween.h"
+
 namespace conquest {
 namespace {
 
@@ -22,6 +25,14 @@ int32_t ValueOf(const R& r, const std::pair<const char*, int32_t R::*> (&table)[
   for (const auto& [name, member] : table)
     if (field == name) return r.*member;
   return 0;
+}
+
+// The text without white space at either end.
+std::string Trimmed(const std::string& text) {
+  const char* ws = " \t\r\n\f\v";
+  const size_t first = text.find_first_not_of(ws);
+  if (first == std::string::npos) return std::string();
+  return text.substr(first, text.find_last_not_of(ws) - first + 1);
 }
 
 bool EmptyName(const std::shared_ptr<NimblyWujiangTeamInfo>& r) {
@@ -99,6 +110,10 @@ float NimblyJiangLingBar(const NimblyWujiangTeamInfo& info, int32_t maxTitle) {
   if (info.neddJiangLing <= 0) return 1.0f;
   const double v = static_cast<double>(info.currentJiangLing) / static_cast<double>(info.neddJiangLing);
   return static_cast<float>(std::clamp(v, 0.0, 1.0));
+}
+
+std::string NimblyJiangLingText(const NimblyWujiangTeamInfo& info) {
+  return std::to_string(info.currentJiangLing) + "/" + std::to_string(info.neddJiangLing);
 }
 
 const std::vector<std::string>& NimblyTeamFieldNames() {
@@ -182,13 +197,99 @@ std::string NimblyFactionBonusText(const std::vector<std::shared_ptr<NimblyState
     text += "\n";
   }
   text += lockedText;
-  if (text.rfind("\n", 0) == 0) {
-    const char* ws = " \t\r\n\f\v";
-    const size_t first = text.find_first_not_of(ws);
-    if (first == std::string::npos) return std::string();
-    text = text.substr(first, text.find_last_not_of(ws) - first + 1);
+  return text.starts_with("\n") ? Trimmed(text) : text;
+}
+
+std::string NimblyWujiangBonusText(const NimblyWujiangTeamInfo& info, const NimblyFactionBonusTexts& texts) {
+  if (!info.wuJiangTeamAttribute) return std::string();
+  std::string text;
+  for (const std::string& f : NimblyTeamFieldNames()) {
+    const int32_t v = NimblyTeamFieldValue(*info.wuJiangTeamAttribute, f);
+    if (v <= 0) continue;
+    if (texts.inForce) text += texts.inForce(f, v);
+    text += "\n";
   }
+  if (const auto& next = info.nextWuJiangTeamAttribute) {
+    const std::string note = texts.unlockNote ? texts.unlockNote(next->titleSid) : std::string();
+    for (const char* f : {"teamPhyAtkPercent", "teamMogAtkPercent", "teamHpPercent"}) {
+      const int32_t v = NimblyTeamFieldValue(*next, f);
+      if (v <= 0) continue;
+      if (texts.locked) text += texts.locked(f, v);
+      text += "\n" + note + "\n";
+    }
+  }
+  return text.starts_with("\n") || text.ends_with("\n") ? Trimmed(text) : text;
+}
+
+const std::vector<std::string>& NimblyTeamPanelFields() {
+  static const std::vector<std::string> names = {"teamPhyAtk", "teamMogAtk", "teamHp", "teamHit", "teamDodge",
+                                                 "teamCrit",   "atkShu",     "defShu", "atkWei",  "defWei",
+                                                 "atkWu",      "defWu",      "atkQun", "defQun",  "defBao"};
+  return names;
+}
+
+int32_t NimblyZlzyFieldValue(const NimblyZlzyAttribute& a, const std::string& field) {
+  using Z = NimblyZlzyAttribute;
+  static const std::pair<const char*, int32_t Z::*> kFieldsOf[] = {
+      {"teamPhyAtk", &Z::teamPhyAtk}, {"teamMogAtk", &Z::teamMogAtk}, {"teamHp", &Z::teamHp},
+      {"teamHit", &Z::teamHit}, {"teamDodge", &Z::teamDodge}, {"teamCrit", &Z::teamCrit},
+      {"teamPhyAtkPercent", &Z::teamPhyAtkPercent}, {"teamMogAtkPercent", &Z::teamMogAtkPercent},
+      {"teamHpPercent", &Z::teamHpPercent}, {"atkShu", &Z::atkShu}, {"defShu", &Z::defShu},
+      {"atkWei", &Z::atkWei}, {"defWei", &Z::defWei}, {"atkWu", &Z::atkWu}, {"defWu", &Z::defWu},
+      {"atkQun", &Z::atkQun}, {"defQun", &Z::defQun}, {"defBao", &Z::defBao}};
+  return ValueOf(a, kFieldsOf, field);
+}
+
+std::string NimblyPercentFieldOf(const std::string& field) {
+  if (field == "teamPhyAtk" || field == "teamMogAtk" || field == "teamHp") return field + "Percent";
+  return std::string();
+}
+
+namespace {
+
+bool IsFactionField(const std::string& field) {
+  const auto& f = NimblyFactionFieldNames();
+  return field != "defBao" && std::find(f.begin(), f.end(), field) != f.end();
+}
+
+std::string Formatted(const std::string& format, const std::string& value) { return StringFormatArgs(format, value); }
+
+}  // namespace
+
+std::string NimblyTeamPlainText(const NimblyZlzyAttribute& v, const std::string& field,
+                                const std::string& percentFormat) {
+  const std::string value = std::to_string(NimblyZlzyFieldValue(v, field));
+  if (IsFactionField(field)) return Formatted(percentFormat, value);
+  const std::string percent = NimblyPercentFieldOf(field);
+  if (!percent.empty() && NimblyZlzyFieldValue(v, percent) > 0)
+    return value + "\n+" + Formatted(percentFormat, std::to_string(NimblyZlzyFieldValue(v, percent)));
+  return value;
+}
+
+std::string NimblyTeamCountText(const NimblyZlzyAttribute& o, const NimblyZlzyAttribute& r, const std::string& field,
+                                float t, const std::string& percentFormat) {
+  const int32_t from = NimblyZlzyFieldValue(o, field);
+  const int32_t to = NimblyZlzyFieldValue(r, field);
+  const std::string at = NimblyFloatText(
+      LocalUtils::Animations::MyTween::Linear(static_cast<float>(from), static_cast<float>(to), std::clamp(t, 0.0f, 1.0f)));
+  if (IsFactionField(field)) return Formatted(percentFormat, at);
+  const std::string percent = NimblyPercentFieldOf(field);
+  if (percent.empty()) return at;
+  std::string text = from != to ? at : std::to_string(to);
+  const int32_t pFrom = NimblyZlzyFieldValue(o, percent);
+  const int32_t pTo = NimblyZlzyFieldValue(r, percent);
+  if (pTo > 0 && pTo != pFrom) text += "\n+" + Formatted(percentFormat, std::to_string(pTo));
   return text;
+}
+
+std::string NimblyPairArrow(const NimblyZlzyAttribute& o, const NimblyZlzyAttribute& r, const std::string& field) {
+  const std::string percent = NimblyPercentFieldOf(field);
+  if (percent.empty()) return std::string();
+  const int32_t f0 = NimblyZlzyFieldValue(o, field), f1 = NimblyZlzyFieldValue(r, field);
+  const int32_t p0 = NimblyZlzyFieldValue(o, percent), p1 = NimblyZlzyFieldValue(r, percent);
+  if (f1 > f0 || p1 > p0) return kArrowUp;
+  if (f1 < f0 || p1 < p0) return kArrowDown;
+  return std::string();
 }
 
 }  // namespace conquest

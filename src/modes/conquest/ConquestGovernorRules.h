@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "records/Conquest.h"
+#include "records/TimedModes.h"
 
 namespace conquest {
 
@@ -45,6 +46,9 @@ bool NimblyHasEnoughJiangLing(const NimblyWujiangTeamInfo& info);
 // The token bar, 0 to 1: 0 at or above the top title; full when the need is 0 or below.
 float NimblyJiangLingBar(const NimblyWujiangTeamInfo& info, int32_t maxTitle);
 
+// The token count "held/needed".
+std::string NimblyJiangLingText(const NimblyWujiangTeamInfo& info);
+
 // The nine team fields in the order the detail and the popup show them.
 const std::vector<std::string>& NimblyTeamFieldNames();
 int32_t NimblyTeamFieldValue(const NimblyWuJiangTeamAttribute& a, const std::string& field);
@@ -76,5 +80,36 @@ int32_t NimblyFactionFieldValue(const NimblyStateAttribute& row, const std::stri
 // break is trimmed of white space at both ends. Null rows are skipped.
 std::string NimblyFactionBonusText(const std::vector<std::shared_ptr<NimblyStateAttribute>>& rows,
                                    int32_t stateArrtributeSid, const NimblyFactionBonusTexts& texts);
+
+// A general's bonus text in the governor detail: the "des" line of each of the nine team fields
+// above 0, then for each percentage of the next title above 0 its "des1" line and the next title's
+// unlock note; trimmed of white space at both ends when it starts or ends with a line break. Empty
+// without an attribute record.
+std::string NimblyWujiangBonusText(const NimblyWujiangTeamInfo& info, const NimblyFactionBonusTexts& texts);
+
+// ---- the team-bonus panel ----
+
+// The fifteen value labels of the team-bonus panel, in their order: the six flat team fields, the
+// eight faction fields and defBao. The first three also carry their percentage.
+const std::vector<std::string>& NimblyTeamPanelFields();
+int32_t NimblyZlzyFieldValue(const NimblyZlzyAttribute& a, const std::string& field);
+// The percentage field shown inside a panel label (only for the first three), else empty.
+std::string NimblyPercentFieldOf(const std::string& field);
+
+// A panel label's text for the record V: the integer; the first three followed by "\n+" and the
+// percentage formatted by percentFormat when it is above 0; the faction fields formatted by it.
+std::string NimblyTeamPlainText(const NimblyZlzyAttribute& v, const std::string& field,
+                                const std::string& percentFormat);
+// A panel label's text while counting from O to R at t (0 to 1): the linear value as the text of a
+// single-precision number; the first three show R's value when O's equals it, followed by one line
+// of R's percentage only when it is above 0 and differs from O's.
+std::string NimblyTeamCountText(const NimblyZlzyAttribute& o, const NimblyZlzyAttribute& r, const std::string& field,
+                                float t, const std::string& percentFormat);
+
+// The arrow beside one of the first three labels going from O to R: kArrowUp when the flat value
+// or its percentage rose, else kArrowDown when either fell, else empty (the arrow hidden).
+inline constexpr const char* kArrowUp = "ui_zlzy_shangsheng";
+inline constexpr const char* kArrowDown = "ui_zlzy_xiajiang";
+std::string NimblyPairArrow(const NimblyZlzyAttribute& o, const NimblyZlzyAttribute& r, const std::string& field);
 
 }  // namespace conquest

@@ -49,6 +49,8 @@ void NimblyConquerCityWujiangItem::NimblyBindValue(int32_t city, const std::stri
     NimblyStarHelper::NimblyBindHeadFrame(headFrame.get(), 0, false);
   } else {
     NimblyAtlasHelper::NimblyBindSprite(headFrame.get(), kClosedFrameAtlas, kClosedFrame, false);
+    // A closed city shows no head, whatever the slot showed before.
+    if (plat::ui::Sprite* h = head.get()) h->SetSpriteName(std::string());
   }
   SetText(nameLabel, std::string());
   SetText(titleLabel, std::string());

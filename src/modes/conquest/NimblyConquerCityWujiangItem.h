@@ -3,7 +3,8 @@
 // city's name and one of three looks. A governor: his head, the head frame of his title (table
 // "ConquerPve_wuJiang", the title row's "Atlas" and "headFrame"), his display name and the title's
 // "titleName". An open city without one: the "ui_com_jiahao" head of "atlas_general" and the head
-// frame of break level 0. A closed city: the frame "ui_com_wupinbai2" of "atlas_head" and no taps.
+// frame of break level 0. A closed city: the frame "ui_com_wupinbai2" of "atlas_head", no head and
+// no taps.
 // A tap on an open slot hands the city id and whether a governor sits there to the slot's action.
 //
 // The slot's WidgetLists: labels 0 name, 1 title, 2 city; sprites 0 head frame, 1 head; clicks 0

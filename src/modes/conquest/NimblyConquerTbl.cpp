@@ -10,6 +10,10 @@ std::string NimblyConquerTbl::Cell(const char* table, int32_t id, const char* co
   return ResTableFullNameWrapper::GetItem(table, std::to_string(id), column).value_or(std::string());
 }
 
+std::string NimblyConquerTbl::Cell(const char* table, const std::string& key, const char* column) {
+  return ResTableFullNameWrapper::GetItem(table, key, column).value_or(std::string());
+}
+
 std::optional<NimblyConquerTbl::MapPlace> NimblyConquerTbl::StatePlace(int32_t stateId) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   MapPlace p;

@@ -2,7 +2,8 @@
 // The conquest campaign's tables: "ConquerPve" (one row per city, keyed by the city id in decimal),
 // "ConquerPve_State" (one row per state: its name, picture, place and size on the map, and the
 // governor centre's row sprites) and "ConquerPve_wuJiang" (one row per governor title: its name,
-// description and head frame). A cell that the table, its row or its column lacks reads as empty.
+// description and head frame) and "ConquerPve_Team" (one row per bonus field: its
+// formats). A cell that the table, its row or its column lacks reads as empty.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,8 +30,13 @@ struct NimblyConquerTbl {
   static constexpr const char* Title_Atlas = "Atlas";
   static constexpr const char* Title_headFrame = "headFrame";
 
+  static constexpr const char* Team = "ConquerPve_Team";  // keyed by the bonus field's name
+  static constexpr const char* Team_des = "des";
+  static constexpr const char* Team_des1 = "des1";
+
   // The cell of the row keyed by the id; empty when absent.
   static std::string Cell(const char* table, int32_t id, const char* column);
+  static std::string Cell(const char* table, const std::string& key, const char* column);
   static std::string CityName(int32_t cityId) { return Cell(City, cityId, City_CityName); }
   static std::string StateName(int32_t stateId) { return Cell(State, stateId, State_stateName); }
 

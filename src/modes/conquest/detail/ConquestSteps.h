@@ -57,6 +57,12 @@ inline std::shared_ptr<ServerAccept> PlayerAccept() {
   return api::Accept(h && h->playerInfo ? h->playerInfo->playerId : std::string());
 }
 
+// The governors' top title (the session's system record; 0 without one).
+inline int32_t MaxTitle() {
+  NimblyHttpWrapper* h = Holder();
+  return h && h->sysInfo ? h->sysInfo->zlzyWuJiangMaxTitle : 0;
+}
+
 inline float RealNow() {
   return plat::Engine::Exists() ? plat::Engine::Current().clock().realtimeSinceStartup() : 0.0f;
 }

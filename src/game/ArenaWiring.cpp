@@ -1,5 +1,6 @@
 #include "game/ArenaWiring.h"
 
+#include "modes/arena/CrossPvpNimblyUIManager.h"
 #include "modes/arena/NimblyPVPBottomView.h"
 #include "modes/arena/NimblyPVPOponentItem.h"
 #include "modes/arena/NimblyWangZheBaseWindow.h"
@@ -32,6 +33,7 @@ void WireArena() {
   wangzheoppNimblyUIManager::RegisterWindowType();
   wangzhehostilityNimblyUIManager::RegisterWindowType();
   wangzhevsNimblyUIManager::RegisterWindowType();
+  CrossPvpNimblyUIManager::RegisterWindowType();
 }
 
 }  // namespace game

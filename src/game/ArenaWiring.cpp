@@ -1,5 +1,6 @@
 #include "game/ArenaWiring.h"
 
+#include "modes/arena/CrossPvpFormationNimblyUIManager.h"
 #include "modes/arena/CrossPvpNimblyUIManager.h"
 #include "modes/arena/NimblyPVPBottomView.h"
 #include "modes/arena/NimblyPVPOponentItem.h"
@@ -34,6 +35,7 @@ void WireArena() {
   wangzhehostilityNimblyUIManager::RegisterWindowType();
   wangzhevsNimblyUIManager::RegisterWindowType();
   CrossPvpNimblyUIManager::RegisterWindowType();
+  CrossPvpFormationNimblyUIManager::RegisterWindowType();
 }
 
 }  // namespace game

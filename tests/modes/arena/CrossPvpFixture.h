@@ -55,14 +55,17 @@ class CrossPvpTest : public LadderTest {
     if (!ShowOverPlain(W::kWindowName)) return false;
     return StepUntil([this] { return Arena() && Arena()->crossPvpInfo && Settled(); });
   }
-  // Taps a button of the arena window; the click must reach that button.
+  // Taps a button of the arena window; the click must reach that button (or a button that closed
+  // the window, which is gone with it).
   void TapArena(const std::string& rel) {
     Step(4);
     const std::string path = ArenaPath(rel);
+    plat::SceneObject* target = ui->Find(path);
+    ASSERT_NE(target, nullptr) << path;
     plat::SceneObject* got = ui->Click(path);
     std::string where;
     for (const plat::SceneObject* o = got; o; o = o->parent()) where = "/" + o->name() + where;
-    ASSERT_EQ(got, ui->Find(path)) << "the click reached " << (got ? where : "nothing");
+    ASSERT_TRUE(got == target || !ui->Find(path)) << "the click reached " << (got ? where : "nothing");
     ASSERT_TRUE(Idle());
   }
   W* Arena() const { return Window<W>(); }

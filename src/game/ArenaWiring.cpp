@@ -2,6 +2,7 @@
 
 #include "modes/arena/CrossPvpFormationNimblyUIManager.h"
 #include "modes/arena/CrossPvpNimblyUIManager.h"
+#include "modes/arena/CrossPvpRankWindows.h"
 #include "modes/arena/NimblyPVPBottomView.h"
 #include "modes/arena/NimblyPVPOponentItem.h"
 #include "modes/arena/NimblyWangZheBaseWindow.h"
@@ -36,6 +37,7 @@ void WireArena() {
   wangzhevsNimblyUIManager::RegisterWindowType();
   CrossPvpNimblyUIManager::RegisterWindowType();
   CrossPvpFormationNimblyUIManager::RegisterWindowType();
+  crosspvp::RegisterRankWindows();
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 
 #include "CrossPvpFixture.h"
 #include "modes/arena/NimblyPVPBottomView.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/media/Camera.h"
 #include "platform/physics/Collider.h"
 #include "records/Generals.h"
@@ -88,6 +89,23 @@ TEST_F(CrossPvpWindow, AFailedOpeningEndsAndGoesBack) {
   Step(10);
   EXPECT_TRUE(StepUntil([this] { return Current() == kPlain && Settled() && !WindowObject(W::kWindowName); }))
       << "the window before is current again, not a window left half open: " << Current();
+}
+
+TEST_F(CrossPvpWindow, TheRuleAndStoreButtons) {
+  plat::TypeRegistry::Instance().Register<ParsWindow>("storeNimblyUIManager");
+  ASSERT_TRUE(OpenArena());
+  TapArena("right/Rule");
+  ASSERT_TRUE(StepUntil([this] { return Arena()->ruleObj.get() != nullptr; })) << "the rule view is kept";
+  plat::SceneObject* rule = Arena()->ruleObj.get();
+  EXPECT_TRUE(rule->activeInHierarchy());
+  Step(4);
+  ui->Click(std::string("root/") + W::kWindowName + "/ui_win_rule/panel/stretch");  // a tap on it closes it
+  ASSERT_TRUE(StepUntil([&] { return !rule->activeInHierarchy(); }));
+  TapArena("right/StoreBtn");
+  ASSERT_TRUE(WaitFor(W::kStoreWindow));
+  EXPECT_EQ(ParsWindow::opened[W::kStoreWindow], (plat::ValueArray{plat::Value(std::string("hc"))}));
+  EXPECT_EQ(WindowObject(kPlain), nullptr) << "the store replaces the stack";
+  plat::TypeRegistry::Instance().Unregister("storeNimblyUIManager");
 }
 
 TEST_F(CrossPvpWindow, FormationsAreValidWithThreeNamedFormationsHoldingGenerals) {
@@ -252,6 +270,52 @@ TEST_F(CrossPvpPodium, WorshipOnlyWhereTheStatusAllows) {
   const int32_t before = Counters().nextFightTime;
   StepSeconds(3.1);
   EXPECT_EQ(Counters().nextFightTime, before - 3) << "one timer runs after the restart";
+}
+
+TEST_F(CrossPvpPodium, OddRepliesAreShownWithoutReadingPastTheirEnds) {
+  // Five podium entries (one general without a model row), one worship status, no formations, no
+  // ranking, negative times.
+  game.Replace("initCrossPvp", [](const sample::GameServer::Command&) {
+    NimblyInitCrossPvpInfo r;
+    r.crossPvpInfo = std::make_shared<NimblyCrossPvpInfo>();
+    r.crossPvpInfo->leaveCount = 2;
+    r.crossPvpInfo->totalCount = 5;
+    r.crossPvpInfo->nextRecoverTime = -40;
+    r.crossPvpInfo->nextFightTime = -7;
+    const char* heads[] = {"guanyu", "nobody_at_all", "", "zhangfei", "liubei"};
+    for (int i = 0; i < 5; ++i) {
+      auto p = std::make_shared<NimblyCrossRank>();
+      p->rank = i + 1;
+      p->nickName = "P" + std::to_string(i + 1);
+      p->headTexture = heads[i];
+      p->official = "t";
+      r.lastSeasonRank.push_back(p);
+    }
+    r.worshipStaus = {1};
+    r.curRank = -1;
+    return sample::GameServer::Answer::Ok(r);
+  });
+  ASSERT_TRUE(OpenArena());
+  ASSERT_TRUE(StepUntil([&] { return Models().size() == 1; }));
+  Step(10);
+  EXPECT_EQ(Models().size(), 1u) << "only the first place has a model row";
+  for (int p = 1; p <= 3; ++p) {
+    SCOPED_TRACE(p);
+    EXPECT_TRUE(Shown(ArenaPath("podium/plate" + std::to_string(p)))) << "the plate still names him";
+    EXPECT_EQ(ui->LabelText(ArenaPath("podium/plate" + std::to_string(p) + "/name")), "P" + std::to_string(p));
+  }
+  EXPECT_EQ(InfoLabel("curRank"), "L(unrank)");
+  EXPECT_EQ(InfoLabel("officialRank"), "L(crosspvp_NoRank)");
+  EXPECT_EQ(InfoLabel("official"), "L(crosspvp_NoOfficial)");
+  EXPECT_FALSE(Shown(ArenaPath("info/cdTime")));
+  // A recovery time already below 0 recovers one fight in the first pass.
+  StepSeconds(1.1);
+  EXPECT_EQ(Counters().leaveCount, 3);
+  // Worship past the statuses sent floats the refusal.
+  ClearToast();
+  Arena()->OnWorship3NimblyClick(nullptr);
+  EXPECT_EQ(NextToast(), "L(WorshipFail)");
+  EXPECT_EQ(Sent("getWorshipReward"), 0u);
 }
 
 // ---- purchases ----

@@ -20,6 +20,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/WidgetLists.h"
+#include "records/Arena.h"
 #include "records/ArenaRequests.h"
 #include "records/Generals.h"
 #include "records/SessionCore.h"
@@ -113,7 +114,9 @@ const UIHandlers& CrossPvpNimblyUIManager::Handlers() const {
                                       .NIMBLY_ON(W, OnRewardNimblyClick)
                                       .NIMBLY_ON(W, OnRuleNimblyClick)
                                       .NIMBLY_ON(W, OnStoreBtnNimblyClick)
-                                      .NIMBLY_ON(W, OnCloseBtnNimblyClick);
+                                      .NIMBLY_ON(W, OnCloseBtnNimblyClick)
+                                      .NIMBLY_ON(W, OnFightNimblyClick)
+                                      .NIMBLY_ON(W, OnFightRecordNimblyClick);
   return table;
 }
 
@@ -563,4 +566,102 @@ void CrossPvpNimblyUIManager::OnStoreBtnNimblyClick(plat::SceneObject* sender) {
 
 void CrossPvpNimblyUIManager::OnCloseBtnNimblyClick(plat::SceneObject* sender) {
   NimblyReturnBack(sender ? sender : sceneObject(), nullptr);
+}
+
+// ---- the fight and the revenge ----
+
+void CrossPvpNimblyUIManager::OpenOppWindow(plat::SceneObject* sender, const NimblySelectCrossPvpOppResp& opp,
+                                            bool revenge, int64_t time) {
+  NimblyHttpWrapper* h = Holder();
+  auto records = [](const auto& list) {
+    plat::ValueArray out;
+    for (const auto& r : list)
+      if (r) out.emplace_back(r);
+    return out;
+  };
+  plat::ValueArray pars{plat::Value(opp.playerId),
+                        plat::Value(revenge ? opp.nickName : CrossPvpDisplayName(opp.zoneNum, opp.nickName)),
+                        plat::Value(opp.headTexture),
+                        plat::Value(crossPvpInfo),
+                        plat::Value(records(h ? h->NimblyGetAllWuJiangs() : std::vector<std::shared_ptr<WuJiangBase>>{})),
+                        plat::Value(records(opp.formations)),
+                        plat::Value(records(opp.wuJiangs)),
+                        plat::Value(opp.hideCount),
+                        revenge ? plat::Value() : BoxedRecordAction<NimblySelectCrossPvpOppResp>::Make(
+                                                      [self = plat::LiveRef<CrossPvpNimblyUIManager>(this)](
+                                                          const std::shared_ptr<NimblySelectCrossPvpOppResp>& r) {
+                                                        if (CrossPvpNimblyUIManager* w = self.get()) w->changeOpp(r);
+                                                      }),
+                        plat::Value(opp.OppScore),
+                        plat::Value()};
+  if (revenge) {
+    pars.emplace_back(true);
+    pars.emplace_back(time);
+  }
+  UIController* ctrl = UIController::instance();
+  plat::SceneObject* from = sender ? sender : (ctrl ? ctrl->CurrentWindowObject() : sceneObject());
+  if (ctrl) ctrl->ShowWindow(from, kOppWindow, std::move(pars), false, nullptr);
+}
+
+void CrossPvpNimblyUIManager::OnFightNimblyClick(plat::SceneObject* sender) {
+  // 1
+  const float now = RealTime();
+  if (now - lastFightTime < kFightGuardSeconds) return;
+  lastFightTime = now;
+  // 2
+  if (!crossPvpInfo || !NimblycheckValidFormation(crossPvpInfo->formations)) return;
+  // 3
+  if (selectOppResp) return OpenOppWindow(sender, *selectOppResp, false, 0);
+  // 4
+  plat::LiveRef<CrossPvpNimblyUIManager> self(this);
+  plat::LiveRef<plat::SceneObject> from(sender ? sender : sceneObject());
+  crosspvp::SelectCrossPvpOpp(
+      [self, from](std::shared_ptr<NimblySelectCrossPvpOppResp> resp) {
+        CrossPvpNimblyUIManager* w = self.get();
+        if (!w || !resp) return;
+        if (!crosspvp::OppOrBattleAccepted(resp->status))
+          return w->ShowTips(crosspvp::RefusalText(crosspvp::kOppPrefix, resp->status, resp->msg));
+        w->selectOppResp = std::move(resp);
+        w->OpenOppWindow(from.get(), *w->selectOppResp, false, 0);
+      },
+      nullptr);
+}
+
+void CrossPvpNimblyUIManager::OnFightRecordNimblyClick(plat::SceneObject* sender) {
+  NimblyHttpWrapper* h = Holder();
+  if (!h) return;
+  plat::LiveRef<CrossPvpNimblyUIManager> self(this);
+  plat::LiveRef<plat::SceneObject> from(sender ? sender : sceneObject());
+  h->NimblyInitCrossPVPFightRecord(
+      kFightRecords,
+      [self, from](std::shared_ptr<NimblyPVPFightRecordResp> resp) {
+        CrossPvpNimblyUIManager* w = self.get();
+        if (!w) return;
+        plat::Value action = BoxedRecordAction<NimblyFightRecord>::Make([self](const std::shared_ptr<NimblyFightRecord>& r) {
+          if (CrossPvpNimblyUIManager* x = self.get()) x->FightRecordDetail(r);
+        });
+        w->NimblyShowWindow(from.get() ? from.get() : w->sceneObject(), kFightRecordWindow,
+                            plat::ValueArray{plat::Value(resp), plat::Value(false), std::move(action)}, false, nullptr);
+      },
+      nullptr);
+}
+
+void CrossPvpNimblyUIManager::FightRecordDetail(const std::shared_ptr<NimblyFightRecord>& record) {
+  // 1
+  if (!record || record->win || record->myChanllenge || record->revenged) return;
+  const NimblyCrossPvpInfo* c = Counters();
+  if (!c) return;
+  // 2, 3
+  if (c->leaveCount < 1) return DoResetCount(true, nullptr);
+  if (c->nextFightTime > 0) return OnResetCDNimblyClick(nullptr);
+  // 4, 5
+  const int64_t time = record->timestamp;
+  plat::LiveRef<CrossPvpNimblyUIManager> self(this);
+  crosspvp::GetRevengeCrossPvpOpp(time, [self, time](std::shared_ptr<NimblySelectCrossPvpOppResp> resp) {
+    CrossPvpNimblyUIManager* w = self.get();
+    if (!w || !resp) return;
+    if (!crosspvp::OppOrBattleAccepted(resp->status))
+      return w->ShowTips(crosspvp::RefusalText(crosspvp::kOppPrefix, resp->status, resp->msg));
+    w->OpenOppWindow(nullptr, *resp, true, time);
+  });
 }

@@ -11,7 +11,13 @@
 // (the count purchase), 2 resetCD (the cooldown purchase), 3-5 the title plates of places 1 to 3,
 // 6-8 the worship buttons of places 1 to 3, 9 stopHostingFightObj, 10 hostingFightBtn. A title
 // plate's WidgetLists: labels 0 the title, 1 the name. Handlers by widget name: FormationBtn, Reset,
-// ResetCD, Worship1, Worship2, Worship3, Rank, Reward, Rule, StoreBtn, CloseBtn.
+// ResetCD, Worship1, Worship2, Worship3, Rank, Reward, Rule, StoreBtn, CloseBtn, Fight, FightRecord.
+//
+// The fight opens the opponent window "ui_win_CrossPvpOpp" with the found opponent (kept for the
+// window's life) by the parameters: 0 id, 1 shown name, 2 portrait general, 3 the opening reply
+// (its formations are the player's), 4 the owned generals, 5 and 6 the opponent's formations and
+// generals, 7 hide count, 8 the change-of-opponent action (a lookup only), 9 score, 10 the stop
+// check (none yet), and for a revenge 11 true and 12 the record's timestamp.
 //
 // The timer "showTime" counts the cooldown and the recovery down by whole seconds of real time
 // (the fraction carried); below the ceiling a recovery timer that runs out adds one fight and
@@ -34,6 +40,7 @@
 namespace plat {
 class Camera;
 }
+struct NimblyFightRecord;
 namespace plat::ui {
 class Label;
 }
@@ -70,6 +77,10 @@ class CrossPvpNimblyUIManager : public UIManager {
   static constexpr const char* kScene = "pvpnew";
   static constexpr const char* kCameraName = "CrossPvp";
   static constexpr const char* kFormationWindow = "ui_win_CrossPvpFormation";
+  static constexpr const char* kOppWindow = "ui_win_CrossPvpOpp";
+  static constexpr const char* kFightRecordWindow = "ui_win_fightrecord";
+  static constexpr int32_t kFightRecords = 20;
+  static constexpr float kFightGuardSeconds = 0.5f;
   static constexpr const char* kRankWindow = "ui_win_CrossPvpRank";
   static constexpr const char* kRewardWindow = "ui_win_CrossPvpRankReward";
   static constexpr const char* kStoreWindow = "ui_win_store";
@@ -143,6 +154,10 @@ class CrossPvpNimblyUIManager : public UIManager {
   void OnRuleNimblyClick(plat::SceneObject* sender);
   void OnStoreBtnNimblyClick(plat::SceneObject* sender);
   void OnCloseBtnNimblyClick(plat::SceneObject* sender);
+  // Clicks less than 0.5 s of real time after the last one are ignored.
+  void OnFightNimblyClick(plat::SceneObject* sender);
+  void OnFightRecordNimblyClick(plat::SceneObject* sender);
+  void FightRecordDetail(const std::shared_ptr<NimblyFightRecord>& record);
   const UIHandlers& Handlers() const override;
 
   static void RegisterWindowType();
@@ -155,5 +170,6 @@ class CrossPvpNimblyUIManager : public UIManager {
   void MergePurchase(const NimblyCrossPvpBuyResp& resp);
   void ReloadValue();
   void OpenRewardWindow(plat::SceneObject* sender);
+  void OpenOppWindow(plat::SceneObject* sender, const NimblySelectCrossPvpOppResp& opp, bool revenge, int64_t time);
   NimblyCrossPvpInfo* Counters() const;
 };

@@ -2,6 +2,7 @@
 
 #include "modes/arena/CrossPvpFormationNimblyUIManager.h"
 #include "modes/arena/CrossPvpNimblyUIManager.h"
+#include "modes/arena/CrossPvpOppNimblyUIManager.h"
 #include "modes/arena/CrossPvpRankWindows.h"
 #include "modes/arena/NimblyPVPBottomView.h"
 #include "modes/arena/NimblyPVPOponentItem.h"
@@ -38,6 +39,7 @@ void WireArena() {
   CrossPvpNimblyUIManager::RegisterWindowType();
   CrossPvpFormationNimblyUIManager::RegisterWindowType();
   crosspvp::RegisterRankWindows();
+  CrossPvpOppNimblyUIManager::RegisterWindowType();
 }
 
 }  // namespace game

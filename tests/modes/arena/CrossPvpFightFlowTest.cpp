@@ -20,13 +20,13 @@ namespace {
 class CrossPvpFightFlow : public CrossPvpTest {
  protected:
   static constexpr const char* kOppClass = "CrossPvpOppNimblyUIManager";
-  void SetUp() override {
-    CrossPvpTest::SetUp();
-    plat::TypeRegistry::Instance().Register<ParsWindow>(kOppClass);
-  }
-  void TearDown() override {
+  // Opens the arena with the stand-in in place of the opponent window (start-up registered the
+  // real one).
+  bool OpenArena() {
+    if (!CrossPvpTest::OpenArena()) return false;
     plat::TypeRegistry::Instance().Unregister(kOppClass);
-    CrossPvpTest::TearDown();
+    plat::TypeRegistry::Instance().Register<ParsWindow>(kOppClass);
+    return true;
   }
   const plat::ValueArray& OppPars() { return ParsWindow::opened[W::kOppWindow]; }
   void BackToArena() {

@@ -47,10 +47,7 @@ void CrossPvpFormationNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitSh
   const plat::ValueArray& p = pars ? *pars : none;
   formations = p.size() > 0 ? p[0].As<NimblyInitCrossPvpInfo>() : nullptr;
   if (!formations) formations = std::make_shared<NimblyInitCrossPvpInfo>();
-  wuJiangs.clear();
-  if (p.size() > 1 && p[1].IsArray())
-    for (const plat::Value& v : p[1].AsArray())
-      if (auto g = v.As<WuJiangBase>()) wuJiangs.push_back(std::move(g));
+  wuJiangs = p.size() > 1 ? RecordsOf<WuJiangBase>(p[1]) : std::vector<std::shared_ptr<WuJiangBase>>{};
   checkFormationValid = p.size() > 2 ? crosspvp::BoxedFormationCheck::From(p[2]) : nullptr;
   doRefresh = p.size() > 3 ? BoxedRecordAction<NimblyCrossPvpInfo>::From(p[3]) : nullptr;
   // The working copies (without their bosses).

@@ -69,6 +69,15 @@ bool CheckGold(int32_t need) {
   return !top || top->CheckGold(need);
 }
 
+// The records of a list as window parameter values (null entries left out).
+template <class T>
+plat::ValueArray ValuesOf(const std::vector<std::shared_ptr<T>>& list) {
+  plat::ValueArray out;
+  for (const auto& r : list)
+    if (r) out.emplace_back(r);
+  return out;
+}
+
 // A podium place: where the model stands and which plate names it.
 struct Place {
   plat::Vec3 pos, rotate, scale;
@@ -508,11 +517,7 @@ void CrossPvpNimblyUIManager::OnFormationBtnNimblyClick(plat::SceneObject* sende
   plat::Value back = BoxedRecordAction<NimblyCrossPvpInfo>::Make([self](const std::shared_ptr<NimblyCrossPvpInfo>& info) {
     if (CrossPvpNimblyUIManager* w = self.get()) w->NimblyOnFormationBack(info);
   });
-  plat::ValueArray owned;
-  if (h)
-    for (const auto& g : h->NimblyGetAllWuJiangs())
-      if (g) owned.emplace_back(g);
-  plat::Value generals(std::move(owned));
+  plat::Value generals(ValuesOf(h ? h->NimblyGetAllWuJiangs() : std::vector<std::shared_ptr<WuJiangBase>>{}));
   NimblyShowWindow(sender ? sender : sceneObject(), kFormationWindow,
                    plat::ValueArray{plat::Value(crossPvpInfo), std::move(generals), std::move(check), std::move(back)},
                    false, nullptr);
@@ -522,18 +527,12 @@ void CrossPvpNimblyUIManager::OnFormationBtnNimblyClick(plat::SceneObject* sende
 
 void CrossPvpNimblyUIManager::OnRankNimblyClick(plat::SceneObject* sender) {
   if (!crossPvpInfo) return;
-  plat::ValueArray rows;
-  for (const auto& r : crossPvpInfo->ranks)
-    if (r) rows.emplace_back(r);
-  NimblyShowWindow(sender ? sender : sceneObject(), kRankWindow, plat::ValueArray{plat::Value(std::move(rows))}, false,
-                   nullptr);
+  NimblyShowWindow(sender ? sender : sceneObject(), kRankWindow, plat::ValueArray{plat::Value(ValuesOf(crossPvpInfo->ranks))},
+                   false, nullptr);
 }
 
 void CrossPvpNimblyUIManager::OpenRewardWindow(plat::SceneObject* sender) {
-  plat::ValueArray rows;
-  if (rewardResp)
-    for (const auto& r : rewardResp->crossPvpRewardItems)
-      if (r) rows.emplace_back(r);
+  plat::ValueArray rows = rewardResp ? ValuesOf(rewardResp->crossPvpRewardItems) : plat::ValueArray{};
   const NimblyCrossPvpInfo* c = Counters();
   const std::string mine = c && c->pvpInfo ? c->pvpInfo->official : std::string();
   NimblyShowWindow(sender ? sender : sceneObject(), kRewardWindow,
@@ -573,19 +572,13 @@ void CrossPvpNimblyUIManager::OnCloseBtnNimblyClick(plat::SceneObject* sender) {
 void CrossPvpNimblyUIManager::OpenOppWindow(plat::SceneObject* sender, const NimblySelectCrossPvpOppResp& opp,
                                             bool revenge, int64_t time) {
   NimblyHttpWrapper* h = Holder();
-  auto records = [](const auto& list) {
-    plat::ValueArray out;
-    for (const auto& r : list)
-      if (r) out.emplace_back(r);
-    return out;
-  };
   plat::ValueArray pars{plat::Value(opp.playerId),
                         plat::Value(revenge ? opp.nickName : CrossPvpDisplayName(opp.zoneNum, opp.nickName)),
                         plat::Value(opp.headTexture),
                         plat::Value(crossPvpInfo),
-                        plat::Value(records(h ? h->NimblyGetAllWuJiangs() : std::vector<std::shared_ptr<WuJiangBase>>{})),
-                        plat::Value(records(opp.formations)),
-                        plat::Value(records(opp.wuJiangs)),
+                        plat::Value(ValuesOf(h ? h->NimblyGetAllWuJiangs() : std::vector<std::shared_ptr<WuJiangBase>>{})),
+                        plat::Value(ValuesOf(opp.formations)),
+                        plat::Value(ValuesOf(opp.wuJiangs)),
                         plat::Value(opp.hideCount),
                         revenge ? plat::Value() : BoxedRecordAction<NimblySelectCrossPvpOppResp>::Make(
                                                       [self = plat::LiveRef<CrossPvpNimblyUIManager>(this)](

@@ -25,12 +25,8 @@ using widget_steps::SetText;
 namespace {
 
 template <class T>
-std::vector<std::shared_ptr<T>> RecordsOf(const plat::ValueArray& p, size_t i) {
-  std::vector<std::shared_ptr<T>> out;
-  if (p.size() <= i || !p[i].IsArray()) return out;
-  for (const plat::Value& v : p[i].AsArray())
-    if (auto r = v.As<T>()) out.push_back(std::move(r));
-  return out;
+std::vector<std::shared_ptr<T>> RecordsAt(const plat::ValueArray& p, size_t i) {
+  return p.size() > i ? RecordsOf<T>(p[i]) : std::vector<std::shared_ptr<T>>{};
 }
 
 std::optional<std::string> FirstBoss(const std::vector<std::shared_ptr<NimblyFormation>>& list) {
@@ -100,9 +96,9 @@ void CrossPvpOppNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone
   oppHeadTexture = text(2);
   myFormations = p.size() > 3 ? p[3].As<NimblyInitCrossPvpInfo>() : nullptr;
   if (!myFormations) myFormations = std::make_shared<NimblyInitCrossPvpInfo>();
-  myWuJiangs = RecordsOf<WuJiangBase>(p, 4);
-  oppFormations = RecordsOf<NimblyFormation>(p, 5);
-  oppWuJiangs = RecordsOf<WuJiangBase>(p, 6);
+  myWuJiangs = RecordsAt<WuJiangBase>(p, 4);
+  oppFormations = RecordsAt<NimblyFormation>(p, 5);
+  oppWuJiangs = RecordsAt<WuJiangBase>(p, 6);
   hideCount = number(7);
   changeOpp = p.size() > 8 ? BoxedRecordAction<NimblySelectCrossPvpOppResp>::From(p[8]) : nullptr;
   oppScore = number(9);

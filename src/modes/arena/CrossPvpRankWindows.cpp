@@ -20,11 +20,7 @@ namespace {
 
 template <class T>
 std::vector<std::shared_ptr<T>> RowsOf(const UIManager::Pars& pars, size_t index) {
-  std::vector<std::shared_ptr<T>> out;
-  if (!pars || pars->size() <= index || !(*pars)[index].IsArray()) return out;
-  for (const plat::Value& v : (*pars)[index].AsArray())
-    if (auto r = v.As<T>()) out.push_back(std::move(r));
-  return out;
+  return pars && pars->size() > index ? arena_detail::RecordsOf<T>((*pars)[index]) : std::vector<std::shared_ptr<T>>{};
 }
 
 void CacheThen(const char* group, const char* asset, std::function<void()> then) {

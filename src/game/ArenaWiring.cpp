@@ -1,5 +1,9 @@
 #include "game/ArenaWiring.h"
 
+#include "modes/arena/CrossPvpFormationNimblyUIManager.h"
+#include "modes/arena/CrossPvpNimblyUIManager.h"
+#include "modes/arena/CrossPvpOppNimblyUIManager.h"
+#include "modes/arena/CrossPvpRankWindows.h"
 #include "modes/arena/NimblyPVPBottomView.h"
 #include "modes/arena/NimblyPVPOponentItem.h"
 #include "modes/arena/NimblyWangZheBaseWindow.h"
@@ -32,6 +36,10 @@ void WireArena() {
   wangzheoppNimblyUIManager::RegisterWindowType();
   wangzhehostilityNimblyUIManager::RegisterWindowType();
   wangzhevsNimblyUIManager::RegisterWindowType();
+  CrossPvpNimblyUIManager::RegisterWindowType();
+  CrossPvpFormationNimblyUIManager::RegisterWindowType();
+  crosspvp::RegisterRankWindows();
+  CrossPvpOppNimblyUIManager::RegisterWindowType();
 }
 
 }  // namespace game

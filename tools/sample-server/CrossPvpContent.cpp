@@ -74,6 +74,27 @@ std::shared_ptr<NimblyCrossPvpRewardItem> RewardRow(int32_t rank, int32_t minSco
   return row;
 }
 
+NimblySelectCrossPvpOppResp Opponent(const std::string& zoneNum, int32_t hideCount) {
+  NimblySelectCrossPvpOppResp r;
+  r.zone = "Zone 8";
+  r.zoneNum = zoneNum;
+  r.playerId = "cross-opp";
+  r.nickName = "Rival Opp";
+  r.official = "title_2";
+  r.level = 50;
+  r.headTexture = "zhangfei";
+  for (int32_t i = 0; i < 3; ++i) r.formations.push_back(Relay(i));
+  for (const char* name : {"guanyu", "zhangfei", "liubei"}) {
+    auto g = std::make_shared<WuJiangBase>();
+    g->name = name;
+    g->level = 50;
+    r.wuJiangs.push_back(g);
+  }
+  r.hideCount = hideCount;
+  r.OppScore = 1800;
+  return r;
+}
+
 std::shared_ptr<NimblyPlayerInfo> Player() {
   auto p = std::make_shared<NimblyPlayerInfo>();
   p->playerId = "sample-player";
@@ -119,6 +140,23 @@ void CrossPvpContent::Arena::SetResetCD(Purchase p) {
   resetCD_ = std::move(p);
 }
 
+CrossPvpContent::Purchase CrossPvpContent::Arena::opponent() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  return opponent_;
+}
+void CrossPvpContent::Arena::SetOpponent(Purchase p) {
+  std::lock_guard<std::mutex> lock(mu_);
+  opponent_ = std::move(p);
+}
+int32_t CrossPvpContent::Arena::hideCount() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  return hideCount_;
+}
+void CrossPvpContent::Arena::SetHideCount(int32_t n) {
+  std::lock_guard<std::mutex> lock(mu_);
+  hideCount_ = n;
+}
+
 void CrossPvpContent::Register(GameServer& s, std::shared_ptr<Arena> arena) {
   if (!arena) arena = std::make_shared<Arena>();
   s.Handle("initCrossPvp", [arena](const Command&) {
@@ -143,6 +181,17 @@ void CrossPvpContent::Register(GameServer& s, std::shared_ptr<Arena> arena) {
     r.formation->formations.assign(req->formations.rbegin(), req->formations.rend());
     r.pvpInfo = Counters(2, 0);
     return Answer::Ok(r);
+  });
+  s.Handle("selectCrossPvpOpp", [arena](const Command&) {
+    const Purchase p = arena->opponent();
+    NimblySelectCrossPvpOppResp r = p.status == 0 ? Opponent("8", arena->hideCount()) : NimblySelectCrossPvpOppResp();
+    r.status = p.status;
+    r.msg = p.msg;
+    return Answer::Ok(r);
+  });
+  s.Handle("getRevengeCrossPvpOpp", [arena](const Command& cmd) {
+    if (!cmd.Decode<NimblyCrossRevengeReq>()) return Answer::Code(908);
+    return Answer::Ok(Opponent("", arena->hideCount()));
   });
   s.Handle("CheckCrossPvpReward", [](const Command&) {
     NimblyCrossPvpRewardResp r;

@@ -8,6 +8,9 @@
 //   "ChangeCrossFormation"  the formations sent, stored and returned last first, with the counters
 //   "CheckCrossPvpReward"   a rank row, a score row, a row without a condition (minScore -1) and a
 //                           row of six rewards
+//   "selectCrossPvpOpp"     an opponent of zone 8 with three formations (as many hidden as a test
+//                           sets), or the refusal a test sets
+//   "getRevengeCrossPvpOpp" the record's opponent (the same player, no zone number)
 // A test holds the Arena to shape the podium and the refusals between requests.
 #include <cstdint>
 #include <memory>
@@ -34,12 +37,18 @@ class CrossPvpContent {
     void SetBuy(Purchase p);
     Purchase resetCD() const;
     void SetResetCD(Purchase p);
+    Purchase opponent() const;  // the lookup's status and msg
+    void SetOpponent(Purchase p);
+    int32_t hideCount() const;
+    void SetHideCount(int32_t n);
 
    private:
     mutable std::mutex mu_;
     int32_t podium_ = 3;
     Purchase buy_;
     Purchase resetCD_;
+    Purchase opponent_;
+    int32_t hideCount_ = 1;
   };
 
   static void Register(GameServer& server, std::shared_ptr<Arena> arena = nullptr);

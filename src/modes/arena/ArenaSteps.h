@@ -46,6 +46,17 @@ inline std::vector<std::string> TextsOf(const plat::Value& v) {
   return out;
 }
 
+// The records of type T in a parameter that is an array (other entries and other kinds count as
+// none).
+template <class T>
+std::vector<std::shared_ptr<T>> RecordsOf(const plat::Value& v) {
+  std::vector<std::shared_ptr<T>> out;
+  if (!v.IsArray()) return out;
+  for (const plat::Value& e : v.AsArray())
+    if (auto r = e.As<T>()) out.push_back(std::move(r));
+  return out;
+}
+
 // The error action of an opening's request: once the refusal is confirmed, the opening's completion
 // is dropped uncalled, so the window stack ends the opening with the window before it current
 // (whatever the request path keeps of the request for a retry).

@@ -72,6 +72,12 @@ void ChangeCrossFormation(std::shared_ptr<NimblyCrossFormationPB> req,
                                                          std::move(onFinished), nullptr, kRetry);
 }
 
+void StartCrossPvpBattle(std::shared_ptr<NimblyCrossFormationPB> req, NimblyHttpWrapper::OnFinished<NimblyBattleResp> onFinished,
+                         OnError onError) {
+  Send<NimblyCrossFormationPB, NimblyBattleResp>("startCrossPvpBattle", std::move(req), std::move(onFinished),
+                                                 std::move(onError), kRetry);
+}
+
 void CrossPvpBuyCount(NimblyHttpWrapper::OnFinished<NimblyCrossPvpBuyResp> onFinished, OnError onError) {
   SendOwn<NimblyCrossPvpBuyResp>("CrossPvpBuyCount", std::move(onFinished), std::move(onError));
 }

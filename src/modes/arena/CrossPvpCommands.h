@@ -7,6 +7,7 @@
 #include <string>
 
 #include "net/NimblyHttpWrapper.h"
+#include "records/ArenaRequests.h"
 #include "records/CrossPvp.h"
 
 namespace crosspvp {
@@ -37,6 +38,9 @@ void ChangeCrossFormation(std::shared_ptr<NimblyCrossFormationPB> req,
                           NimblyHttpWrapper::OnFinished<NimblyCrossFormationResp> onFinished);
 void CrossPvpBuyCount(NimblyHttpWrapper::OnFinished<NimblyCrossPvpBuyResp> onFinished, OnError onError);
 void CrossPvpResetCD(NimblyHttpWrapper::OnFinished<NimblyCrossPvpBuyResp> onFinished);
+// "startCrossPvpBattle": the own formations, and whether and which fight record it answers.
+void StartCrossPvpBattle(std::shared_ptr<NimblyCrossFormationPB> req, NimblyHttpWrapper::OnFinished<NimblyBattleResp> onFinished,
+                         OnError onError = nullptr);
 void CheckCrossPvpReward(NimblyHttpWrapper::OnFinished<NimblyCrossPvpRewardResp> onFinished);
 
 }  // namespace crosspvp

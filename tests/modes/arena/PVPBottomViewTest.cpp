@@ -102,9 +102,10 @@ class NimblyPVPBottomViewTest : public ArenaTest {
 // changed to with its before-3D flag, the stack under it cleared).
 TEST_F(NimblyPVPBottomViewTest, TabsShowAndOpenByTheirGates) {
   ASSERT_TRUE(Boot());
-  // The best-of-three window's own opening asks the server for its ranking; this table is about the
-  // bar, so that window opens as its plain template.
+  // The best-of-three and cross-server windows' own openings ask the server for their state; this
+  // table is about the bar, so those windows open as their plain templates.
   plat::TypeRegistry::Instance().Unregister("wangzheNimblyUIManager");
+  plat::TypeRegistry::Instance().Unregister("CrossPvpNimblyUIManager");
   const int32_t stage = Holder()->CurrentLevelId();
   struct Case {
     const char* name;

@@ -8,6 +8,8 @@
 #include "guild/countrywar/CountryWarFightRecordNimblyUIManager.h"
 #include "guild/countrywar/CountryWarHelper.h"
 #include "guild/countrywar/CountryWarMapItems.h"
+#include "guild/countrywar/CountryWarMemberTeamNimblyUIManager.h"
+#include "guild/countrywar/CountryWarStrikeResultNimblyUIManager.h"
 #include "guild/countrywar/CountryWarNimblyUIManager.h"
 #include "guild/countrywar/CountryWarRankNimblyUIManager.h"
 #include "guild/countrywar/CountryWarSituationNimblyUIManager.h"
@@ -26,6 +28,9 @@ void WireCountryWar() {
   CountryWarNimblyUIManager::RegisterWindowType();
   CountryWarTeamFormationNimblyUIManager::RegisterWindowType();
   CountryWarCityDetailNimblyUIManager::RegisterWindowType();
+  CountryWarMemberTeamNimblyUIManager::RegisterWindowType();
+  CountryWarEnemyMemberTeamNimblyUIManager::RegisterWindowType();
+  CountryWarStrikeResultNimblyUIManager::RegisterWindowType();
   plat::TypeRegistry::Instance().Register<CountryWarPlayerFormationMoveItem>("CountryWarPlayerFormationMoveItem");
   // Another account must not see this one's country, praises or teams.
   InitSceneHooks::Current().accountResets.push_back([] { CountryWarHelper::State().Reset(); });

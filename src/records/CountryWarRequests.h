@@ -333,7 +333,8 @@ struct CountryWarOpenFightBoxResp : plat::proto::Record {
   std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItemInfos;
   std::vector<std::shared_ptr<WuJiangBase>> wuJiangs;
   std::shared_ptr<NimblyPlayerInfo> playerInfo;
-  static constexpr auto kFields = Fields(PBF(1, packageItemInfos), PBF(2, wuJiangs), PBF(3, playerInfo));
+  std::vector<std::shared_ptr<NimblyRewardItem>> rewards;  // what the boxes gave
+  static constexpr auto kFields = Fields(PBF(1, packageItemInfos), PBF(2, wuJiangs), PBF(3, playerInfo), PBF(4, rewards));
 };
 
 // Reply of "getCWDailyTaskReward" (status 0: claimed; dailyTaskInfo: the whole list afterwards).

@@ -338,7 +338,7 @@ void RegisterCountryWar(GameServer& s) {
   };
   s.Handle("CountryWarBattleEnd", battleEnd);
   s.Handle("CountryWarPersonEventEnd", battleEnd);
-  s.Handle("CountryWarStartPersonEvent", Empty<CountryWarStartPersonEventResp>());
+  s.Handle("CountryWarStartPersonEvent", CountryContent::PersonEventHandler(nullptr));
   s.Handle("CountryWarRank", From<CountryWarRankReq>([](const CountryWarRankReq&) {
              auto r = std::make_shared<CountryWarRankResp>();
              r->myRank = CountryContent::kMyRank;
@@ -373,13 +373,7 @@ void RegisterCountryWar(GameServer& s) {
                }
              return r;
            }));
-  s.Handle("CountryWarOpenFightBox", [](const Command&) {
-    CountryWarOpenFightBoxResp r;
-    r.packageItemInfos.push_back(Item("item_cw_box", 1));
-    r.wuJiangs.push_back(General("box_general"));
-    r.playerInfo = Player();
-    return Answer::Ok(r);
-  });
+  s.Handle("CountryWarOpenFightBox", CountryContent::OpenFightBoxHandler(true));
   s.Handle("CountryWarFightRecord", [](const Command&) {
     CountryWarFightRecordResp r;
     auto won = std::make_shared<CountryWarFightRecord>();
@@ -737,6 +731,44 @@ GameServer::Handler CountryContent::StartBattleHandler(std::shared_ptr<const Lev
       r.levelInfo->CopyFrom(*level);
     } else {
       r.status = 3;
+    }
+    return Answer::Ok(r);
+  };
+}
+
+GameServer::Handler CountryContent::PersonEventHandler(std::shared_ptr<const LevelInfo> level) {
+  std::shared_ptr<InitCountryWarResp> map = SampleMap();
+  return [map, level](const Command& cmd) {
+    auto req = cmd.Decode<CountryWarStartPersonEventReq>();
+    if (!req) return Answer::Code(908);
+    CountryWarStartPersonEventResp r;
+    r.formation = MapTeam(*map, req->formationName);
+    r.personEvent->CopyFrom(*map->personEvent);
+    if (!req->isCancel && level) {
+      r.status = 1;
+      r.levelInfo = std::make_shared<LevelInfo>();
+      r.levelInfo->CopyFrom(*level);
+    } else {
+      r.personEvent->eventId = 0;
+      r.personEvent->leaveTime = 0;
+    }
+    return Answer::Ok(r);
+  };
+}
+
+GameServer::Handler CountryContent::OpenFightBoxHandler(bool withRewards) {
+  return [withRewards](const Command&) {
+    CountryWarOpenFightBoxResp r;
+    r.packageItemInfos.push_back(Item(kFightBox1, 0));
+    r.packageItemInfos.push_back(Item(kFightBox2, 0));
+    r.packageItemInfos.push_back(Item("item_cw_box", 1));
+    r.wuJiangs.push_back(General("box_general"));
+    r.playerInfo = Player();
+    if (withRewards) {
+      auto reward = std::make_shared<NimblyRewardItem>();
+      reward->itemName = kFightBoxReward;
+      reward->count = 3;
+      r.rewards.push_back(std::move(reward));
     }
     return Answer::Ok(r);
   };

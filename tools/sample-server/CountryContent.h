@@ -141,6 +141,16 @@ struct CountryContent {
   // "CountryWarStartBattle": status 0 with a copy of the level, or, without one, refused with status 3 (the
   // registered handler) with the asked city and the asking team.
   static GameServer::Handler StartBattleHandler(std::shared_ptr<const LevelInfo> level);
+  // "CountryWarStartPersonEvent": a cancel answers status 0 with the event over (id 0) and the asking team of the
+  // map; a fight answers status 1 with a copy of the level, or, without one (the registered handler), status 0 with
+  // the event over as well.
+  static GameServer::Handler PersonEventHandler(std::shared_ptr<const LevelInfo> level);
+  // "CountryWarOpenFightBox": the boxes kFightBox1 and kFightBox2 emptied in the bag, a general, the player, and
+  // (withRewards, the registered handler) the reward kFightBoxReward x3, or none; a bag item "item_cw_box" as well.
+  static constexpr const char* kFightBox1 = "box1";
+  static constexpr const char* kFightBox2 = "box2";
+  static constexpr const char* kFightBoxReward = "item_cw_boxgift";
+  static GameServer::Handler OpenFightBoxHandler(bool withRewards);
   static GameServer::Handler SituationHandler(std::shared_ptr<CountryWarSituation> reply);
   static void Register(GameServer& server);
 };

@@ -16,6 +16,7 @@
 #include "battle/windows/NimblyBattleLoading.h"
 #include "guild/countrywar/CountryWarBattleEndNimblyUIManager.h"
 #include "guild/countrywar/CountryWarCityDetailNimblyUIManager.h"
+#include "guild/countrywar/CountryWarEncounterNimblyUIManager.h"
 #include "guild/countrywar/CountryWarMemberTeamNimblyUIManager.h"
 
 namespace {
@@ -36,6 +37,7 @@ class CountryWarFightBattle : public CountryWarMapTest {
     std::string why;
     ASSERT_TRUE(setup.Load(SourceDir() + "/" + sample::LadderBattleContent::kPvpSetupFile, &why)) << why;
     game.Replace("CountryWarStartBattle", C::StartBattleHandler(setup.level()));
+    game.Replace("CountryWarStartPersonEvent", C::PersonEventHandler(setup.level()));
   }
   // The map, then the detail of city 2 for the standing team, then its enemy list.
   Enemies* OpenEnemies() {
@@ -160,6 +162,33 @@ TEST_F(CountryWarFightBattle, AClosedListStartsNothing) {
   Step(30);
   EXPECT_NE(Current(), BattleTempNimblyUIManager::kPvpBattleWindow);
   EXPECT_EQ(WindowObject(BattleTempNimblyUIManager::kWindowName), nullptr);
+}
+
+// An encounter fought: status 1 plays the set-up from the map; the end is "CountryWarPersonEventEnd"
+// for the encounter team and opens the same end window, whose stretch lands on the map.
+TEST_F(CountryWarFightBattle, AnEncounterIsFoughtAndEnded) {
+  ASSERT_TRUE(OpenMap());
+  BattleTempNimblyUIManager::RegisterWindowType();
+  auto team = Team(C::kEncounterTeam);
+  ASSERT_NE(team, nullptr);
+  team->formation->wuJiangs = Holder()->GetAllWuJiangNames();
+  H::ShowWindow(Ctrl()->CurrentWindowObject(), CountryWarEncounterNimblyUIManager::kWindowName,
+                plat::ValueArray{plat::Value(H::CountryWarPersonEvent()), plat::Value(team)}, false, nullptr);
+  ASSERT_TRUE(WaitFor(CountryWarEncounterNimblyUIManager::kWindowName));
+  Window<CountryWarEncounterNimblyUIManager>()->OnFightBtnNimblyClick(nullptr);
+  ASSERT_TRUE(InBattle()) << "current " << Current();
+  const size_t inits = Sent("InitCountryWar");
+  ASSERT_TRUE(FinishBattle(99, "CountryWarPersonEventEnd"));
+  auto end = plat::proto::Decode<CountryWarPersonEventEndReq>(game.CommandsNamed("CountryWarPersonEventEnd").back().plaintext);
+  ASSERT_NE(end, nullptr);
+  EXPECT_EQ(end->formationName, C::kEncounterTeam);
+  EXPECT_TRUE(end->isWin);
+  ASSERT_TRUE(WaitFor(BattleEnd::kWindowName)) << "current " << Current();
+  EXPECT_EQ(Window<BattleEnd>()->m_WuJiangIds, Holder()->GetAllWuJiangNames());
+  Window<BattleEnd>()->OnStretchNimblyClick(Window<BattleEnd>()->sceneObject());
+  ASSERT_TRUE(StepUntil([&] { return Current() == Map::kWindowName && Settled() && Sent("InitCountryWar") > inits; },
+                        30 * 60))
+      << "current " << Current();
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "records/CampaignRequests.h"
 #include "records/Challenge.h"
 #include "records/Generals.h"
-#include "resources/ObjectCache.h"
+#include "guild/countrywar/detail/CountryWarSteps.h"
 #include "ui/WidgetSteps.h"
 
 using W = CountryWarBattleEndNimblyUIManager;
@@ -51,17 +51,9 @@ void W::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
     for (const plat::Value& id : (*pars)[1].AsArray())
       if (id.IsText()) m_WuJiangIds.push_back(id.AsText());
   std::shared_ptr<CountryWarBattleEndResp> resp = pars && pars->size() > 2 ? (*pars)[2].As<CountryWarBattleEndResp>() : nullptr;
-  auto done = std::make_shared<InitShowDone>(std::move(onFinished));
-  plat::LiveRef<W> self(this);
-  auto load = [self, resp, done] {
-    if (W* w = self.get()) w->NimblyLoadValue(resp);
-    if (*done) (*done)();
-  };
-  if (ObjectCache* cache = ObjectCache::instance())
-    cache->CacheAssets(false, NimblygroupName(), nullptr, std::move(load),
-                       {NimblyBattleEndItemList::kRowAsset, NimblyBattleEndWuJiangList::kRowAsset});
-  else
-    load();
+  countrywar_detail::CacheThenBind(this, NimblygroupName(),
+                                   {NimblyBattleEndItemList::kRowAsset, NimblyBattleEndWuJiangList::kRowAsset},
+                                   std::move(onFinished), [resp](W& w) { w.NimblyLoadValue(resp); });
 }
 
 void W::NimblyLoadValue(const std::shared_ptr<CountryWarBattleEndResp>& resp) {

@@ -14,7 +14,6 @@
 #include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/WidgetLists.h"
 #include "records/LevelInfo.h"
-#include "resources/ObjectCache.h"
 #include "ui/EscapeMarkup.h"
 #include "ui/NimblyReceivedItemScrollList.h"
 #include "ui/NimblyShadow.h"
@@ -59,16 +58,7 @@ void W::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
   if (pars && !pars->empty()) m_PersonEvent = (*pars)[0].As<CountryWarPersonEvent>();
   if (pars && pars->size() > 1) m_MyFormation = (*pars)[1].As<CountryWarFormation>();
   if (!m_PersonEvent) m_PersonEvent = std::make_shared<CountryWarPersonEvent>();
-  auto done = std::make_shared<InitShowDone>(std::move(onFinished));
-  plat::LiveRef<W> self(this);
-  auto bind = [self, done] {
-    if (W* w = self.get()) w->BindValue();
-    if (*done) (*done)();
-  };
-  if (ObjectCache* cache = ObjectCache::instance())
-    cache->CacheAssets(false, kGroup, nullptr, std::move(bind), {kRowAsset});
-  else
-    bind();
+  countrywar_detail::CacheThenBind(this, kGroup, {kRowAsset}, std::move(onFinished), [](W& w) { w.BindValue(); });
 }
 
 void W::NimblyDoAfterEnable() { BindShadow(this, &W::OnCloseBtnNimblyClick); }

@@ -8,7 +8,6 @@
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/WidgetLists.h"
-#include "resources/ObjectCache.h"
 #include "ui/NimblyReceivedItemScrollList.h"
 #include "ui/NimblyShadow.h"
 
@@ -35,16 +34,7 @@ void W::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
   if (pars && !pars->empty() && (*pars)[0].IsArray())
     for (const plat::Value& id : (*pars)[0].AsArray())
       if (id.IsText()) m_FightBoxIds.push_back(id.AsText());
-  auto done = std::make_shared<InitShowDone>(std::move(onFinished));
-  plat::LiveRef<W> self(this);
-  auto bind = [self, done] {
-    if (W* w = self.get()) w->BindValue();
-    if (*done) (*done)();
-  };
-  if (ObjectCache* cache = ObjectCache::instance())
-    cache->CacheAssets(false, kGroup, nullptr, std::move(bind), {kRowAsset});
-  else
-    bind();
+  countrywar_detail::CacheThenBind(this, kGroup, {kRowAsset}, std::move(onFinished), [](W& w) { w.BindValue(); });
 }
 
 void W::NimblyDoAfterEnable() { BindShadow(this, &W::OnCloseBtnNimblyClick); }

@@ -11,7 +11,7 @@
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/WidgetLists.h"
 #include "resources/NimblyAtlasHelper.h"
-#include "resources/ObjectCache.h"
+#include "guild/countrywar/detail/CountryWarSteps.h"
 #include "ui/EscapeMarkup.h"
 #include "ui/NimblyShadow.h"
 #include "ui/WidgetSteps.h"
@@ -21,14 +21,6 @@ using widget_steps::SetText;
 namespace {
 
 std::string L(const std::string& key) { return SysDelegate::Localised(key); }
-
-// Caches the row asset in the window's group, then runs next.
-void CacheRows(const std::string& group, const std::string& asset, std::function<void()> next) {
-  if (ObjectCache* cache = ObjectCache::instance())
-    cache->CacheAssets(false, group, nullptr, std::move(next), {asset});
-  else
-    next();
-}
 
 }  // namespace
 
@@ -81,12 +73,8 @@ void CountryWarMemberTeamBaseUIManager::AddMemberListComponent() {
 }
 
 void CountryWarMemberTeamBaseUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFinished) {
-  auto done = std::make_shared<InitShowDone>(std::move(onFinished));
-  plat::LiveRef<CountryWarMemberTeamBaseUIManager> self(this);
-  CacheRows(NimblygroupName(), m_PrefabName, [self, done] {
-    if (auto* w = self.get()) w->BindValue();
-    if (*done) (*done)();
-  });
+  countrywar_detail::CacheThenBind(this, NimblygroupName(), {m_PrefabName}, std::move(onFinished),
+                                   [](CountryWarMemberTeamBaseUIManager& w) { w.BindValue(); });
 }
 
 void CountryWarMemberTeamBaseUIManager::OnCloseBtnNimblyClick(plat::SceneObject*) { NimblyReturnBack(sceneObject(), nullptr); }
@@ -119,12 +107,8 @@ void CountryWarMemberTeamNimblyUIManager::NimblyDoInitShow(const Pars& pars, Ini
   if (pars && !pars->empty()) m_CityInfo = (*pars)[0].As<CountryWarCity>();
   if (pars && pars->size() > 1) m_PlayerFormations = (*pars)[1].As<CountryWarPlayerFormationResp>();
   if (!m_PlayerFormations) m_PlayerFormations = std::make_shared<CountryWarPlayerFormationResp>();
-  auto done = std::make_shared<InitShowDone>(std::move(onFinished));
-  plat::LiveRef<CountryWarMemberTeamNimblyUIManager> self(this);
-  CacheRows(NimblygroupName(), m_PrefabName, [self, done] {
-    if (auto* w = self.get()) w->BindValue();
-    if (*done) (*done)();
-  });
+  countrywar_detail::CacheThenBind(this, NimblygroupName(), {m_PrefabName}, std::move(onFinished),
+                                   [](CountryWarMemberTeamNimblyUIManager& w) { w.BindValue(); });
 }
 
 void CountryWarMemberTeamNimblyUIManager::NimblyDoAfterEnable() {

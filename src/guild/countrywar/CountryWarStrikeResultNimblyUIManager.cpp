@@ -8,7 +8,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/WidgetLists.h"
-#include "resources/ObjectCache.h"
+#include "guild/countrywar/detail/CountryWarSteps.h"
 #include "ui/NimblyReceivedItemScrollList.h"
 #include "ui/NimblyShadow.h"
 #include "ui/WidgetSteps.h"
@@ -35,16 +35,7 @@ void W::NimblyInitOther() {
 
 void W::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
   if (pars && !pars->empty()) m_AttackResp = (*pars)[0].As<CountryWarAttackResp>();
-  auto done = std::make_shared<InitShowDone>(std::move(onFinished));
-  plat::LiveRef<W> self(this);
-  auto bind = [self, done] {
-    if (W* w = self.get()) w->BindValue();
-    if (*done) (*done)();
-  };
-  if (ObjectCache* cache = ObjectCache::instance())
-    cache->CacheAssets(false, kGroup, nullptr, std::move(bind), {kRowAsset});
-  else
-    bind();
+  countrywar_detail::CacheThenBind(this, kGroup, {kRowAsset}, std::move(onFinished), [](W& w) { w.BindValue(); });
 }
 
 void W::NimblyDoAfterEnable() { BindShadow(this, &W::OnSureBtnNimblyClick); }

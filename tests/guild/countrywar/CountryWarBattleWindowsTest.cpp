@@ -240,12 +240,14 @@ TEST_F(CountryWarFightBoxes, TheBagDecidesTheRowsAndTheButton) {
   ClearToast();
   TapOn(w->m_OpenBtn.get());
   EXPECT_EQ(NextToast(), "L(countryWar_openFightBoxTips)");
+  ASSERT_TRUE(Replied("CountryWarOpenFightBox"));
   EXPECT_EQ(Popup(w->m_ViewObj), nullptr);
 
   // Rewards: the popup, and the bag's emptied boxes leave no row.
   Holder()->NimblyUpdatePackageItem(item(C::kFightBox1, 2));
   game.Replace("CountryWarOpenFightBox", C::OpenFightBoxHandler(true));
-  TapOn(w->m_OpenBtn.get());
+  w->OnOpenBtnNimblyClick(nullptr);
+  ASSERT_TRUE(Replied("CountryWarOpenFightBox", 2));
   ASSERT_TRUE(StepUntil([&] { return Popup(w->m_ViewObj) != nullptr; })) << "the received-items popup";
   EXPECT_EQ(RowCount(w->m_RewardList.get()), 0u);
   EXPECT_FALSE(ColliderOn(w->m_OpenBtn.get()));

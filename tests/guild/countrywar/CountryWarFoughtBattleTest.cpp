@@ -164,6 +164,23 @@ TEST_F(CountryWarFightBattle, AClosedListStartsNothing) {
   EXPECT_EQ(WindowObject(BattleTempNimblyUIManager::kWindowName), nullptr);
 }
 
+// A start reply of 0 without a set-up: the launcher cannot start it, hides the loading screen and
+// goes back to the map.
+TEST_F(CountryWarFightBattle, AStartWithoutASetUpLandsOnTheMap) {
+  game.Replace("CountryWarStartBattle", [](const sample::GameServer::Command&) {
+    return sample::GameServer::Answer::Ok(CountryWarStartBattleResp());
+  });
+  Enemies* w = OpenEnemies();
+  ASSERT_NE(w, nullptr);
+  TapFight(w);
+  ASSERT_TRUE(StepUntil([&] { return Sent("CountryWarStartBattle") == 1u && LoadingUp(); }));
+  ASSERT_TRUE(StepUntil([&] { return Current() == Map::kWindowName && Settled() && !LoadingUp(); }, 30 * 60))
+      << "current " << Current();
+  Step(10);
+  EXPECT_EQ(Current(), Map::kWindowName);
+  EXPECT_EQ(WindowObject(BattleTempNimblyUIManager::kPvpBattleWindow), nullptr);
+}
+
 // An encounter fought: status 1 plays the set-up from the map; the end is "CountryWarPersonEventEnd"
 // for the encounter team and opens the same end window, whose stretch lands on the map.
 TEST_F(CountryWarFightBattle, AnEncounterIsFoughtAndEnded) {

@@ -120,7 +120,9 @@ TEST_F(CountryWarMemberTeams, BothListsDrawTheirRows) {
     EXPECT_EQ(Text(rows[1]->m_Level), "Lv.??");
     EXPECT_EQ(Text(rows[1]->m_Fight), "fight ??");
     EXPECT_EQ(Text(rows[1]->m_Force), "40/100");
-    if (c.enemies) EXPECT_EQ(static_cast<Enemies*>(w)->m_MyFormation, team);
+    if (c.enemies) {
+      EXPECT_EQ(static_cast<Enemies*>(w)->m_MyFormation, team);
+    }
     w->OnCloseBtnNimblyClick(nullptr);
     ASSERT_TRUE(WaitFor(Detail::kWindowName));
     Window<Detail>()->OnCloseBtnNimblyClick(nullptr);

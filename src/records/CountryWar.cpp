@@ -18,6 +18,7 @@ NIMBLY_RECORD_IMPL(CountryWarMoveResp);
 NIMBLY_RECORD_IMPL(CountryWarChangeFormationResp);
 NIMBLY_RECORD_IMPL(CountryWarShowDefenderReq);
 NIMBLY_RECORD_IMPL(CountryWarShowEnemyReq);
+NIMBLY_RECORD_IMPL(CountryWarFightReq);
 NIMBLY_RECORD_IMPL(CountryWarReport);
 NIMBLY_RECORD_IMPL(CountryWarLog);
 NIMBLY_RECORD_IMPL(CountryWarRankPlayer);

@@ -357,3 +357,30 @@ struct NimblySingleTaskVitalityBox : plat::proto::Record {
   std::optional<int64_t> MaxTargetNum() const { return MaxTargetNumOf(singleTaskVitalityBoxes); }
   std::optional<int64_t> NearTargetNum() const { return NearTargetNumOf(singleTaskVitalityBoxes); }
 };
+
+// The result codes of an attack on a boss or a team.
+struct NimblyAttackStatus {
+  static constexpr int32_t Attack = 0;
+  static constexpr int32_t Kill = 1;
+  static constexpr int32_t NotActive = 2;
+  static constexpr int32_t NotInTheArmy = 3;
+  static constexpr int32_t NoSuchBoss = 4;
+  static constexpr int32_t NoCount = 5;
+};
+
+// A fight on a city with a named line-up; the enemy's zone and team and the side travel with it
+// inside the client only.
+struct CountryWarFightReq : plat::proto::Record {
+  NIMBLY_RECORD(CountryWarFightReq);
+  int32_t cityId = 0;
+  std::string formationName;
+  std::string enemyId;
+  std::vector<std::string> wuJiangs;
+  std::vector<std::string> wiseSkillIds;
+  std::string bossID;
+  std::string enemyZone;
+  std::string enemyFormation;
+  bool isAttack = false;
+  static constexpr auto kFields = Fields(PBF(1, cityId), PBF(2, formationName), PBF(3, enemyId), PBF(4, wuJiangs),
+                                         PBF(5, wiseSkillIds), PBF(6, bossID));
+};

@@ -13,6 +13,7 @@
 #include "records/Bag.h"
 #include "records/CountryWar.h"
 #include "records/Generals.h"
+#include "records/LevelInfo.h"
 #include "records/MailTasks.h"
 #include "records/SessionCore.h"
 
@@ -162,14 +163,24 @@ struct CountryWarCityDetail : plat::proto::Record {
   bool CanShowDefender() const { return showDefenderStatus == 0; }
 };
 
-// Replies handed to the map windows unread.
+// Reply of "CountryWarStartBattle": status 0 starts the battle of the set-up.
 struct CountryWarStartBattleResp : plat::proto::Record {
   NIMBLY_RECORD(CountryWarStartBattleResp);
-  static constexpr auto kFields = Fields();
+  int32_t status = 0;
+  std::shared_ptr<LevelInfo> levelInfo;
+  std::shared_ptr<CountryWarCity> city;
+  std::shared_ptr<CountryWarFormation> formation;
+  static constexpr auto kFields = Fields(PBF(1, status), PBF(2, levelInfo), PBF(3, city), PBF(4, formation));
 };
+// Reply of "CountryWarStartPersonEvent": status 1 starts the battle; the personal event as it now
+// stands (a new one starts with an empty event).
 struct CountryWarStartPersonEventResp : plat::proto::Record {
   NIMBLY_RECORD(CountryWarStartPersonEventResp);
-  static constexpr auto kFields = Fields();
+  int32_t status = 0;
+  std::shared_ptr<CountryWarFormation> formation;
+  std::shared_ptr<CountryWarPersonEvent> personEvent = std::make_shared<CountryWarPersonEvent>();
+  std::shared_ptr<LevelInfo> levelInfo;
+  static constexpr auto kFields = Fields(PBF(1, status), PBF(2, formation), PBF(3, personEvent), PBF(4, levelInfo));
 };
 
 // Reply of "CountryWarRank": the player's own rank and value, and the ranked players.
@@ -237,15 +248,29 @@ struct CountryWarAttackReq : plat::proto::Record {
 // Reply of "CountryWarBattleEnd" and "CountryWarPersonEventEnd"; the battle of a strike reply.
 struct CountryWarBattleEndResp : plat::proto::Record {
   NIMBLY_RECORD(CountryWarBattleEndResp);
+  int32_t status = 0;
+  int32_t myLoseForce = 0;
+  int32_t enemyLoseForce = 0;
+  std::shared_ptr<NimblyRewardItem> reward;
   std::shared_ptr<NimblyPackageItemInfo> packageItemInfo;  // the one bag item the battle changed
-  static constexpr auto kFields = Fields(PBF(5, packageItemInfo));
+  bool isWin = false;
+  static constexpr auto kFields = Fields(PBF(1, status), PBF(2, myLoseForce), PBF(3, enemyLoseForce), PBF(4, reward),
+                                         PBF(5, packageItemInfo), PBF(6, isWin));
 };
 
-// Reply of "CountryWarAttack".
+// Reply of "CountryWarAttack": the strike's result (its status is the strike's), the city and the
+// player's team afterwards, the enemy teams now in the city with their count, and the tokens.
 struct CountryWarAttackResp : plat::proto::Record {
   NIMBLY_RECORD(CountryWarAttackResp);
   std::shared_ptr<CountryWarBattleEndResp> battleInfo;
-  static constexpr auto kFields = Fields(PBF(1, battleInfo));
+  std::shared_ptr<CountryWarCity> city;
+  std::shared_ptr<CountryWarFormation> formation;
+  std::vector<std::shared_ptr<CountryWarPlayerFormation>> formations;
+  int32_t formationCount = 0;
+  int32_t armyToken = 0;
+  int64_t nextArmyTokenRecoverTime = 0;
+  static constexpr auto kFields = Fields(PBF(1, battleInfo), PBF(2, city), PBF(3, formation), PBF(4, formations),
+                                         PBF(5, formationCount), PBF(6, armyToken), PBF(7, nextArmyTokenRecoverTime));
 };
 
 // "CountryWarBattleEnd": the attack fought and its result.
@@ -308,7 +333,8 @@ struct CountryWarOpenFightBoxResp : plat::proto::Record {
   std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItemInfos;
   std::vector<std::shared_ptr<WuJiangBase>> wuJiangs;
   std::shared_ptr<NimblyPlayerInfo> playerInfo;
-  static constexpr auto kFields = Fields(PBF(1, packageItemInfos), PBF(2, wuJiangs), PBF(3, playerInfo));
+  std::vector<std::shared_ptr<NimblyRewardItem>> rewards;  // what the boxes gave
+  static constexpr auto kFields = Fields(PBF(1, packageItemInfos), PBF(2, wuJiangs), PBF(3, playerInfo), PBF(4, rewards));
 };
 
 // Reply of "getCWDailyTaskReward" (status 0: claimed; dailyTaskInfo: the whole list afterwards).

@@ -204,6 +204,40 @@ std::shared_ptr<CountryWarRankPlayer> RankPlayer(int32_t rank) {
   return p;
 }
 
+// A copy of the map's city of the id, or null.
+std::shared_ptr<CountryWarCity> MapCity(const InitCountryWarResp& map, int32_t cityId) {
+  for (const auto& city : map.cities)
+    if (city && city->cityId == cityId) return std::make_shared<CountryWarCity>(*city);
+  return nullptr;
+}
+
+// A copy of the map's team of the line-up name, or null.
+std::shared_ptr<CountryWarFormation> MapTeam(const InitCountryWarResp& map, const std::string& name) {
+  for (const auto& team : map.myFormations)
+    if (team && team->formation && team->formation->name == name) return std::make_shared<CountryWarFormation>(*team);
+  return nullptr;
+}
+
+// The listed teams of a city: a player and a garrison of the server's, in that order.
+std::vector<std::shared_ptr<CountryWarPlayerFormation>> ListedTeams() {
+  auto player = std::make_shared<CountryWarPlayerFormation>();
+  player->zone = CountryContent::kZone;
+  player->playerId = CountryContent::kListedPlayer;
+  player->formationName = "0";
+  player->nickName = CountryContent::kListedPlayerName;
+  player->headTexture = CountryContent::kListedPlayerHead;
+  player->level = 28;
+  player->fight = 9100;
+  player->force = 70;
+  player->maxForce = 100;
+  auto garrison = std::make_shared<CountryWarPlayerFormation>();
+  garrison->formationName = "npc";
+  garrison->nickName = CountryContent::kGarrisonName;
+  garrison->force = CountryContent::kCityForce;
+  garrison->maxForce = CountryContent::kCityForceMax;
+  return {player, garrison};
+}
+
 void RegisterCountryWar(GameServer& s) {
   // The map's refreshes answer from the sample map: a team by its line-up name, a city by its id
   // (a name or id the map lacks gets a plain record of its own), the events and the whole war.
@@ -265,11 +299,36 @@ void RegisterCountryWar(GameServer& s) {
              }
              return r;
            }));
-  s.Handle("CountryWarStartBattle", Empty<CountryWarStartBattleResp>());
-  s.Handle("CountryWarAttack", From<CountryWarAttackReq>([](const CountryWarAttackReq&) {
+  s.Handle("CountryWarShowDefender", CountryContent::TeamsHandler());
+  s.Handle("CountryWarShowEnemy", CountryContent::TeamsHandler());
+  s.Handle("CountryWarStartBattle", CountryContent::StartBattleHandler(nullptr));
+  s.Handle("CountryWarAttack", From<CountryWarAttackReq>([map](const CountryWarAttackReq& req) {
              auto r = std::make_shared<CountryWarAttackResp>();
              r->battleInfo = std::make_shared<CountryWarBattleEndResp>();
              r->battleInfo->packageItemInfo = Item(CountryContent::kWarItem, CountryContent::kWarItemCount);
+             r->city = MapCity(*map, req.targetCityId);
+             r->formation = MapTeam(*map, req.myFormationName);
+             r->formations = ListedTeams();
+             r->formationCount = CountryContent::kListedTeamCount;
+             r->armyToken = CountryContent::kStrikeTokensLeft;
+             r->nextArmyTokenRecoverTime = CountryContent::kStrikeNextToken;
+             CountryWarBattleEndResp& b = *r->battleInfo;
+             if (req.enemyPlayerId == CountryContent::kListedPlayer) {
+               b.isWin = true;
+               b.myLoseForce = CountryContent::kStrikeMyLose;
+               b.enemyLoseForce = CountryContent::kStrikeEnemyLose;
+               b.reward = std::make_shared<NimblyRewardItem>();
+               b.reward->itemName = CountryContent::kStrikeReward;
+               b.reward->count = 2;
+             } else if (req.enemyPlayerId.empty()) {
+               b.status = 1;
+               b.isWin = true;
+               b.enemyLoseForce = CountryContent::kCityForce;
+               r->formations.pop_back();
+               r->formationCount -= 1;
+             } else {
+               b.status = 3;
+             }
              return r;
            }));
   auto battleEnd = [](const Command&) {
@@ -279,7 +338,7 @@ void RegisterCountryWar(GameServer& s) {
   };
   s.Handle("CountryWarBattleEnd", battleEnd);
   s.Handle("CountryWarPersonEventEnd", battleEnd);
-  s.Handle("CountryWarStartPersonEvent", Empty<CountryWarStartPersonEventResp>());
+  s.Handle("CountryWarStartPersonEvent", CountryContent::PersonEventHandler(nullptr));
   s.Handle("CountryWarRank", From<CountryWarRankReq>([](const CountryWarRankReq&) {
              auto r = std::make_shared<CountryWarRankResp>();
              r->myRank = CountryContent::kMyRank;
@@ -314,13 +373,7 @@ void RegisterCountryWar(GameServer& s) {
                }
              return r;
            }));
-  s.Handle("CountryWarOpenFightBox", [](const Command&) {
-    CountryWarOpenFightBoxResp r;
-    r.packageItemInfos.push_back(Item("item_cw_box", 1));
-    r.wuJiangs.push_back(General("box_general"));
-    r.playerInfo = Player();
-    return Answer::Ok(r);
-  });
+  s.Handle("CountryWarOpenFightBox", CountryContent::OpenFightBoxHandler(true));
   s.Handle("CountryWarFightRecord", [](const Command&) {
     CountryWarFightRecordResp r;
     auto won = std::make_shared<CountryWarFightRecord>();
@@ -648,6 +701,76 @@ GameServer::Handler CountryContent::CityDetailHandler(int32_t moveStatus, int32_
     r.attackStatus = attackStatus;
     r.showDefenderStatus = showDefenderStatus;
     return GameServer::Answer::Ok(r);
+  };
+}
+
+GameServer::Handler CountryContent::TeamsHandler() {
+  std::shared_ptr<InitCountryWarResp> map = SampleMap();
+  return [map](const Command& cmd) {
+    auto req = cmd.Decode<CountryWarShowEnemyReq>();
+    if (!req) return Answer::Code(908);
+    CountryWarPlayerFormationResp r;
+    r.formations = ListedTeams();
+    r.formationCount = kListedTeamCount;
+    r.city = MapCity(*map, req->targetCityId);
+    r.formation = MapTeam(*map, req->formationName);
+    return Answer::Ok(r);
+  };
+}
+
+GameServer::Handler CountryContent::StartBattleHandler(std::shared_ptr<const LevelInfo> level) {
+  std::shared_ptr<InitCountryWarResp> map = SampleMap();
+  return [map, level](const Command& cmd) {
+    auto req = cmd.Decode<CountryWarAttackReq>();
+    if (!req) return Answer::Code(908);
+    CountryWarStartBattleResp r;
+    r.city = MapCity(*map, req->targetCityId);
+    r.formation = MapTeam(*map, req->myFormationName);
+    if (level) {
+      r.levelInfo = std::make_shared<LevelInfo>();
+      r.levelInfo->CopyFrom(*level);
+    } else {
+      r.status = 3;
+    }
+    return Answer::Ok(r);
+  };
+}
+
+GameServer::Handler CountryContent::PersonEventHandler(std::shared_ptr<const LevelInfo> level) {
+  std::shared_ptr<InitCountryWarResp> map = SampleMap();
+  return [map, level](const Command& cmd) {
+    auto req = cmd.Decode<CountryWarStartPersonEventReq>();
+    if (!req) return Answer::Code(908);
+    CountryWarStartPersonEventResp r;
+    r.formation = MapTeam(*map, req->formationName);
+    r.personEvent->CopyFrom(*map->personEvent);
+    if (!req->isCancel && level) {
+      r.status = 1;
+      r.levelInfo = std::make_shared<LevelInfo>();
+      r.levelInfo->CopyFrom(*level);
+    } else {
+      r.personEvent->eventId = 0;
+      r.personEvent->leaveTime = 0;
+    }
+    return Answer::Ok(r);
+  };
+}
+
+GameServer::Handler CountryContent::OpenFightBoxHandler(bool withRewards) {
+  return [withRewards](const Command&) {
+    CountryWarOpenFightBoxResp r;
+    r.packageItemInfos.push_back(Item(kFightBox1, 0));
+    r.packageItemInfos.push_back(Item(kFightBox2, 0));
+    r.packageItemInfos.push_back(Item("item_cw_box", 1));
+    r.wuJiangs.push_back(General("box_general"));
+    r.playerInfo = Player();
+    if (withRewards) {
+      auto reward = std::make_shared<NimblyRewardItem>();
+      reward->itemName = kFightBoxReward;
+      reward->count = 3;
+      r.rewards.push_back(std::move(reward));
+    }
+    return Answer::Ok(r);
   };
 }
 

@@ -46,6 +46,8 @@
 //  - "CountryWarMove" moves the named team into the target city (status 0: the team now in the
 //    target city, the two cities), except into kBattleCity, refused with status 2 and the team
 //    and cities unchanged.
+//  - the team lists, the strike and the fought battle's start: see TeamsHandler, kStrikeMyLose and
+//    StartBattleHandler below;
 //  - Every reply of the six commands carries the country-task side data: active, a daily task to
 //    claim, country task status 2 (a test may set other side data for a command).
 #include <cstdint>
@@ -55,6 +57,7 @@
 
 struct CountryWarSituation;
 struct InitCountryWarResp;
+struct LevelInfo;
 
 namespace sample {
 
@@ -118,6 +121,36 @@ struct CountryContent {
   static constexpr int32_t kCityForce = 40;
   static constexpr int32_t kCityForceMax = 100;
   static GameServer::Handler CityDetailHandler(int32_t moveStatus, int32_t attackStatus, int32_t showDefenderStatus);
+  // "CountryWarShowDefender" and "CountryWarShowEnemy" list (status 0) the player kListedPlayer (a name with
+  // colour markup, level 28) and a garrison of the server's (no player id), with the count kListedTeamCount (more
+  // than the rows sent), the asked city and the asking team of the map.
+  static constexpr const char* kListedPlayer = "p_enemy";
+  static constexpr const char* kListedPlayerName = "[ff0000]Foe[-]";
+  static constexpr const char* kListedPlayerHead = "head_foe";
+  static constexpr const char* kGarrisonName = "Garrison";
+  static constexpr int32_t kListedTeamCount = 7;
+  static GameServer::Handler TeamsHandler();
+  // "CountryWarAttack" (the strike) by the team struck: kListedPlayer won (status 0, losses kStrikeMyLose and
+  // kStrikeEnemyLose, a reward kStrikeReward x2), the garrison killed (status 1, no reward, the list without it),
+  // any other refused with status 3; tokens kStrikeTokensLeft and the next in kStrikeNextToken ms.
+  static constexpr int32_t kStrikeMyLose = 4;
+  static constexpr int32_t kStrikeEnemyLose = 9;
+  static constexpr const char* kStrikeReward = "item_cw_strike";
+  static constexpr int32_t kStrikeTokensLeft = 2;
+  static constexpr int64_t kStrikeNextToken = 45000;
+  // "CountryWarStartBattle": status 0 with a copy of the level, or, without one, refused with status 3 (the
+  // registered handler) with the asked city and the asking team.
+  static GameServer::Handler StartBattleHandler(std::shared_ptr<const LevelInfo> level);
+  // "CountryWarStartPersonEvent": a cancel answers status 0 with the event over (id 0) and the asking team of the
+  // map; a fight answers status 1 with a copy of the level, or, without one (the registered handler), status 0 with
+  // the event over as well.
+  static GameServer::Handler PersonEventHandler(std::shared_ptr<const LevelInfo> level);
+  // "CountryWarOpenFightBox": the boxes kFightBox1 and kFightBox2 emptied in the bag, a general, the player, and
+  // (withRewards, the registered handler) the reward kFightBoxReward x3, or none; a bag item "item_cw_box" as well.
+  static constexpr const char* kFightBox1 = "box1";
+  static constexpr const char* kFightBox2 = "box2";
+  static constexpr const char* kFightBoxReward = "item_cw_boxgift";
+  static GameServer::Handler OpenFightBoxHandler(bool withRewards);
   static GameServer::Handler SituationHandler(std::shared_ptr<CountryWarSituation> reply);
   static void Register(GameServer& server);
 };

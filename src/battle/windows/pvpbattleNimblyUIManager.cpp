@@ -511,7 +511,11 @@ void pvpbattleNimblyUIManager::CountryWarEnd() {
         if (pvpbattleNimblyUIManager* me = self.get())
           me->OpenEnd(kCountryWarEndWindow, {plat::Value(me->HurtValues()), Names(generals), plat::Value(resp)});
       },
-      nullptr);
+      // The request path has shown the error; the battle is left for the country-war map, as a
+      // skipped one is (the battle's outcome is the server's to keep).
+      [self] {
+        if (pvpbattleNimblyUIManager* me = self.get()) me->SkipBattle();
+      });
 }
 
 void pvpbattleNimblyUIManager::CountryWarEventEnd() {
@@ -532,7 +536,11 @@ void pvpbattleNimblyUIManager::CountryWarEventEnd() {
         if (pvpbattleNimblyUIManager* me = self.get())
           me->OpenEnd(kCountryWarEndWindow, {plat::Value(me->HurtValues()), Names(generals), plat::Value(resp)});
       },
-      nullptr);
+      // The request path has shown the error; the battle is left for the country-war map, as a
+      // skipped one is (the battle's outcome is the server's to keep).
+      [self] {
+        if (pvpbattleNimblyUIManager* me = self.get()) me->SkipBattle();
+      });
 }
 
 void pvpbattleNimblyUIManager::BaZhenTuEnd() {

@@ -7,11 +7,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
 #include "resources/ObjectCache.h"
+#include "ui/InitShowDone.h"
 
 struct NimblyRewardItem;
 
@@ -45,6 +47,22 @@ void MakeBoxWidgets(plat::SceneObject* parent, const char* asset, size_t n, int 
     o->SetLocalPosition({static_cast<float>(at), 0, 0});
     widgets.emplace_back(o->GetOrAddComponent<Prop>());
   }
+}
+
+// Caches the assets in the window's group (at once without a cache), then, while the window exists,
+// runs bind on it; the opening completes either way.
+template <class W, class F>
+void CacheThenBind(W* window, const std::string& group, std::vector<std::string> assets, InitShowDone onFinished, F bind) {
+  auto done = std::make_shared<InitShowDone>(std::move(onFinished));
+  plat::LiveRef<W> self(window);
+  auto next = [self, done, bind = std::move(bind)] {
+    if (W* w = self.get()) bind(*w);
+    if (*done) (*done)();
+  };
+  if (ObjectCache* cache = ObjectCache::instance())
+    cache->CacheAssets(false, group, nullptr, std::move(next), std::move(assets));
+  else
+    next();
 }
 
 // The received-items popup over `parent` with the rewards and the player's general names (kept

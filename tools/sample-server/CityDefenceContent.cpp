@@ -5,6 +5,7 @@
 #include "GameServer.h"
 #include "platform/proto/Record.h"
 #include "records/BattleStarts.h"
+#include "records/BattleUnit.h"
 #include "records/CityDefence.h"
 #include "records/LevelInfo.h"
 
@@ -40,6 +41,20 @@ std::vector<std::shared_ptr<ShouChengwujiangInfo>> CloneGenerals(const ShouCheng
   std::vector<std::shared_ptr<ShouChengwujiangInfo>> out;
   for (const auto& g : d.guanQiaWuJiangList)
     if (g) out.push_back(plat::proto::Clone(*g));
+  return out;
+}
+
+// The fight's set-up with the defending generals first: the set-up's first player units carry the
+// three generals' names, in the defence's order (their fighting data and the waves kept).
+std::shared_ptr<LevelInfo> DefendedLevel(const LevelInfo& level, const ShouChengEnterSceneRes& defence) {
+  auto out = plat::proto::Clone(level);
+  const auto& generals = defence.guanQiaWuJiangList;
+  for (size_t i = 0, unit = 0; i < generals.size() && i < 3; ++i) {
+    if (!generals[i] || generals[i]->nickName.empty()) continue;
+    while (unit < out->playerWarrior.size() && !out->playerWarrior[unit]) ++unit;
+    if (unit >= out->playerWarrior.size()) break;
+    out->playerWarrior[unit++]->warriorName = generals[i]->nickName;
+  }
   return out;
 }
 
@@ -148,7 +163,7 @@ void CityDefenceContent::Register(GameServer& server, std::shared_ptr<const Leve
     if (!level) return Answer::Code(915);
     std::lock_guard<std::mutex> lock(mu_);
     fightPlayers_.push_back(req->playerId);
-    return Answer::Ok(*level);
+    return Answer::Ok(*DefendedLevel(*level, *defence_));
   });
 
   server.Handle("defenceCityFightEnd", [this](const Command& cmd) {

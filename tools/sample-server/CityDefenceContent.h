@@ -9,8 +9,9 @@
 // ("updateDefenceCityWuJiangLevel") of a known general with a step code 1, 2 or 3 that the silver
 // covers raises it by 1, 10 or 100 levels (attack +5, hit points +20 a level) and takes the price;
 // anything else leaves the defence as it is; either way it answers the generals, silver and stage.
-// "enterDefenceCityFight" records the player id and answers the battle set-up it was given (908 for
-// no start request, 915 without a set-up). "defenceCityFightEnd" records the request and answers
+// "enterDefenceCityFight" records the player id and answers the battle set-up it was given with the
+// defending generals first: its first three player units carry the three generals' names, in order,
+// with their fighting data and the waves kept (908 for no start request, 915 without a set-up). "defenceCityFightEnd" records the request and answers
 // the client's verdict (a loss instead while LoseNext is set) with the kills credited as reported
 // and the three generals; a win adds 200 silver and a stage.
 #include <cstdint>

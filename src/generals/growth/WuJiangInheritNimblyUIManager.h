@@ -26,14 +26,19 @@
 #include <vector>
 
 #include "generals/growth/InheritAttributeSummary.h"
+#include "generals/growth/InheritModelStage.h"
+#include "generals/growth/WuJiangInheritList.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/widgets/Label.h"
 #include "ui/BaseNimblyUIManager.h"
 
+struct NimblyWuJiang;
 struct SwornTeamAddValue;
 struct WuJiangBase;
 struct WuJiangDetailAddAttribute;
+struct WuJiangInheritResp;
 class UI3DFX;
 
 // Which side the choice list is picking for.
@@ -46,6 +51,12 @@ class WuJiangInheritNimblyUIManager : public BaseNimblyUIManager {
   static constexpr const char* kGroup = "Inherit";
   static constexpr int32_t Kneel = 10;
   static constexpr int32_t TIME_CHANGING = 1;
+  static constexpr int32_t kRuleType = 36;  // NimblyERuleType::WuJiangInherit
+  static constexpr const char* kBuyWindow = "ui_win_buyConsumeGood";
+  static constexpr const char* kInheritItem = "inherite_stone";
+  static constexpr const char* kCountingRoutine = "inheritCounting";
+  // The flag stays set this long after the counting ends.
+  static constexpr float kAfterCounting = 2.0f;
   // Positions of the nine attribute labels of a side, then of its nine difference labels, in the
   // order life, hurt, hit, physical defence, dodge, crit, magic defence, defcrit, intimacy.
   static constexpr std::array<size_t, 9> kLeftValues = {1, 2, 5, 3, 6, 7, 4, 37, 41};
@@ -60,6 +71,7 @@ class WuJiangInheritNimblyUIManager : public BaseNimblyUIManager {
   // preview copy and flag, and the extra sources copied from "WuJiangDetailAddAttribute".
   growth::InheritAttributeSources sources;
   std::shared_ptr<SwornTeamAddValue> swornTeamAddValue;  // kept, not read by the summary
+  plat::LiveRef<growth::WuJiangInheritList> _wuJiangList;
   std::shared_ptr<WuJiangBase> _leftWuJiangBase, _rightWuJiangBase;
   growth::WuJiangAttribute _wuJiangAttribute_left_before, _wuJiangAttribute_left_later;
   growth::WuJiangAttribute _wuJiangAttribute_right_before, _wuJiangAttribute_right_later;
@@ -74,6 +86,9 @@ class WuJiangInheritNimblyUIManager : public BaseNimblyUIManager {
   plat::LiveRef<UI3DFX> leftAddFx, rightAddFx;
   // Every label position of the window (null where the window has none).
   std::array<plat::LiveRef<plat::ui::Label>, kLabels> labels;
+  // The model stage the window asset carries; the rule view once it was shown.
+  plat::LiveRef<growth::InheritModelStage> modelStage;
+  plat::LiveRef<plat::SceneObject> _ruleObj;
 
   // ---- window steps ----
   void NimblyInitOther() override;
@@ -84,9 +99,68 @@ class WuJiangInheritNimblyUIManager : public BaseNimblyUIManager {
   void NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) override;
   const UIHandlers& Handlers() const override;
 
+  void OnLeftAddBtnNimblyClick(plat::SceneObject* sender);
+  void OnRightAddBtnNimblyClick(plat::SceneObject* sender);
+  void OnLeftWuJiangBtnNimblyClick(plat::SceneObject* sender);
+  void OnRightWuJiangBtnNimblyClick(plat::SceneObject* sender);
+  void OnSelectedPanelCloseBtnNimblyClick(plat::SceneObject* sender);
+  void OnSelectedPanelShadeNimblyClick(plat::SceneObject* sender);
+  void OnInheritBtnNimblyClick(plat::SceneObject* sender);
+  void OnBuyBtnNimblyClick(plat::SceneObject* sender);
+  void OnRuleBtnNimblyClick(plat::SceneObject* sender);
+  void OnRuleCloseNimblyClick(plat::SceneObject* sender);
   void OnCloseBtnNimblyClick(plat::SceneObject* sender);
+  // A row of the choice list was clicked.
+  void OnWuJiangItemClick(const std::shared_ptr<WuJiangBase>& wuJ);
+
+  growth::WuJiangAttribute GetWuJiangAttributeInfo(const NimblyWuJiang& wuJiang) const;
+  // The item cost of the current pair (0 unless both sides hold a general).
+  int32_t GetWuJiangInheritCost() const;
+  // The cost label: the held count of the inheritance item, "/" and the cost.
+  void LoadConfirmPanelInfo();
+  // The attribute animation: isShow false shows the preview's differences; true counts both
+  // sides from their "before" to their "later" values over TIME_CHANGING seconds.
+  void StartChangeAttributes(bool isShow);
+  // The text of "breakcolorwhite_" + break level with the general's title.
+  static std::string GetWuJiangName(const WuJiangBase& general);
 
  private:
+  // One side's fields and widgets.
+  struct Side {
+    EnterSelectWuJiangFrom from;
+    std::shared_ptr<WuJiangBase>& general;
+    growth::WuJiangAttribute& before;
+    growth::WuJiangAttribute& later;
+    plat::SceneObject* addPanel;
+    UI3DFX* addFx;
+    plat::SceneObject* button;
+    plat::SceneObject* stars;
+    plat::SceneObject* nameGroup;
+    plat::ui::Label* name;
+    plat::ui::Label* level;
+    const std::array<size_t, 9>& values;
+    const std::array<size_t, 9>& diffs;
+    plat::Vec3 position;
+  };
+  Side SideOf(EnterSelectWuJiangFrom from);
+  // Level and the nine attribute lines of a side.
+  void DrawLines(const Side& side, const growth::WuJiangAttribute& a);
+  // Name group, level, lines and, when the side holds a general, its stars.
+  void DrawSide(const Side& side, const growth::WuJiangAttribute& a);
+  void ShowDifferences(bool on);
+  void OpenChoiceList(EnterSelectWuJiangFrom from);
+  // The full record of the general is loaded; it takes the side (row: its row in the list, if
+  // any). A general picked from the list sends the preview once both sides hold one; the opening
+  // general does not.
+  void TakeSide(EnterSelectWuJiangFrom from, const std::shared_ptr<WuJiangBase>& wuJ,
+                plat::LiveRef<growth::WuJiangInheritListItem> row, bool picked);
+  void Load3D(const Side& side, const std::shared_ptr<NimblyWuJiang>& record);
+  void SendPreview();
+  void OnPreview(const WuJiangInheritResp& resp);
+  void SendInherit();
+  void OnInherit(const WuJiangInheritResp& resp);
+  void ShowPurchase();
+  plat::Routine ChangeAttributes(bool isShow);
   // Copies the extra attribute sources of the reply (its extraAdd is not kept).
   void TakeAddAttribute(const WuJiangDetailAddAttribute& added);
   // The opening failed: the window goes back one window.

@@ -3,14 +3,19 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/AudioManager.h"
 #include "core/DataUtils.h"
 #include "core/SceneUtils.h"
+#include "generals/NimblyYaoShuiPropItem.h"
 #include "login/GenSDKHelper.h"
 #include "meta/tutorial/NimblyNewGuideHelpler.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Screen.h"
+#include "platform/media/Particles.h"
+#include "platform/media/Renderer.h"
 #include "platform/physics/Collider.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Grid.h"
@@ -18,12 +23,16 @@
 #include "platform/widgets/Layout.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/ScrollView.h"
+#include "platform/widgets/Widget.h"
 #include "platform/widgets/WidgetLists.h"
 #include "records/CampaignRequests.h"
 #include "resources/ObjectCache.h"
 #include "resources/ResTableContainer.h"
 #include "ui/MyUIGrid.h"
+#include "ui/NimblyUIDialog.h"
 #include "ui/OnClickWrapper.h"
+#include "ui/ScaleManager.h"
+#include "ui/UIController.h"
 #include "ui/UIEvent.h"
 #include "ui/UIManager.h"
 #include "ui/UIPageItem.h"
@@ -149,6 +158,15 @@ void NimblyNewGuideController::AfterAwake() {
   if (SceneObject* w = window.get())
     if (SceneObject* catcher = w->Find(kClickCatcher)) ClicBtnPanel = catcher->GetComponent<plat::ui::Panel>();
   Hide();
+  if (ObjectCache* cache = ObjectCache::instance()) {
+    plat::LiveRef<NimblyNewGuideController> self(this);
+    cache->CacheAssets(true, kFxGroup, nullptr, [self] {
+      NimblyNewGuideController* c = self.get();
+      ObjectCache* oc = ObjectCache::instance();
+      if (!c || !oc || c->fxTemplate.get() || !oc->IsCached(kHandFx)) return;
+      c->fxTemplate = oc->CreateObject(kHandFx, false, c->sceneObject());
+    }, {kHandFx});
+  }
 }
 
 void NimblyNewGuideController::OnDestroy() { RestoreTime(); }
@@ -516,6 +534,31 @@ void NimblyNewGuideController::Hint(const std::shared_ptr<NimblyGuideStepItem>& 
     GameClock().SetTimeScale(0);
     timePaused_ = true;
   }
+  const std::shared_ptr<GuideItem> item = currentGuideItem;
+  NimblyUIDialog* dialog = NimblyUIDialog::instance();
+  if (!item || item->dialogName.empty() || item->dialoged || !dialog) return DoHint(target);
+  // The step's dialogue plays before its first hint only, also when the player has seen it; the
+  // speaker "player" is the first general of the main formation.
+  std::string general;
+  if (NimblyHttpWrapper* h = NimblyHttpWrapper::instance())
+    if (const auto& formation = h->BattleFormation(); formation && !formation->wuJiangs.empty())
+      general = formation->wuJiangs.front();
+  plat::LiveRef<NimblyNewGuideController> self(this);
+  dialog->Debate(item->dialogName, nullptr, [self, item, target] {
+    item->dialoged = true;
+    NimblyNewGuideController* c = self.get();
+    // a window change during the dialogue has taken the step away
+    if (c && c->currentGuideItem == item) c->DoHint(target);
+  }, general, true);
+}
+
+void NimblyNewGuideController::DoHint(const std::shared_ptr<NimblyGuideStepItem>& target) {
+  const int32_t d = UIController::instance() ? UIController::instance()->CalcDepthOffset() : 0;
+  if (SceneObject* w = window.get())
+    if (auto* p = w->GetComponent<plat::ui::Panel>()) p->depth = d + 41;
+  if (plat::ui::Panel* catcher = ClicBtnPanel.get()) catcher->depth = d + 50;
+  if (SceneObject* sh = shadow.get())
+    if (auto* p = sh->GetComponent<plat::ui::Panel>()) p->depth = d + 40;
   currentHint = target;
   StopRoutine(kHintTask);
   StartRoutine(kHintTask, DoHintStep(target));
@@ -536,6 +579,7 @@ plat::Routine NimblyNewGuideController::DoHintStep(std::shared_ptr<NimblyGuideSt
   copy->SetPosition(source->position());
   copy->SetLocalScale(source->localScale());
   copy->SetActive(true);
+  if (SceneObject* fx = fxTemplate.get()) PlayFx(fx, copy);
   // the click catcher takes the copy's place and hit area
   if (SceneObject* catcher = ClicBtnPanel.get() ? ClicBtnPanel.get()->sceneObject() : nullptr) {
     catcher->SetLocalPosition(copy->localPosition());
@@ -550,13 +594,169 @@ plat::Routine NimblyNewGuideController::DoHintStep(std::shared_ptr<NimblyGuideSt
       if (NimblyNewGuideController* c = self.get()) c->onClick(sender);
     };
   }
+  if (auto* potion = copy->GetComponent<NimblyYaoShuiPropItem>()) potion->HideBtn();
+  // The step went away meanwhile: nothing shows, not even the shadow (whose hit area would take
+  // every click with no catcher to reach).
   if (!currentGuideItem) {
     plat::Destroy(copy);
     co_return;
   }
+  PlaceArrow(copy);
+  LocalUtils::Utils::SetActive(shadow.get(), true);
+  if (!currentGuideItem->sound.empty()) PlaySound(currentGuideItem->sound);
   if (plat::ui::Label* l = hintLabel.get()) l->SetText(currentGuideItem->hint);
   Show();
-  if (auto* button = copy->GetComponentInChildren<plat::ui::Button>(true)) button->SetButtonEnabled(true);
+  EnableButton(copy);
+}
+
+// ---- the overlay's placement ----
+
+std::optional<NimblyNewGuideController::Bounds> NimblyNewGuideController::Range(SceneObject* obj) {
+  if (!obj) return std::nullopt;
+  const std::vector<plat::ui::Widget*> widgets = obj->GetComponentsInChildren<plat::ui::Widget>(true);
+  if (widgets.empty()) return std::nullopt;
+  Bounds b;
+  const plat::ui::Corners first = widgets.front()->worldCorners();
+  b.min = first[0];
+  b.max = first[2];
+  for (const plat::ui::Widget* w : widgets) {
+    const plat::ui::Corners c = w->worldCorners();
+    b.min.x = std::min(b.min.x, c[0].x);
+    b.min.y = std::min(b.min.y, c[0].y);
+    b.max.x = std::max(b.max.x, c[2].x);
+    b.max.y = std::max(b.max.y, c[2].y);
+  }
+  return b;
+}
+
+namespace {
+float InterfaceScale() { return ScaleManager::instance() ? ScaleManager::instance()->Scale() : 1.0f; }
+// The shift along one axis that keeps a span of `size` centred at `center` inside [-half, half]:
+// in interface units, ending 5 units inside the edge.
+float EdgeShift(float center, float size, int half, float s) {
+  const float h = static_cast<float>(half);
+  if (center + size / 2 > h) return (h - center - size / 2) / s - 5;
+  if (center - size / 2 < -h) return (-h - center + size / 2) / s + 5;
+  return 0;
+}
+}  // namespace
+
+float NimblyNewGuideController::calcYOffset(plat::Vec3 center) const {
+  const std::optional<Bounds> b = Range(hint.get());
+  if (!b) return 0;
+  return EdgeShift(center.y, b->max.y - b->min.y, plat::Screen::Current().height() / 2, InterfaceScale());
+}
+
+float NimblyNewGuideController::calcXOffset(plat::Vec3 center) const {
+  const std::optional<Bounds> b = Range(hint.get());
+  if (!b) return 0;
+  return EdgeShift(center.x, b->max.x - b->min.x, plat::Screen::Current().width() / 2, InterfaceScale());
+}
+
+int NimblyNewGuideController::PlacementCase(const Bounds& b, float s) {
+  const float w = b.max.x - b.min.x;
+  const float h = b.max.y - b.min.y;
+  const float mx = (b.min.x + b.max.x) / 2;
+  const float my = (b.min.y + b.max.y) / 2;
+  if (h > 300 * s && w > 500 * s) return 1;
+  if (h > 300 * s) return mx < 0 ? 2 : 3;
+  return my < 0 ? 4 : 5;
+}
+
+void NimblyNewGuideController::PlaceArrow(SceneObject* copy) {
+  const std::optional<Bounds> range = Range(copy);
+  if (!range) {
+    plat::EngineLog::Warning("tutorial: the hinted " + copy->name() + " holds no widget; no arrow is placed");
+    return;
+  }
+  const float s = InterfaceScale();
+  const plat::Vec3 m{(range->min.x + range->max.x) / 2, (range->min.y + range->max.y) / 2,
+                     (range->min.z + range->max.z) / 2};
+  const float w = range->max.x - range->min.x;
+  const float h = range->max.y - range->min.y;
+  const int placement = PlacementCase(*range, s);
+  float angle = 0;
+  plat::Vec3 at = m;
+  plat::Vec3 bubble;  // from the arrow, in interface units
+  switch (placement) {
+    case 1:
+      angle = 90;
+      at = {m.x, m.y - 20 * s, m.z};
+      bubble = {0, 61, 0};
+      break;
+    case 2:
+      angle = 0;
+      at = {m.x + w / 2 + 30 * s, m.y, m.z};
+      bubble = {135, calcYOffset(m), 0};
+      break;
+    case 3:
+      angle = 180;
+      at = {m.x - w / 2, m.y - 20 * s, m.z};
+      bubble = {-135, calcYOffset(m), 0};
+      break;
+    case 4:
+      angle = 90;
+      at = {m.x, m.y + h / 2 + 20 * s, m.z};
+      bubble = {calcXOffset(m), 61, 0};
+      break;
+    default:
+      angle = 270;
+      at = {m.x, m.y - h / 2 - 20 * s, m.z};
+      bubble = {calcXOffset(m), -61, 0};
+      break;
+  }
+  plat::EngineLog::Info("tutorial: hint placement " + std::to_string(placement));
+  if (SceneObject* a = arrow.get()) {
+    a->SetEulerAngles({0, 0, angle});
+    a->SetPosition(at);
+  }
+  if (SceneObject* bub = hint.get()) bub->SetPosition({at.x + bubble.x * s, at.y + bubble.y * s, at.z});
+}
+
+void NimblyNewGuideController::PlayFx(SceneObject* effectTemplate, SceneObject* copy) const {
+  if (!effectTemplate || !copy) return;
+  SceneObject* fx = CopyUnder(effectTemplate, copy);
+  if (!fx) return;
+  fx->SetLocalPosition({0, 0, 0});
+  fx->SetLocalEulerAngles({0, 0, 0});
+  fx->SetLocalScale({1, 1, 1});
+  LocalUtils::Utils::SetLayer(fx, copy->layer());
+  const plat::ui::Panel* panel = copy->GetComponentInParent<plat::ui::Panel>(true);
+  const int32_t queue = (panel ? panel->startingRenderQueue + 100 : kNoPanelQueue);
+  auto setQueue = [](plat::Renderer* r, int32_t q) {
+    if (r->sharedMaterials().empty()) r->SetSharedMaterial(std::make_shared<plat::Material>());
+    for (const auto& mat : r->materials()) mat->renderQueue = q;
+  };
+  std::vector<plat::ParticleSystem*> particles;
+  fx->ForEachDescendant([&](SceneObject* o) {
+    if (auto* ps = o->GetComponent<plat::ParticleSystem>()) {
+      particles.push_back(ps);
+      return;
+    }
+    if (auto* r = o->GetComponent<plat::Renderer>()) setQueue(r, queue);
+  });
+  const float s = InterfaceScale();
+  for (plat::ParticleSystem* ps : particles) {
+    ps->startSize *= s;
+    if (auto* r = ps->sceneObject()->GetComponent<plat::Renderer>()) setQueue(r, queue);
+  }
+  fx->SetActive(true);
+}
+
+void NimblyNewGuideController::EnableButton(SceneObject* obj) {
+  if (!obj) return;
+  if (auto* button = obj->GetComponentInChildren<plat::ui::Button>(true)) button->SetButtonEnabled(true);
+}
+
+void NimblyNewGuideController::PlaySound(const std::string& sound) {
+  ObjectCache* cache = ObjectCache::instance();
+  if (!cache) return;
+  // a sound that does not load leaves the hint silent
+  cache->CacheAssets(false, kSoundGroup, nullptr, [sound] {
+    ObjectCache* c = ObjectCache::instance();
+    if (c && c->IsCached(sound))
+      if (AudioManager* audio = AudioManager::instance()) audio->PlayUI(sound);
+  }, {sound});
 }
 
 void NimblyNewGuideController::Show() {

@@ -18,11 +18,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Singleton.h"
 #include "meta/tutorial/Guide.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/SceneObject.h"
@@ -46,6 +48,11 @@ class NimblyNewGuideController : public SingletonBehaviour<NimblyNewGuideControl
   static constexpr const char* kGridWait = "RefreshGridHint";
   static constexpr const char* kConditionTask = "checkCondHint";
   static constexpr const char* kHintTask = "DoHintStep";
+  // The hand effect on a hinted copy, cached once for good in its own group.
+  static constexpr const char* kHandFx = "fx_ui_shou01";
+  static constexpr const char* kFxGroup = "Guide";
+  // The render queue of the hand effect's particles when the copy hangs under no panel.
+  static constexpr int32_t kNoPanelQueue = 3100;
 
   // ---- state ----
   std::vector<std::shared_ptr<Guide>> guideList;  // in the row order of the table "guide"
@@ -66,6 +73,7 @@ class NimblyNewGuideController : public SingletonBehaviour<NimblyNewGuideControl
   plat::LiveRef<plat::SceneObject> window;
   plat::LiveRef<plat::SceneObject> shadow;
   plat::LiveRef<plat::ui::Panel> ClicBtnPanel;
+  plat::LiveRef<plat::SceneObject> fxTemplate;  // the inactive hand effect every hint copies
 
   // ---- operations ----
   void GuideHelper(INewGuideHelper* helper) { guideHelper = helper; }
@@ -85,9 +93,32 @@ class NimblyNewGuideController : public SingletonBehaviour<NimblyNewGuideControl
   void Show();
   void Hide();
   void Recycle();
-  // Hints a target: game time stops for a pausing step, then the hint task shows the target's copy
-  // with the catcher on it once the target is active.
+  // Hints a target: game time stops for a pausing step, the step's dialogue plays before its first
+  // hint, then DoHint.
   void Hint(const std::shared_ptr<NimblyGuideStepItem>& target);
+  // Puts the overlay's panels above the current window, then starts the hint task: once the target
+  // is active its copy shows above the shadow with the hand effect, the catcher, the arrow and the
+  // bubble.
+  void DoHint(const std::shared_ptr<NimblyGuideStepItem>& target);
+
+  // ---- the overlay's placement (world space: screen pixels, origin at the screen centre) ----
+  struct Bounds {
+    plat::Vec3 min;
+    plat::Vec3 max;
+  };
+  // The bounds of every widget at the object and below it, inactive ones included, with the z of
+  // the first widget; nothing when the object holds no widget.
+  static std::optional<Bounds> Range(plat::SceneObject* obj);
+  // The bubble's shift (in interface units) that keeps it inside the screen's top and bottom, or
+  // its left and right, for a bubble centred at the point.
+  float calcYOffset(plat::Vec3 center) const;
+  float calcXOffset(plat::Vec3 center) const;
+  // Which of the five arrow placements a copy of these bounds takes (1 to 5), at interface scale s.
+  static int PlacementCase(const Bounds& b, float s);
+  // The hand effect under the copy, in the copy's layer, queued above the copy's panel.
+  void PlayFx(plat::SceneObject* effectTemplate, plat::SceneObject* copy) const;
+  // Enables the first button on the object or below it.
+  static void EnableButton(plat::SceneObject* obj);
 
   bool IsHinting() const { return isHint; }
   int32_t CurrentGuideID() const;
@@ -120,6 +151,9 @@ class NimblyNewGuideController : public SingletonBehaviour<NimblyNewGuideControl
   plat::Routine RefreshGridHint(plat::LiveRef<plat::SceneObject> grid);
   plat::Routine checkCondHint();
   plat::Routine DoHintStep(std::shared_ptr<NimblyGuideStepItem> target);
+  // Points the arrow at the copy and sets the bubble beside it.
+  void PlaceArrow(plat::SceneObject* copy);
+  void PlaySound(const std::string& sound);
 
   // The step's target object on the current window, or null.
   plat::SceneObject* FindTarget(const GuideItem& item);

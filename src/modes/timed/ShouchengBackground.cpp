@@ -4,6 +4,19 @@
 
 namespace shoucheng_background {
 
+std::shared_ptr<NimblySceneType> LoadSettings(const ConfigDict* config) {
+  if (auto st = NimblySceneType::Load(config)) return st;
+  if (!config) return std::make_shared<NimblySceneType>();
+  // Some value does not read: each one that fails alone is dropped.
+  ConfigDict kept;
+  for (const auto& [key, value] : *config) {
+    const ConfigDict one{{key, value}};
+    if (NimblySceneType::Load(&one)) kept.emplace(key, value);
+  }
+  if (auto st = NimblySceneType::Load(&kept)) return st;
+  return std::make_shared<NimblySceneType>();
+}
+
 bool Show3dArea(const NimblySceneType& st) {
   return st.NimblywuJiangType() != NimblySceneType::WuJiang_None && !st.NimblyisStand();
 }

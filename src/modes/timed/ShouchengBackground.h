@@ -4,6 +4,7 @@
 // it is set, which general stands in front, and the general's idle cycle. Drawing is the engine's.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@ namespace shoucheng_background {
 inline constexpr const char* kCameraName = "shouchengcam";
 inline constexpr float kNearPlane = 0.01f;
 inline constexpr float kIdleWaitSeconds = 3.0f;
+
+// The scene-type settings of the configuration; a value that does not read (of another type, a
+// number or an x,y,z vector that does not parse) takes its default and the others stand. Never null.
+std::shared_ptr<NimblySceneType> LoadSettings(const ConfigDict* config);
 
 // The 3D area: a general kind other than none that does not stand still.
 bool Show3dArea(const NimblySceneType& st);

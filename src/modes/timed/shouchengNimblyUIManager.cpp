@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/windows/NimblyBattleLoading.h"
+#include "core/ResDelegate.h"
 #include "core/SceneUtils.h"
 #include "generals/FormationBaseNimblyUIManager.h"
 #include "modes/timed/ShouchengBackground.h"
@@ -18,6 +19,7 @@
 #include "records/SessionCore.h"
 #include "resources/ObjectCache.h"
 #include "resources/ResourceManager.h"
+#include "ui/UI3DFxContainer.h"
 #include "ui/UIController.h"
 #include "ui/WidgetSteps.h"
 
@@ -70,26 +72,16 @@ void shouchengNimblyUIManager::NimblyInitOther() {
   Number = plat::ui::At<plat::ui::Label>(o, "labels", 1);
   Guanqiashu = plat::ui::At<plat::ui::Label>(o, "labels", 2);
   Jiangli = plat::ui::At<plat::ui::Label>(o, "labels", 3);
+  obj3d = plat::ui::ObjectAt(o, "objects", 2);
+  objFx = plat::ui::ObjectAt(o, "objects", 3);
+  if (auto* effects = o->GetComponent<UI3DFxContainer>(); effects && !effects->ui3dFx.empty()) fx = effects->ui3dFx[0];
   plat::LiveRef<shouchengNimblyUIManager> self(this);
   if (ShouchengAddWujiangList* list = AddwujiangList.get())
     list->onIconEvent = [self](std::shared_ptr<ShouchengLevelData> data, int32_t price) {
       if (shouchengNimblyUIManager* w = self.get()) w->onIconEvent(data, price);
     };
   hideTopWindow = true;
-  sceneType = NimblySceneType::Load();
-}
-
-void shouchengNimblyUIManager::NimblyDoEnable() {
-  if (cfwCam.get() || !sceneType || !shoucheng_background::NeedsCamera(*sceneType)) return;
-  const NimblySceneType& st = *sceneType;
-  cfwCam = MakeModeCamera(shoucheng_background::kCameraName, st.Nimblydepth(), st.NimblyfieldOfView(),
-                          st.NimblyfarClipPlane(), st.Nimblyposition(), st.Nimblyrotation());
-}
-
-void shouchengNimblyUIManager::NimblyDeActive() {
-  if (!sceneType || !shoucheng_background::NeedsCamera(*sceneType)) return;
-  if (plat::SceneObject* c = cfwCam.get()) plat::Destroy(c);
-  cfwCam = nullptr;
+  sceneType = shoucheng_background::LoadSettings(ResDelegate::Config().get());
 }
 
 void shouchengNimblyUIManager::NimblyDoAfterEnable() {
@@ -127,6 +119,7 @@ void shouchengNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFini
           w->ShowStage(reply->currentGuanQia);
           SetText(w->Jiangli, std::to_string(reply->sliverReward));
           (*done)();
+          if (shouchengNimblyUIManager* me = self.get()) me->SetUpBackground();
           if (shouchengNimblyUIManager* me = self.get()) me->StartPoll();
         });
       },

@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "RecruitFixture.h"
+#include "InheritFixture.h"
 #include "api/Catalogue.h"
 #include "records/Bag.h"
 #include "records/BossForgeWiseRequests.h"
@@ -17,36 +17,8 @@
 namespace growth_test {
 namespace {
 
-constexpr const char* kLeft = "wujiang_sample_0";
-constexpr const char* kRight = "wujiang_sample_1";
-
-class InheritServer : public RecruitTest {
+class InheritServer : public InheritTest {
  protected:
-  void Ready() {
-    EnterServed();
-    ASSERT_FALSE(HasFatalFailure());
-    // Distinct levels and stars on both sides, so a swap shows; the client's cached records and the
-    // server's alike.
-    for (auto [name, level, star] : {std::tuple{kLeft, 40, 5}, std::tuple{kRight, 12, 2}}) {
-      auto g = server.holder->NimblyGetWuJiangDetail(name);
-      ASSERT_NE(g, nullptr) << name;
-      auto s = server.holder->NimblyGetWuJiang(name);
-      ASSERT_NE(s, nullptr) << name;
-      if (!g->detail) g->detail = std::make_shared<NimblyWuJiangAttrDetail>();
-      g->detail->level = level;
-      g->detail->star = star;
-      s->CopyFrom(*g);
-      growth.PutGeneral(*g, *s);
-    }
-    ExclusiveWeapon w;
-    w.wuJiangName = kRight;
-    w.weaponName = "weapon_sample";
-    w.forgeLevel = 2;
-    ExclusiveWeapon other = w;
-    other.wuJiangName = kLeft;
-    growth.PutWeapons({other, w});
-    growth.SetInheritStones(3);
-  }
   std::shared_ptr<WuJiangInheritResp> Preview(const std::string& left, const std::string& right) {
     auto req = std::make_shared<WuJiangInheritReq>();
     req->leftWuJiangName = left;

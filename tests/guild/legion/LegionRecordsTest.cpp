@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "RecordTags.h"
 #include "platform/proto/Record.h"
 #include "records/BossForgeWiseRequests.h"
 #include "records/Legion.h"
@@ -21,16 +22,6 @@
 #include "records/TimedModes.h"
 
 namespace {
-
-// The field names of a record in tag order, tags counted from 1 without gaps.
-std::vector<std::string> NamesByTag(const plat::proto::RecordInfo& info) {
-  std::vector<std::string> names(info.fields.size());
-  for (const auto& f : info.fields) {
-    if (f.number < 1 || static_cast<size_t>(f.number) > names.size()) return {"tag " + std::to_string(f.number) + " out of order"};
-    names[static_cast<size_t>(f.number) - 1] = f.name;
-  }
-  return names;
-}
 
 TEST(LegionRecords, TheLegionAndStandingRecordsKeepTheServersTags) {
   EXPECT_EQ(NamesByTag(NimblyLegionInfo::Schema()),

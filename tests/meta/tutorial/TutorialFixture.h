@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -59,10 +60,12 @@ class GuideWindow : public UIManager {
   const UIHandlers& Handlers() const override;
 };
 
-// The class of "ui_win_guideb": the same, with a condition of its own.
+// The class of "ui_win_guideb": the same, with a condition of its own; it records the parameters
+// it was opened with.
 class GuideWindowB : public GuideWindow {
  public:
   bool BReady(plat::SceneObject*) const { return true; }
+  void NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) override;
   const UIHandlers& Handlers() const override;
 };
 
@@ -79,6 +82,8 @@ struct StepRow {
   std::string skipReset = "0";
   std::string doAction = "";
   std::string hint = "";
+  std::string dialogName = "";
+  std::string sound = "";
 };
 
 // One row of the table "guide" and its step table (none with noTable).
@@ -130,13 +135,16 @@ class TutorialTest : public InitSceneTest {
   NimblyHttpWrapper* Holder() const { return NimblyHttpWrapper::instance(); }
   UIController* Ctrl() const { return UIController::instance(); }
 
-  // Serves the sample tables with these guides in place of the sample guide tables.
-  void Serve(const std::vector<GuideRow>& guides) {
-    std::vector<pack::TableSource> tables;
+  // Serves the sample tables with these guides in place of the sample guide tables, and the
+  // extra tables in place of the sample tables of their names.
+  void Serve(const std::vector<GuideRow>& guides, std::vector<pack::TableSource> extra = {}) {
+    std::vector<pack::TableSource> tables = std::move(extra);
+    std::set<std::string> replaced;
+    for (const auto& t : tables) replaced.insert(t.name + ".json");
     const std::string dir = SourceDir() + "/content/tables";
     for (const auto& e : std::filesystem::directory_iterator(dir)) {
       const std::string name = e.path().filename().string();
-      if (name.rfind("guide", 0) == 0) continue;
+      if (name.rfind("guide", 0) == 0 || replaced.count(name)) continue;
       std::ifstream in(e.path());
       std::stringstream text;
       text << in.rdbuf();
@@ -154,8 +162,8 @@ class TutorialTest : public InitSceneTest {
                                "dialogName", "skipReset", "sound", "doAction"},
                               {}};
       for (const StepRow& s : g.steps)
-        steps.rows.push_back({s.step, s.window, s.obj, s.hintCond, s.hint, s.returnStep, s.count, s.pause, s.sub, "",
-                              s.skipReset, "", s.doAction});
+        steps.rows.push_back({s.step, s.window, s.obj, s.hintCond, s.hint, s.returnStep, s.count, s.pause, s.sub,
+                              s.dialogName, s.skipReset, s.sound, s.doAction});
       tables.push_back(std::move(steps));
     }
     tables.push_back(std::move(guide));
@@ -244,6 +252,7 @@ class TutorialTest : public InitSceneTest {
   sample::TutorialContent tutorial;
   std::vector<std::string> calls;
   std::set<std::string> ready;          // the targets ShowHint answers true for
+  std::optional<plat::ValueArray> openedWith;  // the parameters "ui_win_guideb" last opened with
   std::function<void()> duringBtn1;     // runs inside Btn1's handler
 };
 
@@ -292,6 +301,11 @@ inline const UIHandlers& GuideWindow::Handlers() const {
                                       .NIMBLY_GUIDE(W, ShowHint)
                                       .NIMBLY_GUIDE(W, PressTarget);
   return table;
+}
+
+inline void GuideWindowB::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
+  if (test) test->openedWith = pars.value_or(plat::ValueArray{});
+  UIManager::NimblyDoInitShow(pars, std::move(onFinished));
 }
 
 inline const UIHandlers& GuideWindowB::Handlers() const {

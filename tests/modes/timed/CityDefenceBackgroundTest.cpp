@@ -53,6 +53,35 @@ TEST(CityDefenceBackground, AreasAndCameraBySceneType) {
   }
 }
 
+TEST(CityDefenceBackground, AValueThatDoesNotReadTakesItsDefaultAndTheOthersStand) {
+  using V = plat::Value;
+  const struct {
+    const char* what;
+    ConfigDict config;
+    int32_t kind;
+    plat::Vec3 position;
+    float fieldOfView;
+  } cases[] = {
+      {"all read", {{"SceneType", V(int32_t{10000})}, {"position", V(std::string("1,2,3"))}}, 1, {1, 2, 3}, 30},
+      {"a position of two numbers", {{"SceneType", V(int32_t{10000})}, {"position", V(std::string("1,2"))}}, 1, {}, 30},
+      {"a rotation of words", {{"SceneType", V(int32_t{20000})}, {"rotation", V(std::string("up"))}, {"fieldOfView", V(std::string("45"))}},
+       2, {}, 45},
+      {"a field of view that is no number", {{"SceneType", V(int32_t{1})}, {"fieldOfView", V(std::string("wide"))}}, 0, {}, 30},
+      {"a scene type of another type", {{"SceneType", V(std::string("three"))}, {"position", V(std::string("0,1,0"))}}, 0,
+       {0, 1, 0}, 30},
+      {"a huge scene type", {{"SceneType", V(int32_t{2147483647})}}, 8, {}, 30},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto st = bg::LoadSettings(&c.config);
+    ASSERT_TRUE(st);
+    EXPECT_EQ(st->sceneType(), c.kind);
+    EXPECT_EQ(st->Nimblyposition(), c.position);
+    EXPECT_FLOAT_EQ(st->NimblyfieldOfView(), c.fieldOfView);
+  }
+  EXPECT_TRUE(bg::LoadSettings(nullptr));
+}
+
 TEST(CityDefenceBackground, TheRandomGeneralNeverRepeatsTheLastPick) {
   const std::vector<std::string> startAni{"wujiang_a", "wujiang_b", "", "wujiang_c", "wujiang_b"};
   const struct {

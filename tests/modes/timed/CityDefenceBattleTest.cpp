@@ -67,6 +67,10 @@ TEST_F(CityDefenceBattle, TheFightFromTheWindowPlaysAsAPveBattleAndLogsThePlayer
   ASSERT_FALSE(own.empty());
   for (Soldier* s : own) EXPECT_TRUE(log.Contains(std::string(Battle::kPersonLog) + s->sceneObject()->name())) << s->sceneObject()->name();
   EXPECT_EQ(log.Count(Battle::kPersonLog), own.size()) << "only the player's side is logged";
+  // The sample server puts the three defending generals first.
+  const auto defence = city.Defence();
+  for (const auto& g : defence->guanQiaWuJiangList)
+    EXPECT_TRUE(log.Contains(std::string(Battle::kPersonLog) + g->nickName)) << g->nickName;
 }
 
 TEST_F(CityDefenceBattle, TheAutoReleaseSwitchFollowsThePermissionAndTheStoredPreference) {

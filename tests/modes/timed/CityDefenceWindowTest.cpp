@@ -14,6 +14,7 @@
 #include "modes/timed/ShouchengBackground.h"
 #include "modes/timed/shouchengNimblyUIManager.h"
 #include "platform/engine/Engine.h"
+#include "platform/io/Files.h"
 #include "resources/ResourceManager.h"
 
 namespace {
@@ -153,6 +154,46 @@ TEST_F(CityDefencePoll, TheFlagIsTrueUntilTheFirstReplyOfTheRunAlsoAcrossWindows
   ASSERT_TRUE(Open());
   ASSERT_TRUE(StepUntil([&] { return city.polls().size() > before; }));
   EXPECT_FALSE(city.polls()[before]);
+}
+
+// The configuration variant without the three keys: the shipped configuration less those keys
+// (kept so by this check), and entering with it sends three empty names.
+TEST_F(CityDefenceWindow, TheConfigurationVariantWithoutTheKeysSendsThreeEmptyNames) {
+  ASSERT_TRUE(Ready());
+  auto parse = [](const std::string& path) {
+    std::string why;
+    const std::optional<std::string> text = plat::Files::ReadAll(path, &why);
+    EXPECT_TRUE(text) << path << ": " << why;
+    std::optional<ResourceManager::ConfigDict> dict = text ? ResourceManager::ParseConfig(*text, &why) : std::nullopt;
+    EXPECT_TRUE(dict) << path << ": " << why;
+    return dict.value_or(ResourceManager::ConfigDict{});
+  };
+  ResourceManager::ConfigDict variant = parse(SourceDir() + "/content/configs/localconfig-without-city-defence.txt");
+  ResourceManager::ConfigDict shipped =
+      parse(SourceDir() + "/content/bundles/Sources/Product/LocalResource/config/localconfig.txt");
+  ASSERT_FALSE(HasFailure());
+  for (const char* key : W::kConfigKeys) {
+    EXPECT_TRUE(shipped.count(key)) << key;
+    EXPECT_FALSE(variant.count(key)) << key;
+    shipped.erase(key);
+  }
+  EXPECT_EQ(variant.size(), shipped.size());
+  for (const auto& [key, value] : shipped) {
+    auto it = variant.find(key);
+    EXPECT_TRUE(it != variant.end() && it->second == value) << "the variant differs from the shipped configuration at " << key;
+  }
+  // The running configuration (the shipped one with the fixture's server address) as the variant
+  // has it: without the three keys.
+  ResourceManager* rm = ResourceManager::instance();
+  rm->ClearLocalconfig();
+  ResourceManager::ConfigDict running = rm->LoadConfig();
+  for (const char* key : W::kConfigKeys) running.erase(key);
+  rm->configDict = std::move(running);
+  ASSERT_TRUE(ShowMain());
+  const size_t before = city.entries().size();
+  ASSERT_TRUE(Open());
+  ASSERT_EQ(city.entries().size(), before + 1);
+  EXPECT_EQ(city.entries().back(), (std::vector<std::string>{"", "", ""}));
 }
 
 TEST_F(CityDefenceWindow, TheCloseControlGoesOneWindowBack) {

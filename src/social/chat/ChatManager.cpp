@@ -174,8 +174,10 @@ void ChatManager::requestHistory() {
                    Warn("the reply of firstChat is not a history (" + why + "); no history is stored", m);
                    return;
                  }
+                 size_t stored = 0;
                  for (const RecordPtr& record : resp->contents)
-                   if (record) m->addChatItem(record);
+                   if (record) m->addChatItem(record), ++stored;
+                 if (m->historyNotice) m->historyNotice(stored);
                  if (m->_onFinished) m->_onFinished();
                });
 }

@@ -88,6 +88,8 @@ class ChatManager : public SingletonBehaviour<ChatManager> {
   RecordCallback _onReceivedMessage;  // every stored incoming record, after it is stored
   RecordCallback _onPrivateReceivedMessage;  // then, for private records only
   std::function<void()> _onFinished;  // after the history has been stored
+  // Told how many history records were stored, before _onFinished (the main job prints it).
+  std::function<void(size_t records)> historyNotice;
   plat::LiveRef<VertxBehaviour> eventBus;
   VertxBehaviour::Headers headers;  // sent with every message after the login
   bool hasNewChat = false;  // a record was stored since the last clear

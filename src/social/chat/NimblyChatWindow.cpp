@@ -262,6 +262,7 @@ void NimblyChatWindow::NimblyInitMyBaseInfo() {
   LocalUtils::Utils::SetLayer(sceneObject(), LayerManager::After3DUILayer);
   // 8
   NimblyShowChatWindow(true, false);
+  if (shownNotice) shownNotice(name);
 }
 
 void NimblyChatWindow::NimblyShowChatWindow(bool enableChatBattle, bool) {
@@ -414,7 +415,8 @@ void NimblyChatWindow::NimblyUpdateChatContent(const ChatRecordPtr& record) {
 void NimblyChatWindow::BindFeed(NimblyChatMessageList* list) {
   if (!list) return;
   const int last = _currentChatMsgList.empty() ? 0 : static_cast<int>(_currentChatMsgList.size()) - 1;
-  list->UpdateList(std::span<const ChatRecordPtr>(_currentChatMsgList), last, false);
+  std::vector<ChatRecordPtr> rows = _currentChatMsgList;
+  list->UpdateList(rows, last, false);
   list->Reposition();
 }
 

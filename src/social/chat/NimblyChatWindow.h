@@ -12,6 +12,7 @@
 // Channels are ChatGroup values. The send channel (_currentChatType) is 1 to 7; the shown tab
 // (_curMsgType) is 1, 2, 3, 4 or 7, or 8 for "all".
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -78,6 +79,8 @@ class NimblyChatWindow : public SingletonBehaviour<NimblyChatWindow> {
   std::shared_ptr<NimblyCallOutGiftResp> callOutGiftResp;
   std::vector<std::shared_ptr<NimblyFriendRecord>> friendList;
   plat::LiveRef<plat::SceneObject> viewObj;  // the reward view last shown over the window
+  // Told the window's name each time the chat is shown over it (the main job prints it).
+  std::function<void(const std::string& window)> shownNotice;
 
   // ---- widgets ----
   plat::LiveRef<plat::SceneObject> mainChatWindow, smallChatWindow, _mainHint, _noPrivateChatBtnWindow,

@@ -322,6 +322,11 @@ TEST_F(ChatFeedTest, BlockedSendersNeverShowTheFeedKeepsTheLast100AndTabsFilter)
   EXPECT_EQ(Count("spam"), 0u);
   ASSERT_TRUE(Arrive(1, From("p7", "hi all")));
   EXPECT_EQ(Feed().back(), "hi all");
+  // the full window's list holds the feed, its rows drawn
+  const auto& bound = w->_chatMessageList.get()->dataValues;
+  ASSERT_TRUE(bound && !bound->empty());
+  EXPECT_EQ(bound->back()->content.content, "hi all");
+  EXPECT_FALSE(w->_chatMessageList.get()->items.empty());
   // a private message on the zone tab neither enters nor lights
   Tab(1);
   EXPECT_EQ(w->NimblyCurMsgType(), 1);

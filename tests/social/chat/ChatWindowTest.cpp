@@ -317,7 +317,9 @@ TEST_F(ChatFeedTest, BlockedSendersNeverShowTheFeedKeepsTheLast100AndTabsFilter)
   // a blocked sender: not in the feed, live or rebuilt, and not on the VIP bar
   ASSERT_TRUE(Arrive(5, From(sample::ChatWindowContent::kBlockedId, "spam")));
   EXPECT_EQ(Count("spam"), 0u);
-  if (bar) EXPECT_NE(bar->vipLabel.get() ? bar->vipLabel.get()->text() : "", "spam");
+  if (bar && bar->vipLabel.get()) {
+    EXPECT_EQ(bar->vipLabel.get()->text().find("spam"), std::string::npos);
+  }
   w->NimblyUpdateChatContent(nullptr);
   EXPECT_EQ(Count("spam"), 0u);
   ASSERT_TRUE(Arrive(1, From("p7", "hi all")));

@@ -20,6 +20,7 @@
 #include "records/BattleEnd.h"
 #include "records/CampaignRequests.h"
 #include "records/Generals.h"
+#include "social/chat/NimblyChatWindow.h"
 #include "ui/NimblyRuleDialogView.h"
 #include "ui/NimblyUIDialog.h"
 #include "ui/OnClickWrapper.h"
@@ -63,6 +64,15 @@ pveNimblyUIManager* Campaign() {
 
 bool CampaignVisit::TutorialPending(const std::string& window) const {
   return !pressed_ && frames_ < kTutorialBoundFrames && tutorial_player::Pending(window);
+}
+
+bool CampaignVisit::ChatPending() {
+  const NimblyChatWindow* chat = NimblyChatWindow::instance();
+  if (pressed_ || !chat || chat->SmallShown() || chat->FullShown()) return false;
+  if (frames_ < kChatBoundFrames) return true;
+  if (!chatToldLate_) std::puts("main road: the chat bar did not show; the player goes on");
+  chatToldLate_ = true;
+  return false;
 }
 
 std::string CampaignVisit::StepName() const {
@@ -159,7 +169,7 @@ bool CampaignVisit::Run() {
   switch (step_) {
     case Step::Open:
       if (frames_ == 1) std::puts("player: opens the campaign");
-      if (TutorialPending("ui_win_main")) return false;
+      if (TutorialPending("ui_win_main") || ChatPending()) return false;
       if (Tap(kCampaignButton)) Next(Step::WaitCampaign);
       return false;
     case Step::WaitCampaign: {

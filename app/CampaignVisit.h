@@ -38,6 +38,8 @@ class CampaignVisit {
   static constexpr int kBattleBoundFrames = 30 * 60 * 10;
   // How long a tap waits for the tutorial's step search on its window: five seconds of frames.
   static constexpr int kTutorialBoundFrames = 30 * 5;
+  // How long the first tap waits for the chat bar over the main window: ten seconds of frames.
+  static constexpr int kChatBoundFrames = 30 * 10;
 
   void Next(Step s);
   bool Tap(const std::string& path);
@@ -47,6 +49,8 @@ class CampaignVisit {
   bool TapThroughDialogs();
   // Whether the tap on that window waits for the tutorial (within its bound).
   bool TutorialPending(const std::string& window) const;
+  // Whether the first tap waits for the chat to show its bar (within its bound).
+  bool ChatPending();
   static bool Current(const std::string& window);
 
   Step step_ = Step::Open;
@@ -55,6 +59,7 @@ class CampaignVisit {
   bool launched_ = false;
   bool ended_ = false;
   bool inDialogue_ = false;
+  bool chatToldLate_ = false;
   bool won_ = false;
   int32_t stars_ = 0;
   std::string sure_;  // the end window's "sure" the player taps

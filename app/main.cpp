@@ -29,6 +29,8 @@
 
 #include "CampaignVisit.h"
 #include "TutorialPlayer.h"
+#include "social/chat/ChatManager.h"
+#include "social/chat/NimblyChatWindow.h"
 #include "boot/BootResources.h"
 #include "boot/BootScene.h"
 #include "boot/InitManager.h"
@@ -638,7 +640,19 @@ int main(int argc, char** argv) {
     for (const std::string& name : windowsBeforeStage1) std::printf("window: %s\n", name.c_str());
     windowsBeforeStage1.clear();
   };
-  InitSceneHooks::Current().stage2Ready = [] { std::puts("scene initialisation: stage 2 ready"); };
+  // The chat's login with its history, and the first time its bar shows.
+  bool chatBarShown = false;
+  InitSceneHooks::Current().stage2Ready = [&chatBarShown] {
+    std::puts("scene initialisation: stage 2 ready");
+    if (auto* chat = Client::Library::ChatManager::instance())
+      chat->historyNotice = [](size_t records) { std::printf("chat: logged in, %zu history records\n", records); };
+    if (NimblyChatWindow* w = NimblyChatWindow::instance())
+      w->shownNotice = [&chatBarShown](const std::string& window) {
+        if (chatBarShown) return;
+        chatBarShown = true;
+        std::printf("chat: bar shown over %s\n", window.c_str());
+      };
+  };
   // The login window's path and its login, printed; at the account panel the player logs in.
   Player* player = nullptr;
   bool loggedIn = false;

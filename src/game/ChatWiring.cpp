@@ -5,9 +5,11 @@
 
 #include "core/LegionDelegate.h"
 #include "game/InitScene.h"
+#include "hub/mainNimblyUIManager.h"
 #include "hub/mainplayerinfoNimblyUIManager.h"
 #include "platform/engine/TypeRegistry.h"
 #include "social/chat/ChatManager.h"
+#include "social/chat/NimblyChatWindow.h"
 
 namespace game {
 
@@ -23,6 +25,20 @@ void WireChat() {
   };
   LegionDelegate::resetLegion = [](const std::optional<std::string>& id) {
     if (ChatManager* chat = ChatManager::instance()) chat->resetLegion(id);
+  };
+  // The chat window on "chatwindow" (the second stage makes it) and the main window's reads of it.
+  plat::TypeRegistry::Instance().Register<NimblyChatWindow>(NimblyChatWindow::kClassName);
+  MainWindowSeams& main = MainWindowSeams::Current();
+  main.initChatInfo = [] {
+    if (NimblyChatWindow* w = NimblyChatWindow::instance()) w->NimblyInitChatInfo();
+  };
+  main.chatIsMain = [] {
+    const NimblyChatWindow* w = NimblyChatWindow::instance();
+    return w && w->isMain;
+  };
+  main.chatFloatClicked = [] {
+    const NimblyChatWindow* w = NimblyChatWindow::instance();
+    return w && w->ClickFloatBtn;
   };
 }
 

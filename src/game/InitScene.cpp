@@ -38,6 +38,7 @@
 #include "resources/ObjectCache.h"
 #include "resources/PathManager.h"
 #include "resources/ResDelegateBinding.h"
+#include "social/chat/NimblyChatWindow.h"
 #include "ui/MyUIRoot.h"
 #include "ui/NimblyShadow.h"
 #include "ui/NimblyUIDialog.h"
@@ -357,7 +358,7 @@ void InitScene::Stage2Completion(SceneObject*) {
   plat::Component* dialog = MakeViewNamed("Dialog", "NimblyUIDialog");
   MakeViewNamed("BattleLoading", "NimblyBattleLoading");
   MakeViewNamed(AuditOn() ? "topwindowAudit" : "topwindow", "NimblyTopWindowContent");
-  MakeViewNamed("chatwindow", "NimblyChatWindow");
+  plat::Component* chat = MakeViewNamed("chatwindow", "NimblyChatWindow");
   MakeViewNamed("descWindow", "DescProp");
   MakeViewNamed("talentDescWindow", "TalentDescProp");
   GoToSingleEffect* goTo = MakeViewWith<GoToSingleEffect>("GoToSingleEffect");
@@ -371,6 +372,13 @@ void InitScene::Stage2Completion(SceneObject*) {
   MakeViewNamed("centerview", "NimblyCenterView");
   // 2: the slots aimed at this stage's views (the logout reset empties them). The float view and
   // the top bar point their hooks at themselves when made; the stage-1 views keep theirs.
+  // The window framework hides the chat whenever a window replaces the current one.
+  if (auto* c = dynamic_cast<NimblyChatWindow*>(chat)) {
+    plat::LiveRef<NimblyChatWindow> ref(c);
+    SysDelegate::HideChatWindow = [ref] {
+      if (NimblyChatWindow* w = ref.get()) w->NimblyHide();
+    };
+  }
   // The story dialogues of the battles play on this stage's dialogue.
   if (auto* d = dynamic_cast<NimblyUIDialog*>(dialog)) {
     plat::LiveRef<NimblyUIDialog> ref(d);

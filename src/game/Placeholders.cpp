@@ -21,7 +21,6 @@ const std::vector<Stand>& Stands() {
       Make<"CoupleBackFxManager">(),
       Make<"NimblyUIDialog">(),
       Make<"HttpAdapter">(),
-      Make<"NimblyChatWindow">(),
   };
   return stands;
 }

@@ -85,6 +85,8 @@ struct MainWindowSeams {
   // main-window mode (NimblyChatWindow::isMain). Unset: no.
   std::function<bool()> guideHinting;
   std::function<bool()> chatIsMain;
+  // The chat window's side-panel button was just used (NimblyChatWindow::ClickFloatBtn). Unset: no.
+  std::function<bool()> chatFloatClicked;
 
   static MainWindowSeams& Current();
   static void Reset();
@@ -275,6 +277,11 @@ class mainNimblyUIManager : public BaseNimblyUIManager {
   // The tap on a general: opens its detail unless one of the filters holds.
   void NimblyListen(plat::SceneObject* obj);
   bool NimblyTapAllowed(plat::SceneObject* obj) const;
+  // The chat window's side-panel button was just used.
+  static bool NimblyinChatWindow() {
+    const auto& clicked = MainWindowSeams::Current().chatFloatClicked;
+    return clicked && clicked();
+  }
   plat::SceneObject* NimblyFindWuJiangObjFromCache(const std::string& name) const;
   void NimblyClearUnbattledWuJiang();
   void NimblyRecycle();

@@ -1,6 +1,10 @@
 #include "records/Chat.h"
 
 #include "platform/proto/RecordDefinitions.h"
+#include "records/Envelope.h"
+#include "records/Payment.h"
+#include "records/SessionCore.h"
+#include "records/WelfareRequests.h"
 
 NIMBLY_RECORD_IMPL(ChatContent);
 NIMBLY_RECORD_IMPL(ChatRecord);
@@ -19,6 +23,9 @@ NIMBLY_RECORD_IMPL(NimblyChatInitInfo);
 NIMBLY_RECORD_IMPL(NimblySysSingleChatReq);
 NIMBLY_RECORD_IMPL(NimblySingleChatReq);
 NIMBLY_RECORD_IMPL(NimblySingleApplyResp);
+// The reply envelopes of the chat window's commands.
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyChatInitInfo>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblySingleApplyResp>);
 
 namespace records {
 NIMBLY_RECORD_UNIT(ChatRecords);

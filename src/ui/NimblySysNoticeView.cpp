@@ -120,6 +120,7 @@ void NimblySysNoticeView::BindVipBadge(int32_t level, plat::ui::Sprite* sprite, 
   if (sprite) {
     sprite->sceneObject()->SetActive(true);
     sprite->SetSpriteName(spriteName);
+    sprite->MakePixelPerfect();
   }
   if (label) {
     label->sceneObject()->SetActive(true);

@@ -62,7 +62,8 @@ class NimblySysNoticeView : public SingletonBehaviour<NimblySysNoticeView> {
   // The VIP badge without the chat subsystem's rule: a level below 1 hides sprite and label; 1 to 5
   // "ui_lt_tong" with "chat_vipLevelColor1", 6 to 10 "ui_lt_yin" with "chat_vipLevelColor1", 11 to
   // 17 "ui_lt_jin" with "chat_vipLevelColor2", 18 and above "ui_lt_vip" and the level with
-  // "chat_vipLevelColor3"; the label shows that localised format with the level in {0}.
+  // "chat_vipLevelColor3"; the label shows that localised format with the level in {0}, and the
+  // badge takes its sprite's pixel size.
   static void BindVipBadge(int32_t level, plat::ui::Sprite* sprite, plat::ui::Label* label);
   // A player's text made to show as written: every "[" is followed by a zero-width space, so
   // nothing in it reads as colour markup.

@@ -73,6 +73,7 @@ struct Road {
     o.timeoutSeconds = 30;
     o.accountFile = SourceDir() + "/content/accounts/sample-account.json";
     o.battleFile = SourceDir() + "/" + sample::BattleStartContent::kPveLevelFile;
+    o.chatPort = 0;
     std::filesystem::create_directories(o.fileRoot);
     server = std::make_unique<sample::MainRoadServer>(o);
     auto account = sample::LoginService::Load(o.accountFile, &error);
@@ -85,6 +86,8 @@ struct Road {
     install.version = "1.0.0";
     install.loginUrl = server->server().BaseUrl() + "/vornkServer/";
     install.timeoutSeconds = 30;
+    if (sample::ChatBus* bus = server->chatBus())
+      install.configChanges = "{\"chatHost\": \"" + bus->host() + "\", \"chatPort\": " + std::to_string(bus->port()) + "}";
     sample::WriteInstall(install, &error);
   }
   ~Road() { server->Stop(); }
@@ -142,8 +145,10 @@ TEST(MainJob, ANormalRunGoesThroughABattleToItsEndWithoutAnErrorLineOrAThrottleS
                            "window: ui_win_main", "main road: logged in", "main road: zone entered",
                            "main road: campaign battle launched", "command: PVEBattle -> ok", "window: ui_win_battle",
                            "main road: battle started", "command: PVEBattleEnd -> ok", "window: ui_win_battleend",
-                           "player: taps sure on the end window"})
+                           "player: taps sure on the end window", "command: chatInitInfo -> ok",
+                           "chat: bar shown over ui_win_main"})
     EXPECT_TRUE(run.Has(line)) << line << "\n" << run.Text();
+  EXPECT_EQ(run.CountStarting("chat: logged in, "), 1u) << run.Text();
   // The battle ends with a result the end window showed, back on the campaign window.
   EXPECT_EQ(run.CountStarting("main road: battle ended, "), 1u) << run.Text();
   EXPECT_EQ(run.CountStarting("end window: a "), 1u) << run.Text();

@@ -59,7 +59,7 @@ const char* const kStage2 =
     "Dialog UILayer [Panel] [WidgetLists] [UI3DFxContainer] [MyUIRoot] [NimblyUIDialog]\n"
     "BattleLoading UILayer [Panel] [WidgetLists] [MyUIRoot] [NimblyBattleLoading]\n"
     "topwindow NoShow [WidgetLists] [MyUIRoot] [NimblyTopWindowContent]\n"
-    "chatwindow UILayer [Panel] [MyUIRoot] [NimblyChatWindow]\n"
+    "chatwindow UILayer [Panel] [WidgetLists] [MyUIRoot] [NimblyChatWindow]\n"
     "descWindow UILayer [WidgetLists] [MyUIRoot] [DescProp]\n"
     "talentDescWindow UILayer [Panel] [MyUIRoot] [TalentDescProp]\n"
     "GoToSingleEffect UILayer [MyUIRoot] [GoToSingleEffect]\n"

@@ -22,7 +22,6 @@ namespace {
 // The slots no part of this start-up fills, each with the reason.
 const std::map<std::string, std::string> kStayEmpty = {
     {"SysDelegate.ShowChatWindow", "no part of the client sets or calls it (kept for scripts)"},
-    {"SysDelegate.HideChatWindow", "the chat bar is not built (a stand-in)"},
     {"SysDelegate.privacy", "the login window fills it from its privacy texts; the first window here is a plain one"},
     {"GlobalDelegate.getPixelScale", "nothing attaches the screen-fitting manager to its object yet"},
     {"PresentationDelegate.swornGiftIcon", "the gift table is not built"},
@@ -51,7 +50,7 @@ std::vector<WindowSeam> WindowSeams() {
       {"MainWindowSeams.debate", set(m.debate), Seam::ReachedUnset, "NimblyUIDialog::Debate"},
       {"MainWindowSeams.battleLoadingShow", set(m.battleLoadingShow), Seam::Filled, ""},
       {"MainWindowSeams.battleLoadingHide", set(m.battleLoadingHide), Seam::Filled, ""},
-      {"MainWindowSeams.initChatInfo", set(m.initChatInfo), Seam::Empty, "the chat window is not built"},
+      {"MainWindowSeams.initChatInfo", set(m.initChatInfo), Seam::Filled, ""},
       {"MainWindowSeams.freePowerOpen", set(m.freePowerOpen), Seam::Empty, "the free stamina event is not built"},
       {"MainWindowSeams.limitBossOpen", set(m.limitBossOpen), Seam::Filled, ""},
       {"MainWindowSeams.checkAddSilver", set(m.checkAddSilver), Seam::Filled, ""},
@@ -62,7 +61,8 @@ std::vector<WindowSeam> WindowSeams() {
       {"MainWindowSeams.slideInBottom", set(m.slideInBottom), Seam::ReachedUnset, "ButtonList::DirectSlideIn"},
       {"MainWindowSeams.createModel", set(m.createModel), Seam::ReachedUnset, "ModelWrapper::CreateModel3D"},
       {"MainWindowSeams.guideHinting", set(m.guideHinting), Seam::Filled, ""},
-      {"MainWindowSeams.chatIsMain", set(m.chatIsMain), Seam::Empty, "the chat window is not built"},
+      {"MainWindowSeams.chatIsMain", set(m.chatIsMain), Seam::Filled, ""},
+      {"MainWindowSeams.chatFloatClicked", set(m.chatFloatClicked), Seam::Filled, ""},
       {"NavigationSeams.foreachEnable", set(n.foreachEnable), Seam::ReachedUnset, "ButtonList::ForeachEnable"},
       {"NavigationSeams.isHinting", set(n.isHinting), Seam::Filled, ""},
       {"NavigationSeams.currentGuideID", set(n.currentGuideID), Seam::Filled, ""},

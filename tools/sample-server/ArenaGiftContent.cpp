@@ -302,9 +302,16 @@ void RegisterChatAndFriends(GameServer& s) {
              r->serverTime = 1766000000000LL;
              return r;
            }));
-  s.Handle("DoNewChat", From<NimblyDoChatReq>([](const NimblyDoChatReq&) {
+  // A paid message: accepted, with the trumpets the sample bag holds after it (five of each, one of
+  // the channel's used).
+  s.Handle("DoNewChat", From<NimblyDoChatReq>([](const NimblyDoChatReq& req) {
+             constexpr int32_t kTrumpets = 5;
              auto r = std::make_shared<NimblyChatInfo>();
              r->serverTime = 1766000123000LL;
+             r->success = true;
+             r->num_xiaolaba = kTrumpets - (req.chatType == 1 ? 1 : 0);
+             r->num_dalaba = kTrumpets - (req.chatType == 2 ? 1 : 0);
+             r->num_jinlaba = kTrumpets - (req.chatType == 5 ? 1 : 0);
              return r;
            }));
   s.Handle("CheckFriends", Always([] {

@@ -182,7 +182,16 @@ void LegionContent::RegisterWindow(GameServer& server) {
     if (!req) return Answer::Code(908);
     std::lock_guard<std::mutex> lock(mu_);
     Member m = FindIn(*legion_, req->playerId);
-    if (!m) return Answer::Code(909);
+    if (!m) {
+      // another player of the zone (the chat and friend windows ask for any sender)
+      NimblyPlayerBaseInfo other;
+      other.playerID = req->playerId;
+      other.playerName = "Player " + req->playerId;
+      other.headTexture = "jiangling_guanyu";
+      other.level = 30;
+      other.wuJiangs = {General("guanyu", 30, 9000), General("zhangfei", 30, 8000)};
+      return Answer::Ok(other);
+    }
     NimblyPlayerBaseInfo reply;
     reply.playerID = m->playerId;
     reply.playerName = m->nickName;

@@ -11,10 +11,13 @@
 // commands (TimedModesContent.h) and, with an update folder, the sample hot update
 // (UpdateService.h). The zones' game server is the server's own address.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "BattleStartContent.h"
 #include "ChallengeContent.h"
+#include "ChatBus.h"
+#include "ChatService.h"
 #include "CreationService.h"
 #include "GameServer.h"
 #include "LegionContent.h"
@@ -41,6 +44,7 @@ class MainRoadServer {
     std::string accountFile;     // the sample account's file, or "" for none
     std::string battleFile;      // the campaign battle's set-up (a LevelInfo's JSON), or "" for none
     bool developer = false;      // serves the battle test window's developer commands
+    int chatPort = -1;           // the chat bus with the sample chat service on this port (0: a free one); -1: none
   };
 
   explicit MainRoadServer(Options options);
@@ -50,10 +54,12 @@ class MainRoadServer {
   // Reads the account and the battle set-up, starts serving and installs what needs the address (the zones, the
   // update); false, with the reason, when something cannot be read or the port cannot be bound.
   bool Start(std::string* why);
-  void Stop() { server_.Stop(); }
+  void Stop();
 
   SampleServer& server() { return server_; }
   GameServer& game() { return game_; }
+  // The chat bus, when one was asked for and started.
+  ChatBus* chatBus() { return chatBus_.get(); }
   LoginService& logins() { return logins_; }
 
  private:
@@ -71,6 +77,9 @@ class MainRoadServer {
   TutorialContent tutorial_;
   LegionContent legion_;
   TimedModesContent timed_;
+  // The bus is declared last so that it stops before the service it calls goes.
+  std::unique_ptr<ChatService> chatService_;
+  std::unique_ptr<ChatBus> chatBus_;
 };
 
 }  // namespace sample

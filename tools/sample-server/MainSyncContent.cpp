@@ -839,6 +839,7 @@ void MainSyncContent::SetRunningActivities(int count) {
 }
 
 void MainSyncContent::Register(GameServer& server) {
+  chat_.Register(server);
   server.Handle("syncMainInfo", [this](const GameServer::Command& cmd) {
     if (!cmd.Decode<NimblyMainPBReq>()) return GameServer::Answer::Code(908);
     return GameServer::Answer::Ok(*BuildMainSync(shape()));

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <string>
 
+#include "ChatWindowContent.h"
 #include "records/AllRecords.h"
 #include "net/NimblyCenterNotice.h"
 #include "net/NimblySysNotice.h"
@@ -41,7 +42,9 @@ std::shared_ptr<NimblyMainPBRespExt> BuildMainSync(const MainSyncShape& shape = 
 std::shared_ptr<NimblyLoadTimeResp> BuildLoadTime(const MainSyncShape& shape = MainSyncShape());
 
 // Serves "syncMainInfo", "loadTime", "syncSysInfo", "getCenterNotice" and "getActivityList" from the sample player. Each main sync is
-// built afresh from the current shape, so two syncs carry equal but distinct records.
+// built afresh from the current shape, so two syncs carry equal but distinct records. The chat
+// window's start ("chatInitInfo", which the main window sends after each main sync) and its player
+// actions are served with it (chat()).
 class MainSyncContent {
  public:
   explicit MainSyncContent(MainSyncShape shape = MainSyncShape()) : shape_(shape) {}
@@ -59,8 +62,10 @@ class MainSyncContent {
   void SetCenterNotices(std::vector<CenterNotice> notices);
   // How many running activities the left list of "getActivityList" carries (0 by default).
   void SetRunningActivities(int count);
+  ChatWindowContent& chat() { return chat_; }
 
  private:
+  ChatWindowContent chat_;
   mutable std::mutex mu_;
   MainSyncShape shape_;
   int runningActivities_ = 0;

@@ -137,7 +137,13 @@ bool UpdateService::Load(const std::string& contentDir, const std::string& fileR
           if (why) *why = "cannot stage " + archive.name + ": " + ec.message();
           return false;
         }
-        if (!ConfigureBundle((staging / kConfigBundle).string(), loginUrl, timeoutSeconds, a["config"], why))
+        nlohmann::json changes = a["config"];
+        if (!textConfig.empty() || !numberConfig.empty()) {
+          if (!changes.is_object()) changes = nlohmann::json::object();
+          for (const auto& [key, value] : textConfig) changes[key] = value;
+          for (const auto& [key, value] : numberConfig) changes[key] = value;
+        }
+        if (!ConfigureBundle((staging / kConfigBundle).string(), loginUrl, timeoutSeconds, changes, why))
           return false;
         source = staging;
       }

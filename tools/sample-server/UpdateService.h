@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,9 @@ class UpdateService {
   std::string packedDir;
   std::string loginUrl;
   int timeoutSeconds = 10;
+  // Further keys a changed configuration carries (the chat bus's address), set before Load.
+  std::map<std::string, std::string> textConfig;
+  std::map<std::string, int> numberConfig;
 
   std::string version;
   int64_t noHintSize = 0;

@@ -1,6 +1,6 @@
 // sample-server: the loopback sample server on its own.
 //   sample-server [--port N] [--root DIR] [--update DIR [--packed DIR] [--timeout S]] [--account FILE]
-//                 [--battle FILE] [--developer]
+//                 [--battle FILE] [--developer] [--chat-port N]
 // Serves the files of DIR over GET and the game protocol over POST (handshake, account login and
 // the sample player's main sync, the payment order commands and the order checks; see GameServer.h,
 // MainSyncContent.h, OrderService.h and OrderCheckService.h) on 127.0.0.1, on a free
@@ -14,7 +14,9 @@
 // commands of a new character (see CreationService.h). With --battle it answers the campaign
 // battle's start with the set-up of that file and checks its end (see BattleStartContent.h). With
 // --developer it serves the battle test window's developer commands with that set-up; without, it
-// refuses them (see TestBattleContent.h).
+// refuses them (see TestBattleContent.h). With --chat-port it also runs the chat bus with the
+// sample chat service (see ChatBus.h and ChatService.h) on that port (0: a free one) and prints
+// its address.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +47,14 @@ int main(int argc, char** argv) {
       options.accountFile = argv[++i];
     } else if (a == "--battle" && i + 1 < argc) {
       options.battleFile = argv[++i];
+    } else if (a == "--chat-port" && i + 1 < argc) {
+      char* end = nullptr;
+      long p = std::strtol(argv[++i], &end, 10);
+      if (!end || *end != '\0' || p < 0 || p > 65535) {
+        std::fprintf(stderr, "sample-server: bad chat port %s\n", argv[i]);
+        return 2;
+      }
+      options.chatPort = static_cast<int>(p);
     } else if (a == "--developer") {
       options.developer = true;
     } else if (a == "--timeout" && i + 1 < argc) {
@@ -55,7 +65,7 @@ int main(int argc, char** argv) {
       }
     } else {
       std::fprintf(stderr, "usage: sample-server [--port N] [--root DIR] [--update DIR [--packed DIR] [--timeout S]] "
-                           "[--account FILE] [--battle FILE] [--developer]\n");
+                           "[--account FILE] [--battle FILE] [--developer] [--chat-port N]\n");
       return 2;
     }
   }
@@ -82,6 +92,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "sample-server: %s\n", why.c_str());
     return 1;
   }
+  if (sample::ChatBus* bus = road.chatBus())
+    std::printf("sample-server chat bus on %s:%d\n", bus->host().c_str(), bus->port());
   std::printf("sample-server listening on %s\n", road.server().BaseUrl().c_str());
   std::fflush(stdout);
   int sig = 0;

@@ -174,8 +174,10 @@ void ChatManager::requestHistory() {
                    Warn("the reply of firstChat is not a history (" + why + "); no history is stored", m);
                    return;
                  }
+                 size_t stored = 0;
                  for (const RecordPtr& record : resp->contents)
-                   if (record) m->addChatItem(record);
+                   if (record) m->addChatItem(record), ++stored;
+                 if (m->historyNotice) m->historyNotice(stored);
                  if (m->_onFinished) m->_onFinished();
                });
 }
@@ -322,7 +324,8 @@ void ChatManager::chatLegion(int32_t chatType, const std::string& content) {
 }
 
 void ChatManager::chatFriend(int32_t chatType, const std::string& friendZone, const std::string& friendId,
-                             const std::string& friendNickName, const std::string& content) {
+                             const std::string& friendNickName, const std::string& content,
+                             std::function<void()> onError) {
   VertxBehaviour* bus = eventBus.get();
   if (!bus) return;
   ChatPrivateReq req = Message<ChatPrivateReq>(chatType, content);
@@ -332,9 +335,14 @@ void ChatManager::chatFriend(int32_t chatType, const std::string& friendZone, co
   plat::LiveRef<ChatManager> self(this);
   const uint64_t session = session_;
   bus->Request("chatPrivate", headers, Serialize(req),
-               [self, session](const std::optional<std::string>& err, const std::optional<std::string>& body) {
+               [self, session, onError = std::move(onError)](const std::optional<std::string>& err,
+                                                              const std::optional<std::string>& body) {
                  ChatManager* m = self.get();
-                 if (!m || err || m->session_ != session) return;
+                 if (!m || m->session_ != session) return;
+                 if (err) {
+                   if (onError) onError();
+                   return;
+                 }
                  m->Receive(ChatGroup::ChatGroup_Private, body.value_or(std::string()), "the reply of chatPrivate");
                });
 }

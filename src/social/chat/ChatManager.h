@@ -88,6 +88,8 @@ class ChatManager : public SingletonBehaviour<ChatManager> {
   RecordCallback _onReceivedMessage;  // every stored incoming record, after it is stored
   RecordCallback _onPrivateReceivedMessage;  // then, for private records only
   std::function<void()> _onFinished;  // after the history has been stored
+  // Told how many history records were stored, before _onFinished (the main job prints it).
+  std::function<void(size_t records)> historyNotice;
   plat::LiveRef<VertxBehaviour> eventBus;
   VertxBehaviour::Headers headers;  // sent with every message after the login
   bool hasNewChat = false;  // a record was stored since the last clear
@@ -107,9 +109,10 @@ class ChatManager : public SingletonBehaviour<ChatManager> {
   void chatVip(int32_t chatType, const std::string& content);
   void chatLegion(int32_t chatType, const std::string& content);
   // A private message. Its reply, the message as delivered, is stored as a private record and
-  // reported like an incoming one; an error reply is ignored.
+  // reported like an incoming one; an error reply stores nothing and only runs onError (when given).
   void chatFriend(int32_t chatType, const std::string& friendZone, const std::string& friendId,
-                  const std::string& friendNickName, const std::string& content);
+                  const std::string& friendNickName, const std::string& content,
+                  std::function<void()> onError = nullptr);
   // The legion changed: leaves the old legion address, drops the legion records when the id is
   // another one, and joins the new address when the id is above 0.
   void resetLegion(const std::optional<std::string>& newId);

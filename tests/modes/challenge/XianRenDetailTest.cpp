@@ -58,6 +58,14 @@ class XianRenDetailBase : public XianRenWindowBase {
     Window<XianRen>()->ClickXiaoGuan((*list->NimblyData())[static_cast<size_t>(stage)]);
     return WaitFor(Detail::kWindowName);
   }
+  // The same from the main window, over the team's open state changed by `shape` (none: as it is).
+  bool OpenDetailShaped(const std::function<void(XianRenResp&)>& shape, int32_t stage) {
+    ShapeBoss([&](XianRenResp& r) {
+      WithTeam(r);
+      if (shape) shape(r);
+    });
+    return ShowMain() && OpenDetail(stage);
+  }
   std::string DetailText(const std::string& rel) const { return Label(Detail::kWindowName, rel); }
   // The button takes taps and whether it looks enabled.
   std::pair<bool, bool> Button(const std::string& name) const {
@@ -90,12 +98,7 @@ TEST_F(XianRenStageDetail, OpensWithTheStageTheCountsTheFormationAndButtonsThatA
   ASSERT_TRUE(Ready());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ShapeBoss([&](XianRenResp& r) {
-      WithTeam(r);
-      if (c.shape) c.shape(r);
-    });
-    ASSERT_TRUE(ShowMain());
-    ASSERT_TRUE(OpenDetail(c.stage));
+    ASSERT_TRUE(OpenDetailShaped(c.shape, c.stage));
     Detail* d = Window<Detail>();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->myResp, Holder()->NimblyGetXianRenResp()) << "the popup holds the cached record itself";
@@ -138,12 +141,7 @@ TEST_F(XianRenStageDetail, ASweepIsRefusedWithItsReasonOrShowsTheSilverAndRefres
   ASSERT_TRUE(Ready());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ShapeBoss([&](XianRenResp& r) {
-      WithTeam(r);
-      if (c.shape) c.shape(r);
-    });
-    ASSERT_TRUE(ShowMain());
-    ASSERT_TRUE(OpenDetail(c.stage));
+    ASSERT_TRUE(OpenDetailShaped(c.shape, c.stage));
     const size_t before = Sent("XianRenSaoDang");
     ClearToast();
     Tap(Path(Detail::kWindowName, "SaoDang"));

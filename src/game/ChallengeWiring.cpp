@@ -19,6 +19,8 @@
 #include "modes/challenge/mowangNimblyUIManager.h"
 #include "modes/challenge/mowangbattleendNimblyUIManager.h"
 #include "modes/challenge/xianrenNimblyUIManager.h"
+#include "modes/challenge/xianrenbattleendNimblyUIManager.h"
+#include "modes/challenge/xianrenxiaoguandetailNimblyUIManager.h"
 #include "modes/challenge/alwaysattacksaodangNimblyUIManager.h"
 #include "modes/challenge/tongtianNimblyUIManager.h"
 #include "modes/challenge/tongtianbattleendNimblyUIManager.h"
@@ -70,8 +72,10 @@ void WireChallenge() {
   // The MoWang boss: its window and its result window.
   mowangNimblyUIManager::RegisterWindowType();
   mowangbattleendNimblyUIManager::RegisterWindowType();
-  // The XianRen boss: its window with the stage list.
+  // The XianRen boss: its window with the stage list, the stage detail and the result window.
   xianrenNimblyUIManager::RegisterWindowType();
+  xianrenxiaoguandetailNimblyUIManager::RegisterWindowType();
+  xianrenbattleendNimblyUIManager::RegisterWindowType();
   MainWindowSeams::Current().limitBossOpen = [] {
     NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
     const auto& state = h ? h->NimblyGetLimitBossResp() : nullptr;

@@ -21,6 +21,12 @@ NIMBLY_RECORD_IMPL(NimblyGuoGuanInfo);
 NIMBLY_RECORD_IMPL(NimblyGuoGuanGuanQiaInfo);
 NIMBLY_RECORD_IMPL(NimblyGuoGuanEnemy);
 NIMBLY_RECORD_IMPL(GuoGuanPlayerInfo);
+NIMBLY_RECORD_IMPL(BuffOrDebuffEffect);
+NIMBLY_RECORD_IMPL(BaZhenTuOppWuJiang);
+NIMBLY_RECORD_IMPL(NimblyBaZhenTuArray);
+NIMBLY_RECORD_IMPL(NimblyBaZhenTuLayer);
+NIMBLY_RECORD_IMPL(NimblyBaGuaItem);
+NIMBLY_RECORD_IMPL(NimblyBaGuaYaoShui);
 
 int32_t NimblyAlwaysAttackInfo::LeaveCount(int32_t allowance) const {
   // Widened and held within 32 bits: a count near the ends must not wrap into runs left.

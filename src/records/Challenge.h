@@ -236,3 +236,88 @@ struct GuoGuanPlayerInfo : plat::proto::Record {
   int32_t fight = 0;
   static constexpr auto kFields = Fields(PBF(1, name), PBF(2, fight));
 };
+
+// ---- the eight-trigram array (BaZhenTu) ----
+
+// One limit condition of a gate. Kinds 0 to 8 (NimblyBaZhenTuBuffType) carry a signed decimal
+// fraction (the change of an attribute, e.g. "0.15" or "-0.2"); kinds 9 and above a
+// comma-separated list of general names. The kind's decimal text is the row key of table "bmjs".
+struct BuffOrDebuffEffect : plat::proto::Record {
+  NIMBLY_RECORD(BuffOrDebuffEffect);
+  int32_t type = 0;
+  std::string attributes;
+  static constexpr auto kFields = Fields(PBF(1, type), PBF(2, attributes));
+};
+
+// One defending general of a gate.
+struct BaZhenTuOppWuJiang : plat::proto::Record {
+  NIMBLY_RECORD(BaZhenTuOppWuJiang);
+  std::string wjName;  // row key of the general tables
+  int32_t star = 0;
+  int32_t level = 0;
+  int32_t breakLevel = 0;  // head frame
+  bool isAwake = false;
+  static constexpr auto kFields =
+      Fields(PBF(1, wjName), PBF(2, star), PBF(3, level), PBF(4, breakLevel), PBF(5, isAwake));
+};
+
+// One gate of a layer: a server-built opponent army with its limit conditions. CopyFrom copies the
+// plain members and refills the three lists with fresh copies of the source's elements.
+struct NimblyBaZhenTuArray : plat::proto::Record {
+  NIMBLY_RECORD(NimblyBaZhenTuArray);
+  std::string oppName;  // the defending army's name (another player's text)
+  int32_t totalFight = 0;
+  std::vector<std::shared_ptr<NimblyWiseSkillData>> wiseSkillDatas;  // the defenders' wise skills
+  std::vector<std::shared_ptr<BaZhenTuOppWuJiang>> formationWuJiangs;  // the defenders; the first five are shown
+  int32_t gateId = 0;  // suffix of the title key "bazhentu_gate"
+  std::vector<std::shared_ptr<BuffOrDebuffEffect>> buffOrDebuffEffects;  // the limit conditions
+  bool isPass = false;  // this gate has been won
+  int32_t id = 0;  // the gate's number in its layer: its trigram, and the gate sent by fights and sweeps
+  std::string oppId;
+  std::string headTexture;
+  std::string bossID;  // the defenders' therion boss
+  static constexpr auto kFields = Fields(
+      PBF(1, oppName), PBF(2, totalFight), PBF(3, wiseSkillDatas, Refill), PBF(4, formationWuJiangs, Refill),
+      PBF(5, gateId), PBF(6, buffOrDebuffEffects, Refill), PBF(7, isPass), PBF(8, id), PBF(9, oppId),
+      PBF(10, headTexture), PBF(11, bossID));
+};
+
+// One layer of the array (its index in the state's list is its number 0 to 7). CopyFrom copies the
+// plain members and refills the gates and the rewards with fresh copies.
+struct NimblyBaZhenTuLayer : plat::proto::Record {
+  NIMBLY_RECORD(NimblyBaZhenTuLayer);
+  std::vector<std::shared_ptr<NimblyBaZhenTuArray>> arrayInfo;  // the gates, in the order of the gate buttons
+  int32_t layerId = 0;  // suffix of the title key "bazhentu_layer"
+  int32_t status = 0;  // the layer reward: 0 not yet earned, 1 ready to receive, 2 received
+  std::vector<std::shared_ptr<NimblyRewardItem>> rewards;  // the layer reward
+  bool isPassLayer = false;  // cleared: its gates are swept, not fought
+  static constexpr auto kFields = Fields(PBF(1, arrayInfo, Refill), PBF(2, layerId), PBF(3, status),
+                                         PBF(4, rewards, Refill), PBF(5, isPassLayer));
+};
+
+// ---- the yin-yang growth of the trigrams ----
+
+// One growth item: a trigram, or the yin-yang (NimblyBaGuaHexagramType, also the row key of table
+// "yybagua" as decimal text).
+struct NimblyBaGuaItem : plat::proto::Record {
+  NIMBLY_RECORD(NimblyBaGuaItem);
+  int32_t type = 0;
+  int32_t level = 0;
+  int32_t nextLevel = 0;  // the level after the next level-up
+  int32_t exp = 0;  // gathered towards the next level
+  int32_t needExp = 0;  // needed for the next level
+  double addVal = 0;  // the bonus now: a percentage for the trigrams, a plain number for the yin-yang
+  double nextAddVal = 0;  // the bonus at the next level
+  static constexpr auto kFields = Fields(PBF(1, type), PBF(2, level), PBF(3, nextLevel), PBF(4, exp), PBF(5, needExp),
+                                         PBF(6, addVal), PBF(7, nextAddVal));
+};
+
+// One kind of experience potion (its bag item id is `name`).
+struct NimblyBaGuaYaoShui : plat::proto::Record {
+  NIMBLY_RECORD(NimblyBaGuaYaoShui);
+  int32_t id = 0;
+  int32_t exp = 0;  // experience one potion gives
+  std::string name;
+  int32_t type = 0;  // NimblyBaGuaYaoShuiType
+  static constexpr auto kFields = Fields(PBF(1, id), PBF(2, exp), PBF(3, name), PBF(4, type));
+};

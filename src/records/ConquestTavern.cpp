@@ -59,6 +59,8 @@ NIMBLY_RECORD_IMPL(UpdatelHorsesResp);
 NIMBLY_RECORD_IMPL(WuJiangTalentLevelUpReq);
 NIMBLY_RECORD_IMPL(WuJiangTalentLevelUpResp);
 
+NimblyBaZhenTuResp::NimblyBaZhenTuResp() : formation(std::make_shared<NimblyFormation>()) {}
+
 namespace records {
 NIMBLY_RECORD_UNIT(ConquestTavernRecords);
 }  // namespace records

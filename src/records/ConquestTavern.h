@@ -11,6 +11,7 @@
 
 #include "platform/proto/Record.h"
 #include "records/Bag.h"
+#include "records/Challenge.h"
 #include "records/Envelope.h"
 #include "records/Generals.h"
 #include "records/Horses.h"
@@ -338,10 +339,15 @@ struct NimblyBuyTavernCountResp : plat::proto::Record {
 
 // ---- BaGua yin-yang growth ----
 
-// Reply of "initYybgFoster"; its growth rows belong to the BaGua window and are skipped here.
+// The growth state: reply of "initYybgFoster" and part of every level-up reply.
 struct NimblyBaGuaYinYangInitResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyBaGuaYinYangInitResp);
-  static constexpr auto kFields = Fields();
+  std::vector<std::shared_ptr<NimblyBaGuaItem>> items;  // the eight trigrams, then the yin-yang at index 8
+  std::vector<std::shared_ptr<NimblyBaGuaYaoShui>> yaoshuis;  // every potion kind
+  int32_t maxLevel = 0;  // highest level of any item
+  int32_t BaGuaOverYinYangLevel = 0;  // how far a trigram may stand above the yin-yang
+  static constexpr auto kFields =
+      Fields(PBF(1, items), PBF(2, yaoshuis), PBF(3, maxLevel), PBF(4, BaGuaOverYinYangLevel));
 };
 
 // "yybgLevelup" (all three fields), "yybgAutoLevelOnce" and "yybgAutoLevelup" (id only).
@@ -356,23 +362,30 @@ struct NimblyBaGuaLevelUpReq : plat::proto::Record {
 // Reply of the three BaGua level-ups.
 struct NimblyBaGuaLevelUpResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyBaGuaLevelUpResp);
-  std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItemsInfo;
-  static constexpr auto kFields = Fields(PBF(2, packageItemsInfo));
+  int32_t status = 0;  // NimblyBaGuaLevelupStatus
+  std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItemsInfo;  // changed bag items
+  std::shared_ptr<NimblyBaGuaYinYangInitResp> baguaResp;  // the whole new growth state
+  static constexpr auto kFields = Fields(PBF(1, status), PBF(2, packageItemsInfo), PBF(3, baguaResp));
 };
 
 // ---- BaZhenTu array ----
 
-// The array state: reply of "initBaZhenTu" and "BaZhenTuNextLayer". The layers (tag 2) and the
-// offered formation (tag 6) belong to the array window and are skipped here.
+// The array state: reply of "initBaZhenTu" and "BaZhenTuNextLayer". CopyFrom copies the plain
+// members, the formation into the one held (keeping its identity) and refills the layers with fresh
+// copies.
 struct NimblyBaZhenTuResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyBaZhenTuResp);
-  bool isDailyFirst = false;
+  NimblyBaZhenTuResp();
+  bool isDailyFirst = false;  // carried; the windows read the session's daily flag
+  std::vector<std::shared_ptr<NimblyBaZhenTuLayer>> baZhenTuLayers;  // index = layer number 0 to 7
   int32_t leaveCount = 0;  // fights and sweeps left today
   int32_t totalCount = 0;  // fights and sweeps allowed a day
   int32_t curPassedStorey = 0;  // the layer the window opens on
+  std::shared_ptr<NimblyFormation> formation;  // offered when a gate is fought (created by the constructor)
   int32_t price = 0;  // gold price of the next prayer
   static constexpr auto kFields =
-      Fields(PBF(1, isDailyFirst), PBF(3, leaveCount), PBF(4, totalCount), PBF(5, curPassedStorey), PBF(7, price));
+      Fields(PBF(1, isDailyFirst), PBF(2, baZhenTuLayers, Refill), PBF(3, leaveCount), PBF(4, totalCount),
+             PBF(5, curPassedStorey), PBF(6, formation, Into), PBF(7, price));
 };
 
 // "changeGateLimitInfo" and "BahZhenTuLayerReward".
@@ -383,13 +396,13 @@ struct NimblyBaZhenTuReq : plat::proto::Record {
 };
 
 // Reply of "changeGateLimitInfo".
-// The re-rolled layer (tag 1) belongs to the array window and is skipped here.
 struct NimblyChangeGateLimitInfoResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyChangeGateLimitInfoResp);
+  std::shared_ptr<NimblyBaZhenTuLayer> baZhenTuLayer;  // the layer after the re-roll, all its gates
   std::shared_ptr<NimblyPlayerInfo> playerInfo;  // the player after paying
   bool success = false;
   int32_t price = 0;  // gold price of the next prayer
-  static constexpr auto kFields = Fields(PBF(2, playerInfo), PBF(3, success), PBF(4, price));
+  static constexpr auto kFields = Fields(PBF(1, baZhenTuLayer), PBF(2, playerInfo), PBF(3, success), PBF(4, price));
 };
 
 // Reply of "BahZhenTuLayerReward".

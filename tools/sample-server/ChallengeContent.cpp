@@ -933,6 +933,27 @@ void ChallengeContent::RegisterXianRen(GameServer& server) {
     return Answer::Ok(reply);
   });
 
+  server.Handle("XianRenBuff", [this, player](const Command& cmd) {
+    auto req = cmd.Decode<XianRenBuffReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    XianRenResp& state = *xianRen_.resp;
+    XianRenBuffResp reply;
+    const bool attack = req->buffType == 1;
+    const int32_t price = attack ? state.attackMoney : state.lifeMoney;
+    if ((attack || req->buffType == 2) && XianRenCanFight(state) && xianRen_.gold >= price) {
+      xianRen_.gold -= price;
+      state.buffType = req->buffType;
+      state.buffValue = attack ? (state.attackLowerLimit + state.attackHigherLimit) / 2.0
+                               : (state.lifeLowerLimit + state.lifeHigherLimit) / 2.0;
+      reply.success = true;
+    }
+    reply.xianRenResp = plat::proto::Clone(state);
+    reply.playerInfo = player();
+    if (reply.playerInfo) reply.playerInfo->gold = xianRen_.gold;
+    return Answer::Ok(reply);
+  });
+
   server.Handle("GetXianRenRank", [this](const Command& cmd) {
     auto req = cmd.Decode<NimblySingleRankReq>();
     if (!req) return Answer::Code(908);

@@ -51,6 +51,8 @@
 // counts a fight while open with fights left, credits its damage (never below 0, 64 bits), gives
 // silver and, on a win, opens the next stage; every damage figure it decodes is logged in the state
 // as it came; "XianRenSaoDang" sweeps a cleared stage for silver, counting it as a fight;
+// "XianRenBuff" sells the attack (1) or life (2) buff as "MoWangBuff" does, the buff in force
+// becoming the bought kind at the middle of its range;
 // "GetXianRenRank" answers the first rows of its ranking; "startXianRen" answers the boss fight as
 // "startLimitBoss" does while open with fights left and the stage reached.
 #include <cstdint>
@@ -114,7 +116,8 @@ struct MoWangState {
 };
 
 // The XianRen boss's state on the server: the state as the main sync carries it, the ranking, the
-// damage credited so far, the silver gained, and every damage figure "XianRenBattleEnd" decoded.
+// damage credited so far, the silver gained, every damage figure "XianRenBattleEnd" decoded, and
+// the player's gold for the buffs.
 struct XianRenState {
   static constexpr int32_t kSilverPerFight = 500;  // per fight or sweep, times the stage's number
   std::shared_ptr<XianRenResp> resp;
@@ -122,6 +125,7 @@ struct XianRenState {
   int64_t totalHurt = 0;
   int64_t silver = 0;
   std::vector<int64_t> hurtLog;
+  int32_t gold = 0;
 };
 
 class ChallengeContent {

@@ -279,7 +279,7 @@ void xianrenNimblyUIManager::BindXiaoGuan() {
   list->Reposition();
 }
 
-void xianrenNimblyUIManager::ClickXiaoGuan(const XianRenXiaoGuanPtr& row) {
+void xianrenNimblyUIManager::ClickXiaoGuan(XianRenXiaoGuanPtr row) {
   if (!row || row->isLocked || liezhuan::PlayerLevel() < GetUnlockLevel(row->xiaoguanId)) return;
   currentXiaoGuanId = row->xiaoguanId;
   BindXiaoGuan();

@@ -90,7 +90,8 @@ class xianrenNimblyUIManager : public UIManager {
   void BindXiaoGuan();
   // The player level stage `xiaoguanId` needs: its entry in the level list, else the mode's own.
   int32_t GetUnlockLevel(int32_t xiaoguanId) const;
-  void ClickXiaoGuan(const std::shared_ptr<XianRenXiaoGuan>& row);
+  // Takes the row by value: rebinding the list replaces the rows the caller may be holding.
+  void ClickXiaoGuan(std::shared_ptr<XianRenXiaoGuan> row);
   void StartFightClick(const plat::Value& payload);
   void DoStartFightClick(const plat::Value& payload);
   // False while the one-time rule dialog is up.

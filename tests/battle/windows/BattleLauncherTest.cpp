@@ -158,6 +158,8 @@ TEST_F(BattleLauncherTest, EveryFormOfStartRequestGoesItsWayAndOpensItsBattleWin
        "StartLegionBoss", "ui_win_limitbossbattle", {V(true)}, "L(skipTips)"},
       {"timed boss", {V(std::make_shared<NimblyStartLimitBossReq>()), V(true)}, "startLimitBoss",
        "ui_win_limitbossbattle", {V(true)}, "L(skipTips)"},
+      {"XianRen boss", {V(std::make_shared<StartXianRenReq>()), V(true)}, "startXianRen", "ui_win_battle", {V(true)},
+       "L(skipTips)"},
       {"city defence", {V(std::make_shared<TiaozhanShouchengData>()), V(true), V("x")}, "enterDefenceCityFight",
        "ui_win_shouchengbattle", {V(true), V("x")}, "L(skipTips)"},
       {"idle boss", {V(std::make_shared<TiaozhanGuajiData>()), V(true), V("boss")}, "enterFight",

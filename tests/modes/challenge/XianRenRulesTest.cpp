@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -202,6 +204,53 @@ TEST_F(XianRenRulesServer, FightsAndSweepsAreCountedAWinOpensTheNextStageAndDama
     if (count > 0) {
       EXPECT_EQ(rank->players[1]->val, 5999999998LL);
     }
+  }
+}
+
+// The buff the scripts buy: sold for its price in gold while open with fights left; a kind that is
+// none of the two, too little gold or a closed window is refused with the state unchanged.
+TEST_F(XianRenRulesServer, ABuffIsSoldForItsPriceWhileFightsArePossible) {
+  challenge.ShapeXianRen([](sample::XianRenState& s) {
+    s.resp->timesup = true;
+    s.resp->endTime = 3600000;
+    s.resp->leaveCount = 2;
+    s.resp->attackLowerLimit = 10;
+    s.resp->attackHigherLimit = 30;
+    s.resp->attackMoney = 20;
+    s.resp->lifeLowerLimit = 5;
+    s.resp->lifeHigherLimit = 15;
+    s.resp->lifeMoney = 50;
+    s.gold = 80;
+  });
+  ASSERT_TRUE(Ready());
+  NimblyHttpWrapper* h = Holder();
+  struct Case {
+    const char* what;
+    std::function<void(sample::XianRenState&)> shape;
+    int32_t buffType;
+    bool success;
+    int32_t gold;  // left on the server
+    int32_t inForce;
+    double value;
+  } const cases[] = {
+      {"no buff kind", nullptr, 0, false, 80, 0, 0},
+      {"a kind past the two", nullptr, 3, false, 80, 0, 0},
+      {"the attack buff", nullptr, 1, true, 60, 1, 20},
+      {"the life buff replaces it", nullptr, 2, true, 10, 2, 10},
+      {"too little gold", nullptr, 1, false, 10, 2, 10},
+      {"the window closed", [](sample::XianRenState& s) { s.gold = 500; s.resp->timesup = false; }, 1, false, 500, 2, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.shape) challenge.ShapeXianRen(c.shape);
+    std::optional<bool> bought;
+    h->NimblyXianRenBuff(c.buffType, [&](bool ok) { bought = ok; }, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return bought.has_value(); }));
+    EXPECT_EQ(*bought, c.success);
+    EXPECT_EQ(challenge.XianRen().gold, c.gold);
+    EXPECT_EQ(h->NimblyPlayerInfo()->gold, c.gold) << "the player record after paying";
+    EXPECT_EQ(h->NimblyGetXianRenResp()->buffType, c.inForce);
+    EXPECT_EQ(h->NimblyGetXianRenResp()->buffValue, c.value);
   }
 }
 

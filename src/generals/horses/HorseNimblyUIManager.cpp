@@ -310,6 +310,11 @@ void H::Show(std::shared_ptr<NimblyWuJiang> wuJ, std::function<void()> update, i
   Bind(continueConciseBtnClick, &H::OnContinueConciseBtnNimblyClick);
   Bind(cancelConciseBtnClick, &H::OnCancelConciseBtnNimblyClick);
   Bind(saveConciseBtnClick, &H::OnSaveConciseBtnNimblyClick);
+  Bind(refreshTalentBtnClick, &H::OnRefreshBtnNimblyClick);
+  Bind(continueRefreshBtnClick, &H::OnContinueRefreshBtnNimblyClick);
+  Bind(sureTalentBtnClick, &H::OnSureBtnNimblyClick);
+  Bind(cancelTalentBtnClick, &H::OnCancelBtnNimblyClick);
+  Bind(batchRefreshBtnClick, &H::OnBatchRefreshBtnNimblyClick);
   if (NimblyHorseList* list = horseList.get()) {
     plat::LiveRef<H> self(this);
     list->OnDetailNimblyClick([self](const std::shared_ptr<NimblyHorseItemVal>& row) {
@@ -676,6 +681,163 @@ void H::NimblyClearHorseTalentChooseStatus() {
     if (HorseTalentInitProp* view = ref.get(); view && !view->isNull)
       view->NimblyBindValue(view->talent, view->onClick, false);
 }
+
+// ---- the talent state: refresh, continue, keep and drop ----
+
+namespace {
+
+// The outcome's talent of a position, or null (positions outside the four slots never match).
+std::shared_ptr<NimblyHorseTalentInfo> OutcomeAt(const NimblyHorseTalentRefreshResult* outcome, int32_t pos) {
+  if (!outcome) return nullptr;
+  for (const auto& t : outcome->talentInfos)
+    if (t && t->pos == pos) return t;
+  return nullptr;
+}
+
+bool HoldsUltima(const std::vector<std::shared_ptr<NimblyHorseTalentInfo>>& talents) {
+  return std::any_of(talents.begin(), talents.end(),
+                     [](const auto& t) { return t && t->talentLevel > H::kUltimaLevel; });
+}
+
+}  // namespace
+
+void H::NimblyRefreshTalentStep(std::function<void(H*)> next) {
+  NimblyHttpWrapper* w = NimblyHttpWrapper::instance();
+  if (!w || !wuJiang) return;
+  // Without a lock row the price is unknown: nothing may be sent.
+  if (!talentPriceKnown) return Toast(L("horseTalent_lockMaxTips"));
+  if (!generals_detail::HasGold(goldRefreshCost + goldLockCost)) return;
+  plat::LiveRef<H> self(this);
+  w->NimblyRefreshHorseTalent(
+      wuJiang->name, selectedTalentIds, 1,
+      [self, next = std::move(next)](std::shared_ptr<NimblyHorseTalentRefreshResp> resp) {
+        H* p = self.get();
+        if (!p || !resp) return;
+        if (resp->status != 0)
+          return Toast(L("horseTalent_refreshResultTipsStatus" + std::to_string(resp->status)));
+        p->NimblyUpdateTalentCostInfo();
+        // A reply without an outcome leaves the shown slots or outcome as they are.
+        if (!resp->refreshResults.empty() && resp->refreshResults.front()) {
+          p->horseTalentRefreshResp = resp->refreshResults.front();
+          next(p);
+        }
+        generals_detail::RefreshCurrencyBar();
+      },
+      nullptr);
+}
+
+void H::NimblyShowTalentOutcome(bool first) {
+  if (first) {
+    isInHorseTalentRefresh = true;
+    SetShown(refreshBtnsObj.get(), false);
+    SetShown(horseTalentRefreshObj.get(), true);
+  }
+  const std::shared_ptr<NimblyHorseDetailPB> h = OwnHorse();
+  for (size_t i = 0; i < horseTalentRefreshItems.size(); ++i) {
+    const std::shared_ptr<NimblyHorseTalentInfo> drawn = OutcomeAt(horseTalentRefreshResp.get(), static_cast<int32_t>(i));
+    std::shared_ptr<NimblyHorseTalentInfo> own;
+    if (h && i < h->horseTalent.size()) own = h->horseTalent[i];
+    const std::shared_ptr<NimblyHorseTalentInfo>& shown = drawn ? drawn : own;
+    HorseTalentRefreshItem* cell = horseTalentRefreshItems[i].get();
+    if (first) {
+      // Shown before it is bound, so that its effect can play.
+      const bool inForce = shown && shown->isGet;
+      if (HorseTalentInitProp* view = horseTalentInitItems[i].get()) view->NimblyChangeStatus(!inForce);
+      if (cell) cell->sceneObject()->SetActive(inForce);
+    }
+    if (cell) cell->NimblyBindValue(shown, drawn != nullptr);
+  }
+}
+
+void H::NimblyReloadTalentTab() {
+  NimblyLoadTalentSlots();
+  NimblyUpdateValue();
+  ShowCurHorse(false);
+}
+
+void H::NimblyRebindTalentSlots() {
+  NimblyUpdateTalentCostInfo();
+  for (size_t i = 0; i < horseTalentInitItems.size(); ++i) {
+    HorseTalentInitProp* view = horseTalentInitItems[i].get();
+    if (!view) continue;
+    const bool locked = std::find(selectedTalentIds.begin(), selectedTalentIds.end(), static_cast<int32_t>(i)) !=
+                        selectedTalentIds.end();
+    view->NimblyBindValue(view->talent, view->onClick, locked);
+  }
+}
+
+void H::OnRefreshBtnNimblyClick(plat::SceneObject*) {
+  if (isInHorseTalentRefresh) return;
+  NimblyRefreshTalentStep([](H* p) { p->NimblyShowTalentOutcome(true); });
+}
+
+void H::OnContinueRefreshBtnNimblyClick(plat::SceneObject*) {
+  if (!isInHorseTalentRefresh || !horseTalentRefreshResp) return;
+  plat::LiveRef<H> self(this);
+  auto step = [self] {
+    if (H* p = self.get()) p->NimblyRefreshTalentStep([](H* q) { q->NimblyShowTalentOutcome(false); });
+  };
+  if (!HoldsUltima(horseTalentRefreshResp->talentInfos)) return step();
+  if (wujiangdetailNimblyUIManager* window = DetailWindow())
+    window->NimblyShowAlertView(L("tip"), L("horseTalent_ContinueRefreshTips"), L("sure"), step, L("cancel"), nullptr,
+                                false);
+}
+
+void H::OnSureBtnNimblyClick(plat::SceneObject*) {
+  if (!isInHorseTalentRefresh || !horseTalentRefreshResp || !wuJiang) return;
+  if (!talentPriceKnown) return Toast(L("horseTalent_lockMaxTips"));
+  std::string text = L("horseTalent_RefreshReplaceTips");
+  // An Ultima talent about to be replaced: one at a position not locked.
+  if (const std::shared_ptr<NimblyHorseDetailPB> h = OwnHorse()) {
+    std::vector<std::shared_ptr<NimblyHorseTalentInfo>> replaced;
+    for (const auto& t : h->horseTalent)
+      if (t && std::find(selectedTalentIds.begin(), selectedTalentIds.end(), t->pos) == selectedTalentIds.end())
+        replaced.push_back(t);
+    if (HoldsUltima(replaced)) text += L("horseTalentContainsUltima");
+  }
+  plat::LiveRef<H> self(this);
+  const int32_t resultId = horseTalentRefreshResp->talentResultId;
+  auto keep = [self, resultId] {
+    H* p = self.get();
+    NimblyHttpWrapper* w = NimblyHttpWrapper::instance();
+    if (!p || !w || !p->wuJiang) return;
+    w->NimblySureGetHorseTalent(
+        resultId, p->wuJiang->name,
+        [self](std::shared_ptr<NimblyHorseTalentRefreshSureResp> resp) {
+          H* q = self.get();
+          if (!q || !resp || !resp->success) return;
+          if (resp->wuJiang && q->wuJiang && resp->wuJiang != q->wuJiang) q->wuJiang->CopyFrom(*resp->wuJiang);
+          q->horseTalentRefreshResp = nullptr;
+          q->isInHorseTalentRefresh = false;
+          q->NimblyReloadTalentTab();
+        },
+        nullptr);
+  };
+  if (wujiangdetailNimblyUIManager* window = DetailWindow())
+    window->NimblyShowAlertView(L("tip"), text, L("cancel"), nullptr, L("sure"), keep, false);
+}
+
+void H::OnCancelBtnNimblyClick(plat::SceneObject*) {
+  if (!isInHorseTalentRefresh) return;
+  plat::LiveRef<H> self(this);
+  auto drop = [self] {
+    H* p = self.get();
+    if (!p) return;
+    SetShown(p->refreshBtnsObj.get(), true);
+    SetShown(p->horseTalentRefreshObj.get(), false);
+    p->isInHorseTalentRefresh = false;
+    p->horseTalentRefreshResp = nullptr;
+    for (const auto& ref : p->horseTalentInitItems)
+      if (HorseTalentInitProp* view = ref.get()) view->NimblyChangeStatus(true);
+    for (const auto& ref : p->horseTalentRefreshItems)
+      if (HorseTalentRefreshItem* cell = ref.get()) cell->sceneObject()->SetActive(false);
+  };
+  if (wujiangdetailNimblyUIManager* window = DetailWindow())
+    window->NimblyShowAlertView(L("tip"), L("horseTalent_RefreshCancelTips"), L("cancel"), nullptr, L("sure"), drop,
+                                false);
+}
+
+void H::OnBatchRefreshBtnNimblyClick(plat::SceneObject*) {}
 
 void H::RefreshHorseStall() {
   SendInitHorse(this, [](H* p) {

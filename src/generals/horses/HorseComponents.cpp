@@ -1,5 +1,6 @@
 #include "generals/horses/HorseComponents.h"
 
+#include "generals/horses/HorseTalentBatchRefreshNimblyUIManager.h"
 #include "generals/horses/HorseTalentCustomWindow.h"
 #include "generals/horses/HorseTalentItems.h"
 #include "generals/horses/NimblyHorseList.h"
@@ -18,4 +19,6 @@ void RegisterHorseComponents() {
   types.Register<HorseTalentCustomItem>("HorseTalentCustomItem");
   types.Register<TalentDescProp>("TalentDescProp");
   types.Register<HorseTalentCustomWindow>("HorseTalentCustomWindow");
+  types.Register<HorseTalentRefreshResultList>("HorseTalentRefreshResultList");
+  types.Register<HorseTalentRefreshResultItem>("HorseTalentRefreshResultItem");
 }

@@ -21,6 +21,7 @@
 #include "generals/horses/HorseCommands.h"
 #include "generals/horses/HorseReplies.h"
 #include "generals/horses/HorseTables.h"
+#include "generals/horses/HorseTalentBatchRefreshNimblyUIManager.h"
 #include "generals/horses/HorseTalentItems.h"
 #include "generals/horses/NimblyHorseItemVal.h"
 #include "generals/horses/NimblyHorseList.h"
@@ -837,7 +838,25 @@ void H::OnCancelBtnNimblyClick(plat::SceneObject*) {
                                 false);
 }
 
-void H::OnBatchRefreshBtnNimblyClick(plat::SceneObject*) {}
+void H::OnBatchRefreshBtnNimblyClick(plat::SceneObject*) {
+  wujiangdetailNimblyUIManager* window = DetailWindow();
+  if (!window || !wuJiang || isInHorseTalentRefresh) return;
+  plat::LiveRef<H> self(this);
+  const plat::Value update = BoxedAction::Make([self] {
+    if (H* p = self.get()) p->NimblyReloadTalentTab();
+  });
+  const plat::Value rebind = BoxedAction::Make([self] {
+    if (H* p = self.get()) p->NimblyRebindTalentSlots();
+  });
+  const plat::Value locks = BoxedTalentLocks::Make([self]() -> std::vector<int32_t>* {
+    H* p = self.get();
+    return p ? &p->selectedTalentIds : nullptr;
+  });
+  const std::string scroll = horseResp ? horseResp->talentRefreshUseMat : std::string();
+  window->NimblyShowWindow(sceneObject(), kBatchRefreshWindow,
+                           plat::ValueArray{plat::Value(wuJiang), plat::Value(scroll), update, rebind, locks}, true,
+                           nullptr);
+}
 
 void H::RefreshHorseStall() {
   SendInitHorse(this, [](H* p) {
@@ -1627,6 +1646,7 @@ void H::QuickConsise(bool autoAwake) {
 void RegisterHorsePanel() {
   plat::TypeRegistry::Instance().Register<HorseNimblyUIManager>("HorseNimblyUIManager");
   horseconciseNimblyUIManager::RegisterWindowType();
+  HorseTalentBatchRefreshNimblyUIManager::RegisterWindowType();
   WuJiangDetailSeams::Entry& entry = WuJiangDetailSeams::Current().panels[WuJiangDetailSeams::Panel::Horse];
   entry.show = [](const WuJiangDetailSeams::ShowArgs& a) { H::Show(a.parent, a.obj, a.wuJ, a.update, a.cacheObj); };
   entry.changeWuJiang = [](plat::SceneObject* obj, std::shared_ptr<NimblyWuJiang> wuJ) {

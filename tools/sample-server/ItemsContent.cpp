@@ -490,6 +490,20 @@ void ItemsContent::RegisterHorses(GameServer& server) {
     for (const auto& s : horseSouls_) out.push_back(plat::proto::Clone(*s));
     return out;
   };
+  server.Handle("DropGuide", [](const Command& cmd) {
+    auto req = cmd.Decode<NimblyDropGuideReq>();
+    if (!req) return Answer::Code(908);
+    NimblyDropGuideResp r;
+    r.itemName = req->itemName;
+    for (const NimblyDropTableItem& t : SampleHorseDropSources(req->itemName)) {
+      auto source = std::make_shared<NimblyDropSourceItem>();
+      source->dropSource = t.type;
+      source->dropItems = std::make_shared<NimblyDropTableItem>(t);
+      r.dropSourceItems.push_back(source);
+    }
+    r.count = static_cast<int32_t>(r.dropSourceItems.size());
+    return Answer::Ok(r);
+  });
   server.Handle("checkHorse", [this, souls](const Command&) {
     std::lock_guard<std::mutex> lock(mu_);
     NimblyCheckHorseResp r;
@@ -1504,6 +1518,30 @@ std::vector<std::shared_ptr<HorseTalentLockInfo>> ItemsContent::SampleHorseLockI
     row->lockCost = lock;
     row->VIPLimit = vip;
     out.push_back(row);
+  }
+  return out;
+}
+
+std::vector<NimblyDropTableItem> ItemsContent::SampleHorseDropSources(const std::string& horseName) {
+  std::vector<NimblyDropTableItem> out;
+  auto add = [&](int32_t type, int32_t id1, int32_t id2, int32_t status) {
+    NimblyDropTableItem t;
+    t.itemName = horseName;
+    t.type = type;
+    t.id1 = id1;
+    t.id2 = id2;
+    t.status = status;
+    out.push_back(t);
+  };
+  if (horseName == "horse_dilu") {
+    // One reachable source of every source type, 1 to 10.
+    for (int32_t type = 1; type <= 10; ++type) add(type, type == 2 ? 0 : 3, 5, 2 + type % 3);
+  } else if (horseName == "horse_chitu") {
+    add(1, 2, 4, 3);
+    add(2, 0, 1, 1);
+    add(9, 0, 0, 2);
+  } else if (horseName == "horse_jueying") {
+    add(3, 0, 0, 0);
   }
   return out;
 }

@@ -28,6 +28,7 @@
 //  - "initHorse" lists the fodder stacks (by name), the horses and the highest horse level
 //    kHorseMaxLevel;
 //  - "checkHorse" lists the horses and the souls, "checkHorseSoul" the souls;
+//  - "DropGuide" answers the sources of SampleHorseDropSources;
 //  - "horseCompound" spends needCount souls of the kind for a new horse of it (level 1, the next
 //    free id, the star of the kind's colour in the sample table: 5 "horse_chitu", 4 "horse_dilu",
 //    else 3); the souls left come back (count 0 once spent out); 1 when the souls are short or the
@@ -188,6 +189,12 @@ class ItemsContent {
   static std::vector<NimblyHorseBase> SampleHorses();
   static std::vector<NimblyHorseSoul> SampleHorseSouls();
   static std::shared_ptr<NimblyHorseDetailPB> SampleRiddenHorse();
+  // The where-to-get sources "DropGuide" answers for an item (its dropItems; dropSource carries the
+  // type): "horse_dilu" one reachable source of each type 1 to 10 (id1 3, or 0 for the biography
+  // type 2, id2 5, status 2 + type % 3); "horse_chitu" a campaign stage 2-4 (status 3), a
+  // biography stage out of reach (1) and the horse hunt (2); "horse_jueying" the arena out of
+  // reach (0); any other item none. The reply names the item asked for.
+  static std::vector<NimblyDropTableItem> SampleHorseDropSources(const std::string& horseName);
   // The talent lock table the refresh prices by: 0 locks 10 gold a refresh; 1 lock 20 + 5; 2 locks
   // 30 + 15, from VIP 3.
   static std::vector<std::shared_ptr<HorseTalentLockInfo>> SampleHorseLockInfos();

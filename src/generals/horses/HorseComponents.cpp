@@ -5,6 +5,7 @@
 #include "generals/horses/HorseTalentItems.h"
 #include "generals/horses/NimblyHorseList.h"
 #include "generals/horses/TalentDescProp.h"
+#include "generals/horses/horseDropNimblyUIManager.h"
 #include "platform/engine/TypeRegistry.h"
 
 void RegisterHorseComponents() {
@@ -21,4 +22,8 @@ void RegisterHorseComponents() {
   types.Register<HorseTalentCustomWindow>("HorseTalentCustomWindow");
   types.Register<HorseTalentRefreshResultList>("HorseTalentRefreshResultList");
   types.Register<HorseTalentRefreshResultItem>("HorseTalentRefreshResultItem");
+  types.Register<NimblyhorseDropList>("NimblyhorseDropList");
+  types.Register<NimblyhorseDropItem>("NimblyhorseDropItem");
+  types.Register<NimblyDropGuideList>("NimblyDropGuideList");
+  types.Register<NimblydropGuideItem>("NimblydropGuideItem");
 }

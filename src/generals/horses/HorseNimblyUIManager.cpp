@@ -23,6 +23,7 @@
 #include "generals/horses/HorseTables.h"
 #include "generals/horses/HorseTalentBatchRefreshNimblyUIManager.h"
 #include "generals/horses/HorseTalentItems.h"
+#include "generals/horses/horseDropNimblyUIManager.h"
 #include "generals/horses/NimblyHorseItemVal.h"
 #include "generals/horses/NimblyHorseList.h"
 #include "generals/horses/horseconciseNimblyUIManager.h"
@@ -1647,6 +1648,7 @@ void RegisterHorsePanel() {
   plat::TypeRegistry::Instance().Register<HorseNimblyUIManager>("HorseNimblyUIManager");
   horseconciseNimblyUIManager::RegisterWindowType();
   HorseTalentBatchRefreshNimblyUIManager::RegisterWindowType();
+  horseDropNimblyUIManager::RegisterWindowType();
   WuJiangDetailSeams::Entry& entry = WuJiangDetailSeams::Current().panels[WuJiangDetailSeams::Panel::Horse];
   entry.show = [](const WuJiangDetailSeams::ShowArgs& a) { H::Show(a.parent, a.obj, a.wuJ, a.update, a.cacheObj); };
   entry.changeWuJiang = [](plat::SceneObject* obj, std::shared_ptr<NimblyWuJiang> wuJ) {

@@ -91,7 +91,7 @@
 //    when spent; "sureTalent" makes an outcome of that general the horse's talents at their
 //    positions, raises the general's fight by 100 per talent level gained (or lowers it), settles
 //    every other outcome of that general and answers the general (success false for an outcome
-//    not pending for that general);
+//    not pending for that general, and for any forced status);
 //  - a forced status ("checkHorse" and "checkHorseSoul" aside) is answered without a change; for
 //    "useItem" and "sellItem" any forced value answers success false.
 //

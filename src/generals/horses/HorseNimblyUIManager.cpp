@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
@@ -708,7 +709,9 @@ void H::NimblyRefreshTalentStep(std::function<void(H*)> next) {
   if (!w || !wuJiang) return;
   // Without a lock row the price is unknown: nothing may be sent.
   if (!talentPriceKnown) return Toast(L("horseTalent_lockMaxTips"));
-  if (!generals_detail::HasGold(goldRefreshCost + goldLockCost)) return;
+  // In 64 bits: the table's two prices may sum past the int range.
+  const int64_t need = static_cast<int64_t>(goldRefreshCost) + goldLockCost;
+  if (need > INT32_MAX || !generals_detail::HasGold(static_cast<int32_t>(need))) return;
   plat::LiveRef<H> self(this);
   w->NimblyRefreshHorseTalent(
       wuJiang->name, selectedTalentIds, 1,

@@ -24,6 +24,7 @@
 #include "generals/horses/HorseTables.h"
 #include "generals/horses/HorseTalentBatchRefreshNimblyUIManager.h"
 #include "generals/horses/HorseTalentItems.h"
+#include "generals/horses/HorseTalentSteps.h"
 #include "generals/horses/horseDropNimblyUIManager.h"
 #include "generals/horses/NimblyHorseItemVal.h"
 #include "generals/horses/NimblyHorseList.h"
@@ -585,10 +586,7 @@ void H::OnTalentBtnNimblyClick(plat::SceneObject*) {
 
 const HorseTalentLockInfo* H::LockRow(int32_t count) {
   NimblyHttpWrapper* w = NimblyHttpWrapper::instance();
-  if (!w || !w->sysInfo) return nullptr;
-  for (const std::shared_ptr<HorseTalentLockInfo>& row : w->sysInfo->horseLockInfos)
-    if (row && row->lockNum == count) return row.get();
-  return nullptr;
+  return w && count >= 0 ? horse_talents::LockRow(w->sysInfo.get(), static_cast<size_t>(count)) : nullptr;
 }
 
 int32_t H::TalentScrollCount() const {
@@ -804,19 +802,14 @@ void H::OnSureBtnNimblyClick(plat::SceneObject*) {
   const int32_t resultId = horseTalentRefreshResp->talentResultId;
   auto keep = [self, resultId] {
     H* p = self.get();
-    NimblyHttpWrapper* w = NimblyHttpWrapper::instance();
-    if (!p || !w || !p->wuJiang) return;
-    w->NimblySureGetHorseTalent(
-        resultId, p->wuJiang->name,
-        [self](std::shared_ptr<NimblyHorseTalentRefreshSureResp> resp) {
-          H* q = self.get();
-          if (!q || !resp || !resp->success) return;
-          if (resp->wuJiang && q->wuJiang && resp->wuJiang != q->wuJiang) q->wuJiang->CopyFrom(*resp->wuJiang);
-          q->horseTalentRefreshResp = nullptr;
-          q->isInHorseTalentRefresh = false;
-          q->NimblyReloadTalentTab();
-        },
-        nullptr);
+    if (!p) return;
+    horse_talents::KeepOutcome(resultId, p->wuJiang, [self] {
+      H* q = self.get();
+      if (!q) return;
+      q->horseTalentRefreshResp = nullptr;
+      q->isInHorseTalentRefresh = false;
+      q->NimblyReloadTalentTab();
+    });
   };
   if (wujiangdetailNimblyUIManager* window = DetailWindow())
     window->NimblyShowAlertView(L("tip"), text, L("cancel"), nullptr, L("sure"), keep, false);

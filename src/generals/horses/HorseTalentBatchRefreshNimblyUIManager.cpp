@@ -10,6 +10,7 @@
 #include "generals/WuJiangFight.h"
 #include "generals/growth/detail/FightGain.h"
 #include "generals/horses/HorseNimblyUIManager.h"
+#include "generals/horses/HorseTalentSteps.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/WidgetLists.h"
@@ -29,14 +30,6 @@ using generals_detail::L;
 using generals_detail::Toast;
 using widget_steps::SetShown;
 using widget_steps::SetText;
-
-// The row of the lock table for count locks, or null.
-const HorseTalentLockInfo* RowFor(const NimblySysInfo* sys, size_t count) {
-  if (!sys) return nullptr;
-  for (const auto& row : sys->horseLockInfos)
-    if (row && row->lockNum == static_cast<int32_t>(count)) return row.get();
-  return nullptr;
-}
 
 // The general's talent at a slot position, or null past a short list.
 std::shared_ptr<NimblyHorseTalentInfo> OwnTalent(const NimblyWuJiang* g, size_t i) {
@@ -150,7 +143,7 @@ void W::NimblyBindInfo() {
   SetShown(btn2.get(), false);
   NimblyHttpWrapper* w = NimblyHttpWrapper::instance();
   const int32_t scrolls = w && !useMatName.empty() ? w->NimblyGetPackageItemNum(useMatName) : 0;
-  const HorseTalentLockInfo* row = RowFor(sysInfo.get(), selectedTalentIds().size());
+  const HorseTalentLockInfo* row = horse_talents::LockRow(sysInfo.get(), selectedTalentIds().size());
   priceKnown = row != nullptr;
   goldLockCost = row ? row->lockCost : 0;
   const HorseTalentLockInfo* first =
@@ -170,7 +163,7 @@ void W::NimblyOnLockClick(HorseTalentRow& row) {
     locks.push_back(row.pos);
   else
     locks.erase(std::remove(locks.begin(), locks.end(), row.pos), locks.end());
-  const HorseTalentLockInfo* lockRow = RowFor(sysInfo.get(), locks.size());
+  const HorseTalentLockInfo* lockRow = horse_talents::LockRow(sysInfo.get(), locks.size());
   priceKnown = lockRow != nullptr;
   goldLockCost = lockRow ? lockRow->lockCost : 0;
   SetText(goldPrice, priceKnown ? std::to_string(GoldTotal()) : HorseNimblyUIManager::kNoPrice);
@@ -238,24 +231,19 @@ void W::OnSureBtnNimblyClick(plat::SceneObject*) {
   const int32_t resultId = chosen->talentResultId;
   auto keep = [self, resultId] {
     W* win = self.get();
-    NimblyHttpWrapper* w = NimblyHttpWrapper::instance();
-    if (!win || !w || !win->wuJiang) return;
-    w->NimblySureGetHorseTalent(
-        resultId, win->wuJiang->name,
-        [self](std::shared_ptr<NimblyHorseTalentRefreshSureResp> resp) {
-          W* q = self.get();
-          if (!q || !resp || !resp->success) return;
-          if (resp->wuJiang && q->wuJiang && resp->wuJiang != q->wuJiang) q->wuJiang->CopyFrom(*resp->wuJiang);
-          q->NimblyShowFightAdd();
-          q->NimblyLoadValue();
-          q->EndPending();
-          if (q->updateTalentAction) q->updateTalentAction();
-          if (UI3DFX* fx = q->refreshFx.get()) {
-            fx->Stop();
-            fx->Play(nullptr);
-          }
-        },
-        nullptr);
+    if (!win) return;
+    horse_talents::KeepOutcome(resultId, win->wuJiang, [self] {
+      W* q = self.get();
+      if (!q) return;
+      q->NimblyShowFightAdd();
+      q->NimblyLoadValue();
+      q->EndPending();
+      if (q->updateTalentAction) q->updateTalentAction();
+      if (UI3DFX* fx = q->refreshFx.get()) {
+        fx->Stop();
+        fx->Play(nullptr);
+      }
+    });
   };
   NimblyShowAlertView(L("tip"), L("horseTalent_RefreshReplaceTips"), L("cancel"), nullptr, L("sure"), keep, false);
 }

@@ -201,7 +201,9 @@ TEST_F(NimblyDropGuideListRows, ShowTheirStatusTitlesAndRemainingCountsAndTakeTa
     EXPECT_EQ(T(row->stageLabel), c.stage);
     EXPECT_EQ(T(row->leaveLabel), c.leave);
     EXPECT_EQ(row->statusLabel->sceneObject()->activeSelf(), c.statusShown);
-    if (c.statusShown) EXPECT_EQ(row->statusLabel->sceneObject()->localPosition().y, c.statusY);
+    if (c.statusShown) {
+      EXPECT_EQ(row->statusLabel->sceneObject()->localPosition().y, c.statusY);
+    }
     const int32_t status = c.source->dropItems->status;
     EXPECT_EQ(row->NimblyCanClickDetail(), status >= 2 && status <= 4);
   }

@@ -201,8 +201,12 @@ TEST_F(HorseTalentBatchRefresh, KeepingAResultShowsTheFightChangeSignedAndReload
     const int32_t after = generals::Fight(*g);
     EXPECT_EQ((after > before) - (after < before), c.sign);
     EXPECT_EQ(b->fightAddPanel->activeSelf(), c.sign != 0);
-    if (c.sign != 0) EXPECT_EQ(T(b->fightAdd), growth_detail::FightGainText(before, after));
-    if (c.sign < 0) EXPECT_EQ(T(b->fightAdd).find('+'), std::string::npos);
+    if (c.sign != 0) {
+      EXPECT_EQ(T(b->fightAdd), growth_detail::FightGainText(before, after));
+    }
+    if (c.sign < 0) {
+      EXPECT_EQ(T(b->fightAdd).find('+'), std::string::npos);
+    }
     // Idle again, and the panel drew the kept talents.
     EXPECT_FALSE(b->isInRefresh);
     EXPECT_TRUE(Rows(b).empty());
@@ -242,6 +246,40 @@ TEST_F(HorseTalentBatchRefresh, ARefusedOrEmptyBatchKeepsTheWindowIdleAndShortGo
   EXPECT_FALSE(b->isInRefresh) << "nothing to keep";
   EXPECT_TRUE(Rows(b).empty());
   server.game().Replace("refreshHorseTalent", std::move(served));
+}
+
+TEST_F(HorseTalentBatchRefresh, WithoutALockRowThePriceIsUnknownAndNothingIsSentAndARefusedKeepChangesNothing) {
+  Batch* b = OpenBatch(3, 0, 1000);
+  ASSERT_NE(b, nullptr);
+  // The table loses its row for one lock (VIP 3 still allows two): the price cannot be told.
+  Sys().horseLockInfos.erase(Sys().horseLockInfos.begin() + 1);
+  BatchClick("own0/lock");
+  EXPECT_FALSE(b->priceKnown);
+  EXPECT_EQ(T(b->goldPrice), Panel::kNoPrice);
+  ClearToast();
+  BatchClick("btn1/RefreshBtn");
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(Toast(), "horseTalent_lockMaxTips");
+  EXPECT_TRUE(server.game().CommandsNamed("refreshHorseTalent").empty());
+
+  // Unlocked again: a batch, then a keep the server refuses leaves the results as they were.
+  BatchClick("own0/lock");
+  EXPECT_TRUE(b->priceKnown);
+  BatchRefresh();
+  ASSERT_TRUE(b->isInRefresh);
+  auto rows = Rows(b);
+  ASSERT_FALSE(rows.empty());
+  Choose(rows[0]);
+  items.ForceStatus("sureTalent", 1);
+  BatchClick("btn2/SureBtn");
+  ASSERT_TRUE(alert.onRight);
+  alert.onRight();
+  ASSERT_TRUE(Answered("sureTalent"));
+  EXPECT_TRUE(b->isInRefresh);
+  EXPECT_TRUE(b->btn2->activeSelf());
+  EXPECT_EQ(b->refreshResultList->dataValues->size(), 10u);
+  EXPECT_EQ(g->horse->horseTalent[0]->talentName, "a");
+  EXPECT_FALSE(b->fightAddPanel->activeSelf());
 }
 
 }  // namespace

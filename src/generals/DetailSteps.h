@@ -1,7 +1,7 @@
 #pragma once
 // Small steps the general detail window and its sub-panels share: the floating hint, localised
 // texts, a stage's title, the real-time clock their effects run on, their pop-ins' scale, the currency
-// bar's silver check and refresh, and the gates of the growth features.
+// bar's silver and gold checks and refresh, and the gates of the growth features.
 #include <cstdint>
 #include <string>
 
@@ -63,6 +63,12 @@ inline bool HasSilver(int32_t need) {
   if (NimblyTopWindowContent* bar = NimblyTopWindowContent::instance()) return bar->CheckSilver(need);
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   return h && h->playerInfo && h->playerInfo->silver >= need;
+}
+// The same for gold (the bar offers to buy gold when short).
+inline bool HasGold(int32_t need) {
+  if (NimblyTopWindowContent* bar = NimblyTopWindowContent::instance()) return bar->CheckGold(need);
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+  return h && h->playerInfo && h->playerInfo->gold >= need;
 }
 inline void RefreshCurrencyBar() {
   if (NimblyTopWindowContent* bar = NimblyTopWindowContent::instance()) bar->UpdateValue();

@@ -490,6 +490,20 @@ void ItemsContent::RegisterHorses(GameServer& server) {
     for (const auto& s : horseSouls_) out.push_back(plat::proto::Clone(*s));
     return out;
   };
+  server.Handle("DropGuide", [](const Command& cmd) {
+    auto req = cmd.Decode<NimblyDropGuideReq>();
+    if (!req) return Answer::Code(908);
+    NimblyDropGuideResp r;
+    r.itemName = req->itemName;
+    for (const NimblyDropTableItem& t : SampleHorseDropSources(req->itemName)) {
+      auto source = std::make_shared<NimblyDropSourceItem>();
+      source->dropSource = t.type;
+      source->dropItems = std::make_shared<NimblyDropTableItem>(t);
+      r.dropSourceItems.push_back(source);
+    }
+    r.count = static_cast<int32_t>(r.dropSourceItems.size());
+    return Answer::Ok(r);
+  });
   server.Handle("checkHorse", [this, souls](const Command&) {
     std::lock_guard<std::mutex> lock(mu_);
     NimblyCheckHorseResp r;
@@ -1472,6 +1486,165 @@ void ItemsContent::RegisterBookTech(GameServer& server) {
     r.status = met;
     if (g) r.wuJiang = plat::proto::Clone(*g);
     r.playerInfo = plat::proto::Clone(*player_);
+    return Answer::Ok(r);
+  });
+}
+
+// ---- the horse talent refresh ----
+
+namespace {
+
+// The talents the refreshes draw, in turn (the refresh numbered SetTalentUltimaStep draws its first
+// talent at level 6 instead).
+struct TalentDraw {
+  int32_t talentId;
+  const char* name;
+  int32_t level;
+};
+constexpr TalentDraw kTalentDraws[] = {{201, "talent_swift", 4}, {202, "talent_iron", 3},
+                                       {203, "talent_fury", 5},  {204, "talent_guard", 4}};
+constexpr int32_t kUltimaLevel = 6;
+constexpr int32_t kFightPerTalentLevel = 100;
+constexpr int32_t kMaxTalentRefreshes = 10;
+
+}  // namespace
+
+std::vector<std::shared_ptr<HorseTalentLockInfo>> ItemsContent::SampleHorseLockInfos() {
+  std::vector<std::shared_ptr<HorseTalentLockInfo>> out;
+  for (auto [locks, refresh, lock, vip] : {std::array<int32_t, 4>{0, 10, 0, 0}, {1, 20, 5, 0}, {2, 30, 15, 3}}) {
+    auto row = std::make_shared<HorseTalentLockInfo>();
+    row->lockNum = locks;
+    row->refreshCost = refresh;
+    row->lockCost = lock;
+    row->VIPLimit = vip;
+    out.push_back(row);
+  }
+  return out;
+}
+
+std::vector<NimblyDropTableItem> ItemsContent::SampleHorseDropSources(const std::string& horseName) {
+  std::vector<NimblyDropTableItem> out;
+  auto add = [&](int32_t type, int32_t id1, int32_t id2, int32_t status) {
+    NimblyDropTableItem t;
+    t.itemName = horseName;
+    t.type = type;
+    t.id1 = id1;
+    t.id2 = id2;
+    t.status = status;
+    out.push_back(t);
+  };
+  if (horseName == "horse_dilu") {
+    // One reachable source of every source type, 1 to 10.
+    for (int32_t type = 1; type <= 10; ++type) add(type, type == 2 ? 0 : 3, 5, 2 + type % 3);
+  } else if (horseName == "horse_chitu") {
+    add(1, 2, 4, 3);
+    add(2, 0, 1, 1);
+    add(9, 0, 0, 2);
+  } else if (horseName == "horse_jueying") {
+    add(3, 0, 0, 0);
+  }
+  return out;
+}
+
+void ItemsContent::SetTalentUltimaStep(int32_t step) {
+  std::lock_guard<std::mutex> lock(mu_);
+  talentUltimaStep_ = step;
+}
+
+int32_t ItemsContent::TalentRefreshCount() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  return talentRefreshCount_;
+}
+
+void ItemsContent::ServeHorseTalents(GameServer& server) {
+  server.Replace("refreshHorseTalent", [this](const Command& cmd) {
+    auto req = cmd.Decode<NimblyHorseTalentRefreshReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyHorseTalentRefreshResp r;
+    auto answer = [&](int32_t status) {
+      r.status = status;
+      r.playerInfo = plat::proto::Clone(*player_);
+      return Answer::Ok(r);
+    };
+    if (auto forced = Forced(cmd.name)) return answer(*forced);
+    auto g = generals_.find(req->wuJiang);
+    if (g == generals_.end() || !g->second->horse || g->second->horse->horseName.empty()) return answer(kNoHorse);
+    if (req->refreshCount < 1 || req->refreshCount > kMaxTalentRefreshes) return answer(kNoHorse);
+    // Each locked position once, within the four slots; the lock table prices the count.
+    std::vector<int32_t> locked = req->lockTalentIds;
+    std::sort(locked.begin(), locked.end());
+    const bool badLock = std::adjacent_find(locked.begin(), locked.end()) != locked.end() ||
+                         std::any_of(locked.begin(), locked.end(), [](int32_t p) { return p < 0 || p > 3; });
+    const HorseTalentLockInfo* row = nullptr;
+    for (const auto& info : lockInfos_)
+      if (info && info->lockNum == static_cast<int32_t>(locked.size())) row = info.get();
+    if (badLock || !row) return answer(4);
+    // Scrolls pay first, one a refresh; gold pays the rest and the locks of every refresh.
+    auto held = bag_.find(kTalentScroll);
+    const int32_t scrolls = std::min(held == bag_.end() ? 0 : held->second, req->refreshCount);
+    const int64_t gold = static_cast<int64_t>(req->refreshCount - scrolls) * row->refreshCost +
+                         static_cast<int64_t>(req->refreshCount) * row->lockCost;
+    if (player_->gold < gold) return answer(2);
+    player_->gold -= static_cast<int32_t>(gold);
+    if (scrolls > 0) {
+      bag_[kTalentScroll] -= scrolls;
+      auto item = BagItem(kTalentScroll);
+      item->itemId = kTalentScroll;
+      r.packageItems.push_back(item);
+      if (bag_[kTalentScroll] < 1) bag_.erase(kTalentScroll);
+    }
+    const NimblyHorseDetailPB& h = *g->second->horse;
+    for (int32_t n = 0; n < req->refreshCount; ++n) {
+      ++talentRefreshCount_;
+      auto outcome = std::make_shared<NimblyHorseTalentRefreshResult>();
+      outcome->talentResultId = nextTalentResultId_++;
+      bool first = true;
+      for (const auto& own : h.horseTalent) {
+        if (!own || !own->isGet || own->pos < 0 || own->pos > 3 ||
+            std::binary_search(locked.begin(), locked.end(), own->pos))
+          continue;
+        const TalentDraw& d = kTalentDraws[nextTalentDraw_++ % std::size(kTalentDraws)];
+        auto t = std::make_shared<NimblyHorseTalentInfo>();
+        t->talentId = d.talentId;
+        t->talentName = d.name;
+        t->attributeNum = std::to_string(d.level * 10);
+        t->talentLevel = first && talentRefreshCount_ == talentUltimaStep_ ? kUltimaLevel : d.level;
+        t->isGet = true;
+        t->pos = own->pos;
+        first = false;
+        outcome->talentInfos.push_back(t);
+      }
+      pendingTalents_[outcome->talentResultId] = {req->wuJiang, plat::proto::Clone(*outcome)};
+      r.refreshResults.push_back(outcome);
+    }
+    return answer(0);
+  });
+  server.Replace("sureTalent", [this](const Command& cmd) {
+    auto req = cmd.Decode<NimblyHorseTalentRefreshSureReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyHorseTalentRefreshSureResp r;
+    auto pending = pendingTalents_.find(req->talentResultId);
+    auto g = generals_.find(req->wuJiang);
+    if (pending == pendingTalents_.end() || pending->second.first != req->wuJiang || g == generals_.end() ||
+        !g->second->horse || Forced(cmd.name))
+      return Answer::Ok(r);
+    // The outcome's talents take their slots; the fight follows the talents' levels.
+    int32_t levels = 0;
+    for (const auto& t : pending->second.second->talentInfos) {
+      for (auto& own : g->second->horse->horseTalent) {
+        if (!own || own->pos != t->pos) continue;
+        levels += t->talentLevel - own->talentLevel;
+        own = plat::proto::Clone(*t);
+      }
+    }
+    RaiseFight(req->wuJiang, levels * kFightPerTalentLevel);
+    // Every outcome of that general is settled with this one.
+    for (auto it = pendingTalents_.begin(); it != pendingTalents_.end();)
+      it = it->second.first == req->wuJiang ? pendingTalents_.erase(it) : std::next(it);
+    r.success = true;
+    r.wuJiang = plat::proto::Clone(*g->second);
     return Answer::Ok(r);
   });
 }

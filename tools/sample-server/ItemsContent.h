@@ -28,6 +28,7 @@
 //  - "initHorse" lists the fodder stacks (by name), the horses and the highest horse level
 //    kHorseMaxLevel;
 //  - "checkHorse" lists the horses and the souls, "checkHorseSoul" the souls;
+//  - "DropGuide" answers the sources of SampleHorseDropSources;
 //  - "horseCompound" spends needCount souls of the kind for a new horse of it (level 1, the next
 //    free id, the star of the kind's colour in the sample table: 5 "horse_chitu", 4 "horse_dilu",
 //    else 3); the souls left come back (count 0 once spent out); 1 when the souls are short or the
@@ -78,6 +79,19 @@
 //    aptitudes (1 without one); "quickHorseConcise" re-rolls up to `count` times until the
 //    expectations are met (or, with isAutoAwake, the horse is awakened) or the payment runs out,
 //    and answers the last result; a forced 0 or 4 applies the command and answers that status;
+//  - registered apart with ServeHorseTalents (in place of the tavern content's answers without a
+//    state), the talent refresh over the general's full horse record: "refreshHorseTalent" (1 to
+//    10 refreshes; kNoHorse without a horse or for another count, 4 for a locked position outside
+//    0..3, given twice, or a lock count the lock table SampleHorseLockInfos() lacks, 2 short of
+//    gold) pays every refresh with one kTalentScroll while the bag holds one, else with the row's
+//    refreshCost in gold, and the row's lockCost in gold on each; every refresh redraws each talent
+//    in force at an unlocked position from a fixed sequence of four talents (the refresh numbered
+//    SetTalentUltimaStep, counted over the content's life from 1, draws its first at level 6) and
+//    answers one outcome per refresh (result ids counted from 1); the scroll stack comes back
+//    when spent; "sureTalent" makes an outcome of that general the horse's talents at their
+//    positions, raises the general's fight by 100 per talent level gained (or lowers it), settles
+//    every other outcome of that general and answers the general (success false for an outcome
+//    not pending for that general, and for any forced status);
 //  - a forced status ("checkHorse" and "checkHorseSoul" aside) is answered without a change; for
 //    "useItem" and "sellItem" any forced value answers success false.
 //
@@ -121,6 +135,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MainSyncContent.h"
@@ -174,6 +189,20 @@ class ItemsContent {
   static std::vector<NimblyHorseBase> SampleHorses();
   static std::vector<NimblyHorseSoul> SampleHorseSouls();
   static std::shared_ptr<NimblyHorseDetailPB> SampleRiddenHorse();
+  // The where-to-get sources "DropGuide" answers for an item (its dropItems; dropSource carries the
+  // type): "horse_dilu" one reachable source of each type 1 to 10 (id1 3, or 0 for the biography
+  // type 2, id2 5, status 2 + type % 3); "horse_chitu" a campaign stage 2-4 (status 3), a
+  // biography stage out of reach (1) and the horse hunt (2); "horse_jueying" the arena out of
+  // reach (0); any other item none. The reply names the item asked for.
+  static std::vector<NimblyDropTableItem> SampleHorseDropSources(const std::string& horseName);
+  // The talent lock table the refresh prices by: 0 locks 10 gold a refresh; 1 lock 20 + 5; 2 locks
+  // 30 + 15, from VIP 3.
+  static std::vector<std::shared_ptr<HorseTalentLockInfo>> SampleHorseLockInfos();
+  // "refreshHorseTalent" and "sureTalent" over the horse state, replacing their handlers.
+  void ServeHorseTalents(GameServer& server);
+  // The refresh that draws an Ultima talent (0: none); the refreshes run so far.
+  void SetTalentUltimaStep(int32_t step);
+  int32_t TalentRefreshCount() const;
 
   // Replaces the general of that name (or adds it), the player record, or a bag item's count (a
   // count below 1 removes the item).
@@ -249,6 +278,13 @@ class ItemsContent {
   int32_t conciseAwakeStep_ = 0;
   int32_t conciseCount_ = 0;
   std::map<std::string, std::shared_ptr<NimblyHorseDetailPB>> pendingConcise_;
+  std::vector<std::shared_ptr<HorseTalentLockInfo>> lockInfos_ = SampleHorseLockInfos();
+  int32_t talentUltimaStep_ = 0;
+  int32_t talentRefreshCount_ = 0;
+  int32_t nextTalentResultId_ = 1;
+  size_t nextTalentDraw_ = 0;
+  // The outcomes not yet kept, by result id: the general's name and the outcome.
+  std::map<int32_t, std::pair<std::string, std::shared_ptr<NimblyHorseTalentRefreshResult>>> pendingTalents_;
 
   friend struct ItemsRules;
 };

@@ -1,9 +1,11 @@
 #include "generals/horses/HorseComponents.h"
 
+#include "generals/horses/HorseTalentBatchRefreshNimblyUIManager.h"
 #include "generals/horses/HorseTalentCustomWindow.h"
 #include "generals/horses/HorseTalentItems.h"
 #include "generals/horses/NimblyHorseList.h"
 #include "generals/horses/TalentDescProp.h"
+#include "generals/horses/horseDropNimblyUIManager.h"
 #include "platform/engine/TypeRegistry.h"
 
 void RegisterHorseComponents() {
@@ -18,4 +20,10 @@ void RegisterHorseComponents() {
   types.Register<HorseTalentCustomItem>("HorseTalentCustomItem");
   types.Register<TalentDescProp>("TalentDescProp");
   types.Register<HorseTalentCustomWindow>("HorseTalentCustomWindow");
+  types.Register<HorseTalentRefreshResultList>("HorseTalentRefreshResultList");
+  types.Register<HorseTalentRefreshResultItem>("HorseTalentRefreshResultItem");
+  types.Register<NimblyhorseDropList>("NimblyhorseDropList");
+  types.Register<NimblyhorseDropItem>("NimblyhorseDropItem");
+  types.Register<NimblyDropGuideList>("NimblyDropGuideList");
+  types.Register<NimblydropGuideItem>("NimblydropGuideItem");
 }

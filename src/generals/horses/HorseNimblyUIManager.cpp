@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
@@ -21,7 +22,10 @@
 #include "generals/horses/HorseCommands.h"
 #include "generals/horses/HorseReplies.h"
 #include "generals/horses/HorseTables.h"
+#include "generals/horses/HorseTalentBatchRefreshNimblyUIManager.h"
 #include "generals/horses/HorseTalentItems.h"
+#include "generals/horses/HorseTalentSteps.h"
+#include "generals/horses/horseDropNimblyUIManager.h"
 #include "generals/horses/NimblyHorseItemVal.h"
 #include "generals/horses/NimblyHorseList.h"
 #include "generals/horses/horseconciseNimblyUIManager.h"
@@ -310,6 +314,11 @@ void H::Show(std::shared_ptr<NimblyWuJiang> wuJ, std::function<void()> update, i
   Bind(continueConciseBtnClick, &H::OnContinueConciseBtnNimblyClick);
   Bind(cancelConciseBtnClick, &H::OnCancelConciseBtnNimblyClick);
   Bind(saveConciseBtnClick, &H::OnSaveConciseBtnNimblyClick);
+  Bind(refreshTalentBtnClick, &H::OnRefreshBtnNimblyClick);
+  Bind(continueRefreshBtnClick, &H::OnContinueRefreshBtnNimblyClick);
+  Bind(sureTalentBtnClick, &H::OnSureBtnNimblyClick);
+  Bind(cancelTalentBtnClick, &H::OnCancelBtnNimblyClick);
+  Bind(batchRefreshBtnClick, &H::OnBatchRefreshBtnNimblyClick);
   if (NimblyHorseList* list = horseList.get()) {
     plat::LiveRef<H> self(this);
     list->OnDetailNimblyClick([self](const std::shared_ptr<NimblyHorseItemVal>& row) {
@@ -577,10 +586,7 @@ void H::OnTalentBtnNimblyClick(plat::SceneObject*) {
 
 const HorseTalentLockInfo* H::LockRow(int32_t count) {
   NimblyHttpWrapper* w = NimblyHttpWrapper::instance();
-  if (!w || !w->sysInfo) return nullptr;
-  for (const std::shared_ptr<HorseTalentLockInfo>& row : w->sysInfo->horseLockInfos)
-    if (row && row->lockNum == count) return row.get();
-  return nullptr;
+  return w && count >= 0 ? horse_talents::LockRow(w->sysInfo.get(), static_cast<size_t>(count)) : nullptr;
 }
 
 int32_t H::TalentScrollCount() const {
@@ -675,6 +681,178 @@ void H::NimblyClearHorseTalentChooseStatus() {
   for (const auto& ref : horseTalentInitItems)
     if (HorseTalentInitProp* view = ref.get(); view && !view->isNull)
       view->NimblyBindValue(view->talent, view->onClick, false);
+}
+
+// ---- the talent state: refresh, continue, keep and drop ----
+
+namespace {
+
+// The outcome's talent of a position, or null (positions outside the four slots never match).
+std::shared_ptr<NimblyHorseTalentInfo> OutcomeAt(const NimblyHorseTalentRefreshResult* outcome, int32_t pos) {
+  if (!outcome) return nullptr;
+  for (const auto& t : outcome->talentInfos)
+    if (t && t->pos == pos) return t;
+  return nullptr;
+}
+
+bool HoldsUltima(const std::vector<std::shared_ptr<NimblyHorseTalentInfo>>& talents) {
+  return std::any_of(talents.begin(), talents.end(),
+                     [](const auto& t) { return t && t->talentLevel > H::kUltimaLevel; });
+}
+
+}  // namespace
+
+void H::NimblyRefreshTalentStep(std::function<void(H*)> next) {
+  NimblyHttpWrapper* w = NimblyHttpWrapper::instance();
+  if (!w || !wuJiang) return;
+  // Without a lock row the price is unknown: nothing may be sent.
+  if (!talentPriceKnown) return Toast(L("horseTalent_lockMaxTips"));
+  // In 64 bits: the table's two prices may sum past the int range.
+  const int64_t need = static_cast<int64_t>(goldRefreshCost) + goldLockCost;
+  if (need > INT32_MAX || !generals_detail::HasGold(static_cast<int32_t>(need))) return;
+  plat::LiveRef<H> self(this);
+  w->NimblyRefreshHorseTalent(
+      wuJiang->name, selectedTalentIds, 1,
+      [self, next = std::move(next)](std::shared_ptr<NimblyHorseTalentRefreshResp> resp) {
+        H* p = self.get();
+        if (!p || !resp) return;
+        if (resp->status != 0)
+          return Toast(L("horseTalent_refreshResultTipsStatus" + std::to_string(resp->status)));
+        p->NimblyUpdateTalentCostInfo();
+        // A reply without an outcome leaves the shown slots or outcome as they are.
+        if (!resp->refreshResults.empty() && resp->refreshResults.front()) {
+          p->horseTalentRefreshResp = resp->refreshResults.front();
+          next(p);
+        }
+        generals_detail::RefreshCurrencyBar();
+      },
+      nullptr);
+}
+
+void H::NimblyShowTalentOutcome(bool first) {
+  if (first) {
+    isInHorseTalentRefresh = true;
+    SetShown(refreshBtnsObj.get(), false);
+    SetShown(horseTalentRefreshObj.get(), true);
+  }
+  const std::shared_ptr<NimblyHorseDetailPB> h = OwnHorse();
+  for (size_t i = 0; i < horseTalentRefreshItems.size(); ++i) {
+    const std::shared_ptr<NimblyHorseTalentInfo> drawn = OutcomeAt(horseTalentRefreshResp.get(), static_cast<int32_t>(i));
+    std::shared_ptr<NimblyHorseTalentInfo> own;
+    if (h && i < h->horseTalent.size()) own = h->horseTalent[i];
+    const std::shared_ptr<NimblyHorseTalentInfo>& shown = drawn ? drawn : own;
+    HorseTalentRefreshItem* cell = horseTalentRefreshItems[i].get();
+    if (first) {
+      // Shown before it is bound, so that its effect can play.
+      const bool inForce = shown && shown->isGet;
+      if (HorseTalentInitProp* view = horseTalentInitItems[i].get()) view->NimblyChangeStatus(!inForce);
+      if (cell) cell->sceneObject()->SetActive(inForce);
+    }
+    if (cell) cell->NimblyBindValue(shown, drawn != nullptr);
+  }
+}
+
+void H::NimblyReloadTalentTab() {
+  NimblyLoadTalentSlots();
+  NimblyUpdateValue();
+  ShowCurHorse(false);
+}
+
+void H::NimblyRebindTalentSlots() {
+  NimblyUpdateTalentCostInfo();
+  for (size_t i = 0; i < horseTalentInitItems.size(); ++i) {
+    HorseTalentInitProp* view = horseTalentInitItems[i].get();
+    if (!view) continue;
+    const bool locked = std::find(selectedTalentIds.begin(), selectedTalentIds.end(), static_cast<int32_t>(i)) !=
+                        selectedTalentIds.end();
+    view->NimblyBindValue(view->talent, view->onClick, locked);
+  }
+}
+
+void H::OnRefreshBtnNimblyClick(plat::SceneObject*) {
+  if (isInHorseTalentRefresh) return;
+  NimblyRefreshTalentStep([](H* p) { p->NimblyShowTalentOutcome(true); });
+}
+
+void H::OnContinueRefreshBtnNimblyClick(plat::SceneObject*) {
+  if (!isInHorseTalentRefresh || !horseTalentRefreshResp) return;
+  plat::LiveRef<H> self(this);
+  auto step = [self] {
+    if (H* p = self.get()) p->NimblyRefreshTalentStep([](H* q) { q->NimblyShowTalentOutcome(false); });
+  };
+  if (!HoldsUltima(horseTalentRefreshResp->talentInfos)) return step();
+  if (wujiangdetailNimblyUIManager* window = DetailWindow())
+    window->NimblyShowAlertView(L("tip"), L("horseTalent_ContinueRefreshTips"), L("sure"), step, L("cancel"), nullptr,
+                                false);
+}
+
+void H::OnSureBtnNimblyClick(plat::SceneObject*) {
+  if (!isInHorseTalentRefresh || !horseTalentRefreshResp || !wuJiang) return;
+  if (!talentPriceKnown) return Toast(L("horseTalent_lockMaxTips"));
+  std::string text = L("horseTalent_RefreshReplaceTips");
+  // An Ultima talent about to be replaced: one at a position not locked.
+  if (const std::shared_ptr<NimblyHorseDetailPB> h = OwnHorse()) {
+    std::vector<std::shared_ptr<NimblyHorseTalentInfo>> replaced;
+    for (const auto& t : h->horseTalent)
+      if (t && std::find(selectedTalentIds.begin(), selectedTalentIds.end(), t->pos) == selectedTalentIds.end())
+        replaced.push_back(t);
+    if (HoldsUltima(replaced)) text += L("horseTalentContainsUltima");
+  }
+  plat::LiveRef<H> self(this);
+  const int32_t resultId = horseTalentRefreshResp->talentResultId;
+  auto keep = [self, resultId] {
+    H* p = self.get();
+    if (!p) return;
+    horse_talents::KeepOutcome(resultId, p->wuJiang, [self] {
+      H* q = self.get();
+      if (!q) return;
+      q->horseTalentRefreshResp = nullptr;
+      q->isInHorseTalentRefresh = false;
+      q->NimblyReloadTalentTab();
+    });
+  };
+  if (wujiangdetailNimblyUIManager* window = DetailWindow())
+    window->NimblyShowAlertView(L("tip"), text, L("cancel"), nullptr, L("sure"), keep, false);
+}
+
+void H::OnCancelBtnNimblyClick(plat::SceneObject*) {
+  if (!isInHorseTalentRefresh) return;
+  plat::LiveRef<H> self(this);
+  auto drop = [self] {
+    H* p = self.get();
+    if (!p) return;
+    SetShown(p->refreshBtnsObj.get(), true);
+    SetShown(p->horseTalentRefreshObj.get(), false);
+    p->isInHorseTalentRefresh = false;
+    p->horseTalentRefreshResp = nullptr;
+    for (const auto& ref : p->horseTalentInitItems)
+      if (HorseTalentInitProp* view = ref.get()) view->NimblyChangeStatus(true);
+    for (const auto& ref : p->horseTalentRefreshItems)
+      if (HorseTalentRefreshItem* cell = ref.get()) cell->sceneObject()->SetActive(false);
+  };
+  if (wujiangdetailNimblyUIManager* window = DetailWindow())
+    window->NimblyShowAlertView(L("tip"), L("horseTalent_RefreshCancelTips"), L("cancel"), nullptr, L("sure"), drop,
+                                false);
+}
+
+void H::OnBatchRefreshBtnNimblyClick(plat::SceneObject*) {
+  wujiangdetailNimblyUIManager* window = DetailWindow();
+  if (!window || !wuJiang || isInHorseTalentRefresh) return;
+  plat::LiveRef<H> self(this);
+  const plat::Value update = BoxedAction::Make([self] {
+    if (H* p = self.get()) p->NimblyReloadTalentTab();
+  });
+  const plat::Value rebind = BoxedAction::Make([self] {
+    if (H* p = self.get()) p->NimblyRebindTalentSlots();
+  });
+  const plat::Value locks = BoxedTalentLocks::Make([self]() -> std::vector<int32_t>* {
+    H* p = self.get();
+    return p ? &p->selectedTalentIds : nullptr;
+  });
+  const std::string scroll = horseResp ? horseResp->talentRefreshUseMat : std::string();
+  window->NimblyShowWindow(sceneObject(), kBatchRefreshWindow,
+                           plat::ValueArray{plat::Value(wuJiang), plat::Value(scroll), update, rebind, locks}, true,
+                           nullptr);
 }
 
 void H::RefreshHorseStall() {
@@ -1465,6 +1643,8 @@ void H::QuickConsise(bool autoAwake) {
 void RegisterHorsePanel() {
   plat::TypeRegistry::Instance().Register<HorseNimblyUIManager>("HorseNimblyUIManager");
   horseconciseNimblyUIManager::RegisterWindowType();
+  HorseTalentBatchRefreshNimblyUIManager::RegisterWindowType();
+  horseDropNimblyUIManager::RegisterWindowType();
   WuJiangDetailSeams::Entry& entry = WuJiangDetailSeams::Current().panels[WuJiangDetailSeams::Panel::Horse];
   entry.show = [](const WuJiangDetailSeams::ShowArgs& a) { H::Show(a.parent, a.obj, a.wuJ, a.update, a.cacheObj); };
   entry.changeWuJiang = [](plat::SceneObject* obj, std::shared_ptr<NimblyWuJiang> wuJ) {

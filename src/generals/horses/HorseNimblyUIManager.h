@@ -147,8 +147,8 @@ class HorseNimblyUIManager : public WuJiangDetailUIBase<HorseNimblyUIManager> {
   int32_t curHorseStatus = static_cast<int32_t>(NimblyHorseCurStatus::CurStatus);
   std::shared_ptr<NimblyInitHorseResp> horseResp;
   plat::Color starColor{1, 1, 1, 1};
-  // The unsaved aptitude re-roll result and the pending talent refresh result (the re-roll and the
-  // talent states own them; null when none).
+  // The unsaved aptitude re-roll result and the pending talent refresh outcome (the first result
+  // of the last granted refresh; the re-roll and the talent states own them; null when none).
   std::shared_ptr<NimblyHorseDetailPB> horseConciseDetail;
   std::shared_ptr<NimblyHorseTalentRefreshResult> horseTalentRefreshResp;
   // The re-roll state: a result received and neither saved nor discarded; what the continue button
@@ -241,7 +241,7 @@ class HorseNimblyUIManager : public WuJiangDetailUIBase<HorseNimblyUIManager> {
   void ShowRefusal(const std::string& key, int32_t status);
 
   // The leave check's steps: the re-roll result discarded or saved (the re-roll state fills both
-  // at set-up), the talent locks cleared (nothing until the talent state is built).
+  // at set-up), the talent locks cleared.
   std::function<void()> discardConcise;
   std::function<void()> saveConcise;
   std::function<void()> clearTalentLocks;
@@ -262,6 +262,26 @@ class HorseNimblyUIManager : public WuJiangDetailUIBase<HorseNimblyUIManager> {
   void NimblyOnHorseTalentItemClick(HorseTalentRow& view);
   // Every lock released (on closing, and after an equip or change).
   void NimblyClearHorseTalentChooseStatus();
+  // A talent above this level is Ultima.
+  static constexpr int32_t kUltimaLevel = 5;
+  static constexpr const char* kBatchRefreshWindow = "ui_win_horseTalentBatchRefresh";
+  // Refresh and continue: one refresh of the unlocked slots (refused with the lock table's message
+  // while it has no row for the locks, and by the gold check of goldRefreshCost + goldLockCost);
+  // a granted reply with an outcome stores it and runs next, a refusal floats its status.
+  void NimblyRefreshTalentStep(std::function<void(HorseNimblyUIManager*)> next);
+  // The outcome views over the slots: each shows the outcome's talent of its position (with its
+  // effect) or the horse's own; the first outcome also hides the texts of the slots in force and
+  // shows their outcome views.
+  void NimblyShowTalentOutcome(bool first);
+  // The tab drawn again after the talents changed: the slots, the detail and the horse.
+  void NimblyReloadTalentTab();
+  // The rebind of the batch window's lock changes: the costs and the slot views' locks.
+  void NimblyRebindTalentSlots();
+  void OnRefreshBtnNimblyClick(plat::SceneObject*);
+  void OnContinueRefreshBtnNimblyClick(plat::SceneObject*);
+  void OnSureBtnNimblyClick(plat::SceneObject*);
+  void OnCancelBtnNimblyClick(plat::SceneObject*);
+  void OnBatchRefreshBtnNimblyClick(plat::SceneObject*);
 
   // ---- the aptitude re-roll ----
   // The pause of a quick run after each step, in real time; the run's routine name (stopping a run

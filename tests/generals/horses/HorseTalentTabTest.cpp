@@ -5,92 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "HorsePanelFixture.h"
-#include "core/CampaignDelegate.h"
-#include "generals/horses/HorseTalentItems.h"
-#include "modes/stages/NimblyCheckStatusHelper.h"
-#include "records/SessionCore.h"
+#include "HorseTalentFixture.h"
 
 namespace horse_test {
 namespace {
 
-using Items = sample::ItemsContent;
-constexpr const char* kTalentTab = "Main/horseMain/talentBtn";
-constexpr const char* kConciseTab = "Main/horseMain/consiceBtn";
-
-std::string Slot(int i) { return "Main/horseMain/horseTalentPanel/slot" + std::to_string(i) + "/lock"; }
-
-std::shared_ptr<HorseTalentLockInfo> LockRow(int32_t lockNum, int32_t refresh, int32_t lock, int32_t vip) {
-  auto r = std::make_shared<HorseTalentLockInfo>();
-  r->lockNum = lockNum;
-  r->refreshCost = refresh;
-  r->lockCost = lock;
-  r->VIPLimit = vip;
-  return r;
-}
-
-std::shared_ptr<NimblyHorseTalentInfo> Talent(int32_t pos, const std::string& name) {
-  auto t = std::make_shared<NimblyHorseTalentInfo>();
-  t->talentId = 100 + pos;
-  t->talentName = name;
-  t->talentLevel = 4;
-  t->isGet = !name.empty();
-  t->pos = pos;
-  return t;
-}
-
-class HorseTalentTab : public HorsePanelTest {
- protected:
-  void SetUp() override {
-    HorsePanelTest::SetUp();
-    if (HasFatalFailure()) return;
-    CampaignDelegate::checkRefreshLockCount = &NimblyCheckStatusHelper::NimblyCheckRefreshLockCount;
-    auto base = SysDelegate::getLocalStr.function();
-    SysDelegate::getLocalStr = [base](const std::string& key) {
-      if (key == "horseTalent_unlockTips") return key + " {0} {1}";
-      return key == "package_haveCount" ? key + " {0}" : base(key);
-    };
-  }
-  void TearDown() override {
-    CampaignDelegate::Reset();
-    HorsePanelTest::TearDown();
-  }
-  // The window open with the lock table (0: 10 + 0; 1: 20 + 5; 2: 30 + 15 from VIP 3), the given
-  // VIP level and scrolls, and a horse whose talents are the given names (an empty name an
-  // unopened slot).
-  void Prepare(int32_t vip, int32_t scrolls, const std::vector<std::string>& talents) {
-    OpenWindow();
-    if (HasFatalFailure()) return;
-    Sys().horseLockInfos = {LockRow(0, 10, 0, 0), LockRow(1, 20, 5, 0), LockRow(2, 30, 15, 3)};
-    Sys().unlockTalentHorseLevel = 5;
-    Sys().unlockTalentPlayerLevel = 1;
-    Player().VipLevel = vip;
-    Player().Level = 10;
-    RideBoth(10, 0, false, "", 1);
-    for (size_t i = 0; i < talents.size(); ++i)
-      g->horse->horseTalent.push_back(Talent(static_cast<int32_t>(i), talents[i]));
-    items.SetGeneral(*g);
-    Bag(Items::kTalentScroll, scrolls);
-  }
-  // The panel opened and put in the talent state.
-  Panel* Enter(int32_t vip, int32_t scrolls, const std::vector<std::string>& talents = {"a", "b", "c", ""}) {
-    Prepare(vip, scrolls, talents);
-    if (HasFatalFailure()) return nullptr;
-    Panel* p = OpenPanel();
-    if (!p || !InputFree()) return nullptr;
-    PanelClick(kTalentTab);
-    EXPECT_EQ(Status(p), S::Talent);
-    return p;
-  }
-  void Lock(int i) {
-    EXPECT_TRUE(InputFree());
-    PanelClick(Slot(i));
-  }
-  static bool Locked(Panel* p, size_t i) {
-    HorseTalentInitProp* v = p->horseTalentInitItems[i].get();
-    return v && v->isSelected && v->lockSprite && v->lockSprite->spriteName() == HorseTalentRow::kLocked;
-  }
-};
+using HorseTalentTab = HorseTalentTest;
 
 TEST_F(HorseTalentTab, EnteringNeedsAHorseAndTheUnlockLevels) {
   struct Case {
@@ -229,6 +149,238 @@ TEST_F(HorseTalentTab, LocksStayAcrossTheStatesOfOneOpeningAndCloseClearsThem) {
   EXPECT_TRUE(p->selectedTalentIds.empty());
   EXPECT_FALSE(Locked(p, 0));
   EXPECT_FALSE(Locked(p, 1));
+}
+
+TEST_F(HorseTalentTab, ARefreshShowsItsOutcomeOverTheSlotsInForceAndKeepingItMakesItTheHorses) {
+  Panel* p = EnterServed(0, 0, 1000);
+  ASSERT_NE(p, nullptr);
+  Lock(1);
+  Refresh();
+  const auto sent = Requests<NimblyHorseTalentRefreshReq>("refreshHorseTalent");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]->wuJiang, g->name);
+  EXPECT_EQ(sent[0]->lockTalentIds, (std::vector<int32_t>{1}));
+  EXPECT_EQ(sent[0]->refreshCount, 1);
+  EXPECT_EQ(Player().gold, 1000 - 25) << "the reply's player merged";
+  EXPECT_TRUE(p->isInHorseTalentRefresh);
+  EXPECT_FALSE(p->refreshBtnsObj->activeSelf());
+  EXPECT_TRUE(p->horseTalentRefreshObj->activeSelf());
+  // The unlocked slots in force drew new talents; the locked one shows its own; the unopened slot
+  // keeps its texts and gets no outcome view.
+  const std::string outcomes[] = {"talent_swift", "b", "talent_iron", "-"};
+  for (size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Outcome(p, i), outcomes[i]);
+    EXPECT_EQ(SlotTexts(p, i), i == 3);
+  }
+  // The two drawn talents play their effect; the horse's own talent plays none.
+  EXPECT_TRUE(StepUntil([&] { return fxPlays.size() >= 2; }));
+  EXPECT_EQ(fxPlays, (std::vector<std::string>{"fx_ui_horsetalent", "fx_ui_horsetalent"}));
+  EXPECT_FALSE(p->horseTalentRefreshItems[1]->fx->isPlayed);
+
+  // Lock taps are ignored while the outcome is shown; the leave check holds the state.
+  Lock(0);
+  EXPECT_EQ(p->selectedTalentIds, (std::vector<int32_t>{1}));
+  alerts.clear();
+  warnings.clear();
+  PanelClick(kConciseTab);
+  EXPECT_EQ(Status(p), S::Talent);
+  EXPECT_EQ(warnings, (std::vector<std::string>{"tip/horseTalent_saveTips/sure"}));
+
+  alerts.clear();
+  Press("horseTalentRefreshObj/sureBtn");
+  ASSERT_EQ(alerts, (std::vector<std::string>{"tip/horseTalent_RefreshReplaceTips"}));
+  EXPECT_EQ(alert.left, "cancel");
+  ASSERT_TRUE(alert.onRight);
+  alert.onRight();
+  ASSERT_TRUE(Answered("sureTalent"));
+  const auto kept = Requests<NimblyHorseTalentRefreshSureReq>("sureTalent");
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0]->talentResultId, 1);
+  EXPECT_FALSE(p->isInHorseTalentRefresh);
+  EXPECT_EQ(p->horseTalentRefreshResp, nullptr);
+  EXPECT_TRUE(p->refreshBtnsObj->activeSelf());
+  EXPECT_FALSE(p->horseTalentRefreshObj->activeSelf());
+  ASSERT_GE(p->wuJiang->horse->horseTalent.size(), 3u);
+  EXPECT_EQ(p->wuJiang->horse->horseTalent[0]->talentName, "talent_swift");
+  EXPECT_EQ(p->wuJiang->horse->horseTalent[1]->talentName, "b");
+  EXPECT_EQ(p->horseTalentInitItems[2]->talent->talentName, "talent_iron") << "the slots drawn again";
+  EXPECT_EQ(p->selectedTalentIds, (std::vector<int32_t>{1})) << "the locks stay";
+  EXPECT_TRUE(Locked(p, 1));
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(Outcome(p, i), "-") << i;
+}
+
+TEST_F(HorseTalentTab, TheGoldCheckAsksForTheRefreshAndTheLocksWithOrWithoutAScroll) {
+  struct Case {
+    const char* what;
+    int32_t scrolls, gold;
+    bool sent;
+    int32_t scrollsAfter, goldAfter;
+  };
+  // One lock: 20 + 5 after the press.
+  const Case cases[] = {
+      {"gold pays the refresh and the lock", 0, 25, true, 0, 0},
+      {"a gold short of both", 0, 24, false, 0, 24},
+      {"a scroll held: still refused below both", 2, 24, false, 2, 24},
+      {"a scroll held: the scroll pays, gold the lock", 2, 25, true, 1, 20},
+  };
+  Panel* p = EnterServed(0, 0, 0);
+  ASSERT_NE(p, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Locked anew: the prices of the row for 1 (a granted refresh prices by the first row again).
+    p->NimblyClearHorseTalentChooseStatus();
+    Lock(1);
+    Bag(Items::kTalentScroll, c.scrolls);
+    items.SetBagItem(Items::kTalentScroll, c.scrolls);
+    Gold(c.gold);
+    alerts.clear();
+    const size_t before = Requests<NimblyHorseTalentRefreshReq>("refreshHorseTalent").size();
+    if (c.sent) {
+      Refresh();
+    } else {
+      Press("refreshBtnsObj/refreshBtn");
+      ASSERT_TRUE(Settle());
+      EXPECT_EQ(alerts, (std::vector<std::string>{"BuyTitle/buy_gold"}));
+    }
+    EXPECT_EQ(Requests<NimblyHorseTalentRefreshReq>("refreshHorseTalent").size(), before + (c.sent ? 1 : 0));
+    EXPECT_EQ(p->isInHorseTalentRefresh, c.sent);
+    EXPECT_EQ(Player().gold, c.goldAfter);
+    EXPECT_EQ(server.holder->NimblyGetPackageItemNum(Items::kTalentScroll), c.scrollsAfter);
+    if (!c.sent) continue;
+    // Dropped again for the next case: nothing is sent.
+    alerts.clear();
+    Press("horseTalentRefreshObj/cancelBtn");
+    ASSERT_EQ(alerts, (std::vector<std::string>{"tip/horseTalent_RefreshCancelTips"}));
+    ASSERT_TRUE(alert.onRight);
+    alert.onRight();
+    EXPECT_FALSE(p->isInHorseTalentRefresh);
+    EXPECT_TRUE(p->refreshBtnsObj->activeSelf());
+    for (size_t i = 0; i < 4; ++i) EXPECT_TRUE(SlotTexts(p, i)) << i;
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(Outcome(p, i), "-") << i;
+  }
+  EXPECT_TRUE(Requests<NimblyHorseTalentRefreshSureReq>("sureTalent").empty());
+}
+
+TEST_F(HorseTalentTab, AnUltimaOutcomeAsksBeforeContinuingAndAnUltimaTalentReplacedWarnsOnKeeping) {
+  Panel* p = EnterServed(0, 0, 1000);
+  ASSERT_NE(p, nullptr);
+  items.SetTalentUltimaStep(1);
+  Refresh();
+  ASSERT_TRUE(p->isInHorseTalentRefresh);
+  ASSERT_EQ(p->horseTalentRefreshResp->talentInfos.at(0)->talentLevel, 6);
+  alerts.clear();
+  Press("horseTalentRefreshObj/continueBtn");
+  ASSERT_EQ(alerts, (std::vector<std::string>{"tip/horseTalent_ContinueRefreshTips"}));
+  EXPECT_EQ(alert.left, "sure");
+  EXPECT_EQ(alert.right, "cancel");
+  EXPECT_FALSE(alert.onRight) << "cancel only closes";
+  ASSERT_TRUE(alert.onLeft);
+  alert.onLeft();
+  ASSERT_TRUE(Answered("refreshHorseTalent", 2));
+  // The second outcome drawn over the same views: the fourth and first talents of the sequence.
+  EXPECT_EQ(Outcome(p, 0), "talent_guard");
+  EXPECT_EQ(Outcome(p, 1), "talent_swift");
+  EXPECT_EQ(Outcome(p, 2), "talent_iron");
+  EXPECT_EQ(Outcome(p, 3), "-");
+  EXPECT_EQ(p->horseTalentRefreshResp->talentResultId, 2);
+  // No Ultima in this one: continuing sends at once.
+  alerts.clear();
+  Refresh("horseTalentRefreshObj/continueBtn");
+  EXPECT_TRUE(alerts.empty());
+
+  struct Case {
+    const char* what;
+    std::vector<int> locks;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"the Ultima talent would be replaced", {}, "horseTalent_RefreshReplaceTipshorseTalentContainsUltima"},
+      {"the Ultima talent is locked", {2}, "horseTalent_RefreshReplaceTips"},
+  };
+  g->horse->horseTalent[2]->talentLevel = 6;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    p->selectedTalentIds.assign(c.locks.begin(), c.locks.end());
+    alerts.clear();
+    Press("horseTalentRefreshObj/sureBtn");
+    EXPECT_EQ(alerts, (std::vector<std::string>{std::string("tip/") + c.text}));
+  }
+}
+
+TEST_F(HorseTalentTab, RefusalsAndOddRepliesLeaveTheShownStateAndNeverReadOutsideTheSlots) {
+  Panel* p = EnterServed(0, 0, 1000);
+  ASSERT_NE(p, nullptr);
+  // A refused refresh floats its status with no separator.
+  items.ForceStatus("refreshHorseTalent", 3);
+  ClearToast();
+  Refresh();
+  EXPECT_EQ(Toast(), "horseTalent_refreshResultTipsStatus3");
+  EXPECT_FALSE(p->isInHorseTalentRefresh);
+  EXPECT_TRUE(p->refreshBtnsObj->activeSelf());
+  items.ForceStatus("refreshHorseTalent", std::nullopt);
+
+  // A granted reply without an outcome shows nothing.
+  auto served = server.game().Replace("refreshHorseTalent", [](const sample::GameServer::Command&) {
+    return sample::GameServer::Answer::Ok(NimblyHorseTalentRefreshResp());
+  });
+  Refresh();
+  EXPECT_FALSE(p->isInHorseTalentRefresh);
+  EXPECT_EQ(p->horseTalentRefreshResp, nullptr);
+
+  // An outcome naming a position outside the slots: only the slots' own positions are read.
+  Reply<NimblyHorseTalentRefreshResp>("refreshHorseTalent", [](const sample::GameServer::Command&) {
+    NimblyHorseTalentRefreshResp r;
+    auto outcome = std::make_shared<NimblyHorseTalentRefreshResult>();
+    outcome->talentResultId = 9;
+    outcome->talentInfos = {Talent(7, "far"), Talent(-1, "before"), Talent(2, "near")};
+    r.refreshResults = {outcome};
+    return r;
+  });
+  Refresh();
+  ASSERT_TRUE(p->isInHorseTalentRefresh);
+  EXPECT_EQ(Outcome(p, 0), "a");
+  EXPECT_EQ(Outcome(p, 2), "near");
+  EXPECT_EQ(Outcome(p, 3), "-");
+
+  // A keep the server refuses changes nothing: the outcome stays.
+  items.ForceStatus("sureTalent", 1);
+  Press("horseTalentRefreshObj/sureBtn");
+  ASSERT_TRUE(alert.onRight);
+  alert.onRight();
+  ASSERT_TRUE(Answered("sureTalent"));
+  EXPECT_TRUE(p->isInHorseTalentRefresh);
+  EXPECT_TRUE(p->horseTalentRefreshObj->activeSelf());
+  EXPECT_EQ(g->horse->horseTalent[2]->talentName, "c");
+  server.game().Replace("refreshHorseTalent", std::move(served));
+}
+
+TEST_F(HorseTalentTab, WithoutALockRowNeitherRefreshNorKeepIsSent) {
+  Panel* p = EnterServed(3, 0, 1000);
+  ASSERT_NE(p, nullptr);
+  Refresh();
+  ASSERT_TRUE(p->isInHorseTalentRefresh);
+  // The table loses its row for no lock: the price is unknown.
+  Sys().horseLockInfos.erase(Sys().horseLockInfos.begin());
+  p->NimblyUpdateTalentCostInfo();
+  ASSERT_FALSE(p->talentPriceKnown);
+  struct Case {
+    const char* button;
+    const char* command;
+  };
+  const Case cases[] = {{"horseTalentRefreshObj/continueBtn", "refreshHorseTalent"},
+                        {"horseTalentRefreshObj/sureBtn", "sureTalent"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    const size_t before = server.game().CommandsNamed(c.command).size();
+    alerts.clear();
+    ClearToast();
+    Press(c.button);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Toast(), "horseTalent_lockMaxTips");
+    EXPECT_TRUE(alerts.empty());
+    EXPECT_EQ(server.game().CommandsNamed(c.command).size(), before);
+  }
 }
 
 }  // namespace

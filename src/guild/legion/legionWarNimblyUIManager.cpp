@@ -21,6 +21,7 @@
 #include "ui/NimblyRuleView.h"
 #include "ui/OnClickWrapper.h"
 #include "ui/UI3DFX.h"
+#include "ui/UIController.h"
 #include "ui/WidgetSteps.h"
 #include "ui/WindowCountdown.h"
 
@@ -334,7 +335,7 @@ void legionWarNimblyUIManager::PlayLaneEffects() {
     const auto n = std::count_if(curAllTeamsInfo.myUnAssignTeam.begin(), curAllTeamsInfo.myUnAssignTeam.end(),
                                  [lane](const auto& t) { return t && t->pos == lane; });
     if (n > 3) {
-      if (!e->IsPlaying() && !e->toPlay) e->Play(nullptr);
+      if (e->isStop || !(e->IsPlaying() || e->toPlay)) e->Play(nullptr);
     } else {
       e->Stop();
     }
@@ -525,8 +526,18 @@ void legionWarNimblyUIManager::NimblyAddFormation(const plat::ValueArray& result
   if (!reused) req->formations.insert(req->formations.begin(), team);
   // 4
   plat::LiveRef<W> self(this);
-  NimblyReturnBack(sceneObject(), [self, req] {
+  BackOne([self, req] {
     if (W* w = self.get()) w->NimblyChangeFormation(req);
+  });
+}
+
+void legionWarNimblyUIManager::BackOne(std::function<void()> then) {
+  // Back from the window over this one (the formation window).
+  UIController* c = UIController::instance();
+  plat::SceneObject* current = c ? c->CurrentWindowObject() : nullptr;
+  if (!current) return;
+  NimblyReturnBack(current, [then = std::move(then)] {
+    if (then) then();
   });
 }
 
@@ -687,7 +698,7 @@ void legionWarNimblyUIManager::NimblySetFormation(const plat::ValueArray& result
     req->formations.insert(req->formations.begin(), curFormation);
   }
   plat::LiveRef<W> self(this);
-  NimblyReturnBack(sceneObject(), [self, req] {
+  BackOne([self, req] {
     if (W* w = self.get()) w->NimblyChangeFormation(req);
   });
 }

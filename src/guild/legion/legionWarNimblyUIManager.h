@@ -150,6 +150,7 @@ class legionWarNimblyUIManager : public UIManager {
   void StartPoll();
   void PlayLaneEffects();
   void OpenSetTeam(int32_t lane);
+  void BackOne(std::function<void()> then);
   void OpenFormationWindow(const std::shared_ptr<NimblyFormation>& formation, std::function<void(const plat::ValueArray&)> onSave,
                            std::function<bool(const std::string&)> used);
   void Optimize();

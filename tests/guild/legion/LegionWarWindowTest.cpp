@@ -378,7 +378,7 @@ TEST_F(LegionWarTeamChange, LanesEffectsAndSaves) {
   W* w = War_();
   ASSERT_TRUE(StepUntil([&] { return w->upTeams->items.size() == 4 && w->bottomTeams->items.size() == 1; }));
   EXPECT_TRUE(w->middleTeams->items.empty());
-  auto playing = [](UI3DFX* fx) { return fx && (fx->IsPlaying() || fx->toPlay); };
+  auto playing = [](UI3DFX* fx) { return fx && !fx->isStop && (fx->IsPlaying() || fx->toPlay); };
   EXPECT_TRUE(playing(w->upFX.get())) << "four teams on the lane";
   EXPECT_FALSE(playing(w->bottomFX.get()));
   // A refusal keeps the lanes and says so.

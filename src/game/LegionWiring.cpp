@@ -13,6 +13,7 @@
 #include "guild/legion/legionMailNimblyUIManager.h"
 #include "guild/legion/legionNimblyUIManager.h"
 #include "guild/legion/legionWarNimblyUIManager.h"
+#include "guild/legion/legionWarSetTeamNimblyUIManager.h"
 #include "battle/windows/pvpbattleNimblyUIManager.h"
 #include "guild/legion/legionbossNimblyUIManager.h"
 #include "guild/legion/legionbossbattleendNimblyUIManager.h"
@@ -78,6 +79,7 @@ void WireLegion() {
   legionbossbattleendNimblyUIManager::RegisterWindowType();
   legiontechNimblyUIManager::RegisterWindowType();
   legionWarNimblyUIManager::RegisterWindowType();
+  legionWarSetTeamNimblyUIManager::RegisterWindowType();
   // After a legion-war fight the battle window goes back to the war window, which asks anew.
   pvpbattleNimblyUIManager::seams().refreshLegionWar = [](UIManager* window) {
     if (auto* war = dynamic_cast<legionWarNimblyUIManager*>(window)) war->NimblyRefreshValue();

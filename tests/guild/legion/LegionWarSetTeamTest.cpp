@@ -104,11 +104,15 @@ TEST_F(LegionWarSetTeam, MoveCaptionsAndTargetsByLane) {
       TapRow(row, button);
       EXPECT_EQ(moved->pos, button == 3 ? c.firstTarget : c.secondTarget);
       EXPECT_EQ(ListedNames(), std::vector<std::string>{names[1][0]}) << "the team left the lane";
-      // An empty row is not moved.
+      // An empty row (its move buttons hidden) is not moved.
       ClearToast();
       NimblyAssignTeamItem* empty = Rows().back();
       ASSERT_EQ(empty->val->pos, 0);
-      TapRow(empty, button);
+      if (button == 3)
+        Win()->NimblyDoAssignTopBtn(empty->val);
+      else
+        Win()->NimblyDoAssignBottomBtn(empty->val);
+      EXPECT_EQ(empty->val->pos, 0);
       EXPECT_EQ(Toast(), "L(legionwar_myTeamsCountIsZeroTips)");
       Win()->OnCloseBtnNimblyClick(nullptr);
       ASSERT_TRUE(StepUntil([&] { return !saved.empty(); }));

@@ -470,9 +470,9 @@ void legionWarNimblyUIManager::OnAddBottomTeamBtnNimblyClick(plat::SceneObject*)
   OnAddTeamBtnNimblyClick();
 }
 
-void legionWarNimblyUIManager::OpenFormationWindow(const std::shared_ptr<NimblyFormation>& formation,
-                                                   std::function<void(const plat::ValueArray&)> onSave,
-                                                   std::function<bool(const std::string&)> used) {
+void legionWarNimblyUIManager::OpenTeamFormationWindow(UIManager& opener, const std::shared_ptr<NimblyFormation>& formation,
+                                                       std::function<void(const plat::ValueArray&)> onSave,
+                                                       std::function<bool(const std::string&)> used) {
   plat::ValueArray pars;
   pars.emplace_back(formation);
   pars.push_back(BoxedValuesAction::Make(std::move(onSave)));
@@ -486,7 +486,7 @@ void legionWarNimblyUIManager::OpenFormationWindow(const std::shared_ptr<NimblyF
   }));
   pars.emplace_back();
   pars.emplace_back(true);
-  NimblyShowWindow(sceneObject(), kFormationWindow, std::move(pars), true, nullptr);
+  opener.NimblyShowWindow(opener.sceneObject(), kFormationWindow, std::move(pars), true, nullptr);
 }
 
 void legionWarNimblyUIManager::OnAddTeamBtnNimblyClick() {
@@ -497,8 +497,8 @@ void legionWarNimblyUIManager::OnAddTeamBtnNimblyClick() {
       if (f && f->formation) others.insert(others.end(), f->formation->wiseSkillIds.begin(), f->formation->wiseSkillIds.end());
   // 2
   plat::LiveRef<W> self(this);
-  OpenFormationWindow(
-      std::make_shared<NimblyFormation>(),
+  OpenTeamFormationWindow(
+      *this, std::make_shared<NimblyFormation>(),
       [self](const plat::ValueArray& result) {
         if (W* w = self.get()) w->NimblyAddFormation(result);
       },
@@ -668,8 +668,8 @@ void legionWarNimblyUIManager::NimblyDoSetTeam(const Formation& formation) {
       if (f && f->formation && (f->pos != formation->pos || f->formation->name != formation->formation->name))
         others.insert(others.end(), f->formation->wiseSkillIds.begin(), f->formation->wiseSkillIds.end());
   plat::LiveRef<W> self(this);
-  OpenFormationWindow(
-      formation->formation,
+  OpenTeamFormationWindow(
+      *this, formation->formation,
       [self](const plat::ValueArray& result) {
         if (W* w = self.get()) w->DoAssignTeam(result);
       },

@@ -135,6 +135,14 @@ class legionWarNimblyUIManager : public UIManager {
   void NimblyAddFormation(const plat::ValueArray& result);
   void CheckFormation();
 
+  // Opens the formation window over the opener to edit a war team: the formation, the save
+  // (handed [general names, wise-skill ids, wise-skill states]), "legionwar_saveFormationTips" as
+  // the save caption, owned generals that `used` does not find, five generals required
+  // ("legionwar_addTeam_wujiangCountNotEnoungh"), no optimisation. The set-team window uses it too.
+  static void OpenTeamFormationWindow(UIManager& opener, const std::shared_ptr<NimblyFormation>& formation,
+                                      std::function<void(const plat::ValueArray&)> onSave,
+                                      std::function<bool(const std::string&)> used);
+
   // Whether a refresh is in flight (tests).
   bool Refreshing() const { return refreshing_; }
 
@@ -151,8 +159,6 @@ class legionWarNimblyUIManager : public UIManager {
   void PlayLaneEffects();
   void OpenSetTeam(int32_t lane);
   void BackOne(std::function<void()> then);
-  void OpenFormationWindow(const std::shared_ptr<NimblyFormation>& formation, std::function<void(const plat::ValueArray&)> onSave,
-                           std::function<bool(const std::string&)> used);
   void Optimize();
   static plat::Routine Clock(plat::LiveRef<legionWarNimblyUIManager> self);
   static plat::Routine RegisterShowTime(plat::LiveRef<legionWarNimblyUIManager> self);

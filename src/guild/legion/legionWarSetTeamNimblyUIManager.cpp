@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/BoxedAction.h"
-#include "generals/FormationWindowParams.h"
 #include "generals/FormationWithWiseSkillNimblyUIManager.h"
 #include "generals/NimblyFormationWuJiang.h"
 #include "guild/legion/detail/LegionSteps.h"
+#include "guild/legion/legionWarNimblyUIManager.h"
 #include "modes/arena/ArenaSteps.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"
@@ -198,25 +198,15 @@ void legionWarSetTeamNimblyUIManager::NimblyChangeTeam(const View& team) {
       others.insert(others.end(), f->formation->wiseSkillIds.begin(), f->formation->wiseSkillIds.end());
   // 3
   plat::LiveRef<W> self(this);
-  plat::ValueArray pars;
-  pars.emplace_back(NimblyLegionWarAllTeamManager::GetFormationFromAssignFormation(*team)->formation);
-  pars.push_back(BoxedValuesAction::Make([self](const plat::ValueArray& result) {
-    if (W* w = self.get()) w->NimblyChangeFormation(result);
-  }));
-  pars.emplace_back(L("legionwar_saveFormationTips"));
-  pars.push_back(BoxedWuJiangFilter::Make([self, team](const WuJiangBase& g) {
-    W* w = self.get();
-    return g.isWuJiang && w && !w->NimblyIsUsedWujiang(team, g.name);
-  }));
-  pars.push_back(BoxedNamesCheck::Make([](const std::vector<std::string>& names) {
-    const bool full = names.size() >= kTeamSize &&
-                      std::all_of(names.begin(), names.begin() + kTeamSize, [](const std::string& n) { return !n.empty(); });
-    if (!full) legion_steps::Float(L("legionwar_addTeam_wujiangCountNotEnoungh"));
-    return full;
-  }));
-  pars.emplace_back();
-  pars.emplace_back(true);
-  NimblyShowWindow(sceneObject(), kFormationWindow, std::move(pars), true, nullptr);
+  legionWarNimblyUIManager::OpenTeamFormationWindow(
+      *this, NimblyLegionWarAllTeamManager::GetFormationFromAssignFormation(*team)->formation,
+      [self](const plat::ValueArray& result) {
+        if (W* w = self.get()) w->NimblyChangeFormation(result);
+      },
+      [self, team](const std::string& name) {
+        W* w = self.get();
+        return w && w->NimblyIsUsedWujiang(team, name);
+      });
 }
 
 void legionWarSetTeamNimblyUIManager::NimblyChangeFormation(const plat::ValueArray& result) {

@@ -30,12 +30,6 @@ class LegionWarSetTeam : public LegionWarTest {
  protected:
   Content& war() { return legion.War(); }
 
-  static std::vector<std::vector<std::string>> Teams(size_t n) {
-    std::vector<std::vector<std::string>> out(n);
-    for (size_t k = 0; k < n; ++k)
-      for (size_t i = 0; i < 5; ++i) out[k].push_back("general" + std::to_string(k) + "_" + std::to_string(i));
-    return out;
-  }
   // The formations as the server has them, in a set-team window over the main window on the lane,
   // whose save is recorded.
   bool OpenSetTeam(int32_t lane, const std::string& legionId = "7") {
@@ -63,13 +57,7 @@ class LegionWarSetTeam : public LegionWarTest {
   // Taps the row's click receiver as the player does (clicks: 0 remove, 1 edit, 2 empty, 3-4 move).
   void TapRow(NimblyAssignTeamItem* row, size_t click) {
     ASSERT_NE(row, nullptr);
-    plat::SceneObject* o = plat::ui::ObjectAt(row->sceneObject(), "clicks", click);
-    ASSERT_NE(o, nullptr);
-    Step(4);
-    std::optional<plat::Vec2> at = ui->ScreenCentreOf(o);
-    ASSERT_TRUE(at);
-    ui->ClickAt(*at);
-    ASSERT_TRUE(Idle());
+    TapOn(plat::ui::ObjectAt(row->sceneObject(), "clicks", click));
   }
   static std::string Text(const plat::LiveRef<plat::ui::Label>& l) { return l ? l->text() : "(no label)"; }
   // Closes by the window's close button.
@@ -82,7 +70,7 @@ class LegionWarSetTeam : public LegionWarTest {
 };
 
 TEST_F(LegionWarSetTeam, MoveCaptionsAndTargetsByLane) {
-  const auto names = Teams(2);
+  const auto names = WarTeams(2);
   const struct {
     int32_t lane;
     const char* first;
@@ -127,7 +115,7 @@ TEST_F(LegionWarSetTeam, MoveCaptionsAndTargetsByLane) {
 }
 
 TEST_F(LegionWarSetTeam, CountsAndTheLegionIdText) {
-  const auto names = Teams(2);
+  const auto names = WarTeams(2);
   war().SetTeams({Content::Team(1, names[0]), Content::Team(2, names[1])});
   const struct {
     const char* id;
@@ -149,7 +137,7 @@ TEST_F(LegionWarSetTeam, CountsAndTheLegionIdText) {
 }
 
 TEST_F(LegionWarSetTeam, CreatingEditingAndTheFilter) {
-  const auto names = Teams(3);
+  const auto names = WarTeams(3);
   war().SetTeams({Content::Team(2, names[0]), Content::Team(2, names[1])});
   ASSERT_TRUE(OpenSetTeam(2));
   ASSERT_TRUE(StepUntil([&] { return ListedNames().size() == 2; }));
@@ -188,7 +176,7 @@ TEST_F(LegionWarSetTeam, CreatingEditingAndTheFilter) {
 }
 
 TEST_F(LegionWarSetTeam, DeletingAndClosingThroughTheWarWindow) {
-  const auto names = Teams(2);
+  const auto names = WarTeams(2);
   war().SetStep(NimblyLegionWarStep::Prepare, 1000000000, 0, 0);
   war().SetTeams({Content::Team(1, names[0]), Content::Team(1, names[1])});
   ASSERT_TRUE(Ready());

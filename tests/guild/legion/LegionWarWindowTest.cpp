@@ -61,13 +61,6 @@ class LegionWarWindowTest : public LegionWarTest {
     Tap(Path(W::kWindowName, rel));
     ASSERT_TRUE(Idle());
   }
-  // Teams of five distinct generals each (names the general cache may lack: a team keeps them).
-  static std::vector<std::vector<std::string>> Teams(size_t n) {
-    std::vector<std::vector<std::string>> out(n);
-    for (size_t k = 0; k < n; ++k)
-      for (size_t i = 0; i < 5; ++i) out[k].push_back("general" + std::to_string(k) + "_" + std::to_string(i));
-    return out;
-  }
   void SetStep(int32_t step, bool registered, bool matched, bool enemy, bool canFight, int64_t leaveRegister,
                int64_t leaveFight) {
     war().SetStep(step, kLong, leaveFight, leaveRegister);
@@ -369,7 +362,7 @@ TEST_F(LegionWarWindow, ABattleEndingWithAWrongDateRefreshesThroughTheSeam) {
 
 TEST_F(LegionWarTeamChange, LanesEffectsAndSaves) {
   ASSERT_TRUE(Ready());
-  const auto names = Teams(5);
+  const auto names = WarTeams(5);
   ASSERT_EQ(names.size(), 5u);
   war().SetStep(Step::Prepare, kLong, 0, 0);
   war().SetTeams({Content::Team(1, names[0]), Content::Team(1, names[1]), Content::Team(1, names[2]),
@@ -412,7 +405,7 @@ TEST_F(LegionWarTeamChange, LanesEffectsAndSaves) {
 
 TEST_F(LegionWarTeamChange, AddingATeamThroughTheFormationWindow) {
   ASSERT_TRUE(Ready());
-  const auto names = Teams(3);
+  const auto names = WarTeams(3);
   war().SetStep(Step::Prepare, kLong, 0, 0);
   war().SetTeams({Content::Team(1, names[0])});
   const struct {

@@ -85,6 +85,9 @@ TEST_F(LegionWarSetTeam, MoveCaptionsAndTargetsByLane) {
       war().SetTeams({Content::Team(c.lane, names[0]), Content::Team(c.lane, names[1])});
       ASSERT_TRUE(OpenSetTeam(c.lane));
       ASSERT_TRUE(StepUntil([&] { return ListedNames().size() == 2; }));
+      // The legion's teams on the lane: the player's two, and on lane 1 the sample member's.
+      const int32_t legionCount = c.lane == 1 ? 3 : 2;
+      EXPECT_EQ(Text(Win()->curPosLegionTeamCount), std::to_string(legionCount));
       NimblyAssignTeamItem* row = Rows()[0];
       EXPECT_EQ(Text(row->assignLbl_1), c.first);
       EXPECT_EQ(Text(row->assignLbl_2), c.second);
@@ -92,6 +95,8 @@ TEST_F(LegionWarSetTeam, MoveCaptionsAndTargetsByLane) {
       TapRow(row, button);
       EXPECT_EQ(moved->pos, button == 3 ? c.firstTarget : c.secondTarget);
       EXPECT_EQ(ListedNames(), std::vector<std::string>{names[1][0]}) << "the team left the lane";
+      EXPECT_EQ(Text(Win()->curPosLegionTeamCount), std::to_string(legionCount - 1)) << "and its entry the lane's count";
+      EXPECT_EQ(Text(Win()->curPosMyTeamCount), "2") << "the player's count as built";
       // An empty row (its move buttons hidden) is not moved.
       ClearToast();
       NimblyAssignTeamItem* empty = Rows().back();

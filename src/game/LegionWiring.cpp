@@ -12,6 +12,9 @@
 #include "guild/legion/donateNimblyUIManager.h"
 #include "guild/legion/legionMailNimblyUIManager.h"
 #include "guild/legion/legionNimblyUIManager.h"
+#include "guild/legion/legionWarNimblyUIManager.h"
+#include "guild/legion/legionWarSetTeamNimblyUIManager.h"
+#include "battle/windows/pvpbattleNimblyUIManager.h"
 #include "guild/legion/legionbossNimblyUIManager.h"
 #include "guild/legion/legionbossbattleendNimblyUIManager.h"
 #include "guild/legion/legiondecNimblyUIManager.h"
@@ -75,6 +78,12 @@ void WireLegion() {
   legionbossNimblyUIManager::RegisterWindowType();
   legionbossbattleendNimblyUIManager::RegisterWindowType();
   legiontechNimblyUIManager::RegisterWindowType();
+  legionWarNimblyUIManager::RegisterWindowType();
+  legionWarSetTeamNimblyUIManager::RegisterWindowType();
+  // After a legion-war fight the battle window goes back to the war window, which asks anew.
+  pvpbattleNimblyUIManager::seams().refreshLegionWar = [](UIManager* window) {
+    if (auto* war = dynamic_cast<legionWarNimblyUIManager*>(window)) war->NimblyRefreshValue();
+  };
   MainWindowSeams::Current().initLegion = &InitLegion;
   legionNimblyUIManager::seams().bindMail = &BindMail;
 }

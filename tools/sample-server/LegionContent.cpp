@@ -367,6 +367,7 @@ void LegionContent::Register(GameServer& server) {
   RegisterJoin(server);
   RegisterBoss(server);
   RegisterTech(server);
+  war_.Register(server);
 }
 
 }  // namespace sample

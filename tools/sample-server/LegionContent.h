@@ -31,7 +31,6 @@
 //                     player's record and the set-up; 1 with no duel left, 2 for an opponent not
 //                     listed. 915 without a set-up.
 //  "FriendBattle"     the duel set-up (915 without one).
-//  "InitLegionWar"    an empty reply.
 // The legion research (LegionTechContent.cpp), the technologies of Techs():
 //  "InitLegionTech"   twelve technologies (every type) at level 2 of 10 with 40 of 100 experience,
 //                     a cap of 6 from the legion's level and three offers each (contribution
@@ -81,6 +80,7 @@
 //                     (the price is taken as the client checked it).
 //  "SendLegionMail"   one mail a day (0, kept for Mails()); 3 sent today, 1 neither chief nor
 //                     sub-chief, 2 another legion; the reply carries the day's flag.
+// The legion war's commands are the war module's (LegionWarContent.h), registered with these.
 // Each change shows in the next "InitLegion". A test may make the next reply of a command carry a
 // status of its choice instead (the state left as it was; "Appoint" and "Demote" then carry the
 // member when there is one; "pickPacket" too, unless DropMemberNext says otherwise). DropMemberNext
@@ -93,6 +93,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include "LegionWarContent.h"
 
 struct NimblyAddLegionResp;
 struct NimblyLegionBoss;
@@ -170,6 +172,8 @@ class LegionContent {
   std::vector<std::shared_ptr<NimblyLegionLogVal>> Log() const;
   // The legion mails sent, in order.
   std::vector<std::shared_ptr<NimblySendMailReq>> Mails() const;
+  // The legion's war.
+  LegionWarContent& War() { return war_; }
 
  private:
   // The refusal waiting for the command, when there is one (taken).
@@ -206,6 +210,7 @@ class LegionContent {
   std::shared_ptr<NimblyLegionTechResp> techs_;
   int32_t techTokens_ = kTechTokens;
   int32_t researches_ = 0;
+  LegionWarContent war_;
 };
 
 }  // namespace sample

@@ -9,7 +9,6 @@
 #include "records/BattleStarts.h"
 #include "records/BossForgeWiseRequests.h"
 #include "records/Legion.h"
-#include "records/LegionWar.h"
 #include "records/LevelInfo.h"
 #include "records/SessionCore.h"
 
@@ -230,11 +229,6 @@ void LegionContent::RegisterWindow(GameServer& server) {
     std::lock_guard<std::mutex> lock(mu_);
     if (!duel_) return Answer::Code(915);
     return Answer::Ok(*duel_);
-  });
-
-  server.Handle("InitLegionWar", [](const Command& cmd) {
-    if (!cmd.Decode<NimblyLegionWarReq>()) return Answer::Code(908);
-    return Answer::Ok(NimblyInitLegionWarResp());
   });
 }
 

@@ -152,3 +152,65 @@ NimblyLegionWarFormationPtr NimblySetTeamList::CreateEmptyItem() {
   empty->pos = NimblyLegionWarFormationPos::Placeholder;
   return empty;
 }
+
+// ---- NimblyAssignTeamItem ----
+
+std::pair<int32_t, int32_t> NimblyAssignTeamItem::MoveTargets(int32_t lane) {
+  using P = NimblyLegionWarFormationPos;
+  if (lane == P::Up) return {P::Middle, P::Down};
+  if (lane == P::Middle) return {P::Up, P::Down};
+  return {P::Up, P::Middle};
+}
+
+void NimblyAssignTeamItem::SetUp() {
+  plat::SceneObject* o = sceneObject();
+  onBtnNimblyClick = widget_steps::ClickAt(o, 0);
+  onDetailNimblyClick = widget_steps::ClickAt(o, 1);
+  plat::LiveRef<NimblyAssignTeamItem> self(this);
+  auto wire = [&](size_t click, Action NimblyAssignTeamItem::*action) {
+    if (OnClickWrapper* c = widget_steps::ClickAt(o, click))
+      c->onClick = [self, action](plat::SceneObject*) {
+        NimblyAssignTeamItem* r = self.get();
+        if (r && r->*action) (r->*action)(r->val);
+      };
+  };
+  wire(2, &NimblyAssignTeamItem::OnEmptyAction);
+  wire(3, &NimblyAssignTeamItem::OnChangeAssignAction_1);
+  wire(4, &NimblyAssignTeamItem::OnChangeAssignAction_2);
+  teamFight = plat::ui::At<plat::ui::Label>(o, "labels", 0);
+  assignLbl_1 = plat::ui::At<plat::ui::Label>(o, "labels", 1);
+  assignLbl_2 = plat::ui::At<plat::ui::Label>(o, "labels", 2);
+  TakeWidgets(o, cells, wiseSkillSlots);
+  removeBtn = plat::ui::ObjectAt(o, "objects", 5);
+  emptyObj = plat::ui::ObjectAt(o, "objects", 6);
+  detailObj = plat::ui::ObjectAt(o, "objects", 7);
+}
+
+void NimblyAssignTeamItem::NimblyDoBindValue(const View& v) {
+  ++binding_;
+  const bool onLane = v && v->pos != NimblyLegionWarFormationPos::None;
+  SetShown(emptyObj.get(), !onLane);
+  SetShown(detailObj.get(), onLane);
+  if (onLane) {
+    const auto [first, second] = MoveTargets(v->pos);
+    SetText(assignLbl_1, L("legionwar_sendpos_" + std::to_string(first)));
+    SetText(assignLbl_2, L("legionwar_sendpos_" + std::to_string(second)));
+    SetText(teamFight, std::to_string(v->teamFight));
+    for (size_t i = 0; i < legion_war_rows::kCells; ++i)
+      if (NimblyLegionWarTeamProp* cell = CellAt(cells, i)) cell->BindValue(i < v->wujiangs.size() ? v->wujiangs[i] : std::shared_ptr<WuJiangBase>());
+  }
+  NimblyInitWiseSkillInfo(v ? &v->wiseskillDatas : nullptr);
+}
+
+void NimblyAssignTeamItem::NimblyInitWiseSkillInfo(const Datas* wiseSkillDatas) {
+  DrawWiseSkills(this, binding_, wiseSkillSlots, wiseSkillDatas, false, NimblyWiseskillDesPanelOffset::LegionWarAssignTeamItem);
+}
+
+void NimblyAssignTeamList::NimblyBindValue(const View& v, plat::SceneObject* obj) {
+  NimblyListBase::NimblyBindValue(v, obj);
+  if (NimblyAssignTeamItem* row = obj ? obj->GetComponent<NimblyAssignTeamItem>() : nullptr) {
+    row->OnEmptyAction = NimblyOnEmptyAction;
+    row->OnChangeAssignAction_1 = NimblyOnChangeAssignAction_1;
+    row->OnChangeAssignAction_2 = NimblyOnChangeAssignAction_2;
+  }
+}

@@ -74,6 +74,13 @@ class LegionWarTest : public LegionTest {
     for (size_t i = 0; !all.empty() && out.size() < count; ++i) out.push_back(all[i % all.size()]);
     return out;
   }
+  // War teams of five distinct generals each (names the general cache may lack: a team keeps them).
+  static std::vector<std::vector<std::string>> WarTeams(size_t n) {
+    std::vector<std::vector<std::string>> out(n);
+    for (size_t k = 0; k < n; ++k)
+      for (size_t i = 0; i < 5; ++i) out[k].push_back("general" + std::to_string(k) + "_" + std::to_string(i));
+    return out;
+  }
   static std::shared_ptr<NimblyWiseSkillData> State(const std::string& id, int32_t advanceLevel) {
     auto d = std::make_shared<NimblyWiseSkillData>();
     d->skillId = id;

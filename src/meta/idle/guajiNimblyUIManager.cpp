@@ -204,8 +204,10 @@ void guajiNimblyUIManager::NimblyDoShow3D() {
   if (!helper || bossName.empty()) return;
   const std::string weapon = ResTableFullNameWrapper::GetItem("startAni", bossName, "weapon").value_or(std::string());
   const std::string boss = bossName;
+  plat::LiveRef<guajiNimblyUIManager> self(this);
   helper->Load3DAniModel(boss, 0, weapon, std::string(), kBossAction, pos, rotate, scale,
-                         [boss](plat::SceneObject* model) {
+                         [self, boss](plat::SceneObject* model) {
+                           if (guajiNimblyUIManager* w = self.get()) w->bossModel = model;
                            NimblyUI3DHelper* h = NimblyUI3DHelper::instance();
                            if (model && h) h->LoadWuJiangFx(model, boss, kBossStar, kGroup, nullptr);
                          },

@@ -67,6 +67,7 @@ class guajiNimblyUIManager : public UIManager {
   std::string bossName;                // the current boss from the last reply
   std::vector<std::string> lightMaps;  // the idle scene's lightmaps collected while caching
   plat::LiveRef<plat::SceneObject> cam;  // the idle camera while the window is current
+  plat::LiveRef<plat::SceneObject> bossModel;  // the boss in the scene once loaded
 
   // ---- life cycle, in slot order ----
   void NimblyInitOther() override;

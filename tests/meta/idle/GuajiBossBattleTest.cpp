@@ -2,7 +2,7 @@
 // "enterFight", event 129 and the battle to the result window's report and its confirm going back
 // three windows with event 3; the auto-release switch with the preference unset; the rage bar
 // against readiness changes and a boss without a main skill; other units' life events; the
-// result's report of a lost battle and of records with gaps.
+// result's report of a lost battle and of records with gaps, and its confirm going back three windows.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -151,7 +151,7 @@ TEST_F(GuajiBattleEnd, TheReportTakesTheFirstEnemysLossThisRoundAndTheWin) {
   EXPECT_EQ(End::RequestOf(nullptr).hurt, 0);
 }
 
-TEST_F(GuajiBattleEnd, ALostBattleIsReportedAndAFailedReportLeavesTheLabelsEmptyWithTheConfirmWorking) {
+TEST_F(GuajiBattleEnd, ALostBattleIsReportedAndTheConfirmGoesBackThreeWindows) {
   ASSERT_TRUE(Ready());
   auto info = std::make_shared<BattleEndInfo>();
   info->isWin = false;
@@ -169,7 +169,13 @@ TEST_F(GuajiBattleEnd, ALostBattleIsReportedAndAFailedReportLeavesTheLabelsEmpty
   EXPECT_EQ(ui->LabelText(Path(End::kWindowName, "hurt")), "777");
   EXPECT_EQ(ui->LabelText(Path(End::kWindowName, "silver")), "7");
   ASSERT_TRUE(WaitFor(End::kWindowName));
-  Tap(Path(End::kWindowName, "Sure"));
+  Step(4);
+  plat::SceneObject* sure = ui->Find(Path(End::kWindowName, "Sure"));
+  ASSERT_NE(sure, nullptr);
+  std::optional<plat::Vec2> at = ui->ScreenCentreOf(sure);
+  ASSERT_TRUE(at);
+  plat::SceneObject* hit = ui->ClickAt(*at);
+  ASSERT_EQ(hit, sure) << (hit ? hit->name() : std::string("nothing")) << " active " << sure->activeInHierarchy();
   ASSERT_TRUE(WaitFor("ui_win_a"));
 }
 

@@ -46,13 +46,13 @@ void guajibossbattleendNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitS
   auto req = std::make_shared<GuajiBossBattleEndReq>(RequestOf(info.get()));
   auto done = std::make_shared<InitShowDone>(std::move(onFinished));
   plat::LiveRef<guajibossbattleendNimblyUIManager> self(this);
-  // A failed report calls nothing back: the window stays with its labels empty, its confirm works.
-  idle_detail::Send<GuajiBossBattleEndReq, GuajiBossBattleEndResp>(
+  // A failed report leaves the labels empty; the window still opens so that its confirm can leave.
+  const bool sent = idle_detail::Send<GuajiBossBattleEndReq, GuajiBossBattleEndResp>(
       idle_detail::kFightEndCommand, req, [self, done](std::shared_ptr<GuajiBossBattleEndResp> reply) {
-        if (!self.get() || !reply) return;
+        if (!self.get() || !reply) return (*done)();
         auto show = [self, done, reply] {
           guajibossbattleendNimblyUIManager* w = self.get();
-          if (!w) return;
+          if (!w) return (*done)();
           w->guajiBattleEndResp = reply;
           widget_steps::SetText(w->hurtLabel, std::to_string(reply->hurt));
           widget_steps::SetText(w->silverLabel, std::to_string(reply->silver));
@@ -62,7 +62,9 @@ void guajibossbattleendNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitS
           cache->CacheAssets(false, self->NimblygroupName(), nullptr, std::move(show), {});
         else
           show();
-      });
+      },
+      [done] { (*done)(); });
+  if (!sent) (*done)();
 }
 
 void guajibossbattleendNimblyUIManager::OnSureNimblyClick(plat::SceneObject*) {

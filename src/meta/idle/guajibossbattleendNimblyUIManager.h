@@ -3,8 +3,8 @@
 // itself with [BattleEndInfo, hurt records]. It reports the battle with "fightEnd": the life the
 // first enemy lost in this battle (0 without enemy records) and whether the battle was won; the
 // reply's credited damage and silver fill the two labels. The confirm goes back three windows
-// (also after a failed report, whose labels stay empty); leaving closes the battle camera and
-// broadcasts the battle's recycling (event 3).
+// (also after a failed report: the window opens with its labels empty); leaving closes the battle
+// camera and broadcasts the battle's recycling (event 3).
 //
 // Widgets by position in the window's WidgetLists: labels 0 the damage, 1 the silver. Handlers by
 // widget name: Sure.

@@ -1,12 +1,13 @@
 // The idle boss battle: the whole way from the idle window's challenge through the loading screen,
 // "enterFight", event 129 and the battle to the result window's report and its confirm going back
-// three windows with event 3; the auto-release switch with the preference unset; the rage bar
-// against readiness changes and a boss without a main skill; other units' life events; the
+// three windows with event 3; the auto-release switch with the preference unset; the rage bar of
+// a boss without a main skill; other units' life events; the
 // result's report of a lost battle and of records with gaps, and its confirm going back three windows.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "IdleFixture.h"
@@ -18,6 +19,7 @@
 #include "meta/idle/guajibossbattleendNimblyUIManager.h"
 #include "modes/timed/detail/TimedSteps.h"
 #include "records/BattleEnd.h"
+#include "ui/NimblyAlertView.h"
 #include "resources/ResTableFullNameWrapper.h"
 
 namespace {
@@ -119,7 +121,18 @@ TEST_F(GuajiBossBattle, ABossWithoutAMainSkillKeepsTheRageBarEmptyAndOnlyTheBoss
   EXPECT_FLOAT_EQ(FillOf(w->bossXue), life);
 }
 
-class GuajiBattleEnd : public IdleTest {};
+class GuajiBattleEnd : public IdleTest {
+ protected:
+  // The result window over three windows, opened as the boss battle window opens it.
+  void OpenOverThree(std::shared_ptr<BattleEndInfo> info) {
+    for (const char* w : {"ui_win_a", "ui_win_b", "ui_win_c"}) {
+      Ctrl()->ShowWindow(Ctrl()->CurrentWindowObject(), w, std::nullopt, false, nullptr);
+      ASSERT_TRUE(WaitFor(w));
+    }
+    Ctrl()->ShowWindow(Ctrl()->CurrentWindowObject(), End::kWindowName, plat::ValueArray{V(std::move(info)), V()}, true,
+                       nullptr);
+  }
+};
 
 TEST_F(GuajiBattleEnd, TheReportTakesTheFirstEnemysLossThisRoundAndTheWin) {
   auto enemy = [](int64_t loss) {
@@ -158,24 +171,34 @@ TEST_F(GuajiBattleEnd, ALostBattleIsReportedAndTheConfirmGoesBackThreeWindows) {
   auto e = std::make_shared<EnemyInfoOnBattleEnd>();
   e->bloodLossThisRound = 777;
   info->enemyInfo = {e};
-  for (const char* w : {"ui_win_a", "ui_win_b", "ui_win_c"}) {
-    Ctrl()->ShowWindow(Ctrl()->CurrentWindowObject(), w, std::nullopt, false, nullptr);
-    ASSERT_TRUE(WaitFor(w));
-  }
-  Ctrl()->ShowWindow(Ctrl()->CurrentWindowObject(), End::kWindowName, plat::ValueArray{V(info), V()}, false, nullptr);
+  OpenOverThree(info);
   ASSERT_TRUE(StepUntil([&] { return idle.fightEnds().size() == 1 && Window<End>() && Window<End>()->guajiBattleEndResp; }, 600));
   EXPECT_EQ(idle.fightEnds().back().hurt, 777);
   EXPECT_FALSE(idle.fightEnds().back().isKill);
   EXPECT_EQ(ui->LabelText(Path(End::kWindowName, "hurt")), "777");
   EXPECT_EQ(ui->LabelText(Path(End::kWindowName, "silver")), "7");
   ASSERT_TRUE(WaitFor(End::kWindowName));
-  Step(4);
-  plat::SceneObject* sure = ui->Find(Path(End::kWindowName, "Sure"));
-  ASSERT_NE(sure, nullptr);
-  std::optional<plat::Vec2> at = ui->ScreenCentreOf(sure);
-  ASSERT_TRUE(at);
-  plat::SceneObject* hit = ui->ClickAt(*at);
-  ASSERT_EQ(hit, sure) << (hit ? hit->name() : std::string("nothing")) << " active " << sure->activeInHierarchy();
+  // The click on the confirm is the whole battle's suite; here its handler.
+  Window<End>()->OnSureNimblyClick(nullptr);
+  ASSERT_TRUE(WaitFor("ui_win_a"));
+}
+
+TEST_F(GuajiBattleEnd, AFailedReportLeavesTheLabelsEmptyAndTheConfirmStillGoesBack) {
+  ASSERT_TRUE(Ready());
+  game.InjectFault("fightEnd", sample::PostFault::Code(934));
+  OpenOverThree(std::make_shared<BattleEndInfo>());
+  NimblyAlertView* alert = NimblyAlertView::instance();
+  ASSERT_TRUE(StepUntil([&] { return alert->NimblyOpened(); }, 600)) << "the request path shows the error";
+  ASSERT_TRUE(StepUntil([&] {
+    std::optional<plat::Vec2> ok = ui->ScreenCentreOf(alert->sureBtn.get());
+    return ok && ui->ClickAt(*ok) == alert->sureBtn.get();
+  }, 600));
+  ASSERT_TRUE(StepUntil([&] { return !alert->NimblyOpened() && Current() == End::kWindowName; }, 600));
+  EXPECT_EQ(Window<End>()->guajiBattleEndResp, nullptr);
+  EXPECT_EQ(ui->LabelText(Path(End::kWindowName, "hurt")), "");
+  EXPECT_EQ(ui->LabelText(Path(End::kWindowName, "silver")), "");
+  // The click on the confirm is the whole battle's suite; here its handler.
+  Window<End>()->OnSureNimblyClick(nullptr);
   ASSERT_TRUE(WaitFor("ui_win_a"));
 }
 

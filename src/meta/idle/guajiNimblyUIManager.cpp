@@ -126,7 +126,7 @@ void guajiNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFinished
   const bool sent = idle_detail::Send<GuajiPlayerInfo, GuajiResp>(
       idle_detail::kEnterCommand, req, [self, done, scene](std::shared_ptr<GuajiResp> reply) {
         guajiNimblyUIManager* w = self.get();
-        if (!w || !reply) return;
+        if (!w || !reply) return (*done)();
         // 2
         std::vector<std::string> assets;
         for (const char* a : {"ui_win_rule", "ui_item_xianren", GuajiRankItemScrollList::kRowAsset,
@@ -143,14 +143,15 @@ void guajiNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFinished
         // 3, 4
         WhenGroupReady(std::move(assets), [self, done, reply, scene] {
           guajiNimblyUIManager* me = self.get();
-          if (!me) return;
+          if (!me) return (*done)();
           if (NimblyUI3DHelper* helper = NimblyUI3DHelper::instance()) helper->Load3DSence(scene);
           if (GuajiRankItemScrollList* l = me->RankList.get()) l->UpdateList(Present(reply->ranks), 0, false);
           me->Fuzhi(*reply);
           (*done)();
         });
-      });
-  // A failed entry calls nothing back; the window stays as the caller opened it.
+      },
+      // The request path has shown the error; the window opens with its labels and lists empty.
+      [done] { (*done)(); });
   if (!sent) (*done)();
 }
 

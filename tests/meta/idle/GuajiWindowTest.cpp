@@ -17,6 +17,7 @@
 #include "records/BattleStarts.h"
 #include "resources/ResTableFullNameWrapper.h"
 #include "ui/NimblyStarHelper.h"
+#include "ui/NimblyAlertView.h"
 #include "ui/NimblyUI3DHelper.h"
 
 namespace {
@@ -64,6 +65,22 @@ TEST_F(GuajiWindow, OpeningSendsTheConfiguredSquadAndBossAndShowsTheIdleState) {
   ASSERT_TRUE(StepUntil([&] { return w->bossModel.get() != nullptr; }));
   EXPECT_EQ(w->bossModel->localPosition(), (plat::Vec3{0, 0, 0}));
   EXPECT_EQ(w->bossModel->localScale(), (plat::Vec3{1, 1, 1}));
+}
+
+TEST_F(GuajiWindow, AFailedEntryStillOpensTheWindowWithItsLabelsEmpty) {
+  ASSERT_TRUE(Ready());
+  game.InjectFault("enterGuanQia", sample::PostFault::Code(934));
+  Ctrl()->ChangeWindow(Ctrl()->CurrentWindowObject(), W::kWindowName, std::nullopt, false, nullptr);
+  NimblyAlertView* alert = NimblyAlertView::instance();
+  ASSERT_TRUE(StepUntil([&] { return alert->NimblyOpened(); }, 600)) << "the request path shows the error";
+  ASSERT_TRUE(StepUntil([&] {
+    std::optional<plat::Vec2> ok = ui->ScreenCentreOf(alert->sureBtn.get());
+    return ok && ui->ClickAt(*ok) == alert->sureBtn.get();
+  }, 600));
+  ASSERT_TRUE(WaitFor(W::kWindowName));
+  EXPECT_EQ(Text("Yinbishu"), "");
+  EXPECT_EQ(Text("Guanqiashu"), "");
+  EXPECT_TRUE(Win()->AddwujiangList->items.empty());
 }
 
 TEST_F(GuajiWindow, TheSceneBringsItsTwoLightmapsUnlessTheGraphicsLevelTurnsThemOff) {

@@ -1,5 +1,8 @@
 #include "core/ConfigValue.h"
 
+#include <charconv>
+#include <vector>
+
 #include "platform/engine/Log.h"
 
 namespace config_detail {
@@ -51,3 +54,30 @@ void ReportMissing(const std::string& tag) {
 }
 
 }  // namespace config_detail
+
+std::optional<float> ParseConfigNumber(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  if (s.empty()) return std::nullopt;
+  float v = 0;
+  auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || ptr != s.data() + s.size()) return std::nullopt;
+  return v;
+}
+
+std::optional<plat::Vec3> ParseConfigVector(const std::string& text) {
+  std::vector<float> parts;
+  size_t start = 0;
+  while (true) {
+    size_t comma = text.find(',', start);
+    auto f = ParseConfigNumber(
+        std::string_view(text).substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    if (!f) return std::nullopt;
+    parts.push_back(*f);
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  if (parts.size() != 3) return std::nullopt;
+  return plat::Vec3{parts[0], parts[1], parts[2]};
+}

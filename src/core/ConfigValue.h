@@ -8,7 +8,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "platform/engine/Math.h"
 #include "platform/engine/Value.h"
 
 using ConfigDict = std::map<std::string, plat::Value>;
@@ -61,3 +63,10 @@ std::optional<T> LoadRequiredConfigValue(const ConfigDict* dict, const std::stri
   }
   return LoadConfigValue<T>(dict, tag, T{});
 }
+
+// A configuration text read as a number ("1.5", " 30 ", "+2"): nothing when it is empty or not
+// wholly a number.
+std::optional<float> ParseConfigNumber(std::string_view text);
+// A configuration text read as an "x,y,z" vector: nothing unless it splits at "," into exactly
+// three numbers.
+std::optional<plat::Vec3> ParseConfigVector(const std::string& text);

@@ -1,42 +1,8 @@
 #include "core/NimblySceneType.h"
 
-#include <charconv>
-#include <string_view>
-#include <vector>
-
 #include "core/LocalPrefs.h"
 #include "core/ResDelegate.h"
 #include "platform/engine/Log.h"
-
-namespace {
-
-std::optional<float> ParseFloat(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  if (s.empty()) return std::nullopt;
-  float v = 0;
-  auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || ptr != s.data() + s.size()) return std::nullopt;
-  return v;
-}
-
-std::optional<plat::Vec3> ParseVec3(const std::string& text) {
-  std::vector<float> parts;
-  size_t start = 0;
-  while (true) {
-    size_t comma = text.find(',', start);
-    auto f = ParseFloat(std::string_view(text).substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-    if (!f) return std::nullopt;
-    parts.push_back(*f);
-    if (comma == std::string::npos) break;
-    start = comma + 1;
-  }
-  if (parts.size() != 3) return std::nullopt;
-  return plat::Vec3{parts[0], parts[1], parts[2]};
-}
-
-}  // namespace
 
 std::shared_ptr<NimblySceneType> NimblySceneType::Load() {
   auto config = ResDelegate::Config();
@@ -60,7 +26,7 @@ std::shared_ptr<NimblySceneType> NimblySceneType::Load(const ConfigDict* dict) {
     std::string text;
     take(text, key, std::string(def));
     if (!ok) return;
-    auto f = ParseFloat(text);
+    auto f = ParseConfigNumber(text);
     if (!f) {
       plat::EngineLog::Error(std::string("configuration value \"") + key + "\" is not a number: " + text);
       ok = false;
@@ -72,7 +38,7 @@ std::shared_ptr<NimblySceneType> NimblySceneType::Load(const ConfigDict* dict) {
     std::string text;
     take(text, key, std::string(def));
     if (!ok) return;
-    auto v = ParseVec3(text);
+    auto v = ParseConfigVector(text);
     if (!v) {
       plat::EngineLog::Error(std::string("configuration value \"") + key + "\" is not an x,y,z vector: " + text);
       ok = false;

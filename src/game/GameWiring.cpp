@@ -26,6 +26,7 @@
 #include "game/EquipmentWiring.h"
 #include "game/GrowthWiring.h"
 #include "game/HorsesWiring.h"
+#include "game/IdleWiring.h"
 #include "game/InitScene.h"
 #include "game/LegionWiring.h"
 #include "game/ModesWiring.h"
@@ -324,6 +325,8 @@ void WireStartUp() {
   WireCountryWar();
   // The conquest map and rank windows, the main window's conquest entry and the map's move flag.
   WireConquest();
+  // The idle window, its boss battle window and the battle's result window.
+  WireIdle();
 }
 
 

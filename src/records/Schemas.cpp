@@ -60,6 +60,7 @@ const plat::proto::RecordUnitEntry* LegionRecords();
 const plat::proto::RecordUnitEntry* ConquestRecords();
 const plat::proto::RecordUnitEntry* CityDefenceRecords();
 const plat::proto::RecordUnitEntry* BookTechRecords();
+const plat::proto::RecordUnitEntry* IdleRecords();
 
 void RegisterRecordTypes() {
   plat::proto::RegisterRecordTypes(
@@ -88,7 +89,8 @@ void RegisterRecordTypes() {
                   &LegionRecords,
                   &ConquestRecords,
                   &CityDefenceRecords,
-                  &BookTechRecords});
+                  &BookTechRecords,
+                  &IdleRecords});
 }
 
 std::vector<const plat::proto::RecordInfo*> AllSchemas() {

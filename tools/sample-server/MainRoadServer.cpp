@@ -49,6 +49,7 @@ bool MainRoadServer::Start(std::string* why) {
     battles_.Register(game_);
   }
   TestBattleContent::Register(game_, options_.developer, battles_.pveLevel());
+  idle_.Register(game_, options_.developer, battles_.pveLevel());
   if (!server_.Start(&bad)) {
     if (why) *why = bad;
     return false;

@@ -8,7 +8,8 @@
 // is started for developers (TestBattleContent.h), the tower commands of the challenge modes
 // (ChallengeContent.h; without its battle set-up, whose fights answer 915), the tutorial's
 // progress per account (TutorialContent.h), the sample legion (LegionContent.h), the escort
-// commands (TimedModesContent.h) and, with an update folder, the sample hot update
+// commands (TimedModesContent.h), the idle feature (IdleContent.h; its boss battle answers the
+// campaign battle's set-up) and, with an update folder, the sample hot update
 // (UpdateService.h). The zones' game server is the server's own address.
 #include <functional>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "ChatService.h"
 #include "CreationService.h"
 #include "GameServer.h"
+#include "IdleContent.h"
 #include "LegionContent.h"
 #include "LoginService.h"
 #include "MainSyncContent.h"
@@ -77,6 +79,7 @@ class MainRoadServer {
   TutorialContent tutorial_;
   LegionContent legion_;
   TimedModesContent timed_;
+  IdleContent idle_;
   // The bus is declared last so that it stops before the service it calls goes.
   std::unique_ptr<ChatService> chatService_;
   std::unique_ptr<ChatBus> chatBus_;

@@ -30,6 +30,7 @@
 #include "game/LegionWiring.h"
 #include "game/ModesWiring.h"
 #include "game/Placeholders.h"
+#include "game/ShopWiring.h"
 #include "game/TimedWiring.h"
 #include "game/TutorialWiring.h"
 #include "game/WindowSeamsWiring.h"
@@ -324,6 +325,8 @@ void WireStartUp() {
   WireCountryWar();
   // The conquest map and rank windows, the main window's conquest entry and the map's move flag.
   WireConquest();
+  // The recharge window and the pay-way windows.
+  WireShop();
 }
 
 

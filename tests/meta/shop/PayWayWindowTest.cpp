@@ -77,3 +77,31 @@ TEST_F(PayWayWindow, AStoredTextThatIsNoPayWayReadsAlipayAndIsRewritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// The direct order routes of this build have no order address: each refuses at once with the
+// failure warning, posts nothing and ends the purchase with "-1"; the window stays open.
+TEST_F(PayWayWindow, TheDirectRoutesWithoutAnOrderAddressRefuseAndEndThePurchase) {
+  ASSERT_TRUE(OpenMain());
+  CaptureWarnings();
+  std::vector<std::string> results;
+  plat::ValueArray pars{plat::Value(std::string("s1")), plat::Value(std::string("Zone One")), plat::Value(std::string("p1")),
+                        plat::Value(std::string("Liu Bei")), plat::Value(int32_t{42}), plat::Value(int32_t{3}),
+                        plat::Value(std::string("order-9")), plat::Value(std::string("gold_small")),
+                        plat::Value(std::string("Gold")), plat::Value(std::string("60 gold")), plat::Value(std::string("6")),
+                        plat::Value(std::string("60"))};
+  pars.push_back(plat::Value(std::make_shared<GenSDKHelper::BoxedSubmitBack>(
+      [&](const std::string& r) { results.push_back(r); })));
+  Main()->NimblyShowWindow(Main()->sceneObject(), choosePayWayNimblyUIManager::kWindowName, pars, false, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return Current() == choosePayWayNimblyUIManager::kWindowName && Settled(); }));
+  Window<choosePayWayNimblyUIManager>()->OnwcBtnNimblyClick(nullptr);
+  Window<choosePayWayNimblyUIManager>()->OnapBtnNimblyClick(nullptr);
+  Step(10);
+  EXPECT_EQ(results, (std::vector<std::string>{"-1", "-1"}));
+  const std::string failure = SysDelegate::Localised("error") + "/" + SysDelegate::Localised("doordererror");
+  EXPECT_EQ(warnings, (std::vector<std::string>{failure, failure}));
+  EXPECT_EQ(Current(), choosePayWayNimblyUIManager::kWindowName);
+}
+
+}  // namespace

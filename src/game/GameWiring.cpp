@@ -31,6 +31,7 @@
 #include "game/LegionWiring.h"
 #include "game/ModesWiring.h"
 #include "game/Placeholders.h"
+#include "game/ShopWiring.h"
 #include "game/TimedWiring.h"
 #include "game/TutorialWiring.h"
 #include "game/WindowSeamsWiring.h"
@@ -327,6 +328,8 @@ void WireStartUp() {
   WireConquest();
   // The idle window, its boss battle window and the battle's result window.
   WireIdle();
+  // The recharge window and the pay-way windows.
+  WireShop();
 }
 
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
+#include <string_view>
 
 #include "core/Debuger.h"
 #include "core/SysDelegate.h"
@@ -270,6 +271,13 @@ void GenSDKHelper::doBFMSubmit(Purchase p) {
 }
 
 void GenSDKHelper::doWCSubmit(Purchase p) {
+  // This build has no order address for the route: refused before anything is posted.
+  if (std::string_view(doWCOrderUrl).empty()) {
+    plat::EngineLog::Warning("gensdkhelper: no order address for this route; nothing is posted");
+    ShowOrderFailure();
+    if (p.submitback) p.submitback(kFailedResult);
+    return;
+  }
   TakeSubmitBack(p.submitback);
   HttpBehaviour* http = HttpBehaviour::instance();
   if (!http) return ShowOrderFailure();
@@ -291,6 +299,13 @@ void GenSDKHelper::doWCSubmit(Purchase p) {
 }
 
 void GenSDKHelper::doAPSubmit(Purchase p) {
+  // This build has no order address for the route: refused before anything is posted.
+  if (std::string_view(doAPOrderUrl).empty()) {
+    plat::EngineLog::Warning("gensdkhelper: no order address for this route; nothing is posted");
+    ShowOrderFailure();
+    if (p.submitback) p.submitback(kFailedResult);
+    return;
+  }
   TakeSubmitBack(p.submitback);
   HttpBehaviour* http = HttpBehaviour::instance();
   if (!http) return;

@@ -268,6 +268,8 @@ TEST_F(ClickTable, EveryHandlerOpensItsWindowAsTheTableSaysOrRefuses) {
   // And the timed boss windows', which ask for the boss's state once shown.
   plat::TypeRegistry::Instance().Unregister("limitbossNimblyUIManager");
   plat::TypeRegistry::Instance().Unregister("mowangNimblyUIManager");
+  // And the recharge window's, which binds the recharge list and the VIP page.
+  plat::TypeRegistry::Instance().Unregister("payNimblyUIManager");
   for (const Row& r : rows)
     if (std::string(r.window) != nothing && r.pars) { ASSERT_TRUE(Record(r.window)) << r.window << " has a class"; }
   for (const Row& r : rows) {

@@ -17,6 +17,7 @@ std::vector<std::vector<std::string>> OrderCheckService::receiptChecks() const {
 
 void OrderCheckService::Register(GameServer& game) {
   auto plain = [this](const GameServer::Command&) {
+    if (answer) return GameServer::Answer::Ok(answer());
     std::lock_guard<std::mutex> lock(mu_);
     return GameServer::Answer::Ok(reply_);
   };
@@ -26,11 +27,12 @@ void OrderCheckService::Register(GameServer& game) {
     if (!hostTakesReceipts) return plain(cmd);
     auto req = cmd.Decode<NimblyCheckOrderIosReq>();
     if (!req) return GameServer::Answer::Code(908);
-    std::lock_guard<std::mutex> lock(mu_);
-    checks_.push_back(req->receipts);
     NimblyCheckOrderIosResp resp;
     resp.resp = std::make_shared<NimblyCheckOrderResp>();
-    resp.resp->CopyFrom(reply_);
+    if (answer) resp.resp->CopyFrom(answer());
+    std::lock_guard<std::mutex> lock(mu_);
+    checks_.push_back(req->receipts);
+    if (!answer) resp.resp->CopyFrom(reply_);
     for (const auto& r : req->receipts)
       if (settleAll || settle.count(r)) resp.receipts.push_back(r);
     return GameServer::Answer::Ok(resp);

@@ -3,7 +3,9 @@
 // "checkAibeiOrder", "checkUnionOrder", "checkBFBOrder" and the host's command (`hostCommand`),
 // answered with `reply`; and, when `hostTakesReceipts` is set, the receipt check under the host's
 // command, which keeps the receipts it was sent (every check's list, in arrival order) and
-// settles those in `settle` (every receipt when `settleAll`).
+// settles those in `settle` (every receipt when `settleAll`). With `answer` set, every check is
+// answered with what it gives (called on the server's thread, once per check) in place of `reply`.
+#include <functional>
 #include <mutex>
 #include <set>
 #include <string>
@@ -21,6 +23,7 @@ class OrderCheckService {
   bool hostTakesReceipts = false;
   bool settleAll = false;
   std::set<std::string> settle;
+  std::function<NimblyCheckOrderResp()> answer;
 
   // Registers the commands; the reply may be changed afterwards through SetReply.
   void Register(GameServer& game);

@@ -839,7 +839,6 @@ void MainSyncContent::SetRunningActivities(int count) {
 }
 
 void MainSyncContent::Register(GameServer& server) {
-  chat_.Register(server);
   server.Handle("syncMainInfo", [this](const GameServer::Command& cmd) {
     if (!cmd.Decode<NimblyMainPBReq>()) return GameServer::Answer::Code(908);
     return GameServer::Answer::Ok(*BuildMainSync(shape()));
@@ -902,6 +901,8 @@ void MainSyncContent::Register(GameServer& server) {
     }
     return GameServer::Answer::Ok(reply);
   });
+  // after the main sync's own commands (a second registration of the module names those first)
+  chat_.Register(server);
 }
 
 }  // namespace sample

@@ -105,10 +105,11 @@ class BootFrameCountMainRoadTest : public InitSceneTest {
 //   34 the main window is made; its own group is asked for
 //   35 the group is cached: the main sync is sent
 //   36 the main sync's reply: the main window is current; the order check is sent (loading shade)
-//   37 the order check's reply: the wise-skill query is sent
-//   38 its reply: the loading shade is gone, the main window shown
+//   37 the order check's reply: the chat window's start ("chatInitInfo") is sent
+//   38 its reply: the wise-skill query is sent
+//   39 its reply: the loading shade is gone, the main window shown
 constexpr int kSceneInitialisation = 10;
-constexpr int kMainWindow = 38;
+constexpr int kMainWindow = 39;
 
 TEST_F(BootFrameCountMainRoadTest, TheRememberedAccountsStartReachesTheMainWindowAtTheFrameTheWaitsGive) {
   StartGame(nullptr, true);

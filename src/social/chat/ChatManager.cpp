@@ -1,13 +1,13 @@
 #include "social/chat/ChatManager.h"
 
 #include <algorithm>
+#include <random>
 #include <charconv>
 #include <cmath>
 
 #include "core/DataUtils.h"
 #include "platform/crypto/Base64.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Random.h"
 #include "platform/engine/SceneObject.h"
 #include "resources/Localization.h"
 #include "resources/ResourceManager.h"
@@ -210,7 +210,11 @@ double ChatManager::RetryPause(int32_t times) {
 
 void ChatManager::onRetry(int32_t times, std::function<void()> retry) {
   if (!retry) return;
-  const double pause = std::min(kLongestRetryPause, RetryPause(times) * (1.0 + 0.2 * plat::Random::Value()));
+  // The jitter draws from a generator of its own: the engine's random source is seeded for the
+  // battles, and a reconnect's timing (real time) must not shift their draws.
+  static std::minstd_rand jitter(std::random_device{}());
+  const double spread = std::uniform_real_distribution<double>(0.0, 1.0)(jitter);
+  const double pause = std::min(kLongestRetryPause, RetryPause(times) * (1.0 + 0.2 * spread));
   plat::EngineLog::Info("ChatManager: no answer from the chat server after " + std::to_string(times) +
                             " reconnects; the next in " + std::to_string(pause) + " s",
                         this);

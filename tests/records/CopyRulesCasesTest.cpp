@@ -77,6 +77,7 @@ const std::vector<CopyCase>& CopyCasesSecondHalf() {
     {"NimblyInitTaskVitalityBox", &CopyIntoFresh<NimblyInitTaskVitalityBox>, {}},
     {"NimblyDailyTaskVitalityBox", &CopyIntoFresh<NimblyDailyTaskVitalityBox>, {}},
     {"CountryWarFormation", &CopyIntoFresh<CountryWarFormation>, {"formation"}},
+    {"NimblyBaZhenTuResp", &CopyIntoFresh<NimblyBaZhenTuResp>, {"formation"}},
   };
   return cases;
 }

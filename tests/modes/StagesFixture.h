@@ -53,6 +53,8 @@ class StagesTest : public HubTest {
   // and sets the texts; true when the main window is current.
   bool Open() {
     if (!OpenMain()) return false;
+    // Start-up registers the recharge window's own class; the recording one takes its place again.
+    for (const char* c : kPurchaseClasses) plat::TypeRegistry::Instance().Register<ParsWindow>(c);
     Quiet();
     auto real = SysDelegate::showAlertView.function();
     SysDelegate::showAlertView = [this, real](const std::string& t, const std::string& c, const std::string& cancel,

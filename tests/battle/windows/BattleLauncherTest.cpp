@@ -258,6 +258,8 @@ TEST_F(BattleLauncherTest, TheBattleWindowsCompletionRunsTheStartActionThenHides
 }
 
 TEST_F(BattleLauncherTest, ALaunchThatStartsNothingOrOpensNoWindowHidesTheScreenAndGoesBack) {
+  // the idle boss's battle window left out of the content
+  InstallChangedContent([](const fs::path& ui) { fs::remove(ui / "ui_win_guajibossbattle.prefab"); });
   ASSERT_TRUE(Ready());
   using V = plat::Value;
   struct Case {

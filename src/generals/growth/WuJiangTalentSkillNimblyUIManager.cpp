@@ -9,7 +9,7 @@
 #include "generals/DetailSteps.h"
 #include "generals/WuJiangFight.h"
 #include "generals/WuJiangTalentSkillItem.h"
-#include "generals/growth/detail/FightGain.h"
+#include "generals/FightGain.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/TypeRegistry.h"
@@ -142,7 +142,7 @@ plat::Routine WuJiangTalentSkillNimblyUIManager::ShowSuccess() {
 }
 
 std::string WuJiangTalentSkillNimblyUIManager::FightAddText(int32_t oldFight, int32_t newFight) {
-  return growth_detail::FightGainText(oldFight, newFight);
+  return generals_detail::FightGainText(oldFight, newFight);
 }
 
 void WuJiangTalentSkillNimblyUIManager::ShowAddFight() {
@@ -155,7 +155,7 @@ void WuJiangTalentSkillNimblyUIManager::ShowAddFight() {
 
 plat::Routine WuJiangTalentSkillNimblyUIManager::FightAdd(int32_t newFight) {
   plat::LiveRef<W> self(this);
-  return growth_detail::FloatFightGain(_fightAddPanel, _fightAdd, _oldFightVal, newFight, [self, newFight] {
+  return generals_detail::FloatFightGain(_fightAddPanel, _fightAdd, _oldFightVal, newFight, [self, newFight] {
     if (W* w = self.get()) w->_oldFightVal = newFight;
   });
 }

@@ -14,7 +14,7 @@
 #include "generals/GeneralListTables.h"
 #include "generals/GeneralTables.h"
 #include "generals/WuJiangFight.h"
-#include "generals/growth/detail/FightGain.h"
+#include "generals/FightGain.h"
 #include "generals/growth/detail/FightSoulSteps.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Log.h"
@@ -469,7 +469,7 @@ void eatsoulNimblyUIManager::NimblyFightAdd() {
 
 plat::Routine eatsoulNimblyUIManager::FightAdd(int32_t oldFight, int32_t newFight) {
   plat::LiveRef<W> self(this);
-  return growth_detail::FloatFightGain(fightAddPanel, fightAdd, oldFight, newFight, [self] {
+  return generals_detail::FloatFightGain(fightAddPanel, fightAdd, oldFight, newFight, [self] {
     if (W* w = self.get(); w && w->wuJiang) w->oldFightVal = generals::Fight(*w->wuJiang);
   });
 }

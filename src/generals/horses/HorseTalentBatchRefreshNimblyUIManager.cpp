@@ -8,7 +8,7 @@
 #include "core/CampaignDelegate.h"
 #include "generals/DetailSteps.h"
 #include "generals/WuJiangFight.h"
-#include "generals/growth/detail/FightGain.h"
+#include "generals/FightGain.h"
 #include "generals/horses/HorseNimblyUIManager.h"
 #include "generals/horses/HorseTalentSteps.h"
 #include "net/NimblyHttpWrapper.h"
@@ -282,7 +282,7 @@ void W::NimblyShowFightAdd() {
 
 plat::Routine W::FightAdd(int32_t newFight) {
   plat::LiveRef<W> self(this);
-  return growth_detail::FloatFightGain(fightAddPanel, fightAdd, oldFightVal, newFight, [self, newFight] {
+  return generals_detail::FloatFightGain(fightAddPanel, fightAdd, oldFightVal, newFight, [self, newFight] {
     if (W* win = self.get()) win->oldFightVal = newFight;
   });
 }

@@ -13,7 +13,7 @@
 
 #include "EatSoulFixture.h"
 #include "generals/WuJiangFight.h"
-#include "generals/growth/detail/FightGain.h"
+#include "generals/FightGain.h"
 #include "platform/widgets/Label.h"
 #include "ui/NimblyFightSoulHelper.h"
 
@@ -141,7 +141,7 @@ TEST_F(EatSoulWindow, AnUnloadMovesTheSoulBackAndRedrawsThePanel) {
   EXPECT_EQ(Text("windows/ui_win_fightsoul/Main/slot0/hint"), "fightsoulClick") << "the panel's slots redrawn";
   // The fight fell with the soul: the float shows the bare difference, then hides.
   ASSERT_TRUE(StepUntil([&] { return WShown("fightAddPanel"); }, 30));
-  EXPECT_EQ(WText("fightAddPanel/fightAdd"), growth_detail::FightGainText(before, generals::Fight(*g)));
+  EXPECT_EQ(WText("fightAddPanel/fightAdd"), generals_detail::FightGainText(before, generals::Fight(*g)));
   EXPECT_EQ(WText("fightAddPanel/fightAdd").front(), '-');
   ASSERT_TRUE(StepUntil([&] { return !WShown("fightAddPanel"); }, 200));
   EXPECT_EQ(win->oldFightVal, generals::Fight(*g));

@@ -8,7 +8,7 @@
 
 #include "HorseTalentFixture.h"
 #include "generals/WuJiangFight.h"
-#include "generals/growth/detail/FightGain.h"
+#include "generals/FightGain.h"
 #include "generals/horses/HorseTalentBatchRefreshNimblyUIManager.h"
 
 namespace horse_test {
@@ -202,7 +202,7 @@ TEST_F(HorseTalentBatchRefresh, KeepingAResultShowsTheFightChangeSignedAndReload
     EXPECT_EQ((after > before) - (after < before), c.sign);
     EXPECT_EQ(b->fightAddPanel->activeSelf(), c.sign != 0);
     if (c.sign != 0) {
-      EXPECT_EQ(T(b->fightAdd), growth_detail::FightGainText(before, after));
+      EXPECT_EQ(T(b->fightAdd), generals_detail::FightGainText(before, after));
     }
     if (c.sign < 0) {
       EXPECT_EQ(T(b->fightAdd).find('+'), std::string::npos);

@@ -1,6 +1,6 @@
 #pragma once
-// The fight-value gain that the growth windows float over themselves after a change of the
-// general's fight value: "+" and the gain, or the bare difference when the value fell, on a panel
+// The fight-value gain that the growth and horse windows float over themselves after a change of
+// the general's fight value: "+" and the gain, or the bare difference when the value fell, on a panel
 // that climbs from y 0 to 80 with a back ease over one second of real time and then hides.
 #include <cstdint>
 #include <functional>
@@ -14,7 +14,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/widgets/Label.h"
 
-namespace growth_detail {
+namespace generals_detail {
 
 constexpr float kFightGainSeconds = 1.0f;
 constexpr float kFightGainRise = 80;
@@ -41,4 +41,4 @@ inline plat::Routine FloatFightGain(plat::LiveRef<plat::SceneObject> panel, plat
   if (done) done();
 }
 
-}  // namespace growth_detail
+}  // namespace generals_detail

@@ -9,7 +9,7 @@
 #include "core/ConfigValue.h"
 #include "core/LightmapWrapper.h"
 #include "meta/idle/detail/IdleSteps.h"
-#include "modes/timed/detail/TimedSteps.h"
+#include "modes/timed/TimedSteps.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/media/Camera.h"

@@ -10,7 +10,7 @@
 #include "core/LocalPlayerData.h"
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
-#include "modes/timed/detail/TimedSteps.h"
+#include "modes/timed/TimedSteps.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"

@@ -13,7 +13,7 @@
 #include "modes/stages/NimblyDropItemList.h"
 #include "modes/stages/NimblyLieZhuanLists.h"
 #include "modes/stages/StagePopupSteps.h"
-#include "modes/stages/detail/StageWidgets.h"
+#include "modes/stages/StageWidgets.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"
 #include "records/ChallengeRequests.h"

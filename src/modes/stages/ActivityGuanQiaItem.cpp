@@ -4,7 +4,7 @@
 
 #include "core/Format.h"
 #include "modes/stages/ActivityPveLists.h"
-#include "modes/stages/detail/StageWidgets.h"
+#include "modes/stages/StageWidgets.h"
 #include "ui/NimblyButtonHelper.h"
 #include "ui/OnClickWrapper.h"
 #include "ui/UIEvent.h"

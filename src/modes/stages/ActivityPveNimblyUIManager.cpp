@@ -15,7 +15,7 @@
 #include "modes/stages/ActivityPveLists.h"
 #include "modes/stages/NimblyDropItemList.h"
 #include "modes/stages/NimblyESaodangType.h"
-#include "modes/stages/detail/StageWidgets.h"
+#include "modes/stages/StageWidgets.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/TypeRegistry.h"

@@ -8,7 +8,7 @@
 #include "battle/windows/battleNimblyUIManager.h"
 #include "core/BoxedAction.h"
 #include "generals/NimblyDestinyHelper.h"
-#include "modes/stages/detail/StageWidgets.h"
+#include "modes/stages/StageWidgets.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/TypeRegistry.h"

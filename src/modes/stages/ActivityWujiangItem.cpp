@@ -1,6 +1,6 @@
 #include "modes/stages/ActivityWujiangItem.h"
 
-#include "modes/stages/detail/StageWidgets.h"
+#include "modes/stages/StageWidgets.h"
 #include "resources/NimblyAtlasHelper.h"
 #include "ui/NimblyStarHelper.h"
 #include "ui/OnClickWrapper.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/Format.h"
-#include "modes/stages/detail/StageWidgets.h"
+#include "modes/stages/StageWidgets.h"
 #include "net/NimblyHttpWrapper.h"
 #include "records/SessionCore.h"
 #include "resources/ResTableFullNameWrapper.h"

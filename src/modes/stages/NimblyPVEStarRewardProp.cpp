@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "modes/stages/detail/StageWidgets.h"
+#include "modes/stages/StageWidgets.h"
 #include "platform/widgets/Panel.h"
 #include "records/SessionCore.h"
 #include "ui/NimblyRewardItemProp.h"

@@ -1,7 +1,7 @@
 #include "modes/stages/NimblyPVEXiaoGuanItem.h"
 
 #include "core/Format.h"
-#include "modes/stages/detail/StageWidgets.h"
+#include "modes/stages/StageWidgets.h"
 #include "net/NimblyHttpWrapper.h"
 #include "records/SessionCore.h"
 #include "resources/ResTableFullNameWrapper.h"

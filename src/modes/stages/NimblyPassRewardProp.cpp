@@ -1,7 +1,7 @@
 #include "modes/stages/NimblyPassRewardProp.h"
 
 #include "modes/stages/NimblyPassRewardTbl.h"
-#include "modes/stages/detail/StageWidgets.h"
+#include "modes/stages/StageWidgets.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/widgets/Panel.h"
 #include "records/SessionCore.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "modes/stages/detail/StageWidgets.h"
+#include "modes/stages/StageWidgets.h"
 #include "records/Campaign.h"
 #include "records/CampaignRequests.h"
 #include "ui/OnClickWrapper.h"

@@ -4,7 +4,7 @@
 
 #include "modes/stages/NimblyQunXiongTbl.h"
 #include "modes/stages/ChapterModeSteps.h"
-#include "modes/stages/detail/StageWidgets.h"
+#include "modes/stages/StageWidgets.h"
 #include "records/Campaign.h"
 #include "ui/UI3DFX.h"
 

@@ -5,7 +5,7 @@
 #include "core/Format.h"
 #include "modes/stages/NimblyQunXiongTbl.h"
 #include "modes/stages/ChapterModeSteps.h"
-#include "modes/stages/detail/StageWidgets.h"
+#include "modes/stages/StageWidgets.h"
 #include "platform/physics/Collider.h"
 #include "ui/NimblyStarHelper.h"
 #include "ui/OnClickWrapper.h"

@@ -1,6 +1,6 @@
 #include "modes/stages/NimblyRecommendWuJiangItem.h"
 
-#include "modes/stages/detail/StageWidgets.h"
+#include "modes/stages/StageWidgets.h"
 #include "resources/NimblyAtlasHelper.h"
 #include "ui/NimblyDropHelper.h"
 #include "ui/PressedPanel.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/Format.h"
-#include "modes/stages/detail/StageWidgets.h"
+#include "modes/stages/StageWidgets.h"
 #include "records/Campaign.h"
 #include "records/GiftRequests.h"
 #include "resources/NimblyAtlasHelper.h"

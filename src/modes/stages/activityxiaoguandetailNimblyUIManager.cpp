@@ -7,7 +7,7 @@
 #include "generals/WuJiangItem.h"
 #include "modes/stages/NimblyDropItemList.h"
 #include "modes/stages/StagePopupSteps.h"
-#include "modes/stages/detail/StageWidgets.h"
+#include "modes/stages/StageWidgets.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/TypeRegistry.h"

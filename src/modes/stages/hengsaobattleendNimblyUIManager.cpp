@@ -9,7 +9,7 @@
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
 #include "core/MyTween.h"
-#include "modes/stages/detail/StageWidgets.h"
+#include "modes/stages/StageWidgets.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"

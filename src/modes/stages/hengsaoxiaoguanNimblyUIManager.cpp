@@ -10,7 +10,7 @@
 #include "core/MsgDef.h"
 #include "modes/stages/NimblyHengSaoTbl.h"
 #include "modes/stages/ChapterModeSteps.h"
-#include "modes/stages/detail/StageWidgets.h"
+#include "modes/stages/StageWidgets.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"
 #include "records/BattleStarts.h"

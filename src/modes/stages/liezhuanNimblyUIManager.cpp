@@ -18,7 +18,7 @@
 #include "modes/stages/NimblyESaodangType.h"
 #include "modes/stages/NimblyLieZhuanLists.h"
 #include "modes/stages/StagePopupSteps.h"
-#include "modes/stages/detail/StageWidgets.h"
+#include "modes/stages/StageWidgets.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/TypeRegistry.h"

@@ -21,7 +21,7 @@
 #include "modes/stages/NimblyPvePopupPro.h"
 #include "modes/stages/PveChapterRewardNimblyUIManager.h"
 #include "modes/stages/ChapterModeSteps.h"
-#include "modes/stages/detail/StageWidgets.h"
+#include "modes/stages/StageWidgets.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"
 #include "records/BattleStarts.h"

@@ -8,7 +8,7 @@
 #include "modes/stages/NimblyPVEStarRewardProp.h"
 #include "modes/stages/NimblyPVEXiaoGuanItem.h"
 #include "modes/stages/NimblyPvePopupPro.h"
-#include "modes/stages/detail/StageWidgets.h"
+#include "modes/stages/StageWidgets.h"
 #include "modes/stages/pveNimblyUIManager.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Object.h"

@@ -10,7 +10,7 @@
 #include "modes/stages/NimblyRecommendWuJiangTbl.h"
 #include "modes/stages/NimblyRecommendWuJiangView.h"
 #include "modes/stages/ChapterModeSteps.h"
-#include "modes/stages/detail/StageWidgets.h"
+#include "modes/stages/StageWidgets.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"
 #include "records/Campaign.h"

@@ -10,7 +10,7 @@
 #include "core/MsgDef.h"
 #include "login/GenSDKHelper.h"
 #include "modes/stages/NimblyCheckStatusHelper.h"
-#include "modes/stages/detail/StageWidgets.h"
+#include "modes/stages/StageWidgets.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"
 #include "records/Bag.h"

@@ -7,7 +7,7 @@
 #include "core/Format.h"
 #include "core/TimeTools.h"
 #include "modes/timed/NimblyExploreTbl.h"
-#include "modes/timed/detail/TimedSteps.h"
+#include "modes/timed/TimedSteps.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/WidgetLists.h"
 #include "resources/NimblyAtlasHelper.h"

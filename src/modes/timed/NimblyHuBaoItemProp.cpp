@@ -6,7 +6,7 @@
 #include "core/SysDelegate.h"
 #include "hub/mainNimblyUIManager.h"
 #include "modes/timed/NimblyHuBaoTbl.h"
-#include "modes/timed/detail/TimedSteps.h"
+#include "modes/timed/TimedSteps.h"
 #include "platform/engine/TypeRegistry.h"
 #include "records/TimedModes.h"
 #include "resources/NimblyAtlasHelper.h"

@@ -3,7 +3,7 @@
 #include "core/Format.h"
 #include "modes/arena/NimblyFightRecordItem.h"
 #include "modes/timed/NimblyHuBaoTbl.h"
-#include "modes/timed/detail/TimedSteps.h"
+#include "modes/timed/TimedSteps.h"
 #include "platform/widgets/WidgetLists.h"
 #include "ui/EscapeMarkup.h"
 #include "ui/NimblyStarHelper.h"

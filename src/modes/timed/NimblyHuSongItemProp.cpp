@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "modes/timed/NimblyHuBaoTbl.h"
-#include "modes/timed/detail/TimedSteps.h"
+#include "modes/timed/TimedSteps.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/WidgetLists.h"
 #include "records/TimedModes.h"

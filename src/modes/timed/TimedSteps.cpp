@@ -1,4 +1,4 @@
-#include "modes/timed/detail/TimedSteps.h"
+#include "modes/timed/TimedSteps.h"
 
 #include <algorithm>
 #include <limits>

@@ -17,7 +17,7 @@
 #include "login/GenSDKHelper.h"
 #include "modes/stages/NimblyCheckStatusHelper.h"
 #include "modes/timed/NimblyExploreTbl.h"
-#include "modes/timed/detail/TimedSteps.h"
+#include "modes/timed/TimedSteps.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Layers.h"

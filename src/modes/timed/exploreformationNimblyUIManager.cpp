@@ -7,7 +7,7 @@
 #include "core/Format.h"
 #include "core/NimblySort.h"
 #include "modes/timed/NimblyExploreTbl.h"
-#include "modes/timed/detail/TimedSteps.h"
+#include "modes/timed/TimedSteps.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/WidgetLists.h"

@@ -19,7 +19,7 @@
 #include "modes/stages/NimblyCheckStatusHelper.h"
 #include "modes/timed/NimblyHuBaoItemProp.h"
 #include "modes/timed/NimblyHuBaoTbl.h"
-#include "modes/timed/detail/TimedSteps.h"
+#include "modes/timed/TimedSteps.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/TypeRegistry.h"

@@ -5,7 +5,7 @@
 
 #include "battle/windows/NimblyBattleEndWuJiangList.h"
 #include "modes/timed/NimblyHuBaoTbl.h"
-#include "modes/timed/detail/TimedSteps.h"
+#include "modes/timed/TimedSteps.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/TypeRegistry.h"

@@ -8,7 +8,7 @@
 #include "generals/FormationWithWiseSkillNimblyUIManager.h"
 #include "modes/stages/NimblyCheckStatusHelper.h"
 #include "modes/timed/NimblyHuSongItemProp.h"
-#include "modes/timed/detail/TimedSteps.h"
+#include "modes/timed/TimedSteps.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/WidgetLists.h"

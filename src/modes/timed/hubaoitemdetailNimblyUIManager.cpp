@@ -7,7 +7,7 @@
 #include "generals/WuJiangItem.h"
 #include "hub/mainNimblyUIManager.h"
 #include "modes/timed/NimblyHuBaoTbl.h"
-#include "modes/timed/detail/TimedSteps.h"
+#include "modes/timed/TimedSteps.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/WidgetLists.h"

@@ -6,7 +6,7 @@
 #include "generals/FormationBaseNimblyUIManager.h"
 #include "login/GenSDKHelper.h"
 #include "modes/stages/NimblyCheckStatusHelper.h"
-#include "modes/timed/detail/TimedSteps.h"
+#include "modes/timed/TimedSteps.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/WidgetLists.h"

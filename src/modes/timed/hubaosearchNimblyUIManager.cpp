@@ -13,7 +13,7 @@
 #include "login/GenSDKHelper.h"
 #include "modes/stages/NimblyCheckStatusHelper.h"
 #include "modes/timed/NimblyHuBaoTbl.h"
-#include "modes/timed/detail/TimedSteps.h"
+#include "modes/timed/TimedSteps.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/WidgetLists.h"

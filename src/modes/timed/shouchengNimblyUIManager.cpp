@@ -10,7 +10,7 @@
 #include "generals/FormationBaseNimblyUIManager.h"
 #include "modes/timed/ShouchengBackground.h"
 #include "modes/timed/ShouchengCommands.h"
-#include "modes/timed/detail/TimedSteps.h"
+#include "modes/timed/TimedSteps.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"

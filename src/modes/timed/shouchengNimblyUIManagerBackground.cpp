@@ -8,7 +8,7 @@
 #include "core/LightmapWrapper.h"
 #include "generals/growth/ModelStage.h"
 #include "modes/timed/ShouchengBackground.h"
-#include "modes/timed/detail/TimedSteps.h"
+#include "modes/timed/TimedSteps.h"
 #include "modes/timed/shouchengNimblyUIManager.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Log.h"

@@ -11,7 +11,7 @@
 #include "core/LocalPlayerData.h"
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
-#include "modes/timed/detail/TimedSteps.h"
+#include "modes/timed/TimedSteps.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/WidgetLists.h"

@@ -8,7 +8,7 @@
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
 #include "modes/timed/ShouchengCommands.h"
-#include "modes/timed/detail/TimedSteps.h"
+#include "modes/timed/TimedSteps.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/WidgetLists.h"

@@ -17,7 +17,7 @@
 #include "core/MsgDef.h"
 #include "meta/idle/guajibossbattleNimblyUIManager.h"
 #include "meta/idle/guajibossbattleendNimblyUIManager.h"
-#include "modes/timed/detail/TimedSteps.h"
+#include "modes/timed/TimedSteps.h"
 #include "records/BattleEnd.h"
 #include "ui/NimblyAlertView.h"
 #include "resources/ResTableFullNameWrapper.h"

@@ -16,7 +16,7 @@
 #include "core/LayerManager.h"
 #include "core/QualityManager.h"
 #include "modes/timed/ShouchengBackground.h"
-#include "modes/timed/detail/TimedSteps.h"
+#include "modes/timed/TimedSteps.h"
 #include "modes/timed/hubaoNimblyUIManager.h"
 #include "modes/timed/shouchengNimblyUIManager.h"
 #include "platform/engine/Engine.h"

@@ -12,7 +12,7 @@
 #include "core/LocalPlayerData.h"
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
-#include "modes/timed/detail/TimedSteps.h"
+#include "modes/timed/TimedSteps.h"
 #include "modes/timed/shouchengNimblyUIManager.h"
 #include "modes/timed/shouchengbattleNimblyUIManager.h"
 #include "platform/engine/Log.h"

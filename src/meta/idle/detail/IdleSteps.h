@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "modes/timed/detail/TimedSteps.h"
+#include "modes/timed/TimedSteps.h"
 #include "net/NimblyHttpWrapper.h"
 #include "records/Envelope.h"
 

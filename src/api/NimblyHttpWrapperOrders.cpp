@@ -164,8 +164,10 @@ void NimblyHttpWrapper::NimblyCheckOrder(CheckOrderFinished onFinished) {
   api::Queued<NimblyCheckOrderIosResp>(
       *this, url, std::move(req), nullptr, api::FromCaller(show, show),
       [onFinished = std::move(onFinished)](NimblyHttpWrapper& w, const std::shared_ptr<NimblyCheckOrderIosResp>& reply) {
-        if (reply->resp) w.NimblydoOnPayStatics(reply->resp);
+        // Before the game is entered nothing is settled, so the same receipts come back with the next
+        // check: they are reported together with their deletion, each settled receipt once.
         if (!w.isEnteredGame) return;
+        if (reply->resp) w.NimblydoOnPayStatics(reply->resp);
         NimblyOrders stored = NimblyOrders::loadOrders();
         for (const auto& r : reply->receipts) stored.deleteOrder(r);
         NimblyOrders::save(stored);

@@ -3,8 +3,10 @@
 // settled, kept in the player-scoped preferences under "Order" until a receipt check lists them.
 //
 // Stored form (JSON): {"allOrders":[{"orderSN":"","receipt":"..."}, ...]}, in the order added,
-// receipts unique. A missing key, a value that is not JSON, or JSON of another shape reads as the
-// empty store (the last two with one log line). Receipts are never logged.
+// receipts unique. A missing key reads as the empty store. A value whose mark fails, that is not
+// JSON, or JSON of another shape also reads as the empty store, after its raw entries (mark and all)
+// were copied once under "Order_unreadable<n>" of the same scope, with one log line: the next save
+// then cannot overwrite receipts that may be unsettled. Receipts are never logged.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,7 +24,8 @@ class NimblyOrders {
 
   std::vector<NimblyOneOrder> allOrders;
 
-  // The store under "Order" of the current player and zone (empty when absent or unreadable).
+  // The store under "Order" of the current player and zone (empty when absent or unreadable; an
+  // unreadable one is kept aside first).
   static NimblyOrders loadOrders();
   // Writes the store under "Order" and saves the preferences to disk.
   static void save(const NimblyOrders& orders);

@@ -153,6 +153,108 @@ TEST_F(NimblyOrdersTest, ThePreferenceFileIsTheOwnersOnly) {
   EXPECT_EQ(perms & (P::group_all | P::others_all), P::none);
 }
 
+// ---- unreadable stores are kept, not overwritten ----
+
+using NimblyOrdersRecovery = OrdersFixture;
+
+// The raw entries of a key (value, mark, mark key) as text, kind included.
+std::vector<std::string> RawEntries(const std::string& key) {
+  plat::PrefStore& store = plat::PrefStore::Default();
+  std::vector<std::string> out;
+  for (std::string k : {key, key + "_encryption_check", key + "_used_key"}) {
+    switch (store.KindOf(k)) {
+      case plat::PrefStore::Kind::Int: out.push_back("int " + std::to_string(store.GetInt(k))); break;
+      case plat::PrefStore::Kind::Float: out.push_back("float " + std::to_string(store.GetFloat(k))); break;
+      case plat::PrefStore::Kind::String: out.push_back("string " + store.GetString(k)); break;
+      case plat::PrefStore::Kind::None: out.push_back("none"); break;
+    }
+  }
+  return out;
+}
+
+TEST_F(NimblyOrdersRecovery, ATamperedStoreFollowedByAPaymentKeepsTheOldBytesAside) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& key)> tamper;
+  };
+  const Case cases[] = {
+      {"mark broken", [](const std::string& key) { plat::PrefStore::Default().SetString(key + "_encryption_check", "0000"); }},
+      {"not json", [](const std::string&) { LocalPlayerData::SetString("Order", R"({"allOrders":[{"orderSN":"","receipt":"r-old")"); }},
+      {"another kind", [](const std::string& key) { plat::PrefStore::Default().SetInt(key, 5); }},
+  };
+  ReceiptMode();
+  checks.hostTakesReceipts = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    plat::PrefStore::Default().DeleteAll();
+    NimblyOrders held;
+    held.addOrder("", "r-old");
+    NimblyOrders::save(held);
+    const std::string key = LocalPlayerData::GetKey("Order");
+    c.tamper(key);
+    const std::vector<std::string> before = RawEntries(key);
+    log().Clear();
+    wrapper->NimblyonPayBack("r-new");
+    Settle();
+    // The payment starts a readable store; the unreadable one is kept byte for byte, mark and all.
+    EXPECT_EQ(Receipts(), std::vector<std::string>{"r-new"});
+    EXPECT_EQ(RawEntries(key + "_unreadable1"), before);
+    EXPECT_FALSE(plat::PrefStore::Default().HasKey(key + "_unreadable2"));
+    // It survives a restart, and its text is never logged.
+    plat::PrefStore::ResetDefault();
+    EXPECT_EQ(RawEntries(key + "_unreadable1"), before);
+    EXPECT_EQ(log().Count("NimblyOrders"), 1u);
+    EXPECT_EQ(log().Count("r-old"), 0u);
+  }
+}
+
+TEST_F(NimblyOrdersRecovery, ReadingTheSameUnreadableStoreAgainKeepsOneCopyAndANewOneGetsTheNextNumber) {
+  LocalPlayerData::SetString("Order", "first broken");
+  const std::string key = LocalPlayerData::GetKey("Order");
+  EXPECT_TRUE(NimblyOrders::loadOrders().empty());
+  EXPECT_TRUE(NimblyOrders::loadOrders().empty());
+  EXPECT_EQ(plat::PrefStore::Default().GetString(key + "_unreadable1"), "first broken");
+  EXPECT_FALSE(plat::PrefStore::Default().HasKey(key + "_unreadable2"));
+  LocalPlayerData::SetString("Order", "second broken");
+  EXPECT_TRUE(NimblyOrders::loadOrders().empty());
+  EXPECT_EQ(plat::PrefStore::Default().GetString(key + "_unreadable1"), "first broken");
+  EXPECT_EQ(plat::PrefStore::Default().GetString(key + "_unreadable2"), "second broken");
+  // A readable store, an empty one and a missing one keep nothing aside.
+  NimblyOrders::save(NimblyOrders());
+  EXPECT_TRUE(NimblyOrders::loadOrders().empty());
+  LocalPlayerData::DeleteKey("Order");
+  EXPECT_TRUE(NimblyOrders::loadOrders().empty());
+  EXPECT_FALSE(plat::PrefStore::Default().HasKey(key + "_unreadable3"));
+}
+
+TEST_F(NimblyOrdersRecovery, ReceiptChecksBeforeTheGameIsEnteredReportNothingAndTheSettledOnesAreReportedOnce) {
+  ReceiptMode();
+  checks.hostTakesReceipts = true;
+  checks.settleAll = true;
+  wrapper->payCache.goodIdMap = {{"shop.60", "g1"}};
+  NimblyCheckOrderResp reply;
+  reply.success = true;
+  reply.giftItems = {Gift("shop.60", 6, 60)};
+  checks.SetReply(reply);
+  wrapper->NimblyonPayBack("r1");
+  Settle();
+  wrapper->NimblyCheckOrder(nullptr);
+  Settle();
+  EXPECT_EQ(checks.receiptChecks().size(), 2u);
+  EXPECT_EQ(host().Count("onPay"), 0u);
+  EXPECT_EQ(Receipts(), std::vector<std::string>{"r1"});
+  // In the game: the check settles the receipt and reports its purchase; nothing is left to check.
+  wrapper->isEnteredGame = true;
+  wrapper->NimblyCheckOrder(nullptr);
+  Settle();
+  EXPECT_EQ(host().Count("onPay"), 1u);
+  EXPECT_TRUE(Receipts().empty());
+  wrapper->NimblyCheckOrder(nullptr);
+  Settle();
+  EXPECT_EQ(checks.receiptChecks().size(), 3u);
+  EXPECT_EQ(host().Count("onPay"), 1u);
+}
+
 // ---- the purchase and its result ----
 
 using NimblyPayTest = OrdersFixture;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ShopFixture.h"
+#include "api/NimblyOrders.h"
 #include "platform/engine/Engine.h"
 
 namespace {
@@ -71,6 +72,30 @@ TEST_F(PaymentRoadWindow, APaymentIsOrderedPaidCheckedMergedAndShown) {
   EXPECT_EQ(Text("spOldLevel"), "VIP3");
   // A package locks nothing.
   EXPECT_TRUE(PayLocks::Current().canBuyMonthCard);
+}
+
+TEST_F(PaymentRoadWindow, OnAStandardClientTheReceiptIsStoredCheckedSettledAndShown) {
+  host->Define("activity", "isStandardClientPay", [](const plat::ValueArray&) { return plat::Value(int32_t{1}); });
+  checks.hostTakesReceipts = true;
+  checks.settleAll = true;
+  shop.RaiseVipOn(S::kGold, 5);
+  int updates = 0;
+  ASSERT_TRUE(OpenPay({BoxedAction::Make([&] { ++updates; })}));
+  ASSERT_TRUE(Holder()->isEnteredGame);
+  Listen();
+  const int32_t gold = Holder()->NimblyPlayerInfo()->gold;
+  ASSERT_TRUE(TapRow(S::kGold));
+  ASSERT_TRUE(StepUntil([&] { return PayCalls() == 1; }));
+  HostAnswers("receipt-std");
+  // The receipt goes to the check, which credits and settles it; the window then refreshes.
+  ASSERT_TRUE(StepUntil([&] { return Current() == "ui_win_viplevelup" && Settled(); }));
+  ASSERT_FALSE(checks.receiptChecks().empty());
+  EXPECT_EQ(checks.receiptChecks().front(), std::vector<std::string>{"receipt-std"});
+  EXPECT_TRUE(NimblyOrders::loadOrders().empty());
+  EXPECT_EQ(updates, 1);
+  EXPECT_GE(changed, 1);
+  EXPECT_EQ(Holder()->NimblyPlayerInfo()->gold, gold + 120);
+  EXPECT_EQ(Holder()->NimblyPlayerInfo()->VipLevel, 5);
 }
 
 TEST_F(PaymentRoadWindow, ACardIsLockedAfterItsCheckAlsoWhenTheCheckFails) {

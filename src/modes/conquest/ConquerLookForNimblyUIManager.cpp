@@ -208,9 +208,12 @@ void W::ShowLookForAnimation(int32_t startState, int32_t endState, int64_t timeL
     if (a->AnimationName(0) != kRouteAnimation || !a->Loops(0)) a->SetAnimation(0, kRouteAnimation, true);
   std::optional<plat::Vec3> start = RoutePos(startState), end = RoutePos(endState);
   if (!start || !end) {
-    plat::EngineLog::Warning("ui_win_ConquerLookFor: no route place for state " +
-                                 std::to_string(start ? endState : startState),
-                             this);
+    // Once per state: the countdown places the marker every second.
+    const int32_t missing = start ? endState : startState;
+    if (std::find(routeMissingLogged.begin(), routeMissingLogged.end(), missing) == routeMissingLogged.end()) {
+      routeMissingLogged.push_back(missing);
+      plat::EngineLog::Warning("ui_win_ConquerLookFor: no route place for state " + std::to_string(missing), this);
+    }
     return;
   }
   if (auto at = conquest::NimblyRoutePosition(Silver().lookForStatus, timeLeft, *start, *end))

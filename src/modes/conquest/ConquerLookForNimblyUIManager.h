@@ -71,6 +71,7 @@ class ConquerLookForNimblyUIManager : public UIManager {
   std::shared_ptr<NimblyRandomEventItem> curEventItem;
   // The route places of the sample's states, read once at set-up (row = state id).
   std::vector<std::pair<int32_t, plat::Vec3>> routePos;
+  std::vector<int32_t> routeMissingLogged;
   // The showcase entries of the latest reward panel (empty when none opened).
   std::vector<std::shared_ptr<NimblyShowWuJiangItem>> lastShowcase;
 

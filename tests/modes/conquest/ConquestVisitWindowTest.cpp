@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ConquestVisitFixture.h"
+#include "platform/engine/Log.h"
 #include "sample-server/GameServer.h"
 
 namespace {
@@ -213,6 +214,31 @@ TEST_F(ConquestSilverJourney, FinishingNowReportsThePriceBeforeTheRequestAndEnds
   Press(5);
   Step(10);
   EXPECT_EQ(Sent("ZlzyLingDiSpeed"), speeds + 1);
+}
+
+TEST_F(ConquestSilverJourney, StatesAndPlacesTheTablesLackLeaveTheMarkerAndLogOnce) {
+  plat::LogCapture log;
+  ASSERT_TRUE(OpenVisits([](Visits& v) {
+    v.silverStatus = 1;
+    v.timeLeft = 90'000'000;  // above a day: the hours run past 24
+    v.toState = 99;
+    v.events = {{{42, 1, 0, {}}, {2, 5, 0, {}}}};
+  }));
+  const plat::Vec3 at = W()->marker->localPosition();
+  EXPECT_EQ(Text(V::kRestTime), "24:59:59");
+  ASSERT_TRUE(StepUntil([this] { return Text(V::kRestTime) == "24:59:57"; }));
+  EXPECT_TRUE(Near(W()->marker->localPosition(), at.x, at.y));
+  EXPECT_EQ(log.Count("no route place for state 99"), 1u);
+  // An event place the table lacks: the area's origin; an unknown kind keeps its sprite.
+  ASSERT_TRUE(StepUntil([this] { return W()->eventManager->objs.size() == 2 && W()->eventManager->objs[1].get(); }));
+  EXPECT_TRUE(Near(W()->eventManager->objs[0]->localPosition(), 0, 0));
+  EXPECT_EQ(log.Count("no place for event position 42"), 1u);
+  auto* odd = W()->eventManager->objs[1]->GetComponent<NimblyrandomEventItemPro>();
+  const size_t boxes = Sent("ZlzyRandomEventtRewards");
+  odd->OnItemNimblyClick(nullptr);
+  Step(10);
+  EXPECT_EQ(Sent("ZlzyRandomEventtRewards"), boxes);
+  EXPECT_FALSE(On(W()->questionPanel));
 }
 
 // ---- the gold visit ----
@@ -471,8 +497,10 @@ TEST_F(ConquestQuiz, AnEmptyQuestionOnlyLogsAndAnotherEventStillWorks) {
   const size_t questions = Sent("ZlzyRandomEventtQuestion"), boxes = Sent("ZlzyRandomEventtRewards");
   for (size_t i : {size_t{0}, size_t{2}}) {  // an empty text, a row the table lacks
     SCOPED_TRACE(i);
+    plat::LogCapture log;
     icon(i)->OnItemNimblyClick(nullptr);
     EXPECT_FALSE(On(W()->questionPanel));
+    EXPECT_EQ(log.Count("题库未找到该题目"), 1u);
   }
   Step(10);
   EXPECT_EQ(Sent("ZlzyRandomEventtQuestion"), questions);

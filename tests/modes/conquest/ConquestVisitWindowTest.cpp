@@ -401,7 +401,9 @@ TEST_F(ConquestRandomEvents, ThreeAfterFiveHidesTwoPooledIcons) {
     SCOPED_TRACE(i);
     ASSERT_TRUE(m->objs[i].get());
     EXPECT_EQ(m->objs[i]->activeSelf(), i < 3);
-    if (i < 3) EXPECT_TRUE(Near(m->objs[i]->localPosition(), places[i][0], places[i][1]));
+    if (i < 3) {
+      EXPECT_TRUE(Near(m->objs[i]->localPosition(), places[i][0], places[i][1]));
+    }
   }
   ASSERT_TRUE(StepUntil([this] { return Popup() != nullptr; }));
 }

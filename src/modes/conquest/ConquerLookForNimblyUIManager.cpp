@@ -147,10 +147,7 @@ void W::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
   auto done = std::make_shared<InitShowDone>(std::move(onFinished));
   auto cached = [self, done] {
     (*done)();
-    if (W* w = self.get()) {
-      const NimblySilverLookFor& s = w->Silver();
-      w->ShowLookForAnimation(s.visitStateID, s.nextVisitStateID, s.nextRecoverTime);
-    }
+    if (W* w = self.get()) w->PlaceMarker();
   };
   if (ObjectCache* cache = ObjectCache::instance())
     cache->CacheAssets(false, GetGroupName(), nullptr, cached, {NimblyReceivedItemView::kItemAsset});
@@ -220,6 +217,11 @@ void W::ShowLookForAnimation(int32_t startState, int32_t endState, int64_t timeL
     if (plat::SceneObject* m = marker.get()) m->SetLocalPosition(*at);
 }
 
+void W::PlaceMarker() {
+  const NimblySilverLookFor& s = Silver();
+  ShowLookForAnimation(s.visitStateID, s.nextVisitStateID, s.nextRecoverTime);
+}
+
 plat::Routine W::ShowLookForTime() {
   // 1
   if (Silver().lookForStatus != kLookfor) co_return;
@@ -234,8 +236,7 @@ plat::Routine W::ShowLookForTime() {
     curSpendGoldCount = conquest::NimblyCalculateSpendGold(conquest::NimblyMinutesLeft(left));
     widget_steps::SetText(labels[kNowPrice], LF("conquerVisit_UPtoNowGold", curSpendGoldCount));
     co_yield plat::WaitSeconds(1);
-    const NimblySilverLookFor& now = Silver();
-    ShowLookForAnimation(now.visitStateID, now.nextVisitStateID, now.nextRecoverTime);
+    PlaceMarker();
   }
   // 3
   NimblyHttpWrapper* h = Holder();
@@ -434,8 +435,7 @@ void W::StartSilverLookFor() {
         CopyPlayer(r->playerInfo);
         w->Silver() = *r;
         w->NimblyBindSliverLookforValue();
-        const NimblySilverLookFor& s = w->Silver();
-        w->ShowLookForAnimation(s.visitStateID, s.nextVisitStateID, s.nextRecoverTime);
+        w->PlaceMarker();
       },
       nullptr, kRequest);
 }
@@ -455,8 +455,7 @@ void W::RewardSilverLookFor() {
         w->rewardItems = r->rewards;
         w->ShowRewardPopup(w->rewardItems, true);
         w->NimblyBindSliverLookforValue();
-        const NimblySilverLookFor& s = w->Silver();
-        w->ShowLookForAnimation(s.visitStateID, s.nextVisitStateID, s.nextRecoverTime);
+        w->PlaceMarker();
       },
       nullptr);
 }
@@ -503,8 +502,7 @@ void W::UptoSpeed(const std::shared_ptr<NimblySpendMat>& mat) {
         if (r->item) holder->NimblyUpdatePackageItem(r->item);
         if (silver) w->Silver() = *silver;
         w->NimblyBindSliverLookforValue();
-        const NimblySilverLookFor& s = w->Silver();
-        w->ShowLookForAnimation(s.visitStateID, s.nextVisitStateID, s.nextRecoverTime);
+        w->PlaceMarker();
       },
       nullptr, kRequest);
 }

@@ -99,6 +99,8 @@ class ConquerLookForNimblyUIManager : public UIManager {
   void NimblyBindGoldLookforValue();
   void NimblyBindSliverLookforValue();
   void ShowLookForAnimation(int32_t startState, int32_t endState, int64_t timeLeft);
+  // The marker for the journey held now.
+  void PlaceMarker();
   std::optional<plat::Vec3> RoutePos(int32_t stateId) const;
   plat::Routine ShowLookForTime();
   bool CheckLeaveCount();

@@ -340,6 +340,8 @@ TEST_F(ConquestVisitRewards, TwoCopiesOfANewGeneralOnlyTheFirstNew) {
   EXPECT_EQ(s[2]->itemName, Content::kOwnedGeneral);
   EXPECT_FALSE(s[2]->isNew);
   EXPECT_TRUE(OnIn(W()->rewardList->sceneObject()));
+  // The showcase opens over the window with the entries.
+  EXPECT_TRUE(WaitFor(NimblyReceivedItemView::kShowcase)) << Current();
 }
 
 TEST_F(ConquestVisitRewards, AgainDuringTheCellAnimation) {
@@ -406,6 +408,14 @@ TEST_F(ConquestRandomEvents, ThreeAfterFiveHidesTwoPooledIcons) {
     }
   }
   ASSERT_TRUE(StepUntil([this] { return Popup() != nullptr; }));
+  // The next box reuses the popup.
+  plat::SceneObject* popup = W()->viewObj.get();
+  popup->SetActive(false);
+  const size_t boxes = Sent("ZlzyRandomEventtRewards");
+  m->objs[0]->GetComponent<NimblyrandomEventItemPro>()->OnItemNimblyClick(nullptr);
+  ASSERT_TRUE(StepUntil([&] { return Sent("ZlzyRandomEventtRewards") == boxes + 1 && popup->activeSelf(); }));
+  EXPECT_EQ(W()->viewObj.get(), popup);
+  EXPECT_EQ(LastSent<NimblyReqRandomEventReward>("ZlzyRandomEventtRewards")->posID, 6);
 }
 
 TEST_F(ConquestRandomEvents, TheReloadCountdownAndBoxReplies) {

@@ -171,4 +171,26 @@ TEST_F(MailMainWindow, AFailedListLeavesTheMainWindowCurrent) {
   EXPECT_EQ(Win(), nullptr);
 }
 
+// Mails with gaps: an unknown type is on no tab, an unknown status draws as an unread one with
+// attachments, empty titles and senders draw empty, attachments without an item or with a count
+// of 0 or below are not shown as received; the next command works.
+TEST_F(MailMainWindow, MailsWithGapsDrawWithDefaultsAndTheNextCommandWorks) {
+  auto blank = Mail(1, true, 2, M::Status_New, {{"", 3}, {"item_a", 0}, {"item_b", -2}, {"item_c", 2}});
+  blank->title.clear();
+  blank->sender.clear();
+  daily.SetMails({blank, Mail(2, true, 9, M::Status_New, {{"item_d", 1}}), Mail(3, false, 2, 7, {{"item_e", 1}})});
+  ASSERT_TRUE(OpenMail());
+  ASSERT_EQ(Titles(), (std::vector<std::string>{"", "mail 3s"}));
+  EXPECT_EQ(Rows()[0]->title->text(), StringFormatArgs(L("mailmain_title"), "", ""));
+  EXPECT_EQ(Icon(Row("mail 3s")), "ui_yj_lingjiangli");
+  ASSERT_TRUE(Tap("window/allAttach"));
+  ASSERT_TRUE(StepUntil([&] { return Win() && Win()->viewObj.get(); }));
+  // Claim all takes every claimable mail the window holds, the one on no tab too.
+  EXPECT_EQ(Received(Win()->viewObj.get()), "item_cx2 item_dx1 item_ex1");
+  EXPECT_EQ(LastSent<NimblyAllMailReq>("getAllMailAttachement")->listReq.size(), 3u);
+  ASSERT_TRUE(Drain());
+  ASSERT_TRUE(TapRow("mail 3s"));
+  EXPECT_TRUE(StepUntil([&] { return Current() == Detail::kWindowName && Settled(); }));
+}
+
 }  // namespace

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "GrowthContent.h"
 #include "PlayerWindowsFixture.h"
+#include "SampleServer.h"
 #include "core/Format.h"
 #include "core/SysDelegate.h"
 #include "meta/ranks/RankRewardTitle.h"
@@ -176,6 +178,29 @@ TEST_F(RankRewardPopup, ACallersTitleDoesNotCarryOverToTheNextPopup) {
   ASSERT_TRUE(StepUntil([this] { return Current() == "ui_win_main" && Settled() && !ui->Find("root/ui_win_rankreward"); }));
   ASSERT_TRUE(Show({plat::Value(resp)}));
   EXPECT_EQ(Text("window/title/title"), L("mailmain_jiangli"));
+}
+
+// The new-role race's bands as the sample server answers "CheckRankReward" type 7, through the
+// request catalogue, drawn with the race's hint: durations, and no marker for a place outside them.
+TEST_F(RankRewardPopup, TheServersRaceBandsOpenWithTheirDurations) {
+  // The growth content's handler of the command, on this fixture's server.
+  sample::SampleServer other(sample::SampleServer::Options{});
+  sample::GameServer otherGame(other);
+  sample::GrowthContent growth;
+  growth.Register(otherGame);
+  game.Replace("CheckRankReward", otherGame.Replace("CheckRankReward", nullptr));
+  ASSERT_TRUE(OpenMain());
+  std::shared_ptr<NimblyCheckRewardResp> bands;
+  Holder()->NimblyCheckRankReward(7, [&](const std::shared_ptr<NimblyCheckRewardResp>& r) { bands = r; });
+  ASSERT_TRUE(StepUntil([&] { return bands != nullptr; }));
+  ASSERT_TRUE(Show({plat::Value(bands), plat::Value("createRoleRewardRank")}));
+  const std::string h = L("createRole_hours"), m = L("createRole_minutes"), t = L("createRoleRewardRank");
+  std::vector<std::string> drawn;
+  for (NimblyRankRewardItem* r : Rows()) drawn.push_back(Drawn(r));
+  EXPECT_EQ(drawn, (std::vector<std::string>{StringFormatArgs(t, StringFormatArgs(m, 45)) + " money_goldx100 - - -",
+                                             StringFormatArgs(t, StringFormatArgs(h, 1) + StringFormatArgs(m, 30)) +
+                                                 " money_goldx100 - - -",
+                                             StringFormatArgs(t, StringFormatArgs(h, 2)) + " money_goldx100 - - -"}));
 }
 
 }  // namespace

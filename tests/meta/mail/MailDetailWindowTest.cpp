@@ -79,4 +79,24 @@ TEST_F(MailDetailWindow, DeletingTheOnlyMailOfATabClosesThePopupAndRemovesTheRow
   EXPECT_TRUE(StepUntil([&] { return Titles() == std::vector<std::string>{"mail 1s"}; }));
 }
 
+// Opened with a deleted mail, with a second parameter that is no callback, or with nothing at all,
+// the popup opens without its action button; a deleted mail's button does nothing.
+TEST_F(MailDetailWindow, WithoutAMailToActOnThePopupOpensWithoutItsButton) {
+  ASSERT_TRUE(OpenMain());
+  Quiet();
+  auto deleted = Mail(8, true, 2, M::Status_DontShow, {{"item_a", 1}});
+  const plat::ValueArray cases[] = {{plat::Value(deleted), plat::Value("not a callback")}, {plat::Value(7)}, {}};
+  for (const plat::ValueArray& pars : cases) {
+    SCOPED_TRACE(pars.size());
+    Main()->NimblyShowWindow(Main()->sceneObject(), Detail::kWindowName, pars, false, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return Current() == Detail::kWindowName && Settled() && Popup(); }));
+    EXPECT_FALSE(Active("window/attach"));
+    EXPECT_FALSE(Popup()->onUpdate);
+    Popup()->onAttachNimblyClick(nullptr);
+    Popup()->OnCloseNimblyClick(nullptr);
+    ASSERT_TRUE(StepUntil([&] { return Current() == "ui_win_main" && Settled(); }));
+  }
+  EXPECT_EQ(Sent("deleteMail") + Sent("clickMailAttachement"), 0u);
+}
+
 }  // namespace

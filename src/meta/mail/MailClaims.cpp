@@ -1,8 +1,8 @@
 #include "meta/mail/MailClaims.h"
 
-#include <algorithm>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace mail_claims {
 
@@ -13,6 +13,13 @@ using Mail = NimblyPlayerMailDetail;
 bool HasAttachment(const Mail& m) { return !m.attachements.empty(); }
 
 bool Counts(const std::shared_ptr<NimblyAttachement>& a) { return a && !a->ItemId.empty() && a->ItemNum > 0; }
+
+std::shared_ptr<NimblyRewardItem> Reward(const NimblyAttachement& a) {
+  auto r = std::make_shared<NimblyRewardItem>();
+  r->itemName = a.ItemId;
+  r->count = a.ItemNum;
+  return r;
+}
 
 }  // namespace
 
@@ -28,18 +35,13 @@ bool Hinted(const Mail& m) {
 
 Items ItemsOf(const Mail& m) {
   Items out;
-  for (const auto& a : m.attachements) {
-    if (!Counts(a)) continue;
-    auto r = std::make_shared<NimblyRewardItem>();
-    r->itemName = a->ItemId;
-    r->count = a->ItemNum;
-    out.push_back(std::move(r));
-  }
+  for (const auto& a : m.attachements)
+    if (Counts(a)) out.push_back(Reward(*a));
   return out;
 }
 
 Items GrantedItems(const std::vector<MailPtr>& requested, const std::vector<std::shared_ptr<NimblyMailResult>>& results) {
-  std::vector<MailPtr> granted;
+  std::unordered_set<const NimblyPlayerMailDetail*> granted;
   const bool byPosition = results.size() == requested.size();
   for (size_t i = 0; i < results.size(); ++i) {
     const auto& r = results[i];
@@ -54,13 +56,13 @@ Items GrantedItems(const std::vector<MailPtr>& requested, const std::vector<std:
           break;
         }
     }
-    if (mail) granted.push_back(mail);
+    if (mail) granted.insert(mail.get());
   }
   // Summed per id, in the order of first appearance over the requested order.
   Items out;
   std::unordered_map<std::string, size_t> at;
   for (const MailPtr& m : requested) {
-    if (!m || std::find(granted.begin(), granted.end(), m) == granted.end()) continue;
+    if (!m || !granted.count(m.get())) continue;
     for (const auto& a : m->attachements) {
       if (!Counts(a)) continue;
       auto it = at.find(a->ItemId);
@@ -68,11 +70,8 @@ Items GrantedItems(const std::vector<MailPtr>& requested, const std::vector<std:
         out[it->second]->count += a->ItemNum;
         continue;
       }
-      auto r = std::make_shared<NimblyRewardItem>();
-      r->itemName = a->ItemId;
-      r->count = a->ItemNum;
       at.emplace(a->ItemId, out.size());
-      out.push_back(std::move(r));
+      out.push_back(Reward(*a));
     }
   }
   return out;

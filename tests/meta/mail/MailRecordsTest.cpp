@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "meta/mail/MailClaims.h"
+#include "records/RouletteRequests.h"
+#include "records/TimedModes.h"
 
 namespace {
 
@@ -88,6 +90,42 @@ TEST(MailRecords, AClaimAllShowsTheGrantedAttachmentsMerged) {
   // One reward item per attachment for a single claim, the attachments without an item left out.
   EXPECT_EQ(Text(mail_claims::ItemsOf(*c)), "Cx5");
   EXPECT_EQ(Text(mail_claims::ItemsOf(*a)), "Ax1 Bx2");
+}
+
+template <class T>
+std::string Tags() {
+  std::string out;
+  for (const auto& f : T::Schema().fields) out += (out.empty() ? "" : " ") + std::to_string(f.number) + ":" + f.name;
+  return out;
+}
+
+// The wire tags the game server speaks for the mail, legion mail and reward band records.
+TEST(MailRecords, TheRecordsCarryTheProtocolsTags) {
+  const struct {
+    std::string tags, expected;
+  } cases[] = {
+      {Tags<NimblyPlayerMailDetail>(),
+       "1:id 2:mailType 3:subType 4:isPersonal 5:status 6:condType 7:condValue 8:title 9:abs 10:content 11:sender "
+       "12:attachements 13:sendTime"},
+      {Tags<NimblyAttachement>(), "1:ItemId 2:ItemNum"},
+      {Tags<NimblyPlayerMailInfo>(), "1:dayTime 2:mails"},
+      {Tags<NimblyMailReq>(), "1:isPersonal 2:mailId"},
+      {Tags<NimblyAllMailReq>(), "1:listReq"},
+      {Tags<NimblyMailResult>(), "1:status 2:mail"},
+      {Tags<NimblyGetAllMailItemResp>(), "1:result 2:playerInfo 3:infos 4:packageItems"},
+      {Tags<NimblyClickMailAttachementResp>(), "1:status 2:playerInfo 3:mail 4:infos 5:packageItems"},
+      {Tags<NimblyListPlayerMail>(), "1:listMail"},
+      {Tags<NimblySendMailReq>(), "1:sender 2:title 3:abs 4:content 5:armyId"},
+      {Tags<NimblySendMailResp>(), "1:status 2:hasSendMail"},
+      {Tags<NimblyRewardRecord>(), "1:minRank 2:maxRank 3:silver 4:gold 5:items"},
+      {Tags<NimblyCheckRewardReq>(), "1:rewardType"},
+      {Tags<NimblyCheckRewardResp>(), "1:records 2:myRank"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.tags, c.expected);
+  EXPECT_EQ(NimblySendMailStatus::status_success, 0);
+  EXPECT_EQ(NimblySendMailStatus::status_NoAuth, 1);
+  EXPECT_EQ(NimblySendMailStatus::status_NoArmy, 2);
+  EXPECT_EQ(NimblySendMailStatus::status_hasSend, 3);
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ class MailTest : public PlayerWindowsTest {
     };
   }
 
+ public:
+  // A mail titled "mail <id>p" (personal) or "mail <id>s", from "Sender".
   static NimblyMailPtr Mail(int64_t id, bool personal, int32_t type, int32_t status,
                             std::vector<std::pair<std::string, int32_t>> items = {}) {
     auto m = std::make_shared<M>();
@@ -54,6 +56,7 @@ class MailTest : public PlayerWindowsTest {
     return m;
   }
 
+ protected:
   // The main window, then the mail list in its place; true once current and idle.
   bool OpenMail() {
     if (!OpenMain()) return false;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "MailFixture.h"
 #include "meta/mail/MailClaims.h"
 #include "records/RouletteRequests.h"
 #include "records/TimedModes.h"
@@ -15,17 +16,7 @@ using M = NimblyPlayerMailDetail;
 using mail_claims::MailPtr;
 
 MailPtr Mail(int64_t id, bool personal, int32_t status, std::vector<std::pair<std::string, int32_t>> items = {}) {
-  auto m = std::make_shared<M>();
-  m->id = id;
-  m->isPersonal = personal;
-  m->status = status;
-  for (auto& [name, count] : items) {
-    auto a = std::make_shared<NimblyAttachement>();
-    a->ItemId = name;
-    a->ItemNum = count;
-    m->attachements.push_back(a);
-  }
-  return m;
+  return MailTest::Mail(id, personal, 2, status, std::move(items));
 }
 
 std::shared_ptr<NimblyMailResult> Result(int32_t status, MailPtr mail = nullptr) {

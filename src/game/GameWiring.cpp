@@ -29,8 +29,10 @@
 #include "game/IdleWiring.h"
 #include "game/InitScene.h"
 #include "game/LegionWiring.h"
+#include "game/MailWiring.h"
 #include "game/ModesWiring.h"
 #include "game/Placeholders.h"
+#include "game/RanksWiring.h"
 #include "game/ShopWiring.h"
 #include "game/TimedWiring.h"
 #include "game/TutorialWiring.h"
@@ -330,6 +332,10 @@ void WireStartUp() {
   WireIdle();
   // The recharge window and the pay-way windows.
   WireShop();
+  // The mail list window and the mail detail popup.
+  WireMail();
+  // The rank reward popup and its shared title, reset at logout.
+  WireRanks();
 }
 
 

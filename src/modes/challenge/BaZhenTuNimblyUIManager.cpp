@@ -331,8 +331,6 @@ void BaZhenTuNimblyUIManager::NimblyDoDisable() {
   WiseSkillDisplayNimblyUIManager::NimblyDoDisable();
   if (auto* bus = MsgCenter::instance())
     bus->Unsubscribe(MsgDef::Notify_StartFightClick, MsgAction::Named(this, "NimblyStartFightClick", nullptr));
-  // A turn cut short by the window going away still ends: the wheel at its target, the collider off.
-  if (turning) FinishTurn(turnTarget_);
 }
 
 // ---- the layer ----
@@ -555,22 +553,24 @@ void BaZhenTuNimblyUIManager::OnNextStoreyBtnNimblyClick(plat::SceneObject*) {
   plat::LiveRef<BaZhenTuNimblyUIManager> self(this);
   h->NimblyBaZhenTuNextLayer(
       [self](const std::shared_ptr<NimblyBaZhenTuResp>& resp) {
-        BaZhenTuNimblyUIManager* w = self.get();
-        if (!w || !resp || !w->myResp) return;
-        const int32_t shown = w->curLayerIndex;
-        w->myResp->CopyFrom(*resp);
-        // A reply without the next layer keeps the layer shown.
-        if (shown + 1 >= w->LayerCount()) {
-          w->ShowLayer(shown);
-          RefreshCurrencyBar();
-          w->NimblyLoadValue(true, 0, false);
-          return;
-        }
-        w->ShowLayer(shown + 1);
-        RefreshCurrencyBar();
-        w->NimblyLoadValue(true, 1, true);
+        if (BaZhenTuNimblyUIManager* w = self.get(); w && resp) w->ApplyNextLayer(*resp);
       },
       nullptr);
+}
+
+void BaZhenTuNimblyUIManager::ApplyNextLayer(const NimblyBaZhenTuResp& resp) {
+  if (!myResp) return;
+  const int32_t shown = curLayerIndex;
+  myResp->CopyFrom(resp);
+  RefreshCurrencyBar();
+  // A reply without the next layer keeps the layer shown.
+  if (shown + 1 >= LayerCount()) {
+    ShowLayer(shown);
+    NimblyLoadValue(true, 0, false);
+    return;
+  }
+  ShowLayer(shown + 1);
+  NimblyLoadValue(true, 1, true);
 }
 
 // ---- fighting and sweeping ----
@@ -652,15 +652,19 @@ void BaZhenTuNimblyUIManager::NimblyChangeValue() {
   plat::LiveRef<BaZhenTuNimblyUIManager> self(this);
   h->NimblyInitBaZhenTu(
       [self](const std::shared_ptr<NimblyBaZhenTuResp>& resp) {
-        BaZhenTuNimblyUIManager* w = self.get();
-        if (!w || !resp) return;
-        w->myResp = resp;
-        const int32_t n = w->LayerCount();
-        w->layerResp = n > 0 ? resp->baZhenTuLayers[std::clamp(w->curLayerIndex, 0, n - 1)] : nullptr;
-        w->RefreshChosenGate();
-        w->NimblyLoadLayerInfo();
+        if (BaZhenTuNimblyUIManager* w = self.get(); w && resp) w->ApplyChangeValue(resp);
       },
       nullptr);
+}
+
+void BaZhenTuNimblyUIManager::ApplyChangeValue(const std::shared_ptr<NimblyBaZhenTuResp>& resp) {
+  if (!resp) return;
+  myResp = resp;
+  const int32_t n = LayerCount();
+  curLayerIndex = n > 0 ? std::clamp(curLayerIndex, 0, n - 1) : 0;
+  layerResp = n > 0 ? resp->baZhenTuLayers[curLayerIndex] : nullptr;
+  RefreshChosenGate();
+  NimblyLoadLayerInfo();
 }
 
 // ---- praying ----

@@ -180,6 +180,8 @@ class BaZhenTuNimblyUIManager : public WiseSkillDisplayNimblyUIManager {
   // Applies the replies the way their callbacks do (also the fuzz target's way in).
   void ApplyState(const std::shared_ptr<NimblyBaZhenTuResp>& resp, bool turnWheel);
   void ApplyPray(const NimblyChangeGateLimitInfoResp& reply);
+  void ApplyNextLayer(const NimblyBaZhenTuResp& resp);
+  void ApplyChangeValue(const std::shared_ptr<NimblyBaZhenTuResp>& resp);
 
   // ---- click handlers ----
   void OnStartFightNimblyClick(plat::SceneObject* sender);

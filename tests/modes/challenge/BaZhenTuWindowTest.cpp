@@ -113,6 +113,16 @@ TEST_F(BaZhenTuWheel, TheLayerButtonsTurnTheWheelAStepEachWayAndMoveTheNames) {
   EXPECT_NEAR(WheelAngle(), -45.0f, 0.01f);
 }
 
+TEST_F(BaZhenTuWheel, AWindowLeftMidTurnLeavesNoColliderBehind) {
+  ASSERT_TRUE(OpenArray());
+  W* w = Win();
+  w->OnLastStoreyBtnNimblyClick(nullptr);
+  ASSERT_TRUE(w->turning);
+  ASSERT_TRUE(ColliderShown());
+  ASSERT_TRUE(ShowMain());
+  EXPECT_FALSE(ColliderShown()) << "the input would stay blocked";
+}
+
 // ---- gates, buttons and the opening screen ----
 
 TEST_F(BaZhenTuWindow, AGateShowsItsTrigramDefendersAndFightValue) {
@@ -384,6 +394,51 @@ TEST_F(BaZhenTuWindow, ALostSweepFloatsTheFailure) {
   ClickAlert(true);
   EXPECT_EQ(NextToast(), "L(saodang_failure)");
   EXPECT_EQ(Win()->viewObj.get(), nullptr);
+}
+
+// The sample server's own rules, straight through the catalogue: the next layer only after the
+// current one's reward, sweeps won only on cleared layers, prayers refused for layers not opened.
+TEST_F(BaZhenTuWindow, TheSampleServerOpensLayersAfterTheirRewardAndSweepsOnlyClearedOnes) {
+  ASSERT_TRUE(Ready());
+  std::shared_ptr<NimblyBaZhenTuResp> next;
+  Holder()->NimblyBaZhenTuNextLayer([&](auto r) { next = r; }, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return next != nullptr; }));
+  EXPECT_EQ(next->curPassedStorey, 5) << "layer 5's reward is not received yet";
+  EXPECT_EQ(next->baZhenTuLayers.size(), 6u);
+
+  struct Sweep {
+    const char* what;
+    int32_t layer, gate;
+    bool win;
+  } const sweeps[] = {{"a gate of a cleared layer", 2, 7, true}, {"a gate of the current layer", 5, 1, false},
+                      {"a layer not opened", 6, 0, false}, {"a gate the layer lacks", 2, 9, false}};
+  for (const Sweep& c : sweeps) {
+    SCOPED_TRACE(c.what);
+    std::shared_ptr<NimblyBattleEndResp> end;
+    Holder()->NimblyBaZhenTuSaoDang(c.layer, c.gate, [&](auto r) { end = r; }, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return end != nullptr; }));
+    EXPECT_EQ(end->isWin, c.win);
+  }
+
+  std::shared_ptr<NimblyChangeGateLimitInfoResp> pray;
+  Holder()->NimblyBaZhenTuPray("6", [&](auto r) { pray = r; }, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return pray != nullptr; }));
+  EXPECT_FALSE(pray->success);
+  EXPECT_EQ(pray->price, ConquestTavernContent::kBaZhenTuPrice) << "the next prayer's price stays";
+
+  std::shared_ptr<NimblyBaZhenTuRewardResp> reward;
+  Holder()->NimblyBaZhenTuReward("5", [&](auto r) { reward = r; }, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return reward != nullptr; }));
+  ASSERT_TRUE(reward->success);
+  reward = nullptr;
+  Holder()->NimblyBaZhenTuReward("5", [&](auto r) { reward = r; }, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return reward != nullptr; }));
+  EXPECT_FALSE(reward->success) << "once";
+  next = nullptr;
+  Holder()->NimblyBaZhenTuNextLayer([&](auto r) { next = r; }, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return next != nullptr; }));
+  EXPECT_EQ(next->curPassedStorey, 6);
+  EXPECT_EQ(next->baZhenTuLayers.size(), 7u);
 }
 
 // ---- starting a fight ----

@@ -62,6 +62,12 @@ class BaZhenTuTest : public ChallengeTest {
     if (!ChangeTo(W::kWindowName)) return false;
     return TurnEnded();
   }
+  // Back to the main window, then the window opened again over another served state (the cases of
+  // a table, one after the other).
+  bool Reopen(const Shape& shape) {
+    Serve(shape);
+    return ShowMain() && OpenArray();
+  }
   bool TurnEnded() {
     return StepUntil([this] {
       W* w = Win();

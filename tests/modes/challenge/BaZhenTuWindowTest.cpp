@@ -52,10 +52,8 @@ TEST_F(BaZhenTuWheel, OpeningTurnsTheWheelOneStepOnlyAwayFromLayerZero) {
   } const cases[] = {{"layer 0", 0, 0.0f}, {"layer 5", 5, -45.0f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Serve([&](NimblyBaZhenTuResp& r) { r.curPassedStorey = c.layer; });
     ASSERT_TRUE(Ready());
-    ASSERT_TRUE(ShowMain());
-    ASSERT_TRUE(OpenArray());
+    ASSERT_TRUE(Reopen([&](NimblyBaZhenTuResp& r) { r.curPassedStorey = c.layer; }));
     EXPECT_EQ(TrigramNames(), NamesOfLayer(c.layer)) << "as if rotated `layer` places forward";
     EXPECT_NEAR(WheelAngle(), c.angle, 0.01f);
     EXPECT_FALSE(ColliderShown());
@@ -162,9 +160,7 @@ TEST_F(BaZhenTuWindow, TheFightButtonFollowsTheLayerTheGateAndTheFightsLeft) {
   ASSERT_TRUE(Ready());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Serve(c.shape);
-    ASSERT_TRUE(ShowMain());
-    ASSERT_TRUE(OpenArray());
+    ASSERT_TRUE(Reopen(c.shape));
     if (c.gate != 0) TapGate(c.gate);
     EXPECT_EQ(Text("main/FightBtn/text"), c.title);
     EXPECT_EQ(Clickable(P("main/FightBtn")), c.enabled);
@@ -233,9 +229,7 @@ TEST_F(BaZhenTuWindow, TheLayerButtonsRefuseWithTheFirstRuleThatApplies) {
   ASSERT_TRUE(Ready());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Serve(c.shape);
-    ASSERT_TRUE(ShowMain());
-    ASSERT_TRUE(OpenArray());
+    ASSERT_TRUE(Reopen(c.shape));
     const int32_t layer = Win()->curLayerIndex;
     ClearToast();
     if (std::string(c.button) == "LastStoreyBtn")
@@ -492,9 +486,7 @@ TEST_F(BaZhenTuWindow, BadStatesAreHeldWithinWhatTheyHold) {
   ASSERT_TRUE(Ready());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Serve(c.shape);
-    ASSERT_TRUE(ShowMain());
-    ASSERT_TRUE(OpenArray());
+    ASSERT_TRUE(Reopen(c.shape));
     W* w = Win();
     EXPECT_EQ(w->curLayerIndex, c.layer);
     EXPECT_EQ(TrigramNames(), NamesOfLayer(c.layer));

@@ -304,6 +304,30 @@ TEST_F(BaZhenTuWindow, TheChestTakesTapsOnlyWhileItsRewardIsReady) {
   EXPECT_EQ(Sent("BahZhenTuLayerReward"), 0u);
 }
 
+TEST_F(BaZhenTuWindow, TheChestShowsTheLayersRewardsAndPreviewsThemWhileHeldUntilReceived) {
+  ASSERT_TRUE(OpenArray());
+  BaZhenTuRewardProp* chest = Win()->rewardProp.get();
+  ASSERT_NE(chest, nullptr);
+  EXPECT_EQ(chest->baoxiangFx->fxName, BaZhenTuRewardProp::kReadyFx) << "status 1";
+  EXPECT_FALSE(Shown(P("main/chest/preview")));
+  chest->OnPress(true);
+  EXPECT_TRUE(Shown(P("main/chest/preview")));
+  EXPECT_TRUE(Shown(P("main/chest/preview/item0")));
+  EXPECT_TRUE(Shown(P("main/chest/preview/item1")));
+  EXPECT_FALSE(Shown(P("main/chest/preview/item2"))) << "the layer has two rewards";
+  EXPECT_EQ(Text("main/chest/preview/item1/count"), "x60");
+  EXPECT_GT(chest->detailPanel->depth, 0);
+  chest->OnPress(false);
+  EXPECT_FALSE(Shown(P("main/chest/preview")));
+  // A received reward: no preview, no effect.
+  Tap(P("main/LastStoreyBtn"));
+  ASSERT_TRUE(TurnEnded());
+  ASSERT_EQ(chest->myVal->status, 2);
+  EXPECT_FALSE(challenge_detail::FxOn(chest->baoxiangFx.get()));
+  chest->OnPress(true);
+  EXPECT_FALSE(Shown(P("main/chest/preview")));
+}
+
 // ---- praying and sweeping ----
 
 TEST_F(BaZhenTuWindow, APrayerPaysRerollsTheLayerAndRaisesThePrice) {

@@ -21,6 +21,7 @@
 #include "resources/ResTableFullNameWrapper.h"
 #include "ui/EscapeMarkup.h"
 #include "ui/NimblyReceivedItemView.h"
+#include "ui/NimblyRuleView.h"
 
 namespace {
 
@@ -485,6 +486,23 @@ TEST_F(BaZhenTuWindow, Event125StartsTheGatesFightThroughTheLauncher) {
   EXPECT_EQ(launch[2].AsText(), "Army 5-2");
   EXPECT_EQ(launch[3].AsText(), "head_bzt_2");
   EXPECT_EQ(launch[4].As<NimlbyBaZhenTuFightReq>(), req);
+}
+
+TEST_F(BaZhenTuWindow, TheRulesReuseTheirViewAndTheCloseButtonGoesBack) {
+  ASSERT_TRUE(OpenArray());
+  W* w = Win();
+  Tap(P("main/Rule"));
+  ASSERT_TRUE(StepUntil([&] { return w->ruleObj.get() && w->ruleObj->activeSelf(); }, 300));
+  plat::SceneObject* view = w->ruleObj.get();
+  EXPECT_EQ(view->name(), "ui_win_rule");
+  view->GetComponent<NimblyRuleView>()->OnCloseBtnNimblyClick(nullptr);
+  EXPECT_FALSE(view->activeSelf());
+  Tap(P("main/Rule"));
+  ASSERT_TRUE(StepUntil([&] { return view->activeSelf(); }, 300));
+  EXPECT_EQ(w->ruleObj.get(), view) << "the one view, shown again";
+  view->GetComponent<NimblyRuleView>()->OnCloseBtnNimblyClick(nullptr);
+  Tap(P("CloseBtn"));
+  ASSERT_TRUE(StepUntil([&] { return Current() == mainNimblyUIManager::kWindowName && Settled(); }));
 }
 
 // ---- bad states ----

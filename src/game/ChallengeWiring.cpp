@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "modes/challenge/BaZhenTuNimblyUIManager.h"
 #include "modes/challenge/GuoGuanBattleEndNimblyUIManager.h"
 #include "modes/challenge/GuoGuanDetailNimblyUIManager.h"
 #include "modes/challenge/GuoGuanFormationNimblyUIManager.h"
@@ -76,6 +77,8 @@ void WireChallenge() {
   xianrenNimblyUIManager::RegisterWindowType();
   xianrenxiaoguandetailNimblyUIManager::RegisterWindowType();
   xianrenbattleendNimblyUIManager::RegisterWindowType();
+  // The eight-trigram array's window.
+  BaZhenTuNimblyUIManager::RegisterWindowType();
   MainWindowSeams::Current().limitBossOpen = [] {
     NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
     const auto& state = h ? h->NimblyGetLimitBossResp() : nullptr;

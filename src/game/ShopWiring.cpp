@@ -2,6 +2,7 @@
 
 #include "meta/shop/PayWayNimblyUIManager.h"
 #include "meta/shop/payNimblyUIManager.h"
+#include "meta/shop/storeNimblyUIManager.h"
 
 namespace game {
 
@@ -11,6 +12,8 @@ void WireShop() {
   // The pay-way choice of pay route 3 and the direct order routes.
   PayWayNimblyUIManager::RegisterWindowType();
   choosePayWayNimblyUIManager::RegisterWindowType();
+  // The store (its tabs, rows and detail panel are added by the window itself).
+  storeNimblyUIManager::RegisterWindowType();
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/ShopWiring.h"
 
+#include "meta/shop/NimblyStoreItemList.h"
 #include "meta/shop/PayWayNimblyUIManager.h"
 #include "meta/shop/payNimblyUIManager.h"
 #include "meta/shop/storeNimblyUIManager.h"
@@ -14,6 +15,7 @@ void WireShop() {
   choosePayWayNimblyUIManager::RegisterWindowType();
   // The store (its tabs, rows and detail panel are added by the window itself).
   storeNimblyUIManager::RegisterWindowType();
+  NimblyStoreItemProp::RegisterComponent();
 }
 
 }  // namespace game

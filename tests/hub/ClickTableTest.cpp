@@ -270,6 +270,8 @@ TEST_F(ClickTable, EveryHandlerOpensItsWindowAsTheTableSaysOrRefuses) {
   plat::TypeRegistry::Instance().Unregister("mowangNimblyUIManager");
   // And the recharge window's, which binds the recharge list and the VIP page.
   plat::TypeRegistry::Instance().Unregister("payNimblyUIManager");
+  // And the store's, which asks for the store of its tab once shown.
+  plat::TypeRegistry::Instance().Unregister("storeNimblyUIManager");
   for (const Row& r : rows)
     if (std::string(r.window) != nothing && r.pars) { ASSERT_TRUE(Record(r.window)) << r.window << " has a class"; }
   for (const Row& r : rows) {

@@ -9,6 +9,8 @@
 #include "meta/shop/storeNimblyUIManager.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/widgets/Layout.h"
 #include "platform/widgets/WidgetLists.h"
 #include "records/Generals.h"
 #include "records/Horses.h"
@@ -91,6 +93,12 @@ void StoreTabItem::NimblyDoBindValue(const std::string& type) {
 }
 
 // ---- rows ----
+
+void NimblyStoreItemProp::RegisterComponent() {
+  plat::TypeRegistry::Instance().Register<NimblyStoreItemProp>(kClassName);
+  auto& layouts = plat::ui::LayoutRegistry::Instance();
+  if (!layouts.Find(kClassName)) layouts.Register<NimblyStoreItemProp>(kClassName);
+}
 
 void NimblyStoreItemProp::SetUp() {
   plat::SceneObject* o = sceneObject();

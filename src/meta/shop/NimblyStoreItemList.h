@@ -46,6 +46,7 @@ class StoreTabList : public NimblyCheckedListBase<std::string> {
 
 class NimblyStoreItemProp : public NimblyListItemBase<StoreItemPtr> {
  public:
+  static constexpr const char* kClassName = "NimblyStoreItemProp";
   static constexpr const char* kBackRow = "ui_com_hou1";
   static constexpr const char* kFrontRow = "ui_com_qian1";
 
@@ -57,6 +58,9 @@ class NimblyStoreItemProp : public NimblyListItemBase<StoreItemPtr> {
   // An empty filler row answers no click.
   bool NimblyCanClickDetail() override { return val != nullptr; }
   void NimblyDoBindValue(const StoreItemPtr& item) override;
+
+  // The row class by name, for row assets that carry it (the arena store's rows).
+  static void RegisterComponent();
 };
 
 class NimblyStoreItemList : public NimblyListBase<StoreItemPtr> {

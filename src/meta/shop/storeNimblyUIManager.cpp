@@ -247,9 +247,9 @@ void storeNimblyUIManager::LoadTab() {
   l->Reposition();
   // The list tells the window of the selection; a type the tabs do not offer is loaded all the same.
   const std::string type = curType;
-  const bool offered = std::find(keys.begin(), keys.end(), type) != keys.end();
+  // A window shown again selects afresh, so the opening always loads its store.
+  l->checkedValue.clear();
   l->NimblyCheckedValue(type);
-  if (!offered && l->NimblyCheckedValue() != type) OnPageChanged(type);
 }
 
 std::string storeNimblyUIManager::Cell(size_t i) const {

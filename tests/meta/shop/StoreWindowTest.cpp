@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "StoreFixture.h"
+#include "core/Format.h"
+#include "core/SysDelegate.h"
 #include "records/ArenaRequests.h"
 #include "records/SessionCore.h"
 
@@ -203,7 +205,8 @@ TEST_F(StoreWindow, RefusedPurchasesSendNothingOrFollowTheServersStatus) {
   ASSERT_TRUE(TapGood(S::Id("yuanbao", S::kFightSoul)));
   Win()->OnconfirmBuyBtnNimblyClick(nullptr);
   ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_EQ(warnings[0].substr(0, 4), "tip/");
+  EXPECT_EQ(warnings[0], SysDelegate::Localised("tip") + "/" +
+                             StringFormatArgs(SysDelegate::Localised("tongtian_soulfull"), vip->vipFightSoulNum));
   Step(5);
   EXPECT_EQ(Sent("buyStoreItem"), buys);
 
@@ -324,6 +327,46 @@ TEST_F(StoreWindow, WithoutExchangeItemsThePanelStaysHiddenAndLargeCountsDoNotOv
     ASSERT_TRUE(Tap("CloseBtn"));
     ASSERT_TRUE(StepUntil([&] { return Current() == "ui_win_main" && Settled(); }));
   }
+}
+
+TEST_F(StoreWindow, GoodsWithGapsDrawAndTheirTotalsAreCheckedIn64Bits) {
+  auto good = [](int32_t id, std::string type, std::string itemId, int32_t price, int32_t count) {
+    auto g = std::make_shared<StoreItem>();
+    g->id = id;
+    g->typeId = std::move(type);
+    g->itemId = std::move(itemId);
+    g->price = price;
+    g->count = count;
+    return g;
+  };
+  store.SetGoods("yuanbao", {good(1, "yuanbao", "", 0, 0), good(2, "yuanbao", "item_2", 2000000000, 3),
+                             good(3, "zz", "item_3", -5, 2), good(4, "yuanbao", "fightsoul_1_3", 1, 1)});
+  shapePlayer = [](NimblyPlayerInfo& p) {
+    p.gold = 2500;
+    p.VipLevel = 999;  // a level without a VIP record
+  };
+  ASSERT_TRUE(OpenStore());
+  EXPECT_EQ(TextOf(Row(1)->priceLabel), "0");
+  EXPECT_EQ(TextOf(Row(1)->nameLabel), "");
+  EXPECT_EQ(TextOf(Row(2)->priceLabel), "6000000000");
+  EXPECT_EQ(TextOf(Row(3)->priceLabel), "-10");
+  EXPECT_EQ(SpriteOf(Row(3)->typeIcon.get()), "") << "a store type the table does not know";
+  ASSERT_TRUE(TapGood(1));
+  EXPECT_EQ(TextOf(Detail()->haveCount), "Held: 0");
+  // 6,000,000,000 is more than the player has, though its low 32 bits are not.
+  const size_t buys = Sent("buyStoreItem");
+  ASSERT_TRUE(TapGood(2));
+  EXPECT_EQ(TextOf(Detail()->price), "6000000000");
+  Win()->OnconfirmBuyBtnNimblyClick(nullptr);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings[0], "store_buy_error/Not enough Gold");
+  // Without a VIP record the fight-soul room is left to the server: the purchase goes out.
+  ASSERT_EQ(Holder()->CurrentVIPLevelInfo(), nullptr);
+  ASSERT_TRUE(TapGood(4));
+  Win()->OnconfirmBuyBtnNimblyClick(nullptr);
+  ASSERT_TRUE(StepUntil([&] { return Sent("buyStoreItem") > buys && !Holder()->isRequiring; }));
+  EXPECT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(LastSent<StoreBuyItemReq>("buyStoreItem")->id, 4);
 }
 
 }  // namespace

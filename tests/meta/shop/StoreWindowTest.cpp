@@ -234,6 +234,16 @@ TEST_F(StoreWindow, ABoughtRefreshReportsItsGoldFirstThenShowsTheNewGoods) {
   shapePlayer = [](NimblyPlayerInfo& p) { p.gold = 2500; };
   host->Define("activity", "consume");
   ASSERT_TRUE(OpenStore());
+  // Short of the refresh's gold: the currency bar offers gold; no dialog, nothing reported or sent.
+  Holder()->NimblyPlayerInfo()->gold = 49;
+  ASSERT_TRUE(Tap("refresh/RefreshBtn"));
+  Step(5);
+  for (const std::string& a : alerts) EXPECT_EQ(a.find("refreshstore"), std::string::npos) << a;
+  EXPECT_EQ(HostCalls("consume"), 0u);
+  EXPECT_EQ(Sent("RefreshStore"), 0u);
+  alerts.clear();
+  alertSure = nullptr;
+  Holder()->NimblyPlayerInfo()->gold = 2500;
   ASSERT_TRUE(Tap("refresh/RefreshBtn"));
   ASSERT_EQ(alerts.size(), 1u);
   EXPECT_EQ(alerts[0], "refreshstore 50 ui_com_yuanbao");

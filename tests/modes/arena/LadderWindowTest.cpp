@@ -360,6 +360,8 @@ TEST_F(LadderWindow, TheOtherButtonsOpenTheirWindows) {
   for (const char* c : {"rankrewardNimblyUIManager", "storeNimblyUIManager"})
     plat::TypeRegistry::Instance().Register<ParsWindow>(c);
   ASSERT_TRUE(Open());
+  // The start-up registers the store's own class: the stand-in goes in again.
+  plat::TypeRegistry::Instance().Register<ParsWindow>("storeNimblyUIManager");
   ASSERT_TRUE(OpenLadder());
   Tap(LadderPath("window/window/right/FightRecord"));
   ASSERT_TRUE(WaitFor(W::kFightRecordWindow));

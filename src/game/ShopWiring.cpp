@@ -1,7 +1,9 @@
 #include "game/ShopWiring.h"
 
+#include "meta/shop/NimblyStoreItemList.h"
 #include "meta/shop/PayWayNimblyUIManager.h"
 #include "meta/shop/payNimblyUIManager.h"
+#include "meta/shop/storeNimblyUIManager.h"
 
 namespace game {
 
@@ -11,6 +13,9 @@ void WireShop() {
   // The pay-way choice of pay route 3 and the direct order routes.
   PayWayNimblyUIManager::RegisterWindowType();
   choosePayWayNimblyUIManager::RegisterWindowType();
+  // The store (its tabs, rows and detail panel are added by the window itself).
+  storeNimblyUIManager::RegisterWindowType();
+  NimblyStoreItemProp::RegisterComponent();
 }
 
 }  // namespace game

@@ -272,6 +272,8 @@ TEST_F(ClickTable, EveryHandlerOpensItsWindowAsTheTableSaysOrRefuses) {
   plat::TypeRegistry::Instance().Unregister("payNimblyUIManager");
   // And the mail list's, which asks for the mails before it shows.
   plat::TypeRegistry::Instance().Unregister("mailmainNimblyUIManager");
+  // And the store's, which asks for the store of its tab once shown.
+  plat::TypeRegistry::Instance().Unregister("storeNimblyUIManager");
   for (const Row& r : rows)
     if (std::string(r.window) != nothing && r.pars) { ASSERT_TRUE(Record(r.window)) << r.window << " has a class"; }
   for (const Row& r : rows) {

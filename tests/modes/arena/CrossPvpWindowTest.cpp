@@ -94,6 +94,8 @@ TEST_F(CrossPvpWindow, AFailedOpeningEndsAndGoesBack) {
 TEST_F(CrossPvpWindow, TheRuleAndStoreButtons) {
   plat::TypeRegistry::Instance().Register<ParsWindow>("storeNimblyUIManager");
   ASSERT_TRUE(OpenArena());
+  // The start-up registers the store's own class: the stand-in goes in again.
+  plat::TypeRegistry::Instance().Register<ParsWindow>("storeNimblyUIManager");
   TapArena("right/Rule");
   ASSERT_TRUE(StepUntil([this] { return Arena()->ruleObj.get() != nullptr; })) << "the rule view is kept";
   plat::SceneObject* rule = Arena()->ruleObj.get();

@@ -362,6 +362,8 @@ TEST_F(LadderWindow, TheOtherButtonsOpenTheirWindows) {
   ASSERT_TRUE(Open());
   // Start-up registers the reward popup's own class; the recording one takes its place again.
   plat::TypeRegistry::Instance().Register<ParsWindow>("rankrewardNimblyUIManager");
+  // The start-up registers the store's own class: the stand-in goes in again.
+  plat::TypeRegistry::Instance().Register<ParsWindow>("storeNimblyUIManager");
   ASSERT_TRUE(OpenLadder());
   Tap(LadderPath("window/window/right/FightRecord"));
   ASSERT_TRUE(WaitFor(W::kFightRecordWindow));

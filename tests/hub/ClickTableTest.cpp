@@ -270,6 +270,8 @@ TEST_F(ClickTable, EveryHandlerOpensItsWindowAsTheTableSaysOrRefuses) {
   plat::TypeRegistry::Instance().Unregister("mowangNimblyUIManager");
   // And the recharge window's, which binds the recharge list and the VIP page.
   plat::TypeRegistry::Instance().Unregister("payNimblyUIManager");
+  // And the activity hub's, which selects an activity of the list it is handed.
+  plat::TypeRegistry::Instance().Unregister("jianianhuaNimblyUIManager");
   for (const Row& r : rows)
     if (std::string(r.window) != nothing && r.pars) { ASSERT_TRUE(Record(r.window)) << r.window << " has a class"; }
   for (const Row& r : rows) {

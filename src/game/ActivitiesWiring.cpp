@@ -1,6 +1,7 @@
 #include "game/ActivitiesWiring.h"
 
 #include "game/InitScene.h"
+#include "meta/activities/AccumulationPanels.h"
 #include "meta/activities/jianianhuaNimblyUIManager.h"
 #include "ui/JiaNianHuaUIBase.h"
 
@@ -9,9 +10,12 @@ namespace game {
 void WireActivities() {
   // The hub and its rule window; the panels register their own show operations.
   jianianhuaNimblyUIManager::RegisterWindowType();
+  RegisterTargetPanels();
   // The hub's class-wide data belong to the account.
   InitSceneHooks::Current().accountResets.push_back([] {
     jianianhuaNimblyUIManager::ResetState();
+    AccumulationPanel::ResetStates();
+    TaskActivityNimblyUIManager::ResetState();
     JiaNianHuaUIBase::ResetHub();
   });
 }

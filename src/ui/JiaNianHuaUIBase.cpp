@@ -16,7 +16,6 @@ JiaNianHuaUIBase::HubState& JiaNianHuaUIBase::hub() {
 
 void JiaNianHuaUIBase::SetUp() {
   plat::SceneObject* obj = sceneObject();
-  viewObj = obj;
   panels.clear();
   for (plat::ui::Panel* p : obj->GetComponentsInChildren<plat::ui::Panel>(true)) panels.emplace_back(p);
   fxs.clear();

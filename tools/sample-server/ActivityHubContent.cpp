@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "GameServer.h"
+#include "records/CardRequests.h"
+
 namespace sample {
 namespace {
 
@@ -85,8 +88,10 @@ TotalDataResp BuildActivityHub(int version) {
     left.push_back(e);
     if (type == 1) left.push_back(Entry(1, kSecondType1, 3 * kDay));
   }
-  // The target activities: type 3 (hidden) has the claimable target; type 7's record is missing.
-  for (int32_t type : {1, 2, 3, 6, 8}) right.firstactivitylist.push_back(Targets(IdOf(type), type == 3 ? 1 : 3));
+  // The target activities: type 3 (hidden) has a claimable second target and type 6 a claimable
+  // first one; type 7's record is missing.
+  for (int32_t type : {1, 2, 3, 6, 8})
+    right.firstactivitylist.push_back(Targets(IdOf(type), type == 3 ? 1 : (type == 6 ? 0 : 3)));
   right.firstactivitylist.push_back(Targets(kSecondType1, 3));
   right.secondactivitylist = {Places(IdOf(9), 2, 0), Places(IdOf(10), 3, 2), Places(IdOf(20), 1, 1),
                               Places(IdOf(21), 4, 7)};
@@ -140,6 +145,43 @@ TotalDataResp BuildActivityHub(int version) {
   horse->count = 2;
   right.horses.push_back(std::move(horse));
   return reply;
+}
+
+void ActivityClaimContent::Register(GameServer& game) {
+  auto answer = [this](Claim c) {
+    NimblyGetHuoDongGiftResp reply;
+    std::lock_guard<std::mutex> g(mu_);
+    reply.success = !failNext_;
+    failNext_ = false;
+    reply.gift = std::make_shared<NimblyHuoDongGift>();
+    reply.gift->id = c.giftID;
+    reply.gift->subTaskId = c.subTaskId;
+    reply.gift->ReceivedStatus = reply.success ? 2 : 1;
+    claims_.push_back(std::move(c));
+    return GameServer::Answer::Ok(reply);
+  };
+  for (const char* command : {"GetNewDailyPayGift", "GetNewSpendGoldGift", "GetNewAccConsumptionGift", "GetNewAccPayGift",
+                              "GetNewAccLoginGift", "GetNewLianXuGift"})
+    game.Handle(command, [answer, command](const GameServer::Command& cmd) {
+      auto req = cmd.Decode<rightActivityClickReq>();
+      if (!req) return GameServer::Answer::Code(908);
+      return answer(Claim{command, req->activityID, req->giftID, 0, 0});
+    });
+  game.Handle("GetDailyTaskGift", [answer](const GameServer::Command& cmd) {
+    auto req = cmd.Decode<GetHuoDongTaskGiftReq>();
+    if (!req) return GameServer::Answer::Code(908);
+    return answer(Claim{"GetDailyTaskGift", req->activityID, req->giftID, req->subTaskId, req->receivedType});
+  });
+}
+
+void ActivityClaimContent::FailNextClaim() {
+  std::lock_guard<std::mutex> g(mu_);
+  failNext_ = true;
+}
+
+std::vector<ActivityClaimContent::Claim> ActivityClaimContent::claims() const {
+  std::lock_guard<std::mutex> g(mu_);
+  return claims_;
 }
 
 }  // namespace sample

@@ -10,106 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "ActivityHubContent.h"
-#include "HubFixture.h"
-#include "meta/activities/ActivityPanels.h"
-#include "meta/activities/JiaNiaHuaList.h"
-#include "meta/activities/jianianhuaNimblyUIManager.h"
+#include "ActivityHubFixture.h"
 #include "platform/physics/Collider.h"
-#include "platform/proto/Record.h"
 #include "platform/widgets/Panel.h"
-#include "ui/JiaNianHuaUIBase.h"
 #include "ui/NimblyTopWindowContent.h"
 
 namespace {
 
-using Hub = jianianhuaNimblyUIManager;
 using K = ActivityPanelKind;
-using sample::activity_hub::IdOf;
 
-class ActivityHubWindow : public HubTest {
- protected:
-  void SetUp() override {
-    HubTest::SetUp();
-    Hub::ResetState();
-    JiaNianHuaUIBase::ResetHub();
-    ActivityPanels::Reset();
-    content.SetActivityHub(true);
-    // The day's first notice would open the hub from the main window by itself.
-    adjust = [](NimblyMainPBRespExt& r) { r.isGongGaoDailyFirst = false; };
-  }
-  void TearDown() override {
-    ActivityPanels::Reset();
-    Hub::ResetState();
-    JiaNianHuaUIBase::ResetHub();
-    HubTest::TearDown();
-  }
-
-  // The main window, then the hub opened from it with these parameters; true once it is current,
-  // idle and showing the selected activity's panel (or nothing to show).
-  bool Open(plat::ValueArray pars = {}) {
-    if (Current() != mainNimblyUIManager::kWindowName && !OpenMain()) return false;
-    Quiet();
-    Main()->NimblyTransTo(Main()->sceneObject(), Hub::kWindowName, pars.empty() ? std::nullopt : Pars(pars), false,
-                          nullptr);
-    return StepUntil([this] { return Current() == Hub::kWindowName && Settled() && !Holder()->isRequiring; }) &&
-           StepUntil([this] { return PanelSettled(); });
-  }
-  using Pars = UIManager::Pars;
-  Hub* Win() const {
-    plat::SceneObject* o = Ctrl() ? Ctrl()->CurrentWindowObject() : nullptr;
-    return o ? o->GetComponent<Hub>() : nullptr;
-  }
-  // The shown panel object is the one of the selected activity's kind (or of its id for a script
-  // type), loaded and active; nothing is shown for the activity without a record.
-  bool PanelSettled() const {
-    Hub* w = Win();
-    if (!w || !w->curLeftSingledata) return false;
-    const Hub::Entry& e = w->curLeftSingledata;
-    if (e->activityID == IdOf(7)) return w->currentObj.get() == nullptr;
-    plat::SceneObject* want = nullptr;
-    if (auto kind = ActivityPanels::KindOf(e->activityType)) {
-      want = PanelObj(*kind);
-    } else if (auto it = w->luaUIObjs.find(e->activityID); it != w->luaUIObjs.end()) {
-      want = it->second.get();
-    }
-    return want && w->currentObj.get() == want && want->activeSelf();
-  }
-  std::shared_ptr<TotalDataResp> Data() const { return Hub::state().totaldataresp; }
-  Hub::Entry EntryOf(int32_t id) const { return Data()->leftdata->FindLeftSingledataId(id); }
-  // Selects the activity as a tap on its row does; true once its panel is shown.
-  bool Select(int32_t id) {
-    JiaNiaHuaList* list = Hub::state().jianianhuaList.get();
-    Hub::Entry e = EntryOf(id);
-    if (!list || !e) return false;
-    list->NimblyCheckedValue(e);
-    return StepUntil([&] { return Win()->curLeftSingledata == e && PanelSettled() && !Holder()->isRequiring; });
-  }
-  plat::SceneObject* PanelObj(K kind) const { return Win()->panelObjs[static_cast<size_t>(kind)].get(); }
-  // Clicks the object at that full path; true when the toolkit delivered a click.
-  bool Tap(const std::string& path) {
-    Step(10);  // apart from an earlier tap by more than the double-click time
-    const uint64_t before = ui->ui().clickCount();
-    plat::SceneObject* hit = ui->Click(path);
-    return hit != nullptr || ui->ui().clickCount() > before;
-  }
-  std::string Text(const std::string& path) const { return ui->LabelText("root/" + std::string(Hub::kWindowName) + "/" + path); }
-  // The rows the list binds, by activity id.
-  std::vector<int32_t> Bound() const {
-    std::vector<int32_t> out;
-    JiaNiaHuaList* list = Hub::state().jianianhuaList.get();
-    if (list && list->NimblyData())
-      for (const auto& e : *list->NimblyData()) out.push_back(e->activityID);
-    return out;
-  }
-  // The sample list with its entries reordered or extended by a test.
-  static std::shared_ptr<TotalDataResp> Reply(std::function<void(TotalDataResp&)> change = nullptr) {
-    auto r = std::make_shared<TotalDataResp>(sample::BuildActivityHub(1));
-    auto copy = plat::proto::Decode<TotalDataResp>(plat::proto::Encode(*r));
-    if (change) change(*copy);
-    return copy;
-  }
-};
+class ActivityHubWindow : public ActivityHubTest {};
 
 TEST_F(ActivityHubWindow, OpeningWithoutParametersAsksAndSelectsTheFirstActivity) {
   ASSERT_TRUE(Open());
@@ -162,6 +72,7 @@ TEST_F(ActivityHubWindow, AReplySelectsItsFirstEntryEvenWhenHiddenOrTheFirstOfTh
 }
 
 TEST_F(ActivityHubWindow, TheCountdownFollowsTheFirstActivityOfTheTypeAndAReselectionDoesNothing) {
+  ASSERT_TRUE(OpenMain());  // the start-up registers the panels' own shows
   int shows = 0;
   ActivityPanels::Register(K::DayChongZhi, [&shows](const ActivityPanels::ShowArgs& a) {
     ++shows;

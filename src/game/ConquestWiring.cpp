@@ -12,6 +12,7 @@
 #include "modes/conquest/ConquerBarrierNimblyUIManager.h"
 #include "modes/conquest/ConquerBarrierdetailNimblyUIManager.h"
 #include "modes/conquest/ConquerBattleendNimblyUIManager.h"
+#include "modes/conquest/ConquerLookForNimblyUIManager.h"
 #include "modes/conquest/ConquerCenterDetailNimblyUIManager.h"
 #include "modes/conquest/ConquerNimblyUIManager.h"
 #include "modes/conquest/ConquerRankNimblyUIManager.h"
@@ -28,6 +29,7 @@ void WireConquest() {
   ConquerBarrierdetailNimblyUIManager::RegisterWindowType();
   ConquerBattleendNimblyUIManager::RegisterWindowType();
   ConquerStateAwardNimblyUIManager::RegisterWindowType();
+  ConquerLookForNimblyUIManager::RegisterWindowType();
   ConquerCenterDetailNimblyUIManager::RegisterWindowType();
   ConquerAppointTitleNimblyUIManager::RegisterWindowType();
   // The main window's conquest button: the configuration from the cache, else fetched once.

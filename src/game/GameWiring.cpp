@@ -30,8 +30,10 @@
 #include "game/IdleWiring.h"
 #include "game/InitScene.h"
 #include "game/LegionWiring.h"
+#include "game/MailWiring.h"
 #include "game/ModesWiring.h"
 #include "game/Placeholders.h"
+#include "game/RanksWiring.h"
 #include "game/ShopWiring.h"
 #include "game/TimedWiring.h"
 #include "game/TutorialWiring.h"
@@ -332,6 +334,10 @@ void WireStartUp() {
   // The recharge window and the pay-way windows.
   WireShop();
   WireActivities();
+  // The mail list window and the mail detail popup.
+  WireMail();
+  // The rank reward popup and its shared title, reset at logout.
+  WireRanks();
 }
 
 

@@ -272,6 +272,8 @@ TEST_F(ClickTable, EveryHandlerOpensItsWindowAsTheTableSaysOrRefuses) {
   plat::TypeRegistry::Instance().Unregister("payNimblyUIManager");
   // And the activity hub's, which selects an activity of the list it is handed.
   plat::TypeRegistry::Instance().Unregister("jianianhuaNimblyUIManager");
+  // And the mail list's, which asks for the mails before it shows.
+  plat::TypeRegistry::Instance().Unregister("mailmainNimblyUIManager");
   for (const Row& r : rows)
     if (std::string(r.window) != nothing && r.pars) { ASSERT_TRUE(Record(r.window)) << r.window << " has a class"; }
   for (const Row& r : rows) {

@@ -267,6 +267,10 @@ TEST_F(mainNimblyUIManagerTest, PlayerInfoChangesRebindTheBarWhileTheWindowIsAct
   plat::LiveRef<plat::SceneObject> ref(mainObj);
   plat::ui::Label* gold = ui->Find("root/ui_win_main/" + goldPath)->GetComponent<plat::ui::Label>();
   plat::LiveRef<plat::ui::Label> goldRef(gold);
+  // The mail window lists an empty mailbox before it takes the main window's place.
+  game.Replace("RefreshMail", [](const sample::GameServer::Command&) {
+    return sample::GameServer::Answer::Ok(NimblyPlayerMailInfo());
+  });
   Main()->Invoke(nullptr, "OnMailNimblyClick");
   ASSERT_TRUE(StepUntil([&] { return Current() == "ui_win_mailmain" && Settled(); }));
   Holder()->NimblyPlayerInfo()->gold = 4000;

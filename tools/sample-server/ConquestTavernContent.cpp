@@ -95,6 +95,147 @@ std::shared_ptr<R> Visit(const std::string& reward) {
 }
 
 using Campaign = ConquestTavernContent::Campaign;
+using Visits = Campaign::Visits;
+
+std::vector<std::shared_ptr<NimblyRewardItem>> Rewards(const std::vector<std::string>& names) {
+  std::vector<std::shared_ptr<NimblyRewardItem>> out;
+  for (const auto& n : names) out.push_back(Reward(n, 1));
+  return out;
+}
+
+std::shared_ptr<NimblyGoldLookFor> GoldVisit(const Visits& v) {
+  auto g = std::make_shared<NimblyGoldLookFor>();
+  g->leaveCount = v.goldLeft;
+  g->totalCount = v.goldTotal;
+  g->needGold = v.goldPrice;
+  return g;
+}
+
+std::shared_ptr<NimblySilverLookFor> SilverVisit(const Visits& v) {
+  auto s = std::make_shared<NimblySilverLookFor>();
+  s->lookForStatus = v.silverStatus;
+  s->needSiliver = v.silverPrice;
+  s->nextRecoverTime = v.timeLeft;
+  s->visitStateID = v.fromState;
+  s->nextVisitStateID = v.toState;
+  const struct {
+    const char* name;
+    int32_t need, hours;
+  } mats[] = {{Content::kFiveToken, Content::kFiveNeed, Content::kFiveHours},
+              {Content::kTenToken, Content::kTenNeed, Content::kTenHours}};
+  for (int32_t i = 0; i < std::min(v.materials, 2); ++i) {
+    auto m = std::make_shared<NimblySpendMat>();
+    m->name = mats[i].name;
+    m->needCount = mats[i].need;
+    m->hours = mats[i].hours;
+    s->horesSpend.push_back(m);
+  }
+  s->playerInfo = Player();
+  return s;
+}
+
+// The visits' commands, answered from the campaign's visit state.
+void RegisterVisits(GameServer& s, const std::shared_ptr<Campaign>& campaign) {
+  s.Handle("ZlzyPatrolAreaConfig", Always([campaign] {
+             const Visits v = campaign->visits();
+             auto r = std::make_shared<NimblyInitConquerLookFor>();
+             r->goldLookFor = GoldVisit(v);
+             r->silverLookFor = SilverVisit(v);
+             return r;
+           }));
+  s.Handle("ZlzyTianZiLookFor", Always([campaign] {
+             auto r = Visit<NimblyrespTianziLookFor>("zlzy_gold_box");
+             campaign->EditVisits([&](Visits& v) {
+               r->status = v.goldStatus;
+               if (v.goldStatus == 0) {
+                 v.goldLeft = std::max(0, v.goldLeft - 1);
+                 r->rewards = Rewards(v.goldRewards);
+               } else {
+                 r->rewards.clear();
+               }
+               r->goldLookFor = GoldVisit(v);
+             });
+             return r;
+           }));
+  s.Handle("ZlzyLingDiLookForBegin", Always([campaign] {
+             std::shared_ptr<NimblySilverLookFor> r;
+             campaign->EditVisits([&](Visits& v) {
+               if (v.silverStatus == 0) {
+                 v.silverStatus = 1;
+                 v.timeLeft = Content::kJourneyMs;
+               }
+               r = SilverVisit(v);
+               r->playerInfo->silver -= v.silverPrice;
+             });
+             return r;
+           }));
+  s.Handle("ZlzyLingDiLookForEnd", Always([campaign] {
+             auto r = Visit<NimblyRespLingDiLookForReward>("zlzy_silver_box");
+             campaign->EditVisits([&](Visits& v) {
+               r->status = v.endStatus;
+               if (v.endStatus == 0) {
+                 v.silverStatus = 0;
+                 v.timeLeft = 0;
+                 r->rewards = Rewards(v.silverRewards);
+               } else {
+                 r->rewards.clear();
+               }
+               r->silverLookFor = SilverVisit(v);
+             });
+             return r;
+           }));
+  s.Handle("ZlzyLingDiSpeed", From<NimblyReqUpToSilverLookFor>([campaign](const NimblyReqUpToSilverLookFor& req) {
+             auto r = std::make_shared<NimblyRespUpToSilverLookFor>();
+             campaign->EditVisits([&](Visits& v) {
+               if (v.silverStatus != 1) {
+                 r->silverLookFor = SilverVisit(v);
+                 return;
+               }
+               if (req.spendMat) {
+                 v.timeLeft = std::max<int64_t>(0, v.timeLeft - int64_t{req.hour} * 3'600'000);
+                 r->item = Item(req.spendMat->name, v.tokensLeft);
+               } else {
+                 v.timeLeft = 0;
+                 r->gold = v.nowGold;
+               }
+               if (v.timeLeft <= 0) v.silverStatus = 2;
+               r->silverLookFor = SilverVisit(v);
+               if (r->gold > 0) r->silverLookFor->playerInfo->gold -= r->gold;
+             });
+             return r;
+           }));
+  s.Handle("ZlzyRandomEvent", Always([campaign] {
+             auto r = std::make_shared<NimblyRespRandomEventItem>();
+             campaign->EditVisits([&](Visits& v) {
+               r->nextTime = v.nextTime;
+               if (v.events.empty()) return;
+               const auto& list = v.events[std::min(v.eventsNext, v.events.size() - 1)];
+               if (v.eventsNext < v.events.size()) ++v.eventsNext;
+               for (const auto& e : list) {
+                 auto item = std::make_shared<NimblyRandomEventItem>();
+                 item->posID = e.posID;
+                 item->type = e.type;
+                 item->questionID = e.questionID;
+                 item->rewards = Rewards(e.rewards);
+                 r->randomEventList.push_back(item);
+               }
+             });
+             return r;
+           }));
+  s.Handle("ZlzyRandomEventtRewards", From<NimblyReqRandomEventReward>([campaign](const NimblyReqRandomEventReward& req) {
+             auto r = Visit<NimblyRespRandomEventReward>("zlzy_event_" + std::to_string(req.posID));
+             r->success = campaign->visits().boxSuccess;
+             if (!r->success) r->rewards.clear();
+             return r;
+           }));
+  s.Handle("ZlzyRandomEventtQuestion",
+           From<NimblyReqRandomEventQuestion>([campaign](const NimblyReqRandomEventQuestion& req) {
+             auto r = Visit<NimblyRespRandomEventQuestion>("zlzy_answer_" + std::to_string(req.posID));
+             r->isCorrect = req.answerID == campaign->visits().rightAnswer;
+             if (!r->isCorrect) r->rewards.clear();
+             return r;
+           }));
+}
 
 int32_t CityId(int32_t state, int32_t j) { return Content::kCitiesPerState * (state - 1) + j + 1; }
 
@@ -582,21 +723,7 @@ void RegisterConquest(GameServer& s, std::shared_ptr<Campaign> campaign) {
     });
     return Answer::Ok(*r);
   });
-  s.Handle("ZlzyTianZiLookFor", Always([] { return Visit<NimblyrespTianziLookFor>("zlzy_gold_box"); }));
-  s.Handle("ZlzyLingDiLookForEnd", Always([] { return Visit<NimblyRespLingDiLookForReward>("zlzy_silver_box"); }));
-  s.Handle("ZlzyRandomEventtQuestion",
-           From<NimblyReqRandomEventQuestion>([](const NimblyReqRandomEventQuestion& req) {
-             auto r = Visit<NimblyRespRandomEventQuestion>("zlzy_answer_" + std::to_string(req.posID));
-             r->isCorrect = req.answerID == 1;  // the sample's right answer is always the first
-             if (!r->isCorrect) r->rewards.clear();
-             return r;
-           }));
-  s.Handle("ZlzyPatrolAreaConfig", Always([] { return std::make_shared<NimblyInitConquerLookFor>(); }));
-  s.Handle("ZlzyRandomEventtRewards", From<NimblyReqRandomEventReward>([](const NimblyReqRandomEventReward& req) {
-             auto r = Visit<NimblyRespRandomEventReward>("zlzy_event_" + std::to_string(req.posID));
-             r->success = true;
-             return r;
-           }));
+  RegisterVisits(s, campaign);
 }
 
 void RegisterSworn(GameServer& s) {
@@ -891,7 +1018,17 @@ void RegisterHorses(GameServer& s) {
 
 }  // namespace
 
-Campaign::Campaign() : governors_(ConquestTavernContent::DefaultGovernors()) {
+void Campaign::EditVisits(const std::function<void(Visits&)>& edit) {
+  std::lock_guard<std::mutex> lock(mu_);
+  edit(*visits_);
+}
+
+Campaign::Visits Campaign::visits() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  return *visits_;
+}
+
+Campaign::Campaign() : visits_(std::make_shared<Visits>()), governors_(ConquestTavernContent::DefaultGovernors()) {
   auto a = std::make_shared<NimblyZlzyAttribute>();
   a->teamHp = 300;
   a->teamPhyAtk = 40;

@@ -103,6 +103,11 @@ struct ConquestTavernContent {
     void SetAttributes(const std::vector<NimblyZlzyAttribute>& records);
     std::shared_ptr<NimblyZlzyAttribute> NextAttribute();
 
+    // The territory visits and the random events (see Visits).
+    struct Visits;
+    void EditVisits(const std::function<void(Visits&)>& edit);
+    Visits visits() const;
+
     // A copy of the progress held now.
     std::shared_ptr<NimblyConquerSummaryInfo> Summary() const;
     int32_t ownRank() const;
@@ -112,6 +117,7 @@ struct ConquestTavernContent {
 
    private:
     mutable std::mutex mu_;
+    std::shared_ptr<Visits> visits_;
     std::shared_ptr<NimblyConquerSummaryInfo> summary_;
     int32_t ownRank_ = 100;
     int32_t freeGenerals_ = 2;
@@ -149,7 +155,49 @@ struct ConquestTavernContent {
   static constexpr const char* kOwnedGeneral = "wujiang_sample_0";
   static constexpr int32_t kWinExp = 25;
 
+  // The speed-up tokens of the silver journey: the five button's (kFiveHours off for kFiveNeed)
+  // and the ten button's (kTenHours off for kTenNeed).
+  static constexpr const char* kFiveToken = "item_jiasuling_5";
+  static constexpr const char* kTenToken = "item_jiasuling_10";
+  static constexpr int32_t kFiveHours = 5, kFiveNeed = 1, kTenHours = 10, kTenNeed = 2;
+  static constexpr int64_t kJourneyMs = 86'400'000;
+
   static void Register(GameServer& server, std::shared_ptr<Campaign> campaign = nullptr);
+};
+
+// The sample state of the territory visits and the random events.
+struct ConquestTavernContent::Campaign::Visits {
+  // "ZlzyPatrolAreaConfig": the gold visit (visits left of the allowance, price) ...
+  int32_t goldLeft = 3, goldTotal = 5, goldPrice = 50;
+  // ... and the silver journey: status (0 not started, 1 travelling, 2 ended), time left, silver
+  // price, its two states and how many of the two speed-up materials it lists (2, 1 or 0).
+  int32_t silverStatus = 0;
+  int64_t timeLeft = 0;
+  int32_t silverPrice = 1000, fromState = 1, toState = 2, materials = 2;
+  // "ZlzyTianZiLookFor": the status it answers and the rewards of a success (a success uses a visit).
+  int32_t goldStatus = 0;
+  std::vector<std::string> goldRewards{"zlzy_gold_box"};
+  // "ZlzyLingDiLookForBegin" starts the journey (the whole kJourneyMs); "ZlzyLingDiLookForEnd"
+  // answers endStatus and, on 0, collects silverRewards and resets the journey.
+  int32_t endStatus = 0;
+  std::vector<std::string> silverRewards{"zlzy_silver_box"};
+  // "ZlzyLingDiSpeed": a material takes its hours off, the reply's token stack holds tokensLeft;
+  // without a material the journey ends for nowGold gold. A journey at 0 left has ended (status 2).
+  int32_t tokensLeft = 0, nowGold = 100;
+  // "ZlzyRandomEvent": the event lists answered in turn (the last one again), with nextTime.
+  struct Event {
+    int32_t posID = 0, type = 0, questionID = 0;
+    std::vector<std::string> rewards;
+  };
+  std::vector<std::vector<Event>> events{
+      {{1, 1, 0, {"zlzy_box_1"}}, {2, 2, 1, {"jiangling_wujiang_sample_3"}}, {3, 1, 0, {"zlzy_box_3"}},
+       {4, 2, 2, {}}, {5, 1, 0, {"zlzy_box_5"}}},
+      {{6, 1, 0, {"zlzy_box_6"}}, {2, 2, 1, {}}, {3, 2, 3, {}}}};
+  size_t eventsNext = 0;
+  int64_t nextTime = 0;
+  // "ZlzyRandomEventtRewards" answers boxSuccess; "ZlzyRandomEventtQuestion" is right for rightAnswer.
+  bool boxSuccess = true;
+  int32_t rightAnswer = 1;
 };
 
 }  // namespace sample

@@ -29,13 +29,15 @@ std::shared_ptr<NimblyChatDetail> Line(const std::string& sender, const std::str
 
 void DailyMailContent::SetMails(const std::vector<std::shared_ptr<NimblyPlayerMailDetail>>& mails) {
   std::lock_guard lock(mu_);
-  mails_.clear();
+  seed_.clear();
   for (const auto& m : mails) {
     if (!m) continue;
     auto copy = Make<NimblyPlayerMailDetail>();
     copy->CopyFrom(*m);
-    mails_.push_back(copy);
+    seed_.push_back(copy);
   }
+  boxes_.clear();
+  outcomes_.clear();
 }
 
 void DailyMailContent::SetLevelUp(int32_t level) {
@@ -43,16 +45,107 @@ void DailyMailContent::SetLevelUp(int32_t level) {
   levelUp_ = level;
 }
 
-std::shared_ptr<NimblyPlayerMailDetail> DailyMailContent::Mark(bool isPersonal, int64_t id, int32_t status) {
+void DailyMailContent::SetClaimOutcome(bool isPersonal, int64_t id, int32_t status) {
   std::lock_guard lock(mu_);
-  for (const auto& m : mails_) {
-    if (m->isPersonal != isPersonal || m->id != id) continue;
+  outcomes_[{isPersonal, id}] = status;
+}
+
+void DailyMailContent::KeepPlayer(const NimblyPlayerInfo& player) {
+  std::lock_guard lock(mu_);
+  player_ = Make<NimblyPlayerInfo>();
+  player_->CopyFrom(player);
+}
+
+std::vector<std::shared_ptr<NimblyPlayerMailDetail>> DailyMailContent::SampleMailbox() {
+  using M = NimblyPlayerMailDetail;
+  auto mail = [](int64_t id, bool personal, int32_t type, int32_t status, std::vector<std::pair<std::string, int32_t>> items) {
+    auto m = Make<M>();
+    m->id = id;
+    m->isPersonal = personal;
+    m->mailType = type;
     m->status = status;
+    m->title = "mail " + std::to_string(id) + (personal ? "p" : "s");
+    m->sender = personal ? "Zhuge Liang" : "System";
+    m->abs = "about mail " + std::to_string(id);
+    m->content = "The text of mail " + std::to_string(id) + ".";
+    m->sendTime = "2026-12-3" + std::to_string(id % 2) + " 10:00";
+    for (auto& [name, count] : items) {
+      auto a = Make<NimblyAttachement>();
+      a->ItemId = name;
+      a->ItemNum = count;
+      m->attachements.push_back(a);
+    }
+    return m;
+  };
+  std::vector<std::shared_ptr<M>> box;
+  box.push_back(mail(1, false, 1, M::Status_New, {}));                              // a notice
+  box.push_back(mail(2, true, 2, M::Status_New, {{"money_gold", 50}}));            // gold
+  box.push_back(mail(2, false, 2, M::Status_Read, {{"money_silver", 1000}}));      // the same id, system
+  box.push_back(mail(3, true, 2, M::Status_Rewarded, {{"item_a", 1}}));            // claimed already
+  box.push_back(mail(4, true, 2, M::Status_New, {{"item_b", 2}}));                 // answered as expired
+  box.push_back(mail(5, true, 2, M::Status_New, {{"item_c", 3}}));                 // answered as failed
+  auto level = mail(6, false, 2, M::Status_New, {{"item_d", 1}});
+  level->condType = M::MailCond_PlayerLevel;
+  level->condValue = 1;  // met
+  box.push_back(level);
+  auto vip = mail(7, false, 2, M::Status_New, {{"item_e", 1}});
+  vip->condType = M::MailCond_VipLevel;
+  vip->condValue = 99;  // unmet
+  box.push_back(vip);
+  return box;
+}
+
+void DailyMailContent::UseSampleMailbox() {
+  SetMails(SampleMailbox());
+  SetClaimOutcome(true, 4, NimblyMailResult::Status_expired);
+  SetClaimOutcome(true, 5, NimblyMailResult::Status_Fail);
+}
+
+std::vector<std::shared_ptr<NimblyPlayerMailDetail>>& DailyMailContent::Box(const std::string& account) {
+  auto it = boxes_.find(account);
+  if (it != boxes_.end()) return it->second;
+  std::vector<std::shared_ptr<NimblyPlayerMailDetail>> box;
+  for (const auto& m : seed_) {
     auto copy = Make<NimblyPlayerMailDetail>();
     copy->CopyFrom(*m);
-    return copy;
+    box.push_back(copy);
   }
+  return boxes_.emplace(account, std::move(box)).first->second;
+}
+
+std::shared_ptr<NimblyPlayerMailDetail> DailyMailContent::Find(const std::string& account, bool isPersonal, int64_t id) {
+  for (const auto& m : Box(account))
+    if (m->isPersonal == isPersonal && m->id == id) return m;
   return nullptr;
+}
+
+std::shared_ptr<NimblyPlayerMailDetail> DailyMailContent::Copy(const std::shared_ptr<NimblyPlayerMailDetail>& m) {
+  auto copy = Make<NimblyPlayerMailDetail>();
+  copy->CopyFrom(*m);
+  return copy;
+}
+
+int32_t DailyMailContent::Claim(const std::string& account, bool isPersonal, int64_t id,
+                                std::shared_ptr<NimblyPlayerMailDetail>* after) {
+  using M = NimblyPlayerMailDetail;
+  auto m = Find(account, isPersonal, id);
+  if (!m) return NimblyMailResult::Status_Fail;
+  *after = Copy(m);
+  auto outcome = outcomes_.find({isPersonal, id});
+  if (outcome != outcomes_.end()) return outcome->second;
+  if (m->status == M::Status_Rewarded || m->status == M::Status_DontShow) return NimblyMailResult::Status_Fail;
+  m->status = M::Status_Rewarded;
+  for (const auto& a : m->attachements)
+    if (player_ && a && a->ItemId == "money_gold" && a->ItemNum > 0) player_->gold += a->ItemNum;
+  *after = Copy(m);
+  return NimblyMailResult::Status_Success;
+}
+
+std::shared_ptr<NimblyPlayerInfo> DailyMailContent::PlayerCopy() const {
+  if (!player_) return nullptr;
+  auto p = Make<NimblyPlayerInfo>();
+  p->CopyFrom(*player_);
+  return p;
 }
 
 void DailyMailContent::Register(GameServer& server) {
@@ -92,60 +185,72 @@ void DailyMailContent::Register(GameServer& server) {
   });
 
   // ---- mail ----
-  server.Handle("RefreshMail", [this](const Command& cmd) {
+  server.Handle("RefreshMail", [this, &server](const Command& cmd) {
     if (!cmd.Decode<ServerAccept>()) return Answer::Code(908);
     NimblyPlayerMailInfo reply;
     reply.dayTime = 1000;
     std::lock_guard lock(mu_);
-    for (const auto& m : mails_) {
-      auto copy = Make<NimblyPlayerMailDetail>();
-      copy->CopyFrom(*m);
-      reply.mails.push_back(copy);
-    }
+    for (const auto& m : Box(server.AccountOf(cmd.session))) reply.mails.push_back(Copy(m));
     return Answer::Ok(reply);
   });
-  server.Handle("getAllMailAttachement", [this](const Command& cmd) {
+  server.Handle("getAllMailAttachement", [this, &server](const Command& cmd) {
     auto req = cmd.Decode<NimblyAllMailReq>();
     if (!req) return Answer::Code(908);
     NimblyGetAllMailItemResp reply;
+    std::lock_guard lock(mu_);
+    const std::string account = server.AccountOf(cmd.session);
     for (const auto& one : req->listReq) {
       auto r = Make<NimblyMailResult>();
-      if (one) r->mail = Mark(one->isPersonal, one->mailId, NimblyPlayerMailDetail::Status_Rewarded);
-      r->status = r->mail ? NimblyMailResult::Status_Success : NimblyMailResult::Status_Fail;
+      r->status = one ? Claim(account, one->isPersonal, one->mailId, &r->mail) : NimblyMailResult::Status_Fail;
       reply.result.push_back(r);
     }
+    reply.playerInfo = PlayerCopy();
     return Answer::Ok(reply);
   });
-  server.Handle("clickMailAttachement", [this](const Command& cmd) {
+  server.Handle("clickMailAttachement", [this, &server](const Command& cmd) {
     auto req = cmd.Decode<NimblyMailReq>();
     if (!req) return Answer::Code(908);
     NimblyClickMailAttachementResp reply;
-    reply.mail = Mark(req->isPersonal, req->mailId, NimblyPlayerMailDetail::Status_Rewarded);
-    reply.status =
-        reply.mail ? NimblyClickMailAttachementResp::Status_Success : NimblyClickMailAttachementResp::Status_Fail;
+    std::lock_guard lock(mu_);
+    reply.status = Claim(server.AccountOf(cmd.session), req->isPersonal, req->mailId, &reply.mail);
+    reply.playerInfo = PlayerCopy();
     return Answer::Ok(reply);
   });
-  server.Handle("deleteAllMail", [this](const Command& cmd) {
+  // A deletion takes a mail without unclaimed attachments; the changed mails are answered.
+  auto remove = [this](const std::string& account, bool isPersonal, int64_t id) -> std::shared_ptr<NimblyPlayerMailDetail> {
+    using M = NimblyPlayerMailDetail;
+    auto m = Find(account, isPersonal, id);
+    if (!m || (m->status != M::Status_Rewarded && !m->attachements.empty())) return nullptr;
+    m->status = M::Status_DontShow;
+    return Copy(m);
+  };
+  server.Handle("deleteAllMail", [this, &server, remove](const Command& cmd) {
     auto req = cmd.Decode<NimblyAllMailReq>();
     if (!req) return Answer::Code(908);
     NimblyListPlayerMail reply;
+    std::lock_guard lock(mu_);
+    const std::string account = server.AccountOf(cmd.session);
     for (const auto& one : req->listReq)
       if (one)
-        if (auto m = Mark(one->isPersonal, one->mailId, NimblyPlayerMailDetail::Status_DontShow))
-          reply.listMail.push_back(m);
+        if (auto m = remove(account, one->isPersonal, one->mailId)) reply.listMail.push_back(m);
     return Answer::Ok(reply);
   });
-  server.Handle("deleteMail", [this](const Command& cmd) {
+  server.Handle("deleteMail", [this, &server, remove](const Command& cmd) {
     auto req = cmd.Decode<NimblyMailReq>();
     if (!req) return Answer::Code(908);
-    auto m = Mark(req->isPersonal, req->mailId, NimblyPlayerMailDetail::Status_DontShow);
+    std::lock_guard lock(mu_);
+    auto m = remove(server.AccountOf(cmd.session), req->isPersonal, req->mailId);
     return m ? Answer::Ok(*m) : Answer::NoRecord();
   });
-  server.Handle("readMail", [this](const Command& cmd) {
+  // Reading moves a new mail to read and answers the mail as it stands.
+  server.Handle("readMail", [this, &server](const Command& cmd) {
     auto req = cmd.Decode<NimblyMailReq>();
     if (!req) return Answer::Code(908);
-    auto m = Mark(req->isPersonal, req->mailId, NimblyPlayerMailDetail::Status_Read);
-    return m ? Answer::Ok(*m) : Answer::NoRecord();
+    std::lock_guard lock(mu_);
+    auto m = Find(server.AccountOf(cmd.session), req->isPersonal, req->mailId);
+    if (!m) return Answer::NoRecord();
+    if (m->status == NimblyPlayerMailDetail::Status_New) m->status = NimblyPlayerMailDetail::Status_Read;
+    return Answer::Ok(*Copy(m));
   });
 
   // ---- daily tasks ----

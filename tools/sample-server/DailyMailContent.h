@@ -3,9 +3,17 @@
 // command of the polled chat, the mail box, the daily tasks and vitality boxes, the sign-in, the
 // level-up, the summon and the free power, each with a reply built from its request.
 //
-// The mail box holds the mails set with SetMails; a claim marks the named mail rewarded, a delete
-// hides it (Status_DontShow), a read marks it read, and "RefreshMail" lists the box as it stands.
+// The mail box: every account (GameServer::AccountOf, "" before a login) starts from the mails set
+// with SetMails (SampleMailbox for the sample player's) and keeps its own from then on. A claim
+// marks the named mail rewarded and credits its gold to the kept player record, which the claim
+// replies carry (none before KeepPlayer); a mail with an outcome set answers that status instead
+// and stays as it is; an unknown, rewarded or deleted mail fails. A deletion hides (Status_DontShow)
+// a mail without unclaimed attachments and answers the changed mails; a read moves a new mail to
+// read; "RefreshMail" lists the box as it stands.
 #include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -13,6 +21,7 @@
 #include "records/ChatMail.h"
 #include "records/DailyRewards.h"
 #include "records/MailTasks.h"
+#include "records/SessionCore.h"
 
 namespace sample {
 
@@ -26,12 +35,31 @@ class DailyMailContent {
   void SetMails(const std::vector<std::shared_ptr<NimblyPlayerMailDetail>>& mails);
   // The player level that "getPlayerLevelUp" reports as reached.
   void SetLevelUp(int32_t level);
+  // A claim of that mail answers this status (1 failure, 2 expired) and changes nothing.
+  void SetClaimOutcome(bool isPersonal, int64_t id, int32_t status);
+  // The player record the claims credit and answer (a copy is kept).
+  void KeepPlayer(const NimblyPlayerInfo& player);
+  // The sample mailbox: a notice (1s), a gold mail (2p) and a silver mail of the same id (2s), a
+  // rewarded one (3p), one answered as expired (4p) and one as failed (5p) by UseSampleMailbox,
+  // a level condition met (6s, level 1) and a VIP condition unmet (7s, VIP 99).
+  static std::vector<std::shared_ptr<NimblyPlayerMailDetail>> SampleMailbox();
+  // SetMails with the sample mailbox, and its two outcomes.
+  void UseSampleMailbox();
 
  private:
-  std::shared_ptr<NimblyPlayerMailDetail> Mark(bool isPersonal, int64_t id, int32_t status);
+  using MailPtr = std::shared_ptr<NimblyPlayerMailDetail>;
+  // Under mu_.
+  std::vector<MailPtr>& Box(const std::string& account);
+  MailPtr Find(const std::string& account, bool isPersonal, int64_t id);
+  int32_t Claim(const std::string& account, bool isPersonal, int64_t id, MailPtr* after);
+  std::shared_ptr<NimblyPlayerInfo> PlayerCopy() const;
+  static MailPtr Copy(const MailPtr& m);
 
   mutable std::mutex mu_;
-  std::vector<std::shared_ptr<NimblyPlayerMailDetail>> mails_;
+  std::vector<MailPtr> seed_;
+  std::map<std::string, std::vector<MailPtr>> boxes_;
+  std::map<std::pair<bool, int64_t>, int32_t> outcomes_;
+  std::shared_ptr<NimblyPlayerInfo> player_;
   int32_t levelUp_ = 2;
 };
 

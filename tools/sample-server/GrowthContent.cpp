@@ -744,11 +744,37 @@ void GrowthContent::RegisterLimitWuJiang(GameServer& server) {
     }
     return Answer::Ok(reply);
   });
-  server.Handle("CheckRankReward", [](const Command&) {
+  // The reward bands of the roulette (1), the limited-time general (2), the dice board (3) and the
+  // new-role reward race (7, its bands durations in minutes), with the sample player's place 5;
+  // another type has no bands.
+  server.Handle("CheckRankReward", [](const Command& cmd) {
+    auto req = cmd.Decode<NimblyCheckRewardReq>();
     NimblyCheckRewardResp reply;
-    for (int32_t band = 1; band <= 2; ++band) {
+    auto band = [&reply](int32_t from, int32_t to, int32_t silver, int32_t gold, const char* item) {
       auto record = std::make_shared<NimblyRewardRecord>();
+      record->minRank = from;
+      record->maxRank = to;
+      record->silver = silver;
+      record->gold = gold;
+      if (item) {
+        auto i = std::make_shared<NimblyRewardItem>();
+        i->itemName = item;
+        i->count = 1;
+        record->items.push_back(i);
+      }
       reply.records.push_back(record);
+    };
+    const int32_t type = req ? req->rewardType : 0;
+    if (type == 1 || type == 2 || type == 3) {
+      band(1, 1, 0, 500, "soul_guanyu");
+      band(2, 2, 0, 300, "chip_guanyu");
+      band(3, 3, 0, 200, nullptr);
+      band(4, 10, 20000, 100, nullptr);
+      band(11, 50, 10000, 0, nullptr);
+      reply.myRank = 5;
+    } else if (type == 7) {
+      for (int32_t minutes : {45, 90, 120}) band(minutes, minutes, 0, 100, nullptr);
+      reply.myRank = 5;
     }
     return Answer::Ok(reply);
   });

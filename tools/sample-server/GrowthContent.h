@@ -63,7 +63,8 @@
 // left (the token stack answered among the bag items), any other draw lowering the gold ("no
 // success" when it is short); each draw adds its count to the points and opens the boxes reached
 // (status 1). "RewardLimitWuJiang" claims an open box (status 2, its rewards answered) and fails
-// for any other; "CheckRankReward" answers two reward bands.
+// for any other; "CheckRankReward" answers the bands of the ranking asked for (types 1, 2, 3 and
+// 7) with the sample player's place 5.
 //
 // The inheritance: "WuJiangInheritInfo" (the preview) and "WuJiangInherit" answer the two named
 // generals after a sample transfer of the server's own: the right general takes the left one's

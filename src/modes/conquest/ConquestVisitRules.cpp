@@ -1,6 +1,9 @@
 #include "modes/conquest/ConquestVisitRules.h"
 
+#include <cstdlib>
+
 #include "records/SessionCore.h"
+#include "resources/ResTableFullNameWrapper.h"
 
 namespace conquest {
 
@@ -37,6 +40,27 @@ std::optional<std::string> NimblyQuestioner(const std::vector<std::shared_ptr<Ni
     return r->itemName.substr(kPrefix.size());
   }
   return std::nullopt;
+}
+
+namespace {
+
+std::optional<float> FloatCell(const std::string& table, const std::string& row, const std::string& col) {
+  std::optional<std::string> cell = ResTableFullNameWrapper::GetItem(table, row, col);
+  if (!cell || cell->empty()) return std::nullopt;
+  char* end = nullptr;
+  const float v = std::strtof(cell->c_str(), &end);
+  if (end != cell->c_str() + cell->size()) return std::nullopt;
+  return v;
+}
+
+}  // namespace
+
+std::optional<plat::Vec3> NimblyTablePosition(const std::string& table, const std::string& row, const std::string& colX,
+                                              const std::string& colY) {
+  std::optional<float> x = FloatCell(table, row, colX);
+  std::optional<float> y = FloatCell(table, row, colY);
+  if (!x || !y) return std::nullopt;
+  return plat::Vec3{*x, *y, 0};
 }
 
 }  // namespace conquest

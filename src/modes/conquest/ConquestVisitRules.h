@@ -36,4 +36,9 @@ std::shared_ptr<NimblySpendMat> NimblySpendMatAt(const NimblySilverLookFor& silv
 // characters of the prefix); nothing without such a reward or when the name after it is empty.
 std::optional<std::string> NimblyQuestioner(const std::vector<std::shared_ptr<NimblyRewardItem>>& rewards);
 
+// A place from a table: row `row`, the float columns colX and colY (z 0); nothing when the table,
+// the row or a column is missing or holds no number.
+std::optional<plat::Vec3> NimblyTablePosition(const std::string& table, const std::string& row, const std::string& colX,
+                                              const std::string& colY);
+
 }  // namespace conquest

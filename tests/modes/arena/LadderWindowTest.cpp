@@ -360,6 +360,8 @@ TEST_F(LadderWindow, TheOtherButtonsOpenTheirWindows) {
   for (const char* c : {"rankrewardNimblyUIManager", "storeNimblyUIManager"})
     plat::TypeRegistry::Instance().Register<ParsWindow>(c);
   ASSERT_TRUE(Open());
+  // Start-up registers the reward popup's own class; the recording one takes its place again.
+  plat::TypeRegistry::Instance().Register<ParsWindow>("rankrewardNimblyUIManager");
   ASSERT_TRUE(OpenLadder());
   Tap(LadderPath("window/window/right/FightRecord"));
   ASSERT_TRUE(WaitFor(W::kFightRecordWindow));

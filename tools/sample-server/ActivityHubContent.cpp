@@ -63,7 +63,7 @@ std::shared_ptr<SecondActivity> Places(int32_t id, int32_t places, int64_t myRan
     p->rewardItemList = {Reward("gold", 100), Reward("silver", 1000), Reward("item_1", 1)};
     if (i != 2) p->head = "wujiang_1";
     auto info = std::make_shared<NimblyPlayerBaseInfo>();
-    info->playerID = "rank-" + std::to_string(i);
+    info->playerID = "ladder-" + std::to_string(i);  // the ladder players, whose details the sample answers
     info->playerName = p->nickName;
     p->playerBaseInfo = std::move(info);
     a->secondsinglelist.push_back(std::move(p));

@@ -11,7 +11,6 @@
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/TypeRegistry.h"
-#include "platform/widgets/ScrollView.h"
 #include "platform/widgets/WidgetLists.h"
 #include "records/CardRequests.h"
 #include "records/Envelope.h"
@@ -107,18 +106,7 @@ void TargetRowWidgets::Take(plat::SceneObject* o, plat::LiveRef<OnClickWrapper>&
 }
 
 void TargetRowWidgets::BindRewards(const std::vector<std::shared_ptr<NimblyRewardItem>>& rewards, bool slider) {
-  for (size_t i = 0; i < kCells; ++i) {
-    NimblyPayGiftItemRewardProp* cell = cells[i].get();
-    if (!cell) continue;
-    if (i < rewards.size()) {
-      cell->sceneObject()->SetActive(true);
-      cell->NimblyBindValue(rewards[i], true);
-    } else {
-      cell->sceneObject()->SetActive(false);
-    }
-    // A pooled row drew another record before: the drag follows this one.
-    if (auto* drag = cell->sceneObject()->GetComponent<plat::ui::DragScroll>()) drag->SetEnabled(slider);
-  }
+  NimblyPayGiftItemRewardProp::BindCells(cells, rewards, slider);
 }
 
 void TargetRowWidgets::BindTitle(const std::string& target, int32_t have, int32_t need) {

@@ -17,6 +17,7 @@
 #include "core/GlobalDelegate.h"
 #include "core/PresentationDelegate.h"
 #include "core/SysDelegate.h"
+#include "game/ActivitiesWiring.h"
 #include "game/ArenaWiring.h"
 #include "game/BattleWindowsWiring.h"
 #include "game/ChallengeWiring.h"
@@ -332,6 +333,7 @@ void WireStartUp() {
   WireIdle();
   // The recharge window and the pay-way windows.
   WireShop();
+  WireActivities();
   // The mail list window and the mail detail popup.
   WireMail();
   // The rank reward popup and its shared title, reset at logout.

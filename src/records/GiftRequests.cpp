@@ -2,6 +2,14 @@
 
 #include "platform/proto/RecordDefinitions.h"
 
+void ThirdSingleActivity::CopyFrom(const ThirdSingleActivity& sou) {
+  itemWord = sou.itemWord;
+  rewardItemList = sou.rewardItemList;
+  isCan = sou.isCan;
+  giftID = sou.giftID;
+  isSlider = sou.isSlider;
+}
+
 NIMBLY_RECORD_IMPL(FirstSingleActivity);
 NIMBLY_RECORD_IMPL(ThirdSingleActivity);
 NIMBLY_RECORD_IMPL(NimblyGoalTaskItem);

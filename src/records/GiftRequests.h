@@ -15,20 +15,34 @@
 #include "records/SessionCore.h"
 
 // ---- rows ordered by the gift lists ----
-// One target row of an activity-hub panel (the fields the gift lists read).
+// One target of an activity-hub target activity (types 1, 2, 3, 6, 7, 8). `isSlider` is the
+// client's own (never on the wire; true in a decoded record until a panel clears it).
 struct FirstSingleActivity : plat::proto::Record {
   NIMBLY_RECORD(FirstSingleActivity);
+  std::string activityTarget;  // argument {0} of the row title
+  int32_t havaCount = 0;       // progress so far, {1}
+  int32_t needCount = 0;       // amount needed, {2}
   int32_t ReceivedStatus = 0;  // 1 claimable, 0 not yet reached, 2 claimed
   int32_t giftID = 0;
-  static constexpr auto kFields = Fields(PBF(4, ReceivedStatus), PBF(5, giftID));
+  std::vector<std::shared_ptr<NimblyRewardItem>> rewardItemList;
+  bool isSlider = true;
+  bool IsGet() const { return ReceivedStatus == 1; }
+  static constexpr auto kFields = Fields(PBF(1, activityTarget), PBF(2, havaCount), PBF(3, needCount),
+                                         PBF(4, ReceivedStatus), PBF(5, giftID), PBF(6, rewardItemList));
 };
 
-// One exchange row of an activity-hub panel (the fields the gift lists read).
+// One exchange entry of an activity-hub exchange activity (types 11, 13): every reward but the last
+// is a required item, the last what the exchange gives. CopyFrom copies the five fields, the reward
+// list by reference; `isSlider` is the client's own.
 struct ThirdSingleActivity : plat::proto::Record {
-  NIMBLY_RECORD(ThirdSingleActivity);
+  NIMBLY_RECORD_OWN_COPY(ThirdSingleActivity);
+  std::string itemWord;  // the server's wording for the row, replaced by each claim reply
+  std::vector<std::shared_ptr<NimblyRewardItem>> rewardItemList;
   bool isCan = false;  // claimable now
   int32_t giftID = 0;
-  static constexpr auto kFields = Fields(PBF(3, isCan), PBF(4, giftID));
+  bool isSlider = true;
+  void CopyFrom(const ThirdSingleActivity& sou);
+  static constexpr auto kFields = Fields(PBF(1, itemWord), PBF(2, rewardItemList), PBF(3, isCan), PBF(4, giftID));
 };
 
 // One goal-task row (the fields the gift lists read).

@@ -102,6 +102,7 @@ void JiaNianHuaLuaUI::LoadValue() {
 void JiaNianHuaLuaUI::OnDestroy() {
   LuaViewBinder::Call(view, "OnDestroy");
   view.Release();
+  JiaNianHuaUIBase::OnDestroy();
 }
 
 void RegisterJiaNianHuaLuaUI() {

@@ -1,14 +1,21 @@
 #include "ui/JiaNianHuaUIBase.h"
 
 #include "core/Debuger.h"
+#include "core/TimeTools.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/media/Particles.h"
+#include "platform/physics/Collider.h"
 #include "platform/widgets/Panel.h"
 #include "resources/ObjectCache.h"
+#include "ui/NimblyTopWindowContent.h"
+
+JiaNianHuaUIBase::HubState& JiaNianHuaUIBase::hub() {
+  static HubState s;
+  return s;
+}
 
 void JiaNianHuaUIBase::SetUp() {
   plat::SceneObject* obj = sceneObject();
-  viewObj = obj;
   panels.clear();
   for (plat::ui::Panel* p : obj->GetComponentsInChildren<plat::ui::Panel>(true)) panels.emplace_back(p);
   fxs.clear();
@@ -21,10 +28,56 @@ void JiaNianHuaUIBase::LoadValue() {
 }
 
 void JiaNianHuaUIBase::Show(std::function<void()> update) {
-  onUpdate = std::move(update);
   if (!sceneObject()->activeSelf()) sceneObject()->SetActive(true);
+  const int32_t depth = hub().depth;
+  for (size_t i = 0; i < panels.size(); ++i) {
+    plat::ui::Panel* p = panels[i].get();
+    if (!p) continue;
+    p->depth = depth + static_cast<int32_t>(i) + 3;
+    if (!p->sceneObject()->activeSelf()) p->sceneObject()->SetActive(true);
+  }
+  onUpdate = std::move(update);
+  if (auto* bar = NimblyTopWindowContent::instance())
+    bar->BindUpdateOther([self = plat::LiveRef<JiaNianHuaUIBase>(this)] {
+      if (JiaNianHuaUIBase* p = self.get()) p->UpdateValue();
+    });
   LoadValue();
 }
+
+void JiaNianHuaUIBase::UpdateValue() {
+  if (onUpdate) onUpdate();
+}
+
+void JiaNianHuaUIBase::OnCloseBtnClick(plat::SceneObject*) { sceneObject()->SetActive(false); }
+
+void JiaNianHuaUIBase::OnDestroy() {
+  if (auto* bar = NimblyTopWindowContent::instance()) bar->BindUpdateOther(nullptr);
+  if (ObjectCache* cache = ObjectCache::instance()) cache->ClearGroup(kCacheGroup, false);
+}
+
+void JiaNianHuaUIBase::SetPositionX(plat::SceneObject* obj, float x) {
+  if (!obj) return;
+  plat::Vec3 p = obj->localPosition();
+  p.x = x;
+  obj->SetLocalPosition(p);
+}
+
+namespace {
+void SwitchCollider(plat::SceneObject* btn, bool on) {
+  if (!btn) return;
+  auto* box = btn->GetComponent<plat::BoxCollider>();
+  if (!box) {
+    auto inChildren = btn->GetComponentsInChildren<plat::BoxCollider>(true);
+    if (!inChildren.empty()) box = inChildren.front();
+  }
+  if (box) box->SetEnabled(on);
+}
+}  // namespace
+
+void JiaNianHuaUIBase::EnableButton(plat::SceneObject* btn) { SwitchCollider(btn, true); }
+void JiaNianHuaUIBase::DisableButton(plat::SceneObject* btn) { SwitchCollider(btn, false); }
+
+std::string JiaNianHuaUIBase::CompleteZero(int64_t num) { return LocalUtils::Utils::NimblyCompleteZero(num); }
 
 void JiaNianHuaUIBase::Show(plat::SceneObject* parent, plat::SceneObject* obj, const std::string& prefabName,
                             const std::string& typeName, std::function<void()> update, OnFinished cacheObj,

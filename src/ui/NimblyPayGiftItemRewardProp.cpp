@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/widgets/ScrollView.h"
 #include "records/SessionCore.h"
 #include "resources/NimblyAtlasHelper.h"
 #include "ui/NimblyDropHelper.h"
@@ -62,4 +63,19 @@ void NimblyPayGiftItemRewardProp::NimblyBindValue(const NimblyRewardItem& item, 
     NimblyStarHelper::NimblyBindItemFrame(spItemFrame.get(), NimblyDropHelper::NimblyDropColor(name), normalSize);
   }
   WiseSkillNimblyUIManager::LoadWiseskillChip(chipObj, name, spItemFrame.get(), normalSize);
+}
+
+void NimblyPayGiftItemRewardProp::BindCells(std::span<const plat::LiveRef<NimblyPayGiftItemRewardProp>> cells,
+                                            const std::vector<std::shared_ptr<NimblyRewardItem>>& rewards, bool slider) {
+  for (size_t i = 0; i < cells.size(); ++i) {
+    NimblyPayGiftItemRewardProp* cell = cells[i].get();
+    if (!cell) continue;
+    if (i < rewards.size()) {
+      cell->sceneObject()->SetActive(true);
+      cell->NimblyBindValue(rewards[i], true);
+    } else {
+      cell->sceneObject()->SetActive(false);
+    }
+    if (auto* drag = cell->sceneObject()->GetComponent<plat::ui::DragScroll>()) drag->SetEnabled(slider);
+  }
 }

@@ -6,6 +6,8 @@
 // The cell asset's WidgetLists: labels 2 labelCount; sprites 0 logo, 1 spItemFrame; objects 0 the
 // badge (its sprite is chipSprite), 1 starRoot (the star row's parent).
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "platform/engine/Object.h"
 #include "platform/widgets/Label.h"
@@ -31,6 +33,11 @@ class NimblyPayGiftItemRewardProp : public NimblyItemBase {
   // below 1. normalSize goes to the icon and frame binders.
   void NimblyBindValue(const std::shared_ptr<NimblyRewardItem>& item, bool normalSize);
   void NimblyBindValue(const NimblyRewardItem& item, bool normalSize);
+  // A row's cells: cell i shows reward i at normal size while there is one, the others are hidden;
+  // every cell passes drags to its list only while slider is set (a pooled row may have drawn a
+  // record without drags before).
+  static void BindCells(std::span<const plat::LiveRef<NimblyPayGiftItemRewardProp>> cells,
+                        const std::vector<std::shared_ptr<NimblyRewardItem>>& rewards, bool slider);
 
  private:
   void TakeWidgets();

@@ -270,6 +270,8 @@ TEST_F(ClickTable, EveryHandlerOpensItsWindowAsTheTableSaysOrRefuses) {
   plat::TypeRegistry::Instance().Unregister("mowangNimblyUIManager");
   // And the recharge window's, which binds the recharge list and the VIP page.
   plat::TypeRegistry::Instance().Unregister("payNimblyUIManager");
+  // And the activity hub's, which selects an activity of the list it is handed.
+  plat::TypeRegistry::Instance().Unregister("jianianhuaNimblyUIManager");
   // And the mail list's, which asks for the mails before it shows.
   plat::TypeRegistry::Instance().Unregister("mailmainNimblyUIManager");
   // And the store's, which asks for the store of its tab once shown.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ActivityHubContent.h"
 #include "GameServer.h"
 
 namespace sample {
@@ -838,6 +839,12 @@ void MainSyncContent::SetRunningActivities(int count) {
   runningActivities_ = count;
 }
 
+void MainSyncContent::SetActivityHub(bool on, int version) {
+  std::lock_guard<std::mutex> g(mu_);
+  activityHub_ = on;
+  activityHubVersion_ = version;
+}
+
 void MainSyncContent::Register(GameServer& server) {
   server.Handle("syncMainInfo", [this](const GameServer::Command& cmd) {
     if (!cmd.Decode<NimblyMainPBReq>()) return GameServer::Answer::Code(908);
@@ -882,10 +889,11 @@ void MainSyncContent::Register(GameServer& server) {
   });
   server.Handle("getActivityList", [this](const GameServer::Command& cmd) {
     if (!cmd.Decode<firstJiaNianHuaReq>()) return GameServer::Answer::Code(908);
+    std::lock_guard<std::mutex> g(mu_);
+    if (activityHub_) return GameServer::Answer::Ok(BuildActivityHub(activityHubVersion_));
     TotalDataResp reply;
     reply.leftdata = std::make_shared<ActivityLeftData>();
     reply.rightdata = std::make_shared<ActivityRightData>();
-    std::lock_guard<std::mutex> g(mu_);
     for (int i = 0; i < runningActivities_; ++i) reply.leftdata->leftsingledata.push_back(std::make_shared<ActivityLeftSingleData>());
     return GameServer::Answer::Ok(reply);
   });

@@ -62,6 +62,9 @@ class MainSyncContent {
   void SetCenterNotices(std::vector<CenterNotice> notices);
   // How many running activities the left list of "getActivityList" carries (0 by default).
   void SetRunningActivities(int count);
+  // With on, "getActivityList" answers the full sample activity list (BuildActivityHub) of that
+  // version instead of the bare running activities.
+  void SetActivityHub(bool on, int version = 1);
   ChatWindowContent& chat() { return chat_; }
 
  private:
@@ -69,6 +72,8 @@ class MainSyncContent {
   mutable std::mutex mu_;
   MainSyncShape shape_;
   int runningActivities_ = 0;
+  bool activityHub_ = false;
+  int activityHubVersion_ = 1;
   std::vector<std::string> notices_{"sample notice"};
   bool noticeSuccess_ = true;
   std::vector<CenterNotice> centerNotices_{{"[ffdf7f]Double drops in the campaign tonight[-]", 5},

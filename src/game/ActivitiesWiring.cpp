@@ -1,0 +1,33 @@
+#include "game/ActivitiesWiring.h"
+
+#include "game/InitScene.h"
+#include "meta/activities/AccumulationPanels.h"
+#include "meta/activities/jianianhuaNimblyUIManager.h"
+#include "meta/ranks/ActivityRankPanels.h"
+#include "ui/JiaNianHuaUIBase.h"
+
+namespace game {
+
+void WireActivities() {
+  // The hub and its rule window; the panels register their own show operations.
+  jianianhuaNimblyUIManager::RegisterWindowType();
+  RegisterTargetPanels();
+  // The two rank panels live with the ranks; the hub shows them by kind.
+  RegisterActivityRankPanels();
+  ActivityPanels::Register(ActivityPanelKind::XiaoFeiRank, [](const ActivityPanels::ShowArgs& a) {
+    xiaofeirankNimblyUIManager::Show(a.parent, a.obj, a.update, a.cacheObj, a.second);
+  });
+  ActivityPanels::Register(ActivityPanelKind::ZhanLiRank, [](const ActivityPanels::ShowArgs& a) {
+    zhanlirankNimblyUIManager::Show(a.parent, a.obj, a.update, a.cacheObj, a.second);
+  });
+  // The hub's class-wide data belong to the account.
+  InitSceneHooks::Current().accountResets.push_back([] {
+    jianianhuaNimblyUIManager::ResetState();
+    AccumulationPanel::ResetStates();
+    TaskActivityNimblyUIManager::ResetState();
+    ResetActivityRankPanels();
+    JiaNianHuaUIBase::ResetHub();
+  });
+}
+
+}  // namespace game

@@ -33,6 +33,7 @@
 #include "game/Placeholders.h"
 #include "game/ShopWiring.h"
 #include "game/TimedWiring.h"
+#include "game/TasksWiring.h"
 #include "game/TutorialWiring.h"
 #include "game/WindowSeamsWiring.h"
 #include "ui/BattleSlots.h"
@@ -330,6 +331,8 @@ void WireStartUp() {
   WireIdle();
   // The recharge window and the pay-way windows.
   WireShop();
+  // The daily-task and sign-in windows.
+  WireTasks();
 }
 
 

@@ -25,6 +25,7 @@
 #include "game/CountryWarWiring.h"
 #include "game/EquipmentWiring.h"
 #include "game/GrowthWiring.h"
+#include "game/GuidesWiring.h"
 #include "game/HorsesWiring.h"
 #include "game/IdleWiring.h"
 #include "game/InitScene.h"
@@ -333,6 +334,8 @@ void WireStartUp() {
   WireShop();
   // The daily-task and sign-in windows.
   WireTasks();
+  // The activity guide.
+  WireGuides();
 }
 
 

@@ -8,6 +8,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/WidgetLists.h"
+#include "records/SessionCore.h"
 #include "resources/AtlasManager.h"
 #include "resources/IResTable.h"
 #include "resources/NimblyAtlasHelper.h"
@@ -47,6 +48,16 @@ std::string RewardsText(const NimblyTaskContent& task) {
 }
 
 bool Finished(const NimblyTaskContent& task) { return task.curTime >= task.totalTime; }
+
+int32_t GoldNow() {
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+  return h && h->NimblyPlayerInfo() ? h->NimblyPlayerInfo()->gold : 0;
+}
+
+std::vector<std::string> GeneralNames() {
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+  return h ? h->GetAllWuJiangNames() : std::vector<std::string>();
+}
 
 }  // namespace daily_tasks
 

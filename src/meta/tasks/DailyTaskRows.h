@@ -14,6 +14,7 @@
 // (the list's detail click), 1 the go button (the list's button click).
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
@@ -37,6 +38,10 @@ int32_t SortOf(const std::string& taskId);
 // The rewards' "{0} x{1}" pairs joined with two blanks (empty for none).
 std::string RewardsText(const NimblyTaskContent& task);
 bool Finished(const NimblyTaskContent& task);
+// What a claim notes before its request: the player's gold (0 without a player record) and the
+// names of the owned generals.
+int32_t GoldNow();
+std::vector<std::string> GeneralNames();
 
 }  // namespace daily_tasks
 

@@ -27,15 +27,8 @@ namespace {
 
 NimblyHttpWrapper* Holder() { return NimblyHttpWrapper::instance(); }
 
-int32_t GoldNow() {
-  NimblyHttpWrapper* h = Holder();
-  return h && h->NimblyPlayerInfo() ? h->NimblyPlayerInfo()->gold : 0;
-}
-
-std::vector<std::string> GeneralNames() {
-  NimblyHttpWrapper* h = Holder();
-  return h ? h->GetAllWuJiangNames() : std::vector<std::string>();
-}
+using daily_tasks::GeneralNames;
+using daily_tasks::GoldNow;
 
 // An open parameter of a go row: text for kind "0" or empty, an integer for "1" (0 when the cell
 // is no number), nothing for any other kind or an empty value.

@@ -5,6 +5,7 @@
 #include "core/Format.h"
 #include "core/SysDelegate.h"
 #include "generals/NimblyDestinyHelper.h"
+#include "meta/tasks/DailyTaskRows.h"
 #include "login/GenSDKHelper.h"
 #include "net/NimblyHttpWrapper.h"
 #include "net/NimblySignCache.h"
@@ -27,10 +28,7 @@ namespace {
 
 NimblyHttpWrapper* Holder() { return NimblyHttpWrapper::instance(); }
 
-int32_t GoldNow() {
-  NimblyHttpWrapper* h = Holder();
-  return h && h->NimblyPlayerInfo() ? h->NimblyPlayerInfo()->gold : 0;
-}
+using daily_tasks::GoldNow;
 
 }  // namespace
 
@@ -206,7 +204,7 @@ void W::OnTotalSignBtnNimblyClick(plat::SceneObject*) {
     copy->CopyFrom(*r);
     claimed.push_back(std::move(copy));
   }
-  std::vector<std::string> names = h->GetAllWuJiangNames();
+  std::vector<std::string> names = daily_tasks::GeneralNames();
   plat::LiveRef<W> self(this);
   h->NimblyGetTotalSignReward(
       [self, claimed, names](bool success) {

@@ -103,9 +103,13 @@ TEST_F(DailyTaskWindow, TabsListTheirTasksInOrderWithTheirRowTexts) {
     EXPECT_EQ(Text(r->title), c.title);
     EXPECT_EQ(Text(r->desc), c.desc);
     EXPECT_EQ(Shown(r->activityPower->sceneObject()), !c.vitality.empty());
-    if (!c.vitality.empty()) EXPECT_EQ(Text(r->activityPower), c.vitality);
+    if (!c.vitality.empty()) {
+      EXPECT_EQ(Text(r->activityPower), c.vitality);
+    }
     EXPECT_EQ(Shown(r->time->sceneObject()), !c.claim);
-    if (!c.claim) EXPECT_EQ(Text(r->time), c.progress);
+    if (!c.claim) {
+      EXPECT_EQ(Text(r->time), c.progress);
+    }
     EXPECT_EQ(Shown(r->lingjiangObj.get()), c.claim);
     EXPECT_EQ(Shown(r->gotoObj.get()), c.go);
     EXPECT_EQ(Shown(r->gotoLb->sceneObject()), c.go);
@@ -286,9 +290,9 @@ TEST_F(DailyTaskWindow, TaskClaimsReportShowAndAnnounceOnlyWhenGranted) {
 }
 
 TEST(VitalityBarFill, FollowsTheReachedBoxesAndStaysInRange) {
-  auto boxes = [](std::vector<std::pair<int32_t, int32_t>> spec) {
+  auto boxes = [](std::vector<std::pair<int32_t, int32_t>> shape) {
     std::vector<W::Box> out;
-    for (auto [vitality, status] : spec) {
+    for (auto [vitality, status] : shape) {
       auto b = std::make_shared<NimblyDailyTaskVitalityBox>();
       b->vitality = vitality;
       b->status = status;

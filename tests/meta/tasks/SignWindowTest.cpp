@@ -12,6 +12,8 @@
 #include "TasksFixture.h"
 #include "meta/tasks/signNimblyUIManager.h"
 #include "net/NimblySignCache.h"
+#include "ui/DescProp.h"
+#include "ui/UIController.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "ui/NimblyPayGiftItemRewardProp.h"
@@ -124,6 +126,30 @@ TEST_F(SignWindow, OnlyTheSignableEntrySignsAndItsRewardShows) {
   ASSERT_TRUE(w->rewardItemProp.get());
   EXPECT_EQ(Holder()->NimblyPlayerInfo()->VipLevel, 3);
   EXPECT_EQ(w->rewardItemProp->lbCount->text(), "x200") << "doubled at VIP 3";
+}
+
+// Holding an entry shows its reward's tooltip above the windows (its depth taken at the first press
+// and kept); letting go hides it.
+TEST_F(SignWindow, HoldingAnEntryShowsItsRewardsTooltip) {
+  ASSERT_TRUE(OpenSign(Month(true)));
+  DescProp* tip = DescProp::instance();
+  ASSERT_NE(tip, nullptr);
+  Entry* seven = EntryOf(7);
+  ASSERT_NE(seven, nullptr);
+  EXPECT_EQ(seven->depth, -1);
+  std::optional<plat::Vec2> at = ui->ScreenCentreOf(seven->sceneObject());
+  ASSERT_TRUE(at);
+  ui->PressAt(*at);
+  Step(2);
+  EXPECT_EQ(seven->depth, Ctrl()->CalcDepthOffset() + 1);
+  EXPECT_EQ(tip->_itemName, "wujiang_zhaoyun");
+  ASSERT_TRUE(tip->detailPanel.get());
+  EXPECT_TRUE(Shown(tip->detailPanel->sceneObject()));
+  const int32_t first = seven->depth;
+  ui->Release();
+  Step(2);
+  EXPECT_FALSE(Shown(tip->detailPanel->sceneObject()));
+  EXPECT_EQ(seven->depth, first);
 }
 
 // The reward shown after signing: doubled from the entry's VIP level on, plain below it and for an

@@ -11,6 +11,7 @@
 #include "TasksFixture.h"
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
+#include "net/NimblyPVECache.h"
 #include "hub/NimblyPlayerLevelUpBehaviour.h"
 #include "meta/tasks/dailyTaskNimblyUIManager.h"
 #include "platform/widgets/Label.h"
@@ -44,7 +45,8 @@ class DailyTaskWindow : public TasksTest {
     auto power = Task("buyPower", 1, 0, 3, 0);
     power->rewards = {Reward("silver", 5), Reward("item_sign", 2)};
     SetTasks({Task("goNoFirst", 1, 0, 2), power, Task("huntSoul", 1, 2, 2, 10, true), login, Task("goText", 1, 1, 4),
-              Task("completeguanka_3", 2, 0, 3), Task("brokenDesc", 3, 5, 1), Task("liezhuan_guanyu", 0, 0, 1)});
+              Task("completeguanka_3", 2, 0, 3), Task("brokenDesc", 3, 5, 1), Task("liezhuan_guanyu", 0, 0, 1),
+              Task("liezhuan_nobody", 0, 0, 1)});
     SetBoxes({30, 60, 90, 120}, 2, 75);
   }
   bool OpenDaily() {
@@ -126,6 +128,15 @@ TEST_F(DailyTaskWindow, TabsListTheirTasksInOrderWithTheirRowTexts) {
   ASSERT_FALSE(ids.empty());
   EXPECT_EQ(ids.front(), "brokenDesc") << "finished first";
   EXPECT_EQ(std::count(ids.begin(), ids.end(), "dailyLogin"), 0);
+  EXPECT_EQ(std::count(ids.begin(), ids.end(), "liezhuan_nobody"), 0) << "a biography of a general not owned";
+  // A chapter task waits for its chapter.
+  for (int32_t chapter : {2, 3}) {
+    SCOPED_TRACE(chapter);
+    Holder()->pveCache.currentDaGuanIndex = chapter;
+    w->NimblyLoadValue(false);
+    const auto now = IdsOf(w->mainTaskList.get());
+    EXPECT_EQ(std::count(now.begin(), now.end(), "completeguanka_3"), chapter >= 3 ? 1 : 0);
+  }
   Row* broken = RowOf("brokenDesc");
   ASSERT_NE(broken, nullptr);
   EXPECT_EQ(Text(broken->title), "[ffe5d2][-]");

@@ -77,6 +77,8 @@ void BindDailyTaskTable(NimblyHttpWrapper& w) {
   };
 }
 
+int32_t DailyTaskSortKey(const NimblyHttpWrapper& w, const std::string& taskId) { return SortKey(w, taskId); }
+
 }  // namespace api
 
 // ---- daily tasks ----
@@ -128,7 +130,8 @@ void NimblyHttpWrapper::NimblyclickDailyTaskReward(const std::string& taskId,
         w.wuJCache.NimblyUpdateWuJiangs(resp->infos);
         w.wuJCache.NimblyUpdatePackageItems(resp->packageItems);
         if (w.dailyTaskBoxCache) {
-          w.dailyTaskBoxCache->UpdateVitality(*task);
+          // A refused claim adds nothing: the task was not claimed.
+          if (resp->success) w.dailyTaskBoxCache->UpdateVitality(*task);
           w.dailyTaskBoxCache->UpdatedailyTaskVitalityBoxes(resp->dailyTaskVitalityBoxes);
         }
         api::Call(onFinished, resp->success, resp->levelup);

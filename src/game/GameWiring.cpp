@@ -26,6 +26,7 @@
 #include "game/CountryWarWiring.h"
 #include "game/EquipmentWiring.h"
 #include "game/GrowthWiring.h"
+#include "game/GuidesWiring.h"
 #include "game/HorsesWiring.h"
 #include "game/IdleWiring.h"
 #include "game/InitScene.h"
@@ -36,6 +37,7 @@
 #include "game/RanksWiring.h"
 #include "game/ShopWiring.h"
 #include "game/TimedWiring.h"
+#include "game/TasksWiring.h"
 #include "game/TutorialWiring.h"
 #include "game/WindowSeamsWiring.h"
 #include "ui/BattleSlots.h"
@@ -338,6 +340,10 @@ void WireStartUp() {
   WireMail();
   // The rank reward popup and its shared title, reset at logout.
   WireRanks();
+  // The daily-task and sign-in windows.
+  WireTasks();
+  // The activity guide.
+  WireGuides();
 }
 
 

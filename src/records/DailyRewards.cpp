@@ -16,6 +16,12 @@ NIMBLY_RECORD_IMPL(NimblySummonResp);
 NIMBLY_RECORD_IMPL(NimblyGetFreePowerReq);
 NIMBLY_RECORD_IMPL(NimblyGetFreePowerResp);
 
+std::shared_ptr<NimblyTaskContent> DailyTaskInfo::FindTask(const std::string& taskId) const {
+  for (const auto& t : tasks)
+    if (t && t->taskId == taskId) return t;
+  return nullptr;
+}
+
 namespace records {
 NIMBLY_RECORD_UNIT(DailyRewardsRecords);
 }  // namespace records

@@ -32,6 +32,9 @@ struct DailyTaskInfo : plat::proto::Record {
   NIMBLY_RECORD(DailyTaskInfo);
   std::vector<std::shared_ptr<NimblyTaskContent>> tasks;  // the cache's own task objects
   static constexpr auto kFields = Fields(PBF(1, tasks));
+
+  // The first task with that id, or null.
+  std::shared_ptr<NimblyTaskContent> FindTask(const std::string& taskId) const;
 };
 
 // The reply of "clickReward".
@@ -51,12 +54,15 @@ struct DailyTaskResp : plat::proto::Record {
 // The reply of "getVitalityBoxreWard".
 struct NimblyDailyTaskVitalityRewardResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyDailyTaskVitalityRewardResp);
+  bool success = false;  // the box was granted
+  std::vector<std::shared_ptr<NimblyRewardItem>> items;  // the rewards granted (the window shows the box's own)
   std::vector<std::shared_ptr<WuJiangBase>> infos;
   std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItems;
   std::shared_ptr<NimblyPlayerInfo> playerInfo;
   std::vector<std::shared_ptr<NimblyDailyTaskVitalityBox>> dailyTaskVitalityBoxes;
   static constexpr auto kFields =
-      Fields(PBF(3, infos), PBF(4, packageItems), PBF(5, playerInfo), PBF(6, dailyTaskVitalityBoxes));
+      Fields(PBF(1, success), PBF(2, items), PBF(3, infos), PBF(4, packageItems), PBF(5, playerInfo),
+             PBF(6, dailyTaskVitalityBoxes));
 };
 
 // The request of "SignToday".

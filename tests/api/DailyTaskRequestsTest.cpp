@@ -201,6 +201,23 @@ TEST_F(DailyTaskRequests, TaskRewardAddsTheCachedTasksVitalityAndTakesTheBoxes) 
   EXPECT_EQ(boxes.curVitality, 55);
 }
 
+// A refused claim adds no vitality (the task stays unclaimed) but still takes the reply's boxes.
+TEST_F(DailyTaskRequests, RefusedTaskRewardAddsNoVitality) {
+  TaskPtr task = Task("t1", 1, true);
+  task->activityPower = 15;
+  wrapper->taskCache.taskContents = {task};
+  auto& boxes = *wrapper->dailyTaskBoxCache;
+  boxes.curVitality = 40;
+  boxes.dailyTaskVitalityBoxes.clear();
+  content.SetRefused("clickReward", true);
+  std::optional<std::pair<bool, bool>> flags;
+  wrapper->NimblyclickDailyTaskReward("t1", [&](bool s, bool l) { flags = {s, l}; }, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return flags.has_value(); }));
+  EXPECT_EQ(*flags, std::make_pair(false, false));
+  EXPECT_EQ(boxes.curVitality, 40);
+  EXPECT_EQ(boxes.dailyTaskVitalityBoxes.size(), 4u);
+}
+
 TEST_F(DailyTaskRequests, VitalityBoxClaimMergesTheBoxesAndHandsOverTheReply) {
   auto& boxes = wrapper->dailyTaskBoxCache->dailyTaskVitalityBoxes;
   boxes.clear();

@@ -276,6 +276,12 @@ TEST_F(ClickTable, EveryHandlerOpensItsWindowAsTheTableSaysOrRefuses) {
   plat::TypeRegistry::Instance().Unregister("mailmainNimblyUIManager");
   // And the store's, which asks for the store of its tab once shown.
   plat::TypeRegistry::Instance().Unregister("storeNimblyUIManager");
+  // And the daily-task window's, which binds the session's tasks and vitality boxes.
+  plat::TypeRegistry::Instance().Unregister("dailyTaskNimblyUIManager");
+  // And the activity guide's, which lists the table's activities.
+  plat::TypeRegistry::Instance().Unregister("huodongguideNimblyUIManager");
+  // And the sign-in window's, which binds the session's sign-in month.
+  plat::TypeRegistry::Instance().Unregister("signNimblyUIManager");
   for (const Row& r : rows)
     if (std::string(r.window) != nothing && r.pars) { ASSERT_TRUE(Record(r.window)) << r.window << " has a class"; }
   for (const Row& r : rows) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "EnvelopeSide.h"
 #include "GameServer.h"
 #include "records/AllRecords.h"
 
@@ -148,6 +149,53 @@ std::shared_ptr<NimblyPlayerInfo> DailyMailContent::PlayerCopy() const {
   return p;
 }
 
+void DailyMailContent::SetTasks(const std::vector<std::shared_ptr<NimblyTaskContent>>& tasks) {
+  std::lock_guard lock(mu_);
+  tasks_.clear();
+  for (const auto& t : tasks) {
+    if (!t) continue;
+    auto copy = Make<NimblyTaskContent>();
+    copy->CopyFrom(*t);
+    tasks_.push_back(copy);
+  }
+}
+
+void DailyMailContent::SetClaimPlayer(std::shared_ptr<NimblyPlayerInfo> player) {
+  std::lock_guard lock(mu_);
+  claimPlayer_ = std::move(player);
+}
+
+void DailyMailContent::SetRefused(const std::string& command, bool refused) {
+  std::lock_guard lock(mu_);
+  if (refused)
+    refused_.insert(command);
+  else
+    refused_.erase(command);
+}
+
+void DailyMailContent::SetTaskLevelUp(bool levelup) {
+  std::lock_guard lock(mu_);
+  taskLevelUp_ = levelup;
+}
+
+void DailyMailContent::SetNextTotal(std::shared_ptr<TotalSignReward> next) {
+  std::lock_guard lock(mu_);
+  nextTotal_ = std::move(next);
+}
+
+bool DailyMailContent::Refused(const std::string& command) const {
+  std::lock_guard lock(mu_);
+  return refused_.count(command) > 0;
+}
+
+std::shared_ptr<NimblyPlayerInfo> DailyMailContent::ClaimPlayer() const {
+  std::lock_guard lock(mu_);
+  if (!claimPlayer_) return nullptr;
+  auto copy = Make<NimblyPlayerInfo>();
+  copy->CopyFrom(*claimPlayer_);
+  return copy;
+}
+
 void DailyMailContent::Register(GameServer& server) {
   // ---- chat ----
   server.Handle("syncChatInfo", [](const Command& cmd) {
@@ -254,24 +302,40 @@ void DailyMailContent::Register(GameServer& server) {
   });
 
   // ---- daily tasks ----
-  server.Handle("clickReward", [](const Command& cmd) {
+  server.Handle("clickReward", [this, &server](const Command& cmd) {
     auto req = cmd.Decode<ServerAccept>();
     if (!req) return Answer::Code(908);
     DailyTaskResp reply;
-    reply.success = true;
+    reply.success = !Refused("clickReward");
     reply.activityPower = 99;  // the client adds the cached task's own points instead
+    reply.playerInfo = ClaimPlayer();
     for (int k = 1; k <= 4; ++k) {
       auto box = Make<NimblyDailyTaskVitalityBox>();
       box->boxId = "box_" + std::to_string(k);
       box->status = k <= 2 ? 1 : 0;
       reply.dailyTaskVitalityBoxes.push_back(box);
     }
+    std::lock_guard lock(mu_);
+    reply.levelup = reply.success && taskLevelUp_;
+    if (!tasks_.empty()) {
+      EnvelopeSide::Data side;
+      side.finishTask = true;
+      for (const auto& t : tasks_) {
+        if (reply.success && t->taskId == req->accStr) t->clickReward = true;
+        auto copy = Make<NimblyTaskContent>();
+        copy->CopyFrom(*t);
+        side.taskContents.push_back(copy);
+      }
+      server.envelopeSide().Set("clickReward", std::move(side));
+    }
     return Answer::Ok(reply);
   });
-  server.Handle("getVitalityBoxreWard", [](const Command& cmd) {
+  server.Handle("getVitalityBoxreWard", [this](const Command& cmd) {
     auto req = cmd.Decode<ServerAccept>();
     if (!req) return Answer::Code(908);
     NimblyDailyTaskVitalityRewardResp reply;
+    reply.success = !Refused("getVitalityBoxreWard");
+    reply.playerInfo = ClaimPlayer();
     for (int k = 1; k <= 4; ++k) {
       auto box = Make<NimblyDailyTaskVitalityBox>();
       box->boxId = "box_" + std::to_string(k);
@@ -282,11 +346,12 @@ void DailyMailContent::Register(GameServer& server) {
   });
 
   // ---- sign-in ----
-  server.Handle("SignToday", [](const Command& cmd) {
+  server.Handle("SignToday", [this](const Command& cmd) {
     auto req = cmd.Decode<SignReq>();
     if (!req) return Answer::Code(908);
     SignResp reply;
-    reply.success = true;
+    reply.success = !Refused("SignToday");
+    reply.playerInfo = ClaimPlayer();
     reply.signStatus = 2;
     reply.monthSignTotal = req->day;
     reply.totalSignReward = Make<TotalSignReward>();
@@ -294,12 +359,19 @@ void DailyMailContent::Register(GameServer& server) {
     reply.totalSignReward->needDay = 25;
     return Answer::Ok(reply);
   });
-  server.Handle("GetTotalSignReward", [](const Command& cmd) {
+  server.Handle("GetTotalSignReward", [this](const Command& cmd) {
     if (!cmd.Decode<ServerAccept>()) return Answer::Code(908);
     GetTotalSignRewardResp reply;
-    reply.success = true;
+    reply.success = !Refused("GetTotalSignReward");
+    reply.playerInfo = ClaimPlayer();
     reply.totalSignReward = Make<TotalSignReward>();
     reply.totalSignReward->status = 2;
+    std::lock_guard lock(mu_);
+    if (nextTotal_) {
+      auto next = Make<TotalSignReward>();
+      next->CopyFrom(*nextTotal_);
+      reply.totalSignReward = next;
+    }
     return Answer::Ok(reply);
   });
 

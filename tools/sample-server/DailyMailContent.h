@@ -10,12 +10,20 @@
 // and stays as it is; an unknown, rewarded or deleted mail fails. A deletion hides (Status_DontShow)
 // a mail without unclaimed attachments and answers the changed mails; a read moves a new mail to
 // read; "RefreshMail" lists the box as it stands.
+//
+// The daily tasks set with SetTasks: a "clickReward" marks the named task claimed and answers the
+// whole list in the reply's envelope (finishTask). The four claims ("clickReward",
+// "getVitalityBoxreWard", "SignToday", "GetTotalSignReward") answer the player record set with
+// SetClaimPlayer (none by default) and success false for a command set with SetRefused; a task
+// claim reports a level-up after SetTaskLevelUp(true); "GetTotalSignReward" answers the next
+// cumulative reward set with SetNextTotal (by default an empty one of status 2).
 #include <cstdint>
 #include <map>
-#include <string>
-#include <utility>
 #include <memory>
 #include <mutex>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "records/ChatMail.h"
@@ -46,6 +54,13 @@ class DailyMailContent {
   // SetMails with the sample mailbox, and its two outcomes.
   void UseSampleMailbox();
 
+  // The daily tasks the task claims mark (copies are kept).
+  void SetTasks(const std::vector<std::shared_ptr<NimblyTaskContent>>& tasks);
+  void SetClaimPlayer(std::shared_ptr<NimblyPlayerInfo> player);
+  void SetRefused(const std::string& command, bool refused);
+  void SetTaskLevelUp(bool levelup);
+  void SetNextTotal(std::shared_ptr<TotalSignReward> next);
+
  private:
   using MailPtr = std::shared_ptr<NimblyPlayerMailDetail>;
   // Under mu_.
@@ -54,6 +69,8 @@ class DailyMailContent {
   int32_t Claim(const std::string& account, bool isPersonal, int64_t id, MailPtr* after);
   std::shared_ptr<NimblyPlayerInfo> PlayerCopy() const;
   static MailPtr Copy(const MailPtr& m);
+  bool Refused(const std::string& command) const;
+  std::shared_ptr<NimblyPlayerInfo> ClaimPlayer() const;
 
   mutable std::mutex mu_;
   std::vector<MailPtr> seed_;
@@ -61,6 +78,11 @@ class DailyMailContent {
   std::map<std::pair<bool, int64_t>, int32_t> outcomes_;
   std::shared_ptr<NimblyPlayerInfo> player_;
   int32_t levelUp_ = 2;
+  std::vector<std::shared_ptr<NimblyTaskContent>> tasks_;
+  std::shared_ptr<NimblyPlayerInfo> claimPlayer_;
+  std::set<std::string> refused_;
+  bool taskLevelUp_ = false;
+  std::shared_ptr<TotalSignReward> nextTotal_;
 };
 
 }  // namespace sample

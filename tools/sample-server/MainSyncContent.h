@@ -12,6 +12,7 @@
 #include <string>
 
 #include "ChatWindowContent.h"
+#include "FriendsContent.h"
 #include "records/AllRecords.h"
 #include "net/NimblyCenterNotice.h"
 #include "net/NimblySysNotice.h"
@@ -63,9 +64,11 @@ class MainSyncContent {
   // How many running activities the left list of "getActivityList" carries (0 by default).
   void SetRunningActivities(int count);
   ChatWindowContent& chat() { return chat_; }
+  FriendsContent& friends() { return friends_; }
 
  private:
   ChatWindowContent chat_;
+  FriendsContent friends_;
   mutable std::mutex mu_;
   MainSyncShape shape_;
   int runningActivities_ = 0;

@@ -2,10 +2,11 @@
 // The friend windows on the client's real start-up: the main window after its main sync against the
 // sample server, the chat logged in to the loopback chat bus with the sample chat service, then a
 // friend window opened from the main window through the window stack. The sample server answers
-// the friend commands (FriendsContent), "CheckFriends" (the arena and gift module), "FriendDetail"
-// (the legion module) and the block list (the chat window's module).
+// the friend commands and the block list with the main sync (FriendsContent, ChatWindowContent),
+// "CheckFriends" (the arena and gift module) and "FriendDetail" (the legion module).
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "resources/ResourceManager.h"
 #include "social/chat/ChatManager.h"
 #include "social/chat/NimblyChatWindow.h"
+#include "core/SysDelegate.h"
 #include "ui/NimblyListBase.h"
 
 namespace friends_test {
@@ -38,10 +40,9 @@ class FriendsTest : public HubTest {
     service.Install();
     sample::ArenaGiftContent::Register(game);  // "CheckFriends"
     legion.Register(game);                     // "FriendDetail"
-    chatWindow.Register(game);                 // "BlockPlayer", "UnBlockPlayer", "SingleApply"
-    friendsContent.Register(game);
   }
   void TearDown() override {
+    for (const auto& h : holds_) h->store(false);
     if (plat::Engine::Exists()) plat::Engine::Current().DestroyAll();  // the chat connections close first
     bus.Stop();
     HubTest::TearDown();
@@ -68,6 +69,28 @@ class FriendsTest : public HubTest {
       Settle();
       Step();
       std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    return true;
+  }
+  // Holds the command's replies on the server until the flag given back is cleared (the fixture
+  // clears it at the end); meanwhile use FramesUntil, as the exchange stays under way.
+  std::shared_ptr<std::atomic<bool>> Hold(const std::string& command) {
+    auto held = std::make_shared<std::atomic<bool>>(true);
+    holds_.push_back(held);
+    auto original = game.Replace(command, nullptr);
+    game.Replace(command, [held, original](const sample::GameServer::Command& cmd) {
+      while (held->load()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      return original(cmd);
+    });
+    return held;
+  }
+  // Plain frames with a little wall time between them, until pred holds (at most 30 s).
+  bool FramesUntil(const std::function<bool()>& pred) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!pred()) {
+      if (std::chrono::steady_clock::now() >= deadline) return false;
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
   }
@@ -109,6 +132,7 @@ class FriendsTest : public HubTest {
     for (const auto& seen : game.CommandsNamed(command)) out.push_back(plat::proto::Decode<Req>(seen.plaintext));
     return out;
   }
+  Client::Library::ChatManager* Chat() const { return Client::Library::ChatManager::instance(); }
   std::string Localised(const std::string& key) const { return SysDelegate::Localised(key); }
   // Steps until a toast shows and gives its text.
   std::string AwaitToast() {
@@ -119,8 +143,9 @@ class FriendsTest : public HubTest {
   sample::ChatBus bus;
   sample::ChatService service{bus};
   sample::LegionContent legion;
-  sample::ChatWindowContent chatWindow;
-  sample::FriendsContent friendsContent;
+
+ private:
+  std::vector<std::shared_ptr<std::atomic<bool>>> holds_;
 };
 
 }  // namespace friends_test

@@ -1,7 +1,8 @@
 #pragma once
 // The sample player's chat, mail box and daily rewards as the game server answers them: every
-// command of the polled chat, the mail box, the daily tasks and vitality boxes, the sign-in, the
-// level-up, the summon and the free power, each with a reply built from its request.
+// command of the polled chat (the private conversation's "SysSingleChat" and "DoSingleChat" too),
+// the mail box, the daily tasks and vitality boxes, the sign-in, the level-up, the summon and the
+// free power, each with a reply built from its request.
 //
 // The mail box holds the mails set with SetMails; a claim marks the named mail rewarded, a delete
 // hides it (Status_DontShow), a read marks it read, and "RefreshMail" lists the box as it stands.
@@ -20,6 +21,8 @@ class GameServer;
 
 class DailyMailContent {
  public:
+  // The small trumpets the speak replies ("doChat", "DoSingleChat") say are left.
+  static constexpr int32_t kTrumpetsAfterSpeaking = 4;
   void Register(GameServer& server);
 
   // The mail box that "RefreshMail" lists (copies are kept).

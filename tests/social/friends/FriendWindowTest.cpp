@@ -19,6 +19,7 @@
 #include "records/ArenaRequests.h"
 #include "records/Chat.h"
 #include "records/WelfareRequests.h"
+#include "modes/arena/friendbattleNimblyUIManager.h"
 #include "social/friends/applyfriendNimblyUIManager.h"
 #include "social/friends/friendNimblyUIManager.h"
 #include "ui/UIPageTable.h"
@@ -372,6 +373,48 @@ TEST_F(FriendWindow, TheCloseClearsThePrivateSlotOnceItsReturnCompletes) {
   Click("CloseBtn");
   ASSERT_TRUE(Wall([&] { return Current() == mainNimblyUIManager::kWindowName && Settled(); }));
   EXPECT_FALSE(static_cast<bool>(Chat()->_onPrivateReceivedMessage));
+}
+
+TEST_F(FriendWindow, ThePracticeBattleFetchesTheSummaryOnceAndOpensTheLauncher) {
+  ServeFriends({{"a", false, false, false}});
+  friendNimblyUIManager* w = OpenFriends();
+  ASSERT_NE(w, nullptr);
+  ClickIn(RowOf(w, "a"), "Battle");
+  ASSERT_TRUE(Wall([&] { return Current() == friendbattleNimblyUIManager::kWindowName && Settled(); }));
+  ASSERT_NE(w->oppInfo, nullptr);
+  EXPECT_EQ(w->oppInfo->playerID, "a");
+  EXPECT_EQ(Sent("FriendDetail"), 1u);
+  // the spar dialog's confirmation: the launcher with the request naming the friend
+  w->NimblyDoBattle(w->myInfo, w->oppInfo);
+  ASSERT_TRUE(Wall([&] { return Current() == "ui_win_BattleTemp"; }));
+}
+
+TEST_F(FriendWindow, RepliesWithGapsAreDrawnAndTheNextActionRunsNormally) {
+  game.Replace("CheckFriends", [](const sample::GameServer::Command&) {
+    NimblyInitFriendResp r;  // no maximum, no own summary
+    for (const char* id : {"", "dup", "dup"}) {
+      auto f = std::make_shared<NimblyFriendRecord>();
+      f->playerId = id;
+      f->hasPower = true;
+      r.friends.push_back(f);
+    }
+    return sample::GameServer::Answer::Ok(r);
+  });
+  friendNimblyUIManager* w = OpenFriends();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(LabelOf(w->friendCount), "3/0");
+  ASSERT_EQ(w->friendList.get()->items.size(), 3u);
+  // the row without an id asks as it stands; the server decides
+  ClickIn(w->friendList.get()->items[0], "Gain");
+  ASSERT_TRUE(Wall([&] { return !w->friends->front()->hasPower; }));
+  auto gain = Requests<NimblySingleReq>("SingleGain");
+  ASSERT_EQ(gain.size(), 1u);
+  EXPECT_EQ(gain[0]->playerId, "");
+  // a duplicated id: giving to one clears both records' flag
+  (*w->friends)[1]->canReward = (*w->friends)[2]->canReward = true;
+  w->NimblyOnReward((*w->friends)[1]);
+  ASSERT_TRUE(Wall([&] { return !(*w->friends)[2]->canReward; }));
+  EXPECT_FALSE((*w->friends)[1]->canReward);
 }
 
 }  // namespace

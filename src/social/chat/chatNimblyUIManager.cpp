@@ -23,6 +23,7 @@
 #include "records/BattleStarts.h"
 #include "records/Chat.h"
 #include "records/Envelope.h"
+#include "social/chat/PlayerDetails.h"
 #include "resources/NimblyWordFilter.h"
 #include "resources/ObjectCache.h"
 #include "ui/EscapeMarkup.h"
@@ -447,36 +448,8 @@ void chatNimblyUIManager::OnAddFriendNimblyClick(plat::SceneObject*) {
       nullptr);
 }
 
-void chatNimblyUIManager::WithSummary(const std::string& id,
-                                      std::function<void(const std::shared_ptr<NimblyPlayerBaseInfo>&)> then) {
-  if (auto it = players.find(id); it != players.end() && it->second) return then(it->second);
-  NimblyHttpWrapper* h = Holder();
-  if (!h) return;
-  auto req = std::make_shared<NimblySingleReq>();
-  req->playerId = id;
-  plat::LiveRef<chatNimblyUIManager> self(this);
-  h->NimblyHttpRequest<NimblySingleReq, NimblyPlayerBaseInfo>(
-      "FriendDetail", std::move(req),
-      [self, id, then = std::move(then)](std::shared_ptr<NimblyPlayerBaseInfo> info) {
-        chatNimblyUIManager* w = self.get();
-        if (!w || !info) return;
-        w->players[id] = info;
-        then(info);
-      },
-      nullptr);
-}
-
 void chatNimblyUIManager::OnDetailNimblyClick(plat::SceneObject*) {
-  if (!selectDetail) return;
-  plat::LiveRef<chatNimblyUIManager> self(this);
-  WithSummary(selectDetail->senderId, [self](const std::shared_ptr<NimblyPlayerBaseInfo>& info) {
-    chatNimblyUIManager* w = self.get();
-    if (!w) return;
-    w->NimblyShowWindowWithOthersHide(w->sceneObject(), "ui_win_playerdetail", plat::ValueArray{plat::Value(info)}, true,
-                                      [self] {
-                                        if (auto* again = self.get()) again->sceneObject()->SetActive(false);
-                                      });
-  });
+  if (selectDetail) social::PlayerDetailBook::ShowDetail(this, selectDetail->senderId);
 }
 
 void chatNimblyUIManager::OnBlockNimblyClick(plat::SceneObject*) {
@@ -507,19 +480,19 @@ void chatNimblyUIManager::OnBlockNimblyClick(plat::SceneObject*) {
 
 void chatNimblyUIManager::OnBattleNimblyClick(plat::SceneObject*) {
   if (!selectDetail) return;
-  plat::LiveRef<chatNimblyUIManager> self(this);
-  WithSummary(selectDetail->senderId, [self](const std::shared_ptr<NimblyPlayerBaseInfo>& opp) {
-    chatNimblyUIManager* w = self.get();
-    if (!w) return;
-    w->oppInfo = opp;
-    plat::ValueArray pars{plat::Value(w->myInfo), plat::Value(opp),
-                          friendbattleNimblyUIManager::BoxedBattle::Make(
-                              [self](const std::shared_ptr<NimblyPlayerBaseInfo>& my,
-                                     const std::shared_ptr<NimblyPlayerBaseInfo>& op) {
-                                if (auto* again = self.get()) again->DoBattle(my, op);
-                              })};
-    w->NimblyShowWindow(w->sceneObject(), friendbattleNimblyUIManager::kWindowName, std::move(pars), false, nullptr);
-  });
+  social::PlayerDetailBook::With<chatNimblyUIManager>(
+      this, selectDetail->senderId, [](chatNimblyUIManager* w, const std::shared_ptr<NimblyPlayerBaseInfo>& opp) {
+        w->oppInfo = opp;
+        plat::LiveRef<chatNimblyUIManager> self(w);
+        plat::ValueArray pars{plat::Value(w->myInfo), plat::Value(opp),
+                              friendbattleNimblyUIManager::BoxedBattle::Make(
+                                  [self](const std::shared_ptr<NimblyPlayerBaseInfo>& my,
+                                         const std::shared_ptr<NimblyPlayerBaseInfo>& op) {
+                                    if (auto* again = self.get()) again->DoBattle(my, op);
+                                  })};
+        w->NimblyShowWindow(w->sceneObject(), friendbattleNimblyUIManager::kWindowName, std::move(pars), false,
+                            nullptr);
+      });
 }
 
 void chatNimblyUIManager::DoBattle(const std::shared_ptr<NimblyPlayerBaseInfo>&,

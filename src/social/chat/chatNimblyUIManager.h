@@ -30,6 +30,7 @@
 #include "records/SessionCore.h"
 #include "records/WelfareRequests.h"
 #include "social/chat/NimblyChatBlockPlayerList.h"
+#include "social/chat/PlayerDetails.h"
 #include "ui/NimblyChatTypes.h"
 #include "ui/UIManager.h"
 
@@ -88,7 +89,7 @@ class chatNimblyUIManager : public UIManager {
   int32_t sysSingleChatTime = -1;
   std::shared_ptr<NimblyChatDetail> selectDetail;
   std::shared_ptr<NimblyPlayerBaseInfo> myInfo, oppInfo;
-  std::map<std::string, std::shared_ptr<NimblyPlayerBaseInfo>> players;
+  social::PlayerDetailBook details;  // `players`: the summaries fetched by "FriendDetail"
   int32_t current = 1;
   std::vector<std::shared_ptr<NimblyNewBlockPlayer>> blockedPlayers;
   NimblyNewChatType currentChatType = NimblyNewChatType::NativeServer;
@@ -133,6 +134,5 @@ class chatNimblyUIManager : public UIManager {
  private:
   void OnSpeakReply(const std::shared_ptr<NimblyChatInfo>& info);
   void ShowPopup(bool on);
-  void WithSummary(const std::string& id, std::function<void(const std::shared_ptr<NimblyPlayerBaseInfo>&)> then);
   plat::Routine Poll();
 };

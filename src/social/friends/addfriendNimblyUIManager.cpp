@@ -8,10 +8,10 @@
 #include "platform/widgets/WidgetLists.h"
 #include "resources/ObjectCache.h"
 
-using friends::Send;
-using friends::Single;
-using friends::Text;
-using friends::Toast;
+using social::Send;
+using social::Single;
+using social::Text;
+using social::Toast;
 
 void addfriendNimblyUIManager::RegisterWindowType() {
   plat::TypeRegistry::Instance().Register<addfriendNimblyUIManager>("addfriendNimblyUIManager");
@@ -127,7 +127,7 @@ void addfriendNimblyUIManager::OnApplyOnceNimblyClick(plat::SceneObject*) {
 }
 
 void addfriendNimblyUIManager::NimblyFriendDetail(const std::string& id) {
-  friends::FriendDetailBook::ShowDetail(this, id);
+  social::PlayerDetailBook::ShowDetail(this, id);
 }
 
 void addfriendNimblyUIManager::OnCloseBtnNimblyClick(plat::SceneObject* sender) {

@@ -14,7 +14,7 @@
 #include "platform/engine/Object.h"
 #include "platform/widgets/InputField.h"
 #include "records/Chat.h"
-#include "social/friends/FriendDetails.h"
+#include "social/chat/PlayerDetails.h"
 #include "social/friends/NimblyPlayerRecordLists.h"
 #include "ui/UIManager.h"
 
@@ -24,7 +24,7 @@ class addfriendNimblyUIManager : public UIManager {
   static constexpr const char* kGroup = "friends";
 
   std::shared_ptr<std::vector<NimblyPlayerRecordPtr>> addFriends;  // none before the first reply
-  friends::FriendDetailBook details;  // `players`
+  social::PlayerDetailBook details;  // `players`
 
   plat::LiveRef<NimblyAddFriendList> list;
   plat::LiveRef<plat::ui::InputField> searchInput;

@@ -8,8 +8,8 @@
 #include "resources/ObjectCache.h"
 #include "ui/NimblyButtonHelper.h"
 
-using friends::Send;
-using friends::Single;
+using social::Send;
+using social::Single;
 
 void applyfriendNimblyUIManager::RegisterWindowType() {
   plat::TypeRegistry::Instance().Register<applyfriendNimblyUIManager>("applyfriendNimblyUIManager");
@@ -116,7 +116,7 @@ void applyfriendNimblyUIManager::NimblyRefuseFriend(const NimblyPlayerRecordPtr&
 }
 
 void applyfriendNimblyUIManager::OnAgreeOnceNimblyClick(plat::SceneObject*) {
-  if (!applyFriends || applyFriends->empty()) return friends::Toast(friends::Text("NoFriendToApply"));
+  if (!applyFriends || applyFriends->empty()) return social::Toast(social::Text("NoFriendToApply"));
   plat::LiveRef<applyfriendNimblyUIManager> self(this);
   Send<ServerAccept, NimblyAllAgreeResp>("AgreeAll", std::make_shared<ServerAccept>(),
                                          [self](std::shared_ptr<NimblyAllAgreeResp>) {
@@ -128,7 +128,7 @@ void applyfriendNimblyUIManager::OnAgreeOnceNimblyClick(plat::SceneObject*) {
 }
 
 void applyfriendNimblyUIManager::OnRefuseOnceNimblyClick(plat::SceneObject*) {
-  if (!applyFriends || applyFriends->empty()) return friends::Toast(friends::Text("NoFriendToApply"));
+  if (!applyFriends || applyFriends->empty()) return social::Toast(social::Text("NoFriendToApply"));
   plat::LiveRef<applyfriendNimblyUIManager> self(this);
   Send<ServerAccept, ServerAccept>("RefuseOnce", std::make_shared<ServerAccept>(), [self](std::shared_ptr<ServerAccept>) {
     if (auto* w = self.get()) {
@@ -139,7 +139,7 @@ void applyfriendNimblyUIManager::OnRefuseOnceNimblyClick(plat::SceneObject*) {
 }
 
 void applyfriendNimblyUIManager::NimblyFriendDetail(const std::string& id) {
-  friends::FriendDetailBook::ShowDetail(this, id);
+  social::PlayerDetailBook::ShowDetail(this, id);
 }
 
 void applyfriendNimblyUIManager::OnCloseBtnNimblyClick(plat::SceneObject* sender) {

@@ -14,7 +14,7 @@
 #include "platform/engine/Object.h"
 #include "platform/widgets/Label.h"
 #include "records/Chat.h"
-#include "social/friends/FriendDetails.h"
+#include "social/chat/PlayerDetails.h"
 #include "social/friends/NimblyPlayerRecordLists.h"
 #include "ui/UIManager.h"
 
@@ -24,7 +24,7 @@ class applyfriendNimblyUIManager : public UIManager {
   static constexpr const char* kGroup = "friends";
 
   std::shared_ptr<std::vector<NimblyPlayerRecordPtr>> applyFriends;  // none before "CheckApplies"
-  friends::FriendDetailBook details;  // `players`
+  social::PlayerDetailBook details;  // `players`
   bool hasApply = false;  // never set by this window
 
   plat::LiveRef<NimblyApplyFriendList> list;

@@ -28,10 +28,10 @@
 #include "ui/WidgetSteps.h"
 
 using Client::Library::ChatManager;
-using friends::Send;
-using friends::Single;
-using friends::Text;
-using friends::Toast;
+using social::Send;
+using social::Single;
+using social::Text;
+using social::Toast;
 using widget_steps::SetShown;
 using widget_steps::SetText;
 
@@ -222,32 +222,35 @@ void friendNimblyUIManager::ShowFriends() {
 }
 
 void friendNimblyUIManager::ShowBlocked() {
-  auto relabel = [](friendNimblyUIManager* w) {
-    const size_t n = w->blockedPlayers ? w->blockedPlayers->size() : 0;
-    SetText(w->blockCount, std::to_string(n) + "/" + std::to_string(w->maxCount));
-  };
   if (blockedPlayers) {
     if (NimblyChatBlockPlayerList* l = blockList.get()) l->Reposition();
-    return relabel(this);
+    return RelabelBlocked();
   }
   NimblyHttpWrapper* h = Holder();
   if (!h) return;
   plat::LiveRef<friendNimblyUIManager> self(this);
   h->NimblyBlockPlayer("", "",
-                       [self, relabel](std::shared_ptr<NimblyBlockPlayerResp> resp) {
-                         friendNimblyUIManager* w = self.get();
-                         if (!w) return;
-                         w->blockedPlayers = std::make_shared<std::vector<NimblyNewBlockPlayerPtr>>();
-                         if (resp)
-                           for (const auto& b : resp->blockPlayers)
-                             if (b) w->blockedPlayers->push_back(b);
-                         if (NimblyChatBlockPlayerList* l = w->blockList.get()) {
-                           l->UpdateList(*w->blockedPlayers, 0, false);
-                           l->Reposition();
-                         }
-                         relabel(w);
+                       [self](std::shared_ptr<NimblyBlockPlayerResp> resp) {
+                         if (auto* w = self.get()) w->TakeBlocked(resp);
                        },
                        nullptr);
+}
+
+void friendNimblyUIManager::TakeBlocked(const std::shared_ptr<NimblyBlockPlayerResp>& resp) {
+  blockedPlayers = std::make_shared<std::vector<NimblyNewBlockPlayerPtr>>();
+  if (resp)
+    for (const auto& b : resp->blockPlayers)
+      if (b) blockedPlayers->push_back(b);
+  if (NimblyChatBlockPlayerList* l = blockList.get()) {
+    l->UpdateList(*blockedPlayers, 0, false);
+    l->Reposition();
+  }
+  RelabelBlocked();
+}
+
+void friendNimblyUIManager::RelabelBlocked() {
+  const size_t n = blockedPlayers ? blockedPlayers->size() : 0;
+  SetText(blockCount, std::to_string(n) + "/" + std::to_string(maxCount));
 }
 
 void friendNimblyUIManager::BindDeleteHandler(bool inDelete) {
@@ -401,18 +404,18 @@ void friendNimblyUIManager::OnDeleteFriendNimblyClick(const NimblyFriendRecordPt
 // ---- details and battles ----
 
 void friendNimblyUIManager::NimblyFriendDetail(const std::string& id) {
-  friends::FriendDetailBook::ShowDetail(this, id);
+  social::PlayerDetailBook::ShowDetail(this, id);
 }
 
 void friendNimblyUIManager::NimblyOnBattle(const NimblyFriendRecordPtr& record) {
   if (!record) return;
-  friends::FriendDetailBook::With<friendNimblyUIManager>(
-      this, record->playerId, [](friendNimblyUIManager* w, const friends::PlayerPtr& opp) {
+  social::PlayerDetailBook::With<friendNimblyUIManager>(
+      this, record->playerId, [](friendNimblyUIManager* w, const social::PlayerPtr& opp) {
         w->oppInfo = opp;
         plat::LiveRef<friendNimblyUIManager> self(w);
         plat::ValueArray pars{plat::Value(w->myInfo), plat::Value(opp),
                               friendbattleNimblyUIManager::BoxedBattle::Make(
-                                  [self](const friends::PlayerPtr& my, const friends::PlayerPtr& op) {
+                                  [self](const social::PlayerPtr& my, const social::PlayerPtr& op) {
                                     if (auto* again = self.get()) again->NimblyDoBattle(my, op);
                                   })};
         w->NimblyShowWindow(w->sceneObject(), friendbattleNimblyUIManager::kWindowName, std::move(pars), false,
@@ -420,7 +423,7 @@ void friendNimblyUIManager::NimblyOnBattle(const NimblyFriendRecordPtr& record) 
       });
 }
 
-void friendNimblyUIManager::NimblyDoBattle(const friends::PlayerPtr&, const friends::PlayerPtr& opp) {
+void friendNimblyUIManager::NimblyDoBattle(const social::PlayerPtr&, const social::PlayerPtr& opp) {
   if (!opp) return;
   UIController* c = UIController::instance();
   UIManager* current = c ? c->uiManager.get() : nullptr;
@@ -564,18 +567,7 @@ void friendNimblyUIManager::NimblyUnBlockPlayer(const NimblyNewBlockPlayerPtr& p
   plat::LiveRef<friendNimblyUIManager> self(this);
   h->NimblyUnBlockPlayer(player->playerID, serverId,
                          [self](std::shared_ptr<NimblyBlockPlayerResp> resp) {
-                           friendNimblyUIManager* w = self.get();
-                           if (!w) return;
-                           w->blockedPlayers = std::make_shared<std::vector<NimblyNewBlockPlayerPtr>>();
-                           if (resp)
-                             for (const auto& b : resp->blockPlayers)
-                               if (b) w->blockedPlayers->push_back(b);
-                           if (NimblyChatBlockPlayerList* l = w->blockList.get()) {
-                             l->UpdateList(*w->blockedPlayers, 0, false);
-                             l->Reposition();
-                           }
-                           SetText(w->blockCount, std::to_string(w->blockedPlayers->size()) + "/" +
-                                                      std::to_string(w->maxCount));
+                           if (auto* w = self.get()) w->TakeBlocked(resp);
                          },
                          nullptr);
 }

@@ -31,7 +31,7 @@
 #include "records/WelfareRequests.h"
 #include "social/chat/NimblyChatBlockPlayerList.h"
 #include "social/chat/NimblyChatMessageList.h"
-#include "social/friends/FriendDetails.h"
+#include "social/chat/PlayerDetails.h"
 #include "social/friends/NimblyFriendList.h"
 #include "ui/UIManager.h"
 
@@ -56,10 +56,10 @@ class friendNimblyUIManager : public UIManager {
   std::shared_ptr<std::vector<NimblyFriendRecordPtr>> friends;  // none before "CheckFriends"
   std::shared_ptr<std::vector<NimblyNewBlockPlayerPtr>> blockedPlayers;  // none before the blocked page
   bool hasApply = false;
-  friends::PlayerPtr myInfo;
+  social::PlayerPtr myInfo;
   int32_t maxCount = 0;
-  friends::FriendDetailBook details;  // `players`
-  friends::PlayerPtr oppInfo;
+  social::PlayerDetailBook details;  // `players`
+  social::PlayerPtr oppInfo;
   std::string playerId;
   ChatRecordPtr ClickStrangerMsg;  // names the friend of the open chat
   std::vector<ChatRecordPtr> currentChatMsgList;
@@ -103,7 +103,7 @@ class friendNimblyUIManager : public UIManager {
   void NimblyOnGain(const NimblyFriendRecordPtr& record);
   void NimblyFriendDetail(const std::string& id);
   void NimblyOnBattle(const NimblyFriendRecordPtr& record);
-  void NimblyDoBattle(const friends::PlayerPtr& my, const friends::PlayerPtr& opp);
+  void NimblyDoBattle(const social::PlayerPtr& my, const social::PlayerPtr& opp);
   void NimblyOnChat(const NimblyFriendRecordPtr& record);
   void OnDeleteFriendNimblyClick(const NimblyFriendRecordPtr& record);
   void NimblyUnBlockPlayer(const NimblyNewBlockPlayerPtr& player);
@@ -133,6 +133,9 @@ class friendNimblyUIManager : public UIManager {
  private:
   void ShowFriends();
   void ShowBlocked();
+  // The block list's reply becomes the held list (none: an empty one), bound and counted.
+  void TakeBlocked(const std::shared_ptr<NimblyBlockPlayerResp>& resp);
+  void RelabelBlocked();
   void RedrawRows();
   void ClearPrivateSlot();
   void GainAll();

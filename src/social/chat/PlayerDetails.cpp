@@ -1,9 +1,9 @@
-#include "social/friends/FriendDetails.h"
+#include "social/chat/PlayerDetails.h"
 
 #include "core/SysDelegate.h"
 #include "ui/NimblyFloatView.h"
 
-namespace friends {
+namespace social {
 
 void Toast(const std::string& text) {
   if (NimblyFloatView* v = NimblyFloatView::instance()) v->NimblyShow(text, 2.0f, 0.5f);
@@ -17,4 +17,4 @@ std::shared_ptr<NimblySingleReq> Single(const std::string& id) {
 
 std::string Text(const std::string& key) { return SysDelegate::Localised(key); }
 
-}  // namespace friends
+}  // namespace social

@@ -1,5 +1,5 @@
 #pragma once
-// What the three friend windows share: the other players' summaries fetched with "FriendDetail",
+// What the windows that show other players share: their summaries fetched with "FriendDetail",
 // kept per player id for the window's life and never fetched again, and the detail window opened
 // with one of them.
 #include <functional>
@@ -15,7 +15,7 @@
 #include "records/SessionCore.h"
 #include "ui/UIManager.h"
 
-namespace friends {
+namespace social {
 
 using PlayerPtr = std::shared_ptr<NimblyPlayerBaseInfo>;
 
@@ -29,7 +29,7 @@ void Send(const char* command, std::shared_ptr<Req> req, F onReply) {
 // The request naming one player.
 std::shared_ptr<NimblySingleReq> Single(const std::string& id);
 
-class FriendDetailBook {
+class PlayerDetailBook {
  public:
   static constexpr const char* kDetailWindow = "ui_win_playerdetail";
 
@@ -76,4 +76,4 @@ void Toast(const std::string& text);
 // The localised text of a key.
 std::string Text(const std::string& key);
 
-}  // namespace friends
+}  // namespace social

@@ -17,6 +17,7 @@
 #include "records/Bag.h"
 #include "records/Chat.h"
 #include "records/ChatMail.h"
+#include "records/WelfareRequests.h"
 #include "social/chat/chatNimblyUIManager.h"
 #include "ui/NimblyAlertView.h"
 #include "ui/UIPageTable.h"
@@ -229,6 +230,42 @@ TEST_F(PolledChatWindow, AFailedPollIsFollowedByTheNextOne) {
     if (NimblyAlertView* a = NimblyAlertView::instance(); a && a->NimblyOpened()) a->OnSureNimblyClick(nullptr);
     return Sent("syncChatInfo") > before + 1;
   }));
+}
+
+TEST_F(PolledChatWindow, RowsOfABlockedSenderStayGoneAfterUnblocking) {
+  game.Replace("syncChatInfo", [](const sample::GameServer::Command& cmd) {
+    NimblyChatInfo r;
+    if (auto req = cmd.Decode<NimblySysChatReq>(); req && req->time == "-1")
+      r.detailList = {Line("s", "one", false, false), Line("s", "two", false, false), Line("t", "three", false, false)};
+    r.time = "11:00";
+    return sample::GameServer::Answer::Ok(r);
+  });
+  chatNimblyUIManager* w = OpenPaged();
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(Wall([&] { return Rows(w).size() == 3; }));
+  Rows(w)[0]->onClickWrapper.get()->onClick(Rows(w)[0]->sceneObject());
+  Click("popup/Block");
+  ASSERT_TRUE(Wall([&] { return Rows(w).size() == 1; }));
+  EXPECT_EQ(Rows(w)[0]->NimblySenderId(), "t");
+  auto blocked = Requests<NimblyBlockPlayerReq>("BlockPlayer");
+  ASSERT_FALSE(blocked.empty());
+  EXPECT_EQ(blocked.back()->playerId, "s");
+  EXPECT_EQ(blocked.back()->serverId, "");
+  // unblocking on the block page: the list loses the player, the removed rows do not come back
+  std::shared_ptr<NimblyNewBlockPlayer> s;
+  for (const auto& b : w->blockedPlayers)
+    if (b->playerID == "s") s = b;
+  ASSERT_NE(s, nullptr);
+  w->pageTable.get()->Check(3, true);
+  w->UnBlockPlayer(s);
+  ASSERT_TRUE(Wall([&] {
+    for (const auto& b : w->blockedPlayers)
+      if (b->playerID == "s") return false;
+    return !Holder()->isRequiring;
+  }));
+  w->pageTable.get()->Check(1, true);
+  Calm();
+  EXPECT_EQ(Rows(w).size(), 1u);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "game/BattleWindowsWiring.h"
 #include "game/ChallengeWiring.h"
 #include "game/ChatWiring.h"
+#include "game/FriendsWiring.h"
 #include "game/ConquestWiring.h"
 #include "game/CountryWarWiring.h"
 #include "game/EquipmentWiring.h"
@@ -317,6 +318,8 @@ void WireStartUp() {
   WireArena();
   // The chat bus client on "chatManager", its logout step and the rename's nickname.
   WireChat();
+  // The friend, applications and add-friend windows.
+  WireFriends();
   // The challenge tab bar and the tower.
   WireChallenge();
   // The escort window and its start dialog.

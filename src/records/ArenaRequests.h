@@ -321,6 +321,9 @@ struct NimblyChooseHeadReq : plat::proto::Record {
 // Reply of "CheckFriends".
 struct NimblyInitFriendResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyInitFriendResp);
-  std::vector<std::shared_ptr<NimblyFriendRecord>> friends;
-  static constexpr auto kFields = Fields(PBF(1, friends));
+  std::vector<std::shared_ptr<NimblyFriendRecord>> friends;  // in display order
+  bool hasApply = false;  // at least one application to the player waits
+  std::shared_ptr<NimblyPlayerBaseInfo> myInfo;  // the player's own summary, for friend battles
+  int32_t maxCount = 0;  // the most friends the player may have
+  static constexpr auto kFields = Fields(PBF(1, friends), PBF(2, hasApply), PBF(3, myInfo), PBF(4, maxCount));
 };

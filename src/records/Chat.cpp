@@ -23,9 +23,31 @@ NIMBLY_RECORD_IMPL(NimblyChatInitInfo);
 NIMBLY_RECORD_IMPL(NimblySysSingleChatReq);
 NIMBLY_RECORD_IMPL(NimblySingleChatReq);
 NIMBLY_RECORD_IMPL(NimblySingleApplyResp);
+NIMBLY_RECORD_IMPL(NimblyDeleteFriendReq);
+NIMBLY_RECORD_IMPL(NimblyGainResp);
+NIMBLY_RECORD_IMPL(NimblyRewardResp);
+NIMBLY_RECORD_IMPL(NimblyPlayerRecord);
+NIMBLY_RECORD_IMPL(NimblyInitApplyResp);
+NIMBLY_RECORD_IMPL(NimblySingleAgreeResp);
+NIMBLY_RECORD_IMPL(NimblyAllAgreeResp);
+NIMBLY_RECORD_IMPL(NimblyInviteFriendReq);
+NIMBLY_RECORD_IMPL(NimblyInviteFriendResp);
+NIMBLY_RECORD_IMPL(NimblyRefreshFriendResp);
+NIMBLY_RECORD_IMPL(NimblySearchResult);
+NIMBLY_RECORD_IMPL(NimblyMultApply);
+NIMBLY_RECORD_IMPL(NimblyMultApplyResp);
 // The reply envelopes of the chat window's commands.
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyChatInitInfo>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblySingleApplyResp>);
+// ... and of the friend windows'.
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyGainResp>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyRewardResp>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyInitApplyResp>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblySingleAgreeResp>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyAllAgreeResp>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyRefreshFriendResp>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblySearchResult>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyMultApplyResp>);
 
 namespace records {
 NIMBLY_RECORD_UNIT(ChatRecords);

@@ -1,7 +1,9 @@
 #pragma once
 // The chat records: the live chat's channel numbers and the records of the chat bus (the login,
 // the history, the five sends, one message and one stored message), the HTTP chat window's
-// start-up record and private-chat requests, and the reply of a friend application.
+// start-up record and private-chat requests, and the reply of a friend application; the friend
+// windows' records (the friend list's claims, gifts and deletions, the applications and the
+// add-friend proposals, search and applications).
 //
 // On the chat bus every body is a record's bytes written as standard Base64 text. ChatZoneReq puts
 // contentType first; ChatAllReq and ChatVipReq put nickName first; ChatLegionReq and
@@ -212,4 +214,109 @@ struct NimblySingleApplyResp : plat::proto::Record {
   NIMBLY_RECORD(NimblySingleApplyResp);
   int32_t status = 0;
   static constexpr auto kFields = Fields(PBF(1, status));
+};
+
+// ---- the friend windows ----
+
+// "DeleteFriend": the friends to delete (the reply is a ServerAccept the client does not read).
+struct NimblyDeleteFriendReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyDeleteFriendReq);
+  std::vector<std::string> ids;
+  static constexpr auto kFields = Fields(PBF(1, ids));
+};
+
+// Reply of "SingleGain" and "GainAll": the power received and the player after the claim.
+struct NimblyGainResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyGainResp);
+  int32_t count = 0;
+  std::shared_ptr<NimblyPlayerInfo> playerInfo;  // may be absent
+  static constexpr auto kFields = Fields(PBF(1, count), PBF(2, playerInfo));
+};
+
+// Reply of "SingleReward" and "RewardAll": the power sent.
+struct NimblyRewardResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyRewardResp);
+  int32_t count = 0;
+  static constexpr auto kFields = Fields(PBF(1, count));
+};
+
+// Another player's summary in the applications and add-friend lists.
+struct NimblyPlayerRecord : plat::proto::Record {
+  NIMBLY_RECORD(NimblyPlayerRecord);
+  std::string playerId;
+  std::string nickName;
+  std::string headTexture;  // item name of the head picture
+  int32_t level = 0;
+  int32_t vipLevel = 0;  // 0 for none
+  int32_t fight = 0;
+  std::string loginTime;  // as the server formats it
+  static constexpr auto kFields = Fields(PBF(1, playerId), PBF(2, nickName), PBF(3, headTexture), PBF(4, level),
+                                         PBF(5, vipLevel), PBF(6, fight), PBF(7, loginTime));
+};
+using NimblyPlayerRecordPtr = std::shared_ptr<NimblyPlayerRecord>;
+
+// Reply of "CheckApplies": the waiting applications in display order.
+struct NimblyInitApplyResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyInitApplyResp);
+  std::vector<NimblyPlayerRecordPtr> applies;
+  bool canInviteFriend = false;  // not read by the client
+  static constexpr auto kFields = Fields(PBF(1, applies), PBF(2, canInviteFriend));
+};
+
+// Reply of "SingleAgree": the new friend (the client acts on the reply's arrival alone).
+struct NimblySingleAgreeResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblySingleAgreeResp);
+  std::shared_ptr<NimblyFriendRecord> friend_;
+  static constexpr auto kFields = Fields(PBF(1, friend_));
+};
+
+// Reply of "AgreeAll": the new friends (not read by the client).
+struct NimblyAllAgreeResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyAllAgreeResp);
+  std::vector<std::shared_ptr<NimblyFriendRecord>> friends;
+  static constexpr auto kFields = Fields(PBF(1, friends));
+};
+
+// The invitation records; no window sends or reads them.
+struct NimblyInviteFriendReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyInviteFriendReq);
+  int32_t count = 0;
+  static constexpr auto kFields = Fields(PBF(1, count));
+};
+
+struct NimblyInviteFriendResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyInviteFriendResp);
+  int32_t status = 0;
+  int32_t power = 0;
+  bool canInviteFriend = false;
+  std::shared_ptr<NimblyPlayerInfo> playerInfo;
+  static constexpr auto kFields = Fields(PBF(1, status), PBF(2, power), PBF(3, canInviteFriend), PBF(4, playerInfo));
+};
+
+// Reply of "RefreshFriend": the proposed players in display order.
+struct NimblyRefreshFriendResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyRefreshFriendResp);
+  std::vector<NimblyPlayerRecordPtr> players;
+  static constexpr auto kFields = Fields(PBF(1, players));
+};
+
+// Reply of "SearchFriend": status 0 when the player was found.
+struct NimblySearchResult : plat::proto::Record {
+  NIMBLY_RECORD(NimblySearchResult);
+  int32_t status = 0;
+  NimblyPlayerRecordPtr record;
+  static constexpr auto kFields = Fields(PBF(1, status), PBF(2, record));
+};
+
+// "MultApply": applications to several players at once.
+struct NimblyMultApply : plat::proto::Record {
+  NIMBLY_RECORD(NimblyMultApply);
+  std::vector<std::string> targetIds;
+  static constexpr auto kFields = Fields(PBF(1, targetIds));
+};
+
+struct NimblyMultApplyResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyMultApplyResp);
+  int32_t count = 0;  // not read by the client
+  static constexpr auto kFields = Fields(PBF(1, count));
 };

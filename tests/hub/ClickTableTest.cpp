@@ -282,6 +282,9 @@ TEST_F(ClickTable, EveryHandlerOpensItsWindowAsTheTableSaysOrRefuses) {
   plat::TypeRegistry::Instance().Unregister("huodongguideNimblyUIManager");
   // And the sign-in window's, which binds the session's sign-in month.
   plat::TypeRegistry::Instance().Unregister("signNimblyUIManager");
+  // And the friend window's and the polled chat window's, which ask for their lists once shown.
+  plat::TypeRegistry::Instance().Unregister("friendNimblyUIManager");
+  plat::TypeRegistry::Instance().Unregister("chatNimblyUIManager");
   for (const Row& r : rows)
     if (std::string(r.window) != nothing && r.pars) { ASSERT_TRUE(Record(r.window)) << r.window << " has a class"; }
   for (const Row& r : rows) {

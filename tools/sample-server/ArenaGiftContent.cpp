@@ -314,6 +314,7 @@ void RegisterChatAndFriends(GameServer& s) {
              r->num_jinlaba = kTrumpets - (req.chatType == 5 ? 1 : 0);
              return r;
            }));
+  // Two friends: A has sent power and may be given some, B neither; an application waits.
   s.Handle("CheckFriends", Always([] {
              auto r = std::make_shared<NimblyInitFriendResp>();
              for (const char* name : {"Friend A", "Friend B"}) {
@@ -321,8 +322,14 @@ void RegisterChatAndFriends(GameServer& s) {
                f->playerId = std::string("id-") + name;
                f->nickName = name;
                f->level = 20;
+               f->hasPower = f->canReward = name[7] == 'A';
                r->friends.push_back(f);
              }
+             r->hasApply = true;
+             r->maxCount = 30;
+             r->myInfo = std::make_shared<NimblyPlayerBaseInfo>();
+             r->myInfo->playerID = "1000234";
+             r->myInfo->playerName = "sample player";
              return r;
            }));
 }

@@ -71,14 +71,27 @@ void ChatWindowContent::Register(GameServer& server) {
   });
   server.Handle("BlockPlayer", [this, &server](const Command& cmd) {
     auto req = cmd.Decode<NimblyBlockPlayerReq>();
-    if (!req || req->playerId.empty()) return Answer::Code(908);
+    if (!req) return Answer::Code(908);
     const std::string key = KeyOf(server, cmd);
     NimblyBlockPlayerResp reply;
     {
       std::lock_guard<std::mutex> lock(mu_);
       auto [it, fresh] = blocked_.try_emplace(key, std::vector<std::string>{kBlockedId});
-      if (std::find(it->second.begin(), it->second.end(), req->playerId) == it->second.end())
+      if (!req->playerId.empty() && std::find(it->second.begin(), it->second.end(), req->playerId) == it->second.end())
         it->second.push_back(req->playerId);
+      for (const std::string& id : it->second) reply.blockPlayers.push_back(BlockedRecord(id));
+    }
+    return Answer::Ok(reply);
+  });
+  server.Handle("UnBlockPlayer", [this, &server](const Command& cmd) {
+    auto req = cmd.Decode<NimblyBlockPlayerReq>();
+    if (!req) return Answer::Code(908);
+    const std::string key = KeyOf(server, cmd);
+    NimblyBlockPlayerResp reply;
+    {
+      std::lock_guard<std::mutex> lock(mu_);
+      auto [it, fresh] = blocked_.try_emplace(key, std::vector<std::string>{kBlockedId});
+      std::erase(it->second, req->playerId);
       for (const std::string& id : it->second) reply.blockPlayers.push_back(BlockedRecord(id));
     }
     return Answer::Ok(reply);

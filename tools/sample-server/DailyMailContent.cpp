@@ -5,6 +5,7 @@
 #include "EnvelopeSide.h"
 #include "GameServer.h"
 #include "records/AllRecords.h"
+#include "records/Chat.h"
 
 namespace sample {
 
@@ -202,8 +203,30 @@ void DailyMailContent::Register(GameServer& server) {
     auto req = cmd.Decode<NimblySysChatReq>();
     if (!req) return Answer::Code(908);
     NimblyChatInfo reply;
-    reply.detailList.push_back(Line("guanyu", "sample line", "10:00"));
+    // the lines after the time text sent ("-1": all of them); none is new after "10:00"
+    if (req->time < "10:00") reply.detailList.push_back(Line("guanyu", "sample line", "10:00"));
     reply.time = "10:00";
+    return Answer::Ok(reply);
+  });
+  // The polled private conversation: one line from the other player on the first sync (-1).
+  server.Handle("SysSingleChat", [](const Command& cmd) {
+    auto req = cmd.Decode<NimblySysSingleChatReq>();
+    if (!req) return Answer::Code(908);
+    NimblyChatInfo reply;
+    if (req->time == -1) reply.detailList.push_back(Line(req->friendId, "hello from " + req->friendId, "09:00"));
+    reply.time = "09:00";
+    return Answer::Ok(reply);
+  });
+  server.Handle("DoSingleChat", [](const Command& cmd) {
+    auto req = cmd.Decode<NimblySingleChatReq>();
+    if (!req) return Answer::Code(908);
+    NimblyChatInfo reply;
+    auto line = Line("me", req->content, "10:02");
+    line->isMy = true;
+    reply.detailList.push_back(line);
+    reply.time = "10:02";
+    reply.num_xiaolaba = kTrumpetsAfterSpeaking;
+    reply.success = true;
     return Answer::Ok(reply);
   });
   server.Handle("doChat", [](const Command& cmd) {
@@ -214,6 +237,7 @@ void DailyMailContent::Register(GameServer& server) {
     line->isMy = true;
     reply.detailList.push_back(line);
     reply.time = "10:01";
+    reply.num_xiaolaba = kTrumpetsAfterSpeaking;
     reply.success = true;
     return Answer::Ok(reply);
   });

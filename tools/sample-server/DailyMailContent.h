@@ -1,7 +1,8 @@
 #pragma once
 // The sample player's chat, mail box and daily rewards as the game server answers them: every
-// command of the polled chat, the mail box, the daily tasks and vitality boxes, the sign-in, the
-// level-up, the summon and the free power, each with a reply built from its request.
+// command of the polled chat (the private conversation's "SysSingleChat" and "DoSingleChat" too),
+// the mail box, the daily tasks and vitality boxes, the sign-in, the level-up, the summon and the
+// free power, each with a reply built from its request.
 //
 // The mail box: every account (GameServer::AccountOf, "" before a login) starts from the mails set
 // with SetMails (SampleMailbox for the sample player's) and keeps its own from then on. A claim
@@ -37,6 +38,8 @@ class GameServer;
 
 class DailyMailContent {
  public:
+  // The small trumpets the speak replies ("doChat", "DoSingleChat") say are left.
+  static constexpr int32_t kTrumpetsAfterSpeaking = 4;
   void Register(GameServer& server);
 
   // The mail box that "RefreshMail" lists (copies are kept).

@@ -911,6 +911,7 @@ void MainSyncContent::Register(GameServer& server) {
   });
   // after the main sync's own commands (a second registration of the module names those first)
   chat_.Register(server);
+  friends_.Register(server);
 }
 
 }  // namespace sample

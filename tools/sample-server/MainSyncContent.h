@@ -12,6 +12,7 @@
 #include <string>
 
 #include "ChatWindowContent.h"
+#include "FriendsContent.h"
 #include "records/AllRecords.h"
 #include "net/NimblyCenterNotice.h"
 #include "net/NimblySysNotice.h"
@@ -66,9 +67,11 @@ class MainSyncContent {
   // version instead of the bare running activities.
   void SetActivityHub(bool on, int version = 1);
   ChatWindowContent& chat() { return chat_; }
+  FriendsContent& friends() { return friends_; }
 
  private:
   ChatWindowContent chat_;
+  FriendsContent friends_;
   mutable std::mutex mu_;
   MainSyncShape shape_;
   int runningActivities_ = 0;

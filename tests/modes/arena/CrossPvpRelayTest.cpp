@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "CrossPvpFixture.h"
+#include "CrossPvpMatchFixture.h"
 #include "battle/LevelBehaviour.h"
 #include "battle/windows/BattleTempNimblyUIManager.h"
 #include "battle/windows/pvpbattleNimblyUIManager.h"
@@ -27,66 +27,12 @@
 
 namespace {
 
-using V = plat::Value;
 using Names = std::vector<std::string>;
 using End = pvpbattleendNimblyUIManager;
 using O = CrossPvpOppNimblyUIManager;
 constexpr const char* kBattle = BattleTempNimblyUIManager::kPvpBattleWindow;
 
-class CrossPvpRelay : public CrossPvpTest {
- protected:
-  void TearDown() override {
-    if (auto* bus = MsgCenter::instance())
-      for (int32_t id : {SysMsgDef::Notify_Battle_Recyle, MsgDef::Notify_BattleEnd})
-        bus->Unsubscribe(id, MsgAction::Named(this, "relay", nullptr));
-    CrossPvpTest::TearDown();
-  }
-  // Boots with the real launcher, watches the rounds' ends and event 3 with true, and opens the arena.
-  bool OpenRelay() {
-    if (!OpenArena()) return false;
-    BattleTempNimblyUIManager::RegisterWindowType();
-    Holder()->sysInfo->unlockSkipBtnLevel = 0;
-    auto* bus = MsgCenter::instance();
-    bus->Subscribe(MsgDef::Notify_BattleEnd, MsgAction::Named(this, "relay", [this](const V& v) {
-                     if (auto e = v.As<BattleEndInfo>()) rounds.push_back(e);
-                   }));
-    bus->Subscribe(SysMsgDef::Notify_Battle_Recyle, MsgAction::Named(this, "relay", [this](const V& v) {
-                     if (v.IsBool() && v.AsBool()) ++nextRounds;
-                   }));
-    return true;
-  }
-  O* Opp() const { return Window<O>(); }
-  void TapOpp(const std::string& rel) {
-    Step(4);
-    ASSERT_TRUE(ui->Click(std::string("root/") + O::kWindowName + "/" + rel)) << rel;
-  }
-  // Steps through the rounds until the end window is current, idle and showing its points.
-  bool PlayToTheEnd() {
-    return StepUntil(
-        [&] {
-          End* end = Window<End>();
-          return Current() == End::kWindowName && Settled() && end && end->scoreObj &&
-                 end->scoreObj->activeInHierarchy();
-        },
-        30 * 60 * 20);
-  }
-  // The end window's "Sure" on the panel shown: back three windows, to the main window made anew.
-  bool SureBack() {
-    End* end = Window<End>();
-    if (!end || rounds.empty()) return false;
-    const std::string panel = std::string("root/") + End::kWindowName + "/" + (rounds.back()->isWin ? "win" : "lose");
-    if (!StepUntil([&] { return Shown(panel); })) return false;
-    Tap(panel + "/btns/Sure");
-    return StepUntil([&] { return Current() == W::kWindowName && Settled() && Arena() && Arena()->crossPvpInfo; });
-  }
-  bool InStack(const std::string& window) const {
-    const Names names = StackNames();
-    return std::find(names.begin(), names.end(), window) != names.end();
-  }
-
-  std::vector<std::shared_ptr<BattleEndInfo>> rounds;
-  int nextRounds = 0;
-};
+class CrossPvpRelay : public CrossPvpMatchTest {};
 
 // Whether a reported survivor list is exactly the living units of a round's end.
 template <class Unit>

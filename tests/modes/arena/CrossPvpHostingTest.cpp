@@ -1,0 +1,212 @@
+// The cross-server arena's automatic fights, on the real launcher, battle windows and arena
+// battle-end window against the sample arena's relay referee. The three script windows are
+// stand-ins here that keep their parameters; the test does what their scripts do by contract (the
+// set-up window sets the series and calls the start action, the search window's stop calls its
+// action with an empty text). Event 149 is counted as it is broadcast.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CrossPvpMatchFixture.h"
+#include "core/BoxedAction.h"
+#include "guild/legion/BoxedTextAction.h"
+#include "platform/engine/TypeRegistry.h"
+
+namespace {
+
+using O = CrossPvpOppNimblyUIManager;
+constexpr const char* kScriptClasses[] = {"CrossPvpHostingFightNimblyUIManager", "MatchingOppNimblyUIManager",
+                                          "HostingFightSummaryNimblyUIManager"};
+
+class CrossPvpHosting : public CrossPvpMatchTest {
+ protected:
+  void SetUp() override {
+    CrossPvpMatchTest::SetUp();
+    for (const char* c : kScriptClasses) plat::TypeRegistry::Instance().Register<ParsWindow>(c);
+  }
+  void TearDown() override {
+    if (auto* bus = MsgCenter::instance())
+      bus->Unsubscribe(MsgDef::Notify_HostShowCountdown, MsgAction::Named(this, "countdown", nullptr));
+    for (const char* c : kScriptClasses) plat::TypeRegistry::Instance().Unregister(c);
+    CrossPvpMatchTest::TearDown();
+  }
+  bool OpenHosting() {
+    if (!OpenRelay()) return false;
+    NimblySysInfo& sys = *Holder()->sysInfo;
+    sys.searchFightLimit = 1.2f;
+    sys.searchOppWaitTime = 0.5f;
+    sys.hostingFightLimitLevel = 0;
+    Arena()->NimblyloadValue();  // the hosting button shows from that level
+    MsgCenter::instance()->Subscribe(MsgDef::Notify_HostShowCountdown,
+                                     MsgAction::Named(this, "countdown", [this](const plat::Value& v) {
+                                       if (v.IsArray() && v.AsArray().size() == 1) countdown.push_back(v.AsArray()[0].AsInt32());
+                                     }));
+    return true;
+  }
+  struct Series {
+    int32_t fights = 3, refreshes = 0;
+    bool oppCondition = true, fightCondition = false;
+  };
+  // The set-up window as its script does: the series set, the window closed, the start action run.
+  void StartSeries(const Series& s) {
+    TapArena("bottom/HostingFightBtn");
+    ASSERT_TRUE(WaitFor(W::kHostingSetupWindow));
+    const plat::ValueArray pars = ParsWindow::opened[W::kHostingSetupWindow];
+    ASSERT_EQ(pars.size(), 5u);
+    setupPars = pars;
+    auto start = BoxedAction::From(pars[0]);
+    ASSERT_TRUE(start);
+    NimblyHttpWrapper& h = *Holder();
+    h.InHostingFight = true;
+    h.StopHostingFight = false;
+    h.HostingFightCount = s.fights;
+    h.HostingRefreshCount = s.refreshes;
+    h.OppConditionSelected = s.oppCondition;
+    h.FightConditionSelected = s.fightCondition;
+    h.HostingHadFightCount = 0;
+    h.HostingWinCount = 0;
+    Ctrl()->ReturnBack(Ctrl()->CurrentWindowObject(), nullptr);
+    ASSERT_TRUE(WaitFor(W::kWindowName));
+    start();
+  }
+  // The search window's stop, as its script calls it: the given action with an empty text.
+  void StopFromSearch() {
+    const plat::ValueArray pars = ParsWindow::opened[O::kMatchingWindow];
+    ASSERT_EQ(pars.size(), 1u);
+    auto stop = BoxedTextAction::From(pars[0]);
+    ASSERT_TRUE(stop);
+    stop("");
+  }
+  // The strongest own formation as the opponent window judges it, read from an opening outside a
+  // series.
+  int64_t OwnStrength() {
+    TapArena("bottom/Fight");
+    if (!WaitFor(O::kWindowName) || !Opp()) return -1;
+    Opp()->CalculateFight();
+    const int64_t mine = Opp()->myMaxFight;
+    Ctrl()->ReturnBack(Ctrl()->CurrentWindowObject(), nullptr);
+    if (!WaitFor(W::kWindowName)) return -1;
+    Arena()->selectOppResp = nullptr;
+    Step(4);  // past the fight button's half-second guard (frames of 0.23 s)
+    return mine;
+  }
+
+  plat::ValueArray setupPars;
+  std::vector<int32_t> countdown;
+};
+
+// The strength test in single precision: 1.2 x 10,000 is 12,000, not above it.
+TEST(CrossPvpHostingStrength, TheFactorIsAppliedInSinglePrecision) {
+  struct Case {
+    float limit;
+    int64_t mine, opp;
+    bool tooStrong;
+  } cases[] = {{1.2f, 10000, 12500, true}, {1.2f, 10000, 12000, false}, {1.2f, 10000, 12001, true},
+               {1.0f, 0, 0, false},        {1.2f, 0, 1, true}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(O::OppTooStrong(c.limit, c.mine, c.opp), c.tooStrong) << c.limit << " x " << c.mine << " vs " << c.opp;
+  }
+}
+
+TEST_F(CrossPvpHosting, ASeriesOfThreeFightsItsMatchesAndEndsWithTheSummary) {
+  ASSERT_TRUE(OpenHosting());
+  ASSERT_TRUE(Shown(ArenaPath("bottom/HostingFightBtn")));
+  ASSERT_NO_FATAL_FAILURE(StartSeries({.fights = 3, .oppCondition = false}));
+  // The set-up window's parameters: the start action, fights left and a day, purchases, costs.
+  EXPECT_EQ(setupPars[1].AsInt32(), 3);
+  EXPECT_EQ(setupPars[2].AsInt32(), 5);
+  EXPECT_EQ(setupPars[3].AsInt32(), 1);
+  ASSERT_TRUE(setupPars[4].IsArray());
+  EXPECT_EQ(setupPars[4].AsArray().size(), 3u);
+  ASSERT_TRUE(StepUntil([&] { return Current() == W::kHostingSummaryWindow && Settled(); }, 30 * 60 * 60));
+  NimblyHttpWrapper& h = *Holder();
+  EXPECT_EQ(arena->starts().size(), 3u) << "three matches";
+  EXPECT_EQ(arena->matchEnds().size(), 3u);
+  EXPECT_EQ(Sent("selectCrossPvpOpp"), 3u) << "a new opponent for every match";
+  EXPECT_EQ(h.HostingFightCount, 0);
+  EXPECT_EQ(h.HostingHadFightCount, 3);
+  int32_t won = 0;
+  for (bool w : arena->matchEnds()) won += w ? 1 : 0;
+  EXPECT_EQ(h.HostingWinCount, won) << "the end window counted the matches won";
+  EXPECT_EQ(countdown, (std::vector<int32_t>{3, 2, 1, 0, 3, 2, 1, 0, 3, 2, 1, 0})) << "four a match";
+  const plat::ValueArray& summary = ParsWindow::opened[W::kHostingSummaryWindow];
+  ASSERT_EQ(summary.size(), 2u);
+  EXPECT_EQ(summary[0].AsText(), "9");
+  EXPECT_EQ(summary[1].AsInt32(), 1500);
+  EXPECT_TRUE(h.InHostingFight) << "the summary's closing ends the series";
+  EXPECT_FALSE(Shown(ArenaPath("bottom/CancelHostingFight")));
+}
+
+// The opponent judged against the own strength: too strong with a refresh left is changed, and
+// with none the series stops with its tip; accepted, or with the condition off, the countdown
+// starts. Stopping from the search window closes it first and, before any match, clears the series
+// without a summary.
+TEST_F(CrossPvpHosting, TooStrongOpponentsAreChangedOrStopTheSeries) {
+  ASSERT_TRUE(OpenHosting());
+  const int64_t mine = OwnStrength();
+  ASSERT_GT(mine, 0);
+  const int32_t tooStrong = static_cast<int32_t>(mine * 12 / 10 + 1000);
+  const int32_t weaker = static_cast<int32_t>(mine);
+  struct Case {
+    const char* what;
+    int32_t oppFight;
+    bool oppCondition;
+    bool fights;
+  } cases[] = {
+      {"too strong, refreshed once, then no refresh left", tooStrong, true, false},
+      {"too strong, the condition off", tooStrong, false, true},
+      {"weaker", weaker, true, true},
+  };
+  NimblyHttpWrapper& h = *Holder();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    arena->SetOppFight(c.oppFight);
+    countdown.clear();
+    warnings.clear();
+    game.ClearLog();
+    ASSERT_NO_FATAL_FAILURE(StartSeries({.fights = 3, .refreshes = 1, .oppCondition = c.oppCondition}));
+    if (c.fights) {
+      ASSERT_TRUE(StepUntil([&] { return !countdown.empty(); }, 60 * 60));
+      EXPECT_EQ(Current(), O::kMatchingWindow);
+      EXPECT_EQ(Sent("selectCrossPvpOpp"), 1u);
+      EXPECT_EQ(h.HostingRefreshCount, 1);
+      ASSERT_NO_FATAL_FAILURE(StopFromSearch());
+    } else {
+      ASSERT_TRUE(StepUntil([&] { return !warnings.empty(); }, 60 * 60));
+      EXPECT_EQ(warnings, std::vector<std::string>{"L(hostingFight_noOppTips)"});
+      EXPECT_EQ(Sent("selectCrossPvpOpp"), 2u) << "one refresh";
+      EXPECT_EQ(h.HostingRefreshCount, 0);
+      EXPECT_TRUE(countdown.empty());
+      ClickAlert(true);
+    }
+    ASSERT_TRUE(StepUntil([&] { return Current() == O::kWindowName && Settled(); }));
+    EXPECT_FALSE(h.InHostingFight) << "cleared before any match";
+    EXPECT_FALSE(h.StopHostingFight);
+    EXPECT_FALSE(WindowObject(W::kHostingSummaryWindow));
+    EXPECT_FALSE(WindowObject(O::kMatchingWindow));
+    EXPECT_EQ(h.HostingFightCount, 3) << "no match started";
+    EXPECT_TRUE(arena->starts().empty());
+    Ctrl()->ReturnBack(Ctrl()->CurrentWindowObject(), nullptr);
+    ASSERT_TRUE(WaitFor(W::kWindowName));
+    Arena()->selectOppResp = nullptr;
+    Step(4);
+  }
+}
+
+// No fight left, a purchase allowed and affordable: the series buys without a dialog and looks up.
+TEST_F(CrossPvpHosting, NoFightLeftBuysOneWithoutADialog) {
+  ASSERT_TRUE(OpenHosting());
+  Counters().leaveCount = 0;
+  alerts.clear();
+  ASSERT_NO_FATAL_FAILURE(StartSeries({.fights = 1, .oppCondition = false}));
+  ASSERT_TRUE(StepUntil([&] { return Sent("selectCrossPvpOpp") == 1 && Current() == O::kWindowName; }, 60 * 60));
+  EXPECT_EQ(Sent("CrossPvpBuyCount"), 1u);
+  EXPECT_TRUE(alerts.empty()) << "no buy dialog";
+  EXPECT_EQ(Counters().leaveCount, 4) << "the purchase's counters";
+  Opp()->StopHostingFight();
+  EXPECT_TRUE(StepUntil([&] { return !Holder()->InHostingFight && Current() == O::kWindowName && Settled(); }));
+}
+
+}  // namespace

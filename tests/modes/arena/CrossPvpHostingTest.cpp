@@ -5,6 +5,8 @@
 // action with an empty text). Event 149 is counted as it is broadcast.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 namespace {
 
 using O = CrossPvpOppNimblyUIManager;
+constexpr const char* kBattleWindow = BattleTempNimblyUIManager::kPvpBattleWindow;
 constexpr const char* kScriptClasses[] = {"CrossPvpHostingFightNimblyUIManager", "MatchingOppNimblyUIManager",
                                           "HostingFightSummaryNimblyUIManager"};
 
@@ -207,6 +210,55 @@ TEST_F(CrossPvpHosting, NoFightLeftBuysOneWithoutADialog) {
   EXPECT_EQ(Counters().leaveCount, 4) << "the purchase's counters";
   Opp()->StopHostingFight();
   EXPECT_TRUE(StepUntil([&] { return !Holder()->InHostingFight && Current() == O::kWindowName && Settled(); }));
+}
+
+}  // namespace
+
+namespace {
+
+// What stops a running series from the battle's side: a confirmed skip in the first match, and
+// with the fight condition set the first lost match (the outcomes as the battles play them); the
+// next main-window opening then shows the summary.
+TEST_F(CrossPvpHosting, ASkipOrALossWithTheFightConditionStopsTheSeries) {
+  ASSERT_TRUE(OpenHosting());
+  struct Case {
+    const char* what;
+    bool skip;
+  } cases[] = {{"a confirmed skip", true}, {"the fight condition", false}};
+  NimblyHttpWrapper& h = *Holder();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    game.ClearLog();
+    const size_t startsBefore = arena->starts().size();
+    const size_t endsBefore = arena->matchEnds().size();
+    ASSERT_NO_FATAL_FAILURE(StartSeries({.fights = 3, .oppCondition = false, .fightCondition = !c.skip}));
+    if (c.skip) {
+      ASSERT_TRUE(StepUntil([&] { return Current() == kBattleWindow && Settled(); }, 60 * 60));
+      Step(10);
+      ASSERT_TRUE(ui->Click(std::string("root/") + kBattleWindow + "/Skip"));
+      Step(3);
+      ClickAlert(true);
+    }
+    ASSERT_TRUE(StepUntil([&] { return Current() == W::kHostingSummaryWindow && Settled(); }, 30 * 60 * 60));
+    const std::vector<bool> all = arena->matchEnds();
+    const std::vector<bool> ends(all.begin() + static_cast<std::ptrdiff_t>(endsBefore), all.end());
+    const size_t started = arena->starts().size() - startsBefore;
+    if (c.skip) {
+      EXPECT_EQ(started, 1u);
+    } else {
+      size_t firstLoss = 0;
+      while (firstLoss < ends.size() && ends[firstLoss]) ++firstLoss;
+      EXPECT_EQ(started, std::min<size_t>(firstLoss + 1, 3));
+    }
+    EXPECT_EQ(ends.size(), started);
+    EXPECT_EQ(h.HostingHadFightCount, static_cast<int32_t>(started));
+    EXPECT_EQ(h.HostingFightCount, 3 - static_cast<int32_t>(started));
+    // The summary's closing, as its script does, ends the series.
+    h.ClearHostingFight();
+    Ctrl()->ReturnBack(Ctrl()->CurrentWindowObject(), nullptr);
+    ASSERT_TRUE(WaitFor(W::kWindowName));
+    Step(4);
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "modes/arena/CrossPvpCommands.h"
 #include "modes/arena/NimblyPVPBottomView.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/media/Camera.h"
 #include "platform/widgets/Label.h"
@@ -708,6 +709,13 @@ void CrossPvpNimblyUIManager::NimblyShowHostingWindow() {
   const bool running = h && h->InHostingFight;
   SetShown(stopHostingFightObj.get(), running);
   if (!running) return;
+  // A match left without its end window cannot be followed by the next one: the series stops, and
+  // the task shows the summary.
+  if (crosspvp::HostingMatchAwaitingEnd()) {
+    crosspvp::HostingMatchAwaitingEnd() = false;
+    plat::EngineLog::Error("cross pvp: the automatic series' match ended without its end; the series stops", this);
+    h->StopHostingFight = true;
+  }
   StartRoutine(kHostingTask, ShowHostingWindow(plat::LiveRef<CrossPvpNimblyUIManager>(this)));
 }
 

@@ -194,6 +194,7 @@ void CrossPvpOppNimblyUIManager::OnFightBtnNimblyClick(plat::SceneObject*) {
             if (!h || !h->InHostingFight || h->HostingFightCount <= 0) return;
             ++h->HostingHadFightCount;
             --h->HostingFightCount;
+            crosspvp::HostingMatchAwaitingEnd() = true;
           });
         });
       },

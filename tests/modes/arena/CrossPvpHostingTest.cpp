@@ -262,3 +262,24 @@ TEST_F(CrossPvpHosting, ASkipOrALossWithTheFightConditionStopsTheSeries) {
 }
 
 }  // namespace
+
+namespace {
+
+// A round's reply without the next set-up leaves the battle as a skipped one, without its end
+// window: the series stops there with its summary rather than going on as if the match had ended.
+TEST_F(CrossPvpHosting, ARoundReplyWithoutASetupStopsTheSeries) {
+  ASSERT_TRUE(OpenHosting());
+  game.Replace("CrossPvpBattleEnd", [](const sample::GameServer::Command&) {
+    return sample::GameServer::Answer::Ok(NimblyBattleResp());
+  });
+  ASSERT_NO_FATAL_FAILURE(StartSeries({.fights = 3, .oppCondition = false}));
+  ASSERT_TRUE(StepUntil([&] { return Current() == W::kHostingSummaryWindow && Settled(); }, 30 * 60 * 60));
+  EXPECT_EQ(arena->starts().size(), 1u) << "no second match";
+  EXPECT_EQ(Sent("CrossPvpBattleEnd"), 1u);
+  EXPECT_EQ(Sent("CrossPvpAllBattleEnd"), 0u);
+  EXPECT_FALSE(WindowObject(pvpbattleendNimblyUIManager::kWindowName));
+  EXPECT_TRUE(Holder()->StopHostingFight);
+  EXPECT_EQ(Holder()->HostingHadFightCount, 1);
+}
+
+}  // namespace

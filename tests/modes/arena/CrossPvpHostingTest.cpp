@@ -1,8 +1,9 @@
 // The cross-server arena's automatic fights, on the real launcher, battle windows and arena
 // battle-end window against the sample arena's relay referee. The three script windows are
-// stand-ins here that keep their parameters; the test does what their scripts do by contract (the
-// set-up window sets the series and calls the start action, the search window's stop calls its
-// action with an empty text). Event 149 is counted as it is broadcast.
+// stand-ins here that keep their parameters (their sample scripts set aside; those are the script
+// suite's); the test does what the scripts do by contract (the set-up window sets the series and
+// calls the start action, the search window's stop calls its action with an empty text). Event 149
+// is counted as it is broadcast.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,11 +24,17 @@ constexpr const char* kBattleWindow = BattleTempNimblyUIManager::kPvpBattleWindo
 constexpr const char* kScriptClasses[] = {"CrossPvpHostingFightNimblyUIManager", "MatchingOppNimblyUIManager",
                                           "HostingFightSummaryNimblyUIManager"};
 
+// A script window's stand-in: its script's view set aside, it keeps its parameters.
+class ScriptWindowStandIn : public ParsWindow {
+ public:
+  void NimblyInitOther() override { hasLuaScript = false; }
+};
+
 class CrossPvpHosting : public CrossPvpMatchTest {
  protected:
   void SetUp() override {
     CrossPvpMatchTest::SetUp();
-    for (const char* c : kScriptClasses) plat::TypeRegistry::Instance().Register<ParsWindow>(c);
+    for (const char* c : kScriptClasses) plat::TypeRegistry::Instance().Register<ScriptWindowStandIn>(c);
   }
   void TearDown() override {
     if (auto* bus = MsgCenter::instance())

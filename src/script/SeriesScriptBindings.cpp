@@ -5,7 +5,7 @@
 
 #include "core/BoxedAction.h"
 #include "core/MsgCenter.h"
-#include "guild/legion/BoxedTextAction.h"
+#include "core/BoxedTextAction.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/lua/ClassBinder.h"
 #include "script/LuaViewBinder.h"

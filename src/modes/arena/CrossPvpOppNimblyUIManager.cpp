@@ -8,7 +8,7 @@
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
 #include "generals/NimblyFormationEx.h"
-#include "guild/legion/BoxedTextAction.h"
+#include "core/BoxedTextAction.h"
 #include "modes/arena/CrossPvpNimblyUIManager.h"
 #include "modes/arena/ArenaSteps.h"
 #include "modes/arena/CrossPvpCommands.h"

@@ -14,7 +14,7 @@
 
 #include "CrossPvpMatchFixture.h"
 #include "core/BoxedAction.h"
-#include "guild/legion/BoxedTextAction.h"
+#include "core/BoxedTextAction.h"
 #include "platform/engine/TypeRegistry.h"
 
 namespace {

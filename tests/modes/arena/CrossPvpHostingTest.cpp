@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "core/BoxedAction.h"
 #include "core/BoxedTextAction.h"
 #include "platform/engine/TypeRegistry.h"
+#include "records/Generals.h"
 
 namespace {
 
@@ -287,6 +289,71 @@ TEST_F(CrossPvpHosting, ARoundReplyWithoutASetupStopsTheSeries) {
   EXPECT_FALSE(WindowObject(pvpbattleendNimblyUIManager::kWindowName));
   EXPECT_TRUE(Holder()->StopHostingFight);
   EXPECT_EQ(Holder()->HostingHadFightCount, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Lookup replies out of shape during a series: no formations, more than three, a hide count out of
+// range, no name or zone. The opponent window draws them, the search judges them (an opponent
+// without formations has no strength) and counts down, and the search window's stop still ends the
+// series.
+TEST_F(CrossPvpHosting, LookupsOutOfShapeAreJudgedAndTheSeriesCanStillBeStopped) {
+  ASSERT_TRUE(OpenHosting());
+  auto formation = [](const std::string& name) {
+    auto f = std::make_shared<NimblyFormation>();
+    f->name = name;
+    f->wuJiangs = {"guanyu"};
+    return f;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(NimblySelectCrossPvpOppResp&)> shape;
+    size_t formations;
+  } cases[] = {
+      {"no formations", [](NimblySelectCrossPvpOppResp& r) { r.formations.clear(); }, 0},
+      {"five formations", [&](NimblySelectCrossPvpOppResp& r) {
+         for (const char* n : {"relay3", "relay4"}) r.formations.push_back(formation(n));
+       }, 5},
+      {"hide count 7", [](NimblySelectCrossPvpOppResp& r) { r.hideCount = 7; }, 3},
+      {"no name or zone", [](NimblySelectCrossPvpOppResp& r) {
+         r.nickName.clear();
+         r.zoneNum.clear();
+       }, 3},
+  };
+  NimblyHttpWrapper& h = *Holder();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    game.Replace("selectCrossPvpOpp", [&c, &formation](const sample::GameServer::Command&) {
+      NimblySelectCrossPvpOppResp r;
+      r.playerId = "odd";
+      r.nickName = "Odd";
+      r.zoneNum = "3";
+      r.headTexture = "guanyu";
+      for (const char* n : {"relay0", "relay1", "relay2"}) r.formations.push_back(formation(n));
+      auto g = std::make_shared<WuJiangBase>();
+      g->name = "guanyu";
+      r.wuJiangs.push_back(g);
+      c.shape(r);
+      return sample::GameServer::Answer::Ok(r);
+    });
+    countdown.clear();
+    ASSERT_NO_FATAL_FAILURE(StartSeries({.fights = 1, .refreshes = 0, .oppCondition = true}));
+    ASSERT_TRUE(StepUntil([&] { return !countdown.empty(); }, 60 * 60));
+    ASSERT_TRUE(WindowObject(O::kWindowName));
+    O* opp = WindowObject(O::kWindowName)->GetComponent<O>();
+    ASSERT_TRUE(opp);
+    EXPECT_EQ(opp->oppFormations.size(), c.formations);
+    EXPECT_EQ(opp->oppMaxFight, 0) << "the opponent's generals have no basic fight";
+    ASSERT_NO_FATAL_FAILURE(StopFromSearch());
+    ASSERT_TRUE(StepUntil([&] { return Current() == O::kWindowName && Settled(); }));
+    EXPECT_FALSE(h.InHostingFight);
+    Ctrl()->ReturnBack(Ctrl()->CurrentWindowObject(), nullptr);
+    ASSERT_TRUE(WaitFor(W::kWindowName));
+    Arena()->selectOppResp = nullptr;
+    Step(4);
+  }
 }
 
 }  // namespace

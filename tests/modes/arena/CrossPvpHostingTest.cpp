@@ -45,12 +45,7 @@ class CrossPvpHosting : public CrossPvpMatchTest {
     CrossPvpMatchTest::TearDown();
   }
   bool OpenHosting() {
-    if (!OpenRelay()) return false;
-    NimblySysInfo& sys = *Holder()->sysInfo;
-    sys.searchFightLimit = 1.2f;
-    sys.searchOppWaitTime = 0.5f;
-    sys.hostingFightLimitLevel = 0;
-    Arena()->NimblyloadValue();  // the hosting button shows from that level
+    if (!OpenForSeries()) return false;
     MsgCenter::instance()->Subscribe(MsgDef::Notify_HostShowCountdown,
                                      MsgAction::Named(this, "countdown", [this](const plat::Value& v) {
                                        if (v.IsArray() && v.AsArray().size() == 1) countdown.push_back(v.AsArray()[0].AsInt32());

@@ -41,6 +41,17 @@ class CrossPvpMatchTest : public CrossPvpTest {
                    }));
     return true;
   }
+  // The same for automatic fights: the strength factor 1.2, half a second after a refresh, and the
+  // hosting button shown from any level.
+  bool OpenForSeries() {
+    if (!OpenRelay()) return false;
+    NimblySysInfo& sys = *Holder()->sysInfo;
+    sys.searchFightLimit = 1.2f;
+    sys.searchOppWaitTime = 0.5f;
+    sys.hostingFightLimitLevel = 0;
+    Arena()->NimblyloadValue();
+    return true;
+  }
   CrossPvpOppNimblyUIManager* Opp() const { return Window<CrossPvpOppNimblyUIManager>(); }
   void TapOpp(const std::string& rel) {
     Step(4);

@@ -15,15 +15,6 @@ using O = CrossPvpOppNimblyUIManager;
 
 class HostingScripts : public CrossPvpMatchTest {
  protected:
-  bool OpenHosting() {
-    if (!OpenRelay()) return false;
-    NimblySysInfo& sys = *Holder()->sysInfo;
-    sys.searchFightLimit = 1.2f;
-    sys.searchOppWaitTime = 0.5f;
-    sys.hostingFightLimitLevel = 0;
-    Arena()->NimblyloadValue();
-    return true;
-  }
   static std::string In(const char* window, const std::string& rel) { return std::string("root/") + window + "/" + rel; }
   void SetLabel(const std::string& path, const std::string& text) {
     plat::SceneObject* o = ui->Find(path);
@@ -54,7 +45,7 @@ class HostingScripts : public CrossPvpMatchTest {
 };
 
 TEST_F(HostingScripts, TheScriptsRunASeriesToItsSummaryAndEndIt) {
-  ASSERT_TRUE(OpenHosting());
+  ASSERT_TRUE(OpenForSeries());
   ASSERT_NO_FATAL_FAILURE(StartFromScript("1", false));
   NimblyHttpWrapper& h = *Holder();
   ASSERT_TRUE(StepUntil([&] { return Current() == O::kMatchingWindow; }, 60 * 60));
@@ -84,7 +75,7 @@ TEST_F(HostingScripts, TheScriptsRunASeriesToItsSummaryAndEndIt) {
 
 // The search window's stop: the search window closed, the series cleared before any match.
 TEST_F(HostingScripts, TheSearchWindowsStopEndsTheSearch) {
-  ASSERT_TRUE(OpenHosting());
+  ASSERT_TRUE(OpenForSeries());
   ASSERT_NO_FATAL_FAILURE(StartFromScript("2", true));
   ASSERT_TRUE(StepUntil([&] { return Current() == O::kMatchingWindow && Settled(); }, 60 * 60));
   TapClosing(In(O::kMatchingWindow, "StopBtn"));

@@ -352,3 +352,27 @@ TEST_F(CrossPvpHosting, LookupsOutOfShapeAreJudgedAndTheSeriesCanStillBeStopped)
 }
 
 }  // namespace
+
+namespace {
+
+// A lookup the server refuses with an error code during a series: once its error is confirmed the
+// series' tip "hostingFight_stopTips2" follows, and its confirm ends the series (before any match,
+// without a summary).
+TEST_F(CrossPvpHosting, ALookupErrorEndsTheSeriesThroughItsTip) {
+  ASSERT_TRUE(OpenForSeries());
+  game.Replace("selectCrossPvpOpp", [](const sample::GameServer::Command&) { return sample::GameServer::Answer::Code(935); });
+  warnings.clear();
+  ASSERT_NO_FATAL_FAILURE(StartSeries({.fights = 2, .oppCondition = false}));
+  ASSERT_TRUE(StepUntil([&] { return !warnings.empty() && Settled(); }, 60 * 60));
+  EXPECT_TRUE(Holder()->InHostingFight) << "the error alone stops nothing";
+  ClickAlert(true);
+  ASSERT_TRUE(StepUntil([&] { return warnings.size() == 2 && Settled(); }, 60 * 60));
+  EXPECT_EQ(warnings.back(), "L(hostingFight_stopTips2)");
+  ClickAlert(true);
+  ASSERT_TRUE(StepUntil([&] { return !Holder()->InHostingFight && Settled(); }, 60 * 60));
+  EXPECT_EQ(Current(), W::kWindowName);
+  EXPECT_FALSE(WindowObject(W::kHostingSummaryWindow));
+  EXPECT_EQ(Holder()->HostingFightCount, 2);
+}
+
+}  // namespace

@@ -20,6 +20,9 @@ namespace Client::Library {
 // and "JiaNianHuaLuaUI" in layout templates and by class name. Registering twice does nothing.
 void RegisterLuaViewComponents();
 void RegisterLuaViewBindings(plat::lua::Vm& vm);
+// The automatic series' script windows: boxed actions run by script ("Invoke"), and MsgCenter's
+// "AddListener"(event, owner object, function) and "RemoveListener"(event, owner object).
+void RegisterSeriesScriptBindings(plat::lua::Vm& vm);
 
 // Defined with UILuaBehaviour.
 std::shared_ptr<ScriptView> AttachLuaBehaviour(plat::SceneObject* obj, const std::string& viewName);

@@ -111,6 +111,7 @@ void RegisterScriptBindings(plat::lua::Vm& vm) {
   HttpAdapter::RegisterBindings(vm);
   FuncAdapter::RegisterBindings(vm);
   RegisterLuaViewBindings(vm);
+  RegisterSeriesScriptBindings(vm);
 
   vm.ExposeTypes(kTypesGlobal);
 }

@@ -9,6 +9,7 @@
 #include "GameServer.h"
 #include "records/AllRecords.h"
 #include "records/CrossPvp.h"
+#include "records/LevelInfo.h"
 
 namespace sample {
 namespace {
@@ -74,7 +75,7 @@ std::shared_ptr<NimblyCrossPvpRewardItem> RewardRow(int32_t rank, int32_t minSco
   return row;
 }
 
-NimblySelectCrossPvpOppResp Opponent(const std::string& zoneNum, int32_t hideCount) {
+NimblySelectCrossPvpOppResp Opponent(const std::string& zoneNum, int32_t hideCount, int32_t fight) {
   NimblySelectCrossPvpOppResp r;
   r.zone = "Zone 8";
   r.zoneNum = zoneNum;
@@ -88,6 +89,7 @@ NimblySelectCrossPvpOppResp Opponent(const std::string& zoneNum, int32_t hideCou
     auto g = std::make_shared<WuJiangBase>();
     g->name = name;
     g->level = 50;
+    g->fight = fight;
     r.wuJiangs.push_back(g);
   }
   r.hideCount = hideCount;
@@ -157,6 +159,55 @@ void CrossPvpContent::Arena::SetHideCount(int32_t n) {
   hideCount_ = n;
 }
 
+int32_t CrossPvpContent::Arena::oppFight() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  return oppFight_;
+}
+void CrossPvpContent::Arena::SetOppFight(int32_t fight) {
+  std::lock_guard<std::mutex> lock(mu_);
+  oppFight_ = fight;
+}
+void CrossPvpContent::Arena::SetLevel(std::shared_ptr<const LevelInfo> level) {
+  std::lock_guard<std::mutex> lock(mu_);
+  level_ = std::move(level);
+}
+std::shared_ptr<const LevelInfo> CrossPvpContent::Arena::level() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  return level_;
+}
+std::vector<NimblyCrossFormationPB> CrossPvpContent::Arena::starts() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  return starts_;
+}
+std::vector<NimblyCrossPvpBattleEndReq> CrossPvpContent::Arena::roundEnds() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  return roundEnds_;
+}
+std::vector<bool> CrossPvpContent::Arena::matchEnds() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  return matchEnds_;
+}
+std::pair<int32_t, int32_t> CrossPvpContent::Arena::Start(const NimblyCrossFormationPB& req) {
+  std::lock_guard<std::mutex> lock(mu_);
+  starts_.push_back(req);
+  my_ = opp_ = 0;
+  return {my_, opp_};
+}
+std::pair<int32_t, int32_t> CrossPvpContent::Arena::EndRound(const NimblyCrossPvpBattleEndReq& req) {
+  std::lock_guard<std::mutex> lock(mu_);
+  roundEnds_.push_back(req);
+  // The side that lost the round brings its next formation.
+  if (req.isWin)
+    opp_ = std::min(opp_ + 1, 2);
+  else
+    my_ = std::min(my_ + 1, 2);
+  return {my_, opp_};
+}
+void CrossPvpContent::Arena::EndMatch(bool isWin) {
+  std::lock_guard<std::mutex> lock(mu_);
+  matchEnds_.push_back(isWin);
+}
+
 void CrossPvpContent::Register(GameServer& s, std::shared_ptr<Arena> arena) {
   if (!arena) arena = std::make_shared<Arena>();
   s.Handle("initCrossPvp", [arena](const Command&) {
@@ -184,14 +235,43 @@ void CrossPvpContent::Register(GameServer& s, std::shared_ptr<Arena> arena) {
   });
   s.Handle("selectCrossPvpOpp", [arena](const Command&) {
     const Purchase p = arena->opponent();
-    NimblySelectCrossPvpOppResp r = p.status == 0 ? Opponent("8", arena->hideCount()) : NimblySelectCrossPvpOppResp();
+    NimblySelectCrossPvpOppResp r = p.status == 0 ? Opponent("8", arena->hideCount(), arena->oppFight()) : NimblySelectCrossPvpOppResp();
     r.status = p.status;
     r.msg = p.msg;
     return Answer::Ok(r);
   });
   s.Handle("getRevengeCrossPvpOpp", [arena](const Command& cmd) {
     if (!cmd.Decode<NimblyCrossRevengeReq>()) return Answer::Code(908);
-    return Answer::Ok(Opponent("", arena->hideCount()));
+    return Answer::Ok(Opponent("", arena->hideCount(), arena->oppFight()));
+  });
+  // The relay referee: a round's set-up with the places that fight it.
+  auto round = [arena](std::pair<int32_t, int32_t> places) {
+    const std::shared_ptr<const LevelInfo> level = arena->level();
+    if (!level) return Answer::Code(915);
+    NimblyBattleResp r;
+    r.myFormationId = places.first;
+    r.oppFormationId = places.second;
+    r.levelInfo = plat::proto::Clone(*level);
+    return Answer::Ok(r);
+  };
+  s.Handle("startCrossPvpBattle", [arena, round](const Command& cmd) {
+    auto req = cmd.Decode<NimblyCrossFormationPB>();
+    if (!req) return Answer::Code(908);
+    return round(arena->Start(*req));
+  });
+  s.Handle("CrossPvpBattleEnd", [arena, round](const Command& cmd) {
+    auto req = cmd.Decode<NimblyCrossPvpBattleEndReq>();
+    if (!req) return Answer::Code(908);
+    return round(arena->EndRound(*req));
+  });
+  s.Handle("CrossPvpAllBattleEnd", [arena](const Command& cmd) {
+    auto req = cmd.Decode<NimblyCrossPvpAllBattleEndReq>();
+    if (!req) return Answer::Code(908);
+    arena->EndMatch(req->isWin);
+    NimblyCrossPvpBattleEndResp r;
+    r.isWin = req->isWin;
+    r.scoreChange = req->isWin ? kWinScore : kLossScore;
+    return Answer::Ok(r);
   });
   s.Handle("CheckCrossPvpReward", [](const Command&) {
     NimblyCrossPvpRewardResp r;

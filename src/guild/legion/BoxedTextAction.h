@@ -1,23 +1,3 @@
 #pragma once
-// A callback taking a text, boxed for window parameters: the legion window hands the member detail
-// dialog the action a changed role goes to, and a caller hands the flag chooser the action the
-// chosen flag name goes to.
-#include <functional>
-#include <memory>
-#include <string>
-#include <utility>
-
-#include "platform/engine/Value.h"
-
-struct BoxedTextAction : plat::Boxed {
-  using Action = std::function<void(const std::string&)>;
-  explicit BoxedTextAction(Action a) : action(std::move(a)) {}
-  Action action;
-
-  static plat::Value Make(Action a) { return plat::Value(std::make_shared<BoxedTextAction>(std::move(a))); }
-  // The callback a parameter carries; empty when it carries none.
-  static Action From(const plat::Value& v) {
-    auto b = std::dynamic_pointer_cast<BoxedTextAction>(v.AsObject());
-    return b ? b->action : Action();
-  }
-};
+// The text action lives in core (core/BoxedTextAction.h); this path stays for the legion's windows.
+#include "core/BoxedTextAction.h"

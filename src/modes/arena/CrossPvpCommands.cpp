@@ -90,4 +90,9 @@ void CheckCrossPvpReward(NimblyHttpWrapper::OnFinished<NimblyCrossPvpRewardResp>
   SendOwn<NimblyCrossPvpRewardResp>("CheckCrossPvpReward", std::move(onFinished), nullptr);
 }
 
+bool& HostingMatchAwaitingEnd() {
+  static bool awaiting = false;
+  return awaiting;
+}
+
 }  // namespace crosspvp

@@ -28,6 +28,12 @@ inline bool PurchaseAccepted(int32_t status) { return status < 1; }
 
 using OnError = NimblyHttpWrapper::OnError;
 
+// Whether an automatic series' match has started (its launcher opened) and not yet reached its end
+// window: set by the opponent window, cleared by the end window's points form. A main window opened
+// with it still set was left without an end (a relay round's reply without a set-up ends the battle
+// as a skipped one), and stops the series.
+bool& HostingMatchAwaitingEnd();
+
 // Each sends with the busy indicator and both ways enciphered; retry is on unless noted. A holder
 // that is not there sends nothing.
 void InitCrossPvp(NimblyHttpWrapper::OnFinished<NimblyInitCrossPvpInfo> onFinished, OnError onError = nullptr);

@@ -15,6 +15,7 @@
 #include "modes/arena/CrossPvpCommands.h"
 #include "modes/arena/NimblyPVPBottomView.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/media/Camera.h"
 #include "platform/widgets/Label.h"
@@ -30,6 +31,7 @@
 #include "ui/NimblyButtonHelper.h"
 #include "ui/NimblyRuleView.h"
 #include "ui/NimblyTopWindowContent.h"
+#include "ui/UIController.h"
 #include "ui/NimblyUI3DHelper.h"
 #include "ui/WidgetSteps.h"
 #include "ui/WindowCountdown.h"
@@ -125,7 +127,9 @@ const UIHandlers& CrossPvpNimblyUIManager::Handlers() const {
                                       .NIMBLY_ON(W, OnStoreBtnNimblyClick)
                                       .NIMBLY_ON(W, OnCloseBtnNimblyClick)
                                       .NIMBLY_ON(W, OnFightNimblyClick)
-                                      .NIMBLY_ON(W, OnFightRecordNimblyClick);
+                                      .NIMBLY_ON(W, OnFightRecordNimblyClick)
+                                      .NIMBLY_ON(W, OnHostingFightBtnNimblyClick)
+                                      .NIMBLY_ON(W, OnCancelHostingFightNimblyClick);
   return table;
 }
 
@@ -454,7 +458,9 @@ void CrossPvpNimblyUIManager::ResetRequst(std::function<void()> requstFinished) 
         }
         w->ShowTips(crosspvp::RefusalText(crosspvp::kBuyPrefix, resp->status, resp->msg));
       },
-      nullptr);
+      [self] {
+        if (CrossPvpNimblyUIManager* w = self.get()) w->HostingFightError();
+      });
 }
 
 void CrossPvpNimblyUIManager::OnResetNimblyClick(plat::SceneObject*) { DoResetCount(true, nullptr); }
@@ -586,14 +592,23 @@ void CrossPvpNimblyUIManager::OpenOppWindow(plat::SceneObject* sender, const Nim
                                                         if (CrossPvpNimblyUIManager* w = self.get()) w->changeOpp(r);
                                                       }),
                         plat::Value(opp.OppScore),
-                        plat::Value()};
+                        revenge ? plat::Value() : crosspvp::BoxedStopCheck::Make([self = plat::LiveRef<CrossPvpNimblyUIManager>(this)] {
+                          CrossPvpNimblyUIManager* w = self.get();
+                          return w && w->CheckHostingFightSummary();
+                        })};
   if (revenge) {
     pars.emplace_back(true);
     pars.emplace_back(time);
   }
   UIController* ctrl = UIController::instance();
   plat::SceneObject* from = sender ? sender : (ctrl ? ctrl->CurrentWindowObject() : sceneObject());
-  if (ctrl) ctrl->ShowWindow(from, kOppWindow, std::move(pars), false, nullptr);
+  plat::LiveRef<CrossPvpNimblyUIManager> self(this);
+  if (ctrl)
+    ctrl->ShowWindow(from, kOppWindow, std::move(pars), false, [self] {
+      CrossPvpNimblyUIManager* w = self.get();
+      NimblyHttpWrapper* h = Holder();
+      if (w && h && h->InHostingFight) SetShown(w->stopHostingFightObj.get(), false);
+    });
 }
 
 void CrossPvpNimblyUIManager::OnFightNimblyClick(plat::SceneObject* sender) {
@@ -617,7 +632,9 @@ void CrossPvpNimblyUIManager::OnFightNimblyClick(plat::SceneObject* sender) {
         w->selectOppResp = std::move(resp);
         w->OpenOppWindow(from.get(), *w->selectOppResp, false, 0);
       },
-      nullptr);
+      [self] {
+        if (CrossPvpNimblyUIManager* w = self.get()) w->HostingFightError();
+      });
 }
 
 void CrossPvpNimblyUIManager::OnFightRecordNimblyClick(plat::SceneObject* sender) {
@@ -657,4 +674,86 @@ void CrossPvpNimblyUIManager::FightRecordDetail(const std::shared_ptr<NimblyFigh
       return w->ShowTips(crosspvp::RefusalText(crosspvp::kOppPrefix, resp->status, resp->msg));
     w->OpenOppWindow(nullptr, *resp, true, time);
   });
+}
+
+// ---- automatic fights ----
+
+void CrossPvpNimblyUIManager::OnHostingFightBtnNimblyClick(plat::SceneObject* sender) {
+  if (!crossPvpInfo || !NimblycheckValidFormation(crossPvpInfo->formations)) return;
+  const NimblyCrossPvpInfo* c = Counters();
+  if (!c) return;
+  plat::ValueArray costs;
+  for (int32_t cost : c->goldCostList) costs.emplace_back(cost);
+  plat::LiveRef<CrossPvpNimblyUIManager> self(this);
+  plat::Value start = BoxedAction::Make([self] {
+    if (CrossPvpNimblyUIManager* w = self.get()) w->OnHostingFight();
+  });
+  NimblyShowWindow(sender ? sender : sceneObject(), kHostingSetupWindow,
+                   plat::ValueArray{std::move(start), plat::Value(c->leaveCount), plat::Value(c->totalCount),
+                                    plat::Value(c->resetCount), plat::Value(std::move(costs))},
+                   false, nullptr);
+}
+
+void CrossPvpNimblyUIManager::OnHostingFight() {
+  const NimblyCrossPvpInfo* c = Counters();
+  if (!c) return;
+  if (c->leaveCount > 0) return OnFightNimblyClick(nullptr);
+  plat::LiveRef<CrossPvpNimblyUIManager> self(this);
+  DoResetCount(false, [self] {
+    if (CrossPvpNimblyUIManager* w = self.get()) w->OnFightNimblyClick(nullptr);
+  });
+}
+
+void CrossPvpNimblyUIManager::NimblyShowHostingWindow() {
+  NimblyHttpWrapper* h = Holder();
+  const bool running = h && h->InHostingFight;
+  SetShown(stopHostingFightObj.get(), running);
+  if (!running) return;
+  // A match left without its end window cannot be followed by the next one: the series stops, and
+  // the task shows the summary.
+  if (crosspvp::HostingMatchAwaitingEnd()) {
+    crosspvp::HostingMatchAwaitingEnd() = false;
+    plat::EngineLog::Error("cross pvp: the automatic series' match ended without its end; the series stops", this);
+    h->StopHostingFight = true;
+  }
+  StartRoutine(kHostingTask, ShowHostingWindow(plat::LiveRef<CrossPvpNimblyUIManager>(this)));
+}
+
+plat::Routine CrossPvpNimblyUIManager::ShowHostingWindow(plat::LiveRef<CrossPvpNimblyUIManager> self) {
+  co_yield plat::WaitSeconds(kHostingPauseSeconds);
+  CrossPvpNimblyUIManager* w = self.get();
+  if (!w) co_return;
+  if (w->CheckHostingFightSummary()) {
+    SetShown(w->stopHostingFightObj.get(), false);
+    co_return;
+  }
+  w->OnHostingFight();
+}
+
+bool CrossPvpNimblyUIManager::CheckHostingFightSummary() {
+  NimblyHttpWrapper* h = Holder();
+  if (!h) return false;
+  if ((h->HostingFightCount >= 1 && !h->StopHostingFight) || h->HostingHadFightCount < 1) return false;
+  const NimblyCrossPvpInfo* c = Counters();
+  const int32_t score = c && c->pvpInfo ? c->pvpInfo->score : 0;
+  const plat::ui::Label* rank = curRank.get();
+  UIController* ctrl = UIController::instance();
+  if (!ctrl) return false;
+  ctrl->ShowWindow(ctrl->CurrentWindowObject(), kHostingSummaryWindow,
+                   plat::ValueArray{plat::Value(rank ? rank->text() : std::string()), plat::Value(score)}, false, nullptr);
+  return true;
+}
+
+void CrossPvpNimblyUIManager::StopHostingFight() {
+  NimblyHttpWrapper* h = Holder();
+  if (!h || !h->InHostingFight) return;
+  h->StopHostingFight = true;
+  SetShown(stopHostingFightObj.get(), false);
+  StopRoutine(kHostingTask);
+  if (!CheckHostingFightSummary()) h->ClearHostingFight();
+}
+
+void CrossPvpNimblyUIManager::HostingFightError() {
+  NimblyHttpWrapper* h = Holder();
+  if (h && h->InHostingFight) ShowTips(Localised("hostingFight_stopTips2"));
 }

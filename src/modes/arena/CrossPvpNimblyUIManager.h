@@ -11,13 +11,22 @@
 // (the count purchase), 2 resetCD (the cooldown purchase), 3-5 the title plates of places 1 to 3,
 // 6-8 the worship buttons of places 1 to 3, 9 stopHostingFightObj, 10 hostingFightBtn. A title
 // plate's WidgetLists: labels 0 the title, 1 the name. Handlers by widget name: FormationBtn, Reset,
-// ResetCD, Worship1, Worship2, Worship3, Rank, Reward, Rule, StoreBtn, CloseBtn, Fight, FightRecord.
+// ResetCD, Worship1, Worship2, Worship3, Rank, Reward, Rule, StoreBtn, CloseBtn, Fight, FightRecord,
+// HostingFightBtn, CancelHostingFight.
 //
 // The fight opens the opponent window "ui_win_CrossPvpOpp" with the found opponent (kept for the
 // window's life) by the parameters: 0 id, 1 shown name, 2 portrait general, 3 the opening reply
 // (its formations are the player's), 4 the owned generals, 5 and 6 the opponent's formations and
 // generals, 7 hide count, 8 the change-of-opponent action (a lookup only), 9 score, 10 the stop
-// check (none yet), and for a revenge 11 true and 12 the record's timestamp.
+// check (`CheckHostingFightSummary`, a lookup only), and for a revenge 11 true and 12 the record's
+// timestamp.
+//
+// Automatic fights: the hosting button opens the set-up window "ui_win_CrossPvpHostingFight" with
+// [the start action `OnHostingFight`, fights left, fights a day, purchases made, the gold costs];
+// the series state lives in the session holder, so that it survives the re-creation of this window
+// after every match; each opening ends with the task "ShowHostingWindow", which a second later opens
+// the summary "ui_win_HostingFightSummary" [the current rank's text, the score] when the series is
+// over, else fights again (buying a fight without a dialog when none is left).
 //
 // The timer "showTime" counts the cooldown and the recovery down by whole seconds of real time
 // (the fraction carried); below the ceiling a recovery timer that runs out adds one fight and
@@ -32,6 +41,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Value.h"
 #include "records/CrossPvp.h"
@@ -55,6 +65,19 @@ struct BoxedFormationCheck : plat::Boxed {
   static plat::Value Make(Check c) { return plat::Value(std::make_shared<BoxedFormationCheck>(std::move(c))); }
   static Check From(const plat::Value& v) {
     auto b = std::dynamic_pointer_cast<BoxedFormationCheck>(v.AsObject());
+    return b ? b->check : Check();
+  }
+};
+
+// The opponent window's stop check (the main window's summary check), boxed as its eleventh
+// parameter.
+struct BoxedStopCheck : plat::Boxed {
+  using Check = std::function<bool()>;
+  explicit BoxedStopCheck(Check c) : check(std::move(c)) {}
+  Check check;
+  static plat::Value Make(Check c) { return plat::Value(std::make_shared<BoxedStopCheck>(std::move(c))); }
+  static Check From(const plat::Value& v) {
+    auto b = std::dynamic_pointer_cast<BoxedStopCheck>(v.AsObject());
     return b ? b->check : Check();
   }
 };
@@ -89,6 +112,9 @@ class CrossPvpNimblyUIManager : public UIManager {
   static constexpr const char* kCountFormat = "[ff5a00]{0}[-][ffe5d2]/{1}[-]";
   static constexpr const char* kTimer = "showTime";
   static constexpr const char* kHostingTask = "ShowHostingWindow";
+  static constexpr const char* kHostingSetupWindow = "ui_win_CrossPvpHostingFight";
+  static constexpr const char* kHostingSummaryWindow = "ui_win_HostingFightSummary";
+  static constexpr double kHostingPauseSeconds = 1.0;
   static constexpr int32_t kRuleType = 14;  // the rule view's cross-server arena text
   static constexpr int32_t kRecoverSeconds = 3600;  // one fight recovers an hour
   static constexpr int32_t kPodiumStar = 5;
@@ -138,9 +164,20 @@ class CrossPvpNimblyUIManager : public UIManager {
   void ResetRequst(std::function<void()> requstFinished);
   // Empty: only stops the automatic fights; else the warning "tip" whose press or closing stops them.
   void ShowTips(const std::string& tips);
-  // The automatic fights' hooks; nothing runs here yet, so both do nothing.
-  void StopHostingFight() {}
-  void NimblyShowHostingWindow() {}
+  // ---- automatic fights ----
+  // Runs the fight when one is left, else buys one without a dialog and fights after it.
+  void OnHostingFight();
+  // Shows the stop button exactly while a series runs and starts the task "ShowHostingWindow".
+  void NimblyShowHostingWindow();
+  // False while the series may go on (fights left and no stop asked) or before its first match;
+  // otherwise opens the summary over the current window and answers true.
+  bool CheckHostingFightSummary();
+  // Only while a series runs: asks it to stop, hides the stop button, ends the task, and clears the
+  // series unless the summary opened.
+  void StopHostingFight();
+  // The transport failure of a command the series sends: the warning "hostingFight_stopTips2"
+  // (whose confirm stops the series) while one runs.
+  void HostingFightError();
 
   // ---- handlers ----
   void OnFormationBtnNimblyClick(plat::SceneObject* sender);
@@ -158,6 +195,8 @@ class CrossPvpNimblyUIManager : public UIManager {
   void OnFightNimblyClick(plat::SceneObject* sender);
   void OnFightRecordNimblyClick(plat::SceneObject* sender);
   void FightRecordDetail(const std::shared_ptr<NimblyFightRecord>& record);
+  void OnHostingFightBtnNimblyClick(plat::SceneObject* sender);
+  void OnCancelHostingFightNimblyClick(plat::SceneObject*) { StopHostingFight(); }
   const UIHandlers& Handlers() const override;
 
   static void RegisterWindowType();
@@ -172,4 +211,5 @@ class CrossPvpNimblyUIManager : public UIManager {
   void OpenRewardWindow(plat::SceneObject* sender);
   void OpenOppWindow(plat::SceneObject* sender, const NimblySelectCrossPvpOppResp& opp, bool revenge, int64_t time);
   NimblyCrossPvpInfo* Counters() const;
+  plat::Routine ShowHostingWindow(plat::LiveRef<CrossPvpNimblyUIManager> self);
 };

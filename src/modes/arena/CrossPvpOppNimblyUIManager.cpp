@@ -5,6 +5,11 @@
 
 #include "core/BoxedAction.h"
 #include "core/Format.h"
+#include "core/MsgCenter.h"
+#include "core/MsgDef.h"
+#include "generals/NimblyFormationEx.h"
+#include "core/BoxedTextAction.h"
+#include "modes/arena/CrossPvpNimblyUIManager.h"
 #include "modes/arena/ArenaSteps.h"
 #include "modes/arena/CrossPvpCommands.h"
 #include "platform/engine/TypeRegistry.h"
@@ -15,6 +20,7 @@
 #include "records/Generals.h"
 #include "ui/NimblyShadow.h"
 #include "ui/UIController.h"
+#include "ui/WiseSkillNimblyUIManager.h"
 #include "ui/WidgetSteps.h"
 #include "ui/WiseskillDesView.h"
 
@@ -52,7 +58,8 @@ const UIHandlers& CrossPvpOppNimblyUIManager::Handlers() const {
   static const UIHandlers table = UIHandlers::Of<W>(WiseSkillsDisplayNimblyUIManager::Handlers())
                                       .NIMBLY_ON(W, OnFightBtnNimblyClick)
                                       .NIMBLY_ON(W, OnChangPVPOppBtnNimblyClick)
-                                      .NIMBLY_ON(W, OnCloseBtnNimblyClick);
+                                      .NIMBLY_ON(W, OnCloseBtnNimblyClick)
+                                      .NIMBLY_ON(W, OnCancelHostingFightNimblyClick);
   return table;
 }
 
@@ -103,9 +110,11 @@ void CrossPvpOppNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone
   changeOpp = p.size() > 8 ? BoxedRecordAction<NimblySelectCrossPvpOppResp>::From(p[8]) : nullptr;
   oppScore = number(9);
   // With fewer than 12 parameters the window is not a revenge.
+  stopHostingFightAction = p.size() > 10 ? crosspvp::BoxedStopCheck::From(p[10]) : nullptr;
   isRevenge = revenging = p.size() >= 12 && p[11].AsBool();
   time = p.size() > 12 ? p[12].ToInt64() : 0;
-  SetShown(stopHostingFightObj.get(), false);  // automatic fights are not run here
+  NimblyHttpWrapper* h = Holder();
+  SetShown(stopHostingFightObj.get(), h && h->InHostingFight);
   NimblyLoadValue();
   WiseSkillsDisplayNimblyUIManager::NimblyDoInitShow(pars, std::move(onFinished));
 }
@@ -145,11 +154,18 @@ void CrossPvpOppNimblyUIManager::NimblyLoadValue() {
   // 8
   NimblyInitWiseSkillInfo(&mine, &oppFormations, NimblyWiseskillDesPanelOffset::CrossPvpOpp, code);
   InitBindBossItemsInfo(FirstBoss(mine), FirstBoss(oppFormations));
+  // 9
+  DoHostingFight();
 }
 
 void CrossPvpOppNimblyUIManager::ShowTips(const std::string& tips) {
-  if (tips.empty()) return;
-  NimblyShowWarning(Localised("tip"), tips, Localised("sure"), nullptr, false);
+  if (tips.empty()) return StopHostingFight();
+  plat::LiveRef<CrossPvpOppNimblyUIManager> self(this);
+  NimblyShowWarning(Localised("tip"), tips, Localised("sure"),
+                    [self] {
+                      if (CrossPvpOppNimblyUIManager* w = self.get()) w->StopHostingFight();
+                    },
+                    false);
 }
 
 // ---- the match, the change of opponent, closing ----
@@ -171,10 +187,20 @@ void CrossPvpOppNimblyUIManager::OnFightBtnNimblyClick(plat::SceneObject*) {
                               plat::Value(w->oppHeadTexture), plat::Value(int32_t{0}), plat::Value(int32_t{0})};
         BackBehindLoading(w, w->revenging ? 2 : 1, [pars = std::move(pars)] {
           UIController* ctrl = UIController::instance();
-          if (ctrl) ctrl->TransTo(ctrl->CurrentWindowObject(), kLauncherWindow, pars, true, nullptr);
+          if (!ctrl) return;
+          // The series counts a match once its launcher is open.
+          ctrl->TransTo(ctrl->CurrentWindowObject(), kLauncherWindow, pars, true, [] {
+            NimblyHttpWrapper* h = Holder();
+            if (!h || !h->InHostingFight || h->HostingFightCount <= 0) return;
+            ++h->HostingHadFightCount;
+            --h->HostingFightCount;
+            crosspvp::HostingMatchAwaitingEnd() = true;
+          });
         });
       },
-      nullptr);
+      [self] {
+        if (CrossPvpOppNimblyUIManager* w = self.get()) w->HostingFightError();
+      });
 }
 
 void CrossPvpOppNimblyUIManager::TakeOpponent(const NimblySelectCrossPvpOppResp& opp, const std::string& shownName) {
@@ -197,13 +223,139 @@ void CrossPvpOppNimblyUIManager::OnChangPVPOppBtnNimblyClick(plat::SceneObject*)
           return w->ShowTips(crosspvp::RefusalText(crosspvp::kOppPrefix, resp->status, resp->msg));
         w->TakeOpponent(*resp, CrossPvpDisplayName(resp->zoneNum, resp->nickName));
         if (w->changeOpp) w->changeOpp(resp);
+        NimblyHttpWrapper* h = Holder();
+        if (w->inRefresh && h && h->HostingRefreshCount > 0) --h->HostingRefreshCount;
         w->NimblyLoadValue();
       },
-      nullptr);
+      [self] {
+        if (CrossPvpOppNimblyUIManager* w = self.get()) w->HostingFightError();
+      });
 }
 
 void CrossPvpOppNimblyUIManager::OnCloseBtnNimblyClick(plat::SceneObject* sender) {
   UIController* ctrl = UIController::instance();
   if (!ctrl || ctrl->CurrentWindowObject() != sceneObject()) return;
   NimblyReturnBack(sender ? sender : sceneObject(), nullptr);
+}
+
+// ---- automatic fights ----
+
+void CrossPvpOppNimblyUIManager::DoHostingFight() {
+  NimblyHttpWrapper* h = Holder();
+  if (!h || !h->InHostingFight) return;
+  CalculateFight();
+  StartRoutine(kWaitTask, WaitForFight(plat::LiveRef<CrossPvpOppNimblyUIManager>(this)));
+}
+
+namespace {
+
+// The largest fight of the formations, each times its wise-skill coefficient, truncated.
+template <class Fight>
+int64_t MaxFight(const std::vector<std::shared_ptr<NimblyFormation>>& list,
+                 const std::vector<std::shared_ptr<WuJiangBase>>& generals, Fight fight) {
+  int64_t best = 0;
+  for (const auto& f : list) {
+    if (!f) continue;
+    NimblyFormationEx team;
+    team.formation = f;
+    team.wuJiangs = generals;
+    const float coefficient = WiseSkillNimblyUIManager::GetWiseskillDataFightAddCoefficient(f->wiseSkillDatas);
+    best = std::max(best, static_cast<int64_t>(static_cast<double>(fight(team)) * static_cast<double>(coefficient)));
+  }
+  return best;
+}
+
+}  // namespace
+
+void CrossPvpOppNimblyUIManager::CalculateFight() {
+  myMaxFight = MaxFight(myFormations->formations, myWuJiangs, [](const NimblyFormationEx& t) { return t.formationFight(); });
+  oppMaxFight = MaxFight(oppFormations, oppWuJiangs, [](const NimblyFormationEx& t) { return t.formationBasicFight(); });
+}
+
+bool CrossPvpOppNimblyUIManager::OppTooStrong(float limit, int64_t myMax, int64_t oppMax) {
+  return limit * static_cast<float>(myMax) < static_cast<float>(oppMax);
+}
+
+plat::Routine CrossPvpOppNimblyUIManager::WaitForFight(plat::LiveRef<CrossPvpOppNimblyUIManager> self) {
+  // 1
+  CrossPvpOppNimblyUIManager* w = self.get();
+  NimblyHttpWrapper* h = Holder();
+  if (!w || !h) co_return;
+  const double pause = w->inRefresh && h->sysInfo ? h->sysInfo->searchOppWaitTime : 1.0;
+  co_yield plat::WaitSeconds(pause);
+  w = self.get();
+  h = Holder();
+  UIController* ctrl = UIController::instance();
+  if (!w || !h || !ctrl) co_return;
+  const NimblySysInfo* sys = h->sysInfo.get();
+  // 2
+  plat::SceneObject* top = ctrl->CurrentWindowObject();
+  if (!top || top->name() != kMatchingWindow) {
+    plat::Value stop = BoxedTextAction::Make([self](const std::string& tips) {
+      if (CrossPvpOppNimblyUIManager* x = self.get()) x->ShowTips(tips);
+    });
+    ctrl->ShowWindow(w->sceneObject(), kMatchingWindow, plat::ValueArray{std::move(stop)}, false, [self] {
+      CrossPvpOppNimblyUIManager* x = self.get();
+      if (!x) return;
+      SetShown(x->stopHostingFightObj.get(), false);
+      x->StartRoutine(kWaitTask, x->WaitForFight(self));
+    });
+    co_return;
+  }
+  // 3
+  w->inRefresh = true;
+  if (h->OppConditionSelected && OppTooStrong(sys ? sys->searchFightLimit : 0.0f, w->myMaxFight, w->oppMaxFight)) {
+    if (h->HostingRefreshCount >= 1)
+      w->OnChangPVPOppBtnNimblyClick(nullptr);
+    else
+      w->ShowTips(Localised("hostingFight_noOppTips"));
+    co_return;
+  }
+  // 4
+  w->inRefresh = false;
+  for (int32_t left = kCountdownFrom; left >= 0; --left) {
+    if (auto* bus = MsgCenter::instance())
+      bus->Broadcast(MsgDef::Notify_HostShowCountdown, plat::Value(plat::ValueArray{plat::Value(left)}));
+    co_yield plat::WaitSeconds(1.0);
+  }
+  co_yield plat::WaitSeconds(1.0);
+  // 5: the search window closed, then the match; a search window closed already leaves this one on top.
+  w = self.get();
+  ctrl = UIController::instance();
+  if (!w || !ctrl) co_return;
+  top = ctrl->CurrentWindowObject();
+  if (top == w->sceneObject()) {
+    w->OnFightBtnNimblyClick(nullptr);
+    co_return;
+  }
+  if (!top || top->name() != kMatchingWindow) co_return;
+  ctrl->ReturnBack(top, [self] {
+    if (CrossPvpOppNimblyUIManager* x = self.get()) x->OnFightBtnNimblyClick(nullptr);
+  });
+}
+
+void CrossPvpOppNimblyUIManager::EndSearch() {
+  inRefresh = false;
+  SetShown(stopHostingFightObj.get(), false);
+  StopRoutine(kWaitTask);
+  if (stopHostingFightAction && stopHostingFightAction()) return;
+  if (NimblyHttpWrapper* h = Holder()) h->ClearHostingFight();
+}
+
+void CrossPvpOppNimblyUIManager::StopHostingFight() {
+  NimblyHttpWrapper* h = Holder();
+  if (!h || !h->InHostingFight) return;
+  h->StopHostingFight = true;
+  UIController* ctrl = UIController::instance();
+  plat::SceneObject* top = ctrl ? ctrl->CurrentWindowObject() : nullptr;
+  if (!ctrl || top == sceneObject()) return EndSearch();
+  plat::LiveRef<CrossPvpOppNimblyUIManager> self(this);
+  ctrl->ReturnBack(top, [self] {
+    if (CrossPvpOppNimblyUIManager* w = self.get()) w->EndSearch();
+  });
+}
+
+void CrossPvpOppNimblyUIManager::HostingFightError() {
+  NimblyHttpWrapper* h = Holder();
+  if (h && h->InHostingFight) ShowTips(Localised("hostingFight_stopTips2"));
 }

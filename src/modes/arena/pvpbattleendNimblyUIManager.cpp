@@ -6,6 +6,7 @@
 #include "battle/windows/NimblyBattleEndWuJiangList.h"
 #include "core/AudioManager.h"
 #include "modes/arena/ArenaSteps.h"
+#include "modes/arena/CrossPvpCommands.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/Label.h"
@@ -72,7 +73,8 @@ void pvpbattleendNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDon
       if (info->info.Is<NimblyStartPVPReq>()) return LadderEnd(std::move(finished));
       return NimblyLoadBattleEndValue(info->isWin, {}, std::move(finished));
     }
-    // 3
+    // 3: a relay match's end, which an automatic series waits for
+    crosspvp::HostingMatchAwaitingEnd() = false;
     NimblyLoadBattleEndValue(info->isWin, {}, std::move(finished));
     return ShowScore(args[2].IsInt32() ? args[2].AsInt32() : 0);
   }

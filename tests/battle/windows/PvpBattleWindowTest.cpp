@@ -387,6 +387,14 @@ TEST_F(PvpBattleWindow, TheEndRoutesByModeResultsSoFarAndSkip) {
                    false, 2, "CrossPvpAllBattleEnd", false, W::kPvpEndWindow});
   cases.push_back({"relay: own 0, opponent 0, skipped: decided", {V(int32_t{0}), V(int32_t{0})}, {}, V(), 0, 0, 0,
                    false, true, 2, "CrossPvpAllBattleEnd", false, W::kPvpEndWindow});
+  cases.push_back({"relay: own 0, opponent 0, won: the next round", {V(int32_t{0}), V(int32_t{0})}, {}, V(), 0, 0, 0,
+                   true, false, 2, "CrossPvpBattleEnd", true});
+  cases.push_back({"relay: own 0, opponent 2, won: decided", {V(int32_t{0}), V(int32_t{2})}, {}, V(), 0, 0, 0, true,
+                   false, 2, "CrossPvpAllBattleEnd", false, W::kPvpEndWindow});
+  cases.push_back({"relay: own 2, opponent 2, won: decided", {V(int32_t{2}), V(int32_t{2})}, {}, V(), 0, 0, 0, true,
+                   false, 2, "CrossPvpAllBattleEnd", false, W::kPvpEndWindow});
+  cases.push_back({"relay: own 2, opponent 2, lost: decided", {V(int32_t{2}), V(int32_t{2})}, {}, V(), 0, 0, 0, false,
+                   false, 2, "CrossPvpAllBattleEnd", false, W::kPvpEndWindow});
   auto seq = [&](const char* what, int32_t count, int32_t wins, int32_t losses, bool win, bool skip, bool next,
                  int32_t endWins, int32_t endLosses) {
     Case c{what, {V(true), levels}, {}, V(), count, wins, losses, win, skip};

@@ -4,7 +4,8 @@
 // sample generals, and whose buy dialogs and alerts are recorded): the sample server's cross arena
 // (3 of 5 fights, 2 s to the next recovery, the podium guanyu, zhangfei, liubei, worship statuses
 // 1, 0, 1), the warnings recorded besides, the time texts read as the formats below and frames of
-// 0.23 s of simulated time, so that no whole second falls on a frame's end.
+// 0.23 s of simulated time, so that no whole second falls on a frame's end. The arena's relay
+// referee plays the committed PVP set-up in every round.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "CrossPvpContent.h"
+#include "LadderBattleContent.h"
 #include "LadderFixture.h"
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
@@ -28,6 +30,10 @@ class CrossPvpTest : public LadderTest {
   void SetUp() override {
     LadderTest::SetUp();
     sample::CrossPvpContent::Register(game, arena);
+    // The relay referee plays the committed PVP set-up in every round.
+    std::string why;
+    ASSERT_TRUE(setups.Load(SourceDir() + "/" + sample::LadderBattleContent::kPvpSetupFile, &why)) << why;
+    arena->SetLevel(setups.level());
     formats["crosspvp_cdTime"] = "cd {0}";
     formats["crosspvp_recoverTime"] = "next {0}";
   }
@@ -92,6 +98,7 @@ class CrossPvpTest : public LadderTest {
     return out;
   }
 
+  sample::LadderBattleContent setups;
   std::shared_ptr<sample::CrossPvpContent::Arena> arena = std::make_shared<sample::CrossPvpContent::Arena>();
   std::vector<std::string> warnings;
   int playerChanged = 0;

@@ -7,6 +7,7 @@
 #include "guild/legion/ChooseLegionFlagNimblyUIManager.h"
 #include "guild/legion/LegionActivityNimblyUIManager.h"
 #include "guild/legion/LegionMailDetailUIManager.h"
+#include "guild/legion/LegionWarRecordWindows.h"
 #include "guild/legion/addLegionNimblyUIManager.h"
 #include "guild/legion/createLegionNimblyUIManager.h"
 #include "guild/legion/donateNimblyUIManager.h"
@@ -80,6 +81,11 @@ void WireLegion() {
   legiontechNimblyUIManager::RegisterWindowType();
   legionWarNimblyUIManager::RegisterWindowType();
   legionWarSetTeamNimblyUIManager::RegisterWindowType();
+  legionWarBattleRecordNimblyUIManager::RegisterWindowType();
+  LegionwarRecordDetailNimblyUIManager::RegisterWindowType();
+  LegionWarMemberTeamNimblyUIManager::RegisterWindowType();
+  LegionWarRankNimblyUIManager::RegisterWindowType();
+  legionWarSituationNimblyUIManager::RegisterWindowType();
   // After a legion-war fight the battle window goes back to the war window, which asks anew.
   pvpbattleNimblyUIManager::seams().refreshLegionWar = [](UIManager* window) {
     if (auto* war = dynamic_cast<legionWarNimblyUIManager*>(window)) war->NimblyRefreshValue();

@@ -42,6 +42,54 @@ std::shared_ptr<NimblyLegionWarTeam> BattleTeam(const std::string& player, const
   return t;
 }
 
+std::shared_ptr<LegionWarRankItem> RankRow(const std::string& zone, int32_t id, const std::string& name, int32_t wins,
+                                           int32_t rank) {
+  auto r = std::make_shared<LegionWarRankItem>();
+  r->zone = zone;
+  r->legionId = id;
+  r->legionName = name;
+  r->icon = "ui_skill_sunjian0";
+  r->winCount = wins;
+  r->rank = rank;
+  return r;
+}
+
+std::shared_ptr<NimblyLegionWarFightRecord> FightRecord(bool attack, int32_t pos, bool win, const std::string& enemy) {
+  auto r = std::make_shared<NimblyLegionWarFightRecord>();
+  r->isAttack = attack;
+  r->pos = pos;
+  r->isWin = win;
+  r->time = 1767175200000;
+  r->player->nickName = "self";
+  r->player->level = 30;
+  r->player->vipLevel = 2;
+  r->enemy->nickName = enemy;
+  r->enemy->level = 28;
+  r->enemy->vipLevel = 5;
+  for (const char* g : {"caocao", "xuchu"}) {
+    auto w = std::make_shared<NimblyLegionWarTeamWuJiang>();
+    w->name = g;
+    w->level = 20;
+    w->life = win ? 60 : 0;
+    w->isDead = !win;
+    w->totalLife = 100;
+    r->enemy->wuJiangs.push_back(w);
+  }
+  return r;
+}
+
+std::shared_ptr<NimblyLegionWarRewardItem> Situation(bool ours, const std::string& name, int32_t kills, int32_t alive,
+                                                     int32_t reward) {
+  auto r = std::make_shared<NimblyLegionWarRewardItem>();
+  r->isOurTeam = ours;
+  r->playerId = name;
+  r->nickName = name;
+  r->killCount = kills;
+  r->aliveCount = alive;
+  r->expectedRewards = reward;
+  return r;
+}
+
 }  // namespace
 
 LegionWarContent::LegionWarContent() : war_(std::make_shared<NimblyInitLegionWarResp>()) {
@@ -186,6 +234,38 @@ void LegionWarContent::Register(GameServer& server) {
     reply.myTeams.push_back(BattleTeam("self", "guanyu", false));
     reply.enemyTeams.push_back(BattleTeam("e1", "caocao", true));
     reply.enemyTeams.push_back(BattleTeam("e2", "xuchu", enemiesDead_));
+    return Answer::Ok(reply);
+  });
+  // The ranking: five legions; the player's (the sample legion 7) on zone 12 in third place and a
+  // legion of the same id on zone 13.
+  server.Handle("LegionWarRank", [](const Command&) {
+    NimblyLegionWarRankResp reply;
+    reply.items = {RankRow("12", 3, "Shu Vanguard", 5, 1), RankRow("13", 7, "Wu Tide", 4, 2),
+                   RankRow("12", 7, "Peach Garden", 3, 3), RankRow(kEnemyZone, 4, kEnemyLegion, 2, 4),
+                   RankRow("", 9, "Nameless", 0, 5)};
+    return Answer::Ok(reply);
+  });
+
+  // The fight records: a won attack on lane 1, an attack and a lost defence on lane 2, and two
+  // records on no lane (0 and 4).
+  server.Handle("LegionWarFightRecord", [](const Command& cmd) {
+    if (!cmd.Decode<NimblyLegionWarReq>()) return Answer::Code(908);
+    NimblyLegionWarFightRecordResp reply;
+    reply.records = {FightRecord(true, 1, true, "e1"), FightRecord(true, 2, false, "e2"),
+                     FightRecord(false, 2, false, "e3"), FightRecord(true, 0, true, "e4"),
+                     FightRecord(false, 4, true, "e5")};
+    return Answer::Ok(reply);
+  });
+
+  // The situation: two of the player's legion and one of the enemy's (with a negative count).
+  server.Handle("LegionWarReward", [this](const Command& cmd) {
+    if (!cmd.Decode<NimblyLegionWarReq>()) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    int32_t status = 0;
+    if (TakeRefusal(cmd.name, status)) return Answer::Code(status);
+    NimblyLegionWarRewardResp reply;
+    reply.items = {Situation(true, "self", 3, 4, 200), Situation(true, kMemberNickName, 1, 5, 120),
+                   Situation(false, "e1", -1, 2, 80)};
     return Answer::Ok(reply);
   });
 }

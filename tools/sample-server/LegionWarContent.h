@@ -13,6 +13,12 @@
 //  "LegionWarChangeFormation" 0 in step 2: the formations sent become the player's (as sent), the
 //                             reply carries them with the legion's detail; 1 in another step.
 //  "LegionWarGetBattleTeam"   the player's teams and the enemy's, all dead or with one alive.
+//  "LegionWarRank"            five legions; the sample legion (7) on zone "12" in third place and
+//                             a legion 7 of zone "13" second; one row without a zone.
+//  "LegionWarFightRecord"     a won attack on lane 1 (enemy "e1"), an attack ("e2") and a lost
+//                             defence ("e3") on lane 2, records on lanes 0 and 4.
+//  "LegionWarReward"          two players of the legion and one enemy (with a negative count);
+//                             RefuseNext refuses it with that error code.
 // A refusal set with RefuseNext answers the next command with that status and changes nothing.
 #include <cstdint>
 #include <functional>

@@ -241,7 +241,7 @@ void LegionWarContent::Register(GameServer& server) {
   server.Handle("LegionWarRank", [](const Command&) {
     NimblyLegionWarRankResp reply;
     reply.items = {RankRow("12", 3, "Shu Vanguard", 5, 1), RankRow("13", 7, "Wu Tide", 4, 2),
-                   RankRow("12", 7, "Peach Garden", 3, 3), RankRow(kEnemyZone, 4, kEnemyLegion, 2, 4),
+                   RankRow("12", 7, "Red Cliff", 3, 3), RankRow(kEnemyZone, 4, kEnemyLegion, 2, 4),
                    RankRow("", 9, "Nameless", 0, 5)};
     return Answer::Ok(reply);
   });

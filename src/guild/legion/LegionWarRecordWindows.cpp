@@ -149,7 +149,8 @@ void legionWarBattleRecordNimblyUIManager::NimblyLoadValue() {
     const bool attack = curTypeTabIndex == kAttack;
     if (NimblylegionwarBattleRecordList* list = recordList.get()) {
       const NimblySetRecords::Records* view = records.View(curPosTabIndex, attack);
-      list->UpdateList(view ? *view : NimblySetRecords::Records(), 0, false);
+      NimblySetRecords::Records rows = view ? *view : NimblySetRecords::Records();
+      list->UpdateList(rows, 0, false);
     }
     SetText(myLegionLeaveTeam, LeaveTeamText(mine, curPosTabIndex, attack));
     SetText(enemyLegionLeaveTeam, LeaveTeamText(enemy, curPosTabIndex, !attack));

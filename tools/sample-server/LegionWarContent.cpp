@@ -1,10 +1,14 @@
 #include "LegionWarContent.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "BattleStartContent.h"
 #include "GameServer.h"
 #include "platform/proto/Record.h"
+#include "records/BattleStarts.h"
 #include "records/LegionWar.h"
+#include "records/LevelInfo.h"
 
 namespace sample {
 
@@ -90,6 +94,45 @@ std::shared_ptr<NimblyLegionWarRewardItem> Situation(bool ours, const std::strin
   return r;
 }
 
+// A battle team of five generals of the given fight each (alive unless dead).
+std::shared_ptr<NimblyLegionWarTeam> FieldTeam(int32_t pos, const std::string& owner, bool dead, int32_t fight,
+                                               const std::string& general = "caocao") {
+  auto t = std::make_shared<NimblyLegionWarTeam>();
+  t->pos = pos;
+  t->formationName = owner;
+  t->playerId = owner;
+  t->nickName = owner;
+  t->headTexture = general;
+  t->showWuJiang = true;
+  for (int32_t i = 0; i < 5; ++i) {
+    auto g = std::make_shared<NimblyLegionWarTeamWuJiang>();
+    g->name = general;
+    g->fight = fight / 5;
+    g->level = 30;
+    g->isDead = dead;
+    g->life = dead ? 0 : 1000;
+    g->totalLife = 1000;
+    t->wuJiangs.push_back(g);
+  }
+  return t;
+}
+
+std::shared_ptr<NimblyLegionWarAllTeam> Field() {
+  auto all = std::make_shared<NimblyLegionWarAllTeam>();
+  auto locked = FieldTeam(1, "e2", false, 5000, "xuchu");
+  locked->leaveFightTime = 90000;
+  locked->attackPlayerId = "p9";
+  locked->attackNickName = "Zhang He";
+  auto hidden = FieldTeam(1, "e3", false, 6000);
+  hidden->showWuJiang = false;
+  hidden->bossID = "boss_baihu";
+  all->enemyTeams = {FieldTeam(1, "e1", false, 4000), locked, hidden, FieldTeam(1, "e4", false, 3000),
+                     FieldTeam(2, "d1", true, 1000), FieldTeam(2, "d2", true, 1000), FieldTeam(3, "e5", false, 2000)};
+  all->myTeams = {FieldTeam(1, "dead9000", true, 9000), FieldTeam(1, "alive100", false, 100),
+                  FieldTeam(2, "mid", false, 500)};
+  return all;
+}
+
 }  // namespace
 
 LegionWarContent::LegionWarContent() : war_(std::make_shared<NimblyInitLegionWarResp>()) {
@@ -167,6 +210,34 @@ void LegionWarContent::RefuseNext(const std::string& command, int32_t status) {
   refusals_[command] = status;
 }
 
+void LegionWarContent::SetBattleField(bool on) {
+  std::lock_guard<std::mutex> lock(mu_);
+  battleField_ = on;
+}
+
+std::shared_ptr<NimblyLegionWarAllTeam> LegionWarContent::BattleTeams() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  if (battleField_) return Field();
+  auto all = std::make_shared<NimblyLegionWarAllTeam>();
+  all->myTeams.push_back(BattleTeam("self", "guanyu", false));
+  all->enemyTeams.push_back(BattleTeam("e1", "caocao", true));
+  all->enemyTeams.push_back(BattleTeam("e2", "xuchu", enemiesDead_));
+  return all;
+}
+
+bool LegionWarContent::Load(const std::string& file, std::string* why) {
+  BattleStartContent reader;
+  if (!reader.Load(file, why)) return false;
+  std::lock_guard<std::mutex> lock(mu_);
+  level_ = reader.pveLevel();
+  return true;
+}
+
+void LegionWarContent::WithoutTeamsNext() {
+  std::lock_guard<std::mutex> lock(mu_);
+  withoutTeams_ = true;
+}
+
 int32_t LegionWarContent::Polls() const {
   std::lock_guard<std::mutex> lock(mu_);
   return polls_;
@@ -229,13 +300,71 @@ void LegionWarContent::Register(GameServer& server) {
 
   server.Handle("LegionWarGetBattleTeam", [this](const Command& cmd) {
     if (!cmd.Decode<NimblyLegionWarReq>()) return Answer::Code(908);
-    std::lock_guard<std::mutex> lock(mu_);
-    NimblyLegionWarAllTeam reply;
-    reply.myTeams.push_back(BattleTeam("self", "guanyu", false));
-    reply.enemyTeams.push_back(BattleTeam("e1", "caocao", true));
-    reply.enemyTeams.push_back(BattleTeam("e2", "xuchu", enemiesDead_));
+    return Answer::Ok(*BattleTeams());
+  });
+
+  server.Handle("StartLegionWar", [this](const Command& cmd) {
+    if (!cmd.Decode<NimblyStartLegionWarReq>()) return Answer::Code(908);
+    NimblyStartLegionWarResp reply;
+    bool refused = false;
+    std::shared_ptr<const LevelInfo> level;
+    {
+      std::lock_guard<std::mutex> lock(mu_);
+      refused = TakeRefusal(cmd.name, reply.status);
+      level = level_;
+    }
+    if (refused || !level) {
+      if (!refused) reply.status = NimblyStartLegionWarStatus::NoMatchLegion;
+      reply.allTeam = BattleTeams();
+      return Answer::Ok(reply);
+    }
+    reply.levelInfo = plat::proto::Clone(*level);
     return Answer::Ok(reply);
   });
+
+  server.Handle("LegionWarBattleEnd", [this](const Command& cmd) {
+    auto req = cmd.Decode<NimblyLegionWarBattleEndReq>();
+    if (!req) return Answer::Code(908);
+    NimblyLegionWarBattleEndResp reply;
+    {
+      std::lock_guard<std::mutex> lock(mu_);
+      if (TakeRefusal(cmd.name, reply.status)) return Answer::Ok(reply);
+    }
+    reply.isWin = req->isWin;
+    auto after = [](const std::vector<std::shared_ptr<NimblyLegionWarBattleWuJiang>>& in) {
+      std::vector<std::shared_ptr<NimblyLegionWarTeamWuJiang>> out;
+      for (const auto& w : in) {
+        if (!w) continue;
+        auto g = std::make_shared<NimblyLegionWarTeamWuJiang>();
+        g->name = w->name;
+        g->level = 30;
+        g->totalLife = 1000;
+        g->isDead = w->isDead;
+        g->life = w->isDead ? 0 : std::max<int64_t>(0, 1000 - w->bloodLoss);
+        out.push_back(g);
+      }
+      return out;
+    };
+    reply.wuJiangs = after(req->wuJiangs);
+    reply.enemies = after(req->enemies);
+    return Answer::Ok(reply);
+  });
+
+  server.Handle("RefreshLegionDetail", [this](const Command& cmd) {
+    if (!cmd.Decode<NimblyLegionWarReq>()) return Answer::Code(908);
+    NimblyRefreshLegionDetailResp reply;
+    bool teams = true;
+    {
+      std::lock_guard<std::mutex> lock(mu_);
+      teams = !withoutTeams_;
+      withoutTeams_ = false;
+      reply.myLegionDetail = plat::proto::Clone(*war_->myLegionDetail);
+      if (war_->enemyLegionDetail) reply.enemyLegionDetail = plat::proto::Clone(*war_->enemyLegionDetail);
+    }
+    if (teams) reply.allTeam = BattleTeams();
+    return Answer::Ok(reply);
+  });
+
   // The ranking: five legions; the player's (the sample legion 7) on zone 12 in third place and a
   // legion of the same id on zone 13.
   server.Handle("LegionWarRank", [](const Command&) {

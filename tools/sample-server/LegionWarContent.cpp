@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "BattleStartContent.h"
+#include "LadderBattleContent.h"
 #include "GameServer.h"
 #include "platform/proto/Record.h"
 #include "records/BattleStarts.h"
@@ -226,10 +226,11 @@ std::shared_ptr<NimblyLegionWarAllTeam> LegionWarContent::BattleTeams() const {
 }
 
 bool LegionWarContent::Load(const std::string& file, std::string* why) {
-  BattleStartContent reader;
+  // The PVP set-up file (its "level"), as the ladder reads it.
+  LadderBattleContent reader;
   if (!reader.Load(file, why)) return false;
   std::lock_guard<std::mutex> lock(mu_);
-  level_ = reader.pveLevel();
+  level_ = reader.level();
   return true;
 }
 

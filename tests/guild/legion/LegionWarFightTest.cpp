@@ -245,6 +245,31 @@ TEST_F(LegionWarSelectWindow, AReloadTakesTheTeamsOrClosesWithoutThem) {
   ASSERT_TRUE(WaitFor(War::kWindowName));
 }
 
+TEST_F(LegionWarSelectWindow, OddTeamsAreDrawnAsTheRulesSay) {
+  ASSERT_TRUE(Ready());
+  records = legion.Legion();
+  auto teams = war().BattleTeams();
+  auto none = std::make_shared<NimblyLegionWarTeam>();  // no generals: fallen
+  none->pos = 3;
+  none->playerId = none->nickName = "empty";
+  auto stray = std::make_shared<NimblyLegionWarTeam>(*teams->enemyTeams.front());
+  stray->pos = 7;  // on no lane
+  stray->nickName = "stray";
+  auto few = std::make_shared<NimblyLegionWarTeam>(*teams->enemyTeams.back());
+  few->wuJiangs.resize(2);
+  few->nickName = "few";
+  teams->enemyTeams = {none, stray, few, nullptr};
+  teams->myTeams.push_back(nullptr);
+  ASSERT_TRUE(Show(Sel::kWindowName, {plat::Value(records->legionInfo), plat::Value(teams), plat::Value(war().War())}));
+  EXPECT_EQ(MapTitles(1), Names{});
+  EXPECT_EQ(MapTitles(3), Names{"few"});
+  // Cells beyond the team's two generals are bound empty.
+  TapEnemy(3, 0);
+  ASSERT_EQ(Select()->enemyWuJiangs.size(), 5u);
+  EXPECT_EQ(Text(Select()->enemyWuJiangs[1]->level), "30");
+  EXPECT_EQ(Text(Select()->enemyWuJiangs[2]->level), "");
+}
+
 TEST_F(LegionWarBattleEndWindow, TheLosePanelWithBothTeamsAfterTheFight) {
   ASSERT_TRUE(OpenSelect());
   auto reply = std::make_shared<NimblyLegionWarBattleEndResp>();

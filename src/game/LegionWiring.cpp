@@ -7,6 +7,7 @@
 #include "guild/legion/ChooseLegionFlagNimblyUIManager.h"
 #include "guild/legion/LegionActivityNimblyUIManager.h"
 #include "guild/legion/LegionMailDetailUIManager.h"
+#include "guild/legion/LegionWarRecordWindows.h"
 #include "guild/legion/addLegionNimblyUIManager.h"
 #include "guild/legion/createLegionNimblyUIManager.h"
 #include "guild/legion/donateNimblyUIManager.h"
@@ -14,6 +15,8 @@
 #include "guild/legion/legionNimblyUIManager.h"
 #include "guild/legion/legionWarNimblyUIManager.h"
 #include "guild/legion/legionWarSetTeamNimblyUIManager.h"
+#include "guild/legion/legionwarbattleendNimblyUIManager.h"
+#include "guild/legion/legionwarselectNimblyUIManager.h"
 #include "battle/windows/pvpbattleNimblyUIManager.h"
 #include "guild/legion/legionbossNimblyUIManager.h"
 #include "guild/legion/legionbossbattleendNimblyUIManager.h"
@@ -80,9 +83,20 @@ void WireLegion() {
   legiontechNimblyUIManager::RegisterWindowType();
   legionWarNimblyUIManager::RegisterWindowType();
   legionWarSetTeamNimblyUIManager::RegisterWindowType();
+  legionWarBattleRecordNimblyUIManager::RegisterWindowType();
+  LegionwarRecordDetailNimblyUIManager::RegisterWindowType();
+  LegionWarMemberTeamNimblyUIManager::RegisterWindowType();
+  LegionWarRankNimblyUIManager::RegisterWindowType();
+  legionWarSituationNimblyUIManager::RegisterWindowType();
+  legionwarselectNimblyUIManager::RegisterWindowType();
+  legionwarbattleendNimblyUIManager::RegisterWindowType();
   // After a legion-war fight the battle window goes back to the war window, which asks anew.
   pvpbattleNimblyUIManager::seams().refreshLegionWar = [](UIManager* window) {
     if (auto* war = dynamic_cast<legionWarNimblyUIManager*>(window)) war->NimblyRefreshValue();
+  };
+  // After a refused fight result (or the result window) the enemy selection asks for its teams anew.
+  pvpbattleNimblyUIManager::seams().reloadLegionWarSelect = [](UIManager* window) {
+    if (auto* select = dynamic_cast<legionwarselectNimblyUIManager*>(window)) select->NimblyReloadValue();
   };
   MainWindowSeams::Current().initLegion = &InitLegion;
   legionNimblyUIManager::seams().bindMail = &BindMail;

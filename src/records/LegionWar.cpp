@@ -36,6 +36,16 @@ NIMBLY_RECORD_IMPL(NimblyRefreshLegionDetailResp);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyRefreshLegionDetailResp>);
 NIMBLY_RECORD_IMPL(NimblyStartLegionWarResp);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyStartLegionWarResp>);
+NIMBLY_RECORD_IMPL(LegionWarRankItem);
+NIMBLY_RECORD_IMPL(NimblyLegionWarRankResp);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyLegionWarRankResp>);
+NIMBLY_RECORD_IMPL(NimblyLegionWarFightRecordPlayer);
+NIMBLY_RECORD_IMPL(NimblyLegionWarFightRecord);
+NIMBLY_RECORD_IMPL(NimblyLegionWarFightRecordResp);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyLegionWarFightRecordResp>);
+NIMBLY_RECORD_IMPL(NimblyLegionWarRewardItem);
+NIMBLY_RECORD_IMPL(NimblyLegionWarRewardResp);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyLegionWarRewardResp>);
 
 namespace {
 
@@ -66,6 +76,10 @@ void NimblyLegionWarLegionDetail::UpdateLegionDetail(const std::shared_ptr<Nimbl
   if (!detail) return;
   score = detail->score;
   posDetails = detail->posDetails;
+}
+
+std::string NimblyLegionWarBattleWuJiang::ToString() const {
+  return name + "--" + (isDead ? "True" : "False") + "--" + std::to_string(bloodLoss);
 }
 
 std::string NimblyLegionWarTeamWuJiang::ToString() const {

@@ -45,6 +45,8 @@ struct NimblyLegionWarBattleWuJiang : plat::proto::Record {
   bool isDead = false;
   float anger = 0;
   static constexpr auto kFields = Fields(PBF(1, name), PBF(2, bloodLoss), PBF(3, isDead), PBF(4, anger));
+  // The log form: name--True--bloodLoss (False for a survivor).
+  std::string ToString() const;
 };
 
 // "LegionWarBattleEnd": the battle's start request, its result and both sides' generals in the
@@ -58,16 +60,15 @@ struct NimblyLegionWarBattleEndReq : plat::proto::Record {
   static constexpr auto kFields = Fields(PBF(1, startReq), PBF(2, isWin), PBF(3, wuJiangs), PBF(4, enemies));
 };
 
-// Reply of "LegionWarBattleEnd". Status 0 accepted; 4 the fight step is over. Both teams' state
-// after the fight (fields 3 and 4) is the result window's and is not read here (skipped on
-// decoding).
-struct NimblyLegionWarBattleEndResp : plat::proto::Record {
-  NIMBLY_RECORD(NimblyLegionWarBattleEndResp);
+// Reply of "LegionWarBattleEnd": the status (NimblyLegionWarBattleEndStatus), the result the
+// server recorded and both teams after the fight (each general's life, full life and dead flag).
+// NimblyLegionWarTeamWuJiang is declared further down, so the record is too.
+struct NimblyLegionWarBattleEndStatus {
   static constexpr int32_t Success = 0;
+  static constexpr int32_t NoMatchLegion = 1;
+  static constexpr int32_t AttackInvalid = 2;
+  static constexpr int32_t AlreadyDead = 3;
   static constexpr int32_t WrongDate = 4;
-  int32_t status = 0;
-  bool isWin = false;
-  static constexpr auto kFields = Fields(PBF(1, status), PBF(2, isWin));
 };
 
 // The request naming the player's legion ("InitLegionWar" among others).
@@ -320,4 +321,100 @@ struct NimblyStartLegionWarResp : plat::proto::Record {
   std::shared_ptr<LevelInfo> levelInfo;
   std::shared_ptr<NimblyLegionWarAllTeam> allTeam;
   static constexpr auto kFields = Fields(PBF(1, status), PBF(2, levelInfo), PBF(3, allTeam));
+};
+
+// Reply of "LegionWarBattleEnd" (the constants of NimblyLegionWarBattleEndStatus repeated under
+// the record's own name, as the battle window reads them).
+struct NimblyLegionWarBattleEndResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyLegionWarBattleEndResp);
+  static constexpr int32_t Success = NimblyLegionWarBattleEndStatus::Success;
+  static constexpr int32_t NoMatchLegion = NimblyLegionWarBattleEndStatus::NoMatchLegion;
+  static constexpr int32_t AttackInvalid = NimblyLegionWarBattleEndStatus::AttackInvalid;
+  static constexpr int32_t AlreadyDead = NimblyLegionWarBattleEndStatus::AlreadyDead;
+  static constexpr int32_t WrongDate = NimblyLegionWarBattleEndStatus::WrongDate;
+  int32_t status = 0;
+  bool isWin = false;
+  std::vector<std::shared_ptr<NimblyLegionWarTeamWuJiang>> wuJiangs;
+  std::vector<std::shared_ptr<NimblyLegionWarTeamWuJiang>> enemies;
+  static constexpr auto kFields = Fields(PBF(1, status), PBF(2, isWin), PBF(3, wuJiangs), PBF(4, enemies));
+};
+
+// ---- the war's lists: the ranking, the fight records, the situation ----
+
+// One legion of "LegionWarRank": its zone's database name, its id within the zone, name, flag, the
+// rounds it won and its place (from 1).
+struct LegionWarRankItem : plat::proto::Record {
+  NIMBLY_RECORD(LegionWarRankItem);
+  std::string zone;
+  int32_t legionId = 0;
+  std::string legionName;
+  std::string icon;
+  int32_t winCount = 0;
+  int32_t rank = 0;
+  static constexpr auto kFields = Fields(PBF(1, zone), PBF(2, legionId), PBF(3, legionName), PBF(4, icon),
+                                         PBF(5, winCount), PBF(6, rank));
+  // The key a legion is known by across zones: zone, "#" and the legion id.
+  std::string Key() const { return zone + "#" + std::to_string(legionId); }
+};
+
+// Reply of "LegionWarRank" (request ServerAccept).
+struct NimblyLegionWarRankResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyLegionWarRankResp);
+  std::vector<std::shared_ptr<LegionWarRankItem>> items;
+  static constexpr auto kFields = Fields(PBF(1, items));
+};
+
+// One side of a fight record: the player, his levels and his generals after the fight.
+struct NimblyLegionWarFightRecordPlayer : plat::proto::Record {
+  NIMBLY_RECORD(NimblyLegionWarFightRecordPlayer);
+  std::string nickName;
+  std::string headTexture;
+  int32_t level = 0;
+  int32_t vipLevel = 0;
+  std::vector<std::shared_ptr<NimblyLegionWarTeamWuJiang>> wuJiangs;
+  static constexpr auto kFields =
+      Fields(PBF(1, nickName), PBF(2, headTexture), PBF(3, level), PBF(4, vipLevel), PBF(5, wuJiangs));
+};
+
+// One fight of the player's legion: whether it attacked, the lane, whether its side won, when, and
+// both players (present from construction).
+struct NimblyLegionWarFightRecord : plat::proto::Record {
+  NIMBLY_RECORD(NimblyLegionWarFightRecord);
+  bool isAttack = false;
+  int32_t pos = 0;
+  bool isWin = false;
+  int64_t time = 0;
+  std::shared_ptr<NimblyLegionWarFightRecordPlayer> player = std::make_shared<NimblyLegionWarFightRecordPlayer>();
+  std::shared_ptr<NimblyLegionWarFightRecordPlayer> enemy = std::make_shared<NimblyLegionWarFightRecordPlayer>();
+  static constexpr auto kFields =
+      Fields(PBF(1, isAttack), PBF(2, pos), PBF(3, isWin), PBF(4, time), PBF(5, player), PBF(6, enemy));
+};
+
+// Reply of "LegionWarFightRecord" (request NimblyLegionWarReq).
+struct NimblyLegionWarFightRecordResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyLegionWarFightRecordResp);
+  std::vector<std::shared_ptr<NimblyLegionWarFightRecord>> records;
+  static constexpr auto kFields = Fields(PBF(1, records));
+};
+
+// One player of the current war's situation: his side, his kills, his generals still alive and the
+// reward he can expect.
+struct NimblyLegionWarRewardItem : plat::proto::Record {
+  NIMBLY_RECORD(NimblyLegionWarRewardItem);
+  bool isOurTeam = false;
+  std::string playerId;
+  std::string nickName;
+  std::string headTexture;
+  int32_t killCount = 0;
+  int32_t aliveCount = 0;
+  int32_t expectedRewards = 0;
+  static constexpr auto kFields = Fields(PBF(1, isOurTeam), PBF(2, playerId), PBF(3, nickName), PBF(4, headTexture),
+                                         PBF(5, killCount), PBF(6, aliveCount), PBF(7, expectedRewards));
+};
+
+// Reply of "LegionWarReward" (request NimblyLegionWarReq).
+struct NimblyLegionWarRewardResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyLegionWarRewardResp);
+  std::vector<std::shared_ptr<NimblyLegionWarRewardItem>> items;
+  static constexpr auto kFields = Fields(PBF(1, items));
 };

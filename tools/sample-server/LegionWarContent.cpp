@@ -1,10 +1,14 @@
 #include "LegionWarContent.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "LadderBattleContent.h"
 #include "GameServer.h"
 #include "platform/proto/Record.h"
+#include "records/BattleStarts.h"
 #include "records/LegionWar.h"
+#include "records/LevelInfo.h"
 
 namespace sample {
 
@@ -40,6 +44,93 @@ std::shared_ptr<NimblyLegionWarTeam> BattleTeam(const std::string& player, const
   g->totalLife = 100;
   t->wuJiangs.push_back(g);
   return t;
+}
+
+std::shared_ptr<LegionWarRankItem> RankRow(const std::string& zone, int32_t id, const std::string& name, int32_t wins,
+                                           int32_t rank) {
+  auto r = std::make_shared<LegionWarRankItem>();
+  r->zone = zone;
+  r->legionId = id;
+  r->legionName = name;
+  r->icon = "ui_skill_sunjian0";
+  r->winCount = wins;
+  r->rank = rank;
+  return r;
+}
+
+std::shared_ptr<NimblyLegionWarFightRecord> FightRecord(bool attack, int32_t pos, bool win, const std::string& enemy) {
+  auto r = std::make_shared<NimblyLegionWarFightRecord>();
+  r->isAttack = attack;
+  r->pos = pos;
+  r->isWin = win;
+  r->time = 1767175200000;
+  r->player->nickName = "self";
+  r->player->level = 30;
+  r->player->vipLevel = 2;
+  r->enemy->nickName = enemy;
+  r->enemy->level = 28;
+  r->enemy->vipLevel = 5;
+  for (const char* g : {"caocao", "xuchu"}) {
+    auto w = std::make_shared<NimblyLegionWarTeamWuJiang>();
+    w->name = g;
+    w->level = 20;
+    w->life = win ? 60 : 0;
+    w->isDead = !win;
+    w->totalLife = 100;
+    r->enemy->wuJiangs.push_back(w);
+  }
+  return r;
+}
+
+std::shared_ptr<NimblyLegionWarRewardItem> Situation(bool ours, const std::string& name, int32_t kills, int32_t alive,
+                                                     int32_t reward) {
+  auto r = std::make_shared<NimblyLegionWarRewardItem>();
+  r->isOurTeam = ours;
+  r->playerId = name;
+  r->nickName = name;
+  r->killCount = kills;
+  r->aliveCount = alive;
+  r->expectedRewards = reward;
+  return r;
+}
+
+// A battle team of five generals of the given fight each (alive unless dead).
+std::shared_ptr<NimblyLegionWarTeam> FieldTeam(int32_t pos, const std::string& owner, bool dead, int32_t fight,
+                                               const std::string& general = "caocao") {
+  auto t = std::make_shared<NimblyLegionWarTeam>();
+  t->pos = pos;
+  t->formationName = owner;
+  t->playerId = owner;
+  t->nickName = owner;
+  t->headTexture = general;
+  t->showWuJiang = true;
+  for (int32_t i = 0; i < 5; ++i) {
+    auto g = std::make_shared<NimblyLegionWarTeamWuJiang>();
+    g->name = general;
+    g->fight = fight / 5;
+    g->level = 30;
+    g->isDead = dead;
+    g->life = dead ? 0 : 1000;
+    g->totalLife = 1000;
+    t->wuJiangs.push_back(g);
+  }
+  return t;
+}
+
+std::shared_ptr<NimblyLegionWarAllTeam> Field() {
+  auto all = std::make_shared<NimblyLegionWarAllTeam>();
+  auto locked = FieldTeam(1, "e2", false, 5000, "xuchu");
+  locked->leaveFightTime = 90000;
+  locked->attackPlayerId = "p9";
+  locked->attackNickName = "Zhang He";
+  auto hidden = FieldTeam(1, "e3", false, 6000);
+  hidden->showWuJiang = false;
+  hidden->bossID = "boss_baihu";
+  all->enemyTeams = {FieldTeam(1, "e1", false, 4000), locked, hidden, FieldTeam(1, "e4", false, 3000),
+                     FieldTeam(2, "d1", true, 1000), FieldTeam(2, "d2", true, 1000), FieldTeam(3, "e5", false, 2000)};
+  all->myTeams = {FieldTeam(1, "dead9000", true, 9000), FieldTeam(1, "alive100", false, 100),
+                  FieldTeam(2, "mid", false, 500)};
+  return all;
 }
 
 }  // namespace
@@ -119,6 +210,35 @@ void LegionWarContent::RefuseNext(const std::string& command, int32_t status) {
   refusals_[command] = status;
 }
 
+void LegionWarContent::SetBattleField(bool on) {
+  std::lock_guard<std::mutex> lock(mu_);
+  battleField_ = on;
+}
+
+std::shared_ptr<NimblyLegionWarAllTeam> LegionWarContent::BattleTeams() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  if (battleField_) return Field();
+  auto all = std::make_shared<NimblyLegionWarAllTeam>();
+  all->myTeams.push_back(BattleTeam("self", "guanyu", false));
+  all->enemyTeams.push_back(BattleTeam("e1", "caocao", true));
+  all->enemyTeams.push_back(BattleTeam("e2", "xuchu", enemiesDead_));
+  return all;
+}
+
+bool LegionWarContent::Load(const std::string& file, std::string* why) {
+  // The PVP set-up file (its "level"), as the ladder reads it.
+  LadderBattleContent reader;
+  if (!reader.Load(file, why)) return false;
+  std::lock_guard<std::mutex> lock(mu_);
+  level_ = reader.level();
+  return true;
+}
+
+void LegionWarContent::WithoutTeamsNext() {
+  std::lock_guard<std::mutex> lock(mu_);
+  withoutTeams_ = true;
+}
+
 int32_t LegionWarContent::Polls() const {
   std::lock_guard<std::mutex> lock(mu_);
   return polls_;
@@ -181,11 +301,101 @@ void LegionWarContent::Register(GameServer& server) {
 
   server.Handle("LegionWarGetBattleTeam", [this](const Command& cmd) {
     if (!cmd.Decode<NimblyLegionWarReq>()) return Answer::Code(908);
+    return Answer::Ok(*BattleTeams());
+  });
+
+  server.Handle("StartLegionWar", [this](const Command& cmd) {
+    if (!cmd.Decode<NimblyStartLegionWarReq>()) return Answer::Code(908);
+    NimblyStartLegionWarResp reply;
+    bool refused = false;
+    std::shared_ptr<const LevelInfo> level;
+    {
+      std::lock_guard<std::mutex> lock(mu_);
+      refused = TakeRefusal(cmd.name, reply.status);
+      level = level_;
+    }
+    if (refused || !level) {
+      if (!refused) reply.status = NimblyStartLegionWarStatus::NoMatchLegion;
+      reply.allTeam = BattleTeams();
+      return Answer::Ok(reply);
+    }
+    reply.levelInfo = plat::proto::Clone(*level);
+    return Answer::Ok(reply);
+  });
+
+  server.Handle("LegionWarBattleEnd", [this](const Command& cmd) {
+    auto req = cmd.Decode<NimblyLegionWarBattleEndReq>();
+    if (!req) return Answer::Code(908);
+    NimblyLegionWarBattleEndResp reply;
+    {
+      std::lock_guard<std::mutex> lock(mu_);
+      if (TakeRefusal(cmd.name, reply.status)) return Answer::Ok(reply);
+    }
+    reply.isWin = req->isWin;
+    auto after = [](const std::vector<std::shared_ptr<NimblyLegionWarBattleWuJiang>>& in) {
+      std::vector<std::shared_ptr<NimblyLegionWarTeamWuJiang>> out;
+      for (const auto& w : in) {
+        if (!w) continue;
+        auto g = std::make_shared<NimblyLegionWarTeamWuJiang>();
+        g->name = w->name;
+        g->level = 30;
+        g->totalLife = 1000;
+        g->isDead = w->isDead;
+        g->life = w->isDead ? 0 : std::max<int64_t>(0, 1000 - w->bloodLoss);
+        out.push_back(g);
+      }
+      return out;
+    };
+    reply.wuJiangs = after(req->wuJiangs);
+    reply.enemies = after(req->enemies);
+    return Answer::Ok(reply);
+  });
+
+  server.Handle("RefreshLegionDetail", [this](const Command& cmd) {
+    if (!cmd.Decode<NimblyLegionWarReq>()) return Answer::Code(908);
+    NimblyRefreshLegionDetailResp reply;
+    bool teams = true;
+    {
+      std::lock_guard<std::mutex> lock(mu_);
+      teams = !withoutTeams_;
+      withoutTeams_ = false;
+      reply.myLegionDetail = plat::proto::Clone(*war_->myLegionDetail);
+      if (war_->enemyLegionDetail) reply.enemyLegionDetail = plat::proto::Clone(*war_->enemyLegionDetail);
+    }
+    if (teams) reply.allTeam = BattleTeams();
+    return Answer::Ok(reply);
+  });
+
+  // The ranking: five legions; the player's (the sample legion 7) on zone 12 in third place and a
+  // legion of the same id on zone 13.
+  server.Handle("LegionWarRank", [](const Command&) {
+    NimblyLegionWarRankResp reply;
+    reply.items = {RankRow("12", 3, "Shu Vanguard", 5, 1), RankRow("13", 7, "Wu Tide", 4, 2),
+                   RankRow("12", 7, "Red Cliff", 3, 3), RankRow(kEnemyZone, 4, kEnemyLegion, 2, 4),
+                   RankRow("", 9, "Nameless", 0, 5)};
+    return Answer::Ok(reply);
+  });
+
+  // The fight records: a won attack on lane 1, an attack and a lost defence on lane 2, and two
+  // records on no lane (0 and 4).
+  server.Handle("LegionWarFightRecord", [](const Command& cmd) {
+    if (!cmd.Decode<NimblyLegionWarReq>()) return Answer::Code(908);
+    NimblyLegionWarFightRecordResp reply;
+    reply.records = {FightRecord(true, 1, true, "e1"), FightRecord(true, 2, false, "e2"),
+                     FightRecord(false, 2, false, "e3"), FightRecord(true, 0, true, "e4"),
+                     FightRecord(false, 4, true, "e5")};
+    return Answer::Ok(reply);
+  });
+
+  // The situation: two of the player's legion and one of the enemy's (with a negative count).
+  server.Handle("LegionWarReward", [this](const Command& cmd) {
+    if (!cmd.Decode<NimblyLegionWarReq>()) return Answer::Code(908);
     std::lock_guard<std::mutex> lock(mu_);
-    NimblyLegionWarAllTeam reply;
-    reply.myTeams.push_back(BattleTeam("self", "guanyu", false));
-    reply.enemyTeams.push_back(BattleTeam("e1", "caocao", true));
-    reply.enemyTeams.push_back(BattleTeam("e2", "xuchu", enemiesDead_));
+    int32_t status = 0;
+    if (TakeRefusal(cmd.name, status)) return Answer::Code(status);
+    NimblyLegionWarRewardResp reply;
+    reply.items = {Situation(true, "self", 3, 4, 200), Situation(true, kMemberNickName, 1, 5, 120),
+                   Situation(false, "e1", -1, 2, 80)};
     return Answer::Ok(reply);
   });
 }

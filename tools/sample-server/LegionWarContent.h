@@ -13,6 +13,25 @@
 //  "LegionWarChangeFormation" 0 in step 2: the formations sent become the player's (as sent), the
 //                             reply carries them with the legion's detail; 1 in another step.
 //  "LegionWarGetBattleTeam"   the player's teams and the enemy's, all dead or with one alive.
+//                             With SetBattleField: lane 1 four living enemy teams ("e1", "e2"
+//                             locked by "Zhang He" for 90 s, "e3" hidden, "e4"), lane 2 two dead
+//                             ones, lane 3 one ("e5"); own teams on lane 1 a fallen one of fight
+//                             9,000 ("dead9000") and a living one of 100 ("alive100"), on lane 2
+//                             one ("mid"), none on lane 3.
+//  "StartLegionWar"           0 with the set-up read by Load (the enemy's five generals' state
+//                             kept for the end); RefuseNext gives the status (2, 3, 4 ...) with
+//                             the battle teams.
+//  "LegionWarBattleEnd"       0 with the reply's result and both teams (the enemy's generals as
+//                             the report left them: survivors with the blood lost, the fallen
+//                             dead); RefuseNext gives the status.
+//  "RefreshLegionDetail"      both legions and the battle teams; WithoutTeamsNext leaves the
+//                             teams out of the next one.
+//  "LegionWarRank"            five legions; the sample legion (7) on zone "12" in third place and
+//                             a legion 7 of zone "13" second; one row without a zone.
+//  "LegionWarFightRecord"     a won attack on lane 1 (enemy "e1"), an attack ("e2") and a lost
+//                             defence ("e3") on lane 2, records on lanes 0 and 4.
+//  "LegionWarReward"          two players of the legion and one enemy (with a negative count);
+//                             RefuseNext refuses it with that error code.
 // A refusal set with RefuseNext answers the next command with that status and changes nothing.
 #include <cstdint>
 #include <functional>
@@ -22,7 +41,9 @@
 #include <string>
 #include <vector>
 
+struct LevelInfo;
 struct NimblyInitLegionWarResp;
+struct NimblyLegionWarAllTeam;
 struct NimblyLegionWarFormation;
 
 namespace sample {
@@ -52,6 +73,15 @@ class LegionWarContent {
   void SetTeams(std::vector<std::shared_ptr<NimblyLegionWarFormation>> teams);
   // Whether every enemy team "LegionWarGetBattleTeam" answers is all dead.
   void SetEnemiesDead(bool dead);
+  // The battle teams "LegionWarGetBattleTeam" (and the other replies with teams) answer: the
+  // field above, or the two teams as before.
+  void SetBattleField(bool on);
+  // The battle teams as they are answered.
+  std::shared_ptr<NimblyLegionWarAllTeam> BattleTeams() const;
+  // Reads the fight's set-up ("StartLegionWar"); false, with the reason, when it cannot be read.
+  bool Load(const std::string& file, std::string* why);
+  // The next "RefreshLegionDetail" carries no battle teams.
+  void WithoutTeamsNext();
   // The next reply of the command carries this status and changes nothing.
   void RefuseNext(const std::string& command, int32_t status);
   // How many "InitLegionWar" were answered.
@@ -67,6 +97,9 @@ class LegionWarContent {
   bool enemyKnown_ = true;
   int32_t polls_ = 0;
   bool enemiesDead_ = false;
+  bool battleField_ = false;
+  bool withoutTeams_ = false;
+  std::shared_ptr<const LevelInfo> level_;
 };
 
 }  // namespace sample

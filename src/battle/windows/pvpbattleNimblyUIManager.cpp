@@ -52,7 +52,9 @@ std::string TextAt(const plat::ValueArray& args, size_t i) {
   return i < args.size() && args[i].IsText() ? args[i].AsText() : std::string();
 }
 
-int32_t Truncated32(int64_t v) {
+// A 64-bit figure held to the 32-bit range (a loss above it reads as the largest, never wrapped):
+// the one rule of every report's blood loss.
+int32_t Saturated32(int64_t v) {
   return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
                                                    std::numeric_limits<int32_t>::max()));
 }
@@ -62,7 +64,7 @@ std::shared_ptr<NimblyCrossPvpBattleWuJiang> Survivor(const std::string& name, f
   w->wuJ = name;
   w->isDead = false;
   w->anger = static_cast<int32_t>(lq);
-  w->bloodloss = Truncated32(bloodLoss);
+  w->bloodloss = Saturated32(bloodLoss);
   return w;
 }
 
@@ -72,7 +74,7 @@ std::shared_ptr<NimblyLegionWarBattleWuJiang> WarState(const std::string& name, 
   w->name = name;
   w->isDead = !alive;
   if (alive) {
-    w->bloodLoss = Truncated32(bloodLoss);
+    w->bloodLoss = Saturated32(bloodLoss);
     w->anger = lq;
   }
   return w;

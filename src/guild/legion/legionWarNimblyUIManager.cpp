@@ -610,8 +610,16 @@ void legionWarNimblyUIManager::OnWarRecordBtnNimblyClick(plat::SceneObject*) {
                                false, false, false, nullptr);
     return;
   }
-  // The fight records and their window come with the war's record window.
-  Debuger::Log("legionWar: the fight records are not available in this client yet", LogLevel::Warning);
+  auto req = std::make_shared<NimblyLegionWarReq>();
+  req->legionId = legionInfo ? legionInfo->id : 0;
+  plat::LiveRef<W> self(this);
+  legion_steps::Send<NimblyLegionWarReq, NimblyLegionWarFightRecordResp>(
+      "LegionWarFightRecord", req, [self](std::shared_ptr<NimblyLegionWarFightRecordResp> resp) {
+        W* w = self.get();
+        if (!w || !resp) return;
+        w->NimblyShowWindow(w->sceneObject(), kRecordWindow,
+                            plat::ValueArray{plat::Value(resp), plat::Value(w->myLegionWarInfo)}, false, nullptr);
+      });
 }
 
 void legionWarNimblyUIManager::Optimize() {
@@ -644,8 +652,15 @@ void legionWarNimblyUIManager::Optimize() {
 }
 
 void legionWarNimblyUIManager::OnRankBtnNimblyClick(plat::SceneObject*) {
-  // The ranking and its window come with the war's rank window.
-  Debuger::Log("legionWar: the ranking is not available in this client yet", LogLevel::Warning);
+  plat::LiveRef<W> self(this);
+  legion_steps::Send<ServerAccept, NimblyLegionWarRankResp>(
+      "LegionWarRank", std::make_shared<ServerAccept>(), [self](std::shared_ptr<NimblyLegionWarRankResp> resp) {
+        W* w = self.get();
+        if (!w || !resp) return;
+        w->NimblyShowWindow(w->sceneObject(), kRankWindow,
+                            plat::ValueArray{plat::Value(resp), plat::Value(w->legionInfo), plat::Value(w->myLegionWarInfo)},
+                            false, nullptr);
+      });
 }
 
 void legionWarNimblyUIManager::OnruleBtnNimblyClick(plat::SceneObject*) {

@@ -18,8 +18,9 @@ namespace {
 
 class LimitedPurchasePanels : public ActivityHubTest {
  protected:
-  void SetUp() override {
-    ActivityHubTest::SetUp();
+  // The two-button dialogs shown from now on (their content, the sure action kept); the boot sets
+  // the real dialog, so this is done once the hub is open.
+  void CaptureAlerts() {
     SysDelegate::showAlertView = [this](const std::string&, const std::string& content, const std::string&,
                                         std::function<void()>, const std::string&, std::function<void()> sure, bool, bool,
                                         bool, std::function<void()>) {
@@ -56,8 +57,13 @@ class LimitedPurchasePanels : public ActivityHubTest {
   bool Buy(fourthActivityItemProp* row) {
     Holder()->NimblyPlayerInfo()->gold = 1000;
     const size_t before = claims.claims().size();
+    CaptureAlerts();
     alerts.clear();
-    if (!Press(row) || alerts != std::vector<std::string>{"Buy this offer?"} || !alertSure) return false;
+    if (!Press(row)) return false;
+    if (alerts != std::vector<std::string>{"Buy this offer?"} || !alertSure) {
+      ADD_FAILURE() << "the confirmation did not show: " << ::testing::PrintToString(alerts);
+      return false;
+    }
     alertSure();
     return StepUntil([&] { return claims.claims().size() == before + 1 && !Holder()->isRequiring; });
   }
@@ -117,6 +123,7 @@ TEST_F(LimitedPurchasePanels, ARushSaleTakesTheServerWideTextAPersonalSaleKeepsI
 TEST_F(LimitedPurchasePanels, APriceAboveTheGoldNeverShowsTheConfirmation) {
   ASSERT_TRUE(Open({plat::Value(Reply()), plat::Value(int32_t{14})}));
   Holder()->NimblyPlayerInfo()->gold = 1000;
+  CaptureAlerts();
   auto rows = Rows();
   ASSERT_EQ(rows.size(), 2u);
   ASSERT_TRUE(Press(rows[1]));

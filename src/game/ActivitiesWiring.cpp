@@ -2,6 +2,7 @@
 
 #include "game/InitScene.h"
 #include "meta/activities/AccumulationPanels.h"
+#include "meta/activities/SalePanels.h"
 #include "meta/activities/jianianhuaNimblyUIManager.h"
 #include "meta/ranks/ActivityRankPanels.h"
 #include "ui/JiaNianHuaUIBase.h"
@@ -12,6 +13,7 @@ void WireActivities() {
   // The hub and its rule window; the panels register their own show operations.
   jianianhuaNimblyUIManager::RegisterWindowType();
   RegisterTargetPanels();
+  RegisterSalePanels();
   // The two rank panels live with the ranks; the hub shows them by kind.
   RegisterActivityRankPanels();
   ActivityPanels::Register(ActivityPanelKind::XiaoFeiRank, [](const ActivityPanels::ShowArgs& a) {
@@ -24,6 +26,7 @@ void WireActivities() {
   InitSceneHooks::Current().accountResets.push_back([] {
     jianianhuaNimblyUIManager::ResetState();
     AccumulationPanel::ResetStates();
+    SalePanel::ResetStates();
     TaskActivityNimblyUIManager::ResetState();
     ResetActivityRankPanels();
     JiaNianHuaUIBase::ResetHub();

@@ -103,6 +103,8 @@ NIMBLY_RECORD_IMPL(SixthActivity);
 NIMBLY_RECORD_IMPL(DuiHuanHorse);
 NIMBLY_RECORD_IMPL(rightActivityClickReq);
 NIMBLY_RECORD_IMPL(GetHuoDongTaskGiftReq);
+NIMBLY_RECORD_IMPL(QiangGouGift);
+NIMBLY_RECORD_IMPL(QiangGouGiftResp);
 
 namespace records {
 NIMBLY_RECORD_UNIT(ActivitiesRecords);

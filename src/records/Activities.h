@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "platform/proto/Record.h"
+#include "records/Bag.h"
+#include "records/Generals.h"
 #include "records/GiftRequests.h"  // the rows FirstSingleActivity and ThirdSingleActivity
 #include "records/SessionCore.h"   // NimblyRewardItem, NimblyPlayerBaseInfo
 
@@ -238,3 +240,28 @@ struct GetHuoDongTaskGiftReq : plat::proto::Record {
   int32_t receivedType = 0;  // 2 for an activity of type 19, 1 for type 18
   static constexpr auto kFields = Fields(PBF(1, activityID), PBF(2, giftID), PBF(3, subTaskId), PBF(4, receivedType));
 };
+
+// The new state of a sale entry after a purchase.
+struct QiangGouGift : plat::proto::Record {
+  NIMBLY_RECORD(QiangGouGift);
+  int32_t id = 0;          // the entry's giftID
+  std::string cishuWord;   // its new purchase-limit text
+  std::string quanfuWord;  // its new server-wide text
+  bool status = false;     // its new isBuy
+  std::vector<std::shared_ptr<NimblyRewardItem>> rewardItemList;
+  static constexpr auto kFields =
+      Fields(PBF(1, id), PBF(2, cishuWord), PBF(3, quanfuWord), PBF(4, status), PBF(5, rewardItemList));
+};
+
+// The reply of the four sale purchases.
+struct QiangGouGiftResp : plat::proto::Record {
+  NIMBLY_RECORD(QiangGouGiftResp);
+  bool success = false;
+  std::shared_ptr<QiangGouGift> gift;
+  std::shared_ptr<NimblyPlayerInfo> playerInfo;
+  std::vector<std::shared_ptr<WuJiangBase>> infos;
+  std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItems;
+  static constexpr auto kFields =
+      Fields(PBF(1, success), PBF(2, gift), PBF(3, playerInfo), PBF(4, infos), PBF(5, packageItems));
+};
+

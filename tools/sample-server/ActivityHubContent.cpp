@@ -106,18 +106,24 @@ TotalDataResp BuildActivityHub(int version) {
     a->thirdsinglelist.push_back(std::move(x));
     right.thirdactivitylist.push_back(std::move(a));
   }
+  // The sales: type 14 with no server-wide text and a second entry above any sample gold, type 15
+  // with its own text, the rush sales with a server-wide count, type 17 with six entries.
   for (int32_t type = 14; type <= 17; ++type) {
     auto a = std::make_shared<FourthActivity>();
     a->activityID = IdOf(type);
-    auto x = std::make_shared<FourthSingleActivity>();
-    x->yuanjia = "100";
-    x->xianjia = "60";
-    x->cishu = "0/1";
-    x->giftID = 1;
-    x->yuanbao = 60;
-    x->isBuy = true;
-    x->rewardItemList = {Reward("item_1", 3)};
-    a->fourthsinglelist.push_back(std::move(x));
+    const int32_t entries = type == 17 ? 6 : (type == 14 ? 2 : 1);
+    for (int32_t i = 1; i <= entries; ++i) {
+      auto x = std::make_shared<FourthSingleActivity>();
+      x->yuanjia = "100";
+      x->xianjia = "60";
+      x->cishu = "0/1";
+      x->quanfu = type == 14 ? "" : (type == 15 ? "limit 3" : "5/10");
+      x->giftID = i;
+      x->yuanbao = type == 14 && i == 2 ? 99999999 : 60;
+      x->isBuy = true;
+      x->rewardItemList = {Reward("item_1", 3), Reward("gold", 5)};
+      a->fourthsinglelist.push_back(std::move(x));
+    }
     right.fourthactivitylist.push_back(std::move(a));
   }
   for (int32_t type : {18, 19}) {
@@ -166,6 +172,24 @@ void ActivityClaimContent::Register(GameServer& game) {
       auto req = cmd.Decode<rightActivityClickReq>();
       if (!req) return GameServer::Answer::Code(908);
       return answer(Claim{command, req->activityID, req->giftID, 0, 0});
+    });
+  // The sales: the entry bought out ("1/1", status false), the server-wide count "9/10".
+  for (const char* command : {"GetPlayerLimitTimeGift", "GetPlayerLimitTimeDailyGift", "GetLimitTimeZoneGift",
+                              "GetLimitTimeZoneAccGift"})
+    game.Handle(command, [this, command](const GameServer::Command& cmd) {
+      auto req = cmd.Decode<rightActivityClickReq>();
+      if (!req) return GameServer::Answer::Code(908);
+      QiangGouGiftResp reply;
+      std::lock_guard<std::mutex> g(mu_);
+      reply.success = !failNext_;
+      failNext_ = false;
+      reply.gift = std::make_shared<QiangGouGift>();
+      reply.gift->id = req->giftID;
+      reply.gift->cishuWord = "1/1";
+      reply.gift->quanfuWord = "9/10";
+      reply.gift->status = false;
+      claims_.push_back(Claim{command, req->activityID, req->giftID, 0, 0});
+      return GameServer::Answer::Ok(reply);
     });
   game.Handle("GetDailyTaskGift", [answer](const GameServer::Command& cmd) {
     auto req = cmd.Decode<GetHuoDongTaskGiftReq>();

@@ -27,7 +27,8 @@ class GameServer;
 
 // The claims of the hub's target and task panels: the six accumulation commands and
 // "GetDailyTaskGift" answer the claimed entry as claimed (status 2) with `success`, or `success`
-// false after FailNextClaim. Each claim is kept (command, activity, gift, sub-task, received type).
+// false after FailNextClaim; the four sale purchases answer the entry bought out ("1/1", no longer
+// buyable) with the server-wide count "9/10". Each claim is kept (command, activity, gift, sub-task, received type).
 class ActivityClaimContent {
  public:
   struct Claim {

@@ -6,6 +6,7 @@
 #include "api/ClaimStateOrder.h"
 #include "core/Format.h"
 #include "core/SysDelegate.h"
+#include "meta/activities/detail/ClaimSteps.h"
 #include "meta/activities/jianianhuaNimblyUIManager.h"
 #include "meta/tutorial/TaskGoToHelper.h"
 #include "net/NimblyHttpWrapper.h"
@@ -25,6 +26,8 @@
 using widget_steps::SetShown;
 using widget_steps::SetText;
 using Hub = jianianhuaNimblyUIManager;
+
+using namespace activities_detail;
 
 namespace {
 
@@ -53,41 +56,6 @@ size_t SpecIndex(ActivityPanelKind kind) {
 }
 
 std::string L(const std::string& key) { return SysDelegate::Localised(key); }
-
-// The reply's merges and the hub's bookkeeping every claim makes, whatever its success.
-void MergeClaim(NimblyHttpWrapper& h, const NimblyGetHuoDongGiftResp& reply) {
-  h.NimblyUpdateWuJiangs(reply.infos);
-  h.NimblyUpdatePackageItems(reply.packageItems);
-  api::MergePlayer(h, reply.playerInfo);
-  Hub::updateplayerdata();
-}
-
-// The red dots of the hub's stored data, after an entry's state changed.
-void RedDots() {
-  if (const auto& data = Hub::state().totaldataresp) Hub::addJiaNianHuaList(*data);
-}
-
-// The exchange refetch mark and the bar refreshed without its extra refreshes (so the hub does not
-// fetch its list for the currencies it has just noted).
-void AfterClaim() {
-  Hub::state().isSocket = true;
-  if (NimblyTopWindowContent* bar = NimblyTopWindowContent::instance()) bar->UpdateValueWithOutOther();
-}
-
-void ShowClaimed(JiaNianHuaUIBase& panel, bool success, const std::vector<std::shared_ptr<NimblyRewardItem>>& rewards,
-                 const std::vector<std::string>& names) {
-  if (!success) {
-    if (NimblyFloatView* v = NimblyFloatView::instance()) v->NimblyShow(L("jianianhua_notget"), 2.0f, 0.5f);
-    return;
-  }
-  plat::LiveRef<JiaNianHuaUIBase> self(&panel);
-  NimblyReceivedItemView::ShowReceivedItemView(
-      panel.sceneObject(), panel.viewObj.get(), rewards, names,
-      [self](plat::SceneObject* view) {
-        if (JiaNianHuaUIBase* p = self.get()) p->viewObj = view;
-      },
-      true);
-}
 
 }  // namespace
 

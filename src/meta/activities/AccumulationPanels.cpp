@@ -176,17 +176,7 @@ void AccumulationPanel::Show(const AccumulationSpec& spec, plat::SceneObject* pa
 
 void AccumulationPanel::SetUp() {
   JiaNianHuaUIBase::SetUp();
-  plat::SceneObject* root = plat::ui::ObjectAt(sceneObject(), "objects", 0);
-  if (!root) {
-    plat::EngineLog::Error(std::string(spec_.asset) + ": the layout has no list", sceneObject());
-    return;
-  }
-  firstActivityList* list = root->GetOrAddComponent<firstActivityList>();
-  itemList = list;
-  plat::LiveRef<AccumulationPanel> self(this);
-  list->OnBtnNimblyClick([self](const std::shared_ptr<FirstSingleActivity>& e) {
-    if (AccumulationPanel* p = self.get()) p->OnGetBtnClick(e);
-  });
+  itemList = AttachList<firstActivityList>(*this, spec_.asset, &AccumulationPanel::OnGetBtnClick);
 }
 
 void AccumulationPanel::LoadValue() {
@@ -256,17 +246,7 @@ void TaskActivityNimblyUIManager::Show(plat::SceneObject* parent, plat::SceneObj
 
 void TaskActivityNimblyUIManager::SetUp() {
   JiaNianHuaUIBase::SetUp();
-  plat::SceneObject* root = plat::ui::ObjectAt(sceneObject(), "objects", 0);
-  if (!root) {
-    plat::EngineLog::Error("task activity panel: the layout has no list", sceneObject());
-    return;
-  }
-  TaskActivityList* list = root->GetOrAddComponent<TaskActivityList>();
-  taskItemList = list;
-  plat::LiveRef<TaskActivityNimblyUIManager> self(this);
-  list->OnBtnNimblyClick([self](const std::shared_ptr<FifthSingleActivity>& t) {
-    if (TaskActivityNimblyUIManager* p = self.get()) p->OnGetBtnClick(t);
-  });
+  taskItemList = AttachList<TaskActivityList>(*this, "task activity panel", &TaskActivityNimblyUIManager::OnGetBtnClick);
 }
 
 void TaskActivityNimblyUIManager::LoadValue() {

@@ -113,17 +113,7 @@ void SalePanel::Show(const SaleSpec& spec, plat::SceneObject* parent, plat::Scen
 
 void SalePanel::SetUp() {
   JiaNianHuaUIBase::SetUp();
-  plat::SceneObject* root = plat::ui::ObjectAt(sceneObject(), "objects", 0);
-  if (!root) {
-    plat::EngineLog::Error(std::string(spec_.asset) + ": the layout has no list", sceneObject());
-    return;
-  }
-  fourthActivityList* list = root->GetOrAddComponent<fourthActivityList>();
-  itemList = list;
-  plat::LiveRef<SalePanel> self(this);
-  list->OnBtnNimblyClick([self](const std::shared_ptr<FourthSingleActivity>& e) {
-    if (SalePanel* p = self.get()) p->OnGetBtnClick(e);
-  });
+  itemList = AttachList<fourthActivityList>(*this, spec_.asset, &SalePanel::OnGetBtnClick);
 }
 
 void SalePanel::LoadValue() {

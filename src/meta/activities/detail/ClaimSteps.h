@@ -10,12 +10,31 @@
 #include "core/SysDelegate.h"
 #include "meta/activities/jianianhuaNimblyUIManager.h"
 #include "net/NimblyHttpWrapper.h"
+#include "platform/engine/Log.h"
+#include "platform/widgets/WidgetLists.h"
 #include "ui/JiaNianHuaUIBase.h"
 #include "ui/NimblyFloatView.h"
 #include "ui/NimblyReceivedItemView.h"
 #include "ui/NimblyTopWindowContent.h"
 
 namespace activities_detail {
+
+// The panel's list on object 0 of its layout, its rows' buttons going to the panel's handler
+// while the panel lives; null (logged with `what`) when the layout has no list.
+template <class List, class Panel, class Value>
+List* AttachList(Panel& panel, const std::string& what, void (Panel::*onButton)(const Value&)) {
+  plat::SceneObject* root = plat::ui::ObjectAt(panel.sceneObject(), "objects", 0);
+  if (!root) {
+    plat::EngineLog::Error(what + ": the layout has no list", panel.sceneObject());
+    return nullptr;
+  }
+  List* list = root->template GetOrAddComponent<List>();
+  plat::LiveRef<Panel> self(&panel);
+  list->OnBtnNimblyClick([self, onButton](const Value& v) {
+    if (Panel* p = self.get()) (p->*onButton)(v);
+  });
+  return list;
+}
 
 // Whatever the reply's success: the server's word on what changed.
 template <class Reply>

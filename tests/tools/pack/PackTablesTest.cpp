@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
 
 #include "pack/DataFiles.h"
 #include "pack/PackTables.h"
@@ -100,6 +105,34 @@ TEST(PackTablesTest, DataFilesAreWrittenFromTheirRecordsJson) {
   EXPECT_EQ(why, "no data file type 'Nothing'; known: ResRoot LightmapInfos WarriorDataDict PBLevelInfo");
   EXPECT_FALSE(pack::MakeDataFile("LightmapInfos", R"({"dict": 5})", true, plain, &why));
   EXPECT_EQ(why.rfind("not the JSON form of a LightmapInfos", 0), 0u) << why;
+}
+
+}  // namespace
+
+namespace {
+
+// A table whose key column repeats a key has no row reachable by key (the table store's rule), so
+// one doubled key (two changes adding the same localisation key, say) silently leaves every
+// lookup of that table answering nothing. The city table repeats one on purpose, for its suite.
+TEST(PackTablesTest, TheSampleTablesKeepTheirKeysUnique) {
+  const char* root = std::getenv("NIMBLY_SOURCE_DIR");
+  ASSERT_NE(root, nullptr) << "NIMBLY_SOURCE_DIR names the source tree";
+  const std::set<std::string> repeatedOnPurpose = {"CountryWarCityTable"};
+  size_t tables = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(root) / "content" / "tables")) {
+    if (entry.path().extension() != ".json" || repeatedOnPurpose.count(entry.path().stem().string())) continue;
+    std::ifstream in(entry.path());
+    const auto doc = nlohmann::json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("rows")) continue;
+    ++tables;
+    std::set<std::string> keys;
+    for (const auto& row : doc["rows"]) {
+      if (!row.is_array() || row.empty()) continue;
+      const std::string key = row[0].is_string() ? row[0].get<std::string>() : row[0].dump();
+      EXPECT_TRUE(keys.insert(key).second) << entry.path().filename().string() << " repeats the key " << key;
+    }
+  }
+  EXPECT_GT(tables, 50u);
 }
 
 }  // namespace

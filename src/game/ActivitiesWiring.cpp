@@ -2,6 +2,7 @@
 
 #include "game/InitScene.h"
 #include "meta/activities/AccumulationPanels.h"
+#include "meta/activities/ExchangePanels.h"
 #include "meta/activities/SalePanels.h"
 #include "meta/activities/jianianhuaNimblyUIManager.h"
 #include "meta/ranks/ActivityRankPanels.h"
@@ -14,6 +15,7 @@ void WireActivities() {
   jianianhuaNimblyUIManager::RegisterWindowType();
   RegisterTargetPanels();
   RegisterSalePanels();
+  RegisterExchangePanels();
   // The two rank panels live with the ranks; the hub shows them by kind.
   RegisterActivityRankPanels();
   ActivityPanels::Register(ActivityPanelKind::XiaoFeiRank, [](const ActivityPanels::ShowArgs& a) {
@@ -27,6 +29,7 @@ void WireActivities() {
     jianianhuaNimblyUIManager::ResetState();
     AccumulationPanel::ResetStates();
     SalePanel::ResetStates();
+    ExchangePanel::ResetStates();
     TaskActivityNimblyUIManager::ResetState();
     ResetActivityRankPanels();
     JiaNianHuaUIBase::ResetHub();

@@ -241,6 +241,30 @@ struct GetHuoDongTaskGiftReq : plat::proto::Record {
   static constexpr auto kFields = Fields(PBF(1, activityID), PBF(2, giftID), PBF(3, subTaskId), PBF(4, receivedType));
 };
 
+// The new state of an exchange entry after a claim.
+struct DuiHuanGift : plat::proto::Record {
+  NIMBLY_RECORD(DuiHuanGift);
+  int32_t id = 0;         // the entry's giftID
+  std::string itemWord;   // the row's new text
+  bool status = false;    // its new isCan
+  std::vector<std::shared_ptr<NimblyRewardItem>> rewardItemList;
+  static constexpr auto kFields = Fields(PBF(1, id), PBF(2, itemWord), PBF(3, status), PBF(4, rewardItemList));
+};
+
+// The reply of the two exchange claims; the horse and forage lists are the player's complete ones.
+struct DuiHuanGiftResp : plat::proto::Record {
+  NIMBLY_RECORD(DuiHuanGiftResp);
+  bool success = false;
+  std::shared_ptr<DuiHuanGift> gift;
+  std::shared_ptr<NimblyPlayerInfo> playerInfo;
+  std::vector<std::shared_ptr<WuJiangBase>> infos;
+  std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItems;
+  std::vector<std::shared_ptr<DuiHuanHorse>> horses;
+  std::vector<std::shared_ptr<DuiHuanHorse>> horsesFood;
+  static constexpr auto kFields = Fields(PBF(1, success), PBF(2, gift), PBF(3, playerInfo), PBF(4, infos),
+                                         PBF(5, packageItems), PBF(6, horses), PBF(7, horsesFood));
+};
+
 // The new state of a sale entry after a purchase.
 struct QiangGouGift : plat::proto::Record {
   NIMBLY_RECORD(QiangGouGift);

@@ -95,17 +95,30 @@ TotalDataResp BuildActivityHub(int version) {
   right.firstactivitylist.push_back(Targets(kSecondType1, 3));
   right.secondactivitylist = {Places(IdOf(9), 2, 0), Places(IdOf(10), 3, 2), Places(IdOf(20), 1, 1),
                               Places(IdOf(21), 4, 7)};
-  for (int32_t type : {11, 13}) {
+  // The exchanges: type 11 with an entry without costs, one whose horse cost the hub's horse count
+  // covers, one with four costs of every kind (the forage not held) and one for a general not
+  // exchangeable; type 13 with two entries.
+  auto exchange = [&right](int32_t type, std::vector<std::pair<std::vector<std::shared_ptr<NimblyRewardItem>>, bool>> entries) {
     auto a = std::make_shared<ThirdActivity>();
     a->activityID = IdOf(type);
-    auto x = std::make_shared<ThirdSingleActivity>();
-    x->itemWord = "2 left";
-    x->giftID = 1;
-    x->isCan = true;
-    x->rewardItemList = {Reward("item_1", 5), Reward("horse_1", 1)};
-    a->thirdsinglelist.push_back(std::move(x));
+    int32_t gift = 0;
+    for (auto& [rewards, can] : entries) {
+      auto x = std::make_shared<ThirdSingleActivity>();
+      x->giftID = ++gift;
+      x->itemWord = std::to_string(gift) + " left";
+      x->isCan = can;
+      x->rewardItemList = std::move(rewards);
+      a->thirdsinglelist.push_back(std::move(x));
+    }
     right.thirdactivitylist.push_back(std::move(a));
-  }
+  };
+  exchange(11, {{{Reward("item_1", 5)}, true},
+                {{Reward("horse_1", 2), Reward("item_2", 1)}, true},
+                {{Reward("money_gold", 10), Reward("money_silver", 10), Reward("horse_1", 1), Reward("forage_1", 1),
+                  Reward("item_3", 1)},
+                 true},
+                {{Reward("wujiang_sample_0", 1), Reward("item_4", 1)}, false}});
+  exchange(13, {{{Reward("horse_1", 1), Reward("item_1", 1)}, true}, {{Reward("item_1", 1)}, false}});
   // The sales: type 14 with no server-wide text and a second entry above any sample gold, type 15
   // with its own text, the rush sales with a server-wide count, type 17 with six entries.
   for (int32_t type = 14; type <= 17; ++type) {
@@ -172,6 +185,27 @@ void ActivityClaimContent::Register(GameServer& game) {
       auto req = cmd.Decode<rightActivityClickReq>();
       if (!req) return GameServer::Answer::Code(908);
       return answer(Claim{command, req->activityID, req->giftID, 0, 0});
+    });
+  // The exchanges: the entry spent ("0 left", no longer exchangeable), one horse_1 left in the
+  // player's horse counts.
+  for (const char* command : {"GetDuiHuanGift", "GetAccDuiHuanGift"})
+    game.Handle(command, [this, command](const GameServer::Command& cmd) {
+      auto req = cmd.Decode<rightActivityClickReq>();
+      if (!req) return GameServer::Answer::Code(908);
+      DuiHuanGiftResp reply;
+      std::lock_guard<std::mutex> g(mu_);
+      reply.success = !failNext_;
+      failNext_ = false;
+      reply.gift = std::make_shared<DuiHuanGift>();
+      reply.gift->id = req->giftID;
+      reply.gift->itemWord = "0 left";
+      reply.gift->status = false;
+      auto horse = std::make_shared<DuiHuanHorse>();
+      horse->name = "horse_1";
+      horse->count = 1;
+      reply.horses.push_back(std::move(horse));
+      claims_.push_back(Claim{command, req->activityID, req->giftID, 0, 0});
+      return GameServer::Answer::Ok(reply);
     });
   // The sales: the entry bought out ("1/1", status false), the server-wide count "9/10".
   for (const char* command : {"GetPlayerLimitTimeGift", "GetPlayerLimitTimeDailyGift", "GetLimitTimeZoneGift",

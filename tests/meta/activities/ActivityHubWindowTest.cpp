@@ -140,8 +140,11 @@ TEST_F(ActivityHubWindow, AnActivityWithoutItsRecordShowsNoPanelAndKeepsItsCount
   log->Clear();
   ASSERT_TRUE(Select(IdOf(7)));
   EXPECT_EQ(Win()->currentObj.get(), nullptr);
-  for (const auto& ref : Win()->panelObjs)
-    if (ref) EXPECT_FALSE(ref->activeSelf());
+  for (const auto& ref : Win()->panelObjs) {
+    if (ref) {
+      EXPECT_FALSE(ref->activeSelf());
+    }
+  }
   EXPECT_EQ(log->Count("activity 107 (type 7) has no record"), 1u);
   EXPECT_EQ(Text("top/dayLabel"), "6");  // 7 days less the first lowering
   // The hub goes on: the next selection shows its panel.

@@ -61,8 +61,12 @@ TEST_F(SecondActivityRow, MedalsToThreeNumbersFromFourHeadsAndRewardCells) {
     const Case& c = cases[i];
     EXPECT_EQ(rows[i]->background->sceneObject()->activeSelf(), c.medal != nullptr);
     EXPECT_EQ(rows[i]->rank->sceneObject()->activeSelf(), c.medal == nullptr);
-    if (c.medal) EXPECT_EQ(rows[i]->background->spriteName(), c.medal);
-    if (c.number) EXPECT_EQ(rows[i]->rank->text(), c.number);
+    if (c.medal) {
+      EXPECT_EQ(rows[i]->background->spriteName(), c.medal);
+    }
+    if (c.number) {
+      EXPECT_EQ(rows[i]->rank->text(), c.number);
+    }
     EXPECT_EQ(rows[i]->headObj->activeSelf(), c.head);
     EXPECT_EQ(rows[i]->name->text(), "player " + std::to_string(i + 1));
     // Three rewards: the fourth cell is hidden.

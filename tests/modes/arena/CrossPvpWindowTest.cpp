@@ -381,7 +381,7 @@ TEST_F(CrossPvpPurchases, NoPurchaseLeftLeadsToTheGoldPurchase) {
   ASSERT_TRUE(StepUntil([this] { return !alerts.empty(); }));
   EXPECT_EQ(alerts.back().content, "L(countnotenough)");
   ClickAlert(true);
-  EXPECT_TRUE(StepUntil([this] { return ParsWindow::opened.count("ui_win_pay") == 1; })) << Current();
+  EXPECT_TRUE(StepUntil([] { return ParsWindow::opened.count("ui_win_pay") == 1; })) << Current();
 }
 
 TEST_F(CrossPvpPurchases, RepliesMergeTheirCountersWhateverTheStatus) {

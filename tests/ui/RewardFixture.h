@@ -22,8 +22,9 @@
 class RewardTest : public OverlayTest {
  protected:
   // A plain home: the main window's template lays its full-screen bar buttons over the popups
-  // these tests open under the current window, so its buttons would take their clicks.
-  std::string HomeWindow() const override { return "ui_win_sign"; }
+  // these tests open under the current window, so its buttons would take their clicks (and so
+  // would any feature window's layout; "ui_win_plain" is kept plain for tests).
+  std::string HomeWindow() const override { return "ui_win_plain"; }
   static std::vector<pack::TableSource> Tables() {
     return {
         {"actor", {"actorName", "title", "atlasName", "headFullName", "desp", "initialstar", "qualitycolor", "biographies"},

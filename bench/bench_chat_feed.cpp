@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "PackedLayouts.h"
 #include "PairedRatio.h"
 #include "core/MsgCenter.h"
 #include "core/Singleton.h"
@@ -58,39 +59,13 @@ const char* kRow = R"({"name": "ui_item_ChatMessage", "layer": "UILayer",
   {"name": "Btn", "components": [{"type": "Sprite", "width": 440, "height": 40}, {"type": "BoxCollider", "size": [440, 40, 0]},
                                  {"type": "OnClickWrapper"}]}]})";
 
-struct Content {
-  std::string root, data;
-  Content() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "bench_chat_feed_XXXXXX").string();
-    root = ::mkdtemp(pattern.data());
-    const std::string src = root + "/src";
-    auto write = [&](const std::string& path, const std::string& text) {
-      std::filesystem::create_directories(std::filesystem::path(src + "/" + path).parent_path());
-      plat::Files::WriteAll(src + "/" + path, text);
-    };
-    write("pack.json", "{}");
-    write("Sources/Product/GlobalConfig/localresources.txt", "nameMap.txt\r\nauditMap.txt\r\n");
-    write("Sources/Product/Json/nameMap.txt", "{}");
-    write("Sources/Product/Json/auditMap.txt", "{}");
-    write("Sources/Product/UI/chatwindow.prefab", kWindow);
-    write("Sources/Product/UI/ui_item_ChatMessage.prefab", kRow);
-    pack::BundlesOptions o;
-    o.sourceDir = src;
-    o.outDir = data = root + "/data";
-    auto r = pack::PackBundles(o);
-    if (!r.ok) {
-      std::fprintf(stderr, "bench_chat_feed: %s\n", r.error.c_str());
-      std::abort();
-    }
-  }
-  ~Content() {
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
-  }
-};
-
-const Content& TheContent() {
-  static Content c;
+const benchsupport::PackedSources& TheContent() {
+  static benchsupport::PackedSources c("bench_chat_feed", [] {
+    benchsupport::SourceFiles files = benchsupport::UiBaseSources();
+    files.push_back(benchsupport::UiLayout("chatwindow", kWindow));
+    files.push_back(benchsupport::UiLayout("ui_item_ChatMessage", kRow));
+    return files;
+  }());
   return c;
 }
 
@@ -112,20 +87,9 @@ struct World {
   NimblyChatWindow* window = nullptr;
   World() {
     EngineLog::SetSink([](const LogLine&) {});
-    Paths::SetPersistentDataPath(TheContent().data);
-    RegisterUiComponents();
-    SceneObject::Create("MsgCenter")->AddComponent<MsgCenter>();
-    auto* res = SceneObject::Create("ResManager")->AddComponent<ResManager>();
-    cache = SceneObject::Create("ObjectCache")->AddComponent<ObjectCache>();
-    res->StartRoutine("Init", res->Init());
-    engine.driver().RunUntil([&] { return res->Initialized; }, 100);
-    SceneObject::Create("ResourceManager")->AddComponent<ResourceManager>();
-    bool done = false;
-    std::vector<std::string> assets = res->GetLocalResourcesList();
-    assets.push_back("chatwindow");
-    assets.push_back("ui_item_ChatMessage");
-    cache->CacheAssets(true, "Bench", nullptr, [&] { done = true; }, assets);
-    engine.driver().RunUntil([&] { return done; }, 100);
+    const benchsupport::LayoutManagers m = benchsupport::StartLayoutManagers(engine, TheContent().data());
+    cache = m.cache;
+    benchsupport::CacheWithLocal(engine, m, {"chatwindow", "ui_item_ChatMessage"});
     chat = SceneObject::Create(ChatManager::kObjectName)->AddComponent<ChatManager>();
     // 121 records, every sixth from one of the 20 blocked players, groups cycling through 1 to 7
     for (int i = 0; i < 121; ++i) {

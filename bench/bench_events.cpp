@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string>
 
+#include "PackedLayouts.h"
 #include "PairedRatio.h"
 #include "core/MsgCenter.h"
 #include "pack/PackBundles.h"
@@ -67,36 +68,15 @@ std::string EventsTemplate() {
 }
 
 // The packed bundles of the benchmark's windows, in a temporary folder for the whole run.
-struct Content {
-  std::string root, data;
-  Content() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "bench_events_XXXXXX").string();
-    root = ::mkdtemp(pattern.data());
-    const std::string src = root + "/src";
-    auto write = [&](const std::string& path, const std::string& text) {
-      std::filesystem::create_directories(std::filesystem::path(src + "/" + path).parent_path());
-      plat::Files::WriteAll(src + "/" + path, text);
-    };
-    write("pack.json", "{}");
-    write("Sources/Product/GlobalConfig/localresources.txt", "nameMap.txt\r\nauditMap.txt\r\n");
-    write("Sources/Product/Json/nameMap.txt", "{\"OnTargetNimblyClick\": \"OnTargetNimblyClick\"}");
-    write("Sources/Product/Json/auditMap.txt", "{}");
-    write("Sources/Product/UI/ui_win_events.prefab", EventsTemplate());
-    write("Sources/Product/UI/ui_win_home.prefab", "{\"name\": \"ui_win_home\", \"components\": [{\"type\": \"Panel\"}]}");
-    pack::BundlesOptions o;
-    o.sourceDir = src;
-    o.outDir = data = root + "/data";
-    auto r = pack::PackBundles(o);
-    if (!r.ok) {
-      std::fprintf(stderr, "bench_events: %s\n", r.error.c_str());
-      std::abort();
-    }
-  }
-  ~Content() {
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
-  }
-};
+const benchsupport::PackedSources& TheContent() {
+  static benchsupport::PackedSources c("bench_events", [] {
+    benchsupport::SourceFiles files = benchsupport::UiBaseSources("{\"OnTargetNimblyClick\": \"OnTargetNimblyClick\"}");
+    files.push_back(benchsupport::UiLayout("ui_win_events", EventsTemplate()));
+    files.push_back(benchsupport::UiLayout("ui_win_home", "{\"name\": \"ui_win_home\", \"components\": [{\"type\": \"Panel\"}]}"));
+    return files;
+  }());
+  return c;
+}
 
 class EventsWindow : public UIManager {
  public:
@@ -120,13 +100,12 @@ class Clicks : public Component, public ui::EventHandler {
 };
 
 void BM_RoutedClick2000(benchmark::State& state) {
-  static Content content;
   EngineLog::SetSink([](const LogLine&) {});
   TypeRegistry::Instance().Register<EventsWindow>("eventsNimblyUIManager");
   {
     Engine engine;
-    Paths::SetPersistentDataPath(content.data);
-    RegisterUiComponents();
+    const benchsupport::LayoutManagers m = benchsupport::StartLayoutManagers(engine, TheContent().data());
+    benchsupport::CacheWithLocal(engine, m, {}, "LocalConf");
     const int layer = Layers::NameToLayer("UILayer");
     SceneObject* camObj = SceneObject::Create("After3DUICamera");
     camObj->SetLayer(layer);
@@ -137,15 +116,6 @@ void BM_RoutedClick2000(benchmark::State& state) {
     cam->farClipPlane = 200;
     cam->cullingMask = Layers::MaskOf(layer);
     camObj->AddComponent<ui::EventCamera>();
-    SceneObject::Create("MsgCenter")->AddComponent<MsgCenter>();
-    auto* res = SceneObject::Create("ResManager")->AddComponent<ResManager>();
-    auto* cache = SceneObject::Create("ObjectCache")->AddComponent<ObjectCache>();
-    res->StartRoutine("Init", res->Init());
-    engine.driver().RunUntil([&] { return res->Initialized; }, 100);
-    SceneObject::Create("ResourceManager")->AddComponent<ResourceManager>();
-    bool local = false;
-    cache->CacheAssets(true, "LocalConf", nullptr, [&] { local = true; }, res->GetLocalResourcesList());
-    engine.driver().RunUntil([&] { return local; }, 100);
     auto* ctrl = SceneObject::Create(UIController::kRootName)->AddComponent<UIController>();
     ctrl->MainWindow = "ui_win_home";
     UIController::BindWidgetEvents();

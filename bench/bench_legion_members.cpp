@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "PackedLayouts.h"
 #include "PairedRatio.h"
 #include "core/MsgCenter.h"
 #include "core/Singleton.h"
@@ -73,47 +74,24 @@ class PlainList : public NimblyListBase<PlainPtr> {
   NimblyScrollListCore::ItemClass ItemType() const override { return NimblyScrollListCore::ItemOf<PlainRow>(); }
 };
 
-struct Content {
-  std::string root, data;
-  Content() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "bench_legion_XXXXXX").string();
-    root = ::mkdtemp(pattern.data());
-    const std::string src = root + "/src";
-    auto write = [&](const std::string& path, const std::string& text) {
-      std::filesystem::create_directories(std::filesystem::path(src + "/" + path).parent_path());
-      plat::Files::WriteAll(src + "/" + path, text);
-    };
-    write("pack.json", "{}");
-    write("Sources/Product/GlobalConfig/localresources.txt", "nameMap.txt\r\nauditMap.txt\r\n");
-    write("Sources/Product/Json/nameMap.txt", "{}");
-    write("Sources/Product/Json/auditMap.txt", "{}");
-    write("Sources/Product/UI/ui_win_members.prefab", kWindow);
-    write("Sources/Product/UI/ui_item_plain.prefab", kPlainRow);
-    const std::string rowFile = std::string(NIMBLY_UI_SOURCES) + "/" + LegionMemberList::kRowAsset + ".prefab";
-    const std::optional<std::string> row = plat::Files::ReadAll(rowFile);
-    if (!row) {
-      std::fprintf(stderr, "bench_legion_members: cannot read %s\n", rowFile.c_str());
-      std::abort();
-    }
-    write(std::string("Sources/Product/UI/") + LegionMemberList::kRowAsset + ".prefab", *row);
-    pack::BundlesOptions o;
-    o.sourceDir = src;
-    o.outDir = data = root + "/data";
-    auto r = pack::PackBundles(o);
-    if (!r.ok) {
-      std::fprintf(stderr, "bench_legion_members: %s\n", r.error.c_str());
-      std::abort();
-    }
+// The window, the plain row and the landed member row, packed.
+benchsupport::SourceFiles Sources() {
+  benchsupport::SourceFiles files = benchsupport::UiBaseSources();
+  files.push_back(benchsupport::UiLayout("ui_win_members", kWindow));
+  files.push_back(benchsupport::UiLayout("ui_item_plain", kPlainRow));
+  const std::string rowFile = std::string(NIMBLY_UI_SOURCES) + "/" + LegionMemberList::kRowAsset + ".prefab";
+  const std::optional<std::string> row = plat::Files::ReadAll(rowFile);
+  if (!row) {
+    std::fprintf(stderr, "bench_legion_members: cannot read %s\n", rowFile.c_str());
+    std::abort();
   }
-  ~Content() {
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
-  }
-};
+  files.push_back(benchsupport::UiLayout(LegionMemberList::kRowAsset, *row));
+  return files;
+}
 
 // The managers on the packed content with the window and both rows cached, and the two lists.
 struct World {
-  Content content;
+  benchsupport::PackedSources content{"bench_legion", Sources()};
   Engine engine;
   ObjectCache* cache = nullptr;
   LegionMemberList* members = nullptr;
@@ -140,19 +118,9 @@ struct World {
     auto root = pack::BuildRoot(tables);
     ResTableContainer::UnloadAll();
     SysDelegate::loadResRoot = [root](const std::string&, bool) { return root; };
-    Paths::SetPersistentDataPath(content.data);
-    RegisterUiComponents();
-    SceneObject::Create("MsgCenter")->AddComponent<MsgCenter>();
-    auto* res = SceneObject::Create("ResManager")->AddComponent<ResManager>();
-    cache = SceneObject::Create("ObjectCache")->AddComponent<ObjectCache>();
-    res->StartRoutine("Init", res->Init());
-    engine.driver().RunUntil([&] { return res->Initialized; }, 100);
-    SceneObject::Create("ResourceManager")->AddComponent<ResourceManager>();
-    bool done = false;
-    std::vector<std::string> assets = res->GetLocalResourcesList();
-    for (const char* a : {"ui_win_members", "ui_item_plain", LegionMemberList::kRowAsset}) assets.push_back(a);
-    cache->CacheAssets(true, "Bench", nullptr, [&] { done = true; }, assets);
-    engine.driver().RunUntil([&] { return done; }, 100);
+    const benchsupport::LayoutManagers m = benchsupport::StartLayoutManagers(engine, content.data());
+    cache = m.cache;
+    benchsupport::CacheWithLocal(engine, m, {"ui_win_members", "ui_item_plain", LegionMemberList::kRowAsset});
 
     members = cache->CreateObject("ui_win_members", true)->Find("List")->AddComponent<LegionMemberList>();
     plain = cache->CreateObject("ui_win_members", true)->Find("List")->AddComponent<PlainList>();

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "PackedLayouts.h"
 #include "PairedRatio.h"
 #include "core/SysDelegate.h"
 #include "pack/PackBundles.h"
@@ -75,40 +76,21 @@ std::vector<pack::TableSource> Tables() {
 }
 
 // The packed models of the shown generals and the weapon, in a temporary folder for the run.
-struct Content {
-  std::string root, data;
-  Content() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "bench_models_XXXXXX").string();
-    root = ::mkdtemp(pattern.data());
-    const std::string src = root + "/src";
-    auto write = [&](const std::string& path, const std::string& text) {
-      std::filesystem::create_directories(std::filesystem::path(src + "/" + path).parent_path());
-      plat::Files::WriteAll(src + "/" + path, text);
-    };
-    write("pack.json", "{}");
-    write("Sources/Product/GlobalConfig/localresources.txt", "");
+const benchsupport::PackedSources& TheContent() {
+  static benchsupport::PackedSources c("bench_models", [] {
+    benchsupport::SourceFiles files = {{"pack.json", "{}"}, {"Sources/Product/GlobalConfig/localresources.txt", ""}};
     for (int i = 0; i < kShown; ++i) {
       const std::string g = General(i), mod = "mod_job" + std::to_string(i % 5) + "_" + g;
-      write("Sources/Product/Model" + std::to_string(i % 5) + "/" + mod + ".prefab",
-            "{\"name\": \"" + mod + "\", \"children\": [{\"name\": \"" + g +
-                "_all\"}, {\"name\": \"Bip01\", \"children\": [{\"name\": \"PropR\"}, {\"name\": \"PropL\"}]}]}");
-      write("Sources/Product/Mat/mat_" + g + ".mat", "{\"shader\": \"Toon\", \"texture\": \"\"}");
+      files.emplace_back("Sources/Product/Model" + std::to_string(i % 5) + "/" + mod + ".prefab",
+                         "{\"name\": \"" + mod + "\", \"children\": [{\"name\": \"" + g +
+                             "_all\"}, {\"name\": \"Bip01\", \"children\": [{\"name\": \"PropR\"}, {\"name\": \"PropL\"}]}]}");
+      files.emplace_back("Sources/Product/Mat/mat_" + g + ".mat", "{\"shader\": \"Toon\", \"texture\": \"\"}");
     }
-    write("Sources/Product/Weapon/mod_wep_sword.prefab", "{\"name\": \"mod_wep_sword\"}");
-    pack::BundlesOptions o;
-    o.sourceDir = src;
-    o.outDir = data = root + "/data";
-    auto r = pack::PackBundles(o);
-    if (!r.ok) {
-      std::fprintf(stderr, "bench_models: %s\n", r.error.c_str());
-      std::abort();
-    }
-  }
-  ~Content() {
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
-  }
-};
+    files.emplace_back("Sources/Product/Weapon/mod_wep_sword.prefab", "{\"name\": \"mod_wep_sword\"}");
+    return files;
+  }());
+  return c;
+}
 
 void UseTables() {
   static std::shared_ptr<ResRoot> root = pack::BuildRoot(Tables());
@@ -169,11 +151,10 @@ void BM_AssetList200(benchmark::State& state) {
 BENCHMARK(BM_AssetList200)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_ShowRecycle50(benchmark::State& state) {
-  static Content content;
   EngineLog::SetSink([](const LogLine&) {});
   {
     Engine engine;
-    Paths::SetPersistentDataPath(content.data);
+    Paths::SetPersistentDataPath(TheContent().data());
     UseTables();
     RegisterUi3DComponents();
     auto* res = SceneObject::Create("ResManager")->AddComponent<ResManager>();

@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 
+#include "PackedLayouts.h"
 #include "PairedRatio.h"
 #include "core/MsgCenter.h"
 #include "meta/tutorial/NimblyNewGuideController.h"
@@ -71,36 +72,14 @@ std::string BigTemplate() {
 
 // The packed bundles of the benchmark's windows, in a temporary folder for the whole run.
 struct Content {
-  std::string root, data, big;
-  Content() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "bench_ui_XXXXXX").string();
-    root = ::mkdtemp(pattern.data());
-    const std::string src = root + "/src";
-    big = BigTemplate();
-    auto write = [&](const std::string& path, const std::string& text) {
-      std::filesystem::create_directories(std::filesystem::path(src + "/" + path).parent_path());
-      plat::Files::WriteAll(src + "/" + path, text);
-    };
-    write("pack.json", "{}");
-    write("Sources/Product/GlobalConfig/localresources.txt", "nameMap.txt\r\nauditMap.txt\r\n");
-    write("Sources/Product/Json/nameMap.txt", "{\"OnTargetNimblyClick\": \"OnTargetNimblyClick\"}");
-    write("Sources/Product/Json/auditMap.txt", "{}");
-    write("Sources/Product/UI/ui_win_big.prefab", big);
-    write("Sources/Product/UI/ui_win_home.prefab", "{\"name\": \"ui_win_home\", \"components\": [{\"type\": \"Panel\"}]}");
-    write("Sources/Product/UI/ui_win_hand.prefab", "{\"name\": \"ui_win_hand\", \"components\": [{\"type\": \"Panel\"}]}");
-    pack::BundlesOptions o;
-    o.sourceDir = src;
-    o.outDir = data = root + "/data";
-    auto r = pack::PackBundles(o);
-    if (!r.ok) {
-      std::fprintf(stderr, "bench_ui: %s\n", r.error.c_str());
-      std::abort();
-    }
-  }
-  ~Content() {
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
-  }
+  std::string big = BigTemplate();
+  benchsupport::PackedSources packed{"bench_ui", [this] {
+    benchsupport::SourceFiles files = benchsupport::UiBaseSources("{\"OnTargetNimblyClick\": \"OnTargetNimblyClick\"}");
+    files.push_back(benchsupport::UiLayout("ui_win_big", big));
+    files.push_back(benchsupport::UiLayout("ui_win_home", "{\"name\": \"ui_win_home\", \"components\": [{\"type\": \"Panel\"}]}"));
+    files.push_back(benchsupport::UiLayout("ui_win_hand", "{\"name\": \"ui_win_hand\", \"components\": [{\"type\": \"Panel\"}]}"));
+    return files;
+  }()};
 };
 
 const Content& TheContent() {
@@ -115,17 +94,9 @@ struct Stack {
   UIController* ctrl = nullptr;
   explicit Stack(const std::string& home) {
     EngineLog::SetSink([](const LogLine&) {});
-    Paths::SetPersistentDataPath(TheContent().data);
-    RegisterUiComponents();
-    SceneObject::Create("MsgCenter")->AddComponent<MsgCenter>();
-    auto* res = SceneObject::Create("ResManager")->AddComponent<ResManager>();
-    cache = SceneObject::Create("ObjectCache")->AddComponent<ObjectCache>();
-    res->StartRoutine("Init", res->Init());
-    engine.driver().RunUntil([&] { return res->Initialized; }, 100);
-    SceneObject::Create("ResourceManager")->AddComponent<ResourceManager>();
-    bool local = false;
-    cache->CacheAssets(true, "LocalConf", nullptr, [&] { local = true; }, res->GetLocalResourcesList());
-    engine.driver().RunUntil([&] { return local; }, 100);
+    const benchsupport::LayoutManagers m = benchsupport::StartLayoutManagers(engine, TheContent().packed.data());
+    cache = m.cache;
+    benchsupport::CacheWithLocal(engine, m, {}, "LocalConf");
     ctrl = SceneObject::Create(UIController::kRootName)->AddComponent<UIController>();
     ctrl->MainWindow = home;
     engine.driver().Step();

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "GameServer.h"
+#include "HttpRig.h"
 #include "PairedRatio.h"
 #include "SampleServer.h"
 #include "api/Catalogue.h"
@@ -47,28 +48,7 @@ struct Result {
 };
 Result g_result;
 
-struct Rig {
-  Rig() {
-    plat::EngineLog::SetConsoleLevel(plat::LogSeverity::Error);
-    http = plat::SceneObject::Create("boot")->AddComponent<HttpBehaviour>();
-    wrapper = plat::SceneObject::Create(NimblyHttpWrapper::kObjectName)->AddComponent<NimblyHttpWrapper>();
-    SysDelegate::HitHttpTag = [this] { wrapper->SetReqTag(); };
-  }
-  ~Rig() {
-    SysDelegate::Reset();
-    NimblyHttpWrapper::ResetInstance();
-    HttpBehaviour::ResetInstance();
-  }
-  int64_t Frame() { return engine.clock().frameCount(); }
-  // One frame, then a short pause so that waiting for the loopback costs little CPU on both sides.
-  void Step() {
-    engine.driver().Step();
-    std::this_thread::sleep_for(std::chrono::microseconds(20));
-  }
-  plat::Engine engine;
-  HttpBehaviour* http = nullptr;
-  NimblyHttpWrapper* wrapper = nullptr;
-};
+using Rig = benchsupport::HttpRig;
 
 // Frames from each reply handled to the next request out, over one side's rounds.
 struct Gaps {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "GameServer.h"
+#include "HttpRig.h"
 #include "ItemsContent.h"
 #include "PairedRatio.h"
 #include "SampleServer.h"
@@ -46,26 +47,7 @@ struct Result {
 };
 Result g_result;
 
-struct Rig {
-  Rig() {
-    plat::EngineLog::SetConsoleLevel(plat::LogSeverity::Error);
-    http = plat::SceneObject::Create("boot")->AddComponent<HttpBehaviour>();
-    wrapper = plat::SceneObject::Create(NimblyHttpWrapper::kObjectName)->AddComponent<NimblyHttpWrapper>();
-    SysDelegate::HitHttpTag = [this] { wrapper->SetReqTag(); };
-  }
-  ~Rig() {
-    SysDelegate::Reset();
-    NimblyHttpWrapper::ResetInstance();
-    HttpBehaviour::ResetInstance();
-  }
-  void Step() {
-    engine.driver().Step();
-    std::this_thread::sleep_for(std::chrono::microseconds(20));
-  }
-  plat::Engine engine;
-  HttpBehaviour* http = nullptr;
-  NimblyHttpWrapper* wrapper = nullptr;
-};
+using Rig = benchsupport::HttpRig;
 
 double WallSeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();

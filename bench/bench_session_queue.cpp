@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "GameServer.h"
+#include "HttpRig.h"
 #include "PairedRatio.h"
 #include "SampleServer.h"
 #include "core/SysDelegate.h"
@@ -38,23 +39,7 @@ NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyPlayerMailDetail>);
 
 namespace {
 
-struct Rig {
-  Rig() {
-    plat::EngineLog::SetConsoleLevel(plat::LogSeverity::Error);
-    http = plat::SceneObject::Create("boot")->AddComponent<HttpBehaviour>();
-    wrapper = plat::SceneObject::Create(NimblyHttpWrapper::kObjectName)->AddComponent<NimblyHttpWrapper>();
-    SysDelegate::HitHttpTag = [this] { wrapper->SetReqTag(); };
-  }
-  ~Rig() {
-    SysDelegate::Reset();
-    NimblyHttpWrapper::ResetInstance();
-    HttpBehaviour::ResetInstance();
-  }
-  int64_t Frame() { return engine.clock().frameCount(); }
-  plat::Engine engine;
-  HttpBehaviour* http = nullptr;
-  NimblyHttpWrapper* wrapper = nullptr;
-};
+using Rig = benchsupport::HttpRig;
 
 // The sample server answering "readMail" with side data, and a client connected to it.
 struct Loopback {

@@ -1,10 +1,14 @@
 #include "game/ActivitiesWiring.h"
 
+#include "core/SocialMetaDelegate.h"
 #include "game/InitScene.h"
 #include "meta/activities/AccumulationPanels.h"
 #include "meta/activities/ExchangePanels.h"
+#include "meta/activities/NimblyBoxRewardProp.h"
 #include "meta/activities/SalePanels.h"
 #include "meta/activities/jianianhuaNimblyUIManager.h"
+#include "meta/activities/rouletteNimblyUIManager.h"
+#include "meta/activities/bigMillionaireNimblyUIManager.h"
 #include "meta/ranks/ActivityRankPanels.h"
 #include "ui/JiaNianHuaUIBase.h"
 
@@ -16,6 +20,13 @@ void WireActivities() {
   RegisterTargetPanels();
   RegisterSalePanels();
   RegisterExchangePanels();
+  // The roulette and the dice board; the threshold box view serves the growth windows' boxes too.
+  rouletteNimblyUIManager::RegisterWindowType();
+  bigMillionaireNimblyUIManager::RegisterWindowType();
+  SocialMetaDelegate::bindBoxReward = [](plat::SceneObject* cell, int32_t index, const SocialMetaDelegate::BoxPtr& box,
+                                         SocialMetaDelegate::BoxClick click) {
+    NimblyBoxRewardProp::BindOn(cell, index, box, std::move(click));
+  };
   // The two rank panels live with the ranks; the hub shows them by kind.
   RegisterActivityRankPanels();
   ActivityPanels::Register(ActivityPanelKind::XiaoFeiRank, [](const ActivityPanels::ShowArgs& a) {

@@ -2,6 +2,7 @@
 
 #include "platform/proto/RecordDefinitions.h"
 #include "records/Generals.h"
+#include "records/TimedModes.h"
 
 NIMBLY_RECORD_IMPL(NimblyLimitBossBattleEndReq);
 NIMBLY_RECORD_IMPL(NimblyLimitBossBattleEndResp);

@@ -17,6 +17,7 @@
 struct ExclusiveWeapon;
 struct NimblyBoxRewardItem;
 struct NimblyDiceResp;
+struct NimblyNimblyDiceItem;
 struct NimblyLimitBossResp;
 struct NimblyPackageItemInfo;
 struct NimblyPlayerInfo;
@@ -244,8 +245,13 @@ struct NimblyStartDiceResp : plat::proto::Record {
   std::shared_ptr<NimblyPlayerInfo> playerInfo;
   std::vector<std::shared_ptr<WuJiangBase>> infos;
   std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItems;
-  static constexpr auto kFields = Fields(PBF(1, success), PBF(2, resp), PBF(3, playerInfo), PBF(4, infos),
-                                         PBF(5, packageItems));
+  std::vector<std::shared_ptr<NimblyNimblyDiceItem>> resultItems;  // the rewards won on the board
+  int32_t steps = 0;  // the die value of a single throw, 1 to 6
+  std::vector<std::shared_ptr<NimblyRewardItem>> sixRewardItems;  // the six rewards
+  std::vector<int32_t> stepsList;  // the die values of ten throws, in order
+  static constexpr auto kFields =
+      Fields(PBF(1, success), PBF(2, resp), PBF(3, playerInfo), PBF(4, infos), PBF(5, packageItems),
+             PBF(6, resultItems), PBF(7, steps), PBF(8, sixRewardItems), PBF(9, stepsList));
 };
 
 // ---- buy gift ----

@@ -6,7 +6,6 @@
 #include "platform/widgets/WidgetLists.h"
 #include "records/SessionCore.h"
 #include "ui/NimblyRewardItemProp.h"
-#include "ui/NimblyVitalityBoxRewardTbl.h"
 #include "ui/OnClickWrapper.h"
 #include "ui/PressedPanel.h"
 #include "ui/UI3DFX.h"
@@ -36,22 +35,22 @@ void VitalityBoxWidget::TakeWidgets() {
   if (plat::ui::Panel* p = detailPanel.get()) p->sceneObject()->SetActive(false);
 }
 
-void VitalityBoxWidget::BindParts(int32_t index, int32_t status, const std::string& vitality,
-                                  const std::vector<std::shared_ptr<NimblyRewardItem>>& items) {
+void VitalityBoxWidget::BindParts(const std::string& iconSprite, bool claimable, const std::string& threshold,
+                                  const std::vector<std::shared_ptr<NimblyRewardItem>>& items, size_t shownRewards) {
   TakeWidgets();
   if (plat::ui::Sprite* s = icon.get()) {
-    s->SetSpriteName(NimblyVitalityBoxRewardTbl::getCanNotReceiveIcon(index, status));
+    s->SetSpriteName(iconSprite);
     s->MakePixelPerfect();
   }
   if (UI3DFX* fx = glow.get()) {
-    if (status == 1) {
+    if (claimable) {
       if (!fx->IsPlaying()) fx->Play(nullptr);
     } else {
       fx->Stop();
     }
   }
-  if (plat::ui::Label* l = vitalityLabel.get()) l->SetText(vitality);
-  for (size_t i = 0; i < kShownRewards && i < rewardCells.size(); ++i) {
+  if (plat::ui::Label* l = vitalityLabel.get()) l->SetText(threshold);
+  for (size_t i = 0; i < shownRewards && i < rewardCells.size(); ++i) {
     NimblyRewardItemProp* cell = rewardCells[i].get();
     if (!cell) continue;
     const std::shared_ptr<NimblyRewardItem> item = i < items.size() ? items[i] : nullptr;

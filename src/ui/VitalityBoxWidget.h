@@ -1,17 +1,17 @@
 #pragma once
 // The reward box of a task progress bar (the daily tasks' vitality boxes and the country tasks'
-// boxes): the box icon of table "boxreward" by its index and status, the claimable glow, the
-// threshold, the first two rewards in the detail panel, which shows while the box is pressed, and
-// a click that hands the box to the window.
+// boxes) and of the event windows' threshold boxes: the box icon of table "boxreward" by its index
+// and status, the claimable glow, the threshold, the first rewards in the detail panel, which shows
+// while the box is pressed, and a click that hands the box to the window.
 //
 // The box asset's WidgetLists: sprites 0 the icon; labels 0 the threshold; panels 0 the detail
 // panel (hidden when the widget is made); clicks 0 the click receiver; objects 0 to 3 the reward
 // cells (NimblyRewardItemProp); effects 0 the glow (a UI3DFX). The box object needs a hit area for
 // its presses.
 //
-// Status 2 is unreached, 1 reached and claimable, any other value claimed. Reward cells 0 and 1
-// show the box's first two rewards (a cell without one, or whose reward has no name, is hidden);
-// cells 2 and 3 are left as the asset has them.
+// For the vitality boxes status 2 is unreached, 1 reached and claimable, any other value claimed;
+// reward cells 0 and 1 show the box's first two rewards (a cell without one, or whose reward has no
+// name, is hidden) and cells 2 and 3 are left as the asset has them. The event boxes show all four.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,6 +21,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/widgets/Events.h"
+#include "ui/NimblyVitalityBoxRewardTbl.h"
 
 namespace plat::ui {
 class Label;
@@ -54,9 +55,10 @@ class VitalityBoxWidget : public plat::Component, public plat::ui::EventHandler 
   void OnUiPress(bool pressed) override { OnPress(pressed); }
 
  protected:
-  // Draws box `index` (from 0) in the given status with its threshold text and rewards.
-  void BindParts(int32_t index, int32_t status, const std::string& vitality,
-                 const std::vector<std::shared_ptr<NimblyRewardItem>>& items);
+  // Draws the box with that icon (at the sprite's own size), the glow while claimable, its
+  // threshold text and its first `shownRewards` rewards.
+  void BindParts(const std::string& iconSprite, bool claimable, const std::string& threshold,
+                 const std::vector<std::shared_ptr<NimblyRewardItem>>& items, size_t shownRewards = kShownRewards);
   // The click receiver's action.
   virtual void OnBoxClick() {}
 
@@ -71,6 +73,7 @@ class VitalityBoxRewardProp : public VitalityBoxWidget {
  public:
   using Box = std::shared_ptr<TBox>;
   using ClickAction = std::function<void(const Box&)>;
+  using Items = std::vector<std::shared_ptr<NimblyRewardItem>>;
 
   Box box;
   ClickAction clickAction;
@@ -80,10 +83,9 @@ class VitalityBoxRewardProp : public VitalityBoxWidget {
   void NimblyBindValue(int32_t index, Box b, ClickAction action) {
     box = std::move(b);
     clickAction = std::move(action);
-    if (box)
-      BindParts(index, box->status, std::to_string(box->vitality), box->items);
-    else
-      BindParts(index, 2, std::string(), {});
+    const int32_t status = box ? box->status : 2;
+    BindParts(NimblyVitalityBoxRewardTbl::getCanNotReceiveIcon(index, status), status == 1,
+              box ? std::to_string(box->vitality) : std::string(), box ? box->items : Items{});
   }
 
  protected:

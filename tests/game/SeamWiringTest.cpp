@@ -28,7 +28,6 @@ const std::map<std::string, std::string> kStayEmpty = {
     {"PresentationDelegate.swornGiftName", "the gift table is not built"},
     {"SocialMetaDelegate.beforeSwornStage", "the sworn-bond helpers are not built"},
     {"SocialMetaDelegate.relationTxt", "the sworn-bond helpers are not built"},
-    {"SocialMetaDelegate.bindBoxReward", "the activities' reward-box cell is not built"},
     {"SocialMetaDelegate.selectJiangLiEntry", "the reward hub is not built"},
 };
 

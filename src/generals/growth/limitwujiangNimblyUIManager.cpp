@@ -29,6 +29,7 @@
 #include "records/TimedModes.h"
 #include "resources/ObjectCache.h"
 #include "resources/ResTableFullNameWrapper.h"
+#include "ui/BoxProgress.h"
 #include "ui/NimblyDropHelper.h"
 #include "ui/NimblyReceivedItemView.h"
 #include "ui/NimblyRewardItemProp.h"
@@ -309,26 +310,7 @@ void limitwujiangNimblyUIManager::NimblyBindFreeTime() {
 }
 
 std::optional<float> limitwujiangNimblyUIManager::ProgressFill(const std::vector<BoxPtr>& boxes, int32_t count) {
-  const float* P = progressVals;
-  int k = -1;
-  for (size_t i = 0; i < boxes.size(); ++i)
-    if (boxes[i] && boxes[i]->status != 0) k = static_cast<int>(i);
-  if (k + 1 >= static_cast<int>(std::size(progressVals))) return std::nullopt;
-  if (k == static_cast<int>(kBoxes) - 1) return 1.0f;
-  const float c = static_cast<float>(count);
-  auto need = [&boxes](size_t i) { return boxes[i] ? static_cast<float>(boxes[i]->needCount) : 0.0f; };
-  float fill = 0;
-  if (k == -1) {
-    const float first = boxes.empty() ? 0 : need(0);
-    fill = first != 0 ? P[0] + P[1] * c / first : P[0];
-  } else if (static_cast<size_t>(k) + 1 >= boxes.size()) {
-    // The last box there is is reached: fill to its position.
-    fill = P[k + 1];
-  } else {
-    const float span = need(k + 1) - need(k);
-    fill = span != 0 ? P[k + 1] + (P[k + 2] - P[k + 1]) * (c - need(k)) / span : P[k + 1];
-  }
-  return std::clamp(fill, 0.0f, 1.0f);
+  return BoxProgressFill(progressVals, boxes, count);
 }
 
 void limitwujiangNimblyUIManager::NimblyBindProgress() {

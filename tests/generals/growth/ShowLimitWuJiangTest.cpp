@@ -87,8 +87,9 @@ TEST_F(ShowLimitWuJiang, PlacesItsPictureAndSkillsAndShowsTheGainButtonByItsRout
 
 TEST_F(ShowLimitWuJiang, TheGainButtonLeadsToItsRouteAfterTheShowcaseHasGone) {
   ASSERT_TRUE(Open());
-  // The event window's own class would ask for its state; the plain template stands in.
+  // The event windows' own classes would ask for their states; the plain templates stand in.
   plat::TypeRegistry::Instance().Unregister("limitwujiangNimblyUIManager");
+  plat::TypeRegistry::Instance().Unregister("rouletteNimblyUIManager");
   std::vector<int32_t> entries;
   SocialMetaDelegate::selectJiangLiEntry = [&](int32_t e) { entries.push_back(e); };
   struct Case {

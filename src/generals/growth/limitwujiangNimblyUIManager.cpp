@@ -92,6 +92,15 @@ void NimblyPointRankItem::NimblyDoBindValue(const NimblyRankPlayerInfoPtr& row) 
   SetText(pointsLabel, std::to_string(row->val));
 }
 
+void NimblyPointRankList::BindRanking(const std::shared_ptr<NimblySingleRankResp>& ranking) {
+  std::vector<NimblyRankPlayerInfoPtr> rows;
+  if (ranking)
+    for (const auto& r : ranking->players)
+      if (r) rows.push_back(r);
+  UpdateList(std::move(rows), 0, false);
+  Reposition();
+}
+
 // ---- the window ----
 
 limitwujiangNimblyUIManager::limitwujiangNimblyUIManager() : myResp(std::make_shared<NimblyLimitWuJiangResp>()) {}
@@ -253,14 +262,7 @@ void limitwujiangNimblyUIManager::NimblyLoadValue() {
   const NimblyLimitWuJiangResp& s = *myResp;
   const std::string& general = s.limitWuJiang;
   // 1
-  if (NimblyPointRankList* list = rankList.get()) {
-    std::vector<NimblyRankPlayerInfoPtr> rows;
-    if (s.singleRankResp)
-      for (const auto& r : s.singleRankResp->players)
-        if (r) rows.push_back(r);
-    list->UpdateList(std::move(rows), 0, false);
-    list->Reposition();
-  }
+  if (NimblyPointRankList* list = rankList.get()) list->BindRanking(s.singleRankResp);
   // 2: the box cells that have a box; the others hidden.
   plat::LiveRef<W> self(this);
   for (size_t i = 0; i < boxCells.size(); ++i) {

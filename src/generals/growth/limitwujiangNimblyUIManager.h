@@ -64,6 +64,8 @@ class NimblyPointRankList : public NimblyListBase<NimblyRankPlayerInfoPtr> {
   static constexpr const char* kRowAsset = "ui_item_pointrank";
   std::string PrefabName() const override { return kRowAsset; }
   NimblyScrollListCore::ItemClass ItemType() const override { return NimblyScrollListCore::ItemOf<NimblyPointRankItem>(); }
+  // The ranking's places from the first, without the slide-in, and the list back at its start.
+  void BindRanking(const std::shared_ptr<NimblySingleRankResp>& ranking);
 };
 
 class limitwujiangNimblyUIManager : public BaseNimblyUIManager {

@@ -7,6 +7,7 @@
 #include "core/MyTween.h"
 #include "generals/DetailSteps.h"
 #include "meta/activities/NimblyBoxRewardProp.h"
+#include "meta/activities/detail/EventSteps.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/TypeRegistry.h"
@@ -140,18 +141,10 @@ void bigMillionaireNimblyUIManager::NimblyInitOther() {
 }
 
 void bigMillionaireNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFinished) {
-  auto done = std::make_shared<InitShowDone>(std::move(onFinished));
   plat::LiveRef<W> self(this);
-  auto cached = [self, done] {
-    if (W* w = self.get())
-      w->NimblyInitValue([done] {
-        if (*done) (*done)();
-      });
-  };
-  if (ObjectCache* cache = ObjectCache::instance())
-    cache->CacheAssets(false, kGroup, nullptr, cached, {NimblyPointRankList::kRowAsset});
-  else
-    cached();
+  event_steps::CacheThenInit(kGroup, std::move(onFinished), [self](std::function<void()> done) {
+    if (W* w = self.get()) w->NimblyInitValue(std::move(done));
+  });
 }
 
 void bigMillionaireNimblyUIManager::NimblyInitValue(std::function<void()> onFinished) {
@@ -215,17 +208,7 @@ void bigMillionaireNimblyUIManager::NimblyLoadValue() {
   SetText(progressLabel, StringFormatArgs(L("bigMillionaire_progress"), s.progressCur, s.progressNeed));
   SetText(tips, StringFormatArgs(L("bigmillionare_getThrowCountTips"), s.diceNeedGold));
   // 8: no entry for the dice ranking hides the label as a zero score does.
-  int32_t needScore = 0;
-  if (NimblyHttpWrapper* h = Session(); h && h->NimblySysInfo())
-    for (const auto& e : h->NimblySysInfo()->rankNeedScoreList)
-      if (e && e->rankType == kRankType) {
-        needScore = e->needScore;
-        break;
-      }
-  if (plat::ui::Label* l = integralLimit.get()) {
-    l->sceneObject()->SetActive(needScore >= 1);
-    if (needScore >= 1) l->SetText(StringFormatArgs(L("integralLimit"), needScore));
-  }
+  event_steps::BindNeedScore(integralLimit.get(), kRankType);
   // 9: the icon's cell taken round the lap.
   if (const int32_t cell = IconCell(s.pos, s.laps); cell >= 0)
     if (plat::ui::Sprite* pic = playerPic.get()) pic->sceneObject()->SetPosition(CellPosition(cell));
@@ -251,15 +234,7 @@ void bigMillionaireNimblyUIManager::NimblyLoadValue() {
 }
 
 std::vector<W::RewardPtr> bigMillionaireNimblyUIManager::getRewardItems(const std::vector<Item>& list) {
-  std::vector<RewardPtr> out;
-  for (const Item& i : list) {
-    if (!i) continue;
-    auto r = std::make_shared<NimblyRewardItem>();
-    r->itemName = i->itemName;
-    r->count = i->count;
-    out.push_back(std::move(r));
-  }
-  return out;
+  return event_steps::RewardsOf(list);
 }
 
 std::vector<W::RewardPtr> bigMillionaireNimblyUIManager::getTenRewardItems(const std::vector<Item>& diceItems,
@@ -308,18 +283,9 @@ bool bigMillionaireNimblyUIManager::MayThrow(int32_t need) {
 void bigMillionaireNimblyUIManager::Requesting() {
   requesting = true;
   StopRoutine("WatchRequest");
-  StartRoutine("WatchRequest", WatchRequest());
+  StartRoutine("WatchRequest", event_steps::WatchRequest(requesting));
 }
 
-plat::Routine bigMillionaireNimblyUIManager::WatchRequest() {
-  co_yield plat::NextFrame();
-  while (true) {
-    NimblyHttpWrapper* h = Session();
-    if (!h || !h->isRequiring) break;
-    co_yield plat::NextFrame();
-  }
-  requesting = false;
-}
 
 void bigMillionaireNimblyUIManager::EndThrow() {
   throwing = false;

@@ -149,7 +149,6 @@ class bigMillionaireNimblyUIManager : public BaseNimblyUIManager {
   // toast that explains the refusal.
   bool MayThrow(int32_t need);
   void Requesting();
-  plat::Routine WatchRequest();
   void BindLapBox(const BoxPtr& box);
   plat::Vec3 CellPosition(int32_t cell) const;
   void Toast(const std::string& text);

@@ -11,6 +11,7 @@
 #include "generals/growth/limitwujiangNimblyUIManager.h"
 #include "login/GenSDKHelper.h"
 #include "meta/activities/NimblyBoxRewardProp.h"
+#include "meta/activities/detail/EventSteps.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/WidgetLists.h"
@@ -152,18 +153,10 @@ void rouletteNimblyUIManager::NimblyInitOther() {
 }
 
 void rouletteNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFinished) {
-  auto done = std::make_shared<InitShowDone>(std::move(onFinished));
   plat::LiveRef<W> self(this);
-  auto cached = [self, done] {
-    if (W* w = self.get())
-      w->NimblyInitValue([done] {
-        if (*done) (*done)();
-      });
-  };
-  if (ObjectCache* cache = ObjectCache::instance())
-    cache->CacheAssets(false, kGroup, nullptr, cached, {NimblyPointRankList::kRowAsset});
-  else
-    cached();
+  event_steps::CacheThenInit(kGroup, std::move(onFinished), [self](std::function<void()> done) {
+    if (W* w = self.get()) w->NimblyInitValue(std::move(done));
+  });
 }
 
 void rouletteNimblyUIManager::NimblyInitValue(std::function<void()> onFinished) {
@@ -193,14 +186,7 @@ void rouletteNimblyUIManager::NimblyLoadValue() {
   const NimblyRouletteResp& s = *myResp;
   // 1, 2
   SetShown(stretch.get(), false);
-  if (NimblyPointRankList* list = rankList.get()) {
-    std::vector<std::shared_ptr<NimblyRankPlayerInfo>> rows;
-    if (s.singleRankResp)
-      for (const auto& r : s.singleRankResp->players)
-        if (r) rows.push_back(r);
-    list->UpdateList(std::move(rows), 0, false);
-    list->Reposition();
-  }
+  if (NimblyPointRankList* list = rankList.get()) list->BindRanking(s.singleRankResp);
   // 3: cells past the list are drawn empty.
   for (size_t i = 0; i < items.size(); ++i)
     if (NimblyRouletteItemProp* c = items[i].get()) c->NimblyBindValue(i < s.items.size() ? s.items[i] : nullptr);
@@ -223,17 +209,7 @@ void rouletteNimblyUIManager::NimblyLoadValue() {
   SetText(myRank, s.myRank < 1 ? L("unladder") : std::to_string(s.myRank));
   SetText(refreshSilver, std::to_string(s.refreshMoney));
   // 6: no entry for the roulette's ranking hides the label as a zero score does.
-  int32_t needScore = 0;
-  if (NimblyHttpWrapper* h = Session(); h && h->NimblySysInfo())
-    for (const auto& e : h->NimblySysInfo()->rankNeedScoreList)
-      if (e && e->rankType == kRankType) {
-        needScore = e->needScore;
-        break;
-      }
-  if (plat::ui::Label* l = integralLimit.get()) {
-    l->sceneObject()->SetActive(needScore >= 1);
-    if (needScore >= 1) l->SetText(StringFormatArgs(L("integralLimit"), needScore));
-  }
+  event_steps::BindNeedScore(integralLimit.get(), kRankType);
   // 7, 8
   NimblyBindProgress();
   NimblyBindFreeTime();
@@ -289,15 +265,7 @@ void rouletteNimblyUIManager::NimblyUpdateItems(int32_t index) {
 std::string rouletteNimblyUIManager::NimblyCompleteZero(int num) { return LocalUtils::Utils::NimblyCompleteZero(num); }
 
 std::vector<W::RewardPtr> rouletteNimblyUIManager::getRewardItems(const std::vector<Item>& list) {
-  std::vector<RewardPtr> out;
-  for (const Item& i : list) {
-    if (!i) continue;
-    auto r = std::make_shared<NimblyRewardItem>();
-    r->itemName = i->itemName;
-    r->count = i->count;
-    out.push_back(std::move(r));
-  }
-  return out;
+  return event_steps::RewardsOf(list);
 }
 
 // ---- countdowns ----
@@ -454,20 +422,9 @@ void rouletteNimblyUIManager::ShowReceived(const std::vector<RewardPtr>& list) {
 void rouletteNimblyUIManager::Requesting() {
   requesting = true;
   StopRoutine("WatchRequest");
-  StartRoutine("WatchRequest", WatchRequest());
+  StartRoutine("WatchRequest", event_steps::WatchRequest(requesting));
 }
 
-plat::Routine rouletteNimblyUIManager::WatchRequest() {
-  // The request goes out at once or after the one in flight; its exchange ends, reply or not, on
-  // the first frame the queue is free again.
-  co_yield plat::NextFrame();
-  while (true) {
-    NimblyHttpWrapper* h = Session();
-    if (!h || !h->isRequiring) break;
-    co_yield plat::NextFrame();
-  }
-  requesting = false;
-}
 
 void rouletteNimblyUIManager::Spin(bool isOne) {
   NimblyHttpWrapper* h = Session();

@@ -169,7 +169,6 @@ class rouletteNimblyUIManager : public BaseNimblyUIManager {
   void Restart(const char* name, plat::Routine (rouletteNimblyUIManager::*task)());
   // Marks a request of the window as out until its reply or the end of its exchange.
   void Requesting();
-  plat::Routine WatchRequest();
   static plat::Wait WaitForStack();
   void ShowReceived(const std::vector<RewardPtr>& rewards);
 };

@@ -55,14 +55,22 @@ std::vector<int32_t> NimblyRankBtnTbl::Ids() {
       Debuger::Log("rank window: the tab " + cell + " is listed twice; the first is kept", LogLevel::Warning);
       continue;
     }
-    const auto cells = table->GetRow(std::string_view(cell), {atlas, icon});
-    if (!cells || (*cells)[0].empty() || (*cells)[1].empty()) {
+    const auto cells = table->GetRow(std::string_view(cell), {title, atlas, icon});
+    if (!cells || (*cells)[1].empty() || (*cells)[2].empty()) {
       Debuger::Log("rank window: the tab " + cell + " has no atlas or icon", LogLevel::Warning);
       continue;
     }
     ids.push_back(*v);
   }
   return ids;
+}
+
+std::optional<std::vector<std::string>> NimblyRankBtnTbl::Row(int32_t type) {
+  std::shared_ptr<IResTable> table = ResTableContainer::GetTable(tblName);
+  if (!table) return std::nullopt;
+  for (const std::string& cell : table->GetCol(id).value_or(IResTable::Texts{}))
+    if (rank_text::WholeNumber(cell) == type) return table->GetRow(std::string_view(cell), {title, atlas, icon});
+  return std::nullopt;
 }
 
 // ---- board rows ----
@@ -128,11 +136,7 @@ void NimblyRankBtnItemProp::SetUp() {
 }
 
 void NimblyRankBtnItemProp::NimblyDoBindValue(const int32_t& type) {
-  std::shared_ptr<IResTable> table = ResTableContainer::GetTable(NimblyRankBtnTbl::tblName);
-  const std::string key = std::to_string(type);
-  const auto cells = table ? table->GetRow(std::string_view(key),
-                                           {NimblyRankBtnTbl::title, NimblyRankBtnTbl::atlas, NimblyRankBtnTbl::icon})
-                           : std::nullopt;
+  const auto cells = NimblyRankBtnTbl::Row(type);
   if (!cells) return;
   SetText(title, (*cells)[0]);
   plat::ui::Sprite* s = icon.get();

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ struct NimblyRankBtnTbl {
   // The rank types of the table's rows, in order. A row whose id is not an integer, a repeated
   // id, and a row without atlas or icon are left out (one log line each).
   static std::vector<int32_t> Ids();
+  // The title, atlas and icon of the first row whose id reads as the type; nothing without one.
+  static std::optional<std::vector<std::string>> Row(int32_t type);
 };
 
 class NimblyRankItem : public NimblyListItemBase<NimblyRankPlayerInfoPtr> {

@@ -215,6 +215,8 @@ TEST_F(RankWindow, GapsInTheTableAndTheBoardAreLeftOutOrDrawnPlain) {
   game.Replace("LoadLadder", [board](const sample::GameServer::Command&) { return sample::GameServer::Answer::Ok(*board); });
   ASSERT_TRUE(Open(false, [&] { tables.Put("rank", {"id", "title", "atlas", "icon"}, rows); }));
   EXPECT_EQ(TabIds(), (std::vector<int32_t>{6, 7}));
+  ASSERT_EQ(Tabs().size(), 2u);
+  EXPECT_EQ(Tabs()[1]->title->text(), "Kills");
   ASSERT_TRUE(StepUntil([&] { return Place(0) && Place(0)->head->spriteName() == NimblyRankItem::kDefaultHead; }));
   for (int32_t rank : {0, -2}) {
     NimblyRankItem* r = Place(rank);

@@ -48,8 +48,8 @@ void donateItemProp::NimblyDoBindValue(const KuafuRankPtr& v) {
     const bool medalled = v->minRank >= 1 && v->minRank <= 3;
     SetShown(medalObj, medalled);
     SetShown(rankObj, !medalled);
-    if (medalled)
-      if (plat::ui::Sprite* m = medal.get()) m->SetSpriteName(secondActivityItemProp::MedalOf(v->minRank));
+    plat::ui::Sprite* m = medal.get();
+    if (medalled && m) m->SetSpriteName(secondActivityItemProp::MedalOf(v->minRank));
     SetText(rank, v->minRank > 3 ? std::to_string(v->minRank) : std::string());
     SetShown(headObj.get(), v->nickname.has_value());
     SetText(name, v->nickname ? *v->nickname : SysDelegate::Localised("NoRank"));

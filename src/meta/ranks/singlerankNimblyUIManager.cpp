@@ -36,8 +36,8 @@ void NimblySingleRankItem::NimblyDoBindValue(const NimblySingleRankPlace& v) {
   // 1: the medal for places 1 to 3; a place below 1 shows neither medal nor number
   const bool medalled = v->rank >= 1 && v->rank <= 3;
   SetShown(medal.get() ? medal->sceneObject() : nullptr, medalled);
-  if (medalled)
-    if (plat::ui::Sprite* m = medal.get()) m->SetSpriteName(kMedalPrefix + std::to_string(v->rank));
+  plat::ui::Sprite* m = medal.get();
+  if (medalled && m) m->SetSpriteName(kMedalPrefix + std::to_string(v->rank));
   SetShown(rank.get() ? rank->sceneObject() : nullptr, !medalled);
   SetText(rank, v->rank > 3 ? std::to_string(v->rank) : std::string());
   // 2, 3

@@ -65,9 +65,13 @@ TEST_F(SingleRankPopup, TheTitleAndTheRowsFollowTheTypeAndThePlaces) {
     const int32_t place = r->val->rank;
     SCOPED_TRACE(place);
     EXPECT_EQ(r->medal->sceneObject()->activeSelf(), place <= 3);
-    if (place <= 3) EXPECT_EQ(r->medal->spriteName(), "ui_paihangbang_xiao" + std::to_string(place));
+    if (place <= 3) {
+      EXPECT_EQ(r->medal->spriteName(), "ui_paihangbang_xiao" + std::to_string(place));
+    }
     EXPECT_EQ(r->rank->sceneObject()->activeSelf(), place > 3);
-    if (place > 3) EXPECT_EQ(r->rank->text(), std::to_string(place));
+    if (place > 3) {
+      EXPECT_EQ(r->rank->text(), std::to_string(place));
+    }
     EXPECT_EQ(r->separator->activeSelf(), place % 2 == 0);
     EXPECT_EQ(r->name->text(), "Ranked " + std::to_string(place));
     EXPECT_EQ(r->ValStrFormat, "{0} damage");

@@ -8,6 +8,7 @@
 
 #include "RanksFixture.h"
 #include "meta/ranks/donaterankNimblyUIManager.h"
+#include "ui/NimblyDropHelper.h"
 
 namespace {
 
@@ -56,6 +57,8 @@ TEST_F(DonateRankPopup, RowsAndFooterFollowTheBandsTheBoardAndTheOwnPlace) {
     ASSERT_TRUE(StepUntil([&] { return Rows().size() == 4; }));
     D* w = Win<D>();
     EXPECT_EQ(w->myRank->text(), mine == 0 ? L("CantGetOnRank") : "5");
+    const std::string myHead = NimblyDropHelper::NimblyDropIconKey(Holder()->NimblyPlayerInfo()->headTexture);
+    EXPECT_TRUE(StepUntil([&] { return w->myHead->spriteName() == myHead; })) << myHead;
     const std::vector<std::string> footer =
         mine == 0 ? std::vector<std::string>{} : std::vector<std::string>{"item_4_0", "item_4_1"};
     EXPECT_EQ(Cells(w->cells), footer);

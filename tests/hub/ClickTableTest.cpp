@@ -288,6 +288,8 @@ TEST_F(ClickTable, EveryHandlerOpensItsWindowAsTheTableSaysOrRefuses) {
   // And the roulette's and the dice board's, which ask for their event states before they show.
   plat::TypeRegistry::Instance().Unregister("rouletteNimblyUIManager");
   plat::TypeRegistry::Instance().Unregister("bigMillionaireNimblyUIManager");
+  // And the rank window's, which asks for its first board once shown.
+  plat::TypeRegistry::Instance().Unregister("rankNimblyUIManager");
   for (const Row& r : rows)
     if (std::string(r.window) != nothing && r.pars) { ASSERT_TRUE(Record(r.window)) << r.window << " has a class"; }
   for (const Row& r : rows) {

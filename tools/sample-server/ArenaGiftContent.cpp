@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "GameServer.h"
+#include "RanksContent.h"
 #include "records/AllRecords.h"
 
 namespace sample {
@@ -177,12 +178,17 @@ void RegisterArena(GameServer& s, const std::shared_ptr<ArenaGiftContent::Ladder
                r->opponents.push_back(LadderRow(kLadderRows - i, kOpponentGenerals));
              return r;
            }));
-  // The details of a ladder player (any rank type): his generals and army; another id is refused.
+  // The details of a ladder player (any rank type): his generals and army; a leader board's place
+  // answers its details (RanksContent); another id is refused.
   s.Handle("RankPlayerDetail", [](const Command& cmd) {
     auto req = cmd.Decode<NimblyRankPlayerDetailReq>();
     if (!req) return Answer::Code(908);
     const int32_t place = LadderPlace(req->playerId);
-    if (place == 0) return Answer::Code(909);
+    if (place == 0) {
+      // A leader board's place.
+      if (auto board = RanksContent::DetailOf(req->playerId)) return Answer::Ok(*board);
+      return Answer::Code(909);
+    }
     const auto row = LadderRow(place);
     NimblyRankPlayerDetailResp detail;
     detail.wuJiangs = row->playerBaseInfo->wuJiangs;

@@ -9,6 +9,7 @@
 #include "BattleStartContent.h"
 #include "GameServer.h"
 #include "MainSyncContent.h"
+#include "RanksContent.h"
 #include "platform/proto/Record.h"
 #include "records/BattleStarts.h"
 #include "records/BattleUnit.h"
@@ -22,6 +23,7 @@
 #include "records/LevelInfo.h"
 #include "records/LimitBossTimes.h"
 #include "records/MainSync.h"
+#include "records/Ranks.h"
 #include "records/TimedModes.h"
 #include "records/WelfareRequests.h"
 #include "records/XianRenRules.h"
@@ -669,6 +671,9 @@ void ChallengeContent::RegisterGuoGuan(GameServer& server) {
   server.Handle("LoadLadder", [this](const Command& cmd) {
     auto req = cmd.Decode<NimblyRankReq>();
     if (!req) return Answer::Code(908);
+    // The other boards are the sample leader boards.
+    if (req->rankType != NimblyRankType::HardGuoGuanRank && req->rankType != NimblyRankType::NormalGuoGuanRank)
+      return Answer::Ok(*RanksContent().Board(req->rankType, req->count));
     std::lock_guard<std::mutex> lock(mu_);
     NimblyRankResp reply;
     for (const auto& row : guoGuan_.ladder)

@@ -32,7 +32,7 @@
 // every defender's reported loss (the full 64-bit figure; a fallen one loses all), lists the
 // reported fallen generals and, on a win, moves to the next gate with that gate's rewards, making
 // the pass rewards reached claimable; "GuoGuanReward" answers the reward bands; "LoadLadder" the
-// ranking.
+// ranking (rank types 16 and 17; the other types answer the sample leader boards of RanksContent).
 //
 // The timed boss keeps its state here too, starting as the main sync carries it: "LoadLimitBossResp"
 // answers it; "LimitBossBattleEnd" counts a fight while the boss is open and fights are left,

@@ -1,20 +1,18 @@
 #include "meta/ranks/ActivityRankPanels.h"
 
-#include "net/NimblyHttpWrapper.h"
+#include "meta/ranks/RankPlayerDetails.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/WidgetLists.h"
 #include "records/SessionCore.h"
 #include "resources/NimblyAtlasHelper.h"
 #include "ui/OnClickWrapper.h"
-#include "ui/UIController.h"
 #include "ui/WidgetSteps.h"
 
 using widget_steps::SetShown;
 using widget_steps::SetText;
 
 namespace {
-constexpr const char* kDetailWindow = "ui_win_playerdetail";
 constexpr int32_t kActivityRankType = 6;
 }  // namespace
 
@@ -96,27 +94,7 @@ void ActivityRankPanel::Bind(const std::shared_ptr<SecondActivity>& data) {
 
 void ActivityRankPanel::OnDetailNimblyClick(const SecondSingleActivityPtr& val) {
   if (!val || !val->playerBaseInfo) return;
-  std::shared_ptr<NimblyPlayerBaseInfo> info = val->playerBaseInfo;
-  plat::LiveRef<ActivityRankPanel> self(this);
-  auto open = [self, info] {
-    ActivityRankPanel* p = self.get();
-    UIController* ctrl = UIController::instance();
-    if (!p || !ctrl) return;
-    ctrl->ShowWindowWithOthersHide(ctrl->CurrentWindowObject(), kDetailWindow, plat::ValueArray{plat::Value(info)}, false,
-                                   [self] {
-                                     if (ActivityRankPanel* q = self.get()) q->sceneObject()->SetActive(false);
-                                   });
-  };
-  if (!info->wuJiangs.empty()) return open();
-  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
-  if (!h) return;
-  h->NimblyRankPlayerDetail(
-      kActivityRankType, info->playerID,
-      [info, open](const std::shared_ptr<NimblyRankPlayerDetailResp>& detail) {
-        if (detail) info->UpdatePlayerInfo(*detail);
-        open();
-      },
-      nullptr);
+  rank_details::Show(sceneObject(), kActivityRankType, val->playerBaseInfo);
 }
 
 std::shared_ptr<SecondActivity>& xiaofeirankNimblyUIManager::xiaofeirankItems() {

@@ -3,6 +3,7 @@
 #include "core/SocialMetaDelegate.h"
 #include "game/InitScene.h"
 #include "meta/activities/AccumulationPanels.h"
+#include "meta/activities/DonationEvents.h"
 #include "meta/activities/ExchangePanels.h"
 #include "meta/activities/NimblyBoxRewardProp.h"
 #include "meta/activities/SalePanels.h"
@@ -23,6 +24,8 @@ void WireActivities() {
   // The roulette and the dice board; the threshold box view serves the growth windows' boxes too.
   rouletteNimblyUIManager::RegisterWindowType();
   bigMillionaireNimblyUIManager::RegisterWindowType();
+  // The three donation events, one window design.
+  RegisterDonationEvents();
   SocialMetaDelegate::bindBoxReward = [](plat::SceneObject* cell, int32_t index, const SocialMetaDelegate::BoxPtr& box,
                                          SocialMetaDelegate::BoxClick click) {
     NimblyBoxRewardProp::BindOn(cell, index, box, std::move(click));

@@ -38,3 +38,4 @@
 #include "records/BossForgeWiseRequests.h"
 #include "records/AccountServices.h"
 #include "records/Arena.h"
+#include "records/DonationRequests.h"

@@ -61,6 +61,7 @@ const plat::proto::RecordUnitEntry* ConquestRecords();
 const plat::proto::RecordUnitEntry* CityDefenceRecords();
 const plat::proto::RecordUnitEntry* BookTechRecords();
 const plat::proto::RecordUnitEntry* IdleRecords();
+const plat::proto::RecordUnitEntry* DonationRequestsRecords();
 
 void RegisterRecordTypes() {
   plat::proto::RegisterRecordTypes(
@@ -90,7 +91,8 @@ void RegisterRecordTypes() {
                   &ConquestRecords,
                   &CityDefenceRecords,
                   &BookTechRecords,
-                  &IdleRecords});
+                  &IdleRecords,
+                  &DonationRequestsRecords});
 }
 
 std::vector<const plat::proto::RecordInfo*> AllSchemas() {

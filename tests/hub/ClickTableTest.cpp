@@ -288,6 +288,9 @@ TEST_F(ClickTable, EveryHandlerOpensItsWindowAsTheTableSaysOrRefuses) {
   // And the roulette's and the dice board's, which ask for their event states before they show.
   plat::TypeRegistry::Instance().Unregister("rouletteNimblyUIManager");
   plat::TypeRegistry::Instance().Unregister("bigMillionaireNimblyUIManager");
+  // And the donation events', which draw the record they are handed.
+  for (const char* c : {"SnowmanNimblyUIManager", "CaoChuanJieJianNimblyUIManager", "DaYanSanJunNimblyUIManager"})
+    plat::TypeRegistry::Instance().Unregister(c);
   // And the rank window's, which asks for its first board once shown.
   plat::TypeRegistry::Instance().Unregister("rankNimblyUIManager");
   for (const Row& r : rows)

@@ -50,7 +50,7 @@ void NimblyEventCellBase::InitItem() {
   plat::SceneObject* o = sceneObject();
   icon = plat::ui::At<plat::ui::Sprite>(o, "sprites", 0);
   frame = plat::ui::At<plat::ui::Sprite>(o, "sprites", 1);
-  count = plat::ui::At<plat::ui::Label>(o, "labels", 0);
+  count = plat::ui::At<plat::ui::Label>(o, "labels", 2);
   soul = plat::ui::ObjectAt(o, "objects", 0);
   selectedObj = plat::ui::ObjectAt(o, "objects", 1);
   fx = plat::ui::At<UI3DFX>(o, "effects", 0);

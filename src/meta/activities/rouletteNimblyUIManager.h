@@ -42,7 +42,7 @@ class NimblyPointRankList;
 class UI3DFX;
 
 // The widgets of a reward cell of the roulette and the dice board: sprites 0 the icon, 1 the
-// frame; labels 0 the count; objects 0 the piece mark, 1 the highlight (the roulette's); effects 0
+// frame; labels 2 the count; objects 0 the piece mark, 1 the highlight (the roulette's); effects 0
 // the cell's effect.
 class NimblyEventCellBase : public NimblyItemBase {
  public:

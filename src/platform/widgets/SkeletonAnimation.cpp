@@ -31,4 +31,9 @@ int SkeletonAnimation::PlayCount(const std::string& animation) const {
   return n;
 }
 
+void SkeletonAnimation::Initialize(bool overwrite) {
+  if (overwrite) tracks_.clear();
+  ++rebuilds_;
+}
+
 }  // namespace plat::ui

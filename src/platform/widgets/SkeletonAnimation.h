@@ -3,10 +3,15 @@
 // it loops, and a log of every play. Nothing is drawn or stepped; windows set an animation to show
 // an effect once (loop off) or for as long as they stay open (loop on), and tests read what was
 // played. An animation set while the object is inactive is still recorded.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Component.h"
+
+namespace plat {
+class Asset;
+}
 
 namespace plat::ui {
 
@@ -18,6 +23,12 @@ class SkeletonAnimation : public Component {
     bool loop = false;
     bool operator==(const Play&) const = default;
   };
+
+  // The skeleton data the animations come from (kept, never read); Initialize rebuilds the player
+  // from it: every track is emptied (overwrite) and the rebuilds are counted.
+  std::shared_ptr<Asset> skeletonDataAsset;
+  void Initialize(bool overwrite);
+  int rebuilds() const { return rebuilds_; }
 
   // Sets the animation of a track, replacing what it played; recorded in the play log. A negative
   // track is refused (nothing changes, false).
@@ -36,6 +47,7 @@ class SkeletonAnimation : public Component {
  private:
   std::vector<Play> tracks_;
   std::vector<Play> log_;
+  int rebuilds_ = 0;
 };
 
 }  // namespace plat::ui

@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "modes/challenge/BaZhenTuFormationNimblyUIManager.h"
 #include "modes/challenge/BaZhenTuNimblyUIManager.h"
 #include "modes/challenge/GuoGuanBattleEndNimblyUIManager.h"
 #include "modes/challenge/GuoGuanDetailNimblyUIManager.h"
@@ -79,6 +80,8 @@ void WireChallenge() {
   xianrenbattleendNimblyUIManager::RegisterWindowType();
   // The eight-trigram array's window.
   BaZhenTuNimblyUIManager::RegisterWindowType();
+  // The array's formation window.
+  BaZhenTuFormationNimblyUIManager::RegisterWindowType();
   MainWindowSeams::Current().limitBossOpen = [] {
     NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
     const auto& state = h ? h->NimblyGetLimitBossResp() : nullptr;

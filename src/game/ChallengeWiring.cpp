@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "modes/challenge/BaZhenTuBattleEndNimblyUIManager.h"
 #include "modes/challenge/BaZhenTuFormationNimblyUIManager.h"
 #include "modes/challenge/BaZhenTuNimblyUIManager.h"
 #include "modes/challenge/GuoGuanBattleEndNimblyUIManager.h"
@@ -82,6 +83,8 @@ void WireChallenge() {
   BaZhenTuNimblyUIManager::RegisterWindowType();
   // The array's formation window.
   BaZhenTuFormationNimblyUIManager::RegisterWindowType();
+  // The array's battle-end window.
+  BaZhenTuBattleEndNimblyUIManager::RegisterWindowType();
   MainWindowSeams::Current().limitBossOpen = [] {
     NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
     const auto& state = h ? h->NimblyGetLimitBossResp() : nullptr;

@@ -887,6 +887,15 @@ void RegisterTavern(GameServer& s) {
            }));
 }
 
+// A won sweep's or fight's drops: the layer's coins (layer + 1 of them), into the bag as well.
+void AddLayerCoins(NimblyBattleEndRespExt& r, int32_t layer) {
+  auto drop = std::make_shared<BattleDropItem>();
+  drop->name = Content::kBaZhenTuSweepDrop;
+  drop->count = layer + 1;
+  r.resp->items = {drop};
+  r.packageItems = {Item(Content::kBaZhenTuSweepDrop, layer + 1)};
+}
+
 // The eight-trigram array the handlers keep: kBaZhenTuLayers layers of kBaZhenTuGates gates,
 // layers 0 to kBaZhenTuCurrent opened (the replies carry the opened layers), the current one's
 // reward ready to receive.
@@ -935,7 +944,7 @@ struct BaZhenTuState {
   }
 };
 
-void RegisterBaGuaBaZhenTu(GameServer& s) {
+void RegisterBaGuaBaZhenTu(GameServer& s, const std::shared_ptr<Campaign>& campaign) {
   s.Handle("initYybgFoster", Always([] { return std::make_shared<NimblyBaGuaYinYangInitResp>(); }));
   auto levelUp = From<NimblyBaGuaLevelUpReq>([](const NimblyBaGuaLevelUpReq& req) {
     auto r = std::make_shared<NimblyBaGuaLevelUpResp>();
@@ -1014,15 +1023,46 @@ void RegisterBaGuaBaZhenTu(GameServer& s) {
                gate->isPass = true;
                --array->leaveCount;
                r->resp->isWin = true;
-               auto drop = std::make_shared<BattleDropItem>();
-               drop->name = Content::kBaZhenTuSweepDrop;
-               drop->count = req.curLayer + 1;
-               r->resp->items = {drop};
-               r->packageItems = {Item(Content::kBaZhenTuSweepDrop, req.curLayer + 1)};
+               AddLayerCoins(*r, req.curLayer);
              }
              r->resp->leaveCount = array->leaveCount;
              return r;
            }));
+  // An array fight starts on a gate of an opened layer while fights are left, with the campaign's
+  // battle set-up (915 without one).
+  s.Handle("BaZhenTuFightStart", [array, campaign](const Command& cmd) {
+    auto req = cmd.Decode<NimlbyBaZhenTuFightReq>();
+    if (!req) return Answer::Code(908);
+    {
+      std::lock_guard<std::mutex> lock(array->mu);
+      if (!array->Gate(req->curLayer, req->guanQiaId) || array->leaveCount < 1) return Answer::Code(909);
+    }
+    auto level = campaign->battle();
+    return level ? Answer::Ok(*level) : Answer::Code(915);
+  });
+  // Its end spends a fight; a win takes the gate and drops the layer's coins. The reply's formation
+  // is the reported generals.
+  s.Handle("BaZhenTuFightEnd", [array](const Command& cmd) {
+    auto req = cmd.Decode<NimblyBaZhenTuBattleEndReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(array->mu);
+    NimblyBaZhenTuArray* gate = array->Gate(req->curLayer, req->guanQia);
+    if (!gate || array->leaveCount < 1) return Answer::Code(909);
+    --array->leaveCount;
+    auto r = std::make_shared<NimblyBattleEndRespExt>();
+    r->resp = std::make_shared<NimblyBattleEndResp>();
+    r->playerInfo = Player();
+    r->formation = std::make_shared<NimblyFormation>();
+    for (const auto& k : req->killItems)
+      if (k && !k->wuJiang.empty()) r->formation->wuJiangs.push_back(k->wuJiang);
+    r->resp->isWin = req->isWin;
+    if (req->isWin) {
+      gate->isPass = true;
+      AddLayerCoins(*r, req->curLayer);
+    }
+    r->resp->leaveCount = array->leaveCount;
+    return Answer::Ok(*r);
+  });
 }
 
 void RegisterClaims(GameServer& s) {
@@ -1345,10 +1385,11 @@ std::shared_ptr<NimblyBaZhenTuResp> ConquestTavernContent::SampleBaZhenTu() {
 }
 
 void ConquestTavernContent::Register(GameServer& server, std::shared_ptr<Campaign> campaign) {
-  RegisterConquest(server, campaign ? std::move(campaign) : std::make_shared<Campaign>());
+  auto c = campaign ? std::move(campaign) : std::make_shared<Campaign>();
+  RegisterConquest(server, c);
   RegisterSworn(server);
   RegisterTavern(server);
-  RegisterBaGuaBaZhenTu(server);
+  RegisterBaGuaBaZhenTu(server, c);
   RegisterClaims(server);
   RegisterHorses(server);
 }

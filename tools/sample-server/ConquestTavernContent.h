@@ -173,6 +173,10 @@ struct ConquestTavernContent {
   // opens the next one once the last opened layer's reward was received. kBaZhenTuFights of
   // kBaZhenTuTotal fights are left; a prayer costs kBaZhenTuPrice gold, rising by
   // kBaZhenTuPriceRise each time; a won sweep drops kBaZhenTuSweepDrop (layer + 1 of it).
+  // "BaZhenTuFightStart" starts a fight on a gate of an opened layer while fights are left (909
+  // otherwise) with the campaign's battle set-up (Campaign::LoadBattle; 915 without one);
+  // "BaZhenTuFightEnd" spends a fight, a win takes the gate with the sweep's drops, and the
+  // reply's formation lists the reported generals.
   static constexpr int32_t kBaZhenTuLayers = 8;
   static constexpr int32_t kBaZhenTuGates = 8;
   static constexpr int32_t kBaZhenTuCurrent = 5;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "modes/challenge/BaGuaYinYangNimblyUIManager.h"
 #include "modes/challenge/BaZhenTuBattleEndNimblyUIManager.h"
 #include "modes/challenge/BaZhenTuFormationNimblyUIManager.h"
 #include "modes/challenge/BaZhenTuNimblyUIManager.h"
@@ -85,6 +86,8 @@ void WireChallenge() {
   BaZhenTuFormationNimblyUIManager::RegisterWindowType();
   // The array's battle-end window.
   BaZhenTuBattleEndNimblyUIManager::RegisterWindowType();
+  // The yin-yang growth window (the main window's growth button).
+  BaGuaYinYangNimblyUIManager::RegisterWindowType();
   MainWindowSeams::Current().limitBossOpen = [] {
     NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
     const auto& state = h ? h->NimblyGetLimitBossResp() : nullptr;

@@ -285,6 +285,8 @@ TEST_F(ClickTable, EveryHandlerOpensItsWindowAsTheTableSaysOrRefuses) {
   // And the friend window's and the polled chat window's, which ask for their lists once shown.
   plat::TypeRegistry::Instance().Unregister("friendNimblyUIManager");
   plat::TypeRegistry::Instance().Unregister("chatNimblyUIManager");
+  // And the yin-yang growth window's, which asks for the growth state once shown.
+  plat::TypeRegistry::Instance().Unregister("baguayinyangNimblyUIManager");
   for (const Row& r : rows)
     if (std::string(r.window) != nothing && r.pars) { ASSERT_TRUE(Record(r.window)) << r.window << " has a class"; }
   for (const Row& r : rows) {

@@ -219,7 +219,7 @@ struct ConquestTavernContent {
   static constexpr const char* kBaGuaSmallPotion = "yybg_yaoshui_1";
   static constexpr const char* kBaGuaLargePotion = "yybg_yaoshui_2";
   static constexpr const char* kBaGuaYinYangPotion = "yybg_yaoshui_yy";
-  static constexpr int32_t kBaGuaSmallHeld = 6;
+  static constexpr int32_t kBaGuaSmallHeld = 40;
   static constexpr int32_t kBaGuaYinYangHeld = 4;
   static std::shared_ptr<NimblyBaGuaYinYangInitResp> SampleBaGuaYinYang();
   static std::vector<std::shared_ptr<NimblyPackageItemInfo>> SampleBaGuaBag();

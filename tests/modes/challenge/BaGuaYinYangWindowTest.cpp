@@ -154,7 +154,7 @@ TEST_F(BaGuaYinYangWindow, APotionFromItsRowAddsExperienceAndOneTheBagLacksOffer
   EXPECT_EQ(Text("detail/exp"), "50/500");
   EXPECT_FALSE(Shown(P("expAdd/success"))) << "experience alone: no level-up panel";
   EXPECT_FALSE(Shown(P("fightAdd")));
-  EXPECT_EQ(Row(Content::kBaGuaSmallPotion)->Find("num")->GetComponent<plat::ui::Label>()->text(), "x5");
+  EXPECT_EQ(Row(Content::kBaGuaSmallPotion)->Find("num")->GetComponent<plat::ui::Label>()->text(), "x" + std::to_string(Content::kBaGuaSmallHeld - 1));
 
   // The large potion is not in the bag: its row ignores taps, its add button opens the guide.
   ClearToast();
@@ -185,7 +185,7 @@ TEST_F(BaGuaYinYangWindow, ALevelGainedShowsThePanelAndTheFightGainOnlyWhenTheFi
   ASSERT_TRUE(Open());
   W* w = Win();
   const int64_t before = Holder()->NimblyTopFight();
-  // Trigram 2 (level 2, 300 to go) takes the six small potions and gains a level.
+  // Trigram 2 (level 2, 300 to go) takes six small potions and gains a level.
   TapItem(2);
   Tap(P("detail/LevelUpOneBtn"));
   ASSERT_TRUE(StepUntil([&] { return Shown(P("expAdd/success")); }, 600));

@@ -303,6 +303,19 @@ TEST_F(BaGuaYinYangWindow, BadStatesShowWhatTheyCanAndNeverCrash) {
   EXPECT_EQ(Sent("yybgAutoLevelup"), 0u);
 }
 
+TEST_F(BaGuaYinYangWindow, AFailedOpeningShowsItsErrorAndThenTheEmptyWindow) {
+  ASSERT_TRUE(Ready());
+  game.InjectFault("initYybgFoster", sample::PostFault::Code(934));
+  Ctrl()->ChangeWindow(Ctrl()->CurrentWindowObject(), W::kWindowName, std::nullopt, true, nullptr);
+  NimblyAlertView* alert = NimblyAlertView::instance();
+  ASSERT_TRUE(StepUntil([&] { return alert->NimblyOpened(); }, 600)) << "the request path's error";
+  ClickAlert(true);
+  ASSERT_TRUE(WaitFor(W::kWindowName)) << "the window opens rather than never";
+  EXPECT_EQ(Win()->curBaGuaItem, nullptr);
+  Tap(P("detail/LevelUpOneBtn"));
+  EXPECT_EQ(Sent("yybgAutoLevelOnce"), 0u);
+}
+
 TEST_F(BaGuaYinYangWindow, TheArrayButtonReplacesTheWindowAndTheRulesReuseTheirView) {
   ASSERT_TRUE(Open());
   W* w = Win();

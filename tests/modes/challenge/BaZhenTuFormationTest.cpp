@@ -145,22 +145,12 @@ TEST_F(BaZhenTuFormation, WithoutGeneralsTheForcedButtonRefusesAndWithoutCandida
 
 TEST_F(BaZhenTuFormation, SavingTheMainFormationGoesBackWhetherTheSaveSucceedsOrNot) {
   ASSERT_TRUE(Ready());
-  bool fail = false;
-  game.Handle("ChangeFormation", [&fail](const sample::GameServer::Command& cmd) {
-    if (fail) return sample::GameServer::Answer::Code(5);
-    auto req = cmd.Decode<NimblyChangeFormationReq>();
-    NimblyFormation f;
-    if (req) f.wuJiangs = req->wuJiangs;
-    return sample::GameServer::Answer::Ok(f);
-  });
-  SysDelegate::Action onWarningClosed;
-  SysDelegate::showWarning = [&](const std::string&, const std::string&, const std::string&, SysDelegate::Action onBack,
-                                 bool) { onWarningClosed = std::move(onBack); };
+  ServeChangeFormation();
   auto formation = std::make_shared<NimblyFormation>();
   formation->wuJiangs = {"wujiang_sample_0", "wujiang_sample_1", "wujiang_sample_2"};
   for (bool failing : {false, true}) {
     SCOPED_TRACE(failing ? "a save that fails" : "a save that succeeds");
-    fail = failing;
+    saveFails = failing;
     onWarningClosed = nullptr;
     ASSERT_TRUE(ShowMain());
     const size_t sent = Sent("ChangeFormation");

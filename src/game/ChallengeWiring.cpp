@@ -3,6 +3,9 @@
 #include <functional>
 #include <utility>
 
+#include "modes/challenge/BaGuaYinYangNimblyUIManager.h"
+#include "modes/challenge/BaZhenTuBattleEndNimblyUIManager.h"
+#include "modes/challenge/BaZhenTuFormationNimblyUIManager.h"
 #include "modes/challenge/BaZhenTuNimblyUIManager.h"
 #include "modes/challenge/GuoGuanBattleEndNimblyUIManager.h"
 #include "modes/challenge/GuoGuanDetailNimblyUIManager.h"
@@ -79,6 +82,12 @@ void WireChallenge() {
   xianrenbattleendNimblyUIManager::RegisterWindowType();
   // The eight-trigram array's window.
   BaZhenTuNimblyUIManager::RegisterWindowType();
+  // The array's formation window.
+  BaZhenTuFormationNimblyUIManager::RegisterWindowType();
+  // The array's battle-end window.
+  BaZhenTuBattleEndNimblyUIManager::RegisterWindowType();
+  // The yin-yang growth window (the main window's growth button).
+  BaGuaYinYangNimblyUIManager::RegisterWindowType();
   MainWindowSeams::Current().limitBossOpen = [] {
     NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
     const auto& state = h ? h->NimblyGetLimitBossResp() : nullptr;

@@ -26,25 +26,22 @@ void SetColor(const plat::LiveRef<plat::ui::Sprite>& s, plat::Color c) {
 
 }  // namespace
 
-void NimblyYaoShuiPropItem::SetUp() {
-  plat::SceneObject* o = sceneObject();
-  onDetailNimblyClick = ClickAt(o, 0);
-  onBtnNimblyClick = ClickAt(o, 1);
-  btn = ObjectAt(o, "clicks", 1);
-  num = At<plat::ui::Label>(o, "labels", 0);
-  exp = At<plat::ui::Label>(o, "labels", 1);
-  icon = At<plat::ui::Sprite>(o, "sprites", 0);
-  frame = At<plat::ui::Sprite>(o, "sprites", 1);
+NimblyPotionRowWidgets NimblyPotionRowWidgets::Of(plat::SceneObject* o) {
+  NimblyPotionRowWidgets w;
+  w.detail = ClickAt(o, 0);
+  w.button = ClickAt(o, 1);
+  w.btn = ObjectAt(o, "clicks", 1);
+  w.num = At<plat::ui::Label>(o, "labels", 0);
+  w.exp = At<plat::ui::Label>(o, "labels", 1);
+  w.icon = At<plat::ui::Sprite>(o, "sprites", 0);
+  w.frame = At<plat::ui::Sprite>(o, "sprites", 1);
+  return w;
 }
 
-bool NimblyYaoShuiPropItem::Held() const { return val && generals_views::HeldCount(val->name) > 0; }
-
-void NimblyYaoShuiPropItem::NimblyDoBindValue(const NimblyYaoShuiItemPtr& v) {
-  if (!v) return;
-  const std::string iconName = kIconPrefix + std::to_string(v->id);
+void NimblyPotionRowWidgets::Draw(const std::string& iconName, const std::string& bagName, int32_t expValue) const {
   NimblyAtlasHelper::NimblyBindDropSprite(icon.get(), iconName, false);
   NimblyStarHelper::NimblyBindItemFrame(frame.get(), NimblyDropHelper::NimblyDropColor(iconName), false);
-  const int32_t count = generals_views::HeldCount(v->name);
+  const int32_t count = generals_views::HeldCount(bagName);
   if (count > 0) {
     SetColor(icon, generals_views::kHeldIcon);
     SetShown(btn.get(), false);
@@ -57,7 +54,17 @@ void NimblyYaoShuiPropItem::NimblyDoBindValue(const NimblyYaoShuiItemPtr& v) {
     SetShown(btn.get(), true);
     if (plat::ui::Label* l = num.get()) l->sceneObject()->SetActive(false);
   }
-  SetText(exp, "+" + std::to_string(v->exp));
+  SetText(exp, "+" + std::to_string(expValue));
+}
+
+void NimblyYaoShuiPropItem::SetUp() { NimblyPotionRowWidgets::Of(sceneObject()).Into(*this); }
+
+bool NimblyYaoShuiPropItem::Held() const { return val && generals_views::HeldCount(val->name) > 0; }
+
+void NimblyYaoShuiPropItem::NimblyDoBindValue(const NimblyYaoShuiItemPtr& v) {
+  if (!v) return;
+  NimblyPotionRowWidgets{onDetailNimblyClick, onBtnNimblyClick, btn, num, exp, icon, frame}.Draw(
+      kIconPrefix + std::to_string(v->id), v->name, v->exp);
 }
 
 bool NimblyYaoShuiPropItem::NimblyCanClickDetail() { return Held(); }

@@ -119,24 +119,29 @@ TEST_F(TavernBaGuaRequests, TavernStateRefreshAndPurchase) {
 // ---- BaGua and BaZhenTu ----
 
 TEST_F(TavernBaGuaRequests, BaGuaLevelUpsSendTheirFieldsAndMergeTheBag) {
+  using Content = sample::ConquestTavernContent;
   struct Case {
     const char* command;
     std::function<void(NimblyHttpWrapper&)> call;  // without callbacks: sent and merged all the same
     int32_t id;
     const char* yaoshuiName;
     int32_t level;
-    const char* bagItem;
+    int32_t smallLeft;  // the small trigram potions in the bag afterwards
   };
+  // The sample growth: one potion into trigram 2; trigram 3 raised one level (six potions);
+  // trigram 4 raised to the yin-yang's cap (24 potions).
   const std::vector<Case> cases = {
-      {"yybgLevelup", [](auto& w) { w.NimblyLevelUpBaGua(2, "yaoshui_3", 7, nullptr, nullptr); }, 2, "yaoshui_3", 7,
-       "yaoshui_3"},
-      {"yybgAutoLevelOnce", [](auto& w) { w.NimblyLevelUpBaGuaOnce(3, nullptr, nullptr); }, 3, "", 0, "yybg_stone"},
-      {"yybgAutoLevelup", [](auto& w) { w.NimblyLevelUpBaGuaAuto(4, nullptr, nullptr); }, 4, "", 0, "yybg_stone"},
+      {"yybgLevelup", [](auto& w) { w.NimblyLevelUpBaGua(2, Content::kBaGuaSmallPotion, 2, nullptr, nullptr); }, 2,
+       Content::kBaGuaSmallPotion, 2, Content::kBaGuaSmallHeld - 1},
+      {"yybgAutoLevelOnce", [](auto& w) { w.NimblyLevelUpBaGuaOnce(3, nullptr, nullptr); }, 3, "", 0,
+       Content::kBaGuaSmallHeld - 7},
+      {"yybgAutoLevelup", [](auto& w) { w.NimblyLevelUpBaGuaAuto(4, nullptr, nullptr); }, 4, "", 0,
+       Content::kBaGuaSmallHeld - 31},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.command);
     c.call(*wrapper);
-    ASSERT_TRUE(StepUntil([&] { return BagCount(c.bagItem) == 10 - c.id; }));
+    ASSERT_TRUE(StepUntil([&] { return BagCount(Content::kBaGuaSmallPotion) == c.smallLeft; }));
     auto req = SentReq<NimblyBaGuaLevelUpReq>(c.command);
     ASSERT_NE(req, nullptr);
     EXPECT_EQ(req->id, c.id);

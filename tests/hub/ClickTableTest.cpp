@@ -293,6 +293,8 @@ TEST_F(ClickTable, EveryHandlerOpensItsWindowAsTheTableSaysOrRefuses) {
     plat::TypeRegistry::Instance().Unregister(c);
   // And the rank window's, which asks for its first board once shown.
   plat::TypeRegistry::Instance().Unregister("rankNimblyUIManager");
+  // And the yin-yang growth window's, which asks for the growth state once shown.
+  plat::TypeRegistry::Instance().Unregister("baguayinyangNimblyUIManager");
   for (const Row& r : rows)
     if (std::string(r.window) != nothing && r.pars) { ASSERT_TRUE(Record(r.window)) << r.window << " has a class"; }
   for (const Row& r : rows) {

@@ -571,5 +571,19 @@ void pvpbattleNimblyUIManager::BaZhenTuEnd() {
         if (pvpbattleNimblyUIManager* me = self.get())
           me->OpenEnd(kBaZhenTuEndWindow, {plat::Value(me->HurtValues()), plat::Value(resp)});
       },
-      nullptr);
+      // The request path has shown its error. The fight's outcome is the server's to keep, so
+      // nothing is lost: the battle is put away and the player is back in the array window.
+      [self] {
+        if (pvpbattleNimblyUIManager* me = self.get()) me->BackToArray();
+      });
+}
+
+void pvpbattleNimblyUIManager::BackToArray() {
+  if (BattleCamera* cam = BattleCamera::instance()) cam->Close();
+  if (auto* bus = MsgCenter::instance()) bus->Broadcast(SysMsgDef::Notify_Battle_Recyle, plat::Value());
+  NimblyReturnBack(sceneObject(), 2, [] {
+    UIController* ctrl = UIController::instance();
+    if (!ctrl || ctrl->currentWindow == kBaZhenTuWindow) return;
+    ctrl->ChangeWindow(ctrl->CurrentWindowObject(), kBaZhenTuWindow, std::nullopt, true, nullptr);
+  });
 }

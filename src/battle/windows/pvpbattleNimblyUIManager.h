@@ -46,6 +46,7 @@ class pvpbattleNimblyUIManager : public BattleBaseNimblyUIManager {
   static constexpr const char* kHuBaoEndWindow = "ui_win_hubaobattleend";
   static constexpr const char* kTongTianEndWindow = "ui_win_tongtianbattleend";
   static constexpr const char* kBaZhenTuEndWindow = "ui_win_bazhentubattleend";
+  static constexpr const char* kBaZhenTuWindow = "ui_win_bazhentu";
   static constexpr const char* kLegionWarWindow = "ui_win_legionWar";
   static constexpr const char* kLegionWarSelectWindow = "ui_win_legionwarselect";
 
@@ -129,6 +130,8 @@ class pvpbattleNimblyUIManager : public BattleBaseNimblyUIManager {
   void CountryWarEnd();
   void CountryWarEventEnd();
   void BaZhenTuEnd();
+  // After a failed array report: the battle put away, then back to the array window.
+  void BackToArray();
   // After going back `levels`: the seam on the window that is then current, when it is `window`.
   void BackThen(int32_t levels, const char* window, bool refreshWar);
 

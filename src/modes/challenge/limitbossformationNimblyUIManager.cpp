@@ -26,7 +26,8 @@ void limitbossformationNimblyUIManager::NimblyInitOther() {
   btnLabel = formation_base::At<plat::ui::Label>(o, "labels", 1);
   if (plat::SceneObject* l = formation_base::ObjectAt(o, "objects", 0)) list = l->GetOrAddComponent<NimblyFormationWuJiangList>();
   formationWuJs.clear();
-  for (int32_t i = 0; i < kSlots; ++i) {
+  const int32_t slots = MaxWuJiangCount();
+  for (int32_t i = 0; i < slots; ++i) {
     plat::SceneObject* s = formation_base::ObjectAt(o, "objects", static_cast<size_t>(1 + i));
     if (!s) continue;
     auto* slot = s->GetOrAddComponent<NimblyFormationWuJiang>();
@@ -101,6 +102,10 @@ void limitbossformationNimblyUIManager::DoFightClick() {
                                stages_detail::Texts(NimblyGetFormationWiseSkillIds())});
     return;
   }
+  NimblyChangeFormation();
+}
+
+void limitbossformationNimblyUIManager::NimblyChangeFormation() {
   // Saved as the main formation; the window goes back once the reply or the failure (which the
   // request path shows) is in.
   auto back = [] {

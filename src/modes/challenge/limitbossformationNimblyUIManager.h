@@ -8,7 +8,7 @@
 // the line-up as the main formation and goes back one window, also when the save fails.
 //
 // The window's WidgetLists: labels 0 the fight value (the base's), 1 the fight button's text;
-// buttons 0 the fight button; objects 0 the candidate list, 1 to 10 the slots (positions 0 to 9);
+// buttons 0 the fight button; objects 0 the candidate list, 1 to MaxWuJiangCount() the slots;
 // "objects2" 0 the wise-skill panel (the base's). Handlers by widget name: FightBtn, CloseBtn,
 // Sure, wiseSkillcloseBtn.
 #include <cstdint>
@@ -51,6 +51,9 @@ class limitbossformationNimblyUIManager : public FormationWithWiseSkillNimblyUIM
   const UIHandlers& Handlers() const override;
 
   void OnwiseSkillcloseBtnNimblyClick(plat::SceneObject* sender);
+  // Saves the slots' names and the placed wise skills as the main formation ("ChangeFormation"),
+  // then goes back one window, also when the save fails.
+  void NimblyChangeFormation();
   // The names of the ten slots in slot order, "" for an empty slot.
   std::vector<std::string> SlotNames() const;
 

@@ -1,8 +1,9 @@
 #pragma once
 // The eight-trigram array window over the client's real start-up against the sample server, with
 // the sample array of ConquestTavernContent: eight layers of eight gates, layer 5 current with its
-// reward ready, the earlier layers cleared. A test serves another state with Serve (the sample
-// state shaped), records the buy dialogs, and reads the window's widgets by their asset paths.
+// reward ready, the earlier layers cleared, its fights starting with the tower's small battle. A
+// test serves another state with Serve (the sample state shaped), records the buy dialogs, and
+// reads the window's widgets by their asset paths.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -37,7 +38,12 @@ class BaZhenTuTest : public ChallengeTest {
 
   void SetUp() override {
     ChallengeTest::SetUp();
-    ConquestTavernContent::Register(game);
+    // The array fights start with the tower's small battle (five sample generals against five).
+    auto campaign = std::make_shared<ConquestTavernContent::Campaign>();
+    std::string why;
+    ASSERT_TRUE(campaign->LoadBattle(std::string(NIMBLY_PROJECT_DIR) + "/" + sample::ChallengeContent::kTowerLevelFile, &why))
+        << why;
+    ConquestTavernContent::Register(game, campaign);
     // The sample main sync marks the day's first visit; the suites open the array itself.
     shapeSync = [](NimblyMainPBRespExt& r) { r.isBaZhenTuDailyFirst = false; };
   }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,6 +21,7 @@
 #include "StagesFixture.h"
 #include "battle/LevelBehaviour.h"
 #include "battle/Soldier.h"
+#include "core/SysDelegate.h"
 #include "core/FXManager.h"
 #include "modes/challenge/alwaysattackNimblyUIManager.h"
 #include "modes/challenge/tongtianNimblyUIManager.h"
@@ -30,6 +32,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "records/BattleEnd.h"
+#include "records/CampaignRequests.h"
 #include "records/Challenge.h"
 #include "records/MainSync.h"
 #include "records/SessionCore.h"
@@ -241,6 +244,22 @@ class ChallengeTest : public StagesTest {
         if (plat::SceneObject* o = e.get()) out.push_back(o->name());
     return out;
   }
+  // "ChangeFormation" answered with the line-up sent, or refused (code 5) while saveFails; the
+  // request path's warning recorded, its closing action kept in onWarningClosed.
+  void ServeChangeFormation() {
+    game.Handle("ChangeFormation", [this](const sample::GameServer::Command& cmd) {
+      if (saveFails) return sample::GameServer::Answer::Code(5);
+      auto req = cmd.Decode<NimblyChangeFormationReq>();
+      NimblyFormation f;
+      if (req) f.wuJiangs = req->wuJiangs;
+      return sample::GameServer::Answer::Ok(f);
+    });
+    SysDelegate::showWarning = [this](const std::string&, const std::string&, const std::string&,
+                                      SysDelegate::Action onBack, bool) { onWarningClosed = std::move(onBack); };
+  }
+  std::atomic<bool> saveFails{false};
+  SysDelegate::Action onWarningClosed;
+
   // The request last sent with the command, decoded.
   template <class T>
   std::shared_ptr<T> LastSent(const std::string& command) {

@@ -110,20 +110,10 @@ TEST_F(LimitBossFormation, TenSlotsFromTheFormationAnEleventhRefusedAndTheLineUp
 
 TEST_F(LimitBossFormation, WithoutAFightActionTheButtonSavesTheFormationAndGoesBackEitherWay) {
   ASSERT_TRUE(Ready());
-  bool fail = false;
-  game.Handle("ChangeFormation", [&fail](const sample::GameServer::Command& cmd) {
-    if (fail) return sample::GameServer::Answer::Code(5);
-    auto req = cmd.Decode<NimblyChangeFormationReq>();
-    NimblyFormation f;
-    if (req) f.wuJiangs = req->wuJiangs;
-    return sample::GameServer::Answer::Ok(f);
-  });
-  SysDelegate::Action onWarningClosed;
-  SysDelegate::showWarning = [&](const std::string&, const std::string&, const std::string&, SysDelegate::Action onBack,
-                                 bool) { onWarningClosed = std::move(onBack); };
+  ServeChangeFormation();
   for (bool failing : {false, true}) {
     SCOPED_TRACE(failing ? "a save that fails" : "a save that succeeds");
-    fail = failing;
+    saveFails = failing;
     onWarningClosed = nullptr;
     ASSERT_TRUE(ShowMain());
     const size_t sent = Sent("ChangeFormation");

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "DescendantContent.h"
 #include "EnvelopeSide.h"
 #include "GameServer.h"
 #include "MainSyncContent.h"
@@ -85,15 +86,8 @@ GameServer::Handler TaskReward() {
 }
 
 void RegisterDescendants(GameServer& s) {
-  s.Handle("initChildInfo", From<ServerAccept>([](const ServerAccept&) {
-             auto r = std::make_shared<InitDescendant>();
-             r->descendants = {Child("d1"), Child("d2")};
-             r->maxChildPosCount = 4;
-             r->buyChildPosCount = 0;
-             r->trainInfo = Training(5, 0);
-             r->marriageGeneraldata = std::make_shared<MarriageGeneraldata>();
-             return r;
-           }));
+  // "initChildInfo" and "BuyChildPosCount" over a per-account descendant state
+  DescendantContent::Register(s);
   s.Handle("setChildName", From<SetNickNameReq>([](const SetNickNameReq& req) {
              auto r = std::make_shared<SetNickNameResp>();
              r->descendant = Child(req.id);
@@ -146,13 +140,6 @@ void RegisterDescendants(GameServer& s) {
              auto r = std::make_shared<RevokeChildInfoResp>();
              r->descendant = Child(req.id);
              r->descendant->searchingInfo = std::make_shared<SearchingInfo>();
-             return r;
-           }));
-  s.Handle("BuyChildPosCount", From<BuyChildPosCountReq>([](const BuyChildPosCountReq&) {
-             auto r = std::make_shared<BuyChildPosCountResp>();
-             r->maxChildPosCount = 5;
-             r->buyChildPosCount = 1;
-             r->playerInfo = Player();
              return r;
            }));
   s.Handle("BuyMentorPos", From<BuyApprenticePosCountReq>([](const BuyApprenticePosCountReq&) {

@@ -4,7 +4,7 @@
 
 #include "platform/physics/Collider.h"
 #include "platform/widgets/WidgetLists.h"
-#include "resources/Localization.h"
+#include "core/SysDelegate.h"
 #include "resources/NimblyAtlasHelper.h"
 #include "resources/ObjectCache.h"
 #include "social/descendants/DescendantImages.h"
@@ -85,7 +85,7 @@ void ChildAptitudeWindow::Show(const std::shared_ptr<Descendant>& child, bool is
   plat::ui::Panel* p = detailPanel.get();
   if (p) p->sceneObject()->SetActive(isPress);
   if (!isPress || !child) return;
-  SetText(title, Localization::Localize(isPartner ? "Descendant_Partneraptitude" : "Descendant_ChildAptitude"));
+  SetText(title, SysDelegate::Localised(isPartner ? "Descendant_Partneraptitude" : "Descendant_ChildAptitude"));
   NimblyAtlasHelper::NimblyBindSprite(headIcon.get(), descendant::GetHeadAtlas(*child, isPartner),
                                       descendant::GetHeadIcon(*child, isPartner), false);
   NimblyStarHelper::NimblyBindHeadFrame(headFrame.get(), descendant::GetColorID(*child, isPartner), false);
@@ -96,14 +96,14 @@ void ChildAptitudeWindow::Show(const std::shared_ptr<Descendant>& child, bool is
   const Aptitude* a = partner ? partner->aptitude.get() : child->aptitude.get();
   const std::string& ownerName = partner ? partner->ownerName : child->ownerName;
   const std::string& monther = partner ? partner->monther : child->monther;
-  SetText(quality, Localization::Localize("Descendant_Quality") + std::to_string(q));
+  SetText(quality, SysDelegate::Localised("Descendant_Quality") + std::to_string(q));
   SetText(nameLabel, name);
   SetText(leader, std::to_string(a ? a->leader : 0));
   SetText(force, std::to_string(a ? a->force : 0));
   SetText(IQ, std::to_string(a ? a->IQ : 0));
   SetText(political, std::to_string(a ? a->political : 0));
   SetText(owner, ownerName);
-  SetText(mother, monther.empty() ? Localization::Localize("Descendant_Unknown") : NimblyDropHelper::NimblyDropTitle(monther));
+  SetText(mother, monther.empty() ? SysDelegate::Localised("Descendant_Unknown") : NimblyDropHelper::NimblyDropTitle(monther));
   if (p) {
     UIController* c = UIController::instance();
     p->depth = (c ? c->CalcDepthOffset() : 0) - 3;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Log.h"
-#include "resources/Localization.h"
+#include "core/SysDelegate.h"
 #include "resources/ResTableFullNameWrapper.h"
 
 namespace descendant {
@@ -52,7 +52,7 @@ std::string GetMainAptitude(const Aptitude& a) {
   } else if (a.IQ >= a.leader && a.IQ >= a.force && a.IQ >= a.political) {
     key = "Descendant_IQ";
   }
-  std::string text = Localization::Localize(key);
+  std::string text = SysDelegate::Localised(key);
   text.erase(std::remove(text.begin(), text.end(), ':'), text.end());
   return text;
 }

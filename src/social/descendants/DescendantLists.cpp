@@ -4,7 +4,7 @@
 #include "core/TimeTools.h"
 #include "platform/widgets/WidgetLists.h"
 #include "records/DescendantKeys.h"
-#include "resources/Localization.h"
+#include "core/SysDelegate.h"
 #include "resources/NimblyAtlasHelper.h"
 #include "social/descendants/DescendantImages.h"
 #include "ui/NimblyDropHelper.h"
@@ -19,7 +19,7 @@ using widget_steps::ClickAt;
 using widget_steps::SetShown;
 using widget_steps::SetText;
 
-std::string L(const char* key) { return Localization::Localize(key); }
+std::string L(const char* key) { return SysDelegate::Localised(key); }
 
 std::string MasterTitle(const std::string& master) {
   return master.empty() ? L("Descendant_Unknown") : NimblyDropHelper::NimblyDropTitle(master);
@@ -72,8 +72,10 @@ void NimblyUnderageDescendantItem::StopCountdown() {
 }
 
 void NimblyUnderageDescendantItem::NimblyDoBindValue(const DescendantPtr& d) {
-  // A recycled row never keeps counting for the descendant it drew before.
+  // A recycled row never keeps counting, or showing the time, of the descendant it drew before;
+  // a growing newborn's countdown writes its time again in its first step.
   StopCountdown();
+  SetText(timeLabel, std::string());
   data = d;
   if (!d) return;
   const int32_t stage = d->stageInfo ? d->stageInfo->stage : 0;
@@ -86,9 +88,7 @@ void NimblyUnderageDescendantItem::NimblyDoBindValue(const DescendantPtr& d) {
     SetShown(progress_1.get(), false);
     SetText(qualityLabel, d->name.empty() ? L("Descendant_Unknown") : quality);
     SetText(stateLabel, L("Descendant_CurStage0"));
-    if (!Grows(*d)) {
-      SetText(timeLabel, std::string());
-    } else {
+    if (Grows(*d)) {
       if (!sceneObject()->activeSelf()) sceneObject()->SetActive(true);
       ShowTime();
     }

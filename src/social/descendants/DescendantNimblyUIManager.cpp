@@ -18,7 +18,7 @@
 #include "records/DescendantKeys.h"
 #include "records/DescendantRequests.h"
 #include "records/Generals.h"
-#include "resources/Localization.h"
+#include "core/SysDelegate.h"
 #include "resources/ObjectCache.h"
 #include "resources/ResTableFullNameWrapper.h"
 #include "social/chat/PlayerDetails.h"
@@ -42,7 +42,7 @@ constexpr const char* kChildBubble = "ui_item_maindialogright";
 constexpr const char* kPartnerBubble = "ui_item_maindialogleft";
 constexpr const char* kDialogCamera = "DialogCam";
 
-std::string L(const char* key) { return Localization::Localize(key); }
+std::string L(const char* key) { return SysDelegate::Localised(key); }
 NimblyHttpWrapper* Session() { return NimblyHttpWrapper::instance(); }
 float Now() { return plat::Engine::Exists() ? plat::Engine::Current().clock().realtimeSinceStartup() : 0.0f; }
 void Float(const char* key) { social::Toast(L(key)); }

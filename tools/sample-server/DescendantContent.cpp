@@ -1,0 +1,173 @@
+#include "DescendantContent.h"
+
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "platform/proto/Record.h"
+#include "records/AllRecords.h"
+
+namespace sample {
+namespace {
+
+using Answer = GameServer::Answer;
+using D = DescendantContent;
+
+std::shared_ptr<StageInfo> Stage(int32_t stage, int32_t cur, int32_t max, int32_t texture, int64_t left = 0) {
+  auto s = std::make_shared<StageInfo>();
+  s->stage = stage;
+  s->curValue = cur;
+  s->maxValue = max;
+  s->texture = texture;
+  s->leaveTime = left;
+  s->totalTime = left > 0 ? 2 * D::kGrowingLeft : 0;
+  return s;
+}
+
+std::shared_ptr<Aptitude> Apt(int32_t l, int32_t f, int32_t i, int32_t p) {
+  auto a = std::make_shared<Aptitude>();
+  a->leader = l;
+  a->force = f;
+  a->IQ = i;
+  a->political = p;
+  return a;
+}
+
+std::shared_ptr<Descendant> Member(const char* id, const char* name, int32_t sex, std::shared_ptr<StageInfo> stage,
+                                   const char* master = "") {
+  auto d = std::make_shared<Descendant>();
+  d->id = id;
+  d->name = name;
+  d->sex = sex;
+  d->stageInfo = std::move(stage);
+  d->qulity = 2;
+  d->qulityValue = 20;
+  d->aptitude = Apt(30, 40, 20, 10);
+  d->monther = "liubei";
+  d->master = master;
+  d->ownerName = "Sample";
+  return d;
+}
+
+std::shared_ptr<Partner> Spouse(const char* id, const char* name, int32_t value, bool known) {
+  auto p = std::make_shared<Partner>();
+  p->id = id;
+  p->name = name;
+  p->sex = 2;
+  p->stageInfo = Stage(4, 0, 0, 1);
+  p->qulity = 3;
+  p->qulityValue = value;
+  p->aptitude = Apt(11, 22, 33, 44);
+  if (known) {
+    p->monther = "liubei";
+    p->ownerName = "Other player";
+  }
+  return p;
+}
+
+std::shared_ptr<InitDescendant> Plain() {
+  auto r = std::make_shared<InitDescendant>();
+  for (const char* id : {"d1", "d2"}) {
+    auto d = std::make_shared<Descendant>();
+    d->id = id;
+    d->name = std::string("child ") + id;
+    d->sex = 1;
+    r->descendants.push_back(d);
+  }
+  r->maxChildPosCount = 4;
+  auto t = std::make_shared<TrainBookInfo>();
+  t->trainCount = 5;
+  t->maxTrainCount = 5;
+  r->trainInfo = t;
+  r->marriageGeneraldata = std::make_shared<MarriageGeneraldata>();
+  return r;
+}
+
+struct State {
+  std::mutex mutex;
+  std::map<std::string, std::shared_ptr<InitDescendant>> accounts;
+  std::map<std::string, std::string> sessions;  // session -> account
+};
+
+}  // namespace
+
+std::shared_ptr<InitDescendant> DescendantContent::Family() {
+  auto r = std::make_shared<InitDescendant>();
+  auto growing = Member(kGrowing, "Xiao Yu", 1, Stage(0, 0, 0, 1, kGrowingLeft));
+  growing->qulityValue = 0;
+  auto newborn = Member(kNewborn, "", 2, Stage(0, 0, 0, 1, 5 * kGrowingLeft));
+  newborn->qulityValue = 0;
+  auto posted = Member(kPosted, "Xiao Feng", 1, Stage(3, 5, 5, 1), kMaster);
+  posted->searchingInfo = std::make_shared<SearchingInfo>();
+  posted->searchingInfo->isSearching = true;
+  auto unposted = Member(kUnposted, "Xiao Lan", 2, Stage(3, 5, 5, 1), kMaster);
+  unposted->searchingInfo = std::make_shared<SearchingInfo>();
+  auto married1 = Member(kMarried1, "Xiao Shan", 1, Stage(4, 0, 0, 1), kMaster);
+  married1->qulityValue = 30;
+  married1->partner = Spouse(kPartner1, "Partner One", 25, true);
+  auto married2 = Member(kMarried2, "Xiao He", 1, Stage(4, 0, 0, 1), kMaster);
+  married2->qulityValue = 0;
+  married2->partner = Spouse(kPartner2, "Partner Two", 40, false);
+  r->descendants = {growing,
+                    newborn,
+                    Member(kWaiting, "Xiao Shi", 1, Stage(1, 0, 10, 2)),
+                    Member(kTraining, "Xiao Mu", 1, Stage(1, 3, 10, 1), kMaster),
+                    Member(kStage2, "Xiao Jin", 1, Stage(2, 10, 10, 1), kMaster),
+                    posted,
+                    unposted,
+                    married1,
+                    married2};
+  r->maxChildPosCount = kFamilySlots;
+  r->buyChildPosCount = kFamilyBought;
+  auto t = std::make_shared<TrainBookInfo>();
+  t->trainCount = 3;
+  t->maxTrainCount = 5;
+  r->trainInfo = t;
+  r->marriageGeneraldata = std::make_shared<MarriageGeneraldata>();
+  r->marriageGeneraldata->searchFloat = 1;
+  return r;
+}
+
+void DescendantContent::Register(GameServer& s) {
+  auto state = std::make_shared<State>();
+  s.Handle("initChildInfo", [state](const GameServer::Command& cmd) {
+    auto req = cmd.Decode<ServerAccept>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(state->mutex);
+    auto& held = state->accounts[req->accStr];
+    if (!held) held = req->accStr == kFamilyPlayer ? Family() : Plain();
+    state->sessions[cmd.session] = req->accStr;
+    return Answer::Ok(*held);
+  });
+  s.Handle("BuyChildPosCount", [state](const GameServer::Command& cmd) {
+    auto req = cmd.Decode<BuyChildPosCountReq>();
+    if (!req) return Answer::Code(908);
+    BuyChildPosCountResp r;
+    auto player = std::make_shared<NimblyPlayerInfo>();
+    player->playerId = "sample-player";
+    player->nickName = "Sample";
+    player->Level = 30;
+    player->gold = 5000;
+    r.playerInfo = player;
+    std::lock_guard<std::mutex> lock(state->mutex);
+    auto session = state->sessions.find(cmd.session);
+    auto account = session == state->sessions.end() ? state->accounts.end() : state->accounts.find(session->second);
+    if (account == state->accounts.end() || !account->second) {
+      r.maxChildPosCount = 5;
+      r.buyChildPosCount = 1;
+      return Answer::Ok(r);
+    }
+    InitDescendant& held = *account->second;
+    if (req->type != 0 || held.buyChildPosCount >= kServerPurchaseCap) {
+      r.status = kRefusedStatus;
+    } else {
+      ++held.maxChildPosCount;
+      ++held.buyChildPosCount;
+    }
+    r.maxChildPosCount = held.maxChildPosCount;
+    r.buyChildPosCount = held.buyChildPosCount;
+    return Answer::Ok(r);
+  });
+}
+
+}  // namespace sample

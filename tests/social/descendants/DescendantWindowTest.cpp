@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "DescendantsFixture.h"
+#include "StandInWindows.h"
+#include "core/BoxedAction.h"
 #include "battle/hud/HUDTextManager.h"
 #include "platform/engine/Random.h"
 #include "records/DescendantKeys.h"
@@ -456,6 +458,99 @@ TEST_F(DescendantWindow, TheDialogCameraFollowsTheWindow) {
   ASSERT_TRUE(Wall([&] { return Current() == "ui_win_main" && Settled(); }));
   Step(2);
   EXPECT_EQ(camObj.get(), nullptr) << "destroyed with the window's deactivation";
+}
+
+
+TEST_F(DescendantWindow, TheSwornButtonOpensTheMothersBondAndTheMasterButtonNeedsAnApprentice) {
+  generals_test::StandIns standIns({"SwornNimblyUIManager"});
+  W* w = Open();
+  ASSERT_NE(w, nullptr);
+  Tap("MasterApprenticesBtn");
+  EXPECT_EQ(Toast(), L("Descendant_NoneMasterTips"));
+  Tap("SwornBtn");
+  ASSERT_TRUE(Wall([&] { return Current() == "ui_win_Sworn" && Settled(); }));
+  const auto& pars = generals_test::StandInWindow::opened["ui_win_Sworn"];
+  ASSERT_TRUE(pars && pars->size() == 3);
+  EXPECT_EQ((*pars)[0].AsText(), "liubei");
+  EXPECT_TRUE((*pars)[1].IsNull());
+  // The sworn window's prestige callback redraws the counts.
+  w->initDescendant->maxChildPosCount = 12;
+  auto action = BoxedAction::From((*pars)[2]);
+  ASSERT_TRUE(action);
+  action();
+  EXPECT_EQ(WinLabel("posCount"), "7/12");
+}
+
+TEST_F(DescendantWindow, StatesWithGapsNeverBreakTheWindow) {
+  game.Replace("initChildInfo", [](const sample::GameServer::Command&) {
+    InitDescendant r;
+    auto add = [&](const char* id, const char* name, int32_t stage, int64_t left) {
+      auto d = std::make_shared<Descendant>();
+      d->id = id;
+      d->name = name;
+      if (stage >= -10) {
+        d->stageInfo = std::make_shared<StageInfo>();
+        d->stageInfo->stage = stage;
+        d->stageInfo->leaveTime = left;
+      }
+      r.descendants.push_back(d);
+      return d;
+    };
+    add("dup", "first", 1, 0);
+    add("dup", "second", 3, 0);
+    add("nostage", "no stage", -99, 0);
+    add("stage7", "odd stage", 7, 0);
+    add("negative", "negative time", 0, -5000);
+    add("huge", "huge time", 0, int64_t{9} * 1000 * 1000 * 1000 * 1000);
+    auto lonely = add("lonely", "partner without stage", 4, 0);
+    lonely->partner = std::make_shared<Partner>();
+    lonely->partner->id = "x";
+    r.maxChildPosCount = 1;
+    return sample::GameServer::Answer::Ok(r);
+  });
+  W* w = Open(std::string("dup"));
+  ASSERT_NE(w, nullptr);
+  auto& stored = w->initDescendant->descendants;
+  ASSERT_EQ(stored.size(), 7u);
+  EXPECT_EQ(w->currentDescendant, stored[0]) << "the first of two equal ids";
+  ASSERT_TRUE(Wall([&] { return Stage(w) != nullptr; }));
+  EXPECT_EQ(WinLabel("posCount"), "6/1");
+  EXPECT_EQ(WinLabel("marriedCount"), "1");
+
+  w->OnDescendantClick(stored[2]);
+  EXPECT_EQ(w->currentDescendant, stored[0]) << "a descendant without stage info is ignored";
+  w->OnDescendantClick(stored[3]);
+  EXPECT_EQ(w->currentDescendant, stored[3]);
+  EXPECT_FALSE(Stage(w)->sceneObject()->activeSelf()) << "no stage window for stage 7";
+
+  auto* negative = RowOf<NimblyUnderageDescendantItem>(w->underageList.get(), stored[4]);
+  auto* huge = RowOf<NimblyUnderageDescendantItem>(w->underageList.get(), stored[5]);
+  ASSERT_TRUE(negative && huge);
+  EXPECT_EQ(Text(negative->timeLabel), "");
+  EXPECT_EQ(Text(huge->timeLabel).size(), 8u) << Text(huge->timeLabel);
+
+  Tap("tabs/adultTab");
+  ASSERT_EQ(w->pageIndex, 2);
+  EXPECT_EQ(w->currentDescendant, stored[6]);
+  auto* row = RowOf<NimblyAdultDescendantItem>(w->adultList.get(), stored[6]);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(Text(row->partnerName), L("Descendant_GetnNme"));
+  Seconds(7);  // the couple's speech with a partner of no pictures and no line
+  EXPECT_EQ(Current(), W::kWindowName);
+}
+
+TEST_F(DescendantWindow, ShownAgainTheRowsCountDownAfresh) {
+  W* w = Open();
+  ASSERT_NE(w, nullptr);
+  auto growing = Stored(DescendantContent::kGrowing);
+  auto* row = RowOf<NimblyUnderageDescendantItem>(w->underageList.get(), growing);
+  ASSERT_NE(row, nullptr);
+  w->NimblydoHide();
+  EXPECT_FALSE(w->cfwCam->activeSelf());
+  growing->stageInfo->leaveTime = 2 * 3600 * 1000 + 5000;
+  w->NimblydoUnhide();
+  EXPECT_TRUE(w->cfwCam->activeSelf());
+  EXPECT_EQ(Text(row->timeLabel), "02:00:05");
 }
 
 }  // namespace

@@ -217,7 +217,7 @@ TEST_F(DescendantStageManager, ASecondShowTakesNoWidgetsAndKeepsTheDepthsWhileTh
   EXPECT_EQ(s->panel->depth, 12);
   EXPECT_EQ(s->successPanel->depth, 30);
   EXPECT_EQ(s->textures.size(), 2u);
-  EXPECT_EQ(s->uilabels.size(), 1u);
+  EXPECT_EQ(s->uilabels.size(), 16u);
   s->baseDepth = 50;
   s->Show(second, [&](bool v) { calls.push_back(v ? "second:true" : "second:false"); },
           [&](plat::SceneObject*) { calls.push_back("second close"); }, true, nullptr);
@@ -276,6 +276,7 @@ TEST_F(DescendantStageManager, ThePicturesFollowTheImageLayoutRow) {
 }
 
 TEST_F(DescendantStageManager, OnlyTheFourStageAssetsTakeAFactory) {
+  ASSERT_TRUE(OpenMain());  // the start-up's wiring registers the begin stage window
   EXPECT_FALSE(DescendantStageRegistry::Register<TestStageWindow>("ui_win_Sworn"));
   EXPECT_EQ(DescendantStageRegistry::Find("ui_win_Sworn"), nullptr);
   EXPECT_NE(DescendantStageRegistry::Find(descendant::kBeginWindow), nullptr);

@@ -2,8 +2,9 @@
 // The descendant window on the client's real start-up: the main window after its main sync against
 // the sample server, which answers "initChildInfo" and "BuyChildPosCount" from the sample family
 // of the main sync's player (DescendantContent, through CountryContent), then the descendant window
-// opened over the main window through the window stack. A test stage window stands for the begin
-// stage window under its asset name; it records what the descendant window hands it.
+// opened over the main window through the window stack. Unless a suite asks for the real one, a
+// test stage window stands for the begin stage window under its asset name; it records what the
+// descendant window hands it.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -75,12 +76,11 @@ class DescendantsTest : public HubTest {
     HubTest::SetUp();
     if (HasFatalFailure()) return;
     sample::CountryContent::Register(game);
-    DescendantStageRegistry::Register<TestStageWindow>(descendant::kBeginWindow);
   }
   void TearDown() override {
     log_.reset();
     SysDelegate::showBuyCountAlertView = savedBuy_;
-    DescendantStageRegistry::Unregister(descendant::kBeginWindow);
+    if (testStage) DescendantStageRegistry::Unregister(descendant::kBeginWindow);
     HubTest::TearDown();
   }
 
@@ -109,6 +109,8 @@ class DescendantsTest : public HubTest {
   // Boots, shows the main window and opens the descendant window (with an id when given).
   W* Open(std::optional<std::string> id = std::nullopt) {
     if (!OpenMain()) return nullptr;
+    // after the start-up's wiring, which registers the real begin stage window
+    if (testStage) DescendantStageRegistry::Register<TestStageWindow>(descendant::kBeginWindow);
     std::optional<plat::ValueArray> pars;
     if (id) pars = plat::ValueArray{plat::Value(*id)};
     Ctrl()->TransTo(nullptr, DescendantNimblyUIManager::kWindowName, pars, true, nullptr);
@@ -155,6 +157,8 @@ class DescendantsTest : public HubTest {
   }
   static std::string L(const char* key) { return SysDelegate::Localised(key); }
 
+  // The begin stage asset opens the test stage window (true) or the real one.
+  bool testStage = true;
   std::vector<std::string> buyDialogs;
   SysDelegate::Action buySure;
   // The log lines from the first call on (after the start-up, whose own sink it stacks over).

@@ -86,21 +86,9 @@ GameServer::Handler TaskReward() {
 }
 
 void RegisterDescendants(GameServer& s) {
-  // "initChildInfo" and "BuyChildPosCount" over a per-account descendant state
+  // "initChildInfo", "BuyChildPosCount", "setChildName" and "ApprenticWujiang" over a per-account
+  // descendant state
   DescendantContent::Register(s);
-  s.Handle("setChildName", From<SetNickNameReq>([](const SetNickNameReq& req) {
-             auto r = std::make_shared<SetNickNameResp>();
-             r->descendant = Child(req.id);
-             r->descendant->name = req.name;
-             return r;
-           }));
-  s.Handle("ApprenticWujiang", From<ApprenticWujiangReq>([](const ApprenticWujiangReq& req) {
-             auto r = std::make_shared<ApprenticWujiangResp>();
-             r->descendant = Child(req.id);
-             r->descendant->master = req.name;
-             r->wujiang = General(req.name);
-             return r;
-           }));
   s.Handle("TrainChild", From<TrainBookReq>([](const TrainBookReq& req) {
              auto r = std::make_shared<TrainBookResp>();
              r->descendant = Child(req.id);

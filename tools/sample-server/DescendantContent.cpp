@@ -87,7 +87,24 @@ struct State {
   std::mutex mutex;
   std::map<std::string, std::shared_ptr<InitDescendant>> accounts;
   std::map<std::string, std::string> sessions;  // session -> account
+
+  // The held descendant of the session's account with that id, or null.
+  std::shared_ptr<Descendant> Held(const std::string& session, const std::string& id) {
+    auto s = sessions.find(session);
+    auto a = s == sessions.end() ? accounts.end() : accounts.find(s->second);
+    if (a == accounts.end() || !a->second) return nullptr;
+    for (const auto& d : a->second->descendants)
+      if (d && d->id == id) return d;
+    return nullptr;
+  }
 };
+
+// A reply's copy of a held descendant (the held one stays the server's own).
+std::shared_ptr<Descendant> CopyOf(const Descendant& d) {
+  auto c = std::make_shared<Descendant>();
+  c->CopyFrom(d);
+  return c;
+}
 
 }  // namespace
 
@@ -138,6 +155,51 @@ void DescendantContent::Register(GameServer& s) {
     if (!held) held = req->accStr == kFamilyPlayer ? Family() : Plain();
     state->sessions[cmd.session] = req->accStr;
     return Answer::Ok(*held);
+  });
+  s.Handle("setChildName", [state](const GameServer::Command& cmd) {
+    auto req = cmd.Decode<SetNickNameReq>();
+    if (!req) return Answer::Code(908);
+    SetNickNameResp r;
+    std::lock_guard<std::mutex> lock(state->mutex);
+    auto held = state->Held(cmd.session, req->id);
+    if (!held) {
+      r.descendant = std::make_shared<Descendant>();
+      r.descendant->id = req->id;
+      r.descendant->sex = 1;
+      r.descendant->name = req->name;
+      return Answer::Ok(r);
+    }
+    if (req->name == kReservedName) {
+      r.status = kRefusedStatus;
+    } else {
+      held->name = req->name;
+    }
+    r.descendant = CopyOf(*held);
+    return Answer::Ok(r);
+  });
+  s.Handle("ApprenticWujiang", [state](const GameServer::Command& cmd) {
+    auto req = cmd.Decode<ApprenticWujiangReq>();
+    if (!req) return Answer::Code(908);
+    ApprenticWujiangResp r;
+    r.wujiang = std::make_shared<WuJiangBase>();
+    r.wujiang->name = req->name;
+    r.wujiang->level = 10;
+    std::lock_guard<std::mutex> lock(state->mutex);
+    auto held = state->Held(cmd.session, req->id);
+    if (!held) {
+      r.descendant = std::make_shared<Descendant>();
+      r.descendant->id = req->id;
+      r.descendant->name = "child " + req->id;
+      r.descendant->sex = 1;
+      r.descendant->master = req->name;
+      return Answer::Ok(r);
+    }
+    held->master = req->name;
+    r.descendant = CopyOf(*held);
+    r.wujiang->mentor = std::make_shared<Mentor>();
+    r.wujiang->mentor->maxApprentice = 3;
+    r.wujiang->mentor->apprenticesIn.push_back(CopyOf(*held));
+    return Answer::Ok(r);
   });
   s.Handle("BuyChildPosCount", [state](const GameServer::Command& cmd) {
     auto req = cmd.Decode<BuyChildPosCountReq>();

@@ -1,8 +1,8 @@
 #pragma once
-// The sample descendant state behind "initChildInfo" and "BuyChildPosCount" (registered by
-// CountryContent), one per account and per registration. The main sync's sample player
-// (kFamilyPlayer) starts with the family below; any other account starts with the two plain
-// children "d1" and "d2", 4 slots and no purchase.
+// The sample descendant state behind "initChildInfo", "BuyChildPosCount", "setChildName" and
+// "ApprenticWujiang" (registered by CountryContent), one per account and per registration. The main
+// sync's sample player (kFamilyPlayer) starts with the family below; any other account starts with
+// the two plain children "d1" and "d2", 4 slots and no purchase.
 //
 // The family, in this order (sex 1 unless said, picture variant 1 unless said):
 //  - kGrowing "Xiao Yu": named newborn (stage 0) with kGrowingLeft ms of growth left;
@@ -16,6 +16,11 @@
 //  - kMarried2: stage 4 with partner kPartner2, its own quality value 0 (partner 40).
 // Every family member has mother "liubei", the owner "Sample" and aptitudes; kMarried2's partner has
 // no owner name and no mother. The family has kFamilySlots slots and kFamilyBought purchases.
+//
+// "setChildName" names the held descendant (status 0) unless the name is kReservedName (status
+// kRefusedStatus, the name unchanged); "ApprenticWujiang" gives it the chosen general as master
+// (status 0) and answers that general with a mentor record holding it among 3 slots. Both answer
+// an unknown descendant with a plain record of the id and the name or master asked for.
 //
 // "BuyChildPosCount" (type 0) for an account whose descendants were loaded in the same session: one
 // more slot and purchase while fewer than kServerPurchaseCap purchases were made; beyond that the
@@ -49,6 +54,7 @@ struct DescendantContent {
   static constexpr int32_t kFamilyBought = 1;
   static constexpr int32_t kServerPurchaseCap = 2;
   static constexpr int32_t kRefusedStatus = 3;
+  static constexpr const char* kReservedName = "Reserved";
 
   // A fresh copy of the family.
   static std::shared_ptr<InitDescendant> Family();

@@ -186,7 +186,9 @@ void B::StartCountdown() {
 plat::Routine B::ShowChildTime() {
   while (true) {
     const Descendant* d = descendant.get();
-    if (!d || !d->stageInfo || d->stageInfo->leaveTime <= 0 || !enabled() || !d->aptitude) {
+    // A descendant without an aptitude record keeps counting with its aptitudes at 0: binding the
+    // view again would start this countdown again at once, without end.
+    if (!d || !d->stageInfo || d->stageInfo->leaveTime <= 0 || !enabled()) {
       countdown_ = {};
       BindValue();
       ShowChildTexture();

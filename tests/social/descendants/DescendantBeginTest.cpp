@@ -205,4 +205,31 @@ TEST_F(DescendantBegin, ClosingTheApprenticePanelLetsTheDescendantSpeakAgain) {
   EXPECT_FALSE(w->windowNeedShow);
 }
 
+TEST_F(DescendantBegin, TheChosenGeneralStaysChosenAcrossTheCountryTabs) {
+  DescendantBeginUIManager* b = OpenOn(DescendantContent::kWaiting);
+  ASSERT_NE(b, nullptr);
+  ClickOn(b, 1);
+  const auto generals = Holder()->NimblyGetAllWuJiangs();
+  ASSERT_FALSE(generals.empty());
+  auto chosen = generals[0];
+  b->wujiangList->NimblyCheckedValue(chosen);
+  ASSERT_EQ(b->clickWujiang, chosen);
+  const int32_t other = chosen->county == 2 ? 3 : 2;
+  b->countryTabs->Check(other, false);
+  Step(2);
+  ASSERT_TRUE(b->wujiangList->NimblyData().has_value());
+  for (const auto& g : *b->wujiangList->NimblyData()) EXPECT_EQ(g->county, other) << g->name;
+  EXPECT_EQ(b->clickWujiang, chosen) << "the apprentice button still offers the general chosen before";
+}
+
+TEST_F(DescendantBegin, ShownAgainTheGrowthCountdownRestarts) {
+  DescendantBeginUIManager* b = OpenOn(DescendantContent::kGrowing);
+  ASSERT_NE(b, nullptr);
+  auto growing = Stored(DescendantContent::kGrowing);
+  b->sceneObject()->SetActive(false);
+  growing->stageInfo->leaveTime = 3 * 3600 * 1000 + 5 * 60 * 1000 + 9 * 1000;
+  b->sceneObject()->SetActive(true);
+  EXPECT_EQ(b->uilabels[7]->text(), "03:05:09");
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "social/descendants/DescendantImages.h"
 #include "social/descendants/DescendantNimblyUIManager.h"
 #include "social/descendants/DescendantStageManager.h"
+#include "social/descendants/DescendantTrainUIManager.h"
 
 namespace game {
 
@@ -11,6 +12,7 @@ void WireDescendants() {
   DescendantNimblyUIManager::RegisterWindowType();
   // the stage windows, by their assets
   DescendantStageRegistry::Register<DescendantBeginUIManager>(descendant::kBeginWindow);
+  DescendantStageRegistry::Register<DescendantTrainUIManager>(descendant::kTrainWindow);
 }
 
 }  // namespace game

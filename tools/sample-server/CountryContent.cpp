@@ -1,5 +1,6 @@
 #include "CountryContent.h"
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -86,10 +87,10 @@ GameServer::Handler TaskReward() {
 }
 
 void RegisterDescendants(GameServer& s) {
-  // "initChildInfo", "BuyChildPosCount", "setChildName" and "ApprenticWujiang" over a per-account
-  // descendant state
-  DescendantContent::Register(s);
-  s.Handle("TrainChild", From<TrainBookReq>([](const TrainBookReq& req) {
+  // "initChildInfo", "BuyChildPosCount", "setChildName", "ApprenticWujiang", "TrainChild" and
+  // "BuyTrainTimes" over a per-account descendant state; the last two answer other accounts so:
+  std::map<std::string, GameServer::Handler> plain;
+  plain["TrainChild"] = From<TrainBookReq>([](const TrainBookReq& req) {
              auto r = std::make_shared<TrainBookResp>();
              r->descendant = Child(req.id);
              r->descendant->qulityValue = 12;
@@ -97,13 +98,14 @@ void RegisterDescendants(GameServer& s) {
              r->playerInfo = Player();
              r->packageItems.push_back(Item(req.bookID, 1));
              return r;
-           }));
-  s.Handle("BuyTrainTimes", From<TrainBuyBookReq>([](const TrainBuyBookReq& req) {
+           });
+  plain["BuyTrainTimes"] = From<TrainBuyBookReq>([](const TrainBuyBookReq& req) {
              auto r = std::make_shared<TrainBuyBookResp>();
              r->descendantTrainInfo = Training(5 + req.num, req.num);
              r->playerInfo = Player();
              return r;
-           }));
+           });
+  DescendantContent::Register(s, std::move(plain));
   s.Handle("SearchMarriageObject", Empty<SearchPartnerResp>());
   s.Handle("SearchSpecificObject", Empty<SearchPartnerResp>());
   s.Handle("PublishMarriageInfo", From<PostChildInfoReq>([](const PostChildInfoReq& req) {

@@ -1,5 +1,6 @@
 #include "DescendantContent.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <string>
@@ -137,16 +138,96 @@ std::shared_ptr<InitDescendant> DescendantContent::Family() {
   r->maxChildPosCount = kFamilySlots;
   r->buyChildPosCount = kFamilyBought;
   auto t = std::make_shared<TrainBookInfo>();
-  t->trainCount = 3;
+  t->trainCount = kTrainCount;
   t->maxTrainCount = 5;
+  auto book = [&](const char* id, int32_t gold, int32_t silver, int32_t material, int32_t vip) {
+    auto b = std::make_shared<TrainBook>();
+    b->bookID = id;
+    b->needGold = gold;
+    b->needSilver = silver;
+    b->unlockVipLevel = vip;
+    if (material > 0) {
+      b->useMat = std::make_shared<NimblyUseMaterial>();
+      b->useMat->name = kBookMaterial;
+      b->useMat->needCount = material;
+    }
+    t->trainBook.push_back(b);
+  };
+  book(kGoldBook, 50, 0, 0, 0);
+  book(kSilverBook, 0, 1000, 0, 0);
+  book(kMaterialBook, 0, 0, 2, 0);
+  book(kVipBook, 10, 0, 0, 9);
   r->trainInfo = t;
   r->marriageGeneraldata = std::make_shared<MarriageGeneraldata>();
   r->marriageGeneraldata->searchFloat = 1;
   return r;
 }
 
-void DescendantContent::Register(GameServer& s) {
+void DescendantContent::Register(GameServer& s, std::map<std::string, GameServer::Handler> plain) {
   auto state = std::make_shared<State>();
+  auto fallback = std::make_shared<std::map<std::string, GameServer::Handler>>(std::move(plain));
+  auto otherwise = [fallback](const char* command, const GameServer::Command& cmd) {
+    auto it = fallback->find(command);
+    return it != fallback->end() && it->second ? it->second(cmd) : Answer::Code(908);
+  };
+  auto player = [] {
+    auto p = std::make_shared<NimblyPlayerInfo>();
+    p->playerId = "sample-player";
+    p->nickName = "Sample";
+    p->Level = 30;
+    p->gold = 5000;
+    p->silver = 120000;
+    return p;
+  };
+  s.Handle("TrainChild", [state, otherwise, player](const GameServer::Command& cmd) {
+    auto req = cmd.Decode<TrainBookReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(state->mutex);
+    auto held = state->Held(cmd.session, req->id);
+    auto account = state->accounts.find(kFamilyPlayer);
+    if (!held || state->sessions[cmd.session] != kFamilyPlayer || account == state->accounts.end() ||
+        !account->second->trainInfo)
+      return otherwise("TrainChild", cmd);
+    TrainBookResp r;
+    TrainBookInfo& counts = *account->second->trainInfo;
+    if (counts.trainCount < 1 || !held->stageInfo) {
+      r.status = kRefusedStatus;
+      return Answer::Ok(r);
+    }
+    --counts.trainCount;
+    StageInfo& st = *held->stageInfo;
+    st.curValue = std::min(st.curValue + 5, st.maxValue);
+    if (st.curValue >= st.maxValue) st.stage = 3;
+    if (!held->aptitude) held->aptitude = std::make_shared<Aptitude>();
+    for (int32_t* v : {&held->aptitude->leader, &held->aptitude->force, &held->aptitude->IQ, &held->aptitude->political})
+      *v += 3;
+    r.descendant = CopyOf(*held);
+    r.descendantTrainInfo = std::make_shared<TrainBookInfo>();
+    r.descendantTrainInfo->CopyFrom(counts);
+    r.playerInfo = player();
+    return Answer::Ok(r);
+  });
+  s.Handle("BuyTrainTimes", [state, otherwise, player](const GameServer::Command& cmd) {
+    auto req = cmd.Decode<TrainBuyBookReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(state->mutex);
+    auto session = state->sessions.find(cmd.session);
+    auto account = session == state->sessions.end() ? state->accounts.end() : state->accounts.find(session->second);
+    if (account == state->accounts.end() || account->first != kFamilyPlayer || !account->second->trainInfo)
+      return otherwise("BuyTrainTimes", cmd);
+    TrainBuyBookResp r;
+    TrainBookInfo& counts = *account->second->trainInfo;
+    if (req->num < 1 || counts.buyTrainCount + req->num > 5) {
+      r.status = kRefusedStatus;
+    } else {
+      counts.trainCount += req->num;
+      counts.buyTrainCount += req->num;
+    }
+    r.descendantTrainInfo = std::make_shared<TrainBookInfo>();
+    r.descendantTrainInfo->CopyFrom(counts);
+    r.playerInfo = player();
+    return Answer::Ok(r);
+  });
   s.Handle("initChildInfo", [state](const GameServer::Command& cmd) {
     auto req = cmd.Decode<ServerAccept>();
     if (!req) return Answer::Code(908);

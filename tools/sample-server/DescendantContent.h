@@ -22,12 +22,21 @@
 // (status 0) and answers that general with a mentor record holding it among 3 slots. Both answer
 // an unknown descendant with a plain record of the id and the name or master asked for.
 //
+// Training (the family only; other accounts get `plain`'s answers): the family's counters hold kTrainCount of 5 counts and four books: kGoldBook (50
+// gold), kSilverBook (1000 silver), kMaterialBook (2 of kBookMaterial) and kVipBook (VIP 9, 10 gold).
+// "TrainChild" on a held descendant with a count left: progress +5 (stage 3 once it reaches the
+// maximum), each aptitude +3, one count fewer; without a count status kRefusedStatus. "BuyTrainTimes"
+// adds the counts bought unless more than 5 would have been bought since the refill (then status
+// kRefusedStatus).
+//
 // "BuyChildPosCount" (type 0) for an account whose descendants were loaded in the same session: one
 // more slot and purchase while fewer than kServerPurchaseCap purchases were made; beyond that the
 // purchase is refused with status kRefusedStatus and the unchanged counts. Other sessions get the
 // plain reply of 5 slots and 1 purchase.
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "GameServer.h"
 
@@ -55,11 +64,18 @@ struct DescendantContent {
   static constexpr int32_t kServerPurchaseCap = 2;
   static constexpr int32_t kRefusedStatus = 3;
   static constexpr const char* kReservedName = "Reserved";
+  static constexpr int32_t kTrainCount = 3;
+  static constexpr const char* kGoldBook = "book_gold";
+  static constexpr const char* kSilverBook = "book_silver";
+  static constexpr const char* kMaterialBook = "book_material";
+  static constexpr const char* kVipBook = "book_vip";
+  static constexpr const char* kBookMaterial = "item_trainbook";
 
   // A fresh copy of the family.
   static std::shared_ptr<InitDescendant> Family();
-  // The two handlers over one per-account state.
-  static void Register(GameServer& server);
+  // The handlers over one per-account state; `plain` answers "TrainChild" and "BuyTrainTimes" for
+  // the accounts whose descendants this state does not hold.
+  static void Register(GameServer& server, std::map<std::string, GameServer::Handler> plain = {});
 };
 
 }  // namespace sample

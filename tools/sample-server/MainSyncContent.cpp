@@ -523,6 +523,15 @@ std::shared_ptr<NimblyMainPBRespExt> BuildMainSync(const MainSyncShape& shape) {
     row->needLevel = 10;
     sys->buyCountLimit.push_back(row);
   }
+  // The descendant training count purchases (type 2): five at 10 to 50 gold, the last from VIP 5.
+  for (int32_t n = 0; n < 5; ++n) {
+    auto row = Make<BuyCountLimit>();
+    row->type = 2;
+    row->buyCount = n;
+    row->needGold = 10 * (n + 1);
+    row->needVipLevel = n == 4 ? 5 : 0;
+    sys->buyCountLimit.push_back(row);
+  }
   r->refreshTime = shape.refreshTime;
 
   // Ladder arena.

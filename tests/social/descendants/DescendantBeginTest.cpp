@@ -189,8 +189,9 @@ TEST_F(DescendantBegin, ApprenticingRefusesWithoutAChoiceOrAFreePlaceThenMovesTo
   EXPECT_EQ(waiting->master, master->name);
   EXPECT_EQ(warnings.back().substr(warnings.back().rfind('/') + 1), L("Descendant_openTrain"));
   warningAction();
-  ASSERT_TRUE(Wall([&] { return Logs().Contains("找不到 DescendantTrainUIManager"); }))
-      << "the descendant window asks for the training stage window";
+  ASSERT_TRUE(Wall([&] { return w->currentWindow == descendant::kTrainWindow && Settled(); }))
+      << "the descendant window moves on to the training stage window";
+  EXPECT_FALSE(b->sceneObject()->activeSelf());
 }
 
 TEST_F(DescendantBegin, ClosingTheApprenticePanelLetsTheDescendantSpeakAgain) {

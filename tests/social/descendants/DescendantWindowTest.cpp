@@ -260,6 +260,7 @@ TEST_F(DescendantWindow, StageOneOpensTheBeginWindowWithoutAMasterAndTheTraining
   const int shows = s->showCount;
 
   // With a master the training window is asked for; without its class nothing opens.
+  DescendantStageRegistry::Unregister(descendant::kTrainWindow);
   Logs().Clear();
   auto training = Stored(DescendantContent::kTraining);
   w->OnDescendantClick(training);

@@ -73,10 +73,15 @@ TEST_F(DescendantTrain, TrainingRaisesTheProgressKeepsTheBookAndGrowsUpToTheMarr
   EXPECT_EQ(t->trainBookInfo->trainCount, DescendantContent::kTrainCount - 1);
   ASSERT_NE(t->currentBook, nullptr);
   EXPECT_EQ(t->currentBook->bookID, DescendantContent::kGoldBook) << "the same book, a new object";
+  EXPECT_FALSE(t->panels[4]->sceneObject()->activeSelf()) << "the master's fight value did not change";
 
-  // Once grown up: the alert, then the marriage stage window is asked for.
+  // Once grown up: the alert, then the marriage stage window is asked for. (The fight value as noted
+  // before is made higher, so the gain shows as a drop, without "+".)
   Logs().Clear();
+  t->oldFightVal = t->MasterFight() + 100;
   t->OnTrainBtnClick();
+  ASSERT_TRUE(Wall([&] { return t->panels[4]->sceneObject()->activeSelf(); }));
+  EXPECT_EQ(Text(t->uilabels[20].get()), "-100");
   ASSERT_TRUE(Wall([&] { return !warnings.empty(); }));
   EXPECT_EQ(training->stageInfo->stage, 3);
   EXPECT_EQ(warnings.back(), L("Descendant_congratulation") + "/" + L("Descendant_TrainSuccess") + "/" +

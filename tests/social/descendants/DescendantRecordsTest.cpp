@@ -266,7 +266,9 @@ TEST_F(DescendantStageManager, ThePicturesFollowTheImageLayoutRow) {
     EXPECT_EQ(s->head->textureName(), c.head) << c.what;
     EXPECT_EQ(s->head->sceneObject()->localPosition(), c.headAt) << c.what;
     EXPECT_EQ(s->body->sceneObject()->localPosition(), c.bodyAt) << c.what;
-    if (c.logged) EXPECT_TRUE(Logs().Contains(c.logged)) << c.what;
+    if (c.logged) {
+      EXPECT_TRUE(Logs().Contains(c.logged)) << c.what;
+    }
     EXPECT_TRUE(s->uilabels[0].get() && s->uilabels[0]->sceneObject()->activeInHierarchy()) << c.what << ": the rest shows";
   }
   // A loaded picture takes its pixel size.

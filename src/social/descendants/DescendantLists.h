@@ -37,7 +37,8 @@ class NimblyUnderageDescendantItem : public NimblyCheckedItemBase<DescendantPtr>
   void NimblyDoBindValue(const DescendantPtr& d) override;
   // Restarts the countdown for the descendant drawn last.
   void ShowTime();
-  // The countdown text of a growth time in milliseconds: hours (days left out), minutes, seconds.
+  // The countdown text of a time in milliseconds (a growth or a refill): hours (days left out),
+  // minutes, seconds, two digits each.
   static std::string TimeText(int64_t leaveTime);
 
  private:

@@ -6,7 +6,6 @@
 #include "core/Format.h"
 #include "core/MyTween.h"
 #include "core/SysDelegate.h"
-#include "core/TimeTools.h"
 #include "generals/WuJiangFight.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Engine.h"
@@ -18,6 +17,7 @@
 #include "resources/ResTableFullNameWrapper.h"
 #include "social/chat/PlayerDetails.h"
 #include "social/descendants/DescendantImages.h"
+#include "social/descendants/DescendantLists.h"
 #include "social/descendants/DescendantNimblyUIManager.h"
 #include "ui/NimblyDropHelper.h"
 #include "ui/NimblyStarHelper.h"
@@ -326,10 +326,7 @@ plat::Routine T::ShowRecoveringTime() {
       BindValue();
       co_return;
     }
-    const int64_t s = info->leaveRecoverTime / 1000;
-    using LocalUtils::Utils::NimblyCompleteZero;
-    SetText(LabelAt(11), StringFormatArgs("{0}:{1}:{2}", NimblyCompleteZero(s / 3600 % 24), NimblyCompleteZero(s / 60 % 60),
-                                          NimblyCompleteZero(s % 60)));
+    SetText(LabelAt(11), NimblyUnderageDescendantItem::TimeText(info->leaveRecoverTime));
     co_yield plat::WaitSeconds(1);
   }
 }

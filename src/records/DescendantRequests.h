@@ -30,8 +30,9 @@ struct SetNickNameReq : plat::proto::Record {
 // Reply of "setChildName".
 struct SetNickNameResp : plat::proto::Record {
   NIMBLY_RECORD(SetNickNameResp);
+  int32_t status = 0;  // 0: named
   std::shared_ptr<Descendant> descendant;  // the descendant after the change
-  static constexpr auto kFields = Fields(PBF(2, descendant));
+  static constexpr auto kFields = Fields(PBF(1, status), PBF(2, descendant));
 };
 
 // "ApprenticWujiang": the descendant and the general it is apprenticed to.
@@ -45,10 +46,11 @@ struct ApprenticWujiangReq : plat::proto::Record {
 // Reply of "ApprenticWujiang".
 struct ApprenticWujiangResp : plat::proto::Record {
   NIMBLY_RECORD(ApprenticWujiangResp);
+  int32_t status = 0;  // 0: apprenticed
   std::shared_ptr<Descendant> descendant;
   std::shared_ptr<WuJiangBase> wujiang;  // the master's summary, when sent
   std::shared_ptr<NimblyWuJiang> nimblyWuJiang;  // the master's full record, when sent
-  static constexpr auto kFields = Fields(PBF(2, descendant), PBF(3, wujiang), PBF(4, nimblyWuJiang));
+  static constexpr auto kFields = Fields(PBF(1, status), PBF(2, descendant), PBF(3, wujiang), PBF(4, nimblyWuJiang));
 };
 
 // "TrainChild": the descendant and the training book used.

@@ -1,5 +1,6 @@
 #include "CountryContent.h"
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -7,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "DescendantContent.h"
 #include "EnvelopeSide.h"
 #include "GameServer.h"
 #include "MainSyncContent.h"
@@ -85,29 +87,10 @@ GameServer::Handler TaskReward() {
 }
 
 void RegisterDescendants(GameServer& s) {
-  s.Handle("initChildInfo", From<ServerAccept>([](const ServerAccept&) {
-             auto r = std::make_shared<InitDescendant>();
-             r->descendants = {Child("d1"), Child("d2")};
-             r->maxChildPosCount = 4;
-             r->buyChildPosCount = 0;
-             r->trainInfo = Training(5, 0);
-             r->marriageGeneraldata = std::make_shared<MarriageGeneraldata>();
-             return r;
-           }));
-  s.Handle("setChildName", From<SetNickNameReq>([](const SetNickNameReq& req) {
-             auto r = std::make_shared<SetNickNameResp>();
-             r->descendant = Child(req.id);
-             r->descendant->name = req.name;
-             return r;
-           }));
-  s.Handle("ApprenticWujiang", From<ApprenticWujiangReq>([](const ApprenticWujiangReq& req) {
-             auto r = std::make_shared<ApprenticWujiangResp>();
-             r->descendant = Child(req.id);
-             r->descendant->master = req.name;
-             r->wujiang = General(req.name);
-             return r;
-           }));
-  s.Handle("TrainChild", From<TrainBookReq>([](const TrainBookReq& req) {
+  // "initChildInfo", "BuyChildPosCount", "setChildName", "ApprenticWujiang", "TrainChild" and
+  // "BuyTrainTimes" over a per-account descendant state; the last two answer other accounts so:
+  std::map<std::string, GameServer::Handler> plain;
+  plain["TrainChild"] = From<TrainBookReq>([](const TrainBookReq& req) {
              auto r = std::make_shared<TrainBookResp>();
              r->descendant = Child(req.id);
              r->descendant->qulityValue = 12;
@@ -115,13 +98,14 @@ void RegisterDescendants(GameServer& s) {
              r->playerInfo = Player();
              r->packageItems.push_back(Item(req.bookID, 1));
              return r;
-           }));
-  s.Handle("BuyTrainTimes", From<TrainBuyBookReq>([](const TrainBuyBookReq& req) {
+           });
+  plain["BuyTrainTimes"] = From<TrainBuyBookReq>([](const TrainBuyBookReq& req) {
              auto r = std::make_shared<TrainBuyBookResp>();
              r->descendantTrainInfo = Training(5 + req.num, req.num);
              r->playerInfo = Player();
              return r;
-           }));
+           });
+  DescendantContent::Register(s, std::move(plain));
   s.Handle("SearchMarriageObject", Empty<SearchPartnerResp>());
   s.Handle("SearchSpecificObject", Empty<SearchPartnerResp>());
   s.Handle("PublishMarriageInfo", From<PostChildInfoReq>([](const PostChildInfoReq& req) {
@@ -146,13 +130,6 @@ void RegisterDescendants(GameServer& s) {
              auto r = std::make_shared<RevokeChildInfoResp>();
              r->descendant = Child(req.id);
              r->descendant->searchingInfo = std::make_shared<SearchingInfo>();
-             return r;
-           }));
-  s.Handle("BuyChildPosCount", From<BuyChildPosCountReq>([](const BuyChildPosCountReq&) {
-             auto r = std::make_shared<BuyChildPosCountResp>();
-             r->maxChildPosCount = 5;
-             r->buyChildPosCount = 1;
-             r->playerInfo = Player();
              return r;
            }));
   s.Handle("BuyMentorPos", From<BuyApprenticePosCountReq>([](const BuyApprenticePosCountReq&) {

@@ -1,5 +1,6 @@
 #include "MainSyncContent.h"
 
+#include <tuple>
 #include <utility>
 
 #include "ActivityHubContent.h"
@@ -511,6 +512,26 @@ std::shared_ptr<NimblyMainPBRespExt> BuildMainSync(const MainSyncShape& shape) {
   };
   destiny(1, 0, {0, 1}, 10);
   destiny(2, 2, {2, owned}, 10);
+  // The descendant slot purchases (type 0): the second and third at level 10 for anyone, the fourth
+  // only from VIP 5, above the sample player's VIP level.
+  for (const auto& [count, gold, vip] : {std::tuple{1, 100, 0}, std::tuple{2, 200, 0}, std::tuple{3, 300, 5}}) {
+    auto row = Make<BuyCountLimit>();
+    row->type = 0;
+    row->buyCount = count;
+    row->needGold = gold;
+    row->needVipLevel = vip;
+    row->needLevel = 10;
+    sys->buyCountLimit.push_back(row);
+  }
+  // The descendant training count purchases (type 2): five at 10 to 50 gold, the last from VIP 5.
+  for (int32_t n = 0; n < 5; ++n) {
+    auto row = Make<BuyCountLimit>();
+    row->type = 2;
+    row->buyCount = n;
+    row->needGold = 10 * (n + 1);
+    row->needVipLevel = n == 4 ? 5 : 0;
+    sys->buyCountLimit.push_back(row);
+  }
   r->refreshTime = shape.refreshTime;
 
   // Ladder arena.

@@ -1,0 +1,18 @@
+#include "game/DescendantsWiring.h"
+
+#include "social/descendants/DescendantBeginUIManager.h"
+#include "social/descendants/DescendantImages.h"
+#include "social/descendants/DescendantNimblyUIManager.h"
+#include "social/descendants/DescendantStageManager.h"
+#include "social/descendants/DescendantTrainUIManager.h"
+
+namespace game {
+
+void WireDescendants() {
+  DescendantNimblyUIManager::RegisterWindowType();
+  // the stage windows, by their assets
+  DescendantStageRegistry::Register<DescendantBeginUIManager>(descendant::kBeginWindow);
+  DescendantStageRegistry::Register<DescendantTrainUIManager>(descendant::kTrainWindow);
+}
+
+}  // namespace game

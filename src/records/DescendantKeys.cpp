@@ -1,0 +1,23 @@
+#include "records/DescendantKeys.h"
+
+namespace descendant {
+
+namespace {
+std::string Key(const StageInfo& s, int32_t sex) {
+  return std::to_string(s.stage) + "_" + std::to_string(sex) + "_" + std::to_string(s.texture);
+}
+}  // namespace
+
+std::string GetImageKey(const Descendant& d) { return d.stageInfo ? Key(*d.stageInfo, d.sex) : std::string(); }
+
+std::string GetImagePartnerKey(const Descendant& d) {
+  return d.partner && d.partner->stageInfo ? Key(*d.partner->stageInfo, d.partner->sex) : std::string();
+}
+
+bool IsMarried(const Descendant& d) {
+  return d.partner && !d.partner->id.empty() && d.stageInfo && d.stageInfo->stage == 4;
+}
+
+bool IsPostInfo(const Descendant& d) { return d.searchingInfo && d.searchingInfo->isSearching; }
+
+}  // namespace descendant

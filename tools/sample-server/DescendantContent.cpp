@@ -1,0 +1,316 @@
+#include "DescendantContent.h"
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "platform/proto/Record.h"
+#include "records/AllRecords.h"
+
+namespace sample {
+namespace {
+
+using Answer = GameServer::Answer;
+using D = DescendantContent;
+
+std::shared_ptr<StageInfo> Stage(int32_t stage, int32_t cur, int32_t max, int32_t texture, int64_t left = 0) {
+  auto s = std::make_shared<StageInfo>();
+  s->stage = stage;
+  s->curValue = cur;
+  s->maxValue = max;
+  s->texture = texture;
+  s->leaveTime = left;
+  s->totalTime = left > 0 ? 2 * D::kGrowingLeft : 0;
+  return s;
+}
+
+std::shared_ptr<Aptitude> Apt(int32_t l, int32_t f, int32_t i, int32_t p) {
+  auto a = std::make_shared<Aptitude>();
+  a->leader = l;
+  a->force = f;
+  a->IQ = i;
+  a->political = p;
+  return a;
+}
+
+std::shared_ptr<Descendant> Member(const char* id, const char* name, int32_t sex, std::shared_ptr<StageInfo> stage,
+                                   const char* master = "") {
+  auto d = std::make_shared<Descendant>();
+  d->id = id;
+  d->name = name;
+  d->sex = sex;
+  d->stageInfo = std::move(stage);
+  d->qulity = 2;
+  d->qulityValue = 20;
+  d->aptitude = Apt(30, 40, 20, 10);
+  d->monther = "liubei";
+  d->master = master;
+  d->ownerName = "Sample";
+  return d;
+}
+
+std::shared_ptr<Partner> Spouse(const char* id, const char* name, int32_t value, bool known) {
+  auto p = std::make_shared<Partner>();
+  p->id = id;
+  p->name = name;
+  p->sex = 2;
+  p->stageInfo = Stage(4, 0, 0, 1);
+  p->qulity = 3;
+  p->qulityValue = value;
+  p->aptitude = Apt(11, 22, 33, 44);
+  if (known) {
+    p->monther = "liubei";
+    p->ownerName = "Other player";
+  }
+  return p;
+}
+
+std::shared_ptr<InitDescendant> Plain() {
+  auto r = std::make_shared<InitDescendant>();
+  for (const char* id : {"d1", "d2"}) {
+    auto d = std::make_shared<Descendant>();
+    d->id = id;
+    d->name = std::string("child ") + id;
+    d->sex = 1;
+    r->descendants.push_back(d);
+  }
+  r->maxChildPosCount = 4;
+  auto t = std::make_shared<TrainBookInfo>();
+  t->trainCount = 5;
+  t->maxTrainCount = 5;
+  r->trainInfo = t;
+  r->marriageGeneraldata = std::make_shared<MarriageGeneraldata>();
+  return r;
+}
+
+struct State {
+  std::mutex mutex;
+  std::map<std::string, std::shared_ptr<InitDescendant>> accounts;
+  std::map<std::string, std::string> sessions;  // session -> account
+
+  // The held descendant of the session's account with that id, or null.
+  std::shared_ptr<Descendant> Held(const std::string& session, const std::string& id) {
+    auto s = sessions.find(session);
+    auto a = s == sessions.end() ? accounts.end() : accounts.find(s->second);
+    if (a == accounts.end() || !a->second) return nullptr;
+    for (const auto& d : a->second->descendants)
+      if (d && d->id == id) return d;
+    return nullptr;
+  }
+};
+
+// A reply's copy of a held descendant (the held one stays the server's own).
+std::shared_ptr<Descendant> CopyOf(const Descendant& d) {
+  auto c = std::make_shared<Descendant>();
+  c->CopyFrom(d);
+  return c;
+}
+
+}  // namespace
+
+std::shared_ptr<InitDescendant> DescendantContent::Family() {
+  auto r = std::make_shared<InitDescendant>();
+  auto growing = Member(kGrowing, "Xiao Yu", 1, Stage(0, 0, 0, 1, kGrowingLeft));
+  growing->qulityValue = 0;
+  auto newborn = Member(kNewborn, "", 2, Stage(0, 0, 0, 1, 5 * kGrowingLeft));
+  newborn->qulityValue = 0;
+  auto posted = Member(kPosted, "Xiao Feng", 1, Stage(3, 5, 5, 1), kMaster);
+  posted->searchingInfo = std::make_shared<SearchingInfo>();
+  posted->searchingInfo->isSearching = true;
+  auto unposted = Member(kUnposted, "Xiao Lan", 2, Stage(3, 5, 5, 1), kMaster);
+  unposted->searchingInfo = std::make_shared<SearchingInfo>();
+  auto married1 = Member(kMarried1, "Xiao Shan", 1, Stage(4, 0, 0, 1), kMaster);
+  married1->qulityValue = 30;
+  married1->partner = Spouse(kPartner1, "Partner One", 25, true);
+  auto married2 = Member(kMarried2, "Xiao He", 1, Stage(4, 0, 0, 1), kMaster);
+  married2->qulityValue = 0;
+  married2->partner = Spouse(kPartner2, "Partner Two", 40, false);
+  r->descendants = {growing,
+                    newborn,
+                    Member(kWaiting, "Xiao Shi", 1, Stage(1, 0, 10, 2)),
+                    Member(kTraining, "Xiao Mu", 1, Stage(1, 3, 10, 1), kMaster),
+                    Member(kStage2, "Xiao Jin", 1, Stage(2, 10, 10, 1), kMaster),
+                    posted,
+                    unposted,
+                    married1,
+                    married2};
+  r->maxChildPosCount = kFamilySlots;
+  r->buyChildPosCount = kFamilyBought;
+  auto t = std::make_shared<TrainBookInfo>();
+  t->trainCount = kTrainCount;
+  t->maxTrainCount = 5;
+  auto book = [&](const char* id, int32_t gold, int32_t silver, int32_t material, int32_t vip) {
+    auto b = std::make_shared<TrainBook>();
+    b->bookID = id;
+    b->needGold = gold;
+    b->needSilver = silver;
+    b->unlockVipLevel = vip;
+    if (material > 0) {
+      b->useMat = std::make_shared<NimblyUseMaterial>();
+      b->useMat->name = kBookMaterial;
+      b->useMat->needCount = material;
+    }
+    t->trainBook.push_back(b);
+  };
+  book(kGoldBook, 50, 0, 0, 0);
+  book(kSilverBook, 0, 1000, 0, 0);
+  book(kMaterialBook, 0, 0, 2, 0);
+  book(kVipBook, 10, 0, 0, 9);
+  r->trainInfo = t;
+  r->marriageGeneraldata = std::make_shared<MarriageGeneraldata>();
+  r->marriageGeneraldata->searchFloat = 1;
+  return r;
+}
+
+void DescendantContent::Register(GameServer& s, std::map<std::string, GameServer::Handler> plain) {
+  auto state = std::make_shared<State>();
+  auto fallback = std::make_shared<std::map<std::string, GameServer::Handler>>(std::move(plain));
+  auto otherwise = [fallback](const char* command, const GameServer::Command& cmd) {
+    auto it = fallback->find(command);
+    return it != fallback->end() && it->second ? it->second(cmd) : Answer::Code(908);
+  };
+  auto player = [] {
+    auto p = std::make_shared<NimblyPlayerInfo>();
+    p->playerId = "sample-player";
+    p->nickName = "Sample";
+    p->Level = 30;
+    p->gold = 5000;
+    p->silver = 120000;
+    return p;
+  };
+  s.Handle("TrainChild", [state, otherwise, player](const GameServer::Command& cmd) {
+    auto req = cmd.Decode<TrainBookReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(state->mutex);
+    auto held = state->Held(cmd.session, req->id);
+    auto account = state->accounts.find(kFamilyPlayer);
+    if (!held || state->sessions[cmd.session] != kFamilyPlayer || account == state->accounts.end() ||
+        !account->second->trainInfo)
+      return otherwise("TrainChild", cmd);
+    TrainBookResp r;
+    TrainBookInfo& counts = *account->second->trainInfo;
+    if (counts.trainCount < 1 || !held->stageInfo) {
+      r.status = kRefusedStatus;
+      return Answer::Ok(r);
+    }
+    --counts.trainCount;
+    StageInfo& st = *held->stageInfo;
+    st.curValue = std::min(st.curValue + 5, st.maxValue);
+    if (st.curValue >= st.maxValue) st.stage = 3;
+    if (!held->aptitude) held->aptitude = std::make_shared<Aptitude>();
+    for (int32_t* v : {&held->aptitude->leader, &held->aptitude->force, &held->aptitude->IQ, &held->aptitude->political})
+      *v += 3;
+    r.descendant = CopyOf(*held);
+    r.descendantTrainInfo = std::make_shared<TrainBookInfo>();
+    r.descendantTrainInfo->CopyFrom(counts);
+    r.playerInfo = player();
+    return Answer::Ok(r);
+  });
+  s.Handle("BuyTrainTimes", [state, otherwise, player](const GameServer::Command& cmd) {
+    auto req = cmd.Decode<TrainBuyBookReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(state->mutex);
+    auto session = state->sessions.find(cmd.session);
+    auto account = session == state->sessions.end() ? state->accounts.end() : state->accounts.find(session->second);
+    if (account == state->accounts.end() || account->first != kFamilyPlayer || !account->second->trainInfo)
+      return otherwise("BuyTrainTimes", cmd);
+    TrainBuyBookResp r;
+    TrainBookInfo& counts = *account->second->trainInfo;
+    if (req->num < 1 || counts.buyTrainCount + req->num > 5) {
+      r.status = kRefusedStatus;
+    } else {
+      counts.trainCount += req->num;
+      counts.buyTrainCount += req->num;
+    }
+    r.descendantTrainInfo = std::make_shared<TrainBookInfo>();
+    r.descendantTrainInfo->CopyFrom(counts);
+    r.playerInfo = player();
+    return Answer::Ok(r);
+  });
+  s.Handle("initChildInfo", [state](const GameServer::Command& cmd) {
+    auto req = cmd.Decode<ServerAccept>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(state->mutex);
+    auto& held = state->accounts[req->accStr];
+    if (!held) held = req->accStr == kFamilyPlayer ? Family() : Plain();
+    state->sessions[cmd.session] = req->accStr;
+    return Answer::Ok(*held);
+  });
+  s.Handle("setChildName", [state](const GameServer::Command& cmd) {
+    auto req = cmd.Decode<SetNickNameReq>();
+    if (!req) return Answer::Code(908);
+    SetNickNameResp r;
+    std::lock_guard<std::mutex> lock(state->mutex);
+    auto held = state->Held(cmd.session, req->id);
+    if (!held) {
+      r.descendant = std::make_shared<Descendant>();
+      r.descendant->id = req->id;
+      r.descendant->sex = 1;
+      r.descendant->name = req->name;
+      return Answer::Ok(r);
+    }
+    if (req->name == kReservedName) {
+      r.status = kRefusedStatus;
+    } else {
+      held->name = req->name;
+    }
+    r.descendant = CopyOf(*held);
+    return Answer::Ok(r);
+  });
+  s.Handle("ApprenticWujiang", [state](const GameServer::Command& cmd) {
+    auto req = cmd.Decode<ApprenticWujiangReq>();
+    if (!req) return Answer::Code(908);
+    ApprenticWujiangResp r;
+    r.wujiang = std::make_shared<WuJiangBase>();
+    r.wujiang->name = req->name;
+    r.wujiang->level = 10;
+    std::lock_guard<std::mutex> lock(state->mutex);
+    auto held = state->Held(cmd.session, req->id);
+    if (!held) {
+      r.descendant = std::make_shared<Descendant>();
+      r.descendant->id = req->id;
+      r.descendant->name = "child " + req->id;
+      r.descendant->sex = 1;
+      r.descendant->master = req->name;
+      return Answer::Ok(r);
+    }
+    held->master = req->name;
+    r.descendant = CopyOf(*held);
+    r.wujiang->mentor = std::make_shared<Mentor>();
+    r.wujiang->mentor->maxApprentice = 3;
+    r.wujiang->mentor->apprenticesIn.push_back(CopyOf(*held));
+    return Answer::Ok(r);
+  });
+  s.Handle("BuyChildPosCount", [state](const GameServer::Command& cmd) {
+    auto req = cmd.Decode<BuyChildPosCountReq>();
+    if (!req) return Answer::Code(908);
+    BuyChildPosCountResp r;
+    auto player = std::make_shared<NimblyPlayerInfo>();
+    player->playerId = "sample-player";
+    player->nickName = "Sample";
+    player->Level = 30;
+    player->gold = 5000;
+    r.playerInfo = player;
+    std::lock_guard<std::mutex> lock(state->mutex);
+    auto session = state->sessions.find(cmd.session);
+    auto account = session == state->sessions.end() ? state->accounts.end() : state->accounts.find(session->second);
+    if (account == state->accounts.end() || !account->second) {
+      r.maxChildPosCount = 5;
+      r.buyChildPosCount = 1;
+      return Answer::Ok(r);
+    }
+    InitDescendant& held = *account->second;
+    if (req->type != 0 || held.buyChildPosCount >= kServerPurchaseCap) {
+      r.status = kRefusedStatus;
+    } else {
+      ++held.maxChildPosCount;
+      ++held.buyChildPosCount;
+    }
+    r.maxChildPosCount = held.maxChildPosCount;
+    r.buyChildPosCount = held.buyChildPosCount;
+    return Answer::Ok(r);
+  });
+}
+
+}  // namespace sample

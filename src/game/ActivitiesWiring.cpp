@@ -4,6 +4,8 @@
 #include "meta/activities/AccumulationPanels.h"
 #include "meta/activities/ExchangePanels.h"
 #include "meta/activities/SalePanels.h"
+#include "meta/activities/eatwatermelonNimblyUIManager.h"
+#include "meta/activities/freepowerNimblyUIManager.h"
 #include "meta/activities/jianianhuaNimblyUIManager.h"
 #include "meta/ranks/ActivityRankPanels.h"
 #include "ui/JiaNianHuaUIBase.h"
@@ -16,6 +18,9 @@ void WireActivities() {
   RegisterTargetPanels();
   RegisterSalePanels();
   RegisterExchangePanels();
+  // The free-stamina claim: the night-scene window and the melon tap game.
+  freepowerNimblyUIManager::RegisterWindowType();
+  eatwatermelonNimblyUIManager::RegisterWindowType();
   // The two rank panels live with the ranks; the hub shows them by kind.
   RegisterActivityRankPanels();
   ActivityPanels::Register(ActivityPanelKind::XiaoFeiRank, [](const ActivityPanels::ShowArgs& a) {

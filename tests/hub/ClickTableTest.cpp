@@ -285,6 +285,9 @@ TEST_F(ClickTable, EveryHandlerOpensItsWindowAsTheTableSaysOrRefuses) {
   // And the friend window's and the polled chat window's, which ask for their lists once shown.
   plat::TypeRegistry::Instance().Unregister("friendNimblyUIManager");
   plat::TypeRegistry::Instance().Unregister("chatNimblyUIManager");
+  // And the free-stamina window's and the melon game's, which load their 3D scenes once shown.
+  plat::TypeRegistry::Instance().Unregister("freepowerNimblyUIManager");
+  plat::TypeRegistry::Instance().Unregister("eatwatermelonNimblyUIManager");
   for (const Row& r : rows)
     if (std::string(r.window) != nothing && r.pars) { ASSERT_TRUE(Record(r.window)) << r.window << " has a class"; }
   for (const Row& r : rows) {

@@ -85,7 +85,7 @@ void eatwatermelonNimblyUIManager::NimblyInitOther() {
   addPower = lists->At<plat::ui::Label>("labels", 1);
   count = lists->At<plat::ui::Label>("labels", 2);
   screenFx = lists->At<UI3DFX>("effects", 0);
-  if (plat::SceneObject* s = LocalUtils::Utils::Find(sceneObject(), kSkeletonPath))
+  if (plat::SceneObject* s = sceneObject()->Find(kSkeletonPath))
     skeleton = s->GetComponent<plat::ui::SkeletonAnimation>();
 }
 

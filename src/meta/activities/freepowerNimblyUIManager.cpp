@@ -85,7 +85,7 @@ void freepowerNimblyUIManager::NimblyInitOther() {
   addPower = lists->At<plat::ui::Label>("labels", 1);
   leftFX = lists->At<UI3DFX>("effects", 0);
   rightFX = lists->At<UI3DFX>("effects", 1);
-  if (plat::SceneObject* s = LocalUtils::Utils::Find(sceneObject(), kSkeletonPath))
+  if (plat::SceneObject* s = sceneObject()->Find(kSkeletonPath))
     skeleton = s->GetComponent<plat::ui::SkeletonAnimation>();
 }
 

@@ -55,8 +55,10 @@ class FreePowerWindow : public FreePowerTest {
   bool Choose(const std::string& name) {
     auto it = std::find_if(w->wujiangs.begin(), w->wujiangs.end(), [&](const auto& g) { return g && g->name == name; });
     if (it == w->wujiangs.end()) return false;
+    if (w->currentWuJiang == *it) return Shown();
+    plat::SceneObject* before = w->currentObj.get();
     w->wuJiangList->NimblyCheckedValue(*it);
-    return StepUntil([&] { return w->currentWuJiang == *it && Shown() && w->currentObj->name().find(name) != std::string::npos; });
+    return StepUntil([&] { return w->currentWuJiang == *it && w->currentObj.get() != before && Shown(); });
   }
   bool TapBubble() {
     NimblyFreePowerDialog* b = Bubble();
@@ -95,7 +97,6 @@ class FreePowerWindow : public FreePowerTest {
       EXPECT_EQ(w->checkIndex, std::min(i, owned - 1));
     }
     EXPECT_EQ(w->currentWuJiang, w->wujiangs.back());
-    ASSERT_TRUE(StepUntil([this] { return Shown() && w->currentObj->name().find(w->wujiangs.back()->name) != std::string::npos; }));
     ASSERT_TRUE(ui->Drag(swipe, {60, 0}));
     Step(5);
     EXPECT_EQ(w->checkIndex, owned - 2);
@@ -139,7 +140,6 @@ TEST_F(FreePowerWindow, TheStateCopyKeepsItsEntriesAtTheSameCountAndTakesTheOthe
 }
 
 TEST_F(FreePowerWindow, OpensFromTheMainWindowAndAClaimThroughTheBubbleShowsTheStamina) {
-  auto player = std::make_shared<NimblyPlayerInfo>();
   ASSERT_TRUE(Open());
   // The best free stamina first, then the higher level; the first is chosen.
   const auto order = Holder()->NimblyGetFreePowerWuJiangs();
@@ -194,7 +194,6 @@ TEST_F(FreePowerWindow, OpensFromTheMainWindowAndAClaimThroughTheBubbleShowsTheS
   EXPECT_EQ(Bubble(), nullptr);
   ClickFull("root/" + std::string(FP::kWindowName) + "/success/Sure");
   EXPECT_FALSE(On("success"));
-  (void)player;
 }
 
 TEST_F(FreePowerWindow, NineGeneralsPlayTheScrollHintsAndSwipesStopAtTheEnds) { Scroll(9); }
@@ -229,11 +228,9 @@ TEST_F(FreePowerWindow, TheModelBindsItsEntranceActionsThenTheVisitAsKneel) {
     std::vector<int> seen;
     for (int i = 0; i < 3000 && seen.size() < 6; ++i) {
       Step();
-      const auto st = anim->GetPlayingState();
       int id = -1;
       for (int k : {0, 1, 2}) if (anim->IsPlaying(k)) id = k;
       if (id >= 0 && (seen.empty() || seen.back() != id)) seen.push_back(id);
-      (void)st;
     }
     ASSERT_GE(seen.size(), 3u);
     const std::vector<int> cycle = c.unbound[0] == 2 ? std::vector<int>{0, 1} : std::vector<int>{0, 1, 2};

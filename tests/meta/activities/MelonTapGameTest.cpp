@@ -138,9 +138,10 @@ TEST_F(MelonTapGame, FastTapsRestartThePop) {
 
 TEST_F(MelonTapGame, APauseStopsEatingAndAWipeFinishesFirst) {
   ASSERT_TRUE(Ready());
-  ASSERT_TRUE(Tap());
-  // Bow, PickUp, then the eating spell with its one piece.
-  ASSERT_TRUE(StepUntil([this] { return Eating(); }));
+  // Bow, PickUp, then the eating spell with its one piece (the taps go on meanwhile, or the pause
+  // would stop the eating before it began).
+  for (int i = 0; i < 30 && !Eating(); ++i) ASSERT_TRUE(Tap());
+  ASSERT_TRUE(Eating());
   EXPECT_EQ(Pieces(), 1u);
   // A pause of 1.5 s stops eating: still eating after 1.4 s, stopped by 1.6 s.
   const float last = w->lastClickTime;

@@ -2,6 +2,7 @@
 
 #include "game/InitScene.h"
 #include "meta/activities/AccumulationPanels.h"
+#include "meta/activities/DayPayLittleNimblyUIManager.h"
 #include "meta/activities/ExchangePanels.h"
 #include "meta/activities/SalePanels.h"
 #include "meta/activities/eatwatermelonNimblyUIManager.h"
@@ -21,6 +22,8 @@ void WireActivities() {
   // The free-stamina claim: the night-scene window and the melon tap game.
   freepowerNimblyUIManager::RegisterWindowType();
   eatwatermelonNimblyUIManager::RegisterWindowType();
+  // The small daily recharge gift.
+  DayPayLittleNimblyUIManager::RegisterWindowType();
   // The two rank panels live with the ranks; the hub shows them by kind.
   RegisterActivityRankPanels();
   ActivityPanels::Register(ActivityPanelKind::XiaoFeiRank, [](const ActivityPanels::ShowArgs& a) {

@@ -288,6 +288,8 @@ TEST_F(ClickTable, EveryHandlerOpensItsWindowAsTheTableSaysOrRefuses) {
   // And the free-stamina window's and the melon game's, which load their 3D scenes once shown.
   plat::TypeRegistry::Instance().Unregister("freepowerNimblyUIManager");
   plat::TypeRegistry::Instance().Unregister("eatwatermelonNimblyUIManager");
+  // And the small daily recharge gift's, which binds the pay cache's tiers.
+  plat::TypeRegistry::Instance().Unregister("DayPayLittleNimblyUIManager");
   for (const Row& r : rows)
     if (std::string(r.window) != nothing && r.pars) { ASSERT_TRUE(Record(r.window)) << r.window << " has a class"; }
   for (const Row& r : rows) {

@@ -2,6 +2,7 @@
 
 #include "meta/shop/NimblyStoreItemList.h"
 #include "meta/shop/PayWayNimblyUIManager.h"
+#include "meta/shop/TomorrowGiftNimblyUIManager.h"
 #include "meta/shop/payNimblyUIManager.h"
 #include "meta/shop/storeNimblyUIManager.h"
 
@@ -16,6 +17,8 @@ void WireShop() {
   // The store (its tabs, rows and detail panel are added by the window itself).
   storeNimblyUIManager::RegisterWindowType();
   NimblyStoreItemProp::RegisterComponent();
+  // The tomorrow gift.
+  TomorrowGiftNimblyUIManager::RegisterWindowType();
 }
 
 }  // namespace game

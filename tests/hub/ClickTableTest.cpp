@@ -290,6 +290,8 @@ TEST_F(ClickTable, EveryHandlerOpensItsWindowAsTheTableSaysOrRefuses) {
   plat::TypeRegistry::Instance().Unregister("eatwatermelonNimblyUIManager");
   // And the small daily recharge gift's, which binds the pay cache's tiers.
   plat::TypeRegistry::Instance().Unregister("DayPayLittleNimblyUIManager");
+  // And the tomorrow gift's, which binds the record it is handed.
+  plat::TypeRegistry::Instance().Unregister("TomorrowGiftNimblyUIManager");
   for (const Row& r : rows)
     if (std::string(r.window) != nothing && r.pars) { ASSERT_TRUE(Record(r.window)) << r.window << " has a class"; }
   for (const Row& r : rows) {

@@ -177,6 +177,25 @@ TEST_F(MelonTapGame, APauseStopsEatingAndAWipeFinishesFirst) {
   EXPECT_EQ(Pieces(), 0u);
 }
 
+TEST_F(MelonTapGame, EngineTimeJumpingBySecondsEndsTheClockAtOnce) {
+  ASSERT_TRUE(Ready());
+  ASSERT_TRUE(Tap());
+  // Time standing still leaves the clock where it is.
+  auto& clock = plat::Engine::Current().clock();
+  clock.SetSimulatedFrameSeconds(0);
+  Step(3);
+  const std::string still = Clock();
+  Step(3);
+  EXPECT_EQ(Clock(), still);
+  // One frame of 20 s: the clock shows "00:00:00" and the time is up.
+  clock.SetSimulatedFrameSeconds(20);
+  Step(1);
+  clock.SetSimulatedFrameSeconds(kFrame);
+  EXPECT_EQ(Clock(), "00:00:00");
+  ASSERT_TRUE(StepUntil([this] { return w->stopEat && Claims().size() == 1; }));
+  EXPECT_EQ(Claims()[0].clickCount, 1);
+}
+
 TEST_F(MelonTapGame, ARefusedClaimShowsNoResult) {
   daily.SetRefused("GetFreePower", true);
   ASSERT_TRUE(Ready());

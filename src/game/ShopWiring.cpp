@@ -3,6 +3,7 @@
 #include "meta/shop/NimblyStoreItemList.h"
 #include "meta/shop/PayWayNimblyUIManager.h"
 #include "meta/shop/TomorrowGiftNimblyUIManager.h"
+#include "meta/shop/buygiftNimblyUIManager.h"
 #include "meta/shop/payNimblyUIManager.h"
 #include "meta/shop/storeNimblyUIManager.h"
 
@@ -19,6 +20,8 @@ void WireShop() {
   NimblyStoreItemProp::RegisterComponent();
   // The tomorrow gift.
   TomorrowGiftNimblyUIManager::RegisterWindowType();
+  // The daily buy gift.
+  buygiftNimblyUIManager::RegisterWindowType();
 }
 
 }  // namespace game

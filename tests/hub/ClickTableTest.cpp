@@ -292,6 +292,8 @@ TEST_F(ClickTable, EveryHandlerOpensItsWindowAsTheTableSaysOrRefuses) {
   plat::TypeRegistry::Instance().Unregister("DayPayLittleNimblyUIManager");
   // And the tomorrow gift's, which binds the record it is handed.
   plat::TypeRegistry::Instance().Unregister("TomorrowGiftNimblyUIManager");
+  // And the daily buy gift's, which asks for the day's offer before it shows.
+  plat::TypeRegistry::Instance().Unregister("buygiftNimblyUIManager");
   for (const Row& r : rows)
     if (std::string(r.window) != nothing && r.pars) { ASSERT_TRUE(Record(r.window)) << r.window << " has a class"; }
   for (const Row& r : rows) {

@@ -12,6 +12,7 @@
 #include "core/SceneUtils.h"
 #include "core/SysDelegate.h"
 #include "generals/growth/ModelStage.h"
+#include "meta/activities/detail/FreePowerState.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
@@ -91,8 +92,7 @@ void eatwatermelonNimblyUIManager::NimblyInitOther() {
 
 void eatwatermelonNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFinished) {
   // 1
-  if (NimblyHttpWrapper* h = NimblyHttpWrapper::instance())
-    h->NimblyInitFreePower([this](std::shared_ptr<NimblyFreePowerResp> r) { myResp = std::move(r); }, nullptr);
+  myResp = activities_detail::CachedFreePower();
   // 2
   for (const std::string& a : actions) NimblyAddAsset(assets, a);
   auto done = std::make_shared<InitShowDone>(std::move(onFinished));
@@ -109,8 +109,7 @@ void eatwatermelonNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone on
 }
 
 void eatwatermelonNimblyUIManager::NimblyAfterReloadValue() {
-  if (NimblyHttpWrapper* h = NimblyHttpWrapper::instance())
-    h->NimblyInitFreePower([this](std::shared_ptr<NimblyFreePowerResp> r) { myResp = std::move(r); }, nullptr);
+  myResp = activities_detail::CachedFreePower();
 }
 
 void eatwatermelonNimblyUIManager::NimblyDoEnable() {

@@ -13,6 +13,7 @@
 #include "core/SceneUtils.h"
 #include "core/SysDelegate.h"
 #include "generals/growth/ModelStage.h"
+#include "meta/activities/detail/FreePowerState.h"
 #include "meta/activities/NimblyFreePowerDialog.h"
 #include "modes/stages/NimblyLieZhuanWuJiangList.h"
 #include "net/NimblyHttpWrapper.h"
@@ -90,12 +91,9 @@ void freepowerNimblyUIManager::NimblyInitOther() {
 }
 
 void freepowerNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFinished) {
+  myResp = activities_detail::CachedFreePower();
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
-  myResp = nullptr;
-  if (h) {
-    h->NimblyInitFreePower([this](std::shared_ptr<NimblyFreePowerResp> r) { myResp = std::move(r); }, nullptr);
-    wujiangs = h->NimblyGetFreePowerWuJiangs();
-  }
+  wujiangs = h ? h->NimblyGetFreePowerWuJiangs() : std::vector<std::shared_ptr<WuJiangBase>>();
   std::vector<std::string> assets = {NimblyLieZhuanWuJiangList::kRowAsset, NimblyFreePowerDialog::kAssetName};
   NimblyAssetHelper::NimblyAddScene(assets, kSceneName, static_cast<LightmapTime>(kLightTime));
   auto done = std::make_shared<InitShowDone>(std::move(onFinished));
@@ -115,8 +113,7 @@ void freepowerNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFini
 }
 
 void freepowerNimblyUIManager::NimblyAfterReloadValue() {
-  if (NimblyHttpWrapper* h = NimblyHttpWrapper::instance())
-    h->NimblyInitFreePower([this](std::shared_ptr<NimblyFreePowerResp> r) { myResp = std::move(r); }, nullptr);
+  myResp = activities_detail::CachedFreePower();
   NimblyLoadValue();
 }
 

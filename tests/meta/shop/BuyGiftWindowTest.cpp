@@ -1,5 +1,5 @@
-// The daily buy gift over the main window (the shop's fixture): the day's offer from
-// "checkBuyGift" (answered by each test), the rewards popup and what closing it does, the warning
+// The daily buy gift over the main window (the shop's fixture) with the sample buy gift: the day's
+// offer from "checkBuyGift", the rewards popup and what closing it does, the warning
 // without an offer, and the purchase up to the order for the recharge item built from the offer.
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BuyGiftContent.h"
 #include "ShopFixture.h"
 #include "meta/shop/buygiftNimblyUIManager.h"
 #include "platform/proto/Record.h"
@@ -29,26 +30,11 @@ class BuyGiftWindow : public ShopTest {
     r->count = count;
     return r;
   }
-  // "checkBuyGift" answers an offer and/or handed-out rewards.
+  // The sample offer open or not, and a delivery of rewards for the first check or not.
   void Answer(bool offer, bool rewards) {
-    game.Replace("checkBuyGift", [offer, rewards](const sample::GameServer::Command&) {
-      NimblyCheckBuyGiftResp r;
-      r.hasShowItem = offer;
-      if (offer) {
-        r.showItem = std::make_shared<NimblyBuyGiftShowItem>();
-        r.showItem->id = 5;
-        r.showItem->itemId = "buygift_5";
-        r.showItem->price = 6;
-        r.showItem->point = 60;
-        r.showItem->items = {Reward("silver", 100), Reward("gold", 10)};
-      }
-      r.hasRewardItem = rewards;
-      if (rewards) {
-        r.buyGiftResp = std::make_shared<NimblyBuyGiftResp>();
-        r.buyGiftResp->rewardItems = {Reward("silver", 500)};
-      }
-      return sample::GameServer::Answer::Ok(r);
-    });
+    gifts.Register(game);
+    gifts.SetOffer(offer);
+    if (rewards) gifts.Deliver({Reward("silver", 500)}, nullptr);
   }
   bool Open() {
     if (!OpenMain()) return false;
@@ -73,6 +59,7 @@ class BuyGiftWindow : public ShopTest {
   }
 
   BG* w = nullptr;
+  sample::BuyGiftContent gifts;
 };
 
 TEST_F(BuyGiftWindow, AnOfferWithRewardsShowsBothAndClosingThePopupKeepsTheWindow) {
@@ -112,7 +99,6 @@ TEST_F(BuyGiftWindow, NeitherOfferNorRewardsWarnsAndTheWarningCloses) {
 
 TEST_F(BuyGiftWindow, BuyingSendsTheGiftThenTheOrderOfTheOffersRechargeItem) {
   Answer(true, false);
-  game.Replace("DoBuyGift", [](const sample::GameServer::Command&) { return sample::GameServer::Answer::Ok(ServerAccept()); });
   ASSERT_TRUE(Open());
   // The recharge item: the offer's id, key and point, the whole price as a real number, the rest at
   // its defaults.
@@ -126,6 +112,7 @@ TEST_F(BuyGiftWindow, BuyingSendsTheGiftThenTheOrderOfTheOffersRechargeItem) {
   ASSERT_TRUE(Tap("PayBtn"));
   ASSERT_TRUE(StepUntil([this] { return Sent("CreateOnlyOrder") == 1 && !Holder()->isRequiring; }));
   EXPECT_EQ(Sent("DoBuyGift"), 1u);
+  EXPECT_TRUE(gifts.Bought());
   auto req = plat::proto::Decode<NimblyCreateOrderReq>(game.CommandsNamed("CreateOnlyOrder")[0].plaintext);
   ASSERT_TRUE(req);
   EXPECT_EQ(req->productId, 5);

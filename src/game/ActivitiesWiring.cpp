@@ -4,9 +4,12 @@
 #include "game/InitScene.h"
 #include "meta/activities/AccumulationPanels.h"
 #include "meta/activities/DonationEvents.h"
+#include "meta/activities/DayPayLittleNimblyUIManager.h"
 #include "meta/activities/ExchangePanels.h"
 #include "meta/activities/NimblyBoxRewardProp.h"
 #include "meta/activities/SalePanels.h"
+#include "meta/activities/eatwatermelonNimblyUIManager.h"
+#include "meta/activities/freepowerNimblyUIManager.h"
 #include "meta/activities/jianianhuaNimblyUIManager.h"
 #include "meta/activities/rouletteNimblyUIManager.h"
 #include "meta/activities/bigMillionaireNimblyUIManager.h"
@@ -30,6 +33,11 @@ void WireActivities() {
                                          SocialMetaDelegate::BoxClick click) {
     NimblyBoxRewardProp::BindOn(cell, index, box, std::move(click));
   };
+  // The free-stamina claim: the night-scene window and the melon tap game.
+  freepowerNimblyUIManager::RegisterWindowType();
+  eatwatermelonNimblyUIManager::RegisterWindowType();
+  // The small daily recharge gift.
+  DayPayLittleNimblyUIManager::RegisterWindowType();
   // The two rank panels live with the ranks; the hub shows them by kind.
   RegisterActivityRankPanels();
   ActivityPanels::Register(ActivityPanelKind::XiaoFeiRank, [](const ActivityPanels::ShowArgs& a) {

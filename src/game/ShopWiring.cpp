@@ -2,6 +2,8 @@
 
 #include "meta/shop/NimblyStoreItemList.h"
 #include "meta/shop/PayWayNimblyUIManager.h"
+#include "meta/shop/TomorrowGiftNimblyUIManager.h"
+#include "meta/shop/buygiftNimblyUIManager.h"
 #include "meta/shop/payNimblyUIManager.h"
 #include "meta/shop/storeNimblyUIManager.h"
 
@@ -16,6 +18,10 @@ void WireShop() {
   // The store (its tabs, rows and detail panel are added by the window itself).
   storeNimblyUIManager::RegisterWindowType();
   NimblyStoreItemProp::RegisterComponent();
+  // The tomorrow gift.
+  TomorrowGiftNimblyUIManager::RegisterWindowType();
+  // The daily buy gift.
+  buygiftNimblyUIManager::RegisterWindowType();
 }
 
 }  // namespace game

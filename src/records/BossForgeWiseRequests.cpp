@@ -3,6 +3,7 @@
 #include "platform/proto/RecordDefinitions.h"
 #include "records/Generals.h"
 #include "records/TimedModes.h"
+#include "records/SessionCore.h"
 
 NIMBLY_RECORD_IMPL(NimblyLimitBossBattleEndReq);
 NIMBLY_RECORD_IMPL(NimblyLimitBossBattleEndResp);
@@ -26,6 +27,9 @@ NIMBLY_RECORD_IMPL(NimblyRewardDiceResp);
 NIMBLY_RECORD_IMPL(NimblyStartDiceResp);
 NIMBLY_RECORD_IMPL(NimblyBuyGiftResp);
 NIMBLY_RECORD_IMPL(NimblyCheckBuyGiftResp);
+NIMBLY_RECORD_IMPL(NimblyBuyGiftShowItem);
+NIMBLY_RECORD_IMPL(NimblyBuyGiftItemReq);
+NIMBLY_RECORD_IMPL(NimblyBuyGiftInfo);
 NIMBLY_RECORD_IMPL(ExclusiveWeaponsAttributeResp);
 NIMBLY_RECORD_IMPL(QuenchingReq);
 NIMBLY_RECORD_IMPL(QuenchingResp);

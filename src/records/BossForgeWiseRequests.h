@@ -262,16 +262,48 @@ struct NimblyBuyGiftResp : plat::proto::Record {
   std::shared_ptr<NimblyPlayerInfo> playerInfo;
   std::vector<std::shared_ptr<WuJiangBase>> wuJiangs;
   std::vector<std::shared_ptr<NimblyPackageItemInfo>> items;
-  static constexpr auto kFields = Fields(PBF(1, playerInfo), PBF(2, wuJiangs), PBF(3, items));
+  std::vector<std::shared_ptr<NimblyRewardItem>> rewardItems;  // the rewards to show
+  static constexpr auto kFields = Fields(PBF(1, playerInfo), PBF(2, wuJiangs), PBF(3, items), PBF(4, rewardItems));
+};
+
+// The daily buy gift's offer.
+struct NimblyBuyGiftShowItem : plat::proto::Record {
+  NIMBLY_RECORD(NimblyBuyGiftShowItem);
+  int32_t id = 0;  // offer id; the order's productId
+  std::string itemId;  // pay item key handed to the host
+  int32_t price = 0;  // price in real money
+  int32_t point = 0;  // gold the offer gives
+  std::vector<std::shared_ptr<NimblyRewardItem>> items;  // the bundle's contents
+  static constexpr auto kFields = Fields(PBF(1, id), PBF(2, itemId), PBF(3, price), PBF(4, point), PBF(5, items));
 };
 
 // Reply of "checkBuyGift".
 struct NimblyCheckBuyGiftResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyCheckBuyGiftResp);
   bool hasShowItem = false;    // the buy-gift entry is shown
+  std::shared_ptr<NimblyBuyGiftShowItem> showItem;  // the offer
   bool hasRewardItem = false;  // a bought gift is being delivered in buyGiftResp
   std::shared_ptr<NimblyBuyGiftResp> buyGiftResp;
-  static constexpr auto kFields = Fields(PBF(1, hasShowItem), PBF(3, hasRewardItem), PBF(4, buyGiftResp));
+  static constexpr auto kFields =
+      Fields(PBF(1, hasShowItem), PBF(2, showItem), PBF(3, hasRewardItem), PBF(4, buyGiftResp));
+};
+
+// Buy-gift records of the protocol that no client operation sends or reads.
+struct NimblyBuyGiftItemReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyBuyGiftItemReq);
+  int32_t id = 0;
+  static constexpr auto kFields = Fields(PBF(1, id));
+};
+struct NimblyBuyGiftInfo : plat::proto::Record {
+  NIMBLY_RECORD(NimblyBuyGiftInfo);
+  std::string orderId;
+  std::string productId;
+  int32_t amount = 0;
+  std::string currencyType;
+  std::string payType;
+  bool success = false;
+  static constexpr auto kFields = Fields(PBF(1, orderId), PBF(2, productId), PBF(3, amount), PBF(4, currencyType),
+                                         PBF(5, payType), PBF(6, success));
 };
 
 // ---- exclusive weapon forge and inheritance ----

@@ -295,6 +295,15 @@ TEST_F(ClickTable, EveryHandlerOpensItsWindowAsTheTableSaysOrRefuses) {
   plat::TypeRegistry::Instance().Unregister("rankNimblyUIManager");
   // And the yin-yang growth window's, which asks for the growth state once shown.
   plat::TypeRegistry::Instance().Unregister("baguayinyangNimblyUIManager");
+  // And the free-stamina window's and the melon game's, which load their 3D scenes once shown.
+  plat::TypeRegistry::Instance().Unregister("freepowerNimblyUIManager");
+  plat::TypeRegistry::Instance().Unregister("eatwatermelonNimblyUIManager");
+  // And the small daily recharge gift's, which binds the pay cache's tiers.
+  plat::TypeRegistry::Instance().Unregister("DayPayLittleNimblyUIManager");
+  // And the tomorrow gift's, which binds the record it is handed.
+  plat::TypeRegistry::Instance().Unregister("TomorrowGiftNimblyUIManager");
+  // And the daily buy gift's, which asks for the day's offer before it shows.
+  plat::TypeRegistry::Instance().Unregister("buygiftNimblyUIManager");
   for (const Row& r : rows)
     if (std::string(r.window) != nothing && r.pars) { ASSERT_TRUE(Record(r.window)) << r.window << " has a class"; }
   for (const Row& r : rows) {

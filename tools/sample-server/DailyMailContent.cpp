@@ -424,12 +424,14 @@ void DailyMailContent::Register(GameServer& server) {
     reply.wuJiangBase->level = 1;
     return Answer::Ok(reply);
   });
-  server.Handle("GetFreePower", [](const Command& cmd) {
+  server.Handle("GetFreePower", [this](const Command& cmd) {
     auto req = cmd.Decode<NimblyGetFreePowerReq>();
     if (!req) return Answer::Code(908);
     NimblyGetFreePowerResp reply;
-    reply.success = true;
-    reply.addPower = 10 + req->clickCount;
+    // A visit earns 10; the melon game adds one a tap. A refused claim grants nothing.
+    reply.success = !Refused("GetFreePower");
+    reply.addPower = reply.success ? 10 + req->clickCount : 0;
+    reply.playerInfo = reply.success ? ClaimPlayer() : nullptr;
     reply.freePowerResp = Make<NimblyFreePowerResp>();
     reply.freePowerResp->id = req->id;
     reply.freePowerResp->timesup = false;

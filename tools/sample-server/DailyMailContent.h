@@ -15,7 +15,8 @@
 // The daily tasks set with SetTasks: a "clickReward" marks the named task claimed and answers the
 // whole list in the reply's envelope (finishTask). The four claims ("clickReward",
 // "getVitalityBoxreWard", "SignToday", "GetTotalSignReward") answer the player record set with
-// SetClaimPlayer (none by default) and success false for a command set with SetRefused; a task
+// SetClaimPlayer (none by default) and success false for a command set with SetRefused (so does
+// the free-stamina claim "GetFreePower"); a task
 // claim reports a level-up after SetTaskLevelUp(true); "GetTotalSignReward" answers the next
 // cumulative reward set with SetNextTotal (by default an empty one of status 2).
 #include <cstdint>

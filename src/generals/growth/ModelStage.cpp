@@ -65,6 +65,10 @@ const std::vector<ModelCameraPreset>& ModelCameraPresets() {
        {1, 1.3f, -3.5f}, {3, -90, 0}, nullptr},
       {ModelCamera::ShowWuJiang, "cfwShowWuJiangCam", 6, {"WuJiang"}, 25, FovScale::None, 0.01f, 300,
        {-1.148f, 1.312f, 8.992f}, {2.142f, 180, 0}, nullptr},
+      {ModelCamera::FreePower, "cfwWuJiangDetailCam", 2, kModelLayers, 30, FovScale::None, 0.01f, 300,
+       {2.6f, 1.2f, 3.6f}, {0, -49, 0}, nullptr},
+      {ModelCamera::MelonGame, "cfwMainCam", 0, kModelLayers, 32, FovScale::None, 0.01f, 500, {0, 2.1f, 5},
+       {7.5f, 180, 0}, nullptr},
   };
   return presets;
 }

@@ -37,7 +37,16 @@ namespace growth {
 
 // ---- model cameras ----
 
-enum class ModelCamera : int32_t { StageDetail, Inherit, Summon, LimitWuJiang, RewardWuJiang, ShowWuJiang };
+enum class ModelCamera : int32_t {
+  StageDetail,
+  Inherit,
+  Summon,
+  LimitWuJiang,
+  RewardWuJiang,
+  ShowWuJiang,
+  FreePower,   // the free-stamina window
+  MelonGame,   // the melon tap game
+};
 
 // How the preset's field of view is divided by the screen's figures (ScaleManager).
 enum class FovScale : int32_t {

@@ -4,6 +4,8 @@
 #include "modes/arena/CrossPvpNimblyUIManager.h"
 #include "modes/arena/CrossPvpOppNimblyUIManager.h"
 #include "modes/arena/CrossPvpRankWindows.h"
+#include "modes/arena/MeleePvpformationNimblyUIManager.h"
+#include "modes/arena/MeleeRows.h"
 #include "modes/arena/NimblyPVPBottomView.h"
 #include "modes/arena/NimblyPVPOponentItem.h"
 #include "modes/arena/NimblyWangZheBaseWindow.h"
@@ -40,6 +42,8 @@ void WireArena() {
   CrossPvpFormationNimblyUIManager::RegisterWindowType();
   crosspvp::RegisterRankWindows();
   CrossPvpOppNimblyUIManager::RegisterWindowType();
+  melee::RegisterRows();
+  MeleePvpformationNimblyUIManager::RegisterWindowType();
 }
 
 }  // namespace game

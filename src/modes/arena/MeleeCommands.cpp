@@ -1,0 +1,33 @@
+#include "modes/arena/MeleeCommands.h"
+
+#include <utility>
+
+#include "platform/proto/RecordDefinitions.h"
+#include "records/Envelope.h"
+#include "records/Generals.h"
+#include "records/Horses.h"
+#include "records/SessionCore.h"
+
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyMeleePVPEquipInfo>);
+
+namespace melee {
+
+void InitMeleePVPEquip(NimblyHttpWrapper::OnFinished<NimblyMeleePVPEquipInfo> onFinished, OnError onError) {
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+  if (!h) return;
+  auto req = std::make_shared<ServerAccept>();
+  if (h->playerInfo) req->accStr = h->playerInfo->playerId;
+  h->NimblyHttpRequest<ServerAccept, NimblyMeleePVPEquipInfo>(melee_cmd::kInitEquip, std::move(req), std::move(onFinished),
+                                                              std::move(onError), RequestOptions{});
+}
+
+void MeleePVPAutoEquip(std::vector<std::string> wuJiangs, NimblyHttpWrapper::OnFinished<NimblyMeleePVPEquipInfo> onFinished) {
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+  if (!h) return;
+  auto req = std::make_shared<NimblyMeleePVPAutoEquipReq>();
+  req->wuJiangs = std::move(wuJiangs);
+  h->NimblyHttpRequest<NimblyMeleePVPAutoEquipReq, NimblyMeleePVPEquipInfo>(
+      melee_cmd::kAutoEquip, std::move(req), std::move(onFinished), nullptr, RequestOptions{});
+}
+
+}  // namespace melee

@@ -1,0 +1,21 @@
+#pragma once
+// The melee arena's commands sent through the typed request queue, with the busy indicator, both
+// ways enciphered and retry on (the names are melee_cmd in records/Arena.h). A holder that is not
+// there sends nothing.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/NimblyHttpWrapper.h"
+#include "records/Arena.h"
+
+namespace melee {
+
+using OnError = NimblyHttpWrapper::OnError;
+
+// "InitMeleePVPEquip" with the own player id: the arena's copies of the generals.
+void InitMeleePVPEquip(NimblyHttpWrapper::OnFinished<NimblyMeleePVPEquipInfo> onFinished, OnError onError = nullptr);
+// "MeleePVPAutoEquip" with the generals to equip.
+void MeleePVPAutoEquip(std::vector<std::string> wuJiangs, NimblyHttpWrapper::OnFinished<NimblyMeleePVPEquipInfo> onFinished);
+
+}  // namespace melee

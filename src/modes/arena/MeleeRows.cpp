@@ -136,7 +136,7 @@ void NimblyMeleePvpRankFormationItem::SetUp() {
   talent = At<plat::ui::Sprite>(o, "sprites", 2);
   wuJiangName = At<plat::ui::Label>(o, "labels", 0);
   level = At<plat::ui::Label>(o, "labels", 1);
-  starRoot = ObjectAt(o, "objects", 0);
+  starRoot = ObjectAt(o, "objects", 1);
 }
 
 void NimblyMeleePvpRankFormationItem::NimblyDoBindValue(const std::shared_ptr<WuJiangBase>& general) {

@@ -9,8 +9,9 @@
 //   "ui_item_MeleeLimitformation": sprites 0 icon; labels 0 limit.
 //   "ui_item_meleePvpRank": sprites 0 grade badge, 1 head; labels 0 rank, 1 name, 2 score, 3 wins;
 //     objects 0 the divider; clicks 0 the row.
-//   ranking entry cell (NimblyMeleePvpRankFormationItem): sprites 0 icon, 1 head frame, 2 talent;
-//     labels 0 name, 1 level; objects 0 the star row's parent.
+//   ranking entry cell (NimblyMeleePvpRankFormationItem), laid out as the general detail row
+//     ("ui_item_wujiangdetailwujiang"): sprites 0 icon, 1 head frame, 2 talent; labels 0 name,
+//     1 level; objects 1 the star row's parent.
 //   "ui_item_meleepvprankreward": sprites 0 grade badge; labels 0 condition; objects 0-3 the reward
 //     cells (NimblyRankRewardItemProp), 4 the own-grade mark.
 //   "ui_item_wujiangdetailwujiang": the general detail row's (generals/WuJiangDetailWuJiangItem.h).

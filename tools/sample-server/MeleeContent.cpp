@@ -1,0 +1,73 @@
+#include "MeleeContent.h"
+
+#include <utility>
+
+#include "GameServer.h"
+#include "records/AllRecords.h"
+
+namespace sample {
+namespace {
+
+using Answer = GameServer::Answer;
+using Command = GameServer::Command;
+
+NimblyMeleePVPEquipInfo Snapshot(int32_t rise) {
+  NimblyMeleePVPEquipInfo r;
+  for (int32_t i = 0; i < MeleeContent::kCopies; ++i) {
+    auto g = std::make_shared<NimblyWuJiang>();
+    g->name = "wujiang_sample_" + std::to_string(i);
+    g->county = i % 4;
+    g->detail->level = 30 + i;
+    g->detail->fight = MeleeContent::kCopyFight + 100 * i + rise;
+    for (int32_t k = 0; k < 2; ++k) {
+      auto soul = std::make_shared<FightSoulItem>();
+      soul->id = 100 + i * 10 + k;
+      soul->type = k + 1;
+      soul->level = 3;
+      r.soulItems.push_back(soul);
+    }
+    auto horse = std::make_shared<NimblyHorseBase>();
+    horse->horseId = 200 + i;
+    horse->horseName = "horse_" + std::to_string(i % 6);
+    horse->level = 5;
+    horse->owner = g->name;
+    r.horses.push_back(horse);
+    r.wuJiangs.push_back(g);
+  }
+  return r;
+}
+
+}  // namespace
+
+int32_t MeleeContent::Arena::equipRefusal() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  return equipRefusal_;
+}
+void MeleeContent::Arena::SetEquipRefusal(int32_t code) {
+  std::lock_guard<std::mutex> lock(mu_);
+  equipRefusal_ = code;
+}
+std::vector<std::vector<std::string>> MeleeContent::Arena::autoEquips() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  return autoEquips_;
+}
+void MeleeContent::Arena::AddAutoEquip(std::vector<std::string> names) {
+  std::lock_guard<std::mutex> lock(mu_);
+  autoEquips_.push_back(std::move(names));
+}
+
+void MeleeContent::Register(GameServer& s, std::shared_ptr<Arena> arena) {
+  if (!arena) arena = std::make_shared<Arena>();
+  s.Handle("InitMeleePVPEquip", [arena](const Command&) {
+    if (const int32_t code = arena->equipRefusal()) return Answer::Code(code);
+    return Answer::Ok(Snapshot(0));
+  });
+  s.Handle("MeleePVPAutoEquip", [arena](const Command& cmd) {
+    auto req = cmd.Decode<NimblyMeleePVPAutoEquipReq>();
+    if (!req) return Answer::Code(908);
+    arena->AddAutoEquip(req->wuJiangs);
+    return Answer::Ok(Snapshot(kAutoEquipRise));
+  });
+}
+
+}  // namespace sample

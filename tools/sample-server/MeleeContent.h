@@ -1,0 +1,42 @@
+#pragma once
+// The season melee arena of the sample server:
+//   "InitMeleePVPEquip"  the arena's copies of the player's first six generals (wujiang_sample_0 to
+//                        _5), whose fights are kCopyFight + 100 i (unlike the general cache's), with
+//                        two fight souls and a horse each; or the refusal a test sets
+//   "MeleePVPAutoEquip"  the copies again with the fights raised by kAutoEquipRise, recording the
+//                        generals sent
+// A test holds the Arena to set the refusal and read what was sent.
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace sample {
+
+class GameServer;
+
+class MeleeContent {
+ public:
+  static constexpr int32_t kCopies = 6;
+  static constexpr int32_t kCopyFight = 50000;
+  static constexpr int32_t kAutoEquipRise = 1000;
+
+  class Arena {
+   public:
+    // The error code (900 to 1154) "InitMeleePVPEquip" answers with (0: the snapshot).
+    int32_t equipRefusal() const;
+    void SetEquipRefusal(int32_t code);
+    std::vector<std::vector<std::string>> autoEquips() const;
+    void AddAutoEquip(std::vector<std::string> names);
+
+   private:
+    mutable std::mutex mu_;
+    int32_t equipRefusal_ = 0;
+    std::vector<std::vector<std::string>> autoEquips_;
+  };
+
+  static void Register(GameServer& server, std::shared_ptr<Arena> arena = nullptr);
+};
+
+}  // namespace sample

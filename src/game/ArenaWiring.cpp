@@ -5,7 +5,9 @@
 #include "modes/arena/CrossPvpOppNimblyUIManager.h"
 #include "modes/arena/CrossPvpRankWindows.h"
 #include "modes/arena/MeleePvpformationNimblyUIManager.h"
+#include "modes/arena/MeleePvpRankWindows.h"
 #include "modes/arena/MeleeRows.h"
+#include "modes/arena/MeleedecNimblyUIManager.h"
 #include "modes/arena/NimblyPVPBottomView.h"
 #include "modes/arena/NimblyPVPOponentItem.h"
 #include "modes/arena/NimblyWangZheBaseWindow.h"
@@ -44,6 +46,8 @@ void WireArena() {
   CrossPvpOppNimblyUIManager::RegisterWindowType();
   melee::RegisterRows();
   MeleePvpformationNimblyUIManager::RegisterWindowType();
+  MeleedecNimblyUIManager::RegisterWindowType();
+  melee::RegisterRankWindows();
 }
 
 }  // namespace game

@@ -56,6 +56,23 @@ void MeleeContent::Arena::AddAutoEquip(std::vector<std::string> names) {
   autoEquips_.push_back(std::move(names));
 }
 
+std::vector<std::string> MeleeContent::Arena::declarations() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  return declarations_;
+}
+void MeleeContent::Arena::AddDeclaration(std::string text) {
+  std::lock_guard<std::mutex> lock(mu_);
+  declarations_.push_back(std::move(text));
+}
+bool MeleeContent::Arena::maskDeclaration() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  return maskDeclaration_;
+}
+void MeleeContent::Arena::SetMaskDeclaration(bool on) {
+  std::lock_guard<std::mutex> lock(mu_);
+  maskDeclaration_ = on;
+}
+
 void MeleeContent::Register(GameServer& s, std::shared_ptr<Arena> arena) {
   if (!arena) arena = std::make_shared<Arena>();
   s.Handle("InitMeleePVPEquip", [arena](const Command&) {
@@ -67,6 +84,14 @@ void MeleeContent::Register(GameServer& s, std::shared_ptr<Arena> arena) {
     if (!req) return Answer::Code(908);
     arena->AddAutoEquip(req->wuJiangs);
     return Answer::Ok(Snapshot(kAutoEquipRise));
+  });
+  s.Handle("MeleePVPDeclaration", [arena](const Command& cmd) {
+    auto req = cmd.Decode<NimblyMeleePVPDeclarationReq>();
+    if (!req) return Answer::Code(908);
+    arena->AddDeclaration(req->declaration);
+    NimblyMeleePVPDeclarationResp r;
+    r.declaration = arena->maskDeclaration() ? std::string("****") : req->declaration;
+    return Answer::Ok(r);
   });
 }
 

@@ -5,6 +5,8 @@
 //                        two fight souls and a horse each; or the refusal a test sets
 //   "MeleePVPAutoEquip"  the copies again with the fights raised by kAutoEquipRise, recording the
 //                        generals sent
+//   "MeleePVPDeclaration" the text as stored (recorded; "****" in place of it when a test asks the
+//                        server to mask it)
 // A test holds the Arena to set the refusal and read what was sent.
 #include <cstdint>
 #include <memory>
@@ -29,11 +31,17 @@ class MeleeContent {
     void SetEquipRefusal(int32_t code);
     std::vector<std::vector<std::string>> autoEquips() const;
     void AddAutoEquip(std::vector<std::string> names);
+    std::vector<std::string> declarations() const;
+    void AddDeclaration(std::string text);
+    bool maskDeclaration() const;
+    void SetMaskDeclaration(bool on);
 
    private:
     mutable std::mutex mu_;
     int32_t equipRefusal_ = 0;
     std::vector<std::vector<std::string>> autoEquips_;
+    std::vector<std::string> declarations_;
+    bool maskDeclaration_ = false;
   };
 
   static void Register(GameServer& server, std::shared_ptr<Arena> arena = nullptr);

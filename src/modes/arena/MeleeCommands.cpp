@@ -9,6 +9,7 @@
 #include "records/SessionCore.h"
 
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyMeleePVPEquipInfo>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyMeleePVPDeclarationResp>);
 
 namespace melee {
 
@@ -28,6 +29,15 @@ void MeleePVPAutoEquip(std::vector<std::string> wuJiangs, NimblyHttpWrapper::OnF
   req->wuJiangs = std::move(wuJiangs);
   h->NimblyHttpRequest<NimblyMeleePVPAutoEquipReq, NimblyMeleePVPEquipInfo>(
       melee_cmd::kAutoEquip, std::move(req), std::move(onFinished), nullptr, RequestOptions{});
+}
+
+void MeleePVPDeclaration(std::string declaration, NimblyHttpWrapper::OnFinished<NimblyMeleePVPDeclarationResp> onFinished) {
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+  if (!h) return;
+  auto req = std::make_shared<NimblyMeleePVPDeclarationReq>();
+  req->declaration = std::move(declaration);
+  h->NimblyHttpRequest<NimblyMeleePVPDeclarationReq, NimblyMeleePVPDeclarationResp>(
+      melee_cmd::kDeclaration, std::move(req), std::move(onFinished), nullptr, RequestOptions{});
 }
 
 }  // namespace melee

@@ -18,4 +18,7 @@ void InitMeleePVPEquip(NimblyHttpWrapper::OnFinished<NimblyMeleePVPEquipInfo> on
 // "MeleePVPAutoEquip" with the generals to equip.
 void MeleePVPAutoEquip(std::vector<std::string> wuJiangs, NimblyHttpWrapper::OnFinished<NimblyMeleePVPEquipInfo> onFinished);
 
+// "MeleePVPDeclaration" with the text to store; the reply holds the text as stored.
+void MeleePVPDeclaration(std::string declaration, NimblyHttpWrapper::OnFinished<NimblyMeleePVPDeclarationResp> onFinished);
+
 }  // namespace melee

@@ -102,7 +102,7 @@ void NimblyMeleePvpLimitItem::NimblyDoBindValue(const NimblylimitMode& value) {
 
 void NimblyMeleePvpRankItem::SetUp() {
   plat::SceneObject* o = sceneObject();
-  onDetailNimblyClick = widget_steps::ClickAt(o, 0);
+  onBtnNimblyClick = widget_steps::ClickAt(o, 0);
   icon = At<plat::ui::Sprite>(o, "sprites", 0);
   head = At<plat::ui::Sprite>(o, "sprites", 1);
   rank = At<plat::ui::Label>(o, "labels", 0);

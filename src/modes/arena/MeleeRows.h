@@ -8,7 +8,7 @@
 //     its presses.
 //   "ui_item_MeleeLimitformation": sprites 0 icon; labels 0 limit.
 //   "ui_item_meleePvpRank": sprites 0 grade badge, 1 head; labels 0 rank, 1 name, 2 score, 3 wins;
-//     objects 0 the divider; clicks 0 the row.
+//     objects 0 the divider; clicks 0 the row (the list's button click).
 //   ranking entry cell (NimblyMeleePvpRankFormationItem), laid out as the general detail row
 //     ("ui_item_wujiangdetailwujiang"): sprites 0 icon, 1 head frame, 2 talent; labels 0 name,
 //     1 level; objects 1 the star row's parent.

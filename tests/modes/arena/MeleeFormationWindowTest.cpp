@@ -284,7 +284,9 @@ TEST_F(MeleeSeasonBans, BarredGeneralsAreMarkedListedLastAndRefused) {
     EXPECT_TRUE(cells[i]->cover->activeSelf());
   }
   EXPECT_FALSE(cells[0]->Limited->activeSelf());
-  if (cells.size() > 8) EXPECT_FALSE(cells[8]->cover->activeSelf()) << "a placeholder shows neither";
+  if (cells.size() > 8) {
+    EXPECT_FALSE(cells[8]->cover->activeSelf()) << "a placeholder shows neither";
+  }
   ClearToast();
   TapObject(cells[3]->sceneObject());
   EXPECT_EQ(NextToast(), "L(formationwujiangLimit)");

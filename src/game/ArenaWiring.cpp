@@ -5,6 +5,7 @@
 #include "modes/arena/CrossPvpOppNimblyUIManager.h"
 #include "modes/arena/CrossPvpRankWindows.h"
 #include "modes/arena/MeleePvpformationNimblyUIManager.h"
+#include "modes/arena/MeleePvpDetailNimblyUIManager.h"
 #include "modes/arena/MeleePvpRankWindows.h"
 #include "modes/arena/MeleeRows.h"
 #include "modes/arena/MeleedecNimblyUIManager.h"
@@ -48,6 +49,7 @@ void WireArena() {
   MeleePvpformationNimblyUIManager::RegisterWindowType();
   MeleedecNimblyUIManager::RegisterWindowType();
   melee::RegisterRankWindows();
+  MeleePvpDetailNimblyUIManager::RegisterWindowType();
 }
 
 }  // namespace game

@@ -11,9 +11,9 @@ namespace {
 using Answer = GameServer::Answer;
 using Command = GameServer::Command;
 
-NimblyMeleePVPEquipInfo Snapshot(int32_t rise) {
+NimblyMeleePVPEquipInfo Snapshot(int32_t rise, int32_t copies) {
   NimblyMeleePVPEquipInfo r;
-  for (int32_t i = 0; i < MeleeContent::kCopies; ++i) {
+  for (int32_t i = 0; i < copies; ++i) {
     auto g = std::make_shared<NimblyWuJiang>();
     g->name = "wujiang_sample_" + std::to_string(i);
     g->county = i % 4;
@@ -47,6 +47,14 @@ void MeleeContent::Arena::SetEquipRefusal(int32_t code) {
   std::lock_guard<std::mutex> lock(mu_);
   equipRefusal_ = code;
 }
+int32_t MeleeContent::Arena::copies() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  return copies_;
+}
+void MeleeContent::Arena::SetCopies(int32_t n) {
+  std::lock_guard<std::mutex> lock(mu_);
+  copies_ = n;
+}
 std::vector<std::vector<std::string>> MeleeContent::Arena::autoEquips() const {
   std::lock_guard<std::mutex> lock(mu_);
   return autoEquips_;
@@ -77,13 +85,13 @@ void MeleeContent::Register(GameServer& s, std::shared_ptr<Arena> arena) {
   if (!arena) arena = std::make_shared<Arena>();
   s.Handle("InitMeleePVPEquip", [arena](const Command&) {
     if (const int32_t code = arena->equipRefusal()) return Answer::Code(code);
-    return Answer::Ok(Snapshot(0));
+    return Answer::Ok(Snapshot(0, arena->copies()));
   });
   s.Handle("MeleePVPAutoEquip", [arena](const Command& cmd) {
     auto req = cmd.Decode<NimblyMeleePVPAutoEquipReq>();
     if (!req) return Answer::Code(908);
     arena->AddAutoEquip(req->wuJiangs);
-    return Answer::Ok(Snapshot(kAutoEquipRise));
+    return Answer::Ok(Snapshot(kAutoEquipRise, arena->copies()));
   });
   s.Handle("MeleePVPDeclaration", [arena](const Command& cmd) {
     auto req = cmd.Decode<NimblyMeleePVPDeclarationReq>();

@@ -1,7 +1,7 @@
 #pragma once
 // The season melee arena of the sample server:
 //   "InitMeleePVPEquip"  the arena's copies of the player's first six generals (wujiang_sample_0 to
-//                        _5), whose fights are kCopyFight + 100 i (unlike the general cache's), with
+//                        _5, or as many as a test sets), whose fights are kCopyFight + 100 i (unlike the general cache's), with
 //                        two fight souls and a horse each; or the refusal a test sets
 //   "MeleePVPAutoEquip"  the copies again with the fights raised by kAutoEquipRise, recording the
 //                        generals sent
@@ -29,6 +29,8 @@ class MeleeContent {
     // The error code (900 to 1154) "InitMeleePVPEquip" answers with (0: the snapshot).
     int32_t equipRefusal() const;
     void SetEquipRefusal(int32_t code);
+    int32_t copies() const;
+    void SetCopies(int32_t n);
     std::vector<std::vector<std::string>> autoEquips() const;
     void AddAutoEquip(std::vector<std::string> names);
     std::vector<std::string> declarations() const;
@@ -39,6 +41,7 @@ class MeleeContent {
    private:
     mutable std::mutex mu_;
     int32_t equipRefusal_ = 0;
+    int32_t copies_ = kCopies;
     std::vector<std::vector<std::string>> autoEquips_;
     std::vector<std::string> declarations_;
     bool maskDeclaration_ = false;

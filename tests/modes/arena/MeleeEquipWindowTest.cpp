@@ -1,0 +1,191 @@
+// The melee arena's equipment window opened from the formation window against the sample server's
+// arena copies: the list with the team first, the general shown, the arrows by the number of
+// copies, the formation's fights taken again on closing; and the attribute panel's bonus texts of
+// fight souls and horses as a table.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MeleeFixture.h"
+#include "generals/WuJiangFight.h"
+#include "modes/arena/MeleePvpDetailNimblyUIManager.h"
+#include "records/Generals.h"
+#include "ui/UI3DFX.h"
+
+namespace {
+
+using D = MeleePvpDetailNimblyUIManager;
+
+class MeleeEquipWindow : public MeleeTest {
+ protected:
+  // The formation window with the team, then its equipment window from the detail button.
+  D* OpenEquip(Names team) {
+    F* f = OpenFormation(Team(std::move(team)), Mode(5));
+    if (!f) return nullptr;
+    TapPath(FPath("changeEquipBtn"));
+    if (!f->equipObj->activeSelf()) {
+      ADD_FAILURE() << "no equipment panel";
+      return nullptr;
+    }
+    Step(4);
+    ui->Click(FPath("equipObj/detail"));
+    if (!WaitFor(D::kWindowName)) return nullptr;
+    D* d = Window<D>();
+    return d && StepUntil([d] { return d->wuJiangList->NimblyData().has_value(); }) ? d : nullptr;
+  }
+  // The close button, as the player taps it (the window it reached is gone with it).
+  void CloseEquip() {
+    Step(4);
+    ui->Click(std::string("root/") + D::kWindowName + "/window/CloseBtn");
+  }
+  static Names ListNames(D* d) {
+    Names out;
+    for (const auto& r : *d->wuJiangList->NimblyData()) out.push_back(r ? r->name : "?");
+    return out;
+  }
+};
+
+TEST_F(MeleeEquipWindow, TheTeamLeadsTheListAndTheOthersFollowByFight) {
+  // The example: A, B in the slots; copies C 900, A 500, D 700, B 100.
+  NimblyMeleePVPEquipInfo snapshot;
+  for (auto [name, fight] : std::vector<std::pair<std::string, int32_t>>{{"C", 900}, {"A", 500}, {"D", 700}, {"B", 100}}) {
+    auto g = std::make_shared<NimblyWuJiang>();
+    g->name = name;
+    g->detail->fight = fight;
+    snapshot.wuJiangs.push_back(g);
+  }
+  Names got;
+  for (const auto& r : D::ListRows(snapshot, {"A", "B"})) got.push_back(r->name);
+  EXPECT_EQ(got, (Names{"A", "B", "C", "D"}));
+  got.clear();
+  for (const auto& r : D::ListRows(snapshot, {"nobody", "D"})) got.push_back(r->name);
+  EXPECT_EQ(got, (Names{"D", "C", "A", "B"})) << "an unknown slot name is passed over";
+}
+
+TEST_F(MeleeEquipWindow, TheWindowShowsTheFirstSlotsCopyAndPlaysTheArrowsFromEightCopies) {
+  struct Case {
+    int32_t copies;
+    Names team;
+    std::string shown;
+    bool arrows;
+  } const cases[] = {
+      {6, {"wujiang_sample_1", "wujiang_sample_3"}, "wujiang_sample_1", false},
+      {7, {"wujiang_sample_7", "wujiang_sample_2"}, "wujiang_sample_0", false},  // no copy of the first slot
+      {8, {"wujiang_sample_2"}, "wujiang_sample_2", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.copies);
+    melee->SetCopies(c.copies);
+    D* d = OpenEquip(c.team);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(d->currentWuJiang);
+    EXPECT_EQ(d->currentWuJiang->name, c.shown);
+    EXPECT_EQ(d->pageIndex, 1);
+    const Names names = ListNames(d);
+    ASSERT_EQ(names.size(), static_cast<size_t>(c.copies));
+    if (c.copies == 6) { EXPECT_EQ(names, (Names{"wujiang_sample_1", "wujiang_sample_3", "wujiang_sample_5", "wujiang_sample_4",
+                                                  "wujiang_sample_2", "wujiang_sample_0"})); }
+    if (c.arrows) {
+      EXPECT_TRUE(StepUntil([d] { return FxOn(d->leftFx.get()) && FxOn(d->rightFx.get()); })) << "the arrows play";
+    } else {
+      Step(10);
+      EXPECT_FALSE(FxOn(d->leftFx.get()) || FxOn(d->rightFx.get()));
+    }
+    plat::SceneObject* close = ui->Find(std::string("root/") + D::kWindowName + "/window/CloseBtn");
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(close->activeInHierarchy()) << "the close button is hidden";
+    CloseEquip();
+    ASSERT_TRUE(WaitFor(F::kWindowName));
+    Ctrl()->ReturnBack(Ctrl()->CurrentWindowObject(), nullptr);
+    ASSERT_TRUE(WaitFor(kPlain));
+  }
+}
+
+TEST_F(MeleeEquipWindow, ClosingHasTheFormationTakeTheCopiesFights) {
+  D* d = OpenEquip({"wujiang_sample_1"});
+  ASSERT_NE(d, nullptr);
+  // A change of the shared snapshot, as the pages' replies make it.
+  d->meleePvpEquipDetail->wuJiangs[1]->detail->fight = 77777;
+  CloseEquip();
+  ASSERT_TRUE(WaitFor(F::kWindowName));
+  F* f = Window<F>();
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(f->sceneObject()->activeInHierarchy()) << "shown again";
+  EXPECT_EQ(f->FindFormationWuJiang(f->formationInfo, "wujiang_sample_1")->wuJiang->fight, 77777);
+  EXPECT_EQ(f->fightVal, generals::Fight(*f->initResp->wuJiangs[1]));
+}
+
+// ---- the bonus texts ----
+
+class MeleeBonusTexts : public MeleeEquipWindow {};
+
+std::shared_ptr<FightSoul> Soul(int32_t type, float addVal, int32_t subType = 0) {
+  auto s = std::make_shared<FightSoul>();
+  s->soulItem->type = type;
+  s->soulItem->addVal = addVal;
+  s->soulItem->subType = subType;
+  return s;
+}
+
+TEST_F(MeleeBonusTexts, SoulsAndTheHorseAddTheirShares) {
+  D* d = OpenEquip({"wujiang_sample_0"});
+  ASSERT_NE(d, nullptr);
+  struct Horse {
+    int32_t life = 0, phyHurt = 0, magHurt = 0, crit = 0;
+    bool ridden = false;
+  };
+  struct Case {
+    const char* what;
+    std::vector<std::shared_ptr<FightSoul>> souls;
+    Horse horse;
+    int32_t hurtType;
+    std::string life, damage, crit, dodge, hit;
+  };
+  const Case cases[] = {
+      {"Mu 12.5 and a horse of life 300", {Soul(2, 12.5f)}, {300, 0, 0, 0, true}, 0, "+12.5%\n+300", "", "", "", ""},
+      {"Mu 12.0004 alone", {Soul(2, 12.0004f)}, {}, 0, "+12%", "", "", "", ""},
+      {"a magic general's horse damage", {}, {0, 50, 80, 0, true}, 1, "", "+80", "", "", ""},
+      {"a physical general's horse damage with Huo", {Soul(4, 3.25f)}, {0, 50, 80, 0, true}, 0, "", "+3.2%\n+50", "", "", ""},
+      {"red_5 of subType 2 adds nothing", {Soul(11, 10.0f, 2)}, {}, 0, "", "", "", "", ""},
+      {"red_5 of subType 0 adds its whole value", {Soul(11, 10.7f)}, {}, 0, "+10%", "", "", "", ""},
+      {"flat souls truncated, with the horse's crit", {Soul(1, 5.9f), Soul(3, 2.5f), Soul(7, 1.5f), Soul(5, 4.2f), Soul(8, 0.9f)},
+       {0, 0, 0, 3, true}, 0, "", "", "+8", "+3", "+4"},
+      {"experience, unknown types and no horse", {Soul(6, 99.0f), Soul(42, 5.0f)}, {300, 0, 0, 9, false}, 0, "", "", "", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NimblyWuJiang g;
+    g.name = "wujiang_sample_0";
+    g.hurtType = c.hurtType;
+    g.fightSouls = c.souls;
+    if (c.horse.ridden) g.horse->horseName = "horse_1";
+    g.horse->life = c.horse.life, g.horse->phyHurt = c.horse.phyHurt, g.horse->magHurt = c.horse.magHurt;
+    g.horse->crit = c.horse.crit;
+    d->NimblyLoadDetailAddVal(g);
+    EXPECT_EQ(d->addVals[D::Life]->text(), c.life);
+    EXPECT_EQ(d->addVals[D::Damage]->text(), c.damage);
+    EXPECT_EQ(d->addVals[D::Crit]->text(), c.crit);
+    EXPECT_EQ(d->addVals[D::Dodge]->text(), c.dodge);
+    EXPECT_EQ(d->addVals[D::Hit]->text(), c.hit);
+    EXPECT_EQ(d->addVals[D::PhyDefense]->text(), "");
+    EXPECT_EQ(d->addVals[D::MagDefense]->text(), "");
+  }
+  // The panel: an experience bar without a divisor shows full; a hidden panel is left as it is.
+  Holder()->sysInfo->maxWuJiangLevel = 100;
+  NimblyWuJiang g;
+  g.name = "wujiang_sample_0";
+  g.detail->level = 10;
+  g.currentExp = 5;
+  g.nextLevelExp = 0;
+  d->NimblyLoadDetail(g);
+  EXPECT_FLOAT_EQ(d->expBar->value(), 1.0f);
+  EXPECT_EQ(d->expLabel->text(), "5/0");
+  d->detailObj->SetActive(false);
+  g.currentExp = 6;
+  d->NimblyLoadDetail(g);
+  EXPECT_EQ(d->expLabel->text(), "5/0");
+}
+
+}  // namespace

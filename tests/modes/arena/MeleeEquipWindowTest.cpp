@@ -117,6 +117,42 @@ TEST_F(MeleeEquipWindow, ClosingHasTheFormationTakeTheCopiesFights) {
   EXPECT_EQ(f->fightVal, generals::Fight(*f->initResp->wuJiangs[1]));
 }
 
+// A change reply: the changed copy into the shown general and its snapshot entry, the souls or the
+// horses replaced, a second changed copy (a horse that moved) into its own entry, and the list rows
+// of both drawn again.
+TEST_F(MeleeEquipWindow, AChangeReplyIsMergedIntoTheSharedSnapshot) {
+  D* d = OpenEquip({"wujiang_sample_1"});
+  ASSERT_NE(d, nullptr);
+  const auto snapshot = d->meleePvpEquipDetail;
+  const auto oldHorses = snapshot->horses;
+  NimblyMeleePVPRefreshWuJiangResp resp;
+  resp.success = true;
+  resp.wuJiang = std::make_shared<NimblyWuJiang>();
+  resp.wuJiang->name = "wujiang_sample_1";
+  resp.wuJiang->detail->fight = 123;
+  resp.soulItems.push_back(std::make_shared<FightSoulItem>());
+  EXPECT_TRUE(d->NimblyMergeReply(resp, false));
+  EXPECT_EQ(d->meleePvpEquipDetail, snapshot) << "the same shared object";
+  EXPECT_EQ(snapshot->wuJiangs[1]->detail->fight, 123);
+  EXPECT_EQ(d->currentWuJiang, snapshot->wuJiangs[1]);
+  EXPECT_EQ(snapshot->soulItems, resp.soulItems);
+  EXPECT_EQ(snapshot->horses, oldHorses) << "a fight-soul reply leaves the horses";
+  resp.anotherWuJiang = std::make_shared<NimblyWuJiang>();
+  resp.anotherWuJiang->name = "wujiang_sample_4";
+  resp.anotherWuJiang->detail->fight = 456;
+  resp.horses.clear();
+  EXPECT_TRUE(d->NimblyMergeReply(resp, true));
+  EXPECT_TRUE(snapshot->horses.empty());
+  EXPECT_EQ(snapshot->wuJiangs[4]->detail->fight, 456);
+  for (plat::SceneObject* o : d->wuJiangList->NimblyItems()) {
+    auto* row = o->GetComponent<NimblyMeleePVPWuJiangDetailItem>();
+    if (row && row->NimblyValue() && row->NimblyValue()->name == "wujiang_sample_4") {
+      EXPECT_EQ(row->NimblyValue()->fight, 456) << "its row drawn again";
+    }
+  }
+  EXPECT_FALSE(d->NimblyMergeReply(NimblyMeleePVPRefreshWuJiangResp(), false)) << "a reply without a general";
+}
+
 // ---- the bonus texts ----
 
 class MeleeBonusTexts : public MeleeEquipWindow {};

@@ -5,6 +5,10 @@
 //                        two fight souls and a horse each; or the refusal a test sets
 //   "MeleePVPAutoEquip"  the copies again with the fights raised by kAutoEquipRise, recording the
 //                        generals sent
+//   "MeleePVPEquipHorse", "MeleePVPChangeHorse", "MeleePVPUnloadHorse"
+//                        the change on a fresh snapshot (the first four copies ride their horses,
+//                        the others' are free): the general, every horse, and the general who lost
+//                        the horse taken; success false when a test refuses them
 //   "MeleePVPDeclaration" the text as stored (recorded; "****" in place of it when a test asks the
 //                        server to mask it)
 // A test holds the Arena to set the refusal and read what was sent.
@@ -33,6 +37,10 @@ class MeleeContent {
     void SetCopies(int32_t n);
     std::vector<std::vector<std::string>> autoEquips() const;
     void AddAutoEquip(std::vector<std::string> names);
+    std::vector<std::string> horseCommands() const;
+    void AddHorseCommand(std::string command);
+    bool horseRefused() const;
+    void SetHorseRefused(bool on);
     std::vector<std::string> declarations() const;
     void AddDeclaration(std::string text);
     bool maskDeclaration() const;
@@ -45,6 +53,8 @@ class MeleeContent {
     std::vector<std::vector<std::string>> autoEquips_;
     std::vector<std::string> declarations_;
     bool maskDeclaration_ = false;
+    std::vector<std::string> horseCommands_;
+    bool horseRefused_ = false;
   };
 
   static void Register(GameServer& server, std::shared_ptr<Arena> arena = nullptr);

@@ -10,6 +10,7 @@
 
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyMeleePVPEquipInfo>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyMeleePVPDeclarationResp>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyMeleePVPRefreshWuJiangResp>);
 
 namespace melee {
 
@@ -38,6 +39,26 @@ void MeleePVPDeclaration(std::string declaration, NimblyHttpWrapper::OnFinished<
   req->declaration = std::move(declaration);
   h->NimblyHttpRequest<NimblyMeleePVPDeclarationReq, NimblyMeleePVPDeclarationResp>(
       melee_cmd::kDeclaration, std::move(req), std::move(onFinished), nullptr, RequestOptions{});
+}
+
+void MeleeHorse(const char* command, std::string wuJiang, int32_t horseId,
+                NimblyHttpWrapper::OnFinished<NimblyMeleePVPRefreshWuJiangResp> onFinished) {
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+  if (!h) return;
+  auto req = std::make_shared<NimblyEquipHorseReq>();
+  req->wuJiang = std::move(wuJiang);
+  req->horseId = horseId;
+  h->NimblyHttpRequest<NimblyEquipHorseReq, NimblyMeleePVPRefreshWuJiangResp>(command, std::move(req), std::move(onFinished),
+                                                                             nullptr, RequestOptions{});
+}
+
+void MeleeUnloadHorse(std::string wuJiang, NimblyHttpWrapper::OnFinished<NimblyMeleePVPRefreshWuJiangResp> onFinished) {
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+  if (!h) return;
+  auto req = std::make_shared<NimblyUnloadHorseReq>();
+  req->wuJiang = std::move(wuJiang);
+  h->NimblyHttpRequest<NimblyUnloadHorseReq, NimblyMeleePVPRefreshWuJiangResp>(
+      melee_cmd::kUnloadHorse, std::move(req), std::move(onFinished), nullptr, RequestOptions{});
 }
 
 }  // namespace melee

@@ -21,4 +21,10 @@ void MeleePVPAutoEquip(std::vector<std::string> wuJiangs, NimblyHttpWrapper::OnF
 // "MeleePVPDeclaration" with the text to store; the reply holds the text as stored.
 void MeleePVPDeclaration(std::string declaration, NimblyHttpWrapper::OnFinished<NimblyMeleePVPDeclarationResp> onFinished);
 
+// "MeleePVPEquipHorse" or "MeleePVPChangeHorse" (the command given) with the general and the horse,
+// and "MeleePVPUnloadHorse" with the general.
+void MeleeHorse(const char* command, std::string wuJiang, int32_t horseId,
+                NimblyHttpWrapper::OnFinished<NimblyMeleePVPRefreshWuJiangResp> onFinished);
+void MeleeUnloadHorse(std::string wuJiang, NimblyHttpWrapper::OnFinished<NimblyMeleePVPRefreshWuJiangResp> onFinished);
+
 }  // namespace melee

@@ -9,6 +9,7 @@
 #include "core/Format.h"
 #include "generals/WuJiangFight.h"
 #include "modes/arena/ArenaSteps.h"
+#include "modes/arena/MeleeCommands.h"
 #include "modes/arena/MeleePvpformationNimblyUIManager.h"
 #include "modes/arena/NimblyMeleeLimitTbl.h"
 #include "platform/engine/TypeRegistry.h"
@@ -16,9 +17,12 @@
 #include "records/Horses.h"
 #include "records/SessionCore.h"
 #include "resources/NimblyAssetHelper.h"
+#include "resources/NimblyAtlasHelper.h"
 #include "resources/ObjectCache.h"
 #include "resources/ResTableFullNameWrapper.h"
+#include "ui/NimblyButtonHelper.h"
 #include "ui/NimblyShadow.h"
+#include "ui/NimblyStarHelper.h"
 #include "ui/UI3DFX.h"
 #include "ui/UIController.h"
 #include "ui/WidgetSteps.h"
@@ -45,7 +49,8 @@ void MeleePvpDetailNimblyUIManager::RegisterWindowType() {
 
 const UIHandlers& MeleePvpDetailNimblyUIManager::Handlers() const {
   using W = MeleePvpDetailNimblyUIManager;
-  static const UIHandlers table = UIHandlers::Of<W>(UIManager::Handlers()).NIMBLY_ON(W, OnCloseBtnNimblyClick);
+  static const UIHandlers table =
+      UIHandlers::Of<W>(UIManager::Handlers()).NIMBLY_ON(W, OnCloseBtnNimblyClick).NIMBLY_ON(W, OnequiphorseBtnNimblyClick);
   return table;
 }
 
@@ -71,7 +76,31 @@ void MeleePvpDetailNimblyUIManager::NimblyInitOther() {
   pageTable = At<UIPageTable>(o, "pageTables", 0);
   leftFx = At<UI3DFX>(o, "effects", 0);
   rightFx = At<UI3DFX>(o, "effects", 1);
+  horseName = At<plat::ui::Label>(o, "labels", 20);
+  horseLevel = At<plat::ui::Label>(o, "labels", 21);
+  horseExp = At<plat::ui::Label>(o, "labels", 22);
+  horseLife = At<plat::ui::Label>(o, "labels", 23);
+  horsePhyHurt = At<plat::ui::Label>(o, "labels", 24);
+  horseMagHurt = At<plat::ui::Label>(o, "labels", 25);
+  horseCrit = At<plat::ui::Label>(o, "labels", 26);
+  changeHorseBtnL = At<plat::ui::Label>(o, "labels", 27);
+  horseIcon = At<plat::ui::Sprite>(o, "sprites", 2);
+  horseFrame = At<plat::ui::Sprite>(o, "sprites", 3);
+  horseExpBar = At<plat::ui::Slider>(o, "sliders", 1);
+  bigStars = ObjectAt(o, "objects", 16);
+  smallStars = ObjectAt(o, "objects", 17);
+  if (plat::SceneObject* l = ObjectAt(o, "objects", 18)) horseList = l->GetOrAddComponent<NimblyHorseList>();
+  horsePage = At<UIPageTable>(o, "pageTables", 1);
+  equiphorseBtn = At<plat::ui::Button>(o, "buttons", 0);
   plat::LiveRef<MeleePvpDetailNimblyUIManager> self(this);
+  if (UIPageTable* t = horsePage.get())
+    t->doOnShow = [self](int32_t index, plat::SceneObject*) {
+      if (MeleePvpDetailNimblyUIManager* w = self.get()) w->NimblyOnHorsePageShow(index);
+    };
+  if (NimblyHorseList* l = horseList.get())
+    l->OnDetailNimblyClick([self](const NimblyHorseItemValPtr& row) {
+      if (MeleePvpDetailNimblyUIManager* w = self.get()) w->OnHorseNimblyClick(row);
+    });
   if (UIPageTable* t = pageTable.get())
     t->doOnShow = [self](int32_t index, plat::SceneObject*) {
       if (MeleePvpDetailNimblyUIManager* w = self.get()) w->NimblyOnPageShow(index);
@@ -312,17 +341,172 @@ void MeleePvpDetailNimblyUIManager::NimblyOnDetail(const WuJiangBasePtr& row) {
   if (!copy) return;
   currentWuJiang = copy;
   NimblyLoadDetail(*copy);
-  if (pageIndex == 1) NimblyDoOnUpdate();
+  if (pageIndex == 1) {
+    NimblyDoOnUpdate();
+    SortHorseList();
+  }
+  if (pageIndex == 2) NimblyLoadHorse();
   NimblyUpdateWuJiangInfo(copy->name);
 }
 
 void MeleePvpDetailNimblyUIManager::NimblyOnPageShow(int32_t index) {
   pageIndex = index;
-  if (index == 2) SetText(title, Localised("yingxiongjiaofengzhanma"));
+  if (index == 2) {
+    SortHorseList();
+    SetText(title, Localised("yingxiongjiaofengzhanma"));
+    NimblyLoadHorse();
+  }
   if (index == 1) {
     NimblyDoOnUpdate();
     SetText(title, Localised("yingxiongjiaofengzhanhun"));
   }
+}
+
+// ---- the horse page ----
+
+void MeleePvpDetailNimblyUIManager::SortHorseList() {
+  auto& horses = meleePvpEquipDetail->horses;
+  std::stable_sort(horses.begin(), horses.end(), [](const auto& a, const auto& b) {
+    if (!a || !b) return static_cast<bool>(a) && !b;
+    if (a->level != b->level) return a->level > b->level;
+    return a->star > b->star;
+  });
+}
+
+bool MeleePvpDetailNimblyUIManager::Rides() const {
+  return currentWuJiang && currentWuJiang->horse && !currentWuJiang->horse->isEmpty();
+}
+
+void MeleePvpDetailNimblyUIManager::NimblyLoadHorse() {
+  const NimblyHorseDetailPB* h = Rides() ? currentWuJiang->horse.get() : nullptr;
+  if (!h) {
+    // 1
+    SetText(horseName, Localised("horse_None"));
+    NimblyStarHelper::NimblyBindItemFrame(horseFrame.get(), -1, false);
+    if (plat::SceneObject* b = bigStars.get()) NimblyStarHelper::NimblyClearStar(b);
+    if (plat::SceneObject* m = smallStars.get()) NimblyStarHelper::NimblyClearStar(m);
+    SetText(horseLevel, std::string());
+    SetShown(horseExp ? horseExp->sceneObject() : nullptr, false);
+    if (plat::ui::Slider* bar = horseExpBar.get()) bar->SetValue(0);
+    for (auto* l : {&horseLife, &horsePhyHurt, &horseMagHurt, &horseCrit}) SetText(*l, "0");
+  } else {
+    // 2
+    const std::optional<std::string> key(h->horseName);
+    const std::string chName = ResTableFullNameWrapper::GetItem("horse", key, "horseChName").value_or("");
+    SetText(horseName, "[" + NimblyStarHelper::NimblyLabelColor(h->star) + "]" +
+                           (h->isAwake ? Localised("horseAwake") : std::string()) + chName + "[-]");
+    NimblyAtlasHelper::NimblyBindSprite(horseIcon.get(), ResTableFullNameWrapper::GetItem("horse", key, "atlasName").value_or(""),
+                                        ResTableFullNameWrapper::GetItem("horse", key, "icon").value_or(""), false);
+    NimblyStarHelper::NimblyBindItemFrame(horseFrame.get(), h->star, false);
+    const int32_t n = std::max(0, h->breakLevel + 1);
+    const int32_t depth = horseName ? horseName->depth : 0;
+    if (plat::SceneObject* b = bigStars.get())
+      NimblyStarHelper::NimblyShowStar(b, n / 10, depth, {0, 0, 0}, {20, 0, 0}, 20, false, false);
+    if (plat::SceneObject* m = smallStars.get())
+      NimblyStarHelper::NimblyShowStar(m, n % 10, depth, {static_cast<float>((n / 10 - 1) * 20 + 15), 0, 0}, {12, 0, 0},
+                                       12, false, true);
+    SetText(horseLevel, std::to_string(h->level));
+    SetShown(horseExp ? horseExp->sceneObject() : nullptr, true);
+    SetText(horseExp, std::to_string(h->curExp) + "/" + std::to_string(h->nextExp));
+    // A bar without a positive divisor shows full.
+    if (plat::ui::Slider* bar = horseExpBar.get())
+      bar->SetValue(h->nextExp <= 0 ? 1.0f : static_cast<float>(h->curExp) / static_cast<float>(h->nextExp));
+    SetText(horseLife, std::to_string(h->life));
+    SetText(horsePhyHurt, std::to_string(h->phyHurt));
+    SetText(horseMagHurt, std::to_string(h->magHurt));
+    SetText(horseCrit, std::to_string(h->crit));
+  }
+  // 3
+  NimblyloadHorseReplace();
+  NimblyCheckHoesEquipBtnStatus();
+}
+
+void MeleePvpDetailNimblyUIManager::NimblyloadHorseReplace() {
+  for (auto& tab : horsePackageCache) tab.clear();
+  const std::string me = currentWuJiang ? currentWuJiang->name : std::string();
+  for (const auto& horse : meleePvpEquipDetail->horses) {
+    if (!horse) continue;
+    auto copy = std::make_shared<NimblyHorseBase>();
+    copy->CopyFrom(*horse);
+    if (copy->owner == me && !me.empty()) continue;
+    const size_t tab = copy->owner.empty() ? 1 : 2;
+    horsePackageCache[tab].push_back(std::make_shared<NimblyHorseItemVal>(copy));
+    horsePackageCache[0].push_back(std::make_shared<NimblyHorseItemVal>(copy));
+  }
+  if (UIPageTable* t = horsePage.get())
+    t->Check(curHorseTabIndex, true);
+  else
+    NimblyOnHorsePageShow(curHorseTabIndex);
+}
+
+void MeleePvpDetailNimblyUIManager::NimblyOnHorsePageShow(int32_t tab) {
+  if (tab < 0 || tab > 2) return;
+  curHorseTabIndex = tab;
+  if (NimblyHorseList* l = horseList.get()) {
+    std::vector<NimblyHorseItemValPtr> rows = horsePackageCache[static_cast<size_t>(tab)];  // the list pads its own
+    l->UpdateList(rows, 0, false);
+    l->Reposition();
+  }
+}
+
+int32_t MeleePvpDetailNimblyUIManager::CheckedRows() const {
+  int32_t n = 0;
+  for (const auto& v : horsePackageCache[static_cast<size_t>(curHorseTabIndex)])
+    if (v && v->isChecked && v->horse && !v->horse->horseName.empty()) ++n;
+  return n;
+}
+
+NimblyHorseItemValPtr MeleePvpDetailNimblyUIManager::FirstChecked() const {
+  for (const auto& v : horsePackageCache[static_cast<size_t>(curHorseTabIndex)])
+    if (v && v->isChecked && v->horse && !v->horse->horseName.empty()) return v;
+  return nullptr;
+}
+
+void MeleePvpDetailNimblyUIManager::OnHorseNimblyClick(const NimblyHorseItemValPtr& row) {
+  if (!row || !row->horse || row->horse->horseName.empty()) return;
+  for (const auto& v : horsePackageCache[static_cast<size_t>(curHorseTabIndex)])
+    if (v && v != row) v->isChecked = false;
+  row->isChecked = !row->isChecked;
+  if (NimblyHorseList* l = horseList.get()) l->NimblyRefresh();
+  NimblyCheckHoesEquipBtnStatus();
+}
+
+void MeleePvpDetailNimblyUIManager::NimblyCheckHoesEquipBtnStatus() {
+  const bool rides = Rides();
+  const int32_t checked = CheckedRows();
+  const char* caption = nullptr;
+  if (rides && checked == 1) caption = "Equip_Change";
+  else if (rides && checked == 0) caption = "Equip_Unload";
+  else if (!rides && checked == 1) caption = "Equip_Dress";
+  if (caption) SetText(changeHorseBtnL, Localised(caption));
+  if (plat::ui::Button* b = equiphorseBtn.get()) NimblyButtonHelper::NimblySetButtonEnabledYellowExt(b, caption != nullptr);
+}
+
+void MeleePvpDetailNimblyUIManager::OnequiphorseBtnNimblyClick(plat::SceneObject* /*sender*/) {
+  if (!currentWuJiang) return;
+  const bool rides = Rides();
+  const int32_t checked = CheckedRows();
+  const NimblyHorseItemValPtr row = FirstChecked();
+  plat::LiveRef<MeleePvpDetailNimblyUIManager> self(this);
+  auto onReply = [self](std::shared_ptr<NimblyMeleePVPRefreshWuJiangResp> resp) {
+    if (MeleePvpDetailNimblyUIManager* w = self.get()) w->OnHorseReply(resp);
+  };
+  if (row) {
+    if (checked == 1) melee::MeleeHorse(rides ? melee_cmd::kChangeHorse : melee_cmd::kEquipHorse, currentWuJiang->name,
+                                        row->horse->horseId, std::move(onReply));
+  } else if (rides && checked == 0) {
+    melee::MeleeUnloadHorse(currentWuJiang->name, std::move(onReply));
+  }
+  NimblyCheckHoesEquipBtnStatus();
+}
+
+void MeleePvpDetailNimblyUIManager::OnHorseReply(const std::shared_ptr<NimblyMeleePVPRefreshWuJiangResp>& resp) {
+  if (resp && resp->success) {
+    NimblyMergeReply(*resp, true);
+    SortHorseList();
+    if (currentWuJiang) NimblyLoadDetail(*currentWuJiang);
+  }
+  NimblyLoadHorse();
 }
 
 void MeleePvpDetailNimblyUIManager::OnCloseBtnNimblyClick(plat::SceneObject* sender) {

@@ -17,15 +17,23 @@
 // 1 the attribute panel (detailObj), 2 to 8 the stars, 9 to 15 the back stars; pageTables 0 the
 // pages; effects 0 and 1 the arrows. "CloseBtn" reaches the close handler.
 //
-// Left for later: the fight-soul page (its slots, soul detail and chooser) and the horse page.
+// The horse page: labels 20 the horse's name, 21 level, 22 experience, 23 life, 24 physical damage,
+// 25 magic damage, 26 crit, 27 the action button's caption; sprites 2 the horse's icon, 3 its frame;
+// sliders 1 its experience bar; objects 16 the big stars' parent, 17 the small stars' parent, 18 the
+// horse list (rows "ui_item_horse"); pageTables 1 the horse tabs (0 every other horse, 1 the free
+// ones, 2 those another general rides); buttons 0 the action button ("equiphorseBtn").
+//
+// Left for later: the fight-soul page (its slots, soul detail and chooser).
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "generals/horses/NimblyHorseList.h"
 #include "modes/arena/MeleeRows.h"
 #include "platform/engine/Object.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Sprite.h"
@@ -61,6 +69,17 @@ class MeleePvpDetailNimblyUIManager : public UIManager {
   std::array<plat::LiveRef<plat::SceneObject>, kStars> stars, backStars;
   plat::LiveRef<UIPageTable> pageTable;
   plat::LiveRef<UI3DFX> leftFx, rightFx;
+  // the horse page
+  std::array<std::vector<NimblyHorseItemValPtr>, 3> horsePackageCache;
+  int32_t curHorseTabIndex = 0;
+  plat::LiveRef<NimblyHorseList> horseList;
+  plat::LiveRef<UIPageTable> horsePage;
+  plat::LiveRef<plat::ui::Button> equiphorseBtn;
+  plat::LiveRef<plat::ui::Label> changeHorseBtnL, horseName, horseLevel, horseExp, horseLife, horsePhyHurt, horseMagHurt,
+      horseCrit;
+  plat::LiveRef<plat::ui::Sprite> horseIcon, horseFrame;
+  plat::LiveRef<plat::ui::Slider> horseExpBar;
+  plat::LiveRef<plat::SceneObject> bigStars, smallStars;
 
   void NimblyInitOther() override;
   void NimblyDoAfterEnable() override;
@@ -83,10 +102,26 @@ class MeleePvpDetailNimblyUIManager : public UIManager {
   // A percent as shown: whole when its fraction is below 0.001, else with one decimal.
   static std::string PercentText(float percent);
 
+  // ---- the horse page ----
+  // Level, then star, both highest first, in place on the snapshot's horses.
+  void SortHorseList();
+  void NimblyLoadHorse();
+  void NimblyloadHorseReplace();
+  void NimblyOnHorsePageShow(int32_t tab);
+  void OnHorseNimblyClick(const NimblyHorseItemValPtr& row);
+  void NimblyCheckHoesEquipBtnStatus();
+  void OnequiphorseBtnNimblyClick(plat::SceneObject* sender);
+  // A horse command's reply: merged only when it succeeded (else the snapshot stays and the panel
+  // is drawn again).
+  void OnHorseReply(const std::shared_ptr<NimblyMeleePVPRefreshWuJiangResp>& resp);
+
   void OnCloseBtnNimblyClick(plat::SceneObject* sender);
   const UIHandlers& Handlers() const override;
   static void RegisterWindowType();
 
  private:
   std::shared_ptr<NimblyWuJiang> CopyNamed(const std::string& name) const;
+  bool Rides() const;
+  int32_t CheckedRows() const;
+  NimblyHorseItemValPtr FirstChecked() const;
 };

@@ -4,11 +4,13 @@
 // fight souls and horses as a table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "MeleeFixture.h"
+#include "platform/physics/Collider.h"
 #include "generals/WuJiangFight.h"
 #include "modes/arena/MeleePvpDetailNimblyUIManager.h"
 #include "records/Generals.h"
@@ -222,6 +224,115 @@ TEST_F(MeleeBonusTexts, SoulsAndTheHorseAddTheirShares) {
   g.currentExp = 6;
   d->NimblyLoadDetail(g);
   EXPECT_EQ(d->expLabel->text(), "5/0");
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the horse page ----
+
+class MeleeHorsePage : public MeleeEquipWindow {
+ protected:
+  D* OpenHorses(Names team) {
+    D* d = OpenEquip(std::move(team));
+    if (!d) return nullptr;
+    TapPath(std::string("root/") + D::kWindowName + "/window/pages/horses");
+    return d->pageIndex == 2 ? d : nullptr;
+  }
+  static std::vector<int32_t> Ids(const std::vector<NimblyHorseItemValPtr>& rows) {
+    std::vector<int32_t> out;
+    for (const auto& r : rows) out.push_back(r->horse->horseId);
+    return out;
+  }
+  plat::SceneObject* RowOf(D* d, int32_t horseId) {
+    for (plat::SceneObject* o : d->horseList->NimblyItems()) {
+      auto* row = o->GetComponent<NimblyHorseItem>();
+      if (row && row->NimblyValue() && row->NimblyValue()->horse->horseId == horseId) return o;
+    }
+    return nullptr;
+  }
+  bool ButtonOn() const {
+    plat::SceneObject* o = ui->Find(std::string("root/") + D::kWindowName + "/window/horsePage/equiphorseBtn");
+    auto* box = o ? o->GetComponent<plat::BoxCollider>() : nullptr;
+    return box && box->enabled();
+  }
+  void TapButton() { TapPath(std::string("root/") + D::kWindowName + "/window/horsePage/equiphorseBtn"); }
+};
+
+TEST_F(MeleeHorsePage, TheRiddenHorseIsInNoTabAndTheHorsesSortByLevelThenStar) {
+  D* d = OpenHorses({"wujiang_sample_1"});
+  ASSERT_NE(d, nullptr);
+  // wujiang_sample_1 rides 201; 200, 202 and 203 are ridden by others, 204 and 205 are free.
+  auto sorted = [](std::vector<int32_t> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  EXPECT_EQ(sorted(Ids(d->horsePackageCache[0])), (std::vector<int32_t>{200, 202, 203, 204, 205}));
+  EXPECT_EQ(sorted(Ids(d->horsePackageCache[1])), (std::vector<int32_t>{204, 205}));
+  EXPECT_EQ(sorted(Ids(d->horsePackageCache[2])), (std::vector<int32_t>{200, 202, 203}));
+  auto horse = [](int32_t id, int32_t level, int32_t star) {
+    auto h = std::make_shared<NimblyHorseBase>();
+    h->horseId = id, h->level = level, h->star = star;
+    return h;
+  };
+  d->meleePvpEquipDetail->horses = {horse(1, 5, 3), horse(2, 9, 2), horse(3, 9, 4)};
+  d->SortHorseList();
+  std::vector<int32_t> order;
+  for (const auto& h : d->meleePvpEquipDetail->horses) order.push_back(h->horseId);
+  EXPECT_EQ(order, (std::vector<int32_t>{3, 2, 1}));
+}
+
+TEST_F(MeleeHorsePage, TheStarRowsFollowTheBreakLevel) {
+  D* d = OpenHorses({"wujiang_sample_1"});
+  ASSERT_NE(d, nullptr);
+  struct Case {
+    int32_t breakLevel;
+    size_t big, small;
+    float firstSmallX;
+  } const cases[] = {{12, 1, 3, 15}, {3, 0, 4, -5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.breakLevel);
+    d->currentWuJiang->horse->breakLevel = c.breakLevel;
+    d->NimblyLoadHorse();
+    ASSERT_TRUE(StepUntil([&] { return d->bigStars->children().size() == c.big && d->smallStars->children().size() == c.small; }));
+    EXPECT_FLOAT_EQ(d->smallStars->children().front()->localPosition().x, c.firstSmallX);
+  }
+}
+
+TEST_F(MeleeHorsePage, TheButtonMountsSwapsAndDismountsAndARefusalKeepsTheSnapshot) {
+  D* d = OpenHorses({"wujiang_sample_4", "wujiang_sample_1"});
+  ASSERT_NE(d, nullptr);
+  ASSERT_EQ(d->currentWuJiang->name, "wujiang_sample_4");
+  EXPECT_FALSE(ButtonOn()) << "no horse, none chosen";
+  // Mount a free horse.
+  TapPath(std::string("root/") + D::kWindowName + "/window/horsePage/tabs/free");
+  TapObject(RowOf(d, 205));
+  EXPECT_TRUE(ButtonOn());
+  EXPECT_EQ(ui->LabelText(std::string("root/") + D::kWindowName + "/window/horsePage/equiphorseBtn/caption"), "L(Equip_Dress)");
+  TapObject(RowOf(d, 205));
+  EXPECT_FALSE(ButtonOn()) << "unchecked again";
+  TapObject(RowOf(d, 205));
+  TapButton();
+  ASSERT_TRUE(StepUntil([&] { return d->currentWuJiang->horse->horseName == "horse_5"; }));
+  EXPECT_EQ(melee->horseCommands(), (std::vector<std::string>{"MeleePVPEquipHorse"}));
+  // Take the horse another general rides: that general's copy loses it too.
+  TapPath(std::string("root/") + D::kWindowName + "/window/horsePage/tabs/ridden");
+  TapObject(RowOf(d, 202));  // the first row: the highest star among level 5
+  EXPECT_EQ(ui->LabelText(std::string("root/") + D::kWindowName + "/window/horsePage/equiphorseBtn/caption"), "L(Equip_Change)");
+  TapButton();
+  ASSERT_TRUE(StepUntil([&] { return melee->horseCommands().size() == 2 && d->currentWuJiang->horse->id == 202; }));
+  EXPECT_EQ(melee->horseCommands().back(), "MeleePVPChangeHorse");
+  EXPECT_TRUE(d->meleePvpEquipDetail->wuJiangs[2]->horse->isEmpty()) << "wujiang_sample_2 lost its horse";
+  // A refused dismount leaves the snapshot.
+  melee->SetHorseRefused(true);
+  const auto horses = d->meleePvpEquipDetail->horses;
+  EXPECT_EQ(ui->LabelText(std::string("root/") + D::kWindowName + "/window/horsePage/equiphorseBtn/caption"), "L(Equip_Unload)");
+  TapButton();
+  ASSERT_TRUE(StepUntil([&] { return melee->horseCommands().size() == 3 && Settled(); }));
+  EXPECT_EQ(melee->horseCommands().back(), "MeleePVPUnloadHorse");
+  EXPECT_EQ(d->meleePvpEquipDetail->horses, horses);
+  EXPECT_FALSE(d->currentWuJiang->horse->isEmpty());
 }
 
 }  // namespace

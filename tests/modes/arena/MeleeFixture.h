@@ -82,10 +82,7 @@ class MeleeTest : public ArenaTest {
   // Taps an object that no path names apart from others and lets the stack settle.
   void TapObject(plat::SceneObject* o) {
     Step(4);
-    ASSERT_NE(o, nullptr);
-    std::optional<plat::Vec2> at = ui->ScreenCentreOf(o);
-    ASSERT_TRUE(at);
-    ui->ClickAt(*at);
+    ASSERT_NO_FATAL_FAILURE(TapOn(o));
     ASSERT_TRUE(Idle());
   }
   void TapPath(const std::string& path) {

@@ -13,21 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "WireCases.h"
 #include "platform/proto/Record.h"
 #include "records/Arena.h"
 #include "records/Generals.h"
 
 namespace {
 
-template <class T>
-std::shared_ptr<T> FromBytes(std::vector<uint8_t> bytes) {
-  return plat::proto::Decode<T>(bytes.data(), bytes.size());
-}
-
-struct WireCase {
-  const char* what;
-  std::function<bool()> decodesRight;
-};
+using wire_cases::FromBytes;
+using wire_cases::WireCase;
 
 TEST(MeleeRecords, FieldsAreReadFromTheirTagsAndMissingPartsKeepTheirDefaults) {
   const std::vector<WireCase> cases = {

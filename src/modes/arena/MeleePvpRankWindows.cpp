@@ -14,18 +14,13 @@
 #include "ui/NimblyShadow.h"
 #include "ui/WidgetSteps.h"
 
+using arena_detail::CacheThen;
 using arena_detail::Localised;
 using widget_steps::SetShown;
 using widget_steps::SetText;
 
 namespace {
 
-void CacheThen(const char* group, const char* asset, std::function<void()> then) {
-  if (ObjectCache* cache = ObjectCache::instance())
-    cache->CacheAssets(false, group, nullptr, std::move(then), {asset});
-  else
-    then();
-}
 
 template <class W>
 plat::SceneObject* ObjOf(const plat::LiveRef<W>& w) {

@@ -20,6 +20,7 @@
 #include "ui/NimblyButtonHelper.h"
 #include "ui/WidgetSteps.h"
 
+using arena_detail::CacheThen;
 using arena_detail::Localised;
 using arena_detail::Toast;
 using widget_steps::SetShown;
@@ -43,12 +44,6 @@ const NimblyWuJiang* Find(const std::vector<std::shared_ptr<NimblyWuJiang>>& lis
   return nullptr;
 }
 
-void CacheThen(const std::string& group, const char* asset, std::function<void()> then) {
-  if (ObjectCache* cache = ObjectCache::instance())
-    cache->CacheAssets(false, group, nullptr, std::move(then), {asset});
-  else
-    then();
-}
 
 }  // namespace
 

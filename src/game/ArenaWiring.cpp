@@ -4,6 +4,11 @@
 #include "modes/arena/CrossPvpNimblyUIManager.h"
 #include "modes/arena/CrossPvpOppNimblyUIManager.h"
 #include "modes/arena/CrossPvpRankWindows.h"
+#include "modes/arena/MeleePvpformationNimblyUIManager.h"
+#include "modes/arena/MeleePvpDetailNimblyUIManager.h"
+#include "modes/arena/MeleePvpRankWindows.h"
+#include "modes/arena/MeleeRows.h"
+#include "modes/arena/MeleedecNimblyUIManager.h"
 #include "modes/arena/NimblyPVPBottomView.h"
 #include "modes/arena/NimblyPVPOponentItem.h"
 #include "modes/arena/NimblyWangZheBaseWindow.h"
@@ -40,6 +45,11 @@ void WireArena() {
   CrossPvpFormationNimblyUIManager::RegisterWindowType();
   crosspvp::RegisterRankWindows();
   CrossPvpOppNimblyUIManager::RegisterWindowType();
+  melee::RegisterRows();
+  MeleePvpformationNimblyUIManager::RegisterWindowType();
+  MeleedecNimblyUIManager::RegisterWindowType();
+  melee::RegisterRankWindows();
+  MeleePvpDetailNimblyUIManager::RegisterWindowType();
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Value.h"
 #include "records/Generals.h"
+#include "resources/ObjectCache.h"
 #include "ui/InitShowDone.h"
 #include "ui/NimblyFloatView.h"
 #include "ui/UIController.h"
@@ -62,6 +63,14 @@ std::vector<std::shared_ptr<T>> RecordsOf(const plat::Value& v) {
 // (whatever the request path keeps of the request for a retry).
 inline std::function<void()> DropOpening(const std::shared_ptr<InitShowDone>& done) {
   return [done] { InitShowDone dropped = std::move(*done); };
+}
+
+// The asset cached in the group, then `then` (at once without a cache).
+inline void CacheThen(const std::string& group, const char* asset, std::function<void()> then) {
+  if (ObjectCache* cache = ObjectCache::instance())
+    cache->CacheAssets(false, group, nullptr, std::move(then), {asset});
+  else
+    then();
 }
 
 // True while the window exists and is not on its way out (a window destroyed during a frame stays

@@ -12,6 +12,7 @@
 #include "ui/NimblyShadow.h"
 #include "ui/WidgetSteps.h"
 
+using arena_detail::CacheThen;
 using arena_detail::Localised;
 using widget_steps::SetShown;
 using widget_steps::SetText;
@@ -23,12 +24,6 @@ std::vector<std::shared_ptr<T>> RowsOf(const UIManager::Pars& pars, size_t index
   return pars && pars->size() > index ? arena_detail::RecordsOf<T>((*pars)[index]) : std::vector<std::shared_ptr<T>>{};
 }
 
-void CacheThen(const char* group, const char* asset, std::function<void()> then) {
-  if (ObjectCache* cache = ObjectCache::instance())
-    cache->CacheAssets(false, group, nullptr, std::move(then), {asset});
-  else
-    then();
-}
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "WireCases.h"
 #include "core/SysDelegate.h"
 #include "modes/arena/CrossPvpCommands.h"
 #include "platform/proto/Record.h"
@@ -20,16 +21,8 @@
 
 namespace {
 
-template <class T>
-std::shared_ptr<T> FromBytes(std::vector<uint8_t> bytes) {
-  return plat::proto::Decode<T>(bytes.data(), bytes.size());
-}
-
-// One field as the server sends it, under its tag, and what the decoded record must hold.
-struct WireCase {
-  const char* what;
-  std::function<bool()> decodesRight;
-};
+using wire_cases::FromBytes;
+using wire_cases::WireCase;
 
 TEST(CrossPvpRecords, FieldsAreReadFromTheirTagsWithListsUnpacked) {
   const std::vector<WireCase> cases = {

@@ -1,0 +1,30 @@
+#pragma once
+// The melee arena's commands sent through the typed request queue, with the busy indicator, both
+// ways enciphered and retry on (the names are melee_cmd in records/Arena.h). A holder that is not
+// there sends nothing.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/NimblyHttpWrapper.h"
+#include "records/Arena.h"
+
+namespace melee {
+
+using OnError = NimblyHttpWrapper::OnError;
+
+// "InitMeleePVPEquip" with the own player id: the arena's copies of the generals.
+void InitMeleePVPEquip(NimblyHttpWrapper::OnFinished<NimblyMeleePVPEquipInfo> onFinished, OnError onError = nullptr);
+// "MeleePVPAutoEquip" with the generals to equip.
+void MeleePVPAutoEquip(std::vector<std::string> wuJiangs, NimblyHttpWrapper::OnFinished<NimblyMeleePVPEquipInfo> onFinished);
+
+// "MeleePVPDeclaration" with the text to store; the reply holds the text as stored.
+void MeleePVPDeclaration(std::string declaration, NimblyHttpWrapper::OnFinished<NimblyMeleePVPDeclarationResp> onFinished);
+
+// "MeleePVPEquipHorse" or "MeleePVPChangeHorse" (the command given) with the general and the horse,
+// and "MeleePVPUnloadHorse" with the general.
+void MeleeHorse(const char* command, std::string wuJiang, int32_t horseId,
+                NimblyHttpWrapper::OnFinished<NimblyMeleePVPRefreshWuJiangResp> onFinished);
+void MeleeUnloadHorse(std::string wuJiang, NimblyHttpWrapper::OnFinished<NimblyMeleePVPRefreshWuJiangResp> onFinished);
+
+}  // namespace melee

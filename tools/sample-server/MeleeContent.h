@@ -1,0 +1,63 @@
+#pragma once
+// The season melee arena of the sample server:
+//   "InitMeleePVPEquip"  the arena's copies of the player's first six generals (wujiang_sample_0 to
+//                        _5, or as many as a test sets), whose fights are kCopyFight + 100 i (unlike the general cache's), with
+//                        two fight souls and a horse each; or the refusal a test sets
+//   "MeleePVPAutoEquip"  the copies again with the fights raised by kAutoEquipRise, recording the
+//                        generals sent
+//   "MeleePVPEquipHorse", "MeleePVPChangeHorse", "MeleePVPUnloadHorse"
+//                        the change on a fresh snapshot (the first four copies ride their horses,
+//                        the others' are free): the general, every horse, and the general who lost
+//                        the horse taken; success false when a test refuses them
+//   "MeleePVPDeclaration" the text as stored (recorded; "****" in place of it when a test asks the
+//                        server to mask it)
+// A test holds the Arena to set the refusal and read what was sent.
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace sample {
+
+class GameServer;
+
+class MeleeContent {
+ public:
+  static constexpr int32_t kCopies = 6;
+  static constexpr int32_t kCopyFight = 50000;
+  static constexpr int32_t kAutoEquipRise = 1000;
+
+  class Arena {
+   public:
+    // The error code (900 to 1154) "InitMeleePVPEquip" answers with (0: the snapshot).
+    int32_t equipRefusal() const;
+    void SetEquipRefusal(int32_t code);
+    int32_t copies() const;
+    void SetCopies(int32_t n);
+    std::vector<std::vector<std::string>> autoEquips() const;
+    void AddAutoEquip(std::vector<std::string> names);
+    std::vector<std::string> horseCommands() const;
+    void AddHorseCommand(std::string command);
+    bool horseRefused() const;
+    void SetHorseRefused(bool on);
+    std::vector<std::string> declarations() const;
+    void AddDeclaration(std::string text);
+    bool maskDeclaration() const;
+    void SetMaskDeclaration(bool on);
+
+   private:
+    mutable std::mutex mu_;
+    int32_t equipRefusal_ = 0;
+    int32_t copies_ = kCopies;
+    std::vector<std::vector<std::string>> autoEquips_;
+    std::vector<std::string> declarations_;
+    bool maskDeclaration_ = false;
+    std::vector<std::string> horseCommands_;
+    bool horseRefused_ = false;
+  };
+
+  static void Register(GameServer& server, std::shared_ptr<Arena> arena = nullptr);
+};
+
+}  // namespace sample

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "GoalTaskContent.h"
+#include "platform/proto/Record.h"
 #include "TasksFixture.h"
 #include "meta/tasks/goaltaskNimblyUIManager.h"
 #include "platform/physics/Collider.h"
@@ -292,6 +294,48 @@ TEST(GoalPercent, RoundsHalvesToTheEvenNeighbour) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(W::Percent(W::Progress(c.total, c.goals)), c.text);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The goal programme's records: every field through the codec, the claim and purchase updates by
+// taskId (copies: the programme keeps its own rewards), and the updates that change nothing.
+TEST(GoalTaskRecords, TheCodecCarriesEveryFieldAndTheUpdatesCopyByTaskId) {
+  auto programme = sample::GoalTaskContent::Programme(3);
+  const auto back = plat::proto::Decode<NimblyGoalTaskResp>(plat::proto::Encode(*programme));
+  ASSERT_TRUE(back);
+  EXPECT_TRUE(plat::proto::Equal(*back, *programme));
+  ASSERT_EQ(back->tasks.size(), programme->tasks.size());
+  EXPECT_EQ(back->tasks[1]->val, std::optional<int32_t>(1023));
+  EXPECT_EQ(back->onSaleItems.at(1)->maxTimes, 1);
+
+  auto claimed = std::make_shared<NimblyGoalTaskItem>();
+  claimed->CopyFrom(*programme->tasks[2]);  // "d1_b"
+  claimed->status = 3;
+  programme->UpdateGoalTaskItem(claimed);
+  const auto& kept = programme->tasks[2];
+  EXPECT_EQ(kept->status, 3);
+  ASSERT_EQ(kept->rewards.size(), 2u);
+  EXPECT_NE(kept->rewards[0], claimed->rewards[0]) << "the rewards are copies";
+  claimed->rewards[0]->count = 999;
+  EXPECT_EQ(kept->rewards[0]->count, 20);
+
+  auto bought = std::make_shared<NimblyGoalTaskLimitBuyItem>();
+  bought->CopyFrom(*programme->onSaleItems[0]);
+  bought->canBuyTimes = 2;
+  programme->UpdateOnSaleItem(bought);
+  EXPECT_EQ(programme->onSaleItems[0]->canBuyTimes, 2);
+
+  const auto before = plat::proto::Encode(*programme);
+  auto stranger = std::make_shared<NimblyGoalTaskItem>();
+  stranger->taskId = "nobody";
+  stranger->status = 1;
+  programme->UpdateGoalTaskItem(stranger);
+  programme->UpdateGoalTaskItem(nullptr);
+  programme->UpdateOnSaleItem(nullptr);
+  EXPECT_EQ(plat::proto::Encode(*programme), before);
 }
 
 }  // namespace

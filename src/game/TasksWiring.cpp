@@ -1,6 +1,7 @@
 #include "game/TasksWiring.h"
 
 #include "meta/tasks/dailyTaskNimblyUIManager.h"
+#include "meta/tasks/goaltaskNimblyUIManager.h"
 #include "meta/tasks/signNimblyUIManager.h"
 
 namespace game {
@@ -8,6 +9,7 @@ namespace game {
 void WireTasks() {
   dailyTaskNimblyUIManager::RegisterWindowType();
   signNimblyUIManager::RegisterWindowType();
+  goaltaskNimblyUIManager::RegisterWindowType();
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "records/CampaignRequests.h"
 #include "records/ChatMail.h"
 #include "records/Generals.h"
+#include "records/GiftRequests.h"
 #include "records/MailTasks.h"
 #include "records/SessionCore.h"
 #include "records/TimedModes.h"
@@ -293,10 +294,13 @@ struct NimblyBuyOnSaleItemReq : plat::proto::Record {
 // Reply of "RewardGoalTaskLimitTimeBuy ".
 struct NimblyRewardGoalTaskLimitTimeBuy : plat::proto::Record {
   NIMBLY_RECORD(NimblyRewardGoalTaskLimitTimeBuy);
+  bool success = false;
   std::shared_ptr<NimblyPlayerInfo> playerInfo;
   std::vector<std::shared_ptr<WuJiangBase>> infos;
   std::vector<std::shared_ptr<NimblyPackageItemInfo>> items;
-  static constexpr auto kFields = Fields(PBF(2, playerInfo), PBF(3, infos), PBF(4, items));
+  std::shared_ptr<NimblyGoalTaskLimitBuyItem> item;  // the offer after the purchase
+  static constexpr auto kFields =
+      Fields(PBF(1, success), PBF(2, playerInfo), PBF(3, infos), PBF(4, items), PBF(5, item));
 };
 
 // ---- chat and friends ----

@@ -13,6 +13,7 @@ void ThirdSingleActivity::CopyFrom(const ThirdSingleActivity& sou) {
 NIMBLY_RECORD_IMPL(FirstSingleActivity);
 NIMBLY_RECORD_IMPL(ThirdSingleActivity);
 NIMBLY_RECORD_IMPL(NimblyGoalTaskItem);
+NIMBLY_RECORD_IMPL(NimblyGoalTaskLimitBuyItem);
 NIMBLY_RECORD_IMPL(NimblyRewardVIPLevelGiftReq);
 NIMBLY_RECORD_IMPL(NimblyRewardVIPLevelGiftResp);
 NIMBLY_RECORD_IMPL(NimblyGetDaguanRewardReq);

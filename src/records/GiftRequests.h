@@ -4,6 +4,7 @@
 // order (activity-hub rows and goal tasks).
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,12 +46,39 @@ struct ThirdSingleActivity : plat::proto::Record {
   static constexpr auto kFields = Fields(PBF(1, itemWord), PBF(2, rewardItemList), PBF(3, isCan), PBF(4, giftID));
 };
 
-// One goal-task row (the fields the gift lists read).
+// A goal's status.
+enum class NimblyEGoalTaskStatus : int32_t { UnFinished = 0, Completed = 1, Received = 3 };
+
+// One goal of the seven-day goal programme. CopyFrom copies every field, the rewards as copies.
 struct NimblyGoalTaskItem : plat::proto::Record {
   NIMBLY_RECORD(NimblyGoalTaskItem);
+  int32_t day = 0;  // the day (1 to 7) the goal belongs to
   std::string taskId;
-  int32_t status = 0;  // 1 claimable, 0 not yet reached, 3 claimed
-  static constexpr auto kFields = Fields(PBF(2, taskId), PBF(6, status));
+  std::string taskType;  // key of table "target_task" ("pve", "tongtianta", ...)
+  int32_t needCount = 0;
+  int32_t currentCount = 0;
+  int32_t status = 0;  // NimblyEGoalTaskStatus: 1 claimable, 0 not yet reached, 3 claimed
+  std::vector<std::shared_ptr<NimblyRewardItem>> rewards;
+  std::optional<int32_t> val;  // the text's parameter: the campaign stage of a "pve" goal, the floor of a "tongtianta" one
+  static constexpr auto kFields = Fields(PBF(1, day), PBF(2, taskId), PBF(3, taskType), PBF(4, needCount),
+                                         PBF(5, currentCount), PBF(6, status), PBF(7, rewards, Refill), PBF(8, val));
+};
+
+// One limited-time offer of the goal programme: `count` of `itemId` for `price` gold, at most
+// `maxTimes` purchases, `canBuyTimes` of them made.
+struct NimblyGoalTaskLimitBuyItem : plat::proto::Record {
+  NIMBLY_RECORD(NimblyGoalTaskLimitBuyItem);
+  int32_t day = 0;
+  std::string itemId;
+  int32_t count = 0;
+  int32_t price = 0;
+  int32_t canBuyTimes = 0;  // purchases made
+  int32_t discount = 0;
+  std::string taskId;  // the offer's id, sent when it is bought
+  int32_t status = 0;  // carried
+  int32_t maxTimes = 0;
+  static constexpr auto kFields = Fields(PBF(1, day), PBF(2, itemId), PBF(3, count), PBF(4, price), PBF(5, canBuyTimes),
+                                         PBF(6, discount), PBF(7, taskId), PBF(8, status), PBF(9, maxTimes));
 };
 
 // ---- claims ----

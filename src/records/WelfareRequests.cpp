@@ -20,6 +20,26 @@ NIMBLY_RECORD_IMPL(NimblyBlockPlayerReq);
 NIMBLY_RECORD_IMPL(NimblyNewBlockPlayer);
 NIMBLY_RECORD_IMPL(NimblyBlockPlayerResp);
 
+namespace {
+
+template <class R>
+void UpdateById(std::vector<std::shared_ptr<R>>& list, const std::shared_ptr<R>& item) {
+  if (!item) return;
+  for (const auto& r : list)
+    if (r && r->taskId == item->taskId) {
+      r->CopyFrom(*item);
+      return;
+    }
+}
+
+}  // namespace
+
+void NimblyGoalTaskResp::UpdateGoalTaskItem(const std::shared_ptr<NimblyGoalTaskItem>& item) { UpdateById(tasks, item); }
+
+void NimblyGoalTaskResp::UpdateOnSaleItem(const std::shared_ptr<NimblyGoalTaskLimitBuyItem>& item) {
+  UpdateById(onSaleItems, item);
+}
+
 namespace records {
 NIMBLY_RECORD_UNIT(WelfareRequestsRecords);
 }  // namespace records

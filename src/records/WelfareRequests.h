@@ -9,6 +9,7 @@
 #include "platform/proto/Record.h"
 #include "records/Bag.h"
 #include "records/Generals.h"
+#include "records/GiftRequests.h"
 #include "records/Payment.h"
 #include "records/SessionCore.h"
 #include "records/TimedModes.h"
@@ -80,10 +81,12 @@ struct NimblyGetOnlineGiftResp : plat::proto::Record {
 
 // ---- goal tasks ----
 
-// Reply of "InitGoalTask": the programme's days, progress and total reward. The goal rows (tag 1)
-// and the limited-time offers (tag 9) belong to the goal-task window's records and are skipped here.
+// Reply of "InitGoalTask": the goals and offers of every day, the programme's days, progress and
+// total reward. The two updates copy a claim's or purchase's record onto the goal or offer of the
+// same taskId; a null record or one without a match changes nothing.
 struct NimblyGoalTaskResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyGoalTaskResp);
+  std::vector<std::shared_ptr<NimblyGoalTaskItem>> tasks;
   int32_t currentDay = 0;
   int32_t totalDay = 0;
   std::string expireTime;  // shown as it comes
@@ -91,10 +94,13 @@ struct NimblyGoalTaskResp : plat::proto::Record {
   int32_t total = 0;
   bool totalReceived = false;  // the total reward has been claimed
   std::vector<std::shared_ptr<NimblyRewardItem>> totalRewards;
+  std::vector<std::shared_ptr<NimblyGoalTaskLimitBuyItem>> onSaleItems;
   bool isGoalTaskGet = false;
+  void UpdateGoalTaskItem(const std::shared_ptr<NimblyGoalTaskItem>& item);
+  void UpdateOnSaleItem(const std::shared_ptr<NimblyGoalTaskLimitBuyItem>& item);
   static constexpr auto kFields =
-      Fields(PBF(2, currentDay), PBF(3, totalDay), PBF(4, expireTime), PBF(5, todayExpireTime), PBF(6, total),
-             PBF(7, totalReceived), PBF(8, totalRewards), PBF(10, isGoalTaskGet));
+      Fields(PBF(1, tasks), PBF(2, currentDay), PBF(3, totalDay), PBF(4, expireTime), PBF(5, todayExpireTime),
+             PBF(6, total), PBF(7, totalReceived), PBF(8, totalRewards), PBF(9, onSaleItems), PBF(10, isGoalTaskGet));
 };
 
 // "RewardGoalTask": the goal's id.
@@ -112,8 +118,10 @@ struct NimblyRewardGoalTaskResp : plat::proto::Record {
   std::vector<std::shared_ptr<WuJiangBase>> infos;
   std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItems;
   std::vector<std::shared_ptr<FightSoulItem>> fightSoulItems;
-  static constexpr auto kFields =
-      Fields(PBF(1, success), PBF(2, playerInfo), PBF(3, infos), PBF(4, packageItems), PBF(5, fightSoulItems));
+  std::shared_ptr<NimblyGoalTaskItem> item;  // the goal after the claim
+  int32_t total = 0;  // the programme's new total
+  static constexpr auto kFields = Fields(PBF(1, success), PBF(2, playerInfo), PBF(3, infos), PBF(4, packageItems),
+                                         PBF(5, fightSoulItems), PBF(6, item), PBF(7, total));
 };
 
 // Reply of "RewardGoalTaskTotal".
@@ -123,9 +131,11 @@ struct NimblyRewardGoalTaskTotalResp : plat::proto::Record {
   std::shared_ptr<NimblyPlayerInfo> playerInfo;
   std::vector<std::shared_ptr<WuJiangBase>> infos;
   std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItems;
+  bool totalReceived = false;
+  std::shared_ptr<NimblyRewardItem> rewardItem;  // the reward granted
   bool isCloseInterFace = false;  // the goal-task entry closes
-  static constexpr auto kFields =
-      Fields(PBF(1, success), PBF(2, playerInfo), PBF(3, infos), PBF(4, packageItems), PBF(7, isCloseInterFace));
+  static constexpr auto kFields = Fields(PBF(1, success), PBF(2, playerInfo), PBF(3, infos), PBF(4, packageItems),
+                                         PBF(5, totalReceived), PBF(6, rewardItem), PBF(7, isCloseInterFace));
 };
 
 // ---- ranks ----

@@ -282,6 +282,8 @@ TEST_F(ClickTable, EveryHandlerOpensItsWindowAsTheTableSaysOrRefuses) {
   plat::TypeRegistry::Instance().Unregister("huodongguideNimblyUIManager");
   // And the sign-in window's, which binds the session's sign-in month.
   plat::TypeRegistry::Instance().Unregister("signNimblyUIManager");
+  // And the goal-task window's, which asks for the goal programme before it shows.
+  plat::TypeRegistry::Instance().Unregister("goaltaskNimblyUIManager");
   // And the friend window's and the polled chat window's, which ask for their lists once shown.
   plat::TypeRegistry::Instance().Unregister("friendNimblyUIManager");
   plat::TypeRegistry::Instance().Unregister("chatNimblyUIManager");

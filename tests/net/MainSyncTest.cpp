@@ -113,7 +113,7 @@ TEST_F(MainSyncTest, OneSyncFillsEveryCache) {
   EXPECT_EQ(w.lookForInit->money, 280);
   EXPECT_EQ(w.freePowerInit->times.size(), 3u);
   EXPECT_EQ(w.sysInfo->unlockLilianLevel, 20);
-  EXPECT_EQ(w.dailyTaskBoxCache->curVitality, 40);
+  EXPECT_EQ(w.dailyTaskBoxCache->curVitality, 75);
   EXPECT_EQ(w.limitBossResp->bossName, "limitboss_1");
   EXPECT_EQ(w.therionBossHintInfo->simpleInfo.size(), 1u);
   EXPECT_EQ(w.gradeFightDicInfos.size(), 4u);

@@ -722,12 +722,14 @@ std::shared_ptr<NimblyMainPBRespExt> BuildMainSync(const MainSyncShape& shape) {
 
   // Tasks, condition gifts, grades and hints.
   r->boxInfo = Make<NimblyInitTaskVitalityBox>();
-  r->boxInfo->curVitality = 40;
+  // Boxes at 30/60/90/120 with the first two reached (claimable), the others not (status 2).
+  r->boxInfo->curVitality = 75;
   for (int k = 1; k <= 4; ++k) {
     auto box = Make<NimblyDailyTaskVitalityBox>();
     box->boxId = "box_" + std::to_string(k);
-    box->vitality = 25 * k;
-    box->status = k == 1 ? 1 : 0;
+    box->vitality = 30 * k;
+    box->status = k <= 2 ? 1 : 2;
+    box->items.push_back(Reward("silver", 100 * k));
     r->boxInfo->dailyTaskVitalityBoxes.push_back(box);
   }
   for (int k = 0; k < 2; ++k) {
@@ -834,6 +836,39 @@ std::shared_ptr<NimblyLoadTimeResp> BuildLoadTime(const MainSyncShape& shape) {
   return t;
 }
 
+std::vector<std::shared_ptr<NimblyTaskContent>> SampleDailyTasks() {
+  struct Row {
+    const char* id;
+    int32_t type;
+    int32_t cur;
+    int32_t total;
+    bool claimed;
+    int32_t power;
+  };
+  static constexpr Row kRows[] = {
+      {"dailyLogin", 1, 1, 1, false, 10},
+      {"huntSoul", 0, 1, 3, false, 20},
+      {"completeguanka_3", 2, 4, 10, false, 30},
+      {"buyPower", 3, 2, 2, true, 10},
+  };
+  std::vector<std::shared_ptr<NimblyTaskContent>> tasks;
+  for (const Row& row : kRows) {
+    auto t = Make<NimblyTaskContent>();
+    t->taskId = row.id;
+    t->taskType = row.type;
+    t->curTime = row.cur;
+    t->totalTime = row.total;
+    t->clickReward = row.claimed;
+    t->activityPower = row.power;
+    auto reward = Make<NimblyTaskContent::NimblyReward>();
+    reward->id = "gold";
+    reward->count = 10 * row.type + 10;
+    t->rewards.push_back(reward);
+    tasks.push_back(t);
+  }
+  return tasks;
+}
+
 void MainSyncContent::SetShape(const MainSyncShape& shape) {
   std::lock_guard<std::mutex> g(mu_);
   shape_ = shape;
@@ -871,6 +906,11 @@ void MainSyncContent::Register(GameServer& server) {
     if (!cmd.Decode<NimblyMainPBReq>()) return GameServer::Answer::Code(908);
     return GameServer::Answer::Ok(*BuildMainSync(shape()));
   });
+  // The daily tasks come in the main sync's envelope (a test may set its own side data there).
+  EnvelopeSide::Data side;
+  side.finishTask = true;
+  side.taskContents = SampleDailyTasks();
+  server.envelopeSide().Set("syncMainInfo", std::move(side));
   server.Handle("loadTime", [this](const GameServer::Command&) {
     return GameServer::Answer::Ok(*BuildLoadTime(shape()));
   });

@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "ChatWindowContent.h"
 #include "FriendsContent.h"
@@ -38,6 +39,11 @@ struct MainSyncShape {
 
 // A complete main sync reply of the sample player.
 std::shared_ptr<NimblyMainPBRespExt> BuildMainSync(const MainSyncShape& shape = MainSyncShape());
+
+// The sample player's daily tasks, which the main sync's reply envelope carries (finishTask): a
+// finished daily task, an unfinished one-off task, an unfinished main-line task and a claimed
+// multi task (types 1, 0, 2 and 3). Fresh records on each call.
+std::vector<std::shared_ptr<NimblyTaskContent>> SampleDailyTasks();
 
 // The time record of the same player, as "loadTime" and the notice poll answer it.
 std::shared_ptr<NimblyLoadTimeResp> BuildLoadTime(const MainSyncShape& shape = MainSyncShape());

@@ -20,6 +20,7 @@
 #include "platform/engine/SceneObject.h"
 #include "records/MailTasks.h"
 #include "ui/NimblyListBase.h"
+#include "ui/NimblyReceivedItemView.h"
 
 namespace plat::ui {
 class Label;
@@ -42,6 +43,19 @@ bool Finished(const NimblyTaskContent& task);
 // names of the owned generals.
 int32_t GoldNow();
 std::vector<std::string> GeneralNames();
+// Shows a claim's rewards in the received-items popup over the window, reusing the window's
+// `viewObj` once made and keeping a newly made popup there.
+template <class TWin>
+void ShowRewardPopup(TWin* window, const std::vector<std::shared_ptr<NimblyRewardItem>>& items,
+                     const std::vector<std::string>& names, bool isPause) {
+  plat::LiveRef<TWin> self(window);
+  NimblyReceivedItemView::ShowReceivedItemView(
+      window->sceneObject(), window->viewObj.get(), items, names,
+      [self](plat::SceneObject* view) {
+        if (TWin* w = self.get(); w && view) w->viewObj = view;
+      },
+      isPause);
+}
 
 }  // namespace daily_tasks
 

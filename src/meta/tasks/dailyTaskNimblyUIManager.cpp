@@ -288,13 +288,7 @@ void W::onGotoNimblyClick(const Task& content) {
 
 void W::ShowRewards(const std::vector<std::shared_ptr<NimblyRewardItem>>& items, const std::vector<std::string>& names,
                     bool isPause) {
-  plat::LiveRef<W> self(this);
-  NimblyReceivedItemView::ShowReceivedItemView(
-      sceneObject(), viewObj.get(), items, names,
-      [self](plat::SceneObject* view) {
-        if (W* w = self.get(); w && view) w->viewObj = view;
-      },
-      isPause);
+  daily_tasks::ShowRewardPopup(this, items, names, isPause);
 }
 
 void W::onLingjiangNimblyClick(const Task& content) {

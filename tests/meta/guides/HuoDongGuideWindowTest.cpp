@@ -22,7 +22,8 @@ using Prop = NimblyHuoDongGuideItemProp;
 
 class HuoDongGuideWindow : public TasksTest {
  protected:
-  static constexpr const char* kRecorded[] = {"jiangliNimblyUIManager", "pvpNimblyUIManager"};
+  // Windows with classes of their own that would ask their server first; recorders take their place.
+  static constexpr const char* kRecorded[] = {"jiangliNimblyUIManager", "pvpNimblyUIManager", "goaltaskNimblyUIManager"};
   void TearDown() override {
     for (const char* c : kRecorded) plat::TypeRegistry::Instance().Unregister(c);
     RewardHubSeam::Reset();

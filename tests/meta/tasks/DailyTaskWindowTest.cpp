@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "MainSyncContent.h"
 #include "TasksFixture.h"
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
@@ -152,6 +153,44 @@ TEST_F(DailyTaskWindow, TabsListTheirTasksInOrderWithTheirRowTexts) {
   w->NimblyLoadHint();
   EXPECT_FALSE(Shown(w->oneTaskHint.get()));
   EXPECT_FALSE(Shown(w->dailyTaskHint.get()));
+}
+
+// Unshaped, the window shows the day the sample main sync brought: the finished daily task on tab 1,
+// the unfinished one-off and main-line tasks on tab 2 (the claimed multi task on neither), the
+// boxes at 30/60/90/120 with the first two claimable and the bar between the second and the third.
+// A claim answered with the server's copy of that list takes the claimed task out, and the main
+// window's dot goes out with it.
+TEST_F(DailyTaskWindow, TheSampleMainSyncBringsTheDaysTasksAndBoxes) {
+  ASSERT_TRUE(Ready());
+  ASSERT_EQ(Holder()->taskCache.taskContents.size(), 4u);
+  EXPECT_TRUE(Holder()->NimblyHasTask());
+  daily.SetTasks(sample::SampleDailyTasks());
+  ASSERT_TRUE(Tap(ui->Find("root/ui_win_main/entries/DailyTask")));
+  ASSERT_TRUE(WaitFor(W::kWindowName) && StepUntil([this] { return Win() && Win()->myResp != nullptr; }));
+  W* w = Win();
+  EXPECT_EQ(IdsOf(w->dailyTaskList.get()), (std::vector<std::string>{"dailyLogin"}));
+  EXPECT_EQ(Text(w->activityPower), "75");
+  EXPECT_NEAR(w->progress->fillAmount(), 0.625f, 1e-6);
+  ASSERT_EQ(w->rewards.size(), 4u);
+  const char* icons[] = {"ui_com_baoxiang1_2", "ui_com_baoxiang2_2", "ui_com_baoxiang3", "ui_com_baoxiang4"};
+  for (size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(SpriteOf(w->rewards[i]->icon), icons[i]);
+    EXPECT_EQ(Text(w->rewards[i]->vitalityLabel), std::to_string(30 * (i + 1)));
+  }
+  EXPECT_TRUE(Shown(w->dailyTaskHint.get()));
+  EXPECT_FALSE(Shown(w->oneTaskHint.get()));
+  ASSERT_TRUE(ShowTab(2));
+  EXPECT_EQ(IdsOf(w->mainTaskList.get()), (std::vector<std::string>{"huntSoul", "completeguanka_3"}));
+
+  ASSERT_TRUE(ShowTab(1));
+  ASSERT_TRUE(Tap(RowOf("dailyLogin")->lingjiangObj.get()));
+  ASSERT_TRUE(StepUntil([&] { return Popup(w->viewObj) != nullptr; }));
+  EXPECT_EQ(Text(w->activityPower), "85");
+  ASSERT_TRUE(StepUntil([&] { return RowOf("dailyLogin") == nullptr; }));
+  ASSERT_EQ(Holder()->taskCache.taskContents.size(), 4u) << "the reply's list took the session's place";
+  EXPECT_TRUE(Holder()->taskCache.taskContents[0]->clickReward);
+  EXPECT_FALSE(Holder()->NimblyHasTask());
 }
 
 // The tutorial's hint condition holds once the list has settled (a second after the first load).

@@ -1,5 +1,8 @@
 #include "game/ShopWiring.h"
 
+#include "core/SocialMetaDelegate.h"
+#include "meta/guides/RewardHubSeam.h"
+#include "meta/shop/jiangliNimblyUIManager.h"
 #include "meta/shop/NimblyStoreItemList.h"
 #include "meta/shop/PayWayNimblyUIManager.h"
 #include "meta/shop/payNimblyUIManager.h"
@@ -16,6 +19,15 @@ void WireShop() {
   // The store (its tabs, rows and detail panel are added by the window itself).
   storeNimblyUIManager::RegisterWindowType();
   NimblyStoreItemProp::RegisterComponent();
+  // The reward hub with its start-up popup, and the entry selection other windows ask for once the
+  // hub is shown.
+  jiangliNimblyUIManager::RegisterWindowType();
+  RewardHubSeam::Current().select = [](plat::SceneObject* hub, int32_t id) {
+    if (auto* w = hub ? hub->GetComponent<jiangliNimblyUIManager>() : nullptr) w->NimblyOnJiangLiItemNimblyClick(id);
+  };
+  SocialMetaDelegate::selectJiangLiEntry = [](int32_t id) {
+    if (jiangliNimblyUIManager* w = jiangliNimblyUIManager::Current()) w->NimblyOnJiangLiItemNimblyClick(id);
+  };
 }
 
 }  // namespace game

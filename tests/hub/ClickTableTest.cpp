@@ -285,6 +285,8 @@ TEST_F(ClickTable, EveryHandlerOpensItsWindowAsTheTableSaysOrRefuses) {
   // And the friend window's and the polled chat window's, which ask for their lists once shown.
   plat::TypeRegistry::Instance().Unregister("friendNimblyUIManager");
   plat::TypeRegistry::Instance().Unregister("chatNimblyUIManager");
+  // And the reward hub's, which lists its entries and shows the first one's panel.
+  plat::TypeRegistry::Instance().Unregister("jiangliNimblyUIManager");
   for (const Row& r : rows)
     if (std::string(r.window) != nothing && r.pars) { ASSERT_TRUE(Record(r.window)) << r.window << " has a class"; }
   for (const Row& r : rows) {

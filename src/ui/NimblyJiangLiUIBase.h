@@ -8,7 +8,9 @@
 // goes, it unbinds the currency bar's extra refresh and releases the group without force.
 //
 // NimblyJiangLiPanel holds what does not depend on the panel class; NimblyJiangLiUIBase<T> adds the
-// class-wide show and creation that hand over the T component of the panel object.
+// class-wide show and creation that hand over the T component of the panel object. A family of
+// panels that share their steps puts them in a class derived from NimblyJiangLiPanel and names it
+// as Base.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -74,14 +76,16 @@ class NimblyJiangLiPanel : public plat::Component {
                                 std::function<void(plat::SceneObject*)> made);
 };
 
-template <class T>
-class NimblyJiangLiUIBase : public NimblyJiangLiPanel {
+template <class T, class Base = NimblyJiangLiPanel>
+class NimblyJiangLiUIBase : public Base {
  public:
   using OnFinished = std::function<void(T*)>;
-  using NimblyJiangLiPanel::NimblyShow;
+  using Update = NimblyJiangLiPanel::Update;
+  using CacheObj = NimblyJiangLiPanel::CacheObj;
+  using Base::NimblyShow;
 
   // Creates the panel when obj is empty; else activates obj and hands over its T component (added
-  // when it has none).
+  // when it has none). onFinished gets null when the panel could not be made.
   static void NimblyShow(plat::SceneObject* parent, plat::SceneObject* obj, const std::string& asset, OnFinished onFinished,
                          std::vector<std::string> otherAssets = {}) {
     if (!obj) return NimblyCreateObj(parent, asset, std::move(onFinished), std::move(otherAssets));
@@ -91,19 +95,23 @@ class NimblyJiangLiUIBase : public NimblyJiangLiPanel {
   }
   static void NimblyCreateObj(plat::SceneObject* parent, const std::string& asset, OnFinished onFinished,
                               std::vector<std::string> otherAssets = {}) {
-    CreatePanelObject(parent, asset, std::move(otherAssets), [onFinished = std::move(onFinished)](plat::SceneObject* o) {
-      if (!o) return;
-      T* panel = o->GetOrAddComponent<T>();
-      if (onFinished) onFinished(panel);
-    });
+    NimblyJiangLiPanel::CreatePanelObject(parent, asset, std::move(otherAssets),
+                                          [onFinished = std::move(onFinished)](plat::SceneObject* o) {
+                                            T* panel = o ? o->GetOrAddComponent<T>() : nullptr;
+                                            if (onFinished) onFinished(panel);
+                                          });
   }
   // The show every panel class offers the hub: the panel (made or reused) shows with update, then
-  // cacheObj receives the panel object.
+  // cacheObj receives the panel object (null when it could not be made).
   static void ShowPanel(plat::SceneObject* parent, plat::SceneObject* obj, const std::string& asset, Update update,
                         CacheObj cacheObj, std::vector<std::string> otherAssets = {}) {
     NimblyShow(
         parent, obj, asset,
         [update = std::move(update), cacheObj = std::move(cacheObj)](T* panel) {
+          if (!panel) {
+            if (cacheObj) cacheObj(nullptr);
+            return;
+          }
           panel->NimblyShow(update);
           if (cacheObj) cacheObj(panel->sceneObject());
         },

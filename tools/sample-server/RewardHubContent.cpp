@@ -1,0 +1,133 @@
+#include "RewardHubContent.h"
+
+#include "GameServer.h"
+#include "records/CardRequests.h"
+#include "records/Login.h"
+#include "records/SessionCore.h"
+
+namespace sample {
+
+namespace {
+
+std::shared_ptr<NimblyRewardItem> Reward(const std::string& name, int32_t count) {
+  auto r = std::make_shared<NimblyRewardItem>();
+  r->itemName = name;
+  r->count = count;
+  return r;
+}
+
+std::shared_ptr<NimblyHuoDongGift> Gift(int32_t id, int32_t count, int32_t need, int32_t status,
+                                        std::vector<std::shared_ptr<NimblyRewardItem>> rewards) {
+  auto g = std::make_shared<NimblyHuoDongGift>();
+  g->id = id;
+  g->count = count;
+  g->needCount = need;
+  g->ReceivedStatus = status;
+  g->rewarItemList = std::move(rewards);
+  return g;
+}
+
+// Gifts in id order 1..5: not reached, claimable past its target, claimed, claimable with four
+// rewards (one of count 0), not reached with a general and a soul.
+std::vector<std::shared_ptr<NimblyHuoDongGift>> Gifts() {
+  return {Gift(1, 3, 10, 0, {Reward("gold", 50)}),
+          Gift(2, 15, 10, 1, {Reward("gold", 100), Reward("silver", 5000)}),
+          Gift(3, 20, 20, 2, {Reward("gold", 200)}),
+          Gift(4, 30, 30, 1, {Reward("gold", 300), Reward("silver", 1), Reward("item_exp", 0), Reward("gold", 9)}),
+          Gift(5, 1, 40, 0, {Reward("wujiang_zhaoyun", 1), Reward("soul_liubei", 10)})};
+}
+
+template <class R>
+std::shared_ptr<R> Activity(int32_t id, bool timesup, int64_t start, int64_t end) {
+  auto r = std::make_shared<R>();
+  r->activityID = id;
+  r->timesup = timesup;
+  r->startTime = start;
+  r->endTime = end;
+  r->startTimeString = "2026-12-30";
+  r->endTimeString = "2027-01-01";
+  r->huoDongGifts = Gifts();
+  return r;
+}
+
+}  // namespace
+
+void RewardHubContent::Build() {
+  if (built_) return;
+  built_ = true;
+  lookFor_ = Activity<NimblyLookForGiftResp>(kLookFor, true, 0, kEndsIn);
+  huntSoul_ = Activity<NimblyHuntSoulGiftResp>(kHuntSoul, true, 0, kEndsIn);
+  pay_ = Activity<NimblyPayGiftResp>(kPay, false, 0, 0);
+  payDay_ = Activity<NimblyPayDayGiftResp>(kPayDay, true, 3600000, kEndsIn);
+  payDay_->totalGift = Gift(kTotalGiftId, 2, 7, 1, {Reward("gold", 500), Reward("silver", 100), Reward("gold", 1)});
+  dailyPay_ = Activity<NimblyDailyPayGiftResp>(kDailyPay, true, 0, kEndsIn);
+  spendGold_ = Activity<NimblySpendGoldGiftResp>(kSpendGold, true, 0, kEndsIn);
+  byCommand_ = {{"GetLookForGift", {&lookFor_->huoDongGifts, nullptr}},
+                {"GetHuntSoulGift", {&huntSoul_->huoDongGifts, nullptr}},
+                {"GetPayDayGift", {&payDay_->huoDongGifts, &payDay_->totalGift}},
+                {"GetDailyPayGift", {&dailyPay_->huoDongGifts, nullptr}},
+                {"GetSpendGoldGift", {&spendGold_->huoDongGifts, nullptr}}};
+}
+
+void RewardHubContent::ShapeMainSync(NimblyMainPBRespExt& r) {
+  std::lock_guard<std::mutex> lock(mu_);
+  Build();
+  r.lookForGiftResp = plat::proto::Clone(*lookFor_);
+  r.huntSoulGiftResp = plat::proto::Clone(*huntSoul_);
+  r.payGiftResp = plat::proto::Clone(*pay_);
+  r.payDayGiftResp = plat::proto::Clone(*payDay_);
+  r.dailyPayGiftResp = plat::proto::Clone(*dailyPay_);
+  r.spendGoldGiftResp = plat::proto::Clone(*spendGold_);
+  if (r.resp && r.resp->playerInfo) player_ = plat::proto::Clone(*r.resp->playerInfo);
+}
+
+void RewardHubContent::FailNextClaim() {
+  std::lock_guard<std::mutex> lock(mu_);
+  failNext_ = true;
+}
+
+NimblyGetHuoDongGiftResp RewardHubContent::Claim(const std::string& command, int32_t giftId) {
+  std::lock_guard<std::mutex> lock(mu_);
+  Build();
+  NimblyGetHuoDongGiftResp r;
+  if (failNext_) {
+    failNext_ = false;
+    return r;
+  }
+  auto it = byCommand_.find(command);
+  if (it == byCommand_.end()) return r;
+  std::shared_ptr<NimblyHuoDongGift> gift;
+  for (const auto& g : *it->second.gifts)
+    if (g && g->id == giftId) gift = g;
+  if (!gift && it->second.total && *it->second.total && (*it->second.total)->id == giftId) gift = *it->second.total;
+  if (!gift || gift->ReceivedStatus != 1) return r;
+  gift->ReceivedStatus = 2;
+  r.success = true;
+  r.gift = plat::proto::Clone(*gift);
+  if (player_) {
+    player_->gold += kClaimGold;
+    r.playerInfo = plat::proto::Clone(*player_);
+  }
+  return r;
+}
+
+void RewardHubContent::Register(GameServer& game) {
+  game.Handle("LoadLookForGift", [this](const GameServer::Command&) {
+    std::lock_guard<std::mutex> lock(mu_);
+    Build();
+    return GameServer::Answer::Ok(*lookFor_);
+  });
+  game.Handle("LoadHuntSoulGift", [this](const GameServer::Command&) {
+    std::lock_guard<std::mutex> lock(mu_);
+    Build();
+    return GameServer::Answer::Ok(*huntSoul_);
+  });
+  for (const char* command : {"GetLookForGift", "GetHuntSoulGift", "GetPayDayGift", "GetDailyPayGift", "GetSpendGoldGift"})
+    game.Handle(command, [this, name = std::string(command)](const GameServer::Command& cmd) {
+      auto req = cmd.Decode<NimblyGetHuoDongGiftReq>();
+      if (!req) return GameServer::Answer::Code(908);
+      return GameServer::Answer::Ok(Claim(name, req->giftID));
+    });
+}
+
+}  // namespace sample

@@ -287,6 +287,9 @@ TEST_F(ClickTable, EveryHandlerOpensItsWindowAsTheTableSaysOrRefuses) {
   plat::TypeRegistry::Instance().Unregister("chatNimblyUIManager");
   // And the reward hub's, which lists its entries and shows the first one's panel.
   plat::TypeRegistry::Instance().Unregister("jiangliNimblyUIManager");
+  // And the two daily gift windows', which show their panels from the cached records.
+  plat::TypeRegistry::Instance().Unregister("dailypayjlNimblyUIManager");
+  plat::TypeRegistry::Instance().Unregister("dailyconsumejlNimblyUIManager");
   for (const Row& r : rows)
     if (std::string(r.window) != nothing && r.pars) { ASSERT_TRUE(Record(r.window)) << r.window << " has a class"; }
   for (const Row& r : rows) {

@@ -62,6 +62,14 @@ void RewardHubContent::Build() {
   payDay_->totalGift = Gift(kTotalGiftId, 2, 7, 1, {Reward("gold", 500), Reward("silver", 100), Reward("gold", 1)});
   dailyPay_ = Activity<NimblyDailyPayGiftResp>(kDailyPay, true, 0, kEndsIn);
   spendGold_ = Activity<NimblySpendGoldGiftResp>(kSpendGold, true, 0, kEndsIn);
+  callOut_ = std::make_shared<NimblyCallOutGiftResp>();
+  callOut_->giftId = kCallOutGift;
+  callOut_->ruleContent = "Shout the line in the zone channel";
+  callOut_->content = "Join the sample legion!";
+  callOut_->rewardItemList = {Reward("gold", 10), Reward("silver", 20), Reward("gold", 30), Reward("silver", 40),
+                              Reward("gold", 50)};
+  callOut_->reminTime = kEndsIn;
+  callOut_->timesup = true;
   byCommand_ = {{"GetLookForGift", {&lookFor_->huoDongGifts, nullptr}},
                 {"GetHuntSoulGift", {&huntSoul_->huoDongGifts, nullptr}},
                 {"GetPayDayGift", {&payDay_->huoDongGifts, &payDay_->totalGift}},
@@ -78,6 +86,7 @@ void RewardHubContent::ShapeMainSync(NimblyMainPBRespExt& r) {
   r.payDayGiftResp = plat::proto::Clone(*payDay_);
   r.dailyPayGiftResp = plat::proto::Clone(*dailyPay_);
   r.spendGoldGiftResp = plat::proto::Clone(*spendGold_);
+  r.callOutGiftResp = plat::proto::Clone(*callOut_);
   if (r.resp && r.resp->playerInfo) player_ = plat::proto::Clone(*r.resp->playerInfo);
 }
 
@@ -121,6 +130,15 @@ void RewardHubContent::Register(GameServer& game) {
     std::lock_guard<std::mutex> lock(mu_);
     Build();
     return GameServer::Answer::Ok(*huntSoul_);
+  });
+  game.Handle("hanHuaInit", [this](const GameServer::Command&) {
+    std::lock_guard<std::mutex> lock(mu_);
+    Build();
+    auto r = plat::proto::Clone(*callOut_);
+    r->reminTime -= 60000;
+    r->ruleContent = "a later rule";
+    r->content = "a later line";
+    return GameServer::Answer::Ok(*r);
   });
   for (const char* command : {"GetLookForGift", "GetHuntSoulGift", "GetPayDayGift", "GetDailyPayGift", "GetSpendGoldGift"})
     game.Handle(command, [this, name = std::string(command)](const GameServer::Command& cmd) {

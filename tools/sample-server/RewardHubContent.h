@@ -7,7 +7,9 @@
 //  - pay gift (501): ended (timesup false, endTime 0);
 //  - recharge days (901): not yet started (startTime above 0), with a total gift;
 //  - daily recharge (1201) and gold spending (1301): running, with their date texts.
-// "LoadLookForGift" and "LoadHuntSoulGift" answer the kept record; the claims "GetLookForGift",
+// The call-out gift (gift 1701, running, five rewards) goes with the main sync too; "hanHuaInit"
+// answers it with its time lowered by a minute and its rule and shout texts changed (which a held
+// record keeps as first cached). "LoadLookForGift" and "LoadHuntSoulGift" answer the kept record; the claims "GetLookForGift",
 // "GetHuntSoulGift", "GetPayDayGift" (the total gift by its id too), "GetDailyPayGift" and
 // "GetSpendGoldGift" move a claimable gift to status 2 and give 100 gold; a gift that is not
 // claimable, an unknown one, or any claim after FailNextClaim is answered success false. "GetPayGift"
@@ -33,6 +35,7 @@ class RewardHubContent {
   static constexpr int32_t kTotalGiftId = 99;
   static constexpr int64_t kEndsIn = 90061000;  // 1 day, 01:01:01
   static constexpr int32_t kClaimGold = 100;
+  static constexpr int32_t kCallOutGift = 1701;
 
   void Register(GameServer& game);
   // Puts the six records (fresh copies of the kept ones) into a main sync reply and keeps its player.
@@ -57,6 +60,7 @@ class RewardHubContent {
   std::shared_ptr<NimblyPayDayGiftResp> payDay_;
   std::shared_ptr<NimblyDailyPayGiftResp> dailyPay_;
   std::shared_ptr<NimblySpendGoldGiftResp> spendGold_;
+  std::shared_ptr<NimblyCallOutGiftResp> callOut_;
   std::map<std::string, Kept> byCommand_;
 };
 

@@ -6,6 +6,8 @@
 #include "core/Format.h"
 #include "core/SysDelegate.h"
 #include "login/GenSDKHelper.h"
+#include "meta/shop/CallOutGiftNimblyUIManager.h"
+#include "meta/shop/GiftCountdown.h"
 #include "meta/shop/jiangliNimblyUIManager.h"
 #include "modes/stages/NimblyCheckStatusHelper.h"
 #include "net/NimblyHttpWrapper.h"
@@ -266,35 +268,41 @@ void NimblyHuoDongGiftPanel::NimblyBindPayGift() {
 }
 
 plat::Routine NimblyHuoDongGiftPanel::ShowTime() {
-  int64_t remembered = myResp ? *myResp.endTime : 0;
-  int unchanged = 0;
-  for (;;) {
-    if (!myResp || *myResp.endTime < 1) {
-      SetShown(timeObj.get(), false);
-      SetShown(endObj.get(), true);
-      co_return;
-    }
-    // A hidden panel stops counting; showing it again loads and binds it, which counts anew.
-    if (!enabled() || !sceneObject()->activeInHierarchy()) co_return;
-    if (*myResp.endTime == remembered && ++unchanged > 1) {
-      // The cache's clock seems to stand: read the record again and draw it (in this same task).
-      Read(false);
-      const bool running = myResp && *myResp.timesup;
-      BindGiftList();
-      SetShown(timeObj.get(), running);
-      SetShown(endObj.get(), !running);
-      if (Member().total) NimblyBindTotalGift();
-      remembered = myResp ? *myResp.endTime : 0;
-      unchanged = 0;
-      continue;
-    }
-    remembered = *myResp.endTime;
-    const int64_t secs = remembered / 1000;
-    SetText(leaveDayLabel, std::to_string(secs / 86400));
-    SetText(leaveTimeLabel, StringFormatArgs("{0}:{1}:{2}", NimblyCompleteZero(secs / 3600 % 24),
-                                             NimblyCompleteZero(secs / 60 % 60), NimblyCompleteZero(secs % 60)));
-    co_yield plat::WaitSeconds(1.0);
-  }
+  plat::LiveRef<NimblyHuoDongGiftPanel> self(this);
+  return RunGiftCountdown({
+      [self]() -> const int64_t* {
+        NimblyHuoDongGiftPanel* p = self.get();
+        return p && p->myResp ? p->myResp.endTime : nullptr;
+      },
+      [self] {
+        NimblyHuoDongGiftPanel* p = self.get();
+        return p && p->enabled() && p->sceneObject()->activeInHierarchy();
+      },
+      [self](int64_t days, int64_t hours, int64_t minutes, int64_t seconds) {
+        NimblyHuoDongGiftPanel* p = self.get();
+        if (!p) return;
+        SetText(p->leaveDayLabel, std::to_string(days));
+        SetText(p->leaveTimeLabel, StringFormatArgs("{0}:{1}:{2}", NimblyCompleteZero(hours), NimblyCompleteZero(minutes),
+                                                    NimblyCompleteZero(seconds)));
+      },
+      [self] {
+        NimblyHuoDongGiftPanel* p = self.get();
+        if (!p) return;
+        SetShown(p->timeObj.get(), false);
+        SetShown(p->endObj.get(), true);
+      },
+      [self] {
+        // Read and drawn again in this same task.
+        NimblyHuoDongGiftPanel* p = self.get();
+        if (!p) return;
+        p->Read(false);
+        const bool running = p->myResp && *p->myResp.timesup;
+        p->BindGiftList();
+        SetShown(p->timeObj.get(), running);
+        SetShown(p->endObj.get(), !running);
+        if (p->Member().total) p->NimblyBindTotalGift();
+      },
+  });
 }
 
 bool NimblyHuoDongGiftPanel::CanClaim() const {
@@ -487,6 +495,7 @@ void Register() {
   JiangLiPanels::Register(12, &dailypayNimblyUIManager::Show);
   JiangLiPanels::Register(13, &spendgoldNimblyUIManager::Show);
   JiangLiPanels::Register(14, &huntsoulgiftNimblyUIManager::Show);
+  JiangLiPanels::Register(CallOutGiftNimblyUIManager::kEntry, &CallOutGiftNimblyUIManager::Show);
 }
 
 }  // namespace huodong_gift_panels

@@ -218,6 +218,7 @@ class dailyconsumejlNimblyUIManager : public HuoDongGiftWindow {
 };
 
 namespace huodong_gift_panels {
-// Registers the panel and window classes and the hub's entries 5, 8, 9, 12, 13 and 14.
+// Registers the panel and window classes and the hub's entries 5, 8, 9, 12, 13, 14 and the call-out
+// gift's 17.
 void Register();
 }

@@ -1,6 +1,7 @@
 #include "RewardHubContent.h"
 
 #include "GameServer.h"
+#include "records/ActivityGiftRequests.h"
 #include "records/CardRequests.h"
 #include "records/Login.h"
 #include "records/SessionCore.h"
@@ -70,6 +71,21 @@ void RewardHubContent::Build() {
                               Reward("gold", 50)};
   callOut_->reminTime = kEndsIn;
   callOut_->timesup = true;
+  caiShen_ = std::make_shared<NimblyCaiShenResp>();
+  caiShen_->timesup = true;
+  caiShen_->activityID = 1001;
+  caiShen_->endTime = kEndsIn;
+  caiShen_->startTimeString = "2026-12-30";
+  caiShen_->endTimeString = "2027-01-01";
+  caiShen_->needGold = kCaiShenCost;
+  caiShen_->rewardItemList = std::make_shared<NimblyCaiShenRewardItemList>();
+  for (const auto& [name, won] : std::vector<std::pair<std::string, int32_t>>{{"Zhou", 120}, {"Wang", 90}, {"Li", 300}}) {
+    auto item = std::make_shared<NimblyCaiShenRewardItem>();
+    item->playerName = name;
+    item->useGold = kCaiShenCost;
+    item->rewardGold = won;
+    caiShen_->rewardItemList->items.push_back(item);
+  }
   byCommand_ = {{"GetLookForGift", {&lookFor_->huoDongGifts, nullptr}},
                 {"GetHuntSoulGift", {&huntSoul_->huoDongGifts, nullptr}},
                 {"GetPayDayGift", {&payDay_->huoDongGifts, &payDay_->totalGift}},
@@ -87,7 +103,13 @@ void RewardHubContent::ShapeMainSync(NimblyMainPBRespExt& r) {
   r.dailyPayGiftResp = plat::proto::Clone(*dailyPay_);
   r.spendGoldGiftResp = plat::proto::Clone(*spendGold_);
   r.callOutGiftResp = plat::proto::Clone(*callOut_);
+  r.caiShenResp = plat::proto::Clone(*caiShen_);
   if (r.resp && r.resp->playerInfo) player_ = plat::proto::Clone(*r.resp->playerInfo);
+}
+
+void RewardHubContent::SetCaiShenWin(int32_t gold) {
+  std::lock_guard<std::mutex> lock(mu_);
+  caiShenWin_ = gold;
 }
 
 void RewardHubContent::FailNextClaim() {
@@ -130,6 +152,34 @@ void RewardHubContent::Register(GameServer& game) {
     std::lock_guard<std::mutex> lock(mu_);
     Build();
     return GameServer::Answer::Ok(*huntSoul_);
+  });
+  game.Handle("RefreshCaiShen", [this](const GameServer::Command&) {
+    std::lock_guard<std::mutex> lock(mu_);
+    Build();
+    return GameServer::Answer::Ok(*caiShen_);
+  });
+  game.Handle("RewardCaiShen", [this](const GameServer::Command&) {
+    std::lock_guard<std::mutex> lock(mu_);
+    Build();
+    NimblyRewardCaiShenResp r;
+    if (failNext_ || caiShen_->allRecieved) {
+      failNext_ = false;
+      return GameServer::Answer::Ok(r);
+    }
+    caiShen_->allRecieved = true;
+    auto item = std::make_shared<NimblyCaiShenRewardItem>();
+    item->playerName = player_ ? player_->nickName : std::string();
+    item->useGold = caiShen_->needGold;
+    item->rewardGold = caiShenWin_;
+    caiShen_->rewardItemList->items.insert(caiShen_->rewardItemList->items.begin(), item);
+    r.success = true;
+    r.rewardGold = caiShenWin_;
+    r.resp = plat::proto::Clone(*caiShen_);
+    if (player_) {
+      player_->gold += caiShenWin_ - caiShen_->needGold;
+      r.playerInfo = plat::proto::Clone(*player_);
+    }
+    return GameServer::Answer::Ok(r);
   });
   game.Handle("hanHuaInit", [this](const GameServer::Command&) {
     std::lock_guard<std::mutex> lock(mu_);

@@ -36,12 +36,15 @@ class RewardHubContent {
   static constexpr int64_t kEndsIn = 90061000;  // 1 day, 01:01:01
   static constexpr int32_t kClaimGold = 100;
   static constexpr int32_t kCallOutGift = 1701;
+  static constexpr int32_t kCaiShenCost = 100;
 
   void Register(GameServer& game);
   // Puts the six records (fresh copies of the kept ones) into a main sync reply and keeps its player.
   void ShapeMainSync(NimblyMainPBRespExt& r);
   // The next claim of any of them is answered success false.
   void FailNextClaim();
+  // The gold the next money-god claims pay out.
+  void SetCaiShenWin(int32_t gold);
 
  private:
   struct Kept {
@@ -61,6 +64,8 @@ class RewardHubContent {
   std::shared_ptr<NimblyDailyPayGiftResp> dailyPay_;
   std::shared_ptr<NimblySpendGoldGiftResp> spendGold_;
   std::shared_ptr<NimblyCallOutGiftResp> callOut_;
+  std::shared_ptr<NimblyCaiShenResp> caiShen_;
+  int32_t caiShenWin_ = 150;
   std::map<std::string, Kept> byCommand_;
 };
 

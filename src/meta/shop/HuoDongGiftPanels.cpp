@@ -8,6 +8,7 @@
 #include "login/GenSDKHelper.h"
 #include "meta/shop/CallOutGiftNimblyUIManager.h"
 #include "meta/shop/GiftCountdown.h"
+#include "meta/shop/caishenNimblyUIManager.h"
 #include "meta/shop/jiangliNimblyUIManager.h"
 #include "modes/stages/NimblyCheckStatusHelper.h"
 #include "net/NimblyHttpWrapper.h"
@@ -496,6 +497,7 @@ void Register() {
   JiangLiPanels::Register(13, &spendgoldNimblyUIManager::Show);
   JiangLiPanels::Register(14, &huntsoulgiftNimblyUIManager::Show);
   JiangLiPanels::Register(CallOutGiftNimblyUIManager::kEntry, &CallOutGiftNimblyUIManager::Show);
+  JiangLiPanels::Register(caishenNimblyUIManager::kEntry, &caishenNimblyUIManager::Show);
 }
 
 }  // namespace huodong_gift_panels

@@ -206,9 +206,8 @@ void W::NimblyDoInitShow(const Pars&, InitShowDone onFinished) {
   auto go = [self, done] {
     if (W* w = self.get()) {
       w->NimblyLoadValue();
+      w->StoreDepth();
       NimblyJiangLiList* list = w->jiangLiList.get();
-      plat::ui::Panel* panel = list ? LocalUtils::Utils::FindInParents<plat::ui::Panel>(list->sceneObject()) : nullptr;
-      NimblyJiangLiPanel::depth() = panel ? panel->depth : 0;
       if (!w->tabIds.empty()) {
         w->currentId = w->tabIds.front();
         if (list) list->NimblyCheckedValue(w->currentId);
@@ -221,6 +220,13 @@ void W::NimblyDoInitShow(const Pars&, InitShowDone onFinished) {
   ObjectCache* cache = ObjectCache::instance();
   if (!cache) return go();
   cache->CacheAssets(false, kGroup, nullptr, go, std::vector<std::string>{NimblyJiangLiList::kRowAsset});
+}
+
+void W::StoreDepth() {
+  // The panels draw above this hub's list.
+  NimblyJiangLiList* list = jiangLiList.get();
+  plat::ui::Panel* panel = list ? LocalUtils::Utils::FindInParents<plat::ui::Panel>(list->sceneObject()) : nullptr;
+  NimblyJiangLiPanel::depth() = panel ? panel->depth : 0;
 }
 
 void W::NimblyLoadValue() {
@@ -296,6 +302,7 @@ void W::NimblyDoAfterEnable() {
 
 void W::NimblydoUnhide() {
   UIManager::NimblydoUnhide();
+  StoreDepth();
   NimblyOnJiangLiItemNimblyClick(currentId);
 }
 

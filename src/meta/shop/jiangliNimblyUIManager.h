@@ -130,6 +130,8 @@ class jiangliNimblyUIManager : public UIManager {
 
  private:
   plat::Routine DoShow();
+  // Stores the drawing depth of the list's panel for the panels.
+  void StoreDepth();
   // The id whose selection is running now (a re-entry from the list with the same id is its own).
   std::optional<int32_t> selecting;
 };

@@ -58,6 +58,7 @@ TEST_F(CallOutGiftPanel, ShowsFourRewardsTheFirstTextsAndTheTimeLeftAfterOneRefr
   ASSERT_TRUE(ShowsPanel<Panel>());
   ASSERT_TRUE(Drain());
   EXPECT_EQ(Sent("hanHuaInit"), 1u);
+  EXPECT_EQ(p->RunningRoutineCount(), 1u);
 
   // Given while it runs: the time goes on, the button is off.
   p->myResp->status = 2;

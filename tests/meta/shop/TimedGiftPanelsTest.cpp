@@ -205,11 +205,43 @@ TEST_F(TimedGiftPanels, TheCountdownEndsOnTheEndAndOneRunsPerPanel) {
   ASSERT_TRUE(p);
   // Bound again and again: still the one countdown, which ends the panel when the time is out.
   for (int i = 0; i < 5; ++i) p->NimblyBindPayGift();
+  p->NimblyUpdateValue();
+  EXPECT_EQ(p->RunningRoutineCount(), 1u);
   Holder()->payCache.dailyPayGiftResp->endTime = 0;
   ASSERT_TRUE(StepUntil([&] { return p->endObj->activeSelf() && !p->timeObj->activeSelf(); }));
   ClearToast();
   ClickClaim(p, 2);
   EXPECT_EQ(Toast(), "The activity is over");
+}
+
+TEST_F(TimedGiftPanels, AMissingRecordOrGiftsWithGapsShowTheEndAndNothingToClaim) {
+  ASSERT_TRUE(OpenWithGifts());
+  // Gaps in a record: a null gift, one without rewards, a duplicate id, negative times.
+  auto& daily = Holder()->payCache.dailyPayGiftResp;
+  daily->huoDongGifts.insert(daily->huoDongGifts.begin(), nullptr);
+  daily->huoDongGifts.push_back(std::make_shared<NimblyHuoDongGift>());
+  daily->huoDongGifts.push_back(daily->huoDongGifts[2]);
+  daily->startTime = -5;
+  auto* p = ShowEntry<dailypayNimblyUIManager>(12);
+  ASSERT_TRUE(p);
+  // The null gift is left out; the others are bound in the record's order.
+  std::vector<int32_t> bound;
+  for (const auto& g : *p->huoDongGiftList->NimblyData()) bound.push_back(g ? g->id : -1);
+  EXPECT_EQ(bound, (std::vector<int32_t>{1, 2, 3, 4, 5, 0, 2}));
+  ClickClaim(p, 2);
+  ASSERT_TRUE(StepUntil([&] { return p->viewObj.get() != nullptr; }));
+  EXPECT_EQ(RowOf(p, 2)->btnGetLabel->text(), "gift_RECEIVED");
+
+  // No record at all: the end, no rows, nothing sent.
+  Holder()->payCache.lookForGiftResp = nullptr;
+  auto* summon = ShowEntry<lookforgiftNimblyUIManager>(8);
+  ASSERT_TRUE(summon);
+  EXPECT_TRUE(summon->endObj->activeSelf());
+  EXPECT_FALSE(summon->timeObj->activeSelf());
+  EXPECT_TRUE(RowIds(summon).empty());
+  ClearToast();
+  summon->OnGetBtnNimblyClick(nullptr);
+  EXPECT_EQ(Sent("GetLookForGift"), 0u);
 }
 
 TEST_F(TimedGiftPanels, SpendingProgressComesFromTodaysSpentGold) {

@@ -290,6 +290,8 @@ TEST_F(ClickTable, EveryHandlerOpensItsWindowAsTheTableSaysOrRefuses) {
   // And the two daily gift windows', which show their panels from the cached records.
   plat::TypeRegistry::Instance().Unregister("dailypayjlNimblyUIManager");
   plat::TypeRegistry::Instance().Unregister("dailyconsumejlNimblyUIManager");
+  // And the treasure bowl's, which asks for its state once shown.
+  plat::TypeRegistry::Instance().Unregister("jubaopenNimblyUIManager");
   for (const Row& r : rows)
     if (std::string(r.window) != nothing && r.pars) { ASSERT_TRUE(Record(r.window)) << r.window << " has a class"; }
   for (const Row& r : rows) {

@@ -86,6 +86,21 @@ void RewardHubContent::Build() {
     item->rewardGold = won;
     caiShen_->rewardItemList->items.push_back(item);
   }
+  juBaoPen_ = std::make_shared<NimblyJuBaoPenResp>();
+  juBaoPen_->timesup = true;
+  juBaoPen_->activityID = 1002;
+  juBaoPen_->endTime = kEndsIn;
+  juBaoPen_->startTimeString = "2026-12-30";
+  juBaoPen_->endTimeString = "2027-01-01";
+  juBaoPen_->needGold = kCaiShenCost;
+  juBaoPen_->rewardItemList = std::make_shared<NimblyJuBaoPenRewardItemList>();
+  for (const auto& [name, won] : std::vector<std::pair<std::string, int32_t>>{{"Zhao", 80}, {"Sun", 200}}) {
+    auto item = std::make_shared<NimblyJuBaoPenRewardItem>();
+    item->playerName = name;
+    item->useGold = kCaiShenCost;
+    item->rewardGold = won;
+    juBaoPen_->rewardItemList->items.push_back(item);
+  }
   byCommand_ = {{"GetLookForGift", {&lookFor_->huoDongGifts, nullptr}},
                 {"GetHuntSoulGift", {&huntSoul_->huoDongGifts, nullptr}},
                 {"GetPayDayGift", {&payDay_->huoDongGifts, &payDay_->totalGift}},
@@ -110,6 +125,12 @@ void RewardHubContent::ShapeMainSync(NimblyMainPBRespExt& r) {
 void RewardHubContent::SetCaiShenWin(int32_t gold) {
   std::lock_guard<std::mutex> lock(mu_);
   caiShenWin_ = gold;
+}
+
+void RewardHubContent::SetJuBaoPenVip(int32_t vip) {
+  std::lock_guard<std::mutex> lock(mu_);
+  Build();
+  juBaoPen_->vipLevel = vip;
 }
 
 void RewardHubContent::FailNextClaim() {
@@ -177,6 +198,29 @@ void RewardHubContent::Register(GameServer& game) {
     r.resp = plat::proto::Clone(*caiShen_);
     if (player_) {
       player_->gold += caiShenWin_ - caiShen_->needGold;
+      r.playerInfo = plat::proto::Clone(*player_);
+    }
+    return GameServer::Answer::Ok(r);
+  });
+  game.Handle("RefreshJuBaoPen", [this](const GameServer::Command&) {
+    std::lock_guard<std::mutex> lock(mu_);
+    Build();
+    return GameServer::Answer::Ok(*juBaoPen_);
+  });
+  game.Handle("RewardJuBaoPen", [this](const GameServer::Command&) {
+    std::lock_guard<std::mutex> lock(mu_);
+    Build();
+    NimblyRewardJuBaoPenResp r;
+    if (failNext_ || juBaoPen_->allRecieved) {
+      failNext_ = false;
+      return GameServer::Answer::Ok(r);
+    }
+    juBaoPen_->allRecieved = true;
+    r.success = true;
+    r.rewardGold = caiShenWin_;
+    r.resp = plat::proto::Clone(*juBaoPen_);
+    if (player_) {
+      player_->gold += caiShenWin_ - juBaoPen_->needGold;
       r.playerInfo = plat::proto::Clone(*player_);
     }
     return GameServer::Answer::Ok(r);

@@ -45,6 +45,7 @@ class RewardHubContent {
   void FailNextClaim();
   // The gold the next money-god claims pay out.
   void SetCaiShenWin(int32_t gold);
+  void SetJuBaoPenVip(int32_t vip);
 
  private:
   struct Kept {
@@ -66,6 +67,7 @@ class RewardHubContent {
   std::shared_ptr<NimblyCallOutGiftResp> callOut_;
   std::shared_ptr<NimblyCaiShenResp> caiShen_;
   int32_t caiShenWin_ = 150;
+  std::shared_ptr<NimblyJuBaoPenResp> juBaoPen_;
   std::map<std::string, Kept> byCommand_;
 };
 

@@ -9,6 +9,7 @@
 #include "meta/shop/CallOutGiftNimblyUIManager.h"
 #include "meta/shop/GiftCountdown.h"
 #include "meta/shop/caishenNimblyUIManager.h"
+#include "meta/shop/jubaopenNimblyUIManager.h"
 #include "meta/shop/jiangliNimblyUIManager.h"
 #include "modes/stages/NimblyCheckStatusHelper.h"
 #include "net/NimblyHttpWrapper.h"
@@ -490,6 +491,7 @@ void Register() {
   auto& types = plat::TypeRegistry::Instance();
   types.Register<dailypayjlNimblyUIManager>("dailypayjlNimblyUIManager");
   types.Register<dailyconsumejlNimblyUIManager>("dailyconsumejlNimblyUIManager");
+  jubaopenNimblyUIManager::RegisterWindowType();
   JiangLiPanels::Register(5, &paygiftNimblyUIManager::Show);
   JiangLiPanels::Register(8, &lookforgiftNimblyUIManager::Show);
   JiangLiPanels::Register(9, &paydaygiftNimblyUIManager::Show);

@@ -117,7 +117,19 @@ void C::NimblyBindValue() {
 }
 
 std::string C::NimblygetRewardText(const NimblyCaiShenRewardItem& item) {
-  return StringFormatArgs(L("caishenreward"), item.playerName, item.useGold, item.rewardGold);
+  return NimblygetRewardText(item.playerName, item.useGold, item.rewardGold);
+}
+
+std::string C::NimblygetRewardText(const std::string& playerName, int32_t useGold, int32_t rewardGold) {
+  return StringFormatArgs(L("caishenreward"), playerName, useGold, rewardGold);
+}
+
+void C::NimblyDrawTime(plat::ui::Label* dayLabel, plat::ui::Label* timeLabel, const std::string& dayWord, int64_t days,
+                       int64_t hours, int64_t minutes, int64_t seconds) {
+  const std::string clock = StringFormatArgs("{0}:{1}:{2}", NimblyCompleteZero(hours), NimblyCompleteZero(minutes),
+                                             NimblyCompleteZero(seconds));
+  if (dayLabel) dayLabel->SetText(days < 1 ? std::string() : std::to_string(days));
+  if (timeLabel) timeLabel->SetText(days < 1 ? clock : dayWord + clock);
 }
 
 plat::Routine C::ShowTime() {
@@ -133,12 +145,7 @@ plat::Routine C::ShowTime() {
         return p && p->enabled() && p->sceneObject()->activeInHierarchy();
       },
       [self, dayWord](int64_t days, int64_t hours, int64_t minutes, int64_t seconds) {
-        C* p = self.get();
-        if (!p) return;
-        const std::string clock = StringFormatArgs("{0}:{1}:{2}", NimblyCompleteZero(hours), NimblyCompleteZero(minutes),
-                                                   NimblyCompleteZero(seconds));
-        SetText(p->leaveDayLabel, days < 1 ? std::string() : std::to_string(days));
-        SetText(p->leaveTimeLabel, days < 1 ? clock : dayWord + clock);
+        if (C* p = self.get()) NimblyDrawTime(p->leaveDayLabel.get(), p->leaveTimeLabel.get(), dayWord, days, hours, minutes, seconds);
       },
       [self] {
         C* p = self.get();

@@ -48,6 +48,12 @@ class caishenNimblyUIManager : public NimblyJiangLiUIBase<caishenNimblyUIManager
   void NimblyRefreshCaiShen();
   void NimblyBindValue();
   static std::string NimblygetRewardText(const NimblyCaiShenRewardItem& item);
+  // The text of "caishenreward" for one claim record (the treasure bowl's rows too).
+  static std::string NimblygetRewardText(const std::string& playerName, int32_t useGold, int32_t rewardGold);
+  // The money tree's countdown texts (the treasure bowl's too): under a day no days and the clock;
+  // from one day the days, and the day word directly before the clock.
+  static void NimblyDrawTime(plat::ui::Label* dayLabel, plat::ui::Label* timeLabel, const std::string& dayWord,
+                             int64_t days, int64_t hours, int64_t minutes, int64_t seconds);
   // Whether the player's VIP level reaches needVip; else the VIP dialog.
   bool NimblyCheckExploreVisitVIP(int32_t needVip);
   void OnGetBtnNimblyClick(plat::SceneObject* sender);

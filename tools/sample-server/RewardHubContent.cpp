@@ -133,6 +133,11 @@ void RewardHubContent::SetJuBaoPenVip(int32_t vip) {
   juBaoPen_->vipLevel = vip;
 }
 
+void RewardHubContent::RefuseNextFightClaim(int32_t status) {
+  std::lock_guard<std::mutex> lock(mu_);
+  fightRefusal_ = status;
+}
+
 void RewardHubContent::FailNextClaim() {
   std::lock_guard<std::mutex> lock(mu_);
   failNext_ = true;
@@ -221,6 +226,27 @@ void RewardHubContent::Register(GameServer& game) {
     r.resp = plat::proto::Clone(*juBaoPen_);
     if (player_) {
       player_->gold += caiShenWin_ - juBaoPen_->needGold;
+      r.playerInfo = plat::proto::Clone(*player_);
+    }
+    return GameServer::Answer::Ok(r);
+  });
+  game.Handle("GetFightReward", [this](const GameServer::Command& cmd) {
+    auto req = cmd.Decode<NimblyGetFightRewardReq>();
+    if (!req) return GameServer::Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyGetFightRewardResp r;
+    r.item = std::make_shared<NimblyFightRewardItem>();
+    r.item->needFight = req->fight;
+    r.item->totalCount = 10;
+    if (fightRefusal_ != 0) {
+      r.status = fightRefusal_;
+      fightRefusal_ = 0;
+      return GameServer::Answer::Ok(r);
+    }
+    r.item->received = true;
+    r.item->leaveCount = 5;
+    if (player_) {
+      player_->gold += kClaimGold;
       r.playerInfo = plat::proto::Clone(*player_);
     }
     return GameServer::Answer::Ok(r);

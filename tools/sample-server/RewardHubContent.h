@@ -46,6 +46,9 @@ class RewardHubContent {
   // The gold the next money-god claims pay out.
   void SetCaiShenWin(int32_t gold);
   void SetJuBaoPenVip(int32_t vip);
+  // "GetFightReward" marks the named row claimed with 100 gold; after this, the next one is
+  // refused with the status and the row left without claims.
+  void RefuseNextFightClaim(int32_t status);
 
  private:
   struct Kept {
@@ -68,6 +71,7 @@ class RewardHubContent {
   std::shared_ptr<NimblyCaiShenResp> caiShen_;
   int32_t caiShenWin_ = 150;
   std::shared_ptr<NimblyJuBaoPenResp> juBaoPen_;
+  int32_t fightRefusal_ = 0;
   std::map<std::string, Kept> byCommand_;
 };
 

@@ -9,6 +9,7 @@
 #include "meta/shop/CallOutGiftNimblyUIManager.h"
 #include "meta/shop/GiftCountdown.h"
 #include "meta/shop/caishenNimblyUIManager.h"
+#include "meta/shop/fightrewardNimblyUIManager.h"
 #include "meta/shop/jubaopenNimblyUIManager.h"
 #include "meta/shop/jiangliNimblyUIManager.h"
 #include "modes/stages/NimblyCheckStatusHelper.h"
@@ -500,6 +501,7 @@ void Register() {
   JiangLiPanels::Register(14, &huntsoulgiftNimblyUIManager::Show);
   JiangLiPanels::Register(CallOutGiftNimblyUIManager::kEntry, &CallOutGiftNimblyUIManager::Show);
   JiangLiPanels::Register(caishenNimblyUIManager::kEntry, &caishenNimblyUIManager::Show);
+  JiangLiPanels::Register(fightrewardNimblyUIManager::kEntry, &fightrewardNimblyUIManager::Show);
 }
 
 }  // namespace huodong_gift_panels

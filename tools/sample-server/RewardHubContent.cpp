@@ -4,6 +4,7 @@
 #include "records/ActivityGiftRequests.h"
 #include "records/CardRequests.h"
 #include "records/Login.h"
+#include "records/WelfareRequests.h"
 #include "records/SessionCore.h"
 
 namespace sample {
@@ -249,6 +250,41 @@ void RewardHubContent::Register(GameServer& game) {
       player_->gold += kClaimGold;
       r.playerInfo = plat::proto::Clone(*player_);
     }
+    return GameServer::Answer::Ok(r);
+  });
+  game.Handle("RewardLevelGift", [this](const GameServer::Command& cmd) {
+    auto req = cmd.Decode<NimblyRewardLevelGiftReq>();
+    if (!req) return GameServer::Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyRewardLevelGiftResp r;
+    if (failNext_) {
+      failNext_ = false;
+      return GameServer::Answer::Ok(r);
+    }
+    r.success = true;
+    r.item = std::make_shared<NimblyLevelGiftItem>();
+    r.item->level = req->Level;
+    r.item->received = true;
+    if (player_) {
+      player_->gold += kClaimGold;
+      r.playerInfo = plat::proto::Clone(*player_);
+    }
+    return GameServer::Answer::Ok(r);
+  });
+  game.Handle("RewardLoginGift", [this](const GameServer::Command& cmd) {
+    auto req = cmd.Decode<NimblyRewardLoginGiftReq>();
+    if (!req) return GameServer::Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyRewardLoginGiftResp r;
+    if (failNext_) {
+      failNext_ = false;
+      return GameServer::Answer::Ok(r);
+    }
+    r.success = true;
+    r.item = std::make_shared<NimblyLoginGiftItem>();
+    r.item->day = req->day;
+    r.item->status = 2;
+    if (player_) r.playerInfo = plat::proto::Clone(*player_);
     return GameServer::Answer::Ok(r);
   });
   game.Handle("hanHuaInit", [this](const GameServer::Command&) {

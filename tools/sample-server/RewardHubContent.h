@@ -46,7 +46,8 @@ class RewardHubContent {
   // The gold the next money-god claims pay out.
   void SetCaiShenWin(int32_t gold);
   void SetJuBaoPenVip(int32_t vip);
-  // "GetFightReward" marks the named row claimed with 100 gold; after this, the next one is
+  // "RewardLevelGift" claims the named level with 100 gold, "RewardLoginGift" the named day without
+  // gold (both success false after FailNextClaim). "GetFightReward" marks the named row claimed with 100 gold; after this, the next one is
   // refused with the status and the row left without claims.
   void RefuseNextFightClaim(int32_t status);
 

@@ -8,6 +8,7 @@
 #include "login/GenSDKHelper.h"
 #include "meta/shop/CallOutGiftNimblyUIManager.h"
 #include "meta/shop/GiftCountdown.h"
+#include "meta/shop/LevelLoginGiftPanels.h"
 #include "meta/shop/caishenNimblyUIManager.h"
 #include "meta/shop/fightrewardNimblyUIManager.h"
 #include "meta/shop/jubaopenNimblyUIManager.h"
@@ -502,6 +503,8 @@ void Register() {
   JiangLiPanels::Register(CallOutGiftNimblyUIManager::kEntry, &CallOutGiftNimblyUIManager::Show);
   JiangLiPanels::Register(caishenNimblyUIManager::kEntry, &caishenNimblyUIManager::Show);
   JiangLiPanels::Register(fightrewardNimblyUIManager::kEntry, &fightrewardNimblyUIManager::Show);
+  JiangLiPanels::Register(LevelGiftRows::kEntry, &levelgiftNimblyUIManager::Show);
+  JiangLiPanels::Register(LoginGiftRows::kEntry, &logingiftNimblyUIManager::Show);
 }
 
 }  // namespace huodong_gift_panels

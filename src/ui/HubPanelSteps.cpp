@@ -1,5 +1,8 @@
 #include "ui/HubPanelSteps.h"
 
+#include "core/LayerManager.h"
+#include "core/SceneUtils.h"
+#include "platform/engine/Routine.h"
 #include "platform/media/Particles.h"
 #include "platform/widgets/Panel.h"
 
@@ -27,6 +30,20 @@ void Raise(plat::SceneObject* obj, const std::vector<plat::LiveRef<plat::ui::Pan
     p->depth = depth + static_cast<int32_t>(i) + 3;
     if (!p->sceneObject()->activeSelf()) p->sceneObject()->SetActive(true);
   }
+}
+
+namespace {
+plat::Routine BackOnItsLayer(plat::LiveRef<plat::SceneObject> obj) {
+  co_yield plat::NextFrame();
+  if (plat::SceneObject* o = obj.get()) LocalUtils::Utils::SetChildLayer(o, o->layer());
+}
+}  // namespace
+
+void HideForOneFrame(plat::Component& owner, const std::string& task) {
+  plat::SceneObject* o = owner.sceneObject();
+  LocalUtils::Utils::SetChildLayer(o, LayerManager::NoShow);
+  owner.StopRoutine(task);
+  owner.StartRoutine(task, BackOnItsLayer(plat::LiveRef<plat::SceneObject>(o)));
 }
 
 }  // namespace hub_panel_steps

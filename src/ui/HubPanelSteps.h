@@ -4,8 +4,10 @@
 // playing, and raising the drawing panels above the hub's list (panel i at depth + i + 3, each
 // activated).
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
 
@@ -23,5 +25,8 @@ void Collect(plat::SceneObject* obj, std::vector<plat::LiveRef<plat::ui::Panel>>
 void PlayStopped(const std::vector<plat::LiveRef<plat::ParticleSystem>>& fxs);
 // Activates obj and puts its drawing panels above a list drawn at depth.
 void Raise(plat::SceneObject* obj, const std::vector<plat::LiveRef<plat::ui::Panel>>& panels, int32_t depth);
+// A hub's first frame on screen: every descendant of the owner's object on the layer NoShow, back on
+// the object's own layer one frame later (a task of the owner named task, a running one replaced).
+void HideForOneFrame(plat::Component& owner, const std::string& task);
 
 }  // namespace hub_panel_steps

@@ -47,26 +47,10 @@ void C::NimblyLoadValue() {
 void C::NimblyInitPayGift() {
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h) return;
-  plat::LiveRef<C> self(this);
   // 1
-  h->NimblyInitCallOutGift(
-      [self](std::shared_ptr<NimblyCallOutGiftResp> r) {
-        if (C* p = self.get()) {
-          p->myResp = std::move(r);
-          p->NimblyBindPayGift();
-        }
-      },
-      nullptr);
+  h->NimblyInitCallOutGift(StoreAndBind(this, &C::myResp, &C::NimblyBindPayGift), nullptr);
   // 2
-  if (myResp && myResp->timesup)
-    h->NimblyRefreshCallOutGift(
-        [self](std::shared_ptr<NimblyCallOutGiftResp> r) {
-          C* p = self.get();
-          if (!p || !r) return;
-          p->myResp = std::move(r);
-          p->NimblyBindPayGift();
-        },
-        nullptr);
+  if (myResp && myResp->timesup) h->NimblyRefreshCallOutGift(StoreAndBind(this, &C::myResp, &C::NimblyBindPayGift, true), nullptr);
 }
 
 void C::NimblyBindPayGift() {
@@ -99,10 +83,7 @@ plat::Routine C::ShowTime() {
         C* p = self.get();
         return p && p->myResp ? &p->myResp->reminTime : nullptr;
       },
-      [self] {
-        C* p = self.get();
-        return p && p->enabled() && p->sceneObject()->activeInHierarchy();
-      },
+      ShownOf(this),
       [self](int64_t days, int64_t hours, int64_t minutes, int64_t seconds) {
         C* p = self.get();
         if (!p) return;
@@ -110,12 +91,7 @@ plat::Routine C::ShowTime() {
         SetText(p->leaveTimeLabel, StringFormatArgs("{0}:{1}:{2}", NimblyCompleteZero(hours), NimblyCompleteZero(minutes),
                                                     NimblyCompleteZero(seconds)));
       },
-      [self] {
-        C* p = self.get();
-        if (!p) return;
-        SetShown(p->timeObj.get(), false);
-        SetShown(p->endObj.get(), true);
-      },
+      EndedOf(this),
       [self] {
         C* p = self.get();
         NimblyHttpWrapper* h = NimblyHttpWrapper::instance();

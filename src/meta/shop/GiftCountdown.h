@@ -6,8 +6,11 @@
 // count goes on in the same task.
 #include <cstdint>
 #include <functional>
+#include <memory>
 
+#include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/SceneObject.h"
 
 struct GiftCountdown {
   std::function<const int64_t*()> remaining;  // the record's milliseconds left; null without a record
@@ -18,3 +21,39 @@ struct GiftCountdown {
 };
 
 plat::Routine RunGiftCountdown(GiftCountdown c);
+
+// The callback of a record read or refresh: while the panel lives, the record (unless skipNull and
+// it is null) becomes the panel's field and the panel draws it.
+template <class P, class R>
+std::function<void(std::shared_ptr<R>)> StoreAndBind(P* panel, std::shared_ptr<R> P::*field, void (P::*bind)(),
+                                                     bool skipNull = false) {
+  plat::LiveRef<P> self(panel);
+  return [self, field, bind, skipNull](std::shared_ptr<R> r) {
+    P* p = self.get();
+    if (!p || (skipNull && !r)) return;
+    p->*field = std::move(r);
+    (p->*bind)();
+  };
+}
+
+// The countdown's shown test of a panel or window: enabled and its object shown.
+template <class P>
+std::function<bool()> ShownOf(P* panel) {
+  plat::LiveRef<P> self(panel);
+  return [self] {
+    P* p = self.get();
+    return p && p->enabled() && p->sceneObject()->activeInHierarchy();
+  };
+}
+
+// The countdown's ended step of a panel or window with timeObj and endObj.
+template <class P>
+std::function<void()> EndedOf(P* panel) {
+  plat::LiveRef<P> self(panel);
+  return [self] {
+    P* p = self.get();
+    if (!p) return;
+    if (plat::SceneObject* t = p->timeObj.get()) t->SetActive(false);
+    if (plat::SceneObject* e = p->endObj.get()) e->SetActive(true);
+  };
+}

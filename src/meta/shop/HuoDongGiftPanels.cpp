@@ -278,10 +278,7 @@ plat::Routine NimblyHuoDongGiftPanel::ShowTime() {
         NimblyHuoDongGiftPanel* p = self.get();
         return p && p->myResp ? p->myResp.endTime : nullptr;
       },
-      [self] {
-        NimblyHuoDongGiftPanel* p = self.get();
-        return p && p->enabled() && p->sceneObject()->activeInHierarchy();
-      },
+      ShownOf(this),
       [self](int64_t days, int64_t hours, int64_t minutes, int64_t seconds) {
         NimblyHuoDongGiftPanel* p = self.get();
         if (!p) return;
@@ -289,12 +286,7 @@ plat::Routine NimblyHuoDongGiftPanel::ShowTime() {
         SetText(p->leaveTimeLabel, StringFormatArgs("{0}:{1}:{2}", NimblyCompleteZero(hours), NimblyCompleteZero(minutes),
                                                     NimblyCompleteZero(seconds)));
       },
-      [self] {
-        NimblyHuoDongGiftPanel* p = self.get();
-        if (!p) return;
-        SetShown(p->timeObj.get(), false);
-        SetShown(p->endObj.get(), true);
-      },
+      EndedOf(this),
       [self] {
         // Read and drawn again in this same task.
         NimblyHuoDongGiftPanel* p = self.get();

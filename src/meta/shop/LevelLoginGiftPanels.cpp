@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "core/SysDelegate.h"
 #include "login/GenSDKHelper.h"
+#include "meta/shop/GiftCountdown.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/widgets/WidgetLists.h"
 #include "records/SessionCore.h"
@@ -98,13 +99,7 @@ void GiftRowsPanel<Self, Rows>::NimblyLoadValue() {
   if (state) return;
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h) return;
-  plat::LiveRef<GiftRowsPanel> self(this);
-  Rows::Cached(*h, [self](std::shared_ptr<typename Rows::Resp> r) {
-    GiftRowsPanel* p = self.get();
-    if (!p || !r) return;
-    p->state = std::move(r);
-    p->BindRows();
-  });
+  Rows::Cached(*h, StoreAndBind(this, &GiftRowsPanel::state, &GiftRowsPanel::BindRows, true));
 }
 
 template <class Self, class Rows>

@@ -60,30 +60,14 @@ void C::NimblyLoadValue() {
 void C::NimblyInitValue() {
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h) return;
-  plat::LiveRef<C> self(this);
-  h->NimblyInitCaiShen(
-      [self](std::shared_ptr<NimblyCaiShenResp> r) {
-        if (C* p = self.get()) {
-          p->myResp = std::move(r);
-          p->NimblyBindValue();
-        }
-      },
-      nullptr);
+  h->NimblyInitCaiShen(StoreAndBind(this, &C::myResp, &C::NimblyBindValue), nullptr);
   NimblyRefreshCaiShen();
 }
 
 void C::NimblyRefreshCaiShen() {
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h) return;
-  plat::LiveRef<C> self(this);
-  h->NimblyRefreshCaiShen(
-      [self](std::shared_ptr<NimblyCaiShenResp> r) {
-        C* p = self.get();
-        if (!p || !r) return;
-        p->myResp = std::move(r);
-        p->NimblyBindValue();
-      },
-      nullptr);
+  h->NimblyRefreshCaiShen(StoreAndBind(this, &C::myResp, &C::NimblyBindValue, true), nullptr);
 }
 
 plat::Routine C::syncRewardItems() {
@@ -140,31 +124,15 @@ plat::Routine C::ShowTime() {
         C* p = self.get();
         return p && p->myResp ? &p->myResp->endTime : nullptr;
       },
-      [self] {
-        C* p = self.get();
-        return p && p->enabled() && p->sceneObject()->activeInHierarchy();
-      },
+      ShownOf(this),
       [self, dayWord](int64_t days, int64_t hours, int64_t minutes, int64_t seconds) {
         if (C* p = self.get()) NimblyDrawTime(p->leaveDayLabel.get(), p->leaveTimeLabel.get(), dayWord, days, hours, minutes, seconds);
       },
-      [self] {
-        C* p = self.get();
-        if (!p) return;
-        SetShown(p->timeObj.get(), false);
-        SetShown(p->endObj.get(), true);
-      },
+      EndedOf(this),
       [self] {
         C* p = self.get();
         NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
-        if (!p || !h) return;
-        h->NimblyInitCaiShen(
-            [self](std::shared_ptr<NimblyCaiShenResp> r) {
-              if (C* q = self.get()) {
-                q->myResp = std::move(r);
-                q->NimblyBindValue();
-              }
-            },
-            nullptr);
+        if (p && h) h->NimblyInitCaiShen(StoreAndBind(p, &C::myResp, &C::NimblyBindValue), nullptr);
       },
   });
 }

@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "core/SysDelegate.h"
 #include "login/GenSDKHelper.h"
+#include "meta/shop/GiftCountdown.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/widgets/WidgetLists.h"
 #include "records/SessionCore.h"
@@ -81,15 +82,7 @@ void F::NimblyLoadValue() {
 void F::NimblyInitPayGift() {
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h) return;
-  plat::LiveRef<F> self(this);
-  h->NimblyInitFightReward(
-      [self](std::shared_ptr<NimblyFightRewardResp> r) {
-        if (F* p = self.get()) {
-          p->fightRewardResp = std::move(r);
-          p->NimblyBindPayGift();
-        }
-      },
-      nullptr);
+  h->NimblyInitFightReward(StoreAndBind(this, &F::fightRewardResp, &F::NimblyBindPayGift), nullptr);
 }
 
 void F::NimblyBindPayGift() {

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "core/Format.h"
-#include "core/LayerManager.h"
 #include "core/NimblyMainSceneLoader.h"
 #include "core/SceneUtils.h"
 #include "core/SysDelegate.h"
@@ -20,6 +19,7 @@
 #include "resources/ObjectCache.h"
 #include "resources/ResTableContainer.h"
 #include "resources/ResTableFullNameWrapper.h"
+#include "ui/HubPanelSteps.h"
 #include "ui/NimblyJiangLiUIBase.h"
 #include "ui/NimblyShadow.h"
 #include "ui/NimblyTopWindowContent.h"
@@ -309,14 +309,7 @@ void W::NimblydoUnhide() {
 void W::NimblyDoShowUI() {
   UIManager::NimblyDoShowUI();
   // One frame on the hidden layer, so the hub is first drawn once everything is in place.
-  LocalUtils::Utils::SetChildLayer(sceneObject(), LayerManager::NoShow);
-  StopRoutine(kShowTask);
-  StartRoutine(kShowTask, DoShow());
-}
-
-plat::Routine W::DoShow() {
-  co_yield plat::NextFrame();
-  LocalUtils::Utils::SetChildLayer(sceneObject(), sceneObject()->layer());
+  hub_panel_steps::HideForOneFrame(*this, kShowTask);
 }
 
 void W::NimblyDoShow3D() {

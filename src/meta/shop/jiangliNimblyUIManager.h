@@ -129,7 +129,6 @@ class jiangliNimblyUIManager : public UIManager {
   static jiangliNimblyUIManager* Current();
 
  private:
-  plat::Routine DoShow();
   // Stores the drawing depth of the list's panel for the panels.
   void StoreDepth();
   // The id whose selection is running now (a re-entry from the list with the same id is its own).

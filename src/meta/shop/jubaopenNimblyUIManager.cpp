@@ -119,15 +119,7 @@ void J::NimblyInitValue() {
 void J::NimblyRefreshJuBaoPen() {
   NimblyHttpWrapper* h = Holder();
   if (!h) return;
-  plat::LiveRef<J> self(this);
-  h->NimblyRefreshJuBaoPen(
-      [self](std::shared_ptr<NimblyJuBaoPenResp> r) {
-        J* w = self.get();
-        if (!w || !r) return;
-        w->myResp = std::move(r);
-        w->NimblyBindValue();
-      },
-      nullptr);
+  h->NimblyRefreshJuBaoPen(StoreAndBind(this, &J::myResp, &J::NimblyBindValue, true), nullptr);
 }
 
 plat::Routine J::syncRewardItems() {
@@ -173,21 +165,13 @@ plat::Routine J::ShowTime() {
         J* w = self.get();
         return w && w->myResp ? &w->myResp->endTime : nullptr;
       },
-      [self] {
-        J* w = self.get();
-        return w && w->enabled() && w->sceneObject()->activeInHierarchy();
-      },
+      ShownOf(this),
       [self, dayWord](int64_t days, int64_t hours, int64_t minutes, int64_t seconds) {
         if (J* w = self.get())
           caishenNimblyUIManager::NimblyDrawTime(w->leaveDayLabel.get(), w->leaveTimeLabel.get(), dayWord, days, hours,
                                                  minutes, seconds);
       },
-      [self] {
-        J* w = self.get();
-        if (!w) return;
-        SetShown(w->timeObj.get(), false);
-        SetShown(w->endObj.get(), true);
-      },
+      EndedOf(this),
       [self] {
         // The bowl asks the server again; its bind restarts the countdown.
         if (J* w = self.get()) w->NimblyRefreshJuBaoPen();

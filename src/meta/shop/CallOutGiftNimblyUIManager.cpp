@@ -84,13 +84,7 @@ plat::Routine C::ShowTime() {
         return p && p->myResp ? &p->myResp->reminTime : nullptr;
       },
       ShownOf(this),
-      [self](int64_t days, int64_t hours, int64_t minutes, int64_t seconds) {
-        C* p = self.get();
-        if (!p) return;
-        SetText(p->leaveDayLabel, std::to_string(days));
-        SetText(p->leaveTimeLabel, StringFormatArgs("{0}:{1}:{2}", NimblyCompleteZero(hours), NimblyCompleteZero(minutes),
-                                                    NimblyCompleteZero(seconds)));
-      },
+      DrawClock(leaveDayLabel, leaveTimeLabel),
       EndedOf(this),
       [self] {
         C* p = self.get();

@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/widgets/Label.h"
 
 struct GiftCountdown {
   std::function<const int64_t*()> remaining;  // the record's milliseconds left; null without a record
@@ -57,3 +59,8 @@ std::function<void()> EndedOf(P* panel) {
     if (plat::SceneObject* e = p->endObj.get()) e->SetActive(true);
   };
 }
+
+// The countdown's drawing of a panel with leaveDayLabel and leaveTimeLabel: the days, and
+// "{0}:{1}:{2}" with two-digit hours, minutes and seconds.
+std::function<void(int64_t, int64_t, int64_t, int64_t)> DrawClock(plat::LiveRef<plat::ui::Label> dayLabel,
+                                                                   plat::LiveRef<plat::ui::Label> timeLabel);

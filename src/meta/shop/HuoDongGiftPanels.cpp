@@ -90,45 +90,45 @@ void Reselect(int32_t entry) {
 
 // ---- the members ----
 
-#define NIMBLY_MEMBER_SPEC(Name, ...)               \
-  const HuoDongGiftMember& Name::Spec() {           \
-    static const HuoDongGiftMember spec = __VA_ARGS__; \
-    return spec;                                    \
+#define NIMBLY_GIFT_MEMBER(Name, ...)               \
+  const HuoDongGiftMember& Name::Row() {            \
+    static const HuoDongGiftMember row = __VA_ARGS__;  \
+    return row;                                     \
   }
 
 using H = NimblyHttpWrapper;
 
-NIMBLY_MEMBER_SPEC(lookforgiftNimblyUIManager,
+NIMBLY_GIFT_MEMBER(lookforgiftNimblyUIManager,
                    {8, "ui_win_lookforgift", "lookForGiftDesp", true, nullptr, M::Jump::LookFor, "LookForGift_{0}_{1}",
                     M::After::RebindList, true, false, ReadOf(&H::NimblyInitLookForGift),
                     ReadOf(&H::NimblyRefreshLookForGift), ClaimOf(&H::NimblyGetLookForGift),
                     SortedOf(&H::NimblyGetLookForGiftItems)})
-NIMBLY_MEMBER_SPEC(huntsoulgiftNimblyUIManager,
+NIMBLY_GIFT_MEMBER(huntsoulgiftNimblyUIManager,
                    {14, "ui_win_huntsoulgift", "huntSoulGiftDesp", true, nullptr, M::Jump::HuntSoul,
                     "HuntSoulGift_{0}_{1}", M::After::WholeBind, true, false, ReadOf(&H::NimblyInitHuntSoulGift),
                     ReadOf(&H::NimblyRefreshHuntSoulGift), ClaimOf(&H::NimblyGetHuntSoulGift),
                     SortedOf(&H::NimblyGetHuntSoulGiftItems)})
-NIMBLY_MEMBER_SPEC(paygiftNimblyUIManager,
+NIMBLY_GIFT_MEMBER(paygiftNimblyUIManager,
                    {5, "ui_win_paygift", "payGiftDesp", false, nullptr, M::Jump::None, "PayGift_{0}_{1}",
                     M::After::Nothing, false, false, ReadOf(&H::NimblyPayGift), nullptr, ClaimOf(&H::NimblyGetPayGift),
                     nullptr})
-NIMBLY_MEMBER_SPEC(paydaygiftNimblyUIManager,
+NIMBLY_GIFT_MEMBER(paydaygiftNimblyUIManager,
                    {9, "ui_win_paydaygift", "payDayGiftDesp", false, "{0}--{1}", M::Jump::None, "PayDayGift_{0}_{1}",
                     M::After::Nothing, false, true, ReadOf(&H::NimblyPayDayGift), nullptr,
                     [](int32_t id, std::function<void(bool)> done) {
                       if (NimblyHttpWrapper* h = Holder()) h->NimblyGetPayDayGift(id, false, std::move(done), nullptr);
                     },
                     nullptr})
-NIMBLY_MEMBER_SPEC(dailypayNimblyUIManager,
+NIMBLY_GIFT_MEMBER(dailypayNimblyUIManager,
                    {12, "ui_win_dailypay", "dailyPayGiftDesp", false, "{0}--{1}", M::Jump::None, "DailyPayGift_{0}_{1}",
                     M::After::Nothing, false, false, ReadOf(&H::NimblyDailyPayGift), nullptr,
                     ClaimOf(&H::NimblyGetDailyPayGift), nullptr})
-NIMBLY_MEMBER_SPEC(spendgoldNimblyUIManager,
+NIMBLY_GIFT_MEMBER(spendgoldNimblyUIManager,
                    {13, "ui_win_spendgold", "spendGoidGiftDesp", false, "{0}~{1}", M::Jump::None, "SpendGoldGift_{0}_{1}",
                     M::After::Nothing, false, false, ReadOf(&H::NimblySpendGoldGift), nullptr,
                     ClaimOf(&H::NimblyGetSpendGoldGift), nullptr})
 
-#undef NIMBLY_MEMBER_SPEC
+#undef NIMBLY_GIFT_MEMBER
 
 // ---- rows ----
 
@@ -279,13 +279,7 @@ plat::Routine NimblyHuoDongGiftPanel::ShowTime() {
         return p && p->myResp ? p->myResp.endTime : nullptr;
       },
       ShownOf(this),
-      [self](int64_t days, int64_t hours, int64_t minutes, int64_t seconds) {
-        NimblyHuoDongGiftPanel* p = self.get();
-        if (!p) return;
-        SetText(p->leaveDayLabel, std::to_string(days));
-        SetText(p->leaveTimeLabel, StringFormatArgs("{0}:{1}:{2}", NimblyCompleteZero(hours), NimblyCompleteZero(minutes),
-                                                    NimblyCompleteZero(seconds)));
-      },
+      DrawClock(leaveDayLabel, leaveTimeLabel),
       EndedOf(this),
       [self] {
         // Read and drawn again in this same task.

@@ -164,10 +164,10 @@ class NimblyHuoDongGiftPanel : public NimblyJiangLiPanel {
 #define NIMBLY_HUODONG_GIFT_PANEL(Name)                                                                   \
   class Name : public NimblyJiangLiUIBase<Name, NimblyHuoDongGiftPanel> {                                 \
    public:                                                                                                \
-    static const HuoDongGiftMember& Spec();                                                               \
-    const HuoDongGiftMember& Member() const override { return Spec(); }                                   \
+    static const HuoDongGiftMember& Row();                                                                \
+    const HuoDongGiftMember& Member() const override { return Row(); }                                    \
     static void Show(plat::SceneObject* parent, plat::SceneObject* obj, Update update, CacheObj cacheObj) { \
-      ShowPanel(parent, obj, Spec().asset, std::move(update), std::move(cacheObj), {NimblyHuoDongGiftList::kRowAsset}); \
+      ShowPanel(parent, obj, Row().asset, std::move(update), std::move(cacheObj), {NimblyHuoDongGiftList::kRowAsset}); \
     }                                                                                                     \
   }
 

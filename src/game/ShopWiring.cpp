@@ -1,5 +1,9 @@
 #include "game/ShopWiring.h"
 
+#include "core/SocialMetaDelegate.h"
+#include "meta/guides/RewardHubSeam.h"
+#include "meta/shop/HuoDongGiftPanels.h"
+#include "meta/shop/jiangliNimblyUIManager.h"
 #include "meta/shop/NimblyStoreItemList.h"
 #include "meta/shop/PayWayNimblyUIManager.h"
 #include "meta/shop/TomorrowGiftNimblyUIManager.h"
@@ -22,6 +26,17 @@ void WireShop() {
   TomorrowGiftNimblyUIManager::RegisterWindowType();
   // The daily buy gift.
   buygiftNimblyUIManager::RegisterWindowType();
+  // The reward hub with its start-up popup, and the entry selection other windows ask for once the
+  // hub is shown.
+  jiangliNimblyUIManager::RegisterWindowType();
+  // The timed activity gift panels of the hub and their two stand-alone windows.
+  huodong_gift_panels::Register();
+  RewardHubSeam::Current().select = [](plat::SceneObject* hub, int32_t id) {
+    if (auto* w = hub ? hub->GetComponent<jiangliNimblyUIManager>() : nullptr) w->NimblyOnJiangLiItemNimblyClick(id);
+  };
+  SocialMetaDelegate::selectJiangLiEntry = [](int32_t id) {
+    if (jiangliNimblyUIManager* w = jiangliNimblyUIManager::Current()) w->NimblyOnJiangLiItemNimblyClick(id);
+  };
 }
 
 }  // namespace game

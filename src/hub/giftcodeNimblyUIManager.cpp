@@ -12,17 +12,14 @@
 #include "net/NimblyHttpWrapper.h"
 #include "net/PasswordSettings.h"
 #include "platform/engine/AsciiText.h"
-#include "platform/engine/Log.h"
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/WidgetLists.h"
 #include "records/GiftRequests.h"
 #include "records/SessionCore.h"
-#include "resources/ObjectCache.h"
 #include "ui/NimblyFloatView.h"
 #include "ui/NimblyReceivedItemView.h"
 #include "ui/NimblyTopWindowContent.h"
 #include "ui/OnClickWrapper.h"
-#include "ui/UIController.h"
 
 namespace {
 
@@ -46,38 +43,11 @@ using hub_detail::ListsOf;
 }  // namespace
 
 void giftcodeNimblyUIManager::Show(plat::SceneObject* parent, plat::SceneObject* obj, Update update, CacheObj cacheObj) {
-  auto shown = [update = std::move(update), cacheObj = std::move(cacheObj)](plat::SceneObject* o) {
-    auto* panel = o->GetComponent<giftcodeNimblyUIManager>();
-    if (!panel) panel = o->AddComponent<giftcodeNimblyUIManager>();
-    panel->NimblyShow(update);
-    if (cacheObj) cacheObj(o);
-  };
-  if (obj) {
-    obj->SetActive(true);
-    return shown(obj);
-  }
-  ObjectCache* cache = ObjectCache::instance();
-  if (!cache) {
-    plat::EngineLog::Error("the gift-code panel has no asset cache to come from");
-    return;
-  }
-  UIController* c = UIController::instance();
-  UIManager* current = c ? c->uiManager.get() : nullptr;
-  const std::string group = current ? current->GetGroupName() : std::string();
-  plat::LiveRef<plat::SceneObject> parentRef(parent);
-  cache->CacheAssets(false, group, nullptr, [parentRef, shown] {
-    ObjectCache* oc = ObjectCache::instance();
-    plat::SceneObject* p = parentRef.get();
-    plat::SceneObject* o = oc && p ? oc->CreateObject(kAssetName, true, p) : nullptr;
-    if (!o) {
-      plat::EngineLog::Error(std::string("the gift-code panel could not be made from \"") + kAssetName + "\"");
-      return;
-    }
-    shown(o);
-  }, {kAssetName});
+  ShowPanel(parent, obj, kAssetName, std::move(update), std::move(cacheObj));
 }
 
 void giftcodeNimblyUIManager::SetUp() {
+  NimblyJiangLiUIBase::SetUp();
   plat::ui::WidgetLists* lists = ListsOf(sceneObject());
   if (!lists) return;
   input = lists->At<plat::ui::InputField>("inputs", 0);
@@ -92,12 +62,10 @@ void giftcodeNimblyUIManager::SetUp() {
   }
 }
 
-void giftcodeNimblyUIManager::NimblyShow(Update update) {
-  onUpdate = std::move(update);
-  NimblyLoadValue();
+void giftcodeNimblyUIManager::NimblyLoadValue() {
+  NimblyJiangLiUIBase::NimblyLoadValue();
+  Empty(input);
 }
-
-void giftcodeNimblyUIManager::NimblyLoadValue() { Empty(input); }
 
 void giftcodeNimblyUIManager::OnGiftCodeBtnNimblyClick(plat::SceneObject*) {
   // 1

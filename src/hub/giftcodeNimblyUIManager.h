@@ -4,33 +4,28 @@
 // items. The code reaches the request as valid UTF-8 (ill-formed bytes become U+FFFD).
 #include <functional>
 
-#include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
+#include "ui/NimblyJiangLiUIBase.h"
 
 namespace plat::ui {
 class InputField;
 }  // namespace plat::ui
 
-class giftcodeNimblyUIManager : public plat::Component {
+class giftcodeNimblyUIManager : public NimblyJiangLiUIBase<giftcodeNimblyUIManager> {
  public:
   static constexpr const char* kAssetName = "ui_win_giftcode";
-  using Update = std::function<void()>;
-  using CacheObj = std::function<void(plat::SceneObject*)>;
 
   plat::LiveRef<plat::ui::InputField> input;
   plat::LiveRef<plat::SceneObject> giftCodeBtn;
-  Update onUpdate;
-  // The received-items view kept for the next redemption.
-  plat::LiveRef<plat::SceneObject> viewObj;
+  // onUpdate and viewObj (the received-items view kept for the next redemption) are the base's.
 
   // Reuses obj when given (activated, its panel component found or added), else creates the panel
-  // from the asset under parent, once the asset is cached (in the group of the window current
-  // then); then shows it with update and hands its object to cacheObj.
+  // from the asset under parent, once the asset is cached in the reward hub's group; then shows it
+  // with update and hands its object to cacheObj.
   static void Show(plat::SceneObject* parent, plat::SceneObject* obj, Update update, CacheObj cacheObj);
-  void NimblyShow(Update update);
-  // Empties the input.
-  void NimblyLoadValue();
+  // Plays the effects and empties the input.
+  void NimblyLoadValue() override;
   void OnGiftCodeBtnNimblyClick(plat::SceneObject* sender);
 
   void SetUp() override;

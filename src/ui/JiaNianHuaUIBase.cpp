@@ -7,6 +7,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/widgets/Panel.h"
 #include "resources/ObjectCache.h"
+#include "ui/HubPanelSteps.h"
 #include "ui/NimblyTopWindowContent.h"
 
 JiaNianHuaUIBase::HubState& JiaNianHuaUIBase::hub() {
@@ -14,28 +15,12 @@ JiaNianHuaUIBase::HubState& JiaNianHuaUIBase::hub() {
   return s;
 }
 
-void JiaNianHuaUIBase::SetUp() {
-  plat::SceneObject* obj = sceneObject();
-  panels.clear();
-  for (plat::ui::Panel* p : obj->GetComponentsInChildren<plat::ui::Panel>(true)) panels.emplace_back(p);
-  fxs.clear();
-  for (plat::ParticleSystem* p : obj->GetComponentsInChildren<plat::ParticleSystem>(true)) fxs.emplace_back(p);
-}
+void JiaNianHuaUIBase::SetUp() { hub_panel_steps::Collect(sceneObject(), panels, fxs); }
 
-void JiaNianHuaUIBase::LoadValue() {
-  for (auto& ref : fxs)
-    if (plat::ParticleSystem* p = ref.get(); p && !p->isPlaying()) p->Play();
-}
+void JiaNianHuaUIBase::LoadValue() { hub_panel_steps::PlayStopped(fxs); }
 
 void JiaNianHuaUIBase::Show(std::function<void()> update) {
-  if (!sceneObject()->activeSelf()) sceneObject()->SetActive(true);
-  const int32_t depth = hub().depth;
-  for (size_t i = 0; i < panels.size(); ++i) {
-    plat::ui::Panel* p = panels[i].get();
-    if (!p) continue;
-    p->depth = depth + static_cast<int32_t>(i) + 3;
-    if (!p->sceneObject()->activeSelf()) p->sceneObject()->SetActive(true);
-  }
+  hub_panel_steps::Raise(sceneObject(), panels, hub().depth);
   onUpdate = std::move(update);
   if (auto* bar = NimblyTopWindowContent::instance())
     bar->BindUpdateOther([self = plat::LiveRef<JiaNianHuaUIBase>(this)] {

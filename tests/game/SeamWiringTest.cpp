@@ -28,7 +28,6 @@ const std::map<std::string, std::string> kStayEmpty = {
     {"PresentationDelegate.swornGiftName", "the gift table is not built"},
     {"SocialMetaDelegate.beforeSwornStage", "the sworn-bond helpers are not built"},
     {"SocialMetaDelegate.relationTxt", "the sworn-bond helpers are not built"},
-    {"SocialMetaDelegate.selectJiangLiEntry", "the reward hub is not built"},
 };
 
 // The seams of the main window and the navigation bar: filled by the start-up wiring, or left

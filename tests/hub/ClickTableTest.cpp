@@ -306,6 +306,13 @@ TEST_F(ClickTable, EveryHandlerOpensItsWindowAsTheTableSaysOrRefuses) {
   plat::TypeRegistry::Instance().Unregister("TomorrowGiftNimblyUIManager");
   // And the daily buy gift's, which asks for the day's offer before it shows.
   plat::TypeRegistry::Instance().Unregister("buygiftNimblyUIManager");
+  // And the reward hub's, which lists its entries and shows the first one's panel.
+  plat::TypeRegistry::Instance().Unregister("jiangliNimblyUIManager");
+  // And the two daily gift windows', which show their panels from the cached records.
+  plat::TypeRegistry::Instance().Unregister("dailypayjlNimblyUIManager");
+  plat::TypeRegistry::Instance().Unregister("dailyconsumejlNimblyUIManager");
+  // And the treasure bowl's, which asks for its state once shown.
+  plat::TypeRegistry::Instance().Unregister("jubaopenNimblyUIManager");
   for (const Row& r : rows)
     if (std::string(r.window) != nothing && r.pars) { ASSERT_TRUE(Record(r.window)) << r.window << " has a class"; }
   for (const Row& r : rows) {

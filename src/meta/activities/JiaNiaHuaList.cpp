@@ -1,9 +1,8 @@
 #include "meta/activities/JiaNiaHuaList.h"
 
 #include "platform/widgets/WidgetLists.h"
-#include "resources/AtlasManager.h"
-#include "resources/ResTableFullNameWrapper.h"
 #include "ui/OnClickWrapper.h"
+#include "ui/TableIcon.h"
 #include "ui/WidgetSteps.h"
 
 using widget_steps::SetShown;
@@ -27,29 +26,4 @@ void JiaNianHuaItemProp::NimblyDoBindValue(const JiaNianHuaEntry& v) {
   SetShown(redDot.get(), v->IsGet);
 }
 
-namespace {
-void PlaceIcon(plat::ui::Sprite* s) {
-  s->MakePixelPerfect();
-  s->sceneObject()->SetLocalScale(plat::Vec3{0.8f, 0.8f, 0.8f});
-}
-}  // namespace
-
-void JiaNianHuaTbl::BindIcon(plat::ui::Sprite* sprite, const std::string& key) {
-  if (!sprite) return;
-  const std::string atlas = ResTableFullNameWrapper::GetItem(tblName, key, "atlas").value_or(std::string());
-  const std::string icon = ResTableFullNameWrapper::GetItem(tblName, key, "icon").value_or(std::string());
-  if (atlas.empty()) {
-    sprite->SetSpriteName(icon);
-    return PlaceIcon(sprite);
-  }
-  AtlasManager* atlases = AtlasManager::instance();
-  if (!atlases) return;
-  plat::LiveRef<plat::ui::Sprite> target(sprite);
-  atlases->LoadAtlas(atlas, [target, icon](AtlasManager::Atlas a) {
-    plat::ui::Sprite* s = target.get();
-    if (!s) return;
-    if (a) s->SetAtlas(a);
-    s->SetSpriteName(icon);
-    PlaceIcon(s);
-  });
-}
+void JiaNianHuaTbl::BindIcon(plat::ui::Sprite* sprite, const std::string& key) { table_icon::Bind(tblName, sprite, key); }

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "core/Format.h"
-#include "core/LayerManager.h"
 #include "core/NimblyMainSceneLoader.h"
 #include "core/SceneUtils.h"
 #include "core/SysDelegate.h"
@@ -17,6 +16,7 @@
 #include "records/Envelope.h"
 #include "resources/ObjectCache.h"
 #include "script/JiaNianHuaLuaUI.h"
+#include "ui/HubPanelSteps.h"
 #include "ui/NimblyFloatView.h"
 #include "ui/NimblyShadow.h"
 #include "ui/NimblyTopWindowContent.h"
@@ -423,16 +423,8 @@ void W::NimblyDeActive() {
 
 void W::NimblyDoShowUI() {
   UIManager::NimblyDoShowUI();
-  plat::SceneObject* o = sceneObject();
   // One frame on the hidden layer, so the window is first drawn once everything is in place.
-  LocalUtils::Utils::SetChildLayer(o, LayerManager::NoShow);
-  StopRoutine(kShowTask);
-  StartRoutine(kShowTask, DoShow());
-}
-
-plat::Routine W::DoShow() {
-  co_yield plat::NextFrame();
-  LocalUtils::Utils::SetChildLayer(sceneObject(), sceneObject()->layer());
+  hub_panel_steps::HideForOneFrame(*this, kShowTask);
 }
 
 void W::NimblyDoShow3D() {

@@ -117,7 +117,6 @@ class jianianhuaNimblyUIManager : public UIManager {
   void ShowNothing(const Entry& entry, const char* what);
   plat::Routine ReduceEndTime();
   plat::Routine ShowTime();
-  plat::Routine DoShow();
 };
 
 // The rule window "ui_win_jianianhuarule" (cache group "jianianhuarule"): parameter 1 (the rule

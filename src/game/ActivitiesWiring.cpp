@@ -2,18 +2,20 @@
 
 #include "core/SocialMetaDelegate.h"
 #include "game/InitScene.h"
+#include "hub/mainNimblyUIManager.h"
 #include "meta/activities/AccumulationPanels.h"
-#include "meta/activities/DonationEvents.h"
 #include "meta/activities/DayPayLittleNimblyUIManager.h"
+#include "meta/activities/DonationEvents.h"
 #include "meta/activities/ExchangePanels.h"
 #include "meta/activities/NimblyBoxRewardProp.h"
 #include "meta/activities/SalePanels.h"
+#include "meta/activities/bigMillionaireNimblyUIManager.h"
 #include "meta/activities/eatwatermelonNimblyUIManager.h"
 #include "meta/activities/freepowerNimblyUIManager.h"
 #include "meta/activities/jianianhuaNimblyUIManager.h"
 #include "meta/activities/rouletteNimblyUIManager.h"
-#include "meta/activities/bigMillionaireNimblyUIManager.h"
 #include "meta/ranks/ActivityRankPanels.h"
+#include "net/NimblyHttpWrapper.h"
 #include "ui/JiaNianHuaUIBase.h"
 
 namespace game {
@@ -36,6 +38,11 @@ void WireActivities() {
   // The free-stamina claim: the night-scene window and the melon tap game.
   freepowerNimblyUIManager::RegisterWindowType();
   eatwatermelonNimblyUIManager::RegisterWindowType();
+  // The main window's free-stamina button opens them while a claim window is open.
+  MainWindowSeams::Current().freePowerOpen = [] {
+    NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+    return h && h->NimblyShowFreePower();
+  };
   // The small daily recharge gift.
   DayPayLittleNimblyUIManager::RegisterWindowType();
   // The two rank panels live with the ranks; the hub shows them by kind.

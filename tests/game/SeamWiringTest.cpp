@@ -49,7 +49,7 @@ std::vector<WindowSeam> WindowSeams() {
       {"MainWindowSeams.battleLoadingShow", set(m.battleLoadingShow), Seam::Filled, ""},
       {"MainWindowSeams.battleLoadingHide", set(m.battleLoadingHide), Seam::Filled, ""},
       {"MainWindowSeams.initChatInfo", set(m.initChatInfo), Seam::Filled, ""},
-      {"MainWindowSeams.freePowerOpen", set(m.freePowerOpen), Seam::Empty, "the free stamina event is not built"},
+      {"MainWindowSeams.freePowerOpen", set(m.freePowerOpen), Seam::Filled, ""},
       {"MainWindowSeams.limitBossOpen", set(m.limitBossOpen), Seam::Filled, ""},
       {"MainWindowSeams.checkAddSilver", set(m.checkAddSilver), Seam::Filled, ""},
       {"MainWindowSeams.conquerConfig", set(m.conquerConfig), Seam::Filled, ""},

@@ -168,24 +168,28 @@ bool MeleePvpformationNimblyUIManager::isSkipSelect(const Entry& entry) {
 }
 
 void MeleePvpformationNimblyUIManager::SortWuJiangList(std::vector<Entry>& entries) {
-  struct Keyed {
-    Entry entry;
+  // Open first, then barred, then locked (a missing entry last); fight descending within each, ties
+  // in list order. The keys are sorted apart from the entries, which move once at the end.
+  struct Key {
     int64_t fight;
+    uint32_t index;
+    int32_t cls;
   };
-  std::vector<Keyed> keyed;
-  keyed.reserve(entries.size());
-  for (Entry& e : entries) {
+  std::vector<Key> keys;
+  keys.reserve(entries.size());
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const Entry& e = entries[i];
     const WuJiangBase* g = e && e->wuJiangEx ? e->wuJiangEx->wuJiang.get() : nullptr;
-    keyed.push_back({std::move(e), g ? formation_base::DisplayedFight(*g) : 0});
+    const int32_t cls = e ? (e->isLock ? 2 : 0) + (e->wuJiangEx && e->wuJiangEx->isLimit ? 1 : 0) : 3;
+    keys.push_back({g ? formation_base::DisplayedFight(*g) : 0, static_cast<uint32_t>(i), cls});
   }
-  auto cls = [](const Keyed& k) {
-    return k.entry ? (k.entry->isLock ? 2 : 0) + (k.entry->wuJiangEx && k.entry->wuJiangEx->isLimit ? 1 : 0) : 3;
-  };
-  std::stable_sort(keyed.begin(), keyed.end(), [&cls](const Keyed& a, const Keyed& b) {
-    const int ca = cls(a), cb = cls(b);
-    return ca != cb ? ca < cb : a.fight > b.fight;
+  std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+    return a.cls != b.cls ? a.cls < b.cls : a.fight > b.fight;
   });
-  for (size_t i = 0; i < keyed.size(); ++i) entries[i] = std::move(keyed[i].entry);
+  std::vector<Entry> sorted;
+  sorted.reserve(entries.size());
+  for (const Key& k : keys) sorted.push_back(std::move(entries[k.index]));
+  entries.swap(sorted);
 }
 
 void MeleePvpformationNimblyUIManager::LoadFightBtn(int64_t value) {

@@ -26,8 +26,6 @@ const std::map<std::string, std::string> kStayEmpty = {
     {"GlobalDelegate.getPixelScale", "nothing attaches the screen-fitting manager to its object yet"},
     {"PresentationDelegate.swornGiftIcon", "the gift table is not built"},
     {"PresentationDelegate.swornGiftName", "the gift table is not built"},
-    {"SocialMetaDelegate.beforeSwornStage", "the sworn-bond helpers are not built"},
-    {"SocialMetaDelegate.relationTxt", "the sworn-bond helpers are not built"},
     {"SocialMetaDelegate.bindBoxReward", "the activities' reward-box cell is not built"},
     {"SocialMetaDelegate.selectJiangLiEntry", "the reward hub is not built"},
 };

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "SampleBonds.h"
+
 struct NimblyConquerSummaryInfo;
 struct NimblyWujiangTeamInfo;
 struct NimblyZlzyAttribute;
@@ -192,7 +194,9 @@ struct ConquestTavernContent {
   // The state as "initBaZhenTu" first answers it (a test shapes a copy to serve with Replace).
   static std::shared_ptr<NimblyBaZhenTuResp> SampleBaZhenTu();
 
-  static void Register(GameServer& server, std::shared_ptr<Campaign> campaign = nullptr);
+  // The sworn handlers answer the bonded generals of `bonds` (a fresh sample state when none).
+  static void Register(GameServer& server, std::shared_ptr<Campaign> campaign = nullptr,
+                       std::shared_ptr<SampleBonds> bonds = nullptr);
 };
 
 // The sample state of the territory visits and the random events.

@@ -382,6 +382,8 @@ void SwornNimblyUIManager::SetResultHide() {
   SetShown(relationTitleObj.get(), false);
   StopRoutine("ShowTitle");
   StopRoutine("showFX");
+  // an effect of the stopped title task that ends later shows nothing
+  ++resultRun;
 }
 
 void SwornNimblyUIManager::ShowSpine(NimblySex forSex) {
@@ -419,8 +421,11 @@ plat::Routine SwornNimblyUIManager::ShowFx(float wait) {
   if (woman) {
     showTitle(relationTitleObj.get());
   } else if (UI3DFX* f = relationFx.get()) {
-    plat::LiveRef<plat::SceneObject> container = relationTitleObj;
-    f->Play([container, showTitle] { showTitle(container.get()); });
+    Self self(this);
+    const int32_t run = resultRun;
+    f->Play([self, run, showTitle] {
+      if (auto* w = self.get(); w && w->resultRun == run) showTitle(w->relationTitleObj.get());
+    });
   } else {
     showTitle(relationTitleObj.get());
   }

@@ -90,6 +90,7 @@ class SwornNimblyUIManager : public UIManager {
   int32_t sleepVal = 0;
   bool inTextFormat = false;
   std::shared_ptr<DescendantDetail> descendant;
+  int32_t resultRun = 0;  // counts SetResultHide, so a late effect of a stopped title task is ignored
 
   // ---- widgets ----
   std::vector<plat::LiveRef<plat::SceneObject>> panels;

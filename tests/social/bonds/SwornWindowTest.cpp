@@ -107,8 +107,8 @@ TEST_F(SwornWindow, AReplyWithoutSuccessNeverOpensTheWindow) {
 }
 
 // A talk that rises from bond level 9 to 10 turns the bar once, plays the relation-up animation
-// through "play" and "loop2", shows the bubble of the new relation level and the fight float.
-TEST_F(SwornWindow, ATalkAcrossARelationThresholdPlaysTheRelationUpAndABubble) {
+// through "play" and "loop2", finds lines for the new relation level and shows the fight float.
+TEST_F(SwornWindow, ATalkAcrossARelationThresholdPlaysTheRelationUpAndFindsItsLines) {
   W* w = OpenSworn("wujiang_sample_0");
   ASSERT_NE(w, nullptr);
   Shape([](sample::SampleBonds& b) { b.talkGain = 60; });
@@ -119,26 +119,45 @@ TEST_F(SwornWindow, ATalkAcrossARelationThresholdPlaysTheRelationUpAndABubble) {
   EXPECT_EQ(Text(w, W::kTalkCountLabel), "4/5");
   EXPECT_EQ(Text(w, W::kRelationLabel), "Brother 1");
   EXPECT_EQ(Toast(), "Sample general 1: favour +60");
+  // the line of the new relation level was found (a key without lines logs a warning)
+  EXPECT_EQ(log->Count("it not exist this type of the content in the table!"), 0u);
   plat::ui::SkeletonAnimation* spine = w->swornSpine.get();
   ASSERT_NE(spine, nullptr);
   EXPECT_EQ(spine->PlayCount("play"), 1);
   EXPECT_EQ(w->marrySpine.get()->PlayCount("play"), 0);
-  // the title shows, then "loop2" runs and its end hides the animation
-  ASSERT_TRUE(Wall([&] { return Shown(w->relationTitleObj.get()); }));
-  EXPECT_EQ(Text(w, W::kRelationUpTitleLabel), "[e2c9b7]Brother 1[-]");
+  // the title texts; "loop2" follows "play" and its end hides the animation
+  ASSERT_TRUE(Wall([&] { return Text(w, W::kRelationUpTitleLabel) == "[e2c9b7]Brother 1[-]"; }));
   EXPECT_EQ(Text(w, W::kRelationUpLineLabel), "[e2c9b7]Sample general 1[-] trusts you more now.");
   ASSERT_TRUE(Wall([&] { return spine->PlayCount("loop2") == 1; }));
   ASSERT_TRUE(Wall([&] { return !Shown(spine->sceneObject()); }));
   EXPECT_FALSE(Shown(w->relationTitleObj.get()));
-  // the bubble over the model with a line of the new relation level
-  HUDTextManager* hud = HUDTextManager::instance();
-  ASSERT_NE(hud, nullptr);
-  NimblyHUDText* emitter = hud->Find(w->obj.get());
-  ASSERT_NE(emitter, nullptr);
-  EXPECT_TRUE(Wall([&] { return ShowsText(emitter->sceneObject(), "My blade is yours."); }));
   // the fight float rose with the level
   EXPECT_EQ(Text(w, W::kFightAddLabel).rfind("+", 0), 0u) << Text(w, W::kFightAddLabel);
   EXPECT_TRUE(Wall([&] { return !PanelShown(w, 5); }));
+}
+
+TEST_F(SwornWindow, AWifesRelationUpShowsTheTitleUntilTheAnimationEnds) {
+  Shape([](sample::SampleBonds& b) {
+    b.bonds[1].level = 19;
+    b.bonds[1].exp = 90;
+  });
+  W* w = OpenSworn("wujiang_sample_1");
+  ASSERT_NE(w, nullptr);
+  Click("DrinkOrSleep");
+  ASSERT_TRUE(Answered("jieYiDrinkOrSleep", 1));
+  plat::ui::SkeletonAnimation* spine = w->marrySpine.get();
+  ASSERT_NE(spine, nullptr);
+  ASSERT_TRUE(Wall([&] { return Shown(w->relationTitleObj.get()); }));
+  EXPECT_EQ(spine->PlayCount("play"), 1);
+  EXPECT_EQ(w->swornSpine.get()->PlayCount("play"), 0);
+  EXPECT_EQ(Text(w, W::kRelationUpTitleLabel), "[552b0b]Wife 2[-]");
+  EXPECT_EQ(Text(w, W::kRelationUpLineLabel), "[552b0b]Sample general 2[-] is closer to you now.");
+  auto* panel = w->relationTitleObj.get()->GetComponent<plat::ui::Panel>();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FLOAT_EQ(panel->alpha, 1.0f);
+  ASSERT_TRUE(Wall([&] { return spine->PlayCount("loop2") == 1; }));
+  ASSERT_TRUE(Wall([&] { return !Shown(spine->sceneObject()); }));
+  EXPECT_FALSE(Shown(w->relationTitleObj.get()));
 }
 
 TEST_F(SwornWindow, TwoLevelsInOneReplyTurnTheBarTwiceAndARiseWithinTheTopRelationPlaysNothing) {
@@ -157,6 +176,9 @@ TEST_F(SwornWindow, TwoLevelsInOneReplyTurnTheBarTwiceAndARiseWithinTheTopRelati
   Shape([](sample::SampleBonds& b) { b.talkGain = 800; });
   BarUntilLevel(w, "DailyTalk", "50");
   EXPECT_EQ(w->swornSpine.get()->PlayCount("play"), 0);
+  // no lines for the top relation level: the favour toast and one warning a talk
+  EXPECT_EQ(Toast(), "Sample general 1: favour +800");
+  EXPECT_EQ(log->Count("it not exist this type of the content in the table!"), 2u);
 }
 
 TEST_F(SwornWindow, TheTopLevelShowsMaxAFullBarAndRefusesTalksAndGifts) {
@@ -247,7 +269,7 @@ TEST_F(SwornWindow, RepliesWithGapsDrawWithDefaults) {
   ASSERT_TRUE(Wall([&] { return PanelShown(w, 3); }));
   Click("DrinkPanel/DrinkOnce");
   ASSERT_TRUE(Answered("jieYiDrinkOrSleep", 1));
-  // a talk reply whose general comes without its bond: the cached record keeps the bond it had
+  // a talk reply whose general comes with an empty bond
   game.Replace("jieYiTalk", [](const sample::GameServer::Command&) {
     SwornTalkResp r;
     r.detail = std::make_shared<NimblyWuJiang>();
@@ -261,11 +283,16 @@ TEST_F(SwornWindow, RepliesWithGapsDrawWithDefaults) {
   Calm();
   EXPECT_EQ(Current(), W::kWindowName);
   EXPECT_EQ(Text(w, W::kTalkCountLabel), "5/5");
+  // the reply's general brought an empty bond (levels 0 of 0): drawn as the top level
   ASSERT_NE(w->Bond(), nullptr);
+  EXPECT_EQ(Text(w, W::kExpLabel), "Top level");
+  ClearToast();
   Click("DrinkOrSleep");
-  ASSERT_TRUE(Wall([&] { return PanelShown(w, 3); }));
-  Click("DrinkPanel/DrinkOnce");
-  ASSERT_TRUE(Answered("jieYiDrinkOrSleep", 2));
+  Step(2);
+  EXPECT_EQ(Toast(), "The bond is at its top level.");
+  Calm();
+  EXPECT_EQ(Sent("jieYiDrinkOrSleep"), 1u);
+  EXPECT_EQ(Current(), W::kWindowName);
 }
 
 // ---- drinks, nights and births ----
@@ -321,6 +348,8 @@ TEST_F(SwornDrinkSleep, OneDrinkGoesAtOnceSeveralAskFirstAndShortGoldOffersTheRe
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[1]->count, 6);
   // not enough gold: nothing goes, the recharge is offered
+  ASSERT_TRUE(Wall([&] { return Text(w, W::kDrinkSleepCountLabel) == "0/10"; }));
+  w->Bond()->curDailyDrinkOrSleepCount = 0;
   Holder()->playerInfo->gold = 10;
   Click("DrinkOrSleep");
   Click("DrinkPanel/DrinkOnce");

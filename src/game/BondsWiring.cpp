@@ -1,6 +1,8 @@
 #include "game/BondsWiring.h"
 
+#include "core/PresentationDelegate.h"
 #include "core/SocialMetaDelegate.h"
+#include "social/bonds/GiftTable.h"
 #include "social/bonds/SwornHelper.h"
 #include "social/bonds/SwornNimblyUIManager.h"
 
@@ -10,6 +12,10 @@ void WireBonds() {
   SwornNimblyUIManager::RegisterWindowType();
   SocialMetaDelegate::beforeSwornStage = &SwornHelper::GetBeforeSwornResultInfo;
   SocialMetaDelegate::relationTxt = &SwornHelper::GetRelationTxt;
+  PresentationDelegate::swornGiftIcon = [](const std::string& gift) {
+    return PresentationDelegate::Icon{GiftTable::GetSwornGiftAtlas(gift), GiftTable::GetSwornIconName(gift)};
+  };
+  PresentationDelegate::swornGiftName = &GiftTable::GetSwornGiftName;
 }
 
 }  // namespace game

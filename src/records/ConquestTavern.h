@@ -159,11 +159,22 @@ struct WuJiangDetailAddAttribute : plat::proto::Record {
       PBF(9, extraAdd));
 };
 
+// One bond gift the player holds for a general. CopyFrom copies the three fields.
+struct GiftItem : plat::proto::Record {
+  NIMBLY_RECORD(GiftItem);
+  std::string giftId;  // row of "giftItem"; empty for a filler cell
+  int32_t count = 0;
+  std::string status = "-1";  // the general's preference (a number as text), "-1" for none
+  static constexpr auto kFields = Fields(PBF(1, giftId), PBF(2, count), PBF(3, status));
+};
+
 // Reply of "initPackageInfo": the sworn-bond gift list.
 struct InitGiftResp : plat::proto::Record {
   NIMBLY_RECORD(InitGiftResp);
   bool success = false;
-  static constexpr auto kFields = Fields(PBF(1, success));
+  std::vector<std::shared_ptr<GiftItem>> gifts;  // the gifts for that general
+  std::vector<float> rates;  // favour multiplier by preference number
+  static constexpr auto kFields = Fields(PBF(1, success), PBF(2, gifts), PBF(3, rates));
 };
 
 // "useJieYiGift", built by the caller.
@@ -179,11 +190,12 @@ struct UseGiftReq : plat::proto::Record {
 struct UseGiftResp : plat::proto::Record {
   NIMBLY_RECORD(UseGiftResp);
   std::shared_ptr<NimblyWuJiang> detail;
+  std::shared_ptr<GiftItem> giftItem;  // the gift's new count and status
   bool success = false;
   int32_t useCount = 0;  // pieces given
   bool canLevelUpPrestige = false;
-  static constexpr auto kFields =
-      Fields(PBF(1, detail), PBF(3, success), PBF(4, useCount), PBF(5, canLevelUpPrestige));
+  static constexpr auto kFields = Fields(PBF(1, detail), PBF(2, giftItem), PBF(3, success), PBF(4, useCount),
+                                         PBF(5, canLevelUpPrestige));
 };
 
 // Reply of "jieYi".

@@ -24,8 +24,6 @@ const std::map<std::string, std::string> kStayEmpty = {
     {"SysDelegate.ShowChatWindow", "no part of the client sets or calls it (kept for scripts)"},
     {"SysDelegate.privacy", "the login window fills it from its privacy texts; the first window here is a plain one"},
     {"GlobalDelegate.getPixelScale", "nothing attaches the screen-fitting manager to its object yet"},
-    {"PresentationDelegate.swornGiftIcon", "the gift table is not built"},
-    {"PresentationDelegate.swornGiftName", "the gift table is not built"},
     {"SocialMetaDelegate.bindBoxReward", "the activities' reward-box cell is not built"},
     {"SocialMetaDelegate.selectJiangLiEntry", "the reward hub is not built"},
 };

@@ -517,16 +517,22 @@ void SwornNimblyUIManager::OnDailyTalkNimblyClick(plat::SceneObject*) {
       [self, name](std::shared_ptr<SwornTalkResp> r) {
         auto* w = self.get();
         if (!w || !r || !w->initSwornResp) return;
-        if (r->detail) w->initSwornResp->detail = r->detail;
-        w->initSwornResp->canLevelUpPrestige = r->canLevelUpPrestige;
         w->initSwornResp->curDailyTalkCount = r->curDailyTalkCount;
         w->initSwornResp->maxDailyTalkCount = r->maxDailyTalkCount;
-        w->LoadValue(w->initSwornResp->detail);
-        w->ShowContent(name, r->val, ETalkOrDrink::talk);
-        w->newFightVal = w->Fight();
-        w->NimblyShowFightAdd();
+        w->ShowActionReply(r->detail, r->canLevelUpPrestige, name, r->val, ETalkOrDrink::talk);
       },
       nullptr);
+}
+
+void SwornNimblyUIManager::ShowActionReply(const std::shared_ptr<NimblyWuJiang>& detail, bool canLevelUpPrestige,
+                                           const std::string& name, int32_t value, ETalkOrDrink kind) {
+  if (!initSwornResp) return;
+  if (detail) initSwornResp->detail = detail;
+  initSwornResp->canLevelUpPrestige = canLevelUpPrestige;
+  LoadValue(initSwornResp->detail);
+  ShowContent(name, value, kind);
+  newFightVal = Fight();
+  NimblyShowFightAdd();
 }
 
 void SwornNimblyUIManager::ShowContent(const std::string& name, int32_t value, ETalkOrDrink kind) {
@@ -722,13 +728,7 @@ void SwornNimblyUIManager::comfirmDrink(int32_t n) {
       name, n,
       [self, name](std::shared_ptr<SwornDrinkOrSleepResp> r) {
         auto* w = self.get();
-        if (!w || !r || !w->initSwornResp) return;
-        if (r->detail) w->initSwornResp->detail = r->detail;
-        w->initSwornResp->canLevelUpPrestige = r->canLevelUpPrestige;
-        w->LoadValue(w->initSwornResp->detail);
-        w->ShowContent(name, r->val, ETalkOrDrink::drink);
-        w->newFightVal = w->Fight();
-        w->NimblyShowFightAdd();
+        if (w && r) w->ShowActionReply(r->detail, r->canLevelUpPrestige, name, r->val, ETalkOrDrink::drink);
       },
       nullptr);
 }

@@ -124,6 +124,10 @@ class SwornNimblyUIManager : public UIManager {
   void ShowSpine(NimblySex forSex);
   void InitTalkDic();
   void ShowContent(const std::string& name, int32_t value, ETalkOrDrink kind);
+  // The redraw after a talk or a drink: the reply's general and prestige flag, the favour toast and
+  // a bubble, the fight float.
+  void ShowActionReply(const std::shared_ptr<NimblyWuJiang>& detail, bool canLevelUpPrestige, const std::string& name,
+                       int32_t value, ETalkOrDrink kind);
   void NimblyShowFightAdd();
   void NimblyLoad3D(const std::shared_ptr<NimblyWuJiang>& general);
   void NimblyOnDetail(const std::shared_ptr<WuJiangBase>& summary);

@@ -11,6 +11,8 @@
 #include "BondsFixture.h"
 #include "battle/hud/HUDTextManager.h"
 #include "battle/hud/NimblyHUDText.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
 #include "platform/media/Camera.h"
 #include "platform/physics/Collider.h"
@@ -239,16 +241,30 @@ TEST_F(SwornWindow, SwitchingWivesCarriesTheSharedNightCountAndPlaysNothing) {
   EXPECT_EQ(w->sex, NimblySex::Woman);  // the scene stays
 }
 
-TEST_F(SwornWindow, AFallingFightValueShowsTheDifferenceWithoutPlus) {
+// The float runs in real time: it ends while the game's time scale is 0.
+TEST_F(SwornWindow, AFallingFightValueShowsTheDifferenceWithoutPlusAndTheFloatIgnoresTheTimeScale) {
   W* w = OpenSworn("wujiang_sample_0");
   ASSERT_NE(w, nullptr);
+  plat::Clock& clock = plat::Engine::Current().clock();
+  const float scale = clock.timeScale();
+  clock.SetTimeScale(0);
   w->oldFightVal = w->Fight() + 250;
   w->newFightVal = w->Fight();
   w->NimblyShowFightAdd();
   Step();
   EXPECT_TRUE(PanelShown(w, 5));
   EXPECT_EQ(Text(w, W::kFightAddLabel), "-250");
-  EXPECT_TRUE(Wall([&] { return !PanelShown(w, 5); }));
+  EXPECT_TRUE(FramesUntil([&] { return !PanelShown(w, 5); }));
+  clock.SetTimeScale(scale);
+}
+
+TEST_F(SwornWindow, TheGiftButtonOpensTheGiftWindowOnTopAndAnEmptyReplyChangesNothing) {
+  W* w = OpenSworn("wujiang_sample_0");
+  ASSERT_NE(w, nullptr);
+  Click("Gift");
+  ASSERT_TRUE(Wall([&] { return Current() == "ui_win_GiftGiving" && Settled(); })) << Current();
+  w->DoUpdate(nullptr);
+  EXPECT_EQ(Text(w, W::kExpLabel), "40/100");
 }
 
 // Replies with gaps draw with the defaults and the window takes the next action normally.

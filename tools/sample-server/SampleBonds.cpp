@@ -42,6 +42,16 @@ std::shared_ptr<NimblyWuJiang> SampleBonds::Record(const Bond& b) const {
     p->addValue = value;
     s->addProperties.push_back(p);
   }
+  // revealed and unrevealed preferences of each kind
+  auto pref = [](const char* id, bool shown) {
+    auto p = std::make_shared<Preference>();
+    p->itemOrTypeID = id;
+    p->status = shown;
+    return p;
+  };
+  s->prefer->likeItems = {pref("gift_jade", true), pref("gift_tea", false)};
+  s->prefer->likeTypes = {pref("2", true)};
+  s->prefer->hateTypes = {pref("5", false), pref("gift_wine", true)};
   g->favorInfo = f;
   return g;
 }

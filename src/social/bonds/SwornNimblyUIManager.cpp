@@ -30,6 +30,7 @@
 #include "resources/ObjectCache.h"
 #include "resources/ResTableContainer.h"
 #include "resources/ResTableFullNameWrapper.h"
+#include "social/bonds/SwornHeadItem.h"
 #include "social/bonds/SwornHelper.h"
 #include "ui/ModelWrapper.h"
 #include "ui/NimblyFloatView.h"
@@ -128,6 +129,7 @@ void SwornNimblyUIManager::BindWidgets() {
   biographyListObj = lists->ObjectAt("objects", 1);
   if (plat::SceneObject* l = lists->ObjectAt("objects", 2)) propertyList = l->GetOrAddComponent<PropertyList>();
   headObj = lists->ObjectAt("objects", 3);
+  if (plat::SceneObject* card = headObj.get()) headItem = card->GetOrAddComponent<SwornHeadItem>();
   relationTitleObj = lists->ObjectAt("objects", 4);
   prestigeObj = lists->ObjectAt("objects", 5);
   prestigeHintObj = lists->ObjectAt("objects", 6);
@@ -218,6 +220,7 @@ void SwornNimblyUIManager::NimblyDoEnable() {
     cfwCam = o;
   }
   if (AudioManager* a = AudioManager::instance()) a->PlayBg("music_main", true, 2.0f, 1.0f);
+  if (SwornHeadItem* card = headItem.get()) card->BindValue(initSwornResp);
 }
 
 void SwornNimblyUIManager::NimblyDeActive() {
@@ -482,6 +485,8 @@ void SwornNimblyUIManager::OnPageTable(int32_t page) {
       l->Reposition();
     }
   }
+  if (page == 0)
+    if (SwornHeadItem* card = headItem.get()) card->BindValue(initSwornResp);
   if (initSwornResp) LoadValue(initSwornResp->detail);
 }
 
@@ -640,6 +645,7 @@ void SwornNimblyUIManager::DoUpdate(const std::shared_ptr<UseGiftResp>& reply) {
   if (!reply || !initSwornResp) return;
   initSwornResp->canLevelUpPrestige = reply->canLevelUpPrestige;
   if (reply->detail) LoadValue(reply->detail);
+  if (SwornHeadItem* card = headItem.get()) card->UpdatePerfer(reply->detail);
   newFightVal = Fight();
   NimblyShowFightAdd();
 }

@@ -36,6 +36,7 @@
 #include "records/GeneralRequests.h"
 #include "records/Generals.h"
 #include "social/bonds/SwornConst.h"
+#include "social/bonds/SwornHeadItem.h"
 #include "social/bonds/SwornLists.h"
 #include "ui/UIManager.h"
 
@@ -96,6 +97,7 @@ class SwornNimblyUIManager : public UIManager {
   std::vector<plat::LiveRef<plat::SceneObject>> panels;
   plat::LiveRef<SwornWuJiangList> swornList;
   plat::LiveRef<PropertyList> propertyList;
+  plat::LiveRef<SwornHeadItem> headItem;
   plat::LiveRef<plat::SceneObject> biographyListObj, headObj, relationTitleObj, prestigeObj, prestigeHintObj;
   std::vector<plat::LiveRef<plat::ui::Label>> labels;
   plat::LiveRef<plat::ui::Slider> expBar;

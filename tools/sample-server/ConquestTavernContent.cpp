@@ -781,8 +781,12 @@ void RegisterSworn(GameServer& s, std::shared_ptr<SampleBonds> bonds) {
              }
              return r;
            }));
-  s.Handle("SureWeiWang", Always([] {
+  s.Handle("SureWeiWang", Always([bonds] {
              auto r = std::make_shared<PrestigeLevelUpResp>();
+             {
+               std::lock_guard lock(bonds->mu);
+               r->status = bonds->prestigeStatus;
+             }
              r->prestigeInfo = Prestige(4);
              return r;
            }));

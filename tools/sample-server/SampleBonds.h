@@ -42,6 +42,7 @@ struct SampleBonds {
   int32_t maxTalks = 5;
   int32_t price = 20;
   bool canLevelUpPrestige = false;
+  int32_t prestigeStatus = 0;  // the status "SureWeiWang" answers (0 raised; its prestige is always level 4)
   // Experience one talk, and one drink or night, adds (a level takes nextExp).
   int32_t talkGain = 30;
   int32_t drinkGain = 20;

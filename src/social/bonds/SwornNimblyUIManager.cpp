@@ -30,6 +30,7 @@
 #include "resources/ObjectCache.h"
 #include "resources/ResTableContainer.h"
 #include "resources/ResTableFullNameWrapper.h"
+#include "social/bonds/PrestigeInfoProp.h"
 #include "social/bonds/SwornHeadItem.h"
 #include "social/bonds/SwornHelper.h"
 #include "ui/ModelWrapper.h"
@@ -113,7 +114,9 @@ const UIHandlers& SwornNimblyUIManager::Handlers() const {
                                       .NIMBLY_ON(W, OnCloseBtnNimblyClick)
                                       .NIMBLY_ON(W, OnResultNimblyClick)
                                       .NIMBLY_ON(W, OnCheckDescendantNimblyClick)
-                                      .NIMBLY_ON(W, OnCloseDescendantNimblyClick);
+                                      .NIMBLY_ON(W, OnCloseDescendantNimblyClick)
+                                      .NIMBLY_ON(W, OnPrestigeLevelUpBtnNimblyClick)
+                                      .NIMBLY_ON(W, OnLevelSuccessStretchNimblyClick);
   return table;
 }
 
@@ -132,6 +135,7 @@ void SwornNimblyUIManager::BindWidgets() {
   if (plat::SceneObject* card = headObj.get()) headItem = card->GetOrAddComponent<SwornHeadItem>();
   relationTitleObj = lists->ObjectAt("objects", 4);
   prestigeObj = lists->ObjectAt("objects", 5);
+  if (plat::SceneObject* p = prestigeObj.get()) prestigeProp = p->GetOrAddComponent<PrestigeInfoProp>();
   prestigeHintObj = lists->ObjectAt("objects", 6);
   labels.clear();
   for (size_t i = 0; i < kLabelCount; ++i) labels.emplace_back(lists->At<plat::ui::Label>("labels", i));
@@ -275,9 +279,13 @@ void SwornNimblyUIManager::InitValue() {
   if (UIPageTable* t = pageTable.get()) t->Check(0, false);
   InitTalkDic();
   SetResultHide();
-  // The prestige panel of the opener's record is drawn by the card's page; without one the cached
-  // record is held for a later level-up.
-  if (!prestigeInfo) prestigeInfo = h->wuJCache.prestigeInfo;
+  // the opener's prestige record is drawn; without one the cached record is held and drawn after a
+  // level-up
+  if (prestigeInfo) {
+    if (PrestigeInfoProp* p = prestigeProp.get()) p->NimblyBindValue(prestigeInfo);
+  } else {
+    prestigeInfo = h->wuJCache.prestigeInfo;
+  }
 }
 
 void SwornNimblyUIManager::CheckSexForScene(const std::shared_ptr<NimblyWuJiang>& general, double total) {
@@ -807,3 +815,44 @@ void SwornNimblyUIManager::OnCheckDescendantNimblyClick(plat::SceneObject*) {
   descendant = nullptr;
   NimblyChangeWindow(sceneObject(), "ui_win_Descendant", plat::ValueArray{plat::Value(id)}, false, nullptr);
 }
+
+// ---- the prestige level-up ----
+
+void SwornNimblyUIManager::OnPrestigeLevelUpBtnNimblyClick(plat::SceneObject*) {
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+  if (!h || !initSwornResp || !initSwornResp->canLevelUpPrestige) return;
+  oldFightVal = h->NimblyTopFight();
+  auto old = std::make_shared<PrestigeInfo>();
+  old->CopyFrom(prestigeInfo);
+  Self self(this);
+  h->PrestigeLevelUp(
+      [self, old](std::shared_ptr<PrestigeLevelUpResp> r) {
+        auto* w = self.get();
+        NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+        if (!w || !r || !h || !w->initSwornResp) return;
+        if (r->status != 0) return;
+        // the cached record the operation has just raised
+        if (!w->prestigeInfo) w->prestigeInfo = h->wuJCache.prestigeInfo;
+        w->BindPrestigeInfo(old);
+        SetShown(w->PanelAt(6), true);
+        if (plat::ui::SkeletonAnimation* a = w->uplogSpine.get()) a->SetAnimation(0, "Uplog", false);
+        w->initSwornResp->canLevelUpPrestige = false;
+        w->LoadValue(w->initSwornResp->detail);
+        w->newFightVal = h->NimblyTopFight();
+        w->NimblyShowFightAdd();
+      },
+      nullptr);
+}
+
+void SwornNimblyUIManager::BindPrestigeInfo(const std::shared_ptr<PrestigeInfo>& old) {
+  const PrestigeInfo none;
+  const PrestigeInfo& before = old ? *old : none;
+  const PrestigeInfo& after = prestigeInfo ? *prestigeInfo : none;
+  const int32_t values[] = {before.prestige, before.crit, before.defCrit, after.prestige, after.crit, after.defCrit};
+  for (size_t i = 0; i < std::size(values); ++i)
+    SetText(LabelAt(static_cast<Label>(kPrestigeLabel0 + i)), std::to_string(values[i]));
+  if (PrestigeInfoProp* p = prestigeProp.get()) p->NimblyBindValue(prestigeInfo);
+  if (onUpdate) onUpdate();
+}
+
+void SwornNimblyUIManager::OnLevelSuccessStretchNimblyClick(plat::SceneObject*) { SetShown(PanelAt(6), false); }

@@ -36,6 +36,7 @@
 #include "records/GeneralRequests.h"
 #include "records/Generals.h"
 #include "social/bonds/SwornConst.h"
+#include "social/bonds/PrestigeInfoProp.h"
 #include "social/bonds/SwornHeadItem.h"
 #include "social/bonds/SwornLists.h"
 #include "ui/UIManager.h"
@@ -98,6 +99,7 @@ class SwornNimblyUIManager : public UIManager {
   plat::LiveRef<SwornWuJiangList> swornList;
   plat::LiveRef<PropertyList> propertyList;
   plat::LiveRef<SwornHeadItem> headItem;
+  plat::LiveRef<PrestigeInfoProp> prestigeProp;
   plat::LiveRef<plat::SceneObject> biographyListObj, headObj, relationTitleObj, prestigeObj, prestigeHintObj;
   std::vector<plat::LiveRef<plat::ui::Label>> labels;
   plat::LiveRef<plat::ui::Slider> expBar;
@@ -154,6 +156,11 @@ class SwornNimblyUIManager : public UIManager {
   void OnResultNimblyClick(plat::SceneObject* sender);
   void OnCheckDescendantNimblyClick(plat::SceneObject* sender);
   void OnCloseDescendantNimblyClick(plat::SceneObject* sender);
+  // Raises the prestige ("SureWeiWang") while the server allows it; a refused reply changes nothing.
+  void OnPrestigeLevelUpBtnNimblyClick(plat::SceneObject* sender);
+  void OnLevelSuccessStretchNimblyClick(plat::SceneObject* sender);
+  // The success panel's old and new values, the prestige panel, then the opener's callback.
+  void BindPrestigeInfo(const std::shared_ptr<PrestigeInfo>& old);
 
   static void RegisterWindowType();
   const UIHandlers& Handlers() const override;

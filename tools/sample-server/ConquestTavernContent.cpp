@@ -732,18 +732,19 @@ void RegisterConquest(GameServer& s, std::shared_ptr<Campaign> campaign) {
 void RegisterSworn(GameServer& s, std::shared_ptr<SampleBonds> bonds) {
   s.Handle("enterHongYanJieYi", From<NimblyWuJiangReq>([bonds](const NimblyWuJiangReq& req) { return bonds->Enter(req.wuJiangName); }));
   // The sample general records: a bonded general with its bond, an owned one as the main sync
-  // gives it, any other name by itself.
-  s.Handle("WuJiangDetail", From<NimblyWuJiangReq>([bonds](const NimblyWuJiangReq& req) {
-             {
-               std::lock_guard lock(bonds->mu);
-               if (SampleBonds::Bond* b = bonds->Find(req.wuJiangName)) return bonds->Record(*b);
-             }
-             for (const auto& g : BuildMainSync()->wuJiangDetails)
-               if (g && g->name == req.wuJiangName) return g;
-             auto g = std::make_shared<NimblyWuJiang>();
-             g->name = req.wuJiangName;
-             return g;
-           }));
+  // gives it; a name the sample player does not have is refused (922, as for an unknown command).
+  s.Handle("WuJiangDetail", [bonds](const Command& cmd) {
+    auto req = cmd.Decode<NimblyWuJiangReq>();
+    if (!req) return Answer::Code(908);
+    {
+      std::lock_guard lock(bonds->mu);
+      if (SampleBonds::Bond* b = bonds->Find(req->wuJiangName)) return Answer::Ok(*bonds->Record(*b));
+    }
+    const auto sync = BuildMainSync();
+    for (const auto& g : sync->wuJiangDetails)
+      if (g && g->name == req->wuJiangName) return Answer::Ok(*g);
+    return Answer::Code(922);
+  });
   s.Handle("initPackageInfo", From<NimblyWuJiangReq>([](const NimblyWuJiangReq& req) {
              auto r = std::make_shared<InitGiftResp>();
              r->success = !req.wuJiangName.empty();

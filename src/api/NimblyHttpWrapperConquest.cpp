@@ -205,14 +205,17 @@ void NimblyHttpWrapper::SwornDrinkOrSleep(const std::string& wujName, int32_t co
 void NimblyHttpWrapper::PrestigeLevelUp(OnFinished<PrestigeLevelUpResp> onFinished, OnError onError) {
   api::Queued<PrestigeLevelUpResp>(*this, "SureWeiWang", api::Accept(), std::move(onError), api::kDefault,
                                    [onFinished = std::move(onFinished)](NimblyHttpWrapper& w, const auto& resp) {
-                                     // Copied into the cached record; with none cached yet, a copy
-                                     // of the reply's becomes it.
+                                     // A raised prestige (status 0) is copied into the cached
+                                     // record; with none cached yet, a copy of the reply's becomes
+                                     // it. A refused one changes nothing.
                                      auto& cached = w.wuJCache.prestigeInfo;
-                                     if (cached) {
-                                       cached->CopyFrom(resp->prestigeInfo);
-                                     } else if (resp->prestigeInfo) {
-                                       cached = std::make_shared<PrestigeInfo>();
-                                       cached->CopyFrom(resp->prestigeInfo);
+                                     if (resp->status == 0) {
+                                       if (cached) {
+                                         cached->CopyFrom(resp->prestigeInfo);
+                                       } else if (resp->prestigeInfo) {
+                                         cached = std::make_shared<PrestigeInfo>();
+                                         cached->CopyFrom(resp->prestigeInfo);
+                                       }
                                      }
                                      api::Call(onFinished, resp);
                                    });

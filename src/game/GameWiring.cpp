@@ -23,6 +23,7 @@
 #include "game/ChallengeWiring.h"
 #include "game/ChatWiring.h"
 #include "game/FriendsWiring.h"
+#include "game/BondsWiring.h"
 #include "game/DescendantsWiring.h"
 #include "game/ConquestWiring.h"
 #include "game/CountryWarWiring.h"
@@ -321,6 +322,8 @@ void WireStartUp() {
   WireChat();
   // The friend, applications and add-friend windows.
   WireFriends();
+  // The sworn window and the relation rules the tavern reads.
+  WireBonds();
   WireDescendants();
   // The challenge tab bar and the tower.
   WireChallenge();

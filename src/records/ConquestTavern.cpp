@@ -22,6 +22,7 @@ NIMBLY_RECORD_IMPL(SwornDrinkOrSleepReq);
 NIMBLY_RECORD_IMPL(DescendantDetail);
 NIMBLY_RECORD_IMPL(SwornDrinkOrSleepResp);
 NIMBLY_RECORD_IMPL(PrestigeLevelUpResp);
+NIMBLY_RECORD_IMPL(GiftItem);
 NIMBLY_RECORD_IMPL(BiographyReq);
 NIMBLY_RECORD_IMPL(BiographyResp);
 NIMBLY_RECORD_IMPL(TavernItem);

@@ -159,11 +159,22 @@ struct WuJiangDetailAddAttribute : plat::proto::Record {
       PBF(9, extraAdd));
 };
 
+// One bond gift the player holds for a general. CopyFrom copies the three fields.
+struct GiftItem : plat::proto::Record {
+  NIMBLY_RECORD(GiftItem);
+  std::string giftId;  // row of "giftItem"; empty for a filler cell
+  int32_t count = 0;
+  std::string status = "-1";  // the general's preference (a number as text), "-1" for none
+  static constexpr auto kFields = Fields(PBF(1, giftId), PBF(2, count), PBF(3, status));
+};
+
 // Reply of "initPackageInfo": the sworn-bond gift list.
 struct InitGiftResp : plat::proto::Record {
   NIMBLY_RECORD(InitGiftResp);
   bool success = false;
-  static constexpr auto kFields = Fields(PBF(1, success));
+  std::vector<std::shared_ptr<GiftItem>> gifts;  // the gifts for that general
+  std::vector<float> rates;  // favour multiplier by preference number
+  static constexpr auto kFields = Fields(PBF(1, success), PBF(2, gifts), PBF(3, rates));
 };
 
 // "useJieYiGift", built by the caller.
@@ -179,22 +190,32 @@ struct UseGiftReq : plat::proto::Record {
 struct UseGiftResp : plat::proto::Record {
   NIMBLY_RECORD(UseGiftResp);
   std::shared_ptr<NimblyWuJiang> detail;
+  std::shared_ptr<GiftItem> giftItem;  // the gift's new count and status
   bool success = false;
-  static constexpr auto kFields = Fields(PBF(1, detail), PBF(3, success));
+  int32_t useCount = 0;  // pieces given
+  bool canLevelUpPrestige = false;
+  static constexpr auto kFields = Fields(PBF(1, detail), PBF(2, giftItem), PBF(3, success), PBF(4, useCount),
+                                         PBF(5, canLevelUpPrestige));
 };
 
 // Reply of "jieYi".
 struct SwornResp : plat::proto::Record {
   NIMBLY_RECORD(SwornResp);
   std::shared_ptr<NimblyWuJiang> detail;
-  static constexpr auto kFields = Fields(PBF(1, detail));
+  std::shared_ptr<SwornTeamAddValue> swornTeamAddValue;  // the team bonus of all bonds after this one
+  static constexpr auto kFields = Fields(PBF(1, detail), PBF(2, swornTeamAddValue));
 };
 
 // Reply of "jieYiTalk".
 struct SwornTalkResp : plat::proto::Record {
   NIMBLY_RECORD(SwornTalkResp);
   std::shared_ptr<NimblyWuJiang> detail;
-  static constexpr auto kFields = Fields(PBF(1, detail));
+  int32_t curDailyTalkCount = 0;  // talks used today
+  int32_t maxDailyTalkCount = 0;  // talks allowed per day
+  int32_t val = 0;  // favour gained
+  bool canLevelUpPrestige = false;
+  static constexpr auto kFields = Fields(PBF(1, detail), PBF(2, curDailyTalkCount), PBF(3, maxDailyTalkCount),
+                                         PBF(4, val), PBF(5, canLevelUpPrestige));
 };
 
 // "jieYiDrinkOrSleep".
@@ -218,15 +239,20 @@ struct SwornDrinkOrSleepResp : plat::proto::Record {
   NIMBLY_RECORD(SwornDrinkOrSleepResp);
   std::shared_ptr<NimblyWuJiang> detail;
   std::shared_ptr<NimblyPlayerInfo> playerInfo;
+  int32_t val = 0;  // favour gained
+  int32_t drinkCount = 0;  // drinks done
+  bool canLevelUpPrestige = false;
   std::shared_ptr<DescendantDetail> descendant;  // absent unless a descendant was born
-  static constexpr auto kFields = Fields(PBF(1, detail), PBF(2, playerInfo), PBF(6, descendant));
+  static constexpr auto kFields = Fields(PBF(1, detail), PBF(2, playerInfo), PBF(3, val), PBF(4, drinkCount),
+                                         PBF(5, canLevelUpPrestige), PBF(6, descendant));
 };
 
 // Reply of "SureWeiWang".
 struct PrestigeLevelUpResp : plat::proto::Record {
   NIMBLY_RECORD(PrestigeLevelUpResp);
+  int32_t status = 0;  // 0 when the level was raised
   std::shared_ptr<PrestigeInfo> prestigeInfo;
-  static constexpr auto kFields = Fields(PBF(2, prestigeInfo));
+  static constexpr auto kFields = Fields(PBF(1, status), PBF(2, prestigeInfo));
 };
 
 // "biographyRewards": a biography chapter of a bond.
@@ -240,11 +266,13 @@ struct BiographyReq : plat::proto::Record {
 // Reply of "biographyRewards".
 struct BiographyResp : plat::proto::Record {
   NIMBLY_RECORD(BiographyResp);
+  std::vector<std::shared_ptr<NimblyRewardItem>> rewards;  // the chapter's rewards
   std::shared_ptr<NimblyWuJiang> detail;
   std::shared_ptr<NimblyPlayerInfo> playerInfo;
   std::vector<std::shared_ptr<NimblyPackageItemInfo>> items;
   std::vector<std::shared_ptr<WuJiangBase>> infos;
-  static constexpr auto kFields = Fields(PBF(2, detail), PBF(3, playerInfo), PBF(4, items), PBF(5, infos));
+  static constexpr auto kFields =
+      Fields(PBF(1, rewards), PBF(2, detail), PBF(3, playerInfo), PBF(4, items), PBF(5, infos));
 };
 
 // ---- tavern ----

@@ -358,6 +358,33 @@ TEST_F(ConquestSwornRequests, PrestigeLevelUpCopiesIntoTheCachedRecord) {
   }
 }
 
+// A refused level-up (status not 0) leaves the cached prestige as it was, or none when none was
+// cached; the reply is still passed on.
+TEST_F(ConquestSwornRequests, ARefusedPrestigeLevelUpChangesNoCachedRecord) {
+  PrestigeLevelUpResp refused;
+  refused.status = 2;
+  refused.prestigeInfo = std::make_shared<PrestigeInfo>();
+  refused.prestigeInfo->prestige = 9;
+  Reply("SureWeiWang", refused);
+  for (bool cachedBefore : {true, false}) {
+    SCOPED_TRACE(cachedBefore ? "cached" : "none cached");
+    std::shared_ptr<PrestigeInfo> held;
+    if (cachedBefore) {
+      held = std::make_shared<PrestigeInfo>();
+      held->prestige = 3;
+    }
+    wrapper->wuJCache.prestigeInfo = held;
+    std::shared_ptr<PrestigeLevelUpResp> got;
+    wrapper->PrestigeLevelUp([&](auto r) { got = r; }, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return got != nullptr; }));
+    EXPECT_EQ(got->status, 2);
+    EXPECT_EQ(wrapper->wuJCache.prestigeInfo, held);
+    if (held) {
+      EXPECT_EQ(held->prestige, 3);
+    }
+  }
+}
+
 TEST_F(ConquestSwornRequests, CreateRoleGiftIsStoredOrUpdatedInPlace) {
   for (bool cachedBefore : {false, true}) {
     SCOPED_TRACE(cachedBefore ? "cached" : "none cached");

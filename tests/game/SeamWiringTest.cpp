@@ -24,10 +24,6 @@ const std::map<std::string, std::string> kStayEmpty = {
     {"SysDelegate.ShowChatWindow", "no part of the client sets or calls it (kept for scripts)"},
     {"SysDelegate.privacy", "the login window fills it from its privacy texts; the first window here is a plain one"},
     {"GlobalDelegate.getPixelScale", "nothing attaches the screen-fitting manager to its object yet"},
-    {"PresentationDelegate.swornGiftIcon", "the gift table is not built"},
-    {"PresentationDelegate.swornGiftName", "the gift table is not built"},
-    {"SocialMetaDelegate.beforeSwornStage", "the sworn-bond helpers are not built"},
-    {"SocialMetaDelegate.relationTxt", "the sworn-bond helpers are not built"},
 };
 
 // The seams of the main window and the navigation bar: filled by the start-up wiring, or left

@@ -9,6 +9,7 @@
 #include "BattleStartContent.h"
 #include "EnvelopeSide.h"
 #include "GameServer.h"
+#include "MainSyncContent.h"
 #include "records/AllRecords.h"
 #include "records/ChallengeRequests.h"
 #include "records/BattleStarts.h"
@@ -728,7 +729,22 @@ void RegisterConquest(GameServer& s, std::shared_ptr<Campaign> campaign) {
   RegisterVisits(s, campaign);
 }
 
-void RegisterSworn(GameServer& s) {
+void RegisterSworn(GameServer& s, std::shared_ptr<SampleBonds> bonds) {
+  s.Handle("enterHongYanJieYi", From<NimblyWuJiangReq>([bonds](const NimblyWuJiangReq& req) { return bonds->Enter(req.wuJiangName); }));
+  // The sample general records: a bonded general with its bond, an owned one as the main sync
+  // gives it; a name the sample player does not have is refused (922, as for an unknown command).
+  s.Handle("WuJiangDetail", [bonds](const Command& cmd) {
+    auto req = cmd.Decode<NimblyWuJiangReq>();
+    if (!req) return Answer::Code(908);
+    {
+      std::lock_guard lock(bonds->mu);
+      if (SampleBonds::Bond* b = bonds->Find(req->wuJiangName)) return Answer::Ok(*bonds->Record(*b));
+    }
+    const auto sync = BuildMainSync();
+    for (const auto& g : sync->wuJiangDetails)
+      if (g && g->name == req->wuJiangName) return Answer::Ok(*g);
+    return Answer::Code(922);
+  });
   s.Handle("initPackageInfo", From<NimblyWuJiangReq>([](const NimblyWuJiangReq& req) {
              auto r = std::make_shared<InitGiftResp>();
              r->success = !req.wuJiangName.empty();
@@ -745,12 +761,17 @@ void RegisterSworn(GameServer& s) {
              r->detail = Detail(req.wuJiangName, 100);
              return r;
            }));
-  s.Handle("jieYiTalk", From<NimblyWuJiangReq>([](const NimblyWuJiangReq& req) {
+  s.Handle("jieYiTalk", From<NimblyWuJiangReq>([bonds](const NimblyWuJiangReq& req) {
+             if (auto bonded = bonds->Talk(req.wuJiangName)) return bonded;
              auto r = std::make_shared<SwornTalkResp>();
              r->detail = Detail(req.wuJiangName, 110);
              return r;
            }));
-  s.Handle("jieYiDrinkOrSleep", From<SwornDrinkOrSleepReq>([](const SwornDrinkOrSleepReq& req) {
+  s.Handle("jieYiDrinkOrSleep", From<SwornDrinkOrSleepReq>([bonds](const SwornDrinkOrSleepReq& req) {
+             if (auto bonded = bonds->DrinkOrSleep(req.wujName, req.count)) {
+               bonded->playerInfo = Player();
+               return bonded;
+             }
              auto r = std::make_shared<SwornDrinkOrSleepResp>();
              r->detail = Detail(req.wujName, 200 + req.count);
              r->playerInfo = Player();
@@ -761,8 +782,12 @@ void RegisterSworn(GameServer& s) {
              }
              return r;
            }));
-  s.Handle("SureWeiWang", Always([] {
+  s.Handle("SureWeiWang", Always([bonds] {
              auto r = std::make_shared<PrestigeLevelUpResp>();
+             {
+               std::lock_guard lock(bonds->mu);
+               r->status = bonds->prestigeStatus;
+             }
              r->prestigeInfo = Prestige(4);
              return r;
            }));
@@ -1528,10 +1553,11 @@ std::shared_ptr<NimblyBaZhenTuResp> ConquestTavernContent::SampleBaZhenTu() {
   return st.Reply();
 }
 
-void ConquestTavernContent::Register(GameServer& server, std::shared_ptr<Campaign> campaign) {
+void ConquestTavernContent::Register(GameServer& server, std::shared_ptr<Campaign> campaign,
+                                     std::shared_ptr<SampleBonds> bonds) {
   auto c = campaign ? std::move(campaign) : std::make_shared<Campaign>();
   RegisterConquest(server, c);
-  RegisterSworn(server);
+  RegisterSworn(server, bonds ? std::move(bonds) : std::make_shared<SampleBonds>());
   RegisterTavern(server);
   RegisterBaGuaBaZhenTu(server, c);
   RegisterClaims(server);

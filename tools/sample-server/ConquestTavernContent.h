@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "SampleBonds.h"
+
 struct NimblyConquerSummaryInfo;
 struct NimblyWujiangTeamInfo;
 struct NimblyZlzyAttribute;
@@ -225,7 +227,9 @@ struct ConquestTavernContent {
   static std::vector<std::shared_ptr<NimblyPackageItemInfo>> SampleBaGuaBag();
   static void SetBaGuaLevel(NimblyBaGuaItem& item, int32_t level, int32_t maxLevel);
 
-  static void Register(GameServer& server, std::shared_ptr<Campaign> campaign = nullptr);
+  // The sworn handlers answer the bonded generals of `bonds` (a fresh sample state when none).
+  static void Register(GameServer& server, std::shared_ptr<Campaign> campaign = nullptr,
+                       std::shared_ptr<SampleBonds> bonds = nullptr);
 };
 
 // The sample state of the territory visits and the random events.

@@ -309,7 +309,10 @@ void RegisterToolkitLayouts(LayoutRegistry& reg) {
   reg.Register<UiRoot>("UiRoot");
 
   // A template only places the player; windows set its animations.
-  reg.Register<SkeletonAnimation>("SkeletonAnimation", {}, [](const SkeletonAnimation& a) {
+  reg.Register<SkeletonAnimation>("SkeletonAnimation",
+                                  FieldList<SkeletonAnimation>().Accessor("lengths", &SkeletonAnimation::lengths,
+                                                                          &SkeletonAnimation::SetLengths, std::string()),
+                                  [](const SkeletonAnimation& a) {
     std::string name = a.AnimationName(0);
     return name.empty() ? std::string("SkeletonAnimation") : "SkeletonAnimation " + name + (a.Loops(0) ? " loop" : "");
   });

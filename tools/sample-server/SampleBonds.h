@@ -1,0 +1,67 @@
+#pragma once
+// The sample player's bonds: the bonded generals with their levels, experience and daily counts,
+// the day's talks, the price of a drink or night, and the night on which a descendant is born. The
+// tavern module's sworn handlers answer the bonded generals from it ("enterHongYanJieYi",
+// "jieYiTalk", "jieYiDrinkOrSleep") and leave other names to their plain sample answers; a test
+// holds the state, shapes it between calls (under `mu`) and passes it to ConquestTavernContent.
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+struct NimblyWuJiang;
+struct InitSwornResp;
+struct SwornTalkResp;
+struct SwornDrinkOrSleepResp;
+
+namespace sample {
+
+struct SampleBonds {
+  struct Bond {
+    std::string name;
+    int32_t sex = 0;  // 0 a sworn brother, otherwise a wife
+    int32_t star = 1;
+    int32_t level = 1;
+    int32_t maxLevel = 50;
+    int32_t exp = 0;
+    int32_t nextExp = 100;
+    int32_t usedToday = 0;  // drinks or nights
+    int32_t maxDaily = 10;
+  };
+
+  std::mutex mu;
+  // In display order: a sworn brother and two wives, all owned by the sample player.
+  std::vector<Bond> bonds{{"wujiang_sample_0", 0, 1, 9, 50, 40, 100, 3, 10},
+                          {"wujiang_sample_1", 1, 2, 12, 50, 10, 100, 0, 5},
+                          {"wujiang_sample_2", 1, 3, 25, 50, 0, 100, 0, 5}};
+  // Names listed as bonded beyond the bonds (a name the player does not own, say).
+  std::vector<std::string> extraNames;
+  std::vector<float> buffs{0.01f, 0.02f, 0.03f};
+  int32_t talksUsed = 0;
+  int32_t maxTalks = 5;
+  int32_t price = 20;
+  bool canLevelUpPrestige = false;
+  int32_t prestigeStatus = 0;  // the status "SureWeiWang" answers (0 raised; its prestige is always level 4)
+  // Experience one talk, and one drink or night, adds (a level takes nextExp).
+  int32_t talkGain = 30;
+  int32_t drinkGain = 20;
+  // The night (counted from 1 over all wives) that brings a descendant, 0 for none, and its sex.
+  int32_t birthNight = 0;
+  int32_t birthSex = 1;
+  int32_t nights = 0;
+
+  // The bond of a name, or none.
+  Bond* Find(const std::string& name);
+  // The general's record with its bond (fight rising with the level).
+  std::shared_ptr<NimblyWuJiang> Record(const Bond& b) const;
+  // Experience added, levels taken while it completes them; the top level keeps no experience.
+  static void Raise(Bond& b, int32_t exp);
+
+  // Replies for a bonded general; "enterHongYanJieYi" refuses (success false) any other name.
+  std::shared_ptr<InitSwornResp> Enter(const std::string& name);
+  std::shared_ptr<SwornTalkResp> Talk(const std::string& name);  // none for an unbonded name
+  std::shared_ptr<SwornDrinkOrSleepResp> DrinkOrSleep(const std::string& name, int32_t count);  // likewise
+};
+
+}  // namespace sample

@@ -101,6 +101,8 @@ TEST_F(FeatureGatesTest, ButtonTestsGoByExactNameAgainstTheLevelAndStageFields) 
       {left, "Legion", 0, 0, true},
   };
   plat::SceneObject& probe = *plat::SceneObject::Create("probe");
+  // No claim window of the free stamina event is open.
+  MainWindowSeams::Current().freePowerOpen = [] { return false; };
   for (const Case& c : cases) {
     probe.SetName(c.name);
     m->unlockSnapshot = {c.level, c.stage, sys};

@@ -14,6 +14,7 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/media/Camera.h"
 #include "platform/physics/Collider.h"
 #include "platform/widgets/Panel.h"
@@ -429,6 +430,8 @@ TEST_F(SwornDrinkSleep, ANightWithoutABirthEndsAfterTheResultAndABirthLeadsToThe
   EXPECT_EQ(Text(w, W::kBirthLabel), "A daughter is born!");
   ASSERT_NE(w->descendant, nullptr);
   EXPECT_EQ(w->descendant->id, "child-wujiang_sample_1-2");
+  // The descendant window's own class would ask for the family first; its plain layout stands in.
+  plat::TypeRegistry::Instance().Unregister("DescendantNimblyUIManager");
   Click("BirthPanel/CheckDescendant");
   ASSERT_TRUE(Wall([&] { return Current() == "ui_win_Descendant" || Current() != W::kWindowName; }));
   EXPECT_EQ(Current(), "ui_win_Descendant");

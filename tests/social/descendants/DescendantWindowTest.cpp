@@ -463,9 +463,10 @@ TEST_F(DescendantWindow, TheDialogCameraFollowsTheWindow) {
 
 
 TEST_F(DescendantWindow, TheSwornButtonOpensTheMothersBondAndTheMasterButtonNeedsAnApprentice) {
-  generals_test::StandIns standIns({"SwornNimblyUIManager"});
   W* w = Open();
   ASSERT_NE(w, nullptr);
+  // After the start-up, which registers the sworn window's own class.
+  generals_test::StandIns standIns({"SwornNimblyUIManager"});
   Tap("MasterApprenticesBtn");
   EXPECT_EQ(Toast(), L("Descendant_NoneMasterTips"));
   Tap("SwornBtn");

@@ -14,6 +14,7 @@
 #include "MainSyncContent.h"
 #include "platform/proto/Record.h"
 #include "records/AllRecords.h"
+#include "SampleRewards.h"
 
 namespace sample {
 namespace {
@@ -393,13 +394,6 @@ void RegisterCountryWar(GameServer& s) {
 
 // ---- the sample country tasks ----
 
-std::shared_ptr<NimblyRewardItem> Reward(const std::string& name, int32_t count) {
-  auto r = std::make_shared<NimblyRewardItem>();
-  r->itemName = name;
-  r->count = count;
-  return r;
-}
-
 // A box of a country task's chain (NimblyTaskVitalityBox) or of the daily tasks
 // (NimblyDailyTaskVitalityBox): an item named after the box, and silver for the chains.
 template <class B>
@@ -408,8 +402,8 @@ std::shared_ptr<B> TaskBox(const std::string& id, int32_t status, int32_t vitali
   b->boxId = id;
   b->status = status;
   b->vitality = vitality;
-  b->items = {Reward("item_" + id, 1)};
-  if constexpr (std::is_same_v<B, NimblyTaskVitalityBox>) b->items.push_back(Reward("silver", 100 * vitality));
+  b->items = {SampleReward("item_" + id, 1)};
+  if constexpr (std::is_same_v<B, NimblyTaskVitalityBox>) b->items.push_back(SampleReward("silver", 100 * vitality));
   return b;
 }
 
@@ -567,7 +561,7 @@ void RegisterCountryTasks(GameServer& s) {
              for (const auto& reward : task->rewards) {
                if (!reward) continue;
                if (reward->id == "gold") st->player->gold += reward->count;
-               r->items.push_back(Reward(reward->id, reward->count));
+               r->items.push_back(SampleReward(reward->id, reward->count));
              }
              st->Grant(*r, req.accStr);
              r->dailyTaskInfo = plat::proto::Clone(*st->daily);

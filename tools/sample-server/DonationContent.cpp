@@ -7,6 +7,7 @@
 #include "GameServer.h"
 #include "MainSyncContent.h"
 #include "records/AllRecords.h"
+#include "SampleRewards.h"
 
 namespace sample {
 
@@ -14,13 +15,6 @@ namespace {
 
 using Answer = GameServer::Answer;
 using Command = GameServer::Command;
-
-std::shared_ptr<NimblyRewardItem> Reward(const std::string& name, int32_t count) {
-  auto r = std::make_shared<NimblyRewardItem>();
-  r->itemName = name;
-  r->count = count;
-  return r;
-}
 
 // One event's records and commands.
 template <class TState, class TYield, class TTarget, class TClaimReq, class TClaimResp, class TDonateResp>
@@ -48,8 +42,8 @@ std::shared_ptr<typename K::State> SampleState(int event) {
     auto y = std::make_shared<typename K::Yield>();
     y->donateItem = DonationContent::kItems[i];
     y->donateScore = 10 * (i + 1);
-    y->rewardItems = {Reward("box_silver", i + 1)};
-    if (i == 0) y->rewardItems.push_back(Reward("item_exp_potion", 1));
+    y->rewardItems = {SampleReward("box_silver", i + 1)};
+    if (i == 0) y->rewardItems.push_back(SampleReward("item_exp_potion", 1));
     s->singleReward.push_back(y);
   }
   s->needCount = 1000;
@@ -60,7 +54,7 @@ std::shared_ptr<typename K::State> SampleState(int event) {
     t->id = i + 1;
     t->needCount = needs[i];
     t->status = s->curCount >= needs[i] ? 1 : 0;
-    t->rewardItems = {Reward("item_gold_seal", i + 1), Reward("box_silver", 2)};
+    t->rewardItems = {SampleReward("item_gold_seal", i + 1), SampleReward("box_silver", 2)};
     s->rewards.push_back(t);
   }
   s->timesup = event != DonationContent::DaYanSanJun;
@@ -73,7 +67,7 @@ std::shared_ptr<typename K::State> SampleState(int event) {
     auto band = std::make_shared<NimblyRewardRecord>();
     band->minRank = b == 0 ? 1 : b == 1 ? 2 : 4;
     band->maxRank = b == 0 ? 1 : b == 1 ? 3 : 10;
-    band->items = {Reward("item_gold_seal", 3 - b)};
+    band->items = {SampleReward("item_gold_seal", 3 - b)};
     s->rankRewards.push_back(band);
   }
   return s;
@@ -158,7 +152,7 @@ void RegisterEvent(GameServer& server, const std::shared_ptr<DonationContent::St
         const int32_t units = it->second;
         s.curCount += units * DonationContent::kPerUnit;
         s.myBuildCount += units;
-        for (const auto& r : y->rewardItems) reply.rewards.push_back(Reward(r->itemName, r->count * units));
+        for (const auto& r : y->rewardItems) reply.rewards.push_back(SampleReward(r->itemName, r->count * units));
         auto bag = std::make_shared<NimblyPackageItemInfo>();
         bag->itemId = y->donateItem;
         bag->count = 0;

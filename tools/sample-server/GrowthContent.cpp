@@ -8,6 +8,7 @@
 #include "GameServer.h"
 #include "MainSyncContent.h"
 #include "records/AllRecords.h"
+#include "SampleRewards.h"
 
 namespace sample {
 
@@ -626,13 +627,6 @@ void GrowthContent::RegisterFightSouls(GameServer& server) {
 
 namespace {
 
-std::shared_ptr<NimblyRewardItem> LimitReward(const std::string& name, int32_t count) {
-  auto r = std::make_shared<NimblyRewardItem>();
-  r->itemName = name;
-  r->count = count;
-  return r;
-}
-
 std::shared_ptr<NimblyLimitWuJiangResp> SampleLimitWuJiang() {
   auto s = std::make_shared<NimblyLimitWuJiangResp>();
   s->startTimeString = "2026-12-28 00:00";
@@ -644,18 +638,10 @@ std::shared_ptr<NimblyLimitWuJiangResp> SampleLimitWuJiang() {
   for (int32_t i = 1; i <= 6; ++i) {
     auto box = std::make_shared<NimblyBoxRewardItem>();
     box->needCount = 10 * i;
-    box->rewardItems = {LimitReward("item_gold_seal", i)};
+    box->rewardItems = {SampleReward("item_gold_seal", i)};
     s->rewards.push_back(box);
   }
-  s->singleRankResp = std::make_shared<NimblySingleRankResp>();
-  for (int32_t r = 1; r <= 5; ++r) {
-    auto row = std::make_shared<NimblyRankPlayerInfo>();
-    row->playerBaseInfo = std::make_shared<NimblyPlayerBaseInfo>();
-    row->playerBaseInfo->playerName = "player " + std::to_string(r);
-    row->rank = r;
-    row->val = 100 - 10 * r;
-    s->singleRankResp->players.push_back(row);
-  }
+  s->singleRankResp = SampleFivePlayerRanking();
   return s;
 }
 
@@ -712,7 +698,7 @@ void GrowthContent::RegisterLimitWuJiang(GameServer& server) {
       if (box && box->status == 0 && s.limitWuJiangCount >= box->needCount) box->status = 1;
     for (int32_t i = 0; i < n; ++i) {
       const bool general = !req->isOne && (i == 2 || i == 6);
-      reply.rewardItems.push_back(LimitReward(general ? kLimitNewGeneral : kLimitOne, 1));
+      reply.rewardItems.push_back(SampleReward(general ? kLimitNewGeneral : kLimitOne, 1));
       if (general) {
         auto gained = std::make_shared<WuJiangBase>();
         gained->name = kLimitNewGeneral;

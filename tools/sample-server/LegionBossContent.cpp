@@ -13,6 +13,7 @@
 #include "records/LevelInfo.h"
 #include "records/SessionCore.h"
 #include "records/TimedModes.h"
+#include "SampleRewards.h"
 
 namespace sample {
 
@@ -28,13 +29,6 @@ std::shared_ptr<NimblyRankPlayerInfo> Ranked(const std::string& id, const std::s
   row->rank = rank;
   row->val = damage;
   return row;
-}
-
-std::shared_ptr<NimblyRewardItem> Reward(const std::string& name, int32_t count) {
-  auto r = std::make_shared<NimblyRewardItem>();
-  r->itemName = name;
-  r->count = count;
-  return r;
 }
 
 Boss MakeBoss(const std::string& id, int32_t level) {
@@ -58,7 +52,7 @@ std::shared_ptr<NimblyLegionBoss> SampleBosses() {
   active->myHurt = 300000;
   active->players = {Ranked("2000001", "Zhou Yu", 1, 500000), Ranked("p", "Sample", 2, 300000),
                      Ranked("2000003", "Lu Su", 3, 200000)};
-  active->rewards = {Reward("money_gold", 100), Reward("item_tongyongcailiao1", 2)};
+  active->rewards = {SampleReward("money_gold", 100), SampleReward("item_tongyongcailiao1", 2)};
   active->leaveCount = LegionContent::kBossFights;
   Boss waiting = MakeBoss(LegionContent::kWaitingBoss, 5);
   waiting->leaveTime = LegionContent::kBossWaitMs;
@@ -72,7 +66,7 @@ std::shared_ptr<NimblyLegionBoss> SampleBosses() {
     band->minRank = min;
     band->maxRank = max;
     band->gold = 200 / min;
-    band->items = {Reward("item_tongyongcailiao1", 5)};
+    band->items = {SampleReward("item_tongyongcailiao1", 5)};
     all->rankRewards.push_back(std::move(band));
   }
   return all;

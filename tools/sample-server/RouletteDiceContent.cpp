@@ -6,6 +6,7 @@
 #include "GameServer.h"
 #include "MainSyncContent.h"
 #include "records/AllRecords.h"
+#include "SampleRewards.h"
 
 namespace sample {
 
@@ -19,26 +20,6 @@ constexpr int32_t kLap = 15;
 const char* const kCellNames[] = {"item_exp_potion", "soul_guanyu", "wujiang_sample_8", "chip_guanyu",
                                   "item_gold_seal",  "item_2",      "item_3",           "item_4",
                                   "item_5",          "box_silver",  "iron_ore",         "jade_stone"};
-
-std::shared_ptr<NimblyRewardItem> Reward(const std::string& name, int32_t count) {
-  auto r = std::make_shared<NimblyRewardItem>();
-  r->itemName = name;
-  r->count = count;
-  return r;
-}
-
-std::shared_ptr<NimblySingleRankResp> Ranking() {
-  auto rank = std::make_shared<NimblySingleRankResp>();
-  for (int32_t r = 1; r <= 5; ++r) {
-    auto row = std::make_shared<NimblyRankPlayerInfo>();
-    row->playerBaseInfo = std::make_shared<NimblyPlayerBaseInfo>();
-    row->playerBaseInfo->playerName = "player " + std::to_string(r);
-    row->rank = r;
-    row->val = 100 - 10 * r;
-    rank->players.push_back(row);
-  }
-  return rank;
-}
 
 std::shared_ptr<NimblyRouletteItem> Cell(int32_t id, int32_t round) {
   auto c = std::make_shared<NimblyRouletteItem>();
@@ -97,11 +78,11 @@ std::shared_ptr<NimblyRouletteResp> RouletteDiceContent::SampleRoulette() {
     auto box = std::make_shared<NimblyBoxRewardItem>();
     box->needCount = needs[i];
     box->status = i == 0 ? 2 : i == 1 ? 1 : 0;
-    box->rewardItems = {Reward("item_gold_seal", static_cast<int32_t>(i) + 1)};
-    if (i % 2 == 1) box->rewardItems.push_back(Reward("item_exp_potion", 2));
+    box->rewardItems = {SampleReward("item_gold_seal", static_cast<int32_t>(i) + 1)};
+    if (i % 2 == 1) box->rewardItems.push_back(SampleReward("item_exp_potion", 2));
     s->rewards.push_back(box);
   }
-  s->singleRankResp = Ranking();
+  s->singleRankResp = SampleFivePlayerRanking();
   return s;
 }
 
@@ -123,8 +104,8 @@ std::shared_ptr<NimblyDiceResp> RouletteDiceContent::SampleDice() {
   for (int32_t c = 1; c <= kLap; ++c) s->items.push_back(DiceEntry(c % 2 == 0 ? c + kLap : c));
   s->lapRewardItem = std::make_shared<NimblyBoxRewardItem>();
   s->lapRewardItem->needCount = 1;
-  s->lapRewardItem->rewardItems = {Reward("item_gold_seal", 3), Reward("box_silver", 1)};
-  s->singleRankResp = Ranking();
+  s->lapRewardItem->rewardItems = {SampleReward("item_gold_seal", 3), SampleReward("box_silver", 1)};
+  s->singleRankResp = SampleFivePlayerRanking();
   return s;
 }
 
@@ -275,7 +256,7 @@ void RouletteDiceContent::Register(GameServer& server) {
     s.diceCount += 1;
     if (v == 6) {
       s.sixCount += 1;
-      if (s.sixCount <= s.sixRewardMaxCount) reply.sixRewardItems.push_back(Reward(kSixReward, 1));
+      if (s.sixCount <= s.sixRewardMaxCount) reply.sixRewardItems.push_back(SampleReward(kSixReward, 1));
     }
   };
   auto throwN = [st, throwOnce](int32_t n) {

@@ -5,11 +5,13 @@
 #include "social/descendants/DescendantNimblyUIManager.h"
 #include "social/descendants/DescendantStageManager.h"
 #include "social/descendants/DescendantTrainUIManager.h"
+#include "social/descendants/MasterApprenticesNimblyUIManager.h"
 
 namespace game {
 
 void WireDescendants() {
   DescendantNimblyUIManager::RegisterWindowType();
+  MasterApprenticesNimblyUIManager::RegisterWindowType();
   // the stage windows, by their assets
   DescendantStageRegistry::Register<DescendantBeginUIManager>(descendant::kBeginWindow);
   DescendantStageRegistry::Register<DescendantTrainUIManager>(descendant::kTrainWindow);

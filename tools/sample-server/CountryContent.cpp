@@ -87,8 +87,9 @@ GameServer::Handler TaskReward() {
 }
 
 void RegisterDescendants(GameServer& s) {
-  // "initChildInfo", "BuyChildPosCount", "setChildName", "ApprenticWujiang", "TrainChild" and
-  // "BuyTrainTimes" over a per-account descendant state; the last two answer other accounts so:
+  // "initChildInfo", "BuyChildPosCount", "setChildName", "ApprenticWujiang", "TrainChild",
+  // "BuyTrainTimes", "BuyMentorPos" and "MentoringDisciple" over a per-account descendant state; the
+  // last four answer other accounts so:
   std::map<std::string, GameServer::Handler> plain;
   plain["TrainChild"] = From<TrainBookReq>([](const TrainBookReq& req) {
              auto r = std::make_shared<TrainBookResp>();
@@ -103,6 +104,23 @@ void RegisterDescendants(GameServer& s) {
              auto r = std::make_shared<TrainBuyBookResp>();
              r->descendantTrainInfo = Training(5 + req.num, req.num);
              r->playerInfo = Player();
+             return r;
+           });
+  plain["BuyMentorPos"] = From<BuyApprenticePosCountReq>([](const BuyApprenticePosCountReq&) {
+             auto r = std::make_shared<BuyChildPosCountResp>();
+             r->maxChildPosCount = 3;
+             r->buyChildPosCount = 1;
+             r->playerInfo = Player();
+             return r;
+           });
+  plain["MentoringDisciple"] = From<GraduateReq>([](const GraduateReq& req) {
+             auto r = std::make_shared<GraduateResp>();
+             r->master = General(req.name);
+             r->master->mentor = std::make_shared<Mentor>();
+             auto out = Child(req.id);
+             out->master = req.name;
+             out->isLeaveMaster = true;
+             r->master->mentor->apprenticesOut.push_back(out);
              return r;
            });
   DescendantContent::Register(s, std::move(plain));
@@ -130,23 +148,6 @@ void RegisterDescendants(GameServer& s) {
              auto r = std::make_shared<RevokeChildInfoResp>();
              r->descendant = Child(req.id);
              r->descendant->searchingInfo = std::make_shared<SearchingInfo>();
-             return r;
-           }));
-  s.Handle("BuyMentorPos", From<BuyApprenticePosCountReq>([](const BuyApprenticePosCountReq&) {
-             auto r = std::make_shared<BuyChildPosCountResp>();
-             r->maxChildPosCount = 3;
-             r->buyChildPosCount = 1;
-             r->playerInfo = Player();
-             return r;
-           }));
-  s.Handle("MentoringDisciple", From<GraduateReq>([](const GraduateReq& req) {
-             auto r = std::make_shared<GraduateResp>();
-             r->master = General(req.name);
-             r->master->mentor = std::make_shared<Mentor>();
-             auto out = Child(req.id);
-             out->master = req.name;
-             out->isLeaveMaster = true;
-             r->master->mentor->apprenticesOut.push_back(out);
              return r;
            }));
 }

@@ -1,5 +1,7 @@
 #include "DescendantContent.h"
 
+#include "MainSyncContent.h"
+
 #include <algorithm>
 #include <map>
 #include <mutex>
@@ -7,6 +9,7 @@
 
 #include "platform/proto/Record.h"
 #include "records/AllRecords.h"
+#include "records/DescendantKeys.h"
 
 namespace sample {
 namespace {
@@ -88,6 +91,13 @@ struct State {
   std::mutex mutex;
   std::map<std::string, std::shared_ptr<InitDescendant>> accounts;
   std::map<std::string, std::string> sessions;  // session -> account
+  std::map<std::string, std::shared_ptr<Mentor>> mentors;  // the family's masters by general
+  std::shared_ptr<NimblyMainPBRespExt> sync;  // the sample main sync, for the masters' records
+
+  bool IsFamily(const std::string& session) {
+    auto s = sessions.find(session);
+    return s != sessions.end() && s->second == D::kFamilyPlayer;
+  }
 
   // The held descendant of the session's account with that id, or null.
   std::shared_ptr<Descendant> Held(const std::string& session, const std::string& id) {
@@ -107,7 +117,61 @@ std::shared_ptr<Descendant> CopyOf(const Descendant& d) {
   return c;
 }
 
+std::shared_ptr<AttributeItems> Bonus(const char* name, float value) {
+  auto a = std::make_shared<AttributeItems>();
+  a->name = name;
+  a->value = value;
+  return a;
+}
+
+// A copy of the record, for a reply (the held one stays the server's own).
+template <class T>
+std::shared_ptr<T> Copied(const std::shared_ptr<T>& held) {
+  if (!held) return nullptr;
+  auto c = std::make_shared<T>();
+  c->CopyFrom(*held);
+  return c;
+}
+
 }  // namespace
+
+std::shared_ptr<Mentor> DescendantContent::SampleMentor(const std::string& general) {
+  if (general != kMaster && general != kMaster2) return nullptr;
+  auto family = Family();
+  auto member = [&](const char* id) -> std::shared_ptr<Descendant> {
+    for (const auto& d : family->descendants)
+      if (d && d->id == id) return d;
+    return nullptr;
+  };
+  auto m = std::make_shared<Mentor>();
+  if (general == kMaster2) {
+    m->title = 1;
+    m->mentorValue = 40;
+    m->maxApprentice = 2;
+    m->apprenticesIn = {member(kStage2)};
+    m->attributes = {Bonus("attack", 3)};
+    return m;
+  }
+  m->title = 2;
+  m->mentorValue = 150;
+  m->buyCount = 1;
+  m->maxApprentice = 3;
+  m->apprenticesIn = {member(kTraining), member(kMarried1)};
+  auto graduated = Member(kGraduated, "Xiao Yun", 2, Stage(4, 0, 0, 1), kMaster);
+  graduated->partner = Spouse("p-graduated", "Partner Three", 30, true);
+  graduated->isLeaveMaster = true;
+  m->apprenticesOut = {graduated};
+  m->attributes = {Bonus("attack", 12.7f), Bonus("life", 300), Bonus("defence", 8)};
+  m->partnerAdd = {Bonus("attack", 5), Bonus("life", 0)};
+  return m;
+}
+
+void DescendantContent::AddMentors(NimblyMainPBRespExt& sync) {
+  for (const auto& g : sync.wuJiangs)
+    if (auto m = g ? SampleMentor(g->name) : nullptr) g->mentor = m;
+  for (const auto& g : sync.wuJiangDetails)
+    if (auto m = g ? SampleMentor(g->name) : nullptr) g->mentor = m;
+}
 
 std::shared_ptr<InitDescendant> DescendantContent::Family() {
   auto r = std::make_shared<InitDescendant>();
@@ -234,6 +298,8 @@ void DescendantContent::Register(GameServer& s, std::map<std::string, GameServer
     std::lock_guard<std::mutex> lock(state->mutex);
     auto& held = state->accounts[req->accStr];
     if (!held) held = req->accStr == kFamilyPlayer ? Family() : Plain();
+    if (req->accStr == kFamilyPlayer && state->mentors.empty())
+      for (const char* g : {kMaster, kMaster2}) state->mentors[g] = SampleMentor(g);
     state->sessions[cmd.session] = req->accStr;
     return Answer::Ok(*held);
   });
@@ -280,6 +346,57 @@ void DescendantContent::Register(GameServer& s, std::map<std::string, GameServer
     r.wujiang->mentor = std::make_shared<Mentor>();
     r.wujiang->mentor->maxApprentice = 3;
     r.wujiang->mentor->apprenticesIn.push_back(CopyOf(*held));
+    return Answer::Ok(r);
+  });
+  s.Handle("BuyMentorPos", [state, otherwise, player](const GameServer::Command& cmd) {
+    auto req = cmd.Decode<BuyApprenticePosCountReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(state->mutex);
+    auto held = state->mentors.find(req->wujiangName);
+    if (!state->IsFamily(cmd.session) || held == state->mentors.end()) return otherwise("BuyMentorPos", cmd);
+    Mentor& m = *held->second;
+    BuyChildPosCountResp r;
+    if (m.buyCount >= kMentorPurchaseCap) {
+      r.status = kRefusedStatus;
+    } else {
+      ++m.maxApprentice;
+      ++m.buyCount;
+    }
+    r.maxChildPosCount = m.maxApprentice;
+    r.buyChildPosCount = m.buyCount;
+    r.playerInfo = player();
+    return Answer::Ok(r);
+  });
+  s.Handle("MentoringDisciple", [state, otherwise](const GameServer::Command& cmd) {
+    auto req = cmd.Decode<GraduateReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(state->mutex);
+    auto held = state->mentors.find(req->name);
+    if (!state->IsFamily(cmd.session) || held == state->mentors.end()) return otherwise("MentoringDisciple", cmd);
+    Mentor& m = *held->second;
+    GraduateResp r;
+    auto it = std::find_if(m.apprenticesIn.begin(), m.apprenticesIn.end(),
+                           [&](const std::shared_ptr<Descendant>& d) { return d && d->id == req->id; });
+    if (it == m.apprenticesIn.end() || !descendant::IsMarried(**it)) {
+      r.status = kRefusedStatus;
+      return Answer::Ok(r);
+    }
+    auto graduate = *it;
+    m.apprenticesIn.erase(it);
+    graduate->isLeaveMaster = true;
+    m.apprenticesOut.push_back(graduate);
+    if (auto child = state->Held(cmd.session, req->id)) child->isLeaveMaster = true;
+    if (!state->sync) state->sync = BuildMainSync();
+    for (const auto& g : state->sync->wuJiangs)
+      if (g && g->name == req->name) r.master = Copied(g);
+    for (const auto& g : state->sync->wuJiangDetails)
+      if (g && g->name == req->name) r.wuJiang = Copied(g);
+    if (!r.master) {
+      r.master = std::make_shared<WuJiangBase>();
+      r.master->name = req->name;
+    }
+    r.master->mentor = Copied(held->second);
+    if (r.wuJiang) r.wuJiang->mentor = Copied(held->second);
     return Answer::Ok(r);
   });
   s.Handle("BuyChildPosCount", [state](const GameServer::Command& cmd) {

@@ -33,6 +33,17 @@
 // more slot and purchase while fewer than kServerPurchaseCap purchases were made; beyond that the
 // purchase is refused with status kRefusedStatus and the unchanged counts. Other sessions get the
 // plain reply of 5 slots and 1 purchase.
+//
+// Masters (the family only; other accounts get `plain`'s answers): kMaster and kMaster2 carry the
+// mentor records of SampleMentor, which the main sync does not send (a test attaches them to its
+// generals with AddMentors). kMaster: title 2, mentor value 150, 1 slot bought, 2 of 3 slots used
+// (kTraining and the married kMarried1), the graduated kGraduated, bonuses "attack" 12.7 (partner
+// 5), "life" 300 (partner 0) and "defence" 8 (no partner entry). kMaster2: 1 of 2 slots (kStage2),
+// bonus "attack" 3. "BuyMentorPos" adds a slot and a purchase to the master's record while fewer
+// than kMentorPurchaseCap were bought (else status kRefusedStatus, the counts unchanged);
+// "MentoringDisciple" moves a married current apprentice to the former ones (isLeaveMaster set) and
+// answers the master's summary and full record of the sample main sync with the new mentor record;
+// an unmarried or unknown apprentice is refused with kRefusedStatus.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -41,6 +52,8 @@
 #include "GameServer.h"
 
 struct InitDescendant;
+struct Mentor;
+struct NimblyMainPBRespExt;
 
 namespace sample {
 
@@ -70,11 +83,19 @@ struct DescendantContent {
   static constexpr const char* kMaterialBook = "book_material";
   static constexpr const char* kVipBook = "book_vip";
   static constexpr const char* kBookMaterial = "item_trainbook";
+  static constexpr const char* kMaster2 = "wujiang_sample_1";
+  static constexpr const char* kGraduated = "c-graduated";
+  static constexpr int32_t kMentorPurchaseCap = 2;
 
   // A fresh copy of the family.
   static std::shared_ptr<InitDescendant> Family();
+  // A fresh mentor record of kMaster or kMaster2; null for any other general.
+  static std::shared_ptr<Mentor> SampleMentor(const std::string& general);
+  // Gives the main sync's summaries and full records of kMaster and kMaster2 their mentor records.
+  static void AddMentors(NimblyMainPBRespExt& sync);
   // The handlers over one per-account state; `plain` answers "TrainChild" and "BuyTrainTimes" for
-  // the accounts whose descendants this state does not hold.
+  // the accounts whose descendants this state does not hold (and "BuyMentorPos" and
+  // "MentoringDisciple" for the other accounts).
   static void Register(GameServer& server, std::map<std::string, GameServer::Handler> plain = {});
 };
 

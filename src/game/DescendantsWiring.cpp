@@ -2,6 +2,8 @@
 
 #include "social/descendants/DescendantBeginUIManager.h"
 #include "social/descendants/DescendantImages.h"
+#include "social/descendants/DescendantMarrageUIManager.h"
+#include "social/descendants/DescendantMarriedUIManager.h"
 #include "social/descendants/DescendantNimblyUIManager.h"
 #include "social/descendants/DescendantStageManager.h"
 #include "social/descendants/DescendantTrainUIManager.h"
@@ -15,6 +17,8 @@ void WireDescendants() {
   // the stage windows, by their assets
   DescendantStageRegistry::Register<DescendantBeginUIManager>(descendant::kBeginWindow);
   DescendantStageRegistry::Register<DescendantTrainUIManager>(descendant::kTrainWindow);
+  DescendantStageRegistry::Register<DescendantMarrageUIManager>(descendant::kMarrageWindow);
+  DescendantStageRegistry::Register<DescendantMarriedUIManager>(descendant::kMarriedWindow);
 }
 
 }  // namespace game

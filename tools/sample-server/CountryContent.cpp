@@ -88,8 +88,8 @@ GameServer::Handler TaskReward() {
 
 void RegisterDescendants(GameServer& s) {
   // "initChildInfo", "BuyChildPosCount", "setChildName", "ApprenticWujiang", "TrainChild",
-  // "BuyTrainTimes", "BuyMentorPos" and "MentoringDisciple" over a per-account descendant state; the
-  // last four answer other accounts so:
+  // "BuyTrainTimes", "BuyMentorPos", "MentoringDisciple" and the five marriage market commands over a
+  // per-account descendant state; the last nine answer other accounts so:
   std::map<std::string, GameServer::Handler> plain;
   plain["TrainChild"] = From<TrainBookReq>([](const TrainBookReq& req) {
              auto r = std::make_shared<TrainBookResp>();
@@ -123,10 +123,9 @@ void RegisterDescendants(GameServer& s) {
              r->master->mentor->apprenticesOut.push_back(out);
              return r;
            });
-  DescendantContent::Register(s, std::move(plain));
-  s.Handle("SearchMarriageObject", Empty<SearchPartnerResp>());
-  s.Handle("SearchSpecificObject", Empty<SearchPartnerResp>());
-  s.Handle("PublishMarriageInfo", From<PostChildInfoReq>([](const PostChildInfoReq& req) {
+  plain["SearchMarriageObject"] = Empty<SearchPartnerResp>();
+  plain["SearchSpecificObject"] = Empty<SearchPartnerResp>();
+  plain["PublishMarriageInfo"] = From<PostChildInfoReq>([](const PostChildInfoReq& req) {
              auto r = std::make_shared<PostChildInfoResp>();
              r->playerInfo = Player();
              r->descendant = Child(req.id);
@@ -135,21 +134,22 @@ void RegisterDescendants(GameServer& s) {
              r->descendant->searchingInfo->postTimeType = req.postTimeType;
              r->descendant->searchingInfo->searchQuality = req.qualityList;
              return r;
-           }));
-  s.Handle("GetMarriage", From<MarriageReq>([](const MarriageReq& req) {
+           });
+  plain["GetMarriage"] = From<MarriageReq>([](const MarriageReq& req) {
              auto r = std::make_shared<MarriageResp>();
              r->descendant = Child(req.id);
              r->descendant->partner = std::make_shared<Partner>();
              r->descendant->partner->id = req.partnerId;
              r->playerInfo = Player();
              return r;
-           }));
-  s.Handle("revokeChildInfo", From<RevokeChildInfoReq>([](const RevokeChildInfoReq& req) {
+           });
+  plain["revokeChildInfo"] = From<RevokeChildInfoReq>([](const RevokeChildInfoReq& req) {
              auto r = std::make_shared<RevokeChildInfoResp>();
              r->descendant = Child(req.id);
              r->descendant->searchingInfo = std::make_shared<SearchingInfo>();
              return r;
-           }));
+           });
+  DescendantContent::Register(s, std::move(plain));
 }
 
 // The praises left to the sample player, lowered by each accepted praise.

@@ -153,7 +153,7 @@ std::vector<std::shared_ptr<Descendant>> Market() {
   return {Posting(D::kCandidate1, "Player A", 1, 2, {1, 2}, 59 * 1000),
           Posting(D::kCandidate2, "Player B", 2, 2, {2}, 25LL * 3600 * 1000),
           Posting(D::kCandidate3, "Player C", 3, 1, {}, 3600 * 1000),
-          Posting(D::kCandidate0, "Player D", 0, 2, {0, 1}, 600 * 1000),
+          Posting(D::kCandidate0, "Player [D]", 0, 2, {0, 1}, 600 * 1000),
           Posting(D::kSameOwner, "Sample", 2, 2, {2}, 600 * 1000)};
 }
 

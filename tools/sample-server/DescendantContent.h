@@ -51,15 +51,15 @@
 // (type 3 left out) at 20 x (type + 1) with hideCost 30. The market holds postings of other players:
 // kCandidate1 (quality 1, sex 2, accepting 1 and 2, 59 s left), kCandidate2 (quality 2, sex 2,
 // accepting 2, 25 h left), kCandidate3 (quality 3, sex 1, accepting nothing), kCandidate0 (quality
-// 0, sex 2), kSameOwner (quality 2, sex 2, owned by "Sample" like the family). "SearchMarriageObject"
-// answers the postings of the asked qualities (status 0 without a list when none match);
-// "SearchSpecificObject" the posting of the typed id (or none). "PublishMarriageInfo" posts the held
-// descendant (24 h, the accepted qualities, time type and id option asked for); "revokeChildInfo"
-// takes a posting down (status kRefusedStatus when it was not posted). "GetMarriage" marries the
-// held descendant to the posting (stage 4, the posting as partner, taken off the market) and raises
-// the fight of kMarriageGeneral (the strongest sample general) by kMarriageFight in the full record
-// it answers; an unknown posting is refused
-// with kRefusedStatus.
+// 0, sex 2, its owner "Player [D]" written like markup), kSameOwner (quality 2, sex 2, owned by
+// "Sample" like the family). "SearchMarriageObject" answers the postings of the asked qualities
+// (status 0 without a list when none match); "SearchSpecificObject" the posting of the typed id (or
+// none). "PublishMarriageInfo" posts the held descendant (24 h, the accepted qualities, time type
+// and id option asked for); "revokeChildInfo" takes a posting down (status kRefusedStatus when it
+// was not posted). "GetMarriage" marries the held descendant to the posting (stage 4, the posting as
+// partner, taken off the market) and raises the fight of kMarriageGeneral (the strongest sample
+// general) by kMarriageFight in the full record it answers; an unknown posting is refused with
+// kRefusedStatus.
 #include <cstdint>
 #include <map>
 #include <memory>

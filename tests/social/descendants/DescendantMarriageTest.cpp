@@ -18,6 +18,7 @@
 #include "social/descendants/DescendantMarrageUIManager.h"
 #include "social/descendants/DescendantMarriedUIManager.h"
 #include "social/descendants/MarriageMarket.h"
+#include "ui/EscapeMarkup.h"
 
 namespace {
 
@@ -361,9 +362,15 @@ TEST_F(DescendantMarriage, FindByIdKeepsItsCandidateAcrossPagesAndPageZeroStarts
   m->idInput->SetValue("no-such-id");
   m->OnInputToFindList();
   ASSERT_TRUE(Wall([&] { return Toast() == L("Descendant_inputFindIDNUll"); }));
-  m->idInput->SetValue(DescendantContent::kCandidate3);
+  // another player's name is shown as text, never as markup
+  m->idInput->SetValue(DescendantContent::kCandidate0);
   m->OnInputToFindList();
   ASSERT_TRUE(Wall([&] { return Ids(m->findList.get()).size() == 1u && Settled(); }));
+  EXPECT_EQ(Text(RowOf(m->findList.get(), DescendantContent::kCandidate0)->ownerLabel.get()), EscapeMarkup("Player [D]"));
+  EXPECT_NE(EscapeMarkup("Player [D]"), "Player [D]");
+  m->idInput->SetValue(DescendantContent::kCandidate3);
+  m->OnInputToFindList();
+  ASSERT_TRUE(Wall([&] { return Ids(m->findList.get()) == std::vector<std::string>{DescendantContent::kCandidate3} && Settled(); }));
   ClickObject(RowOf(m->findList.get(), DescendantContent::kCandidate3)->onDetailNimblyClick->sceneObject());
   EXPECT_EQ(Price(m, 3), "230");
 

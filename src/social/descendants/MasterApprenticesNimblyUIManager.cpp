@@ -25,6 +25,7 @@
 #include "social/bonds/SwornHelper.h"
 #include "social/chat/PlayerDetails.h"
 #include "social/descendants/DescendantLists.h"
+#include "social/descendants/DescendantNimblyUIManager.h"
 #include "ui/ModelWrapper.h"
 #include "ui/NimblyDropHelper.h"
 #include "ui/NimblyRuleView.h"
@@ -451,13 +452,10 @@ void W::OnApprenticeActive(const std::shared_ptr<Descendant>& d) {
 // ---- buttons ----
 
 void W::OnBuyPosCountBtnNimblyClick(plat::SceneObject*) {
-  NimblyHttpWrapper* h = Session();
-  if (!h || !currentWuJ || !currentWuJ->mentor) return;
-  const int32_t b = currentWuJ->mentor->buyCount;
-  if (h->IsTodayBuyAllCount(kBuyType, b)) return social::Toast(L("Master_NoPosToBuy"));
-  if (h->GetTodayCanBuyCount(kBuyType, b) <= 0) return social::Toast(L("Descendant_PosToBuyNeedVip"));
-  if (!h->CheckBuyCountLevelLimit(kBuyType, b)) return;
-  const int32_t price = h->GetTodayBuyCountOnceGold(kBuyType, b);
+  if (!currentWuJ || !currentWuJ->mentor) return;
+  const auto slot = DescendantNimblyUIManager::SlotPrice(kBuyType, currentWuJ->mentor->buyCount, "Master_NoPosToBuy");
+  if (!slot) return;
+  const int32_t price = *slot;
   Self self(this);
   const std::string name = currentWuJ->name;
   auto onSure = [self, price, name] {

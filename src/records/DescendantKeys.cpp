@@ -1,5 +1,7 @@
 #include "records/DescendantKeys.h"
 
+#include "records/Generals.h"
+
 namespace descendant {
 
 namespace {
@@ -19,5 +21,12 @@ bool IsMarried(const Descendant& d) {
 }
 
 bool IsPostInfo(const Descendant& d) { return d.searchingInfo && d.searchingInfo->isSearching; }
+
+bool ExistDescendant(const Mentor& mentor, const std::string& id) {
+  for (const auto* list : {&mentor.apprenticesIn, &mentor.apprenticesOut})
+    for (const auto& d : *list)
+      if (d && d->id == id) return true;
+  return false;
+}
 
 }  // namespace descendant

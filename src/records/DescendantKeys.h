@@ -1,10 +1,12 @@
 #pragma once
 // The table-free questions about a descendant that every descendant window asks: its image keys
 // (the row keys of the image-layout table), whether it is married and whether it is posted on the
-// marriage market.
+// marriage market; and whether a master's record holds a descendant.
 #include <string>
 
 #include "records/Bonds.h"
+
+struct Mentor;
 
 namespace descendant {
 
@@ -16,5 +18,7 @@ std::string GetImagePartnerKey(const Descendant& d);
 bool IsMarried(const Descendant& d);
 // A marriage-market posting that is searching.
 bool IsPostInfo(const Descendant& d);
+// Whether the master's current or former apprentices hold a descendant with that id.
+bool ExistDescendant(const Mentor& mentor, const std::string& id);
 
 }  // namespace descendant

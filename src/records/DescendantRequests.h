@@ -103,7 +103,8 @@ struct SearchPartnerReq : plat::proto::Record {
 struct SearchPartnerResp : plat::proto::Record {
   NIMBLY_RECORD(SearchPartnerResp);
   int32_t status = 0;
-  static constexpr auto kFields = Fields(PBF(1, status));
+  std::vector<std::shared_ptr<Descendant>> descendant;  // the candidates; none when nothing was found
+  static constexpr auto kFields = Fields(PBF(1, status), PBF(2, descendant));
 };
 
 // "PublishMarriageInfo": the posting of a descendant on the marriage market.

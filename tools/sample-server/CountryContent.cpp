@@ -88,8 +88,9 @@ GameServer::Handler TaskReward() {
 }
 
 void RegisterDescendants(GameServer& s) {
-  // "initChildInfo", "BuyChildPosCount", "setChildName", "ApprenticWujiang", "TrainChild" and
-  // "BuyTrainTimes" over a per-account descendant state; the last two answer other accounts so:
+  // "initChildInfo", "BuyChildPosCount", "setChildName", "ApprenticWujiang", "TrainChild",
+  // "BuyTrainTimes", "BuyMentorPos", "MentoringDisciple" and the five marriage market commands over a
+  // per-account descendant state; the last nine answer other accounts so:
   std::map<std::string, GameServer::Handler> plain;
   plain["TrainChild"] = From<TrainBookReq>([](const TrainBookReq& req) {
              auto r = std::make_shared<TrainBookResp>();
@@ -106,41 +107,14 @@ void RegisterDescendants(GameServer& s) {
              r->playerInfo = Player();
              return r;
            });
-  DescendantContent::Register(s, std::move(plain));
-  s.Handle("SearchMarriageObject", Empty<SearchPartnerResp>());
-  s.Handle("SearchSpecificObject", Empty<SearchPartnerResp>());
-  s.Handle("PublishMarriageInfo", From<PostChildInfoReq>([](const PostChildInfoReq& req) {
-             auto r = std::make_shared<PostChildInfoResp>();
-             r->playerInfo = Player();
-             r->descendant = Child(req.id);
-             r->descendant->searchingInfo = std::make_shared<SearchingInfo>();
-             r->descendant->searchingInfo->isSearching = true;
-             r->descendant->searchingInfo->postTimeType = req.postTimeType;
-             r->descendant->searchingInfo->searchQuality = req.qualityList;
-             return r;
-           }));
-  s.Handle("GetMarriage", From<MarriageReq>([](const MarriageReq& req) {
-             auto r = std::make_shared<MarriageResp>();
-             r->descendant = Child(req.id);
-             r->descendant->partner = std::make_shared<Partner>();
-             r->descendant->partner->id = req.partnerId;
-             r->playerInfo = Player();
-             return r;
-           }));
-  s.Handle("revokeChildInfo", From<RevokeChildInfoReq>([](const RevokeChildInfoReq& req) {
-             auto r = std::make_shared<RevokeChildInfoResp>();
-             r->descendant = Child(req.id);
-             r->descendant->searchingInfo = std::make_shared<SearchingInfo>();
-             return r;
-           }));
-  s.Handle("BuyMentorPos", From<BuyApprenticePosCountReq>([](const BuyApprenticePosCountReq&) {
+  plain["BuyMentorPos"] = From<BuyApprenticePosCountReq>([](const BuyApprenticePosCountReq&) {
              auto r = std::make_shared<BuyChildPosCountResp>();
              r->maxChildPosCount = 3;
              r->buyChildPosCount = 1;
              r->playerInfo = Player();
              return r;
-           }));
-  s.Handle("MentoringDisciple", From<GraduateReq>([](const GraduateReq& req) {
+           });
+  plain["MentoringDisciple"] = From<GraduateReq>([](const GraduateReq& req) {
              auto r = std::make_shared<GraduateResp>();
              r->master = General(req.name);
              r->master->mentor = std::make_shared<Mentor>();
@@ -149,7 +123,34 @@ void RegisterDescendants(GameServer& s) {
              out->isLeaveMaster = true;
              r->master->mentor->apprenticesOut.push_back(out);
              return r;
-           }));
+           });
+  plain["SearchMarriageObject"] = Empty<SearchPartnerResp>();
+  plain["SearchSpecificObject"] = Empty<SearchPartnerResp>();
+  plain["PublishMarriageInfo"] = From<PostChildInfoReq>([](const PostChildInfoReq& req) {
+             auto r = std::make_shared<PostChildInfoResp>();
+             r->playerInfo = Player();
+             r->descendant = Child(req.id);
+             r->descendant->searchingInfo = std::make_shared<SearchingInfo>();
+             r->descendant->searchingInfo->isSearching = true;
+             r->descendant->searchingInfo->postTimeType = req.postTimeType;
+             r->descendant->searchingInfo->searchQuality = req.qualityList;
+             return r;
+           });
+  plain["GetMarriage"] = From<MarriageReq>([](const MarriageReq& req) {
+             auto r = std::make_shared<MarriageResp>();
+             r->descendant = Child(req.id);
+             r->descendant->partner = std::make_shared<Partner>();
+             r->descendant->partner->id = req.partnerId;
+             r->playerInfo = Player();
+             return r;
+           });
+  plain["revokeChildInfo"] = From<RevokeChildInfoReq>([](const RevokeChildInfoReq& req) {
+             auto r = std::make_shared<RevokeChildInfoResp>();
+             r->descendant = Child(req.id);
+             r->descendant->searchingInfo = std::make_shared<SearchingInfo>();
+             return r;
+           });
+  DescendantContent::Register(s, std::move(plain));
 }
 
 // The praises left to the sample player, lowered by each accepted praise.

@@ -1,12 +1,17 @@
 #include "DescendantContent.h"
 
+#include "MainSyncContent.h"
+
 #include <algorithm>
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/proto/Record.h"
 #include "records/AllRecords.h"
+#include "records/DescendantKeys.h"
 
 namespace sample {
 namespace {
@@ -88,6 +93,14 @@ struct State {
   std::mutex mutex;
   std::map<std::string, std::shared_ptr<InitDescendant>> accounts;
   std::map<std::string, std::string> sessions;  // session -> account
+  std::map<std::string, std::shared_ptr<Mentor>> mentors;  // the family's masters by general
+  std::shared_ptr<NimblyMainPBRespExt> sync;  // the sample main sync, for the masters' records
+  std::vector<std::shared_ptr<Descendant>> market;  // other players' postings
+
+  bool IsFamily(const std::string& session) {
+    auto s = sessions.find(session);
+    return s != sessions.end() && s->second == D::kFamilyPlayer;
+  }
 
   // The held descendant of the session's account with that id, or null.
   std::shared_ptr<Descendant> Held(const std::string& session, const std::string& id) {
@@ -107,7 +120,105 @@ std::shared_ptr<Descendant> CopyOf(const Descendant& d) {
   return c;
 }
 
+std::shared_ptr<AttributeItems> Bonus(const char* name, float value) {
+  auto a = std::make_shared<AttributeItems>();
+  a->name = name;
+  a->value = value;
+  return a;
+}
+
+// A copy of the record, for a reply (the held one stays the server's own).
+template <class T>
+std::shared_ptr<T> Copied(const std::shared_ptr<T>& held) {
+  if (!held) return nullptr;
+  auto c = std::make_shared<T>();
+  c->CopyFrom(*held);
+  return c;
+}
+
+std::shared_ptr<Descendant> Posting(const char* id, const char* owner, int32_t quality, int32_t sex,
+                                    std::vector<int32_t> accepted, int64_t leftMs) {
+  auto d = Member(id, id, sex, Stage(3, 5, 5, 1));
+  d->ownerName = owner;
+  d->qulity = quality;
+  d->qulityValue = 10 * (quality + 1);
+  d->searchingInfo = std::make_shared<SearchingInfo>();
+  d->searchingInfo->isSearching = true;
+  d->searchingInfo->searchQuality = std::move(accepted);
+  d->searchingInfo->leaveShowTime = leftMs;
+  return d;
+}
+
+std::vector<std::shared_ptr<Descendant>> Market() {
+  return {Posting(D::kCandidate1, "Player A", 1, 2, {1, 2}, 59 * 1000),
+          Posting(D::kCandidate2, "Player B", 2, 2, {2}, 25LL * 3600 * 1000),
+          Posting(D::kCandidate3, "Player C", 3, 1, {}, 3600 * 1000),
+          Posting(D::kCandidate0, "Player [D]", 0, 2, {0, 1}, 600 * 1000),
+          Posting(D::kSameOwner, "Sample", 2, 2, {2}, 600 * 1000)};
+}
+
+std::shared_ptr<MarriageGeneraldata> Prices() {
+  auto m = std::make_shared<MarriageGeneraldata>();
+  m->searchFloat = 1;
+  for (int32_t q = 0; q < 4; ++q) {
+    for (const auto& [type, gold] : {std::pair{0, 100 + 10 * q}, std::pair{1, 50}, std::pair{2, 200 + 10 * q}}) {
+      auto i = std::make_shared<MarriageInfo>();
+      i->marriageType = type;
+      i->childType = q;
+      i->count = gold;
+      m->marriageInfoList.push_back(i);
+    }
+    for (int32_t t = 0; t < 3; ++t) {
+      auto c = std::make_shared<PublishCost>();
+      c->id = q;
+      c->type = t;
+      c->count = 20 * (t + 1);
+      c->hideCost = 30;
+      m->publishCostList.push_back(c);
+    }
+  }
+  return m;
+}
+
 }  // namespace
+
+std::shared_ptr<Mentor> DescendantContent::SampleMentor(const std::string& general) {
+  if (general != kMaster && general != kMaster2) return nullptr;
+  auto family = Family();
+  auto member = [&](const char* id) -> std::shared_ptr<Descendant> {
+    for (const auto& d : family->descendants)
+      if (d && d->id == id) return d;
+    return nullptr;
+  };
+  auto m = std::make_shared<Mentor>();
+  if (general == kMaster2) {
+    m->title = 1;
+    m->mentorValue = 40;
+    m->maxApprentice = 2;
+    m->apprenticesIn = {member(kStage2)};
+    m->attributes = {Bonus("attack", 3)};
+    return m;
+  }
+  m->title = 2;
+  m->mentorValue = 150;
+  m->buyCount = 1;
+  m->maxApprentice = 3;
+  m->apprenticesIn = {member(kTraining), member(kMarried1)};
+  auto graduated = Member(kGraduated, "Xiao Yun", 2, Stage(4, 0, 0, 1), kMaster);
+  graduated->partner = Spouse("p-graduated", "Partner Three", 30, true);
+  graduated->isLeaveMaster = true;
+  m->apprenticesOut = {graduated};
+  m->attributes = {Bonus("attack", 12.7f), Bonus("life", 300), Bonus("defence", 8)};
+  m->partnerAdd = {Bonus("attack", 5), Bonus("life", 0)};
+  return m;
+}
+
+void DescendantContent::AddMentors(NimblyMainPBRespExt& sync) {
+  for (const auto& g : sync.wuJiangs)
+    if (auto m = g ? SampleMentor(g->name) : nullptr) g->mentor = m;
+  for (const auto& g : sync.wuJiangDetails)
+    if (auto m = g ? SampleMentor(g->name) : nullptr) g->mentor = m;
+}
 
 std::shared_ptr<InitDescendant> DescendantContent::Family() {
   auto r = std::make_shared<InitDescendant>();
@@ -158,8 +269,7 @@ std::shared_ptr<InitDescendant> DescendantContent::Family() {
   book(kMaterialBook, 0, 0, 2, 0);
   book(kVipBook, 10, 0, 0, 9);
   r->trainInfo = t;
-  r->marriageGeneraldata = std::make_shared<MarriageGeneraldata>();
-  r->marriageGeneraldata->searchFloat = 1;
+  r->marriageGeneraldata = Prices();
   return r;
 }
 
@@ -234,6 +344,10 @@ void DescendantContent::Register(GameServer& s, std::map<std::string, GameServer
     std::lock_guard<std::mutex> lock(state->mutex);
     auto& held = state->accounts[req->accStr];
     if (!held) held = req->accStr == kFamilyPlayer ? Family() : Plain();
+    if (req->accStr == kFamilyPlayer && state->mentors.empty()) {
+      for (const char* g : {kMaster, kMaster2}) state->mentors[g] = SampleMentor(g);
+      state->market = Market();
+    }
     state->sessions[cmd.session] = req->accStr;
     return Answer::Ok(*held);
   });
@@ -280,6 +394,147 @@ void DescendantContent::Register(GameServer& s, std::map<std::string, GameServer
     r.wujiang->mentor = std::make_shared<Mentor>();
     r.wujiang->mentor->maxApprentice = 3;
     r.wujiang->mentor->apprenticesIn.push_back(CopyOf(*held));
+    return Answer::Ok(r);
+  });
+  s.Handle("BuyMentorPos", [state, otherwise, player](const GameServer::Command& cmd) {
+    auto req = cmd.Decode<BuyApprenticePosCountReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(state->mutex);
+    auto held = state->mentors.find(req->wujiangName);
+    if (!state->IsFamily(cmd.session) || held == state->mentors.end()) return otherwise("BuyMentorPos", cmd);
+    Mentor& m = *held->second;
+    BuyChildPosCountResp r;
+    if (m.buyCount >= kMentorPurchaseCap) {
+      r.status = kRefusedStatus;
+    } else {
+      ++m.maxApprentice;
+      ++m.buyCount;
+    }
+    r.maxChildPosCount = m.maxApprentice;
+    r.buyChildPosCount = m.buyCount;
+    r.playerInfo = player();
+    return Answer::Ok(r);
+  });
+  s.Handle("MentoringDisciple", [state, otherwise](const GameServer::Command& cmd) {
+    auto req = cmd.Decode<GraduateReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(state->mutex);
+    auto held = state->mentors.find(req->name);
+    if (!state->IsFamily(cmd.session) || held == state->mentors.end()) return otherwise("MentoringDisciple", cmd);
+    Mentor& m = *held->second;
+    GraduateResp r;
+    auto it = std::find_if(m.apprenticesIn.begin(), m.apprenticesIn.end(),
+                           [&](const std::shared_ptr<Descendant>& d) { return d && d->id == req->id; });
+    if (it == m.apprenticesIn.end() || !descendant::IsMarried(**it)) {
+      r.status = kRefusedStatus;
+      return Answer::Ok(r);
+    }
+    auto graduate = *it;
+    m.apprenticesIn.erase(it);
+    graduate->isLeaveMaster = true;
+    m.apprenticesOut.push_back(graduate);
+    if (auto child = state->Held(cmd.session, req->id)) child->isLeaveMaster = true;
+    if (!state->sync) state->sync = BuildMainSync();
+    for (const auto& g : state->sync->wuJiangs)
+      if (g && g->name == req->name) r.master = Copied(g);
+    for (const auto& g : state->sync->wuJiangDetails)
+      if (g && g->name == req->name) r.wuJiang = Copied(g);
+    if (!r.master) {
+      r.master = std::make_shared<WuJiangBase>();
+      r.master->name = req->name;
+    }
+    r.master->mentor = Copied(held->second);
+    if (r.wuJiang) r.wuJiang->mentor = Copied(held->second);
+    return Answer::Ok(r);
+  });
+  auto search = [state](const std::vector<int32_t>* qualities, const std::string& id) {
+    SearchPartnerResp r;
+    for (const auto& d : state->market)
+      if (qualities ? std::find(qualities->begin(), qualities->end(), d->qulity) != qualities->end() : d->id == id)
+        r.descendant.push_back(CopyOf(*d));
+    return Answer::Ok(r);
+  };
+  s.Handle("SearchMarriageObject", [state, otherwise, search](const GameServer::Command& cmd) {
+    auto req = cmd.Decode<SearchPartnerReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(state->mutex);
+    if (!state->IsFamily(cmd.session)) return otherwise("SearchMarriageObject", cmd);
+    return search(&req->searchID, std::string());
+  });
+  s.Handle("SearchSpecificObject", [state, otherwise, search](const GameServer::Command& cmd) {
+    auto req = cmd.Decode<SearchPartnerReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(state->mutex);
+    if (!state->IsFamily(cmd.session)) return otherwise("SearchSpecificObject", cmd);
+    return search(nullptr, req->id);
+  });
+  s.Handle("PublishMarriageInfo", [state, otherwise, player](const GameServer::Command& cmd) {
+    auto req = cmd.Decode<PostChildInfoReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(state->mutex);
+    auto held = state->Held(cmd.session, req->id);
+    if (!state->IsFamily(cmd.session) || !held) return otherwise("PublishMarriageInfo", cmd);
+    held->searchingInfo = std::make_shared<SearchingInfo>();
+    held->searchingInfo->isSearching = true;
+    held->searchingInfo->searchQuality = req->qualityList;
+    held->searchingInfo->postTimeType = req->postTimeType;
+    held->searchingInfo->isShowID = req->isHiddenId;
+    held->searchingInfo->leaveShowTime = 24LL * 3600 * 1000;
+    PostChildInfoResp r;
+    r.descendant = CopyOf(*held);
+    r.playerInfo = player();
+    return Answer::Ok(r);
+  });
+  s.Handle("revokeChildInfo", [state, otherwise](const GameServer::Command& cmd) {
+    auto req = cmd.Decode<RevokeChildInfoReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(state->mutex);
+    auto held = state->Held(cmd.session, req->id);
+    if (!state->IsFamily(cmd.session) || !held) return otherwise("revokeChildInfo", cmd);
+    RevokeChildInfoResp r;
+    if (!held->searchingInfo || !held->searchingInfo->isSearching) {
+      r.status = kRefusedStatus;
+    } else {
+      held->searchingInfo->isSearching = false;
+    }
+    r.descendant = CopyOf(*held);
+    return Answer::Ok(r);
+  });
+  s.Handle("GetMarriage", [state, otherwise, player](const GameServer::Command& cmd) {
+    auto req = cmd.Decode<MarriageReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(state->mutex);
+    auto held = state->Held(cmd.session, req->id);
+    if (!state->IsFamily(cmd.session) || !held) return otherwise("GetMarriage", cmd);
+    MarriageResp r;
+    auto it = std::find_if(state->market.begin(), state->market.end(),
+                           [&](const std::shared_ptr<Descendant>& d) { return d->id == req->partnerId; });
+    if (it == state->market.end() || !held->stageInfo) {
+      r.status = kRefusedStatus;
+      return Answer::Ok(r);
+    }
+    const Descendant& spouse = **it;
+    held->partner = std::make_shared<Partner>();
+    held->partner->id = spouse.id;
+    held->partner->sex = spouse.sex;
+    held->partner->name = spouse.name;
+    held->partner->stageInfo = Stage(4, 0, 0, 1);
+    held->partner->qulity = spouse.qulity;
+    held->partner->qulityValue = spouse.qulityValue;
+    held->partner->aptitude = Apt(11, 22, 33, 44);
+    held->partner->monther = spouse.monther;
+    held->partner->ownerName = spouse.ownerName;
+    held->stageInfo->stage = 4;
+    if (held->searchingInfo) held->searchingInfo->isSearching = false;
+    state->market.erase(it);
+    if (!state->sync) state->sync = BuildMainSync();
+    for (const auto& g : state->sync->wuJiangDetails)
+      if (g && g->name == kMarriageGeneral && g->detail) {
+        g->detail->fight += kMarriageFight;
+        r.nimblyWuJiang = Copied(g);
+      }
+    r.descendant = CopyOf(*held);
+    r.playerInfo = player();
     return Answer::Ok(r);
   });
   s.Handle("BuyChildPosCount", [state](const GameServer::Command& cmd) {

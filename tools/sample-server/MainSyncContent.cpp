@@ -532,6 +532,18 @@ std::shared_ptr<NimblyMainPBRespExt> BuildMainSync(const MainSyncShape& shape) {
     row->needVipLevel = n == 4 ? 5 : 0;
     sys->buyCountLimit.push_back(row);
   }
+  // The apprentice slot purchases (type 1): the second at 100 gold, the third at 200 from level 50
+  // (above the sample player's level), the fourth at 300 only from VIP 5.
+  for (const auto& [count, gold, vip, level] :
+       {std::tuple{1, 100, 0, 10}, std::tuple{2, 200, 0, 50}, std::tuple{3, 300, 5, 10}}) {
+    auto row = Make<BuyCountLimit>();
+    row->type = 1;
+    row->buyCount = count;
+    row->needGold = gold;
+    row->needVipLevel = vip;
+    row->needLevel = level;
+    sys->buyCountLimit.push_back(row);
+  }
   r->refreshTime = shape.refreshTime;
 
   // Ladder arena.

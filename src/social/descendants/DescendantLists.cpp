@@ -27,17 +27,19 @@ std::string MasterTitle(const std::string& master) {
 
 std::string NameOr(const std::string& name) { return name.empty() ? L("Descendant_GetnNme") : name; }
 
-void BindHead(plat::ui::Sprite* icon, plat::ui::Sprite* frame, const Descendant& d, bool isPartner) {
-  NimblyAtlasHelper::NimblyBindSprite(icon, descendant::GetHeadAtlas(d, isPartner), descendant::GetHeadIcon(d, isPartner),
-                                      false);
-  NimblyStarHelper::NimblyBindHeadFrame(frame, descendant::GetColorID(d, isPartner), false);
-}
-
 bool Grows(const Descendant& d) {
   return d.stageInfo && d.stageInfo->stage == 0 && !d.name.empty() && d.stageInfo->leaveTime >= 1;
 }
 
+using descendant::BindHead;
+
 }  // namespace
+
+void descendant::BindHead(plat::ui::Sprite* icon, plat::ui::Sprite* frame, const Descendant& d, bool isPartner) {
+  NimblyAtlasHelper::NimblyBindSprite(icon, descendant::GetHeadAtlas(d, isPartner), descendant::GetHeadIcon(d, isPartner),
+                                      false);
+  NimblyStarHelper::NimblyBindHeadFrame(frame, descendant::GetColorID(d, isPartner), false);
+}
 
 // ---- unmarried rows ----
 

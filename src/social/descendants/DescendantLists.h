@@ -24,6 +24,11 @@
 
 using DescendantPtr = std::shared_ptr<Descendant>;
 
+namespace descendant {
+// The head icon and frame of the descendant (or of its partner) at the widgets' own size.
+void BindHead(plat::ui::Sprite* icon, plat::ui::Sprite* frame, const Descendant& d, bool isPartner);
+}  // namespace descendant
+
 class NimblyUnderageDescendantItem : public NimblyCheckedItemBase<DescendantPtr> {
  public:
   plat::LiveRef<plat::ui::Label> nameLabel, qualityLabel, stateLabel, masterLabel, stageLabel, qualityValueLabel,

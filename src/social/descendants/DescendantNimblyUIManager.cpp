@@ -388,14 +388,26 @@ void DescendantNimblyUIManager::LoadBindView() {
 
 // ---- buttons ----
 
-void DescendantNimblyUIManager::OnBuyPosCountBtnNimblyClick(plat::SceneObject*) {
+std::optional<int32_t> DescendantNimblyUIManager::SlotPrice(int32_t type, int32_t bought, const char* noneKey) {
   NimblyHttpWrapper* h = Session();
-  if (!h || !initDescendant) return;
-  const int32_t b = initDescendant->buyChildPosCount;
-  if (h->IsTodayBuyAllCount(kBuyType, b)) return Float("Descendant_NoPosToBuy");
-  if (h->GetTodayCanBuyCount(kBuyType, b) <= 0) return Float("Descendant_PosToBuyNeedVip");
-  if (!h->CheckBuyCountLevelLimit(kBuyType, b)) return;
-  const int32_t price = h->GetTodayBuyCountOnceGold(kBuyType, b);
+  if (!h) return std::nullopt;
+  if (h->IsTodayBuyAllCount(type, bought)) {
+    Float(noneKey);
+    return std::nullopt;
+  }
+  if (h->GetTodayCanBuyCount(type, bought) <= 0) {
+    Float("Descendant_PosToBuyNeedVip");
+    return std::nullopt;
+  }
+  if (!h->CheckBuyCountLevelLimit(type, bought)) return std::nullopt;
+  return h->GetTodayBuyCountOnceGold(type, bought);
+}
+
+void DescendantNimblyUIManager::OnBuyPosCountBtnNimblyClick(plat::SceneObject*) {
+  if (!initDescendant) return;
+  const auto slot = SlotPrice(kBuyType, initDescendant->buyChildPosCount, "Descendant_NoPosToBuy");
+  if (!slot) return;
+  const int32_t price = *slot;
   plat::LiveRef<W> self(this);
   auto onSure = [self, price] {
     NimblyHttpWrapper* s = Session();

@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,11 @@ class DescendantNimblyUIManager : public UIManager {
 
   static void RegisterWindowType();
   const UIHandlers& Handlers() const override;
+
+  // The refusals of a slot purchase by the buy-count rows of that type at the purchase number (none
+  // left: the hint noneKey; only for a higher VIP level; the level check's own hint), else the
+  // price of the next purchase.
+  static std::optional<int32_t> SlotPrice(int32_t type, int32_t bought, const char* noneKey);
 
  private:
   plat::Routine Say();

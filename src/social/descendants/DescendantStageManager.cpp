@@ -87,21 +87,25 @@ void DescendantStageManager::SetPanelDepth() {
 void DescendantStageManager::Show(const std::shared_ptr<Descendant>&, ChangeStage, CloseAction, bool, UpdateDescendant) {}
 
 void DescendantStageManager::ShowChildTexture() {
-  if (!descendant) return;
-  const std::string key = descendant::GetImageKey(*descendant);
+  if (descendant) ShowTextures(*descendant, false, head.get(), body.get());
+}
+
+void DescendantStageManager::ShowTextures(const Descendant& d, bool isPartner, plat::ui::Texture* headTexture,
+                                          plat::ui::Texture* bodyTexture) {
+  const std::string key = isPartner ? descendant::GetImagePartnerKey(d) : descendant::GetImageKey(d);
   const bool hasRow = !key.empty() && ResTableFullNameWrapper::GetItem(descendant::kStageTable, key, "head_texture");
   if (!hasRow) {
-    Load(head.get(), std::string());
-    Load(body.get(), std::string());
+    Load(headTexture, std::string());
+    Load(bodyTexture, std::string());
     plat::EngineLog::Error("descendant_stage 表不存在key：" + key);
     return;
   }
-  if (plat::ui::Texture* t = head.get()) {
-    Load(t, descendant::GetHeadTexture(*descendant, false));
+  if (plat::ui::Texture* t = headTexture) {
+    Load(t, descendant::GetHeadTexture(d, isPartner));
     t->sceneObject()->SetLocalPosition({PositionCell(key, "headPos_x"), PositionCell(key, "headPos_y"), 0});
   }
-  if (plat::ui::Texture* t = body.get()) {
-    Load(t, descendant::GetBodyTexture(*descendant, false));
+  if (plat::ui::Texture* t = bodyTexture) {
+    Load(t, descendant::GetBodyTexture(d, isPartner));
     t->sceneObject()->SetLocalPosition({PositionCell(key, "bodyPos_x"), PositionCell(key, "bodyPos_y"), 0});
   }
 }

@@ -55,6 +55,9 @@ class DescendantStageManager : public plat::Component {
   // The head and body pictures at the image layout's positions (empty cells count as 0); without
   // the layout row both pictures are emptied and the row's absence is logged.
   virtual void ShowChildTexture();
+  // The same for the descendant's (or its partner's) image key into the two given pictures.
+  static void ShowTextures(const Descendant& d, bool isPartner, plat::ui::Texture* headTexture,
+                           plat::ui::Texture* bodyTexture);
 
   void SetUp() override;
 };

@@ -19,6 +19,7 @@
 #include "social/descendants/DescendantImages.h"
 #include "social/descendants/DescendantLists.h"
 #include "social/descendants/DescendantNimblyUIManager.h"
+#include "social/descendants/MarriageMarket.h"
 #include "ui/NimblyDropHelper.h"
 #include "ui/NimblyStarHelper.h"
 #include "ui/NimblyTopWindowContent.h"
@@ -38,7 +39,6 @@ std::string L(const std::string& key) { return SysDelegate::Localised(key); }
 std::string Cell(const std::string& book, const char* column) {
   return ResTableFullNameWrapper::GetItem(T::kBookTable, book, column).value_or(std::string());
 }
-float RealNow() { return plat::Engine::Exists() ? plat::Engine::Current().clock().realtimeSinceStartup() : 0.0f; }
 std::string Signed(int32_t n) { return n < 0 ? std::to_string(n) : "+" + std::to_string(n); }
 
 }  // namespace
@@ -299,23 +299,8 @@ void T::ShowTrainSuccess() {
 
 plat::Routine T::FightAdd(int32_t finalVal) {
   plat::ui::Panel* p = PanelAt(4);
-  if (!p) co_return;
-  plat::LiveRef<plat::SceneObject> obj(p->sceneObject());
-  obj->SetActive(true);
-  SetText(LabelAt(20), finalVal < oldFightVal ? std::to_string(finalVal - oldFightVal)
-                                              : "+" + std::to_string(finalVal - oldFightVal));
-  const float start = RealNow();
-  while (true) {
-    const float t = RealNow() - start;
-    plat::SceneObject* o = obj.get();
-    if (!o) co_return;
-    if (t >= 1.0f) {
-      o->SetActive(false);
-      co_return;
-    }
-    o->SetLocalPosition({0, LocalUtils::Animations::MyTween::EaseOutBack(0, 80, t), 0});
-    co_yield plat::NextFrame();
-  }
+  plat::ui::Label* l = LabelAt(20);
+  return descendant::FightGain(p ? p->sceneObject() : nullptr, l, oldFightVal, finalVal);
 }
 
 plat::Routine T::ShowRecoveringTime() {

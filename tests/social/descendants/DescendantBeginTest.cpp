@@ -13,16 +13,11 @@
 namespace {
 
 using descendants_test::DescendantsTest;
+using descendants_test::PathOf;
 using sample::DescendantContent;
 
 std::string Text(plat::ui::Label* l) { return l ? l->text() : std::string("<none>"); }
 bool Shown(const plat::LiveRef<plat::SceneObject>& o) { return o.get() && o->activeInHierarchy(); }
-
-std::string PathOf(plat::SceneObject* o) {
-  std::string path;
-  for (; o; o = o->parent()) path = path.empty() ? o->name() : o->name() + "/" + path;
-  return path;
-}
 
 class DescendantBegin : public DescendantsTest {
  protected:

@@ -87,7 +87,7 @@ TEST_F(DescendantTrain, TrainingRaisesTheProgressKeepsTheBookAndGrowsUpToTheMarr
   EXPECT_EQ(warnings.back(), L("Descendant_congratulation") + "/" + L("Descendant_TrainSuccess") + "/" +
                                  L("Descendant_openMarriage"));
   warningAction();
-  ASSERT_TRUE(Wall([&] { return Logs().Contains("找不到 DescendantMarrageUIManager"); }));
+  ASSERT_TRUE(Wall([&] { return w->currentWindow == descendant::kMarrageWindow && Settled(); }));
   EXPECT_EQ(w->currentDescendant, training);
 }
 

@@ -28,6 +28,13 @@
 
 namespace descendants_test {
 
+// The object's path from its root, as the harness finds it.
+inline std::string PathOf(plat::SceneObject* o) {
+  std::string path;
+  for (; o; o = o->parent()) path = path.empty() ? o->name() : o->name() + "/" + path;
+  return path;
+}
+
 // A stage window as the stage windows are built: its widgets and depths on the first Show only,
 // then the descendant, the callbacks and the flag stored, and the picture drawn.
 class TestStageWindow : public DescendantStageManager {

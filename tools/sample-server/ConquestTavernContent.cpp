@@ -793,7 +793,11 @@ void RegisterSworn(GameServer& s, std::shared_ptr<SampleBonds> bonds) {
              r->prestigeInfo = Prestige(4);
              return r;
            }));
-  s.Handle("biographyRewards", From<BiographyReq>([](const BiographyReq& req) {
+  s.Handle("biographyRewards", From<BiographyReq>([bonds](const BiographyReq& req) {
+             if (auto bonded = bonds->Claim(req.wuJiangName, req.id)) {
+               bonded->playerInfo = Player();
+               return bonded;
+             }
              auto r = std::make_shared<BiographyResp>();
              r->detail = Detail(req.wuJiangName, 300 + req.id);
              r->playerInfo = Player();

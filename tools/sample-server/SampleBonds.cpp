@@ -6,6 +6,7 @@
 #include "records/ConquestTavern.h"
 #include "records/GeneralRequests.h"
 #include "records/Generals.h"
+#include "records/SessionCore.h"
 
 namespace sample {
 
@@ -54,6 +55,18 @@ std::shared_ptr<NimblyWuJiang> SampleBonds::Record(const Bond& b) const {
   s->prefer->likeItems = {pref("gift_jade", true), pref("gift_tea", false)};
   s->prefer->likeTypes = {pref("2", true)};
   s->prefer->hateTypes = {pref("5", false), pref("gift_wine", true)};
+  for (const Chapter& c : chapters) {
+    auto chapter = std::make_shared<BiographyInfo>();
+    chapter->id = c.id;
+    chapter->status = c.status;
+    for (const auto& [item, count] : c.rewards) {
+      auto r = std::make_shared<NimblyRewardItem>();
+      r->itemName = item;
+      r->count = count;
+      chapter->rewards.push_back(r);
+    }
+    s->biographies.push_back(chapter);
+  }
   g->favorInfo = f;
   return g;
 }
@@ -139,6 +152,25 @@ std::shared_ptr<InitGiftResp> SampleBonds::InitGift(const std::string& name) {
     r->gifts.push_back(item);
   }
   r->rates = rates;
+  return r;
+}
+
+std::shared_ptr<BiographyResp> SampleBonds::Claim(const std::string& name, int32_t id) {
+  std::lock_guard lock(mu);
+  Bond* b = Find(name);
+  if (!b) return nullptr;
+  auto r = std::make_shared<BiographyResp>();
+  for (Chapter& c : chapters) {
+    if (c.id != id || c.status != 1) continue;
+    c.status = 2;
+    for (const auto& [item, count] : c.rewards) {
+      auto x = std::make_shared<NimblyRewardItem>();
+      x->itemName = item;
+      x->count = count;
+      r->rewards.push_back(x);
+    }
+  }
+  r->detail = Record(*b);
   return r;
 }
 

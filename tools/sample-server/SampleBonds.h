@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct NimblyWuJiang;
@@ -16,6 +17,7 @@ struct SwornTalkResp;
 struct SwornDrinkOrSleepResp;
 struct InitGiftResp;
 struct UseGiftResp;
+struct BiographyResp;
 
 namespace sample {
 
@@ -74,6 +76,17 @@ struct SampleBonds {
                           {"gift_jade", 7, "2", "2", 40},  {"gift_tea", 4, "1", "1", 20},
                           {"gift_wine", 5, "0", "0", 10},  {"gift_fan", 1, "-1", "3", 40}};
   std::vector<float> rates{0.5f, 1.0f, 1.5f, 2.0f, 3.0f};
+  // The biography chapters of every bonded general: claimed, claimable and locked ones, with rewards
+  // of every kind (item names and counts).
+  struct Chapter {
+    int32_t id = 0;
+    int32_t status = 0;  // 0 locked, 1 claimable, 2 claimed
+    std::vector<std::pair<std::string, int32_t>> rewards;
+  };
+  std::vector<Chapter> chapters{{1, 2, {{"gold", 100}}},
+                                {2, 1, {{"soul_wujiang_sample_1", 5}, {"fightsoul_1_3_2", 1}}},
+                                {3, 0, {{"wujiang_sample_1", 1}, {"jiangling_wujiang_sample_2", 2}}},
+                                {4, 1, {{"skill_book_sample", 3}, {"fightsoul_x", 1}, {"gold", 5}}}};
   // What "useJieYiGift" answers for `canLevelUpPrestige`.
   bool canLevelUpPrestigeAfterGift = false;
 
@@ -94,6 +107,9 @@ struct SampleBonds {
   // pieces x addNum x the rate of the revealed preference, truncated; favour stops at its top. A
   // count of 0 or below, an unknown gift or nothing left to give answers without `success`; none
   // for an unbonded name.
+  // Claims a claimable chapter (it becomes claimed) with its rewards; a chapter that is not
+  // claimable answers the general alone; none for an unbonded name.
+  std::shared_ptr<BiographyResp> Claim(const std::string& name, int32_t id);
   std::shared_ptr<UseGiftResp> UseGift(const std::string& name, const std::string& gift, int32_t count);
 };
 

@@ -127,7 +127,9 @@ TEST_P(GiftCounts, TheCountStopsAtTheAllowedCountWhateverEditsIt) {
   G* g = c.sworn ? OpenOverSworn(kBrother) : OpenOverMain(kBrother);
   ASSERT_NE(g, nullptr);
   EXPECT_EQ(Shown(g->dailyCountObj.get()), !c.sworn);
-  if (!c.sworn) EXPECT_EQ(Text(g, G::kDailyCountLabel), "Gifts left today: 3/5");
+  if (!c.sworn) {
+    EXPECT_EQ(Text(g, G::kDailyCountLabel), "Gifts left today: 3/5");
+  }
   Select(g, "gift_jade");  // 7 owned, addNum 40, liked (rate 1.5)
   EXPECT_EQ(Text(g, G::kCountLabel), "1");
   EXPECT_EQ(Text(g, G::kGainAfterLabel), "40x150%");

@@ -316,13 +316,55 @@ TEST_F(GiftGivingWindow, ARateTheReplyLacksCountsAsOne) {
     b.gifts = {{"gift_fan", 3, "3", "3", 40}};
     b.rates = {0.5f};
   });
+  plat::LogCapture log;
   G* g = OpenOverSworn(kBrother);
   ASSERT_NE(g, nullptr);
   EXPECT_EQ(Text(g, G::kGainAfterLabel), "40x100%");
   Click("Detail/UseAdd");
   ClearToast();
   Give(1);
+  // the sample server counts the missing rate as 1 too: 2 x 40
   EXPECT_EQ(AwaitToast(), "Sample general 1: favour +80");
+  EXPECT_EQ(log.Count("no rate for preference 3"), 1u) << "one line however often the rate is read";
+}
+
+// A reply with gaps: an empty id, a status that is no number, a gift without a "giftItem" row, a
+// negative count and an addNum that is no number are drawn with defaults; the window goes on.
+TEST_F(GiftGivingWindow, RepliesWithGapsDrawWithDefaults) {
+  game.Replace("initPackageInfo", [](const sample::GameServer::Command&) {
+    InitGiftResp r;
+    r.success = true;
+    auto gift = [](const char* id, int32_t count, const char* status) {
+      auto g = std::make_shared<GiftItem>();
+      g->giftId = id;
+      g->count = count;
+      g->status = status;
+      return g;
+    };
+    r.gifts = {gift("", 4, "4"), gift("gift_plain", 2, "abc"), gift("gift_nothing", 3, "1"), gift("gift_wine", -2, "0")};
+    return sample::GameServer::Answer::Ok(r);
+  });
+  plat::LogCapture log;
+  G* g = OpenOverSworn(kBrother);
+  ASSERT_NE(g, nullptr);
+  const std::vector<std::string> firstFour = {"gift_nothing", "gift_wine", "gift_plain", ""};
+  const std::vector<std::string> order = Order(g);
+  ASSERT_GE(order.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(order.begin(), order.begin() + 4), firstFour);
+  // the first gift has no row: logged, the detail left empty
+  EXPECT_TRUE(log.Contains("not exist id:gift_nothingingiftItem"));
+  EXPECT_EQ(Text(g, G::kNameLabel), "");
+  Select(g, "gift_plain");
+  EXPECT_EQ(Text(g, G::kNameLabel), "Plain box");
+  EXPECT_EQ(Text(g, G::kGainLabel), "0");
+  EXPECT_EQ(Sprite(g->preferenceIcon), "ui_com_hgd00");
+  Select(g, "gift_wine");  // none owned: the count cannot rise and the pad stays shut
+  Click("Detail/UseAdd");
+  EXPECT_EQ(g->useCount, 1);
+  Click("Detail/NumCount");
+  EXPECT_FALSE(Shown(g->numberPad.get()));
+  ClickToClose("CloseBtn");
+  EXPECT_TRUE(Wall([&] { return Current() == SwornNimblyUIManager::kWindowName && Settled(); })) << Current();
 }
 
 }  // namespace

@@ -121,6 +121,12 @@ void GiftGivingNimblyUIManager::NimblyInitOther() {
 }
 
 void GiftGivingNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
+  // a window object shown again starts from nothing of its last opening
+  currentWujName.clear();
+  OnUpdate = nullptr;
+  currentItem = nullptr;
+  useGiftResp = nullptr;
+  if (GiftList* l = giftList.get()) l->checkedValue = nullptr;
   if (pars && !pars->empty() && (*pars)[0].IsText()) currentWujName = (*pars)[0].AsText();
   if (pars && pars->size() > 1)
     if (auto cb = BoxedValuesAction::From((*pars)[1]))

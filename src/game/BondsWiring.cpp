@@ -2,6 +2,7 @@
 
 #include "core/PresentationDelegate.h"
 #include "core/SocialMetaDelegate.h"
+#include "social/bonds/GiftGivingNimblyUIManager.h"
 #include "social/bonds/GiftTable.h"
 #include "social/bonds/SwornHelper.h"
 #include "social/bonds/SwornNimblyUIManager.h"
@@ -10,6 +11,7 @@ namespace game {
 
 void WireBonds() {
   SwornNimblyUIManager::RegisterWindowType();
+  GiftGivingNimblyUIManager::RegisterWindowType();
   SocialMetaDelegate::beforeSwornStage = &SwornHelper::GetBeforeSwornResultInfo;
   SocialMetaDelegate::relationTxt = &SwornHelper::GetRelationTxt;
   PresentationDelegate::swornGiftIcon = [](const std::string& gift) {

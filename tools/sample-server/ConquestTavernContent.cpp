@@ -745,12 +745,14 @@ void RegisterSworn(GameServer& s, std::shared_ptr<SampleBonds> bonds) {
       if (g && g->name == req->wuJiangName) return Answer::Ok(*g);
     return Answer::Code(922);
   });
-  s.Handle("initPackageInfo", From<NimblyWuJiangReq>([](const NimblyWuJiangReq& req) {
+  s.Handle("initPackageInfo", From<NimblyWuJiangReq>([bonds](const NimblyWuJiangReq& req) {
+             if (auto bonded = bonds->InitGift(req.wuJiangName)) return bonded;
              auto r = std::make_shared<InitGiftResp>();
              r->success = !req.wuJiangName.empty();
              return r;
            }));
-  s.Handle("useJieYiGift", From<UseGiftReq>([](const UseGiftReq& req) {
+  s.Handle("useJieYiGift", From<UseGiftReq>([bonds](const UseGiftReq& req) {
+             if (auto bonded = bonds->UseGift(req.wujName, req.itemId, req.count)) return bonded;
              auto r = std::make_shared<UseGiftResp>();
              r->success = req.count > 0 && !req.itemId.empty();
              if (r->success) r->detail = Detail(req.wujName, 10 * req.count);
@@ -791,7 +793,11 @@ void RegisterSworn(GameServer& s, std::shared_ptr<SampleBonds> bonds) {
              r->prestigeInfo = Prestige(4);
              return r;
            }));
-  s.Handle("biographyRewards", From<BiographyReq>([](const BiographyReq& req) {
+  s.Handle("biographyRewards", From<BiographyReq>([bonds](const BiographyReq& req) {
+             if (auto bonded = bonds->Claim(req.wuJiangName, req.id)) {
+               bonded->playerInfo = Player();
+               return bonded;
+             }
              auto r = std::make_shared<BiographyResp>();
              r->detail = Detail(req.wuJiangName, 300 + req.id);
              r->playerInfo = Player();

@@ -6,6 +6,7 @@
 #include "records/ConquestTavern.h"
 #include "records/GeneralRequests.h"
 #include "records/Generals.h"
+#include "records/SessionCore.h"
 
 namespace sample {
 
@@ -24,9 +25,11 @@ std::shared_ptr<NimblyWuJiang> SampleBonds::Record(const Bond& b) const {
   g->detail->fight = 20000 + 100 * b.level;
   auto f = std::make_shared<NimblyFavorInfo>();
   f->sex = b.sex;
-  f->curDegree = 100;
-  f->maxDegree = 100;
-  f->isSworn = true;
+  f->curDegree = b.degree;
+  f->maxDegree = b.maxDegree;
+  f->isSworn = b.sworn;
+  f->curGiftCount = b.giftsUsed;
+  f->maxGiftCount = b.maxGifts;
   auto& s = f->swornInfo;
   if (!s) s = std::make_shared<AfterSwornInfo>();
   s->curSwornLevel = b.level;
@@ -52,6 +55,18 @@ std::shared_ptr<NimblyWuJiang> SampleBonds::Record(const Bond& b) const {
   s->prefer->likeItems = {pref("gift_jade", true), pref("gift_tea", false)};
   s->prefer->likeTypes = {pref("2", true)};
   s->prefer->hateTypes = {pref("5", false), pref("gift_wine", true)};
+  for (const Chapter& c : chapters) {
+    auto chapter = std::make_shared<BiographyInfo>();
+    chapter->id = c.id;
+    chapter->status = c.status;
+    for (const auto& [item, count] : c.rewards) {
+      auto r = std::make_shared<NimblyRewardItem>();
+      r->itemName = item;
+      r->count = count;
+      chapter->rewards.push_back(r);
+    }
+    s->biographies.push_back(chapter);
+  }
   g->favorInfo = f;
   return g;
 }
@@ -120,6 +135,79 @@ std::shared_ptr<SwornDrinkOrSleepResp> SampleBonds::DrinkOrSleep(const std::stri
     r->descendant->id = "child-" + b->name + "-" + std::to_string(nights);
     r->descendant->sex = birthSex;
   }
+  return r;
+}
+
+std::shared_ptr<InitGiftResp> SampleBonds::InitGift(const std::string& name) {
+  std::lock_guard lock(mu);
+  if (!Find(name)) return nullptr;
+  auto r = std::make_shared<InitGiftResp>();
+  r->success = true;
+  for (const Gift& g : gifts) {
+    if (g.count <= 0) continue;
+    auto item = std::make_shared<GiftItem>();
+    item->giftId = g.id;
+    item->count = g.count;
+    item->status = g.status;
+    r->gifts.push_back(item);
+  }
+  r->rates = rates;
+  return r;
+}
+
+std::shared_ptr<BiographyResp> SampleBonds::Claim(const std::string& name, int32_t id) {
+  std::lock_guard lock(mu);
+  Bond* b = Find(name);
+  if (!b) return nullptr;
+  auto r = std::make_shared<BiographyResp>();
+  for (Chapter& c : chapters) {
+    if (c.id != id || c.status != 1) continue;
+    c.status = 2;
+    for (const auto& [item, count] : c.rewards) {
+      auto x = std::make_shared<NimblyRewardItem>();
+      x->itemName = item;
+      x->count = count;
+      r->rewards.push_back(x);
+    }
+  }
+  r->detail = Record(*b);
+  return r;
+}
+
+std::shared_ptr<UseGiftResp> SampleBonds::UseGift(const std::string& name, const std::string& id, int32_t count) {
+  std::lock_guard lock(mu);
+  Bond* b = Find(name);
+  if (!b) return nullptr;
+  auto r = std::make_shared<UseGiftResp>();
+  Gift* g = nullptr;
+  for (Gift& x : gifts)
+    if (x.id == id) g = &x;
+  int32_t n = g ? std::min(count, g->count) : 0;
+  if (!b->sworn) n = std::min(n, b->maxGifts - b->giftsUsed);
+  if (n <= 0) return r;
+  g->count -= n;
+  g->status = g->preference;
+  int32_t rateAt = -1;
+  try {
+    rateAt = std::stoi(g->status);
+  } catch (...) {
+  }
+  const float rate = rateAt >= 0 && static_cast<size_t>(rateAt) < rates.size() ? rates[static_cast<size_t>(rateAt)] : 1.0f;
+  const auto gain = static_cast<int32_t>(static_cast<float>(n * g->addNum) * rate);
+  if (b->sworn) {
+    Raise(*b, gain);
+  } else {
+    b->giftsUsed += n;
+    b->degree = std::min(b->maxDegree, b->degree + gain);
+  }
+  r->success = true;
+  r->detail = Record(*b);
+  r->giftItem = std::make_shared<GiftItem>();
+  r->giftItem->giftId = g->id;
+  r->giftItem->count = g->count;
+  r->giftItem->status = g->status;
+  r->useCount = n;
+  r->canLevelUpPrestige = canLevelUpPrestigeAfterGift;
   return r;
 }
 

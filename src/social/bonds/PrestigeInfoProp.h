@@ -7,11 +7,12 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/widgets/Events.h"
 #include "platform/widgets/Label.h"
 
 struct PrestigeInfo;
 
-class PrestigeInfoProp : public plat::Component {
+class PrestigeInfoProp : public plat::Component, public plat::ui::EventHandler {
  public:
   plat::LiveRef<plat::ui::Label> prestigeLabel, critLabel, defCritLabel;
   plat::LiveRef<plat::SceneObject> detailPanel;
@@ -22,4 +23,5 @@ class PrestigeInfoProp : public plat::Component {
   void NimblyBindValue(const std::shared_ptr<PrestigeInfo>& info);
   // The explanation at the window stack's depth offset while pressed.
   void OnPress(bool isDown);
+  void OnUiPress(bool pressed) override { OnPress(pressed); }
 };

@@ -35,6 +35,7 @@
 #include "social/bonds/SwornHelper.h"
 #include "ui/ModelWrapper.h"
 #include "ui/NimblyFloatView.h"
+#include "ui/NimblyReceivedItemView.h"
 #include "ui/NimblyRuleView.h"
 #include "ui/NimblySayDialoghudText.h"
 #include "ui/NimblySpinWithMouse.h"
@@ -130,6 +131,7 @@ void SwornNimblyUIManager::BindWidgets() {
   for (const auto& p : lists->Get("panels")) panels.emplace_back(p);
   if (plat::SceneObject* l = lists->ObjectAt("objects", 0)) swornList = l->GetOrAddComponent<SwornWuJiangList>();
   biographyListObj = lists->ObjectAt("objects", 1);
+  if (plat::SceneObject* l = biographyListObj.get()) biographyList = l->GetOrAddComponent<BiographyList>();
   if (plat::SceneObject* l = lists->ObjectAt("objects", 2)) propertyList = l->GetOrAddComponent<PropertyList>();
   headObj = lists->ObjectAt("objects", 3);
   if (plat::SceneObject* card = headObj.get()) headItem = card->GetOrAddComponent<SwornHeadItem>();
@@ -171,6 +173,10 @@ void SwornNimblyUIManager::NimblyInitOther() {
   if (SwornWuJiangList* l = swornList.get())
     l->OnDetailNimblyClick([self](const WuJiangBasePtr& summary) {
       if (auto* w = self.get()) w->NimblyOnDetail(summary);
+    });
+  if (BiographyList* l = biographyList.get())
+    l->OnDetailNimblyClick([self](const BiographyInfoPtr& chapter) {
+      if (auto* w = self.get()) w->OnReceive(chapter);
     });
 }
 
@@ -327,6 +333,13 @@ void SwornNimblyUIManager::LoadValue(const std::shared_ptr<NimblyWuJiang>& gener
       if (p) rows.push_back(p);
     l->UpdateList(rows, 0, false);
     l->Reposition();
+  }
+  if (BiographyList* l = biographyList.get()) {
+    l->detail = general;
+    std::vector<BiographyInfoPtr> chapters;
+    for (const auto& c : s->biographies)
+      if (c) chapters.push_back(c);
+    l->UpdateList(chapters, 0, false);
   }
   const int32_t maxTalk = initSwornResp->maxDailyTalkCount;
   SetText(LabelAt(kTalkCountLabel), StringFormatArgs(L("Sworn_Count"), maxTalk - initSwornResp->curDailyTalkCount, maxTalk));
@@ -856,3 +869,33 @@ void SwornNimblyUIManager::BindPrestigeInfo(const std::shared_ptr<PrestigeInfo>&
 }
 
 void SwornNimblyUIManager::OnLevelSuccessStretchNimblyClick(plat::SceneObject*) { SetShown(PanelAt(6), false); }
+
+// ---- the biography chapters ----
+
+void SwornNimblyUIManager::OnReceive(const BiographyInfoPtr& chapter) {
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+  if (!h || !chapter || !initSwornResp || !initSwornResp->detail) return;
+  // the owned generals before the claim, so the popup can mark the new ones
+  std::vector<std::string> names = h->GetAllWuJiangNames();
+  if (chapter->status == 0) return Toast(L("Biography_NO"));
+  if (chapter->status != 1) return;
+  Self self(this);
+  h->GetBiographyReward(
+      initSwornResp->detail->name, chapter->id,
+      [self, names = std::move(names)](std::shared_ptr<BiographyResp> r) {
+        auto* w = self.get();
+        if (!w || !r || !w->initSwornResp) return;
+        if (r->detail) w->initSwornResp->detail = r->detail;
+        NimblyReceivedItemView::Items items;
+        for (const auto& reward : r->rewards)
+          if (reward) items.push_back(std::make_shared<NimblyRewardItem>(*reward));
+        NimblyReceivedItemView::ShowReceivedItemView(
+            w->sceneObject(), w->viewObj.get(), items, names,
+            [self](plat::SceneObject* view) {
+              if (auto* w = self.get()) w->viewObj = view;
+            },
+            false);
+        w->LoadValue(w->initSwornResp->detail);
+      },
+      nullptr);
+}

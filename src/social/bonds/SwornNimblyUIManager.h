@@ -35,6 +35,7 @@
 #include "records/ConquestTavern.h"
 #include "records/GeneralRequests.h"
 #include "records/Generals.h"
+#include "social/bonds/BiographyList.h"
 #include "social/bonds/SwornConst.h"
 #include "social/bonds/PrestigeInfoProp.h"
 #include "social/bonds/SwornHeadItem.h"
@@ -93,11 +94,13 @@ class SwornNimblyUIManager : public UIManager {
   bool inTextFormat = false;
   std::shared_ptr<DescendantDetail> descendant;
   int32_t resultRun = 0;  // counts SetResultHide, so a late effect of a stopped title task is ignored
+  plat::LiveRef<plat::SceneObject> viewObj;  // the received-items view, kept for the next claim
 
   // ---- widgets ----
   std::vector<plat::LiveRef<plat::SceneObject>> panels;
   plat::LiveRef<SwornWuJiangList> swornList;
   plat::LiveRef<PropertyList> propertyList;
+  plat::LiveRef<BiographyList> biographyList;
   plat::LiveRef<SwornHeadItem> headItem;
   plat::LiveRef<PrestigeInfoProp> prestigeProp;
   plat::LiveRef<plat::SceneObject> biographyListObj, headObj, relationTitleObj, prestigeObj, prestigeHintObj;
@@ -159,6 +162,9 @@ class SwornNimblyUIManager : public UIManager {
   // Raises the prestige ("SureWeiWang") while the server allows it; a refused reply changes nothing.
   void OnPrestigeLevelUpBtnNimblyClick(plat::SceneObject* sender);
   void OnLevelSuccessStretchNimblyClick(plat::SceneObject* sender);
+  // A chapter's row: a locked chapter toasts "Biography_NO", a claimable one is claimed
+  // ("biographyRewards") and its rewards shown; a claimed one does nothing.
+  void OnReceive(const BiographyInfoPtr& chapter);
   // The success panel's old and new values, the prestige panel, then the opener's callback.
   void BindPrestigeInfo(const std::shared_ptr<PrestigeInfo>& old);
 

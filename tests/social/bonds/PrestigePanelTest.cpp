@@ -85,4 +85,21 @@ TEST_F(PrestigePanel, ARefusedLevelUpChangesNeitherTheScreenNorTheCachedRecord) 
   EXPECT_EQ(w->uplogSpine.get()->PlayCount("Uplog"), 0);
 }
 
+// The explanation shows while the panel is held, above the window.
+TEST_F(PrestigePanel, TheExplanationShowsOnlyWhileThePanelIsHeld) {
+  W* w = Open(false, 0);
+  ASSERT_NE(w, nullptr);
+  PrestigeInfoProp* p = w->prestigeProp.get();
+  ASSERT_NE(p, nullptr);
+  auto at = ui->ScreenCentreOf(p->sceneObject());
+  ASSERT_TRUE(at.has_value());
+  ui->PressAt(*at);
+  Step();
+  EXPECT_TRUE(Shown(p->detailPanel.get()));
+  EXPECT_GT(p->depth, 0);
+  ui->Release();
+  Step();
+  EXPECT_FALSE(Shown(p->detailPanel.get()));
+}
+
 }  // namespace

@@ -183,4 +183,35 @@ TEST_F(BuySilverWindow, ARefusedShakeLeavesTheWindowAsItWas) {
   EXPECT_TRUE(w->treeSkeleton->Loops());
 }
 
+// A reply with fewer results than shakes: those given are listed and summed; none for one shake
+// draws an empty cell.
+TEST_F(BuySilverWindow, AReplyWithTooFewResultsShowsThoseGiven) {
+  Silver* w = Open(1);
+  ASSERT_TRUE(w);
+  int32_t given = 2;
+  game.Replace("BuySilver", [&given](const sample::GameServer::Command&) {
+    NimblyBuySilverResp r;
+    r.resp = std::make_shared<NimblyBuySilver>();
+    r.resp->success = true;
+    r.resp->buyCount = 10;
+    for (int32_t i = 0; i < given; ++i) {
+      auto one = std::make_shared<NimblyBuySilverResult>();
+      one->multiple = 1;
+      one->addSilver = 100 + i;
+      r.results.push_back(one);
+    }
+    return sample::GameServer::Answer::Ok(r);
+  });
+  ASSERT_TRUE(Tap("ten/BuyTenBtn"));
+  ASSERT_TRUE(StepUntil([&] { return w->goTenSuccess->activeSelf() && !Holder()->isRequiring; }));
+  EXPECT_EQ(w->buySilverList->NimblyData()->size(), 2u);
+  EXPECT_EQ(TextOf(w->totalSilver), "201");
+  ASSERT_TRUE(Tap("TenSuccess/Stretch"));
+  given = 0;
+  w->myResp->buyCount = 0;
+  ASSERT_TRUE(Tap("one/BuyBtn"));
+  ASSERT_TRUE(StepUntil([&] { return w->goSuccess->activeSelf() && !Holder()->isRequiring; }));
+  EXPECT_EQ(TextOf(w->oneProp->Addsilver), "0");
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "BuyCountFixture.h"
 #include "core/BoxedAction.h"
 #include "core/TimeTools.h"
+#include "login/GenSDKHelper.h"
 #include "meta/shop/buypowerNimblyUIManager.h"
 #include "net/NimblyPayCache.h"
 
@@ -149,6 +150,55 @@ TEST_F(BuyPowerWindow, TheCountdownShowsTheNextPointAndFullStamina) {
   ASSERT_TRUE(StepUntil([&] { return w->fullHint->activeSelf(); }));
   EXPECT_FALSE(w->nextObj->activeSelf());
   EXPECT_FALSE(w->fullObj->activeSelf());
+}
+
+// The refusals by how the host takes payments: hidden, a warning only; paying on its own page,
+// the host's entry and no window (one case: the host takes one purchase at a time, and both
+// refusals share the step). The recharge window route is tested above.
+TEST_F(BuyPowerWindow, TheRefusalsFollowHowTheHostTakesPayments) {
+  shapePlayer = [](NimblyPlayerInfo& p) {
+    p.VipLevel = 1;
+    p.gold = 10;
+  };
+  ASSERT_TRUE(Open());
+  struct Case {
+    const char* name;
+    bool hidden, hostPays, usedUp;
+    const char* warning;
+    size_t hostEntries;
+    const char* after;
+  } const cases[] = {
+      {"gold short, payment hidden", true, false, false, "BuyTitle/Not enough store_type_yuanbao", 0, Power::kWindowName},
+      {"used up, payment hidden", true, false, true, "BuyTitle/No purchases left today.", 0, Power::kWindowName},
+      {"used up, the host pays", false, true, true, "", 1, Power::kWindowName},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(ShowMain());
+    GenSDKHelper::instance()->flags.hideSubmit = c.hidden;
+    host->Define("activity", "is3rdPay", [c](const plat::ValueArray&) { return plat::Value(int32_t{c.hostPays ? 1 : 0}); });
+    Holder()->payCache.buyPower->buyCount = c.usedUp ? Counts::PowerAllowance(1) : 0;
+    ASSERT_TRUE(Open());
+    host->ClearCalls();
+    warnings.clear();
+    alerts.clear();
+    alertSure = nullptr;
+    ASSERT_TRUE(Tap("BuyBtn"));
+    if (c.hidden) {
+      ASSERT_EQ(warnings.size(), 1u);
+      EXPECT_EQ(warnings[0], c.warning);
+      EXPECT_TRUE(alerts.empty());
+      ASSERT_TRUE(ConfirmWarning());
+    } else {
+      ASSERT_TRUE(alertSure);
+      alertSure();
+    }
+    Step(10);
+    EXPECT_EQ(HostCalls("pay3rd"), c.hostEntries);
+    EXPECT_EQ(Current(), c.after);
+    EXPECT_EQ(Sent("BuyPower"), 0u);
+  }
+  GenSDKHelper::instance()->flags.hideSubmit = false;
 }
 
 }  // namespace

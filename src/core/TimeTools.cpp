@@ -72,5 +72,19 @@ std::string MinuteSecondText(int64_t ms) {
   return StringFormatArgs("{0:D2}:{1:D2}", (seconds / 60) % 60, seconds % 60);
 }
 
+std::string TimeSpanText(int64_t ms) {
+  const bool negative = ms < 0;
+  // Magnitude in unsigned arithmetic, so that the lowest value does not overflow.
+  const uint64_t m = negative ? uint64_t{0} - static_cast<uint64_t>(ms) : static_cast<uint64_t>(ms);
+  const uint64_t seconds = m / 1000, days = seconds / 86400;
+  std::string text = negative ? "-" : "";
+  if (days > 0) text += std::to_string(days) + ".";
+  text += StringFormatArgs("{0:D2}:{1:D2}:{2:D2}", static_cast<int64_t>(seconds / 3600 % 24),
+                           static_cast<int64_t>(seconds / 60 % 60), static_cast<int64_t>(seconds % 60));
+  // Milliseconds in ticks of a tenth of a microsecond: seven digits.
+  if (const uint64_t rest = m % 1000; rest != 0) text += StringFormatArgs(".{0:D7}", static_cast<int64_t>(rest * 10000));
+  return text;
+}
+
 }  // namespace Utils
 }  // namespace LocalUtils

@@ -42,6 +42,10 @@ plat::RoutineRef WaitFor(plat::Component* mb, float sec, std::function<void()> o
 // digits each, over whole seconds (the whole hours are dropped: 3,725,000 ms is "02:05"); a time
 // of 0 or below is "00:00". The hour texts are mainNimblyUIManager::Countdown's.
 std::string MinuteSecondText(int64_t ms);
+// The time-span text of a duration in milliseconds: "hh:mm:ss" with two digits each, preceded by
+// the whole days and a point from one day on ("1.02:00:00"), followed by a point and seven
+// fraction digits when it is not whole seconds ("00:00:01.5000000"); "-" before a negative one.
+std::string TimeSpanText(int64_t ms);
 }  // namespace Utils
 
 }  // namespace LocalUtils

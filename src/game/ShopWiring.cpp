@@ -2,6 +2,7 @@
 
 #include "core/SocialMetaDelegate.h"
 #include "meta/guides/RewardHubSeam.h"
+#include "meta/shop/BuyCountWindows.h"
 #include "meta/shop/HuoDongGiftPanels.h"
 #include "meta/shop/jiangliNimblyUIManager.h"
 #include "meta/shop/NimblyStoreItemList.h"
@@ -31,6 +32,7 @@ void WireShop() {
   jiangliNimblyUIManager::RegisterWindowType();
   // The timed activity gift panels of the hub and their two stand-alone windows.
   huodong_gift_panels::Register();
+  buy_count_windows::Register();
   RewardHubSeam::Current().select = [](plat::SceneObject* hub, int32_t id) {
     if (auto* w = hub ? hub->GetComponent<jiangliNimblyUIManager>() : nullptr) w->NimblyOnJiangLiItemNimblyClick(id);
   };

@@ -23,6 +23,7 @@ NIMBLY_RECORD_IMPL(NimblyCheckOrderIosReq);
 NIMBLY_RECORD_IMPL(NimblyCheckOrderIosResp);
 NIMBLY_RECORD_IMPL(NimblyGenLoginReq);
 NIMBLY_RECORD_IMPL(BuyReq);
+NIMBLY_RECORD_IMPL(NimblyBuySilverResult);
 NIMBLY_RECORD_IMPL(NimblyBuySilverResp);
 NIMBLY_RECORD_IMPL(BuyPowerResp);
 NIMBLY_RECORD_IMPL(NimblyBuySaodanglingReq);

@@ -234,11 +234,23 @@ struct BuyReq : plat::proto::Record {
   int32_t count = 0;
   static constexpr auto kFields = Fields(PBF(1, count));
 };
+// One shake of a silver purchase.
+struct NimblyBuySilverResult : plat::proto::Record {
+  NIMBLY_RECORD(NimblyBuySilverResult);
+  int32_t multiple = 0;  // the critical multiple; below 2 means none
+  int32_t addSilver = 0;  // silver gained by this shake
+  int32_t gold = 0;  // gold paid for it
+  static constexpr auto kFields = Fields(PBF(1, multiple), PBF(2, addSilver), PBF(3, gold));
+};
 struct NimblyBuySilverResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyBuySilverResp);
-  std::shared_ptr<NimblyBuySilver> resp;
+  std::shared_ptr<NimblyBuySilver> resp;  // the new state; its success tells whether the purchase was made
+  int32_t multiple = 0;  // not read by the client
+  int32_t addSilver = 0;  // not read by the client
   std::shared_ptr<NimblyPlayerInfo> playerInfo;
-  static constexpr auto kFields = Fields(PBF(1, resp), PBF(4, playerInfo));
+  std::vector<std::shared_ptr<NimblyBuySilverResult>> results;  // one per shake, in order
+  static constexpr auto kFields =
+      Fields(PBF(1, resp), PBF(2, multiple), PBF(3, addSilver), PBF(4, playerInfo), PBF(5, results));
 };
 struct BuyPowerResp : plat::proto::Record {
   NIMBLY_RECORD(BuyPowerResp);

@@ -313,6 +313,8 @@ TEST_F(ClickTable, EveryHandlerOpensItsWindowAsTheTableSaysOrRefuses) {
   plat::TypeRegistry::Instance().Unregister("dailyconsumejlNimblyUIManager");
   // And the treasure bowl's, which asks for its state once shown.
   plat::TypeRegistry::Instance().Unregister("jubaopenNimblyUIManager");
+  // And the silver and stamina purchase windows', which draw the pay cache's purchase states.
+  for (const char* c : {"buysilverNimblyUIManager", "buypowerNimblyUIManager"}) plat::TypeRegistry::Instance().Unregister(c);
   for (const Row& r : rows)
     if (std::string(r.window) != nothing && r.pars) { ASSERT_TRUE(Record(r.window)) << r.window << " has a class"; }
   for (const Row& r : rows) {

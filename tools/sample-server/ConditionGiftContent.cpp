@@ -75,6 +75,7 @@ ConditionGiftContent::ConditionGiftContent() {
              {906, 2, {Reward("silver", 3000)}, {""}, ""},
              {907, 0, {Reward("silver", 4000)}, {""}, ""}}),
       MakeOffer(kOut, "Old gift", 0, "conditiongift_defeat", {{908, 2, {Reward("silver", 10)}, {""}, ""}}),
+      MakeOffer(kNew, "New gift", 5 * kHour, "conditiongift_level", {{kNewTrade, 0, {Reward("silver", 20)}, {""}, ""}}),
   };
 }
 
@@ -129,7 +130,8 @@ void ConditionGiftContent::Register(GameServer& server, ShopContent& shop) {
 void ConditionGiftContent::ShapeMainSync(NimblyMainPBRespExt& r) {
   std::lock_guard lock(mu_);
   std::vector<std::shared_ptr<NimblyConditionGiftResp>> offers;
-  for (const auto& o : offers_) offers.push_back(plat::proto::Clone(*o));
+  for (const auto& o : offers_)
+    if (o->giftID != kNew) offers.push_back(plat::proto::Clone(*o));
   r.conditionGiftResps.insert(r.conditionGiftResps.begin(), offers.begin(), offers.end());
 }
 

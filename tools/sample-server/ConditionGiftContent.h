@@ -7,6 +7,7 @@
 //   kFour  four tiers (not bought with four rewards and a detail text, claimable, claimed, not
 //          bought); 2 h left
 //   kOut   run out (leaveTime 0), its one tier claimed
+// and kNew (one tier kNewTrade, not bought; 5 h left), left out of the main sync for Announce.
 // Every tier not bought is orderable through the shop ("CreateOnlyOrder" with its trade id); a
 // credited check of it makes it claimable. "getConditionalReward" for a tier of these offers
 // claims a claimable tier (status 2, success, the tier's rewards, the changed offer and the shop's
@@ -32,7 +33,8 @@ class ConditionGiftContent {
   static constexpr const char* kTwo = "cg_two";
   static constexpr const char* kFour = "cg_four";
   static constexpr const char* kOut = "cg_out";
-  static constexpr int32_t kOneTrade = 901, kTwoTrade = 902, kTwoClaimable = 903, kFourTrade = 904;
+  static constexpr const char* kNew = "cg_new";
+  static constexpr int32_t kOneTrade = 901, kTwoTrade = 902, kTwoClaimable = 903, kFourTrade = 904, kNewTrade = 909;
   static constexpr int64_t kOneLeave = 3'723'000;
 
   ConditionGiftContent();

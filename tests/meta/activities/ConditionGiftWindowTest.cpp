@@ -188,6 +188,23 @@ TEST_F(ConditionGiftWindow, ABoughtTierClaimsWithoutPaymentAndAClaimedOneFloats)
   EXPECT_EQ(Claims(), 1u);
 }
 
+TEST_F(ConditionGiftWindow, AnOfferAnnouncedByAReplyPopsUpWhenTheMainWindowIsBack) {
+  ASSERT_TRUE(Open(C::kTwo));
+  offers.Announce(game, "getConditionalReward", C::kNew);
+  ASSERT_TRUE(Click("tabs/t1"));
+  ASSERT_TRUE(Click("PayBtn"));
+  ASSERT_TRUE(StepUntil([this] { return PopupShown() && Cached(C::kNew) != nullptr; }));
+  EXPECT_EQ(Holder()->NimblyGetTrrigerConditionGift().size(), 1u);
+  ASSERT_TRUE(ClosePopup());
+  ASSERT_TRUE(Click("CloseBtn"));
+  // Back on the main window, the new offer opens the window with it.
+  ASSERT_TRUE(StepUntil([this] {
+    CG* again = Current() == CG::kWindowName && Settled() ? Window<CG>() : nullptr;
+    return again && again->curResp == Cached(C::kNew);
+  }));
+  EXPECT_TRUE(Holder()->NimblyGetTrrigerConditionGift().empty());
+}
+
 TEST_F(ConditionGiftWindow, APaidTierIsOrderedPaidCheckedClaimedAndRaisesTheVipLevel) {
   // (A general among the rewards would bring the general showcase first: the second offer has none.)
   shop.RaiseVipOn(C::kTwoTrade, 5);

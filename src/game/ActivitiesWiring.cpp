@@ -5,6 +5,7 @@
 #include "hub/mainNimblyUIManager.h"
 #include "meta/activities/AccumulationPanels.h"
 #include "meta/activities/ConditionGiftNimblyUIManager.h"
+#include "meta/activities/CreateRoleRewardNimblyUIManager.h"
 #include "meta/activities/DayPayLittleNimblyUIManager.h"
 #include "meta/activities/DonationEvents.h"
 #include "meta/activities/ExchangePanels.h"
@@ -48,6 +49,8 @@ void WireActivities() {
   DayPayLittleNimblyUIManager::RegisterWindowType();
   // The condition gift offers.
   ConditionGiftNimblyUIManager::RegisterWindowType();
+  // The creation reward and its ranking.
+  CreateRoleRewardNimblyUIManager::RegisterWindowType();
   // The two rank panels live with the ranks; the hub shows them by kind.
   RegisterActivityRankPanels();
   ActivityPanels::Register(ActivityPanelKind::XiaoFeiRank, [](const ActivityPanels::ShowArgs& a) {

@@ -8,6 +8,7 @@
 #include "meta/shop/PayWayNimblyUIManager.h"
 #include "meta/shop/TomorrowGiftNimblyUIManager.h"
 #include "meta/shop/buygiftNimblyUIManager.h"
+#include "meta/shop/onlinegiftNimblyUIManager.h"
 #include "meta/shop/payNimblyUIManager.h"
 #include "meta/shop/storeNimblyUIManager.h"
 
@@ -26,6 +27,7 @@ void WireShop() {
   TomorrowGiftNimblyUIManager::RegisterWindowType();
   // The daily buy gift.
   buygiftNimblyUIManager::RegisterWindowType();
+  onlinegiftNimblyUIManager::RegisterWindowType();
   // The reward hub with its start-up popup, and the entry selection other windows ask for once the
   // hub is shown.
   jiangliNimblyUIManager::RegisterWindowType();

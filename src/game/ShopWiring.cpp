@@ -8,6 +8,7 @@
 #include "meta/shop/PayWayNimblyUIManager.h"
 #include "meta/shop/TomorrowGiftNimblyUIManager.h"
 #include "meta/shop/buygiftNimblyUIManager.h"
+#include "meta/shop/firstpaygiftNimblyUIManager.h"
 #include "meta/shop/onlinegiftNimblyUIManager.h"
 #include "meta/shop/payNimblyUIManager.h"
 #include "meta/shop/storeNimblyUIManager.h"
@@ -28,6 +29,7 @@ void WireShop() {
   // The daily buy gift.
   buygiftNimblyUIManager::RegisterWindowType();
   onlinegiftNimblyUIManager::RegisterWindowType();
+  firstpaygiftNimblyUIManager::RegisterWindowType();
   // The reward hub with its start-up popup, and the entry selection other windows ask for once the
   // hub is shown.
   jiangliNimblyUIManager::RegisterWindowType();

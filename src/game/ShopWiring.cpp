@@ -7,6 +7,7 @@
 #include "meta/shop/NimblyStoreItemList.h"
 #include "meta/shop/PayWayNimblyUIManager.h"
 #include "meta/shop/TomorrowGiftNimblyUIManager.h"
+#include "meta/shop/LeiJiLoginGiftNimblyUIManager.h"
 #include "meta/shop/buygiftNimblyUIManager.h"
 #include "meta/shop/firstpaygiftNimblyUIManager.h"
 #include "meta/shop/onlinegiftNimblyUIManager.h"
@@ -30,6 +31,7 @@ void WireShop() {
   buygiftNimblyUIManager::RegisterWindowType();
   onlinegiftNimblyUIManager::RegisterWindowType();
   firstpaygiftNimblyUIManager::RegisterWindowType();
+  LeiJiLoginGiftNimblyUIManager::RegisterWindowType();
   // The reward hub with its start-up popup, and the entry selection other windows ask for once the
   // hub is shown.
   jiangliNimblyUIManager::RegisterWindowType();

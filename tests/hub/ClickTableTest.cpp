@@ -312,6 +312,8 @@ TEST_F(ClickTable, EveryHandlerOpensItsWindowAsTheTableSaysOrRefuses) {
   plat::TypeRegistry::Instance().Unregister("CreateRoleRewardNimblyUIManager");
   // And the first-payment gift's, which binds the cached first-payment state.
   plat::TypeRegistry::Instance().Unregister("firstpaygiftNimblyUIManager");
+  // And the cumulative login gift's, which binds the cached login record.
+  plat::TypeRegistry::Instance().Unregister("LeiJiLoginGiftNimblyUIManager");
   // And the reward hub's, which lists its entries and shows the first one's panel.
   plat::TypeRegistry::Instance().Unregister("jiangliNimblyUIManager");
   // And the two daily gift windows', which show their panels from the cached records.

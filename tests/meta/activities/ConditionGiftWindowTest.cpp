@@ -126,7 +126,9 @@ TEST_F(ConditionGiftWindow, EachOfferDrawsItsTabsCellsPositionsAndSkillGeneral) 
     for (size_t i = 0; i < 3; ++i) {
       const bool shown = i < c.xs.size();
       EXPECT_EQ(On("cells/c" + std::to_string(i)), shown) << i;
-      if (shown) EXPECT_FLOAT_EQ(ui->Find(P("cells/c" + std::to_string(i)))->localPosition().x, c.xs[i]) << i;
+      if (shown) {
+        EXPECT_FLOAT_EQ(ui->Find(P("cells/c" + std::to_string(i)))->localPosition().x, c.xs[i]) << i;
+      }
     }
     EXPECT_EQ(w->wuJiangName, c.general);
     EXPECT_EQ(On("ShowSkillBtn"), *c.general != 0);
@@ -318,7 +320,9 @@ TEST_F(ConditionGiftCell, ACellDrawsItsRewardByKindAndAnEmptyOneAsTheBlankFrame)
     EXPECT_EQ(shown(cell->soulBadge), c.soul);
     EXPECT_EQ(shown(cell->skillBadge), c.book);
     EXPECT_EQ(shown(cell->spiritBadge), c.spirit);
-    if (c.book) EXPECT_EQ(cell->skillBadge->spriteName(), c.bookSprite);
+    if (c.book) {
+      EXPECT_EQ(cell->skillBadge->spriteName(), c.bookSprite);
+    }
     EXPECT_EQ(cell->countLabel->text(), "7");
     EXPECT_NE(cell->frame->spriteName(), ConditionGiftRewardItem::kEmptyFrame);
   }

@@ -112,7 +112,9 @@ TEST_F(FirstPayGiftWindow, WithoutASoulOrOpenedAfterALossThePreviewIsHidden) {
       ASSERT_TRUE(Open(1, c.rewards, pars));
     }
     EXPECT_FALSE(PreviewShown());
-    if (c.afterLoss) EXPECT_FALSE(w->onUpdate) << "no refresh to call";
+    if (c.afterLoss) {
+      EXPECT_FALSE(w->onUpdate) << "no refresh to call";
+    }
   }
 }
 

@@ -4,6 +4,8 @@
 #include "game/InitScene.h"
 #include "hub/mainNimblyUIManager.h"
 #include "meta/activities/AccumulationPanels.h"
+#include "meta/activities/ConditionGiftNimblyUIManager.h"
+#include "meta/activities/CreateRoleRewardNimblyUIManager.h"
 #include "meta/activities/DayPayLittleNimblyUIManager.h"
 #include "meta/activities/DonationEvents.h"
 #include "meta/activities/ExchangePanels.h"
@@ -45,6 +47,10 @@ void WireActivities() {
   };
   // The small daily recharge gift.
   DayPayLittleNimblyUIManager::RegisterWindowType();
+  // The condition gift offers.
+  ConditionGiftNimblyUIManager::RegisterWindowType();
+  // The creation reward and its ranking.
+  CreateRoleRewardNimblyUIManager::RegisterWindowType();
   // The two rank panels live with the ranks; the hub shows them by kind.
   RegisterActivityRankPanels();
   ActivityPanels::Register(ActivityPanelKind::XiaoFeiRank, [](const ActivityPanels::ShowArgs& a) {

@@ -8,7 +8,10 @@
 #include "meta/shop/NimblyStoreItemList.h"
 #include "meta/shop/PayWayNimblyUIManager.h"
 #include "meta/shop/TomorrowGiftNimblyUIManager.h"
+#include "meta/shop/LeiJiLoginGiftNimblyUIManager.h"
 #include "meta/shop/buygiftNimblyUIManager.h"
+#include "meta/shop/firstpaygiftNimblyUIManager.h"
+#include "meta/shop/onlinegiftNimblyUIManager.h"
 #include "meta/shop/payNimblyUIManager.h"
 #include "meta/shop/storeNimblyUIManager.h"
 
@@ -27,6 +30,9 @@ void WireShop() {
   TomorrowGiftNimblyUIManager::RegisterWindowType();
   // The daily buy gift.
   buygiftNimblyUIManager::RegisterWindowType();
+  onlinegiftNimblyUIManager::RegisterWindowType();
+  firstpaygiftNimblyUIManager::RegisterWindowType();
+  LeiJiLoginGiftNimblyUIManager::RegisterWindowType();
   // The reward hub with its start-up popup, and the entry selection other windows ask for once the
   // hub is shown.
   jiangliNimblyUIManager::RegisterWindowType();

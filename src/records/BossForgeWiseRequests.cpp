@@ -2,6 +2,7 @@
 
 #include "platform/proto/RecordDefinitions.h"
 #include "records/Generals.h"
+#include "records/Payment.h"
 #include "records/TimedModes.h"
 #include "records/SessionCore.h"
 
@@ -29,6 +30,7 @@ NIMBLY_RECORD_IMPL(NimblyBuyGiftResp);
 NIMBLY_RECORD_IMPL(NimblyCheckBuyGiftResp);
 NIMBLY_RECORD_IMPL(NimblyBuyGiftShowItem);
 NIMBLY_RECORD_IMPL(NimblyBuyGiftItemReq);
+NIMBLY_RECORD_IMPL(NimblyBuyGiftItemResp);
 NIMBLY_RECORD_IMPL(NimblyBuyGiftInfo);
 NIMBLY_RECORD_IMPL(ExclusiveWeaponsAttributeResp);
 NIMBLY_RECORD_IMPL(QuenchingReq);

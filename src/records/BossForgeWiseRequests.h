@@ -16,6 +16,17 @@
 
 struct ExclusiveWeapon;
 struct NimblyBoxRewardItem;
+struct NimblyDailyPayGiftResp;
+struct NimblyDayPayLittleResp;
+struct NimblyFirstPayGiftResp;
+struct NimblyGiftItem;
+struct NimblyGrowthFundResp;
+struct NimblyMonthCardResp;
+struct NimblyPayDayGiftResp;
+struct NimblyPayGiftResp;
+struct NimblyVIPGiftResp;
+struct NimblyVIPLevelGiftResp;
+struct LifeTimeCardResp;
 struct NimblyDiceResp;
 struct NimblyNimblyDiceItem;
 struct NimblyLimitBossResp;
@@ -293,6 +304,28 @@ struct NimblyBuyGiftItemReq : plat::proto::Record {
   NIMBLY_RECORD(NimblyBuyGiftItemReq);
   int32_t id = 0;
   static constexpr auto kFields = Fields(PBF(1, id));
+};
+// Its reply: the gift item, then the payment's merges as an order check carries them.
+struct NimblyBuyGiftItemResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyBuyGiftItemResp);
+  bool success = false;
+  std::shared_ptr<NimblyGiftItem> giftItem;
+  std::shared_ptr<NimblyPlayerInfo> playerInfo;
+  std::shared_ptr<NimblyPayGiftResp> payGiftResp;
+  std::shared_ptr<NimblyFirstPayGiftResp> firstPay;
+  std::shared_ptr<NimblyMonthCardResp> monthCard;
+  std::shared_ptr<NimblyVIPGiftResp> vipGiftResp;
+  std::shared_ptr<NimblyVIPLevelGiftResp> vipLevelGiftResp;
+  int32_t oldLevel = 0;  // the VIP level before the payment
+  std::shared_ptr<NimblyGrowthFundResp> growthFundResp;
+  std::shared_ptr<NimblyPayDayGiftResp> payDayGiftResp;
+  std::shared_ptr<NimblyDailyPayGiftResp> dailyPayGiftResp;
+  std::shared_ptr<LifeTimeCardResp> lifeTimeCardResp;
+  std::shared_ptr<NimblyDayPayLittleResp> dayPayLittleResp;
+  static constexpr auto kFields = Fields(
+      PBF(1, success), PBF(2, giftItem), PBF(3, playerInfo), PBF(4, payGiftResp), PBF(5, firstPay), PBF(6, monthCard),
+      PBF(7, vipGiftResp), PBF(8, vipLevelGiftResp), PBF(9, oldLevel), PBF(10, growthFundResp),
+      PBF(11, payDayGiftResp), PBF(12, dailyPayGiftResp), PBF(13, lifeTimeCardResp), PBF(14, dayPayLittleResp));
 };
 struct NimblyBuyGiftInfo : plat::proto::Record {
   NIMBLY_RECORD(NimblyBuyGiftInfo);

@@ -108,10 +108,11 @@ struct NimblyRewardFirstPayGiftReq : plat::proto::Record {
 // Reply of "GetFirstPayGift".
 struct NimblyRewardFirstPayGiftResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyRewardFirstPayGiftResp);
+  bool status = false;  // the reward was given
   std::shared_ptr<NimblyFirstPayGiftResp> firstPayGift;
   std::shared_ptr<NimblyPlayerInfo> playerInfo;
   std::vector<std::shared_ptr<WuJiangBase>> infos;
   std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItems;
   static constexpr auto kFields =
-      Fields(PBF(2, firstPayGift), PBF(3, playerInfo), PBF(4, infos), PBF(5, packageItems));
+      Fields(PBF(1, status), PBF(2, firstPayGift), PBF(3, playerInfo), PBF(4, infos), PBF(5, packageItems));
 };

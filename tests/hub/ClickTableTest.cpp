@@ -306,6 +306,14 @@ TEST_F(ClickTable, EveryHandlerOpensItsWindowAsTheTableSaysOrRefuses) {
   plat::TypeRegistry::Instance().Unregister("TomorrowGiftNimblyUIManager");
   // And the daily buy gift's, which asks for the day's offer before it shows.
   plat::TypeRegistry::Instance().Unregister("buygiftNimblyUIManager");
+  // And the condition gift window's, which binds the cached offers.
+  plat::TypeRegistry::Instance().Unregister("ConditionGiftNimblyUIManager");
+  // And the creation reward's, which binds the cached creation record.
+  plat::TypeRegistry::Instance().Unregister("CreateRoleRewardNimblyUIManager");
+  // And the first-payment gift's, which binds the cached first-payment state.
+  plat::TypeRegistry::Instance().Unregister("firstpaygiftNimblyUIManager");
+  // And the cumulative login gift's, which binds the cached login record.
+  plat::TypeRegistry::Instance().Unregister("LeiJiLoginGiftNimblyUIManager");
   // And the reward hub's, which lists its entries and shows the first one's panel.
   plat::TypeRegistry::Instance().Unregister("jiangliNimblyUIManager");
   // And the two daily gift windows', which show their panels from the cached records.

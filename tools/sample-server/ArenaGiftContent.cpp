@@ -413,6 +413,12 @@ void RegisterCards(GameServer& s) {
              auto r = std::make_shared<NimblyRewardFirstPayGiftResp>();
              r->firstPayGift = std::make_shared<NimblyFirstPayGiftResp>();
              r->firstPayGift->ReceivedStatus = 2;
+             // The reward handed out stays on the state (the main sync's first-pay reward).
+             auto reward = std::make_shared<NimblyRewardItem>();
+             reward->itemName = "item_first_pay";
+             reward->count = 1;
+             r->firstPayGift->rewardItemList = {reward};
+             r->status = true;
              r->playerInfo = Player();
              return r;
            }));

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "GameServer.h"
+#include "ShopContent.h"
 #include "records/AllRecords.h"
 
 namespace sample {
@@ -26,6 +27,27 @@ bool BuyGiftContent::Bought() const {
   return bought_;
 }
 
+namespace {
+
+std::vector<std::shared_ptr<NimblyRewardItem>> OfferRewards() {
+  std::vector<std::shared_ptr<NimblyRewardItem>> out;
+  for (const auto& [name, count] : {std::pair<const char*, int32_t>{"silver", 100}, {"gold", 10}}) {
+    auto item = std::make_shared<NimblyRewardItem>();
+    item->itemName = name;
+    item->count = count;
+    out.push_back(item);
+  }
+  return out;
+}
+
+}  // namespace
+
+void BuyGiftContent::Orderable(ShopContent& shop) {
+  shop.AddOrderable(kOfferId, [this](NimblyCheckOrderResp& r) {
+    Deliver(OfferRewards(), r.playerInfo ? plat::proto::Clone(*r.playerInfo) : nullptr);
+  });
+}
+
 void BuyGiftContent::Register(GameServer& server) {
   server.Handle("checkBuyGift", [this](const GameServer::Command&) {
     std::lock_guard lock(mu_);
@@ -40,16 +62,11 @@ void BuyGiftContent::Register(GameServer& server) {
     r.hasShowItem = open_;
     if (r.hasShowItem) {
       r.showItem = std::make_shared<NimblyBuyGiftShowItem>();
-      r.showItem->id = 5;
+      r.showItem->id = kOfferId;
       r.showItem->itemId = "buygift_5";
       r.showItem->price = 6;
       r.showItem->point = 60;
-      for (const auto& [name, count] : {std::pair<const char*, int32_t>{"silver", 100}, {"gold", 10}}) {
-        auto item = std::make_shared<NimblyRewardItem>();
-        item->itemName = name;
-        item->count = count;
-        r.showItem->items.push_back(item);
-      }
+      r.showItem->items = OfferRewards();
     }
     return GameServer::Answer::Ok(r);
   });

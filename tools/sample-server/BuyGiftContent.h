@@ -1,7 +1,8 @@
 #pragma once
 // The daily buy gift of the sample player: "checkBuyGift" answers the day's offer while it is open
 // (id 5, pay key "buygift_5", price 6, 60 gold, two rewards; SetOffer(false) closes it) and, once,
-// the rewards of a delivery set with Deliver; "DoBuyGift" notes the purchase.
+// the rewards of a delivery set with Deliver or made by a credited payment (Orderable); "DoBuyGift"
+// notes the purchase.
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -12,10 +13,15 @@ struct NimblyRewardItem;
 namespace sample {
 
 class GameServer;
+class ShopContent;
 
 class BuyGiftContent {
  public:
   void Register(GameServer& server);
+  // The offer becomes orderable through the shop (product kOfferId): a credited check delivers
+  // the offer's rewards with the checked player record to the next "checkBuyGift".
+  void Orderable(ShopContent& shop);
+  static constexpr int32_t kOfferId = 5;
   void SetOffer(bool open);
   // The next check hands out these rewards with this player record (none: no record).
   void Deliver(std::vector<std::shared_ptr<NimblyRewardItem>> rewards, std::shared_ptr<NimblyPlayerInfo> player);

@@ -1,5 +1,7 @@
 #include "ShopContent.h"
 
+#include <utility>
+
 #include "GameServer.h"
 #include "OrderCheckService.h"
 #include "records/AllRecords.h"
@@ -36,6 +38,7 @@ void ShopContent::Register(GameServer& game, OrderCheckService& checks) {
     NimblyCreateOrderResp r;
     for (const auto& g : gifts_)
       if (g->id == req->productId) r.created = true;
+    if (orderable_.contains(req->productId)) r.created = true;
     if (r.created) {
       orders_.push_back(req->productId);
       pending_ = req->productId;
@@ -87,6 +90,16 @@ void ShopContent::FailNextCheck() {
   failNext_ = true;
 }
 
+void ShopContent::AddOrderable(int32_t productId, Credited credited) {
+  std::lock_guard<std::mutex> lock(mu_);
+  orderable_[productId] = std::move(credited);
+}
+
+std::shared_ptr<NimblyPlayerInfo> ShopContent::player() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  return player_ ? plat::proto::Clone(*player_) : nullptr;
+}
+
 std::vector<int32_t> ShopContent::orders() const {
   std::lock_guard<std::mutex> lock(mu_);
   return orders_;
@@ -113,6 +126,7 @@ NimblyCheckOrderResp ShopContent::Check() {
   if (id == raiseOn_ && raiseTo_ > player_->VipLevel) player_->VipLevel = raiseTo_;
   r.playerInfo = plat::proto::Clone(*player_);
   r.success = true;
+  if (auto it = orderable_.find(id); it != orderable_.end() && it->second) it->second(r);
   return r;
 }
 

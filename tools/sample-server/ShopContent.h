@@ -10,6 +10,8 @@
 //    `raiseVipOn`), answered once; without a pending order, or when `FailNextCheck` was called,
 //    success false.
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -41,6 +43,13 @@ class ShopContent {
   void FailNextCheck();
   // The products orders were created for, in order.
   std::vector<int32_t> orders() const;
+  // A product of other content (a condition offer's tier, the daily buy gift): orders are created
+  // for it too, and a credited check of it (the VIP rise applies as for the list's products) calls
+  // credited with the reply before it goes out (on the server's thread, the shop's lock held).
+  using Credited = std::function<void(NimblyCheckOrderResp&)>;
+  void AddOrderable(int32_t productId, Credited credited);
+  // A copy of the player record the checks credit (null before the main sync).
+  std::shared_ptr<NimblyPlayerInfo> player() const;
 
  private:
   NimblyCheckOrderResp Check();
@@ -51,6 +60,7 @@ class ShopContent {
   std::vector<int32_t> orders_;
   int32_t raiseOn_ = 0, raiseTo_ = 0;
   bool failNext_ = false;
+  std::map<int32_t, Credited> orderable_;
 };
 
 }  // namespace sample

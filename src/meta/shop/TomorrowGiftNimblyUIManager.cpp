@@ -6,10 +6,10 @@
 #include "core/Format.h"
 #include "core/SysDelegate.h"
 #include "core/TimeTools.h"
+#include "meta/shop/OrangeRewardFrames.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/Label.h"
-#include "platform/widgets/Sprite.h"
 #include "platform/widgets/WidgetLists.h"
 #include "records/ConquestTavern.h"
 #include "records/Envelope.h"
@@ -18,7 +18,6 @@
 #include "ui/NimblyButtonHelper.h"
 #include "ui/NimblyDropHelper.h"
 #include "ui/NimblyFloatView.h"
-#include "ui/NimblyReceivedItemProp.h"
 #include "ui/NimblyReceivedItemScrollList.h"
 #include "ui/NimblyReceivedItemView.h"
 #include "ui/NimblyTopWindowContent.h"
@@ -32,8 +31,6 @@ using widget_steps::SetShown;
 using widget_steps::SetText;
 
 constexpr const char* kSoulPrefix = "soul_";
-constexpr const char* kRowFrame = "ui_com_wupincheng1";
-constexpr const char* kRowAtlas = "atlas_general";
 
 std::string L(const char* key) { return SysDelegate::Localised(key); }
 
@@ -59,7 +56,7 @@ void TomorrowGiftNimblyUIManager::NimblyInitOther() {
   windowFx = lists->At<UI3DFX>("effects", 0);
   rewardFx = lists->At<UI3DFX>("effects", 1);
   receiveBtn = lists->ObjectAt("objects", 0);
-  if (plat::SceneObject* l = lists->ObjectAt("objects", 1)) rewardList = l->GetOrAddComponent<NimblyReceivedItemScrollList>();
+  if (plat::SceneObject* l = lists->ObjectAt("objects", 1)) rewardList = l->GetOrAddComponent<shop::OrangeFramedRewardList>();
   showSkillBtn = lists->ObjectAt("objects", 2);
   tips = lists->At<plat::ui::Label>("labels", 0);
   btnText = lists->At<plat::ui::Label>("labels", 1);
@@ -107,14 +104,7 @@ void TomorrowGiftNimblyUIManager::NimblyBindValue() {
   if (!list) return;
   std::vector<std::shared_ptr<NimblyRewardItem>> rewards = items->rewardItems;
   std::erase(rewards, nullptr);
-  list->UpdateList(rewards, 0, false);
-  for (plat::SceneObject* row : list->items)
-    if (auto* prop = row ? row->GetComponent<NimblyReceivedItemProp>() : nullptr)
-      if (plat::ui::Sprite* frame = prop->itemFrame.get()) {
-        frame->SetAtlasName(kRowAtlas);
-        frame->SetSpriteName(kRowFrame);
-        frame->MakePixelPerfect();
-      }
+  list->UpdateList(rewards, 0, false);  // the orange list frames every row it binds
   // 3
   list->Reposition();
   if (UI3DFX* fx = rewardFx.get(); fx && !list->items.empty() && list->items.front()) {

@@ -118,4 +118,25 @@ TEST_F(BuyGiftWindow, BuyingSendsTheGiftThenTheOrderOfTheOffersRechargeItem) {
   EXPECT_EQ(req->productId, 5);
 }
 
+TEST_F(BuyGiftWindow, ACreditedPaymentDeliversTheRewardsAndTheRaisedLevelShowsAfterThePopup) {
+  Answer(true, false);
+  gifts.Orderable(shop);
+  shop.RaiseVipOn(sample::BuyGiftContent::kOfferId, 5);
+  ASSERT_TRUE(Open());
+  const int32_t vip = Holder()->NimblyPlayerInfo()->VipLevel;
+  ASSERT_LT(vip, 5);
+  ASSERT_TRUE(Tap("PayBtn"));
+  ASSERT_TRUE(StepUntil([this] { return host->CountCalls("activity", "pay") == 1; }));
+  const size_t checksBefore = Sent("checkBuyGift");
+  host->PostCallback("sdk", "doSubmitSuccess", "receipt-1");
+  // The check credits the offer; a new check of the gift hands its rewards out.
+  ASSERT_TRUE(StepUntil([&] { return Sent("checkBuyGift") == checksBefore + 1 && PopupShown(); }));
+  ASSERT_TRUE(w->resp && w->resp->hasRewardItem && w->resp->buyGiftResp);
+  EXPECT_EQ(w->resp->buyGiftResp->rewardItems.size(), 2u);
+  EXPECT_EQ(w->oldVip, vip);
+  EXPECT_EQ(Current(), BG::kWindowName);
+  ASSERT_TRUE(ClosePopup());
+  ASSERT_TRUE(StepUntil([this] { return Current() == "ui_win_viplevelup" && Settled(); }));
+}
+
 }  // namespace

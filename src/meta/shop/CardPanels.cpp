@@ -135,6 +135,8 @@ void M::SetUp() {
   checkBtn = plat::ui::ObjectAt(o, "clicks", 1);
   Click(this, lingquBtn.get(), &M::OnLingquBtnNimblyClick);
   Click(this, checkBtn.get(), &M::NimblyOnCheckBtnClick);
+  // The recharge button is found by its name in the asset.
+  Click(this, o->Find(kPayBtn), &M::OnPayBtnNimblyClick);
   pageTable = plat::ui::At<UIPageTable>(o, "pageTables", 0);
   if (UIPageTable* t = pageTable.get()) {
     plat::LiveRef<M> self(this);

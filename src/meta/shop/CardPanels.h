@@ -7,7 +7,8 @@
 //
 // "ui_win_monthcard" WidgetLists: labels 0 lbBtn, 1 remainDay, 2 monthcardCount; objects 0-3 the
 // reward cells, 4 xufei, 5 the welfare list, 6 monthCardHint, 7 welfareHint; buttons 0 btnLingqu;
-// clicks 0 lingquBtn, 1 checkBtn; pageTables 0; textures 0; effects 0.
+// clicks 0 lingquBtn, 1 checkBtn; pageTables 0; textures 0; effects 0. The recharge button is the
+// object at kPayBtn.
 // "ui_item_welfarereward": clicks 0 the claim; labels 0 progressLabel, 1 btnDesp; objects 0-1 the
 // reward cells, 2 getBtn; sprites 0 btnBg.
 // "ui_win_lifetimecard": objects 0-3 the reward cells; buttons 0 btnLingqu; labels 0 lbBtn; clicks
@@ -56,6 +57,7 @@ class monthcardNimblyUIManager : public NimblyJiangLiUIBase<monthcardNimblyUIMan
   static constexpr const char* kAssetName = "ui_win_monthcard";
   static constexpr int32_t kEntry = 1;
   static constexpr const char* kGiftWindow = "ui_win_monthcardgift";
+  static constexpr const char* kPayBtn = "daily/PayBtn";
 
   std::array<plat::LiveRef<NimblyPayGiftItemRewardProp>, 4> rewards;
   plat::LiveRef<NimblyWelfareRewardList> welfareList;

@@ -117,7 +117,9 @@ TEST_F(CardPanels, TheMainButtonAndTheDotsFollowTheCard) {
     EXPECT_EQ(p->lbBtn->text(), c.caption == std::string("monthCard_lingqu") ? SysDelegate::Localised("monthCard_lingqu") : c.caption);
     EXPECT_EQ(p->btnLingqu->isEnabled(), c.enabled);
     EXPECT_EQ(Shown(p->xufei), c.daysShown);
-    if (c.daysShown) EXPECT_EQ(p->remainDay->text(), c.days_text);
+    if (c.daysShown) {
+      EXPECT_EQ(p->remainDay->text(), c.days_text);
+    }
     EXPECT_EQ(Shown(p->monthCardHint), c.dot);
     // The gift button, effect and background follow the gift's offer.
     EXPECT_EQ(Shown(p->checkBtn), c.gift != 0);

@@ -107,7 +107,9 @@ TEST_F(GrowthFundPanel, AfterThePurchaseReachedRowsAreClaimedWithExactlyTheirGol
     ASSERT_TRUE(r) << c.level;
     EXPECT_EQ(r->btnDesp->text(), c.caption) << c.level;
     EXPECT_EQ(r->btnBg->sceneObject()->activeSelf(), c.bg) << c.level;
-    if (c.toast) EXPECT_EQ(ClickRow(p, c.level), c.toast) << c.level;
+    if (c.toast) {
+      EXPECT_EQ(ClickRow(p, c.level), c.toast) << c.level;
+    }
   }
   // A level without a table row draws without its description.
   EXPECT_EQ(RowOf(p, 25)->desp->text(), "");

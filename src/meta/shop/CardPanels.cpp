@@ -98,18 +98,7 @@ int32_t& M::pageIndex() {
 }
 
 void M::Show(plat::SceneObject* parent, plat::SceneObject* obj, Update update, CacheObj cacheObj) {
-  NimblyJiangLiUIBase::NimblyShow(
-      parent, obj, kAssetName,
-      [update = std::move(update), cacheObj = std::move(cacheObj)](M* panel) {
-        if (!panel) {
-          if (cacheObj) cacheObj(nullptr);
-          return;
-        }
-        pageIndex() = 0;
-        panel->NimblyShow(update);
-        if (cacheObj) cacheObj(panel->sceneObject());
-      },
-      {NimblyWelfareRewardList::kRowAsset});
+  ShowOnFirstTab<M>(parent, obj, kAssetName, std::move(update), std::move(cacheObj), {NimblyWelfareRewardList::kRowAsset});
 }
 
 void M::SetUp() {

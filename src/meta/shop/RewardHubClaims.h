@@ -1,10 +1,12 @@
 #pragma once
-// Steps the reward hub's card, VIP and fund panels and the card gift windows share around a claim:
+// Steps the reward hub's card, VIP and fund panels and the card gift windows share: around a claim,
 // what is noted before the request, the host report of the gold it gave, and the received-items
-// popup kept for reuse.
+// popup kept for reuse; the show of a panel with tabs.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Object.h"
@@ -30,3 +32,24 @@ void ShowClaimPopup(plat::SceneObject* parent, plat::LiveRef<plat::SceneObject>*
 
 // The float hint of key (move time 2, wait time 0.5).
 void ClaimToast(const std::string& key);
+
+// The hub's show of a panel with tabs: the panel (made or reused) returns to its first tab
+// (P::pageIndex(), class-wide), shows with update, then cacheObj receives its object (null when it
+// could not be made).
+template <class P>
+void ShowOnFirstTab(plat::SceneObject* parent, plat::SceneObject* obj, const std::string& asset,
+                    std::function<void()> update, std::function<void(plat::SceneObject*)> cacheObj,
+                    std::vector<std::string> otherAssets) {
+  P::NimblyShow(
+      parent, obj, asset,
+      [update = std::move(update), cacheObj = std::move(cacheObj)](P* panel) {
+        if (!panel) {
+          if (cacheObj) cacheObj(nullptr);
+          return;
+        }
+        P::pageIndex() = 0;
+        panel->NimblyShow(update);
+        if (cacheObj) cacheObj(panel->sceneObject());
+      },
+      std::move(otherAssets));
+}

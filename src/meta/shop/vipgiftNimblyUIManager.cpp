@@ -73,18 +73,7 @@ int32_t& V::pageIndex() {
 }
 
 void V::Show(plat::SceneObject* parent, plat::SceneObject* obj, Update update, CacheObj cacheObj) {
-  NimblyJiangLiUIBase::NimblyShow(
-      parent, obj, kAssetName,
-      [update = std::move(update), cacheObj = std::move(cacheObj)](V* panel) {
-        if (!panel) {
-          if (cacheObj) cacheObj(nullptr);
-          return;
-        }
-        pageIndex() = 0;
-        panel->NimblyShow(update);
-        if (cacheObj) cacheObj(panel->sceneObject());
-      },
-      {NimblyVIPGiftList::kRowAsset});
+  ShowOnFirstTab<V>(parent, obj, kAssetName, std::move(update), std::move(cacheObj), {NimblyVIPGiftList::kRowAsset});
 }
 
 int32_t V::LimitIndex(const std::vector<int32_t>& limits, int32_t vip) {

@@ -10,24 +10,17 @@
 #include <vector>
 
 #include "JiangLiHubFixture.h"
+#include "RewardHubRows.h"
 #include "generals/NimblyDestinyHelper.h"
 #include "meta/shop/CardGiftWindows.h"
 #include "meta/shop/CardPanels.h"
 #include "platform/physics/Collider.h"
-#include "ui/NimblyReceivedItemView.h"
 #include "ui/OnClickWrapper.h"
 
 namespace {
 
 using MG = monthcardgiftNimblyUIManager;
 using LG = LifeTimeCardGiftNimblyUIManager;
-
-std::shared_ptr<NimblyRewardItem> Reward(const std::string& name, int32_t count) {
-  auto r = std::make_shared<NimblyRewardItem>();
-  r->itemName = name;
-  r->count = count;
-  return r;
-}
 
 class CardGiftWindows : public JiangLiHubTest {
  protected:
@@ -61,13 +54,6 @@ class CardGiftWindows : public JiangLiHubTest {
   static bool Enabled(plat::SceneObject* btn) {
     auto* c = btn ? btn->GetComponent<plat::BoxCollider>() : nullptr;
     return c && c->enabled();
-  }
-  static std::vector<std::string> PopupItems(plat::SceneObject* view) {
-    std::vector<std::string> out;
-    auto* v = view ? view->GetComponent<NimblyReceivedItemView>() : nullptr;
-    if (v && v->itemList)
-      for (const auto& r : *v->itemList->NimblyData()) out.push_back(r->itemName + " x" + std::to_string(r->count));
-    return out;
   }
 };
 

@@ -13,21 +13,12 @@
 #include "RewardHubRows.h"
 #include "meta/shop/CardPanels.h"
 #include "platform/widgets/Texture.h"
-#include "ui/NimblyReceivedItemScrollList.h"
-#include "ui/NimblyReceivedItemView.h"
 #include "ui/OnClickWrapper.h"
 
 namespace {
 
 using Month = monthcardNimblyUIManager;
 using Life = LifeTimeCardNimblyUIManager;
-
-std::shared_ptr<NimblyRewardItem> Reward(const std::string& name, int32_t count) {
-  auto r = std::make_shared<NimblyRewardItem>();
-  r->itemName = name;
-  r->count = count;
-  return r;
-}
 
 std::shared_ptr<NimblyWelfareItem> Welfare(int32_t id, int32_t status, int32_t cur, int32_t need, size_t rewards = 2) {
   auto w = std::make_shared<NimblyWelfareItem>();
@@ -80,14 +71,6 @@ class CardPanels : public JiangLiHubTest {
   }
   static bool Shown(const plat::LiveRef<plat::SceneObject>& o) { return o && o->activeSelf(); }
   using JiangLiHubTest::Shown;
-  // The rewards the received-items popup lists.
-  static std::vector<std::string> PopupItems(plat::SceneObject* view) {
-    std::vector<std::string> out;
-    auto* v = view ? view->GetComponent<NimblyReceivedItemView>() : nullptr;
-    if (v && v->itemList)
-      for (const auto& r : *v->itemList->NimblyData()) out.push_back(r->itemName + " x" + std::to_string(r->count));
-    return out;
-  }
 };
 
 TEST_F(CardPanels, TheMainButtonAndTheDotsFollowTheCard) {

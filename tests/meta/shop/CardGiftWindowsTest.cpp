@@ -11,7 +11,7 @@
 
 #include "JiangLiHubFixture.h"
 #include "RewardHubRows.h"
-#include "generals/NimblyDestinyHelper.h"
+#include "login/GenSDKHelper.h"
 #include "meta/shop/CardGiftWindows.h"
 #include "meta/shop/CardPanels.h"
 #include "platform/physics/Collider.h"
@@ -167,6 +167,12 @@ TEST_F(CardGiftWindows, ToBuyTheGiftOpensTheRechargeWindowAndStartsTheCardsPurch
     const size_t before = shop.orders().size();
     auto* w = dynamic_cast<CardGiftWindow*>(Ctrl()->uiManager.get());
     ASSERT_TRUE(w);
+    // With payment submission hidden the button does nothing.
+    GenSDKHelper::instance()->flags.hideSubmit = true;
+    w->OnLingquBtnNimblyClick(w->btn.get());
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(Current(), c.window);
+    GenSDKHelper::instance()->flags.hideSubmit = false;
     w->OnLingquBtnNimblyClick(w->btn.get());
     ASSERT_TRUE(StepUntil([&] { return shop.orders().size() > before; }));
     EXPECT_EQ(Current(), Pay::kWindowName);

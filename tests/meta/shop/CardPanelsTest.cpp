@@ -154,7 +154,14 @@ TEST_F(CardPanels, WelfareRowsAreOrderedCappedAndClaimed) {
   EXPECT_FALSE(RowOf(p, 3)->rewardList[1]->sceneObject()->activeSelf());
   EXPECT_TRUE(RowOf(p, 5)->rewardList[1]->sceneObject()->activeSelf());
 
+  // A refused claim changes nothing.
+  gifts.FailNextClaim();
   NimblyWelfareRewardItemProp* three = RowOf(p, 3);
+  three->onBtnNimblyClick->onClick(three->sceneObject());
+  ASSERT_TRUE(Drain());
+  EXPECT_EQ(p->viewObj.get(), nullptr);
+  EXPECT_EQ(WelfareOrder(p), (std::vector<int32_t>{5, 3, 4, 2, 1, 6}));
+  three = RowOf(p, 3);
   three->onBtnNimblyClick->onClick(three->sceneObject());
   ASSERT_TRUE(StepUntil([&] { return p->viewObj.get() != nullptr; }));
   EXPECT_EQ(WelfareOrder(p), (std::vector<int32_t>{5, 4, 2, 1, 3, 6}));

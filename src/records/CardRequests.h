@@ -33,32 +33,36 @@ struct NimblyGetHuoDongGiftResp : plat::proto::Record {
 // Reply of "GetLifeTimeCard".
 struct RewardLifeTimeCardResp : plat::proto::Record {
   NIMBLY_RECORD(RewardLifeTimeCardResp);
+  bool status = false;  // the claim was made
   std::shared_ptr<LifeTimeCardResp> lifeTimeCard;
   std::shared_ptr<NimblyPlayerInfo> playerInfo;
   std::vector<std::shared_ptr<WuJiangBase>> infos;
   std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItems;
-  static constexpr auto kFields = Fields(PBF(2, lifeTimeCard), PBF(3, playerInfo), PBF(4, infos), PBF(5, packageItems));
+  static constexpr auto kFields = Fields(PBF(1, status), PBF(2, lifeTimeCard), PBF(3, playerInfo), PBF(4, infos), PBF(5, packageItems));
 };
 
 // Reply of "GetLifeTimeCardGift".
 struct RewardLifeTimeCardGiftResp : plat::proto::Record {
   NIMBLY_RECORD(RewardLifeTimeCardGiftResp);
+  bool success = false;  // the gift was claimed
   std::shared_ptr<LifeTimeCardResp> lifeTimeCardResp;
   std::shared_ptr<NimblyPlayerInfo> playerInfo;
   std::vector<std::shared_ptr<WuJiangBase>> infos;
   std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItems;
+  std::vector<std::shared_ptr<NimblyRewardItem>> rewardItemList;  // what the claim gave
   static constexpr auto kFields =
-      Fields(PBF(2, lifeTimeCardResp), PBF(3, playerInfo), PBF(4, infos), PBF(5, packageItems));
+      Fields(PBF(1, success), PBF(2, lifeTimeCardResp), PBF(3, playerInfo), PBF(4, infos), PBF(5, packageItems), PBF(6, rewardItemList));
 };
 
 // Reply of "GetMonthCard".
 struct NimblyRewardMonthCardResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyRewardMonthCardResp);
+  bool status = false;  // the claim was made
   std::shared_ptr<NimblyMonthCardResp> monthCard;
   std::shared_ptr<NimblyPlayerInfo> playerInfo;
   std::vector<std::shared_ptr<WuJiangBase>> infos;
   std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItems;
-  static constexpr auto kFields = Fields(PBF(2, monthCard), PBF(3, playerInfo), PBF(4, infos), PBF(5, packageItems));
+  static constexpr auto kFields = Fields(PBF(1, status), PBF(2, monthCard), PBF(3, playerInfo), PBF(4, infos), PBF(5, packageItems));
 };
 
 // "RewardMonthCardWelfare".
@@ -71,31 +75,35 @@ struct RewardWelfareReq : plat::proto::Record {
 // Reply of "RewardMonthCardWelfare".
 struct NimblyRewardWelfareResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyRewardWelfareResp);
+  bool status = false;  // the claim was made
   std::shared_ptr<NimblyMonthCardResp> monthCard;
   std::shared_ptr<NimblyPlayerInfo> playerInfo;
   std::vector<std::shared_ptr<WuJiangBase>> infos;
   std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItems;
-  static constexpr auto kFields = Fields(PBF(2, monthCard), PBF(3, playerInfo), PBF(4, infos), PBF(5, packageItems));
+  static constexpr auto kFields = Fields(PBF(1, status), PBF(2, monthCard), PBF(3, playerInfo), PBF(4, infos), PBF(5, packageItems));
 };
 
 // Reply of "GetMonthCardGift".
 struct NimblyRewardMonthCardGiftResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyRewardMonthCardGiftResp);
+  bool success = false;  // the gift was claimed
   std::shared_ptr<NimblyMonthCardResp> monthCardResp;
   std::shared_ptr<NimblyPlayerInfo> playerInfo;
   std::vector<std::shared_ptr<WuJiangBase>> infos;
   std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItems;
+  std::vector<std::shared_ptr<NimblyRewardItem>> rewardItemList;  // what the claim gave
   static constexpr auto kFields =
-      Fields(PBF(2, monthCardResp), PBF(3, playerInfo), PBF(4, infos), PBF(5, packageItems));
+      Fields(PBF(1, success), PBF(2, monthCardResp), PBF(3, playerInfo), PBF(4, infos), PBF(5, packageItems), PBF(6, rewardItemList));
 };
 
 // Reply of "RewardVIPGift" (it carries no generals).
 struct NimblyRewardVIPGiftResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyRewardVIPGiftResp);
+  bool status = false;  // the gift was claimed
   std::shared_ptr<NimblyVIPGiftResp> vipGiftResp;
   std::shared_ptr<NimblyPlayerInfo> playerInfo;
   std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItems;
-  static constexpr auto kFields = Fields(PBF(2, vipGiftResp), PBF(3, playerInfo), PBF(4, packageItems));
+  static constexpr auto kFields = Fields(PBF(1, status), PBF(2, vipGiftResp), PBF(3, playerInfo), PBF(4, packageItems));
 };
 
 // "GetFirstPayGift" (val is sent as 0).

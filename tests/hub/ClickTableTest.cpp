@@ -16,6 +16,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "records/AllRecords.h"
 #include "records/TimedModes.h"
+#include "resources/NameMapHelper.h"
 #include "ui/BoxedAction.h"
 
 namespace {
@@ -63,7 +64,9 @@ class ClickTable : public HubTest {
   }
   // Gives the window a recording class unless it has a class of its own; false when it has one.
   bool Record(const std::string& window) {
-    const std::string cls = window.substr(std::string("ui_win_").size()) + "NimblyUIManager";
+    // The class the window stack looks up: the built name, renamed by the name map.
+    std::string cls = window.substr(std::string("ui_win_").size()) + "NimblyUIManager";
+    if (NameMapHelper* names = NameMapHelper::instance()) cls = names->loadValue(cls);
     auto& types = plat::TypeRegistry::Instance();
     if (types.Has(cls)) return std::find(registered.begin(), registered.end(), cls) != registered.end();
     types.Register<OpenedWindow>(cls);
@@ -323,6 +326,9 @@ TEST_F(ClickTable, EveryHandlerOpensItsWindowAsTheTableSaysOrRefuses) {
   plat::TypeRegistry::Instance().Unregister("jubaopenNimblyUIManager");
   // And the silver and stamina purchase windows', which draw the pay cache's purchase states.
   for (const char* c : {"buysilverNimblyUIManager", "buypowerNimblyUIManager"}) plat::TypeRegistry::Instance().Unregister(c);
+  // And the two card gift windows', which draw the cached cards.
+  plat::TypeRegistry::Instance().Unregister("monthcardgiftNimblyUIManager");
+  plat::TypeRegistry::Instance().Unregister("LifeTimeCardGiftNimblyUIManager");
   for (const Row& r : rows)
     if (std::string(r.window) != nothing && r.pars) { ASSERT_TRUE(Record(r.window)) << r.window << " has a class"; }
   for (const Row& r : rows) {

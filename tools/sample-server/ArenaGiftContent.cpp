@@ -367,12 +367,14 @@ void RegisterCards(GameServer& s) {
            }));
   s.Handle("GetLifeTimeCard", Always([lifeTimeCard] {
              auto r = std::make_shared<RewardLifeTimeCardResp>();
+             r->status = true;
              r->lifeTimeCard = lifeTimeCard();
              r->playerInfo = Player();
              return r;
            }));
   s.Handle("GetLifeTimeCardGift", Always([lifeTimeCard] {
              auto r = std::make_shared<RewardLifeTimeCardGiftResp>();
+             r->success = true;
              r->lifeTimeCardResp = lifeTimeCard();
              r->lifeTimeCardResp->lifeTimeCardGiftStatus = 2;
              r->playerInfo = Player();
@@ -380,12 +382,14 @@ void RegisterCards(GameServer& s) {
            }));
   s.Handle("GetMonthCard", Always([monthCard] {
              auto r = std::make_shared<NimblyRewardMonthCardResp>();
+             r->status = true;
              r->monthCard = monthCard();
              r->playerInfo = Player();
              return r;
            }));
   s.Handle("RewardMonthCardWelfare", From<RewardWelfareReq>([monthCard](const RewardWelfareReq& req) {
              auto r = std::make_shared<NimblyRewardWelfareResp>();
+             r->status = true;
              r->monthCard = monthCard();
              auto row = std::make_shared<NimblyWelfareItem>();
              row->id = req.id;
@@ -396,6 +400,7 @@ void RegisterCards(GameServer& s) {
            }));
   s.Handle("GetMonthCardGift", Always([monthCard] {
              auto r = std::make_shared<NimblyRewardMonthCardGiftResp>();
+             r->success = true;
              r->monthCardResp = monthCard();
              r->monthCardResp->monthCardGiftStatus = 2;
              r->playerInfo = Player();
@@ -403,6 +408,7 @@ void RegisterCards(GameServer& s) {
            }));
   s.Handle("RewardVIPGift", Always([] {
              auto r = std::make_shared<NimblyRewardVIPGiftResp>();
+             r->status = true;
              r->vipGiftResp = std::make_shared<NimblyVIPGiftResp>();
              r->vipGiftResp->received = true;
              r->playerInfo = Player();

@@ -121,6 +121,156 @@ void RewardHubContent::ShapeMainSync(NimblyMainPBRespExt& r) {
   r.callOutGiftResp = plat::proto::Clone(*callOut_);
   r.caiShenResp = plat::proto::Clone(*caiShen_);
   if (r.resp && r.resp->playerInfo) player_ = plat::proto::Clone(*r.resp->playerInfo);
+  vipOffers_ = r.vipLevelGiftResp ? plat::proto::Clone(*r.vipLevelGiftResp) : nullptr;
+}
+
+void RewardHubContent::SetMonthCard(const NimblyMonthCardResp& card) {
+  std::lock_guard<std::mutex> lock(mu_);
+  monthCard_ = plat::proto::Clone(card);
+}
+
+void RewardHubContent::SetLifeTimeCard(const LifeTimeCardResp& card) {
+  std::lock_guard<std::mutex> lock(mu_);
+  lifeTimeCard_ = plat::proto::Clone(card);
+}
+
+void RewardHubContent::SetVIPGift(const NimblyVIPGiftResp& gift) {
+  std::lock_guard<std::mutex> lock(mu_);
+  vipGift_ = plat::proto::Clone(gift);
+}
+
+void RewardHubContent::SetGrowthFund(const NimblyGrowthFundResp& fund) {
+  std::lock_guard<std::mutex> lock(mu_);
+  growthFund_ = plat::proto::Clone(fund);
+}
+
+void RewardHubContent::SetCardGold(int32_t gold) {
+  std::lock_guard<std::mutex> lock(mu_);
+  cardGold_ = gold;
+}
+
+bool RewardHubContent::TakeFail() {
+  const bool fail = failNext_;
+  failNext_ = false;
+  return fail;
+}
+
+std::shared_ptr<NimblyPlayerInfo> RewardHubContent::Pay(int32_t gold) {
+  if (!player_) return nullptr;
+  player_->gold += gold;
+  return plat::proto::Clone(*player_);
+}
+
+void RewardHubContent::RegisterCards(GameServer& game) {
+  // These commands have plain handlers elsewhere; these act on the kept records.
+  game.Replace("InitMonthCard", [this](const GameServer::Command&) {
+    std::lock_guard<std::mutex> lock(mu_);
+    return GameServer::Answer::Ok(monthCard_ ? *monthCard_ : NimblyMonthCardResp{});
+  });
+  game.Replace("InitLifeTimeCard", [this](const GameServer::Command&) {
+    std::lock_guard<std::mutex> lock(mu_);
+    return GameServer::Answer::Ok(lifeTimeCard_ ? *lifeTimeCard_ : LifeTimeCardResp{});
+  });
+  game.Replace("GetMonthCard", [this](const GameServer::Command&) {
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyRewardMonthCardResp r;
+    if (TakeFail() || !monthCard_ || monthCard_->remainDays < 1 || monthCard_->received) return GameServer::Answer::Ok(r);
+    monthCard_->received = true;
+    r.status = true;
+    r.monthCard = plat::proto::Clone(*monthCard_);
+    r.playerInfo = Pay(cardGold_);
+    return GameServer::Answer::Ok(r);
+  });
+  game.Replace("RewardMonthCardWelfare", [this](const GameServer::Command& cmd) {
+    auto req = cmd.Decode<RewardWelfareReq>();
+    if (!req) return GameServer::Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyRewardWelfareResp r;
+    if (TakeFail() || !monthCard_ || monthCard_->remainDays < 0) return GameServer::Answer::Ok(r);
+    std::shared_ptr<NimblyWelfareItem> row;
+    for (const auto& w : monthCard_->items)
+      if (w && w->id == req->id) row = w;
+    if (!row || row->status != 1) return GameServer::Answer::Ok(r);
+    row->status = 2;
+    r.status = true;
+    r.monthCard = plat::proto::Clone(*monthCard_);
+    r.playerInfo = Pay(cardGold_);
+    return GameServer::Answer::Ok(r);
+  });
+  game.Replace("GetLifeTimeCard", [this](const GameServer::Command&) {
+    std::lock_guard<std::mutex> lock(mu_);
+    RewardLifeTimeCardResp r;
+    if (TakeFail() || !lifeTimeCard_ || !lifeTimeCard_->isbuy || lifeTimeCard_->received) return GameServer::Answer::Ok(r);
+    lifeTimeCard_->received = true;
+    r.status = true;
+    r.lifeTimeCard = plat::proto::Clone(*lifeTimeCard_);
+    r.playerInfo = Pay(cardGold_);
+    return GameServer::Answer::Ok(r);
+  });
+  game.Replace("GetMonthCardGift", [this](const GameServer::Command&) {
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyRewardMonthCardGiftResp r;
+    if (TakeFail() || !monthCard_ || monthCard_->monthCardGiftStatus != 2) return GameServer::Answer::Ok(r);
+    monthCard_->monthCardGiftStatus = 0;
+    r.success = true;
+    r.rewardItemList = monthCard_->buyItemList;
+    r.monthCardResp = plat::proto::Clone(*monthCard_);
+    r.playerInfo = Pay(cardGold_);
+    return GameServer::Answer::Ok(r);
+  });
+  game.Replace("GetLifeTimeCardGift", [this](const GameServer::Command&) {
+    std::lock_guard<std::mutex> lock(mu_);
+    RewardLifeTimeCardGiftResp r;
+    if (TakeFail() || !lifeTimeCard_ || lifeTimeCard_->lifeTimeCardGiftStatus != 2) return GameServer::Answer::Ok(r);
+    lifeTimeCard_->lifeTimeCardGiftStatus = 0;
+    r.success = true;
+    r.rewardItemList = lifeTimeCard_->buyItemList;
+    r.lifeTimeCardResp = plat::proto::Clone(*lifeTimeCard_);
+    r.playerInfo = Pay(cardGold_);
+    return GameServer::Answer::Ok(r);
+  });
+  game.Replace("RewardVIPGift", [this](const GameServer::Command&) {
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyRewardVIPGiftResp r;
+    if (TakeFail() || !vipGift_ || vipGift_->received) return GameServer::Answer::Ok(r);
+    vipGift_->received = true;
+    r.status = true;
+    r.vipGiftResp = plat::proto::Clone(*vipGift_);
+    r.playerInfo = Pay(cardGold_);
+    return GameServer::Answer::Ok(r);
+  });
+  game.Replace("RewardVIPLevelGift", [this](const GameServer::Command& cmd) {
+    auto req = cmd.Decode<NimblyRewardVIPLevelGiftReq>();
+    if (!req) return GameServer::Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyRewardVIPLevelGiftResp r;
+    std::shared_ptr<NimblyVIPLevelGiftItem> offer;
+    if (vipOffers_)
+      for (const auto& o : vipOffers_->items)
+        if (o && o->vipLevel == req->vipLevel) offer = o;
+    if (TakeFail() || !offer || offer->status != 1) return GameServer::Answer::Ok(r);
+    offer->status = 2;
+    r.success = true;
+    r.item = plat::proto::Clone(*offer);
+    r.playerInfo = Pay(-offer->nowPrice);
+    return GameServer::Answer::Ok(r);
+  });
+  game.Replace("RewardGrowthFund", [this](const GameServer::Command& cmd) {
+    auto req = cmd.Decode<NimblyRewardGrowthFundReq>();
+    if (!req) return GameServer::Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    NimblyRewardGrowthFundResp r;
+    std::shared_ptr<NimblyGrowthFundLevelItem> row;
+    if (growthFund_ && growthFund_->id == req->id)
+      for (const auto& l : growthFund_->levelItems)
+        if (l && l->level == req->level) row = l;
+    if (TakeFail() || !row || row->status != 1) return GameServer::Answer::Ok(r);
+    row->status = 2;
+    r.success = true;
+    r.resp = plat::proto::Clone(*growthFund_);
+    r.playerInfo = Pay(row->gold);
+    return GameServer::Answer::Ok(r);
+  });
 }
 
 void RewardHubContent::SetCaiShenWin(int32_t gold) {
@@ -170,6 +320,7 @@ NimblyGetHuoDongGiftResp RewardHubContent::Claim(const std::string& command, int
 }
 
 void RewardHubContent::Register(GameServer& game) {
+  RegisterCards(game);
   game.Handle("LoadLookForGift", [this](const GameServer::Command&) {
     std::lock_guard<std::mutex> lock(mu_);
     Build();

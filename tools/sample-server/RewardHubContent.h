@@ -23,6 +23,7 @@
 
 #include "records/MainSync.h"
 #include "records/CardRequests.h"
+#include "records/GiftRequests.h"
 #include "records/Payment.h"
 
 namespace sample {
@@ -51,12 +52,32 @@ class RewardHubContent {
   // refused with the status and the row left without claims.
   void RefuseNextFightClaim(int32_t status);
 
+  // The cards, the VIP gift and the growth fund the claims below act on (copies kept; none until
+  // set). "InitMonthCard" / "InitLifeTimeCard" answer the kept card. "GetMonthCard" claims today's
+  // reward of a card with days left, "GetLifeTimeCard" that of a bought card; "RewardMonthCardWelfare"
+  // claims a welfare row of status 1 of a held card; "GetMonthCardGift" / "GetLifeTimeCardGift" claim
+  // a gift of status 2 (answering its rewards; the gift goes to 0); "RewardVIPGift" claims an
+  // unclaimed VIP gift. Each of these gives the card gold (100 unless set), and answers status /
+  // success false when the claim cannot be made or after FailNextClaim. "RewardVIPLevelGift" buys an
+  // offer of status 1 of the main sync's list for its nowPrice; "RewardGrowthFund" claims a row of
+  // status 1 of the kept fund for the row's gold (the whole fund answered).
+  void SetMonthCard(const NimblyMonthCardResp& card);
+  void SetLifeTimeCard(const LifeTimeCardResp& card);
+  void SetVIPGift(const NimblyVIPGiftResp& gift);
+  void SetGrowthFund(const NimblyGrowthFundResp& fund);
+  void SetCardGold(int32_t gold);
+
  private:
   struct Kept {
     std::vector<std::shared_ptr<NimblyHuoDongGift>>* gifts = nullptr;
     std::shared_ptr<NimblyHuoDongGift>* total = nullptr;
   };
   void Build();
+  void RegisterCards(GameServer& game);
+  // True (and the flag cleared) when the next claim is to fail.
+  bool TakeFail();
+  // The player after gaining gold, for a reply; null before the main sync.
+  std::shared_ptr<NimblyPlayerInfo> Pay(int32_t gold);
   NimblyGetHuoDongGiftResp Claim(const std::string& command, int32_t giftId);
 
   std::mutex mu_;
@@ -74,6 +95,12 @@ class RewardHubContent {
   std::shared_ptr<NimblyJuBaoPenResp> juBaoPen_;
   int32_t fightRefusal_ = 0;
   std::map<std::string, Kept> byCommand_;
+  std::shared_ptr<NimblyMonthCardResp> monthCard_;
+  std::shared_ptr<LifeTimeCardResp> lifeTimeCard_;
+  std::shared_ptr<NimblyVIPGiftResp> vipGift_;
+  std::shared_ptr<NimblyVIPLevelGiftResp> vipOffers_;
+  std::shared_ptr<NimblyGrowthFundResp> growthFund_;
+  int32_t cardGold_ = kClaimGold;
 };
 
 }  // namespace sample

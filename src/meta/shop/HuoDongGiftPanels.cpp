@@ -11,6 +11,10 @@
 #include "meta/shop/LevelLoginGiftPanels.h"
 #include "meta/shop/caishenNimblyUIManager.h"
 #include "meta/shop/fightrewardNimblyUIManager.h"
+#include "meta/shop/CardGiftWindows.h"
+#include "meta/shop/CardPanels.h"
+#include "meta/shop/growthfundNimblyUIManager.h"
+#include "meta/shop/vipgiftNimblyUIManager.h"
 #include "meta/shop/jubaopenNimblyUIManager.h"
 #include "meta/shop/jiangliNimblyUIManager.h"
 #include "modes/stages/NimblyCheckStatusHelper.h"
@@ -491,6 +495,11 @@ void Register() {
   JiangLiPanels::Register(fightrewardNimblyUIManager::kEntry, &fightrewardNimblyUIManager::Show);
   JiangLiPanels::Register(LevelGiftRows::kEntry, &levelgiftNimblyUIManager::Show);
   JiangLiPanels::Register(LoginGiftRows::kEntry, &logingiftNimblyUIManager::Show);
+  card_panels::Register();
+  monthcardgiftNimblyUIManager::RegisterWindowType();
+  LifeTimeCardGiftNimblyUIManager::RegisterWindowType();
+  JiangLiPanels::Register(vipgiftNimblyUIManager::kEntry, &vipgiftNimblyUIManager::Show);
+  JiangLiPanels::Register(growthfundNimblyUIManager::kEntry, &growthfundNimblyUIManager::Show);
 }
 
 }  // namespace huodong_gift_panels

@@ -120,8 +120,8 @@ TEST_F(JiangLiHub, EntriesShowTheirPanelsOnceMadeAndThoseWithoutOnlyMarkTheirRow
 }
 
 TEST_F(JiangLiHub, ComingBackReloadsTheSelectedPanelAndOtherWindowsSelectThroughTheSeams) {
-  JiangLiPanels::Register(1, &ProbePanel::Show);
   ASSERT_TRUE(Main(false, std::nullopt));
+  JiangLiPanels::Register(1, &ProbePanel::Show);
   ASSERT_TRUE(OpenHub());
   // The first entry (1) is shown at once.
   ASSERT_TRUE(ShowsPanel<ProbePanel>());
@@ -158,8 +158,8 @@ TEST(JiangLiUIBaseHelpers, CompleteZeroPadsToTwoDigits) {
 class JiangLiUIBase : public JiangLiHubTest {};
 
 TEST_F(JiangLiUIBase, APanelDrawsAboveTheListAndTheCurrencyBarRefreshesItAndThenTheHub) {
-  JiangLiPanels::Register(1, &ProbePanel::Show);
   ASSERT_TRUE(Main(false, std::nullopt));
+  JiangLiPanels::Register(1, &ProbePanel::Show);
   ASSERT_TRUE(OpenHub());
   ASSERT_TRUE(ShowsPanel<ProbePanel>());
   auto* panel = Shown()->GetComponent<ProbePanel>();
@@ -240,8 +240,8 @@ TEST_F(HuoDongPopup, TheButtonsFollowTheLevelAndTheMonthCardGift) {
 }
 
 TEST_F(HuoDongPopup, TheLoginGiftButtonOpensTheHubOnItsEntry) {
-  JiangLiPanels::Register(1, &ProbePanel::Show);
   ASSERT_TRUE(Main(false, std::nullopt));
+  JiangLiPanels::Register(1, &ProbePanel::Show);
   Holder()->NimblySysInfo()->mainHuoDongLevel = 0;
   ASSERT_TRUE(OpenPopup());
   ASSERT_TRUE(Tap("logingiftBtn"));

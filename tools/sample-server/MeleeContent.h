@@ -2,13 +2,20 @@
 // The season melee arena of the sample server:
 //   "InitMeleePVPEquip"  the arena's copies of the player's first six generals (wujiang_sample_0 to
 //                        _5, or as many as a test sets), whose fights are kCopyFight + 100 i (unlike the general cache's), with
-//                        two fight souls and a horse each; or the refusal a test sets
+//                        a horse each and the fight souls below; or the refusal a test sets
 //   "MeleePVPAutoEquip"  the copies again with the fights raised by kAutoEquipRise, recording the
 //                        generals sent
 //   "MeleePVPEquipHorse", "MeleePVPChangeHorse", "MeleePVPUnloadHorse"
 //                        the change on a fresh snapshot (the first four copies ride their horses,
 //                        the others' are free): the general, every horse, and the general who lost
 //                        the horse taken; success false when a test refuses them
+//   "MeleePVPEquipFightSoul", "MeleePVPUnloadFightSoul", "MeleePVPEquipFightSoulOne",
+//   "MeleePVPUnloadFightSoulOne"
+//                        the change kept across commands (wujiang_sample_0 starts with five souls,
+//                        Huo in slot 2; wujiang_sample_1 with four, Huo in slot 2 and slot 3 empty;
+//                        the loose souls 31 Huo, 32 experience x3, 33 Jin, 34 experience x0, 35 Shui);
+//                        every snapshot carries them; success false when a test refuses them or
+//                        nothing changed (a kind worn twice, a soul not loose)
 //   "MeleePVPDeclaration" the text as stored (recorded; "****" in place of it when a test asks the
 //                        server to mask it)
 // A test holds the Arena to set the refusal and read what was sent.
@@ -39,6 +46,10 @@ class MeleeContent {
     void AddAutoEquip(std::vector<std::string> names);
     std::vector<std::string> horseCommands() const;
     void AddHorseCommand(std::string command);
+    std::vector<std::string> soulCommands() const;
+    void AddSoulCommand(std::string command);
+    bool soulRefused() const;
+    void SetSoulRefused(bool on);
     bool horseRefused() const;
     void SetHorseRefused(bool on);
     std::vector<std::string> declarations() const;
@@ -55,7 +66,10 @@ class MeleeContent {
     bool maskDeclaration_ = false;
     std::vector<std::string> horseCommands_;
     bool horseRefused_ = false;
+    std::vector<std::string> soulCommands_;
+    bool soulRefused_ = false;
   };
+  struct SoulBag;
 
   static void Register(GameServer& server, std::shared_ptr<Arena> arena = nullptr);
 };

@@ -4,6 +4,7 @@
 
 #include "platform/proto/RecordDefinitions.h"
 #include "records/Envelope.h"
+#include "records/FightSouls.h"
 #include "records/Generals.h"
 #include "records/Horses.h"
 #include "records/SessionCore.h"
@@ -41,24 +42,61 @@ void MeleePVPDeclaration(std::string declaration, NimblyHttpWrapper::OnFinished<
       melee_cmd::kDeclaration, std::move(req), std::move(onFinished), nullptr, RequestOptions{});
 }
 
-void MeleeHorse(const char* command, std::string wuJiang, int32_t horseId,
+namespace {
+
+// A change of the arena's copies: every such command answers with the changed copy.
+template <class Req>
+void SendChange(const char* command, std::shared_ptr<Req> req,
                 NimblyHttpWrapper::OnFinished<NimblyMeleePVPRefreshWuJiangResp> onFinished) {
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h) return;
+  h->NimblyHttpRequest<Req, NimblyMeleePVPRefreshWuJiangResp>(command, std::move(req), std::move(onFinished), nullptr,
+                                                              RequestOptions{});
+}
+
+}  // namespace
+
+void MeleeHorse(const char* command, std::string wuJiang, int32_t horseId,
+                NimblyHttpWrapper::OnFinished<NimblyMeleePVPRefreshWuJiangResp> onFinished) {
   auto req = std::make_shared<NimblyEquipHorseReq>();
   req->wuJiang = std::move(wuJiang);
   req->horseId = horseId;
-  h->NimblyHttpRequest<NimblyEquipHorseReq, NimblyMeleePVPRefreshWuJiangResp>(command, std::move(req), std::move(onFinished),
-                                                                             nullptr, RequestOptions{});
+  SendChange(command, std::move(req), std::move(onFinished));
 }
 
 void MeleeUnloadHorse(std::string wuJiang, NimblyHttpWrapper::OnFinished<NimblyMeleePVPRefreshWuJiangResp> onFinished) {
-  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
-  if (!h) return;
   auto req = std::make_shared<NimblyUnloadHorseReq>();
   req->wuJiang = std::move(wuJiang);
-  h->NimblyHttpRequest<NimblyUnloadHorseReq, NimblyMeleePVPRefreshWuJiangResp>(
-      melee_cmd::kUnloadHorse, std::move(req), std::move(onFinished), nullptr, RequestOptions{});
+  SendChange(melee_cmd::kUnloadHorse, std::move(req), std::move(onFinished));
+}
+
+void MeleeEquipFightSoul(std::string wuJiang, int32_t pos, int32_t soulId,
+                         NimblyHttpWrapper::OnFinished<NimblyMeleePVPRefreshWuJiangResp> onFinished) {
+  auto req = std::make_shared<NimblyEquipFightSoulReq>();
+  req->wuJiang = std::move(wuJiang);
+  req->pos = pos;
+  req->soulId = soulId;
+  SendChange(melee_cmd::kEquipFightSoul, std::move(req), std::move(onFinished));
+}
+
+void MeleeUnloadFightSoul(std::string wuJiang, int32_t pos,
+                          NimblyHttpWrapper::OnFinished<NimblyMeleePVPRefreshWuJiangResp> onFinished) {
+  auto req = std::make_shared<NimblyUnloadFightSoulReq>();
+  req->wuJiang = std::move(wuJiang);
+  req->pos = pos;
+  SendChange(melee_cmd::kUnloadFightSoul, std::move(req), std::move(onFinished));
+}
+
+void MeleeFightSoulOne(bool unload, std::string wuJiang,
+                       NimblyHttpWrapper::OnFinished<NimblyMeleePVPRefreshWuJiangResp> onFinished) {
+  if (unload) {
+    auto req = std::make_shared<NimblyUnloadFightSoulOneReq>();
+    req->wuJiang = std::move(wuJiang);
+    return SendChange(melee_cmd::kUnloadFightSoulOne, std::move(req), std::move(onFinished));
+  }
+  auto req = std::make_shared<NimblyEquipFightSoulOneReq>();
+  req->wuJiang = std::move(wuJiang);
+  SendChange(melee_cmd::kEquipFightSoulOne, std::move(req), std::move(onFinished));
 }
 
 }  // namespace melee

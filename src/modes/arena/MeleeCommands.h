@@ -27,4 +27,14 @@ void MeleeHorse(const char* command, std::string wuJiang, int32_t horseId,
                 NimblyHttpWrapper::OnFinished<NimblyMeleePVPRefreshWuJiangResp> onFinished);
 void MeleeUnloadHorse(std::string wuJiang, NimblyHttpWrapper::OnFinished<NimblyMeleePVPRefreshWuJiangResp> onFinished);
 
+// "MeleePVPEquipFightSoul" with the general, the slot and the soul to put in; "MeleePVPUnloadFightSoul"
+// with the general and the slot; "MeleePVPEquipFightSoulOne" or, with `unload`,
+// "MeleePVPUnloadFightSoulOne" with the general (every slot filled or emptied at once).
+void MeleeEquipFightSoul(std::string wuJiang, int32_t pos, int32_t soulId,
+                         NimblyHttpWrapper::OnFinished<NimblyMeleePVPRefreshWuJiangResp> onFinished);
+void MeleeUnloadFightSoul(std::string wuJiang, int32_t pos,
+                          NimblyHttpWrapper::OnFinished<NimblyMeleePVPRefreshWuJiangResp> onFinished);
+void MeleeFightSoulOne(bool unload, std::string wuJiang,
+                       NimblyHttpWrapper::OnFinished<NimblyMeleePVPRefreshWuJiangResp> onFinished);
+
 }  // namespace melee

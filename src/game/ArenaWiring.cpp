@@ -9,6 +9,7 @@
 #include "modes/arena/MeleePvpRankWindows.h"
 #include "modes/arena/MeleeRows.h"
 #include "modes/arena/MeleedecNimblyUIManager.h"
+#include "modes/arena/meleepvpbattleendNimblyUIManager.h"
 #include "modes/arena/NimblyPVPBottomView.h"
 #include "modes/arena/NimblyPVPOponentItem.h"
 #include "modes/arena/NimblyWangZheBaseWindow.h"
@@ -50,6 +51,7 @@ void WireArena() {
   MeleedecNimblyUIManager::RegisterWindowType();
   melee::RegisterRankWindows();
   MeleePvpDetailNimblyUIManager::RegisterWindowType();
+  meleepvpbattleendNimblyUIManager::RegisterWindowType();
 }
 
 }  // namespace game

@@ -256,6 +256,22 @@ void MeleeContent::Arena::SetSoulRefused(bool on) {
   std::lock_guard<std::mutex> lock(mu_);
   soulRefused_ = on;
 }
+MeleeContent::Arena::BattleEnd MeleeContent::Arena::battleEnd() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  return battleEnd_;
+}
+void MeleeContent::Arena::SetBattleEnd(BattleEnd end) {
+  std::lock_guard<std::mutex> lock(mu_);
+  battleEnd_ = end;
+}
+std::vector<bool> MeleeContent::Arena::battleEnds() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  return battleEnds_;
+}
+void MeleeContent::Arena::AddBattleEnd(bool isWin) {
+  std::lock_guard<std::mutex> lock(mu_);
+  battleEnds_.push_back(isWin);
+}
 bool MeleeContent::Arena::horseRefused() const {
   std::lock_guard<std::mutex> lock(mu_);
   return horseRefused_;
@@ -324,6 +340,28 @@ void MeleeContent::Register(GameServer& s, std::shared_ptr<Arena> arena) {
     auto req = cmd.Decode<NimblyUnloadFightSoulOneReq>();
     if (!req) return Answer::Code(908);
     return soulChange(cmd.name, req->wuJiang, [&] { return bag->UnloadAll(req->wuJiang); });
+  });
+  s.Handle("MeleePvpBattleEnd", [arena](const Command& cmd) {
+    auto req = cmd.Decode<NimblyMeleePvpBattleEndReq>();
+    if (!req) return Answer::Code(908);
+    arena->AddBattleEnd(req->isWin);
+    const Arena::BattleEnd end = arena->battleEnd();
+    NimblyMeleePvpBattleEndResp r;
+    r.status = end.status;
+    r.record = std::make_shared<NimblyMeleePVPFightRecord>();
+    r.record->isWin = req->isWin;
+    r.record->score = end.score;
+    r.record->power = end.power;
+    // The start-up's player with the honour the fight brought.
+    r.playerInfo = std::make_shared<NimblyPlayerInfo>();
+    r.playerInfo->playerId = "1000234";
+    r.playerInfo->nickName = "sample player";
+    r.playerInfo->Level = 42;
+    r.playerInfo->VipLevel = 3;
+    r.playerInfo->gold = 2500;
+    r.playerInfo->silver = 1234567;
+    r.playerInfo->honor = kEndHonor;
+    return Answer::Ok(r);
   });
   s.Handle("MeleePVPDeclaration", [arena](const Command& cmd) {
     auto req = cmd.Decode<NimblyMeleePVPDeclarationReq>();

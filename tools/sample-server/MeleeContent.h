@@ -16,6 +16,9 @@
 //                        the loose souls 31 Huo, 32 experience x3, 33 Jin, 34 experience x0, 35 Shui);
 //                        every snapshot carries them; success false when a test refuses them or
 //                        nothing changed (a kind worn twice, a soul not loose)
+//   "MeleePvpBattleEnd"  the fight recorded with the outcome sent and the score and power a test
+//                        sets (12 and 0 at first; the outcome recorded), the sample player with
+//                        kEndHonor honour; or the status a test sets (2: the result not accepted)
 //   "MeleePVPDeclaration" the text as stored (recorded; "****" in place of it when a test asks the
 //                        server to mask it)
 // A test holds the Arena to set the refusal and read what was sent.
@@ -34,6 +37,7 @@ class MeleeContent {
   static constexpr int32_t kCopies = 6;
   static constexpr int32_t kCopyFight = 50000;
   static constexpr int32_t kAutoEquipRise = 1000;
+  static constexpr int32_t kEndHonor = 77;
 
   class Arena {
    public:
@@ -50,6 +54,15 @@ class MeleeContent {
     void AddSoulCommand(std::string command);
     bool soulRefused() const;
     void SetSoulRefused(bool on);
+    struct BattleEnd {
+      int32_t score = 12;
+      int32_t power = 0;
+      int32_t status = 0;
+    };
+    BattleEnd battleEnd() const;
+    void SetBattleEnd(BattleEnd end);
+    std::vector<bool> battleEnds() const;
+    void AddBattleEnd(bool isWin);
     bool horseRefused() const;
     void SetHorseRefused(bool on);
     std::vector<std::string> declarations() const;
@@ -68,6 +81,8 @@ class MeleeContent {
     bool horseRefused_ = false;
     std::vector<std::string> soulCommands_;
     bool soulRefused_ = false;
+    BattleEnd battleEnd_;
+    std::vector<bool> battleEnds_;
   };
   struct SoulBag;
 

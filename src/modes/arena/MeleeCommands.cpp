@@ -12,6 +12,7 @@
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyMeleePVPEquipInfo>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyMeleePVPDeclarationResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyMeleePVPRefreshWuJiangResp>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyMeleePvpBattleEndResp>);
 
 namespace melee {
 
@@ -97,6 +98,16 @@ void MeleeFightSoulOne(bool unload, std::string wuJiang,
   auto req = std::make_shared<NimblyEquipFightSoulOneReq>();
   req->wuJiang = std::move(wuJiang);
   SendChange(melee_cmd::kEquipFightSoulOne, std::move(req), std::move(onFinished));
+}
+
+void MeleePvpBattleEnd(bool isWin, NimblyHttpWrapper::OnFinished<NimblyMeleePvpBattleEndResp> onFinished,
+                       OnError onError) {
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+  if (!h) return;
+  auto req = std::make_shared<NimblyMeleePvpBattleEndReq>();
+  req->isWin = isWin;
+  h->NimblyHttpRequest<NimblyMeleePvpBattleEndReq, NimblyMeleePvpBattleEndResp>(
+      melee_cmd::kBattleEnd, std::move(req), std::move(onFinished), std::move(onError), RequestOptions{});
 }
 
 }  // namespace melee

@@ -37,4 +37,9 @@ void MeleeUnloadFightSoul(std::string wuJiang, int32_t pos,
 void MeleeFightSoulOne(bool unload, std::string wuJiang,
                        NimblyHttpWrapper::OnFinished<NimblyMeleePVPRefreshWuJiangResp> onFinished);
 
+// "MeleePvpBattleEnd" with the fight's outcome as the client saw it; the reply holds the recorded
+// fight (or status 2 when the result was not accepted).
+void MeleePvpBattleEnd(bool isWin, NimblyHttpWrapper::OnFinished<NimblyMeleePvpBattleEndResp> onFinished,
+                       OnError onError);
+
 }  // namespace melee

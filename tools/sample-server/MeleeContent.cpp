@@ -29,6 +29,18 @@ SoulItemPtr Item(int32_t id, int32_t type, int32_t count = 0) {
   return s;
 }
 
+// The start-up's player as the replies that carry it bring it back.
+std::shared_ptr<NimblyPlayerInfo> SamplePlayer() {
+  auto p = std::make_shared<NimblyPlayerInfo>();
+  p->playerId = "1000234";
+  p->nickName = "sample player";
+  p->Level = 42;
+  p->VipLevel = 3;
+  p->gold = 2500;
+  p->silver = 1234567;
+  return p;
+}
+
 }  // namespace
 
 // The arena's fight souls, kept across commands: what each copy wears by slot and the loose souls,
@@ -272,6 +284,64 @@ void MeleeContent::Arena::AddBattleEnd(bool isWin) {
   std::lock_guard<std::mutex> lock(mu_);
   battleEnds_.push_back(isWin);
 }
+std::shared_ptr<NimblyInitMeleePvpInfo> MeleeContent::Arena::season() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  return season_ ? plat::proto::Clone(*season_) : Season();
+}
+void MeleeContent::Arena::SetSeason(std::shared_ptr<NimblyInitMeleePvpInfo> season) {
+  std::lock_guard<std::mutex> lock(mu_);
+  season_ = std::move(season);
+}
+int32_t MeleeContent::Arena::refreshes() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  return refreshes_;
+}
+int32_t MeleeContent::Arena::claims() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  return claims_;
+}
+int32_t MeleeContent::Arena::rankAsks() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  return rankAsks_;
+}
+void MeleeContent::Arena::Count(const std::string& command) {
+  std::lock_guard<std::mutex> lock(mu_);
+  if (command == "RefreshMeleePVP") ++refreshes_;
+  if (command == "GetBattleReward") ++claims_;
+  if (command == "MeleeRank") ++rankAsks_;
+}
+
+std::shared_ptr<NimblyInitMeleePvpInfo> MeleeContent::Season() {
+  auto r = std::make_shared<NimblyInitMeleePvpInfo>();
+  auto& s = r->meleePvpInfo;
+  s = std::make_shared<NimblyMeleePvpInfo>();
+  s->leaveCount = 3;
+  s->totalCount = 5;
+  s->nextRecoverTime = 600000;
+  s->grade = 2;
+  s->score = 40;
+  s->nextGradeScore = 100;
+  s->todayBattleCount = 1;
+  s->todayNeedCount = 3;
+  s->battleCount = 7;
+  s->totalWinCount = 4;
+  s->startTime = 0;
+  s->endTime = 10LL * 24 * 3600 * 1000;
+  r->meleePvpMode = std::make_shared<NimblyMeleePvpMode>();
+  r->meleePvpMode->wuJiangCount = 5;
+  for (auto* rows : {&r->dailyRewardItems, &r->seasonRewardItems}) {
+    auto row = std::make_shared<NimblyMeleePvpRewardItem>();
+    row->grade = 2;
+    auto item = std::make_shared<NimblyRewardItem>();
+    item->itemName = "silver";
+    item->count = 500;
+    row->rewardItems.push_back(item);
+    rows->push_back(row);
+  }
+  r->maxGrade = 5;
+  return r;
+}
+
 bool MeleeContent::Arena::horseRefused() const {
   std::lock_guard<std::mutex> lock(mu_);
   return horseRefused_;
@@ -341,6 +411,33 @@ void MeleeContent::Register(GameServer& s, std::shared_ptr<Arena> arena) {
     if (!req) return Answer::Code(908);
     return soulChange(cmd.name, req->wuJiang, [&] { return bag->UnloadAll(req->wuJiang); });
   });
+  s.Handle("InitMeleePvp", [arena](const Command&) { return Answer::Ok(*arena->season()); });
+  s.Handle("RefreshMeleePVP", [arena](const Command& cmd) {
+    arena->Count(cmd.name);
+    const auto season = arena->season();
+    return Answer::Ok(season->meleePvpInfo ? *season->meleePvpInfo : NimblyMeleePvpInfo());
+  });
+  s.Handle("GetBattleReward", [arena](const Command& cmd) {
+    arena->Count(cmd.name);
+    NimblyGetBattleRewardResp r;
+    r.success = true;
+    r.rewardStatus = 2;
+    r.playerInfo = SamplePlayer();
+    return Answer::Ok(r);
+  });
+  s.Handle("MeleeRank", [arena](const Command& cmd) {
+    arena->Count(cmd.name);
+    if (arena->rankAsInit) return Answer::Ok(*arena->season());
+    NimblyMeleeRankResp r;
+    for (int32_t i = 1; i <= 2; ++i) {
+      auto row = std::make_shared<NimblyMeleeRank>();
+      row->playerInfo = std::make_shared<NimblyMeleePVPPlayerInfo>();
+      row->playerInfo->rank = i;
+      row->playerInfo->score = 1000 - i;
+      r.rankList.push_back(row);
+    }
+    return Answer::Ok(r);
+  });
   s.Handle("MeleePvpBattleEnd", [arena](const Command& cmd) {
     auto req = cmd.Decode<NimblyMeleePvpBattleEndReq>();
     if (!req) return Answer::Code(908);
@@ -353,13 +450,7 @@ void MeleeContent::Register(GameServer& s, std::shared_ptr<Arena> arena) {
     r.record->score = end.score;
     r.record->power = end.power;
     // The start-up's player with the honour the fight brought.
-    r.playerInfo = std::make_shared<NimblyPlayerInfo>();
-    r.playerInfo->playerId = "1000234";
-    r.playerInfo->nickName = "sample player";
-    r.playerInfo->Level = 42;
-    r.playerInfo->VipLevel = 3;
-    r.playerInfo->gold = 2500;
-    r.playerInfo->silver = 1234567;
+    r.playerInfo = SamplePlayer();
     r.playerInfo->honor = kEndHonor;
     return Answer::Ok(r);
   });

@@ -19,6 +19,13 @@
 //   "MeleePvpBattleEnd"  the fight recorded with the outcome sent and the score and power a test
 //                        sets (12 and 0 at first; the outcome recorded), the sample player with
 //                        kEndHonor honour; or the status a test sets (2: the result not accepted)
+//   "InitMeleePvp"       the season a test holds (Season(): running, attempts 3 of 5, a recovery in
+//                        600 s, grade 2 with 40 of 100 points, one fight of three today, five
+//                        generals a team, one daily and one season reward row)
+//   "RefreshMeleePVP"    its season state (counted)
+//   "GetBattleReward"    the chest claimed (state 2), the sample player; counted
+//   "MeleeRank"          two ranking rows, or with rankAsInit the whole opening reply (the reward
+//                        button's use); counted
 //   "MeleePVPDeclaration" the text as stored (recorded; "****" in place of it when a test asks the
 //                        server to mask it)
 // A test holds the Arena to set the refusal and read what was sent.
@@ -27,6 +34,8 @@
 #include <mutex>
 #include <string>
 #include <vector>
+
+struct NimblyInitMeleePvpInfo;
 
 namespace sample {
 
@@ -63,6 +72,14 @@ class MeleeContent {
     void SetBattleEnd(BattleEnd end);
     std::vector<bool> battleEnds() const;
     void AddBattleEnd(bool isWin);
+    // The season "InitMeleePvp" answers (a copy of it); Season() at first.
+    std::shared_ptr<NimblyInitMeleePvpInfo> season() const;
+    void SetSeason(std::shared_ptr<NimblyInitMeleePvpInfo> season);
+    bool rankAsInit = false;
+    int32_t refreshes() const;
+    int32_t claims() const;
+    int32_t rankAsks() const;
+    void Count(const std::string& command);
     bool horseRefused() const;
     void SetHorseRefused(bool on);
     std::vector<std::string> declarations() const;
@@ -82,10 +99,14 @@ class MeleeContent {
     std::vector<std::string> soulCommands_;
     bool soulRefused_ = false;
     BattleEnd battleEnd_;
+    std::shared_ptr<NimblyInitMeleePvpInfo> season_;
+    int32_t refreshes_ = 0, claims_ = 0, rankAsks_ = 0;
     std::vector<bool> battleEnds_;
   };
   struct SoulBag;
 
+  // The sample season (a new record each call).
+  static std::shared_ptr<NimblyInitMeleePvpInfo> Season();
   static void Register(GameServer& server, std::shared_ptr<Arena> arena = nullptr);
 };
 

@@ -13,16 +13,50 @@ NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyMeleePVPEquipInfo>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyMeleePVPDeclarationResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyMeleePVPRefreshWuJiangResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyMeleePvpBattleEndResp>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyInitMeleePvpInfo>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyMeleePvpInfo>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyGetBattleRewardResp>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyMeleeRankResp>);
 
 namespace melee {
 
-void InitMeleePVPEquip(NimblyHttpWrapper::OnFinished<NimblyMeleePVPEquipInfo> onFinished, OnError onError) {
+namespace {
+
+// A command whose request is the own player id.
+template <class Resp>
+void SendAccept(const char* command, NimblyHttpWrapper::OnFinished<Resp> onFinished, OnError onError) {
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h) return;
   auto req = std::make_shared<ServerAccept>();
   if (h->playerInfo) req->accStr = h->playerInfo->playerId;
-  h->NimblyHttpRequest<ServerAccept, NimblyMeleePVPEquipInfo>(melee_cmd::kInitEquip, std::move(req), std::move(onFinished),
-                                                              std::move(onError), RequestOptions{});
+  h->NimblyHttpRequest<ServerAccept, Resp>(command, std::move(req), std::move(onFinished), std::move(onError),
+                                           RequestOptions{});
+}
+
+}  // namespace
+
+void InitMeleePVPEquip(NimblyHttpWrapper::OnFinished<NimblyMeleePVPEquipInfo> onFinished, OnError onError) {
+  SendAccept(melee_cmd::kInitEquip, std::move(onFinished), std::move(onError));
+}
+
+void InitMeleePvp(NimblyHttpWrapper::OnFinished<NimblyInitMeleePvpInfo> onFinished, OnError onError) {
+  SendAccept(melee_cmd::kInit, std::move(onFinished), std::move(onError));
+}
+
+void RefreshMeleePVP(NimblyHttpWrapper::OnFinished<NimblyMeleePvpInfo> onFinished, OnError onError) {
+  SendAccept(melee_cmd::kRefresh, std::move(onFinished), std::move(onError));
+}
+
+void GetBattleReward(NimblyHttpWrapper::OnFinished<NimblyGetBattleRewardResp> onFinished) {
+  SendAccept(melee_cmd::kGetBattleReward, std::move(onFinished), nullptr);
+}
+
+void MeleeRank(NimblyHttpWrapper::OnFinished<NimblyMeleeRankResp> onFinished) {
+  SendAccept(melee_cmd::kRank, std::move(onFinished), nullptr);
+}
+
+void MeleeRankAsInit(NimblyHttpWrapper::OnFinished<NimblyInitMeleePvpInfo> onFinished) {
+  SendAccept(melee_cmd::kRank, std::move(onFinished), nullptr);
 }
 
 void MeleePVPAutoEquip(std::vector<std::string> wuJiangs, NimblyHttpWrapper::OnFinished<NimblyMeleePVPEquipInfo> onFinished) {

@@ -18,6 +18,14 @@ void InitMeleePVPEquip(NimblyHttpWrapper::OnFinished<NimblyMeleePVPEquipInfo> on
 // "MeleePVPAutoEquip" with the generals to equip.
 void MeleePVPAutoEquip(std::vector<std::string> wuJiangs, NimblyHttpWrapper::OnFinished<NimblyMeleePVPEquipInfo> onFinished);
 
+// "InitMeleePvp", "RefreshMeleePVP", "GetBattleReward" and "MeleeRank" with the own player id. The
+// rank button reads "MeleeRank" as the ranking, the reward button as a whole opening reply.
+void InitMeleePvp(NimblyHttpWrapper::OnFinished<NimblyInitMeleePvpInfo> onFinished, OnError onError);
+void RefreshMeleePVP(NimblyHttpWrapper::OnFinished<NimblyMeleePvpInfo> onFinished, OnError onError);
+void GetBattleReward(NimblyHttpWrapper::OnFinished<NimblyGetBattleRewardResp> onFinished);
+void MeleeRank(NimblyHttpWrapper::OnFinished<NimblyMeleeRankResp> onFinished);
+void MeleeRankAsInit(NimblyHttpWrapper::OnFinished<NimblyInitMeleePvpInfo> onFinished);
+
 // "MeleePVPDeclaration" with the text to store; the reply holds the text as stored.
 void MeleePVPDeclaration(std::string declaration, NimblyHttpWrapper::OnFinished<NimblyMeleePVPDeclarationResp> onFinished);
 

@@ -6,6 +6,7 @@
 #include "modes/arena/CrossPvpRankWindows.h"
 #include "modes/arena/MeleePvpformationNimblyUIManager.h"
 #include "modes/arena/MeleePvpDetailNimblyUIManager.h"
+#include "modes/arena/MeleePvpNimblyUIManager.h"
 #include "modes/arena/MeleePvpRankWindows.h"
 #include "modes/arena/MeleeRows.h"
 #include "modes/arena/MeleedecNimblyUIManager.h"
@@ -52,6 +53,7 @@ void WireArena() {
   melee::RegisterRankWindows();
   MeleePvpDetailNimblyUIManager::RegisterWindowType();
   meleepvpbattleendNimblyUIManager::RegisterWindowType();
+  MeleePvpNimblyUIManager::RegisterWindowType();
 }
 
 }  // namespace game

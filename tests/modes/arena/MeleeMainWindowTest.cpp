@@ -11,7 +11,6 @@
 #include "MeleeFixture.h"
 #include "GameServer.h"
 #include "modes/arena/MeleePvpNimblyUIManager.h"
-#include "platform/engine/TypeRegistry.h"
 #include "ui/WindowCountdown.h"
 #include "records/Arena.h"
 #include "records/SessionCore.h"
@@ -29,8 +28,6 @@ class MeleeMainWindow : public MeleeTest {
   }
   // Opens the main window over the plain one; null unless its state was drawn.
   M* OpenMain() {
-    if (!Holder() && !Open()) return nullptr;
-    plat::TypeRegistry::Instance().Register<M>("MeleePvpNimblyUIManager");
     if (!ShowOverPlain(M::kWindowName)) return nullptr;
     M* m = Window<M>();
     return m && StepUntil([m, this] { return m->bottomView.get() != nullptr && Settled(); }) ? m : nullptr;
@@ -162,7 +159,6 @@ TEST_F(MeleeMainWindow, TheChestClaimsOnlyWhenReadyAfterTheHint) {
 
 TEST_F(MeleeMainWindow, AFailedOpeningGoesBack) {
   ASSERT_TRUE(Open());
-  plat::TypeRegistry::Instance().Register<M>("MeleePvpNimblyUIManager");
   SysDelegate::Action confirm;
   SysDelegate::showWarning = [&](const std::string&, const std::string&, const std::string&, SysDelegate::Action onSure,
                                  bool) { confirm = std::move(onSure); };

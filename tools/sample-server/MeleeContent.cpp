@@ -296,6 +296,10 @@ int32_t MeleeContent::Arena::refreshes() const {
   std::lock_guard<std::mutex> lock(mu_);
   return refreshes_;
 }
+int32_t MeleeContent::Arena::joins() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  return joins_;
+}
 int32_t MeleeContent::Arena::claims() const {
   std::lock_guard<std::mutex> lock(mu_);
   return claims_;
@@ -309,6 +313,7 @@ void MeleeContent::Arena::Count(const std::string& command) {
   if (command == "RefreshMeleePVP") ++refreshes_;
   if (command == "GetBattleReward") ++claims_;
   if (command == "MeleeRank") ++rankAsks_;
+  if (command == "MeleePVPJoin") ++joins_;
 }
 
 std::shared_ptr<NimblyInitMeleePvpInfo> MeleeContent::Season() {
@@ -416,6 +421,21 @@ void MeleeContent::Register(GameServer& s, std::shared_ptr<Arena> arena) {
     arena->Count(cmd.name);
     const auto season = arena->season();
     return Answer::Ok(season->meleePvpInfo ? *season->meleePvpInfo : NimblyMeleePvpInfo());
+  });
+  s.Handle("MeleePVPJoin", [arena](const Command& cmd) {
+    arena->Count(cmd.name);
+    NimblyMeleePVPJoinResp r;
+    r.status = arena->joinStatus;
+    r.meleePVPStatus = r.status == 2 ? 2 : 1;
+    if (r.status == 2) {
+      r.oppPlayerInfo = std::make_shared<NimblyMeleePVPPlayerInfo>();
+      r.oppPlayerInfo->zone = "S2";
+      r.oppPlayerInfo->declaration = "For the realm";
+      r.leaveFightTime = 300000;
+    } else {
+      r.leaveFightTime = 5000;
+    }
+    return Answer::Ok(r);
   });
   s.Handle("GetBattleReward", [arena](const Command& cmd) {
     arena->Count(cmd.name);

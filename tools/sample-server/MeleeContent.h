@@ -23,12 +23,15 @@
 //                        600 s, grade 2 with 40 of 100 points, one fight of three today, five
 //                        generals a team, one daily and one season reward row)
 //   "RefreshMeleePVP"    its season state (counted)
+//   "MeleePVPJoin"       a match (status 2, an opponent, 300 s to fight) or the status a test sets
+//                        in joinStatus (the season's status 1 then); counted
 //   "GetBattleReward"    the chest claimed (state 2), the sample player; counted
 //   "MeleeRank"          two ranking rows, or with rankAsInit the whole opening reply (the reward
 //                        button's use); counted
 //   "MeleePVPDeclaration" the text as stored (recorded; "****" in place of it when a test asks the
 //                        server to mask it)
 // A test holds the Arena to set the refusal and read what was sent.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -75,7 +78,9 @@ class MeleeContent {
     // The season "InitMeleePvp" answers (a copy of it); Season() at first.
     std::shared_ptr<NimblyInitMeleePvpInfo> season() const;
     void SetSeason(std::shared_ptr<NimblyInitMeleePvpInfo> season);
-    bool rankAsInit = false;
+    std::atomic<bool> rankAsInit{false};
+    std::atomic<int32_t> joinStatus{2};
+    int32_t joins() const;
     int32_t refreshes() const;
     int32_t claims() const;
     int32_t rankAsks() const;
@@ -100,7 +105,7 @@ class MeleeContent {
     bool soulRefused_ = false;
     BattleEnd battleEnd_;
     std::shared_ptr<NimblyInitMeleePvpInfo> season_;
-    int32_t refreshes_ = 0, claims_ = 0, rankAsks_ = 0;
+    int32_t refreshes_ = 0, claims_ = 0, rankAsks_ = 0, joins_ = 0;
     std::vector<bool> battleEnds_;
   };
   struct SoulBag;

@@ -17,6 +17,7 @@ NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyInitMeleePvpInfo>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyMeleePvpInfo>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyGetBattleRewardResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyMeleeRankResp>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyMeleePVPJoinResp>);
 
 namespace melee {
 
@@ -53,6 +54,10 @@ void GetBattleReward(NimblyHttpWrapper::OnFinished<NimblyGetBattleRewardResp> on
 
 void MeleeRank(NimblyHttpWrapper::OnFinished<NimblyMeleeRankResp> onFinished) {
   SendAccept(melee_cmd::kRank, std::move(onFinished), nullptr);
+}
+
+void MeleePVPJoin(NimblyHttpWrapper::OnFinished<NimblyMeleePVPJoinResp> onFinished, OnError onError) {
+  SendAccept(melee_cmd::kJoin, std::move(onFinished), std::move(onError));
 }
 
 void MeleeRankAsInit(NimblyHttpWrapper::OnFinished<NimblyInitMeleePvpInfo> onFinished) {

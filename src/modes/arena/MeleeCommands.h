@@ -24,6 +24,7 @@ void InitMeleePvp(NimblyHttpWrapper::OnFinished<NimblyInitMeleePvpInfo> onFinish
 void RefreshMeleePVP(NimblyHttpWrapper::OnFinished<NimblyMeleePvpInfo> onFinished, OnError onError);
 void GetBattleReward(NimblyHttpWrapper::OnFinished<NimblyGetBattleRewardResp> onFinished);
 void MeleeRank(NimblyHttpWrapper::OnFinished<NimblyMeleeRankResp> onFinished);
+void MeleePVPJoin(NimblyHttpWrapper::OnFinished<NimblyMeleePVPJoinResp> onFinished, OnError onError);
 void MeleeRankAsInit(NimblyHttpWrapper::OnFinished<NimblyInitMeleePvpInfo> onFinished);
 
 // "MeleePVPDeclaration" with the text to store; the reply holds the text as stored.

@@ -64,7 +64,8 @@ const UIHandlers& MeleePvpNimblyUIManager::Handlers() const {
                                       .NIMBLY_ON(W, OnRewardNimblyClick)
                                       .NIMBLY_ON(W, OnFightDecNimblyClick)
                                       .NIMBLY_ON(W, OnResultSureNimblyClick)
-                                      .NIMBLY_ON(W, OnupgradeStretchNimblyClick);
+                                      .NIMBLY_ON(W, OnupgradeStretchNimblyClick)
+                                      .NIMBLY_ON(W, OnmatchBtnNimblyClick);
   return table;
 }
 
@@ -175,6 +176,10 @@ bool MeleePvpNimblyUIManager::Running() const {
 void MeleePvpNimblyUIManager::NimblyBindValue() {
   NimblyLoadMeleePvpInfo(currentMeleePvpInfo);
   const NimblyMeleePvpInfo& s = *currentMeleePvpInfo;
+  if (Running() && s.status == 2) {
+    opponent = s.oppPlayerInfo;
+    NimblyShowOpponents(opponent);
+  }
   if (Running() && s.status >= 3 && s.status <= 5) NimblyShowAllEndReward();
   if (s.isGradeUp) NimblyShowGradeUp();
   NimblyCheckMatchStatus();
@@ -489,6 +494,35 @@ void MeleePvpNimblyUIManager::OnFightDecNimblyClick(plat::SceneObject*) {
                                       if (W* w = self.get()) w->NimblyLoadMeleePvpInfo(info);
                                     })},
                    true, nullptr);
+}
+
+void MeleePvpNimblyUIManager::NimblyShowOpponents(const std::shared_ptr<NimblyMeleePVPPlayerInfo>& opp) {
+  NimblyCheckMatchStatus();
+  if (!opp || currentMeleePvpInfo->status != 2) return;
+}
+
+void MeleePvpNimblyUIManager::OnmatchBtnNimblyClick(plat::SceneObject*) {
+  // 1
+  const NimblyMeleePvpInfo& s = *currentMeleePvpInfo;
+  if (s.startTime > 0 || s.leaveCount < 1) return arena_detail::Toast("MeleeCountNotenough");
+  plat::LiveRef<W> self(this);
+  melee::MeleePVPJoin(
+      [self](std::shared_ptr<NimblyMeleePVPJoinResp> resp) {
+        W* w = self.get();
+        if (!w || !resp) return;
+        // 1.1
+        w->currentMeleePvpInfo->status = resp->meleePVPStatus;
+        w->currentMeleePvpInfo->leaveFightTime = resp->leaveFightTime;
+        // 1.2
+        if (resp->status == 2) {
+          w->opponent = resp->oppPlayerInfo;
+          w->NimblyShowOpponents(w->opponent);
+          return w->StartFightShow();
+        }
+        // 1.3
+        arena_detail::Toast("MeleePVPJoinStatus_" + std::to_string(resp->status));
+      },
+      nullptr);
 }
 
 void MeleePvpNimblyUIManager::OnResultSureNimblyClick(plat::SceneObject*) { SetShown(resultObj.get(), false); }

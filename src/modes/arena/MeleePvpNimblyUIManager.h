@@ -18,10 +18,10 @@
 // opponent pane, 2 recoverObj, 3 nextJoinTimeObj, 4 resultObj, 5 gradeUpObj, 6 stopHostingFightObj,
 // 7 the match button, 8 the automatic-fight button, 9 the daily chest row, 10 the limit list;
 // effects 0 todayRewardFx, 1 gradeupFx. Handlers by widget name: CloseBtn, Rule, StoreBtn, Rankbtn,
-// Reward, FightDec, ResultSure, upgradeStretch.
+// Reward, FightDec, ResultSure, upgradeStretch, matchBtn.
 //
-// Not built yet: the match, the opponent and the fight start, and the automatic fights (the
-// opponent pane is shown for a matched season but holds nothing).
+// Not built yet: the opponent's card, models and speech, the fight start and the automatic fights
+// (the opponent pane is shown for a matched season but holds nothing).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -68,6 +68,7 @@ class MeleePvpNimblyUIManager : public WiseSkillDisplayNimblyUIManager {
   // ---- fields, in order ----
   std::shared_ptr<NimblyInitMeleePvpInfo> initMeleePvpInfo;
   std::shared_ptr<NimblyMeleePvpInfo> currentMeleePvpInfo;
+  std::shared_ptr<NimblyMeleePVPPlayerInfo> opponent;
   plat::LiveRef<plat::ui::Label> leaveCount, nextRecoverTime, totalWinCount, todayBattleCount, fightCount, gradeUpExp,
       wujiangcount, leaveTime, nextJoinTime, getAllScore, getAllPower, winCount;
   plat::LiveRef<plat::ui::Sprite> thumbBattleCount, thumbScore, gradeIcon, rewardIcon, beforeIcon, nextIcon;
@@ -111,6 +112,9 @@ class MeleePvpNimblyUIManager : public WiseSkillDisplayNimblyUIManager {
   // The chest's sprite by today's fights and the claim state.
   static const char* ChestSprite(int32_t fought, int32_t need, int32_t rewardStatus);
   void NimblyShowScene();
+  // The matched opponent: the panes for the state, then (for a matched state) the opponent; its
+  // card, models, speech, wise skills and boss are not drawn yet.
+  void NimblyShowOpponents(const std::shared_ptr<NimblyMeleePVPPlayerInfo>& opp);
 
   // ---- the countdowns ----
   void StartCountdowns();
@@ -128,6 +132,10 @@ class MeleePvpNimblyUIManager : public WiseSkillDisplayNimblyUIManager {
   void OnFightDecNimblyClick(plat::SceneObject* sender);
   void OnResultSureNimblyClick(plat::SceneObject* sender);
   void OnupgradeStretchNimblyClick(plat::SceneObject* sender);
+  // Refused with "MeleeCountNotenough" before the opening or without attempts; else "MeleePVPJoin":
+  // the reply's state and fight time taken, a match shown, any other status told by
+  // "MeleePVPJoinStatus_" + status.
+  void OnmatchBtnNimblyClick(plat::SceneObject* sender);
   const UIHandlers& Handlers() const override;
 
   static void RegisterWindowType();

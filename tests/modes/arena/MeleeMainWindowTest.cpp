@@ -204,3 +204,50 @@ TEST_F(MeleeCountdowns, TheOpeningCountdownAsksOnceWhenTheSeasonOpens) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- the match ----
+
+class MeleeMatching : public MeleeMainWindow {};
+
+TEST_F(MeleeMatching, TheMatchIsRefusedWithoutAttemptsOrBeforeTheOpeningAndTakesTheReply) {
+  M* m = OpenMain();
+  ASSERT_NE(m, nullptr);
+  struct Refused {
+    const char* what;
+    int32_t leaveCount;
+    int64_t startTime;
+  } const refusals[] = {{"no attempt left", 0, 0}, {"not open yet", 3, 1}};
+  for (const Refused& r : refusals) {
+    SCOPED_TRACE(r.what);
+    m->currentMeleePvpInfo->leaveCount = r.leaveCount;
+    m->currentMeleePvpInfo->startTime = r.startTime;
+    ClearToast();
+    m->OnmatchBtnNimblyClick(nullptr);
+    EXPECT_EQ(NextToast(), "L(MeleeCountNotenough)");
+  }
+  EXPECT_EQ(melee->joins(), 0);
+  m->currentMeleePvpInfo->leaveCount = 3;
+  m->currentMeleePvpInfo->startTime = 0;
+  // A refused join still takes the state's status and fight time.
+  melee->joinStatus = 5;
+  ClearToast();
+  TapMain("matchObj/matchBtn");
+  EXPECT_EQ(NextToast(), "L(MeleePVPJoinStatus_5)");
+  EXPECT_EQ(m->currentMeleePvpInfo->status, 1);
+  EXPECT_EQ(m->currentMeleePvpInfo->leaveFightTime, 5000);
+  EXPECT_EQ(m->opponent, nullptr);
+  // A match shows the opponent pane and counts its fight time down.
+  melee->joinStatus = 2;
+  TapMain("matchObj/matchBtn");
+  ASSERT_TRUE(StepUntil([&] { return m->opponent != nullptr && Settled(); }));
+  EXPECT_EQ(melee->joins(), 2);
+  EXPECT_EQ(m->opponent->zone, "S2");
+  EXPECT_EQ(m->currentMeleePvpInfo->status, 2);
+  EXPECT_TRUE(On(m->opponentObj));
+  EXPECT_FALSE(On(m->matchObj));
+  EXPECT_EQ(m->leaveTime->text(), "00:05:00");
+}
+
+}  // namespace

@@ -7,7 +7,6 @@
 #include "api/Catalogue.h"
 #include "core/BoxedAction.h"
 #include "core/Format.h"
-#include "core/LayerManager.h"
 #include "core/NimblyMainSceneLoader.h"
 #include "hub/mainNimblyUIManager.h"
 #include "modes/arena/ArenaSteps.h"
@@ -15,6 +14,7 @@
 #include "modes/arena/MeleePvpformationNimblyUIManager.h"
 #include "modes/arena/NimblyMeleeLimitTbl.h"
 #include "modes/arena/NimblyPVPBottomView.h"
+#include "modes/arena/detail/ArenaCamera.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/media/Camera.h"
 #include "platform/physics/Collider.h"
@@ -137,20 +137,7 @@ void MeleePvpNimblyUIManager::NimblyDoEnable() {
   StopCountdowns();
   if (currentMeleePvpInfo) StartCountdowns();
   if (cameraObj.get()) return;
-  plat::SceneObject* o = plat::SceneObject::Create(kCameraName);
-  auto* cam = o->AddComponent<plat::Camera>();
-  cam->clearFlags = plat::Camera::ClearFlags::Depth;
-  cam->depth = 2;
-  cam->cullingMask = plat::Layers::MaskOf(LayerManager::Default) | plat::Layers::MaskOf(LayerManager::Body) |
-                     plat::Layers::MaskOf(LayerManager::Weapon);
-  cam->orthographic = false;
-  cam->fieldOfView = 30;
-  cam->nearClipPlane = 0.01f;
-  cam->farClipPlane = 800;
-  cam->rect = {0, 0, 1, 1};
-  o->SetLocalPosition({0, 4.2f, 17.8f});
-  o->SetLocalEulerAngles({358, 0, 0});
-  cameraObj = o;
+  cameraObj = arena_detail::MakeSceneCamera(kCameraName, {0, 4.2f, 17.8f}, {358, 0, 0})->sceneObject();
 }
 
 void MeleePvpNimblyUIManager::NimblyDoShow3D() {

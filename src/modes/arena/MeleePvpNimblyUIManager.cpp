@@ -293,7 +293,7 @@ void MeleePvpNimblyUIManager::NimblySetButtonEnabled(plat::SceneObject* button, 
 void MeleePvpNimblyUIManager::NimblyCheckMatchStatus() {
   const NimblyMeleePvpInfo& s = *currentMeleePvpInfo;
   if (!Running()) {
-    if (NimblyUI3DHelper* h = NimblyUI3DHelper::instance()) h->RecycleAll3DModel();
+    NimblyClearWuJiangs();
     SetShown(nextJoinTimeObj.get(), true);
     StartNextJoin();
     SetShown(opponentObj.get(), false);
@@ -337,6 +337,15 @@ void MeleePvpNimblyUIManager::NimblyRefreshMeleePVP() {
 void MeleePvpNimblyUIManager::NimblyShowScene() {
   if (NimblyUI3DHelper* h = NimblyUI3DHelper::instance()) h->ShowScene(kScene, {0, 0, 0}, {0, 0, 0}, 0);
   if (currentMeleePvpInfo) NimblyBindValue();
+}
+
+void MeleePvpNimblyUIManager::NimblyClearWuJiangs() {
+  NimblyUI3DHelper* h = NimblyUI3DHelper::instance();
+  plat::SceneObject* root = h ? h->Root() : nullptr;
+  if (!root) return;
+  const std::vector<plat::SceneObject*> children = root->children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it)
+    if ((*it)->name().rfind("scene_", 0) != 0) plat::Destroy(*it);
 }
 
 // ---- the countdowns ----
@@ -406,7 +415,7 @@ void MeleePvpNimblyUIManager::StartFightShow() {
     const int64_t left = w->currentMeleePvpInfo->leaveFightTime;
     if (left <= 0) {
       w->NimblyRefreshMeleePVP();
-      if (NimblyUI3DHelper* h = NimblyUI3DHelper::instance()) h->RecycleAll3DModel();
+      NimblyClearWuJiangs();
       return false;
     }
     SetText(w->leaveTime, TimeText(left));

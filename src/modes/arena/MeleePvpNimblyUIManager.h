@@ -112,6 +112,8 @@ class MeleePvpNimblyUIManager : public WiseSkillDisplayNimblyUIManager {
   // The chest's sprite by today's fights and the claim state.
   static const char* ChestSprite(int32_t fought, int32_t need, int32_t rewardStatus);
   void NimblyShowScene();
+  // Destroys every child of the 3D root but the scene ("scene_..."), the last first.
+  static void NimblyClearWuJiangs();
   // The matched opponent: the panes for the state, then (for a matched state) the opponent; its
   // card, models, speech, wise skills and boss are not drawn yet.
   void NimblyShowOpponents(const std::shared_ptr<NimblyMeleePVPPlayerInfo>& opp);

@@ -4,6 +4,7 @@
 // "RefreshMeleePVP" exactly once when the season opens).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "ui/WindowCountdown.h"
 #include "records/Arena.h"
 #include "records/SessionCore.h"
+#include "ui/NimblyUI3DHelper.h"
 
 namespace {
 
@@ -169,6 +171,23 @@ TEST_F(MeleeMainWindow, AFailedOpeningGoesBack) {
   confirm();
   EXPECT_TRUE(StepUntil([this] { return Current() == "ui_win_MeleePvpRankReward" && Settled() && !WindowObject(M::kWindowName); }))
       << Current();
+}
+
+// The fight's time running out takes the opponent's models off and keeps the scene.
+TEST_F(MeleeMainWindow, ClearingTheGeneralsKeepsTheScene) {
+  M* m = OpenMain();
+  ASSERT_NE(m, nullptr);
+  plat::SceneObject* root = NimblyUI3DHelper::instance()->Root();
+  ASSERT_NE(root, nullptr);
+  for (const char* n : {"scene_test", "wujiang_a", "wujiang_b"}) plat::SceneObject::Create(n)->SetParent(root, false);
+  M::NimblyClearWuJiangs();
+  Step(2);
+  std::vector<std::string> left;
+  for (plat::SceneObject* c : root->children())
+    if (!c->destroyPending()) left.push_back(c->name());
+  EXPECT_NE(std::find(left.begin(), left.end(), "scene_test"), left.end());
+  EXPECT_EQ(std::find(left.begin(), left.end(), "wujiang_a"), left.end());
+  EXPECT_EQ(std::find(left.begin(), left.end(), "wujiang_b"), left.end());
 }
 
 // ---- the countdowns ----

@@ -6,9 +6,11 @@
 #include "modes/arena/CrossPvpRankWindows.h"
 #include "modes/arena/MeleePvpformationNimblyUIManager.h"
 #include "modes/arena/MeleePvpDetailNimblyUIManager.h"
+#include "modes/arena/MeleePvpNimblyUIManager.h"
 #include "modes/arena/MeleePvpRankWindows.h"
 #include "modes/arena/MeleeRows.h"
 #include "modes/arena/MeleedecNimblyUIManager.h"
+#include "modes/arena/meleepvpbattleendNimblyUIManager.h"
 #include "modes/arena/NimblyPVPBottomView.h"
 #include "modes/arena/NimblyPVPOponentItem.h"
 #include "modes/arena/NimblyWangZheBaseWindow.h"
@@ -50,6 +52,8 @@ void WireArena() {
   MeleedecNimblyUIManager::RegisterWindowType();
   melee::RegisterRankWindows();
   MeleePvpDetailNimblyUIManager::RegisterWindowType();
+  meleepvpbattleendNimblyUIManager::RegisterWindowType();
+  MeleePvpNimblyUIManager::RegisterWindowType();
 }
 
 }  // namespace game

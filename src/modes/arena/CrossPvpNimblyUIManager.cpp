@@ -14,6 +14,7 @@
 #include "modes/arena/ArenaSteps.h"
 #include "modes/arena/CrossPvpCommands.h"
 #include "modes/arena/NimblyPVPBottomView.h"
+#include "modes/arena/detail/ArenaCamera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/TypeRegistry.h"
@@ -205,20 +206,8 @@ void CrossPvpNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone on
 
 void CrossPvpNimblyUIManager::NimblyDoEnable() {
   if (cfwCam.get()) return;
-  plat::SceneObject* o = plat::SceneObject::Create(kCameraName);
-  auto* cam = o->AddComponent<plat::Camera>();
-  cam->clearFlags = plat::Camera::ClearFlags::Depth;
-  cam->depth = 2;
-  cam->cullingMask = plat::Layers::MaskOf(LayerManager::Default) | plat::Layers::MaskOf(LayerManager::Body) |
-                     plat::Layers::MaskOf(LayerManager::Weapon);
-  cam->orthographic = false;
-  cam->fieldOfView = 30;
-  cam->nearClipPlane = 0.01f;
-  cam->farClipPlane = 800;
-  cam->rect = {0, 0, 1, 1};
-  o->SetLocalPosition({-0.6f, 4, -6});
-  o->SetLocalEulerAngles({0, 0, 0});
-  cfwCam = o;
+  plat::Camera* cam = MakeSceneCamera(kCameraName, {-0.6f, 4, -6}, {0, 0, 0});
+  cfwCam = cam->sceneObject();
   PlayerCamera = cam;
 }
 

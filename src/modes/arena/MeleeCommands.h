@@ -18,6 +18,15 @@ void InitMeleePVPEquip(NimblyHttpWrapper::OnFinished<NimblyMeleePVPEquipInfo> on
 // "MeleePVPAutoEquip" with the generals to equip.
 void MeleePVPAutoEquip(std::vector<std::string> wuJiangs, NimblyHttpWrapper::OnFinished<NimblyMeleePVPEquipInfo> onFinished);
 
+// "InitMeleePvp", "RefreshMeleePVP", "GetBattleReward" and "MeleeRank" with the own player id. The
+// rank button reads "MeleeRank" as the ranking, the reward button as a whole opening reply.
+void InitMeleePvp(NimblyHttpWrapper::OnFinished<NimblyInitMeleePvpInfo> onFinished, OnError onError);
+void RefreshMeleePVP(NimblyHttpWrapper::OnFinished<NimblyMeleePvpInfo> onFinished, OnError onError);
+void GetBattleReward(NimblyHttpWrapper::OnFinished<NimblyGetBattleRewardResp> onFinished);
+void MeleeRank(NimblyHttpWrapper::OnFinished<NimblyMeleeRankResp> onFinished);
+void MeleePVPJoin(NimblyHttpWrapper::OnFinished<NimblyMeleePVPJoinResp> onFinished, OnError onError);
+void MeleeRankAsInit(NimblyHttpWrapper::OnFinished<NimblyInitMeleePvpInfo> onFinished);
+
 // "MeleePVPDeclaration" with the text to store; the reply holds the text as stored.
 void MeleePVPDeclaration(std::string declaration, NimblyHttpWrapper::OnFinished<NimblyMeleePVPDeclarationResp> onFinished);
 
@@ -26,5 +35,20 @@ void MeleePVPDeclaration(std::string declaration, NimblyHttpWrapper::OnFinished<
 void MeleeHorse(const char* command, std::string wuJiang, int32_t horseId,
                 NimblyHttpWrapper::OnFinished<NimblyMeleePVPRefreshWuJiangResp> onFinished);
 void MeleeUnloadHorse(std::string wuJiang, NimblyHttpWrapper::OnFinished<NimblyMeleePVPRefreshWuJiangResp> onFinished);
+
+// "MeleePVPEquipFightSoul" with the general, the slot and the soul to put in; "MeleePVPUnloadFightSoul"
+// with the general and the slot; "MeleePVPEquipFightSoulOne" or, with `unload`,
+// "MeleePVPUnloadFightSoulOne" with the general (every slot filled or emptied at once).
+void MeleeEquipFightSoul(std::string wuJiang, int32_t pos, int32_t soulId,
+                         NimblyHttpWrapper::OnFinished<NimblyMeleePVPRefreshWuJiangResp> onFinished);
+void MeleeUnloadFightSoul(std::string wuJiang, int32_t pos,
+                          NimblyHttpWrapper::OnFinished<NimblyMeleePVPRefreshWuJiangResp> onFinished);
+void MeleeFightSoulOne(bool unload, std::string wuJiang,
+                       NimblyHttpWrapper::OnFinished<NimblyMeleePVPRefreshWuJiangResp> onFinished);
+
+// "MeleePvpBattleEnd" with the fight's outcome as the client saw it; the reply holds the recorded
+// fight (or status 2 when the result was not accepted).
+void MeleePvpBattleEnd(bool isWin, NimblyHttpWrapper::OnFinished<NimblyMeleePvpBattleEndResp> onFinished,
+                       OnError onError);
 
 }  // namespace melee

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/Format.h"
+#include "generals/NimblyFightSoulScriptItem.h"
 #include "generals/WuJiangFight.h"
 #include "modes/arena/ArenaSteps.h"
 #include "modes/arena/MeleeCommands.h"
@@ -50,7 +51,13 @@ void MeleePvpDetailNimblyUIManager::RegisterWindowType() {
 const UIHandlers& MeleePvpDetailNimblyUIManager::Handlers() const {
   using W = MeleePvpDetailNimblyUIManager;
   static const UIHandlers table =
-      UIHandlers::Of<W>(UIManager::Handlers()).NIMBLY_ON(W, OnCloseBtnNimblyClick).NIMBLY_ON(W, OnequiphorseBtnNimblyClick);
+      UIHandlers::Of<W>(UIManager::Handlers())
+          .NIMBLY_ON(W, OnCloseBtnNimblyClick)
+          .NIMBLY_ON(W, OnequiphorseBtnNimblyClick)
+          .NIMBLY_ON(W, OnEquipSoulBtnNimblyClick)
+          .NIMBLY_ON(W, OnquickEquipSoulBtnNimblyClick)
+          .NIMBLY_ON(W, OnsoulCloseBtnNimblyClick)
+          .NIMBLY_ON(W, OnsoulStretchNimblyClick);
   return table;
 }
 
@@ -92,7 +99,24 @@ void MeleePvpDetailNimblyUIManager::NimblyInitOther() {
   if (plat::SceneObject* l = ObjectAt(o, "objects", 18)) horseList = l->GetOrAddComponent<NimblyHorseList>();
   horsePage = At<UIPageTable>(o, "pageTables", 1);
   equiphorseBtn = At<plat::ui::Button>(o, "buttons", 0);
+  plat::LiveRef<plat::ui::Label>* soulLabels[] = {&equipBtnTitle, &tip,        &quickchangesoulBtnL, &soulLevel1, &soulLevel2,
+                                                  &soulExpVal,    &soulTitle, &soulAddVal,          &soulPinZhi};
+  for (size_t i = 0; i < std::size(soulLabels); ++i) *soulLabels[i] = At<plat::ui::Label>(o, "labels", 28 + i);
+  soulFrame = At<plat::ui::Sprite>(o, "sprites", 4);
+  soulIcon = At<plat::ui::Sprite>(o, "sprites", 5);
+  soulExp = At<plat::ui::Slider>(o, "sliders", 2);
+  for (size_t i = 0; i < kSlots; ++i)
+    if (plat::SceneObject* cell = ObjectAt(o, "objects", 19 + i))
+      fightSoulItems[i] = cell->GetOrAddComponent<NimblyFightSoulScriptItem>();
+  equipSoulObj = ObjectAt(o, "objects", 24);
+  if (plat::SceneObject* l = ObjectAt(o, "objects", 25)) soulList = l->GetOrAddComponent<NimblyFightSoulList>();
+  soulAttr = ObjectAt(o, "objects", 26);
+  equipBtn = ObjectAt(o, "objects", 27);
   plat::LiveRef<MeleePvpDetailNimblyUIManager> self(this);
+  if (NimblyFightSoulList* l = soulList.get())
+    l->OnDetailNimblyClick([self](const NimblyCheckedFightSoulItemPtr& row) {
+      if (MeleePvpDetailNimblyUIManager* w = self.get()) w->DoItemClick(row);
+    });
   if (UIPageTable* t = horsePage.get())
     t->doOnShow = [self](int32_t index, plat::SceneObject*) {
       if (MeleePvpDetailNimblyUIManager* w = self.get()) w->NimblyOnHorsePageShow(index);
@@ -196,6 +220,7 @@ void MeleePvpDetailNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowD
 
 void MeleePvpDetailNimblyUIManager::NimblyDoOnUpdate() {
   if (!currentWuJiang) return;
+  NimblyLoadFightSoul();
   NimblyLoadDetail(*currentWuJiang);
   NimblyLoadDetailAddVal(*currentWuJiang);
 }

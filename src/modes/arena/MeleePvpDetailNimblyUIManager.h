@@ -23,13 +23,20 @@
 // horse list (rows "ui_item_horse"); pageTables 1 the horse tabs (0 every other horse, 1 the free
 // ones, 2 those another general rides); buttons 0 the action button ("equiphorseBtn").
 //
-// Left for later: the fight-soul page (its slots, soul detail and chooser).
+// The fight-soul page: labels 28 the chooser's button caption (equipBtnTitle), 29 its hint line
+// (tip), 30 the one-click caption, 31 and 32 the soul's two level texts, 33 its experience text,
+// 34 its title, 35 its value, 36 its quality; sprites 4 the soul's frame, 5 its icon; sliders 2 its
+// experience bar; objects 19 to 23 the five slot cells (NimblyFightSoulScriptItem), 24 the chooser
+// (equipSoulObj), 25 its list (rows "ui_item_fightsoul"), 26 the soul's attribute object, 27 the
+// chooser's button. "EquipSoulBtn", "quickEquipSoulBtn", "soulCloseBtn" and "soulStretch" reach
+// their handlers.
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "generals/growth/NimblyFightSoulList.h"
 #include "generals/horses/NimblyHorseList.h"
 #include "modes/arena/MeleeRows.h"
 #include "platform/engine/Object.h"
@@ -42,6 +49,7 @@
 #include "ui/UIManager.h"
 #include "ui/UIPageTable.h"
 
+class NimblyFightSoulScriptItem;
 class UI3DFX;
 
 class MeleePvpDetailNimblyUIManager : public UIManager {
@@ -49,6 +57,7 @@ class MeleePvpDetailNimblyUIManager : public UIManager {
   static constexpr const char* kWindowName = "ui_win_MeleePvpDetail";
   static constexpr size_t kStars = 7;
   static constexpr size_t kArrowsFrom = 8;  // copies that start the arrows
+  static constexpr int32_t kSlots = 5;       // fight-soul slots
 
   // The bonus labels, in their order.
   enum Bonus : size_t { Life, Damage, Hit, Dodge, Crit, PhyDefense, MagDefense, kBonuses };
@@ -80,6 +89,16 @@ class MeleePvpDetailNimblyUIManager : public UIManager {
   plat::LiveRef<plat::ui::Sprite> horseIcon, horseFrame;
   plat::LiveRef<plat::ui::Slider> horseExpBar;
   plat::LiveRef<plat::SceneObject> bigStars, smallStars;
+  // the fight-soul page
+  std::array<plat::LiveRef<NimblyFightSoulScriptItem>, kSlots> fightSoulItems;
+  plat::LiveRef<plat::SceneObject> equipSoulObj, soulAttr, equipBtn;
+  plat::LiveRef<NimblyFightSoulList> soulList;
+  // The chooser's rows with a soul, in list order (the list adds its fillers to a copy).
+  std::vector<NimblyCheckedFightSoulItemPtr> soulRows;
+  plat::LiveRef<plat::ui::Label> equipBtnTitle, tip, quickchangesoulBtnL, soulLevel1, soulLevel2, soulExpVal, soulTitle,
+      soulAddVal, soulPinZhi;
+  plat::LiveRef<plat::ui::Sprite> soulFrame, soulIcon;
+  plat::LiveRef<plat::ui::Slider> soulExp;
 
   void NimblyInitOther() override;
   void NimblyDoAfterEnable() override;
@@ -115,6 +134,23 @@ class MeleePvpDetailNimblyUIManager : public UIManager {
   // is drawn again).
   void OnHorseReply(const std::shared_ptr<NimblyMeleePVPRefreshWuJiangResp>& resp);
 
+  // ---- the fight-soul page ----
+  // The five cells with their unlock levels, then the one-click caption.
+  void NimblyLoadFightSoul();
+  // A cell's click: a slot above the player's level only toasts; else the chooser opens on it.
+  void OnSlotNimblyClick(const std::shared_ptr<FightSoul>& soul, int32_t slot, int32_t unlockLevel);
+  void LoadSoulDetail();
+  void LoadFightSoulItems();
+  void DoItemClick(const NimblyCheckedFightSoulItemPtr& row);
+  void OnEquipSoulBtnNimblyClick(plat::SceneObject* sender);
+  void OnquickEquipSoulBtnNimblyClick(plat::SceneObject* sender);
+  void OnsoulCloseBtnNimblyClick(plat::SceneObject* sender);
+  void OnsoulStretchNimblyClick(plat::SceneObject* sender);
+  // The rows a slot's chooser lists: a filled slot every soul but experience souls without a count,
+  // in the snapshot's order; an empty slot every soul but experience souls, last first.
+  static std::vector<std::shared_ptr<FightSoulItem>> ChooserSouls(const std::vector<std::shared_ptr<FightSoulItem>>& souls,
+                                                                  bool filled);
+
   void OnCloseBtnNimblyClick(plat::SceneObject* sender);
   const UIHandlers& Handlers() const override;
   static void RegisterWindowType();
@@ -124,4 +160,11 @@ class MeleePvpDetailNimblyUIManager : public UIManager {
   bool Rides() const;
   int32_t CheckedRows() const;
   NimblyHorseItemValPtr FirstChecked() const;
+  // The soul worn in slot `pos` (a record whose item has a kind), else null.
+  std::shared_ptr<FightSoul> EditedSlot() const;
+  // The general's worn souls (records whose item has a kind).
+  int32_t WornSouls() const;
+  // Whether a worn soul of the general (in another slot than `pos`, when `othersOnly`) has that kind.
+  bool Wears(int32_t type, bool othersOnly) const;
+  void OnSoulReply(const std::shared_ptr<NimblyMeleePVPRefreshWuJiangResp>& resp, bool unload);
 };

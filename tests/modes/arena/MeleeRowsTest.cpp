@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "MeleeFixture.h"
+#include "platform/engine/TypeRegistry.h"
 #include "core/SceneUtils.h"
 #include "platform/widgets/Panel.h"
 #include "resources/ObjectCache.h"
@@ -19,6 +20,8 @@
 #include "ui/UI3DFX.h"
 
 namespace {
+
+class PlainMain : public UIManager {};
 
 class MeleeRows : public MeleeTest {
  protected:
@@ -57,6 +60,9 @@ class MeleeRows : public MeleeTest {
 };
 
 TEST_F(MeleeRows, TheDailyChestShowsItsRewardsAndTakesAClickOnlyWhenReady) {
+  // The main window's layout as a plain window: the row alone, without the window's own.
+  ASSERT_TRUE(Open());
+  plat::TypeRegistry::Instance().Register<PlainMain>("MeleePvpNimblyUIManager");
   ASSERT_TRUE(ShowOverPlain("ui_win_meleepvp"));
   plat::SceneObject* chestObj = ui->Find("root/ui_win_meleepvp/dailyReward");
   ASSERT_NE(chestObj, nullptr);

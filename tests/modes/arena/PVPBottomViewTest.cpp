@@ -20,6 +20,8 @@ namespace {
 
 using Type = EPVPType;
 
+class PlainMelee : public UIManager {};
+
 class NimblyPVPBottomViewTest : public ArenaTest {
  protected:
   void SetUp() override {
@@ -32,6 +34,8 @@ class NimblyPVPBottomViewTest : public ArenaTest {
   // Boots and sets the arenas' unlock levels; the ladder's stage is the player's current one.
   bool Boot() {
     if (!Open()) return false;
+    // The melee window opens as a plain window here (its season is not served).
+    plat::TypeRegistry::Instance().Register<PlainMelee>("MeleePvpNimblyUIManager");
     NimblySysInfo& sys = *Holder()->NimblySysInfo();
     sys.unlockPvpLadderLevel = 15;
     sys.unlockPvpLadderLevelId = Holder()->CurrentLevelId();

@@ -30,6 +30,7 @@
 #include "modes/arena/pvpbattleendNimblyUIManager.h"
 #include "modes/arena/wangzheNimblyUIManager.h"
 #include "modes/arena/wangzheoppNimblyUIManager.h"
+#include "platform/engine/TypeRegistry.h"
 #include "records/BattleEnd.h"
 #include "records/LevelInfo.h"
 #include "records/WangZheRequests.h"
@@ -95,6 +96,8 @@ class WangZheSeries : public WangZheTest {
     return offer->opps[2];
   }
   UIManager* OpenChooser() {
+    // The start-up registers the melee window's own class: the plain one takes its place.
+    plat::TypeRegistry::Instance().Register<PlainChooser>("MeleePvpNimblyUIManager");
     Ctrl()->ShowWindow(Ctrl()->CurrentWindowObject(), kChooser, std::nullopt, false, nullptr);
     if (!WaitFor(kChooser)) return nullptr;
     return Ctrl()->CurrentWindowObject()->GetComponent<UIManager>();

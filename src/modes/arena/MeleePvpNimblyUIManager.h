@@ -1,0 +1,148 @@
+#pragma once
+// The season melee arena's main window "ui_win_meleepvp" (group "MeleePvp", the fourth tab of the
+// arena tab bar; no shadow, currency bar hidden), over the scene "pvpnew" (its assets cached in
+// "MeleePvpScene"). Every opening asks "InitMeleePvp" (a failure ends the opening and goes back one
+// window); the window shows the season's grade, score, attempts, today's fights with the daily
+// chest, the formation rules and the countdowns, and leads to the rules, the store, the ranking,
+// the season rewards and the declaration.
+//
+// The countdowns (WindowCountdown routines, one of each per window, restarted on every enabling and
+// stopped with the window): "RefreshTime" lowers the season's times by whole real seconds;
+// "NextJoinShowTime", "NextRecoverShowTime" and "FightShowTime" show the opening, the recovery and
+// the fight's time left, each asking "RefreshMeleePVP" once when its time runs out.
+//
+// The window's WidgetLists: labels 0 leaveCount, 1 nextRecoverTime, 2 totalWinCount,
+// 3 todayBattleCount, 4 fightCount, 5 gradeUpExp, 6 wujiangcount, 7 leaveTime, 8 nextJoinTime,
+// 9 getAllScore, 10 getAllPower, 11 winCount; sprites 0 thumbBattleCount, 1 thumbScore (both
+// filled), 2 gradeIcon, 3 rewardIcon, 4 beforeIcon, 5 nextIcon; objects 0 the matching pane, 1 the
+// opponent pane, 2 recoverObj, 3 nextJoinTimeObj, 4 resultObj, 5 gradeUpObj, 6 stopHostingFightObj,
+// 7 the match button, 8 the automatic-fight button, 9 the daily chest row, 10 the limit list;
+// effects 0 todayRewardFx, 1 gradeupFx. Handlers by widget name: CloseBtn, Rule, StoreBtn, Rankbtn,
+// Reward, FightDec, ResultSure, upgradeStretch, matchBtn.
+//
+// Not built yet: the opponent's card, models and speech, the fight start and the automatic fights
+// (the opponent pane is shown for a matched season but holds nothing).
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "modes/arena/MeleeRows.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
+#include "records/Arena.h"
+#include "ui/WiseSkillDisplayNimblyUIManager.h"
+
+class NimblyPVPBottomView;
+class UI3DFX;
+
+class MeleePvpNimblyUIManager : public WiseSkillDisplayNimblyUIManager {
+ public:
+  static constexpr const char* kWindowName = "ui_win_meleepvp";
+  static constexpr const char* kGroup = "MeleePvp";
+  static constexpr const char* kScene = "pvpnew";
+  static constexpr const char* kSceneGroup = "MeleePvpScene";
+  static constexpr const char* kCameraName = "MeleePvpCam";
+  static constexpr int32_t kRuleType = 19;  // the rule view's melee text
+  static constexpr const char* kStoreWindow = "ui_win_store";
+  static constexpr const char* kStoreType = "jf";
+  static constexpr const char* kRankWindow = "ui_win_MeleePvpRank";
+  static constexpr const char* kRewardWindow = "ui_win_MeleePvpRankReward";
+  static constexpr const char* kDeclarationWindow = "ui_win_meleedec";
+  // The countdown routines.
+  static constexpr const char* kRefreshTime = "RefreshTime";
+  static constexpr const char* kNextJoin = "NextJoinShowTime";
+  static constexpr const char* kNextRecover = "NextRecoverShowTime";
+  static constexpr const char* kFightShow = "FightShowTime";
+  // The daily chest's sprites: closed, ready, claimed.
+  static constexpr const char* kChestClosed = "ui_com_baoxiang3";
+  static constexpr const char* kChestReady = "ui_com_baoxiang3_2";
+  static constexpr const char* kChestClaimed = "ui_com_baoxiang3_3";
+  static constexpr const char* kMatchOn = "ui_zd_btn01";
+  static constexpr const char* kMatchOff = "ui_zd_btn02";
+
+  MeleePvpNimblyUIManager() = default;
+  explicit MeleePvpNimblyUIManager(FromTemplate t) : WiseSkillDisplayNimblyUIManager(t) {}
+
+  // ---- fields, in order ----
+  std::shared_ptr<NimblyInitMeleePvpInfo> initMeleePvpInfo;
+  std::shared_ptr<NimblyMeleePvpInfo> currentMeleePvpInfo;
+  std::shared_ptr<NimblyMeleePVPPlayerInfo> opponent;
+  plat::LiveRef<plat::ui::Label> leaveCount, nextRecoverTime, totalWinCount, todayBattleCount, fightCount, gradeUpExp,
+      wujiangcount, leaveTime, nextJoinTime, getAllScore, getAllPower, winCount;
+  plat::LiveRef<plat::ui::Sprite> thumbBattleCount, thumbScore, gradeIcon, rewardIcon, beforeIcon, nextIcon;
+  plat::LiveRef<plat::SceneObject> matchObj, opponentObj, recoverObj, nextJoinTimeObj, resultObj, gradeUpObj,
+      stopHostingFightObj, matchButton, hostingFightBtn;
+  plat::LiveRef<NimblyMeleeDailyRewardProp> todayReward;
+  plat::LiveRef<NimblyMeleeFormationLimitList> limitList;
+  plat::LiveRef<UI3DFX> todayRewardFx, gradeupFx;
+  plat::LiveRef<plat::SceneObject> bottomView, ruleObj, receivedObj, cameraObj;
+
+  // ---- window steps ----
+  void NimblyInitOther() override;
+  std::string NimblygroupName() const override { return kGroup; }
+  void NimblyDeActive() override;
+  void NimblyDoEnable() override;
+  void NimblyDoShow3D() override;
+  void NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) override;
+
+  // ---- operations ----
+  void NimblyBindValue();
+  void NimblyLoadMeleePvpInfo(const std::shared_ptr<NimblyMeleePvpInfo>& info);
+  void NimblyCheckMatchStatus();
+  void NimblyLoadTodayReward();
+  NimblyMeleePvpRewardItemPtr TodayRewaderItem() const;
+  void NimblyClickTodayReward(const NimblyMeleePvpRewardItemPtr& row);
+  void NimblyShowAllEndReward();
+  void NimblyShowGradeUp();
+  // "RefreshMeleePVP": the reply becomes the shown state.
+  void NimblyRefreshMeleePVP();
+  // The button's collider, sprite and first label's colours by `enable` (the collider also on with
+  // forceEnabled).
+  static void NimblySetButtonEnabled(plat::SceneObject* button, bool enable, const std::string& enableSprite,
+                                     const std::string& disableSprite, bool forceEnabled = false);
+  // A remaining time in milliseconds as "{0}:{1}:{2}": whole hours (beyond 24 too), minutes and
+  // seconds, at least two digits each; 0 or below is "00:00:00".
+  static std::string TimeText(int64_t ms);
+  // Today's fights as shown (the fought number at most the needed one) and the bar's share (full
+  // when more were fought or nothing is needed).
+  static std::string TodayText(int32_t fought, int32_t need);
+  static float TodayShare(int32_t fought, int32_t need);
+  // The chest's sprite by today's fights and the claim state.
+  static const char* ChestSprite(int32_t fought, int32_t need, int32_t rewardStatus);
+  void NimblyShowScene();
+  // Destroys every child of the 3D root but the scene ("scene_..."), the last first.
+  static void NimblyClearWuJiangs();
+  // The matched opponent: the panes for the state, then (for a matched state) the opponent; its
+  // card, models, speech, wise skills and boss are not drawn yet.
+  void NimblyShowOpponents(const std::shared_ptr<NimblyMeleePVPPlayerInfo>& opp);
+
+  // ---- the countdowns ----
+  void StartCountdowns();
+  void StopCountdowns();
+  void StartNextJoin();
+  void StartNextRecover();
+  void StartFightShow();
+
+  // ---- handlers ----
+  void OnCloseBtnNimblyClick(plat::SceneObject* sender);
+  void OnRuleNimblyClick(plat::SceneObject* sender);
+  void OnStoreBtnNimblyClick(plat::SceneObject* sender);
+  void OnRankbtnNimblyClick(plat::SceneObject* sender);
+  void OnRewardNimblyClick(plat::SceneObject* sender);
+  void OnFightDecNimblyClick(plat::SceneObject* sender);
+  void OnResultSureNimblyClick(plat::SceneObject* sender);
+  void OnupgradeStretchNimblyClick(plat::SceneObject* sender);
+  // Refused with "MeleeCountNotenough" before the opening or without attempts; else "MeleePVPJoin":
+  // the reply's state and fight time taken, a match shown, any other status told by
+  // "MeleePVPJoinStatus_" + status.
+  void OnmatchBtnNimblyClick(plat::SceneObject* sender);
+  const UIHandlers& Handlers() const override;
+
+  static void RegisterWindowType();
+
+ private:
+  bool Running() const;
+  void OpenRewardWindow();
+};

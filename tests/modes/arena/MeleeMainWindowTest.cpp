@@ -1,0 +1,272 @@
+// The melee arena's main window against the sample server's season: the counts, bars and the daily
+// chest by the state, the results pane and the grade rise, the rank and reward buttons, the chest's
+// claim, a failed opening, and the countdowns (the time texts, and the opening countdown asking
+// "RefreshMeleePVP" exactly once when the season opens).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MeleeFixture.h"
+#include "GameServer.h"
+#include "modes/arena/MeleePvpNimblyUIManager.h"
+#include "ui/WindowCountdown.h"
+#include "records/Arena.h"
+#include "records/SessionCore.h"
+#include "ui/NimblyUI3DHelper.h"
+
+namespace {
+
+using M = MeleePvpNimblyUIManager;
+
+class MeleeMainWindow : public MeleeTest {
+ protected:
+  void SetUp() override {
+    MeleeTest::SetUp();
+    formats["MeleeLeaveCount"] = "{0}/{1}";
+    formats["MeleeAllResult"] = "won {0}";
+  }
+  // Opens the main window over the plain one; null unless its state was drawn.
+  M* OpenMain() {
+    if (!ShowOverPlain(M::kWindowName)) return nullptr;
+    M* m = Window<M>();
+    return m && StepUntil([m, this] { return m->bottomView.get() != nullptr && Settled(); }) ? m : nullptr;
+  }
+  static std::string MPath(const std::string& rel) { return std::string("root/") + M::kWindowName + "/" + rel; }
+  static bool On(const plat::LiveRef<plat::SceneObject>& o) { return o && o->activeSelf(); }
+  void TapMain(const std::string& rel) {
+    Step(4);
+    ASSERT_TRUE(ui->Click(MPath(rel))) << rel;
+  }
+  void Back() {
+    Ctrl()->ReturnBack(Ctrl()->CurrentWindowObject(), nullptr);
+    ASSERT_TRUE(StepUntil([this] { return Current() == M::kWindowName && Settled(); }));
+  }
+};
+
+TEST_F(MeleeMainWindow, TheStateShowsItsCountsBarsAndChest) {
+  M* m = OpenMain();
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->leaveCount->text(), "3/5");
+  EXPECT_EQ(m->gradeUpExp->text(), "40/100");
+  EXPECT_FLOAT_EQ(m->thumbScore->fillAmount(), 0.4f);
+  EXPECT_TRUE(On(m->matchObj));
+  EXPECT_FALSE(On(m->opponentObj));
+  EXPECT_TRUE(On(m->recoverObj)) << "fewer attempts than the most";
+  EXPECT_FALSE(On(m->nextJoinTimeObj));
+  struct Case {
+    int32_t today, need, status;
+    std::string text;
+    float bar;
+    const char* chest;
+  } const cases[] = {
+      {5, 3, 1, "3/3", 1.0f, M::kChestReady},
+      {2, 3, 1, "2/3", 2.0f / 3.0f, M::kChestClosed},  // below the need whatever the status
+      {3, 3, 2, "3/3", 1.0f, M::kChestClaimed},
+      {3, 3, 0, "3/3", 1.0f, M::kChestClosed},
+      {0, 0, 1, "0/0", 1.0f, M::kChestReady},  // nothing needed: a full bar
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text + " status " + std::to_string(c.status));
+    auto s = std::make_shared<NimblyMeleePvpInfo>(*m->currentMeleePvpInfo);
+    s->todayBattleCount = c.today, s->todayNeedCount = c.need, s->rewardStatus = c.status;
+    s->nextGradeScore = 0;
+    m->NimblyLoadMeleePvpInfo(s);
+    EXPECT_EQ(m->todayBattleCount->text(), c.text);
+    EXPECT_FLOAT_EQ(m->thumbBattleCount->fillAmount(), c.bar);
+    EXPECT_EQ(m->rewardIcon->spriteName(), c.chest);
+    EXPECT_FLOAT_EQ(m->thumbScore->fillAmount(), 1.0f) << "a score bar without a divisor is full";
+  }
+}
+
+TEST_F(MeleeMainWindow, TheResultsPaneSumsTheRecordsAndTheGradeRiseShowsBothBadges) {
+  auto season = sample::MeleeContent::Season();
+  season->meleePvpInfo->status = 3;
+  season->meleePvpInfo->isGradeUp = true;
+  for (auto [score, power] : std::vector<std::pair<int32_t, int32_t>>{{10, 3}, {20, 4}, {2147483000, 5}}) {
+    auto r = std::make_shared<NimblyMeleePVPFightRecord>();
+    r->score = score;
+    r->power = power;
+    season->meleePvpInfo->fightRecords.push_back(r);
+  }
+  melee->SetSeason(season);
+  M* m = OpenMain();
+  ASSERT_NE(m, nullptr);
+  EXPECT_TRUE(On(m->resultObj));
+  EXPECT_EQ(m->getAllScore->text(), "2147483030") << "summed without overflow";
+  EXPECT_EQ(m->getAllPower->text(), "12");
+  EXPECT_EQ(m->winCount->text(), "") << "none won";
+  EXPECT_TRUE(On(m->gradeUpObj));
+  // The grade rise lies over the results: it goes first.
+  TapMain("gradeUpObj/upgradeStretch");
+  EXPECT_FALSE(On(m->gradeUpObj));
+  EXPECT_TRUE(On(m->resultObj));
+  TapMain("resultObj/ResultSure");
+  EXPECT_FALSE(On(m->resultObj));
+}
+
+TEST_F(MeleeMainWindow, TheRankButtonAlwaysAsksAndTheRewardButtonOnlyWithoutRows) {
+  M* m = OpenMain();
+  ASSERT_NE(m, nullptr);
+  for (int i = 1; i <= 2; ++i) {
+    TapMain("buttons/Rankbtn");
+    ASSERT_TRUE(WaitFor("ui_win_MeleePvpRank"));
+    EXPECT_EQ(melee->rankAsks(), i);
+    ASSERT_NO_FATAL_FAILURE(Back());
+  }
+  TapMain("buttons/Reward");
+  ASSERT_TRUE(WaitFor("ui_win_MeleePvpRankReward"));
+  EXPECT_EQ(melee->rankAsks(), 2) << "the season's rows were there";
+  ASSERT_NO_FATAL_FAILURE(Back());
+  // Without season rows the button asks, and keeps the reply as the opening record.
+  m->initMeleePvpInfo->seasonRewardItems.clear();
+  melee->rankAsInit = true;
+  TapMain("buttons/Reward");
+  ASSERT_TRUE(WaitFor("ui_win_MeleePvpRankReward"));
+  EXPECT_EQ(melee->rankAsks(), 3);
+  EXPECT_EQ(m->initMeleePvpInfo->seasonRewardItems.size(), 1u);
+}
+
+TEST_F(MeleeMainWindow, TheChestClaimsOnlyWhenReadyAfterTheHint) {
+  auto season = sample::MeleeContent::Season();
+  season->meleePvpInfo->todayBattleCount = 3;
+  season->meleePvpInfo->rewardStatus = 1;
+  melee->SetSeason(season);
+  M* m = OpenMain();
+  ASSERT_NE(m, nullptr);
+  std::vector<std::string> alerts;
+  SysDelegate::Action sure;
+  SysDelegate::showAlertView = [&](const std::string& t, const std::string& c, const std::string&, SysDelegate::Action,
+                                   const std::string&, SysDelegate::Action onSure, bool, bool, bool, SysDelegate::Action) {
+    alerts.push_back(t + "/" + c);
+    sure = std::move(onSure);
+  };
+  EXPECT_EQ(m->rewardIcon->spriteName(), M::kChestReady);
+  TapMain("dailyReward");
+  ASSERT_EQ(alerts, (std::vector<std::string>{"Hint/L(meleePVP_rewardHint)"}));
+  ASSERT_TRUE(sure);
+  sure();
+  ASSERT_TRUE(StepUntil([&] { return m->currentMeleePvpInfo->rewardStatus == 2 && Settled(); }));
+  EXPECT_EQ(melee->claims(), 1);
+  EXPECT_EQ(m->rewardIcon->spriteName(), M::kChestClaimed);
+  ASSERT_TRUE(StepUntil([&] { return m->receivedObj.get() != nullptr; })) << "the received items shown";
+  // A claimed chest only toasts its state.
+  ClearToast();
+  m->NimblyClickTodayReward(m->TodayRewaderItem());
+  EXPECT_EQ(NextToast(), "L(meleeBattleReward_2)");
+  EXPECT_EQ(melee->claims(), 1);
+}
+
+TEST_F(MeleeMainWindow, AFailedOpeningGoesBack) {
+  ASSERT_TRUE(Open());
+  SysDelegate::Action confirm;
+  SysDelegate::showWarning = [&](const std::string&, const std::string&, const std::string&, SysDelegate::Action onSure,
+                                 bool) { confirm = std::move(onSure); };
+  ASSERT_TRUE(ShowOverPlain("ui_win_MeleePvpRankReward"));
+  game.InjectFault("InitMeleePvp", sample::PostFault::Code(930));
+  Ctrl()->ShowWindow(Ctrl()->CurrentWindowObject(), M::kWindowName, std::nullopt, false, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(confirm); }));
+  confirm();
+  EXPECT_TRUE(StepUntil([this] { return Current() == "ui_win_MeleePvpRankReward" && Settled() && !WindowObject(M::kWindowName); }))
+      << Current();
+}
+
+// The fight's time running out takes the opponent's models off and keeps the scene.
+TEST_F(MeleeMainWindow, ClearingTheGeneralsKeepsTheScene) {
+  M* m = OpenMain();
+  ASSERT_NE(m, nullptr);
+  plat::SceneObject* root = NimblyUI3DHelper::instance()->Root();
+  ASSERT_NE(root, nullptr);
+  for (const char* n : {"scene_test", "wujiang_a", "wujiang_b"}) plat::SceneObject::Create(n)->SetParent(root, false);
+  M::NimblyClearWuJiangs();
+  Step(2);
+  std::vector<std::string> left;
+  for (plat::SceneObject* c : root->children())
+    if (!c->destroyPending()) left.push_back(c->name());
+  EXPECT_NE(std::find(left.begin(), left.end(), "scene_test"), left.end());
+  EXPECT_EQ(std::find(left.begin(), left.end(), "wujiang_a"), left.end());
+  EXPECT_EQ(std::find(left.begin(), left.end(), "wujiang_b"), left.end());
+}
+
+// ---- the countdowns ----
+
+class MeleeCountdowns : public MeleeMainWindow {};
+
+TEST_F(MeleeCountdowns, TheTimesAreWholeHoursMinutesAndSeconds) {
+  struct Case {
+    int64_t ms;
+    const char* text;
+  } const cases[] = {{100LL * 3600 * 1000, "100:00:00"}, {61 * 1000, "00:01:01"}, {61999, "00:01:01"}, {0, "00:00:00"}, {-5, "00:00:00"}};
+  for (const Case& c : cases) EXPECT_EQ(M::TimeText(c.ms), c.text) << c.ms;
+}
+
+TEST_F(MeleeCountdowns, TheOpeningCountdownAsksOnceWhenTheSeasonOpens) {
+  auto season = sample::MeleeContent::Season();
+  season->meleePvpInfo->startTime = 2500;  // not open yet
+  melee->SetSeason(season);
+  M* m = OpenMain();
+  ASSERT_NE(m, nullptr);
+  EXPECT_TRUE(On(m->nextJoinTimeObj));
+  EXPECT_EQ(m->nextJoinTime->text(), "00:00:02");
+  // The season the refresh answers is open.
+  melee->SetSeason(sample::MeleeContent::Season());
+  ASSERT_TRUE(StepUntil([&] { return melee->refreshes() == 1 && Settled(); }));
+  ASSERT_TRUE(StepUntil([&] { return !On(m->nextJoinTimeObj); }));
+  EXPECT_TRUE(On(m->recoverObj));
+  EXPECT_LE(m->currentMeleePvpInfo->startTime, 0);
+  // A further while: nothing more is asked (the recovery is 600 s away).
+  const double until = WindowCountdown::RealMilliseconds() + 4000;
+  ASSERT_TRUE(StepUntil([&] { return WindowCountdown::RealMilliseconds() > until; }));
+  EXPECT_EQ(melee->refreshes(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the match ----
+
+class MeleeMatching : public MeleeMainWindow {};
+
+TEST_F(MeleeMatching, TheMatchIsRefusedWithoutAttemptsOrBeforeTheOpeningAndTakesTheReply) {
+  M* m = OpenMain();
+  ASSERT_NE(m, nullptr);
+  struct Refused {
+    const char* what;
+    int32_t leaveCount;
+    int64_t startTime;
+  } const refusals[] = {{"no attempt left", 0, 0}, {"not open yet", 3, 1}};
+  for (const Refused& r : refusals) {
+    SCOPED_TRACE(r.what);
+    m->currentMeleePvpInfo->leaveCount = r.leaveCount;
+    m->currentMeleePvpInfo->startTime = r.startTime;
+    ClearToast();
+    m->OnmatchBtnNimblyClick(nullptr);
+    EXPECT_EQ(NextToast(), "L(MeleeCountNotenough)");
+  }
+  EXPECT_EQ(melee->joins(), 0);
+  m->currentMeleePvpInfo->leaveCount = 3;
+  m->currentMeleePvpInfo->startTime = 0;
+  // A refused join still takes the state's status and fight time.
+  melee->joinStatus = 5;
+  ClearToast();
+  TapMain("matchObj/matchBtn");
+  EXPECT_EQ(NextToast(), "L(MeleePVPJoinStatus_5)");
+  EXPECT_EQ(m->currentMeleePvpInfo->status, 1);
+  EXPECT_EQ(m->currentMeleePvpInfo->leaveFightTime, 5000);
+  EXPECT_EQ(m->opponent, nullptr);
+  // A match shows the opponent pane and counts its fight time down.
+  melee->joinStatus = 2;
+  TapMain("matchObj/matchBtn");
+  ASSERT_TRUE(StepUntil([&] { return m->opponent != nullptr && Settled(); }));
+  EXPECT_EQ(melee->joins(), 2);
+  EXPECT_EQ(m->opponent->zone, "S2");
+  EXPECT_EQ(m->currentMeleePvpInfo->status, 2);
+  EXPECT_TRUE(On(m->opponentObj));
+  EXPECT_FALSE(On(m->matchObj));
+  EXPECT_EQ(m->leaveTime->text(), "00:05:00");
+}
+
+}  // namespace

@@ -1564,16 +1564,16 @@ std::vector<std::shared_ptr<NimblyDropSourceItem>> ItemsContent::SampleItemDropS
     add(1, "201", "2", 4);
     add(1, "100", "1", 3);
     add(2, "guanyu", "2", 2);
+    add(9, "", "", 2);
+    add(11, "", "", 2);
+    add(7, "1", "2", 2);
+    add(13, "101", "", 2);
+    add(8, "1", "1", 3);
     add(3, "", "", 4);
     add(4, "", "", 2);
     add(5, "", "", 2);
-    add(7, "1", "2", 2);
-    add(8, "1", "1", 3);
-    add(9, "", "", 2);
     add(10, "", "", 2);
-    add(11, "", "", 2);
     add(12, "", "", 0);
-    add(13, "101", "", 2);
     add(14, "special_store", "", 2);
     add(99, "", "", 3);
   } else if (itemName == "item_dropguide_shop") {

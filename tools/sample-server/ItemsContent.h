@@ -196,13 +196,13 @@ class ItemsContent {
   // reach (0); any other item none. The reply names the item asked for.
   static std::vector<NimblyDropTableItem> SampleHorseDropSources(const std::string& horseName);
   // The sources "DropGuide" answers for the item-source finder's sample items, after a horse's:
-  //  - "item_dropguide_mix": the campaign stage 150-3 out of reach (1), the campaign stage 201-2
-  //    (4), the campaign stage 100-1 (3), the biography stage "guanyu" 2 (2), the arena (4), the
-  //    endless attack (2), the arena exchange (2), the HengSao chapter 1 stage 2 (2), the QunXiong
-  //    chapter 1 stage 1 (3), the horse hunt (2), the eight-trigram array (2), the soul hunt (2),
-  //    the melee exchange (0), the star box of chapter 101 (2), the "specialChange" row
-  //    "special_store" (2) and an unknown type 99 (3); each reachable source also drops
-  //    "item_a" and "item_c";
+  //  - "item_dropguide_mix", in this order: the campaign stage 150-3 out of reach (1), the campaign
+  //    stage 201-2 (4), the campaign stage 100-1 (3), the biography stage "guanyu" 2 (2), the horse
+  //    hunt (2), the soul hunt (2), the HengSao chapter 1 stage 2 (2), the star box of chapter 101
+  //    (2), the QunXiong chapter 1 stage 1 (3), the arena (4), the endless attack (2), the arena
+  //    exchange (2), the eight-trigram array (2), the melee exchange (0), the "specialChange" row
+  //    "special_store" (2) and an unknown type 99 (3); each reachable source also drops "item_a"
+  //    and "item_c";
   //  - "item_dropguide_shop": the arena exchange (2) alone;
   //  - "item_dropguide_special": the "specialChange" row "special_store" (2) alone;
   //  - "item_dropguide_far": the biography stage "guanyu" 1 out of reach (0) alone.

@@ -134,25 +134,32 @@ class DropGuideWindow : public TasksTest {
   sample::DropGuideContent stages;
 };
 
-TEST_F(DropGuideWindow, TheHeaderCountsTheBagInTheFormatOfTheNeed) {
+TEST_F(DropGuideWindow, TheHeaderCountsTheBagInTheFormatOfTheNeedAndMarksBooksAndSouls) {
   struct Case {
+    const char* item;
     int32_t owned;  // negative: none in the bag
     int32_t need;
     const char* text;
+    const char* book;  // the skill-book badge's sprite, "" when hidden
+    bool soul;
   };
   const Case cases[] = {
-      {3, 5, "[dc8e6c]3[-][e2c9b7]/5[-]"},
-      {5, 5, "[e2c9b7]5/5[-]"},
-      {7, 0, "owned 7"},
-      {-1, 2, "[dc8e6c]0[-][e2c9b7]/2[-]"},
+      {"item_dropguide_far", 3, 5, "[dc8e6c]3[-][e2c9b7]/5[-]", "", false},
+      {"item_dropguide_far", 5, 5, "[e2c9b7]5/5[-]", "", false},
+      {"item_dropguide_far", 7, 0, "owned 7", "", false},
+      {"item_dropguide_far", -1, 2, "[dc8e6c]0[-][e2c9b7]/2[-]", "", false},
+      {"skill_book_rende", 1, 0, "owned 1", "ui_com_jinengshu2", false},
+      {"soul_guanyu", 4, 10, "[dc8e6c]4[-][e2c9b7]/10[-]", "", true},
   };
   ASSERT_TRUE(Boot());
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    Own("item_dropguide_far", c.owned);
-    W* w = OpenFinder("item_dropguide_far", c.need);
+    SCOPED_TRACE(std::string(c.item) + " " + c.text);
+    Own(c.item, c.owned);
+    W* w = OpenFinder(c.item, c.need);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(Text(w->count), c.text);
+    EXPECT_EQ(Shown(w->jinengshu->sceneObject()) ? w->jinengshu->spriteName() : "", c.book);
+    EXPECT_EQ(Shown(w->soul->sceneObject()), c.soul);
     Ctrl()->ReturnBack(w->sceneObject(), nullptr);
     ASSERT_TRUE(WaitFor("ui_win_main"));
   }

@@ -279,6 +279,32 @@ TEST_F(DropGuideWindow, AJumpRowOpensItsWindowWithTheRowsParameters) {
   }
 }
 
+TEST_F(DropGuideWindow, AJumpRowWithoutAWindowOrWithoutItsTableRowStaysInTheFinder) {
+  ASSERT_TRUE(Boot());
+  for (const char* row : {"special_none", "no_such_row", ""}) {
+    SCOPED_TRACE(row);
+    game.Replace("DropGuide", [row](const sample::GameServer::Command&) {
+      NimblyDropGuideResp r;
+      auto s = std::make_shared<NimblyDropSourceItem>();
+      s->dropSource = std::make_shared<NimblyDropTableItem>();
+      s->dropSource->type = T::Special;
+      s->dropSource->id1 = row;
+      s->dropSource->status = 2;
+      r.dropSourceItems.push_back(s);
+      return sample::GameServer::Answer::Ok(r);
+    });
+    W* w = OpenFinder("item_dropguide_special", 0);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(TapRow(0));
+    ASSERT_TRUE(StepUntil([&] { return w->current == Source(0); }));
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(Current(), W::kWindowName);
+    EXPECT_TRUE(CompactLayout());
+    Ctrl()->ReturnBack(w->sceneObject(), nullptr);
+    ASSERT_TRUE(WaitFor("ui_win_main"));
+  }
+}
+
 TEST_F(DropGuideWindow, ASweepNeedsFullStarsOpensTheSweepWindowAndItsRefreshRedrawsTheFinder) {
   ASSERT_TRUE(Boot());
   Own(NimblyCheckStatusHelper::kSaodanglingItem, 5);

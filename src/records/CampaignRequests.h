@@ -362,22 +362,25 @@ struct NimblyDropGuideReq : plat::proto::Record {
   static constexpr auto kFields = Fields(PBF(1, itemName));
 };
 
-// Where a drop source leads.
+// Where a drop source leads. id1 and id2 locate it by type: the campaign chapter and stage
+// numbers, a general's key and stage number, a chapter id, or a "specialChange" row key.
 struct NimblyDropTableItem : plat::proto::Record {
   NIMBLY_RECORD(NimblyDropTableItem);
   std::string itemName;
   int32_t type = 0;
-  int32_t id1 = 0;
-  int32_t id2 = 0;
+  std::string id1;
+  std::string id2;
+  // -1 no source (the client's placeholder), 0 or 1 out of reach, 2 to 4 reachable (3 and 4 may
+  // be swept, and only 4 is swept).
   int32_t status = 0;
   static constexpr auto kFields = Fields(PBF(1, itemName), PBF(2, type), PBF(3, id1), PBF(4, id2), PBF(5, status));
 };
 
-// One source of an item.
+// One source of an item: where it leads and the item keys the source also drops.
 struct NimblyDropSourceItem : plat::proto::Record {
   NIMBLY_RECORD(NimblyDropSourceItem);
-  int32_t dropSource = 0;
-  std::shared_ptr<NimblyDropTableItem> dropItems;
+  std::shared_ptr<NimblyDropTableItem> dropSource;
+  std::vector<std::string> dropItems;
   static constexpr auto kFields = Fields(PBF(1, dropSource), PBF(2, dropItems));
 };
 
@@ -387,6 +390,13 @@ struct NimblyDropGuideResp : plat::proto::Record {
   int32_t count = 0;
   std::vector<std::shared_ptr<NimblyDropSourceItem>> dropSourceItems;
   static constexpr auto kFields = Fields(PBF(1, itemName), PBF(2, count), PBF(3, dropSourceItems));
+
+  // The first source the player can reach (status 2 to 4), or null.
+  std::shared_ptr<NimblyDropSourceItem> FindUnlockedItem() const {
+    for (const auto& s : dropSourceItems)
+      if (s && s->dropSource && s->dropSource->status >= 2 && s->dropSource->status <= 4) return s;
+    return nullptr;
+  }
 };
 
 // Request of "initGeneralBattle": the global stage of a server-wide activity.

@@ -497,10 +497,10 @@ void ItemsContent::RegisterHorses(GameServer& server) {
     r.itemName = req->itemName;
     for (const NimblyDropTableItem& t : SampleHorseDropSources(req->itemName)) {
       auto source = std::make_shared<NimblyDropSourceItem>();
-      source->dropSource = t.type;
-      source->dropItems = std::make_shared<NimblyDropTableItem>(t);
+      source->dropSource = std::make_shared<NimblyDropTableItem>(t);
       r.dropSourceItems.push_back(source);
     }
+    for (const auto& source : SampleItemDropSources(req->itemName)) r.dropSourceItems.push_back(source);
     r.count = static_cast<int32_t>(r.dropSourceItems.size());
     return Answer::Ok(r);
   });
@@ -1528,8 +1528,8 @@ std::vector<NimblyDropTableItem> ItemsContent::SampleHorseDropSources(const std:
     NimblyDropTableItem t;
     t.itemName = horseName;
     t.type = type;
-    t.id1 = id1;
-    t.id2 = id2;
+    t.id1 = std::to_string(id1);
+    t.id2 = std::to_string(id2);
     t.status = status;
     out.push_back(t);
   };
@@ -1542,6 +1542,46 @@ std::vector<NimblyDropTableItem> ItemsContent::SampleHorseDropSources(const std:
     add(9, 0, 0, 2);
   } else if (horseName == "horse_jueying") {
     add(3, 0, 0, 0);
+  }
+  return out;
+}
+
+std::vector<std::shared_ptr<NimblyDropSourceItem>> ItemsContent::SampleItemDropSources(const std::string& itemName) {
+  std::vector<std::shared_ptr<NimblyDropSourceItem>> out;
+  auto add = [&](int32_t type, const std::string& id1, const std::string& id2, int32_t status) {
+    auto source = std::make_shared<NimblyDropSourceItem>();
+    source->dropSource = std::make_shared<NimblyDropTableItem>();
+    source->dropSource->itemName = itemName;
+    source->dropSource->type = type;
+    source->dropSource->id1 = id1;
+    source->dropSource->id2 = id2;
+    source->dropSource->status = status;
+    if (status >= 2) source->dropItems = {"item_a", "item_c"};
+    out.push_back(source);
+  };
+  if (itemName == "item_dropguide_mix") {
+    add(1, "150", "3", 1);
+    add(1, "201", "2", 4);
+    add(1, "100", "1", 3);
+    add(2, "guanyu", "2", 2);
+    add(9, "", "", 2);
+    add(11, "", "", 2);
+    add(7, "1", "2", 2);
+    add(13, "101", "", 2);
+    add(8, "1", "1", 3);
+    add(3, "", "", 4);
+    add(4, "", "", 2);
+    add(5, "", "", 2);
+    add(10, "", "", 2);
+    add(12, "", "", 0);
+    add(14, "special_store", "", 2);
+    add(99, "", "", 3);
+  } else if (itemName == "item_dropguide_shop") {
+    add(5, "", "", 2);
+  } else if (itemName == "item_dropguide_special") {
+    add(14, "special_store", "", 2);
+  } else if (itemName == "item_dropguide_far") {
+    add(2, "guanyu", "1", 0);
   }
   return out;
 }

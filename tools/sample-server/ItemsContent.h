@@ -189,12 +189,25 @@ class ItemsContent {
   static std::vector<NimblyHorseBase> SampleHorses();
   static std::vector<NimblyHorseSoul> SampleHorseSouls();
   static std::shared_ptr<NimblyHorseDetailPB> SampleRiddenHorse();
-  // The where-to-get sources "DropGuide" answers for an item (its dropItems; dropSource carries the
-  // type): "horse_dilu" one reachable source of each type 1 to 10 (id1 3, or 0 for the biography
+  // The where-to-get sources "DropGuide" answers for a horse (each source's dropSource):
+  // "horse_dilu" one reachable source of each type 1 to 10 (id1 3, or 0 for the biography
   // type 2, id2 5, status 2 + type % 3); "horse_chitu" a campaign stage 2-4 (status 3), a
   // biography stage out of reach (1) and the horse hunt (2); "horse_jueying" the arena out of
   // reach (0); any other item none. The reply names the item asked for.
   static std::vector<NimblyDropTableItem> SampleHorseDropSources(const std::string& horseName);
+  // The sources "DropGuide" answers for the item-source finder's sample items, after a horse's:
+  //  - "item_dropguide_mix", in this order: the campaign stage 150-3 out of reach (1), the campaign
+  //    stage 201-2 (4), the campaign stage 100-1 (3), the biography stage "guanyu" 2 (2), the horse
+  //    hunt (2), the soul hunt (2), the HengSao chapter 1 stage 2 (2), the star box of chapter 101
+  //    (2), the QunXiong chapter 1 stage 1 (3), the arena (4), the endless attack (2), the arena
+  //    exchange (2), the eight-trigram array (2), the melee exchange (0), the "specialChange" row
+  //    "special_store" (2) and an unknown type 99 (3); each reachable source also drops "item_a"
+  //    and "item_c";
+  //  - "item_dropguide_shop": the arena exchange (2) alone;
+  //  - "item_dropguide_special": the "specialChange" row "special_store" (2) alone;
+  //  - "item_dropguide_far": the biography stage "guanyu" 1 out of reach (0) alone.
+  // Any other item: none.
+  static std::vector<std::shared_ptr<NimblyDropSourceItem>> SampleItemDropSources(const std::string& itemName);
   // The talent lock table the refresh prices by: 0 locks 10 gold a refresh; 1 lock 20 + 5; 2 locks
   // 30 + 15, from VIP 3.
   static std::vector<std::shared_ptr<HorseTalentLockInfo>> SampleHorseLockInfos();

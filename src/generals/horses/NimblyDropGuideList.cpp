@@ -1,7 +1,10 @@
 #include "generals/horses/NimblyDropGuideList.h"
 
+#include <climits>
 #include <string_view>
 
+#include "core/DataUtils.h"
+#include "core/Debuger.h"
 #include "core/Format.h"
 #include "core/SysDelegate.h"
 #include "net/NimblyHttpWrapper.h"
@@ -52,8 +55,16 @@ void NimblydropGuideItem::SetUp() {
 }
 
 bool NimblydropGuideItem::NimblyCanClickDetail() {
-  const NimblyDropTableItem* s = val ? val->dropItems.get() : nullptr;
+  const NimblyDropTableItem* s = val ? val->dropSource.get() : nullptr;
   return s && Reachable(s->status);
+}
+
+int32_t NimblydropGuideItem::NimblyIdNumber(const std::string& id) {
+  constexpr int32_t kNone = INT32_MIN;
+  const int32_t n = LocalUtils::Utils::TryParse(id, kNone);
+  if (n != kNone) return n;
+  Debuger::Log("drop source: the locator \"" + id + "\" is no number, read as 0", LogLevel::Warning);
+  return 0;
 }
 
 std::string NimblydropGuideItem::NimblyDropTitle(const NimblyDropTableItem* s) {
@@ -61,22 +72,23 @@ std::string NimblydropGuideItem::NimblyDropTitle(const NimblyDropTableItem* s) {
   switch (s->type) {
     case T::PVE:
     case T::PVEStarBox: {
-      const char* model = s->id1 > 200 ? "dropGuidePveModel_2" : (s->id1 < 101 ? "dropGuidePveModel_0" : "dropGuidePveModel_1");
+      const int32_t chapter = NimblyIdNumber(s->id1);
+      const char* model = chapter > 200 ? "dropGuidePveModel_2" : (chapter < 101 ? "dropGuidePveModel_0" : "dropGuidePveModel_1");
       return StringFormatArgs("【{0}】  {1}", L("ZhuXian"), L(model));
     }
     case T::LIEZHUAN:
-      return StringFormatArgs("【{0}】  {1}", L("LieZhuan"), Cell("actor", std::to_string(s->id1), "title"));
+      return StringFormatArgs("【{0}】  {1}", L("LieZhuan"), Cell("actor", s->id1, "title"));
     case T::PVP: return Bracketed(L("LeiTai"));
     case T::AlwaysAttack: return Bracketed(L("GongChengLueDi"));
     case T::JJCExchange: return Bracketed(L("JJCExchange"));
     case T::GCBZExchange: return Bracketed(L("GCBZExchange"));
-    case T::HengSao: return Bracketed(Cell("hengsao", HengSaoKey(s->id1), "title"));
-    case T::QunXiong: return Bracketed(Cell(NimblyQunXiongKeys::kTable, NimblyQunXiongKeys::DaGuan(s->id1), "title"));
+    case T::HengSao: return Bracketed(Cell("hengsao", HengSaoKey(NimblyIdNumber(s->id1)), "title"));
+    case T::QunXiong: return Bracketed(Cell(NimblyQunXiongKeys::kTable, NimblyQunXiongKeys::DaGuan(NimblyIdNumber(s->id1)), "title"));
     case T::HuntHorse: return Bracketed(L("HorseHunt_Get"));
     case T::YYBG: return Bracketed(L("baguayinyang_Get"));
     case T::huntSoul: return Bracketed(L("fightSoulHunt_Get"));
     case T::MeleeExchange: return Bracketed(L("MELEEPVPStore"));
-    case T::Special: return Bracketed(Cell("specialChange", std::to_string(s->id1), "title"));
+    case T::Special: return Bracketed(Cell("specialChange", s->id1, "title"));
     default: return " " + L("NoWayToGet");
   }
 }
@@ -85,12 +97,13 @@ std::string NimblydropGuideItem::NimblyDropXiaoGuanTitle(const NimblyDropTableIt
   if (!s) return std::string();
   switch (s->type) {
     case T::PVE: {
-      const std::string stage = NimblyPVEHelper::GetXiaoGuanKey(s->id1, s->id2);
-      return StringFormatArgs("{0}-{1}  {2}", Cell("pve_daguan", NimblyPVEHelper::GetDaGuanKey(s->id1), "ID"),
+      const int32_t chapter = NimblyIdNumber(s->id1);
+      const std::string stage = NimblyPVEHelper::GetXiaoGuanKey(chapter, NimblyIdNumber(s->id2));
+      return StringFormatArgs("{0}-{1}  {2}", Cell("pve_daguan", NimblyPVEHelper::GetDaGuanKey(chapter), "ID"),
                               Cell("pve_xiaoguan", stage, "ID"), Cell("pve_xiaoguan", stage, "title"));
     }
     case T::PVEStarBox: {
-      std::string title = Cell("pve_daguan", NimblyPVEHelper::GetDaGuanKey(s->id1), "title");
+      std::string title = Cell("pve_daguan", NimblyPVEHelper::GetDaGuanKey(NimblyIdNumber(s->id1)), "title");
       std::string out;
       for (size_t i = 0; i < title.size();) {
         if (title.compare(i, std::string_view("】").size(), "】") == 0) {
@@ -105,24 +118,24 @@ std::string NimblydropGuideItem::NimblyDropXiaoGuanTitle(const NimblyDropTableIt
       return StringFormatArgs("{0} [ffb68d]{1}", out, L("dropGuidePveStar"));
     }
     case T::LIEZHUAN:
-      return Cell("pve_liezhuan", NimblyPVEHelper::GetLieZhuanKey(std::to_string(s->id1), s->id2), "name");
-    case T::HengSao: return Bracketed(Cell("hengsao", HengSaoKey(s->id1) + "_" + std::to_string(s->id2), "title"));
+      return Cell("pve_liezhuan", NimblyPVEHelper::GetLieZhuanKey(s->id1, NimblyIdNumber(s->id2)), "name");
+    case T::HengSao: return Bracketed(Cell("hengsao", HengSaoKey(NimblyIdNumber(s->id1)) + "_" + std::to_string(NimblyIdNumber(s->id2)), "title"));
     case T::QunXiong:
-      return Bracketed(Cell(NimblyQunXiongKeys::kTable, NimblyQunXiongKeys::XiaoGuan(s->id1, s->id2), "title"));
+      return Bracketed(Cell(NimblyQunXiongKeys::kTable, NimblyQunXiongKeys::XiaoGuan(NimblyIdNumber(s->id1), NimblyIdNumber(s->id2)), "title"));
     case T::HuntHorse:
     case T::huntSoul: return Bracketed(L("main_hunt_xiaoguan"));
     case T::JJCExchange: return L("JJCExchange_xiaoguan");
     case T::GCBZExchange: return L("GCBZExchange_xiaoguan");
     case T::YYBG: return L("main_bagua_xiaoguan");
     case T::MeleeExchange: return L("MELEEPVPStore_xiaoguan");
-    case T::Special: return Cell("specialChange", std::to_string(s->id1), "desc");
+    case T::Special: return Cell("specialChange", s->id1, "desc");
     default: return std::string();
   }
 }
 
 void NimblydropGuideItem::NimblyDoBindValue(const NimblyDropSourceItemPtr& v) {
   ++bindRun_;
-  const NimblyDropTableItem* s = v ? v->dropItems.get() : nullptr;
+  const NimblyDropTableItem* s = v ? v->dropSource.get() : nullptr;
   const int32_t status = s ? s->status : -1;
   const std::string title = NimblyDropTitle(s);
   SetText(leaveLabel, std::string());
@@ -161,12 +174,12 @@ void NimblydropGuideItem::FillLeaveCount(const NimblyDropTableItem& s) {
   switch (s.type) {
     case T::PVE:
       w->NimblyGetPVESaoDangInfo(
-          s.id1, s.id2, [write](std::shared_ptr<NimblyXiaoGuan> x) { if (x) write(x->leaveCount, x->totalCount); },
+          NimblyIdNumber(s.id1), NimblyIdNumber(s.id2), [write](std::shared_ptr<NimblyXiaoGuan> x) { if (x) write(x->leaveCount, x->totalCount); },
           nullptr);
       break;
     case T::LIEZHUAN:
       w->NimblyGetLieZhuanSaoDangInfo(
-          std::to_string(s.id1), s.id2,
+          s.id1, NimblyIdNumber(s.id2),
           [write](std::shared_ptr<NimblyLieZhuanXiaoGuan> x) { if (x) write(x->leaveCount, x->totalCount); }, nullptr);
       break;
     case T::PVP:
@@ -188,10 +201,10 @@ void NimblydropGuideItem::FillLeaveCount(const NimblyDropTableItem& s) {
           nullptr);
       break;
     case T::HengSao:
-      if (auto d = w->NimblyGetHengSaoDaGuanInfo(s.id1)) write(d->leaveCount, d->totalCount);
+      if (auto d = w->NimblyGetHengSaoDaGuanInfo(NimblyIdNumber(s.id1))) write(d->leaveCount, d->totalCount);
       break;
     case T::QunXiong:
-      if (auto d = w->NimblyGetQunXiongDaGuanInfo(s.id1)) write(d->leaveCount, d->totalCount);
+      if (auto d = w->NimblyGetQunXiongDaGuanInfo(NimblyIdNumber(s.id1))) write(d->leaveCount, d->totalCount);
       break;
     case T::YYBG:
       w->NimblyInitBaZhenTu([write](std::shared_ptr<NimblyBaZhenTuResp> x) { if (x) write(x->leaveCount, x->totalCount); },

@@ -1,6 +1,6 @@
 #pragma once
 // The list of an item's drop sources (the where-to-get windows' source list): one row per
-// NimblyDropSourceItem, whose dropItems record says where it leads (type, id1, id2) and how far the
+// NimblyDropSourceItem, whose dropSource record says where it leads (type, id1, id2) and how far the
 // player is (status: -1 no source, 0 or 1 out of reach, 2 to 4 reachable). A row takes a body click
 // only for statuses 2, 3 and 4; one row is checked at a time, and checking another source hands it
 // to the list's detail callback.
@@ -47,6 +47,8 @@ class NimblydropGuideItem : public NimblyCheckedItemBase<NimblyDropSourceItemPtr
   // The source's title and stage title by type (a null source: the no-way text).
   static std::string NimblyDropTitle(const NimblyDropTableItem* source);
   static std::string NimblyDropXiaoGuanTitle(const NimblyDropTableItem* source);
+  // A locator read as a number (chapter, stage): 0, with one log line, for text that is none.
+  static int32_t NimblyIdNumber(const std::string& id);
 
  private:
   void FillLeaveCount(const NimblyDropTableItem& source);

@@ -30,6 +30,8 @@ void BindDropLook(plat::ui::Sprite* icon, plat::ui::Sprite* frame, const std::st
   NimblyStarHelper::NimblyBindItemFrame(frame, NimblyDropHelper::NimblyDropColor(name), false);
 }
 
+int32_t Num(const std::string& id) { return NimblydropGuideItem::NimblyIdNumber(id); }
+
 }  // namespace
 
 // ---- horse rows ----
@@ -161,22 +163,22 @@ std::string W::JumpWindow(int32_t type) {
 }
 
 void W::NimblyOnDetail(const NimblyDropSourceItemPtr& source) {
-  const NimblyDropTableItem* s = source ? source->dropItems.get() : nullptr;
+  const NimblyDropTableItem* s = source ? source->dropSource.get() : nullptr;
   if (!s) return;
   const std::string window = JumpWindow(s->type);
   Pars pars;
   bool before3D = false;
   switch (s->type) {
-    case T::PVE: pars = plat::ValueArray{plat::Value(s->id1), plat::Value(s->id2)}; break;
+    case T::PVE: pars = plat::ValueArray{plat::Value(Num(s->id1)), plat::Value(Num(s->id2))}; break;
     case T::LIEZHUAN:
-      pars = plat::ValueArray{plat::Value(std::to_string(s->id1)), plat::Value(s->id2)};
+      pars = plat::ValueArray{plat::Value(s->id1), plat::Value(Num(s->id2))};
       before3D = true;
       break;
     case T::PVP:
     case T::AlwaysAttack: pars = plat::ValueArray{}; break;
     case T::HengSao:
     case T::QunXiong:
-      pars = plat::ValueArray{plat::Value(s->id1), plat::Value(s->id2)};
+      pars = plat::ValueArray{plat::Value(Num(s->id1)), plat::Value(Num(s->id2))};
       before3D = true;
       break;
     case T::HuntHorse: pars = plat::ValueArray{UpdateValue}; break;

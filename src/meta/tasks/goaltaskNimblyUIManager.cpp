@@ -153,7 +153,8 @@ void W::NimblyDoInitShow(const Pars&, InitShowDone onFinished) {
         else
           cached();
       },
-      nullptr);
+      // A failed request leaves the window unopened: its completion goes with the request.
+      [done] { InitShowDone dropped = std::move(*done); });
 }
 
 void W::NimblyDoEnable() {

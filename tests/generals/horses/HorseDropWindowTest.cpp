@@ -24,12 +24,11 @@ constexpr const char* kTargets[] = {"pveNimblyUIManager",      "liezhuanNimblyUI
 
 std::shared_ptr<NimblyDropSourceItem> Source(int32_t type, int32_t status, int32_t id1 = 3, int32_t id2 = 5) {
   auto s = std::make_shared<NimblyDropSourceItem>();
-  s->dropSource = type;
-  s->dropItems = std::make_shared<NimblyDropTableItem>();
-  s->dropItems->type = type;
-  s->dropItems->status = status;
-  s->dropItems->id1 = id1;
-  s->dropItems->id2 = id2;
+  s->dropSource = std::make_shared<NimblyDropTableItem>();
+  s->dropSource->type = type;
+  s->dropSource->status = status;
+  s->dropSource->id1 = std::to_string(id1);
+  s->dropSource->id2 = std::to_string(id2);
   return s;
 }
 
@@ -204,7 +203,7 @@ TEST_F(NimblyDropGuideListRows, ShowTheirStatusTitlesAndRemainingCountsAndTakeTa
     if (c.statusShown) {
       EXPECT_EQ(row->statusLabel->sceneObject()->localPosition().y, c.statusY);
     }
-    const int32_t status = c.source->dropItems->status;
+    const int32_t status = c.source->dropSource->status;
     EXPECT_EQ(row->NimblyCanClickDetail(), status >= 2 && status <= 4);
   }
   // A row out of reach takes no tap: no jump, the window stays.
@@ -242,7 +241,7 @@ TEST_F(HorseDropWindow, EachSourceTypeClosesTheWindowAndOpensItsPlace) {
     ASSERT_TRUE(Settle());
     NimblyDropSourceItemPtr source;
     for (const auto& s : *d->itemList->dataValues)
-      if (s->dropItems->type == c.type) source = s;
+      if (s->dropSource->type == c.type) source = s;
     ASSERT_NE(source, nullptr);
     d->itemList->NimblyDoBeforeChecked(source);
     Step(2);

@@ -283,6 +283,28 @@ TEST_F(GoalTaskWindow, TheTotalRewardIsClaimedOnceFromDaySeven) {
   EXPECT_FALSE(On(w->box));
 }
 
+// A refused programme leaves the window unopened: once the request layer's alert is confirmed the
+// main window is current again and nothing waits on the opening.
+TEST_F(GoalTaskWindow, ARefusedProgrammeLeavesTheMainWindowCurrent) {
+  ASSERT_TRUE(Ready());
+  int warned = 0;
+  auto shown = SysDelegate::showWarning.function();
+  SysDelegate::showWarning = [&warned, shown](const std::string& title, const std::string& content,
+                                              const std::string& btn, std::function<void()> back, bool fx) {
+    ++warned;
+    if (shown) shown(title, content, btn, std::move(back), fx);
+  };
+  game.Replace("InitGoalTask", [](const sample::GameServer::Command&) { return sample::GameServer::Answer::Code(5); });
+  ASSERT_TRUE(Tap(ui->Find("root/ui_win_main/entries/goaltask")));
+  ASSERT_TRUE(StepUntil([&] { return warned > 0; }));
+  Step(10);
+  ASSERT_NE(ui->Click("alertview/window/SureBtn"), nullptr);
+  EXPECT_TRUE(Idle()) << "the opening still waits";
+  EXPECT_EQ(Current(), "ui_win_main");
+  EXPECT_EQ(Win(), nullptr);
+  SysDelegate::showWarning = shown;
+}
+
 TEST(GoalPercent, RoundsHalvesToTheEvenNeighbour) {
   struct Case {
     int32_t total;

@@ -53,6 +53,7 @@
 #include "ui/NimblyUI3DHelper.h"
 #include "ui/NimblyWuJiangGradeHelper.h"
 #include "ui/OverlayDelegate.h"
+#include "ui/SceneCamera.h"
 #include "ui/UI3DFX.h"
 #include "ui/UIController.h"
 #include "ui/UIPageTable.h"
@@ -209,18 +210,7 @@ void wujiangdetailNimblyUIManager::NimblyDoActive() {
 
 void wujiangdetailNimblyUIManager::NimblyDoEnable() {
   if (!cfwCam.get()) {
-    plat::SceneObject* o = plat::SceneObject::Create(kCameraName);
-    auto* cam = o->AddComponent<plat::Camera>();
-    cam->clearFlags = plat::Camera::ClearFlags::Depth;
-    cam->depth = 2;
-    cam->cullingMask = plat::Layers::MaskOf(LayerManager::Default) | plat::Layers::MaskOf(LayerManager::Body) |
-                       plat::Layers::MaskOf(LayerManager::Weapon);
-    cam->orthographic = false;
-    cam->fieldOfView = 30;
-    cam->nearClipPlane = 0.01f;
-    cam->farClipPlane = 300;
-    o->SetLocalPosition({-1, 1.9f, 6.23f});
-    o->SetLocalEulerAngles({7, 165.5f, 0});
+    plat::SceneObject* o = ui_scene::MakeSceneCamera(kCameraName, {-1, 1.9f, 6.23f}, {7, 165.5f, 0}, 30, 300)->sceneObject();
     auto* events = o->AddComponent<plat::ui::EventCamera>();
     events->eventMask = plat::Layers::MaskOf(LayerManager::Default);
     cfwCam = o;

@@ -5,7 +5,6 @@
 
 #include "battle/ModelComponents.h"
 #include "core/Format.h"
-#include "core/LayerManager.h"
 #include "core/SysDelegate.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/TypeRegistry.h"
@@ -20,6 +19,7 @@
 #include "ui/ModelWrapper.h"
 #include "ui/NimblyDropHelper.h"
 #include "ui/NimblyUI3DHelper.h"
+#include "ui/SceneCamera.h"
 #include "ui/WidgetSteps.h"
 #include "ui/WiseskillDesView.h"
 
@@ -110,20 +110,8 @@ void playerdetailNimblyUIManager::NimblyLoadOtherParam(const Pars&) {}
 
 void playerdetailNimblyUIManager::NimblyDoEnable() {
   if (cfwCam.get()) return;
-  plat::SceneObject* o = plat::SceneObject::Create(kCameraName);
-  o->SetLocalPosition({0, 4.2f, 19.5f});
-  o->SetLocalEulerAngles({359, 0, 0});
-  auto* cam = o->AddComponent<plat::Camera>();
-  cam->clearFlags = plat::Camera::ClearFlags::Depth;
-  cam->depth = 2;
-  cam->cullingMask = plat::Layers::MaskOf(LayerManager::Default) | plat::Layers::MaskOf(LayerManager::Body) |
-                     plat::Layers::MaskOf(LayerManager::Weapon);
-  cam->orthographic = false;
-  cam->fieldOfView = 35;
-  cam->nearClipPlane = 0.01f;
-  cam->farClipPlane = 800;
-  cam->rect = {0, 0, 1, 1};
-  cfwCam = o;
+  plat::Camera* cam = ui_scene::MakeSceneCamera(kCameraName, {0, 4.2f, 19.5f}, {359, 0, 0}, 35);
+  cfwCam = cam->sceneObject();
   PlayerCamera = cam;
 }
 

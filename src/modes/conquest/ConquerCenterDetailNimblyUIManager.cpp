@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "core/BoxedAction.h"
-#include "core/LayerManager.h"
 #include "core/MyTween.h"
 #include "core/NimblyMainSceneLoader.h"
 #include "modes/conquest/ConquerNimblyUIManager.h"
@@ -24,6 +23,7 @@
 #include "ui/NimblyButtonHelper.h"
 #include "ui/NimblyDropHelper.h"
 #include "ui/NimblyUI3DHelper.h"
+#include "ui/SceneCamera.h"
 #include "ui/UIController.h"
 #include "ui/UIPageTable.h"
 #include "ui/WidgetSteps.h"
@@ -166,20 +166,7 @@ void W::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
 
 void W::NimblyDoEnable() {
   if (camObj.get()) return;
-  plat::SceneObject* o = plat::SceneObject::Create(kCameraName);
-  auto* cam = o->AddComponent<plat::Camera>();
-  cam->clearFlags = plat::Camera::ClearFlags::Depth;
-  cam->depth = 2;
-  cam->cullingMask = plat::Layers::MaskOf(LayerManager::Default) | plat::Layers::MaskOf(LayerManager::Body) |
-                     plat::Layers::MaskOf(LayerManager::Weapon);
-  cam->orthographic = false;
-  cam->fieldOfView = 30;
-  cam->nearClipPlane = 0.01f;
-  cam->farClipPlane = 800;
-  cam->rect = {0, 0, 1, 1};
-  o->SetLocalPosition({-0.6f, 0.8f, 5.5f});
-  o->SetLocalEulerAngles({0, 174.8f, 0});
-  camObj = o;
+  camObj = ui_scene::MakeSceneCamera(kCameraName, {-0.6f, 0.8f, 5.5f}, {0, 174.8f, 0})->sceneObject();
 }
 
 void W::NimblyDoShow3D() {

@@ -33,6 +33,7 @@
 #include "ui/NimblyStarHelper.h"
 #include "ui/NimblyTopWindowContent.h"
 #include "ui/NimblyUI3DHelper.h"
+#include "ui/SceneCamera.h"
 #include "ui/WidgetSteps.h"
 
 namespace {
@@ -228,18 +229,8 @@ void W::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
 }
 
 void W::MakeCamera() {
-  plat::SceneObject* o = plat::SceneObject::Create(kCameraName);
-  auto* cam = o->AddComponent<plat::Camera>();
-  cam->clearFlags = plat::Camera::ClearFlags::Depth;
-  cam->depth = 2;
-  cam->cullingMask = plat::Layers::MaskOf(LayerManager::Default) | plat::Layers::MaskOf(LayerManager::Body) |
-                     plat::Layers::MaskOf(LayerManager::Weapon);
-  cam->orthographic = false;
-  cam->fieldOfView = 30;
-  cam->nearClipPlane = 0.01f;
-  cam->farClipPlane = 300;
-  o->SetLocalPosition({-1.25f, 1.9f, 6.23f});
-  o->SetLocalEulerAngles({7, 165.5f, 0});
+  plat::SceneObject* o =
+      ui_scene::MakeSceneCamera(kCameraName, {-1.25f, 1.9f, 6.23f}, {7, 165.5f, 0}, 30, 300)->sceneObject();
   o->AddComponent<plat::ui::EventCamera>()->eventMask = plat::Layers::MaskOf(LayerManager::Default);
   cfwCam = o;
 }

@@ -20,6 +20,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/WidgetLists.h"
+#include "records/LevelInfo.h"
 #include "records/SessionCore.h"
 #include "resources/ObjectCache.h"
 #include "resources/ResTableFullNameWrapper.h"
@@ -65,7 +66,9 @@ const UIHandlers& MeleePvpNimblyUIManager::Handlers() const {
                                       .NIMBLY_ON(W, OnFightDecNimblyClick)
                                       .NIMBLY_ON(W, OnResultSureNimblyClick)
                                       .NIMBLY_ON(W, OnupgradeStretchNimblyClick)
-                                      .NIMBLY_ON(W, OnmatchBtnNimblyClick);
+                                      .NIMBLY_ON(W, OnmatchBtnNimblyClick)
+                                      .NIMBLY_ON(W, OnchangeFormationNimblyClick)
+                                      .NIMBLY_ON(W, OnfightNimblyClick);
   return table;
 }
 
@@ -517,6 +520,95 @@ void MeleePvpNimblyUIManager::OnmatchBtnNimblyClick(plat::SceneObject*) {
         }
         // 1.3
         arena_detail::Toast("MeleePVPJoinStatus_" + std::to_string(resp->status));
+      },
+      nullptr);
+}
+
+void MeleePvpNimblyUIManager::OnchangeFormationNimblyClick(plat::SceneObject*) { ChangeFormation(true); }
+
+void MeleePvpNimblyUIManager::ChangeFormation(bool bShowBuyCount) {
+  const NimblyMeleePvpInfo& s = *currentMeleePvpInfo;
+  if (s.refreshCount >= s.CanRefreshCount) return arena_detail::Toast("meleePVP_RefreshNoCount");
+  plat::LiveRef<W> self(this);
+  auto buy = [self] {
+    W* w = self.get();
+    if (!w) return;
+    NimblyHttpWrapper* h = Holder();
+    const int64_t silver = h && h->playerInfo ? h->playerInfo->silver : 0;
+    if (silver < w->currentMeleePvpInfo->refreshMoney) return arena_detail::Toast("meleePVP_RefreshNotEnoughsilver");
+    w->NimblyMeleePVPRefreshOPP();
+    // The request path sends the two one after the other.
+    w->NimblyRefreshMeleePVP();
+  };
+  if (!bShowBuyCount) return buy();
+  NimblyShowBuyCountAlertView(Localised("Hint"),
+                              StringFormatArgs(Localised("meleePVP_RefreshSilver"), s.CanRefreshCount - s.refreshCount,
+                                               s.CanRefreshCount),
+                              s.refreshMoney, Localised("cancel"), nullptr, Localised("sure"), std::move(buy), false,
+                              kSilverIcon);
+}
+
+void MeleePvpNimblyUIManager::NimblyMeleePVPRefreshOPP() {
+  plat::LiveRef<W> self(this);
+  melee::RefreshMeleePVPOPP(
+      [self](std::shared_ptr<NimblyMeleePVPRefreshOPPResp> resp) {
+        W* w = self.get();
+        if (!w || !resp) return;
+        if (resp->status != 0) return arena_detail::Toast("meleePVPRefreshStatus_" + std::to_string(resp->status));
+        w->currentMeleePvpInfo->refreshCount = resp->refreshCount;
+        w->opponent = resp->oppPlayerInfo;
+        w->currentMeleePvpInfo->oppPlayerInfo = resp->oppPlayerInfo;
+        NimblyHttpWrapper* h = Holder();
+        if (h && resp->playerInfo) h->playerInfo = resp->playerInfo;
+      },
+      nullptr);
+}
+
+void MeleePvpNimblyUIManager::OnfightNimblyClick(plat::SceneObject*) {
+  if (!opponent) return;
+  plat::LiveRef<W> self(this);
+  NimblyShowWindow(sceneObject(), kFormationWindow,
+                   plat::ValueArray{plat::Value(currentMeleePvpInfo->formation), plat::Value(initMeleePvpInfo->meleePvpMode),
+                                    BoxedValuesAction::Make([self](const plat::ValueArray& pars) {
+                                      if (W* w = self.get()) w->NimblyOnFormationFight(pars);
+                                    }),
+                                    plat::Value(Localised("fight"))},
+                   true, nullptr);
+}
+
+void MeleePvpNimblyUIManager::NimblyOnFormationFight(const plat::ValueArray& pars) {
+  auto req = std::make_shared<NimblyMeleeStartBattleReq>();
+  if (!pars.empty()) req->wuJiangs = arena_detail::TextsOf(pars[0]);
+  if (pars.size() > 1) req->wiseSkillIds = arena_detail::TextsOf(pars[1]);
+  req->bossID = arena_detail::MainBossID().value_or("");
+  plat::LiveRef<W> self(this);
+  melee::MeleeStartBattle(
+      req,
+      [self, req](std::shared_ptr<NimblyMeleeStartBattleResp> resp) {
+        W* w = self.get();
+        if (!w || !resp) return;
+        if (resp->status == 0) {
+          const auto& base = w->opponent ? w->opponent->playerBaseInfo : nullptr;
+          plat::ValueArray launch{plat::Value(resp->info), plat::Value(base ? base->playerID : std::string()),
+                                  plat::Value(base ? base->playerName : std::string()),
+                                  plat::Value(base ? base->headTexture : std::string()), plat::Value(req)};
+          return arena_detail::BackBehindLoading(w, 1, [launch = std::move(launch)] {
+            UIController* ctrl = UIController::instance();
+            if (ctrl) ctrl->TransTo(ctrl->CurrentWindowObject(), kLauncherWindow, launch, true, nullptr);
+          });
+        }
+        if (resp->status == 7) {
+          arena_detail::Toast("meleeBattleStatus_7");
+          UIController* ctrl = UIController::instance();
+          if (!ctrl) return;
+          return ctrl->ReturnBack(ctrl->CurrentWindowObject(), 1, [self] {
+            W* x = self.get();
+            if (!x) return;
+            x->NimblyRefreshMeleePVP();
+            x->StartNextJoin();
+          });
+        }
+        arena_detail::Toast("meleeBattleStatus_" + std::to_string(resp->status));
       },
       nullptr);
 }

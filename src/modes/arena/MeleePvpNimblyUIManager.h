@@ -18,10 +18,10 @@
 // opponent pane, 2 recoverObj, 3 nextJoinTimeObj, 4 resultObj, 5 gradeUpObj, 6 stopHostingFightObj,
 // 7 the match button, 8 the automatic-fight button, 9 the daily chest row, 10 the limit list;
 // effects 0 todayRewardFx, 1 gradeupFx. Handlers by widget name: CloseBtn, Rule, StoreBtn, Rankbtn,
-// Reward, FightDec, ResultSure, upgradeStretch, matchBtn.
+// Reward, FightDec, ResultSure, upgradeStretch, matchBtn, changeFormation (a new opponent), fight.
 //
-// Not built yet: the opponent's card, models and speech, the fight start and the automatic fights
-// (the opponent pane is shown for a matched season but holds nothing).
+// Not built yet: the opponent's card, models and speech, and the automatic fights (the opponent
+// pane is shown for a matched season with its time, change and fight buttons).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -61,6 +61,9 @@ class MeleePvpNimblyUIManager : public WiseSkillDisplayNimblyUIManager {
   static constexpr const char* kChestClaimed = "ui_com_baoxiang3_3";
   static constexpr const char* kMatchOn = "ui_zd_btn01";
   static constexpr const char* kMatchOff = "ui_zd_btn02";
+  static constexpr const char* kFormationWindow = "ui_win_MeleePvpFormation";
+  static constexpr const char* kLauncherWindow = "ui_win_BattleTemp";
+  static constexpr const char* kSilverIcon = "ui_main_yinbi";
 
   MeleePvpNimblyUIManager() = default;
   explicit MeleePvpNimblyUIManager(FromTemplate t) : WiseSkillDisplayNimblyUIManager(t) {}
@@ -138,6 +141,20 @@ class MeleePvpNimblyUIManager : public WiseSkillDisplayNimblyUIManager {
   // the reply's state and fight time taken, a match shown, any other status told by
   // "MeleePVPJoinStatus_" + status.
   void OnmatchBtnNimblyClick(plat::SceneObject* sender);
+  // A new opponent for silver, after the price dialog.
+  void OnchangeFormationNimblyClick(plat::SceneObject* sender);
+  // Refused with "meleePVP_RefreshNoCount" when every refresh is used; with `bShowBuyCount` the
+  // price dialog first; refused with "meleePVP_RefreshNotEnoughsilver" for too little silver; else
+  // "RefreshMeleePVPOPP " and then "RefreshMeleePVP".
+  void ChangeFormation(bool bShowBuyCount);
+  void NimblyMeleePVPRefreshOPP();
+  // The melee formation window over this one, its fight button leading to NimblyOnFormationFight;
+  // nothing without an opponent.
+  void OnfightNimblyClick(plat::SceneObject* sender);
+  // [general names, wise-skill ids]: "MeleeStartBattle" with the main formation's boss; status 0
+  // goes behind the loading screen one window back and on to the battle launcher, 7 goes back one
+  // window and refreshes, others are told by "meleeBattleStatus_" + status.
+  void NimblyOnFormationFight(const plat::ValueArray& pars);
   const UIHandlers& Handlers() const override;
 
   static void RegisterWindowType();

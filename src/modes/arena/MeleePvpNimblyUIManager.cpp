@@ -1,10 +1,12 @@
 #include "modes/arena/MeleePvpNimblyUIManager.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "api/Catalogue.h"
+#include "battle/ModelComponents.h"
 #include "core/BoxedAction.h"
 #include "core/Format.h"
 #include "core/NimblyMainSceneLoader.h"
@@ -26,6 +28,7 @@
 #include "resources/ResTableFullNameWrapper.h"
 #include "ui/NimblyReceivedItemView.h"
 #include "ui/NimblyRuleView.h"
+#include "ui/ModelWrapper.h"
 #include "ui/NimblyUI3DHelper.h"
 #include "ui/UI3DFX.h"
 #include "ui/WidgetSteps.h"
@@ -495,9 +498,83 @@ void MeleePvpNimblyUIManager::OnFightDecNimblyClick(plat::SceneObject*) {
                    true, nullptr);
 }
 
+const MeleePvpNimblyUIManager::MeleeSlot* MeleePvpNimblyUIManager::Slot(size_t n, size_t i) {
+  static const MeleeSlot five[] = {{{-2.8f, 2.75f, 27.5f}, 165, 1.2f, -400, true},
+                                   {{-1.8f, 2.75f, 30}, 175, 1.3f, -200, true},
+                                   {{0, 2.75f, 28.2f}, 180, 1.2f, 0, true},
+                                   {{1.8f, 2.75f, 30}, 185, 1.3f, 200, false},
+                                   {{2.8f, 2.75f, 27.5f}, 195, 1.2f, 400, false}};
+  static const MeleeSlot four[] = {{{-3, 2.75f, 28}, 165, 1.2f, -390, true},
+                                   {{-1, 2.75f, 27.5f}, 175, 1.2f, -130, true},
+                                   {{1, 2.75f, 27.5f}, 185, 1.2f, 130, false},
+                                   {{3, 2.75f, 28}, 195, 1.2f, 390, false}};
+  // The right-hand general of three faces as the left-hand one does.
+  static const MeleeSlot three[] = {{{-2.5f, 2.75f, 27.5f}, 170, 1.2f, -360, true},
+                                    {{0, 2.75f, 27}, 180, 1.2f, 0, true},
+                                    {{2.5f, 2.75f, 27.5f}, 170, 1.2f, 360, false}};
+  static const MeleeSlot two[] = {{{-1.4f, 2.75f, 27.5f}, 175, 1.2f, -200, true},
+                                  {{1.4f, 2.75f, 27.5f}, 185, 1.2f, 200, false}};
+  static const MeleeSlot one[] = {{{0, 2.75f, 27.5f}, 180, 1.2f, 0, true}};
+  static const MeleeSlot* const rows[] = {nullptr, one, two, three, four, five};
+  if (n < 1 || n > 5 || i >= n) return nullptr;
+  return &rows[n][i];
+}
+
 void MeleePvpNimblyUIManager::NimblyShowOpponents(const std::shared_ptr<NimblyMeleePVPPlayerInfo>& opp) {
   NimblyCheckMatchStatus();
   if (!opp || currentMeleePvpInfo->status != 2) return;
+  showWuJiangs.clear();
+  if (opp->playerBaseInfo) NimblyLoadWuJiangs(opp->playerBaseInfo->wuJiangs);
+}
+
+void MeleePvpNimblyUIManager::NimblyLoadWuJiangs(const std::vector<std::shared_ptr<NimblyPlayerWuJiangInfo>>& generals) {
+  NimblyUI3DHelper* h = NimblyUI3DHelper::instance();
+  if (h) h->RecycleAll3DModel();
+  const size_t n = std::min<size_t>(generals.size(), 5);
+  for (size_t i = 0; i < n; ++i) {
+    const auto& g = generals[i];
+    if (!g || loadingModelName.count(g->wuJiangName)) continue;
+    const MeleeSlot* slot = Slot(n, i);
+    loadingModelName.insert(g->wuJiangName);
+    NimblyLoad3D(g, slot->left, slot->pos, {0, slot->facing, 0}, {slot->scale, slot->scale, slot->scale});
+  }
+}
+
+void MeleePvpNimblyUIManager::NimblyLoad3D(const std::shared_ptr<NimblyPlayerWuJiangInfo>& general, bool /*isLeft*/,
+                                           plat::Vec3 position, plat::Vec3 rotation, plat::Vec3 scale) {
+  NimblyUI3DHelper* h = NimblyUI3DHelper::instance();
+  const std::string name = general->wuJiangName;
+  if (!h || name.empty()) {
+    loadingModelName.erase(name);
+    return;
+  }
+  // A general without a stand cell stands without an action.
+  const std::string stand = ResTableFullNameWrapper::GetItem("mainAni", name, "stand").value_or("");
+  std::vector<std::string> actions;
+  if (!stand.empty()) ResTableFullNameWrapper::ParseActionFullName(stand, actions);
+  plat::LiveRef<W> self(this);
+  plat::LiveRef<NimblyUI3DHelper> helper(h);
+  h->DoLoad3DModel(
+      h->UI3DGroup(), name, general->weaponHandType, general->weaponModelName, general->weaponAssistName, kParking,
+      rotation, scale, false, actions,
+      [helper](const std::string& charName, const NimblyUI3DHelper::Names& acts, NimblyUI3DHelper::Names& list) {
+        if (NimblyUI3DHelper* x = helper.get()) x->ActionAniAsset(charName, acts, list);
+      },
+      [self, helper, actions, name, position, star = general->star](plat::SceneObject* model) {
+        W* w = self.get();
+        NimblyUI3DHelper* x = helper.get();
+        if (!w) return;
+        w->loadingModelName.erase(name);
+        if (!model || !x) return;
+        for (const auto& shown : w->showWuJiangs)
+          if (shown.get() && shown->name() == model->name() && shown.get() != model) return;
+        if (!actions.empty())
+          if (AnimationBehaviour* ani = ModelWrapper::BindAni(model, 1, actions.front(), 0.1f)) ani->Play(1, false, false);
+        x->LoadWuJiangFx(model, name, star, std::string(), nullptr);
+        x->SetPosition(model, position, false);
+        w->showWuJiangs.emplace_back(model);
+      },
+      true, false);
 }
 
 void MeleePvpNimblyUIManager::OnmatchBtnNimblyClick(plat::SceneObject*) {

@@ -429,3 +429,53 @@ TEST_F(MeleeFightStart, TheFightOpensTheFormationAndTheStartRepliesAct) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- the opponent's generals in the scene ----
+
+class MeleeOpponentScene : public MeleeMainWindow {};
+
+TEST_F(MeleeOpponentScene, TheGeneralsStandByTheLayoutOfTheirCount) {
+  M* m = OpenMain();
+  ASSERT_NE(m, nullptr);
+  struct Stand {
+    float x, z, facing;
+  };
+  struct Case {
+    size_t count;
+    std::vector<Stand> stands;
+  } const cases[] = {
+      {3, {{-2.5f, 27.5f, 170}, {0, 27, 180}, {2.5f, 27.5f, 170}}},  // the outer two face alike
+      {1, {{0, 27.5f, 180}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.count) + " generals");
+    auto opp = std::make_shared<NimblyMeleePVPPlayerInfo>();
+    opp->playerBaseInfo = std::make_shared<NimblyPlayerBaseInfo>();
+    for (size_t i = 0; i < c.count; ++i) {
+      auto g = std::make_shared<NimblyPlayerWuJiangInfo>();
+      static const char* const kNames[] = {"guanyu", "zhangfei", "liubei"};
+      g->wuJiangName = kNames[i % 3];
+      opp->playerBaseInfo->wuJiangs.push_back(g);
+    }
+    m->currentMeleePvpInfo->status = 2;
+    m->opponent = opp;
+    m->NimblyShowOpponents(opp);
+    ASSERT_TRUE(StepUntil([&] { return m->showWuJiangs.size() == c.stands.size() && m->loadingModelName.empty(); }));
+    for (size_t i = 0; i < c.stands.size(); ++i) {
+      plat::SceneObject* model = m->showWuJiangs[i].get();
+      ASSERT_NE(model, nullptr);
+      const plat::Vec3 p = model->localPosition();
+      const Stand& s = c.stands[i];
+      EXPECT_NEAR(p.x, s.x, 1e-4) << i;
+      EXPECT_NEAR(p.y, 2.75f, 1e-4) << i;
+      EXPECT_NEAR(p.z, s.z, 1e-4) << i;
+      EXPECT_NEAR(model->localEulerAngles().y, s.facing, 1e-2) << i;
+    }
+  }
+  EXPECT_EQ(M::Slot(0, 0), nullptr);
+  EXPECT_EQ(M::Slot(3, 3), nullptr);
+}
+
+}  // namespace

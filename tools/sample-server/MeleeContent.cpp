@@ -7,6 +7,8 @@
 
 #include "GameServer.h"
 #include "records/AllRecords.h"
+#include "records/BattleStarts.h"
+#include "records/LevelInfo.h"
 
 namespace sample {
 namespace {
@@ -314,6 +316,27 @@ void MeleeContent::Arena::Count(const std::string& command) {
   if (command == "GetBattleReward") ++claims_;
   if (command == "MeleeRank") ++rankAsks_;
   if (command == "MeleePVPJoin") ++joins_;
+  commands_.push_back(command);
+}
+std::vector<std::string> MeleeContent::Arena::commands() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  return commands_;
+}
+void MeleeContent::Arena::SetStartLevel(std::shared_ptr<const LevelInfo> level) {
+  std::lock_guard<std::mutex> lock(mu_);
+  startLevel_ = std::move(level);
+}
+std::shared_ptr<const LevelInfo> MeleeContent::Arena::startLevel() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  return startLevel_;
+}
+std::vector<std::shared_ptr<NimblyMeleeStartBattleReq>> MeleeContent::Arena::starts() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  return starts_;
+}
+void MeleeContent::Arena::AddStart(std::shared_ptr<NimblyMeleeStartBattleReq> req) {
+  std::lock_guard<std::mutex> lock(mu_);
+  starts_.push_back(std::move(req));
 }
 
 std::shared_ptr<NimblyInitMeleePvpInfo> MeleeContent::Season() {
@@ -434,6 +457,38 @@ void MeleeContent::Register(GameServer& s, std::shared_ptr<Arena> arena) {
       r.leaveFightTime = 300000;
     } else {
       r.leaveFightTime = 5000;
+    }
+    return Answer::Ok(r);
+  });
+  // The client sends "RefreshMeleePVPOPP " (one trailing blank); the HTTP header parser drops
+  // trailing blanks of a header value, so the command reaches the router without it.
+  s.Handle("RefreshMeleePVPOPP", [arena](const Command& cmd) {
+    arena->Count(cmd.name);
+    NimblyMeleePVPRefreshOPPResp r;
+    r.status = arena->refreshOppStatus;
+    if (r.status != 0) return Answer::Ok(r);
+    auto season = arena->season();
+    if (!season->meleePvpInfo) season->meleePvpInfo = std::make_shared<NimblyMeleePvpInfo>();
+    r.refreshCount = season->meleePvpInfo->refreshCount + 1;
+    r.oppPlayerInfo = std::make_shared<NimblyMeleePVPPlayerInfo>();
+    r.oppPlayerInfo->zone = "S3";
+    r.playerInfo = SamplePlayer();
+    // The season's state takes the new opponent and count, so the next refresh brings them.
+    season->meleePvpInfo->refreshCount = r.refreshCount;
+    season->meleePvpInfo->oppPlayerInfo = r.oppPlayerInfo;
+    arena->SetSeason(season);
+    return Answer::Ok(r);
+  });
+  s.Handle("MeleeStartBattle", [arena](const Command& cmd) {
+    auto req = cmd.Decode<NimblyMeleeStartBattleReq>();
+    if (!req) return Answer::Code(908);
+    arena->Count(cmd.name);
+    arena->AddStart(req);
+    NimblyMeleeStartBattleResp r;
+    r.status = arena->startStatus;
+    if (r.status == 0) {
+      const auto level = arena->startLevel();
+      r.info = level ? plat::proto::Clone(*level) : std::make_shared<LevelInfo>();
     }
     return Answer::Ok(r);
   });

@@ -28,6 +28,11 @@
 //   "GetBattleReward"    the chest claimed (state 2), the sample player; counted
 //   "MeleeRank"          two ranking rows, or with rankAsInit the whole opening reply (the reward
 //                        button's use); counted
+//   "RefreshMeleePVPOPP " (arriving without its blank) a new opponent ("S3", refresh count one up, both kept in
+//                        the season held) with the sample player, or the refusal a test sets in
+//                        refreshOppStatus; counted
+//   "MeleeStartBattle"   the status a test sets in startStatus (0 at first) with the set-up a test
+//                        sets (an empty one without), the request recorded; counted
 //   "MeleePVPDeclaration" the text as stored (recorded; "****" in place of it when a test asks the
 //                        server to mask it)
 // A test holds the Arena to set the refusal and read what was sent.
@@ -38,7 +43,9 @@
 #include <string>
 #include <vector>
 
+struct LevelInfo;
 struct NimblyInitMeleePvpInfo;
+struct NimblyMeleeStartBattleReq;
 
 namespace sample {
 
@@ -81,6 +88,14 @@ class MeleeContent {
     std::atomic<bool> rankAsInit{false};
     std::atomic<int32_t> joinStatus{2};
     int32_t joins() const;
+    std::atomic<int32_t> refreshOppStatus{0};
+    std::atomic<int32_t> startStatus{0};
+    void SetStartLevel(std::shared_ptr<const LevelInfo> level);
+    std::shared_ptr<const LevelInfo> startLevel() const;
+    std::vector<std::shared_ptr<NimblyMeleeStartBattleReq>> starts() const;
+    void AddStart(std::shared_ptr<NimblyMeleeStartBattleReq> req);
+    // The counted commands in the order they came.
+    std::vector<std::string> commands() const;
     int32_t refreshes() const;
     int32_t claims() const;
     int32_t rankAsks() const;
@@ -107,6 +122,9 @@ class MeleeContent {
     std::shared_ptr<NimblyInitMeleePvpInfo> season_;
     int32_t refreshes_ = 0, claims_ = 0, rankAsks_ = 0, joins_ = 0;
     std::vector<bool> battleEnds_;
+    std::shared_ptr<const LevelInfo> startLevel_;
+    std::vector<std::shared_ptr<NimblyMeleeStartBattleReq>> starts_;
+    std::vector<std::string> commands_;
   };
   struct SoulBag;
 

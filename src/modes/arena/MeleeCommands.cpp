@@ -7,6 +7,7 @@
 #include "records/FightSouls.h"
 #include "records/Generals.h"
 #include "records/Horses.h"
+#include "records/LevelInfo.h"
 #include "records/SessionCore.h"
 
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyMeleePVPEquipInfo>);
@@ -18,6 +19,8 @@ NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyMeleePvpInfo>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyGetBattleRewardResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyMeleeRankResp>);
 NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyMeleePVPJoinResp>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyMeleePVPRefreshOPPResp>);
+NIMBLY_TEMPLATE_RECORD_IMPL(NimblyObjPackage<NimblyMeleeStartBattleResp>);
 
 namespace melee {
 
@@ -62,6 +65,18 @@ void MeleePVPJoin(NimblyHttpWrapper::OnFinished<NimblyMeleePVPJoinResp> onFinish
 
 void MeleeRankAsInit(NimblyHttpWrapper::OnFinished<NimblyInitMeleePvpInfo> onFinished) {
   SendAccept(melee_cmd::kRank, std::move(onFinished), nullptr);
+}
+
+void RefreshMeleePVPOPP(NimblyHttpWrapper::OnFinished<NimblyMeleePVPRefreshOPPResp> onFinished, OnError onError) {
+  SendAccept(melee_cmd::kRefreshOpp, std::move(onFinished), std::move(onError));
+}
+
+void MeleeStartBattle(std::shared_ptr<NimblyMeleeStartBattleReq> req,
+                      NimblyHttpWrapper::OnFinished<NimblyMeleeStartBattleResp> onFinished, OnError onError) {
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+  if (!h || !req) return;
+  h->NimblyHttpRequest<NimblyMeleeStartBattleReq, NimblyMeleeStartBattleResp>(
+      melee_cmd::kStartBattle, std::move(req), std::move(onFinished), std::move(onError), RequestOptions{});
 }
 
 void MeleePVPAutoEquip(std::vector<std::string> wuJiangs, NimblyHttpWrapper::OnFinished<NimblyMeleePVPEquipInfo> onFinished) {

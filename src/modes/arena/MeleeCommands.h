@@ -8,6 +8,7 @@
 
 #include "net/NimblyHttpWrapper.h"
 #include "records/Arena.h"
+#include "records/BattleStarts.h"
 
 namespace melee {
 
@@ -26,6 +27,11 @@ void GetBattleReward(NimblyHttpWrapper::OnFinished<NimblyGetBattleRewardResp> on
 void MeleeRank(NimblyHttpWrapper::OnFinished<NimblyMeleeRankResp> onFinished);
 void MeleePVPJoin(NimblyHttpWrapper::OnFinished<NimblyMeleePVPJoinResp> onFinished, OnError onError);
 void MeleeRankAsInit(NimblyHttpWrapper::OnFinished<NimblyInitMeleePvpInfo> onFinished);
+// "RefreshMeleePVPOPP " (the name ends in a blank) with the own player id: a new opponent for silver.
+void RefreshMeleePVPOPP(NimblyHttpWrapper::OnFinished<NimblyMeleePVPRefreshOPPResp> onFinished, OnError onError);
+// "MeleeStartBattle" with the team, its wise skills and the boss; the reply holds the set-up.
+void MeleeStartBattle(std::shared_ptr<NimblyMeleeStartBattleReq> req,
+                      NimblyHttpWrapper::OnFinished<NimblyMeleeStartBattleResp> onFinished, OnError onError);
 
 // "MeleePVPDeclaration" with the text to store; the reply holds the text as stored.
 void MeleePVPDeclaration(std::string declaration, NimblyHttpWrapper::OnFinished<NimblyMeleePVPDeclarationResp> onFinished);

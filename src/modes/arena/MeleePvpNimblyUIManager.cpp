@@ -1,10 +1,12 @@
 #include "modes/arena/MeleePvpNimblyUIManager.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "api/Catalogue.h"
+#include "battle/ModelComponents.h"
 #include "core/BoxedAction.h"
 #include "core/Format.h"
 #include "core/NimblyMainSceneLoader.h"
@@ -20,11 +22,13 @@
 #include "platform/physics/Collider.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/WidgetLists.h"
+#include "records/LevelInfo.h"
 #include "records/SessionCore.h"
 #include "resources/ObjectCache.h"
 #include "resources/ResTableFullNameWrapper.h"
 #include "ui/NimblyReceivedItemView.h"
 #include "ui/NimblyRuleView.h"
+#include "ui/ModelWrapper.h"
 #include "ui/NimblyUI3DHelper.h"
 #include "ui/UI3DFX.h"
 #include "ui/WidgetSteps.h"
@@ -65,7 +69,9 @@ const UIHandlers& MeleePvpNimblyUIManager::Handlers() const {
                                       .NIMBLY_ON(W, OnFightDecNimblyClick)
                                       .NIMBLY_ON(W, OnResultSureNimblyClick)
                                       .NIMBLY_ON(W, OnupgradeStretchNimblyClick)
-                                      .NIMBLY_ON(W, OnmatchBtnNimblyClick);
+                                      .NIMBLY_ON(W, OnmatchBtnNimblyClick)
+                                      .NIMBLY_ON(W, OnchangeFormationNimblyClick)
+                                      .NIMBLY_ON(W, OnfightNimblyClick);
   return table;
 }
 
@@ -492,9 +498,83 @@ void MeleePvpNimblyUIManager::OnFightDecNimblyClick(plat::SceneObject*) {
                    true, nullptr);
 }
 
+const MeleePvpNimblyUIManager::MeleeSlot* MeleePvpNimblyUIManager::Slot(size_t n, size_t i) {
+  static const MeleeSlot five[] = {{{-2.8f, 2.75f, 27.5f}, 165, 1.2f, -400, true},
+                                   {{-1.8f, 2.75f, 30}, 175, 1.3f, -200, true},
+                                   {{0, 2.75f, 28.2f}, 180, 1.2f, 0, true},
+                                   {{1.8f, 2.75f, 30}, 185, 1.3f, 200, false},
+                                   {{2.8f, 2.75f, 27.5f}, 195, 1.2f, 400, false}};
+  static const MeleeSlot four[] = {{{-3, 2.75f, 28}, 165, 1.2f, -390, true},
+                                   {{-1, 2.75f, 27.5f}, 175, 1.2f, -130, true},
+                                   {{1, 2.75f, 27.5f}, 185, 1.2f, 130, false},
+                                   {{3, 2.75f, 28}, 195, 1.2f, 390, false}};
+  // The right-hand general of three faces as the left-hand one does.
+  static const MeleeSlot three[] = {{{-2.5f, 2.75f, 27.5f}, 170, 1.2f, -360, true},
+                                    {{0, 2.75f, 27}, 180, 1.2f, 0, true},
+                                    {{2.5f, 2.75f, 27.5f}, 170, 1.2f, 360, false}};
+  static const MeleeSlot two[] = {{{-1.4f, 2.75f, 27.5f}, 175, 1.2f, -200, true},
+                                  {{1.4f, 2.75f, 27.5f}, 185, 1.2f, 200, false}};
+  static const MeleeSlot one[] = {{{0, 2.75f, 27.5f}, 180, 1.2f, 0, true}};
+  static const MeleeSlot* const rows[] = {nullptr, one, two, three, four, five};
+  if (n < 1 || n > 5 || i >= n) return nullptr;
+  return &rows[n][i];
+}
+
 void MeleePvpNimblyUIManager::NimblyShowOpponents(const std::shared_ptr<NimblyMeleePVPPlayerInfo>& opp) {
   NimblyCheckMatchStatus();
   if (!opp || currentMeleePvpInfo->status != 2) return;
+  showWuJiangs.clear();
+  if (opp->playerBaseInfo) NimblyLoadWuJiangs(opp->playerBaseInfo->wuJiangs);
+}
+
+void MeleePvpNimblyUIManager::NimblyLoadWuJiangs(const std::vector<std::shared_ptr<NimblyPlayerWuJiangInfo>>& generals) {
+  NimblyUI3DHelper* h = NimblyUI3DHelper::instance();
+  if (h) h->RecycleAll3DModel();
+  const size_t n = std::min<size_t>(generals.size(), 5);
+  for (size_t i = 0; i < n; ++i) {
+    const auto& g = generals[i];
+    if (!g || loadingModelName.count(g->wuJiangName)) continue;
+    const MeleeSlot* slot = Slot(n, i);
+    loadingModelName.insert(g->wuJiangName);
+    NimblyLoad3D(g, slot->left, slot->pos, {0, slot->facing, 0}, {slot->scale, slot->scale, slot->scale});
+  }
+}
+
+void MeleePvpNimblyUIManager::NimblyLoad3D(const std::shared_ptr<NimblyPlayerWuJiangInfo>& general, bool /*isLeft*/,
+                                           plat::Vec3 position, plat::Vec3 rotation, plat::Vec3 scale) {
+  NimblyUI3DHelper* h = NimblyUI3DHelper::instance();
+  const std::string name = general->wuJiangName;
+  if (!h || name.empty()) {
+    loadingModelName.erase(name);
+    return;
+  }
+  // A general without a stand cell stands without an action.
+  const std::string stand = ResTableFullNameWrapper::GetItem("mainAni", name, "stand").value_or("");
+  std::vector<std::string> actions;
+  if (!stand.empty()) ResTableFullNameWrapper::ParseActionFullName(stand, actions);
+  plat::LiveRef<W> self(this);
+  plat::LiveRef<NimblyUI3DHelper> helper(h);
+  h->DoLoad3DModel(
+      h->UI3DGroup(), name, general->weaponHandType, general->weaponModelName, general->weaponAssistName, kParking,
+      rotation, scale, false, actions,
+      [helper](const std::string& charName, const NimblyUI3DHelper::Names& acts, NimblyUI3DHelper::Names& list) {
+        if (NimblyUI3DHelper* x = helper.get()) x->ActionAniAsset(charName, acts, list);
+      },
+      [self, helper, actions, name, position, star = general->star](plat::SceneObject* model) {
+        W* w = self.get();
+        NimblyUI3DHelper* x = helper.get();
+        if (!w) return;
+        w->loadingModelName.erase(name);
+        if (!model || !x) return;
+        for (const auto& shown : w->showWuJiangs)
+          if (shown.get() && shown->name() == model->name() && shown.get() != model) return;
+        if (!actions.empty())
+          if (AnimationBehaviour* ani = ModelWrapper::BindAni(model, 1, actions.front(), 0.1f)) ani->Play(1, false, false);
+        x->LoadWuJiangFx(model, name, star, std::string(), nullptr);
+        x->SetPosition(model, position, false);
+        w->showWuJiangs.emplace_back(model);
+      },
+      true, false);
 }
 
 void MeleePvpNimblyUIManager::OnmatchBtnNimblyClick(plat::SceneObject*) {
@@ -517,6 +597,95 @@ void MeleePvpNimblyUIManager::OnmatchBtnNimblyClick(plat::SceneObject*) {
         }
         // 1.3
         arena_detail::Toast("MeleePVPJoinStatus_" + std::to_string(resp->status));
+      },
+      nullptr);
+}
+
+void MeleePvpNimblyUIManager::OnchangeFormationNimblyClick(plat::SceneObject*) { ChangeFormation(true); }
+
+void MeleePvpNimblyUIManager::ChangeFormation(bool bShowBuyCount) {
+  const NimblyMeleePvpInfo& s = *currentMeleePvpInfo;
+  if (s.refreshCount >= s.CanRefreshCount) return arena_detail::Toast("meleePVP_RefreshNoCount");
+  plat::LiveRef<W> self(this);
+  auto buy = [self] {
+    W* w = self.get();
+    if (!w) return;
+    NimblyHttpWrapper* h = Holder();
+    const int64_t silver = h && h->playerInfo ? h->playerInfo->silver : 0;
+    if (silver < w->currentMeleePvpInfo->refreshMoney) return arena_detail::Toast("meleePVP_RefreshNotEnoughsilver");
+    w->NimblyMeleePVPRefreshOPP();
+    // The request path sends the two one after the other.
+    w->NimblyRefreshMeleePVP();
+  };
+  if (!bShowBuyCount) return buy();
+  NimblyShowBuyCountAlertView(Localised("Hint"),
+                              StringFormatArgs(Localised("meleePVP_RefreshSilver"), s.CanRefreshCount - s.refreshCount,
+                                               s.CanRefreshCount),
+                              s.refreshMoney, Localised("cancel"), nullptr, Localised("sure"), std::move(buy), false,
+                              kSilverIcon);
+}
+
+void MeleePvpNimblyUIManager::NimblyMeleePVPRefreshOPP() {
+  plat::LiveRef<W> self(this);
+  melee::RefreshMeleePVPOPP(
+      [self](std::shared_ptr<NimblyMeleePVPRefreshOPPResp> resp) {
+        W* w = self.get();
+        if (!w || !resp) return;
+        if (resp->status != 0) return arena_detail::Toast("meleePVPRefreshStatus_" + std::to_string(resp->status));
+        w->currentMeleePvpInfo->refreshCount = resp->refreshCount;
+        w->opponent = resp->oppPlayerInfo;
+        w->currentMeleePvpInfo->oppPlayerInfo = resp->oppPlayerInfo;
+        NimblyHttpWrapper* h = Holder();
+        if (h && resp->playerInfo) h->playerInfo = resp->playerInfo;
+      },
+      nullptr);
+}
+
+void MeleePvpNimblyUIManager::OnfightNimblyClick(plat::SceneObject*) {
+  if (!opponent) return;
+  plat::LiveRef<W> self(this);
+  NimblyShowWindow(sceneObject(), kFormationWindow,
+                   plat::ValueArray{plat::Value(currentMeleePvpInfo->formation), plat::Value(initMeleePvpInfo->meleePvpMode),
+                                    BoxedValuesAction::Make([self](const plat::ValueArray& pars) {
+                                      if (W* w = self.get()) w->NimblyOnFormationFight(pars);
+                                    }),
+                                    plat::Value(Localised("fight"))},
+                   true, nullptr);
+}
+
+void MeleePvpNimblyUIManager::NimblyOnFormationFight(const plat::ValueArray& pars) {
+  auto req = std::make_shared<NimblyMeleeStartBattleReq>();
+  if (!pars.empty()) req->wuJiangs = arena_detail::TextsOf(pars[0]);
+  if (pars.size() > 1) req->wiseSkillIds = arena_detail::TextsOf(pars[1]);
+  req->bossID = arena_detail::MainBossID().value_or("");
+  plat::LiveRef<W> self(this);
+  melee::MeleeStartBattle(
+      req,
+      [self, req](std::shared_ptr<NimblyMeleeStartBattleResp> resp) {
+        W* w = self.get();
+        if (!w || !resp) return;
+        if (resp->status == 0) {
+          const auto& base = w->opponent ? w->opponent->playerBaseInfo : nullptr;
+          plat::ValueArray launch{plat::Value(resp->info), plat::Value(base ? base->playerID : std::string()),
+                                  plat::Value(base ? base->playerName : std::string()),
+                                  plat::Value(base ? base->headTexture : std::string()), plat::Value(req)};
+          return arena_detail::BackBehindLoading(w, 1, [launch = std::move(launch)] {
+            UIController* ctrl = UIController::instance();
+            if (ctrl) ctrl->TransTo(ctrl->CurrentWindowObject(), kLauncherWindow, launch, true, nullptr);
+          });
+        }
+        if (resp->status == 7) {
+          arena_detail::Toast("meleeBattleStatus_7");
+          UIController* ctrl = UIController::instance();
+          if (!ctrl) return;
+          return ctrl->ReturnBack(ctrl->CurrentWindowObject(), 1, [self] {
+            W* x = self.get();
+            if (!x) return;
+            x->NimblyRefreshMeleePVP();
+            x->StartNextJoin();
+          });
+        }
+        arena_detail::Toast("meleeBattleStatus_" + std::to_string(resp->status));
       },
       nullptr);
 }

@@ -18,13 +18,15 @@
 // opponent pane, 2 recoverObj, 3 nextJoinTimeObj, 4 resultObj, 5 gradeUpObj, 6 stopHostingFightObj,
 // 7 the match button, 8 the automatic-fight button, 9 the daily chest row, 10 the limit list;
 // effects 0 todayRewardFx, 1 gradeupFx. Handlers by widget name: CloseBtn, Rule, StoreBtn, Rankbtn,
-// Reward, FightDec, ResultSure, upgradeStretch, matchBtn.
+// Reward, FightDec, ResultSure, upgradeStretch, matchBtn, changeFormation (a new opponent), fight.
 //
-// Not built yet: the opponent's card, models and speech, the fight start and the automatic fights
-// (the opponent pane is shown for a matched season but holds nothing).
+// The matched opponent's generals stand in the scene by the layout table (MeleeSlot); not built
+// yet: the opponent's card, general rows, head anchors and speech, and the automatic fights.
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "modes/arena/MeleeRows.h"
 #include "platform/engine/Object.h"
@@ -61,6 +63,22 @@ class MeleePvpNimblyUIManager : public WiseSkillDisplayNimblyUIManager {
   static constexpr const char* kChestClaimed = "ui_com_baoxiang3_3";
   static constexpr const char* kMatchOn = "ui_zd_btn01";
   static constexpr const char* kMatchOff = "ui_zd_btn02";
+  static constexpr const char* kFormationWindow = "ui_win_MeleePvpFormation";
+  static constexpr const char* kLauncherWindow = "ui_win_BattleTemp";
+  static constexpr const char* kSilverIcon = "ui_main_yinbi";
+
+  // Where the opponent's i-th general of n stands: position, facing (y degrees), scale, the
+  // general row's x offset and the bubble's side.
+  struct MeleeSlot {
+    plat::Vec3 pos;
+    float facing = 0;
+    float scale = 0;
+    float rowX = 0;
+    bool left = true;
+  };
+  // The slot of general i of n (n 1 to 5, i below n); null otherwise.
+  static const MeleeSlot* Slot(size_t n, size_t i);
+  static constexpr plat::Vec3 kParking{-100, 0, 0};
 
   MeleePvpNimblyUIManager() = default;
   explicit MeleePvpNimblyUIManager(FromTemplate t) : WiseSkillDisplayNimblyUIManager(t) {}
@@ -78,6 +96,8 @@ class MeleePvpNimblyUIManager : public WiseSkillDisplayNimblyUIManager {
   plat::LiveRef<NimblyMeleeFormationLimitList> limitList;
   plat::LiveRef<UI3DFX> todayRewardFx, gradeupFx;
   plat::LiveRef<plat::SceneObject> bottomView, ruleObj, receivedObj, cameraObj;
+  std::set<std::string> loadingModelName;  // generals whose models are on their way
+  std::vector<plat::LiveRef<plat::SceneObject>> showWuJiangs;  // the opponent's models on show
 
   // ---- window steps ----
   void NimblyInitOther() override;
@@ -117,6 +137,11 @@ class MeleePvpNimblyUIManager : public WiseSkillDisplayNimblyUIManager {
   // The matched opponent: the panes for the state, then (for a matched state) the opponent; its
   // card, models, speech, wise skills and boss are not drawn yet.
   void NimblyShowOpponents(const std::shared_ptr<NimblyMeleePVPPlayerInfo>& opp);
+  // The opponent's generals (at most five) placed by the layout table; a general whose model is
+  // on its way is left alone.
+  void NimblyLoadWuJiangs(const std::vector<std::shared_ptr<NimblyPlayerWuJiangInfo>>& generals);
+  void NimblyLoad3D(const std::shared_ptr<NimblyPlayerWuJiangInfo>& general, bool isLeft, plat::Vec3 position,
+                    plat::Vec3 rotation, plat::Vec3 scale);
 
   // ---- the countdowns ----
   void StartCountdowns();
@@ -138,6 +163,20 @@ class MeleePvpNimblyUIManager : public WiseSkillDisplayNimblyUIManager {
   // the reply's state and fight time taken, a match shown, any other status told by
   // "MeleePVPJoinStatus_" + status.
   void OnmatchBtnNimblyClick(plat::SceneObject* sender);
+  // A new opponent for silver, after the price dialog.
+  void OnchangeFormationNimblyClick(plat::SceneObject* sender);
+  // Refused with "meleePVP_RefreshNoCount" when every refresh is used; with `bShowBuyCount` the
+  // price dialog first; refused with "meleePVP_RefreshNotEnoughsilver" for too little silver; else
+  // "RefreshMeleePVPOPP " and then "RefreshMeleePVP".
+  void ChangeFormation(bool bShowBuyCount);
+  void NimblyMeleePVPRefreshOPP();
+  // The melee formation window over this one, its fight button leading to NimblyOnFormationFight;
+  // nothing without an opponent.
+  void OnfightNimblyClick(plat::SceneObject* sender);
+  // [general names, wise-skill ids]: "MeleeStartBattle" with the main formation's boss; status 0
+  // goes behind the loading screen one window back and on to the battle launcher, 7 goes back one
+  // window and refreshes, others are told by "meleeBattleStatus_" + status.
+  void NimblyOnFormationFight(const plat::ValueArray& pars);
   const UIHandlers& Handlers() const override;
 
   static void RegisterWindowType();

@@ -16,6 +16,9 @@
 #include "records/Arena.h"
 #include "records/SessionCore.h"
 #include "ui/NimblyUI3DHelper.h"
+#include "records/LevelInfo.h"
+#include "modes/arena/ArenaSteps.h"
+#include "platform/engine/TypeRegistry.h"
 
 namespace {
 
@@ -267,6 +270,212 @@ TEST_F(MeleeMatching, TheMatchIsRefusedWithoutAttemptsOrBeforeTheOpeningAndTakes
   EXPECT_TRUE(On(m->opponentObj));
   EXPECT_FALSE(On(m->matchObj));
   EXPECT_EQ(m->leaveTime->text(), "00:05:00");
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the change of opponent and the fight start ----
+
+// A matched season: an opponent, a team of two, one refresh of three used at 100 silver.
+std::shared_ptr<NimblyInitMeleePvpInfo> Matched() {
+  auto season = sample::MeleeContent::Season();
+  auto& s = *season->meleePvpInfo;
+  s.status = 2;
+  s.leaveFightTime = 300000;
+  s.oppPlayerInfo = std::make_shared<NimblyMeleePVPPlayerInfo>();
+  s.oppPlayerInfo->zone = "S2";
+  s.oppPlayerInfo->playerBaseInfo = std::make_shared<NimblyPlayerBaseInfo>();
+  s.oppPlayerInfo->playerBaseInfo->playerID = "opp-7";
+  s.oppPlayerInfo->playerBaseInfo->playerName = "Rival";
+  s.oppPlayerInfo->playerBaseInfo->headTexture = "zhaoyun";
+  s.formation = std::make_shared<NimblyFormation>();
+  s.formation->wuJiangs = {"wujiang_sample_0", "wujiang_sample_1"};
+  s.refreshCount = 1;
+  s.CanRefreshCount = 3;
+  s.refreshMoney = 100;
+  return season;
+}
+
+class MeleeFightStart : public MeleeMainWindow {
+ protected:
+  void SetUp() override {
+    MeleeMainWindow::SetUp();
+    formats["meleePVP_RefreshSilver"] = "left {0} of {1}";
+  }
+  // The price dialog recorded (after the start-up, which sets the dialogs' delegates).
+  void RecordBuyDialogs() {
+    SysDelegate::showBuyCountAlertView = [this](const std::string& t, const std::string& c, int32_t cost,
+                                                const std::string& cancel, SysDelegate::Action, const std::string& sure,
+                                                SysDelegate::Action onSure, bool, const std::string& icon,
+                                                const std::string&) {
+      buyDialogs.push_back(t + "/" + c + "/" + std::to_string(cost) + "/" + cancel + "/" + sure + "/" + icon);
+      buySure = std::move(onSure);
+    };
+  }
+  static void SetSilver(int64_t silver) { arena_detail::Holder()->playerInfo->silver = silver; }
+  static bool Sent(const std::vector<std::string>& commands, const std::string& name) {
+    return std::find(commands.begin(), commands.end(), name) != commands.end();
+  }
+
+  std::vector<std::string> buyDialogs;
+  SysDelegate::Action buySure;
+};
+
+TEST_F(MeleeFightStart, TheOpponentRefreshIsRefusedOrBoughtAndAsksBothCommandsInOrder) {
+  melee->SetSeason(Matched());
+  M* m = OpenMain();
+  ASSERT_NE(m, nullptr);
+  RecordBuyDialogs();
+  ASSERT_TRUE(On(m->opponentObj));
+  // Every refresh used: refused before any dialog.
+  m->currentMeleePvpInfo->refreshCount = 3;
+  ClearToast();
+  TapMain("opponentObj/changeFormation");
+  EXPECT_EQ(NextToast(), "L(meleePVP_RefreshNoCount)");
+  EXPECT_TRUE(buyDialogs.empty());
+  // One of three used: the dialog tells what is left; too little silver is refused after "sure".
+  m->currentMeleePvpInfo->refreshCount = 1;
+  SetSilver(99);
+  TapMain("opponentObj/changeFormation");
+  ASSERT_EQ(buyDialogs, (std::vector<std::string>{"L(Hint)/left 2 of 3/100/L(cancel)/L(sure)/ui_main_yinbi"}));
+  ASSERT_TRUE(buySure);
+  ClearToast();
+  buySure();
+  EXPECT_EQ(NextToast(), "L(meleePVP_RefreshNotEnoughsilver)");
+  Step(8);
+  EXPECT_TRUE(melee->commands().empty()) << "nothing sent";
+  // Enough silver: the new opponent, then the state that holds it.
+  SetSilver(100);
+  TapMain("opponentObj/changeFormation");
+  ASSERT_EQ(buyDialogs.size(), 2u);
+  buySure();
+  std::vector<std::string> errors;
+  SysDelegate::showWarning = [&](const std::string&, const std::string& c, const std::string&, SysDelegate::Action, bool) {
+    errors.push_back(c);
+  };
+  ASSERT_TRUE(StepUntil([&] { return melee->commands().size() == 2 && Settled(); }));
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  // The header's trailing blank does not survive the server's parser.
+  EXPECT_EQ(melee->commands(), (std::vector<std::string>{"RefreshMeleePVPOPP", "RefreshMeleePVP"}));
+  EXPECT_EQ(std::string(melee_cmd::kRefreshOpp), "RefreshMeleePVPOPP ");
+  ASSERT_NE(m->opponent, nullptr);
+  EXPECT_EQ(m->opponent->zone, "S3");
+  EXPECT_EQ(m->currentMeleePvpInfo->refreshCount, 2);
+  EXPECT_EQ(arena_detail::Holder()->playerInfo->silver, 1234567) << "the player after paying taken";
+  // A refused refresh only tells its status (the shown opponent stays).
+  melee->refreshOppStatus = 4;
+  ClearToast();
+  m->ChangeFormation(false);
+  ASSERT_TRUE(StepUntil([&] { return melee->commands().size() == 4 && Settled(); }));
+  EXPECT_EQ(NextToast(), "L(meleePVPRefreshStatus_4)");
+  EXPECT_EQ(m->opponent->zone, "S3");
+}
+
+TEST_F(MeleeFightStart, TheFightOpensTheFormationAndTheStartRepliesAct) {
+  melee->SetSeason(Matched());
+  M* m = OpenMain();
+  ASSERT_NE(m, nullptr);
+  // Without an opponent the button does nothing.
+  auto shown = m->opponent;
+  m->opponent = nullptr;
+  m->OnfightNimblyClick(nullptr);
+  Step(8);
+  EXPECT_EQ(Current(), M::kWindowName);
+  m->opponent = shown;
+  TapMain("opponentObj/fight");
+  ASSERT_TRUE(WaitFor(M::kFormationWindow));
+  const plat::ValueArray fight{plat::Value(plat::ValueArray{plat::Value(std::string("wujiang_sample_1")),
+                                                            plat::Value(std::string("wujiang_sample_0"))}),
+                               plat::Value(plat::ValueArray{plat::Value(std::string("ws1"))})};
+  // Any status but 0 and 7 only tells it; the formation window stays.
+  melee->startStatus = 3;
+  ClearToast();
+  m->NimblyOnFormationFight(fight);
+  ASSERT_TRUE(StepUntil([&] { return melee->starts().size() == 1 && Settled(); }));
+  EXPECT_EQ(NextToast(), "L(meleeBattleStatus_3)");
+  EXPECT_EQ(Current(), M::kFormationWindow);
+  const auto req = melee->starts().back();
+  EXPECT_EQ(req->wuJiangs, (std::vector<std::string>{"wujiang_sample_1", "wujiang_sample_0"}));
+  EXPECT_EQ(req->wiseSkillIds, (std::vector<std::string>{"ws1"}));
+  EXPECT_EQ(req->bossID, arena_detail::MainBossID().value_or(""));
+  // 7: back to the main window, which refreshes its state.
+  melee->startStatus = 7;
+  ClearToast();
+  m->NimblyOnFormationFight(fight);
+  ASSERT_TRUE(StepUntil([&] { return melee->refreshes() == 1 && Current() == M::kWindowName && Settled(); }));
+  EXPECT_EQ(NextToast(), "L(meleeBattleStatus_7)");
+  // 0: behind the loading screen back one window, and the main window's place goes to the launcher.
+  plat::TypeRegistry::Instance().Unregister("BattleTempNimblyUIManager");
+  plat::TypeRegistry::Instance().Register<ParsWindow>("BattleTempNimblyUIManager");
+  melee->startStatus = 0;
+  TapMain("opponentObj/fight");
+  ASSERT_TRUE(WaitFor(M::kFormationWindow));
+  m = Window<M>();
+  ASSERT_NE(m, nullptr);
+  m->NimblyOnFormationFight(fight);
+  ASSERT_TRUE(WaitFor(M::kLauncherWindow));
+  const plat::ValueArray& p = ParsWindow::opened[M::kLauncherWindow];
+  ASSERT_EQ(p.size(), 5u);
+  EXPECT_TRUE(p[0].As<LevelInfo>());
+  EXPECT_EQ(p[1].AsText(), "opp-7");
+  EXPECT_EQ(p[2].AsText(), "Rival");
+  EXPECT_EQ(p[3].AsText(), "zhaoyun");
+  ASSERT_TRUE(p[4].As<NimblyMeleeStartBattleReq>());
+  EXPECT_EQ(p[4].As<NimblyMeleeStartBattleReq>()->wuJiangs, req->wuJiangs);
+  EXPECT_EQ(WindowObject(M::kFormationWindow), nullptr);
+  EXPECT_EQ(WindowObject(M::kWindowName), nullptr) << "the main window's place is the launcher's";
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the opponent's generals in the scene ----
+
+class MeleeOpponentScene : public MeleeMainWindow {};
+
+TEST_F(MeleeOpponentScene, TheGeneralsStandByTheLayoutOfTheirCount) {
+  M* m = OpenMain();
+  ASSERT_NE(m, nullptr);
+  struct Stand {
+    float x, z, facing;
+  };
+  struct Case {
+    size_t count;
+    std::vector<Stand> stands;
+  } const cases[] = {
+      {3, {{-2.5f, 27.5f, 170}, {0, 27, 180}, {2.5f, 27.5f, 170}}},  // the outer two face alike
+      {1, {{0, 27.5f, 180}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.count) + " generals");
+    auto opp = std::make_shared<NimblyMeleePVPPlayerInfo>();
+    opp->playerBaseInfo = std::make_shared<NimblyPlayerBaseInfo>();
+    for (size_t i = 0; i < c.count; ++i) {
+      auto g = std::make_shared<NimblyPlayerWuJiangInfo>();
+      static const char* const kNames[] = {"guanyu", "zhangfei", "liubei"};
+      g->wuJiangName = kNames[i % 3];
+      opp->playerBaseInfo->wuJiangs.push_back(g);
+    }
+    m->currentMeleePvpInfo->status = 2;
+    m->opponent = opp;
+    m->NimblyShowOpponents(opp);
+    ASSERT_TRUE(StepUntil([&] { return m->showWuJiangs.size() == c.stands.size() && m->loadingModelName.empty(); }));
+    for (size_t i = 0; i < c.stands.size(); ++i) {
+      plat::SceneObject* model = m->showWuJiangs[i].get();
+      ASSERT_NE(model, nullptr);
+      const plat::Vec3 p = model->localPosition();
+      const Stand& s = c.stands[i];
+      EXPECT_NEAR(p.x, s.x, 1e-4) << i;
+      EXPECT_NEAR(p.y, 2.75f, 1e-4) << i;
+      EXPECT_NEAR(p.z, s.z, 1e-4) << i;
+      EXPECT_NEAR(model->localEulerAngles().y, s.facing, 1e-2) << i;
+    }
+  }
+  EXPECT_EQ(M::Slot(0, 0), nullptr);
+  EXPECT_EQ(M::Slot(3, 3), nullptr);
 }
 
 }  // namespace

@@ -210,7 +210,8 @@ void wujiangdetailNimblyUIManager::NimblyDoActive() {
 
 void wujiangdetailNimblyUIManager::NimblyDoEnable() {
   if (!cfwCam.get()) {
-    plat::SceneObject* o = ui_scene::MakeSceneCamera(kCameraName, {-1, 1.9f, 6.23f}, {7, 165.5f, 0}, 30, 300)->sceneObject();
+    plat::SceneObject* o =
+        ui_scene::MakeSceneCamera(kCameraName, {-1, 1.9f, 6.23f}, {7, 165.5f, 0}, 30, 300)->sceneObject();
     auto* events = o->AddComponent<plat::ui::EventCamera>();
     events->eventMask = plat::Layers::MaskOf(LayerManager::Default);
     cfwCam = o;

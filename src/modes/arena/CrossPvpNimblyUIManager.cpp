@@ -14,7 +14,7 @@
 #include "modes/arena/ArenaSteps.h"
 #include "modes/arena/CrossPvpCommands.h"
 #include "modes/arena/NimblyPVPBottomView.h"
-#include "modes/arena/detail/ArenaCamera.h"
+#include "ui/SceneCamera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/TypeRegistry.h"
@@ -206,7 +206,7 @@ void CrossPvpNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone on
 
 void CrossPvpNimblyUIManager::NimblyDoEnable() {
   if (cfwCam.get()) return;
-  plat::Camera* cam = MakeSceneCamera(kCameraName, {-0.6f, 4, -6}, {0, 0, 0});
+  plat::Camera* cam = ui_scene::MakeSceneCamera(kCameraName, {-0.6f, 4, -6}, {0, 0, 0});
   cfwCam = cam->sceneObject();
   PlayerCamera = cam;
 }

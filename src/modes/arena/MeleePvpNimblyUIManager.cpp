@@ -16,7 +16,7 @@
 #include "modes/arena/MeleePvpformationNimblyUIManager.h"
 #include "modes/arena/NimblyMeleeLimitTbl.h"
 #include "modes/arena/NimblyPVPBottomView.h"
-#include "modes/arena/detail/ArenaCamera.h"
+#include "ui/SceneCamera.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/media/Camera.h"
 #include "platform/physics/Collider.h"
@@ -143,7 +143,7 @@ void MeleePvpNimblyUIManager::NimblyDoEnable() {
   StopCountdowns();
   if (currentMeleePvpInfo) StartCountdowns();
   if (cameraObj.get()) return;
-  cameraObj = arena_detail::MakeSceneCamera(kCameraName, {0, 4.2f, 17.8f}, {358, 0, 0})->sceneObject();
+  cameraObj = ui_scene::MakeSceneCamera(kCameraName, {0, 4.2f, 17.8f}, {358, 0, 0})->sceneObject();
 }
 
 void MeleePvpNimblyUIManager::NimblyDoShow3D() {

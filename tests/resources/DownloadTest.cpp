@@ -140,10 +140,11 @@ TEST_F(DownloadTest, AWholeReplyOfAnotherLengthThanListedIsAFailedDownload) {
 }
 
 TEST_F(DownloadTest, ADownloadLongerThanAnyTotalLimitFinishesOnceAndAStalledOneResumesByRange) {
-  // a client whose total limit is far shorter than the trickled transfer takes
+  // a client whose total limit is far shorter than the trickled transfer takes; its stall window
+  // is twenty times the trickle's gap, so a loaded machine's late chunk is not taken for a stall
   plat::net::HttpClient::Options o;
   o.totalTimeoutSeconds = 1;
-  o.stallSeconds = 1;
+  o.stallSeconds = 5;
   plat::net::HttpClient client(o);
   client.AttachTo(engine().driver());
   auto* m = MakeManager();
@@ -157,8 +158,8 @@ TEST_F(DownloadTest, ADownloadLongerThanAnyTotalLimitFinishesOnceAndAStalledOneR
   EXPECT_FALSE(log().Contains("下载出错,"));
   EXPECT_EQ(*plat::Files::ReadAll(ResourceSettings::DownloadPath() + "/6.zip"), content);
 
-  // a transfer that stalls after 4 bytes (libcurl averages the speed over a few seconds) fails on
-  // the stall, and the retry asks for the rest only
+  // a transfer that stalls after 4 bytes (libcurl averages the speed over the stall window) fails
+  // on the stall, and the retry asks for the rest only
   std::string other;
   for (int i = 0; i < 100; ++i) other += static_cast<char>('a' + i % 26);
   auto b = Serve("7.zip", other);

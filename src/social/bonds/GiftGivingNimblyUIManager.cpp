@@ -76,7 +76,7 @@ const UIHandlers& GiftGivingNimblyUIManager::Handlers() const {
                                       .NIMBLY_ON(W, OnUseAddNimblyClick)
                                       .NIMBLY_ON(W, OnUseReduceNimblyClick)
                                       .NIMBLY_ON(W, OnMaxCountNimblyClick)
-                                      .On("OnNumCountNimblyClick", &W::onNumCountNimblyClick)
+                                      .NIMBLY_ON(W, OnNumCountNimblyClick)
                                       .NIMBLY_ON(W, OnbackgroundNimblyClick)
                                       .NIMBLY_ON(W, OnTavernNimblyClick)
                                       .NIMBLY_ON(W, OnCloseBtnNimblyClick);
@@ -354,7 +354,7 @@ void GiftGivingNimblyUIManager::OnMaxCountNimblyClick(plat::SceneObject*) {
   GetGiftPerfer(currentItem, AddNum(), useCount);
 }
 
-void GiftGivingNimblyUIManager::onNumCountNimblyClick(plat::SceneObject*) {
+void GiftGivingNimblyUIManager::OnNumCountNimblyClick(plat::SceneObject*) {
   if (CheckCount()) return;
   SetShown(numberPad.get(), true);
 }

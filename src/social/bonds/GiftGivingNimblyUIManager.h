@@ -92,7 +92,7 @@ class GiftGivingNimblyUIManager : public UIManager {
   void OnUseAddNimblyClick(plat::SceneObject* sender);
   void OnUseReduceNimblyClick(plat::SceneObject* sender);
   void OnMaxCountNimblyClick(plat::SceneObject* sender);
-  void onNumCountNimblyClick(plat::SceneObject* sender);
+  void OnNumCountNimblyClick(plat::SceneObject* sender);
   void OnbackgroundNimblyClick(plat::SceneObject* sender);
   void OnTavernNimblyClick(plat::SceneObject* sender);
   void OnCloseBtnNimblyClick(plat::SceneObject* sender);

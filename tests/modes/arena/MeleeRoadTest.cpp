@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -150,10 +151,10 @@ class MeleeRoad : public MeleeTest {
         out.push_back(s.command);
     return out;
   }
-  // Steps the battle until the end window is current, idle and its report answered; with
-  // `skipAt`, the player skips at that frame of the battle window (its skip and the dialog's
-  // "sure"); with `strike`, every enemy unit is struck down each frame.
-  bool PlayToTheEnd(std::optional<int64_t> skipAt, bool strike) {
+  // Steps the battle until `done` holds; with `skipAt`, the player skips at that frame of the
+  // battle window (its skip and the dialog's "sure"); with `strike`, every enemy unit is struck
+  // down each frame.
+  bool PlayUntil(std::optional<int64_t> skipAt, bool strike, const std::function<bool()>& done) {
     LevelBehaviour* director = LevelBehaviour::instance();
     if (!director) return false;
     if (!director->IsGaming()) director->DoStartBattle();
@@ -171,11 +172,17 @@ class MeleeRoad : public MeleeTest {
             Step(3);
             ClickAlert(true);
           }
-          End* end = Window<End>();
-          return Current() == End::kWindowName && Settled() && end && end->battleEndRespInfo;
+          return done();
         },
         30 * 60 * 10);
   }
+  // The end window current, idle and its report answered.
+  bool AtTheEnd() const {
+    End* end = Window<End>();
+    return Current() == End::kWindowName && Settled() && end && end->battleEndRespInfo;
+  }
+  // A main window made anew current, idle and its state drawn.
+  bool BackAtMain() const { return Current() == M::kWindowName && Settled() && Main() && Main()->bottomView.get(); }
 
   sample::LadderBattleContent setup;
   std::vector<bool> outcomes;
@@ -194,10 +201,12 @@ TEST_F(MeleeRoad, AMatchedFightPlaysInMeleeModeAndEndsOnAMainWindowMadeAnew) {
     std::optional<int64_t> skipAt;
     bool strike;                // the enemy struck down each frame: a win
     std::optional<bool> isWin;  // the outcome, unless the battle decides it
+    int32_t endStatus;          // the report's reply: End::kRefused leaves without a click
   } const cases[] = {
-      {"the battle played to its end", std::nullopt, false, std::nullopt},
-      {"the battle skipped", skipping.inputs[0].frame, false, false},
-      {"the enemy struck down", std::nullopt, true, true},
+      {"the battle played to its end", std::nullopt, false, std::nullopt, 0},
+      {"the battle skipped", skipping.inputs[0].frame, false, false, 0},
+      {"the enemy struck down", std::nullopt, true, true, 0},
+      {"the result not taken", std::nullopt, true, true, End::kRefused},
   };
   ASSERT_TRUE(OpenRoad());
   for (const Case& c : cases) {
@@ -205,6 +214,7 @@ TEST_F(MeleeRoad, AMatchedFightPlaysInMeleeModeAndEndsOnAMainWindowMadeAnew) {
     game.ClearLog();
     outcomes.clear();
     KeepingLauncher::opened.clear();
+    melee->SetBattleEnd({12, 0, c.endStatus});
     const size_t startsBefore = melee->starts().size();
     const size_t endsBefore = melee->battleEnds().size();
     M* m = OpenMain();
@@ -267,29 +277,33 @@ TEST_F(MeleeRoad, AMatchedFightPlaysInMeleeModeAndEndsOnAMainWindowMadeAnew) {
     ASSERT_TRUE(p[4].As<NimblyMeleeStartBattleReq>());
     EXPECT_EQ(p[4].As<NimblyMeleeStartBattleReq>()->wuJiangs, start->wuJiangs);
 
-    // The end: the battle's outcome reported, the end window over the battle window.
-    ASSERT_TRUE(PlayToTheEnd(c.skipAt, c.strike));
+    // The end: the battle's outcome reported, the end window over the battle window; a result
+    // the server did not take leaves it without a click.
+    const bool taken = c.endStatus != End::kRefused;
+    ASSERT_TRUE(PlayUntil(c.skipAt, c.strike, [&] { return taken ? AtTheEnd() : BackAtMain(); }));
     ASSERT_EQ(outcomes.size(), 1u) << "one battle";
     ASSERT_EQ(melee->battleEnds().size(), endsBefore + 1);
     EXPECT_EQ(melee->battleEnds().back(), outcomes[0]);
     if (c.isWin) EXPECT_EQ(outcomes[0], *c.isWin);
-    EXPECT_EQ(Stack(), (Names{"ui_win_main", kPlain, M::kWindowName, M::kLauncherWindow, Battle::kWindowName,
-                              End::kWindowName}));
-    End* end = Window<End>();
-    ASSERT_NE(end, nullptr);
-    EXPECT_EQ(end->battleEndRespInfo->isWin, outcomes[0]);
-    const std::string panel = std::string("root/") + End::kWindowName + "/" + (outcomes[0] ? "win" : "lose");
-    ASSERT_TRUE(StepUntil([&] {
-      plat::SceneObject* o = ui->Find(panel);
-      return o && o->activeInHierarchy();
-    }));
-    EXPECT_EQ(ui->LabelText(std::string("root/") + End::kWindowName + "/win/result/score"), "12");
-    EXPECT_EQ(ui->LabelText(std::string("root/") + End::kWindowName + "/win/result/power"), "0");
+    if (taken) {
+      EXPECT_EQ(Stack(), (Names{"ui_win_main", kPlain, M::kWindowName, M::kLauncherWindow, Battle::kWindowName,
+                                End::kWindowName}));
+      End* end = Window<End>();
+      ASSERT_NE(end, nullptr);
+      EXPECT_EQ(end->battleEndRespInfo->isWin, outcomes[0]);
+      const std::string panel = std::string("root/") + End::kWindowName + "/" + (outcomes[0] ? "win" : "lose");
+      ASSERT_TRUE(StepUntil([&] {
+        plat::SceneObject* o = ui->Find(panel);
+        return o && o->activeInHierarchy();
+      }));
+      EXPECT_EQ(ui->LabelText(std::string("root/") + End::kWindowName + "/win/result/score"), "12");
+      EXPECT_EQ(ui->LabelText(std::string("root/") + End::kWindowName + "/win/result/power"), "0");
 
-    // "sure": back three windows, to a main window made anew that asks for the season again.
-    Step(4);
-    ui->Click(panel + "/btns/Sure");
-    ASSERT_TRUE(StepUntil([&] { return Current() == M::kWindowName && Settled() && Main() && Main()->bottomView.get(); }));
+      // "sure": back three windows, to a main window made anew that asks for the season again.
+      Step(4);
+      ui->Click(panel + "/btns/Sure");
+      ASSERT_TRUE(StepUntil([&] { return BackAtMain(); }));
+    }
     // Made anew: the season as the server holds it (not matched), no opponent kept.
     EXPECT_EQ(Main()->opponent, nullptr);
     EXPECT_TRUE(Main()->matchObj->activeSelf());

@@ -284,7 +284,9 @@ TEST_F(MeleeRoad, AMatchedFightPlaysInMeleeModeAndEndsOnAMainWindowMadeAnew) {
     ASSERT_EQ(outcomes.size(), 1u) << "one battle";
     ASSERT_EQ(melee->battleEnds().size(), endsBefore + 1);
     EXPECT_EQ(melee->battleEnds().back(), outcomes[0]);
-    if (c.isWin) EXPECT_EQ(outcomes[0], *c.isWin);
+    if (c.isWin) {
+      EXPECT_EQ(outcomes[0], *c.isWin);
+    }
     if (taken) {
       EXPECT_EQ(Stack(), (Names{"ui_win_main", kPlain, M::kWindowName, M::kLauncherWindow, Battle::kWindowName,
                                 End::kWindowName}));

@@ -8,12 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,6 +24,7 @@
 #include "battle/windows/BattleTempNimblyUIManager.h"
 #include "battle/windows/NimblyBattleLoading.h"
 #include "battle/windows/pvpbattleNimblyUIManager.h"
+#include "core/DataUtils.h"
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
 #include "modes/arena/ArenaSteps.h"
@@ -55,13 +54,6 @@ constexpr const char* kOppId = "opp-road";
 constexpr const char* kOppName = "Road Rival";
 constexpr const char* kOppHead = "zhaoyun";
 const char* const kOppGenerals[] = {"guanyu", "zhangfei", "liubei"};
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // The real launcher, keeping the parameters it was opened with, the encoding of the level as it
 // came (the battle changes the record in place) and whether the loading screen was up.
@@ -190,7 +182,9 @@ class MeleeRoad : public MeleeTest {
 
 TEST_F(MeleeRoad, AMatchedFightPlaysInMeleeModeAndEndsOnAMainWindowMadeAnew) {
   // The set-up's own skip input: the frame at which the player skips.
-  nlohmann::json text = nlohmann::json::parse(ReadText(SourceDir() + "/" + sample::LadderBattleContent::kPvpSetupFile));
+  const auto file = LocalUtils::Utils::LoadText(SourceDir() + "/" + sample::LadderBattleContent::kPvpSetupFile);
+  ASSERT_TRUE(file);
+  nlohmann::json text = nlohmann::json::parse(*file);
   text["inputs"] = nlohmann::json::array({{{"frame", 30}, {"skip", true}}});
   BattleSetup skipping;
   std::string why;

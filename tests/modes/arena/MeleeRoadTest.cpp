@@ -36,6 +36,7 @@
 #include "records/BattleStarts.h"
 #include "records/LevelInfo.h"
 #include "records/SessionCore.h"
+#include "ui/NimblyUI3DHelper.h"
 
 namespace {
 
@@ -135,6 +136,15 @@ class MeleeRoad : public MeleeTest {
     names.push_back(Current());
     return names;
   }
+  // The names of what stands under the 3D root besides the scenes (the models on show).
+  static Names Standing() {
+    Names out;
+    NimblyUI3DHelper* h = NimblyUI3DHelper::instance();
+    if (plat::SceneObject* root = h ? h->Root() : nullptr)
+      for (plat::SceneObject* o : root->children())
+        if (!o->destroyPending() && o->name().rfind("scene_", 0) != 0) out.push_back(o->name());
+    return out;
+  }
   // The melee commands the server saw, in order.
   Names MeleeSeen() const {
     Names out;
@@ -225,6 +235,7 @@ TEST_F(MeleeRoad, AMatchedFightPlaysInMeleeModeAndEndsOnAMainWindowMadeAnew) {
     EXPECT_TRUE(m->opponentObj->activeSelf());
     EXPECT_FALSE(m->matchObj->activeSelf());
     EXPECT_EQ(m->opponent->zone, "S2");
+    EXPECT_EQ(Standing().size(), std::size(kOppGenerals));
 
     // The fight: the formation window over the main window, with the season's team.
     Step(4);
@@ -303,6 +314,7 @@ TEST_F(MeleeRoad, AMatchedFightPlaysInMeleeModeAndEndsOnAMainWindowMadeAnew) {
     // Made anew: the season as the server holds it (not matched), no opponent kept.
     EXPECT_EQ(Main()->opponent, nullptr);
     EXPECT_TRUE(Main()->matchObj->activeSelf());
+    EXPECT_TRUE(StepUntil([] { return Standing().empty(); })) << "the opponent's generals left with the old window";
     EXPECT_EQ(Stack(), mainStack);
     for (const char* w : {M::kLauncherWindow, Battle::kWindowName, End::kWindowName})
       EXPECT_EQ(WindowObject(w), nullptr) << w;

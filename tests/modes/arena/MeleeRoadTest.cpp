@@ -2,9 +2,10 @@
 // director, PVP battle window and melee end window against the sample server, whose
 // "MeleeStartBattle" answers the committed PVP set-up: the match shows the opponent and its
 // generals, the fight opens the formation window, the start leaves behind the loading screen for
-// the launcher, the battle plays in melee mode (to its own end, or skipped by the set-up's skip
-// input), the end window reports it, and its "sure" goes back to a main window made anew that asks
-// for the season again.
+// the launcher, the battle plays in melee mode (to its own end, skipped by the set-up's skip input,
+// or won by striking the enemy down), the end window reports it, and its "sure" (or, for a result
+// the server does not take, the window itself) goes back to a main window made anew that asks for
+// the season again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,7 +47,7 @@ using Battle = pvpbattleNimblyUIManager;
 using Command = sample::GameServer::Command;
 using Answer = sample::GameServer::Answer;
 
-// The season's commands, in the order the server saw them.
+// The season's commands the road watches for (a refresh among them, which the road never needs).
 const char* const kMeleeCommands[] = {"InitMeleePvp",     "RefreshMeleePVP",  "MeleePVPJoin",
                                       "InitMeleePVPEquip", "MeleeStartBattle", "MeleePvpBattleEnd"};
 // The opponent the match brings: who the launcher is told of, and the generals standing in the

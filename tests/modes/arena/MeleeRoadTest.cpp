@@ -218,6 +218,7 @@ TEST_F(MeleeRoad, AMatchedFightPlaysInMeleeModeAndEndsOnAMainWindowMadeAnew) {
     SCOPED_TRACE(c.what);
     game.ClearLog();
     outcomes.clear();
+    alerts.clear();
     KeepingLauncher::opened.clear();
     melee->SetBattleEnd({12, 0, c.endStatus});
     const size_t startsBefore = melee->starts().size();
@@ -292,6 +293,11 @@ TEST_F(MeleeRoad, AMatchedFightPlaysInMeleeModeAndEndsOnAMainWindowMadeAnew) {
     EXPECT_EQ(melee->battleEnds().back(), outcomes[0]);
     if (c.isWin) {
       EXPECT_EQ(outcomes[0], *c.isWin);
+    }
+    if (c.skipAt) {
+      // The skip's dialog warns of the attempt it costs, as every fight that counts does.
+      ASSERT_EQ(alerts.size(), 1u);
+      EXPECT_EQ(alerts[0].content, "L(skipReduceCountTips)");
     }
     if (taken) {
       EXPECT_EQ(Stack(), (Names{"ui_win_main", kPlain, M::kWindowName, M::kLauncherWindow, Battle::kWindowName,

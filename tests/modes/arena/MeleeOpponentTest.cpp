@@ -181,7 +181,10 @@ TEST_F(MeleeOpponentSceneSpeech, TheGeneralsSpeakTheEscapedDeclarationASecondInT
   plat::Random::Seed(20261231);
   plat::Engine::Current().clock().SetSimulatedFrameSeconds(kFrame);
   const std::string declaration = "Hold the [00ff00]pass";
-  melee->SetJoinOpponent(MeleeContent::Opponent(3, declaration));
+  // A first match loads the generals' assets, so the second one's models stand within a frame or
+  // two, however slow the machine.
+  ASSERT_TRUE(Match(m, MeleeContent::Opponent(3, declaration), 3));
+  m->opponent = nullptr;
   m->OnmatchBtnNimblyClick(nullptr);
   // The moment the opponent is shown (its reply taken), frame by frame.
   ASSERT_TRUE(StepUntil([&] {

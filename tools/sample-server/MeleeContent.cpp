@@ -339,6 +339,40 @@ void MeleeContent::Arena::AddStart(std::shared_ptr<NimblyMeleeStartBattleReq> re
   starts_.push_back(std::move(req));
 }
 
+std::shared_ptr<NimblyMeleePVPPlayerInfo> MeleeContent::Arena::joinOpponent() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  return joinOpponent_ ? plat::proto::Clone(*joinOpponent_) : nullptr;
+}
+void MeleeContent::Arena::SetJoinOpponent(std::shared_ptr<NimblyMeleePVPPlayerInfo> opp) {
+  std::lock_guard<std::mutex> lock(mu_);
+  joinOpponent_ = std::move(opp);
+}
+
+std::shared_ptr<NimblyMeleePVPPlayerInfo> MeleeContent::Opponent(size_t generals, std::string declaration) {
+  auto r = std::make_shared<NimblyMeleePVPPlayerInfo>();
+  r->zone = "S5";
+  r->rank = 7;
+  r->declaration = std::move(declaration);
+  auto& p = r->playerBaseInfo;
+  p = std::make_shared<NimblyPlayerBaseInfo>();
+  p->playerID = "9005";
+  p->playerName = "Cao [ff0000]Ren";
+  p->level = 30;
+  for (size_t i = 0; i < generals && i < std::size(kOpponentGenerals); ++i) {
+    auto g = std::make_shared<NimblyPlayerWuJiangInfo>();
+    g->wuJiangName = kOpponentGenerals[i];
+    g->star = 3;
+    g->level = 40;
+    g->height = 1.5f + 0.1f * static_cast<float>(i);
+    p->wuJiangs.push_back(g);
+  }
+  auto skill = std::make_shared<NimblyWiseSkillData>();
+  skill->skillId = "wiseskill_fire";
+  p->wiseskillDatas.push_back(skill);
+  p->bossID = "caocao";
+  return r;
+}
+
 std::shared_ptr<NimblyInitMeleePvpInfo> MeleeContent::Season() {
   auto r = std::make_shared<NimblyInitMeleePvpInfo>();
   auto& s = r->meleePvpInfo;
@@ -451,9 +485,12 @@ void MeleeContent::Register(GameServer& s, std::shared_ptr<Arena> arena) {
     r.status = arena->joinStatus;
     r.meleePVPStatus = r.status == 2 ? 2 : 1;
     if (r.status == 2) {
-      r.oppPlayerInfo = std::make_shared<NimblyMeleePVPPlayerInfo>();
-      r.oppPlayerInfo->zone = "S2";
-      r.oppPlayerInfo->declaration = "For the realm";
+      r.oppPlayerInfo = arena->joinOpponent();
+      if (!r.oppPlayerInfo) {
+        r.oppPlayerInfo = std::make_shared<NimblyMeleePVPPlayerInfo>();
+        r.oppPlayerInfo->zone = "S2";
+        r.oppPlayerInfo->declaration = "For the realm";
+      }
       r.leaveFightTime = 300000;
     } else {
       r.leaveFightTime = 5000;

@@ -23,8 +23,9 @@
 //                        600 s, grade 2 with 40 of 100 points, one fight of three today, five
 //                        generals a team, one daily and one season reward row)
 //   "RefreshMeleePVP"    its season state (counted)
-//   "MeleePVPJoin"       a match (status 2, an opponent, 300 s to fight) or the status a test sets
-//                        in joinStatus (the season's status 1 then); counted
+//   "MeleePVPJoin"       a match (status 2, an opponent, 300 s to fight: the one a test sets, else
+//                        one of zone "S2" without generals) or the status a test sets in
+//                        joinStatus (the season's status 1 then); counted
 //   "GetBattleReward"    the chest claimed (state 2), the sample player; counted
 //   "MeleeRank"          two ranking rows, or with rankAsInit the whole opening reply (the reward
 //                        button's use); counted
@@ -45,6 +46,7 @@
 
 struct LevelInfo;
 struct NimblyInitMeleePvpInfo;
+struct NimblyMeleePVPPlayerInfo;
 struct NimblyMeleeStartBattleReq;
 
 namespace sample {
@@ -106,6 +108,9 @@ class MeleeContent {
     void AddDeclaration(std::string text);
     bool maskDeclaration() const;
     void SetMaskDeclaration(bool on);
+    // The opponent a match brings (a copy of it); null for the plain one.
+    std::shared_ptr<NimblyMeleePVPPlayerInfo> joinOpponent() const;
+    void SetJoinOpponent(std::shared_ptr<NimblyMeleePVPPlayerInfo> opp);
 
    private:
     mutable std::mutex mu_;
@@ -125,11 +130,19 @@ class MeleeContent {
     std::shared_ptr<const LevelInfo> startLevel_;
     std::vector<std::shared_ptr<NimblyMeleeStartBattleReq>> starts_;
     std::vector<std::string> commands_;
+    std::shared_ptr<NimblyMeleePVPPlayerInfo> joinOpponent_;
   };
   struct SoulBag;
 
   // The sample season (a new record each call).
   static std::shared_ptr<NimblyInitMeleePvpInfo> Season();
+  // The sample opponents' generals, in slot order (each with a model and a stand action).
+  static constexpr const char* kOpponentGenerals[] = {"wujiang_dianwei", "wujiang_weiyan", "wujiang_xiahoudun",
+                                                      "wujiang_jiangwei", "wujiang_huangyueying"};
+  // An opponent of zone "S5" named "Cao [ff0000]Ren" (rank 7, level 30) with the first `generals` of
+  // kOpponentGenerals (at most five; their heights 1.5, 1.6 ...), the declaration given, the wise
+  // skill "wiseskill_fire" and the boss "caocao".
+  static std::shared_ptr<NimblyMeleePVPPlayerInfo> Opponent(size_t generals, std::string declaration);
   static void Register(GameServer& server, std::shared_ptr<Arena> arena = nullptr);
 };
 

@@ -6,17 +6,22 @@
 #include <vector>
 
 #include "api/Catalogue.h"
+#include "battle/hud/HUDTextManager.h"
 #include "battle/ModelComponents.h"
 #include "core/BoxedAction.h"
 #include "core/Format.h"
 #include "core/NimblyMainSceneLoader.h"
+#include "hub/NimblyPVPOpponentWuJiangItem.h"
 #include "hub/mainNimblyUIManager.h"
+#include "hub/playerdetailNimblyUIManager.h"
 #include "modes/arena/ArenaSteps.h"
 #include "modes/arena/MeleeCommands.h"
 #include "modes/arena/MeleePvpformationNimblyUIManager.h"
 #include "modes/arena/NimblyMeleeLimitTbl.h"
 #include "modes/arena/NimblyPVPBottomView.h"
+#include "modes/arena/NimblyPVPOponentItem.h"
 #include "ui/SceneCamera.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/media/Camera.h"
 #include "platform/physics/Collider.h"
@@ -24,14 +29,19 @@
 #include "platform/widgets/WidgetLists.h"
 #include "records/LevelInfo.h"
 #include "records/SessionCore.h"
+#include "records/TimedModes.h"
 #include "resources/ObjectCache.h"
 #include "resources/ResTableFullNameWrapper.h"
+#include "ui/EscapeMarkup.h"
+#include "ui/NimblyMainDialogManager.h"
 #include "ui/NimblyReceivedItemView.h"
 #include "ui/NimblyRuleView.h"
+#include "ui/NimblySayDialoghudText.h"
 #include "ui/ModelWrapper.h"
 #include "ui/NimblyUI3DHelper.h"
 #include "ui/UI3DFX.h"
 #include "ui/WidgetSteps.h"
+#include "ui/WiseskillDesView.h"
 #include "ui/WindowCountdown.h"
 
 using arena_detail::Holder;
@@ -93,6 +103,10 @@ void MeleePvpNimblyUIManager::NimblyInitOther() {
   for (size_t i = 0; i < std::size(objects); ++i) *objects[i] = plat::ui::ObjectAt(o, "objects", i);
   if (plat::SceneObject* c = plat::ui::ObjectAt(o, "objects", 9)) todayReward = c->GetOrAddComponent<NimblyMeleeDailyRewardProp>();
   if (plat::SceneObject* l = plat::ui::ObjectAt(o, "objects", 10)) limitList = l->GetOrAddComponent<NimblyMeleeFormationLimitList>();
+  if (plat::SceneObject* c = plat::ui::ObjectAt(o, "objects", 11)) oppCard = c->GetOrAddComponent<NimblyPVPOponentItem>();
+  for (size_t i = 0; i < kRows; ++i)
+    if (plat::SceneObject* r = plat::ui::ObjectAt(o, "objects", 12 + i))
+      oppWuJiangs[i] = r->GetOrAddComponent<NimblyPVPOpponentWuJiangItem>();
   todayRewardFx = plat::ui::At<UI3DFX>(o, "effects", 0);
   gradeupFx = plat::ui::At<UI3DFX>(o, "effects", 1);
 }
@@ -154,6 +168,8 @@ void MeleePvpNimblyUIManager::NimblyDoShow3D() {
 void MeleePvpNimblyUIManager::NimblyDeActive() {
   WiseSkillDisplayNimblyUIManager::NimblyDeActive();
   StopCountdowns();
+  StopRandomSay();
+  ClearShown();
   if (plat::SceneObject* c = cameraObj.get()) plat::Destroy(c);
   cameraObj = nullptr;
   if (NimblyUI3DHelper* h = NimblyUI3DHelper::instance()) h->RecycleAll3DModel();
@@ -299,6 +315,7 @@ void MeleePvpNimblyUIManager::NimblySetButtonEnabled(plat::SceneObject* button, 
 void MeleePvpNimblyUIManager::NimblyCheckMatchStatus() {
   const NimblyMeleePvpInfo& s = *currentMeleePvpInfo;
   if (!Running()) {
+    StopRandomSay();
     NimblyClearWuJiangs();
     SetShown(nextJoinTimeObj.get(), true);
     StartNextJoin();
@@ -315,6 +332,7 @@ void MeleePvpNimblyUIManager::NimblyCheckMatchStatus() {
   SetShown(nextJoinTimeObj.get(), false);
   NimblySetButtonEnabled(matchButton.get(), s.leaveCount > 0, kMatchOn, kMatchOff);
   const bool matched = s.status == 2;
+  if (!matched) StopRandomSay();
   SetShown(opponentObj.get(), matched);
   SetShown(matchObj.get(), !matched);
   SetShown(bottomView.get(), !matched);
@@ -521,26 +539,60 @@ const MeleePvpNimblyUIManager::MeleeSlot* MeleePvpNimblyUIManager::Slot(size_t n
 }
 
 void MeleePvpNimblyUIManager::NimblyShowOpponents(const std::shared_ptr<NimblyMeleePVPPlayerInfo>& opp) {
+  // 1, 2
   NimblyCheckMatchStatus();
   if (!opp || currentMeleePvpInfo->status != 2) return;
+  // 3
+  if (NimblyPVPOponentItem* card = oppCard.get()) card->BindValue(NimblyMeleePlayerInfo(*opp), opp->zone);
+  // 4
+  ClearShown();
+  const NimblyPlayerBaseInfo* base = opp->playerBaseInfo.get();
+  NimblyLoadWuJiangs(base ? base->wuJiangs : std::vector<std::shared_ptr<NimblyPlayerWuJiangInfo>>{});
+  // 5
+  StartRandomSay();
+  // 6
+  NimblyInitWiseSkillData(base ? &base->wiseskillDatas : nullptr, nullptr, NimblyWiseskillDesPanelOffset::MeleePvp);
+  BindBossItemSprite(base ? std::optional<std::string>(base->bossID) : std::nullopt);
+}
+
+std::shared_ptr<NimblyRankPlayerInfo> MeleePvpNimblyUIManager::NimblyMeleePlayerInfo(const NimblyMeleePVPPlayerInfo& opp) {
+  auto info = std::make_shared<NimblyRankPlayerInfo>();
+  info->playerBaseInfo = opp.playerBaseInfo ? plat::proto::Clone(*opp.playerBaseInfo) : nullptr;
+  info->rank = opp.rank;
+  return info;
+}
+
+void MeleePvpNimblyUIManager::ClearShown() {
+  if (HUDTextManager* t = HUDTextManager::instance())
+    for (const auto& shown : showWuJiangs)
+      if (plat::SceneObject* model = shown.get()) t->NimblyDestroyHudText(model);
   showWuJiangs.clear();
-  if (opp->playerBaseInfo) NimblyLoadWuJiangs(opp->playerBaseInfo->wuJiangs);
+  showWuJiangNames.clear();
 }
 
 void MeleePvpNimblyUIManager::NimblyLoadWuJiangs(const std::vector<std::shared_ptr<NimblyPlayerWuJiangInfo>>& generals) {
   NimblyUI3DHelper* h = NimblyUI3DHelper::instance();
   if (h) h->RecycleAll3DModel();
-  const size_t n = std::min<size_t>(generals.size(), 5);
-  for (size_t i = 0; i < n; ++i) {
-    const auto& g = generals[i];
-    if (!g || loadingModelName.count(g->wuJiangName)) continue;
+  const size_t n = std::min(generals.size(), kRows);
+  for (size_t i = 0; i < kRows; ++i) {
+    NimblyPVPOpponentWuJiangItem* row = oppWuJiangs[i].get();
+    const auto& g = i < n ? generals[i] : nullptr;
+    if (!g) {
+      if (row) SetShown(row->sceneObject(), false);
+      continue;
+    }
+    if (loadingModelName.count(g->wuJiangName)) continue;
     const MeleeSlot* slot = Slot(n, i);
     loadingModelName.insert(g->wuJiangName);
     NimblyLoad3D(g, slot->left, slot->pos, {0, slot->facing, 0}, {slot->scale, slot->scale, slot->scale});
+    if (!row) continue;
+    row->sceneObject()->SetLocalPosition({slot->rowX, 0, 0});
+    SetShown(row->sceneObject(), true);
+    row->NimblyBindValue(*g);
   }
 }
 
-void MeleePvpNimblyUIManager::NimblyLoad3D(const std::shared_ptr<NimblyPlayerWuJiangInfo>& general, bool /*isLeft*/,
+void MeleePvpNimblyUIManager::NimblyLoad3D(const std::shared_ptr<NimblyPlayerWuJiangInfo>& general, bool isLeft,
                                            plat::Vec3 position, plat::Vec3 rotation, plat::Vec3 scale) {
   NimblyUI3DHelper* h = NimblyUI3DHelper::instance();
   const std::string name = general->wuJiangName;
@@ -560,21 +612,93 @@ void MeleePvpNimblyUIManager::NimblyLoad3D(const std::shared_ptr<NimblyPlayerWuJ
       [helper](const std::string& charName, const NimblyUI3DHelper::Names& acts, NimblyUI3DHelper::Names& list) {
         if (NimblyUI3DHelper* x = helper.get()) x->ActionAniAsset(charName, acts, list);
       },
-      [self, helper, actions, name, position, star = general->star](plat::SceneObject* model) {
+      [self, helper, actions, name, position, isLeft, star = general->star, height = general->height](plat::SceneObject* model) {
         W* w = self.get();
         NimblyUI3DHelper* x = helper.get();
         if (!w) return;
         w->loadingModelName.erase(name);
-        if (!model || !x) return;
-        for (const auto& shown : w->showWuJiangs)
-          if (shown.get() && shown->name() == model->name() && shown.get() != model) return;
-        if (!actions.empty())
-          if (AnimationBehaviour* ani = ModelWrapper::BindAni(model, 1, actions.front(), 0.1f)) ani->Play(1, false, false);
+        if (!model || !x || w->ShownModel(name)) return;
+        NimblyDoAni(model, actions);
         x->LoadWuJiangFx(model, name, star, std::string(), nullptr);
         x->SetPosition(model, position, false);
+        w->NimblyShowWuJiangName(model, name, isLeft, height);
         w->showWuJiangs.emplace_back(model);
+        w->showWuJiangNames.push_back(name);
       },
       true, false);
+}
+
+void MeleePvpNimblyUIManager::NimblyDoAni(plat::SceneObject* model, const std::vector<std::string>& actions) {
+  playerdetailNimblyUIManager::NimblyDoAni(model, actions);
+}
+
+void MeleePvpNimblyUIManager::NimblyShowWuJiangName(plat::SceneObject* model, const std::string& /*name*/, bool isLeft,
+                                                    float height) {
+  HUDTextManager* t = HUDTextManager::instance();
+  if (!t || !model) return;
+  plat::SceneObject* cam = cameraObj.get();
+  t->NimblyCreateHudText(cam ? cam->GetComponent<plat::Camera>() : nullptr, model, isLeft ? kBubbleLeft : kBubbleRight,
+                         height + kHeadHeight, 0);
+}
+
+// ---- speech ----
+
+std::vector<std::string> MeleePvpNimblyUIManager::ShownNames() const {
+  std::vector<std::string> names;
+  for (size_t i = 0; i < showWuJiangs.size() && i < showWuJiangNames.size(); ++i)
+    if (showWuJiangs[i].get()) names.push_back(showWuJiangNames[i]);
+  return names;
+}
+
+plat::SceneObject* MeleePvpNimblyUIManager::ShownModel(const std::string& name) const {
+  for (size_t i = 0; i < showWuJiangs.size() && i < showWuJiangNames.size(); ++i)
+    if (showWuJiangNames[i] == name)
+      if (plat::SceneObject* model = showWuJiangs[i].get()) return model;
+  return nullptr;
+}
+
+void MeleePvpNimblyUIManager::StartRandomSay() {
+  StopRandomSay();
+  StartRoutine(kRandomSay, RandomSay());
+}
+
+void MeleePvpNimblyUIManager::StopRandomSay() { StopRoutine(kRandomSay); }
+
+plat::Routine MeleePvpNimblyUIManager::RandomSay() {
+  // 5.1 to 5.3; the task ends with the window.
+  NimblyMainDialogManager* dialog = NimblyMainDialogManager::instance();
+  const plat::Clock& clock = plat::Engine::Current().clock();
+  lastSayTime = clock.realtimeD();
+  co_yield plat::WaitSeconds(1.0);
+  NimblyFirstSay(dialog, ShownNames());
+  co_yield plat::WaitSeconds(1.0);
+  while (true) {
+    if (clock.realtimeD() - lastSayTime > SayDeltaTime) {
+      lastSayTime = clock.realtimeD();
+      NimblyFirstSay(dialog, ShownNames());
+    }
+    co_yield plat::WaitSeconds(1.0);
+  }
+}
+
+void MeleePvpNimblyUIManager::NimblyFirstSay(NimblyMainDialogManager* dialog, const std::vector<std::string>& names) {
+  if (!dialog) return;
+  const std::string who = dialog->CheckSayWuJiang(names);
+  if (!who.empty()) NimblySay(who);
+}
+
+void MeleePvpNimblyUIManager::NimblySay(const std::string& name) {
+  const std::string title = ResTableFullNameWrapper::GetItem("actor", name, "title").value_or("");
+  // Another player's text: shown as written, never as markup.
+  NimblySay(name, title, opponent ? EscapeMarkup(opponent->declaration) : std::string());
+}
+
+void MeleePvpNimblyUIManager::NimblySay(const std::string& name, const std::string& showName, const std::string& content) {
+  HUDTextManager* t = HUDTextManager::instance();
+  plat::SceneObject* model = ShownModel(name);
+  if (!t || !model || content.empty()) return;
+  t->NimblyClearText(model);
+  t->NimblyAddText(model, {plat::Value(showName), plat::Value(content)}, NimblyHudItemType::Of<NimblySayDialoghudText>());
 }
 
 void MeleePvpNimblyUIManager::OnmatchBtnNimblyClick(plat::SceneObject*) {

@@ -16,12 +16,17 @@
 // 9 getAllScore, 10 getAllPower, 11 winCount; sprites 0 thumbBattleCount, 1 thumbScore (both
 // filled), 2 gradeIcon, 3 rewardIcon, 4 beforeIcon, 5 nextIcon; objects 0 the matching pane, 1 the
 // opponent pane, 2 recoverObj, 3 nextJoinTimeObj, 4 resultObj, 5 gradeUpObj, 6 stopHostingFightObj,
-// 7 the match button, 8 the automatic-fight button, 9 the daily chest row, 10 the limit list;
-// effects 0 todayRewardFx, 1 gradeupFx. Handlers by widget name: CloseBtn, Rule, StoreBtn, Rankbtn,
+// 7 the match button, 8 the automatic-fight button, 9 the daily chest row, 10 the limit list,
+// 11 the opponent card, 12 to 16 the five opponent general rows; effects 0 todayRewardFx,
+// 1 gradeupFx; objects2 the opponent's three wise-skill cells, objects3 its boss cell. Handlers by widget name: CloseBtn, Rule, StoreBtn, Rankbtn,
 // Reward, FightDec, ResultSure, upgradeStretch, matchBtn, changeFormation (a new opponent), fight.
 //
-// The matched opponent's generals stand in the scene by the layout table (MeleeSlot); not built
-// yet: the opponent's card, general rows, head anchors and speech, and the automatic fights.
+// The matched opponent: its card (name with the zone, level, rank, fight), its generals standing
+// in the scene by the layout table (MeleeSlot) with a general row under each, its wise skills and
+// boss; the generals speak the opponent's declaration in turn ("RandomSay", one per window: the
+// first a second after the opponent is shown, then at most one every SayDeltaTime seconds of real
+// time), in the bubble of their side over their heads.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -30,14 +35,19 @@
 
 #include "modes/arena/MeleeRows.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "records/Arena.h"
 #include "ui/WiseSkillDisplayNimblyUIManager.h"
 
+class NimblyMainDialogManager;
 class NimblyPVPBottomView;
+class NimblyPVPOponentItem;
+class NimblyPVPOpponentWuJiangItem;
 class UI3DFX;
+struct NimblyRankPlayerInfo;
 
 class MeleePvpNimblyUIManager : public WiseSkillDisplayNimblyUIManager {
  public:
@@ -79,6 +89,14 @@ class MeleePvpNimblyUIManager : public WiseSkillDisplayNimblyUIManager {
   // The slot of general i of n (n 1 to 5, i below n); null otherwise.
   static const MeleeSlot* Slot(size_t n, size_t i);
   static constexpr plat::Vec3 kParking{-100, 0, 0};
+  static constexpr size_t kRows = 5;
+  // The speech bubbles: the task's name, the seconds between bubbles, the anchors of the two sides
+  // and how far above the general's height they sit.
+  static constexpr const char* kRandomSay = "RandomSay";
+  static constexpr float SayDeltaTime = 5.0f;
+  static constexpr const char* kBubbleLeft = "ui_item_maindialogleft";
+  static constexpr const char* kBubbleRight = "ui_item_maindialogright";
+  static constexpr float kHeadHeight = 2.75f;
 
   MeleePvpNimblyUIManager() = default;
   explicit MeleePvpNimblyUIManager(FromTemplate t) : WiseSkillDisplayNimblyUIManager(t) {}
@@ -98,6 +116,10 @@ class MeleePvpNimblyUIManager : public WiseSkillDisplayNimblyUIManager {
   plat::LiveRef<plat::SceneObject> bottomView, ruleObj, receivedObj, cameraObj;
   std::set<std::string> loadingModelName;  // generals whose models are on their way
   std::vector<plat::LiveRef<plat::SceneObject>> showWuJiangs;  // the opponent's models on show
+  std::vector<std::string> showWuJiangNames;  // the general of each model on show
+  double lastSayTime = 0;  // real time of the last speech bubble
+  plat::LiveRef<NimblyPVPOponentItem> oppCard;
+  std::array<plat::LiveRef<NimblyPVPOpponentWuJiangItem>, kRows> oppWuJiangs;
 
   // ---- window steps ----
   void NimblyInitOther() override;
@@ -134,14 +156,37 @@ class MeleePvpNimblyUIManager : public WiseSkillDisplayNimblyUIManager {
   void NimblyShowScene();
   // Destroys every child of the 3D root but the scene ("scene_..."), the last first.
   static void NimblyClearWuJiangs();
-  // The matched opponent: the panes for the state, then (for a matched state) the opponent; its
-  // card, models, speech, wise skills and boss are not drawn yet.
+  // The matched opponent: the panes for the state, then (for a matched state) the opponent's
+  // card, models and rows, the speech task restarted, its wise skills and boss.
   void NimblyShowOpponents(const std::shared_ptr<NimblyMeleePVPPlayerInfo>& opp);
-  // The opponent's generals (at most five) placed by the layout table; a general whose model is
-  // on its way is left alone.
+  // The card's record: a copy of the opponent's player and its rank (null without a player).
+  static std::shared_ptr<NimblyRankPlayerInfo> NimblyMeleePlayerInfo(const NimblyMeleePVPPlayerInfo& opp);
+  // The opponent's generals (at most five) placed by the layout table, row i moved to its offset,
+  // shown and bound; rows past the generals hidden; a general whose model is on its way (and its
+  // row) is left alone.
   void NimblyLoadWuJiangs(const std::vector<std::shared_ptr<NimblyPlayerWuJiangInfo>>& generals);
   void NimblyLoad3D(const std::shared_ptr<NimblyPlayerWuJiangInfo>& general, bool isLeft, plat::Vec3 position,
                     plat::Vec3 rotation, plat::Vec3 scale);
+  // The head anchor of a model: the bubble side's asset on the arena camera, kHeadHeight above
+  // the general's height.
+  void NimblyShowWuJiangName(plat::SceneObject* model, const std::string& name, bool isLeft, float height);
+
+  // ---- speech ----
+  void StartRandomSay();
+  void StopRandomSay();
+  plat::Routine RandomSay();
+  // A speaker picked by the dialogue service among the names, said; nothing without a pick.
+  void NimblyFirstSay(NimblyMainDialogManager* dialog, const std::vector<std::string>& names);
+  // The general's "actor" title and the opponent's declaration (as plain text).
+  void NimblySay(const std::string& name);
+  // Nothing for a model not on show or empty content; else the model's earlier texts cleared and
+  // the bubble [showName, content] added.
+  void NimblySay(const std::string& name, const std::string& showName, const std::string& content);
+  // The names of the models on show, in their order.
+  std::vector<std::string> ShownNames() const;
+  plat::SceneObject* ShownModel(const std::string& name) const;
+  // The first action bound as animation 1 (fade 0.1) and played; nothing without actions.
+  static void NimblyDoAni(plat::SceneObject* model, const std::vector<std::string>& actions);
 
   // ---- the countdowns ----
   void StartCountdowns();
@@ -183,5 +228,7 @@ class MeleePvpNimblyUIManager : public WiseSkillDisplayNimblyUIManager {
 
  private:
   bool Running() const;
+  // The head texts of the models on show dropped and the models forgotten.
+  void ClearShown();
   void OpenRewardWindow();
 };

@@ -158,15 +158,7 @@ void CrossPvpOppNimblyUIManager::NimblyLoadValue() {
   DoHostingFight();
 }
 
-void CrossPvpOppNimblyUIManager::ShowTips(const std::string& tips) {
-  if (tips.empty()) return StopHostingFight();
-  plat::LiveRef<CrossPvpOppNimblyUIManager> self(this);
-  NimblyShowWarning(Localised("tip"), tips, Localised("sure"),
-                    [self] {
-                      if (CrossPvpOppNimblyUIManager* w = self.get()) w->StopHostingFight();
-                    },
-                    false);
-}
+void CrossPvpOppNimblyUIManager::ShowTips(const std::string& tips) { arena_detail::ShowHostingTips(this, tips); }
 
 // ---- the match, the change of opponent, closing ----
 
@@ -273,7 +265,7 @@ void CrossPvpOppNimblyUIManager::CalculateFight() {
 }
 
 bool CrossPvpOppNimblyUIManager::OppTooStrong(float limit, int64_t myMax, int64_t oppMax) {
-  return limit * static_cast<float>(myMax) < static_cast<float>(oppMax);
+  return arena_detail::OppTooStrong(limit, myMax, oppMax);
 }
 
 plat::Routine CrossPvpOppNimblyUIManager::WaitForFight(plat::LiveRef<CrossPvpOppNimblyUIManager> self) {
@@ -355,7 +347,4 @@ void CrossPvpOppNimblyUIManager::StopHostingFight() {
   });
 }
 
-void CrossPvpOppNimblyUIManager::HostingFightError() {
-  NimblyHttpWrapper* h = Holder();
-  if (h && h->InHostingFight) ShowTips(Localised("hostingFight_stopTips2"));
-}
+void CrossPvpOppNimblyUIManager::HostingFightError() { arena_detail::HostingFightError(this); }

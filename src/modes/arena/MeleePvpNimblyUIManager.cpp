@@ -71,7 +71,9 @@ const UIHandlers& MeleePvpNimblyUIManager::Handlers() const {
                                       .NIMBLY_ON(W, OnupgradeStretchNimblyClick)
                                       .NIMBLY_ON(W, OnmatchBtnNimblyClick)
                                       .NIMBLY_ON(W, OnchangeFormationNimblyClick)
-                                      .NIMBLY_ON(W, OnfightNimblyClick);
+                                      .NIMBLY_ON(W, OnfightNimblyClick)
+                                      .NIMBLY_ON(W, OnHostingFightBtnNimblyClick)
+                                      .NIMBLY_ON(W, OnCancelHostingFightNimblyClick);
   return table;
 }
 
@@ -129,6 +131,7 @@ void MeleePvpNimblyUIManager::NimblyDoInitShow(const Pars& /*pars*/, InitShowDon
               l->Reposition();
             }
             y->NimblyBindValue();
+            y->StartRoutine(kResumeTask, HostingRefreshOpp(self));
           });
         };
         if (ObjectCache* cache = ObjectCache::instance())
@@ -337,7 +340,9 @@ void MeleePvpNimblyUIManager::NimblyRefreshMeleePVP() {
         w->currentMeleePvpInfo = std::move(info);
         w->NimblyBindValue();
       },
-      nullptr);
+      [self] {
+        if (W* w = self.get()) w->HostingFightError();
+      });
 }
 
 void MeleePvpNimblyUIManager::NimblyShowScene() {
@@ -525,6 +530,7 @@ void MeleePvpNimblyUIManager::NimblyShowOpponents(const std::shared_ptr<NimblyMe
   if (!opp || currentMeleePvpInfo->status != 2) return;
   showWuJiangs.clear();
   if (opp->playerBaseInfo) NimblyLoadWuJiangs(opp->playerBaseInfo->wuJiangs);
+  if (inRefresh) OnHostingFight();
 }
 
 void MeleePvpNimblyUIManager::NimblyLoadWuJiangs(const std::vector<std::shared_ptr<NimblyPlayerWuJiangInfo>>& generals) {
@@ -580,7 +586,7 @@ void MeleePvpNimblyUIManager::NimblyLoad3D(const std::shared_ptr<NimblyPlayerWuJ
 void MeleePvpNimblyUIManager::OnmatchBtnNimblyClick(plat::SceneObject*) {
   // 1
   const NimblyMeleePvpInfo& s = *currentMeleePvpInfo;
-  if (s.startTime > 0 || s.leaveCount < 1) return arena_detail::Toast("MeleeCountNotenough");
+  if (s.startTime > 0 || s.leaveCount < 1) return ReportRefusal("MeleeCountNotenough");
   plat::LiveRef<W> self(this);
   melee::MeleePVPJoin(
       [self](std::shared_ptr<NimblyMeleePVPJoinResp> resp) {
@@ -596,23 +602,25 @@ void MeleePvpNimblyUIManager::OnmatchBtnNimblyClick(plat::SceneObject*) {
           return w->StartFightShow();
         }
         // 1.3
-        arena_detail::Toast("MeleePVPJoinStatus_" + std::to_string(resp->status));
+        w->ReportRefusal("MeleePVPJoinStatus_" + std::to_string(resp->status));
       },
-      nullptr);
+      [self] {
+        if (W* w = self.get()) w->HostingFightError();
+      });
 }
 
 void MeleePvpNimblyUIManager::OnchangeFormationNimblyClick(plat::SceneObject*) { ChangeFormation(true); }
 
 void MeleePvpNimblyUIManager::ChangeFormation(bool bShowBuyCount) {
   const NimblyMeleePvpInfo& s = *currentMeleePvpInfo;
-  if (s.refreshCount >= s.CanRefreshCount) return arena_detail::Toast("meleePVP_RefreshNoCount");
+  if (s.refreshCount >= s.CanRefreshCount) return ReportRefusal("meleePVP_RefreshNoCount");
   plat::LiveRef<W> self(this);
   auto buy = [self] {
     W* w = self.get();
     if (!w) return;
     NimblyHttpWrapper* h = Holder();
     const int64_t silver = h && h->playerInfo ? h->playerInfo->silver : 0;
-    if (silver < w->currentMeleePvpInfo->refreshMoney) return arena_detail::Toast("meleePVP_RefreshNotEnoughsilver");
+    if (silver < w->currentMeleePvpInfo->refreshMoney) return w->ReportRefusal("meleePVP_RefreshNotEnoughsilver");
     w->NimblyMeleePVPRefreshOPP();
     // The request path sends the two one after the other.
     w->NimblyRefreshMeleePVP();
@@ -637,8 +645,11 @@ void MeleePvpNimblyUIManager::NimblyMeleePVPRefreshOPP() {
         w->currentMeleePvpInfo->oppPlayerInfo = resp->oppPlayerInfo;
         NimblyHttpWrapper* h = Holder();
         if (h && resp->playerInfo) h->playerInfo = resp->playerInfo;
+        if (w->inRefresh && h && h->HostingRefreshCount > 0) --h->HostingRefreshCount;
       },
-      nullptr);
+      [self] {
+        if (W* w = self.get()) w->HostingFightError();
+      });
 }
 
 void MeleePvpNimblyUIManager::OnfightNimblyClick(plat::SceneObject*) {
@@ -671,7 +682,14 @@ void MeleePvpNimblyUIManager::NimblyOnFormationFight(const plat::ValueArray& par
                                   plat::Value(base ? base->headTexture : std::string()), plat::Value(req)};
           return arena_detail::BackBehindLoading(w, 1, [launch = std::move(launch)] {
             UIController* ctrl = UIController::instance();
-            if (ctrl) ctrl->TransTo(ctrl->CurrentWindowObject(), kLauncherWindow, launch, true, nullptr);
+            if (!ctrl) return;
+            // The series counts a fight once its launcher is shown.
+            ctrl->TransTo(ctrl->CurrentWindowObject(), kLauncherWindow, launch, true, [] {
+              NimblyHttpWrapper* h = Holder();
+              if (!h || !h->InHostingFight || h->HostingFightCount <= 0) return;
+              ++h->HostingHadFightCount;
+              --h->HostingFightCount;
+            });
           });
         }
         if (resp->status == 7) {
@@ -687,7 +705,9 @@ void MeleePvpNimblyUIManager::NimblyOnFormationFight(const plat::ValueArray& par
         }
         arena_detail::Toast("meleeBattleStatus_" + std::to_string(resp->status));
       },
-      nullptr);
+      [self] {
+        if (W* w = self.get()) w->HostingFightError();
+      });
 }
 
 void MeleePvpNimblyUIManager::OnResultSureNimblyClick(plat::SceneObject*) { SetShown(resultObj.get(), false); }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "CrossPvpMatchFixture.h"
+#include "ScriptWindowStandIn.h"
 #include "core/BoxedAction.h"
 #include "core/BoxedTextAction.h"
 #include "platform/engine/TypeRegistry.h"
@@ -25,12 +26,6 @@ using O = CrossPvpOppNimblyUIManager;
 constexpr const char* kBattleWindow = BattleTempNimblyUIManager::kPvpBattleWindow;
 constexpr const char* kScriptClasses[] = {"CrossPvpHostingFightNimblyUIManager", "MatchingOppNimblyUIManager",
                                           "HostingFightSummaryNimblyUIManager"};
-
-// A script window's stand-in: its script's view set aside, it keeps its parameters.
-class ScriptWindowStandIn : public ParsWindow {
- public:
-  void NimblyInitOther() override { hasLuaScript = false; }
-};
 
 class CrossPvpHosting : public CrossPvpMatchTest {
  protected:

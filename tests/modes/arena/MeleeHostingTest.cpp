@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,8 +30,9 @@ namespace {
 
 using M = MeleePvpNimblyUIManager;
 constexpr double kFrame = 0.23;  // frame length: a second's wait never ends exactly on a frame
-constexpr const char* kStandIns[] = {"MeleePvpHostingFightNimblyUIManager", "MatchingOppNimblyUIManager",
-                                     "HostingFightSummaryNimblyUIManager", "BattleTempNimblyUIManager"};
+constexpr const char* kScriptWindows[] = {"MeleePvpHostingFightNimblyUIManager", "MatchingOppNimblyUIManager",
+                                          "HostingFightSummaryNimblyUIManager"};
+constexpr const char* kLauncherClass = "BattleTempNimblyUIManager";
 
 // A matched season: own strength 1000, a team of two, one refresh of three used at 100 silver, and
 // an opponent of two generals whose fights sum to `oppFight`.
@@ -68,7 +70,7 @@ class MeleeHosting : public MeleeTest {
   void TearDown() override {
     if (auto* bus = MsgCenter::instance())
       bus->Unsubscribe(MsgDef::Notify_HostShowCountdown, MsgAction::Named(this, "countdown", nullptr));
-    for (const char* c : kStandIns) plat::TypeRegistry::Instance().Unregister(c);
+    for (const char* c : StandIns()) plat::TypeRegistry::Instance().Unregister(c);
     MeleeTest::TearDown();
   }
   // Boots (once: the stand-ins after the start-up's classes, the warnings recorded, event 149
@@ -76,7 +78,7 @@ class MeleeHosting : public MeleeTest {
   M* OpenMain(std::shared_ptr<NimblyInitMeleePvpInfo> season) {
     if (!Holder()) {
       if (!Open()) return nullptr;
-      for (const char* c : kStandIns) {
+      for (const char* c : StandIns()) {
         plat::TypeRegistry::Instance().Unregister(c);
         plat::TypeRegistry::Instance().Register<ScriptWindowStandIn>(c);
       }
@@ -103,6 +105,12 @@ class MeleeHosting : public MeleeTest {
     if (!ShowOverPlain(M::kWindowName)) return nullptr;
     M* m = Window<M>();
     return m && StepUntil([m, this] { return m->bottomView.get() != nullptr && Settled(); }) ? m : nullptr;
+  }
+  // The classes stood in for: the script windows and the battle launcher.
+  virtual std::vector<const char*> StandIns() const {
+    std::vector<const char*> all(std::begin(kScriptWindows), std::end(kScriptWindows));
+    all.push_back(kLauncherClass);
+    return all;
   }
   static double Now() { return plat::Engine::Current().clock().realtimeD(); }
   static std::string MPath(const std::string& rel) { return std::string("root/") + M::kWindowName + "/" + rel; }
@@ -357,6 +365,47 @@ TEST_F(MeleeHosting, AFailedRequestShowsItsErrorThenTheStopTip) {
   EXPECT_EQ(warnings.back(), "L(hostingFight_stopTips2)");
   ClickAlert(true);
   ASSERT_NO_FATAL_FAILURE(ExpectClearedBeforeAnyFight(2));
+}
+
+// The set-up window's sample script on the real script view: it shows what it was given, begins the
+// series from its fields and condition buttons and runs the start action; the search window's
+// script then stops the series from its button.
+class MeleeHostingScript : public MeleeHosting {
+ protected:
+  std::vector<const char*> StandIns() const override { return {kLauncherClass}; }
+  static std::string In(const char* window, const std::string& rel) { return std::string("root/") + window + "/" + rel; }
+};
+
+TEST_F(MeleeHostingScript, TheSetupScriptBeginsTheSeriesAsChosen) {
+  M* m = OpenMain(Matched(0));
+  ASSERT_TRUE(m);
+  Step(4);
+  ASSERT_TRUE(ui->Click(MPath("opponentObj/HostingFightBtn")));
+  ASSERT_TRUE(WaitFor(M::kHostingSetupWindow));
+  plat::SceneObject* setup = WindowObject(M::kHostingSetupWindow);
+  UIManager* view = setup ? setup->GetComponent<UIManager>() : nullptr;
+  ASSERT_TRUE(view && view->hasLuaScript) << "the sample script drives it";
+  EXPECT_EQ(ui->LabelText(In(M::kHostingSetupWindow, "leaveCount")), "4");
+  EXPECT_EQ(ui->LabelText(In(M::kHostingSetupWindow, "refreshes")), "1/3");
+  EXPECT_EQ(ui->LabelText(In(M::kHostingSetupWindow, "costs")), "100 200");
+  EXPECT_EQ(ui->LabelText(In(M::kHostingSetupWindow, "fightCount")), "4");
+  plat::SceneObject* field = ui->Find(In(M::kHostingSetupWindow, "fightCount"));
+  ASSERT_TRUE(field && field->GetComponent<plat::ui::Label>());
+  field->GetComponent<plat::ui::Label>()->SetText("1");
+  Step(4);
+  ASSERT_TRUE(ui->Click(In(M::kHostingSetupWindow, "OppCondition")));
+  Step(4);
+  ui->Click(In(M::kHostingSetupWindow, "StartBtn"));  // the button closes its window
+  ASSERT_TRUE(StepUntil([&] { return Current() == M::kMatchingWindow && Settled(); }));
+  NimblyHttpWrapper& h = *Holder();
+  EXPECT_TRUE(h.InHostingFight);
+  EXPECT_EQ(h.HostingFightCount, 1);
+  EXPECT_EQ(h.HostingRefreshCount, 0);
+  EXPECT_FALSE(h.OppConditionSelected);
+  EXPECT_TRUE(h.FightConditionSelected);
+  Step(4);
+  ui->Click(In(M::kMatchingWindow, "StopBtn"));  // the button closes its window
+  ASSERT_NO_FATAL_FAILURE(ExpectClearedBeforeAnyFight(1));
 }
 
 }  // namespace

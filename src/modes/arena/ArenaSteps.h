@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/windows/NimblyBattleLoading.h"
+#include "core/BoxedTextAction.h"
 #include "core/SysDelegate.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Object.h"
@@ -127,6 +128,36 @@ template <class W>
 void HostingFightError(W* window) {
   NimblyHttpWrapper* h = Holder();
   if (h && h->InHostingFight) window->ShowTips(Localised("hostingFight_stopTips2"));
+}
+
+// A fight of a running series counted once its launcher shows (while fights are left): one more
+// started, one fewer to start; whether it was counted.
+inline bool CountHostedFight() {
+  NimblyHttpWrapper* h = Holder();
+  if (!h || !h->InHostingFight || h->HostingFightCount <= 0) return false;
+  ++h->HostingHadFightCount;
+  --h->HostingFightCount;
+  return true;
+}
+
+// The automatic fights' search window "ui_win_MatchingOpp" over the window W (which has ShowTips and
+// stopHostingFightObj), given W's stop dialog as a text action; once it shows, W's stop pane hides
+// and `then` runs on W.
+template <class W>
+void OpenMatchingWindow(W* window, bool before3D, void (*then)(W*)) {
+  UIController* ctrl = UIController::instance();
+  if (!ctrl) return;
+  plat::LiveRef<W> self(window);
+  plat::Value stop = BoxedTextAction::Make([self](const std::string& tips) {
+    if (W* w = self.get()) w->ShowTips(tips);
+  });
+  ctrl->ShowWindow(window->sceneObject(), "ui_win_MatchingOpp", plat::ValueArray{std::move(stop)}, before3D,
+                   [self, then] {
+                     W* w = self.get();
+                     if (!w) return;
+                     if (plat::SceneObject* pane = w->stopHostingFightObj.get()) pane->SetActive(false);
+                     then(w);
+                   });
 }
 
 }  // namespace arena_detail

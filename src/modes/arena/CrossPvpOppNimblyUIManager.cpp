@@ -182,11 +182,7 @@ void CrossPvpOppNimblyUIManager::OnFightBtnNimblyClick(plat::SceneObject*) {
           if (!ctrl) return;
           // The series counts a match once its launcher is open.
           ctrl->TransTo(ctrl->CurrentWindowObject(), kLauncherWindow, pars, true, [] {
-            NimblyHttpWrapper* h = Holder();
-            if (!h || !h->InHostingFight || h->HostingFightCount <= 0) return;
-            ++h->HostingHadFightCount;
-            --h->HostingFightCount;
-            crosspvp::HostingMatchAwaitingEnd() = true;
+            if (arena_detail::CountHostedFight()) crosspvp::HostingMatchAwaitingEnd() = true;
           });
         });
       },
@@ -283,14 +279,8 @@ plat::Routine CrossPvpOppNimblyUIManager::WaitForFight(plat::LiveRef<CrossPvpOpp
   // 2
   plat::SceneObject* top = ctrl->CurrentWindowObject();
   if (!top || top->name() != kMatchingWindow) {
-    plat::Value stop = BoxedTextAction::Make([self](const std::string& tips) {
-      if (CrossPvpOppNimblyUIManager* x = self.get()) x->ShowTips(tips);
-    });
-    ctrl->ShowWindow(w->sceneObject(), kMatchingWindow, plat::ValueArray{std::move(stop)}, false, [self] {
-      CrossPvpOppNimblyUIManager* x = self.get();
-      if (!x) return;
-      SetShown(x->stopHostingFightObj.get(), false);
-      x->StartRoutine(kWaitTask, x->WaitForFight(self));
+    arena_detail::OpenMatchingWindow<CrossPvpOppNimblyUIManager>(w, false, [](CrossPvpOppNimblyUIManager* x) {
+      x->StartRoutine(kWaitTask, x->WaitForFight(plat::LiveRef<CrossPvpOppNimblyUIManager>(x)));
     });
     co_return;
   }

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "core/BoxedAction.h"
-#include "core/BoxedTextAction.h"
 #include "core/MsgCenter.h"
 #include "core/MsgDef.h"
 #include "modes/arena/ArenaSteps.h"
@@ -88,15 +87,7 @@ plat::Routine MeleePvpNimblyUIManager::WaitForFight(plat::LiveRef<W> self) {
   if (!ctrl) co_return;
   plat::SceneObject* top = ctrl->CurrentWindowObject();
   if (!top || top->name() != kMatchingWindow) {
-    plat::Value stop = BoxedTextAction::Make([self](const std::string& tips) {
-      if (W* x = self.get()) x->ShowTips(tips);
-    });
-    ctrl->ShowWindow(w->sceneObject(), kMatchingWindow, plat::ValueArray{std::move(stop)}, true, [self] {
-      W* x = self.get();
-      if (!x) return;
-      SetShown(x->stopHostingFightObj.get(), false);
-      x->OnHostingFight();
-    });
+    arena_detail::OpenMatchingWindow<W>(w, true, [](W* x) { x->OnHostingFight(); });
     co_return;
   }
   // 6

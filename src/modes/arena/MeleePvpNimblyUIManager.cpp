@@ -684,12 +684,8 @@ void MeleePvpNimblyUIManager::NimblyOnFormationFight(const plat::ValueArray& par
             UIController* ctrl = UIController::instance();
             if (!ctrl) return;
             // The series counts a fight once its launcher is shown.
-            ctrl->TransTo(ctrl->CurrentWindowObject(), kLauncherWindow, launch, true, [] {
-              NimblyHttpWrapper* h = Holder();
-              if (!h || !h->InHostingFight || h->HostingFightCount <= 0) return;
-              ++h->HostingHadFightCount;
-              --h->HostingFightCount;
-            });
+            ctrl->TransTo(ctrl->CurrentWindowObject(), kLauncherWindow, launch, true,
+                          [] { arena_detail::CountHostedFight(); });
           });
         }
         if (resp->status == 7) {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "CrossPvpMatchFixture.h"
-#include "ScriptWindowStandIn.h"
+#include "HostingSteps.h"
 #include "core/BoxedAction.h"
 #include "core/BoxedTextAction.h"
 #include "platform/engine/TypeRegistry.h"
@@ -60,27 +60,13 @@ class CrossPvpHosting : public CrossPvpMatchTest {
     setupPars = pars;
     auto start = BoxedAction::From(pars[0]);
     ASSERT_TRUE(start);
-    NimblyHttpWrapper& h = *Holder();
-    h.InHostingFight = true;
-    h.StopHostingFight = false;
-    h.HostingFightCount = s.fights;
-    h.HostingRefreshCount = s.refreshes;
-    h.OppConditionSelected = s.oppCondition;
-    h.FightConditionSelected = s.fightCondition;
-    h.HostingHadFightCount = 0;
-    h.HostingWinCount = 0;
+    BeginHostingSeries(*Holder(), s.fights, s.refreshes, s.oppCondition, s.fightCondition);
     Ctrl()->ReturnBack(Ctrl()->CurrentWindowObject(), nullptr);
     ASSERT_TRUE(WaitFor(W::kWindowName));
     start();
   }
-  // The search window's stop, as its script calls it: the given action with an empty text.
-  void StopFromSearch() {
-    const plat::ValueArray pars = ParsWindow::opened[O::kMatchingWindow];
-    ASSERT_EQ(pars.size(), 1u);
-    auto stop = BoxedTextAction::From(pars[0]);
-    ASSERT_TRUE(stop);
-    stop("");
-  }
+  // The search window's stop, as its script calls it.
+  void StopFromSearch() { ::StopFromSearch(O::kMatchingWindow); }
   // The strongest own formation as the opponent window judges it, read from an opening outside a
   // series.
   int64_t OwnStrength() {

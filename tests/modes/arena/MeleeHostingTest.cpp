@@ -14,7 +14,7 @@
 
 #include "GameServer.h"
 #include "MeleeFixture.h"
-#include "ScriptWindowStandIn.h"
+#include "HostingSteps.h"
 #include "core/BoxedAction.h"
 #include "core/BoxedTextAction.h"
 #include "core/MsgCenter.h"
@@ -133,15 +133,7 @@ class MeleeHosting : public MeleeTest {
     ASSERT_EQ(setupPars.size(), 5u);
     auto start = BoxedAction::From(setupPars[0]);
     ASSERT_TRUE(start);
-    NimblyHttpWrapper& h = *Holder();
-    h.InHostingFight = true;
-    h.StopHostingFight = false;
-    h.HostingFightCount = s.fights;
-    h.HostingRefreshCount = s.refreshes;
-    h.OppConditionSelected = s.oppCondition;
-    h.FightConditionSelected = true;
-    h.HostingHadFightCount = 0;
-    h.HostingWinCount = 0;
+    BeginHostingSeries(*Holder(), s.fights, s.refreshes, s.oppCondition, true);
     Ctrl()->ReturnBack(Ctrl()->CurrentWindowObject(), nullptr);
     ASSERT_TRUE(WaitFor(M::kWindowName));
     countdown.clear();
@@ -149,14 +141,8 @@ class MeleeHosting : public MeleeTest {
     warnings.clear();
     start();
   }
-  // The search window's stop as its script calls it: the given action with an empty text.
-  void StopFromSearch() {
-    const plat::ValueArray pars = ParsWindow::opened[M::kMatchingWindow];
-    ASSERT_EQ(pars.size(), 1u);
-    auto stop = BoxedTextAction::From(pars[0]);
-    ASSERT_TRUE(stop);
-    stop("");
-  }
+  // The search window's stop as its script calls it.
+  void StopFromSearch() { ::StopFromSearch(M::kMatchingWindow); }
   // A series stopped before any fight: back on the main window, cleared, no summary, nothing started.
   void ExpectClearedBeforeAnyFight(int32_t fights) {
     ASSERT_TRUE(StepUntil([&] { return Current() == M::kWindowName && Settled() && !Holder()->InHostingFight; }));

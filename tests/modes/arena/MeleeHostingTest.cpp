@@ -217,17 +217,22 @@ TEST_F(MeleeHosting, TheOpponentsStrengthDecidesBetweenFightRefreshAndStop) {
     int32_t oppFight;
     bool oppCondition;
     int32_t budget;
+    int32_t seasonUsed;  // of three
     bool fights;
     int refreshes;
+    int32_t budgetLeft;
   } const cases[] = {
-      {"1200 is not too strong", 1200, true, 0, true, 0},
-      {"1201 without a budget stops, though the season has refreshes left", 1201, true, 0, false, 0},
-      {"the condition off fights any opponent", 1201, false, 0, true, 0},
-      {"1201 with a budget of one is changed and the new opponent fought", 1201, true, 1, true, 1},
+      {"1200 is not too strong", 1200, true, 0, 1, true, 0, 0},
+      {"1201 without a budget stops, though the season has refreshes left", 1201, true, 0, 1, false, 0, 0},
+      {"the condition off fights any opponent", 1201, false, 0, 1, true, 0, 0},
+      {"1201 with a budget of one is changed and the new opponent fought", 1201, true, 1, 1, true, 1, 0},
+      {"1201 with a budget but every refresh of the season used stops", 1201, true, 1, 3, false, 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    M* m = OpenMain(Matched(c.oppFight));
+    auto season = Matched(c.oppFight);
+    season->meleePvpInfo->refreshCount = c.seasonUsed;
+    M* m = OpenMain(std::move(season));
     ASSERT_TRUE(m);
     const size_t sentBefore = melee->commands().size();
     ASSERT_NO_FATAL_FAILURE(StartSeries(m, {.fights = 2, .refreshes = c.budget, .oppCondition = c.oppCondition}));
@@ -237,7 +242,7 @@ TEST_F(MeleeHosting, TheOpponentsStrengthDecidesBetweenFightRefreshAndStop) {
     int refreshed = 0;
     for (size_t i = sentBefore; i < sent.size(); ++i) refreshed += sent[i] == "RefreshMeleePVPOPP" ? 1 : 0;
     EXPECT_EQ(refreshed, c.refreshes);
-    EXPECT_EQ(Holder()->HostingRefreshCount, 0);
+    EXPECT_EQ(Holder()->HostingRefreshCount, c.budgetLeft);
     if (c.fights) {
       EXPECT_TRUE(warnings.empty()) << warnings.front();
       EXPECT_EQ(countdown.front(), 3);
@@ -297,6 +302,32 @@ TEST_F(MeleeHosting, TheCountdownRunsASecondAStepAndTheFightFollowsTheZero) {
   h.ClearHostingFight();
 }
 
+// A series of two: each return from the launcher makes the main window anew, whose opening resumes
+// the series; after the second fight the resume opens the summary.
+TEST_F(MeleeHosting, EachOpeningResumesTheSeriesUntilItsSummary) {
+  M* m = OpenMain(Matched(0));
+  ASSERT_TRUE(m);
+  ASSERT_NO_FATAL_FAILURE(StartSeries(m, {.fights = 2}));
+  NimblyHttpWrapper& h = *Holder();
+  for (int32_t fight = 1; fight <= 2; ++fight) {
+    SCOPED_TRACE(fight);
+    ASSERT_TRUE(StepUntil([&] { return Current() == M::kLauncherWindow && Settled(); }, 60 * 60));
+    EXPECT_EQ(melee->starts().size(), static_cast<size_t>(fight));
+    EXPECT_EQ(h.HostingHadFightCount, fight);
+    EXPECT_EQ(h.HostingFightCount, 2 - fight);
+    Ctrl()->ReturnBack(Ctrl()->CurrentWindowObject(), nullptr);
+  }
+  ASSERT_TRUE(StepUntil([&] { return Current() == M::kHostingSummaryWindow && Settled(); }, 60 * 60));
+  EXPECT_EQ(countdown, (std::vector<int32_t>{3, 2, 1, 0, 3, 2, 1, 0}));
+  const plat::ValueArray& summary = ParsWindow::opened[M::kHostingSummaryWindow];
+  ASSERT_EQ(summary.size(), 2u);
+  EXPECT_EQ(summary[0].AsInt32(), 12);
+  EXPECT_EQ(summary[1].AsInt32(), 40);
+  EXPECT_EQ(melee->starts().size(), 2u);
+  EXPECT_TRUE(h.InHostingFight) << "the summary's closing ends the series";
+  h.ClearHostingFight();
+}
+
 // Refusals during a step go to the stop dialog with their own text instead of the floating hint;
 // its "sure" ends the series (before any fight, without a summary).
 TEST_F(MeleeHosting, ARefusalDuringAStepGoesToTheStopDialog) {
@@ -335,13 +366,19 @@ TEST_F(MeleeHosting, ARefusalDuringAStepGoesToTheStopDialog) {
 }
 
 // A request of the loop that fails: the request path's error first, then "hostingFight_stopTips2",
-// whose "sure" ends the series.
+// whose "sure" ends the series; outside a series the error is all.
 TEST_F(MeleeHosting, AFailedRequestShowsItsErrorThenTheStopTip) {
   auto season = Matched(0);
   season->meleePvpInfo->status = 0;
   M* m = OpenMain(std::move(season));
   ASSERT_TRUE(m);
   game.Replace("MeleePVPJoin", [](const sample::GameServer::Command&) { return sample::GameServer::Answer::Code(935); });
+  m->OnmatchBtnNimblyClick(nullptr);
+  ASSERT_TRUE(StepUntil([&] { return !warnings.empty() && Settled(); }));
+  ClickAlert(true);
+  Step(8);
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(warnings.size(), 1u) << warnings.back();
   ASSERT_NO_FATAL_FAILURE(StartSeries(m, {.fights = 2}));
   ASSERT_TRUE(StepUntil([&] { return !warnings.empty() && Settled(); }));
   EXPECT_NE(warnings.front(), "L(hostingFight_stopTips2)");

@@ -115,9 +115,11 @@ plat::Routine MeleePvpNimblyUIManager::WaitForFight(plat::LiveRef<W> self) {
       bus->Broadcast(MsgDef::Notify_HostShowCountdown, plat::Value(plat::ValueArray{plat::Value(left)}));
     co_yield plat::WaitSeconds(1.0);
   }
-  // 10
+  // 10; a stop asked during the countdown (its return to this window still under way) starts no
+  // fight.
   w = self.get();
-  if (!w || !w->currentMeleePvpInfo) co_return;
+  h = Holder();
+  if (!w || !w->currentMeleePvpInfo || !h || h->StopHostingFight) co_return;
   const std::shared_ptr<NimblyFormation> team = w->currentMeleePvpInfo->formation;
   plat::ValueArray names, skills;
   if (team) {

@@ -302,6 +302,22 @@ TEST_F(MeleeHosting, TheCountdownRunsASecondAStepAndTheFightFollowsTheZero) {
   h.ClearHostingFight();
 }
 
+// A stop asked while the countdown runs (its return to the main window still under way) starts no
+// fight after the 0.
+TEST_F(MeleeHosting, AStopAskedDuringTheCountdownStartsNoFight) {
+  M* m = OpenMain(Matched(0));
+  ASSERT_TRUE(m);
+  ASSERT_NO_FATAL_FAILURE(StartSeries(m, {.fights = 2}));
+  ASSERT_TRUE(StepUntil([&] { return countdown.size() == 4; }));
+  Holder()->StopHostingFight = true;
+  const double zeroAt = countdownAt.back();
+  ASSERT_TRUE(StepUntil([&] { return Now() > zeroAt + 3; }));
+  ASSERT_TRUE(Idle());
+  EXPECT_TRUE(melee->starts().empty());
+  EXPECT_EQ(Current(), M::kMatchingWindow);
+  Holder()->ClearHostingFight();
+}
+
 // A series of two: each return from the launcher makes the main window anew, whose opening resumes
 // the series; after the second fight the resume opens the summary.
 TEST_F(MeleeHosting, EachOpeningResumesTheSeriesUntilItsSummary) {

@@ -2,6 +2,7 @@
 // Small steps the arena windows share: the session holder, a localised text, the floating hint,
 // the main formation's boss, the texts of a window parameter, the error action of an opening's
 // request and the way from a window to a battle behind the loading screen.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "battle/windows/NimblyBattleLoading.h"
+#include "core/BoxedTextAction.h"
 #include "core/SysDelegate.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Object.h"
@@ -98,6 +100,64 @@ inline void BackBehindLoading(UIManager* window, int32_t depth, std::function<vo
     loading->NimblyResetShow(std::move(go));
   else
     go();
+}
+
+// The automatic fights' strength test in single precision: too strong when the factor times the
+// own strength is below the opponent's.
+inline bool OppTooStrong(float limit, int64_t mine, int64_t opp) {
+  return limit * static_cast<float>(mine) < static_cast<float>(opp);
+}
+
+// The automatic fights' stop dialog of a window W (with NimblyShowWarning and StopHostingFight): an
+// empty text stops the series at once; otherwise the warning "tip" with the text, whose "sure"
+// stops it.
+template <class W>
+void ShowHostingTips(W* window, const std::string& tips) {
+  if (tips.empty()) return window->StopHostingFight();
+  plat::LiveRef<W> self(window);
+  window->NimblyShowWarning(Localised("tip"), tips, Localised("sure"),
+                            [self] {
+                              if (W* w = self.get()) w->StopHostingFight();
+                            },
+                            false);
+}
+
+// The failure action of a request the automatic fights send: while a series runs, the stop dialog
+// with "hostingFight_stopTips2"; otherwise nothing.
+template <class W>
+void HostingFightError(W* window) {
+  NimblyHttpWrapper* h = Holder();
+  if (h && h->InHostingFight) window->ShowTips(Localised("hostingFight_stopTips2"));
+}
+
+// A fight of a running series counted once its launcher shows (while fights are left): one more
+// started, one fewer to start; whether it was counted.
+inline bool CountHostedFight() {
+  NimblyHttpWrapper* h = Holder();
+  if (!h || !h->InHostingFight || h->HostingFightCount <= 0) return false;
+  ++h->HostingHadFightCount;
+  --h->HostingFightCount;
+  return true;
+}
+
+// The automatic fights' search window "ui_win_MatchingOpp" over the window W (which has ShowTips and
+// stopHostingFightObj), given W's stop dialog as a text action; once it shows, W's stop pane hides
+// and `then` runs on W.
+template <class W>
+void OpenMatchingWindow(W* window, bool before3D, void (*then)(W*)) {
+  UIController* ctrl = UIController::instance();
+  if (!ctrl) return;
+  plat::LiveRef<W> self(window);
+  plat::Value stop = BoxedTextAction::Make([self](const std::string& tips) {
+    if (W* w = self.get()) w->ShowTips(tips);
+  });
+  ctrl->ShowWindow(window->sceneObject(), "ui_win_MatchingOpp", plat::ValueArray{std::move(stop)}, before3D,
+                   [self, then] {
+                     W* w = self.get();
+                     if (!w) return;
+                     if (plat::SceneObject* pane = w->stopHostingFightObj.get()) pane->SetActive(false);
+                     then(w);
+                   });
 }
 
 }  // namespace arena_detail

@@ -476,15 +476,7 @@ void CrossPvpNimblyUIManager::OnResetCDNimblyClick(plat::SceneObject*) {
       false, kGoldIcon);
 }
 
-void CrossPvpNimblyUIManager::ShowTips(const std::string& tips) {
-  if (tips.empty()) return StopHostingFight();
-  plat::LiveRef<CrossPvpNimblyUIManager> self(this);
-  NimblyShowWarning(Localised("tip"), tips, Localised("sure"),
-                    [self] {
-                      if (CrossPvpNimblyUIManager* w = self.get()) w->StopHostingFight();
-                    },
-                    false);
-}
+void CrossPvpNimblyUIManager::ShowTips(const std::string& tips) { arena_detail::ShowHostingTips(this, tips); }
 
 // ---- formations ----
 
@@ -742,7 +734,4 @@ void CrossPvpNimblyUIManager::StopHostingFight() {
   if (!CheckHostingFightSummary()) h->ClearHostingFight();
 }
 
-void CrossPvpNimblyUIManager::HostingFightError() {
-  NimblyHttpWrapper* h = Holder();
-  if (h && h->InHostingFight) ShowTips(Localised("hostingFight_stopTips2"));
-}
+void CrossPvpNimblyUIManager::HostingFightError() { arena_detail::HostingFightError(this); }

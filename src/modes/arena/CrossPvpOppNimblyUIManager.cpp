@@ -158,15 +158,7 @@ void CrossPvpOppNimblyUIManager::NimblyLoadValue() {
   DoHostingFight();
 }
 
-void CrossPvpOppNimblyUIManager::ShowTips(const std::string& tips) {
-  if (tips.empty()) return StopHostingFight();
-  plat::LiveRef<CrossPvpOppNimblyUIManager> self(this);
-  NimblyShowWarning(Localised("tip"), tips, Localised("sure"),
-                    [self] {
-                      if (CrossPvpOppNimblyUIManager* w = self.get()) w->StopHostingFight();
-                    },
-                    false);
-}
+void CrossPvpOppNimblyUIManager::ShowTips(const std::string& tips) { arena_detail::ShowHostingTips(this, tips); }
 
 // ---- the match, the change of opponent, closing ----
 
@@ -190,11 +182,7 @@ void CrossPvpOppNimblyUIManager::OnFightBtnNimblyClick(plat::SceneObject*) {
           if (!ctrl) return;
           // The series counts a match once its launcher is open.
           ctrl->TransTo(ctrl->CurrentWindowObject(), kLauncherWindow, pars, true, [] {
-            NimblyHttpWrapper* h = Holder();
-            if (!h || !h->InHostingFight || h->HostingFightCount <= 0) return;
-            ++h->HostingHadFightCount;
-            --h->HostingFightCount;
-            crosspvp::HostingMatchAwaitingEnd() = true;
+            if (arena_detail::CountHostedFight()) crosspvp::HostingMatchAwaitingEnd() = true;
           });
         });
       },
@@ -273,7 +261,7 @@ void CrossPvpOppNimblyUIManager::CalculateFight() {
 }
 
 bool CrossPvpOppNimblyUIManager::OppTooStrong(float limit, int64_t myMax, int64_t oppMax) {
-  return limit * static_cast<float>(myMax) < static_cast<float>(oppMax);
+  return arena_detail::OppTooStrong(limit, myMax, oppMax);
 }
 
 plat::Routine CrossPvpOppNimblyUIManager::WaitForFight(plat::LiveRef<CrossPvpOppNimblyUIManager> self) {
@@ -291,14 +279,8 @@ plat::Routine CrossPvpOppNimblyUIManager::WaitForFight(plat::LiveRef<CrossPvpOpp
   // 2
   plat::SceneObject* top = ctrl->CurrentWindowObject();
   if (!top || top->name() != kMatchingWindow) {
-    plat::Value stop = BoxedTextAction::Make([self](const std::string& tips) {
-      if (CrossPvpOppNimblyUIManager* x = self.get()) x->ShowTips(tips);
-    });
-    ctrl->ShowWindow(w->sceneObject(), kMatchingWindow, plat::ValueArray{std::move(stop)}, false, [self] {
-      CrossPvpOppNimblyUIManager* x = self.get();
-      if (!x) return;
-      SetShown(x->stopHostingFightObj.get(), false);
-      x->StartRoutine(kWaitTask, x->WaitForFight(self));
+    arena_detail::OpenMatchingWindow<CrossPvpOppNimblyUIManager>(w, false, [](CrossPvpOppNimblyUIManager* x) {
+      x->StartRoutine(kWaitTask, x->WaitForFight(plat::LiveRef<CrossPvpOppNimblyUIManager>(x)));
     });
     co_return;
   }
@@ -355,7 +337,4 @@ void CrossPvpOppNimblyUIManager::StopHostingFight() {
   });
 }
 
-void CrossPvpOppNimblyUIManager::HostingFightError() {
-  NimblyHttpWrapper* h = Holder();
-  if (h && h->InHostingFight) ShowTips(Localised("hostingFight_stopTips2"));
-}
+void CrossPvpOppNimblyUIManager::HostingFightError() { arena_detail::HostingFightError(this); }

@@ -81,7 +81,9 @@ const UIHandlers& MeleePvpNimblyUIManager::Handlers() const {
                                       .NIMBLY_ON(W, OnupgradeStretchNimblyClick)
                                       .NIMBLY_ON(W, OnmatchBtnNimblyClick)
                                       .NIMBLY_ON(W, OnchangeFormationNimblyClick)
-                                      .NIMBLY_ON(W, OnfightNimblyClick);
+                                      .NIMBLY_ON(W, OnfightNimblyClick)
+                                      .NIMBLY_ON(W, OnHostingFightBtnNimblyClick)
+                                      .NIMBLY_ON(W, OnCancelHostingFightNimblyClick);
   return table;
 }
 
@@ -143,6 +145,7 @@ void MeleePvpNimblyUIManager::NimblyDoInitShow(const Pars& /*pars*/, InitShowDon
               l->Reposition();
             }
             y->NimblyBindValue();
+            y->StartRoutine(kResumeTask, HostingRefreshOpp(self));
           });
         };
         if (ObjectCache* cache = ObjectCache::instance())
@@ -355,7 +358,9 @@ void MeleePvpNimblyUIManager::NimblyRefreshMeleePVP() {
         w->currentMeleePvpInfo = std::move(info);
         w->NimblyBindValue();
       },
-      nullptr);
+      [self] {
+        if (W* w = self.get()) w->HostingFightError();
+      });
 }
 
 void MeleePvpNimblyUIManager::NimblyShowScene() {
@@ -539,20 +544,17 @@ const MeleePvpNimblyUIManager::MeleeSlot* MeleePvpNimblyUIManager::Slot(size_t n
 }
 
 void MeleePvpNimblyUIManager::NimblyShowOpponents(const std::shared_ptr<NimblyMeleePVPPlayerInfo>& opp) {
-  // 1, 2
   NimblyCheckMatchStatus();
   if (!opp || currentMeleePvpInfo->status != 2) return;
-  // 3
   if (NimblyPVPOponentItem* card = oppCard.get()) card->BindValue(NimblyMeleePlayerInfo(*opp), opp->zone);
-  // 4
   ClearShown();
   const NimblyPlayerBaseInfo* base = opp->playerBaseInfo.get();
   NimblyLoadWuJiangs(base ? base->wuJiangs : std::vector<std::shared_ptr<NimblyPlayerWuJiangInfo>>{});
-  // 5
   StartRandomSay();
-  // 6
   NimblyInitWiseSkillData(base ? &base->wiseskillDatas : nullptr, nullptr, NimblyWiseskillDesPanelOffset::MeleePvp);
   BindBossItemSprite(base ? std::optional<std::string>(base->bossID) : std::nullopt);
+  // a step of the automatic fights goes on with the shown opponent
+  if (inRefresh) OnHostingFight();
 }
 
 std::shared_ptr<NimblyRankPlayerInfo> MeleePvpNimblyUIManager::NimblyMeleePlayerInfo(const NimblyMeleePVPPlayerInfo& opp) {
@@ -704,7 +706,7 @@ void MeleePvpNimblyUIManager::NimblySay(const std::string& name, const std::stri
 void MeleePvpNimblyUIManager::OnmatchBtnNimblyClick(plat::SceneObject*) {
   // 1
   const NimblyMeleePvpInfo& s = *currentMeleePvpInfo;
-  if (s.startTime > 0 || s.leaveCount < 1) return arena_detail::Toast("MeleeCountNotenough");
+  if (s.startTime > 0 || s.leaveCount < 1) return ReportRefusal("MeleeCountNotenough");
   plat::LiveRef<W> self(this);
   melee::MeleePVPJoin(
       [self](std::shared_ptr<NimblyMeleePVPJoinResp> resp) {
@@ -720,23 +722,25 @@ void MeleePvpNimblyUIManager::OnmatchBtnNimblyClick(plat::SceneObject*) {
           return w->StartFightShow();
         }
         // 1.3
-        arena_detail::Toast("MeleePVPJoinStatus_" + std::to_string(resp->status));
+        w->ReportRefusal("MeleePVPJoinStatus_" + std::to_string(resp->status));
       },
-      nullptr);
+      [self] {
+        if (W* w = self.get()) w->HostingFightError();
+      });
 }
 
 void MeleePvpNimblyUIManager::OnchangeFormationNimblyClick(plat::SceneObject*) { ChangeFormation(true); }
 
 void MeleePvpNimblyUIManager::ChangeFormation(bool bShowBuyCount) {
   const NimblyMeleePvpInfo& s = *currentMeleePvpInfo;
-  if (s.refreshCount >= s.CanRefreshCount) return arena_detail::Toast("meleePVP_RefreshNoCount");
+  if (s.refreshCount >= s.CanRefreshCount) return ReportRefusal("meleePVP_RefreshNoCount");
   plat::LiveRef<W> self(this);
   auto buy = [self] {
     W* w = self.get();
     if (!w) return;
     NimblyHttpWrapper* h = Holder();
     const int64_t silver = h && h->playerInfo ? h->playerInfo->silver : 0;
-    if (silver < w->currentMeleePvpInfo->refreshMoney) return arena_detail::Toast("meleePVP_RefreshNotEnoughsilver");
+    if (silver < w->currentMeleePvpInfo->refreshMoney) return w->ReportRefusal("meleePVP_RefreshNotEnoughsilver");
     w->NimblyMeleePVPRefreshOPP();
     // The request path sends the two one after the other.
     w->NimblyRefreshMeleePVP();
@@ -761,8 +765,11 @@ void MeleePvpNimblyUIManager::NimblyMeleePVPRefreshOPP() {
         w->currentMeleePvpInfo->oppPlayerInfo = resp->oppPlayerInfo;
         NimblyHttpWrapper* h = Holder();
         if (h && resp->playerInfo) h->playerInfo = resp->playerInfo;
+        if (w->inRefresh && h && h->HostingRefreshCount > 0) --h->HostingRefreshCount;
       },
-      nullptr);
+      [self] {
+        if (W* w = self.get()) w->HostingFightError();
+      });
 }
 
 void MeleePvpNimblyUIManager::OnfightNimblyClick(plat::SceneObject*) {
@@ -795,7 +802,10 @@ void MeleePvpNimblyUIManager::NimblyOnFormationFight(const plat::ValueArray& par
                                   plat::Value(base ? base->headTexture : std::string()), plat::Value(req)};
           return arena_detail::BackBehindLoading(w, 1, [launch = std::move(launch)] {
             UIController* ctrl = UIController::instance();
-            if (ctrl) ctrl->TransTo(ctrl->CurrentWindowObject(), kLauncherWindow, launch, true, nullptr);
+            if (!ctrl) return;
+            // The series counts a fight once its launcher is shown.
+            ctrl->TransTo(ctrl->CurrentWindowObject(), kLauncherWindow, launch, true,
+                          [] { arena_detail::CountHostedFight(); });
           });
         }
         if (resp->status == 7) {
@@ -811,7 +821,9 @@ void MeleePvpNimblyUIManager::NimblyOnFormationFight(const plat::ValueArray& par
         }
         arena_detail::Toast("meleeBattleStatus_" + std::to_string(resp->status));
       },
-      nullptr);
+      [self] {
+        if (W* w = self.get()) w->HostingFightError();
+      });
 }
 
 void MeleePvpNimblyUIManager::OnResultSureNimblyClick(plat::SceneObject*) { SetShown(resultObj.get(), false); }

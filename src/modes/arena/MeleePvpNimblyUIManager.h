@@ -18,14 +18,26 @@
 // opponent pane, 2 recoverObj, 3 nextJoinTimeObj, 4 resultObj, 5 gradeUpObj, 6 stopHostingFightObj,
 // 7 the match button, 8 the automatic-fight button, 9 the daily chest row, 10 the limit list,
 // 11 the opponent card, 12 to 16 the five opponent general rows; effects 0 todayRewardFx,
-// 1 gradeupFx; objects2 the opponent's three wise-skill cells, objects3 its boss cell. Handlers by widget name: CloseBtn, Rule, StoreBtn, Rankbtn,
-// Reward, FightDec, ResultSure, upgradeStretch, matchBtn, changeFormation (a new opponent), fight.
+// 1 gradeupFx; objects2 the opponent's three wise-skill cells, objects3 its boss cell. Handlers by
+// widget name: CloseBtn, Rule, StoreBtn, Rankbtn, Reward, FightDec, ResultSure, upgradeStretch,
+// matchBtn, changeFormation (a new opponent), fight, HostingFightBtn, CancelHostingFight.
 //
 // The matched opponent: its card (name with the zone, level, rank, fight), its generals standing
 // in the scene by the layout table (MeleeSlot) with a general row under each, its wise skills and
 // boss; the generals speak the opponent's declaration in turn ("RandomSay", one per window: the
 // first a second after the opponent is shown, then at most one every SayDeltaTime seconds of real
 // time), in the bubble of their side over their heads.
+//
+// Automatic fights (MeleePvpHosting.cpp): the automatic-fight button opens the set-up window
+// "ui_win_MeleePvpHostingFight" [the start action `OnHostingFight`, attempts left + 1, refreshes
+// used, refreshes allowed, `sliverCostList`]; the task "WaitForFight" then matches, opens the search
+// window "ui_win_MatchingOpp" [`ShowTips`], judges the opponent (`searchFightLimit` x `myFight`
+// against the opponent's generals' sum, in single precision), buys other opponents within
+// `HostingRefreshCount`, counts down by event 149 (3, 2, 1, 0 a second apart) and a second after
+// the 0 starts the fight with the melee team. While a step runs (`inRefresh`), refusals go to the
+// stop dialog `ShowTips` instead of the floating hint. Every opening ends with the task
+// "HostingRefreshOpp", which resumes a running series; the series ends with the summary
+// "ui_win_HostingFightSummary" [rank, score] once fights were started.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -34,8 +46,8 @@
 #include <vector>
 
 #include "modes/arena/MeleeRows.h"
-#include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
@@ -224,6 +236,32 @@ class MeleePvpNimblyUIManager : public WiseSkillDisplayNimblyUIManager {
   void NimblyOnFormationFight(const plat::ValueArray& pars);
   const UIHandlers& Handlers() const override;
 
+  // ---- automatic fights ----
+  static constexpr const char* kHostingSetupWindow = "ui_win_MeleePvpHostingFight";
+  static constexpr const char* kMatchingWindow = "ui_win_MatchingOpp";
+  static constexpr const char* kHostingSummaryWindow = "ui_win_HostingFightSummary";
+  static constexpr const char* kWaitTask = "WaitForFight";
+  static constexpr const char* kResumeTask = "HostingRefreshOpp";
+  static constexpr int32_t kCountdownFrom = 3;
+  bool inRefresh = false;  // a step of the series is under way: refusals go to the stop dialog
+  // A refusal's text (by key): the stop dialog while a step is under way, else the floating hint.
+  void ReportRefusal(const std::string& key);
+  void OnHostingFightBtnNimblyClick(plat::SceneObject* sender);
+  // Stops and restarts the task "WaitForFight".
+  void OnHostingFight();
+  void OnCancelHostingFightNimblyClick(plat::SceneObject* sender);
+  // The stop dialog: an empty text stops at once, any other the warning whose "sure" stops.
+  void ShowTips(const std::string& tips);
+  // Ends a running series: back to this window when another is on top, the task stopped, then the
+  // summary when fights were started, else the series cleared.
+  void StopHostingFight();
+  // The failure action of the arena's requests: "hostingFight_stopTips2" while a series runs.
+  void HostingFightError();
+  // Opens the summary over the current window when the series is over with fights; whether it did.
+  bool CheckHostingFightSummary();
+  // The fight value of the shown opponent: the sum of its generals' fights.
+  int64_t OppFight() const;
+
   static void RegisterWindowType();
 
  private:
@@ -231,4 +269,9 @@ class MeleePvpNimblyUIManager : public WiseSkillDisplayNimblyUIManager {
   // The head texts of the models on show dropped and the models forgotten.
   void ClearShown();
   void OpenRewardWindow();
+  // The summary over the main window with the current rank and score.
+  void ShowHostingSummary(plat::SceneObject* over);
+  void FinishStop();
+  static plat::Routine WaitForFight(plat::LiveRef<MeleePvpNimblyUIManager> self);
+  static plat::Routine HostingRefreshOpp(plat::LiveRef<MeleePvpNimblyUIManager> self);
 };

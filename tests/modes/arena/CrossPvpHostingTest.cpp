@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "CrossPvpMatchFixture.h"
+#include "HostingSteps.h"
 #include "core/BoxedAction.h"
 #include "core/BoxedTextAction.h"
 #include "platform/engine/TypeRegistry.h"
@@ -25,12 +26,6 @@ using O = CrossPvpOppNimblyUIManager;
 constexpr const char* kBattleWindow = BattleTempNimblyUIManager::kPvpBattleWindow;
 constexpr const char* kScriptClasses[] = {"CrossPvpHostingFightNimblyUIManager", "MatchingOppNimblyUIManager",
                                           "HostingFightSummaryNimblyUIManager"};
-
-// A script window's stand-in: its script's view set aside, it keeps its parameters.
-class ScriptWindowStandIn : public ParsWindow {
- public:
-  void NimblyInitOther() override { hasLuaScript = false; }
-};
 
 class CrossPvpHosting : public CrossPvpMatchTest {
  protected:
@@ -65,27 +60,13 @@ class CrossPvpHosting : public CrossPvpMatchTest {
     setupPars = pars;
     auto start = BoxedAction::From(pars[0]);
     ASSERT_TRUE(start);
-    NimblyHttpWrapper& h = *Holder();
-    h.InHostingFight = true;
-    h.StopHostingFight = false;
-    h.HostingFightCount = s.fights;
-    h.HostingRefreshCount = s.refreshes;
-    h.OppConditionSelected = s.oppCondition;
-    h.FightConditionSelected = s.fightCondition;
-    h.HostingHadFightCount = 0;
-    h.HostingWinCount = 0;
+    BeginHostingSeries(*Holder(), s.fights, s.refreshes, s.oppCondition, s.fightCondition);
     Ctrl()->ReturnBack(Ctrl()->CurrentWindowObject(), nullptr);
     ASSERT_TRUE(WaitFor(W::kWindowName));
     start();
   }
-  // The search window's stop, as its script calls it: the given action with an empty text.
-  void StopFromSearch() {
-    const plat::ValueArray pars = ParsWindow::opened[O::kMatchingWindow];
-    ASSERT_EQ(pars.size(), 1u);
-    auto stop = BoxedTextAction::From(pars[0]);
-    ASSERT_TRUE(stop);
-    stop("");
-  }
+  // The search window's stop, as its script calls it.
+  void StopFromSearch() { ::StopFromSearch(O::kMatchingWindow); }
   // The strongest own formation as the opponent window judges it, read from an opening outside a
   // series.
   int64_t OwnStrength() {

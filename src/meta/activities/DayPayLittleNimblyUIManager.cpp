@@ -12,10 +12,10 @@
 #include "platform/widgets/WidgetLists.h"
 #include "records/ConquestTavern.h"
 #include "records/Payment.h"
-#include "resources/ObjectCache.h"
 #include "ui/NimblyButtonHelper.h"
 #include "ui/NimblyPayGiftItemRewardProp.h"
 #include "ui/NimblyReceivedItemView.h"
+#include "ui/OpeningSteps.h"
 #include "ui/NimblyTopWindowContent.h"
 #include "ui/UI3DFX.h"
 #include "ui/UIPageTable.h"
@@ -70,22 +70,8 @@ void DayPayLittleNimblyUIManager::NimblyInitOther() {
 
 void DayPayLittleNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
   onUpdate = pars && !pars->empty() ? BoxedAction::From((*pars)[0]) : std::function<void()>();
-  auto done = std::make_shared<InitShowDone>(std::move(onFinished));
-  plat::LiveRef<W> self(this);
-  auto cached = [self, done] {
-    W* w = self.get();
-    if (!w) {
-      if (*done) (*done)();
-      return;
-    }
-    w->NimblyInit([done] {
-      if (*done) (*done)();
-    });
-  };
-  if (ObjectCache* cache = ObjectCache::instance())
-    cache->CacheAssets(false, kGroup, nullptr, cached, {NimblyReceivedItemView::kItemAsset});
-  else
-    cached();
+  opening_steps::CacheThenInit<W>(this, kGroup, {NimblyReceivedItemView::kItemAsset}, std::move(onFinished),
+                                  [](W& w, std::function<void()> end) { w.NimblyInit(std::move(end)); });
 }
 
 void DayPayLittleNimblyUIManager::NimblyDoEnable() {

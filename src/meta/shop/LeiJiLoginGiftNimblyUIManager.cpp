@@ -13,10 +13,10 @@
 #include "records/ConquestTavern.h"
 #include "records/Payment.h"
 #include "records/SessionCore.h"
-#include "resources/ObjectCache.h"
 #include "ui/NimblyButtonHelper.h"
 #include "ui/NimblyPayGiftItemRewardProp.h"
 #include "ui/NimblyReceivedItemView.h"
+#include "ui/OpeningSteps.h"
 #include "ui/NimblyShadow.h"
 #include "ui/NimblyTopWindowContent.h"
 #include "ui/OnClickWrapper.h"
@@ -128,22 +128,8 @@ void LeiJiLoginGiftNimblyUIManager::NimblyInitOther() {
 
 void LeiJiLoginGiftNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
   onUpdate = pars && !pars->empty() ? BoxedAction::From((*pars)[0]) : std::function<void()>();
-  auto done = std::make_shared<InitShowDone>(std::move(onFinished));
-  plat::LiveRef<W> self(this);
-  auto cached = [self, done] {
-    W* w = self.get();
-    if (!w) {
-      if (*done) (*done)();
-      return;
-    }
-    w->NimblyInit([done] {
-      if (*done) (*done)();
-    });
-  };
-  if (ObjectCache* cache = ObjectCache::instance())
-    cache->CacheAssets(false, kGroup, nullptr, cached, {NimblyReceivedItemView::kItemAsset, LeiJiLoginGiftList::kRowAsset});
-  else
-    cached();
+  opening_steps::CacheThenInit<W>(this, kGroup, {NimblyReceivedItemView::kItemAsset, LeiJiLoginGiftList::kRowAsset},
+                                  std::move(onFinished), [](W& w, std::function<void()> end) { w.NimblyInit(std::move(end)); });
 }
 
 void LeiJiLoginGiftNimblyUIManager::NimblyDoEnable() {

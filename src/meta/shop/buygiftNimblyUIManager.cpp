@@ -14,11 +14,11 @@
 #include "records/BossForgeWiseRequests.h"
 #include "records/Payment.h"
 #include "records/SessionCore.h"
-#include "resources/ObjectCache.h"
 #include "ui/NimblyButtonHelper.h"
 #include "ui/NimblyFloatView.h"
 #include "ui/NimblyReceivedItemScrollList.h"
 #include "ui/NimblyReceivedItemView.h"
+#include "ui/OpeningSteps.h"
 #include "ui/UI3DFX.h"
 #include "ui/WidgetSteps.h"
 
@@ -59,24 +59,8 @@ void buygiftNimblyUIManager::NimblyInitOther() {
 }
 
 void buygiftNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFinished) {
-  auto done = std::make_shared<InitShowDone>(std::move(onFinished));
-  plat::LiveRef<W> self(this);
-  auto cached = [self, done] {
-    W* w = self.get();
-    if (!w) {
-      if (*done) (*done)();
-      return;
-    }
-    w->NimblydoCheckBuyGift(
-        [done] {
-          if (*done) (*done)();
-        },
-        nullptr);
-  };
-  if (ObjectCache* cache = ObjectCache::instance())
-    cache->CacheAssets(false, kGroup, nullptr, cached, {NimblyReceivedItemView::kItemAsset});
-  else
-    cached();
+  opening_steps::CacheThenInit<W>(this, kGroup, {NimblyReceivedItemView::kItemAsset}, std::move(onFinished),
+                                  [](W& w, std::function<void()> end) { w.NimblydoCheckBuyGift(std::move(end), nullptr); });
 }
 
 void buygiftNimblyUIManager::NimblyDoEnable() {

@@ -16,26 +16,16 @@
 #include "platform/media/Camera.h"
 #include "records/Generals.h"
 #include "records/TimedModes.h"
+#include "ui/SceneCamera.h"
 #include "ui/UIManager.h"
 
 namespace challenge_detail {
 
 plat::SceneObject* MakeBossCamera(const char* name, float fov, plat::Vec3 pos, plat::Vec3 rotation, plat::Camera** camera,
                                   float farPlane) {
-  plat::SceneObject* o = plat::SceneObject::Create(name);
-  auto* cam = o->AddComponent<plat::Camera>();
-  cam->clearFlags = plat::Camera::ClearFlags::Depth;
-  cam->depth = 2;
-  cam->cullingMask = plat::Layers::MaskOf(LayerManager::Default) | plat::Layers::MaskOf(LayerManager::Body) |
-                     plat::Layers::MaskOf(LayerManager::Weapon);
-  cam->orthographic = false;
-  cam->fieldOfView = fov;
-  cam->nearClipPlane = 0.01f;
-  cam->farClipPlane = farPlane;
-  o->SetLocalPosition(pos);
-  o->SetLocalEulerAngles(rotation);
+  plat::Camera* cam = ui_scene::MakeSceneCamera(name, pos, rotation, fov, farPlane);
   if (camera) *camera = cam;
-  return o;
+  return cam->sceneObject();
 }
 
 void ShowBossFormation(UIManager* window, const char* formationWindow, const std::shared_ptr<NimblyFormation>& formation,

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "GameServer.h"
+#include "SampleRewards.h"
 #include "records/CardRequests.h"
 
 namespace sample {
@@ -10,12 +11,6 @@ namespace {
 
 using namespace activity_hub;
 
-std::shared_ptr<NimblyRewardItem> Reward(const std::string& name, int32_t count) {
-  auto r = std::make_shared<NimblyRewardItem>();
-  r->itemName = name;
-  r->count = count;
-  return r;
-}
 
 std::shared_ptr<ActivityLeftSingleData> Entry(int32_t type, int32_t id, int64_t endMs) {
   auto e = std::make_shared<ActivityLeftSingleData>();
@@ -45,7 +40,7 @@ std::shared_ptr<FirstActivity> Targets(int32_t id, int32_t claimable) {
     t->needCount = 20;
     t->giftID = i + 1;
     t->ReceivedStatus = i == claimable ? 1 : (i < claimable ? 2 : 0);
-    t->rewardItemList = {Reward("gold", 10 * (i + 1))};
+    t->rewardItemList = {SampleReward("gold", 10 * (i + 1))};
     a->firstsinglelist.push_back(std::move(t));
   }
   return a;
@@ -60,7 +55,7 @@ std::shared_ptr<SecondActivity> Places(int32_t id, int32_t places, int64_t myRan
     auto p = std::make_shared<SecondSingleActivity>();
     p->rank = i;
     p->nickName = "player " + std::to_string(i);
-    p->rewardItemList = {Reward("gold", 100), Reward("silver", 1000), Reward("item_1", 1)};
+    p->rewardItemList = {SampleReward("gold", 100), SampleReward("silver", 1000), SampleReward("item_1", 1)};
     if (i != 2) p->head = "wujiang_1";
     auto info = std::make_shared<NimblyPlayerBaseInfo>();
     info->playerID = "ladder-" + std::to_string(i);  // the ladder players, whose details the sample answers
@@ -112,13 +107,13 @@ TotalDataResp BuildActivityHub(int version) {
     }
     right.thirdactivitylist.push_back(std::move(a));
   };
-  exchange(11, {{{Reward("item_1", 5)}, true},
-                {{Reward("horse_1", 2), Reward("item_2", 1)}, true},
-                {{Reward("money_gold", 10), Reward("money_silver", 10), Reward("horse_1", 1), Reward("forage_1", 1),
-                  Reward("item_3", 1)},
+  exchange(11, {{{SampleReward("item_1", 5)}, true},
+                {{SampleReward("horse_1", 2), SampleReward("item_2", 1)}, true},
+                {{SampleReward("money_gold", 10), SampleReward("money_silver", 10), SampleReward("horse_1", 1), SampleReward("forage_1", 1),
+                  SampleReward("item_3", 1)},
                  true},
-                {{Reward("wujiang_sample_0", 1), Reward("item_4", 1)}, false}});
-  exchange(13, {{{Reward("horse_1", 1), Reward("item_1", 1)}, true}, {{Reward("item_1", 1)}, false}});
+                {{SampleReward("wujiang_sample_0", 1), SampleReward("item_4", 1)}, false}});
+  exchange(13, {{{SampleReward("horse_1", 1), SampleReward("item_1", 1)}, true}, {{SampleReward("item_1", 1)}, false}});
   // The sales: type 14 with no server-wide text and a second entry above any sample gold, type 15
   // with its own text, the rush sales with a server-wide count, type 17 with six entries.
   for (int32_t type = 14; type <= 17; ++type) {
@@ -134,7 +129,7 @@ TotalDataResp BuildActivityHub(int version) {
       x->giftID = i;
       x->yuanbao = type == 14 && i == 2 ? 99999999 : 60;
       x->isBuy = true;
-      x->rewardItemList = {Reward("item_1", 3), Reward("gold", 5)};
+      x->rewardItemList = {SampleReward("item_1", 3), SampleReward("gold", 5)};
       a->fourthsinglelist.push_back(std::move(x));
     }
     right.fourthactivitylist.push_back(std::move(a));
@@ -150,7 +145,7 @@ TotalDataResp BuildActivityHub(int version) {
       t->taskType = 5;
       t->subTaskType = sub;
       t->ReceivedStatus = type == 18 && sub == 2 ? 1 : 0;
-      t->rewarItemList = {Reward("silver", 500)};
+      t->rewarItemList = {SampleReward("silver", 500)};
       a->fifthSinglelist.push_back(std::move(t));
     }
     right.fifthSingleActivity.push_back(std::move(a));

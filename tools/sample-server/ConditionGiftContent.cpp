@@ -4,6 +4,7 @@
 
 #include "EnvelopeSide.h"
 #include "GameServer.h"
+#include "SampleRewards.h"
 #include "ShopContent.h"
 #include "records/AllRecords.h"
 
@@ -13,12 +14,6 @@ namespace {
 
 constexpr int64_t kHour = 3'600'000;
 
-std::shared_ptr<NimblyRewardItem> Reward(const std::string& name, int32_t count) {
-  auto r = std::make_shared<NimblyRewardItem>();
-  r->itemName = name;
-  r->count = count;
-  return r;
-}
 
 struct TierShape {
   int32_t tradeId;
@@ -62,20 +57,20 @@ std::string ConditionGiftContent::PayKey(int32_t tradeId) { return "cond_" + std
 ConditionGiftContent::ConditionGiftContent() {
   offers_ = {
       MakeOffer(kOne, "Level gift", kOneLeave, "conditiongift_level",
-            {{kOneTrade, 0, {Reward("wujiang_sample_1", 1), Reward("silver", 5000)}, {"fx_reward", ""}, ""}}),
+            {{kOneTrade, 0, {SampleReward("wujiang_sample_1", 1), SampleReward("silver", 5000)}, {"fx_reward", ""}, ""}}),
       MakeOffer(kTwo, "Comeback gift", 30 * kHour, "conditiongift_defeat",
-            {{kTwoTrade, 0, {Reward("soul_wujiang_sample_2", 10), Reward("gold", 60)}, {"fx_reward"}, ""},
-             {kTwoClaimable, 1, {Reward("skill_book_wusheng", 2)}, {""}, ""}}),
+            {{kTwoTrade, 0, {SampleReward("soul_wujiang_sample_2", 10), SampleReward("gold", 60)}, {"fx_reward"}, ""},
+             {kTwoClaimable, 1, {SampleReward("skill_book_wusheng", 2)}, {""}, ""}}),
       MakeOffer(kFour, "Grand gift", 2 * kHour, "conditiongift_level",
             {{kFourTrade, 0,
-              {Reward("silver", 1000), Reward("gold", 10), Reward("jiangling_wujiang_sample_3", 5), Reward("silver", 9)},
+              {SampleReward("silver", 1000), SampleReward("gold", 10), SampleReward("jiangling_wujiang_sample_3", 5), SampleReward("silver", 9)},
               {"fx_reward", "", "", ""},
               "Three generals' worth of rewards."},
-             {905, 1, {Reward("silver", 2000)}, {""}, ""},
-             {906, 2, {Reward("silver", 3000)}, {""}, ""},
-             {907, 0, {Reward("silver", 4000)}, {""}, ""}}),
-      MakeOffer(kOut, "Old gift", 0, "conditiongift_defeat", {{908, 2, {Reward("silver", 10)}, {""}, ""}}),
-      MakeOffer(kNew, "New gift", 5 * kHour, "conditiongift_level", {{kNewTrade, 0, {Reward("silver", 20)}, {""}, ""}}),
+             {905, 1, {SampleReward("silver", 2000)}, {""}, ""},
+             {906, 2, {SampleReward("silver", 3000)}, {""}, ""},
+             {907, 0, {SampleReward("silver", 4000)}, {""}, ""}}),
+      MakeOffer(kOut, "Old gift", 0, "conditiongift_defeat", {{908, 2, {SampleReward("silver", 10)}, {""}, ""}}),
+      MakeOffer(kNew, "New gift", 5 * kHour, "conditiongift_level", {{kNewTrade, 0, {SampleReward("silver", 20)}, {""}, ""}}),
   };
 }
 

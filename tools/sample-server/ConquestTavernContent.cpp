@@ -10,6 +10,7 @@
 #include "EnvelopeSide.h"
 #include "GameServer.h"
 #include "MainSyncContent.h"
+#include "SampleRewards.h"
 #include "records/AllRecords.h"
 #include "records/ChallengeRequests.h"
 #include "records/BattleStarts.h"
@@ -42,12 +43,6 @@ std::shared_ptr<NimblyPackageItemInfo> Item(const std::string& id, int32_t count
   return i;
 }
 
-std::shared_ptr<NimblyRewardItem> Reward(const std::string& name, int32_t count) {
-  auto r = std::make_shared<NimblyRewardItem>();
-  r->itemName = name;
-  r->count = count;
-  return r;
-}
 
 std::shared_ptr<WuJiangBase> Summary(const std::string& name, int32_t level) {
   auto g = std::make_shared<WuJiangBase>();
@@ -90,7 +85,7 @@ GameServer::Handler Always(Fn fn) {
 template <class R>
 std::shared_ptr<R> Visit(const std::string& reward) {
   auto r = std::make_shared<R>();
-  r->rewards = {Reward(reward, 1)};
+  r->rewards = {SampleReward(reward, 1)};
   r->infos = {Summary("ZhangFei", 20)};
   r->packageItems = {Item(reward, 2)};
   r->playerInfo = Player();
@@ -102,7 +97,7 @@ using Visits = Campaign::Visits;
 
 std::vector<std::shared_ptr<NimblyRewardItem>> Rewards(const std::vector<std::string>& names) {
   std::vector<std::shared_ptr<NimblyRewardItem>> out;
-  for (const auto& n : names) out.push_back(Reward(n, 1));
+  for (const auto& n : names) out.push_back(SampleReward(n, 1));
   return out;
 }
 
@@ -810,7 +805,7 @@ void RegisterSworn(GameServer& s, std::shared_ptr<SampleBonds> bonds) {
              r->success = true;
              r->resp = std::make_shared<CreateRoleRewardResp>();
              r->resp->nextTime = 3600000;
-             r->resp->rewarItemList = {Reward("gold", 50)};
+             r->resp->rewarItemList = {SampleReward("gold", 50)};
              r->playerInfo = Player();
              r->wujiangInfo = {Summary("XiaoQiao", 1)};
              r->packageItems = {Item("create_role_box", 1)};
@@ -850,14 +845,14 @@ std::shared_ptr<NimblyTavernInviteResp> Tavern(const TavernState& st, int32_t cu
   talk->price = Content::kGiftPrice;
   talk->priceType = 2;
   talk->eventLevel = 2;
-  talk->rewardItem = Reward("gift_wine", 1);
+  talk->rewardItem = SampleReward("gift_wine", 1);
   talk->status = st.talked[0];
   talk->uuId = Content::kTalkEvent;
   auto general = std::make_shared<TavernItem>();
   general->id = 102;
   general->eventId = 5;
   general->eventLevel = 3;
-  general->rewardItem = Reward(Content::kGeneral, 10);
+  general->rewardItem = SampleReward(Content::kGeneral, 10);
   general->status = st.talked[1];
   general->uuId = Content::kGeneralEvent;
   general->detail = Detail(Content::kGeneral, currentExp);
@@ -1126,7 +1121,7 @@ void RegisterBaGuaBaZhenTu(GameServer& s, const std::shared_ptr<Campaign>& campa
              r->infos = {Summary("LvBu", 60)};
              const int32_t layer = array->Opened(req.layerId);
              if (layer < 0 && BaZhenTuState::Index(req.layerId) < 0) {
-               r->rewardItems = {Reward("bzt_box_" + req.layerId, 1)};
+               r->rewardItems = {SampleReward("bzt_box_" + req.layerId, 1)};
                r->packageItemInfos = {Item("bzt_box_" + req.layerId, 1)};
                r->success = true;
                return r;
@@ -1481,7 +1476,7 @@ std::vector<std::shared_ptr<NimblyBaZhenTuLayer>> ConquestTavernContent::SampleB
     const bool cleared = l < kBaZhenTuCurrent;
     layer->isPassLayer = cleared;
     layer->status = cleared ? 2 : l == kBaZhenTuCurrent ? 1 : 0;
-    layer->rewards = {Reward("bzt_box_" + std::to_string(l), 1), Reward("money_gold", 10 * (l + 1))};
+    layer->rewards = {SampleReward("bzt_box_" + std::to_string(l), 1), SampleReward("money_gold", 10 * (l + 1))};
     for (int32_t i = 0; i < kBaZhenTuGates; ++i) {
       auto g = std::make_shared<NimblyBaZhenTuArray>();
       g->id = i;

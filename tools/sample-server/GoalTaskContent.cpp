@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "GameServer.h"
+#include "SampleRewards.h"
 #include "records/ArenaRequests.h"
 #include "records/GiftRequests.h"
 
@@ -21,12 +22,6 @@ std::shared_ptr<T> Copy(const std::shared_ptr<T>& r) {
   return c;
 }
 
-std::shared_ptr<NimblyRewardItem> Reward(const std::string& name, int32_t count) {
-  auto r = std::make_shared<NimblyRewardItem>();
-  r->itemName = name;
-  r->count = count;
-  return r;
-}
 
 std::shared_ptr<NimblyGoalTaskItem> Goal(int32_t day, const std::string& id, const std::string& type, int32_t status,
                                          int32_t cur, int32_t need) {
@@ -69,17 +64,17 @@ std::shared_ptr<NimblyGoalTaskResp> GoalTaskContent::Programme(int32_t currentDa
   p->expireTime = "2027-01-07 24:00";
   p->todayExpireTime = 30LL * 3600 * 1000;
   p->total = 2;
-  p->totalRewards.push_back(Reward("gold", 10));
+  p->totalRewards.push_back(SampleReward("gold", 10));
   auto done = Goal(1, "d1_done", "login", 3, 1, 1);
   auto pve = Goal(1, "d1_pve", "pve", 0, 0, 1);
   pve->val = 1023;
   auto b = Goal(1, "d1_b", "login", 1, 2, 2);
-  b->rewards = {Reward("gold", 20), Reward("silver", 300)};
+  b->rewards = {SampleReward("gold", 20), SampleReward("silver", 300)};
   auto a = Goal(1, "d1_a", "login", 1, 1, 1);
-  a->rewards = {Reward("silver", 100)};
+  a->rewards = {SampleReward("silver", 100)};
   auto login = Goal(1, "d1_login", "login", 0, 0, 3);
   auto later = Goal(2, "d2_claim", "login", 1, 2, 2);
-  later->rewards = {Reward("silver", 50)};
+  later->rewards = {SampleReward("silver", 50)};
   auto tower = Goal(2, "d2_tower", "tongtianta", 0, 10, 30);
   tower->val = 30;
   p->tasks = {done, pve, b, a, login, later, tower};
@@ -146,7 +141,7 @@ void GoalTaskContent::Register(GameServer& server) {
       p->totalReceived = true;
       reply.playerInfo = ClaimPlayer();
       if (!p->totalRewards.empty() && p->totalRewards[0])
-        reply.rewardItem = Reward(p->totalRewards[0]->itemName, p->totalRewards[0]->count * p->total);
+        reply.rewardItem = SampleReward(p->totalRewards[0]->itemName, p->totalRewards[0]->count * p->total);
     }
     reply.totalReceived = p->totalReceived;
     return Answer::Ok(reply);

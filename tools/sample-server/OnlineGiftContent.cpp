@@ -6,18 +6,12 @@
 
 #include "GameServer.h"
 #include "MainSyncContent.h"
+#include "SampleRewards.h"
 #include "records/AllRecords.h"
 
 namespace sample {
 
 namespace {
-
-std::shared_ptr<NimblyRewardItem> Reward(const std::string& name, int32_t count) {
-  auto r = std::make_shared<NimblyRewardItem>();
-  r->itemName = name;
-  r->count = count;
-  return r;
-}
 
 constexpr int32_t kGifts = 3;
 
@@ -29,9 +23,9 @@ std::shared_ptr<NimblyOnlineGiftResp> State(int32_t i, int64_t nextTime) {
     return s;
   }
   s->nextTime = nextTime;
-  if (i == 0) s->rewarItemList = {Reward("silver", 1000)};
-  if (i == 1) s->rewarItemList = {Reward("gold", OnlineGiftContent::kGold), Reward("silver", 500)};
-  if (i == 2) s->rewarItemList = {Reward("silver", 2000)};
+  if (i == 0) s->rewarItemList = {SampleReward("silver", 1000)};
+  if (i == 1) s->rewarItemList = {SampleReward("gold", OnlineGiftContent::kGold), SampleReward("silver", 500)};
+  if (i == 2) s->rewarItemList = {SampleReward("silver", 2000)};
   return s;
 }
 

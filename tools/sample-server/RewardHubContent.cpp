@@ -1,6 +1,7 @@
 #include "RewardHubContent.h"
 
 #include "GameServer.h"
+#include "SampleRewards.h"
 #include "records/ActivityGiftRequests.h"
 #include "records/CardRequests.h"
 #include "records/Login.h"
@@ -10,13 +11,6 @@
 namespace sample {
 
 namespace {
-
-std::shared_ptr<NimblyRewardItem> Reward(const std::string& name, int32_t count) {
-  auto r = std::make_shared<NimblyRewardItem>();
-  r->itemName = name;
-  r->count = count;
-  return r;
-}
 
 std::shared_ptr<NimblyHuoDongGift> Gift(int32_t id, int32_t count, int32_t need, int32_t status,
                                         std::vector<std::shared_ptr<NimblyRewardItem>> rewards) {
@@ -32,11 +26,11 @@ std::shared_ptr<NimblyHuoDongGift> Gift(int32_t id, int32_t count, int32_t need,
 // Gifts in id order 1..5: not reached, claimable past its target, claimed, claimable with four
 // rewards (one of count 0), not reached with a general and a soul.
 std::vector<std::shared_ptr<NimblyHuoDongGift>> Gifts() {
-  return {Gift(1, 3, 10, 0, {Reward("gold", 50)}),
-          Gift(2, 15, 10, 1, {Reward("gold", 100), Reward("silver", 5000)}),
-          Gift(3, 20, 20, 2, {Reward("gold", 200)}),
-          Gift(4, 30, 30, 1, {Reward("gold", 300), Reward("silver", 1), Reward("item_exp", 0), Reward("gold", 9)}),
-          Gift(5, 1, 40, 0, {Reward("wujiang_zhaoyun", 1), Reward("soul_liubei", 10)})};
+  return {Gift(1, 3, 10, 0, {SampleReward("gold", 50)}),
+          Gift(2, 15, 10, 1, {SampleReward("gold", 100), SampleReward("silver", 5000)}),
+          Gift(3, 20, 20, 2, {SampleReward("gold", 200)}),
+          Gift(4, 30, 30, 1, {SampleReward("gold", 300), SampleReward("silver", 1), SampleReward("item_exp", 0), SampleReward("gold", 9)}),
+          Gift(5, 1, 40, 0, {SampleReward("wujiang_zhaoyun", 1), SampleReward("soul_liubei", 10)})};
 }
 
 template <class R>
@@ -61,15 +55,15 @@ void RewardHubContent::Build() {
   huntSoul_ = Activity<NimblyHuntSoulGiftResp>(kHuntSoul, true, 0, kEndsIn);
   pay_ = Activity<NimblyPayGiftResp>(kPay, false, 0, 0);
   payDay_ = Activity<NimblyPayDayGiftResp>(kPayDay, true, 3600000, kEndsIn);
-  payDay_->totalGift = Gift(kTotalGiftId, 2, 7, 1, {Reward("gold", 500), Reward("silver", 100), Reward("gold", 1)});
+  payDay_->totalGift = Gift(kTotalGiftId, 2, 7, 1, {SampleReward("gold", 500), SampleReward("silver", 100), SampleReward("gold", 1)});
   dailyPay_ = Activity<NimblyDailyPayGiftResp>(kDailyPay, true, 0, kEndsIn);
   spendGold_ = Activity<NimblySpendGoldGiftResp>(kSpendGold, true, 0, kEndsIn);
   callOut_ = std::make_shared<NimblyCallOutGiftResp>();
   callOut_->giftId = kCallOutGift;
   callOut_->ruleContent = "Shout the line in the zone channel";
   callOut_->content = "Join the sample legion!";
-  callOut_->rewardItemList = {Reward("gold", 10), Reward("silver", 20), Reward("gold", 30), Reward("silver", 40),
-                              Reward("gold", 50)};
+  callOut_->rewardItemList = {SampleReward("gold", 10), SampleReward("silver", 20), SampleReward("gold", 30), SampleReward("silver", 40),
+                              SampleReward("gold", 50)};
   callOut_->reminTime = kEndsIn;
   callOut_->timesup = true;
   caiShen_ = std::make_shared<NimblyCaiShenResp>();

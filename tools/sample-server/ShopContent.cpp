@@ -4,6 +4,7 @@
 
 #include "GameServer.h"
 #include "OrderCheckService.h"
+#include "SampleRewards.h"
 #include "records/AllRecords.h"
 
 namespace sample {
@@ -21,12 +22,6 @@ std::shared_ptr<NimblyGiftItem> Item(int32_t id, int32_t type, const std::string
   return g;
 }
 
-std::shared_ptr<NimblyRewardItem> Reward(const std::string& name, int32_t count) {
-  auto r = std::make_shared<NimblyRewardItem>();
-  r->itemName = name;
-  r->count = count;
-  return r;
-}
 
 }  // namespace
 
@@ -73,7 +68,7 @@ void ShopContent::ShapeMainSync(NimblyMainPBRespExt& r) {
     o->status = v <= 2 ? 2 : (v <= 5 ? 1 : 0);
     o->oriPrice = 200 * v;
     o->nowPrice = 100 * v;
-    o->rewardItems = {Reward("wujiang_guanyu", 1), Reward("soul_liubei", 10 * v)};
+    o->rewardItems = {SampleReward("wujiang_guanyu", 1), SampleReward("soul_liubei", 10 * v)};
     r.vipLevelGiftResp->items.push_back(o);
   }
   if (r.resp && r.resp->playerInfo) player_ = plat::proto::Clone(*r.resp->playerInfo);

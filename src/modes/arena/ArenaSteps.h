@@ -140,9 +140,9 @@ inline bool CountHostedFight() {
   return true;
 }
 
-// The automatic fights' search window "ui_win_MatchingOpp" over the window W (which has ShowTips and
-// stopHostingFightObj), given W's stop dialog as a text action; once it shows, W's stop pane hides
-// and `then` runs on W.
+// The automatic fights' search window W::kMatchingWindow ("ui_win_MatchingOpp") over the window W
+// (which has ShowTips and stopHostingFightObj), given W's stop dialog as a text action; once it
+// shows, W's stop pane hides and `then` runs on W.
 template <class W>
 void OpenMatchingWindow(W* window, bool before3D, void (*then)(W*)) {
   UIController* ctrl = UIController::instance();
@@ -151,7 +151,7 @@ void OpenMatchingWindow(W* window, bool before3D, void (*then)(W*)) {
   plat::Value stop = BoxedTextAction::Make([self](const std::string& tips) {
     if (W* w = self.get()) w->ShowTips(tips);
   });
-  ctrl->ShowWindow(window->sceneObject(), "ui_win_MatchingOpp", plat::ValueArray{std::move(stop)}, before3D,
+  ctrl->ShowWindow(window->sceneObject(), W::kMatchingWindow, plat::ValueArray{std::move(stop)}, before3D,
                    [self, then] {
                      W* w = self.get();
                      if (!w) return;

@@ -667,7 +667,7 @@ void MeleePvpNimblyUIManager::StartRandomSay() {
 void MeleePvpNimblyUIManager::StopRandomSay() { StopRoutine(kRandomSay); }
 
 plat::Routine MeleePvpNimblyUIManager::RandomSay() {
-  // 5.1 to 5.3; the task ends with the window.
+  // One per window; it ends with the window.
   NimblyMainDialogManager* dialog = NimblyMainDialogManager::instance();
   const plat::Clock& clock = plat::Engine::Current().clock();
   lastSayTime = clock.realtimeD();

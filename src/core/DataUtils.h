@@ -73,12 +73,17 @@ std::string ToJson(const T& obj) {
   }
 }
 
-// A T read from JSON text. nullopt (and a log line) when the text is not JSON or does not fit T.
-// For a shared_ptr or optional T, "null" reads as a null pointer or an empty optional.
+// The text with every byte outside printable UTF-8 (control characters, bytes of no valid UTF-8
+// sequence) written as \xNN: for log lines that quote outside input.
+std::string PrintableText(std::string_view text);
+
+// A T read from JSON text, without a log line: nullopt, with the reason in why, when the text is
+// not JSON or does not fit T. For a shared_ptr or optional T, "null" reads as a null pointer or an
+// empty optional.
 template <class T>
-std::optional<T> FromJson(std::string_view json) {
+std::optional<T> TryFromJson(std::string_view json, std::string* why) {
   if (plat::JsonNestingDepth(json) > plat::kMaxJsonDepth) {
-    detail::LogJsonError("cannot read JSON", "nested deeper than " + std::to_string(plat::kMaxJsonDepth) + " levels");
+    if (why) *why = "nested deeper than " + std::to_string(plat::kMaxJsonDepth) + " levels";
     return std::nullopt;
   }
   try {
@@ -95,9 +100,18 @@ std::optional<T> FromJson(std::string_view json) {
       return j.template get<T>();
     }
   } catch (const std::exception& e) {
-    detail::LogJsonError("cannot read JSON", e.what());
+    if (why) *why = e.what();
     return std::nullopt;
   }
+}
+
+// TryFromJson with a log line on failure.
+template <class T>
+std::optional<T> FromJson(std::string_view json) {
+  std::string why;
+  std::optional<T> out = TryFromJson<T>(json, &why);
+  if (!out) detail::LogJsonError("cannot read JSON", why);
+  return out;
 }
 
 // FromJson of the whole text of an existing file; nullopt (and a log line) when the file cannot be

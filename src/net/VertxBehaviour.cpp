@@ -78,6 +78,10 @@ std::string BridgeMsg::ToJson() const {
 
 std::optional<BridgeMsg> BridgeMsg::Parse(std::string_view utf8) { return LocalUtils::Utils::FromJson<BridgeMsg>(utf8); }
 
+std::optional<BridgeMsg> BridgeMsg::TryParse(std::string_view utf8, std::string* why) {
+  return LocalUtils::Utils::TryFromJson<BridgeMsg>(utf8, why);
+}
+
 // ---------------------------------------------------------------- component
 
 VertxBehaviour::~VertxBehaviour() {
@@ -188,6 +192,7 @@ bool VertxBehaviour::DestroyAsked() const {
 void VertxBehaviour::Pump() {
   RawTCP::Message m;
   // the connection is read again after each message: a reconnect replaces it
+  ReportDroppedFrames(false);
   while (tcp && isActiveAndEnabled() && !DestroyAsked() && tcp->TryGet(m)) {
     if (!m.isSuccess()) {
       plat::EngineLog::Warning("VertxBehaviour: " + *m.err, this);
@@ -204,11 +209,19 @@ void VertxBehaviour::OnMessage(const RawTCP::Message& m) {
     StartRoutine("ping", PingTask());
     return;
   }
+  // Data resets the reconnect counts, an unreadable frame does not: a bus that sends only those
+  // is reconnected to at the caller's pace.
+  if (m.bytes.empty()) {
+    retry = 0;
+    totalRetry = 0;
+    return;
+  }
+  std::string why;
+  auto frame = BridgeMsg::TryParse(std::string_view(reinterpret_cast<const char*>(m.bytes.data()), m.bytes.size()), &why);
+  if (!frame) return DropBadFrame(why);  // only this frame is lost
   retry = 0;
   totalRetry = 0;
-  if (m.bytes.empty()) return;
-  auto frame = BridgeMsg::Parse(std::string_view(reinterpret_cast<const char*>(m.bytes.data()), m.bytes.size()));
-  if (!frame) return;  // logged by the reader; only this frame is lost
+  badFramesInRow = 0;
   if (frame->type != "message") return;
   if (frame->headers) {
     auto url = frame->headers->find("url");
@@ -237,6 +250,36 @@ void VertxBehaviour::OnMessage(const RawTCP::Message& m) {
     replyHandlers.erase(reply);
     plat::GuardedCall("VertxBehaviour reply", [&] { cb(std::nullopt, msg); });
   }
+}
+
+void VertxBehaviour::DropBadFrame(const std::string& why) {
+  const double now = plat::Engine::Current().clock().realtimeD();
+  if (badFrameStretch_ >= 0 && now - badFrameStretch_ >= kBadFrameLogSeconds) ReportDroppedFrames(true);
+  if (badFrameStretch_ < 0) badFrameStretch_ = now;
+  if (badFramesLogged_ < kBadFramesLogged) {
+    ++badFramesLogged_;
+    plat::EngineLog::Error("VertxBehaviour: dropped a frame: cannot read JSON: " + LocalUtils::Utils::PrintableText(why),
+                           this);
+  } else {
+    ++badFramesUnlogged_;
+  }
+  if (++badFramesInRow < kMaxBadFramesInRow) return;
+  plat::EngineLog::Warning("VertxBehaviour: " + std::to_string(badFramesInRow) +
+                               " unreadable frames in a row; the connection is closed",
+                           this);
+  badFramesInRow = 0;
+  Reconnect();
+}
+
+void VertxBehaviour::ReportDroppedFrames(bool now) {
+  if (badFrameStretch_ < 0) return;
+  if (!now && plat::Engine::Current().clock().realtimeD() - badFrameStretch_ < kBadFrameLogSeconds) return;
+  if (badFramesUnlogged_ > 0)
+    plat::EngineLog::Error("VertxBehaviour: dropped " + std::to_string(badFramesUnlogged_) + " more unreadable frames",
+                           this);
+  badFrameStretch_ = -1;
+  badFramesLogged_ = 0;
+  badFramesUnlogged_ = 0;
 }
 
 plat::Routine VertxBehaviour::PingTask() {

@@ -49,6 +49,8 @@ class VertxBehaviour : public BehaviourBase {
     std::string ToJson() const;
     // The frame a payload holds; nullopt (and logged) when it is not the JSON of a bridge frame.
     static std::optional<BridgeMsg> Parse(std::string_view utf8);
+    // The same without a log line: nullopt with the reason in why.
+    static std::optional<BridgeMsg> TryParse(std::string_view utf8, std::string* why);
     std::string ToString() const;
   };
 
@@ -77,6 +79,11 @@ class VertxBehaviour : public BehaviourBase {
 
   static constexpr const char* kPingAddress = "p";
   static constexpr const char* kReconnectError = "connection error or time out";
+  // Unreadable frames: the first few of each stretch of kBadFrameLogSeconds are logged one by one,
+  // the rest as a count at the stretch's end; this many in a row close the connection.
+  static constexpr int32_t kBadFramesLogged = 5;
+  static constexpr double kBadFrameLogSeconds = 10;
+  static constexpr int32_t kMaxBadFramesInRow = 100;
 
   ~VertxBehaviour() override;
 
@@ -103,8 +110,9 @@ class VertxBehaviour : public BehaviourBase {
   std::map<std::string, std::vector<Handler>> handlers;
   std::map<std::string, ReplyHandler> replyHandlers;
   int32_t retryCnt = 3;    // reconnects before the caller is asked
-  int32_t retry = 0;       // reconnects since data last arrived or the caller was last asked
-  int32_t totalRetry = 0;  // reconnects handed to the caller so far; reset when data arrives
+  int32_t retry = 0;       // reconnects since a readable frame last arrived or the caller was last asked
+  int32_t totalRetry = 0;  // reconnects handed to the caller so far; reset when a readable frame arrives
+  int32_t badFramesInRow = 0;  // unreadable frames since the last readable one
   std::string host;
   int32_t port = 0;
   int32_t bufSize = 0;
@@ -118,6 +126,11 @@ class VertxBehaviour : public BehaviourBase {
  private:
   void SendFrame(const BridgeMsg& msg);
   void OnMessage(const RawTCP::Message& msg);
+  // Drops an unreadable frame: logged within the bound, and the connection closed after too many
+  // in a row.
+  void DropBadFrame(const std::string& why);
+  // Logs the count of unreadable frames not logged one by one once their stretch is over.
+  void ReportDroppedFrames(bool now);
   void Reconnect();
   void ReconnectNow();
   plat::Routine PingTask();
@@ -131,4 +144,7 @@ class VertxBehaviour : public BehaviourBase {
   std::vector<std::string> pingReplies_;  // reply addresses of pings not answered yet
   bool awaitingRetry_ = false;            // onRetry was called and its action has not run yet
   uint64_t retryTicket_ = 0;              // which onRetry call the pending action belongs to
+  double badFrameStretch_ = -1;           // real time the current logging stretch began (-1: none)
+  int32_t badFramesLogged_ = 0;           // unreadable frames logged one by one in the stretch
+  int32_t badFramesUnlogged_ = 0;         // and those only counted
 };

@@ -328,6 +328,12 @@ std::optional<std::string> Unzip::DoUnZip(plat::ZipArchive& zip, const std::stri
       plat::EngineLog::Warning("Skipped the link entry " + e.name);
       continue;
     }
+    // A backslash reads as a folder separator to the update's file list and as a name character to
+    // the file system: such a name has no single reading, so it is refused as a climbing one is.
+    if (e.name.find('\\') != std::string::npos) {
+      plat::EngineLog::Warning("Skipped the entry " + e.name + ": its name holds a backslash");
+      continue;
+    }
     auto rel = ConfinedPath(e.name);
     if (!rel) {
       plat::EngineLog::Warning("Skipped the entry " + e.name + ": its path lies outside " + target);

@@ -236,6 +236,27 @@ TEST(DataUtilsTest, MalformedJsonGivesNothingAndALogLine) {
   EXPECT_EQ(**p, (std::vector<int>{4}));
 }
 
+// A line quoting outside input holds printable UTF-8 only: the rest is written as \xNN.
+TEST(DataUtilsTest, LinesQuotingOutsideInputEscapeWhatIsNotPrintableUtf8) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"plain text, 中文 and \xF0\x9F\x98\x80", "plain text, 中文 and \xF0\x9F\x98\x80"},
+      {std::string("a\0b\n\x1B[31m\x7F", 10), "a\\x00b\\x0A\\x1B[31m\\x7F"},
+      {"\xFF\xFE", "\\xFF\\xFE"},
+      {"\xC3", "\\xC3"},                  // a sequence cut short
+      {"\xC0\xAF", "\\xC0\\xAF"},          // an overlong slash
+      {"\xED\xA0\x80", "\\xED\\xA0\\x80"},  // a surrogate
+      {"\xC2\x85", "\\xC2\\x85"},          // a C1 control
+  };
+  for (const auto& [in, out] : cases) EXPECT_EQ(U::PrintableText(in), out);
+  plat::LogCapture log;
+  EXPECT_EQ(U::FromJson<std::vector<int>>("[1, \xFF\x1B]"), std::nullopt);
+  ASSERT_EQ(log.lines().size(), 1u);
+  const std::string line = log.lines()[0].text;
+  EXPECT_EQ(line.rfind("cannot read JSON: ", 0), 0u) << line;
+  EXPECT_EQ(line, U::PrintableText(line)) << "the line is printable as it stands";
+  EXPECT_NE(line.find("\\xFF"), std::string::npos) << line;
+}
+
 TEST(DataUtilsTest, Utf16CodeUnits) {
   struct Case {
     std::string text;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BusFixture.h"
+#include "core/DataUtils.h"
 #include "net/VertxBehaviour.h"
 #include "platform/engine/Scene.h"
 
@@ -275,6 +276,53 @@ TEST_F(VertxBehaviourTest, MalformedFrameIsDroppedAloneAndEmptyFrameResetsTheCou
   bus.SendRawToAll(ChatBus::Frame(""));
   ASSERT_TRUE(StepUntil([&] { return v->retry == 0 && v->totalRetry == 0; }));
   EXPECT_EQ(got.size(), 1u);
+}
+
+// A bus sending a flood of unreadable frames: the log stays within its bound and quotes no raw
+// byte, readable frames among them are delivered, and too many in a row close the connection,
+// after which the new one works.
+TEST_F(VertxBehaviourTest, AFloodOfMalformedFramesIsLoggedWithinTheBoundAndTooManyInARowReconnect) {
+  VertxBehaviour* v = ConnectedClient();
+  std::vector<std::string> got;
+  v->Register("a", [&](const std::string& b) { got.push_back(b); });
+  ASSERT_TRUE(BusRegistered({"a"}));
+  auto dropped = [&] {
+    size_t n = 0;
+    for (const auto& t : log().texts()) n += t.rfind("VertxBehaviour: dropped", 0) == 0;
+    return n;
+  };
+
+  // 1,000 unreadable frames (raw control and invalid bytes among them), a readable one after every 50
+  std::string burst;
+  for (int i = 0; i < 1000; ++i) {
+    burst += ChatBus::Frame("{\"bad\x1B[2J\xFF" + std::to_string(i));
+    if (i % 50 == 49) burst += ChatBus::Frame(ChatBus::MessageJson("a", "ok" + std::to_string(i / 50), {}));
+  }
+  bus.SendRawToAll(burst);
+  ASSERT_TRUE(StepUntil([&] { return got.size() == 20; }));
+  EXPECT_EQ(got.back(), "ok19");
+  EXPECT_EQ(bus.acceptedCount(), 1) << "never too many in a row";
+  EXPECT_EQ(dropped(), static_cast<size_t>(VertxBehaviour::kBadFramesLogged));
+  // the rest as one count once the stretch is over
+  ASSERT_TRUE(StepUntil([&] { return log().Contains("VertxBehaviour: dropped 995 more unreadable frames"); },
+                        std::chrono::seconds(60)));
+  EXPECT_EQ(dropped(), static_cast<size_t>(VertxBehaviour::kBadFramesLogged) + 1);
+  for (const auto& t : log().texts()) EXPECT_EQ(t, LocalUtils::Utils::PrintableText(t));
+
+  // 1,000 in a row: the connection closes at the limit, the rest of the flood goes with it
+  log().Clear();
+  bus.SendRawToAll([] {
+    std::string row;
+    for (int i = 0; i < 1000; ++i) row += ChatBus::Frame("{not json");
+    return row;
+  }());
+  ASSERT_TRUE(StepUntil([&] { return bus.acceptedCount() == 2 && bus.openCount() == 1 && v->isConnected(); }));
+  ASSERT_TRUE(BusRegistered({"a"}));
+  EXPECT_EQ(log().Count("100 unreadable frames in a row; the connection is closed"), 1u);
+  bus.PublishToAll("a", "after");
+  ASSERT_TRUE(StepUntil([&] { return got.size() == 21; }));
+  EXPECT_EQ(got.back(), "after");
+  EXPECT_LE(log().lines().size(), static_cast<size_t>(VertxBehaviour::kBadFramesLogged) + 3) << log().texts().size();
 }
 
 TEST_F(VertxBehaviourTest, AfterRetryCntReconnectsTheCallerDecides) {

@@ -80,6 +80,8 @@ TEST_F(UnzipTest, EntriesOutsideTheTargetWriteNothingOutsideIt) {
                 .File("/abs.txt", "rooted")
                 .File("sub/../../evil2.txt", "up again")
                 .File("../victim/x", "through the walk")
+                .File("..\\..\\x", "backslashes")
+                .File("sub\\back.txt", "one backslash")
                 .Symlink("ln", "/etc")
                 .File("ln/passwd", "through the link")
                 .File("sub/./ok/../fine.txt", "inside")
@@ -99,7 +101,8 @@ TEST_F(UnzipTest, EntriesOutsideTheTargetWriteNothingOutsideIt) {
   EXPECT_EQ(Extracted(), (std::map<std::string, std::string>{
                              {"ok.txt", "ok"}, {"sub/", ""}, {"sub/fine.txt", "inside"}, {"ln/", ""}, {"ln/passwd", "through the link"}}));
   EXPECT_EQ(plat::Files::KindOf(data + "/ln"), plat::Files::Kind::Directory);  // a real folder, not a link
-  EXPECT_EQ(log().Count("Skipped the entry"), 4u);
+  EXPECT_EQ(log().Count("Skipped the entry"), 6u);
+  EXPECT_EQ(log().Count("its name holds a backslash"), 2u);
   EXPECT_EQ(log().Count("Skipped the link entry ln"), 1u);
   // the archive itself is sound: it counts as done; only its safe files were recorded
   EXPECT_EQ(done->fileNames, std::vector<std::string>{"evil.zip"});

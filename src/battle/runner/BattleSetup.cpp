@@ -121,6 +121,8 @@ bool BattleSetup::Parse(const std::string& text, BattleSetup& out, std::string* 
     auto level = std::make_shared<LevelInfo>();
     std::string why;
     if (!KnownKeys(j["level"], LevelInfo::Schema(), "level", error)) return false;
+    // Without a map the field has no scene to play on.
+    if (!j["level"].contains("map") || j["level"]["map"].is_null()) return Fail(error, "level.map: missing");
     if (!plat::proto::FromJson(*level, j["level"], &why)) return Fail(error, "level: " + why);
     s.level = std::move(level);
   } else if (!levelGiven) {
@@ -159,10 +161,14 @@ bool BattleSetup::Parse(const std::string& text, BattleSetup& out, std::string* 
 bool BattleSetup::Check(std::string* error) const {
   if (!level) return true;
   std::string why;
+  if (!level->map) return Fail(error, "level.map: missing");
   if (!LevelBehaviour::CheckSetUp(*level, &why)) return Fail(error, "level." + why);
   for (const auto& [side, flocks] : {std::pair{"playerFlockData", &level->playerFlockData},
                                      std::pair{"enemyFlockData", &level->enemyFlockData}}) {
     const std::string at = std::string("level.") + side;
+    // A side without a wave plays an empty field to the frame cap; a scripted level plays its own
+    // level file and brings its waves with it.
+    if (flocks->empty() && level->specId <= 1) return Fail(error, at + ": no wave");
     if (flocks->size() > kMaxWaves) return Fail(error, at + ": more than " + std::to_string(kMaxWaves) + " waves");
     int64_t units = 0;
     for (const auto& fd : *flocks)

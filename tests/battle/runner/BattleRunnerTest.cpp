@@ -284,6 +284,11 @@ TEST(BattleSetup, ASetUpIsReadStrictlyAndEachRefusalNamesItsKey) {
          j["level"].erase("playerWarrior");
        },
        "level.playerWarriors: unknown key"},
+      {"an empty level", [](json& j) { j["level"] = json::object(); }, "level.map: missing"},
+      {"a level without its map", [](json& j) { j["level"].erase("map"); }, "level.map: missing"},
+      {"a side without a wave", [](json& j) { j["level"]["enemyFlockData"] = json::array(); },
+       "level.enemyFlockData: no wave"},
+      {"a side's waves left out", [](json& j) { j["level"].erase("playerFlockData"); }, "level.playerFlockData: no wave"},
       {"an unknown key deep in a definition", [](json& j) { j["level"]["enemyWarrior"][1]["data"]["lifes"] = 5; },
        "level.enemyWarrior[1].data.lifes: unknown key"},
       {"an unknown key of a wave", [](json& j) { j["level"]["enemyFlockData"][0]["supplementCount"] = 5; },

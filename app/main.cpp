@@ -11,7 +11,9 @@
 // times, then quits with status 4 and a last line saying what failed. Once the zone is entered the
 // road has no dialog: one ends the run with status 4 and a last line naming the step it came at
 // (the main sync, the campaign visit's steps) and what it said; so does a step of the campaign
-// visit that never ends.
+// visit that never ends. A quit (a failed start-up step the player gave up on) ends with status 1
+// and a last line naming the step and what was shown last. Each failed download of the update is
+// printed with its address and status, and the frame limit's line names one that kept failing.
 #include <sys/resource.h>
 
 #include <chrono>
@@ -212,6 +214,7 @@ class Observer : public plat::Component {
   int lastPercent = -1;
   std::string lastWhat;
   int retriesLeft = 0;
+  std::string lastSeen;  // what the update window or a dialog showed last
 
   void SetUp() override {
     auto* bus = MsgCenter::instance();
@@ -255,6 +258,7 @@ class Observer : public plat::Component {
       if (auto* o = w->sceneObject()->Find("Tips/TipLabel"))
         if (auto* l = o->GetComponent<plat::ui::Label>()) shown = l->text();
     std::printf("update window: tip %d \"%s\"\n", tip->tipsType, shown.c_str());
+    lastSeen = shown.empty() ? "tip " + std::to_string(tip->tipsType) : shown;
     // Answer it on the next frame, as a player would.
     plat::LiveRef<Observer> self(this);
     bool yes = opt->answerYes;
@@ -710,9 +714,11 @@ int main(int argc, char** argv) {
   player = &thePlayer;
 
   BootState lastState = BootState::NotStarted;
+  BootState stateBeforeQuit = BootState::NotStarted;  // the start-up step a quit came at
   auto report = [&] {
     if (auto* m = InitManager::instance(); m && m->state() != lastState) {
       lastState = m->state();
+      if (lastState != BootState::Quit) stateBeforeQuit = lastState;
       std::printf("frame %lld: %s\n", static_cast<long long>(clock.frameCount()), BootStateName(lastState));
     }
   };
@@ -740,6 +746,9 @@ int main(int argc, char** argv) {
         else std::printf("command: %s -> %d\n", command.c_str(), code);
       };
     }
+    // Each failed download of the update, as it is fetched again.
+    if (ResourceUpdateManager* m = ResourceUpdateManager::instance(); m && !m->downloadFailed)
+      m->downloadFailed = [](const std::string& failure) { std::printf("update: download failed: %s\n", failure.c_str()); };
     if (!sceneInit) return false;
     tutorial_player::Report();
     InitManager* boss = InitManager::instance();
@@ -762,7 +771,10 @@ int main(int argc, char** argv) {
   };
   bool finished = false;
   for (int i = 0; i < opt.frames && !(finished = done()); ++i) {
-    if (auto alert = alerts.Opened()) player->Alert(*alert);
+    if (auto alert = alerts.Opened()) {
+      observer->lastSeen = *alert;
+      player->Alert(*alert);
+    }
     player->Next();
     if (opt.unthrottled) AwaitWorkInFlight();
     engine.driver().Step();
@@ -782,17 +794,28 @@ int main(int argc, char** argv) {
   std::printf("frame pacing: %s; %lld frames throttled, %.1f ms slept\n",
               opt.unthrottled ? "unthrottled" : "to the game's frame rate",
               static_cast<long long>(clock.throttledFrames()), clock.throttleSleptSeconds() * 1000.0);
+  // The step reached: the road's after the zone entry, the login window's before it, else the
+  // boot chain's state.
+  auto stepReached = [&] {
+    std::string at = roadStep();
+    if (at.empty() && loggedIn) at = "zone choice";
+    if (at.empty() && InitManager::instance() && InitManager::instance()->BInitOver()) at = "login";
+    if (at.empty()) at = std::string("start-up (state: ") + BootStateName(stateBeforeQuit) + ")";
+    return at;
+  };
   // What failed, on the last line.
   if (!player->failure().empty()) {
     std::printf("nimbly-client: %s\n", player->failure().c_str());
     exitCode = 4;
+  } else if (exitCode == 1) {
+    // The player quit: at the step reached, after what was shown last.
+    const std::string& seen = observer->lastSeen;
+    std::printf("nimbly-client: the %s failed: %s\n", stepReached().c_str(),
+                seen.empty() ? "the application quit" : seen.c_str());
   } else if (!finished) {
-    // The step reached: the road's after the zone entry, the login window's before it, else the
-    // boot chain's state.
-    std::string at = roadStep();
-    if (at.empty() && loggedIn) at = "zone choice";
-    if (at.empty() && InitManager::instance() && InitManager::instance()->BInitOver()) at = "login";
-    if (at.empty()) at = std::string("start-up (state: ") + BootStateName(lastState) + ")";
+    std::string at = stepReached();
+    if (ResourceUpdateManager* m = ResourceUpdateManager::instance(); m && m->failingDownload)
+      at += "; the download of " + *m->failingDownload + " kept failing";
     std::printf("nimbly-client: the run did not finish within %d frames, at the %s\n", opt.frames, at.c_str());
     exitCode = 3;
   }

@@ -306,9 +306,16 @@ void mainNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFinished)
             return;
           }
           // No earlier result to show: the transport has shown its error. Completing lets the
-          // window stack settle; the player goes back to the login window to try again.
+          // window stack settle; the player goes back to the login window to try again. The login
+          // window this opening replaced is destroyed at the end of this frame, and its clean-up
+          // releases its asset group: the way back starts on the next frame, so it loads that
+          // group again instead of finding it about to go.
           (*done)();
-          LogoutSequence::Run();
+          if (mainNimblyUIManager* still = self.get())
+            still->StartRoutine("BackToLogin", [](plat::LiveRef<mainNimblyUIManager> me) -> plat::Routine {
+              co_yield plat::NextFrame();
+              if (me) LogoutSequence::Run();
+            }(self));
         });
   };
   if (ObjectCache* cache = ObjectCache::instance())

@@ -339,14 +339,18 @@ plat::Routine ResourceUpdateManager::doDownloadResources(std::shared_ptr<FileInf
         co_yield plat::NextFrame();
       }
       auto failure = TakeDownload(*x, info, kept);
+      const int status = x->statusCode();
       x->Dispose();
       x.reset();
       if (failure) {
         Debuger::LogFormatArgs("下载出错,{0}", *failure);
+        failingDownload = info.url + " (status " + std::to_string(status) + "): " + *failure;
+        if (downloadFailed) downloadFailed(*failingDownload);
         co_yield plat::WaitSeconds(kRetrySeconds);
         continue;
       }
       got = true;
+      failingDownload.reset();
     }
     backDownSize -= info.size;
     finishedBytes += info.size;

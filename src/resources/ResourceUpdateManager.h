@@ -57,6 +57,11 @@ class ResourceUpdateManager : public SingletonBehaviour<ResourceUpdateManager> {
   // Why the last download task stopped before its end (a refused name, a file that could not be
   // written); empty when it ran through.
   std::optional<std::string> downloadError;
+  // The archive download that failed last, while it is being fetched again: its address, the
+  // reply's status and the reason ("<address> (status <n>): <reason>"); cleared once an archive
+  // arrives. downloadFailed, when set, hears each failure with the same text.
+  std::optional<std::string> failingDownload;
+  std::function<void(const std::string& failure)> downloadFailed;
 
   // ---- properties ----
   // False pauses every download between archives.

@@ -223,6 +223,7 @@ TEST(MainJob, AFailedLoginOrZoneChoiceIsShownTriedAgainAndEndsTheRunSayingWhy) {
       continue;
     }
     if (c.status == 0) {
+      for (const auto& line : run.lines) EXPECT_EQ(line.find("[E]"), std::string::npos) << line;
       EXPECT_EQ(run.CountStarting("alert: "), 1u) << run.Text();
       EXPECT_TRUE(run.Has("main road: zone entered")) << run.Text();
       continue;
@@ -238,12 +239,61 @@ TEST(MainJob, AFailedLoginOrZoneChoiceIsShownTriedAgainAndEndsTheRunSayingWhy) {
       EXPECT_TRUE(run.Has(std::string("player: confirms the dialog at the ") + c.step)) << run.Text();
       EXPECT_TRUE(run.Has("main road: zone entered")) << run.Text();
     }
+    // the login window the failure goes back to is shown; the road leaves no error line
+    for (const auto& line : run.lines) EXPECT_EQ(line.find("[E]"), std::string::npos) << line;
     // the last line names what the player saw last
     std::string lastAlert;
     for (const auto& l : run.lines)
       if (l.rfind("alert: ", 0) == 0) lastAlert = l.substr(7);
     EXPECT_FALSE(lastAlert.empty());
     EXPECT_EQ(run.lines.back(), std::string("nimbly-client: the ") + c.step + " failed: " + lastAlert) << run.Text();
+  }
+}
+
+// A start that never gets to the login window ends saying why as well: with every command
+// answered 500 the player confirms the update window's retries, then gives up and the client
+// quits with status 1 naming the start-up step and what was shown; an update archive answered 404
+// is fetched again every 5 seconds, each failure printed with its address and status, and the
+// frame limit's line names the download that kept failing.
+TEST(MainJob, AStartThatFailsBeforeTheLoginEndsTheRunSayingWhy) {
+  {
+    SCOPED_TRACE("every command answered 500");
+    Road road;
+    ASSERT_EQ(road.error, "");
+    road.game().InjectFault("*", sample::PostFault::Http(500).Times(-1));
+    const ClientRun run = road.Client({"--retries", "1"});
+    ASSERT_FALSE(run.lines.empty());
+    EXPECT_EQ(run.status, 1) << run.Text();
+    EXPECT_TRUE(run.Has("application: quit")) << run.Text();
+    EXPECT_FALSE(run.Has("login window: account panel")) << run.Text();
+    const std::string& last = run.lines.back();
+    EXPECT_EQ(last.rfind("nimbly-client: the start-up (state: ", 0), 0u) << run.Text();
+    std::string tip;
+    for (const auto& l : run.lines)
+      if (l.rfind("update window: tip ", 0) == 0) tip = l.substr(l.find('"') + 1, l.size() - l.find('"') - 2);
+    ASSERT_FALSE(tip.empty()) << run.Text();
+    EXPECT_EQ(last.substr(last.find(") failed: ") + 10), tip) << run.Text();
+  }
+  {
+    SCOPED_TRACE("the update archive answered 404");
+    Road road;
+    ASSERT_EQ(road.error, "");
+    road.server->server().InjectGetFault("/update/1.0.1-fg.zip", [] {
+      sample::GetFault f = sample::GetFault::Status(404);
+      f.times = -1;
+      return f;
+    }());
+    // 40 seconds of game time: the archive is asked for every 5 seconds
+    const ClientRun run = road.Client({"--frames", "1200"});
+    ASSERT_FALSE(run.lines.empty());
+    EXPECT_EQ(run.status, 3) << run.Text();
+    const std::string failure = road.server->server().BaseUrl() + "/update/1.0.1-fg.zip (status 404)";
+    EXPECT_GE(run.CountStarting("update: download failed: " + failure), 3u) << run.Text();
+    const std::string& last = run.lines.back();
+    EXPECT_EQ(last.rfind("nimbly-client: the run did not finish within 1200 frames, at the start-up (state: ", 0), 0u)
+        << run.Text();
+    EXPECT_NE(last.find("; the download of " + failure), std::string::npos) << last;
+    EXPECT_EQ(last.substr(last.size() - 13), " kept failing") << last;
   }
 }
 

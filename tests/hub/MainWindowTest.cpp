@@ -196,25 +196,45 @@ TEST_F(mainNimblyUIManagerTest, TheStaminaRefreshWaitsTheSecondsPartOfTheNextPoi
   }
 }
 
+// Opened from the login window, as the zone entry does: the login window is destroyed as the main
+// window settles and its clean-up releases its asset group, which the way back loads again.
 TEST_F(mainNimblyUIManagerTest, AFailedFirstSyncEndsTheOpeningAndReturnsToTheLoginWindow) {
-  ASSERT_TRUE(Boot());
-  std::vector<std::string> errors;
-  SysDelegate::Action sure;
-  SysDelegate::showWarning = [&](const std::string&, const std::string& content, const std::string&,
-                                 SysDelegate::Action onSure, bool) {
-    errors.push_back(content);
-    sure = std::move(onSure);
-  };
-  game.InjectFault("syncMainInfo", sample::PostFault::Code(912));
-  Ctrl()->ResetMain(mainNimblyUIManager::kWindowName, false, nullptr);
-  // The transport shows its error; once the player has read it, the window stack is not locked:
-  // the player is back at the login window.
-  ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(sure); }));
-  EXPECT_EQ(errors.size(), 1u);
-  sure();
-  ASSERT_TRUE(StepUntil([&] { return Current() == "ui_win_start" && !Ctrl()->isShowingWindow; }));
-  EXPECT_EQ(HostCalls("enterGame"), 0u);
-  EXPECT_FALSE(mainNimblyUIManager::statics().hasLogin);
+  const struct {
+    const char* what;
+    sample::PostFault fault;
+    bool fromLogin;
+  } cases[] = {{"a refused sync", sample::PostFault::Code(912), false},
+               {"a garbled sync after the login window", sample::PostFault::Garble(), true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!c.fromLogin) {
+      ASSERT_TRUE(Boot());
+    } else {
+      Ctrl()->ResetMain("ui_win_start", true, nullptr);
+      ASSERT_TRUE(StepUntil([&] { return Current() == "ui_win_start" && !Ctrl()->isShowingWindow; }));
+    }
+    std::vector<std::string> errors;
+    SysDelegate::Action sure;
+    SysDelegate::showWarning = [&](const std::string&, const std::string& content, const std::string&,
+                                   SysDelegate::Action onSure, bool) {
+      errors.push_back(content);
+      sure = std::move(onSure);
+    };
+    log->Clear();
+    game.InjectFault("syncMainInfo", c.fault);
+    Ctrl()->ResetMain(mainNimblyUIManager::kWindowName, false, nullptr);
+    // The transport shows its error; once the player has read it, the window stack is not locked:
+    // the player is back at the login window.
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(sure); }));
+    EXPECT_EQ(errors.size(), 1u);
+    sure();
+    ASSERT_TRUE(StepUntil([&] { return Current() == "ui_win_start" && !Ctrl()->isShowingWindow; }));
+    EXPECT_TRUE(ui->Find("root/ui_win_start")) << "the login window's object is shown";
+    EXPECT_FALSE(log->Contains("could not be shown")) << ::testing::PrintToString(log->texts());
+    EXPECT_FALSE(log->Contains("没有找到资源")) << ::testing::PrintToString(log->texts());
+    EXPECT_EQ(HostCalls("enterGame"), 0u);
+    EXPECT_FALSE(mainNimblyUIManager::statics().hasLogin);
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "records/Envelope.h"
 #include "records/AllRecords.h"
 #include "records/TimedModes.h"
+#include "resources/ObjectCache.h"
 #include "resources/ResourceUpdateManager.h"
 
 namespace {
@@ -196,6 +197,15 @@ TEST_F(mainNimblyUIManagerTest, TheStaminaRefreshWaitsTheSecondsPartOfTheNextPoi
   }
 }
 
+// The client's login window releases its asset group outright when it is destroyed (the plain
+// window standing in for it here releases it only once unused).
+class ReleasesTheLoginGroup : public plat::Component {
+ public:
+  void OnDestroy() override {
+    if (ObjectCache* cache = ObjectCache::instance()) cache->ClearGroup("ui_win_start", true);
+  }
+};
+
 // Opened from the login window, as the zone entry does: the login window is destroyed as the main
 // window settles and its clean-up releases its asset group, which the way back loads again.
 TEST_F(mainNimblyUIManagerTest, AFailedFirstSyncEndsTheOpeningAndReturnsToTheLoginWindow) {
@@ -212,6 +222,8 @@ TEST_F(mainNimblyUIManagerTest, AFailedFirstSyncEndsTheOpeningAndReturnsToTheLog
     } else {
       Ctrl()->ResetMain("ui_win_start", true, nullptr);
       ASSERT_TRUE(StepUntil([&] { return Current() == "ui_win_start" && !Ctrl()->isShowingWindow; }));
+      ASSERT_TRUE(Ctrl()->CurrentWindowObject());
+      Ctrl()->CurrentWindowObject()->AddComponent<ReleasesTheLoginGroup>();
     }
     std::vector<std::string> errors;
     SysDelegate::Action sure;
@@ -227,8 +239,15 @@ TEST_F(mainNimblyUIManagerTest, AFailedFirstSyncEndsTheOpeningAndReturnsToTheLog
     // the player is back at the login window.
     ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(sure); }));
     EXPECT_EQ(errors.size(), 1u);
-    sure();
+    // confirmed inside a frame, as a tap is
+    bool pressed = false;
+    const auto tap = engine->driver().AddPump("player", [&] {
+      if (pressed) return;
+      pressed = true;
+      sure();
+    });
     ASSERT_TRUE(StepUntil([&] { return Current() == "ui_win_start" && !Ctrl()->isShowingWindow; }));
+    engine->driver().RemoveHook(tap);
     EXPECT_TRUE(ui->Find("root/ui_win_start")) << "the login window's object is shown";
     EXPECT_FALSE(log->Contains("could not be shown")) << ::testing::PrintToString(log->texts());
     EXPECT_FALSE(log->Contains("没有找到资源")) << ::testing::PrintToString(log->texts());

@@ -190,9 +190,9 @@ bool VertxBehaviour::DestroyAsked() const {
 }
 
 void VertxBehaviour::Pump() {
+  ReportDroppedFrames(false);
   RawTCP::Message m;
   // the connection is read again after each message: a reconnect replaces it
-  ReportDroppedFrames(false);
   while (tcp && isActiveAndEnabled() && !DestroyAsked() && tcp->TryGet(m)) {
     if (!m.isSuccess()) {
       plat::EngineLog::Warning("VertxBehaviour: " + *m.err, this);

@@ -14,6 +14,7 @@
 #include "battle/BattleCamera.h"
 #include "battle/CamStates.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/media/Camera.h"
 #include "support/BattleField.h"
@@ -44,6 +45,9 @@ WarriorData Definition(const std::string& name, int32_t flag) {
 
 void BM_CameraFrame(benchmark::State& state) {
   const bool pve = state.range(0) == 1;
+  // The units bind their job's clips, which plain units (no models) do not hold: each says so at
+  // the information level, in the set-up; warnings and errors still show.
+  plat::EngineLog::SetConsoleLevel(plat::LogSeverity::Warning);
   auto engine = std::make_unique<plat::Engine>();
   auto world = std::make_unique<testing_support::BattleContent>();
   std::string why;
@@ -55,9 +59,10 @@ void BM_CameraFrame(benchmark::State& state) {
   testing_support::BattleFieldBuilder(director)
       .Mode(pve ? LevelBehaviour::Mode::PVE : LevelBehaviour::Mode::PVP)
       .Build();
-  // Plain units (no models) placed and listed on their sides, one general in twenty.
-  const WarriorData general = Definition("general", WarriorData::FLAG_WUJIANG);
-  const WarriorData trooper = Definition("trooper", 0);
+  // Plain units (no models) placed and listed on their sides, one general in twenty; their names
+  // are rows of the sample content's "actor" table, whose jobs have state tables to bind from.
+  const WarriorData general = Definition("guanyu", WarriorData::FLAG_WUJIANG);
+  const WarriorData trooper = Definition("soldier_daobing", 0);
   for (int32_t i = 0; i < kUnits; ++i) {
     const bool red = i % 2 == 0;
     const auto camp = red ? Soldier::CampType::Red : Soldier::CampType::Black;

@@ -5,13 +5,13 @@
 //  - The main thread's cost per drained message: a burst of messages already queued by the read
 //    loop, drained by one pump (decoding each bridge frame and calling its handler), in
 //    microseconds per message ("us_per_msg").
-//  - One chat message's arrival at a full store (Base64, the chat record, the store's bound
-//    dropping its first record that is not private, both callbacks), against the bare decode of the
-//    same record from its bytes, in alternating batches (target at most 3x); and the legion change
-//    over a full store of mixed groups, per call.
+//  - A chat message's arrival at a full store (Base64, the chat record, the store's bound making
+//    room, the callbacks) at several sizes of the store, against the bare decode of the same record
+//    from its bytes, in alternating batches (target at most 3x, flat in the store's size); the
+//    login history of 10,000 records against its decode alone (target at most 3x); and the legion
+//    change over a full store of mixed groups, per call.
 #include <benchmark/benchmark.h>
 
-#include <deque>
 #include <string>
 #include <thread>
 
@@ -123,76 +123,130 @@ void BM_PumpDrain(benchmark::State& state) {
 BENCHMARK(BM_PumpDrain)->Arg(1)->Arg(64)->Arg(1024);
 
 using Client::Library::ChatManager;
+using Client::Library::ChatRecordStore;
 
-// A chat manager without a connection (the store's work alone) and a full store of mixed groups.
+ChatContent Message(int64_t time, const std::string& from = "1001", const std::string& to = "") {
+  ChatContent c;
+  c.playerId = from;
+  c.friendPlayerId = to;
+  c.nickName = "Zhao Yun";
+  c.contentType = 1;
+  c.content = "Meet at the east gate before the second watch.";
+  c.time = 1700000000000 + time;
+  c.zone = "12";
+  c.vipLevel = 5;
+  return c;
+}
+
+ChatManager::RecordPtr Record(int32_t group, const ChatContent& content) {
+  auto r = std::make_shared<ChatRecord>();
+  r->chatType = group;
+  r->content = content;
+  return r;
+}
+
+// A chat manager without a connection (the store's work alone).
 struct StoreRig {
   plat::Engine engine;
   ChatManager* chat = nullptr;
-  std::deque<ChatManager::RecordPtr> full;
   StoreRig() {
     plat::EngineLog::SetConsoleLevel(plat::LogSeverity::Error);
     chat = plat::SceneObject::Create("chatManager")->AddComponent<ChatManager>();
     chat->legionId = "7";
-    for (int i = 0; i < 121; ++i) {
-      auto r = std::make_shared<ChatRecord>();
-      r->chatType = 1 + i % 7;  // every group, the private one among them
-      r->content = Message(i);
-      full.push_back(r);
-    }
-    chat->chatItems = full;
   }
-  static ChatContent Message(int64_t time) {
-    ChatContent c;
-    c.playerId = "1001";
-    c.nickName = "Zhao Yun";
-    c.contentType = 1;
-    c.content = "Meet at the east gate before the second watch.";
-    c.time = 1700000000000 + time;
-    c.zone = "12";
-    c.vipLevel = 5;
-    return c;
+  // The store's bound of records of every group, the private one among them.
+  static ChatRecordStore Full() {
+    ChatRecordStore full;
+    for (int i = 0; i < 121; ++i) full.push_back(Record(1 + i % 7, Message(i)));
+    return full;
   }
 };
 
+// Arrivals at a full store holding range(0) private records of other conversations (100 each,
+// below their bound) besides:
+//  - range(1) 1: the bound of records of the six other groups, and zone messages arrive (the first
+//    record of another group makes room);
+//  - range(1) 4: the bound of the arrivals' own conversation and nothing else, and its private
+//    messages arrive (its oldest makes room; both callbacks run). A private arrival also drops a
+//    record of another group while there is one, so a store of private records alone is the shape
+//    private arrivals keep.
+// Each call against the bare decode of the same record (target at most 3x, flat in the size).
 void BM_ChatArrivalAtFullStore(benchmark::State& state) {
   StoreRig rig;
-  const std::string body = ChatManager::Serialize(StoreRig::Message(500));
-  const plat::Bytes bytes = plat::proto::Encode(StoreRig::Message(500));
+  const int32_t group = static_cast<int32_t>(state.range(1));
+  ChatRecordStore full;
+  for (int i = 0; i < state.range(0); ++i)
+    full.push_back(Record(ChatGroup::ChatGroup_Private, Message(i, "2" + std::to_string(i / 100), "1001")));
+  const int32_t others[] = {1, 2, 3, 5, 6, 7};
+  for (int i = 0; i < 121; ++i)
+    full.push_back(group == ChatGroup::ChatGroup_Private
+                       ? Record(ChatGroup::ChatGroup_Private, Message(i, "3001", "1001"))
+                       : Record(others[i % 6], Message(i)));
+  rig.chat->chatItems = std::move(full);
+  const size_t size = rig.chat->chatItems.size();
+  const ChatContent message = group == ChatGroup::ChatGroup_Private ? Message(500, "3001", "1001") : Message(500);
+  const std::string body = ChatManager::Serialize(message);
+  const plat::Bytes bytes = plat::proto::Encode(message);
   size_t calls = 0;
   rig.chat->_onReceivedMessage = [&](const ChatManager::RecordPtr&) { ++calls; };
   rig.chat->_onPrivateReceivedMessage = [&](const ChatManager::RecordPtr&) { ++calls; };
-  // Private arrivals run both callbacks; each makes room by dropping a record of another group, so
-  // the store is refilled every 64 arrivals (a copy of 121 pointers, under 2% of a call), before
-  // private records alone would fill it.
-  int sinceRefill = 0;
-  auto ours = [&] {
-    if (++sinceRefill == 64) {
-      rig.chat->chatItems = rig.full;
-      sinceRefill = 0;
-    }
-    rig.chat->onReceivedMessage(ChatGroup::ChatGroup_Private, body);
-  };
+  auto ours = [&] { rig.chat->onReceivedMessage(group, body); };
   auto bare = [&] { benchmark::DoNotOptimize(plat::proto::Decode<ChatContent>(bytes)); };
   benchsupport::Ratio r{};
   for (auto _ : state) r = benchsupport::PairedRatio(ours, bare, 21, 2000);
   benchmark::DoNotOptimize(calls);
+  if (rig.chat->chatItems.size() != size) state.SkipWithError("the store's size moved");
+  state.counters["store"] = static_cast<double>(size);
   state.counters["us_per_msg"] = r.ours * 1e6;
   state.counters["bare_decode_us"] = r.theirs * 1e6;
   state.counters["ratio"] = r.ratio;
-  state.SetLabel("ours / bare decode (target at most 3)");
+  state.SetLabel(group == ChatGroup::ChatGroup_Private ? "private; ours / bare decode (target at most 3)"
+                                                       : "zone; ours / bare decode (target at most 3)");
 }
-BENCHMARK(BM_ChatArrivalAtFullStore)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChatArrivalAtFullStore)
+    ->ArgsProduct({{0, 1000, 10000}, {ChatGroup::ChatGroup_Zone, ChatGroup::ChatGroup_Private}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The login history: Arg records (a third private, in 20 conversations, which at 10,000 records
+// pass their bound; the others past the store's bound) stored from the reply's body against
+// decoding the same body alone (target at most 3x).
+void BM_ChatHistory(benchmark::State& state) {
+  StoreRig rig;
+  const int n = static_cast<int>(state.range(0));
+  CheckChatContentResp history;
+  for (int i = 0; i < n; ++i)
+    history.contents.push_back(i % 3 == 0 ? Record(ChatGroup::ChatGroup_Private, Message(i, "2" + std::to_string(i % 60), "1001"))
+                                          : Record(1 + i % 3, Message(i)));
+  const std::string body = ChatManager::Serialize(history);
+  size_t stored = 0;
+  auto ours = [&] {
+    rig.chat->chatItems.clear();
+    stored += rig.chat->storeHistory(body).value_or(0);
+  };
+  auto bare = [&] { benchmark::DoNotOptimize(ChatManager::Deserialize<CheckChatContentResp>(body)); };
+  benchsupport::Ratio r{};
+  for (auto _ : state) r = benchsupport::PairedRatio(ours, bare, 11, 5);
+  benchmark::DoNotOptimize(stored);
+  state.counters["kept"] = static_cast<double>(rig.chat->chatItems.size());
+  state.counters["ms_per_history"] = r.ours * 1e3;
+  state.counters["decode_ms"] = r.theirs * 1e3;
+  state.counters["ratio"] = r.ratio;
+  state.SetLabel("ours / decode alone (target at most 3)");
+}
+BENCHMARK(BM_ChatHistory)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_ChatResetLegionFullStore(benchmark::State& state) {
   StoreRig rig;
+  const ChatRecordStore full = StoreRig::Full();
   bool flip = false;
   // each call starts from the full store: the legion change against the refill alone
   auto ours = [&] {
-    rig.chat->chatItems = rig.full;
+    rig.chat->chatItems = full;
     rig.chat->resetLegion(std::string(flip ? "7" : "8"));
     flip = !flip;
   };
-  auto refill = [&] { rig.chat->chatItems = rig.full; };
+  auto refill = [&] { rig.chat->chatItems = full; };
   benchsupport::Ratio r{};
   for (auto _ : state) r = benchsupport::PairedRatio(ours, refill, 21, 2000);
   state.counters["us_per_call"] = r.ours * 1e6;

@@ -11,11 +11,15 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "PairedRatio.h"
+#include "core/SysDelegate.h"
 #include "guild/countrywar/CountryWarHelper.h"
 #include "guild/countrywar/CountryWarNimblyUIManager.h"
+#include "pack/PackTables.h"
 #include "platform/engine/Engine.h"
+#include "resources/ResTableContainer.h"
 
 namespace {
 
@@ -62,8 +66,22 @@ struct Figures {
 };
 Figures g_figures;
 
+// The tables the map reads while it is set up: the war's 300 cities and the localisation table
+// (empty: every key reads as itself).
+void UseTables() {
+  pack::TableSource cities{"CountryWarCityTable", {"cityId", "locationX", "locationY", "cityName", "cityIcon"}, {}};
+  for (int i = 1; i <= 300; ++i)
+    cities.rows.push_back({std::to_string(i), std::to_string(i % 20 * 40), std::to_string(i / 20 * 40),
+                           "city" + std::to_string(i), "ui_guozhan_city1"});
+  pack::TableSource location{"location", {"key", "zh-hans", "en"}, {}};
+  auto root = pack::BuildRoot({cities, location});
+  ResTableContainer::UnloadAll();
+  SysDelegate::loadResRoot = [root](const std::string&, bool) { return root; };
+}
+
 void BM_CountryWarTick(benchmark::State& state) {
   plat::Engine engine;
+  UseTables();
   plat::SceneObject* o = plat::SceneObject::Create("ui_win_CountryWar");
   auto* map = o->AddComponent<BenchMap>();
   map->SetEnabled(false);  // the paired run calls its hooks itself
@@ -99,6 +117,8 @@ void BM_CountryWarTick(benchmark::State& state) {
     state.counters["frame_ratio"] = frame.ratio;
   }
   CountryWarHelper::State().Reset();
+  ResTableContainer::UnloadAll();
+  SysDelegate::Reset();
 }
 BENCHMARK(BM_CountryWarTick)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -55,7 +55,9 @@ struct Rig {
                             stage ? std::to_string(1 + i % 6) : ""});
     }
     wrapper->pveCache.currentDaGuanIndex = 4;
-    auto root = pack::BuildRoot({table});
+    // The localisation table the task texts are looked up in (empty: every key reads as itself).
+    pack::TableSource location{"location", {"key", "zh-hans", "en"}, {}};
+    auto root = pack::BuildRoot({table, location});
     ResTableContainer::UnloadAll();
     SysDelegate::loadResRoot = [root](const std::string&, bool) { return root; };
     api::BindDailyTaskTable(*wrapper);

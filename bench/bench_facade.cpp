@@ -65,7 +65,12 @@ void PushHandles(lua_State* L, const Items& items) {
 
 void BM_TwinWithList(benchmark::State& state) {
   LuaHelper::ResetState();
-  LuaHelper::state().loadLua = [](const std::string&) { return plat::Bytes(); };
+  // An entry script that sets nothing up: the host starts as the client's does, without the
+  // client's scripts.
+  LuaHelper::state().loadLua = [](const std::string& name) {
+    const std::string text = name == LuaHelper::kMainScript ? "-- nothing to set up\n" : "";
+    return plat::Bytes(text.begin(), text.end());
+  };
   auto engine = std::make_unique<plat::Engine>();
   auto* obj = plat::SceneObject::Create(W::kObjectName);
   W* w = obj->AddComponent<W>();

@@ -47,7 +47,10 @@ option(NIMBLY_LLD "Link with lld when it is installed" ON)
 if(NIMBLY_LLD)
   find_program(NIMBLY_LLD_PROGRAM ld.lld)
   if(NIMBLY_LLD_PROGRAM)
-    add_link_options(-fuse-ld=lld)
+    # The static initialisers (the compilers' .text.startup) kept together, as the GNU linker
+    # keeps them, rather than each beside its own file's code: otherwise the start-up runs them
+    # across the whole executable and touches nearly every page of its code once.
+    add_link_options(-fuse-ld=lld -Wl,-z,keep-text-section-prefix)
   endif()
 endif()
 

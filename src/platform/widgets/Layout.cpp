@@ -1,6 +1,7 @@
 #include "platform/widgets/Layout.h"
 
 #include <cmath>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +13,7 @@
 namespace plat::ui {
 
 using Json = nlohmann::json;
+using Value = PackedValues::Value;
 
 void RegisterToolkitLayouts(LayoutRegistry& r);  // ToolkitLayouts.cpp
 
@@ -66,32 +68,36 @@ std::string LayoutExport::PathOf(const SceneObject* o) const {
 
 // ------------------------------------------------------------------ building
 
-// A template's nodes as Instantiate reads them, checked once (Builder::Plan), so that building the
-// same template again reads and checks none of its JSON but the components' fields. A template
-// whose nodes fail a check keeps the first fault instead, and every build reports it.
+// A template's nodes as Instantiate reads them, checked and packed once when the template is made,
+// so that a template keeps no parsed tree and building it reads and checks nothing but the
+// components' fields. A template whose nodes fail a check keeps the first fault instead, and every
+// build reports it.
 struct LayoutPlan {
-  // A component entry, checked: see Builder::PartOf.
+  // A component entry, checked: see Builder::PartOf. Its fields are an object in `values`.
   struct Part {
-    const Json* entry = nullptr;
-    std::string type;
+    uint32_t type = 0, typeLength = 0;
+    uint32_t fields = 0;
     bool enabled = true;
-    std::string where;
   };
+  // The nodes in depth-first order: a node's children follow it, each after the whole subtree of
+  // the one before, up to `end`.
   struct Node {
-    std::string name;
-    std::string where;
+    uint32_t name = 0, nameLength = 0;
+    uint32_t tag = PackedValues::kNone, tagLength = 0;
+    uint32_t firstPart = 0, partCount = 0;
+    uint32_t end = 0;
+    int32_t layer = -1;  // -1: the parent's
     bool active = true;
-    int layer = -1;  // -1: the parent's
-    bool hasTag = false;
-    std::string tag;
     Vec3 position;
     Vec3 rotation;
     Vec3 scale = Vec3::One();
-    std::vector<Part> components;
-    std::vector<Node> children;
   };
-  Node root;
+  std::vector<Node> nodes;
+  std::vector<Part> parts;
+  PackedValues values;  // the components' fields and every name
   std::string error;
+
+  std::string_view Text(uint32_t at, uint32_t length) const { return values.TextAt(at, length); }
 };
 
 namespace {
@@ -106,128 +112,149 @@ class Builder {
     throw LayoutError("layout " + Q(layout_) + ": node " + Q(where) + ": " + what);
   }
 
-  Vec3 ReadVec3(const Json& node, const char* key, Vec3 def, const std::string& where) {
-    auto it = node.find(key);
-    if (it == node.end()) return def;
-    if (!it->is_array() || it->size() != 3 || !(*it)[0].is_number() || !(*it)[1].is_number() || !(*it)[2].is_number())
+  Vec3 ReadVec3(Value node, const char* key, Vec3 def, const std::string& where) {
+    const Value v = node.Find(key);
+    if (!v) return def;
+    if (!v.IsArray() || v.size() != 3 || !v[0].IsNumber() || !v[1].IsNumber() || !v[2].IsNumber())
       Fail(where, std::string("'") + key + "' must be an array of 3 numbers");
-    return {static_cast<float>((*it)[0].get<double>()), static_cast<float>((*it)[1].get<double>()),
-            static_cast<float>((*it)[2].get<double>())};
+    return {static_cast<float>(v[0].Number()), static_cast<float>(v[1].Number()), static_cast<float>(v[2].Number())};
   }
 
   // Checks a node's own keys and gives its name; `where` is the path so far.
-  std::string NodeName(const Json& node, const std::string& where) {
-    if (!node.is_object()) Fail(where, "a node must be a JSON object");
-    auto it = node.find("name");
-    if (it == node.end() || !it->is_string()) Fail(where, "a node needs a text \"name\"");
+  std::string NodeName(Value node, const std::string& where) {
+    if (!node.IsObject()) Fail(where, "a node must be a JSON object");
+    const Value name = node.Find("name");
+    if (!name || !name.IsText()) Fail(where, "a node needs a text \"name\"");
     static const char* known[] = {"name", "active", "layer", "tag", "position", "rotation", "scale", "components", "children"};
-    for (auto k = node.begin(); k != node.end(); ++k) {
+    // the first unknown key in key order, as a parsed object lists them
+    std::optional<std::string_view> unknown;
+    for (size_t i = 0; i < node.size(); ++i) {
+      const std::string_view k = node[i].Key();
       bool ok = false;
-      for (const char* n : known) ok = ok || k.key() == n;
-      if (!ok) Fail(where, "unknown key " + Q(k.key()));
+      for (const char* n : known) ok = ok || k == n;
+      if (!ok && (!unknown || k < *unknown)) unknown = k;
     }
-    return it->get<std::string>();
+    if (unknown) Fail(where, "unknown key " + Q(std::string(*unknown)));
+    return std::string(name.Text());
   }
 
-  bool NodeActive(const Json& node, const std::string& where) {
-    auto it = node.find("active");
-    if (it == node.end()) return true;
-    if (!it->is_boolean()) Fail(where, "\"active\" must be true or false");
-    return it->get<bool>();
+  bool NodeActive(Value node, const std::string& where) {
+    const Value v = node.Find("active");
+    if (!v) return true;
+    if (!v.IsBool()) Fail(where, "\"active\" must be true or false");
+    return v.Bool();
   }
 
   // The node's own layer, or -1 when it takes its parent's.
-  int NodeLayer(const Json& node, const std::string& where) {
-    auto it = node.find("layer");
-    if (it == node.end()) return -1;
-    if (it->is_string()) {
-      const int layer = Layers::NameToLayer(it->get<std::string>());
-      if (layer < 0) Fail(where, "unknown layer " + Q(it->get<std::string>()));
+  int NodeLayer(Value node, const std::string& where) {
+    const Value v = node.Find("layer");
+    if (!v) return -1;
+    if (v.IsText()) {
+      const std::string name(v.Text());
+      const int layer = Layers::NameToLayer(name);
+      if (layer < 0) Fail(where, "unknown layer " + Q(name));
       return layer;
     }
-    if (it->is_number_integer() && it->get<int64_t>() >= 0 && it->get<int64_t>() < Layers::kCount)
-      return static_cast<int>(it->get<int64_t>());
+    if (v.kind() == PackedValues::Kind::Integer && v.Integer() >= 0 && v.Integer() < Layers::kCount)
+      return static_cast<int>(v.Integer());
     Fail(where, "\"layer\" must be a layer name or a number from 0 to 31");
   }
 
-  // A component entry's own checks: its type, whether it starts enabled, and where its fields'
-  // faults are told.
-  LayoutPlan::Part PartOf(const Json& entry, const std::string& where, size_t index) {
+  // A component entry's own checks (its type, whether it starts enabled), and its fields packed.
+  void PartOf(LayoutPlan& plan, Value entry, const std::string& where, size_t index) {
     std::string at = "components[" + std::to_string(index) + "]";
-    if (!entry.is_object()) Fail(where, at + " must be an object");
-    auto t = entry.find("type");
-    if (t == entry.end() || !t->is_string()) Fail(where, at + " needs a text \"type\"");
+    if (!entry.IsObject()) Fail(where, at + " must be an object");
+    const Value t = entry.Find("type");
+    if (!t || !t.IsText()) Fail(where, at + " needs a text \"type\"");
     LayoutPlan::Part part;
-    part.entry = &entry;
-    part.type = t->get<std::string>();
-    if (auto e = entry.find("enabled"); e != entry.end()) {
-      if (!e->is_boolean()) Fail(where, part.type + ": \"enabled\" must be true or false");
-      part.enabled = e->get<bool>();
+    const std::string type(t.Text());
+    if (const Value e = entry.Find("enabled")) {
+      if (!e.IsBool()) Fail(where, type + ": \"enabled\" must be true or false");
+      part.enabled = e.Bool();
     }
-    part.where = "layout " + Q(layout_) + ": node " + Q(where) + ": " + part.type;
-    return part;
+    part.type = plan.values.AddName(type);
+    part.typeLength = static_cast<uint32_t>(type.size());
+    part.fields = plan.values.Copy(entry, {"type", "enabled"});
+    plan.parts.push_back(part);
   }
 
-  void AddPart(SceneObject* o, const LayoutPlan::Part& part, const std::string& where) {
-    FieldReader reader(*part.entry, build_, o, part.where);
+  void AddPart(SceneObject* o, const LayoutPlan& plan, const LayoutPlan::Part& part, const std::string& where) {
+    const std::string type(plan.Text(part.type, part.typeLength));
+    FieldReader reader(plan.values.At(part.fields), build_, o, "layout " + Q(layout_) + ": node " + Q(where) + ": " + type);
     Component* c = nullptr;
-    if (const ComponentType* ct = LayoutRegistry::Instance().Find(part.type)) {
+    if (const ComponentType* ct = LayoutRegistry::Instance().Find(type)) {
       c = ct->add(o);
       if (ct->read) ct->read(*c, reader);
-    } else if (TypeRegistry::Instance().Has(part.type)) {
-      c = TypeRegistry::Instance().AddTo(o, part.type);
+    } else if (TypeRegistry::Instance().Has(type)) {
+      c = TypeRegistry::Instance().AddTo(o, type);
     } else {
-      Fail(where, "unknown component type " + Q(part.type));
+      Fail(where, "unknown component type " + Q(type));
     }
     auto unread = reader.Unread();
-    if (!unread.empty()) Fail(where, part.type + ": unknown field " + Q(unread.front()));
+    if (!unread.empty()) Fail(where, type + ": unknown field " + Q(unread.front()));
     if (c && !part.enabled) c->SetEnabled(false);
   }
 
-  // A node's own checks, taken into its plan node: its name, path and activity are its parent's to
-  // fill in.
-  void Plan(LayoutPlan::Node& n, const Json& node, const std::string& where) {
-    n.layer = NodeLayer(node, where);
-    if (auto it = node.find("tag"); it != node.end()) {
-      if (!it->is_string()) Fail(where, "\"tag\" must be a text");
-      n.hasTag = true;
-      n.tag = it->get<std::string>();
+  // A node and its subtree, appended to the plan in depth-first order; `where` is its path.
+  void Plan(LayoutPlan& plan, Value node, const std::string& name, bool active, const std::string& where) {
+    const size_t at = plan.nodes.size();
+    plan.nodes.emplace_back();
+    {
+      LayoutPlan::Node n;
+      n.name = plan.values.AddText(name);
+      n.nameLength = static_cast<uint32_t>(name.size());
+      n.active = active;
+      n.layer = NodeLayer(node, where);
+      if (const Value tag = node.Find("tag")) {
+        if (!tag.IsText()) Fail(where, "\"tag\" must be a text");
+        const std::string text(tag.Text());
+        n.tag = plan.values.AddText(text);
+        n.tagLength = static_cast<uint32_t>(text.size());
+      }
+      n.position = ReadVec3(node, "position", {}, where);
+      n.rotation = ReadVec3(node, "rotation", {}, where);
+      n.scale = ReadVec3(node, "scale", Vec3::One(), where);
+      n.firstPart = static_cast<uint32_t>(plan.parts.size());
+      if (const Value parts = node.Find("components")) {
+        if (!parts.IsArray()) Fail(where, "\"components\" must be an array");
+        for (size_t i = 0; i < parts.size(); ++i) PartOf(plan, parts[i], where, i);
+      }
+      n.partCount = static_cast<uint32_t>(plan.parts.size()) - n.firstPart;
+      plan.nodes[at] = n;
     }
-    n.position = ReadVec3(node, "position", {}, where);
-    n.rotation = ReadVec3(node, "rotation", {}, where);
-    n.scale = ReadVec3(node, "scale", Vec3::One(), where);
-    if (auto it = node.find("components"); it != node.end()) {
-      if (!it->is_array()) Fail(where, "\"components\" must be an array");
-      n.components.reserve(it->size());
-      for (size_t i = 0; i < it->size(); ++i) n.components.push_back(PartOf((*it)[i], where, i));
-    }
-    if (auto it = node.find("children"); it != node.end()) {
-      if (!it->is_array()) Fail(where, "\"children\" must be an array");
-      n.children.resize(it->size());
-      for (size_t i = 0; i < it->size(); ++i) {
-        const Json& ch = (*it)[i];
-        LayoutPlan::Node& c = n.children[i];
-        c.name = NodeName(ch, where + "/children[" + std::to_string(i) + "]");
-        c.where = where + "/" + c.name;
-        c.active = NodeActive(ch, c.where);
-        Plan(c, ch, c.where);
+    if (const Value children = node.Find("children")) {
+      if (!children.IsArray()) Fail(where, "\"children\" must be an array");
+      for (size_t i = 0; i < children.size(); ++i) {
+        const Value ch = children[i];
+        const std::string childName = NodeName(ch, where + "/children[" + std::to_string(i) + "]");
+        const std::string childWhere = where + "/" + childName;
+        Plan(plan, ch, childName, NodeActive(ch, childWhere), childWhere);
       }
     }
+    plan.nodes[at].end = static_cast<uint32_t>(plan.nodes.size());
   }
 
-  // The objects and components of a plan node, in its order.
-  void Build(SceneObject* o, const LayoutPlan::Node& n, int parentLayer) {
+  // The objects and components of a plan node and its subtree, in its order; `where` is its path,
+  // extended for the children and given back as it came.
+  void Build(SceneObject* o, const LayoutPlan& plan, size_t at, int parentLayer, std::string& where) {
+    const LayoutPlan::Node& n = plan.nodes[at];
     const int layer = n.layer < 0 ? parentLayer : n.layer;
     o->SetLayer(layer);
-    if (n.hasTag) o->SetTag(n.tag);
+    if (n.tag != PackedValues::kNone) o->SetTag(std::string(plan.Text(n.tag, n.tagLength)));
     o->SetLocalPosition(n.position);
     o->SetLocalEulerAngles(n.rotation);
     o->SetLocalScale(n.scale);
-    for (const LayoutPlan::Part& part : n.components) AddPart(o, part, n.where);
-    for (const LayoutPlan::Node& ch : n.children) {
-      SceneObject* c = SceneObject::Create(ch.name, o);
-      c->SetActive(ch.active);
-      Build(c, ch, layer);
+    for (uint32_t i = 0; i < n.partCount; ++i) AddPart(o, plan, plan.parts[n.firstPart + i], where);
+    for (size_t c = at + 1; c < n.end; c = plan.nodes[c].end) {
+      const LayoutPlan::Node& ch = plan.nodes[c];
+      std::string name(plan.Text(ch.name, ch.nameLength));
+      const size_t length = where.size();
+      where += '/';
+      where += name;
+      SceneObject* child = SceneObject::Create(std::move(name), o);
+      child->SetActive(ch.active);
+      Build(child, plan, c, layer, where);
+      where.resize(length);
     }
   }
 
@@ -242,22 +269,27 @@ LayoutTemplate::~LayoutTemplate() = default;
 
 namespace {
 
-// The plan of a template's JSON, or its first fault.
-std::unique_ptr<const LayoutPlan> MakePlan(const Json& node, const std::string& layout) {
+// The plan of a template's packed JSON, or its first fault (and then nothing else).
+std::unique_ptr<const LayoutPlan> MakePlan(Value node, const std::string& layout) {
   auto plan = std::make_unique<LayoutPlan>();
   LayoutBuild unused;
   Builder b(unused, layout);
   try {
-    const std::string rootWhere =
-        node.is_object() && node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "(top)";
-    plan->root.name = b.NodeName(node, rootWhere);
-    plan->root.where = plan->root.name;
-    plan->root.active = b.NodeActive(node, plan->root.name);
-    b.Plan(plan->root, node, plan->root.where);
+    const Value top = node.Find("name");
+    const std::string rootWhere = top && top.IsText() ? std::string(top.Text()) : "(top)";
+    const std::string name = b.NodeName(node, rootWhere);
+    b.Plan(*plan, node, name, b.NodeActive(node, name), name);
+    plan->nodes.shrink_to_fit();
+    plan->parts.shrink_to_fit();
+    plan->values.Shrink();
   } catch (const LayoutError& e) {
-    plan->error = e.what();
+    auto failed = std::make_unique<LayoutPlan>();
+    failed->error = e.what();
+    return failed;
   } catch (const std::exception& e) {
-    plan->error = "layout " + Q(layout) + ": " + e.what();
+    auto failed = std::make_unique<LayoutPlan>();
+    failed->error = "layout " + Q(layout) + ": " + e.what();
+    return failed;
   }
   return plan;
 }
@@ -294,34 +326,36 @@ bool TemplateTop(const Json& node, const std::string& name, std::string* error) 
 
 std::shared_ptr<const LayoutTemplate> LayoutTemplate::FromJson(const Json& node, std::string name, std::string* error) {
   if (!TemplateTop(node, name, error)) return nullptr;
-  return Adopt(Json(node), std::move(name));
+  PackedValues packed;
+  const uint32_t root = packed.Add(node);
+  return Planned(packed.At(root), std::move(name));
 }
 
-std::shared_ptr<const LayoutTemplate> LayoutTemplate::Adopt(Json&& node, std::string name) {
+std::shared_ptr<const LayoutTemplate> LayoutTemplate::Planned(const PackedValues::Value& node, std::string name) {
   std::shared_ptr<LayoutTemplate> t(new LayoutTemplate());
   t->name_ = std::move(name);
-  t->json_ = std::make_unique<Json>(std::move(node));
+  t->plan_ = MakePlan(node, t->name_);
   return t;
 }
 
 std::shared_ptr<const LayoutTemplate> LayoutTemplate::Parse(std::string_view text, std::string name, std::string* error) {
   if (!JsonDepthWithinLimit(text, "layout " + Q(name), error)) return nullptr;
-  Json j = Json::parse(text.begin(), text.end(), nullptr, false);
-  if (j.is_discarded()) {
-    // parse again with exceptions on, for the position of the fault
-    try {
-      Json ignored = Json::parse(text.begin(), text.end());
-      (void)ignored;
-    } catch (const Json::exception& e) {
-      if (error) *error = "layout " + Q(name) + ": not valid JSON: " + e.what();
-      return nullptr;
-    }
-    if (error) *error = "layout " + Q(name) + ": not valid JSON";
+  // Packed straight from the parser: no parsed tree is made, only the packed values the plan is
+  // taken from (and they go when this returns).
+  PackedValues packed;
+  std::string why;
+  const uint32_t root = packed.Parse(text, &why);
+  if (root == PackedValues::kNone) {
+    if (error) *error = "layout " + Q(name) + ": not valid JSON" + (why.empty() ? std::string() : ": " + why);
     return nullptr;
   }
-  if (!TemplateTop(j, name, error)) return nullptr;
-  // The parsed tree becomes the template's own, without a copy.
-  return Adopt(std::move(j), std::move(name));
+  const Value top = packed.At(root);
+  const Value topName = top.Find("name");
+  if (!top.IsObject() || !topName || !topName.IsText()) {
+    if (error) *error = "layout " + Q(name) + ": the top must be a node object with a text \"name\"";
+    return nullptr;
+  }
+  return Planned(top, std::move(name));
 }
 
 LayoutResult LayoutTemplate::Instantiate(SceneObject* parent) const {
@@ -330,7 +364,6 @@ LayoutResult LayoutTemplate::Instantiate(SceneObject* parent) const {
     result.error = "layout " + Q(name_) + ": no engine";
     return result;
   }
-  std::call_once(planned_, [this] { plan_ = MakePlan(*json_, name_); });
   if (!plan_->error.empty()) {
     result.error = plan_->error;
     return result;
@@ -341,18 +374,18 @@ LayoutResult LayoutTemplate::Instantiate(SceneObject* parent) const {
   try {
     // Built inactive and away from the scene's live objects until complete, so no object's enable
     // or frame hooks run on a half-built tree.
-    root = SceneObject::Create(plan_->root.name);
+    const LayoutPlan::Node& top = plan_->nodes.front();
+    std::string where(plan_->Text(top.name, top.nameLength));
+    root = SceneObject::Create(where);
     root->SetActive(false);
     build.root_ = root;
-    b.Build(root, plan_->root, parent ? parent->layer() : 0);
+    b.Build(root, *plan_, 0, parent ? parent->layer() : 0, where);
     for (size_t i = 0; i < build.deferred_.size(); ++i) build.deferred_[i]();
     if (parent) root->SetParent(parent, false);
-    root->SetActive(plan_->root.active);
+    root->SetActive(top.active);
     result.root = root;
   } catch (const LayoutError& e) {
     result.error = e.what();
-  } catch (const Json::exception& e) {
-    result.error = "layout " + Q(name_) + ": " + e.what();
   } catch (const std::exception& e) {
     result.error = "layout " + Q(name_) + ": " + e.what();
   }

@@ -1,7 +1,9 @@
 #pragma once
 // Layout templates: a window or list row as a JSON tree of scene objects with their widget
-// components and fields. Instantiating a template builds the objects; a template that cannot be
-// built gives an error naming the bad node and leaves nothing in the scene.
+// components and fields. A template keeps a packed plan of the tree (its nodes in one array, the
+// components' fields as PackedValues), not the parsed JSON. Instantiating a template builds the
+// objects; a template that cannot be built gives an error naming the bad node and leaves nothing
+// in the scene.
 //
 // A node:
 //   {"name": "Title",                       required
@@ -14,7 +16,6 @@
 // a type known only to the engine's TypeRegistry may appear without fields.
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -119,7 +120,6 @@ class LayoutTemplate {
   static std::shared_ptr<const LayoutTemplate> FromJson(const nlohmann::json& node, std::string name, std::string* error);
 
   const std::string& name() const { return name_; }
-  const nlohmann::json& json() const { return *json_; }
 
   // Builds the tree under `parent` (a scene root when null), keeping the template's local placement.
   LayoutResult Instantiate(SceneObject* parent = nullptr) const;
@@ -131,13 +131,11 @@ class LayoutTemplate {
 
  private:
   LayoutTemplate() = default;
-  // A template of a tree already checked (see FromJson).
-  static std::shared_ptr<const LayoutTemplate> Adopt(nlohmann::json&& node, std::string name);
+  // A template of a tree already checked (see FromJson): its plan, taken now; the tree is not kept.
+  static std::shared_ptr<const LayoutTemplate> Planned(const PackedValues::Value& node, std::string name);
   std::string name_;
-  std::unique_ptr<nlohmann::json> json_;
-  // The checked shape of the JSON (or its first fault), taken at the first Instantiate.
-  mutable std::once_flag planned_;
-  mutable std::unique_ptr<const LayoutPlan> plan_;
+  // The checked and packed shape of the JSON (or its first fault): all a build reads.
+  std::unique_ptr<const LayoutPlan> plan_;
 };
 
 }  // namespace plat::ui

@@ -3,10 +3,13 @@
 // component by its type and gives its fields as JSON values; references to other nodes are paths
 // from the template's root ("" or "." for the root itself) and are resolved once the whole tree is
 // built. Readers throw LayoutError, which the layout's build turns into its error text.
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -31,9 +34,87 @@ struct EnumNames;
 class LayoutBuild;
 class LayoutExport;
 
+// JSON values packed for a template to keep: every value in one array of small slots and every
+// text (keys, texts, and the template's own names) in one buffer, in place of a parsed tree's
+// nodes, maps and strings. Objects keep their members in the parsed tree's order.
+class PackedValues {
+ public:
+  enum class Kind : uint8_t { Null, Bool, Integer, Unsigned, Float, Text, Array, Object };
+  static constexpr uint32_t kNone = UINT32_MAX;
+
+ private:
+  struct Slot {
+    uint32_t key = 0, keyLength = 0;  // a member of an object: its key
+    uint32_t first = 0, count = 0;  // an array's or object's members, a text's bytes
+    int64_t integer = 0;  // Bool, Integer and Unsigned (as its bits); a Float's bits
+  };
+
+ public:
+  // A view on one packed value; valid while its PackedValues lives and is not added to.
+  class Value {
+   public:
+    Value() = default;
+    Value(const PackedValues* pack, uint32_t index) : pack_(pack), index_(index) {}
+    explicit operator bool() const { return pack_ && index_ != kNone; }
+    Kind kind() const { return pack_->kinds_[index_]; }
+    bool IsNull() const { return kind() == Kind::Null; }
+    bool IsBool() const { return kind() == Kind::Bool; }
+    bool IsInteger() const { return kind() == Kind::Integer || kind() == Kind::Unsigned; }
+    bool IsFloat() const { return kind() == Kind::Float; }
+    bool IsNumber() const { return IsInteger() || IsFloat(); }
+    bool IsText() const { return kind() == Kind::Text; }
+    bool IsArray() const { return kind() == Kind::Array; }
+    bool IsObject() const { return kind() == Kind::Object; }
+    bool Bool() const { return slot().integer != 0; }
+    // An Integer's value; an Unsigned one lies above INT64_MAX.
+    int64_t Integer() const { return slot().integer; }
+    double Number() const;
+    std::string_view Text() const { return pack_->TextAt(slot().first, slot().count); }
+    // Arrays and objects: their members, in order; an object member's key.
+    size_t size() const { return IsArray() || IsObject() ? slot().count : 0; }
+    Value operator[](size_t i) const { return Value(pack_, slot().first + static_cast<uint32_t>(i)); }
+    std::string_view Key() const { return pack_->TextAt(slot().key, slot().keyLength); }
+    // An object's member of that key (the last, as a parsed tree keeps it, when the key repeats);
+    // an invalid view when there is none.
+    Value Find(std::string_view key) const;
+
+   private:
+    friend class PackedValues;
+    const Slot& slot() const { return pack_->slots_[index_]; }
+    const PackedValues* pack_ = nullptr;
+    uint32_t index_ = kNone;
+  };
+
+  // Packs a JSON value (its members' order kept); an object's members named in `skip` are left out.
+  uint32_t Add(const nlohmann::json& value, std::initializer_list<std::string_view> skip = {});
+  // Packs JSON text straight from the parser, without a parsed tree: the index of its value, or
+  // kNone with the parser's reason in *error.
+  uint32_t Parse(std::string_view text, std::string* error);
+  // Packs a value of another pack (or this one's), as Add does.
+  uint32_t Copy(Value value, std::initializer_list<std::string_view> skip = {});
+  // Adds a text to the buffer: its offset (the length is the caller's to keep).
+  uint32_t AddText(std::string_view text);
+  // The same for a text that repeats (keys, type names): each such text is kept once.
+  uint32_t AddName(std::string_view text);
+  std::string_view TextAt(uint32_t offset, uint32_t length) const { return std::string_view(text_).substr(offset, length); }
+  Value At(uint32_t index) const { return Value(this, index); }
+  // Gives back the room the arrays grew by, and forgets which names it holds.
+  void Shrink();
+
+ private:
+  class Reader;
+  void Fill(uint32_t at, const nlohmann::json& value, std::initializer_list<std::string_view> skip);
+  void FillFrom(uint32_t at, Value value, std::initializer_list<std::string_view> skip);
+  std::vector<Slot> slots_;
+  std::vector<Kind> kinds_;
+  std::string text_;
+  std::unordered_map<std::string, uint32_t> names_;  // AddName's texts, until Shrink
+};
+
 class FieldReader {
  public:
-  FieldReader(const nlohmann::json& entry, LayoutBuild& build, SceneObject* node, std::string where);
+  // The fields of a packed entry (an object).
+  FieldReader(PackedValues::Value entry, LayoutBuild& build, SceneObject* node, std::string where);
 
   // Each returns false, leaving `out` alone, when the key is absent; a value of the wrong kind is an error.
   bool Read(const char* key, bool& out);
@@ -84,8 +165,8 @@ class FieldReader {
 
  private:
   bool ReadName(const char* key, const std::vector<std::string_view>& names, int& index);
-  const nlohmann::json* Take(const char* key);
-  const nlohmann::json& entry_;
+  PackedValues::Value Take(const char* key);
+  PackedValues::Value entry_;
   LayoutBuild& build_;
   SceneObject* node_;
   std::string where_;

@@ -169,15 +169,12 @@ void ChatManager::requestHistory() {
                  ChatManager* m = self.get();
                  if (!m || err || m->session_ != session) return;
                  std::string why;
-                 auto resp = Deserialize<CheckChatContentResp>(body.value_or(std::string()), &why);
-                 if (!resp) {
+                 const std::optional<size_t> stored = m->storeHistory(body.value_or(std::string()), &why);
+                 if (!stored) {
                    Warn("the reply of firstChat is not a history (" + why + "); no history is stored", m);
                    return;
                  }
-                 size_t stored = 0;
-                 for (const RecordPtr& record : resp->contents)
-                   if (record) m->addChatItem(record), ++stored;
-                 if (m->historyNotice) m->historyNotice(stored);
+                 if (m->historyNotice) m->historyNotice(*stored);
                  if (m->_onFinished) m->_onFinished();
                });
 }
@@ -232,14 +229,10 @@ plat::Routine ChatManager::RetryAfter(double seconds, std::function<void()> retr
 
 void ChatManager::addChatItem(const RecordPtr& record) {
   if (!record) return;
-  // 1
-  if (chatItems.size() > static_cast<size_t>(maxChatCount)) {
-    auto it = std::find_if(chatItems.begin(), chatItems.end(),
-                           [](const RecordPtr& r) { return r->chatType != ChatGroup::ChatGroup_Private; });
-    if (it != chatItems.end()) chatItems.erase(it);
-  }
-  // 2 to 4
-  chatItems.push_back(record);
+  // 1, each drop in constant time
+  if (chatItems.size() > static_cast<size_t>(maxChatCount)) chatItems.DropFirstNotPrivate();
+  // 2 to 4; a full conversation drops its oldest record first
+  chatItems.push_back(record, kConversationBound);
   const int64_t time = record->content.time;
   auto at = timeMap.find(record->chatType);
   if (at == timeMap.end())
@@ -247,6 +240,15 @@ void ChatManager::addChatItem(const RecordPtr& record) {
   else if (at->second < time)
     at->second = time;
   hasNewChat = true;
+}
+
+std::optional<size_t> ChatManager::storeHistory(const std::string& body, std::string* why) {
+  auto resp = Deserialize<CheckChatContentResp>(body, why);
+  if (!resp) return std::nullopt;
+  size_t stored = 0;
+  for (const RecordPtr& record : resp->contents)
+    if (record) addChatItem(record), ++stored;
+  return stored;
 }
 
 void ChatManager::onReceivedMessage(int32_t chatGroup, const std::string& message) {
@@ -288,8 +290,7 @@ bool ChatManager::hasNewChatInfo(int32_t group, int64_t time) const {
 }
 
 void ChatManager::sort() {
-  std::stable_sort(chatItems.begin(), chatItems.end(),
-                   [](const RecordPtr& a, const RecordPtr& b) { return a->content.time < b->content.time; });
+  chatItems.Sort([](const RecordPtr& a, const RecordPtr& b) { return a->content.time < b->content.time; });
 }
 
 // ---------------------------------------------------------------- sends
@@ -358,7 +359,7 @@ void ChatManager::resetLegion(const std::optional<std::string>& newId) {
   if (VertxBehaviour* bus = eventBus.get()) bus->Unregister(legionKey());
   // 2
   if (newId != legionId)
-    std::erase_if(chatItems, [](const RecordPtr& r) { return r->chatType == ChatGroup::ChatGroup_Legion; });
+    chatItems.RemoveIf([](const RecordPtr& r) { return r->chatType == ChatGroup::ChatGroup_Legion; });
   // 3
   legionId = newId;
   regiterLegion();

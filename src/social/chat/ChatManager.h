@@ -15,7 +15,9 @@
 // group of the address it arrived on, whatever its contentType says.
 //
 // The store keeps at most 121 records: at 121 the first record that is not private makes room.
-// Private records are never dropped, so they alone may grow the store further.
+// Private records are bounded per conversation (a sender and receiver pair) by the same bound: a
+// conversation keeps its newest 121, so they alone grow the store past 121 only with the number of
+// conversations. Both drops take constant time, and the history at login is stored in one pass.
 //
 // Everything here runs on the main thread: the bus client calls handlers and replies from its frame
 // pump, and the start-up task advances once per frame. A body or reply that is not Base64 or not
@@ -26,7 +28,6 @@
 // bus client go on, so a chat server that is down is not hammered.
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,6 +41,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/proto/Record.h"
 #include "records/Chat.h"
+#include "social/chat/ChatRecordStore.h"
 
 namespace Client::Library {
 
@@ -81,8 +83,10 @@ class ChatManager : public SingletonBehaviour<ChatManager> {
   int32_t vipLevel = 0;
   std::string host;
   int32_t port = 0;
-  std::deque<RecordPtr> chatItems;  // the message store, in arrival order
+  ChatRecordStore chatItems;  // the message store, in arrival order
   static constexpr int32_t maxChatCount = 120;
+  // The most private records one conversation keeps (the store's own bound, 121).
+  static constexpr size_t kConversationBound = maxChatCount + 1;
   std::map<int32_t, int64_t> timeMap;  // the newest content time seen in each group
   // Single slots: assigning replaces the previous callback.
   RecordCallback _onReceivedMessage;  // every stored incoming record, after it is stored
@@ -130,8 +134,12 @@ class ChatManager : public SingletonBehaviour<ChatManager> {
   void sort();
   void init() {}
 
-  // The store rule: makes room at 121 records, appends, notes the group's newest time.
+  // The store rule: makes room at 121 records (and in a private record's conversation at 121),
+  // appends, notes the group's newest time.
   void addChatItem(const RecordPtr& record);
+  // The reply of "firstChat": decoded and each record, in order, put through the store rule.
+  // The number stored, or nullopt (the reason in *why) when the body is not a history.
+  std::optional<size_t> storeHistory(const std::string& body, std::string* why = nullptr);
   // A message body that arrived for a group: decoded, stored, reported.
   void onReceivedMessage(int32_t chatGroup, const std::string& message);
   // The bus client's question after a round of reconnects: runs retry after a pause.

@@ -159,6 +159,58 @@ class EnableCounter : public Component {
   void OnEnable() override { ++g_enables; }
 };
 
+// A template read from text is packed straight from the parser, one made from a parsed tree from
+// that tree: both build the same objects, or fail with the same words, as the parsed tree reads
+// (the last of a repeated key counts; the first unknown key is the first in key order).
+TEST_F(Layouts, ATemplateFromTextBuildsAsOneFromItsParsedTree) {
+  const char* cases[] = {
+      kSample,
+      R"({"name": "w", "components": [{"type": "Label", "fontSize": "big", "text": "a", "fontSize": 20}]})",
+      R"({"name": "w", "active": true, "active": false, "children": [{"name": "A", "tag": "T"}]})",
+      R"({"name": "w", "zeta": 1, "children": [], "alpha": 2})",
+      R"({"name": "w", "components": [{"type": "Label", "zz": 1, "text": "x", "aa": 2}]})",
+      R"({"name": "w", "components": [{"type": "Label", "fontSize": 18446744073709551615}]})",
+      R"({"name": "w", "components": [{"type": "Label", "fontSize": -2147483648, "spacingY": 2.0}]})",
+      R"({"name": "w", "components": [{"type": "Label", "fontSize": 2.5}]})",
+      R"({"name": "w", "layer": 31, "children": [{"name": "A", "layer": 32}]})",
+      R"({"name": "w", "components": [{"type": "Label", "text": "\u5173\u7fbd \"x\"", "enabled": false}]})",
+      R"({"name": "w", "components": [{"type": "Button", "onClick": [{"method": "M", "target": "A"},
+          {"target": "A", "method": "N", "extra": null}]}], "children": [{"name": "A"}]})",
+      R"({"name": "w", "components": [{"type": "Button", "onClick": [{"method": "M"}]}],
+          "children": [{"name": "A", "position": [1, -2.5, 3e2], "scale": [1, 1, 1], "rotation": [0, 90, 0]}]})",
+  };
+  for (const char* text : cases) {
+    SCOPED_TRACE(text);
+    std::string error;
+    auto fromText = LayoutTemplate::Parse(text, "t", &error);
+    ASSERT_TRUE(fromText) << error;
+    auto fromTree = LayoutTemplate::FromJson(json::parse(text), "t", &error);
+    ASSERT_TRUE(fromTree) << error;
+    // each build alone in the scene (toggles of one group, for one, see each other)
+    auto build = [&](const LayoutTemplate& t) {
+      auto r = t.Instantiate();
+      std::pair<std::string, json> out{r.error, r ? LayoutTemplate::Export(r.root) : json()};
+      if (r) Engine::Current().scene().DestroyNow(r.root);
+      return out;
+    };
+    const auto a = build(*fromText);
+    EXPECT_EQ(a, build(*fromTree));
+    // a second build of the same template reads the same plan again
+    EXPECT_EQ(a, build(*fromText));
+  }
+  // what the parsed tree would say for the repeated and unknown keys
+  std::string error;
+  auto r = LayoutTemplate::Parse(cases[3], "t", &error)->Instantiate();
+  EXPECT_NE(r.error.find("node 'w': unknown key 'alpha'"), std::string::npos) << r.error;
+  r = LayoutTemplate::Parse(cases[4], "t", &error)->Instantiate();
+  EXPECT_NE(r.error.find("Label: unknown field 'aa'"), std::string::npos) << r.error;
+  r = LayoutTemplate::Parse(cases[5], "t", &error)->Instantiate();
+  EXPECT_NE(r.error.find("field 'fontSize' is out of range"), std::string::npos) << r.error;
+  r = LayoutTemplate::Parse(cases[1], "t", &error)->Instantiate();
+  ASSERT_TRUE(r) << r.error;
+  EXPECT_EQ(r.root->GetComponent<Label>()->fontSize(), 20);
+}
+
 TEST_F(Layouts, AMalformedTemplateNamesTheBadNodeAndLeavesNothingBehind) {
   TypeRegistry::Instance().Register<EnableCounter>("EnableCounter");
   struct Case {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "BattleDialogs.h"
 #include "TutorialPlayer.h"
 
 #include "battle/LevelBehaviour.h"
@@ -21,9 +22,6 @@
 #include "records/CampaignRequests.h"
 #include "records/Generals.h"
 #include "social/chat/NimblyChatWindow.h"
-#include "ui/NimblyRuleDialogView.h"
-#include "ui/NimblyUIDialog.h"
-#include "ui/OnClickWrapper.h"
 #include "ui/UIController.h"
 
 namespace {
@@ -134,26 +132,20 @@ bool CampaignVisit::TapThroughDialogs() {
     Tap(nullptr);
     return true;
   }
-  // A story dialogue: each tap on the screen shows the next line.
-  NimblyUIDialog* dialog = NimblyUIDialog::instance();
-  if (dialog && dialog->isDialoging() && Shown(dialog->screenClick.get())) {
-    Tap(dialog->screenClick.get());
+  const battle_dialogs::Waiting dialog = battle_dialogs::Find();
+  if (!dialog.target) {
+    inDialogue_ = false;
+    return false;
+  }
+  Tap(dialog.target);
+  if (dialog.story) {
     if (pressed_ && !inDialogue_) std::puts("player: taps through the story dialogue");
     inDialogue_ = inDialogue_ || pressed_;
     return true;
   }
   inDialogue_ = false;
-  // A rule dialog: its confirm button.
-  for (plat::SceneObject* r : plat::Engine::Current().scene().roots())
-    for (NimblyRuleDialogView* rule : r->GetComponentsInChildren<NimblyRuleDialogView>()) {
-      OnClickWrapper* sure = rule->onSureBtnNimblyClick.get();
-      if (!sure || !Shown(sure->sceneObject())) continue;
-      Tap(sure->sceneObject());
-      if (pressed_)
-        std::printf("player: confirms the rule dialog \"%s\"\n", rule->title ? rule->title->text().c_str() : "");
-      return true;
-    }
-  return false;
+  if (pressed_) std::printf("player: confirms the rule dialog \"%s\"\n", dialog.title.c_str());
+  return true;
 }
 
 bool CampaignVisit::Run() {

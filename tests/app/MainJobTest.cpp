@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <regex>
 #include <memory>
 #include <cstdlib>
 #include <fstream>
@@ -51,12 +52,27 @@ struct ClientRun {
     for (const auto& l : lines) n += l.rfind(prefix, 0) == 0;
     return n;
   }
+  // The first line that matches the pattern whole, with its groups; empty when none does.
+  std::smatch Match(const std::string& pattern) const {
+    const std::regex re(pattern);
+    std::smatch m;
+    for (const auto& l : lines)
+      if (std::regex_match(l, m, re)) return m;
+    return std::smatch();
+  }
   std::string Text() const {
     std::string out;
     for (const auto& l : lines) out += l + "\n";
     return out;
   }
 };
+
+// What the tour must reach at least: windows opened and distinct commands the run had answered.
+constexpr size_t kTourWindows = 40;
+constexpr size_t kTourCommands = 60;
+// A command one window of the tour sends on opening, and that window's visit.
+constexpr const char* kRefusedCommand = "loadBagInfo";
+constexpr const char* kRefusedWindow = "ui_win_package (bag)";
 
 // A fresh install against a fresh sample server.
 struct Road {
@@ -139,7 +155,7 @@ struct Road {
 TEST(MainJob, ANormalRunGoesThroughABattleToItsEndWithoutAnErrorLineOrAThrottleSleep) {
   Road road;
   ASSERT_EQ(road.error, "");
-  const ClientRun run = road.Client({});
+  const ClientRun run = road.Client({"--tour"});
   ASSERT_EQ(run.status, 0) << run.Text();
   for (const char* line : {"login window: account panel", "command: newUserLogin -> ok", "command: doChooseZone -> ok",
                            "window: ui_win_main", "main road: logged in", "main road: zone entered",
@@ -161,6 +177,33 @@ TEST(MainJob, ANormalRunGoesThroughABattleToItsEndWithoutAnErrorLineOrAThrottleS
   EXPECT_EQ(run.CountStarting("alert: "), 0u) << run.Text();
   // the game's start-up sets 30 frames a second; the unthrottled run never slept to it
   EXPECT_TRUE(run.Has("frame pacing: unthrottled; 0 frames throttled, 0.0 ms slept")) << run.Text();
+  // Then the tour: a line for each window it opened, the tower battle and the ladder fight to
+  // their end windows, and its outcome, with every command the run exchanged answered.
+  const std::smatch tour = run.Match("tour: ([0-9]+) windows opened, ([0-9]+) distinct commands answered, 0 refused, 0 failed");
+  ASSERT_FALSE(tour.empty()) << run.Text();
+  EXPECT_EQ(run.CountStarting("visit: "), std::stoul(tour[1].str())) << run.Text();
+  EXPECT_GE(std::stoul(tour[1].str()), kTourWindows) << run.Text();
+  EXPECT_GE(std::stoul(tour[2].str()), kTourCommands) << run.Text();
+  for (const char* battle : {"battle: tower battle ended, ", "battle: ladder fight ended, "})
+    EXPECT_EQ(run.CountStarting(battle), 1u) << battle << "\n" << run.Text();
+  for (const char* window : {"ui_win_package", "ui_win_tongtian", "ui_win_pvp", "ui_win_mailmain", "ui_win_store"})
+    EXPECT_EQ(run.Match(std::string("visit: ") + window + " \\(.*").empty(), false) << window << "\n" << run.Text();
+  EXPECT_EQ(run.CountStarting("tour: gave up"), 0u) << run.Text();
+}
+
+// A command of the tour answered with a refusal the content should not give ends the run with
+// status 4 and a last line naming the window and the command.
+TEST(MainJob, ARefusalDuringTheTourEndsTheRunNamingTheWindowAndTheCommand) {
+  Road road;
+  ASSERT_EQ(road.error, "");
+  road.game().InjectFault(kRefusedCommand, sample::PostFault::Code(908).Times(-1));
+  const ClientRun run = road.Client({"--tour"});
+  ASSERT_FALSE(run.lines.empty());
+  EXPECT_EQ(run.status, 4) << run.Text();
+  EXPECT_EQ(run.lines.back(), std::string("nimbly-client: the tour failed at ") + kRefusedWindow + ": refused: " +
+                                  kRefusedCommand + " -> 908")
+      << run.Text();
+  EXPECT_EQ(run.CountStarting("tour: gave up at "), 1u) << run.Text();
 }
 
 // Each way a login (or the zone choice after it) can fail, with one retry: the player sees the

@@ -1,0 +1,418 @@
+#include "FeatureTour.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <optional>
+
+#include "BattleDialogs.h"
+#include "core/NimblyLoading.h"
+#include "net/WWWAdapter.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/net/HttpClient.h"
+#include "platform/physics/Collider.h"
+#include "platform/widgets/CameraMath.h"
+#include "platform/widgets/EventCamera.h"
+#include "platform/widgets/UiSystem.h"
+#include "ui/UIController.h"
+
+// What the player does on a window once its line is printed.
+enum class Leave {
+  Stay,  // the next row taps on this window
+  Back,  // taps the window's close button (the tour goes back further when the next row starts
+         // from the main window)
+};
+
+// What a row is: a visit of a window, an act on the window shown (a tap that asks the server
+// something), or a battle the tap starts, whose window is its end window.
+enum class Kind { Visit, Act, Battle };
+
+// One row: on the window `from`, tap the object named `tap` below that window's object (a name or
+// a path), wait for the window `window` (an act stays on `from`), print its line as `what`.
+struct FeatureTour::Row {
+  const char* from;
+  const char* tap;
+  const char* window;
+  const char* what;
+  Leave leave = Leave::Back;
+  Kind kind = Kind::Visit;
+};
+
+namespace {
+
+constexpr const char* kMain = "ui_win_main";
+
+using Row = FeatureTour::Row;
+
+// The tour, in the order a player would go: the main window's buttons first, then the windows
+// below them (the general detail window's panels, the challenge tab bar), the hubs, and the
+// player's own windows.
+const Row kRows[] = {
+    {kMain, "nickname", "ui_win_mainplayerinfo", "player info"},
+    {kMain, "Package", "ui_win_package", "bag"},
+    {kMain, "HuntSoul", "ui_win_hunt", "soul hunt"},
+    {kMain, "ZhaoXiang", "ui_win_summon", "summon"},
+    {kMain, "DianJiang", "ui_win_lookfor", "general search"},
+    {kMain, "Tavern", "ui_win_tavernInvite", "tavern"},
+    {kMain, "LimitWuJiang", "ui_win_limitwujiang", "limited general"},
+    {kMain, "WuJiang", "ui_win_wujiangdetail", "general detail"},
+    {kMain, "Liezhuan", "ui_win_liezhuan", "biographies"},
+    {kMain, "HuoDong", "ui_win_hengsao", "sweep", Leave::Stay},
+    {"ui_win_hengsao", "LiLian", "ui_win_alwaysattack", "always attack", Leave::Stay},
+    {"ui_win_alwaysattack", "QunXiong", "ui_win_qunxiong", "heroes", Leave::Stay},
+    {"ui_win_qunxiong", "TongTian", "ui_win_tongtian", "tower", Leave::Stay},
+    {"ui_win_tongtian", "Fight", "ui_win_tongtiandetail", "tower floor", Leave::Stay},
+    {"ui_win_tongtiandetail", "TiaoZhan", "ui_win_tongtianbattleend", "tower battle", Leave::Stay, Kind::Battle},
+    {"ui_win_tongtianbattleend", "Sure", "ui_win_tongtian", "tower after the battle", Leave::Stay},
+    {"ui_win_tongtian", "XianRen", "ui_win_xianren", "immortals", Leave::Stay},
+    {"ui_win_xianren", "GuoGuan", "ui_win_GuoGuan", "pass by pass", Leave::Stay},
+    {"ui_win_GuoGuan", "bazhentu", "ui_win_bazhentu", "eight-trigram array", Leave::Stay},
+    {"ui_win_bazhentu", "MoWang", "ui_win_mowang", "demon king", Leave::Stay},
+    {"ui_win_mowang", "HuBao", "ui_win_hubao", "escort"},
+    {kMain, "pvpLadder", "ui_win_pvp", "ladder arena", Leave::Stay},
+    {"ui_win_pvp", "click", "ui_win_pvpdetail", "ladder opponent", Leave::Stay},
+    {"ui_win_pvpdetail", "TiaoZhan", "ui_win_pvpbattleend", "ladder fight", Leave::Stay, Kind::Battle},
+    {"ui_win_pvpbattleend", "Sure", "ui_win_pvp", "ladder arena after the fight", Leave::Stay},
+    {"ui_win_pvp", "WangZhe", "ui_win_wangzhe", "kings' arena", Leave::Stay},
+    {"ui_win_wangzhe", "HuangCheng", "ui_win_crosspvp", "cross-server arena", Leave::Stay},
+    {"ui_win_crosspvp", "Melee", "ui_win_meleepvp", "melee arena"},
+    {kMain, "Activitypve", "ui_win_ActivityPve", "activity stages"},
+    {kMain, "ZhuLu", "ui_win_conquer", "conquest"},
+    {kMain, "BaGua", "ui_win_baguayinyang", "yin-yang growth"},
+    {kMain, "LimitBoss", "ui_win_limitboss", "limited boss"},
+    {kMain, "CountryWarBtn", "ui_win_CountryWarSituation", "country war"},
+    {kMain, "Legion", "ui_win_legion", "legion"},
+    {kMain, "Liaotian", "ui_win_chat", "chat"},
+    {kMain, "Friend", "ui_win_friend", "friends"},
+    {kMain, "DailyTask", "ui_win_dailyTask", "daily tasks"},
+    {kMain, "Login", "ui_win_sign", "sign-in"},
+    {kMain, "goaltask", "ui_win_goaltask", "goal tasks"},
+    {kMain, "Mail", "ui_win_mailmain", "mail"},
+    {kMain, "Rank", "ui_win_rank", "ranks"},
+    {kMain, "hailiangyuanbao", "ui_win_huodongguide", "activity guide"},
+    {kMain, "addgold", "ui_win_pay", "recharge"},
+    {kMain, "store", "ui_win_store", "store"},
+    {kMain, "addtili", "ui_win_buypower", "buy stamina"},
+    {kMain, "addsilver", "ui_win_buysilver", "buy silver"},
+    {kMain, "JiangLi", "ui_win_jiangli", "rewards"},
+    {kMain, "jianianhua", "ui_win_jianianhua", "carnival"},
+    {kMain, "Roulette", "ui_win_roulette", "roulette"},
+    {kMain, "BigMillionaire", "ui_win_bigMillionaire", "dice board"},
+    {kMain, "FreePower", "ui_win_freepower", "free stamina"},
+    {kMain, "ConditionGift", "ui_win_conditiongift", "condition gifts"},
+    {kMain, "FirstPayGift", "ui_win_firstpaygift", "first recharge gift"},
+    {kMain, "LeiJiLoginGift", "ui_win_leijiLoginGift", "login days gift"},
+    // Windows no button of the main window reaches, opened by name as their openers do.
+    {kMain, nullptr, "ui_win_huodong", "activity hub"},
+    {kMain, nullptr, "ui_win_onlinegift", "online gift"},
+    {kMain, nullptr, "ui_win_guaji", "idle"},
+    {kMain, nullptr, "ui_win_rewardwujiang", "daily reward general"},
+};
+
+// The close buttons windows carry, by name, in the order looked for.
+constexpr const char* kCloseNames[] = {"CloseBtn", "Close", "close", "closeBtn", "BtnClose", "Home"};
+
+bool Shown(const plat::SceneObject* o) { return o && o->activeInHierarchy(); }
+
+// The first object shown below `root` with that name, depth first.
+plat::SceneObject* FindShown(plat::SceneObject* root, const std::string& name) {
+  if (!Shown(root)) return nullptr;
+  if (root->name() == name) return root;
+  for (size_t i = 0; i < root->childCount(); ++i)
+    if (plat::SceneObject* o = FindShown(root->GetChild(i), name)) return o;
+  return nullptr;
+}
+
+// The object a row taps: a path below the window's object, or a name anywhere below it.
+plat::SceneObject* Target(plat::SceneObject* window, const std::string& tap) {
+  if (!window) return nullptr;
+  if (tap.find('/') != std::string::npos) {
+    plat::SceneObject* o = window->Find(tap);
+    return Shown(o) ? o : nullptr;
+  }
+  return FindShown(window, tap);
+}
+
+plat::SceneObject* CloseButton(plat::SceneObject* window) {
+  for (const char* name : kCloseNames)
+    if (plat::SceneObject* o = FindShown(window, name)) return o;
+  return nullptr;
+}
+
+void DumpTemp(plat::SceneObject* o, const std::string& path) {
+  if (!Shown(o)) return;
+  const std::string p = path.empty() ? o->name() : path + "/" + o->name();
+  if (o->GetComponent<plat::BoxCollider>()) std::printf("DUMP %s\n", p.c_str());
+  for (size_t i = 0; i < o->childCount(); ++i) DumpTemp(o->GetChild(i), p);
+}
+
+bool Failure(int32_t code) { return code == 800 || code == 811 || code == 1155; }
+
+int64_t Frame() { return plat::Engine::Current().clock().frameCount(); }
+
+std::string CurrentName() {
+  UIController* c = UIController::instance();
+  return c ? c->currentWindow : std::string("?");
+}
+
+}  // namespace
+
+const FeatureTour::Row& FeatureTour::row() const { return kRows[row_]; }
+
+// The commands exchanged since the row's tap, with their outcomes.
+std::string FeatureTour::Commands() const {
+  if (visitCommands_.empty()) return " no command";
+  std::string out;
+  for (size_t i = 0; i < visitCommands_.size(); ++i) {
+    const auto& [command, code] = visitCommands_[i];
+    out += (i ? ", " : " ") + command + " -> " + (code == 0 ? std::string("ok") : std::to_string(code));
+  }
+  return out;
+}
+
+std::string FeatureTour::VisitName() const {
+  if (row_ >= std::size(kRows)) return "tour";
+  return std::string(row().window) + " (" + row().what + ")";
+}
+
+std::string FeatureTour::StepName() const {
+  if (step_ == Step::Start) return "tour's way back to the main window";
+  if (step_ == Step::Done) return "tour's end";
+  return "tour at " + VisitName();
+}
+
+void FeatureTour::Exchanged(const std::string& command, int32_t code) {
+  lastExchangeFrame_ = Frame();
+  if (code == 0) answered_.insert(command);
+  if (step_ == Step::Start || step_ == Step::Done) return;
+  visitCommands_.emplace_back(command, code);
+  if (code == 0) return;
+  if (Failure(code)) ++failed_;
+  else ++refused_;
+  if (std::getenv("TOUR_LENIENT")) return;
+  Fail(std::string(Failure(code) ? "failed" : "refused") + ": " + command + " -> " + std::to_string(code));
+}
+
+bool FeatureTour::Fail(const std::string& why) {
+  if (!failure_.empty()) return true;
+  if (std::getenv("TOUR_LENIENT")) {  // TEMP
+    std::printf("LENIENT skip %s: %s (current %s)\n", VisitName().c_str(), why.c_str(), CurrentName().c_str());
+    if (pressed_) plat::InputState::Current().ReleaseMouseButton(0);
+    pressed_ = false;
+    NextRow();
+    return step_ == Step::Done;
+  }
+  std::printf("tour: gave up at %s: %s (current window %s)\n", VisitName().c_str(), why.c_str(), CurrentName().c_str());
+  failure_ = "the tour failed at " + VisitName() + ": " + why;
+  if (pressed_) plat::InputState::Current().ReleaseMouseButton(0);
+  pressed_ = false;
+  Next(Step::Done);
+  return true;
+}
+
+void FeatureTour::NextRow() {
+  ++row_;
+  if (row_ < std::size(kRows)) return Next(Step::WaitFrom);
+  Next(Step::Done);
+  std::printf("tour: %d windows opened, %zu distinct commands answered, %d refused, %d failed\n", opened_,
+              answered_.size(), refused_, failed_);
+}
+
+void FeatureTour::Next(Step s) {
+  step_ = s;
+  frames_ = 0;
+}
+
+// The current window, not opening or loading, with no exchange under way or just ended, and
+// current for a while.
+bool FeatureTour::Settled() const {
+  UIController* c = UIController::instance();
+  NimblyLoading* loading = NimblyLoading::instance();
+  if (!c || c->isShowingWindow || (loading && loading->isLoading())) return false;
+  if (Client::Library::WWWAdapter::Client().transfersUnderWay() > 0) return false;
+  const int64_t now = Frame();
+  return now - lastExchangeFrame_ >= kQuietFrames && now - currentSince_ >= kQuietFrames;
+}
+
+// Presses the pointer on the object's centre in one frame and releases it in the next; true once
+// released.
+bool FeatureTour::Tap(plat::SceneObject* o) {
+  plat::InputState& input = plat::InputState::Current();
+  if (pressed_) {
+    input.ReleaseMouseButton(0);
+    pressed_ = false;
+    return true;
+  }
+  if (!o) return false;
+  plat::Vec3 world = o->position();
+  if (auto* box = o->GetComponent<plat::BoxCollider>()) world = o->TransformPoint(box->center);
+  plat::ui::EventCamera* ec = plat::ui::UiSystem::Get().CameraFor(o->layer());
+  if (!ec || !ec->camera()) return false;
+  const plat::Vec3 s = plat::ui::WorldToScreenPoint(*ec->camera(), world);
+  // A tap lands on the hit area on top: one that covers the button is the player's to see.
+  if (const auto hit = plat::ui::UiSystem::Get().Raycast(plat::Vec2{s.x, s.y}); hit && hit->object != o) {
+    bool inside = false;
+    for (const plat::SceneObject* p = hit->object; p && !inside; p = p->parent()) inside = p == o;
+    std::string path;
+    for (const plat::SceneObject* p = hit->object; p; p = p->parent()) path = p->name() + (path.empty() ? "" : "/" + path);
+    if (!inside) std::printf("tour: the tap on %s lands on %s\n", o->name().c_str(), path.c_str());
+  }
+  input.SetMousePosition(plat::Vec2{s.x, s.y});
+  input.PressMouseButton(0);
+  pressed_ = true;
+  return false;
+}
+
+bool FeatureTour::Run() {
+  if (step_ == Step::Done) return true;
+  const std::string current = CurrentName();
+  if (current != lastCurrent_) {
+    lastCurrent_ = current;
+    currentSince_ = Frame();
+  }
+  const bool battle = step_ == Step::WaitOpen && (row().kind == Kind::Battle);
+  if (++frames_ > (battle ? kBattleBoundFrames : kBoundFrames)) {
+    return Fail(step_ == Step::WaitOpen ? "the window did not open after " + (row().tap ? "tapping " + std::string(row().tap)
+                                                                               : std::string("opening it by name"))
+                                 : "waited too long (" + StepName() + ")");
+  }
+  UIController* ctrl = UIController::instance();
+  // A dialog that waits for the player (a mode's rules on its first opening, a story dialogue) is
+  // tapped through first, between two taps of the tour.
+  if (dialogPressed_) {
+    Tap(nullptr);
+    dialogPressed_ = false;
+    return false;
+  }
+  if (!pressed_ && step_ != Step::Start) {
+    const battle_dialogs::Waiting dialog = battle_dialogs::Find();
+    if (dialog.target) {
+      Tap(dialog.target);
+      dialogPressed_ = pressed_;
+      if (pressed_ && !dialog.story) std::printf("player: confirms the rule dialog \"%s\"\n", dialog.title.c_str());
+      return false;
+    }
+  }
+  switch (step_) {
+    case Step::Start:
+      // From the campaign window the battle led back to: back to the main window first.
+      if (!Settled()) return false;
+      std::printf("tour: %zu visits from the main window\n", std::size(kRows));
+      Next(Step::WaitFrom);
+      return false;
+    case Step::WaitFrom:
+      if (!Settled()) return false;
+      if (const char* skip = std::getenv("TOUR_SKIP"); skip && std::string(skip).find(std::string(row().window) + ",") != std::string::npos) {
+        NextRow();
+        return false;
+      }
+      if (current == row().from) {
+        taps_ = 0;
+        backs_ = 0;
+        visitCommands_.clear();
+        Next(Step::Tap);
+        return false;
+      }
+      // Further back to the main window, one close button at a time.
+      if (std::string(row().from) == kMain && backs_++ < 6) {
+        Next(Step::Back);
+        return false;
+      }
+      return Fail("the tour is on " + current + ", not on " + row().from);
+    case Step::Tap: {
+      if (pressed_) {
+        Tap(nullptr);
+        Next(Step::WaitOpen);
+        return false;
+      }
+      if (!row().tap) {
+        // No button reaches the window: opened by name over the window shown, as its openers do.
+        if (ctrl) ctrl->ShowWindow(ctrl->CurrentWindowObject(), row().window, std::nullopt, false, nullptr);
+        taps_ = 3;
+        Next(Step::WaitOpen);
+        return false;
+      }
+      plat::SceneObject* target = Target(ctrl ? ctrl->CurrentWindowObject() : nullptr, row().tap);
+      if (!target) {
+        return Fail(std::string("no ") + row().tap + " to tap on " + row().from);
+      }
+      ++taps_;
+      Tap(target);
+      return false;
+    }
+    case Step::WaitOpen:
+      // A battle plays itself to its end window.
+      if (row().kind == Kind::Battle && current != row().window) return false;
+      if (row().kind == Kind::Act) {
+        if (frames_ < kQuietFrames || !Settled()) return false;
+        std::puts(("act: " + std::string(row().what) + ":" + Commands()).c_str());
+        visitCommands_.clear();
+        Next(Step::Leave);
+        return false;
+      }
+      if (current != row().window || !Settled()) {
+        if (!Settled()) return false;
+        // A tap the window did not take (a bar still sliding in): tapped again.
+        if (current == row().from) {
+          if (frames_ % kRetapFrames == 0 && taps_ < 3) step_ = Step::Tap;
+          return false;
+        }
+        return Fail((row().tap ? "tapping " + std::string(row().tap) : std::string("opening it by name")) + " opened " + current);
+      }
+      std::puts(("visit: " + VisitName() + (row().tap ? ":" : ", opened by name:") + Commands()).c_str());
+      if (std::getenv("TOUR_DUMP")) DumpTemp(ctrl ? ctrl->CurrentWindowObject() : nullptr, "");
+      if ((row().kind == Kind::Battle)) {
+        plat::SceneObject* end = ctrl ? ctrl->CurrentWindowObject() : nullptr;
+        const bool won = end && Shown(end->Find("win"));
+        std::printf("battle: %s ended, %s on %s\n", row().what, won ? "a win" : "a loss", row().window);
+      }
+      ++opened_;
+      windows_.insert(row().window);
+      visitCommands_.clear();
+      Next(Step::Leave);
+      return false;
+    case Step::Leave:
+      if (row().leave == Leave::Stay) {
+        NextRow();
+        return false;
+      }
+      afterBack_ = true;
+      Next(Step::Back);
+      return false;
+    case Step::Back: {
+      if (pressed_) {
+        Tap(nullptr);
+        Next(Step::WaitBack);
+        return false;
+      }
+      if (!Settled()) return false;
+      leaving_ = current;
+      plat::SceneObject* window = ctrl ? ctrl->CurrentWindowObject() : nullptr;
+      if (plat::SceneObject* close = CloseButton(window)) {
+        Tap(close);
+        return false;
+      }
+      // No close button of its own: back through the window stack.
+      if (ctrl) ctrl->ReturnBack(window, nullptr);
+      Next(Step::WaitBack);
+      return false;
+    }
+    case Step::WaitBack:
+      if (current == leaving_ || !Settled()) {
+        if (frames_ >= kRetapFrames * 4) return Fail("the window did not close");
+        return false;
+      }
+      if (afterBack_) {
+        afterBack_ = false;
+        NextRow();
+      } else {
+        Next(Step::WaitFrom);
+      }
+      return false;
+    case Step::Done:
+      break;
+  }
+  return step_ == Step::Done;
+}

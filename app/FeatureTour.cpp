@@ -26,8 +26,9 @@ enum class Leave {
 };
 
 // What a row is: a visit of a window, an act on the window shown (a tap that asks the server
-// something), or a battle the tap starts, whose window is its end window.
-enum class Kind { Visit, Act, Battle };
+// something), a battle the tap starts, whose window is its end window, or a panel of the window
+// shown (`window` names the panel's object, which shows below the window's).
+enum class Kind { Visit, Act, Battle, Panel };
 
 // One row: on the window `from`, tap the object named `tap` below that window's object (a name or
 // a path), wait for the window `window` (an act stays on `from`), print its line as `what`.
@@ -51,13 +52,27 @@ using Row = FeatureTour::Row;
 // player's own windows.
 const Row kRows[] = {
     {kMain, "nickname", "ui_win_mainplayerinfo", "player info"},
-    {kMain, "Package", "ui_win_package", "bag"},
+    {kMain, "Package", "ui_win_package", "bag", Leave::Stay},
+    {"ui_win_package", "CaiLiao", "ui_win_package", "the bag's materials page", Leave::Stay, Kind::Act},
+    {"ui_win_package", "SellBtn", "ui_win_package", "the sell panel", Leave::Stay, Kind::Act},
+    {"ui_win_package", "confirmSell", "ui_win_package", "sells one bag item", Leave::Back, Kind::Act},
     {kMain, "HuntSoul", "ui_win_hunt", "soul hunt"},
     {kMain, "ZhaoXiang", "ui_win_summon", "summon"},
     {kMain, "DianJiang", "ui_win_lookfor", "general search"},
     {kMain, "Tavern", "ui_win_tavernInvite", "tavern"},
     {kMain, "LimitWuJiang", "ui_win_limitwujiang", "limited general"},
-    {kMain, "WuJiang", "ui_win_wujiangdetail", "general detail"},
+    {kMain, "WuJiang", "ui_win_wujiangdetail", "general detail", Leave::Stay},
+    {"ui_win_wujiangdetail", "Starup", "ui_win_starup", "star-up", Leave::Back, Kind::Panel},
+    {"ui_win_wujiangdetail", "FightSoul", "ui_win_fightsoul", "fight souls", Leave::Back, Kind::Panel},
+    {"ui_win_wujiangdetail", "Skillup", "ui_win_skillupgrade", "skills", Leave::Back, Kind::Panel},
+    {"ui_win_wujiangdetail", "HorseBtn", "ui_win_Horse", "horse", Leave::Back, Kind::Panel},
+    {"ui_win_wujiangdetail", "BookBtn", "ui_win_BookTech", "book", Leave::Back, Kind::Panel},
+    {"ui_win_wujiangdetail", "Equipup", "ui_win_equipupgrade", "equipment", Leave::Back, Kind::Panel},
+    {"ui_win_wujiangdetail", "ExclusiveForgeBtn", "ui_win_ExclusiveForge", "exclusive forge", Leave::Stay},
+    {"ui_win_ExclusiveForge", "CloseBtn", "ui_win_wujiangdetail", "general detail after the forge", Leave::Stay},
+    {"ui_win_wujiangdetail", "WujiangInhertBtn", "ui_win_WuJiangInherit", "inheritance", Leave::Stay},
+    {"ui_win_WuJiangInherit", "CloseBtn", "ui_win_wujiangdetail", "general detail after the inheritance", Leave::Stay},
+    {"ui_win_wujiangdetail", "DescendantBtn", "ui_win_Descendant", "descendants"},
     {kMain, "Liezhuan", "ui_win_liezhuan", "biographies"},
     {kMain, "HuoDong", "ui_win_hengsao", "sweep", Leave::Stay},
     {"ui_win_hengsao", "LiLian", "ui_win_alwaysattack", "always attack", Leave::Stay},
@@ -84,16 +99,23 @@ const Row kRows[] = {
     {kMain, "LimitBoss", "ui_win_limitboss", "limited boss"},
     {kMain, "CountryWarBtn", "ui_win_CountryWarSituation", "country war"},
     {kMain, "Legion", "ui_win_legion", "legion"},
-    {kMain, "Liaotian", "ui_win_chat", "chat"},
+    // The main window's own chat button shows only for the polled chat; with the chat bus the
+    // polled chat window is opened by name, as the main window's handler opens it.
+    {kMain, nullptr, "ui_win_chat", "polled chat"},
     {kMain, "Friend", "ui_win_friend", "friends"},
-    {kMain, "DailyTask", "ui_win_dailyTask", "daily tasks"},
+    {kMain, "DailyTask", "ui_win_dailyTask", "daily tasks", Leave::Stay},
+    {"ui_win_dailyTask", "lingjiang", "ui_win_dailyTask", "claims a daily task's reward", Leave::Back, Kind::Act},
     {kMain, "Login", "ui_win_sign", "sign-in"},
     {kMain, "goaltask", "ui_win_goaltask", "goal tasks"},
-    {kMain, "Mail", "ui_win_mailmain", "mail"},
+    {kMain, "Mail", "ui_win_mailmain", "mail", Leave::Stay},
+    {"ui_win_mailmain", "ui_win_mail_content", "ui_win_maildetail", "a mail", Leave::Stay},
+    {"ui_win_maildetail", "attach", "ui_win_maildetail", "takes the mail's attachment", Leave::Back, Kind::Act},
     {kMain, "Rank", "ui_win_rank", "ranks"},
     {kMain, "hailiangyuanbao", "ui_win_huodongguide", "activity guide"},
     {kMain, "addgold", "ui_win_pay", "recharge"},
-    {kMain, "store", "ui_win_store", "store"},
+    {kMain, "store", "ui_win_store", "store", Leave::Stay},
+    {"ui_win_store", "ui_item_store", "ui_win_store", "a store item's detail", Leave::Stay, Kind::Act},
+    {"ui_win_store", "confirmBuyBtn", "ui_win_store", "buys one store item", Leave::Back, Kind::Act},
     {kMain, "addtili", "ui_win_buypower", "buy stamina"},
     {kMain, "addsilver", "ui_win_buysilver", "buy silver"},
     {kMain, "JiangLi", "ui_win_jiangli", "rewards"},
@@ -133,6 +155,15 @@ plat::SceneObject* Target(plat::SceneObject* window, const std::string& tap) {
     return Shown(o) ? o : nullptr;
   }
   return FindShown(window, tap);
+}
+
+// The names of the window-like objects shown below a window's object (its panels).
+std::string ShownPanels(plat::SceneObject* o, bool top = true) {
+  std::string out;
+  if (!Shown(o)) return out;
+  if (!top && o->name().rfind("ui_win_", 0) == 0) out += " " + o->name();
+  for (size_t i = 0; i < o->childCount(); ++i) out += ShownPanels(o->GetChild(i), false);
+  return out;
 }
 
 plat::SceneObject* CloseButton(plat::SceneObject* window) {
@@ -227,13 +258,20 @@ void FeatureTour::Next(Step s) {
 
 // The current window, not opening or loading, with no exchange under way or just ended, and
 // current for a while.
-bool FeatureTour::Settled() const {
+bool FeatureTour::Settled() const { return Unsettled().empty(); }
+
+// What keeps the window from counting as settled ("" when nothing does).
+std::string FeatureTour::Unsettled() const {
   UIController* c = UIController::instance();
   NimblyLoading* loading = NimblyLoading::instance();
-  if (!c || c->isShowingWindow || (loading && loading->isLoading())) return false;
-  if (Client::Library::WWWAdapter::Client().transfersUnderWay() > 0) return false;
+  if (!c) return "no window stack";
+  if (c->isShowingWindow) return "a window change under way";
+  if (loading && loading->isLoading()) return "the loading view shown";
+  if (Client::Library::WWWAdapter::Client().transfersUnderWay() > 0) return "an exchange under way";
   const int64_t now = Frame();
-  return now - lastExchangeFrame_ >= kQuietFrames && now - currentSince_ >= kQuietFrames;
+  if (now - lastExchangeFrame_ < kQuietFrames) return "an exchange just ended";
+  if (now - currentSince_ < kQuietFrames) return "the window just shown";
+  return std::string();
 }
 
 // Presses the pointer on the object's centre in one frame and releases it in the next; true once
@@ -276,7 +314,7 @@ bool FeatureTour::Run() {
   if (++frames_ > (battle ? kBattleBoundFrames : kBoundFrames)) {
     return Fail(step_ == Step::WaitOpen ? "the window did not open after " + (row().tap ? "tapping " + std::string(row().tap)
                                                                                : std::string("opening it by name"))
-                                 : "waited too long (" + StepName() + ")");
+                                 : "waited too long (" + StepName() + ": " + Unsettled() + ")");
   }
   UIController* ctrl = UIController::instance();
   // A dialog that waits for the player (a mode's rules on its first opening, a story dialogue) is
@@ -348,6 +386,20 @@ bool FeatureTour::Run() {
       if (row().kind == Kind::Act) {
         if (frames_ < kQuietFrames || !Settled()) return false;
         std::puts(("act: " + std::string(row().what) + ":" + Commands()).c_str());
+        if (std::getenv("TOUR_DUMP")) DumpTemp(ctrl ? ctrl->CurrentWindowObject() : nullptr, "");
+        visitCommands_.clear();
+        Next(Step::Leave);
+        return false;
+      }
+      if (row().kind == Kind::Panel) {
+        if (frames_ < kQuietFrames || !Settled()) return false;
+        if (!FindShown(ctrl ? ctrl->CurrentWindowObject() : nullptr, row().window)) {
+          if (frames_ < kRetapFrames * 2) return false;
+          return Fail("the panel did not show after tapping " + std::string(row().tap) + " (panels shown:" +
+                      ShownPanels(ctrl ? ctrl->CurrentWindowObject() : nullptr) + ")");
+        }
+        std::puts(("visit: " + std::string(row().from) + " panel " + VisitName() + ":" + Commands()).c_str());
+        ++opened_;
         visitCommands_.clear();
         Next(Step::Leave);
         return false;
@@ -389,7 +441,10 @@ bool FeatureTour::Run() {
       }
       if (!Settled()) return false;
       leaving_ = current;
+      leavingPanel_ = afterBack_ && row().kind == Kind::Panel ? row().window : "";
       plat::SceneObject* window = ctrl ? ctrl->CurrentWindowObject() : nullptr;
+      // A panel is closed by its own close button.
+      if (!leavingPanel_.empty()) window = FindShown(window, leavingPanel_);
       if (plat::SceneObject* close = CloseButton(window)) {
         Tap(close);
         return false;
@@ -400,8 +455,10 @@ bool FeatureTour::Run() {
       return false;
     }
     case Step::WaitBack:
-      if (current == leaving_ || !Settled()) {
-        if (frames_ >= kRetapFrames * 4) return Fail("the window did not close");
+      if ((leavingPanel_.empty() ? current == leaving_
+                                 : FindShown(ctrl ? ctrl->CurrentWindowObject() : nullptr, leavingPanel_) != nullptr) ||
+          !Settled()) {
+        if (frames_ >= kRetapFrames * 4) return Fail(leavingPanel_.empty() ? "the window did not close" : "the panel did not close");
         return false;
       }
       if (afterBack_) {

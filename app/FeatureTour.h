@@ -46,6 +46,7 @@ class FeatureTour {
   void Next(Step s);
   void NextRow();
   bool Settled() const;
+  std::string Unsettled() const;
   bool Tap(plat::SceneObject* o);
   // Ends the tour as a failure; true.
   bool Fail(const std::string& why);
@@ -62,6 +63,7 @@ class FeatureTour {
   bool dialogPressed_ = false;  // the press under way is on a dialog
   bool afterBack_ = false;  // the back under way ends the row's visit
   std::string leaving_;     // the window the back under way leaves
+  std::string leavingPanel_;  // the panel it closes, if it closes a panel
   int64_t lastExchangeFrame_ = 0;
   int64_t currentSince_ = 0;
   std::string lastCurrent_;

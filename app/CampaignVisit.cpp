@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "BattleDialogs.h"
+#include "Taps.h"
 #include "TutorialPlayer.h"
 
 #include "battle/LevelBehaviour.h"
@@ -12,12 +13,7 @@
 #include "modes/stages/pveNimblyUIManager.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Input.h"
-#include "platform/physics/Collider.h"
-#include "platform/widgets/CameraMath.h"
-#include "platform/widgets/EventCamera.h"
 #include "platform/widgets/Label.h"
-#include "platform/widgets/UiSystem.h"
 #include "records/BattleEnd.h"
 #include "records/CampaignRequests.h"
 #include "records/Generals.h"
@@ -107,23 +103,15 @@ void CampaignVisit::Next(Step s) {
 bool CampaignVisit::Tap(const std::string& path) { return Tap(pressed_ ? nullptr : Find(path)); }
 
 bool CampaignVisit::Tap(plat::SceneObject* o) {
-  plat::InputState& input = plat::InputState::Current();
   if (pressed_) {
-    input.ReleaseMouseButton(0);
+    taps::Release();
     pressed_ = false;
     return true;
   }
   if (!o) return false;
   // While the tutorial's overlay shows, the hinted target is tapped through its click catcher.
   if (plat::SceneObject* catcher = tutorial_player::Catcher()) o = catcher;
-  plat::Vec3 world = o->position();
-  if (auto* box = o->GetComponent<plat::BoxCollider>()) world = o->TransformPoint(box->center);
-  plat::ui::EventCamera* ec = plat::ui::UiSystem::Get().CameraFor(o->layer());
-  if (!ec || !ec->camera()) return false;
-  const plat::Vec3 s = plat::ui::WorldToScreenPoint(*ec->camera(), world);
-  input.SetMousePosition(plat::Vec2{s.x, s.y});
-  input.PressMouseButton(0);
-  pressed_ = true;
+  pressed_ = taps::Press(o);
   return false;
 }
 

@@ -6,15 +6,13 @@
 #include <optional>
 
 #include "BattleDialogs.h"
+#include "Taps.h"
 #include "core/NimblyLoading.h"
 #include "net/WWWAdapter.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/net/HttpClient.h"
-#include "platform/physics/Collider.h"
-#include "platform/widgets/CameraMath.h"
-#include "platform/widgets/EventCamera.h"
 #include "platform/widgets/UiSystem.h"
 #include "ui/UIController.h"
 
@@ -230,14 +228,14 @@ bool FeatureTour::Fail(const std::string& why) {
   if (!failure_.empty()) return true;
   if (std::getenv("TOUR_LENIENT")) {  // TEMP
     std::printf("LENIENT skip %s: %s (current %s)\n", VisitName().c_str(), why.c_str(), CurrentName().c_str());
-    if (pressed_) plat::InputState::Current().ReleaseMouseButton(0);
+    if (pressed_) taps::Release();
     pressed_ = false;
     NextRow();
     return step_ == Step::Done;
   }
   std::printf("tour: gave up at %s: %s (current window %s)\n", VisitName().c_str(), why.c_str(), CurrentName().c_str());
   failure_ = "the tour failed at " + VisitName() + ": " + why;
-  if (pressed_) plat::InputState::Current().ReleaseMouseButton(0);
+  if (pressed_) taps::Release();
   pressed_ = false;
   Next(Step::Done);
   return true;
@@ -277,29 +275,22 @@ std::string FeatureTour::Unsettled() const {
 // Presses the pointer on the object's centre in one frame and releases it in the next; true once
 // released.
 bool FeatureTour::Tap(plat::SceneObject* o) {
-  plat::InputState& input = plat::InputState::Current();
   if (pressed_) {
-    input.ReleaseMouseButton(0);
+    taps::Release();
     pressed_ = false;
     return true;
   }
   if (!o) return false;
-  plat::Vec3 world = o->position();
-  if (auto* box = o->GetComponent<plat::BoxCollider>()) world = o->TransformPoint(box->center);
-  plat::ui::EventCamera* ec = plat::ui::UiSystem::Get().CameraFor(o->layer());
-  if (!ec || !ec->camera()) return false;
-  const plat::Vec3 s = plat::ui::WorldToScreenPoint(*ec->camera(), world);
-  // A tap lands on the hit area on top: one that covers the button is the player's to see.
-  if (const auto hit = plat::ui::UiSystem::Get().Raycast(plat::Vec2{s.x, s.y}); hit && hit->object != o) {
+  pressed_ = taps::Press(o);
+  // A tap lands on the hit area on top: one that covers the button is named.
+  const plat::Vec2 at = plat::InputState::Current().mousePosition();
+  if (const auto hit = plat::ui::UiSystem::Get().Raycast(at); pressed_ && hit && hit->object != o) {
     bool inside = false;
     for (const plat::SceneObject* p = hit->object; p && !inside; p = p->parent()) inside = p == o;
     std::string path;
     for (const plat::SceneObject* p = hit->object; p; p = p->parent()) path = p->name() + (path.empty() ? "" : "/" + path);
     if (!inside) std::printf("tour: the tap on %s lands on %s\n", o->name().c_str(), path.c_str());
   }
-  input.SetMousePosition(plat::Vec2{s.x, s.y});
-  input.PressMouseButton(0);
-  pressed_ = true;
   return false;
 }
 

@@ -63,14 +63,20 @@ const Row kRows[] = {
     {"ui_win_wujiangdetail", "Starup", "ui_win_starup", "star-up", Leave::Back, Kind::Panel},
     {"ui_win_wujiangdetail", "FightSoul", "ui_win_fightsoul", "fight souls", Leave::Back, Kind::Panel},
     {"ui_win_wujiangdetail", "Skillup", "ui_win_skillupgrade", "skills", Leave::Back, Kind::Panel},
-    {"ui_win_wujiangdetail", "HorseBtn", "ui_win_Horse", "horse", Leave::Back, Kind::Panel},
+    {"ui_win_wujiangdetail", "HorseBtn", "ui_win_Horse", "horse", Leave::Stay, Kind::Panel},
+    {"ui_win_wujiangdetail", "ui_win_Horse/Main/horseMain/CurHorsePanel/PackageBtn", "ui_win_package",
+     "the bag's horse page"},
+    {"ui_win_wujiangdetail", "ui_win_Horse/Main/CloseBtn", "ui_win_wujiangdetail", "closes the horse panel",
+     Leave::Stay, Kind::Act},
     {"ui_win_wujiangdetail", "BookBtn", "ui_win_BookTech", "book", Leave::Back, Kind::Panel},
     {"ui_win_wujiangdetail", "Equipup", "ui_win_equipupgrade", "equipment", Leave::Back, Kind::Panel},
     {"ui_win_wujiangdetail", "ExclusiveForgeBtn", "ui_win_ExclusiveForge", "exclusive forge", Leave::Stay},
     {"ui_win_ExclusiveForge", "CloseBtn", "ui_win_wujiangdetail", "general detail after the forge", Leave::Stay},
     {"ui_win_wujiangdetail", "WujiangInhertBtn", "ui_win_WuJiangInherit", "inheritance", Leave::Stay},
     {"ui_win_WuJiangInherit", "CloseBtn", "ui_win_wujiangdetail", "general detail after the inheritance", Leave::Stay},
-    {"ui_win_wujiangdetail", "DescendantBtn", "ui_win_Descendant", "descendants"},
+    {"ui_win_wujiangdetail", "DescendantBtn", "ui_win_Descendant", "descendants", Leave::Stay},
+    {"ui_win_Descendant", "SwornBtn", "ui_win_Sworn", "sworn brothers"},
+    {"ui_win_Descendant", "MasterApprenticesBtn", "ui_win_MasterApprentices", "masters and apprentices"},
     {kMain, "Liezhuan", "ui_win_liezhuan", "biographies"},
     {kMain, "HuoDong", "ui_win_hengsao", "sweep", Leave::Stay},
     {"ui_win_hengsao", "LiLian", "ui_win_alwaysattack", "always attack", Leave::Stay},
@@ -95,8 +101,14 @@ const Row kRows[] = {
     {kMain, "ZhuLu", "ui_win_conquer", "conquest"},
     {kMain, "BaGua", "ui_win_baguayinyang", "yin-yang growth"},
     {kMain, "LimitBoss", "ui_win_limitboss", "limited boss"},
-    {kMain, "CountryWarBtn", "ui_win_CountryWarSituation", "country war"},
-    {kMain, "Legion", "ui_win_legion", "legion"},
+    {kMain, "CountryWarBtn", "ui_win_CountryWarSituation", "country war situation", Leave::Stay},
+    {"ui_win_CountryWarSituation", "JoinFightBtn", "ui_win_CountryWar", "country war", Leave::Stay},
+    {"ui_win_CountryWar", "CountryTask", "ui_win_CountryTask", "country tasks"},
+    {kMain, "Legion", "ui_win_legion", "legion", Leave::Stay},
+    {"ui_win_legion", "LegionActivity", "ui_win_legionActivity", "legion activities"},
+    {"ui_win_legion", "LegionTec", "ui_win_legiontech", "legion techniques"},
+    {"ui_win_legion", "LegionPVE", "ui_win_legionboss", "legion boss"},
+    {"ui_win_legion", "LegionPVP", "ui_win_legionWar", "legion war"},
     // The main window's own chat button shows only for the polled chat; with the chat bus the
     // polled chat window is opened by name, as the main window's handler opens it.
     {kMain, nullptr, "ui_win_chat", "polled chat"},
@@ -126,6 +138,9 @@ const Row kRows[] = {
     {kMain, "LeiJiLoginGift", "ui_win_leijiLoginGift", "login days gift"},
     // Windows no button of the main window reaches, opened by name as their openers do.
     {kMain, nullptr, "ui_win_huodong", "activity hub"},
+    {kMain, nullptr, "ui_win_horsepackage", "horse bag"},
+    {kMain, nullptr, "ui_win_explore", "expedition"},
+    {kMain, nullptr, "ui_win_shoucheng", "city defence"},
     {kMain, nullptr, "ui_win_onlinegift", "online gift"},
     {kMain, nullptr, "ui_win_guaji", "idle"},
     {kMain, nullptr, "ui_win_rewardwujiang", "daily reward general"},
@@ -145,14 +160,13 @@ plat::SceneObject* FindShown(plat::SceneObject* root, const std::string& name) {
   return nullptr;
 }
 
-// The object a row taps: a path below the window's object, or a name anywhere below it.
+// The object a row taps below the window's object: a name anywhere below it, or a path whose first
+// name stands anywhere below it.
 plat::SceneObject* Target(plat::SceneObject* window, const std::string& tap) {
-  if (!window) return nullptr;
-  if (tap.find('/') != std::string::npos) {
-    plat::SceneObject* o = window->Find(tap);
-    return Shown(o) ? o : nullptr;
-  }
-  return FindShown(window, tap);
+  const size_t slash = tap.find('/');
+  plat::SceneObject* o = FindShown(window, tap.substr(0, slash));
+  if (o && slash != std::string::npos) o = o->Find(tap.substr(slash + 1));
+  return Shown(o) ? o : nullptr;
 }
 
 // The names of the window-like objects shown below a window's object (its panels).

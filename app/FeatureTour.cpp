@@ -137,7 +137,10 @@ const Row kRows[] = {
     {kMain, "FirstPayGift", "ui_win_firstpaygift", "first recharge gift"},
     {kMain, "LeiJiLoginGift", "ui_win_leijiLoginGift", "login days gift"},
     // Windows no button of the main window reaches, opened by name as their openers do.
-    {kMain, nullptr, "ui_win_huodong", "activity hub"},
+    {kMain, nullptr, "ui_win_huodong", "activity hub", Leave::Stay},
+    {"ui_win_huodong", "monthcardBtn", "ui_win_monthcardgift", "month card gift"},
+    {kMain, nullptr, "ui_win_huodong", "activity hub again", Leave::Stay},
+    {"ui_win_huodong", "logingiftBtn", "ui_win_jiangli", "rewards on their login gift"},
     {kMain, nullptr, "ui_win_horsepackage", "horse bag"},
     {kMain, nullptr, "ui_win_explore", "expedition"},
     {kMain, nullptr, "ui_win_shoucheng", "city defence"},

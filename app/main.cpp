@@ -419,7 +419,7 @@ class Player {
     std::printf("alert: %s\n", text.c_str());
     if (!gaveUp.empty()) return;
     const std::string step = roadStep ? roadStep() : std::string();
-    if (attempt == Attempt::None && !step.empty() && !std::getenv("TOUR_LENIENT")) return EndAtDialog(step, text);  // TEMP
+    if (attempt == Attempt::None && !step.empty()) return EndAtDialog(step, text);
     if (attempt == Attempt::None) return Confirm();
     const char* what = attempt == Attempt::Login ? "login" : "zone choice";
     if (retriesLeft-- <= 0) {

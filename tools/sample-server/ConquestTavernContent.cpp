@@ -1216,7 +1216,7 @@ void RegisterClaims(GameServer& s) {
            }));
 }
 
-void RegisterHorses(GameServer& s) {
+void RegisterHorses(GameServer& s, bool plainHorseGift) {
   // A refresh count below 1 is refused (status 3); the player and the scrolls come back either way,
   // and a granted refresh has one outcome per refresh.
   s.Handle("refreshHorseTalent", From<NimblyHorseTalentRefreshReq>([](const NimblyHorseTalentRefreshReq& req) {
@@ -1236,12 +1236,13 @@ void RegisterHorses(GameServer& s) {
              r->wuJiang = Detail(req.wuJiang, 700 + req.talentResultId);
              return r;
            }));
-  s.Handle("sureGiftHorse", From<NimblyHorseTalentCustomGetReq>([](const NimblyHorseTalentCustomGetReq& req) {
-             auto r = std::make_shared<NimblyHorseTalentCustomGetResp>();
-             r->playerInfo = Player();
-             r->packageItems = {Item(req.horseCustomBoxId, 0)};
-             return r;
-           }));
+  if (plainHorseGift)
+    s.Handle("sureGiftHorse", From<NimblyHorseTalentCustomGetReq>([](const NimblyHorseTalentCustomGetReq& req) {
+               auto r = std::make_shared<NimblyHorseTalentCustomGetResp>();
+               r->playerInfo = Player();
+               r->packageItems = {Item(req.horseCustomBoxId, 0)};
+               return r;
+             }));
   s.Handle("optimize", From<NimblyOptimizeFormationReq>([](const NimblyOptimizeFormationReq& req) {
              auto r = std::make_shared<NimblyOptimizeFormationResp>();
              r->success = !req.allFormation.empty();
@@ -1555,14 +1556,14 @@ std::shared_ptr<NimblyBaZhenTuResp> ConquestTavernContent::SampleBaZhenTu() {
 }
 
 void ConquestTavernContent::Register(GameServer& server, std::shared_ptr<Campaign> campaign,
-                                     std::shared_ptr<SampleBonds> bonds) {
+                                     std::shared_ptr<SampleBonds> bonds, bool plainHorseGift) {
   auto c = campaign ? std::move(campaign) : std::make_shared<Campaign>();
   RegisterConquest(server, c);
   RegisterSworn(server, bonds ? std::move(bonds) : std::make_shared<SampleBonds>());
   RegisterTavern(server);
   RegisterBaGuaBaZhenTu(server, c);
   RegisterClaims(server);
-  RegisterHorses(server);
+  RegisterHorses(server, plainHorseGift);
 }
 
 }  // namespace sample

@@ -227,9 +227,11 @@ struct ConquestTavernContent {
   static std::vector<std::shared_ptr<NimblyPackageItemInfo>> SampleBaGuaBag();
   static void SetBaGuaLevel(NimblyBaGuaItem& item, int32_t level, int32_t maxLevel);
 
-  // The sworn handlers answer the bonded generals of `bonds` (a fresh sample state when none).
+  // The sworn handlers answer the bonded generals of `bonds` (a fresh sample state when none). With
+  // plainHorseGift false, "sureGiftHorse" is left to a bag with a state of its own
+  // (ItemsContent::RegisterBag).
   static void Register(GameServer& server, std::shared_ptr<Campaign> campaign = nullptr,
-                       std::shared_ptr<SampleBonds> bonds = nullptr);
+                       std::shared_ptr<SampleBonds> bonds = nullptr, bool plainHorseGift = true);
 };
 
 // The sample state of the territory visits and the random events.

@@ -115,6 +115,26 @@ bool CampaignVisit::Tap(plat::SceneObject* o) {
   return false;
 }
 
+bool CampaignVisit::CloseEventWindow() {
+  if (closing_) {
+    Tap(nullptr);
+    closing_ = false;
+    return true;
+  }
+  if (pressed_) return false;
+  UIController* c = UIController::instance();
+  if (!c || c->currentWindow == "ui_win_main" || c->currentWindow == pveNimblyUIManager::kWindowName ||
+      !Current(c->currentWindow))
+    return false;
+  plat::SceneObject* window = c->CurrentWindowObject();
+  plat::SceneObject* close = window ? window->Find("CloseBtn") : nullptr;
+  if (!Shown(close)) return false;
+  std::printf("player: closes %s, which the main window opened by itself\n", c->currentWindow.c_str());
+  Tap(close);
+  closing_ = pressed_;
+  return true;
+}
+
 bool CampaignVisit::TapThroughDialogs() {
   if (pressed_) {
     Tap(nullptr);
@@ -149,10 +169,17 @@ bool CampaignVisit::Run() {
   switch (step_) {
     case Step::Open:
       if (frames_ == 1) std::puts("player: opens the campaign");
+      if (CloseEventWindow()) return false;
       if (TutorialPending("ui_win_main") || ChatPending()) return false;
       if (Tap(kCampaignButton)) Next(Step::WaitCampaign);
       return false;
     case Step::WaitCampaign: {
+      // An event window the main window opened by itself took the tap's place: closed, then the
+      // campaign button is tapped again.
+      if (CloseEventWindow()) {
+        if (!closing_) Next(Step::Open);
+        return false;
+      }
       if (!Current(pveNimblyUIManager::kWindowName)) return false;
       pveNimblyUIManager* w = Campaign();
       if (!w || !w->pveInfo) return false;

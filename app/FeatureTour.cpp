@@ -84,7 +84,8 @@ const Row kRows[] = {
     {"ui_win_ExclusiveForge", "CloseBtn", "ui_win_wujiangdetail", "general detail after the forge", Leave::Stay},
     {"ui_win_wujiangdetail", "WujiangInhertBtn", "ui_win_WuJiangInherit", "inheritance", Leave::Stay},
     {"ui_win_WuJiangInherit", "CloseBtn", "ui_win_wujiangdetail", "general detail after the inheritance", Leave::Stay},
-    {"ui_win_wujiangdetail", "DescendantBtn", "ui_win_Descendant", "descendants"},
+    {"ui_win_wujiangdetail", "DescendantBtn", "ui_win_Descendant", "descendants", Leave::Stay},
+    {"ui_win_Descendant", "MasterApprenticesBtn", "ui_win_MasterApprentices", "masters and apprentices"},
     {kMain, "Package", "ui_win_package", "bag", Leave::Stay},
     {"ui_win_package", "CaiLiao", "ui_win_package", "the bag's materials page", Leave::Stay, Kind::Act},
     {"ui_win_package", "SellBtn", "ui_win_package", "the sell panel", Leave::Stay, Kind::Act},
@@ -128,6 +129,7 @@ const Row kRows[] = {
     {kMain, "ConditionGift", "ui_win_conditiongift", "condition gifts"},
     {kMain, "FirstPayGift", "ui_win_firstpaygift", "first recharge gift"},
     {kMain, "LeiJiLoginGift", "ui_win_leijiLoginGift", "login days gift"},
+    {kMain, "jianianhua", "ui_win_jianianhua", "carnival"},
     // Windows no button of the main window reaches, opened by name as their openers do.
     {kMain, nullptr, "ui_win_huodong", "activity hub", Leave::Stay},
     {"ui_win_huodong", "logingiftBtn", "ui_win_jiangli", "rewards on their login gift"},

@@ -197,8 +197,11 @@ std::shared_ptr<plat::FakeHost> MakeHost(const std::string& deviceId) {
   host->Define(cls, "is3rdPay", flag(0));
   host->Define(cls, "isStandardClientPay", flag(0));
   host->Define(cls, "payShowLoading", flag(0));
-  // The campaign progress the host reports to its platform: nothing to report here.
+  // The campaign progress and the tasks the host reports to its platform: nothing to report here.
   host->Define(cls, "submitPVEMission");
+  host->Define(cls, "task");
+  // The host's own payment route checks its orders with the sample server's order check.
+  host->Define(cls, "checkOrderUrl", text("checkAibeiOrder"));
   host->Define(cls, "gameQuit");
   host->Define(cls, "finish");
   host->Define(cls, "gameUpdate", [](const plat::ValueArray& args) {

@@ -12,7 +12,7 @@ namespace sample {
 
 AllContent::AllContent()
     : ladder(std::make_shared<ArenaGiftContent::Ladder>()),
-      campaign(std::make_shared<ConquestTavernContent::Campaign>()),
+      campaign(std::make_shared<ConquestContent::Campaign>()),
       bonds(std::make_shared<SampleBonds>()),
       crossArena(std::make_shared<CrossPvpContent::Arena>()),
       meleeArena(std::make_shared<MeleeContent::Arena>()),
@@ -34,7 +34,7 @@ bool AllContent::LoadBattles(const Options& options, std::string* why) {
           ladderBattle.Load(setUp(LadderBattleContent::kPvpSetupFile), &bad) &&
           legion.War().Load(setUp(LadderBattleContent::kPvpSetupFile), &bad) &&
           timed.LoadRobbery(setUp(LadderBattleContent::kPvpSetupFile), &bad) &&
-          campaign->LoadBattle(setUp(ConquestTavernContent::kBarrierBattleFile), &bad)) ||
+          campaign->LoadBattle(setUp(ConquestContent::kBarrierBattleFile), &bad)) ||
          fail();
 }
 
@@ -84,10 +84,18 @@ bool AllContent::Register(GameServer& game, const Options& options, std::string*
   legion.Register(game);
   CountryContent::Register(game);
 
-  // The arena, gift and card claims, the conquest campaign, the bonds, the tavern and the array;
-  // the bag is the items module's.
+  // The arena, gift and card claims, the conquest campaign, the bonds, the tavern, the yin-yang
+  // growth, the array (whose fights use the campaign's set-up), the plain claims, the horse talents
+  // and the general tools; the bag is the items module's.
   ArenaGiftContent::Register(game, ladder, /*plainBag=*/false);
-  ConquestTavernContent::Register(game, campaign, bonds, /*plainHorseGift=*/false);
+  ConquestContent::Register(game, campaign);
+  SwornContent::Register(game, bonds);
+  TavernContent::Register(game);
+  BaGuaContent::Register(game);
+  BaZhenTuContent::Register(game, campaign);
+  GiftClaimContent::Register(game);
+  HorseTalentContent::Register(game, /*plainHorseGift=*/false);
+  GeneralToolsContent::Register(game);
 
   // Generals, equipment, horses and the bag.
   growth.Register(game);

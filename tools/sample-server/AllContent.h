@@ -6,7 +6,8 @@
 //
 // Where two modules answer one command, the composition keeps one:
 //  - the bag's "useItem", "sellItem" and "sureGiftHorse" are the items module's, over its bag
-//    (ItemsContent::RegisterBag); the arena and tavern modules' stateless answers are left out;
+//    (ItemsContent::RegisterBag); the arena and horse-talent modules' stateless answers are left
+//    out;
 //  - "LoadLadder" is the challenge modes': the gates' boards from the gates' state, every other
 //    board from the sample leader boards (RanksContent), so the leader boards register nothing of
 //    their own;
@@ -14,7 +15,7 @@
 //    (over the arena and bag module's store commands), the reward hub's cards (over the card
 //    claims), the condition gifts' claim (over the plain claim), the goal tasks' limited purchase,
 //    and the items module's forge and horse talents (over the main sync's "exclusiveWeapons" and
-//    the tavern module's talent answers).
+//    the horse-talent module's stateless answers).
 // The main sync goes out shaped by every module that puts its state there (the shop, the store,
 // the condition, online and timed activity gifts, the count purchases, the mentors, the challenge
 // modes), and "getActivityList" answers the full activity hub.
@@ -34,7 +35,14 @@
 #include "ChallengeContent.h"
 #include "CityDefenceContent.h"
 #include "ConditionGiftContent.h"
-#include "ConquestTavernContent.h"
+#include "BaGuaContent.h"
+#include "BaZhenTuContent.h"
+#include "ConquestContent.h"
+#include "GeneralToolsContent.h"
+#include "GiftClaimContent.h"
+#include "HorseTalentContent.h"
+#include "SwornContent.h"
+#include "TavernContent.h"
 #include "CreationService.h"
 #include "CrossPvpContent.h"
 #include "DailyMailContent.h"
@@ -121,7 +129,7 @@ class AllContent {
   BuyCountContent buyCounts;
   // The state the modules share.
   std::shared_ptr<ArenaGiftContent::Ladder> ladder;
-  std::shared_ptr<ConquestTavernContent::Campaign> campaign;
+  std::shared_ptr<ConquestContent::Campaign> campaign;
   std::shared_ptr<SampleBonds> bonds;
   std::shared_ptr<CrossPvpContent::Arena> crossArena;
   std::shared_ptr<MeleeContent::Arena> meleeArena;

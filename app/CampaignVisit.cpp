@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "BattleDialogs.h"
+#include "Taps.h"
 #include "TutorialPlayer.h"
 
 #include "battle/LevelBehaviour.h"
@@ -11,19 +13,11 @@
 #include "modes/stages/pveNimblyUIManager.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Input.h"
-#include "platform/physics/Collider.h"
-#include "platform/widgets/CameraMath.h"
-#include "platform/widgets/EventCamera.h"
 #include "platform/widgets/Label.h"
-#include "platform/widgets/UiSystem.h"
 #include "records/BattleEnd.h"
 #include "records/CampaignRequests.h"
 #include "records/Generals.h"
 #include "social/chat/NimblyChatWindow.h"
-#include "ui/NimblyRuleDialogView.h"
-#include "ui/NimblyUIDialog.h"
-#include "ui/OnClickWrapper.h"
 #include "ui/UIController.h"
 
 namespace {
@@ -109,24 +103,36 @@ void CampaignVisit::Next(Step s) {
 bool CampaignVisit::Tap(const std::string& path) { return Tap(pressed_ ? nullptr : Find(path)); }
 
 bool CampaignVisit::Tap(plat::SceneObject* o) {
-  plat::InputState& input = plat::InputState::Current();
   if (pressed_) {
-    input.ReleaseMouseButton(0);
+    taps::Release();
     pressed_ = false;
     return true;
   }
   if (!o) return false;
   // While the tutorial's overlay shows, the hinted target is tapped through its click catcher.
   if (plat::SceneObject* catcher = tutorial_player::Catcher()) o = catcher;
-  plat::Vec3 world = o->position();
-  if (auto* box = o->GetComponent<plat::BoxCollider>()) world = o->TransformPoint(box->center);
-  plat::ui::EventCamera* ec = plat::ui::UiSystem::Get().CameraFor(o->layer());
-  if (!ec || !ec->camera()) return false;
-  const plat::Vec3 s = plat::ui::WorldToScreenPoint(*ec->camera(), world);
-  input.SetMousePosition(plat::Vec2{s.x, s.y});
-  input.PressMouseButton(0);
-  pressed_ = true;
+  pressed_ = taps::Press(o);
   return false;
+}
+
+bool CampaignVisit::CloseEventWindow() {
+  if (closing_) {
+    Tap(nullptr);
+    closing_ = false;
+    return true;
+  }
+  if (pressed_) return false;
+  UIController* c = UIController::instance();
+  if (!c || c->currentWindow == "ui_win_main" || c->currentWindow == pveNimblyUIManager::kWindowName ||
+      !Current(c->currentWindow))
+    return false;
+  plat::SceneObject* window = c->CurrentWindowObject();
+  plat::SceneObject* close = window ? window->Find("CloseBtn") : nullptr;
+  if (!Shown(close)) return false;
+  std::printf("player: closes %s, which the main window opened by itself\n", c->currentWindow.c_str());
+  Tap(close);
+  closing_ = pressed_;
+  return true;
 }
 
 bool CampaignVisit::TapThroughDialogs() {
@@ -134,26 +140,20 @@ bool CampaignVisit::TapThroughDialogs() {
     Tap(nullptr);
     return true;
   }
-  // A story dialogue: each tap on the screen shows the next line.
-  NimblyUIDialog* dialog = NimblyUIDialog::instance();
-  if (dialog && dialog->isDialoging() && Shown(dialog->screenClick.get())) {
-    Tap(dialog->screenClick.get());
+  const battle_dialogs::Waiting dialog = battle_dialogs::Find();
+  if (!dialog.target) {
+    inDialogue_ = false;
+    return false;
+  }
+  Tap(dialog.target);
+  if (dialog.story) {
     if (pressed_ && !inDialogue_) std::puts("player: taps through the story dialogue");
     inDialogue_ = inDialogue_ || pressed_;
     return true;
   }
   inDialogue_ = false;
-  // A rule dialog: its confirm button.
-  for (plat::SceneObject* r : plat::Engine::Current().scene().roots())
-    for (NimblyRuleDialogView* rule : r->GetComponentsInChildren<NimblyRuleDialogView>()) {
-      OnClickWrapper* sure = rule->onSureBtnNimblyClick.get();
-      if (!sure || !Shown(sure->sceneObject())) continue;
-      Tap(sure->sceneObject());
-      if (pressed_)
-        std::printf("player: confirms the rule dialog \"%s\"\n", rule->title ? rule->title->text().c_str() : "");
-      return true;
-    }
-  return false;
+  if (pressed_) std::printf("player: confirms the rule dialog \"%s\"\n", dialog.title.c_str());
+  return true;
 }
 
 bool CampaignVisit::Run() {
@@ -169,10 +169,17 @@ bool CampaignVisit::Run() {
   switch (step_) {
     case Step::Open:
       if (frames_ == 1) std::puts("player: opens the campaign");
+      if (CloseEventWindow()) return false;
       if (TutorialPending("ui_win_main") || ChatPending()) return false;
       if (Tap(kCampaignButton)) Next(Step::WaitCampaign);
       return false;
     case Step::WaitCampaign: {
+      // An event window the main window opened by itself took the tap's place: closed, then the
+      // campaign button is tapped again.
+      if (CloseEventWindow()) {
+        if (!closing_) Next(Step::Open);
+        return false;
+      }
       if (!Current(pveNimblyUIManager::kWindowName)) return false;
       pveNimblyUIManager* w = Campaign();
       if (!w || !w->pveInfo) return false;

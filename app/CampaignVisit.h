@@ -47,6 +47,9 @@ class CampaignVisit {
   // Taps through a story dialogue or a rule dialog that waits for the player; true while one is
   // shown.
   bool TapThroughDialogs();
+  // Closes an event window the main window opened by itself over the road (its close button);
+  // true while it does.
+  bool CloseEventWindow();
   // Whether the tap on that window waits for the tutorial (within its bound).
   bool TutorialPending(const std::string& window) const;
   // Whether the first tap waits for the chat to show its bar (within its bound).
@@ -59,6 +62,7 @@ class CampaignVisit {
   bool launched_ = false;
   bool ended_ = false;
   bool inDialogue_ = false;
+  bool closing_ = false;  // the press under way closes an event window
   bool chatToldLate_ = false;
   bool won_ = false;
   int32_t stars_ = 0;

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "CampaignVisit.h"
+#include "FeatureTour.h"
 #include "TutorialPlayer.h"
 #include "social/chat/ChatManager.h"
 #include "social/chat/NimblyChatWindow.h"
@@ -79,6 +80,7 @@ struct Options {
   int frames = 30 * 120;
   bool unthrottled = false;
   bool answerYes = true;  // how the player answers questions (the download size, a retry)
+  bool tour = false;      // after the campaign battle, the tour of every feature window
   int retries = 2;        // retries the player asks for before quitting: of a failed start-up
                           // step (the update window's tip), of the login and of the zone choice
   std::string data = "data";
@@ -94,7 +96,7 @@ void Usage() {
   std::puts(
       "usage: nimbly-client [--data DIR] [--streaming DIR] [--builtin DIR] [--device-id ID]\n"
       "                     [--frames N] [--unthrottled] [--decline] [--retries N]\n"
-      "                     [--account NAME] [--password TEXT]");
+      "                     [--account NAME] [--password TEXT] [--tour]");
 }
 
 bool Number(const char* text, int lo, int hi, int& out) {
@@ -127,6 +129,8 @@ bool Parse(int argc, char** argv, Options& o) {
       o.unthrottled = true;
     } else if (a == "--decline") {
       o.answerYes = false;
+    } else if (a == "--tour") {
+      o.tour = true;
     } else if (a == "--data" ? next(o.data) : a == "--streaming" ? next(o.streaming)
                              : a == "--builtin" ? next(o.builtin) : a == "--device-id" ? next(o.deviceId)
                              : a == "--account" ? next(o.account) : a == "--password" ? next(o.password) : false) {
@@ -195,8 +199,11 @@ std::shared_ptr<plat::FakeHost> MakeHost(const std::string& deviceId) {
   host->Define(cls, "is3rdPay", flag(0));
   host->Define(cls, "isStandardClientPay", flag(0));
   host->Define(cls, "payShowLoading", flag(0));
-  // The campaign progress the host reports to its platform: nothing to report here.
+  // The campaign progress and the tasks the host reports to its platform: nothing to report here.
   host->Define(cls, "submitPVEMission");
+  host->Define(cls, "task");
+  // The host's own payment route checks its orders with the sample server's order check.
+  host->Define(cls, "checkOrderUrl", text("checkAibeiOrder"));
   host->Define(cls, "gameQuit");
   host->Define(cls, "finish");
   host->Define(cls, "gameUpdate", [](const plat::ValueArray& args) {
@@ -726,12 +733,14 @@ int main(int argc, char** argv) {
   bool backgroundNoted = false;
   MainWindowStep mainWindow;
   CampaignVisit campaign;  // then the campaign, through a battle to its end
+  FeatureTour tour;        // then every feature window, from the main window
   AlertWatch alerts;
   // The step the road is at once the zone is entered ("" before).
   auto roadStep = [&]() -> std::string {
     if (!zoneEntered) return std::string();
     if (!mainWindow.shown) return "main sync";
     if (!campaign.done()) return campaign.StepName();
+    if (opt.tour && !tour.done()) return tour.StepName();
     return "background update";
   };
   player->roadStep = roadStep;
@@ -741,9 +750,10 @@ int main(int argc, char** argv) {
     // Every command exchanged, with its outcome (never a body or a secret).
     if (HttpBehaviour* http = HttpBehaviour::instance(); http && !exchangeNoticeSet) {
       exchangeNoticeSet = true;
-      http->exchangeEnded = [](const std::string& command, int32_t code) {
+      http->exchangeEnded = [&tour](const std::string& command, int32_t code) {
         if (code == 0) std::printf("command: %s -> ok\n", command.c_str());
         else std::printf("command: %s -> %d\n", command.c_str(), code);
+        tour.Exchanged(command, code);
       };
     }
     // Each failed download of the update, as it is fetched again.
@@ -757,6 +767,11 @@ int main(int argc, char** argv) {
     if (!campaign.Run()) return false;
     if (!campaign.failure().empty()) {
       player->GiveUp(campaign.failure());
+      return true;
+    }
+    if (opt.tour && !tour.Run()) return false;
+    if (!tour.failure().empty()) {
+      player->GiveUp(tour.failure());
       return true;
     }
     // The main window has let a background update begin; the client stays until it ends.

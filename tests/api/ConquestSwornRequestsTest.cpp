@@ -23,7 +23,8 @@
 
 namespace {
 
-using sample::ConquestTavernContent;
+using sample::SwornContent;
+using sample::TavernContent;
 using sample::PostFault;
 
 std::shared_ptr<NimblyWuJiang> Detail(const std::string& name, int32_t currentExp) {
@@ -62,8 +63,8 @@ TEST_F(ConquestSwornRequests, ConfigurationIsAnsweredFromTheCacheOnceFetchedAndO
   wrapper->NimblyGetConquerConfigInfo([&](auto r) { got = r; });
   ASSERT_TRUE(StepUntil([&] { return got != nullptr; }));
   EXPECT_EQ(got, wrapper->conquerCache.conquerConfigInfo) << "the reply record is taken over";
-  EXPECT_EQ(got->states.size(), static_cast<size_t>(sample::ConquestTavernContent::kStates));
-  EXPECT_EQ(got->cities.size(), static_cast<size_t>(sample::ConquestTavernContent::kStates * sample::ConquestTavernContent::kCitiesPerState));
+  EXPECT_EQ(got->states.size(), static_cast<size_t>(sample::ConquestContent::kStates));
+  EXPECT_EQ(got->cities.size(), static_cast<size_t>(sample::ConquestContent::kStates * sample::ConquestContent::kCitiesPerState));
   EXPECT_EQ(SentCommands().back().Decode<ServerAccept>()->accStr, "p-42");
 
   // Answered inside the call from now on, after the holder's reset and the logout too.
@@ -212,7 +213,7 @@ struct RefusalCase {
 TEST_F(ConquestSwornRequests, GiftListAndGiftUseCallBackOnlyWhenTheServerAccepts) {
   auto req = [](const std::string& item, int32_t count) {
     auto r = std::make_shared<UseGiftReq>();
-    r->wujName = ConquestTavernContent::kGeneral;
+    r->wujName = TavernContent::kGeneral;
     r->itemId = item;
     r->count = count;
     return r;
@@ -229,18 +230,18 @@ TEST_F(ConquestSwornRequests, GiftListAndGiftUseCallBackOnlyWhenTheServerAccepts
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    auto cached = wrapper->wuJCache.NimblyUpdateWuJiangDetail(Detail(ConquestTavernContent::kGeneral, 1));
+    auto cached = wrapper->wuJCache.NimblyUpdateWuJiangDetail(Detail(TavernContent::kGeneral, 1));
     const size_t before = SentCount(c.command);
     int calls = 0;
     c.call(*wrapper, [&] { ++calls; });
     ASSERT_TRUE(StepUntil([&] { return SentCount(c.command) == before + 1 && !wrapper->isRequiring; }));
     StepForWallTime(std::chrono::milliseconds(30));
     EXPECT_EQ(calls, c.calledBack ? 1 : 0);
-    EXPECT_EQ(wrapper->wuJCache.NimblyFindWuJiangDetail(ConquestTavernContent::kGeneral), cached);
+    EXPECT_EQ(wrapper->wuJCache.NimblyFindWuJiangDetail(TavernContent::kGeneral), cached);
     EXPECT_EQ(cached->currentExp, c.cachedExp);
   }
   auto use = SentReq<UseGiftReq>("useJieYiGift");
-  EXPECT_EQ(use->wujName, ConquestTavernContent::kGeneral);
+  EXPECT_EQ(use->wujName, TavernContent::kGeneral);
   EXPECT_EQ(use->itemId, "wine");
   EXPECT_EQ(use->count, 4);
   EXPECT_EQ(SentReq<NimblyWuJiangReq>("initPackageInfo")->wuJiangName, "ZhaoYun");
@@ -253,7 +254,7 @@ TEST_F(ConquestSwornRequests, GiftListAndGiftUseCallBackOnlyWhenTheServerAccepts
 }
 
 TEST_F(ConquestSwornRequests, BondRepliesHandOnTheCachedGeneralRecord) {
-  const std::string name = ConquestTavernContent::kGeneral;
+  const std::string name = TavernContent::kGeneral;
   struct Case {
     const char* name;
     bool cachedBefore;
@@ -300,15 +301,15 @@ TEST_F(ConquestSwornRequests, DrinkOrSleepOpensTheDescendantFeatureOnceAndAlways
     int32_t count;  // kDescendantCount or more: a descendant is born
     bool openAfter;
   };
-  const std::vector<Step> steps = {{1, false}, {ConquestTavernContent::kDescendantCount, true},
-                                   {ConquestTavernContent::kDescendantCount, true}, {1, true}};
+  const std::vector<Step> steps = {{1, false}, {SwornContent::kDescendantCount, true},
+                                   {SwornContent::kDescendantCount, true}, {1, true}};
   int calls = 0;
   for (size_t i = 0; i < steps.size(); ++i) {
     SCOPED_TRACE(i);
     wrapper->playerInfo->Level = 5;
     wrapper->SwornDrinkOrSleep("ZhaoYun", steps[i].count, [&](auto r) {
       ++calls;
-      EXPECT_EQ(r->descendant != nullptr, steps[i].count >= ConquestTavernContent::kDescendantCount);
+      EXPECT_EQ(r->descendant != nullptr, steps[i].count >= SwornContent::kDescendantCount);
       EXPECT_EQ(seen134.size(), i + 1) << "134 before the callback";
     }, nullptr);
     ASSERT_TRUE(StepUntil([&] { return calls == static_cast<int>(i) + 1; }));

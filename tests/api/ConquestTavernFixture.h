@@ -1,11 +1,19 @@
 #pragma once
 // The fixture of the conquest, sworn-bond, tavern and cache-update suites: the catalogue harness
-// with the sample replies of ConquestTavernContent registered, the sample player's id set, and
+// with the sample replies of the conquest, sworn, tavern, yin-yang, array, claim, horse-talent
+// and general-tool modules registered, the sample player's id set, and
 // read helpers for the bag and the requests that went over the wire.
 #include <memory>
 #include <string>
 
-#include "ConquestTavernContent.h"
+#include "ConquestContent.h"
+#include "SwornContent.h"
+#include "TavernContent.h"
+#include "BaGuaContent.h"
+#include "BaZhenTuContent.h"
+#include "GiftClaimContent.h"
+#include "HorseTalentContent.h"
+#include "GeneralToolsContent.h"
 #include "api/CatalogueHarness.h"
 #include "net/NimblyWuJiangCache.h"
 #include "records/AllRecords.h"
@@ -16,7 +24,14 @@ class ConquestTavernTest : public catalogue_test::CatalogueTest {
  protected:
   void SetUp() override {
     CatalogueTest::SetUp();
-    sample::ConquestTavernContent::Register(game);
+    sample::ConquestContent::Register(game);
+    sample::SwornContent::Register(game);
+    sample::TavernContent::Register(game);
+    sample::BaGuaContent::Register(game);
+    sample::BaZhenTuContent::Register(game);
+    sample::GiftClaimContent::Register(game);
+    sample::HorseTalentContent::Register(game);
+    sample::GeneralToolsContent::Register(game);
     wrapper->playerInfo->playerId = "p-42";
     wrapper->playerInfo->Level = 5;
   }

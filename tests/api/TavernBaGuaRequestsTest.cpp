@@ -24,7 +24,7 @@
 
 namespace {
 
-using sample::ConquestTavernContent;
+using sample::TavernContent;
 using sample::PostFault;
 
 std::shared_ptr<NimblyWuJiang> Detail(const std::string& name, int32_t currentExp) {
@@ -60,10 +60,10 @@ TEST_F(TavernBaGuaRequests, TavernTalkStoresTheGeneralOfAGeneralEventOnly) {
     bool summaryMerged;  // the sample reply carries the general's summary for the general event
   };
   const std::vector<Case> cases = {
-      {"general event", ConquestTavernContent::kGeneralEvent, 5, true, true},
-      {"ordinary event", ConquestTavernContent::kTalkEvent, 1, false, false},
+      {"general event", TavernContent::kGeneralEvent, 5, true, true},
+      {"ordinary event", TavernContent::kTalkEvent, 1, false, false},
       {"id 5 whose uuId is not in the new state", "evt-gone", 5, false, false},
-      {"another event id on the general's uuId", ConquestTavernContent::kGeneralEvent, 2, false, true},
+      {"another event id on the general's uuId", TavernContent::kGeneralEvent, 2, false, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -78,12 +78,12 @@ TEST_F(TavernBaGuaRequests, TavernTalkStoresTheGeneralOfAGeneralEventOnly) {
     EXPECT_EQ(SentReq<TavernReq>("jiuGuanTalk")->id, c.uuId);
     EXPECT_EQ(wrapper->playerInfo->Level, 30);
     EXPECT_EQ(BagCount("tavern_wine"), 3);
-    auto detail = wrapper->wuJCache.NimblyFindWuJiangDetail(ConquestTavernContent::kGeneral);
+    auto detail = wrapper->wuJCache.NimblyFindWuJiangDetail(TavernContent::kGeneral);
     EXPECT_EQ(detail != nullptr, c.detailStored);
     if (detail) {
       EXPECT_EQ(detail->currentExp, 504);
     }
-    EXPECT_EQ(wrapper->wuJCache.NimblyFindWuJiangInfo(ConquestTavernContent::kGeneral) != nullptr,
+    EXPECT_EQ(wrapper->wuJCache.NimblyFindWuJiangInfo(TavernContent::kGeneral) != nullptr,
               c.detailStored || c.summaryMerged);
   }
   // Without a callback the talk is sent and merged all the same; without an item nothing is sent.
@@ -119,7 +119,7 @@ TEST_F(TavernBaGuaRequests, TavernStateRefreshAndPurchase) {
 // ---- BaGua and BaZhenTu ----
 
 TEST_F(TavernBaGuaRequests, BaGuaLevelUpsSendTheirFieldsAndMergeTheBag) {
-  using Content = sample::ConquestTavernContent;
+  using Content = sample::BaGuaContent;
   struct Case {
     const char* command;
     std::function<void(NimblyHttpWrapper&)> call;  // without callbacks: sent and merged all the same

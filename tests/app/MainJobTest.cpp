@@ -2,9 +2,10 @@
 // server (here in process, so that its replies can be damaged) on a fresh install of the packed
 // sample content. A normal run reaches the main window and goes through a campaign battle to its
 // end and back to the campaign window, without an error line and without sleeping to the game's
-// frame rate; a failed login is shown, tried again up to --retries times, and ends the run with a
-// non-zero status and a last line that says what failed; so does a failed zone choice, and any
-// failure after the zone entry.
+// frame rate; with --tour it then tours every feature window (with a tower battle), and a refusal
+// during the tour ends the run naming the window and the command; a failed login is shown, tried
+// again up to --retries times, and ends the run with a non-zero status and a last line that says
+// what failed; so does a failed zone choice, and any failure after the zone entry.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -13,8 +14,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <regex>
 #include <memory>
 #include <cstdlib>
 #include <fstream>
@@ -51,12 +54,27 @@ struct ClientRun {
     for (const auto& l : lines) n += l.rfind(prefix, 0) == 0;
     return n;
   }
+  // The first line that matches the pattern whole, with its groups; empty when none does.
+  std::smatch Match(const std::string& pattern) const {
+    const std::regex re(pattern);
+    std::smatch m;
+    for (const auto& l : lines)
+      if (std::regex_match(l, m, re)) return m;
+    return std::smatch();
+  }
   std::string Text() const {
     std::string out;
     for (const auto& l : lines) out += l + "\n";
     return out;
   }
 };
+
+// What the tour must reach at least: windows opened and distinct commands the run had answered.
+constexpr size_t kTourWindows = 70;
+constexpr size_t kTourCommands = 55;
+// A command the tour sends (the tower battle's start), and the visit it is sent in.
+constexpr const char* kRefusedCommand = "TongTianBattle";
+constexpr const char* kRefusedWindow = "ui_win_tongtianbattleend (tower battle)";
 
 // A fresh install against a fresh sample server.
 struct Road {
@@ -92,10 +110,18 @@ struct Road {
   }
   ~Road() { server->Stop(); }
   sample::GameServer& game() { return server->game(); }
+  // Whether the server has a handler for the command (the probe puts the handler back).
+  bool Serves(const std::string& command) {
+    sample::GameServer::Handler old = game().Replace(command, nullptr);
+    const bool served = static_cast<bool>(old);
+    if (served) game().Replace(command, std::move(old));
+    return served;
+  }
 
-  // Runs the client to its end (at most a few minutes of wall time on a loaded machine), its
-  // output and error output together, line by line.
+  // Runs the client to its end (at most a few minutes of wall time on a loaded machine, more with
+  // the feature tour), its output and error output together, line by line.
   ClientRun Client(std::vector<std::string> extra) {
+    const bool tour = std::find(extra.begin(), extra.end(), "--tour") != extra.end();
     std::vector<std::string> args = {NIMBLY_CLIENT, "--data", root.File("data"), "--streaming", root.File("streaming"),
                                      "--builtin", SourceDir() + "/content/boot/builtin",
                                      "--unthrottled", "--frames", "1000000"};
@@ -117,7 +143,7 @@ struct Road {
       ADD_FAILURE() << "cannot run " << args[0];
       return run;
     }
-    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(4);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(tour ? 20 : 4);
     int status = 0;
     for (;;) {
       if (waitpid(pid, &status, WNOHANG) == pid) break;
@@ -161,6 +187,42 @@ TEST(MainJob, ANormalRunGoesThroughABattleToItsEndWithoutAnErrorLineOrAThrottleS
   EXPECT_EQ(run.CountStarting("alert: "), 0u) << run.Text();
   // the game's start-up sets 30 frames a second; the unthrottled run never slept to it
   EXPECT_TRUE(run.Has("frame pacing: unthrottled; 0 frames throttled, 0.0 ms slept")) << run.Text();
+}
+
+// After the campaign battle the tour opens every feature window: a line for each window it opened,
+// the tower battle to its end window, and its outcome, with no refusal and no dialog. It needs the sample server that composes every content module (the
+// tavern's opening command is the probe).
+TEST(MainJob, TheTourOpensEveryFeatureWindowAndEndsWithNoRefusal) {
+  Road road;
+  ASSERT_EQ(road.error, "");
+  if (!road.Serves("initJiuGuanInfo")) GTEST_SKIP() << "the sample server does not serve every feature";
+  const ClientRun run = road.Client({"--tour"});
+  ASSERT_EQ(run.status, 0) << run.Text();
+  const std::smatch tour = run.Match("tour: ([0-9]+) windows opened, ([0-9]+) distinct commands answered, 0 refused, 0 failed");
+  ASSERT_FALSE(tour.empty()) << run.Text();
+  EXPECT_EQ(run.CountStarting("visit: "), std::stoul(tour[1].str())) << run.Text();
+  EXPECT_GE(std::stoul(tour[1].str()), kTourWindows) << run.Text();
+  EXPECT_GE(std::stoul(tour[2].str()), kTourCommands) << run.Text();
+  EXPECT_EQ(run.CountStarting("battle: tower battle ended, "), 1u) << run.Text();
+  for (const char* window : {"ui_win_package", "ui_win_tongtian", "ui_win_pvp", "ui_win_mailmain", "ui_win_store"})
+    EXPECT_EQ(run.Match(std::string("visit: ") + window + " \\(.*").empty(), false) << window << "\n" << run.Text();
+  EXPECT_EQ(run.CountStarting("tour: gave up"), 0u) << run.Text();
+  EXPECT_EQ(run.CountStarting("alert: "), 0u) << run.Text();
+}
+
+// A command of the tour answered with a refusal the content should not give ends the run with
+// status 4 and a last line naming the window and the command.
+TEST(MainJob, ARefusalDuringTheTourEndsTheRunNamingTheWindowAndTheCommand) {
+  Road road;
+  ASSERT_EQ(road.error, "");
+  road.game().InjectFault(kRefusedCommand, sample::PostFault::Code(908).Times(-1));
+  const ClientRun run = road.Client({"--tour"});
+  ASSERT_FALSE(run.lines.empty());
+  EXPECT_EQ(run.status, 4) << run.Text();
+  EXPECT_EQ(run.lines.back(), std::string("nimbly-client: the tour failed at ") + kRefusedWindow + ": refused: " +
+                                  kRefusedCommand + " -> 908")
+      << run.Text();
+  EXPECT_EQ(run.CountStarting("tour: gave up at "), 1u) << run.Text();
 }
 
 // Each way a login (or the zone choice after it) can fail, with one retry: the player sees the

@@ -12,7 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "ConquestTavernContent.h"
+#include "ConquestContent.h"
+#include "SwornContent.h"
+#include "TavernContent.h"
+#include "BaGuaContent.h"
+#include "BaZhenTuContent.h"
+#include "GiftClaimContent.h"
+#include "HorseTalentContent.h"
+#include "GeneralToolsContent.h"
 #include "OverlayServer.h"
 #include "UiFixture.h"
 #include "core/CampaignDelegate.h"
@@ -92,7 +99,14 @@ class DetailGrowthTest : public UiTest {
   void Enter() {
     server.Start();
     ASSERT_FALSE(HasFatalFailure());
-    sample::ConquestTavernContent::Register(server.game());
+    sample::ConquestContent::Register(server.game());
+    sample::SwornContent::Register(server.game());
+    sample::TavernContent::Register(server.game());
+    sample::BaGuaContent::Register(server.game());
+    sample::BaZhenTuContent::Register(server.game());
+    sample::GiftClaimContent::Register(server.game());
+    sample::HorseTalentContent::Register(server.game());
+    sample::GeneralToolsContent::Register(server.game());
     server.game().Replace("exclusiveWeapons", [](const sample::GameServer::Command&) {
       return sample::GameServer::Answer::Ok(ExclusiveWeaponsAttributeResp());
     });

@@ -9,7 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "ConquestTavernContent.h"
+#include "ConquestContent.h"
+#include "SwornContent.h"
+#include "TavernContent.h"
+#include "BaGuaContent.h"
+#include "BaZhenTuContent.h"
+#include "GiftClaimContent.h"
+#include "HorseTalentContent.h"
+#include "GeneralToolsContent.h"
 #include "GeneralsFixture.h"
 #include "OverlayServer.h"
 #include "UiFixture.h"
@@ -64,7 +71,14 @@ class WuJiangDetailWindowTest : public UiTest {
   void Enter() {
     server.Start();
     ASSERT_FALSE(HasFatalFailure());
-    sample::ConquestTavernContent::Register(server.game());
+    sample::ConquestContent::Register(server.game());
+    sample::SwornContent::Register(server.game());
+    sample::TavernContent::Register(server.game());
+    sample::BaGuaContent::Register(server.game());
+    sample::BaZhenTuContent::Register(server.game());
+    sample::GiftClaimContent::Register(server.game());
+    sample::HorseTalentContent::Register(server.game());
+    sample::GeneralToolsContent::Register(server.game());
     server.game().Replace("exclusiveWeapons", [](const sample::GameServer::Command&) {
       ExclusiveWeaponsAttributeResp r;
       auto w = std::make_shared<ExclusiveWeapon>();

@@ -162,6 +162,13 @@ TotalDataResp BuildActivityHub(int version) {
 }
 
 void ActivityClaimContent::Register(GameServer& game) {
+  game.Handle("getSigleActivity", [](const GameServer::Command& cmd) {
+    auto req = cmd.Decode<SigleActivityReq>();
+    if (!req) return GameServer::Answer::Code(908);
+    SigleActivityResp reply;
+    reply.type = req->type;
+    return GameServer::Answer::Ok(reply);
+  });
   auto answer = [this](Claim c) {
     NimblyGetHuoDongGiftResp reply;
     std::lock_guard<std::mutex> g(mu_);

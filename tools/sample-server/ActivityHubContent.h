@@ -29,6 +29,8 @@ class GameServer;
 // "GetDailyTaskGift" answer the claimed entry as claimed (status 2) with `success`, or `success`
 // false after FailNextClaim; the four sale purchases answer the entry bought out ("1/1", no longer
 // buyable) with the server-wide count "9/10". Each claim is kept (command, activity, gift, sub-task, received type).
+// The script panels' data ("getSigleActivity") is answered for the type asked without data: the
+// sample script panels show their layout alone.
 class ActivityClaimContent {
  public:
   struct Claim {

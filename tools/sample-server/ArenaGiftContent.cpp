@@ -251,7 +251,8 @@ void RegisterArena(GameServer& s, const std::shared_ptr<ArenaGiftContent::Ladder
            }));
 }
 
-void RegisterBagAndStore(GameServer& s) {
+// The bag's use and sale without a state: the item answered spent out.
+void RegisterPlainBag(GameServer& s) {
   s.Handle("useItem", From<NimblyPackageUseItem>([](const NimblyPackageUseItem& req) {
              auto r = std::make_shared<NimblyPackageResp>();
              r->success = true;
@@ -266,6 +267,10 @@ void RegisterBagAndStore(GameServer& s) {
              r->playerInfo = Player();
              return r;
            }));
+}
+
+void RegisterBagAndStore(GameServer& s, bool plainBag) {
+  if (plainBag) RegisterPlainBag(s);
   s.Handle("sellItems", From<NimblyPackageSellItems>([](const NimblyPackageSellItems& req) {
              auto r = std::make_shared<NimblyPackageResp>();
              r->success = !req.itemIds.empty();
@@ -510,9 +515,9 @@ ArenaGiftContent::Ladder::Score ArenaGiftContent::Ladder::score() const {
   return score_;
 }
 
-void ArenaGiftContent::Register(GameServer& server, std::shared_ptr<Ladder> ladder) {
+void ArenaGiftContent::Register(GameServer& server, std::shared_ptr<Ladder> ladder, bool plainBag) {
   RegisterArena(server, ladder);
-  RegisterBagAndStore(server);
+  RegisterBagAndStore(server, plainBag);
   RegisterChatAndFriends(server);
   RegisterCards(server);
   RegisterGifts(server);

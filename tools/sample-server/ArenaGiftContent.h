@@ -54,7 +54,9 @@ struct ArenaGiftContent {
     Score score_;
   };
 
-  static void Register(GameServer& server, std::shared_ptr<Ladder> ladder = nullptr);
+  // With plainBag false, "useItem" and "sellItem" are left to a bag with a state of its own
+  // (ItemsContent::RegisterBag).
+  static void Register(GameServer& server, std::shared_ptr<Ladder> ladder = nullptr, bool plainBag = true);
 };
 
 }  // namespace sample

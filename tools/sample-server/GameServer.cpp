@@ -78,6 +78,13 @@ GameServer::Handler GameServer::Replace(const std::string& command, Handler hand
   return old;
 }
 
+bool GameServer::Handles(const std::string& command) const {
+  if (command == "firstConnect" || command == "newUserLogin") return true;
+  std::lock_guard<std::mutex> g(mu_);
+  auto r = routes_.find(command);
+  return r != routes_.end() && r->second.handler;
+}
+
 void GameServer::SetConnectConfig(const ConnectServer& config) {
   std::lock_guard<std::mutex> g(mu_);
   config_ = config;

@@ -199,6 +199,9 @@ class GameServer {
   // that shapes a reply; gives back the handler it replaced (empty when there was none), for the
   // test to put back.
   Handler Replace(const std::string& command, Handler handler);
+  // Whether a POST of the command gets its own answer: the handshake, the account login and every
+  // command with a handler (922 otherwise).
+  bool Handles(const std::string& command) const;
   void SetConnectConfig(const ConnectServer& config);
   // An account for "newUserLogin", with the reply its login gets (zones, player id...).
   void AddAccount(const std::string& usr, const std::string& password, const UserLoginResponse& reply = {});

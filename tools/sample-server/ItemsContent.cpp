@@ -1410,16 +1410,15 @@ void ItemsContent::RegisterBookTech(GameServer& server) {
     return Answer::Ok(r);
   });
 
-  server.Handle("BookTechResearchTen", [this](const Command& cmd) {
-    auto req = cmd.Decode<NimblyBookTechResearchTenReq>();
-    if (!req || !req->req) return Answer::Code(908);
-    std::lock_guard<std::mutex> lock(mu_);
+  // Up to count researches of one technique in order, stopping at the first refusal (under mu_'s
+  // lock, which the handlers take).
+  const auto research = [this](const NimblyBookTechResearchReq& req, int32_t count) {
     NimblyBookTechResearchTenResp r;
-    auto it = generals_.find(req->req->wuJiangName);
+    auto it = generals_.find(req.wuJiangName);
     NimblyWuJiang* g = it == generals_.end() ? nullptr : it->second.get();
-    NimblyBookTech* t = Tech(g, req->req->techType);
-    const bool gold = req->req->reserarchType == NimblyBookTechResearchType::Glod;
-    for (int32_t i = 0; i < req->count; ++i) {
+    NimblyBookTech* t = Tech(g, req.techType);
+    const bool gold = req.reserarchType == NimblyBookTechResearchType::Glod;
+    for (int32_t i = 0; i < count; ++i) {
       auto result = std::make_shared<NimblyBookTechResearchResult>();
       r.results.push_back(result);
       const int32_t price = t ? (gold ? t->researchGold : t->researchSilver) : 0;
@@ -1455,6 +1454,29 @@ void ItemsContent::RegisterBookTech(GameServer& server) {
     }
     if (g) r.wuJiang = plat::proto::Clone(*g);
     r.playerInfo = plat::proto::Clone(*player_);
+    return r;
+  };
+  server.Handle("BookTechResearchTen", [this, research](const Command& cmd) {
+    auto req = cmd.Decode<NimblyBookTechResearchTenReq>();
+    if (!req || !req->req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    return Answer::Ok(research(*req->req, req->count));
+  });
+  // One research: the ten's first result, the general and the player.
+  server.Handle("BookTechResearch", [this, research](const Command& cmd) {
+    auto req = cmd.Decode<NimblyBookTechResearchReq>();
+    if (!req) return Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    const NimblyBookTechResearchTenResp ten = research(*req, 1);
+    NimblyBookTechResearchResp r;
+    if (!ten.results.empty() && ten.results[0]) {
+      r.status = ten.results[0]->status;
+      r.multiple = ten.results[0]->multiple;
+      r.addExp = ten.results[0]->addExp;
+      r.cost = ten.results[0]->cost;
+    }
+    r.wuJiang = ten.wuJiang;
+    r.playerInfo = ten.playerInfo;
     return Answer::Ok(r);
   });
 

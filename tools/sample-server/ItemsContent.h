@@ -123,6 +123,8 @@
 //    kBookExpPerResearch times its multiple (the crit sequence in turn, 1 when it is empty), and
 //    a full bar (needExp above 0) levels up: status 1, exp carried over, addVal takes nextAddVal
 //    and nextAddVal rises by kBookValueStep; the material's bag item comes back;
+//  - "BookTechResearch" is one such research, answered with its result's status, multiple,
+//    experience and cost, the general and the player;
 //  - "BookTechIntensify" breaks through an active technique with isBreakUp set when the bag holds
 //    every breakUpMats need (an empty list always passes): the needs are spent (their items come
 //    back), the list emptied, isBreakUp cleared, breaklevel + 1 and maxLevel + kBookBreakLevels;

@@ -15,22 +15,20 @@ SampleServer::Options ServerOptions(const MainRoadServer::Options& o) {
 
 }  // namespace
 
-MainRoadServer::MainRoadServer(Options options) : options_(std::move(options)), server_(ServerOptions(options_)) {
-  mainSync_.Register(game_);
-  logins_.Register(game_);
-  creation_.Register(game_);
-  orders_.Register(game_);
-  orderChecks_.Register(game_);
-  challenge_.Register(game_);
-  tutorial_.Register(game_);
-  legion_.Register(game_);
-  timed_.Register(game_);
-}
+MainRoadServer::MainRoadServer(Options options) : options_(std::move(options)), server_(ServerOptions(options_)) {}
 
 bool MainRoadServer::Start(std::string* why) {
   std::string bad;
   if (!options_.updateDir.empty() && options_.fileRoot.empty()) {
     if (why) *why = "an update needs a file root";
+    return false;
+  }
+  AllContent::Options content;
+  content.battleFile = options_.battleFile;
+  content.battleDir = options_.battleDir;
+  content.developer = options_.developer;
+  if (!content_.Register(game_, content, &bad)) {
+    if (why) *why = bad;
     return false;
   }
   if (!options_.accountFile.empty()) {
@@ -39,17 +37,8 @@ bool MainRoadServer::Start(std::string* why) {
       if (why) *why = bad;
       return false;
     }
-    logins_.AddAccount(game_, *account);
+    content_.logins.AddAccount(game_, *account);
   }
-  if (!options_.battleFile.empty()) {
-    if (!battles_.Load(options_.battleFile, &bad)) {
-      if (why) *why = bad;
-      return false;
-    }
-    battles_.Register(game_);
-  }
-  TestBattleContent::Register(game_, options_.developer, battles_.pveLevel());
-  idle_.Register(game_, options_.developer, battles_.pveLevel());
   if (!server_.Start(&bad)) {
     if (why) *why = bad;
     return false;
@@ -69,7 +58,7 @@ bool MainRoadServer::Start(std::string* why) {
   }
   // After the start: the zones' game server, and the configuration a changed update carries,
   // name this server's address (and the chat bus's).
-  logins_.RegisterZones(game_, server_.Url("/vornkServer/"));
+  content_.logins.RegisterZones(game_, server_.Url("/vornkServer/"));
   if (!options_.updateDir.empty()) {
     update_.packedDir = options_.packedDir;
     update_.loginUrl = server_.BaseUrl() + "/vornkServer/";

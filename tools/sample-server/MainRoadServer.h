@@ -1,36 +1,21 @@
 #pragma once
 // The sample server as the main job meets it (the executable sample-server, and the main-job tests
-// in process): the game protocol with the sample player's main sync (MainSyncContent.h), the logins
-// and zones (LoginService.h, with the sample account of a file when one is named), the creation
-// commands of a new character (CreationService.h), the payment orders and their checks
-// (OrderService.h, OrderCheckService.h), with a battle set-up file the campaign battle's start
-// and end (BattleStartContent.h), the battle test window's developer commands, refused unless it
-// is started for developers (TestBattleContent.h), the tower commands of the challenge modes
-// (ChallengeContent.h; without its battle set-up, whose fights answer 915), the tutorial's
-// progress per account (TutorialContent.h), the sample legion (LegionContent.h), the escort
-// commands (TimedModesContent.h), the idle feature (IdleContent.h; its boss battle answers the
-// campaign battle's set-up) and, with an update folder, the sample hot update
-// (UpdateService.h). The zones' game server is the server's own address.
+// in process): every content module of the sample server, composed once (AllContent.h), with the
+// sample account of a file when one is named (LoginService.h), the campaign battle's set-up of a
+// file and the other modes' set-ups of its folder, the developer commands refused unless it is
+// started for developers, the chat bus with the sample chat service when a port is asked for
+// (ChatBus.h, ChatService.h) and, with an update folder, the sample hot update (UpdateService.h).
+// The zones' game server is the server's own address. The content is registered at the start.
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "BattleStartContent.h"
-#include "ChallengeContent.h"
+#include "AllContent.h"
 #include "ChatBus.h"
 #include "ChatService.h"
-#include "CreationService.h"
 #include "GameServer.h"
-#include "IdleContent.h"
-#include "LegionContent.h"
 #include "LoginService.h"
-#include "MainSyncContent.h"
-#include "OrderCheckService.h"
-#include "OrderService.h"
 #include "SampleServer.h"
-#include "TestBattleContent.h"
-#include "TimedModesContent.h"
-#include "TutorialContent.h"
 #include "UpdateService.h"
 
 namespace sample {
@@ -45,6 +30,7 @@ class MainRoadServer {
     int timeoutSeconds = 10;     // the time-out a changed configuration carries
     std::string accountFile;     // the sample account's file, or "" for none
     std::string battleFile;      // the campaign battle's set-up (a LevelInfo's JSON), or "" for none
+    std::string battleDir;       // the other modes' set-ups' folder; "": the campaign set-up's folder
     bool developer = false;      // serves the battle test window's developer commands
     int chatPort = -1;           // the chat bus with the sample chat service on this port (0: a free one); -1: none
   };
@@ -53,7 +39,7 @@ class MainRoadServer {
   MainRoadServer(const MainRoadServer&) = delete;
   MainRoadServer& operator=(const MainRoadServer&) = delete;
 
-  // Reads the account and the battle set-up, starts serving and installs what needs the address (the zones, the
+  // Reads the account and the battle set-ups, registers the content, starts serving and installs what needs the address (the zones, the
   // update); false, with the reason, when something cannot be read or the port cannot be bound.
   bool Start(std::string* why);
   void Stop();
@@ -62,24 +48,15 @@ class MainRoadServer {
   GameServer& game() { return game_; }
   // The chat bus, when one was asked for and started.
   ChatBus* chatBus() { return chatBus_.get(); }
-  LoginService& logins() { return logins_; }
+  LoginService& logins() { return content_.logins; }
+  AllContent& content() { return content_; }
 
  private:
   Options options_;
   SampleServer server_;
   GameServer game_{server_};
   UpdateService update_;
-  MainSyncContent mainSync_;
-  LoginService logins_;
-  CreationService creation_;
-  OrderService orders_;
-  OrderCheckService orderChecks_;
-  BattleStartContent battles_;
-  ChallengeContent challenge_;
-  TutorialContent tutorial_;
-  LegionContent legion_;
-  TimedModesContent timed_;
-  IdleContent idle_;
+  AllContent content_;
   // The bus is declared last so that it stops before the service it calls goes.
   std::unique_ptr<ChatService> chatService_;
   std::unique_ptr<ChatBus> chatBus_;

@@ -913,10 +913,22 @@ void MainSyncContent::SetActivityHub(bool on, int version) {
   activityHubVersion_ = version;
 }
 
+void MainSyncContent::SetAdjust(std::function<void(NimblyMainPBRespExt&)> adjust) {
+  std::lock_guard<std::mutex> g(mu_);
+  adjust_ = std::move(adjust);
+}
+
 void MainSyncContent::Register(GameServer& server) {
   server.Handle("syncMainInfo", [this](const GameServer::Command& cmd) {
     if (!cmd.Decode<NimblyMainPBReq>()) return GameServer::Answer::Code(908);
-    return GameServer::Answer::Ok(*BuildMainSync(shape()));
+    auto reply = BuildMainSync(shape());
+    std::function<void(NimblyMainPBRespExt&)> adjust;
+    {
+      std::lock_guard<std::mutex> g(mu_);
+      adjust = adjust_;
+    }
+    if (adjust) adjust(*reply);
+    return GameServer::Answer::Ok(*reply);
   });
   // The daily tasks come in the main sync's envelope (a test may set its own side data there).
   EnvelopeSide::Data side;

@@ -7,6 +7,7 @@
 // client that applies the main sync has every cache filled. The sizes are a shape: the default is
 // a fresh mid-level player; Grown() is the player of a long-running account (about 390 KB encoded).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -72,6 +73,9 @@ class MainSyncContent {
   // With on, "getActivityList" answers the full sample activity list (BuildActivityHub) of that
   // version instead of the bare running activities.
   void SetActivityHub(bool on, int version = 1);
+  // Shapes every main sync reply before it goes out (the composition's modules put their state
+  // there); none by default.
+  void SetAdjust(std::function<void(NimblyMainPBRespExt&)> adjust);
   ChatWindowContent& chat() { return chat_; }
   FriendsContent& friends() { return friends_; }
 
@@ -82,6 +86,7 @@ class MainSyncContent {
   MainSyncShape shape_;
   int runningActivities_ = 0;
   bool activityHub_ = false;
+  std::function<void(NimblyMainPBRespExt&)> adjust_;
   int activityHubVersion_ = 1;
   std::vector<std::string> notices_{"sample notice"};
   bool noticeSuccess_ = true;

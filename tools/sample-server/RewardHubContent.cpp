@@ -441,6 +441,22 @@ void RewardHubContent::Register(GameServer& game) {
     r->content = "a later line";
     return GameServer::Answer::Ok(*r);
   });
+  // The call-out gift's claim: a gift not given yet is given (status 2) with kClaimGold; a second
+  // claim, an unknown gift or one after FailNextClaim is answered success false with the status as
+  // it stands.
+  game.Handle("hanHuarewards", [this](const GameServer::Command& cmd) {
+    auto req = cmd.Decode<CallOutGiftRewardsReq>();
+    if (!req) return GameServer::Answer::Code(908);
+    std::lock_guard<std::mutex> lock(mu_);
+    Build();
+    NimblyRewardCallOutGiftResp r;
+    r.status = callOut_->status;
+    if (TakeFail() || req->giftId != callOut_->giftId || callOut_->status == 2) return GameServer::Answer::Ok(r);
+    callOut_->status = r.status = 2;
+    r.success = true;
+    r.playerInfo = Pay(kClaimGold);
+    return GameServer::Answer::Ok(r);
+  });
   for (const char* command : {"GetLookForGift", "GetHuntSoulGift", "GetPayDayGift", "GetDailyPayGift", "GetSpendGoldGift"})
     game.Handle(command, [this, name = std::string(command)](const GameServer::Command& cmd) {
       auto req = cmd.Decode<NimblyGetHuoDongGiftReq>();

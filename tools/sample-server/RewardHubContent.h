@@ -9,7 +9,7 @@
 //  - daily recharge (1201) and gold spending (1301): running, with their date texts.
 // The call-out gift (gift 1701, running, five rewards) goes with the main sync too; "hanHuaInit"
 // answers it with its time lowered by a minute and its rule and shout texts changed (which a held
-// record keeps as first cached). "LoadLookForGift" and "LoadHuntSoulGift" answer the kept record; the claims "GetLookForGift",
+// record keeps as first cached), and "hanHuarewards" gives it once (status 2, kClaimGold gold). "LoadLookForGift" and "LoadHuntSoulGift" answer the kept record; the claims "GetLookForGift",
 // "GetHuntSoulGift", "GetPayDayGift" (the total gift by its id too), "GetDailyPayGift" and
 // "GetSpendGoldGift" move a claimable gift to status 2 and give 100 gold; a gift that is not
 // claimable, an unknown one, or any claim after FailNextClaim is answered success false. "GetPayGift"

@@ -1,9 +1,9 @@
 #pragma once
 // The sample player's bonds: the bonded generals with their levels, experience and daily counts,
 // the day's talks, the price of a drink or night, and the night on which a descendant is born. The
-// tavern module's sworn handlers answer the bonded generals from it ("enterHongYanJieYi",
+// sworn module's handlers (SwornContent) answer the bonded generals from it ("enterHongYanJieYi",
 // "jieYiTalk", "jieYiDrinkOrSleep") and leave other names to their plain sample answers; a test
-// holds the state, shapes it between calls (under `mu`) and passes it to ConquestTavernContent.
+// holds the state, shapes it between calls (under `mu`) and passes it to SwornContent.
 #include <cstdint>
 #include <memory>
 #include <mutex>

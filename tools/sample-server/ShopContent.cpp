@@ -26,7 +26,8 @@ std::shared_ptr<NimblyGiftItem> Item(int32_t id, int32_t type, const std::string
 }  // namespace
 
 void ShopContent::Register(GameServer& game, OrderCheckService& checks) {
-  game.Handle("CreateOnlyOrder", [this](const GameServer::Command& cmd) {
+  // The recharge window's order and the scripts' purchase order are made alike.
+  const auto createOrder = [this](const GameServer::Command& cmd) {
     auto req = cmd.Decode<NimblyCreateOrderReq>();
     if (!req) return GameServer::Answer::Code(908);
     std::lock_guard<std::mutex> lock(mu_);
@@ -40,7 +41,9 @@ void ShopContent::Register(GameServer& game, OrderCheckService& checks) {
       r.serialNum = "order-" + std::to_string(orders_.size());
     }
     return GameServer::Answer::Ok(r);
-  });
+  };
+  game.Handle("CreateOnlyOrder", createOrder);
+  game.Handle("createOrder", createOrder);
   checks.answer = [this] { return Check(); };
 }
 

@@ -3,8 +3,8 @@
 // gift type: ordinary packages 0 and 3, month card 1, growth fund 2, lifetime card 5 and the
 // unbuyable type 4, with first-pay and repeat bonuses), the VIP-level offers of every level from 1
 // to the top level (statuses 0, 1 and 2), the pay route of the host's own payment, and the orders:
-//  - "CreateOnlyOrder" (NimblyCreateOrderReq): a new serial for a known product, remembered as the
-//    pending order; an unknown product gets created false;
+//  - "CreateOnlyOrder" and the scripts' "createOrder" (NimblyCreateOrderReq): a new serial for a
+//    known product, remembered as the pending order; an unknown product gets created false;
 //  - the order check (through OrderCheckService::answer): the pending order credited (its gold, a
 //    repeat purchase from then on; the VIP level raised to `raiseVipTo` when its product is
 //    `raiseVipOn`), answered once; without a pending order, or when `FailNextCheck` was called,
@@ -32,7 +32,7 @@ class ShopContent {
   static constexpr int32_t kGold = 1, kMonthCard = 2, kFund = 3, kBigGold = 4, kLifeTime = 5, kOther = 6;
   static constexpr int32_t kTopVip = 15;
 
-  // Registers "CreateOnlyOrder" and points the order checks at this content.
+  // Registers "CreateOnlyOrder" and "createOrder" and points the order checks at this content.
   void Register(GameServer& game, OrderCheckService& checks);
   // Puts the recharge list, the offers, the VIP limits and the pay route into a main sync reply,
   // and keeps its player record for the checks to credit.

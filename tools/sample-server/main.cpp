@@ -1,9 +1,9 @@
 // sample-server: the loopback sample server on its own.
 //   sample-server [--port N] [--root DIR] [--update DIR [--packed DIR] [--timeout S]] [--account FILE]
-//                 [--battle FILE] [--developer] [--chat-port N]
+//                 [--battle FILE [--battles DIR]] [--developer] [--chat-port N]
 // Serves the files of DIR over GET and the game protocol over POST (handshake, account login and
-// the sample player's main sync, the payment order commands and the order checks; see GameServer.h,
-// MainSyncContent.h, OrderService.h and OrderCheckService.h) on 127.0.0.1, on a free
+// every content module of the sample server: the sample player's main sync and every feature's
+// commands; see GameServer.h and AllContent.h) on 127.0.0.1, on a free
 // port unless one is given; prints the address it listens on, and runs until interrupted (SIGINT
 // or SIGTERM). With --update it answers the hot-update check with the sample update of that
 // folder (see UpdateService.h), whose archives it writes below the file root (which --root must
@@ -47,6 +47,8 @@ int main(int argc, char** argv) {
       options.accountFile = argv[++i];
     } else if (a == "--battle" && i + 1 < argc) {
       options.battleFile = argv[++i];
+    } else if (a == "--battles" && i + 1 < argc) {
+      options.battleDir = argv[++i];
     } else if (a == "--chat-port" && i + 1 < argc) {
       char* end = nullptr;
       long p = std::strtol(argv[++i], &end, 10);
@@ -65,7 +67,7 @@ int main(int argc, char** argv) {
       }
     } else {
       std::fprintf(stderr, "usage: sample-server [--port N] [--root DIR] [--update DIR [--packed DIR] [--timeout S]] "
-                           "[--account FILE] [--battle FILE] [--developer] [--chat-port N]\n");
+                           "[--account FILE] [--battle FILE [--battles DIR]] [--developer] [--chat-port N]\n");
       return 2;
     }
   }

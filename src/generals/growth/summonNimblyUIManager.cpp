@@ -663,7 +663,10 @@ plat::Routine summonNimblyUIManager::LoadBird() {
   if (!cache || !h) co_return;
   auto cached = std::make_shared<bool>(false);
   cache->CacheAssets(false, kGroup, nullptr, [cached] { *cached = true; }, kAssets);
-  co_yield plat::WaitUntil([cached] { return *cached; });
+  // Each wait is made before its yield: GCC destroys the predicate made inside a yield's expression
+  // once more when the routine is stopped at a later wait (the window closed while the bird flies).
+  plat::Wait loaded = plat::WaitUntil([cached] { return *cached; });
+  co_yield std::move(loaded);
   if (!cache->IsCached(kAssets[0])) {
     WarnOnce("bird", kAssets[0], "the bird's model is not among the assets; no bird flies");
     co_return;
@@ -688,15 +691,17 @@ plat::Routine summonNimblyUIManager::LoadBird() {
   // 3
   while (bird) {
     auto ended = std::make_shared<bool>(false);
+    plat::Wait flown = plat::WaitUntil([ended, bird] { return *ended || !bird; });
     ani->PlayAnimationOnce(0, nullptr, nullptr, [ended] { *ended = true; }, true, 1.0f);
-    co_yield plat::WaitUntil([ended, bird] { return *ended || !bird; });
+    co_yield std::move(flown);
     if (!bird) co_return;
     ani->Play(1, true, true);
     co_yield plat::WaitSeconds(5);
     if (!bird) co_return;
     *ended = false;
+    plat::Wait landed = plat::WaitUntil([ended, bird] { return *ended || !bird; });
     ani->PlayAnimationOnce(2, nullptr, nullptr, [ended] { *ended = true; }, true, 1.0f);
-    co_yield plat::WaitUntil([ended, bird] { return *ended || !bird; });
+    co_yield std::move(landed);
     co_yield plat::WaitSeconds(10);
   }
 }

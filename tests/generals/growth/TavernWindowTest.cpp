@@ -26,7 +26,7 @@ namespace growth_test {
 namespace {
 
 using W = TavernInviteNimblyUIManager;
-using sample::ConquestTavernContent;
+using sample::TavernContent;
 
 std::shared_ptr<TavernItem> Event(int32_t eventId, int32_t level, const std::string& reward, bool talked = false) {
   auto e = std::make_shared<TavernItem>();
@@ -277,7 +277,7 @@ TEST_F(TavernWindow, ChatsOfAMerchantAndOfAGeneral) {
   Tap("window/chat/Sure");
   ASSERT_TRUE(StepUntil([&] { return server.Sent("jiuGuanTalk") == 1 && Settle(); }));
   ASSERT_TRUE(StepUntil([&] { return !On("window/chat"); }));
-  EXPECT_EQ(Sent<TavernReq>("jiuGuanTalk").back()->id, ConquestTavernContent::kGeneralEvent);
+  EXPECT_EQ(Sent<TavernReq>("jiuGuanTalk").back()->id, TavernContent::kGeneralEvent);
   EXPECT_EQ(Toast(), "fav Zhao Yun 10");
   EXPECT_EQ(win->receivedView.get(), nullptr) << "a general's chat shows no received items";
   EXPECT_EQ(Label(Row(1, "talk/label")), "tavern_talked");
@@ -317,7 +317,7 @@ TEST_F(TavernWindow, TheSecondFeastCallsInTheTraderWhoseTipIgnoresItsCloseForTwo
     EXPECT_EQ(On("window/funcTip"), feast == 2);
   }
   EXPECT_EQ(Sent<TavernRefreshReq>("jiuGuanRefreshEvent").back()->typeId, "1");
-  EXPECT_EQ(lua->constValue.ToDisplayString(), std::to_string(ConquestTavernContent::kTraderTime));
+  EXPECT_EQ(lua->constValue.ToDisplayString(), std::to_string(TavernContent::kTraderTime));
   const float shown = win->showFuncTime;
   Tap("window/funcTip/BtnCloseFuncTip");
   EXPECT_TRUE(On("window/funcTip")) << "a tap within two seconds leaves the tip";

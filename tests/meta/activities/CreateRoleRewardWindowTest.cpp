@@ -8,7 +8,7 @@
 #include <regex>
 #include <string>
 
-#include "ConquestTavernContent.h"
+#include "GiftClaimContent.h"
 #include "GameServer.h"
 #include "HubFixture.h"
 #include "meta/activities/CreateRoleRewardNimblyUIManager.h"
@@ -31,7 +31,7 @@ class CreateRoleRewardWindow : public HubTest {
  protected:
   void SetUp() override {
     HubTest::SetUp();
-    sample::ConquestTavernContent::Register(game);
+    sample::GiftClaimContent::Register(game);
   }
   // The main window with the creation record so, then the window from its button; true once it
   // is current and idle.

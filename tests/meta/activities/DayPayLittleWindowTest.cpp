@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ConquestTavernContent.h"
+#include "GiftClaimContent.h"
 #include "HubFixture.h"
 #include "meta/activities/DayPayLittleNimblyUIManager.h"
 #include "net/NimblyPayCache.h"
@@ -30,7 +30,7 @@ class DayPayLittleWindow : public HubTest {
   };
   void SetUp() override {
     HubTest::SetUp();
-    sample::ConquestTavernContent::Register(game);
+    sample::GiftClaimContent::Register(game);
   }
   // The main window with the tiers shaped so, then the gift opened from its button; true once it
   // is current and idle.

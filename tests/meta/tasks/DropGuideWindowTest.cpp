@@ -9,7 +9,14 @@
 #include <vector>
 
 #include "ArenaGiftContent.h"
-#include "ConquestTavernContent.h"
+#include "ConquestContent.h"
+#include "SwornContent.h"
+#include "TavernContent.h"
+#include "BaGuaContent.h"
+#include "BaZhenTuContent.h"
+#include "GiftClaimContent.h"
+#include "HorseTalentContent.h"
+#include "GeneralToolsContent.h"
 #include "DropGuideContent.h"
 #include "ItemsContent.h"
 #include "TasksFixture.h"
@@ -40,7 +47,14 @@ class DropGuideWindow : public TasksTest {
     stages.Register(game);
     // The arena's and the eight-trigram array's attempts.
     sample::ArenaGiftContent::Register(game);
-    sample::ConquestTavernContent::Register(game);
+    sample::ConquestContent::Register(game);
+    sample::SwornContent::Register(game);
+    sample::TavernContent::Register(game);
+    sample::BaGuaContent::Register(game);
+    sample::BaZhenTuContent::Register(game);
+    sample::GiftClaimContent::Register(game);
+    sample::HorseTalentContent::Register(game);
+    sample::GeneralToolsContent::Register(game);
     formats["dropCount"] = "owned {0}";
     formats["dropguideleavecount"] = "left {0} of {1}";
   }

@@ -1,5 +1,5 @@
 // The yin-yang growth window over the client's real start-up against the sample server's growth
-// state (ConquestTavernContent: trigram 0 at the yin-yang's cap, trigram 1 one below it, the
+// state (BaGuaContent: trigram 0 at the yin-yang's cap, trigram 1 one below it, the
 // potions in the bag): the chosen item's detail, which buttons each item shows, a potion used
 // from its row, the add button of a potion the bag lacks, the one-level button's level-up with
 // its panel and fight gain, the client's refusals (the cap included) and the server's, the
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "ChallengeFixture.h"
-#include "ConquestTavernContent.h"
+#include "BaGuaContent.h"
 #include "modes/challenge/BaGuaYinYangNimblyUIManager.h"
 #include "modes/challenge/detail/ChallengeSteps.h"
 #include "platform/widgets/SkeletonAnimation.h"
@@ -25,7 +25,7 @@
 namespace {
 
 using W = BaGuaYinYangNimblyUIManager;
-using Content = sample::ConquestTavernContent;
+using Content = sample::BaGuaContent;
 using V = plat::Value;
 
 class BaGuaYinYangWindow : public ChallengeTest {

@@ -106,7 +106,7 @@ TEST_F(BaZhenTuBattleEnd, AWonFightReportsEveryUnitKilledOnesTooAndShowsGenerals
   EXPECT_FALSE(Shown(Path(End::kWindowName, "lose")));
   EXPECT_EQ(Rows(e->wujiangList), kTeam.size()) << "the reply's formation, killed generals included";
   ASSERT_EQ(Rows(e->drops), 1u);
-  EXPECT_EQ((*e->drops->dataValues)[0]->name, sample::ConquestTavernContent::kBaZhenTuSweepDrop);
+  EXPECT_EQ((*e->drops->dataValues)[0]->name, sample::BaZhenTuContent::kBaZhenTuSweepDrop);
 }
 
 TEST_F(BaZhenTuBattleEnd, ALostFightShowsNeitherGeneralsNorDrops) {

@@ -1,6 +1,6 @@
 #pragma once
 // The eight-trigram array window over the client's real start-up against the sample server, with
-// the sample array of ConquestTavernContent: eight layers of eight gates, layer 5 current with its
+// the sample array of BaZhenTuContent: eight layers of eight gates, layer 5 current with its
 // reward ready, the earlier layers cleared, its fights starting with the tower's small battle. A
 // test serves another state with Serve (the sample state shaped), records the buy dialogs, and
 // reads the window's widgets by their asset paths.
@@ -13,7 +13,14 @@
 #include <vector>
 
 #include "ChallengeFixture.h"
-#include "ConquestTavernContent.h"
+#include "ConquestContent.h"
+#include "SwornContent.h"
+#include "TavernContent.h"
+#include "BaGuaContent.h"
+#include "BaZhenTuContent.h"
+#include "GiftClaimContent.h"
+#include "HorseTalentContent.h"
+#include "GeneralToolsContent.h"
 #include "core/NimblyLoading.h"
 #include "core/SysDelegate.h"
 #include "modes/challenge/BaZhenTuNimblyUIManager.h"
@@ -23,7 +30,7 @@
 
 namespace bazhentu_fixture {
 
-using sample::ConquestTavernContent;
+using sample::BaZhenTuContent;
 
 class BaZhenTuTest : public ChallengeTest {
  protected:
@@ -39,11 +46,18 @@ class BaZhenTuTest : public ChallengeTest {
   void SetUp() override {
     ChallengeTest::SetUp();
     // The array fights start with the tower's small battle (five sample generals against five).
-    auto campaign = std::make_shared<ConquestTavernContent::Campaign>();
+    auto campaign = std::make_shared<sample::ConquestContent::Campaign>();
     std::string why;
     ASSERT_TRUE(campaign->LoadBattle(std::string(NIMBLY_PROJECT_DIR) + "/" + sample::ChallengeContent::kTowerLevelFile, &why))
         << why;
-    ConquestTavernContent::Register(game, campaign);
+    sample::ConquestContent::Register(game, campaign);
+    sample::SwornContent::Register(game);
+    sample::TavernContent::Register(game);
+    sample::BaGuaContent::Register(game);
+    sample::BaZhenTuContent::Register(game, campaign);
+    sample::GiftClaimContent::Register(game);
+    sample::HorseTalentContent::Register(game);
+    sample::GeneralToolsContent::Register(game);
     // The sample main sync marks the day's first visit; the suites open the array itself.
     shapeSync = [](NimblyMainPBRespExt& r) { r.isBaZhenTuDailyFirst = false; };
   }
@@ -54,8 +68,8 @@ class BaZhenTuTest : public ChallengeTest {
 
   // The sample state with all eight layers, shaped, served by "initBaZhenTu" from now on.
   void Serve(const Shape& shape) {
-    auto state = ConquestTavernContent::SampleBaZhenTu();
-    state->baZhenTuLayers = ConquestTavernContent::SampleBaZhenTuLayers();
+    auto state = BaZhenTuContent::SampleBaZhenTu();
+    state->baZhenTuLayers = BaZhenTuContent::SampleBaZhenTuLayers();
     if (shape) shape(*state);
     game.Replace("initBaZhenTu", [state](const sample::GameServer::Command&) {
       return sample::GameServer::Answer::Ok(*state);

@@ -140,7 +140,7 @@ TEST_F(BaZhenTuWindow, AGateShowsItsTrigramDefendersAndFightValue) {
   EXPECT_FALSE(challenge_detail::FxOn(w->baguaObjs[2]->selectedfx.get()));
   EXPECT_EQ(Text("main/wujiangs/wujiang0/level"), "70") << "the first defender";
   TapGate(0);
-  EXPECT_EQ(Text("main/armyName"), EscapeMarkup(ConquestTavernContent::kBaZhenTuMarkupName))
+  EXPECT_EQ(Text("main/armyName"), EscapeMarkup(BaZhenTuContent::kBaZhenTuMarkupName))
       << "another player's text is shown as text";
   EXPECT_TRUE(Clickable(Gate(3)));
 }
@@ -338,19 +338,19 @@ TEST_F(BaZhenTuWindow, APrayerPaysRerollsTheLayerAndRaisesThePrice) {
   Tap(P("main/PrayBtn"));
   ASSERT_EQ(buys.size(), 1u);
   EXPECT_EQ(buys[0].content, "L(bazhentu_prayTip)");
-  EXPECT_EQ(buys[0].cost, ConquestTavernContent::kBaZhenTuPrice);
+  EXPECT_EQ(buys[0].cost, BaZhenTuContent::kBaZhenTuPrice);
   EXPECT_EQ(buys[0].icon, "ui_com_yuanbao");
   ClickAlert(true);
-  ASSERT_TRUE(StepUntil([&] { return w->myResp->price != ConquestTavernContent::kBaZhenTuPrice; }));
+  ASSERT_TRUE(StepUntil([&] { return w->myResp->price != BaZhenTuContent::kBaZhenTuPrice; }));
   ASSERT_TRUE(Idle());
   EXPECT_EQ(LastSent<NimblyBaZhenTuReq>("changeGateLimitInfo")->layerId, "5");
-  EXPECT_EQ(w->myResp->price, ConquestTavernContent::kBaZhenTuPrice + ConquestTavernContent::kBaZhenTuPriceRise);
+  EXPECT_EQ(w->myResp->price, BaZhenTuContent::kBaZhenTuPrice + BaZhenTuContent::kBaZhenTuPriceRise);
   EXPECT_EQ(w->myResp->baZhenTuLayers[5], w->layerResp) << "the layer is updated in place";
   ASSERT_EQ(w->arrayResp->id, 0);
   EXPECT_EQ(w->arrayResp->buffOrDebuffEffects.size(), 2u) << "gate 0 takes the sequence's entry 1";
   EXPECT_EQ(w->arrayResp->buffOrDebuffEffects[1]->type, 9);
   EXPECT_NE(Text("main/condition"), before);
-  EXPECT_EQ(Holder()->playerInfo->gold, 5000 - ConquestTavernContent::kBaZhenTuPrice);
+  EXPECT_EQ(Holder()->playerInfo->gold, 5000 - BaZhenTuContent::kBaZhenTuPrice);
 }
 
 TEST_F(BaZhenTuWindow, APrayerWithoutSuccessOrWithoutALayerKeepsTheLayerShown) {
@@ -370,7 +370,7 @@ TEST_F(BaZhenTuWindow, APrayerWithoutSuccessOrWithoutALayerKeepsTheLayerShown) {
     w->ApplyPray(reply);
     EXPECT_EQ(Text("main/condition"), conditions);
     EXPECT_EQ(w->arrayResp, gate);
-    EXPECT_EQ(w->myResp->price, c.success ? 99 : ConquestTavernContent::kBaZhenTuPrice);
+    EXPECT_EQ(w->myResp->price, c.success ? 99 : BaZhenTuContent::kBaZhenTuPrice);
   }
 }
 
@@ -395,7 +395,7 @@ TEST_F(BaZhenTuWindow, ASweepOfAGateLeftOnAClearedLayerShowsTheDropsAndReloads) 
   ASSERT_TRUE(StepUntil([&] { return Sent("initBaZhenTu") == loads + 1 && w->arrayResp->isPass; }));
   ASSERT_TRUE(Idle());
   EXPECT_EQ(w->curLayerIndex, 4) << "the layer shown stays";
-  EXPECT_EQ(w->myResp->leaveCount, ConquestTavernContent::kBaZhenTuFights - 1);
+  EXPECT_EQ(w->myResp->leaveCount, BaZhenTuContent::kBaZhenTuFights - 1);
   EXPECT_FALSE(Clickable(P("main/FightBtn"))) << "the gate is won now";
 }
 
@@ -443,7 +443,7 @@ TEST_F(BaZhenTuWindow, TheSampleServerOpensLayersAfterTheirRewardAndSweepsOnlyCl
   Holder()->NimblyBaZhenTuPray("6", [&](auto r) { pray = r; }, nullptr);
   ASSERT_TRUE(StepUntil([&] { return pray != nullptr; }));
   EXPECT_FALSE(pray->success);
-  EXPECT_EQ(pray->price, ConquestTavernContent::kBaZhenTuPrice) << "the next prayer's price stays";
+  EXPECT_EQ(pray->price, BaZhenTuContent::kBaZhenTuPrice) << "the next prayer's price stays";
 
   std::shared_ptr<NimblyBaZhenTuRewardResp> reward;
   Holder()->NimblyBaZhenTuReward("5", [&](auto r) { reward = r; }, nullptr);

@@ -1,7 +1,7 @@
 #pragma once
 // The conquest map over the client's real start-up against the sample server (the fixture of the
 // conquest suites): the stage modes' fixture (the main window current, texts "L(key)" but for the
-// formats named here) with the sample campaign of ConquestTavernContent, which a test shapes
+// formats named here) with the sample campaign of ConquestContent, which a test shapes
 // before it opens the map through the main window's conquest entry. The sub-windows of features
 // not built here keep the parameters they were opened with (SubWindow).
 #include <gtest/gtest.h>
@@ -12,7 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "ConquestTavernContent.h"
+#include "ConquestContent.h"
+#include "SwornContent.h"
+#include "TavernContent.h"
+#include "BaGuaContent.h"
+#include "BaZhenTuContent.h"
+#include "GiftClaimContent.h"
+#include "HorseTalentContent.h"
+#include "GeneralToolsContent.h"
 #include "StagesFixture.h"
 #include "modes/conquest/ConquerNimblyUIManager.h"
 #include "modes/conquest/NimblyConquerCityListItem.h"
@@ -36,7 +43,7 @@ class SubWindow : public UIManager {
 class ConquestTest : public StagesTest {
  protected:
   using Map = ConquerNimblyUIManager;
-  using Content = sample::ConquestTavernContent;
+  using Content = sample::ConquestContent;
   static constexpr const char* kSubClasses[] = {"ConquerBarrierNimblyUIManager", "ConquerStateAwardNimblyUIManager",
                                                 "ConquerAppointTitleNimblyUIManager",
                                                 "ConquerCenterDetailNimblyUIManager", "ConquerLookForNimblyUIManager"};
@@ -45,7 +52,14 @@ class ConquestTest : public StagesTest {
     StagesTest::SetUp();
     campaign = std::make_shared<Content::Campaign>();
     campaign->Reset(Content::kUnlocked);
-    Content::Register(game, campaign);
+    sample::ConquestContent::Register(game, campaign);
+    sample::SwornContent::Register(game);
+    sample::TavernContent::Register(game);
+    sample::BaGuaContent::Register(game);
+    sample::BaZhenTuContent::Register(game, campaign);
+    sample::GiftClaimContent::Register(game);
+    sample::HorseTalentContent::Register(game);
+    sample::GeneralToolsContent::Register(game);
     Map::ResetStatics();
     SubWindow::opened.clear();
     formats = {{"conquerState_UpVip", "UpVip {0}"},         {"conquerState_GetReward", "GetReward {0}"},

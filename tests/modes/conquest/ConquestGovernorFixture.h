@@ -1,6 +1,6 @@
 #pragma once
 // The governor centre and the appointment window opened from the conquest map over the sample
-// campaign's governors (ConquestTavernContent::DefaultGovernors unless a test sets others), with
+// campaign's governors (ConquestContent::DefaultGovernors unless a test sets others), with
 // the item source window a stand-in that keeps its parameters.
 #include <gtest/gtest.h>
 

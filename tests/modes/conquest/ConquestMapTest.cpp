@@ -26,7 +26,7 @@
 
 namespace {
 
-using Content = sample::ConquestTavernContent;
+using Content = sample::ConquestContent;
 
 int32_t CityId(int32_t state, int32_t j) { return Content::kCitiesPerState * (state - 1) + j + 1; }
 

@@ -36,7 +36,7 @@ using Row = NimblyConquerStateAwardProp;
 using Slot = NimblyConquerStateAwardItem;
 using Names = std::vector<std::string>;
 
-int32_t CityId(int32_t state, int32_t j) { return sample::ConquestTavernContent::kCitiesPerState * (state - 1) + j + 1; }
+int32_t CityId(int32_t state, int32_t j) { return sample::ConquestContent::kCitiesPerState * (state - 1) + j + 1; }
 
 class ConquestStateAward : public ConquestTest {
  protected:

@@ -22,7 +22,7 @@
 
 class ConquestVisitTest : public ConquestTest {
  protected:
-  using Visits = sample::ConquestTavernContent::Campaign::Visits;
+  using Visits = sample::ConquestContent::Campaign::Visits;
   using LookFor = ConquerLookForNimblyUIManager;
 
   void SetUp() override {

@@ -19,7 +19,7 @@
 
 namespace {
 
-using Content = sample::ConquestTavernContent;
+using Content = sample::ConquestContent;
 using V = ConquerLookForNimblyUIManager;
 constexpr int64_t kHalfDay = 43'200'000;
 

@@ -11,7 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "ConquestTavernContent.h"
+#include "ConquestContent.h"
+#include "SwornContent.h"
+#include "TavernContent.h"
+#include "BaGuaContent.h"
+#include "BaZhenTuContent.h"
+#include "GiftClaimContent.h"
+#include "HorseTalentContent.h"
+#include "GeneralToolsContent.h"
 #include "FriendsFixture.h"
 #include "SampleBonds.h"
 #include "platform/widgets/Label.h"
@@ -31,7 +38,14 @@ class BondsTest : public friends_test::FriendsTest {
   void SetUp() override {
     FriendsTest::SetUp();
     if (HasFatalFailure()) return;
-    sample::ConquestTavernContent::Register(game, nullptr, bonds);
+    sample::ConquestContent::Register(game);
+    sample::SwornContent::Register(game, bonds);
+    sample::TavernContent::Register(game);
+    sample::BaGuaContent::Register(game);
+    sample::BaZhenTuContent::Register(game);
+    sample::GiftClaimContent::Register(game);
+    sample::HorseTalentContent::Register(game);
+    sample::GeneralToolsContent::Register(game);
     // the bonded generals' records and stars as the main sync carries them
     adjust = [this](NimblyMainPBRespExt& r) {
       std::lock_guard lock(bonds->mu);

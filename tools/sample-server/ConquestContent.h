@@ -2,12 +2,10 @@
 // Sample replies of the conquest campaign commands (map configuration, team bonuses, governors,
 // gold and silver visits, patrol configuration, random events, and the map window's summary,
 // barriers, fight purchase, barrier fight start and end, level-up, output, quick appointment,
-// celebration, pass awards and rank, answered from one sample campaign that a test may shape through a Campaign given to Register),
-// the sworn-bond commands and the create-role gift, and of the tavern, BaGua, BaZhenTu,
-// reward-claim, horse-talent, optimiser, general-lock, cache-update and talent-skill commands.
-// Each reply is built from its request where the request names something (a general, an item, a
-// layer, a tier), so a client sees its own ask answered; the player record every reply carries is
-// the sample player at level 30 with 5000 gold.
+// celebration, pass awards and rank), answered from one sample campaign that a test may shape
+// through a Campaign given to Register. Each reply is built from its request where the request
+// names something (a city, a general, a state), so a client sees its own ask answered; the player
+// record every reply carries is the sample player at level 30 with 5000 gold.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,47 +13,17 @@
 #include <string>
 #include <vector>
 
-#include "SampleBonds.h"
-
 struct NimblyConquerSummaryInfo;
 struct NimblyWujiangTeamInfo;
 struct NimblyZlzyAttribute;
 struct NimblyRespZlzyRankInfo;
 struct LevelInfo;
-struct BuffOrDebuffEffect;
-struct NimblyBaZhenTuLayer;
-struct NimblyBaZhenTuResp;
-struct NimblyBaGuaItem;
-struct NimblyBaGuaYinYangInitResp;
-struct NimblyPackageItemInfo;
 
 namespace sample {
 
 class GameServer;
 
-struct ConquestTavernContent {
-  // The sample general whose full record the sworn-bond and tavern replies carry.
-  static constexpr const char* kGeneral = "ZhaoYun";
-  // The tavern events: kTalkEvent is an ordinary event, kGeneralEvent the general's event (id 5)
-  // whose detail is the full record of kGeneral.
-  static constexpr const char* kTalkEvent = "evt-talk";
-  static constexpr const char* kGeneralEvent = "evt-general";
-  // The sample tavern: its daily talks, the drink prices (silver for the first kSilverDrinks
-  // drinks, then gold), the feast price, the ordinary event's silver price, and the talk purchases
-  // (kTalkPrice gold each, kTalkPurchases a day). The second feast calls in the wandering trader
-  // with kTraderTime.
-  static constexpr int32_t kTavernTalks = 5;
-  static constexpr int32_t kDrinkSilver = 2000;
-  static constexpr int32_t kDrinkGold = 50;
-  static constexpr int32_t kSilverDrinks = 3;
-  static constexpr int32_t kFeastGold = 100;
-  static constexpr int32_t kGiftPrice = 500;
-  static constexpr int32_t kTalkPrice = 20;
-  static constexpr int32_t kTalkPurchases = 3;
-  static constexpr int64_t kTraderTime = 3600000;
-  // A drink-or-sleep request of at least this count is answered with a newborn descendant.
-  static constexpr int kDescendantCount = 3;
-
+struct ConquestContent {
   // The sample campaign: 13 states of four cities each (city ids 4 × (state − 1) + 1 to 4), and
   // the player's progress in the first `unlocked` of them. Every unlocked state but the last is
   // passed; the last is the frontier (its first city taken, the others with a barrier open) unless
@@ -169,71 +137,12 @@ struct ConquestTavernContent {
   static constexpr const char* kTenToken = "item_jiasuling_10";
   static constexpr int32_t kFiveHours = 5, kFiveNeed = 1, kTenHours = 10, kTenNeed = 2;
   static constexpr int64_t kJourneyMs = 86'400'000;
-  // The sample eight-trigram array: kBaZhenTuLayers layers of kBaZhenTuGates gates (gate i: id i,
-  // gateId i + 1, five defenders "wujiang_sample_0" to 4, the first gate's army named
-  // kBaZhenTuMarkupName with the boss "boss_bzt", the conditions SampleBaZhenTuConditions(i)).
-  // Layers below kBaZhenTuCurrent are cleared with their reward received and their last two gates
-  // left to sweep; layer kBaZhenTuCurrent is current, every gate won and its reward ready (status
-  // 1); the later layers are not opened yet. The replies carry the opened layers: "BaZhenTuNextLayer"
-  // opens the next one once the last opened layer's reward was received. kBaZhenTuFights of
-  // kBaZhenTuTotal fights are left; a prayer costs kBaZhenTuPrice gold, rising by
-  // kBaZhenTuPriceRise each time; a won sweep drops kBaZhenTuSweepDrop (layer + 1 of it).
-  // "BaZhenTuFightStart" starts a fight on a gate of an opened layer while fights are left (909
-  // otherwise) with the campaign's battle set-up (Campaign::LoadBattle; 915 without one);
-  // "BaZhenTuFightEnd" spends a fight, a win takes the gate with the sweep's drops, and the
-  // reply's formation lists the reported generals.
-  static constexpr int32_t kBaZhenTuLayers = 8;
-  static constexpr int32_t kBaZhenTuGates = 8;
-  static constexpr int32_t kBaZhenTuCurrent = 5;
-  static constexpr int32_t kBaZhenTuFights = 3;
-  static constexpr int32_t kBaZhenTuTotal = 5;
-  static constexpr int32_t kBaZhenTuPrice = 40;
-  static constexpr int32_t kBaZhenTuPriceRise = 20;
-  static constexpr const char* kBaZhenTuSweepDrop = "bzt_coin";
-  static constexpr const char* kBaZhenTuMarkupName = "[ff0000]Dong Zhuo[-]";
-  // The generals the conditions of kinds 9 and 10 name.
-  static constexpr const char* kBaZhenTuGenerals[] = {"wujiang_sample_0", "wujiang_sample_1", "wujiang_sample_2"};
-  // The conditions of entry n of the fixed sequence (n mod 8): entry k holds kind k with its change
-  // (-0.2, 0.155, 0.1, -0.05, 0.25, 0.3, -0.125); entry 0 also kind 8 (0.01), entry 1 kind 9 naming
-  // the first two generals, entry 2 kind 10 naming the third; entry 7 holds none.
-  static std::vector<std::shared_ptr<BuffOrDebuffEffect>> SampleBaZhenTuConditions(int32_t n);
-  static std::vector<std::shared_ptr<NimblyBaZhenTuLayer>> SampleBaZhenTuLayers();
-  // The state as "initBaZhenTu" first answers it (a test shapes a copy to serve with Replace).
-  static std::shared_ptr<NimblyBaZhenTuResp> SampleBaZhenTu();
 
-  // The sample yin-yang growth: the eight trigrams (types 0 to 7) and the yin-yang (8, at
-  // kBaGuaYinYangLevel), trigram 0 at the yin-yang's cap (its level + kBaGuaOver), trigram 1 one
-  // below it, the others at 2, every item without experience; level L needs 100 × (L + 1)
-  // experience for the next and gives a bonus of 0.5 × L (percent) for a trigram, 10 × L for the
-  // yin-yang (SetBaGuaLevel). Potions: kBaGuaSmallPotion (50 experience) and kBaGuaLargePotion
-  // (150) for the trigrams, kBaGuaYinYangPotion (100) for the yin-yang; the bag holds
-  // kBaGuaSmallHeld, none and kBaGuaYinYangHeld of them (SampleBaGuaBag, the counts the client's
-  // bag needs to match). "yybgLevelup" puts the named potion into the item: status 4 without it
-  // or for another kind, 2 at kBaGuaMaxLevel, 3 for a trigram at the cap, else 1 when the item
-  // gained a level (the rest of the experience carried) or 0; "yybgAutoLevelOnce" uses the held
-  // potions that suit in order until a level is gained, "yybgAutoLevelup" up to the cap or the
-  // highest level (4 when no potion was used). Every reply carries the whole state and the bag
-  // items it changed.
-  static constexpr int32_t kBaGuaYinYang = 8;
-  static constexpr int32_t kBaGuaMaxLevel = 10;
-  static constexpr int32_t kBaGuaOver = 2;
-  static constexpr int32_t kBaGuaYinYangLevel = 3;
-  static constexpr const char* kBaGuaSmallPotion = "yybg_yaoshui_1";
-  static constexpr const char* kBaGuaLargePotion = "yybg_yaoshui_2";
-  static constexpr const char* kBaGuaYinYangPotion = "yybg_yaoshui_yy";
-  static constexpr int32_t kBaGuaSmallHeld = 40;
-  static constexpr int32_t kBaGuaYinYangHeld = 4;
-  static std::shared_ptr<NimblyBaGuaYinYangInitResp> SampleBaGuaYinYang();
-  static std::vector<std::shared_ptr<NimblyPackageItemInfo>> SampleBaGuaBag();
-  static void SetBaGuaLevel(NimblyBaGuaItem& item, int32_t level, int32_t maxLevel);
-
-  // The sworn handlers answer the bonded generals of `bonds` (a fresh sample state when none).
-  static void Register(GameServer& server, std::shared_ptr<Campaign> campaign = nullptr,
-                       std::shared_ptr<SampleBonds> bonds = nullptr);
+  static void Register(GameServer& server, std::shared_ptr<Campaign> campaign = nullptr);
 };
 
 // The sample state of the territory visits and the random events.
-struct ConquestTavernContent::Campaign::Visits {
+struct ConquestContent::Campaign::Visits {
   // "ZlzyPatrolAreaConfig": the gold visit (visits left of the allowance, price) ...
   int32_t goldLeft = 3, goldTotal = 5, goldPrice = 50;
   // ... and the silver journey: status (0 not started, 1 travelling, 2 ended), time left, silver

@@ -1,0 +1,456 @@
+#include "FeatureTour.h"
+
+#include <cstdio>
+#include <iterator>
+#include <optional>
+
+#include "BattleDialogs.h"
+#include "Taps.h"
+#include "core/NimblyLoading.h"
+#include "net/WWWAdapter.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/net/HttpClient.h"
+#include "platform/widgets/UiSystem.h"
+#include "ui/UIController.h"
+
+// What the player does on a window once its line is printed.
+enum class Leave {
+  Stay,  // the next row taps on this window
+  Back,  // taps the window's close button (the tour goes back further when the next row starts
+         // from the main window)
+};
+
+// What a row is: a visit of a window, an act on the window shown (a tap that asks the server
+// something), a battle the tap starts, whose window is its end window, or a panel of the window
+// shown (`window` names the panel's object, which shows below the window's).
+enum class Kind { Visit, Act, Battle, Panel };
+
+// One row: on the window `from`, tap the object named `tap` below that window's object (a name or
+// a path), wait for the window `window` (an act stays on `from`), print its line as `what`.
+struct FeatureTour::Row {
+  const char* from;
+  const char* tap;
+  const char* window;
+  const char* what;
+  Leave leave = Leave::Back;
+  Kind kind = Kind::Visit;
+};
+
+namespace {
+
+constexpr const char* kMain = "ui_win_main";
+
+using Row = FeatureTour::Row;
+
+// The tour, in the order a player would go: the challenge tab bar with a tower battle, the arena
+// tab bar, the general detail window's panels, then the main window's other buttons and entries,
+// and last the windows no button reaches. The challenges come first: several replies later carry
+// a player record of a lower level, under which the tower's tab is hidden.
+const Row kRows[] = {
+    {kMain, "nickname", "ui_win_mainplayerinfo", "player info"},
+    {kMain, "HuoDong", "ui_win_hengsao", "sweep", Leave::Stay},
+    {"ui_win_hengsao", "LiLian", "ui_win_alwaysattack", "always attack", Leave::Stay},
+    {"ui_win_alwaysattack", "QunXiong", "ui_win_qunxiong", "heroes", Leave::Stay},
+    {"ui_win_qunxiong", "TongTian", "ui_win_tongtian", "tower", Leave::Stay},
+    {"ui_win_tongtian", "Fight", "ui_win_tongtiandetail", "tower floor", Leave::Stay},
+    {"ui_win_tongtiandetail", "TiaoZhan", "ui_win_tongtianbattleend", "tower battle", Leave::Stay, Kind::Battle},
+    {"ui_win_tongtianbattleend", "Sure", "ui_win_tongtian", "tower after the battle", Leave::Stay},
+    {"ui_win_tongtian", "XianRen", "ui_win_xianren", "immortals", Leave::Stay},
+    {"ui_win_xianren", "GuoGuan", "ui_win_GuoGuan", "pass by pass", Leave::Stay},
+    {"ui_win_GuoGuan", "bazhentu", "ui_win_bazhentu", "eight-trigram array"},
+    {kMain, "HuoDong", "ui_win_hengsao", "sweep again", Leave::Stay},
+    {"ui_win_hengsao", "HuBao", "ui_win_hubao", "escort"},
+    {kMain, "pvpLadder", "ui_win_pvp", "ladder arena", Leave::Stay},
+    {"ui_win_pvp", "Opponent", "ui_win_pvpdetail", "ladder opponent", Leave::Stay},
+    {"ui_win_pvpdetail", "TiaoZhan", "ui_win_pveformation", "ladder fight's formation"},
+    {"ui_win_pvpdetail", "CloseBtn", "ui_win_pvp", "ladder arena after the opponent", Leave::Stay},
+    {"ui_win_pvp", "WangZhe", "ui_win_wangzhe", "kings' arena", Leave::Stay},
+    {"ui_win_wangzhe", "HuangCheng", "ui_win_crosspvp", "cross-server arena", Leave::Stay},
+    {"ui_win_crosspvp", "Melee", "ui_win_meleepvp", "melee arena"},
+    {kMain, "WuJiang", "ui_win_wujiangdetail", "general detail", Leave::Stay},
+    {"ui_win_wujiangdetail", "Starup", "ui_win_starup", "star-up", Leave::Back, Kind::Panel},
+    {"ui_win_wujiangdetail", "FightSoul", "ui_win_fightsoul", "fight souls", Leave::Back, Kind::Panel},
+    {"ui_win_wujiangdetail", "Skillup", "ui_win_skillupgrade", "skills", Leave::Back, Kind::Panel},
+    {"ui_win_wujiangdetail", "HorseBtn", "ui_win_Horse", "horse", Leave::Stay, Kind::Panel},
+    {"ui_win_wujiangdetail", "ui_win_Horse/Main/horseMain/CurHorsePanel/PackageBtn", "ui_win_package",
+     "the bag's horse page"},
+    {"ui_win_wujiangdetail", "ui_win_Horse/Main/CloseBtn", "ui_win_wujiangdetail", "closes the horse panel",
+     Leave::Stay, Kind::Act},
+    {"ui_win_wujiangdetail", "BookBtn", "ui_win_BookTech", "book", Leave::Back, Kind::Panel},
+    {"ui_win_wujiangdetail", "Equipup", "ui_win_equipupgrade", "equipment", Leave::Back, Kind::Panel},
+    {"ui_win_wujiangdetail", "ExclusiveForgeBtn", "ui_win_ExclusiveForge", "exclusive forge", Leave::Stay},
+    {"ui_win_ExclusiveForge", "CloseBtn", "ui_win_wujiangdetail", "general detail after the forge", Leave::Stay},
+    {"ui_win_wujiangdetail", "WujiangInhertBtn", "ui_win_WuJiangInherit", "inheritance", Leave::Stay},
+    {"ui_win_WuJiangInherit", "CloseBtn", "ui_win_wujiangdetail", "general detail after the inheritance", Leave::Stay},
+    {"ui_win_wujiangdetail", "DescendantBtn", "ui_win_Descendant", "descendants", Leave::Stay},
+    {"ui_win_Descendant", "MasterApprenticesBtn", "ui_win_MasterApprentices", "masters and apprentices"},
+    {kMain, "Package", "ui_win_package", "bag", Leave::Stay},
+    {"ui_win_package", "CaiLiao", "ui_win_package", "the bag's materials page", Leave::Stay, Kind::Act},
+    {"ui_win_package", "SellBtn", "ui_win_package", "the sell panel", Leave::Stay, Kind::Act},
+    {"ui_win_package", "confirmSell", "ui_win_package", "sells one bag item", Leave::Back, Kind::Act},
+    {kMain, "HuntSoul", "ui_win_hunt", "soul hunt"},
+    {kMain, "ZhaoXiang", "ui_win_summon", "summon"},
+    {kMain, "DianJiang", "ui_win_lookfor", "general search"},
+    {kMain, "Tavern", "ui_win_tavernInvite", "tavern"},
+    {kMain, "LimitWuJiang", "ui_win_limitwujiang", "limited general"},
+    {kMain, "Liezhuan", "ui_win_liezhuan", "biographies"},
+    {kMain, "ZhuLu", "ui_win_conquer", "conquest"},
+    {kMain, "BaGua", "ui_win_baguayinyang", "yin-yang growth"},
+    {kMain, "CountryWarBtn", "ui_win_CountryWarSituation", "country war situation"},
+    {kMain, "Activitypve", "ui_win_ActivityPve", "activity stages"},
+    {kMain, "Legion", "ui_win_legion", "legion", Leave::Stay},
+    {"ui_win_legion", "LegionActivity", "ui_win_legionActivity", "legion activities"},
+    {"ui_win_legion", "LegionTec", "ui_win_legiontech", "legion techniques"},
+    {"ui_win_legion", "LegionPVE", "ui_win_legionboss", "legion boss"},
+    {"ui_win_legion", "LegionPVP", "ui_win_legionWar", "legion war"},
+    // The main window's own chat button shows only for the polled chat; with the chat bus the
+    // polled chat window is opened by name, as the main window's handler opens it.
+    {kMain, nullptr, "ui_win_chat", "polled chat"},
+    {kMain, "Friend", "ui_win_friend", "friends"},
+    {kMain, "DailyTask", "ui_win_dailyTask", "daily tasks", Leave::Stay},
+    {"ui_win_dailyTask", "lingjiang", "ui_win_dailyTask", "claims a daily task's reward", Leave::Back, Kind::Act},
+    {kMain, "Login", "ui_win_sign", "sign-in"},
+    {kMain, "goaltask", "ui_win_goaltask", "goal tasks"},
+    {kMain, "Mail", "ui_win_mailmain", "mail", Leave::Stay},
+    {"ui_win_mailmain", "ui_win_mail_content", "ui_win_maildetail", "a mail", Leave::Stay},
+    {"ui_win_maildetail", "attach", "ui_win_maildetail", "takes the mail's attachment", Leave::Back, Kind::Act},
+    {kMain, "Rank", "ui_win_rank", "ranks"},
+    {kMain, "hailiangyuanbao", "ui_win_huodongguide", "activity guide"},
+    {kMain, "addgold", "ui_win_pay", "recharge"},
+    {kMain, "store", "ui_win_store", "store"},
+    {kMain, "addtili", "ui_win_buypower", "buy stamina"},
+    {kMain, "addsilver", "ui_win_buysilver", "buy silver"},
+    {kMain, "JiangLi", "ui_win_jiangli", "rewards"},
+    {kMain, "Roulette", "ui_win_roulette", "roulette"},
+    {kMain, "BigMillionaire", "ui_win_bigMillionaire", "dice board"},
+    {kMain, "FreePower", "ui_win_freepower", "free stamina"},
+    {kMain, "ConditionGift", "ui_win_conditiongift", "condition gifts"},
+    {kMain, "FirstPayGift", "ui_win_firstpaygift", "first recharge gift"},
+    {kMain, "LeiJiLoginGift", "ui_win_leijiLoginGift", "login days gift"},
+    {kMain, "jianianhua", "ui_win_jianianhua", "carnival"},
+    // Windows no button of the main window reaches, opened by name as their openers do.
+    {kMain, nullptr, "ui_win_huodong", "activity hub", Leave::Stay},
+    {"ui_win_huodong", "logingiftBtn", "ui_win_jiangli", "rewards on their login gift"},
+    {kMain, nullptr, "ui_win_horsepackage", "horse bag"},
+    {kMain, nullptr, "ui_win_explore", "expedition"},
+    {kMain, nullptr, "ui_win_shoucheng", "city defence"},
+    {kMain, nullptr, "ui_win_onlinegift", "online gift"},
+    {kMain, nullptr, "ui_win_guaji", "idle"},
+    {kMain, nullptr, "ui_win_rewardwujiang", "daily reward general"},
+};
+
+// The close buttons windows carry, by name, in the order looked for.
+constexpr const char* kCloseNames[] = {"CloseBtn", "Close", "close", "closeBtn", "BtnClose", "Home"};
+
+bool Shown(const plat::SceneObject* o) { return o && o->activeInHierarchy(); }
+
+// The first object shown below `root` with that name, depth first.
+plat::SceneObject* FindShown(plat::SceneObject* root, const std::string& name) {
+  if (!Shown(root)) return nullptr;
+  if (root->name() == name) return root;
+  for (size_t i = 0; i < root->childCount(); ++i)
+    if (plat::SceneObject* o = FindShown(root->GetChild(i), name)) return o;
+  return nullptr;
+}
+
+// The object a row taps below the window's object: a name anywhere below it, or a path whose first
+// name stands anywhere below it.
+plat::SceneObject* Target(plat::SceneObject* window, const std::string& tap) {
+  const size_t slash = tap.find('/');
+  plat::SceneObject* o = FindShown(window, tap.substr(0, slash));
+  if (o && slash != std::string::npos) o = o->Find(tap.substr(slash + 1));
+  return Shown(o) ? o : nullptr;
+}
+
+// The names of the window-like objects shown below a window's object (its panels).
+std::string ShownPanels(plat::SceneObject* o, bool top = true) {
+  std::string out;
+  if (!Shown(o)) return out;
+  if (!top && o->name().rfind("ui_win_", 0) == 0) out += " " + o->name();
+  for (size_t i = 0; i < o->childCount(); ++i) out += ShownPanels(o->GetChild(i), false);
+  return out;
+}
+
+plat::SceneObject* CloseButton(plat::SceneObject* window) {
+  for (const char* name : kCloseNames)
+    if (plat::SceneObject* o = FindShown(window, name)) return o;
+  return nullptr;
+}
+
+bool Failure(int32_t code) { return code == 800 || code == 811 || code == 1155; }
+
+int64_t Frame() { return plat::Engine::Current().clock().frameCount(); }
+
+std::string CurrentName() {
+  UIController* c = UIController::instance();
+  return c ? c->currentWindow : std::string("?");
+}
+
+}  // namespace
+
+const FeatureTour::Row& FeatureTour::row() const { return kRows[row_]; }
+
+// The commands exchanged since the row's tap, with their outcomes.
+std::string FeatureTour::Commands() const {
+  if (visitCommands_.empty()) return " no command";
+  std::string out;
+  for (size_t i = 0; i < visitCommands_.size(); ++i) {
+    const auto& [command, code] = visitCommands_[i];
+    out += (i ? ", " : " ") + command + " -> " + (code == 0 ? std::string("ok") : std::to_string(code));
+  }
+  return out;
+}
+
+std::string FeatureTour::VisitName() const {
+  if (row_ >= std::size(kRows)) return "tour";
+  return std::string(row().window) + " (" + row().what + ")";
+}
+
+std::string FeatureTour::StepName() const {
+  if (step_ == Step::Start) return "tour's way back to the main window";
+  if (step_ == Step::Done) return "tour's end";
+  return "tour at " + VisitName();
+}
+
+void FeatureTour::Exchanged(const std::string& command, int32_t code) {
+  lastExchangeFrame_ = Frame();
+  if (code == 0) answered_.insert(command);
+  if (step_ == Step::Start || step_ == Step::Done) return;
+  visitCommands_.emplace_back(command, code);
+  if (code == 0) return;
+  if (Failure(code)) ++failed_;
+  else ++refused_;
+  Fail(std::string(Failure(code) ? "failed" : "refused") + ": " + command + " -> " + std::to_string(code));
+}
+
+bool FeatureTour::Fail(const std::string& why) {
+  if (!failure_.empty()) return true;
+  std::printf("tour: gave up at %s: %s (current window %s)\n", VisitName().c_str(), why.c_str(), CurrentName().c_str());
+  failure_ = "the tour failed at " + VisitName() + ": " + why;
+  if (pressed_) taps::Release();
+  pressed_ = false;
+  Next(Step::Done);
+  return true;
+}
+
+void FeatureTour::NextRow() {
+  ++row_;
+  if (row_ < std::size(kRows)) return Next(Step::WaitFrom);
+  Next(Step::Done);
+  std::printf("tour: %d windows opened, %zu distinct commands answered, %d refused, %d failed\n", opened_,
+              answered_.size(), refused_, failed_);
+}
+
+void FeatureTour::Next(Step s) {
+  step_ = s;
+  frames_ = 0;
+}
+
+// The current window, not opening or loading, with no exchange under way or just ended, and
+// current for a while.
+bool FeatureTour::Settled() const { return Unsettled().empty(); }
+
+// What keeps the window from counting as settled ("" when nothing does).
+std::string FeatureTour::Unsettled() const {
+  UIController* c = UIController::instance();
+  NimblyLoading* loading = NimblyLoading::instance();
+  if (!c) return "no window stack";
+  if (c->isShowingWindow) return "a window change under way";
+  if (loading && loading->isLoading()) return "the loading view shown";
+  if (Client::Library::WWWAdapter::Client().transfersUnderWay() > 0) return "an exchange under way";
+  const int64_t now = Frame();
+  if (now - lastExchangeFrame_ < kQuietFrames) return "an exchange just ended";
+  if (now - currentSince_ < kQuietFrames) return "the window just shown";
+  return std::string();
+}
+
+// Presses the pointer on the object's centre in one frame and releases it in the next; true once
+// released.
+bool FeatureTour::Tap(plat::SceneObject* o) {
+  if (pressed_) {
+    taps::Release();
+    pressed_ = false;
+    return true;
+  }
+  if (!o) return false;
+  pressed_ = taps::Press(o);
+  // A tap lands on the hit area on top: one that covers the button is named.
+  const plat::Vec2 at = plat::InputState::Current().mousePosition();
+  if (const auto hit = plat::ui::UiSystem::Get().Raycast(at); pressed_ && hit && hit->object != o) {
+    bool inside = false;
+    for (const plat::SceneObject* p = hit->object; p && !inside; p = p->parent()) inside = p == o;
+    std::string path;
+    for (const plat::SceneObject* p = hit->object; p; p = p->parent()) path = p->name() + (path.empty() ? "" : "/" + path);
+    if (!inside) std::printf("tour: the tap on %s lands on %s\n", o->name().c_str(), path.c_str());
+  }
+  return false;
+}
+
+bool FeatureTour::Run() {
+  if (step_ == Step::Done) return true;
+  const std::string current = CurrentName();
+  if (current != lastCurrent_) {
+    lastCurrent_ = current;
+    currentSince_ = Frame();
+  }
+  const bool battle = step_ == Step::WaitOpen && (row().kind == Kind::Battle);
+  if (++frames_ > (battle ? kBattleBoundFrames : kBoundFrames)) {
+    return Fail(step_ == Step::WaitOpen ? "the window did not open after " + (row().tap ? "tapping " + std::string(row().tap)
+                                                                               : std::string("opening it by name"))
+                                 : "waited too long (" + StepName() + ": " + Unsettled() + ")");
+  }
+  UIController* ctrl = UIController::instance();
+  // A dialog that waits for the player (a mode's rules on its first opening, a story dialogue) is
+  // tapped through first, between two taps of the tour.
+  if (dialogPressed_) {
+    Tap(nullptr);
+    dialogPressed_ = false;
+    return false;
+  }
+  if (!pressed_ && step_ != Step::Start) {
+    const battle_dialogs::Waiting dialog = battle_dialogs::Find();
+    if (dialog.target) {
+      Tap(dialog.target);
+      dialogPressed_ = pressed_;
+      if (pressed_ && !dialog.story) std::printf("player: confirms the rule dialog \"%s\"\n", dialog.title.c_str());
+      return false;
+    }
+  }
+  switch (step_) {
+    case Step::Start:
+      // From the campaign window the battle led back to: back to the main window first.
+      if (!Settled()) return false;
+      std::printf("tour: %zu visits from the main window\n", std::size(kRows));
+      Next(Step::WaitFrom);
+      return false;
+    case Step::WaitFrom:
+      if (!Settled()) return false;
+      if (current == row().from) {
+        taps_ = 0;
+        backs_ = 0;
+        visitCommands_.clear();
+        Next(Step::Tap);
+        return false;
+      }
+      // Further back to the main window, one close button at a time.
+      if (std::string(row().from) == kMain && backs_++ < 6) {
+        Next(Step::Back);
+        return false;
+      }
+      return Fail("the tour is on " + current + ", not on " + row().from);
+    case Step::Tap: {
+      if (pressed_) {
+        Tap(nullptr);
+        Next(Step::WaitOpen);
+        return false;
+      }
+      if (!row().tap) {
+        // No button reaches the window: opened by name over the window shown, as its openers do.
+        if (ctrl) ctrl->ShowWindow(ctrl->CurrentWindowObject(), row().window, std::nullopt, false, nullptr);
+        taps_ = 3;
+        Next(Step::WaitOpen);
+        return false;
+      }
+      plat::SceneObject* target = Target(ctrl ? ctrl->CurrentWindowObject() : nullptr, row().tap);
+      if (!target) {
+        // A bar's buttons come in with its animation: the button is waited for a while.
+        if (frames_ < kRetapFrames * 2) return false;
+        return Fail(std::string("no ") + row().tap + " to tap on " + row().from);
+      }
+      ++taps_;
+      Tap(target);
+      return false;
+    }
+    case Step::WaitOpen:
+      // A battle plays itself to its end window.
+      if (row().kind == Kind::Battle && current != row().window) return false;
+      if (row().kind == Kind::Act) {
+        if (frames_ < kQuietFrames || !Settled()) return false;
+        std::puts(("act: " + std::string(row().what) + ":" + Commands()).c_str());
+          visitCommands_.clear();
+        Next(Step::Leave);
+        return false;
+      }
+      if (row().kind == Kind::Panel) {
+        if (frames_ < kQuietFrames || !Settled()) return false;
+        if (!FindShown(ctrl ? ctrl->CurrentWindowObject() : nullptr, row().window)) {
+          if (frames_ < kRetapFrames * 2) return false;
+          return Fail("the panel did not show after tapping " + std::string(row().tap) + " (panels shown:" +
+                      ShownPanels(ctrl ? ctrl->CurrentWindowObject() : nullptr) + ")");
+        }
+        std::puts(("visit: " + std::string(row().from) + " panel " + VisitName() + ":" + Commands()).c_str());
+        ++opened_;
+        visitCommands_.clear();
+        Next(Step::Leave);
+        return false;
+      }
+      if (current != row().window || !Settled()) {
+        if (!Settled()) return false;
+        // A tap the window did not take (a bar still sliding in): tapped again.
+        if (current == row().from) {
+          if (frames_ % kRetapFrames == 0 && taps_ < 3) step_ = Step::Tap;
+          return false;
+        }
+        return Fail((row().tap ? "tapping " + std::string(row().tap) : std::string("opening it by name")) + " opened " + current);
+      }
+      std::puts(("visit: " + VisitName() + (row().tap ? ":" : ", opened by name:") + Commands()).c_str());
+      if ((row().kind == Kind::Battle)) {
+        plat::SceneObject* end = ctrl ? ctrl->CurrentWindowObject() : nullptr;
+        const bool won = end && Shown(end->Find("win"));
+        std::printf("battle: %s ended, %s on %s\n", row().what, won ? "a win" : "a loss", row().window);
+      }
+      ++opened_;
+      windows_.insert(row().window);
+      visitCommands_.clear();
+      Next(Step::Leave);
+      return false;
+    case Step::Leave:
+      if (row().leave == Leave::Stay) {
+        NextRow();
+        return false;
+      }
+      afterBack_ = true;
+      Next(Step::Back);
+      return false;
+    case Step::Back: {
+      if (pressed_) {
+        Tap(nullptr);
+        Next(Step::WaitBack);
+        return false;
+      }
+      if (!Settled()) return false;
+      leaving_ = current;
+      leavingPanel_ = afterBack_ && row().kind == Kind::Panel ? row().window : "";
+      plat::SceneObject* window = ctrl ? ctrl->CurrentWindowObject() : nullptr;
+      // A panel is closed by its own close button.
+      if (!leavingPanel_.empty()) window = FindShown(window, leavingPanel_);
+      if (plat::SceneObject* close = CloseButton(window)) {
+        Tap(close);
+        return false;
+      }
+      // No close button of its own: back through the window stack.
+      if (ctrl) ctrl->ReturnBack(window, nullptr);
+      Next(Step::WaitBack);
+      return false;
+    }
+    case Step::WaitBack:
+      if ((leavingPanel_.empty() ? current == leaving_
+                                 : FindShown(ctrl ? ctrl->CurrentWindowObject() : nullptr, leavingPanel_) != nullptr) ||
+          !Settled()) {
+        if (frames_ >= kRetapFrames * 4) return Fail(leavingPanel_.empty() ? "the window did not close" : "the panel did not close");
+        return false;
+      }
+      if (afterBack_) {
+        afterBack_ = false;
+        NextRow();
+      } else {
+        Next(Step::WaitFrom);
+      }
+      return false;
+    case Step::Done:
+      break;
+  }
+  return step_ == Step::Done;
+}

@@ -1,0 +1,125 @@
+#include "AllContent.h"
+
+#include <filesystem>
+
+#include "CountryContent.h"
+#include "DescendantContent.h"
+#include "GameServer.h"
+#include "TestBattleContent.h"
+#include "records/MainSync.h"
+
+namespace sample {
+
+AllContent::AllContent()
+    : ladder(std::make_shared<ArenaGiftContent::Ladder>()),
+      campaign(std::make_shared<ConquestContent::Campaign>()),
+      bonds(std::make_shared<SampleBonds>()),
+      crossArena(std::make_shared<CrossPvpContent::Arena>()),
+      meleeArena(std::make_shared<MeleeContent::Arena>()),
+      wangZheArena(std::make_shared<WangZheContent::Arena>()) {}
+
+bool AllContent::LoadBattles(const Options& options, std::string* why) {
+  std::string bad;
+  auto fail = [&] {
+    if (why) *why = bad;
+    return false;
+  };
+  if (!options.battleFile.empty() && !battles.Load(options.battleFile, &bad)) return fail();
+  std::filesystem::path dir = options.battleDir;
+  if (dir.empty() && !options.battleFile.empty()) dir = std::filesystem::path(options.battleFile).parent_path();
+  if (dir.empty()) return true;
+  // A set-up of the folder, by the file name each module names it with.
+  auto setUp = [&](const char* named) { return (dir / std::filesystem::path(named).filename()).string(); };
+  return (challenge.Load(setUp(ChallengeContent::kTowerLevelFile), &bad) &&
+          ladderBattle.Load(setUp(LadderBattleContent::kPvpSetupFile), &bad) &&
+          legion.War().Load(setUp(LadderBattleContent::kPvpSetupFile), &bad) &&
+          timed.LoadRobbery(setUp(LadderBattleContent::kPvpSetupFile), &bad) &&
+          campaign->LoadBattle(setUp(ConquestContent::kBarrierBattleFile), &bad)) ||
+         fail();
+}
+
+void AllContent::ShapeMainSync(NimblyMainPBRespExt& r) {
+  shop.ShapeMainSync(r);
+  store.ShapeMainSync(r);
+  conditionGifts.ShapeMainSync(r);
+  onlineGifts.ShapeMainSync(r, kOnlineGiftWait);
+  rewardHub.ShapeMainSync(r);
+  buyCounts.ShapeMainSync(r);
+  DescendantContent::AddMentors(r);
+}
+
+bool AllContent::Register(GameServer& game, const Options& options, std::string* why) {
+  if (!LoadBattles(options, why)) return false;
+  const std::shared_ptr<const LevelInfo> pve = battles.pveLevel();
+
+  // The start-up: the main sync (with the chat window's and the friends' commands), the logins,
+  // a new character, the payment orders and their checks.
+  mainSync.SetAdjust([this](NimblyMainPBRespExt& r) { ShapeMainSync(r); });
+  mainSync.SetActivityHub(true);
+  mainSync.Register(game);
+  logins.Register(game);
+  creation.Register(game);
+  orders.Register(game);
+  orderChecks.Register(game);
+  tutorial.Register(game);
+  accounts.Register(game);
+  daily.UseSampleMailbox();
+  daily.Register(game);
+
+  // The battles and the modes.
+  if (pve) battles.Register(game);
+  TestBattleContent::Register(game, options.developer, pve);
+  idle.Register(game, options.developer, pve);
+  ladderBattle.Register(game);
+  stageSweeps.Register(game, pve);
+  challenge.Register(game);
+  timed.Register(game);
+  explore.Register(game);
+  cityDefence.Register(game, pve);
+  WangZheContent::Register(game, pve, wangZheArena);
+  CrossPvpContent::Register(game, crossArena);
+  MeleeContent::Register(game, meleeArena);
+
+  // The legion (with its war), the country war and the descendants (CountryContent).
+  legion.Register(game);
+  CountryContent::Register(game);
+
+  // The arena, gift and card claims, the conquest campaign, the bonds, the tavern, the yin-yang
+  // growth, the array (whose fights use the campaign's set-up), the plain claims, the horse talents
+  // and the general tools; the bag is the items module's.
+  ArenaGiftContent::Register(game, ladder, /*plainBag=*/false);
+  ConquestContent::Register(game, campaign);
+  SwornContent::Register(game, bonds);
+  TavernContent::Register(game);
+  BaGuaContent::Register(game);
+  BaZhenTuContent::Register(game, campaign);
+  GiftClaimContent::Register(game);
+  HorseTalentContent::Register(game, /*plainHorseGift=*/false);
+  GeneralToolsContent::Register(game);
+
+  // Generals, equipment, horses and the bag.
+  growth.Register(game);
+  items.Register(game);
+  items.RegisterBag(game);
+  items.RegisterForge(game);
+  items.RegisterBookTech(game);
+  items.ServeHorseTalents(game);
+
+  // The shop and the activities.
+  shop.Register(game, orderChecks);
+  store.Register(game);
+  buyGift.Register(game);
+  buyGift.Orderable(shop);
+  conditionGifts.Register(game, shop);
+  onlineGifts.Register(game);
+  rewardHub.Register(game);
+  buyCounts.Register(game);
+  activityClaims.Register(game);
+  roulette.Register(game);
+  donation.Register(game);
+  goalTasks.Register(game);
+  dropGuide.Register(game);
+  return true;
+}
+
+}  // namespace sample

@@ -272,8 +272,15 @@ void wujiangdetailNimblyUIManager::OnSureSworn_BtnNimblyClick(plat::SceneObject*
         auto* w = self.get();
         if (!w || !r || !w->initResp) return;
         if (r->detail) w->initResp->detail = r->detail;
-        // The bond reply carries no team bonus here (SwornResp holds the general only), so the
-        // window's copy of the sworn team bonus stays as the added-attribute reply gave it.
+        // The team bonus of all bonds after this one goes into the window's own copy, which the
+        // attribute breakdown reads.
+        if (r->swornTeamAddValue && w->addAttribute) {
+          std::shared_ptr<SwornTeamAddValue>& held = w->addAttribute->swornTeamAddValue;
+          if (held)
+            held->CopyFrom(*r->swornTeamAddValue);
+          else
+            held = std::make_shared<SwornTeamAddValue>(*r->swornTeamAddValue);
+        }
         w->NimblyShowFightAdd();
         w->NimblyLoadDetail(w->Current());
         w->NimblyloadFavorability(w->Current());

@@ -23,15 +23,15 @@ auto ByName(const List& list, const std::string& name) {
 
 }  // namespace
 
-std::shared_ptr<ActivityLeftSingleData> ActivityLeftData::FindLeftSingledataId(int32_t activityId) const {
+std::shared_ptr<LeftSingledata> LeftData::FindLeftSingledataId(int32_t activityId) const {
   return ById(leftsingledata, activityId);
 }
 
-std::shared_ptr<ActivityLeftSingleData> ActivityLeftData::FindLeftSingledataType(int32_t activityType) const {
+std::shared_ptr<LeftSingledata> LeftData::FindLeftSingledataType(int32_t activityType) const {
   return FirstWhere(leftsingledata, [activityType](const auto& e) { return e.activityType == activityType; });
 }
 
-bool ActivityLeftData::IsGet() const {
+bool LeftData::IsGet() const {
   return FirstWhere(leftsingledata, [](const auto& e) { return e.IsGet; }) != nullptr;
 }
 
@@ -64,30 +64,30 @@ std::shared_ptr<FifthSingleActivity> FifthActivity::FindFifthSingleActivity(int3
                     [giftID, subGift](const auto& e) { return e.taskType == giftID && e.subTaskType == subGift; });
 }
 
-std::shared_ptr<FirstActivity> ActivityRightData::FindFirstActivity(int32_t activityId) const {
+std::shared_ptr<FirstActivity> RightData::FindFirstActivity(int32_t activityId) const {
   return ById(firstactivitylist, activityId);
 }
-std::shared_ptr<SecondActivity> ActivityRightData::FindSecondActivity(int32_t activityId) const {
+std::shared_ptr<SecondActivity> RightData::FindSecondActivity(int32_t activityId) const {
   return ById(secondactivitylist, activityId);
 }
-std::shared_ptr<ThirdActivity> ActivityRightData::FindThirdActivity(int32_t activityId) const {
+std::shared_ptr<ThirdActivity> RightData::FindThirdActivity(int32_t activityId) const {
   return ById(thirdactivitylist, activityId);
 }
-std::shared_ptr<FourthActivity> ActivityRightData::FindFourthActivity(int32_t activityId) const {
+std::shared_ptr<FourthActivity> RightData::FindFourthActivity(int32_t activityId) const {
   return ById(fourthactivitylist, activityId);
 }
-std::shared_ptr<FifthActivity> ActivityRightData::FindFifthActivity(int32_t activityId) const {
+std::shared_ptr<FifthActivity> RightData::FindFifthActivity(int32_t activityId) const {
   return ById(fifthSingleActivity, activityId);
 }
-std::shared_ptr<DuiHuanHorse> ActivityRightData::FindHorse(const std::string& name) const { return ByName(horses, name); }
-std::shared_ptr<DuiHuanHorse> ActivityRightData::FindFood(const std::string& name) const {
+std::shared_ptr<DuiHuanHorse> RightData::FindHorse(const std::string& name) const { return ByName(horses, name); }
+std::shared_ptr<DuiHuanHorse> RightData::FindFood(const std::string& name) const {
   return ByName(horsesFood, name);
 }
 
 NIMBLY_RECORD_IMPL(firstJiaNianHuaReq);
-NIMBLY_RECORD_IMPL(ActivityLeftSingleData);
-NIMBLY_RECORD_IMPL(ActivityLeftData);
-NIMBLY_RECORD_IMPL(ActivityRightData);
+NIMBLY_RECORD_IMPL(LeftSingledata);
+NIMBLY_RECORD_IMPL(LeftData);
+NIMBLY_RECORD_IMPL(RightData);
 NIMBLY_RECORD_IMPL(TotalDataResp);
 NIMBLY_RECORD_IMPL(SigleActivityReq);
 NIMBLY_RECORD_IMPL(SigleActivityResp);

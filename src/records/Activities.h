@@ -24,8 +24,8 @@ struct firstJiaNianHuaReq : plat::proto::Record {
 };
 
 // One running activity of the hub's list.
-struct ActivityLeftSingleData : plat::proto::Record {
-  NIMBLY_RECORD(ActivityLeftSingleData);
+struct LeftSingledata : plat::proto::Record {
+  NIMBLY_RECORD(LeftSingledata);
   std::string iconName;         // the row's text
   std::string iconBackground;   // the row's background sprite
   std::string activityTitle;    // above the panel and in the rule window
@@ -47,12 +47,12 @@ struct ActivityLeftSingleData : plat::proto::Record {
 };
 
 // The left-hand list: the running activities.
-struct ActivityLeftData : plat::proto::Record {
-  NIMBLY_RECORD(ActivityLeftData);
-  std::vector<std::shared_ptr<ActivityLeftSingleData>> leftsingledata;
+struct LeftData : plat::proto::Record {
+  NIMBLY_RECORD(LeftData);
+  std::vector<std::shared_ptr<LeftSingledata>> leftsingledata;
   // The first entry with that id / type, or null.
-  std::shared_ptr<ActivityLeftSingleData> FindLeftSingledataId(int32_t activityId) const;
-  std::shared_ptr<ActivityLeftSingleData> FindLeftSingledataType(int32_t activityType) const;
+  std::shared_ptr<LeftSingledata> FindLeftSingledataId(int32_t activityId) const;
+  std::shared_ptr<LeftSingledata> FindLeftSingledataType(int32_t activityType) const;
   // Some entry has `IsGet`.
   bool IsGet() const;
   static constexpr auto kFields = Fields(PBF(1, leftsingledata));
@@ -174,8 +174,8 @@ struct DuiHuanHorse : plat::proto::Record {
 };
 
 // The right-hand data: every activity's record, by kind.
-struct ActivityRightData : plat::proto::Record {
-  NIMBLY_RECORD(ActivityRightData);
+struct RightData : plat::proto::Record {
+  NIMBLY_RECORD(RightData);
   std::vector<std::shared_ptr<FirstActivity>> firstactivitylist;
   std::vector<std::shared_ptr<SecondActivity>> secondactivitylist;
   std::vector<std::shared_ptr<ThirdActivity>> thirdactivitylist;
@@ -202,8 +202,8 @@ struct ActivityRightData : plat::proto::Record {
 // The reply of "getActivityList".
 struct TotalDataResp : plat::proto::Record {
   NIMBLY_RECORD(TotalDataResp);
-  std::shared_ptr<ActivityLeftData> leftdata;
-  std::shared_ptr<ActivityRightData> rightdata;
+  std::shared_ptr<LeftData> leftdata;
+  std::shared_ptr<RightData> rightdata;
   static constexpr auto kFields = Fields(PBF(1, leftdata), PBF(2, rightdata));
 };
 

@@ -29,8 +29,6 @@ NIMBLY_RECORD_IMPL(NimblyStartDiceResp);
 NIMBLY_RECORD_IMPL(NimblyBuyGiftResp);
 NIMBLY_RECORD_IMPL(NimblyCheckBuyGiftResp);
 NIMBLY_RECORD_IMPL(NimblyBuyGiftShowItem);
-NIMBLY_RECORD_IMPL(NimblyBuyGiftItemReq);
-NIMBLY_RECORD_IMPL(NimblyBuyGiftItemResp);
 NIMBLY_RECORD_IMPL(NimblyBuyGiftInfo);
 NIMBLY_RECORD_IMPL(ExclusiveWeaponsAttributeResp);
 NIMBLY_RECORD_IMPL(QuenchingReq);

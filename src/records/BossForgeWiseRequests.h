@@ -299,34 +299,6 @@ struct NimblyCheckBuyGiftResp : plat::proto::Record {
       Fields(PBF(1, hasShowItem), PBF(2, showItem), PBF(3, hasRewardItem), PBF(4, buyGiftResp));
 };
 
-// Buy-gift records of the protocol that no client operation sends or reads.
-struct NimblyBuyGiftItemReq : plat::proto::Record {
-  NIMBLY_RECORD(NimblyBuyGiftItemReq);
-  int32_t id = 0;
-  static constexpr auto kFields = Fields(PBF(1, id));
-};
-// Its reply: the gift item, then the payment's merges as an order check carries them.
-struct NimblyBuyGiftItemResp : plat::proto::Record {
-  NIMBLY_RECORD(NimblyBuyGiftItemResp);
-  bool success = false;
-  std::shared_ptr<NimblyGiftItem> giftItem;
-  std::shared_ptr<NimblyPlayerInfo> playerInfo;
-  std::shared_ptr<NimblyPayGiftResp> payGiftResp;
-  std::shared_ptr<NimblyFirstPayGiftResp> firstPay;
-  std::shared_ptr<NimblyMonthCardResp> monthCard;
-  std::shared_ptr<NimblyVIPGiftResp> vipGiftResp;
-  std::shared_ptr<NimblyVIPLevelGiftResp> vipLevelGiftResp;
-  int32_t oldLevel = 0;  // the VIP level before the payment
-  std::shared_ptr<NimblyGrowthFundResp> growthFundResp;
-  std::shared_ptr<NimblyPayDayGiftResp> payDayGiftResp;
-  std::shared_ptr<NimblyDailyPayGiftResp> dailyPayGiftResp;
-  std::shared_ptr<LifeTimeCardResp> lifeTimeCardResp;
-  std::shared_ptr<NimblyDayPayLittleResp> dayPayLittleResp;
-  static constexpr auto kFields = Fields(
-      PBF(1, success), PBF(2, giftItem), PBF(3, playerInfo), PBF(4, payGiftResp), PBF(5, firstPay), PBF(6, monthCard),
-      PBF(7, vipGiftResp), PBF(8, vipLevelGiftResp), PBF(9, oldLevel), PBF(10, growthFundResp),
-      PBF(11, payDayGiftResp), PBF(12, dailyPayGiftResp), PBF(13, lifeTimeCardResp), PBF(14, dayPayLittleResp));
-};
 struct NimblyBuyGiftInfo : plat::proto::Record {
   NIMBLY_RECORD(NimblyBuyGiftInfo);
   std::string orderId;

@@ -346,6 +346,18 @@ struct NimblyGuideListPB : plat::proto::Record {
   static constexpr auto kFields = Fields(PBF(1, guides));
 };
 
+// The guide-skip request of the protocol: the progress, the step skipped to, and the player's level
+// and campaign progress. No operation of the client sends it (the tutorial skips guides by the
+// step table's "skip" column alone).
+struct SkipGuideReq : plat::proto::Record {
+  NIMBLY_RECORD(SkipGuideReq);
+  std::shared_ptr<NimblyGuideListPB> guide;
+  int32_t skipStep = 0;
+  int32_t level = 0;
+  int32_t levelId = 0;
+  static constexpr auto kFields = Fields(PBF(1, guide), PBF(2, skipStep), PBF(3, level), PBF(4, levelId));
+};
+
 // The reply of "GuideStepFinished".
 struct NimblyGuideStepFinishResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyGuideStepFinishResp);

@@ -263,11 +263,13 @@ struct NimblyInitApplyResp : plat::proto::Record {
   static constexpr auto kFields = Fields(PBF(1, applies), PBF(2, canInviteFriend));
 };
 
-// Reply of "SingleAgree": the new friend (the client acts on the reply's arrival alone).
+// Reply of "SingleAgree": the new friend (the client acts on the reply's arrival alone). The
+// member's C++ name takes a trailing underscore; the field is "friend" on the wire's schema and for
+// scripts.
 struct NimblySingleAgreeResp : plat::proto::Record {
   NIMBLY_RECORD(NimblySingleAgreeResp);
   std::shared_ptr<NimblyFriendRecord> friend_;
-  static constexpr auto kFields = Fields(PBF(1, friend_));
+  static constexpr auto kFields = Fields(plat::proto::F<1>("friend", &NimblySingleAgreeResp::friend_));
 };
 
 // Reply of "AgreeAll": the new friends (not read by the client).

@@ -12,6 +12,7 @@
 #include "platform/proto/Record.h"
 #include "records/Bag.h"
 #include "records/Challenge.h"
+#include "records/Conquest.h"  // NimblyRandomEventItem
 #include "records/Envelope.h"
 #include "records/Generals.h"
 #include "records/Horses.h"
@@ -100,12 +101,14 @@ struct NimblyReqRandomEventQuestion : plat::proto::Record {
 struct NimblyRespRandomEventQuestion : plat::proto::Record {
   NIMBLY_RECORD(NimblyRespRandomEventQuestion);
   bool isCorrect = false;
+  std::shared_ptr<NimblyRandomEventItem> randomEventItem;  // the answered event (the window refreshes the list instead)
   std::vector<std::shared_ptr<NimblyRewardItem>> rewards;
   std::vector<std::shared_ptr<WuJiangBase>> infos;
   std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItems;
   std::shared_ptr<NimblyPlayerInfo> playerInfo;
   static constexpr auto kFields =
-      Fields(PBF(1, isCorrect), PBF(3, rewards), PBF(4, infos), PBF(5, packageItems), PBF(6, playerInfo));
+      Fields(PBF(1, isCorrect), PBF(2, randomEventItem), PBF(3, rewards), PBF(4, infos), PBF(5, packageItems),
+             PBF(6, playerInfo));
 };
 
 // "ZlzyRandomEventtRewards": the reward of a random event.
@@ -120,12 +123,14 @@ struct NimblyReqRandomEventReward : plat::proto::Record {
 struct NimblyRespRandomEventReward : plat::proto::Record {
   NIMBLY_RECORD(NimblyRespRandomEventReward);
   bool success = false;
+  std::shared_ptr<NimblyRandomEventItem> randomEventItem;  // the opened box (the window refreshes the list instead)
   std::vector<std::shared_ptr<NimblyRewardItem>> rewards;
   std::vector<std::shared_ptr<WuJiangBase>> infos;
   std::vector<std::shared_ptr<NimblyPackageItemInfo>> packageItems;
   std::shared_ptr<NimblyPlayerInfo> playerInfo;
   static constexpr auto kFields =
-      Fields(PBF(1, success), PBF(3, rewards), PBF(4, infos), PBF(5, packageItems), PBF(6, playerInfo));
+      Fields(PBF(1, success), PBF(2, randomEventItem), PBF(3, rewards), PBF(4, infos), PBF(5, packageItems),
+             PBF(6, playerInfo));
 };
 
 // ---- added attributes and sworn bonds ----

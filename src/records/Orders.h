@@ -1,6 +1,7 @@
 #pragma once
 // The payment order commands of the host bridge's web and transaction-number routes, and the
-// vocabulary of a store-receipt purchase and of the new-character reward claim.
+// vocabulary of a store-receipt purchase (with the gift-purchase records its answer nests) and of the
+// new-character reward claim.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -126,18 +127,48 @@ struct NimblyIosBuyReceiptStatus {
   static constexpr int32_t status_Shipping = 4;
 };
 
+// Buy-gift records of the protocol that no client operation sends or reads.
+struct NimblyBuyGiftItemReq : plat::proto::Record {
+  NIMBLY_RECORD(NimblyBuyGiftItemReq);
+  int32_t id = 0;
+  static constexpr auto kFields = Fields(PBF(1, id));
+};
+// Its reply: the gift item, then the payment's merges as an order check carries them.
+struct NimblyBuyGiftItemResp : plat::proto::Record {
+  NIMBLY_RECORD(NimblyBuyGiftItemResp);
+  bool success = false;
+  std::shared_ptr<NimblyGiftItem> giftItem;
+  std::shared_ptr<NimblyPlayerInfo> playerInfo;
+  std::shared_ptr<NimblyPayGiftResp> payGiftResp;
+  std::shared_ptr<NimblyFirstPayGiftResp> firstPay;
+  std::shared_ptr<NimblyMonthCardResp> monthCard;
+  std::shared_ptr<NimblyVIPGiftResp> vipGiftResp;
+  std::shared_ptr<NimblyVIPLevelGiftResp> vipLevelGiftResp;
+  int32_t oldLevel = 0;  // the VIP level before the payment
+  std::shared_ptr<NimblyGrowthFundResp> growthFundResp;
+  std::shared_ptr<NimblyPayDayGiftResp> payDayGiftResp;
+  std::shared_ptr<NimblyDailyPayGiftResp> dailyPayGiftResp;
+  std::shared_ptr<LifeTimeCardResp> lifeTimeCardResp;
+  std::shared_ptr<NimblyDayPayLittleResp> dayPayLittleResp;
+  static constexpr auto kFields = Fields(
+      PBF(1, success), PBF(2, giftItem), PBF(3, playerInfo), PBF(4, payGiftResp), PBF(5, firstPay), PBF(6, monthCard),
+      PBF(7, vipGiftResp), PBF(8, vipLevelGiftResp), PBF(9, oldLevel), PBF(10, growthFundResp),
+      PBF(11, payDayGiftResp), PBF(12, dailyPayGiftResp), PBF(13, lifeTimeCardResp), PBF(14, dayPayLittleResp));
+};
+
 // A store-receipt purchase (no operation sends it).
 struct NimblyIosBuyItemReq : plat::proto::Record {
   NIMBLY_RECORD(NimblyIosBuyItemReq);
   std::string receipt;
   static constexpr auto kFields = Fields(PBF(1, receipt));
 };
-// Its answer; the gift-purchase reply (field 3) belongs to the shop's records and is not carried.
+// Its answer, with the gift purchase's reply.
 struct NimblyIosBuyItemResp : plat::proto::Record {
   NIMBLY_RECORD(NimblyIosBuyItemResp);
   std::string receipt;
   int32_t status = 0;  // NimblyIosBuyReceiptStatus
-  static constexpr auto kFields = Fields(PBF(1, receipt), PBF(2, status));
+  std::shared_ptr<NimblyBuyGiftItemResp> buyGiftItemResp;
+  static constexpr auto kFields = Fields(PBF(1, receipt), PBF(2, status), PBF(3, buyGiftItemResp));
 };
 
 // The reply of the new-character reward claim "GetCreateRoleGift".

@@ -165,6 +165,9 @@ TEST_F(WuJiangDetailBonds, TheBondResultBySexWritesItsTextOnGameTimeThenOpensThe
     r.detail->favorInfo = std::make_shared<NimblyFavorInfo>(*general->favorInfo);
     r.detail->favorInfo->isSworn = true;
     r.detail->favorInfo->sex = *sex;
+    r.swornTeamAddValue = std::make_shared<SwornTeamAddValue>();
+    r.swornTeamAddValue->hurtAddValue = 0.25f + 0.125f * static_cast<float>(*sex);
+    r.swornTeamAddValue->finalLifeAddValue = 0.5f;
     return r;
   });
   auto* texture = ui->Find(Path("swornResult/back"))->GetComponent<plat::ui::Texture>();
@@ -185,6 +188,10 @@ TEST_F(WuJiangDetailBonds, TheBondResultBySexWritesItsTextOnGameTimeThenOpensThe
     EXPECT_FALSE(Shown("Sworn_Panel"));
     EXPECT_EQ(server.Sent("jieYi"), 1u);
     EXPECT_EQ(w->Current()->favorInfo->isSworn, true) << "the window holds the cached record of the reply";
+    ASSERT_TRUE(w->addAttribute && w->addAttribute->swornTeamAddValue);
+    EXPECT_EQ(w->addAttribute->swornTeamAddValue->hurtAddValue, 0.25f + 0.125f * static_cast<float>(c.sex))
+        << "the bond's team bonus is copied into the window's";
+    EXPECT_EQ(w->addAttribute->swornTeamAddValue->finalLifeAddValue, 0.5f);
     EXPECT_EQ(texture->textureName(), c.texture);
     EXPECT_EQ(fx->fxName, c.fx);
     // The text grows by one character every 0.1 s of game time.

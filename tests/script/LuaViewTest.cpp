@@ -493,9 +493,9 @@ TEST_F(JiaNianHuaLuaUITest, PanelsWithoutScriptOrDataCallNothing) {
 TEST_F(JiaNianHuaLuaUITest, ChangeToJiaNianHuaOpensTheHubOnlyForAListedType) {
   ReplyWith<firstJiaNianHuaReq>("getActivityList", [](const firstJiaNianHuaReq& req) {
     TotalDataResp r;
-    r.leftdata = std::make_shared<ActivityLeftData>();
+    r.leftdata = std::make_shared<LeftData>();
     for (int32_t t : {3, 7}) {
-      auto e = std::make_shared<ActivityLeftSingleData>();
+      auto e = std::make_shared<LeftSingledata>();
       e->activityType = t;
       r.leftdata->leftsingledata.push_back(e);
     }

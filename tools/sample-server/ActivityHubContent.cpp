@@ -12,8 +12,8 @@ namespace {
 using namespace activity_hub;
 
 
-std::shared_ptr<ActivityLeftSingleData> Entry(int32_t type, int32_t id, int64_t endMs) {
-  auto e = std::make_shared<ActivityLeftSingleData>();
+std::shared_ptr<LeftSingledata> Entry(int32_t type, int32_t id, int64_t endMs) {
+  auto e = std::make_shared<LeftSingledata>();
   const std::string t = std::to_string(type);
   e->iconName = "activity " + t;
   e->iconBackground = "ui_activity_bg" + t;
@@ -70,10 +70,10 @@ std::shared_ptr<SecondActivity> Places(int32_t id, int32_t places, int64_t myRan
 
 TotalDataResp BuildActivityHub(int version) {
   TotalDataResp reply;
-  reply.leftdata = std::make_shared<ActivityLeftData>();
-  reply.rightdata = std::make_shared<ActivityRightData>();
+  reply.leftdata = std::make_shared<LeftData>();
+  reply.rightdata = std::make_shared<RightData>();
   auto& left = reply.leftdata->leftsingledata;
-  ActivityRightData& right = *reply.rightdata;
+  RightData& right = *reply.rightdata;
   constexpr int64_t kDay = 86400LL * 1000;
   for (int32_t type = 1; type <= 23; ++type) {
     const int64_t end = type == 1 ? 1000 : (type == 2 ? kType2EndMs : kDay * type);

@@ -977,9 +977,9 @@ void MainSyncContent::Register(GameServer& server) {
     std::lock_guard<std::mutex> g(mu_);
     if (activityHub_) return GameServer::Answer::Ok(BuildActivityHub(activityHubVersion_));
     TotalDataResp reply;
-    reply.leftdata = std::make_shared<ActivityLeftData>();
-    reply.rightdata = std::make_shared<ActivityRightData>();
-    for (int i = 0; i < runningActivities_; ++i) reply.leftdata->leftsingledata.push_back(std::make_shared<ActivityLeftSingleData>());
+    reply.leftdata = std::make_shared<LeftData>();
+    reply.rightdata = std::make_shared<RightData>();
+    for (int i = 0; i < runningActivities_; ++i) reply.leftdata->leftsingledata.push_back(std::make_shared<LeftSingledata>());
     return GameServer::Answer::Ok(reply);
   });
   server.Handle("getCenterNotice", [this](const GameServer::Command& cmd) {

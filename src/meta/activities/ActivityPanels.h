@@ -42,7 +42,7 @@ struct ShowArgs {
   plat::SceneObject* obj = nullptr;     // the kind's panel object from an earlier show, or null
   std::function<void()> update;         // the hub's refresh of its rows
   JiaNianHuaUIBase::OnFinished cacheObj;  // takes the shown panel object
-  std::shared_ptr<ActivityLeftSingleData> entry;
+  std::shared_ptr<LeftSingledata> entry;
   // The activity's record of the kind (exactly one is set; the bulletin's is its first record).
   std::shared_ptr<FirstActivity> first;
   std::shared_ptr<SecondActivity> second;

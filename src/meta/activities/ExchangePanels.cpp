@@ -65,7 +65,7 @@ void DuiHuanItemRewardProp::TakeWidgets() {
 int64_t DuiHuanItemRewardProp::OwnedCount(const std::string& name) {
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   const auto& data = Hub::state().totaldataresp;
-  const ActivityRightData* right = data && data->rightdata ? data->rightdata.get() : nullptr;
+  const RightData* right = data && data->rightdata ? data->rightdata.get() : nullptr;
   if (name.starts_with("horse_")) {
     auto horse = right ? right->FindHorse(name) : nullptr;
     return horse ? horse->count : 0;

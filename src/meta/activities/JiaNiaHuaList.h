@@ -16,7 +16,7 @@
 #include "records/Activities.h"
 #include "ui/NimblyListBase.h"
 
-using JiaNianHuaEntry = std::shared_ptr<ActivityLeftSingleData>;
+using JiaNianHuaEntry = std::shared_ptr<LeftSingledata>;
 
 class JiaNianHuaItemProp : public NimblyCheckedItemBase<JiaNianHuaEntry> {
  public:

@@ -259,7 +259,7 @@ void W::ShowPanel(const Entry& entry) {
         entry->activityType);
     return;
   }
-  const std::shared_ptr<ActivityRightData> right = state().totaldataresp->rightdata;
+  const std::shared_ptr<RightData> right = state().totaldataresp->rightdata;
   ActivityPanels::ShowArgs args;
   const int32_t id = entry->activityID;
   using K = ActivityPanelKind;
@@ -358,7 +358,7 @@ void W::updateplayerdata() {
 
 void W::addJiaNianHuaList(TotalDataResp& data) {
   if (data.leftdata && data.rightdata) {
-    ActivityLeftData& left = *data.leftdata;
+    LeftData& left = *data.leftdata;
     for (const auto& a : data.rightdata->firstactivitylist)
       if (a)
         if (Entry e = left.FindLeftSingledataId(a->activityID)) e->IsGet = a->IsGet();

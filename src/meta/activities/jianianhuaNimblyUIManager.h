@@ -42,7 +42,7 @@ class jianianhuaNimblyUIManager : public UIManager {
   static constexpr const char* kRowAsset = "ui_item_jianianhua";
   static constexpr const char* kRuleWindow = "ui_win_jianianhuarule";
   static constexpr const char* kCommand = "getActivityList";
-  using Entry = std::shared_ptr<ActivityLeftSingleData>;
+  using Entry = std::shared_ptr<LeftSingledata>;
   using UIManager::UIManager;
 
   // The class-wide state shared with the panels; it outlives the window. Reset with the account

@@ -71,7 +71,7 @@ class ActivityHubTest : public HubTest {
     return want && w->currentObj.get() == want && want->activeSelf();
   }
   // Whether the stored reply holds the record the entry's built-in panel shows.
-  bool HasRecord(const ActivityLeftSingleData& e) const {
+  bool HasRecord(const LeftSingledata& e) const {
     const auto& r = Data()->rightdata;
     if (!r) return false;
     const int32_t id = e.activityID;

@@ -24,7 +24,7 @@ std::shared_ptr<NimblyRewardItem> Reward(const char* name) {
 
 TEST(ActivityHubRecords, AnEmptyListAndTheClientsOwnFlagsNeverComeFromTheWire) {
   TotalDataResp empty;
-  empty.leftdata = std::make_shared<ActivityLeftData>();
+  empty.leftdata = std::make_shared<LeftData>();
   auto back = RoundTrip(empty);
   ASSERT_TRUE(back && back->leftdata);
   EXPECT_TRUE(back->leftdata->leftsingledata.empty());
@@ -32,12 +32,12 @@ TEST(ActivityHubRecords, AnEmptyListAndTheClientsOwnFlagsNeverComeFromTheWire) {
 
   // Flags set on the sender's side arrive at their initial values.
   TotalDataResp r;
-  r.leftdata = std::make_shared<ActivityLeftData>();
-  auto e = std::make_shared<ActivityLeftSingleData>();
+  r.leftdata = std::make_shared<LeftData>();
+  auto e = std::make_shared<LeftSingledata>();
   e->activityID = 7;
   e->IsGet = true;
   r.leftdata->leftsingledata.push_back(e);
-  r.rightdata = std::make_shared<ActivityRightData>();
+  r.rightdata = std::make_shared<RightData>();
   auto first = std::make_shared<FirstActivity>();
   auto target = std::make_shared<FirstSingleActivity>();
   target->isSlider = false;
@@ -80,7 +80,7 @@ TEST(ActivityHubRecords, TheRequestWritesItsFalseFlag) {
 }
 
 TEST(ActivityHubRecords, FindOperationsTakeTheFirstMatchAndTasksNeedBothNumbers) {
-  ActivityRightData right;
+  RightData right;
   for (int32_t id : {5, 6, 5}) {
     auto a = std::make_shared<FirstActivity>();
     a->activityID = id;
@@ -108,9 +108,9 @@ TEST(ActivityHubRecords, FindOperationsTakeTheFirstMatchAndTasksNeedBothNumbers)
   EXPECT_EQ(right.FindHorse("horse_10"), nullptr);
   EXPECT_EQ(right.FindFood("horse_1"), nullptr);
 
-  ActivityLeftData left;
+  LeftData left;
   for (int32_t type : {3, 1, 1}) {
-    auto e = std::make_shared<ActivityLeftSingleData>();
+    auto e = std::make_shared<LeftSingledata>();
     e->activityType = type;
     e->activityID = 10 + static_cast<int32_t>(left.leftsingledata.size());
     left.leftsingledata.push_back(e);

@@ -97,7 +97,7 @@ TEST_F(ActivityHubWindow, TheCountdownFollowsTheFirstActivityOfTheTypeAndAResele
 
 TEST_F(ActivityHubWindow, PanelsByTypeShareTheirObjectsAndScriptTypesKeepOnePerActivity) {
   auto twoScripts = Reply([](TotalDataResp& r) {
-    auto e = std::make_shared<ActivityLeftSingleData>(*r.leftdata->FindLeftSingledataId(IdOf(4)));
+    auto e = std::make_shared<LeftSingledata>(*r.leftdata->FindLeftSingledataId(IdOf(4)));
     e->activityID = 204;
     r.leftdata->leftsingledata.push_back(e);
   });

@@ -1,6 +1,8 @@
 #include "CampaignVisit.h"
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "BattleDialogs.h"
 #include "Taps.h"
@@ -63,7 +65,15 @@ bool CampaignVisit::TutorialPending(const std::string& window) const {
 bool CampaignVisit::ChatPending() {
   const NimblyChatWindow* chat = NimblyChatWindow::instance();
   if (pressed_ || !chat || chat->SmallShown() || chat->FullShown()) return false;
+  const auto now = std::chrono::steady_clock::now();
+  if (!chatWaitSince_) chatWaitSince_ = now;
   if (frames_ < kChatBoundFrames) return true;
+  if (now - *chatWaitSince_ < kChatBoundWall) {
+    // Past its frames the wait goes at the pace of a throttled run, so that it ends within the
+    // frame limit whatever the machine's speed.
+    std::this_thread::sleep_for(std::chrono::milliseconds(33));
+    return true;
+  }
   if (!chatToldLate_) std::puts("main road: the chat bar did not show; the player goes on");
   chatToldLate_ = true;
   return false;

@@ -10,7 +10,9 @@
 // printed and ends the visit as a failure, which names the step. While the tutorial runs, each tap on a window waits until the
 // tutorial has looked for its step there, and a hinted target is tapped through the tutorial's
 // click catcher (TutorialPlayer.h).
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace plat {
@@ -38,8 +40,12 @@ class CampaignVisit {
   static constexpr int kBattleBoundFrames = 30 * 60 * 10;
   // How long a tap waits for the tutorial's step search on its window: five seconds of frames.
   static constexpr int kTutorialBoundFrames = 30 * 5;
-  // How long the first tap waits for the chat bar over the main window: ten seconds of frames.
+  // How long the first tap waits for the chat bar over the main window: ten seconds of frames and
+  // at least thirty seconds of wall time. The chat bus is reached from its own threads, which the
+  // frame pacing does not wait for, so an unthrottled run on a loaded machine can pass its frames
+  // before the bus has answered.
   static constexpr int kChatBoundFrames = 30 * 10;
+  static constexpr std::chrono::seconds kChatBoundWall{30};
 
   void Next(Step s);
   bool Tap(const std::string& path);
@@ -64,6 +70,7 @@ class CampaignVisit {
   bool inDialogue_ = false;
   bool closing_ = false;  // the press under way closes an event window
   bool chatToldLate_ = false;
+  std::optional<std::chrono::steady_clock::time_point> chatWaitSince_;
   bool won_ = false;
   int32_t stars_ = 0;
   std::string sure_;  // the end window's "sure" the player taps

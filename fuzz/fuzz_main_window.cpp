@@ -105,8 +105,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (auto reply = plat::proto::Decode<NimblyMainPBRespExt>(data, size)) Read(*world, reply);
   // A valid reply whose lists take lengths from the first bytes (0 to 255 entries each).
   if (size >= 4) {
-    static const auto base = sample::BuildMainSync();
-    auto reply = plat::proto::Decode<NimblyMainPBRespExt>(plat::proto::Encode(*base));
+    // The sample player's reply is encoded once; each input decodes its own copy to change.
+    static const auto base = plat::proto::Encode(*sample::BuildMainSync());
+    auto reply = plat::proto::Decode<NimblyMainPBRespExt>(base);
     if (!reply) return 0;
     Resize(reply->wuJiangs, data[0]);
     Resize(reply->conditionGiftResps, data[1] % 8);

@@ -85,12 +85,14 @@ void NimblyHttpWrapper::NimblyGetLimitBossRank(int32_t count, OnFinished<NimblyS
 
 void NimblyHttpWrapper::NimblyLegionBossBattleEnd(int32_t legionId, std::string bossId, int64_t totalHurt,
                                                   OnFinished<NimblyLegionBossBattleEndResp> onFinished,
-                                                  OnError /*onError: never called*/) {
+                                                  OnError onError) {
   auto req = std::make_shared<NimblyLegionBossBattleEndReq>();
   req->legionId = legionId;
   req->bossId = std::move(bossId);
   req->hurt = totalHurt;
-  api::Queued<NimblyLegionBossBattleEndResp>(*this, "LegionBossBattleEnd", std::move(req), nullptr, api::kDefault,
+  // The result window is opened by this report: its error callback (run once the alert is
+  // confirmed) lets the opening go instead of leaving the window stack waiting.
+  api::Queued<NimblyLegionBossBattleEndResp>(*this, "LegionBossBattleEnd", std::move(req), std::move(onError), api::kDefault,
                                              [onFinished = std::move(onFinished)](NimblyHttpWrapper& w, const auto& resp) {
                                                api::MergePlayer(w, resp->playerInfo);
                                                api::Call(onFinished, resp);

@@ -1384,7 +1384,7 @@ class NimblyHttpWrapper : public SingletonBehaviour<NimblyHttpWrapper> {
   void NimblyLimitBossBattleEnd(int32_t hurt, OnFinished<NimblyLimitBossBattleEndResp> onFinished, OnError onError);
   // Pass-through: the reply as it came, nothing merged.
   void NimblyGetLimitBossRank(int32_t count, OnFinished<NimblySingleRankResp> onFinished, OnError onError);
-  // The legion and book operations take onError and never call it: a failure shows only the alert.
+  // The legion and book operations take onError; only the boss report calls it (once its alert is confirmed).
   void NimblyLegionBossBattleEnd(int32_t legionId, std::string bossId, int64_t totalHurt,
                                  OnFinished<NimblyLegionBossBattleEndResp> onFinished, OnError onError);
   void NimblyLegionResearch(int32_t researchType, std::string techType,

@@ -25,6 +25,7 @@
 #include "records/DailyRewards.h"
 #include "records/SessionCore.h"
 #include "resources/ResTableContainer.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -134,9 +135,8 @@ TEST_F(DailyTaskRequests, TaskListSkipsTasksThePlayerCannotDoYet) {
 
 // Through the table store: the "DailyTask" table of the sample content, read by the bound seam.
 TEST_F(DailyTaskRequests, TaskListReadsTheSortCellsOfTheContentTable) {
-  const char* root = std::getenv("NIMBLY_SOURCE_DIR");
-  ASSERT_NE(root, nullptr);
-  std::ifstream in(std::string(root) + "/content/tables/DailyTask.json");
+  const std::string root = testing_support::SourceDir();
+  std::ifstream in(root + "/content/tables/DailyTask.json");
   std::stringstream text;
   text << in.rdbuf();
   pack::TableSource table;

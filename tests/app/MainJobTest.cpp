@@ -30,14 +30,14 @@
 #include "Install.h"
 #include "MainRoadServer.h"
 #include "platform/io/TempDir.h"
+#include "support/TestPaths.h"
 
 extern char** environ;
 
 namespace {
 
 std::string SourceDir() {
-  const char* d = std::getenv("NIMBLY_SOURCE_DIR");
-  return d ? d : ".";
+  return testing_support::SourceDir();
 }
 
 struct ClientRun {

@@ -53,8 +53,7 @@
 namespace fs = std::filesystem;
 
 inline std::string SourceDir() {
-  const char* d = std::getenv("NIMBLY_SOURCE_DIR");
-  return d ? d : ".";
+  return testing_support::SourceDir();
 }
 
 class BootTest : public ::testing::Test {

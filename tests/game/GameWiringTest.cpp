@@ -50,6 +50,7 @@
 #include "ui/NimblyTopWindowContent.h"
 #include "ui/WiseskillDesView.h"
 #include "ui/WiseskillItemPressHelper.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -404,8 +405,8 @@ TEST_F(GameWiringTest, TheWiseSkillTypeSlotReadsTheHoldersWiseSkillState) {
 // base calls when it clears its group is the star group's release (without an asset cache it does
 // nothing).
 TEST_F(GameWiringTest, TheWiseSkillIconSlotReadsTheWiseSkillTableAndTheStarReleaseIsSet) {
-  const char* root = std::getenv("NIMBLY_SOURCE_DIR");
-  pack::TablesResult tables = pack::PackTables(std::string(root ? root : ".") + "/content/tables");
+  const std::string root = testing_support::SourceDir();
+  pack::TablesResult tables = pack::PackTables(root + "/content/tables");
   ASSERT_TRUE(tables.ok) << tables.error;
   ResTableContainer::UnloadAll();
   game::WireStartUp();

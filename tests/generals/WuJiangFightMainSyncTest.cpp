@@ -18,6 +18,7 @@
 #include "pack/PackTables.h"
 #include "records/AllRecords.h"
 #include "resources/ResTableContainer.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -33,9 +34,8 @@ class WuJiangFightMainSyncTest : public catalogue_test::CatalogueTest {
  protected:
   void SetUp() override {
     CatalogueTest::SetUp();
-    const char* source = std::getenv("NIMBLY_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
-    pack::TablesResult tables = pack::PackTables(std::string(source) + "/content/tables");
+    const std::string source = testing_support::SourceDir();
+    pack::TablesResult tables = pack::PackTables(source + "/content/tables");
     ASSERT_TRUE(tables.ok) << tables.error;
     ResTableContainer::UnloadAll();
     SysDelegate::loadResRoot = [root = tables.root](const std::string&, bool) { return root; };

@@ -16,14 +16,14 @@
 #include "layout/DocsCheck.h"
 #include "layout/FolderCheck.h"
 #include "platform/io/TempDir.h"
+#include "support/TestPaths.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 fs::path SourceDir() {
-  const char* root = std::getenv("NIMBLY_SOURCE_DIR");
-  return root ? fs::path(root) : fs::path(".");
+  return fs::path(testing_support::SourceDir());
 }
 
 std::string Read(const fs::path& path) {

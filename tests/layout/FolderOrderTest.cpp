@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "layout/FolderCheck.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -19,8 +20,7 @@ const std::vector<folders::WideHeader> kWideHeaders = {
 };
 
 std::filesystem::path SourceDir() {
-  const char* root = std::getenv("NIMBLY_SOURCE_DIR");
-  return root ? std::filesystem::path(root) : std::filesystem::path(".");
+  return std::filesystem::path(testing_support::SourceDir());
 }
 
 using Key = std::tuple<std::string, std::string, std::string>;  // rule, file, header

@@ -8,12 +8,12 @@
 #include <utility>
 
 #include "layout/RegistryCheck.h"
+#include "support/TestPaths.h"
 
 namespace {
 
 std::filesystem::path SourceDir() {
-  const char* root = std::getenv("NIMBLY_SOURCE_DIR");
-  return root ? std::filesystem::path(root) : std::filesystem::path(".");
+  return std::filesystem::path(testing_support::SourceDir());
 }
 
 TEST(RegistryNames, FindsThePlantedLongWayEntriesAndNothingElse) {

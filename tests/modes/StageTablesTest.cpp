@@ -16,6 +16,7 @@
 #include "resources/ResTableContainer.h"
 #include "resources/ResTableFullNameWrapper.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -23,8 +24,8 @@ class StageTables : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    const char* root = std::getenv("NIMBLY_SOURCE_DIR");
-    pack::TablesResult packed = pack::PackTables(std::string(root ? root : ".") + "/content/tables");
+    const std::string root = testing_support::SourceDir();
+    pack::TablesResult packed = pack::PackTables(root + "/content/tables");
     ASSERT_TRUE(packed.ok) << packed.error;
     ResTableContainer::UnloadAll();
     SysDelegate::loadResRoot = [tables = packed.root](const std::string&, bool) { return tables; };

@@ -15,6 +15,7 @@
 
 #include "Oracle.h"
 #include "platform/proto/Registry.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -61,8 +62,7 @@ Declared ScanSources(const fs::path& src) {
 }
 
 TEST(RecordRegistry, EveryRecordDeclaredInTheSourcesIsRegistered) {
-  const char* root = std::getenv("NIMBLY_SOURCE_DIR");
-  ASSERT_NE(root, nullptr) << "NIMBLY_SOURCE_DIR names the source tree";
+  const std::string root = testing_support::SourceDir();
   const Declared declared = ScanSources(fs::path(root) / "src");
   ASSERT_GT(declared.records.size(), 250u) << "the scan found too few records to be right";
   EXPECT_TRUE(declared.twice.empty()) << "record names declared twice: " << ::testing::PrintToString(declared.twice);

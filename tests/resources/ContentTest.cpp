@@ -22,12 +22,13 @@
 #include "resources/NimblyWordFilter.h"
 #include "resources/ResTableFullNameWrapper.h"
 #include "resources/ResourceManager.h"
+#include "support/TestPaths.h"
 
 namespace {
 
 std::string ContentDir() {
-  const char* root = std::getenv("NIMBLY_SOURCE_DIR");
-  return std::string(root ? root : ".") + "/content";
+  const std::string root = testing_support::SourceDir();
+  return root + "/content";
 }
 
 class ContentTest : public TablesTest {

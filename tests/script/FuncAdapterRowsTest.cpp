@@ -37,6 +37,7 @@
 #include "ui/NimblyStarHelper.h"
 #include "ui/NimblyTopWindowContent.h"
 #include "ui/UIController.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -289,8 +290,8 @@ TEST_F(FuncAdapterRows, FormationHeadsBindCachedGeneralsAndEmptyCells) {
 // After the start-up wiring the heads get the general head cell: a cached general's name and level
 // where the formation names one, the add marker elsewhere.
 TEST_F(FuncAdapterRows, AfterTheStartUpWiringFormationHeadsGetRealHeadCells) {
-  const char* root = std::getenv("NIMBLY_SOURCE_DIR");
-  pack::TablesResult tables = pack::PackTables(std::string(root ? root : ".") + "/content/tables");
+  const std::string root = testing_support::SourceDir();
+  pack::TablesResult tables = pack::PackTables(root + "/content/tables");
   ASSERT_TRUE(tables.ok) << tables.error;
   ResTableContainer::UnloadAll();
   SysDelegate::loadResRoot = [r = tables.root](const std::string&, bool) { return r; };
@@ -389,8 +390,8 @@ TEST_F(FuncAdapterRows, SessionLookUpsAnswerFromTheCaches) {
 
 // A stage's title is the "title" cell of its row in the sample content's stage table.
 TEST_F(FuncAdapterRows, StageTitlesComeFromTheStageTableByTheStageKey) {
-  const char* root = std::getenv("NIMBLY_SOURCE_DIR");
-  pack::TablesResult tables = pack::PackTables(std::string(root ? root : ".") + "/content/tables");
+  const std::string root = testing_support::SourceDir();
+  pack::TablesResult tables = pack::PackTables(root + "/content/tables");
   ASSERT_TRUE(tables.ok) << tables.error;
   ResTableContainer::UnloadAll();
   SysDelegate::loadResRoot = [r = tables.root](const std::string&, bool) { return r; };
@@ -403,8 +404,8 @@ TEST_F(FuncAdapterRows, StageTitlesComeFromTheStageTableByTheStageKey) {
 // After the start-up wiring the campaign's rows reach the precondition checks, the stage title
 // and the drop list instead of the recorded services.
 TEST_F(FuncAdapterRows, AfterTheStartUpWiringTheCampaignRowsReachTheChecksTitlesAndDropList) {
-  const char* root = std::getenv("NIMBLY_SOURCE_DIR");
-  pack::TablesResult tables = pack::PackTables(std::string(root ? root : ".") + "/content/tables");
+  const std::string root = testing_support::SourceDir();
+  pack::TablesResult tables = pack::PackTables(root + "/content/tables");
   ASSERT_TRUE(tables.ok) << tables.error;
   ResTableContainer::UnloadAll();
   SysDelegate::loadResRoot = [r = tables.root](const std::string&, bool) { return r; };

@@ -197,8 +197,8 @@ std::vector<std::string> UiTest::TakeSteps() {
 }
 
 void UiTest::ServeSampleTables() {
-  const char* root = std::getenv("NIMBLY_SOURCE_DIR");
-  pack::TablesResult tables = pack::PackTables(std::string(root ? root : ".") + "/content/tables");
+  const std::string root = testing_support::SourceDir();
+  pack::TablesResult tables = pack::PackTables(root + "/content/tables");
   ASSERT_TRUE(tables.ok) << tables.error;
   ResTableContainer::UnloadAll();
   SysDelegate::loadResRoot = [r = tables.root](const std::string&, bool) { return r; };

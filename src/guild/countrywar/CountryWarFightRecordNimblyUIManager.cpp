@@ -90,7 +90,8 @@ void CountryWarFightRecordNimblyUIManager::NimblyDoInitShow(const Pars&, InitSho
           }
           (*done)();
         },
-        nullptr);
+        // A refused list leaves the window unopened once its alert is confirmed.
+        [done] { InitShowDone dropped = std::move(*done); });
   };
   if (ObjectCache* cache = ObjectCache::instance())
     cache->CacheAssets(false, kGroup, nullptr, std::move(request), {CountryWarFightRecordList::kRowAsset});

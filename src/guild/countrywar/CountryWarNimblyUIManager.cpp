@@ -217,7 +217,9 @@ void W::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
           }
           w->UpdateTaskHint();
         },
-        nullptr, RequestOptions{});
+        // A refusal leaves the map unopened once its alert is confirmed: the request path keeps the
+        // reply callback for a retry, so the completion is let go here and the window before stays.
+        [done] { InitShowDone dropped = std::move(*done); }, RequestOptions{});
   };
   // 2
   if (ObjectCache* cache = ObjectCache::instance())

@@ -76,7 +76,8 @@ void legionbossbattleendNimblyUIManager::NimblyDoInitShow(const Pars& pars, Init
         w->battleEndResp = reply ? std::move(reply) : std::make_shared<NimblyLegionBossBattleEndResp>();
         w->LoadValue(finished);
       },
-      nullptr);
+      // A refused report leaves the result window unopened once its alert is confirmed.
+      [done] { InitShowDone dropped = std::move(*done); });
 }
 
 void legionbossbattleendNimblyUIManager::LoadValue(std::function<void()> onFinished) {

@@ -13,6 +13,7 @@
 #include "pack/PackTables.h"
 #include "resources/ResTableContainer.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -30,8 +31,8 @@ class BreakUpTables : public testing_support::EngineTest {
     SysDelegate::loadResRoot = [root = pack::BuildRoot(tables)](const std::string&, bool) { return root; };
   }
   void ServeSample() {
-    const char* source = std::getenv("NIMBLY_SOURCE_DIR");
-    pack::TablesResult tables = pack::PackTables(std::string(source ? source : ".") + "/content/tables");
+    const std::string source = testing_support::SourceDir();
+    pack::TablesResult tables = pack::PackTables(source + "/content/tables");
     ASSERT_TRUE(tables.ok) << tables.error;
     ResTableContainer::UnloadAll();
     SysDelegate::loadResRoot = [root = tables.root](const std::string&, bool) { return root; };

@@ -28,6 +28,7 @@
 #include "records/FightSouls.h"
 #include "resources/ResTableContainer.h"
 #include "ui/FightSoulType.h"
+#include "support/TestPaths.h"
 
 namespace growth_test {
 
@@ -204,11 +205,11 @@ class EatSoulTest : public GrowthPanelsTest {
   void ChangeTables(const std::function<void(const std::string& table, nlohmann::json& t)>& change,
                     const std::vector<std::string>& tables) {
     namespace fs = std::filesystem;
-    const char* root = std::getenv("NIMBLY_SOURCE_DIR");
+    const std::string root = testing_support::SourceDir();
     if (tablesDir.empty()) {
       tablesDir = fs::temp_directory_path() / ("eatsoul_tables_" + std::to_string(::getpid()));
       fs::remove_all(tablesDir);
-      fs::copy(fs::path(root ? root : ".") / "content" / "tables", tablesDir);
+      fs::copy(fs::path(root) / "content" / "tables", tablesDir);
     }
     for (const std::string& name : tables) {
       const fs::path file = tablesDir / (name + ".json");

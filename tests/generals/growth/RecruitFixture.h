@@ -26,6 +26,7 @@
 #include "generals/growth/ShowWujiangNimblyUIManager.h"
 #include "records/Draws.h"
 #include "ui/NimblyReceivedItemView.h"
+#include "support/TestPaths.h"
 
 namespace growth_test {
 
@@ -52,8 +53,8 @@ class RecruitTest : public GrowthPanelsTest {
   void ServeChangedTables(const std::function<void(const std::string& table, nlohmann::json& t)>& change,
                           const std::vector<std::string>& tables) {
     namespace fs = std::filesystem;
-    const char* root = std::getenv("NIMBLY_SOURCE_DIR");
-    const fs::path from = fs::path(root ? root : ".") / "content" / "tables";
+    const std::string root = testing_support::SourceDir();
+    const fs::path from = fs::path(root) / "content" / "tables";
     const fs::path to = fs::temp_directory_path() / ("recruit-tables-" + std::to_string(::getpid()));
     fs::remove_all(to);
     fs::create_directories(to);

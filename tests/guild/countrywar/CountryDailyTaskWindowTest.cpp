@@ -106,6 +106,14 @@ TEST_F(CountryDailyTaskWindow, RowsAndTheVitalityViewFromTheSampleList) {
 // A finished task's claim: the rewards shown without pause, the list and the boxes taken from the
 // reply (the boxes the vitality now reaches become claimable); only a claim that raised the gold is
 // reported to the host, with the gain, "DailyTask" and the new balance. A second claim of the same
+// A refused list leaves the window unopened on the map; the next opening shows the rows.
+TEST_F(CountryDailyTaskWindow, ARefusalEndsTheOpeningOnTheWindowBefore) {
+  ExpectRefusedSubOpeningGoesBack("initCWDailyTask", W::kWindowName);
+  ASSERT_TRUE(Idle());
+  ASSERT_TRUE(Daily() && Daily()->taskList && Daily()->taskList->dataValues);
+  EXPECT_FALSE(Daily()->taskList->dataValues->empty());
+}
+
 // task is refused: "z" with the status floats and nothing changes.
 TEST_F(CountryDailyTaskWindow, TaskClaimsReportOnlyAGoldRise) {
   ASSERT_TRUE(OpenDaily());

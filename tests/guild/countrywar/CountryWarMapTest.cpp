@@ -93,6 +93,20 @@ TEST_F(CountryWarMapOpening, FillsTheModelAndShowsTheMap) {
   EXPECT_TRUE(Shown(m->taskHint.get()));
 }
 
+// A refused war leaves the map unopened: the main window takes the next change, and the map then
+// opens with the war's reply.
+TEST_F(CountryWarMapOpening, ARefusalEndsTheOpeningOnTheWindowBefore) {
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(RefusedOpeningGoesBack("InitCountryWar", Map::kWindowName, [&] {
+    Ctrl()->ChangeWindow(Ctrl()->CurrentWindowObject(), Map::kWindowName, std::nullopt, false, nullptr);
+  }));
+  EXPECT_EQ(M(), nullptr) << "the half-built map is gone";
+  EXPECT_FALSE(St().m_IsEnabelMapMove);
+  EXPECT_TRUE(St().m_AllCityInfos.empty()) << "nothing stored from a refusal";
+  ASSERT_TRUE(OpenMap());
+  EXPECT_EQ(St().m_AllCityInfos.size(), 12u);
+}
+
 TEST_F(CountryWarMapOpening, DrawsOrSkipsOddReplies) {
   struct Case {
     std::string name;

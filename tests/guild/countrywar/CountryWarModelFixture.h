@@ -19,6 +19,7 @@
 #include "records/CountryWarRequests.h"
 #include "resources/ResTableContainer.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 
 class CountryWarModelTest : public testing_support::EngineTest {
  protected:
@@ -41,10 +42,7 @@ class CountryWarModelTest : public testing_support::EngineTest {
     SysDelegate::loadResRoot = nullptr;
     EngineTest::TearDown();
   }
-  static const char* SourceDir() {
-    const char* root = std::getenv("NIMBLY_SOURCE_DIR");
-    return root ? root : ".";
-  }
+  static std::string SourceDir() { return testing_support::SourceDir(); }
   // The table store answers from the tables of this folder.
   void UseTables(const std::string& folder) {
     pack::TablesResult packed = pack::PackTables(folder);

@@ -269,6 +269,15 @@ TEST_F(CountryWarFightRecordWindow, RowsFromTheRecords) {
   EXPECT_EQ(Sent("CountryWarFightRecord"), 2u);
 }
 
+// A refused list leaves the window unopened on the map; the next opening shows the rows.
+TEST_F(CountryWarFightRecordWindow, ARefusalEndsTheOpeningOnTheWindowBefore) {
+  ExpectRefusedSubOpeningGoesBack("CountryWarFightRecord", CountryWarFightRecordNimblyUIManager::kWindowName);
+  ASSERT_TRUE(Idle());
+  auto* w = Window<CountryWarFightRecordNimblyUIManager>();
+  ASSERT_TRUE(w && w->recordList && w->recordList->dataValues);
+  EXPECT_EQ(w->recordList->dataValues->size(), 2u);
+}
+
 // The result word follows the outcome, not the side: an attack lost and a defence won.
 TEST_F(CountryWarFightRecordWindow, TheResultFollowsTheOutcome) {
   formats["PVP_resultBattle"] = "Won_Lost";

@@ -6,6 +6,7 @@
 // are emptied before and after each test; the texts of the keys the windows read are set.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@
 #include "records/CountryWarRequests.h"
 #include "records/SessionCore.h"
 #include "ui/NimblyRewardItemProp.h"
+#include "ui/NimblyAlertView.h"
 #include "ui/NimblyReceivedItemView.h"
 #include "ui/UI3DFX.h"
 
@@ -74,6 +76,16 @@ class CountryWarWindowTest : public ArenaTest {
     ADD_FAILURE() << "the window " << window << " did not show: current " << Current();
     return false;
   }
+  // A sub-window whose refused opening ends on the map's stand-in; then it opens as usual.
+  void ExpectRefusedSubOpeningGoesBack(const std::string& command, const std::string& window) {
+    if (!Holder()) ASSERT_TRUE(Open());
+    Ctrl()->ChangeWindow(Ctrl()->CurrentWindowObject(), kPlain, std::nullopt, false, nullptr);
+    ASSERT_TRUE(WaitFor(kPlain));
+    ASSERT_TRUE(RefusedOpeningGoesBack(command, window, [&] {
+      CountryWarHelper::ShowWindow(Ctrl()->CurrentWindowObject(), window, std::nullopt, false, nullptr);
+    }));
+    ASSERT_TRUE(OpenSub(window)) << "the stack takes the next opening";
+  }
   // Waits for the reply of a command sent n times in all and for the queue to be idle.
   bool Replied(const std::string& command, size_t n = 1) {
     return StepUntil([&] { return Sent(command) >= n && !Holder()->isRequiring && Settled(); });
@@ -83,6 +95,32 @@ class CountryWarWindowTest : public ArenaTest {
     auto seen = game.CommandsNamed(command);
     auto req = n < seen.size() ? plat::proto::Decode<ServerAccept>(seen[n].plaintext) : nullptr;
     return req ? req->accStr : "(not sent)";
+  }
+  // Opens a window whose opening sends `command` while the server refuses it once with a code no
+  // window treats on its own: the request path's alert shows, and once it is confirmed the opening
+  // has ended on the window before, which stays current and usable. True when all that held.
+  bool RefusedOpeningGoesBack(const std::string& command, const std::string& window, const std::function<void()>& open) {
+    const std::string before = Current();
+    const size_t alerts = warnings.size();
+    game.InjectFault(command, sample::PostFault::Code(950));
+    open();
+    if (!StepUntil([&] { return warnings.size() > alerts; })) {
+      ADD_FAILURE() << "no alert for the refused " << command;
+      return false;
+    }
+    EXPECT_NE(warnings.back().content.find("950"), std::string::npos) << warnings.back().content;
+    NimblyAlertView* v = NimblyAlertView::instance();
+    if (!v || !v->sureBtn) {
+      ADD_FAILURE() << "the alert view has no button";
+      return false;
+    }
+    TapOn(v->sureBtn.get());
+    if (!StepUntil([&] { return Settled(); })) {
+      ADD_FAILURE() << "the refused opening of " << window << " still holds the window stack";
+      return false;
+    }
+    EXPECT_EQ(Current(), before);
+    return Current() == before;
   }
   static std::string Text(const plat::LiveRef<plat::ui::Label>& l) { return l ? l->text() : "(no label)"; }
   static std::string SpriteOf(const plat::LiveRef<plat::ui::Sprite>& s) { return s ? s->spriteName() : "(no sprite)"; }

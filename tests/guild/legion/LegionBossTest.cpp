@@ -597,8 +597,14 @@ class LegionBossBattleEnd : public LegionBossTest {
   // The boss window over the main window, two windows over it (the launcher's and the battle's
   // places), then the end window with the fight's end record.
   bool OpenEnd(std::vector<int64_t> damages, bool won = false) {
-    if (!OpenBoss()) return false;
-    if (!Show("ui_win_bare", {}) || !Show("ui_win_rankreward", {})) return false;
+    if (!OpenUnderEnd()) return false;
+    const size_t sent = Sent("LegionBossBattleEnd");
+    return Show(EndWin::kWindowName, plat::ValueArray{plat::Value(EndInfo(std::move(damages), won)), plat::Value()}) &&
+           StepUntil([&] { return Sent("LegionBossBattleEnd") > sent && End() && End()->battleEndResp; });
+  }
+  bool OpenUnderEnd() { return OpenBoss() && Show("ui_win_bare", {}) && Show("ui_win_rankreward", {}); }
+  // The fight's end record of the active boss with the damage of each of the player's generals.
+  static std::shared_ptr<BattleEndInfo> EndInfo(std::vector<int64_t> damages, bool won = false) {
     auto end = std::make_shared<BattleEndInfo>();
     auto start = std::make_shared<NimblyStartLegionBossReq>();
     start->legionId = Content::kLegionId;
@@ -610,9 +616,7 @@ class LegionBossBattleEnd : public LegionBossTest {
       p->totalDam = d;
       end->playerInfo.push_back(p);
     }
-    const size_t sent = Sent("LegionBossBattleEnd");
-    return Show(EndWin::kWindowName, plat::ValueArray{plat::Value(end), plat::Value()}) &&
-           StepUntil([&] { return Sent("LegionBossBattleEnd") > sent && End() && End()->battleEndResp; });
+    return end;
   }
   EndWin* End() const { return Window<EndWin>(); }
 };
@@ -662,6 +666,30 @@ TEST_F(LegionBossBattleEnd, ItReportsTheGeneralsDamageAndShowsTheResultByStatus)
     Ctrl()->ReturnHome(Ctrl()->CurrentWindowObject(), nullptr);
     ASSERT_TRUE(Idle());
   }
+}
+
+// A refused report leaves the result window unopened once its alert is confirmed: the window
+// under it stays current and takes the next window; a report that goes through shows the result.
+TEST_F(LegionBossBattleEnd, ARefusedReportEndsTheOpeningOnTheWindowBefore) {
+  ASSERT_TRUE(OpenUnderEnd());
+  const std::string before = Current();
+  const size_t alerts = warnings.size();
+  game.InjectFault("LegionBossBattleEnd", sample::PostFault::Code(950));
+  Ctrl()->ShowWindow(Ctrl()->CurrentWindowObject(), EndWin::kWindowName,
+                     plat::ValueArray{plat::Value(EndInfo({500})), plat::Value()}, false, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return warnings.size() > alerts; }));
+  EXPECT_NE(warnings.back().find("950"), std::string::npos) << warnings.back();
+  NimblyAlertView* alert = NimblyAlertView::instance();
+  ASSERT_TRUE(alert && alert->sureBtn);
+  TapOn(alert->sureBtn.get());
+  ASSERT_TRUE(Idle()) << "the refused report still holds the window stack";
+  EXPECT_EQ(Current(), before);
+  EXPECT_EQ(End(), nullptr);
+  Ctrl()->ReturnBack(Ctrl()->CurrentWindowObject(), nullptr);
+  ASSERT_TRUE(WaitFor("ui_win_bare")) << "the stack goes back: current " << Current();
+  Ctrl()->ReturnHome(Ctrl()->CurrentWindowObject(), nullptr);
+  ASSERT_TRUE(Idle());
+  ASSERT_TRUE(OpenEnd({500}));
 }
 
 TEST_F(LegionBossBattleEnd, TheWeekEventMarkFollowsTheLegionBossEventAndPlaysItsEffect) {

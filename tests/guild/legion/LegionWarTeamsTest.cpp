@@ -204,6 +204,15 @@ TEST_F(LegionWarBattleTeams, ABattleCellShowsItsGeneralAndHidesAllButTheIcon) {
 
 class LegionWarTeamRows : public LegionWarTest {
  protected:
+  // Nothing in flight and nothing waiting in the request queue for five frames running (a queued
+  // request goes out on the first frame nothing is in flight).
+  bool QueueIdle() {
+    int quiet = 0;
+    return StepUntil([&] {
+      quiet = Holder()->isRequiring ? 0 : quiet + 1;
+      return quiet >= 5 && Settled();
+    });
+  }
   static constexpr float kRowHeight = 130;
   // The list test window's list, one row a line, a page of `rows` rows.
   template <class L>
@@ -236,6 +245,12 @@ class LegionWarTeamRows : public LegionWarTest {
 TEST_F(LegionWarTeamRows, LaneRowsShowTheirTeamsFightAndWiseSkills) {
   ServeWiseSkills();
   ASSERT_TRUE(OpenHost());
+  // The main window under the host asks for the catalogue too whenever it draws its buttons again
+  // with the catalogue missing (a notice poll's player copy reloads every window), and its
+  // request lands in this count or not by when the poll falls between the replies: the polls and
+  // the holder's clock stop first, and what is already in the queue goes out before counting.
+  Quiet();
+  ASSERT_TRUE(QueueIdle());
   Holder()->wiseSkillResp = nullptr;
   const size_t before = WiseSkillRequests();
   auto full = Member("[ff0000]Gan", 1, {100, 200, 300, 400, 500, 9000});

@@ -24,6 +24,7 @@
 #include "records/TimedModes.h"
 #include "resources/ResTableContainer.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -217,8 +218,8 @@ void ExpectVec(const plat::Vec3& v, float x, float y, float z) {
 }
 
 TEST_F(LimitBossTable, TheSampleBossRowPlacesTheSceneModelAndCamera) {
-  const char* source = std::getenv("NIMBLY_SOURCE_DIR");
-  pack::TablesResult tables = pack::PackTables(std::string(source ? source : ".") + "/content/tables");
+  const std::string source = testing_support::SourceDir();
+  pack::TablesResult tables = pack::PackTables(source + "/content/tables");
   ASSERT_TRUE(tables.ok) << tables.error;
   ResTableContainer::UnloadAll();
   SysDelegate::loadResRoot = [root = tables.root](const std::string&, bool) { return root; };

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -20,6 +21,7 @@
 #include "core/Format.h"
 #include "core/LayerManager.h"
 #include "core/SysDelegate.h"
+#include "net/VertxBehaviour.h"
 #include "platform/engine/Log.h"
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/Label.h"
@@ -34,6 +36,7 @@
 namespace {
 
 using Client::Library::ChatManager;
+using sample::ChatBus;
 using Strings = std::vector<std::string>;
 constexpr const char* kMe = sample::ChatWindowContent::kPlayerId;
 
@@ -439,3 +442,77 @@ TEST_F(ChatPlayerActionsTest, DetailsFetchOnceAndBlockingThePartnerDropsThePriva
 }
 
 }  // namespace
+
+// ---- a bus that misbehaves ----
+
+class ChatBusFaultsTest : public ChatWindowTest {
+ protected:
+  // Steps until the client is connected with every address it registered at the start on the bus.
+  bool Reconnected() {
+    return Wall([&] {
+      return Chat()->eventBus.get() && Chat()->eventBus.get()->isConnected() && bus.registrations().size() == addresses;
+    });
+  }
+  size_t addresses = 0;
+};
+
+// Each fault of the bus, seen through the store and the open window: nothing crashes, the store
+// stays within its bound, the feed keeps what it showed, a dropped or refused connection comes back
+// with every address, and the next good message shows.
+TEST_F(ChatBusFaultsTest, TheStoreAndTheFeedKeepWhatTheyHaveAndTheNextMessageShows) {
+  ASSERT_TRUE(Start());
+  Open();
+  Tab(8);
+  ASSERT_TRUE(Wall([&] { return bus.registrations().size() >= 6; }));
+  addresses = bus.registrations().size();
+  const std::string zone = Chat()->AddressOf(1);
+  ASSERT_TRUE(Arrive(1, From("p7", "before")));
+  const std::string good = ChatBus::Frame(ChatBus::MessageJson(zone, ChatManager::Serialize(From("p7", "cut")), {}));
+  struct Case {
+    const char* name;
+    std::function<void()> fault;
+    bool reconnects;
+  };
+  const Case cases[] = {
+      {"malformed JSON", [&] { bus.SendRawToAll(ChatBus::Frame("{not json")); }, false},
+      {"a body that is no chat message",
+       [&] { bus.SendRawToAll(ChatBus::Frame(ChatBus::MessageJson(zone, std::string("\x01\xff\x02", 3), {}))); }, false},
+      {"a message without its body", [&] { bus.SendRawToAll(ChatBus::Frame(R"({"type":"message","address":")" + zone + R"("})")); },
+       false},
+      {"an oversized frame", [&] { bus.SendRawToAll(std::string("\x7f\xff\xff\xff", 4) + std::string(64, 'z')); }, true},
+      {"a frame cut short, then the connection dropped",
+       [&] {
+         bus.SendRawToAll(good.substr(0, good.size() / 2));
+         Wall([] { return false; }, std::chrono::milliseconds(50));
+         bus.DropConnections();
+       },
+       true},
+      {"the connection dropped", [&] { bus.DropConnections(); }, true},
+      {"a flood of messages",
+       [&] {
+         for (int i = 0; i < 600; ++i) bus.PublishToAll(zone, ChatManager::Serialize(From("p7", "fast " + std::to_string(i))));
+       },
+       false},
+  };
+  int accepted = bus.acceptedCount();
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Strings shown = Feed();
+    c.fault();
+    if (c.reconnects) {
+      ASSERT_TRUE(Wall([&] { return bus.acceptedCount() > accepted; })) << "no new connection";
+      accepted = bus.acceptedCount();
+    }
+    ASSERT_TRUE(Reconnected());
+    EXPECT_LE(Chat()->chatItems.size(), static_cast<size_t>(ChatManager::maxChatCount) + 1);
+    EXPECT_LE(Feed().size(), 100u);
+    if (std::string(c.name) != "a flood of messages") {
+      EXPECT_EQ(Feed(), shown) << "the feed keeps what it showed";
+    }
+    const std::string next = "after " + std::to_string(++n);
+    ASSERT_TRUE(Arrive(1, From("p7", next)));
+    ASSERT_TRUE(Wall([&] { return !Feed().empty() && Feed().back() == next; })) << "the feed shows the next message";
+  }
+  EXPECT_EQ(Count("cut"), 0u) << "a frame cut short never reaches the store";
+}

@@ -3,6 +3,7 @@
 // the counts and slot purchases, and the speech bubbles.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,6 +26,18 @@ using sample::DescendantContent;
 
 std::string Text(const plat::LiveRef<plat::ui::Label>& l) { return l.get() ? l->text() : std::string("<none>"); }
 bool Shown(const plat::LiveRef<plat::SceneObject>& o) { return o.get() && o->activeSelf(); }
+// "hh:mm:ss" of whole seconds.
+std::string Hms(int64_t ms) {
+  const int64_t s = ms / 1000;
+  char out[32];
+  std::snprintf(out, sizeof out, "%02lld:%02lld:%02lld", static_cast<long long>(s / 3600),
+                static_cast<long long>(s / 60 % 60), static_cast<long long>(s % 60));
+  return out;
+}
+// A label redrawn once a second shows the time left at its last redraw: now, or up to a second ago.
+bool ShowsTimeLeft(const std::string& label, int64_t leftNow) {
+  return label == Hms(leftNow) || label == Hms(leftNow + 1000);
+}
 
 // ---- the lists ----
 
@@ -37,11 +50,18 @@ TEST_F(DescendantLists, TheGrowingNewbornCountsDownWithTheSessionAndTurnsIntoASt
   ASSERT_NE(growing, nullptr);
   auto* row = RowOf<NimblyUnderageDescendantItem>(w->underageList.get(), growing);
   ASSERT_NE(row, nullptr);
-  EXPECT_EQ(Text(row->timeLabel), "01:02:03");
+  // The session's clock has run for as many frames as the reply took to come, and the row redraws
+  // once a second: the label shows the stored time left as it stood at most a second ago.
+  const int64_t opened = growing->stageInfo->leaveTime;
+  EXPECT_LE(opened, DescendantContent::kGrowingLeft);
+  EXPECT_TRUE(ShowsTimeLeft(Text(row->timeLabel), opened)) << Text(row->timeLabel) << " for " << opened;
+  EXPECT_EQ(Text(row->timeLabel).size(), 8u) << "hours, minutes and seconds of two digits each";
   EXPECT_TRUE(Shown(row->progress_0));
   Seconds(3.2);
-  const std::string later = Text(row->timeLabel);
-  EXPECT_TRUE(later == "01:02:00" || later == "01:01:59" || later == "01:02:01") << later;
+  const int64_t later = growing->stageInfo->leaveTime;
+  EXPECT_GE(opened - later, 3000) << "the session's clock counts the frames' time down";
+  EXPECT_LE(opened - later, 4000);
+  EXPECT_TRUE(ShowsTimeLeft(Text(row->timeLabel), later)) << Text(row->timeLabel) << " for " << later;
   // Close to the end of the growth: the session's timer moves it to stage 1, the row follows.
   growing->stageInfo->leaveTime = 2500;
   growing->stageInfo->maxValue = 10;

@@ -13,6 +13,7 @@
 #include "platform/io/TempDir.h"
 #include "resources/LightmapInfos.h"
 #include "resources/MyPBFileHelper.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -115,8 +116,7 @@ namespace {
 // one doubled key (two changes adding the same localisation key, say) silently leaves every
 // lookup of that table answering nothing. The city table repeats one on purpose, for its suite.
 TEST(PackTablesTest, TheSampleTablesKeepTheirKeysUnique) {
-  const char* root = std::getenv("NIMBLY_SOURCE_DIR");
-  ASSERT_NE(root, nullptr) << "NIMBLY_SOURCE_DIR names the source tree";
+  const std::string root = testing_support::SourceDir();
   const std::set<std::string> repeatedOnPurpose = {"CountryWarCityTable"};
   size_t tables = 0;
   for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(root) / "content" / "tables")) {

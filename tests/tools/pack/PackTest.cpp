@@ -15,12 +15,13 @@
 #include "resources/ObjectCache.h"
 #include "resources/ResManager.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 
 namespace {
 
 std::string SampleDir() {
-  const char* root = std::getenv("NIMBLY_SOURCE_DIR");
-  return std::string(root ? root : ".") + "/tests/tools/pack/sample";
+  const std::string root = testing_support::SourceDir();
+  return root + "/tests/tools/pack/sample";
 }
 
 class PackTest : public testing_support::EngineTest {

@@ -19,12 +19,13 @@
 #include "records/SessionCore.h"
 #include "resources/ResManager.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 
 namespace {
 
 std::string ContentDir() {
-  const char* root = std::getenv("NIMBLY_SOURCE_DIR");
-  return std::string(root ? root : ".") + "/content";
+  const std::string root = testing_support::SourceDir();
+  return root + "/content";
 }
 
 std::string Str(const plat::Bytes& b) { return std::string(b.begin(), b.end()); }

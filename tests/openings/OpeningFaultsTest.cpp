@@ -1,0 +1,357 @@
+// The openings of the windows that send a command while they open, one row each (the window, its
+// command, how it is opened), against three faults of that command: a refusal code no window
+// treats on its own, a garbled body and a reply dropped with its connection. For each, the alert
+// shows, and once it is confirmed the window stack is usable: the window opened (a retry that went
+// through) or the window before is current again, the next opening goes through and back returns.
+// A last case reads the sources: every opening that sends through the session holder has its row.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ArenaFixture.h"
+#include "CountryContent.h"
+#include "GameServer.h"
+#include "GoalTaskContent.h"
+#include "LegionContent.h"
+#include "core/SysDelegate.h"
+#include "guild/countrywar/CountryDailyTaskNimblyUIManager.h"
+#include "guild/countrywar/CountryWarCityTableHelper.h"
+#include "guild/countrywar/CountryWarFightRecordNimblyUIManager.h"
+#include "guild/countrywar/CountryWarHelper.h"
+#include "guild/countrywar/CountryWarNimblyUIManager.h"
+#include "guild/legion/legionbossbattleendNimblyUIManager.h"
+#include "meta/tasks/goaltaskNimblyUIManager.h"
+#include "records/BattleEnd.h"
+#include "records/BattleStarts.h"
+#include "support/TestPaths.h"
+#include "ui/NimblyAlertView.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class OpeningFaultsTest;
+
+// One opening: the window's class and asset, the command its opening sends, how it is opened (in
+// words, and as a step from the plain window over the main city), and what a refused opening must
+// leave as it was.
+struct Opening {
+  const char* className;
+  const char* window;
+  const char* command;
+  const char* how;
+  std::function<void(OpeningFaultsTest&)> open;
+  std::function<bool()> untouched = nullptr;
+  // Where back returns from the opened window: the window before unless the opening replaced it.
+  const char* backTo = nullptr;
+};
+
+enum class Fault { Refusal, Garbled, Dropped };
+const char* NameOf(Fault f) {
+  switch (f) {
+    case Fault::Refusal: return "Refusal";
+    case Fault::Garbled: return "Garbled";
+    case Fault::Dropped: return "Dropped";
+  }
+  return "?";
+}
+sample::PostFault PostFaultOf(Fault f) {
+  switch (f) {
+    case Fault::Refusal: return sample::PostFault::Code(950);
+    case Fault::Garbled: return sample::PostFault::Garble();
+    case Fault::Dropped: return sample::PostFault::Drop();
+  }
+  return sample::PostFault::Code(950);
+}
+
+class OpeningFaultsTest : public ArenaTest {
+ public:
+  void SetUp() override {
+    ArenaTest::SetUp();
+    sample::CountryContent::Register(game);
+    legion.Register(game);
+    goals.Register(game);
+    goals.SetCurrentDay(1);
+    CountryWarHelper::State().Reset();
+    CountryWarCityTableHelper::ClearAll();
+  }
+  void TearDown() override {
+    CountryWarHelper::State().Reset();
+    CountryWarCityTableHelper::ClearAll();
+    ArenaTest::TearDown();
+  }
+
+  // Boots to the main window, records every warning on its way to the real alert view and puts
+  // the plain window in front.
+  bool Start() {
+    if (!Open()) return false;
+    auto real = SysDelegate::showWarning.function();
+    SysDelegate::showWarning = [this, real](const std::string& t, const std::string& c, const std::string& sure,
+                                            SysDelegate::Action onSure, bool fx) {
+      warnings.push_back(c);
+      if (real) real(t, c, sure, std::move(onSure), fx);
+    };
+    Ctrl()->ChangeWindow(Ctrl()->CurrentWindowObject(), kPlain, std::nullopt, false, nullptr);
+    return WaitFor(kPlain);
+  }
+  // Confirms the alert on screen with its button (the retry dialog's button sends again).
+  bool Confirm() {
+    NimblyAlertView* v = NimblyAlertView::instance();
+    if (!v || !v->sureBtn || !v->sureBtn->activeInHierarchy()) return false;
+    Step(4);
+    TapOn(v->sureBtn.get());
+    return true;
+  }
+  void ShowOverCurrent(const std::string& window, UIManager::Pars pars = std::nullopt) {
+    Ctrl()->ShowWindow(Ctrl()->CurrentWindowObject(), window, std::move(pars), false, nullptr);
+  }
+
+  std::vector<std::string> warnings;
+  sample::LegionContent legion;
+  sample::GoalTaskContent goals;
+};
+
+// The legion boss fight's end record: the active boss of the sample legion, one general's damage.
+plat::ValueArray BossFightEnd() {
+  auto end = std::make_shared<BattleEndInfo>();
+  auto start = std::make_shared<NimblyStartLegionBossReq>();
+  start->legionId = sample::LegionContent::kLegionId;
+  start->bossId = sample::LegionContent::kActiveBoss;
+  end->info = plat::Value(start);
+  auto p = std::make_shared<PlayerInfoOnBattleEnd>();
+  p->totalDam = 500;
+  end->playerInfo.push_back(p);
+  return plat::ValueArray{plat::Value(end), plat::Value()};
+}
+
+const std::vector<Opening>& Openings() {
+  static const std::vector<Opening> rows = {
+      {"CountryWarNimblyUIManager", CountryWarNimblyUIManager::kWindowName, "InitCountryWar",
+       "ChangeWindow from the window before, as the lobby's join does",
+       [](OpeningFaultsTest& t) {
+         t.Ctrl()->ChangeWindow(t.Ctrl()->CurrentWindowObject(), CountryWarNimblyUIManager::kWindowName, std::nullopt,
+                                false, nullptr);
+       },
+       [] { return CountryWarHelper::State().m_AllCityInfos.empty() && !CountryWarHelper::State().m_IsEnabelMapMove; },
+       mainNimblyUIManager::kWindowName},
+      {"CountryWarFightRecordNimblyUIManager", CountryWarFightRecordNimblyUIManager::kWindowName,
+       "CountryWarFightRecord", "CountryWarHelper::ShowWindow over the map",
+       [](OpeningFaultsTest& t) {
+         CountryWarHelper::ShowWindow(t.Ctrl()->CurrentWindowObject(), CountryWarFightRecordNimblyUIManager::kWindowName,
+                                      std::nullopt, false, nullptr);
+       }},
+      {"CountryDailyTaskNimblyUIManager", CountryDailyTaskNimblyUIManager::kWindowName, "initCWDailyTask",
+       "CountryWarHelper::ShowWindow over the map",
+       [](OpeningFaultsTest& t) {
+         CountryWarHelper::ShowWindow(t.Ctrl()->CurrentWindowObject(), CountryDailyTaskNimblyUIManager::kWindowName,
+                                      std::nullopt, false, nullptr);
+       }},
+      {"legionbossbattleendNimblyUIManager", legionbossbattleendNimblyUIManager::kWindowName, "LegionBossBattleEnd",
+       "ShowWindow with the boss fight's end record, as the boss battle window does",
+       [](OpeningFaultsTest& t) { t.ShowOverCurrent(legionbossbattleendNimblyUIManager::kWindowName, BossFightEnd()); }},
+      {"goaltaskNimblyUIManager", goaltaskNimblyUIManager::kWindowName, "InitGoalTask",
+       "ShowWindow over the window before, as the main window's entry does",
+       [](OpeningFaultsTest& t) { t.ShowOverCurrent(goaltaskNimblyUIManager::kWindowName); }},
+  };
+  return rows;
+}
+
+// Openings that send a command and have no row yet: the sweep's remaining work. A window leaves
+// this list when its row lands.
+const std::set<std::string>& NotYetSwept() {
+  static const std::set<std::string> names = {
+      "ActivityPveNimblyUIManager",
+      "BaGuaYinYangNimblyUIManager",
+      "CreateRoleRewardNimblyUIManager",
+      "DescendantNimblyUIManager",
+      "GiftGivingNimblyUIManager",
+      "GuoGuanBattleEndNimblyUIManager",
+      "GuoGuanNimblyUIManager",
+      "SwornNimblyUIManager",
+      "alwaysattackbattleendNimblyUIManager",
+      "chatNimblyUIManager",
+      "chooseheadNimblyUIManager",
+      "dropguideNimblyUIManager",
+      "exploreNimblyUIManager",
+      "hengsaobattleendNimblyUIManager",
+      "liezhuanNimblyUIManager",
+      "limitbossbattleendNimblyUIManager",
+      "mowangbattleendNimblyUIManager",
+      "packageNimblyUIManager",
+      "pveNimblyUIManager",
+      "pvpdetailNimblyUIManager",
+      "wujiangdetailNimblyUIManager",
+      "xianrenbattleendNimblyUIManager",
+  };
+  return names;
+}
+
+struct Param {
+  size_t row;
+  Fault fault;
+};
+void PrintTo(const Param& p, std::ostream* os);
+
+class OpeningFaults : public OpeningFaultsTest, public ::testing::WithParamInterface<Param> {};
+
+TEST_P(OpeningFaults, TheAlertShowsAndTheStackIsUsableAfterwards) {
+  const Opening& row = Openings()[GetParam().row];
+  const Fault fault = GetParam().fault;
+  SCOPED_TRACE(std::string(row.window) + " (" + row.command + ", " + row.how + "): " + NameOf(fault));
+  ASSERT_TRUE(Start());
+  const std::string before = Current();
+  const size_t alerts = warnings.size();
+  game.InjectFault(row.command, PostFaultOf(fault));
+  row.open(*this);
+  ASSERT_TRUE(StepUntil([&] { return warnings.size() > alerts; })) << "no alert; current " << Current();
+  ASSERT_TRUE(Confirm()) << "the alert view shows no button";
+  ASSERT_TRUE(StepUntil([&] { return Settled(); }, 600)) << "the opening still holds the window stack";
+  game.ClearFaults();
+  if (Current() != row.window) {
+    // Given up: the window before is current, and nothing the reply would have filled is set.
+    EXPECT_EQ(Current(), before);
+    if (row.untouched) EXPECT_TRUE(row.untouched()) << "a cache is half-written";
+    const size_t sent = Sent(row.command);
+    row.open(*this);
+    ASSERT_TRUE(WaitFor(row.window)) << "the next opening did not go through: current " << Current();
+    EXPECT_GT(Sent(row.command), sent);
+  }
+  ASSERT_TRUE(Idle());
+  Ctrl()->ReturnBack(Ctrl()->CurrentWindowObject(), nullptr);
+  const std::string back = row.backTo ? row.backTo : before;
+  ASSERT_TRUE(WaitFor(back)) << "back did not return to " << back << ": current " << Current();
+}
+
+std::vector<Param> AllParams() {
+  std::vector<Param> out;
+  for (size_t r = 0; r < Openings().size(); ++r)
+    for (Fault f : {Fault::Refusal, Fault::Garbled, Fault::Dropped}) out.push_back({r, f});
+  return out;
+}
+
+void PrintTo(const Param& p, std::ostream* os) { *os << Openings()[p.row].window << " " << NameOf(p.fault); }
+
+INSTANTIATE_TEST_SUITE_P(, OpeningFaults, ::testing::ValuesIn(AllParams()),
+                         [](const ::testing::TestParamInfo<Param>& info) {
+                           return std::string(Openings()[info.param.row].className) + "_" + NameOf(info.param.fault);
+                         });
+
+// ---- the sources ----
+
+std::string Read(const fs::path& p) {
+  std::ifstream in(p);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// The identifier that ends just before `end` ("" when none does).
+std::string WordBefore(const std::string& text, size_t end) {
+  size_t from = end;
+  while (from > 0 && IsWordChar(text[from - 1])) --from;
+  return text.substr(from, end - from);
+}
+
+// The session holder's operations that call back with a reply: every member function declared
+// with an OnFinished<...> parameter, and the typed request itself.
+std::set<std::string> SendingOperations(const std::string& header) {
+  std::set<std::string> out{"NimblyHttpRequest", "RefreshSilentRequest"};
+  for (size_t at = header.find("OnFinished<"); at != std::string::npos; at = header.find("OnFinished<", at + 1)) {
+    // Back to the parenthesis that opens this parameter list.
+    int depth = 0;
+    size_t open = at;
+    while (open > 0) {
+      const char c = header[--open];
+      if (c == ')') ++depth;
+      if (c == '(' && depth-- == 0) break;
+      if (c == ';' || c == '{' || c == '}') {
+        open = std::string::npos;
+        break;
+      }
+    }
+    if (open == std::string::npos || open == 0) continue;
+    const std::string name = WordBefore(header, open);
+    if (!name.empty() && name != "OnFinished") out.insert(name);
+  }
+  return out;
+}
+
+// The names called as members in the text ("x->Name(", "x.Name(", "x->Name<T>(").
+std::set<std::string> MemberCalls(const std::string& body) {
+  std::set<std::string> out;
+  for (size_t at = 0; at < body.size(); ++at) {
+    size_t from;
+    if (body.compare(at, 2, "->") == 0) from = at + 2;
+    else if (body[at] == '.') from = at + 1;
+    else continue;
+    size_t end = from;
+    while (end < body.size() && IsWordChar(body[end])) ++end;
+    if (end == from) continue;
+    size_t next = end;
+    if (next < body.size() && body[next] == '<') {
+      const size_t close = body.find('>', next);
+      if (close == std::string::npos || body.find_first_of("();{}", next) < close) continue;
+      next = close + 1;
+    }
+    if (next < body.size() && body[next] == '(') out.insert(body.substr(from, end - from));
+  }
+  return out;
+}
+
+// The class of every NimblyDoInitShow defined in the sources whose body (with the lambdas in it)
+// calls one of the operations; a file's class is its file name's stem, as files are named.
+std::map<std::string, std::string> OpeningsThatSend(const fs::path& src, const std::set<std::string>& ops) {
+  std::map<std::string, std::string> out;
+  const std::string head = "::NimblyDoInitShow(";
+  for (const auto& e : fs::recursive_directory_iterator(src)) {
+    if (e.path().extension() != ".cpp") continue;
+    const std::string text = Read(e.path());
+    for (size_t at = text.find(head); at != std::string::npos; at = text.find(head, at + 1)) {
+      const size_t close = text.find(')', at);
+      if (close == std::string::npos) break;
+      size_t brace = close + 1;
+      while (brace < text.size() && std::isspace(static_cast<unsigned char>(text[brace]))) ++brace;
+      if (brace >= text.size() || text[brace] != '{') continue;  // a call, not a definition
+      size_t end = brace + 1;
+      for (int depth = 1; end < text.size() && depth > 0; ++end) depth += text[end] == '{' ? 1 : text[end] == '}' ? -1 : 0;
+      for (const std::string& name : MemberCalls(text.substr(brace, end - brace)))
+        if (ops.count(name)) {
+          out[e.path().stem().string()] = name;
+          break;
+        }
+    }
+  }
+  return out;
+}
+
+TEST(OpeningFaultsTable, EveryOpeningThatSendsHasItsRow) {
+  const fs::path root = testing_support::SourceDir();
+  const std::set<std::string> ops = SendingOperations(Read(root / "src/net/NimblyHttpWrapper.h"));
+  ASSERT_GT(ops.size(), 100u) << "the holder's operations were not read";
+  const std::map<std::string, std::string> sending = OpeningsThatSend(root / "src", ops);
+  ASSERT_TRUE(sending.count("CountryWarFightRecordNimblyUIManager")) << "the scan finds no known opening";
+  std::set<std::string> rows;
+  for (const Opening& o : Openings()) rows.insert(o.className);
+  for (const auto& [cls, op] : sending)
+    EXPECT_TRUE(rows.count(cls) || NotYetSwept().count(cls)) << cls << " sends " << op << " while opening and has no row";
+  for (const std::string& cls : NotYetSwept()) {
+    EXPECT_FALSE(rows.count(cls)) << cls << " has its row: it leaves the list of the openings not yet swept";
+    EXPECT_TRUE(sending.count(cls)) << cls << " sends nothing while opening";
+  }
+  for (const std::string& cls : rows) EXPECT_TRUE(sending.count(cls)) << cls << " has a row but sends nothing while opening";
+}
+
+}  // namespace

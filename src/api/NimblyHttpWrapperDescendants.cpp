@@ -174,8 +174,11 @@ void NimblyHttpWrapper::NimblyBuyChildPosCount(std::shared_ptr<BuyChildPosCountR
   Send<BuyChildPosCountResp>(*this, "NimblyBuyChildPosCount", "BuyChildPosCount", std::move(req),
                              std::move(onFinished), [](NimblyHttpWrapper& w, const BuyChildPosCountResp& r) {
                                if (!w.initDescendant) w.initDescendant = std::make_shared<InitDescendant>();
-                               w.initDescendant->maxChildPosCount = r.maxChildPosCount;
-                               w.initDescendant->buyChildPosCount = r.buyChildPosCount;
+                               // a refusal carries no counts: the held ones stay
+                               if (r.status == 0) {
+                                 w.initDescendant->maxChildPosCount = r.maxChildPosCount;
+                                 w.initDescendant->buyChildPosCount = r.buyChildPosCount;
+                               }
                                api::MergePlayer(w, r.playerInfo);
                              });
 }
@@ -185,7 +188,7 @@ void NimblyHttpWrapper::NimblyBuyApprenticePosCount(std::shared_ptr<BuyApprentic
   const std::string name = req ? req->wujiangName : std::string();
   Send<BuyChildPosCountResp>(*this, "NimblyBuyApprenticePosCount", "BuyMentorPos", std::move(req),
                              std::move(onFinished), [name](NimblyHttpWrapper& w, const BuyChildPosCountResp& r) {
-                               if (auto g = w.NimblyGetWuJiang(name); g && g->mentor) {
+                               if (auto g = w.NimblyGetWuJiang(name); r.status == 0 && g && g->mentor) {
                                  g->mentor->maxApprentice = r.maxChildPosCount;
                                  g->mentor->buyCount = r.buyChildPosCount;
                                }

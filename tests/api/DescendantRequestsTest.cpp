@@ -223,6 +223,7 @@ TEST_F(DescendantRequests, ReplyStatusGatesTheMergesOfSomeOperationsOnly) {
       wrapper->playerInfo->gold = 10;
       wrapper->initDescendant->descendants.clear();
       wrapper->initDescendant->maxChildPosCount = 0;
+      wrapper->initDescendant->buyChildPosCount = 1;
       c.reply(status);
       bool called = false;
       c.call(*wrapper, [&] { called = true; });
@@ -230,8 +231,9 @@ TEST_F(DescendantRequests, ReplyStatusGatesTheMergesOfSomeOperationsOnly) {
       const bool merged = status == 0 || c.mergesOnFailureStatus;
       EXPECT_EQ(wrapper->playerInfo->gold, merged ? 777 : 10);
       if (std::string(c.command) == "BuyChildPosCount") {
-        EXPECT_EQ(wrapper->initDescendant->maxChildPosCount, 7);
-        EXPECT_EQ(wrapper->initDescendant->buyChildPosCount, 2);
+        // the slot counts come only from a success, the player record from any reply
+        EXPECT_EQ(wrapper->initDescendant->maxChildPosCount, status == 0 ? 7 : 0);
+        EXPECT_EQ(wrapper->initDescendant->buyChildPosCount, status == 0 ? 2 : 1);
       } else if (std::string(c.command) != "BuyTrainTimes") {
         EXPECT_EQ(wrapper->initDescendant->descendants.size(), merged ? 1u : 0u);
       }
@@ -270,6 +272,17 @@ TEST_F(DescendantRequests, ApprenticeSlotPurchaseUpdatesACachedMastersMentorOnly
   EXPECT_EQ(master->mentor->maxApprentice, 3);
   EXPECT_EQ(master->mentor->buyCount, 1);
   EXPECT_EQ(wrapper->NimblyGetWuJiang("Nobody"), nullptr);
+  // a refusal with zero counts leaves the master's slots as they are
+  BuyChildPosCountResp refused;
+  refused.status = 1;
+  Reply("BuyMentorPos", refused);
+  auto req = std::make_shared<BuyApprenticePosCountReq>();
+  req->wujiangName = "ZhaoYun";
+  bool called = false;
+  wrapper->NimblyBuyApprenticePosCount(req, [&](auto) { called = true; });
+  ASSERT_TRUE(StepUntil([&] { return called; }));
+  EXPECT_EQ(master->mentor->maxApprentice, 3);
+  EXPECT_EQ(master->mentor->buyCount, 1);
 }
 
 TEST_F(DescendantRequests, GraduationMergesTheApprenticeBeforeTheMaster) {

@@ -13,6 +13,7 @@
 #include "core/BattleDelegate.h"
 #include "core/CampaignDelegate.h"
 #include "core/LegionDelegate.h"
+#include "core/RankDelegate.h"
 #include "core/SocialMetaDelegate.h"
 #include "hub/mainNimblyUIManager.h"
 #include "ui/BaseNimblyUIManager.h"
@@ -71,7 +72,8 @@ std::vector<DelegateSlotBase*> CoreSlots() {
   for (DelegateRegistry* r : {&SysDelegate::Registry(), &GlobalDelegate::Registry(), &CoreDelegate::Registry(),
                               &UIDelegate::Registry(), &ResDelegate::Registry(), &PresentationDelegate::Registry(),
                               &BattleDelegate::Registry(), &CampaignDelegate::Registry(),
-                              &LegionDelegate::Registry(), &SocialMetaDelegate::Registry()})
+                              &LegionDelegate::Registry(), &SocialMetaDelegate::Registry(),
+                              &RankDelegate::Registry()})
     out.insert(out.end(), r->slots().begin(), r->slots().end());
   return out;
 }

@@ -333,7 +333,9 @@ void W::RefreshTime() {
     if (city->NeedRefresh) RefreshCity(city);
     if (city->leaveTime >= 1) {
       city->leaveTime -= offset;
-      if (city->leaveTime < 0) city->NeedRefresh = true;
+      // ends at 0 as the teams' and events' timers do: a timer that ran out exactly on a tick
+      // is refreshed on the next one, not left for the full refresh
+      if (city->leaveTime < 1) city->NeedRefresh = true;
     }
   }
   // 8

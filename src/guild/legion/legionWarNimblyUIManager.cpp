@@ -436,9 +436,12 @@ void legionWarNimblyUIManager::NimblyChangeFormation(const ChangeRequest& reques
           w->myLegionWarInfo->myLegionDetail->UpdateLegionDetail(resp->myLegionDetail);
         }
         w->BindRounds();
-        w->curAllTeamsInfo = NimblyLegionWarAllTeamManager(resp->allFormation);
-        w->allFormationCache = resp->allFormation;
-        if (w->myLegionWarInfo) w->myLegionWarInfo->allFormation = resp->allFormation;
+        // a reply without teams keeps the shown ones rather than emptying the lanes
+        if (resp->allFormation) {
+          w->curAllTeamsInfo = NimblyLegionWarAllTeamManager(resp->allFormation);
+          w->allFormationCache = resp->allFormation;
+          if (w->myLegionWarInfo) w->myLegionWarInfo->allFormation = resp->allFormation;
+        }
         w->NimblyLoadValue();
       });
 }

@@ -6,6 +6,7 @@
 #include "core/BoxedAction.h"
 #include "core/SysDelegate.h"
 #include "core/TimeTools.h"
+#include "hub/mainNimblyUIManager.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/proto/Record.h"
@@ -101,10 +102,8 @@ void CreateRoleRewardNimblyUIManager::BindCreateRoleGift() {
 
 std::string CreateRoleRewardNimblyUIManager::NimblyCompleteZero(int64_t num) { return LocalUtils::Utils::NimblyCompleteZero(num); }
 
-std::string CreateRoleRewardNimblyUIManager::TimeText(int64_t ms) {
-  const int64_t s = ms > 0 ? ms / 1000 : 0;
-  return NimblyCompleteZero((s / 3600) % 24) + ":" + NimblyCompleteZero((s / 60) % 60) + ":" + NimblyCompleteZero(s % 60);
-}
+// The whole hours, days counted in, as the client's long waits read.
+std::string CreateRoleRewardNimblyUIManager::TimeText(int64_t ms) { return mainNimblyUIManager::Countdown(ms, true); }
 
 plat::Routine CreateRoleRewardNimblyUIManager::CreateRoleGiftTime() {
   while (true) {

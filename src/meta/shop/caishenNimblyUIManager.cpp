@@ -165,16 +165,18 @@ void C::OnGetBtnNimblyClick(plat::SceneObject*) {
         C* p = self.get();
         // 5
         if (!p || !reply || !reply->success) return;
-        if (plat::ui::SkeletonAnimation* tree = p->treeSkeleton.get()) tree->SetAnimation(0, "play", false);
-        p->StopRoutine(kTreeTask);
-        p->StartRoutine(kTreeTask, p->AfterTreePlay(goldBefore, reply->rewardGold, std::move(names)));
+        // the rest waits for the tree's play to end (a claim played again drops the earlier end)
+        auto after = [self, goldBefore, gold = reply->rewardGold, names = std::move(names)] {
+          if (C* q = self.get()) q->AfterTreePlay(goldBefore, gold, names);
+        };
+        plat::ui::SkeletonAnimation* tree = p->treeSkeleton.get();
+        if (!tree) return after();
+        tree->PlayOnce(0, "play", std::move(after));
       },
       nullptr);
 }
 
-plat::Routine C::AfterTreePlay(int32_t goldBefore, int32_t rewardGold, std::vector<std::string> names) {
-  // The state-only skeletal player steps nothing: a once-played animation is over by the next frame.
-  co_yield plat::NextFrame();
+void C::AfterTreePlay(int32_t goldBefore, int32_t rewardGold, const std::vector<std::string>& names) {
   // 5.1
   if (plat::ui::SkeletonAnimation* tree = treeSkeleton.get()) tree->SetAnimation(0, "loop", true);
   // 5.2: the net gain (a win below the cost reports nothing).

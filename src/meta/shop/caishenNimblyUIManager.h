@@ -27,7 +27,6 @@ class caishenNimblyUIManager : public NimblyJiangLiUIBase<caishenNimblyUIManager
   static constexpr const char* kTree = "spine/yaoqianshu/yaoqianshu";
   static constexpr const char* kShowTimeTask = "ShowTime";
   static constexpr const char* kSyncTask = "syncRewardItems";
-  static constexpr const char* kTreeTask = "treePlay";
   static constexpr int32_t kEntry = 10;
   static constexpr double kSyncSeconds = 30.0;
 
@@ -61,6 +60,6 @@ class caishenNimblyUIManager : public NimblyJiangLiUIBase<caishenNimblyUIManager
  private:
   plat::Routine ShowTime();
   plat::Routine syncRewardItems();
-  plat::Routine AfterTreePlay(int32_t goldBefore, int32_t rewardGold, std::vector<std::string> names);
+  void AfterTreePlay(int32_t goldBefore, int32_t rewardGold, const std::vector<std::string>& names);
   void SetClaimLook(bool forced);
 };

@@ -219,16 +219,18 @@ void J::OnGetBtnNimblyClick(plat::SceneObject*) {
         if (!w || !reply || !reply->success) return;
         // Input waits from the reply until the popup is up.
         if (NimblyLoading* l = NimblyLoading::instance()) l->ShowCollider();
-        if (plat::ui::SkeletonAnimation* tree = w->treeSkeleton.get()) tree->SetAnimation(0, "play", false);
-        w->StopRoutine(kTreeTask);
-        w->StartRoutine(kTreeTask, w->AfterTreePlay(reply->rewardGold, std::move(names)));
+        // the rest waits for the tree's play to end
+        auto after = [self, gold = reply->rewardGold, names = std::move(names)] {
+          if (J* q = self.get()) q->AfterTreePlay(gold, names);
+        };
+        plat::ui::SkeletonAnimation* tree = w->treeSkeleton.get();
+        if (!tree) return after();
+        tree->PlayOnce(0, "play", std::move(after));
       },
       nullptr);
 }
 
-plat::Routine J::AfterTreePlay(int32_t rewardGold, std::vector<std::string> names) {
-  // The state-only skeletal player steps nothing: a once-played animation is over by the next frame.
-  co_yield plat::NextFrame();
+void J::AfterTreePlay(int32_t rewardGold, const std::vector<std::string>& names) {
   if (plat::ui::SkeletonAnimation* tree = treeSkeleton.get()) tree->SetAnimation(0, "loop", true);
   NimblyBindValue();
   if (NimblyTopWindowContent* bar = NimblyTopWindowContent::instance()) bar->UpdateValueWithOutOther();

@@ -47,7 +47,6 @@ class jubaopenNimblyUIManager : public UIManager {
   static constexpr const char* kGroup = "jubaopen";
   static constexpr const char* kShowTimeTask = "ShowTime";
   static constexpr const char* kSyncTask = "syncRewardItems";
-  static constexpr const char* kTreeTask = "treePlay";
   using UIManager::UIManager;
 
   plat::LiveRef<plat::SceneObject> timeObj, endObj, lingquBtn;
@@ -80,7 +79,7 @@ class jubaopenNimblyUIManager : public UIManager {
  private:
   plat::Routine ShowTime();
   plat::Routine syncRewardItems();
-  plat::Routine AfterTreePlay(int32_t rewardGold, std::vector<std::string> names);
+  void AfterTreePlay(int32_t rewardGold, const std::vector<std::string>& names);
   // The claim button enabled-looking (and always clickable) only while it can be claimed.
   void SetClaimLook();
 };

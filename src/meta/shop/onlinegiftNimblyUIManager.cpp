@@ -7,6 +7,7 @@
 #include "core/Format.h"
 #include "core/SysDelegate.h"
 #include "core/TimeTools.h"
+#include "hub/mainNimblyUIManager.h"
 #include "meta/shop/GoldGrantReport.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/TypeRegistry.h"
@@ -137,6 +138,8 @@ std::string onlinegiftNimblyUIManager::NimblyCompleteZero(int64_t num) { return 
 
 std::string onlinegiftNimblyUIManager::TimeText(int64_t ms) {
   const int64_t s = ms > 0 ? ms / 1000 : 0;
+  // a wait of an hour or more keeps its hours (days counted in), as the client's long waits read
+  if (s >= 3600) return mainNimblyUIManager::Countdown(ms, true);
   return StringFormatArgs("{0}:{1}", NimblyCompleteZero((s / 60) % 60), NimblyCompleteZero(s % 60));
 }
 

@@ -7,6 +7,7 @@
 #include "core/BoxedAction.h"
 #include "core/Format.h"
 #include "core/NimblyMainSceneLoader.h"
+#include "core/RankDelegate.h"
 #include "generals/FormationBaseNimblyUIManager.h"
 #include "modes/challenge/NimblyGuoGuanGuanQia.h"
 #include "modes/challenge/NimblyGuoGuanRewardItem.h"
@@ -354,6 +355,7 @@ void GuoGuanNimblyUIManager::OnGiftRewardNimblyClick(plat::SceneObject*) {
   h->NimblyCheckGuoGuanRewards([self](std::shared_ptr<NimblyCheckRewardResp> bands) {
     GuoGuanNimblyUIManager* w = self.get();
     if (!w) return;
+    RankDelegate::setRankRewardTitle(Localised("GuoGuanRankTitle"));
     w->NimblyShowWindow(w->sceneObject(), kRankRewardWindow,
                         plat::ValueArray{plat::Value(std::move(bands)), plat::Value(std::string("GuoGuanRank")),
                                          plat::Value(std::string("GuoGuanRankLabel"))},

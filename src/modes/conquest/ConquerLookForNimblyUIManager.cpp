@@ -264,20 +264,24 @@ bool W::CheckLeaveCount() {
 }
 
 void W::OnGoldLookForBtnNimblyClick(plat::SceneObject*) {
-  // 1
-  if (!CheckLeaveCount()) return;
-  // 2
+  // 1, 2
+  if (!CanPayGoldVisit()) return;
   plat::LiveRef<W> self(this);
-  NimblyTopWindowContent* bar = NimblyTopWindowContent::instance();
   const int32_t needGold = Gold().needGold;
-  if (bar && bar->CheckGold(needGold)) {
-    NimblyShowBuyCountAlertView(L("tip"), L("ConquerLookFor_GoldLookforTip"), needGold, L("cancel"), nullptr, L("sure"),
-                                [self] {
-                                  if (W* w = self.get()) w->StartGoldLookFor();
-                                },
-                                false, "ui_com_yuanbao");
-    return;
-  }
+  NimblyShowBuyCountAlertView(L("tip"), L("ConquerLookFor_GoldLookforTip"), needGold, L("cancel"), nullptr, L("sure"),
+                              [self] {
+                                if (W* w = self.get()) w->StartGoldLookFor();
+                              },
+                              false, "ui_com_yuanbao");
+}
+
+// The visits-left check, then the currency bar's gold check; on too little gold the bar has shown its
+// own prompt and an alert offers the recharge.
+bool W::CanPayGoldVisit() {
+  if (!CheckLeaveCount()) return false;
+  NimblyTopWindowContent* bar = NimblyTopWindowContent::instance();
+  if (bar && bar->CheckGold(Gold().needGold)) return true;
+  plat::LiveRef<W> self(this);
   NimblyShowAlertView(L("BuyTitle"), L("NotEnoughMoneyToGlodLookFor"), L("cancel"), nullptr, L("sure"),
                       [self] {
                         W* w = self.get();
@@ -285,22 +289,23 @@ void W::OnGoldLookForBtnNimblyClick(plat::SceneObject*) {
                         if (w && b) b->AddGold(w->sceneObject());
                       },
                       false);
+  return false;
 }
 
 void W::StartGoldLookFor() {
   NimblyHttpWrapper* h = Holder();
   if (!h) return;
-  // 3: the spend is reported before the request
-  Consume(Gold().needGold, GeneralSDKDef::ZlzyGoldVisit);
+  // 3: the spend is reported once the server has accepted the visit, at the price it was sent for
   allWuJiangs = OwnedNames();
   plat::LiveRef<W> self(this);
   h->NimblyConquerGoldLookFor(
-      [self](std::shared_ptr<NimblyrespTianziLookFor> r) {
+      [self, price = Gold().needGold](std::shared_ptr<NimblyrespTianziLookFor> r) {
         W* w = self.get();
         if (!w || !r) return;
         // 4
         if (r->status != static_cast<int32_t>(NimblyTianziLookforStatus::Success))
           return Toast(L("conquerVisit_tianziresp_" + std::to_string(r->status)));
+        Consume(price, GeneralSDKDef::ZlzyGoldVisit);
         if (r->goldLookFor) w->Gold() = *r->goldLookFor;
         w->rewardItems = r->rewards;
         w->StopRoutine("ShowGlodLookForFx");
@@ -404,12 +409,12 @@ void W::NimblyCloseReward(plat::SceneObject*) {
   isShowFx = true;
 }
 
-// Sends the next paid visit at once: no count or gold check and no dialog, as the reward panel's
-// again button always has; the server refuses what cannot be paid.
+// Sends the next paid visit without the dialog (the reward panel shows its price), after the same
+// visits-left and gold checks as the first visit.
 void W::ReLoadLookForClick(plat::SceneObject*) {
   isShowFx = false;
   isStopItemFx = true;
-  StartGoldLookFor();
+  if (CanPayGoldVisit()) StartGoldLookFor();
 }
 
 // ---- the silver visit ----

@@ -104,6 +104,7 @@ class ConquerLookForNimblyUIManager : public UIManager {
   std::optional<plat::Vec3> RoutePos(int32_t stateId) const;
   plat::Routine ShowLookForTime();
   bool CheckLeaveCount();
+  bool CanPayGoldVisit();
   void StartGoldLookFor();
   plat::Routine ShowGlodLookForFx();
   void ShowReward(const std::vector<std::shared_ptr<NimblyRewardItem>>& rewards, bool isShowAgain);

@@ -692,8 +692,10 @@ void SwornNimblyUIManager::OnDrinkOrSleepNimblyClick(plat::SceneObject*) {
     const int32_t price = initSwornResp->drinkOrSleepPrice;
     SetShown(PanelAt(3), true);
     SetText(LabelAt(kDrinkTitleLabel), StringFormatArgs(L("Drink_Title"), price));
-    // As the server counts it: what is left while fewer than 10 were used today, else 10.
-    count = s->curDailyDrinkOrSleepCount < 10 ? s->maxDailyDrinkOrSleepCount - s->curDailyDrinkOrSleepCount : 10;
+    // As the server counts it: what is left while fewer than 10 were used today, else 10, but never
+    // more than are left.
+    const int32_t left = s->maxDailyDrinkOrSleepCount - s->curDailyDrinkOrSleepCount;
+    count = s->curDailyDrinkOrSleepCount < 10 ? left : std::min(10, left);
     SetText(LabelAt(kTenthCountLabel), StringFormatArgs(L("TenthSureLab_Count"), count));
     SetText(LabelAt(kDrinkPriceLabel), StringFormatArgs(L("DrinkPrice_Total"), static_cast<int64_t>(count) * price));
     return;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/WidgetLists.h"
@@ -104,10 +105,14 @@ void applyfriendNimblyUIManager::NimblyAgreeFriend(const NimblyPlayerRecordPtr& 
                                                });
 }
 
-// One command serves both refusals: this one names the applicant in field 1 whatever the id holds
-// (an empty id reads as the refusal of all on the wire).
+// One command serves both refusals: this one names the applicant in field 1. An empty id would read
+// as the refusal of all on the wire, so a row without one sends nothing and stays listed.
 void applyfriendNimblyUIManager::NimblyRefuseFriend(const NimblyPlayerRecordPtr& record) {
   if (!record) return;
+  if (record->playerId.empty()) {
+    plat::EngineLog::Warning("applyfriend: an application without a player id is not refused");
+    return;
+  }
   plat::LiveRef<applyfriendNimblyUIManager> self(this);
   Send<NimblySingleReq, ServerAccept>("RefuseOnce", Single(record->playerId),
                                       [self, id = record->playerId](std::shared_ptr<ServerAccept>) {

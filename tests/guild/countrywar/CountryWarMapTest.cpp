@@ -230,6 +230,31 @@ TEST_F(CountryWarMapTick, SendsOneRefreshPerRunOutTimer) {
   EXPECT_FALSE(atZero->NeedRefresh);
 }
 
+// A city timer that runs out exactly on a tick ends there, as the teams' and events' do, and is
+// refreshed on the next tick rather than at the full refresh.
+TEST_F(CountryWarMapTick, ACityEndingExactlyOnATickIsRefreshedOnTheNext) {
+  ASSERT_TRUE(OpenMap());
+  for (auto& e : M()->m_InitCountryWarResp->worldEvents) e->leaveTime = 100000000;
+  for (auto& city : *CountryWarHelper::CountryWarCityList()) city->leaveTime = 100000000;
+  auto city = City(C::kClosedCity);
+  Ticks(1, 1.0, false);  // lines the measurement up with a tick
+  // The clock reads as a float, so a one-second tick may measure a millisecond either side: the
+  // tick is tried again until it measures exactly 1,000 ms.
+  bool exact = false;
+  for (int attempt = 0; attempt < 20 && !exact; ++attempt) {
+    city->leaveTime = 1000;
+    city->NeedRefresh = false;
+    ASSERT_GT(Ticks(1, 1.0, false), 0);
+    exact = M()->m_RefreshOffsetTime == 1000;
+  }
+  ASSERT_TRUE(exact) << "no tick measured 1,000 ms";
+  EXPECT_EQ(city->leaveTime, 0);
+  EXPECT_TRUE(city->NeedRefresh) << "at 0: marked";
+  const size_t before = CityRefreshesOf(C::kClosedCity);
+  Ticks(1, 0.4);
+  EXPECT_EQ(CityRefreshesOf(C::kClosedCity), before + 1);
+}
+
 TEST_F(CountryWarMapTick, HoldsEverythingWhileTheWholeWarIsAsked) {
   ASSERT_TRUE(OpenMap());
   Map* m = M();

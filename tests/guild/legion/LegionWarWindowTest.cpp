@@ -385,6 +385,15 @@ TEST_F(LegionWarTeamChange, LanesEffectsAndSaves) {
   ASSERT_TRUE(Idle());
   EXPECT_EQ(Toast(), "L(legionwar_ChangeFormationStatus)1");
   EXPECT_EQ(w->upTeams->items.size(), 4u);
+  // A success that carries no teams keeps the lanes too.
+  war().RefuseNext("LegionWarChangeFormation", 0);
+  w->ChangeTeamAction(req);
+  ASSERT_TRUE(StepUntil([&] { return Sent("LegionWarChangeFormation") == 2; }));
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(w->upTeams->items.size(), 4u);
+  EXPECT_EQ(w->bottomTeams->items.size(), 1u);
+  ASSERT_NE(w->allFormationCache, nullptr);
+  EXPECT_EQ(w->allFormationCache->myformations.size(), 5u);
   // Saved: three teams on the lane stop its effect.
   w->ChangeTeamAction(req);
   ASSERT_TRUE(StepUntil([&] { return w->upTeams->items.size() == 3; }));

@@ -178,6 +178,11 @@ TEST_F(ActivityHubWindow, AfterAClaimAnExchangeIsFetchedAgainOnceAndCurrencyRefr
   EXPECT_EQ(Sent("getActivityList"), opened + 2);
   EXPECT_EQ(Hub::state().playInfo_gold, Holder()->NimblyPlayerInfo()->gold);
   EXPECT_EQ(Win()->curLeftSingledata, Data()->leftdata->FindLeftSingledataId(IdOf(1)));
+  // A change of silver alone asks again too.
+  ASSERT_TRUE(PanelSettled());
+  Holder()->NimblyPlayerInfo()->silver += 100;
+  bar->UpdateValue();
+  EXPECT_TRUE(StepUntil([&] { return Sent("getActivityList") == opened + 3 && !Holder()->isRequiring; }));
 }
 
 TEST_F(ActivityHubWindow, TheRuleWindowShowsTheActivitysRulesAndGoesBack) {

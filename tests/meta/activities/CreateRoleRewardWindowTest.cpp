@@ -1,5 +1,5 @@
 // The creation reward over the main window against the sample server's "GetCreateRoleGift": the
-// countdown of the cached record (hours of the day only), the button it enables when it runs out,
+// countdown of the cached record (whole hours, the days counted in), the button it enables when it runs out,
 // the claim showing the claimed reward with the popup that closes the window, the ranking's bands,
 // and the refusal once everything is received.
 #include <gtest/gtest.h>
@@ -63,12 +63,12 @@ class CreateRoleRewardWindow : public HubTest {
   CR* w = nullptr;
 };
 
-TEST_F(CreateRoleRewardWindow, TheCountdownShowsHoursOfTheDayAndItsEndEnablesTheButtonWithoutARequest) {
-  // 1 day 2 h 3 min 4 s: the day is not shown.
+TEST_F(CreateRoleRewardWindow, TheCountdownShowsItsWholeHoursAndItsEndEnablesTheButtonWithoutARequest) {
+  // 1 day 2 h 3 min 4 s: the day counted in the hours.
   ASSERT_TRUE(Open(((24 + 2) * 3600 + 3 * 60 + 4) * 1000LL));
   EXPECT_EQ(w->myResp, Holder()->payCache.createRoleRewardResp) << "the cached record itself";
   ASSERT_TRUE(StepUntil([this] { return !w->time->text().empty(); }));
-  EXPECT_TRUE(std::regex_match(w->time->text(), std::regex("02:03:0[0-4]"))) << w->time->text();
+  EXPECT_TRUE(std::regex_match(w->time->text(), std::regex("26:03:0[0-4]"))) << w->time->text();
   EXPECT_EQ(Face(), "ui_com_anniu2");
   EXPECT_EQ(Listed(w->itemList.get()), (std::vector<std::string>{"item_newbie x1"}));
   // The caches' clock (stopped by the fixture) brings the record to its end.

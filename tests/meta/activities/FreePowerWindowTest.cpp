@@ -196,6 +196,18 @@ TEST_F(FreePowerWindow, OpensFromTheMainWindowAndAClaimThroughTheBubbleShowsTheS
   EXPECT_FALSE(On("success"));
 }
 
+// The free stamina is "freePower" plus "starExtraPower" for each star (the sample table gives
+// wujiang_sample_1 0 and 2).
+TEST_F(FreePowerWindow, TheStaminaCountsTheExtraOfEachStar) {
+  ASSERT_TRUE(Open());
+  auto general = Holder()->NimblyGetWuJiang("wujiang_sample_1");
+  ASSERT_NE(general, nullptr);
+  general->star = 3;
+  ASSERT_TRUE(Choose("wujiang_sample_0"));  // so that the next choice draws the detail again
+  ASSERT_TRUE(Choose("wujiang_sample_1"));
+  EXPECT_EQ(Text("power"), "A visit earns 6 stamina");
+}
+
 TEST_F(FreePowerWindow, NineGeneralsPlayTheScrollHintsAndSwipesStopAtTheEnds) { Scroll(9); }
 TEST_F(FreePowerWindow, SevenGeneralsPlayNoScrollHint) { Scroll(7); }
 

@@ -9,6 +9,7 @@
 
 #include "JiangLiHubFixture.h"
 #include "meta/shop/caishenNimblyUIManager.h"
+#include "platform/engine/Engine.h"
 
 namespace {
 
@@ -103,7 +104,13 @@ TEST_F(CaiShenPanel, AClaimPlaysTheTreeReportsTheNetGainAndShowsTheGold) {
   Panel* p = Open();
   ASSERT_TRUE(p);
   p->OnGetBtnNimblyClick(nullptr);
+  // The report and the popup wait for the end of the tree's play.
+  ASSERT_TRUE(StepUntil([&] { return p->treeSkeleton->PlayCount("play") == 1; }));
+  ASSERT_GT(p->treeSkeleton->Length("play"), 0.5f) << "the template gives the play its length";
+  const double played = plat::Engine::Current().clock().timeD();
+  EXPECT_EQ(HostCalls("give"), 0u);
   ASSERT_TRUE(StepUntil([&] { return p->viewObj.get() != nullptr; }));
+  EXPECT_GE(plat::Engine::Current().clock().timeD() - played, p->treeSkeleton->Length("play") - 0.05);
   EXPECT_EQ(p->treeSkeleton->PlayCount("play"), 1);
   EXPECT_EQ(p->treeSkeleton->AnimationName(), "loop");
   EXPECT_TRUE(p->treeSkeleton->Loops());

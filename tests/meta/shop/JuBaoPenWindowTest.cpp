@@ -9,6 +9,7 @@
 #include "JiangLiHubFixture.h"
 #include "core/NimblyLoading.h"
 #include "meta/shop/jubaopenNimblyUIManager.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/widgets/Sprite.h"
 
@@ -89,7 +90,11 @@ TEST_F(JuBaoPenWindow, AClaimBlocksInputUntilThePopupAndReportsNothing) {
   ASSERT_TRUE(loading);
   EXPECT_TRUE(loading->isLoading());
   EXPECT_EQ(w->viewObj.get(), nullptr);
+  ASSERT_GT(w->treeSkeleton->Length("play"), 0.5f) << "the template gives the play its length";
+  const double played = plat::Engine::Current().clock().timeD();
   ASSERT_TRUE(StepUntil([&] { return w->viewObj.get() != nullptr; }));
+  // the popup and the end of the block wait for the end of the tree's play
+  EXPECT_GE(plat::Engine::Current().clock().timeD() - played, w->treeSkeleton->Length("play") - 0.05);
   EXPECT_EQ(w->treeSkeleton->AnimationName(), "loop");
   ASSERT_TRUE(StepUntil([&] { return !loading->isLoading(); }));
   EXPECT_EQ(HostCalls("give"), 0u);

@@ -1,5 +1,5 @@
-// The online gift over the main window against the sample online gifts: the countdown of minutes
-// and seconds, the button drawn off but explaining itself, the cells of one and two rewards, the
+// The online gift over the main window against the sample online gifts: the countdown (its hours
+// from an hour on), the button drawn off but explaining itself, the cells of one and two rewards, the
 // claims from gift to gift with the host told only of gold, and the all-received end.
 #include <gtest/gtest.h>
 
@@ -70,12 +70,12 @@ class OnlineGiftWindow : public PlayerWindowsTest {
   int updates = 0;
 };
 
-TEST_F(OnlineGiftWindow, TheCountdownShowsMinutesAndSecondsAndAPressExplainsItself) {
-  // 1 h 5 min 3 s: the hour is not shown.
+TEST_F(OnlineGiftWindow, TheCountdownShowsItsHoursAndAPressExplainsItself) {
+  // 1 h 5 min 3 s: the hour is shown (a wait under an hour reads "mm:ss", below).
   ASSERT_TRUE(Open((3600 + 5 * 60 + 3) * 1000LL + 500));
   EXPECT_EQ(w->myResp, Holder()->payCache.onlineGiftResp) << "the cached record itself";
   ASSERT_TRUE(StepUntil([this] { return !Time().empty(); }));
-  EXPECT_TRUE(std::regex_match(Time(), std::regex("05:0[0-3]"))) << Time();
+  EXPECT_TRUE(std::regex_match(Time(), std::regex("01:05:0[0-3]"))) << Time();
   // One reward: centred, the second cell hidden.
   EXPECT_TRUE(CellShown(0));
   EXPECT_FALSE(CellShown(1));

@@ -214,28 +214,50 @@ TEST_F(PayWindow, PurchaseRulesByTypeServerWordAndLock) {
   }
 }
 
-TEST_F(PayWindow, AMonthCardLockLastsItsTimeAndEndsOnAShownFrame) {
-  ASSERT_TRUE(OpenPay());
+// Each of the three locked kinds: the lock lasts its time and is lifted on a shown frame.
+TEST_F(PayWindow, EachLockLastsItsTimeAndEndsOnAShownFrame) {
+  struct Kind {
+    const char* what;
+    int32_t id;
+    int32_t giftType;
+    bool PayLocks::*open;
+    const char* warning;
+  };
+  const Kind kinds[] = {
+      {"month card", S::kMonthCard, 1, &PayLocks::canBuyMonthCard, "BuyTitle/monthcardWait"},
+      {"growth fund", S::kFund, 2, &PayLocks::canBuyGrowFund, "BuyTitle/growthFundWait"},
+      {"lifetime card", S::kLifeTime, 5, &PayLocks::canBuyLifeTimeCard, "BuyTitle/lifeTimeCardWait"},
+  };
   plat::Clock& clock = plat::Engine::Current().clock();
-  PayLocks::Current().Lock(1, clock.realtimeSinceStartup());
-  warnings.clear();
-  Win()->ClickOnItem(Item(S::kMonthCard));
-  ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_EQ(warnings.back(), "BuyTitle/monthcardWait");
-  ASSERT_TRUE(ConfirmWarning());
-  // Real time passes with the window closed: the lock holds until a recharge window shows again.
-  ASSERT_TRUE(Tap("CloseBtn"));
-  ASSERT_TRUE(StepUntil([&] { return Current() == "ui_win_main" && Settled(); }));
-  clock.SetSimulatedFrameSeconds(7);
-  Step(45);  // 315 s, the threshold passed with a margin
-  clock.SetSimulatedFrameSeconds(0.02);
-  EXPECT_FALSE(PayLocks::Current().canBuyMonthCard);
-  ASSERT_TRUE(OpenPay());
-  EXPECT_TRUE(PayLocks::Current().canBuyMonthCard);
-  const size_t before = shop.orders().size();
-  Win()->ClickOnItem(Item(S::kMonthCard));
-  ASSERT_TRUE(Drain());
-  EXPECT_EQ(shop.orders().size(), before + 1);
+  for (const Kind& k : kinds) {
+    SCOPED_TRACE(k.what);
+    if (Current() != Pay::kWindowName) ASSERT_TRUE(OpenPay());
+    PayLocks::Reset();
+    PayLocks::Current().Lock(k.giftType, clock.realtimeSinceStartup());
+    warnings.clear();
+    ASSERT_TRUE(Item(k.id));
+    Item(k.id)->isCanBuy = true;
+    Win()->ClickOnItem(Item(k.id));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings.back(), k.warning);
+    ASSERT_TRUE(ConfirmWarning());
+    // Real time passes with the window closed: the lock holds until a recharge window shows again.
+    ASSERT_TRUE(Tap("CloseBtn"));
+    ASSERT_TRUE(StepUntil([&] { return Current() == "ui_win_main" && Settled(); }));
+    clock.SetSimulatedFrameSeconds(7);
+    Step(45);  // 315 s, the threshold passed with a margin
+    clock.SetSimulatedFrameSeconds(0.02);
+    EXPECT_FALSE(PayLocks::Current().*k.open);
+    ASSERT_TRUE(OpenPay());
+    EXPECT_TRUE(PayLocks::Current().*k.open);
+    auto item = Item(k.id);
+    ASSERT_TRUE(item);
+    item->isCanBuy = true;
+    const size_t before = shop.orders().size();
+    Win()->ClickOnItem(item);
+    ASSERT_TRUE(Drain());
+    EXPECT_EQ(shop.orders().size(), before + 1);
+  }
 }
 
 TEST_F(PayWindow, VipGiftsByStatusAndGold) {

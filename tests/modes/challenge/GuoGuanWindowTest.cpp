@@ -12,6 +12,8 @@
 
 #include "GuoGuanFixture.h"
 #include "core/BoxedAction.h"
+#include "core/SysDelegate.h"
+#include "meta/ranks/RankRewardTitle.h"
 #include "modes/challenge/GuoGuanDetailNimblyUIManager.h"
 #include "modes/challenge/NimblyGuoGuanGuanQia.h"
 #include "modes/challenge/NimblyGuoGuanRewardItem.h"
@@ -294,6 +296,8 @@ TEST_F(GuoGuanWindow, TheRankingOfEachPageAndTheRewardBands) {
     EXPECT_EQ(bands->myRank, 3);
     EXPECT_EQ(pars[1].AsText(), "GuoGuanRank");
     EXPECT_EQ(pars[2].AsText(), "GuoGuanRankLabel");
+    // the title reaches the popup's shared title through the start-up's seam
+    EXPECT_EQ(RankRewardTitle::Current(), SysDelegate::Localised("GuoGuanRankTitle"));
     Ctrl()->ReturnBack(Ctrl()->CurrentWindowObject(), nullptr);
     ASSERT_TRUE(WaitFor(Main::kWindowName));
   }

@@ -2,8 +2,8 @@
 // The conquest map over the client's real start-up against the sample server (the fixture of the
 // conquest suites): the stage modes' fixture (the main window current, texts "L(key)" but for the
 // formats named here) with the sample campaign of ConquestContent, which a test shapes
-// before it opens the map through the main window's conquest entry. The sub-windows of features
-// not built here keep the parameters they were opened with (SubWindow).
+// before it opens the map through the main window's conquest entry. The map's sub-windows are the
+// real ones the start-up registers.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -30,7 +30,9 @@
 #include "records/Conquest.h"
 #include "records/TimedModes.h"
 
-// A window of a feature not built here: it keeps its opening parameters.
+// A stand-in that keeps its opening parameters, for the cases that read what a window was opened
+// with without running it: the city cases' stage detail and battle launcher (ConquestCityFixture.h)
+// and the governor cases' item source window (ConquestGovernorFixture.h).
 class SubWindow : public UIManager {
  public:
   static inline std::map<std::string, plat::ValueArray> opened;
@@ -44,9 +46,6 @@ class ConquestTest : public StagesTest {
  protected:
   using Map = ConquerNimblyUIManager;
   using Content = sample::ConquestContent;
-  static constexpr const char* kSubClasses[] = {"ConquerBarrierNimblyUIManager", "ConquerStateAwardNimblyUIManager",
-                                                "ConquerAppointTitleNimblyUIManager",
-                                                "ConquerCenterDetailNimblyUIManager", "ConquerLookForNimblyUIManager"};
 
   void SetUp() override {
     StagesTest::SetUp();
@@ -70,19 +69,13 @@ class ConquestTest : public StagesTest {
                {"conquerState_StateGold", "StateGold {0}"}};
   }
   void TearDown() override {
-    for (const char* c : kSubClasses) plat::TypeRegistry::Instance().Unregister(c);
     SubWindow::opened.clear();
     Map::ResetStatics();
     StagesTest::TearDown();
   }
 
-  // Boots to the main window (once), with the sub-windows' stand-ins in place.
-  bool Ready() {
-    if (Holder()) return true;
-    if (!Open()) return false;
-    for (const char* c : kSubClasses) plat::TypeRegistry::Instance().Register<SubWindow>(c);
-    return true;
-  }
+  // Boots to the main window (once).
+  bool Ready() { return Holder() || Open(); }
   // The main window's conquest entry, then the map current with its first summary bound and the
   // camera's flight over (the move flag back).
   bool OpenMap() {
@@ -100,12 +93,15 @@ class ConquestTest : public StagesTest {
     return StepUntil([this] { return M() && M()->conquerSummaryInfo && Map::statics().isEnabelMapMove && Settled(); });
   }
 
-  Map* M() const {
+  // The window of that name under the window root, as its class.
+  template <class T>
+  T* Window(const std::string& name) const {
     if (!Ctrl()) return nullptr;
     for (plat::SceneObject* c : Ctrl()->UIRoot()->children())
-      if (c->name() == Map::kWindowName && !c->destroyPending()) return c->GetComponent<Map>();
+      if (c->name() == name && !c->destroyPending()) return c->GetComponent<T>();
     return nullptr;
   }
+  Map* M() const { return Window<Map>(Map::kWindowName); }
   NimblyConquerStateListItem* Item(int32_t id) const {
     Map* m = M();
     return m && id >= 1 && id <= static_cast<int32_t>(m->stateItems.size()) ? m->stateItems[id - 1].get() : nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // The governor centre and the appointment window opened from the conquest map over the sample
-// campaign's governors (ConquestContent::DefaultGovernors unless a test sets others), with
-// the item source window a stand-in that keeps its parameters.
+// campaign's governors (ConquestContent::DefaultGovernors unless a test sets others). The
+// item source window is a stand-in that keeps its parameters: the real one asks the server for the
+// item's sources ("DropGuide"), which the conquest suites' sample server does not answer.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -60,13 +61,6 @@ class GovernorTest : public ConquestTest {
     ASSERT_TRUE(Idle());
   }
 
-  template <class T>
-  T* Window(const std::string& name) const {
-    if (!Ctrl()) return nullptr;
-    for (plat::SceneObject* c : Ctrl()->UIRoot()->children())
-      if (c->name() == name && !c->destroyPending()) return c->GetComponent<T>();
-    return nullptr;
-  }
   Centre* C() const { return Window<Centre>(Centre::kWindowName); }
   Appoint* A() const { return Window<Appoint>(Appoint::kWindowName); }
   std::string CL(size_t i) const {

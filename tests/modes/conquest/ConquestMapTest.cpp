@@ -15,6 +15,9 @@
 #include "ConquestFixture.h"
 #include "core/BoxedAction.h"
 #include "core/PresentationDelegate.h"
+#include "modes/conquest/ConquerAppointTitleNimblyUIManager.h"
+#include "modes/conquest/ConquerBarrierNimblyUIManager.h"
+#include "modes/conquest/ConquerStateAwardNimblyUIManager.h"
 #include "modes/conquest/NimblyConquerCityWujiangItem.h"
 #include "modes/conquest/NimblyConquerTbl.h"
 #include "net/NimblyConquerCache.h"
@@ -206,11 +209,13 @@ TEST_F(ConquestFrontier, TheCampaignButtonSelectsTheFrontierAndOpensItsFirstOpen
   EXPECT_EQ(req->cityID, CityId(Content::kUnlocked, 1));
   EXPECT_EQ(req->StateID, Content::kUnlocked);
   EXPECT_EQ(req->difficulty, 1);
-  const plat::ValueArray& pars = SubWindow::opened["ui_win_ConquerBarrier"];
-  ASSERT_EQ(pars.size(), 4u);
-  EXPECT_NE(pars[0].As<NimblyBarrierInfoResp>(), nullptr);
-  EXPECT_EQ(pars[1].As<NimblyCity>()->id, CityId(Content::kUnlocked, 1));
-  EXPECT_TRUE(BoxedIntAction::From(pars[2]));
+  // The real city window holds what the map opened it with.
+  auto* city = Window<ConquerBarrierNimblyUIManager>("ui_win_ConquerBarrier");
+  ASSERT_NE(city, nullptr);
+  EXPECT_NE(city->BarriersInfo, nullptr);
+  ASSERT_NE(city->city, nullptr);
+  EXPECT_EQ(city->city->id, CityId(Content::kUnlocked, 1));
+  EXPECT_TRUE(city->appointManager);
   EXPECT_FALSE(Map::statics().isEnabelMapMove) << "the barrier window covers the map";
 }
 
@@ -439,12 +444,12 @@ TEST_F(ConquestDetailPanel, GovernorSlotsPairTheConfiguredCitiesWithTheirProgres
   // An open slot asks for the governors and opens the appointment window.
   m->wujiangItems[2]->OnClickWujiang();
   ASSERT_TRUE(WaitFor("ui_win_ConquerAppointTitle"));
-  const plat::ValueArray& pars = SubWindow::opened["ui_win_ConquerAppointTitle"];
-  ASSERT_EQ(pars.size(), 6u);
-  EXPECT_EQ(pars[0].AsInt32(), 1);
-  EXPECT_EQ(pars[1].AsInt32(), CityId(1, 2));
-  EXPECT_EQ(pars[2].AsInt32(), m->conquerConfigInfo->states[0]->banCountry);
-  EXPECT_FALSE(pars[5].AsBool());
+  auto* appoint = Window<ConquerAppointTitleNimblyUIManager>("ui_win_ConquerAppointTitle");
+  ASSERT_NE(appoint, nullptr);
+  EXPECT_EQ(appoint->currentStateID, 1);
+  EXPECT_EQ(appoint->currentAppointCityID, CityId(1, 2));
+  EXPECT_EQ(appoint->banCountryId, m->conquerConfigInfo->states[0]->banCountry);
+  EXPECT_FALSE(appoint->isExitWujiang);
   EXPECT_EQ(m->currentAppointCityID, CityId(1, 2));
   EXPECT_FALSE(Map::statics().isEnabelMapMove);
 }
@@ -583,7 +588,6 @@ TEST_F(ConquestDetailPanel, PassAwardsOpenTheLowestDifficultyWithStatusOneOrTwo)
     SCOPED_TRACE(c.id);
     Select(c.id);
     EXPECT_EQ(On(M()->stateRewardObj), c.difficulty != 0);
-    SubWindow::opened.clear();
     ClearToast();
     Press("OnStateRewardBtnNimblyClick");
     if (c.difficulty == 0) {
@@ -591,9 +595,9 @@ TEST_F(ConquestDetailPanel, PassAwardsOpenTheLowestDifficultyWithStatusOneOrTwo)
       continue;
     }
     ASSERT_TRUE(WaitFor("ui_win_ConquerStateAward"));
-    const plat::ValueArray& pars = SubWindow::opened["ui_win_ConquerStateAward"];
-    ASSERT_EQ(pars.size(), 4u);
-    EXPECT_EQ(pars[3].AsInt32(), c.difficulty);
+    auto* award = Window<ConquerStateAwardNimblyUIManager>("ui_win_ConquerStateAward");
+    ASSERT_NE(award, nullptr);
+    EXPECT_EQ(award->currentDifficultAward, c.difficulty);
     EXPECT_EQ(LastSent<NimblyReqStatePassAwardInfo>("reqStatePassAwardInfo")->stateSid, c.id);
     Ctrl()->ReturnBack(Ctrl()->CurrentWindowObject(), nullptr);
     ASSERT_TRUE(WaitFor(Map::kWindowName));

@@ -1,8 +1,8 @@
 // The visits window over the real conquest map and the sample campaign's visit state: the silver
 // journey (the route marker, the countdown and its end, the button by status, the token and gold
 // speed-ups and their replies), the gold visit (the count check, the buy dialog and the alert, the
-// spend report before the request, refusals, the two-second effect), the reward panel (the
-// fight-soul list, the showcase entries, again during the cell animation), and the random events
+// spend report on the accepted reply, refusals, the two-second effect, again's checks), the reward
+// panel (the fight-soul list, the showcase entries, again during the cell animation), and the random events
 // (the icon pool, the reload countdown, boxes and the quiz).
 #include <gtest/gtest.h>
 
@@ -26,7 +26,10 @@ constexpr int64_t kHalfDay = 43'200'000;
 bool Near(plat::Vec3 a, float x, float y) { return std::fabs(a.x - x) < 0.01f && std::fabs(a.y - y) < 0.01f; }
 
 class ConquestSilverJourney : public ConquestVisitTest {};
-class ConquestGoldVisit : public ConquestVisitTest {};
+class ConquestGoldVisit : public ConquestVisitTest {
+ protected:
+  void AgainRefused(int32_t left, bool noGold);
+};
 class ConquestVisitRewards : public ConquestVisitTest {};
 class ConquestRandomEvents : public ConquestVisitTest {};
 class ConquestQuiz : public ConquestVisitTest {};
@@ -264,10 +267,12 @@ TEST_F(ConquestGoldVisit, TheDialogTheReportTheEffectAndRefusals) {
   EXPECT_EQ(buyDialogs[0], Key("tip") + "/" + Key("ConquerLookFor_GoldLookforTip") + "/50/ui_com_yuanbao");
   EXPECT_EQ(Sent("ZlzyTianZiLookFor"), 0u);
   buySure();
+  EXPECT_TRUE(Consumes().empty());
+  // The reply: the spend reported, the visit record copied, then the two-second effect before the
+  // reward panel.
+  ASSERT_TRUE(StepUntil([this] { return W()->Gold().leaveCount == 2; }));
   ASSERT_EQ(Consumes().size(), 1u);
   EXPECT_EQ(Consumes()[0], (std::vector<std::string>{"50", "ZlzyGoldVisit", "1"}));
-  // The reply: the visit record copied, then the two-second effect before the reward panel.
-  ASSERT_TRUE(StepUntil([this] { return W()->Gold().leaveCount == 2; }));
   const float replied = Now();
   EXPECT_FALSE(On(W()->lookForPanel));
   ASSERT_TRUE(StepUntil([this] { return On(W()->rewardPanel); }));
@@ -292,6 +297,8 @@ TEST_F(ConquestGoldVisit, TheDialogTheReportTheEffectAndRefusals) {
     EXPECT_EQ(NextToast(), Key("conquerVisit_tianziresp_" + std::to_string(status)));
     EXPECT_EQ(W()->Gold().leaveCount, 2);
     EXPECT_FALSE(On(W()->rewardPanel));
+    // a refused visit reports no spend
+    EXPECT_EQ(Consumes().size(), 1u);
   }
 }
 
@@ -306,6 +313,34 @@ TEST_F(ConquestGoldVisit, TooLittleGoldOffersTheRecharge) {
   EXPECT_TRUE(Consumes().empty());
   EXPECT_EQ(Sent("ZlzyTianZiLookFor"), 0u);
 }
+
+// Again on the reward panel checks as the first visit does: the visits left, then the gold; a
+// refused again sends and reports nothing.
+void ConquestGoldVisit::AgainRefused(int32_t left, bool noGold) {
+  ASSERT_TRUE(OpenVisits([&](Visits& v) { v.goldLeft = left; }));
+  W()->StartGoldLookFor();
+  ASSERT_TRUE(StepUntil([this] { return On(W()->rewardPanel); }));
+  ASSERT_TRUE(Idle());
+  ASSERT_EQ(Consumes().size(), 1u);
+  const size_t visits = Sent("ZlzyTianZiLookFor");
+  if (noGold) Holder()->playerInfo->gold = 0;
+  ClearToast();
+  Press(2);
+  if (noGold) {
+    ASSERT_TRUE(StepUntil([&] { return !alerts.empty(); }));
+    EXPECT_EQ(alerts.back().content, Key("NotEnoughMoneyToGlodLookFor"));
+  } else {
+    EXPECT_EQ(NextToast(), Key("conquerVisit_GoldLookingForNoCount"));
+  }
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(Sent("ZlzyTianZiLookFor"), visits);
+  EXPECT_EQ(Consumes().size(), 1u);
+  EXPECT_TRUE(buyDialogs.empty());
+}
+
+TEST_F(ConquestGoldVisit, AgainAfterTheLastVisitToastsTheCount) { AgainRefused(1, false); }
+
+TEST_F(ConquestGoldVisit, AgainWithTooLittleGoldOffersTheRecharge) { AgainRefused(3, true); }
 
 // ---- the reward panel ----
 
@@ -368,9 +403,9 @@ TEST_F(ConquestVisitRewards, AgainDuringTheCellAnimation) {
   }
   ASSERT_TRUE(StepUntil([&] { return Sent("ZlzyTianZiLookFor") == visits + 1; }));
   EXPECT_TRUE(buyDialogs.empty());
-  EXPECT_EQ(Consumes().size(), 2u);
   // The next rewards come without the two-second effect.
   ASSERT_TRUE(StepUntil([this] { return W()->Gold().leaveCount == 1; }));
+  EXPECT_EQ(Consumes().size(), 2u);
   const float replied = Now();
   ASSERT_TRUE(StepUntil([this] { return W()->isStopItemFx == false; }));
   EXPECT_LT(Now() - replied, 1.0f);

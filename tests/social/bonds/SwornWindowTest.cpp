@@ -321,7 +321,7 @@ TEST_F(SwornDrinkSleep, TheSeveralDrinksCountFollowsTheDrinksUsedToday) {
   ASSERT_NE(w, nullptr);
   const struct {
     int32_t max, used, offered;
-  } cases[] = {{10, 3, 7}, {10, 0, 10}, {20, 3, 17}, {20, 12, 10}};
+  } cases[] = {{10, 3, 7}, {10, 0, 10}, {20, 3, 17}, {20, 10, 10}, {20, 12, 8}};
   for (const auto& c : cases) {
     AfterSwornInfo* s = w->Bond();
     s->maxDailyDrinkOrSleepCount = c.max;

@@ -190,6 +190,12 @@ class DescendantMarriage : public DescendantsTest {
       if (c.get() && c->lock.get() && c->lock->activeSelf()) out.push_back(c->index);
     return out;
   }
+  // The type of the last marriage sent, which decides what the server charges (-1: none sent).
+  int32_t LastMarriageType() {
+    const auto sent = game.CommandsNamed("GetMarriage");
+    auto req = sent.empty() ? nullptr : plat::proto::Decode<MarriageReq>(sent.back().plaintext);
+    return req ? req->marriageType : -1;
+  }
   static std::vector<std::string> Ids(MarriageSearchList* l) {
     std::vector<std::string> ids;
     if (l && l->NimblyData())
@@ -265,6 +271,7 @@ TEST_F(DescendantMarriage, SearchRefusalsAndAMarriageThroughTheSuccessSceneToThe
   const int64_t before = Holder()->NimblyTopFight();
   m->OnMarrageBtnClick();
   ASSERT_TRUE(Wall([&] { return Sent("GetMarriage") == 1u && m->objs[17]->activeSelf(); }));
+  EXPECT_EQ(LastMarriageType(), 0) << "a candidate of the search";
   EXPECT_TRUE(Ids(m->searchList.get()).empty()) << "the candidates are cleared on the reply";
   EXPECT_EQ(Price(m, 2), "0");
   const int64_t after = Holder()->NimblyTopFight();
@@ -387,6 +394,7 @@ TEST_F(DescendantMarriage, FindByIdKeepsItsCandidateAcrossPagesAndPageZeroStarts
   });
   m->OnClickItemToMarrage();
   ASSERT_TRUE(Wall([&] { return Toast() == L("Descendant_MarriageStatus5"); }));
+  EXPECT_EQ(LastMarriageType(), 2) << "a candidate found by id";
   EXPECT_EQ(m->OnFindMarriageItem, nullptr);
   EXPECT_TRUE(Ids(m->findList.get()).empty());
   EXPECT_EQ(Price(m, 3), "0");

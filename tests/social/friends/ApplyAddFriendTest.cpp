@@ -65,7 +65,7 @@ class AddFriendWindow : public ApplyFriendWindow {
   }
 };
 
-TEST_F(ApplyFriendWindow, OneApplicantListedTwiceGoesInOneReplyAndRowsGoWhateverTheReply) {
+TEST_F(ApplyFriendWindow, OneApplicantListedTwiceGoesInOneReplyAndARowWithoutIdIsNotRefused) {
   applyfriendNimblyUIManager* w = OpenApplies();
   ASSERT_NE(w, nullptr);
   ASSERT_EQ(Ids(w->applyFriends), (Strings{"id-appl-a", "id-appl-b", "id-appl-a", ""}));
@@ -74,13 +74,18 @@ TEST_F(ApplyFriendWindow, OneApplicantListedTwiceGoesInOneReplyAndRowsGoWhatever
   ClickIn(Row(w, 0), "Accept");
   ASSERT_TRUE(Wall([&] { return w->applyFriends->size() == 2; }));
   EXPECT_EQ(Ids(w->applyFriends), (Strings{"id-appl-b", ""}));
-  // the record with an empty id is refused by name, its id sent as it stands
+  // the record with an empty id sends no refusal (it would refuse everyone) and stays listed
   ClickIn(Row(w, 1), "Refuse");
+  Calm();
+  EXPECT_EQ(Sent("RefuseOnce"), 0u);
+  EXPECT_EQ(Ids(w->applyFriends), (Strings{"id-appl-b", ""}));
+  // a named applicant is refused by name
+  ClickIn(Row(w, 0), "Refuse");
   ASSERT_TRUE(Wall([&] { return w->applyFriends->size() == 1; }));
   auto refused = Requests<NimblySingleReq>("RefuseOnce");
   ASSERT_EQ(refused.size(), 1u);
   ASSERT_TRUE(refused[0]);
-  EXPECT_EQ(refused[0]->playerId, "");
+  EXPECT_EQ(refused[0]->playerId, "id-appl-b");
   EXPECT_EQ(Sent("CheckApplies"), 1u);
   // a later activation does not fetch again
   Ctrl()->ShowWindow(nullptr, "ui_win_huodong", std::nullopt, false, nullptr);
@@ -89,7 +94,7 @@ TEST_F(ApplyFriendWindow, OneApplicantListedTwiceGoesInOneReplyAndRowsGoWhatever
   ASSERT_TRUE(Wall([&] { return Current() == applyfriendNimblyUIManager::kWindowName && Settled(); }));
   Calm();
   EXPECT_EQ(Sent("CheckApplies"), 1u);
-  EXPECT_EQ(Ids(w->applyFriends), (Strings{"id-appl-b"}));
+  EXPECT_EQ(Ids(w->applyFriends), (Strings{""}));
 }
 
 // An all-button empties the list on its reply; then both refuse with "NoFriendToApply".

@@ -246,7 +246,8 @@ TEST_F(MeleeDeclaration, TheInputStartsWithTheDeclarationOrTheHintAndTheCounterF
   warnings.clear();
   TapPath(DPath("SureBtn"));
   EXPECT_EQ(warnings, (std::vector<std::string>{"L(MeleePvp_decMin)"}));
-  EXPECT_EQ(Current(), DecW::kWindowName);
+  ASSERT_EQ(Current(), DecW::kWindowName) << "nothing sent, the window stays";
+  EXPECT_TRUE(melee->declarations().empty());
   w->decInput->SetValue("\xF0\x9F\x98\x80 ab");
   EXPECT_EQ(w->countLabel->text(), "5/60") << "the counter shows the limit the confirm enforces";
   // Closing without a confirm changes nothing.

@@ -1,13 +1,17 @@
 #pragma once
 // Small steps the general detail window and its sub-panels share: the floating hint, localised
 // texts, a stage's title, the real-time clock their effects run on, their pop-ins' scale, the currency
-// bar's silver and gold checks and refresh, and the gates of the growth features.
+// bar's silver and gold checks and refresh, the host's report of the gold a reply shows spent, and
+// the gates of the growth features.
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <string>
 
 #include "core/CampaignDelegate.h"
 #include "core/Format.h"
 #include "core/SysDelegate.h"
+#include "login/GenSDKHelper.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
@@ -72,6 +76,25 @@ inline bool HasGold(int32_t need) {
 }
 inline void RefreshCurrencyBar() {
   if (NimblyTopWindowContent* bar = NimblyTopWindowContent::instance()) bar->UpdateValue();
+}
+
+// Reports to the host the gold an accepted request took, once its reply is stored: the gold held
+// when it was sent less the gold the reply left in the cached player record, with the gold held
+// before as the balance. Nothing is reported when no gold went (a free draw, a payment by item).
+inline void ReportGoldSpent(int32_t goldBefore, const std::string& reason) {
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+  GenSDKHelper* sdk = GenSDKHelper::instance();
+  if (!h || !h->playerInfo || !sdk) return;
+  const NimblyPlayerInfo& p = *h->playerInfo;
+  const int64_t spent = static_cast<int64_t>(goldBefore) - p.gold;
+  if (spent <= 0) return;
+  sdk->consume(h->NimblyserverDbName, h->NimblyserverName, p.playerId, p.nickName,
+               static_cast<int32_t>(std::min<int64_t>(spent, INT32_MAX)), reason, goldBefore, 1);
+}
+// The gold of the cached player record (0 without one).
+inline int32_t GoldHeld() {
+  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
+  return h && h->playerInfo ? h->playerInfo->gold : 0;
 }
 
 }  // namespace generals_detail

@@ -1,5 +1,7 @@
 #include "records/Arena.h"
 
+#include <algorithm>
+
 #include "platform/proto/RecordDefinitions.h"
 #include "records/Bag.h"
 #include "records/Generals.h"
@@ -56,9 +58,11 @@ NimblyInitMeleePvpInfo::Row NimblyInitMeleePvpInfo::GetReward(const std::vector<
     const bool positionWithin = row->rank < 1 && percent > row->start && percent <= row->end;
     if (exactRank || rankWithin || positionWithin) return row;
   }
-  // The first row of the list whatever its grade (as the server's rows are laid out); none for an
-  // empty list.
-  return rows.empty() ? nullptr : rows.front();
+  // A grade without rows of its own has no reward: another grade's row would show a chest and a
+  // season reward that are not the player's. A grade with rows falls back to the list's first row
+  // (as the server's rows are laid out).
+  const bool gradeListed = std::any_of(rows.begin(), rows.end(), [grade](const Row& r) { return r && r->grade == grade; });
+  return gradeListed ? rows.front() : nullptr;
 }
 
 namespace records {

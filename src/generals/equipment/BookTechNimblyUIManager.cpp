@@ -18,7 +18,6 @@
 #include "generals/equipment/NimblygetexpresultProp.h"
 #include "generals/wujiangdetailNimblyUIManager.h"
 #include "login/GeneralSDKDef.h"
-#include "login/GenSDKHelper.h"
 #include "net/NimblyHttpWrapper.h"
 #include "net/NimblyWuJiangCache.h"
 #include "platform/proto/RecordDefinitions.h"
@@ -500,17 +499,7 @@ void BookTechNimblyUIManager::DoResearchBook(int32_t researchType, int32_t count
     Toast(ResearchFailText(refusal, researchType));
     return;
   }
-  if (researchType == NimblyBookTechResearchType::Glod) {
-    NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
-    const NimblyPlayerInfo* p = Player();
-    GenSDKHelper* sdk = GenSDKHelper::instance();
-    if (h && p && sdk) {
-      // The spend of every research asked for, not of one; the host takes a 32-bit amount.
-      const int64_t spend = static_cast<int64_t>(t->researchGold) * std::max(count, 0);
-      sdk->consume(h->NimblyserverDbName, h->NimblyserverName, p->playerId, p->nickName,
-                   static_cast<int32_t>(std::min<int64_t>(spend, INT32_MAX)), GeneralSDKDef::BookTechResearch, p->gold, 1);
-    }
-  }
+  // A gold research's spend is reported once the reply is in (ResearchBook).
   ResearchBook(researchType, count);
 }
 
@@ -523,9 +512,13 @@ void BookTechNimblyUIManager::ResearchBook(int32_t researchType, int32_t count) 
   before.fill = Fill(*t);
   before.valueText = OneDecimalText(t->addVal, NimblyBookTechTbl::GetFormat(t->techType));
   plat::LiveRef<Panel> self(this);
+  const int32_t goldBefore = generals_detail::GoldHeld();
   h->NimblyBookTechResearchTen(
       wuJiang->name, t->techType, researchType, count,
-      [self, before, researchType](std::vector<std::shared_ptr<NimblyBookTechResearchResult>> results) {
+      [self, before, researchType, goldBefore](std::vector<std::shared_ptr<NimblyBookTechResearchResult>> results) {
+        // The gold the researches made took, as the reply's player record shows it.
+        if (researchType == NimblyBookTechResearchType::Glod)
+          generals_detail::ReportGoldSpent(goldBefore, GeneralSDKDef::BookTechResearch);
         if (Panel* s = self.get()) s->OnResearchResults(results, before, researchType);
       },
       nullptr);

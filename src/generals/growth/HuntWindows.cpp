@@ -266,15 +266,13 @@ plat::Routine NimblyHuntWindow::Draw(int32_t n) {
   if (NimblyLoading* l = NimblyLoading::instance()) l->HideCollider();
   Animate(boxSkeleton, "loop", true);
   if (!enabled() || !sceneObject()->activeInHierarchy()) co_return;
-  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
-  const NimblyPlayerInfo* p = Player();
-  // A free single draw spends no gold, so it is not reported.
-  const bool paid = n != 1 || !isFree;
-  if (h && p && paid)
-    if (GenSDKHelper* sdk = GenSDKHelper::instance())
-      sdk->consume(h->NimblyserverDbName, h->NimblyserverName, p->playerId, p->nickName, n == 1 ? Money() : TenMoney(),
-                   StringFormatArgs(ReasonFormat(), n), p->gold, 1);
+  // The spend is reported when the reply is in (ReportSpend), with the gold held now as the balance.
+  goldAtDraw = generals_detail::GoldHeld();
   Send(n);
+}
+
+void NimblyHuntWindow::ReportSpend() const {
+  generals_detail::ReportGoldSpent(goldAtDraw, StringFormatArgs(ReasonFormat(), huntCount));
 }
 
 void NimblyHuntWindow::NimblyOnReply(int32_t type, const std::vector<std::string>& names) {

@@ -76,6 +76,7 @@ class NimblyHuntWindow : public BaseNimblyUIManager {
   // ---- fields ----
   size_t index = 0;
   int32_t huntCount = 1;
+  int32_t goldAtDraw = 0;  // the gold held when the last draw was sent
   bool isFree = false;
   std::function<void()> backAction;
   std::string color = kColor;
@@ -138,6 +139,8 @@ class NimblyHuntWindow : public BaseNimblyUIManager {
 
   plat::SceneObject* CellOf(size_t i) const;
   plat::Routine Draw(int32_t n);
+  // The host's report of the gold the last draw's reply shows taken (none for a free draw).
+  void ReportSpend() const;
   bool drawing_ = false;  // the box plays and holds the collider
 };
 
@@ -158,6 +161,7 @@ class NimblyHuntKind : public NimblyHuntWindow {
   // A reply: kept and shown when it succeeded; any other result ends the step.
   void TakeReply(const std::shared_ptr<Resp>& r) {
     if (!r || r->type != Resp::Result_success) return;
+    ReportSpend();
     resp = r;
     std::vector<std::string> names;
     for (const auto& item : r->items)

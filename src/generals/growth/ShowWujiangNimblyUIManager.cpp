@@ -295,7 +295,8 @@ void ShowWujiangNimblyUIManager::NimblyloadSkill(const std::string& skill, plat:
 std::shared_ptr<NimblyShowWuJiangItem> ShowWujiangNimblyUIManager::DrawResultEntry(const NimblyLookForRespItem& result) {
   static constexpr std::string_view kSoul = "soul_";
   if (result.name.starts_with("wujiang_")) return std::make_shared<NimblyShowWuJiangItem>(result.name, result.star, true);
-  if (result.name.starts_with(kSoul) && result.count > kShowcaseSoulsAbove)
+  // A bundle that names no general has nothing to show.
+  if (result.name.starts_with(kSoul) && result.name.size() > kSoul.size() && result.count > kShowcaseSoulsAbove)
     return std::make_shared<NimblyShowWuJiangItem>(result.name.substr(kSoul.size()), result.star, false);
   return nullptr;
 }

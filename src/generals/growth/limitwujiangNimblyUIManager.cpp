@@ -17,7 +17,6 @@
 #include "generals/growth/ShowWujiangNimblyUIManager.h"
 #include "generals/growth/summonNimblyUIManager.h"
 #include "hub/mainNimblyUIManager.h"
-#include "login/GenSDKHelper.h"
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/TypeRegistry.h"
@@ -30,6 +29,7 @@
 #include "resources/ObjectCache.h"
 #include "resources/ResTableFullNameWrapper.h"
 #include "ui/BoxProgress.h"
+#include "ui/EscapeMarkup.h"
 #include "ui/NimblyDropHelper.h"
 #include "ui/NimblyReceivedItemView.h"
 #include "ui/NimblyRewardItemProp.h"
@@ -88,7 +88,7 @@ void NimblyPointRankItem::NimblyDoBindValue(const NimblyRankPlayerInfoPtr& row) 
     m->sceneObject()->SetActive(medalled);
     if (medalled) m->SetSpriteName("ui_paihangbang_xiao" + std::to_string(row->rank));
   }
-  SetText(nameLabel, row->playerBaseInfo ? row->playerBaseInfo->playerName : std::string());
+  SetText(nameLabel, row->playerBaseInfo ? EscapeMarkup(row->playerBaseInfo->playerName) : std::string());
   SetText(pointsLabel, std::to_string(row->val));
 }
 
@@ -409,23 +409,17 @@ plat::Routine limitwujiangNimblyUIManager::ShowResult(std::vector<RewardPtr> rew
 
 // ---- draws ----
 
-void limitwujiangNimblyUIManager::Report(int32_t amount, int32_t n) {
-  NimblyHttpWrapper* h = Session();
-  const NimblyPlayerInfo* p = h && h->playerInfo ? h->playerInfo.get() : nullptr;
-  if (!p) return;
-  if (GenSDKHelper* sdk = GenSDKHelper::instance())
-    sdk->consume(h->NimblyserverDbName, h->NimblyserverName, p->playerId, p->nickName, amount,
-                 StringFormatArgs("LimitWuJiang_{0}", n), p->gold, 1);
-}
-
 void limitwujiangNimblyUIManager::Draw(bool isOne) {
   NimblyHttpWrapper* h = Session();
   if (!h) return;
   allWuJiangNames = h->GetAllWuJiangNames();
   plat::LiveRef<W> self(this);
+  const int32_t goldBefore = generals_detail::GoldHeld();
   h->NimblyStartLimitWuJiang(
       isOne,
-      [self, isOne](const std::shared_ptr<NimblyStartLimitWuJiangResp>& resp) {
+      [self, isOne, goldBefore](const std::shared_ptr<NimblyStartLimitWuJiangResp>& resp) {
+        // The gold the reply shows taken: none for a free draw or one paid by tokens.
+        if (resp && resp->success) generals_detail::ReportGoldSpent(goldBefore, StringFormatArgs("LimitWuJiang_{0}", isOne ? 1 : 10));
         W* w = self.get();
         if (!w || !resp || !resp->success) return;
         w->NimblyLoadValue();
@@ -444,8 +438,6 @@ void limitwujiangNimblyUIManager::OnLimitWuJiangBtnNimblyClick(plat::SceneObject
     NimblyTopWindowContent* bar = NimblyTopWindowContent::instance();
     if (!bar || !bar->CheckGold(myResp->money)) return;
   }
-  // The spend is reported for a free draw too, with the same amount.
-  Report(myResp->money, 1);
   Draw(true);
 }
 
@@ -454,7 +446,6 @@ void limitwujiangNimblyUIManager::OnLimitWuJiangTenBtnNimblyClick(plat::SceneObj
   if (limitWujiangLing() <= 0) {
     NimblyTopWindowContent* bar = NimblyTopWindowContent::instance();
     if (!bar || !bar->CheckGold(myResp->tenMoney)) return;
-    Report(myResp->tenMoney, 10);
   }
   Draw(false);
 }

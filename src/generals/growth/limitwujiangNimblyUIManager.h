@@ -157,7 +157,6 @@ class limitwujiangNimblyUIManager : public BaseNimblyUIManager {
   static void RegisterWindowType();
 
  private:
-  void Report(int32_t amount, int32_t n);
   void Draw(bool isOne);
   void LoadModel();
 };

@@ -13,6 +13,7 @@
 #include "core/NimblyMainSceneLoader.h"
 #include "core/SysDelegate.h"
 #include "core/TimeTools.h"
+#include "generals/DetailSteps.h"
 #include "generals/growth/NimblyTitleScript.h"
 #include "generals/growth/ShowWujiangNimblyUIManager.h"
 #include "login/GenSDKHelper.h"
@@ -334,14 +335,7 @@ void lookforNimblyUIManager::NimblyDoLookFor(bool allowed, int32_t count) {
   // 2
   StopRoutine(kGoldTask);
   inLookFor = true;
-  // 3
-  const NimblyPlayerInfo* p = Player();
-  const bool report = count == 10 || !myInitResp->isFree;
-  if (report && p)
-    if (GenSDKHelper* sdk = GenSDKHelper::instance())
-      sdk->consume(h->NimblyserverDbName, h->NimblyserverName, p->playerId, p->nickName,
-                   count == 10 ? myInitResp->tenMoney : myInitResp->money,
-                   StringFormatArgs("GoldLookFor_{0}", count), p->gold, 1);
+  // 3: the spend goes to the host once the server has taken it (see SendDraw)
   // 4
   ShowPanel(false);
   // 5
@@ -387,9 +381,13 @@ void lookforNimblyUIManager::SendDraw(int32_t count, bool isSilver) {
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h) return;
   plat::LiveRef<W> self(this);
+  const int32_t goldBefore = generals_detail::GoldHeld();
   h->DoLookFor(
       count, isSilver,
-      [self](std::shared_ptr<NimblyLookForResp> r) {
+      [self, goldBefore, count, isSilver](std::shared_ptr<NimblyLookForResp> r) {
+        // A gold draw the server made reports the gold its reply shows taken (none for a free draw).
+        if (!isSilver && r && r->type == NimblyLookForResp::Result_success)
+          generals_detail::ReportGoldSpent(goldBefore, StringFormatArgs("GoldLookFor_{0}", count));
         if (W* w = self.get()) w->NimblyOnRespSuccess(r);
       },
       [self] {

@@ -66,13 +66,15 @@ void LogNotSent(std::string_view url, bool hasHolder);
 
 // Sends the command through the live session holder; onFinished gets the reply record as it came
 // (the envelope's side data merged first). Without a holder, a request or a callback nothing is
-// sent and a line is logged. The replies' envelopes are defined once, in HorseCommands.cpp.
+// sent and a line is logged. onError, when given, runs after a failed request's error alert. The
+// replies' envelopes are defined once, in HorseCommands.cpp.
 template <class TReq, class TResp>
 void Send(const HorseCommand<TReq, TResp>& command, std::shared_ptr<TReq> req,
-          std::type_identity_t<OnReply<TResp>> onFinished) {
+          std::type_identity_t<OnReply<TResp>> onFinished, api::OnError onError = nullptr) {
   NimblyHttpWrapper* w = NimblyHttpWrapper::instance();
   if (!w || !req) return detail::LogNotSent(command.url, w != nullptr);
-  api::PassThrough<TResp>(*w, std::string(command.url), std::move(req), std::move(onFinished), nullptr, api::kDefault);
+  api::PassThrough<TResp>(*w, std::string(command.url), std::move(req), std::move(onFinished), std::move(onError),
+                          api::kDefault);
 }
 
 }  // namespace horses

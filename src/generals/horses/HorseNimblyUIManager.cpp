@@ -30,7 +30,6 @@
 #include "generals/horses/NimblyHorseList.h"
 #include "generals/horses/horseconciseNimblyUIManager.h"
 #include "generals/wujiangdetailNimblyUIManager.h"
-#include "login/GenSDKHelper.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/TypeRegistry.h"
@@ -631,12 +630,10 @@ void H::NimblyUpdateTalentCostInfo() {
   const HorseTalentLockInfo* row = LockRow(locks);
   talentPriceKnown = row != nullptr;
   goldLockCost = row ? row->lockCost : 0;
+  // The refresh price of the row for the locks held, as a lock press reads it.
+  if (row) goldRefreshCost = row->refreshCost;
   SetText(scrollCountL, StringFormatArgs(L("package_haveCount"), scrolls));
   if (scrolls < 1) {
-    NimblyHttpWrapper* w = NimblyHttpWrapper::instance();
-    const HorseTalentLockInfo* first =
-        w && w->sysInfo && !w->sysInfo->horseLockInfos.empty() ? w->sysInfo->horseLockInfos.front().get() : nullptr;
-    goldRefreshCost = first ? first->refreshCost : 0;
     SetText(goldCostL, PriceText(talentPriceKnown, goldRefreshCost + goldLockCost));
     SetShown(scrollCostObj.get(), false);
     SetShown(lockCostObj.get(), false);
@@ -707,8 +704,9 @@ void H::NimblyRefreshTalentStep(std::function<void(H*)> next) {
   if (!w || !wuJiang) return;
   // Without a lock row the price is unknown: nothing may be sent.
   if (!talentPriceKnown) return Toast(L("horseTalent_lockMaxTips"));
-  // In 64 bits: the table's two prices may sum past the int range.
-  const int64_t need = static_cast<int64_t>(goldRefreshCost) + goldLockCost;
+  // A scroll held pays the refresh, so the gold asked for is the lock cost alone. In 64 bits: the
+  // table's two prices may sum past the int range.
+  const int64_t need = (TalentScrollCount() >= 1 ? 0 : static_cast<int64_t>(goldRefreshCost)) + goldLockCost;
   if (need > INT32_MAX || !generals_detail::HasGold(static_cast<int32_t>(need))) return;
   plat::LiveRef<H> self(this);
   w->NimblyRefreshHorseTalent(
@@ -1392,6 +1390,10 @@ plat::Routine QuickRun(plat::LiveRef<H> self, int32_t n, std::array<int32_t, 4> 
         p->QuickConsise(a);
         p->doConsise = true;
         co_yield plat::WaitRealSeconds(H::kQuickPauseSeconds);
+        // The next step's payment test reads the bag and purse this step's reply updates: no step
+        // goes out before it is in.
+        while ((p = self.get()) && p->conciseStepPending) co_yield plat::NextFrame();
+        if (!p) co_return;
       } else {
         p->isConsiseOver = true;
         Toast(L("horseconcise_0") + CountText(p->consiseCount));
@@ -1415,15 +1417,6 @@ bool H::HoldsConciseItem() const {
 bool H::GoldCoversConcise() const {
   NimblyHttpWrapper* w = NimblyHttpWrapper::instance();
   return w && w->playerInfo && horseResp && w->playerInfo->gold >= horseResp->conciseMoney;
-}
-
-void H::ReportConciseSpend() const {
-  NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
-  GenSDKHelper* sdk = GenSDKHelper::instance();
-  if (!h || !h->playerInfo || !sdk || !horseResp) return;
-  const NimblyPlayerInfo& p = *h->playerInfo;
-  sdk->consume(h->NimblyserverDbName, h->NimblyserverName, p.playerId, p.nickName, horseResp->conciseMoney,
-               "HorseConcise", p.gold, 1);
 }
 
 void H::ShowConciseCost() {
@@ -1470,13 +1463,13 @@ void H::OnconciseBtnNimblyClick(plat::SceneObject*) {
       window->NimblyShowWarning(L("warning"), L("horseconcise_3"), L("sure"), nullptr, false);
     return;
   }
-  ReportConciseSpend();
   SendConcise([](H* p, const NimblyHorseConciseResp& resp) {
     NimblyHttpWrapper* w = NimblyHttpWrapper::instance();
     // The general is not stored by this path: only the re-roll item and the player.
     if (w) horses::StorePlayerAndBag(*w, resp);
     if (!p) return;
-    p->isInHorseConcise = true;
+    // Without a result there is nothing to save or discard.
+    if (resp.horse) p->isInHorseConcise = true;
     p->LoadConciseBtnL(false);
     if (!Awake(p->wuJiang) && Awake(resp.wuJiang)) Toast(L("horseAwakeSuccess"));
     if (resp.horse) p->horseConciseDetail = resp.horse;
@@ -1484,20 +1477,26 @@ void H::OnconciseBtnNimblyClick(plat::SceneObject*) {
   });
 }
 
-void H::SendConcise(std::function<void(H*, const NimblyHorseConciseResp&)> onSuccess) {
+void H::SendConcise(std::function<void(H*, const NimblyHorseConciseResp&)> onSuccess, std::function<void(H*)> onEnd) {
   auto req = std::make_shared<NimblyHorseConciseReq>();
   req->wuJiang = wuJiang ? wuJiang->name : std::string();
   plat::LiveRef<H> self(this);
-  horses::Send(horse_commands::horseConcise, req,
-               [self, onSuccess = std::move(onSuccess)](std::shared_ptr<NimblyHorseConciseResp> resp) {
-                 H* p = self.get();
-                 if (!resp) return;
-                 if (!ConciseSucceeded(resp->status)) {
-                   if (p) p->ShowRefusal("horseconcise_", resp->status);
-                   return;
-                 }
-                 onSuccess(p, *resp);
-               });
+  const int32_t goldBefore = generals_detail::GoldHeld();
+  horses::Send(
+      horse_commands::horseConcise, req,
+      [self, onSuccess = std::move(onSuccess), onEnd, goldBefore](std::shared_ptr<NimblyHorseConciseResp> resp) {
+        H* p = self.get();
+        if (resp && !ConciseSucceeded(resp->status)) {
+          if (p) p->ShowRefusal("horseconcise_", resp->status);
+        } else if (resp) {
+          onSuccess(p, *resp);
+          generals_detail::ReportGoldSpent(goldBefore, "HorseConcise");
+        }
+        if (onEnd) onEnd(self.get());
+      },
+      [self, onEnd] {
+        if (onEnd) onEnd(self.get());
+      });
 }
 
 void H::OnContinueConciseBtnNimblyClick(plat::SceneObject*) {
@@ -1613,12 +1612,13 @@ void H::QuickConsise(bool autoAwake) {
     Toast(L("horseconcise_3") + CountText(consiseCount));
     return;
   }
+  conciseStepPending = true;
   SendConcise([heldBefore, autoAwake](H* p, const NimblyHorseConciseResp& resp) {
     NimblyHttpWrapper* w = NimblyHttpWrapper::instance();
     const bool awakened = p && !Awake(p->wuJiang) && Awake(resp.wuJiang);
     if (w) horses::StoreReply(*w, resp);
     if (!p) return;
-    p->isInHorseConcise = true;
+    if (resp.horse) p->isInHorseConcise = true;
     if (awakened) {
       Toast(L("horseAwakeSuccess") + CountText(p->consiseCount));
       p->isConsiseOver = true;
@@ -1635,9 +1635,10 @@ void H::QuickConsise(bool autoAwake) {
       p->isConsiseOver = true;
       Toast(L("horseconcise_5") + CountText(p->consiseCount));
     }
+  }, [](H* p) {
+    if (p) p->conciseStepPending = false;
   });
   ++consiseCount;
-  ReportConciseSpend();
 }
 
 void RegisterHorsePanel() {

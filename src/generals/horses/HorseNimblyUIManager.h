@@ -153,11 +153,13 @@ class HorseNimblyUIManager : public WuJiangDetailUIBase<HorseNimblyUIManager> {
   std::shared_ptr<NimblyHorseTalentRefreshResult> horseTalentRefreshResp;
   // The re-roll state: a result received and neither saved nor discarded; what the continue button
   // repeats; a quick run past its first step and still going; the run told to stop after the
-  // current step; the re-rolls the run sent; the values the run compares with its targets.
+  // current step; a step's request still waiting for its reply; the re-rolls the run sent; the
+  // values the run compares with its targets.
   bool isInHorseConcise = false;
   std::function<void()> continueConsise;
   bool doConsise = false;
   bool isConsiseOver = false;
+  bool conciseStepPending = false;
   int32_t consiseCount = 0;
   int32_t currentLif = 0, currentPhy = 0, currentMag = 0, currentCrit = 0;
   bool currentIsAwake = false;
@@ -317,8 +319,11 @@ class HorseNimblyUIManager : public WuJiangDetailUIBase<HorseNimblyUIManager> {
   // The end of a quick run: indicator hidden, flags and count reset, the re-roll buttons.
   void EndQuickRun();
   // "horseConcise" with the general's name: a success (0 or 4) goes to onSuccess with the panel
-  // (null once it is gone; the caches are still the caller's to update), a refusal warns.
-  void SendConcise(std::function<void(HorseNimblyUIManager*, const NimblyHorseConciseResp&)> onSuccess);
+  // (null once it is gone; the caches are still the caller's to update), then the gold the stored
+  // reply shows taken is reported to the host (none when the item paid); a refusal warns. onEnd,
+  // when given, runs once the request is over, answered or failed.
+  void SendConcise(std::function<void(HorseNimblyUIManager*, const NimblyHorseConciseResp&)> onSuccess,
+                   std::function<void(HorseNimblyUIManager*)> onEnd = nullptr);
 
   // The quality grade text of a row's horse from its kind's "posType" (table "horse") and its four
   // current aptitudes (the talents' adds are not counted):
@@ -378,8 +383,6 @@ class HorseNimblyUIManager : public WuJiangDetailUIBase<HorseNimblyUIManager> {
   template <class Resp>
   void StoreAndRedraw(const Resp& resp);
   void ShowBreakSuccess();
-  // The spend of one re-roll reported to the host (also when an item pays).
-  void ReportConciseSpend() const;
 };
 
 // Registers the panel's class and fills the detail window's horse entry.

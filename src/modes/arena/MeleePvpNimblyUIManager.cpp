@@ -388,7 +388,8 @@ void MeleePvpNimblyUIManager::StartCountdowns() {
     if (s.status != 2 && s.leaveCount < s.totalCount) WindowCountdown::Lower(s.nextRecoverTime, elapsedMs);
     if (s.status == 2) WindowCountdown::Lower(s.leaveFightTime, elapsedMs);
     WindowCountdown::Lower(s.startTime, elapsedMs);
-    WindowCountdown::Lower(s.endTime, elapsedMs);
+    // The season's end goes on counting past 0: below 0 the season is over.
+    s.endTime -= elapsedMs;
     return true;
   });
   StartNextJoin();
@@ -764,7 +765,7 @@ void MeleePvpNimblyUIManager::NimblyMeleePVPRefreshOPP() {
         w->opponent = resp->oppPlayerInfo;
         w->currentMeleePvpInfo->oppPlayerInfo = resp->oppPlayerInfo;
         NimblyHttpWrapper* h = Holder();
-        if (h && resp->playerInfo) h->playerInfo = resp->playerInfo;
+        if (h) api::MergePlayer(*h, resp->playerInfo);
         if (w->inRefresh && h && h->HostingRefreshCount > 0) --h->HostingRefreshCount;
       },
       [self] {

@@ -58,7 +58,7 @@ void MeleedecNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone on
   meleePvpInfo = std::make_shared<NimblyMeleePvpInfo>();
   if (auto info = count > 0 ? (*pars)[0].As<NimblyMeleePvpInfo>() : nullptr) meleePvpInfo->CopyFrom(*info);
   doUpdate = count > 1 ? BoxedRecordAction<NimblyMeleePvpInfo>::From((*pars)[1]) : UpdateAction();
-  // 3: an empty declaration shows the hint as the input's text (a confirm sends it as written)
+  // 3: an empty declaration shows the hint as the input's text (a confirm leaves it unsent)
   if (plat::ui::InputField* input = decInput.get())
     input->SetValue(meleePvpInfo->declaration.empty() ? L("declaration_meleeCondition") : meleePvpInfo->declaration);
   // 4
@@ -71,8 +71,10 @@ void MeleedecNimblyUIManager::OnInputChange() {
 }
 
 void MeleedecNimblyUIManager::OnSureBtnNimblyClick(plat::SceneObject* /*sender*/) {
-  // 1 to 3: the length of the text as written (masking keeps it)
-  const std::string text = decInput ? decInput->value() : std::string();
+  // 1 to 3: the length of the text as written (masking keeps it); the hint an empty declaration
+  // opens with, left untouched, is no declaration of the player's and counts as the empty text
+  std::string text = decInput ? decInput->value() : std::string();
+  if (meleePvpInfo && meleePvpInfo->declaration.empty() && text == L("declaration_meleeCondition")) text.clear();
   const int32_t length = Utf16Length(text);
   if (length < kMinDeclaration) return Warn("MeleePvp_decMin");
   if (length > kMaxDeclaration) return Warn("MeleePvp_decMax");

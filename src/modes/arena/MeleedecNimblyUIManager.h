@@ -3,8 +3,9 @@
 // declaration, sent with "MeleePVPDeclaration". Opened with [the season state (NimblyMeleePvpInfo),
 // a BoxedRecordAction<NimblyMeleePvpInfo> that takes the changed state]; the window keeps its own
 // copy of the state, and its input starts with the declaration (the localised
-// "declaration_meleeCondition" for an empty one, as text of the input). It sends 8 to 60 UTF-16
-// units with forbidden words masked, while its counter reads "n/30"; on the reply it puts the
+// "declaration_meleeCondition" for an empty one, as text of the input, which counts as the empty
+// text while untouched). It sends 8 to 60 UTF-16 units with forbidden words masked, and its counter
+// reads "n/60"; on the reply it puts the
 // stored declaration into its copy, goes back one window and hands the copy to the action.
 //
 // The window's WidgetLists: labels 0 countLabel; inputs 0 decInput. "SureBtn" and "Close" reach
@@ -25,7 +26,8 @@ class MeleedecNimblyUIManager : public UIManager {
   static constexpr const char* kWindowName = "ui_win_meleedec";
   static constexpr int32_t kMinDeclaration = 8;
   static constexpr int32_t kMaxDeclaration = 60;
-  static constexpr const char* kCounterTail = "/30";
+  // The counter shows the limit the confirm enforces.
+  static constexpr const char* kCounterTail = "/60";
   using UpdateAction = BoxedRecordAction<NimblyMeleePvpInfo>::Action;
 
   // ---- fields, in order ----

@@ -30,7 +30,8 @@ void limitbossbattleendNimblyUIManager::NimblyInitOther() {
 
 int32_t limitbossbattleendNimblyUIManager::NimblyHurtOf(const BattleEndInfo& end) {
   if (end.enemyInfo.empty() || !end.enemyInfo.front()) return 0;
-  return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(end.enemyInfo.front()->bloodLoss)));
+  // The damage stays 32 bits on the wire: a larger figure is held at the limit, never wrapped.
+  return challenge_detail::Saturate32(end.enemyInfo.front()->bloodLoss);
 }
 
 void limitbossbattleendNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {

@@ -119,29 +119,34 @@ TEST_F(BookTechResearch, TheChecksRefuseInOrderAndSendNothing) {
   EXPECT_EQ(Toast(), "booktech_notsetCount");
 }
 
-TEST_F(BookTechResearch, AGoldResearchReportsTheSpendOfEveryResearchBeforeItIsSent) {
-  OpenWith(5, "3");
+TEST_F(BookTechResearch, AGoldResearchReportsTheGoldItsReplyShowsSpent) {
+  // Two materials for three researches: the server makes two and stops at the third.
+  OpenWith(2, "3");
   ASSERT_FALSE(HasFatalFailure());
-  std::atomic<int> consumesAtRequest{-1};
-  server.game().Replace("BookTechResearchTen", [&](const sample::GameServer::Command&) {
-    consumesAtRequest = static_cast<int>(Consumes());
-    NimblyBookTechResearchTenResp r;
-    return sample::GameServer::Answer::Ok(r);
-  });
+  auto pl = *items.Player();
+  pl.gold = 500;
+  items.SetPlayer(pl);
   Player().gold = 500;
+  std::atomic<int> consumesAtRequest{-1};
+  auto original = server.game().Replace("BookTechResearchTen", nullptr);
+  server.game().Replace("BookTechResearchTen", [&consumesAtRequest, this, original](const sample::GameServer::Command& cmd) {
+    consumesAtRequest = static_cast<int>(Consumes());
+    return original(cmd);
+  });
   BookClick("Main/levelUpObj/gold");
   SetCount("3");
   Research();
-  ASSERT_TRUE(StepUntil([&] { return consumesAtRequest >= 0 && !server.holder->isRequiring; }));
-  EXPECT_EQ(consumesAtRequest, 1);
+  ASSERT_TRUE(StepUntil([&] { return consumesAtRequest >= 0 && !server.holder->isRequiring && Consumes() > 0; }));
+  EXPECT_EQ(consumesAtRequest, 0) << "nothing is reported before the server has taken the gold";
   plat::ValueArray args;
   for (const auto& c : host->calls())
     if (c.method == "consume") args = c.args;
   ASSERT_EQ(args.size(), 9u);
-  EXPECT_EQ(args[5].ToDisplayString(), "60") << "three researches of 20 gold";
+  EXPECT_EQ(args[5].ToDisplayString(), "40") << "two researches of 20 gold made, not the three asked for";
   EXPECT_EQ(args[6].ToDisplayString(), "BookTechResearch");
   EXPECT_EQ(args[7].ToDisplayString(), "500");
   EXPECT_EQ(args[8].ToDisplayString(), "1");
+  EXPECT_EQ(Consumes(), 1u);
   auto req = OnlyRequest<NimblyBookTechResearchTenReq>("BookTechResearchTen");
   ASSERT_TRUE(req && req->req);
   EXPECT_EQ(req->count, 3);

@@ -230,6 +230,10 @@ TEST_F(PackageUseSell, SellingPartOfAStackKeepsItAndSellingTheRestSelectsThePage
   EXPECT_EQ(Popup(w), (Names{{"money_silver", 400}}));
   EXPECT_EQ(w->currentItem, w->currentItems.front());
   EXPECT_EQ(w->currentItem->itemId, "item_3");
+  std::vector<std::string> listed;
+  for (const std::string& id : Ids(w->currentItems))
+    if (!id.empty()) listed.push_back(id);
+  EXPECT_EQ(listed, (std::vector<std::string>{"item_3"})) << "the sold-out stack leaves the page";
 }
 
 TEST_F(PackageUseSell, SoulsTokensAndTheInheritanceStoneAreNeverSold) {

@@ -159,18 +159,16 @@ TEST_F(WeaponBreakup, TheRequestsNameTheSlotAndItsBreakLevelAndRefusalsToastThei
   OpenPanel();
   ASSERT_FALSE(HasFatalFailure());
   PanelClick("Main/cloth");
+  // A level other than the field's default, so that the level sent is seen to be the piece's.
   SetBreakLevels(1, 1);
-  g->cloth->detail->breakLevel = 0;
-  PushToServer();
-  panel->NimblyLoadValue();
   PanelClick(kBreakup);
   ASSERT_TRUE(Answered("EquipBreakup"));
   auto req = OnlyRequest<NimblyEquipBreakupReq>("EquipBreakup");
   ASSERT_NE(req, nullptr);
   EXPECT_EQ(req->owner, g->name);
   EXPECT_EQ(req->equipType, 1);
-  EXPECT_EQ(req->breakLevel, 0) << "the piece's break level before the break-up";
-  EXPECT_EQ(g->cloth->detail->breakLevel, 1) << "the window's record holds the reply";
+  EXPECT_EQ(req->breakLevel, 1) << "the piece's break level before the break-up";
+  EXPECT_EQ(g->cloth->detail->breakLevel, 2) << "the window's record holds the reply";
   FinishSequence();
   SetBreakLevels(1, 1);
   PanelClick(kAllBreakup);

@@ -83,10 +83,12 @@ TEST_F(HuntWindows, DrawButtonsCheckGoldReportPaidSpendsAndSendAfterTheBox) {
     const char* alert;       // "" for none
     const char* spend;       // "" for no report
     const char* reason;
+    bool serverFull = false;  // the server answers "full" and takes no gold
   } const cases[] = {
       {"paid single", 3600000, 100, "hunt/goldhuntsoul", 1, "", "100", "GoldHuntSoul_1"},
       {"single short", 3600000, 99, "hunt/goldhuntsoul", 0, "BuyTitle/buy_gold", "", ""},
       {"ten exact", 3600000, 900, "hunt/goldhuntsoulten", 10, "", "900", "GoldHuntSoul_10"},
+      {"paid single the server turns down", 3600000, 100, "hunt/goldhuntsoul", 1, "", "", "", true},
       // The countdown reaches 0: the single draw is free, the ten-draw never is.
       {"free single without gold", 0, 0, "hunt/goldhuntsoul", 1, "", "", ""},
       {"ten without gold", 0, 0, "hunt/goldhuntsoulten", 0, "BuyTitle/buy_gold", "", ""},
@@ -97,9 +99,18 @@ TEST_F(HuntWindows, DrawButtonsCheckGoldReportPaidSpendsAndSendAfterTheBox) {
     // The free state follows the countdown task.
     ASSERT_TRUE(StepUntil([&] { return win->isFree == (c.nextFree <= 0); }));
     const size_t before = Hunts("DoHuntSoul");
+    growth.SetHuntFull(c.serverFull);
     host->ClearCalls();
     alerts.clear();
     Tap(c.button);
+    if (c.serverFull) {
+      // The step ends silently with the buttons in place, and nothing was spent.
+      ASSERT_TRUE(StepUntil([&] { return Hunts("DoHuntSoul") == before + 1 && !server.holder->isRequiring; }));
+      Step(5);
+      EXPECT_TRUE(ConsumeArgs().empty()) << "no gold went";
+      EXPECT_TRUE(Shown("hunt"));
+      continue;
+    }
     if (c.sent == 0) {
       Step(90);
       EXPECT_EQ(Hunts("DoHuntSoul"), before);
@@ -114,7 +125,9 @@ TEST_F(HuntWindows, DrawButtonsCheckGoldReportPaidSpendsAndSendAfterTheBox) {
     EXPECT_EQ(win->boxSkeleton->AnimationName(), "loop");
     if (*c.spend)
       EXPECT_EQ(ConsumeArgs(), (std::vector<std::vector<std::string>>{
-                                   {"1001", "Zone One", "", "p-7", "Liu", c.spend, c.reason, std::to_string(c.gold), "1"}}));
+                                   {"1001", "Zone One", "", Player().playerId, Player().nickName, c.spend, c.reason,
+                                    std::to_string(c.gold), "1"}}))
+          << "reported after the reply, which names the player";
     else
       EXPECT_TRUE(ConsumeArgs().empty()) << "a free draw spends no gold";
     Tap("background");
@@ -136,6 +149,8 @@ TEST_F(HuntWindows, CapacityCheckPassesOneAndRefusesTen) {
   EXPECT_EQ(Hunts("DoHuntSoul"), before);
   const auto vip = server.holder->CurrentVIPLevelInfo();
   EXPECT_EQ(Toast(), "full " + std::to_string(vip ? vip->vipFightSoulNum : 0));
+  // One more fills the bag to its limit exactly: still allowed.
+  soul->FightSoulMaxCount = held + 1;
   Tap("hunt/goldhuntsoul");
   ASSERT_TRUE(StepUntil([&] { return Shown("continue"); }));
   EXPECT_EQ(Hunts("DoHuntSoul"), before + 1);

@@ -18,6 +18,7 @@
 #include "records/RouletteRequests.h"
 #include "records/SessionCore.h"
 #include "records/TimedModes.h"
+#include "ui/EscapeMarkup.h"
 
 namespace growth_test {
 namespace {
@@ -139,6 +140,8 @@ TEST_F(LimitWuJiangWindow, ShowsTheCachedStateWithItsBoxesRankAndTimer) {
   Ready([](NimblyLimitWuJiangResp& s) {
     s.isFree = false;
     s.nextFreeTime = 3725000;
+    // Another player's name is shown as typed, its markup inert.
+    s.singleRankResp->players[3]->playerBaseInfo->playerName = "[ff0000]player 4";
   });
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(win->myResp, server.holder->limitWuJiangCache.resp) << "the cached state itself";
@@ -167,7 +170,8 @@ TEST_F(LimitWuJiangWindow, ShowsTheCachedStateWithItsBoxesRankAndTimer) {
     return rows.size() == 5;
   }));
   EXPECT_EQ(rows, (std::vector<std::string>{"|ui_paihangbang_xiao1||player 1", "|ui_paihangbang_xiao2|bg|player 2",
-                                            "|ui_paihangbang_xiao3||player 3", "4|-|bg|player 4", "5|-||player 5"}));
+                                            "|ui_paihangbang_xiao3||player 3", "4|-|bg|" + EscapeMarkup("[ff0000]player 4"),
+                                            "5|-||player 5"}));
   // Fewer than six boxes: the cells without one are hidden.
   auto s = server.holder->limitWuJiangCache.resp;
   s->rewards.resize(4);
@@ -187,15 +191,14 @@ TEST_F(LimitWuJiangWindow, DrawsReportTheirSpendAndShowTheResults) {
     s.nextFreeTime = 0;
   });
   ASSERT_FALSE(HasFatalFailure());
-  // Free without isFree: no gold check, the spend still reported with the one-draw's price.
+  // Free without isFree: no gold check, and no spend reported (no gold went).
   EXPECT_TRUE(On("draw/free"));
   growth.SetPurse(0, 0);
   Player().gold = 0;
   host->ClearCalls();
   Tap("draw/LimitWuJiangBtn");
   ASSERT_TRUE(Drawn(1));
-  EXPECT_EQ(ConsumeArgs(), (std::vector<std::vector<std::string>>{
-                               {"1001", "Zone One", "", "p-7", "Liu", "100", "LimitWuJiang_1", "0", "1"}}));
+  EXPECT_TRUE(ConsumeArgs().empty()) << "a free draw spends no gold";
   EXPECT_TRUE(alerts.empty()) << "no gold check";
   ASSERT_TRUE(StepUntil([&] { return On("result/continue"); }));
   EXPECT_TRUE(On("result/one"));

@@ -144,7 +144,7 @@ TEST_F(LookForWindow, DrawButtonsSendOrOfferTheCurrencyAndReportGoldSpends) {
     EXPECT_TRUE(alerts.empty());
     if (*c.spendAmount) {
       EXPECT_EQ(ConsumeArgs(), (std::vector<std::vector<std::string>>{
-                                   {"1001", "Zone One", "", "p-7", "Liu", c.spendAmount, c.reason,
+                                   {"1001", "Zone One", "", Player().playerId, Player().nickName, c.spendAmount, c.reason,
                                     std::to_string(c.gold), "1"}}))
           << "the gold before the draw is the balance";
     } else {
@@ -306,7 +306,13 @@ TEST_F(LookForWindow, RefusedFailedAndEmptyDrawsBringThePanelBack) {
   enum Kind { Refused, Fault, Empty, NoMoney };
   for (Kind k : {Refused, Fault, Empty, NoMoney}) {
     SCOPED_TRACE(k);
-    State([](NimblyLookForInitResp& s) { s.isFree = true; }, k == NoMoney ? 0 : 1000, 0);
+    // The refused draw is a paid one: a refusal takes no gold, so none is reported.
+    State(
+        [k](NimblyLookForInitResp& s) {
+          s.isFree = k != Refused;
+          s.money = 280;
+        },
+        k == NoMoney ? 0 : 1000, 0);
     if (k == Refused) growth.Refuse("DoLookFor", 1001);
     if (k == Fault) server.game().InjectFault("DoLookFor", sample::PostFault::Code(905));
     if (k == Empty) growth.SetDrawPool(1, {});
@@ -319,6 +325,7 @@ TEST_F(LookForWindow, RefusedFailedAndEmptyDrawsBringThePanelBack) {
       Player().gold = 10;
     }
     server.game().ClearLog();
+    host->ClearCalls();
     warnings.clear();
     Tap("right/gold/lookfor");
     EXPECT_FALSE(win->ShowHint(nullptr)) << "a draw is in flight";
@@ -338,6 +345,7 @@ TEST_F(LookForWindow, RefusedFailedAndEmptyDrawsBringThePanelBack) {
     EXPECT_TRUE(win->NimblyShowHintClose(nullptr));
     EXPECT_FALSE(IsCurrent(kShowcase));
     EXPECT_TRUE(CardsShown().empty());
+    EXPECT_TRUE(ConsumeArgs().empty()) << "no gold went";
     growth.Refuse("DoLookFor", 0);
     growth.SetDrawPool(1, {Item("item_gold_seal", 1)});
   }

@@ -318,7 +318,7 @@ TEST_F(ShowWujiangWindowTest, GeneralsWithoutRowsOrModelStillAdvance) {
 }
 
 // The recruitment draw's entry rule: a drawn general is new; more than six souls give the general
-// itself, not new; anything else opens no showcase.
+// itself, not new, unless they name none; anything else opens no showcase.
 TEST(ShowWujiangWindowEntries, ADrawResultGivesAnEntryForAGeneralOrMoreThanSixSouls) {
   struct Case {
     const char* name;
@@ -329,6 +329,7 @@ TEST(ShowWujiangWindowEntries, ADrawResultGivesAnEntryForAGeneralOrMoreThanSixSo
   const Case cases[] = {{"wujiang_sample_8", 1, "wujiang_sample_8", true},
                         {"soul_wujiang_sample_8", 7, "wujiang_sample_8", false},
                         {"soul_wujiang_sample_8", 6, nullptr, false},
+                        {"soul_", 7, nullptr, false},  // a bundle naming no general
                         {"item_exp_potion", 9, nullptr, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " x" + std::to_string(c.count));

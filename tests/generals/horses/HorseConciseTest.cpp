@@ -143,16 +143,19 @@ TEST_F(HorseConcise, AReRollPaysByTheItemOrGoldAndReportsTheSpend) {
       continue;
     }
     ASSERT_TRUE(Answered("horseConcise", before + 1));
-    EXPECT_EQ(Consumes(), consumes + 1) << "reported also when the item pays";
-    plat::ValueArray args;
-    for (const auto& call : host->calls())
-      if (call.method == "consume") args = call.args;
-    std::vector<std::string> texts;
-    for (const auto& a : args) texts.push_back(a.ToDisplayString());
-    ASSERT_GE(texts.size(), 9u);
-    EXPECT_EQ(texts[6], "HorseConcise");
-    EXPECT_EQ(texts[5], std::to_string(Items::kConciseMoney));
-    EXPECT_EQ(texts[7], std::to_string(c.gold));
+    const bool goldPaid = c.items == 0;
+    EXPECT_EQ(Consumes(), consumes + (goldPaid ? 1 : 0)) << "a re-roll the item pays spends no gold";
+    if (goldPaid) {
+      plat::ValueArray args;
+      for (const auto& call : host->calls())
+        if (call.method == "consume") args = call.args;
+      std::vector<std::string> texts;
+      for (const auto& a : args) texts.push_back(a.ToDisplayString());
+      ASSERT_GE(texts.size(), 9u);
+      EXPECT_EQ(texts[6], "HorseConcise");
+      EXPECT_EQ(texts[5], std::to_string(Items::kConciseMoney));
+      EXPECT_EQ(texts[7], std::to_string(c.gold));
+    }
     EXPECT_TRUE(p->isInHorseConcise);
     ASSERT_NE(p->horseConciseDetail, nullptr);
     EXPECT_EQ(Apt(p, 0), "450/600");
@@ -221,21 +224,28 @@ TEST_F(HorseConcise, RefusalsAndRepliesWithoutARecordChangeNothing) {
   Panel* p = Open(false, 0, 1000);
   ASSERT_NE(p, nullptr);
   items.ForceStatus("horseConcise", 7);
+  const size_t consumes = Consumes();
   Press(kReRoll);
   ASSERT_TRUE(Answered("horseConcise"));
   EXPECT_EQ(warnings, (std::vector<std::string>{"warning/horseconcise_7/sure"}));
   EXPECT_FALSE(p->isInHorseConcise);
   EXPECT_EQ(p->horseConciseDetail, nullptr);
-  // A success without a horse draws no result.
-  Reply<NimblyHorseConciseResp>("horseConcise", [](const sample::GameServer::Command&) {
-    NimblyHorseConciseResp r;
-    r.status = 4;
-    return r;
-  });
-  Press(kReRoll);
-  ASSERT_TRUE(Answered("horseConcise", 2));
-  EXPECT_EQ(p->horseConciseDetail, nullptr);
-  EXPECT_EQ(Apt(p, 0), "300/600");
+  EXPECT_EQ(Consumes(), consumes) << "a refused re-roll spends nothing";
+  // A success without a horse draws no result and leaves nothing to save.
+  for (int32_t status : {4, 0}) {
+    SCOPED_TRACE(status);
+    Reply<NimblyHorseConciseResp>("horseConcise", [status](const sample::GameServer::Command&) {
+      NimblyHorseConciseResp r;
+      r.status = status;
+      return r;
+    });
+    const size_t sent = Sent("horseConcise");
+    Press(kReRoll);
+    ASSERT_TRUE(Answered("horseConcise", sent + 1));
+    EXPECT_EQ(p->horseConciseDetail, nullptr);
+    EXPECT_FALSE(p->isInHorseConcise) << "no result is held";
+    EXPECT_EQ(Apt(p, 0), "300/600");
+  }
 }
 
 TEST_F(HorseConcise, TheLeaveCheckSavesOrDiscardsTheResult) {
@@ -308,7 +318,7 @@ TEST_F(HorseQuickConcise, RunsEndForTheirReasons) {
     ASSERT_TRUE(Until([&] { return !Shown(p->horseShtretch); }));
     ASSERT_TRUE(Until([&] { return !server.holder->isRequiring; }));
     EXPECT_EQ(Sent("horseConcise") - sent, c.steps);
-    EXPECT_EQ(Consumes() - consumes, c.steps);
+    EXPECT_EQ(Consumes() - consumes, c.items > 0 ? 0u : c.steps) << "the item pays its steps; gold the others";
     ASSERT_FALSE(floats.empty());
     EXPECT_EQ(floats.back(), c.last);
     EXPECT_FALSE(p->doConsise);
@@ -345,8 +355,8 @@ TEST_F(HorseQuickConcise, StepsArePausedAndTheStopButtonEndsOnlyTheRun) {
   size_t seen = 0;
   p->BackQuickConsise(Pars(5, 600, false));
   ASSERT_TRUE(Until([&] {
-    if (Consumes() > seen) {
-      seen = Consumes();
+    if (static_cast<size_t>(p->consiseCount) > seen) {
+      seen = static_cast<size_t>(p->consiseCount);
       sentAt.push_back(clock().realtimeSinceStartup());
     }
     return seen >= 3;
@@ -414,10 +424,11 @@ struct ReplyGate {
   }
 };
 
-// A reply slower than the pause: the next step still goes out on time, queued behind the pending
-// request, and the late reply is applied during the following wait.
-TEST_F(HorseQuickConcise, ALateReplyLeavesTheNextStepQueuedBehindIt) {
-  Panel* p = Open(true, 0, 1000);
+// A reply slower than the pause holds the next step back until it is in: the step's payment test
+// then reads the bag the reply left. With the last item spent by the held step the run ends there,
+// and no step pays with gold the item was meant to spare.
+TEST_F(HorseQuickConcise, ALateReplyHoldsTheNextStepUntilItIsIn) {
+  Panel* p = Open(true, 1, 1000);
   ASSERT_NE(p, nullptr);
   auto gate = std::make_shared<ReplyGate>();
   auto original = server.game().Replace("horseConcise", nullptr);
@@ -439,23 +450,28 @@ TEST_F(HorseQuickConcise, ALateReplyLeavesTheNextStepQueuedBehindIt) {
       return pred();
     });
   };
-  p->BackQuickConsise(Pars(3, 600, false));
-  ASSERT_TRUE(frames([&] { return Consumes() == 1; }));
-  ASSERT_TRUE(frames([&] { return Consumes() == 2; })) << "the second step goes out after the pause";
-  EXPECT_FALSE(p->isInHorseConcise) << "the first reply is still held";
-  EXPECT_EQ(p->horseConciseDetail, nullptr);
-  {
+  const auto arrived = [&] {
     std::lock_guard<std::mutex> lock(gate->mu);
-    EXPECT_EQ(gate->arrived, 1) << "the second request waits behind the first";
-  }
-  gate->Release(1);
-  ASSERT_TRUE(frames([&] { return p->horseConciseDetail != nullptr; }));
-  EXPECT_TRUE(p->doConsise) << "applied while the run goes on";
+    return gate->arrived;
+  };
+  p->BackQuickConsise(Pars(3, 600, false));
+  ASSERT_TRUE(frames([&] { return arrived() == 1; }));
+  // Well past two pauses with the first reply still held.
+  const float from = clock().realtimeSinceStartup();
+  ASSERT_TRUE(frames([&] { return clock().realtimeSinceStartup() >= from + 3 * Panel::kQuickPauseSeconds; }));
+  EXPECT_TRUE(p->doConsise) << "the run goes on, waiting";
+  EXPECT_EQ(p->consiseCount, 1) << "no second step while the first reply is out";
+  EXPECT_EQ(Consumes(), 0u) << "nothing is reported before the reply";
   gate->Release(3);
   ASSERT_TRUE(frames([&] { return !Shown(p->horseShtretch); }));
   ASSERT_TRUE(Until([&] { return !server.holder->isRequiring; }));
-  EXPECT_EQ(Sent("horseConcise"), 3u);
-  EXPECT_EQ(floats.back(), "horseconcise_5horseConciseCount 3");
+  EXPECT_EQ(Sent("horseConcise"), 1u);
+  EXPECT_EQ(arrived(), 1);
+  EXPECT_EQ(Player().gold, 1000) << "no step paid with gold";
+  EXPECT_EQ(Consumes(), 0u) << "the item paid";
+  ASSERT_FALSE(floats.empty());
+  EXPECT_EQ(floats.back(), "horseconcise_4horseConciseCount 1");
+  EXPECT_NE(p->horseConciseDetail, nullptr);
 }
 
 }  // namespace

@@ -141,9 +141,10 @@ TEST_F(HorseTalentTab, LocksStayAcrossTheStatesOfOneOpeningAndCloseClearsThem) {
   EXPECT_TRUE(Locked(p, 0));
   EXPECT_TRUE(Locked(p, 1));
   EXPECT_FALSE(Locked(p, 2));
-  // Entering again prices the refresh by the first row and the locks by the row for 2.
+  // Entering again prices the refresh and the locks by the row for 2, as the lock presses did.
   EXPECT_EQ(p->goldLockCost, 15);
-  EXPECT_EQ(T(p->goldCostL), "25");
+  EXPECT_EQ(p->goldRefreshCost, 30);
+  EXPECT_EQ(T(p->goldCostL), "45");
 
   PanelClick("Main/CloseBtn");
   EXPECT_TRUE(p->selectedTalentIds.empty());
@@ -210,7 +211,7 @@ TEST_F(HorseTalentTab, ARefreshShowsItsOutcomeOverTheSlotsInForceAndKeepingItMak
   for (size_t i = 0; i < 4; ++i) EXPECT_EQ(Outcome(p, i), "-") << i;
 }
 
-TEST_F(HorseTalentTab, TheGoldCheckAsksForTheRefreshAndTheLocksWithOrWithoutAScroll) {
+TEST_F(HorseTalentTab, TheGoldCheckAsksForTheRefreshAndTheLocksOrWithAScrollTheLocksAlone) {
   struct Case {
     const char* what;
     int32_t scrolls, gold;
@@ -221,14 +222,15 @@ TEST_F(HorseTalentTab, TheGoldCheckAsksForTheRefreshAndTheLocksWithOrWithoutAScr
   const Case cases[] = {
       {"gold pays the refresh and the lock", 0, 25, true, 0, 0},
       {"a gold short of both", 0, 24, false, 0, 24},
-      {"a scroll held: still refused below both", 2, 24, false, 2, 24},
+      {"a scroll held: gold short of the lock", 2, 4, false, 2, 4},
+      {"a scroll held: gold for the lock alone is enough", 2, 5, true, 1, 0},
       {"a scroll held: the scroll pays, gold the lock", 2, 25, true, 1, 20},
   };
   Panel* p = EnterServed(0, 0, 0);
   ASSERT_NE(p, nullptr);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    // Locked anew: the prices of the row for 1 (a granted refresh prices by the first row again).
+    // Locked anew: the prices of the row for 1.
     p->NimblyClearHorseTalentChooseStatus();
     Lock(1);
     Bag(Items::kTalentScroll, c.scrolls);

@@ -155,7 +155,11 @@ TEST_F(CrossPvpTimer, AFightRecoversWhenTheRecoveryTimerRunsOut) {
   ASSERT_EQ(Counters().leaveCount, 3);
   ASSERT_EQ(Counters().nextRecoverTime, 2);
   Arena()->NimblyloadValue();  // the timer starts now
-  StepSeconds(3.1);
+  // At 0 the fight is not back yet: it recovers once the time has passed below 0.
+  StepSeconds(2.05);
+  EXPECT_EQ(Counters().leaveCount, 3);
+  EXPECT_EQ(InfoLabel("recoverTime"), "next 00:00:00");
+  StepSeconds(1.05);
   EXPECT_EQ(Counters().leaveCount, 4);
   EXPECT_EQ(Counters().nextRecoverTime, 3599);
   EXPECT_EQ(InfoLabel("leaveCount"), CountText(4, 5));

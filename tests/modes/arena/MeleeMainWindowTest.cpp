@@ -225,6 +225,20 @@ TEST_F(MeleeCountdowns, TheOpeningCountdownAsksOnceWhenTheSeasonOpens) {
   EXPECT_EQ(melee->refreshes(), 1);
 }
 
+// The season's end goes on counting past 0: a rebind after the close shows the closed season.
+TEST_F(MeleeCountdowns, TheSeasonsEndCountsOnPastTheClose) {
+  auto season = sample::MeleeContent::Season();
+  season->meleePvpInfo->endTime = 1000;  // closes a second after the opening
+  melee->SetSeason(season);
+  M* m = OpenMain();
+  ASSERT_NE(m, nullptr);
+  EXPECT_FALSE(On(m->nextJoinTimeObj)) << "open";
+  ASSERT_TRUE(StepUntil([&] { return m->currentMeleePvpInfo->endTime < 0; }));
+  m->NimblyBindValue();
+  EXPECT_TRUE(On(m->nextJoinTimeObj)) << "closed";
+  EXPECT_FALSE(On(m->opponentObj));
+}
+
 }  // namespace
 
 namespace {
@@ -348,6 +362,7 @@ TEST_F(MeleeFightStart, TheOpponentRefreshIsRefusedOrBoughtAndAsksBothCommandsIn
   EXPECT_TRUE(melee->commands().empty()) << "nothing sent";
   // Enough silver: the new opponent, then the state that holds it.
   SetSilver(100);
+  const std::shared_ptr<NimblyPlayerInfo> record = arena_detail::Holder()->playerInfo;
   TapMain("opponentObj/changeFormation");
   ASSERT_EQ(buyDialogs.size(), 2u);
   buySure();
@@ -364,6 +379,7 @@ TEST_F(MeleeFightStart, TheOpponentRefreshIsRefusedOrBoughtAndAsksBothCommandsIn
   EXPECT_EQ(m->opponent->zone, "S3");
   EXPECT_EQ(m->currentMeleePvpInfo->refreshCount, 2);
   EXPECT_EQ(arena_detail::Holder()->playerInfo->silver, 1234567) << "the player after paying taken";
+  EXPECT_EQ(arena_detail::Holder()->playerInfo, record) << "copied into the cached record, never swapped";
   // A refused refresh only tells its status (the shown opponent stays).
   melee->refreshOppStatus = 4;
   ClearToast();

@@ -242,8 +242,14 @@ TEST_F(MeleeDeclaration, TheInputStartsWithTheDeclarationOrTheHintAndTheCounterF
   DecW* w = OpenDec("");
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->decInput->value(), "L(declaration_meleeCondition)");
+  // The hint left untouched is no declaration: it counts as the empty text and is never sent.
+  warnings.clear();
+  TapPath(DPath("SureBtn"));
+  EXPECT_EQ(warnings, (std::vector<std::string>{"L(MeleePvp_decMin)"}));
+  ASSERT_EQ(Current(), DecW::kWindowName) << "nothing sent, the window stays";
+  EXPECT_TRUE(melee->declarations().empty());
   w->decInput->SetValue("\xF0\x9F\x98\x80 ab");
-  EXPECT_EQ(w->countLabel->text(), "5/30");
+  EXPECT_EQ(w->countLabel->text(), "5/60") << "the counter shows the limit the confirm enforces";
   // Closing without a confirm changes nothing.
   TapPath(DPath("Close"));
   ASSERT_TRUE(WaitFor(kPlain));

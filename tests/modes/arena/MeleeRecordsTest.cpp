@@ -144,7 +144,7 @@ TEST(MeleeRewardLookup, PicksTheRowOfTheGradeRankAndPosition) {
       {"a NaN bound never qualifies", 5, 0, 45, 0},
       {"a NaN position never qualifies", 5, 0, nan, 0},
       {"above the highest grade no row qualifies: the first row", 6, 0, 50, 0},
-      {"a grade with no rows: the list's first row, whatever its grade", 2, 0, 0, 0},
+      {"a grade with no rows: none, never another grade's row", 2, 0, 0, std::nullopt},
   };
   NimblyInitMeleePvpInfo info;
   info.maxGrade = 5;
@@ -153,6 +153,10 @@ TEST(MeleeRewardLookup, PicksTheRowOfTheGradeRankAndPosition) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     for (const auto& got : {info.GetDailyReward(c.grade, c.rank, c.percent), info.GetSeasonReward(c.grade, c.rank, c.percent)}) {
+      if (!c.row) {
+        EXPECT_FALSE(got);
+        continue;
+      }
       ASSERT_TRUE(got);
       EXPECT_EQ(got, rows[*c.row]);
     }

@@ -80,6 +80,8 @@ TEST(GuoGuanPassRewardTest, TheGroupOfThreeAndTheProgressItsWindowShows) {
        31,
        {40, 50, 60},
        31.0f / 40 * 0.34f},
+      {"the current gate at a milestone keeps its group", {{10, 2}, {20, 2}, {30, 2}, {40, 0}, {50, 0}, {60, 0}}, 30,
+       {10, 20, 30}, 19.0f / 20 * 0.66f + 0.34f},
       {"four entries are no group", {{10, 0}, {20, 0}, {30, 0}, {40, 0}}, 5, {}, 0},
       {"two entries are no group", {{10, 0}, {20, 0}}, 5, {}, 0},
       {"hard entries do not count on the normal page", {{10, 0}, {20, 0}, {30, 0}, {1010, 0}}, 5, {10, 20, 30}, 0.17f},

@@ -185,7 +185,7 @@ TEST_F(LimitBossFight, ASkippedFightReportsNothingAndGoesBackOverTheBattleAndThe
   EXPECT_EQ(WindowObject(End::kWindowName), nullptr);
 }
 
-TEST(LimitBossBattleEndHurt, TheFirstEnemysLifeLostAsItsLow32Bits) {
+TEST(LimitBossBattleEndHurt, TheFirstEnemysLifeLostHeldWithin32Bits) {
   struct Case {
     const char* what;
     std::vector<int64_t> losses;
@@ -193,8 +193,8 @@ TEST(LimitBossBattleEndHurt, TheFirstEnemysLifeLostAsItsLow32Bits) {
   } const cases[] = {
       {"the first enemy only", {1234, 99}, 1234},
       {"just below 2^31", {2147483647}, 2147483647},
-      {"2^31 wraps to the lowest 32-bit value", {int64_t{1} << 31}, INT32_MIN},
-      {"above 2^32: the low bits", {(int64_t{1} << 32) + 5}, 5},
+      {"2^31 is held at the largest 32-bit value", {int64_t{1} << 31}, INT32_MAX},
+      {"above 2^32: still the largest value", {(int64_t{1} << 32) + 5}, INT32_MAX},
       {"no enemy: nothing", {}, 0},
   };
   for (const Case& c : cases) {

@@ -39,7 +39,11 @@ bool AllContent::LoadBattles(const Options& options, std::string* why) {
 }
 
 void AllContent::ShapeMainSync(NimblyMainPBRespExt& r) {
+  // The main sync's own pay route stays: the shop's (the host's own payment) has the client check
+  // its orders through the host at the start, which the headless host does not offer.
+  const auto payType = r.payType;
   shop.ShapeMainSync(r);
+  r.payType = payType;
   store.ShapeMainSync(r);
   conditionGifts.ShapeMainSync(r);
   onlineGifts.ShapeMainSync(r, kOnlineGiftWait);

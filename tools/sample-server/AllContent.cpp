@@ -39,7 +39,11 @@ bool AllContent::LoadBattles(const Options& options, std::string* why) {
 }
 
 void AllContent::ShapeMainSync(NimblyMainPBRespExt& r) {
+  // The main sync's own pay route stays: the shop's (the host's own payment) has the client check
+  // its orders through the host at the start, which the headless host does not offer.
+  const auto payType = r.payType;
   shop.ShapeMainSync(r);
+  r.payType = payType;
   store.ShapeMainSync(r);
   conditionGifts.ShapeMainSync(r);
   onlineGifts.ShapeMainSync(r, kOnlineGiftWait);
@@ -55,7 +59,9 @@ bool AllContent::Register(GameServer& game, const Options& options, std::string*
   // The start-up: the main sync (with the chat window's and the friends' commands), the logins,
   // a new character, the payment orders and their checks.
   mainSync.SetAdjust([this](NimblyMainPBRespExt& r) { ShapeMainSync(r); });
-  mainSync.SetActivityHub(true);
+  // "getActivityList" keeps its bare answer (no running activity): with the full activity hub
+  // (mainSync.SetActivityHub) the main window's first opening of the day moves on to the activity
+  // window by itself, which the main road does not expect yet.
   mainSync.Register(game);
   logins.Register(game);
   creation.Register(game);

@@ -92,6 +92,20 @@ bool Known(const std::string& general) {
                      [&](const char* g) { return general == g; });
 }
 
+// An attempt purchase: a known stage's attempts refilled for kBuyCountGold gold, the stage (when
+// known) and the player answered.
+template <class Reply, class Stage>
+const Reply& Refill(Reply& r, Stage* s, NimblyPlayerInfo& player) {
+  if (s && Spend(player, StageSweepContent::kBuyCountGold)) {
+    s->leaveCount = s->totalCount;
+    ++s->buyCount;
+    r.success = true;
+  }
+  if (s) r.xiaoGuan = plat::proto::Clone(*s);
+  r.playerInfo = plat::proto::Clone(player);
+  return r;
+}
+
 }  // namespace
 
 StageSweepContent::StageSweepContent() : state_(BuildMainSync()) {}
@@ -124,15 +138,7 @@ void StageSweepContent::Register(GameServer& server, std::shared_ptr<const Level
     if (!req) return Answer::Code(908);
     std::lock_guard<std::mutex> lock(mu_);
     NimblyBuyPVECountResp r;
-    NimblyXiaoGuan* s = stage(req->daguanID, req->xiaoguanID);
-    if (s && Spend(player, kBuyCountGold)) {
-      s->leaveCount = s->totalCount;
-      ++s->buyCount;
-      r.success = true;
-    }
-    if (s) r.xiaoGuan = plat::proto::Clone(*s);
-    r.playerInfo = plat::proto::Clone(player);
-    return Answer::Ok(r);
+    return Answer::Ok(Refill(r, stage(req->daguanID, req->xiaoguanID), player));
   });
   server.Handle("BuyLieZhuanCount", [this, biographyStage, &player](const Command& cmd) {
     auto req = cmd.Decode<NimblyBuyLieZhuanCountReq>();
@@ -140,15 +146,7 @@ void StageSweepContent::Register(GameServer& server, std::shared_ptr<const Level
     std::lock_guard<std::mutex> lock(mu_);
     NimblyBuyLieZhuanCountResp r;
     r.xiaoguanId = req->xiaoguanId;
-    NimblyLieZhuanXiaoGuan* s = biographyStage(req->wuJiangName, req->xiaoguanId);
-    if (s && Spend(player, kBuyCountGold)) {
-      s->leaveCount = s->totalCount;
-      ++s->buyCount;
-      r.success = true;
-    }
-    if (s) r.xiaoGuan = plat::proto::Clone(*s);
-    r.playerInfo = plat::proto::Clone(player);
-    return Answer::Ok(r);
+    return Answer::Ok(Refill(r, biographyStage(req->wuJiangName, req->xiaoguanId), player));
   });
   server.Handle("BuySaodangling", [this, &st, &player](const Command& cmd) {
     auto req = cmd.Decode<NimblyBuySaodanglingReq>();

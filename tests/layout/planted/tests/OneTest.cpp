@@ -3,3 +3,4 @@
 #include "high/High.h"
 // Nor is the wide header refused here: a test over the whole family includes it.
 #include "base/one/Everything.h"
+// 7

@@ -65,22 +65,20 @@ void ForCountries(int32_t countries, F&& each) {
 
 std::shared_ptr<FightData> FightData::Compute(const FightData& data) {
   auto c = std::make_shared<FightData>(data);
-  // 1, 2: defence multipliers (a negative defence gives 0, which the clamped read raises)
+  // Defence multipliers (a negative defence gives 0, which the clamped read raises)
   c->_phyDefPercent = data.normalDefense >= 0
                           ? data.DEF_FACTOR / (data.DEF_FACTOR + static_cast<float>(data.normalDefense))
                           : 0.0f;
   c->_magDefPercent = data.magicDefense >= 0
                           ? data.DEF_FACTOR / (data.DEF_FACTOR + static_cast<float>(data.magicDefense))
                           : 0.0f;
-  // 3: the factor by which a victim scales an attacker's hit factor
+  // The factor by which a victim scales an attacker's hit factor
   c->_dodgePercent = data.DODGE_FACTOR / (data.DODGE_FACTOR + static_cast<float>(data.dodgeRate));
-  // 4: 1 at a hit rating of 100, one more per DODGE_FACTOR points above it
+  // The hit factor: 1 at a hit rating of 100, one more per DODGE_FACTOR points above it
   const int32_t hitAbove = Add32(data.hitRate, -100);
   c->_hitPercent = static_cast<float>(hitAbove) / data.DODGE_FACTOR + 1;
-  // 5
   c->_critPercent = data.CRIT_FACTOR * static_cast<float>(data.critRate);
   c->_antiCritPercent = data.CRIT_FACTOR * static_cast<float>(data.antiCritRate);
-  // 6
   c->_antiWei = static_cast<float>(data.antiWei) * COUNTRY_MUL;
   c->_antiShu = static_cast<float>(data.antiShu) * COUNTRY_MUL;
   c->_antiWu = static_cast<float>(data.antiWu) * COUNTRY_MUL;
@@ -89,10 +87,10 @@ std::shared_ptr<FightData> FightData::Compute(const FightData& data) {
   c->_desShu = static_cast<float>(data.desShu) * COUNTRY_MUL;
   c->_desWu = static_cast<float>(data.desWu) * COUNTRY_MUL;
   c->_desQun = static_cast<float>(data.desQun) * COUNTRY_MUL;
-  // 7: the copy holds the country clamps as fractions
+  // The copy holds the country clamps as fractions
   c->minCountryFactor *= COUNTRY_MUL;
   c->maxCountryFactor *= COUNTRY_MUL;
-  // 8: a unit attacks either physically or magically
+  // A unit attacks either physically or magically
   c->_atk = static_cast<float>(data.normalDamage >= 1 ? data.normalDamage : data.magicDamage);
   c->isPhyAtk = data.normalDamage > 0;
   return c;

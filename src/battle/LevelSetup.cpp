@@ -304,18 +304,16 @@ plat::Routine LevelBehaviour::DoLevelResponseTask(std::shared_ptr<LevelInfo> lev
   // than leaving the loading screen up with no battle.
   try {
     if (!level->map) level->map = std::make_shared<MapInfo>();
-    // 1. The review build's own campaign scene.
+    // The review build's own campaign scene.
     if (SysDelegate::showAuditWindow && SysDelegate::showAuditWindow() && level->mode == static_cast<int32_t>(Mode::PVE))
       if (ResourceManager* rm = ResourceManager::instance()) {
         const auto& config = rm->LoadConfig();
         auto it = config.find(kAuditSceneKey);
         if (it != config.end() && !it->second.ToString().empty()) level->map->name = it->second.ToString();
       }
-    // 2.
     if (ResourceUpdateManager* up = ResourceUpdateManager::instance()) up->SetCanDown(false);
     ResManager::bInFight = true;
     bStartLoad = false;
-    // 3.
     if (leveling) co_return;
     leveling = true;
     // The battle times itself from here (battle_time): it plays out the same whatever the engine
@@ -323,22 +321,18 @@ plat::Routine LevelBehaviour::DoLevelResponseTask(std::shared_ptr<LevelInfo> lev
     plat::Engine::Current().clock().Mark();
     if (InitBehaviour* init = InitBehaviour::instance()) init->ShowMode(false);
     ClearState();
-    // 4.
     mode = static_cast<Mode>(level->mode);
     specId = level->specId;
-    // 5.
     for (auto* flocks : {&level->playerFlockData, &level->enemyFlockData})
       for (const auto& fd : *flocks)
         if (fd) FlockDataOps::PreExcute(*fd);
-    // 6.
     level->map->roadWidth = static_cast<int32_t>(RoadWidthOf(mode));
-    // 8 comes before 7: the patch leaves skills alone, so the order does not change the result, and
+    // The warriors are patched before the world boss's changes: the patch leaves skills alone, so the order does not change the result, and
     // the world boss's own changes are made on a copy that the battle keeps, so that a record
     // started again gathers no further skills.
     for (auto* defs : {&level->playerWarrior, &level->enemyWarrior})
       for (const auto& wd : *defs)
         if (wd) PatchData(*wd);
-    // 7.
     if (mode == Mode::PVE_WORLDBOSS) {
       level = plat::proto::Clone(*level);
       if (!level->playerFlockData.empty() && level->playerFlockData.front()) level->playerFlockData.front()->posY = -10;
@@ -357,10 +351,8 @@ plat::Routine LevelBehaviour::DoLevelResponseTask(std::shared_ptr<LevelInfo> lev
         }
     }
     levelInfo = level;
-    // 9.
     randGenerator = XSRandom(level->randomSeed);
     levelGroupName = kFightResources;
-    // 10.
     std::vector<std::string> assets;
     SceneInfo sceneInfo;
     const bool sceneKept = scene.get() != nullptr;
@@ -383,7 +375,6 @@ plat::Routine LevelBehaviour::DoLevelResponseTask(std::shared_ptr<LevelInfo> lev
       PrepareSkills(level->playerWarrior.front()->warriorName, *level->oriSkill, assets);
       prepareSkillBufRes(*level->oriSkill, assets);
     }
-    // 11.
     if (specId == 5)
       for (const std::string& n : Spec5Assets()) AddOnce(assets, n);
     if (specId == 4) AddOnce(assets, "job10_bow1");
@@ -393,10 +384,8 @@ plat::Routine LevelBehaviour::DoLevelResponseTask(std::shared_ptr<LevelInfo> lev
       for (const auto& wd : level->playerWarrior)
         if (wd) PatchPrologueTrigger(*wd);
     }
-    // 12.
     for (const auto& wd : level->playerWarrior) playerData.push_back(wd);
     for (const auto& wd : level->enemyWarrior) enemyData.push_back(wd);
-    // 13-14.
     bStartLoad = true;
     bool loaded = false;
     if (ObjectCache* cache = ObjectCache::instance()) {
@@ -411,15 +400,11 @@ plat::Routine LevelBehaviour::DoLevelResponseTask(std::shared_ptr<LevelInfo> lev
       loaded = true;
     }
     while (!loaded) co_yield plat::NextFrame();
-    // 15.
     if (!sceneKept) scene = plat::LiveRef<plat::SceneObject>(LoadScene(sceneInfo));
-    // 16.
     roadLength = level->map->roadLength < 1 ? 1e8f : static_cast<float>(level->map->roadLength);
     roadMaxX = static_cast<float>(level->map->roadWidth) * 0.5f;
     originYOffset = level->map->originYOffset;
-    // 17.
     PreCache(*level);
-    // 18-20.
     const float width = static_cast<float>(level->map->roadWidth);
     auto buildSide = [&](const std::vector<std::shared_ptr<FlockData>>& datas, CampType camp,
                          std::vector<std::shared_ptr<FlockBase>>& flocks) {
@@ -441,7 +426,7 @@ plat::Routine LevelBehaviour::DoLevelResponseTask(std::shared_ptr<LevelInfo> lev
     buildSide(level->enemyFlockData, CampType::Black, enemyFlock);
     totalEnemyFlockCnt = static_cast<int32_t>(enemyFlock.size());
     ProduceSoldier(enemyFlock, false);
-    // 21-22. The enemies' first pose is computed before culling applies.
+    // The enemies' first pose is computed before culling applies.
     auto cullEnemies = [this](plat::AnimationCulling culling) {
       for (const auto& ref : activeEnemy)
         if (Soldier* s = ref.get())
@@ -450,7 +435,6 @@ plat::Routine LevelBehaviour::DoLevelResponseTask(std::shared_ptr<LevelInfo> lev
     cullEnemies(plat::AnimationCulling::AlwaysAnimate);
     co_yield plat::WaitEndOfFrame();
     cullEnemies(plat::AnimationCulling::BasedOnRenderers);
-    // 23.
     if (observers().cameraCalled)
       observers().cameraCalled(CameraCall{"BattleCamera.Setup:" + level->map->camTheme,
                                           plat::LiveRef<plat::SceneObject>(),
@@ -459,17 +443,14 @@ plat::Routine LevelBehaviour::DoLevelResponseTask(std::shared_ptr<LevelInfo> lev
       bc->ClearStates();
       bc->Init(mode, level->map->camTheme);
     }
-    // 24. The script task of a scripted level, a new one for each field.
+    // The script task of a scripted level, a new one for each field.
     if (specId > 0) {
       if (specDeamon.Running()) StopRoutine(specDeamon);
       specDeamon = StartRoutine("DoSpecDeamon", specId == 5 ? DoXzDeamon() : DoSpecDeamon());
     }
-    // 25.
     if (level->playerWiseSkill) CreateWise(*level->playerWiseSkill, CampType::Red);
     if (level->enemyWiseSkill) CreateWise(*level->enemyWiseSkill, CampType::Black);
-    // 26.
     LocalUtils::Utils::RequireGC();
-    // 27.
     plat::ValueArray units;
     for (const auto& s : player) units.emplace_back(s);
     plat::LiveRef<LevelBehaviour> self(this);

@@ -95,7 +95,7 @@ void Soldier::Skill::SkillHit(Soldier* target) {
   if (!o || !target) return;
   plat::LiveRef<Soldier> victim(target);
   const bool multi = sData->IsMultiStage();
-  // 1: debuffs of the current stage
+  // Debuffs of the current stage
   if (target->buff) {
     for (const SkillEntry& e : SkillEntries::Debuffs(*sData)) {
       if (multi && e.stage + 1 != multiSkillRound) continue;
@@ -103,7 +103,7 @@ void Soldier::Skill::SkillHit(Soldier* target) {
       if (!victim) return;
     }
   }
-  // 2: damage
+  // Damage
   float dam = 0;
   if (sData->damFactor > 0) {
     const HitDamType hdt = target->SkillDamageBy(o, this, dam);
@@ -111,12 +111,11 @@ void Soldier::Skill::SkillHit(Soldier* target) {
     target->DecHp(dam, hdt, o);
     if (!victim) return;
   }
-  // 3: shake
+  // Shake
   if (hitShakeTime > 0)
     if (LevelBehaviour* d = Director()) d->CameraShake(hitShakeStrength, hitShakeTime);
-  // 4
   PlayHitFxOn(target);
-  // 5: the reaction
+  // The reaction
   const SpecParam& p = specParams->Param();
   const HitReactionType h = p.hitType;
   LevelBehaviour* d = Director();
@@ -511,14 +510,12 @@ void Soldier::Skill::PlayTargetFx(plat::Vec2 pos) {
 plat::Routine Soldier::Skill::DoSkillFly(plat::LiveRef<Soldier> target, plat::Vec2 aimPos, float flyStart, float flySpeed,
                                          int32_t round) {
   const std::shared_ptr<Skill> self = shared_from_this();
-  // 1, 2
   if (flyStart > 0) co_yield plat::WaitSeconds(flyStart);
   if (!IsRunning()) co_return;
   Soldier* o = owner.get();
   FXManager* m = FXManager::instance();
   if (!o || !m) co_return;
   const plat::LiveRef<Soldier> unit(o);
-  // 3
   auto flying = std::make_shared<bool>(true);
   const float launch = battle_time::Game();
   plat::SceneObject* hand = o->rightHand.get() ? o->rightHand.get() : o->sceneObject();
@@ -536,12 +533,10 @@ plat::Routine Soldier::Skill::DoSkillFly(plat::LiveRef<Soldier> target, plat::Ve
     const float l = std::sqrt(dir.x * dir.x + dir.z * dir.z);
     dir = l > 1e-6f ? plat::Vec3{dir.x / l, 0, dir.z / l} : plat::Vec3{0, 0, 1};
   }
-  // 4
   float g = 0;
   float vy = flySpeedY;
   const bool arc = flySpeedY > 0 && sData->lockType != SkillData::LOCK_NONE;
   if (arc) LocalUtils::AdditionalMath::FlySolver::GrvFlyInit(start, {aimPos.x, 0, aimPos.y}, sData->flySpeed, flySpeedY, g);
-  // 5
   std::weak_ptr<Skill> weak = self;
   plat::LiveRef<plat::SceneObject> fx;
   auto halt = [flying, weak, scope] {
@@ -572,10 +567,8 @@ plat::Routine Soldier::Skill::DoSkillFly(plat::LiveRef<Soldier> target, plat::Ve
     co_return;
   }
   fx = obj;
-  // 6
   if (LevelBehaviour* d = Director(); d && d->SpecId() == 4 && o->sceneObject()->name().find("sunjian") != std::string::npos)
     d->CameraTrackZ(obj, 1.6f);
-  // 7
   float chestH = 1.4f, headH = 1.8f;
   plat::Vec2 lastGround{};
   plat::Vec3 last3D{};
@@ -588,7 +581,6 @@ plat::Routine Soldier::Skill::DoSkillFly(plat::LiveRef<Soldier> target, plat::Ve
     last3D = root;
     isBoss = t->IsBoss();
   }
-  // 8
   auto stepMove = [&](plat::SceneObject* e, float dt) {
     if (arc) {
       LocalUtils::AdditionalMath::FlySolver::GrvFlyUpdate(g, sData->flySpeed, dir, vy, e);

@@ -54,9 +54,7 @@ std::shared_ptr<Soldier::Skill> Soldier::SkillManager::Make(const SkillData& dat
 
 void Soldier::SkillManager::Reload(const std::vector<std::shared_ptr<SkillData>>& skillDataList, int32_t mainSkillId,
                                    float initMainQi) {
-  // 1
   Clear();
-  // 2
   const auto listSize = static_cast<int32_t>(skillDataList.size());
   bool mainValid = false;
   if (mainSkillId >= 0 && mainSkillId < listSize && skillDataList[static_cast<size_t>(mainSkillId)]) {
@@ -64,9 +62,8 @@ void Soldier::SkillManager::Reload(const std::vector<std::shared_ptr<SkillData>>
     mainValid = t != SkillData::TRIGGER_POUND && t != SkillData::TRIGGER_ROUND;
   }
   if (mainValid) mainId = mainSkillId;
-  // 3
   if (skillDataList.empty()) return;
-  // 4: a missing entry of the list makes an empty skill, so that the numbering stays.
+  // A missing entry of the list makes an empty skill, so that the numbering stays.
   const bool graded = owner && owner->maxGrade >= 1;
   for (int32_t i = 0; i < listSize; ++i) {
     const std::shared_ptr<SkillData>& d = skillDataList[static_cast<size_t>(i)];
@@ -74,7 +71,6 @@ void Soldier::SkillManager::Reload(const std::vector<std::shared_ptr<SkillData>>
     const SkillData& data = d ? *d : empty;
     allSkill.push_back(Make(data, graded ? i % 3 : i, data.triggerType == SkillData::TRIGGER_QI));
   }
-  // 5
   const std::string general = owner ? WithoutWujiang(owner->sceneObject()->name()) : std::string();
   for (const std::shared_ptr<Skill>& s : allSkill) {
     const int32_t k = s->SkillITriggerByBuff();
@@ -86,7 +82,6 @@ void Soldier::SkillManager::Reload(const std::vector<std::shared_ptr<SkillData>>
         break;
       }
   }
-  // 6
   for (int32_t i = 0; i < listSize; ++i) {
     Skill& s = *allSkill[static_cast<size_t>(i)];
     const int32_t k = s.SkillITriggerByBuff();
@@ -107,11 +102,9 @@ void Soldier::SkillManager::Reload(const std::vector<std::shared_ptr<SkillData>>
       triggerMap[k] = k;
     }
   }
-  // 7
   LevelBehaviour* d = Director();
   const bool preview = d && d->GameMode() == LevelMode::PVE_SHOWSKILL;
   SetGrade(preview && owner ? owner->grade : 0);
-  // 8
   if (mainValid)
     if (Skill* m = MainSkill()) m->InitQi(initMainQi);
 }
@@ -127,22 +120,17 @@ void Soldier::SkillManager::Clear() {
 }
 
 void Soldier::SkillManager::SetGrade(int32_t grade) {
-  // 1
   if (grade == nowGrade) return;
-  // 2
   nowGrade = grade;
   const float carry = qiSkill ? qiSkill->RageVal() : 0.0f;
-  // 3
   for (size_t k = activeSkill.size(); k-- > 0;) activeSkill[k]->Inactive();
   activeSkill.clear();
   poundCnt = roundCnt = 0;
   roundId = poundId = -1;
   qiSkill.reset();
   hurtSkill.reset();
-  // 4
   for (const std::shared_ptr<Skill>& s : allSkill)
     if (s->Grade() == grade && !s->IsPassive()) activeSkill.push_back(s);
-  // 5
   for (size_t i = 0; i < activeSkill.size(); ++i) {
     const std::shared_ptr<Skill>& s = activeSkill[i];
     switch (s->TriggerType()) {
@@ -235,14 +223,10 @@ bool Soldier::SkillManager::IsPoundReady(int32_t ith) {
 }
 
 int32_t Soldier::SkillManager::NextTurnSkillId(int32_t& id, int32_t cnt, int32_t triggerType) {
-  // 1
   if (cnt < 1 || id < 0) return -1;
-  // 2
   const bool ready = triggerType == SkillData::TRIGGER_ROUND ? IsRoundReady(id) : IsPoundReady(id);
-  // 3
   const int32_t routine = activeSkill[static_cast<size_t>(id)]->SkillId();
   if (cnt == 1) return ready ? routine : -1;
-  // 4
   if (!ready) return -1;
   const auto n = static_cast<int32_t>(activeSkill.size());
   for (int32_t step = 1; step <= n; ++step) {

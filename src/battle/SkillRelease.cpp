@@ -239,7 +239,6 @@ plat::Routine Soldier::Skill::DoSkill(int32_t routineId, Params param) {
   if (!o) co_return;
   const plat::LiveRef<Soldier> unit(o);
   LevelBehaviour* d = Director();
-  // 1
   if (routining) co_return;
   routining = true;
   nextSkills.clear();
@@ -251,12 +250,10 @@ plat::Routine Soldier::Skill::DoSkill(int32_t routineId, Params param) {
   CoroutineBehaviour::MsgBody lastMsgBody;
   bool toEnd = false;
 
-  // 2
   if (mainSkill == this && d && d->IsHalfQiLevel() && halfQiCnt <= 2) {
     sData->triggerVal *= 0.5f;
     ++halfQiCnt;
   }
-  // 3
   if (canNotSkill()) {
     beInterrupted = true;
     toEnd = true;
@@ -266,7 +263,6 @@ plat::Routine Soldier::Skill::DoSkill(int32_t routineId, Params param) {
   }
   // The number of this release: parts that finish after a later release has begun leave it alone.
   const int32_t gen = releaseCnt;
-  // 4
   while (!toEnd && o->isSkilling) {
     if (!Alive(o)) {
       o->Run(RIds::Dead, Params{});
@@ -282,7 +278,6 @@ plat::Routine Soldier::Skill::DoSkill(int32_t routineId, Params param) {
   }
   Soldier* target = nullptr;
   if (!toEnd) {
-    // 5
     if (d && d->SpecId() == 1 && d->SpecPhase == 0) sData->triggerVal = 200;
     if (plat::LegacyAnimation* anim = o->animation()) anim->cullingType = plat::AnimationCulling::AlwaysAnimate;
     o->isSkilling = true;
@@ -303,7 +298,6 @@ plat::Routine Soldier::Skill::DoSkill(int32_t routineId, Params param) {
       co_yield plat::WaitSeconds(sData->delayReleaseSec);
       if (!unit) co_return;
     }
-    // 6
     if (o->IsWise())
       if (auto* bus = MsgCenter::instance())
         bus->Broadcast(MsgDef::Notify_WiseSkill,
@@ -322,7 +316,7 @@ plat::Routine Soldier::Skill::DoSkill(int32_t routineId, Params param) {
       }
     }
   }
-  // 7: the main skill's preparation
+  // The main skill's preparation
   if (!toEnd && mainSkill == this) {
     SlowGuard slow{unit};
     if (d) d->AddMainSkilling(o);
@@ -419,9 +413,7 @@ plat::Routine Soldier::Skill::DoSkill(int32_t routineId, Params param) {
     if (broken) toEnd = true;
   }
   if (!toEnd) {
-    // 8
     mayBeInterrupted = sData->breakableAfterPrepare;
-    // 9
     if (HasPreEnbuff(target)) {
       while (WaitPreEnbuff()) {
         if (!Alive(o)) {
@@ -529,7 +521,7 @@ plat::Routine Soldier::Skill::DoSkill(int32_t routineId, Params param) {
     }
     // 10.6
     if (sData->name == "xinzhangliao1") ShowShadow(o, false);
-    // 11: the final wait
+    // The final wait
     while (true) {
       if (!unit) co_return;
       if (!Alive(o)) {
@@ -566,7 +558,7 @@ plat::Routine Soldier::Skill::DoSkill(int32_t routineId, Params param) {
       co_yield plat::NextFrame();
     }
   }
-  // 12: the end
+  // The end
   if (!unit) co_return;
   if (sData->name == "xinzhangliao1") ShowShadow(o, true);
   ClearSkillState();

@@ -105,19 +105,16 @@ void Soldier::SetUp() {
 
 void Soldier::BindData(const WarriorData& data, CampType c) {
   plat::SceneObject* go = sceneObject();
-  // 1
   country = WarriorData::CountryBitOf(data.country);
   camp = c;
   maxGrade = data.maxGrade;
   go->SetName(data.warriorName);
   buff = std::make_unique<Buffs>(this);
-  // 2
   const LevelMode m = DirectorMode();
   if (m == LevelMode::PVP || m == LevelMode::PVE_LIEZHUAN || m == LevelMode::PVP_TONGTIAN)
     canPlayNormalHitAniMode = false;
   else
     canPlayNormalHitAniMode = camp == CampType::Black;
-  // 3
   _atkSpeedFactor = 1;
   visionRange = data.visionRange;
   atkRange = data.atkRange;
@@ -126,22 +123,18 @@ void Soldier::BindData(const WarriorData& data, CampType c) {
   _speed = data.speed;
   maxSpeed = data.speed;
   isLongRange = data.rangeSpeed1 > 0;
-  // 4
   fightData = FightData::Compute(data.data);
   NoteMayHaveDied();
   oriFightData = FightData::Compute(data.data);
   flag = data.flag;
   startOffsetZ = data.startOffsetZ;
-  // 5
   const std::string isgirl = Cell(RTC::actor, data.warriorName, "isgirl").value_or("");
   isGirl = !isgirl.empty() && LocalUtils::Utils::TryParse(isgirl, int32_t{0}) > 0;
   job = Cell(RTC::actor, data.warriorName, RTC::actor_job).value_or("");
   BindAnis(job);
-  // 6
   int32_t cnt = RTC::job_maxAtkCnt;
   while (cnt > 0 && !HasJobCell(job, cnt)) --cnt;
   totalAtkCnt = cnt;
-  // 7
   rangeStart.clear();
   meleeTest.clear();
   if (isLongRange) {
@@ -157,11 +150,9 @@ void Soldier::BindData(const WarriorData& data, CampType c) {
                              ResTableFullNameWrapper::GetIntItem(RTC::job, job, JobColumn(RTC::job_atkiEndF, i + 1)),
                              static_cast<float>(FRAME_RATE));
   }
-  // 8
   go->SetLayer(LayerManager::GetBodyLayer(static_cast<int32_t>(camp)));
-  // 9
+  // A new id for every life, a pooled unit's too.
   soldierId = ++_soldierId;
-  // 10
   midHeight = data.height / 2;
   cc = go->GetOrAddComponent<plat::CharacterController>();
   cc->center = {0, midHeight, 0};
@@ -170,16 +161,11 @@ void Soldier::BindData(const WarriorData& data, CampType c) {
   cc->slopeLimit = 0;
   cc->stepOffset = 0;
   cc->isTrigger = false;
-  // 11
   SetUpKind(data);
-  // 12
   BindBones();
-  // 13
   BindWeapons(data);
-  // 14
   PlayFxOfCharacter();
   skills->Reload(data.skill, data.mainSkillId, data.lq);
-  // 15
   auto channel = [go](int priority) {
     plat::AudioSource* a = go->AddComponent<plat::AudioSource>();
     a->priority = priority;
@@ -189,7 +175,6 @@ void Soldier::BindData(const WarriorData& data, CampType c) {
   hitChannel = channel(200);
   dubChannel = channel(0);
   dubManager = std::make_unique<DubManager>(data.warriorName, dubChannel.get());
-  // 16
   SubscribeSounding();
 }
 
@@ -317,7 +302,6 @@ void Soldier::BindAnis(const std::string& jobName) {
 }
 
 void Soldier::BindDefaults(const std::string& jobName) {
-  // 1
   std::optional<std::vector<std::string>> actions =
       ResTableFullNameWrapper::GetResFullNamesFromStateTbl(jobName, ResType::Action);
   if (!actions) return;
@@ -325,21 +309,19 @@ void Soldier::BindDefaults(const std::string& jobName) {
       ResTableFullNameWrapper::GetResFullNamesFromStateTbl(jobName, ResType::Sound);
   std::vector<std::string> fx =
       ResTableFullNameWrapper::GetResFullNamesFromStateTbl(jobName, ResType::Fx).value_or(std::vector<std::string>{});
-  // 2: one action sound slot per clip id, one hit sound slot per attack; the unit sounds fill them.
+  // One action sound slot per clip id, one hit sound slot per attack; the unit sounds fill them.
   const size_t soundCnt = sounds ? sounds->size() : 0;
   actSounds.assign(soundCnt, nullptr);
   actSoundsDelay.assign(soundCnt, 0.0f);
   hitSounds.assign(4, nullptr);
   hitSoundsDelay.assign(4, 0.0f);
   LoadSounds();
-  // 3
   if (actions->size() != DEFAULT_ANI_CNT) {
     plat::EngineLog::Error("Default Animation unmatched. " + std::to_string(actions->size()) + " soldier: " +
                                sceneObject()->name(),
                            this);
     return;
   }
-  // 4
   fx.resize(DEFAULT_ANI_CNT);
   std::vector<std::string> subFx(DEFAULT_ANI_CNT);
   if (auto t = RTC::GetTable(RTC::actor_res))
@@ -350,10 +332,8 @@ void Soldier::BindDefaults(const std::string& jobName) {
         if (k + 4 < own->size()) subFx[id] = (*own)[k + 4];
       }
     }
-  // 5
   for (size_t i = 0; i < DEFAULT_ANI_CNT; ++i)
     BindAniAndFx(static_cast<int32_t>(i), (*actions)[i], kAniFade, fx[i], subFx[i]);
-  // 6
   float sum = 0;
   int32_t count = 0;
   for (int32_t id : kAttackClips) {
@@ -368,27 +348,22 @@ void Soldier::BindDefaults(const std::string& jobName) {
 }
 
 void Soldier::Revive(const WarriorData& data) {
-  // 1
   if (!QualityManager::ActorShadow() && planeShadow) {
     LocalUtils::Utils::Free(planeShadow.get());
     planeShadow.reset();
   }
-  // 2
   if (plat::Collider* own = collider()) own->SetEnabled(true);
-  // 3
   fightData = FightData::Compute(data.data);
   NoteMayHaveDied();
   oriFightData = FightData::Compute(data.data);
-  // 4
+  // A new id for every life, a pooled unit's too.
   soldierId = ++_soldierId;
-  // 5
   if (!skills->HasSkill()) skills->Reload(data.skill, data.mainSkillId, data.lq);
-  // 6
   if (plat::SceneObject* l = LocalUtils::Utils::Find(sceneObject(), HitListener::kObjectName)) {
     hitListener = l->GetComponent<HitListener>();
     if (plat::Collider* c = l->GetComponent<plat::Collider>()) c->SetEnabled(true);
   }
-  // 7: every figure of a life starts again, so that a pooled unit never reports an earlier life's.
+  // Every figure of a life starts again, so that a pooled unit never reports an earlier life's.
   started = false;
   SubscribeSounding();
   killCnt = 0;
@@ -407,7 +382,6 @@ void Soldier::RecycleState(bool stopAllCoroutines) {
 }
 
 void Soldier::ClearState() {
-  // 1
   summonOwner.reset();
   skills->Clear();
   Terminate();
@@ -415,7 +389,7 @@ void Soldier::ClearState() {
   RenderNormalQueue();
   if (plat::Collider* own = collider()) own->SetEnabled(false);
   if (cc) cc->SetEnabled(false);
-  // 2. A lock this unit holds goes back to its target before the target is forgotten (a unit that
+  // A lock this unit holds goes back to its target before the target is forgotten (a unit that
   // dies while it attacks gives it back here, its attack's end then finds none); the locks on this
   // unit are void from here.
   round = 0;
@@ -424,7 +398,6 @@ void Soldier::ClearState() {
   ++lockEpoch;
   if (HitListener* l = hitListener.get())
     if (plat::Collider* c = l->GetComponent<plat::Collider>()) c->SetEnabled(false);
-  // 3
   isSkilling = isForcing = hitByAtkAning = isMoveSlow = started = false;
   attackId = 0;
   atkState = AttackState::Stopped;
@@ -436,12 +409,9 @@ void Soldier::ClearState() {
   moveState = MoveState::NotInMove;
   attacker.reset();
   lockTarget.reset();
-  // 4
   sceneObject()->SetLocalScale(localScale);
   SetLocalIntensity(1);
-  // 5
   UnsubscribeSounding();
-  // 6
   if (LevelBehaviour* d = Director(); d && d->LastSlow.get() == this) {
     d->LastSlow.reset();
     d->SkillSlow().Clear();

@@ -52,7 +52,6 @@ constexpr float kRightOfOwner = 1;
 
 LevelBehaviour* Director() { return LevelBehaviour::instance(); }
 
-
 void BroadcastUnit(int32_t id, Soldier* s) {
   if (auto* bus = MsgCenter::instance()) bus->Broadcast(id, plat::Value(s->sceneObject()));
 }
@@ -147,7 +146,7 @@ void Soldier::DubManager::StopDub() {
 plat::Routine Soldier::DoDead(int32_t routineId, Params param) {
   LevelBehaviour* d = Director();
   const std::string& name = sceneObject()->name();
-  // 1: the linked pair.
+  // The linked pair.
   if (d && name == kLinkedGeneral) {
     if (Soldier* s = LastOf(d->GetUs(camp), [](Soldier* u) {
           return u->sceneObject()->name().find(kLinkedSummonPrefix) != std::string::npos;
@@ -160,7 +159,7 @@ plat::Routine Soldier::DoDead(int32_t routineId, Params param) {
       co_return;
     }
   }
-  // 2: the death body. Castle attackers and an empty body die where they stand.
+  // The death body. Castle attackers and an empty body die where they stand.
   DieType type = DieType::Normal;
   if (!param.empty() && !IsCastleAttacker()) {
     if (param[0].IsEnumOf<DieType>())
@@ -179,16 +178,13 @@ plat::Routine Soldier::DoDead(int32_t routineId, Params param) {
     // fixed wait here would hold the end of the battle with a unit neither dead nor removed).
     while (GetState(Ids::FloatUp) == State::Running) co_yield plat::NextFrame();
   }
-  // 3
   ClearState();
   if (plat::AudioSource* ch = dubChannel.get()) ch->Stop();
   BroadcastUnit(MsgDef::Notify_SoldierDead, this);
-  // 4
   if (IsDoor()) {
     Play(2, false, true);
     co_return;
   }
-  // 5
   int32_t clip = 8;
   switch (type) {
     case DieType::Push:
@@ -216,9 +212,7 @@ plat::Routine Soldier::DoDead(int32_t routineId, Params param) {
   PlayAniOnceWithFx(clip, true, nullptr, nullptr, [done] { *done = true; }, true, 1);
   PlaySound(clip);
   while (!*done) co_yield plat::NextFrame();
-  // 6
   if (PlaneShadow* sh = planeShadow.get()) sh->Hide();
-  // 7
   for (int32_t k = 0; k < kSinkFrames; ++k) {
     const plat::Vec3 p = sceneObject()->position();
     sceneObject()->SetPosition({p.x, p.y - kSinkStep, p.z});
@@ -231,11 +225,9 @@ plat::Routine Soldier::DoDead(int32_t routineId, Params param) {
 // ---- revival of the linked summon ----
 
 plat::Routine Soldier::DoAutoRevive(int32_t, Params param) {
-  // 1
   autoReviveSec = kReviveFollowSec;
   if (sceneObject()->name() != kLinkedSummon) co_return;
   plat::LiveRef<Soldier> owner(param.empty() ? nullptr : param[0].AsEngine<Soldier>());
-  // 2
   if (fightData) SetLife(1);
   if (buff)
     buff->Enable(SkillData::BuffIds::invincible, this, nullptr, 0, -1);
@@ -253,7 +245,6 @@ plat::Routine Soldier::DoAutoRevive(int32_t, Params param) {
     if (fightData) SetLife(0);
     Run(Ids::Dead, Params{});
   };
-  // 3
   for (float elapsed = 0; elapsed < kReviveRunSec; elapsed += InternalTime::deltaTime()) {
     Soldier* o = owner.get();
     if (!Alive(o)) {
@@ -265,10 +256,8 @@ plat::Routine Soldier::DoAutoRevive(int32_t, Params param) {
     placeAt(start + (spot - start) * (elapsed / kReviveRunSec));
     co_yield plat::NextFrame();
   }
-  // 4
   reviving = true;
   StartCoroutine(OnReviveHp(owner.get(), [this] { reviving = false; }));
-  // 5
   for (float elapsed = 0; elapsed < autoReviveSec && reviving; elapsed += InternalTime::deltaTime()) {
     Soldier* o = owner.get();
     if (!Alive(o)) {
@@ -284,7 +273,6 @@ plat::Routine Soldier::DoAutoRevive(int32_t, Params param) {
     placeAt(spot);
     co_yield plat::NextFrame();
   }
-  // 6
   if (buff)
     buff->Terminate(SkillData::BuffIds::invincible);
   if (cc) cc->SetEnabled(true);
@@ -297,13 +285,11 @@ plat::Routine Soldier::DoAutoRevive(int32_t, Params param) {
 
 plat::Routine Soldier::OnReviveHp(Soldier* ownerUnit, std::function<void()> onFinish) {
   plat::LiveRef<Soldier> owner(ownerUnit);
-  // 1
   const int32_t n = static_cast<int32_t>(autoReviveSec);
   const int64_t startLife = StartLife();
   const auto step = static_cast<int64_t>(static_cast<double>(startLife) / n);
   const int64_t lastStep = startLife - step * (n - 1) - 1;
   if (buff && buff->bufFx) buff->bufFx->Play(SkillData::BuffIds::heal);
-  // 2
   for (int32_t i = 0; i < n; ++i) {
     if (!Alive(owner.get())) {
       if (fightData) SetLife(0);
@@ -329,7 +315,6 @@ plat::Routine Soldier::OnReviveHp(Soldier* ownerUnit, std::function<void()> onFi
                                                   plat::Value(static_cast<int32_t>(-amount))}));
     co_yield plat::WaitSeconds(1);
   }
-  // 3
   if (buff && buff->bufFx) buff->bufFx->Stop(SkillData::BuffIds::heal);
   if (onFinish) onFinish();
 }

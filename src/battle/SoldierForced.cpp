@@ -56,7 +56,6 @@ size_t Soldier::crowdGridFrom = 128;
 
 plat::Routine Soldier::DoCrowd(int32_t routineId, Params param) {
   LevelBehaviour* d = Director();
-  // 1
   peaceTime = 0;
   plat::LiveRef<Soldier> target(param.empty() ? nullptr : param[0].AsEngine<Soldier>());
   const plat::Vec2 forward = ForwardDir();
@@ -85,7 +84,6 @@ plat::Routine Soldier::DoCrowd(int32_t routineId, Params param) {
   };
 
   for (;;) {
-    // 2
     if (!IsAlive()) {
       leave(Ids::Dead, Params{});
       co_return;
@@ -101,12 +99,10 @@ plat::Routine Soldier::DoCrowd(int32_t routineId, Params param) {
       co_yield plat::NextFrame();
       continue;
     }
-    // 3
     if (CanNotMove()) {
       co_yield plat::NextFrame();
       continue;
     }
-    // 4
     if (moveState == MoveState::DefenceAt) {
       if (IsInDefPos()) {
         leave(Ids::Idle, Params{});
@@ -150,7 +146,6 @@ plat::Routine Soldier::DoCrowd(int32_t routineId, Params param) {
       leave(Ids::Move, Params{plat::Value(ms), plat::Value(target.get())});
       co_return;
     }
-    // 5
     if (d) {
       // The enemies of GetEnemies, read in place (nothing below changes the list). Every test
       // before the draw is free of effects, so the cheap ones on the places come first: an enemy
@@ -209,7 +204,6 @@ plat::Routine Soldier::DoCrowd(int32_t routineId, Params param) {
       }
     }
     if (isPassiveCrowd) {
-      // 6
       Play(6, false, true);
       if (!resetRot) {
         Soldier* t = target.get();
@@ -224,7 +218,6 @@ plat::Routine Soldier::DoCrowd(int32_t routineId, Params param) {
         slowFrame = 0;
       }
     } else {
-      // 7
       Soldier* t = target.get();
       plat::Vec2 dir;
       if (!IsObstacled(targetForward, kCrowdProbe) &&
@@ -250,7 +243,6 @@ plat::Routine Soldier::DoCrowd(int32_t routineId, Params param) {
       isPassiveCrowd = turnCnt > kMaxTurns;
       resetRot = false;
     }
-    // 8
     co_yield plat::NextFrame();
   }
 }
@@ -258,7 +250,6 @@ plat::Routine Soldier::DoCrowd(int32_t routineId, Params param) {
 // ---- float-up ----
 
 plat::Routine Soldier::DoFloatUp(int32_t routineId, Params param) {
-  // 1
   auto load = [](const Params& p, float& f, float& sec, float& g) {
     auto num = [&p](size_t i) { return i < p.size() && p[i].IsNumber() ? static_cast<float>(p[i].ToDouble()) : 0.0f; };
     f = num(0);
@@ -272,7 +263,6 @@ plat::Routine Soldier::DoFloatUp(int32_t routineId, Params param) {
   if (cc) cc->SetEnabled(false);
   Play(3, false, true);
   for (;;) {
-    // 2
     int32_t id = 0;
     CoroutineBehaviour::MsgBody body;
     while (GetMessage(routineId, id, body)) {
@@ -281,7 +271,6 @@ plat::Routine Soldier::DoFloatUp(int32_t routineId, Params param) {
       Play(3, false, true);
       break;
     }
-    // 3
     float t = InternalTime::deltaTime();
     while (t > kSubStepEps) {
       float step = t;
@@ -295,7 +284,6 @@ plat::Routine Soldier::DoFloatUp(int32_t routineId, Params param) {
       forceSec -= step;
       t -= step;
     }
-    // 4
     if (s < kLanded) {
       if (cc) cc->SetEnabled(true);
       sceneObject()->SetPosition({pos.x, 0, pos.y});
@@ -309,14 +297,12 @@ plat::Routine Soldier::DoFloatUp(int32_t routineId, Params param) {
 // ---- pushback and blow-away ----
 
 plat::Routine Soldier::DoPushback(plat::Vec2 dir, float dist, float duringTime, bool useCC) {
-  // 1
   const plat::Vec2 start = pos;
   isForcing = true;
   float elapsed = 0;
   bool first = true;
   LevelBehaviour* d = Director();
   for (;;) {
-    // 2
     if (!first) elapsed += InternalTime::deltaTime();
     first = false;
     if (elapsed >= duringTime) {

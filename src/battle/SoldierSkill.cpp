@@ -84,38 +84,27 @@ int32_t TruncToInt(double v) {
 
 Soldier::Skill::Skill(Soldier* o, std::shared_ptr<SkillData> data, int32_t ithSkill, bool showHint)
     : sData(data ? std::move(data) : std::make_shared<SkillData>()), owner(o) {
-  // 1
   mayBeInterrupted = true;
-  // 2
   const float roadWidth = Director() ? Director()->RoadWidth() : 0.0f;
   effectRange = std::make_unique<LocalUtils::AdditionalMath::AABB2D>(sData->effectDist * 2, roadWidth);
-  // 3
   isNormalAttack = sData->triggerType == SkillData::TRIGGER_ROUND && sData->triggerVal == 1;
-  // 4
   specParams = std::make_unique<SpecParamManager>(this);
-  // 5
   SetResource(sData->name, o ? o->job : std::string());
-  // 6
   doSkillId = ithSkill + RoutineId_Soldier::Skill;
   aniId = actionFullName.empty() ? -1 : ithSkill + 20;
   prepareAniId = prepareActionFullName.empty() ? -1 : ithSkill + 30;
-  // 7
   if (sData->IsParamBox() && sData->paramBoxData) directBox = sData->paramBoxData->CreateRangeBox();
-  // 8
   if (showHint) prepareHint = ScopeHint::Create(this);
-  // 9
   weaponChanged = sData->leftWeaponName.empty() && sData->rightWeaponName.empty();
 }
 
 Soldier::Skill::~Skill() = default;
 
 void Soldier::Skill::SetResource(const std::string& skillName, const std::string& jobName) {
-  // 1
   const std::string key = ResTableFullNameWrapper::GetSkillFullName(jobName, skillName);
   std::shared_ptr<IResTable> table = ResTableContainer::GetTable(ResTableContainer::skill_res);
   std::optional<IResTable::Texts> cells = table ? table->GetRowAll(key) : std::nullopt;
   if (cells) {
-    // 2
     const Row r{*cells};
     prepareActionFullName = r.Action(0);
     prepareFxFullName = r.Text(2);
@@ -167,9 +156,7 @@ void Soldier::Skill::SetResource(const std::string& skillName, const std::string
     pushDieDist = 3;
     pushDieTime = 0.3f;
   }
-  // 3
   bootTime = sData->bootTime;
-  // 4, 5
   ReadEnbuffParams();
   ReadDebuffParams();
 }
@@ -401,7 +388,6 @@ bool Soldier::Skill::IsMainSkill() const {
 
 void Soldier::Skill::ClearSkillState() {
   Soldier* o = owner.get();
-  // 1
   if (o && IsMainSkill()) {
     LevelBehaviour* d = Director();
     if (d) d->RemoveMainSkilling(o);
@@ -412,12 +398,9 @@ void Soldier::Skill::ClearSkillState() {
       if (o->dubManager) o->dubManager->StopDub();
     }
   }
-  // 2
   if (o)
     if (plat::LegacyAnimation* anim = o->animation()) anim->cullingType = originCullingType;
-  // 3
   if (ISkillCollider* c = skillCollider.get(); c && !c->IsIndependent()) c->Halt();
-  // 4
   routining = false;
   rageVal = 0;
   runningCnt = 0;
@@ -483,12 +466,10 @@ bool Soldier::Skill::canNotSkill() const {
 }
 
 float Soldier::Skill::ReadyRate() {
-  // 1
   if (runningCnt >= 1) return 0;
   const Soldier* o = owner.get();
   const float tv = sData->triggerVal;
   float r = 0;
-  // 2
   switch (sData->triggerType) {
     case SkillData::TRIGGER_QI:
       // A trigger value of 0 or less: ready once the rage reaches it (no division by it).
@@ -551,7 +532,7 @@ float Soldier::Skill::ReadyRate() {
     default:
       return 0;
   }
-  // 3: NaN (0 / 0) counts as not ready.
+  // NaN (0 / 0) counts as not ready.
   if (!(r >= 0)) return 0;
   return std::min(r, 1.0f);
 }
@@ -628,7 +609,6 @@ void Soldier::Skill::SkillITriggerByBuff(int32_t i) {
 }
 
 bool Soldier::Skill::MayInterruptEnemyMainSkill() {
-  // 1
   Soldier* o = owner.get();
   LevelBehaviour* d = Director();
   if (!o || !d || !d->CheatPrepare(o->camp) || !canInterruptEnemy) return false;
@@ -636,7 +616,6 @@ bool Soldier::Skill::MayInterruptEnemyMainSkill() {
   if (!casting) return false;
   const int32_t h = static_cast<int32_t>(specParams->Param().hitType);
   const size_t step = SkillEntries::EntrySize(*sData, SkillEntryList::Debuffs);
-  // 2
   for (size_t k = casting->size(); k-- > 0;) {
     Soldier* e = (*casting)[k].get();
     if (!Soldier::Alive(e)) {
@@ -645,14 +624,12 @@ bool Soldier::Skill::MayInterruptEnemyMainSkill() {
     }
     Skill* main = e->skills ? e->skills->MainSkill() : nullptr;
     if (!IsInRange(e) || !main || !main->IsRunning()) continue;
-    // 3
     const Soldier::Buffs* b = e->buff.get();
     if (h >= 1 && h <= 5 && b && b->immune().Immune(ImmuneIdOf(static_cast<HitReactionType>(h)))) continue;
     bool immune = false;
     for (size_t i = 0; i < sData->debuffs.size() && !immune; i += step) immune = b && b->immune().Immune(sData->debuffs[i]);
     if (!immune) return true;
   }
-  // 4
   return false;
 }
 

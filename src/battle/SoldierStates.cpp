@@ -78,10 +78,8 @@ float Gap(const Soldier* u, const Soldier* v, plat::Vec2 forward) {
 // ---- start and requests ----
 
 void Soldier::Begin() {
-  // 1
   if (started) return;
   started = true;
-  // 2
   if (LevelBehaviour* d = Director(); d && d->GameMode() == LevelMode::PVE_SHOWSKILL && fightData && oriFightData) {
     SetLife(oriFightData->life / 2);
     fightData->totalLife = oriFightData->life;
@@ -89,14 +87,12 @@ void Soldier::Begin() {
   auto bind = [this](int32_t id, plat::Routine (Soldier::*state)(int32_t, Params), bool receive) {
     Bind(id, [this, state](int32_t rid, Params p) { return (this->*state)(rid, std::move(p)); }, receive);
   };
-  // 3
   if (IsDoor()) {
     bind(RoutineId_Door::Idle, &Soldier::DoDoorIdle, true);
     bind(Ids::Dead, &Soldier::DoDead, false);
     Run(RoutineId_Door::Idle, Params{});
     return;
   }
-  // 4
   bind(Ids::Idle, &Soldier::DoIdle, true);
   bind(Ids::Attack, &Soldier::DoAttack, true);
   bind(Ids::Dead, &Soldier::DoDead, false);
@@ -104,7 +100,6 @@ void Soldier::Begin() {
   bind(Ids::Move, &Soldier::DoMove, true);
   if (sceneObject()->name() == kAutoReviveUnit) bind(Ids::AutoRevive, &Soldier::DoAutoRevive, true);
   bind(Ids::FloatUp, &Soldier::DoFloatUp, true);
-  // 5
   switch (mode) {
     case FightMode::Positive:
       Run(Ids::Move, Body(MoveState::Forward));
@@ -117,7 +112,6 @@ void Soldier::Begin() {
       Run(Ids::Idle, Params{});
       break;
   }
-  // 6
   skills->OnBattleBegin();
 }
 
@@ -193,14 +187,12 @@ bool Soldier::ReadMoveOrder(int32_t routineId, bool& toMove, Params& moveBody) {
 // ---- idle ----
 
 plat::Routine Soldier::DoIdle(int32_t routineId, Params) {
-  // 1
   if ((mode == FightMode::Passive || mode == FightMode::PVZ) && !IsInDefPos()) {
     Run(Ids::Move, Body(MoveState::DefenceAt));
     co_return;
   }
   lockTarget.reset();
   for (;;) {
-    // 2
     if (!IsAlive()) {
       Run(Ids::Dead, Params{});
       co_return;
@@ -213,7 +205,6 @@ plat::Routine Soldier::DoIdle(int32_t routineId, Params) {
       co_return;
     }
     if (child) co_yield plat::NextFrame();
-    // 3
     if (CanNotMove()) {
       co_yield plat::NextFrame();
       peaceTime += InternalTime::deltaTime();
@@ -221,7 +212,6 @@ plat::Routine Soldier::DoIdle(int32_t routineId, Params) {
     }
     LevelBehaviour* d = Director();
     bool search = mode != FightMode::Passive;
-    // 4
     if (mode == FightMode::PVZ && d) {
       const LevelBehaviour::SoldierList& us = d->GetUs(camp);
       for (size_t i = us.size(); i-- > 0;)
@@ -230,7 +220,6 @@ plat::Routine Soldier::DoIdle(int32_t routineId, Params) {
           co_return;
         }
     }
-    // 5
     if (mode == FightMode::Passive) {
       Soldier* e = InRangeEnemy();
       if (CanLock(e)) {
@@ -238,7 +227,6 @@ plat::Routine Soldier::DoIdle(int32_t routineId, Params) {
         co_return;
       }
     }
-    // 6
     if (search) {
       Soldier* e = SearchEnemy();
       if (CanLock(e)) {
@@ -246,12 +234,10 @@ plat::Routine Soldier::DoIdle(int32_t routineId, Params) {
         co_return;
       }
     }
-    // 7
     if (CanRevenge(attacker.get())) {
       Run(Ids::Move, Body(MoveState::Seek, attacker.get()));
       co_return;
     }
-    // 8
     Play(6, true, true);
     co_yield plat::NextFrame();
     peaceTime += InternalTime::deltaTime();
@@ -295,7 +281,6 @@ plat::Routine Soldier::DoDoorIdle(int32_t routineId, Params) {
 // ---- move ----
 
 plat::Routine Soldier::DoMove(int32_t routineId, Params param) {
-  // 1
   if (param.empty() || !param[0].IsEnumOf<MoveState>()) {
     // The body must start with a MoveState: a bad one is logged and the unit goes idle rather
     // than being left without a state.
@@ -327,13 +312,13 @@ plat::Routine Soldier::DoMove(int32_t routineId, Params param) {
   const plat::Vec2 forward = ForwardDir();
   const bool toFormat = !director || director->GameMode() != LevelMode::PVE_LIMIT_WORLDBOSS;
 
-  // 9: every end but death.
+  // Every end but death.
   auto finish = [this, &keepMoveState] {
     maxSpeed = speed();
     if (!keepMoveState) moveState = MoveState::NotInMove;
     wait = false;
   };
-  // 3: after every wait of the move state.
+  // After every wait of the move state.
   auto afterWait = [this] {
     if (moveState == MoveState::Forward)
       peaceTime += InternalTime::deltaTime();
@@ -342,7 +327,6 @@ plat::Routine Soldier::DoMove(int32_t routineId, Params param) {
   };
 
   for (;;) {
-    // 2
     if (!IsAlive()) {
       Run(Ids::Dead, Params{});
       co_return;
@@ -374,13 +358,11 @@ plat::Routine Soldier::DoMove(int32_t routineId, Params param) {
       co_return;
     }
     if (child) co_yield plat::NextFrame();
-    // 3
     if (CanNotMove()) {
       co_yield plat::NextFrame();
       afterWait();
       continue;
     }
-    // 4
     if (Soldier* target = lockTarget.get(); Alive(target)) {
       if (IsInAtkRange(target)) {
         finish();
@@ -400,7 +382,6 @@ plat::Routine Soldier::DoMove(int32_t routineId, Params param) {
         }
       }
     } else {
-      // 5
       lockTarget.reset();
       bool searched = false;
       if (mode == FightMode::PVZ && director) {
@@ -444,7 +425,6 @@ plat::Routine Soldier::DoMove(int32_t routineId, Params param) {
         }
       }
     }
-    // 6
     if (slowFrame > maxSlowCnt || !movable) {
       Soldier* e = InRangeEnemy();
       if (Alive(e)) {
@@ -459,7 +439,6 @@ plat::Routine Soldier::DoMove(int32_t routineId, Params param) {
       finish();
       co_return;
     }
-    // 7
     movable = waitFrame == 0 || waitFrame > kHoldFrames;
     if (toFormat && camp == CampType::Red && IsWujiang() && moveState == MoveState::Forward &&
         waitFrame < kFormationHoldFrames) {
@@ -483,7 +462,6 @@ plat::Routine Soldier::DoMove(int32_t routineId, Params param) {
       if (ref && ref != this && movable && Gap(this, ref, forward) > kCatchUpGap) steer->CatchUp(ref->pos.y);
       if (IsMidRange() && lastMeleeMoves && Gap(this, lastMelee, forward) < kMidRangeHoldGap) movable = false;
     }
-    // 8
     if (wait) {
       if (waitFrame < kHoldFrames)
         movable = false;
@@ -575,7 +553,6 @@ void Soldier::AfterAttackSkill() {
 }
 
 plat::Routine Soldier::DoAttack(int32_t routineId, Params param) {
-  // 1
   Soldier* target = param.empty() ? nullptr : param[0].AsEngine<Soldier>();
   peaceTime = 0;
   plat::AnimationCulling culling = plat::AnimationCulling::AlwaysAnimate;
@@ -604,7 +581,6 @@ plat::Routine Soldier::DoAttack(int32_t routineId, Params param) {
   };
 
   for (;;) {
-    // 2
     if (!IsAlive()) {
       leave(Ids::Dead, Params{});
       co_return;
@@ -638,7 +614,6 @@ plat::Routine Soldier::DoAttack(int32_t routineId, Params param) {
       }
     }
     if (floatChild) co_yield plat::NextFrame();
-    // 3
     if (CanNotAttack()) {
       co_yield plat::NextFrame();
       continue;
@@ -703,7 +678,6 @@ plat::Routine Soldier::DoAttack(int32_t routineId, Params param) {
         atkState = AttackState::Attacking;
         bool replaced = false;
         if (!isLongRange) {
-          // 4
           int32_t clip = -1;
           if (GetMeleeAttackAni(clip)) {
             int32_t id = skills->GetPoundSkillId();
@@ -718,7 +692,6 @@ plat::Routine Soldier::DoAttack(int32_t routineId, Params param) {
             DoMeleeAttack(t, clip);
           }
         } else {
-          // 5
           const int32_t clip = GetRangeAttackAniId();
           skillIdInAtk = skills->GetRoundSkillId();
           if (skillIdInAtk >= 0) {
@@ -731,7 +704,6 @@ plat::Routine Soldier::DoAttack(int32_t routineId, Params param) {
           }
         }
         if (replaced) {
-          // 7
           co_yield plat::NextFrame();
           AfterAttackSkill();
         }
@@ -745,17 +717,12 @@ plat::Routine Soldier::DoAttack(int32_t routineId, Params param) {
 // ---- normal attacks ----
 
 void Soldier::DoMeleeAttack(Soldier* enemy, int32_t aniId) {
-  // 1
   if (buff) buff->trigger().Atk();
-  // 2
   const auto slot = static_cast<size_t>(std::max(0, ToAtkId(aniId)));
   if (slot < meleeTest.size()) meleeTest[slot].Clear();
-  // 3
   if (otherSkillSounding < 1 && dubManager) dubManager->DubAtk(aniId);
   PlaySound(aniId);
-  // 4
   const float f = atkSpeedFactor() * ATK_SPEED_FACTOR;
-  // 5
   auto systems = std::make_shared<FXManager::SystemRefs>();
   plat::LiveRef<Soldier> victim(enemy);
   PlayAniOnceWithFx(
@@ -797,16 +764,13 @@ void Soldier::DoMeleeAttack(Soldier* enemy, int32_t aniId) {
 }
 
 void Soldier::DoRangeAttack(Soldier* enemy, int32_t aniId, float flyStart) {
-  // 1
   if (buff) buff->trigger().Atk();
   plat::Vec3 aim;
   if (enemy) aim = enemy->chest ? enemy->chest->position() : enemy->sceneObject()->position();
   IncRound(true);
   if (plat::LegacyAnimation* anim = animation()) anim->cullingType = plat::AnimationCulling::AlwaysAnimate;
-  // 2
   if (otherSkillSounding < 1 && dubManager) dubManager->DubAtk(aniId);
   PlaySound(aniId);
-  // 3
   const float f = atkSpeedFactor() * ATK_SPEED_FACTOR;
   auto launched = std::make_shared<bool>(false);
   plat::LiveRef<Soldier> victim(enemy);
@@ -825,7 +789,6 @@ void Soldier::DoRangeAttack(Soldier* enemy, int32_t aniId, float flyStart) {
         if (skillIdInAtk < 0) atkState = Alive(victim.get()) ? AttackState::Preparing : AttackState::Stopped;
       },
       false, f);
-  // 4
   if (AniInfoPtr info = GetAniInfo(aniId); info && !info->subFxName.empty())
     if (FXManager* fx = FXManager::instance()) {
       plat::LiveRef<Soldier> self(this);

@@ -82,7 +82,6 @@ void SoldierSteer::Update(const AfterComputeForce& afterComputeForce) {
   Soldier* s = entity.get();
   if (!s) return;
   const float dt = InternalTime::deltaTime();
-  // 1, 2
   plat::Vec2 f;
   float budget = 0;
   bool open = true;
@@ -96,19 +95,14 @@ void SoldierSteer::Update(const AfterComputeForce& afterComputeForce) {
   add(STATE_GO_DIR, WEIGHT_GO_DIR, [&] { return GoDirForce(goDir); });
   add(STATE_FORWARD, WEIGHT_FORWARD, [&] { return forward; });
   add(STATE_SEEK_DIR, WEIGHT_SEEK_DIR, [&] { return SeekDirForce(seekDir); });
-  // 3
   if (afterComputeForce) f = afterComputeForce(f);
-  // 4
   plat::Vec2 v = s->Vel() + f * dt;
   const float m = s->MaxSpeed();
   if (v.Length() > m) v = v.Normalized() * m;
-  // 5
   if ((state & STATE_CATCH_UP) != 0 && plat::Vec2::Dot(plat::Vec2{0, catchUpY} - s->Pos(), CampDir()) > CATCH_UP_DIS)
     v.y *= CATCH_UP_SPEED_FACTOR;
   s->SetVel(v);
-  // 6
   s->Move();
-  // 7 .. 10
   state = 0;
   head = v.Normalized();
   smoothHead = headFilter.Filter(head);

@@ -47,14 +47,14 @@ Soldier::SearchStats& Soldier::SearchStats::Current() { return plat::Engine::Cur
 Soldier* Soldier::SearchEnemy() {
   LevelBehaviour* d = Director();
   if (!d) return nullptr;
-  // 1: the guarded unit of the defence mode.
+  // The guarded unit of the defence mode.
   if (d->mode == Mode::PVE_DEF)
     if (Soldier* guard = d->GuardBoss()) {
       guard->lockCnt = 0;
       if (camp == CampType::Black && WarriorData::IsSpecialAttacker(flag) && Alive(guard)) return guard;
     }
   const bool meleeBoss = IsBoss() && !isLongRange;
-  // 2: the mean x of the own side's living generals (player units of a PVE-like battle only). Only
+  // The mean x of the own side's living generals (player units of a PVE-like battle only). Only
   // a melee boss-kind unit's scores read it.
   float avg = 0;
   if (meleeBoss && camp == CampType::Red && d->IsPVELikeBattleLevel()) {
@@ -67,7 +67,7 @@ Soldier* Soldier::SearchEnemy() {
       }
     if (cnt > 0) avg = sum / static_cast<float>(cnt);
   }
-  // 3: the lowest score; of equal scores the one later in the enemy list (the list is walked from
+  // The lowest score; of equal scores the one later in the enemy list (the list is walked from
   // its end, and only a strictly lower score takes over).
   const plat::Vec2 forward = ForwardDir();
   const CampType enemyCamp = LevelBehaviour::GetEnemyCamp(camp);

@@ -290,17 +290,15 @@ void LevelBehaviour::ClearFX() {
 }
 
 void LevelBehaviour::ClearState() {
-  // 1
   if (specDeamon.Running()) StopRoutine(specDeamon);
   specDeamon = plat::RoutineRef();
-  // 2. The souls in flight and the boss entrance of scripted level 1 belong to the field.
+  // The souls in flight and the boss entrance of scripted level 1 belong to the field.
   StopRoutine(kSoulFlight);
   StopRoutine("DoWaitBossZhangJiao");
   playerBossCnt = activeEnemyBossCnt = enemyCastleAttackerCnt = soulPlayingCnt = 0;
-  // 3
   crowdPlayer.clear();
   crowdEnemy.clear();
-  // 4-5. Every unit of the battle goes back: the field, the pool and the dying.
+  // Every unit of the battle goes back: the field, the pool and the dying.
   auto recycleAll = [](SoldierList& list) {
     const SoldierList units = std::move(list);
     list.clear();
@@ -312,19 +310,16 @@ void LevelBehaviour::ClearState() {
   for (auto& [key, list] : inactive) recycleAll(list);
   inactive.clear();
   recycleAll(deading);
-  // 6
   playerMainSkilling.clear();
   enemyMainSkilling.clear();
   playerData.clear();
   enemyData.clear();
   playerFlock.clear();
   enemyFlock.clear();
-  // 7
   if (FXManager* fx = FXManager::instance()) fx->HaltAll();
   if (SysDelegate::clearHudText) SysDelegate::clearHudText();
   if (AudioManager* audio = AudioManager::instance()) audio->HaltAll();
   skillSlow.Clear();
-  // 8
   LastSlow = plat::LiveRef<Soldier>();
   defTarget = plat::LiveRef<Soldier>();
   SpecPhase = 0;
@@ -333,23 +328,19 @@ void LevelBehaviour::ClearState() {
 }
 
 void LevelBehaviour::Recycle(const plat::Value& msg) {
-  // 1
   ClearState();
   leveling = false;
   // The battle's set-up goes with its field.
   levelInfo.reset();
-  // 2
   if (InitBehaviour* init = InitBehaviour::instance()) {
     init->ShowMode(true);
     init->LightmapOn(!QualityManager::NoLightmap());
   }
   QualityManager::ClearDetectState();
-  // 3
   if (!keepScene) {
     LightmapWrapper::Clear();
     DestroyScene();
   }
-  // 4
   ObjectCache* cache = ObjectCache::instance();
   if (!msg.IsNull()) {
     if (cache) cache->ClearGroup(kFightResources, false);
@@ -361,6 +352,5 @@ void LevelBehaviour::Recycle(const plat::Value& msg) {
     }
     if (ResourceUpdateManager* up = ResourceUpdateManager::instance()) up->SetCanDown(true);
   }
-  // 5
   ResManager::bInFight = false;
 }

@@ -87,24 +87,20 @@ void InitManager::SetState(BootState s) {
 }
 
 void InitManager::SetUp() {
-  // 1-3
   plat::ZipArchive::SetDefaultCodePage(plat::ZipArchive::kCodePageUtf8);
   plat::Clock& clock = plat::Engine::Current().clock();
   clock.SetTargetFrameRate(30);
   clock.SetVSyncCount(0);
   _instance = this;
   sceneObject()->KeepAcrossScenes();
-  // 4-5
   screen.orientation = Orientation::LandscapeLeft;
   // the screen-fitting figures live on this object (ScaleManager of the window framework)
   auto* scale = plat::SceneObject::Create("ScaleManager");
   scale->KeepAcrossScenes();
-  // 6: the bus first, as the update window subscribes to it when it is enabled
+  // The bus first, as the update window subscribes to it when it is enabled
   if (!sceneObject()->GetComponent<MsgCenter>()) sceneObject()->AddComponent<MsgCenter>();
-  // 7
   if (plat::SceneObject* holder = plat::Engine::Current().scene().FindObject("UpObj"))
     if (holder->childCount() > 0) holder->GetChild(0)->SetActive(true);
-  // 8
   auto* sdk = plat::SceneObject::Create(SdkBridge::kObjectName);
   if (steps().addSdkBridge) steps().addSdkBridge(sdk);
   SdkBridge* bridge = sdk->GetComponent<SdkBridge>();
@@ -115,7 +111,6 @@ void InitManager::SetUp() {
   // wiring binds the same lookup here, before its first exchange can fail.
   if (!SysDelegate::getLocalStr)
     SysDelegate::getLocalStr = [](const std::string& key) { return NimblyLocalizationWrapper::getLocalStr(key); };
-  // 9
   CheckLocal();
 }
 

@@ -198,30 +198,24 @@ plat::Component* InitScene::FindByClassName(SceneObject* obj, const std::string&
 // ---- stage 1 ----
 
 void InitScene::Init(SceneObject* boot) {
-  // 1
   ResDelegateBinding::BindTableLoader();
-  // 2: the widget toolkit's hooks (UIDelegate) are filled by the start-up wiring, before the chain.
-  // 3
+  // The widget toolkit's hooks (UIDelegate) are filled by the start-up wiring, before the chain.
   boot->AddComponent<InitBehaviour>();
   PathManager::Init();
   boot->AddComponent<AudioManager>();
   boot->AddComponent<FXManager>();
   AddByName(MakeObject("chatManager"), "ChatManager");
-  // 4
   MakeUICamera("Before3DUICamera", 5, "BeforeUILayer");
   MakeUICamera("After3DUICamera", 1, "UILayer");
-  // 5
   AddByName(MakeObject("UI3DRoot"), "UI3DManager");
   AddByName(MakeObject("ui3DSceneCache"), "UI3dSceneCache");
   AddByName(MakeObject("UI3DHelper"), "NimblyUI3DHelper");
   SceneObject* wrapper = MakeObject(NimblyHttpWrapper::kObjectName);
   NimblyHttpWrapper* holder = wrapper->AddComponent<NimblyHttpWrapper>();
   AddByName(wrapper, "HttpAdapter");
-  // 6: SysDelegate::ReportInstall is the host bridge's, bound when the boot chain set the bridge up.
-  // 7
+  // SysDelegate::ReportInstall is the host bridge's, bound when the boot chain set the bridge up.
   InitSceneHooks& hooks = InitSceneHooks::Current();
   hooks.Run(hooks.bindPayBack, "payment return");
-  // 8
   SceneObject* root = MakeObject(UIController::kRootName);
   root->AddComponent<MyUIRoot>();
   UIController* ctrl = root->AddComponent<UIController>();
@@ -237,7 +231,6 @@ void InitScene::Init(SceneObject* boot) {
   // The controller's presentation slots are the start-up wiring's; the holder made here gets its
   // window reload.
   UIController::BindHolder(holder);
-  // 9
   ObjectCache* cache = ObjectCache::instance();
   if (!cache) {
     plat::EngineLog::Error("scene initialisation: no asset cache; the views of stage 1 are left out");
@@ -251,7 +244,6 @@ void InitScene::Init(SceneObject* boot) {
 }
 
 void InitScene::Stage1Completion(SceneObject*) {
-  // 1
   MakeViewNamed(AuditOn() ? "alertviewAudit" : "alertview", "NimblyAlertView");
   MakeViewWith<NimblyLoading>("Loading");
   MakeViewWith<NimblyShadow>("shadow");
@@ -282,12 +274,9 @@ void InitScene::Stage1Completion(SceneObject*) {
 // ---- stage 2 ----
 
 void InitScene::afterUpdate(SceneObject* boot) {
-  // 1
   if (plat::Component* director = FindByClassName(boot, "LevelBehaviour")) plat::Destroy(director);
-  // 2: the translation slot keeps the lookup the start-up wiring gave it.
-  // 3
+  // The translation slot keeps the lookup the start-up wiring gave it.
   AddByName(boot, "LevelBehaviour");
-  // 4
   const int kBattleMask = [] {
     int mask = plat::Layers::MaskOf(0);
     for (std::string_view n : {"Default", "TransparentFX", "Ignore Raycast", "Water", "Body", "Weapon", "SBody", "Body1",
@@ -307,10 +296,8 @@ void InitScene::afterUpdate(SceneObject* boot) {
   }
   MakeUICamera("HudTextCamera", 4, "HudText", -100, 20);
   MakeUICamera("SysNoticeCam", 8, "SysNotice");
-  // 5
   MakeObject("MainSceneLoader")->AddComponent<NimblyMainSceneLoader>();
   AddByName(MakeObject("levelup"), "NimblyPlayerLevelUpBehaviour");
-  // 6
   const int hud = plat::Layers::NameToLayer("HudText");
   SceneObject* hudRoot = MakeObject("HudTextRoot");
   hudRoot->SetLayer(hud);
@@ -332,7 +319,6 @@ void InitScene::afterUpdate(SceneObject* boot) {
   hudTitle->AddComponent<plat::ui::Panel>()->depth = 0;
   if (auto* titles = dynamic_cast<HudTitleManager*>(AddByName(hudTitle, "HudTitleManager")))
     titles->templateName = "ui_item_hudtitle";
-  // 7
   if (auto* info = dynamic_cast<FightHUDInfo*>(AddByName(MakeObject("FightHUDInfo"), "FightHUDInfo"))) {
     info->NimblyInitHudInfo();
     plat::LiveRef<FightHUDInfo> ref(info);
@@ -340,7 +326,6 @@ void InitScene::afterUpdate(SceneObject* boot) {
       if (FightHUDInfo* i = ref.get()) i->NimblyShowText(target, fromLeftToRight, type, val);
     };
   }
-  // 8
   ObjectCache* cache = ObjectCache::instance();
   if (!cache) {
     plat::EngineLog::Error("scene initialisation: no asset cache; the views of stage 2 are left out");
@@ -354,7 +339,6 @@ void InitScene::afterUpdate(SceneObject* boot) {
 }
 
 void InitScene::Stage2Completion(SceneObject*) {
-  // 1
   plat::Component* dialog = MakeViewNamed("Dialog", "NimblyUIDialog");
   MakeViewNamed("BattleLoading", "NimblyBattleLoading");
   MakeViewNamed(AuditOn() ? "topwindowAudit" : "topwindow", "NimblyTopWindowContent");
@@ -370,7 +354,7 @@ void InitScene::Stage2Completion(SceneObject*) {
   MakeViewNamed("floatView", "NimblyFloatView");
   MakeViewNamed("sysnoticeview", "NimblySysNoticeView");
   MakeViewNamed("centerview", "NimblyCenterView");
-  // 2: the slots aimed at this stage's views (the logout reset empties them). The float view and
+  // The slots aimed at this stage's views (the logout reset empties them). The float view and
   // the top bar point their hooks at themselves when made; the stage-1 views keep theirs.
   // The window framework hides the chat whenever a window replaces the current one.
   if (auto* c = dynamic_cast<NimblyChatWindow*>(chat)) {
@@ -398,7 +382,6 @@ void InitScene::Stage2Completion(SceneObject*) {
     plat::LiveRef<GoToSingleEffect> ref(goTo);
     SysDelegate::HideGoToEffect = [ref] { if (auto* p = ref.get()) p->Hide(); };
   }
-  // 3
   if (InitManager* m = InitManager::instance()) m->SetBInitOver(true);
   if (auto ready = InitSceneHooks::Current().stage2Ready) ready();
 }
@@ -407,19 +390,12 @@ void InitScene::Stage2Completion(SceneObject*) {
 
 void InitScene::ClearStatus(SceneObject* boot) {
   InitSceneHooks& hooks = InitSceneHooks::Current();
-  // 1
   if (plat::Component* director = FindByClassName(boot, "LevelBehaviour")) plat::Destroy(director);
-  // 2
   hooks.Run(hooks.endSysNoticeMove, "NimblySysNoticeView::EndMove");
-  // 3
   if (NimblyHttpWrapper* h = NimblyHttpWrapper::instance()) h->NimblyClearForLogout();
-  // 4
   hooks.Run(hooks.clearChat, "ChatManager::clear");
-  // 5
   hooks.Run(hooks.clearMainWindow, "mainNimblyUIManager::clear");
-  // 6
   hooks.Run(hooks.clearCampaign, "pveNimblyUIManager chapter and stage");
-  // 7
   if (HttpBehaviour* http = HttpBehaviour::instance()) http->isServerConnect = false;
   // 8, then the two views the list leaves alive. The named objects are scene roots: a window's
   // child of the same name (the main window has a "topwindow") is not one of them.
@@ -444,12 +420,9 @@ void InitScene::ClearStatus(SceneObject* boot) {
                                                 &SysDelegate::clearHudText, &GlobalDelegate::debate,
                                                 &GlobalDelegate::showFightHUDText, &CoreDelegate::playSceneSoldierAni})
     slot->Reset();
-  // 9
   if (SysDelegate::hideShadow) SysDelegate::hideShadow();
   SysDelegate::hideFloatHint = nullptr;
-  // 10
   LocalPlayerData::SetCurrentZoneName(std::string());
-  // 11
   if (NimblyHttpWrapper* h = NimblyHttpWrapper::instance()) h->NimblyTeamFightSum = 0;
   for (const auto& reset : hooks.accountResets)
     if (reset) reset();

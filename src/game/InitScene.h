@@ -72,18 +72,18 @@ class InitScene {
 // line (once until the hooks are reset). The start-up wiring of a subsystem sets its hook; tests
 // and a fresh start-up clear them with Reset.
 struct InitSceneHooks {
-  // Init step 7: when the host's payments go through an outside service, points the bridge's
+  // When the host's payments go through an outside service, points the bridge's
   // payment-return callback at the session holder.
   std::function<void()> bindPayBack;
   // Whether the host asks to hide payments (the tutorial test of stage 2); unset: it does not.
   std::function<bool()> sdkHideSubmit;
-  // Logout reset step 2: stops the system-notice marquee (hides it, stops its polling).
+  // Logout reset, in this order: stops the system-notice marquee (hides it, stops its polling).
   std::function<void()> endSysNoticeMove;
-  // Step 4: drops the received chat records and unregisters the chat addresses.
+  // Then drops the received chat records and unregisters the chat addresses.
   std::function<void()> clearChat;
-  // Step 5: the main window's state for a new login (the parked general models included).
+  // Then the main window's state for a new login (the parked general models included).
   std::function<void()> clearMainWindow;
-  // Step 6: the campaign window's remembered chapter and stage.
+  // Then the campaign window's remembered chapter and stage.
   std::function<void()> clearCampaign;
   // Further per-account resets, run in order at the end of the reset.
   std::vector<std::function<void()>> accountResets;

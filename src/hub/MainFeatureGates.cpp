@@ -156,9 +156,7 @@ plat::Routine mainNimblyUIManager::DoWhenUnlock() {
 }
 
 void mainNimblyUIManager::NimblyDoUnlock() {
-  // 1
   bottomLeftEnable = topRightBelowEnable = bottomEnable = secondBottomEnable = rightEnable = topRightEnable = false;
-  // 2
   NimblyHttpWrapper* h = Holder();
   unlockSnapshot = UnlockSnapshot{};
   if (h) {
@@ -166,7 +164,6 @@ void mainNimblyUIManager::NimblyDoUnlock() {
     unlockSnapshot.levelId = h->CurrentLevelId();
     unlockSnapshot.sysInfo = h->NimblySysInfo();
   }
-  // 3
   freePowerType = h && h->NimblyFreePowerInit() ? h->NimblyFreePowerInit()->freePowerType : 0;
   if (freePowerType == 1 || freePowerType == 2) {
     if (plat::ui::Sprite* logo = freePowerLogo.get()) {
@@ -176,7 +173,7 @@ void mainNimblyUIManager::NimblyDoUnlock() {
     if (plat::ui::Label* l = freePowerLabel.get())
       l->SetText(SysDelegate::Localised(freePowerType == 2 ? "freepower_shiqin" : "freepower_chigua"));
   }
-  // 4: one watcher per pass; a pass started anew replaces the running one.
+  // One watcher per pass; a pass started anew replaces the running one.
   StopRoutine(kDoWhenUnlock);
   StartRoutine(kDoWhenUnlock, DoWhenUnlock());
   plat::LiveRef<mainNimblyUIManager> self(this);
@@ -186,19 +183,16 @@ void mainNimblyUIManager::NimblyDoUnlock() {
       return w && (w->*f)(b);
     };
   };
-  // 5
   if (ButtonList* bar = BarOf(secondBottomList))
     bar->ForeachEnable(test(&mainNimblyUIManager::NimblySecondBottomEnableFunc), [self] {
       if (mainNimblyUIManager* w = self.get()) w->secondBottomEnable = true;
     });
   else
     secondBottomEnable = true;
-  // 6
   if (ButtonList* bar = BarOf(conditionGiftList))
     bar->ForeachEnable(test(&mainNimblyUIManager::NimblyConditionGiftEnableFunc), [self] {
       if (mainNimblyUIManager* w = self.get()) w->StartConditionGiftTime();
     });
-  // 7
   ButtonList* bottom = BarOf(bottomList);
   if (!bottom || !bottom->hasNewUnlock(test(&mainNimblyUIManager::NimblybottomEnableFunc))) {
     NimblyUnlockSecondStage();
@@ -218,7 +212,6 @@ void mainNimblyUIManager::NimblyUnlockSecondStage() {
       return w && (w->*f)(b);
     };
   };
-  // 1
   if (ButtonList* bar = BarOf(bottomList))
     bar->ForeachEnable(test(&mainNimblyUIManager::NimblybottomEnableFunc), [self] {
       mainNimblyUIManager* w = self.get();
@@ -229,7 +222,6 @@ void mainNimblyUIManager::NimblyUnlockSecondStage() {
     });
   else
     bottomEnable = true;
-  // 2
   if (ButtonList* bar = BarOf(rightList))
     bar->ForeachEnable(test(&mainNimblyUIManager::NimblyrightEnableFunc), [self] {
       mainNimblyUIManager* w = self.get();
@@ -239,7 +231,6 @@ void mainNimblyUIManager::NimblyUnlockSecondStage() {
     });
   else
     rightEnable = true;
-  // 3
   auto topRightDone = [self] {
     mainNimblyUIManager* w = self.get();
     if (!w) return;
@@ -252,7 +243,6 @@ void mainNimblyUIManager::NimblyUnlockSecondStage() {
     bar->ForeachEnable(test(&mainNimblyUIManager::NimblytopRightEnableFunc), topRightDone);
   else
     topRightDone();
-  // 4
   if (ButtonList* bar = BarOf(bottomLeftList))
     bar->ForeachEnable(test(&mainNimblyUIManager::NimblybottomLeftEnableFunc), [self] {
       mainNimblyUIManager* w = self.get();
@@ -262,11 +252,9 @@ void mainNimblyUIManager::NimblyUnlockSecondStage() {
     });
   else
     bottomLeftEnable = true;
-  // 5
   using S = NimblySysInfo;
   if (plat::SceneObject* fp = freePowerObj.get())
     fp->SetActive(Reached(unlockSnapshot, &S::otherLevel, &S::otherLevelId) && FreePowerOpen());
-  // 6
   if (Reached(unlockSnapshot, &S::unlockWiseskillLevel, &S::unlockWiseskillLevelId))
     if (NimblyHttpWrapper* h = Holder()) h->NimblyCheckWiseSkillResp(wiseskillHint.get());
 }

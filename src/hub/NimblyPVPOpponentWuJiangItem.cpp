@@ -52,15 +52,12 @@ std::string NimblyPVPOpponentWuJiangItem::BreakColouredName(const NimblyPlayerWu
 
 void NimblyPVPOpponentWuJiangItem::NimblyBindValue(const NimblyPlayerWuJiangInfo& info) {
   TakeWidgets();
-  // 1
   SetText(wuJiangName,
           StringFormatArgs("[3ad5fd]{0}[-]  {1}", NimblyStarHelper::NimblyLevelFormat(info.level), BreakColouredName(info)));
-  // 2
   if (plat::SceneObject* stars = starRoot.get()) {
     const int32_t starDepth = wuJiangName ? wuJiangName->depth : 0;
     NimblyStarHelper::NimblyShowStar(stars, info.star, starDepth, {0, 0, 0}, {kStarSpacing, 0, 0}, kStarSize, true, false);
   }
-  // 3
   for (size_t i = 0; i < gradeLabels.size(); ++i) {
     std::string text;
     if (i < info.fightGrades.size() && info.fightGrades[i]) {

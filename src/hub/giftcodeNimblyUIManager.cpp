@@ -68,10 +68,8 @@ void giftcodeNimblyUIManager::NimblyLoadValue() {
 }
 
 void giftcodeNimblyUIManager::OnGiftCodeBtnNimblyClick(plat::SceneObject*) {
-  // 1
   const std::string code = net::ToValidUtf8(plat::TrimAscii(ValueOf(input)));
   if (code.empty()) return Toast("giftcodenull");
-  // 2
   NimblyHttpWrapper* h = Holder();
   if (!h) return;
   const int32_t goldBefore = h->NimblyPlayerInfo() ? h->NimblyPlayerInfo()->gold : 0;
@@ -82,9 +80,7 @@ void giftcodeNimblyUIManager::OnGiftCodeBtnNimblyClick(plat::SceneObject*) {
       [self, code, goldBefore, namesBefore = std::move(namesBefore)](std::shared_ptr<NimblyGiftCodeResp> resp) {
         giftcodeNimblyUIManager* p = self.get();
         if (!p || !resp) return;
-        // 3
         if (resp->status != 0) return Toast("giftcode_" + std::to_string(resp->status));
-        // 4
         NimblyHttpWrapper* w = Holder();
         const NimblyPlayerInfo* player = w && w->NimblyPlayerInfo() ? w->NimblyPlayerInfo().get() : nullptr;
         if (player && player->gold > goldBefore)

@@ -244,7 +244,6 @@ void mainNimblyUIManager::NimblyDeActive() {
 
 void mainNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFinished) {
   Statics& s = statics();
-  // 1
   if (plat::SceneObject* sh = shadow.get()) {
     auto* tween = sh->GetComponent<plat::ui::TweenAlpha>();
     if (s.showShadow && tween) {
@@ -263,11 +262,10 @@ void mainNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFinished)
   } else {
     s.showShadow = false;
   }
-  // 2
   hasShowWindow = false;
   canSelectWuJiang = false;
   isIniting = true;
-  // 3, 4: the window's own group is cached (a frame at least) before the main sync is asked for
+  // The window's own group is cached (a frame at least) before the main sync is asked for
   std::vector<std::string> assets;
   for (const char* a : {"ui_item_maindialogleft", "ui_item_maindialogright", "ui_item_mainchat", "ui_item_ChatMessage"})
     NimblyAddAsset(assets, a);
@@ -328,7 +326,6 @@ plat::Routine mainNimblyUIManager::WaitBlackDown(std::shared_ptr<NimblyMainPBRes
                                                  bool showLoading) {
   const MainWindowSeams& seams = MainWindowSeams::Current();
   bool shown = false;
-  // 1
   while (true) {
     ResourceUpdateManager* m = ResourceUpdateManager::instance();
     if (!m || !showLoading || m->bCloseBackDownTips) break;
@@ -339,11 +336,8 @@ plat::Routine mainNimblyUIManager::WaitBlackDown(std::shared_ptr<NimblyMainPBRes
     }
     co_yield plat::NextFrame();
   }
-  // 2
   if (shown && MainWindowSeams::Current().battleLoadingHide) MainWindowSeams::Current().battleLoadingHide();
-  // 3
   if (plat::SceneObject* a = addBtn.get()) a->SetActive(false);
-  // 4
   Statics& s = statics();
   if (!s.hasLogin) {
     s.hasLogin = true;
@@ -354,31 +348,22 @@ plat::Routine mainNimblyUIManager::WaitBlackDown(std::shared_ptr<NimblyMainPBRes
                      p.nickName, p.Level, p.VipLevel);
     }
   }
-  // 5
   resp = r;
-  // 6
   if (NimblyHttpWrapper* h = Holder(); h && h->NimblyPlayerInfo() && h->NimblySysInfo() &&
                                         h->NimblyPlayerInfo()->Level >= h->NimblySysInfo()->unlockChat)
     if (MainWindowSeams::Current().initChatInfo) MainWindowSeams::Current().initChatInfo();
-  // 7
   NimblyDoInit(std::move(onFinished));
 }
 
 void mainNimblyUIManager::NimblyDoInit(InitShowDone onFinished) {
-  // 1
   if (plat::SceneObject* c = chatObj.get()) c->SetActive(false);
-  // 2
   if (HideSubmit())
     for (auto* ref : {&payBtn, &vipBtn, &payAddBtn, &storeObj})
       if (plat::SceneObject* o = ref->get()) o->SetActive(false);
-  // 3
   if (resp && resp->playerInfo) NimblyInitPlayerInfo(*resp->playerInfo);
   LoadHint();
-  // 4
   if (onFinished) onFinished();
-  // 5
   canSelectWuJiang = false;
-  // 6
   NimblyHttpWrapper* h = Holder();
   const size_t owned = h ? h->NimblyGetAllWuJiangs().size() : 0;
   if (owned > 1) {
@@ -394,7 +379,6 @@ void mainNimblyUIManager::NimblyDoInit(InitShowDone onFinished) {
     else if (NimblyUIDialog* dialog = NimblyUIDialog::instance()) dialog->Debate(FirstMainDialogKey, nullptr, after, general);
     else after();
   }
-  // 7
   if (plat::SceneObject* l = luaBtnManager.get()) l->SetActive(true);
 }
 
@@ -440,18 +424,16 @@ void mainNimblyUIManager::SendActivityList(std::function<void(plat::Value, bool)
 
 plat::Routine mainNimblyUIManager::DoChangeWindow() {
   Statics& s = statics();
-  // 1
+  // The popups below wait until no shadow is up, so that none opens over another window.
   while (s.showShadow) co_yield plat::NextFrame();
   NimblyHttpWrapper* h = Holder();
   if (!h) co_return;
-  // 2
   if (h->NimblyHasActivityJump && s.showActivityJump) {
     h->NimblyHasActivityJump = false;
     s.showActivityJump = false;
     NimblyTransTo(sceneObject(), "ui_win_activityJumpPublicity", std::nullopt, true, nullptr);
     co_return;
   }
-  // 3
   if (h->NimblyGongGaoDailyFirst) {
     h->NimblyGongGaoDailyFirst = false;
     plat::LiveRef<mainNimblyUIManager> self(this);
@@ -463,7 +445,6 @@ plat::Routine mainNimblyUIManager::DoChangeWindow() {
     });
     co_return;
   }
-  // 4
   auto triggered = h->NimblyGetTrrigerConditionGift();
   for (const auto& g : triggered)
     if (g && g->isConditionGift) {
@@ -471,7 +452,6 @@ plat::Routine mainNimblyUIManager::DoChangeWindow() {
       h->NimblyRemoveHasShowConditionGift();
       co_return;
     }
-  // 5
   if (auto t = h->NimblyGetTomarrowGift()) {
     bool plainTriggered = false;
     for (const auto& g : triggered) plainTriggered = plainTriggered || (g && !g->isConditionGift);
@@ -482,9 +462,7 @@ plat::Routine mainNimblyUIManager::DoChangeWindow() {
       co_return;
     }
   }
-  // 6
   if ((h->NimblyShowMainHuoDong && s.ShowHuoDongFlag) || (h->NimblyShowMainWuJiang && s.ShowMainWuJiangFlag)) co_return;
-  // 7
   UIManager::NimblyDoAfterChangeWindow();
   TutorialSlideIn();
 }
@@ -531,33 +509,24 @@ plat::Routine mainNimblyUIManager::DoEnableListen() {
 }
 
 void mainNimblyUIManager::NimblyDoEnable() {
-  // 1
   NimblyUpdatePlayer();
-  // 2
   StopRoutine("DoEnableListen");
   StartRoutine("DoEnableListen", DoEnableListen());
-  // 3
   NimblyDoUnlock();
-  // 4
   StopRoutine(kRandomSay);
   StartRoutine(kRandomSay, RandomSay());
   StopRoutine(kPowerAdd);
   StartRoutine(kPowerAdd, PowerAdd());
   StartClockRoutines();
-  // 5
   Statics& s = statics();
   if (s.MoveSysNotice) {
     s.MoveSysNotice = false;
     if (NimblySysNoticeView* v = NimblySysNoticeView::instance()) v->StartMove();
     if (NimblyCenterView* c = NimblyCenterView::instance()) c->NimblyShow();
   }
-  // 6
   NimblyEnsurePicker();
-  // 7
   if (AudioManager* a = AudioManager::instance()) a->PlayBg("music_main", true, 2.0f, 1.0f);
-  // 8
   if (UI3DFX* f = chuzhengFX.get(); f && !f->IsPlaying()) f->Play(nullptr);
-  // 9
   if (auto* bus = MsgCenter::instance()) {
     plat::LiveRef<mainNimblyUIManager> self(this);
     bus->Subscribe(NimblyWorkMsg::Notify_RestartLegion, MsgAction::Named(this, "NimblyRestartLegion", [self](const plat::Value&) {

@@ -118,18 +118,14 @@ void mainplayerinfoNimblyUIManager::NimblyBindPlayerInfo() {
   if (!h || !h->NimblyPlayerInfo()) return;
   const NimblyPlayerInfo& p = *h->NimblyPlayerInfo();
   const NimblySysInfo* sys = h->NimblySysInfo().get();
-  // 1
   SetText(playerName, p.nickName);
   SetText(level, "Lv." + std::to_string(p.Level));
   SetText(zoneLb, StringFormatArgs("S.{0}", h->NimblyserverDbName));
-  // 2
   NimblyUpdatePlayerInfo();
-  // 3
   const bool full = sys && p.Level >= sys->maxWuJiangLevel;
   if (plat::ui::Slider* s = expSlider.get())
     s->SetValue(full ? 1.0f : (p.NextExp != 0 ? static_cast<float>(p.Exp) / static_cast<float>(p.NextExp) : 0.0f));
   SetText(exp, StringFormatArgs("{0}/{1}", full ? p.NextExp : p.Exp, p.NextExp));
-  // 4
   const bool anon = h->NimblyIsAnonLogin();
   SetActive(bindUserObj, anon);
   SetActive(quitBtn, !anon);
@@ -173,17 +169,14 @@ std::string mainplayerinfoNimblyUIManager::ToDateTime(int64_t javaTime) {
 }
 
 plat::Routine mainplayerinfoNimblyUIManager::ShowServerTime() {
-  // 1
   if (!serverTime.get()) co_return;
   while (true) {
-    // 2
     NimblyHttpWrapper* h = Holder();
     const int64_t now = h ? h->NimblyServerTime : 0;
     if (now <= kNoTimeMs || !enabled()) {
       SetText(serverTime, std::string());
       co_return;
     }
-    // 3
     SetText(serverTime, ToDateTime(now));
     co_yield plat::WaitSeconds(1.0);
   }

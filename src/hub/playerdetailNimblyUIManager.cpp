@@ -121,16 +121,12 @@ void playerdetailNimblyUIManager::NimblyDoShow3D() {
 }
 
 void playerdetailNimblyUIManager::NimblyLoadValue() {
-  // 1
   if (!oppInfo) return;
-  // 3
   oppInfo->fight = static_cast<int32_t>(oppInfo->GetFight());
   SetText(fight, std::to_string(oppInfo->GetFight()));
   NimblyInitWiseSkillData(&oppInfo->wiseskillDatas, nullptr, NimblyWiseskillDesPanelOffset::PlayerDetail);
   BindBossItemSprite(oppInfo->bossID);
-  // 4
   SetText(level, StringFormatArgs(SysDelegate::Localised("level"), oppInfo->level));
-  // 5
   if (!hasVipLabel_) return;
   SetText(playerName, oppInfo->playerName);
   SetText(vipLabel, "VIP" + std::to_string(oppInfo->vipLevel));
@@ -178,11 +174,9 @@ void playerdetailNimblyUIManager::NimblyLoad3D(const NimblyPlayerWuJiangInfo& w,
                                                plat::Vec3 size) {
   NimblyUI3DHelper* h = NimblyUI3DHelper::instance();
   if (!h) return;
-  // 1
   std::vector<std::string> actions;
   if (auto table = ResTableContainer::GetTable("mainAni"))
     if (auto stand = table->Get(w.wuJiangName, "stand"); stand && !stand->empty()) actions.push_back(*stand);
-  // 2, 3
   const std::string name = w.wuJiangName;
   const int32_t star = w.star;
   plat::LiveRef<NimblyUI3DHelper> helper(h);

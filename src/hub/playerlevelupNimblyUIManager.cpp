@@ -83,7 +83,6 @@ void playerlevelupNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone on
         if (!w) return;
         if (info) w->NimblyBindValue(*info);
         else w->StartClose();
-        // 5
         UpdateCache();
         (*done)();
       },
@@ -95,9 +94,7 @@ void playerlevelupNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone on
 }
 
 void playerlevelupNimblyUIManager::NimblyBindValue(const NimblyPlayerLevelUpInfo& info) {
-  // 1
   ReportToHost(false);
-  // 2
   NimblyHttpWrapper* h = Holder();
   const int32_t playerPower = h && h->NimblyPlayerInfo() ? h->NimblyPlayerInfo()->power : 0;
   SetText(nowLevel, std::to_string(info.level - 1));
@@ -109,12 +106,10 @@ void playerlevelupNimblyUIManager::NimblyBindValue(const NimblyPlayerLevelUpInfo
   SetText(gold, "x" + std::to_string(info.yuanbaoReward));
   SetText(silver, "x" + std::to_string(info.yinbiReward));
   SetText(power, "x" + std::to_string(info.powerReward));
-  // 3
   if (info.unlocks.empty() || !info.unlocks.front()) {
     SetActive(unlock, false);
     return StartClose();
   }
-  // 4
   myUnlock = info.unlocks.front();
   const std::string& id = myUnlock->unlockId;
   const std::string iconName = Cell(resTable, id, PlayerLevelUpTbl::icon);

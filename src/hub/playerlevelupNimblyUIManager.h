@@ -53,7 +53,7 @@ class playerlevelupNimblyUIManager : public UIManager {
   void NimblyCloseWindow(plat::SceneObject* sender);
   const UIHandlers& Handlers() const override;
 
-  // Binds the level reached (the reply's steps 1 to 4).
+  // Binds the level reached, with the old and new values the reply carries.
   void NimblyBindValue(const NimblyPlayerLevelUpInfo& info);
   void StartClose();
   void StartBack();

@@ -96,10 +96,8 @@ void viplevelupNimblyUIManager::NimblyBindValue(int32_t oldLevel) {
   NimblyHttpWrapper* h = Holder();
   const NimblyPlayerInfo* p = h && h->NimblyPlayerInfo() ? h->NimblyPlayerInfo().get() : nullptr;
   const int32_t vip = p ? p->VipLevel : 0;
-  // 1
   std::shared_ptr<NimblyVIPLevelGiftItem> gift = h ? h->NimblyGetVIPLevelGiftItem(vip) : nullptr;
   if (!gift) plat::EngineLog::Warning("no VIP gift of level " + std::to_string(vip) + "; the reward cells stay hidden");
-  // 2
   for (size_t i = 0; i < items.size(); ++i) {
     NimblyRewardItemProp* cell = items[i].get();
     if (!cell) continue;
@@ -107,7 +105,6 @@ void viplevelupNimblyUIManager::NimblyBindValue(int32_t oldLevel) {
     cell->sceneObject()->SetActive(shown);
     if (shown) cell->BindValue(gift->rewardItems[i], false);
   }
-  // 3, 4
   const int32_t maxVip = h && h->NimblySysInfo() ? h->NimblySysInfo()->maxVipLevel : 0;
   if (vip >= maxVip) {
     SetActive(needPayObj, false);
@@ -118,7 +115,6 @@ void viplevelupNimblyUIManager::NimblyBindValue(int32_t oldLevel) {
     SetText(spNextLevel, StringFormatArgs(SysDelegate::Localised("viplevelup_des"), lbNeedPay, vip + 1));
     SetActive(maxLevel, false);
   }
-  // 5
   SetText(spOldLevel, "VIP" + std::to_string(oldLevel));
   SetText(spCurrentLevel, "VIP" + std::to_string(vip));
 }

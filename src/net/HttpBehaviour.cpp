@@ -291,7 +291,7 @@ void HttpBehaviour::TakeResponse(int32_t requestID, const std::string& typeName,
 // ---- the exchange task ----
 
 plat::Routine HttpBehaviour::DoRequest(std::shared_ptr<Exchange> x) {
-  // 1. While a retry dialog is open only its re-send goes out.
+  // While a retry dialog is open only its re-send goes out.
   if (bRetrying && !x->isRetrying) {
     // The typed queue stays held while the dialog is open; the re-send's end releases it.
     x->dropped = true;
@@ -299,14 +299,14 @@ plat::Routine HttpBehaviour::DoRequest(std::shared_ptr<Exchange> x) {
     if (x->holdsQueue) droppedHeldQueue_ = true;
     co_return;
   }
-  // 2. Headers, loading indicator, request id, body.
+  // Headers, loading indicator, request id, body.
   const plat::Bytes& signKey = x->erKey;
   SysDelegate::HeaderList headers = BuildHeaders(x->url, x->includeOther, x->isRetrying, x->lua, signKey);
   if (x->showLoading && InGameScene()) SysDelegate::showLoading();
   x->id = nowID++;
   plat::Bytes body = x->lua ? BuildLuaBody(x->luaBytes, x->er, x->erKey)
                             : BuildBody(*x->requestType, x->request.get(), x->er, x->erKey);
-  // 3. The exchange.
+  // The exchange.
   DisposeOnExit guard;
   guard.www = SysDelegate::wwwPost ? SysDelegate::wwwPost(serverURL, body, headers) : nullptr;
   body.clear();

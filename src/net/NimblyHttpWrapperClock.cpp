@@ -118,11 +118,11 @@ void NimblyHttpWrapper::NimblyCountDown(int32_t elapsedSeconds) {
 }
 
 void NimblyHttpWrapper::CountDownCaches(int32_t elapsedSeconds, int64_t ms) {
-  // 1, 2. Free draws.
+  // Free draws.
   if (LowerFrom0(lookForInit->nextFreeTime, ms)) lookForInit->isFree = true;
   if (LowerFrom0(lookForInit->nextSilverFreeTime, ms)) lookForInit->isSilverFree = true;
 
-  // 3. Free-stamina claim windows still open.
+  // Free-stamina claim windows still open.
   for (const auto& window : freePowerInit->times) {
     if (!window || window->endTime <= 0) continue;
     if (LowerAbove0(window->startTime, ms) && !window->received) {
@@ -134,18 +134,18 @@ void NimblyHttpWrapper::CountDownCaches(int32_t elapsedSeconds, int64_t ms) {
     if (window->endTime <= 0) freePowerInit->timesup = false;
   }
 
-  // 4 to 6. Gift activities.
+  // Gift activities.
   LowerActivity(payCache.payGiftResp.get(), ms);
   LowerActivity(payCache.lookForGiftResp.get(), ms);
   LowerActivity(payCache.huntSoulGiftResp.get(), ms);
 
-  // 7. The call-out gift.
+  // The call-out gift.
   if (auto callOut = payCache.callOutGiftResp; callOut && callOut->reminTime > 0) {
     callOut->reminTime -= ms;
     callOut->timesup = callOut->reminTime > 0;
   }
 
-  // 8. Condition gifts: a paid offer runs out, a tomorrow gift comes due.
+  // Condition gifts: a paid offer runs out, a tomorrow gift comes due.
   for (const auto& gift : conditionGiftRespsCache) {
     if (!gift) continue;
     if (gift->isConditionGift)
@@ -154,15 +154,15 @@ void NimblyHttpWrapper::CountDownCaches(int32_t elapsedSeconds, int64_t ms) {
       LowerAbove0(gift->delayTime, ms);
   }
 
-  // 9, 10. More gift activities.
+  // More gift activities.
   LowerActivity(payCache.payDayGiftResp.get(), ms);
   LowerActivity(payCache.dailyPayGiftResp.get(), ms);
 
-  // 11. Free horse and soul hunts.
+  // Free horse and soul hunts.
   if (payCache.huntHorseInitResp) LowerFrom0(payCache.huntHorseInitResp->nextFreeTime, ms);
   if (payCache.huntSoulInitResp) LowerFrom0(payCache.huntSoulInitResp->nextFreeTime, ms);
 
-  // 12. Exclusive weapons being forged.
+  // Exclusive weapons being forged.
   if (wuJCache.exclusiveForgeInfo) {
     for (const auto& weapon : wuJCache.exclusiveForgeInfo->exclusiveWeapons) {
       if (!weapon || weapon->weaponState != 2) continue;
@@ -171,12 +171,12 @@ void NimblyHttpWrapper::CountDownCaches(int32_t elapsedSeconds, int64_t ms) {
     }
   }
 
-  // 13 to 15. Gold-spending, money-tree and treasure-bowl activities.
+  // Gold-spending, money-tree and treasure-bowl activities.
   LowerActivity(payCache.spendgoldGiftResp.get(), ms);
   LowerActivity(payCache.caiShenResp.get(), ms);
   LowerActivity(payCache.juBaoPenResp.get(), ms);
 
-  // 16. The world boss's two windows and its check-out.
+  // The world boss's two windows and its check-out.
   if (auto mw = moWangCache.resp) {
     if (LowerAbove0(mw->startTime, ms)) mw->timesup = true;
     if (LowerAbove0(mw->endTime, ms)) mw->timesup = false;
@@ -185,13 +185,13 @@ void NimblyHttpWrapper::CountDownCaches(int32_t elapsedSeconds, int64_t ms) {
     LowerAbove0(mw->checkOutTime, ms);
   }
 
-  // 17. The XianRen event.
+  // The XianRen event.
   if (auto xr = xianRenCache.resp) {
     if (LowerAbove0(xr->startTime, ms)) xr->timesup = true;
     if (LowerAbove0(xr->endTime, ms)) xr->timesup = false;
   }
 
-  // 18. Escorts under way.
+  // Escorts under way.
   if (auto hb = huBaoCache.resp) {
     for (const auto& item : hb->items) {
       if (!item || item->status != 1) continue;
@@ -201,29 +201,29 @@ void NimblyHttpWrapper::CountDownCaches(int32_t elapsedSeconds, int64_t ms) {
     }
   }
 
-  // 19 to 21. Regeneration of stamina, rob stamina and skill points.
+  // Regeneration of stamina, rob stamina and skill points.
   Regenerate(playerInfo->power, playerInfo->maxPower, nextPowerTime, ms, reconvertime);
   if (auto hb = huBaoCache.resp) Regenerate(hb->robPower, hb->maxRobPower, nextRobPowerTime, ms, robrecovertime);
   Regenerate(playerInfo->skillNum, playerInfo->maxSkillNum, nextSkillNumTime, static_cast<int64_t>(elapsedSeconds),
              static_cast<int64_t>(playerInfo->skillNumRecoverTime));
 
-  // 22. Store auto-refreshes.
+  // Store auto-refreshes.
   for (const auto& item : wuJCache.storeRefreshItems)
     if (item) LowerAbove0(item->time, ms);
 
-  // 23, 24. Arena cooldowns.
+  // Arena cooldowns.
   if (pvpCache.pvpInfo) LowerAbove0(pvpCache.pvpInfo->nextFightTime, ms);
   if (wangZheCache.wangZheInfo && wangZheCache.wangZheInfo->info)
     LowerAbove0(wangZheCache.wangZheInfo->info->nextFightTime, ms);
 
-  // 25. The expedition under way.
+  // The expedition under way.
   const auto explore = exploreCache.resp ? exploreCache.resp->resp : nullptr;
   if (explore) LowerAbove0(explore->leaveTime, ms);
 
-  // 26. The online gift.
+  // The online gift.
   if (payCache.onlineGiftResp) LowerAbove0(payCache.onlineGiftResp->nextTime, ms);
 
-  // 27, 28. Roulette and limited general: their times stand still while their week flag is off.
+  // Roulette and limited general: their times stand still while their week flag is off.
   if (NimblyShowRouletteActivity()) {
     if (auto r = rouletteCache.resp) {
       LowerAbove0(r->leaveTime, ms);
@@ -235,14 +235,14 @@ void NimblyHttpWrapper::CountDownCaches(int32_t elapsedSeconds, int64_t ms) {
     if (auto l = limitWuJiangCache.resp) LowerAbove0(l->nextFreeTime, ms);
   }
 
-  // 29. The secret store.
+  // The secret store.
   LowerAbove0(secretStoreStartTime, ms);
   LowerAbove0(secretStoreEndTime, ms);
 
-  // 30. The free expedition visit.
+  // The free expedition visit.
   if (explore) LowerAbove0(explore->nextFreeTime, ms);
 
-  // 31. The timed boss and its battle windows.
+  // The timed boss and its battle windows.
   if (auto boss = limitBossResp) {
     // A closing counter that lands exactly on 0 goes on to -1: counted down, the boss or the battle
     // window is closed (a 0 the server sends is left as it came).

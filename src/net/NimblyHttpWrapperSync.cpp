@@ -104,14 +104,14 @@ void NimblyHttpWrapper::NimblyOnMainSync(const std::shared_ptr<NimblyMainPBRespE
   if (!reply) return;
   const NimblyMainPBRespExt& resp = *reply;
 
-  // 1. The scripts' part of the state, before the reset drops the scripts' listeners.
+  // The scripts' part of the state, before the reset drops the scripts' listeners.
   if (getLuaMainMsgData) getLuaMainMsgData(resp.luaPbInfo);
 
-  // 2. The reset.
+  // The reset.
   StopRoutine("RefreshTime");
   NimblyClear();
 
-  // 3. Player and main formation.
+  // Player and main formation.
   if (resp.resp) {
     playerInfo->CopyFrom(resp.resp->playerInfo);
     if (resp.resp->formation) {
@@ -120,26 +120,26 @@ void NimblyHttpWrapper::NimblyOnMainSync(const std::shared_ptr<NimblyMainPBRespE
     }
   }
 
-  // 4. Generals, bag, full records, biographies, legion technologies.
+  // Generals, bag, full records, biographies, legion technologies.
   wuJCache.NimblyUpdateWuJiangs(resp.wuJiangs);
   wuJCache.NimblyUpdatePackageItems(resp.packageItems);
   wuJCache.NimblyUpdateWuJiangDetails(resp.wuJiangDetails);
   wuJCache.NimblyUpdateLieZhuanItems(resp.lieZhuans);
   wuJCache.NimblyupdateLegionTechInfos(resp.legionInfos);
 
-  // 5. Campaign: the chapter index is the reply's list itself.
+  // Campaign: the chapter index is the reply's list itself.
   pveCache.daGuans = resp.pveDaGuanIndex;
   pveCache.UpdateDaGuanDetails(resp.pveDaGuanDetails);
   pveCache.UpdatePveChapterRewards(resp.pvePassRewardResps);
   pveCache.currentDaGuanIndex = resp.currentDaGuanID;
   pveCache.currentXiaoGuanIndex = resp.currentXiaoGuanID;
 
-  // 6. Store refresh times, potions, kill-level items.
+  // Store refresh times, potions, kill-level items.
   wuJCache.NimblyUpdateStoreRefreshItems(resp.storeRefreshItems);
   wuJCache.NimblyUpdateYaoShuis(resp.yaoShuis);
   wuJCache.NimblyUpdateWuJiangKillItems(resp.wuJiangKillItems);
 
-  // 7. Payment and gifts.
+  // Payment and gifts.
   payCache.NimblyUpdateGifts(resp.gifts);
   payCache.NimblyGetgoodIdMap(resp.goodIdMap);
   payCache.NimblyUpdatePayGiftResp(resp.payGiftResp);
@@ -160,11 +160,11 @@ void NimblyHttpWrapper::NimblyOnMainSync(const std::shared_ptr<NimblyMainPBRespE
   payCache.NimblyUpdateVIPLevelGiftResp(resp.vipLevelGiftResp);
   payCache.NimblyUpdateGrowthFunds(resp.growthFundResps);
 
-  // 8. Ladder arena.
+  // Ladder arena.
   pvpCache.NimblyUpdatePvpInfo(resp.pvpInfo);
   pvpCache.NimblyAddRewardRecords(resp.rewards);
 
-  // 9. Payment again.
+  // Payment again.
   payCache.NimblyUpdateLevelGiftResp(resp.levelGiftResp);
   payCache.NimblyUpdateLoginGiftResp(resp.loginGiftResp);
   payCache.NimblyUpdateCaiShenResp(resp.caiShenResp);
@@ -174,18 +174,18 @@ void NimblyHttpWrapper::NimblyOnMainSync(const std::shared_ptr<NimblyMainPBRespE
   payCache.NimblyUpdateHuntHorseResp(resp.huntHorseInitResp);
   payCache.NimblyUpdateLeiJiLoginGiftResp(resp.leiJiLoginGiftResp);
 
-  // 10 to 13. Draw state, payment flags, free stamina, mails.
+  // Draw state, payment flags, free stamina, mails.
   CopyInto(lookForInit, resp.lookForInit);
   payCache.isOpenPayment(resp.isOpenPayment);
   payCache.microsoftPayMoneyLimit = resp.microsoftPayMoneyLimit;
   CopyInto(freePowerInit, resp.freePowerResp);
   if (resp.mails) mailCache.NimblyUpdateMails(resp.mails->mails);
 
-  // 14. Server limits (the reply's record itself) and the daily refresh countdown.
+  // Server limits (the reply's record itself) and the daily refresh countdown.
   if (resp.sysInfo) sysInfo = resp.sysInfo;
   refreshTime = static_cast<int64_t>(resp.refreshTime);
 
-  // 15 to 17. Challenge and mode caches.
+  // Challenge and mode caches.
   alwaysAttackCache.NimblyUpdateAlwaysAttackInfo(resp.alwaysAttackInfo);
   alwaysAttackCache.NimblyAddDaGuans(resp.alwaysAttackDaGuans);
   alwaysAttackCache.NimblyUpdateAlwaysAttackWuJiangs(resp.alwaysAttackWuJiangs);
@@ -204,7 +204,7 @@ void NimblyHttpWrapper::NimblyOnMainSync(const std::shared_ptr<NimblyMainPBRespE
   wangZheCache.NimblyUpdateInfo(resp.wangZheInfo);
   exploreCache.NimblyUpdateInitExploreResp(resp.initExploreResp);
 
-  // 18 to 20. Vitality boxes, fight grades, goal and gift-code flags, condition gifts, GuoGuan,
+  // Vitality boxes, fight grades, goal and gift-code flags, condition gifts, GuoGuan,
   // week activities (kept when the reply brings none).
   CopyInto(dailyTaskBoxCache, resp.boxInfo);
   gradeFightDicInfos = resp.gradeFightDicInfos;
@@ -215,7 +215,7 @@ void NimblyHttpWrapper::NimblyOnMainSync(const std::shared_ptr<NimblyMainPBRespE
   if (!resp.weekActivities.empty()) weekActivities = resp.weekActivities;
   if (!resp.newActivities.empty()) newActivities = resp.newActivities;
 
-  // 21 to 24. Flags and texts of the main window.
+  // Flags and texts of the main window.
   NimblyShowMainHuoDong = resp.showMainHuoDong;
   NimblyShowMainWuJiang = resp.showMainWuJiang;
   NimblyShowMainWuJiangType = resp.showMainWuJiangType;
@@ -244,24 +244,24 @@ void NimblyHttpWrapper::NimblyOnMainSync(const std::shared_ptr<NimblyMainPBRespE
   therionBossHintInfo = resp.therionBossHintInfo;
   NimblyIsOpenDescendent = resp.isOpenDescendant;
 
-  // 25. The timed boss only when the reply has one.
+  // The timed boss only when the reply has one.
   CopyInto(limitBossResp, resp.limitBossResp);
 
-  // 26. Regeneration countdowns start in full for a resource below its maximum.
+  // Regeneration countdowns start in full for a resource below its maximum.
   if (playerInfo->power < playerInfo->maxPower) nextPowerTime = reconvertime;
   if (huBaoCache.resp && huBaoCache.resp->robPower < huBaoCache.resp->maxRobPower) nextRobPowerTime = robrecovertime;
   if (playerInfo->skillNum < playerInfo->maxSkillNum) nextSkillNumTime = playerInfo->skillNumRecoverTime;
 
-  // 27. The host's payment routing.
+  // The host's payment routing.
   if (hostPayInfo) hostPayInfo(resp.submitTypeInfos, resp.isMSPay, resp.payType);
 
-  // 28. Chat type and the three event hints (the reply's records themselves).
+  // Chat type and the three event hints (the reply's records themselves).
   ChatType = resp.chatType;
   SnowmanHint = resp.snowmanInitResp;
   CaoChuanJieJianHint = resp.caoChuanJieJianInitResp;
   DaYanSanJunHint = resp.daYanSanJunInitResp;
 
-  // 29 to 32. The answer, the valid flag, the countdown task, the caller.
+  // The answer, the valid flag, the countdown task, the caller.
   auto answer = CachedMainAnswer();
   isInited = true;
   OppConditionSelected = true;
@@ -307,12 +307,12 @@ void NimblyHttpWrapper::NimblyUpdateTimeInfo(const std::shared_ptr<NimblyLoadTim
   if (!timeInfo) return;
   const NimblyLoadTimeResp& t = *timeInfo;
 
-  // 1. Daily refresh and free draws.
+  // Daily refresh and free draws.
   refreshTime = t.refreshTime;
   lookForInit->nextFreeTime = t.nextFreeTime;
   lookForInit->nextSilverFreeTime = t.nextSilverFreeTime;
 
-  // 2. The free-stamina windows: the reply's windows themselves; the last open one not yet
+  // The free-stamina windows: the reply's windows themselves; the last open one not yet
   // received becomes current.
   freePowerInit->times.clear();
   for (const auto& window : t.freePowerTimes) {
@@ -324,7 +324,7 @@ void NimblyHttpWrapper::NimblyUpdateTimeInfo(const std::shared_ptr<NimblyLoadTim
     }
   }
 
-  // 3. Activity windows.
+  // Activity windows.
   if (payCache.payGiftResp) SetWindow(*payCache.payGiftResp, t.payGiftStartTime, t.payGiftEndTime);
   if (payCache.lookForGiftResp) SetWindow(*payCache.lookForGiftResp, t.lookForGiftStartTime, t.lookForGiftEndTime);
   if (payCache.huntSoulGiftResp)
@@ -335,16 +335,16 @@ void NimblyHttpWrapper::NimblyUpdateTimeInfo(const std::shared_ptr<NimblyLoadTim
   if (payCache.spendgoldGiftResp)
     SetWindow(*payCache.spendgoldGiftResp, t.spendGoldGiftStartTime, t.spendGoldGiftEndTime);
 
-  // 4. Secret store, server clock, the mails' day time.
+  // Secret store, server clock, the mails' day time.
   secretStoreStartTime = t.secretStoreStartTime;
   secretStoreEndTime = t.secretStoreEndTime;
   NimblyServerTime = t.serverTime;
   if (mailCache.mailInfo) mailCache.mailInfo->dayTime = t.dayTime;
 
-  // 5. The player.
+  // The player.
   playerInfo->CopyFrom(t.playerInfo);
 
-  // 6. Month card buyers and the welfare rows they unlock.
+  // Month card buyers and the welfare rows they unlock.
   if (auto card = payCache.monthCard) {
     card->count = t.monthCardPersonCount;
     for (const auto& item : card->items) {
@@ -354,7 +354,7 @@ void NimblyHttpWrapper::NimblyUpdateTimeInfo(const std::shared_ptr<NimblyLoadTim
     }
   }
 
-  // 7. New mails.
+  // New mails.
   if (t.hasMail && t.mails) mailCache.NimblyUpdateMails(t.mails->mails);
 }
 

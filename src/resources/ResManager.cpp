@@ -430,7 +430,7 @@ plat::Routine ResManager::Init() {
   if (Initialized) co_return;
   plat::LiveRef<ResManager> self(this);
 
-  // 1. the manifest
+  // The manifest
   auto manifestPath = ResourceSettings::ManifestFilePath();
   if (!manifestPath) {
     Debuger::Log("this platform has no bundle manifest: bundles load without their dependencies", LogLevel::Error);
@@ -456,7 +456,7 @@ plat::Routine ResManager::Init() {
     }
   }
 
-  // 2. the global configuration. The three bundles load one after the other, each step waiting for
+  // The global configuration. The three bundles load one after the other, each step waiting for
   // the one before: the mapping that names the script and schema bundles is read from the
   // configuration bundle, and each open completes in a later frame (a frame each).
   co_yield LoadBundle(ResourceSettings::SourcesGlobalConf(), GlobalResModule, false,
@@ -468,7 +468,7 @@ plat::Routine ResManager::Init() {
   OpenAhead(BundlePathByAssetName("script", false));
   OpenAhead(BundlePathByAssetName("pb", false));
   for (const std::string& name : _localResourcsNames) OpenAhead(BundlePathByAssetName(name, false));
-  // 3. the script and schema bundles: the schema bundle after the script bundle, as the start-up's
+  // The script and schema bundles: the schema bundle after the script bundle, as the start-up's
   // order has it (the script host is made only once both are held)
   co_yield LoadBundle(BundlePathByAssetName("script"), ScriptModule, true, [this](std::shared_ptr<plat::Bundle> b) { _luaBundle = b; });
   if (!self) co_return;

@@ -44,13 +44,10 @@ void JiaNianHuaLuaUI::Show(plat::SceneObject* parent, plat::SceneObject* obj, st
 }
 
 void JiaNianHuaLuaUI::SetUp() {
-  // 1
   JiaNianHuaUIBase::SetUp();
-  // 2
   plat::SceneObject* obj = sceneObject();
   luaName = LuaViewNames::Panel(obj->name());
   curActivityType = ActivityTypeOf(luaName);
-  // 3
   plat::Bytes bytes;
   bool found = false;
   LuaHelper::loadFile(luaName, [&](bool ok, const plat::Bytes& b) {

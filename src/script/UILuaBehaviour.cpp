@@ -35,27 +35,24 @@ Handle UILuaBehaviour::Init(const std::string& viewName, const std::string& luaS
   plat::lua::Vm* vm = LuaHelper::Env();
   if (!vm || luaScript.empty()) return {};
   const plat::Bytes bytes(luaScript.begin(), luaScript.end());
-  // 1: once in the global table
+  // Once in the global table
   LuaHelper::doLua(Handle(), bytes, nullptr, "chunk");
-  // 2: again in a private environment with "self"
+  // Again in a private environment with "self"
   view.chunkName = "LuaBehaviour";
   view.scriptEnv = vm->NewEnvironment();
   view.scriptEnv.Set("self", static_cast<UILuaBehaviour*>(this));
   LuaHelper::doLua(view.scriptEnv, bytes, nullptr, view.chunkName);
-  // 3-4
   if (!LuaViewBinder::MakeView(view, viewName)) return {};
   plat::SceneObject* obj = sceneObject();
   LuaViewBinder::SetKey(view, "gameObject", obj);
   LuaViewBinder::SetKey(view, "transform", obj);
   LuaViewBinder::SetKey(view, "behavior", static_cast<UILuaBehaviour*>(this));
-  // 5
   luaStart = LuaViewBinder::Member(view, "start");
   luaOnEnable = LuaViewBinder::Member(view, "onenable");
   luaOnDisable = LuaViewBinder::Member(view, "ondisable");
   luaOnDestroy = LuaViewBinder::Member(view, "ondestroy");
   Handle awake = LuaViewBinder::Member(view, "awake");
   Handle made = view.viewTable;
-  // 6
   CallKept(awake, "awake");
   CallKept(luaOnEnable, "onenable");
   return made;

@@ -353,7 +353,7 @@ plat::Routine ButtonList::DoInsert(int32_t index, plat::LiveRef<plat::SceneObjec
     n->SetActive(true);
   }
   co_yield plat::NextFrame();
-  // 2: colliders off; where each moving button starts and ends; the shadow's rates
+  // Colliders off; where each moving button starts and ends; the shadow's rates
   Disable(newBtn.get());
   for (size_t i = buttons.size(); i-- > 0;) Disable(buttons[i].get());
   const size_t from = static_cast<size_t>(std::clamp<int32_t>(index, 0, static_cast<int32_t>(buttons.size())));
@@ -368,7 +368,7 @@ plat::Routine ButtonList::DoInsert(int32_t index, plat::LiveRef<plat::SceneObjec
   if (plat::SceneObject* n = newBtn.get()) n->SetLocalPosition(GetTargetLocalPos(index));
   const float rate0 = GetShadowRate();
   const float rate1 = shadow ? OnRate() : rate0;
-  // 3: make room
+  // Make room
   double start = Now();
   for (float elapsed = 0; elapsed < fadeInSec; elapsed = static_cast<float>(Now() - start)) {
     const float t = Clamp01(elapsed / fadeInSec);
@@ -382,14 +382,13 @@ plat::Routine ButtonList::DoInsert(int32_t index, plat::LiveRef<plat::SceneObjec
   for (size_t i = 0; i < moving.size(); ++i)
     if (plat::SceneObject* b = moving[i].get()) b->SetLocalPosition(targets[i]);
   if (shadow) SetShadow(rate1);
-  // 4: fade in
+  // Fade in
   start = Now();
   for (float elapsed = 0; elapsed < fadeInSec; elapsed = static_cast<float>(Now() - start)) {
     FadeIn(newBtn.get(), MyTween::Tween(tweenType, 0, 1, Clamp01(elapsed / fadeInSec)));
     co_yield plat::NextFrame();
   }
   FadeIn(newBtn.get(), 1);
-  // 5
   // A check during the insertion may have rebuilt the bar with the new button already in it.
   if (std::find(buttons.begin(), buttons.end(), newBtn) == buttons.end()) {
     const size_t at = std::min(from, buttons.size());

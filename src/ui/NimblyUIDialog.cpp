@@ -294,19 +294,16 @@ void NimblyUIDialog::InitCamera() {
 // ---- showing ----
 
 void NimblyUIDialog::DoShow(const std::string& talker, NimblyDialogType type, const std::string& content) {
-  // 1
   UIController* controller = UIController::instance();
   const int32_t depth = (controller ? controller->CalcDepthOffset() : 3) + kDepthAbove;
   sceneObject()->ForEachDescendant([depth](plat::SceneObject* d) {
     for (auto* p : d->GetComponents<plat::ui::Panel>()) p->depth = depth;
   });
-  // 2
   std::string shown;
   if (!talker.empty()) {
     shown = HasMode(talker) ? Cell("actor", talker, "title") : std::string();
     if (shown.empty()) shown = talker;
   }
-  // 3
   plat::ui::Label* textLabel = nullptr;
   plat::Vec3 backRotation{0, 0, 0};
   switch (type) {
@@ -360,9 +357,7 @@ void NimblyUIDialog::DoShow(const std::string& talker, NimblyDialogType type, co
   }
   if (plat::SceneObject* b = background.get()) b->SetLocalEulerAngles(backRotation);
   if (textLabel) textLabel->SetText(content);
-  // 4
   for (plat::SceneObject* c : sceneObject()->children()) c->SetActive(true);
-  // 5
   plat::SceneObject* speaker = nullptr;
   for (auto& [name, ref] : gameObjs) {
     plat::SceneObject* m = ref.get();

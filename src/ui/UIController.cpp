@@ -435,7 +435,7 @@ void UIController::ShowWindowForLua(plat::SceneObject* sender, const std::string
 
 void UIController::Open(plat::SceneObject* sender, const std::string& windowName, Pars pars, bool b3d, Callback onFinished,
                         Mode mode) {
-  // 1-3
+  // One window change at a time: a request made during another change is dropped.
   if (isShowingWindow) return;
   isShowingWindow = true;
   std::string name = AuditMapHelper::instance()->LoadValue(windowName);
@@ -451,7 +451,6 @@ void UIController::Open(plat::SceneObject* sender, const std::string& windowName
   op->pars = std::move(pars);
   op->before3D = b3d;
   op->onFinished = std::move(onFinished);
-  // 4
   LoadWindowObject(op, name, LayerFor(b3d), &UIController::OpenLoaded);
 }
 
@@ -462,21 +461,18 @@ void UIController::OpenLoaded(const std::shared_ptr<Op>& op, plat::SceneObject* 
   op->oldName = currentWindow;
   op->oldDepth = currentDepthOffset;
   op->oldBefore3D = before3D;
-  // 5-6
   for (auto it = Windows.rbegin(); it != Windows.rend(); ++it) op->snapshot.push_back(it->windowName);
   if (op->mode == Mode::Change && Windows.size() > 1) {
     op->savedStack = Windows;
     op->stackChanged = true;
     Windows.resize(1);
   }
-  // 7-8
   op->depthOffset = MarkChangedHelper::CalcDepthOffset(CurrentWindowObject());
   MarkChangedHelper::ResetPanelDepth(obj, op->depthOffset);
   SetLayerTree(obj, NoShow);
   UIManager* win = ChooseClass(obj);
   op->win = win;
   changeWindow = win;
-  // 9
   Hook(SysDelegate::showLoading);
   win->doactive();
   if (!Live(*op)) return;
@@ -490,12 +486,10 @@ void UIController::OpenShown(const std::shared_ptr<Op>& op) {
   if (!win) return FailTransition(op, "the window was destroyed while it loaded");
   const bool replace = op->mode != Mode::Show;
   const bool clear = op->mode == Mode::Change;
-  // 10
   if (UIManager* old = op->old.get()) {
     old->dodisable();
     if (replace) old->deactive();
   }
-  // 11
   if (clear) {
     std::vector<plat::LiveRef<plat::SceneObject>> doomed;
     for (const std::string& n : op->snapshot)
@@ -509,7 +503,6 @@ void UIController::OpenShown(const std::shared_ptr<Op>& op) {
     for (auto& o : doomed) DestroyObject(o.get());
   }
   if (!Live(*op)) return;
-  // 12-15
   ShowOpened(op, &UIController::OpenAnimated);
 }
 
@@ -537,18 +530,16 @@ void UIController::OpenAnimated(const std::shared_ptr<Op>& op) {
   if (!win) return FailTransition(op, "the window was destroyed while it opened");
   const bool replace = op->mode != Mode::Show;
   const bool clear = op->mode == Mode::Change;
-  // 16
   win->AfterEnable();
   win->Show3D();
   if (!Live(*op)) return;
-  // 17-19
   if (!op->oldName.empty() && (!clear || op->oldName == MainWindow))
     Windows.push_back(WindowRecord{op->oldName, op->oldDepth, op->oldBefore3D, {}});
   MakeCurrent(win, op->name, op->depthOffset, op->before3D);
   if (replace)
     if (UIManager* old = op->old.get(); old && old != win) DestroyObject(old->sceneObject());
   if (currentWindow == MainWindow) Windows.clear();
-  // 20
+  // The change is over: input reaches the windows again and the next change may start.
   Hook(SysDelegate::hideLoadCollider);
   isShowingWindow = false;
   if (windowShown) windowShown(currentWindow);
@@ -557,7 +548,6 @@ void UIController::OpenAnimated(const std::shared_ptr<Op>& op) {
 
 void UIController::ShowWindowWithOthersHide(plat::SceneObject* sender, const std::string& name, Pars pars, bool b3d,
                                             Callback onFinished) {
-  // 1-2
   std::string n = name.empty() && sender ? sender->name() : name;
   if (n == currentWindow || isShowingWindow) return;
   isShowingWindow = true;
@@ -577,14 +567,12 @@ void UIController::HideLoaded(const std::shared_ptr<Op>& op, plat::SceneObject* 
   op->oldName = currentWindow;
   op->oldDepth = currentDepthOffset;
   op->oldBefore3D = before3D;
-  // 3
   for (const WindowRecord& r : Windows)
     if (plat::SceneObject* o = WindowObject(r.windowName); o && o->activeSelf())
       if (auto* m = o->GetComponent<UIManager>()) {
         op->toHide.emplace_back(m);
         op->hiddenNames.push_back(o->name());
       }
-  // 4
   op->depthOffset = MarkChangedHelper::CalcDepthOffset(CurrentWindowObject());
   MarkChangedHelper::ResetPanelDepth(obj, op->depthOffset);
   SetLayerTree(obj, NoShow);
@@ -602,19 +590,17 @@ void UIController::HideLoaded(const std::shared_ptr<Op>& op, plat::SceneObject* 
 void UIController::HideShown(const std::shared_ptr<Op>& op) {
   UIManager* win = op->win.get();
   if (!win) return FailTransition(op, "the window was destroyed while it loaded");
-  // 5
   for (auto& m : op->toHide)
     if (m) m->NimblydoHide();
   if (UIManager* old = op->old.get()) old->dodisable();
   if (!Live(*op)) return;
-  // 6
   ShowOpened(op, &UIController::HideAnimated);
 }
 
 void UIController::HideAnimated(const std::shared_ptr<Op>& op) {
   UIManager* win = op->win.get();
   if (!win) return FailTransition(op, "the window was destroyed while it opened");
-  // 7: the old window stopped being current in step 5; here it is hidden
+  // The old window stopped being current when the new one was shown; here it is hidden
   win->AfterEnable();
   win->Show3D();
   if (!Live(*op)) return;
@@ -624,7 +610,6 @@ void UIController::HideAnimated(const std::shared_ptr<Op>& op) {
     old->NimblydoHide();
     old->sceneObject()->SetActive(false);
   }
-  // 8-10
   if (!op->oldName.empty()) Windows.push_back(WindowRecord{op->oldName, op->oldDepth, op->oldBefore3D, op->hiddenNames});
   MakeCurrent(win, op->name, op->depthOffset, op->before3D);
   if (currentWindow == MainWindow) Windows.clear();
@@ -643,7 +628,7 @@ void UIController::ReturnHome(plat::SceneObject* sender, Callback OnBackHome) {
 void UIController::ReturnHome() { ReturnHome(CurrentWindowObject(), nullptr); }
 
 void UIController::ReturnBack(plat::SceneObject* sender, int32_t level, Callback OnBack) {
-  // 1-2
+  // One window change at a time: a request made during another change is dropped.
   if (isShowingWindow) return;
   isShowingWindow = true;
   UIManager* owner = sender ? sender->GetComponentInParent<UIManager>(true) : nullptr;
@@ -657,7 +642,6 @@ void UIController::ReturnBack(plat::SceneObject* sender, int32_t level, Callback
   op->onFinished = std::move(OnBack);
   op->old = uiManager;
   op->oldName = currentWindow;
-  // 3
   const size_t size = Windows.size();
   for (size_t i = 0; i + 1 < static_cast<size_t>(level); ++i) op->toDestroy.push_back(Windows[size - 1 - i].windowName);
   op->target = Windows[size - static_cast<size_t>(level)];
@@ -665,7 +649,6 @@ void UIController::ReturnBack(plat::SceneObject* sender, int32_t level, Callback
   op->savedStack = Windows;
   op->stackChanged = true;
   Windows.resize(size - static_cast<size_t>(level));
-  // 4-5
   if (plat::SceneObject* existing = WindowObject(op->target.windowName)) {
     op->obj = existing;
     op->win = existing->GetComponent<UIManager>();
@@ -679,7 +662,6 @@ void UIController::ReturnBack(plat::SceneObject* sender, int32_t level, Callback
 
 void UIController::ReturnLoaded(const std::shared_ptr<Op>& op, plat::SceneObject* obj) {
   if (!obj) return FailTransition(op, "its asset cannot be loaded or created");
-  // 4a
   op->obj = obj;
   UIManager* win = ChooseClass(obj);
   op->win = win;
@@ -695,7 +677,6 @@ void UIController::ReturnLoaded(const std::shared_ptr<Op>& op, plat::SceneObject
 void UIController::ReturnRecreatedShown(const std::shared_ptr<Op>& op) {
   UIManager* win = op->win.get();
   if (!win) return FailTransition(op, "the window was destroyed while it loaded");
-  // 4b
   if (UIManager* leaving = op->old.get()) {
     leaving->dodisable();
     leaving->deactive();
@@ -709,7 +690,6 @@ void UIController::ReturnRecreatedShown(const std::shared_ptr<Op>& op) {
       DestroyObject(o);
     }
   if (!Live(*op)) return;
-  // 4c
   Attach(win->sceneObject());
   SetLayerTree(win->sceneObject(), LayerFor(op->target.before3D));
   win->ShowUI();
@@ -717,13 +697,11 @@ void UIController::ReturnRecreatedShown(const std::shared_ptr<Op>& op) {
   if (win->ShowShadow) Hook(SysDelegate::showShadow, op->target.before3D, op->target.depthOffset);
   Hook(SysDelegate::hideLoading);
   Hook(SysDelegate::showLoadCollider);
-  // 4d
   RunCloseAnimation(op->old.get(), Continue(op, &UIController::ReturnFinish));
 }
 
 void UIController::ReturnExisting(const std::shared_ptr<Op>& op) {
   UIManager* win = op->win.get();
-  // 5a
   if (UIManager* leaving = op->old.get()) {
     leaving->dodisable();
     leaving->deactive();
@@ -737,13 +715,11 @@ void UIController::ReturnExisting(const std::shared_ptr<Op>& op) {
       DestroyObject(o);
     }
   if (!Live(*op)) return;
-  // 5b
   for (const std::string& n : op->target.backShowWindows)
     if (plat::SceneObject* o = WindowObject(n)) {
       o->SetActive(true);
       if (auto* m = o->GetComponent<UIManager>()) m->NimblydoUnhide();
     }
-  // 5c
   if (win) {
     if (win->sceneObject()->activeSelf()) {
       win->doEnable();
@@ -752,12 +728,10 @@ void UIController::ReturnExisting(const std::shared_ptr<Op>& op) {
       win->doEnable();
       win->NimblydoUnhide();
     }
-    // 5d
     if (win->ShowShadow) Hook(SysDelegate::showShadow, op->target.before3D, op->target.depthOffset);
   }
   Hook(SysDelegate::hideLoadCollider);
   if (!Live(*op)) return;
-  // 5e
   RunCloseAnimation(op->old.get(), Continue(op, &UIController::ReturnFinish));
 }
 
@@ -765,7 +739,6 @@ void UIController::ReturnFinish(const std::shared_ptr<Op>& op) {
   UIManager* win = op->win.get();
   if (!win) return FailTransition(op, "the window was destroyed while it was shown again");
   UIManager* leaving = op->old.get();
-  // 6
   if (!win->ShowShadow && leaving && leaving->ShowShadow) Hook(SysDelegate::hideShadow);
   TopWindowRule(win, op->target.before3D, op->target.depthOffset);
   win->AfterEnable();
@@ -782,17 +755,14 @@ void UIController::ReturnFinish(const std::shared_ptr<Op>& op) {
 // ---- the home window ----
 
 void UIController::ResetMain(const std::string& mainWindow, bool b3d, Callback onFinished) {
-  // 1
   if (plat::SceneObject* cur = CurrentWindowObject(); cur && cur->name() == mainWindow) return;
-  // 2
+  // A new generation: a change still under way from before the reset finds itself stale and stops.
   ++generation_;
   isShowingWindow = true;
   MainWindow = mainWindow;
   plat::LiveRef<UIManager> remembered = uiManager;
   Hook(SysDelegate::showLoading);
-  // 3
   ClearStack();
-  // 4
   plat::LiveRef<UIController> self(this);
   LoadHome(b3d, [self, remembered, mainWindow, onFinished] {
     if (!self) return;
@@ -832,13 +802,11 @@ void UIController::HomeLoaded(const std::shared_ptr<Op>& op, plat::SceneObject* 
 void UIController::HomeShown(const std::shared_ptr<Op>& op) {
   UIManager* win = op->win.get();
   if (!win) return FailTransition(op, "the window was destroyed while it loaded");
-  // 2
   if (UIManager* prev = op->old.get(); prev && prev != win) {
     prev->dodisable();
     prev->deactive();
   }
   if (!Live(*op)) return;
-  // 3
   Attach(win->sceneObject());
   SetLayerTree(win->sceneObject(), LayerFor(op->before3D));
   SetUniformScale(win, 1);

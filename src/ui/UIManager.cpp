@@ -29,14 +29,13 @@ void UIManager::SetUpWindow() {
   if (setUpDone_) return;
   setUpDone_ = true;
   plat::SceneObject* obj = sceneObject();
-  // 1: the self tweens wait for ShowUI
+  // The self tweens wait for ShowUI
   selfTweens.clear();
   for (plat::Component* c : obj->GetComponentsInChildren<plat::Component>(true))
     if (auto* t = dynamic_cast<ISelfTween*>(c)) {
       selfTweens.emplace_back(c);
       if (c->sceneObject()->activeInHierarchy()) t->SwitchOff();
     }
-  // 2-8
   const std::string script = ScriptNameOf(obj->name());
   if (auto& host = UiScriptViews::Current().host; host && !script.empty()) {
     viewTable = host->LoadView(script, script + ".lua");
@@ -46,7 +45,6 @@ void UIManager::SetUpWindow() {
       ViewStep("InitOther");
     }
   }
-  // 9
   NimblyInitOther();
 }
 

@@ -121,7 +121,7 @@ void NimblyHUDText::FirstFrame() {
 
 void NimblyHUDText::EveryFrame() {
   const float now = GameTime();
-  // 1: release the head of the queue, one text a frame at most
+  // Release the head of the queue, one text a frame at most
   if (!waitQueue.empty()) {
     const float spacing = kTotalTime / static_cast<float>(waitQueue.size());
     if (now - lastTime > spacing * 0.5f) {
@@ -136,7 +136,7 @@ void NimblyHUDText::EveryFrame() {
       }
     }
   }
-  // 2: move or expire the live texts, the newest first
+  // Move or expire the live texts, the newest first
   for (size_t i = mList.size(); i-- > 0;) {
     NimblyHudTextItemBase* item = mList[i].script.get();
     if (!item) {
@@ -150,7 +150,7 @@ void NimblyHUDText::EveryFrame() {
       item->NimblyUpdatePos(startPos, TextOffset, now, kTotalTime);
     }
   }
-  // 3: nothing left to show
+  // Nothing left to show
   if (mList.empty() && waitQueue.empty()) sceneObject()->SetActive(false);
 }
 

@@ -167,10 +167,8 @@ void BattleBaseNimblyUIManager::OnDestroy() {
 void BattleBaseNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
   const plat::ValueArray none;
   const plat::ValueArray& args = pars ? *pars : none;
-  // 1
   levelInfo = args.size() > 1 ? args[1].As<LevelInfo>() : nullptr;
   if (levelInfo) NimblyInitWiseskillData(*levelInfo);
-  // 2
   std::vector<plat::LiveRef<plat::SceneObject>> generals;
   if (!args.empty() && args[0].IsArray())
     for (const plat::Value& v : args[0].AsArray()) {
@@ -181,9 +179,7 @@ void BattleBaseNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone 
       else
         generals.emplace_back(unit->sceneObject());
     }
-  // 3
   NimblyStartShowSec();
-  // 4
   ObjectCache* cache = ObjectCache::instance();
   if (!cache) {
     plat::EngineLog::Error("battle window: no asset cache for the general cards", this);
@@ -200,7 +196,6 @@ void BattleBaseNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone 
       self->PlaceCards(generals, std::move(*done));
     }, {NimblyFightWuJiang::kAssetName, kHudText, kHudBlood});
   }
-  // 5
   ShowWidget(mask, true);
   const bool bagua = levelInfo && !levelInfo->bgyyIds.empty();
   if (bagua)
@@ -234,7 +229,6 @@ void BattleBaseNimblyUIManager::PlaceCards(const std::vector<plat::LiveRef<plat:
   for (const auto& g : generals)
     if (plat::SceneObject* u = g.get()) units.push_back(u);
   const size_t n = units.size();
-  // 2
   if (fightWuJiangs.size() >= n) {
     while (fightWuJiangs.size() > n) {
       if (NimblyFightWuJiang* card = fightWuJiangs.back().get()) plat::Destroy(card->sceneObject());
@@ -246,7 +240,6 @@ void BattleBaseNimblyUIManager::PlaceCards(const std::vector<plat::LiveRef<plat:
   } else {
     for (size_t i = fightWuJiangs.size(); i < n; ++i) NimblyInitWuJiangs(wuJiangParent.get(), units[i]->name());
   }
-  // 3, 4
   plat::SceneObject* parent = wuJiangParent.get();
   const int layer = parent ? parent->layer() : sceneObject()->layer();
   for (size_t i = 0; i < fightWuJiangs.size() && i < n; ++i) {
@@ -262,7 +255,6 @@ void BattleBaseNimblyUIManager::PlaceCards(const std::vector<plat::LiveRef<plat:
     icon->SetLayer(layer);
     icon->SetActive(true);
   }
-  // 5
   onFinished();
 }
 

@@ -88,13 +88,11 @@ std::shared_ptr<NimblyBattleEndResp> BattleEndManager::GetBattleEndResp(bool isW
 void BattleEndManager::LoadBattleEndValue(std::shared_ptr<NimblyBattleEndResp> resp, std::function<void()> onFinished,
                                           std::function<void()> onLoadEnd) {
   if (!resp) resp = std::make_shared<NimblyBattleEndResp>();
-  // 1, 2
   showWuJiang = false;
   std::vector<std::string> assets{NimblyBattleEndAlwaysattackWuJiangList::kRowAsset};
   AudioManager* audio = AudioManager::instance();
   const bool win = resp->isWin;
   if (win) {
-    // 3
     if (audio) audio->PlayBg(kWinMusic, false, 2.0f, 1.0f);
     assets.emplace_back(NimblyBattleEndItemList::kRowAsset);
     assets.emplace_back(NimblyBattleEndWuJiangList::kRowAsset);
@@ -103,11 +101,9 @@ void BattleEndManager::LoadBattleEndValue(std::shared_ptr<NimblyBattleEndResp> r
       for (const auto& drop : resp->items)
         if (drop) PresentationDelegate::logUnlockedAchievementItem(drop->name);
   } else {
-    // 4
     if (audio) audio->PlayBg(kLoseMusic, false, 2.0f, 1.0f);
     assets.emplace_back(kLoseRowAsset);
   }
-  // 5
   plat::LiveRef<BattleEndManager> self(this);
   auto loaded = [self, win, onFinished = std::move(onFinished), onLoadEnd = std::move(onLoadEnd)] {
     BattleEndManager* me = self.get();

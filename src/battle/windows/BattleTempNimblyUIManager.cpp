@@ -131,7 +131,6 @@ void BattleTempNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone 
   const plat::ValueArray none;
   const plat::ValueArray& args = pars ? *pars : none;
   auto arg = [&args](size_t i) { return i < args.size() ? args[i] : plat::Value(); };
-  // 1
   mainNimblyUIManager::clear(false);
   if (ObjectCache* cache = ObjectCache::instance()) {
     NimblyUI3DHelper* helper = NimblyUI3DHelper::instance();
@@ -141,13 +140,10 @@ void BattleTempNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone 
     cache->ForceClearUseless();
     cache->EnableGC(false);
   }
-  // 2
   BattleBaseState& state = BattleBaseState::Current();
   state.skipTips = SysDelegate::Localised("skipTips");
   state.IsLuaBattle = arg(0).IsBytes();
-  // 3
   UIManager::NimblyDoInitShow(pars, std::move(onFinished));
-  // 4
   if (state.IsLuaBattle) {
     if (arg(1).IsArray())
       for (const plat::Value& v : arg(1).AsArray()) objs.push_back(v);
@@ -158,7 +154,6 @@ void BattleTempNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone 
     holder->NimblySatrtLevelForLua(objs[0].AsText(), arg(0).AsBytes());
     return;
   }
-  // 5
   count = static_cast<int32_t>(args.size());
   req = arg(0);
   ext1 = arg(1);
@@ -172,7 +167,6 @@ void BattleTempNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone 
 }
 
 bool BattleTempNimblyUIManager::StartByRequest() {
-  // 6
   if (req.IsInt32()) {
     if (!seams().startSpecLevel) {
       plat::EngineLog::Error("BattleTemp: no scripted level start for level " + std::to_string(req.AsInt32()));
@@ -182,14 +176,12 @@ bool BattleTempNimblyUIManager::StartByRequest() {
     return true;
   }
   NimblyHttpWrapper* holder = NimblyHttpWrapper::instance();
-  // 7
   if (const CommandRow* row = FirstMatch(kFirstTable, req)) {
     if (!holder) return false;
     row->send(*holder, row->command, req);
     return true;
   }
   LevelBehaviour* director = LevelBehaviour::instance();
-  // 8
   if (count == 4) {
     if (req.IsNull()) return false;
     if (auto single = req.As<NimblySingleReq>()) {
@@ -198,14 +190,12 @@ bool BattleTempNimblyUIManager::StartByRequest() {
       return true;
     }
   }
-  // 9
   if (const CommandRow* row = FirstMatch(kSecondTable, req)) {
     if (!holder) return false;
     if (row->reduceCountSkip) BattleBaseState::Current().skipTips = SysDelegate::Localised("skipReduceCountTips");
     row->send(*holder, row->command, req);
     return true;
   }
-  // 10
   auto level = req.As<LevelInfo>();
   if (!level || !director) return false;
   if (count == 4 || count == 5) {
@@ -228,7 +218,6 @@ void BattleTempNimblyUIManager::NimblyLevelLoaded(const plat::Value& payload) {
   const plat::Value units = items.size() > 0 ? items[0] : plat::Value();
   const plat::Value start = items.size() > 1 ? items[1] : plat::Value();
   const plat::Value level = items.size() > 2 ? items[2] : plat::Value();
-  // 1
   if (!objs.empty()) {
     windowName = objs.size() > 1 ? objs[1].AsText() : std::string();
     if (windowName.empty()) return Leave("the script battle names no battle window");
@@ -236,14 +225,12 @@ void BattleTempNimblyUIManager::NimblyLevelLoaded(const plat::Value& payload) {
     objs[1] = level;
     return Open(windowName, objs, start);
   }
-  // 2
   if (req.Is<TiaozhanShouchengData>()) return Open(kShouchengWindow, {units, level, ext1, ext2}, start);
   if (req.Is<TiaozhanGuajiData>()) return Open(kGuajiWindow, {units, level, ext1, ext2}, start);
   if (req.Is<NimblyStartLegionBossReq>()) return Open(kLegionBossWindow, {units, level, ext1}, start);
   // The timed boss plays in the boss battle window too: the boss bars and its own result window.
   if (req.Is<NimblyStartLimitBossReq>()) return Open(kLegionBossWindow, {units, level, ext1}, start);
   if (req.IsInt32() || count == 2) return Open(kBattleWindow, {units, level, ext1}, start);
-  // 3
   switch (count) {
     case 4: return Open(kPvpBattleWindow, {units, level, ext1, ext2, ext3}, start);
     case 5: return Open(kPvpBattleWindow, {units, level, ext1, ext2, ext3, ext4}, start);

@@ -22,7 +22,6 @@ void NimblyBattleEndItemProp::SetUp() {
 }
 
 void NimblyBattleEndItemProp::NimblyDoBindValue(const std::shared_ptr<BattleDropItem>& item) {
-  // 1
   if (!item) {
     isNull = true;
     ShowRowContent(sceneObject(), false);
@@ -33,14 +32,12 @@ void NimblyBattleEndItemProp::NimblyDoBindValue(const std::shared_ptr<BattleDrop
   sceneObject()->SetActive(true);
   ShowRowContent(sceneObject(), true);
   const std::string& name = item->name;
-  // 2
   NimblyAtlasHelper::NimblyBindDropSprite(icon.get(), name, true);
   if (plat::ui::Sprite* s = icon.get()) s->SetDimensions(76, 76);
   if (plat::ui::Sprite* c = chipSprite.get())
     c->SetSpriteName(name.starts_with("jiangling_") ? "ui_com_jiangling01" : "ui_com_jianghun1");
   SetText(count.get(), "x" + std::to_string(item->count));
   NimblyStarHelper::NimblyClearStar(starRoot.get());
-  // 3
   plat::SceneObject* chip = chipSprite ? chipSprite->sceneObject() : nullptr;
   if (name.starts_with("soul_")) {
     SetActive(chip, true);
@@ -59,7 +56,6 @@ void NimblyBattleEndItemProp::NimblyDoBindValue(const std::shared_ptr<BattleDrop
     SetActive(chip, name.starts_with("chip_"));
     NimblyStarHelper::NimblyBindItemFrame(spItemFrame.get(), NimblyDropHelper::NimblyDropColor(name), true);
   }
-  // 4
   WiseSkillNimblyUIManager::LoadWiseskillChip(chip, name, spItemFrame.get(), true);
   if (plat::ui::Sprite* f = spItemFrame.get()) f->SetDimensions(88, 88);
   if (name.starts_with("skill_")) {

@@ -43,17 +43,14 @@ void NimblyBattleEndPVEWujiangProp::NimblyDoBindValue(const std::shared_ptr<Nimb
     ShowRowContent(sceneObject(), false);
     return;
   }
-  // 1
   sceneObject()->SetActive(true);
   ShowRowContent(sceneObject(), true);
   BindIconAndName(logo.get(), wujiangName.get(), w->name, w->isAwake);
   NimblyStarHelper::NimblyBindHeadFrame(spHeadFrame.get(), w->breakLevel, true);
   SetText(level.get(), std::to_string(w->oldLevel));
-  // 2
   SetActive(levelUp.get(), false);
   SetActive(canKillLevelUpObj.get(), false);
   SetShown(expAdd.get(), false);
-  // 3
   NimblyHttpWrapper* holder = NimblyHttpWrapper::instance();
   const NimblySysInfo* sys = holder ? holder->NimblySysInfo().get() : nullptr;
   const bool atCap = sys && w->oldLevel == sys->maxWuJiangLevel;
@@ -69,7 +66,6 @@ void NimblyBattleEndPVEWujiangProp::NimblyDoBindValue(const std::shared_ptr<Nimb
     SetText(expAdd.get(), "+" + std::to_string(w->expAdd));
     StartRoutine("expMoving", expMoving(plat::LiveRef<NimblyBattleEndPVEWujiangProp>(this), w));
   }
-  // 4
   if (w->addNum < 0) {
     SetActive(addNumObj.get(), false);
     SetText(killNum.get(), LocalisedNumber(kKillNumKey, w->killNum));

@@ -113,13 +113,11 @@ void NimblyBattleLoading::NimblyResetShow(std::function<void()> callback) {
   const uint64_t gen = ++generation_;
   StopRoutine("ShowTask");
   StopRoutine("HideTask");
-  // 1
   ShowDownloadOffer();
-  // 2: an empty table gives no picture (there is no row to draw).
+  // An empty table gives no picture (there is no row to draw).
   const int32_t pictures = RowsOf(kPictureTable);
   std::string texture;
   if (pictures > 0) texture = CellOf(kPictureTable, plat::Random::Range(1, pictures + 1), kPictureColumn);
-  // 3
   plat::LiveRef<NimblyBattleLoading> self(this);
   auto loaded = [self, gen, texture, callback = std::move(callback)]() mutable {
     NimblyBattleLoading* me = self.get();
@@ -140,14 +138,12 @@ void NimblyBattleLoading::NimblyResetShow(std::function<void()> callback) {
 }
 
 plat::Routine NimblyBattleLoading::ShowTask(std::function<void()> callback) {
-  // 1
   UIController* ctrl = UIController::instance();
   if (plat::ui::Panel* p = panel.get()) p->depth = (ctrl ? ctrl->CalcDepthOffset() : 0) + kDepthAbove;
-  // 2
   if (plat::ui::Sprite* b = bar.get()) b->SetFillAmount(0);
   SetChildrenActive(true);
   isLoading = true;
-  // 3: with one row the tip is row 1; with none there is no tip to show.
+  // With one row the tip is row 1; with none there is no tip to show.
   if (plat::ui::Label* t = tip.get()) {
     NimblyHttpWrapper* holder = NimblyHttpWrapper::instance();
     const std::string db = holder ? holder->NimblyserverDbName : std::string();
@@ -160,7 +156,7 @@ plat::Routine NimblyBattleLoading::ShowTask(std::function<void()> callback) {
       t->SetText(std::string());
     }
   }
-  // 4-5: alpha i / 6 for i = 0 .. 6, a step a frame; the callback right after the last.
+  // Alpha i / 6 for i = 0 .. 6, a step a frame; the callback right after the last.
   for (int32_t i = 0; i <= fadeFrame; ++i) {
     SetAlpha(static_cast<float>(i) / static_cast<float>(fadeFrame));
     if (i < fadeFrame) co_yield plat::NextFrame();
@@ -169,9 +165,7 @@ plat::Routine NimblyBattleLoading::ShowTask(std::function<void()> callback) {
 }
 
 void NimblyBattleLoading::NimblyOnLoading(float percent) {
-  // 1
   if (plat::ui::Sprite* b = bar.get()) b->SetFillAmount(std::max(percent, b->fillAmount()));
-  // 2
   ResourceUpdateManager* m = ResourceUpdateManager::instance();
   if (!m || !m->bShowBlackUpdate()) return;
   if (formatStr.empty()) formatStr = SysDelegate::Localised("DownPress");

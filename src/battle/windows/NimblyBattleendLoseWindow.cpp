@@ -53,15 +53,11 @@ int32_t NimblyBattleendLoseWindow::NimblyPlayerLevel() const {
 
 void NimblyBattleendLoseWindow::NimblyBindValue(const std::vector<std::shared_ptr<NimblyHurtRecord>>& hurtRecords,
                                                 bool twoLine) {
-  // 1
   toStrongBtn = sceneObject()->Find("btns/ToStrong");
   if (toStrongBtn && OverlayDelegate::IsPlatformSubmit && OverlayDelegate::IsPlatformSubmit())
     toStrongBtn->SetActive(false);
-  // 2
   NimblySetWuJiangs(hurtRecords);
-  // 3
   TwoLine = twoLine;
-  // 4, 5
   NimblyBindUpgrade();
 }
 

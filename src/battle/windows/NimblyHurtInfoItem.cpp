@@ -43,11 +43,9 @@ void NimblyHurtInfoItem::NimblyDoBindValue(const NimblyHurtRecordItemPtr& item) 
   }
   ShowRowContent(sceneObject(), true);
   NimblyHurtHead{icon.get(), headFrame.get(), talent.get(), level.get(), starRoot.get()}.Bind(*item);
-  // 4
   const int64_t n = ShownValue();
   SetText(hurt.get(), std::to_string(n));
   SetBar(slider.get(), NimblyHurtShare(n, MaxHurt));
-  // 5
   if (plat::ui::Slider* s = slider.get()) {
     s->fillDirection = IsEnemy ? plat::ui::Slider::FillDirection::RightToLeft : plat::ui::Slider::FillDirection::LeftToRight;
     s->sceneObject()->SetLocalPosition(IsEnemy ? plat::Vec3{-154, -17, 0} : plat::Vec3{-82, -17, 0});

@@ -79,7 +79,6 @@ void battleendNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone o
   std::function<void()> finished = [done] { (*done)(); };
   const plat::ValueArray none;
   const plat::ValueArray& args = pars ? *pars : none;
-  // 1
   info = args.size() > 0 ? args[0].As<BattleEndInfo>() : nullptr;
   if (!info) {
     plat::EngineLog::Error("battleend: opened without the battle's end record", this);
@@ -90,7 +89,6 @@ void battleendNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone o
   SetActive(refightBtn.get(), false);
   SetActive(sureBtn.get(), false);
   SetActive(hurtInfoBtn.get(), false);
-  // 2
   NimblyHttpWrapper* holder = NimblyHttpWrapper::instance();
   if (auto pve = info->info.As<NimblyStartPVEPB>()) {
     const bool week = holder && holder->NimblyShowPVEActivity(pve->daguanID / 100);
@@ -103,9 +101,7 @@ void battleendNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone o
     SetActive(activityObj.get(), false);
     SetActive(soulWeekActivity.get(), false);
   }
-  // 3
   allWuJiangNames = holder ? holder->GetAllWuJiangNames() : std::vector<std::string>{};
-  // 4
   killItems.clear();
   for (const auto& p : info->playerInfo) {
     if (!p) continue;
@@ -114,7 +110,6 @@ void battleendNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone o
     k->killCount = p->killCnt;
     killItems.push_back(std::move(k));
   }
-  // 5
   LevelBehaviour* director = LevelBehaviour::instance();
   if (director && director->SpecId() == 3) {
     auto resp = std::make_shared<NimblyBattleEndResp>();
@@ -126,7 +121,6 @@ void battleendNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone o
     LoadBattleEndValue(resp, std::move(finished), nullptr);
     return;
   }
-  // 6
   SendEnd(std::move(finished));
 }
 
@@ -308,16 +302,13 @@ plat::Routine battleendNimblyUIManager::ShowKillFx() {
 void battleendNimblyUIManager::OnreFightNimblyClick(plat::SceneObject*) {
   const auto& resp = battleEndRespInfo;
   if (!resp || !info || !CanRestart(info->info)) return;
-  // 1
   NimblyTopWindowContent* top = NimblyTopWindowContent::instance();
   if (top && !top->CheckPower(resp->needPower)) return;
-  // 2
   if (resp->leaveCount == 0) {
     NimblyShowWarning("", SysDelegate::Localised("warning_not_enough_leaveCount"), SysDelegate::Localised("sure"),
                       nullptr, false);
     return;
   }
-  // 3
   plat::LiveRef<battleendNimblyUIManager> self(this);
   auto shown = [self] {
     if (battleendNimblyUIManager* me = self.get()) {

@@ -58,10 +58,8 @@ float NimblyHurtShare(int64_t value, int64_t maxHurt) {
 }
 
 void NimblyHurtHead::Bind(const NimblyHurtRecordItem& item) const {
-  // 1
   NimblyAtlasHelper::NimblyBindDropSprite(icon, item.wuJiangName, false);
   if (icon) icon->SetDimensions(60, 60);
-  // 2
   const bool boss = item.wuJiangName.rfind(kBossPrefix, 0) == 0;
   const int32_t depth = talent ? talent->depth + 1 : 0;
   if (boss) {
@@ -73,7 +71,6 @@ void NimblyHurtHead::Bind(const NimblyHurtRecordItem& item) const {
     NimblyStarHelper::NimblyShowStar(starRoot, item.star, depth, {0, 0, 0}, {9, 0, 0}, 11, true, true);
   }
   if (headFrame) headFrame->SetDimensions(65, 65);
-  // 3
   if (talent) talent->SetSpriteName(NimblyAssetHelper::NimblyTalentIcon(item.wuJiangName));
   SetText(level, item.level < 1 ? std::string() : std::to_string(item.level));
 }
@@ -139,9 +136,7 @@ void hurtinfoNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone on
 }
 
 void hurtinfoNimblyUIManager::Show(InitShowDone onFinished) {
-  // 1
   indexStatistics = kDamage;
-  // 2
   if (hurtRecords.size() <= 1) {
     if (UIPageTable* t = pageTable.get()) t->sceneObject()->SetActive(false);
     // A match without records shows two empty sides.
@@ -153,7 +148,6 @@ void hurtinfoNimblyUIManager::Show(InitShowDone onFinished) {
       if (UIPageItem* item = pageItems[i].get()) item->sceneObject()->SetActive(i < hurtRecords.size());
     if (UIPageTable* t = pageTable.get()) t->Check(0, true);
   }
-  // 3
   if (UIPageTable* t = pageType.get())
     t->Check(indexStatistics, true);
   else

@@ -135,11 +135,9 @@ void pvpbattleNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone o
   const plat::ValueArray none;
   const plat::ValueArray& args = pars ? *pars : none;
   const size_t n = args.size();
-  // 1
   oppId = TextAt(args, 2);
   oppName = TextAt(args, 3);
   oppHead = TextAt(args, 4);
-  // 2
   bool toAutoStep = false;
   if (n > 6 && args[5].IsInt32() && args[6].IsInt32()) {
     isCrossPvp = true;
@@ -187,16 +185,13 @@ void pvpbattleNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone o
       Show(autoReleaseBtn, false);
     }
   }
-  // 3
   Nimblyinit();
   if (BattleCamera* cam = BattleCamera::instance()) cam->Open(false);
   BattleBaseNimblyUIManager::NimblyDoInitShow(pars, std::move(onFinished));
 }
 
 void pvpbattleNimblyUIManager::Nimblyinit() {
-  // 1
   myTotalLife = enemyTotalLife = 0;
-  // 2
   NimblyHttpWrapper* holder = NimblyHttpWrapper::instance();
   const NimblyPlayerInfo* me = holder ? holder->NimblyPlayerInfo().get() : nullptr;
   SetText(myName, me ? me->nickName : std::string());
@@ -205,7 +200,6 @@ void pvpbattleNimblyUIManager::Nimblyinit() {
   NimblyBindHead(enemyHead.get(), oppHead);
   Fill(myBlood, 1);
   Fill(enemyBlood, 1);
-  // 3
   if (isCrossPvp || isMeleePVP || isSeqBattle)
     SetSkipTips(SysDelegate::Localised("skipReduceCountTips"));
   else if (isLegionWar)
@@ -359,23 +353,17 @@ void pvpbattleNimblyUIManager::NimblyBattleEnd(const plat::Value& value) {
   Fill(info->isWin ? enemyBlood : myBlood, 0);
   const plat::Value end(info);
   const bool skipped = info->bSkip;
-  // 1, 2
   if (isCrossPvp) return RelayEnd();
   if (isSeqBattle) return SeqEnd();
-  // 3
   if (isLegionWar) return skipped ? SkipBattle() : LegionWarEnd();
-  // 4
   if (isMeleePVP) return OpenEnd(kMeleeEndWindow, {end, plat::Value(HurtValues())});
-  // 5, 6
   if (isCountryWarFight) return skipped ? SkipBattle() : CountryWarEnd();
   if (isCountryWarStartEventFight) return CountryWarEventEnd();
-  // 7
   const plat::Value& req = info->info;
   if (req.Is<NimblyHuBaoBattleReq>())
     return skipped ? SkipBattle() : OpenEnd(kHuBaoEndWindow, {end, plat::Value(HurtValues())});
   if (req.Is<NimblyTongTianBattleReq>()) return OpenEnd(kTongTianEndWindow, {end, plat::Value(HurtValues())});
   if (req.Is<NimlbyBaZhenTuFightReq>()) return BaZhenTuEnd();
-  // 8
   if (BattleBaseState::Current().IsLuaBattle) {
     if (skipped) {
       NimblyReturnBack(sceneObject(), 2, nullptr);
@@ -387,7 +375,6 @@ void pvpbattleNimblyUIManager::NimblyBattleEnd(const plat::Value& value) {
       adapter->NimblyOnLuaBattleEnd(plat::Value(plat::ValueArray{end, plat::Value(duaration), plat::Value(HurtValues())}));
     return;
   }
-  // 9
   OpenEnd(kPvpEndWindow, {end, plat::Value(HurtValues())});
 }
 

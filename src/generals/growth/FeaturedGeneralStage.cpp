@@ -25,11 +25,10 @@ void FeaturedGeneralStage::NimblyLoad3DWuJiang(plat::Component* window, Featured
                                                std::function<void(plat::SceneObject*)> onModel) {
   NimblyUI3DHelper* h = NimblyUI3DHelper::instance();
   if (!h || !window) return;
-  // 1
   const StartAniRow row = ReadStartAniRow(general);
   const std::vector<std::string> names = row.actions;
   const FeaturedMemberValues values = ValuesOf(member);
-  // 2
+  // The model arrives later: the helper and the window may be gone by then.
   plat::LiveRef<NimblyUI3DHelper> helper(h);
   plat::LiveRef<plat::Component> host(window);
   h->DoLoad3DModel(
@@ -38,7 +37,6 @@ void FeaturedGeneralStage::NimblyLoad3DWuJiang(plat::Component* window, Featured
       [helper](const std::string& charName, const NimblyUI3DHelper::Names& acts, NimblyUI3DHelper::Names& list) {
         if (NimblyUI3DHelper* x = helper.get()) x->ActionAniAsset(charName, acts, list);
       },
-      // 3
       [helper, host, names, values, general, onModel = std::move(onModel)](plat::SceneObject* m) {
         NimblyUI3DHelper* x = helper.get();
         plat::Component* w = host.get();

@@ -29,13 +29,10 @@ std::vector<std::string> InheritModelStage::ActionsOf(const std::string& general
 void InheritModelStage::Load3D(const std::shared_ptr<NimblyWuJiang>& wuJiang, std::function<void()> onFinish) {
   NimblyUI3DHelper* h = NimblyUI3DHelper::instance();
   if (!h || !wuJiang) return;
-  // 1
   const std::string name = wuJiang->name;
   const std::vector<std::string> actions = ActionsOf(name);
-  // 2
   const std::string left = leftWuJiang ? leftWuJiang() : std::string();
   const plat::Vec3 rotation{0, !left.empty() && left == name ? -kTurn : kTurn, 0};
-  // 3
   const auto& weapon = wuJiang->weapon;
   const int32_t hand = weapon ? weapon->extra : 0;
   const std::string model = weapon && weapon->detail ? weapon->detail->modelName : std::string();
@@ -48,7 +45,6 @@ void InheritModelStage::Load3D(const std::shared_ptr<NimblyWuJiang>& wuJiang, st
       [helper](const std::string& charName, const NimblyUI3DHelper::Names& acts, NimblyUI3DHelper::Names& list) {
         if (NimblyUI3DHelper* x = helper.get()) x->ActionAniAsset(charName, acts, list);
       },
-      // 4
       [self, helper, actions, name, star, onFinish = std::move(onFinish)](plat::SceneObject* m) {
         InheritModelStage* stage = self.get();
         NimblyUI3DHelper* x = helper.get();

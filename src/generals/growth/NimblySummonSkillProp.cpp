@@ -37,22 +37,18 @@ void NimblySummonSkillProp::BindWidgets() {
 
 void NimblySummonSkillProp::NimblyBindValue(const std::string& skillName, int32_t logoSize, int32_t startHeight) {
   if (!icon) BindWidgets();
-  // 1
   const bool natural = logoSize == kNaturalLogo;
   NimblyAtlasHelper::NimblyBindSkillSprite(icon.get(), skillName, natural);
   if (!natural) {
     if (plat::ui::Sprite* s = icon.get()) s->SetDimensions(kIconSize, kIconSize);
     if (plat::ui::Sprite* s = frame.get()) s->SetDimensions(kFrameSize, kFrameSize);
   }
-  // 2
   if (plat::ui::Label* l = lbName.get()) l->SetText(SkillCell(skillName, "title"));
   if (plat::ui::Label* l = desp.get()) l->SetText(SkillCell(skillName, "desp1"));
   if (plat::ui::Label* l = effect.get()) l->SetText(SkillCell(skillName, "effect"));
-  // 3
   bgHeight = startHeight;
   lbHeight = desp ? desp->height() : 0;
   if (plat::ui::Sprite* bg = bgSprite.get()) bg->SetHeight(lbHeight + bgHeight);
-  // 4
   if (plat::ui::Panel* p = detailPanel.get()) p->sceneObject()->SetActive(false);
 }
 

@@ -49,11 +49,9 @@ void NimblyTitleScript::NimblyBindValue(const std::shared_ptr<NimblyLookForRespI
   BindWidgets();
   if (!item) return;
   const std::string& name = item->name;
-  // 1
   if (plat::ui::Label* l = nameLabel.get()) l->SetText(NimblyDropHelper::NimblyDropTitle(name));
   NimblyAtlasHelper::NimblyBindDropSprite(icon.get(), name, true);
   if (plat::SceneObject* m = soulMarker.get()) m->SetActive(name.starts_with("soul_") || name.starts_with("chip_"));
-  // 2
   if (name.starts_with("wujiang_")) {
     if (plat::ui::Label* l = countLabel.get()) l->SetText("");
     if (plat::SceneObject* stars = starRoot.get()) {
@@ -69,7 +67,6 @@ void NimblyTitleScript::NimblyBindValue(const std::shared_ptr<NimblyLookForRespI
     PlayFx();
     return;
   }
-  // 3
   if (plat::ui::Label* l = countLabel.get()) l->SetText(std::to_string(item->count));
   if (plat::SceneObject* stars = starRoot.get()) NimblyStarHelper::NimblyClearStar(stars);
   if (plat::ui::Sprite* t = talent.get()) t->SetSpriteName("");

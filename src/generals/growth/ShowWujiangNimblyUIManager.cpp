@@ -82,18 +82,15 @@ void ShowWujiangNimblyUIManager::NimblyInitOther() {
 }
 
 void ShowWujiangNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
-  // 1
   wuJiangs.clear();
   onClosed = nullptr;
   if (pars && !pars->empty() && (*pars)[0].IsArray())
     for (const plat::Value& v : (*pars)[0].AsArray())
       if (auto e = v.As<NimblyShowWuJiangItem>()) wuJiangs.push_back(std::move(e));
   if (pars && pars->size() >= 2) onClosed = BoxedAction::From((*pars)[1]);
-  // 2
   index = 0;
   StopRoutine("ShowContinue");
   StartRoutine("ShowContinue", ShowContinue());
-  // 3
   onFinished();
   if (wuJiangs.empty()) {
     // Nothing to present: the player may leave at once.
@@ -134,13 +131,10 @@ plat::Routine ShowWujiangNimblyUIManager::ShowContinue() {
 
 void ShowWujiangNimblyUIManager::NimblyLoadWuJiang() {
   if (index >= wuJiangs.size()) return;
-  // 1
   NimblyRecycleWuJiang();
-  // 2
   const std::shared_ptr<NimblyShowWuJiangItem> entry = wuJiangs[index];
   NimblyLoad3DWuJiang(entry->itemName);
   NimblyLoadValue(*entry);
-  // 3
   ++index;
   if (index == wuJiangs.size()) {
     std::vector<std::string> names;
@@ -178,7 +172,6 @@ plat::Routine ShowWujiangNimblyUIManager::ReadyAfter(uint64_t load) {
 }
 
 void ShowWujiangNimblyUIManager::NimblyLoad3DWuJiang(const std::string& name) {
-  // 1
   loadEnd = false;
   NimblyRecycleWuJiang();
   const uint64_t load = ++loadSerial_;
@@ -189,10 +182,8 @@ void ShowWujiangNimblyUIManager::NimblyLoad3DWuJiang(const std::string& name) {
     MarkReady(load);
     return;
   }
-  // 2, 3
   const growth::StartAniRow row = growth::ReadStartAniRow(name);
   const std::vector<std::string> names = growth::IdleLoopActions(growth::IdleLoopRow::Showcase, name);
-  // 4
   plat::LiveRef<NimblyUI3DHelper> helper(h);
   plat::LiveRef<W> self(this);
   h->DoLoad3DModel(
@@ -201,7 +192,6 @@ void ShowWujiangNimblyUIManager::NimblyLoad3DWuJiang(const std::string& name) {
       [helper](const std::string& charName, const NimblyUI3DHelper::Names& acts, NimblyUI3DHelper::Names& list) {
         if (NimblyUI3DHelper* x = helper.get()) x->ActionAniAsset(charName, acts, list);
       },
-      // 5
       [self, helper, names, name, load](plat::SceneObject* m) {
         W* w = self.get();
         NimblyUI3DHelper* x = helper.get();
@@ -249,16 +239,11 @@ void ShowWujiangNimblyUIManager::NimblyDoAni(plat::SceneObject* model, const std
 
 void ShowWujiangNimblyUIManager::NimblyLoadValue(const NimblyShowWuJiangItem& entry) {
   const std::string& name = entry.itemName;
-  // 1
   if (plat::SceneObject* b = newBlock.get()) b->SetLocalPosition({0, 0, 0});
-  // 2
   SetText(nameLabel, StringFormatArgs(SysDelegate::Localised("showwujiang_wujiang"), ActorCell(name, "title")));
-  // 3
   SetText(tradeLabel, "");
-  // 4
   if (plat::ui::Sprite* s = qualityIcon.get()) s->SetSpriteName(ActorCell(name, "qualityIcon"));
   SetText(qualityLabel, ActorCell(name, "quality"));
-  // 5
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (h && h->NimblyIsWuJiang(name) && !entry.isNew) {
     if (plat::SceneObject* b = newBlock.get()) b->SetLocalPosition({0, kTradeShift, 0});
@@ -270,10 +255,8 @@ void ShowWujiangNimblyUIManager::NimblyLoadValue(const NimblyShowWuJiangItem& en
                                                       ResTableFullNameWrapper::GetIntItem("actor", name, "tradecount")));
     }
   }
-  // 6, 7
   SetText(biographyLabel, ActorCell(name, "biographies"));
   SetText(posLabel, SysDelegate::Localised("showskill_detail") + ActorCell(name, "orientation"));
-  // 8
   static const char* const kColumns[kSkills] = {"activeskill", "autoskill1", "autoskill2", "autoskill3"};
   for (size_t i = 0; i < kSkills; ++i)
     NimblyloadSkill(Cell("wujiangskill", name, kColumns[i]), i < skillIcons.size() ? skillIcons[i].get() : nullptr,

@@ -283,7 +283,6 @@ void WuJiangInheritNimblyUIManager::OnSelectedPanelShadeNimblyClick(plat::SceneO
 
 void WuJiangInheritNimblyUIManager::OnWuJiangItemClick(const std::shared_ptr<WuJiangBase>& wuJ) {
   if (!wuJ) return;
-  // 1
   WuJiangInheritListItem* row = nullptr;
   if (growth::WuJiangInheritList* list = _wuJiangList.get())
     for (plat::SceneObject* o : list->NimblyItems()) {
@@ -294,11 +293,9 @@ void WuJiangInheritNimblyUIManager::OnWuJiangItemClick(const std::shared_ptr<WuJ
       }
     }
   if (row && row->SelectedState() != WuJiangSelectedState::NotSelected) return;
-  // 2
   if (wuJ->isLocked) return LockedAlert();
-  // 3
   if (!row) return;
-  // 4: a general already on a side is only marked; it never stands on both.
+  // A general already on a side is only marked; it never stands on both.
   WuJiangSelectedState held = WuJiangSelectedState::NotSelected;
   if (_leftWuJiangBase && _leftWuJiangBase->name == wuJ->name)
     held = WuJiangSelectedState::FirstPost;
@@ -306,12 +303,10 @@ void WuJiangInheritNimblyUIManager::OnWuJiangItemClick(const std::shared_ptr<WuJ
     held = WuJiangSelectedState::SecondPost;
   row->SelectedState(held);
   if (held != WuJiangSelectedState::NotSelected) return;
-  // 5
   SetShown(choicePanel.get(), false);
   const From from = _from == From::Right ? From::Right : From::Left;
   if (const auto& old = SideOf(from).general)
     if (NimblyUI3DHelper* h = NimblyUI3DHelper::instance()) h->Recycle3DModel(old->name);
-  // 6, 7
   TakeSide(from, wuJ, plat::LiveRef<WuJiangInheritListItem>(row), true);
 }
 
@@ -395,20 +390,16 @@ void WuJiangInheritNimblyUIManager::LoadConfirmPanelInfo() {
 // ---- inheritance ----
 
 void WuJiangInheritNimblyUIManager::OnInheritBtnNimblyClick(plat::SceneObject*) {
-  // 1
   if (_isAttributeChanging) return;
-  // 2
   if (!_leftWuJiangBase || !_rightWuJiangBase) return Float("wujiangInhert_isNotSelcect");
-  // 3
   if (_leftWuJiangBase->isLocked || _rightWuJiangBase->isLocked) return LockedAlert();
-  // 4: the real list, never the preview's copy.
+  // The real list, never the preview's copy.
   const ExclusiveWeaponsAttributeResp* real = sources.exclusiveWeaponsResp.get();
   if (growth::IsWeaponForging(real, _leftWuJiangBase->name) || growth::IsWeaponForging(real, _rightWuJiangBase->name))
     return Float("wujiangInhert_isForging");
   if (!SysDelegate::showAlertView) return;
   plat::LiveRef<W> self(this);
   const int32_t cost = GetWuJiangInheritCost();
-  // 5
   if (HeldItems(_inheritItemId) >= cost) {
     SysDelegate::showAlertView(L("tip"), StringFormatArgs(L("wujiangInhert_tips"), cost), L("cancel"), nullptr, L("sure"),
                                [self] {
@@ -417,7 +408,6 @@ void WuJiangInheritNimblyUIManager::OnInheritBtnNimblyClick(plat::SceneObject*) 
                                false, false, false, nullptr);
     return;
   }
-  // 6
   SysDelegate::showAlertView(L("tip"), L("wujiangInhert_costNotEnough"), L("cancel"), nullptr, L("sure"),
                              [self] {
                                if (W* w = self.get()) w->ShowPurchase();
@@ -450,9 +440,8 @@ void WuJiangInheritNimblyUIManager::SendInherit() {
 }
 
 void WuJiangInheritNimblyUIManager::OnInherit(const WuJiangInheritResp& resp) {
-  // 1
   if (!resp.success) return Float("wujiangInhert_inhertFail");
-  // 2 (the catalogue has stored the bag entry, both records and the weapons by now)
+  // The catalogue has stored the bag entry, both records and the weapons by now.
   Float("wujiangInhert_inhertsuc");
   sources.isTempData = false;
   if (sources.exclusiveWeaponsResp) growth::CopyWeaponsOver(*sources.exclusiveWeaponsResp, resp.exclusiveWeaponsInfo);
@@ -477,7 +466,6 @@ void WuJiangInheritNimblyUIManager::StartChangeAttributes(bool isShow) {
 }
 
 plat::Routine WuJiangInheritNimblyUIManager::ChangeAttributes(bool isShow) {
-  // 1
   float timer = 0;
   ShowDifferences(!isShow);
   if (isShow) {
@@ -493,9 +481,7 @@ plat::Routine WuJiangInheritNimblyUIManager::ChangeAttributes(bool isShow) {
                 growth::GetAttributeValue(side.before.*kLines[i].value, side.later.*kLines[i].value));
     }
   }
-  // 2
   if (!isShow || !sceneObject()->activeInHierarchy()) co_return;
-  // 3, 4
   while (true) {
     _isAttributeChanging = true;
     timer = std::min(timer + FrameSeconds(), static_cast<float>(TIME_CHANGING));
@@ -507,7 +493,6 @@ plat::Routine WuJiangInheritNimblyUIManager::ChangeAttributes(bool isShow) {
     co_yield plat::NextFrame();
     if (!sceneObject()->activeInHierarchy()) co_return;
   }
-  // 5
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   for (From from : {From::Left, From::Right}) {
     Side side = SideOf(from);

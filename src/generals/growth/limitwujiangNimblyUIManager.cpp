@@ -261,9 +261,8 @@ void limitwujiangNimblyUIManager::NimblyLoadValue() {
   if (!myResp) return;
   const NimblyLimitWuJiangResp& s = *myResp;
   const std::string& general = s.limitWuJiang;
-  // 1
   if (NimblyPointRankList* list = rankList.get()) list->BindRanking(s.singleRankResp);
-  // 2: the box cells that have a box; the others hidden.
+  // The box cells that have a box; the others hidden.
   plat::LiveRef<W> self(this);
   for (size_t i = 0; i < boxCells.size(); ++i) {
     plat::SceneObject* cell = boxCells[i].get();
@@ -275,7 +274,6 @@ void limitwujiangNimblyUIManager::NimblyLoadValue() {
         if (W* w = self.get()) w->OnLimitWuJiangRewardNimblyClick(box);
       });
   }
-  // 3 to 6
   const int32_t starCount = ResTableFullNameWrapper::GetIntItem(kActor, general, "initialstar");
   for (size_t i = 0; i < stars.size(); ++i) SetShown(stars[i].get(), static_cast<int32_t>(i) < starCount);
   SetSprite(qualityIcon, ActorCell(general, "qualityIcon"));
@@ -286,7 +284,6 @@ void limitwujiangNimblyUIManager::NimblyLoadValue() {
   static const char* const kCountries[] = {"ui_com_wei1", "ui_com_shu1", "ui_com_wu1", "ui_com_qun1"};
   const std::string country = ActorCell(general, "country");
   if (country.size() == 1 && country[0] >= '0' && country[0] <= '3') SetSprite(countrySprite, kCountries[country[0] - '0']);
-  // 7 to 12
   const int32_t tokens = limitWujiangLing();
   SetSprite(tenIcon, tokens > 0 ? "ui_com_jiasu02" : "ui_com_yuanbao");
   SetText(nameLabel, general.empty() ? std::string() : NimblyDropHelper::NimblyDropTitle(general));
@@ -299,7 +296,6 @@ void limitwujiangNimblyUIManager::NimblyLoadValue() {
   NimblyHttpWrapper* h = Session();
   SetText(goldLabel, std::to_string(h && h->playerInfo ? h->playerInfo->gold : 0));
   SetText(rankLabel, s.myRank >= 1 ? std::to_string(s.myRank) : L("limitwujiang_unrank"));
-  // 13
   NimblyBindFreeTime();
   NimblyBindProgress();
 }
@@ -360,7 +356,6 @@ plat::Routine limitwujiangNimblyUIManager::ShowItem(plat::LiveRef<plat::SceneObj
 }
 
 plat::Routine limitwujiangNimblyUIManager::ShowResult(std::vector<RewardPtr> rewardItems, bool isOne) {
-  // 1
   SetShown(resultPanel.get(), true);
   if (plat::ui::SkeletonAnimation* f = flare.get()) {
     f->sceneObject()->SetActive(true);
@@ -375,7 +370,7 @@ plat::Routine limitwujiangNimblyUIManager::ShowResult(std::vector<RewardPtr> rew
     cell->SetActive(true);
     if (auto* prop = cell->GetOrAddComponent<NimblyRewardItemProp>()) prop->BindValue(item, false);
   };
-  // 2, 3: the cells that have an item.
+  // The cells that have an item.
   const size_t n = isOne ? std::min<size_t>(1, rewardItems.size()) : std::min(tenCells.size(), rewardItems.size());
   for (size_t i = 0; i < n; ++i) {
     plat::LiveRef<plat::SceneObject> cell = isOne ? oneCell : tenCells[i];
@@ -383,9 +378,8 @@ plat::Routine limitwujiangNimblyUIManager::ShowResult(std::vector<RewardPtr> rew
     StartRoutine(ShowItem(cell));
     co_yield plat::WaitSeconds(kPopFor);
   }
-  // 4
   SetShown(continueObj.get(), true);
-  // 5, 6: every drawn general, the first of a name not owned before the draw new.
+  // Every drawn general, the first of a name not owned before the draw new.
   const std::set<std::string> owned(allWuJiangNames.begin(), allWuJiangNames.end());
   plat::ValueArray list;
   std::set<std::string> listed;
@@ -403,7 +397,6 @@ plat::Routine limitwujiangNimblyUIManager::ShowResult(std::vector<RewardPtr> rew
     if (UIController* c = UIController::instance())
       c->ShowWindow(sceneObject(), ShowWujiangNimblyUIManager::kWindowName, plat::ValueArray{plat::Value(std::move(list))},
                     true, nullptr);
-  // 7
   NimblyDestinyHelper::NimblyShowUnlockedDestines(unlocked);
 }
 

@@ -204,11 +204,9 @@ void lookforNimblyUIManager::NimblyShowCommon() {
 }
 
 void lookforNimblyUIManager::NimblyDoRefreshUI() {
-  // 1
   NimblyShowCommon();
   const NimblyLookForInitResp* s = myInitResp.get();
   if (s) {
-    // 2
     if (s->isFree) {
       ShowGoldFree();
     } else {
@@ -219,7 +217,6 @@ void lookforNimblyUIManager::NimblyDoRefreshUI() {
       NimblyShowTimeEx();
       ShowFreeTime = true;
     }
-    // 3
     if (s->isSilverFree && s->silverFreeCount > 0) {
       ShowSilverFree();
     } else {
@@ -236,7 +233,6 @@ void lookforNimblyUIManager::NimblyDoRefreshUI() {
       }
     }
   }
-  // 4
   if (ShowFreeTime) {
     StopRoutine(kGoldTask);
     StartRoutine(kGoldTask, ShowTime());
@@ -245,7 +241,6 @@ void lookforNimblyUIManager::NimblyDoRefreshUI() {
     StopRoutine(kSilverTask);
     StartRoutine(kSilverTask, ShowSilverTime());
   }
-  // 5
   LoadHint();
 }
 
@@ -330,37 +325,29 @@ void lookforNimblyUIManager::OnsilverlookfortenNimblyClick(plat::SceneObject*) {
 void lookforNimblyUIManager::NimblyDoLookFor(bool allowed, int32_t count) {
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h || !myInitResp) return;
-  // 1
   if (!allowed) return OfferCurrency(false);
-  // 2
   StopRoutine(kGoldTask);
   inLookFor = true;
-  // 3: the spend goes to the host once the server has taken it (see SendDraw)
-  // 4
+  // The spend goes to the host once the server has taken it (see SendDraw)
   ShowPanel(false);
-  // 5
   SendDraw(count, false);
 }
 
 void lookforNimblyUIManager::NimblyDoSilverLookFor(bool allowed, int32_t count) {
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h || !myInitResp) return;
-  // 1
   if (!allowed) {
     const int64_t price = count == 10 ? myInitResp->silverTenMoney : myInitResp->silverMoney;
     const NimblyPlayerInfo* p = Player();
     if (p && p->silver >= price) return;
     return OfferCurrency(true);
   }
-  // 2
   StopRoutine(kSilverTask);
   inLookFor = true;
-  // 3: the item-use report carries none of its values to the host.
+  // The item-use report carries none of its values to the host.
   if (count == 10 || !myInitResp->isSilverFree)
     if (GenSDKHelper* sdk = GenSDKHelper::instance()) sdk->useItem();
-  // 4
   ShowPanel(false);
-  // 5
   SendDraw(count, true);
 }
 
@@ -405,7 +392,6 @@ bool lookforNimblyUIManager::holdsResult() const { return resp != nullptr; }
 size_t lookforNimblyUIManager::Count() const { return resp ? resp->wuJiangs.size() : 0; }
 
 void lookforNimblyUIManager::NimblyOnRespSuccess(const std::shared_ptr<NimblyLookForResp>& result) {
-  // 1
   if (NimblyTopWindowContent* bar = NimblyTopWindowContent::instance()) bar->UpdateValue();
   // A reply without items (or without a result) has nothing to present.
   bool empty = !result || result->wuJiangs.empty();
@@ -419,15 +405,12 @@ void lookforNimblyUIManager::NimblyOnRespSuccess(const std::shared_ptr<NimblyLoo
     NimblyDoRefreshUI();
     return;
   }
-  // 2
   resp = result;
   index = 0;
-  // 3
   if (plat::ui::SkeletonAnimation* s = skeletonAni.get()) {
     s->sceneObject()->SetActive(true);
     s->SetAnimation(0, "animation", false);
   }
-  // 4
   if (myInitResp && !myInitResp->isFree) {
     StopRoutine(kGoldTask);
     StartRoutine(kGoldTask, ShowTime());
@@ -436,12 +419,9 @@ void lookforNimblyUIManager::NimblyOnRespSuccess(const std::shared_ptr<NimblyLoo
     StopRoutine(kSilverTask);
     StartRoutine(kSilverTask, ShowSilverTime());
   }
-  // 5
   if (GenSDKHelper* sdk = GenSDKHelper::instance())
     for (const auto& item : resp->wuJiangs) sdk->LogUnlockedAchievementItem(item->name);
-  // 6
   NimblyPresent(0);
-  // 7
   inLookFor = false;
 }
 
@@ -456,9 +436,7 @@ NimblyTitleScript* lookforNimblyUIManager::ScriptOf(plat::SceneObject* card) con
 
 void lookforNimblyUIManager::NimblyPresent(size_t i) {
   if (i >= Count()) return;
-  // 1
   SetShown(hei.get(), true);
-  // 2
   if (Count() > 1) {
     for (size_t k = 0; k <= i && k < ten.size(); ++k) {
       SetShown(ten[k].get(), true);
@@ -508,23 +486,19 @@ void lookforNimblyUIManager::OnZhaohuanFinished(const std::string& name, int32_t
 
 plat::Routine lookforNimblyUIManager::ShowSoulFX(plat::LiveRef<plat::SceneObject> card, bool last,
                                                  std::function<void()> onEnd) {
-  // 1
   SetScale(card.get(), kPopStart);
   float t = 0;
-  // 2
   while (true) {
     co_yield plat::NextFrame();
     t += FrameSeconds();
     if (t >= kPopFor) break;
     SetScale(card.get(), std::min(1.0f, t / kPopGrow));
   }
-  // 3
   SetScale(card.get(), 1.0f);
   if (last) {
     if (onEnd) onEnd();
     co_return;
   }
-  // 4
   t = 0;
   while (t < kPopNext) {
     co_yield plat::NextFrame();
@@ -534,24 +508,19 @@ plat::Routine lookforNimblyUIManager::ShowSoulFX(plat::LiveRef<plat::SceneObject
 }
 
 void lookforNimblyUIManager::DoOnbackgroundNimblyClick(bool automatic) {
-  // 1
   SetShown(closeBtn.get(), true);
   SetShown(continueObj.get(), false);
-  // 2
   if (!automatic) {
     SetShown(hei.get(), false);
     for (const auto& c : ten) SetShown(c.get(), false);
   }
-  // 3
   SetShown(one.get(), false);
   SetShown(icon.get(), false);
-  // 4
   if (resp && index + 1 < Count()) {
     ++index;
     NimblyPresent(index);
     return;
   }
-  // 5
   resp = nullptr;
   index = 0;
   NimblyDoRefreshUI();

@@ -128,10 +128,9 @@ void rewardwujiangNimblyUIManager::NimblyDoShow3D() {
 }
 
 void rewardwujiangNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFinished) {
-  // 1
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   myResp = h ? h->NimblyGetRewardWuJiangInit() : nullptr;
-  // 2: the scene of the hour with its lightmap.
+  // The scene of the hour with its lightmap.
   const int32_t hour = LocalHour();
   const std::string scene = SceneName(hour);
   std::vector<std::string> assets;
@@ -140,7 +139,6 @@ void rewardwujiangNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone on
   plat::LiveRef<W> self(this);
   auto cached = [self, scene, done] {
     if (W* w = self.get()) {
-      // 3
       for (auto* o : {w->result.get(), w->goContinue.get(), w->goContinueHint.get(), w->stretch.get()}) SetShown(o, false);
       if (NimblyUI3DHelper* h = NimblyUI3DHelper::instance()) h->Load3DSence(scene);
       w->NimblyLoadValue();
@@ -166,7 +164,6 @@ void rewardwujiangNimblyUIManager::NimblyLoadValue() {
 
 void rewardwujiangNimblyUIManager::LoadWuJiangDetail() {
   const std::string general = NimblyWuJiangName();
-  // 1, 2
   SetText(nameLabel, ActorCell(general, "title"));
   const std::string rule =
       ResTableFullNameWrapper::GetItem(NimblyRuleTbl::Rule_table, std::string(kRuleRow), NimblyRuleTbl::Rule_content)
@@ -175,7 +172,6 @@ void rewardwujiangNimblyUIManager::LoadWuJiangDetail() {
   SetText(tip, myResp ? StringFormatArgs(rule, myResp->validity, myResp->totalDay, name, myResp->dailyCount,
                                          ActorCell(general, "desp"))
                       : std::string());
-  // 3 to 6
   SetShown(talent ? talent->sceneObject() : nullptr, false);
   if (plat::ui::Sprite* s = posSprite.get()) {
     const std::string pos = ActorCell(general, "posType");
@@ -189,11 +185,9 @@ void rewardwujiangNimblyUIManager::LoadWuJiangDetail() {
     if (c.size() == 1 && c[0] >= '0' && c[0] <= '3') s->SetSpriteName(kCountries[c[0] - '0']);
     s->MakePixelPerfect();
   }
-  // 7
   const std::string base = general.size() > 8 ? general.substr(8) : std::string();
   for (size_t i = 0; i < skills.size(); ++i)
     if (NimblySummonSkillProp* p = skills[i].get()) p->NimblyBindValue(base + std::to_string(i), kSkillLogo, kSkillStartHeight);
-  // 8
   const bool canReceive = myResp && myResp->rewardWuJiangStatus == TODAY_CANRECEIVE;
   NimblyButtonHelper::NimblySetButtonEnabledOrange(rewardBtn.get(), canReceive);
   if (plat::SceneObject* b = rewardBtn.get())
@@ -219,15 +213,12 @@ void rewardwujiangNimblyUIManager::OnRewardBtnNimblyClick(plat::SceneObject*) {
 }
 
 plat::Routine rewardwujiangNimblyUIManager::ShowResult() {
-  // 1
   SetShown(goContinue.get(), true);
   co_yield plat::WaitSeconds(kPopFor);
-  // 2
   SetShown(result.get(), true);
   NimblyAtlasHelper::NimblyBindDropSprite(resultIcon.get(), NimblyWuJiangName(), true);
   NimblyStarHelper::NimblyBindHeadFrame(resultFrame.get(), 0, true);
   SetText(count, "x" + std::to_string(myResp ? myResp->dailyCount : 0));
-  // 3
   SetScale(result.get(), 0.0001f);
   float t = 0;
   while (t < kPopFor) {
@@ -236,7 +227,6 @@ plat::Routine rewardwujiangNimblyUIManager::ShowResult() {
     SetScale(result.get(), std::min(1.0f, t / kPopGrow));
   }
   SetScale(result.get(), 1.0f);
-  // 4
   if (UI3DFX* fx = uiFx.get())
     if (!fx->IsPlaying()) fx->Play(nullptr);
   SetShown(goContinueHint.get(), true);

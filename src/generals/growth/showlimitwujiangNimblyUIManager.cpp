@@ -123,7 +123,7 @@ void showlimitwujiangNimblyUIManager::NimblyLoadValue(std::function<void()> onFi
     for (size_t i = 0; i < w->limtwujiangskills.size(); ++i)
       if (NimblyLimitWuJiangSkillShow* s = w->limtwujiangskills[i].get())
         Place(s->sceneObject(), w->wujiangname, "skill" + std::to_string(i + 1));
-    // 4: the skills are the general's name without "wujiang_", followed by 0, 1 and 2.
+    // The skills are the general's name without "wujiang_", followed by 0, 1 and 2.
     const std::string base = w->wujiangname.size() > 8 ? w->wujiangname.substr(8) : std::string();
     for (size_t i = 0; i < w->limtwujiangskills.size(); ++i)
       if (NimblyLimitWuJiangSkillShow* s = w->limtwujiangskills[i].get()) s->NimblyBindValue(base + std::to_string(i));

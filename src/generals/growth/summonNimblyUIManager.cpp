@@ -110,14 +110,11 @@ std::string SummonWuJiangItem::ProgressText(const WuJiangBase& g) {
 
 void SummonWuJiangItem::NimblyDoBindValue(const WuJiangBasePtr& g) {
   if (!g) return;
-  // 1
   NimblyAtlasHelper::NimblyBindDropSprite(icon.get(), g->name, true);
   SetText(nameLabel, NimblyDropHelper::NimblyGetWuJiangName(g->name, g->isAwake));
   NimblyStarHelper::NimblyBindHeadFrame(frame.get(), ActorInt(g->name, "qualitycolor"), true);
-  // 2
   SetShown(starRow.get(), false);
   if (plat::ui::Sprite* t = talent.get()) t->sceneObject()->SetActive(false);
-  // 3, 4
   SetShown(progress ? progress->sceneObject() : nullptr, !g->isWuJiang);
   SetShown(hei.get(), !g->isWuJiang);
   if (!g->isWuJiang) SetText(progress, ProgressText(*g));
@@ -267,11 +264,9 @@ void summonNimblyUIManager::TakeOwned() {
 }
 
 void summonNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
-  // 1
   TakeOwned();
   std::string first;
   if (pars && !pars->empty() && (*pars)[0].IsText()) first = (*pars)[0].AsText();
-  // 2
   std::vector<std::string> assets = {SummonWuJiangList::kRowAsset};
   NimblyAssetHelper::NimblyAddScene(assets, kSceneName, LightmapTime::Day);
   auto done = std::make_shared<InitShowDone>(std::move(onFinished));
@@ -279,12 +274,10 @@ void summonNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFi
   auto cached = [self, first, done] {
     W* w = self.get();
     if (w) {
-      // 3
       for (auto* o : {w->result.get(), w->goContinue.get(), w->goContinueHint.get(), w->stretch.get()}) SetShown(o, false);
       if (NimblyUI3DHelper* h = NimblyUI3DHelper::instance()) h->Load3DSence(kSceneName);
       w->NimblyLoadWuJCache();
       w->NimblyLoadValue();
-      // 4
       if (!first.empty()) {
         w->currentWuJiang = nullptr;
         for (const auto& g : w->wujiangs)
@@ -302,7 +295,6 @@ void summonNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFi
         w->OnPageChange(kAllTab, nullptr);
       }
     }
-    // 5
     if (*done) (*done)();
   };
   if (ObjectCache* cache = ObjectCache::instance()) cache->CacheAssets(false, kGroup, nullptr, cached, assets);
@@ -359,15 +351,12 @@ int32_t summonNimblyUIManager::QualityOf(const std::string& general) {
 }
 
 int summonNimblyUIManager::Compare(const WuJiangBase& x, const WuJiangBase& y, int32_t qx, int32_t qy) {
-  // 1
   if (x.isWuJiang != y.isWuJiang) return x.isWuJiang ? 1 : -1;
-  // 2
   if (!x.isWuJiang || !y.isWuJiang) {
     const bool rx = Ready(x), ry = Ready(y);
     if (rx != ry) return rx ? -1 : 1;
   }
   if (qx != qy) return qx > qy ? -1 : 1;
-  // 3
   if (x.star != y.star) return x.star > y.star ? -1 : 1;
   return 0;
 }
@@ -451,37 +440,29 @@ void summonNimblyUIManager::NimblyUpdateWuJiangList() {
 
 void summonNimblyUIManager::NimblyLoadWuJiangDetail(const WuJiangBasePtr& g) {
   if (!g) return;
-  // 1
   currentWuJiang = g;
   if (reload3d) NimblyReload3DWuJiang();
-  // 2
   const std::string title = L(ActorCell(g->name, "title"));
   std::string format = "[ffffff]{0}[-]";
   if (g->isWuJiang || Ready(*g))
     format = g->isAwake ? L("breakcolorAwake_0") : L("breakcolorwhite_" + std::to_string(g->breakLevel));
   SetText(wuJiangName, StringFormatArgs(format, title));
-  // 3
   SetText(pos, L(ActorCell(g->name, "orientation")));
   if (plat::ui::Sprite* t = talent.get()) t->SetSpriteName(NimblyAssetHelper::NimblyTalentIcon(g->name));
   if (plat::ui::Sprite* q = qualityIcon.get()) q->SetSpriteName(ActorCell(g->name, "qualityIcon"));
   SetText(qualityLv, ActorCell(g->name, "quality"));
-  // 4
   const Abilities& a = AbilitiesOf(g->name);
   for (size_t i = 0; i < kAbilities && i < wuJAbilitySliders.size(); ++i) SetSlider(wuJAbilitySliders[i], a[i]);
-  // 5
   for (size_t i = 0; i < stars.size(); ++i) SetShown(stars[i].get(), static_cast<int32_t>(i) < g->star);
-  // 6
   static const char* const kCountrySprites[] = {"ui_com_wei1", "ui_com_shu1", "ui_com_wu1", "ui_com_qun1"};
   if (g->county >= 0 && g->county < kCountries)
     if (plat::ui::Sprite* c = country.get()) c->SetSpriteName(kCountrySprites[g->county]);
-  // 7
   const std::string base = g->name.starts_with(kGeneralPrefix) ? g->name.substr(kGeneralPrefix.size()) : g->name;
   for (size_t i = 0; i < skills.size(); ++i)
     if (NimblySummonSkillProp* s = skills[i].get()) s->NimblyBindValue(base + std::to_string(i), kSkillLogo, kSkillStartHeight);
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   const int32_t maxStar = h && h->sysInfo ? h->sysInfo->maxWuJiangStar : 0;
   if (g->isWuJiang) {
-    // 8
     if (g->star == maxStar) {
       SetText(soulCount, "");
       SetSlider(slider, 1);
@@ -492,7 +473,6 @@ void summonNimblyUIManager::NimblyLoadWuJiangDetail(const WuJiangBasePtr& g) {
     SetText(btnLabel, L("summon_haswujiang"));
     NimblyButtonHelper::NimblySetButtonEnabledOrange(summonBtn.get(), false, false);
   } else {
-    // 9
     SetText(soulCount, std::to_string(g->soulCount) + "/" + std::to_string(g->soulRescruit));
     SetSlider(slider, Share(g->soulCount, g->soulRescruit));
     SetText(btnLabel, L("summon"));
@@ -544,20 +524,17 @@ bool summonNimblyUIManager::NimblyCheckSoul() const {
 
 void summonNimblyUIManager::OnSummonBtnNimblyClick(plat::SceneObject*) {
   if (!currentWuJiang || currentWuJiang->isWuJiang) return;
-  // 1
   if (!NimblyCheckSoul()) return;
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h) return;
-  // 2: the item-use report carries none of its values to the host.
+  // The item-use report carries none of its values to the host.
   if (GenSDKHelper* sdk = GenSDKHelper::instance()) sdk->useItem();
-  // 3
   const std::string name = currentWuJiang->name;
   plat::LiveRef<W> self(this);
   h->NimblySummonWuJiang(
       name,
       [self, name](bool success) {
         W* w = self.get();
-        // 4
         if (!w || !success) return;
         w->needCheckCur = false;
         w->showRandomAction = false;
@@ -619,11 +596,9 @@ void summonNimblyUIManager::NimblyRecycle3DModel() {
 void summonNimblyUIManager::NimblyLoad3DWuJiang() {
   NimblyUI3DHelper* h = NimblyUI3DHelper::instance();
   if (!h || !currentWuJiang) return;
-  // 1
   const std::string name = currentWuJiang->name;
   const growth::StartAniRow row = growth::ReadStartAniRow(name);
   const std::vector<std::string> actions = growth::IdleLoopActions(growth::IdleLoopRow::Summon, name);
-  // 2
   const uint64_t serial = ++loadSerial_;
   plat::LiveRef<W> self(this);
   plat::LiveRef<NimblyUI3DHelper> helper(h);
@@ -633,7 +608,6 @@ void summonNimblyUIManager::NimblyLoad3DWuJiang() {
       [helper](const std::string& charName, const NimblyUI3DHelper::Names& acts, NimblyUI3DHelper::Names& list) {
         if (NimblyUI3DHelper* x = helper.get()) x->ActionAniAsset(charName, acts, list);
       },
-      // 3
       [self, helper, actions, name, serial](plat::SceneObject* m) {
         W* w = self.get();
         NimblyUI3DHelper* x = helper.get();
@@ -655,7 +629,6 @@ void summonNimblyUIManager::NimblyLoad3DWuJiang() {
 }
 
 plat::Routine summonNimblyUIManager::LoadBird() {
-  // 1
   static const std::vector<std::string> kAssets = {"mod_job102_npc300", "mat_job102_npc300_all", "job102_fly1",
                                                    "job102_stand1", "job102_fly2"};
   ObjectCache* cache = ObjectCache::instance();
@@ -671,7 +644,6 @@ plat::Routine summonNimblyUIManager::LoadBird() {
     WarnOnce("bird", kAssets[0], "the bird's model is not among the assets; no bird flies");
     co_return;
   }
-  // 2
   plat::LiveRef<plat::SceneObject> bird(cache->CreateObject(kAssets[0], true));
   if (!bird) co_return;
   if (plat::SceneObject* all = ModelWrapper::FindContaining(bird.get(), "_all")) {
@@ -688,7 +660,6 @@ plat::Routine summonNimblyUIManager::LoadBird() {
   ani->BindAni(1, kAssets[3], 0.1f);
   ani->BindAni(2, kAssets[4], 0.1f);
   if (auto* anim = bird->GetComponentInChildren<plat::LegacyAnimation>(true)) anim->cullingType = plat::AnimationCulling::AlwaysAnimate;
-  // 3
   while (bird) {
     auto ended = std::make_shared<bool>(false);
     plat::Wait flown = plat::WaitUntil([ended, bird] { return *ended || !bird; });

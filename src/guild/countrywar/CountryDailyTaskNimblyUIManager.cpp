@@ -108,15 +108,12 @@ void CountryDailyTaskNimblyUIManager::NimblyLoadTaskList(const std::vector<Task>
 
 void CountryDailyTaskNimblyUIManager::SetVitalityBoxReward(const std::shared_ptr<NimblyInitTaskVitalityBox>& boxes) {
   if (!boxes) return;
-  // 1, 2
   widget_steps::SetText(vitalityLabel, std::to_string(boxes->curVitality));
   if (plat::ui::Sprite* bar = vitalityBar.get())
     bar->SetFillAmount(VitalityBar::Fill(boxes->dailyTaskVitalityBoxes, boxes->curVitality));
-  // 3
   const auto& list = boxes->dailyTaskVitalityBoxes;
   countrywar_detail::MakeBoxWidgets(boxRoot.get(), kBoxAsset, list.size(), vitalityBar ? vitalityBar->width() : 0,
                                     boxWidgets);
-  // 4
   plat::LiveRef<CountryDailyTaskNimblyUIManager> self(this);
   for (size_t i = 0; i < boxWidgets.size() && i < list.size(); ++i)
     if (NimblyVitalityBoxRewardProp* w = boxWidgets[i].get())
@@ -128,7 +125,6 @@ void CountryDailyTaskNimblyUIManager::SetVitalityBoxReward(const std::shared_ptr
 void CountryDailyTaskNimblyUIManager::onLingjiangNimblyClick(const Task& task) {
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!task || !h) return;
-  // 1
   std::vector<std::string> names = GeneralNames();
   const int32_t goldBefore = GoldNow();
   plat::LiveRef<CountryDailyTaskNimblyUIManager> self(this);
@@ -137,12 +133,10 @@ void CountryDailyTaskNimblyUIManager::onLingjiangNimblyClick(const Task& task) {
       [self, names, goldBefore](std::shared_ptr<CountryDailyTaskResp> r) {
         CountryDailyTaskNimblyUIManager* w = self.get();
         if (!w || !r) return;
-        // 3
         if (r->status != 0) {
           countrywar_detail::Float(SysDelegate::Localised("z" + std::to_string(r->status)));
           return;
         }
-        // 2
         NimblyHttpWrapper* holder = NimblyHttpWrapper::instance();
         const NimblyPlayerInfo* player = holder ? holder->NimblyPlayerInfo().get() : nullptr;
         if (player && player->gold > goldBefore)
@@ -157,11 +151,9 @@ void CountryDailyTaskNimblyUIManager::onLingjiangNimblyClick(const Task& task) {
 }
 
 void CountryDailyTaskNimblyUIManager::OnDailyTaskBoxRewardNimblyClick(const Box& box) {
-  // 1
   if (!box || box->status != 1) return;
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h) return;
-  // 2
   std::vector<std::string> names = GeneralNames();
   plat::LiveRef<CountryDailyTaskNimblyUIManager> self(this);
   h->NimblyCountryDailyVitalityBoxreWard(
@@ -169,12 +161,10 @@ void CountryDailyTaskNimblyUIManager::OnDailyTaskBoxRewardNimblyClick(const Box&
       [self, box, names](std::shared_ptr<NimblyCountryDailyTaskVitalityRewardResp> r) {
         CountryDailyTaskNimblyUIManager* w = self.get();
         if (!w || !r) return;
-        // 4
         if (r->status != 0) {
           countrywar_detail::Float(SysDelegate::Localised("z" + std::to_string(r->status)));
           return;
         }
-        // 3
         if (r->boxInfo && w->initDailyTask) {
           if (!w->initDailyTask->myBoxInfo) w->initDailyTask->myBoxInfo = std::make_shared<NimblyInitTaskVitalityBox>();
           w->initDailyTask->myBoxInfo->CopyFrom(*r->boxInfo);

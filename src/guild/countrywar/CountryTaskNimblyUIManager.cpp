@@ -142,18 +142,15 @@ void CountryTaskNimblyUIManager::SetCountryTaskBoxView(const NimblyCountryTaskVi
     return;
   }
   auto cell = [&](const char* column) { return table->Get(task.taskID, column).value_or(std::string()); };
-  // 1
   SetText(titleLabel, cell("title"));
-  // 2
   ActivityLeaveTimeShow(task.leaveTime);
-  // 3 to 5: table texts used as formats; a malformed one shows as it stands.
+  // Table texts used as formats; a malformed one shows as it stands.
   SetText(descLabel, StringFormatArgs(cell("desc"), countrywar::CountryName(task.aimCountry)));
   SetText(subtitleLabel, cell("suntitle"));
   SetText(countryVitalityLabel, StringFormatArgs(cell("targetUnit"), task.countryVitality));
   // A chain without boxes has no target.
   const std::optional<int64_t> target = task.MaxTargetNum();
   SetText(countryTargetLabel, target ? StringFormatArgs(cell("totalTargetUnit"), *target) : std::string());
-  // 6 to 8
   BindBar(countryBar.get(), task.countryTaskVitalityBoxes, task.countryVitality);
   BindBoxes(this, countryBoxRoot.get(), countryBar.get(), countryBoxes, task.countryTaskVitalityBoxes,
             &CountryTaskNimblyUIManager::OnCountryTaskBoxRewardNimblyClick);
@@ -195,17 +192,15 @@ void CountryTaskNimblyUIManager::OnSingleTaskBoxRewardNimblyClick(const std::sha
 }
 
 void CountryTaskNimblyUIManager::Claim(const std::shared_ptr<NimblyTaskVitalityBox>& box, bool country) {
-  // 1: the task's own time, not the countdown's.
+  // The task's own time, not the countdown's.
   const NimblyCountryTaskVitalityBox* task = boxInfo ? boxInfo->countryTaskVitalityBox.get() : nullptr;
   if (!task || task->leaveTime < 1) {
     countrywar_detail::Float(SysDelegate::Localised("huodongjieshu"));
     return;
   }
-  // 2
   if (!box || box->status != 1) return;
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h) return;
-  // 3
   const std::vector<std::string> names = h->GetAllWuJiangNames();
   plat::LiveRef<CountryTaskNimblyUIManager> self(this);
   if (country)

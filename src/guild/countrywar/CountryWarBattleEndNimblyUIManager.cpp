@@ -60,10 +60,9 @@ void W::NimblyLoadValue(const std::shared_ptr<CountryWarBattleEndResp>& resp) {
   // A missing reply reads as a lost battle with nothing lost.
   const CountryWarBattleEndResp none;
   const CountryWarBattleEndResp& r = resp ? *resp : none;
-  // 1
   SetShown(m_WinPanel.get(), r.isWin);
   SetShown(m_LosePanel.get(), !r.isWin);
-  // 2: a general the cache lacks has no row
+  // A general the cache lacks has no row
   std::vector<std::shared_ptr<NimblyBattleEndWuJiang>> rows;
   if (NimblyHttpWrapper* h = NimblyHttpWrapper::instance())
     for (const std::string& id : m_WuJiangIds)
@@ -79,7 +78,6 @@ void W::NimblyLoadValue(const std::shared_ptr<CountryWarBattleEndResp>& resp) {
         rows.push_back(std::move(row));
       }
   if (NimblyBattleEndWuJiangList* l = m_WuJiangList.get()) l->UpdateList(std::move(rows), 0, false);
-  // 3
   std::vector<std::shared_ptr<BattleDropItem>> items;
   if (r.reward) {
     auto item = std::make_shared<BattleDropItem>();
@@ -88,7 +86,6 @@ void W::NimblyLoadValue(const std::shared_ptr<CountryWarBattleEndResp>& resp) {
     items.push_back(std::move(item));
   }
   if (NimblyBattleEndItemList* l = m_ItemList.get()) l->UpdateList(std::move(items), 0, false);
-  // 4
   const bool lost = r.myLoseForce >= 1 || r.enemyLoseForce >= 1;
   SetShown(m_LoseForcePanel.get(), lost);
   if (lost) {

@@ -95,17 +95,15 @@ std::shared_ptr<CountryWarCityReq> W::CityReq() const {
 }
 
 void W::LoadCityDetailInfo(std::function<void()> onFinished, std::function<void()> onError) {
-  // 1: the request in flight redraws
+  // The request in flight redraws
   if (m_InRefresh) return;
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h) return;
-  // 2
   m_InRefresh = true;
   plat::LiveRef<W> self(this);
   h->CountryWarDetailInfo(
       CityReq(),
       [self, onFinished = std::move(onFinished)](std::shared_ptr<CountryWarCityDetail> r) {
-        // 3
         W* w = self.get();
         if (!w) return;
         w->m_InRefresh = false;
@@ -114,7 +112,6 @@ void W::LoadCityDetailInfo(std::function<void()> onFinished, std::function<void(
         if (onFinished) onFinished();
       },
       [self, onError = std::move(onError)](auto&&...) {
-        // 4
         if (W* w = self.get()) w->m_InRefresh = false;
         if (onError) onError();
       });
@@ -215,12 +212,10 @@ void W::ShowTeams(const char* command, std::shared_ptr<TReq> req, const char* wi
         if (!r) return;
         Debuger::Log(StringFormatArgs(name + ":{0}", r->status));
         W* w = self.get();
-        // 2
         if (r->status != 0) {
           if (w) w->OnUpdate(r->formation, r->city);
           return countrywar_detail::Float(L("countryWar_showPlayerStatus") + std::to_string(r->status));
         }
-        // 3
         if (!w) return;
         plat::ValueArray pars{plat::Value(w->m_CityInfo), plat::Value(r)};
         if (std::string(window) == kEnemyMemberTeamWindow) pars.emplace_back(w->m_MyFormation);
@@ -232,11 +227,9 @@ void W::ShowTeams(const char* command, std::shared_ptr<TReq> req, const char* wi
 void W::OnCloseBtnNimblyClick(plat::SceneObject*) { CountryWarHelper::DoReturnBack(sceneObject(), nullptr); }
 
 void W::Move() {
-  // 1
   if (!CheckMove()) return;
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h) return;
-  // 2
   plat::LiveRef<W> self(this);
   h->NimblyHttpRequest<CountryWarCityReq, CountryWarMoveResp>(
       "CountryWarMove", CityReq(),
@@ -246,12 +239,10 @@ void W::Move() {
           CountryWarHelper::UpdateFormation(r->formation);
           CountryWarHelper::UpdateCities({r->targetCity, r->curCity});
         };
-        // 3
         if (r->status == 0) {
           if (W* w = self.get()) return CountryWarHelper::DoReturnBack(w->sceneObject(), merge);
           return merge();
         }
-        // 4
         merge();
         countrywar_detail::Float(L("countryWar_moveStatus") + std::to_string(r->status));
       },

@@ -89,7 +89,6 @@ std::string W::FormationName() const {
 void W::OnFightBtnNimblyClick(plat::SceneObject*) {
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h) return;
-  // 1
   auto req = std::make_shared<CountryWarStartPersonEventReq>();
   req->isCancel = false;
   req->formationName = FormationName();
@@ -101,9 +100,7 @@ void W::OnFightBtnNimblyClick(plat::SceneObject*) {
       req,
       [self, req, event](std::shared_ptr<CountryWarStartPersonEventResp> r) {
         if (!r) return;
-        // 2
         Debuger::Log(StringFormatArgs("开始战斗返回状态{0}", r->status));
-        // 3
         if (r->status == 1) {
           stages_detail::AfterLoadingGoBack(plat::LiveRef<plat::EngineObject>(self.get()), 1, [r, req, event] {
             if (NimblyMainSceneLoader* m = NimblyMainSceneLoader::instance()) m->ShowScene(false);
@@ -116,7 +113,6 @@ void W::OnFightBtnNimblyClick(plat::SceneObject*) {
           });
           return;
         }
-        // 4
         auto merge = [r] {
           MergeEncounter(r);
           countrywar_detail::Float(L("countryWar_encounterFightTips" + std::to_string(r->status)));
@@ -132,13 +128,11 @@ void W::OnCloseBtnNimblyClick(plat::SceneObject*) { GiveUp(); }
 
 void W::GiveUp() {
   plat::LiveRef<W> self(this);
-  // 1
   NimblyShowAlertView(L("tip"), L("countryWar_encounterGiveUpTips"), L("cancel"), nullptr, L("sure"),
                       [self] {
                         W* w = self.get();
                         NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
                         if (!w || !h) return;
-                        // 2
                         auto req = std::make_shared<CountryWarStartPersonEventReq>();
                         req->isCancel = true;
                         req->formationName = w->FormationName();
@@ -146,7 +140,6 @@ void W::GiveUp() {
                             req,
                             [self](std::shared_ptr<CountryWarStartPersonEventResp> r) {
                               if (!r) return;
-                              // 3
                               Debuger::Log(StringFormatArgs("取消遭遇战返回状态{0}", r->status));
                               auto merge = [r] { MergeEncounter(r); };
                               if (W* me = self.get()) return CountryWarHelper::DoReturnBack(me->sceneObject(), merge);

@@ -68,11 +68,10 @@ std::shared_ptr<CountryWarAttackReq> E::AttackReq(const CountryWarPlayerFormatio
 }
 
 void E::OnFightClick(const CountryWarPlayerFormationPtr& row) {
-  // 1
   if (!row || !ArmyTokenEnough()) return;
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h) return;
-  // 2: the team's generals travel with the start record to the battle's end
+  // The team's generals travel with the start record to the battle's end
   auto req = AttackReq(*row);
   if (m_MyFormation && m_MyFormation->formation) req->wuJiangs = m_MyFormation->formation->wuJiangs;
   plat::LiveRef<E> self(this);
@@ -80,9 +79,8 @@ void E::OnFightClick(const CountryWarPlayerFormationPtr& row) {
       req,
       [self, req, row](std::shared_ptr<CountryWarStartBattleResp> r) {
         if (!r) return;
-        // 3
         Debuger::Log(StringFormatArgs("开始战斗返回状态{0}", r->status));
-        // 4: the refusal merges the server's view and closes the list
+        // The refusal merges the server's view and closes the list
         if (r->status != 0) {
           countrywar_detail::Warn("countryWar_startBattleStatus" + std::to_string(r->status), [self, r] {
             CountryWarHelper::UpdateCity(r->city);
@@ -91,7 +89,7 @@ void E::OnFightClick(const CountryWarPlayerFormationPtr& row) {
           });
           return;
         }
-        // 5: down to the map, which hands over to the launcher
+        // Down to the map, which hands over to the launcher
         stages_detail::AfterLoadingGoBack(plat::LiveRef<plat::EngineObject>(self.get()), 2, [r, req, row] {
           if (NimblyMainSceneLoader* m = NimblyMainSceneLoader::instance()) m->ShowScene(false);
           UIController* ui = UIController::instance();
@@ -106,17 +104,14 @@ void E::OnFightClick(const CountryWarPlayerFormationPtr& row) {
 }
 
 void E::OnStrikeClick(const CountryWarPlayerFormationPtr& row) {
-  // 1
   if (!row || !ArmyTokenEnough()) return;
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h) return;
-  // 2
   plat::LiveRef<E> self(this);
   h->CountryWarStrike(
       AttackReq(*row),
       [self](std::shared_ptr<CountryWarAttackResp> r) {
         if (!r) return;
-        // 3
         const int32_t status = r->battleInfo ? r->battleInfo->status : -1;
         Debuger::Log(StringFormatArgs("突袭返回状态{0}", status));
         E* w = self.get();
@@ -127,14 +122,13 @@ void E::OnStrikeClick(const CountryWarPlayerFormationPtr& row) {
         }
         CountryWarHelper::UpdateCity(r->city);
         CountryWarHelper::UpdateFormation(r->formation);
-        // 4: the count first; the recovery time's setter may count a due token on it
+        // The count first; the recovery time's setter may count a due token on it
         if (status == NimblyAttackStatus::Attack || status == NimblyAttackStatus::Kill) {
           CountryWarHelper::CountryWarArmyTokenCount(r->armyToken);
           CountryWarHelper::CountryWarNextArmyTokenRecoverTime(r->nextArmyTokenRecoverTime);
           if (w) w->NimblyShowWindow(w->sceneObject(), kStrikeResultWindow, plat::ValueArray{plat::Value(r)}, false, nullptr);
           return;
         }
-        // 5
         countrywar_detail::Float(SysDelegate::Localised("countryWar_attackResultStatus" + std::to_string(status)));
       },
       nullptr);

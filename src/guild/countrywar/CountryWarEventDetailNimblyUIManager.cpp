@@ -63,7 +63,7 @@ void CountryWarEventDetailNimblyUIManager::NimblyDoAfterEnable() {
 }
 
 void CountryWarEventDetailNimblyUIManager::BindValue() {
-  // 1: the texts are the server's, shown as written.
+  // The texts are the server's, shown as written.
   if (m_WorldEvent) {
     SetText(title, EscapeMarkup(m_WorldEvent->eventTitle));
     SetText(desc, EscapeMarkup(m_WorldEvent->eventDesc));
@@ -81,14 +81,13 @@ void CountryWarEventDetailNimblyUIManager::BindValue() {
 }
 
 void CountryWarEventDetailNimblyUIManager::UpdateTime() {
-  // 2
   if (!isActiveAndEnabled()) return;
   m_LeaveTime = m_WorldEvent ? m_WorldEvent->leaveTime : m_PersonalEvent ? m_PersonalEvent->leaveTime : 0;
   SetText(duration, countrywar_detail::ClockText("countryWar_eventDurationTime", m_LeaveTime, true));
 }
 
 void CountryWarEventDetailNimblyUIManager::OnCheckBtnNimblyClick(plat::SceneObject*) {
-  // 3: what the check needs is taken now; the window is gone once back.
+  // What the check needs is taken now; the window is gone once back.
   const int64_t left = m_LeaveTime;
   const int32_t city = m_TargetCityId;
   const bool open = m_NeedOpenCity;

@@ -25,7 +25,6 @@ void CountryWarFightRecordItem::SetUp() {
   levelLabel = plat::ui::At<plat::ui::Label>(o, "labels", 2);
   fightLabel = plat::ui::At<plat::ui::Label>(o, "labels", 3);
   loseLabel = plat::ui::At<plat::ui::Label>(o, "labels", 4);
-  // 1
   const std::string words = SysDelegate::Localised("PVP_resultBattle");
   const size_t cut = words.find('_');
   winWord = cut == std::string::npos ? words : words.substr(0, cut);
@@ -39,17 +38,13 @@ void CountryWarFightRecordItem::NimblyDoBindValue(const std::shared_ptr<CountryW
   if (!record) return;
   const CountryWarFightRecord& r = *record;
   const std::string enemy = EscapeMarkup(r.enemyNickName);
-  // 2
   SetText(nameLabel, enemy);
   const std::string level = SysDelegate::Localised("level");
   SetText(levelLabel, r.enemyLevel < 1 ? StringFormatArgs(level, SysDelegate::Localised("countryWar_NPCUnknown"))
                                        : StringFormatArgs(level, r.enemyLevel));
-  // 3
   SetText(resultLabel, r.isWin ? winWord : loseWord);
-  // 4
   SetText(fightLabel, StringFormatArgs(SysDelegate::Localised(r.isAttack ? "pvprecordattackdesp" : "pvprecorddefenddesp"),
                                        EscapeMarkup(r.timeString), enemy));
-  // 5
   SetText(loseLabel,
           StringFormatArgs(SysDelegate::Localised("countryWar_fightRecordSituationDesc"), r.loseForce, r.enemyLoseForce));
 }

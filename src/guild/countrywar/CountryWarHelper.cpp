@@ -93,17 +93,13 @@ void CountryWarHelper::CountryWarCityList(std::shared_ptr<CityList> list) {
 
 void CountryWarHelper::CountryWarPersonEvent(const std::shared_ptr<::CountryWarPersonEvent>& e) {
   CountryWarState& s = State();
-  // 1
   if (e && e.get() != s.personEvent.get()) s.personEvent->CopyFrom(*e);
-  // 2
   Broadcast(MsgDef::Notify_CountryWarUpdatePersonEvent, plat::Value());
-  // 3
   const ::CountryWarPersonEvent& stored = *s.personEvent;
   if (stored.eventId < 1) return;
-  // 4
   Debuger::Log(StringFormatArgs("事件发生在{0}与{1}之间", CountryWarCityTableHelper::CityName(stored.city1),
                                 CountryWarCityTableHelper::CityName(stored.city2)));
-  // 5: the list as it stands; a team is cut in place.
+  // The list as it stands; a team is cut in place.
   const FormationList teams = *s.formations;
   for (const auto& t : teams)
     if (t) CheckFormationMoveTime(*t);

@@ -112,16 +112,13 @@ void CountryWarSelectTeamInfo::TakeWidgets() {
 
 void CountryWarSelectTeamInfo::BindValue(const CountryWarFormation& team) {
   TakeWidgets();
-  // 1, 2
   SetShown(m_BuffWindow.get(), false);
   SetText(m_ForceLabel, Formatted("countryWar_sliderProgress", team.force, team.maxForce));
   if (plat::ui::Slider* s = m_ForceSlider.get())
     s->SetValueSilently(team.maxForce == 0 ? 0.0f : static_cast<float>(team.force) / static_cast<float>(team.maxForce));
-  // 3, 4
   SetText(m_FightLabel, Formatted("countryWar_formationFight", countrywar::FormationFight(team)));
   if (plat::ui::Sprite* s = m_CaptainSprite.get())
     NimblyAtlasHelper::NimblyBindDropSprite(s, countrywar::FormationCaptainName(team), true);
-  // 5
   std::string buffs;
   const CountryWarState& st = CountryWarHelper::State();
   if (team.status == static_cast<int32_t>(ECountryWarFormation::InCity)) {
@@ -136,7 +133,6 @@ void CountryWarSelectTeamInfo::BindValue(const CountryWarFormation& team) {
   if (st.m_MyCountryInfo && st.m_MyCountryInfo->protectBuff > 0)
     buffs += Formatted("countryWar_countryBuffDesc", st.m_MyCountryInfo->protectBuff) + "\n";
   SetText(m_BuffLabel, buffs);
-  // 6
   m_HasBuff = !buffs.empty();
   SetShown(m_BuffBtn.get(), m_HasBuff);
 }

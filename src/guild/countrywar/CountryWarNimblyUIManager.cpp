@@ -147,11 +147,9 @@ void W::NimblyInitOther() {
 }
 
 void W::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
-  // 1
   CountryWarUpdateBaseUIManager::NimblyDoInitShow(pars, InitShowDone());
   auto done = std::make_shared<InitShowDone>(std::move(onFinished));
   plat::LiveRef<W> self(this);
-  // 3
   auto send = [self, done] {
     NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
     if (!self || !h) return;
@@ -161,7 +159,6 @@ void W::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
           W* w = self.get();
           if (!w) return;
           if (!resp) resp = std::make_shared<InitCountryWarResp>();
-          // 4
           w->m_RefreshStartTime = RealTime();
           if (auto* bus = MsgCenter::instance()) {
             bus->Subscribe(MsgDef::Notify_CountryWarArmyToken, MsgAction(w, &W::BindArmyToken));
@@ -221,7 +218,6 @@ void W::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
         // reply callback for a retry, so the completion is let go here and the window before stays.
         [done] { InitShowDone dropped = std::move(*done); }, RequestOptions{});
   };
-  // 2
   if (ObjectCache* cache = ObjectCache::instance())
     cache->CacheAssets(false, kGroup, nullptr, std::move(send), {CountryWarWorldEventList::kRowAsset, kCityAsset});
   else
@@ -288,18 +284,14 @@ void W::OnDisable() {
 // ---- the tick ----
 
 void W::RefreshTime() {
-  // 1
   if (!m_InitCountryWarResp || !CheckEnabled()) return;
-  // 2
   const float now = RealTime();
   const float elapsed = now - m_RefreshStartTime;
   m_RefreshLastTime = elapsed;
   if (elapsed < 1.0f) return;
-  // 3
   m_RefreshOffsetTime = static_cast<int32_t>(std::floor(static_cast<double>(elapsed) * 1000.0));
   const int64_t offset = m_RefreshOffsetTime;
   const std::shared_ptr<CountryWarPersonEvent> person = CountryWarHelper::CountryWarPersonEvent();
-  // 4
   // The lists are walked in place: a refresh sent here is answered on a later frame.
   for (const auto& team : *CountryWarHelper::CountryWarFormationList()) {
     if (!team) continue;
@@ -315,11 +307,9 @@ void W::RefreshTime() {
         (team->status == static_cast<int32_t>(ECountryWarFormation::Encounter) && (!person || person->leaveTime <= 0)))
       RefreshFormation(team);
   }
-  // 5
   if (CountryWarHelper::CountryWarArmyTokenCount() < CountryWarHelper::CountryWarArmyTokenMaxCount())
     CountryWarHelper::CountryWarNextArmyTokenRecoverTime(CountryWarHelper::CountryWarNextArmyTokenRecoverTime() -
                                                          offset);
-  // 6
   for (const auto& e : m_InitCountryWarResp->worldEvents) {
     if (!e) continue;
     if (e->leaveTime < 1)
@@ -327,7 +317,6 @@ void W::RefreshTime() {
     else
       e->leaveTime -= offset;
   }
-  // 7
   for (const auto& city : *CountryWarHelper::CountryWarCityList()) {
     if (!city) continue;
     if (city->NeedRefresh) RefreshCity(city);
@@ -338,7 +327,6 @@ void W::RefreshTime() {
       if (city->leaveTime < 1) city->NeedRefresh = true;
     }
   }
-  // 8
   if (person) {
     if (person->leaveTime < 1) {
       if (person->eventId >= 1) RefreshPersonEvent();
@@ -347,15 +335,11 @@ void W::RefreshTime() {
       if (CountryWarEventItem* panel = m_PersonEvent.get()) panel->ShowTime(person->leaveTime);
     }
   }
-  // 9
   if (CountryWarWorldEventList* list = m_WorldEvetnList.get()) list->ShowTime();
-  // 10
   m_CurRefreshWaitTime += offset;
   if (m_CurRefreshWaitTime >= St().m_RefreshWaitTime && !m_InRefreshAll) RefreshAll();
-  // 11
   if (auto* bus = MsgCenter::instance()) bus->Broadcast(MsgDef::Notify_CountryWarUpdateForSeconds, plat::Value());
   UpdateTaskHint();
-  // 12
   m_RefreshStartTime = RealTime();
 }
 
@@ -774,14 +758,11 @@ void W::NimblyDoEnable() { CreateCamera(); }
 
 void W::CreateCamera() {
   if (m_CfwCam) return;
-  // 1
   if (plat::SceneObject* map = m_MapRoot.get()) LocalUtils::Utils::SetLayer(map, LayerManager::UI3DFxLayer);
-  // 2
   const float scale = ScaleManager::instance() ? ScaleManager::instance()->Scale() : 1.0f;
   m_ZoomSpeed *= scale;
   m_MinFiledValue *= scale;
   m_MaxFiledValue *= scale;
-  // 3
   if (plat::BoxCollider* box = m_BgBounds.get()) {
     const plat::SceneObject* o = box->sceneObject();
     const plat::Vec3 half = box->size * 0.5f;
@@ -804,7 +785,6 @@ void W::CreateCamera() {
     m_BoundsMin = lo;
     m_BoundsMax = hi;
   }
-  // 4
   plat::SceneObject* o = plat::SceneObject::Create(kCameraName);
   auto* cam = o->AddComponent<plat::Camera>();
   cam->clearFlags = plat::Camera::ClearFlags::Depth;
@@ -821,9 +801,7 @@ void W::CreateCamera() {
   o->AddComponent<plat::ui::EventCamera>()->eventMask = plat::Layers::MaskOf(LayerManager::UI3DFxLayer);
   m_CfwCam = o;
   m_PlayerCamera = cam;
-  // 5
   if (NimblyMainSceneLoader* scene = NimblyMainSceneLoader::instance()) scene->ShowScene(false);
-  // 6
   ConstrainToBounds();
 }
 
@@ -876,21 +854,18 @@ bool W::PressOnWidget(plat::Vec2 screen) const {
 }
 
 void W::TouchHandling() {
-  // 1 (the flag first: a frame of a map that does not follow drags reads no input at all)
+  // The flag first: a frame of a map that does not follow drags reads no input at all.
   if (!St().m_IsEnabelMapMove || !IsPhoneTouch()) {
     m_CanDragMap = false;
     return;
   }
   const plat::InputState& in = plat::InputState::Current();
-  // 2
   const plat::Touch first = in.GetTouch(0);
   if (in.GetMouseButtonDown(0) || first.phase == plat::TouchPhase::Began) {
     const plat::Vec2 at = in.GetMouseButtonDown(0) ? in.mousePosition() : first.position;
     if (!PressOnWidget(at)) m_CanDragMap = true;
   }
-  // 3
   if (m_CanDragMap && TouchCount() == 1) m_TouchMove = first.deltaPosition * 0.5f;
-  // 4
   if (TouchCount() < 2) return;
   const plat::Touch a = in.GetTouch(0), b = in.GetTouch(1);
   if (a.phase == plat::TouchPhase::Began || b.phase == plat::TouchPhase::Began) {
@@ -917,15 +892,12 @@ void W::CameraMovement() {
   plat::Camera* cam = m_PlayerCamera.get();
   if (!St().m_IsEnabelMapMove || !cam || !IsPhoneTouch()) return;
   plat::SceneObject* o = cam->sceneObject();
-  // 1
   if (TouchCount() >= 2) {
     cam->orthographicSize += 0.6f * (m_FiledValue - cam->orthographicSize);
     ConstrainToBounds();
   }
-  // 2
   m_XOffset = -m_TouchMove.x * m_MoveSpeed;
   m_YOffset = -m_TouchMove.y * m_MoveSpeed;
-  // 3
   const plat::Vec3 p = o->localPosition();
   if (m_LeftLimit >= p.x + m_XOffset)
     m_XOffset = m_LeftLimit - p.x;
@@ -935,17 +907,13 @@ void W::CameraMovement() {
     m_YOffset = m_Downlimit - p.y;
   else if (m_Uplimit <= p.y + m_YOffset)
     m_YOffset = m_Uplimit - p.y;
-  // 4
   o->SetLocalPosition({p.x + m_XOffset, p.y + m_YOffset, p.z});
-  // 5
   if (m_MaxFiledValue != m_MinFiledValue)
     m_MoveSpeed = 2 - (m_MinFiledValue - m_FiledValue) / (m_MaxFiledValue - m_MinFiledValue);
-  // 6
   m_TouchMove = {0, 0};
 }
 
 void W::MoveMapCamera(std::function<void()> onFinished) {
-  // 1
   if (!CountryWarHelper::CheckCountryWarStatus()) return;
   plat::Camera* cam = m_PlayerCamera.get();
   if (!cam) {
@@ -954,19 +922,16 @@ void W::MoveMapCamera(std::function<void()> onFinished) {
   }
   // A glide under way ends where it was going before the next one starts.
   if (glide_.on) EndGlide();
-  // 2
   Glide g;
   g.start = RealTime();
   g.from = cam->sceneObject()->localPosition();
   g.to = {std::clamp(m_MapTargetPosition.x, std::min(m_LeftLimit, m_RightLimit), std::max(m_LeftLimit, m_RightLimit)),
           std::clamp(m_MapTargetPosition.y, std::min(m_Downlimit, m_Uplimit), std::max(m_Downlimit, m_Uplimit)), 0};
   g.onFinished = std::move(onFinished);
-  // 3
   if (g.from == g.to) {
     if (g.onFinished) g.onFinished();
     return;
   }
-  // 4
   if (NimblyLoading* l = NimblyLoading::instance()) l->ShowCollider();
   St().m_IsEnabelMapMove = false;
   g.on = true;

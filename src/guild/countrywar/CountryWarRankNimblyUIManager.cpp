@@ -89,7 +89,6 @@ void W::NimblyDoAfterEnable() { BindShadow(this, &W::OnCloseBtnNimblyClick); }
 
 void W::OnCloseBtnNimblyClick(plat::SceneObject* sender) { NimblyReturnBack(sender ? sender : sceneObject(), nullptr); }
 
-// 1
 void W::OnRankBtnClick(const CountryWarRankBtnInfoPtr& info) {
   if (!info) return;
   m_CurRankType = info->rankType;
@@ -100,7 +99,6 @@ void W::OnRankBtnClick(const CountryWarRankBtnInfoPtr& info) {
     OnCountryTabChange(m_CurCountryType, nullptr);
 }
 
-// 2
 void W::OnCountryTabChange(int32_t index, plat::SceneObject*) {
   m_CurCountryType = index;
   const auto& mine = CountryWarHelper::State().m_MyCountryInfo;
@@ -114,7 +112,6 @@ void W::OnCountryTabChange(int32_t index, plat::SceneObject*) {
     OnSummaryTabChange(m_CurSummaryType, nullptr);
 }
 
-// 3
 void W::OnSummaryTabChange(int32_t index, plat::SceneObject*) {
   m_CurSummaryType = index;
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
@@ -141,7 +138,6 @@ void W::OnSummaryTabChange(int32_t index, plat::SceneObject*) {
       nullptr);
 }
 
-// 4
 void W::UpdateRankPlayerList() {
   for (const auto& p : m_CurRankPlayers) {
     p->RankType = m_CurRankType;
@@ -153,7 +149,6 @@ void W::UpdateRankPlayerList() {
   }
 }
 
-// 6
 void W::OnPraiseClick(const CountryWarRankPlayerPtr& player) {
   if (!player || !m_GivePraise) return;
   plat::LiveRef<W> self(this);

@@ -108,7 +108,6 @@ void CountryWarRankItem::SetUp() {
 void CountryWarRankItem::NimblyDoBindValue(const CountryWarRankPlayerPtr& player) {
   if (!player) return;
   const CountryWarRankPlayer& p = *player;
-  // 1
   const bool medalled = p.rank < 4;
   SetShown(medal ? medal->sceneObject() : nullptr, medalled);
   SetShown(rankLabel ? rankLabel->sceneObject() : nullptr, !medalled);
@@ -117,11 +116,9 @@ void CountryWarRankItem::NimblyDoBindValue(const CountryWarRankPlayerPtr& player
   } else {
     SetText(rankLabel, std::to_string(p.rank));
   }
-  // 2
   SetText(nameLabel, Name(p));
   SetText(levelLabel, NimblyStarHelper::NimblyLevelFormat(Level(p)));
   SetText(val1Label, std::to_string(p.val1));
-  // 3
   const bool valueOnly = p.RankType == 1;
   SetShown(val2Label ? val2Label->sceneObject() : nullptr, valueOnly);
   SetShown(praiseSprite ? praiseSprite->sceneObject() : nullptr, !valueOnly);
@@ -167,14 +164,11 @@ void CountryWarSuperRankItem::BindHead(plat::ui::Sprite* sprite, const std::stri
 
 void CountryWarSuperRankItem::NimblyDoBindValue(const CountryWarRankPtr& rank) {
   if (!rank) return;
-  // 1
   SetText(titleLabel, SysDelegate::Localised("countryWarRank_superTitle" + std::to_string(rank->rankType)));
-  // 2
   const bool nobody = !rank->HasPlayer();
   SetShown(playerGroup.get(), !nobody);
   SetShown(nobodyGroup.get(), nobody);
   if (nobody) return;
-  // 3
   const CountryWarRankPlayer& p = *rank->rankPlayer;
   SetText(nameLabel, Name(p));
   SetText(levelLabel, NimblyStarHelper::NimblyLevelFormat(Level(p)));
@@ -182,8 +176,6 @@ void CountryWarSuperRankItem::NimblyDoBindValue(const CountryWarRankPtr& rank) {
   SetText(valLabel, StringFormatArgs(SysDelegate::Localised("countryWarRank_rankTypeVal" + std::to_string(rank->rankType)),
                                      p.val1));
   SetText(praiseCountLabel, std::to_string(p.val2));
-  // 4
   BindPraiseSprite(praiseSprite.get(), p, p.countryId == OwnCountryId());
-  // 5
   BindHead(head.get(), p.playerBaseInfo->headTexture);
 }

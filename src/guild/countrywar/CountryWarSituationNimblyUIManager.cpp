@@ -111,7 +111,6 @@ void W::NimblyDeActive() { St().m_PraisePlayerDic.clear(); }
 // ---- the situation ----
 
 void W::InitSituationInfo(std::function<void()> onFinished, std::function<void()> onError) {
-  // 1, 2
   m_ShowYesterdayReport = LocalPlayerData::GetBool(m_ShowYesterdayKey, true);
   const int32_t today = LocalClock::DayOfYear();
   if (!m_ShowYesterdayReport && today != LocalPlayerData::GetInt(m_YesterdayDateKey, 0)) {
@@ -119,7 +118,6 @@ void W::InitSituationInfo(std::function<void()> onFinished, std::function<void()
     LocalPlayerData::SetBool(m_ShowYesterdayKey, true);
     LocalPlayerData::SetInt(m_YesterdayDateKey, today);
   }
-  // 3
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h) {
     if (onError) onError();
@@ -133,7 +131,6 @@ void W::InitSituationInfo(std::function<void()> onFinished, std::function<void()
       [self, onFinished = std::move(onFinished)](std::shared_ptr<CountryWarSituation> reply) {
         W* w = self.get();
         if (!w) return;
-        // 4
         if (!reply) reply = std::make_shared<CountryWarSituation>();
         if (!reply->timeInfo) reply->timeInfo = std::make_shared<CountryWarTime>();
         St().m_InitResp = std::move(reply);
@@ -148,7 +145,6 @@ void W::InitSituationInfo(std::function<void()> onFinished, std::function<void()
 void W::LoadValue() {
   const std::shared_ptr<CountryWarSituation>& resp = St().m_InitResp;
   if (!resp) return;
-  // 1
   if (resp->resultReport) {
     if (CountryWarResultSummary* r = resultSummary.get()) {
       r->sceneObject()->SetActive(true);
@@ -164,7 +160,7 @@ void W::LoadValue() {
       y->BindValue(*resp->yesterdayReport);
     }
   }
-  // 2: a panel without a country of the reply is hidden; countries beyond the panels are not shown
+  // A panel without a country of the reply is hidden; countries beyond the panels are not shown
   for (size_t i = 0; i < 3; ++i) {
     CountryWarSituationCountryInfoProp* panel = countryPanels[i].get();
     const std::shared_ptr<CountryWarCountry> country = i < resp->countries.size() ? resp->countries[i] : nullptr;
@@ -173,7 +169,6 @@ void W::LoadValue() {
     if (panel) panel->BindValue(*country, resp->OccupationCount(country->countryId));
     if (country->countryId == resp->myCountryId) St().m_MyCountryInfo = country;
   }
-  // 3
   if (CountryWarSituationLogList* list = logList.get()) {
     std::vector<std::shared_ptr<CountryWarLog>> logs;
     for (const auto& l : resp->latestLogs)
@@ -182,9 +177,7 @@ void W::LoadValue() {
     list->UpdateList(std::move(logs), last, false);
     list->Reposition();
   }
-  // 4
   BindTopList();
-  // 5
   SetButtonEnable();
 }
 
@@ -205,11 +198,9 @@ void W::BindTopList() {
 void W::BindOtherInfo() {
   const std::shared_ptr<CountryWarSituation>& resp = St().m_InitResp;
   if (!resp) return;
-  // 1
   const CountryWarTime& t = *resp->timeInfo;
   widget_steps::SetText(truceLabel, StringFormatArgs(SysDelegate::Localised("countryWar_truceDesc"),
                                                      t.fightEndTimeStr, t.fightStartTimeStr));
-  // 2
   ObjectCache* cache = ObjectCache::instance();
   plat::SceneObject* root = smallMapRoot.get();
   if (!cache || !root) return;
@@ -240,7 +231,6 @@ void W::RefreshTimeStep() {
   if (!resp) return;
   if (!resp->timeInfo) resp->timeInfo = std::make_shared<CountryWarTime>();
   CountryWarTime& t = *resp->timeInfo;
-  // 1
   if (t.leaveStartTime >= 1) {
     t.leaveStartTime -= kStepMs;
     m_CurTime = t.leaveStartTime;
@@ -248,14 +238,12 @@ void W::RefreshTimeStep() {
   } else {
     m_InStartCountryWar = true;
   }
-  // 2
   if (t.leaveEndTime < 1) {
     m_InStartCountryWar = false;
     m_CurTime = 0;
   } else {
     t.leaveEndTime -= kStepMs;
   }
-  // 3
   if (t.leaveFightStartTime >= 1) {
     t.leaveFightStartTime -= kStepMs;
     if (m_InStartCountryWar) {
@@ -265,12 +253,10 @@ void W::RefreshTimeStep() {
   } else if (m_InStartCountryWar && !m_InStartFight) {
     InStartFight(true);
   }
-  // 4
   if (t.leaveFightEndTime >= 1)
     t.leaveFightEndTime -= kStepMs;
   else if (m_InStartFight)
     InStartFight(false);
-  // 5
   widget_steps::SetText(leaveTimeLabel, m_InStartFight || m_CurTime < 1
                                             ? std::string()
                                             : countrywar_detail::ClockText("countryWar_levaveTimeFormat", m_CurTime, false));
@@ -321,21 +307,17 @@ void W::OnPraiseClick(const std::shared_ptr<CountryWarRank>& rank) {
 
 void W::CountryWarGivePraise(const std::shared_ptr<CountryWarRankPlayer>& player, PraiseDone completion) {
   if (!player) return;
-  // 1
   const std::string key = player->PraisePlayerId();
-  // 2
   if (St().m_PraisePlayerDic.count(key)) {
     countrywar_detail::Float(SysDelegate::Localised("countryWar_praiseResultTips2"));
     return;
   }
-  // 3
   if (!St().m_InitResp || St().m_InitResp->leaveLikeCount <= 0) {
     countrywar_detail::Float(SysDelegate::Localised("countryWar_praiseMax"));
     return;
   }
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h) return;
-  // 4
   auto req = std::make_shared<CountryWarLikeReq>();
   req->zone = player->zone;
   req->playerId = player->playerBaseInfo ? player->playerBaseInfo->playerID : std::string();
@@ -345,14 +327,12 @@ void W::CountryWarGivePraise(const std::shared_ptr<CountryWarRankPlayer>& player
       [self, player, key, completion = std::move(completion)](std::shared_ptr<CountryWarLikeResp> r) {
         if (!r) return;
         const std::shared_ptr<CountryWarSituation> resp = St().m_InitResp;
-        // 5
         if (r->status != 0) {
           countrywar_detail::Float(SysDelegate::Localised("countryWar_praiseResultTips") + std::to_string(r->status));
         } else {
           player->val2 = r->totalLike;
           if (resp) resp->leaveLikeCount = r->leaveLikeCount;
         }
-        // 6
         W* w = self.get();
         if (resp && resp->leaveLikeCount < 1) {
           if (w) w->BindTopList();
@@ -368,7 +348,6 @@ void W::CountryWarGivePraise(const std::shared_ptr<CountryWarRankPlayer>& player
                 }
               }
         }
-        // 7
         if (completion) completion(r);
       },
       nullptr);

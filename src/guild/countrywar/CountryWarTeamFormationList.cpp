@@ -45,13 +45,11 @@ void CountryWarTeamFormationItem::SetUp() {
 }
 
 void CountryWarTeamFormationItem::NimblyDoBindValue(const CountryWarFormationPtr& team) {
-  // 1
   m_FormationInfo = team;
   if (FormationTherionItem* boss = m_TherionItem.get()) boss->BindValue(countrywar::MainBossID());
   if (!team) return;
   const NimblyFormation* lineUp = team->formation.get();
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
-  // 2
   for (size_t i = 0; i < m_WuJiangs.size(); ++i) {
     WuJiangItem* slot = m_WuJiangs[i].get();
     if (!slot) continue;
@@ -62,7 +60,6 @@ void CountryWarTeamFormationItem::NimblyDoBindValue(const CountryWarFormationPtr
     else
       slot->BindValue(std::string(), 0, 0, -1, false, true, kStarSpace, kStarSize);
   }
-  // 3
   for (size_t i = 0; i < m_WiseSkills.size(); ++i) {
     FormationWiseSkillItem* slot = m_WiseSkills[i].get();
     if (!slot) continue;
@@ -71,7 +68,6 @@ void CountryWarTeamFormationItem::NimblyDoBindValue(const CountryWarFormationPtr
     else
       slot->BindValue(WiseSkillDataPtr());
   }
-  // 4
   const auto status = static_cast<ECountryWarFormation>(team->status);
   plat::SceneObject* btn = m_BtnSprite ? m_BtnSprite->sceneObject() : nullptr;
   if (countrywar::InStartCity(*team) && status != ECountryWarFormation::Moving) {
@@ -84,10 +80,8 @@ void CountryWarTeamFormationItem::NimblyDoBindValue(const CountryWarFormationPtr
     SetShown(btn, false);
     SetText(m_FormationStatus, SysDelegate::Localised("countryWar_inBattle"));
   }
-  // 5
   SetText(m_FormationNum, std::to_string(countrywar::FormationNumber(*team)));
   SetText(m_FormationFight, std::to_string(countrywar::FormationFight(*team)));
-  // 6
   RefreshTime();
 }
 

@@ -123,7 +123,6 @@ void W::OnFormationDetailClick(const CountryWarFormationPtr& team) {
   if (team && countrywar::InStartCity(*team)) ChangeFormation(team);
 }
 
-// 3
 void W::OnFormationBtnClick(const CountryWarFormationPtr& team) {
   if (!team || !countrywar::InStartCity(*team)) return;
   if (static_cast<ECountryWarFormation>(team->status) != ECountryWarFormation::Relive) return ChangeFormation(team);
@@ -151,7 +150,6 @@ void W::OnFormationBtnClick(const CountryWarFormationPtr& team) {
       false, kGoldIcon);
 }
 
-// 4
 void W::ChangeFormation(const CountryWarFormationPtr& team) {
   if (!team || !team->formation) return;
   UIController* ctrl = UIController::instance();
@@ -196,7 +194,6 @@ void W::ChangeFormation(const CountryWarFormationPtr& team) {
   ctrl->ShowWindow(ctrl->CurrentWindowObject(), kFormationWindow, std::move(pars), true, nullptr);
 }
 
-// 5
 void W::CheckFormation(const plat::ValueArray& result) {
   auto req = std::make_shared<NimblyChangeFormationReq>();
   req->formationName = LineUpName(m_CurChangeFormation);
@@ -221,7 +218,6 @@ void W::CheckFormation(const plat::ValueArray& result) {
   });
 }
 
-// 6
 void W::OnOptimizeBtnNimblyClick(plat::SceneObject*) {
   if (!m_MyFormations) return;
   const bool allEmpty = std::all_of(m_MyFormations->begin(), m_MyFormations->end(),

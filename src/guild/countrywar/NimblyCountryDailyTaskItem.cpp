@@ -36,21 +36,16 @@ std::string NimblyCountryDailyTaskItem::RewardsText(const NimblyTaskContent& tas
 void NimblyCountryDailyTaskItem::NimblyDoBindValue(const std::shared_ptr<NimblyTaskContent>& task) {
   if (!task) return;
   const NimblyTaskContent& t = *task;
-  // 1
   std::shared_ptr<IResTable> table = ResTableContainer::GetTable("CountryTask");
   auto cell = [&](const char* column) {
     return table ? table->Get(t.taskId, column).value_or(std::string()) : std::string();
   };
   SetText(titleLabel, cell("title"));
   SetText(descLabel, StringFormatArgs(cell("desc"), t.totalTime));
-  // 2
   const int32_t power = t.activityPower.value_or(0);
   SetText(vitalityLabel, power < 1 ? std::string() : SysDelegate::Localised("activityPower") + std::to_string(power));
-  // 3
   SetText(rewardsLabel, RewardsText(t));
-  // 4
   SetShown(gotoObj.get(), false);
-  // 5
   const bool running = t.curTime < t.totalTime;
   if (plat::ui::Label* l = progressLabel.get()) {
     l->sceneObject()->SetActive(running);

@@ -42,22 +42,19 @@ void NimblyLegionMemberItem::NimblySetButtonEnable(plat::SceneObject* obj, plat:
 void NimblyLegionMemberItem::NimblyDoBindValue(const NimblyLegionMemberPtr& member) {
   if (!member) return;
   const NimblyLegionMember& m = *member;
-  // 1: the texts the other players and the server wrote are shown as written.
+  // The texts the other players and the server wrote are shown as written.
   NimblyAtlasHelper::NimblyBindDropSprite(head.get(), m.headTexture, false);
   SetText(nickName, EscapeMarkup(m.nickName));
   SetText(memberType, legion_steps::L(NimblyMemberType::kNameKeyPrefix + m.memberType));
   SetText(level, NimblyStarHelper::NimblyLevelFormat(m.level));
   SetText(loginTime, EscapeMarkup(m.loginTime));
-  // 2
   const size_t packets = m.packets.size();
   SetText(packetCount, packets > 0 ? std::to_string(packets) : std::string());
   SetShown(packetCount ? packetCount->sceneObject() : nullptr, packets > 0);
   NimblyAtlasHelper::NimblyBindSprite(packetSprite.get(), packets > 0 ? kAtlas : kGreyAtlas, kPacketSprite, true);
   NimblySetButtonEnable(packetBtn.get(), packetCaption.get(), packets > 0);
-  // 3
   const std::string own = legion_steps::OwnPlayerId();
   SetShown(btnObj.get(), own.empty() || m.playerId != own);
-  // 4
   NimblyAtlasHelper::NimblyBindSprite(battleSprite.get(), m.hasBattleCount ? kAtlas : kGreyAtlas, kBattleSprite, true);
   NimblySetButtonEnable(btnObj.get(), battleCaption.get(), m.hasBattleCount);
 }

@@ -108,14 +108,12 @@ void addLegionNimblyUIManager::NimblyInitOther() {
 }
 
 void addLegionNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
-  // 1
   resetTopWindow = true;
   plat::LiveRef<addLegionNimblyUIManager> self(this);
   auto done = std::make_shared<InitShowDone>(std::move(onFinished));
   auto cached = [self, done, pars] {
     addLegionNimblyUIManager* w = self.get();
     if (!w) return (*done)();
-    // 2
     const size_t n = pars ? pars->size() : 0;
     auto reply = n > 0 ? (*pars)[0].As<NimblyAddLegionResp>() : nullptr;
     w->remainingTime = n > 1 ? (*pars)[1].ToInt64() : 0;
@@ -130,16 +128,13 @@ void addLegionNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone o
     w->details.clear();  // a new opening starts from the reply it was given
     w->detail = reply ? reply->detail : nullptr;
     w->info = reply && reply->legionInfo ? reply->legionInfo : std::make_shared<NimblyAddLegionInfo>();
-    // 3
     if (w->remainingTime < 1) {
       SetShown(w->timeObj.get(), false);
     } else {
       SetShown(w->timeObj.get(), true);
       w->StartCountdown();
     }
-    // 4
     w->NimblyBindValue();
-    // 5
     (*done)();
     w->NimblyShowWindow(w->sceneObject(), kDescWindow, std::nullopt, false, nullptr);
   };
@@ -175,10 +170,8 @@ void addLegionNimblyUIManager::NimblyBindInfo() {
 }
 
 void addLegionNimblyUIManager::NimblyBindDetail() {
-  // 1
   const NimblyLegionPtr chosen = Chosen();
   NimblyButtonHelper::NimblySetButtonEnabled(addBtn.get(), chosen != nullptr, kEnabledSprite, kDisabledSprite, true);
-  // 2
   if (!chosen) {
     NimblyAtlasHelper::NimblyBindSprite(flagIcon.get(), NimblyLegionFlagHelper::kNoFlagAtlas,
                                         NimblyLegionFlagHelper::kNoFlagSprite, true);
@@ -188,7 +181,6 @@ void addLegionNimblyUIManager::NimblyBindDetail() {
     SetText(addTitle, L("addLegion"));
     return;
   }
-  // 3
   if (legions.empty() || chosen->id < 0) return;
   chosen->checkIsApplied(info->appliedIds);
   NimblyLegionFlagHelper::NimblyBindFlag(flagIcon.get(), detail->flag, true);
@@ -212,12 +204,10 @@ void addLegionNimblyUIManager::NimblyBindList() {
 
 void addLegionNimblyUIManager::OnLegionDetail(const NimblyLegionPtr& legion) {
   if (!legion) return;
-  // 1
   if (auto it = details.find(legion->id); it != details.end()) {
     detail = it->second;
     return NimblyBindDetail();
   }
-  // 2
   auto req = std::make_shared<NimblyLegionDetailReq>();
   req->legionId = legion->id;
   plat::LiveRef<addLegionNimblyUIManager> self(this);
@@ -259,19 +249,15 @@ void addLegionNimblyUIManager::EndSearch() {
 }
 
 void addLegionNimblyUIManager::OnSearchNimblyClick(plat::SceneObject*) {
-  // 1
   const std::string text(Trimmed(searchInput ? searchInput->value() : std::string()));
   if (text.empty()) return EndSearch();
-  // 2
   searchLegions = Search(allLegions, text);
   legions = *searchLegions;
   NimblyBindList();
-  // 3
   if (legions.empty()) {
     detail = nullptr;
     return NimblyBindDetail();
   }
-  // 4
   NimblyLegionList* list = legionList.get();
   if (list && list->NimblyCheckedValue() != legions.front()) {
     detail = nullptr;
@@ -291,7 +277,6 @@ void addLegionNimblyUIManager::WarnAndLeave() {
 }
 
 void addLegionNimblyUIManager::OnAddNimblyClick(plat::SceneObject*) {
-  // 1
   const NimblyLegionPtr chosen = Chosen();
   if (!chosen) {
     SysDelegate::showWarning(L("warning"), L("NoLegion"), L("sure"), nullptr, false);
@@ -301,7 +286,6 @@ void addLegionNimblyUIManager::OnAddNimblyClick(plat::SceneObject*) {
   auto req = std::make_shared<LegionAddReq>();
   req->legionId = chosen->id;
   plat::LiveRef<addLegionNimblyUIManager> self(this);
-  // 2
   if (chosen->isApplied) {
     legion_steps::Send<LegionAddReq, NimblyAddLegionInfo>(
         "cancelAddLegion", std::move(req), [self](std::shared_ptr<NimblyAddLegionInfo> resp) {
@@ -316,7 +300,6 @@ void addLegionNimblyUIManager::OnAddNimblyClick(plat::SceneObject*) {
         });
     return;
   }
-  // 3
   legion_steps::Send<LegionAddReq, NimblyLegionAddResp>("addLegion", std::move(req),
                                                         [self](std::shared_ptr<NimblyLegionAddResp> resp) {
                                                           if (addLegionNimblyUIManager* w = self.get()) w->OnAddResp(resp);

@@ -48,17 +48,13 @@ void createLegionNimblyUIManager::NimblyInitOther() {
 void createLegionNimblyUIManager::NimblyDoAfterEnable() { BindShadow(this, &createLegionNimblyUIManager::OnCloseNimblyClick); }
 
 void createLegionNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
-  // 1
   const size_t n = pars ? pars->size() : 0;
   goldCount = n > 0 ? static_cast<int32_t>((*pars)[0].ToInt64()) : 0;
   updateAction = n > 1 ? (*pars)[1] : plat::Value();
   SetText(gold, std::to_string(goldCount));
-  // 2
   if (decInput) decInput->SetValue(L("declaration_legion"));
   flagName = kDefaultFlag;
-  // 3
   flags = NimblyLegionFlagHelper::NimblyBuildFlags();
-  // 4
   legion_steps::FillFlagsWhenCached(kGroup, legionList, &flags, plat::LiveRef<plat::Component>(this),
                                     [done = std::make_shared<InitShowDone>(std::move(onFinished))] { (*done)(); });
 }
@@ -84,12 +80,9 @@ void createLegionNimblyUIManager::OnSelectFlagNimblyClick(const NimblyLegionFlag
 void createLegionNimblyUIManager::OncreatelegionNimblyClick(plat::SceneObject*) {
   const std::string name = nameInput ? nameInput->value() : std::string();
   const std::string declaration = decInput ? decInput->value() : std::string();
-  // 1-5
   if (const std::string refusal = Refusal(name, declaration); !refusal.empty()) return legion_steps::Warn(refusal);
-  // 6
   if (legion_steps::OwnGold() < goldCount)
     return legion_steps::OfferPurchase("buy_gold", [update = updateAction] { legion_steps::BuyGold(update); });
-  // 7
   plat::LiveRef<createLegionNimblyUIManager> self(this);
   SysDelegate::showAlertView(L("tip"), L("Create_hint"), L("cancel"), nullptr, L("sure"), [self, name] {
     createLegionNimblyUIManager* w = self.get();
@@ -109,16 +102,12 @@ void createLegionNimblyUIManager::OncreatelegionNimblyClick(plat::SceneObject*) 
 void createLegionNimblyUIManager::OnCreateResp(const std::shared_ptr<NimblyCreateLegionReq>& req,
                                                const std::shared_ptr<NimblyCreateLegionResp>& resp) {
   if (!resp) return;
-  // 1
   if (resp->status == NimblyCreateLegionStatus::status_sameName) {
     if (nameInput) nameInput->SetValue(std::string());
     return legion_steps::Warn("warning_samelegionName");
   }
-  // 2
   legion_steps::Float(L("createLegionStatus_" + std::to_string(resp->status)));
-  // 4
   if (resp->status != NimblyCreateLegionStatus::status_success) return NimblyReturnBack(sceneObject(), 2, nullptr);
-  // 3
   if (GenSDKHelper* sdk = GenSDKHelper::instance()) sdk->LogCreateGroupEvent(req->name, req->flag);
   LegionDelegate::resetLegion(std::to_string(resp->legionId));
   NimblyReturnBack(sceneObject(), 2, [player = resp->playerInfo] {

@@ -88,10 +88,8 @@ void donateNimblyUIManager::refreshDonateBtn() {
 }
 
 void donateNimblyUIManager::DoDonate(int32_t type, int32_t money, int32_t val, int32_t exp) {
-  // 1, 2
   if (!selfInfo->enableDonate) return legion_steps::Float(L("DonateStatus_2"));
   if (selfInfo->hasDonate) return legion_steps::Float(L("DonateStatus_1"));
-  // 3
   const Tier tier{type, money, val, exp, type == NimblyDonateType::type_senior};
   if (!tier.gold && legion_steps::OwnSilver() < money) {
     return legion_steps::OfferPurchase("buy_silver", [] {
@@ -101,7 +99,6 @@ void donateNimblyUIManager::DoDonate(int32_t type, int32_t money, int32_t val, i
   }
   if (tier.gold && legion_steps::OwnGold() < money)
     return legion_steps::OfferPurchase("buy_gold", [] { legion_steps::BuyGold(plat::Value()); });
-  // 4
   auto req = std::make_shared<NimblyDonateReq>();
   req->playerId = legion_steps::OwnPlayerId();
   req->armyId = legionInfo->id;
@@ -115,11 +112,9 @@ void donateNimblyUIManager::DoDonate(int32_t type, int32_t money, int32_t val, i
 
 void donateNimblyUIManager::OnDonateResp(const Tier& tier, const std::shared_ptr<NimblyDonateResp>& resp) {
   if (!resp) return;
-  // 1
   if (resp->legionInfo) legionInfo->CopyFrom(*resp->legionInfo);
   if (resp->selfInfo) selfInfo->CopyFrom(*resp->selfInfo);
   plat::LiveRef<donateNimblyUIManager> self(this);
-  // 2
   if (resp->status == NimblyDonateStatus::status_Success) {
     const std::string text = StringFormatArgs(L(tier.gold ? "Donate_Gold" : "Donate_Silver"), tier.money) + "\n" +
                              StringFormatArgs(L("LegionDonate"), tier.val) + "\n" + StringFormatArgs(L("LegionExp"), tier.exp);
@@ -128,7 +123,6 @@ void donateNimblyUIManager::OnDonateResp(const Tier& tier, const std::shared_ptr
       legion_steps::TakePlayerInfo(resp->playerInfo);
     });
   }
-  // 3
   const int32_t status = resp->status;
   legion_steps::Warn("DonateStatus_" + std::to_string(status), [self, resp, status] {
     if (status == NimblyDonateStatus::status_NotInArmy) return;

@@ -154,7 +154,6 @@ void legionNimblyUIManager::NimblydoUnhide() {
 }
 
 void legionNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
-  // 1
   const plat::ValueArray none;
   const plat::ValueArray& p = pars ? *pars : none;
   const std::shared_ptr<NimblyInitLegionInfo> init = p.empty() ? nullptr : p[0].As<NimblyInitLegionInfo>();
@@ -169,10 +168,8 @@ void legionNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFi
   if (init)
     for (const MemberPtr& m : init->members)
       if (m) members.push_back(m);
-  // 2
   std::vector<std::string> assets{kFlagRowAsset};
   NimblyCheckAssets(assets);
-  // 3
   plat::LiveRef<legionNimblyUIManager> self(this);
   auto done = std::make_shared<InitShowDone>(std::move(onFinished));
   auto cached = [self, done] {
@@ -322,22 +319,18 @@ bool legionNimblyUIManager::Leads() const {
 
 void legionNimblyUIManager::NimblyBindLegionInfo() {
   const NimblyLegionInfo& info = *legionInfo;
-  // 1
   NimblyLegionFlagHelper::NimblyBindFlag(flagIcon.get(), info.flag, true);
-  // 2
   SetText(legionName, EscapeMarkup(info.name));
   SetText(legionId, std::to_string(info.id));
   SetText(memberCount, std::to_string(info.member) + "/" + std::to_string(info.maxMember));
   SetText(level, NimblyStarHelper::NimblyLevelFormat(info.level));
-  // 3: a bar without a next threshold (bad input below the top level) stays empty.
+  // A bar without a next threshold (bad input below the top level) stays empty.
   const bool top = info.level >= info.maxLevel;
   SetShown(exp ? exp->sceneObject() : nullptr, !top);
   if (!top) SetText(exp, std::to_string(info.currentExp) + "/" + std::to_string(info.nextExp));
   if (plat::ui::Slider* bar = expSlider.get())
     bar->SetValue(top ? 1.0f : info.nextExp > 0 ? static_cast<float>(static_cast<double>(info.currentExp) / info.nextExp) : 0.0f);
-  // 4
   SetText(declaration, info.declaration.empty() ? L("Legion_NoDeclaration") : EscapeMarkup(info.declaration));
-  // 5
   SetShown(setTabBtn.get(), Leads());
   SetShown(mailTabBtn.get(), selfInfo->memberType != NimblyMemberType::DUTY_SOLDIER);
 }

@@ -70,9 +70,7 @@ void legionNimblyUIManager::OnMemberDetailNimblyClick(const MemberPtr& member) {
 
 void legionNimblyUIManager::OnMemberBtnNimblyClick(const MemberPtr& member) {
   if (!member) return;
-  // 1
   if (!member->hasBattleCount) return legion_steps::Warn("LegionBattle_1");
-  // 2
   if (auto it = players.find(member->playerId); it != players.end()) {
     oppInfo = it->second;
     return OpenSpar(sceneObject());
@@ -91,7 +89,6 @@ void legionNimblyUIManager::OnMemberBtnNimblyClick(const MemberPtr& member) {
 }
 
 void legionNimblyUIManager::OpenSpar(plat::SceneObject* sender) {
-  // 3
   plat::LiveRef<legionNimblyUIManager> self(this);
   plat::ValueArray pars{plat::Value(myInfo), plat::Value(oppInfo),
                         friendbattleNimblyUIManager::BoxedBattle::Make([self](const PlayerPtr& own, const PlayerPtr& opp) {
@@ -102,7 +99,7 @@ void legionNimblyUIManager::OpenSpar(plat::SceneObject* sender) {
 }
 
 void legionNimblyUIManager::NimblyDoBattle(const PlayerPtr&, const PlayerPtr& opponent) {
-  // 4: the battle loading screen is up; whatever keeps the fight from starting hides it again.
+  // The battle loading screen is up; whatever keeps the fight from starting hides it again.
   if (!opponent) return HideLoadingScreen();
   auto req = std::make_shared<NimblyLegionBattleReq>();
   req->oppId = opponent->playerID;
@@ -119,7 +116,6 @@ void legionNimblyUIManager::NimblyDoBattle(const PlayerPtr&, const PlayerPtr& op
 }
 
 void legionNimblyUIManager::OnBattleResp(const PlayerPtr& opponent, const std::shared_ptr<NimblyLegionBattleResp>& resp) {
-  // 5
   if (!resp) return HideLoadingScreen();
   if (resp->status == NimblyLegionBattleStatus::status_NoCount) return legion_steps::Warn("LegionBattle_1", &HideLoadingScreen);
   if (resp->status != NimblyLegionBattleStatus::status_success) {
@@ -143,9 +139,7 @@ void legionNimblyUIManager::OnBattleResp(const PlayerPtr& opponent, const std::s
 
 void legionNimblyUIManager::OnMemberPacketNimblyClick(const MemberPtr& member) {
   if (!member) return;
-  // 1
   if (member->packets.empty() || !member->packets.front()) return legion_steps::Warn("NoPacket");
-  // 2
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   const NimblyPlayerInfo* player = h ? h->NimblyPlayerInfo().get() : nullptr;
   const int32_t goldBefore = player ? player->gold : 0;
@@ -164,7 +158,7 @@ void legionNimblyUIManager::OnMemberPacketNimblyClick(const MemberPtr& member) {
 void legionNimblyUIManager::OnPacketResp(const MemberPtr& member, int32_t goldBefore,
                                          const std::shared_ptr<NimblyLegionPacketResp>& resp) {
   if (!resp) return;
-  // 3: the member first, whatever the status.
+  // The member first, whatever the status.
   if (resp->member) {
     member->CopyFrom(*resp->member);
     NimblyDoUpdateMember(member);
@@ -173,7 +167,6 @@ void legionNimblyUIManager::OnPacketResp(const MemberPtr& member, int32_t goldBe
   }
   switch (resp->status) {
     case NimblyLegionPacketStatus::Status_Success: {
-      // 4
       plat::ValueArray logs;
       for (const auto& log : resp->logs)
         if (log) logs.emplace_back(log);
@@ -192,7 +185,6 @@ void legionNimblyUIManager::OnPacketResp(const MemberPtr& member, int32_t goldBe
       NimblyUpdateMemberHint();
       return;
     }
-    // 5
     case NimblyLegionPacketStatus::Status_PacketIsEmpty:
       return legion_steps::Warn(StatusKey("pickPacket_", resp->status));
     case NimblyLegionPacketStatus::Status_NotInArmy:
@@ -209,7 +201,6 @@ void legionNimblyUIManager::OnApplyRefuseNimblyClick(const ApplyPtr& apply) { Ni
 
 void legionNimblyUIManager::NimblyDoApply(const ApplyPtr& apply, bool accept) {
   if (!apply) return;
-  // 1
   auto req = std::make_shared<NimblyApprovalApplyReq>();
   req->cheifId = legion_steps::OwnPlayerId();
   req->playerId = apply->playerId;
@@ -224,7 +215,7 @@ void legionNimblyUIManager::NimblyDoApply(const ApplyPtr& apply, bool accept) {
 
 void legionNimblyUIManager::OnApplyResp(const ApplyPtr& apply, bool accept, const std::shared_ptr<NimblyApprovalApplyResp>& resp) {
   if (!resp) return;
-  // 2: the application goes whatever the status.
+  // The application goes whatever the status.
   if (applies) std::erase(*applies, apply);
   if (NimblyLegionApplyList* list = applyList.get()) list->Remove(apply);
   widget_steps::SetShown(applyHint.get(), applies && !applies->empty());
@@ -236,13 +227,10 @@ void legionNimblyUIManager::OnApplyResp(const ApplyPtr& apply, bool accept, cons
     else
       (*same)->CopyFrom(*joined);
   }
-  // 3
   const int32_t status = resp->status;
   if ((accept && status == NimblyApplyStatus::Pass) || (!accept && status == NimblyApplyStatus::Deny)) return;
-  // 4
   if (status == NimblyApplyStatus::NoSuchArmy || status == NimblyApplyStatus::NoAuthority)
     return WarnAndLeave(StatusKey("LegionApplyStatus_", status));
-  // 5
   legion_steps::Float(L(StatusKey("LegionApplyStatus_", status)));
 }
 

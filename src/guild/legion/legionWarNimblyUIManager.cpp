@@ -345,9 +345,8 @@ void legionWarNimblyUIManager::PlayLaneEffects() {
 void legionWarNimblyUIManager::NimblyLoadValue() {
   if (!myLegionWarInfo) return;
   NimblyInitLegionWarResp& war = *myLegionWarInfo;
-  // 1
   BindRounds();
-  // 2: no round under way leaves the title empty
+  // No round under way leaves the title empty
   std::string title;
   if (war.schedule)
     for (const auto& s : war.schedule->schedules)
@@ -356,12 +355,10 @@ void legionWarNimblyUIManager::NimblyLoadValue() {
         break;
       }
   SetText(titleRound, title);
-  // 3
   SetText(optimizeLbl, L("legionwar_warRecord"));
   // A countdown of another step ends with its step (it would otherwise refresh once more).
   if (war.step != Step::Register) StopRoutine(kRegisterShowTime);
   if (war.step != Step::Fight) StopRoutine(kFightShowTime);
-  // 4
   bool lanes = false;
   switch (war.step) {
     case Step::Register: {
@@ -402,7 +399,6 @@ void legionWarNimblyUIManager::NimblyLoadValue() {
       // Not started, ended, or a step this client does not know: left as they are.
       break;
   }
-  // 5
   if (lanes) {
     NimblyUnAssignTeamList* lists[] = {upTeams.get(), middleTeams.get(), bottomTeams.get()};
     for (int32_t lane = NimblyLegionWarFormationPos::Up; lane <= NimblyLegionWarFormationPos::Down; ++lane) {
@@ -415,7 +411,6 @@ void legionWarNimblyUIManager::NimblyLoadValue() {
       list->Reposition();
     }
   }
-  // 6
   if (NimblyLegionWarTopWindowProp* bar = topWindow.get()) bar->BindValue(myLegionWarInfo);
 }
 
@@ -493,12 +488,10 @@ void legionWarNimblyUIManager::OpenTeamFormationWindow(UIManager& opener, const 
 }
 
 void legionWarNimblyUIManager::OnAddTeamBtnNimblyClick() {
-  // 1
   auto& others = FormationWithWiseSkillNimblyUIManager<FormationWuJiangEx>::OtherFormationWiseSkillId;
   if (allFormationCache)
     for (const auto& f : allFormationCache->myformations)
       if (f && f->formation) others.insert(others.end(), f->formation->wiseSkillIds.begin(), f->formation->wiseSkillIds.end());
-  // 2
   plat::LiveRef<W> self(this);
   OpenTeamFormationWindow(
       *this, std::make_shared<NimblyFormation>(),
@@ -512,7 +505,6 @@ void legionWarNimblyUIManager::OnAddTeamBtnNimblyClick() {
 }
 
 void legionWarNimblyUIManager::NimblyAddFormation(const plat::ValueArray& result) {
-  // 3
   auto req = std::make_shared<NimblyLegionWarChangeFormationReq>();
   req->legionId = legionInfo->id;
   if (allFormationCache)
@@ -527,7 +519,6 @@ void legionWarNimblyUIManager::NimblyAddFormation(const plat::ValueArray& result
   const bool reused = std::any_of(team->formation->wuJiangs.begin(), team->formation->wuJiangs.end(),
                                   [this](const std::string& n) { return NimblyIsUsedWujiang(nullptr, n); });
   if (!reused) req->formations.insert(req->formations.begin(), team);
-  // 4
   plat::LiveRef<W> self(this);
   BackOne([self, req] {
     if (W* w = self.get()) w->NimblyChangeFormation(req);

@@ -188,15 +188,12 @@ bool legionWarSetTeamNimblyUIManager::NimblyIsUsedWujiang(const View& team, cons
 
 void legionWarSetTeamNimblyUIManager::NimblyChangeTeam(const View& team) {
   if (!team) return;
-  // 1
   if (team->pos == P::None || team->name.empty()) team->pos = pageIndex;
   currentUnAssignTeamFormation = team;
-  // 2
   auto& others = FormationWithWiseSkillNimblyUIManager<FormationWuJiangEx>::OtherFormationWiseSkillId;
   for (const auto& f : curAllTeamsInfo.GetFormations())
     if (f && f->formation && f->formation->name.value_or(std::string()) != team->name)
       others.insert(others.end(), f->formation->wiseSkillIds.begin(), f->formation->wiseSkillIds.end());
-  // 3
   plat::LiveRef<W> self(this);
   legionWarNimblyUIManager::OpenTeamFormationWindow(
       *this, NimblyLegionWarAllTeamManager::GetFormationFromAssignFormation(*team)->formation,
@@ -212,7 +209,6 @@ void legionWarSetTeamNimblyUIManager::NimblyChangeTeam(const View& team) {
 void legionWarSetTeamNimblyUIManager::NimblyChangeFormation(const plat::ValueArray& result) {
   const View team = currentUnAssignTeamFormation;
   if (!team) return;
-  // 4
   auto formation = NimblyLegionWarAllTeamManager::GetFormationFromAssignFormation(*team);
   formation->formation->wuJiangs = result.size() > 0 ? arena_detail::TextsOf(result[0]) : std::vector<std::string>();
   formation->formation->wiseSkillIds = result.size() > 1 ? arena_detail::TextsOf(result[1]) : std::vector<std::string>();

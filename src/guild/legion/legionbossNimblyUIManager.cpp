@@ -226,7 +226,7 @@ void legionbossNimblyUIManager::BindTopRefresh(bool on) {
 }
 
 void legionbossNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
-  // 1: an element of another kind counts as absent
+  // An element of another kind counts as absent
   const plat::ValueArray none;
   const plat::ValueArray& args = pars ? *pars : none;
   legionBoss = args.size() > 0 ? args[0].As<NimblyLegionBoss>() : nullptr;
@@ -244,13 +244,11 @@ void legionbossNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone 
       currentBoss = b;
       break;
     }
-  // 2
   std::vector<std::string> assets{NimblyHurtRankList::kRowAsset, NimblyLegionBossList::kRowAsset};
   NimblyAssetHelper::NimblyAddScene(assets, SceneName, static_cast<LightmapTime>(LightTime));
   plat::LiveRef<legionbossNimblyUIManager> self(this);
   auto done = std::make_shared<InitShowDone>(std::move(onFinished));
   legion_steps::WhenCached(kGroup, std::move(assets), [self, done] {
-    // 3
     if (legionbossNimblyUIManager* w = self.get()) {
       if (NimblyUI3DHelper* h = NimblyUI3DHelper::instance()) h->Load3DSence(SceneName);
       if (NimblyLegionBossList* list = w->bossList.get()) {
@@ -272,21 +270,18 @@ void legionbossNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone 
 void legionbossNimblyUIManager::NimblyLoadValue() {
   StopRoutine(kShowFreeTime);
   const BossPtr b = currentBoss;
-  // 1
   for (size_t k = 0; k < kRewardCells; ++k) {
     NimblyRewardItemProp* cell = rewards[k].get();
     const bool shown = b && k < b->rewards.size() && b->rewards[k];
     SetShown(ObjectOf(cell), shown);
     if (shown) cell->BindValue(b->rewards[k], false);
   }
-  // 2
   SetText(title, b ? NimblyLegionBossTbl::getTitle(NimblyLegionBossTbl::Key(b->bossId, b->level)) : std::string());
   if (!b) {
     // No boss: nothing to summon or fight.
     for (plat::SceneObject* panel : {activeObj.get(), fightObj.get(), rankObj.get(), lifeObj.get()}) SetShown(panel, false);
     return;
   }
-  // 3
   if (!b->isActive) {
     SetShown(activeObj.get(), true);
     for (plat::SceneObject* panel : {fightObj.get(), rankObj.get(), lifeObj.get()}) SetShown(panel, false);
@@ -294,7 +289,6 @@ void legionbossNimblyUIManager::NimblyLoadValue() {
     if (b->leaveTime > 0) StartRoutine(kShowFreeTime, ShowFreeTime(plat::LiveRef<legionbossNimblyUIManager>(this)));
     return;
   }
-  // 4
   SetShown(activeObj.get(), false);
   for (plat::SceneObject* panel : {fightObj.get(), rankObj.get(), lifeObj.get()}) SetShown(panel, true);
   if (NimblyHurtRankList* list = rankList.get()) {
@@ -404,12 +398,10 @@ void legionbossNimblyUIManager::OnactivebtnNimblyClick(plat::SceneObject*) {
       "ActiveLegionBoss", std::move(req), [self](std::shared_ptr<NimblyActiveLegionBossResp> resp) {
         legionbossNimblyUIManager* w = self.get();
         if (!w || !resp) return;
-        // 1
         if (resp->legionBossItem && w->currentBoss) {
           w->currentBoss->CopyFrom(*resp->legionBossItem);
           w->NimblyLoadValue();
         }
-        // 2, 3
         const int32_t status = resp->status;
         legion_steps::Warn(kSummonStatusPrefix + std::to_string(status), [self, status] {
           legionbossNimblyUIManager* me = self.get();

@@ -47,7 +47,6 @@ void legionbossbattleendNimblyUIManager::NimblyInitOther() {
 }
 
 void legionbossbattleendNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
-  // 1
   const plat::ValueArray none;
   const plat::ValueArray& args = pars ? *pars : none;
   info = args.size() > 0 ? args[0].As<BattleEndInfo>() : nullptr;
@@ -81,7 +80,7 @@ void legionbossbattleendNimblyUIManager::NimblyDoInitShow(const Pars& pars, Init
 }
 
 void legionbossbattleendNimblyUIManager::LoadValue(std::function<void()> onFinished) {
-  // 2: the win panel whatever the fight's outcome (the boss fights always showed it so)
+  // The win panel whatever the fight's outcome (the boss fights always showed it so)
   battleEndRespInfo = GetBattleEndResp(true, {});
   plat::LiveRef<legionbossbattleendNimblyUIManager> self(this);
   LoadBattleEndValue(battleEndRespInfo, std::move(onFinished), [self] {

@@ -54,17 +54,14 @@ void legiondecNimblyUIManager::NimblyOnInputChange() {
 }
 
 void legiondecNimblyUIManager::OnSureBtnNimblyClick(plat::SceneObject*) {
-  // 1
   const std::string text = decInput ? decInput->value() : std::string();
   const int32_t length = legion_steps::DeclarationLength(text);
   if (length < kMinDeclaration) return legion_steps::Warn("Legion_decMin");
   if (length > kMaxDeclaration) return legion_steps::Warn("Legion_decMax");
-  // 2
   auto req = std::make_shared<NimblyChangeDecReq>();
   req->playerId = legion_steps::OwnPlayerId();
   req->armyId = legionInfo ? legionInfo->id : 0;
   req->decalaration = legion_steps::Filtered(text);
-  // 3
   plat::LiveRef<legiondecNimblyUIManager> self(this);
   legion_steps::Send<NimblyChangeDecReq, NimblyChangeDecResp>(
       "ChangeDec", std::move(req), [self](std::shared_ptr<NimblyChangeDecResp> resp) {

@@ -167,14 +167,11 @@ void legionsetNimblyUIManager::OnLevelCondRightNimblyClick(plat::SceneObject*) {
 
 void legionsetNimblyUIManager::OnSureBtnNimblyClick(plat::SceneObject*) {
   if (!legionInfo) return;
-  // 1
   if (!changed) return legion_steps::Warn("Legion_noChange");
-  // 2
   const std::string text = decInput ? decInput->value() : std::string();
   const int32_t length = legion_steps::DeclarationLength(text);
   if (text.empty() || length < kMinDeclaration) return legion_steps::Warn("Legion_decMin");
   if (length > kMaxDeclaration) return legion_steps::Warn("Legion_decMax");
-  // 3
   auto req = std::make_shared<LegionSetReq>();
   req->playerId = legion_steps::OwnPlayerId();
   req->armyId = legionInfo->id;
@@ -182,7 +179,6 @@ void legionsetNimblyUIManager::OnSureBtnNimblyClick(plat::SceneObject*) {
   req->addCond = legionInfo->addLegionCond;
   req->needLevel = legionInfo->needLevel;
   req->declaration = legion_steps::Filtered(text);
-  // 4
   plat::LiveRef<legionsetNimblyUIManager> self(this);
   legion_steps::Send<LegionSetReq, LegionSetResp>("legionSet", std::move(req), [self](std::shared_ptr<LegionSetResp> resp) {
     legionsetNimblyUIManager* p = self.get();

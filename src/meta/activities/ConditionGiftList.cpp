@@ -94,7 +94,6 @@ void ConditionGiftRewardItem::PlayFx(const std::string& fxName) {
 
 void ConditionGiftRewardItem::Bind(const std::shared_ptr<NimblyRewardItem>& reward, const std::string& fxName) {
   val = reward;
-  // 1
   if (!reward || reward->itemName.empty()) {
     itemName.clear();
     PlayFx(std::string());
@@ -104,7 +103,6 @@ void ConditionGiftRewardItem::Bind(const std::shared_ptr<NimblyRewardItem>& rewa
     for (const auto* badge : {&soulBadge, &skillBadge, &spiritBadge}) ShowSprite(*badge, false);
     return;
   }
-  // 2
   const std::string& name = reward->itemName;
   itemName = name;
   PlayFx(fxName);
@@ -125,7 +123,6 @@ void ConditionGiftRewardItem::Bind(const std::shared_ptr<NimblyRewardItem>& rewa
 }
 
 void ConditionGiftRewardItem::OnUiPress(bool pressed) {
-  // 3
   if (itemName.empty()) return;
   if (depth == -1) {
     UIController* c = UIController::instance();

@@ -67,7 +67,6 @@ const UIHandlers& ConditionGiftNimblyUIManager::Handlers() const {
 // ---- opening ----
 
 void ConditionGiftNimblyUIManager::NimblyInitOther() {
-  // 1
   resetTopWindow = true;
   const auto* lists = sceneObject()->GetComponent<plat::ui::WidgetLists>();
   if (!lists) return;
@@ -110,7 +109,6 @@ void ConditionGiftNimblyUIManager::NimblyInitOther() {
 
 void ConditionGiftNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
-  // 2
   allResps = h ? h->NimblyGetConditionGiftResps() : decltype(allResps)();
   std::shared_ptr<NimblyConditionGiftResp> given = pars && !pars->empty() ? (*pars)[0].As<NimblyConditionGiftResp>() : nullptr;
   curResp = given ? given : (allResps.empty() ? nullptr : allResps.front());
@@ -118,7 +116,6 @@ void ConditionGiftNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDo
   auto done = std::make_shared<InitShowDone>(std::move(onFinished));
   plat::LiveRef<W> self(this);
   auto cached = [self, done] {
-    // 3
     if (W* w = self.get()) {
       if (ConditionGiftList* l = w->giftList.get()) {
         l->UpdateList(w->allResps, 0, false);
@@ -138,7 +135,6 @@ void ConditionGiftNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDo
 }
 
 void ConditionGiftNimblyUIManager::NimblyDoEnable() {
-  // 4
   for (UI3DFX* fx : {starFx.get(), windowFx.get()})
     if (fx) fx->Play(nullptr);
 }
@@ -164,7 +160,6 @@ void ConditionGiftNimblyUIManager::ConditionGiftItemClick(const std::shared_ptr<
 }
 
 void ConditionGiftNimblyUIManager::NimblyBindValue() {
-  // 1
   for (size_t i = 0; i < tabs.size(); ++i) {
     const auto tier = i < Shown() ? curResp->conditionGiftTabs[i] : nullptr;
     SetShown(tabs[i].get(), tier != nullptr);
@@ -172,21 +167,19 @@ void ConditionGiftNimblyUIManager::NimblyBindValue() {
     if (i < tabLabels.size()) SetText(tabLabels[i], tier->title1);
     if (allTypeDic && tier->status != kClaimed && !allTypeDic->contains(tier->tradeId)) (*allTypeDic)[tier->tradeId] = true;
   }
-  // 2: a picture that does not load leaves the texture empty.
+  // A picture that does not load leaves the texture empty.
   if (plat::ui::Texture* t = picture.get()) {
     t->SetTextureName(curResp ? curResp->textureName : std::string());
     t->MakePixelPerfect();
   }
-  // 3
   if (UIPageTable* t = pageTable.get()) t->Check(0, true);
   OnPageChange(0, nullptr);
 }
 
 void ConditionGiftNimblyUIManager::OnPageChange(int32_t index, plat::SceneObject*) {
-  // 1
   if (index >= 0 && static_cast<size_t>(index) < kTabs)
     curTabItem = static_cast<size_t>(index) < Shown() ? curResp->conditionGiftTabs[static_cast<size_t>(index)] : nullptr;
-  // 2: rewards beyond the cells, and cells beyond an effect list, play nothing more.
+  // Rewards beyond the cells, and cells beyond an effect list, play nothing more.
   const auto* tier = curTabItem.get();
   for (size_t i = 0; i < cells.size(); ++i) {
     ConditionGiftRewardItem* c = cells[i].get();
@@ -195,7 +188,6 @@ void ConditionGiftNimblyUIManager::OnPageChange(int32_t index, plat::SceneObject
     SetShown(c->sceneObject(), has);
     if (has) c->Bind(tier->rewardItems[i], i < tier->fxList.size() ? tier->fxList[i] : std::string());
   }
-  // 3
   SetText(desc, tier ? tier->desc : std::string());
   SetText(worth, StringFormatArgs(L("conditionGift_worthDesc"), tier ? tier->worth : 0));
   NimblyBindBtnInfo();
@@ -204,7 +196,6 @@ void ConditionGiftNimblyUIManager::OnPageChange(int32_t index, plat::SceneObject
 }
 
 void ConditionGiftNimblyUIManager::NimblyBindBtnInfo() {
-  // 4
   const auto* tier = curTabItem.get();
   const int32_t status = tier ? tier->status : kClaimed;
   const bool notBought = tier && status == kNotBought;
@@ -221,7 +212,6 @@ void ConditionGiftNimblyUIManager::NimblyBindBtnInfo() {
 }
 
 void ConditionGiftNimblyUIManager::NimblyDetailInfo() {
-  // 5
   wuJiangName.clear();
   const auto* tier = curTabItem.get();
   const auto& first = tier && !tier->rewardItems.empty() ? tier->rewardItems.front() : nullptr;
@@ -237,7 +227,6 @@ void ConditionGiftNimblyUIManager::NimblyDetailInfo() {
 }
 
 void ConditionGiftNimblyUIManager::SetRewardPosition() {
-  // 6
   const size_t n = curTabItem ? std::min(curTabItem->rewardItems.size(), kCells) : 0;
   static const std::vector<float> kXs[] = {{}, {0.0f}, {-60.0f, 60.0f}, {-120.0f, 0.0f, 120.0f}};
   for (size_t i = 0; i < n && i < cells.size(); ++i)
@@ -257,7 +246,6 @@ std::shared_ptr<NimblyGiftItem> ConditionGiftNimblyUIManager::RechargeItemOf(con
 }
 
 void ConditionGiftNimblyUIManager::OnPayBtnNimblyClick(plat::SceneObject*) {
-  // 1
   if (NimblyIsNoPay()) return Float("payfunctionnotopen");
   const auto tier = curTabItem;
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
@@ -266,11 +254,9 @@ void ConditionGiftNimblyUIManager::OnPayBtnNimblyClick(plat::SceneObject*) {
     case kNotBought: {
       const bool mayPay = allTypeDic && allTypeDic->contains(tier->tradeId) && allTypeDic->at(tier->tradeId);
       if (!mayPay) {
-        // 3
         NimblyShowAlertView(L("tip"), L("condtionGift_hasPayTips"), L("cancel"), nullptr, L("sure"), nullptr, false);
         return;
       }
-      // 2
       oldVip = h->NimblyPlayerInfo() ? h->NimblyPlayerInfo()->VipLevel : 0;
       plat::LiveRef<W> self(this);
       shop::StartPayment(sceneObject(), RechargeItemOf(*tier), [self, tier](const std::shared_ptr<NimblyCheckOrderResp>& check) {
@@ -278,8 +264,8 @@ void ConditionGiftNimblyUIManager::OnPayBtnNimblyClick(plat::SceneObject*) {
       });
       return;
     }
-    case kClaimable: return NimblyCheckConditionGift(nullptr);  // 4
-    case kClaimed: return Float("conditionGift_hasReceivedTips");  // 5
+    case kClaimable: return NimblyCheckConditionGift(nullptr);
+    case kClaimed: return Float("conditionGift_hasReceivedTips");
     default: return;  // a status the window does not know starts nothing
   }
 }
@@ -350,14 +336,11 @@ void ConditionGiftNimblyUIManager::NimblyReceivedBack() {
 // ---- the countdown ----
 
 plat::Routine ConditionGiftNimblyUIManager::Countdown() {
-  // 1
   SetShown(countdown ? countdown->sceneObject() : nullptr, true);
   while (true) {
-    // 2
     const int64_t left = curResp ? curResp->leaveTime : 0;
     if (left < 1) SetText(countdown, ConditionGiftTimeText("conditionGift_leavetime", 0));
     else if (sceneObject()->activeInHierarchy()) SetText(countdown, ConditionGiftTimeText("conditionGift_leavetime", left));
-    // 3
     if (ConditionGiftList* l = giftList.get()) l->UpdateTimes();
     co_yield plat::WaitSeconds(1);
   }

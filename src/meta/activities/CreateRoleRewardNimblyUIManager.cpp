@@ -76,22 +76,17 @@ void CreateRoleRewardNimblyUIManager::NimblyLoadValue() {
 }
 
 void CreateRoleRewardNimblyUIManager::BindCreateRoleGift() {
-  // 1
   StopRoutine(kCountdownTask);
-  // 2
   const bool claimable = myResp && !myResp->allRecieved && myResp->nextTime < 1;
   NimblyButtonHelper::NimblySetButtonEnabled(lingquBtn.get(), claimable, NimblyButtonHelper::kEnableSprite,
                                              NimblyButtonHelper::kDisableSprite);
-  // 3
   if (!sceneObject()->activeInHierarchy() || !myResp || myResp->allRecieved) return;
-  // 4
   if (NimblyReceivedItemScrollList* list = itemList.get()) {
     std::vector<std::shared_ptr<NimblyRewardItem>> rewards = myResp->rewarItemList;
     std::erase(rewards, nullptr);
     list->UpdateList(rewards, 0, false);
     list->Reposition();
   }
-  // 5
   if (myResp->nextTime < 1) {
     SetShown(time ? time->sceneObject() : nullptr, false);
     return;
@@ -107,20 +102,17 @@ std::string CreateRoleRewardNimblyUIManager::TimeText(int64_t ms) { return mainN
 
 plat::Routine CreateRoleRewardNimblyUIManager::CreateRoleGiftTime() {
   while (true) {
-    // 1
     const int64_t left = myResp ? myResp->nextTime : 0;
     if (left <= 0 || !sceneObject()->activeInHierarchy()) {
       if (left < 1) BindCreateRoleGift();
       co_return;
     }
-    // 2
     SetText(time, TimeText(left));
     co_yield plat::WaitSeconds(1);
   }
 }
 
 void CreateRoleRewardNimblyUIManager::OnLingquBtnNimblyClick(plat::SceneObject*) {
-  // 1
   if (!myResp || myResp->allRecieved) {
     if (NimblyFloatView* v = NimblyFloatView::instance())
       v->NimblyShow(SysDelegate::Localised("createRoleRewardreceived"), 2.0f, 0.5f);
@@ -128,18 +120,16 @@ void CreateRoleRewardNimblyUIManager::OnLingquBtnNimblyClick(plat::SceneObject*)
   }
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h) return;
-  // 2: the reward being claimed, before the reply moves the record to the next one.
+  // The reward being claimed, before the reply moves the record to the next one.
   std::vector<std::shared_ptr<NimblyRewardItem>> claimed;
   for (const auto& r : myResp->rewarItemList)
     if (r) claimed.push_back(plat::proto::Clone(*r));
   const std::vector<std::string> names = h->GetAllWuJiangNames();
-  // 3
   plat::LiveRef<W> self(this);
   h->GetCreateRoleGift(
       [self, claimed, names](std::shared_ptr<GetCreateRoleRewardResp> resp) {
         W* w = self.get();
         if (!w || !resp) return;
-        // 4
         if (resp->resp && w->myResp && resp->resp != w->myResp) w->myResp->CopyFrom(*resp->resp);
         else if (resp->resp && !w->myResp) w->myResp = resp->resp;
         if (w->onUpdate) w->onUpdate();

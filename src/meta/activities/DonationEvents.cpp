@@ -102,12 +102,10 @@ std::string DonationTargetRow::TransToNum(int32_t n) {
 void DonationTargetRow::BindTarget(int32_t targetId, int32_t status, int32_t needCount,
                                    const std::vector<std::shared_ptr<NimblyRewardItem>>& rewards, Click onClick) {
   TakeWidgets();
-  // 1
   clickAction = std::move(onClick);
   id = targetId;
   SetText(starCount, TransToNum(needCount));
   if (UI3DFX* e = fx.get()) e->Stop();
-  // 2
   for (size_t i = 0; i < rewardProps.size(); ++i) {
     NimblyRewardItemProp* cell = rewardProps[i].get();
     if (!cell) continue;
@@ -115,7 +113,7 @@ void DonationTargetRow::BindTarget(int32_t targetId, int32_t status, int32_t nee
     cell->sceneObject()->SetActive(shown);
     if (shown) cell->BindValue(rewards[i], false);
   }
-  // 3: any other status leaves the picture and the click as they were.
+  // Any other status leaves the picture and the click as they were.
   plat::ui::Sprite* s = icon.get();
   if (status == 2) {
     clickable_ = false;
@@ -129,7 +127,6 @@ void DonationTargetRow::BindTarget(int32_t targetId, int32_t status, int32_t nee
     if (s) s->SetSpriteName(kClosed);
   }
   if (s) s->MakePixelPerfect();
-  // 4
   SetText(starHint, StringFormatArgs(L("Snowman_Rewardhint"), needCount));
 }
 
@@ -249,9 +246,9 @@ DonationProgress DonationFill(int32_t curCount, int32_t needCount, const std::ve
                               const std::vector<int32_t>& targetNeeds) {
   const std::array<float, 5>& P = kDonationProgressVals;
   const float cur = static_cast<float>(curCount);
-  // 1: the plain ratio (0 without a total).
+  // The plain ratio (0 without a total).
   float fill = needCount != 0 ? cur / static_cast<float>(needCount) : 0.0f;
-  // 2: the first target not reached, else the number of targets.
+  // The first target not reached, else the number of targets.
   const int32_t n = static_cast<int32_t>(std::min(targetIds.size(), targetNeeds.size()));
   int32_t k = n;
   for (int32_t i = 0; i < n; ++i)
@@ -261,7 +258,7 @@ DonationProgress DonationFill(int32_t curCount, int32_t needCount, const std::ve
     }
   const int32_t s = k - 1;
   auto need = [&](int32_t j) { return j >= 1 && j <= n ? static_cast<float>(targetNeeds[j - 1]) : 0.0f; };
-  // 3: a k whose segment lies past the values keeps the plain ratio.
+  // A k whose segment lies past the values keeps the plain ratio.
   if (s < static_cast<int32_t>(P.size())) {
     if (k == 0 || k == 5) {
       fill = 1;
@@ -340,7 +337,7 @@ void DonationWindow<Set>::NimblyDoInitShow(const Pars& pars, InitShowDone onFini
   auto cached = [self, done, pars] {
     DonationWindow<Set>* w = self.get();
     if (!w) return;
-    // 2: the state record, or an empty one (logged) for a missing or foreign parameter.
+    // The state record, or an empty one (logged) for a missing or foreign parameter.
     std::shared_ptr<State> state = pars && !pars->empty() ? (*pars)[0].template As<State>() : nullptr;
     if (!state) {
       plat::EngineLog::Error(std::string(Config().window) + ": opened without its state record", w);
@@ -350,7 +347,6 @@ void DonationWindow<Set>::NimblyDoInitShow(const Pars& pars, InitShowDone onFini
     w->data.clear();
     if (ObjectCache* cache = ObjectCache::instance())
       for (const std::string& name : Config().cached) w->data.push_back(cache->SharedTextAsset(name));
-    // 3
     w->LoadValue();
     if (*done) (*done)();
     if (UI3DFX* fx = w->windowFx.get()) fx->Play(nullptr);
@@ -417,21 +413,17 @@ void DonationWindow<Set>::LoadValue() {
   if (!info) return;
   const State& st = *info;
   NimblyHttpWrapper* h = Session();
-  // 1
   this->StopRoutine(kTimeTask);
   this->StartRoutine(kTimeTask, showLeaveTime());
-  // 2
   matList.clear();
   for (const auto& y : st.singleReward) {
     if (!y || !h) continue;
     auto held = h->NimblyGetPackageItem(y->donateItem);
     if (held && held->count != 0) matList.push_back(held);
   }
-  // 3: off without held donation items (the collider too).
+  // Off without held donation items (the collider too).
   NimblyButtonHelper::NimblySetButtonEnabledOrange(BuildSonwmanBtn.get(), !matList.empty());
-  // 4
   SetText(desLabel, st.activityDes.value_or(std::string()));
-  // 5, 6
   std::vector<int32_t> ids, needs;
   for (const auto& t : st.rewards) {
     ids.push_back(t ? t->id : 0);
@@ -440,7 +432,7 @@ void DonationWindow<Set>::LoadValue() {
   const DonationProgress p = DonationFill(st.curCount, st.needCount, ids, needs);
   if (plat::ui::Sprite* bar = progress.get()) bar->SetFillAmount(p.fill);
   ShowStage(p.stage);
-  // 7: rows past the targets are hidden.
+  // Rows past the targets are hidden.
   plat::LiveRef<DonationWindow<Set>> self(this);
   for (size_t i = 0; i < targetReward.size(); ++i) {
     auto* row = targetReward[i].get();
@@ -452,25 +444,21 @@ void DonationWindow<Set>::LoadValue() {
         if (auto* w = self.get()) w->ClickTargetReward(id);
       });
   }
-  // 8
   SetText(myBuild, StringFormatArgs(L("Snowman_BuildOne"), st.myBuildCount));
   SetText(allBuild, StringFormatArgs(L("Snowman_BuildAll"), st.curCount));
-  // 9
   if (h) Hint(*h) = info;
 }
 
 template <class Set>
 plat::Routine DonationWindow<Set>::showLeaveTime() {
-  // 1
   dayText = L("day");
   while (true) {
-    // 2: an absent time counts as ended.
+    // An absent time counts as ended.
     const int64_t left = info && info->leaveTime ? *info->leaveTime : 0;
     if (left <= 0 || !this->sceneObject()->activeInHierarchy()) {
       if (left < 1) SetText(leaveTime, L(Config().timeOver));
       co_return;
     }
-    // 3
     const int64_t now = left - 1000;
     info->leaveTime = now;
     const int64_t secs = now > 0 ? now / 1000 : 0;
@@ -480,7 +468,6 @@ plat::Routine DonationWindow<Set>::showLeaveTime() {
                                                NimblyCompleteZero(static_cast<int>(secs % 60)));
     SetText(leaveTime, StringFormatArgs(L("Snowman_leaveTime"), days >= 1 ? std::to_string(days) + dayText : std::string(),
                                         clock));
-    // 4
     co_yield plat::WaitSeconds(1);
   }
 }
@@ -513,17 +500,15 @@ void DonationWindow<Set>::AfterReply(const std::shared_ptr<NimblyPlayerInfo>& pl
 template <class Set>
 void DonationWindow<Set>::OnBulidSonwmanNimblyClick(plat::SceneObject*) {
   if (!info) return;
-  // 1, 2
   if (!info->timesup) return Toast(L("SnowmanStatus_1"));
   if (matList.empty()) return Toast(L("Snowman_notEnough"));
-  // 3: every held donation item is counted, also past the three listed yields.
+  // Every held donation item is counted, also past the three listed yields.
   std::string text;
   for (size_t i = 0; i < matList.size(); ++i) {
     if (i > 0) text += "\n";
     text += StringFormatArgs(L("SnowmanBulidTips"), NimblyDropHelper::NimblyDropTitle(matList[i]->itemId),
                              matList[i]->count);
   }
-  // 4, 5
   plat::LiveRef<DonationWindow<Set>> self(this);
   this->NimblyShowAlertView(L("tip"), text, L("cancel"), nullptr, L("sure"),
                             [self] {

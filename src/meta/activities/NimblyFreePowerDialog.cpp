@@ -23,7 +23,6 @@ void NimblyFreePowerDialog::Bind() {
 
 void NimblyFreePowerDialog::NimblyDoBindValue(const Pars& pars) {
   if (!lbName && !text) Bind();
-  // 1
   if (pars.size() < 4 || !pars[2].IsText() || !pars[3].IsEnumOf<LightmapTime>()) {
     Debuger::Log("free-power bubble values dropped: it binds with [action, state, string name, LightmapTime]", this,
                  LogLevel::Error);
@@ -33,7 +32,7 @@ void NimblyFreePowerDialog::NimblyDoBindValue(const Pars& pars) {
   resp = pars[1].As<NimblyFreePowerResp>();
   wujiangName = pars[2].AsText();
   lightTime = static_cast<int32_t>(pars[3].AsEnum<LightmapTime>());
-  // 2: clickable only while a claim window is open.
+  // Clickable only while a claim window is open.
   if (OnClickWrapper* w = onClickWrapper.get()) {
     if (resp && resp->timesup) {
       plat::LiveRef<NimblyFreePowerDialog> self(this);
@@ -44,7 +43,6 @@ void NimblyFreePowerDialog::NimblyDoBindValue(const Pars& pars) {
       w->onClick = nullptr;
     }
   }
-  // 3, 4
   const std::string shown = NimblyDropHelper::NimblyDropTitle(wujiangName);
   if (plat::ui::Label* l = lbName.get()) l->SetText(shown);
   if (plat::ui::Label* l = text.get())

@@ -196,10 +196,8 @@ void bigMillionaireNimblyUIManager::BindLapBox(const BoxPtr& box) {
 void bigMillionaireNimblyUIManager::NimblyLoadValue() {
   if (!curResp) return;
   const NimblyDiceResp& s = *curResp;
-  // 1
   if (NimblyTopWindowContent* bar = NimblyTopWindowContent::instance()) bar->UpdateValue();
   SetShown(stretch.get(), false);
-  // 2 to 7
   SetText(activitTime, s.startTimeString + "-" + s.endTimeString);
   SetText(myRank, s.myRank < 1 ? L("unladder") : std::to_string(s.myRank));
   SetText(curMySteps, std::to_string(s.pos + s.laps * kLap));
@@ -207,12 +205,11 @@ void bigMillionaireNimblyUIManager::NimblyLoadValue() {
   SetText(curCanThrowTimes, std::to_string(throws));
   SetText(progressLabel, StringFormatArgs(L("bigMillionaire_progress"), s.progressCur, s.progressNeed));
   SetText(tips, StringFormatArgs(L("bigmillionare_getThrowCountTips"), s.diceNeedGold));
-  // 8: no entry for the dice ranking hides the label as a zero score does.
+  // No entry for the dice ranking hides the label as a zero score does.
   event_steps::BindNeedScore(integralLimit.get(), kRankType);
-  // 9: the icon's cell taken round the lap.
+  // The icon's cell taken round the lap.
   if (const int32_t cell = IconCell(s.pos, s.laps); cell >= 0)
     if (plat::ui::Sprite* pic = playerPic.get()) pic->sceneObject()->SetPosition(CellPosition(cell));
-  // 10
   for (size_t i = 0; i < items.size(); ++i) {
     NimblyBigMillionaireItemProp* c = items[i].get();
     if (!c) continue;
@@ -224,7 +221,6 @@ void bigMillionaireNimblyUIManager::NimblyLoadValue() {
       }
     c->NimblyBindValue(shown);
   }
-  // 11, 12
   BindLapBox(s.lapRewardItem);
   NimblyHttpWrapper* h = Session();
   const int32_t level = h && h->playerInfo ? h->playerInfo->Level : 0;
@@ -286,7 +282,6 @@ void bigMillionaireNimblyUIManager::Requesting() {
   StartRoutine("WatchRequest", event_steps::WatchRequest(requesting));
 }
 
-
 void bigMillionaireNimblyUIManager::EndThrow() {
   throwing = false;
   NimblyLoadValue();
@@ -310,10 +305,8 @@ void bigMillionaireNimblyUIManager::OnthrowBtnNimblyClick(plat::SceneObject*) {
 }
 
 plat::Routine bigMillionaireNimblyUIManager::OnThrowedAction(std::string fxName, ThrowPtr resp) {
-  // 1
   if (UI3DFX* fx = shaizi.get()) fx->Play(fxName, nullptr);
   co_yield plat::WaitSeconds(2);
-  // 2
   if (UI3DFX* fx = shaizi.get()) fx->Stop();
   const std::shared_ptr<NimblyDiceResp>& state = resp->resp;
   if (resp->steps == 6 && state && state->sixCount <= state->sixRewardMaxCount) {
@@ -333,7 +326,6 @@ plat::Routine bigMillionaireNimblyUIManager::OnThrowedAction(std::string fxName,
         false);
     co_return;
   }
-  // 3
   StartRoutine("PlayerMoving", PlayerMoving(resp));
 }
 
@@ -380,12 +372,10 @@ plat::Routine bigMillionaireNimblyUIManager::PlayerMoving(ThrowPtr resp) {
         if (NimblyBigMillionaireItemProp* c = items[f].get()) c->NimblyBindValue(board[e]);
     }
   }
-  // 2
   if (next) curResp = next;
   NimblyLoadValue();
   SetShown(stretch.get(), true);
   co_yield plat::WaitSeconds(1);
-  // 3
   plat::LiveRef<W> self(this);
   ShowRewards(getRewardItems(resp->resultItems), [self] {
     if (W* w = self.get()) w->EndThrow();
@@ -418,12 +408,10 @@ void bigMillionaireNimblyUIManager::OnthrowTenBtnNimblyClick(plat::SceneObject*)
     if (!w) return;
     w->requesting = false;
     if (!resp || !resp->success) return;
-    // 1
     if (resp->resp) w->curResp = resp->resp;
     w->NimblyLoadValue();
     SetShown(w->stretch.get(), true);
     w->throwing = true;
-    // 2, 3
     w->ShowRewards(getTenRewardItems(resp->resultItems, resp->sixRewardItems), [self] {
       if (W* x = self.get()) x->EndThrow();
     });

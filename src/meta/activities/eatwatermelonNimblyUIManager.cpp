@@ -91,14 +91,12 @@ void eatwatermelonNimblyUIManager::NimblyInitOther() {
 }
 
 void eatwatermelonNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFinished) {
-  // 1
   myResp = activities_detail::CachedFreePower();
-  // 2
   for (const std::string& a : actions) NimblyAddAsset(assets, a);
   auto done = std::make_shared<InitShowDone>(std::move(onFinished));
   plat::LiveRef<W> self(this);
   auto cached = [self, done] {
-    // 3: the rule panel stays as the layout shows it.
+    // The rule panel stays as the layout shows it.
     if (W* w = self.get())
       for (plat::SceneObject* o : {w->timeObj.get(), w->successPanel.get(), w->eatBtn.get(), w->hint.get(), w->comboObj.get()})
         SetShown(o, false);
@@ -223,20 +221,15 @@ void eatwatermelonNimblyUIManager::FreeMelonPiece() { LocalUtils::Utils::FreeAnd
 // ---- a tap ----
 
 void eatwatermelonNimblyUIManager::OnEatBtnNimblyClick(plat::SceneObject*) {
-  // 1
   if (stopEat) return;
-  // 2
   if (clickCount == 0) StartRoutine("StartEat", StartEat());
-  // 3, 4
   ++clickCount;
   SetText(count, std::to_string(clickCount));
   lastClickTime = Now();
-  // 5
   if (!canStopEating) {
     canStopEating = true;
     NimblyEating();
   }
-  // 6
   if (inShowCombo) startShowTime = Now();
   else if (sceneObject()->activeInHierarchy()) StartRoutine(kComboTask, DoShowCombo());
 }
@@ -251,12 +244,10 @@ std::string eatwatermelonNimblyUIManager::ClockText(int64_t leftMs) {
 }
 
 plat::Routine eatwatermelonNimblyUIManager::StartEat() {
-  // 1
   int64_t left = kGameMs;
   double start = Now();
   lastClickTime = Now();
   StartRoutine(kEatTask, EatWaterMelon());
-  // 2
   while (left > 0 && Active(timeObj)) {
     co_yield plat::NextFrame();
     const double now = Now();
@@ -272,7 +263,7 @@ plat::Routine eatwatermelonNimblyUIManager::StartEat() {
       Play(StopEat, true);
     }
   }
-  // 3: closing the window during the game ends here with its tasks; no claim then.
+  // Closing the window during the game ends here with its tasks; no claim then.
   if (!Active(timeObj)) co_return;
   StopRoutine(kEatTask);
   stopEat = true;
@@ -297,10 +288,8 @@ plat::Routine eatwatermelonNimblyUIManager::StartEat() {
 }
 
 plat::Routine eatwatermelonNimblyUIManager::EatWaterMelon() {
-  // 1
   if (plat::SceneObject* m = xiguaObj.get())
     if (plat::SceneObject* hand = wuJiangRightHandTrans.get()) m->SetParent(hand, true);
-  // 2
   eatingStarted_ = false;
   plat::LiveRef<W> self(this);
   PlayOnce(Bow, [self] {
@@ -316,9 +305,7 @@ plat::Routine eatwatermelonNimblyUIManager::EatWaterMelon() {
   });
   while (!eatingStarted_) co_yield plat::NextFrame();
   while (true) {
-    // 3
     co_yield plat::WaitSeconds(plat::Random::Range(3.0f, 6.0f));
-    // 4
     if (canStopEating) {
       FreeMelonPiece();
       wipeMouth = true;
@@ -357,13 +344,11 @@ void eatwatermelonNimblyUIManager::NimblyStopScreenFx() {
 }
 
 plat::Routine eatwatermelonNimblyUIManager::DoShowCombo() {
-  // 1
   inShowCombo = true;
   startShowTime = Now();
   auto scale = [this](float s) {
     if (plat::ui::Label* l = count.get()) l->sceneObject()->SetLocalScale({s, s, s});
   };
-  // 2
   while (true) {
     const float t = Now() - startShowTime;
     if (t >= kPopSeconds) break;
@@ -372,7 +357,6 @@ plat::Routine eatwatermelonNimblyUIManager::DoShowCombo() {
                        : LocalUtils::Animations::MyTween::Linear(2.5f, 1.5f, f));
     co_yield plat::NextFrame();
   }
-  // 3
   scale(kPopRest);
   inShowCombo = false;
 }

@@ -209,32 +209,27 @@ void freepowerNimblyUIManager::RemoveBubble() {
 
 void freepowerNimblyUIManager::NimblyLoadWuJiangDetail(const std::shared_ptr<WuJiangBase>& wuJ) {
   if (!wuJ) return;
-  // 1
   currentWuJiang = wuJ;
   for (size_t i = 0; i < wujiangs.size(); ++i)
     if (wujiangs[i] == wuJ) checkIndex = static_cast<int32_t>(i);
-  // 2
   if (plat::SceneObject* m = currentObj.get()) {
     RemoveBubble();
     plat::Destroy(m);
   }
   currentObj = nullptr;
-  // 3
   SetText(power, StringFormatArgs(SysDelegate::Localised("freepower_explain"),
                                   std::to_string(NimblyAssetHelper::NimblyFreePowerCount(wuJ->name, wuJ->star))));
-  // 4
   NimblyLoad3DWuJiang();
 }
 
 void freepowerNimblyUIManager::NimblyLoad3DWuJiang() {
   NimblyUI3DHelper* h = NimblyUI3DHelper::instance();
   if (!h || !currentWuJiang) return;
-  // 1: the entrance actions, then the visit action (bound as Kneel).
+  // The entrance actions, then the visit action (bound as Kneel).
   const std::string name = currentWuJiang->name;
   const growth::StartAniRow row = growth::ReadStartAniRow(name);
   std::vector<std::string> actions = row.actions;
   actions.push_back(growth::MainAniCell(name, "visit"));
-  // 2
   const uint64_t serial = ++loadSerial_;
   plat::LiveRef<W> self(this);
   plat::LiveRef<NimblyUI3DHelper> helper(h);
@@ -244,7 +239,6 @@ void freepowerNimblyUIManager::NimblyLoad3DWuJiang() {
       [helper](const std::string& charName, const NimblyUI3DHelper::Names& acts, NimblyUI3DHelper::Names& list) {
         if (NimblyUI3DHelper* x = helper.get()) x->ActionAniAsset(charName, acts, list);
       },
-      // 3
       [self, helper, actions, name, serial](plat::SceneObject* m) {
         W* w = self.get();
         NimblyUI3DHelper* x = helper.get();
@@ -271,10 +265,8 @@ void freepowerNimblyUIManager::NimblyReload3DWuJiang() {
 }
 
 plat::Routine freepowerNimblyUIManager::DoAni(plat::LiveRef<plat::SceneObject> model, std::vector<std::string> actions) {
-  // 1
   co_yield plat::NextFrame();
   if (!model) co_return;
-  // 2
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (showDialog && h && h->NimblyShowFreePower() && currentWuJiang) {
     if (HudTitleManager* t = HudTitleManager::instance()) {
@@ -289,7 +281,7 @@ plat::Routine freepowerNimblyUIManager::DoAni(plat::LiveRef<plat::SceneObject> m
       t->UpdateValue(model.get(), pars);
     }
   }
-  // 3, 4: the visit action is bound as Kneel, the names between as 1 to n - 2; the idle loop is the
+  // The visit action is bound as Kneel, the names between as 1 to n - 2; the idle loop is the
   // summoning window's, which binds and plays the same way.
   plat::LiveRef<W> self(this);
   StartRoutine(kAniLoopTask, growth::IdleLoop(model, std::move(actions), growth::IdleLoopRow::Summon,
@@ -319,7 +311,6 @@ void freepowerNimblyUIManager::OnSleepBtnNimblyClick(plat::SceneObject*) {
         W* w = self.get();
         if (!w) return;
         if (!resp || !resp->success) return;
-        // 2
         w->showRandomAction = false;
         SetShown(w->stretch.get(), true);
         SetShown(w->powerObj.get(), false);
@@ -329,7 +320,6 @@ void freepowerNimblyUIManager::OnSleepBtnNimblyClick(plat::SceneObject*) {
         auto after = [self, gained] {
           W* x = self.get();
           if (!x) return;
-          // 3
           if (plat::SceneObject* m = x->currentObj.get())
             if (auto* a = m->GetComponent<AnimationBehaviour>()) a->Play(0, false, true);
           x->RemoveBubble();

@@ -196,10 +196,8 @@ void W::LoadValue() {
 
 void W::OnJiaNianHuaItemNimblyClick(const Entry& entry) {
   if (!entry) return;
-  // 1
   curLeftSingledata = entry;
   StopRoutine(kShowTimeTask);
-  // 2
   SetText(title, entry->activityTitle);
   SetText(content, entry->activityContent);
   state().activityType = entry->activityType;
@@ -207,7 +205,6 @@ void W::OnJiaNianHuaItemNimblyClick(const Entry& entry) {
   activityRule = entry->activityRule;
   activityTitle = entry->activityTitle;
   if (plat::ui::Texture* t = topBackGround.get()) t->SetTextureName(entry->topBackground);
-  // 3
   if (entry->activityType == 20 || entry->activityType == 21) {
     SetText(timeDesp, std::string());
     SetText(dayDesp, std::string());
@@ -218,14 +215,12 @@ void W::OnJiaNianHuaItemNimblyClick(const Entry& entry) {
     SetText(dayDesp, L("day"));
     StartRoutine(kShowTimeTask, ShowTime());
   }
-  // 4: the exchange panels show the data held now; the reply replaces the stored one later.
+  // The exchange panels show the data held now; the reply replaces the stored one later.
   if ((entry->activityType == 11 || entry->activityType == 13) && state().isSocket) {
     UpdateDuiHuan();
     state().isSocket = false;
   }
-  // 5
   state().curActivityID = entry->activityID;
-  // 6, 7
   ShowPanel(entry);
 }
 

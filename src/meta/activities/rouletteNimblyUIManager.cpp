@@ -184,13 +184,12 @@ void rouletteNimblyUIManager::NimblyDoShowUI() {
 void rouletteNimblyUIManager::NimblyLoadValue() {
   if (!myResp) return;
   const NimblyRouletteResp& s = *myResp;
-  // 1, 2
   SetShown(stretch.get(), false);
   if (NimblyPointRankList* list = rankList.get()) list->BindRanking(s.singleRankResp);
-  // 3: cells past the list are drawn empty.
+  // Cells past the list are drawn empty.
   for (size_t i = 0; i < items.size(); ++i)
     if (NimblyRouletteItemProp* c = items[i].get()) c->NimblyBindValue(i < s.items.size() ? s.items[i] : nullptr);
-  // 4: boxes past the list are hidden.
+  // Boxes past the list are hidden.
   plat::LiveRef<W> self(this);
   for (size_t i = 0; i < rewards.size(); ++i) {
     NimblyBoxRewardProp* box = rewards[i].get();
@@ -202,15 +201,13 @@ void rouletteNimblyUIManager::NimblyLoadValue() {
         if (W* w = self.get()) w->OnRouletteRewardNimblyClick(b);
       });
   }
-  // 5
   SetText(money, std::to_string(s.money));
   SetText(tenMoney, std::to_string(s.tenMoney));
   SetText(myCount, std::to_string(s.rouletteCount));
   SetText(myRank, s.myRank < 1 ? L("unladder") : std::to_string(s.myRank));
   SetText(refreshSilver, std::to_string(s.refreshMoney));
-  // 6: no entry for the roulette's ranking hides the label as a zero score does.
+  // No entry for the roulette's ranking hides the label as a zero score does.
   event_steps::BindNeedScore(integralLimit.get(), kRankType);
-  // 7, 8
   NimblyBindProgress();
   NimblyBindFreeTime();
   Restart(kRefreshTask, &W::Refresh);
@@ -365,14 +362,13 @@ int32_t rouletteNimblyUIManager::RunIndex(int32_t i) {
 }
 
 plat::Routine rouletteNimblyUIManager::ShowRoulette(std::vector<Item> rusultItems) {
-  // 1
   canRefresh = false;
   SetShown(stretch.get(), true);
   std::vector<Item> results;
   for (const Item& r : rusultItems)
     if (r) results.push_back(r);
   if (!results.empty()) {
-    // 2: the run for the first result, slowing from 0.05 s towards 0.3 s a step.
+    // The run for the first result, slowing from 0.05 s towards 0.3 s a step.
     const int32_t id = results[0]->id;
     const int32_t n = RunLength(id);
     for (int32_t i = 0; i < n; ++i) {
@@ -388,7 +384,7 @@ plat::Routine rouletteNimblyUIManager::ShowRoulette(std::vector<Item> rusultItem
           p->Clear();
       }
     co_yield plat::WaitSeconds(1);
-    // 3: the further results, one more cell each.
+    // The further results, one more cell each.
     for (size_t k = 1; k < results.size(); ++k) {
       for (const auto& c : items)
         if (NimblyRouletteItemProp* p = c.get(); p && p->item && p->item->id == results[k]->id) {
@@ -398,13 +394,11 @@ plat::Routine rouletteNimblyUIManager::ShowRoulette(std::vector<Item> rusultItem
       co_yield plat::WaitSeconds(0.5);
     }
   }
-  // 4, 5
   co_yield plat::WaitSeconds(0.5);
   NimblyLoadValue();
   if (NimblyTopWindowContent* bar = NimblyTopWindowContent::instance()) bar->UpdateValue();
   const std::vector<RewardPtr> got = getRewardItems(results);
   if (!got.empty()) ShowReceived(got);
-  // 6
   canRefresh = true;
   if (myResp && myResp->autoRefreshTime < 1) NimblyRefreshRoulette();
 }
@@ -425,13 +419,11 @@ void rouletteNimblyUIManager::Requesting() {
   StartRoutine("WatchRequest", event_steps::WatchRequest(requesting));
 }
 
-
 void rouletteNimblyUIManager::Spin(bool isOne) {
   NimblyHttpWrapper* h = Session();
   if (!h || !myResp || requesting || !canRefresh) return;
-  // 1
   if (plat::SceneObject* v = viewObj.get(); v && v->activeSelf()) v->SetActive(false);
-  // 2, 3: a paid spin checks the gold and reports the spend; a free spin reports nothing.
+  // A paid spin checks the gold and reports the spend; a free spin reports nothing.
   const bool free = isOne && IsFree();
   const int32_t price = isOne ? myResp->money : myResp->tenMoney;
   if (!free) {
@@ -442,7 +434,6 @@ void rouletteNimblyUIManager::Spin(bool isOne) {
         sdk->consume(h->NimblyserverDbName, h->NimblyserverName, p->playerId, p->nickName, price,
                      StringFormatArgs("Roulette_{0}", isOne ? 1 : 10), p->gold, 1);
   }
-  // 4, 5
   NimblyClearItems();
   allWuJiangNames = h->GetAllWuJiangNames();
   Requesting();

@@ -116,7 +116,6 @@ void guajiNimblyUIManager::NimblyInitOther() {
 
 void guajiNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFinished) {
   auto done = std::make_shared<InitShowDone>(std::move(onFinished));
-  // 1
   const ResourceManager::ConfigDict* config = Config();
   auto req = std::make_shared<GuajiPlayerInfo>();
   for (const char* key : kSquadKeys) req->wujiang.push_back(ConfigText(config, key));
@@ -127,7 +126,6 @@ void guajiNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFinished
       idle_detail::kEnterCommand, req, [self, done, scene](std::shared_ptr<GuajiResp> reply) {
         guajiNimblyUIManager* w = self.get();
         if (!w || !reply) return (*done)();
-        // 2
         std::vector<std::string> assets;
         for (const char* a : {"ui_win_rule", "ui_item_xianren", GuajiRankItemScrollList::kRowAsset,
                               AddWujiangList::kRowAsset})
@@ -140,7 +138,6 @@ void guajiNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFinished
           AddOnce(assets, m);
           AddOnce(w->lightMaps, m);
         }
-        // 3, 4
         WhenGroupReady(std::move(assets), [self, done, reply, scene] {
           guajiNimblyUIManager* me = self.get();
           if (!me) return (*done)();
@@ -177,11 +174,8 @@ void guajiNimblyUIManager::ShowSceneBehind() {
 
 void guajiNimblyUIManager::NimblyDoEnable() {
   UIManager::NimblyDoEnable();
-  // 1
   ShowSceneBehind();
-  // 2
   if (!cam.get()) InitCamera();
-  // 3
   if (AudioManager* a = AudioManager::instance()) a->PlayBg(kMainMusic, true, 2.0f, 1.0f);
 }
 
@@ -234,9 +228,8 @@ int32_t guajiNimblyUIManager::ShownSilver() const {
 
 void guajiNimblyUIManager::onIconEvent(const std::shared_ptr<LevelData>& val, int32_t zhi) {
   if (!val) return;
-  // 1: the last figure shown decides here; the server decides again.
+  // The last figure shown decides here; the server decides again.
   if (ShownSilver() < zhi) return timed_detail::Toast(kNoSilver);
-  // 2
   plat::LiveRef<guajiNimblyUIManager> self(this);
   idle_detail::Send<LevelData, PlayerData>(idle_detail::kLevelUpCommand, std::make_shared<LevelData>(*val),
                                            [self](std::shared_ptr<PlayerData> reply) {

@@ -67,14 +67,12 @@ void maildetailNimblyUIManager::NimblyDoShowUI() {
 }
 
 void maildetailNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
-  // 1
   onUpdate = pars && pars->size() > 1 ? BoxedRecordAction<Mail>::From((*pars)[1]) : OnUpdate();
   onFinished();
   NimblyLoadDetail(pars && !pars->empty() ? (*pars)[0].As<Mail>() : nullptr);
 }
 
 void maildetailNimblyUIManager::NimblyLoadDetail(const NimblyMailPtr& mail) {
-  // 2
   tempDetail = mail;
   if (!mail) {
     SetShown(button.get(), false);
@@ -94,7 +92,6 @@ void maildetailNimblyUIManager::NimblyLoadDetail(const NimblyMailPtr& mail) {
   if (plat::SceneObject* v = contentView.get())
     if (auto* s = v->GetComponent<plat::ui::ScrollView>()) s->ResetPosition();
   NimblyUpdateValue();
-  // 3
   if (mail->attachements.empty()) return;
   if (plat::SceneObject* g = grid.get())
     for (size_t i = g->childCount(); i-- > 0;) {

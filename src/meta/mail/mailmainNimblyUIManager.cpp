@@ -118,7 +118,6 @@ void mailmainNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFinis
       [self, done](std::shared_ptr<NimblyPlayerMailInfo> info) {
         mailmainNimblyUIManager* w = self.get();
         if (!w) return;
-        // 2
         w->mails.clear();
         if (info)
           for (const auto& m : info->mails)
@@ -126,7 +125,6 @@ void mailmainNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFinis
         auto then = [self, done] {
           mailmainNimblyUIManager* w = self.get();
           if (!w) return;
-          // 3
           const int32_t page = w->NimblyHasGongGao() ? kNoticePage : kRewardType;
           w->shownType = page == kNoticePage ? kNoticeType : kRewardType;
           w->NimblyInitList(w->shownType);
@@ -226,11 +224,9 @@ void mailmainNimblyUIManager::OnRowNimblyClick(const NimblyMailPtr& mail) {
 // ---- claim all ----
 
 void mailmainNimblyUIManager::OnallAttachNimblyClick(plat::SceneObject*) {
-  // 1
   if (!NimblyHaveReward()) return Toast("mail_allattachdesp");
   NimblyHttpWrapper* h = Holder();
   if (!h) return;
-  // 2
   tempmails.clear();
   auto req = std::make_shared<NimblyAllMailReq>();
   for (const NimblyMailPtr& m : mails)
@@ -238,7 +234,6 @@ void mailmainNimblyUIManager::OnallAttachNimblyClick(plat::SceneObject*) {
       req->listReq.push_back(ReqOf(*m));
       tempmails.push_back(m);
     }
-  // 3
   const int32_t goldBefore = GoldNow();
   std::vector<std::string> names = h->GetAllWuJiangNames();
   plat::LiveRef<mailmainNimblyUIManager> self(this);
@@ -247,7 +242,6 @@ void mailmainNimblyUIManager::OnallAttachNimblyClick(plat::SceneObject*) {
       [self, goldBefore, names = std::move(names)](std::vector<std::shared_ptr<NimblyMailResult>> results) {
         mailmainNimblyUIManager* w = self.get();
         if (!w) return;
-        // 4
         if (std::any_of(results.begin(), results.end(),
                         [](const auto& r) { return r && r->status == NimblyMailResult::Status_expired; }))
           Toast("Mail_Expired");
@@ -271,11 +265,10 @@ void mailmainNimblyUIManager::OnallAttachNimblyClick(plat::SceneObject*) {
 // ---- delete all ----
 
 void mailmainNimblyUIManager::OnalldeleteNimblyClick(plat::SceneObject*) {
-  // 1
   if (!NimblyHaveMailToDelete()) return Toast("mail_nomailtodelete");
   NimblyHttpWrapper* h = Holder();
   if (!h) return;
-  // 2: the request names the rewarded mails only, as the server expects
+  // The request names the rewarded mails only, as the server expects
   tempmails.clear();
   auto req = std::make_shared<NimblyAllMailReq>();
   for (const NimblyMailPtr& m : mails)
@@ -289,7 +282,7 @@ void mailmainNimblyUIManager::OnalldeleteNimblyClick(plat::SceneObject*) {
       [self](std::optional<std::vector<NimblyMailPtr>>) {
         mailmainNimblyUIManager* w = self.get();
         if (!w) return;
-        // 3: the replies were copied into the cached mails; those now hidden leave the list
+        // The replies were copied into the cached mails; those now hidden leave the list
         w->mails.erase(std::remove_if(w->mails.begin(), w->mails.end(),
                                       [](const NimblyMailPtr& m) { return m->status == Mail::Status_DontShow; }),
                        w->mails.end());

@@ -39,12 +39,11 @@ void donateItemProp::SetUp() {
 
 void donateItemProp::NimblyDoBindValue(const KuafuRankPtr& v) {
   if (!v) return;
-  // 1
   NimblyPayGiftItemRewardProp::BindCells(cells, v->rankRewards, true);
   plat::SceneObject* medalObj = medal.get() ? medal->sceneObject() : nullptr;
   plat::SceneObject* rankObj = rank.get() ? rank->sceneObject() : nullptr;
   if (v->minRank == v->maxRank) {
-    // 2: a single place; medals for places 1 to 3 (a place below 1 shows neither)
+    // A single place; medals for places 1 to 3 (a place below 1 shows neither)
     const bool medalled = v->minRank >= 1 && v->minRank <= 3;
     SetShown(medalObj, medalled);
     SetShown(rankObj, !medalled);
@@ -56,7 +55,7 @@ void donateItemProp::NimblyDoBindValue(const KuafuRankPtr& v) {
     if (v->nickname) NimblyAtlasHelper::NimblyBindDropSprite(head.get(), v->head, true);
     return;
   }
-  // 3: a range of places
+  // A range of places
   SetShown(headObj.get(), false);
   SetShown(medalObj, false);
   SetShown(rankObj, true);
@@ -139,7 +138,6 @@ void donaterankNimblyUIManager::NimblyDoShowUI() {
 }
 
 void donaterankNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
-  // 1
   const plat::ValueArray none;
   const plat::ValueArray& p = pars ? *pars : none;
   players.clear();
@@ -154,7 +152,6 @@ void donaterankNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone 
       if (auto item = v.As<NimblyRewardItem>()) personalRankRewards->push_back(std::move(item));
   }
   BindMyRankRewards();
-  // 2
   plat::LiveRef<donaterankNimblyUIManager> self(this);
   auto done = std::make_shared<InitShowDone>(std::move(onFinished));
   auto then = [self, done] {
@@ -169,13 +166,10 @@ void donaterankNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone 
 }
 
 void donaterankNimblyUIManager::BindMyRankRewards() {
-  // 1
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   const NimblyPlayerInfo* me = h ? h->NimblyPlayerInfo().get() : nullptr;
   NimblyAtlasHelper::NimblyBindDropSprite(myHead.get(), me ? me->headTexture : std::string(), true);
-  // 2
   SetText(myRank, myRanking < 1 ? SysDelegate::Localised("CantGetOnRank") : std::to_string(myRanking));
-  // 3
   NimblyPayGiftItemRewardProp::BindCells(cells, personalRankRewards.value_or(std::vector<std::shared_ptr<NimblyRewardItem>>{}),
                                          false);
 }

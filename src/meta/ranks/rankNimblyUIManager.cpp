@@ -105,18 +105,16 @@ void NimblyRankItem::BindHead(plat::ui::Sprite* sprite, const std::string& headT
 
 void NimblyRankItem::NimblyDoBindValue(const NimblyRankPlayerInfoPtr& v) {
   if (!v) return;
-  // 1: medals for places 1 to 3; a place below 1 shows neither medal nor number
+  // Medals for places 1 to 3; a place below 1 shows neither medal nor number
   const bool medalled = v->rank >= 1 && v->rank <= 3;
   for (size_t i = 0; i < medals.size(); ++i)
     SetShown(medals[i].get() ? medals[i]->sceneObject() : nullptr, medalled && static_cast<int32_t>(i) == v->rank - 1);
   SetShown(ObjectOf(rank), !medalled);
   SetText(rank, v->rank >= 1 ? std::to_string(v->rank) : std::string());
-  // 2, 3
   const NimblyPlayerBaseInfo* p = v->playerBaseInfo.get();
   BindHead(head.get(), p ? p->headTexture : std::string());
   SetText(name, p ? p->playerName : std::string());
   SetText(level, NimblyStarHelper::NimblyLevelFormat(p ? p->level : 0));
-  // 4
   SetText(value, ValStrFormat.empty() ? std::string() : StringFormatArgs(ValStrFormat, v->val));
 }
 
@@ -185,7 +183,6 @@ void rankNimblyUIManager::NimblyDoShowUI() {
 }
 
 void rankNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
-  // 1
   const int32_t first = pars && !pars->empty() ? static_cast<int32_t>((*pars)[0].ToInt64()) : 0;
   plat::LiveRef<rankNimblyUIManager> self(this);
   if (NimblyRankList* l = rankList.get())
@@ -196,7 +193,6 @@ void rankNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFini
     l->OnDetailNimblyClick([self](const int32_t& index) {
       if (rankNimblyUIManager* w = self.get()) w->NimblyOnPageChanged(index);
     });
-  // 2, 3
   auto done = std::make_shared<InitShowDone>(std::move(onFinished));
   auto then = [self, done, first] {
     if (rankNimblyUIManager* w = self.get()) w->NimblyLoadValue(first);
@@ -209,14 +205,12 @@ void rankNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFini
 }
 
 void rankNimblyUIManager::NimblyLoadValue(int32_t index) {
-  // 1, 2
   tabIds = NimblyRankBtnTbl::Ids();
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   const NimblyPlayerInfo* player = h ? h->NimblyPlayerInfo().get() : nullptr;
   const NimblySysInfo* sys = h ? h->NimblySysInfo().get() : nullptr;
   const int32_t level = player ? player->Level : 0;
   if (sys && level < sys->unlockWangZheLevel) std::erase(tabIds, NimblyRankType::WangZhe);
-  // 3
   if (NimblyRankBtnList* l = rankBtnList.get()) {
     l->UpdateList(tabIds, 0, false);
     l->NimblyCheckedValue(index);
@@ -244,7 +238,6 @@ void rankNimblyUIManager::NimblyBindList() {
 
 void rankNimblyUIManager::OnLadder(const std::shared_ptr<NimblyRankResp>& resp) {
   if (!resp) return;
-  // 1
   myResp = resp;
   if (NimblyRankList* l = rankList.get()) {
     std::vector<NimblyRankPlayerInfoPtr> rows;
@@ -252,18 +245,15 @@ void rankNimblyUIManager::OnLadder(const std::shared_ptr<NimblyRankResp>& resp) 
       if (p) rows.push_back(p);
     l->UpdateList(rows, 0, true);
   }
-  // 2
   const bool noValue = type == NimblyRankType::WangZhe || type == NimblyRankType::Army;
   SetText(myVal, noValue ? std::string() : StringFormatArgs(L("rankmyval_" + std::to_string(type)), resp->myVal));
   const bool ranked = resp->myRank >= 0;
-  // 3
   if (type == NimblyRankType::Army) {
     SetShown(unRank.get(), false);
     SetText(myArmyRank, L(ranked ? "rank_myArmyRank" : "rank_unAddRank"));
     SetText(myRank, ranked ? std::to_string(resp->myRank) : std::string());
     return;
   }
-  // 4
   SetText(myArmyRank, L("pvp_myRank"));
   SetShown(unRank.get(), !ranked);
   SetText(myRank, ranked ? std::to_string(resp->myRank) : std::string());

@@ -55,7 +55,7 @@ std::string NimblyRankRewardItem::DurationText(int32_t minutes) {
 void NimblyRankRewardItem::NimblyDoBindValue(const NimblyRewardRecordPtr& val) {
   if (!val) return;
   const NimblyRewardRecord& band = *val;
-  // 1-3: the medal of a single place 1 to 3, else the title
+  // The medal of a single place 1 to 3, else the title
   const bool single = band.minRank == band.maxRank;
   const bool medalled = rankHint != kCreateRoleHint && single && band.minRank >= 1 && band.minRank <= 3;
   SetShown(medalObj.get(), medalled);
@@ -72,7 +72,7 @@ void NimblyRankRewardItem::NimblyDoBindValue(const NimblyRewardRecordPtr& val) {
   } else {
     SetText(title, StringFormatArgs(L(NimblyRankHint()), band.minRank, band.maxRank));
   }
-  // 4: silver, gold, then the items, as far as the cells go
+  // Silver, gold, then the items, as far as the cells go
   std::vector<std::shared_ptr<NimblyRewardItem>> rewards;
   if (band.silver >= 1) rewards.push_back(Reward(kSilver, band.silver));
   if (band.gold >= 1) rewards.push_back(Reward(kGold, band.gold));
@@ -80,7 +80,6 @@ void NimblyRankRewardItem::NimblyDoBindValue(const NimblyRewardRecordPtr& val) {
     if (item) rewards.push_back(item);
   for (size_t i = 0; i < kCells; ++i)
     if (NimblyRankRewardItemProp* cell = cells[i].get()) cell->NimblyBindValue(i < rewards.size() ? rewards[i] : nullptr);
-  // 5
   SetShown(mine.get(), Holds(band, currentRank));
 }
 
@@ -134,7 +133,6 @@ void rankrewardNimblyUIManager::NimblyDoShowUI() {
 }
 
 void rankrewardNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
-  // 1
   rewardResp = pars && !pars->empty() ? BandsOf((*pars)[0]) : nullptr;
   if (!rewardResp) {
     Debuger::Log("the rank reward popup opened without bands: an empty list", LogLevel::Warning);
@@ -142,9 +140,7 @@ void rankrewardNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone 
   }
   if (pars && pars->size() > 1 && (*pars)[1].IsText()) rankHint = (*pars)[1].AsText();
   if (pars && pars->size() > 2 && (*pars)[2].IsText()) rankLabel = (*pars)[2].AsText();
-  // 2
   if (RankRewardTitle::Current().empty()) RankRewardTitle::Reset();
-  // 3
   plat::LiveRef<rankrewardNimblyUIManager> self(this);
   auto done = std::make_shared<InitShowDone>(std::move(onFinished));
   auto then = [self, done] {
@@ -159,7 +155,6 @@ void rankrewardNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone 
 
 void rankrewardNimblyUIManager::NimblyLoadValue(const std::shared_ptr<NimblyCheckRewardResp>& resp) {
   if (!resp) return;
-  // 1, 2
   if (NimblyRankRewardList* list = rewardList.get()) {
     list->NimblyCurrentBank = resp->myRank;
     list->NimblyRankHint = rankHint;
@@ -169,7 +164,6 @@ void rankrewardNimblyUIManager::NimblyLoadValue(const std::shared_ptr<NimblyChec
       if (b) bands.push_back(b);
     list->UpdateList(bands, StartBand(*resp), false);
   }
-  // 3
   SetText(titleLabel, RankRewardTitle::Current());
 }
 

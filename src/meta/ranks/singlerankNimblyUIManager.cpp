@@ -33,18 +33,16 @@ void NimblySingleRankItem::SetUp() {
 
 void NimblySingleRankItem::NimblyDoBindValue(const NimblySingleRankPlace& v) {
   if (!v) return;
-  // 1: the medal for places 1 to 3; a place below 1 shows neither medal nor number
+  // The medal for places 1 to 3; a place below 1 shows neither medal nor number
   const bool medalled = v->rank >= 1 && v->rank <= 3;
   SetShown(medal.get() ? medal->sceneObject() : nullptr, medalled);
   plat::ui::Sprite* m = medal.get();
   if (medalled && m) m->SetSpriteName(kMedalPrefix + std::to_string(v->rank));
   SetShown(rank.get() ? rank->sceneObject() : nullptr, !medalled);
   SetText(rank, v->rank > 3 ? std::to_string(v->rank) : std::string());
-  // 2, 3
   const NimblyPlayerBaseInfo* p = v->playerBaseInfo.get();
   SetText(name, p ? p->playerName : std::string());
   SetText(value, v->val < 1 ? NimblyStarHelper::NimblyLevelFormat(p ? p->level : 0) : std::to_string(v->val));
-  // 4
   SetShown(separator.get(), v->rank % 2 == 0);
 }
 
@@ -92,7 +90,6 @@ void singlerankNimblyUIManager::NimblyDoAfterEnable() {
 }
 
 void singlerankNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
-  // 1
   const plat::ValueArray none;
   const plat::ValueArray& p = pars ? *pars : none;
   type = p.size() > 0 ? TypeOf(p[0]) : 0;
@@ -102,16 +99,13 @@ void singlerankNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone 
       if (auto place = v.As<NimblyRankPlayerInfo>()) players.push_back(std::move(place));
   valFormat = p.size() > 2 ? p[2].ToDisplayString() : std::string();
   if (p.size() > 3) onDetailEvent = BoxedRecordAction<NimblyRankPlayerInfo>::From(p[3]);
-  // 2
   SetText(title, SysDelegate::Localised(type == NimblyRankType::NormalGuoGuanRank ? "guoguan_rankTitle" : "singlerank_rank"));
-  // 3
   plat::LiveRef<singlerankNimblyUIManager> self(this);
   if (NimblySingleRankList* l = rankList.get())
     l->OnDetailNimblyClick([self](const NimblySingleRankPlace& v) {
       if (singlerankNimblyUIManager* w = self.get()) w->OnDetailNimblyClick(v);
     });
   if (onFinished) onFinished();
-  // 4
   auto then = [self] {
     singlerankNimblyUIManager* w = self.get();
     NimblySingleRankList* l = w ? w->rankList.get() : nullptr;
@@ -127,11 +121,8 @@ void singlerankNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone 
 }
 
 void singlerankNimblyUIManager::OnDetailNimblyClick(const NimblySingleRankPlace& player) {
-  // 1, 2
   if (!player || !player->playerBaseInfo || player->playerBaseInfo->playerID.empty() || Silent(type)) return;
-  // 3
   if (onDetailEvent) return onDetailEvent(player);
-  // 4, 5
   rank_details::Show(sceneObject(), type, player->playerBaseInfo);
 }
 

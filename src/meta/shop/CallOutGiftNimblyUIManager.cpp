@@ -47,26 +47,20 @@ void C::NimblyLoadValue() {
 void C::NimblyInitPayGift() {
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h) return;
-  // 1
   h->NimblyInitCallOutGift(StoreAndBind(this, &C::myResp, &C::NimblyBindPayGift), nullptr);
-  // 2
   if (myResp && myResp->timesup) h->NimblyRefreshCallOutGift(StoreAndBind(this, &C::myResp, &C::NimblyBindPayGift, true), nullptr);
 }
 
 void C::NimblyBindPayGift() {
   static const std::vector<std::shared_ptr<NimblyRewardItem>> kNone;
-  // 1
   NimblyPayGiftItemRewardProp::BindCells(rewards, myResp ? myResp->rewardItemList : kNone, false);
-  // 2
   SetText(ruleLabel, myResp ? myResp->ruleContent : std::string());
   SetText(contentLabel, myResp ? myResp->content : std::string());
-  // 3
   NimblyLoadCallOutGift();
-  // 4
   const bool running = myResp && myResp->timesup;
   SetShown(timeObj.get(), running);
   SetShown(endObj.get(), !running);
-  // 5: one countdown per panel, however often it is bound.
+  // One countdown per panel, however often it is bound.
   StopRoutine(kShowTimeTask);
   StartRoutine(kShowTimeTask, ShowTime());
 }
@@ -105,18 +99,15 @@ plat::Routine C::ShowTime() {
 }
 
 void C::OnGoBtnNimblyClick(plat::SceneObject*) {
-  // 1
   if (!myResp || !myResp->timesup) {
     if (NimblyFloatView* v = NimblyFloatView::instance()) v->NimblyShow(SysDelegate::Localised("huodongjieshu"), 2.0f, 0.5f);
     return;
   }
-  // 2
   UIController* c = UIController::instance();
   if (!c) return;
   const std::string content = myResp->content;
   c->ReturnBack(c->CurrentWindowObject(), [content] {
     if (NimblyChatWindow* chat = NimblyChatWindow::instance()) chat->NimblyCall(1, content);
   });
-  // 3
   NimblyLoadCallOutGift();
 }

@@ -83,11 +83,9 @@ void CardGiftWindow::NimblyDoShowUI() {
 void CardGiftWindow::NimblyDoAfterEnable() { BindShadow(this, &CardGiftWindow::OnCloseBtnNimblyClick); }
 
 void CardGiftWindow::DrawGift() {
-  // 1
   const int32_t status = GiftStatus();
   NimblyButtonHelper::NimblySetButtonEnabledOrangeExt(btn.get(), status != 0);
   SetText(btnlabel, L(status == 2 ? "monthCardGift_lingqu" : "monthCardGift_buy"));
-  // 3
   static const Rewards kNone;
   const Rewards* rewards = GiftRewards();
   NimblyPayGiftItemRewardProp::BindCells(receiveList, rewards ? *rewards : kNone, false);
@@ -103,7 +101,7 @@ void CardGiftWindow::OnLingquBtnNimblyClick(plat::SceneObject*) {
   GenSDKHelper* sdk = GenSDKHelper::instance();
   const int32_t status = GiftStatus();
   if (status == 1) {
-    // 1: to the card's purchase.
+    // To the card's purchase.
     if (sdk && sdk->HideSubmit()) return;
     if (sdk && h && sdk->is3rdSubmit()) {
       const NimblyPayHost::Purchase p = api::PurchaseOf(*h);
@@ -121,7 +119,7 @@ void CardGiftWindow::OnLingquBtnNimblyClick(plat::SceneObject*) {
     return;
   }
   if (status != 2 || !h) return;
-  // 2: the claim.
+  // The claim.
   ClaimNotes notes = ClaimNotes::Take();
   plat::LiveRef<CardGiftWindow> self(this);
   Claim([self, notes](bool success, Rewards rewards) {
@@ -170,7 +168,6 @@ void MG::NimblyLoadValue(std::function<void()> onFinished) {
 
 void MG::NimblyBindValue() {
   DrawGift();
-  // 2
   SetText(despCountLabel, StringFormatArgs(L("monthcard_curBuyCount"), myResp ? myResp->count : 0));
 }
 
@@ -220,7 +217,7 @@ void LG::LoadValue(std::function<void()> onFinished) {
 
 void LG::BindValue() {
   DrawGift();
-  // 4: the first soul among the gift's rewards names the general whose skills can be shown.
+  // The first soul among the gift's rewards names the general whose skills can be shown.
   wuJiangName.clear();
   if (myResp)
     for (const auto& r : myResp->buyItemList)

@@ -231,16 +231,13 @@ std::vector<WelfareRow>& M::NimblySortList(std::vector<WelfareRow>& list) {
 void M::OnLingquBtnNimblyClick(plat::SceneObject* sender) {
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h || !monthCardResp) return;
-  // 1
   if (monthCardResp->remainDays < 1) return OpenPay(sender);
-  // 2
   ClaimNotes notes = ClaimNotes::Take();
   plat::LiveRef<M> self(this);
   h->NimblyGetMonthCard(
       monthCardResp->id,
       [self, notes](std::shared_ptr<NimblyRewardMonthCardResp> r) {
         M* p = self.get();
-        // 3
         if (!p || !r || !r->status) return;
         notes.ReportGain("MonthCard");
         if (r->monthCard) p->monthCardResp = r->monthCard;
@@ -255,16 +252,13 @@ void M::OnLingquBtnNimblyClick(plat::SceneObject* sender) {
 void M::OnGetBtnNimblyClick(const WelfareRow& val) {
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h || !val) return;
-  // 1
   ClaimNotes notes = ClaimNotes::Take();
   if (!monthCardResp || monthCardResp->remainDays < 0) return ClaimToast("monthCard_needbuy");
-  // 2
   plat::LiveRef<M> self(this);
   h->NimblyGetWelfareReward(
       val->id,
       [self, val, notes](std::shared_ptr<NimblyRewardWelfareResp> r) {
         M* p = self.get();
-        // 3
         if (!p || !r || !r->status) return;
         if (r->monthCard) p->monthCardResp = r->monthCard;
         p->NimblyBindWelfareGift();
@@ -304,10 +298,10 @@ void LT::NimblyLoadValue() {
 void LT::NimblyInitLifeTimeCard() {
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h) return;
-  // 1: the cached card at once.
+  // The cached card at once.
   h->InitLifeTimeCard([this](std::shared_ptr<LifeTimeCardResp> cached) { myResp = std::move(cached); }, nullptr);
   NimblyBindLifeTimeCard();
-  // 2: the server once per panel object.
+  // The server once per panel object.
   if (!refreshLifeTimeCard) return;
   plat::LiveRef<LT> self(this);
   h->RefreshLifeTimeCard(
@@ -346,15 +340,12 @@ void LT::NimblyLoadLifeTimeCard() {
 void LT::OnLingquBtnNimblyClick(plat::SceneObject* sender) {
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h) return;
-  // 1
   if (!myResp || !myResp->isbuy) return OpenPay(sender);
-  // 2
   ClaimNotes notes = ClaimNotes::Take();
   plat::LiveRef<LT> self(this);
   h->GetLifeTimeCard(
       [self, notes](std::shared_ptr<RewardLifeTimeCardResp> r) {
         LT* p = self.get();
-        // 3
         if (!p || !r || !r->status) return;
         notes.ReportGain("LifeTimeCard");
         if (r->lifeTimeCard) p->myResp = r->lifeTimeCard;

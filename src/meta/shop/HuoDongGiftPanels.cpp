@@ -149,9 +149,7 @@ void NimblyHuoDongGiftItemProp::SetUp() {
 
 void NimblyHuoDongGiftItemProp::NimblyDoBindValue(const HuoDongGiftPtr& gift) {
   if (!gift) return;
-  // 1
   NimblyPayGiftItemRewardProp::BindCells(items, gift->rewarItemList, true);
-  // 2
   auto button = [this](const char* caption, const char* sprite, bool enabled) {
     SetText(btnGetLabel, L(caption));
     if (plat::ui::Sprite* s = spGetBtn.get()) s->SetSpriteName(sprite);
@@ -163,9 +161,7 @@ void NimblyHuoDongGiftItemProp::NimblyDoBindValue(const HuoDongGiftPtr& gift) {
     case 0: button("gift_CANNOT_RECEIVE", "ui_com_anniu2", false); break;
     default: break;  // any other state leaves the button as it was
   }
-  // 3
   if (gift->count > gift->needCount) gift->count = gift->needCount;
-  // 4
   SetText(lbTitle, StringFormatArgs(ValStrFormat, gift->count, gift->needCount));
 }
 
@@ -225,11 +221,8 @@ void NimblyHuoDongGiftPanel::Read(bool bindAfter) {
 }
 
 void NimblyHuoDongGiftPanel::NimblyLoadValue() {
-  // 1
   NimblyJiangLiPanel::NimblyLoadValue();
-  // 2
   Read(true);
-  // 3
   const M& m = Member();
   if (m.refresh && myResp && *myResp.timesup) {
     plat::LiveRef<NimblyHuoDongGiftPanel> self(this);
@@ -259,17 +252,14 @@ void NimblyHuoDongGiftPanel::BindGiftList() {
 }
 
 void NimblyHuoDongGiftPanel::NimblyBindPayGift() {
-  // 1
   BindGiftList();
-  // 2
   const M& m = Member();
   if (m.timeFormat)
     SetText(timeLabel, myResp ? StringFormatArgs(m.timeFormat, *myResp.startTimeString, *myResp.endTimeString) : std::string());
-  // 3
   const bool running = myResp && *myResp.timesup;
   SetShown(timeObj.get(), running);
   SetShown(endObj.get(), !running);
-  // 4: one countdown per panel, however often it is bound.
+  // One countdown per panel, however often it is bound.
   StopRoutine(kShowTimeTask);
   StartRoutine(kShowTimeTask, ShowTime());
   if (m.total) NimblyBindTotalGift();
@@ -323,20 +313,16 @@ void NimblyHuoDongGiftPanel::ShowReceived(const std::vector<std::shared_ptr<Nimb
 }
 
 void NimblyHuoDongGiftPanel::OnGetBtnNimblyClick(const HuoDongGiftPtr& gift) {
-  // 1
   if (!gift || !CanClaim()) return;
-  // 2
   NimblyHttpWrapper* h = Holder();
   if (!h) return;
   const int32_t goldBefore = Gold();
   std::vector<std::string> names = h->GetAllWuJiangNames();
   const int32_t id = gift->id;
   const int32_t activity = *myResp.activityID;
-  // 3
   plat::LiveRef<NimblyHuoDongGiftPanel> self(this);
   Member().claim(id, [self, gift, id, activity, goldBefore, names = std::move(names)](bool success) {
     NimblyHuoDongGiftPanel* p = self.get();
-    // 4
     if (!p || !success) return;
     const M& m = p->Member();
     ReportGoldGain(goldBefore, StringFormatArgs(m.reason, activity, id));

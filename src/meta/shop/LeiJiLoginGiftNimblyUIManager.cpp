@@ -59,10 +59,8 @@ void LeiJiLoginGiftProp::SetUp() {
 
 void LeiJiLoginGiftProp::NimblyDoBindValue(const NimblyLeiJiLoginGiftItemPtr& v) {
   if (!v) return;
-  // 1
   const std::string vip = v->vipLevel == 0 ? std::string() : std::to_string(v->vipLevel);
   SetText(lbTitle, StringFormatArgs(v->loginDesc, vip, std::min(v->curDays, v->totalDays), v->totalDays));
-  // 2
   for (size_t i = 0; i < items.size(); ++i) {
     NimblyPayGiftItemRewardProp* c = items[i].get();
     if (!c) continue;
@@ -70,7 +68,6 @@ void LeiJiLoginGiftProp::NimblyDoBindValue(const NimblyLeiJiLoginGiftItemPtr& v)
     SetShown(c->sceneObject(), has);
     if (has) c->NimblyBindValue(v->rewardItems[i], true);
   }
-  // 3
   const char* caption = nullptr;
   const char* sprite = nullptr;
   bool enabled = false;
@@ -159,12 +156,12 @@ int32_t LeiJiLoginGiftNimblyUIManager::NimblyCheckHasReward() const {
 }
 
 void LeiJiLoginGiftNimblyUIManager::NimblyLoadValue() {
-  // 1: the tab group tells the window only of a change; the first load draws in any case.
+  // The tab group tells the window only of a change; the first load draws in any case.
   const int32_t first = NimblyCheckHasReward();
   if (UIPageTable* t = pageTable.get()) t->Check(first, false);
   const auto want = myResp && static_cast<size_t>(first) < myResp->tabs.size() ? myResp->tabs[static_cast<size_t>(first)] : nullptr;
   if (!curTabItem || curTabItem != want) OnPageChange(first, nullptr);
-  // 2: two caption labels; further tabs cannot be shown.
+  // Two caption labels; further tabs cannot be shown.
   const size_t tabs = myResp ? myResp->tabs.size() : 0;
   if (tabs > kTabs) Debuger::Log("LeiJiLoginGift: " + std::to_string(tabs) + " tabs; the window shows the first two", LogLevel::Warning);
   for (size_t i = 0; i < tabTitleLabels.size(); ++i)
@@ -204,10 +201,8 @@ void LeiJiLoginGiftNimblyUIManager::NimblyUpdateList() {
 
 void LeiJiLoginGiftNimblyUIManager::OnGetBtnNimblyClick(const NimblyLeiJiLoginGiftItemPtr& item) {
   const auto tab = curTabItem;
-  // 1
   if (!item || !tab || item->status == kClaimed) return;
   const int32_t vip = PlayerVip();
-  // 2
   if (tab->tabType == kVipTabType && vip < item->vipLevel) {
     plat::LiveRef<W> self(this);
     NimblyShowAlertView(L("tip"), StringFormatArgs(L("leiJiLogin_getRewardTip"), item->vipLevel), L("cancel"), nullptr, L("sure"),
@@ -217,18 +212,15 @@ void LeiJiLoginGiftNimblyUIManager::OnGetBtnNimblyClick(const NimblyLeiJiLoginGi
                         false);
     return;
   }
-  // 3
   if (vip < tab->vipLevel && item->curDays < item->totalDays) return;
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h) return;
-  // 4
   const int32_t before = vip;
   const std::vector<std::string> names = h->GetAllWuJiangNames();
   plat::LiveRef<W> self(this);
   h->NimblyGetLeiJiLoginReward(
       tab->tabType, item->id,
       [self, item, names, before](std::shared_ptr<LeiJiLoginGiftRewardResp> resp) {
-        // 5
         W* w = self.get();
         if (!w || !resp || !resp->success) return;
         item->status = kClaimed;
@@ -241,7 +233,6 @@ void LeiJiLoginGiftNimblyUIManager::OnGetBtnNimblyClick(const NimblyLeiJiLoginGi
             [self](plat::SceneObject* view) {
               if (W* x = self.get(); x && view) x->viewObj = view;
             },
-            // 6
             [self, before, after] {
               W* x = self.get();
               if (x && after > before)

@@ -65,16 +65,12 @@ void NimblyPayItemProp::NimblyDoBindValue(const NimblyGiftItemPtr& item) {
   const std::string key = h ? h->NimblyGetPayItemMapID(item->itemId) : item->itemId;
   if (!ResTableFullNameWrapper::GetItem(kTable, key, "name"))
     plat::EngineLog::Warning("payItem has no row " + key + "; the recharge row shows empty texts");
-  // 1
   NimblyAtlasHelper::NimblyBindSprite(logo.get(), Cell(key, "atlasName"), Cell(key, "logo"), true);
   SetText(name, Cell(key, "name"));
-  // 2
   SetText(price, StringFormatArgs(SysDelegate::Localised("payCurrency"), item->price));
-  // 3
   const int32_t level = h && h->NimblyPlayerInfo() ? h->NimblyPlayerInfo()->Level : 0;
   const int32_t unlock = h && h->NimblySysInfo() ? h->NimblySysInfo()->unlockJTLevel : 0;
   SetText(desc, Description(key, *item, level, unlock));
-  // 4
   plat::SceneObject* badge = recommend ? recommend->sceneObject() : nullptr;
   const char* sprite = nullptr;
   const char* text = nullptr;

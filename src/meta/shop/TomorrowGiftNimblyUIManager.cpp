@@ -88,7 +88,6 @@ void TomorrowGiftNimblyUIManager::NimblyDoEnable() {
 int64_t TomorrowGiftNimblyUIManager::Delay() const { return curResp ? curResp->delayTime : 0; }
 
 void TomorrowGiftNimblyUIManager::NimblyBindValue() {
-  // 1
   items = curResp && !curResp->conditionGiftTabs.empty() && curResp->conditionGiftTabs.front()
               ? curResp->conditionGiftTabs.front()
               : std::make_shared<NimblyConditionGiftTab>();
@@ -99,13 +98,11 @@ void TomorrowGiftNimblyUIManager::NimblyBindValue() {
       break;
     }
   SetShown(showSkillBtn.get(), !wuJiangName.empty());
-  // 2
   NimblyReceivedItemScrollList* list = rewardList.get();
   if (!list) return;
   std::vector<std::shared_ptr<NimblyRewardItem>> rewards = items->rewardItems;
   std::erase(rewards, nullptr);
   list->UpdateList(rewards, 0, false);  // the orange list frames every row it binds
-  // 3
   list->Reposition();
   if (UI3DFX* fx = rewardFx.get(); fx && !list->items.empty() && list->items.front()) {
     fx->sceneObject()->SetParent(list->items.front(), false);
@@ -114,13 +111,10 @@ void TomorrowGiftNimblyUIManager::NimblyBindValue() {
 }
 
 void TomorrowGiftNimblyUIManager::NimblyLoadGift() {
-  // 1
   StopRoutine(kCountdownTask);
-  // 2: a window opened without its record has nothing to claim.
+  // A window opened without its record has nothing to claim.
   NimblyButtonHelper::NimblySetButtonEnabledOrange(receiveBtn.get(), curResp && Delay() < 1);
-  // 3
   if (!sceneObject()->activeInHierarchy()) return;
-  // 4
   if (items && items->status == kClaimed) {
     SetText(btnText, L("TomorrowGift_received"));
     return;
@@ -147,19 +141,16 @@ std::string TomorrowGiftNimblyUIManager::DelayText(int64_t delayMs) {
 
 plat::Routine TomorrowGiftNimblyUIManager::Countdown() {
   while (true) {
-    // 1
     if (Delay() <= 0 || !sceneObject()->activeInHierarchy()) {
       if (Delay() < 1) NimblyLoadGift();
       co_return;
     }
-    // 2
     SetText(tips, StringFormatArgs(L("TomorrowGift_tips"), DelayText(Delay()), NimblyDropHelper::NimblyDropTitle(wuJiangName)));
     co_yield plat::WaitSeconds(1);
   }
 }
 
 void TomorrowGiftNimblyUIManager::OnReceiveNimblyClick(plat::SceneObject*) {
-  // 1
   if (!items || items->status == kClaimed) {
     if (NimblyFloatView* v = NimblyFloatView::instance()) v->NimblyShow(L("TomorrowGift_received"), 2.0f, 0.5f);
     return;
@@ -167,7 +158,6 @@ void TomorrowGiftNimblyUIManager::OnReceiveNimblyClick(plat::SceneObject*) {
   // Without its record, or before the delay has run out, there is nothing to claim.
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h || !curResp || Delay() >= 1) return;
-  // 2
   const std::vector<std::string> names = h->GetAllWuJiangNames();
   const int32_t tradeId = items->tradeId;
   plat::LiveRef<W> self(this);
@@ -176,7 +166,6 @@ void TomorrowGiftNimblyUIManager::OnReceiveNimblyClick(plat::SceneObject*) {
       [self, names, tradeId](std::shared_ptr<ConditionalRewardResp> resp) {
         W* w = self.get();
         if (!w) return;
-        // 3
         if (NimblyTopWindowContent* bar = NimblyTopWindowContent::instance()) bar->UpdateValue();
         if (w->curResp)
           for (const auto& t : w->curResp->conditionGiftTabs)

@@ -85,7 +85,6 @@ void buygiftNimblyUIManager::NimblydoCheckBuyGift(std::function<void()> checkFin
 void buygiftNimblyUIManager::NimblyBindValue(std::function<void()> bindFinished) {
   const bool offer = resp && resp->hasShowItem;
   const bool rewards = resp && resp->hasRewardItem;
-  // 1
   if (!offer && !rewards) {
     plat::LiveRef<W> self(this);
     NimblyShowWarning("Hint", L("noTodayBuyGift"), L("sure"),
@@ -95,7 +94,6 @@ void buygiftNimblyUIManager::NimblyBindValue(std::function<void()> bindFinished)
                       false);
     return;
   }
-  // 2, 3
   if (offer) {
     NimblyButtonHelper::NimblySetButtonEnabled(payBtn.get(), true, "ui_com_anniu1", "ui_com_anniu2");
     const auto& item = resp->showItem;
@@ -112,7 +110,6 @@ void buygiftNimblyUIManager::NimblyBindValue(std::function<void()> bindFinished)
   } else {
     NimblyButtonHelper::NimblySetButtonEnabled(payBtn.get(), true, "ui_com_anniu14", "ui_com_anniu15");
   }
-  // 4
   if (!rewards) return;
   const auto shown = resp->buyGiftResp ? resp->buyGiftResp->rewardItems : std::vector<std::shared_ptr<NimblyRewardItem>>();
   plat::LiveRef<W> self(this);
@@ -142,19 +139,15 @@ std::shared_ptr<NimblyGiftItem> buygiftNimblyUIManager::RechargeItemOf(const Nim
 }
 
 void buygiftNimblyUIManager::OnPayBtnNimblyClick(plat::SceneObject*) {
-  // 1, 2
   if (NimblyIsNoPay()) return Float("payfunctionnotopen");
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h || !h->NimblyShowBuyGift() || !resp || !resp->showItem) return Float("todaynoGift");
-  // 3
   oldVip = h->NimblyPlayerInfo() ? h->NimblyPlayerInfo()->VipLevel : 0;
   plat::LiveRef<W> self(this);
   h->NimblydoBuyGift([self] {
     W* w = self.get();
     if (!w || !w->resp) return;
-    // 4
     if (GenSDKHelper* sdk = GenSDKHelper::instance(); sdk && sdk->is3rdSubmit()) return;
-    // 5
     shop::StartPayment(w->sceneObject(), RechargeItemOf(*w->resp), [self](const auto&) {
       if (W* x = self.get())
         x->NimblydoCheckBuyGift(nullptr, [self] {

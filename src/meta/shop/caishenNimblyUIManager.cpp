@@ -85,14 +85,11 @@ void C::SetClaimLook(bool forced) {
 
 void C::NimblyBindValue() {
   if (!sceneObject()->activeInHierarchy() || !myResp) return;
-  // 1
   SetText(timeLabel, StringFormatArgs("{0}--{1}", myResp->startTimeString, myResp->endTimeString));
   SetShown(timeObj.get(), myResp->timesup);
   SetShown(endObj.get(), !myResp->timesup);
   SetText(needGold, std::to_string(myResp->needGold));
-  // 2
   SetClaimLook(false);
-  // 3
   const auto* items = myResp->rewardItemList ? &myResp->rewardItemList->items : nullptr;
   for (size_t i = 0; i < rewardLabels.size(); ++i) {
     const bool has = items && i < items->size() && (*items)[i];
@@ -146,15 +143,11 @@ bool C::NimblyCheckExploreVisitVIP(int32_t needVip) {
 }
 
 void C::OnGetBtnNimblyClick(plat::SceneObject*) {
-  // 1
   if (!myResp || myResp->startTime >= 1 || myResp->endTime <= 0) return Toast("huodongjieshu");
   if (myResp->allRecieved) return Toast("caishenallreceived");
-  // 2
   if (!NimblyCheckExploreVisitVIP(myResp->vipLevel)) return SetClaimLook(true);
-  // 3
   NimblyTopWindowContent* bar = NimblyTopWindowContent::instance();
   if (!bar || !bar->CheckGold(myResp->needGold)) return;
-  // 4
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h) return;
   const int32_t goldBefore = h->NimblyPlayerInfo() ? h->NimblyPlayerInfo()->gold : 0;
@@ -163,7 +156,6 @@ void C::OnGetBtnNimblyClick(plat::SceneObject*) {
   h->NimblyRewardCaiShen(
       [self, goldBefore, names = std::move(names)](std::shared_ptr<NimblyRewardCaiShenResp> reply) mutable {
         C* p = self.get();
-        // 5
         if (!p || !reply || !reply->success) return;
         // the rest waits for the tree's play to end (a claim played again drops the earlier end)
         auto after = [self, goldBefore, gold = reply->rewardGold, names = std::move(names)] {

@@ -38,9 +38,8 @@ void NimblyFightRewardItemProp::SetUp() {
 
 void NimblyFightRewardItemProp::NimblyDoBindValue(const FightRewardRow& row) {
   if (!row) return;
-  // 1
   NimblyPayGiftItemRewardProp::BindCells(items, row->rewardItemList, true);
-  // 2-4: the fight values compared as 64-bit numbers.
+  // The fight values compared as 64-bit numbers.
   auto button = [this](const char* sprite, bool enabled, const char* caption) {
     if (plat::ui::Sprite* s = spGetBtn.get()) s->SetSpriteName(sprite);
     if (plat::ui::Button* b = btnGet.get()) NimblyButtonHelper::NimblySetButtonEnabled(b, enabled);
@@ -49,7 +48,6 @@ void NimblyFightRewardItemProp::NimblyDoBindValue(const FightRewardRow& row) {
   if (row->received) button("", false, "gift_RECEIVED");
   else if (TopFight >= static_cast<int64_t>(row->needFight) && row->leaveCount >= 1) button("ui_com_anniu1", true, "gift_CAN_RECEIVE");
   else button("ui_com_anniu2", false, "gift_CANNOT_RECEIVE");
-  // 5, 6
   SetText(lbTitle, StringFormatArgs(L("FightRewardDesp"), row->needFight));
   SetText(leaveCount, row->totalCount < kNoCountFrom ? StringFormatArgs(L("FightRewardCount"), row->totalCount, row->leaveCount)
                                                      : std::string());
@@ -101,7 +99,6 @@ void F::NimblyBindPayGift() {
 void F::OnGetBtnNimblyClick(const FightRewardRow& row) {
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!row || !h) return;
-  // 1
   const int32_t goldBefore = h->NimblyPlayerInfo() ? h->NimblyPlayerInfo()->gold : 0;
   std::vector<std::string> names = h->GetAllWuJiangNames();
   const int32_t fight = row->needFight;
@@ -113,7 +110,7 @@ void F::OnGetBtnNimblyClick(const FightRewardRow& row) {
         NimblyHttpWrapper* w = NimblyHttpWrapper::instance();
         if (!p || !w) return;
         if (status != 0) {
-          // 3: the refused row drawn from the merged reply.
+          // The refused row drawn from the merged reply.
           if (NimblyFightRewardList* list = p->fightRewardList.get())
             for (plat::SceneObject* o : list->items)
               if (auto* r = o->GetComponent<NimblyFightRewardItemProp>(); r && r->val && r->val->needFight == fight) r->NimblyRefresh();
@@ -121,7 +118,6 @@ void F::OnGetBtnNimblyClick(const FightRewardRow& row) {
             v->NimblyShow(L("FightRewardStatus_" + std::to_string(status)), 2.0f, 0.5f);
           return;
         }
-        // 2
         const NimblyPlayerInfo* player = w->NimblyPlayerInfo() ? w->NimblyPlayerInfo().get() : nullptr;
         if (player && player->gold > goldBefore)
           if (GenSDKHelper* sdk = GenSDKHelper::instance())

@@ -101,7 +101,6 @@ void firstpaygiftNimblyUIManager::NimblyInitFirstPayGift() {
 }
 
 void firstpaygiftNimblyUIManager::NimblyBindValue() {
-  // 1, 2
   wuJiangName.clear();
   std::vector<std::shared_ptr<NimblyRewardItem>> rewards;
   if (firstPayGiftResp)
@@ -113,7 +112,6 @@ void firstpaygiftNimblyUIManager::NimblyBindValue() {
       break;
     }
   SetShown(showSkillBtn.get(), !wuJiangName.empty() && bShowSkillBtn);
-  // 3
   NimblyReceivedItemScrollList* list = receiveList.get();
   if (!list) return;
   list->UpdateList(rewards, 0, false);  // the orange list frames every row it binds
@@ -142,20 +140,16 @@ void firstpaygiftNimblyUIManager::NimblyLoadFirstPayGift() {
 
 void firstpaygiftNimblyUIManager::OnPayBtnNimblyClick(plat::SceneObject*) {
   const int32_t status = firstPayGiftResp ? firstPayGiftResp->ReceivedStatus : -1;
-  // 1
   if (status == kNotPaid) {
     NimblyChangeWindow(sceneObject(), "ui_win_pay", std::nullopt, false, nullptr);
     return;
   }
-  // 4
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (status != kClaimable || !h) return;
-  // 2
   const std::vector<std::string> names = h->GetAllWuJiangNames();
   plat::LiveRef<W> self(this);
   h->NimblyGetFirstPayGift(
       [self, names](std::shared_ptr<NimblyRewardFirstPayGiftResp> resp) {
-        // 3
         W* w = self.get();
         if (!w || !resp || !resp->status) return;
         if (NimblyTopWindowContent* bar = NimblyTopWindowContent::instance()) bar->UpdateValueWithOutOther();

@@ -46,7 +46,7 @@ void NimblyGrowthFundProp::SetUp() {
 void NimblyGrowthFundProp::NimblyDoBindValue(const GrowthFundRow& row) {
   if (!row) return;
   using T = NimblyGrowthFundTbl;
-  // 1: a level without a table row is drawn without its description, icon and frame.
+  // A level without a table row is drawn without its description, icon and frame.
   const std::string key = std::to_string(row->level);
   SetText(desp, ResTableFullNameWrapper::GetItem(T::tblName, key, T::desp).value_or(std::string()));
   if (plat::ui::Sprite* s = icon.get()) s->SetSpriteName(ResTableFullNameWrapper::GetItem(T::tblName, key, T::icon).value_or(std::string()));
@@ -54,9 +54,7 @@ void NimblyGrowthFundProp::NimblyDoBindValue(const GrowthFundRow& row) {
     const auto quality = ResTableFullNameWrapper::GetItem(T::tblName, key, T::quality);
     NimblyStarHelper::NimblyBindItemFrame(f, quality ? ResTableFullNameWrapper::GetIntItem(T::tblName, key, T::quality) : 0, true);
   }
-  // 2
   SetText(count, "x" + std::to_string(row->gold));
-  // 3
   const bool reached = PlayerLevel() >= row->level;
   plat::SceneObject* bg = btnBg ? btnBg->sceneObject() : nullptr;
   if (row->status == 1 && reached) {
@@ -100,7 +98,6 @@ void G::NimblyLoadValue() {
   NimblyJiangLiUIBase::NimblyLoadValue();
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   std::shared_ptr<NimblyGiftItem> giftItem = h ? h->NimblyGetGrowthFundGiftItem() : nullptr;
-  // 2
   if (!NimblyInitGrowthFund() || !giftItem) {
     Debuger::Log("growth fund: no cached fund or recharge item; the panel lists nothing", LogLevel::Warning);
     if (NimblyGrowthFundList* list = growthFundList.get()) list->UpdateList(std::vector<GrowthFundRow>{}, 0, false);
@@ -109,13 +106,11 @@ void G::NimblyLoadValue() {
     NimblyButtonHelper::NimblySetButtonEnabledOrange(buyBtn.get(), false);
     return;
   }
-  // 3
   auto buy = std::make_shared<NimblyGrowthFundLevelItem>();
   buy->level = 0;
   buy->gold = giftItem->count;
   buy->status = growthFundResp->isBought ? 2 : 0;
   growthFundResp->levelItems.insert(growthFundResp->levelItems.begin(), buy);
-  // 4
   NimblyBindGrowthFund(giftItem);
 }
 
@@ -155,13 +150,11 @@ void G::BindGrowthFundList(const std::shared_ptr<NimblyGrowthFundResp>& resp) {
 void G::OnGrowthFundItemNimblyClick(const GrowthFundRow& item) {
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!item || !h) return;
-  // 1
   const bool reached = PlayerLevel() >= item->level;
   if (item->status == 2) return ClaimToast("growthfundreceived");
   if (item->status == 0) return ClaimToast("growthfundnotbought");
   if (item->status == 1 && !reached) return ClaimToast("growthfundlevelnotenough");
   if (item->status != 1) return;
-  // 2
   ClaimNotes notes = ClaimNotes::Take();
   const int32_t level = item->level;
   const int32_t gold = item->gold;
@@ -170,7 +163,6 @@ void G::OnGrowthFundItemNimblyClick(const GrowthFundRow& item) {
       growthFundResp->id, level,
       [self, level, gold, notes](std::shared_ptr<NimblyRewardGrowthFundResp> r) {
         G* p = self.get();
-        // 3
         if (!p || !r || !r->success) return;
         notes.ReportGain(StringFormatArgs("GrowthFund_{0}", level));
         if (NimblyGrowthFundList* list = p->growthFundList.get()) {

@@ -244,7 +244,7 @@ void W::NimblyUpdateValue() {
 }
 
 void W::NimblyOnJiangLiItemNimblyClick(int32_t id) {
-  // 1. The list calls this again with the same id when its selected value changes; the outer call
+  // The list calls this again with the same id when its selected value changes; the outer call
   // does the showing, so one selection never starts two panels.
   if (selecting && *selecting == id) return;
   const std::optional<int32_t> outer = selecting;
@@ -252,7 +252,6 @@ void W::NimblyOnJiangLiItemNimblyClick(int32_t id) {
   currentId = id;
   if (NimblyJiangLiList* list = jiangLiList.get()) list->NimblyCheckedValue(id);
   selecting = outer;
-  // 2, 3
   const JiangLiPanels::Show* show = JiangLiPanels::Find(id);
   if (!show) {
     if (id >= 0 && id <= JiangLiEntries::kHighestId && id != 0 && id != 15)

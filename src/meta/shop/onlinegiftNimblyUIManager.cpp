@@ -99,9 +99,7 @@ void onlinegiftNimblyUIManager::NimblyUpdateValue() {
 }
 
 void onlinegiftNimblyUIManager::NimblyLoadValue() {
-  // 1
   if (!sceneObject()->activeInHierarchy() || !myResp) return;
-  // 2
   const auto& rewards = myResp->rewarItemList;
   NimblyPayGiftItemRewardProp* c0 = reward0.get();
   NimblyPayGiftItemRewardProp* c1 = reward1.get();
@@ -122,7 +120,6 @@ void onlinegiftNimblyUIManager::NimblyLoadValue() {
       cells[i]->NimblyBindValue(rewards[i], true);
     }
   }
-  // 3
   if (myResp->allRecieved) {
     StopRoutine(kCountdownTask);
     NimblyButtonHelper::NimblySetButtonEnabledOrange(lingquBtn.get(), false);
@@ -145,31 +142,25 @@ std::string onlinegiftNimblyUIManager::TimeText(int64_t ms) {
 
 plat::Routine onlinegiftNimblyUIManager::ShowTime() {
   while (myResp && myResp->nextTime > 0) {
-    // 1
     SetText(time, TimeText(myResp->nextTime));
     NimblyButtonHelper::NimblySetButtonEnabledOrange(lingquBtn.get(), false, true);
     co_yield plat::WaitSeconds(1);
   }
-  // 2
   SetText(time, std::string());
   NimblyButtonHelper::NimblySetButtonEnabledOrange(lingquBtn.get(), true);
 }
 
 void onlinegiftNimblyUIManager::OnLingquBtnNimblyClick(plat::SceneObject*) {
-  // 1, 2
   if (!myResp || myResp->allRecieved) return Float("onlinegiftallreceived");
   if (myResp->nextTime > 0) return Float("onlinegifttime");
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h) return;
-  // 3
   const int32_t goldBefore = shop::GoldNow();
   const auto rewards = myResp->rewarItemList;
   const std::vector<std::string> names = h->GetAllWuJiangNames();
-  // 4
   plat::LiveRef<W> self(this);
   h->NimblyGetOnlineGift(
       [self, goldBefore, rewards, names](std::shared_ptr<NimblyOnlineGiftResp> record) {
-        // 5
         shop::ReportGoldGrant(goldBefore, "OnlineGift");
         W* w = self.get();
         if (!w) return;

@@ -102,20 +102,17 @@ bool payNimblyUIManager::ThirdPartyPage() const {
 }
 
 void payNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
-  // 1
   resetTopWindow = true;
   onUpdate = nullptr;
   isVipRight = false;
   if (pars && !pars->empty()) onUpdate = BoxedAction::From((*pars)[0]);
   if (pars && pars->size() > 1 && (*pars)[1].IsBool()) isVipRight = (*pars)[1].AsBool();
-  // 2
   if (ThirdPartyPage()) {
     NimblyInitValue();
     NimblyLoadValue();
     onFinished();
     return;
   }
-  // 3
   NimblyHttpWrapper* h = Holder();
   std::vector<NimblyGiftItemPtr> items;
   if (h) h->NimblyGetGiftList([&items](const std::vector<NimblyGiftItemPtr>& gifts) { items = gifts; }, nullptr);
@@ -194,10 +191,8 @@ void payNimblyUIManager::OnVipBtnNimblyClick(plat::SceneObject*) {
     }
     return;
   }
-  // 1
   SetShown(rightsPage.get(), isVipRight);
   SetShown(payPage.get(), !isVipRight);
-  // 2
   if (isVipRight) {
     NimblyLoadRightInfo();
     isVipRight = false;
@@ -206,12 +201,10 @@ void payNimblyUIManager::OnVipBtnNimblyClick(plat::SceneObject*) {
   }
   const bool reward = hasVipReward();
   if (isVipRight) {
-    // 3
     SetText(vipBtnTitle, L("VipRight"));
     SetText(title, L("PayTitle"));
     SetShown(hintDot.get(), reward);
   } else {
-    // 4
     SetText(vipBtnTitle, L("PayTitle"));
     SetText(title, L("VipRightTitle"));
     SetShown(hintDot.get(), false);
@@ -227,7 +220,6 @@ void payNimblyUIManager::NimblyLoadValue() {
   const int32_t maxVip = sys ? sys->maxVipLevel : 0;
   const int32_t current = p ? p->currentMoney : 0;
   const int32_t next = p ? p->nextVipNeedMoney : 0;
-  // 1
   if (isVipRight) {
     SetText(title, L("PayTitle"));
     SetShown(hintDot.get(), hasVipReward());
@@ -235,24 +227,20 @@ void payNimblyUIManager::NimblyLoadValue() {
     SetText(title, L("VipRightTitle"));
     SetShown(hintDot.get(), false);
   }
-  // 2
   const bool top = vip >= maxVip;
   SetText(curLevel, Vip(vip));
   SetText(nextLevel, Vip(top ? vip : vip + 1));
-  // 3
   SetShown(progressInfo.get(), !top);
   if (top) SetText(money, StringFormatArgs("{0}/{1}", next, next));
   else SetText(money, std::to_string(current) + "/" + std::to_string(next));
-  // 4: with nothing left to reach the bar is full.
+  // With nothing left to reach the bar is full.
   if (plat::ui::Slider* s = slider.get()) {
     float v = 1.0f;
     if (!top && next > 0) v = static_cast<float>(current) / static_cast<float>(next);
     else if (!top) plat::EngineLog::Warning("ui_win_pay: nextVipNeedMoney is 0 below the top VIP level; the bar is full");
     s->SetValue(v);
   }
-  // 5
   SetText(needPay, StringFormatArgs(L("mainplayerinfo_needPay"), next - current));
-  // 6
   selectedLevel = vip == 0 ? 1 : vip;
 }
 
@@ -265,12 +253,9 @@ void payNimblyUIManager::NimblyLoadRightInfo() {
   NimblyHttpWrapper* h = Holder();
   const NimblyPlayerInfo* p = h && h->NimblyPlayerInfo() ? h->NimblyPlayerInfo().get() : nullptr;
   const int32_t vip = p ? p->VipLevel : 0;
-  // 1
   if (selectedLevel == 0) selectedLevel = vip == 0 ? 1 : vip;
   const int32_t level = selectedLevel;
-  // 2
   SetText(rightsLevel, Vip(level));
-  // 3, 4
   if (level <= minLevel) {
     ShowArrow(leftArrow.get(), leftFx.get(), false);
     ShowArrow(rightArrow.get(), rightFx.get(), true);
@@ -287,7 +272,6 @@ void payNimblyUIManager::NimblyLoadRightInfo() {
     SetText(leftLevel, Vip(level - 1));
     SetText(rightLevel, Vip(level + 1));
   }
-  // 5
   if (NimblyVIPRightProp* r = rightProp.get()) {
     plat::LiveRef<W> self(this);
     r->NimblyBindValue(level, h ? h->NimblyGetVIPLevelGiftItem(level) : nullptr,
@@ -329,13 +313,11 @@ bool payNimblyUIManager::hasVipReward() {
 
 void payNimblyUIManager::ClickOnItem(const std::shared_ptr<NimblyGiftItem>& item) {
   if (!item) return;
-  // 1
   if (IsNoPay()) {
     Toast("payfunctionnotopen");
     return;
   }
   const PayLocks& locks = PayLocks::Current();
-  // 2, 3
   if (locks.MayOrder(item->giftType, item->isCanBuy)) {
     if (ThirdPartyPage()) return;
     plat::LiveRef<W> self(this);
@@ -344,7 +326,6 @@ void payNimblyUIManager::ClickOnItem(const std::shared_ptr<NimblyGiftItem>& item
     });
     return;
   }
-  // 4
   const char* key = nullptr;
   switch (item->giftType) {
     case 1: key = !item->isCanBuy ? "monthCardCantBuy" : "monthcardWait"; break;
@@ -357,13 +338,11 @@ void payNimblyUIManager::ClickOnItem(const std::shared_ptr<NimblyGiftItem>& item
 
 void payNimblyUIManager::AfterCheck(const std::shared_ptr<NimblyGiftItem>& item,
                                     const std::shared_ptr<NimblyCheckOrderResp>& resp) {
-  // 1: whatever the reply says (a failed check may still leave the payment pending).
+  // Whatever the reply says (a failed check may still leave the payment pending).
   PayLocks::Current().Lock(item->giftType, Now());
-  // 2
   if (NimblyPayItemList* l = list.get()) l->NimblyUpdateValue(item);
   NimblyLoadValue();
   if (onUpdate) onUpdate();
-  // 3
   if (resp && resp->success && resp->playerInfo && resp->oldLevel < resp->playerInfo->VipLevel)
     NimblyShowWindow(sceneObject(), kVipLevelUp, plat::ValueArray{plat::Value(resp->oldLevel)}, false, nullptr);
 }
@@ -391,20 +370,15 @@ bool payNimblyUIManager::CheckGold(int32_t gold) {
 }
 
 void payNimblyUIManager::ReceiveVIPLevelGift(const std::shared_ptr<NimblyVIPLevelGiftItem>& item) {
-  // 1
   if (!item || item->status != 1) return;
-  // 2
   if (!CheckGold(item->nowPrice)) return;
-  // 3
   plat::LiveRef<W> self(this);
   auto onSure = [self, item] {
     NimblyHttpWrapper* h = Holder();
     if (!h || !self) return;
-    // 4
     std::vector<std::string> names = h->GetAllWuJiangNames();
     h->NimblyRewardVIPLevelGift(
         item->vipLevel,
-        // 5
         [self, item, names](bool success) {
           W* w = self.get();
           if (!w) return;

@@ -49,11 +49,9 @@ void NimblyVIPGiftItemProp::SetUp() {
 
 void NimblyVIPGiftItemProp::NimblyDoBindValue(const VipOffer& row) {
   if (!row) return;
-  // 1, 2
   NimblyPayGiftItemRewardProp::BindCells(items, row->rewardItems, true);
   SetText(oriPrice, std::to_string(row->oriPrice));
   SetText(nowPrice, std::to_string(row->nowPrice));
-  // 3
   auto button = [this](bool enabled, const char* caption) {
     NimblyButtonHelper::NimblySetButtonEnabled(btnGet.get(), enabled, NimblyButtonHelper::kEnableSprite,
                                                NimblyButtonHelper::kDisableSprite);
@@ -128,16 +126,14 @@ void V::NimblyLoadValue() {
   NimblyJiangLiUIBase::NimblyLoadValue();
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h) return;
-  // 2
   vipLimitShow = h->NimblySysInfo() ? h->NimblySysInfo()->vipLimitShow : std::vector<int32_t>{};
   const int32_t k = LimitIndex(vipLimitShow, PlayerVip());
-  // 3: the cache's sorted offers, trimmed on the panel's own copy.
+  // The cache's sorted offers, trimmed on the panel's own copy.
   giftList.clear();
   if (auto* cached = h->NimblyGetVIPLevelGiftItems())
     for (const auto& r : *cached)
       if (r) giftList.push_back(r);
   if (k != -1 && giftList.size() > static_cast<size_t>(k) + 1) giftList.resize(static_cast<size_t>(k) + 1);
-  // 4, 5
   NimblyInitVIPGift();
   if (UIPageTable* t = pageTable.get()) t->Check(pageIndex(), false);
 }
@@ -167,12 +163,10 @@ void V::NimblyBindVipGiftList() {
 void V::NimblyLoadVIPGift() {
   const int32_t vip = PlayerVip();
   const bool unclaimed = vipGiftResp && !vipGiftResp->received;
-  // 1
   SetText(vipLevel, StringFormatArgs(L("vipgift_level"), vip == 0 ? 1 : vip));
-  // 2: the collider stays on, so that a click at VIP 0 explains the refusal.
+  // The collider stays on, so that a click at VIP 0 explains the refusal.
   NimblyButtonHelper::NimblySetButtonEnabled(vipLingqu.get(), unclaimed && vip > 0, NimblyButtonHelper::kEnableSprite,
                                              NimblyButtonHelper::kDisableSprite, true);
-  // 3
   SetShown(rewardHint.get(), unclaimed);
   SetShown(giftHint.get(), std::any_of(giftList.begin(), giftList.end(), [](const VipOffer& r) { return r->status == 1; }));
 }
@@ -182,16 +176,13 @@ void V::NimblyOnPageChanged(int32_t index, plat::SceneObject*) { pageIndex() = i
 void V::OnVipLingquBtnNimblyClick(plat::SceneObject*) {
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h) return;
-  // 1, 2
   if (PlayerVip() == 0) return ClaimToast("conquerVisit_tianziresp_3");
   if (!vipGiftResp || vipGiftResp->received) return;
-  // 3
   ClaimNotes notes = ClaimNotes::Take();
   plat::LiveRef<V> self(this);
   h->NimblyRewardVIPGift(
       [self, notes](std::shared_ptr<NimblyRewardVIPGiftResp> r) {
         V* p = self.get();
-        // 4
         if (!p || !r || !r->status) return;
         notes.ReportGain(StringFormatArgs("VIPGift_{0}", PlayerVip()));
         if (r->vipGiftResp) p->vipGiftResp = r->vipGiftResp;
@@ -205,12 +196,9 @@ void V::OnVipLingquBtnNimblyClick(plat::SceneObject*) {
 }
 
 void V::OnBuyVIPGiftNimblyClick(const VipOffer& item) {
-  // 1
   if (!item || item->status != 1) return;
-  // 2
   NimblyTopWindowContent* bar = NimblyTopWindowContent::instance();
   if (!bar || !bar->CheckGold(item->nowPrice)) return;
-  // 3
   UIController* c = UIController::instance();
   UIManager* window = c ? c->uiManager.get() : nullptr;
   if (!window) return;
@@ -221,14 +209,13 @@ void V::OnBuyVIPGiftNimblyClick(const VipOffer& item) {
         V* p = self.get();
         NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
         if (!p || !h) return;
-        // 4
         ClaimNotes notes = ClaimNotes::Take();
         const int32_t level = item->vipLevel;
         h->NimblyRewardVIPLevelGift(
             level,
             [self, item, level, notes](bool success) {
               V* q = self.get();
-              // 5: the merged offer redraws where it is; the list is sorted again at the next load.
+              // The merged offer redraws where it is; the list is sorted again at the next load.
               if (!q || !success) return;
               notes.ReportGain(StringFormatArgs("VIPLevelGift_{0}", level));
               ShowClaimPopup(q->sceneObject(), &q->viewObj, plat::LiveRef<plat::Component>(q), item->rewardItems, notes.names,

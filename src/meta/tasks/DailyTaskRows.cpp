@@ -80,16 +80,13 @@ void NimblyDailyTaskContentProp::NimblyDoBindValue(const std::shared_ptr<NimblyT
   if (!task) return;
   const NimblyTaskContent& t = *task;
   using daily_tasks::Cell;
-  // 1, 2
   SetText(title, StringFormatArgs(kFrame, Cell(t.taskId, "title")));
   SetText(desc, StringFormatArgs(kFrame, StringFormatArgs(Cell(t.taskId, "desc"), t.totalTime)));
-  // 3
   const int32_t power = t.activityPower.value_or(0);
   if (plat::ui::Label* l = activityPower.get()) {
     l->sceneObject()->SetActive(power >= 1);
     if (power >= 1) l->SetText(SysDelegate::Localised("activityPower") + std::to_string(power));
   }
-  // 4
   const std::string uiStr = Cell(t.taskId, "uiStr");
   const std::string icon = Cell(t.taskId, "icon");
   if (uiStr == kBiographyWindow && icon.empty()) {
@@ -104,9 +101,7 @@ void NimblyDailyTaskContentProp::NimblyDoBindValue(const std::shared_ptr<NimblyT
       s->MakePixelPerfect();
     });
   }
-  // 5
   SetText(rewardLabel, daily_tasks::RewardsText(t));
-  // 6, 7
   const bool running = !daily_tasks::Finished(t);
   const bool canGo = running && !uiStr.empty();
   if (plat::ui::Label* l = time.get()) {

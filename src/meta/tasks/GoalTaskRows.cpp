@@ -105,10 +105,8 @@ void NimblyGoalTaskItemProp::NimblyDoBindValue(const std::shared_ptr<NimblyGoalT
   if (!goal) return;
   const NimblyGoalTaskItem& g = *goal;
   const int32_t d = NimblyCurrentDay;
-  // 1, 2
   SetText(title, goal_tasks::GoalText(g));
   SetText(count, StringFormatArgs(kCount, g.currentCount, g.needCount));
-  // 3
   std::string icon, exceptionText, gotoText;
   bool on = false;
   if (d >= goal_tasks::kOverDay) {
@@ -138,7 +136,7 @@ void NimblyGoalTaskItemProp::NimblyDoBindValue(const std::shared_ptr<NimblyGoalT
   }
   SetText(exception, exceptionText);
   SetText(GotoLB, gotoText);
-  // 4: one cell per reward; cells beyond the goal's rewards are hidden, rewards beyond the cells left out.
+  // One cell per reward; cells beyond the goal's rewards are hidden, rewards beyond the cells left out.
   NimblyPayGiftItemRewardProp::BindCells(rewards, g.rewards, true);
 }
 
@@ -167,16 +165,13 @@ bool NimblyGoalTaskOnSaleItemProp::CanBuy(const NimblyGoalTaskLimitBuyItem& offe
 void NimblyGoalTaskOnSaleItemProp::NimblyDoBindValue(const std::shared_ptr<NimblyGoalTaskLimitBuyItem>& offer) {
   if (!offer) return;
   const NimblyGoalTaskLimitBuyItem& o = *offer;
-  // 1
   buyOn_ = CanBuy(o, NimblyCurrentDay);
   SetButton(buyBtn, buyOn_);
-  // 2
   NimblyRewardItem reward;
   reward.itemName = o.itemId;
   reward.count = o.count;
   if (NimblyPayGiftItemRewardProp* cell = item.get()) cell->NimblyBindValue(reward, true);
   if (o.itemId.empty() || o.count < 1) return;
-  // 3
   SetShown(sceneObject(), true);
   SetText(times, StringFormatArgs(L("goaltime_timescount"), o.maxTimes - o.canBuyTimes, o.maxTimes));
   SetText(disCount, StringFormatArgs(L("disCount"), o.discount));

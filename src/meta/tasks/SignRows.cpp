@@ -51,7 +51,6 @@ void NimblySignRewardProp::NimblyDoBindValue(const std::shared_ptr<SignReward>& 
   static const NimblyRewardItem kNone;
   const NimblyRewardItem& item = reward->rewardItem ? *reward->rewardItem : kNone;
   const std::string& key = item.itemName;
-  // 1
   SetText(lbName, key.empty() ? std::string() : NimblyDropHelper::NimblyDropTitle(key));
   if (plat::ui::Sprite* s = logo.get()) {
     NimblyAtlasHelper::NimblyBindDropSprite(s, key, false);
@@ -59,7 +58,6 @@ void NimblySignRewardProp::NimblyDoBindValue(const std::shared_ptr<SignReward>& 
   }
   SetText(labelCount, "x" + std::to_string(item.count));
   if (plat::SceneObject* stars = starRoot.get()) NimblyStarHelper::NimblyShowStar(stars, 0, 0, {}, {}, 13);
-  // 2
   plat::ui::Sprite* frame = spItemFrame.get();
   if (key.starts_with("soul_")) {
     SetShown(soul.get(), true);
@@ -76,13 +74,10 @@ void NimblySignRewardProp::NimblyDoBindValue(const std::shared_ptr<SignReward>& 
   }
   WiseSkillNimblyUIManager::LoadWiseskillChip(soul.get(), key, frame, false);
   if (frame) frame->SetDimensions(kFrameSize, kFrameSize);
-  // 3
   SetText(day, std::to_string(reward->day));
-  // 4
   const bool vip = reward->vipLevel >= 1;
   SetShown(vipObj.get(), vip);
   if (vip) SetText(VipLabel, "VIP" + std::to_string(reward->vipLevel));
-  // 5
   SetShown(signed_.get(), reward->signStatus == 2);
   SetShown(notSign.get(), reward->signStatus == 1);
 }

@@ -168,12 +168,9 @@ plat::Routine W::SetHintLater() {
 
 void W::NimblyLoadValue(bool slideIn) {
   NimblyHttpWrapper* h = Holder();
-  // 1
   if (h) myBoxInfo = h->dailyTaskBoxCache;
   widget_steps::SetText(activityPower, std::to_string(myBoxInfo ? myBoxInfo->curVitality : 0));
-  // 2
   NimblyShowBoxReward();
-  // 3
   if (h) {
     plat::LiveRef<W> self(this);
     h->NimblysyncDailyTask(
@@ -193,9 +190,7 @@ void W::NimblyLoadValue(bool slideIn) {
         },
         nullptr);
   }
-  // 4
   NimblyLoadHint();
-  // 5
   NimblyBindProgress();
 }
 
@@ -265,17 +260,13 @@ void W::onGotoNimblyClick(const Task& content) {
   if (!content) return;
   using daily_tasks::Cell;
   const std::string& id = content->taskId;
-  // 1
   const std::string uiStr = Cell(id, "uiStr");
   if (uiStr.empty()) return;
-  // 2
   const bool inPlace = Cell(id, "showwindow") == "1";
   const bool before3D = Cell(id, "before3d") == "1";
-  // 3
   plat::ValueArray pars;
   AddParam(pars, Cell(id, "param1"), Cell(id, "param1Type"));
   AddParam(pars, Cell(id, "param2"), Cell(id, "param2Type"));
-  // 4
   UIController* ctrl = UIController::instance();
   plat::SceneObject* sender = ctrl ? ctrl->UIRoot() : sceneObject();
   if (inPlace)
@@ -294,7 +285,6 @@ void W::ShowRewards(const std::vector<std::shared_ptr<NimblyRewardItem>>& items,
 void W::onLingjiangNimblyClick(const Task& content) {
   NimblyHttpWrapper* h = Holder();
   if (!content || !h) return;
-  // 1
   std::vector<std::shared_ptr<NimblyRewardItem>> items;
   for (const auto& r : content->rewards) {
     if (!r) continue;
@@ -305,18 +295,16 @@ void W::onLingjiangNimblyClick(const Task& content) {
   }
   std::vector<std::string> names = GeneralNames();
   const int32_t goldBefore = GoldNow();
-  // 2
   const int32_t taskType = content->taskType == 2 ? 2 : 4;
   const int32_t taskNumber = daily_tasks::SortOf(content->taskId);
   const std::string taskName = daily_tasks::Cell(content->taskId, "title");
-  // 3
   plat::LiveRef<W> self(this);
   h->NimblyclickDailyTaskReward(
       content->taskId,
       [self, items, names, goldBefore, taskType, taskNumber, taskName](bool success, bool levelup) {
         W* w = self.get();
         if (!w) return;
-        // 4, 5: only an accepted claim is reported and shown.
+        // Only an accepted claim is reported and shown.
         if (success) {
           NimblyHttpWrapper* holder = Holder();
           const NimblyPlayerInfo* player = holder ? holder->NimblyPlayerInfo().get() : nullptr;
@@ -332,27 +320,22 @@ void W::onLingjiangNimblyClick(const Task& content) {
           if (levelup)
             if (auto* bus = MsgCenter::instance()) bus->Broadcast(MsgDef::Notify_Player_LevelUp, plat::Value());
         }
-        // 6
         w->NimblyLoadValue(false);
       },
       nullptr);
 }
 
 void W::OnDailyTaskBoxRewardNimblyClick(const Box& item) {
-  // 1
   if (!item || item->status != 1) return;
   NimblyHttpWrapper* h = Holder();
   if (!h) return;
-  // 2
   std::vector<std::string> names = GeneralNames();
   plat::LiveRef<W> self(this);
   h->NimblygetVitalityBoxreWard(
       item->boxId,
       [self, item, names](std::shared_ptr<NimblyDailyTaskVitalityRewardResp> reply) {
         W* w = self.get();
-        // 3
         if (!w || !reply || !reply->success) return;
-        // 4
         item->status = 3;
         w->NimblyLoadValue(false);
         if (NimblyTopWindowContent* top = NimblyTopWindowContent::instance()) top->UpdateValue();

@@ -126,23 +126,19 @@ void W::NimblyDoInitShow(const Pars&, InitShowDone onFinished) {
       [self, done](std::shared_ptr<NimblyGoalTaskResp> resp) {
         W* w = self.get();
         if (!w || !resp) return;
-        // 1
         w->myResp = std::move(resp);
         auto cached = [self, done] {
           W* w = self.get();
           if (!w) return;
-          // 2
           if (NimblyGoalList* l = w->goalList.get()) {
             std::vector<int> days;
             for (int d = 1; d <= kDays; ++d) days.push_back(d);
             l->UpdateList(std::move(days), 0, false);
             l->Reposition();
-            // 3
             int32_t day = w->myResp->currentDay;
             if (day > kDays || day < 0) day = kDays;
             l->NimblyCheckedValue(day);
           }
-          // 4
           w->NimblyLoadValue();
           if (*done) (*done)();
         };
@@ -199,18 +195,15 @@ void W::onGoalNimblyClick(int32_t day) {
 void W::NimblyshowTaskPanel() {
   NimblyHttpWrapper* h = Holder();
   if (!myResp) return;
-  // 1, 2
   std::vector<Goal> goals;
   for (const Goal& g : myResp->tasks)
     if (g && g->day == curDay) goals.push_back(g);
   if (h) h->NimblyGetGoaltaskItems(goals);
-  // 3
   if (NimblyGoalTaskList* l = goalTaskList.get()) {
     l->NimblyCurrentDay = myResp->currentDay;
     l->UpdateList(std::move(goals), 0, false);
     l->Reposition();
   }
-  // 4
   const bool hint = goalList ? goalList->NimblyLoadHint(*myResp) : false;
   if (h) h->NimblyGoalTaskHint = hint;
 }
@@ -242,9 +235,8 @@ void W::NimblyOnPageChanged(int32_t index, plat::SceneObject*) {
 void W::NimblyLoadValue() {
   if (!myResp) return;
   const NimblyGoalTaskResp& r = *myResp;
-  // 1
   SetText(expireTime, r.expireTime);
-  // 2: the first total reward, its count per unit of the total; no total reward hides the cell.
+  // The first total reward, its count per unit of the total; no total reward hides the cell.
   if (NimblyPayGiftItemRewardProp* cell = totalReward.get()) {
     const auto first = r.totalRewards.empty() ? nullptr : r.totalRewards.front();
     SetShown(cell->sceneObject(), first != nullptr);
@@ -253,16 +245,13 @@ void W::NimblyLoadValue() {
       SetText(cell->labelCount, "x" + std::to_string(static_cast<int64_t>(first->count) * r.total));
     }
   }
-  // 3
   if (OffersShown())
     NimblyShowOnSalePanel();
   else
     NimblyshowTaskPanel();
-  // 4
   const float value = Progress(r.total, r.tasks.size());
   if (plat::ui::Sprite* bar = progress.get()) bar->SetFillAmount(value);
   SetText(precent, Percent(value));
-  // 5
   bool enable = false;
   std::string text = L("monthCard_lingqu");
   if (r.currentDay >= kDays) {
@@ -286,7 +275,6 @@ void W::onRewardNimblyClick(const Goal& content) {
   NimblyHttpWrapper* h = Holder();
   if (!content || !myResp || !h) return;
   if (content->status == kStatusCompleted) {
-    // 1
     if (myResp->currentDay < content->day) {
       if (NimblyFloatView* v = NimblyFloatView::instance()) v->NimblyShow(L("goalstatus_4"), 2.0f, 0.5f);
       return;
@@ -299,7 +287,6 @@ void W::onRewardNimblyClick(const Goal& content) {
         taskId,
         [self, goldBefore, names, taskId](std::shared_ptr<NimblyRewardGoalTaskResp> reply) {
           W* w = self.get();
-          // 2
           if (!w || !reply || !reply->success || !w->myResp) return;
           NimblyHttpWrapper* holder = Holder();
           const NimblyPlayerInfo* player = holder ? holder->NimblyPlayerInfo().get() : nullptr;
@@ -316,28 +303,22 @@ void W::onRewardNimblyClick(const Goal& content) {
         nullptr);
     return;
   }
-  // 3
   if (content->status == kStatusUnFinished) TaskGoToHelper::NimblyGoToMethed(sceneObject(), content->taskType, false);
-  // 4: claimed or unknown statuses do nothing.
+  // Claimed or unknown statuses do nothing.
 }
 
 void W::NimblyonClickItem(const Offer& currentItem) {
-  // 1
   if (plat::SceneObject* v = viewObj.get(); v && v->activeSelf()) v->SetActive(false);
-  // 2
   NimblyHttpWrapper* h = Holder();
   if (!currentItem || !h) return;
-  // 3
   NimblyTopWindowContent* top = NimblyTopWindowContent::instance();
   if (!top || !top->CheckGold(currentItem->price)) return;
-  // 4
   std::vector<std::string> names = daily_tasks::GeneralNames();
   plat::LiveRef<W> self(this);
   h->NimblyRewardGoalTaskLimitTimeBuy(
       currentItem->taskId,
       [self, names, currentItem](std::shared_ptr<NimblyRewardGoalTaskLimitTimeBuy> reply) {
         W* w = self.get();
-        // 5
         if (!w || !reply || !reply->success || !w->myResp) return;
         w->myResp->UpdateOnSaleItem(reply->item);
         auto item = std::make_shared<NimblyRewardItem>();
@@ -350,9 +331,7 @@ void W::NimblyonClickItem(const Offer& currentItem) {
 }
 
 void W::OnBoxNimblyClick(plat::SceneObject*) {
-  // 1
   if (!myResp || myResp->currentDay < kDays || myResp->totalReceived) return;
-  // 2, 3
   plat::LiveRef<W> self(this);
   SysDelegate::showAlertView(
       L("tip"), L("goaltask_getRewardTips"), L("cancel"), nullptr, L("sure"),
@@ -370,7 +349,6 @@ void W::RewardTotal() {
   h->NimblyRewardGoalTaskTotal(
       [self, names](std::shared_ptr<NimblyRewardGoalTaskTotalResp> reply) {
         W* w = self.get();
-        // 4
         if (!w || !reply || !reply->success || !w->myResp) return;
         w->myResp->totalReceived = reply->totalReceived;
         w->ShowRewards(Copies({reply->rewardItem}), names, true);

@@ -109,7 +109,6 @@ void W::OnSureBtnNimblyClick(plat::SceneObject*) { widget_steps::SetShown(reward
 // ---- the month ----
 
 void W::InitValue() {
-  // 1
   if (NimblySignRewardScrollList* l = signRewardScrollList.get()) {
     std::vector<std::shared_ptr<SignReward>> rows;
     if (signInitResp)
@@ -118,7 +117,6 @@ void W::InitValue() {
     l->UpdateList(std::move(rows), 0, false);
     l->Reposition();
   }
-  // 2
   widget_steps::SetText(month, StringFormatArgs(SysDelegate::Localised("signmonth"), signInitResp ? signInitResp->month : 0));
   BindValue();
 }
@@ -126,7 +124,7 @@ void W::InitValue() {
 void W::BindValue() {
   static const TotalSignReward kNone;
   const TotalSignReward& total = signInitResp && signInitResp->totalSignReward ? *signInitResp->totalSignReward : kNone;
-  // 3: a missing reward, or one without a name or count, leaves its cell hidden.
+  // A missing reward, or one without a name or count, leaves its cell hidden.
   for (size_t i = 0; i < totalRewardProps.size(); ++i) {
     NimblyPayGiftItemRewardProp* cell = totalRewardProps[i].get();
     if (!cell) continue;
@@ -138,9 +136,7 @@ void W::BindValue() {
       cell->sceneObject()->SetActive(false);
     }
   }
-  // 4
   NimblyButtonHelper::NimblySetButtonEnabledOrangeExt(totalRewardBtn.get(), total.status == 1, false);
-  // 5
   widget_steps::SetText(totalRewardCount, StringFormatArgs(kCount, total.currentDay, total.needDay));
 }
 
@@ -162,20 +158,16 @@ void W::ShowReward(const std::shared_ptr<NimblyRewardItem>& item) {
 }
 
 void W::OnSignBtnNimblyClick(const std::shared_ptr<SignReward>& reward) {
-  // 1
   if (!reward || reward->signStatus != 1) return;
   NimblyHttpWrapper* h = Holder();
   if (!h) return;
-  // 2
   const int32_t goldBefore = GoldNow();
   plat::LiveRef<W> self(this);
   h->NimblySignToday(
       reward->day,
       [self, reward, goldBefore](bool success) {
         W* w = self.get();
-        // 3
         if (!w || !success) return;
-        // 4
         NimblyHttpWrapper* holder = Holder();
         const NimblyPlayerInfo* player = holder ? holder->NimblyPlayerInfo().get() : nullptr;
         if (player && player->gold > goldBefore)
@@ -190,12 +182,10 @@ void W::OnSignBtnNimblyClick(const std::shared_ptr<SignReward>& reward) {
 }
 
 void W::OnTotalSignBtnNimblyClick(plat::SceneObject*) {
-  // 1
   const std::shared_ptr<TotalSignReward> total = signInitResp ? signInitResp->totalSignReward : nullptr;
   if (!total || total->status != 1) return;
   NimblyHttpWrapper* h = Holder();
   if (!h) return;
-  // 2
   // Copies: the reply's next reward may be merged into the cached items.
   std::vector<std::shared_ptr<NimblyRewardItem>> claimed;
   for (const auto& r : total->rewarItemList) {
@@ -209,9 +199,7 @@ void W::OnTotalSignBtnNimblyClick(plat::SceneObject*) {
   h->NimblyGetTotalSignReward(
       [self, claimed, names](bool success) {
         W* w = self.get();
-        // 3
         if (!w || !success) return;
-        // 4
         w->BindValue();
         NimblyReceivedItemView::ShowReceivedItemView(
             w->sceneObject(), w->viewObj.get(), claimed, names,

@@ -75,16 +75,13 @@ void CrossPvpFormationNimblyUIManager::NimblyLoadValue() {
 }
 
 void CrossPvpFormationNimblyUIManager::OnChangeFormationNimblyClick(plat::SceneObject*) {
-  // 1
   if (!checkFormationValid || !checkFormationValid(tempList)) return;
-  // 2
   auto req = std::make_shared<NimblyCrossFormationPB>();
   req->formations = tempList;
   plat::LiveRef<CrossPvpFormationNimblyUIManager> self(this);
   crosspvp::ChangeCrossFormation(req, [self](std::shared_ptr<NimblyCrossFormationResp> resp) {
     CrossPvpFormationNimblyUIManager* w = self.get();
     if (!w || !resp) return;
-    // 3
     if (w->formations && resp->formation) {
       auto& list = w->formations->formations;
       list.clear();
@@ -100,15 +97,12 @@ void CrossPvpFormationNimblyUIManager::OnChangeFormationNimblyClick(plat::SceneO
 }
 
 void CrossPvpFormationNimblyUIManager::OnOptimizeBtnNimblyClick(plat::SceneObject*) {
-  // 1
   const bool none = std::all_of(tempList.begin(), tempList.end(),
                                 [](const std::shared_ptr<NimblyFormation>& f) { return !f || f->wuJiangs.empty(); });
   if (none) return Toast("haveNoFormationTips");
-  // 2
   const int32_t unlock = formation_base::UnlockOptimizeLevel();
   if (formation_base::PlayerLevel() < unlock)
     return formation_base::Toast(StringFormatArgs(Localised("LockOptimize"), unlock));
-  // 3, 4
   plat::LiveRef<CrossPvpFormationNimblyUIManager> self(this);
   NimblyShowAlertView(Localised("tip"), Localised("optimize_tips"), Localised("cancel"), nullptr, Localised("sure"),
                       [self] {

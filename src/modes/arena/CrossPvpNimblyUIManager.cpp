@@ -169,12 +169,10 @@ void CrossPvpNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone on
     w->UIManager::NimblyDoInitShow(pars, std::move(*done));
     w->NimblyReturnBack(w->sceneObject(), nullptr);
   };
-  // 1
   crosspvp::InitCrossPvp(
       [self, pars, done](std::shared_ptr<NimblyInitCrossPvpInfo> resp) {
         CrossPvpNimblyUIManager* w = self.get();
         if (!w) return;
-        // 2
         plat::SceneObject* o = w->sceneObject();
         plat::ui::Panel* panel = o->GetComponentInChildren<plat::ui::Panel>(true);
         NimblyPVPBottomView::NimblyShow(panel ? panel->sceneObject() : o, EPVPType::HuangCheng);
@@ -183,11 +181,9 @@ void CrossPvpNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone on
         const std::optional<std::string> boss = MainBossID();
         for (const auto& f : w->crossPvpInfo->formations)
           if (f && f->bossID.value_or(std::string()).empty()) f->bossID = boss;
-        // 3
         std::vector<std::string> assets{"ui_win_rule"};
         NimblyAddAsset(assets, ResTableFullNameWrapper::GetSceneFullName(kScene));
         if (NimblyUI3DHelper* h = NimblyUI3DHelper::instance()) h->checkLightMapNames(kScene, assets);
-        // 4
         auto cached = [self, pars, done] {
           CrossPvpNimblyUIManager* x = self.get();
           if (!x || !*done) return;
@@ -244,7 +240,7 @@ void CrossPvpNimblyUIManager::NimblyLoad3DWuJiang(const std::shared_ptr<NimblyCr
     }
   };
   NimblyUI3DHelper* h = NimblyUI3DHelper::instance();
-  // 1: a general without a row has no model; his plate still names him.
+  // A general without a row has no model; his plate still names him.
   const std::string head = rank->headTexture;
   const std::optional<std::string> stand = ResTableFullNameWrapper::GetItem("startAni", head, "stand");
   if (!h || head.empty() || !stand) return bindPlate();
@@ -253,7 +249,6 @@ void CrossPvpNimblyUIManager::NimblyLoad3DWuJiang(const std::shared_ptr<NimblyCr
   const std::string weapon = ResTableFullNameWrapper::GetItem("startAni", head, "weapon").value_or("");
   const std::string assist = ResTableFullNameWrapper::GetItem("startAni", head, "assistWeapon").value_or("");
   const int32_t handType = std::atoi(ResTableFullNameWrapper::GetItem("startAni", head, "weaponHandType").value_or("0").c_str());
-  // 2, 3
   plat::LiveRef<NimblyUI3DHelper> helper(h);
   h->DoLoad3DModel(
       h->UI3DGroup(), head, handType, weapon, assist, {-100, 0, 0}, rotate, scale, false, actions,
@@ -335,7 +330,7 @@ void CrossPvpNimblyUIManager::NimblydoShowTime(plat::ui::Label* label, int64_t t
 void CrossPvpNimblyUIManager::ShowTimeStep(int64_t elapsed) {
   NimblyCrossPvpInfo* c = Counters();
   if (!c) return;
-  // 2: the cooldown
+  // The cooldown
   if (c->nextFightTime >= 1) c->nextFightTime = static_cast<int32_t>(c->nextFightTime - elapsed);
   if (c->nextFightTime < 1) {
     SetShown(cdTime, false);
@@ -343,7 +338,7 @@ void CrossPvpNimblyUIManager::ShowTimeStep(int64_t elapsed) {
     SetShown(cdTime, true);
     NimblydoShowTime(cdTime.get(), c->nextFightTime, Localised("crosspvp_cdTime"));
   }
-  // 3: the recovery, one fight a pass at most
+  // The recovery, one fight a pass at most
   if (c->leaveCount < c->totalCount) {
     c->nextRecoverTime = static_cast<int32_t>(c->nextRecoverTime - elapsed);
     if (c->nextRecoverTime < 0) {
@@ -354,9 +349,7 @@ void CrossPvpNimblyUIManager::ShowTimeStep(int64_t elapsed) {
   } else {
     SetText(recoverTime, Localised("crosspvp_max"));
   }
-  // 4
   SetText(leaveCount, StringFormatArgs(kCountFormat, c->leaveCount, c->totalCount));
-  // 5
   const bool none = c->leaveCount < 1;
   SetShown(reset.get(), none);
   SetShown(resetCD.get(), !none && c->nextFightTime >= 1);
@@ -593,15 +586,11 @@ void CrossPvpNimblyUIManager::OpenOppWindow(plat::SceneObject* sender, const Nim
 }
 
 void CrossPvpNimblyUIManager::OnFightNimblyClick(plat::SceneObject* sender) {
-  // 1
   const float now = RealTime();
   if (now - lastFightTime < kFightGuardSeconds) return;
   lastFightTime = now;
-  // 2
   if (!crossPvpInfo || !NimblycheckValidFormation(crossPvpInfo->formations)) return;
-  // 3
   if (selectOppResp) return OpenOppWindow(sender, *selectOppResp, false, 0);
-  // 4
   plat::LiveRef<CrossPvpNimblyUIManager> self(this);
   plat::LiveRef<plat::SceneObject> from(sender ? sender : sceneObject());
   crosspvp::SelectCrossPvpOpp(
@@ -638,14 +627,11 @@ void CrossPvpNimblyUIManager::OnFightRecordNimblyClick(plat::SceneObject* sender
 }
 
 void CrossPvpNimblyUIManager::FightRecordDetail(const std::shared_ptr<NimblyFightRecord>& record) {
-  // 1
   if (!record || record->win || record->myChanllenge || record->revenged) return;
   const NimblyCrossPvpInfo* c = Counters();
   if (!c) return;
-  // 2, 3
   if (c->leaveCount < 1) return DoResetCount(true, nullptr);
   if (c->nextFightTime > 0) return OnResetCDNimblyClick(nullptr);
-  // 4, 5
   const int64_t time = record->timestamp;
   plat::LiveRef<CrossPvpNimblyUIManager> self(this);
   crosspvp::GetRevengeCrossPvpOpp(time, [self, time](std::shared_ptr<NimblySelectCrossPvpOppResp> resp) {

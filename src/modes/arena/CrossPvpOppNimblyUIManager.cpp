@@ -131,14 +131,11 @@ int32_t CrossPvpOppNimblyUIManager::HidingCode(int32_t hideCount) {
 }
 
 void CrossPvpOppNimblyUIManager::NimblyLoadValue() {
-  // 1, 2
   SetText(oppName, StringFormatArgs(Localised("TongTianOppFormationTitle"), oppNickName));
   SetShown(changeOPPBtn.get(), changeOpp && !isRevenge);
-  // 3
   auto& mine = myFormations->formations;
   SortByName(mine);
   SortByName(oppFormations);
-  // 4
   plat::LiveRef<CrossPvpOppNimblyUIManager> self(this);
   if (NimblyWangZheBaseWindow* panel = myPanel.get())
     panel->NimblyBindValue(mine, myWuJiangs,
@@ -146,15 +143,11 @@ void CrossPvpOppNimblyUIManager::NimblyLoadValue() {
                              if (CrossPvpOppNimblyUIManager* w = self.get()) w->NimblyLoadValue();
                            },
                            -1, false);
-  // 5, 6
   const int32_t code = HidingCode(hideCount);
   if (NimblyWangZheBaseWindow* panel = oppPanel.get()) panel->NimblyBindValue(oppFormations, oppWuJiangs, nullptr, code, true);
-  // 7
   SetText(oppScoreLabel, StringFormatArgs(Localised("CrossPvpOppScore"), oppScore));
-  // 8
   NimblyInitWiseSkillInfo(&mine, &oppFormations, NimblyWiseskillDesPanelOffset::CrossPvpOpp, code);
   InitBindBossItemsInfo(FirstBoss(mine), FirstBoss(oppFormations));
-  // 9
   DoHostingFight();
 }
 
@@ -265,7 +258,6 @@ bool CrossPvpOppNimblyUIManager::OppTooStrong(float limit, int64_t myMax, int64_
 }
 
 plat::Routine CrossPvpOppNimblyUIManager::WaitForFight(plat::LiveRef<CrossPvpOppNimblyUIManager> self) {
-  // 1
   CrossPvpOppNimblyUIManager* w = self.get();
   NimblyHttpWrapper* h = Holder();
   if (!w || !h) co_return;
@@ -276,7 +268,6 @@ plat::Routine CrossPvpOppNimblyUIManager::WaitForFight(plat::LiveRef<CrossPvpOpp
   UIController* ctrl = UIController::instance();
   if (!w || !h || !ctrl) co_return;
   const NimblySysInfo* sys = h->sysInfo.get();
-  // 2
   plat::SceneObject* top = ctrl->CurrentWindowObject();
   if (!top || top->name() != kMatchingWindow) {
     arena_detail::OpenMatchingWindow<CrossPvpOppNimblyUIManager>(w, false, [](CrossPvpOppNimblyUIManager* x) {
@@ -284,7 +275,6 @@ plat::Routine CrossPvpOppNimblyUIManager::WaitForFight(plat::LiveRef<CrossPvpOpp
     });
     co_return;
   }
-  // 3
   w->inRefresh = true;
   if (h->OppConditionSelected && OppTooStrong(sys ? sys->searchFightLimit : 0.0f, w->myMaxFight, w->oppMaxFight)) {
     if (h->HostingRefreshCount >= 1)
@@ -293,7 +283,6 @@ plat::Routine CrossPvpOppNimblyUIManager::WaitForFight(plat::LiveRef<CrossPvpOpp
       w->ShowTips(Localised("hostingFight_noOppTips"));
     co_return;
   }
-  // 4
   w->inRefresh = false;
   for (int32_t left = kCountdownFrom; left >= 0; --left) {
     if (auto* bus = MsgCenter::instance())
@@ -301,7 +290,7 @@ plat::Routine CrossPvpOppNimblyUIManager::WaitForFight(plat::LiveRef<CrossPvpOpp
     co_yield plat::WaitSeconds(1.0);
   }
   co_yield plat::WaitSeconds(1.0);
-  // 5: the search window closed, then the match; a search window closed already leaves this one on top.
+  // The search window closed, then the match; a search window closed already leaves this one on top.
   w = self.get();
   ctrl = UIController::instance();
   if (!w || !ctrl) co_return;

@@ -24,7 +24,6 @@ std::vector<std::shared_ptr<T>> RowsOf(const UIManager::Pars& pars, size_t index
   return pars && pars->size() > index ? arena_detail::RecordsOf<T>((*pars)[index]) : std::vector<std::shared_ptr<T>>{};
 }
 
-
 }  // namespace
 
 // ---- rows ----
@@ -40,7 +39,6 @@ void NimblyCrossPvpRankItem::SetUp() {
 
 void NimblyCrossPvpRankItem::NimblyDoBindValue(const NimblyCrossRankPtr& row) {
   if (!row) return;
-  // 1
   const bool medalled = row->rank <= kMedalRanks;
   plat::ui::Sprite* m = medal.get();
   SetShown(m ? m->sceneObject() : nullptr, medalled);
@@ -51,10 +49,8 @@ void NimblyCrossPvpRankItem::NimblyDoBindValue(const NimblyCrossRankPtr& row) {
   } else {
     SetText(rank, std::to_string(row->rank));
   }
-  // 2, 3
   SetText(title, row->official);
   SetText(name, CrossPvpDisplayName(row->zoneNum, row->nickName));
-  // 4
   SetShown(line.get(), row->rank % 2 == 0);
 }
 
@@ -69,16 +65,13 @@ void NimblyCrossPvpRankRewardProp::SetUp() {
 
 void NimblyCrossPvpRankRewardProp::NimblyDoBindValue(const NimblyCrossPvpRewardItemPtr& row) {
   if (!row) return;
-  // 1
   SetText(title, row->official);
-  // 2
   if (row->minScore < 0)
     SetText(condition, std::string());
   else if (row->rank < 1)
     SetText(condition, StringFormatArgs(Localised("crossPvpScore"), row->minScore));
   else
     SetText(condition, StringFormatArgs(Localised("CrossPVP_rankReward"), row->rank));
-  // 3
   for (size_t i = 0; i < kCells; ++i) {
     NimblyRankRewardItemProp* cell = items[i].get();
     if (!cell) continue;
@@ -92,7 +85,6 @@ void NimblyCrossPvpRankRewardProp::NimblyDoBindValue(const NimblyCrossPvpRewardI
     reward->count = drop->count;
     cell->NimblyBindValue(reward);
   }
-  // 4
   SetShown(myOfficialHint.get(), row->official == MyOfficial);
 }
 

@@ -166,7 +166,6 @@ std::vector<WuJiangBasePtr> MeleePvpDetailNimblyUIManager::ListRows(const Nimbly
 void MeleePvpDetailNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
   const plat::ValueArray none;
   const plat::ValueArray& p = pars ? *pars : none;
-  // 1
   meleePvpEquipDetail = p.size() > 0 ? p[0].As<NimblyMeleePVPEquipInfo>() : nullptr;
   wuJiangs = p.size() > 1 ? arena_detail::TextsOf(p[1]) : std::vector<std::string>{};
   if (!meleePvpEquipDetail) meleePvpEquipDetail = std::make_shared<NimblyMeleePVPEquipInfo>();
@@ -179,14 +178,11 @@ void MeleePvpDetailNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowD
     InitShowDone dropped = std::move(onFinished);
     return;
   }
-  // 2
   NimblyDoOnUpdate();
-  // 3
   plat::LiveRef<MeleePvpDetailNimblyUIManager> self(this);
   auto done = std::make_shared<InitShowDone>(std::move(onFinished));
   auto cached = [self, done] {
     if (MeleePvpDetailNimblyUIManager* w = self.get()) {
-      // 4, 5
       if (NimblyMeleePVPWuJiangDetaiList* l = w->wuJiangList.get()) {
         std::vector<WuJiangBasePtr> rows = ListRows(*w->meleePvpEquipDetail, w->wuJiangs);
         int index = 0;
@@ -199,16 +195,13 @@ void MeleePvpDetailNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowD
         l->UpdateList(rows, index, false);
         l->Reposition();
       }
-      // 6
       w->pageIndex = 1;
       if (UIPageTable* t = w->pageTable.get()) t->Check(1, true);
-      // 7
       if (w->meleePvpEquipDetail->wuJiangs.size() >= kArrowsFrom) {
         if (UI3DFX* f = w->leftFx.get()) f->Play(nullptr);
         if (UI3DFX* f = w->rightFx.get()) f->Play(nullptr);
       }
     }
-    // 8
     if (*done) (*done)();
   };
   if (ObjectCache* cache = ObjectCache::instance())
@@ -339,14 +332,12 @@ void MeleePvpDetailNimblyUIManager::NimblyUpdateWuJiangInfo(const std::string& n
 
 bool MeleePvpDetailNimblyUIManager::NimblyMergeReply(const NimblyMeleePVPRefreshWuJiangResp& resp, bool horses) {
   if (!resp.wuJiang) return false;
-  // 1
   if (const auto copy = CopyNamed(resp.wuJiang->name)) {
     copy->CopyFrom(*resp.wuJiang);
     currentWuJiang = copy;
   } else if (currentWuJiang) {
     currentWuJiang->CopyFrom(*resp.wuJiang);
   }
-  // 2
   if (horses) {
     meleePvpEquipDetail->horses = resp.horses;
     if (resp.anotherWuJiang)
@@ -354,7 +345,6 @@ bool MeleePvpDetailNimblyUIManager::NimblyMergeReply(const NimblyMeleePVPRefresh
   } else {
     meleePvpEquipDetail->soulItems = resp.soulItems;
   }
-  // 3
   NimblyDoOnUpdate();
   NimblyUpdateWuJiangInfo(resp.wuJiang->name);
   if (resp.anotherWuJiang) NimblyUpdateWuJiangInfo(resp.anotherWuJiang->name);
@@ -405,7 +395,6 @@ bool MeleePvpDetailNimblyUIManager::Rides() const {
 void MeleePvpDetailNimblyUIManager::NimblyLoadHorse() {
   const NimblyHorseDetailPB* h = Rides() ? currentWuJiang->horse.get() : nullptr;
   if (!h) {
-    // 1
     SetText(horseName, Localised("horse_None"));
     NimblyStarHelper::NimblyBindItemFrame(horseFrame.get(), -1, false);
     if (plat::SceneObject* b = bigStars.get()) NimblyStarHelper::NimblyClearStar(b);
@@ -415,7 +404,6 @@ void MeleePvpDetailNimblyUIManager::NimblyLoadHorse() {
     if (plat::ui::Slider* bar = horseExpBar.get()) bar->SetValue(0);
     for (auto* l : {&horseLife, &horsePhyHurt, &horseMagHurt, &horseCrit}) SetText(*l, "0");
   } else {
-    // 2
     const std::optional<std::string> key(h->horseName);
     const std::string chName = ResTableFullNameWrapper::GetItem("horse", key, "horseChName").value_or("");
     SetText(horseName, "[" + NimblyStarHelper::NimblyLabelColor(h->star) + "]" +
@@ -441,7 +429,6 @@ void MeleePvpDetailNimblyUIManager::NimblyLoadHorse() {
     SetText(horseMagHurt, std::to_string(h->magHurt));
     SetText(horseCrit, std::to_string(h->crit));
   }
-  // 3
   NimblyloadHorseReplace();
   NimblyCheckHoesEquipBtnStatus();
 }

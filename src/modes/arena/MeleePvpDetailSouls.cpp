@@ -79,13 +79,11 @@ void MeleePvpDetailNimblyUIManager::NimblyLoadFightSoul() {
 
 void MeleePvpDetailNimblyUIManager::OnSlotNimblyClick(const std::shared_ptr<FightSoul>& /*soul*/, int32_t slot,
                                                       int32_t unlockLevel) {
-  // 1
   if (PlayerLevel() < unlockLevel) {
     if (NimblyFloatView* v = NimblyFloatView::instance())
       v->NimblyShow(StringFormatArgs(Localised("UnLockLevel"), unlockLevel), 2.0f, 0.5f);
     return;
   }
-  // 2
   SetShown(equipSoulObj.get(), true);
   pos = slot;
   plat::LiveRef<MeleePvpDetailNimblyUIManager> self(this);
@@ -99,14 +97,12 @@ void MeleePvpDetailNimblyUIManager::OnSlotNimblyClick(const std::shared_ptr<Figh
 }
 
 void MeleePvpDetailNimblyUIManager::LoadSoulDetail() {
-  // 1
   SetText(equipBtnTitle, Localised("FightSoul_unload"));
   SetText(tip, std::string());
   plat::SceneObject* shown[] = {ObjectOf(soulIcon.get()),   ObjectOf(soulLevel1.get()), ObjectOf(soulLevel2.get()),
                                 ObjectOf(soulExp.get()),    ObjectOf(soulExpVal.get()), soulAttr.get(),
                                 ObjectOf(soulAddVal.get()), ObjectOf(soulPinZhi.get())};
   const std::shared_ptr<FightSoul> slot = EditedSlot();
-  // 2
   if (!slot) {
     if (plat::ui::Sprite* f = soulFrame.get()) f->SetSpriteName(NimblyFightSoulHelper::NimblyfightSoulFrameSpriteName(0));
     for (plat::SceneObject* o : shown) SetShown(o, false);
@@ -114,7 +110,6 @@ void MeleePvpDetailNimblyUIManager::LoadSoulDetail() {
     if (plat::ui::Label* t = soulTitle.get()) t->color = kEmptyTitle;
     return;
   }
-  // 3
   for (plat::SceneObject* o : shown) SetShown(o, true);
   const FightSoulItem& soul = *slot->soulItem;
   NimblyHttpWrapper* h = arena_detail::Holder();
@@ -126,13 +121,11 @@ void MeleePvpDetailNimblyUIManager::LoadSoulDetail() {
   SetText(soulExpVal, atMax ? std::string() : std::to_string(slot->curExp) + "/" + std::to_string(slot->needExp));
   SetText(soulLevel1, std::to_string(soul.level));
   SetText(soulLevel2, NimblyStarHelper::NimblyLevelFormat(soul.level));
-  // 4
   const std::string kind = std::to_string(soul.type) + "_" + std::to_string(soul.subType);
   const std::string format = Localised("fightSoulValTitle_" + kind);
   if (soul.type < FightSoulType::FightSoulType_Exp) SetText(soulAddVal, StringFormatArgs(format, soul.addVal));
   else if (soul.type == FightSoulType::FightSoulType_Exp) SetText(soulAddVal, StringFormatArgs(format, soul.totalExp));
   else SetText(soulAddVal, StringFormatArgs(format, soul.addVal, soul.addVal_1));
-  // 5
   if (plat::ui::Sprite* f = soulFrame.get()) f->SetSpriteName(NimblyFightSoulHelper::NimblyfightSoulFrameSpriteName(soul.star));
   NimblyFightSoulHelper::BindIconSprite(soulIcon.get(), soul.type, soul.star, soul.subType, false);
   SetText(soulTitle, Localised("fightsoul_" + kind));
@@ -172,12 +165,10 @@ void MeleePvpDetailNimblyUIManager::LoadFightSoulItems() {
 
 void MeleePvpDetailNimblyUIManager::DoItemClick(const NimblyCheckedFightSoulItemPtr& row) {
   if (!row || !row->soulItem) return;
-  // 1
   for (const auto& r : soulRows)
     if (r && r != row) r->isChecked = false;
   row->isChecked = !row->isChecked;
   if (NimblyFightSoulList* l = soulList.get()) l->NimblyRefresh();
-  // 2
   SetText(tip, std::string());
   const int32_t type = row->soulItem->type;
   if (EditedSlot()) {
@@ -212,12 +203,10 @@ void MeleePvpDetailNimblyUIManager::OnEquipSoulBtnNimblyClick(plat::SceneObject*
       break;
     }
   plat::LiveRef<MeleePvpDetailNimblyUIManager> self(this);
-  // 1
   if (soulId < 1)
     return melee::MeleeUnloadFightSoul(currentWuJiang->name, pos, [self](std::shared_ptr<NimblyMeleePVPRefreshWuJiangResp> r) {
       if (MeleePvpDetailNimblyUIManager* w = self.get()) w->OnSoulReply(r, true);
     });
-  // 2
   melee::MeleeEquipFightSoul(currentWuJiang->name, pos, soulId, [self](std::shared_ptr<NimblyMeleePVPRefreshWuJiangResp> r) {
     if (MeleePvpDetailNimblyUIManager* w = self.get()) w->OnSoulReply(r, false);
   });

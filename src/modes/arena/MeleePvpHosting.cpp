@@ -62,27 +62,23 @@ plat::Routine MeleePvpNimblyUIManager::WaitForFight(plat::LiveRef<W> self) {
   W* w = self.get();
   NimblyHttpWrapper* h = Holder();
   if (!w || !h || !w->currentMeleePvpInfo) co_return;
-  // 1
   if (h->HostingFightCount < 1 || h->StopHostingFight) {
     SetShown(w->stopHostingFightObj.get(), false);
     if (h->HostingHadFightCount > 0) w->ShowHostingSummary(w->sceneObject());
     co_return;
   }
-  // 2
   if (w->inRefresh) {
     co_yield plat::WaitSeconds(h->sysInfo ? h->sysInfo->searchOppWaitTime : 0.0);
     w = self.get();
     h = Holder();
     if (!w || !h) co_return;
   }
-  // 3
   w->inRefresh = true;
-  // 4: the match's success shows the opponent, which comes back here while inRefresh is set.
+  // The match's success shows the opponent, which comes back here while inRefresh is set.
   if (w->currentMeleePvpInfo->status != 2) {
     w->OnmatchBtnNimblyClick(nullptr);
     co_return;
   }
-  // 5
   UIController* ctrl = UIController::instance();
   if (!ctrl) co_return;
   plat::SceneObject* top = ctrl->CurrentWindowObject();
@@ -90,11 +86,10 @@ plat::Routine MeleePvpNimblyUIManager::WaitForFight(plat::LiveRef<W> self) {
     arena_detail::OpenMatchingWindow<W>(w, true, [](W* x) { x->OnHostingFight(); });
     co_return;
   }
-  // 6
   const NimblyMeleePvpInfo& s = *w->currentMeleePvpInfo;
   const float limit = h->sysInfo ? h->sysInfo->searchFightLimit : 0.0f;
   const bool tooStrong = h->OppConditionSelected && arena_detail::OppTooStrong(limit, s.myFight, w->OppFight());
-  // 7: the refresh's new opponent comes back here.
+  // The refresh's new opponent comes back here.
   if (tooStrong) {
     if (h->HostingRefreshCount > 0 && s.refreshCount < s.CanRefreshCount) {
       w->ChangeFormation(false);
@@ -103,13 +98,11 @@ plat::Routine MeleePvpNimblyUIManager::WaitForFight(plat::LiveRef<W> self) {
     }
     co_return;
   }
-  // 8
   w->inRefresh = false;
   if (!s.formation || s.formation->wuJiangs.empty()) {
     w->ShowTips(Localised("hostingFight_stopTips1"));
     co_return;
   }
-  // 9
   for (int32_t left = kCountdownFrom; left >= 0; --left) {
     if (auto* bus = MsgCenter::instance())
       bus->Broadcast(MsgDef::Notify_HostShowCountdown, plat::Value(plat::ValueArray{plat::Value(left)}));
@@ -150,10 +143,8 @@ void MeleePvpNimblyUIManager::HostingFightError() { arena_detail::HostingFightEr
 
 void MeleePvpNimblyUIManager::StopHostingFight() {
   NimblyHttpWrapper* h = Holder();
-  // 1, 2
   if (!h || !h->InHostingFight) return;
   h->StopHostingFight = true;
-  // 3
   UIController* ctrl = UIController::instance();
   plat::SceneObject* top = ctrl ? ctrl->CurrentWindowObject() : nullptr;
   if (!ctrl || !top || top == sceneObject()) return FinishStop();
@@ -164,7 +155,6 @@ void MeleePvpNimblyUIManager::StopHostingFight() {
 }
 
 void MeleePvpNimblyUIManager::FinishStop() {
-  // 4
   inRefresh = false;
   SetShown(stopHostingFightObj.get(), false);
   StopRoutine(kWaitTask);

@@ -249,23 +249,19 @@ void MeleePvpNimblyUIManager::NimblyLoadTodayReward() {
 }
 
 void MeleePvpNimblyUIManager::NimblyClickTodayReward(const NimblyMeleePvpRewardItemPtr& row) {
-  // 1
   const int32_t status = currentMeleePvpInfo ? currentMeleePvpInfo->rewardStatus : 0;
   if (status != 1) return arena_detail::Toast("meleeBattleReward_" + std::to_string(status));
-  // 2, 3
   plat::LiveRef<W> self(this);
   auto claim = [self, row] {
     melee::GetBattleReward([self, row](std::shared_ptr<NimblyGetBattleRewardResp> resp) {
       W* w = self.get();
       NimblyHttpWrapper* h = Holder();
-      // 4
       if (!w || !resp || !resp->success || !h) return;
       Play(w->todayRewardFx, false);
       std::vector<std::shared_ptr<NimblyRewardItem>> items = row ? row->rewardItems : std::vector<std::shared_ptr<NimblyRewardItem>>{};
       NimblyReceivedItemView::ShowReceivedItemView(
           w->sceneObject(), w->receivedObj.get(), items, h->GetAllWuJiangNames(),
           [self, resp](plat::SceneObject* view) {
-            // 5
             W* x = self.get();
             NimblyHttpWrapper* holder = Holder();
             if (!x || !holder) return;
@@ -705,7 +701,6 @@ void MeleePvpNimblyUIManager::NimblySay(const std::string& name, const std::stri
 }
 
 void MeleePvpNimblyUIManager::OnmatchBtnNimblyClick(plat::SceneObject*) {
-  // 1
   const NimblyMeleePvpInfo& s = *currentMeleePvpInfo;
   if (s.startTime > 0 || s.leaveCount < 1) return ReportRefusal("MeleeCountNotenough");
   plat::LiveRef<W> self(this);

@@ -21,7 +21,6 @@ using widget_steps::SetText;
 
 namespace {
 
-
 template <class W>
 plat::SceneObject* ObjOf(const plat::LiveRef<W>& w) {
   W* p = w.get();
@@ -76,16 +75,13 @@ void MeleePvpRankNimblyUIManager::NimblyDoAfterEnable() {
 void MeleePvpRankNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
   const plat::ValueArray none;
   const plat::ValueArray& p = pars ? *pars : none;
-  // 1
   nowRecordPlayers = p.size() > 0 ? arena_detail::RecordsOf<NimblyMeleeRank>(p[0]) : std::vector<NimblyMeleeRankPtr>{};
   nowPlayerInfo = p.size() > 1 ? p[1].As<NimblyMeleePvpInfo>() : nullptr;
   lastSeasonInfo = p.size() > 2 ? p[2].As<NimblyMeleeLastSeasonInfo>() : nullptr;
   lastRankList = p.size() > 3 ? arena_detail::RecordsOf<NimblyMeleeRank>(p[3]) : std::vector<NimblyMeleeRankPtr>{};
   ShowSceneAction = p.size() > 4 ? BoxedAction::From(p[4]) : nullptr;
   NimblyBindValue(nowPlayerInfo.get());
-  // 2
   onFinished();
-  // 3
   plat::LiveRef<MeleePvpRankNimblyUIManager> self(this);
   CacheThen(kGroup, NimblyMeleePvpRankList::kRowAsset, [self] {
     if (MeleePvpRankNimblyUIManager* w = self.get()) w->LoadRows(w->nowRecordPlayers);
@@ -118,10 +114,8 @@ void MeleePvpRankNimblyUIManager::ShowStanding(bool on) {
 }
 
 void MeleePvpRankNimblyUIManager::NimblyBindValue(const NimblyMeleePvpInfo* info) {
-  // 1, 2
   ShowStanding(true);
   BindNameAndHead();
-  // 3, 4
   if (info) {
     if (plat::ui::Sprite* s = meleeIcon.get()) s->SetSpriteName(melee::GradeIcon(info->grade));
     SetText(score, StringFormatArgs(Localised("meleerankScore"), info->score));
@@ -129,7 +123,6 @@ void MeleePvpRankNimblyUIManager::NimblyBindValue(const NimblyMeleePvpInfo* info
     SetText(rank, StringFormatArgs(Localised("MeleePvpRank"), info->rank));
     SetText(range, StringFormatArgs(Localised("MeleePvprange"), info->percent));
   }
-  // 5
   SetShown(lastSeasonObj.get(), !lastRankList.empty());
 }
 

@@ -44,7 +44,6 @@ const NimblyWuJiang* Find(const std::vector<std::shared_ptr<NimblyWuJiang>>& lis
   return nullptr;
 }
 
-
 }  // namespace
 
 void MeleePvpformationNimblyUIManager::RegisterWindowType() {
@@ -95,7 +94,6 @@ void MeleePvpformationNimblyUIManager::LoadTemplateValues() {
 void MeleePvpformationNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
   const plat::ValueArray none;
   const plat::ValueArray& p = pars ? *pars : none;
-  // 1
   formation = p.size() > 0 ? p[0].As<NimblyFormation>() : nullptr;
   if (auto m = p.size() > 1 ? p[1].As<NimblyMeleePvpMode>() : nullptr) mode = std::move(m);
   onFight = p.size() > 2 ? BoxedValuesAction::From(p[2]) : nullptr;
@@ -105,7 +103,7 @@ void MeleePvpformationNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitSh
     LoadSnapshot(nullptr, done);
     return;
   }
-  // 2: a refusal ends the opening with the window below current (the arena's main window).
+  // A refusal ends the opening with the window below current (the arena's main window).
   plat::LiveRef<MeleePvpformationNimblyUIManager> self(this);
   melee::InitMeleePVPEquip(
       [self, done](std::shared_ptr<NimblyMeleePVPEquipInfo> resp) {
@@ -117,7 +115,6 @@ void MeleePvpformationNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitSh
 void MeleePvpformationNimblyUIManager::LoadSnapshot(std::shared_ptr<NimblyMeleePVPEquipInfo> resp,
                                                     std::shared_ptr<InitShowDone> done) {
   initResp = resp ? std::move(resp) : std::make_shared<NimblyMeleePVPEquipInfo>();
-  // 3, 4
   plat::LiveRef<MeleePvpformationNimblyUIManager> self(this);
   const std::shared_ptr<NimblyMeleePvpMode> rules = mode;
   if (NimblyHttpWrapper* h = arena_detail::Holder())
@@ -138,16 +135,13 @@ void MeleePvpformationNimblyUIManager::LoadSnapshot(std::shared_ptr<NimblyMeleeP
   names = std::move(kept);
   CacheThen(kGroup, MeleePVPFormationWuJiangList::kRowAsset, [self, done] {
     if (MeleePvpformationNimblyUIManager* w = self.get()) {
-      // 5
       w->LoadValue(w->formationInfo);
       const std::vector<std::shared_ptr<NimblyWiseSkillData>> noStates;
       w->NimblyInitWiseSkill(NimblyHttpWrapper::NimblyGetWiseskillIds(w->formation ? w->formation->wiseSkillDatas : noStates));
-      // 6
       for (const auto& s : w->formationWuJs)
         if (NimblyMeleePVPFormationWuJiang* slot = s.get(); slot && slot->formationPos >= w->SlotCount())
           SetShown(slot->sceneObject(), false);
     }
-    // 7
     if (*done) (*done)();
   });
 }
@@ -249,17 +243,14 @@ std::vector<NimblylimitMode> MeleePvpformationNimblyUIManager::MeleeModeToLimitM
 }
 
 void MeleePvpformationNimblyUIManager::NimblyRefreshFromation(const std::vector<std::shared_ptr<NimblyWuJiang>>& wuJiangs) {
-  // 1
   for (const auto& c : formationInfo->wuJiangs) {
     if (!c || !c->wuJiang) continue;
     const NimblyWuJiang* g = Find(wuJiangs, c->wuJiang->name);
     if (g && g->detail) c->wuJiang->fight = g->detail->fight;
   }
-  // 2
   int64_t sum = 0;
   for (const std::string& n : formationInfo->formationWuJiangs)
     if (const NimblyWuJiang* g = Find(wuJiangs, n)) sum += generals::Fight(*g);
-  // 3
   fightVal = sum;
   SetText(fight, std::to_string(sum));
   NimblyLoadFightWithWiseskill(sum);

@@ -85,12 +85,10 @@ void NimblyMeleePvpLimitItem::SetUp() {
 }
 
 void NimblyMeleePvpLimitItem::NimblyDoBindValue(const NimblylimitMode& value) {
-  // 1
   const std::string sprite = NimblyMeleeLimitTbl::GetMeleeIcon(value.limitId);
   SetShown(ObjOf(icon), !sprite.empty());
   if (!sprite.empty())
     NimblyAtlasHelper::NimblyBindSprite(icon.get(), NimblyMeleeLimitTbl::GetMeleAtls(value.limitId), sprite, false);
-  // 2
   const std::string decs = NimblyMeleeLimitTbl::GetMeleLimitDecs(value.limitId);
   if (value.limitId == NimblyMeleeLimitTbl::kNameLimit)
     SetText(limit, StringFormatArgs(decs, melee::ActorTitle(value.val)));
@@ -167,9 +165,8 @@ void NimblyMeleePvpRankRewardProp::SetUp() {
 
 void NimblyMeleePvpRankRewardProp::NimblyDoBindValue(const NimblyMeleePvpRewardItemPtr& row) {
   if (!row) return;
-  // 1
   if (plat::ui::Sprite* g = grade.get()) g->SetSpriteName(melee::GradeIcon(row->grade));
-  // 2: rows of the highest grade tell their rank and position; a bound that is NaN is never above 0.
+  // Rows of the highest grade tell their rank and position; a bound that is NaN is never above 0.
   if (row->grade < 0 || row->grade < NimblyMaxGrade) {
     SetText(score, std::string());
   } else if (row->grade == NimblyMaxGrade) {
@@ -182,7 +179,6 @@ void NimblyMeleePvpRankRewardProp::NimblyDoBindValue(const NimblyMeleePvpRewardI
       SetText(score, StringFormatArgs(L("MeleePvpScorePos"), row->start, row->end));
     }
   }
-  // 3
   for (size_t i = 0; i < kCells; ++i) {
     NimblyRankRewardItemProp* cell = items[i].get();
     if (!cell) continue;
@@ -196,7 +192,6 @@ void NimblyMeleePvpRankRewardProp::NimblyDoBindValue(const NimblyMeleePvpRewardI
     copy->count = reward->count;
     cell->NimblyBindValue(copy);
   }
-  // 4
   SetShown(myOfficialHint.get(), false);
 }
 

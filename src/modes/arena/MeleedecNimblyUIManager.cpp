@@ -51,17 +51,14 @@ void MeleedecNimblyUIManager::NimblyInitOther() {
 void MeleedecNimblyUIManager::NimblyDoAfterEnable() { BindShadow(this, &MeleedecNimblyUIManager::OnCloseNimblyClick); }
 
 void MeleedecNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
-  // 1
   SetText(countLabel, std::string("0") + kCounterTail);
-  // 2
   const size_t count = pars ? pars->size() : 0;
   meleePvpInfo = std::make_shared<NimblyMeleePvpInfo>();
   if (auto info = count > 0 ? (*pars)[0].As<NimblyMeleePvpInfo>() : nullptr) meleePvpInfo->CopyFrom(*info);
   doUpdate = count > 1 ? BoxedRecordAction<NimblyMeleePvpInfo>::From((*pars)[1]) : UpdateAction();
-  // 3: an empty declaration shows the hint as the input's text (a confirm leaves it unsent)
+  // An empty declaration shows the hint as the input's text (a confirm leaves it unsent)
   if (plat::ui::InputField* input = decInput.get())
     input->SetValue(meleePvpInfo->declaration.empty() ? L("declaration_meleeCondition") : meleePvpInfo->declaration);
-  // 4
   onFinished();
 }
 
@@ -71,20 +68,19 @@ void MeleedecNimblyUIManager::OnInputChange() {
 }
 
 void MeleedecNimblyUIManager::OnSureBtnNimblyClick(plat::SceneObject* /*sender*/) {
-  // 1 to 3: the length of the text as written (masking keeps it); the hint an empty declaration
+  // The length of the text as written (masking keeps it); the hint an empty declaration
   // opens with, left untouched, is no declaration of the player's and counts as the empty text
   std::string text = decInput ? decInput->value() : std::string();
   if (meleePvpInfo && meleePvpInfo->declaration.empty() && text == L("declaration_meleeCondition")) text.clear();
   const int32_t length = Utf16Length(text);
   if (length < kMinDeclaration) return Warn("MeleePvp_decMin");
   if (length > kMaxDeclaration) return Warn("MeleePvp_decMax");
-  // 4: valid UTF-8 with every forbidden word masked
+  // Valid UTF-8 with every forbidden word masked
   plat::LiveRef<MeleedecNimblyUIManager> self(this);
   melee::MeleePVPDeclaration(NimblyWordFilter::FilterInvalid(plat::SanitizeUtf8(text)),
                              [self](std::shared_ptr<NimblyMeleePVPDeclarationResp> resp) {
                                MeleedecNimblyUIManager* w = self.get();
                                if (!w || !resp) return;
-                               // 5
                                w->meleePvpInfo->declaration = resp->declaration;
                                w->NimblyReturnBack(w->sceneObject(), [update = w->doUpdate, info = w->meleePvpInfo] {
                                  if (update) update(info);

@@ -61,12 +61,11 @@ void NimblyFightRecordItem::NimblyDoBindValue(const NimblyFightRecordPtr& record
   const NimblyFightRecord& r = *record;
   plat::ui::Sprite* icon = changeValueIcon.get();
   plat::SceneObject* iconObj = icon ? icon->sceneObject() : nullptr;
-  // 1: the opponent's name is the other player's own text, shown as written.
+  // The opponent's name is the other player's own text, shown as written.
   const NimblyPlayerBaseInfo* opp = r.oppInfo.get();
   const std::string name = opp ? EscapeMarkup(opp->playerName) : std::string();
   SetText(playerName, name);
   SetText(level, opp ? NimblyStarHelper::NimblyLevelFormat(opp->level) : std::string());
-  // 2
   const auto [winWord, lossWord] = ResultBattle(T("PVP_resultBattle"));
   SetText(resultlabel, r.win ? winWord : lossWord);
   const std::string prefix = T(r.myChanllenge ? "pvprecordattack" : "pvprecorddefend") + T(r.win ? "pvprecordwin" : "pvprecordlose");
@@ -76,7 +75,7 @@ void NimblyFightRecordItem::NimblyDoBindValue(const NimblyFightRecordPtr& record
   const bool revengeShown = !r.win && !r.myChanllenge && !r.revenged;
   const bool hurtShown = !r.hurtRecords.empty();
   if (isRank) {
-    // 3: a won attack moved the rank up, a lost defence down; the other two left it.
+    // A won attack moved the rank up, a lost defence down; the other two left it.
     const bool changed = r.win == r.myChanllenge;
     SetShown(iconObj, changed);
     if (changed) {
@@ -88,7 +87,7 @@ void NimblyFightRecordItem::NimblyDoBindValue(const NimblyFightRecordPtr& record
     SetText(result, resultText(changed));
     if (plat::SceneObject* o = revengeObj.get()) o->SetLocalPosition(layoutRevengePos_);
   } else {
-    // 4: the points as a number; a loss turns the layout's icon over and shows the points lost.
+    // The points as a number; a loss turns the layout's icon over and shows the points lost.
     if (plat::SceneObject* o = revengeObj.get()) o->SetLocalPosition({kButtonX, hurtShown ? -kButtonY : 0, 0});
     const bool changed = r.rankChange != 0;
     SetShown(iconObj, changed);
@@ -103,7 +102,6 @@ void NimblyFightRecordItem::NimblyDoBindValue(const NimblyFightRecordPtr& record
     }
     SetText(result, resultText(changed));
   }
-  // 5
   SetShown(revengeObj.get(), revengeShown);
   SetShown(hurtObj.get(), hurtShown);
   if (plat::SceneObject* o = hurtObj.get(); o && hurtShown) o->SetLocalPosition({kButtonX, revengeShown ? kButtonY : 0, 0});

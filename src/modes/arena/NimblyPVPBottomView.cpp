@@ -136,7 +136,6 @@ bool NimblyPVPBottomView::TabShown(const std::string& buttonName, const NimblyPl
 }
 
 void NimblyPVPBottomView::DoEnable(EPVPType curType) {
-  // 1
   NimblyHttpWrapper* h = Holder();
   std::shared_ptr<NimblyPlayerInfo> info = h ? h->NimblyPlayerInfo() : nullptr;
   std::shared_ptr<NimblySysInfo> sys = h ? h->NimblySysInfo() : nullptr;
@@ -144,7 +143,6 @@ void NimblyPVPBottomView::DoEnable(EPVPType curType) {
   ButtonList::ValidCheck test = [info, sys, stage](plat::SceneObject* button) {
     return button && TabShown(button->name(), info.get(), sys.get(), stage);
   };
-  // 3
   plat::LiveRef<NimblyPVPBottomView> self(this);
   auto done = [self, curType] {
     NimblyPVPBottomView* v = self.get();
@@ -153,7 +151,6 @@ void NimblyPVPBottomView::DoEnable(EPVPType curType) {
     v->NimblyLoadHint();
     if (UI3DFX* f = v->fx.get(); f && !f->IsPlaying()) f->Play(nullptr);
   };
-  // 2
   if (ButtonList* list = bottomList.get()) {
     list->ForeachEnable(test, std::move(done));
     return;
@@ -211,11 +208,9 @@ void NimblyPVPBottomView::NimblyLoadHint() {
 
 void NimblyPVPBottomView::Press(EPVPType type) {
   const Tab& tab = TabOf(type);
-  // 1
   UIController* ctrl = UIController::instance();
   plat::SceneObject* current = ctrl ? ctrl->CurrentWindowObject() : nullptr;
   if (current && current->name() == tab.window) return;
-  // 2
   NimblyHttpWrapper* h = Holder();
   const NimblyPlayerInfo* info = h ? h->NimblyPlayerInfo().get() : nullptr;
   const NimblySysInfo* sys = h ? h->NimblySysInfo().get() : nullptr;
@@ -240,7 +235,6 @@ void NimblyPVPBottomView::Press(EPVPType type) {
       if (!PassLevel(level, sys->unlockMeleeLevel, "meleeClick")) return;
       break;
   }
-  // 3
   if (UIManager* w = current ? current->GetComponent<UIManager>() : nullptr)
     w->NimblyChangeWindow(sceneObject(), tab.window, std::nullopt, tab.before3D, nullptr);
 }

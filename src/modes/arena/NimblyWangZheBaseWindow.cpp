@@ -50,7 +50,7 @@ int32_t NimblyWangZheBaseWindow::HiddenCount(int32_t rank) {
 
 void NimblyWangZheBaseWindow::NimblyBindValue(Formations& bound, WuJiangs wuJiangs, std::function<void()> refresh,
                                               int32_t rank, bool basicFight) {
-  // 1: ordered by name, byte by byte (the server's names decide which formation comes first)
+  // Ordered by name, byte by byte (the server's names decide which formation comes first)
   std::stable_sort(bound.begin(), bound.end(), [](const auto& a, const auto& b) {
     if (!a || !b) return a && !b;
     return NameOf(*a) < NameOf(*b);
@@ -59,9 +59,7 @@ void NimblyWangZheBaseWindow::NimblyBindValue(Formations& bound, WuJiangs wuJian
   list = std::move(wuJiangs);
   onRefresh = std::move(refresh);
   currentCheckFormation = nullptr;
-  // 2
   if (plat::ui::Sprite* s = formationBtnSprite.get()) s->SetSpriteName(kSwapSprite);
-  // 3, 4
   const int32_t hidden = HiddenCount(rank);
   plat::LiveRef<NimblyWangZheBaseWindow> self(this);
   auto swap = [self](const std::shared_ptr<NimblyFormation>& f, NimblyWangZheOneFormation* row) {
@@ -105,14 +103,12 @@ void NimblyWangZheBaseWindow::SaveInMainWindow() {
 void NimblyWangZheBaseWindow::OnChangeTeamNimblyClick(const std::shared_ptr<NimblyFormation>& formation,
                                                       NimblyWangZheOneFormation* row) {
   if (!row) return;
-  // 1
   NimblyWangZheOneFormation* picked = currentCheckFormation.get();
   if (!picked || picked == row || !picked->NimblyIsChecked()) {
     row->NimblyIsChecked(!row->NimblyIsChecked());
     currentCheckFormation = row;
     return;
   }
-  // 2
   if (const std::shared_ptr<NimblyFormation>& other = picked->NimblyFormation(); other && formation)
     std::swap(other->name, formation->name);
   for (const auto& r : formations)
@@ -128,14 +124,11 @@ void NimblyWangZheBaseWindow::OnFormationNimblyClick(const std::shared_ptr<Nimbl
   if (!formation || (row && row->NimblyIsChecked())) return;
   UIController* ctrl = UIController::instance();
   if (!ctrl) return;
-  // 1
   changingIndex = NameOf(*formation);
   changingFormation = formation;
-  // 2
   const Formations others = Others(formation);
   auto& taken = pveformationNimblyUIManager::Base::OtherFormationWiseSkillId;
   for (const auto& f : others) taken.insert(taken.end(), f->wiseSkillIds.begin(), f->wiseSkillIds.end());
-  // 3
   plat::LiveRef<NimblyWangZheBaseWindow> self(this);
   plat::ValueArray pars;
   pars.emplace_back(formation);
@@ -154,9 +147,8 @@ void NimblyWangZheBaseWindow::OnFormationNimblyClick(const std::shared_ptr<Nimbl
 }
 
 void NimblyWangZheBaseWindow::NimblyonFormationChecked(const plat::ValueArray& values) {
-  // 1
   changed = true;
-  // 2: the formation the edit was opened on, while it is still bound (two formations of one name
+  // The formation the edit was opened on, while it is still bound (two formations of one name
   // stay apart); else the first of its name, as a panel bound again holds new records
   std::shared_ptr<NimblyFormation> target;
   if (std::find(oneFormations.begin(), oneFormations.end(), changingFormation) != oneFormations.end())
@@ -171,9 +163,7 @@ void NimblyWangZheBaseWindow::NimblyonFormationChecked(const plat::ValueArray& v
       for (const plat::Value& v : values[2].AsArray())
         if (auto d = v.As<NimblyWiseSkillData>()) target->wiseSkillDatas.push_back(std::move(d));
   }
-  // 3
   if (onRefresh) onRefresh();
-  // 4
   UIController* ctrl = UIController::instance();
   if (!ctrl) return;
   ctrl->ReturnBack(ctrl->CurrentWindowObject(), [] { SaveInMainWindow(); });

@@ -56,26 +56,22 @@ void NimblyWangZheOneFormation::NimblyIsChecked(bool on) {
 
 void NimblyWangZheOneFormation::NimblyBindValue(const NimblyFormationEx& team, ClickEvent event1, ClickEvent event2,
                                                 bool show, bool basicFight) {
-  // 1
   formation = team;
   onClickEvent1 = std::move(event1);
   onClickEvent2 = std::move(event2);
   NimblyIsChecked(false);
   SetShown(sceneObject(), true);
-  // 2
   if (!show) {
     SetText(fight, kHiddenFight);
     for (const auto& cell : wuJiangs)
       if (WuJiangItem* c = cell.get()) c->BindValue(std::string(), 0, 0, -1, false, false, kStarSpace, kStarSize);
     return;
   }
-  // 3
   const ::NimblyFormation* f = formation.formation.get();
   const int64_t sum = basicFight ? formation.formationBasicFight() : formation.formationFight();
   const float coefficient =
       f ? WiseSkillNimblyUIManager::GetWiseskillDataFightAddCoefficient(f->wiseSkillDatas) : 1.0f;
   SetText(fight, std::to_string(formation_base::ScaledFight(sum, coefficient)));
-  // 4
   for (size_t k = 0; k < wuJiangs.size(); ++k) {
     WuJiangItem* cell = wuJiangs[k].get();
     if (!cell) continue;

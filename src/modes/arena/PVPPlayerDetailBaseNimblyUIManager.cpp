@@ -46,7 +46,7 @@ void PVPPlayerDetailBaseNimblyUIManager::NimblyOnFormationFight(const plat::Valu
 
 void PVPPlayerDetailBaseNimblyUIManager::NimblyStartFight(const plat::ValueArray& result) {
   if (!oppInfo) return;
-  // 3: the opponent and the line-up are taken now; this window closes on the way back.
+  // The opponent and the line-up are taken now; this window closes on the way back.
   const std::shared_ptr<NimblyPlayerBaseInfo> opponent = oppInfo;
   const std::vector<std::string> names = result.size() > 0 ? TextsOf(result[0]) : std::vector<std::string>{};
   const std::vector<std::string> skills = result.size() > 1 ? TextsOf(result[1]) : std::vector<std::string>{};
@@ -57,16 +57,14 @@ void PVPPlayerDetailBaseNimblyUIManager::StartFightClick(const std::shared_ptr<N
                                                          const std::vector<std::string>& wuJiangs,
                                                          const std::vector<std::string>& wiseskillIds) {
   if (!opponent) return;
-  // 1
   if (auto* bus = MsgCenter::instance()) bus->Broadcast(pvpNimblyUIManager::Notify_PVPBattle, plat::Value(opponent));
-  // 2
   auto req = std::make_shared<NimblyStartPVPReq>();
   req->oppId = opponent->playerID;
   req->oppName = opponent->playerName;
   req->wuJiangs = wuJiangs;
   req->wiseskillIds = wiseskillIds;
   req->bossID = MainBossID().value_or(std::string());
-  // 3: in place of the ladder window, which stays on the stack
+  // In place of the ladder window, which stays on the stack
   UIController* ctrl = UIController::instance();
   if (!ctrl) return;
   ctrl->TransTo(ctrl->CurrentWindowObject(), kLauncherWindow,

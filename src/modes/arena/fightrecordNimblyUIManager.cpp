@@ -30,7 +30,6 @@ void fightrecordNimblyUIManager::NimblyInitOther() {
 }
 
 void fightrecordNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
-  // 1
   const size_t count = pars ? pars->size() : 0;
   fightRecordResp = count > 0 ? (*pars)[0].As<NimblyPVPFightRecordResp>() : nullptr;
   const bool rank = count > 1 && (*pars)[1].AsBool();

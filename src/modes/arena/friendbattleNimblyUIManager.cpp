@@ -59,33 +59,25 @@ void friendbattleNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDon
   const plat::ValueArray none;
   const plat::ValueArray& p = pars ? *pars : none;
   auto at = [&p](size_t i) { return i < p.size() ? p[i] : plat::Value(); };
-  // 1
   myInfo = at(0).As<NimblyPlayerBaseInfo>();
   oppInfo = at(1).As<NimblyPlayerBaseInfo>();
-  // 2
   NimblyInitWiseSkillData(myInfo ? &myInfo->wiseskillDatas : nullptr, oppInfo ? &oppInfo->wiseskillDatas : nullptr,
                           NimblyWiseskillDesPanelOffset::Friend);
-  // 3: the player's own boss is his main formation's, whatever his summary says.
+  // The player's own boss is his main formation's, whatever his summary says.
   InitBossItemInfo(MainBossID(), oppInfo ? std::optional<std::string>(oppInfo->bossID) : std::nullopt);
-  // 4
   doBattle = BoxedBattle::From(at(2));
-  // 5
   const bool counted = p.size() == 5;
   SetShown(hint.get(), counted);
   SetShown(countLabel ? countLabel->sceneObject() : nullptr, counted);
   if (counted)
     SetText(countLabel, StringFormatArgs(Localised("LegionBattleCount"), std::to_string(at(3).ToInt64()),
                                          std::to_string(at(4).ToInt64())));
-  // 6
   SetText(title, StringFormatArgs(Localised("TongTianOppFormationTitle"),
                                   EscapeMarkup(oppInfo ? oppInfo->playerName : std::string())));
-  // 7
   SetText(oppFight, std::to_string(oppInfo ? oppInfo->GetFight() : 0));
   SetText(myFight, std::to_string(myInfo ? myInfo->GetFight() : 0));
-  // 8
   BindWuJiangs(oppWuJiangs, oppInfo);
   BindWuJiangs(myWuJiangs, myInfo);
-  // 9
   onFinished();
 }
 
@@ -110,18 +102,15 @@ void friendbattleNimblyUIManager::OnBattleNimblyClick(plat::SceneObject*) {
   plat::LiveRef<friendbattleNimblyUIManager> self(this);
   auto go = [self] {
     friendbattleNimblyUIManager* w = self.get();
-    // 3
     if (!w) {
       if (NimblyBattleLoading* l = NimblyBattleLoading::instance()) l->NimblyHide();
       return;
     }
-    // 2
     if (NimblyMainSceneLoader* scene = NimblyMainSceneLoader::instance()) scene->ShowScene(true);
     w->NimblyReturnBack(w->sceneObject(), [battle = w->doBattle, own = w->myInfo, opponent = w->oppInfo] {
       if (battle) battle(own, opponent);
     });
   };
-  // 1
   if (NimblyBattleLoading* loading = NimblyBattleLoading::instance())
     loading->NimblyResetShow(std::move(go));
   else

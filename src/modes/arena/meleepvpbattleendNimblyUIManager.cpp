@@ -63,12 +63,10 @@ void meleepvpbattleendNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitSh
 
 void meleepvpbattleendNimblyUIManager::NimblyLoadValue(std::shared_ptr<NimblyMeleePvpBattleEndResp> resp,
                                                       std::function<void()> onFinished) {
-  // 1
   std::vector<std::string> names;
   for (const auto& p : info->playerInfo)
     if (p) names.push_back(p->name);
   plat::LiveRef<meleepvpbattleendNimblyUIManager> self(this);
-  // 2
   if (!resp || resp->status == kRefused || !resp->record) {
     battleEndRespInfo = GetBattleEndResp(false, names);
     LoadBattleEndValue(
@@ -80,13 +78,11 @@ void meleepvpbattleendNimblyUIManager::NimblyLoadValue(std::shared_ptr<NimblyMel
         nullptr);
     return;
   }
-  // 3
   const NimblyMeleePVPFightRecord& record = *resp->record;
   battleEndRespInfo = GetBattleEndResp(record.isWin, names);
   SetText(score, std::to_string(record.score));
   SetText(power, record.power < 1 ? std::string("0") : std::to_string(record.power));
   LoadBattleEndValue(battleEndRespInfo, std::move(onFinished), [self] {
-    // 4
     meleepvpbattleendNimblyUIManager* w = self.get();
     if (!w || !w->battleEndRespInfo->isWin) return;
     if (NimblyBattleEndWuJiangList* list = w->wujiangList.get()) {

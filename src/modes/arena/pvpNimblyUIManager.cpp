@@ -177,13 +177,11 @@ void pvpNimblyUIManager::InitValue(InitShowDone onFinished) {
       [self, done](const std::shared_ptr<NimblyPVPInfo>& info) {
         pvpNimblyUIManager* w = self.get();
         if (!w) return;
-        // 1
         w->pvpInfo = info;
         if (info && info->formation && info->formation->bossID.value_or(std::string()).empty())
           info->formation->bossID = MainBossID();
         w->NimblyLoadValue(info);
         if (*done) (*done)();
-        // 2
         NimblyHttpWrapper* holder = Holder();
         if (!holder) return;
         holder->NimblyInitPVPLadder(
@@ -222,20 +220,18 @@ int32_t pvpNimblyUIManager::BuyAllowance() {
 }
 
 void pvpNimblyUIManager::NimblyLoadValue(const std::shared_ptr<NimblyPVPInfo>& info) {
-  // 1
   const NimblyFormation* f = pvpInfo ? pvpInfo->formation.get() : nullptr;
   NimblyInitWiseSkillData(f ? &f->wiseSkillDatas : nullptr, nullptr, NimblyWiseskillDesPanelOffset::Pvp);
   BindBossItemSprite(MainBossID());
   if (!info) return;
-  // 2: a rank below 1 is no place on the ladder
+  // A rank below 1 is no place on the ladder
   const bool ranked = info->rank >= 1;
   ShowWidget(unRank, !ranked);
   ShowWidget(rank, ranked);
   if (ranked) SetText(rank, std::to_string(info->rank));
-  // 3, 4
   NimblyUpdateFight();
   SetText(totalCount, std::to_string(info->totalCount));
-  // 5: without challenges the buy button, pressable in either look; else the opponent button
+  // Without challenges the buy button, pressable in either look; else the opponent button
   if (info->leaveCount < 1) {
     SetText(leaveCount, "0");
     ShowWidget(buyBtn, true);
@@ -247,7 +243,6 @@ void pvpNimblyUIManager::NimblyLoadValue(const std::shared_ptr<NimblyPVPInfo>& i
     ShowWidget(opponentBtn, true);
     NimblyButtonHelper::NimblySetButtonEnabledOrange(opponentBtn.get(), true, false);
   }
-  // 6
   NimblyHttpWrapper* h = Holder();
   const NimblyFormation* shown = info->formation.get();
   for (size_t i = 0; i < kWuJiangRows; ++i) {
@@ -338,11 +333,9 @@ void pvpNimblyUIManager::SpendAndSend(int32_t amount, const char* reason, Purcha
 
 void pvpNimblyUIManager::OnOpponentNimblyClick(plat::SceneObject* sender) {
   if (!pvpInfo) return;
-  // 1
   if (!pvpInfo->formation || pvpInfo->formation->wuJiangs.empty()) return Toast("pvpcheckformation");
-  // 2
   if (pvpInfo->nextFightTime < 1) return ShowOverHidden(kOpponentWindow, plat::ValueArray{plat::Value(), plat::Value(pvpInfo)});
-  // 3: a cooldown runs
+  // A cooldown runs
   NimblyHttpWrapper* h = Holder();
   const NimblyPlayerInfo* player = h ? h->NimblyPlayerInfo().get() : nullptr;
   const int32_t gold = player ? player->gold : 0;
@@ -475,7 +468,7 @@ void pvpNimblyUIManager::OnChangeFormationNimblyClick(plat::SceneObject* sender)
 }
 
 void pvpNimblyUIManager::NimblyChangeFormation(const plat::ValueArray& result) {
-  // 6: the editor closes, then the line-up is saved
+  // The editor closes, then the line-up is saved
   if (UIController* ctrl = UIController::instance()) ctrl->ReturnBack(ctrl->CurrentWindowObject(), nullptr);
   NimblyHttpWrapper* h = Holder();
   if (!h) return;

@@ -68,17 +68,16 @@ void pvpbattleendNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDon
       info = std::make_shared<BattleEndInfo>();
     }
     hurtRecords = HurtRecordsOf(args[1]);
-    // 2: a ladder fight is reported; any other shows its result alone
+    // A ladder fight is reported; any other shows its result alone
     if (args.size() == 2) {
       if (info->info.Is<NimblyStartPVPReq>()) return LadderEnd(std::move(finished));
       return NimblyLoadBattleEndValue(info->isWin, {}, std::move(finished));
     }
-    // 3: a relay match's end, which an automatic series waits for
+    // A relay match's end, which an automatic series waits for
     crosspvp::HostingMatchAwaitingEnd() = false;
     NimblyLoadBattleEndValue(info->isWin, {}, std::move(finished));
     return ShowScore(args[2].IsInt32() ? args[2].AsInt32() : 0);
   }
-  // 4
   oppId = args.size() > 0 ? args[0].AsText() : std::string();
   winCount = args.size() > 1 && args[1].IsInt32() ? args[1].AsInt32() : 0;
   loseCount = args.size() > 2 && args[2].IsInt32() ? args[2].AsInt32() : 0;
@@ -135,7 +134,6 @@ void pvpbattleendNimblyUIManager::ShowHighest(const NimblyPVPBattleEndResp& resp
 }
 
 void pvpbattleendNimblyUIManager::ShowScore(int32_t change) {
-  // 3
   if (change == 0) return;
   plat::SceneObject* panel = scoreObj.get();
   SetShown(panel, true);
@@ -175,7 +173,6 @@ std::vector<std::string> pvpbattleendNimblyUIManager::NimblyGetWangZheWuJiangNam
 
 void pvpbattleendNimblyUIManager::NimblyLoadBattleEndValue(bool isWin, const std::vector<std::string>& wuJiangNames,
                                                            std::function<void()> onFinished) {
-  // 1
   std::shared_ptr<NimblyBattleEndResp> resp = GetBattleEndResp(isWin, wuJiangNames);
   battleEndRespInfo = resp;
   plat::LiveRef<pvpbattleendNimblyUIManager> self(this);

@@ -42,7 +42,6 @@ void pvpdetailNimblyUIManager::NimblyInitOther() {
 }
 
 void pvpdetailNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
-  // 1
   pvpInfo = pars && pars->size() > 1 ? (*pars)[1].As<NimblyPVPInfo>() : nullptr;
   std::vector<std::string> assets;
   NimblyCheckAssets(assets);

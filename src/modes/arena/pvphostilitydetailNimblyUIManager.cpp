@@ -43,7 +43,7 @@ void pvphostilitydetailNimblyUIManager::NimblyLoadValue() {
 void pvphostilitydetailNimblyUIManager::NimblyDoEnable() {
   PVPPlayerDetailBaseNimblyUIManager::NimblyDoEnable();
   plat::LiveRef<pvphostilitydetailNimblyUIManager> self(this);
-  // 5: the session clock lowers the cached cooldown; the routine shows it on the challenge button.
+  // The session clock lowers the cached cooldown; the routine shows it on the challenge button.
   WindowCountdown::Start(*this, "ShowTime", [self](int64_t) {
     pvphostilitydetailNimblyUIManager* w = self.get();
     if (!w) return false;

@@ -95,12 +95,11 @@ void wangzheNimblyUIManager::NimblyInitOther() {
 
 void wangzheNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
   NimblyHttpWrapper* h = Holder();
-  // 1: a copy of the cached record, the empty bosses taken from the main formation
+  // A copy of the cached record, the empty bosses taken from the main formation
   info = h ? h->NimblyGetWangZheInfo() : nullptr;
   FillBosses();
-  // 2
   NimblyloadValue(info);
-  // 3: the rule dialog once, then the base step
+  // The rule dialog once, then the base step
   plat::LiveRef<wangzheNimblyUIManager> self(this);
   auto done = std::make_shared<InitShowDone>(std::move(onFinished));
   NimblyRuleDialogView::ShowRuleDialogView(sceneObject(), static_cast<int32_t>(NimblyERuleDialogType::WangZhe), nullptr,
@@ -108,7 +107,6 @@ void wangzheNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onF
                                              if (wangzheNimblyUIManager* w = self.get())
                                                w->WiseSkillsDisplayNimblyUIManager::NimblyDoInitShow(pars, std::move(*done));
                                            });
-  // 4
   if (h)
     h->NimblyLoadWangZheRank(
         [self](int32_t r) {
@@ -151,16 +149,13 @@ void wangzheNimblyUIManager::NimblyloadValue(const std::shared_ptr<NimblyWangZhe
   if (!record) return;
   const NimblyWangZheInfo empty;
   const NimblyWangZheInfo& counts = record->info ? *record->info : empty;
-  // 1
   ShowRank(counts.rank);
-  // 2
   const bool canFight = counts.leaveCount >= 1;
   if (plat::ui::Sprite* s = oppBtnSprite.get()) {
     s->SetSpriteName(canFight ? kCanFightSprite : kNoFightSprite);
     s->MakePixelPerfect();
   }
   ShowWidget(leaveCountLayout, canFight);
-  // 3
   const int64_t wait = NextFightTime();
   if (wait <= 0) {
     ShowWidget(cdLayout, false);
@@ -168,9 +163,7 @@ void wangzheNimblyUIManager::NimblyloadValue(const std::shared_ptr<NimblyWangZhe
     ShowWidget(leaveCountLayout, false);
     ShowWidget(cdLayout, true);
   }
-  // 4
   SetText(leaveCountLabel, StringFormatArgs(kCountFormat, counts.leaveCount, counts.totalCount));
-  // 5
   NimblyHttpWrapper* h = Holder();
   if (NimblyWangZheBaseWindow* panel = baseWindow.get()) {
     plat::LiveRef<wangzheNimblyUIManager> self(this);
@@ -180,10 +173,8 @@ void wangzheNimblyUIManager::NimblyloadValue(const std::shared_ptr<NimblyWangZhe
                            },
                            -1, false);
   }
-  // 6
   const std::shared_ptr<NimblyFormation> first = record->formations.empty() ? nullptr : record->formations.front();
   BindBossItemsSprite(first ? first->bossID : std::nullopt);
-  // 7
   NimblyInitWiseSkillInfo(&record->formations, nullptr, NimblyWiseskillDesPanelOffset::WangzheUI, -1);
 }
 
@@ -236,12 +227,10 @@ bool wangzheNimblyUIManager::PurchaseAllowed() {
 
 void wangzheNimblyUIManager::OnOppBtnNimblyClick(plat::SceneObject* sender) {
   if (!info || !info->info) return;
-  // 1
   if (info->info->leaveCount < 1) {
     if (!PurchaseAllowed()) return NimblyChangeFormation();
     return ShowBuyAlert();
   }
-  // 2
   if (NextFightTime() <= 0) {
     if (!info->allFormationed()) return Toast("unBatlleEnough");
     FillBosses();
@@ -251,7 +240,6 @@ void wangzheNimblyUIManager::OnOppBtnNimblyClick(plat::SceneObject* sender) {
                      nullptr);
     return;
   }
-  // 3
   ShowResetAlert(sender);
 }
 
@@ -335,14 +323,11 @@ void wangzheNimblyUIManager::SpendAndSend(int32_t amount, const char* reason, Pu
 
 void wangzheNimblyUIManager::OnOptimizeBtnNimblyClick(plat::SceneObject*) {
   if (!info) return;
-  // 1
   const bool none = std::all_of(info->formations.begin(), info->formations.end(),
                                 [](const std::shared_ptr<NimblyFormation>& f) { return !f || f->wuJiangs.empty(); });
   if (none) return Toast("haveNoFormationTips");
-  // 2
   const int32_t unlock = formation_base::UnlockOptimizeLevel();
   if (formation_base::PlayerLevel() < unlock) return formation_base::Toast(StringFormatArgs(Localised("LockOptimize"), unlock));
-  // 3
   plat::LiveRef<wangzheNimblyUIManager> self(this);
   NimblyShowAlertView(Localised("tip"), Localised("optimize_tips"), Localised("cancel"), nullptr, Localised("sure"),
                       [self] {

@@ -225,7 +225,7 @@ void BaGuaYinYangNimblyUIManager::NimblyBindTrainDetail() {
   const bool yinYang = item->type == kYinYangType;
   plat::ui::Sprite* bar = expIcon.get();
   if (item->level < myResp->maxLevel) {
-    // 1: a bar of no size reads full rather than dividing by zero
+    // A bar of no size reads full rather than dividing by zero
     SetActive(maxObj.get(), false);
     SetActive(fromObj.get(), true);
     SetActive(toObj.get(), true);
@@ -235,23 +235,21 @@ void BaGuaYinYangNimblyUIManager::NimblyBindTrainDetail() {
     SetText(fromAddVal.get(), NimblyAddValText(item->addVal, yinYang));
     SetText(toAddVal.get(), NimblyAddValText(item->nextAddVal, yinYang));
   } else {
-    // 2
     SetActive(fromObj.get(), false);
     SetActive(toObj.get(), false);
     SetActive(maxObj.get(), true);
     if (bar) bar->SetFillAmount(1.0f);
   }
-  // 3
   SetText(curLevel.get(), "Lv." + std::to_string(item->level));
   SetText(exp.get(), std::to_string(item->exp) + "/" + std::to_string(item->needExp));
-  // 4: a row the table lacks leaves both texts empty
+  // A row the table lacks leaves both texts empty
   SetText(hexagram.get(), Cell(item->type, "name"));
   const std::string content = Cell(item->type, "content");
   SetText(desLabel.get(), content.empty() ? std::string() : StringFormat(content, {plat::Value(item->addVal)}));
 }
 
 void BaGuaYinYangNimblyUIManager::NimblyLoadYaoShui(bool isYinYang) {
-  // 1: potions of another kind are under neither tab
+  // Potions of another kind are under neither tab
   std::vector<NimblyBaGuaYaoShuiPtr> shown;
   const int32_t kind = static_cast<int32_t>(isYinYang ? NimblyBaGuaYaoShuiType::YinYang : NimblyBaGuaYaoShuiType::BaGua);
   if (myResp)
@@ -261,7 +259,6 @@ void BaGuaYinYangNimblyUIManager::NimblyLoadYaoShui(bool isYinYang) {
     l->UpdateList(std::move(shown), 0, false);
     if (jingyanWindow && jingyanWindow->activeSelf()) l->Reposition();
   }
-  // 2, 3
   bool levelUps = true;
   if (!isYinYang && curBaGuaItem && myResp)
     levelUps = curBaGuaItem->level < NimblyGetCurYinYangLevel() + myResp->BaGuaOverYinYangLevel;
@@ -280,7 +277,6 @@ int32_t BaGuaYinYangNimblyUIManager::NimblyGetCurYinYangLevel() const {
 bool BaGuaYinYangNimblyUIManager::NimblyCheckLevelUpStatus() {
   NimblyHttpWrapper* h = Holder();
   if (!myResp || !curBaGuaItem || !h) return false;
-  // 1
   bool held = false;
   for (const auto& y : myResp->yaoshuis)
     if (y) {
@@ -291,12 +287,11 @@ bool BaGuaYinYangNimblyUIManager::NimblyCheckLevelUpStatus() {
     Toast(Localised("baguaLevelupStatus_4"));
     return false;
   }
-  // 2: at the cap already, as the hidden level-up buttons have it (the server refuses it too)
+  // At the cap already, as the hidden level-up buttons have it (the server refuses it too)
   if (!IsYinYang() && curBaGuaItem->level >= NimblyGetCurYinYangLevel() + myResp->BaGuaOverYinYangLevel) {
     Toast(Localised("baguaLevelupStatus_3"));
     return false;
   }
-  // 3
   if (curBaGuaItem->level >= myResp->maxLevel) {
     Toast(Localised("baguaLevelupStatus_2"));
     return false;
@@ -349,7 +344,6 @@ void BaGuaYinYangNimblyUIManager::NimblyOnLevelUpFinished(const std::shared_ptr<
   const int32_t status = resp->status;
   const auto AddExp = static_cast<int32_t>(NimblyBaGuaLevelupStatus::AddExp);
   const auto Levelup = static_cast<int32_t>(NimblyBaGuaLevelupStatus::Levelup);
-  // 1
   if (status != AddExp && status != Levelup) {
     Toast(Localised("baguaLevelupStatus_" + std::to_string(status)));
     return;
@@ -358,7 +352,6 @@ void BaGuaYinYangNimblyUIManager::NimblyOnLevelUpFinished(const std::shared_ptr<
     plat::EngineLog::Error("baguayinyang: a level-up reply without the growth state", this);
     return;
   }
-  // 2
   myResp = resp->baguaResp;
   NimblyBaGuaItemPtr found;
   for (const auto& i : myResp->items)
@@ -366,14 +359,12 @@ void BaGuaYinYangNimblyUIManager::NimblyOnLevelUpFinished(const std::shared_ptr<
       found = i;
       break;
     }
-  // 3
   if (status == Levelup) {
     if (found) NimblyBindLevelUpSuccessInfo(*curBaGuaItem, *found);
     NimblyShowFightAdd();
   } else {
     Toast(Localised("baguaLevelupStatus_0"));
   }
-  // 4
   if (found) curBaGuaItem->CopyFrom(*found);
   NimblyLoadYaoShui(IsYinYang());
   NimblyBindTrainDetail();
@@ -400,13 +391,11 @@ void BaGuaYinYangNimblyUIManager::NimblyShowFightAdd() {
 
 plat::Routine BaGuaYinYangNimblyUIManager::FightAddRoutine(plat::LiveRef<BaGuaYinYangNimblyUIManager> self) {
   using LocalUtils::Animations::MyTween;
-  // 1
   if (BaGuaYinYangNimblyUIManager* w = self.get()) {
     SetActive(w->fightAddPanel.get(), true);
     SetText(w->fightAdd.get(), "+" + std::to_string(w->newFight - w->oldFight));
   }
   const double start = RealNow();
-  // 2
   for (;;) {
     BaGuaYinYangNimblyUIManager* w = self.get();
     if (!w) co_return;
@@ -416,7 +405,6 @@ plat::Routine BaGuaYinYangNimblyUIManager::FightAddRoutine(plat::LiveRef<BaGuaYi
       p->SetLocalPosition({0, MyTween::EaseOutBack(0, kFightAddRise, static_cast<float>(elapsed)), 0});
     co_yield plat::NextFrame();
   }
-  // 3
   if (BaGuaYinYangNimblyUIManager* w = self.get()) SetActive(w->fightAddPanel.get(), false);
 }
 

@@ -19,7 +19,6 @@ void BaZhenTuBattleEndNimblyUIManager::RegisterWindowType() {
 }
 
 void BaZhenTuBattleEndNimblyUIManager::NimblyInitOther() {
-  // 1
   BattleEndManager::NimblyInitOther();
   plat::SceneObject* o = sceneObject();
   if (plat::SceneObject* l = ObjectAt(o, "objects", 1)) wujiangList = l->GetOrAddComponent<NimblyBattleEndWuJiangList>();
@@ -27,7 +26,6 @@ void BaZhenTuBattleEndNimblyUIManager::NimblyInitOther() {
 }
 
 void BaZhenTuBattleEndNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
-  // 2
   const plat::ValueArray none;
   const plat::ValueArray& args = pars ? *pars : none;
   hurtRecords = args.size() > 0 ? HurtRecordsOf(args[0]) : std::vector<std::shared_ptr<NimblyHurtRecord>>{};
@@ -39,7 +37,6 @@ void BaZhenTuBattleEndNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitSh
 
 void BaZhenTuBattleEndNimblyUIManager::NimblyLoadValue(std::shared_ptr<NimblyBattleEndRespExt> reply,
                                                       std::function<void()> onFinished) {
-  // 3
   battleResp = std::move(reply);
   const bool win = battleResp->resp && battleResp->resp->isWin;
   battleEndRespInfo =

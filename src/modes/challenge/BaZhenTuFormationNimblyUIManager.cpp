@@ -39,7 +39,6 @@ void BaZhenTuFormationNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitSh
   const plat::ValueArray none;
   const plat::ValueArray& p = pars ? *pars : none;
   auto at = [&p](size_t i) { return i < p.size() ? p[i] : plat::Value(); };
-  // 1
   formation = at(0).As<NimblyFormation>();
   onFight = BoxedValuesAction::From(at(1));
   SetText(btnLabel.get(), at(2).IsText() ? at(2).AsText() : std::string());
@@ -47,7 +46,7 @@ void BaZhenTuFormationNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitSh
   SetActive(content.get(), false);
   auto filter = std::dynamic_pointer_cast<BoxedWuJiangFilter>(at(3).AsObject());
 
-  // 2: the catalogue answers at once from the general cache.
+  // The catalogue answers at once from the general cache.
   NimblyHttpWrapper* h = Holder();
   if (!h) return onFinished();
   plat::LiveRef<BaZhenTuFormationNimblyUIManager> self(this);
@@ -57,7 +56,6 @@ void BaZhenTuFormationNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitSh
       [self, done](std::shared_ptr<FormationResp<FormationWuJiangEx>> info) {
         BaZhenTuFormationNimblyUIManager* w = self.get();
         if (!w) return (*done)();
-        // 3
         if (info) w->formationInfo = std::move(info);
         auto cached = [self, done] {
           if (BaZhenTuFormationNimblyUIManager* win = self.get()) {

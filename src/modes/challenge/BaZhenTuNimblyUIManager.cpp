@@ -363,18 +363,15 @@ void BaZhenTuNimblyUIManager::FinishTurn(float target) {
 }
 
 plat::Routine BaZhenTuNimblyUIManager::RotateBackground(bool isNext, int32_t steps) {
-  // 1
   if (NimblyLoading* l = NimblyLoading::instance()) l->ShowCollider();
   turning = true;
   ShowGateButtons(false);
-  // 2
   const float start = RealNow();
   plat::SceneObject* wheel = backgroundObj.get();
   const float from = wheel ? wheel->localEulerAngles().z : 0.0f;
   const float target = from + static_cast<float>(steps) * (isNext ? -kStepDegrees : kStepDegrees);
   turnTarget_ = target;
   plat::LiveRef<BaZhenTuNimblyUIManager> self(this);
-  // 3
   for (;;) {
     BaZhenTuNimblyUIManager* w = self.get();
     if (!w || !w->enabled() || !w->sceneObject()->activeInHierarchy()) break;
@@ -384,7 +381,6 @@ plat::Routine BaZhenTuNimblyUIManager::RotateBackground(bool isNext, int32_t ste
       b->SetLocalEulerAngles({0, 0, LocalUtils::Animations::MyTween::Linear(from, target, elapsed / kTurnSeconds)});
     co_yield plat::NextFrame();
   }
-  // 4
   BaZhenTuNimblyUIManager* w = self.get();
   if (!w) {
     if (NimblyLoading* l = NimblyLoading::instance()) l->HideCollider();
@@ -398,16 +394,14 @@ plat::Routine BaZhenTuNimblyUIManager::RotateBackground(bool isNext, int32_t ste
 
 void BaZhenTuNimblyUIManager::NimblyLoadLayerInfo() {
   const int32_t leave = LeaveCount();
-  // 1, 2
   SetText(countLabel.get(), StringFormatArgs(Localised("bazhentu_fightCount"), leave, myResp ? myResp->totalCount : 0));
   SetText(curFloorLabel.get(), layerResp ? Localised("bazhentu_layer" + std::to_string(layerResp->layerId)) : std::string());
-  // 3
   if (myResp && leave < 1 && !isShowd) {
     NimblyShowAlertView(Localised("tip"), Localised("bazhentu_noFightCount"), std::string(), nullptr, Localised("sure"),
                         nullptr, false);
     isShowd = true;
   }
-  // 4: the buttons past the layer's gates are hidden and take no taps
+  // The buttons past the layer's gates are hidden and take no taps
   plat::LiveRef<BaZhenTuNimblyUIManager> self(this);
   for (size_t i = 0; i < baguaObjs.size(); ++i) {
     BaZhenTuProp* b = baguaObjs[i].get();
@@ -418,9 +412,7 @@ void BaZhenTuNimblyUIManager::NimblyLoadLayerInfo() {
     });
     b->sceneObject()->SetActive(gate != nullptr && !turning);
   }
-  // 5
   NimblyBindArrayInfo();
-  // 6
   if (BaZhenTuRewardProp* chest = rewardProp.get()) chest->NimblyBindValue(layerResp, [self] {
       if (BaZhenTuNimblyUIManager* w = self.get()) w->OnRewardBtnNimblyClick();
     });
@@ -470,17 +462,13 @@ std::string BaZhenTuNimblyUIManager::ConditionsText(const NimblyBaZhenTuArray* g
 
 void BaZhenTuNimblyUIManager::NimblyBindArrayInfo() {
   const NimblyBaZhenTuArray* g = arrayResp.get();
-  // 1, 2
   SetText(limitConditionLabel.get(), std::string());
   SetText(zhenLabel.get(), g ? Localised("bazhentu_zhen" + std::to_string(Mod8(static_cast<int64_t>(g->id) + curLayerIndex)))
                              : std::string());
-  // 3
   SetText(limitConditionLabel.get(), ConditionsText(g));
-  // 4, 5
   SetText(curGateLabel.get(), g ? StringFormatArgs(Localised("bazhentu_gate" + std::to_string(g->gateId))) : std::string());
   SetText(armyNameLabel.get(), g ? EscapeMarkup(g->oppName) : std::string());
   SetText(armyFightLabel.get(), g ? std::to_string(g->totalFight) : std::string());
-  // 6
   for (size_t i = 0; i < wuJiangs.size(); ++i) {
     WuJiangItem* cell = wuJiangs[i].get();
     if (!cell) continue;
@@ -490,11 +478,9 @@ void BaZhenTuNimblyUIManager::NimblyBindArrayInfo() {
     else
       cell->BindValue(std::string(), 0, 0, -1, false, true, 10, 15);
   }
-  // 7
   const wise_skill_display::Datas none;
   NimblyInitWiseSkillData(g ? &g->wiseSkillDatas : &none, nullptr, NimblyWiseskillDesPanelOffset::BaZhenTu);
   BindBossItemSprite(g ? std::optional<std::string>(g->bossID) : std::nullopt);
-  // 8
   NimblyCheckButton();
 }
 

@@ -32,12 +32,11 @@ std::shared_ptr<NimblyGuoGuanBattleEndReq> GuoGuanBattleEndNimblyUIManager::Nimb
     const BattleEndInfo& end, const NimblyGuoGuanGuanQiaInfo* gate) {
   auto req = std::make_shared<NimblyGuoGuanBattleEndReq>();
   const auto start = end.info.As<NimblyGuoGuanBattleReq>();
-  // 2
   req->current = start ? start->current : 0;
   req->isWin = end.isWin;
-  // 3: after a loss the whole formation, whoever lived
+  // After a loss the whole formation, whoever lived
   if (!end.isWin && start) req->deadWuJs = start->wuJiangs;
-  // 4: every defender of the gate in its order, by the first result of its name
+  // Every defender of the gate in its order, by the first result of its name
   if (gate)
     for (const auto& en : gate->enemies) {
       if (!en) continue;
@@ -57,7 +56,6 @@ std::shared_ptr<NimblyGuoGuanBattleEndReq> GuoGuanBattleEndNimblyUIManager::Nimb
       }
       req->enemies.push_back(std::move(r));
     }
-  // 5
   if (start) {
     req->wuJiangs = start->wuJiangs;
     req->wiseSkillIds = start->wiseSkillIds;
@@ -66,7 +64,6 @@ std::shared_ptr<NimblyGuoGuanBattleEndReq> GuoGuanBattleEndNimblyUIManager::Nimb
 }
 
 void GuoGuanBattleEndNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
-  // 1
   const plat::ValueArray none;
   const plat::ValueArray& args = pars ? *pars : none;
   info = args.size() > 0 ? args[0].As<BattleEndInfo>() : nullptr;
@@ -79,9 +76,9 @@ void GuoGuanBattleEndNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitSho
   auto done = std::make_shared<InitShowDone>(std::move(onFinished));
   std::function<void()> finished = [done] { (*done)(); };
   NimblyHttpWrapper* h = Holder();
-  // 6: a skipped battle is never reported; it shows as a loss
+  // A skipped battle is never reported; it shows as a loss
   if (info->bSkip || !h || !h->info) return NimblyShowResult(nullptr, std::move(finished));
-  // 2 to 5, 7: the gate fought as the stored progress of its difficulty holds it
+  // The gate fought as the stored progress of its difficulty holds it
   const auto start = info->info.As<NimblyGuoGuanBattleReq>();
   const auto run = h->info->checkGuoGuanInfo(start ? start->current : 0);
   const auto gate = run ? run->CurretGuanQianInfo() : nullptr;
@@ -101,9 +98,8 @@ void GuoGuanBattleEndNimblyUIManager::NimblyShowResult(std::shared_ptr<NimblyGuo
                                                        std::function<void()> onFinished) {
   battleResp = reply ? std::move(reply) : std::make_shared<NimblyGuoGuanBattleEndResp>();
   const bool win = battleResp->isWin;
-  // 1: a result carrying the win flag alone
+  // A result carrying the win flag alone
   battleEndRespInfo = GetBattleEndResp(win, {});
-  // 2
   plat::LiveRef<GuoGuanBattleEndNimblyUIManager> self(this);
   LoadBattleEndValue(battleEndRespInfo, std::move(onFinished), [self, win] {
     GuoGuanBattleEndNimblyUIManager* me = self.get();

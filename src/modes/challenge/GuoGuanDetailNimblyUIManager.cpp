@@ -67,13 +67,12 @@ void GuoGuanDetailNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDo
 
 void GuoGuanDetailNimblyUIManager::NimblyLoadValue() {
   const NimblyGuoGuanGuanQiaInfo* g = guanQiaInfo.get();
-  // 1: the colliders stay on, so a click on another gate's buttons tells why
+  // The colliders stay on, so a click on another gate's buttons tells why
   const bool mine = g && g->GuanQia == current;
   for (plat::SceneObject* b : {tiaoZhanBtn.get(), resetBtn.get()})
     NimblyButtonHelper::NimblySetButtonEnabled(b, mine, kEnabledLook, kDisabledLook, true);
-  // 2
   SetText(title.get(), g ? NimblyGuoGuanTbl::Cell(g->GuanQia, NimblyGuoGuanTbl::title) : std::string());
-  // 3: the first four rewards and the first five defenders
+  // The first four rewards and the first five defenders
   for (size_t i = 0; i < rewards.size(); ++i)
     if (NimblyGuoGuanRewardItem* r = rewards[i].get()) r->NimblyBindValue(g && i < g->drops.size() ? g->drops[i] : nullptr);
   for (size_t i = 0; i < enemies.size(); ++i)

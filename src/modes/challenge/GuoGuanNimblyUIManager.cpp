@@ -192,17 +192,15 @@ bool GuoGuanNimblyUIManager::IsNormalPage() const { return !currentInfo || curre
 void GuoGuanNimblyUIManager::NimblyLoadValue() {
   const bool claimed = info && info->todayRewarded;
   const bool normal = IsNormalPage();
-  // 1
   NimblyButtonHelper::NimblySetButtonEnabled(ObjOf(giftSprite.get()), !claimed, "ui_com_baoxiang1_2", "ui_com_baoxiang1_3",
                                              true);
   NimblyButtonHelper::NimblySetButtonEnabled(ObjOf(rewardSprite.get()), !claimed, "ui_yj_lingjiangli", "ui_jl_yilingqu");
   NimblyButtonHelper::NimblySetButtonEnabled(ObjOf(normalSprite.get()), normal, "ui_com_btn9", "ui_com_btn10", true);
   NimblyButtonHelper::NimblySetButtonEnabled(ObjOf(hardSprite.get()), !normal, "ui_com_btn9", "ui_com_btn10", true);
-  // 2: the current gate's holders (a gate the list lacks shows none of its own)
+  // The current gate's holders (a gate the list lacks shows none of its own)
   const auto gate = currentInfo ? currentInfo->CurretGuanQianInfo() : nullptr;
   SetText(fastestLabel.get(), gate ? HolderText(gate->fastestPlayer, "fastestTimePass") : std::string());
   SetText(lowestLabel.get(), gate ? HolderText(gate->lowestPlayer, "lowestFightPass") : std::string());
-  // 3
   SetActive(limitObj.get(), !normal);
   SetActive(giftObj1.get(), normal);
   SetActive(giftObj2.get(), normal);
@@ -213,13 +211,10 @@ void GuoGuanNimblyUIManager::NimblyLoadValue() {
                                     guoguan::HandicapText(gate->debuffPersent))
                  : std::string());
   }
-  // 4
   for (size_t i = 0; i < rewards.size(); ++i)
     if (NimblyGuoGuanRewardItem* r = rewards[i].get())
       r->NimblyBindValue(info && i < info->rewards.size() ? info->rewards[i] : nullptr);
-  // 5
   BindGates();
-  // 6
   BindPassReward();
 }
 
@@ -311,12 +306,10 @@ void GuoGuanNimblyUIManager::OnGiftNimblyClick(plat::SceneObject*) {
 
 void GuoGuanNimblyUIManager::OnRewardNimblyClick(plat::SceneObject*) {
   if (!info) return;
-  // 1, 2
   if (info->todayRewarded)
     return NimblyShowWarning(Localised("warning"), Localised("GuoGuan_rewarded"), Localised("sure"), nullptr, false);
   if (!currentInfo || currentInfo->current == 0)
     return NimblyShowWarning(Localised("warning"), Localised("GuoGuan_cantreward"), Localised("sure"), nullptr, false);
-  // 3
   plat::LiveRef<GuoGuanNimblyUIManager> self(this);
   NimblyShowAlertView(Localised("Hint"), Localised("GuoGuan_giftHint"), Localised("cancel"), nullptr, Localised("sure"),
                       [self] {
@@ -438,11 +431,9 @@ void GuoGuanNimblyUIManager::NimblyDoFormationFight(const plat::ValueArray& pars
   std::vector<std::string> names = TextsAt(pars, 0);
   const int32_t backLevel = pars.size() > 1 && pars[1].IsInt32() ? pars[1].AsInt32() : 1;
   std::vector<std::string> ids = TextsAt(pars, 2);
-  // 1: kept for the next opening, whether a fight follows or not
+  // Kept for the next opening, whether a fight follows or not
   if (NimblyHttpWrapper* h = Holder()) h->NimblyresetGuoGuanWuJiang(names, ids);
-  // 2
   if (!NimblyCheckStatusHelper::NimblyCheckFormationWuJiang(names)) return;
-  // 3
   plat::LiveRef<GuoGuanNimblyUIManager> self(this);
   AfterLoadingGoBack(plat::LiveRef<plat::EngineObject>(this), backLevel, [self, names, ids] {
     GuoGuanNimblyUIManager* w = self.get();

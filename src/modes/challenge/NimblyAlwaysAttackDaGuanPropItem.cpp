@@ -26,7 +26,6 @@ bool NimblyAlwaysAttackDaGuanPropItem::NimblyReached() const { return data && cu
 
 void NimblyAlwaysAttackDaGuanPropItem::NimblyBindValue(std::shared_ptr<NimblyAlwaysAttackDaGuanItem> chapter,
                                                        OnClick onClick, int32_t current) {
-  // 1
   data = std::move(chapter);
   onClickEvent = std::move(onClick);
   currentDaguan = current;
@@ -40,9 +39,7 @@ void NimblyAlwaysAttackDaGuanPropItem::NimblyBindValue(std::shared_ptr<NimblyAlw
       action(me->data);
     };
   }
-  // 2
   SetText(title.get(), NimblyAlwaysAttackTbl::Cell(data->id, NimblyAlwaysAttackTbl::title));
-  // 3
   const bool reached = NimblyReached();
   if (plat::ui::Sprite* s = icon.get()) {
     if (reached) s->sceneObject()->SetActive(true);
@@ -53,7 +50,6 @@ void NimblyAlwaysAttackDaGuanPropItem::NimblyBindValue(std::shared_ptr<NimblyAlw
   }
   if (auto* box = sceneObject()->GetComponent<plat::BoxCollider>()) box->SetEnabled(reached);
   SetActive(titleObj.get(), reached);
-  // 4
   NimblyonDragRefresh();
 }
 

@@ -56,7 +56,6 @@ float NimblyGuoGuanEnemyInfo::RageOf(const NimblyGuoGuanEnemy& en) {
 void NimblyGuoGuanEnemyInfo::NimblyBindValue(std::shared_ptr<NimblyGuoGuanEnemy> en) {
   TakeWidgets();
   enemy = std::move(en);
-  // 1
   if (!enemy) {
     NimblyStarHelper::NimblyBindHeadFrame(frame.get(), -1, false);
     if (plat::ui::Sprite* s = logo.get()) s->SetSpriteName(std::string());
@@ -67,7 +66,6 @@ void NimblyGuoGuanEnemyInfo::NimblyBindValue(std::shared_ptr<NimblyGuoGuanEnemy>
     SetActive(deadMark.get(), false);
     return;
   }
-  // 2
   NimblyAtlasHelper::NimblyBindDropSprite(logo.get(), enemy->name, false);
   NimblyStarHelper::NimblyBindHeadFrame(frame.get(), enemy->breakLevel, false);
   SetText(nameLabel.get(), NimblyDropHelper::NimblyDropTitle(enemy->name));
@@ -76,7 +74,6 @@ void NimblyGuoGuanEnemyInfo::NimblyBindValue(std::shared_ptr<NimblyGuoGuanEnemy>
   if (plat::ui::Sprite* s = talent.get()) s->SetSpriteName(NimblyAssetHelper::NimblyTalentIcon(enemy->name));
   SetActive(hpRoot.get(), true);
   SetActive(deadMark.get(), enemy->isDead);
-  // 3
   SetSlider(hpSlider.get(), HpLeft(*enemy));
   SetSlider(rageSlider.get(), RageOf(*enemy));
 }

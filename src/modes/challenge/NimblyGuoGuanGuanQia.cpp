@@ -42,12 +42,10 @@ void NimblyGuoGuanGuanQia::NimblyBindValue(std::shared_ptr<NimblyGuoGuanGuanQiaI
   doClick = std::move(onClick);
   if (!guanqiaInfo) return;
   const int32_t id = guanqiaInfo->GuanQia;
-  // 1, 2
   SetText(nameLabel.get(), NimblyGuoGuanTbl::Cell(id, NimblyGuoGuanTbl::title));
   const bool reached = current >= id;
   SetActive(nameLabel ? nameLabel->sceneObject() : nullptr, reached);
   SetActive(nameBg.get(), reached);
-  // 3
   const bool isCurrent = id == current;
   if (isCurrent) {
     StartRoutine("PlayNextFrame", PlayNextFrame(plat::LiveRef<NimblyGuoGuanGuanQia>(this)));
@@ -57,7 +55,6 @@ void NimblyGuoGuanGuanQia::NimblyBindValue(std::shared_ptr<NimblyGuoGuanGuanQiaI
   NimblyAtlasHelper::NimblyBindSprite(
       icon.get(), kAtlas, NimblyGuoGuanTbl::Cell(id, isCurrent ? NimblyGuoGuanTbl::enableicon : NimblyGuoGuanTbl::disableicon),
       true);
-  // 4
   const bool passed = id < current;
   SetActive(statusSprite ? statusSprite->sceneObject() : nullptr, passed);
   SetActive(statusLabel ? statusLabel->sceneObject() : nullptr, passed);

@@ -45,7 +45,6 @@ plat::SceneObject* ObjOf(plat::ui::Sprite* s) { return s ? s->sceneObject() : nu
 void NimblyGuoGuanRewardItem::NimblyBindValue(std::shared_ptr<NimblyRewardItem> reward) {
   TakeWidgets();
   drop = std::move(reward);
-  // 1
   SetActive(detailObj.get(), false);
   if (plat::ui::Panel* p = detailPanel.get()) p->sceneObject()->SetActive(false);
   if (!drop) {
@@ -57,16 +56,13 @@ void NimblyGuoGuanRewardItem::NimblyBindValue(std::shared_ptr<NimblyRewardItem> 
     SetActive(ObjOf(bookMark.get()), false);
     return;
   }
-  // 2
   SetActive(countLabel ? countLabel->sceneObject() : nullptr, true);
   SetText(countLabel.get(), "x" + std::to_string(drop->count));
   const std::string name = ShownName(drop->itemName);
   NimblyAtlasHelper::NimblyBindDropSprite(logo.get(), name, true);
   SetText(nameLabel.get(), NimblyDropHelper::NimblyDropTitle(name));
   SetText(descLabel.get(), NimblyDropHelper::NimblyDropDescription(name));
-  // 3
   SetActive(ObjOf(soulMark.get()), name.starts_with("soul_") || name.starts_with("chip_"));
-  // 4
   NimblyStarHelper::NimblyClearStar(starRoot.get());
   if (name.starts_with("wujiang_")) {
     NimblyShowGeneralStars(starRoot.get(), name, nameLabel ? nameLabel->depth : 0);
@@ -77,7 +73,6 @@ void NimblyGuoGuanRewardItem::NimblyBindValue(std::shared_ptr<NimblyRewardItem> 
     NimblyStarHelper::NimblyBindItemFrame(frame.get(), NimblyDropHelper::NimblyDropColor(name), true);
   }
   WiseSkillNimblyUIManager::LoadWiseskillChip(ObjOf(soulMark.get()), name, frame.get(), true);
-  // 5
   const bool book = name.starts_with("skill_");
   SetActive(ObjOf(bookMark.get()), book);
   if (book)

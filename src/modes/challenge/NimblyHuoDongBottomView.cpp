@@ -144,12 +144,11 @@ plat::SceneObject* NimblyHuoDongBottomView::FirstPanelOf(plat::SceneObject* wind
 }
 
 void NimblyHuoDongBottomView::NimblyShow(int32_t mode, std::function<void()> onFinished) {
-  // 1: the records of this showing
+  // The records of this showing
   NimblyHttpWrapper* h = Holder();
   const auto player = h ? h->NimblyPlayerInfo() : nullptr;
   const auto sys = h ? h->NimblySysInfo() : nullptr;
   const int32_t stage = h ? h->CurrentLevelId() : 0;
-  // 3
   plat::LiveRef<NimblyHuoDongBottomView> self(this);
   auto finish = [self, mode, player, onFinished = std::move(onFinished)] {
     NimblyHuoDongBottomView* v = self.get();
@@ -159,7 +158,6 @@ void NimblyHuoDongBottomView::NimblyShow(int32_t mode, std::function<void()> onF
     if (UI3DFX* f = v->fx.get(); f && !FxOn(f)) f->Play(nullptr);
     if (onFinished) onFinished();
   };
-  // 2
   ButtonList* bar = bottomList.get();
   if (!bar) return finish();
   // The records taken at the start serve every button of this showing.

@@ -28,7 +28,6 @@ void XianRenXiaoGuanProp::SetUp() {
 void XianRenXiaoGuanProp::NimblyDoBindValue(const XianRenXiaoGuanPtr& v) {
   if (!v) return;
   const XianRenXiaoGuan& stage = *v;
-  // 1
   if (plat::ui::Sprite* s = icon.get()) {
     s->SetSpriteName(XianRenXiaoGuanIcon(stage.xiaoguanId));
     s->MakePixelPerfect();
@@ -36,13 +35,11 @@ void XianRenXiaoGuanProp::NimblyDoBindValue(const XianRenXiaoGuanPtr& v) {
   const int32_t level = liezhuan::PlayerLevel();
   plat::SceneObject* row = onBtnNimblyClick.get() ? onBtnNimblyClick->sceneObject() : sceneObject();
   if (XianRenXiaoGuanOpen(stage, level)) {
-    // 2
     SetActive(lockedObj.get(), false);
     SetText(title.get(), Localised("xianrenguanqia_" + std::to_string(stage.xiaoguanId)));
     NimblyButtonHelper::NimblySetButtonEnabled(row, true);
     return;
   }
-  // 3
   SetActive(lockedObj.get(), true);
   SetText(title.get(), std::string());
   NimblyButtonHelper::NimblySetButtonEnabled(row, false);

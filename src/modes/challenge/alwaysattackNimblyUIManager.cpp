@@ -143,9 +143,8 @@ void alwaysattackNimblyUIManager::Refill() {
 void alwaysattackNimblyUIManager::NimblyLoadValue(const std::shared_ptr<NimblyAlwaysAttackInitResp>& resp) {
   const NimblyAlwaysAttackInfo& run = RunOf(resp);
   const int32_t allowance = AlwaysAttackAllowance();
-  // 1
   SetText(leaveCountLabel.get(), StringFormatArgs(kRunsFormat, run.LeaveCount(allowance), allowance));
-  // 2: a clone per chapter; clones are never removed
+  // A clone per chapter; clones are never removed
   const size_t chapters = resp ? resp->daguans.size() : 0;
   items.clear();
   if (plat::SceneObject* root = daguanRoot.get()) {
@@ -154,7 +153,7 @@ void alwaysattackNimblyUIManager::NimblyLoadValue(const std::shared_ptr<NimblyAl
       if (!cache->CreateObject(kNodeAsset, true, root)) break;
     for (plat::SceneObject* c : root->children()) items.emplace_back(c->GetOrAddComponent<NimblyAlwaysAttackDaGuanPropItem>());
   }
-  // 3: nodes past the chapters keep what they showed
+  // Nodes past the chapters keep what they showed
   plat::LiveRef<alwaysattackNimblyUIManager> self(this);
   auto onClick = [self](const std::shared_ptr<NimblyAlwaysAttackDaGuanItem>& d) {
     if (alwaysattackNimblyUIManager* w = self.get()) w->NimblyOnDaGuanDetail(d);
@@ -168,7 +167,6 @@ void alwaysattackNimblyUIManager::NimblyLoadValue(const std::shared_ptr<NimblyAl
                                            0});
     node->NimblyBindValue(d, onClick, run.currentDaGuan);
   }
-  // 4
   std::string key;
   bool enabled = true;
   if (run.CanChongFeng(allowance)) {
@@ -183,7 +181,6 @@ void alwaysattackNimblyUIManager::NimblyLoadValue(const std::shared_ptr<NimblyAl
   }
   SetText(fightLabel.get(), Localised(key));
   NimblyButtonHelper::NimblySetButtonEnabledOrange(fightBtn.get(), enabled);
-  // 5
   NimblyButtonHelper::NimblySetButtonEnabledOrange(restartBtn.get(), run.CanRestart(allowance));
 }
 
@@ -218,13 +215,12 @@ void alwaysattackNimblyUIManager::OnFightNimblyClick(plat::SceneObject*) {
   const NimblyAlwaysAttackInfo& run = RunOf(initResp);
   const int32_t allowance = AlwaysAttackAllowance();
   plat::LiveRef<alwaysattackNimblyUIManager> self(this);
-  // 1 to 3: a charge and a sweep answer alike; the owned generals are remembered before
+  // A charge and a sweep answer alike; the owned generals are remembered before
   auto onReply = [self, owned = OwnedGeneralNames()](std::shared_ptr<NimblyAlwaysAttackSaoDangResp> reply) {
     if (alwaysattackNimblyUIManager* w = self.get()) w->OnSweepOrCharge(reply, owned);
   };
   if (run.CanChongFeng(allowance)) return h->NimblyAlwaysAttackChongFeng(onReply, nullptr);
   if (run.CanSaoDang(allowance)) return h->NimblyAlwaysAttackSaoDang(onReply, nullptr);
-  // 4
   if (run.CanFight(allowance))
     NimblyShowWindow(sceneObject(), kFormationWindow, plat::ValueArray{FightCallback(), plat::Value(int32_t{1})}, false,
                      nullptr);

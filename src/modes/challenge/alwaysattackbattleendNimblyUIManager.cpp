@@ -65,9 +65,8 @@ void alwaysattackbattleendNimblyUIManager::NimblyInitOther() {
 std::shared_ptr<NimblyAlwaysAttackBattleEndReq> alwaysattackbattleendNimblyUIManager::NimblyMakeEndReq(
     const BattleEndInfo& end) {
   auto req = std::make_shared<NimblyAlwaysAttackBattleEndReq>();
-  // 2
   req->isWin = end.isWin;
-  // 3: every named general of the start request; one missing from the results or not alive fell
+  // Every named general of the start request; one missing from the results or not alive fell
   if (auto start = end.info.As<NimblyAlwaysAttackBattleReq>())
     for (const std::string& name : start->wuJiangs) {
       if (name.empty()) continue;
@@ -87,7 +86,7 @@ std::shared_ptr<NimblyAlwaysAttackBattleEndReq> alwaysattackbattleendNimblyUIMan
       }
       req->wuJiangs.push_back(std::move(r));
     }
-  // 4: after a loss, the enemies up to the first result's wave
+  // After a loss, the enemies up to the first result's wave
   if (!end.isWin) {
     const EnemyInfoOnBattleEnd* first = nullptr;
     for (const auto& e : end.enemyInfo)
@@ -107,7 +106,6 @@ std::shared_ptr<NimblyAlwaysAttackBattleEndReq> alwaysattackbattleendNimblyUIMan
       req->enemies.push_back(std::move(r));
     }
   }
-  // 5
   for (const auto& p : end.playerInfo) {
     if (!p) continue;
     auto k = std::make_shared<KillWuJiangItem>();
@@ -119,7 +117,6 @@ std::shared_ptr<NimblyAlwaysAttackBattleEndReq> alwaysattackbattleendNimblyUIMan
 }
 
 void alwaysattackbattleendNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
-  // 1
   const plat::ValueArray none;
   const plat::ValueArray& args = pars ? *pars : none;
   info = args.size() > 0 ? args[0].As<BattleEndInfo>() : nullptr;
@@ -129,18 +126,17 @@ void alwaysattackbattleendNimblyUIManager::NimblyDoInitShow(const Pars& pars, In
   }
   hurtRecords = args.size() > 1 ? HurtRecordsOf(args[1]) : std::vector<std::shared_ptr<NimblyHurtRecord>>{};
   SetActive(winSure.get(), false);
-  // 6: before the report can add new generals
+  // Before the report can add new generals
   allWuJiangNames = OwnedGeneralNames();
   auto done = std::make_shared<InitShowDone>(std::move(onFinished));
   std::function<void()> finished = [done] { (*done)(); };
   NimblyHttpWrapper* h = Holder();
-  // 7: a skipped battle is never reported; it is a loss, and the run counts as begun
+  // A skipped battle is never reported; it is a loss, and the run counts as begun
   if (info->bSkip || !h) {
     if (h)
       if (const auto run = h->NimblyAlwaysAttackInfo(); run && run->status == 0) run->status = 1;
     return NimblyShowResult(std::make_shared<NimblyAlwaysAttackBattleEndResp>(), std::move(finished));
   }
-  // 2 to 5, 8
   plat::LiveRef<alwaysattackbattleendNimblyUIManager> self(this);
   h->NimblyAlwaysAttackBattleEnd(
       NimblyMakeEndReq(*info),
@@ -157,12 +153,10 @@ void alwaysattackbattleendNimblyUIManager::NimblyShowResult(std::shared_ptr<Nimb
                                                             std::function<void()> onFinished) {
   battleResp = reply ? std::move(reply) : std::make_shared<NimblyAlwaysAttackBattleEndResp>();
   const bool win = battleResp->isWin;
-  // 1
   std::vector<std::string> names;
   for (const auto& w : battleResp->wuJiangs)
     if (w) names.push_back(w->name);
   battleEndRespInfo = GetBattleEndResp(win, names);
-  // 2
   plat::LiveRef<alwaysattackbattleendNimblyUIManager> self(this);
   LoadBattleEndValue(battleEndRespInfo, std::move(onFinished), [self, win] {
     alwaysattackbattleendNimblyUIManager* me = self.get();
@@ -192,21 +186,16 @@ void alwaysattackbattleendNimblyUIManager::FillWin() {
 }
 
 plat::Routine alwaysattackbattleendNimblyUIManager::PlayWinFx(plat::LiveRef<alwaysattackbattleendNimblyUIManager> self) {
-  // 1
   co_yield PauseWhileEnabled(self, kFirstPause);
-  // 2
   if (alwaysattackbattleendNimblyUIManager* w = self.get()) Play(w->smokeFx.get());
   co_yield plat::WaitRealSeconds(kSmokePause);
-  // 3
   if (alwaysattackbattleendNimblyUIManager* w = self.get()) Play(w->killFx.get());
   if (AudioManager* audio = AudioManager::instance()) audio->PlayUI(kKillSound);
   co_yield PauseWhileEnabled(self, kKillPause);
   co_yield PauseWhileEnabled(self, kKillPause);
-  // 4
   if (alwaysattackbattleendNimblyUIManager* w = self.get())
     if (NimblyBattleEndAlwaysattackWuJiangList* l = w->wuJiangList.get()) l->NimblyplayFx();
   co_yield plat::WaitRealSeconds(kRowsPause);
-  // 5
   alwaysattackbattleendNimblyUIManager* w = self.get();
   if (!w) co_return;
   SetActive(w->winSure.get(), true);

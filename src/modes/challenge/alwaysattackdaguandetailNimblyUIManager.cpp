@@ -73,14 +73,11 @@ std::vector<std::string> alwaysattackdaguandetailNimblyUIManager::NimblyRewardNa
 void alwaysattackdaguandetailNimblyUIManager::NimblyLoadValue() {
   const NimblyAlwaysAttackDaGuanItem none;
   const NimblyAlwaysAttackDaGuanItem& d = daguan ? *daguan : none;
-  // 1: the id widened, so the last id has a number too
+  // The id widened, so the last id has a number too
   SetText(number.get(), StringFormatArgs(kNumberFormat, static_cast<int64_t>(d.id) + 1, total));
-  // 2
   SetText(title.get(), daguan ? NimblyAlwaysAttackTbl::Cell(d.id, NimblyAlwaysAttackTbl::title) : std::string());
   SetText(desp.get(), daguan ? NimblyAlwaysAttackTbl::Cell(d.id, NimblyAlwaysAttackTbl::desp) : std::string());
-  // 3
   NimblyButtonHelper::NimblySetButtonEnabledOrange(tiaoZhanBtn.get(), canFight);
-  // 4
   if (NimblyDropItemList* l = rewardList.get()) l->UpdateList(NimblyRewardNames(d), 0, false);
 }
 

@@ -63,11 +63,9 @@ void limitbossNimblyUIManager::NimblyInitOther() {
 }
 
 void limitbossNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFinished) {
-  // 1
   NimblyHttpWrapper* h = Holder();
   myResp = h ? h->NimblyGetLimitBossResp() : nullptr;
   if (!myResp) myResp = std::make_shared<NimblyLimitBossResp>();
-  // 2
   const std::string boss = BossName();
   const std::string scene = NimblyLimitBossTbl::getScene(boss);
   std::vector<std::string> assets;
@@ -77,7 +75,6 @@ void limitbossNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFini
   auto cached = [self, done, scene] {
     limitbossNimblyUIManager* w = self.get();
     if (!w) return (*done)();
-    // 3
     w->LoadValue();
     if (NimblyUI3DHelper* ui3d = NimblyUI3DHelper::instance(); ui3d && !scene.empty()) ui3d->Load3DSence(scene);
     w->StopRoutine(kTimeTask);
@@ -183,14 +180,10 @@ std::string limitbossNimblyUIManager::TimesText() const {
 
 void limitbossNimblyUIManager::LoadValue() {
   if (!myResp) return;
-  // 1
   SetText(battleTime.get(), TimesText());
-  // 2
   SetText(leaveCount.get(), std::to_string(myResp->leaveCount));
   SetText(totalCount.get(), std::to_string(myResp->totalCount));
-  // 3
   CanFight = FightState();
-  // 4
   NimblyButtonHelper::NimblySetButtonEnabledOrangeExt(fightBtn.get(), CanFight);
   if (plat::ui::Sprite* s = fightBtnIcon.get()) s->SetSpriteName(CanFight ? kOpenPicture : kClosedPicture);
   if (plat::ui::Label* l = fightLabel.get()) l->color = CanFight ? kOpenLabelColour : kClosedLabelColour;
@@ -232,7 +225,6 @@ bool limitbossNimblyUIManager::CheckLeaveCount() {
 // ---- fighting ----
 
 void limitbossNimblyUIManager::OnFightNimblyClick(plat::SceneObject*) {
-  // 1
   if (!InTheBattleTime() || !CheckLeaveCount()) return;
   const char* window = myResp->maxWuJiangCount <= kCommonFormationMax ? kCommonFormation : kBossFormation;
   plat::LiveRef<limitbossNimblyUIManager> self(this);
@@ -242,14 +234,12 @@ void limitbossNimblyUIManager::OnFightNimblyClick(plat::SceneObject*) {
 }
 
 void limitbossNimblyUIManager::OnFormationFight(const plat::ValueArray& choice) {
-  // 2
   FightAfterLoading(this, choice);
 }
 
 void limitbossNimblyUIManager::StartFightClick(const plat::Value& payload) { DoStartFightClick(payload); }
 
 void limitbossNimblyUIManager::DoStartFightClick(const plat::Value& payload) {
-  // 3
   auto req = std::make_shared<NimblyStartLimitBossReq>();
   req->wuJiangs = stages_detail::TextsAt(payload, 0);
   req->wiseskillIds = stages_detail::TextsAt(payload, 1);

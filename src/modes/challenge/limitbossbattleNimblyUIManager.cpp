@@ -89,7 +89,6 @@ void limitbossbattleNimblyUIManager::NimblyDoEnable() {
 }
 
 void limitbossbattleNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
-  // 1
   plat::ValueArray args = pars ? *pars : plat::ValueArray{};
   canAutoRelease = args.size() > 2 && args[2].IsBool() && args[2].AsBool();
   if (args.size() < 3) args.resize(3);
@@ -113,7 +112,6 @@ void limitbossbattleNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShow
 // ---- auto release ----
 
 void limitbossbattleNimblyUIManager::SetAutoRelease(bool on) {
-  // 2
   BattleBaseNimblyUIManager::SetAutoRelease(on);
   if (plat::ui::Label* l = autoLabel.get()) l->SetText(SysDelegate::Localised(on ? "beAutoBtn" : "autobtn"));
   const plat::Color look = on ? plat::Color::White() : autoColor;
@@ -122,7 +120,6 @@ void limitbossbattleNimblyUIManager::SetAutoRelease(bool on) {
 }
 
 void limitbossbattleNimblyUIManager::NimblyPlayReleaseFx(bool on) {
-  // 3
   UI3DFX* fx = canRealeaseFx.get();
   if (!fx) return;
   if (on)
@@ -132,7 +129,6 @@ void limitbossbattleNimblyUIManager::NimblyPlayReleaseFx(bool on) {
 }
 
 void limitbossbattleNimblyUIManager::OnautoReleaseNimblyClick(plat::SceneObject*) {
-  // 4
   if (!canAutoRelease) {
     challenge_detail::Toast(challenge_detail::Localised("autoreleasethreestar"));
     return;
@@ -146,7 +142,6 @@ void limitbossbattleNimblyUIManager::OnautoReleaseNimblyClick(plat::SceneObject*
 // ---- the start ----
 
 void limitbossbattleNimblyUIManager::NimblyDoPVEStart(const plat::Value&) {
-  // 5
   if (BattleCamera* cam = BattleCamera::instance()) cam->Open(false);
   if (LevelBehaviour* director = LevelBehaviour::instance()) director->DoStartBattle();
 }
@@ -154,7 +149,6 @@ void limitbossbattleNimblyUIManager::NimblyDoPVEStart(const plat::Value&) {
 // ---- the boss bars ----
 
 void limitbossbattleNimblyUIManager::NimblyAddPerson(const plat::Value& value) {
-  // 7
   BattleBaseNimblyUIManager::NimblyAddPerson(value);
   plat::SceneObject* o = value.AsEngine<plat::SceneObject>();
   Soldier* unit = o ? o->GetComponent<Soldier>() : nullptr;
@@ -174,7 +168,6 @@ void limitbossbattleNimblyUIManager::NimblyAddPerson(const plat::Value& value) {
 }
 
 void limitbossbattleNimblyUIManager::SetBossBlood() {
-  // 8
   Soldier* s = UnitOf(bossSoldier);
   if (!s) return;
   const int64_t total = s->TotalLife();
@@ -182,7 +175,6 @@ void limitbossbattleNimblyUIManager::SetBossBlood() {
 }
 
 plat::Routine limitbossbattleNimblyUIManager::BossNuqi(plat::LiveRef<limitbossbattleNimblyUIManager> self) {
-  // 9
   for (;;) {
     limitbossbattleNimblyUIManager* me = self.get();
     Soldier* s = me ? UnitOf(me->bossSoldier) : nullptr;
@@ -194,7 +186,6 @@ plat::Routine limitbossbattleNimblyUIManager::BossNuqi(plat::LiveRef<limitbossba
 }
 
 void limitbossbattleNimblyUIManager::NimblyDecreaseBlood(const plat::Value& payload) {
-  // 10
   if (!sceneObject()->activeInHierarchy()) return;
   BattleBaseNimblyUIManager::NimblyDecreaseBlood(payload);
   if (!payload.IsArray() || payload.AsArray().empty()) return;
@@ -205,7 +196,6 @@ void limitbossbattleNimblyUIManager::NimblyDecreaseBlood(const plat::Value& payl
 // ---- the end ----
 
 void limitbossbattleNimblyUIManager::NimblyBattleEnd(const plat::Value& value) {
-  // 11
   BattleBaseNimblyUIManager::NimblyBattleEnd(value);
   if (!info) return;
   if (info->bSkip) {

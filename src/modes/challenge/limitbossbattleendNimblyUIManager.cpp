@@ -35,7 +35,6 @@ int32_t limitbossbattleendNimblyUIManager::NimblyHurtOf(const BattleEndInfo& end
 }
 
 void limitbossbattleendNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
-  // 1
   const plat::ValueArray none;
   const plat::ValueArray& args = pars ? *pars : none;
   info = args.size() > 0 ? args[0].As<BattleEndInfo>() : nullptr;
@@ -66,7 +65,7 @@ void limitbossbattleendNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitS
 }
 
 void limitbossbattleendNimblyUIManager::NimblyLoadValue(std::function<void()> onFinished) {
-  // 2: the win part whatever the fight gave
+  // The win part whatever the fight gave
   battleEndRespInfo = GetBattleEndResp(true, {});
   plat::LiveRef<limitbossbattleendNimblyUIManager> self(this);
   LoadBattleEndValue(battleEndRespInfo, std::move(onFinished), [self] {

@@ -81,11 +81,9 @@ void mowangNimblyUIManager::NimblyInitOther() {
 }
 
 void mowangNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFinished) {
-  // 1
   NimblyHttpWrapper* h = Holder();
   myResp = h ? h->NimblyGetMoWangResp() : nullptr;
   if (!myResp) myResp = std::make_shared<NimblyMoWangResp>();
-  // 2
   std::vector<std::string> assets{"ui_win_rule"};
   NimblyAssetHelper::NimblyAddScene(assets, kScene, LightmapTime::Day);
   plat::LiveRef<mowangNimblyUIManager> self(this);
@@ -93,7 +91,6 @@ void mowangNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFinishe
   auto cached = [self, done] {
     mowangNimblyUIManager* w = self.get();
     if (!w) return (*done)();
-    // 3
     w->NimblyLoadValue();
     if (NimblyRecommendWuJiangView* v = w->recommendWuJiangView.get()) v->NimblyBindValue(NimblyRecommendWuJiangTbl::Type_MoWang);
     if (NimblyUI3DHelper* ui3d = NimblyUI3DHelper::instance()) ui3d->Load3DSence(kScene);
@@ -189,20 +186,16 @@ std::string mowangNimblyUIManager::ShownBuff(double value) {
 void mowangNimblyUIManager::NimblyLoadValue() {
   if (!myResp) return;
   const NimblyMoWangResp& r = *myResp;
-  // 1
   const std::string format = Localised("mowangtime");
   SetText(battleTime.get(), StringFormatArgs(format, r.startTimeStr, r.endTimeStr) + "\n" +
                                 StringFormatArgs(format, r.secondStartTimeStr, r.secondEndTimeStr));
-  // 2
   SetText(leaveCount.get(), std::to_string(r.leaveCount));
   SetText(totalCount.get(), std::to_string(r.totalCount));
-  // 3
   if (!FightsPossible()) {
     SetActive(buffLayout.get(), false);
     NimblyButtonHelper::NimblySetButtonEnabledOrangeExt(fightBtn.get(), false);
     return;
   }
-  // 4
   SetActive(buffLayout.get(), true);
   const std::string range = Localised("addbuff");
   SetText(attackLimit.get(), StringFormatArgs(range, r.attackLowerLimit, r.attackHigherLimit));
@@ -262,7 +255,6 @@ bool mowangNimblyUIManager::NimblyInTheCheckOutTime() const {
 // ---- fighting ----
 
 void mowangNimblyUIManager::OnFightNimblyClick(plat::SceneObject*) {
-  // 1
   if (!NimblyInTheBattleTime() || !NimblyCheckLeaveCount()) return;
   plat::LiveRef<mowangNimblyUIManager> self(this);
   ShowBossFormation(this, kFormation, myResp->formation, [self](const plat::ValueArray& choice) {
@@ -271,7 +263,6 @@ void mowangNimblyUIManager::OnFightNimblyClick(plat::SceneObject*) {
 }
 
 void mowangNimblyUIManager::NimblyOnFormationFight(const plat::ValueArray& choice) {
-  // 2
   if (!NimblyInTheBattleTime()) return;
   FightAfterLoading(this, choice);
 }
@@ -279,7 +270,6 @@ void mowangNimblyUIManager::NimblyOnFormationFight(const plat::ValueArray& choic
 void mowangNimblyUIManager::NimblyStartFightClick(const plat::Value& payload) { NimblyDoStartFightClick(payload); }
 
 void mowangNimblyUIManager::NimblyDoStartFightClick(const plat::Value& payload) {
-  // 3
   auto req = std::make_shared<NimblyStartMoWangReq>();
   req->wuJiangs = stages_detail::TextsAt(payload, 0);
   req->wiseSkillIds = stages_detail::TextsAt(payload, 1);
@@ -299,14 +289,13 @@ void mowangNimblyUIManager::OnLifeNimblyClick(plat::SceneObject*) {
 }
 
 void mowangNimblyUIManager::NimblyBuyBuff(int32_t buffType) {
-  // 1
   if (!NimblyInTheBattleTime() || !NimblyCheckLeaveCount()) return;
   const bool attack = buffType == static_cast<int32_t>(NimblyEMoWangBuffType::Attack);
   const NimblyMoWangResp& r = *myResp;
   const int32_t price = attack ? r.attackMoney : r.lifeMoney;
   NimblyTopWindowContent* top = NimblyTopWindowContent::instance();
   if (top && !top->CheckGold(price)) return;
-  // 2: a buff in force (or one that is no number) is replaced
+  // A buff in force (or one that is no number) is replaced
   const double inForce = attack ? r.buffValueAttack : r.buffValueLife;
   const std::string content =
       StringFormatArgs(Localised(inForce < 0.0001 ? "buybuff" : "changebuff"), Localised(attack ? "addAttack" : "addLife"),
@@ -317,7 +306,7 @@ void mowangNimblyUIManager::NimblyBuyBuff(int32_t buffType) {
       [self, buffType, price] {
         NimblyHttpWrapper* h = Holder();
         if (!self.get() || !h) return;
-        // 3: the spend goes to the host before the request
+        // The spend goes to the host before the request
         if (GenSDKHelper* sdk = GenSDKHelper::instance())
           if (const auto& p = h->NimblyPlayerInfo())
             sdk->consume(h->NimblyserverDbName, h->NimblyserverName, p->playerId, p->nickName, price,
@@ -325,7 +314,6 @@ void mowangNimblyUIManager::NimblyBuyBuff(int32_t buffType) {
         h->NimblyMoWangBuff(
             buffType,
             [self](bool success) {
-              // 4
               mowangNimblyUIManager* w = self.get();
               if (!w || !success) return;
               w->NimblyLoadValue();

@@ -38,7 +38,6 @@ int64_t mowangbattleendNimblyUIManager::NimblyHurtOf(const BattleEndInfo& end) {
 }
 
 void mowangbattleendNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
-  // 1
   const plat::ValueArray none;
   const plat::ValueArray& args = pars ? *pars : none;
   info = args.size() > 0 ? args[0].As<BattleEndInfo>() : nullptr;
@@ -57,7 +56,6 @@ void mowangbattleendNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShow
   };
   NimblyHttpWrapper* h = Holder();
   if (!h) return failed();
-  // 2, 3
   h->NimblyMoWangBattleEnd(
       NimblyHurtOf(*info),
       [self, finished](std::shared_ptr<NimblyMoWangBattleEndResp> reply) {
@@ -71,11 +69,10 @@ void mowangbattleendNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShow
 void mowangbattleendNimblyUIManager::NimblyLoadValue(std::shared_ptr<NimblyMoWangBattleEndResp> reply,
                                                      std::function<void()> onFinished) {
   battleResp = std::move(reply);
-  // 1: a win with the generals of the reply's formation, whatever the reply says
+  // A win with the generals of the reply's formation, whatever the reply says
   const NimblyFormation* formation =
       battleResp->moWangResp && battleResp->moWangResp->formation ? battleResp->moWangResp->formation.get() : nullptr;
   battleEndRespInfo = GetBattleEndResp(true, formation ? formation->wuJiangs : std::vector<std::string>{});
-  // 2
   plat::LiveRef<mowangbattleendNimblyUIManager> self(this);
   LoadBattleEndValue(battleEndRespInfo, std::move(onFinished), [self] {
     mowangbattleendNimblyUIManager* me = self.get();
@@ -85,6 +82,5 @@ void mowangbattleendNimblyUIManager::NimblyLoadValue(std::shared_ptr<NimblyMoWan
       l->Reposition();
     }
   });
-  // 3
   StartRoutine(AddCount(hurt, battleResp->totalHurt));
 }

@@ -85,7 +85,6 @@ void tongtianNimblyUIManager::NimblyInitOther() {
 }
 
 void tongtianNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFinished) {
-  // 1
   std::vector<std::string> assets{NimblyTongTianRewardList::kRowAsset};
   NimblyAssetHelper::NimblyAddScene(assets, kScene, LightmapTime::Day);
   plat::LiveRef<tongtianNimblyUIManager> self(this);
@@ -93,7 +92,6 @@ void tongtianNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFinis
   auto cached = [self, done] {
     tongtianNimblyUIManager* w = self.get();
     if (!w) return (*done)();
-    // 2
     SetActive(w->rewardPanel.get(), false);
     w->NimblyLoadDetail();
     if (NimblyUI3DHelper* h = NimblyUI3DHelper::instance()) h->Load3DSence(kScene);
@@ -191,19 +189,16 @@ bool tongtianNimblyUIManager::ShowHint(plat::SceneObject*) const { return !RuleD
 
 void tongtianNimblyUIManager::NimblyLoadDetail() {
   NimblyHttpWrapper* h = Holder();
-  // 1
   info = h ? h->NimblyGetTongTianInfo() : nullptr;
   currentItem = h && info ? h->NimblyGetTongTianFloorItem(info->currentFloor) : nullptr;
   const NimblyTongTianInfo none;
   const NimblyTongTianInfo& run = info ? *info : none;
   const NimblyTongTianFloorItem* floor = currentItem.get();
-  // 2: a floor the list lacks shows an empty title and guard
+  // A floor the list lacks shows an empty title and guard
   SetText(floorTitle.get(), floor ? Localised("TongTianFloor_" + std::to_string(floor->floorId)) : std::string());
   SetText(guarderName.get(), floor ? EscapeMarkup(floor->guarderNickName) : std::string());
-  // 3
   const int32_t allowance = Rules::Allowance();
   SetText(leaveCount.get(), StringFormatArgs(kRunsFormat, Rules::LeaveCount(run, allowance), allowance));
-  // 4
   for (size_t i = 0; i < dropItems.size(); ++i) {
     NimblyTongTianDropItemProp* d = dropItems[i].get();
     if (!d) continue;
@@ -211,7 +206,7 @@ void tongtianNimblyUIManager::NimblyLoadDetail() {
     d->sceneObject()->SetActive(shown);
     if (shown) d->NimblyBindValue(floor->dropItems[i]);
   }
-  // 5: the first row that holds; without the floor the button stays disabled
+  // The first row that holds; without the floor the button stays disabled
   std::string key;
   bool enabled = true;
   if (Rules::CanChongFeng(run)) {
@@ -226,7 +221,6 @@ void tongtianNimblyUIManager::NimblyLoadDetail() {
   }
   SetText(fightLabel.get(), Localised(key));
   NimblyButtonHelper::NimblySetButtonEnabledOrange(fightBtn.get(), enabled && floor != nullptr);
-  // 6
   NimblyButtonHelper::NimblySetButtonEnabledPink(resetBtn.get(), Rules::CanRestart(run, allowance));
 }
 
@@ -294,14 +288,11 @@ void tongtianNimblyUIManager::OnResetNimblyClick(plat::SceneObject*) {
 }
 
 void tongtianNimblyUIManager::NimblyDoFormationFight(const plat::ValueArray& pars) {
-  // 1
   std::vector<std::string> names = TextsAt(pars, 0);
   const int32_t backLevel = pars.size() > 1 && pars[1].IsInt32() ? pars[1].AsInt32() : 1;
   std::vector<std::string> ids = TextsAt(pars, 2);
-  // 2, 3
   if (!NimblyCheckStatusHelper::NimblyCheckFormationWuJiang(names)) return;
   if (!CheckFightSoulCount()) return;
-  // 4
   plat::LiveRef<tongtianNimblyUIManager> self(this);
   AfterLoadingGoBack(plat::LiveRef<plat::EngineObject>(this), backLevel, [self, names, ids] {
     tongtianNimblyUIManager* w = self.get();

@@ -57,13 +57,12 @@ void tongtianbattleendNimblyUIManager::NimblyInitOther() {
 
 std::shared_ptr<NimblyTongTianBattleEndReq> tongtianbattleendNimblyUIManager::NimblyMakeEndReq(const BattleEndInfo& end) {
   auto req = std::make_shared<NimblyTongTianBattleEndReq>();
-  // 2
   req->isWin = end.isWin;
-  // 3: the line-up as it was sent
+  // The line-up as it was sent
   if (auto start = end.info.As<NimblyTongTianBattleReq>())
     for (const std::string& name : start->wuJiangs)
       if (!name.empty()) req->wuJiangs.push_back(Result(name, !AliveAtEnd(end.playerInfo, name)));
-  // 4: every guard of the floor; one that did not take part is reported fallen
+  // Every guard of the floor; one that did not take part is reported fallen
   NimblyHttpWrapper* h = Holder();
   const auto info = h ? h->NimblyGetTongTianInfo() : nullptr;
   const auto floor = h && info ? h->NimblyGetTongTianFloorItem(info->currentFloor) : nullptr;
@@ -75,7 +74,6 @@ std::shared_ptr<NimblyTongTianBattleEndReq> tongtianbattleendNimblyUIManager::Ni
 }
 
 void tongtianbattleendNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
-  // 1
   const plat::ValueArray none;
   const plat::ValueArray& args = pars ? *pars : none;
   info = args.size() > 0 ? args[0].As<BattleEndInfo>() : nullptr;
@@ -87,13 +85,12 @@ void tongtianbattleendNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitSh
   auto done = std::make_shared<InitShowDone>(std::move(onFinished));
   std::function<void()> finished = [done] { (*done)(); };
   NimblyHttpWrapper* h = Holder();
-  // 5: a skipped battle is never reported; it shows as a loss
+  // A skipped battle is never reported; it shows as a loss
   if (info->bSkip || !h) {
     auto local = std::make_shared<TongTianBattleEndRespEx>();
     local->resp = std::make_shared<NimblyTongTianBattleEndResp>();
     return NimblyShowResult(std::move(local), std::move(finished));
   }
-  // 2 to 4, 6
   plat::LiveRef<tongtianbattleendNimblyUIManager> self(this);
   h->NimblyTongTianBattleEnd(
       NimblyMakeEndReq(*info),
@@ -112,10 +109,9 @@ void tongtianbattleendNimblyUIManager::NimblyShowResult(std::shared_ptr<TongTian
   if (!reply->resp) reply->resp = std::make_shared<NimblyTongTianBattleEndResp>();
   endResp = reply;
   const bool win = reply->resp->isWin;
-  // 1: the line-up the reply's progress carries
+  // The line-up the reply's progress carries
   const NimblyFormation* formation = reply->info ? reply->info->formation.get() : nullptr;
   battleEndRespInfo = GetBattleEndResp(win, formation ? formation->wuJiangs : std::vector<std::string>{});
-  // 2
   plat::LiveRef<tongtianbattleendNimblyUIManager> self(this);
   LoadBattleEndValue(battleEndRespInfo, std::move(onFinished), [self, win] {
     tongtianbattleendNimblyUIManager* me = self.get();

@@ -79,7 +79,6 @@ void tongtiandetailNimblyUIManager::NimblyDoAfterEnable() {
 }
 
 void tongtiandetailNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
-  // 1
   fightValue = pars && !pars->empty() ? (*pars)[0] : plat::Value();
   onFight = BoxedValuesAction::From(fightValue);
   NimblyLoadValue();
@@ -91,13 +90,13 @@ void tongtiandetailNimblyUIManager::NimblyLoadValue() {
   info = h ? h->NimblyGetTongTianInfo() : nullptr;
   floor = h && info ? h->NimblyGetTongTianFloorItem(info->currentFloor) : nullptr;
   const NimblyTongTianFloorItem* f = floor.get();
-  // 2: a floor the list lacks shows nothing of a guard
+  // A floor the list lacks shows nothing of a guard
   const std::string nick = f ? EscapeMarkup(f->guarderNickName) : std::string();
   SetText(floorLabel.get(), f ? Localised("TongTianFloor_" + std::to_string(f->floorId)) : std::string());
   SetText(guarderName.get(), nick);
   SetText(guarderTitle.get(), f ? LocalisedFormat("TongTianOppFormationTitle", nick) : std::string());
   SetText(guarderFight.get(), f ? std::to_string(f->fight) : std::string());
-  // 3: the guards in slot order, their fallen marks; cells past the list empty
+  // The guards in slot order, their fallen marks; cells past the list empty
   for (size_t i = 0; i < kCells; ++i) {
     const NimblyNimblyTongTianGuardWuJiang* g = f && i < f->wuJiangs.size() ? f->wuJiangs[i].get() : nullptr;
     if (WuJiangItem* cell = guardCells[i].get()) {
@@ -108,9 +107,8 @@ void tongtiandetailNimblyUIManager::NimblyLoadValue() {
     }
     SetActive(deadMarks[i].get(), g && !g->wuJiangName.empty() && g->isDead);
   }
-  // 4
   NimblyUpdateFight();
-  // 5: the run's own generals; a fallen one shows as an empty cell
+  // The run's own generals; a fallen one shows as an empty cell
   const NimblyFormation* run = info ? info->formation.get() : nullptr;
   for (size_t i = 0; i < kCells; ++i) {
     WuJiangItem* cell = myCells[i].get();
@@ -122,7 +120,6 @@ void tongtiandetailNimblyUIManager::NimblyLoadValue() {
     else
       BindEmptyCell(cell);
   }
-  // 6
   NimblyInitWiseSkillData(run ? &run->wiseSkillDatas : nullptr, f ? &f->wiseskillDatas : nullptr,
                           NimblyWiseskillDesPanelOffset::Tongtian);
   const auto& main = h ? h->BattleFormation() : nullptr;

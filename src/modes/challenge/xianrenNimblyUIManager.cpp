@@ -85,7 +85,7 @@ void xianrenNimblyUIManager::NimblyInitOther() {
 }
 
 void xianrenNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFinished) {
-  // 1: the catalogue answers from the cache, without a request
+  // The catalogue answers from the cache, without a request
   NimblyHttpWrapper* h = Holder();
   if (h) {
     plat::LiveRef<xianrenNimblyUIManager> alive(this);
@@ -97,7 +97,6 @@ void xianrenNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFinish
     if (!myResp) myResp = h->NimblyGetXianRenResp();
   }
   if (!myResp) myResp = std::make_shared<XianRenResp>();
-  // 2
   std::vector<std::string> assets{NimblyRuleView::kAssetName, XianRenXiaoGuanList::kRowAsset,
                                   ResTableFullNameWrapper::GetSceneFullName(SceneName)};
   lightMaps.clear();
@@ -111,7 +110,6 @@ void xianrenNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFinish
   auto cached = [self, done] {
     xianrenNimblyUIManager* w = self.get();
     if (!w) return (*done)();
-    // 3
     w->BindXiaoGuan();
     SetActive(w->guanqiaPanel.get(), false);
     w->LoadValue();
@@ -223,12 +221,9 @@ void xianrenNimblyUIManager::LoadValue() {
   plat::SceneObject* o = sceneObject();
   if (!myResp || !o) return;
   const XianRenResp& r = *myResp;
-  // 1
   NimblyHttpWrapper* h = Holder();
   SetActive(activityObj.get(), h && h->NimblyShowXianRenActivity());
-  // 2
   SetText(battleTime.get(), StringFormatArgs(Localised("xianrentime"), r.startTimeStr, r.endTimeStr));
-  // 3
   SetText(leaveCount.get(), std::to_string(r.leaveCount));
   SetText(totalCount.get(), std::to_string(r.totalCount));
 }

@@ -41,7 +41,6 @@ xianrenbattleendNimblyUIManager::Report xianrenbattleendNimblyUIManager::NimblyR
 }
 
 void xianrenbattleendNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
-  // 2
   const plat::ValueArray none;
   const plat::ValueArray& args = pars ? *pars : none;
   info = args.size() > 0 ? args[0].As<BattleEndInfo>() : nullptr;
@@ -61,7 +60,6 @@ void xianrenbattleendNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitSho
   NimblyHttpWrapper* h = Holder();
   if (!h) return failed();
   const Report report = NimblyReportOf(*info);
-  // 3
   h->NimblyXianRenBattleEnd(
       report.isWin, report.hurt,
       [self, finished](std::shared_ptr<XianRenBattleEndResp> reply) {
@@ -75,7 +73,7 @@ void xianrenbattleendNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitSho
 void xianrenbattleendNimblyUIManager::NimblyLoadValue(std::shared_ptr<XianRenBattleEndResp> reply,
                                                      std::function<void()> onFinished) {
   battleResp = std::move(reply);
-  // 4: the mark, then a won fight with the generals of the reply's formation, whatever happened
+  // The mark, then a won fight with the generals of the reply's formation, whatever happened
   NimblyHttpWrapper* h = Holder();
   const bool activity = h && h->NimblyShowXianRenActivity();
   SetActive(activityObj.get(), activity);

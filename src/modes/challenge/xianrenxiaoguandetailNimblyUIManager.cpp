@@ -82,7 +82,7 @@ void xianrenxiaoguandetailNimblyUIManager::NimblyInitOther() {
 }
 
 void xianrenxiaoguandetailNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
-  // 1: the formation's own wise skills, no enemy's; the boss of the main formation
+  // The formation's own wise skills, no enemy's; the boss of the main formation
   NimblyHttpWrapper* h = Holder();
   const plat::ValueArray none;
   const plat::ValueArray& p = pars ? *pars : none;
@@ -92,7 +92,6 @@ void xianrenxiaoguandetailNimblyUIManager::NimblyDoInitShow(const Pars& pars, In
   NimblyInitWiseSkillInfo(f ? &f->wiseSkillIds : nullptr, nullptr, NimblyWiseskillDesPanelOffset::Xianren);
   const std::shared_ptr<NimblyFormation>& battle = h ? h->BattleFormation() : nullptr;
   BindBossItemSprite(battle ? battle->bossID : std::nullopt);
-  // 2
   xiaoGuan = p.size() > 1 ? p[1].As<XianRenXiaoGuan>() : nullptr;
   onUpdate = p.size() > 2 ? BoxedAction::From(p[2]) : nullptr;
   CacheDropRowsThen<xianrenxiaoguandetailNimblyUIManager>(this, kGroup, std::move(onFinished), [](auto& w) {
@@ -118,18 +117,15 @@ int64_t xianrenxiaoguandetailNimblyUIManager::ShownFight() const {
 
 void xianrenxiaoguandetailNimblyUIManager::NimblyLoadValue() {
   NimblyHttpWrapper* h = Holder();
-  // 1
   ShowMark(activityObj.get(), h && h->NimblyShowXianRenActivity());
   if (!myResp) return;
   const XianRenResp& r = *myResp;
-  // 2, 3, 4
   SetText(title.get(), Localised("xianrenguanqia_" + std::to_string(StageId())));
   SetText(leaveCount.get(), StringFormatArgs(kAttemptsFormat, r.leaveCount, r.totalCount));
   NimblyUpdateFight();
-  // 5, 6
   FillDrops(itemList, {kRewardKind});
   BindFormationSlots(wuJiangs, r.formation.get());
-  // 7: every button takes taps; a tap in the disabled look reaches its check's refusal
+  // Every button takes taps; a tap in the disabled look reaches its check's refusal
   const bool attempts = r.leaveCount >= 1;
   const bool generals = r.formation && !r.formation->wuJiangs.empty();
   NimblyButtonHelper::NimblySetButtonEnabledOrange(saodang.get(), attempts && XianRenStageCleared(r, StageId()), true);
@@ -170,7 +166,7 @@ int32_t xianrenxiaoguandetailNimblyUIManager::NimblyGetUnlockLevel() const {
 void xianrenxiaoguandetailNimblyUIManager::OnSaoDangNimblyClick(plat::SceneObject*) {
   if (!myResp || !xiaoGuan) return;
   const bool cleared = XianRenStageCleared(*myResp, StageId());
-  // 1: the checks in turn; the first refusal floats its reason
+  // The checks in turn; the first refusal floats its reason
   if (NimblyInTheBattleTime() && NimblyCheckLeaveCount() && liezhuan::PlayerLevel() >= NimblyGetUnlockLevel() &&
       cleared) {
     NimblyHttpWrapper* h = Holder();
@@ -180,14 +176,13 @@ void xianrenxiaoguandetailNimblyUIManager::OnSaoDangNimblyClick(plat::SceneObjec
         StageId(),
         [self](std::shared_ptr<XianRenBattleEndResp> reply) {
           xianrenxiaoguandetailNimblyUIManager* w = self.get();
-          // 3: a reply without success changes nothing
+          // A reply without success changes nothing
           if (!w || !reply || !reply->success) return;
           w->ShowSweepResult(*reply);
         },
         nullptr);
     return;
   }
-  // 2
   if (!cleared) Toast(Localised("xianrensandanghint"));
 }
 

@@ -62,7 +62,6 @@ void W::NimblyInitOther() {
 void W::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
   const plat::ValueArray none;
   const plat::ValueArray& args = pars ? *pars : none;
-  // 1
   info = args.size() > 0 ? args[0].As<BattleEndInfo>() : nullptr;
   if (!info) {
     plat::EngineLog::Error("ConquerBattleend: opened without the battle's end record", this);
@@ -70,12 +69,10 @@ void W::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
   }
   duration = args.size() > 1 && args[1].IsInt32() ? args[1].AsInt32() : 0;
   hurtRecords = args.size() > 2 ? HurtRecordsOf(args[2]) : std::vector<std::shared_ptr<NimblyHurtRecord>>{};
-  // 2
   for (const auto& w : {sureBtn, hurtInfoBtn, activityObj, soulWeekActivity}) SetActive(w.get(), false);
-  // 3: before the end command can add new generals
+  // Before the end command can add new generals
   NimblyHttpWrapper* h = Holder();
   allWuJiangNames = h ? h->GetAllWuJiangNames() : std::vector<std::string>{};
-  // 4
   killItems.clear();
   for (const auto& p : info->playerInfo) {
     if (!p) continue;
@@ -84,7 +81,6 @@ void W::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
     k->killCount = p->killCnt;
     killItems.push_back(std::move(k));
   }
-  // 5
   auto done = std::make_shared<InitShowDone>(std::move(onFinished));
   SendEnd([done] { (*done)(); });
 }
@@ -137,15 +133,13 @@ void W::NimblyLoadValue(std::shared_ptr<NimblyBattleEndResp> resp, std::function
 void W::FillWin() {
   const std::shared_ptr<NimblyBattleEndResp> resp = battleEndRespInfo;
   if (!resp || !resp->isWin) return;
-  // 1
   battleNimblyUIManager::statics().star = resp->star;
-  // 2
   if (NimblyBattleEndItemList* l = itemList.get()) {
     l->UpdateList(std::vector<std::shared_ptr<BattleDropItem>>(resp->items), 0, false);
     l->Reposition();
   }
   StartRoutine("ShowKillFx", ShowKillFx());
-  // 3: the cards centred
+  // The cards centred
   if (NimblyBattleEndPVEWuJiangList* l = wujiangList.get()) {
     l->UpdateList(std::vector<std::shared_ptr<NimblyBattleEndWuJiang>>(resp->wuJiangs), 0, false);
     l->Reposition();
@@ -155,7 +149,6 @@ void W::FillWin() {
     p.x = cell * -0.5f * static_cast<float>(static_cast<int>(resp->wuJiangs.size()) - 1);
     l->sceneObject()->SetLocalPosition(p);
   }
-  // 4
   const auto gain = [](plat::SceneObject* icon, plat::ui::Label* label, int64_t amount) {
     const bool shown = amount >= 1;
     SetActive(icon, shown);
@@ -165,7 +158,6 @@ void W::FillWin() {
   };
   gain(goldIcon.get(), goldAdd.get(), resp->moneyAdd);
   gain(expIcon.get(), expAdd.get(), resp->playerExpAdd);
-  // 5, 6
   plat::ValueArray showcase = ActivityPvebattleendNimblyUIManager::ShowcaseOf(*resp, allWuJiangNames);
   if (showcase.empty()) {
     showWuJiang = false;
@@ -181,21 +173,16 @@ void W::FillWin() {
 
 plat::Routine W::ShowKillFx() {
   plat::LiveRef<W> self(this);
-  // 1
   co_yield PauseWhileEnabled(self, kFirstPause);
-  // 2
   if (W* w = self.get()) Play(w->smokeFx.get());
   co_yield plat::WaitSeconds(kSmokePause);
-  // 3
   if (W* w = self.get()) Play(w->killFx.get());
   if (AudioManager* audio = AudioManager::instance()) audio->PlayUI(kKillSound);
   co_yield PauseWhileEnabled(self, kKillPause);
   co_yield PauseWhileEnabled(self, kKillPause);
-  // 4
   if (W* w = self.get())
     if (NimblyBattleEndPVEWuJiangList* l = w->wujiangList.get()) l->NimblyplayFx();
   co_yield plat::WaitSeconds(kCardsPause);
-  // 5
   W* w = self.get();
   if (!w) co_return;
   w->PlayYanHuaFx();

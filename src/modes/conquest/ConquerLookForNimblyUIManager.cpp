@@ -131,18 +131,13 @@ void W::NimblyInitOther() {
 void W::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
   const plat::ValueArray none;
   const plat::ValueArray& p = pars ? *pars : none;
-  // 1
   if (p.size() > 0)
     if (auto v = p[0].As<NimblyInitConquerLookFor>()) initLookFor = std::move(v);
-  // 2
   SetActive(lookForPanel.get(), Silver().lookForStatus != kLookfor);
   SetActive(restTimePanel.get(), false);
-  // 3
   NimblyBindGoldLookforValue();
   NimblyBindSliverLookforValue();
-  // 4
   GetRandomEvent();
-  // 5
   plat::LiveRef<W> self(this);
   auto done = std::make_shared<InitShowDone>(std::move(onFinished));
   auto cached = [self, done] {
@@ -168,17 +163,14 @@ void W::NimblyBindGoldLookforValue() {
 }
 
 void W::NimblyBindSliverLookforValue() {
-  // 1
   StopRoutine(kLookForTask);
   const NimblySilverLookFor& s = Silver();
-  // 2
   const bool travelling = s.lookForStatus == kLookfor;
   SetActive(silverTimeGroup.get(), travelling);
   SetActive(silverPriceGroup.get(), !travelling);
   if (travelling) StartRoutine(kLookForTask, ShowLookForTime());
-  // 3
   widget_steps::SetText(labels[kVisit], L("conquerVisit"));
-  // 4: a missing material shows "0" and its button takes no press
+  // A missing material shows "0" and its button takes no press
   NimblyHttpWrapper* h = Holder();
   const size_t tokenLabels[] = {kTokenFive, kTokenTen};
   plat::SceneObject* buttons[] = {fiveBtn.get(), tenBtn.get()};
@@ -189,7 +181,6 @@ void W::NimblyBindSliverLookforValue() {
     if (mat) NimblyEnableButton(buttons[i]);
     else NimblyDisableButton(buttons[i]);
   }
-  // 5
   widget_steps::SetText(labels[kSilverPrice], std::to_string(s.needSiliver));
   widget_steps::SetText(labels[kStatus], L("conquerVisit_silverLookfor") + std::to_string(s.lookForStatus));
 }
@@ -223,9 +214,7 @@ void W::PlaceMarker() {
 }
 
 plat::Routine W::ShowLookForTime() {
-  // 1
   if (Silver().lookForStatus != kLookfor) co_return;
-  // 2
   while (Silver().nextRecoverTime > 0) {
     NimblySilverLookFor& s = Silver();
     s.nextRecoverTime -= 1000;
@@ -238,7 +227,6 @@ plat::Routine W::ShowLookForTime() {
     co_yield plat::WaitSeconds(1);
     PlaceMarker();
   }
-  // 3
   NimblyHttpWrapper* h = Holder();
   if (!h) co_return;
   plat::LiveRef<W> self(this);
@@ -264,7 +252,6 @@ bool W::CheckLeaveCount() {
 }
 
 void W::OnGoldLookForBtnNimblyClick(plat::SceneObject*) {
-  // 1, 2
   if (!CanPayGoldVisit()) return;
   plat::LiveRef<W> self(this);
   const int32_t needGold = Gold().needGold;
@@ -295,14 +282,13 @@ bool W::CanPayGoldVisit() {
 void W::StartGoldLookFor() {
   NimblyHttpWrapper* h = Holder();
   if (!h) return;
-  // 3: the spend is reported once the server has accepted the visit, at the price it was sent for
+  // The spend is reported once the server has accepted the visit, at the price it was sent for
   allWuJiangs = OwnedNames();
   plat::LiveRef<W> self(this);
   h->NimblyConquerGoldLookFor(
       [self, price = Gold().needGold](std::shared_ptr<NimblyrespTianziLookFor> r) {
         W* w = self.get();
         if (!w || !r) return;
-        // 4
         if (r->status != static_cast<int32_t>(NimblyTianziLookforStatus::Success))
           return Toast(L("conquerVisit_tianziresp_" + std::to_string(r->status)));
         Consume(price, GeneralSDKDef::ZlzyGoldVisit);
@@ -315,7 +301,6 @@ void W::StartGoldLookFor() {
 }
 
 plat::Routine W::ShowGlodLookForFx() {
-  // 5
   StopFx(bigFx.get());
   if (isShowFx) {
     SetActive(lookForPanel.get(), false);
@@ -327,14 +312,12 @@ plat::Routine W::ShowGlodLookForFx() {
 }
 
 void W::ShowReward(const std::vector<std::shared_ptr<NimblyRewardItem>>& rewards, bool isShowAgain) {
-  // 1
   SetActive(rewardPanel.get(), true);
   if (plat::ui::SkeletonAnimation* a = rewardAni.get()) a->SetAnimation(0, kRewardAnimation, false);
   SetActive(againBtn.get(), isShowAgain);
   const NimblyGoldLookFor& g = Gold();
   widget_steps::SetText(labels[kRewardPrice], std::to_string(g.needGold));
   widget_steps::SetText(labels[kRewardLeaveCount], LF("conquerVisit_Leavecount", g.leaveCount, g.totalCount));
-  // 2
   int fightSouls = 0;
   for (const auto& r : rewards) {
     if (!r) continue;
@@ -344,7 +327,6 @@ void W::ShowReward(const std::vector<std::shared_ptr<NimblyRewardItem>>& rewards
   StopRoutine("showItemFx");
   lastShowcase.clear();
   std::vector<std::shared_ptr<NimblyRewardItem>> copy = rewards;
-  // 3
   if (fightSouls > NimblyReceivedItemView::kFightSoulListAbove) {
     if (NimblyReceivedItemScrollList* l = rewardList.get()) l->sceneObject()->SetActive(false);
     if (NimblyReceivedItemScrollList* l = fightSoulList.get()) {
@@ -354,7 +336,6 @@ void W::ShowReward(const std::vector<std::shared_ptr<NimblyRewardItem>>& rewards
     }
     return;
   }
-  // 4
   if (NimblyReceivedItemScrollList* l = fightSoulList.get()) l->sceneObject()->SetActive(false);
   if (NimblyReceivedItemScrollList* l = rewardList.get()) {
     l->sceneObject()->SetActive(true);
@@ -363,7 +344,6 @@ void W::ShowReward(const std::vector<std::shared_ptr<NimblyRewardItem>>& rewards
     StartRoutine("showItemFx", showItemFx(l));
     StartRoutine(RepositionLater(l));
   }
-  // 5
   lastShowcase = NimblyReceivedItemView::BuildShowcase(rewards, allWuJiangs);
   if (!lastShowcase.empty()) {
     plat::ValueArray entries;
@@ -554,20 +534,16 @@ void W::OnRandomEventNimblyClick(const NimblyRandomEventPtr& item) {
   if (!item) return;
   NimblyHttpWrapper* h = Holder();
   if (item->type == static_cast<int32_t>(NimblyLookForEventType::Question)) {
-    // 1
     const std::string row = std::to_string(item->questionID);
     const std::string des = ResTableFullNameWrapper::GetItem(kQuestionTable, row, "questionDes").value_or(std::string());
     if (des.empty()) {
       plat::EngineLog::Info("题库未找到该题目", this);
       return;
     }
-    // 2
     SetActive(questionPanel.get(), true);
     widget_steps::SetText(labels[kQuestion], des);
-    // 3
     if (auto who = conquest::NimblyQuestioner(item->rewards))
       NimblyAtlasHelper::NimblyBindDropSprite(questioner.get(), *who, true);
-    // 4
     plat::LiveRef<W> self(this);
     for (int32_t n = 1; n <= kAnswers; ++n)
       if (NimblyLookForAnswerItem* a = answers[n - 1].get())

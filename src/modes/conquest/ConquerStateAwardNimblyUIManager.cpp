@@ -87,32 +87,28 @@ void W::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
 void W::NimblyDoAfterEnable() { BindShadow(this, &W::OncloseNimblyClick); }
 
 void W::NimblyLoadValue() {
-  // 1
   currentDifficultStateAward.reset();
   for (const auto& d : statePassAwardInfo->difficultyStateAwards)
     if (d && d->difficulty == currentDifficultAward) {
       currentDifficultStateAward = d;
       break;
     }
-  // 2
   const std::string stateName =
       ResTableFullNameWrapper::GetItem(kStateTable, std::to_string(state->stateSid), "stateName").value_or(std::string());
   widget_steps::SetText(title_label, LF("conquerState_Pass", stateName));
   widget_steps::SetText(difficulty, L("conquerDifficult_" + std::to_string(currentDifficultAward)));
-  // 3
   stateItems = GetStateRewardItem();
   NimblyConquerStateAwardItem::NimblyFill(stateAwards, stateItems);
-  // 4
   const int32_t status = currentDifficultStateAward ? currentDifficultStateAward->stateAwardCanGet : -1;
   const char* key = status == NimblyconquerAward::CantReceive  ? "conquerReward_state"
                     : status == NimblyconquerAward::CanReceive ? "conquerReward_CanReceive"
                     : status == NimblyconquerAward::Received   ? "conquerReward_received"
                                                                : "conquerReward_Locked";
   widget_steps::SetText(state_label, L(key));
-  // 5: takes clicks in every status
+  // Takes clicks in every status
   NimblyButtonHelper::NimblySetButtonEnabled(stateBtn.get(), status == NimblyconquerAward::CanReceive,
                                              NimblyButtonHelper::kEnableSprite, NimblyButtonHelper::kDisableSprite, true);
-  // 6: a status missing from a short list reads as locked
+  // A status missing from a short list reads as locked
   std::vector<NimblyCityAwardItemPtr> rows;
   if (currentDifficultStateAward) {
     const auto& awards = currentDifficultStateAward->cityAwards;
@@ -190,19 +186,15 @@ void W::NimblyReceiveAward(int32_t difficultyId, int32_t stateSid, std::shared_p
         W* w = self.get();
         NimblyHttpWrapper* holder = Holder();
         if (!w || !r || !holder) return;
-        // 1
         if (!r->success) return Toast(L("conquerReward_failure"));
-        // 2
         api::MergeRewardParts(*holder, r->playerInfo, r->wujiangs, r->itemsInfo);
         w->statePassAwardInfo->difficultyStateAwards = r->difficultyStateAwards;
-        // 3
         NimblyReceivedItemView::ShowReceivedItemView(
             w->sceneObject(), w->viewObj.get(), shown, holder->GetAllWuJiangNames(),
             [self](plat::SceneObject* obj) {
               if (W* me = self.get()) me->viewObj = obj;
             },
             false);
-        // 4
         w->NimblyLoadValue();
       },
       nullptr, kRequest);

@@ -35,7 +35,6 @@ void NimblyConquerStateAwardItem::SetUp() {
 
 void NimblyConquerStateAwardItem::NimblyBindValue(const std::shared_ptr<NimblyRewardItem>& reward) {
   SetActive(jiangling.get(), false);
-  // 1
   if (!reward || reward->itemName.empty()) {
     NimblyStarHelper::NimblyClearStar(starRoot.get());
     if (plat::ui::Sprite* l = logo.get()) l->SetSpriteName(std::string());
@@ -46,7 +45,6 @@ void NimblyConquerStateAwardItem::NimblyBindValue(const std::shared_ptr<NimblyRe
     Show(soul.get(), false);
     return;
   }
-  // 2
   if (plat::ui::Panel* p = detailPanel.get()) p->sceneObject()->SetActive(false);
   isNull = false;
   itemName = reward->itemName;
@@ -55,7 +53,6 @@ void NimblyConquerStateAwardItem::NimblyBindValue(const std::shared_ptr<NimblyRe
   NimblyAtlasHelper::NimblyBindDropSprite(logo.get(), shown, true);
   if (plat::ui::Label* l = lbName.get()) l->SetText(NimblyDropHelper::NimblyDropTitle(shown));
   if (plat::ui::Label* l = lbDesc.get()) l->SetText(NimblyDropHelper::NimblyDropDescription(shown));
-  // 3
   NimblyStarHelper::NimblyClearStar(starRoot.get());
   if (shown.starts_with("soul_")) {
     NimblyStarHelper::NimblyBindHeadFrame(itemFrame.get(), 8, true);
@@ -70,7 +67,6 @@ void NimblyConquerStateAwardItem::NimblyBindValue(const std::shared_ptr<NimblyRe
     NimblyStarHelper::NimblyBindItemFrame(itemFrame.get(), NimblyDropHelper::NimblyDropColor(shown), true);
   }
   SetActive(jiangling.get(), shown.starts_with("jiangling_"));
-  // 4
   const bool book = shown.starts_with("skill_");
   Show(soul.get(), book);
   if (book)
@@ -78,7 +74,6 @@ void NimblyConquerStateAwardItem::NimblyBindValue(const std::shared_ptr<NimblyRe
 }
 
 void NimblyConquerStateAwardItem::OnPress(bool isDown) {
-  // 5
   if (isNull) return;
   if (depth == -1) {
     UIController* c = UIController::instance();

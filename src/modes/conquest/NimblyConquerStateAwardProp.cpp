@@ -22,20 +22,16 @@ void NimblyConquerStateAwardProp::SetUp() {
 void NimblyConquerStateAwardProp::NimblyDoBindValue(const NimblyCityAwardItemPtr& item) {
   const std::shared_ptr<NimblyCityAward> award = item ? item->cityAward : nullptr;
   const int32_t status = item ? item->status : NimblyconquerAward::Locked;
-  // 1
   NimblyConquerStateAwardItem::NimblyFill(
       StateAwarditems, award ? NimblyConquerStateAwardItem::RewardsOf(award->awardId, award->num)
                              : std::vector<std::shared_ptr<NimblyRewardItem>>{});
-  // 2
   const bool usable = status == NimblyconquerAward::CantReceive || status == NimblyconquerAward::CanReceive;
   NimblyButtonHelper::NimblySetButtonEnabled(cityBtn.get(), usable, NimblyButtonHelper::kEnableSprite,
                                              NimblyButtonHelper::kDisableSprite);
   if (plat::ui::Sprite* s = btnSprit.get()) s->sceneObject()->SetActive(true);
-  // 3
   const std::string cityName =
       award ? ResTableFullNameWrapper::GetItem(kCityTable, std::to_string(award->citySid), "CityName").value_or(std::string())
             : std::string();
-  // 4
   plat::ui::Label* l = cityReward_label.get();
   if (!l) return;
   const plat::Color dark = NimblyButtonHelper::ColorOf(NimblyButtonHelper::kLabelEnabled);

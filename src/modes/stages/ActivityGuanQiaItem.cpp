@@ -29,14 +29,12 @@ void ActivityGuanQiaItem::SetUp() {
 void ActivityGuanQiaItem::NimblyDoBindValue(const ActivityXiaoGuanPtr& v) {
   if (!v) return;
   const ActivityXiaoGuan& stage = *v;
-  // 1
   if (plat::ui::Label* l = title.get()) l->SetText(std::string());
   if (plat::ui::Sprite* s = icon.get()) s->SetSpriteName(kIconPrefix + std::to_string(stage.difficulty));
   if (plat::ui::Label* l = btnLabel.get()) l->SetText(Localised("tiaozhan"));
   const int32_t level = activity_pve::PlayerLevel();
   const std::optional<int32_t> held = activity_pve::HeldCount(UseMat);
   const bool canPay = LeaveCount > 0 || (held && *held > 0);
-  // 2 and 3
   const bool belowLevel = level < stage.unlockLevel;
   if (!isTimeOut || belowLevel || activity_pve::PredecessorBlocks(stage)) {
     SetActive(countRoot.get(), false);
@@ -51,7 +49,6 @@ void ActivityGuanQiaItem::NimblyDoBindValue(const ActivityXiaoGuanPtr& v) {
     if (plat::ui::Label* l = totalCount.get()) l->SetText(std::to_string(stage.xiaoguanCount));
     NimblyButtonHelper::NimblySetButtonEnabledOrange(tiaozhanBtn.get(), canPay && stage.xiaoguanLeaveCount > 0);
   }
-  // 4
   NimblyButtonHelper::NimblySetButtonEnabledOrange(
       saodangBtn.get(), !belowLevel && isTimeOut && canPay && stage.isPassed && stage.xiaoguanLeaveCount > 0);
 }

@@ -218,12 +218,9 @@ void ActivityPveNimblyUIManager::NimblyAfterReloadValue() {
 void ActivityPveNimblyUIManager::LoadValue() {
   if (!ActivityResp) return;
   const ActivityPveInitResp& r = *ActivityResp;
-  // 1
   StopRoutine(kLeaveTimeTask);
   StartRoutine(kLeaveTimeTask, showLeaveTime());
-  // 2
   if (plat::ui::Label* l = leaveCount.get()) l->SetText(std::to_string(r.leaveCount));
-  // 3
   StopFx(leftFX.get());
   StopFx(rightFX.get());
   if (r.wuJiangs.size() > 5) {
@@ -235,11 +232,10 @@ void ActivityPveNimblyUIManager::LoadValue() {
   if (list) {
     list->UpdateList(std::vector<ActivtySummonPtr>(r.wuJiangs), 0, false);
     list->Reposition();
-    // 5
     list->checkedValue = nullptr;
   }
   if (plat::ui::Label* l = topContent.get()) l->SetText(r.topContent);
-  // 6: the chosen general again (its entry in this reply), else the first one
+  // The chosen general again (its entry in this reply), else the first one
   ActivtySummonPtr entry;
   if (wujiangName && !wujiangName->wujiangName.empty()) {
     for (const auto& e : r.wuJiangs)
@@ -260,10 +256,8 @@ void ActivityPveNimblyUIManager::LoadValue() {
 
 void ActivityPveNimblyUIManager::OnActivityDetail(const std::shared_ptr<ActivtySummon>& entry) {
   if (!entry) return;
-  // 1
   wujiangName = entry;
   if (plat::ui::Label* l = wuJiangNameLabel.get()) l->SetText(entry->guanQiaName);
-  // 2 and 3
   NimblyHttpWrapper* h = Holder();
   if (!h) return;
   plat::LiveRef<ActivityPveNimblyUIManager> self(this);
@@ -282,10 +276,8 @@ void ActivityPveNimblyUIManager::OnActivityDetail(const std::shared_ptr<ActivtyS
 void ActivityPveNimblyUIManager::NimblyLoadWuJiangDetail(const std::shared_ptr<ActivityItem>& item) {
   if (!item || !ActivityResp) return;
   const ActivityPveInitResp& r = *ActivityResp;
-  // 1
   const std::optional<int32_t> held = activity_pve::HeldCount(r.useMaterial);
   if (plat::ui::Label* l = ticketCount.get()) l->SetText(held ? std::to_string(*held) : std::string("0"));
-  // 2
   const ActivityXiaoGuan* first = item->xiaoGuans.empty() ? nullptr : item->xiaoGuans.front().get();
   if (plat::ui::Label* l = huodongDesp.get()) l->SetText(first ? first->guanQiaDescription : std::string());
   if (NimblyDropItemList* l = dropList.get()) {
@@ -294,7 +286,6 @@ void ActivityPveNimblyUIManager::NimblyLoadWuJiangDetail(const std::shared_ptr<A
     l->UpdateList(drops, 0, false);
     l->Reposition();
   }
-  // 3 and 4
   if (ActivityXiaoGuanList* l = xiaoguanList.get()) {
     l->isTimeOut = r.leaveTime > 0;
     l->LeaveCount = r.leaveCount;
@@ -323,16 +314,14 @@ void ActivityPveNimblyUIManager::OpenPopup(const std::shared_ptr<ActivityXiaoGua
 void ActivityPveNimblyUIManager::OnGuanQiaDetail(const std::shared_ptr<ActivityXiaoGuan>& stage) {
   if (!stage || !ActivityResp) return;
   const ActivityPveInitResp& r = *ActivityResp;
-  // 1 to 4
   if (r.leaveTime < 1) return Toast(Localised("Snowman_TimeOut"));
   if (activity_pve::PredecessorBlocks(*stage)) return Toast(Localised("activityPveLocked"));
   if (activity_pve::PlayerLevel() < stage->unlockLevel)
     return Toast(StringFormatArgs(Localised("UnLockLevel"), stage->unlockLevel));
   if (stage->xiaoguanLeaveCount <= 0) return Toast(Localised("activityPveLeaveCountNotEnough"));
-  // 5 and 6
   if (r.leaveCount > 0) return OpenPopup(stage);
   if (r.leaveCount < 0) return;
-  // 7: the fight would use the entry material
+  // The fight would use the entry material
   const std::optional<int32_t> held = activity_pve::HeldCount(r.useMaterial);
   if (!held) return Toast(Localised("activityPveFightTips"));
   if (*held < 1) return;
@@ -379,7 +368,6 @@ void ActivityPveNimblyUIManager::NimblyStartFightClick(const plat::Value& payloa
 
 void ActivityPveNimblyUIManager::NimblyStartFight(const std::vector<std::string>& wuJiangs,
                                                   const std::vector<std::string>& wiseskillIds) {
-  // 1
   auto req = std::make_shared<StartActivityPveReq>();
   req->wuJiangName = ActivityResp && ActivityResp->detail ? ActivityResp->detail->wuJiang : std::string();
   req->xiaoguanId = currentXiaoGuan;
@@ -387,9 +375,7 @@ void ActivityPveNimblyUIManager::NimblyStartFight(const std::vector<std::string>
   req->wiseskillIds = wiseskillIds;
   NimblyHttpWrapper* h = Holder();
   if (h && h->BattleFormation()) req->bossID = h->BattleFormation()->bossID.value_or("");
-  // 2
   battleNimblyUIManager::statics().star = 0;
-  // 3
   NimblyTransTo(sceneObject(), kLauncher, plat::ValueArray{plat::Value(req), plat::Value(true)}, true, nullptr);
 }
 
@@ -436,16 +422,13 @@ void ActivityPveNimblyUIManager::NimblyRecycle3DModel() { growth::RecycleModels(
 
 void ActivityPveNimblyUIManager::NimblyLoad3DModel(const std::shared_ptr<ActivityItem>& item) {
   if (!item) return;
-  // 1
   StopRoutine(kAniTask);
   obj = nullptr;
   NimblyRecycle3DModel();
   NimblyUI3DHelper* h = NimblyUI3DHelper::instance();
   if (!h) return;
-  // 2
   const std::string name = item->wuJiang;
   const std::vector<std::string> actions = growth::IdleLoopActions(growth::IdleLoopRow::StageDetail, name);
-  // 3 and 4
   plat::LiveRef<NimblyUI3DHelper> helper(h);
   plat::LiveRef<ActivityPveNimblyUIManager> self(this);
   h->DoLoad3DModel(

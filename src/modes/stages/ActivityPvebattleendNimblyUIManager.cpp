@@ -54,7 +54,6 @@ void ActivityPvebattleendNimblyUIManager::NimblyInitOther() {
 void ActivityPvebattleendNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
   const plat::ValueArray none;
   const plat::ValueArray& args = pars ? *pars : none;
-  // 1
   info = args.size() > 0 ? args[0].As<BattleEndInfo>() : nullptr;
   if (!info) {
     plat::EngineLog::Error("activityPvebattleend: opened without the battle's end record", this);
@@ -63,7 +62,6 @@ void ActivityPvebattleendNimblyUIManager::NimblyDoInitShow(const Pars& pars, Ini
   duration = args.size() > 1 && args[1].IsInt32() ? args[1].AsInt32() : 0;
   hurtRecords = args.size() > 2 ? HurtRecordsOf(args[2]) : std::vector<std::shared_ptr<NimblyHurtRecord>>{};
   for (const auto& w : {refightBtn, sureBtn, hurtInfoBtn, activityObj, soulWeekActivity}) SetActive(w.get(), false);
-  // 2
   plat::LiveRef<ActivityPvebattleendNimblyUIManager> self(this);
   auto done = std::make_shared<InitShowDone>(std::move(onFinished));
   auto cached = [self, done] {
@@ -71,9 +69,8 @@ void ActivityPvebattleendNimblyUIManager::NimblyDoInitShow(const Pars& pars, Ini
     std::function<void()> finished = [done] { (*done)(); };
     if (!me) return finished();
     NimblyHttpWrapper* holder = NimblyHttpWrapper::instance();
-    // 3: before the end command can add new generals
+    // Before the end command can add new generals
     me->allWuJiangNames = holder ? holder->GetAllWuJiangNames() : std::vector<std::string>{};
-    // 4
     me->killItems.clear();
     for (const auto& p : me->info->playerInfo) {
       if (!p) continue;
@@ -82,7 +79,6 @@ void ActivityPvebattleendNimblyUIManager::NimblyDoInitShow(const Pars& pars, Ini
       k->killCount = p->killCnt;
       me->killItems.push_back(std::move(k));
     }
-    // 5
     LevelBehaviour* director = LevelBehaviour::instance();
     if (director && director->SpecId() == 3) {
       auto resp = std::make_shared<NimblyBattleEndResp>();
@@ -93,7 +89,6 @@ void ActivityPvebattleendNimblyUIManager::NimblyDoInitShow(const Pars& pars, Ini
       if (plat::SceneObject* icon = me->expIcon.get(); icon && icon->parent()) icon->parent()->SetActive(false);
       return me->LoadBattleEndValue(resp, std::move(finished), nullptr);
     }
-    // 6 and 7
     me->SendEnd(std::move(finished));
   };
   if (ObjectCache* cache = ObjectCache::instance())
@@ -175,9 +170,7 @@ void ActivityPvebattleendNimblyUIManager::FillStep() {
     }
     return;
   }
-  // 1
   battleNimblyUIManager::statics().star = resp->star;
-  // 2
   if (NimblyBattleEndItemList* l = itemList.get()) {
     l->UpdateList(std::vector<std::shared_ptr<BattleDropItem>>(resp->items), 0, false);
     l->Reposition();
@@ -185,7 +178,7 @@ void ActivityPvebattleendNimblyUIManager::FillStep() {
   if (NimblyBattleEndPVEWuJiangList* l = wujiangList.get()) {
     l->UpdateList(std::vector<std::shared_ptr<NimblyBattleEndWuJiang>>(resp->wuJiangs), 0, false);
     l->Reposition();
-    // 3: the cards centred
+    // The cards centred
     const plat::ui::Grid* g = l->grid.get();
     const float cell = g ? g->cellWidth : 0;
     plat::Vec3 p = l->sceneObject()->localPosition();
@@ -193,7 +186,6 @@ void ActivityPvebattleendNimblyUIManager::FillStep() {
     l->sceneObject()->SetLocalPosition(p);
   }
   StartRoutine("ShowKillFx", ShowKillFx());
-  // 4
   const bool silver = resp->moneyAdd >= 1;
   SetActive(goldIcon.get(), silver);
   SetShown(goldAdd.get(), silver);
@@ -204,7 +196,6 @@ void ActivityPvebattleendNimblyUIManager::FillStep() {
   SetShown(expAdd.get(), exp);
   if (exp)
     if (plat::ui::Label* l = expAdd.get()) l->SetText("+" + std::to_string(resp->playerExpAdd));
-  // 5
   plat::ValueArray showcase = ShowcaseOf(*resp, allWuJiangNames);
   if (showcase.empty()) {
     showWuJiang = false;
@@ -220,15 +211,13 @@ void ActivityPvebattleendNimblyUIManager::FillStep() {
 
 plat::Routine ActivityPvebattleendNimblyUIManager::ShowKillFx() {
   plat::LiveRef<ActivityPvebattleendNimblyUIManager> self(this);
-  // 1
   if (NimblyBattleEndPVEWuJiangList* l = wujiangList.get()) l->NimblyplayFx();
   co_yield plat::WaitSeconds(kButtonsDelay);
   ActivityPvebattleendNimblyUIManager* me = self.get();
   if (!me) co_return;
-  // 2 (the retry control stays hidden)
+  // The retry control stays hidden.
   SetActive(me->sureBtn.get(), true);
   SetActive(me->hurtInfoBtn.get(), true);
-  // 3
   if (me->battleEndRespInfo)
     NimblyDestinyHelper::NimblyShowUnlockedDestines(NewGenerals(*me->battleEndRespInfo, me->allWuJiangNames));
 }

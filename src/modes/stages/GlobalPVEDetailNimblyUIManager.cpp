@@ -81,20 +81,16 @@ void GlobalPVEDetailNimblyUIManager::NimblyAfterReloadValue() { CloseOnReload(th
 
 void GlobalPVEDetailNimblyUIManager::NimblyLoadValue() {
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
-  // 1
   NimblyInitWiseSkillData(&formation->wiseSkillDatas, nullptr, NimblyWiseskillDesPanelOffset::PveXiaoguan);
   const std::shared_ptr<NimblyFormation>& battle = h ? h->BattleFormation() : nullptr;
   BindBossItemSprite(battle ? battle->bossID : std::nullopt);
-  // 2 and 3
   if (plat::ui::Label* l = daguanName.get()) l->SetText(LevelInfo->levelName);
   NimblyUpdateFight();
-  // 4: no sweep here; the buy button keeps the asset's look
+  // No sweep here; the buy button keeps the asset's look
   SetShown(saodang.get(), false);
   SetShown(tiaozhan.get(), true);
   SetShown(zhenrong.get(), true);
-  // 5
   FillDrops(itemList, std::vector<std::string>(LevelInfo->rewards));
-  // 6
   BindFormationSlots(wuJiangs, formation.get());
 }
 
@@ -135,9 +131,7 @@ void GlobalPVEDetailNimblyUIManager::NimblyOnFormationFight(const plat::ValueArr
 void GlobalPVEDetailNimblyUIManager::SendFightReq(const std::shared_ptr<NimblyGlobalPVEInfoResp>& info,
                                                   const plat::Value& payload) {
   if (!info) return;
-  // 1
   if (NimblyMainSceneLoader* scene = NimblyMainSceneLoader::instance()) scene->ShowScene(false);
-  // 2
   auto req = std::make_shared<NimblyStartGlobalPVEPB>();
   req->levelID = info->levelID;
   req->activityID = info->activityID;
@@ -145,7 +139,6 @@ void GlobalPVEDetailNimblyUIManager::SendFightReq(const std::shared_ptr<NimblyGl
   if (h && h->BattleFormation()) req->bossID = h->BattleFormation()->bossID.value_or("");
   req->wuJiangs = TextsAt(payload, 0);
   req->wiseSkillIds = TextsAt(payload, 1);
-  // 3
   UIController* ui = UIController::instance();
   if (!ui) return;
   ui->TransTo(ui->CurrentWindowObject(), kLauncher, plat::ValueArray{plat::Value(req), plat::Value(true)}, true, nullptr);

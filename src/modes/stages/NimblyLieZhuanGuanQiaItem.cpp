@@ -32,7 +32,6 @@ void NimblyLieZhuanGuanQiaItem::SetUp() {
 void NimblyLieZhuanGuanQiaItem::NimblyDoBindValue(const NimblyLieZhuanXiaoGuanPtr& v) {
   if (!v) return;
   const NimblyLieZhuanXiaoGuan& stage = *v;
-  // 1
   if (plat::ui::Sprite* s = icon.get()) s->SetSpriteName(liezhuan::StageCell(stage, "logo"));
   if (plat::ui::Label* l = title.get()) l->SetText(liezhuan::StageCell(stage, "name"));
   // 2 to 4; disabled buttons take no clicks
@@ -56,10 +55,8 @@ void NimblyLieZhuanGuanQiaItem::NimblyDoBindValue(const NimblyLieZhuanXiaoGuanPt
       NimblyButtonHelper::NimblySetButtonEnabledOrange(tiaozhanBtn.get(), true);
     }
   }
-  // 5
   NimblyButtonHelper::NimblySetButtonEnabledOrange(saodangBtn.get(),
                                                    level >= stage.unlockLevel && stage.leaveCount >= 1 && stage.star > 2);
-  // 6
   SetActive(star1.get(), stage.isPassed && stage.star >= 1);
   SetActive(star2.get(), stage.isPassed && stage.star >= 2);
   SetActive(star3.get(), stage.isPassed && stage.star >= 3);

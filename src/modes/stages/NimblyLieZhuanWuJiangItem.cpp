@@ -25,18 +25,15 @@ void NimblyLieZhuanWuJiangItem::SetUp() {
 void NimblyLieZhuanWuJiangItem::NimblyDoBindValue(const WuJiangBasePtr& v) {
   if (!v) return;
   const WuJiangBase& g = *v;
-  // 1 and 2
   NimblyAtlasHelper::NimblyBindDropSprite(icon.get(), g.name, false);
   if (plat::ui::Label* l = wuJiangName.get()) l->SetText(NimblyDropHelper::NimblyGetWuJiangName(g.name, g.isAwake));
-  // 3: the level of an owned general only
+  // The level of an owned general only
   SetShown(level.get(), g.isWuJiang);
   if (plat::ui::Label* l = level.get(); l && g.isWuJiang) l->SetText(std::to_string(g.level));
-  // 4
   if (plat::SceneObject* root = starRoot.get()) {
     const int depth = wuJiangName ? wuJiangName->depth : 0;
     NimblyStarHelper::NimblyShowStar(root, g.star, depth, {0, 0, 0}, {10, 0, 0}, 13, true, true);
   }
-  // 5
   NimblyStarHelper::NimblyBindHeadFrame(headFrame.get(), g.breakLevel, true);
   if (plat::ui::Sprite* s = talent.get()) s->SetSpriteName(NimblyAssetHelper::NimblyTalentIcon(g.name));
 }

@@ -56,7 +56,6 @@ void activityxiaoguandetailNimblyUIManager::NimblyInitOther() {
 void activityxiaoguandetailNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
   const plat::ValueArray none;
   const plat::ValueArray& p = pars ? *pars : none;
-  // 1
   wuJiangName = p.size() > 0 && p[0].IsText() ? p[0].AsText() : std::string();
   xiaoguanData = p.size() > 1 ? p[1].As<ActivityXiaoGuan>() : nullptr;
   formation = p.size() > 2 ? p[2].As<NimblyFormation>() : nullptr;
@@ -64,12 +63,10 @@ void activityxiaoguandetailNimblyUIManager::NimblyDoInitShow(const Pars& pars, I
     plat::EngineLog::Error("activityxiaoguandetail: opened without a formation; an empty one is shown", this);
     formation = std::make_shared<NimblyFormation>();
   }
-  // 2 and 3
   NimblyInitWiseSkillData(&formation->wiseSkillDatas, nullptr, NimblyWiseskillDesPanelOffset::Liezhuan);
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   const std::shared_ptr<NimblyFormation>& main = h ? h->BattleFormation() : nullptr;
   BindBossItemSprite(main ? main->bossID : std::nullopt);
-  // 4
   onUpdate = p.size() > 3 ? BoxedAction::From(p[3]) : std::function<void()>();
   CacheDropRowsThen<activityxiaoguandetailNimblyUIManager>(this, kGroup, std::move(onFinished), [](auto& w) {
     w.LoadValue(w.wuJiangName, w.xiaoguanData, w.formation);
@@ -100,18 +97,14 @@ void activityxiaoguandetailNimblyUIManager::NimblyAfterReloadValue() { CloseOnRe
 void activityxiaoguandetailNimblyUIManager::LoadValue(const std::string& name, const std::shared_ptr<ActivityXiaoGuan>& stage,
                                                       const std::shared_ptr<NimblyFormation>& f) {
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
-  // 1
   if (plat::ui::Label* l = daguanName.get()) {
     const std::string difficulty = stage ? Localised("activityPveDifficult_" + std::to_string(stage->difficulty)) : std::string();
     const std::string title = ResTableFullNameWrapper::GetItem("actor", name, "title").value_or(std::string());
     l->SetText(StringFormatArgs(kTitleFormat, difficulty, title));
   }
-  // 2
   if (plat::ui::Label* l = myFightCapacity.get()) l->SetText(std::to_string(h ? h->FormationFight() : 0));
-  // 3
   FillDrops(itemList, stage ? std::vector<std::string>(stage->dropItems.begin(), stage->dropItems.end())
                             : std::vector<std::string>());
-  // 4
   BindFormationSlots(wuJiangs, f.get());
 }
 

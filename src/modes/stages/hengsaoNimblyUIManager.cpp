@@ -74,7 +74,7 @@ void hengsaoNimblyUIManager::NimblyInitOther() {
 }
 
 void hengsaoNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFinished) {
-  // 1: the cached chapters themselves
+  // The cached chapters themselves
   if (NimblyHttpWrapper* h = NimblyHttpWrapper::instance()) {
     plat::LiveRef<hengsaoNimblyUIManager> self(this);
     h->NimblyLoadHengSaoDaGuanInfo(
@@ -92,22 +92,17 @@ void hengsaoNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFinish
     hengsaoNimblyUIManager* w = self.get();
     if (!w) return (*done)();
     NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
-    // 3
     SetActive(w->rulePanel.get(), false);
     const bool activity = h && h->NimblyShowHengSaoActivity();
     SetActive(w->activityObj.get(), activity);
-    // 4
     w->NimblyLoadDaGuan(w->changbanpo, w->changbanIcon.get(), w->changbanBg.get());
     w->NimblyLoadDaGuan(w->qixingguan, w->qixingIcon.get(), w->qixingBg.get());
-    // 5
     if (NimblyRecommendWuJiangView* v = w->recommendView.get()) v->NimblyBindValue(NimblyRecommendWuJiangTbl::Type_HengSao);
-    // 6
     NimblyRuleDialogView::ShowRuleDialogView(w->sceneObject(), kRuleDialogType, nullptr, nullptr);
-    // 7: the challenge tab bar, the last step of the opening
+    // The challenge tab bar, the last step of the opening
     if (const auto& show = seams().showTabBar) return show(w->sceneObject(), [done] { (*done)(); });
     (*done)();
   };
-  // 2
   if (ObjectCache* cache = ObjectCache::instance())
     cache->CacheAssets(false, kGroup, nullptr, cached, {NimblyDropItemList::kRowAsset});
   else

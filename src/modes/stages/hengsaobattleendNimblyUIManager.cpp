@@ -112,15 +112,13 @@ void hengsaobattleendNimblyUIManager::LoadValue(std::shared_ptr<NimblyHengSaoBat
     hengsaobattleendNimblyUIManager* w = self.get();
     if (!w) return (*done)();
     const NimblyHengSaoBattleEnd& e = *w->battleEnd;
-    // 1
     NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
     const bool activity = h && h->NimblyShowHengSaoActivity();
     SetActive(w->activityObj.get(), activity);
     if (activity) PlayFx(w->activityFx.get());
-    // 2, 3
     if (plat::ui::Label* l = w->killCount.get()) l->SetText("0");
     w->StartRoutine("ShowKillFx", w->ShowKillFx(self));
-    // 4: the row of cells centred
+    // The row of cells centred
     if (NimblyBattleEndPVEWuJiangList* l = w->wujiangList.get()) {
       l->UpdateList(std::vector<std::shared_ptr<NimblyBattleEndWuJiang>>(e.wuJiangs), 0, false);
       l->Reposition();
@@ -130,12 +128,10 @@ void hengsaobattleendNimblyUIManager::LoadValue(std::shared_ptr<NimblyHengSaoBat
       p.x = cell * -0.5f * static_cast<float>(static_cast<int>(e.wuJiangs.size()) - 1);
       l->sceneObject()->SetLocalPosition(p);
     }
-    // 5
     if (NimblyBattleEndItemList* l = w->itemList.get()) {
       l->UpdateList(std::vector<std::shared_ptr<BattleDropItem>>(e.items), 0, false);
       l->Reposition();
     }
-    // 6
     (*done)();
   };
   if (ObjectCache* cache = ObjectCache::instance())

@@ -127,7 +127,6 @@ void liezhuanNimblyUIManager::NimblyDoActive() {
 }
 
 void liezhuanNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
-  // 1
   hintable = false;
   NimblyHttpWrapper* h = Holder();
   const plat::ValueArray none;
@@ -157,14 +156,12 @@ void liezhuanNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone on
     once->done();
   };
   plat::LiveRef<W> self(this);
-  // 2
   h->NimblyInitLieZhuan(
       wujiangName,
       [self, finish](std::shared_ptr<NimblyLieZhuanInitResp> resp) {
         W* w = self.get();
         if (!w) return;
         if (!resp) return finish();
-        // 3
         w->liezhuanResp = resp;
         auto cached = [self, finish] {
           W* win = self.get();
@@ -354,25 +351,20 @@ void liezhuanNimblyUIManager::NimblyLoadWuJiangDetail(const std::shared_ptr<Nimb
   NimblyHttpWrapper* h = Holder();
   std::shared_ptr<WuJiangBase> g = h ? h->NimblyGetWuJiang(biography->wuJiang) : nullptr;
   if (g) {
-    // 1
     const std::string key = g->isAwake ? std::string("breakcolorAwake_0") : "breakcolorwhite_" + std::to_string(g->breakLevel);
     const std::string title = ResTableFullNameWrapper::GetItem("actor", g->name, "title").value_or(std::string());
     if (plat::ui::Label* l = wuJiangName.get()) l->SetText(StringFormatArgs(Localised(key), title));
-    // 2
     for (size_t i = 0; i < stars.size(); ++i) SetActive(stars[i].get(), static_cast<int32_t>(i) < g->star);
-    // 3
     if (plat::ui::Sprite* s = country.get())
       if (const char* name = CountrySprite(g->county)) {
         s->SetSpriteName(name);
         s->MakePixelPerfect();
       }
   }
-  // 4
   if (NimblyLieZhuanXiaoGuanList* l = xiaoguanList.get()) {
     l->UpdateList(std::vector<NimblyLieZhuanXiaoGuanPtr>(biography->xiaoGuans), 0, false);
     l->Reposition();
   }
-  // 5
   NimblyDoAfterChangeWindow();
 }
 
@@ -436,11 +428,9 @@ void liezhuanNimblyUIManager::NimblyClickXiaoGuan(int32_t xiaoguanId) {
 
 void liezhuanNimblyUIManager::NimblyOnXiaoGuanDetail(const std::shared_ptr<NimblyLieZhuanXiaoGuan>& stage) {
   if (!stage) return;
-  // 1 and 2
   if (liezhuan::PreviousBlocks(*stage)) return Toast(Localised("liezhuanxiaoguanlocked"));
   if (liezhuan::PlayerLevel() < stage->unlockLevel)
     return Toast(StringFormatArgs(Localised("UnLockLevel"), stage->unlockLevel));
-  // 3
   if (stage->leaveCount > 0) {
     currentXiaoGuan = stage->xiaoguanId;
     NimblyHttpWrapper* h = Holder();
@@ -454,9 +444,7 @@ void liezhuanNimblyUIManager::NimblyOnXiaoGuanDetail(const std::shared_ptr<Nimbl
                      true, nullptr);
     return;
   }
-  // 4
   if (stage->leaveCount < 0) return;
-  // 5
   OfferPurchase(stage);
 }
 
@@ -539,7 +527,6 @@ void liezhuanNimblyUIManager::NimblyStartFightClick(const plat::Value& payload) 
 
 void liezhuanNimblyUIManager::NimblyStartFight(const std::vector<std::string>& wuJiangs,
                                                const std::vector<std::string>& wiseskillIds) {
-  // 1
   auto req = std::make_shared<NimblyStartLieZhuanReq>();
   std::shared_ptr<NimblyLieZhuanItem> shown = Shown();
   req->wuJiangName = shown ? shown->wuJiang : std::string();
@@ -548,9 +535,7 @@ void liezhuanNimblyUIManager::NimblyStartFight(const std::vector<std::string>& w
   req->wiseskillIds = wiseskillIds;
   NimblyHttpWrapper* h = Holder();
   if (h && h->BattleFormation()) req->bossID = h->BattleFormation()->bossID.value_or("");
-  // 2
   battleNimblyUIManager::statics().star = 0;
-  // 3
   NimblyShowWindowWithOthersHide(sceneObject(), kLauncher, plat::ValueArray{plat::Value(req), plat::Value(true)}, true,
                                  nullptr);
 }

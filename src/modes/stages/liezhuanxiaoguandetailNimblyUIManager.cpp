@@ -132,18 +132,15 @@ void liezhuanxiaoguandetailNimblyUIManager::LoadValue(const std::string& general
                                                       const std::shared_ptr<NimblyLieZhuanXiaoGuan>& stage,
                                                       const std::shared_ptr<NimblyFormation>& f) {
   if (!stage) return;
-  // 1
   if (plat::ui::Label* l = daguanName.get()) {
     const std::string title = ResTableFullNameWrapper::GetItem("actor", general, "title").value_or(std::string());
     l->SetText(StringFormatArgs(kTitleFormat, StringFormatArgs(Localised("LieZhuanXX"), title),
                                 liezhuan::StageCell(*stage, "name")));
   }
-  // 2
   if (plat::ui::Label* l = leaveCount.get()) l->SetText(StringFormatArgs(kAttemptsFormat, stage->leaveCount, stage->totalCount));
   if (plat::ui::Label* l = power.get()) l->SetText(std::to_string(stage->power));
-  // 3
   NimblyUpdateFight();
-  // 4: the stars earned
+  // The stars earned
   SetActive(star1.get(), stage->isPassed && stage->star >= 1);
   SetActive(star2.get(), stage->isPassed && stage->star >= 2);
   SetActive(star3.get(), stage->isPassed && stage->star >= 3);

@@ -241,7 +241,6 @@ void pveNimblyUIManager::NimblyInitOther() {
 
 void pveNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
   Statics& s = statics();
-  // 1
   pveInfo.reset();
   const plat::ValueArray none;
   const plat::ValueArray& p = pars ? *pars : none;
@@ -250,12 +249,10 @@ void pveNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinis
     s.currentXiaoGuan = p.size() > 1 && p[1].IsNumber() ? static_cast<int32_t>(p[1].ToInt64()) : 0;
   }
   const bool openStage = p.size() >= 2;
-  // 2
   NimblyHttpWrapper* h = Holder();
   daGuanRewards = h && h->NimblySysInfo() ? h->NimblySysInfo()->daGuanRewards : decltype(daGuanRewards)();
   playerLevel = PlayerLevel();
   if (!h) return onFinished();
-  // 3
   plat::LiveRef<pveNimblyUIManager> self(this);
   auto done = std::make_shared<InitShowDone>(std::move(onFinished));
   h->NimblyInitPVE(
@@ -263,7 +260,6 @@ void pveNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinis
       [self, done, openStage](std::shared_ptr<NimblyInitPVEResp> info) {
         pveNimblyUIManager* w = self.get();
         if (!w || !info) return;
-        // 4
         w->pveInfo = info;
         std::vector<std::string> assets{NimblyPVEDaGuanList::kRowAsset};
         for (const auto& d : info->daguans)
@@ -275,7 +271,6 @@ void pveNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinis
         auto cached = [self, done, openStage] {
           pveNimblyUIManager* win = self.get();
           if (!win) return;
-          // 5
           win->LoadHint();
           win->NimblyInitPopupListValue();
           win->NimblyLoadValue();
@@ -293,13 +288,10 @@ void pveNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinis
               break;
             }
           }
-          // 6
           (*done)();
           if (!self) return;
           if (openStage) win->NimblyClickCurrent();
-          // 7
           win->RefreshRewardResps();
-          // 8
           if (win->NimblyCheckCurDaGuanReward()) {
             win->OnPassRewardBtnNimblyClick(nullptr);
             win->NimblydoChangeWindow();
@@ -467,13 +459,11 @@ void pveNimblyUIManager::OnStarBoxNimblyClick(int32_t star, int32_t) {
         pveNimblyUIManager* w = self.get();
         NimblyHttpWrapper* holder = Holder();
         if (!w || !success || !holder) return;
-        // 1
         const NimblyPlayerInfo* player = holder->NimblyPlayerInfo().get();
         if (player && player->gold > goldBefore)
           if (GenSDKHelper* sdk = GenSDKHelper::instance())
             sdk->give(holder->NimblyserverDbName, holder->NimblyserverName, player->playerId, player->nickName,
                       player->gold - goldBefore, StringFormatArgs("DaGuanReward_{0}", daguan), player->gold);
-        // 2
         NimblyReceivedItemView::Items items;
         for (const auto& def : w->daGuanRewards)
           if (def && def->id == daguan && def->star == star) {
@@ -485,7 +475,6 @@ void pveNimblyUIManager::OnStarBoxNimblyClick(int32_t star, int32_t) {
                                                        if (pveNimblyUIManager* win = self.get(); win && view)
                                                          win->viewObj = view;
                                                      });
-        // 3
         if (w->pveInfo && w->pveInfo->currentDaGuan) w->NimblyLoadDaGuanDetail(w->pveInfo->currentDaGuan);
         if (NimblyPVEDaGuanList* list = w->daguanList.get())
           if (auto entry = w->FindDaGuan(daguan)) list->NimblyUpdateValue(entry);
@@ -498,9 +487,7 @@ void pveNimblyUIManager::OnStarBoxNimblyClick(int32_t star, int32_t) {
 
 void pveNimblyUIManager::NimblyStartFightClick(const plat::Value& obj) {
   Statics& s = statics();
-  // 1
   if (NimblyMainSceneLoader* scene = NimblyMainSceneLoader::instance()) scene->ShowScene(false);
-  // 2
   auto req = std::make_shared<NimblyStartPVEPB>();
   req->daguanID = s.currentDaGuan;
   req->xiaoguanID = s.currentXiaoGuan;
@@ -511,9 +498,7 @@ void pveNimblyUIManager::NimblyStartFightClick(const plat::Value& obj) {
   }
   NimblyHttpWrapper* h = Holder();
   if (h && h->BattleFormation()) req->bossID = h->BattleFormation()->bossID.value_or("");
-  // 3
   battleNimblyUIManager::statics().star = 0;
-  // 4
   if (s.currentModel != 0) {
     if (s.currentXiaoGuan <= 3) s.currentXiaoGuan += 1;
   } else if (pveInfo && s.currentDaGuan == pveInfo->currentDaGuanIndex && s.currentXiaoGuan == pveInfo->currentXiaoGuanIndex) {
@@ -523,7 +508,6 @@ void pveNimblyUIManager::NimblyStartFightClick(const plat::Value& obj) {
       s.showDaguan = true;
     }
   }
-  // 5
   UIController* ui = UIController::instance();
   if (!ui) return;
   ui->TransTo(ui->CurrentWindowObject(), kLauncher, plat::ValueArray{plat::Value(req), plat::Value(true)}, true, nullptr);

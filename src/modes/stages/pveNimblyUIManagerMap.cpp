@@ -214,11 +214,9 @@ void pveNimblyUIManager::NimblyLoadEliteXiaoGuan() {
 void pveNimblyUIManager::NimblyLoadDaGuanDetail(const std::shared_ptr<NimblyDaGuanDetail>& daguan, bool) {
   if (!daguan || !daguan->info) return;
   Statics& s = statics();
-  // 1
   s.currentDaGuan = daguan->info->id;
   const std::string key = NimblyPVEHelper::GetDaGuanKey(s.currentDaGuan);
   if (plat::ui::Label* l = title.get()) l->SetText(Cell(kDaGuanTable, key, "title"));
-  // 2
   if (s.currentModel == 0) {
     RefreshRewardResps();
     // Without its third entry the button shows no icon (and no effect).
@@ -229,14 +227,12 @@ void pveNimblyUIManager::NimblyLoadDaGuanDetail(const std::shared_ptr<NimblyDaGu
     }
     NimblyPlayChapterRewardBtnFx();
   }
-  // 3
   if (plat::ui::Texture* t = ditu.get()) {
     ObjectCache* cache = ObjectCache::instance();
     const std::string logo = Cell(kDaGuanTable, key, "logo");
     auto asset = cache && !logo.empty() ? cache->SharedTexture2D(logo) : nullptr;
     t->SetMainTexture(asset ? asset->info() : nullptr);
   }
-  // 4
   int32_t sum = 0;
   for (const auto& x : daguan->xiaoGuans)
     if (x) sum += x->star;
@@ -244,7 +240,6 @@ void pveNimblyUIManager::NimblyLoadDaGuanDetail(const std::shared_ptr<NimblyDaGu
   const int32_t max = elite ? 12 : 30;
   if (plat::ui::Label* l = needStar.get()) l->SetText("/" + std::to_string(max));
   if (plat::ui::Label* l = currentStar.get()) l->SetText(std::to_string(sum));
-  // 5
   static constexpr int32_t kNormal[] = {10, 20, 30};
   static constexpr int32_t kElite[] = {6, 12};
   const int32_t* thresholds = elite ? kElite : kNormal;
@@ -275,7 +270,6 @@ void pveNimblyUIManager::NimblyLoadDaGuanDetail(const std::shared_ptr<NimblyDaGu
       box->BindValue(def->rewardItems, thresholds[i], state, click, static_cast<int32_t>(i));
     }
   }
-  // 6
   if (plat::ui::Sprite* bar = passRewardProgress.get()) bar->SetFillAmount(static_cast<float>(sum) / static_cast<float>(max));
 }
 
@@ -306,7 +300,6 @@ void pveNimblyUIManager::NimblyLoadNextRewardInfo() {
     const std::string key = NimblyPVEHelper::GetXiaoGuanKey(chapter, stage);
     const std::string unlock = Cell(kXiaoGuanTable, key, "unlock");
     if (unlock.empty()) continue;
-    // 1
     std::vector<std::shared_ptr<NimblyRewardItem>> rewards;
     for (const char* n : {"1", "2"}) {
       const std::string name = Cell(kXiaoGuanTable, key, (std::string("reward") + n).c_str());
@@ -322,17 +315,14 @@ void pveNimblyUIManager::NimblyLoadNextRewardInfo() {
       cell->sceneObject()->SetActive(i < rewards.size());
       if (i < rewards.size()) cell->BindValue(rewards[i], true);
     }
-    // 2
     if (plat::ui::Label* l = nextUnlock.get()) l->SetText(unlock);
     if (plat::SceneObject* content = nextRewardContent.get()) content->SetLocalPosition(StagePlace(chapter, stage));
-    // 3
     const BubblePlace place = PlaceOf(IntCell(kXiaoGuanTable, key, "direction"));
     if (plat::SceneObject* bubble = nextRewardPanel.get()) bubble->SetLocalPosition(place.bubble);
     if (plat::SceneObject* arrow = nextRewardArrow.get()) {
       arrow->SetLocalPosition(place.arrow);
       arrow->SetLocalEulerAngles({0, 0, place.rotation});
     }
-    // 4
     SetActive(nextRewardPanel.get(), true);
     return;
   }

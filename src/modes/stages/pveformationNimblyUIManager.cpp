@@ -63,7 +63,7 @@ void pveformationNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDon
   const plat::ValueArray none;
   const plat::ValueArray& p = pars ? *pars : none;
   auto at = [&p](size_t i) { return i < p.size() ? p[i] : plat::Value(); };
-  // 1: the parameters; a missing one leaves its field empty
+  // The parameters; a missing one leaves its field empty
   formation = at(0).As<NimblyFormation>();
   if (!formation && IsScriptTable(at(0)))
     if (Client::Library::HttpAdapter* facade = Client::Library::HttpAdapter::instance()) formation = facade->formation;
@@ -80,7 +80,7 @@ void pveformationNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDon
 
   NimblyHttpWrapper* h = NimblyHttpWrapper::instance();
   if (!h) return onFinished();
-  // 2 to 4: the formation data, the row asset, then the window and its wise skills
+  // The formation data, the row asset, then the window and its wise skills
   plat::LiveRef<pveformationNimblyUIManager> self(this);
   auto done = std::make_shared<InitShowDone>(std::move(onFinished));
   h->NimblyLoadFormation(

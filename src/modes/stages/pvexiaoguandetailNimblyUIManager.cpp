@@ -133,16 +133,15 @@ int64_t pvexiaoguandetailNimblyUIManager::ShownFight() const {
 void pvexiaoguandetailNimblyUIManager::NimblyLoadValue(const std::shared_ptr<NimblyXiaoGuan>& stage,
                                                        const std::shared_ptr<NimblyFormation>& f) {
   NimblyHttpWrapper* h = Holder();
-  // 1: the wise skills and the boss of the battle formation
+  // The wise skills and the boss of the battle formation
   NimblyInitWiseSkillData(f ? &f->wiseSkillDatas : nullptr, nullptr, NimblyWiseskillDesPanelOffset::PveXiaoguan);
   const std::shared_ptr<NimblyFormation>& battle = h ? h->BattleFormation() : nullptr;
   BindBossItemSprite(battle ? battle->bossID : std::nullopt);
   if (!stage) return;
-  // 2: the weekly activity of the chapter's difficulty
+  // The weekly activity of the chapter's difficulty
   const bool activity = h && h->NimblyShowPVEActivity(stage->daguanID / 100);
   SetActive(activityObj.get(), activity);
   if (activity) PlayFx(activityFx.get());
-  // 3 to 6
   if (plat::ui::Label* l = daguanName.get())
     l->SetText(ResTableFullNameWrapper::GetItem("pve_xiaoguan", NimblyPVEHelper::GetXiaoGuanKey(stage->daguanID, stage->id),
                                                 "title")
@@ -150,11 +149,11 @@ void pvexiaoguandetailNimblyUIManager::NimblyLoadValue(const std::shared_ptr<Nim
   if (plat::ui::Label* l = leaveCount.get()) l->SetText(StringFormatArgs(kAttemptsFormat, stage->leaveCount, stage->totalCount));
   if (plat::ui::Label* l = power.get()) l->SetText(std::to_string(stage->power));
   NimblyUpdateFight();
-  // 7: the stars earned
+  // The stars earned
   SetActive(star1.get(), stage->pass && stage->star >= 1);
   SetActive(star2.get(), stage->pass && stage->star >= 2);
   SetActive(star3.get(), stage->pass && stage->star >= 3);
-  // 8: the buttons
+  // The buttons
   if (stage->leaveCount < 1) {
     Show(reset, true);
     SetOrangeLook(reset.get(), stage->buyCount < PurchaseAllowance());
@@ -169,9 +168,9 @@ void pvexiaoguandetailNimblyUIManager::NimblyLoadValue(const std::shared_ptr<Nim
     Show(zhenrong, true);
     SetOrangeLook(saodang.get(), stage->star > 2);
   }
-  // 9: the drops
+  // The drops
   FillDrops(itemList, stage->dropItems);
-  // 10: the generals of the formation, then empty slots
+  // The generals of the formation, then empty slots
   BindFormationSlots(wuJiangs, f.get());
 }
 

@@ -68,7 +68,7 @@ void qunxiongNimblyUIManager::NimblyInitOther() {
 }
 
 void qunxiongNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFinished) {
-  // 1: the cached state record itself
+  // The cached state record itself
   plat::LiveRef<qunxiongNimblyUIManager> self(this);
   if (NimblyHttpWrapper* h = NimblyHttpWrapper::instance())
     h->NimblyLoadQunXiongInfo(
@@ -80,16 +80,14 @@ void qunxiongNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFinis
   auto cached = [self, done] {
     qunxiongNimblyUIManager* w = self.get();
     if (!w) return (*done)();
-    // 3 to 6
     SetActive(w->rulePanel.get(), false);
     w->NimblyLoadDaguans();
     if (NimblyRecommendWuJiangView* v = w->recommendView.get()) v->NimblyBindValue(NimblyRecommendWuJiangTbl::Type_QunXiong);
     NimblyRuleDialogView::ShowRuleDialogView(w->sceneObject(), kRuleDialogType, nullptr, nullptr);
-    // 7: the challenge tab bar, the last step of the opening
+    // The challenge tab bar, the last step of the opening
     if (const auto& show = seams().showTabBar) return show(w->sceneObject(), [done] { (*done)(); });
     (*done)();
   };
-  // 2
   if (ObjectCache* cache = ObjectCache::instance())
     cache->CacheAssets(false, kGroup, nullptr, cached, {NimblyDropItemList::kRowAsset});
   else

@@ -134,7 +134,7 @@ void saodangNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onF
   const plat::ValueArray none;
   const plat::ValueArray& p = pars ? *pars : none;
   auto at = [&p](size_t i) { return i < p.size() ? p[i] : plat::Value(); };
-  // 1: the mode and its records
+  // The mode and its records
   const plat::Value& type = at(0);
   saodangType = type.IsEnumOf<NimblyESaodangType>() ? type.AsEnum<NimblyESaodangType>()
                                                      : static_cast<NimblyESaodangType>(type.ToInt64(0));
@@ -152,7 +152,7 @@ void saodangNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onF
     case NimblyESaodangType::hengsao:
       hengsaoDaGuan = at(1).As<NimblyHengSaoDaGuanInfo>();
       hengsaoXiaoGuan = at(3).As<NimblyHengSaoXiaoGuanInfo>();
-      // 2: the chapter's own formation
+      // The chapter's own formation
       formation = hengsaoDaGuan ? hengsaoDaGuan->formation : nullptr;
       break;
     case NimblyESaodangType::qunxiong:
@@ -167,7 +167,6 @@ void saodangNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onF
       break;
   }
   const std::vector<std::string> names = formation ? formation->wuJiangs : std::vector<std::string>();
-  // 3
   plat::LiveRef<saodangNimblyUIManager> self(this);
   auto done = std::make_shared<InitShowDone>(std::move(onFinished));
   auto cached = [self, done, names] {
@@ -245,28 +244,27 @@ void saodangNimblyUIManager::InitValue() {
 }
 
 void saodangNimblyUIManager::SetButtonActive(int32_t leaveCount, int32_t needPower, int32_t totalCount) {
-  // 1: the weekly activity mark, campaign only
+  // The weekly activity mark, campaign only
   bool activity = false;
   if (saodangType == NimblyESaodangType::pve && pveXiaoguan)
     if (NimblyHttpWrapper* h = Holder()) activity = h->NimblyShowPVEActivity(pveXiaoguan->daguanID / 100);
   SetActive(activityObj.get(), activity);
   if (activity) PlayFx(activityFx.get());
-  // 2, 3
   maxSaoDangCount = CalcSaodangCount(leaveCount, needPower);
   if (plat::ui::Label* l = saodang10Title.get()) l->SetText(StringFormatArgs(Localised("saodangTitle"), leaveCount));
   if (plat::ui::Label* l = saodangTitle.get()) l->SetText(StringFormatArgs(Localised("saodangTitle"), 1));
-  // 4: the attempts line
+  // The attempts line
   const bool activityMode = saodangType == NimblyESaodangType::activityPve;
   if (plat::ui::Label* l = desTitle.get()) l->SetText(Localised(activityMode ? "saodang_count2" : "activityPveHaveCount"));
   if (plat::ui::Label* l = leaveCountLabel.get())
     l->SetText(StringFormatArgs(kCountFormat, activityMode ? activityCount : leaveCount, totalCount));
-  // 5: the cost row
+  // The cost row
   if (plat::ui::Label* l = cunsume.get()) {
     plat::SceneObject* row = l->sceneObject()->parent();
     SetActive(row ? row : l->sceneObject(), !activityMode);
     l->SetText(std::to_string(needPower));
   }
-  // 6: the buttons
+  // The buttons
   const bool none = leaveCount < 1;
   SetActive(reset.get(), none);
   if (none && reset) NimblyButtonHelper::NimblySetButtonEnabledOrange(reset.get(), canBuy, true);

@@ -35,7 +35,6 @@ void NimblyHuBaoItemProp::SetUp() {
 }
 
 void NimblyHuBaoItemProp::NimblyBindValue(std::shared_ptr<NimblyHuBaoItem> item, OnClick click) {
-  // 1
   onClick = std::move(click);
   if (OnClickWrapper* w = onClickWrapper.get()) {
     plat::LiveRef<NimblyHuBaoItemProp> self(this);
@@ -55,7 +54,6 @@ void NimblyHuBaoItemProp::NimblyBindValue(std::shared_ptr<NimblyHuBaoItem> item,
   const auto status = static_cast<NimblyEHuBaoStatus>(slot.status);
   plat::ui::Sprite* picture = icon.get();
   if (slot.IsLocked(vip)) {
-    // 2
     ShowLabel(timeLabel, false);
     SetShown(backObj.get(), false);
     ShowLabel(vipLabel, true);
@@ -63,7 +61,6 @@ void NimblyHuBaoItemProp::NimblyBindValue(std::shared_ptr<NimblyHuBaoItem> item,
     NimblyAtlasHelper::NimblyBindSprite(picture, NimblyHuBaoTbl::kAtlas, kEmptyPicture, true);
     PlayFx(addFx.get());
   } else if (status == NimblyEHuBaoStatus::Started || status == NimblyEHuBaoStatus::Done) {
-    // 4
     ShowLabel(vipLabel, false);
     ShowLabel(timeLabel, true);
     SetShown(backObj.get(), true);
@@ -76,7 +73,7 @@ void NimblyHuBaoItemProp::NimblyBindValue(std::shared_ptr<NimblyHuBaoItem> item,
       return p && p->ShowTime();
     });
   } else {
-    // 3: free, and a state the client does not know
+    // Free, and a state the client does not know
     ShowLabel(vipLabel, false);
     ShowLabel(timeLabel, false);
     SetShown(backObj.get(), false);

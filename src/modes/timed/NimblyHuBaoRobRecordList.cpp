@@ -34,7 +34,7 @@ void NimblyHuBaoRobRecordItem::SetUp() {
 void NimblyHuBaoRobRecordItem::NimblyDoBindValue(const NimblyRobRecordPtr& record) {
   if (!record) return;
   const NimblyRobRecord& r = *record;
-  // 1, 2: the gold and the value lost only for a robbed escort
+  // The gold and the value lost only for a robbed escort
   SetText(result, r.isWin ? winText : loseText);
   SetShown(winObj.get(), r.isWin);
   SetShown(loseObj.get(), !r.isWin);
@@ -46,13 +46,10 @@ void NimblyHuBaoRobRecordItem::NimblyDoBindValue(const NimblyRobRecordPtr& recor
       s->MakePixelPerfect();
     }
   }
-  // 3
   if (plat::ui::Label* l = result.get()) l->MakePixelPerfect();
   SetText(nickName, EscapeMarkup(r.nickName));
   SetText(level, NimblyStarHelper::NimblyLevelFormat(r.level));
-  // 4
   SetText(desp, StringFormatArgs(Localised(kDespKey), r.time,
                                  NimblyHuBaoTbl::Cell(NimblyHuBaoTbl::GetKey(r.type, r.grade), NimblyHuBaoTbl::name)));
-  // 5
   SetShown(revengeObj.get(), !r.revenged);
 }

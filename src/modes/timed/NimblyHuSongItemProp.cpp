@@ -75,11 +75,10 @@ void NimblyHuSongItemProp::SetUp() {
 }
 
 void NimblyHuSongItemProp::BindValue(std::vector<OfferPtr> gradeItems, int32_t type, OnClick click) {
-  // 1
   onClick = std::move(click);
   items = std::move(gradeItems);
   currentType = type;
-  // 2: the grade shown before, when the kind still offers it; else the last grade
+  // The grade shown before, when the kind still offers it; else the last grade
   OfferPtr shown;
   if (currentItem)
     for (const OfferPtr& o : items)
@@ -89,7 +88,6 @@ void NimblyHuSongItemProp::BindValue(std::vector<OfferPtr> gradeItems, int32_t t
       }
   if (!shown && !items.empty()) shown = items.back();
   currentItem = std::move(shown);
-  // 3, 4
   UpdateValue();
 }
 
@@ -117,14 +115,12 @@ void NimblyHuSongItemProp::OnRightNimblyClick() {
 }
 
 void NimblyHuSongItemProp::UpdateValue() {
-  // 3
   const bool selected = Selected();
   SetShown(selectObj.get(), selected);
   const plat::Color& colour = selected ? kSelected : kGrey;
   Colour(captionLabel1, colour);
   Colour(captionLabel2, colour);
   Colour(hourLabel, colour);
-  // 4
   const NimblyHuSongItem* offer = currentItem.get();
   const std::string key = offer ? NimblyHuBaoTbl::GetKey(offer->type, offer->grade) : std::string();
   auto cell = [&key](const char* column) { return key.empty() ? std::string() : NimblyHuBaoTbl::Cell(key, column); };

@@ -65,7 +65,6 @@ void ShouchengAddWujiangItem::SetUp() {
 void ShouchengAddWujiangItem::NimblyDoBindValue(const ShouChengwujiangInfoPtr& v) {
   if (!v) return;
   const ShouChengwujiangInfo& g = *v;
-  // 1
   if (!bound_) {
     bound_ = true;
     sendVal = std::make_shared<ShouchengLevelData>();
@@ -73,12 +72,10 @@ void ShouchengAddWujiangItem::NimblyDoBindValue(const ShouChengwujiangInfoPtr& v
     sendVal->wujiangming = g.nickName;
     name = g.nickName;
   }
-  // 2
   NimblyStarHelper::NimblyBindHeadFrame(waikuang.get(), g.Lv / 10, true);
   SetText(Lv, NimblyStarHelper::NimblyLevelFormat(g.Lv));
   SetText(nickName, ResTableFullNameWrapper::GetItem("actor", g.nickName, "title").value_or(std::string()));
   NimblyAtlasHelper::NimblyBindDropSprite(wujiang.get(), g.nickName, false);
-  // 3
   SetText(ATK, "ATK:" + x(g.ATK));
   SetText(HP, "HP:" + x(g.HP));
   SetText(xiaohao1, "消耗" + x(g.level1));
@@ -160,7 +157,6 @@ void ShouchengRankItem::NimblyDoBindValue(const ShouChengPlayersInfoPtr& v) {
   const ShouChengPlayersInfo& r = *v;
   const std::string colour = PlaceColour(r.rank);
   const bool medal = r.rank <= 3;
-  // 1, 2
   plat::ui::Sprite* m = background.get();
   if (m) {
     SetShown(m->sceneObject(), medal);
@@ -169,7 +165,6 @@ void ShouchengRankItem::NimblyDoBindValue(const ShouChengPlayersInfoPtr& v) {
   if (plat::ui::Label* l = rank.get()) SetShown(l->sceneObject(), !medal);
   if (!medal) SetText(rank, std::to_string(r.rank));
   SetShown(yuanqiu.get(), !medal);
-  // 3
   SetText(playerName, StringFormatArgs("[{0}]{1}[-]", colour, EscapeMarkup(r.nickName)));
   SetText(guanqia, StringFormatArgs("[{0}]{1}[-]", colour, std::to_string(r.Guanqia) + "关"));
 }

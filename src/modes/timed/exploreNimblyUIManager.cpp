@@ -46,7 +46,6 @@ using widget_steps::SetText;
 
 namespace {
 
-
 void SortBySeconds(std::vector<NimblyEventResultPtr>& events) {
   std::stable_sort(events.begin(), events.end(),
                    [](const NimblyEventResultPtr& a, const NimblyEventResultPtr& b) { return a->seconds < b->seconds; });
@@ -331,7 +330,6 @@ void exploreNimblyUIManager::ShowTotals(int64_t expVal, int64_t silverVal) {
 // ---- drawing ----
 
 void exploreNimblyUIManager::NimblyLoadValue() {
-  // 1
   NimblyBindCurrenDaguan();
   const NimblyExploreResp* r = Resp();
   const NimblyExploreState state = NimblyGetExploreState(r);
@@ -341,7 +339,6 @@ void exploreNimblyUIManager::NimblyLoadValue() {
   };
   const int32_t status = r ? r->status : 0;
   if (state == NimblyExploreState::Idle) {
-    // 2
     for (size_t i = 0; i < addWuJiangs.size(); ++i)
       if (NimblyExploreAddWuJiangProp* s = addWuJiangs[i].get())
         s->NimblyBindValue(std::string(), static_cast<int32_t>(i + 1), status, click);
@@ -357,7 +354,6 @@ void exploreNimblyUIManager::NimblyLoadValue() {
     return;
   }
   if (state == NimblyExploreState::Unknown) return;
-  // 3
   const bool running = state == NimblyExploreState::Running;
   if (running) {
     std::vector<NimblyEventResultPtr> shown = NimblygetResults(false);
@@ -381,7 +377,6 @@ void exploreNimblyUIManager::NimblyLoadValue() {
       PlaceMarker(s, it == wuJiangDic.end() ? std::string() : it->second);
     }
   }
-  // 4
   NimblyUpdateWuJiangPos();
 }
 
@@ -462,18 +457,15 @@ void exploreNimblyUIManager::StartShowEvent() {
     exploreNimblyUIManager* w = self.get();
     if (!w) return false;
     NimblyExploreResp* r = w->Resp();
-    // 1
     if (!r || r->status == 0 || r->leaveTime <= 0) {
       if (r && r->status != 0 && r->leaveTime < 1) w->NimblyShowExploreDone();
       return false;
     }
-    // 2
     const int64_t t = total - WholeSeconds(r->leaveTime);
     const int64_t shownT = std::max<int64_t>(t, 0);
     SetText(w->timeLabel, StringFormatArgs(Localised("exploretime"), shownT / 3600, shownT % 3600 / 60));
-    // 3
     SetText(w->startedLabel, caption + std::string(static_cast<size_t>(shownT % 4), '.'));
-    // 4: one event at most
+    // One event at most
     if (w->resultList.empty() || !(w->resultList.front()->seconds < t)) return true;
     NimblyEventResultPtr ev = w->resultList.front();
     w->resultList.erase(w->resultList.begin());
@@ -495,7 +487,6 @@ void exploreNimblyUIManager::StartShowEvent() {
     return true;
   });
 }
-
 
 // ---- the action button and the slots ----
 
@@ -549,7 +540,6 @@ void exploreNimblyUIManager::Collect() {
 }
 
 void exploreNimblyUIManager::OnAddWuJiangNimblyClick(int32_t slot) {
-  // 1
   const int32_t need = NimblyExploreWuJiangCountTbl::getUnlockVip(slot);
   if (PlayerVipLevel() < need) {
     plat::LiveRef<exploreNimblyUIManager> self(this);
@@ -561,7 +551,6 @@ void exploreNimblyUIManager::OnAddWuJiangNimblyClick(int32_t slot) {
     Toast(Localised("explorevipnotenough"));
     return;
   }
-  // 2
   const NimblyExploreResp* r = Resp();
   if (r && r->status != 0) {
     const size_t i = static_cast<size_t>(slot - 1);
@@ -571,7 +560,6 @@ void exploreNimblyUIManager::OnAddWuJiangNimblyClick(int32_t slot) {
     }
     return;
   }
-  // 3
   OpenFormation();
 }
 
@@ -631,13 +619,10 @@ bool exploreNimblyUIManager::ShowFreeTimeStep() {
 
 void exploreNimblyUIManager::OnVisitBtnNimblyClick(plat::SceneObject*) {
   if (!myResp) return;
-  // 1
   if (!NimblyCheckStatusHelper::NimblyCheckExploreVisitVIP(myResp->exploreVisitVIP)) return;
-  // 2, 3
   if (VisitIsFree()) return Visit();
   NimblyTopWindowContent* top = NimblyTopWindowContent::instance();
   if (top && !top->CheckGold(myResp->exploreVisitMoney)) return;
-  // 4
   plat::LiveRef<exploreNimblyUIManager> self(this);
   NimblyShowBuyCountAlertView(Localised("BuyTitle"), Localised("explorevisithint"), myResp->exploreVisitMoney,
                               Localised("cancel"), nullptr, Localised("sure"),
@@ -659,7 +644,7 @@ void exploreNimblyUIManager::OnVisitAgainBtnNimblyClick(plat::SceneObject*) {
 void exploreNimblyUIManager::Visit() {
   NimblyHttpWrapper* h = Holder();
   if (!h || !myResp) return;
-  // 1: the paid visit's spend is reported before the request goes out
+  // The paid visit's spend is reported before the request goes out
   if (!VisitIsFree())
     if (GenSDKHelper* sdk = GenSDKHelper::instance()) {
       const NimblyPlayerInfo* p = h->NimblyPlayerInfo().get();
@@ -667,9 +652,7 @@ void exploreNimblyUIManager::Visit() {
                    p ? p->nickName : std::string(), myResp->exploreVisitMoney, kVisitReason, p ? p->gold : 0,
                    kConsumeType);
     }
-  // 2
   std::vector<std::string> owned = h->GetAllWuJiangNames();
-  // 3
   plat::LiveRef<exploreNimblyUIManager> self(this);
   h->NimblyExploreVisit(
       [self, owned = std::move(owned)](const std::shared_ptr<NimblyExploreVisitResp>& reply) {
@@ -773,16 +756,13 @@ void exploreNimblyUIManager::NimblySetGuanQiaActive(bool show) {
 }
 
 void exploreNimblyUIManager::OnCurrentDaguanNimblyClick(plat::SceneObject*) {
-  // 1
   if (plat::SceneObject* g = guanqiaObj.get(); g && g->activeSelf()) {
     NimblySetGuanQiaActive(false);
     NimblyUpdateCurrentDaguan();
     return;
   }
-  // 2
   const NimblyExploreResp* r = Resp();
   if (r && r->status != 0) return Toast(Localised("exploredaguantip"));
-  // 3
   NimblyHttpWrapper* h = Holder();
   if (!h || !myResp) return;
   std::vector<NimblyDaGuanIndexPtr> chapters;
@@ -800,7 +780,6 @@ void exploreNimblyUIManager::OnCurrentDaguanNimblyClick(plat::SceneObject*) {
 
 void exploreNimblyUIManager::NimblyOnDaGuanDetail(const NimblyDaGuanIndexPtr& chapter) {
   if (!chapter || !myResp) return;
-  // 1
   if (!chapter->locked && chapter->id != myResp->levelId + 1) {
     NimblyHttpWrapper* h = Holder();
     if (!h) return;
@@ -813,7 +792,6 @@ void exploreNimblyUIManager::NimblyOnDaGuanDetail(const NimblyDaGuanIndexPtr& ch
         nullptr);
     return;
   }
-  // 2
   if (!hideguanqia) {
     hideguanqia = true;
     return;

@@ -52,7 +52,6 @@ std::shared_ptr<NimblyRewardItem> Reward(std::string name, int32_t count) {
   return r;
 }
 
-
 }  // namespace
 
 void hubaoNimblyUIManager::RegisterWindowType() {
@@ -179,16 +178,14 @@ bool hubaoNimblyUIManager::ShowHint(plat::SceneObject*) const {
 void hubaoNimblyUIManager::NimblyLoadValue() {
   const NimblyHuBaoResp none;
   const NimblyHuBaoResp& r = myResp ? *myResp : none;
-  // 1, 2
   SetText(robPowerLabel, StringFormatArgs(kPowerFormat, r.robPower, r.maxRobPower));
   SetText(searchMoneyLabel, std::to_string(r.searchMoney));
-  // 3: drawn disabled, the button still takes clicks (the checks tell the player why)
+  // Drawn disabled, the button still takes clicks (the checks tell the player why)
   NimblyHttpWrapper* h = Holder();
   const int64_t silver = h && h->NimblyPlayerInfo() ? h->NimblyPlayerInfo()->silver : 0;
   NimblyButtonHelper::NimblySetButtonEnabledOrange(searchBtn.get(), r.robPower >= 1 && silver >= r.searchMoney, true);
-  // 4
   NimblyBindProps();
-  // 5: one timer for the window, restarted
+  // One timer for the window, restarted
   plat::LiveRef<hubaoNimblyUIManager> self(this);
   WindowCountdown::Start(*this, kPowerTimeRoutine, [self](int64_t) {
     hubaoNimblyUIManager* w = self.get();
@@ -243,7 +240,6 @@ void hubaoNimblyUIManager::NimblyReloadValue() {
 
 void hubaoNimblyUIManager::OnItemNimblyClick(const std::shared_ptr<NimblyHuBaoItem>& item) {
   if (!item) return;
-  // 1
   if (item->IsLocked(PlayerVipLevel())) {
     SetShown(vipObj.get(), true);
     return;
@@ -251,7 +247,6 @@ void hubaoNimblyUIManager::OnItemNimblyClick(const std::shared_ptr<NimblyHuBaoIt
   plat::LiveRef<hubaoNimblyUIManager> self(this);
   switch (static_cast<NimblyEHuBaoStatus>(item->status)) {
     case NimblyEHuBaoStatus::NotStart: {
-      // 2
       plat::Value refresh = BoxedAction::Make([self] {
         if (hubaoNimblyUIManager* w = self.get()) w->NimblyLoadValue();
       });
@@ -260,11 +255,9 @@ void hubaoNimblyUIManager::OnItemNimblyClick(const std::shared_ptr<NimblyHuBaoIt
       break;
     }
     case NimblyEHuBaoStatus::Started:
-      // 3
       NimblyShowWindow(sceneObject(), kItemDetailWindow, plat::ValueArray{plat::Value(item)}, true, nullptr);
       break;
     case NimblyEHuBaoStatus::Done:
-      // 4
       Collect(item);
       break;
     default:
@@ -316,20 +309,17 @@ void hubaoNimblyUIManager::OnCollected(const NimblyHuBaoRewardResp& reply, int32
 void hubaoNimblyUIManager::OnSearchNimblyClick(plat::SceneObject*) {
   NimblyHttpWrapper* h = Holder();
   if (!h || !myResp) return;
-  // 1
   NimblyTopWindowContent* top = NimblyTopWindowContent::instance();
   if (top && !top->CheckSilver(myResp->searchMoney)) return;
   if (!NimblyCheckStatusHelper::NimblyCheckRobPower(myResp->robPower)) return;
-  // 2: the host's item-use report (the bridge's report takes nothing)
+  // The host's item-use report (the bridge's report takes nothing)
   if (GenSDKHelper* sdk = GenSDKHelper::instance()) sdk->useItem();
-  // 3
   plat::LiveRef<hubaoNimblyUIManager> self(this);
   h->NimblyHuBaoSearch(
       std::string(),
       [self](const std::shared_ptr<NimblyHuBaoSearchResp>& reply) {
         hubaoNimblyUIManager* w = self.get();
         if (!w || !reply) return;
-        // 4
         if (!reply->success) return Toast(Localised(kSearchFailKey));
         w->NimblyLoadValue();
         w->NimblyShowWindow(w->sceneObject(), kSearchWindow,

@@ -36,7 +36,6 @@ void hubaobattleendNimblyUIManager::NimblyInitOther() {
 }
 
 void hubaobattleendNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
-  // 1
   const plat::ValueArray none;
   const plat::ValueArray& args = pars ? *pars : none;
   info = args.size() > 0 ? args[0].As<BattleEndInfo>() : nullptr;
@@ -48,13 +47,12 @@ void hubaobattleendNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowD
   auto done = std::make_shared<InitShowDone>(std::move(onFinished));
   std::function<void()> finished = [done] { (*done)(); };
   NimblyHttpWrapper* h = Holder();
-  // 2: a skipped fight is a loss, with an empty escort state, and nothing is sent
+  // A skipped fight is a loss, with an empty escort state, and nothing is sent
   if (info->bSkip || !h) {
     auto local = std::make_shared<NimblyHuBaoBattleEndResp>();
     local->resp = std::make_shared<NimblyHuBaoResp>();
     return NimblyLoadValue(std::move(local), std::move(finished));
   }
-  // 3
   const auto start = info->info.As<NimblyHuBaoBattleReq>();
   const int32_t goldBefore = h->NimblyPlayerInfo() ? h->NimblyPlayerInfo()->gold : 0;
   plat::LiveRef<hubaobattleendNimblyUIManager> self(this);
@@ -75,15 +73,13 @@ void hubaobattleendNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowD
 void hubaobattleendNimblyUIManager::NimblyLoadValue(std::shared_ptr<NimblyHuBaoBattleEndResp> reply,
                                                     std::function<void()> onFinished) {
   resp = reply ? std::move(reply) : std::make_shared<NimblyHuBaoBattleEndResp>();
-  // 1: the generals the player robbed with; a reply without a state or formation has none
+  // The generals the player robbed with; a reply without a state or formation has none
   const NimblyFormation* f = resp->resp ? resp->resp->formation.get() : nullptr;
   battleEndRespInfo = GetBattleEndResp(resp->isWin, f ? f->wuJiangs : std::vector<std::string>{});
-  // 2
   plat::LiveRef<hubaobattleendNimblyUIManager> self(this);
   LoadBattleEndValue(battleEndRespInfo, std::move(onFinished), [self] {
     hubaobattleendNimblyUIManager* w = self.get();
     if (!w || !w->resp->isWin) return;
-    // 3
     if (NimblyBattleEndWuJiangList* list = w->wuJiangList.get()) {
       list->UpdateList(std::vector<std::shared_ptr<NimblyBattleEndWuJiang>>(w->battleEndRespInfo->wuJiangs), 0, false);
       list->Reposition();

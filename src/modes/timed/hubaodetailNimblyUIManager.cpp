@@ -105,7 +105,6 @@ void hubaodetailNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone
 // ---- the panels ----
 
 void hubaodetailNimblyUIManager::NimblyLoadValue() {
-  // 1
   const size_t shown = std::min<size_t>(kPanelCount, std::count_if(items.begin(), items.end(), IsHigh));
   const int32_t chosenType = currentItem ? currentItem->type : -1;
   plat::LiveRef<hubaodetailNimblyUIManager> self(this);
@@ -117,7 +116,6 @@ void hubaodetailNimblyUIManager::NimblyLoadValue() {
     if (!prop) continue;
     prop->sceneObject()->SetActive(i < shown);
     if (i >= shown) continue;
-    // 2
     std::vector<Offer> kind;
     for (const Offer& o : items)
       if (o && o->type == static_cast<int32_t>(i)) kind.push_back(o);
@@ -137,17 +135,16 @@ void hubaodetailNimblyUIManager::OnSureNimblyClick(plat::SceneObject*) {
   // Without an offer there is nothing to start.
   NimblyHttpWrapper* h = Holder();
   if (!h || !currentItem || !huBaoItem) return;
-  // 1: the wise skills of the other escorts are not offered
+  // The wise skills of the other escorts are not offered
   FormationWithWiseSkillNimblyUIManager<FormationWuJiangEx>::OtherFormationWiseSkillId =
       h->NimblyGetHubaoItemsWiseskillIds();
-  // 3: the grade the arrows chose on the chosen panel
+  // The grade the arrows chose on the chosen panel
   for (const auto& ref : props)
     if (NimblyHuSongItemProp* prop = ref.get(); prop && prop->sceneObject()->activeSelf() && prop->CurrentItem() &&
                                                 prop->CurrentItem()->type == currentItem->type) {
       currentItem = prop->CurrentItem();
       break;
     }
-  // 2
   auto formation = huBaoItem->formation ? huBaoItem->formation : std::make_shared<NimblyFormation>();
   plat::LiveRef<hubaodetailNimblyUIManager> self(this);
   plat::Value guard = BoxedValuesAction::Make([self](const plat::ValueArray& lineUp) {
@@ -165,12 +162,10 @@ void hubaodetailNimblyUIManager::OnSureNimblyClick(plat::SceneObject*) {
 }
 
 void hubaodetailNimblyUIManager::NimblyOnFormationGuard(const plat::ValueArray& lineUp) {
-  // 1
   const std::vector<std::string> names = TextsAt(lineUp, 0);
   if (!NimblyCheckStatusHelper::NimblyCheckFormationWuJiang(names)) return;
   NimblyHttpWrapper* h = Holder();
   if (!h || !huBaoItem || !currentItem) return;
-  // 2
   auto req = std::make_shared<NimblyStartHuSongReq>();
   req->wuJiangs = names;
   req->pos = huBaoItem->pos;
@@ -178,7 +173,7 @@ void hubaodetailNimblyUIManager::NimblyOnFormationGuard(const plat::ValueArray& 
   req->grade = currentItem->grade;
   req->wiseSkillIds = TextsAt(lineUp, 1);
   if (const auto& main = h->BattleFormation()) req->bossID = main->bossID.value_or(std::string());
-  // 3: called only for a started escort; a refusal leaves the formation window open
+  // Called only for a started escort; a refusal leaves the formation window open
   plat::LiveRef<hubaodetailNimblyUIManager> self(this);
   h->NimblyStartHuSong(
       std::move(req),

@@ -89,16 +89,13 @@ void hubaoitemdetailNimblyUIManager::NimblyLoadValue() {
   const NimblyHuBaoItem none;
   const NimblyHuBaoItem& item = currentItem ? *currentItem : none;
   const NimblyFormation* f = item.formation.get();
-  // 1
   static const std::vector<std::string> noIds;
   NimblyInitWiseSkillInfo(f ? &f->wiseSkillIds : &noIds, nullptr, NimblyWiseskillDesPanelOffset::HubaoItem);
   const auto& main = h ? h->BattleFormation() : nullptr;
   BindBossItemSprite(main ? main->bossID : std::nullopt);
-  // 2
   SetText(titleLabel, Localised(StringFormatArgs(kTitleKey, item.type)));
-  // 3
   SetText(fightLabel, std::to_string(NimblyFight()));
-  // 4: whole numbers; no hours (or no offer of the kind and grade) earn 0 an hour
+  // Whole numbers; no hours (or no offer of the kind and grade) earn 0 an hour
   const int32_t hours = NimblyGetHour(item.type, item.grade);
   SetText(perHourLabel, std::to_string(hours > 0 ? item.val / hours : 0));
   SetText(totalLabel, std::to_string(item.val));
@@ -107,14 +104,13 @@ void hubaoitemdetailNimblyUIManager::NimblyLoadValue() {
       s->SetSpriteName(NimblyHuBaoTbl::GetIcon(item.type));
       s->MakePixelPerfect();
     }
-  // 5: one countdown for the dialog, restarted
+  // One countdown for the dialog, restarted
   SetShown(timeObj.get(), true);
   plat::LiveRef<hubaoitemdetailNimblyUIManager> self(this);
   WindowCountdown::Start(*this, kTimeRoutine, [self](int64_t) {
     hubaoitemdetailNimblyUIManager* w = self.get();
     return w && w->ShowTime();
   });
-  // 6
   for (size_t i = 0; i < cells.size(); ++i) {
     WuJiangItem* cell = cells[i].get();
     if (!cell) continue;

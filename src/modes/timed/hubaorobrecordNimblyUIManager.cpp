@@ -89,12 +89,10 @@ void hubaorobrecordNimblyUIManager::NimblyLoadValue() {
 
 void hubaorobrecordNimblyUIManager::OnRevengeNimblyClick(const NimblyRobRecordPtr& record) {
   if (!record) return;
-  // 1
   const int32_t price = myResp ? myResp->searchMoney : 0;
   NimblyTopWindowContent* top = NimblyTopWindowContent::instance();
   if (top && !top->CheckSilver(price)) return;
   if (!NimblyCheckStatusHelper::NimblyCheckRobPower(myResp ? myResp->robPower : 0)) return;
-  // 2
   plat::LiveRef<hubaorobrecordNimblyUIManager> self(this);
   const std::string playerId = record->playerId;
   NimblyShowBuyCountAlertView(Localised("tip"), Localised(kAskKey), price, Localised("cancel"), nullptr,
@@ -108,7 +106,7 @@ void hubaorobrecordNimblyUIManager::OnRevengeNimblyClick(const NimblyRobRecordPt
 void hubaorobrecordNimblyUIManager::Revenge(const std::string& playerId) {
   NimblyHttpWrapper* h = Holder();
   if (!h) return;
-  // 3: the host's item-use report (the bridge's report takes nothing)
+  // The host's item-use report (the bridge's report takes nothing)
   if (GenSDKHelper* sdk = GenSDKHelper::instance()) sdk->useItem();
   plat::LiveRef<hubaorobrecordNimblyUIManager> self(this);
   h->NimblyHuBaoSearch(
@@ -116,7 +114,6 @@ void hubaorobrecordNimblyUIManager::Revenge(const std::string& playerId) {
       [self, playerId](const std::shared_ptr<NimblyHuBaoSearchResp>& reply) {
         hubaorobrecordNimblyUIManager* w = self.get();
         if (!w || !reply) return;
-        // 4
         if (!reply->success) return Toast(Localised(kSearchFailKey));
         w->NimblyShowWindow(w->sceneObject(), kSearchWindow,
                             plat::ValueArray{plat::Value(reply), plat::Value(w->myResp), plat::Value(kSearchBackLevel),

@@ -123,31 +123,27 @@ void hubaosearchNimblyUIManager::NimblyLoadValue() {
   const NimblyHuBaoSearchResp& r = myResp ? *myResp : noReply;
   const NimblyPlayerBaseInfo noTarget;
   const NimblyPlayerBaseInfo& opp = r.oppInfo ? *r.oppInfo : noTarget;
-  // 1
   NimblyInitWiseSkillData(&opp.wiseskillDatas, nullptr, NimblyWiseskillDesPanelOffset::HubaoSearch);
   BindBossItemSprite(opp.bossID.empty() ? std::nullopt : std::optional<std::string>(opp.bossID));
-  // 2, 3
   SetText(levelLabel, r.oppInfo ? NimblyStarHelper::NimblyLevelFormat(opp.level) : std::string());
   SetText(titleLabel, r.oppInfo ? StringFormatArgs(Localised(StringFormatArgs(kTitleKey, r.type)),
                                                    EscapeMarkup(opp.playerName))
                                 : std::string());
-  // 4
   SetText(fightLabel, r.oppInfo ? std::to_string(opp.GetFight()) : std::string());
-  // 5
   SetText(searchMoneyLabel, std::to_string(Amount(r.searchMoney)));
   SetText(robValLabel, std::to_string(Amount(r.canRobVal)));
   if (plat::ui::Sprite* s = robValIcon.get()) {
     s->SetSpriteName(NimblyHuBaoTbl::GetIcon(r.type));
     s->MakePixelPerfect();
   }
-  // 6: the search button takes clicks either way (the checks tell why); the rob button only while
+  // The search button takes clicks either way (the checks tell why); the rob button only while
   // time is left and a target was found
   NimblyHttpWrapper* h = Holder();
   const int64_t silver = h && h->NimblyPlayerInfo() ? h->NimblyPlayerInfo()->silver : 0;
   NimblyButtonHelper::NimblySetButtonEnabledOrange(searchBtn.get(), silver >= r.searchMoney, true);
   NimblyButtonHelper::NimblySetButtonEnabledOrange(robBtn.get(), endTime > 0 && r.oppInfo, false);
   ShowLabel(timeLabel, endTime > 0);
-  // 7: at most five of the target's generals
+  // At most five of the target's generals
   for (size_t i = 0; i < cells.size(); ++i) {
     WuJiangItem* cell = cells[i].get();
     if (!cell) continue;
@@ -188,20 +184,18 @@ bool hubaosearchNimblyUIManager::ShowTime(bool first) {
 void hubaosearchNimblyUIManager::OnSearchNimblyClick(plat::SceneObject*) {
   NimblyHttpWrapper* h = Holder();
   if (!h) return;
-  // 1
   NimblyTopWindowContent* top = NimblyTopWindowContent::instance();
   if (top && !top->CheckSilver(myResp ? myResp->searchMoney : 0)) return;
   if (!NimblyCheckStatusHelper::NimblyCheckRobPower(hubaoResp ? hubaoResp->robPower : 0)) return;
-  // 2: the host's item-use report (the bridge's report takes nothing)
+  // The host's item-use report (the bridge's report takes nothing)
   if (GenSDKHelper* sdk = GenSDKHelper::instance()) sdk->useItem();
-  // 3
   plat::LiveRef<hubaosearchNimblyUIManager> self(this);
   h->NimblyHuBaoSearch(
       robPlayerId,
       [self](const std::shared_ptr<NimblyHuBaoSearchResp>& reply) {
         hubaosearchNimblyUIManager* w = self.get();
         if (!w || !reply) return;
-        // 4: a refused search keeps the target and its time, and says so
+        // A refused search keeps the target and its time, and says so
         if (!reply->success) return Toast(Localised(kSearchFailKey));
         w->myResp = reply;
         w->NimblyStartTime();
@@ -229,9 +223,8 @@ void hubaosearchNimblyUIManager::OnRobNimblyClick(plat::SceneObject*) {
 
 void hubaosearchNimblyUIManager::NimblyOnFormationFight(const plat::ValueArray& lineUp) {
   if (!myResp || !myResp->oppInfo) return;
-  // 1
   if (GenSDKHelper* sdk = GenSDKHelper::instance()) sdk->useItem();
-  // 5: built now, the dialog is gone when the launcher opens
+  // Built now, the dialog is gone when the launcher opens
   auto req = std::make_shared<NimblyHuBaoBattleReq>();
   req->playerId = myResp->oppInfo->playerID;
   req->wuJiangs = TextsAt(lineUp, 0);
@@ -241,27 +234,22 @@ void hubaosearchNimblyUIManager::NimblyOnFormationFight(const plat::ValueArray& 
   plat::LiveRef<hubaosearchNimblyUIManager> self(this);
   NimblyBattleLoading* loading = NimblyBattleLoading::instance();
   auto start = [self, req, opp, back] {
-    // 3
     if (!self.get()) {
       if (NimblyBattleLoading* l = NimblyBattleLoading::instance()) l->NimblyHide();
       return;
     }
     UIController* ui = UIController::instance();
     if (!ui) return;
-    // 4
     ui->ReturnBack(ui->CurrentWindowObject(), back, [req, opp] {
       UIController* c = UIController::instance();
       if (!c) return;
-      // 6
       if (auto* bus = MsgCenter::instance()) bus->Broadcast(Notify_HuBaoBattle, plat::Value(opp));
-      // 7
       c->TransTo(c->CurrentWindowObject(), kLauncherWindow,
                  plat::ValueArray{plat::Value(req), plat::Value(opp->playerID), plat::Value(opp->playerName),
                                   plat::Value(opp->headTexture)},
                  true, nullptr);
     });
   };
-  // 2
   if (loading)
     loading->NimblyResetShow(std::move(start));
   else

@@ -200,7 +200,6 @@ void shouchengNimblyUIManager::Load3DWuJiang() {
         NimblyUI3DHelper* x = helper.get();
         if (!m || !w || !x) return;
         w->wuJiangObj = m;
-        // 9
         w->StopRoutine(kAniTask);
         w->StartRoutine(kAniTask,
                         growth::IdleLoop(plat::LiveRef<plat::SceneObject>(m), actions, growth::IdleLoopRow::StageDetail));

@@ -94,7 +94,6 @@ void ChatManager::startChat() {
 }
 
 plat::Routine ChatManager::doStartChat() {
-  // 1
   if (VertxBehaviour* bus = eventBus.get()) {
     plat::LiveRef<ChatManager> self(this);
     bus->Connect(host, port, kBufSize, kTimeoutMilliSec, kIdleMilliSec, kRetryCount,
@@ -102,9 +101,8 @@ plat::Routine ChatManager::doStartChat() {
                    if (ChatManager* m = self.get()) m->onRetry(times, std::move(retry));
                  });
   }
-  // 2
   while (!eventBus || !eventBus->isConnected()) co_yield plat::NextFrame();
-  // 3: a failed login (a reconnect failed it, or its reply did not read) is sent again at once
+  // A failed login (a reconnect failed it, or its reply did not read) is sent again at once
   for (;;) {
     auto attempt = std::make_shared<LoginAttempt>();
     loginChat(attempt);
@@ -114,7 +112,6 @@ plat::Routine ChatManager::doStartChat() {
       break;
     }
   }
-  // 4 to 6
   isFirst = false;
   if (VertxBehaviour* bus = eventBus.get()) bus->StartHeart();
   headers = {{"lan", kHeaderLanguage}, {"uid", uid}};
@@ -355,18 +352,14 @@ void ChatManager::chatFriend(int32_t chatType, const std::string& friendZone, co
 // ---------------------------------------------------------------- legion and logout
 
 void ChatManager::resetLegion(const std::optional<std::string>& newId) {
-  // 1
   if (VertxBehaviour* bus = eventBus.get()) bus->Unregister(legionKey());
-  // 2
   if (newId != legionId)
     chatItems.RemoveIf([](const RecordPtr& r) { return r->chatType == ChatGroup::ChatGroup_Legion; });
-  // 3
   legionId = newId;
   regiterLegion();
 }
 
 void ChatManager::clear() {
-  // 1
   chatItems.clear();
   timeMap.clear();
   hasNewChat = false;
@@ -374,7 +367,6 @@ void ChatManager::clear() {
   _onReceivedMessage = nullptr;
   _onPrivateReceivedMessage = nullptr;
   _onFinished = nullptr;
-  // 2
   if (VertxBehaviour* bus = eventBus.get()) {
     for (const std::string& address : {zoneKey(), allKey(), vipKey(), privateKey(), systemZoneKey(), systemAllKey()})
       bus->Unregister(address);

@@ -206,7 +206,6 @@ void NimblyChatWindow::NimblyInitChatInfo() {
 }
 
 void NimblyChatWindow::NimblyOnChatInitInfo(const NimblyChatInitInfo& info) {
-  // 1
   _myBaseInfo = info.playerInfo;
   blockedPlayers = info.blockPlayers;
   _hadJoinLegion = info.isInLegion;
@@ -214,18 +213,16 @@ void NimblyChatWindow::NimblyOnChatInitInfo(const NimblyChatInitInfo& info) {
   friendList = info.friends;
   _limitVipLevel = info.limitVipLevel;
   if (NimblyHttpWrapper* h = Holder()) h->NimblyHasLegion = info.isInLegion;
-  // 2
   if (!_hadJoinLegion && _curMsgType == ChatGroup::ChatGroup_Legion) _curMsgType = kAllTab;
   const std::string legion = std::to_string(info.legionId);
   ChatManager* m = chatManager.get();
-  // 3: the window shows once the history has arrived
+  // The window shows once the history has arrived
   if (m && m->isFirst) {
     const NimblyPlayerBaseInfo none;
     const NimblyPlayerBaseInfo& me = info.playerInfo ? *info.playerInfo : none;
     m->enterGame(MyZone(), legion, me.playerID, me.playerName, me.vipLevel);
     return;
   }
-  // 4
   NimblyInitMyBaseInfo();
   if (m) m->resetLegion(legion);
 }
@@ -233,34 +230,26 @@ void NimblyChatWindow::NimblyOnChatInitInfo(const NimblyChatInitInfo& info) {
 // ---------------------------------------------------------------- showing
 
 void NimblyChatWindow::NimblyInitMyBaseInfo() {
-  // 1
   UIController* ctrl = UIController::instance();
   UIManager* current = ctrl ? ctrl->uiManager.get() : nullptr;
   const std::string name = current ? current->sceneObject()->name() : std::string();
   if (std::find(windows.begin(), windows.end(), name) == windows.end()) return;
-  // 2
   if (plat::ui::InputField* in = _input.get()) {
     in->defaultText = Text("chatInputNormalDefault");
     in->RefreshLabel();
   }
   NimblyShowInteractionWindow(false);
-  // 3
   Show(_legionTab, _hadJoinLegion);
   Show(_containPrivateWindowlegionBtn, _hadJoinLegion);
-  // 4
   Show(smallChatWindow, !isMain);
   Show(mainChatWindow, isMain);
-  // 5
   if (!chatContent.empty()) {
     if (UIPageTable* table = pageTable.get()) table->Check(_currentChatType, true);
     UpdateMarkers();
     if (plat::ui::InputField* in = _input.get()) in->SetValue(chatContent);
   }
-  // 6
   NimblyUpdateChatContent(nullptr);
-  // 7
   LocalUtils::Utils::SetLayer(sceneObject(), LayerManager::After3DUILayer);
-  // 8
   NimblyShowChatWindow(true, false);
   if (shownNotice) shownNotice(name);
 }
@@ -329,7 +318,6 @@ void NimblyChatWindow::SetInputLabel(const std::string& text) {
 }
 
 void NimblyChatWindow::UpdateSendTypeDisplay() {
-  // 1
   if (plat::ui::InputField* in = _input.get()) in->SetValue(std::string());
   if (_currentChatType == ChatGroup::ChatGroup_Private) {
     if (curPrivatePlayer)
@@ -340,7 +328,6 @@ void NimblyChatWindow::UpdateSendTypeDisplay() {
     SetInputLabel(InputDefault());
   }
   Show(_noPrivateChatBtnWindow, false);
-  // 2
   UpdateMarkers();
 }
 
@@ -390,7 +377,6 @@ std::vector<ChatRecordPtr> NimblyChatWindow::BlockedPlayersMassageOut() const {
 }
 
 void NimblyChatWindow::NimblyUpdateChatContent(const ChatRecordPtr& record) {
-  // 1
   if (!record) {
     _currentChatMsgList = BlockedPlayersMassageOut();
     if (_curMsgType != kAllTab) {
@@ -403,11 +389,9 @@ void NimblyChatWindow::NimblyUpdateChatContent(const ChatRecordPtr& record) {
   } else {
     _currentChatMsgList.push_back(record);
   }
-  // 2
   if (_currentChatMsgList.size() > kMaxShown)
     _currentChatMsgList.erase(_currentChatMsgList.begin(),
                               _currentChatMsgList.end() - static_cast<std::ptrdiff_t>(kMaxShown));
-  // 3
   if (Shown(mainChatWindow)) BindFeed(_chatMessageList.get());
   if (Shown(smallChatWindow)) BindFeed(_smallchatMessageList.get());
 }
@@ -422,14 +406,11 @@ void NimblyChatWindow::BindFeed(NimblyChatMessageList* list) {
 
 void NimblyChatWindow::NimblyOnReceivedMessageClick(const ChatRecordPtr& record) {
   if (!record) return;
-  // 1
   if (IsBlocked(record->content.playerId)) return;
-  // 2
   if (record->chatType == ChatGroup::ChatGroup_Vip)
     if (NimblySysNoticeView* bar = NimblySysNoticeView::instance()) bar->ReceiveVipChatMsg(*record);
   const bool isPrivate = record->chatType == ChatGroup::ChatGroup_Private;
   UIController* ctrl = UIController::instance();
-  // 3
   if (ctrl && dynamic_cast<mainNimblyUIManager*>(ctrl->uiManager.get())) {
     if (!record->content.playerId.empty() && record->content.playerId == MyId()) {
       if (plat::ui::InputField* in = _input.get()) in->SetValue(std::string());
@@ -450,7 +431,6 @@ void NimblyChatWindow::NimblyOnReceivedMessageClick(const ChatRecordPtr& record)
     if (SmallShown() && isPrivate) Show(_smallHint, true);
     return;
   }
-  // 4
   if (isPrivate && record->content.playerId != MyId()) Show(_smallHint, true);
 }
 
@@ -510,17 +490,13 @@ void NimblyChatWindow::Toast(const std::string& text) const {
 }
 
 void NimblyChatWindow::NimblyOnSendBtnNimblyClick() {
-  // 1
   if (IsSendingMsg) return Toast(Text("chat_sendingMsg"));
-  // 2
   const NimblyHttpWrapper* h = Holder();
   const int32_t unlock = h && h->NimblySysInfo() ? h->NimblySysInfo()->unlockChat : 0;
   const int32_t level = h && h->playerInfo ? h->playerInfo->Level : 0;
   if (level < unlock) return Toast(StringFormat(Text("ChatUnlock"), {plat::Value(unlock)}));
-  // 3
   const std::string text = NimblyWordFilter::FilterInvalid(_input.get() ? _input.get()->value() : std::string());
   if (text.empty()) return;
-  // 4
   NimblySendMsg(text);
 }
 
@@ -572,11 +548,9 @@ bool NimblyChatWindow::HasTrumpet(const char* item, const char* buyKey) {
 }
 
 void NimblyChatWindow::NimblySendMsg(const std::string& text) {
-  // 1
   if (_currentChatType == ChatGroup::ChatGroup_SystemAll) return Toast(Text("chat_canNotSend"));
-  // 2: the time is taken before the channel's own checks
+  // The time is taken before the channel's own checks
   if (!NimblyCheckClickTime()) return;
-  // 3
   plat::LiveRef<NimblyChatWindow> self(this);
   switch (_currentChatType) {
     case ChatGroup::ChatGroup_Zone:
@@ -616,9 +590,7 @@ void NimblyChatWindow::NimblySendMsg(const std::string& text) {
 void NimblyChatWindow::NimblySendChatRequestServer(const std::string& msg, std::function<void()> doFinish) {
   NimblyHttpWrapper* h = Holder();
   if (!h) return;
-  // 1
   IsSendingMsg = true;
-  // 2
   auto req = std::make_shared<NimblyDoChatReq>();
   req->time = LocalTimeText();
   req->content = msg;
@@ -630,15 +602,12 @@ void NimblyChatWindow::NimblySendChatRequestServer(const std::string& msg, std::
         NimblyChatWindow* w = self.get();
         if (!w || !info) return;
         if (info->success) {
-          // 3
           w->NimblyUpdateTrumpet(*info);
           w->NimblyCheckCallOutGift(*info);
           if (doFinish) doFinish();
         } else {
-          // 4
           w->IsSendingMsg = false;
         }
-        // 5
         if (info->silenced) w->Toast(StringFormat(Text("chatsilencedhour"), {plat::Value(info->silenceHour)}));
       },
       // a failed request ends the sending state too (the queue shows its error)

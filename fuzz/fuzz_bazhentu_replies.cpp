@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "ConquestTavernContent.h"
+#include "BaZhenTuContent.h"
 #include "modes/challenge/BaZhenTuNimblyUIManager.h"
 #include "net/RecordTypes.h"
 #include "platform/engine/Engine.h"
@@ -26,7 +26,7 @@
 namespace {
 
 using Window = BaZhenTuNimblyUIManager;
-using sample::ConquestTavernContent;
+using sample::BaZhenTuContent;
 
 void Check(bool ok) {
   if (!ok) __builtin_trap();
@@ -46,8 +46,8 @@ struct World {
 
 // The sample state with all eight layers, shown as the window opens on it.
 void Prime(Window& w) {
-  auto state = ConquestTavernContent::SampleBaZhenTu();
-  state->baZhenTuLayers = ConquestTavernContent::SampleBaZhenTuLayers();
+  auto state = BaZhenTuContent::SampleBaZhenTu();
+  state->baZhenTuLayers = BaZhenTuContent::SampleBaZhenTuLayers();
   w.ApplyState(state, false);
 }
 

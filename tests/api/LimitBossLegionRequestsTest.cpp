@@ -200,15 +200,17 @@ TEST_F(LimitBossLegionRequests, LegionResearchMergesTheTechAddingOneTheCacheLack
   }
 }
 
+// The legion boss's battle end is the exception: its result window drops its opening through
+// onError, so that a refusal does not hold the window stack.
 TEST_F(LimitBossLegionRequests, LegionAndBookOperationsNeverCallOnError) {
   for (const char* cmd : {"LegionBossBattleEnd", "LegionResearch", "LegionResearchten", "BookTechResearch",
                           "BookTechIntensify", "BookTechResearchTen"}) {
     game.Replace(cmd, [](const Command&) { return Answer::Raw(plat::Bytes()); });
     Fault(cmd, PostFault::Code(930));
   }
-  int errors = 0, finished = 0;
+  int errors = 0, finished = 0, bossEndErrors = 0;
   auto onError = [&] { ++errors; };
-  wrapper->NimblyLegionBossBattleEnd(1, "boss", 5, [&](auto) { ++finished; }, onError);
+  wrapper->NimblyLegionBossBattleEnd(1, "boss", 5, [&](auto) { ++finished; }, [&] { ++bossEndErrors; });
   wrapper->NimblyLegionResearch(1, "attack", [&](auto) { ++finished; }, onError);
   wrapper->NimblyLegionResearchten(1, "attack", 3, [&](auto) { ++finished; }, onError);
   wrapper->NimblyBookTechResearch("ZhaoYun", "bow", 1, [&](auto) { ++finished; }, onError);
@@ -220,6 +222,7 @@ TEST_F(LimitBossLegionRequests, LegionAndBookOperationsNeverCallOnError) {
   }
   StepForWallTime(std::chrono::milliseconds(100));
   EXPECT_EQ(errors, 0) << "a failure is only shown in the alert";
+  EXPECT_EQ(bossEndErrors, 1);
   EXPECT_EQ(finished, 0);
 }
 
@@ -516,8 +519,7 @@ TEST_F(LimitBossLegionRequests, FailuresEndByEachCommandsFlags) {
        [](auto& w, auto e) {
          w.NimblyLegionBossBattleEnd(
              1, "guanyu", int64_t{1}, [](auto&&...) {}, e);
-       },
-       false},
+       }},
       {"LegionResearch", End::RetryDialog,
        [](auto& w, auto e) {
          w.NimblyLegionResearch(

@@ -61,7 +61,7 @@ class HurtInfoWindow : public HubTest {
       std::stringstream s;
       s << in.rdbuf();
       nlohmann::json t = nlohmann::json::parse(s.str());
-      t["rows"].push_back({kBoss, "1", "atlas_head", "head_lvbu", "lvbu", "t", "d", "daobing", "0", "0", "6", "0"});
+      t["rows"].push_back({kBoss, "1", "atlas_head", "head_lvbu", "lvbu", "t", "d", "daobing", "0", "0", "6", "0", "0"});
       in.close();
       std::ofstream(actor) << t.dump();
     });

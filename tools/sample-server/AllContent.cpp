@@ -59,9 +59,7 @@ bool AllContent::Register(GameServer& game, const Options& options, std::string*
   // The start-up: the main sync (with the chat window's and the friends' commands), the logins,
   // a new character, the payment orders and their checks.
   mainSync.SetAdjust([this](NimblyMainPBRespExt& r) { ShapeMainSync(r); });
-  // "getActivityList" keeps its bare answer (no running activity): with the full activity hub
-  // (mainSync.SetActivityHub) the main window's first opening of the day moves on to the activity
-  // window by itself, which the main road does not expect yet.
+  mainSync.SetActivityHub(true);
   mainSync.Register(game);
   logins.Register(game);
   creation.Register(game);

@@ -17,9 +17,8 @@
 //    and the items module's forge and horse talents (over the main sync's "exclusiveWeapons" and
 //    the horse-talent module's stateless answers).
 // The main sync goes out shaped by every module that puts its state there (the shop, the store,
-// the condition, online and timed activity gifts, the count purchases, the mentors).
-// "getActivityList" keeps its bare answer: with the full activity hub the main window's
-// first opening of the day moves on to the activity window by itself.
+// the condition, online and timed activity gifts, the count purchases, the mentors, the challenge
+// modes), and "getActivityList" answers the full activity hub.
 //
 // The battles: with a campaign set-up (Options::battleFile) the campaign, the battle test window
 // and the idle boss answer it; the other modes' fights read their set-ups from the folder

@@ -66,8 +66,20 @@ add_compile_options(${NIMBLY_COMMON_FLAGS})
 # wherever the record templates build texts in optimised builds.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
-# nimbly_library(<name> DEPS <libs...> [EXCLUDE <regex>]): a static library from the *.cpp of the
-# calling folder, without the files whose names match EXCLUDE.
+# The client's libraries as shared objects (the sanitizer tree, scripts/lib/trees.sh): each test
+# program then links only its own objects and loads the client's code from one copy of it, where
+# statically every one of the fifty-odd programs held the whole client (about 0.9 GB each with the
+# sanitizers and the fuzzer's coverage). The test support libraries stay static: they carry
+# GoogleTest, which must exist once in a program.
+option(NIMBLY_SHARED_LIBS "Build the client's libraries as shared objects" OFF)
+if(NIMBLY_SHARED_LIBS)
+  set(NIMBLY_LIBRARY_TYPE SHARED)
+else()
+  set(NIMBLY_LIBRARY_TYPE STATIC)
+endif()
+
+# nimbly_library(<name> DEPS <libs...> [EXCLUDE <regex>]): a library (NIMBLY_LIBRARY_TYPE) from the
+# *.cpp of the calling folder, without the files whose names match EXCLUDE.
 function(nimbly_library name)
   cmake_parse_arguments(ARG "" "EXCLUDE" "DEPS;PUBLIC_INCLUDE" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -75,7 +87,7 @@ function(nimbly_library name)
     list(FILTER srcs EXCLUDE REGEX "${ARG_EXCLUDE}")
   endif()
   if(srcs)
-    add_library(${name} STATIC ${srcs})
+    add_library(${name} ${NIMBLY_LIBRARY_TYPE} ${srcs})
     target_compile_options(${name} PRIVATE ${NIMBLY_FUZZ_COVERAGE})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})

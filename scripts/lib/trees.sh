@@ -5,9 +5,11 @@
 #                the libraries are compiled once for both. No optimisation (-O0: the sanitizers
 #                check the same, and -O1 cost nearly twice the compile time) with line tables only
 #                (-g1): enough for symbolised sanitizer reports at a fraction of full debug
-#                information's cost. The line tables are stored compressed (-gz) and the programs
-#                are linked at a fixed address (-no-pie), which drops the relocations of their
-#                coverage tables: together they take the tree from about 20 GB to about 13 GB. The
+#                information's cost. The libraries are shared objects (NIMBLY_SHARED_LIBS), so each
+#                test program and fuzz target links only its own objects: the tree takes about
+#                10 GB where static programs, each holding the whole client, took 39 GB. The line
+#                tables are stored compressed (-gz) and the programs are linked at a fixed address
+#                (-no-pie). The
 #                developer tools (NIMBLY_DEV_TOOLS) are built here, so that their suites run; every
 #                other tree leaves them out.
 # build/release  GCC, Release: the main job, the benchmarks and, in CI, the suites once more
@@ -40,7 +42,7 @@ nimbly_configure_asan() {
   CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O0 -g1 -gz -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -g1 -gz -DNDEBUG" \
     -DCMAKE_EXE_LINKER_FLAGS="-no-pie -gz" \
-    -DNIMBLY_SANITIZE=address,undefined -DNIMBLY_TESTS=ON -DNIMBLY_FUZZ=ON -DNIMBLY_DEV_TOOLS=ON "${@:2}" >/dev/null
+    -DNIMBLY_SANITIZE=address,undefined -DNIMBLY_SHARED_LIBS=ON -DNIMBLY_TESTS=ON -DNIMBLY_FUZZ=ON -DNIMBLY_DEV_TOOLS=ON "${@:2}" >/dev/null
 }
 
 # nimbly_configure_release DIR TESTS BENCH: TESTS and BENCH are ON, OFF, or "keep" (what the tree

@@ -1,10 +1,9 @@
 #pragma once
 // The legion's dialogs and rows over the client's real start-up against the sample server (the
 // campaign's fixture: the main window current, the alerts recorded, texts "L(key)" but for the
-// formats a test names) with the sample legion of LegionContent. The join window is a placeholder
-// by name: a test opens the legion window with the sample legion's records, as the main window's
-// legion button does, and the dialogs over it with those records and actions that record what they
-// are handed. Warnings are recorded on their way to the real alert view, and
+// formats a test names) with the sample legion of LegionContent. A test opens the legion window
+// with the sample legion's records, as the main window's legion button does for a member, and the
+// dialogs over it with those records and actions that record what they are handed. Warnings are recorded on their way to the real alert view, and
 // so are the chat's legion changes.
 #include <gtest/gtest.h>
 

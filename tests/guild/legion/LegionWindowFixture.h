@@ -1,7 +1,7 @@
 #pragma once
 // The real legion window on the sample legion (the legion fixture's): its member rows found by
-// member and tapped where the player taps, its tabs by name, and the windows it opens for features
-// built elsewhere (boss, war, research) kept with their parameters.
+// member and tapped where the player taps, its tabs by name, and the feature windows it opens (boss,
+// war, research), which their own suites cover, kept with their parameters.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -3,8 +3,8 @@
 // campaign's): the main sync filling the session caches, the sample server's arena content (the
 // ladder window, the tab bar's first arena, loads the ladder from it), the packed sample content's
 // arena templates (the tab bar, the ladder windows, the fight record window and row, the opponent
-// card, the player detail window's general rows) and the placeholder windows of the arenas not
-// built here, opened by name on the window stack.
+// card, the player detail window's general rows), each window shown by name over a plain window as
+// an arena window opens over the main city.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -4,10 +4,10 @@
 // "L(key)" but for the formats a test names, windows changed to as the challenge tabs do) with the
 // sample server's escort commands. The server keeps the escort state and the player's record, and
 // the main sync carries the same state and record to the client, so a test shapes both at once
-// (ShapeEscort, ShapeSlots, ShapePlayer) before it opens. The windows the escort window opens that
-// are not built here (the running escort's detail, the search dialog, the robbery list, the store)
-// and the battle window keep the parameters they were opened with (KeptWindow), unless a suite
-// narrows keptWindows.
+// (ShapeEscort, ShapeSlots, ShapePlayer) before it opens. The windows the escort window opens (the
+// running escort's detail, the search dialog, the robbery list, the store) and the battle window,
+// which their own suites cover, keep the parameters they were opened with (KeptWindow), unless a
+// suite narrows keptWindows.
 #include <gtest/gtest.h>
 
 #include <functional>

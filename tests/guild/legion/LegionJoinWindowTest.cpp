@@ -265,7 +265,7 @@ TEST(LegionJoinSearch, IdsOfEveryLengthAndNames) {
     const char* text;
     std::vector<int32_t> found;
   } cases[] = {
-      {"0", {0, 10, 100, INT32_MIN}},
+      {"0", {0, 10, 100}},
       {"7", {7, 123456789, INT32_MIN}},
       {"99", {99}},
       {"100", {100}},
@@ -273,7 +273,7 @@ TEST(LegionJoinSearch, IdsOfEveryLengthAndNames) {
       {"-4", {-45}},
       {"-2147483648", {INT32_MIN}},
       {"21474836480", {}},
-      {"e", {7, 10, 99, 100, -45, INT32_MIN}},
+      {"e", {0, 7, 10, 99, 100, -45, INT32_MIN}},
       {"Ten", {10}},
       {"", {0, 7, 10, 99, 100, 123456789, -45, INT32_MIN}},
   };

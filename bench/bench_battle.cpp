@@ -92,7 +92,8 @@ void BM_BattleUnits(benchmark::State& state) {
     auto world = std::make_unique<testing_support::BattleContent>();
     std::string why;
     if (!world->Start(*engine, NIMBLY_CONTENT_DATA, &why) ||
-        !world->CacheUnits({"guanyu", "liubei", "zhaohuan_wusheng", "soldier_daobing", "soldier_gongbing"}, &why)) {
+        !world->CacheUnits({"guanyu", "liubei", "zhaohuan_wusheng", "soldier_daobing", "soldier_gongbing"}, &why,
+                           testing_support::BattleFixture::MixedGenerals(*world->director))) {
       state.SkipWithError(why.c_str());
       return;
     }

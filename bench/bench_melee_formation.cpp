@@ -20,6 +20,7 @@
 
 #include "PairedRatio.h"
 #include "core/SysDelegate.h"
+#include "generals/FormationBaseNimblyUIManager.h"
 #include "modes/arena/MeleePvpformationNimblyUIManager.h"
 #include "pack/PackTables.h"
 #include "platform/engine/Engine.h"
@@ -36,7 +37,7 @@ constexpr int kGenerals = 300;
 using W = MeleePvpformationNimblyUIManager;
 using Ptr = std::shared_ptr<WuJiangBase>;
 
-benchsupport::Ratio g_result;
+benchsupport::Ratio g_result, g_floor;
 
 struct Rig {
   Rig() {
@@ -99,8 +100,39 @@ void BM_MeleeCandidatesVsSort(benchmark::State& state) {
     std::sort(peerList.begin(), peerList.end(), [](const Ptr& a, const Ptr& b) { return a->fight > b->fight; });
     sink += peerList.front()->fight;
   };
-  for (auto _ : state) g_result = benchsupport::PairedRatio(ours, peer, 15, 20);
+  // The floor: the same rules (the same table cell for the sex) and the same three-part order by
+  // the same keys, over flat entries (a pointer and the limit mark) made in place: what the pass
+  // costs without an entry object and its candidate made for each general.
+  struct Flat {
+    const WuJiangBase* g;
+    bool isLimit;
+  };
+  struct Key {
+    int64_t fight;
+    uint32_t index;
+    int32_t cls;
+  };
+  std::vector<Flat> flat, flatSorted;
+  std::vector<Key> keys;
+  auto floor = [&] {
+    flat.clear();
+    keys.clear();
+    flatSorted.clear();
+    for (const Ptr& g : rig.summaries) flat.push_back({g.get(), !W::checkModeWujiang(*g, rig.mode)});
+    for (uint32_t i = 0; i < flat.size(); ++i)
+      keys.push_back({formation_base::DisplayedFight(*flat[i].g), i, flat[i].isLimit ? 1 : 0});
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+      return a.cls != b.cls ? a.cls < b.cls : a.fight > b.fight;
+    });
+    for (const Key& k : keys) flatSorted.push_back(flat[k.index]);
+    sink += flatSorted.front().g->fight;
+  };
+  for (auto _ : state) {
+    g_result = benchsupport::PairedRatio(ours, peer, 15, 20);
+    g_floor = benchsupport::PairedRatio(floor, peer, 15, 20);
+  }
   benchmark::DoNotOptimize(sink);
+  state.counters["floor_ratio"] = g_floor.ratio;
   state.counters["us_ours"] = g_result.ours * 1e6;
   state.counters["us_sort"] = g_result.theirs * 1e6;
   state.counters["ratio"] = g_result.ratio;
@@ -116,5 +148,7 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   std::printf("melee formation candidates / std::sort by fight, %d generals: %.2fx (%.1f us / %.1f us per opening; target <= 3)\n",
               kGenerals, g_result.ratio, g_result.ours * 1e6, g_result.theirs * 1e6);
+  std::printf("floor (the same rules and order over flat entries, none made) / std::sort by fight: %.2fx (%.1f us / %.1f us)\n",
+              g_floor.ratio, g_floor.ours * 1e6, g_floor.theirs * 1e6);
   return 0;
 }

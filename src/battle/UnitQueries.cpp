@@ -47,12 +47,18 @@ Soldier* LevelBehaviour::Select(CampType camp, bool withUs, bool withEnemies, co
 
 void LevelBehaviour::CountAvg(const SoldierList& list, plat::Vec2& avgPos, int32_t& cnt) {
   // The battle camera averages every frame: the living test of Soldier::Alive written out (a handle
-  // answers only for a live object, so what is left is the life of the unit's current record).
+  // answers only for a live object, so what is left is the life of the unit's current record). The
+  // sums run in locals: through the references, each unit's sum would wait on the store of the last
+  // one. The additions are the same, in the same order.
+  plat::Vec2 sum = avgPos;
+  int32_t n = cnt;
   for (const auto& ref : list)
     if (Soldier* s = ref.get(); s && s->fightData && s->fightData->life > 0) {
-      avgPos += s->Pos();
-      ++cnt;
+      sum += s->Pos();
+      ++n;
     }
+  avgPos = sum;
+  cnt = n;
 }
 
 bool LevelBehaviour::GetAvgPosOf(CampType camp, bool withUs, bool withEnemies, plat::Vec2& avgPos) const {

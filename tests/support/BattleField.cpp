@@ -83,12 +83,16 @@ bool BattleContent::CacheAssets(const std::vector<std::string>& names, std::stri
   return true;
 }
 
-bool BattleContent::CacheUnits(const std::vector<std::string>& warriorNames, std::string* why) {
+bool BattleContent::CacheUnits(const std::vector<std::string>& warriorNames, std::string* why,
+                               const std::vector<std::shared_ptr<WarriorData>>& own) {
   std::vector<std::string> list;
   for (const std::string& name : warriorNames) {
     ModelWrapper::PrepareResOfModel(name, list, true, false);
-    if (director)
-      if (std::shared_ptr<WarriorData> wd = director->GetWarriorData(name)) {
+    std::shared_ptr<WarriorData> given;
+    for (const auto& wd : own)
+      if (wd && wd->warriorName == name) given = wd;
+    if (director || given)
+      if (std::shared_ptr<WarriorData> wd = given ? given : director->GetWarriorData(name)) {
         if (wd->hasLeftHandWeapon) ModelWrapper::PrepareResOfEquip(wd->leftHandWeapon.weaponName, list);
         if (wd->hasRightHandWeapon) ModelWrapper::PrepareResOfEquip(wd->rightHandWeapon.weaponName, list);
         // The skills' actions and effects (their "skill_res" rows).

@@ -43,8 +43,11 @@ class BattleContent {
   // reason when a step fails within its bound of frames.
   bool Start(plat::Engine& engine, const std::string& contentDataDir, std::string* why);
   // Caches the assets that units of these names, their weapons, their skills, the buffs and the special effects
-  // need (the model wrapper's lists); false when the cache does not finish within the bound.
-  bool CacheUnits(const std::vector<std::string>& warriorNames, std::string* why = nullptr);
+  // need (the model wrapper's lists); false when the cache does not finish within the bound. A
+  // definition of `own` stands for the director's of the same warrior name (a battle that edits a
+  // unit's skills caches what it fights with).
+  bool CacheUnits(const std::vector<std::string>& warriorNames, std::string* why = nullptr,
+                  const std::vector<std::shared_ptr<WarriorData>>& own = {});
   // Caches these assets.
   bool CacheAssets(const std::vector<std::string>& names, std::string* why = nullptr);
   // Steps frames until the condition holds; false when it still does not after maxFrames.

@@ -7,6 +7,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/physics/Collider.h"
+#include "records/ParamBoxData.h"
 
 #include <vector>
 
@@ -127,15 +128,51 @@ std::shared_ptr<SkillData> MixedSkill(const char* name, int32_t trigger, float v
   return s;
 }
 
+// The sample content's two generals as the mixed battle uses them, with what each reads from the
+// content: Guan Yu's sector skill as a quarter circle of the same reach (a hint is drawn for a
+// quarter or a half circle only; the content's 120 degrees would log an unsupported degree for
+// every hint), Liu Bei's skill under the name whose "skill_res" row his job has ("rende0", as the
+// battle set-ups name it). The skills are copies: the director's definitions stay as loaded.
+std::shared_ptr<WarriorData> WithHintableSector(const std::shared_ptr<WarriorData>& wd) {
+  if (!wd) return nullptr;
+  auto own = std::make_shared<WarriorData>(*wd);
+  for (auto& skill : own->skill) {
+    if (!skill || !skill->paramBoxData || skill->paramBoxData->type != ParamBoxData::TYPE_SECTOR) continue;
+    std::vector<float>& p = skill->paramBoxData->param;
+    if (p.empty() || p[0] == 90 || p[0] == 180) continue;
+    skill = std::make_shared<SkillData>(*skill);
+    skill->paramBoxData = std::make_shared<ParamBoxData>(*skill->paramBoxData);
+    skill->paramBoxData->param[0] = 90;
+  }
+  return own;
+}
+
+std::shared_ptr<WarriorData> WithSkillRenamed(const std::shared_ptr<WarriorData>& wd, const char* from, const char* to) {
+  if (!wd) return nullptr;
+  auto own = std::make_shared<WarriorData>(*wd);
+  for (auto& skill : own->skill) {
+    if (!skill || skill->name != from) continue;
+    skill = std::make_shared<SkillData>(*skill);
+    skill->name = to;
+  }
+  return own;
+}
+
 }  // namespace
+
+std::vector<std::shared_ptr<WarriorData>> BattleFixture::MixedGenerals(LevelBehaviour& director) {
+  return {WithHintableSector(director.GetWarriorData("guanyu")),
+          WithSkillRenamed(director.GetWarriorData("liubei"), "rende", "rende0")};
+}
 
 BattleFixture::Shape BattleFixture::Mixed(LevelBehaviour& director, int32_t perSide) {
   using Ids = SkillData::BuffIds;
   Shape shape;
   shape.meleePerSide = perSide / 2;
   shape.rangedPerSide = perSide - perSide / 2;
-  std::shared_ptr<WarriorData> guanyu = director.GetWarriorData("guanyu");
-  std::shared_ptr<WarriorData> liubei = director.GetWarriorData("liubei");
+  const std::vector<std::shared_ptr<WarriorData>> generals = MixedGenerals(director);
+  std::shared_ptr<WarriorData> guanyu = generals[0];
+  std::shared_ptr<WarriorData> liubei = generals[1];
   std::shared_ptr<WarriorData> base = director.GetWarriorData("soldier_daobing");
   shape.edit = [=](CampType, int32_t k, WarriorData& wd) {
     if (k % 50 == 0 && guanyu) {

@@ -49,6 +49,9 @@ class BattleFixture {
   // shield of the weakest friend; the others the sample round skill of 1. Every unit dodges and
   // crits; main skills release by themselves, blades are made long enough to reach (LongBlades).
   static Shape Mixed(LevelBehaviour& director, int32_t perSide);
+  // The two content generals of the mixed battle as it edits them (Guan Yu and Liu Bei), to cache
+  // the assets of what they fight with.
+  static std::vector<std::shared_ptr<WarriorData>> MixedGenerals(LevelBehaviour& director);
   // The sample blades sit at their unit's root, where they reach no enemy's body: each melee
   // unit's blade box becomes 6 on every side, reaching 3 from the weapon.
   static void LongBlades(BattleFixture& b);

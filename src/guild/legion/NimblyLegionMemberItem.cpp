@@ -39,6 +39,13 @@ void NimblyLegionMemberItem::NimblySetButtonEnable(plat::SceneObject* obj, plat:
   if (caption) caption->color = enabled ? kCaptionEnabled : kCaptionDisabled;
 }
 
+void NimblyLegionMemberItem::SetButtonEnable(plat::LiveRef<plat::BoxCollider>& box, plat::SceneObject* obj,
+                                             plat::ui::Label* caption, bool enabled) {
+  if (!box && obj) box = obj->GetComponent<plat::BoxCollider>();
+  if (plat::BoxCollider* b = box.get()) b->SetEnabled(enabled);
+  if (caption) caption->color = enabled ? kCaptionEnabled : kCaptionDisabled;
+}
+
 void NimblyLegionMemberItem::NimblyDoBindValue(const NimblyLegionMemberPtr& member) {
   if (!member) return;
   const NimblyLegionMember& m = *member;
@@ -52,9 +59,9 @@ void NimblyLegionMemberItem::NimblyDoBindValue(const NimblyLegionMemberPtr& memb
   SetText(packetCount, packets > 0 ? std::to_string(packets) : std::string());
   SetShown(packetCount ? packetCount->sceneObject() : nullptr, packets > 0);
   NimblyAtlasHelper::NimblyBindSprite(packetSprite.get(), packets > 0 ? kAtlas : kGreyAtlas, kPacketSprite, true);
-  NimblySetButtonEnable(packetBtn.get(), packetCaption.get(), packets > 0);
+  SetButtonEnable(packetBox, packetBtn.get(), packetCaption.get(), packets > 0);
   const std::string own = legion_steps::OwnPlayerId();
   SetShown(btnObj.get(), own.empty() || m.playerId != own);
   NimblyAtlasHelper::NimblyBindSprite(battleSprite.get(), m.hasBattleCount ? kAtlas : kGreyAtlas, kBattleSprite, true);
-  NimblySetButtonEnable(btnObj.get(), battleCaption.get(), m.hasBattleCount);
+  SetButtonEnable(btnBox, btnObj.get(), battleCaption.get(), m.hasBattleCount);
 }

@@ -13,6 +13,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/physics/Collider.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "records/Legion.h"
@@ -41,4 +42,11 @@ class NimblyLegionMemberItem : public NimblyListItemBase<NimblyLegionMemberPtr> 
   // The button object takes taps (its box collider, when it has one) exactly when enabled; the
   // caption shows the enabled or the disabled colour.
   static void NimblySetButtonEnable(plat::SceneObject* obj, plat::ui::Label* caption, bool enabled);
+
+ private:
+  // The two buttons' box colliders, found on the first bind that has them: a lookup by type walks
+  // the object's components with a dynamic cast each, and every row is drawn again after each change.
+  plat::LiveRef<plat::BoxCollider> btnBox, packetBox;
+  void SetButtonEnable(plat::LiveRef<plat::BoxCollider>& box, plat::SceneObject* obj, plat::ui::Label* caption,
+                       bool enabled);
 };

@@ -1,6 +1,7 @@
 #include "guild/legion/addLegionNimblyUIManager.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <utility>
 
@@ -48,25 +49,72 @@ const UIHandlers& addLegionNimblyUIManager::Handlers() const {
   return table;
 }
 
+namespace {
+
+// Whether hay holds needle (not empty): each place of its first character, then the rest compared in
+// line; the texts searched are a few decimal digits, where a call into the C library costs more.
+bool HoldsShort(std::string_view hay, std::string_view needle) {
+  const size_t n = needle.size();
+  if (n > hay.size()) return false;
+  const char first = needle[0];
+  const size_t last = hay.size() - n;
+  for (size_t i = 0; i <= last; ++i) {
+    if (hay[i] != first) continue;
+    size_t k = 1;
+    while (k < n && hay[i + k] == needle[k]) ++k;
+    if (k == n) return true;
+  }
+  return false;
+}
+
+// "00" to "99", two digits a step for the decimal id.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+}  // namespace
+
 std::vector<NimblyLegionPtr> addLegionNimblyUIManager::Search(const std::vector<NimblyLegionPtr>& all, std::string_view text) {
   std::vector<NimblyLegionPtr> out;
+  if (text.empty()) {
+    for (const NimblyLegionPtr& l : all)
+      if (l) out.push_back(l);
+    return out;
+  }
+  // A text with anything but digits and a minus sign is in no id: the ids need not be written out.
+  const bool mayBeInId = text.size() <= 11 && text.find_first_not_of("-0123456789") == std::string_view::npos;
   char digits[16];
   for (const NimblyLegionPtr& l : all) {
     if (!l) continue;
-    // The id in decimal without a heap text: a search runs over every legion on each press.
-    const int32_t id = l->id;
-    const bool negative = id < 0;
-    uint32_t v = negative ? 0u - static_cast<uint32_t>(id) : static_cast<uint32_t>(id);
-    char* end = digits + sizeof digits;
-    char* p = end;
-    do {
-      *--p = static_cast<char>('0' + v % 10);
-      v /= 10;
-    } while (v);
-    if (negative) *--p = '-';
-    const std::string_view idText(p, static_cast<size_t>(end - p));
-    if (idText.find(text) != std::string_view::npos || std::string_view(l->name).find(text) != std::string_view::npos)
-      out.push_back(l);
+    bool match = false;
+    if (mayBeInId) {
+      // The id in decimal without a heap text: a search runs over every legion on each press.
+      const int32_t id = l->id;
+      const bool negative = id < 0;
+      uint32_t v = negative ? 0u - static_cast<uint32_t>(id) : static_cast<uint32_t>(id);
+      char* const end = digits + sizeof digits;
+      char* p = end;
+      while (v >= 100) {
+        const uint32_t pair = (v % 100) * 2;
+        v /= 100;
+        *--p = kDigitPairs[pair + 1];
+        *--p = kDigitPairs[pair];
+      }
+      if (v >= 10) {
+        *--p = kDigitPairs[v * 2 + 1];
+        *--p = kDigitPairs[v * 2];
+      } else {
+        *--p = static_cast<char>('0' + v);
+      }
+      if (negative) *--p = '-';
+      match = HoldsShort(std::string_view(p, static_cast<size_t>(end - p)), text);
+    }
+    if (match || l->name.find(text.data(), 0, text.size()) != std::string::npos) out.push_back(l);
   }
   return out;
 }

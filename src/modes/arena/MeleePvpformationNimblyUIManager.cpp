@@ -221,9 +221,10 @@ bool MeleePvpformationNimblyUIManager::checkModeWujiang(const WuJiangBase& g, co
   if (!g.isWuJiang) return false;
   if (m.posType != 0 && m.posType == (g.posType == 0 ? 1 : 2)) return false;
   if (m.hurtType != 0 && m.hurtType == (g.hurtType == 0 ? 1 : 2)) return false;
-  if (m.gender != 0 && m.gender == (IsGirl(g.name) ? 2 : 1)) return false;
-  if (NamesHold(m.wuJiangNames, g.name)) return false;
   if (std::find(m.countries.begin(), m.countries.end(), g.county) != m.countries.end()) return false;
+  if (NamesHold(m.wuJiangNames, g.name)) return false;
+  // Last: the sex is a table cell, the dearest of the rules.
+  if (m.gender != 0 && m.gender == (IsGirl(g.name) ? 2 : 1)) return false;
   return true;
 }
 

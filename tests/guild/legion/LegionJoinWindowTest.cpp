@@ -4,8 +4,11 @@
 // window, and the way to the founding window.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LegionFixture.h"
@@ -241,6 +244,44 @@ TEST_F(LegionJoinWindow, FoundingAsksForGoldOrOpensTheFoundingWindowWithThePrice
       Confirm();
     }
     ASSERT_TRUE(WaitFor(c.window));
+  }
+}
+
+// The search over the ids written in decimal (every length, negative ones, the least id) and the
+// names, on the records alone.
+TEST(LegionJoinSearch, IdsOfEveryLengthAndNames) {
+  std::vector<NimblyLegionPtr> all;
+  const std::pair<int32_t, const char*> legions[] = {{0, "Zero"},       {7, "Seven gates"}, {10, "Ten"},
+                                                     {99, "Ninety"},    {100, "Hundred"},   {123456789, "Long"},
+                                                     {-45, "Below"},    {INT32_MIN, "Least"}};
+  for (const auto& [id, name] : legions) {
+    auto l = std::make_shared<NimblyLegion>();
+    l->id = id;
+    l->name = name;
+    all.push_back(l);
+  }
+  all.push_back(nullptr);
+  const struct {
+    const char* text;
+    std::vector<int32_t> found;
+  } cases[] = {
+      {"0", {0, 10, 100}},
+      {"7", {7, 123456789, INT32_MIN}},
+      {"99", {99}},
+      {"100", {100}},
+      {"3456", {123456789}},
+      {"-4", {-45}},
+      {"-2147483648", {INT32_MIN}},
+      {"21474836480", {}},
+      {"e", {0, 7, 10, 99, 100, -45, INT32_MIN}},
+      {"Ten", {10}},
+      {"", {0, 7, 10, 99, 100, 123456789, -45, INT32_MIN}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::vector<int32_t> ids;
+    for (const auto& l : addLegionNimblyUIManager::Search(all, c.text)) ids.push_back(l->id);
+    EXPECT_EQ(ids, c.found);
   }
 }
 

@@ -1,8 +1,8 @@
 // The client's start-up fills each callback slot of the core's registries in one place, once: the
 // client started as it starts (game::WireStartUp, then both stages of the scene initialisation),
-// every slot holds exactly one fill, or is one of the few that stay empty because their owner is
-// not built. A slot filled twice has two owners (the later silently replaces the earlier); after the
-// logout reset, the second stage fills again exactly the slots the reset emptied.
+// every slot holds exactly one fill, or is one of the few that stay empty, each with its reason. A
+// slot filled twice has two owners (the later silently replaces the earlier); after the logout
+// reset, the second stage fills again exactly the slots the reset emptied.
 #include <functional>
 #include <map>
 #include <set>
@@ -28,8 +28,8 @@ const std::map<std::string, std::string> kStayEmpty = {
 };
 
 // The seams of the main window and the navigation bar: filled by the start-up wiring, or left
-// empty, each with the reason (an owner not built), or reached unset (the window calls the landed
-// owner itself while the seam is unset; a test may put a stand-in there).
+// empty, each with its reason, or reached unset (the window calls the landed owner itself while
+// the seam is unset; a test may put a stand-in there).
 enum class Seam { Filled, Empty, ReachedUnset };
 struct WindowSeam {
   const char* name;

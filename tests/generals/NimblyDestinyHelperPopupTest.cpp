@@ -1,5 +1,6 @@
 // The unlock popup of the destinies that newly gained generals complete, opened on the window stack
-// over the packed sample content ("ui_win_destinyunlock" is a placeholder template there).
+// over the packed sample content; the popup is stood in by a recording window here, its own suite
+// opens the real one.
 #include <gtest/gtest.h>
 
 #include <string>

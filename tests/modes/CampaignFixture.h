@@ -2,7 +2,7 @@
 // The campaign window over the client's real start-up (the fixtures of the stage tests): the
 // sample player's campaign from the main sync, the window opened by name on the window stack, the
 // packed sample content's campaign tables and window templates. The stage popup and the battle
-// launcher, whose windows are not built here, keep the parameters they were opened with; the
+// launcher, stood in here (their own suites open the real ones), keep the parameters they were opened with; the
 // popup's fight goes back to the campaign window and then raises event 125 with the line-up, as
 // the popup does.
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@
 #include "records/SessionCore.h"
 #include "ui/UI3DFX.h"
 
-// A window of a feature not built here: it keeps its opening parameters and how often it opened.
+// A window of another feature, stood in here: it keeps its opening parameters and how often it opened.
 class KeptWindow : public UIManager {
  public:
   static inline std::map<std::string, plat::ValueArray> opened;

@@ -2,8 +2,8 @@
 // The HengSao windows over the client's real start-up (the fixture of the HengSao suites): the
 // sample player's two chapters from the main sync, shaped per test, the main window opened by
 // name on the window stack as the challenge tabs do, the packed sample content's "hengsao" table
-// and the mode's window templates. The battle launcher and the ranking window, whose windows are
-// not built here, keep the parameters they were opened with.
+// and the mode's window templates. The battle launcher and the ranking window, stood in here
+// (their own suites open the real ones), keep the parameters they were opened with.
 #include <gtest/gtest.h>
 
 #include <memory>

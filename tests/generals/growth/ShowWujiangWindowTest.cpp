@@ -29,7 +29,7 @@ using Window = ShowWujiangNimblyUIManager;
 constexpr const char* kDestinyWindow = "ui_win_destinyunlock";
 constexpr const char* kNew = "wujiang_sample_8";  // not owned at the main sync
 
-// The destiny-unlock window, which is not built here: it keeps what it was opened with.
+// The destiny-unlock window, stood in here (its own suite opens the real one): it keeps what it was opened with.
 class KeptDestinyWindow : public UIManager {
  public:
   static inline std::vector<plat::ValueArray> opened;

@@ -224,7 +224,8 @@ TEST_F(HorseDropWindow, EachSourceTypeClosesTheWindowAndOpensItsPlace) {
       {T::HengSao, "ui_win_hengsao", {"3", "5"}}, {T::QunXiong, "ui_win_qunxiong", {"3", "5"}},
       {T::HuntHorse, "ui_win_hunthorse", {"(action)"}},
   };
-  // The eight-trigram array's window is not built yet: only its name is checked.
+  // The eight-trigram array's window opens against its own sample server in its own suite: only its
+  // name is checked here.
   EXPECT_EQ(Drop::JumpWindow(T::YYBG), "ui_win_bazhentu");
   EXPECT_EQ(Drop::JumpWindow(T::Special), "");
   Drop* d = OpenDrop();

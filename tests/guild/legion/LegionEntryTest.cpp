@@ -1,7 +1,7 @@
 // The main window's way into the legion: its legion button and its answer to the legion reload
 // (event 1002) send "InitLegion" and replace the window with the legion window for a member or the
 // join window for a player without a legion, handing each its part of the reply. Both windows are
-// placeholders here that keep what they were opened with.
+// stood in here by windows that keep what they were opened with.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,4 +1,4 @@
-// The member detail dialog over the legion window (a placeholder here), against the sample legion:
+// The member detail dialog over the legion window (stood in here), against the sample legion:
 // the buttons the two roles allow, the confirmation before every action, each command's reply by
 // its status (the text shown, how far the dialog goes back, what the legion window is handed), and
 // the server's own answers to a handed-over chief role, a dismiss of a member who has left and a

@@ -4,7 +4,7 @@
 // texts "L(key)" but for the formats a test names) with the sample server's challenge commands.
 // The server keeps the tower's and the endless attack's state and the main sync carries the same
 // state to the client, so a test shapes both at once with ShapeTower or ShapeAlwaysAttack before
-// it opens. Windows of features not built here keep the parameters they were opened with
+// it opens. Windows of other features, stood in here, keep the parameters they were opened with
 // (KeptWindow).
 #include <gtest/gtest.h>
 

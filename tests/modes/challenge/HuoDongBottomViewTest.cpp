@@ -150,7 +150,7 @@ class HuoDongBottomViewClicks : public HuoDongBottomView {
                                              "ui_win_bazhentu", "ui_win_hubao", "ui_win_mowang"};
   void SetUp() override {
     HuoDongBottomView::SetUp();
-    // The windows of modes not built here, as plain templates that keep their parameters.
+    // The windows of the other modes, stood in as plain templates that keep their parameters.
     InstallChangedContent([](const fs::path& ui) {
       for (const char* w : kWindows)
         std::ofstream(ui / (std::string(w) + ".prefab"))

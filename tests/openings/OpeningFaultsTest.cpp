@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "ArenaFixture.h"
+#include "BattleStartContent.h"
+#include "ChallengeContent.h"
 #include "CountryContent.h"
 #include "GameServer.h"
 #include "GoalTaskContent.h"
@@ -32,6 +34,14 @@
 #include "guild/countrywar/CountryWarNimblyUIManager.h"
 #include "guild/legion/legionbossbattleendNimblyUIManager.h"
 #include "meta/tasks/goaltaskNimblyUIManager.h"
+#include "modes/arena/pvpdetailNimblyUIManager.h"
+#include "modes/challenge/GuoGuanBattleEndNimblyUIManager.h"
+#include "modes/challenge/GuoGuanNimblyUIManager.h"
+#include "modes/challenge/alwaysattackbattleendNimblyUIManager.h"
+#include "modes/challenge/limitbossbattleendNimblyUIManager.h"
+#include "modes/challenge/mowangbattleendNimblyUIManager.h"
+#include "modes/challenge/xianrenbattleendNimblyUIManager.h"
+#include "modes/stages/hengsaobattleendNimblyUIManager.h"
 #include "records/BattleEnd.h"
 #include "records/BattleStarts.h"
 #include "support/TestPaths.h"
@@ -83,6 +93,21 @@ class OpeningFaultsTest : public ArenaTest {
     legion.Register(game);
     goals.Register(game);
     goals.SetCurrentDay(1);
+    std::string why;
+    ASSERT_TRUE(challenge.Load(testing_support::SourceDir() + "/" + sample::ChallengeContent::kTowerLevelFile, &why))
+        << why;
+    challenge.Register(game);
+    ASSERT_TRUE(battles.Load(testing_support::SourceDir() + "/" + sample::BattleStartContent::kPveLevelFile, &why))
+        << why;
+    battles.Register(game);
+    // The challenge modes' states reach the client's caches through the main sync.
+    adjust = [this](NimblyMainPBRespExt& r) {
+      r.tongTianInitResp = challenge.Tower();
+      challenge.CopyAlwaysAttackInto(r);
+      challenge.CopyLimitBossInto(r);
+      challenge.CopyMoWangInto(r);
+      challenge.CopyXianRenInto(r);
+    };
     CountryWarHelper::State().Reset();
     CountryWarCityTableHelper::ClearAll();
   }
@@ -113,6 +138,7 @@ class OpeningFaultsTest : public ArenaTest {
     TapOn(v->sureBtn.get());
     return true;
   }
+  bool Until(const std::function<bool()>& pred) { return StepUntil(pred); }
   void ShowOverCurrent(const std::string& window, UIManager::Pars pars = std::nullopt) {
     Ctrl()->ShowWindow(Ctrl()->CurrentWindowObject(), window, std::move(pars), false, nullptr);
   }
@@ -120,6 +146,8 @@ class OpeningFaultsTest : public ArenaTest {
   std::vector<std::string> warnings;
   sample::LegionContent legion;
   sample::GoalTaskContent goals;
+  sample::ChallengeContent challenge;
+  sample::BattleStartContent battles;
 };
 
 // The legion boss fight's end record: the active boss of the sample legion, one general's damage.
@@ -133,6 +161,29 @@ plat::ValueArray BossFightEnd() {
   p->totalDam = 500;
   end->playerInfo.push_back(p);
   return plat::ValueArray{plat::Value(end), plat::Value()};
+}
+
+// A fight's end record as a battle window passes it to its end window: the record alone, the hurt
+// records not given.
+plat::ValueArray FightEnd(std::shared_ptr<BattleEndInfo> end = std::make_shared<BattleEndInfo>()) {
+  return plat::ValueArray{plat::Value(std::move(end)), plat::Value()};
+}
+// The sweep's end: stage 1 of chapter 1 swept by two generals.
+plat::ValueArray SweepEnd() {
+  auto start = std::make_shared<NimblyStartHengSaoReq>();
+  start->daGuanId = 1;
+  start->xiaoGuanId = 1;
+  start->wuJiangs = {"guanyu", "liubei"};
+  auto end = std::make_shared<BattleEndInfo>();
+  end->url = "startHengSao";
+  end->info = plat::Value(start);
+  return plat::ValueArray{plat::Value(end)};
+}
+
+// The rows of the end windows that report their fight while they open.
+Opening EndWindow(const char* className, const char* window, const char* command, plat::ValueArray (*pars)()) {
+  return {className, window, command, "ShowWindow with the fight's end record, as the battle window does",
+          [window, pars](OpeningFaultsTest& t) { t.ShowOverCurrent(window, pars()); }};
 }
 
 const std::vector<Opening>& Openings() {
@@ -163,6 +214,36 @@ const std::vector<Opening>& Openings() {
       {"goaltaskNimblyUIManager", goaltaskNimblyUIManager::kWindowName, "InitGoalTask",
        "ShowWindow over the window before, as the main window's entry does",
        [](OpeningFaultsTest& t) { t.ShowOverCurrent(goaltaskNimblyUIManager::kWindowName); }},
+      {"pvpdetailNimblyUIManager", pvpdetailNimblyUIManager::kWindowName, "CheckOpponent",
+       "ShowWindow over the window before, as the ladder window's opponent button does",
+       [](OpeningFaultsTest& t) { t.ShowOverCurrent(pvpdetailNimblyUIManager::kWindowName); }},
+      EndWindow("mowangbattleendNimblyUIManager", mowangbattleendNimblyUIManager::kWindowName, "MoWangBattleEnd",
+                [] { return FightEnd(); }),
+      EndWindow("xianrenbattleendNimblyUIManager", xianrenbattleendNimblyUIManager::kWindowName, "XianRenBattleEnd",
+                [] { return FightEnd(); }),
+      EndWindow("limitbossbattleendNimblyUIManager", limitbossbattleendNimblyUIManager::kWindowName,
+                "LimitBossBattleEnd", [] { return FightEnd(); }),
+      EndWindow("alwaysattackbattleendNimblyUIManager", alwaysattackbattleendNimblyUIManager::kWindowName,
+                "AlwaysAttackBattleEnd", [] { return FightEnd(); }),
+      {"GuoGuanNimblyUIManager", GuoGuanNimblyUIManager::kWindowName, "GuoGuanInfo",
+       "ChangeWindow from the window before after the 3D layer, as the challenge tab does",
+       [](OpeningFaultsTest& t) {
+         t.Ctrl()->ChangeWindow(t.Ctrl()->CurrentWindowObject(), GuoGuanNimblyUIManager::kWindowName, std::nullopt, false,
+                                nullptr);
+       },
+       [] { return !NimblyHttpWrapper::instance()->info; }, mainNimblyUIManager::kWindowName},
+      {"GuoGuanBattleEndNimblyUIManager", GuoGuanBattleEndNimblyUIManager::kWindowName, "GuoGuanBattleEnd",
+       "ShowWindow with the fight's end record once the gates' run is loaded, as the battle window does",
+       [](OpeningFaultsTest& t) {
+         NimblyHttpWrapper* h = t.Holder();
+         if (!h->info) {
+           h->NimblyCheckGuoGuanInfo(nullptr);
+           ASSERT_TRUE(t.Until([h] { return h->info != nullptr; })) << "the gates' run did not load";
+         }
+         t.ShowOverCurrent(GuoGuanBattleEndNimblyUIManager::kWindowName, FightEnd());
+       }},
+      EndWindow("hengsaobattleendNimblyUIManager", hengsaobattleendNimblyUIManager::kWindowName, "HengSaoBattleEnd",
+                SweepEnd),
   };
   return rows;
 }
@@ -176,23 +257,15 @@ const std::set<std::string>& NotYetSwept() {
       "CreateRoleRewardNimblyUIManager",
       "DescendantNimblyUIManager",
       "GiftGivingNimblyUIManager",
-      "GuoGuanBattleEndNimblyUIManager",
-      "GuoGuanNimblyUIManager",
       "SwornNimblyUIManager",
-      "alwaysattackbattleendNimblyUIManager",
       "chatNimblyUIManager",
       "chooseheadNimblyUIManager",
       "dropguideNimblyUIManager",
       "exploreNimblyUIManager",
-      "hengsaobattleendNimblyUIManager",
       "liezhuanNimblyUIManager",
-      "limitbossbattleendNimblyUIManager",
-      "mowangbattleendNimblyUIManager",
       "packageNimblyUIManager",
       "pveNimblyUIManager",
-      "pvpdetailNimblyUIManager",
       "wujiangdetailNimblyUIManager",
-      "xianrenbattleendNimblyUIManager",
   };
   return names;
 }
@@ -216,7 +289,17 @@ TEST_P(OpeningFaults, TheAlertShowsAndTheStackIsUsableAfterwards) {
   row.open(*this);
   ASSERT_TRUE(StepUntil([&] { return warnings.size() > alerts; })) << "no alert; current " << Current();
   ASSERT_TRUE(Confirm()) << "the alert view shows no button";
-  ASSERT_TRUE(StepUntil([&] { return Settled(); }, 600)) << "the opening still holds the window stack";
+  // A retry may meet a server that already took the lost request and refuses it again: each alert
+  // that comes is confirmed, a few at most, until the opening has ended.
+  for (int more = 0;; ++more) {
+    const size_t shown = warnings.size();
+    ASSERT_TRUE(StepUntil([&] { return Settled() || warnings.size() > shown; }, 600))
+        << "the opening still holds the window stack: current " << Current() << ", " << Sent(row.command)
+        << " sent, " << warnings.size() - alerts << " alerts";
+    if (warnings.size() == shown) break;
+    ASSERT_LT(more, 3) << "the alerts keep coming";
+    ASSERT_TRUE(Confirm()) << "the alert view shows no button";
+  }
   game.ClearFaults();
   if (Current() != row.window) {
     // Given up: the window before is current, and nothing the reply would have filled is set.

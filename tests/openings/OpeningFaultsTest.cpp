@@ -6,6 +6,7 @@
 // A last case reads the sources: every opening that sends through the session holder has its row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -20,12 +21,17 @@
 #include <vector>
 
 #include "ArenaFixture.h"
+#include "BaGuaContent.h"
 #include "BattleStartContent.h"
 #include "ChallengeContent.h"
 #include "CountryContent.h"
+#include "DropGuideContent.h"
+#include "ExploreContent.h"
+#include "ItemsContent.h"
 #include "GameServer.h"
 #include "GoalTaskContent.h"
 #include "LegionContent.h"
+#include "SwornContent.h"
 #include "core/SysDelegate.h"
 #include "guild/countrywar/CountryDailyTaskNimblyUIManager.h"
 #include "guild/countrywar/CountryWarCityTableHelper.h"
@@ -33,7 +39,14 @@
 #include "guild/countrywar/CountryWarHelper.h"
 #include "guild/countrywar/CountryWarNimblyUIManager.h"
 #include "guild/legion/legionbossbattleendNimblyUIManager.h"
+#include "generals/equipment/packageNimblyUIManager.h"
+#include "generals/wujiangdetailNimblyUIManager.h"
+#include "hub/chooseheadNimblyUIManager.h"
+#include "meta/activities/CreateRoleRewardNimblyUIManager.h"
+#include "modes/timed/exploreNimblyUIManager.h"
+#include "meta/tasks/dropguideNimblyUIManager.h"
 #include "meta/tasks/goaltaskNimblyUIManager.h"
+#include "modes/challenge/BaGuaYinYangNimblyUIManager.h"
 #include "modes/arena/pvpdetailNimblyUIManager.h"
 #include "modes/challenge/GuoGuanBattleEndNimblyUIManager.h"
 #include "modes/challenge/GuoGuanNimblyUIManager.h"
@@ -42,10 +55,17 @@
 #include "modes/challenge/mowangbattleendNimblyUIManager.h"
 #include "modes/challenge/xianrenbattleendNimblyUIManager.h"
 #include "modes/stages/hengsaobattleendNimblyUIManager.h"
+#include "modes/stages/liezhuanNimblyUIManager.h"
+#include "social/bonds/GiftGivingNimblyUIManager.h"
+#include "social/bonds/SwornNimblyUIManager.h"
+#include "social/chat/chatNimblyUIManager.h"
+#include "net/NimblyPVECache.h"
+#include "net/NimblyWuJiangCache.h"
 #include "records/BattleEnd.h"
 #include "records/BattleStarts.h"
 #include "support/TestPaths.h"
 #include "ui/NimblyAlertView.h"
+#include "ui/NimblyRuleDialogView.h"
 
 namespace {
 
@@ -100,6 +120,11 @@ class OpeningFaultsTest : public ArenaTest {
     ASSERT_TRUE(battles.Load(testing_support::SourceDir() + "/" + sample::BattleStartContent::kPveLevelFile, &why))
         << why;
     battles.Register(game);
+    sample::BaGuaContent::Register(game);
+    items.Register(game);
+    stageDetails.Register(game);
+    explore.Register(game);
+    sample::SwornContent::Register(game);
     // The challenge modes' states reach the client's caches through the main sync.
     adjust = [this](NimblyMainPBRespExt& r) {
       r.tongTianInitResp = challenge.Tower();
@@ -139,6 +164,18 @@ class OpeningFaultsTest : public ArenaTest {
     return true;
   }
   bool Until(const std::function<bool()>& pred) { return StepUntil(pred); }
+  // Settled, once the one-time rule dialog a window shows while it opens (and whose closing ends
+  // the opening) is closed as the player closes it.
+  bool SettledPastRules(const std::string& window) {
+    if (plat::SceneObject* w = WindowObject(window))
+      for (plat::SceneObject* c : w->children())
+        if (c->name() == NimblyRuleDialogView::kAssetName && c->activeInHierarchy())
+          if (auto* d = c->GetComponent<NimblyRuleDialogView>()) d->OnCloseBtnNimblyClick(nullptr);
+    return Settled();
+  }
+  bool OpenedPastRules(const std::string& window) {
+    return StepUntil([&] { return SettledPastRules(window) && Current() == window; });
+  }
   void ShowOverCurrent(const std::string& window, UIManager::Pars pars = std::nullopt) {
     Ctrl()->ShowWindow(Ctrl()->CurrentWindowObject(), window, std::move(pars), false, nullptr);
   }
@@ -148,6 +185,9 @@ class OpeningFaultsTest : public ArenaTest {
   sample::GoalTaskContent goals;
   sample::ChallengeContent challenge;
   sample::BattleStartContent battles;
+  sample::ItemsContent items;
+  sample::DropGuideContent stageDetails;
+  sample::ExploreContent explore;
 };
 
 // The legion boss fight's end record: the active boss of the sample legion, one general's damage.
@@ -162,6 +202,10 @@ plat::ValueArray BossFightEnd() {
   end->playerInfo.push_back(p);
   return plat::ValueArray{plat::Value(end), plat::Value()};
 }
+
+// A general of the sample player's, and a chapter of the campaign.
+constexpr const char* kGeneral = "wujiang_sample_0";
+constexpr int32_t kChapter = 1;
 
 // A fight's end record as a battle window passes it to its end window: the record alone, the hurt
 // records not given.
@@ -217,6 +261,67 @@ const std::vector<Opening>& Openings() {
       {"pvpdetailNimblyUIManager", pvpdetailNimblyUIManager::kWindowName, "CheckOpponent",
        "ShowWindow over the window before, as the ladder window's opponent button does",
        [](OpeningFaultsTest& t) { t.ShowOverCurrent(pvpdetailNimblyUIManager::kWindowName); }},
+      {"BaGuaYinYangNimblyUIManager", BaGuaYinYangNimblyUIManager::kWindowName, "initYybgFoster",
+       "ChangeWindow from the window before, as the main window's entry does",
+       [](OpeningFaultsTest& t) {
+         t.Ctrl()->ChangeWindow(t.Ctrl()->CurrentWindowObject(), BaGuaYinYangNimblyUIManager::kWindowName,
+                                std::nullopt, true, nullptr);
+       },
+       nullptr, mainNimblyUIManager::kWindowName},
+      {"dropguideNimblyUIManager", dropguideNimblyUIManager::kWindowName, "DropGuide",
+       "ShowWindow with the item and the count needed, as the bag's and the panels' finders do",
+       [](OpeningFaultsTest& t) {
+         t.ShowOverCurrent(dropguideNimblyUIManager::kWindowName,
+                           plat::ValueArray{plat::Value(std::string("item_tongyongcailiao1")), plat::Value(5), plat::Value()});
+       }},
+      {"SwornNimblyUIManager", SwornNimblyUIManager::kWindowName, "enterHongYanJieYi",
+       "ShowWindow with the general, as the general's detail window does",
+       [](OpeningFaultsTest& t) {
+         t.ShowOverCurrent(SwornNimblyUIManager::kWindowName,
+                           plat::ValueArray{plat::Value(std::string(kGeneral)), plat::Value(), plat::Value()});
+       }},
+      {"GiftGivingNimblyUIManager", GiftGivingNimblyUIManager::kWindowName, "initPackageInfo",
+       "ShowWindow with the general, as the sworn window's gift button does",
+       [](OpeningFaultsTest& t) {
+         t.ShowOverCurrent(GiftGivingNimblyUIManager::kWindowName,
+                           plat::ValueArray{plat::Value(std::string(kGeneral)), plat::Value()});
+       }},
+      {"chatNimblyUIManager", chatNimblyUIManager::kWindowName, "FriendDetail",
+       "ShowWindow over the window before, as the main window's chat button does",
+       [](OpeningFaultsTest& t) { t.ShowOverCurrent(chatNimblyUIManager::kWindowName, plat::ValueArray{}); }},
+      {"liezhuanNimblyUIManager", liezhuanNimblyUIManager::kWindowName, "LieZhuanDetail",
+       "ChangeWindow with a general whose biography is not loaded yet, as the navigation bar does",
+       [](OpeningFaultsTest& t) {
+         t.Holder()->wuJCache.liezhuanItems.erase(kGeneral);
+         t.Ctrl()->ChangeWindow(t.Ctrl()->CurrentWindowObject(), liezhuanNimblyUIManager::kWindowName,
+                                plat::ValueArray{plat::Value(std::string(kGeneral))}, true, nullptr);
+       },
+       [] { return !NimblyHttpWrapper::instance()->wuJCache.NimblyFindLieZhuanItem(kGeneral); },
+       mainNimblyUIManager::kWindowName},
+      {"pveNimblyUIManager", pveNimblyUIManager::kWindowName, "LoadPVEDaGuanDetail",
+       "ChangeWindow with a chapter whose stages are not loaded yet, as the navigation bar does",
+       [](OpeningFaultsTest& t) {
+         std::erase_if(t.Holder()->pveCache.daGuanDetails,
+                       [](const auto& d) { return d && d->info && d->info->id == kChapter; });
+         t.Ctrl()->ChangeWindow(t.Ctrl()->CurrentWindowObject(), pveNimblyUIManager::kWindowName,
+                                plat::ValueArray{plat::Value(kChapter)}, true, nullptr);
+       },
+       [] { return !NimblyHttpWrapper::instance()->pveCache.NimblyGetDaGuanDetail(kChapter); },
+       mainNimblyUIManager::kWindowName},
+      {"wujiangdetailNimblyUIManager", wujiangdetailNimblyUIManager::kWindow, "WuJiangDetail",
+       "ShowWindow with a general whose full record is not loaded yet, as the generals' list does",
+       [](OpeningFaultsTest& t) {
+         t.Holder()->wuJCache.wuJiangDetails.erase(kGeneral);
+         t.ShowOverCurrent(wujiangdetailNimblyUIManager::kWindow, plat::ValueArray{plat::Value(std::string(kGeneral))});
+       },
+       [] { return !NimblyHttpWrapper::instance()->wuJCache.NimblyFindWuJiangDetail(kGeneral); }},
+      {"exploreNimblyUIManager", exploreNimblyUIManager::kWindowName, "LoadExploreResp",
+       "ChangeWindow from the window before, as the timed modes' tab does (its rule dialog closed)",
+       [](OpeningFaultsTest& t) {
+         t.Ctrl()->ChangeWindow(t.Ctrl()->CurrentWindowObject(), exploreNimblyUIManager::kWindowName, std::nullopt,
+                                true, nullptr);
+       },
+       nullptr, mainNimblyUIManager::kWindowName},
       EndWindow("mowangbattleendNimblyUIManager", mowangbattleendNimblyUIManager::kWindowName, "MoWangBattleEnd",
                 [] { return FightEnd(); }),
       EndWindow("xianrenbattleendNimblyUIManager", xianrenbattleendNimblyUIManager::kWindowName, "XianRenBattleEnd",
@@ -248,24 +353,36 @@ const std::vector<Opening>& Openings() {
   return rows;
 }
 
+// Openings whose holder call answers from the caches the main sync filled: no command goes out, so
+// no fault can meet them; a case checks that opening each sends nothing. One that starts to send
+// moves to the rows above.
+const std::vector<Opening>& CacheOpenings() {
+  static const std::vector<Opening> rows = {
+      {"packageNimblyUIManager", packageNimblyUIManager::kWindowName, "listPackageItems",
+       "ShowWindow over the window before, as the navigation bar's bag button does",
+       [](OpeningFaultsTest& t) { t.ShowOverCurrent(packageNimblyUIManager::kWindowName); }},
+      {"chooseheadNimblyUIManager", chooseheadNimblyUIManager::kWindow, "getChatHeads",
+       "ShowWindow with the player's refresh, as the player window's head does",
+       [](OpeningFaultsTest& t) { t.ShowOverCurrent(chooseheadNimblyUIManager::kWindow, plat::ValueArray{plat::Value()}); }},
+      {"CreateRoleRewardNimblyUIManager", CreateRoleRewardNimblyUIManager::kWindowName, "GetCreateRoleGift",
+       "ShowWindow with the main window's refresh, as the main window's gift button does",
+       [](OpeningFaultsTest& t) {
+         t.ShowOverCurrent(CreateRoleRewardNimblyUIManager::kWindowName, plat::ValueArray{plat::Value()});
+       }},
+  };
+  return rows;
+}
+
 // Openings that send a command and have no row yet: the sweep's remaining work. A window leaves
 // this list when its row lands.
+//  - the event stage window ("ActivityPveDetail") needs an event running in the main sync;
+//  - the descendant window ("initChildInfo") holds the window stack after a refused or garbled
+//    reply: the holder's call takes no error callback, so the opening cannot let go of its
+//    completion until the holder passes one.
 const std::set<std::string>& NotYetSwept() {
   static const std::set<std::string> names = {
       "ActivityPveNimblyUIManager",
-      "BaGuaYinYangNimblyUIManager",
-      "CreateRoleRewardNimblyUIManager",
       "DescendantNimblyUIManager",
-      "GiftGivingNimblyUIManager",
-      "SwornNimblyUIManager",
-      "chatNimblyUIManager",
-      "chooseheadNimblyUIManager",
-      "dropguideNimblyUIManager",
-      "exploreNimblyUIManager",
-      "liezhuanNimblyUIManager",
-      "packageNimblyUIManager",
-      "pveNimblyUIManager",
-      "wujiangdetailNimblyUIManager",
   };
   return names;
 }
@@ -293,7 +410,7 @@ TEST_P(OpeningFaults, TheAlertShowsAndTheStackIsUsableAfterwards) {
   // that comes is confirmed, a few at most, until the opening has ended.
   for (int more = 0;; ++more) {
     const size_t shown = warnings.size();
-    ASSERT_TRUE(StepUntil([&] { return Settled() || warnings.size() > shown; }, 600))
+    ASSERT_TRUE(StepUntil([&] { return SettledPastRules(row.window) || warnings.size() > shown; }, 600))
         << "the opening still holds the window stack: current " << Current() << ", " << Sent(row.command)
         << " sent, " << warnings.size() - alerts << " alerts";
     if (warnings.size() == shown) break;
@@ -307,10 +424,12 @@ TEST_P(OpeningFaults, TheAlertShowsAndTheStackIsUsableAfterwards) {
     if (row.untouched) EXPECT_TRUE(row.untouched()) << "a cache is half-written";
     const size_t sent = Sent(row.command);
     row.open(*this);
-    ASSERT_TRUE(WaitFor(row.window)) << "the next opening did not go through: current " << Current();
+    ASSERT_TRUE(OpenedPastRules(row.window)) << "the next opening did not go through: current " << Current() << ", " << Sent(row.command) - sent
+                                       << " more sent, " << warnings.size() - alerts << " alerts"
+                                       << (Settled() ? "" : ", a change runs");
     EXPECT_GT(Sent(row.command), sent);
   }
-  ASSERT_TRUE(Idle());
+  ASSERT_TRUE(StepUntil([&] { return SettledPastRules(row.window); }));
   Ctrl()->ReturnBack(Ctrl()->CurrentWindowObject(), nullptr);
   const std::string back = row.backTo ? row.backTo : before;
   ASSERT_TRUE(WaitFor(back)) << "back did not return to " << back << ": current " << Current();
@@ -328,6 +447,31 @@ void PrintTo(const Param& p, std::ostream* os) { *os << Openings()[p.row].window
 INSTANTIATE_TEST_SUITE_P(, OpeningFaults, ::testing::ValuesIn(AllParams()),
                          [](const ::testing::TestParamInfo<Param>& info) {
                            return std::string(Openings()[info.param.row].className) + "_" + NameOf(info.param.fault);
+                         });
+
+class CacheOnlyOpenings : public OpeningFaultsTest, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(CacheOnlyOpenings, OpenWithoutSendingAndBackReturns) {
+  const Opening& row = CacheOpenings()[GetParam()];
+  SCOPED_TRACE(std::string(row.window) + " (" + row.command + ", " + row.how + ")");
+  ASSERT_TRUE(Start());
+  Quiet();
+  const std::string before = Current();
+  const size_t sent = game.Commands().size();
+  row.open(*this);
+  ASSERT_TRUE(OpenedPastRules(row.window)) << "the window did not open: current " << Current();
+  std::vector<std::string> names;
+  const auto all = game.Commands();
+  for (size_t i = sent; i < all.size(); ++i) names.push_back(all[i].command);
+  EXPECT_TRUE(names.empty()) << "the opening sent " << ::testing::PrintToString(names);
+  Ctrl()->ReturnBack(Ctrl()->CurrentWindowObject(), nullptr);
+  const std::string back = row.backTo ? row.backTo : before;
+  ASSERT_TRUE(WaitFor(back)) << "back did not return to " << back << ": current " << Current();
+}
+
+INSTANTIATE_TEST_SUITE_P(, CacheOnlyOpenings, ::testing::Range<size_t>(0, CacheOpenings().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                           return std::string(CacheOpenings()[info.param].className);
                          });
 
 // ---- the sources ----
@@ -428,6 +572,7 @@ TEST(OpeningFaultsTable, EveryOpeningThatSendsHasItsRow) {
   ASSERT_TRUE(sending.count("CountryWarFightRecordNimblyUIManager")) << "the scan finds no known opening";
   std::set<std::string> rows;
   for (const Opening& o : Openings()) rows.insert(o.className);
+  for (const Opening& o : CacheOpenings()) rows.insert(o.className);
   for (const auto& [cls, op] : sending)
     EXPECT_TRUE(rows.count(cls) || NotYetSwept().count(cls)) << cls << " sends " << op << " while opening and has no row";
   for (const std::string& cls : NotYetSwept()) {

@@ -54,6 +54,7 @@
 #include "modes/challenge/limitbossbattleendNimblyUIManager.h"
 #include "modes/challenge/mowangbattleendNimblyUIManager.h"
 #include "modes/challenge/xianrenbattleendNimblyUIManager.h"
+#include "modes/stages/ActivityPveNimblyUIManager.h"
 #include "modes/stages/hengsaobattleendNimblyUIManager.h"
 #include "modes/stages/liezhuanNimblyUIManager.h"
 #include "social/bonds/GiftGivingNimblyUIManager.h"
@@ -63,6 +64,8 @@
 #include "net/NimblyWuJiangCache.h"
 #include "records/BattleEnd.h"
 #include "records/BattleStarts.h"
+#include "records/Campaign.h"
+#include "records/CampaignRequests.h"
 #include "support/TestPaths.h"
 #include "ui/NimblyAlertView.h"
 #include "ui/NimblyRuleDialogView.h"
@@ -72,6 +75,10 @@ namespace {
 namespace fs = std::filesystem;
 
 class OpeningFaultsTest;
+
+// A general of the sample player's, and a chapter of the campaign.
+constexpr const char* kGeneral = "wujiang_sample_0";
+constexpr int32_t kChapter = 1;
 
 // One opening: the window's class and asset, the command its opening sends, how it is opened (in
 // words, and as a step from the plain window over the main city), and what a refused opening must
@@ -124,6 +131,27 @@ class OpeningFaultsTest : public ArenaTest {
     items.Register(game);
     stageDetails.Register(game);
     explore.Register(game);
+    // The event stages: the sample player's first general with one stage.
+    game.Handle("ActivityPveDetail", [](const sample::GameServer::Command&) {
+      ActivityPveInitResp r;
+      auto general = std::make_shared<ActivtySummon>();
+      general->wujiangName = kGeneral;
+      general->guanQiaName = "the event";
+      r.wuJiangs.push_back(general);
+      r.detail = std::make_shared<ActivityItem>();
+      r.detail->wuJiang = kGeneral;
+      auto stage = std::make_shared<ActivityXiaoGuan>();
+      stage->guanqiaId = 1;
+      stage->wuJiang = kGeneral;
+      stage->unlockLevel = 1;
+      stage->xiaoguanLeaveCount = 2;
+      stage->xiaoguanCount = 2;
+      r.detail->xiaoGuans.push_back(stage);
+      r.leaveCount = 3;
+      r.totalCount = 5;
+      r.leaveTime = 3600 * 1000;
+      return sample::GameServer::Answer::Ok(r);
+    });
     sample::SwornContent::Register(game);
     // The challenge modes' states reach the client's caches through the main sync.
     adjust = [this](NimblyMainPBRespExt& r) {
@@ -202,10 +230,6 @@ plat::ValueArray BossFightEnd() {
   end->playerInfo.push_back(p);
   return plat::ValueArray{plat::Value(end), plat::Value()};
 }
-
-// A general of the sample player's, and a chapter of the campaign.
-constexpr const char* kGeneral = "wujiang_sample_0";
-constexpr int32_t kChapter = 1;
 
 // A fight's end record as a battle window passes it to its end window: the record alone, the hurt
 // records not given.
@@ -315,6 +339,13 @@ const std::vector<Opening>& Openings() {
          t.ShowOverCurrent(wujiangdetailNimblyUIManager::kWindow, plat::ValueArray{plat::Value(std::string(kGeneral))});
        },
        [] { return !NimblyHttpWrapper::instance()->wuJCache.NimblyFindWuJiangDetail(kGeneral); }},
+      {"ActivityPveNimblyUIManager", ActivityPveNimblyUIManager::kWindowName, "ActivityPveDetail",
+       "ChangeWindow from the window before, as the main window's event button does",
+       [](OpeningFaultsTest& t) {
+         t.Ctrl()->ChangeWindow(t.Ctrl()->CurrentWindowObject(), ActivityPveNimblyUIManager::kWindowName, std::nullopt,
+                                true, nullptr);
+       },
+       nullptr, mainNimblyUIManager::kWindowName},
       {"exploreNimblyUIManager", exploreNimblyUIManager::kWindowName, "LoadExploreResp",
        "ChangeWindow from the window before, as the timed modes' tab does (its rule dialog closed)",
        [](OpeningFaultsTest& t) {
@@ -375,13 +406,11 @@ const std::vector<Opening>& CacheOpenings() {
 
 // Openings that send a command and have no row yet: the sweep's remaining work. A window leaves
 // this list when its row lands.
-//  - the event stage window ("ActivityPveDetail") needs an event running in the main sync;
 //  - the descendant window ("initChildInfo") holds the window stack after a refused or garbled
 //    reply: the holder's call takes no error callback, so the opening cannot let go of its
 //    completion until the holder passes one.
 const std::set<std::string>& NotYetSwept() {
   static const std::set<std::string> names = {
-      "ActivityPveNimblyUIManager",
       "DescendantNimblyUIManager",
   };
   return names;

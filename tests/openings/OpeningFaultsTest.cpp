@@ -3,7 +3,9 @@
 // treats on its own, a garbled body and a reply dropped with its connection. For each, the alert
 // shows, and once it is confirmed the window stack is usable: the window opened (a retry that went
 // through) or the window before is current again, the next opening goes through and back returns.
-// A last case reads the sources: every opening that sends through the session holder has its row.
+// A retry the server refuses again (it took the lost request) has its own alert confirmed too.
+// The openings whose holder call answers from the caches have a case that they send nothing. A
+// last case reads the sources: every opening that calls the session holder has its row.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -26,6 +26,7 @@
 #include "core/SysDelegate.h"
 #include "generals/GeneralListViews.h"
 #include "generals/GeneralsWiring.h"
+#include "generals/NimblyDestinyHelper.h"
 #include "generals/wujiangdetailNimblyUIManager.h"
 #include "login/GenSDKHelper.h"
 #include "net/NimblyWuJiangCache.h"
@@ -55,6 +56,9 @@ class DetailGrowthTest : public UiTest {
   void SetUp() override {
     UiTest::SetUp();
     NimblyStarHelper::state() = NimblyStarHelper::State();
+    // The destiny index is built once a session from the limits and emptied by the logout; a case's
+    // session ends with its server, without a logout, so the index goes with it here.
+    NimblyDestinyHelper::Clear();
     generals::RegisterWuJiangDetailWindow();
     RegisterGeneralListViews();
     UIController::BindWidgetEvents();
@@ -92,6 +96,7 @@ class DetailGrowthTest : public UiTest {
     NimblyTopWindowContent::ResetInstance();
     ResTableContainer::UnloadAll();
     NimblyStarHelper::state() = NimblyStarHelper::State();
+    NimblyDestinyHelper::Clear();
     UiTest::TearDown();
     plat::TypeRegistry::Instance().Unregister("wujiangdetailNimblyUIManager");
   }

@@ -300,7 +300,9 @@ void pveNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinis
         if (cache) cache->CacheAssets(false, kGroup, nullptr, cached, std::move(assets));
         else cached();
       },
-      nullptr);
+      // A failed chapter load leaves the window unopened once its alert is confirmed: the request
+      // path keeps the reply callback for a retry, so the completion is let go here.
+      [done] { InitShowDone dropped = std::move(*done); });
 }
 
 // Step 7 of the opening: the shown chapter's reward entries and the chapter reward button's texts.

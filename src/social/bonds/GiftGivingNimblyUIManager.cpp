@@ -154,7 +154,9 @@ void GiftGivingNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone 
         if (!cache) return cached();
         cache->CacheAssets(false, kGroup, nullptr, cached, {GiftList::kRowAsset});
       },
-      nullptr);
+      // A failed request leaves the window unopened once its alert is confirmed: the request path
+      // keeps the reply callback for a retry, so the completion is let go here.
+      [done] { InitShowDone dropped = std::move(*done); });
 }
 
 void GiftGivingNimblyUIManager::NimblydoHide() {

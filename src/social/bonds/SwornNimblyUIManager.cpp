@@ -210,7 +210,9 @@ void SwornNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFin
                            {"ui_item_Biography", SwornWuJiangList::kRowAsset, PropertyList::kRowAsset,
                             "ui_item_maindialogleft"});
       },
-      nullptr);
+      // A failed request leaves the window unopened once its alert is confirmed: the request path
+      // keeps the reply callback for a retry, so the completion is let go here.
+      [done] { InitShowDone dropped = std::move(*done); });
 }
 
 void SwornNimblyUIManager::NimblyDoEnable() {

@@ -61,7 +61,9 @@ class LegionBossTest : public LegionTest {
   }
   void TearDown() override {
     for (const char* c : kKept) plat::TypeRegistry::Instance().Unregister(c);
-    plat::Engine::Current().clock().SetSimulatedFrameSeconds(plat::Clock::kDefaultFrameSeconds);
+    // A set-up that failed before the engine was made leaves none to reset.
+    if (plat::Engine::Exists())
+      plat::Engine::Current().clock().SetSimulatedFrameSeconds(plat::Clock::kDefaultFrameSeconds);
     NimblyLegionBossTbl::Reset();
     LegionTest::TearDown();
   }

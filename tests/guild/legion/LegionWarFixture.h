@@ -35,7 +35,9 @@ class LegionWarTest : public LegionTest {
     formats["legionwar_assignedTeamsCount"] = "teams {0}";
   }
   void TearDown() override {
-    plat::Engine::Current().clock().SetSimulatedFrameSeconds(plat::Clock::kDefaultFrameSeconds);
+    // A set-up that failed before the engine was made leaves none to reset.
+    if (plat::Engine::Exists())
+      plat::Engine::Current().clock().SetSimulatedFrameSeconds(plat::Clock::kDefaultFrameSeconds);
     NimblyLegionWarClock::Reset();
     LegionTest::TearDown();
   }

@@ -271,13 +271,19 @@ TEST_F(LegionWarTeamRows, LaneRowsShowTheirTeamsFightAndWiseSkills) {
   EXPECT_EQ(Text(a->teamFight), "1500");
   EXPECT_EQ(Text(a->nickName), EscapeMarkup("[ff0000]Gan"));
   EXPECT_EQ(Text(b->teamFight), "3");
-  ASSERT_TRUE(StepUntil([&] { return ShownSlots(a->wiseSkillSlots) == std::vector<size_t>{0, 1}; }));
-  ASSERT_TRUE(StepUntil([&] { return ShownSlots(b->wiseSkillSlots) == std::vector<size_t>{0}; }));
+  // The slots' template shows them before any catalogue: a row is drawn once its skills' frames take
+  // presses, and both rows' requests are counted once the queue (which sends one at a time) is idle.
+  auto pressOf = [](const legion_war_rows::Slots& slots, size_t i) -> WiseskillItemPressHelper* {
+    plat::SceneObject* frame = i < slots.size() && slots[i] ? slots[i]->Find("Sprite_frame") : nullptr;
+    return frame ? frame->GetComponent<WiseskillItemPressHelper>() : nullptr;
+  };
+  ASSERT_TRUE(StepUntil([&] { return pressOf(a->wiseSkillSlots, 1) && pressOf(b->wiseSkillSlots, 0); }));
+  ASSERT_TRUE(QueueIdle());
+  EXPECT_EQ(ShownSlots(a->wiseSkillSlots), (std::vector<size_t>{0, 1}));
+  EXPECT_EQ(ShownSlots(b->wiseSkillSlots), (std::vector<size_t>{0}));
   EXPECT_TRUE(ShownSlots(c->wiseSkillSlots).empty());
   EXPECT_EQ(WiseSkillRequests() - before, 2u) << "each row drawn before the catalogue asks for it";
-  auto* frame = a->wiseSkillSlots[1]->Find("Sprite_frame");
-  ASSERT_NE(frame, nullptr);
-  auto* press = frame->GetComponent<WiseskillItemPressHelper>();
+  WiseskillItemPressHelper* press = pressOf(a->wiseSkillSlots, 1);
   ASSERT_NE(press, nullptr);
   EXPECT_EQ(press->_wiseskillData, full->wiseskillDatas[1]);
   EXPECT_EQ(press->_offset, NimblyWiseskillDesPanelOffset::LegionWarAssignTeamItem);

@@ -58,15 +58,23 @@ const Row kRows[] = {
     {"ui_win_tongtiandetail", "TiaoZhan", "ui_win_tongtianbattleend", "tower battle", Leave::Stay, Kind::Battle},
     {"ui_win_tongtianbattleend", "Sure", "ui_win_tongtian", "tower after the battle", Leave::Stay},
     {"ui_win_tongtian", "XianRen", "ui_win_xianren", "immortals", Leave::Stay},
+    {"ui_win_xianren", "Rank", "ui_win_singlerank", "the immortals' ranking"},
+    {"ui_win_xianren", "Reward", "ui_win_rankreward", "the immortals' rewards"},
     {"ui_win_xianren", "GuoGuan", "ui_win_GuoGuan", "pass by pass", Leave::Stay},
+    {"ui_win_GuoGuan", "RankBtn", "ui_win_singlerank", "the pass ranking"},
     {"ui_win_GuoGuan", "bazhentu", "ui_win_bazhentu", "eight-trigram array"},
     {kMain, "HuoDong", "ui_win_hengsao", "sweep again", Leave::Stay},
     {"ui_win_hengsao", "HuBao", "ui_win_hubao", "escort"},
     {kMain, "pvpLadder", "ui_win_pvp", "ladder arena", Leave::Stay},
     {"ui_win_pvp", "Opponent", "ui_win_pvpdetail", "ladder opponent", Leave::Stay},
+    {"ui_win_pvpdetail", "Change", "ui_win_pvpdetail", "changes the opponent", Leave::Stay, Kind::Act},
     {"ui_win_pvpdetail", "TiaoZhan", "ui_win_pveformation", "ladder fight's formation"},
     {"ui_win_pvpdetail", "CloseBtn", "ui_win_pvp", "ladder arena after the opponent", Leave::Stay},
+    {"ui_win_pvp", "FightRecord", "ui_win_fightrecord", "ladder fight records"},
+    {"ui_win_pvp", "Reward", "ui_win_rankreward", "the ladder rewards"},
     {"ui_win_pvp", "WangZhe", "ui_win_wangzhe", "kings' arena", Leave::Stay},
+    {"ui_win_wangzhe", "FightRecordBtn", "ui_win_fightrecord", "kings' fight records"},
+    {"ui_win_wangzhe", "EnemyBtn", "ui_win_rankreward", "the kings' rewards"},
     {"ui_win_wangzhe", "HuangCheng", "ui_win_crosspvp", "cross-server arena", Leave::Stay},
     {"ui_win_crosspvp", "Melee", "ui_win_meleepvp", "melee arena"},
     {kMain, "WuJiang", "ui_win_wujiangdetail", "general detail", Leave::Stay},
@@ -91,6 +99,11 @@ const Row kRows[] = {
     {"ui_win_package", "SellBtn", "ui_win_package", "the sell panel", Leave::Stay, Kind::Act},
     {"ui_win_package", "confirmSell", "ui_win_package", "sells one bag item", Leave::Back, Kind::Act},
     {kMain, "HuntSoul", "ui_win_hunt", "soul hunt"},
+    {kMain, "HuntSoul", "ui_win_hunt", "soul hunt again", Leave::Stay},
+    {"ui_win_hunt", "SoulBtn", "ui_win_huntsoul", "fight soul hunt", Leave::Stay},
+    {"ui_win_huntsoul", "goldhuntsoul", "ui_win_huntsoul", "hunts a fight soul", Leave::Back, Kind::Act},
+    {"ui_win_hunt", "HorseBtn", "ui_win_hunthorse", "horse hunt", Leave::Stay},
+    {"ui_win_hunthorse", "goldhunthorse", "ui_win_hunthorse", "hunts a horse", Leave::Back, Kind::Act},
     {kMain, "ZhaoXiang", "ui_win_summon", "summon"},
     {kMain, "DianJiang", "ui_win_lookfor", "general search"},
     {kMain, "Tavern", "ui_win_tavernInvite", "tavern"},
@@ -130,6 +143,18 @@ const Row kRows[] = {
     {kMain, "FirstPayGift", "ui_win_firstpaygift", "first recharge gift"},
     {kMain, "LeiJiLoginGift", "ui_win_leijiLoginGift", "login days gift"},
     {kMain, "jianianhua", "ui_win_jianianhua", "carnival"},
+    {kMain, "TomorrowGift", "ui_win_TomorrowGift", "tomorrow's gift"},
+    {kMain, "DailyPayBtn", "ui_win_dailypayjl", "daily recharge rewards"},
+    {kMain, "DailyConsumeBtn", "ui_win_dailyconsumejl", "daily spending rewards"},
+    {kMain, "BuyGiftBtn", "ui_win_buygift", "gift to buy"},
+    {kMain, "JuBaoPen", "ui_win_jubaopen", "treasure bowl"},
+    {kMain, "CreateRoleReward", "ui_win_CreateRoleReward", "new role reward"},
+    {kMain, "monthcardgift", "ui_win_monthcardgift", "month card gift"},
+    {kMain, "lifetimecardgift", "ui_win_lifetimecardgift", "lifetime card gift"},
+    {kMain, "DayPayLittle", "ui_win_dayPayLittle", "small daily recharge"},
+    {kMain, "Snowman", "ui_win_Snowman", "snowman"},
+    {kMain, "CaoChuanJieJian", "ui_win_CaoChuanJieJian", "straw boats"},
+    {kMain, "WiseSkillBtn", "ui_win_WiseSkill", "wise skills"},
     // Windows no button of the main window reaches, opened by name as their openers do.
     {kMain, nullptr, "ui_win_huodong", "activity hub", Leave::Stay},
     {"ui_win_huodong", "logingiftBtn", "ui_win_jiangli", "rewards on their login gift"},
@@ -336,7 +361,7 @@ bool FeatureTour::Run() {
       }
       // Further back to the main window, one close button at a time.
       if (std::string(row().from) == kMain && backs_++ < 6) {
-        Next(Step::Back);
+          Next(Step::Back);
         return false;
       }
       return Fail("the tour is on " + current + ", not on " + row().from);

@@ -1,6 +1,7 @@
 #include "FeatureTour.h"
 
 #include <cstdio>
+#include <functional>
 #include <iterator>
 #include <optional>
 
@@ -64,6 +65,11 @@ const Row kRows[] = {
     {"ui_win_GuoGuan", "RankBtn", "ui_win_singlerank", "the pass ranking"},
     {"ui_win_GuoGuan", "bazhentu", "ui_win_bazhentu", "eight-trigram array"},
     {kMain, "HuoDong", "ui_win_hengsao", "sweep again", Leave::Stay},
+    {"ui_win_hengsao", "ChangBan", "ui_win_hengsaoxiaoguan", "a sweep chapter", Leave::Stay},
+    {"ui_win_hengsaoxiaoguan", "ui_item_hengsao", "ui_win_hengsaoxiaoguandetail", "a sweep stage", Leave::Stay},
+    {"ui_win_hengsaoxiaoguandetail", "ZhenRong", "ui_win_pveformation", "sweep battle's formation", Leave::Stay},
+    {"ui_win_pveformation", "FightBtn", "ui_win_hengsaobattleend", "sweep battle", Leave::Stay, Kind::Battle},
+    {"ui_win_hengsaobattleend", "Sure", "ui_win_hengsao", "sweep after the battle", Leave::Stay},
     {"ui_win_hengsao", "HuBao", "ui_win_hubao", "escort", Leave::Stay},
     {"ui_win_hubao", "Search", "ui_win_hubaosearch", "escort search"},
     {"ui_win_hubao", "RobRecord", "ui_win_hubaorobrecord", "escort rob records"},
@@ -415,6 +421,7 @@ bool FeatureTour::Run() {
       if (!target) {
         // A bar's buttons come in with its animation: the button is waited for a while.
         if (frames_ < kRetapFrames * 2) return false;
+        { std::function<void(plat::SceneObject*, int)> dump = [&](plat::SceneObject* o, int d) { if (!Shown(o)) return; std::printf("DEBUGTREE %*s%s\n", d * 2, "", o->name().c_str()); for (size_t i = 0; i < o->childCount(); ++i) dump(o->GetChild(i), d + 1); }; dump(ctrl ? ctrl->CurrentWindowObject() : nullptr, 0); }
         return Fail(std::string("no ") + row().tap + " to tap on " + row().from);
       }
       ++taps_;

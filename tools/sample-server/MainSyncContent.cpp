@@ -605,6 +605,7 @@ std::shared_ptr<NimblyMainPBRespExt> BuildMainSync(const MainSyncShape& shape) {
     all->info->id = id;
     all->info->leaveCount = 2;
     all->info->totalCount = 3;
+    all->info->formation = Formation(team);  // the main formation: a chapter's fight starts from it
     for (int s = 1; s <= 5; ++s) {
       auto st = Make<NimblyHengSaoXiaoGuanInfo>();
       st->daguanId = id;

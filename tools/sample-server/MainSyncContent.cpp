@@ -623,6 +623,7 @@ std::shared_ptr<NimblyMainPBRespExt> BuildMainSync(const MainSyncShape& shape) {
     all->info->islocked = id > 2;
     all->info->leaveCount = 2;
     all->info->totalCount = 2;
+    all->info->formation = Formation(team);
     for (int s = 1; s <= 4; ++s) {
       auto st = Make<NimblyQunXiongXiaoGuanInfo>();
       st->daguanId = id;

@@ -654,6 +654,7 @@ std::shared_ptr<NimblyMainPBRespExt> BuildMainSync(const MainSyncShape& shape) {
   r->xianren->leaveCount = 2;
   r->xianren->totalCount = 2;
   r->xianren->unlockLevels = {1, 2, 3};
+  r->xianren->formation = Formation(team);
   for (int i = 0; i < shape.fightSouls; ++i) {
     auto soul = Make<FightSoulItem>();
     soul->id = i + 1;

@@ -86,6 +86,8 @@ bool AllContent::Register(GameServer& game, const Options& options, std::string*
 
   // The legion (with its war), the country war and the descendants (CountryContent).
   legion.Register(game);
+  // The legion boss is fought on the campaign's set-up.
+  if (pve) legion.SetBossLevel(pve);
   CountryContent::Register(game);
 
   // The arena, gift and card claims, the conquest campaign, the bonds, the tavern, the yin-yang

@@ -81,6 +81,8 @@ bool AllContent::Register(GameServer& game, const Options& options, std::string*
   explore.Register(game);
   cityDefence.Register(game, pve);
   WangZheContent::Register(game, pve, wangZheArena);
+  // The cross-server rounds are fought on the ladder's set-up.
+  if (!crossArena->level()) crossArena->SetLevel(ladderBattle.level());
   CrossPvpContent::Register(game, crossArena);
   MeleeContent::Register(game, meleeArena);
 

@@ -240,6 +240,11 @@ const Row kRows[] = {
     {kMain, "Snowman", "ui_win_Snowman", "snowman"},
     {kMain, "CaoChuanJieJian", "ui_win_CaoChuanJieJian", "straw boats"},
     {kMain, "WiseSkillBtn", "ui_win_WiseSkill", "wise skills"},
+    {kMain, "Friend", "ui_win_friend", "friends again", Leave::Stay},
+    {"ui_win_friend", "main/GainOnce", "ui_win_friend", "takes the friends' stamina", Leave::Back, Kind::Act},
+    // The friends' stamina and every attachment last: their replies' player records hold less gold than the purchases above need.
+    {kMain, "Mail", "ui_win_mailmain", "mail again", Leave::Stay},
+    {"ui_win_mailmain", "window/allAttach", "ui_win_mailmain", "takes every attachment", Leave::Back, Kind::Act},
     // Windows no button of the main window reaches, opened by name as their openers do.
     {kMain, nullptr, "ui_win_huodong", "activity hub", Leave::Stay},
     {"ui_win_huodong", "logingiftBtn", "ui_win_jiangli", "rewards on their login gift"},

@@ -1,7 +1,6 @@
 #include "FeatureTour.h"
 
 #include <cstdio>
-#include <functional>
 #include <iterator>
 #include <optional>
 
@@ -480,7 +479,6 @@ bool FeatureTour::Run() {
       if (!target) {
         // A bar's buttons come in with its animation: the button is waited for a while.
         if (frames_ < kRetapFrames * 2) return false;
-        { std::function<void(plat::SceneObject*, int)> dump = [&](plat::SceneObject* o, int d) { if (!Shown(o)) return; std::printf("DEBUGTREE %*s%s\n", d * 2, "", o->name().c_str()); for (size_t i = 0; i < o->childCount(); ++i) dump(o->GetChild(i), d + 1); }; dump(ctrl ? ctrl->CurrentWindowObject() : nullptr, 0); }
         return Fail(std::string("no ") + row().tap + " to tap on " + row().from);
       }
       ++taps_;

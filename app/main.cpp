@@ -199,9 +199,14 @@ std::shared_ptr<plat::FakeHost> MakeHost(const std::string& deviceId) {
   host->Define(cls, "is3rdPay", flag(0));
   host->Define(cls, "isStandardClientPay", flag(0));
   host->Define(cls, "payShowLoading", flag(0));
-  // The campaign progress and the tasks the host reports to its platform: nothing to report here.
+  // The campaign progress, the tasks, the gold spent and given and the level-ups the host reports to
+  // its platform: nothing to report here.
   host->Define(cls, "submitPVEMission");
   host->Define(cls, "task");
+  host->Define(cls, "consume");
+  host->Define(cls, "give");
+  host->Define(cls, "levelUp");
+  host->Define(cls, "vipLevelup");
   // The host's own payment route checks its orders with the sample server's order check.
   host->Define(cls, "checkOrderUrl", text("checkAibeiOrder"));
   host->Define(cls, "gameQuit");

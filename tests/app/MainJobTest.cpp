@@ -70,8 +70,8 @@ struct ClientRun {
 };
 
 // What the tour must reach at least: windows opened and distinct commands the run had answered.
-constexpr size_t kTourWindows = 70;
-constexpr size_t kTourCommands = 55;
+constexpr size_t kTourWindows = 175;
+constexpr size_t kTourCommands = 115;
 // A command the tour sends (the tower battle's start), and the visit it is sent in.
 constexpr const char* kRefusedCommand = "TongTianBattle";
 constexpr const char* kRefusedWindow = "ui_win_tongtianbattleend (tower battle)";
@@ -190,8 +190,9 @@ TEST(MainJob, ANormalRunGoesThroughABattleToItsEndWithoutAnErrorLineOrAThrottleS
 }
 
 // After the campaign battle the tour opens every feature window: a line for each window it opened,
-// the tower battle to its end window, and its outcome, with no refusal and no dialog. It needs the sample server that composes every content module (the
-// tavern's opening command is the probe).
+// its battles to their end windows, and its outcome, with no refusal, no dialog and no error line.
+// It needs the sample server that composes every content module (the tavern's opening command is
+// the probe).
 TEST(MainJob, TheTourOpensEveryFeatureWindowAndEndsWithNoRefusal) {
   Road road;
   ASSERT_EQ(road.error, "");
@@ -203,11 +204,18 @@ TEST(MainJob, TheTourOpensEveryFeatureWindowAndEndsWithNoRefusal) {
   EXPECT_EQ(run.CountStarting("visit: "), std::stoul(tour[1].str())) << run.Text();
   EXPECT_GE(std::stoul(tour[1].str()), kTourWindows) << run.Text();
   EXPECT_GE(std::stoul(tour[2].str()), kTourCommands) << run.Text();
-  EXPECT_EQ(run.CountStarting("battle: tower battle ended, "), 1u) << run.Text();
-  for (const char* window : {"ui_win_package", "ui_win_tongtian", "ui_win_pvp", "ui_win_mailmain", "ui_win_store"})
+  // The tower battle, the ladder fight and the other battles the tour starts, each to its end window.
+  for (const char* battle : {"tower battle", "ladder fight", "sweep battle", "heroes' battle", "immortal battle",
+                             "escort robbery", "a conquest battle", "cross-server fight", "legion boss battle",
+                             "city defence battle", "idle boss battle"})
+    EXPECT_EQ(run.CountStarting(std::string("battle: ") + battle + " ended, "), 1u) << battle << "\n" << run.Text();
+  for (const char* window : {"ui_win_package", "ui_win_tongtian", "ui_win_pvp", "ui_win_mailmain", "ui_win_store",
+                             "ui_win_mowang"})
     EXPECT_EQ(run.Match(std::string("visit: ") + window + " \\(.*").empty(), false) << window << "\n" << run.Text();
   EXPECT_EQ(run.CountStarting("tour: gave up"), 0u) << run.Text();
   EXPECT_EQ(run.CountStarting("alert: "), 0u) << run.Text();
+  // No error line on the whole road: the sample content holds all every window and battle reads.
+  for (const auto& line : run.lines) EXPECT_EQ(line.find("[E]"), std::string::npos) << line;
 }
 
 // A command of the tour answered with a refusal the content should not give ends the run with

@@ -81,11 +81,15 @@ bool AllContent::Register(GameServer& game, const Options& options, std::string*
   explore.Register(game);
   cityDefence.Register(game, pve);
   WangZheContent::Register(game, pve, wangZheArena);
+  // The cross-server rounds are fought on the ladder's set-up.
+  if (!crossArena->level()) crossArena->SetLevel(ladderBattle.level());
   CrossPvpContent::Register(game, crossArena);
   MeleeContent::Register(game, meleeArena);
 
   // The legion (with its war), the country war and the descendants (CountryContent).
   legion.Register(game);
+  // The legion boss is fought on the campaign's set-up.
+  if (pve) legion.SetBossLevel(pve);
   CountryContent::Register(game);
 
   // The arena, gift and card claims, the conquest campaign, the bonds, the tavern, the yin-yang

@@ -146,10 +146,11 @@ GameServer::Handler Always(Fn fn) {
 }
 
 void RegisterArena(GameServer& s, const std::shared_ptr<ArenaGiftContent::Ladder>& ladder) {
-  // The ladder state carries the player's ladder formation with a boss of the server's choosing.
+  // The ladder state carries the player's ladder formation (two of the sample player's own generals)
+  // with a boss of the server's choosing.
   s.Handle("GetPVPInfo", Always([ladder] {
              auto info = PvpInfo(5);
-             info->formation->wuJiangs = {"guanyu", "zhangfei"};
+             info->formation->wuJiangs = {"wujiang_sample_0", "wujiang_sample_1"};
              info->formation->wiseSkillIds = {"wiseskill_1"};
              info->formation->bossID = "boss_baihu";
              if (ladder)

@@ -78,6 +78,7 @@ std::shared_ptr<InitDescendant> Plain() {
     d->id = id;
     d->name = std::string("child ") + id;
     d->sex = 1;
+    d->stageInfo = Stage(1, 0, 10, 1);  // training: the rows read their pictures at the stage
     r->descendants.push_back(d);
   }
   r->maxChildPosCount = 4;

@@ -39,7 +39,7 @@ Boss MakeBoss(const std::string& id, int32_t level) {
   b->leaveLife = LegionContent::kBossLife;
   b->totalCount = LegionContent::kBossFights;
   b->formation = std::make_shared<NimblyFormation>();
-  b->formation->wuJiangs = {"liubei", "guanyu"};
+  b->formation->wuJiangs = {"wujiang_sample_0", "wujiang_sample_1"};  // two of the sample player's own
   return b;
 }
 

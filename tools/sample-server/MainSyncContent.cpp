@@ -605,6 +605,7 @@ std::shared_ptr<NimblyMainPBRespExt> BuildMainSync(const MainSyncShape& shape) {
     all->info->id = id;
     all->info->leaveCount = 2;
     all->info->totalCount = 3;
+    all->info->formation = Formation(team);  // the main formation: a chapter's fight starts from it
     for (int s = 1; s <= 5; ++s) {
       auto st = Make<NimblyHengSaoXiaoGuanInfo>();
       st->daguanId = id;
@@ -622,6 +623,7 @@ std::shared_ptr<NimblyMainPBRespExt> BuildMainSync(const MainSyncShape& shape) {
     all->info->islocked = id > 2;
     all->info->leaveCount = 2;
     all->info->totalCount = 2;
+    all->info->formation = Formation(team);
     for (int s = 1; s <= 4; ++s) {
       auto st = Make<NimblyQunXiongXiaoGuanInfo>();
       st->daguanId = id;
@@ -652,6 +654,7 @@ std::shared_ptr<NimblyMainPBRespExt> BuildMainSync(const MainSyncShape& shape) {
   r->xianren->leaveCount = 2;
   r->xianren->totalCount = 2;
   r->xianren->unlockLevels = {1, 2, 3};
+  r->xianren->formation = Formation(team);
   for (int i = 0; i < shape.fightSouls; ++i) {
     auto soul = Make<FightSoulItem>();
     soul->id = i + 1;

@@ -113,8 +113,9 @@ TEST_F(HorseDropWindow, OpeningListsEveryKindInTableOrderTheFirstCheckedWithoutH
   auto rows = RowsOf<NimblyhorseDropItem>(d->dropHorseList.get());
   std::vector<std::string> kinds;
   for (auto* r : rows) kinds.push_back(r->NimblyValue()->horseName);
-  EXPECT_EQ(kinds, (std::vector<std::string>{"horse_chitu", "horse_dilu", "horse_jueying", "horse_qingzong"}));
-  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(kinds, (std::vector<std::string>{"horse_chitu", "horse_dilu", "horse_jueying", "horse_qingzong", "horse_0",
+                                             "horse_1", "horse_2", "horse_3", "horse_4", "horse_5"}));
+  ASSERT_EQ(rows.size(), 10u);
   EXPECT_TRUE(rows[0]->NimblyChecked());
   EXPECT_FALSE(rows[1]->NimblyChecked());
   EXPECT_EQ(T(rows[1]->nameLabel), "Dilu");

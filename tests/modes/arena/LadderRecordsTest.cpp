@@ -86,7 +86,7 @@ TEST_F(LadderRecords, TheLadderFormationKeepsItsBossAndSavesSendTheMainBoss) {
   wrapper->NimblyGetPVPInfo([&](auto r) { info = std::move(r); }, nullptr);
   ASSERT_TRUE(StepUntil([&] { return info != nullptr; }));
   EXPECT_EQ(wrapper->PVPBattleFormation(), held);
-  EXPECT_EQ(held->wuJiangs, (std::vector<std::string>{"guanyu", "zhangfei"}));
+  EXPECT_EQ(held->wuJiangs, (std::vector<std::string>{"wujiang_sample_0", "wujiang_sample_1"}));
   EXPECT_EQ(held->bossID, "boss_ladder") << "the server's boss_baihu is not taken";
 
   struct Save {

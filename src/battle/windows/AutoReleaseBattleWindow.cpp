@@ -29,8 +29,7 @@ void AutoReleaseBattleWindow::init() {
   PlayReleaseFx(on);
 }
 
-void AutoReleaseBattleWindow::PlayReleaseFx(bool on) {
-  UI3DFX* fx = canRealeaseFx.get();
+void AutoReleaseBattleWindow::PlayInvitationFx(UI3DFX* fx, bool on) {
   if (!fx) return;
   if (on)
     fx->Stop();

@@ -28,5 +28,7 @@ class AutoReleaseBattleWindow : public BattleBaseNimblyUIManager {
   // After the window is shown: the switch shown; off without the permission, else the stored choice.
   void init();
   // The invitation effect: stopped while auto-release is on, else playing.
-  void PlayReleaseFx(bool on);
+  void PlayReleaseFx(bool on) { PlayInvitationFx(canRealeaseFx.get(), on); }
+  // The same for any battle window's invitation effect (none: nothing).
+  static void PlayInvitationFx(UI3DFX* fx, bool on);
 };

@@ -18,6 +18,7 @@ class shouchengbattleNimblyUIManager : public AutoReleaseBattleWindow {
  public:
   static constexpr const char* kWindowName = "ui_win_shouchengbattle";
   static constexpr const char* kEndWindow = "ui_win_shouchengbattleend";
+  static constexpr const char* autoReleaseKey = kAutoReleaseKey;
   static constexpr const char* kCaptionOn = "ui_com_ziti_gjz";
   static constexpr const char* kCaptionOff = "ui_com_ziti_zdzd";
   static constexpr const char* kPersonLog = "人名：";

@@ -132,7 +132,6 @@ inline plat::Value RefreshAction(H* panel) {
 }
 
 
-namespace {
 
 // The where-to-get window over the panel for one missing item, with the given refresh.
 inline void ShowDropGuide(H* panel, const std::string& item, plat::Value refresh) {
@@ -155,7 +154,7 @@ inline bool Succeeded(H* panel, int32_t status, const char* refusalKey) {
 
 // Stores a feed's or a break-up's reply in the owned horse and the general, then redraws.
 template <class Resp>
-void H::StoreAndRedraw(const Resp& resp) {
+void HorseNimblyUIManager::StoreAndRedraw(const Resp& resp) {
   if (NimblyHttpWrapper* w = NimblyHttpWrapper::instance()) horses::StoreGenerals(*w, resp);
   NimblyUpdateValue();
   ShowCurHorse(false);

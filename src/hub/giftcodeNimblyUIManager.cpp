@@ -23,22 +23,11 @@
 
 namespace {
 
-NimblyHttpWrapper* Holder() { return NimblyHttpWrapper::instance(); }
-
-void Toast(const std::string& key) {
-  if (NimblyFloatView* v = NimblyFloatView::instance()) v->NimblyShow(SysDelegate::Localised(key), 2.0f, 0.5f);
-}
-
-std::string ValueOf(const plat::LiveRef<plat::ui::InputField>& in) {
-  plat::ui::InputField* f = in.get();
-  return f ? f->value() : std::string();
-}
-
-void Empty(const plat::LiveRef<plat::ui::InputField>& in) {
-  if (plat::ui::InputField* f = in.get()) f->SetValue(std::string());
-}
-
+using hub_detail::Empty;
+using hub_detail::Holder;
 using hub_detail::ListsOf;
+using hub_detail::Toast;
+using hub_detail::ValueOf;
 
 }  // namespace
 

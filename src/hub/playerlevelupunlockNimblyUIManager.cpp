@@ -29,15 +29,7 @@ using widget_steps::SetText;
 
 using hub_detail::ListsOf;
 
-// The host's level-up and VIP level-up reports carry the zone, the player and both levels.
-void ReportToHost(bool vip) {
-  NimblyHttpWrapper* h = Holder();
-  GenSDKHelper* sdk = GenSDKHelper::instance();
-  if (!h || !sdk || !h->NimblyPlayerInfo()) return;
-  const NimblyPlayerInfo& p = *h->NimblyPlayerInfo();
-  if (vip) sdk->vipLevelup(h->NimblyserverDbName, h->NimblyserverName, p.playerId, p.nickName, p.Level, p.VipLevel);
-  else sdk->levelUp(h->NimblyserverDbName, h->NimblyserverName, p.playerId, p.nickName, p.Level, p.VipLevel);
-}
+void ReportToHost(bool vip) { hub_detail::ReportLevelUpToHost(vip); }
 
 std::string Cell(const std::shared_ptr<IResTable>& table, const std::string& key, const char* column) {
   if (!table) return std::string();

@@ -20,30 +20,13 @@
 
 namespace {
 
-NimblyHttpWrapper* Holder() { return NimblyHttpWrapper::instance(); }
-
+using hub_detail::Holder;
+using hub_detail::ListsOf;
+using hub_detail::SetActive;
+using hub_detail::UpdateCache;
 using widget_steps::SetText;
 
-void SetActive(const plat::LiveRef<plat::SceneObject>& o, bool on) {
-  if (plat::SceneObject* p = o.get()) p->SetActive(on);
-}
-
-using hub_detail::ListsOf;
-
-// The host's level-up and VIP level-up reports carry the zone, the player and both levels.
-void ReportToHost(bool vip) {
-  NimblyHttpWrapper* h = Holder();
-  GenSDKHelper* sdk = GenSDKHelper::instance();
-  if (!h || !sdk || !h->NimblyPlayerInfo()) return;
-  const NimblyPlayerInfo& p = *h->NimblyPlayerInfo();
-  if (vip) sdk->vipLevelup(h->NimblyserverDbName, h->NimblyserverName, p.playerId, p.nickName, p.Level, p.VipLevel);
-  else sdk->levelUp(h->NimblyserverDbName, h->NimblyserverName, p.playerId, p.nickName, p.Level, p.VipLevel);
-}
-
-// "updataCache" with no callbacks.
-void UpdateCache() {
-  if (NimblyHttpWrapper* h = Holder()) h->NimblyUpdateCache(nullptr, nullptr);
-}
+void ReportToHost(bool vip) { hub_detail::ReportLevelUpToHost(vip); }
 
 }  // namespace
 

@@ -444,29 +444,30 @@ void UIController::Open(plat::SceneObject* sender, const std::string& windowName
     isShowingWindow = false;
     return;
   }
-  auto op = std::make_shared<Op>();
-  op->gen = ++generation_;
+  auto op = NewOp(name, std::move(pars), b3d, std::move(onFinished));
   op->mode = mode;
-  op->name = name;
-  op->pars = std::move(pars);
-  op->before3D = b3d;
-  op->onFinished = std::move(onFinished);
   LoadWindowObject(op, name, LayerFor(b3d), &UIController::OpenLoaded);
 }
 
-void UIController::OpenLoaded(const std::shared_ptr<Op>& op, plat::SceneObject* obj) {
-  if (!obj) return FailTransition(op, "its asset cannot be loaded or created");
+std::shared_ptr<UIController::Op> UIController::NewOp(std::string name, Pars pars, bool b3d, Callback onFinished) {
+  auto op = std::make_shared<Op>();
+  op->gen = ++generation_;
+  op->name = std::move(name);
+  op->pars = std::move(pars);
+  op->before3D = b3d;
+  op->onFinished = std::move(onFinished);
+  return op;
+}
+
+void UIController::KeepLeftWindow(const std::shared_ptr<Op>& op, plat::SceneObject* obj) {
   op->obj = obj;
   op->old = uiManager;
   op->oldName = currentWindow;
   op->oldDepth = currentDepthOffset;
   op->oldBefore3D = before3D;
-  for (auto it = Windows.rbegin(); it != Windows.rend(); ++it) op->snapshot.push_back(it->windowName);
-  if (op->mode == Mode::Change && Windows.size() > 1) {
-    op->savedStack = Windows;
-    op->stackChanged = true;
-    Windows.resize(1);
-  }
+}
+
+bool UIController::ActivateLoaded(const std::shared_ptr<Op>& op, plat::SceneObject* obj) {
   op->depthOffset = MarkChangedHelper::CalcDepthOffset(CurrentWindowObject());
   MarkChangedHelper::ResetPanelDepth(obj, op->depthOffset);
   SetLayerTree(obj, NoShow);
@@ -475,10 +476,26 @@ void UIController::OpenLoaded(const std::shared_ptr<Op>& op, plat::SceneObject* 
   changeWindow = win;
   Hook(SysDelegate::showLoading);
   win->doactive();
-  if (!Live(*op)) return;
-  if (!op->win) return FailTransition(op, "the window was destroyed while it was set up");
+  if (!Live(*op)) return false;
+  if (!op->win) {
+    FailTransition(op, "the window was destroyed while it was set up");
+    return false;
+  }
+  return true;
+}
+
+void UIController::OpenLoaded(const std::shared_ptr<Op>& op, plat::SceneObject* obj) {
+  if (!obj) return FailTransition(op, "its asset cannot be loaded or created");
+  KeepLeftWindow(op, obj);
+  for (auto it = Windows.rbegin(); it != Windows.rend(); ++it) op->snapshot.push_back(it->windowName);
+  if (op->mode == Mode::Change && Windows.size() > 1) {
+    op->savedStack = Windows;
+    op->stackChanged = true;
+    Windows.resize(1);
+  }
+  if (!ActivateLoaded(op, obj)) return;
   if (op->mode != Mode::Show) Hook(SysDelegate::HideChatWindow);
-  win->InitShow(op->pars, Completion(op, Continue(op, &UIController::OpenShown)));
+  op->win->InitShow(op->pars, Completion(op, Continue(op, &UIController::OpenShown)));
 }
 
 void UIController::OpenShown(const std::shared_ptr<Op>& op) {
@@ -551,40 +568,22 @@ void UIController::ShowWindowWithOthersHide(plat::SceneObject* sender, const std
   std::string n = name.empty() && sender ? sender->name() : name;
   if (n == currentWindow || isShowingWindow) return;
   isShowingWindow = true;
-  auto op = std::make_shared<Op>();
-  op->gen = ++generation_;
-  op->name = n;
-  op->pars = std::move(pars);
-  op->before3D = b3d;
-  op->onFinished = std::move(onFinished);
+  auto op = NewOp(n, std::move(pars), b3d, std::move(onFinished));
   LoadWindowObject(op, n, LayerFor(b3d), &UIController::HideLoaded);
 }
 
 void UIController::HideLoaded(const std::shared_ptr<Op>& op, plat::SceneObject* obj) {
   if (!obj) return FailTransition(op, "its asset cannot be loaded or created");
-  op->obj = obj;
-  op->old = uiManager;
-  op->oldName = currentWindow;
-  op->oldDepth = currentDepthOffset;
-  op->oldBefore3D = before3D;
+  KeepLeftWindow(op, obj);
   for (const WindowRecord& r : Windows)
     if (plat::SceneObject* o = WindowObject(r.windowName); o && o->activeSelf())
       if (auto* m = o->GetComponent<UIManager>()) {
         op->toHide.emplace_back(m);
         op->hiddenNames.push_back(o->name());
       }
-  op->depthOffset = MarkChangedHelper::CalcDepthOffset(CurrentWindowObject());
-  MarkChangedHelper::ResetPanelDepth(obj, op->depthOffset);
-  SetLayerTree(obj, NoShow);
-  UIManager* win = ChooseClass(obj);
-  op->win = win;
-  changeWindow = win;
-  Hook(SysDelegate::showLoading);
-  win->doactive();
-  if (!Live(*op)) return;
-  if (!op->win) return FailTransition(op, "the window was destroyed while it was set up");
+  if (!ActivateLoaded(op, obj)) return;
   Hook(SysDelegate::HideChatWindow);
-  win->InitShow(op->pars, Completion(op, Continue(op, &UIController::HideShown)));
+  op->win->InitShow(op->pars, Completion(op, Continue(op, &UIController::HideShown)));
 }
 
 void UIController::HideShown(const std::shared_ptr<Op>& op) {
@@ -674,14 +673,12 @@ void UIController::ReturnLoaded(const std::shared_ptr<Op>& op, plat::SceneObject
   win->InitShow(std::nullopt, Completion(op, Continue(op, &UIController::ReturnRecreatedShown)));
 }
 
-void UIController::ReturnRecreatedShown(const std::shared_ptr<Op>& op) {
-  UIManager* win = op->win.get();
-  if (!win) return FailTransition(op, "the window was destroyed while it loaded");
-  if (UIManager* leaving = op->old.get()) {
+void UIController::LeaveForReturn(const Op& op) {
+  if (UIManager* leaving = op.old.get()) {
     leaving->dodisable();
     leaving->deactive();
   }
-  for (const std::string& n : op->toDestroy)
+  for (const std::string& n : op.toDestroy)
     if (plat::SceneObject* o = WindowObject(n)) {
       if (auto* m = o->GetComponent<UIManager>()) {
         m->dodisable();
@@ -689,6 +686,12 @@ void UIController::ReturnRecreatedShown(const std::shared_ptr<Op>& op) {
       }
       DestroyObject(o);
     }
+}
+
+void UIController::ReturnRecreatedShown(const std::shared_ptr<Op>& op) {
+  UIManager* win = op->win.get();
+  if (!win) return FailTransition(op, "the window was destroyed while it loaded");
+  LeaveForReturn(*op);
   if (!Live(*op)) return;
   Attach(win->sceneObject());
   SetLayerTree(win->sceneObject(), LayerFor(op->target.before3D));
@@ -702,18 +705,7 @@ void UIController::ReturnRecreatedShown(const std::shared_ptr<Op>& op) {
 
 void UIController::ReturnExisting(const std::shared_ptr<Op>& op) {
   UIManager* win = op->win.get();
-  if (UIManager* leaving = op->old.get()) {
-    leaving->dodisable();
-    leaving->deactive();
-  }
-  for (const std::string& n : op->toDestroy)
-    if (plat::SceneObject* o = WindowObject(n)) {
-      if (auto* m = o->GetComponent<UIManager>()) {
-        m->dodisable();
-        m->deactive();
-      }
-      DestroyObject(o);
-    }
+  LeaveForReturn(*op);
   if (!Live(*op)) return;
   for (const std::string& n : op->target.backShowWindows)
     if (plat::SceneObject* o = WindowObject(n)) {

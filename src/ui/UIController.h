@@ -140,10 +140,20 @@ class UIController : public SingletonBehaviour<UIController> {
   void ReturnRecreatedShown(const std::shared_ptr<Op>& op);
   void ReturnExisting(const std::shared_ptr<Op>& op);
   void ReturnFinish(const std::shared_ptr<Op>& op);
+  // A return's leaving windows: the current one disabled and put away, the skipped ones destroyed.
+  void LeaveForReturn(const Op& op);
   void LoadHome(bool before3D, Callback onShown);
   void HomeLoaded(const std::shared_ptr<Op>& op, plat::SceneObject* obj);
   void HomeShown(const std::shared_ptr<Op>& op);
   void OnSessionExpired();
+  // A new transition (the next generation) to the window `name` with its opening arguments.
+  std::shared_ptr<Op> NewOp(std::string name, Pars pars, bool before3D, Callback onFinished);
+  // The loaded window object and the current window the transition leaves, kept for its steps
+  // (and for a failure's way back).
+  void KeepLeftWindow(const std::shared_ptr<Op>& op, plat::SceneObject* obj);
+  // The loaded window at its depth, not shown yet, its class chosen and activated; false when the
+  // transition is no longer the live one or has failed (the window destroyed meanwhile).
+  bool ActivateLoaded(const std::shared_ptr<Op>& op, plat::SceneObject* obj);
 
   // Caches the window's group, creates its object active on the layer and hands it on (null
   // when it cannot be loaded or created); nothing happens once the transition is stale.

@@ -6,14 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "ConquestContent.h"
-#include "SwornContent.h"
-#include "TavernContent.h"
-#include "BaGuaContent.h"
-#include "BaZhenTuContent.h"
-#include "GiftClaimContent.h"
-#include "HorseTalentContent.h"
-#include "GeneralToolsContent.h"
+#include "ConquestFamilyContent.h"
 #include "api/CatalogueHarness.h"
 #include "net/NimblyWuJiangCache.h"
 #include "records/AllRecords.h"
@@ -24,14 +17,7 @@ class ConquestTavernTest : public catalogue_test::CatalogueTest {
  protected:
   void SetUp() override {
     CatalogueTest::SetUp();
-    sample::ConquestContent::Register(game);
-    sample::SwornContent::Register(game);
-    sample::TavernContent::Register(game);
-    sample::BaGuaContent::Register(game);
-    sample::BaZhenTuContent::Register(game);
-    sample::GiftClaimContent::Register(game);
-    sample::HorseTalentContent::Register(game);
-    sample::GeneralToolsContent::Register(game);
+    sample::RegisterConquestFamily(game);
     wrapper->playerInfo->playerId = "p-42";
     wrapper->playerInfo->Level = 5;
   }

@@ -11,14 +11,7 @@
 #include "PlayerAccountContent.h"
 #include "DailyMailContent.h"
 #include "ArenaGiftContent.h"
-#include "ConquestContent.h"
-#include "SwornContent.h"
-#include "TavernContent.h"
-#include "BaGuaContent.h"
-#include "BaZhenTuContent.h"
-#include "GiftClaimContent.h"
-#include "HorseTalentContent.h"
-#include "GeneralToolsContent.h"
+#include "ConquestFamilyContent.h"
 #include "core/SysDelegate.h"
 #include "platform/widgets/InputField.h"
 
@@ -29,14 +22,7 @@ class PlayerWindowsTest : public HubTest {
     accounts.Register(game);
     daily.Register(game);
     sample::ArenaGiftContent::Register(game);
-    sample::ConquestContent::Register(game);
-    sample::SwornContent::Register(game);
-    sample::TavernContent::Register(game);
-    sample::BaGuaContent::Register(game);
-    sample::BaZhenTuContent::Register(game);
-    sample::GiftClaimContent::Register(game);
-    sample::HorseTalentContent::Register(game);
-    sample::GeneralToolsContent::Register(game);
+    sample::RegisterConquestFamily(game);
   }
 
  public:

@@ -85,6 +85,20 @@ std::shared_ptr<NimblyBattleEndResp> BattleEndManager::GetBattleEndResp(bool isW
   return resp;
 }
 
+void BattleEndManager::LoadLostEnd(std::function<void()> onFinished) {
+  auto resp = std::make_shared<NimblyBattleEndResp>();
+  resp->isWin = false;
+  battleEndRespInfo = resp;
+  LoadBattleEndValue(resp, std::move(onFinished), nullptr);
+}
+
+void BattleEndManager::LoadEndThen(std::shared_ptr<NimblyBattleEndResp> resp, std::function<void()> onFinished,
+                                   std::function<void()> step) {
+  if (!resp) resp = std::make_shared<NimblyBattleEndResp>();
+  battleEndRespInfo = resp;
+  LoadBattleEndValue(resp, std::move(onFinished), std::move(step));
+}
+
 void BattleEndManager::LoadBattleEndValue(std::shared_ptr<NimblyBattleEndResp> resp, std::function<void()> onFinished,
                                           std::function<void()> onLoadEnd) {
   if (!resp) resp = std::make_shared<NimblyBattleEndResp>();

@@ -98,6 +98,11 @@ class BattleEndManager : public UIManager {
   void ShowWindowWhenIdle(const std::string& windowName, plat::ValueArray pars);
 
  protected:
+  // A failed report's end: a lost reply kept and drawn, with no step after it.
+  void LoadLostEnd(std::function<void()> onFinished);
+  // The reply (a lost one when null) kept and drawn, then `step`.
+  void LoadEndThen(std::shared_ptr<NimblyBattleEndResp> resp, std::function<void()> onFinished,
+                   std::function<void()> step);
   // The hurt records of an open parameter: an array of records (or one record).
   static std::vector<std::shared_ptr<NimblyHurtRecord>> HurtRecordsOf(const plat::Value& v);
   // Once no showcase is pending, the level-up notice two seconds later when the result raised the

@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "battle/windows/detail/EndWidgets.h"
+#include "platform/widgets/Grid.h"
+#include "records/BattleEnd.h"
 #include "core/Format.h"
 #include "resources/NimblyAtlasHelper.h"
 #include "ui/NimblyDropHelper.h"
@@ -39,3 +41,20 @@ void BindIconAndName(plat::ui::Sprite* logo, plat::ui::Label* name, const std::s
 }
 
 }  // namespace end_detail
+
+void FillStageEndLists(NimblyBattleEndItemList* items, NimblyBattleEndPVEWuJiangList* generals,
+                       const NimblyBattleEndResp& resp) {
+  if (NimblyBattleEndItemList* l = items) {
+    l->UpdateList(std::vector<std::shared_ptr<BattleDropItem>>(resp.items), 0, false);
+    l->Reposition();
+  }
+  if (NimblyBattleEndPVEWuJiangList* l = generals) {
+    l->UpdateList(std::vector<std::shared_ptr<NimblyBattleEndWuJiang>>(resp.wuJiangs), 0, false);
+    l->Reposition();
+    const plat::ui::Grid* g = l->grid.get();
+    const float cell = g ? g->cellWidth : 0;
+    plat::Vec3 p = l->sceneObject()->localPosition();
+    p.x = -0.5f * cell * static_cast<float>(static_cast<int>(resp.wuJiangs.size()) - 1);
+    l->sceneObject()->SetLocalPosition(p);
+  }
+}

@@ -11,3 +11,10 @@
 #include "battle/windows/NimblyBattleEndPVEWujiangProp.h"
 #include "battle/windows/NimblyBattleEndWuJiangList.h"
 #include "battle/windows/NimblyBattleEndWujiangProp.h"
+
+struct NimblyBattleEndResp;
+
+// The drops and the generals of a result in the stage modes' two end lists, the generals' row
+// centred on the window; a missing list is passed over.
+void FillStageEndLists(NimblyBattleEndItemList* items, NimblyBattleEndPVEWuJiangList* generals,
+                       const NimblyBattleEndResp& resp);

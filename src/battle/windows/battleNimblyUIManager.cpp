@@ -6,6 +6,7 @@
 #include "battle/LevelBehaviour.h"
 #include "battle/Soldier.h"
 #include "battle/hud/NimblyFightWuJiang.h"
+#include "battle/windows/AutoReleaseBattleWindow.h"
 #include "battle/windows/BattleBaseState.h"
 #include "core/DataUtils.h"
 #include "core/Format.h"
@@ -195,12 +196,7 @@ void battleNimblyUIManager::SetAutoRelease(bool on) {
 }
 
 void battleNimblyUIManager::NimblyPlayReleaseFx(bool on) {
-  UI3DFX* fx = canRealeaseFx.get();
-  if (!fx) return;
-  if (on)
-    fx->Stop();
-  else if (!fx->IsPlaying())
-    fx->Play(nullptr);
+  AutoReleaseBattleWindow::PlayInvitationFx(canRealeaseFx.get(), on);
 }
 
 void battleNimblyUIManager::OnautoReleaseNimblyClick(plat::SceneObject*) {

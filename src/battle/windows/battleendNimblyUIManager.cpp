@@ -171,18 +171,13 @@ void battleendNimblyUIManager::SendEnd(std::function<void()> onFinished) {
 
 void battleendNimblyUIManager::ShowFailedEnd(std::function<void()> onFinished) {
   endFailed_ = true;
-  auto resp = std::make_shared<NimblyBattleEndResp>();
-  resp->isWin = false;
-  battleEndRespInfo = resp;
-  LoadBattleEndValue(resp, std::move(onFinished), nullptr);
+  LoadLostEnd(std::move(onFinished));
 }
 
 void battleendNimblyUIManager::NimblyLoadValue(std::shared_ptr<NimblyBattleEndResp> resp,
                                                std::function<void()> onFinished) {
-  if (!resp) resp = std::make_shared<NimblyBattleEndResp>();
-  battleEndRespInfo = resp;
   plat::LiveRef<battleendNimblyUIManager> self(this);
-  LoadBattleEndValue(resp, std::move(onFinished), [self] {
+  LoadEndThen(std::move(resp), std::move(onFinished), [self] {
     if (battleendNimblyUIManager* me = self.get()) me->DisplayStep();
   });
 }
@@ -193,19 +188,7 @@ void battleendNimblyUIManager::DisplayStep() {
   if (resp->isWin) {
     RememberStars(resp->star);
     StartRoutine("ShowStar", ShowStar(resp->star, true));
-    if (NimblyBattleEndItemList* l = itemList.get()) {
-      l->UpdateList(std::vector<std::shared_ptr<BattleDropItem>>(resp->items), 0, false);
-      l->Reposition();
-    }
-    if (NimblyBattleEndPVEWuJiangList* l = wujiangList.get()) {
-      l->UpdateList(std::vector<std::shared_ptr<NimblyBattleEndWuJiang>>(resp->wuJiangs), 0, false);
-      l->Reposition();
-      const plat::ui::Grid* g = l->grid.get();
-      const float cell = g ? g->cellWidth : 0;
-      plat::Vec3 p = l->sceneObject()->localPosition();
-      p.x = -0.5f * cell * static_cast<float>(static_cast<int>(resp->wuJiangs.size()) - 1);
-      l->sceneObject()->SetLocalPosition(p);
-    }
+    FillStageEndLists(itemList.get(), wujiangList.get(), *resp);
     const bool silver = resp->moneyAdd >= 1;
     SetActive(goldIcon.get(), silver);
     SetShown(goldAdd.get(), silver);

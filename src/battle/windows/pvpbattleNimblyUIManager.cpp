@@ -7,6 +7,7 @@
 #include "battle/BattleCamera.h"
 #include "battle/LevelBehaviour.h"
 #include "battle/Soldier.h"
+#include "battle/windows/AutoReleaseBattleWindow.h"
 #include "battle/windows/BattleBaseState.h"
 #include "battle/windows/NimblyBattleLoading.h"
 #include "core/LocalPlayerData.h"
@@ -245,12 +246,7 @@ void pvpbattleNimblyUIManager::SetAutoRelease(bool on) {
 }
 
 void pvpbattleNimblyUIManager::NimblyPlayReleaseFx(bool on) {
-  UI3DFX* fx = canRealeaseFx.get();
-  if (!fx) return;
-  if (on)
-    fx->Stop();
-  else if (!fx->IsPlaying())
-    fx->Play(nullptr);
+  AutoReleaseBattleWindow::PlayInvitationFx(canRealeaseFx.get(), on);
 }
 
 void pvpbattleNimblyUIManager::OnautoReleaseNimblyClick(plat::SceneObject*) {

@@ -273,4 +273,27 @@ plat::Routine IdleLoop(plat::LiveRef<plat::SceneObject> model, std::vector<std::
   }
 }
 
+void LoadWindowModel(plat::LiveRef<plat::EngineObject> window, const std::string& general, const StartAniRow& row,
+                     plat::Vec3 rotation, std::vector<std::string> actions, bool delayedShow,
+                     std::function<bool()> isCurrent, std::function<void(plat::SceneObject* model)> shown) {
+  NimblyUI3DHelper* h = NimblyUI3DHelper::instance();
+  if (!h) return;
+  plat::LiveRef<NimblyUI3DHelper> helper(h);
+  h->DoLoad3DModel(
+      h->UI3DGroup(), general, row.weaponHandType, row.weapon, row.assistWeapon, {-100, 0, 0}, rotation, {1, 1, 1},
+      false, actions,
+      [helper](const std::string& charName, const NimblyUI3DHelper::Names& acts, NimblyUI3DHelper::Names& list) {
+        if (NimblyUI3DHelper* x = helper.get()) x->ActionAniAsset(charName, acts, list);
+      },
+      [window, helper, isCurrent = std::move(isCurrent), shown = std::move(shown)](plat::SceneObject* m) {
+        if (!m || !window.get() || !helper.get()) return;
+        if (!isCurrent()) {
+          plat::Destroy(m);
+          return;
+        }
+        shown(m);
+      },
+      true, delayedShow);
+}
+
 }  // namespace growth

@@ -138,4 +138,14 @@ std::vector<std::string> IdleLoopActions(IdleLoopRow row, const std::string& gen
 plat::Routine IdleLoop(plat::LiveRef<plat::SceneObject> model, std::vector<std::string> names, IdleLoopRow row,
                        std::function<bool()> gate = nullptr);
 
+// ---- a general's model in a window ----
+
+// Loads the general's model into the UI 3D group at (-100, 0, 0) turned `rotation`, with the
+// row's weapons, the actions' assets and the shadow; `delayedShow` as the helper's. At the end,
+// while `window` and the helper exist: a model for which `isCurrent` is false (a later load of the
+// window is under way) is destroyed, any other goes to `shown`.
+void LoadWindowModel(plat::LiveRef<plat::EngineObject> window, const std::string& general, const StartAniRow& row,
+                     plat::Vec3 rotation, std::vector<std::string> actions, bool delayedShow,
+                     std::function<bool()> isCurrent, std::function<void(plat::SceneObject* model)> shown);
+
 }  // namespace growth

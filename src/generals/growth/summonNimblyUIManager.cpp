@@ -602,21 +602,12 @@ void summonNimblyUIManager::NimblyLoad3DWuJiang() {
   const uint64_t serial = ++loadSerial_;
   plat::LiveRef<W> self(this);
   plat::LiveRef<NimblyUI3DHelper> helper(h);
-  h->DoLoad3DModel(
-      h->UI3DGroup(), name, row.weaponHandType, row.weapon, row.assistWeapon, {-100, 0, 0}, {0, -15, 0}, {1, 1, 1},
-      false, actions,
-      [helper](const std::string& charName, const NimblyUI3DHelper::Names& acts, NimblyUI3DHelper::Names& list) {
-        if (NimblyUI3DHelper* x = helper.get()) x->ActionAniAsset(charName, acts, list);
-      },
-      [self, helper, actions, name, serial](plat::SceneObject* m) {
+  // A later selection's load wins: this model is then not shown.
+  growth::LoadWindowModel(
+      self, name, row, {0, -15, 0}, actions, true, [self, serial] { return self && serial == self->loadSerial_; },
+      [self, helper, actions, name](plat::SceneObject* m) {
         W* w = self.get();
         NimblyUI3DHelper* x = helper.get();
-        if (!m || !w || !x) return;
-        if (serial != w->loadSerial_) {
-          // A later selection is loading: this model is not shown.
-          plat::Destroy(m);
-          return;
-        }
         w->currentObj = m;
         w->showRandomAction = true;
         w->StopRoutine(kAniTask);
@@ -624,8 +615,7 @@ void summonNimblyUIManager::NimblyLoad3DWuJiang() {
                                                    [self] { return self && self->showRandomAction; }));
         x->LoadWuJiangFx(m, name, kFxStar, "", nullptr);
         x->SetPosition(m, {0, 0, 0}, true);
-      },
-      true, true);
+      });
 }
 
 plat::Routine summonNimblyUIManager::LoadBird() {

@@ -233,21 +233,12 @@ void freepowerNimblyUIManager::NimblyLoad3DWuJiang() {
   const uint64_t serial = ++loadSerial_;
   plat::LiveRef<W> self(this);
   plat::LiveRef<NimblyUI3DHelper> helper(h);
-  h->DoLoad3DModel(
-      h->UI3DGroup(), name, row.weaponHandType, row.weapon, row.assistWeapon, {-100, 0, 0}, {0, 120, 0}, {1, 1, 1},
-      false, actions,
-      [helper](const std::string& charName, const NimblyUI3DHelper::Names& acts, NimblyUI3DHelper::Names& list) {
-        if (NimblyUI3DHelper* x = helper.get()) x->ActionAniAsset(charName, acts, list);
-      },
-      [self, helper, actions, name, serial](plat::SceneObject* m) {
+  // A later choice's load wins: this model is then not shown.
+  growth::LoadWindowModel(
+      self, name, row, {0, 120, 0}, actions, false, [self, serial] { return self && serial == self->loadSerial_; },
+      [self, helper, actions, name](plat::SceneObject* m) {
         W* w = self.get();
         NimblyUI3DHelper* x = helper.get();
-        if (!m || !w || !x) return;
-        if (serial != w->loadSerial_) {
-          // A later choice is loading: this model is not shown.
-          plat::Destroy(m);
-          return;
-        }
         w->currentObj = m;
         w->showRandomAction = true;
         w->StopRoutine(kAniTask);
@@ -255,8 +246,7 @@ void freepowerNimblyUIManager::NimblyLoad3DWuJiang() {
         w->StartRoutine(kAniTask, w->DoAni(plat::LiveRef<plat::SceneObject>(m), actions));
         x->LoadWuJiangFx(m, name, kFxStar, "", nullptr);
         x->SetPosition(m, {-3, 0, 7.5f}, false);
-      },
-      true, false);
+      });
 }
 
 void freepowerNimblyUIManager::NimblyReload3DWuJiang() {

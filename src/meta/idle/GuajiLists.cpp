@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "core/SceneUtils.h"
+#include "modes/timed/ListRowSteps.h"
 #include "modes/timed/ShouchengLists.h"
 #include "platform/widgets/WidgetLists.h"
 #include "resources/NimblyAtlasHelper.h"
@@ -16,45 +17,13 @@ using widget_steps::SetText;
 
 // ---- the squad row ----
 
-void AddWujiangItem::SetUp() {
-  plat::SceneObject* o = sceneObject();
-  nickName = plat::ui::At<plat::ui::Label>(o, "labels", 0);
-  Lv = plat::ui::At<plat::ui::Label>(o, "labels", 1);
-  ATK = plat::ui::At<plat::ui::Label>(o, "labels", 2);
-  HP = plat::ui::At<plat::ui::Label>(o, "labels", 3);
-  xiaohao1 = plat::ui::At<plat::ui::Label>(o, "labels", 4);
-  xiaohao10 = plat::ui::At<plat::ui::Label>(o, "labels", 5);
-  xiaohao100 = plat::ui::At<plat::ui::Label>(o, "labels", 6);
-  wujiang = plat::ui::At<plat::ui::Sprite>(o, "sprites", 0);
-  waikuang = plat::ui::At<plat::ui::Sprite>(o, "sprites", 1);
-  xiaohao1Click = widget_steps::ClickAt(o, 0);
-  xiaohao10Click = widget_steps::ClickAt(o, 1);
-  xiaohao100Click = widget_steps::ClickAt(o, 2);
-  plat::LiveRef<AddWujiangItem> self(this);
-  const auto hook = [&self](OnClickWrapper* w, void (AddWujiangItem::*add)()) {
-    if (w)
-      w->onClick = [self, add](plat::SceneObject*) {
-        if (AddWujiangItem* me = self.get()) (me->*add)();
-      };
-  };
-  hook(xiaohao1Click.get(), &AddWujiangItem::Add1);
-  hook(xiaohao10Click.get(), &AddWujiangItem::Add10);
-  hook(xiaohao100Click.get(), &AddWujiangItem::Add100);
-}
+void AddWujiangItem::SetUp() { timed_lists::BindGeneralRow(*this); }
 
 void AddWujiangItem::NimblyDoBindValue(const GuajiwujiangInfoPtr& v) {
   if (!v) return;
   const GuajiwujiangInfo& g = *v;
   // A negative level reads as break level 0.
-  NimblyStarHelper::NimblyBindHeadFrame(waikuang.get(), g.Lv > 0 ? g.Lv / 10 : 0, true);
-  SetText(Lv, NimblyStarHelper::NimblyLevelFormat(g.Lv));
-  SetText(nickName, ResTableFullNameWrapper::GetItem("actor", g.nickName, "title").value_or(std::string()));
-  NimblyAtlasHelper::NimblyBindDropSprite(wujiang.get(), g.nickName, false);
-  SetText(ATK, "ATK:" + x(g.ATK));
-  SetText(HP, "HP:" + x(g.HP));
-  SetText(xiaohao1, "消耗" + x(g.level1));
-  SetText(xiaohao10, "消耗" + x(g.level10));
-  SetText(xiaohao100, "消耗" + x(g.level100));
+  timed_lists::ShowGeneralFigures(*this, g, g.Lv > 0 ? g.Lv / 10 : 0);
 }
 
 void AddWujiangItem::Add1() {
@@ -68,11 +37,7 @@ void AddWujiangItem::Add100() {
 }
 
 void AddWujiangItem::changeVal(int32_t price, int32_t step) {
-  if (!sendVal) sendVal = std::make_shared<LevelData>();
-  sendVal->LevelUp = step;
-  if (const GuajiwujiangInfoPtr& v = NimblyValue()) sendVal->wujiangming = v->nickName;
-  xiaohaoValuezhi = price;
-  if (onLevelup) onLevelup(this);
+  timed_lists::ChooseLevelUp<LevelData>(*this, price, step);
 }
 
 // The city-defence rows write their figures the same way.
@@ -82,38 +47,20 @@ std::string AddWujiangItem::x(int32_t z) { return ShouchengAddWujiangItem::x(z);
 
 void AddWujiangList::NimblyBindValue(const GuajiwujiangInfoPtr& v, plat::SceneObject* row) {
   NimblyListBase::NimblyBindValue(v, row);
-  auto* item = row ? row->GetComponent<AddWujiangItem>() : nullptr;
-  if (!item) return;
-  plat::LiveRef<AddWujiangList> self(this);
-  item->onLevelup = [self](AddWujiangItem* sender) {
-    if (AddWujiangList* l = self.get(); l && sender) l->OnIconClickEvent(sender->sceneObject());
-  };
+  timed_lists::RelayLevelUp<AddWujiangList, AddWujiangItem>(this, row);
 }
 
 void AddWujiangList::OnIconClickEvent(plat::SceneObject* sender) {
-  auto* row = LocalUtils::Utils::FindInParents<AddWujiangItem>(sender);
-  if (row && onIconEvent) onIconEvent(row->sendVal, row->xiaohaoValuezhi);
+  timed_lists::SendIconEvent<AddWujiangItem>(sender, onIconEvent);
 }
 
 // ---- the ranking row ----
 
 void GuajiRankItem::SetUp() {
-  plat::SceneObject* o = sceneObject();
-  medal = plat::ui::At<plat::ui::Sprite>(o, "sprites", 0);
-  rank = plat::ui::At<plat::ui::Label>(o, "labels", 0);
-  playerName = plat::ui::At<plat::ui::Label>(o, "labels", 1);
-  guanqia = plat::ui::At<plat::ui::Label>(o, "labels", 2);
-  line = plat::ui::ObjectAt(o, "objects", 0);
+  timed_lists::BindRankRow(sceneObject(), medal, rank, playerName, guanqia, line);
 }
 
-std::string GuajiRankItem::PlaceColour(int32_t place) {
-  switch (place) {
-    case 1: return "f27c12";
-    case 2: return "e864fa";
-    case 3: return "26ad3c";
-    default: return "ffffff";
-  }
-}
+std::string GuajiRankItem::PlaceColour(int32_t place) { return timed_lists::PlaceColour(place, "ffffff"); }
 
 void GuajiRankItem::NimblyDoBindValue(const GuajiPlayersInfoPtr& v) {
   if (!v) return;

@@ -23,20 +23,6 @@
 
 namespace {
 
-void Fill(const plat::LiveRef<plat::ui::Sprite>& s, float v) {
-  if (plat::ui::Sprite* sprite = s.get()) sprite->SetFillAmount(v);
-}
-
-float FillOf(const plat::LiveRef<plat::ui::Sprite>& s) {
-  plat::ui::Sprite* sprite = s.get();
-  return sprite ? sprite->fillAmount() : 0.0f;
-}
-
-Soldier* UnitOf(const plat::LiveRef<plat::SceneObject>& o) {
-  plat::SceneObject* obj = o.get();
-  return obj ? obj->GetComponent<Soldier>() : nullptr;
-}
-
 void SpriteName(const plat::LiveRef<plat::ui::Sprite>& s, const char* name) {
   if (plat::ui::Sprite* sprite = s.get()) sprite->SetSpriteName(name);
 }
@@ -73,18 +59,6 @@ void guajibossbattleNimblyUIManager::NimblyInitOther() {
   canRealeaseFx = lists->At<UI3DFX>("effects", 2);
 }
 
-void guajibossbattleNimblyUIManager::NimblyDoActive() {
-  BattleBaseNimblyUIManager::NimblyDoActive();
-  if (auto* bus = MsgCenter::instance())
-    bus->Subscribe(MsgDef::Notify_PVEStart, MsgAction(this, &guajibossbattleNimblyUIManager::DoPVEStart));
-}
-
-void guajibossbattleNimblyUIManager::NimblyDeActive() {
-  BattleBaseNimblyUIManager::NimblyDeActive();
-  if (auto* bus = MsgCenter::instance())
-    bus->Unsubscribe(MsgDef::Notify_PVEStart, MsgAction(this, &guajibossbattleNimblyUIManager::DoPVEStart));
-}
-
 void guajibossbattleNimblyUIManager::NimblyDoEnable() {
   BattleBaseNimblyUIManager::NimblyDoEnable();
   bossSoldier = nullptr;
@@ -111,90 +85,13 @@ void guajibossbattleNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShow
 
 // ---- auto-release ----
 
-void guajibossbattleNimblyUIManager::init() {
-  if (plat::SceneObject* b = autoReleaseBtn.get()) b->SetActive(true);
-  if (!canAutoRelease) return SetAutoRelease(false);
-  const bool on = LocalPlayerData::GetBool(kAutoReleaseKey, false);
-  SetAutoRelease(on);
-  PlayReleaseFx(on);
-}
-
 void guajibossbattleNimblyUIManager::SetAutoRelease(bool on) {
-  BattleBaseNimblyUIManager::SetAutoRelease(on);
+  AutoReleaseBattleWindow::SetAutoRelease(on);
   SpriteName(autoReleaseTex, on ? kTextOn : kTextOff);
   SpriteName(autoReleaseBg, on ? kBackOn : kBackOff);
 }
 
-void guajibossbattleNimblyUIManager::PlayReleaseFx(bool on) {
-  UI3DFX* fx = canRealeaseFx.get();
-  if (!fx) return;
-  if (on)
-    fx->Stop();
-  else if (!fx->IsPlaying())
-    fx->Play(nullptr);
-}
-
-void guajibossbattleNimblyUIManager::OnautoReleaseNimblyClick(plat::SceneObject*) {
-  if (!canAutoRelease) return timed_detail::Toast(timed_detail::Localised("autoreleasethreestar"));
-  const bool on = !LocalPlayerData::GetBool(kAutoReleaseKey, false);
-  LocalPlayerData::SetBool(kAutoReleaseKey, on);
-  SetAutoRelease(on);
-  PlayReleaseFx(on);
-}
-
-// ---- the start ----
-
-void guajibossbattleNimblyUIManager::DoPVEStart(const plat::Value&) {
-  if (BattleCamera* cam = BattleCamera::instance()) cam->Open(false);
-  if (LevelBehaviour* director = LevelBehaviour::instance()) director->DoStartBattle();
-}
-
 // ---- the boss panel ----
-
-void guajibossbattleNimblyUIManager::NimblyAddPerson(const plat::Value& value) {
-  BattleBaseNimblyUIManager::NimblyAddPerson(value);
-  plat::SceneObject* o = value.AsEngine<plat::SceneObject>();
-  Soldier* unit = o ? o->GetComponent<Soldier>() : nullptr;
-  if (unit && unit->camp != Soldier::CampType::Red && unit->IsMainBoss()) OnBoss(o);
-}
-
-void guajibossbattleNimblyUIManager::OnBoss(plat::SceneObject* o) {
-  bossSoldier = o;
-  Fill(bossXue, 1);
-  Fill(bossNuqi, 0);
-  Soldier* unit = UnitOf(bossSoldier);
-  if (unit && !unit->MainSkillName().empty()) {
-    StopRoutine(kRageTask);
-    StartRoutine(kRageTask, BossNuqi(plat::LiveRef<guajibossbattleNimblyUIManager>(this)));
-  }
-  DecreaseBossBlood();
-}
-
-void guajibossbattleNimblyUIManager::DecreaseBossBlood() {
-  Soldier* s = UnitOf(bossSoldier);
-  if (!s) return;
-  const int64_t total = s->TotalLife();
-  Fill(bossXue, total > 0 ? static_cast<float>(static_cast<double>(s->Hp()) / static_cast<double>(total)) : 0.0f);
-}
-
-plat::Routine guajibossbattleNimblyUIManager::BossNuqi(plat::LiveRef<guajibossbattleNimblyUIManager> self) {
-  for (;;) {
-    guajibossbattleNimblyUIManager* me = self.get();
-    Soldier* s = me ? UnitOf(me->bossSoldier) : nullptr;
-    if (!me || !s || !s->IsAlive() || !me->isActiveAndEnabled()) co_return;
-    const float rate = s->MainSkillReadyRate();
-    if (std::fabs(FillOf(me->bossNuqi) - rate) >= kRageStep) Fill(me->bossNuqi, rate);
-    co_yield plat::NextFrame();
-  }
-}
-
-void guajibossbattleNimblyUIManager::NimblyDecreaseBlood(const plat::Value& payload) {
-  if (!sceneObject()->activeInHierarchy()) return;
-  BattleBaseNimblyUIManager::NimblyDecreaseBlood(payload);
-  if (!payload.IsArray() || payload.AsArray().empty()) return;
-  plat::SceneObject* o = payload.AsArray()[0].AsEngine<plat::SceneObject>();
-  if (o && o == bossSoldier.get()) DecreaseBossBlood();
-}
 
 // ---- the end ----
 

@@ -18,57 +18,29 @@
 // effects 2 the effect inviting the player to switch auto-release on.
 #include <string>
 
-#include "battle/windows/BattleBaseNimblyUIManager.h"
+#include "battle/windows/BossBattleWindow.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 
-class UI3DFX;
-
-class guajibossbattleNimblyUIManager : public BattleBaseNimblyUIManager {
+class guajibossbattleNimblyUIManager : public BossBattleWindow {
  public:
   static constexpr const char* kWindowName = "ui_win_guajibossbattle";
   static constexpr const char* kEndWindow = "ui_win_guajibossbattleend";
-  static constexpr const char* kAutoReleaseKey = "autoRelease";
-  static constexpr const char* kRageTask = "BossNuqi";
-  static constexpr float kRageStep = 0.02f;
   static constexpr const char* kTextOn = "ui_zd_guaji";
   static constexpr const char* kBackOn = "ui_zd_btn01";
   static constexpr const char* kTextOff = "ui_zd_zidong";
   static constexpr const char* kBackOff = "ui_zd_btn02";
 
   // ---- fields, in order ----
-  plat::LiveRef<plat::ui::Label> bossName;
-  plat::LiveRef<plat::ui::Sprite> bossXue, bossNuqi, bossIcon;
-  plat::LiveRef<plat::SceneObject> autoReleaseBtn;
   plat::LiveRef<plat::ui::Sprite> autoReleaseTex, autoReleaseBg;
-  plat::LiveRef<UI3DFX> canRealeaseFx;
-  bool canAutoRelease = false;
-  plat::LiveRef<plat::SceneObject> bossSoldier;  // the boss unit once it is on the field
 
   // ---- overrides, in slot order ----
   void NimblyInitOther() override;
-  void NimblyDoActive() override;
-  void NimblyDeActive() override;
   void NimblyDoEnable() override;
   void NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) override;
   void SetAutoRelease(bool on) override;
   void NimblyBattleEnd(const plat::Value& info) override;
-  void NimblyAddPerson(const plat::Value& unit) override;
-  void NimblyDecreaseBlood(const plat::Value& payload) override;
-
-  void OnautoReleaseNimblyClick(plat::SceneObject* sender);
-  // Event 129: the battle camera opens and the battle starts.
-  void DoPVEStart(const plat::Value& payload);
-  // The invitation effect: stopped while auto-release is on, else playing.
-  void PlayReleaseFx(bool on);
 
   static void RegisterWindowType();
   const UIHandlers& Handlers() const override;
-
- private:
-  // After the window is shown: the switch's state.
-  void init();
-  void OnBoss(plat::SceneObject* unit);
-  void DecreaseBossBlood();
-  static plat::Routine BossNuqi(plat::LiveRef<guajibossbattleNimblyUIManager> self);
 };

@@ -88,50 +88,10 @@ void limitbossNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFini
     cached();
 }
 
-void limitbossNimblyUIManager::NimblyAfterReloadValue() { NimblyReloadValue(); }
-
-void limitbossNimblyUIManager::NimblyDoEnable() {
-  UIManager::NimblyDoEnable();
+challenge_detail::TimedBossWindow::CameraPose limitbossNimblyUIManager::BossCameraPose() const {
   const std::string boss = BossName();
-  if (NimblyMainSceneLoader* main = NimblyMainSceneLoader::instance()) main->ShowScene(false);
-  ShowBossScene();
-  if (!cfwCam.get()) {
-    plat::Camera* cam = nullptr;
-    cfwCam = MakeBossCamera(kCameraName, NimblyLimitBossTbl::getFOV(boss), NimblyLimitBossTbl::getCamPos(boss),
-                            NimblyLimitBossTbl::getCamRotation(boss), &cam);
-    main3DCamera = cam;
-  }
-  if (AudioManager* audio = AudioManager::instance()) audio->PlayBg("music_main", true, 2.0f, 1.0f);
-  if (auto* bus = MsgCenter::instance()) {
-    plat::LiveRef<limitbossNimblyUIManager> self(this);
-    bus->Subscribe(MsgDef::Notify_StartFightClick, MsgAction::Named(this, "StartFightClick", [self](const plat::Value& v) {
-                     if (limitbossNimblyUIManager* w = self.get()) w->StartFightClick(v);
-                   }));
-  }
-  if (NimblyTopWindowContent* top = NimblyTopWindowContent::instance()) {
-    plat::LiveRef<limitbossNimblyUIManager> self(this);
-    top->BindUpdateOther([self] {
-      if (limitbossNimblyUIManager* w = self.get()) w->LoadValue();
-    });
-  }
-}
-
-void limitbossNimblyUIManager::NimblyDoDisable() {
-  UIManager::NimblyDoDisable();
-  if (auto* bus = MsgCenter::instance())
-    bus->Unsubscribe(MsgDef::Notify_StartFightClick, MsgAction::Named(this, "StartFightClick", nullptr));
-}
-
-void limitbossNimblyUIManager::NimblyDoActive() {
-  if (BattleCamera* cam = BattleCamera::instance()) cam->Close();
-}
-
-void limitbossNimblyUIManager::NimblyDeActive() {
-  if (plat::SceneObject* c = cfwCam.get()) plat::Destroy(c);
-  cfwCam = nullptr;
-  main3DCamera = nullptr;
-  if (NimblyUI3DHelper* h = NimblyUI3DHelper::instance()) h->RecycleAll();
-  if (NimblyTopWindowContent* top = NimblyTopWindowContent::instance()) top->BindUpdateOther(nullptr);
+  return {kCameraName, NimblyLimitBossTbl::getFOV(boss), NimblyLimitBossTbl::getCamPos(boss),
+          NimblyLimitBossTbl::getCamRotation(boss)};
 }
 
 void limitbossNimblyUIManager::NimblyDoShow3D() {
@@ -142,16 +102,6 @@ void limitbossNimblyUIManager::NimblyDoShow3D() {
   const float size = NimblyLimitBossTbl::getSize(boss);
   h->Load3DAniModel(boss, 1, std::string(), std::string(), "stand", NimblyLimitBossTbl::getPos(boss),
                     NimblyLimitBossTbl::getRotation(boss), {size, size, size}, nullptr, false);
-}
-
-void limitbossNimblyUIManager::NimblydoHide() {
-  UIManager::NimblydoHide();
-  if (NimblyUI3DHelper* h = NimblyUI3DHelper::instance()) h->RecycleAll();
-}
-
-void limitbossNimblyUIManager::NimblydoUnhide() {
-  UIManager::NimblydoUnhide();
-  NimblyDoShow3D();
 }
 
 std::string limitbossNimblyUIManager::BossName() const { return myResp ? myResp->bossName : std::string(); }

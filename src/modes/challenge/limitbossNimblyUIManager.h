@@ -21,14 +21,14 @@
 #include "platform/engine/Value.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
-#include "ui/UIManager.h"
+#include "modes/challenge/detail/TimedBossWindow.h"
 
 namespace plat {
 class Camera;
 }
 struct NimblyLimitBossResp;
 
-class limitbossNimblyUIManager : public UIManager {
+class limitbossNimblyUIManager : public challenge_detail::TimedBossWindow {
  public:
   static constexpr const char* kWindowName = "ui_win_limitboss";
   static constexpr const char* kGroup = "limitboss";
@@ -48,7 +48,7 @@ class limitbossNimblyUIManager : public UIManager {
   static constexpr plat::Color kClosedLabelColour{177 / 255.0f, 169 / 255.0f, 168 / 255.0f, 1};
 
   limitbossNimblyUIManager() = default;
-  explicit limitbossNimblyUIManager(FromTemplate t) : UIManager(t) {}
+  explicit limitbossNimblyUIManager(FromTemplate t) : TimedBossWindow(t) {}
 
   // ---- fields, in order ----
   plat::LiveRef<plat::ui::Label> leaveCount, totalCount, battleTime, fightLabel;
@@ -56,25 +56,17 @@ class limitbossNimblyUIManager : public UIManager {
   plat::LiveRef<plat::ui::Sprite> fightBtnIcon;
   // The cached state itself (never null once opened).
   std::shared_ptr<NimblyLimitBossResp> myResp;
-  plat::LiveRef<plat::SceneObject> cfwCam;
-  plat::LiveRef<plat::Camera> main3DCamera;
   // Made by the first rule click and shown again by later ones.
   plat::LiveRef<plat::SceneObject> ruleObj;
   // The fight state bound last: open and fights left.
   bool CanFight = false;
 
   // ---- life cycle, in slot order ----
+  // (the shared steps are the timed boss base's)
   void NimblyInitOther() override;
-  void NimblyDoActive() override;
   std::string NimblygroupName() const override { return kGroup; }
-  void NimblyDeActive() override;
-  void NimblyDoEnable() override;
-  void NimblydoHide() override;
-  void NimblydoUnhide() override;
-  void NimblyDoDisable() override;
   void NimblyDoShow3D() override;
   void NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) override;
-  void NimblyAfterReloadValue() override;
   const UIHandlers& Handlers() const override;
 
   // ---- operations ----
@@ -103,8 +95,15 @@ class limitbossNimblyUIManager : public UIManager {
 
   static void RegisterWindowType();
 
+ protected:
+  CameraPose BossCameraPose() const override;
+  const char* StartFightName() const override { return "StartFightClick"; }
+  void OnStartFight(const plat::Value& payload) override { StartFightClick(payload); }
+  void BindState() override { LoadValue(); }
+  void ReloadState() override { NimblyReloadValue(); }
+  void ShowBossScene() override;
+
  private:
   std::string BossName() const;
-  void ShowBossScene();
   plat::Routine LimitBossTime();
 };

@@ -22,24 +22,6 @@
 #include "resources/ResTableFullNameWrapper.h"
 #include "ui/UI3DFX.h"
 
-namespace {
-
-void Fill(const plat::LiveRef<plat::ui::Sprite>& s, float v) {
-  if (plat::ui::Sprite* sprite = s.get()) sprite->SetFillAmount(v);
-}
-
-float FillOf(const plat::LiveRef<plat::ui::Sprite>& s) {
-  plat::ui::Sprite* sprite = s.get();
-  return sprite ? sprite->fillAmount() : 0.0f;
-}
-
-Soldier* UnitOf(const plat::LiveRef<plat::SceneObject>& o) {
-  plat::SceneObject* obj = o.get();
-  return obj ? obj->GetComponent<Soldier>() : nullptr;
-}
-
-}  // namespace
-
 void limitbossbattleNimblyUIManager::RegisterWindowType() {
   plat::TypeRegistry::Instance().Register<limitbossbattleNimblyUIManager>("limitbossbattleNimblyUIManager");
 }
@@ -71,18 +53,6 @@ void limitbossbattleNimblyUIManager::NimblyInitOther() {
   canRealeaseFx = lists->At<UI3DFX>("effects", 2);
 }
 
-void limitbossbattleNimblyUIManager::NimblyDoActive() {
-  BattleBaseNimblyUIManager::NimblyDoActive();
-  if (auto* bus = MsgCenter::instance())
-    bus->Subscribe(MsgDef::Notify_PVEStart, MsgAction(this, &limitbossbattleNimblyUIManager::NimblyDoPVEStart));
-}
-
-void limitbossbattleNimblyUIManager::NimblyDeActive() {
-  BattleBaseNimblyUIManager::NimblyDeActive();
-  if (auto* bus = MsgCenter::instance())
-    bus->Unsubscribe(MsgDef::Notify_PVEStart, MsgAction(this, &limitbossbattleNimblyUIManager::NimblyDoPVEStart));
-}
-
 void limitbossbattleNimblyUIManager::NimblyDoEnable() {
   BattleBaseNimblyUIManager::NimblyDoEnable();
   bossSoldier = nullptr;
@@ -98,13 +68,7 @@ void limitbossbattleNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShow
   auto done = std::make_shared<InitShowDone>(std::move(onFinished));
   auto ready = [self, done] {
     (*done)();
-    limitbossbattleNimblyUIManager* w = self.get();
-    if (!w) return;
-    if (plat::SceneObject* b = w->autoReleaseBtn.get()) b->SetActive(true);
-    if (!w->canAutoRelease) return w->SetAutoRelease(false);
-    const bool on = LocalPlayerData::GetBool(kAutoReleaseKey, false);
-    w->SetAutoRelease(on);
-    w->NimblyPlayReleaseFx(on);
+    if (limitbossbattleNimblyUIManager* w = self.get()) w->init();
   };
   BattleBaseNimblyUIManager::NimblyDoInitShow(std::move(args), InitShowDone(std::move(ready), nullptr, sceneObject()->name()));
 }
@@ -112,85 +76,20 @@ void limitbossbattleNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShow
 // ---- auto release ----
 
 void limitbossbattleNimblyUIManager::SetAutoRelease(bool on) {
-  BattleBaseNimblyUIManager::SetAutoRelease(on);
+  AutoReleaseBattleWindow::SetAutoRelease(on);
   if (plat::ui::Label* l = autoLabel.get()) l->SetText(SysDelegate::Localised(on ? "beAutoBtn" : "autobtn"));
   const plat::Color look = on ? plat::Color::White() : autoColor;
   if (plat::ui::Sprite* t = autoReleaseTex1.get()) t->color = look;
   if (plat::ui::Sprite* t = autoReleaseTex0.get()) t->color = {look.r, look.g, look.b, t->color.a};
 }
 
-void limitbossbattleNimblyUIManager::NimblyPlayReleaseFx(bool on) {
-  UI3DFX* fx = canRealeaseFx.get();
-  if (!fx) return;
-  if (on)
-    fx->Stop();
-  else if (!fx->IsPlaying())
-    fx->Play(nullptr);
-}
-
-void limitbossbattleNimblyUIManager::OnautoReleaseNimblyClick(plat::SceneObject*) {
-  if (!canAutoRelease) {
-    challenge_detail::Toast(challenge_detail::Localised("autoreleasethreestar"));
-    return;
-  }
-  const bool on = !LocalPlayerData::GetBool(kAutoReleaseKey, false);
-  LocalPlayerData::SetBool(kAutoReleaseKey, on);
-  SetAutoRelease(on);
-  NimblyPlayReleaseFx(on);
-}
-
-// ---- the start ----
-
-void limitbossbattleNimblyUIManager::NimblyDoPVEStart(const plat::Value&) {
-  if (BattleCamera* cam = BattleCamera::instance()) cam->Open(false);
-  if (LevelBehaviour* director = LevelBehaviour::instance()) director->DoStartBattle();
-}
-
 // ---- the boss bars ----
 
-void limitbossbattleNimblyUIManager::NimblyAddPerson(const plat::Value& value) {
-  BattleBaseNimblyUIManager::NimblyAddPerson(value);
-  plat::SceneObject* o = value.AsEngine<plat::SceneObject>();
-  Soldier* unit = o ? o->GetComponent<Soldier>() : nullptr;
-  if (!unit || unit->camp == Soldier::CampType::Red || !unit->IsMainBoss()) return;
-  bossSoldier = o;
-  Fill(bossXue, 1);
-  Fill(bossNuqi, 0);
-  const std::string name = o->name();
+void limitbossbattleNimblyUIManager::OnBossArrived(plat::SceneObject* boss) {
+  const std::string name = boss->name();
   if (plat::ui::Label* l = bossName.get())
     l->SetText(ResTableFullNameWrapper::GetItem("actor", name, "title").value_or(std::string()));
   NimblyAtlasHelper::NimblyBindDropSprite(bossIcon.get(), name, false);
-  if (!unit->MainSkillName().empty()) {
-    StopRoutine(kRageTask);
-    StartRoutine(kRageTask, BossNuqi(plat::LiveRef<limitbossbattleNimblyUIManager>(this)));
-  }
-  SetBossBlood();
-}
-
-void limitbossbattleNimblyUIManager::SetBossBlood() {
-  Soldier* s = UnitOf(bossSoldier);
-  if (!s) return;
-  const int64_t total = s->TotalLife();
-  Fill(bossXue, total > 0 ? static_cast<float>(static_cast<double>(s->Hp()) / static_cast<double>(total)) : 0.0f);
-}
-
-plat::Routine limitbossbattleNimblyUIManager::BossNuqi(plat::LiveRef<limitbossbattleNimblyUIManager> self) {
-  for (;;) {
-    limitbossbattleNimblyUIManager* me = self.get();
-    Soldier* s = me ? UnitOf(me->bossSoldier) : nullptr;
-    if (!me || !s || !s->IsAlive() || !me->isActiveAndEnabled()) co_return;
-    const float rate = s->MainSkillReadyRate();
-    if (std::fabs(FillOf(me->bossNuqi) - rate) >= kRageStep) Fill(me->bossNuqi, rate);
-    co_yield plat::NextFrame();
-  }
-}
-
-void limitbossbattleNimblyUIManager::NimblyDecreaseBlood(const plat::Value& payload) {
-  if (!sceneObject()->activeInHierarchy()) return;
-  BattleBaseNimblyUIManager::NimblyDecreaseBlood(payload);
-  if (!payload.IsArray() || payload.AsArray().empty()) return;
-  plat::SceneObject* o = payload.AsArray()[0].AsEngine<plat::SceneObject>();
-  if (o && o == bossSoldier.get()) SetBossBlood();
 }
 
 // ---- the end ----

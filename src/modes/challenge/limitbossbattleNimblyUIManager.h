@@ -14,54 +14,31 @@
 #include <memory>
 #include <string>
 
-#include "battle/windows/BattleBaseNimblyUIManager.h"
+#include "battle/windows/BossBattleWindow.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 
-class UI3DFX;
-
-class limitbossbattleNimblyUIManager : public BattleBaseNimblyUIManager {
+class limitbossbattleNimblyUIManager : public BossBattleWindow {
  public:
   static constexpr const char* kWindowName = "ui_win_limitbossbattle";
-  static constexpr const char* kAutoReleaseKey = "autoRelease";
   static constexpr const char* kLimitBossEndWindow = "ui_win_limitbossbattleend";
   static constexpr const char* kLegionBossEndWindow = "ui_win_legionbossbattleend";
-  static constexpr const char* kRageTask = "BossNuqi";
-  // The rage bar moves only for changes of readiness at least this large.
-  static constexpr float kRageStep = 0.02f;
 
   // ---- fields, in order ----
-  plat::LiveRef<plat::ui::Label> bossName;
-  plat::LiveRef<plat::ui::Sprite> bossXue, bossNuqi, bossIcon;
-  plat::LiveRef<plat::SceneObject> autoReleaseBtn;
   plat::LiveRef<plat::ui::Sprite> autoReleaseTex0, autoReleaseTex1;
   plat::LiveRef<plat::ui::Label> autoLabel;
-  plat::LiveRef<UI3DFX> canRealeaseFx;
-  bool canAutoRelease = false;
-  // The boss unit once it exists.
-  plat::LiveRef<plat::SceneObject> bossSoldier;
 
   // ---- overrides, in slot order ----
   void NimblyInitOther() override;
-  void NimblyDoActive() override;
-  void NimblyDeActive() override;
   void NimblyDoEnable() override;
   void NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) override;
   void SetAutoRelease(bool on) override;
   void NimblyBattleEnd(const plat::Value& info) override;
-  void NimblyAddPerson(const plat::Value& unit) override;
-  void NimblyDecreaseBlood(const plat::Value& payload) override;
-
-  void OnautoReleaseNimblyClick(plat::SceneObject* sender);
-  // Event 129: the battle camera opens and the battle starts.
-  void NimblyDoPVEStart(const plat::Value& payload);
-  // The invitation effect: stopped while auto-release is on, else playing.
-  void NimblyPlayReleaseFx(bool on);
 
   static void RegisterWindowType();
   const UIHandlers& Handlers() const override;
 
- private:
-  void SetBossBlood();
-  static plat::Routine BossNuqi(plat::LiveRef<limitbossbattleNimblyUIManager> self);
+ protected:
+  // The boss's title and icon from its unit's name.
+  void OnBossArrived(plat::SceneObject* boss) override;
 };

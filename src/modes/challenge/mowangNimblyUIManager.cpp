@@ -107,65 +107,11 @@ void mowangNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFinishe
     cached();
 }
 
-void mowangNimblyUIManager::NimblyAfterReloadValue() { NimblyReloadValue(); }
-
-void mowangNimblyUIManager::NimblyDoEnable() {
-  UIManager::NimblyDoEnable();
-  ShowBossScene();
-  if (!cfwCam.get()) {
-    plat::Camera* cam = nullptr;
-    cfwCam = MakeBossCamera(kCameraName, 30, {1.5f, 1.4f, 3}, {355, 347, 0}, &cam);
-    main3DCamera = cam;
-  }
-  if (AudioManager* audio = AudioManager::instance()) audio->PlayBg("music_main", true, 2.0f, 1.0f);
-  if (auto* bus = MsgCenter::instance()) {
-    plat::LiveRef<mowangNimblyUIManager> self(this);
-    bus->Subscribe(MsgDef::Notify_StartFightClick,
-                   MsgAction::Named(this, "NimblyStartFightClick", [self](const plat::Value& v) {
-                     if (mowangNimblyUIManager* w = self.get()) w->NimblyStartFightClick(v);
-                   }));
-  }
-  if (NimblyTopWindowContent* top = NimblyTopWindowContent::instance()) {
-    plat::LiveRef<mowangNimblyUIManager> self(this);
-    top->BindUpdateOther([self] {
-      if (mowangNimblyUIManager* w = self.get()) w->NimblyLoadValue();
-    });
-  }
-}
-
-void mowangNimblyUIManager::NimblyDoDisable() {
-  UIManager::NimblyDoDisable();
-  if (auto* bus = MsgCenter::instance())
-    bus->Unsubscribe(MsgDef::Notify_StartFightClick, MsgAction::Named(this, "NimblyStartFightClick", nullptr));
-}
-
-void mowangNimblyUIManager::NimblyDoActive() {
-  if (BattleCamera* cam = BattleCamera::instance()) cam->Close();
-}
-
-void mowangNimblyUIManager::NimblyDeActive() {
-  if (plat::SceneObject* c = cfwCam.get()) plat::Destroy(c);
-  cfwCam = nullptr;
-  main3DCamera = nullptr;
-  if (NimblyUI3DHelper* h = NimblyUI3DHelper::instance()) h->RecycleAll();
-  if (NimblyTopWindowContent* top = NimblyTopWindowContent::instance()) top->BindUpdateOther(nullptr);
-}
-
 void mowangNimblyUIManager::NimblyDoShow3D() {
   ShowBossScene();
   if (NimblyUI3DHelper* h = NimblyUI3DHelper::instance())
     h->Load3DAniModel(bossName, 1, std::string(), std::string(), "stand", {0, 0, 15}, {0, 180, 0}, {2, 2, 2}, nullptr,
                       false);
-}
-
-void mowangNimblyUIManager::NimblydoHide() {
-  UIManager::NimblydoHide();
-  if (NimblyUI3DHelper* h = NimblyUI3DHelper::instance()) h->RecycleAll();
-}
-
-void mowangNimblyUIManager::NimblydoUnhide() {
-  UIManager::NimblydoUnhide();
-  NimblyDoShow3D();
 }
 
 void mowangNimblyUIManager::ShowBossScene() {

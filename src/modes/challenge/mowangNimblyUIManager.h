@@ -25,7 +25,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Value.h"
 #include "platform/widgets/Label.h"
-#include "ui/UIManager.h"
+#include "modes/challenge/detail/TimedBossWindow.h"
 
 namespace plat {
 class Camera;
@@ -33,7 +33,7 @@ class Camera;
 class NimblyRecommendWuJiangView;
 struct NimblyMoWangResp;
 
-class mowangNimblyUIManager : public UIManager {
+class mowangNimblyUIManager : public challenge_detail::TimedBossWindow {
  public:
   static constexpr const char* kWindowName = "ui_win_mowang";
   static constexpr const char* kGroup = "mowang";
@@ -51,7 +51,7 @@ class mowangNimblyUIManager : public UIManager {
   static constexpr int32_t kRuleDialogType = 2;
 
   mowangNimblyUIManager() = default;
-  explicit mowangNimblyUIManager(FromTemplate t) : UIManager(t) {}
+  explicit mowangNimblyUIManager(FromTemplate t) : TimedBossWindow(t) {}
 
   // ---- fields, in order ----
   plat::LiveRef<plat::ui::Label> leaveCount, totalCount;
@@ -64,22 +64,14 @@ class mowangNimblyUIManager : public UIManager {
   plat::LiveRef<NimblyRecommendWuJiangView> recommendWuJiangView;
   // The cached state itself (never null once opened).
   std::shared_ptr<NimblyMoWangResp> myResp;
-  plat::LiveRef<plat::SceneObject> cfwCam;
-  plat::LiveRef<plat::Camera> main3DCamera;
   plat::LiveRef<plat::SceneObject> ruleObj;
 
   // ---- life cycle, in slot order ----
+  // (the shared steps are the timed boss base's)
   void NimblyInitOther() override;
-  void NimblyDoActive() override;
   std::string NimblygroupName() const override { return kGroup; }
-  void NimblyDeActive() override;
-  void NimblyDoEnable() override;
-  void NimblydoHide() override;
-  void NimblydoUnhide() override;
-  void NimblyDoDisable() override;
   void NimblyDoShow3D() override;
   void NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) override;
-  void NimblyAfterReloadValue() override;
   const UIHandlers& Handlers() const override;
 
   // ---- operations ----
@@ -110,7 +102,14 @@ class mowangNimblyUIManager : public UIManager {
 
   static void RegisterWindowType();
 
+ protected:
+  CameraPose BossCameraPose() const override { return {kCameraName, 30, {1.5f, 1.4f, 3}, {355, 347, 0}}; }
+  const char* StartFightName() const override { return "NimblyStartFightClick"; }
+  void OnStartFight(const plat::Value& payload) override { NimblyStartFightClick(payload); }
+  void BindState() override { NimblyLoadValue(); }
+  void ReloadState() override { NimblyReloadValue(); }
+  void ShowBossScene() override;
+
  private:
-  void ShowBossScene();
   plat::Routine MoWangTime();
 };

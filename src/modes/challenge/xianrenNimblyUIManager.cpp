@@ -128,52 +128,9 @@ void xianrenNimblyUIManager::NimblyDoInitShow(const Pars&, InitShowDone onFinish
     cached();
 }
 
-void xianrenNimblyUIManager::NimblyAfterReloadValue() { ReloadValue(); }
-
-void xianrenNimblyUIManager::NimblyDoEnable() {
-  UIManager::NimblyDoEnable();
-  if (!cfwCam.get()) {
-    plat::Camera* cam = nullptr;
-    cfwCam = MakeBossCamera(kCameraName, 30, {0.8f, 1.7f, 1.85f}, {357, 347, 0}, &cam, 600);
-    main3DCamera = cam;
-  }
-  if (AudioManager* audio = AudioManager::instance()) audio->PlayBg("music_main", true, 2.0f, 1.0f);
-  if (auto* bus = MsgCenter::instance()) {
-    plat::LiveRef<xianrenNimblyUIManager> self(this);
-    bus->Subscribe(MsgDef::Notify_StartFightClick,
-                   MsgAction::Named(this, "StartFightClick", [self](const plat::Value& v) {
-                     if (xianrenNimblyUIManager* w = self.get()) w->StartFightClick(v);
-                   }));
-  }
-  if (NimblyTopWindowContent* top = NimblyTopWindowContent::instance()) {
-    plat::LiveRef<xianrenNimblyUIManager> self(this);
-    top->BindUpdateOther([self] {
-      if (xianrenNimblyUIManager* w = self.get()) w->UpdateValue();
-    });
-  }
-}
-
-void xianrenNimblyUIManager::NimblyDoDisable() {
-  UIManager::NimblyDoDisable();
-  if (auto* bus = MsgCenter::instance())
-    bus->Unsubscribe(MsgDef::Notify_StartFightClick, MsgAction::Named(this, "StartFightClick", nullptr));
-}
-
 void xianrenNimblyUIManager::NimblyDoShowUI() {
   UIManager::NimblyDoShowUI();
   if (UI3DFX* f = activeFx.get()) f->Play(nullptr);
-}
-
-void xianrenNimblyUIManager::NimblyDoActive() {
-  if (BattleCamera* cam = BattleCamera::instance()) cam->Close();
-}
-
-void xianrenNimblyUIManager::NimblyDeActive() {
-  if (plat::SceneObject* c = cfwCam.get()) plat::Destroy(c);
-  cfwCam = nullptr;
-  main3DCamera = nullptr;
-  if (NimblyUI3DHelper* h = NimblyUI3DHelper::instance()) h->RecycleAll();
-  if (NimblyTopWindowContent* top = NimblyTopWindowContent::instance()) top->BindUpdateOther(nullptr);
 }
 
 void xianrenNimblyUIManager::NimblyDoShow3D() {
@@ -190,16 +147,6 @@ void xianrenNimblyUIManager::NimblyDoShow3D() {
                         ui3d->LoadWuJiangFx(model, bossName, 5, kGroup, nullptr);
                     },
                     false);
-}
-
-void xianrenNimblyUIManager::NimblydoHide() {
-  UIManager::NimblydoHide();
-  if (NimblyUI3DHelper* h = NimblyUI3DHelper::instance()) h->RecycleAll();
-}
-
-void xianrenNimblyUIManager::NimblydoUnhide() {
-  UIManager::NimblydoUnhide();
-  NimblyDoShow3D();
 }
 
 bool xianrenNimblyUIManager::ShowHint(plat::SceneObject*) const { return !RuleDialogOpen(sceneObject()); }

@@ -24,7 +24,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Value.h"
 #include "platform/widgets/Label.h"
-#include "ui/UIManager.h"
+#include "modes/challenge/detail/TimedBossWindow.h"
 
 namespace plat {
 class Camera;
@@ -35,7 +35,7 @@ class XianRenXiaoGuanList;
 struct XianRenResp;
 struct XianRenXiaoGuan;
 
-class xianrenNimblyUIManager : public UIManager {
+class xianrenNimblyUIManager : public challenge_detail::TimedBossWindow {
  public:
   static constexpr const char* kWindowName = "ui_win_xianren";
   static constexpr const char* kGroup = "xianren";
@@ -52,7 +52,7 @@ class xianrenNimblyUIManager : public UIManager {
   static constexpr int32_t kRuleDialogType = 8;
 
   xianrenNimblyUIManager() = default;
-  explicit xianrenNimblyUIManager(FromTemplate t) : UIManager(t) {}
+  explicit xianrenNimblyUIManager(FromTemplate t) : TimedBossWindow(t) {}
 
   // ---- fields, in order ----
   plat::LiveRef<plat::ui::Label> leaveCount, totalCount, battleTime;
@@ -62,25 +62,17 @@ class xianrenNimblyUIManager : public UIManager {
   plat::LiveRef<UI3DFX> activeFx, leftFx, rightFx;
   // The cached state itself (never null once opened).
   std::shared_ptr<XianRenResp> myResp;
-  plat::LiveRef<plat::SceneObject> cfwCam;
-  plat::LiveRef<plat::Camera> main3DCamera;
   std::vector<std::string> lightMaps;
   int32_t currentXiaoGuanId = 0;
   plat::LiveRef<plat::SceneObject> ruleObj;
 
   // ---- life cycle, in slot order ----
+  // (the shared steps are the timed boss base's)
   void NimblyInitOther() override;
-  void NimblyDoActive() override;
   std::string NimblygroupName() const override { return kGroup; }
-  void NimblyDeActive() override;
-  void NimblyDoEnable() override;
-  void NimblydoHide() override;
-  void NimblydoUnhide() override;
-  void NimblyDoDisable() override;
   void NimblyDoShowUI() override;
   void NimblyDoShow3D() override;
   void NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) override;
-  void NimblyAfterReloadValue() override;
   const UIHandlers& Handlers() const override;
 
   // ---- operations ----
@@ -110,6 +102,13 @@ class xianrenNimblyUIManager : public UIManager {
   void OnLifeNimblyClick(plat::SceneObject*) {}
 
   static void RegisterWindowType();
+
+ protected:
+  CameraPose BossCameraPose() const override { return {kCameraName, 30, {0.8f, 1.7f, 1.85f}, {357, 347, 0}, 600}; }
+  const char* StartFightName() const override { return "StartFightClick"; }
+  void OnStartFight(const plat::Value& payload) override { StartFightClick(payload); }
+  void BindState() override { UpdateValue(); }
+  void ReloadState() override { ReloadValue(); }
 
  private:
   void ShowFightButton();

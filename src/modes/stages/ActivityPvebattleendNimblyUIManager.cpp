@@ -120,18 +120,13 @@ void ActivityPvebattleendNimblyUIManager::SendEnd(std::function<void()> onFinish
 }
 
 void ActivityPvebattleendNimblyUIManager::ShowFailedEnd(std::function<void()> onFinished) {
-  auto resp = std::make_shared<NimblyBattleEndResp>();
-  resp->isWin = false;
-  battleEndRespInfo = resp;
-  LoadBattleEndValue(resp, std::move(onFinished), nullptr);
+  LoadLostEnd(std::move(onFinished));
 }
 
 void ActivityPvebattleendNimblyUIManager::NimblyLoadValue(std::shared_ptr<NimblyBattleEndResp> resp,
                                                           std::function<void()> onFinished) {
-  if (!resp) resp = std::make_shared<NimblyBattleEndResp>();
-  battleEndRespInfo = resp;
   plat::LiveRef<ActivityPvebattleendNimblyUIManager> self(this);
-  LoadBattleEndValue(resp, std::move(onFinished), [self] {
+  LoadEndThen(std::move(resp), std::move(onFinished), [self] {
     if (ActivityPvebattleendNimblyUIManager* me = self.get()) me->FillStep();
   });
 }
@@ -171,20 +166,7 @@ void ActivityPvebattleendNimblyUIManager::FillStep() {
     return;
   }
   battleNimblyUIManager::statics().star = resp->star;
-  if (NimblyBattleEndItemList* l = itemList.get()) {
-    l->UpdateList(std::vector<std::shared_ptr<BattleDropItem>>(resp->items), 0, false);
-    l->Reposition();
-  }
-  if (NimblyBattleEndPVEWuJiangList* l = wujiangList.get()) {
-    l->UpdateList(std::vector<std::shared_ptr<NimblyBattleEndWuJiang>>(resp->wuJiangs), 0, false);
-    l->Reposition();
-    // The cards centred
-    const plat::ui::Grid* g = l->grid.get();
-    const float cell = g ? g->cellWidth : 0;
-    plat::Vec3 p = l->sceneObject()->localPosition();
-    p.x = -0.5f * cell * static_cast<float>(static_cast<int>(resp->wuJiangs.size()) - 1);
-    l->sceneObject()->SetLocalPosition(p);
-  }
+  FillStageEndLists(itemList.get(), wujiangList.get(), *resp);
   StartRoutine("ShowKillFx", ShowKillFx());
   const bool silver = resp->moneyAdd >= 1;
   SetActive(goldIcon.get(), silver);

@@ -10,10 +10,15 @@
 #include "core/MsgDef.h"
 #include "core/SysDelegate.h"
 #include "generals/WuJiangItem.h"
+#include "login/GenSDKHelper.h"
+#include "modes/stages/NimblyCheckStatusHelper.h"
 #include "modes/stages/NimblyDropItemList.h"
+#include "modes/stages/StageWidgets.h"
 #include "net/NimblyHttpWrapper.h"
+#include "platform/widgets/Button.h"
 #include "records/Generals.h"
 #include "resources/ObjectCache.h"
+#include "ui/NimblyButtonHelper.h"
 #include "ui/NimblyShadow.h"
 #include "ui/NimblyTopWindowContent.h"
 #include "ui/UIController.h"
@@ -139,6 +144,88 @@ void OpenFormationForFight(UIManager* popup, const std::shared_ptr<NimblyFormati
 
 void BindCurrencyRefresh(std::function<void()> refresh) {
   if (NimblyTopWindowContent* top = NimblyTopWindowContent::instance()) top->BindUpdateOther(std::move(refresh));
+}
+
+void BindDropAndSlots(plat::SceneObject* popup, plat::LiveRef<NimblyDropItemList>& itemList,
+                      std::vector<plat::LiveRef<WuJiangItem>>& wuJiangs) {
+  if (plat::SceneObject* l = ObjectAt(popup, "objects", 0)) itemList = l->GetOrAddComponent<NimblyDropItemList>();
+  wuJiangs.clear();
+  for (size_t i = 1; i <= 5; ++i)
+    if (plat::SceneObject* slot = ObjectAt(popup, "objects", i)) wuJiangs.emplace_back(slot->GetOrAddComponent<WuJiangItem>());
+}
+
+void BindStageLabels(plat::SceneObject* popup, plat::LiveRef<plat::ui::Label>& name,
+                     plat::LiveRef<plat::ui::Label>& fight, plat::LiveRef<plat::ui::Label>& attempts,
+                     plat::LiveRef<plat::ui::Label>& power) {
+  name = At<plat::ui::Label>(popup, "labels", 0);
+  fight = At<plat::ui::Label>(popup, "labels", 1);
+  attempts = At<plat::ui::Label>(popup, "labels", 3);
+  power = At<plat::ui::Label>(popup, "labels", 5);
+}
+
+void BindStars(plat::SceneObject* popup, plat::LiveRef<plat::SceneObject>& star1, plat::LiveRef<plat::SceneObject>& star2,
+               plat::LiveRef<plat::SceneObject>& star3) {
+  star1 = ObjectAt(popup, "objects", 6);
+  star2 = ObjectAt(popup, "objects", 7);
+  star3 = ObjectAt(popup, "objects", 8);
+}
+
+void BindFightButtons(plat::SceneObject* popup, plat::LiveRef<plat::ui::Button>& saodang,
+                      plat::LiveRef<plat::ui::Button>& tiaozhan, plat::LiveRef<plat::ui::Button>& zhenrong) {
+  saodang = At<plat::ui::Button>(popup, "buttons", 0);
+  tiaozhan = At<plat::ui::Button>(popup, "buttons", 1);
+  zhenrong = At<plat::ui::Button>(popup, "buttons", 2);
+}
+
+void OpenAsPopup(UIManager* popup) {
+  popup->ShowWindowAni = true;
+  popup->BackWindowAni = true;
+  popup->ShowShadow = true;
+}
+
+bool SweepChecksPass(int32_t power, int32_t star, const std::function<void()>& refresh) {
+  NimblyTopWindowContent* top = NimblyTopWindowContent::instance();
+  if (top && !top->CheckPower(power)) return false;
+  if (!NimblyCheckStatusHelper::NimblyCheckThreeStar(star)) return false;
+  return NimblyCheckStatusHelper::NimblyCheckSaodangling(refresh, 1);
+}
+
+void ShowStars(const plat::LiveRef<plat::SceneObject>& star1, const plat::LiveRef<plat::SceneObject>& star2,
+               const plat::LiveRef<plat::SceneObject>& star3, bool passed, int32_t star) {
+  SetActive(star1.get(), passed && star >= 1);
+  SetActive(star2.get(), passed && star >= 2);
+  SetActive(star3.get(), passed && star >= 3);
+}
+
+namespace {
+
+void SetOrangeLook(plat::ui::Button* button, bool enabled) {
+  if (button) NimblyButtonHelper::NimblySetButtonEnabledOrange(button, enabled, true);
+}
+
+void Show(const plat::LiveRef<plat::ui::Button>& w, bool on) {
+  if (plat::ui::Button* p = w.get()) p->sceneObject()->SetActive(on);
+}
+
+}  // namespace
+
+void ShowAttemptButtons(bool attemptsLeft, bool canBuy, int32_t star, const plat::LiveRef<plat::ui::Button>& reset,
+                        const plat::LiveRef<plat::ui::Button>& saodang, const plat::LiveRef<plat::ui::Button>& tiaozhan,
+                        const plat::LiveRef<plat::ui::Button>& zhenrong) {
+  if (!attemptsLeft) {
+    Show(reset, true);
+    SetOrangeLook(reset.get(), canBuy);
+    Show(saodang, false);
+    Show(tiaozhan, false);
+    Show(zhenrong, false);
+    return;
+  }
+  Show(reset, false);
+  GenSDKHelper* sdk = GenSDKHelper::instance();
+  Show(saodang, !(sdk && sdk->HideSubmit()));
+  Show(tiaozhan, true);
+  Show(zhenrong, true);
+  SetOrangeLook(saodang.get(), star > 2);
 }
 
 }  // namespace stages_detail

@@ -18,6 +18,13 @@
 #include "ui/InitShowDone.h"
 
 class UIManager;
+namespace plat {
+class SceneObject;
+namespace ui {
+class Button;
+class Label;
+}
+}  // namespace plat
 class WuJiangItem;
 class NimblyDropItemList;
 struct NimblyFormation;
@@ -49,6 +56,35 @@ void CloseOnReload(UIManager* popup);
 // The currency bar refreshes nothing more of a closing popup (RefreshOnCurrencyChange below binds
 // it), so no refresh is left pointing at a closed window.
 void ReleaseCurrencyRefresh();
+
+// ---- the widgets of a stage popup ----
+
+// The drop list (objects 0) and the five general slots (objects 1 to 5) of the popup's widget
+// lists; the slots are bound afresh.
+void BindDropAndSlots(plat::SceneObject* popup, plat::LiveRef<NimblyDropItemList>& itemList,
+                      std::vector<plat::LiveRef<WuJiangItem>>& wuJiangs);
+// The labels of a campaign or biography stage: the stage's name (labels 0), the fight value (1),
+// the attempts (3) and the power a fight spends (5).
+void BindStageLabels(plat::SceneObject* popup, plat::LiveRef<plat::ui::Label>& name,
+                     plat::LiveRef<plat::ui::Label>& fight, plat::LiveRef<plat::ui::Label>& attempts,
+                     plat::LiveRef<plat::ui::Label>& power);
+// The three stars (objects 6 to 8).
+void BindStars(plat::SceneObject* popup, plat::LiveRef<plat::SceneObject>& star1, plat::LiveRef<plat::SceneObject>& star2,
+               plat::LiveRef<plat::SceneObject>& star3);
+// The stars a passed stage earned (none for a stage not passed).
+void ShowStars(const plat::LiveRef<plat::SceneObject>& star1, const plat::LiveRef<plat::SceneObject>& star2,
+               const plat::LiveRef<plat::SceneObject>& star3, bool passed, int32_t star);
+// The buttons by the attempts left: with none, the purchase alone (in its enabled look while one
+// can still be bought); else the sweep (unless the host hides it; enabled look for three stars),
+// the fight and the line-up. Every button stays clickable in either look.
+void ShowAttemptButtons(bool attemptsLeft, bool canBuy, int32_t star, const plat::LiveRef<plat::ui::Button>& reset,
+                        const plat::LiveRef<plat::ui::Button>& saodang, const plat::LiveRef<plat::ui::Button>& tiaozhan,
+                        const plat::LiveRef<plat::ui::Button>& zhenrong);
+// The sweep, fight and line-up buttons (buttons 0 to 2).
+void BindFightButtons(plat::SceneObject* popup, plat::LiveRef<plat::ui::Button>& saodang,
+                      plat::LiveRef<plat::ui::Button>& tiaozhan, plat::LiveRef<plat::ui::Button>& zhenrong);
+// The popup opens and closes animated, over its dimming shadow.
+void OpenAsPopup(UIManager* popup);
 
 // ---- the fight and the line-up ----
 
@@ -82,6 +118,19 @@ void AfterLoadingGoBack(plat::LiveRef<plat::EngineObject> alive, int32_t levels,
 // callback, the localised "fight", none, none, the fight-value refresh).
 void OpenFormationForFight(UIManager* popup, const std::shared_ptr<NimblyFormation>& formation,
                            std::function<void(const plat::ValueArray&)> onFight, std::function<void()> onUpdateFight);
+
+// The window's values refreshed (its NimblyChangeValue) while the window exists.
+template <class W>
+std::function<void()> ChangeValueOf(W* window) {
+  plat::LiveRef<W> self(window);
+  return [self] {
+    if (W* w = self.get()) w->NimblyChangeValue();
+  };
+}
+
+// A sweep's checks, each showing its own refusal: the power it spends, three stars, and a sweep
+// token (an offered purchase runs `refresh`).
+bool SweepChecksPass(int32_t power, int32_t star, const std::function<void()>& refresh);
 
 // The currency bar's refresh runs `refresh` (none: the bar refreshes nothing more).
 void BindCurrencyRefresh(std::function<void()> refresh);

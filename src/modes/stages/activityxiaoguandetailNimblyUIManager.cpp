@@ -48,9 +48,7 @@ void activityxiaoguandetailNimblyUIManager::NimblyInitOther() {
     if (plat::SceneObject* cell = ObjectAt(o, "objects", i)) wuJiangs.emplace_back(cell->GetOrAddComponent<WuJiangItem>());
   tiaozhan = At<plat::ui::Button>(o, "buttons", 1);
   zhenrong = At<plat::ui::Button>(o, "buttons", 2);
-  ShowWindowAni = true;
-  BackWindowAni = true;
-  ShowShadow = true;
+  OpenAsPopup(this);
 }
 
 void activityxiaoguandetailNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {

@@ -38,11 +38,7 @@ void hengsaoxiaoguandetailNimblyUIManager::RegisterWindowType() {
 
 const UIHandlers& hengsaoxiaoguandetailNimblyUIManager::Handlers() const {
   using W = hengsaoxiaoguandetailNimblyUIManager;
-  static const UIHandlers table = UIHandlers::Of<W>(WiseSkillDisplayNimblyUIManager::Handlers())
-                                      .NIMBLY_ON(W, OnCloseBtnNimblyClick)
-                                      .NIMBLY_ON(W, OnTiaoZhanNimblyClick)
-                                      .NIMBLY_ON(W, OnZhenRongNimblyClick)
-                                      .NIMBLY_ON(W, OnSaoDangNimblyClick)
+  static const UIHandlers table = UIHandlers::Of<W>(StagePopupWindow::Handlers())
                                       .NIMBLY_ON(W, OnRankNimblyClick);
   return table;
 }
@@ -50,24 +46,17 @@ const UIHandlers& hengsaoxiaoguandetailNimblyUIManager::Handlers() const {
 // ---- life cycle ----
 
 void hengsaoxiaoguandetailNimblyUIManager::NimblyInitOther() {
-  WiseSkillDisplayNimblyUIManager::NimblyInitOther();
+  StagePopupWindow::NimblyInitOther();
   plat::SceneObject* o = sceneObject();
   title = At<plat::ui::Label>(o, "labels", 0);
   myFightCapacity = At<plat::ui::Label>(o, "labels", 1);
   leaveCount = At<plat::ui::Label>(o, "labels", 2);
-  if (plat::SceneObject* l = ObjectAt(o, "objects", 0)) itemList = l->GetOrAddComponent<NimblyDropItemList>();
-  wuJiangs.clear();
-  for (size_t i = 1; i <= 5; ++i)
-    if (plat::SceneObject* slot = ObjectAt(o, "objects", i)) wuJiangs.emplace_back(slot->GetOrAddComponent<WuJiangItem>());
+  BindDropAndSlots(o, itemList, wuJiangs);
   activityObj = ObjectAt(o, "objects", 6);
   if (plat::SceneObject* a = activityObj.get()) activityFx = a->GetComponentInChildren<UI3DFX>(true);
-  saodang = At<plat::ui::Button>(o, "buttons", 0);
-  tiaozhan = At<plat::ui::Button>(o, "buttons", 1);
-  zhenrong = At<plat::ui::Button>(o, "buttons", 2);
+  BindFightButtons(o, saodang, tiaozhan, zhenrong);
   rank = At<plat::ui::Button>(o, "buttons", 3);
-  ShowWindowAni = true;
-  BackWindowAni = true;
-  ShowShadow = true;
+  OpenAsPopup(this);
 }
 
 void hengsaoxiaoguandetailNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
@@ -79,13 +68,6 @@ void hengsaoxiaoguandetailNimblyUIManager::NimblyDoInitShow(const Pars& pars, In
   CacheDropRowsThen<hengsaoxiaoguandetailNimblyUIManager>(this, kGroup, std::move(onFinished),
                                                           [](auto& w) { w.NimblyLoadValue(); });
 }
-
-void hengsaoxiaoguandetailNimblyUIManager::NimblyDoShowUI() {
-  WiseSkillDisplayNimblyUIManager::NimblyDoShowUI();
-  PlaceDrops(itemList);
-}
-
-void hengsaoxiaoguandetailNimblyUIManager::NimblyDoAfterEnable() { BindShadowToClose(this); }
 
 // ---- filling ----
 

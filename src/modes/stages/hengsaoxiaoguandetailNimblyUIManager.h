@@ -14,56 +14,38 @@
 // TiaoZhan, ZhenRong, Rank, CloseBtn.
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "platform/engine/Object.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Value.h"
-#include "platform/widgets/Button.h"
-#include "platform/widgets/Label.h"
-#include "ui/WiseSkillDisplayNimblyUIManager.h"
+#include "modes/stages/detail/StagePopupWindow.h"
 
-class NimblyDropItemList;
-class WuJiangItem;
 class UI3DFX;
 struct NimblyHengSaoDaGuanInfo;
 struct NimblyHengSaoXiaoGuanInfo;
 
-class hengsaoxiaoguandetailNimblyUIManager : public WiseSkillDisplayNimblyUIManager {
+class hengsaoxiaoguandetailNimblyUIManager : public stages_detail::StagePopupWindow {
  public:
   static constexpr const char* kWindowName = "ui_win_hengsaoxiaoguandetail";
   static constexpr const char* kGroup = "HengSaoXiaoGuanDetail";
-  static constexpr const char* kFormationWindow = "ui_win_pveformation";
-  static constexpr const char* kSweepWindow = "ui_win_saodang";
   static constexpr const char* kRankWindow = "ui_win_singlerank";
-  static constexpr const char* kAttemptsFormat = "[ff3917]{0}[-][ffe5d2]/{1}[-]";
   static constexpr int32_t kRankCount = 30;
   static constexpr int32_t kRankChangBanPo = 8;   // NimblyRankType::ChangBanPo
   static constexpr int32_t kRankQiXingGuan = 9;   // NimblyRankType::QiXingGuan
 
   hengsaoxiaoguandetailNimblyUIManager() = default;
-  explicit hengsaoxiaoguandetailNimblyUIManager(FromTemplate t) : WiseSkillDisplayNimblyUIManager(t) {}
+  explicit hengsaoxiaoguandetailNimblyUIManager(FromTemplate t) : StagePopupWindow(t) {}
 
   // ---- fields, in order ----
   std::shared_ptr<NimblyHengSaoDaGuanInfo> daguanInfo;
   std::shared_ptr<NimblyHengSaoXiaoGuanInfo> xiaoguanInfo;
   std::function<void()> updateCallback;
   plat::LiveRef<plat::ui::Label> title;
-  plat::LiveRef<plat::ui::Label> myFightCapacity;
-  plat::LiveRef<plat::ui::Label> leaveCount;
-  plat::LiveRef<NimblyDropItemList> itemList;
-  std::vector<plat::LiveRef<WuJiangItem>> wuJiangs;
   plat::LiveRef<plat::SceneObject> activityObj;
   plat::LiveRef<UI3DFX> activityFx;
-  plat::LiveRef<plat::ui::Button> saodang, tiaozhan, zhenrong, rank;
+  plat::LiveRef<plat::ui::Button> rank;
 
   // ---- life cycle ----
   void NimblyInitOther() override;
   std::string NimblygroupName() const override { return kGroup; }
-  void NimblyDoAfterEnable() override;
-  void NimblyDoShowUI() override;
   void NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) override;
   const UIHandlers& Handlers() const override;
 
@@ -79,10 +61,10 @@ class hengsaoxiaoguandetailNimblyUIManager : public WiseSkillDisplayNimblyUIMana
   int64_t ShownFight() const;
 
   // ---- click handlers ----
-  void OnCloseBtnNimblyClick(plat::SceneObject* sender);
-  void OnTiaoZhanNimblyClick(plat::SceneObject* sender);
-  void OnZhenRongNimblyClick(plat::SceneObject* sender);
-  void OnSaoDangNimblyClick(plat::SceneObject* sender);
+  void OnCloseBtnNimblyClick(plat::SceneObject* sender) override;
+  void OnTiaoZhanNimblyClick(plat::SceneObject* sender) override;
+  void OnZhenRongNimblyClick(plat::SceneObject* sender) override;
+  void OnSaoDangNimblyClick(plat::SceneObject* sender) override;
   void OnRankNimblyClick(plat::SceneObject* sender);
 
   static void RegisterWindowType();

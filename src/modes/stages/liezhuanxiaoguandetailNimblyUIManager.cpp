@@ -30,16 +30,6 @@ namespace {
 
 using W = liezhuanxiaoguandetailNimblyUIManager;
 
-void SetOrangeLook(plat::ui::Button* button, bool enabled) {
-  // Both looks stay clickable: a click in the disabled look reaches the refusal of its check.
-  if (button) NimblyButtonHelper::NimblySetButtonEnabledOrange(button, enabled, true);
-}
-
-template <class T>
-void Show(const plat::LiveRef<T>& w, bool on) {
-  if (T* p = w.get()) p->sceneObject()->SetActive(on);
-}
-
 // The host's report of the power a fight spends (before the request, as every spending report).
 void ReportPowerUse() {
   if (GenSDKHelper* sdk = GenSDKHelper::instance()) sdk->useItem();
@@ -52,11 +42,7 @@ void liezhuanxiaoguandetailNimblyUIManager::RegisterWindowType() {
 }
 
 const UIHandlers& liezhuanxiaoguandetailNimblyUIManager::Handlers() const {
-  static const UIHandlers table = UIHandlers::Of<W>(WiseSkillDisplayNimblyUIManager::Handlers())
-                                      .NIMBLY_ON(W, OnCloseBtnNimblyClick)
-                                      .NIMBLY_ON(W, OnTiaoZhanNimblyClick)
-                                      .NIMBLY_ON(W, OnZhenRongNimblyClick)
-                                      .NIMBLY_ON(W, OnSaoDangNimblyClick)
+  static const UIHandlers table = UIHandlers::Of<W>(StagePopupWindow::Handlers())
                                       .NIMBLY_ON(W, OnResetNimblyClick);
   return table;
 }
@@ -64,26 +50,14 @@ const UIHandlers& liezhuanxiaoguandetailNimblyUIManager::Handlers() const {
 // ---- life cycle ----
 
 void liezhuanxiaoguandetailNimblyUIManager::NimblyInitOther() {
-  WiseSkillDisplayNimblyUIManager::NimblyInitOther();
+  StagePopupWindow::NimblyInitOther();
   plat::SceneObject* o = sceneObject();
-  daguanName = At<plat::ui::Label>(o, "labels", 0);
-  myFightCapacity = At<plat::ui::Label>(o, "labels", 1);
-  leaveCount = At<plat::ui::Label>(o, "labels", 3);
-  power = At<plat::ui::Label>(o, "labels", 5);
-  if (plat::SceneObject* l = ObjectAt(o, "objects", 0)) itemList = l->GetOrAddComponent<NimblyDropItemList>();
-  wuJiangs.clear();
-  for (size_t i = 1; i <= 5; ++i)
-    if (plat::SceneObject* slot = ObjectAt(o, "objects", i)) wuJiangs.emplace_back(slot->GetOrAddComponent<WuJiangItem>());
-  star1 = ObjectAt(o, "objects", 6);
-  star2 = ObjectAt(o, "objects", 7);
-  star3 = ObjectAt(o, "objects", 8);
-  saodang = At<plat::ui::Button>(o, "buttons", 0);
-  tiaozhan = At<plat::ui::Button>(o, "buttons", 1);
-  zhenrong = At<plat::ui::Button>(o, "buttons", 2);
+  BindStageLabels(o, daguanName, myFightCapacity, leaveCount, power);
+  BindDropAndSlots(o, itemList, wuJiangs);
+  BindStars(o, star1, star2, star3);
+  BindFightButtons(o, saodang, tiaozhan, zhenrong);
   reset = At<plat::ui::Button>(o, "buttons", 3);
-  ShowWindowAni = true;
-  BackWindowAni = true;
-  ShowShadow = true;
+  OpenAsPopup(this);
 }
 
 void liezhuanxiaoguandetailNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
@@ -106,11 +80,6 @@ void liezhuanxiaoguandetailNimblyUIManager::NimblyDoInitShow(const Pars& pars, I
                        [](W& w) { w.LoadValue(w.wuJiangName, w.xiaoguanData, w.formation); });
 }
 
-void liezhuanxiaoguandetailNimblyUIManager::NimblyDoShowUI() {
-  WiseSkillDisplayNimblyUIManager::NimblyDoShowUI();
-  PlaceDrops(itemList);
-}
-
 void liezhuanxiaoguandetailNimblyUIManager::NimblyDoEnable() {
   WiseSkillDisplayNimblyUIManager::NimblyDoEnable();
   RefreshOnCurrencyChange(this);
@@ -121,8 +90,6 @@ void liezhuanxiaoguandetailNimblyUIManager::NimblyDeActive() {
   WiseSkillDisplayNimblyUIManager::NimblyDeActive();
   ReleaseCurrencyRefresh();
 }
-
-void liezhuanxiaoguandetailNimblyUIManager::NimblyDoAfterEnable() { BindShadowToClose(this); }
 
 void liezhuanxiaoguandetailNimblyUIManager::NimblyAfterReloadValue() { CloseOnReload(this); }
 
@@ -141,24 +108,10 @@ void liezhuanxiaoguandetailNimblyUIManager::LoadValue(const std::string& general
   if (plat::ui::Label* l = power.get()) l->SetText(std::to_string(stage->power));
   NimblyUpdateFight();
   // The stars earned
-  SetActive(star1.get(), stage->isPassed && stage->star >= 1);
-  SetActive(star2.get(), stage->isPassed && stage->star >= 2);
-  SetActive(star3.get(), stage->isPassed && stage->star >= 3);
+  ShowStars(star1, star2, star3, stage->isPassed, stage->star);
   // the buttons
-  if (stage->leaveCount < 1) {
-    Show(reset, true);
-    SetOrangeLook(reset.get(), stage->buyCount < liezhuan::Allowance().value_or(0));
-    Show(saodang, false);
-    Show(tiaozhan, false);
-    Show(zhenrong, false);
-  } else {
-    Show(reset, false);
-    GenSDKHelper* sdk = GenSDKHelper::instance();
-    Show(saodang, !(sdk && sdk->HideSubmit()));
-    Show(tiaozhan, true);
-    Show(zhenrong, true);
-    SetOrangeLook(saodang.get(), stage->star > 2);
-  }
+  ShowAttemptButtons(stage->leaveCount >= 1, stage->buyCount < liezhuan::Allowance().value_or(0), stage->star, reset, saodang, tiaozhan,
+                     zhenrong);
   // the drops
   FillDrops(itemList, std::vector<std::string>(stage->dropItems));
   // the generals of the formation, then empty slots
@@ -213,14 +166,8 @@ void liezhuanxiaoguandetailNimblyUIManager::NimblyOnFormationFight(const plat::V
 
 void liezhuanxiaoguandetailNimblyUIManager::OnSaoDangNimblyClick(plat::SceneObject*) {
   if (!xiaoguanData) return;
-  NimblyTopWindowContent* top = NimblyTopWindowContent::instance();
-  if (top && !top->CheckPower(xiaoguanData->power)) return;
-  if (!NimblyCheckStatusHelper::NimblyCheckThreeStar(xiaoguanData->star)) return;
-  plat::LiveRef<W> self(this);
-  auto refresh = [self] {
-    if (W* w = self.get()) w->NimblyChangeValue();
-  };
-  if (!NimblyCheckStatusHelper::NimblyCheckSaodangling(refresh, 1)) return;
+  const std::function<void()> refresh = ChangeValueOf(this);
+  if (!SweepChecksPass(xiaoguanData->power, xiaoguanData->star, refresh)) return;
   NimblyShowWindow(sceneObject(), kSweepWindow,
                    plat::ValueArray{plat::Value(NimblyESaodangType::liezhuan), plat::Value(xiaoguanData),
                                     BoxedAction::Make(refresh), plat::Value(wuJiangName)},
@@ -230,9 +177,7 @@ void liezhuanxiaoguandetailNimblyUIManager::OnSaoDangNimblyClick(plat::SceneObje
 void liezhuanxiaoguandetailNimblyUIManager::OnResetNimblyClick(plat::SceneObject*) {
   if (!xiaoguanData) return;
   plat::LiveRef<W> self(this);
-  auto refresh = [self] {
-    if (W* w = self.get()) w->NimblyChangeValue();
-  };
+  const std::function<void()> refresh = ChangeValueOf(this);
   if (!NimblyCheckStatusHelper::NimblyCheckLieZhuanBuyCount(xiaoguanData->buyCount, refresh)) return;
   NimblyTopWindowContent* top = NimblyTopWindowContent::instance();
   if (top && !top->CheckGold(xiaoguanData->buyMoney)) return;

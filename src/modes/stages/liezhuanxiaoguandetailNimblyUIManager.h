@@ -13,33 +13,22 @@
 // boss cell (the base's). Handlers by widget name: SaoDang, TiaoZhan, ZhenRong, Reset, CloseBtn.
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "platform/engine/Object.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Value.h"
-#include "platform/widgets/Button.h"
-#include "platform/widgets/Label.h"
-#include "ui/WiseSkillDisplayNimblyUIManager.h"
+#include "modes/stages/detail/StagePopupWindow.h"
 
-class NimblyDropItemList;
-class WuJiangItem;
 struct NimblyLieZhuanXiaoGuan;
 struct NimblyFormation;
 
-class liezhuanxiaoguandetailNimblyUIManager : public WiseSkillDisplayNimblyUIManager {
+class liezhuanxiaoguandetailNimblyUIManager : public stages_detail::StagePopupWindow {
  public:
   static constexpr const char* kWindowName = "ui_win_liezhuanxiaoguandetail";
   static constexpr const char* kGroup = "LieZhuanXiaoGuanDetail";
-  static constexpr const char* kSweepWindow = "ui_win_saodang";
   static constexpr const char* kTitleFormat = "【{0}】  {1}";
-  static constexpr const char* kAttemptsFormat = "[ff3917]{0}[-][ffe5d2]/{1}[-]";
   static constexpr const char* kGoldIcon = "ui_com_yuanbao";
 
   liezhuanxiaoguandetailNimblyUIManager() = default;
-  explicit liezhuanxiaoguandetailNimblyUIManager(FromTemplate t) : WiseSkillDisplayNimblyUIManager(t) {}
+  explicit liezhuanxiaoguandetailNimblyUIManager(FromTemplate t) : StagePopupWindow(t) {}
 
   // ---- fields, in order ----
   std::string wuJiangName;
@@ -47,22 +36,16 @@ class liezhuanxiaoguandetailNimblyUIManager : public WiseSkillDisplayNimblyUIMan
   std::shared_ptr<NimblyFormation> formation;
   std::function<void()> onUpdate;
   plat::LiveRef<plat::ui::Label> daguanName;
-  plat::LiveRef<plat::ui::Label> myFightCapacity;
-  plat::LiveRef<plat::ui::Label> leaveCount;
   plat::LiveRef<plat::ui::Label> power;
-  plat::LiveRef<NimblyDropItemList> itemList;
-  std::vector<plat::LiveRef<WuJiangItem>> wuJiangs;
   plat::LiveRef<plat::SceneObject> star1, star2, star3;
-  plat::LiveRef<plat::ui::Button> saodang, tiaozhan, zhenrong, reset;
+  plat::LiveRef<plat::ui::Button> reset;
 
   // ---- life cycle ----
   void NimblyInitOther() override;
   std::string NimblygroupName() const override { return kGroup; }
   void NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) override;
-  void NimblyDoShowUI() override;
   void NimblyDoEnable() override;
   void NimblyDeActive() override;
-  void NimblyDoAfterEnable() override;
   void NimblyAfterReloadValue() override;
   const UIHandlers& Handlers() const override;
 
@@ -76,10 +59,10 @@ class liezhuanxiaoguandetailNimblyUIManager : public WiseSkillDisplayNimblyUIMan
   void NimblyOnFormationFight(const plat::ValueArray& payload);
 
   // ---- click handlers ----
-  void OnCloseBtnNimblyClick(plat::SceneObject* sender);
-  void OnTiaoZhanNimblyClick(plat::SceneObject* sender);
-  void OnZhenRongNimblyClick(plat::SceneObject* sender);
-  void OnSaoDangNimblyClick(plat::SceneObject* sender);
+  void OnCloseBtnNimblyClick(plat::SceneObject* sender) override;
+  void OnTiaoZhanNimblyClick(plat::SceneObject* sender) override;
+  void OnZhenRongNimblyClick(plat::SceneObject* sender) override;
+  void OnSaoDangNimblyClick(plat::SceneObject* sender) override;
   void OnResetNimblyClick(plat::SceneObject* sender);
 
   static void RegisterWindowType();

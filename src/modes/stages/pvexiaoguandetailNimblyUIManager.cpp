@@ -38,16 +38,6 @@ int32_t PurchaseAllowance() {
   return row ? row->pveGuanQiaCount : 0;
 }
 
-void SetOrangeLook(plat::ui::Button* button, bool enabled) {
-  // Both looks stay clickable: a click in the disabled look reaches the refusal of its check.
-  if (button) NimblyButtonHelper::NimblySetButtonEnabledOrange(button, enabled, true);
-}
-
-template <class W>
-void Show(const plat::LiveRef<W>& w, bool on) {
-  if (W* p = w.get()) p->sceneObject()->SetActive(on);
-}
-
 }  // namespace
 
 void pvexiaoguandetailNimblyUIManager::RegisterWindowType() {
@@ -56,11 +46,7 @@ void pvexiaoguandetailNimblyUIManager::RegisterWindowType() {
 
 const UIHandlers& pvexiaoguandetailNimblyUIManager::Handlers() const {
   using W = pvexiaoguandetailNimblyUIManager;
-  static const UIHandlers table = UIHandlers::Of<W>(WiseSkillDisplayNimblyUIManager::Handlers())
-                                      .NIMBLY_ON(W, OnCloseBtnNimblyClick)
-                                      .NIMBLY_ON(W, OnTiaoZhanNimblyClick)
-                                      .NIMBLY_ON(W, OnZhenRongNimblyClick)
-                                      .NIMBLY_ON(W, OnSaoDangNimblyClick)
+  static const UIHandlers table = UIHandlers::Of<W>(StagePopupWindow::Handlers())
                                       .NIMBLY_ON(W, OnResetNimblyClick);
   return table;
 }
@@ -68,28 +54,16 @@ const UIHandlers& pvexiaoguandetailNimblyUIManager::Handlers() const {
 // ---- life cycle ----
 
 void pvexiaoguandetailNimblyUIManager::NimblyInitOther() {
-  WiseSkillDisplayNimblyUIManager::NimblyInitOther();
+  StagePopupWindow::NimblyInitOther();
   plat::SceneObject* o = sceneObject();
-  daguanName = At<plat::ui::Label>(o, "labels", 0);
-  myFightCapacity = At<plat::ui::Label>(o, "labels", 1);
-  leaveCount = At<plat::ui::Label>(o, "labels", 3);
-  power = At<plat::ui::Label>(o, "labels", 5);
-  if (plat::SceneObject* l = ObjectAt(o, "objects", 0)) itemList = l->GetOrAddComponent<NimblyDropItemList>();
-  wuJiangs.clear();
-  for (size_t i = 1; i <= 5; ++i)
-    if (plat::SceneObject* slot = ObjectAt(o, "objects", i)) wuJiangs.emplace_back(slot->GetOrAddComponent<WuJiangItem>());
-  star1 = ObjectAt(o, "objects", 6);
-  star2 = ObjectAt(o, "objects", 7);
-  star3 = ObjectAt(o, "objects", 8);
+  BindStageLabels(o, daguanName, myFightCapacity, leaveCount, power);
+  BindDropAndSlots(o, itemList, wuJiangs);
+  BindStars(o, star1, star2, star3);
   activityObj = ObjectAt(o, "objects", 9);
   if (plat::SceneObject* a = activityObj.get()) activityFx = a->GetComponentInChildren<UI3DFX>(true);
-  saodang = At<plat::ui::Button>(o, "buttons", 0);
-  tiaozhan = At<plat::ui::Button>(o, "buttons", 1);
-  zhenrong = At<plat::ui::Button>(o, "buttons", 2);
+  BindFightButtons(o, saodang, tiaozhan, zhenrong);
   reset = At<plat::ui::Button>(o, "buttons", 3);
-  ShowWindowAni = true;
-  BackWindowAni = true;
-  ShowShadow = true;
+  OpenAsPopup(this);
 }
 
 void pvexiaoguandetailNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
@@ -102,11 +76,6 @@ void pvexiaoguandetailNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitSh
   });
 }
 
-void pvexiaoguandetailNimblyUIManager::NimblyDoShowUI() {
-  WiseSkillDisplayNimblyUIManager::NimblyDoShowUI();
-  PlaceDrops(itemList);
-}
-
 void pvexiaoguandetailNimblyUIManager::NimblyDoEnable() {
   WiseSkillDisplayNimblyUIManager::NimblyDoEnable();
   RefreshOnCurrencyChange(this);
@@ -116,8 +85,6 @@ void pvexiaoguandetailNimblyUIManager::NimblyDeActive() {
   WiseSkillDisplayNimblyUIManager::NimblyDeActive();
   ReleaseCurrencyRefresh();
 }
-
-void pvexiaoguandetailNimblyUIManager::NimblyDoAfterEnable() { BindShadowToClose(this); }
 
 void pvexiaoguandetailNimblyUIManager::NimblyAfterReloadValue() { CloseOnReload(this); }
 
@@ -150,24 +117,10 @@ void pvexiaoguandetailNimblyUIManager::NimblyLoadValue(const std::shared_ptr<Nim
   if (plat::ui::Label* l = power.get()) l->SetText(std::to_string(stage->power));
   NimblyUpdateFight();
   // The stars earned
-  SetActive(star1.get(), stage->pass && stage->star >= 1);
-  SetActive(star2.get(), stage->pass && stage->star >= 2);
-  SetActive(star3.get(), stage->pass && stage->star >= 3);
+  ShowStars(star1, star2, star3, stage->pass, stage->star);
   // The buttons
-  if (stage->leaveCount < 1) {
-    Show(reset, true);
-    SetOrangeLook(reset.get(), stage->buyCount < PurchaseAllowance());
-    Show(saodang, false);
-    Show(tiaozhan, false);
-    Show(zhenrong, false);
-  } else {
-    Show(reset, false);
-    GenSDKHelper* sdk = GenSDKHelper::instance();
-    Show(saodang, !(sdk && sdk->HideSubmit()));
-    Show(tiaozhan, true);
-    Show(zhenrong, true);
-    SetOrangeLook(saodang.get(), stage->star > 2);
-  }
+  ShowAttemptButtons(stage->leaveCount >= 1, stage->buyCount < PurchaseAllowance(), stage->star, reset, saodang, tiaozhan,
+                     zhenrong);
   // The drops
   FillDrops(itemList, stage->dropItems);
   // The generals of the formation, then empty slots
@@ -233,14 +186,8 @@ void pvexiaoguandetailNimblyUIManager::NimblyOnFormationFight(const plat::ValueA
 
 void pvexiaoguandetailNimblyUIManager::OnSaoDangNimblyClick(plat::SceneObject*) {
   if (!xiaoguanData) return;
-  NimblyTopWindowContent* top = NimblyTopWindowContent::instance();
-  if (top && !top->CheckPower(xiaoguanData->power)) return;
-  if (!NimblyCheckStatusHelper::NimblyCheckThreeStar(xiaoguanData->star)) return;
-  plat::LiveRef<pvexiaoguandetailNimblyUIManager> self(this);
-  auto refresh = [self] {
-    if (pvexiaoguandetailNimblyUIManager* w = self.get()) w->NimblyChangeValue();
-  };
-  if (!NimblyCheckStatusHelper::NimblyCheckSaodangling(refresh, 1)) return;
+  const std::function<void()> refresh = ChangeValueOf(this);
+  if (!SweepChecksPass(xiaoguanData->power, xiaoguanData->star, refresh)) return;
   NimblyShowWindow(sceneObject(), kSweepWindow,
                    plat::ValueArray{plat::Value(NimblyESaodangType::pve), plat::Value(xiaoguanData), BoxedAction::Make(refresh)},
                    false, nullptr);
@@ -249,9 +196,7 @@ void pvexiaoguandetailNimblyUIManager::OnSaoDangNimblyClick(plat::SceneObject*) 
 void pvexiaoguandetailNimblyUIManager::OnResetNimblyClick(plat::SceneObject*) {
   if (!xiaoguanData) return;
   plat::LiveRef<pvexiaoguandetailNimblyUIManager> self(this);
-  auto refresh = [self] {
-    if (pvexiaoguandetailNimblyUIManager* w = self.get()) w->NimblyChangeValue();
-  };
+  const std::function<void()> refresh = ChangeValueOf(this);
   if (!NimblyCheckStatusHelper::NimblyCheckPVEBuyCount(xiaoguanData->buyCount, refresh)) return;
   NimblyTopWindowContent* top = NimblyTopWindowContent::instance();
   if (top && !top->CheckGold(xiaoguanData->gold)) return;

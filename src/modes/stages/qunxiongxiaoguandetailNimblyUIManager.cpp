@@ -32,35 +32,22 @@ void qunxiongxiaoguandetailNimblyUIManager::RegisterWindowType() {
 
 const UIHandlers& qunxiongxiaoguandetailNimblyUIManager::Handlers() const {
   using W = qunxiongxiaoguandetailNimblyUIManager;
-  static const UIHandlers table = UIHandlers::Of<W>(WiseSkillDisplayNimblyUIManager::Handlers())
-                                      .NIMBLY_ON(W, OnCloseBtnNimblyClick)
-                                      .NIMBLY_ON(W, OnTiaoZhanNimblyClick)
-                                      .NIMBLY_ON(W, OnZhenRongNimblyClick)
-                                      .NIMBLY_ON(W, OnSaoDangNimblyClick);
+  static const UIHandlers table = UIHandlers::Of<W>(StagePopupWindow::Handlers());
   return table;
 }
 
 // ---- life cycle ----
 
 void qunxiongxiaoguandetailNimblyUIManager::NimblyInitOther() {
-  WiseSkillDisplayNimblyUIManager::NimblyInitOther();
+  StagePopupWindow::NimblyInitOther();
   plat::SceneObject* o = sceneObject();
   title = At<plat::ui::Label>(o, "labels", 0);
   myFightCapacity = At<plat::ui::Label>(o, "labels", 1);
   leaveCount = At<plat::ui::Label>(o, "labels", 2);
-  if (plat::SceneObject* l = ObjectAt(o, "objects", 0)) itemList = l->GetOrAddComponent<NimblyDropItemList>();
-  wuJiangs.clear();
-  for (size_t i = 1; i <= 5; ++i)
-    if (plat::SceneObject* slot = ObjectAt(o, "objects", i)) wuJiangs.emplace_back(slot->GetOrAddComponent<WuJiangItem>());
-  star1 = ObjectAt(o, "objects", 6);
-  star2 = ObjectAt(o, "objects", 7);
-  star3 = ObjectAt(o, "objects", 8);
-  saodang = At<plat::ui::Button>(o, "buttons", 0);
-  tiaozhan = At<plat::ui::Button>(o, "buttons", 1);
-  zhenrong = At<plat::ui::Button>(o, "buttons", 2);
-  ShowWindowAni = true;
-  BackWindowAni = true;
-  ShowShadow = true;
+  BindDropAndSlots(o, itemList, wuJiangs);
+  BindStars(o, star1, star2, star3);
+  BindFightButtons(o, saodang, tiaozhan, zhenrong);
+  OpenAsPopup(this);
 }
 
 void qunxiongxiaoguandetailNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) {
@@ -81,13 +68,6 @@ void qunxiongxiaoguandetailNimblyUIManager::NimblyDoInitShow(const Pars& pars, I
     w.NimblyLoadValue();
   });
 }
-
-void qunxiongxiaoguandetailNimblyUIManager::NimblyDoShowUI() {
-  WiseSkillDisplayNimblyUIManager::NimblyDoShowUI();
-  PlaceDrops(itemList);
-}
-
-void qunxiongxiaoguandetailNimblyUIManager::NimblyDoAfterEnable() { BindShadowToClose(this); }
 
 // ---- filling ----
 

@@ -13,33 +13,21 @@
 // Handlers by widget name: SaoDang, TiaoZhan, ZhenRong, CloseBtn.
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "platform/engine/Object.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Value.h"
-#include "platform/widgets/Button.h"
-#include "platform/widgets/Label.h"
-#include "ui/WiseSkillDisplayNimblyUIManager.h"
+#include "modes/stages/detail/StagePopupWindow.h"
 
-class NimblyDropItemList;
-class WuJiangItem;
 struct NimblyFormation;
 struct NimblyQunXiongDaGuanInfo;
 struct NimblyQunXiongXiaoGuanInfo;
 
-class qunxiongxiaoguandetailNimblyUIManager : public WiseSkillDisplayNimblyUIManager {
+class qunxiongxiaoguandetailNimblyUIManager : public stages_detail::StagePopupWindow {
  public:
   static constexpr const char* kWindowName = "ui_win_qunxiongxiaoguandetail";
   static constexpr const char* kGroup = "QunXiongXiaoGuanDetail";
-  static constexpr const char* kFormationWindow = "ui_win_pveformation";
-  static constexpr const char* kSweepWindow = "ui_win_saodang";
-  static constexpr const char* kAttemptsFormat = "[ff3917]{0}[-][ffe5d2]/{1}[-]";
 
   qunxiongxiaoguandetailNimblyUIManager() = default;
-  explicit qunxiongxiaoguandetailNimblyUIManager(FromTemplate t) : WiseSkillDisplayNimblyUIManager(t) {}
+  explicit qunxiongxiaoguandetailNimblyUIManager(FromTemplate t) : StagePopupWindow(t) {}
 
   // ---- fields, in order ----
   std::shared_ptr<NimblyQunXiongDaGuanInfo> daguanInfo;
@@ -48,18 +36,11 @@ class qunxiongxiaoguandetailNimblyUIManager : public WiseSkillDisplayNimblyUIMan
   // The cached chapter's formation (null while the chapter is not cached).
   std::shared_ptr<NimblyFormation> formation;
   plat::LiveRef<plat::ui::Label> title;
-  plat::LiveRef<plat::ui::Label> myFightCapacity;
-  plat::LiveRef<plat::ui::Label> leaveCount;
-  plat::LiveRef<NimblyDropItemList> itemList;
-  std::vector<plat::LiveRef<WuJiangItem>> wuJiangs;
   plat::LiveRef<plat::SceneObject> star1, star2, star3;
-  plat::LiveRef<plat::ui::Button> saodang, tiaozhan, zhenrong;
 
   // ---- life cycle ----
   void NimblyInitOther() override;
   std::string NimblygroupName() const override { return kGroup; }
-  void NimblyDoAfterEnable() override;
-  void NimblyDoShowUI() override;
   void NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) override;
   const UIHandlers& Handlers() const override;
 
@@ -77,10 +58,10 @@ class qunxiongxiaoguandetailNimblyUIManager : public WiseSkillDisplayNimblyUIMan
   static std::vector<std::string> NimblyDrops(const NimblyQunXiongXiaoGuanInfo& stage);
 
   // ---- click handlers ----
-  void OnCloseBtnNimblyClick(plat::SceneObject* sender);
-  void OnTiaoZhanNimblyClick(plat::SceneObject* sender);
-  void OnZhenRongNimblyClick(plat::SceneObject* sender);
-  void OnSaoDangNimblyClick(plat::SceneObject* sender);
+  void OnCloseBtnNimblyClick(plat::SceneObject* sender) override;
+  void OnTiaoZhanNimblyClick(plat::SceneObject* sender) override;
+  void OnZhenRongNimblyClick(plat::SceneObject* sender) override;
+  void OnSaoDangNimblyClick(plat::SceneObject* sender) override;
 
   static void RegisterWindowType();
 };

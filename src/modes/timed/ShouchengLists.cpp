@@ -4,6 +4,7 @@
 
 #include "core/Format.h"
 #include "core/SceneUtils.h"
+#include "modes/timed/ListRowSteps.h"
 #include "platform/widgets/WidgetLists.h"
 #include "resources/NimblyAtlasHelper.h"
 #include "resources/ResTableFullNameWrapper.h"
@@ -34,32 +35,11 @@ std::string OneDecimal(float v, const char* unit) {
 // ---- the general row ----
 
 void ShouchengAddWujiangItem::SetUp() {
+  timed_lists::BindGeneralRow(*this);
   plat::SceneObject* o = sceneObject();
-  nickName = plat::ui::At<plat::ui::Label>(o, "labels", 0);
-  Lv = plat::ui::At<plat::ui::Label>(o, "labels", 1);
-  ATK = plat::ui::At<plat::ui::Label>(o, "labels", 2);
-  HP = plat::ui::At<plat::ui::Label>(o, "labels", 3);
-  xiaohao1 = plat::ui::At<plat::ui::Label>(o, "labels", 4);
-  xiaohao10 = plat::ui::At<plat::ui::Label>(o, "labels", 5);
-  xiaohao100 = plat::ui::At<plat::ui::Label>(o, "labels", 6);
-  wujiang = plat::ui::At<plat::ui::Sprite>(o, "sprites", 0);
-  waikuang = plat::ui::At<plat::ui::Sprite>(o, "sprites", 1);
   background1 = plat::ui::At<plat::ui::Sprite>(o, "sprites", 2);
   background2 = plat::ui::At<plat::ui::Sprite>(o, "sprites", 3);
   background3 = plat::ui::At<plat::ui::Sprite>(o, "sprites", 4);
-  xiaohao1Click = widget_steps::ClickAt(o, 0);
-  xiaohao10Click = widget_steps::ClickAt(o, 1);
-  xiaohao100Click = widget_steps::ClickAt(o, 2);
-  plat::LiveRef<ShouchengAddWujiangItem> self(this);
-  const auto hook = [&self](OnClickWrapper* w, void (ShouchengAddWujiangItem::*add)()) {
-    if (w)
-      w->onClick = [self, add](plat::SceneObject*) {
-        if (ShouchengAddWujiangItem* me = self.get()) (me->*add)();
-      };
-  };
-  hook(xiaohao1Click.get(), &ShouchengAddWujiangItem::Add1);
-  hook(xiaohao10Click.get(), &ShouchengAddWujiangItem::Add10);
-  hook(xiaohao100Click.get(), &ShouchengAddWujiangItem::Add100);
 }
 
 void ShouchengAddWujiangItem::NimblyDoBindValue(const ShouChengwujiangInfoPtr& v) {
@@ -72,15 +52,7 @@ void ShouchengAddWujiangItem::NimblyDoBindValue(const ShouChengwujiangInfoPtr& v
     sendVal->wujiangming = g.nickName;
     name = g.nickName;
   }
-  NimblyStarHelper::NimblyBindHeadFrame(waikuang.get(), g.Lv / 10, true);
-  SetText(Lv, NimblyStarHelper::NimblyLevelFormat(g.Lv));
-  SetText(nickName, ResTableFullNameWrapper::GetItem("actor", g.nickName, "title").value_or(std::string()));
-  NimblyAtlasHelper::NimblyBindDropSprite(wujiang.get(), g.nickName, false);
-  SetText(ATK, "ATK:" + x(g.ATK));
-  SetText(HP, "HP:" + x(g.HP));
-  SetText(xiaohao1, "消耗" + x(g.level1));
-  SetText(xiaohao10, "消耗" + x(g.level10));
-  SetText(xiaohao100, "消耗" + x(g.level100));
+  timed_lists::ShowGeneralFigures(*this, g, g.Lv / 10);
 }
 
 void ShouchengAddWujiangItem::ChangeColor(int32_t silver) {
@@ -102,11 +74,7 @@ void ShouchengAddWujiangItem::Add100() {
 }
 
 void ShouchengAddWujiangItem::changeVal(int32_t price, int32_t step) {
-  if (!sendVal) sendVal = std::make_shared<ShouchengLevelData>();
-  sendVal->LevelUp = step;
-  if (const ShouChengwujiangInfoPtr& v = NimblyValue()) sendVal->wujiangming = v->nickName;
-  xiaohaoValuezhi = price;
-  if (onLevelup) onLevelup(this);
+  timed_lists::ChooseLevelUp<ShouchengLevelData>(*this, price, step);
 }
 
 std::string ShouchengAddWujiangItem::x(int32_t value) {
@@ -119,38 +87,20 @@ std::string ShouchengAddWujiangItem::x(int32_t value) {
 
 void ShouchengAddWujiangList::NimblyBindValue(const ShouChengwujiangInfoPtr& v, plat::SceneObject* row) {
   NimblyListBase::NimblyBindValue(v, row);
-  auto* item = row ? row->GetComponent<ShouchengAddWujiangItem>() : nullptr;
-  if (!item) return;
-  plat::LiveRef<ShouchengAddWujiangList> self(this);
-  item->onLevelup = [self](ShouchengAddWujiangItem* sender) {
-    if (ShouchengAddWujiangList* l = self.get(); l && sender) l->OnIconClickEvent(sender->sceneObject());
-  };
+  timed_lists::RelayLevelUp<ShouchengAddWujiangList, ShouchengAddWujiangItem>(this, row);
 }
 
 void ShouchengAddWujiangList::OnIconClickEvent(plat::SceneObject* sender) {
-  auto* row = LocalUtils::Utils::FindInParents<ShouchengAddWujiangItem>(sender);
-  if (row && onIconEvent) onIconEvent(row->sendVal, row->xiaohaoValuezhi);
+  timed_lists::SendIconEvent<ShouchengAddWujiangItem>(sender, onIconEvent);
 }
 
 // ---- the ranking row ----
 
 void ShouchengRankItem::SetUp() {
-  plat::SceneObject* o = sceneObject();
-  background = plat::ui::At<plat::ui::Sprite>(o, "sprites", 0);
-  rank = plat::ui::At<plat::ui::Label>(o, "labels", 0);
-  playerName = plat::ui::At<plat::ui::Label>(o, "labels", 1);
-  guanqia = plat::ui::At<plat::ui::Label>(o, "labels", 2);
-  yuanqiu = plat::ui::ObjectAt(o, "objects", 0);
+  timed_lists::BindRankRow(sceneObject(), background, rank, playerName, guanqia, yuanqiu);
 }
 
-std::string ShouchengRankItem::PlaceColour(int32_t place) {
-  switch (place) {
-    case 1: return "f27c12";
-    case 2: return "e864fa";
-    case 3: return "26ad3c";
-    default: return "333333";
-  }
-}
+std::string ShouchengRankItem::PlaceColour(int32_t place) { return timed_lists::PlaceColour(place, "333333"); }
 
 void ShouchengRankItem::NimblyDoBindValue(const ShouChengPlayersInfoPtr& v) {
   if (!v) return;
@@ -168,3 +118,26 @@ void ShouchengRankItem::NimblyDoBindValue(const ShouChengPlayersInfoPtr& v) {
   SetText(playerName, StringFormatArgs("[{0}]{1}[-]", colour, EscapeMarkup(r.nickName)));
   SetText(guanqia, StringFormatArgs("[{0}]{1}[-]", colour, std::to_string(r.Guanqia) + "关"));
 }
+
+namespace timed_lists {
+
+void BindRankRow(plat::SceneObject* row, plat::LiveRef<plat::ui::Sprite>& medal, plat::LiveRef<plat::ui::Label>& rank,
+                 plat::LiveRef<plat::ui::Label>& playerName, plat::LiveRef<plat::ui::Label>& guanqia,
+                 plat::LiveRef<plat::SceneObject>& line) {
+  medal = plat::ui::At<plat::ui::Sprite>(row, "sprites", 0);
+  rank = plat::ui::At<plat::ui::Label>(row, "labels", 0);
+  playerName = plat::ui::At<plat::ui::Label>(row, "labels", 1);
+  guanqia = plat::ui::At<plat::ui::Label>(row, "labels", 2);
+  line = plat::ui::ObjectAt(row, "objects", 0);
+}
+
+std::string PlaceColour(int32_t place, const char* others) {
+  switch (place) {
+    case 1: return "f27c12";
+    case 2: return "e864fa";
+    case 3: return "26ad3c";
+    default: return others;
+  }
+}
+
+}  // namespace timed_lists

@@ -41,18 +41,6 @@ void shouchengbattleNimblyUIManager::NimblyInitOther() {
   canRealeaseFx = lists->At<UI3DFX>("effects", 2);
 }
 
-void shouchengbattleNimblyUIManager::NimblyDoActive() {
-  BattleBaseNimblyUIManager::NimblyDoActive();
-  if (auto* bus = MsgCenter::instance())
-    bus->Subscribe(MsgDef::Notify_PVEStart, MsgAction(this, &shouchengbattleNimblyUIManager::DoPVEStart));
-}
-
-void shouchengbattleNimblyUIManager::NimblyDeActive() {
-  BattleBaseNimblyUIManager::NimblyDeActive();
-  if (auto* bus = MsgCenter::instance())
-    bus->Unsubscribe(MsgDef::Notify_PVEStart, MsgAction(this, &shouchengbattleNimblyUIManager::DoPVEStart));
-}
-
 void shouchengbattleNimblyUIManager::NimblyDoEnable() {
   BattleBaseNimblyUIManager::NimblyDoEnable();
   if (BattleCamera* cam = BattleCamera::instance()) cam->Open(false);
@@ -72,43 +60,11 @@ void shouchengbattleNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShow
   BattleBaseNimblyUIManager::NimblyDoInitShow(std::move(args), InitShowDone(std::move(ready), nullptr, sceneObject()->name()));
 }
 
-void shouchengbattleNimblyUIManager::init() {
-  if (plat::SceneObject* b = autoReleaseBtn.get()) b->SetActive(true);
-  if (!canAutoRelease) return SetAutoRelease(false);
-  const bool on = LocalPlayerData::GetBool(autoReleaseKey, false);
-  SetAutoRelease(on);
-  PlayReleaseFx(on);
-}
-
 // ---- auto release ----
 
 void shouchengbattleNimblyUIManager::SetAutoRelease(bool on) {
-  BattleBaseNimblyUIManager::SetAutoRelease(on);
+  AutoReleaseBattleWindow::SetAutoRelease(on);
   if (plat::ui::Sprite* t = autoReleaseTex.get()) t->SetSpriteName(on ? kCaptionOn : kCaptionOff);
-}
-
-void shouchengbattleNimblyUIManager::PlayReleaseFx(bool on) {
-  UI3DFX* fx = canRealeaseFx.get();
-  if (!fx) return;
-  if (on)
-    fx->Stop();
-  else if (!fx->IsPlaying())
-    fx->Play(nullptr);
-}
-
-void shouchengbattleNimblyUIManager::OnautoReleaseNimblyClick(plat::SceneObject*) {
-  if (!canAutoRelease) return timed_detail::Toast(timed_detail::Localised(kNoAutoRelease));
-  const bool on = !LocalPlayerData::GetBool(autoReleaseKey, false);
-  LocalPlayerData::SetBool(autoReleaseKey, on);
-  SetAutoRelease(on);
-  PlayReleaseFx(on);
-}
-
-// ---- the battle ----
-
-void shouchengbattleNimblyUIManager::DoPVEStart(const plat::Value&) {
-  if (BattleCamera* cam = BattleCamera::instance()) cam->Open(false);
-  if (LevelBehaviour* director = LevelBehaviour::instance()) director->DoStartBattle();
 }
 
 void shouchengbattleNimblyUIManager::NimblyAddPerson(const plat::Value& value) {

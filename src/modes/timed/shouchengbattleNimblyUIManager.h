@@ -11,31 +11,23 @@
 // inviting the player to switch auto-release on.
 #include <string>
 
-#include "battle/windows/BattleBaseNimblyUIManager.h"
+#include "battle/windows/AutoReleaseBattleWindow.h"
 #include "platform/engine/Object.h"
 
-class UI3DFX;
-
-class shouchengbattleNimblyUIManager : public BattleBaseNimblyUIManager {
+class shouchengbattleNimblyUIManager : public AutoReleaseBattleWindow {
  public:
   static constexpr const char* kWindowName = "ui_win_shouchengbattle";
   static constexpr const char* kEndWindow = "ui_win_shouchengbattleend";
-  static constexpr const char* autoReleaseKey = "autoRelease";
+  static constexpr const char* autoReleaseKey = kAutoReleaseKey;
   static constexpr const char* kCaptionOn = "ui_com_ziti_gjz";
   static constexpr const char* kCaptionOff = "ui_com_ziti_zdzd";
-  static constexpr const char* kNoAutoRelease = "autoreleasethreestar";
   static constexpr const char* kPersonLog = "人名：";
 
   // ---- fields, in order ----
-  plat::LiveRef<plat::SceneObject> autoReleaseBtn;
   plat::LiveRef<plat::ui::Sprite> autoReleaseTex;
-  plat::LiveRef<UI3DFX> canRealeaseFx;
-  bool canAutoRelease = false;
 
   // ---- overrides, in slot order ----
   void NimblyInitOther() override;
-  void NimblyDoActive() override;
-  void NimblyDeActive() override;
   void NimblyDoEnable() override;
   void NimblyDoInitShow(const Pars& pars, InitShowDone onFinished) override;
   void SetAutoRelease(bool on) override;
@@ -43,13 +35,6 @@ class shouchengbattleNimblyUIManager : public BattleBaseNimblyUIManager {
   void NimblyAddPerson(const plat::Value& unit) override;
   void NimblyDecreaseBlood(const plat::Value& payload) override;
 
-  void OnautoReleaseNimblyClick(plat::SceneObject* sender);
-  // Event 129: the battle camera opens and the battle starts.
-  void DoPVEStart(const plat::Value& payload);
-  // The switch shown; off without the fight's permission, else the stored preference.
-  void init();
-  // The invitation effect: stopped while auto-release is on, else playing.
-  void PlayReleaseFx(bool on);
   // The city defence has no boss bar.
   void DecreaseBossBlood() {}
 

@@ -9,14 +9,7 @@
 #include <vector>
 
 #include "ArenaGiftContent.h"
-#include "ConquestContent.h"
-#include "SwornContent.h"
-#include "TavernContent.h"
-#include "BaGuaContent.h"
-#include "BaZhenTuContent.h"
-#include "GiftClaimContent.h"
-#include "HorseTalentContent.h"
-#include "GeneralToolsContent.h"
+#include "ConquestFamilyContent.h"
 #include "DropGuideContent.h"
 #include "ItemsContent.h"
 #include "TasksFixture.h"
@@ -47,14 +40,7 @@ class DropGuideWindow : public TasksTest {
     stages.Register(game);
     // The arena's and the eight-trigram array's attempts.
     sample::ArenaGiftContent::Register(game);
-    sample::ConquestContent::Register(game);
-    sample::SwornContent::Register(game);
-    sample::TavernContent::Register(game);
-    sample::BaGuaContent::Register(game);
-    sample::BaZhenTuContent::Register(game);
-    sample::GiftClaimContent::Register(game);
-    sample::HorseTalentContent::Register(game);
-    sample::GeneralToolsContent::Register(game);
+    sample::RegisterConquestFamily(game);
     formats["dropCount"] = "owned {0}";
     formats["dropguideleavecount"] = "left {0} of {1}";
   }

@@ -13,14 +13,7 @@
 #include <vector>
 
 #include "ChallengeFixture.h"
-#include "ConquestContent.h"
-#include "SwornContent.h"
-#include "TavernContent.h"
-#include "BaGuaContent.h"
-#include "BaZhenTuContent.h"
-#include "GiftClaimContent.h"
-#include "HorseTalentContent.h"
-#include "GeneralToolsContent.h"
+#include "ConquestFamilyContent.h"
 #include "core/NimblyLoading.h"
 #include "core/SysDelegate.h"
 #include "modes/challenge/BaZhenTuNimblyUIManager.h"
@@ -50,14 +43,7 @@ class BaZhenTuTest : public ChallengeTest {
     std::string why;
     ASSERT_TRUE(campaign->LoadBattle(std::string(NIMBLY_PROJECT_DIR) + "/" + sample::ChallengeContent::kTowerLevelFile, &why))
         << why;
-    sample::ConquestContent::Register(game, campaign);
-    sample::SwornContent::Register(game);
-    sample::TavernContent::Register(game);
-    sample::BaGuaContent::Register(game);
-    sample::BaZhenTuContent::Register(game, campaign);
-    sample::GiftClaimContent::Register(game);
-    sample::HorseTalentContent::Register(game);
-    sample::GeneralToolsContent::Register(game);
+    sample::RegisterConquestFamily(game, campaign);
     // The sample main sync marks the day's first visit; the suites open the array itself.
     shapeSync = [](NimblyMainPBRespExt& r) { r.isBaZhenTuDailyFirst = false; };
   }

@@ -12,14 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "ConquestContent.h"
-#include "SwornContent.h"
-#include "TavernContent.h"
-#include "BaGuaContent.h"
-#include "BaZhenTuContent.h"
-#include "GiftClaimContent.h"
-#include "HorseTalentContent.h"
-#include "GeneralToolsContent.h"
+#include "ConquestFamilyContent.h"
 #include "StagesFixture.h"
 #include "modes/conquest/ConquerNimblyUIManager.h"
 #include "modes/conquest/NimblyConquerCityListItem.h"
@@ -51,14 +44,7 @@ class ConquestTest : public StagesTest {
     StagesTest::SetUp();
     campaign = std::make_shared<Content::Campaign>();
     campaign->Reset(Content::kUnlocked);
-    sample::ConquestContent::Register(game, campaign);
-    sample::SwornContent::Register(game);
-    sample::TavernContent::Register(game);
-    sample::BaGuaContent::Register(game);
-    sample::BaZhenTuContent::Register(game, campaign);
-    sample::GiftClaimContent::Register(game);
-    sample::HorseTalentContent::Register(game);
-    sample::GeneralToolsContent::Register(game);
+    sample::RegisterConquestFamily(game, campaign);
     Map::ResetStatics();
     SubWindow::opened.clear();
     formats = {{"conquerState_UpVip", "UpVip {0}"},         {"conquerState_GetReward", "GetReward {0}"},

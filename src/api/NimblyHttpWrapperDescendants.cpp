@@ -51,9 +51,9 @@ void Send(NimblyHttpWrapper& w, const char* operation, const std::string& url, s
 
 }  // namespace
 
-void NimblyHttpWrapper::NimblyInitDescendant(OnFinished<InitDescendant> onFinished) {
+void NimblyHttpWrapper::NimblyInitDescendant(OnFinished<InitDescendant> onFinished, OnError onError) {
   api::Queued<InitDescendant>(
-      *this, "initChildInfo", api::Accept(playerInfo ? playerInfo->playerId : std::string()), nullptr, api::kDefault,
+      *this, "initChildInfo", api::Accept(playerInfo ? playerInfo->playerId : std::string()), std::move(onError), api::kDefault,
       [onFinished = std::move(onFinished)](NimblyHttpWrapper& w, const std::shared_ptr<InitDescendant>& resp) {
         if (!onFinished) return;
         if (!w.initDescendant || w.initDescendant->descendants.empty()) {

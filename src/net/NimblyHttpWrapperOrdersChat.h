@@ -91,7 +91,7 @@
   // "initChildInfo": with onFinished, merges the reply into initDescendant (the reply itself becomes
   // it while no descendant is stored, else it is copied in) and calls back with the stored state;
   // without onFinished the reply is dropped.
-  void NimblyInitDescendant(OnFinished<InitDescendant> onFinished);
+  void NimblyInitDescendant(OnFinished<InitDescendant> onFinished, OnError onError = nullptr);
   void NimblyForChildName(std::shared_ptr<SetNickNameReq> req, OnFinished<SetNickNameResp> onFinished);
   void NimblyApprenticeWujiang(std::shared_ptr<ApprenticWujiangReq> req, OnFinished<ApprenticWujiangResp> onFinished);
   // Sends nothing: one descendant into initDescendant (copied into the entry of its id, else

@@ -33,6 +33,7 @@
 #include "GameServer.h"
 #include "GoalTaskContent.h"
 #include "LegionContent.h"
+#include "DescendantContent.h"
 #include "SwornContent.h"
 #include "core/SysDelegate.h"
 #include "guild/countrywar/CountryDailyTaskNimblyUIManager.h"
@@ -60,6 +61,7 @@
 #include "modes/stages/hengsaobattleendNimblyUIManager.h"
 #include "modes/stages/liezhuanNimblyUIManager.h"
 #include "social/bonds/GiftGivingNimblyUIManager.h"
+#include "social/descendants/DescendantNimblyUIManager.h"
 #include "social/bonds/SwornNimblyUIManager.h"
 #include "social/chat/chatNimblyUIManager.h"
 #include "net/NimblyPVECache.h"
@@ -306,6 +308,14 @@ const std::vector<Opening>& Openings() {
          t.ShowOverCurrent(SwornNimblyUIManager::kWindowName,
                            plat::ValueArray{plat::Value(std::string(kGeneral)), plat::Value(), plat::Value()});
        }},
+      {"DescendantNimblyUIManager", DescendantNimblyUIManager::kWindowName, "initChildInfo",
+       "ChangeWindow with a descendant's id, as the sworn window's and the mentors' rows do",
+       [](OpeningFaultsTest& t) {
+         t.Ctrl()->ChangeWindow(t.Ctrl()->CurrentWindowObject(), DescendantNimblyUIManager::kWindowName,
+                                plat::ValueArray{plat::Value(std::string(sample::DescendantContent::kGrowing))}, true,
+                                nullptr);
+       },
+       nullptr, mainNimblyUIManager::kWindowName},
       {"GiftGivingNimblyUIManager", GiftGivingNimblyUIManager::kWindowName, "initPackageInfo",
        "ShowWindow with the general, as the sworn window's gift button does",
        [](OpeningFaultsTest& t) {
@@ -406,15 +416,10 @@ const std::vector<Opening>& CacheOpenings() {
   return rows;
 }
 
-// Openings that send a command and have no row yet: the sweep's remaining work. A window leaves
-// this list when its row lands.
-//  - the descendant window ("initChildInfo") holds the window stack after a refused or garbled
-//    reply: the holder's call takes no error callback, so the opening cannot let go of its
-//    completion until the holder passes one.
+// Openings that send a command and have no row yet: none; a window that gains an opening command
+// without its row is named here until the row lands.
 const std::set<std::string>& NotYetSwept() {
-  static const std::set<std::string> names = {
-      "DescendantNimblyUIManager",
-  };
+  static const std::set<std::string> names;
   return names;
 }
 
@@ -597,7 +602,12 @@ std::map<std::string, std::string> OpeningsThatSend(const fs::path& src, const s
 
 TEST(OpeningFaultsTable, EveryOpeningThatSendsHasItsRow) {
   const fs::path root = testing_support::SourceDir();
-  const std::set<std::string> ops = SendingOperations(Read(root / "src/net/NimblyHttpWrapper.h"));
+  // The holder's class is declared over its header and the group headers it includes.
+  std::string declarations;
+  for (const auto& e : fs::directory_iterator(root / "src/net"))
+    if (e.path().extension() == ".h" && e.path().stem().string().starts_with("NimblyHttpWrapper"))
+      declarations += Read(e.path());
+  const std::set<std::string> ops = SendingOperations(declarations);
   ASSERT_GT(ops.size(), 100u) << "the holder's operations were not read";
   const std::map<std::string, std::string> sending = OpeningsThatSend(root / "src", ops);
   ASSERT_TRUE(sending.count("CountryWarFightRecordNimblyUIManager")) << "the scan finds no known opening";

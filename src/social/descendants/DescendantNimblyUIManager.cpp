@@ -116,7 +116,10 @@ void DescendantNimblyUIManager::NimblyDoInitShow(const Pars& pars, InitShowDone 
                          w->LoadBindView();
                        },
                        assets);
-  });
+  },
+  // A failed request leaves the window unopened once its alert is confirmed: the request path keeps
+  // the reply callback for a retry, so the completion is let go here.
+  [done] { InitShowDone dropped = std::move(*done); });
 }
 
 void DescendantNimblyUIManager::NimblyDoEnable() {

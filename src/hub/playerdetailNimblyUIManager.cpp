@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "battle/ModelComponents.h"
+#include "battle/hud/HudTitleManager.h"
 #include "core/Format.h"
 #include "core/SysDelegate.h"
 #include "platform/engine/Log.h"
@@ -189,6 +190,7 @@ void playerdetailNimblyUIManager::NimblyLoad3D(const NimblyPlayerWuJiangInfo& w,
       [helper, actions, name, star, pos](plat::SceneObject* model) {
         NimblyUI3DHelper* x = helper.get();
         if (!model || !x) return;
+        if (HudTitleManager* titles = HudTitleManager::instance()) titles->UpdateValue(model, {});
         NimblyDoAni(model, actions);
         x->LoadWuJiangFx(model, name, star, std::string(), nullptr);
         x->SetPosition(model, pos, false);
@@ -203,7 +205,11 @@ void playerdetailNimblyUIManager::NimblyClearWuJiangs() {
   std::vector<plat::SceneObject*> models;
   for (plat::SceneObject* c : root->children())
     if (c->name().rfind("scene_", 0) != 0) models.push_back(c);
-  for (auto it = models.rbegin(); it != models.rend(); ++it) plat::Destroy(*it);
+  HudTitleManager* titles = HudTitleManager::instance();
+  for (auto it = models.rbegin(); it != models.rend(); ++it) {
+    if (titles) titles->DestroyHudTitle(*it);
+    plat::Destroy(*it);
+  }
 }
 
 void playerdetailNimblyUIManager::NimblyDoAni(plat::SceneObject* obj, const std::vector<std::string>& actions) {

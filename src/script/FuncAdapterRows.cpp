@@ -1,6 +1,7 @@
 // The UI services of FuncAdapter that forward to a window-framework service or a service slot, and
 // the operations with their own steps (wise-skill icons, formation heads, the campaign battle
-// start, the currency bar, scene assets, the legion shortcut, class look-up, spin component).
+// start, the currency bar, scene assets, the legion shortcut, class look-up, spin component, the
+// detail click of a list of generals).
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,10 +15,13 @@
 #include "net/NimblyHttpWrapper.h"
 #include "platform/engine/Log.h"
 #include "platform/lua/ClassBinder.h"
+#include "platform/physics/Collider.h"
 #include "platform/widgets/Sprite.h"
 #include "records/Campaign.h"
 #include "records/Generals.h"
 #include "records/SessionCore.h"
+#include "resources/NameMapHelper.h"
+#include "resources/NimblyAssetHelper.h"
 #include "resources/NimblyAtlasHelper.h"
 #include "resources/ObjectCache.h"
 #include "resources/ResTableContainer.h"
@@ -30,6 +34,7 @@
 #include "ui/NimblyButtonHelper.h"
 #include "ui/NimblyDropHelper.h"
 #include "ui/NimblyFloatView.h"
+#include "ui/NimblyListBase.h"
 #include "ui/NimblyReceivedItemView.h"
 #include "ui/NimblyRuleView.h"
 #include "ui/NimblyShadow.h"
@@ -44,6 +49,7 @@ namespace Client::Library {
 using plat::lua::Callable;
 using Action = Callable<void()>;
 using ObjectAction = Callable<void(plat::SceneObject*)>;
+using WuJiangCheckList = NimblyCheckedListBase<std::shared_ptr<WuJiangBase>>;
 
 namespace {
 
@@ -339,10 +345,30 @@ void RegisterFuncAdapterRows(plat::lua::ClassBinder<FuncAdapter>& b) {
       .Function("SetHeroShow", [](std::vector<SceneObject*> wuJiangs, std::shared_ptr<NimblyFormation> formation) {
         SetHeroShow(wuJiangs, formation);
       })
+      // The drag-to-spin component and, when asked, a capsule to take the drags.
       .Function("AddCompomentOfSpinWithMouse",
-                [](SceneObject* obj, bool /*needBoxCollider*/, std::optional<std::vector<double>> /*center*/,
-                   double /*hight*/, double /*radius*/) {
-                  if (obj) obj->AddComponent<NimblySpinWithMouse>();
+                [](SceneObject* obj, bool needBoxCollider, std::optional<std::vector<double>> center, double hight,
+                   double radius) {
+                  if (!obj) return;
+                  obj->AddComponent<NimblySpinWithMouse>();
+                  if (!needBoxCollider) return;
+                  auto* capsule = obj->AddComponent<plat::CapsuleCollider>();
+                  capsule->height = static_cast<float>(hight);
+                  capsule->radius = static_cast<float>(radius);
+                  capsule->center = Vec3Of(center ? *center : std::vector<double>{});
+                })
+      // A click on a general's row of the list calls the action with that general; a nil action
+      // unbinds it.
+      .Function("BindWuJiangClick",
+                [](WuJiangCheckList* checkList, Callable<void(std::shared_ptr<WuJiangBase>)> detaiAction) {
+                  if (!checkList) return;
+                  if (detaiAction.IsNil()) {
+                    checkList->NimblyonDetailClick = nullptr;
+                    return;
+                  }
+                  checkList->NimblyonDetailClick = [detaiAction](const std::shared_ptr<WuJiangBase>& g) {
+                    HttpAdapter::LogCallbackError("BindWuJiangClick", detaiAction(g));
+                  };
                 });
   // ---- battle loading and campaign checks ----
   b.Function("BattleLoadingResetShow",
@@ -386,19 +412,24 @@ void RegisterFuncAdapterRows(plat::lua::ClassBinder<FuncAdapter>& b) {
                   Windows().TransTo(sender, "ui_win_playerdetail", plat::ValueArray{plat::Value(info)}, true, nullptr);
                 })
       .Function("ChangeToLegionWin", [] { ChangeToLegionWin(); })
-      // Caches the assets and the scene in a group that is not permanent; onFinished once loaded.
+      // Caches the assets, the scene and its lightmap for the time in a group that is not
+      // permanent; onFinished once loaded.
       .Function("LuaCacheAssetsForScene",
-                [](std::string groupName, std::vector<std::string> assets, std::string sceneName, double /*ltime*/,
+                [](std::string groupName, std::vector<std::string> assets, std::string sceneName, int32_t ltime,
                    Action onFinished) {
-                  if (!sceneName.empty()) assets.push_back(sceneName);
+                  if (!sceneName.empty())
+                    NimblyAssetHelper::NimblyAddScene(assets, sceneName, static_cast<LightmapTime>(ltime));
                   Need(ObjectCache::instance(), "asset cache")
                       .CacheAssets(false, groupName, nullptr, Native("LuaCacheAssetsForScene", onFinished),
                                    std::move(assets));
                 })
-      // A type registered with the binding, by its full name; nil for any other name.
+      // A type registered with the binding, by its full name after the name map; nil for any
+      // other name.
       .Function("GetClassType", [](std::string className) {
         plat::lua::Vm* vm = LuaHelper::Env();
-        return vm ? vm->ResolveType(className) : plat::lua::Handle();
+        if (!vm) return plat::lua::Handle();
+        NameMapHelper* names = NameMapHelper::instance();
+        return vm->ResolveType(names ? names->loadValue(className) : className);
       });
 }
 

@@ -1,8 +1,11 @@
 #include "ui/NimblyItemBase.h"
 
+#include "ui/DescProp.h"
 #include "ui/UIController.h"
 
-void NimblyItemBase::BindDesc(bool) {}
+void NimblyItemBase::BindDesc(bool isDown) {
+  if (DescProp* tip = DescProp::instance()) tip->ShowDetail(sceneObject(), itemName, isDown, depth, false);
+}
 
 void NimblyItemBase::OnUiPress(bool pressed) {
   if (isNull) return;

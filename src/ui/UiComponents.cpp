@@ -3,6 +3,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "platform/widgets/Layout.h"
 #include "ui/Align.h"
+#include "ui/AniSpeed.h"
 #include "ui/FontHelper.h"
 #include "ui/NimblyShadow.h"
 #include "ui/ScaleManager.h"
@@ -36,6 +37,7 @@ void RegisterUiComponents() {
                                        .ReadOnly()
                                        .Field(NIMBLY_FIELD(Align, xOffset), 0.0f)
                                        .Field(NIMBLY_FIELD(Align, yOffset), 0.0f));
+  layouts.Register<AniSpeed>("AniSpeed");
   auto& types = plat::TypeRegistry::Instance();
   types.Register<NimblyShadow>("NimblyShadow");
   types.Register<ScaleManager>("ScaleManager");

@@ -1,20 +1,25 @@
 // The player detail window over the main window: another player's summary, the general cells in
 // the layout for their count (the first five of more), the legion line, and the window's own
-// camera, which lives only while the window does.
+// camera, which lives only while the window does, as do the head titles of its models.
 #include <gtest/gtest.h>
 
 #include "PlayerWindowsFixture.h"
+#include "battle/hud/HudTitleManager.h"
+#include "battle/hud/HudWuJiangTitle.h"
 #include "core/Format.h"
 #include "hub/playerdetailNimblyUIManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/media/Camera.h"
 #include "records/SessionCore.h"
+#include "resources/ObjectCache.h"
+#include "ui/NimblyUI3DHelper.h"
 
 namespace {
 
 std::string L(const std::string& key) { return SysDelegate::getLocalStr(key); }
 
-std::shared_ptr<NimblyPlayerBaseInfo> Player(int generals, const std::string& army) {
+std::shared_ptr<NimblyPlayerBaseInfo> Player(int generals, const std::string& army,
+                                             const std::string& prefix = "wujiang_") {
   auto p = std::make_shared<NimblyPlayerBaseInfo>();
   p->playerID = "2000001";
   p->playerName = "rival";
@@ -24,7 +29,7 @@ std::shared_ptr<NimblyPlayerBaseInfo> Player(int generals, const std::string& ar
   p->armyName = army;
   for (int i = 0; i < generals; ++i) {
     auto w = std::make_shared<NimblyPlayerWuJiangInfo>();
-    w->wuJiangName = "wujiang_" + std::to_string(i);
+    w->wuJiangName = prefix + std::to_string(i);
     w->level = 40 + i;
     w->star = 3;
     w->fight = 2000000000;
@@ -47,6 +52,16 @@ class PlayerDetailWindow : public PlayerWindowsTest {
     for (plat::SceneObject* r : engine->scene().roots())
       if (r->name() == playerdetailNimblyUIManager::kCameraName && !r->destroyPending()) return r;
     return nullptr;
+  }
+  // The generals' models under the 3D helper's root (the scene apart).
+  std::vector<plat::SceneObject*> Models() const {
+    std::vector<plat::SceneObject*> out;
+    NimblyUI3DHelper* h = NimblyUI3DHelper::instance();
+    plat::SceneObject* root = h ? h->Root() : nullptr;
+    if (!root) return out;
+    for (plat::SceneObject* c : root->children())
+      if (c->name().rfind("scene_", 0) != 0 && !c->destroyPending()) out.push_back(c);
+    return out;
   }
   plat::SceneObject* Cell(int i) const { return ui->Find("root/ui_win_playerdetail/cells/cell" + std::to_string(i)); }
 };
@@ -122,6 +137,34 @@ TEST_F(PlayerDetailWindow, WithoutAPlayerNothingIsBound) {
   ASSERT_TRUE(StepUntil([this] { return Current() == "ui_win_playerdetail" && Settled(); }));
   EXPECT_EQ(Text("top/fightObj/fight"), "");
   ASSERT_TRUE(Close());
+}
+
+// The models load with no head title of their own; a title put on a model goes with it when the
+// window closes, so no holder is left bound to a destroyed model.
+TEST_F(PlayerDetailWindow, TheHeadTitlesOfItsModelsGoWithTheWindow) {
+  ASSERT_TRUE(OpenMain());
+  HudTitleManager* titles = HudTitleManager::instance();
+  ASSERT_NE(titles, nullptr);
+  bool cached = false;
+  ObjectCache::instance()->CacheAssets(false, "test", nullptr, [&] { cached = true; },
+                                       {titles->templateName, "ui_item_hudwujiangtitle"});
+  ASSERT_TRUE(StepUntil([&] { return cached; }));
+  ASSERT_TRUE(OpenDetail(Player(2, "", "wujiang_sample_")));
+  ASSERT_TRUE(StepUntil([this] { return Models().size() == 2; }));
+  EXPECT_TRUE(titles->HudTextDict.empty()) << "a model loads without a title";
+  auto* w = Ctrl()->CurrentWindowObject()->GetComponent<playerdetailNimblyUIManager>();
+  ASSERT_NE(w, nullptr);
+  for (plat::SceneObject* m : Models()) {
+    SCOPED_TRACE(m->name());
+    HudTitle* t = titles->CreateHudTitle(w->PlayerCamera.get(), m, "ui_item_hudwujiangtitle",
+                                         {plat::Value(std::string("rival")), plat::Value(int32_t{40}), plat::Value(int32_t{3})},
+                                         2.5f, NimblyHudTitleKind::Of<HudWuJiangTitle>());
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(titles->Find(m), t);
+  }
+  ASSERT_EQ(titles->HudTextDict.size(), 2u);
+  ASSERT_TRUE(Close());
+  EXPECT_TRUE(titles->HudTextDict.empty());
 }
 
 }  // namespace

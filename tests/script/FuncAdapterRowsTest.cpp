@@ -16,12 +16,14 @@
 #include "pack/PackTables.h"
 #include "core/UIDelegate.h"
 #include "game/GameWiring.h"
+#include "generals/WuJiangDetailWuJiangList.h"
 #include "generals/WuJiangItem.h"
 #include "modes/stages/NimblyDropItemList.h"
 #include "net/NimblyPVECache.h"
 #include "net/NimblyWuJiangCache.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/physics/Collider.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/WidgetLists.h"
@@ -31,9 +33,11 @@
 #include "records/Generals.h"
 #include "records/SessionCore.h"
 #include "resources/AtlasManager.h"
+#include "resources/NameMapHelper.h"
 #include "resources/ObjectCache.h"
 #include "resources/ResTableContainer.h"
 #include "script/ScriptServices.h"
+#include "ui/NimblySpinWithMouse.h"
 #include "ui/NimblyStarHelper.h"
 #include "ui/NimblyTopWindowContent.h"
 #include "ui/UIController.h"
@@ -204,10 +208,14 @@ TEST_F(FuncAdapterRows, ForwardingRowsReachTheirServiceOnceWithTheirArguments) {
   EXPECT_EQ(ownStars[1]->GetComponent<plat::ui::Sprite>()->depth, 12);
   Lua("F.ClearStar(obj)");
   EXPECT_EQ(obj->childCount(), 0u);
-  // Class look-up: only types registered with the binding.
+  // Class look-up: only types registered with the binding, by the name the name map gives (its
+  // names compare without regard to case); a name the map does not hold stands as it is.
   EXPECT_TRUE(Get<bool>("F.GetClassType('Client.Library.HttpAdapter') ~= nil"));
   EXPECT_TRUE(Get<bool>("F.GetClassType('os.execute') == nil and F.GetClassType('Nope') == nil"));
   EXPECT_FALSE(Run("F.GetClassType(nil)").ok());
+  NameMapHelper::instance()->config["Client.Library.Http"] = "Client.Library.HttpAdapter";
+  EXPECT_TRUE(Get<bool>("F.GetClassType('client.library.HTTP') == F.GetClassType('Client.Library.HttpAdapter')"));
+  NameMapHelper::instance()->config.erase("Client.Library.Http");
   // The campaign window's cursor chapter.
   EXPECT_TRUE(Get<bool>("A.currentSelectDaGuan == 7"));
   // Empty slots do nothing and answer false, 0 or an empty text.
@@ -474,6 +482,41 @@ TEST_F(FuncAdapterRows, GlobalStageOpensItsPopupOnAReplyOnly) {
   Lua("A:ReqGlobalPveInfo(4)");
   ASSERT_TRUE(StepUntil([&] { return SentCount("initGeneralBattle") == 2 && !wrapper->isRequiring; }));
   EXPECT_EQ(ui->generation(), before);
+}
+
+// The spin component always, and the capsule only when asked, with the script's sizes and centre.
+TEST_F(FuncAdapterRows, SpinComponentTakesACapsuleOnlyWhenAsked) {
+  plat::SceneObject* plain = plat::SceneObject::Create("plain");
+  plat::SceneObject* boxed = plat::SceneObject::Create("boxed");
+  SetGlobal("plain", plain);
+  SetGlobal("boxed", boxed);
+  Lua("F.AddCompomentOfSpinWithMouse(plain, false, {0, 1, 0}, 3, 0.6)");
+  Lua("F.AddCompomentOfSpinWithMouse(boxed, true, {0, 1.2, 0.5}, 3.5, 0.8)");
+  Lua("F.AddCompomentOfSpinWithMouse(nil, true, {0, 0, 0}, 1, 1)");
+  EXPECT_NE(plain->GetComponent<NimblySpinWithMouse>(), nullptr);
+  EXPECT_EQ(plain->GetComponent<plat::CapsuleCollider>(), nullptr);
+  EXPECT_NE(boxed->GetComponent<NimblySpinWithMouse>(), nullptr);
+  auto* capsule = boxed->GetComponent<plat::CapsuleCollider>();
+  ASSERT_NE(capsule, nullptr);
+  EXPECT_FLOAT_EQ(capsule->height, 3.5f);
+  EXPECT_FLOAT_EQ(capsule->radius, 0.8f);
+  EXPECT_EQ(capsule->center, (plat::Vec3{0, 1.2f, 0.5f}));
+}
+
+// A checked general in the list reaches the script's action with that general; a nil action
+// unbinds it, and a nil list is left be.
+TEST_F(FuncAdapterRows, GeneralListDetailClicksReachTheScriptWithTheGeneral) {
+  auto* list = plat::SceneObject::Create("list")->AddComponent<WuJiangDetailWuJiangList>();
+  LuaHelper::Env()->Global().Set("list", list);
+  Lua("F.BindWuJiangClick(list, function(g) PICKED = g.name end)");
+  ASSERT_TRUE(list->NimblyonDetailClick);
+  auto g = std::make_shared<WuJiangBase>();
+  g->name = "guanyu";
+  list->NimblySetChecked(g);
+  EXPECT_TRUE(Get<bool>("PICKED == 'guanyu'"));
+  Lua("F.BindWuJiangClick(list, nil)");
+  EXPECT_FALSE(list->NimblyonDetailClick);
+  Lua("F.BindWuJiangClick(nil, function(g) end)");
 }
 
 }  // namespace

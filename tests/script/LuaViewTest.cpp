@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "LuaViewFixture.h"
+#include "core/QualityManager.h"
+#include "core/ResDelegate.h"
 #include "platform/crypto/Base64.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/proto/Record.h"
@@ -553,6 +555,43 @@ TEST_F(JiaNianHuaLuaUITest, ActivityDecodersForScripts) {
     Lua(std::string("OK = pcall(function() return A:") + c.member + "('\\255\\255\\255') end)");
     EXPECT_FALSE(LuaValue<bool>("OK"));
   }
+}
+
+// A script's scene caching asks for the scene's asset and, while the graphics level keeps
+// lightmaps, the scene's lightmap of the asked time, all in the script's group.
+TEST_F(LuaWindowView, ScriptSceneCachingTakesTheSceneAndItsLightmapOfTheTime) {
+  bool lightmaps = true;
+  auto rows = ResDelegate::getRowAll.function();
+  ResDelegate::getRowAll = [&](const std::string& table, const std::string& key) -> ResDelegate::Cells {
+    if (table != QualityManager::MatrixTable) return rows ? rows(table, key) : std::nullopt;
+    return std::vector<std::string>(12, lightmaps ? "1" : "0");
+  };
+  struct Case {
+    bool lightmaps;
+    const char* scene;
+    int time;
+    std::vector<std::string> cached, notCached;
+  };
+  const Case cases[] = {
+      {true, "pvpnew", 0, {"scene_pvpnew", "lm_day_scene_pvpnew"}, {"pvpnew"}},
+      {true, "cs_chat_night", 1, {"scene_cs_chat_night", "lm_night_scene_cs_chat_night"}, {}},
+      {false, "dl", 0, {"scene_dl"}, {"lm_day_scene_dl"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    lightmaps = c.lightmaps;
+    QualityManager::ReloadQualityVars(2);
+    ASSERT_EQ(QualityManager::NoLightmap(), !c.lightmaps);
+    Lua("DONE = false");
+    Lua(std::string("Types['Client.Library.FuncAdapter'].LuaCacheAssetsForScene('scriptScene', {'ui_win_main'}, '") +
+        c.scene + "', " + std::to_string(c.time) + ", function() DONE = true end)");
+    ASSERT_TRUE(StepUntil([&] { return LuaValue<bool>("DONE"); }));
+    EXPECT_TRUE(cache->IsCached("ui_win_main"));
+    for (const std::string& name : c.cached) EXPECT_TRUE(cache->IsCached(name)) << name;
+    for (const std::string& name : c.notCached) EXPECT_FALSE(cache->IsCached(name)) << name;
+  }
+  ResDelegate::getRowAll = rows;
+  QualityManager::Reset();
 }
 
 }  // namespace

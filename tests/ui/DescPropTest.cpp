@@ -8,6 +8,7 @@
 #include "records/Bag.h"
 #include "records/Generals.h"
 #include "ui/DescProp.h"
+#include "ui/NimblyItemBase.h"
 #include "ui/ScaleManager.h"
 
 class DescPropTest : public RewardTest {
@@ -166,4 +167,26 @@ TEST_F(DescPropTest, TheBackgroundFollowsTheDescriptionWithinTheScreen) {
   EXPECT_EQ(obj->Find("detail/desc")->GetComponent<plat::ui::Label>()->height(), Tip::kMaxLbHeight);
   EXPECT_EQ(bg->height(), 120 + Tip::kMaxLbHeight);
   EXPECT_LT(bg->height(), 720);
+}
+
+// A plain item cell shows its item's tooltip while pressed, at its depth, as an item (its owned
+// count shown, not the general's biography); a cell showing nothing ignores the press.
+TEST_F(DescPropTest, APlainItemCellShowsItsItemWhilePressed) {
+  plat::SceneObject* o = plat::SceneObject::Create("cell", ctrl->UIRoot());
+  auto* cell = o->AddComponent<NimblyItemBase>();
+  cell->itemName = "wujiang_guanyu";
+  cell->depth = 40;
+  cell->OnUiPress(true);
+  EXPECT_TRUE(obj->Find("detail")->activeSelf());
+  EXPECT_EQ(T("name"), "Guan Yu");
+  EXPECT_EQ(T("desc"), "A blade");
+  EXPECT_TRUE(Active("haveCount"));
+  EXPECT_EQ(T("haveCount"), "have 0");
+  EXPECT_EQ(obj->Find("detail")->GetComponent<plat::ui::Panel>()->depth, 40);
+  cell->OnUiPress(false);
+  EXPECT_FALSE(obj->Find("detail")->activeSelf());
+  cell->isNull = true;
+  cell->itemName = "peach";
+  cell->OnUiPress(true);
+  EXPECT_FALSE(obj->Find("detail")->activeSelf());
 }

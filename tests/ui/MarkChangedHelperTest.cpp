@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "UiFixture.h"
 #include "core/UIDelegate.h"
 #include "platform/engine/Layers.h"
+#include "platform/media/Animation.h"
+#include "platform/widgets/Layout.h"
 #include "platform/widgets/Panel.h"
 #include "ui/Align.h"
+#include "ui/AniSpeed.h"
 #include "ui/MarkChangedHelper.h"
 #include "ui/NimblyItemBase.h"
 #include "ui/NimblyShadow.h"
+#include "ui/UiComponents.h"
 
 namespace {
 
@@ -119,6 +125,32 @@ TEST_F(MarkChangedHelperTest, AlignMovesTheObjectOnceOnItsFirstFrame) {
   x->SetLocalPosition({0, 0, 0});
   Step();
   EXPECT_EQ(o->localPosition(), (plat::Vec3{105, 2, 3}));
+}
+
+// Every clip state the animation holds on the first frame plays at half speed, a playing one
+// included; a clip added later keeps its own speed, and an object without an animation is left be.
+TEST_F(MarkChangedHelperTest, AniSpeedHalvesEveryClipStateOnceOnItsFirstFrame) {
+  RegisterUiComponents();
+  ASSERT_NE(plat::ui::LayoutRegistry::Instance().Find("AniSpeed"), nullptr);
+  plat::SceneObject* o = plat::SceneObject::Create("model");
+  auto* ani = o->AddComponent<plat::LegacyAnimation>();
+  auto clip = std::make_shared<plat::AnimationClipData>();
+  clip->length = 10;
+  clip->wrapMode = plat::WrapMode::Loop;
+  ani->AddClip(clip, "stand");
+  ani->AddClip(clip, "run");
+  ASSERT_TRUE(ani->Play("stand"));
+  o->AddComponent<AniSpeed>();
+  plat::SceneObject::Create("bare")->AddComponent<AniSpeed>();
+  Step();
+  for (const auto& state : ani->states()) EXPECT_FLOAT_EQ(state->speed, 0.5f) << state->name();
+  const float before = ani->State("stand")->time;
+  ani->Advance(2);
+  EXPECT_FLOAT_EQ(ani->State("stand")->time - before, 1);
+  ani->AddClip(clip, "attack");
+  Step();
+  EXPECT_FLOAT_EQ(ani->State("attack")->speed, 1);
+  EXPECT_FLOAT_EQ(ani->State("run")->speed, 0.5f);
 }
 
 }  // namespace

@@ -351,8 +351,7 @@ bool FeatureTour::Fail(const std::string& why) {
   if (!failure_.empty()) return true;
   std::printf("tour: gave up at %s: %s (current window %s)\n", VisitName().c_str(), why.c_str(), CurrentName().c_str());
   failure_ = "the tour failed at " + VisitName() + ": " + why;
-  if (pressed_) taps::Release();
-  pressed_ = false;
+  tap_.Cancel();
   Next(Step::Done);
   return true;
 }
@@ -388,19 +387,14 @@ std::string FeatureTour::Unsettled() const {
   return std::string();
 }
 
-// Presses the pointer on the object's centre in one frame and releases it in the next; true once
-// released.
+// One step of the two-frame tap; true once released. A press that lands on a hit area covering the
+// object is named.
 bool FeatureTour::Tap(plat::SceneObject* o) {
-  if (pressed_) {
-    taps::Release();
-    pressed_ = false;
-    return true;
-  }
-  if (!o) return false;
-  pressed_ = taps::Press(o);
+  if (tap_.Step(o)) return true;
+  if (!tap_.pressed()) return false;
   // A tap lands on the hit area on top: one that covers the button is named.
   const plat::Vec2 at = plat::InputState::Current().mousePosition();
-  if (const auto hit = plat::ui::UiSystem::Get().Raycast(at); pressed_ && hit && hit->object != o) {
+  if (const auto hit = plat::ui::UiSystem::Get().Raycast(at); hit && hit->object != o) {
     bool inside = false;
     for (const plat::SceneObject* p = hit->object; p && !inside; p = p->parent()) inside = p == o;
     std::string path;
@@ -431,12 +425,12 @@ bool FeatureTour::Run() {
     dialogPressed_ = false;
     return false;
   }
-  if (!pressed_ && step_ != Step::Start) {
+  if (!tap_.pressed() && step_ != Step::Start) {
     const battle_dialogs::Waiting dialog = battle_dialogs::Find();
     if (dialog.target) {
       Tap(dialog.target);
-      dialogPressed_ = pressed_;
-      if (pressed_ && !dialog.story) std::printf("player: confirms the rule dialog \"%s\"\n", dialog.title.c_str());
+      dialogPressed_ = tap_.pressed();
+      if (tap_.pressed() && !dialog.story) std::printf("player: confirms the rule dialog \"%s\"\n", dialog.title.c_str());
       return false;
     }
   }
@@ -463,7 +457,7 @@ bool FeatureTour::Run() {
       }
       return Fail("the tour is on " + current + ", not on " + row().from);
     case Step::Tap: {
-      if (pressed_) {
+      if (tap_.pressed()) {
         Tap(nullptr);
         Next(Step::WaitOpen);
         return false;
@@ -537,7 +531,7 @@ bool FeatureTour::Run() {
       Next(Step::Back);
       return false;
     case Step::Back: {
-      if (pressed_) {
+      if (tap_.pressed()) {
         Tap(nullptr);
         Next(Step::WaitBack);
         return false;

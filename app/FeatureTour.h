@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "Taps.h"
+
 namespace plat {
 class SceneObject;
 }
@@ -59,7 +61,7 @@ class FeatureTour {
   int frames_ = 0;
   int taps_ = 0;
   int backs_ = 0;
-  bool pressed_ = false;
+  taps::Tap tap_;
   bool dialogPressed_ = false;  // the press under way is on a dialog
   bool afterBack_ = false;  // the back under way ends the row's visit
   std::string leaving_;     // the window the back under way leaves

@@ -419,6 +419,12 @@ class Player {
   void LoggingInRemembered() { attempt = Attempt::Login; }
   // The login succeeded, or the zone was entered: what follows is no retry of it.
   void Succeeded() { attempt = Attempt::None; }
+  // A dialog the tour's tap asked for (a confirmation, or the result an act shows as a dialog):
+  // printed and confirmed, and the tour goes on.
+  void ConfirmAsked(const std::string& text) {
+    std::printf("player: confirms the dialog \"%s\" the tap asked for\n", text.c_str());
+    Confirm();
+  }
   // The step of the road after the zone entry ("" before it), named in the failure of a dialog.
   std::function<std::string()> roadStep;
   // A dialog the player sees. One that answers the login or the zone choice counts as a failed
@@ -783,7 +789,10 @@ int main(int argc, char** argv) {
   for (int i = 0; i < opt.frames && !(finished = done()); ++i) {
     if (auto alert = alerts.Opened()) {
       observer->lastSeen = *alert;
-      player->Alert(*alert);
+      if (opt.tour && tour.AsksForDialog())
+        player->ConfirmAsked(*alert);
+      else
+        player->Alert(*alert);
     }
     player->Next();
     if (opt.unthrottled) AwaitWorkInFlight();

@@ -59,12 +59,12 @@ pveNimblyUIManager* Campaign() {
 }  // namespace
 
 bool CampaignVisit::TutorialPending(const std::string& window) const {
-  return !pressed_ && frames_ < kTutorialBoundFrames && tutorial_player::Pending(window);
+  return !tap_.pressed() && frames_ < kTutorialBoundFrames && tutorial_player::Pending(window);
 }
 
 bool CampaignVisit::ChatPending() {
   const NimblyChatWindow* chat = NimblyChatWindow::instance();
-  if (pressed_ || !chat || chat->SmallShown() || chat->FullShown()) return false;
+  if (tap_.pressed() || !chat || chat->SmallShown() || chat->FullShown()) return false;
   const auto now = std::chrono::steady_clock::now();
   if (!chatWaitSince_) chatWaitSince_ = now;
   if (frames_ < kChatBoundFrames) return true;
@@ -108,21 +108,14 @@ void CampaignVisit::Next(Step s) {
   frames_ = 0;
 }
 
-// Presses the pointer on the object's centre in one frame and releases it in the next; true once
-// released.
-bool CampaignVisit::Tap(const std::string& path) { return Tap(pressed_ ? nullptr : Find(path)); }
+// One step of the two-frame tap; true once released.
+bool CampaignVisit::Tap(const std::string& path) { return Tap(tap_.pressed() ? nullptr : Find(path)); }
 
 bool CampaignVisit::Tap(plat::SceneObject* o) {
-  if (pressed_) {
-    taps::Release();
-    pressed_ = false;
-    return true;
-  }
-  if (!o) return false;
   // While the tutorial's overlay shows, the hinted target is tapped through its click catcher.
-  if (plat::SceneObject* catcher = tutorial_player::Catcher()) o = catcher;
-  pressed_ = taps::Press(o);
-  return false;
+  if (!tap_.pressed() && o)
+    if (plat::SceneObject* catcher = tutorial_player::Catcher()) o = catcher;
+  return tap_.Step(o);
 }
 
 bool CampaignVisit::CloseEventWindow() {
@@ -131,7 +124,7 @@ bool CampaignVisit::CloseEventWindow() {
     closing_ = false;
     return true;
   }
-  if (pressed_) return false;
+  if (tap_.pressed()) return false;
   UIController* c = UIController::instance();
   if (!c || c->currentWindow == "ui_win_main" || c->currentWindow == pveNimblyUIManager::kWindowName ||
       !Current(c->currentWindow))
@@ -141,12 +134,12 @@ bool CampaignVisit::CloseEventWindow() {
   if (!Shown(close)) return false;
   std::printf("player: closes %s, which the main window opened by itself\n", c->currentWindow.c_str());
   Tap(close);
-  closing_ = pressed_;
+  closing_ = tap_.pressed();
   return true;
 }
 
 bool CampaignVisit::TapThroughDialogs() {
-  if (pressed_) {
+  if (tap_.pressed()) {
     Tap(nullptr);
     return true;
   }
@@ -157,12 +150,12 @@ bool CampaignVisit::TapThroughDialogs() {
   }
   Tap(dialog.target);
   if (dialog.story) {
-    if (pressed_ && !inDialogue_) std::puts("player: taps through the story dialogue");
-    inDialogue_ = inDialogue_ || pressed_;
+    if (tap_.pressed() && !inDialogue_) std::puts("player: taps through the story dialogue");
+    inDialogue_ = inDialogue_ || tap_.pressed();
     return true;
   }
   inDialogue_ = false;
-  if (pressed_) std::printf("player: confirms the rule dialog \"%s\"\n", dialog.title.c_str());
+  if (tap_.pressed()) std::printf("player: confirms the rule dialog \"%s\"\n", dialog.title.c_str());
   return true;
 }
 

@@ -15,6 +15,8 @@
 #include <optional>
 #include <string>
 
+#include "Taps.h"
+
 namespace plat {
 class SceneObject;
 }
@@ -64,7 +66,7 @@ class CampaignVisit {
 
   Step step_ = Step::Open;
   int frames_ = 0;
-  bool pressed_ = false;
+  taps::Tap tap_;
   bool launched_ = false;
   bool ended_ = false;
   bool inDialogue_ = false;

@@ -1,6 +1,9 @@
 #include "FeatureTour.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <optional>
 
@@ -36,6 +39,7 @@ struct FeatureTour::Row {
   const char* what;
   Leave leave = Leave::Back;
   Kind kind = Kind::Visit;
+  bool dialog = false;  // the tap asks for a dialog the player confirms
 };
 
 namespace {
@@ -93,7 +97,14 @@ const Row kRows[] = {
     {"ui_win_xianren", "MoWang", "ui_win_mowang", "world boss", Leave::Stay},
     {"ui_win_mowang", "Rank", "ui_win_singlerank", "world boss ranking"},
     {"ui_win_mowang", "Reward", "ui_win_rankreward", "world boss rewards"},
-    {"ui_win_mowang", "XianRen", "ui_win_xianren", "immortals for a battle", Leave::Stay},
+    {"ui_win_mowang", "Fight", "ui_win_pveformation", "world boss fight's formation", Leave::Stay},
+    {"ui_win_pveformation", "FightBtn", "ui_win_mowangbattleend", "world boss fight", Leave::Stay, Kind::Battle},
+    {"ui_win_mowangbattleend", "Sure", "ui_win_main", "the main window after the world boss fight", Leave::Stay},
+    {kMain, "HuoDong", "ui_win_hengsao", "sweep after the world boss", Leave::Stay},
+    {"ui_win_hengsao", "LiLian", "ui_win_alwaysattack", "always attack after the world boss", Leave::Stay},
+    {"ui_win_alwaysattack", "QunXiong", "ui_win_qunxiong", "heroes after the world boss", Leave::Stay},
+    {"ui_win_qunxiong", "TongTian", "ui_win_tongtian", "tower after the world boss", Leave::Stay},
+    {"ui_win_tongtian", "XianRen", "ui_win_xianren", "immortals for a battle", Leave::Stay},
     {"ui_win_xianren", "Fight", "ui_win_xianren", "the immortals' stages", Leave::Stay, Kind::Act},
     {"ui_win_xianren", "ui_item_xianren", "ui_win_xianrenxiaoguandetail", "an immortal's stage", Leave::Stay},
     {"ui_win_xianrenxiaoguandetail", "ZhenRong", "ui_win_pveformation", "immortal battle's formation", Leave::Stay},
@@ -105,7 +116,13 @@ const Row kRows[] = {
     {"ui_win_qunxiong", "TongTian", "ui_win_tongtian", "tower for the passes", Leave::Stay},
     {"ui_win_tongtian", "XianRen", "ui_win_xianren", "immortals for the passes", Leave::Stay},
     {"ui_win_xianren", "GuoGuan", "ui_win_GuoGuan", "pass by pass for a battle", Leave::Stay},
-    {"ui_win_GuoGuan", "TiaoZhan", "ui_win_GuoGuanDetail", "a pass"},
+    {"ui_win_GuoGuan", "TiaoZhan", "ui_win_GuoGuanDetail", "a pass", Leave::Stay},
+    {"ui_win_GuoGuanDetail", "TiaoZhan", "ui_win_GuoGuanFormation", "a pass's formation", Leave::Stay},
+    // The gates' formation starts empty (the client keeps the last one chosen): the player puts in
+    // the fourth candidate, a general of the gates' battle set-up.
+    {"ui_win_GuoGuanFormation", "ui_item_tongtianformationwujiang#4", "ui_win_GuoGuanFormation", "puts a general in the pass's formation", Leave::Stay, Kind::Act},
+    {"ui_win_GuoGuanFormation", "FightBtn", "ui_win_GuoGuanBattleEnd", "a pass's battle", Leave::Stay, Kind::Battle},
+    {"ui_win_GuoGuanBattleEnd", "Sure", "ui_win_GuoGuan", "pass by pass after the battle"},
     {kMain, "pvpLadder", "ui_win_pvp", "ladder arena", Leave::Stay},
     {"ui_win_pvp", "FightRecord", "ui_win_fightrecord", "ladder fight records"},
     {"ui_win_pvp", "Reward", "ui_win_rankreward", "the ladder rewards"},
@@ -133,7 +150,9 @@ const Row kRows[] = {
     {"ui_win_pveformation", "FightBtn", "ui_win_pvpbattleend", "ladder fight", Leave::Stay, Kind::Battle},
     {"ui_win_pvpbattleend", "Sure", "ui_win_pvp", "ladder arena after the fight"},
     {kMain, "WuJiang", "ui_win_wujiangdetail", "general detail", Leave::Stay},
-    {"ui_win_wujiangdetail", "Starup", "ui_win_starup", "star-up", Leave::Back, Kind::Panel},
+    {"ui_win_wujiangdetail", "Starup", "ui_win_starup", "star-up", Leave::Stay, Kind::Panel},
+    {"ui_win_wujiangdetail", "starupBtn", "ui_win_wujiangdetail", "raises the general's star", Leave::Stay, Kind::Act},
+    {"ui_win_wujiangdetail", "ui_win_starup/Main/CloseBtn", "ui_win_wujiangdetail", "closes the star-up panel", Leave::Stay, Kind::Act},
     {"ui_win_wujiangdetail", "FightSoul", "ui_win_fightsoul", "fight souls", Leave::Back, Kind::Panel},
     {"ui_win_wujiangdetail", "Skillup", "ui_win_skillupgrade", "skills", Leave::Back, Kind::Panel},
     {"ui_win_wujiangdetail", "HorseBtn", "ui_win_Horse", "horse", Leave::Stay, Kind::Panel},
@@ -142,7 +161,9 @@ const Row kRows[] = {
     {"ui_win_wujiangdetail", "ui_win_Horse/Main/CloseBtn", "ui_win_wujiangdetail", "closes the horse panel",
      Leave::Stay, Kind::Act},
     {"ui_win_wujiangdetail", "BookBtn", "ui_win_BookTech", "book", Leave::Back, Kind::Panel},
-    {"ui_win_wujiangdetail", "Equipup", "ui_win_equipupgrade", "equipment", Leave::Back, Kind::Panel},
+    {"ui_win_wujiangdetail", "Equipup", "ui_win_equipupgrade", "equipment", Leave::Stay, Kind::Panel},
+    {"ui_win_wujiangdetail", "AutoLevelupAllBtn", "ui_win_wujiangdetail", "levels up every equipment", Leave::Stay, Kind::Act},
+    {"ui_win_wujiangdetail", "ui_win_equipupgrade/Main/CloseBtn", "ui_win_wujiangdetail", "closes the equipment panel", Leave::Stay, Kind::Act},
     {"ui_win_wujiangdetail", "ExclusiveForgeBtn", "ui_win_ExclusiveForge", "exclusive forge", Leave::Stay},
     {"ui_win_ExclusiveForge", "CloseBtn", "ui_win_wujiangdetail", "general detail after the forge", Leave::Stay},
     {"ui_win_wujiangdetail", "WujiangInhertBtn", "ui_win_WuJiangInherit", "inheritance", Leave::Stay},
@@ -151,6 +172,9 @@ const Row kRows[] = {
     {"ui_win_pveformation", "CloseBtn", "ui_win_wujiangdetail", "general detail after the formation", Leave::Stay},
     {"ui_win_wujiangdetail", "DescendantBtn", "ui_win_Descendant", "descendants", Leave::Stay},
     {"ui_win_Descendant", "MasterApprenticesBtn", "ui_win_MasterApprentices", "masters and apprentices"},
+    {"ui_win_Descendant", "SwornBtn", "ui_win_Sworn", "the mother's bond", Leave::Stay},
+    {"ui_win_Sworn", "DailyTalk", "ui_win_Sworn", "talks with the mother", Leave::Stay, Kind::Act},
+    {"ui_win_Sworn", "DrinkOrSleep", "ui_win_Sworn", "spends a night with the mother", Leave::Back, Kind::Act},
     {kMain, "Package", "ui_win_package", "bag", Leave::Stay},
     {"ui_win_package", "CaiLiao", "ui_win_package", "the bag's materials page", Leave::Stay, Kind::Act},
     {"ui_win_package", "SellBtn", "ui_win_package", "the sell panel", Leave::Stay, Kind::Act},
@@ -166,10 +190,16 @@ const Row kRows[] = {
     {kMain, "DianJiang", "ui_win_lookfor", "general search", Leave::Stay},
     {"ui_win_lookfor", "right/silver/silverlookfor", "ui_win_lookfor", "searches for a general", Leave::Back, Kind::Act},
     {kMain, "Tavern", "ui_win_tavernInvite", "tavern"},
-    {kMain, "LimitWuJiang", "ui_win_limitwujiang", "limited general"},
+    {kMain, "LimitWuJiang", "ui_win_limitwujiang", "limited general", Leave::Stay},
+    {"ui_win_limitwujiang", "LimitWuJiangBtn", "ui_win_limitwujiang", "draws the limited general", Leave::Back, Kind::Act},
     {kMain, "LimitWuJiang", "ui_win_limitwujiang", "limited general for its rewards", Leave::Stay},
     {"ui_win_limitwujiang", "Reward", "ui_win_rankreward", "limited general rewards"},
     {kMain, "Liezhuan", "ui_win_liezhuan", "biographies"},
+    {kMain, "LimitBoss", "ui_win_limitboss", "limited boss", Leave::Stay},
+    {"ui_win_limitboss", "Rank", "ui_win_singlerank", "limited boss ranking"},
+    {"ui_win_limitboss", "Fight", "ui_win_pveformation", "limited boss fight's formation", Leave::Stay},
+    {"ui_win_pveformation", "FightBtn", "ui_win_limitbossbattleend", "limited boss fight", Leave::Stay, Kind::Battle},
+    {"ui_win_limitbossbattleend", "Sure", "ui_win_jianianhua", "the carnival the main window shows after the limited boss fight"},
     {kMain, "ZhuLu", "ui_win_conquer", "conquest", Leave::Stay},
     {"ui_win_conquer", "ManagerCenter", "ui_win_ConquerCenterDetail", "the conquest's teams"},
     {"ui_win_conquer", "windows/RankBtn", "ui_win_ConquerRank", "conquest ranking"},
@@ -179,10 +209,23 @@ const Row kRows[] = {
     {"ui_win_pveformation", "FightBtn", "ui_win_ConquerBattleend", "a conquest battle", Leave::Stay, Kind::Battle},
     {"ui_win_ConquerBattleend", "Sure", "ui_win_ConquerBarrier", "conquest barriers after the battle"},
     {kMain, "BaGua", "ui_win_baguayinyang", "yin-yang growth"},
-    {kMain, "CountryWarBtn", "ui_win_CountryWarSituation", "country war situation"},
+    {kMain, "CountryWarBtn", "ui_win_CountryWarSituation", "country war situation", Leave::Stay},
+    {"ui_win_CountryWarSituation", "praise", "ui_win_CountryWarSituation", "praises a country", Leave::Stay, Kind::Act},
+    {"ui_win_CountryWarSituation", "JoinFightBtn", "ui_win_CountryWar", "country war", Leave::Stay},
+    {"ui_win_CountryWar", "ui_item_CountryWarCity/icon", "ui_win_CountryWarCityDetail", "a city of the country war"},
+    {"ui_win_CountryWar", "FightRecordBtn", "ui_win_CountryWarFightRecord", "country war fight records"},
+    {"ui_win_CountryWar", "FightRewardBtn", "ui_win_CountryWarFightReward", "country war fight rewards"},
+    {"ui_win_CountryWar", "ChangeFormationBtn", "ui_win_CountryWarTeamFormation", "country war teams"},
+    {"ui_win_CountryWar", "CountryDailyTask", "ui_win_CountryDailyTask", "country war daily tasks", Leave::Stay},
+    {"ui_win_CountryDailyTask", "claim", "ui_win_CountryDailyTask", "claims a country war daily task", Leave::Stay, Kind::Act},
+    {"ui_win_CountryDailyTask", "ui_item_TaskReward", "ui_win_CountryDailyTask", "claims a daily box", Leave::Back, Kind::Act},
+    {"ui_win_CountryWar", "CountryTask", "ui_win_CountryTask", "country task", Leave::Stay},
+    {"ui_win_CountryTask", "ui_item_CountryTaskReward", "ui_win_CountryTask", "claims a country box", Leave::Back, Kind::Act},
     {kMain, "Activitypve", "ui_win_ActivityPve", "activity stages"},
     {kMain, "Legion", "ui_win_legion", "legion", Leave::Stay},
     {"ui_win_legion", "LegionActivity", "ui_win_legionActivity", "legion activities"},
+    {"ui_win_legion", "DonateBtn", "ui_win_donate", "legion donation", Leave::Stay},
+    {"ui_win_donate", "Item0Btn", "ui_win_donate", "donates to the legion", Leave::Back, Kind::Act, true},
     {"ui_win_legion", "LegionTec", "ui_win_legiontech", "legion techniques", Leave::Stay},
     {"ui_win_legiontech", "panel/research/researchBtn", "ui_win_legiontech", "researches a legion technique", Leave::Back, Kind::Act},
     {"ui_win_legion", "LegionPVE", "ui_win_legionboss", "legion boss", Leave::Stay},
@@ -201,31 +244,39 @@ const Row kRows[] = {
     {kMain, "DailyTask", "ui_win_dailyTask", "daily tasks", Leave::Stay},
     {"ui_win_dailyTask", "lingjiang", "ui_win_dailyTask", "claims a daily task's reward", Leave::Back, Kind::Act},
     {kMain, "Login", "ui_win_sign", "sign-in"},
-    {kMain, "goaltask", "ui_win_goaltask", "goal tasks"},
+    {kMain, "goaltask", "ui_win_goaltask", "goal tasks", Leave::Stay},
+    {"ui_win_goaltask", "btn", "ui_win_goaltask", "claims a goal task", Leave::Back, Kind::Act},
     {kMain, "Mail", "ui_win_mailmain", "mail", Leave::Stay},
     {"ui_win_mailmain", "ui_win_mail_content", "ui_win_maildetail", "a mail", Leave::Stay},
     {"ui_win_maildetail", "attach", "ui_win_maildetail", "takes the mail's attachment", Leave::Back, Kind::Act},
-    {kMain, "Rank", "ui_win_rank", "ranks"},
+    {kMain, "Rank", "ui_win_rank", "ranks", Leave::Stay},
+    {"ui_win_rank", "ui_item_rankItem", "ui_win_playerdetail", "a ranked player"},
     {kMain, "hailiangyuanbao", "ui_win_huodongguide", "activity guide"},
     {kMain, "addgold", "ui_win_pay", "recharge"},
-    {kMain, "store", "ui_win_store", "store"},
+    {kMain, "store", "ui_win_store", "store", Leave::Stay},
+    {"ui_win_store", "RefreshBtn", "ui_win_store", "refreshes the store's goods", Leave::Back, Kind::Act, true},
     {kMain, "addtili", "ui_win_buypower", "buy stamina", Leave::Stay},
     {"ui_win_buypower", "BuyBtn", "ui_win_buypower", "buys stamina", Leave::Back, Kind::Act},
     {kMain, "addsilver", "ui_win_buysilver", "buy silver", Leave::Stay},
     {"ui_win_buysilver", "one/BuyBtn", "ui_win_buysilver", "buys silver", Leave::Stay, Kind::Act},
     {"ui_win_buysilver", "Success/Stretch", "ui_win_buysilver", "puts the silver away", Leave::Back, Kind::Act},
     {kMain, "JiangLi", "ui_win_jiangli", "rewards"},
-    {kMain, "Roulette", "ui_win_roulette", "roulette"},
+    {kMain, "Roulette", "ui_win_roulette", "roulette", Leave::Stay},
+    {"ui_win_roulette", "RouletteBtn", "ui_win_roulette", "spins the roulette", Leave::Stay, Kind::Act},
+    {"ui_win_roulette", "SureBtn", "ui_win_roulette", "puts the roulette's prize away", Leave::Back, Kind::Act},
     {kMain, "Roulette", "ui_win_roulette", "roulette for its rewards", Leave::Stay},
     {"ui_win_roulette", "Reward", "ui_win_rankreward", "roulette rewards"},
-    {kMain, "BigMillionaire", "ui_win_bigMillionaire", "dice board"},
+    {kMain, "BigMillionaire", "ui_win_bigMillionaire", "dice board", Leave::Stay},
+    {"ui_win_bigMillionaire", "throwBtn", "ui_win_bigMillionaire", "throws the dice", Leave::Stay, Kind::Act},
+    {"ui_win_bigMillionaire", "SureBtn", "ui_win_bigMillionaire", "puts the dice's prize away", Leave::Back, Kind::Act},
     {kMain, "BigMillionaire", "ui_win_bigMillionaire", "dice board for its ranking", Leave::Stay},
     {"ui_win_bigMillionaire", "RankBtn", "ui_win_singlerank", "dice ranking"},
     {"ui_win_bigMillionaire", "RewardBtn", "ui_win_rankreward", "dice rewards"},
     {kMain, "FreePower", "ui_win_freepower", "free stamina"},
     {kMain, "ConditionGift", "ui_win_conditiongift", "condition gifts"},
     {kMain, "FirstPayGift", "ui_win_firstpaygift", "first recharge gift"},
-    {kMain, "LeiJiLoginGift", "ui_win_leijiLoginGift", "login days gift"},
+    {kMain, "LeiJiLoginGift", "ui_win_leijiLoginGift", "login days gift", Leave::Stay},
+    {"ui_win_leijiLoginGift", "btn", "ui_win_leijiLoginGift", "claims a login days gift", Leave::Back, Kind::Act},
     {kMain, "jianianhua", "ui_win_jianianhua", "carnival"},
     {kMain, "TomorrowGift", "ui_win_TomorrowGift", "tomorrow's gift"},
     {kMain, "DailyPayBtn", "ui_win_dailypayjl", "daily recharge rewards"},
@@ -236,7 +287,8 @@ const Row kRows[] = {
     {kMain, "monthcardgift", "ui_win_monthcardgift", "month card gift"},
     {kMain, "lifetimecardgift", "ui_win_lifetimecardgift", "lifetime card gift"},
     {kMain, "DayPayLittle", "ui_win_dayPayLittle", "small daily recharge"},
-    {kMain, "Snowman", "ui_win_Snowman", "snowman"},
+    {kMain, "Snowman", "ui_win_Snowman", "snowman", Leave::Stay},
+    {"ui_win_Snowman", "RankBtn", "ui_win_donaterank", "the snowman ranking"},
     {kMain, "CaoChuanJieJian", "ui_win_CaoChuanJieJian", "straw boats"},
     {kMain, "WiseSkillBtn", "ui_win_WiseSkill", "wise skills"},
     {kMain, "Friend", "ui_win_friend", "friends again", Leave::Stay},
@@ -268,20 +320,34 @@ constexpr const char* kCloseNames[] = {"CloseBtn", "Close", "close", "closeBtn",
 
 bool Shown(const plat::SceneObject* o) { return o && o->activeInHierarchy(); }
 
-// The first object shown below `root` with that name, depth first.
-plat::SceneObject* FindShown(plat::SceneObject* root, const std::string& name) {
+// The n-th object (from 1) shown below `root` with that name, depth first; n counts down the
+// objects passed.
+plat::SceneObject* FindShown(plat::SceneObject* root, const std::string& name, int& n) {
   if (!Shown(root)) return nullptr;
-  if (root->name() == name) return root;
+  if (root->name() == name && --n == 0) return root;
   for (size_t i = 0; i < root->childCount(); ++i)
-    if (plat::SceneObject* o = FindShown(root->GetChild(i), name)) return o;
+    if (plat::SceneObject* o = FindShown(root->GetChild(i), name, n)) return o;
   return nullptr;
 }
 
+// The first object shown below `root` with that name, depth first.
+plat::SceneObject* FindShown(plat::SceneObject* root, const std::string& name) {
+  int first = 1;
+  return FindShown(root, name, first);
+}
+
 // The object a row taps below the window's object: a name anywhere below it, or a path whose first
-// name stands anywhere below it.
+// name stands anywhere below it. The first name may end in "#n": the n-th shown object of that
+// name (a list's n-th row).
 plat::SceneObject* Target(plat::SceneObject* window, const std::string& tap) {
   const size_t slash = tap.find('/');
-  plat::SceneObject* o = FindShown(window, tap.substr(0, slash));
+  std::string first = tap.substr(0, slash);
+  int n = 1;
+  if (const size_t hash = first.find('#'); hash != std::string::npos) {
+    n = std::max(1, std::atoi(first.c_str() + hash + 1));
+    first.resize(hash);
+  }
+  plat::SceneObject* o = FindShown(window, first, n);
   if (o && slash != std::string::npos) o = o->Find(tap.substr(slash + 1));
   return Shown(o) ? o : nullptr;
 }
@@ -313,6 +379,10 @@ std::string CurrentName() {
 }  // namespace
 
 const FeatureTour::Row& FeatureTour::row() const { return kRows[row_]; }
+
+bool FeatureTour::AsksForDialog() const {
+  return row_ < std::size(kRows) && row().dialog && (step_ == Step::Tap || step_ == Step::WaitOpen);
+}
 
 // The commands exchanged since the row's tap, with their outcomes.
 std::string FeatureTour::Commands() const {
@@ -351,8 +421,7 @@ bool FeatureTour::Fail(const std::string& why) {
   if (!failure_.empty()) return true;
   std::printf("tour: gave up at %s: %s (current window %s)\n", VisitName().c_str(), why.c_str(), CurrentName().c_str());
   failure_ = "the tour failed at " + VisitName() + ": " + why;
-  if (pressed_) taps::Release();
-  pressed_ = false;
+  tap_.Cancel();
   Next(Step::Done);
   return true;
 }
@@ -388,19 +457,14 @@ std::string FeatureTour::Unsettled() const {
   return std::string();
 }
 
-// Presses the pointer on the object's centre in one frame and releases it in the next; true once
-// released.
+// One step of the two-frame tap; true once released. A press that lands on a hit area covering the
+// object is named.
 bool FeatureTour::Tap(plat::SceneObject* o) {
-  if (pressed_) {
-    taps::Release();
-    pressed_ = false;
-    return true;
-  }
-  if (!o) return false;
-  pressed_ = taps::Press(o);
+  if (tap_.Step(o)) return true;
+  if (!tap_.pressed()) return false;
   // A tap lands on the hit area on top: one that covers the button is named.
   const plat::Vec2 at = plat::InputState::Current().mousePosition();
-  if (const auto hit = plat::ui::UiSystem::Get().Raycast(at); pressed_ && hit && hit->object != o) {
+  if (const auto hit = plat::ui::UiSystem::Get().Raycast(at); hit && hit->object != o) {
     bool inside = false;
     for (const plat::SceneObject* p = hit->object; p && !inside; p = p->parent()) inside = p == o;
     std::string path;
@@ -431,12 +495,12 @@ bool FeatureTour::Run() {
     dialogPressed_ = false;
     return false;
   }
-  if (!pressed_ && step_ != Step::Start) {
+  if (!tap_.pressed() && step_ != Step::Start) {
     const battle_dialogs::Waiting dialog = battle_dialogs::Find();
     if (dialog.target) {
       Tap(dialog.target);
-      dialogPressed_ = pressed_;
-      if (pressed_ && !dialog.story) std::printf("player: confirms the rule dialog \"%s\"\n", dialog.title.c_str());
+      dialogPressed_ = tap_.pressed();
+      if (tap_.pressed() && !dialog.story) std::printf("player: confirms the rule dialog \"%s\"\n", dialog.title.c_str());
       return false;
     }
   }
@@ -463,7 +527,7 @@ bool FeatureTour::Run() {
       }
       return Fail("the tour is on " + current + ", not on " + row().from);
     case Step::Tap: {
-      if (pressed_) {
+      if (tap_.pressed()) {
         Tap(nullptr);
         Next(Step::WaitOpen);
         return false;
@@ -481,6 +545,19 @@ bool FeatureTour::Run() {
         if (frames_ < kRetapFrames * 2) return false;
         return Fail(std::string("no ") + row().tap + " to tap on " + row().from);
       }
+      // A button under a pop-up's shade or an animation's cover that goes by itself is waited for,
+      // as a hand would, within a bound of wall time (the cover may wait for real seconds, which
+      // the frames of an unthrottled run pass quickly); these frames do not count towards the
+      // step's bound. Then it is tapped all the same (the tap names what it lands on).
+      if (taps::Covered(target)) {
+        const auto now = std::chrono::steady_clock::now();
+        if (!coveredSince_) coveredSince_ = now;
+        if (now - *coveredSince_ < kCoveredBoundWall) {
+          --frames_;
+          return false;
+        }
+      }
+      coveredSince_.reset();
       ++taps_;
       Tap(target);
       return false;
@@ -537,7 +614,7 @@ bool FeatureTour::Run() {
       Next(Step::Back);
       return false;
     case Step::Back: {
-      if (pressed_) {
+      if (tap_.pressed()) {
         Tap(nullptr);
         Next(Step::WaitBack);
         return false;

@@ -9,10 +9,14 @@
 // does not open within the bound, or a command the server refuses or fails, ends the tour as a
 // failure that names the window and the command. The tour ends with one line counting the windows
 // opened and the distinct commands the whole run had answered.
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "Taps.h"
 
 namespace plat {
 class SceneObject;
@@ -27,6 +31,9 @@ class FeatureTour {
   const std::string& failure() const { return failure_; }
   // The step the tour is at, as a failure names it ("tour at ui_win_package (bag)").
   std::string StepName() const;
+  // Whether the row under way asks for a dialog with its tap (a confirmation, or a result shown as
+  // a dialog), which the player confirms; any other dialog on the road ends the run.
+  bool AsksForDialog() const;
   // Every exchange of the run as it ends: the command and the outcome's code (0: ok).
   void Exchanged(const std::string& command, int32_t code);
 
@@ -42,6 +49,8 @@ class FeatureTour {
   static constexpr int kQuietFrames = 10;
   // A tap that opened nothing is tried again after this many frames.
   static constexpr int kRetapFrames = 30 * 3;
+  // How long a tap waits for what covers its button to go.
+  static constexpr std::chrono::seconds kCoveredBoundWall{3};
 
   void Next(Step s);
   void NextRow();
@@ -59,11 +68,12 @@ class FeatureTour {
   int frames_ = 0;
   int taps_ = 0;
   int backs_ = 0;
-  bool pressed_ = false;
+  taps::Tap tap_;
   bool dialogPressed_ = false;  // the press under way is on a dialog
   bool afterBack_ = false;  // the back under way ends the row's visit
   std::string leaving_;     // the window the back under way leaves
   std::string leavingPanel_;  // the panel it closes, if it closes a panel
+  std::optional<std::chrono::steady_clock::time_point> coveredSince_;  // the button to tap is covered
   int64_t lastExchangeFrame_ = 0;
   int64_t currentSince_ = 0;
   std::string lastCurrent_;

@@ -31,6 +31,7 @@
 
 #include "CampaignVisit.h"
 #include "FeatureTour.h"
+#include "Taps.h"
 #include "TutorialPlayer.h"
 #include "social/chat/ChatManager.h"
 #include "social/chat/NimblyChatWindow.h"
@@ -58,11 +59,7 @@
 #include "platform/io/Paths.h"
 #include "platform/io/PrefStore.h"
 #include "platform/engine/Input.h"
-#include "platform/widgets/CameraMath.h"
-#include "platform/widgets/EventCamera.h"
 #include "platform/widgets/Label.h"
-#include "platform/widgets/UiSystem.h"
-#include "platform/physics/Collider.h"
 #include <nlohmann/json.hpp>
 #include "records/Schemas.h"
 #include "resources/RecordTypes.h"
@@ -422,6 +419,12 @@ class Player {
   void LoggingInRemembered() { attempt = Attempt::Login; }
   // The login succeeded, or the zone was entered: what follows is no retry of it.
   void Succeeded() { attempt = Attempt::None; }
+  // A dialog the tour's tap asked for (a confirmation, or the result an act shows as a dialog):
+  // printed and confirmed, and the tour goes on.
+  void ConfirmAsked(const std::string& text) {
+    std::printf("player: confirms the dialog \"%s\" the tap asked for\n", text.c_str());
+    Confirm();
+  }
   // The step of the road after the zone entry ("" before it), named in the failure of a dialog.
   std::function<std::string()> roadStep;
   // A dialog the player sees. One that answers the login or the zone choice counts as a failed
@@ -569,16 +572,9 @@ class Player {
       lastPress[what] = plat::Engine::Current().clock().realtimeD();
       plat::SceneObject* o = target();
       if (!o) return (void)std::fprintf(stderr, "player: no %s to tap\n", what.c_str());
-      plat::Vec3 world = o->position();
-      if (auto* box = o->GetComponent<plat::BoxCollider>()) world = o->TransformPoint(box->center);
-      plat::ui::EventCamera* ec = plat::ui::UiSystem::Get().CameraFor(o->layer());
-      if (!ec || !ec->camera()) return (void)std::fprintf(stderr, "player: no camera shows %s\n", what.c_str());
-      const plat::Vec3 s = plat::ui::WorldToScreenPoint(*ec->camera(), world);
-      plat::InputState& input = plat::InputState::Current();
-      input.SetMousePosition(plat::Vec2{s.x, s.y});
-      input.PressMouseButton(0);
+      if (!taps::Press(o)) return (void)std::fprintf(stderr, "player: no camera shows %s\n", what.c_str());
     }, true));
-    steps.push_back(Step([] { plat::InputState::Current().ReleaseMouseButton(0); }, true));
+    steps.push_back(Step([] { taps::Release(); }, true));
   }
   Options& opt;
   int retriesLeft = 0;
@@ -793,7 +789,10 @@ int main(int argc, char** argv) {
   for (int i = 0; i < opt.frames && !(finished = done()); ++i) {
     if (auto alert = alerts.Opened()) {
       observer->lastSeen = *alert;
-      player->Alert(*alert);
+      if (opt.tour && tour.AsksForDialog())
+        player->ConfirmAsked(*alert);
+      else
+        player->Alert(*alert);
     }
     player->Next();
     if (opt.unthrottled) AwaitWorkInFlight();

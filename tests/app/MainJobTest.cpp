@@ -70,8 +70,8 @@ struct ClientRun {
 };
 
 // What the tour must reach at least: windows opened and distinct commands the run had answered.
-constexpr size_t kTourWindows = 175;
-constexpr size_t kTourCommands = 115;
+constexpr size_t kTourWindows = 205;
+constexpr size_t kTourCommands = 150;
 // A command the tour sends (the tower battle's start), and the visit it is sent in.
 constexpr const char* kRefusedCommand = "TongTianBattle";
 constexpr const char* kRefusedWindow = "ui_win_tongtianbattleend (tower battle)";
@@ -207,10 +207,12 @@ TEST(MainJob, TheTourOpensEveryFeatureWindowAndEndsWithNoRefusal) {
   // The tower battle, the ladder fight and the other battles the tour starts, each to its end window.
   for (const char* battle : {"tower battle", "ladder fight", "sweep battle", "heroes' battle", "immortal battle",
                              "escort robbery", "a conquest battle", "cross-server fight", "legion boss battle",
-                             "city defence battle", "idle boss battle"})
+                             "city defence battle", "idle boss battle", "world boss fight", "a pass's battle",
+                             "limited boss fight"})
     EXPECT_EQ(run.CountStarting(std::string("battle: ") + battle + " ended, "), 1u) << battle << "\n" << run.Text();
   for (const char* window : {"ui_win_package", "ui_win_tongtian", "ui_win_pvp", "ui_win_mailmain", "ui_win_store",
-                             "ui_win_mowang"})
+                             "ui_win_mowang", "ui_win_limitboss", "ui_win_CountryWar", "ui_win_CountryTask",
+                             "ui_win_Sworn"})
     EXPECT_EQ(run.Match(std::string("visit: ") + window + " \\(.*").empty(), false) << window << "\n" << run.Text();
   EXPECT_EQ(run.CountStarting("tour: gave up"), 0u) << run.Text();
   EXPECT_EQ(run.CountStarting("alert: "), 0u) << run.Text();

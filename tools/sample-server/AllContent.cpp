@@ -6,9 +6,21 @@
 #include "DescendantContent.h"
 #include "GameServer.h"
 #include "TestBattleContent.h"
+#include "platform/proto/Record.h"
+#include "records/Challenge.h"
+#include "records/Generals.h"
 #include "records/MainSync.h"
+#include "records/SessionCore.h"
+#include "records/TimedModes.h"
 
 namespace sample {
+
+namespace {
+
+// The tower set-up's spear general, fallen at the sample gates of the whole server.
+constexpr const char* kFallenDefender = "wujiang_jiangwei";
+
+}  // namespace
 
 AllContent::AllContent()
     : ladder(std::make_shared<ArenaGiftContent::Ladder>()),
@@ -50,6 +62,11 @@ void AllContent::ShapeMainSync(NimblyMainPBRespExt& r) {
   rewardHub.ShapeMainSync(r);
   buyCounts.ShapeMainSync(r);
   DescendantContent::AddMentors(r);
+  // The generals can rise in stars: below the top star the star-up panel sends its star-up.
+  if (r.sysInfo) r.sysInfo->maxWuJiangStar = kMaxWuJiangStar;
+  // The timed bosses as the challenge modes hold them: both open (see Register).
+  challenge.CopyLimitBossInto(r);
+  r.mowang = challenge.MoWang().resp;
 }
 
 bool AllContent::Register(GameServer& game, const Options& options, std::string* why) {
@@ -76,6 +93,28 @@ bool AllContent::Register(GameServer& game, const Options& options, std::string*
   idle.Register(game, options.developer, pve);
   ladderBattle.Register(game);
   stageSweeps.Register(game, pve);
+  // The timed bosses are open for the whole of a run: the world boss within its fight time, the
+  // limited boss within its first battle window; each offers the player's main formation.
+  const std::shared_ptr<NimblyFormation> formation = BuildMainSync()->resp->formation;
+  challenge.ShapeMoWang([&](MoWangState& s) {
+    s.resp->timesup = true;
+    if (formation) s.resp->formation = plat::proto::Clone(*formation);
+  });
+  challenge.ShapeLimitBoss([&](LimitBossState& s) {
+    if (formation) s.resp->formation = plat::proto::Clone(*formation);
+    s.resp->startTime = 0;
+    if (!s.resp->times.empty() && s.resp->times.front()) s.resp->times.front()->startTime = 0;
+  });
+  // At the pass-by-pass gates the tower set-up's spear general has fallen: his job's state table
+  // names 16 clips, which a battle does not animate (an error line), and a gate's battle fields
+  // only its living defenders.
+  challenge.ShapeGuoGuan([](GuoGuanState& s) {
+    if (!s.info) return;
+    for (const auto& run : {s.info->normal, s.info->hard})
+      for (const auto& gate : run ? run->guanQias : decltype(run->guanQias){})
+        for (const auto& e : gate ? gate->enemies : decltype(gate->enemies){})
+          if (e && e->name == kFallenDefender) e->isDead = true;
+  });
   challenge.Register(game);
   timed.Register(game);
   explore.Register(game);
@@ -90,7 +129,8 @@ bool AllContent::Register(GameServer& game, const Options& options, std::string*
   legion.Register(game);
   // The legion boss is fought on the campaign's set-up.
   if (pve) legion.SetBossLevel(pve);
-  CountryContent::Register(game);
+  // The country war in its day's fight phase, so that the lobby lets the player onto the map.
+  CountryContent::Register(game, CountryContent::WarPhase::Fight);
 
   // The arena, gift and card claims, the conquest campaign, the bonds, the tavern, the yin-yang
   // growth, the array (whose fights use the campaign's set-up), the plain claims, the horse talents

@@ -18,7 +18,9 @@
 //    the horse-talent module's stateless answers).
 // The main sync goes out shaped by every module that puts its state there (the shop, the store,
 // the condition, online and timed activity gifts, the count purchases, the mentors, the challenge
-// modes), and "getActivityList" answers the full activity hub.
+// modes), and "getActivityList" answers the full activity hub. The timed bosses (the world boss
+// and the limited boss) are open and the country war is in its day's fight phase for the whole of
+// a run, so that their windows let the player fight.
 //
 // The battles: with a campaign set-up (Options::battleFile) the campaign, the battle test window
 // and the idle boss answer it; the other modes' fights read their set-ups from the folder
@@ -83,8 +85,10 @@ class AllContent {
     std::string battleDir;   // the folder of the other modes' set-ups; "": battleFile's folder
     bool developer = false;  // serves the battle test window's and the idle feature's developer commands
   };
-  // How long the first online gift waits in the main sync.
-  static constexpr int64_t kOnlineGiftWait = 10 * 60 * 1000;
+  // How long the first online gift waits in the main sync: none, it can be claimed at once.
+  static constexpr int64_t kOnlineGiftWait = 0;
+  // The generals' top star in the main sync's server limits.
+  static constexpr int32_t kMaxWuJiangStar = 7;
 
   AllContent();
   AllContent(const AllContent&) = delete;

@@ -217,7 +217,7 @@ std::vector<std::shared_ptr<CountryWarPlayerFormation>> ListedTeams() {
   return {player, garrison};
 }
 
-void RegisterCountryWar(GameServer& s) {
+void RegisterCountryWar(GameServer& s, CountryContent::WarPhase phase) {
   // The map's refreshes answer from the sample map: a team by its line-up name, a city by its id
   // (a name or id the map lacks gets a plain record of its own), the events and the whole war.
   std::shared_ptr<InitCountryWarResp> map = CountryContent::SampleMap();
@@ -376,7 +376,7 @@ void RegisterCountryWar(GameServer& s) {
     r.fightRecords = {won, lost};
     return Answer::Ok(r);
   });
-  s.Handle("CountryWarSituation", CountryContent::SituationHandler(CountryContent::WarPhase::Running));
+  s.Handle("CountryWarSituation", CountryContent::SituationHandler(phase));
   auto likes = std::make_shared<LikeState>();
   s.Handle("CountryWarLike", From<CountryWarLikeReq>([likes](const CountryWarLikeReq& req) {
              std::lock_guard<std::mutex> lock(likes->mutex);
@@ -831,9 +831,9 @@ std::shared_ptr<InitCountryWarResp> CountryContent::SampleMap() {
   return r;
 }
 
-void CountryContent::Register(GameServer& server) {
+void CountryContent::Register(GameServer& server, WarPhase phase) {
   RegisterDescendants(server);
-  RegisterCountryWar(server);
+  RegisterCountryWar(server, phase);
   RegisterCountryTasks(server);
 }
 

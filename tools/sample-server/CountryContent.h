@@ -20,8 +20,9 @@
 //    claim is refused with status 3.
 //
 // The country-war lobby and its ranks:
-//  - "CountryWarSituation" answers the sample war in the phase a test picks (Running unless a test
-//    replaces the handler with SituationHandler): three countries (the player's kCountry allied
+//  - "CountryWarSituation" answers the sample war in the phase the registration or a test picks
+//    (Running unless Register is given another, or a test replaces the handler with
+//    SituationHandler): three countries (the player's kCountry allied
 //    with 2, the third under a protect buff), twelve cities (1-5, 6-9, 10-12), five log lines,
 //    the top list of rank types 1-4 (4 held by nobody), yesterday's report (occupied 6 and 7, lost
 //    3) only when asked for, in the Over phase the result report as well, kLeaveLikeCount praises
@@ -152,7 +153,8 @@ struct CountryContent {
   static constexpr const char* kFightBoxReward = "item_cw_boxgift";
   static GameServer::Handler OpenFightBoxHandler(bool withRewards);
   static GameServer::Handler SituationHandler(std::shared_ptr<CountryWarSituation> reply);
-  static void Register(GameServer& server);
+  // Every command above; the lobby answers the sample war in the phase given.
+  static void Register(GameServer& server, WarPhase phase = WarPhase::Running);
 };
 
 }  // namespace sample

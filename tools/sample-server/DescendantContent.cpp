@@ -49,7 +49,7 @@ std::shared_ptr<Descendant> Member(const char* id, const char* name, int32_t sex
   d->qulity = 2;
   d->qulityValue = 20;
   d->aptitude = Apt(30, 40, 20, 10);
-  d->monther = "liubei";
+  d->monther = DescendantContent::kMother;
   d->master = master;
   d->ownerName = "Sample";
   return d;

@@ -75,6 +75,9 @@ namespace sample {
 
 struct DescendantContent {
   static constexpr const char* kFamilyPlayer = "1000234";
+  // The family's mother: one of the sample player's bonded wives (SampleBonds), so that the sworn
+  // window the descendant window opens for her finds her bond.
+  static constexpr const char* kMother = "wujiang_sample_1";
   static constexpr const char* kGrowing = "c-growing";
   static constexpr const char* kNewborn = "c-newborn";
   static constexpr const char* kWaiting = "c-waiting";

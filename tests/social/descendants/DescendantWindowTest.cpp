@@ -493,7 +493,7 @@ TEST_F(DescendantWindow, TheSwornButtonOpensTheMothersBondAndTheMasterButtonNeed
   ASSERT_TRUE(Wall([&] { return Current() == "ui_win_Sworn" && Settled(); }));
   const auto& pars = generals_test::StandInWindow::opened["ui_win_Sworn"];
   ASSERT_TRUE(pars && pars->size() == 3);
-  EXPECT_EQ((*pars)[0].AsText(), "liubei");
+  EXPECT_EQ((*pars)[0].AsText(), DescendantContent::kMother);
   EXPECT_TRUE((*pars)[1].IsNull());
   // The sworn window's prestige callback redraws the counts.
   w->initDescendant->maxChildPosCount = 12;

@@ -266,7 +266,9 @@ class Soldier : public AnimationBehaviour, public LocalUtils::AdditionalMath::IR
   static HitEntryHook hitEntryHook;
 
   // From this many enemies on, the crowd state asks the search grid which may be near before it
-  // walks them (below it the plain walk is the quicker). Either walk takes the same course.
+  // walks them (below it the plain walk is the quicker: a question costs about as much as walking
+  // 60 enemies, and a crowded unit's walk passes over most of its list by place). Either walk
+  // takes the same course.
   static size_t crowdGridFrom;
   // The enemy entries scored by the target searches of one engine (SearchEnemy), so that the work
   // of a battle can be counted.

@@ -52,7 +52,7 @@ plat::Vec2 DirTo(plat::Vec2 from, plat::Vec2 to, plat::Vec2 def) {
 
 // ---- crowd ----
 
-size_t Soldier::crowdGridFrom = 128;
+size_t Soldier::crowdGridFrom = 64;
 
 plat::Routine Soldier::DoCrowd(int32_t routineId, Params param) {
   LevelBehaviour* d = Director();

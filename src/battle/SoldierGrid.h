@@ -163,6 +163,13 @@ bool SoldierGrid::Near(int part, const List& list, plat::Vec2 at, plat::Vec2 for
   const float reach = reachOf(g.maxReach);
   if (!std::isfinite(reach)) return false;
   const float reach2 = reach * reach;
+  // No unit near at all when the box of all the places may hold none: the rows are not read.
+  // (Every row's box lies within it, so with a sight ahead a row that may hold one makes it
+  // answer so too.)
+  if (sight > 0 && !MayHold(g.allBox, at, forward, sight, reach2)) {
+    bits.assign((n + 63) / 64, 0);
+    return true;
+  }
   // The rows first, by their boxes and counts: too many units in the rows that may hold one near,
   // and the cells are not read at all.
   size_t count = 0;

@@ -530,6 +530,9 @@ TEST_F(SoldierTargeting, TheGridsNearEnemiesHoldEveryEnemyInSightOrInReach) {
     e->inRangeReach = k % 13 == 0 ? rnd(2, 6) : rnd(0.2f, 1);
     if (k % 17 == 0) e->fightData->life = 0;
   }
+  // The nearest row of the field, with a walker whose sight ends at it (below): the box of all
+  // the places must not turn that walker away where the row would not.
+  Put("edge", Camp::Black, {3, -10.5f})->inRangeReach = 0.2f;
   struct Walker {
     plat::Vec2 at, forward;
     float sight, range;
@@ -537,7 +540,7 @@ TEST_F(SoldierTargeting, TheGridsNearEnemiesHoldEveryEnemyInSightOrInReach) {
   const float d = std::sqrt(0.5f);
   const Walker walkers[] = {{{0, -20}, {0, 1}, 5, 1},     {{0, -20}, {0, 1}, 30, 0.5f}, {{10, 70}, {0, -1}, 8, 2},
                             {{-45, 20}, {d, d}, 3, 0.5f}, {{5, 25}, {0, 1}, -20, 3},    {{20, 10}, {-d, d}, 12, 1.5f},
-                            {{0, 30}, {1, 0}, 0.5f, 0}};
+                            {{0, 30}, {1, 0}, 0.5f, 0},   {{3, -14.5f}, {0, 1}, 4.001f, 0}};
   SoldierGrid& grid = SoldierGrid::Current();
   std::vector<uint64_t> bits;
   int answered = 0, missed = 0;

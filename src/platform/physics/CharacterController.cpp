@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/engine/SceneObject.h"
 #include "platform/physics/detail/World.h"
@@ -21,7 +22,15 @@ bool CharacterController::GetWorldShape(WorldShape& out) const {
     // A unit's controller sits on its root object: its pose is the local one.
     const Vec3 s = o->localScale();
     scale = {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
-    c = o->localPosition() + o->localRotation() * Vec3::Scale(s, center);
+    const Quat q = o->localRotation();
+    const Vec3 scaled = Vec3::Scale(s, center);
+    if (!turnKept_ || std::memcmp(&q, &turnedFrom_, sizeof q) != 0 || !SameBits(scaled, scaledCentre_)) {
+      turned_ = q * scaled;
+      turnedFrom_ = q;
+      scaledCentre_ = scaled;
+      turnKept_ = true;
+    }
+    c = o->localPosition() + turned_;
   } else {
     const Mat4 m = o->localToWorld();
     auto column = [&m](int k) { return Vec3{m.m[4 * k], m.m[4 * k + 1], m.m[4 * k + 2]}.Length(); };

@@ -30,6 +30,16 @@ class CharacterController : public Collider {
 
   // The gap a move leaves before a blocker.
   static constexpr float kContactOffset = 1e-3f;
+
+ private:
+  // On a root object: the scaled centre turned by the object's rotation, with the rotation and
+  // the scaled centre it was turned from. A unit's shape is asked for after each of its moves,
+  // and its rotation has mostly not changed since the last: then the turn is not made again (the
+  // same inputs, bit for bit, give the same centre).
+  mutable Quat turnedFrom_{};
+  mutable Vec3 scaledCentre_{};
+  mutable Vec3 turned_{};
+  mutable bool turnKept_ = false;
 };
 
 }  // namespace plat

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <utility>
@@ -208,6 +209,51 @@ TEST_F(CharacterControllerTest, AMoveStartsFromTheShapeAsItIsNowNotAsTheLastMove
     EXPECT_NEAR(first, 0.5f, 1e-6);
     EXPECT_NEAR(second, c.covered, 2e-4);
     scene().DestroyNow(holder);
+    scene().DestroyNow(b->sceneObject());
+  }
+}
+
+// A root controller's shape follows every change of its object's pose and of its own centre,
+// whichever came since the shape was last asked for: each time it is, to the bit, the shape of a
+// fresh controller set up the same way.
+TEST_F(CharacterControllerTest, ARootControllersShapeFollowsItsRotationScaleAndCentre) {
+  using Change = std::function<void(plat::CharacterController&)>;
+  struct Case {
+    const char* change;
+    Change apply;
+  };
+  const Case cases[] = {
+      {"moved", [](plat::CharacterController& c) { c.sceneObject()->SetPosition({2, 0, -1}); }},
+      {"turned", [](plat::CharacterController& c) { c.sceneObject()->SetLocalRotation(plat::Quat::Euler(0, 90, 0)); }},
+      {"turned back", [](plat::CharacterController& c) { c.sceneObject()->SetLocalRotation(plat::Quat::Euler(0, 0, 0)); }},
+      {"scaled", [](plat::CharacterController& c) { c.sceneObject()->SetLocalScale({2, 1, 2}); }},
+      {"its centre moved", [](plat::CharacterController& c) { c.center = {-1, 1, 0.5f}; }},
+      {"turned and moved", [](plat::CharacterController& c) {
+         c.sceneObject()->SetLocalRotation(plat::Quat::Euler(0, 200, 0));
+         c.sceneObject()->SetPosition({-3, 0, 4});
+       }},
+  };
+  auto same = [](const plat::WorldShape& x, const plat::WorldShape& y) {
+    return std::memcmp(&x.a, &y.a, sizeof x.a) == 0 && std::memcmp(&x.b, &y.b, sizeof x.b) == 0 &&
+           std::memcmp(&x.radius, &y.radius, sizeof x.radius) == 0;
+  };
+  plat::CharacterController* a = Unit("a", {0, 0, 0});
+  a->center = {1, 1, 0};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    plat::WorldShape before, after, fresh;
+    ASSERT_TRUE(a->GetWorldShape(before));
+    c.apply(*a);
+    ASSERT_TRUE(a->GetWorldShape(after));
+    plat::CharacterController* b = Unit("b", {});
+    plat::SceneObject* o = a->sceneObject();
+    b->sceneObject()->SetPosition(o->position());
+    b->sceneObject()->SetLocalRotation(o->localRotation());
+    b->sceneObject()->SetLocalScale(o->localScale());
+    b->center = a->center;
+    ASSERT_TRUE(b->GetWorldShape(fresh));
+    EXPECT_TRUE(same(after, fresh));
+    EXPECT_FALSE(same(after, before));
     scene().DestroyNow(b->sceneObject());
   }
 }

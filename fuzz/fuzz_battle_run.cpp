@@ -1,10 +1,7 @@
 // A battle set-up from outside input (the LevelInfo bytes of a start reply) played through the
-// headless battle runner over the packed sample content, for at most 300 frames (ten seconds of
-// battle): the battle ends or reaches the cap, and nothing may crash, hang or trip a sanitizer. The
-// cost of an input is the battle it asks for, about a millisecond a frame with a few units in this
-// tree, so the cap bounds it: the loading, the first waves, the first skills and short battles'
-// ends fall within it. One runner serves every input (the content is loaded once), each battle
-// after the previous one's recycle, as the runner serves several set-ups.
+// headless battle runner over the packed sample content, for at most 600 frames: the battle ends
+// or reaches the cap, and nothing may crash, hang or trip a sanitizer. One runner serves every
+// input, each battle after the previous one's recycle, as the runner serves several set-ups.
 // Waves too large to play in a fuzzer's time (more than 64 codes or repeats above 20 per wave, or
 // more than 16 waves or 16 definitions a side) are left out: their cost, not their handling, grows;
 // a set-up the director refuses (a wave unfolding beyond its bound, a wave off the field) is played
@@ -53,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   setup.level = BattleSetup::LevelFromBytes(std::string(reinterpret_cast<const char*>(data), size), &error);
   if (!setup.level || !Playable(*setup.level)) return 0;
   setup.engineSeed = 1;
-  setup.frameCap = 300;
+  setup.frameCap = 600;
   const BattleRunner::Result r = runner->Run(setup);
   if (r.frames > setup.frameCap) __builtin_trap();
   if (r.outcome == "error" ? r.error.empty() : r.outcome != "cap" && !r.end) __builtin_trap();

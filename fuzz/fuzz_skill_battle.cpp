@@ -3,8 +3,9 @@
 // battle against two enemies for 300 frames, once by request and once started directly. Nothing may
 // crash, hang or trip a sanitizer, and the time scale is back at 1 once the field is cleared.
 // The content, the director and the unit definitions are made once; every input builds its own
-// field, starts both random sources over and clears the field after it. An input's cost is its
-// 300 frames of battle (some 50 ms in the sanitizer tree, the field's building a tenth of it).
+// field, starts both random sources over from its bytes and clears the field after it. An input's
+// cost is its 300 frames of battle (some 50 ms in the sanitizer tree, the field's building a tenth
+// of it).
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -83,9 +84,12 @@ void Play(World& world, const uint8_t* data, size_t size) {
   }
 
   LevelBehaviour& d = *world.content.director;
-  // Both random sources start over, so that the damage rolls do not depend on earlier inputs.
-  plat::Random::Seed(1);
-  d.randGenerator = XSRandom(1);
+  // Both random sources start over from the input's own bytes, so that the rolls (hits, criticals,
+  // chances) do not depend on earlier inputs and still differ from input to input.
+  uint64_t seed = 14695981039346656037ULL;
+  for (size_t i = 0; i < size; ++i) seed = (seed ^ data[i]) * 1099511628211ULL;
+  plat::Random::Seed(seed);
+  d.randGenerator = XSRandom(static_cast<int64_t>(seed));
   WarriorData red;
   if (auto base = d.GetWarriorData("guanyu")) red = *base;
   red.skill = {sk};

@@ -3,6 +3,12 @@
 // 64 little-endian 32-bit codes. The codes are normalised, unfolded, counted and placed by a
 // continuous wave of each camp (a first batch, then reinforcements), and what is left is reported
 // as unplaced enemies. Nothing may crash, hang, read past a definition list or trip a sanitizer.
+// A wave that unfolds beyond FlockDataOps::kMaxCodes is one the director refuses before any wave is
+// made: it is only unfolded, which must stop at the bound. Its cost is the bound's ten thousand
+// codes on every pass, and most inputs with a repeat marker are such waves, so the passes that
+// would only repeat that work on the cut codes (the counts, the placement) are left to the waves
+// within the bound.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -48,6 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   FlockDataOps::PreExcute(fd);
   const std::vector<int32_t> unfolded = FlockDataOps::UnfoldWarriorId(fd);
+  const uint64_t codes = FlockDataOps::UnfoldedSize(fd);
+  if (unfolded.size() != std::min<uint64_t>(codes, FlockDataOps::kMaxCodes)) __builtin_trap();
+  if (codes > FlockDataOps::kMaxCodes) return 0;
   int64_t visited = 0;
   FlockDataOps::ForeachWarrior(fd, [&visited](int32_t) { ++visited; });
   if (visited != FlockDataOps::WarriorCnt(fd) || static_cast<size_t>(visited) > unfolded.size()) __builtin_trap();

@@ -21,18 +21,22 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
 #include "records/AllRecords.h"
+#include "records/Generals.h"
 #include "records/Schemas.h"
 
 namespace {
 
+// The engine, the holder and the main window with its labels, made afresh for every input (a few
+// dozen objects, about a millisecond in the sanitizer tree), so that every input starts from the
+// same state: no record, cache entry, statics entry or routine of an earlier input is left. The
+// engine's end drops the holder's bin of released records too, which the holder lets go of a slice
+// a frame and which, with no frames run here, grew by every input's records before.
 struct World {
   plat::Engine engine;
   NimblyHttpWrapper* holder = nullptr;
   mainNimblyUIManager* window = nullptr;
   World() {
-    plat::EngineLog::SetSink([](const plat::LogLine&) {});
-    records::RegisterRecordTypes();
-    net::RegisterRecordTypes();
+    mainNimblyUIManager::ResetStatics();
     holder = plat::SceneObject::Create(NimblyHttpWrapper::kObjectName)->AddComponent<NimblyHttpWrapper>();
     plat::SceneObject* w = plat::SceneObject::Create(mainNimblyUIManager::kWindowName);
     window = w->AddComponent<mainNimblyUIManager>();
@@ -59,6 +63,7 @@ struct World {
       *hint = o;
     }
   }
+  ~World() { mainNimblyUIManager::ResetStatics(); }
 };
 
 template <class T>
@@ -100,15 +105,30 @@ void Read(World& w, const std::shared_ptr<NimblyMainPBRespExt>& reply) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static World* world = new World();
+  static const bool registered = [] {
+    plat::EngineLog::SetSink([](const plat::LogLine&) {});
+    records::RegisterRecordTypes();
+    net::RegisterRecordTypes();
+    return true;
+  }();
+  (void)registered;
+  auto world = std::make_unique<World>();
   // Arbitrary bytes.
   if (auto reply = plat::proto::Decode<NimblyMainPBRespExt>(data, size)) Read(*world, reply);
   // A valid reply whose lists take lengths from the first bytes (0 to 255 entries each).
   if (size >= 4) {
-    // The sample player's reply is encoded once; each input decodes its own copy to change.
-    static const auto base = plat::proto::Encode(*sample::BuildMainSync());
-    auto reply = plat::proto::Decode<NimblyMainPBRespExt>(base);
-    if (!reply) return 0;
+    // The sample player's reply is decoded once and shared by every input: each input applies a
+    // copy of its top record (and of the two records it changes below it) whose other members are
+    // the shared records. Its encoding after each input shows that no input changed a shared
+    // record: the next input would start from another reply.
+    static const auto encoded = plat::proto::Encode(*sample::BuildMainSync());
+    static const auto base = plat::proto::Decode<NimblyMainPBRespExt>(encoded);
+    if (!base) __builtin_trap();
+    auto reply = std::make_shared<NimblyMainPBRespExt>(*base);
+    if (base->resp) {
+      reply->resp = std::make_shared<NimblyMainPBResponse>(*base->resp);
+      if (base->resp->formation) reply->resp->formation = std::make_shared<NimblyFormation>(*base->resp->formation);
+    }
     Resize(reply->wuJiangs, data[0]);
     Resize(reply->conditionGiftResps, data[1] % 8);
     reply->nextPassRewardLevelId.resize(data[2] % 5, 7);
@@ -116,6 +136,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     reply->fxsName.resize(data[3] % 3, "fx");
     if (reply->resp && reply->resp->formation) reply->resp->formation->wuJiangs.resize(data[2] % 7, "wujiang_x");
     Read(*world, reply);
+    world.reset();
+    reply.reset();
+    if (plat::proto::Encode(*base) != encoded) __builtin_trap();
   }
   return 0;
 }

@@ -2,6 +2,10 @@
 // entry lists of any length and ids, stage numbers out of range, flight pairs) releases it in a small
 // battle against two enemies for 300 frames, once by request and once started directly. Nothing may
 // crash, hang or trip a sanitizer, and the time scale is back at 1 once the field is cleared.
+// The content, the director and the unit definitions are made once; every input builds its own
+// field, starts both random sources over from its bytes and clears the field after it. An input's
+// cost is its 300 frames of battle (some 50 ms in the sanitizer tree, the field's building a tenth
+// of it).
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -14,6 +18,7 @@
 #include "battle/SoldierSkill.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
 #include "records/BattleUnit.h"
 #include "support/BattleField.h"
 #include "support/TestPaths.h"
@@ -51,11 +56,7 @@ class Reader {
   size_t at_ = 0;
 };
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static World world;
-  if (!world.ok || size < 8) return 0;
+void Play(World& world, const uint8_t* data, size_t size) {
   Reader r(data, size);
   auto sk = std::make_shared<SkillData>();
   sk->name = (r.Byte() & 1) ? "wusheng" : "fuzz_skill";
@@ -83,6 +84,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   LevelBehaviour& d = *world.content.director;
+  // Both random sources start over from the input's own bytes, so that the rolls (hits, criticals,
+  // chances) do not depend on earlier inputs and still differ from input to input.
+  uint64_t seed = 14695981039346656037ULL;
+  for (size_t i = 0; i < size; ++i) seed = (seed ^ data[i]) * 1099511628211ULL;
+  plat::Random::Seed(seed);
+  d.randGenerator = XSRandom(static_cast<int64_t>(seed));
   WarriorData red;
   if (auto base = d.GetWarriorData("guanyu")) red = *base;
   red.skill = {sk};
@@ -111,5 +118,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   d.ClearFX();
   world.engine->driver().Run(2);
   if (world.engine->clock().timeScale() != 1.0f) __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static World* world = [] {
+    auto* w = new World();
+    // A first battle of a plain skill, so that what the first battle of a process loads on first use
+    // (and so plays a frame later) is loaded before the first input.
+    static const uint8_t plain[16] = {};
+    if (w->ok) Play(*w, plain, sizeof plain);
+    return w;
+  }();
+  if (!world->ok || size < 8) return 0;
+  Play(*world, data, size);
   return 0;
 }

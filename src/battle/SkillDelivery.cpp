@@ -32,6 +32,10 @@ using HitReactionType = Soldier::HitReactionType;
 using HitBySkillState = Soldier::HitBySkillState;
 using DieType = Soldier::DieType;
 
+// Whether a multi-stage skill's entry belongs to the round (its 0-based stage is round - 1). The
+// stage comes from the skill's data: one at the int32 limit belongs to no round.
+bool OfRound(const SkillEntry& e, int32_t round) { return static_cast<int64_t>(e.stage) + 1 == round; }
+
 LevelBehaviour* Director() { return LevelBehaviour::instance(); }
 
 plat::Value VecValue(plat::Vec2 v) { return plat::Value(plat::ValueArray{plat::Value(v.x), plat::Value(v.y)}); }
@@ -98,7 +102,7 @@ void Soldier::Skill::SkillHit(Soldier* target) {
   // Debuffs of the current stage
   if (target->buff) {
     for (const SkillEntry& e : SkillEntries::Debuffs(*sData)) {
-      if (multi && e.stage + 1 != multiSkillRound) continue;
+      if (multi && !OfRound(e, multiSkillRound)) continue;
       target->buff->Enable(e.id, o, this, static_cast<float>(e.value), static_cast<float>(e.duration) / 1000.0f);
       if (!victim) return;
     }
@@ -279,7 +283,7 @@ void Soldier::Skill::ForeachEnbuffTarget(const EnbuffAction& action, bool consid
   for (const SkillEntry& e : SkillEntries::Enbuffs(*sData)) {
     if (e.id == Ids::teleport) continue;
     if (e.id == Ids::hide && e.target == SkillData::ENBUFF_TARGET_ME && e.value == -1) continue;
-    if (considerRound && multi && e.stage + 1 != multiSkillRound) continue;
+    if (considerRound && multi && !OfRound(e, multiSkillRound)) continue;
     std::vector<Soldier*> receivers;
     auto firstOf = [&](bool longRange) {
       for (Soldier* u : allies)

@@ -295,6 +295,9 @@ void LevelBehaviour::ClearState() {
   // The souls in flight and the boss entrance of scripted level 1 belong to the field.
   StopRoutine(kSoulFlight);
   StopRoutine("DoWaitBossZhangJiao");
+  // So does the end of a battle left before its end record went out: run on, it would end the next
+  // battle with this one's record.
+  StopRoutine("DoGameOver");
   playerBossCnt = activeEnemyBossCnt = enemyCastleAttackerCnt = soulPlayingCnt = 0;
   crowdPlayer.clear();
   crowdEnemy.clear();

@@ -187,6 +187,31 @@ TEST_F(SkillDelivery, ASkillHitAppliesItsStageDebuffsAmplifiesAndKills) {
   world.bus->Unsubscribe(MsgDef::Notify_SoldierDead, MsgAction::Named(this, "dead", [](const plat::Value&) {}));
 }
 
+TEST_F(SkillDelivery, InARoundOnlyItsStagesEntriesApplyAndAStageAtTheInt32LimitBelongsToNone) {
+  // A multi-stage skill: every entry carries its 0-based stage, which comes from the skill's data.
+  std::vector<Soldier*> u = Units({{Camp::Black, {0, 2}, 900}});
+  Soldier *me = u[0], *foe = u[1];
+  director->gaming = true;
+  auto d = Data(SkillData::SCOPE_STATIC_COLLIDER_BOX);
+  ASSERT_TRUE(d->IsMultiStage());
+  d->enbuffs = {SkillData::ENBUFF_TARGET_ME, Ids::incAtk, 100, 1000, INT32_MAX,  //
+                SkillData::ENBUFF_TARGET_ME, Ids::incAtk, 100, 1000, 0};
+  d->debuffs = {Ids::decAtk, 100, 5000, INT32_MAX,  //
+                Ids::decAtkSpeed, 100, 5000, 0};
+  for (int32_t round : {1, 2}) {
+    SCOPED_TRACE(round);
+    auto sk = SkillOf(me, d);
+    sk->multiSkillRound = round;
+    std::vector<size_t> entries;
+    sk->ForeachEnbuffTarget([&](Soldier*, Skill*, size_t ith, Soldier*) { entries.push_back(ith); }, true);
+    EXPECT_EQ(entries, round == 1 ? std::vector<size_t>{5} : std::vector<size_t>{});
+    foe->buff->Terminate(Ids::decAtkSpeed);
+    sk->SkillHit(foe);
+    EXPECT_FALSE(foe->buff->IsEnabled(Ids::decAtk));
+    EXPECT_EQ(foe->buff->IsEnabled(Ids::decAtkSpeed), round == 1);
+  }
+}
+
 TEST_F(SkillDelivery, APushOnATargetAlreadyPushedRollsNothingAndEnds) {
   std::vector<Soldier*> u = Units({{Camp::Black, {0, 2}}});
   Soldier *me = u[0], *t = u[1];

@@ -127,6 +127,25 @@ TEST_F(BattleRunnerTest, TheSameSetUpGivesTheSameBytesOnFreshEnginesAndOnOneEngi
     }
 }
 
+// A battle left at the frame cap while its end is under way (the end's show and its two seconds'
+// wait come before the end record goes out) leaves nothing of that end to the next battle on the
+// engine: the next battle is fought to its own end, as on a fresh engine.
+TEST_F(BattleRunnerTest, ABattleLeftWhileItsEndIsUnderWayEndsNoLaterBattle) {
+  const BattleSetup quick = Parsed(SetUpJson("quick-20"));
+  const BattleRunner::Result fresh = RunFresh(quick);
+  ASSERT_NE(fresh.outcome, "cap");
+  ASSERT_GT(fresh.frames, 30);
+  BattleSetup cut = Parsed(SetUpJson("quick-20"));
+  cut.frameCap = fresh.frames - 15;  // within the end's wait of 60 frames
+  BattleRunner one;
+  std::string why;
+  ASSERT_TRUE(one.Open(testing_support::ContentDataDir(), &why)) << why;
+  EXPECT_EQ(one.Run(cut).outcome, "cap");
+  const BattleRunner::Result next = one.Run(quick);
+  EXPECT_EQ(next.frames, fresh.frames);
+  EXPECT_EQ(next.OutputJson(), fresh.OutputJson());
+}
+
 // Battle after battle on one engine, the director lets each set-up go at its recycle and is left
 // holding no more after the third battle of a set-up than after the first.
 TEST_F(BattleRunnerTest, ADirectorHoldsNoMoreAfterTheThirdBattleOfASetUpThanAfterTheFirst) {

@@ -89,6 +89,9 @@ set(NIMBLY_UNITY_BATCH 8 CACHE STRING "Sources in one unity unit")
 if(NIMBLY_UNITY)
   set(CMAKE_UNITY_BUILD ON)
   set(CMAKE_UNITY_BUILD_BATCH_SIZE ${NIMBLY_UNITY_BATCH})
+  # GCC takes a source included by the unit for a header and warns that a routine's frame holds a
+  # type of that source's own (a lambda's), as it would in a header that many sources include.
+  add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 endif()
 
 # nimbly_unity_skip(): marks the sources of cmake/UnitySkip.cmake in every folder's scope (a source

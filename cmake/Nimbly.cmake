@@ -78,6 +78,45 @@ else()
   set(NIMBLY_LIBRARY_TYPE STATIC)
 endif()
 
+# Unity builds: CMake compiles the sources of every library and program in batches of
+# NIMBLY_UNITY_BATCH, each batch one unit that includes them, so that the headers they share are
+# parsed once per batch rather than once per source. A source whose file-local names (helpers in an
+# anonymous namespace or static, its macros, a namespace it uses at file scope) would meet another
+# source of the same target stays a unit of its own: cmake/UnitySkip.cmake lists them, and
+# scripts/unity-clashes writes that list.
+option(NIMBLY_UNITY "Compile each target's sources in unity batches" OFF)
+set(NIMBLY_UNITY_BATCH 8 CACHE STRING "Sources in one unity unit")
+if(NIMBLY_UNITY)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE ${NIMBLY_UNITY_BATCH})
+  # GCC takes a source included by the unit for a header and warns that a routine's frame holds a
+  # type of that source's own (a lambda's), as it would in a header that many sources include.
+  add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+endif()
+
+# nimbly_unity_skip(): marks the sources of cmake/UnitySkip.cmake in every folder's scope (a source
+# file's properties belong to the folder whose target lists it). Called once every folder is added.
+function(nimbly_unity_dirs dir out)
+  set(all ${dir})
+  get_property(subs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subs)
+    nimbly_unity_dirs(${sub} more)
+    list(APPEND all ${more})
+  endforeach()
+  set(${out} ${all} PARENT_SCOPE)
+endfunction()
+function(nimbly_unity_skip)
+  if(NOT NIMBLY_UNITY)
+    return()
+  endif()
+  include(${PROJECT_SOURCE_DIR}/cmake/UnitySkip.cmake)
+  list(TRANSFORM NIMBLY_UNITY_SKIP PREPEND ${PROJECT_SOURCE_DIR}/)
+  nimbly_unity_dirs(${PROJECT_SOURCE_DIR} dirs)
+  foreach(dir IN LISTS dirs)
+    set_source_files_properties(${NIMBLY_UNITY_SKIP} DIRECTORY ${dir} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endforeach()
+endfunction()
+
 # nimbly_library(<name> DEPS <libs...> [EXCLUDE <regex>]): a library (NIMBLY_LIBRARY_TYPE) from the
 # *.cpp of the calling folder, without the files whose names match EXCLUDE.
 function(nimbly_library name)
@@ -121,6 +160,10 @@ function(nimbly_test name)
   cmake_parse_arguments(ARG "" "" "DEPS;EXTRA_SOURCES" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${srcs} ${ARG_EXTRA_SOURCES})
+  # A source borrowed from another suite's folder was never checked against this folder's names.
+  if(ARG_EXTRA_SOURCES)
+    set_source_files_properties(${ARG_EXTRA_SOURCES} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} nimbly_test_support GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   if(TARGET nimbly_test_pch)

@@ -71,7 +71,7 @@ struct ClientRun {
 
 // What the tour must reach at least: windows opened and distinct commands the run had answered.
 constexpr size_t kTourWindows = 205;
-constexpr size_t kTourCommands = 150;
+constexpr size_t kTourCommands = 152;
 // A command the tour sends (the tower battle's start), and the visit it is sent in.
 constexpr const char* kRefusedCommand = "TongTianBattle";
 constexpr const char* kRefusedWindow = "ui_win_tongtianbattleend (tower battle)";
@@ -214,6 +214,9 @@ TEST(MainJob, TheTourOpensEveryFeatureWindowAndEndsWithNoRefusal) {
                              "ui_win_mowang", "ui_win_limitboss", "ui_win_CountryWar", "ui_win_CountryTask",
                              "ui_win_Sworn"})
     EXPECT_EQ(run.Match(std::string("visit: ") + window + " \\(.*").empty(), false) << window << "\n" << run.Text();
+  // The player's purchase in the store and the horse's feeding, each answered.
+  for (const char* act : {"act: buys one store item: buyStoreItem -> ok", "act: feeds the horse: eatFodder -> ok"})
+    EXPECT_EQ(run.CountStarting(act), 1u) << act << "\n" << run.Text();
   EXPECT_EQ(run.CountStarting("tour: gave up"), 0u) << run.Text();
   EXPECT_EQ(run.CountStarting("alert: "), 0u) << run.Text();
   // No error line on the whole road: the sample content holds all every window and battle reads.

@@ -1,6 +1,7 @@
 #include "AllContent.h"
 
 #include <filesystem>
+#include <vector>
 
 #include "CountryContent.h"
 #include "DescendantContent.h"
@@ -67,6 +68,18 @@ void AllContent::ShapeMainSync(NimblyMainPBRespExt& r) {
   // The timed bosses as the challenge modes hold them: both open (see Register).
   challenge.CopyLimitBossInto(r);
   r.mowang = challenge.MoWang().resp;
+}
+
+void AllContent::RideFeedableHorse() {
+  std::vector<NimblyHorseBase> horses = items.Horses();
+  for (NimblyHorseBase& h : horses) {
+    const std::shared_ptr<NimblyWuJiang> rider = h.owner.empty() ? nullptr : items.General(h.owner);
+    if (!rider || !rider->horse || rider->horse->id != h.horseId || rider->horse->level < 2) continue;
+    h.level = --rider->horse->level;
+    rider->horse->canBreakup = false;
+    items.SetGeneral(*rider);
+  }
+  items.SetHorses(horses);
 }
 
 bool AllContent::Register(GameServer& game, const Options& options, std::string* why) {
@@ -145,7 +158,9 @@ bool AllContent::Register(GameServer& game, const Options& options, std::string*
   HorseTalentContent::Register(game, /*plainHorseGift=*/false);
   GeneralToolsContent::Register(game);
 
-  // Generals, equipment, horses and the bag.
+  // Generals, equipment, horses and the bag. The ridden horse stands a level below its first cap,
+  // so that a unit of fodder feeds it.
+  RideFeedableHorse();
   growth.Register(game);
   items.Register(game);
   items.RegisterBag(game);

@@ -142,6 +142,9 @@ class AllContent {
  private:
   bool LoadBattles(const Options& options, std::string* why);
   void ShapeMainSync(NimblyMainPBRespExt& r);
+  // Puts each ridden horse a level lower, below its cap, so that a unit of fodder feeds it (a horse
+  // at its cap takes none).
+  void RideFeedableHorse();
 };
 
 }  // namespace sample

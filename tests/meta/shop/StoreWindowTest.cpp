@@ -8,6 +8,7 @@
 #include "StoreFixture.h"
 #include "core/Format.h"
 #include "core/SysDelegate.h"
+#include "platform/widgets/Panel.h"
 #include "records/ArenaRequests.h"
 #include "records/SessionCore.h"
 
@@ -145,6 +146,40 @@ TEST_F(StoreWindow, AGoodBelowTheStageOpensTheDetailAndTheOthersFloatWhy) {
     }
   }
   EXPECT_EQ(Store::LockedText(23), "Pass Chapter-3:-Guandu The Yellow Banners first");
+}
+
+// The goods' rows in the view lie inside it, each where a hand's tap lands on it, and a tap on a good
+// below the stage opens its detail, whose buy button sends the purchase.
+TEST_F(StoreWindow, EveryGoodsRowTakesATapAndATappedGoodIsBought) {
+  shapePlayer = [](NimblyPlayerInfo& p) { p.gold = 2500; };
+  ASSERT_TRUE(OpenStore());
+  // The exchange items' side panel, shown over the goods, closed first.
+  if (Active("sell")) ASSERT_TRUE(Tap("sell/SellCloseBtn"));
+  auto* view = Win()->storeItemList->sceneObject()->GetComponent<plat::ui::Panel>();
+  ASSERT_NE(view, nullptr);
+  size_t inView = 0;
+  for (NimblyStoreItemProp* row : Rows()) {
+    SCOPED_TRACE(row->val ? row->val->id : -1);
+    // The rows below the view's lines come in by scrolling.
+    if (!view->IsVisible(row->sceneObject()->position())) continue;
+    ++inView;
+    const auto at = ui->ScreenCentreOf(row->sceneObject());
+    ASSERT_TRUE(at.has_value());
+    Step(10);
+    EXPECT_EQ(ui->ClickAt(*at), row->sceneObject()) << "the row at " << at->x << ", " << at->y;
+    Win()->OnDetailCloseNimblyClick(nullptr);
+  }
+  EXPECT_GE(inView, 8u) << "two lines of four goods in view";
+  const int32_t id = S::Id("yuanbao", S::kPlain);
+  const auto at = ui->ScreenCentreOf(Row(id)->sceneObject());
+  ASSERT_TRUE(at.has_value());
+  Step(10);
+  ASSERT_EQ(ui->ClickAt(*at), Row(id)->sceneObject());
+  ASSERT_TRUE(DetailShown());
+  const size_t bought = Sent("buyStoreItem");
+  ASSERT_TRUE(Tap("detailRoot/detail/content/confirmBuyBtn"));
+  ASSERT_TRUE(StepUntil([&] { return Sent("buyStoreItem") > bought && !Holder()->isRequiring; }));
+  EXPECT_EQ(LastSent<StoreBuyItemReq>("buyStoreItem")->id, id);
 }
 
 TEST_F(StoreWindow, BuyingReportsGoldSpentOnlyInTheGoldStoreBeforeTheRequest) {

@@ -1,5 +1,7 @@
 #include "ui/UI3DFX.h"
 
+#include <algorithm>
+
 #include "core/SysDelegate.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -48,7 +50,19 @@ void UI3DFX::OnEnable() {
   isStop = false;
 }
 
-void UI3DFX::OnDisable() { isStop = true; }
+void UI3DFX::OnDisable() {
+  isStop = true;
+  // A begun play still waiting for its effect (its routine has just been ended with the object's)
+  // ends as a running instance does when its window is hidden, callback included; left alone it
+  // would keep isPlaying and isPlayed set with no instance, and the slot would take no later play.
+  // When the slot itself goes, its plays end unannounced, as its instances do.
+  if (waitingPlays_.empty()) return;
+  StopRoutine("DoPlay");
+  std::vector<WaitingPlay> ended = std::move(waitingPlays_);
+  waitingPlays_.clear();
+  const bool going = destroyPending();
+  for (WaitingPlay& p : ended) Finish(going ? Finished() : std::move(p.done));
+}
 
 void UI3DFX::OnDestroy() {
   isInitialized = false;
@@ -149,7 +163,17 @@ void UI3DFX::Finish(Finished done) {
 plat::Routine UI3DFX::DoPlay(plat::LiveRef<UI3DFX> self, Finished done) {
   self->isStop = false;
   self->isPlaying = true;
-  while (self && !(self->isInitialized && self->sceneObject()->activeInHierarchy())) co_yield plat::NextFrame();
+  if (!(self->isInitialized && self->sceneObject()->activeInHierarchy())) {
+    const uint32_t ticket = ++self->nextWaitTicket_;
+    self->waitingPlays_.push_back({ticket, std::move(done)});
+    while (self && !(self->isInitialized && self->sceneObject()->activeInHierarchy())) co_yield plat::NextFrame();
+    if (!self) co_return;
+    auto& waiting = self->waitingPlays_;
+    auto it = std::find_if(waiting.begin(), waiting.end(), [ticket](const WaitingPlay& p) { return p.ticket == ticket; });
+    if (it == waiting.end()) co_return;
+    done = std::move(it->done);
+    waiting.erase(it);
+  }
   UI3DFX* s = self.get();
   if (!s) co_return;
   plat::SceneObject* obj = s->sceneObject();

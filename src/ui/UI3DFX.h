@@ -75,6 +75,14 @@ class UI3DFX : public plat::Component {
 
   // Counts the stops: a play still waiting for its load when a stop came is dropped.
   uint32_t stops_ = 0;
+  // The plays begun (DoPlay) that wait for the effect to load or the object to be shown, each
+  // with its callback: hiding the object ends their routines, so OnDisable ends those plays.
+  struct WaitingPlay {
+    uint32_t ticket;
+    Finished done;
+  };
+  std::vector<WaitingPlay> waitingPlays_;
+  uint32_t nextWaitTicket_ = 0;
 };
 
 // Makes "UI3DFX", "UI3DFxContainer", "UIButtonContainer", "CoupleBackFxManager" and

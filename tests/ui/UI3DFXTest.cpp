@@ -129,6 +129,29 @@ TEST_F(UI3DFXTest, AStopBeforeThePlayBeganEndsItAndALaterPlayIsTaken) {
   }
 }
 
+TEST_F(UI3DFXTest, AWindowHiddenWhileItsPlayWaitsForTheLoadEndsThatPlaySoLaterPlaysAreTaken) {
+  UI3DFX* s = Slot("fx_ui_glow", 1, 3000);
+  plat::SceneObject* window = s->sceneObject()->parent();
+  int finished = 0;
+  s->Play([&] { ++finished; });
+  // The play's first frame: it has begun and waits for the effect, which loads from this frame on.
+  Step();
+  ASSERT_TRUE(s->IsPlaying());
+  ASSERT_EQ(Instance(s), nullptr);
+  // Hidden then, it ends as a hidden window's running effect does.
+  window->SetActive(false);
+  EXPECT_FALSE(s->IsPlaying());
+  EXPECT_FALSE(s->isPlayed);
+  EXPECT_EQ(finished, 1);
+  // Shown again, the slot takes the window's next play.
+  window->SetActive(true);
+  ASSERT_TRUE(StepUntil([&] { return s->isInitialized; }));
+  s->Play([&] { ++finished; });
+  ASSERT_TRUE(StepUntil([&] { return Instance(s) != nullptr; }));
+  EXPECT_TRUE(s->IsPlaying());
+  EXPECT_EQ(finished, 1);
+}
+
 TEST_F(UI3DFXTest, AnInstanceThatCannotBeMadeEndsThePlaySoLaterPlaysAreTaken) {
   UI3DFX* s = Slot("fx_not_in_any_bundle", 0, 3000);
   int finished = 0;

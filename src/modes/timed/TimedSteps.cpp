@@ -34,7 +34,10 @@ void ShowLabel(const plat::LiveRef<plat::ui::Label>& label, bool on) {
   if (plat::ui::Label* l = label.get()) l->sceneObject()->SetActive(on);
 }
 
-bool FxOn(const UI3DFX* fx) { return fx && (fx->IsPlaying() || fx->isPlayed); }
+// Stop() clears isPlayed and sets isStop at once, while IsPlaying stays true until the instance
+// halts at its next frame; counting that instance as playing would make a slot stopped and played
+// again in one go (a rebind) skip the play and then show nothing once the instance halts.
+bool FxOn(const UI3DFX* fx) { return fx && (fx->isPlayed || (fx->IsPlaying() && !fx->isStop)); }
 
 void PlayFx(UI3DFX* fx) {
   if (fx && !FxOn(fx)) fx->Play(nullptr);

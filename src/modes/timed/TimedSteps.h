@@ -27,7 +27,8 @@ void Toast(const std::string& text);
 
 void ShowLabel(const plat::LiveRef<plat::ui::Label>& label, bool on);
 
-// Whether an effect plays; a play asked for but not begun counts as playing.
+// Whether an effect plays; a play asked for but not begun counts as playing, a stopped one does
+// not (its instance still runs until its next frame, when it halts).
 bool FxOn(const UI3DFX* fx);
 void PlayFx(UI3DFX* fx);
 void StopFx(UI3DFX* fx);

@@ -85,6 +85,40 @@ TEST_F(EscortSlot, EachStateIsDrawnAndWhatTheClientDoesNotKnowDrawsAsFree) {
   EXPECT_EQ(Sent("GetHuBaoReward"), 0u);
 }
 
+TEST_F(EscortSlot, ASlotRedrawnWhileItsEffectRunsKeepsItRunning) {
+  ASSERT_TRUE(OpenEscort());
+  // The sample's slots: 1 finished (the done effect), 2 free and 3 locked (the add effect).
+  struct Case {
+    size_t slot;
+    bool add;
+  } const cases[] = {{1, false}, {2, true}, {3, true}};
+  auto fx = [&](const Case& c) -> UI3DFX* {
+    NimblyHuBaoItemProp* p = Prop(c.slot);
+    return p ? (c.add ? p->addFx.get() : p->doneFx.get()) : nullptr;
+  };
+  auto instance = [](const UI3DFX* f) -> plat::SceneObject* {
+    if (f)
+      for (plat::SceneObject* c : f->sceneObject()->children())
+        if (c->name() == f->fxName && !c->destroyPending()) return c;
+    return nullptr;
+  };
+  ASSERT_TRUE(StepUntil([&] {
+    for (const Case& c : cases)
+      if (!instance(fx(c)) || !fx(c)->IsPlaying()) return false;
+    return true;
+  }));
+  // A redraw (the window's reload reply, the currency bar's refresh) stops each effect and plays
+  // it again at once. The stopped instance halts at its next frame; the new play must not be lost
+  // to it. No reply or load is involved: the frames are the client's own steps.
+  Window<Escort>()->NimblyLoadValue();
+  Step(3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slot);
+    EXPECT_TRUE(Playing(fx(c)));
+    EXPECT_NE(instance(fx(c)), nullptr);
+  }
+}
+
 TEST_F(EscortSlot, ARunningEscortCountsDownToItsEndWithTheSessionClock) {
   ShapeSlots([](NimblyHuBaoResp& r) { r.items[0]->leaveTime = 3000; });
   ASSERT_TRUE(OpenEscort());

@@ -113,7 +113,10 @@ class DescendantsTest : public HubTest {
   }
   static constexpr double kFrame = 0.26;
 
-  // Boots, shows the main window and opens the descendant window (with an id when given).
+  // Boots, shows the main window and opens the descendant window (with an id when given); returns
+  // once the window shows its state and the requests of both openings have been answered: the
+  // main window's (the notice poll's "syncSysInfo" among them) queue up behind the window's own
+  // "initChildInfo", and a late one merges the player record over what a test sets in it.
   W* Open(std::optional<std::string> id = std::nullopt) {
     if (!OpenMain()) return nullptr;
     // after the start-up's wiring, which registers the real begin stage window
@@ -121,9 +124,14 @@ class DescendantsTest : public HubTest {
     std::optional<plat::ValueArray> pars;
     if (id) pars = plat::ValueArray{plat::Value(*id)};
     Ctrl()->TransTo(nullptr, DescendantNimblyUIManager::kWindowName, pars, true, nullptr);
+    // A queued request waits while another is in flight and checks again each frame, so the queue
+    // is empty once no request is in flight at the ends of two frames in a row.
+    int queueIdle = 0;
     const bool shown = Wall([&] {
       W* w = Window();
-      return Current() == DescendantNimblyUIManager::kWindowName && Settled() && w && w->initDescendant;
+      queueIdle = Holder() && !Holder()->isRequiring ? queueIdle + 1 : 0;
+      return Current() == DescendantNimblyUIManager::kWindowName && Settled() && w && w->initDescendant &&
+             queueIdle >= 2;
     });
     EXPECT_TRUE(shown) << Current();
     Logs();

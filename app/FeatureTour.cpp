@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <optional>
+#include <typeinfo>
 
 #include "BattleDialogs.h"
 #include "Taps.h"
@@ -318,6 +319,17 @@ const Row kRows[] = {
     {kMain, nullptr, "ui_win_rewardwujiang", "daily reward general", Leave::Stay},
     {"ui_win_rewardwujiang", "RewardBtn", "ui_win_rewardwujiang", "claims the daily general", Leave::Stay, Kind::Act},
     {"ui_win_rewardwujiang", "continue/Background", "ui_win_rewardwujiang", "goes on after the general", Leave::Back, Kind::Act},
+    // The player leaves his legion last, so that no row above finds him outside it. As its chief he
+    // may leave only once another member holds the role: he hands it to the second member of the
+    // list, then quits from his own row; each reply's dialog leads back to the main window, whose
+    // legion button then opens the join list (which shows the legion rules over it as it opens).
+    {kMain, "Legion", "ui_win_legion", "legion for the chief's handover", Leave::Stay},
+    {"ui_win_legion", "ui_item_legionmember#2/detail", "ui_win_legionmemberdetail", "another member's detail", Leave::Stay},
+    {"ui_win_legionmemberdetail", "CheifBtn", "ui_win_legionmemberdetail", "hands the chief's role over", Leave::Stay, Kind::Act, true},
+    {kMain, "Legion", "ui_win_legion", "legion after the handover", Leave::Stay},
+    {"ui_win_legion", "ui_item_legionmember#1/detail", "ui_win_legionmemberdetail", "the player's own detail", Leave::Stay},
+    {"ui_win_legionmemberdetail", "QuitBtn", "ui_win_legionmemberdetail", "quits the legion", Leave::Stay, Kind::Act, true},
+    {kMain, "Legion", "ui_win_addLegion", "the legion join list"},
 };
 
 // The close buttons windows carry, by name, in the order looked for.
@@ -371,6 +383,16 @@ plat::SceneObject* CloseButton(plat::SceneObject* window) {
     if (plat::SceneObject* o = FindShown(window, name)) return o;
   return nullptr;
 }
+
+// Whether the current window shows as its plain template: no window class and no script view, so
+// that none of its buttons has a handler (its close button closes nothing).
+bool PlainWindow(UIController* c) {
+  UIManager* m = c ? c->uiManager.get() : nullptr;
+  return m && typeid(*m) == typeid(UIManager) && !m->hasLuaScript;
+}
+
+// The window the current one was opened over ("" at the bottom of the stack).
+std::string Below(UIController* c) { return c && !c->Windows.empty() ? c->Windows.back().windowName : std::string(); }
 
 bool Failure(int32_t code) { return code == 800 || code == 811 || code == 1155; }
 
@@ -432,6 +454,7 @@ bool FeatureTour::Fail(const std::string& why) {
 }
 
 void FeatureTour::NextRow() {
+  shownOver_ = false;
   ++row_;
   if (row_ < std::size(kRows)) return Next(Step::WaitFrom);
   Next(Step::Done);
@@ -590,7 +613,10 @@ bool FeatureTour::Run() {
         Next(Step::Leave);
         return false;
       }
-      if (current != row().window || !Settled()) {
+      // A window that opens a plain one over itself as it opens (the join list its legion rules)
+      // counts as opened beneath it; leaving, the player goes back from both.
+      shownOver_ = current != row().window && PlainWindow(ctrl) && Below(ctrl) == row().window;
+      if ((current != row().window && !shownOver_) || !Settled()) {
         if (!Settled()) return false;
         // A tap the window did not take (a bar still sliding in): tapped again.
         if (current == row().from) {
@@ -600,6 +626,7 @@ bool FeatureTour::Run() {
         return Fail((row().tap ? "tapping " + std::string(row().tap) : std::string("opening it by name")) + " opened " + current);
       }
       std::puts(("visit: " + VisitName() + (row().tap ? ":" : ", opened by name:") + Commands()).c_str());
+      if (shownOver_) std::printf("tour: %s shows over %s\n", current.c_str(), row().window);
       if ((row().kind == Kind::Battle)) {
         plat::SceneObject* end = ctrl ? ctrl->CurrentWindowObject() : nullptr;
         const bool won = end && Shown(end->Find("win"));
@@ -630,7 +657,9 @@ bool FeatureTour::Run() {
       plat::SceneObject* window = ctrl ? ctrl->CurrentWindowObject() : nullptr;
       // A panel is closed by its own close button.
       if (!leavingPanel_.empty()) window = FindShown(window, leavingPanel_);
-      if (plat::SceneObject* close = CloseButton(window)) {
+      // A plain window's close button has no handler.
+      const bool plain = leavingPanel_.empty() && PlainWindow(ctrl);
+      if (plat::SceneObject* close = plain ? nullptr : CloseButton(window)) {
         Tap(close);
         return false;
       }
@@ -644,6 +673,12 @@ bool FeatureTour::Run() {
                                  : FindShown(ctrl ? ctrl->CurrentWindowObject() : nullptr, leavingPanel_) != nullptr) ||
           !Settled()) {
         if (frames_ >= kRetapFrames * 4) return Fail(leavingPanel_.empty() ? "the window did not close" : "the panel did not close");
+        return false;
+      }
+      // The plain window shown over the row's window is gone: the row's window is left next.
+      if (afterBack_ && shownOver_) {
+        shownOver_ = false;
+        Next(Step::Back);
         return false;
       }
       if (afterBack_) {

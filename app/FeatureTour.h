@@ -71,6 +71,7 @@ class FeatureTour {
   taps::Tap tap_;
   bool dialogPressed_ = false;  // the press under way is on a dialog
   bool afterBack_ = false;  // the back under way ends the row's visit
+  bool shownOver_ = false;  // a plain window shows over the row's window, left first
   std::string leaving_;     // the window the back under way leaves
   std::string leavingPanel_;  // the panel it closes, if it closes a panel
   std::optional<std::chrono::steady_clock::time_point> coveredSince_;  // the button to tap is covered

@@ -70,8 +70,8 @@ struct ClientRun {
 };
 
 // What the tour must reach at least: windows opened and distinct commands the run had answered.
-constexpr size_t kTourWindows = 205;
-constexpr size_t kTourCommands = 152;
+constexpr size_t kTourWindows = 210;
+constexpr size_t kTourCommands = 154;
 // A command the tour sends (the tower battle's start), and the visit it is sent in.
 constexpr const char* kRefusedCommand = "TongTianBattle";
 constexpr const char* kRefusedWindow = "ui_win_tongtianbattleend (tower battle)";
@@ -190,7 +190,8 @@ TEST(MainJob, ANormalRunGoesThroughABattleToItsEndWithoutAnErrorLineOrAThrottleS
 }
 
 // After the campaign battle the tour opens every feature window: a line for each window it opened,
-// its battles to their end windows, and its outcome, with no refusal, no dialog and no error line.
+// its battles to their end windows, and its outcome, with no refusal, no dialog and no error line;
+// its last rows take the player out of his legion, and a later start goes its road as before.
 // It needs the sample server that composes every content module (the tavern's opening command is
 // the probe).
 TEST(MainJob, TheTourOpensEveryFeatureWindowAndEndsWithNoRefusal) {
@@ -212,15 +213,24 @@ TEST(MainJob, TheTourOpensEveryFeatureWindowAndEndsWithNoRefusal) {
     EXPECT_EQ(run.CountStarting(std::string("battle: ") + battle + " ended, "), 1u) << battle << "\n" << run.Text();
   for (const char* window : {"ui_win_package", "ui_win_tongtian", "ui_win_pvp", "ui_win_mailmain", "ui_win_store",
                              "ui_win_mowang", "ui_win_limitboss", "ui_win_CountryWar", "ui_win_CountryTask",
-                             "ui_win_Sworn"})
+                             "ui_win_Sworn", "ui_win_legionmemberdetail", "ui_win_addLegion"})
     EXPECT_EQ(run.Match(std::string("visit: ") + window + " \\(.*").empty(), false) << window << "\n" << run.Text();
-  // The player's purchase in the store and the horse's feeding, each answered.
-  for (const char* act : {"act: buys one store item: buyStoreItem -> ok", "act: feeds the horse: eatFodder -> ok"})
+  // The player's purchase in the store, the horse's feeding, and at the end the chief's handover and
+  // the player's leave of his legion, each answered; his legion button then opens the join list.
+  for (const char* act : {"act: buys one store item: buyStoreItem -> ok", "act: feeds the horse: eatFodder -> ok",
+                          "act: hands the chief's role over: Appoint -> ok", "act: quits the legion: quitLegion -> ok"})
     EXPECT_EQ(run.CountStarting(act), 1u) << act << "\n" << run.Text();
   EXPECT_EQ(run.CountStarting("tour: gave up"), 0u) << run.Text();
   EXPECT_EQ(run.CountStarting("alert: "), 0u) << run.Text();
   // No error line on the whole road: the sample content holds all every window and battle reads.
   for (const auto& line : run.lines) EXPECT_EQ(line.find("[E]"), std::string::npos) << line;
+  // A later start, the player out of his legion now, goes the main road to its battle as before.
+  const ClientRun again = road.Client({});
+  ASSERT_EQ(again.status, 0) << again.Text();
+  EXPECT_TRUE(again.Has("login window: remembered account")) << again.Text();
+  EXPECT_EQ(again.CountStarting("campaign window: back after the battle"), 1u) << again.Text();
+  EXPECT_EQ(again.CountStarting("alert: "), 0u) << again.Text();
+  for (const auto& line : again.lines) EXPECT_EQ(line.find("[E]"), std::string::npos) << line;
 }
 
 // A command of the tour answered with a refusal the content should not give ends the run with
